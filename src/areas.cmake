@@ -1,0 +1,10 @@
+# The system's own windows and routines, one folder per area, built as one
+# library: windows of different areas reference each other.
+set(KELVARO_AREAS core sales tickets staff menu inventory recipes reports maintenance)
+set(area_dirs)
+foreach(area ${KELVARO_AREAS})
+  if(IS_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR}/${area})
+    list(APPEND area_dirs ${CMAKE_CURRENT_SOURCE_DIR}/${area})
+  endif()
+endforeach()
+kelvaro_library(kelvaro_areas DIRS ${area_dirs} DEPS platform_app PRIVATE_DEPS PkgConfig::SODIUM)
