@@ -1,16 +1,19 @@
 // Database: one connection to a shop's SQLite file, in WAL mode with a busy
 // timeout so several terminal processes can share it. Text compares without
 // regard to case, the functions of the original SQL dialect are registered,
-// and LIKE accepts the original wildcards. Failures raise RuntimeError with
-// the original engine's numbers where the system branches on them.
+// and LIKE accepts the original wildcards (* ? # [list] [!list]; % and _ are
+// plain characters). Failures raise RuntimeError with the original engine's
+// numbers where the system branches on them.
 #pragma once
 
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "platform/value/runtime_error.h"
 #include "platform/value/variant.h"
 
 struct sqlite3;
@@ -18,6 +21,9 @@ struct sqlite3;
 namespace kelvaro {
 
 class Recordset;
+namespace detail {
+class Statement;
+}
 
 using Params = std::vector<Variant>;
 
@@ -27,16 +33,20 @@ struct FieldDef {
   std::string name;
   Type type = Type::Text;
   int size = 255;          // text only
-  Variant defaultValue;    // Empty: no default
+  Variant defaultValue = {};  // Empty: no default
 };
 
 class Database {
  public:
   enum class Mode { Shared, Exclusive };
 
+  // How long a statement waits for another terminal's write lock.
+  static constexpr int kBusyTimeoutMs = 5000;
+
   // Opens an existing file (error 53 when missing unless create is true).
   static std::unique_ptr<Database> open(const std::filesystem::path& file, bool create = false,
                                         Mode mode = Mode::Shared);
+  // Closing invalidates the record sets still open on it (error 3420).
   ~Database();
   Database(const Database&) = delete;
   Database& operator=(const Database&) = delete;
@@ -56,7 +66,7 @@ class Database {
   std::unique_ptr<Recordset> openRecordset(const std::string& sqlOrTable, const Params& params = {});
 
   // Transactions nest: only the outermost commits; a rollback anywhere rolls
-  // the whole transaction back.
+  // the whole transaction back (the outermost commit then raises an error).
   class Transaction {
    public:
     explicit Transaction(Database& db);
@@ -69,31 +79,48 @@ class Database {
     Database& db_;
     bool done_ = false;
   };
+  bool inTransaction() const { return transactionDepth_ > 0; }
 
   // Schema helpers (names compare without regard to case).
   bool tableExists(const std::string& table);
+  bool viewExists(const std::string& view);
   bool fieldExists(const std::string& table, const std::string& field);
+  // Field names in table order; error 3265 when the table is missing.
   std::vector<std::string> fieldNames(const std::string& table);
   // Adds a field; rows that exist get NULL, rows added later the default.
   void addField(const std::string& table, const FieldDef& field);
+  // Text fields compare without regard to case; a Counter is the rowid.
   void createTable(const std::string& table, const std::vector<FieldDef>& fields);
   void createView(const std::string& name, const std::string& selectSql);
+  // Unique without regard to case; does nothing when the index exists.
   void createUniqueIndex(const std::string& table, const std::string& field);
 
   // Whole-database copies of a live database.
-  void backupTo(const std::filesystem::path& target);  // online backup API
-  void vacuumInto(const std::filesystem::path& target);
+  void backupTo(const std::filesystem::path& target);  // online backup API; replaces target
+  void vacuumInto(const std::filesystem::path& target);  // compacted copy; target must not exist
   bool integrityCheck();
 
   sqlite3* handle() { return db_; }
 
  private:
   Database(sqlite3* db, std::filesystem::path path);
+  [[noreturn]] void raise(int rc, const std::string& sql);
+  void registerRecordset(Recordset* rs);
+  void unregisterRecordset(Recordset* rs);
+
   sqlite3* db_ = nullptr;
   std::filesystem::path path_;
   int transactionDepth_ = 0;
   bool rollbackPending_ = false;
+  std::vector<Recordset*> recordsets_;
+  std::int64_t tempSerial_ = 0;
+  // An error a registered SQL function raised, rethrown with its number.
+  std::optional<RuntimeError> functionError_;
+
   friend class Transaction;
+  friend class Recordset;
+  friend class detail::Statement;
+  friend void registerSqlFunctions(Database& db);
 };
 
 }  // namespace kelvaro

@@ -1,0 +1,55 @@
+// Whole-database copies of a live database: the online backup API, VACUUM
+// INTO for a compacted copy, and the integrity check.
+#include <sqlite3.h>
+
+#include "platform/data/data_errors.h"
+#include "platform/data/database.h"
+#include "platform/data/statement.h"
+
+namespace kelvaro {
+
+namespace {
+constexpr int kPagesPerStep = 1024;
+constexpr int kRetryPauseMs = 50;
+}  // namespace
+
+void Database::backupTo(const std::filesystem::path& target) {
+  sqlite3* dest = nullptr;
+  int rc = sqlite3_open_v2(target.c_str(), &dest, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+  std::string problem;
+  if (rc == SQLITE_OK) {
+    sqlite3_busy_timeout(dest, kBusyTimeoutMs);
+    sqlite3_backup* backup = sqlite3_backup_init(dest, "main", db_, "main");
+    if (!backup) {
+      rc = sqlite3_errcode(dest);
+    } else {
+      // Copies in steps; another terminal's write between steps restarts the
+      // copy, so the result is always one consistent state.
+      do {
+        rc = sqlite3_backup_step(backup, kPagesPerStep);
+        if (rc == SQLITE_BUSY || rc == SQLITE_LOCKED) sqlite3_sleep(kRetryPauseMs);
+      } while (rc == SQLITE_OK || rc == SQLITE_BUSY || rc == SQLITE_LOCKED);
+      int finish = sqlite3_backup_finish(backup);
+      if (rc == SQLITE_DONE) rc = finish;
+    }
+  }
+  if (rc != SQLITE_OK) problem = dest ? sqlite3_errmsg(dest) : "out of memory";
+  sqlite3_close(dest);
+  if (rc != SQLITE_OK)
+    throw RuntimeError(err::kReservedError, "Backup to " + target.string() + " failed (" + problem + ")",
+                       "DAO.Database");
+}
+
+void Database::vacuumInto(const std::filesystem::path& target) {
+  std::error_code ec;
+  if (std::filesystem::exists(target, ec))
+    throw RuntimeError(err::kDatabaseExists, "Database already exists: " + target.string(), "DAO.DBEngine");
+  execute("VACUUM INTO ?", {target.string()});
+}
+
+bool Database::integrityCheck() {
+  detail::Statement st(*this, "PRAGMA integrity_check");
+  return st.step() && st.column(0) == Variant("ok") && !st.step();
+}
+
+}  // namespace kelvaro

@@ -1,0 +1,19 @@
+// Error numbers of the data layer beyond those in runtime_error.h: the
+// original engine's numbers, so that messages and handlers see the same ones.
+#pragma once
+
+namespace kelvaro::err {
+constexpr int kReservedError = 3000;        // any engine failure without a number of its own
+constexpr int kInvalidArgument = 3001;
+constexpr int kTableExists = 3010;
+constexpr int kUpdateWithoutEdit = 3020;    // Update or field write without AddNew or Edit
+constexpr int kReadOnly = 3027;
+constexpr int kTooFewParameters = 3061;     // unknown column, or parameters missing
+constexpr int kSyntaxError = 3075;
+constexpr int kTableNotFound = 3078;
+constexpr int kRecordDeleted = 3167;
+constexpr int kDatabaseExists = 3204;
+constexpr int kLocked = 3218;
+constexpr int kFieldRequired = 3314;
+constexpr int kUnrecognizedFormat = 3343;
+}  // namespace kelvaro::err

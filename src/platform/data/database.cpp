@@ -1,0 +1,175 @@
+// Database: opening, statements, transactions and the mapping of SQLite's
+// failures to the original engine's error numbers.
+#include "platform/data/database.h"
+
+#include <sqlite3.h>
+
+#include <algorithm>
+#include <cstring>
+
+#include "platform/data/data_errors.h"
+#include "platform/data/recordset.h"
+#include "platform/data/sql_functions.h"
+#include "platform/data/statement.h"
+
+namespace kelvaro {
+
+namespace {
+
+constexpr const char* kSource = "DAO.Database";
+
+struct ErrorRule {
+  int code;             // extended code, or primary code when extended is false
+  bool extended;
+  const char* message;  // part of SQLite's message that must appear, or nullptr
+  int number;
+  const char* description;
+};
+
+// First matching rule wins.
+constexpr ErrorRule kErrorRules[] = {
+    {SQLITE_CONSTRAINT_UNIQUE, true, nullptr, err::kDuplicateKey,
+     "The changes you requested to the table were not successful because they would create duplicate values "
+     "in the index or primary key."},
+    {SQLITE_CONSTRAINT_PRIMARYKEY, true, nullptr, err::kDuplicateKey,
+     "The changes you requested to the table were not successful because they would create duplicate values "
+     "in the index or primary key."},
+    {SQLITE_CONSTRAINT_NOTNULL, true, nullptr, err::kFieldRequired, "The field cannot contain a Null value."},
+    {SQLITE_BUSY, false, nullptr, err::kLocked, "Could not update; currently locked."},
+    {SQLITE_LOCKED, false, nullptr, err::kLocked, "Could not update; currently locked."},
+    {SQLITE_READONLY, false, nullptr, err::kReadOnly, "Cannot update. Database or object is read-only."},
+    {SQLITE_NOTADB, false, nullptr, err::kUnrecognizedFormat, "Unrecognized database format."},
+    {SQLITE_CORRUPT, false, nullptr, err::kUnrecognizedFormat, "Unrecognized database format."},
+    {SQLITE_CANTOPEN, false, nullptr, err::kFileNotFound, "File not found"},
+    {SQLITE_ERROR, false, "no such table", err::kTableNotFound, "Cannot find the input table or query."},
+    {SQLITE_ERROR, false, "no such column", err::kTooFewParameters, "Too few parameters."},
+    {SQLITE_ERROR, false, "already exists", err::kTableExists, "Table already exists."},
+    {SQLITE_ERROR, false, "syntax error", err::kSyntaxError, "Syntax error in query expression."},
+};
+
+}  // namespace
+
+Database::Database(sqlite3* db, std::filesystem::path path) : db_(db), path_(std::move(path)) {}
+
+std::unique_ptr<Database> Database::open(const std::filesystem::path& file, bool create, Mode mode) {
+  std::error_code ec;
+  if (!create && !std::filesystem::exists(file, ec))
+    throw RuntimeError(err::kFileNotFound, "File not found: " + file.string(), kSource);
+  sqlite3* handle = nullptr;
+  int flags = SQLITE_OPEN_READWRITE | (create ? SQLITE_OPEN_CREATE : 0);
+  int rc = sqlite3_open_v2(file.c_str(), &handle, flags, nullptr);
+  if (rc != SQLITE_OK) {
+    std::string message = handle ? sqlite3_errmsg(handle) : "out of memory";
+    sqlite3_close(handle);
+    throw RuntimeError(err::kFileNotFound, "Could not open " + file.string() + " (" + message + ")", kSource);
+  }
+  std::unique_ptr<Database> db(new Database(handle, file));
+  sqlite3_extended_result_codes(handle, 1);
+  sqlite3_busy_timeout(handle, kBusyTimeoutMs);
+  if (mode == Mode::Exclusive) db->executeScript("PRAGMA locking_mode=EXCLUSIVE");
+  // Reading the journal mode also proves the file is a database.
+  db->executeScript("PRAGMA journal_mode=WAL");
+  if (mode == Mode::Exclusive) db->executeScript("BEGIN EXCLUSIVE; COMMIT");
+  registerSqlFunctions(*db);
+  return db;
+}
+
+Database::~Database() {
+  // Record sets outliving their database become invalid, as the engine's did.
+  for (Recordset* rs : std::vector<Recordset*>(recordsets_)) rs->detach();
+  sqlite3_close_v2(db_);
+}
+
+void Database::raise(int rc, const std::string& sql) {
+  if (functionError_) {
+    RuntimeError e = *functionError_;
+    functionError_.reset();
+    throw e;
+  }
+  int extended = sqlite3_extended_errcode(db_);
+  if ((extended & 0xff) != (rc & 0xff)) extended = rc;
+  std::string message = sqlite3_errmsg(db_);
+  for (const ErrorRule& rule : kErrorRules) {
+    bool codeMatches = rule.extended ? extended == rule.code : (extended & 0xff) == rule.code;
+    if (codeMatches && (!rule.message || message.find(rule.message) != std::string::npos))
+      throw RuntimeError(rule.number, std::string(rule.description) + " (" + message + ")", kSource);
+  }
+  throw RuntimeError(err::kReservedError, message + (sql.empty() ? "" : " in: " + sql), kSource);
+}
+
+std::int64_t Database::execute(const std::string& sql, const Params& params) {
+  detail::Statement st(*this, sql);
+  st.bind(params);
+  while (st.step()) {
+  }
+  return sqlite3_changes64(db_);
+}
+
+void Database::executeScript(const std::string& sql) {
+  char* message = nullptr;
+  int rc = sqlite3_exec(db_, sql.c_str(), nullptr, nullptr, &message);
+  sqlite3_free(message);
+  if (rc != SQLITE_OK) raise(rc, sql);
+}
+
+Variant Database::scalar(const std::string& sql, const Params& params) {
+  detail::Statement st(*this, sql);
+  st.bind(params);
+  return st.step() ? st.column(0) : Variant::null();
+}
+
+std::int64_t Database::lastInsertId() const { return sqlite3_last_insert_rowid(db_); }
+
+std::unique_ptr<Recordset> Database::openRecordset(const std::string& sqlOrTable, const Params& params) {
+  return std::unique_ptr<Recordset>(new Recordset(*this, sqlOrTable, params));
+}
+
+void Database::registerRecordset(Recordset* rs) { recordsets_.push_back(rs); }
+
+void Database::unregisterRecordset(Recordset* rs) {
+  recordsets_.erase(std::remove(recordsets_.begin(), recordsets_.end(), rs), recordsets_.end());
+}
+
+// --- Transactions ----------------------------------------------------------
+
+Database::Transaction::Transaction(Database& db) : db_(db) {
+  if (db_.transactionDepth_ == 0) {
+    // IMMEDIATE takes the write lock now (waiting up to the busy timeout), so
+    // a later write cannot fail on a stale read snapshot.
+    db_.executeScript("BEGIN IMMEDIATE");
+    db_.rollbackPending_ = false;
+  }
+  ++db_.transactionDepth_;
+}
+
+Database::Transaction::~Transaction() {
+  if (done_) return;
+  if (--db_.transactionDepth_ > 0) {
+    db_.rollbackPending_ = true;
+    return;
+  }
+  if (!sqlite3_get_autocommit(db_.db_)) sqlite3_exec(db_.db_, "ROLLBACK", nullptr, nullptr, nullptr);
+}
+
+void Database::Transaction::commit() {
+  if (done_) throw RuntimeError(err::kInvalidArgument, "Transaction already ended.", kSource);
+  done_ = true;
+  if (--db_.transactionDepth_ > 0) return;
+  if (sqlite3_get_autocommit(db_.db_))
+    throw RuntimeError(err::kReservedError, "The transaction was rolled back by the engine.", kSource);
+  if (db_.rollbackPending_) {
+    sqlite3_exec(db_.db_, "ROLLBACK", nullptr, nullptr, nullptr);
+    throw RuntimeError(err::kReservedError, "A nested step failed; the transaction was rolled back.", kSource);
+  }
+  int rc = sqlite3_exec(db_.db_, "COMMIT", nullptr, nullptr, nullptr);
+  if (rc != SQLITE_OK) {
+    try {
+      db_.raise(rc, "COMMIT");
+    } catch (...) {
+      if (!sqlite3_get_autocommit(db_.db_)) sqlite3_exec(db_.db_, "ROLLBACK", nullptr, nullptr, nullptr);
+      throw;
+    }
+  }
+}
+
+}  // namespace kelvaro

@@ -1,0 +1,118 @@
+// The original LIKE wildcards: * ? # [list] [!list], without regard to case.
+#include <cstdint>
+#include <vector>
+
+#include "platform/data/sql_functions.h"
+
+namespace kelvaro {
+
+namespace {
+
+std::vector<char32_t> decodeUtf8(std::string_view s) {
+  std::vector<char32_t> out;
+  out.reserve(s.size());
+  for (std::size_t i = 0; i < s.size();) {
+    auto c = static_cast<unsigned char>(s[i]);
+    int extra = c >= 0xF0 ? 3 : c >= 0xE0 ? 2 : c >= 0xC0 ? 1 : 0;
+    char32_t cp = extra == 0 ? c : c & (0x3F >> extra);
+    ++i;
+    for (int k = 0; k < extra && i < s.size(); ++k, ++i) cp = (cp << 6) | (static_cast<unsigned char>(s[i]) & 0x3F);
+    out.push_back(cp);
+  }
+  return out;
+}
+
+char32_t fold(char32_t c) { return c >= 'A' && c <= 'Z' ? c + ('a' - 'A') : c; }
+
+struct Token {
+  enum class Kind { AnyRun, AnyOne, Digit, Set, Literal } kind;
+  char32_t ch = 0;
+  bool negated = false;
+  std::vector<std::pair<char32_t, char32_t>> ranges = {};  // folded bounds
+
+  bool matches(char32_t c) const {
+    switch (kind) {
+      case Kind::AnyOne: return true;
+      case Kind::Digit: return c >= '0' && c <= '9';
+      case Kind::Literal: return fold(c) == ch;
+      case Kind::Set: {
+        char32_t f = fold(c);
+        bool in = false;
+        for (auto [lo, hi] : ranges) in = in || (f >= lo && f <= hi);
+        return in != negated;
+      }
+      case Kind::AnyRun: break;
+    }
+    return false;
+  }
+};
+
+// Every token but AnyRun consumes exactly one character; "[]" matches the
+// empty text and is dropped; a "[" without its "]" is a plain character.
+std::vector<Token> parsePattern(const std::vector<char32_t>& p) {
+  std::vector<Token> tokens;
+  for (std::size_t i = 0; i < p.size(); ++i) {
+    char32_t c = p[i];
+    if (c == '*') {
+      if (tokens.empty() || tokens.back().kind != Token::Kind::AnyRun) tokens.push_back({Token::Kind::AnyRun});
+    } else if (c == '?') {
+      tokens.push_back({Token::Kind::AnyOne});
+    } else if (c == '#') {
+      tokens.push_back({Token::Kind::Digit});
+    } else if (c == '[') {
+      std::size_t close = i + 1;
+      if (close < p.size() && p[close] == '!') ++close;
+      while (close < p.size() && p[close] != ']') ++close;
+      if (close >= p.size()) {
+        tokens.push_back({Token::Kind::Literal, '['});
+        continue;
+      }
+      Token set{Token::Kind::Set};
+      std::size_t k = i + 1;
+      if (p[k] == '!') set.negated = true, ++k;
+      if (k == close && !set.negated) {  // "[]"
+        i = close;
+        continue;
+      }
+      for (; k < close; ++k) {
+        if (k + 2 < close && p[k + 1] == '-') {
+          set.ranges.push_back({fold(p[k]), fold(p[k + 2])});
+          k += 2;
+        } else {
+          set.ranges.push_back({fold(p[k]), fold(p[k])});
+        }
+      }
+      tokens.push_back(std::move(set));
+      i = close;
+    } else {
+      tokens.push_back({Token::Kind::Literal, fold(c)});
+    }
+  }
+  return tokens;
+}
+
+}  // namespace
+
+bool likeMatch(std::string_view text, std::string_view pattern) {
+  std::vector<char32_t> t = decodeUtf8(text);
+  std::vector<Token> p = parsePattern(decodeUtf8(pattern));
+  // Greedy match with one back-tracking point: the last "*" seen.
+  std::size_t ti = 0, pi = 0, starP = SIZE_MAX, starT = 0;
+  while (ti < t.size()) {
+    if (pi < p.size() && p[pi].kind == Token::Kind::AnyRun) {
+      starP = pi++;
+      starT = ti;
+    } else if (pi < p.size() && p[pi].matches(t[ti])) {
+      ++pi, ++ti;
+    } else if (starP != SIZE_MAX) {
+      pi = starP + 1;
+      ti = ++starT;
+    } else {
+      return false;
+    }
+  }
+  while (pi < p.size() && p[pi].kind == Token::Kind::AnyRun) ++pi;
+  return pi == p.size();
+}
+
+}  // namespace kelvaro

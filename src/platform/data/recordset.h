@@ -1,0 +1,125 @@
+// Recordset: a DAO-like dynaset over a query or a table. At open it keeps
+// only the key (rowid) of each row, in the query's order; the current row's
+// fields are read from the table when first used. Rows of one table can be
+// edited, added and deleted; other queries (joins, groups, expressions) are
+// copied into a temporary table and are read-only.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/data/database.h"
+
+namespace kelvaro {
+
+namespace detail {
+class Statement;
+}
+
+class Recordset {
+ public:
+  enum class EditMode { None, Edit, AddNew };
+
+  ~Recordset();  // an AddNew or Edit not yet updated is dropped
+  Recordset(const Recordset&) = delete;
+  Recordset& operator=(const Recordset&) = delete;
+
+  // Position. With no rows both EOF and BOF are true.
+  bool eof() const;
+  bool bof() const;
+  void moveFirst();
+  void moveLast();
+  void moveNext();      // 3021 when already at EOF
+  void movePrevious();  // 3021 when already at BOF
+  std::int64_t recordCount() const;
+  // 0-based position of the current row, -1 without one.
+  std::int64_t absolutePosition() const;
+  void setAbsolutePosition(std::int64_t position);
+
+  // Fields by name (without regard to case; 3265 when unknown) or index.
+  int fieldCount() const;
+  std::string fieldName(int index) const;
+  Variant field(const std::string& name);
+  Variant field(int index);
+  Variant operator[](const std::string& name) { return field(name); }
+  // Writes need Edit or AddNew first (3020); a value the field's type cannot
+  // hold raises 3421.
+  void setField(const std::string& name, const Variant& value);
+  void setField(int index, const Variant& value);
+
+  // Finds a row meeting an SQL condition over the record set's fields, with
+  // bound values ("empid = ?"). On no match NoMatch is true and the current
+  // row stays where it was.
+  bool findFirst(const std::string& condition, const Params& params = {});
+  bool findNext(const std::string& condition, const Params& params = {});
+  bool findPrevious(const std::string& condition, const Params& params = {});
+  bool findLast(const std::string& condition, const Params& params = {});
+  bool noMatch() const { return noMatch_; }
+
+  // Editing. AddNew gives the counter field its value at once; Update writes
+  // the row (3022 on a duplicate in a unique index; the edit stays open);
+  // CancelUpdate drops it. After AddNew + Update the new row is the last one
+  // and the current row is the one current before AddNew.
+  bool updatable() const { return !baseTable_.empty(); }
+  EditMode editMode() const { return editMode_; }
+  void edit();
+  void addNew();
+  void update();
+  void cancelUpdate();
+  void deleteCurrent();  // DAO Delete; the position then has no current row
+
+  void close();  // any later use raises 3420
+
+ private:
+  friend class Database;
+  Recordset(Database& db, const std::string& sqlOrTable, const Params& params);
+  void detach();  // the database closed
+
+  struct Column {
+    std::string name;         // as the query names it
+    std::string sourceName;   // the table's field, empty for read-only columns
+    enum class Affinity { Text, Number, Other } affinity = Affinity::Other;
+  };
+
+  Database& db() const;
+  void openOnTable(const std::string& table);
+  bool openOnQuery(const std::string& sql, const Params& params);
+  void openAsCopy(const std::string& sql, const Params& params);
+  void loadKeys(const std::string& sql, const Params& params, int keyColumn);
+  void describeColumns(const std::string& table);
+  int indexOf(const std::string& name) const;
+  void requireCurrent() const;
+  const std::vector<Variant>& currentRow();
+  std::vector<std::int64_t> matchingKeys(const std::string& condition, const Params& params);
+  bool find(const std::string& condition, const Params& params, std::int64_t from, int direction);
+  Variant convertForField(const Column& column, const Variant& value) const;
+  std::int64_t reserveCounter();
+  void dropCopy();
+
+  Database* db_;
+  std::vector<Column> columns_;
+  std::string baseTable_;   // table that edits write to; empty: read-only
+  std::string copyTable_;   // temporary copy of a read-only query
+  int counterColumn_ = -1;  // the table's INTEGER PRIMARY KEY among columns_
+  std::string counterName_; // its name in the table, when it has one
+  std::string findSource_;  // SQL whose column "kv_key" is the key, for finds
+  Params findParams_;
+  std::string fetchSql_;    // one row by key
+  std::unique_ptr<detail::Statement> fetch_;
+
+  std::vector<std::int64_t> keys_;
+  std::int64_t position_ = 0;  // -1 = BOF, keys_.size() = EOF
+  bool currentDeleted_ = false;
+  std::vector<Variant> row_;
+  bool rowLoaded_ = false;
+
+  EditMode editMode_ = EditMode::None;
+  std::vector<Variant> buffer_;
+  std::vector<bool> dirty_;
+  std::int64_t reservedKey_ = 0;
+  bool noMatch_ = false;
+};
+
+}  // namespace kelvaro

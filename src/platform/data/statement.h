@@ -1,0 +1,53 @@
+// Statement: a prepared SQLite statement of one Database, with Variant
+// binding and reading. Internal to the data layer.
+#pragma once
+
+#include <sqlite3.h>
+
+#include <string>
+
+#include "platform/data/database.h"
+
+namespace kelvaro::detail {
+
+class Statement {
+ public:
+  // Prepares the first statement of sql (after dialect translation).
+  Statement(Database& db, const std::string& sql);
+  ~Statement();
+  Statement(const Statement&) = delete;
+  Statement& operator=(const Statement&) = delete;
+
+  // Binds params from parameter number `first`; the count must match exactly
+  // when first is 1 and all parameters are given here.
+  void bind(const Params& params, int first = 1);
+  void bindOne(int index, const Variant& value);
+  // True when a row is ready; raises on failure.
+  bool step();
+  // Ready for another run; keeps bindings.
+  void reset();
+  int parameterCount() const;
+  int columnCount() const;
+  std::string columnName(int i) const;
+  Variant column(int i) const;
+  std::int64_t columnInt64(int i) const;
+  sqlite3_stmt* get() { return stmt_; }
+  const std::string& sql() const { return sql_; }
+
+ private:
+  Database& db_;
+  sqlite3_stmt* stmt_ = nullptr;
+  std::string sql_;
+};
+
+// Identifier in double quotes, inner quotes doubled.
+std::string quoteIdentifier(const std::string& name);
+// A value as SQL literal text (schema defaults).
+std::string sqlLiteral(const Variant& value);
+// The original dialect's statements in SQLite's: left(/right( calls become
+// str_left(/str_right(, and "DELETE <fields> FROM" becomes "DELETE FROM".
+std::string translateDialect(const std::string& sql);
+// Case-insensitive ASCII comparison of names.
+bool sameName(const std::string& a, const std::string& b);
+
+}  // namespace kelvaro::detail

@@ -1,0 +1,142 @@
+// Database: opening, statements with bound values, transactions, schema helpers.
+#include "platform/data/database.h"
+
+#include "database_fixture.h"
+#include "platform/data/data_errors.h"
+
+namespace kelvaro {
+namespace {
+
+using testing::DatabaseTest;
+using Type = FieldDef::Type;
+
+// A missing file raises 53 unless creating was asked for; a file that is not a database is refused.
+TEST_F(DatabaseTest, OpenMissingOrForeignFile) {
+  EXPECT_EQ(errorOf([&] { Database::open(temp_ / "missing.db"); }), err::kFileNotFound);
+  EXPECT_FALSE(std::filesystem::exists(temp_ / "missing.db"));
+  auto text = temp_.write("notes.db", std::string(4096, 'x'));
+  EXPECT_EQ(errorOf([&] { Database::open(text); }), err::kUnrecognizedFormat);
+  EXPECT_EQ(db_->scalar("PRAGMA journal_mode"), Variant("wal"));
+}
+
+// Bound values keep their kinds; Null stays distinct from empty text; ids above 32767 round-trip.
+TEST_F(DatabaseTest, BoundValuesRoundTrip) {
+  db_->createTable("t", {{"ID", Type::Counter}, {"name"}, {"amount", Type::Double}, {"ref", Type::Integer}});
+  db_->execute("INSERT INTO t (ID, name, amount, ref) VALUES (?, ?, ?, ?)", {40000, "", 2.5, Variant::null()});
+  db_->execute("INSERT INTO t (name, amount) VALUES (?1, ?2)", {"it's", DateTime{46000.5}});
+  EXPECT_EQ(db_->lastInsertId(), 40001);
+  EXPECT_EQ(db_->scalar("SELECT name FROM t WHERE ID = ?", {40000}), Variant(""));
+  EXPECT_TRUE(db_->scalar("SELECT ref FROM t WHERE ID = ?", {40000}).isNull());
+  EXPECT_EQ(db_->scalar("SELECT amount FROM t WHERE name = ?", {"IT'S"}), Variant(46000.5));
+  EXPECT_TRUE(db_->scalar("SELECT name FROM t WHERE ID = 1").isNull());
+}
+
+// Failures carry the engine's numbers.
+TEST_F(DatabaseTest, ErrorNumbers) {
+  db_->createTable("t", {{"ID", Type::Counter}, {"name"}});
+  db_->createUniqueIndex("t", "name");
+  db_->execute("INSERT INTO t (name) VALUES ('Cup')");
+  EXPECT_EQ(errorOf([&] { db_->execute("INSERT INTO t (name) VALUES ('CUP')"); }), err::kDuplicateKey);
+  EXPECT_EQ(errorOf([&] { db_->execute("SELECT * FROM nowhere"); }), err::kTableNotFound);
+  EXPECT_EQ(errorOf([&] { db_->execute("SELECT nofield FROM t"); }), err::kTooFewParameters);
+  EXPECT_EQ(errorOf([&] { db_->execute("SELECT * FROM t WHERE ID = ?"); }), err::kTooFewParameters);
+  EXPECT_EQ(errorOf([&] { db_->execute("SELEKT 1"); }), err::kSyntaxError);
+  EXPECT_EQ(errorOf([&] { db_->createTable("T", {{"x"}}); }), err::kTableExists);
+}
+
+// The original dialect's statements run: DELETE with a field list, a left( call.
+TEST_F(DatabaseTest, DialectStatements) {
+  db_->executeScript("CREATE TABLE t (id INTEGER, name TEXT); INSERT INTO t VALUES (1,'a'), (2,'b');");
+  EXPECT_EQ(db_->execute("delete id from t where id = ?", {1}), 1);
+  EXPECT_EQ(db_->execute("delete * from t"), 1);
+  EXPECT_EQ(db_->scalar("SELECT count(*) FROM t"), Variant(0));
+}
+
+// Only the outermost commit writes; a failing nested step rolls everything back.
+TEST_F(DatabaseTest, NestedTransactions) {
+  db_->executeScript("CREATE TABLE t (n INTEGER)");
+  {
+    Database::Transaction outer(*db_);
+    db_->execute("INSERT INTO t VALUES (1)");
+    {
+      Database::Transaction inner(*db_);
+      db_->execute("INSERT INTO t VALUES (2)");
+      inner.commit();
+    }
+    outer.commit();
+  }
+  EXPECT_EQ(db_->scalar("SELECT count(*) FROM t"), Variant(2));
+  Database::Transaction outer(*db_);
+  db_->execute("INSERT INTO t VALUES (3)");
+  { Database::Transaction inner(*db_); }  // left without commit
+  EXPECT_EQ(errorOf([&] { outer.commit(); }), err::kReservedError);
+  EXPECT_EQ(db_->scalar("SELECT count(*) FROM t"), Variant(2));
+}
+
+// A multi-step write that fails half-way leaves nothing behind.
+TEST_F(DatabaseTest, FailingMultiStepWriteRollsBack) {
+  db_->createTable("t", {{"ID", Type::Counter}, {"name"}});
+  db_->createUniqueIndex("t", "name");
+  db_->execute("INSERT INTO t (name) VALUES ('a')");
+  auto write = [&] {
+    Database::Transaction tx(*db_);
+    db_->execute("UPDATE t SET name = 'z'");
+    db_->execute("INSERT INTO t (name) VALUES ('Z')");  // duplicate
+    tx.commit();
+  };
+  EXPECT_EQ(errorOf(write), err::kDuplicateKey);
+  EXPECT_EQ(db_->scalar("SELECT group_concat(name) FROM t"), Variant("a"));
+}
+
+// Two connections to one file see each other's commits, not uncommitted writes.
+TEST_F(DatabaseTest, TwoConnectionsShareTheFile) {
+  db_->executeScript("CREATE TABLE t (n INTEGER)");
+  auto other = Database::open(file_);
+  other->execute("INSERT INTO t VALUES (1)");
+  EXPECT_EQ(db_->scalar("SELECT count(*) FROM t"), Variant(1));
+  Database::Transaction tx(*db_);
+  db_->execute("INSERT INTO t VALUES (2)");
+  EXPECT_EQ(other->scalar("SELECT count(*) FROM t"), Variant(1));
+  tx.commit();
+  EXPECT_EQ(other->scalar("SELECT count(*) FROM t"), Variant(2));
+}
+
+// Table and field names match without regard to case; a missing table is error 3265.
+TEST_F(DatabaseTest, SchemaLookups) {
+  db_->createTable("tblCashdrawer", {{"ID", Type::Counter}, {"Code", Type::Text, 50}});
+  db_->createView("sqlDrawer", "SELECT Code FROM tblcashdrawer");
+  EXPECT_TRUE(db_->tableExists("TBLCASHDRAWER"));
+  EXPECT_FALSE(db_->tableExists("sqlDrawer"));
+  EXPECT_TRUE(db_->viewExists("SQLDRAWER"));
+  EXPECT_TRUE(db_->fieldExists("tblcashdrawer", "code"));
+  EXPECT_FALSE(db_->fieldExists("tblcashdrawer", "codes"));
+  EXPECT_EQ(db_->fieldNames("TblCashDrawer"), (std::vector<std::string>{"ID", "Code"}));
+  EXPECT_EQ(errorOf([&] { db_->fieldNames("tblNone"); }), err::kItemNotFound);
+}
+
+// Text fields compare without regard to case; the counter counts on and never reuses an id.
+TEST_F(DatabaseTest, CreatedTableRules) {
+  db_->createTable("t", {{"ID", Type::Counter}, {"name"}, {"qty", Type::Double, 0, 0}});
+  db_->execute("INSERT INTO t (name) VALUES ('Cheese'), ('cheese'), ('Ham')");
+  EXPECT_EQ(db_->scalar("SELECT count(*) FROM t WHERE name = 'CHEESE'"), Variant(2));
+  EXPECT_EQ(db_->scalar("SELECT qty FROM t WHERE ID = 1"), Variant(0.0));
+  db_->execute("DELETE FROM t WHERE ID = 3");
+  db_->execute("INSERT INTO t (name) VALUES ('Egg')");
+  EXPECT_EQ(db_->lastInsertId(), 4);
+}
+
+// An added field is Null in existing rows and takes its default in rows added later.
+TEST_F(DatabaseTest, AddFieldLeavesExistingRowsEmpty) {
+  db_->createTable("t", {{"ID", Type::Counter}, {"name"}});
+  db_->execute("INSERT INTO t (name) VALUES ('old')");
+  db_->addField("t", {"Tax", Type::Double, 0, 0.0});
+  db_->addField("t", {"Flag", Type::Text, 50, "No"});
+  db_->execute("INSERT INTO t (name) VALUES ('new')");
+  EXPECT_TRUE(db_->scalar("SELECT Tax FROM t WHERE name = 'old'").isNull());
+  EXPECT_TRUE(db_->scalar("SELECT Flag FROM t WHERE name = 'old'").isNull());
+  EXPECT_EQ(db_->scalar("SELECT Tax FROM t WHERE name = 'new'"), Variant(0.0));
+  EXPECT_EQ(db_->scalar("SELECT Flag FROM t WHERE name = 'new'"), Variant("No"));
+}
+
+}  // namespace
+}  // namespace kelvaro
