@@ -1,0 +1,30 @@
+// Decimal digits of a double, as the number text and format routines see
+// them: the value rounded to 15 significant digits, then rounded again at a
+// chosen decimal place (half away from zero or half to even).
+#pragma once
+
+#include <string>
+
+namespace kelvaro::decimal {
+
+// value = sign * 0.d1 d2 d3 ... * 10^pointPos; digits holds no leading or
+// trailing zeros; zero has no digits.
+struct Digits {
+  bool negative = false;
+  std::string digits;
+  int pointPos = 0;
+
+  bool isZero() const { return digits.empty(); }
+  // Digits before the point ("" below 1) and exactly `places` after it.
+  std::string integerPart() const;
+  std::string fractionPart(int places) const;
+};
+
+enum class Tie { AwayFromZero, ToEven };
+
+Digits fromDouble(double d, int significant = 15);
+// Rounds to `places` digits after the point (negative: to tens, hundreds...).
+Digits roundAt(Digits d, int places, Tie tie);
+double toDouble(const Digits& d);
+
+}  // namespace kelvaro::decimal
