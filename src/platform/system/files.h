@@ -1,0 +1,39 @@
+// Text files and file operations on paths (resolve names with ProgramFolder
+// first). Text is kept as the bytes of the file. Failures raise RuntimeError
+// with the original's numbers: 53 "File not found", 70 "Permission denied",
+// 75 "Path/File access error", 76 "Path not found".
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace kelvaro {
+
+// Every line of the file; lines end with CR LF or LF, and a last line needs
+// no ending. An empty file has no lines.
+std::vector<std::string> readLines(const std::filesystem::path& file);
+// The first line; "" for a file without lines.
+std::string readFirstLine(const std::filesystem::path& file);
+// The whole content as it is.
+std::string readText(const std::filesystem::path& file);
+
+// Creates or replaces the file whole with each line followed by CR LF.
+// The content goes to a temporary file beside it first, then takes its name,
+// so a reader never sees half a file.
+void writeLines(const std::filesystem::path& file, const std::vector<std::string>& lines);
+
+bool fileExists(const std::filesystem::path& file);  // a file, not a folder
+bool folderExists(const std::filesystem::path& folder);
+// Copies a file, replacing the target.
+void copyFile(const std::filesystem::path& from, const std::filesystem::path& to);
+void deleteFile(const std::filesystem::path& file);
+// Creates the folder and its parents; nothing when it exists.
+void makeFolders(const std::filesystem::path& folder);
+// Names of the files (not folders) in the folder that match the pattern
+// ('*' any run, '?' one character, letter case ignored), in name order.
+std::vector<std::string> listFiles(const std::filesystem::path& folder,
+                                   std::string_view pattern = "*");
+
+}  // namespace kelvaro

@@ -1,0 +1,72 @@
+// The program's folder: where it is, and how names inside it are found.
+#include "platform/system/program_folder.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+
+#include "fixtures/temp_folder.h"
+
+namespace kelvaro {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::TempFolder;
+
+// KELVARO_HOME wins, then XDG_DATA_HOME, then HOME; empty values count as unset.
+TEST(ProgramFolderTest, LocationFromEnvironment) {
+  struct Case {
+    std::map<std::string, std::string> env;
+    fs::path expected;
+  } cases[] = {
+      {{{"KELVARO_HOME", "/k"}, {"XDG_DATA_HOME", "/x"}, {"HOME", "/h"}}, "/k"},
+      {{{"KELVARO_HOME", ""}, {"XDG_DATA_HOME", "/x"}, {"HOME", "/h"}}, "/x/kelvaro"},
+      {{{"XDG_DATA_HOME", ""}, {"HOME", "/h"}}, "/h/.local/share/kelvaro"},
+  };
+  for (const Case& c : cases) {
+    auto env = [&](const char* name) -> const char* {
+      auto it = c.env.find(name);
+      return it == c.env.end() ? nullptr : it->second.c_str();
+    };
+    EXPECT_EQ(defaultProgramFolder(env), c.expected);
+  }
+}
+
+// The folder is created on first use, parents included.
+TEST(ProgramFolderTest, CreatedWhenMissing) {
+  TempFolder temp;
+  ProgramFolder folder(temp / "a/b/kelvaro");
+  EXPECT_TRUE(fs::is_directory(folder.root()));
+}
+
+// Names in the system's Windows form lie under the folder; existing entries
+// are found under any letter case, new names keep the case they were given.
+TEST(ProgramFolderTest, ResolvesWindowsNamesIgnoringCase) {
+  TempFolder temp;
+  temp.write("Terminal.txt", "Main\r\n");
+  temp.write("Backup/Units.CSV", "");
+  ProgramFolder folder(temp.path());
+  const std::pair<const char*, fs::path> cases[] = {
+      {"terminal.txt", temp / "Terminal.txt"},         {"\\TERMINAL.TXT", temp / "Terminal.txt"},
+      {"\\backup\\units.csv", temp / "Backup/Units.CSV"}, {"backup\\new.csv", temp / "Backup/new.csv"},
+      {"\\Reports\\x.txt", temp / "Reports/x.txt"},    {"C:\\temp.url", temp / "temp.url"},
+      {"\\varda.mdb", temp / "varda.mdb"},             {"", temp.path()},
+  };
+  for (const auto& [name, expected] : cases) EXPECT_EQ(folder.resolve(name), expected) << name;
+}
+
+// An absolute path stays where it is, its names matched without regard to case;
+// when two entries differ only in case the exact one wins.
+TEST(ProgramFolderTest, AbsolutePathsAndExactMatch) {
+  TempFolder home, other;
+  other.write("Data/Varda.mdb", "");
+  other.write("Data/varda.MDB", "");
+  other.write("Data/VARDA.MDB", "");
+  ProgramFolder folder(home.path());
+  EXPECT_EQ(folder.resolve((other / "data/varda.mdb").string()), other / "Data/VARDA.MDB");
+  EXPECT_EQ(folder.resolve((other / "DATA/varda.MDB").string()), other / "Data/varda.MDB");
+}
+
+}  // namespace
+}  // namespace kelvaro
