@@ -1,0 +1,56 @@
+// ScriptedDialogs: the dialog service of tests and scenarios. Answers are
+// queued beforehand; every dialog shown is logged with what it showed and
+// what it answered. A message box without a queued answer that it offers
+// takes its default button; an input box without one takes its default text;
+// a file dialog without one is cancelled.
+#pragma once
+
+#include <deque>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/dialogs/dialog_service.h"
+
+namespace kelvaro {
+
+struct DialogRecord {
+  enum class Kind { Message, Input, OpenFile, SaveFile };
+  Kind kind = Kind::Message;
+  std::string title;
+  std::string text;  // the message, the input prompt, or the file filter
+  MsgButtons buttons = MsgButtons::OK;
+  MsgIcon icon = MsgIcon::None;
+  std::string answer;     // "Yes", the text entered, the path; "" when cancelled
+  bool cancelled = false;  // input or file dialog cancelled
+  bool scripted = false;   // answered from the queue (else by its default)
+};
+
+class ScriptedDialogs : public DialogService {
+ public:
+  // Queue answers for the next dialogs of each kind.
+  void answer(MsgAnswer a) { messages_.push_back(a); }
+  void input(std::optional<std::string> text) { inputs_.push_back(std::move(text)); }  // nullopt: Cancel
+  void choose(std::string path) { files_.push_back(std::move(path)); }  // "": Cancel
+
+  const std::vector<DialogRecord>& log() const { return log_; }
+  std::vector<DialogRecord> messages() const;  // the message boxes of the log
+  void clearLog() { log_.clear(); }
+  // Answers queued but not used yet (a script expecting a dialog that never came).
+  std::size_t pendingAnswers() const { return messages_.size() + inputs_.size() + files_.size(); }
+
+ protected:
+  MsgAnswer showMessage(const MessageRequest& request) override;
+  std::optional<std::string> showInput(const InputRequest& request) override;
+  std::optional<std::string> showOpenFile(const FileRequest& request) override;
+  std::optional<std::string> showSaveFile(const FileRequest& request) override;
+
+ private:
+  std::optional<std::string> file(DialogRecord::Kind kind, const FileRequest& request);
+  std::deque<MsgAnswer> messages_;
+  std::deque<std::optional<std::string>> inputs_;
+  std::deque<std::string> files_;
+  std::vector<DialogRecord> log_;
+};
+
+}  // namespace kelvaro

@@ -1,0 +1,109 @@
+// FormRegistry: the default instance of every form class, created and loaded
+// (Load runs) on first reference and released when it unloads, so the next
+// reference starts fresh; the loaded forms in load order; the observers of the
+// front end; the event loop all its forms share.
+//
+//   registry.add<fraMenu>("fraMenu");        // once, at start-up: name -> class
+//   registry.get<fraMenu>().cmdSales.press(); // typed, loads on first reference
+//   registry.get("fraMenu")->show();           // by name (scenario runner)
+//
+// A reference to a form stays valid until the form unloads and the running
+// event has returned; look forms up again after an action that may close them.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <typeindex>
+#include <vector>
+
+#include "platform/forms/event_loop.h"
+#include "platform/forms/form.h"
+#include "platform/forms/form_observer.h"
+
+namespace kelvaro {
+
+class App;
+
+class FormRegistry {
+ public:
+  using Factory = std::function<std::unique_ptr<Form>()>;
+
+  explicit FormRegistry(App* app = nullptr);
+  ~FormRegistry();  // destroys the forms without running their events
+  FormRegistry(const FormRegistry&) = delete;
+  FormRegistry& operator=(const FormRegistry&) = delete;
+
+  App* app() const { return app_; }
+  EventLoop& loop() { return loop_; }
+
+  // Registration of the form classes by name (case-insensitive).
+  template <class T>
+  void add(std::string name) {
+    addSlot(std::move(name), std::type_index(typeid(T)), [] { return std::make_unique<T>(); });
+  }
+  void add(std::string name, Factory factory);
+  bool has(std::string_view name) const;
+  std::vector<std::string> names() const;
+
+  // The default instance, created and loaded on first reference. A class not
+  // added before is added under the name its constructor gave.
+  template <class T>
+  T& get() {
+    return static_cast<T&>(instance(slotFor(std::type_index(typeid(T)), [] { return std::make_unique<T>(); })));
+  }
+  template <class T>
+  bool isLoaded() const {
+    return findByType(std::type_index(typeid(T))) != nullptr;
+  }
+  template <class T>
+  T* find() const {
+    return static_cast<T*>(findByType(std::type_index(typeid(T))));
+  }
+  Form* get(std::string_view name);         // loads it; null for an unknown name
+  Form* find(std::string_view name) const;  // the loaded instance, null when not loaded
+  bool isLoaded(std::string_view name) const { return find(name) != nullptr; }
+
+  // The loaded forms
+  const std::vector<Form*>& loadedForms() const { return loaded_; }  // load order
+  Form* findByCaption(std::string_view caption) const;             // exact, first loaded
+  void enableAll();  // every loaded form enabled, from the last to the first
+  bool unloadAll();  // unloads from the last to the first; false when one refused
+  Form* activeForm() const { return active_; }
+
+  void addObserver(FormObserver* observer);
+  void removeObserver(FormObserver* observer);
+  const std::vector<FormObserver*>& observers() const { return observers_; }
+
+ private:
+  friend class Form;
+  struct Slot {
+    std::string name;
+    std::type_index type;
+    Factory factory;
+    std::unique_ptr<Form> instance;
+  };
+
+  void addSlot(std::string name, std::type_index type, Factory factory);
+  Slot& slotFor(std::type_index type, Factory factory);
+  Slot* slotByName(std::string_view name) const;
+  Form* findByType(std::type_index type) const;
+  Form& instance(Slot& slot);
+  // Called by Form
+  void formLoaded(Form& form);
+  void formUnloaded(Form& form);
+  void formActivated(Form& form);
+  void formHidden(Form& form);
+
+  App* app_;
+  EventLoop loop_;
+  std::vector<std::unique_ptr<Slot>> slots_;
+  std::vector<Form*> loaded_;
+  std::vector<Form*> activation_;  // most recently activated last
+  Form* active_ = nullptr;
+  std::vector<std::unique_ptr<Form>> released_;  // destroyed when the loop is idle
+  std::vector<FormObserver*> observers_;
+};
+
+}  // namespace kelvaro

@@ -1,0 +1,121 @@
+// ListBox and ComboBox: a list of entries, each with its whole-number item
+// data, the current entry (ListIndex), the entry just added (NewIndex) and the
+// optional case-insensitive sorting; the list box can select several entries,
+// the combo box has an editable text (Style 0 and 1) or none (Style 2).
+#pragma once
+
+#include <cstdint>
+
+#include "platform/forms/control.h"
+#include "platform/forms/text_edit.h"
+
+namespace kelvaro {
+
+class ListControl : public Control {
+ public:
+  struct Item {
+    std::string text;
+    std::int64_t data = 0;
+    bool selected = false;
+  };
+
+  // Adds an entry at index (-1: the end, or its sorted place when Sorted).
+  void addItem(std::string text, int index = -1);
+  void removeItem(int index);  // out of range: nothing
+  void clear();
+  int listCount() const { return static_cast<int>(items_.size()); }
+  std::string list(int i) const;  // "" out of range
+  void setList(int i, std::string text);
+  std::int64_t itemData(int i) const;  // 0 out of range
+  void setItemData(int i, std::int64_t data);
+  int listIndex() const { return listIndex_; }
+  // Runs Click only when the index changes; out-of-range values are ignored.
+  void setListIndex(int i);
+  int newIndex() const { return newIndex_; }
+  bool sorted() const { return sorted_; }
+  void setSorted(bool v);  // design time: keeps the entries added later in order
+  int findItem(std::string_view text) const;  // exact text, -1 when absent
+  const std::vector<Item>& items() const { return items_; }
+
+  // The user picks an entry (by index or exact text): Click when it changes.
+  virtual bool userPick(int index);
+  bool userPick(std::string_view text);
+
+ protected:
+  ListControl(Form* form, std::string name, ControlKind kind);
+  const PropertyDef* findOwnProperty(std::string_view property) const override;
+  bool focusable() const override { return true; }
+  void defaultKeyDown(int keyCode, int shift) override;
+  void copyDesign(const Control& from) override;
+  // Sets the index without events; subclasses keep their text in step.
+  virtual void indexChanged() {}
+
+  std::vector<Item> items_;
+  int listIndex_ = -1;
+  int newIndex_ = -1;
+  bool sorted_ = false;
+};
+
+class ListBox : public ListControl {
+ public:
+  ListBox(Form* form, std::string name);
+
+  int multiSelect() const { return multiSelect_; }  // 0 none, 1 simple, 2 extended
+  void setMultiSelect(int v);
+  bool selected(int i) const;
+  // Runs Click when the selection changes. In a single-selection list,
+  // selecting an entry makes it the ListIndex.
+  void setSelected(int i, bool v);
+  int selCount() const;
+  std::vector<int> selectedIndexes() const;  // ascending
+  std::string text() const { return list(listIndex_); }
+
+  bool userPick(int index) override;  // a multi-select list toggles the entry
+  std::string_view defaultProperty() const override { return "Text"; }
+
+ protected:
+  const PropertyDef* findOwnProperty(std::string_view property) const override;
+  void copyDesign(const Control& from) override;
+  void indexChanged() override;
+
+ private:
+  int multiSelect_ = 0;
+};
+
+class ComboBox : public ListControl {
+ public:
+  ComboBox(Form* form, std::string name);
+
+  int style() const { return style_; }  // 0 dropdown combo, 1 simple combo, 2 dropdown list
+  void setStyle(int v);
+  const std::string& text() const { return e_.text; }
+  // Text by code: Change runs when it differs (Style 2: selects the entry
+  // with that text, or nothing happens). ListIndex follows an exact match.
+  void setText(std::string v);
+  bool locked() const { return locked_; }
+  void setLocked(bool v);
+  int selStart() const { return e_.selStart; }
+  void setSelStart(int v);
+  int selLength() const { return e_.selLength; }
+  void setSelLength(int v);
+  std::string selText() const { return e_.selText(); }
+  void setSelText(std::string_view v);
+
+  bool userEdit(std::string text);  // the user replaces the text: Change
+  std::string_view defaultProperty() const override { return "Text"; }
+
+ protected:
+  const PropertyDef* findOwnProperty(std::string_view property) const override;
+  void defaultKeyPress(int keyAscii) override;
+  void copyDesign(const Control& from) override;
+  void indexChanged() override;
+  void placeCaretForUser() override;
+
+ private:
+  void editChanged(const std::string& before);
+  int style_ = 0;
+  bool locked_ = false;
+  TextEdit e_;
+};
+
+}  // namespace kelvaro
