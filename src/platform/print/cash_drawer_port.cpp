@@ -1,0 +1,81 @@
+// Drawer code bytes and the "LPT1" port.
+#include "platform/print/cash_drawer_port.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <charconv>
+#include <cmath>
+#include <cstring>
+#include <fstream>
+#include <optional>
+
+#include "platform/print/cups_client.h"
+#include "platform/value/runtime_error.h"
+
+namespace kelvaro {
+
+namespace {
+
+constexpr int kDeviceUnavailable = 68;
+constexpr int kDeviceIoError = 57;
+
+std::string trimmed(std::string_view text) {
+  const auto first = text.find_first_not_of(" \t\r\n");
+  if (first == std::string_view::npos) return {};
+  return std::string(text.substr(first, text.find_last_not_of(" \t\r\n") - first + 1));
+}
+
+std::optional<unsigned char> byteOf(const std::string& code) {
+  double value = 0;
+  const char* end = code.data() + code.size();
+  const auto [stop, error] = std::from_chars(code.data(), end, value);
+  if (error != std::errc() || stop != end || !std::isfinite(value)) return std::nullopt;
+  const double whole = std::nearbyint(value);  // halves to even, as the original rounded
+  if (whole < 0 || whole > 255) return std::nullopt;
+  return static_cast<unsigned char>(whole);
+}
+
+}  // namespace
+
+std::string drawerCodeBytes(const std::vector<std::string>& codes) {
+  std::string bytes;
+  for (const std::string& raw : codes) {
+    const std::string code = trimmed(raw);
+    if (code.empty()) break;
+    const auto byte = byteOf(code);
+    if (!byte) return {};
+    bytes.push_back(static_cast<char>(*byte));
+  }
+  if (bytes.empty()) return {};
+  return bytes + "\r\n";
+}
+
+std::string ParallelPort::target() {
+  if (!std::filesystem::exists(mappingFile_)) std::ofstream(mappingFile_) << kDefaultDevice << "\n";
+  std::ifstream in(mappingFile_);
+  std::string line;
+  std::getline(in, line);
+  return trimmed(line);
+}
+
+void ParallelPort::write(std::string_view bytes) {
+  const std::string device = target();
+  if (device.rfind("cups:", 0) == 0) {
+    submitCupsJob(device.substr(5), "LPT1", kCupsRaw, bytes);
+    return;
+  }
+  if (device.empty()) throw RuntimeError(kDeviceUnavailable, "Device unavailable: \"LPT1\" names no device", "LPT1");
+  // Never create a file in place of a device; never wait on a busy printer.
+  const int fd = ::open(device.c_str(), O_WRONLY | O_APPEND | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0)
+    throw RuntimeError(kDeviceUnavailable, "Device unavailable: " + device + ": " + std::strerror(errno), "LPT1");
+  const ssize_t written = bytes.empty() ? 0 : ::write(fd, bytes.data(), bytes.size());
+  const int writeError = errno;
+  ::close(fd);
+  if (written != static_cast<ssize_t>(bytes.size()))
+    throw RuntimeError(kDeviceIoError, "Device I/O error: " + device + ": " + std::strerror(writeError), "LPT1");
+}
+
+}  // namespace kelvaro

@@ -1,0 +1,63 @@
+// Job submission and the destination list through libcups.
+#include "platform/print/cups_client.h"
+
+#include <cups/cups.h>
+
+#include <algorithm>
+#include <cctype>
+
+#include "platform/print/printers.h"
+#include "platform/value/runtime_error.h"
+
+namespace kelvaro {
+
+namespace {
+
+[[noreturn]] void cupsFailed(const std::string& what) {
+  throw RuntimeError(482, "Printer error: " + what + ": " + cupsLastErrorString(), "CUPS");
+}
+
+bool mentionsA4(const char* value) {
+  if (!value) return false;
+  std::string text(value);
+  std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
+  return text.find("a4") != std::string::npos;
+}
+
+}  // namespace
+
+void submitCupsJob(const std::string& queue, const std::string& title, const char* format, std::string_view data) {
+  const int job = cupsCreateJob(CUPS_HTTP_DEFAULT, queue.c_str(), title.c_str(), 0, nullptr);
+  if (job == 0) cupsFailed("cannot create a job on \"" + queue + "\"");
+  if (cupsStartDocument(CUPS_HTTP_DEFAULT, queue.c_str(), job, title.c_str(), format, 1) != HTTP_STATUS_CONTINUE) {
+    cupsCancelJob2(CUPS_HTTP_DEFAULT, queue.c_str(), job, 0);
+    cupsFailed("cannot send the job to \"" + queue + "\"");
+  }
+  if (cupsWriteRequestData(CUPS_HTTP_DEFAULT, data.data(), data.size()) != HTTP_STATUS_CONTINUE) {
+    cupsFinishDocument(CUPS_HTTP_DEFAULT, queue.c_str());
+    cupsCancelJob2(CUPS_HTTP_DEFAULT, queue.c_str(), job, 0);
+    cupsFailed("cannot send the job to \"" + queue + "\"");
+  }
+  if (cupsFinishDocument(CUPS_HTTP_DEFAULT, queue.c_str()) > IPP_STATUS_OK_EVENTS_COMPLETE)
+    cupsFailed("the job on \"" + queue + "\" was refused");
+}
+
+PrinterSetup systemPrinters() {
+  PrinterSetup setup;
+  cups_dest_t* dests = nullptr;
+  const int count = cupsGetDests2(CUPS_HTTP_DEFAULT, &dests);
+  for (int i = 0; i < count; ++i) {
+    const cups_dest_t& dest = dests[i];
+    if (dest.instance) continue;
+    const bool a4 = mentionsA4(cupsGetOption("media", dest.num_options, dest.options)) ||
+                    mentionsA4(cupsGetOption("PageSize", dest.num_options, dest.options));
+    setup.printers.push_back({dest.name, PrinterKind::Cups, a4 ? PaperSize::A4 : PaperSize::Letter});
+    if (dest.is_default) setup.defaultDevice = dest.name;
+  }
+  cupsFreeDests(count, dests);
+  setup.printers.push_back({"PDF", PrinterKind::PdfFolder, PaperSize::Letter});
+  if (setup.defaultDevice.empty()) setup.defaultDevice = "PDF";
+  return setup;
+}
+
+}  // namespace kelvaro
