@@ -11,9 +11,11 @@ constexpr int kReadOnly = 3027;
 constexpr int kTooFewParameters = 3061;     // unknown column, or parameters missing
 constexpr int kSyntaxError = 3075;
 constexpr int kTableNotFound = 3078;
+constexpr int kFieldNotUpdatable = 3164;
 constexpr int kRecordDeleted = 3167;
 constexpr int kDatabaseExists = 3204;
 constexpr int kLocked = 3218;
+constexpr int kInvalidOperation = 3219;
 constexpr int kFieldRequired = 3314;
 constexpr int kUnrecognizedFormat = 3343;
 }  // namespace kelvaro::err

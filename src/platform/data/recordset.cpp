@@ -1,17 +1,377 @@
-// Recordset: keyset over a query; the current row is read by key.
+// Recordset: opening (keyset over one table, or a read-only copy), moving,
+// reading fields and finding rows.
 #include "platform/data/recordset.h"
+
+#include <sqlite3.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cstring>
 
 #include "platform/data/data_errors.h"
 #include "platform/data/statement.h"
 
 namespace kelvaro {
 
-Recordset::Recordset(Database& db, const std::string&, const Params&) : db_(&db) {
-  throw RuntimeError(err::kReservedError, "Record sets are not available yet.", "DAO.Recordset");
+using detail::quoteIdentifier;
+using detail::sameName;
+using detail::Statement;
+
+namespace {
+
+constexpr const char* kSource = "DAO.Recordset";
+
+std::string upper(std::string s) {
+  for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  return s;
 }
 
-Recordset::~Recordset() = default;
+bool startsWithWord(const std::string& s, std::size_t& pos, const char* word) {
+  while (pos < s.size() && std::isspace(static_cast<unsigned char>(s[pos]))) ++pos;
+  std::size_t n = std::strlen(word);
+  if (s.size() < pos + n || !sameName(s.substr(pos, n), word)) return false;
+  if (pos + n < s.size() && (std::isalnum(static_cast<unsigned char>(s[pos + n])) || s[pos + n] == '_'))
+    return false;
+  pos += n;
+  return true;
+}
 
-void Recordset::detach() { db_ = nullptr; }
+// "SELECT [ALL] ..." with the row's key as its first column kv_key; empty for
+// other statements (DISTINCT would change what the rows are).
+std::string withKeyColumn(const std::string& sql) {
+  std::size_t pos = 0;
+  if (!startsWithWord(sql, pos, "select")) return {};
+  std::size_t afterSelect = pos;
+  if (startsWithWord(sql, pos, "distinct") || startsWithWord(sql, pos, "distinctrow")) return {};
+  pos = afterSelect;
+  if (startsWithWord(sql, pos, "all")) afterSelect = pos;
+  return sql.substr(0, afterSelect) + " rowid AS kv_key," + sql.substr(afterSelect);
+}
+
+}  // namespace
+
+// SQLite's affinity rules for a declared column type.
+Recordset::Affinity Recordset::affinityOf(const std::string& declared) {
+  std::string t = upper(declared);
+  if (t.find("INT") != std::string::npos) return Affinity::Integer;
+  for (const char* text : {"CHAR", "CLOB", "TEXT"})
+    if (t.find(text) != std::string::npos) return Affinity::Text;
+  if (t.empty() || t.find("BLOB") != std::string::npos) return Affinity::Other;
+  return Affinity::Real;
+}
+
+Recordset::Recordset(Database& db, const std::string& sqlOrTable, const Params& params) : db_(&db) {
+  std::string name = sqlOrTable;
+  name.erase(0, name.find_first_not_of(" \t\r\n"));
+  name.erase(name.find_last_not_of(" \t\r\n") + 1);
+  std::string sql = sqlOrTable;
+  if (!name.empty() && name.find_first_of(" \t\r\n(") == std::string::npos) {
+    if (db.tableExists(name))
+      sql = "SELECT * FROM " + quoteIdentifier(name) + " ORDER BY rowid";
+    else if (db.viewExists(name))
+      sql = "SELECT * FROM " + quoteIdentifier(name);
+    else
+      throw RuntimeError(err::kTableNotFound, "Cannot find the input table or query '" + name + "'.", kSource);
+  }
+  try {
+    if (!openKeyset(sql, params)) openCopy(sql, params);
+  } catch (...) {
+    if (!copyTable_.empty()) sqlite3_exec(db.handle(), ("DROP TABLE IF EXISTS temp." + copyTable_).c_str(), nullptr, nullptr, nullptr);
+    throw;
+  }
+  db.registerRecordset(this);
+}
+
+Recordset::~Recordset() {
+  try {
+    close();
+  } catch (...) {
+  }
+}
+
+void Recordset::close() {
+  if (!db_) return;
+  endEdit();
+  fetch_.reset();
+  if (!copyTable_.empty())
+    sqlite3_exec(db_->handle(), ("DROP TABLE IF EXISTS temp." + copyTable_).c_str(), nullptr, nullptr, nullptr);
+  db_->unregisterRecordset(this);
+  db_ = nullptr;
+}
+
+void Recordset::detach() {
+  fetch_.reset();
+  db_ = nullptr;
+}
+
+Database& Recordset::db() const {
+  if (!db_) throw RuntimeError(err::kObjectInvalid, "Object invalid or no longer set.", kSource);
+  return *db_;
+}
+
+// A query whose every column is a plain field of one table: keep the keys,
+// read rows from the table, write back to it. False for any other query.
+bool Recordset::openKeyset(const std::string& sql, const Params& params) {
+  Database& d = db();
+  Statement probe(d, sql);
+  int n = probe.columnCount();
+  if (n == 0) throw RuntimeError(err::kInvalidOperation, "Invalid operation: not a query returning rows.", kSource);
+  std::string table;
+  for (int i = 0; i < n; ++i) {
+    const char* t = sqlite3_column_table_name(probe.get(), i);
+    const char* schema = sqlite3_column_database_name(probe.get(), i);
+    if (!t || !schema || std::strcmp(schema, "main") != 0 || (i > 0 && !sameName(table, t))) return false;
+    table = t;
+  }
+
+  Statement info(d, "SELECT name, type, dflt_value, pk FROM pragma_table_info(?)");
+  info.bind({table});
+  struct Field {
+    std::string name, type, defaultSql;
+    bool key;
+  };
+  std::vector<Field> fields;
+  int keyParts = 0;
+  while (info.step()) {
+    Variant dflt = info.column(2);
+    fields.push_back({info.column(0).asText(), info.column(1).asText(), dflt.isText() ? dflt.asText() : "",
+                      info.column(3).asInteger() > 0});
+    keyParts += fields.back().key;
+  }
+  for (const Field& f : fields)
+    if (f.key && keyParts == 1 && upper(f.type) == "INTEGER") counterName_ = f.name;
+  autoIncrement_ = upper(d.scalar("SELECT sql FROM sqlite_schema WHERE name = ?", {table}).toTextOrEmpty())
+                       .find("AUTOINCREMENT") != std::string::npos;
+
+  int keyIndex = -1;
+  for (int i = 0; i < n; ++i) {
+    Column c;
+    c.name = probe.columnName(i);
+    c.sourceName = sqlite3_column_origin_name(probe.get(), i);
+    for (const Field& f : fields) {
+      if (!sameName(f.name, c.sourceName)) continue;
+      c.affinity = affinityOf(f.type);
+      c.defaultSql = f.defaultSql;
+    }
+    if (!counterName_.empty() && sameName(c.sourceName, counterName_)) keyIndex = i;
+    columns_.push_back(std::move(c));
+  }
+
+  std::string keySql = sql;
+  if (keyIndex >= 0) {
+    findSource_ = "SELECT " + quoteIdentifier(columns_[static_cast<std::size_t>(keyIndex)].name) +
+                  " AS kv_key, * FROM (" + sql + ")";
+  } else {
+    keySql = withKeyColumn(sql);
+    if (keySql.empty()) return columns_.clear(), false;
+    try {
+      Statement check(d, keySql);
+      const char* t = sqlite3_column_table_name(check.get(), 0);
+      if (!t || !sameName(t, table)) return columns_.clear(), false;
+    } catch (const RuntimeError&) {
+      return columns_.clear(), false;
+    }
+    keyIndex = 0;
+    findSource_ = keySql;
+  }
+  findParams_ = params;
+  baseTable_ = table;
+
+  Statement keys(d, keySql);
+  keys.bind(params);
+  while (keys.step())
+    if (sqlite3_column_type(keys.get(), keyIndex) != SQLITE_NULL) keys_.push_back(keys.columnInt64(keyIndex));
+
+  std::string fetch = "SELECT ";
+  for (std::size_t i = 0; i < columns_.size(); ++i) fetch += (i ? ", " : "") + quoteIdentifier(columns_[i].sourceName);
+  fetch_ = std::make_unique<Statement>(d, fetch + " FROM " + quoteIdentifier(table) + " WHERE rowid = ?");
+  return true;
+}
+
+// Any other query: its rows are copied, in order, into a temporary table
+// whose text compares without regard to case; the record set is read-only.
+void Recordset::openCopy(const std::string& sql, const Params& params) {
+  Database& d = db();
+  Statement probe(d, sql);
+  int n = probe.columnCount();
+  copyTable_ = "kv_copy_" + std::to_string(++d.tempSerial_);
+  std::string create = "CREATE TEMP TABLE " + copyTable_ + " (";
+  std::vector<std::string> used;
+  for (int i = 0; i < n; ++i) {
+    Column c;
+    c.name = probe.columnName(i);
+    std::string unique = c.name;
+    for (int k = 2; std::any_of(used.begin(), used.end(), [&](const std::string& u) { return sameName(u, unique); });
+         ++k)
+      unique = c.name + "_" + std::to_string(k);
+    used.push_back(unique);
+    create += (i ? ", " : "") + quoteIdentifier(unique) + " COLLATE NOCASE";
+    columns_.push_back(std::move(c));
+  }
+  d.executeScript(create + ")");
+  std::size_t pos = 0;
+  std::string source = startsWithWord(sql, pos, "select") ? sql : "SELECT * FROM (" + sql + ")";
+  d.execute("INSERT INTO temp." + copyTable_ + " " + source, params);
+
+  Statement keys(d, "SELECT rowid FROM temp." + copyTable_ + " ORDER BY rowid");
+  keys.bind({});
+  while (keys.step()) keys_.push_back(keys.columnInt64(0));
+  findSource_ = "SELECT rowid AS kv_key, * FROM temp." + copyTable_;
+  fetch_ = std::make_unique<Statement>(d, "SELECT * FROM temp." + copyTable_ + " WHERE rowid = ?");
+}
+
+// --- Position ---------------------------------------------------------------
+
+bool Recordset::eof() const {
+  db();
+  return keys_.empty() || position_ >= static_cast<std::int64_t>(keys_.size());
+}
+
+bool Recordset::bof() const {
+  db();
+  return keys_.empty() || position_ < 0;
+}
+
+std::int64_t Recordset::recordCount() const {
+  db();
+  return static_cast<std::int64_t>(keys_.size());
+}
+
+std::int64_t Recordset::absolutePosition() const {
+  return eof() || bof() || currentDeleted_ ? -1 : position_;
+}
+
+void Recordset::setAbsolutePosition(std::int64_t position) {
+  db();
+  if (position < 0 || position >= static_cast<std::int64_t>(keys_.size()))
+    throw RuntimeError(err::kInvalidArgument, "Invalid argument.", kSource);
+  moveTo(position);
+}
+
+void Recordset::moveTo(std::int64_t position) {
+  // Moving away drops an edit that was not updated, as the engine did.
+  endEdit();
+  position_ = position;
+  currentDeleted_ = false;
+  rowLoaded_ = false;
+}
+
+void Recordset::moveFirst() {
+  if (recordCount() == 0) throw RuntimeError(err::kNoCurrentRecord, "No current record.", kSource);
+  moveTo(0);
+}
+
+void Recordset::moveLast() {
+  if (recordCount() == 0) throw RuntimeError(err::kNoCurrentRecord, "No current record.", kSource);
+  moveTo(recordCount() - 1);
+}
+
+void Recordset::moveNext() {
+  // After a delete the position already holds the row that followed.
+  if (currentDeleted_) return moveTo(position_);
+  if (eof()) throw RuntimeError(err::kNoCurrentRecord, "No current record.", kSource);
+  moveTo(position_ + 1);
+}
+
+void Recordset::movePrevious() {
+  if (currentDeleted_) return moveTo(position_ - 1);
+  if (bof()) throw RuntimeError(err::kNoCurrentRecord, "No current record.", kSource);
+  moveTo(position_ - 1);
+}
+
+void Recordset::requireCurrent() const {
+  if (eof() || bof()) throw RuntimeError(err::kNoCurrentRecord, "No current record.", kSource);
+  if (currentDeleted_) throw RuntimeError(err::kRecordDeleted, "Record is deleted.", kSource);
+}
+
+const std::vector<Variant>& Recordset::currentRow() {
+  requireCurrent();
+  if (rowLoaded_) return row_;
+  fetch_->reset();
+  fetch_->bindOne(1, Variant(static_cast<long long>(keys_[static_cast<std::size_t>(position_)])));
+  if (!fetch_->step()) {
+    // Deleted since the record set was opened, by this or another terminal.
+    throw RuntimeError(err::kRecordDeleted, "Record is deleted.", kSource);
+  }
+  row_.resize(columns_.size());
+  for (std::size_t i = 0; i < columns_.size(); ++i) row_[i] = fetch_->column(static_cast<int>(i));
+  fetch_->reset();
+  rowLoaded_ = true;
+  return row_;
+}
+
+// --- Fields -----------------------------------------------------------------
+
+int Recordset::fieldCount() const {
+  db();
+  return static_cast<int>(columns_.size());
+}
+
+std::string Recordset::fieldName(int index) const {
+  if (index < 0 || index >= fieldCount())
+    throw RuntimeError(err::kItemNotFound, "Item not found in this collection.", "DAO.Fields");
+  return columns_[static_cast<std::size_t>(index)].name;
+}
+
+int Recordset::indexOf(const std::string& name) const {
+  db();
+  for (std::size_t i = 0; i < columns_.size(); ++i)
+    if (sameName(columns_[i].name, name)) return static_cast<int>(i);
+  throw RuntimeError(err::kItemNotFound, "Item not found in this collection: " + name, "DAO.Fields");
+}
+
+Variant Recordset::field(const std::string& name) { return field(indexOf(name)); }
+
+Variant Recordset::field(int index) {
+  fieldName(index);  // checks the index
+  if (editMode_ != EditMode::None) return buffer_[static_cast<std::size_t>(index)];
+  return currentRow()[static_cast<std::size_t>(index)];
+}
+
+// --- Finding ----------------------------------------------------------------
+
+bool Recordset::find(const std::string& condition, const Params& params, std::int64_t from, int step) {
+  Database& d = db();
+  Params all = findParams_;
+  all.insert(all.end(), params.begin(), params.end());
+  // The condition runs as SQL over the record set's own query, so it sees
+  // the same fields, collations and functions; the keys it yields are then
+  // looked up in the record set's order.
+  Statement st(d, "SELECT kv_key FROM (" + findSource_ + ") WHERE (" + condition + ")");
+  st.bind(all);
+  std::vector<std::int64_t> matches;
+  while (st.step())
+    if (sqlite3_column_type(st.get(), 0) != SQLITE_NULL) matches.push_back(st.columnInt64(0));
+  std::sort(matches.begin(), matches.end());
+  noMatch_ = true;
+  if (matches.empty()) return false;
+  auto count = static_cast<std::int64_t>(keys_.size());
+  for (std::int64_t i = from; i >= 0 && i < count; i += step) {
+    if (std::binary_search(matches.begin(), matches.end(), keys_[static_cast<std::size_t>(i)])) {
+      moveTo(i);
+      noMatch_ = false;
+      return true;
+    }
+  }
+  return false;
+}
+
+bool Recordset::findFirst(const std::string& condition, const Params& params) {
+  return find(condition, params, 0, 1);
+}
+
+bool Recordset::findLast(const std::string& condition, const Params& params) {
+  return find(condition, params, recordCount() - 1, -1);
+}
+
+bool Recordset::findNext(const std::string& condition, const Params& params) {
+  std::int64_t from = std::max<std::int64_t>(currentDeleted_ ? position_ : position_ + 1, 0);
+  return find(condition, params, from, 1);
+}
+
+bool Recordset::findPrevious(const std::string& condition, const Params& params) {
+  std::int64_t from = std::min(position_ - 1, recordCount() - 1);
+  return find(condition, params, from, -1);
+}
 
 }  // namespace kelvaro

@@ -77,37 +77,38 @@ class Recordset {
   Recordset(Database& db, const std::string& sqlOrTable, const Params& params);
   void detach();  // the database closed
 
+  enum class Affinity { Text, Integer, Real, Other };
   struct Column {
     std::string name;         // as the query names it
     std::string sourceName;   // the table's field, empty for read-only columns
-    enum class Affinity { Text, Number, Other } affinity = Affinity::Other;
+    Affinity affinity = Affinity::Other;
+    std::string defaultSql;   // the table's default expression, if any
   };
 
+  static Affinity affinityOf(const std::string& declared);
   Database& db() const;
-  void openOnTable(const std::string& table);
-  bool openOnQuery(const std::string& sql, const Params& params);
-  void openAsCopy(const std::string& sql, const Params& params);
-  void loadKeys(const std::string& sql, const Params& params, int keyColumn);
-  void describeColumns(const std::string& table);
+  bool openKeyset(const std::string& sql, const Params& params);
+  void openCopy(const std::string& sql, const Params& params);
+  void loadKeys(const std::string& sql, const Params& params);
   int indexOf(const std::string& name) const;
   void requireCurrent() const;
+  void requireUpdatable() const;
   const std::vector<Variant>& currentRow();
-  std::vector<std::int64_t> matchingKeys(const std::string& condition, const Params& params);
-  bool find(const std::string& condition, const Params& params, std::int64_t from, int direction);
+  void moveTo(std::int64_t position);
+  bool find(const std::string& condition, const Params& params, std::int64_t from, int step);
   Variant convertForField(const Column& column, const Variant& value) const;
   std::int64_t reserveCounter();
-  void dropCopy();
+  void endEdit();
 
   Database* db_;
   std::vector<Column> columns_;
-  std::string baseTable_;   // table that edits write to; empty: read-only
-  std::string copyTable_;   // temporary copy of a read-only query
-  int counterColumn_ = -1;  // the table's INTEGER PRIMARY KEY among columns_
-  std::string counterName_; // its name in the table, when it has one
-  std::string findSource_;  // SQL whose column "kv_key" is the key, for finds
+  std::string baseTable_;    // table that edits write to; empty: read-only
+  std::string copyTable_;    // temporary copy of a read-only query
+  std::string counterName_;  // the base table's INTEGER PRIMARY KEY, if any
+  bool autoIncrement_ = false;
+  std::string findSource_;   // SQL with the key as column kv_key, for finds
   Params findParams_;
-  std::string fetchSql_;    // one row by key
-  std::unique_ptr<detail::Statement> fetch_;
+  std::unique_ptr<detail::Statement> fetch_;  // one row by key
 
   std::vector<std::int64_t> keys_;
   std::int64_t position_ = 0;  // -1 = BOF, keys_.size() = EOF
@@ -118,6 +119,8 @@ class Recordset {
   EditMode editMode_ = EditMode::None;
   std::vector<Variant> buffer_;
   std::vector<bool> dirty_;
+  std::vector<Variant> defaults_;  // the table's defaults, read at the first AddNew
+  bool defaultsLoaded_ = false;
   std::int64_t reservedKey_ = 0;
   bool noMatch_ = false;
 };

@@ -1,0 +1,171 @@
+// Recordset editing: Edit, AddNew (with its counter reserved at once),
+// Update, CancelUpdate and Delete, written to the base table by rowid.
+#include <sqlite3.h>
+
+#include "platform/data/data_errors.h"
+#include "platform/data/recordset.h"
+#include "platform/data/statement.h"
+#include "platform/value/numbers.h"
+
+namespace kelvaro {
+
+using detail::quoteIdentifier;
+using detail::sameName;
+
+namespace {
+constexpr const char* kSource = "DAO.Recordset";
+}
+
+void Recordset::requireUpdatable() const {
+  db();
+  if (!updatable()) throw RuntimeError(err::kReadOnly, "Cannot update. Database or object is read-only.", kSource);
+}
+
+void Recordset::endEdit() {
+  editMode_ = EditMode::None;
+  buffer_.clear();
+  dirty_.clear();
+  reservedKey_ = 0;
+}
+
+void Recordset::edit() {
+  requireUpdatable();
+  requireCurrent();
+  endEdit();
+  rowLoaded_ = false;  // edit the row as it stands now
+  buffer_ = currentRow();
+  dirty_.assign(columns_.size(), false);
+  editMode_ = EditMode::Edit;
+}
+
+void Recordset::addNew() {
+  requireUpdatable();
+  endEdit();
+  Database& d = db();
+  if (!defaultsLoaded_) {
+    defaults_.assign(columns_.size(), Variant::null());
+    for (std::size_t i = 0; i < columns_.size(); ++i)
+      if (!columns_[i].defaultSql.empty()) defaults_[i] = d.scalar("SELECT " + columns_[i].defaultSql);
+    defaultsLoaded_ = true;
+  }
+  buffer_ = defaults_;
+  dirty_.assign(columns_.size(), false);
+  reservedKey_ = reserveCounter();
+  for (std::size_t i = 0; i < columns_.size(); ++i)
+    if (reservedKey_ && sameName(columns_[i].sourceName, counterName_)) buffer_[i] = Variant(static_cast<long long>(reservedKey_));
+  editMode_ = EditMode::AddNew;
+}
+
+// Takes the next counter value for good, so that the new row's id can be
+// read before Update and no other terminal gets it; a cancelled AddNew
+// leaves a gap, as the engine's counters did.
+std::int64_t Recordset::reserveCounter() {
+  if (counterName_.empty()) return 0;
+  Database& d = db();
+  Database::Transaction tx(d);
+  Variant top = d.scalar("SELECT max(rowid) FROM " + quoteIdentifier(baseTable_));
+  std::int64_t next = top.isNull() ? 0 : top.toInt64();
+  if (autoIncrement_) {
+    Variant seq = d.scalar("SELECT seq FROM sqlite_sequence WHERE name = ?", {baseTable_});
+    if (!seq.isNull()) next = std::max(next, seq.toInt64());
+    ++next;
+    if (seq.isNull())
+      d.execute("INSERT INTO sqlite_sequence (name, seq) VALUES (?, ?)", {baseTable_, static_cast<long long>(next)});
+    else
+      d.execute("UPDATE sqlite_sequence SET seq = ? WHERE name = ?", {static_cast<long long>(next), baseTable_});
+  } else {
+    ++next;  // a table without AUTOINCREMENT: the best guess, checked by its key at Update
+  }
+  tx.commit();
+  return next;
+}
+
+void Recordset::setField(const std::string& name, const Variant& value) { setField(indexOf(name), value); }
+
+void Recordset::setField(int index, const Variant& value) {
+  fieldName(index);  // checks the index
+  if (editMode_ == EditMode::None)
+    throw RuntimeError(err::kUpdateWithoutEdit, "Update or CancelUpdate without AddNew or Edit.", kSource);
+  const Column& column = columns_[static_cast<std::size_t>(index)];
+  if (column.sourceName.empty() || sameName(column.sourceName, counterName_))
+    throw RuntimeError(err::kFieldNotUpdatable, "Field '" + column.name + "' can't be updated.", "DAO.Field");
+  buffer_[static_cast<std::size_t>(index)] = convertForField(column, value);
+  dirty_[static_cast<std::size_t>(index)] = true;
+}
+
+// The value as the field stores it: text fields take the value's text,
+// number fields its number; text that is no number raises 3421.
+Variant Recordset::convertForField(const Column& column, const Variant& value) const {
+  if (value.isNull() || value.isEmpty()) return Variant::null();
+  try {
+    switch (column.affinity) {
+      case Affinity::Text: return value.isText() ? value : Variant(CStr(value));
+      case Affinity::Integer: return Variant(static_cast<long long>(CLng(value)));
+      case Affinity::Real: return value.kind() == Variant::Kind::Integer ? value : Variant(CDbl(value));
+      case Affinity::Other: break;
+    }
+  } catch (const RuntimeError& e) {
+    if (e.number() != err::kTypeMismatch) throw;
+    throw RuntimeError(err::kDataTypeConversion, "Data type conversion error.", "DAO.Field");
+  }
+  return value;
+}
+
+void Recordset::update() {
+  Database& d = db();
+  if (editMode_ == EditMode::None)
+    throw RuntimeError(err::kUpdateWithoutEdit, "Update or CancelUpdate without AddNew or Edit.", kSource);
+  std::string names, values;
+  Params params;
+  for (std::size_t i = 0; i < columns_.size(); ++i) {
+    if (!dirty_[i]) continue;
+    names += (params.empty() ? "" : ", ") + quoteIdentifier(columns_[i].sourceName);
+    values += params.empty() ? "?" : ", ?";
+    if (editMode_ == EditMode::Edit) names += " = ?";
+    params.push_back(buffer_[i]);
+  }
+  std::string table = quoteIdentifier(baseTable_);
+  if (editMode_ == EditMode::Edit) {
+    if (!params.empty()) {
+      params.emplace_back(static_cast<long long>(keys_[static_cast<std::size_t>(position_)]));
+      if (d.execute("UPDATE " + table + " SET " + names + " WHERE rowid = ?", params) == 0)
+        throw RuntimeError(err::kRecordDeleted, "Record is deleted.", kSource);
+    }
+    endEdit();
+    rowLoaded_ = false;
+    return;
+  }
+  if (reservedKey_) {
+    names += (params.empty() ? "" : ", ") + quoteIdentifier(counterName_);
+    values += params.empty() ? "?" : ", ?";
+    params.emplace_back(static_cast<long long>(reservedKey_));
+  }
+  // A failure (a duplicate key) leaves the new row open for another try.
+  if (params.empty())
+    d.execute("INSERT INTO " + table + " DEFAULT VALUES");
+  else
+    d.execute("INSERT INTO " + table + " (" + names + ") VALUES (" + values + ")", params);
+  std::int64_t key = reservedKey_ ? reservedKey_ : d.lastInsertId();
+  bool atEof = position_ >= static_cast<std::int64_t>(keys_.size());
+  keys_.push_back(key);
+  if (atEof) position_ = static_cast<std::int64_t>(keys_.size());
+  endEdit();
+}
+
+void Recordset::cancelUpdate() {
+  db();
+  endEdit();
+}
+
+void Recordset::deleteCurrent() {
+  requireUpdatable();
+  requireCurrent();
+  endEdit();
+  auto at = keys_.begin() + position_;
+  db().execute("DELETE FROM " + quoteIdentifier(baseTable_) + " WHERE rowid = ?", {static_cast<long long>(*at)});
+  keys_.erase(at);
+  currentDeleted_ = true;
+  rowLoaded_ = false;
+}
+
+}  // namespace kelvaro

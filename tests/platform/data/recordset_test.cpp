@@ -1,0 +1,268 @@
+// Recordset: moving, fields, finding, editing, adding and deleting rows.
+#include "platform/data/recordset.h"
+
+#include "database_fixture.h"
+#include "platform/data/data_errors.h"
+
+namespace kelvaro {
+namespace {
+
+using Type = FieldDef::Type;
+
+// A small employee table: ids 1..3, one name in capitals, one Null.
+class RecordsetTest : public testing::DatabaseTest {
+ protected:
+  RecordsetTest() {
+    db_->createTable("tblemployee", {{"ID", Type::Counter}, {"empid"}, {"Name"}, {"Rate", Type::Double}});
+    db_->createUniqueIndex("tblemployee", "Name");
+    db_->execute("INSERT INTO tblemployee (empid, Name, Rate) VALUES ('100', 'ANNA', 9.5), "
+                 "('7', 'Bob', NULL), ('300', '', 12)");
+  }
+  std::unique_ptr<Recordset> open(const std::string& sql = "tblemployee", const Params& p = {}) {
+    return db_->openRecordset(sql, p);
+  }
+  Variant count() { return db_->scalar("SELECT count(*) FROM tblemployee"); }
+};
+
+// Moving through the rows; EOF and BOF at the ends; 3021 past them.
+TEST_F(RecordsetTest, Navigation) {
+  auto rs = open("select * from tblemployee order by ID desc");
+  EXPECT_EQ(rs->recordCount(), 3);
+  EXPECT_FALSE(rs->eof() || rs->bof());
+  EXPECT_EQ(rs->field("id"), Variant(3));
+  rs->moveLast();
+  EXPECT_EQ(rs->absolutePosition(), 2);
+  rs->moveNext();
+  EXPECT_TRUE(rs->eof());
+  EXPECT_EQ(errorOf([&] { rs->moveNext(); }), err::kNoCurrentRecord);
+  EXPECT_EQ(errorOf([&] { rs->field(0); }), err::kNoCurrentRecord);
+  rs->moveFirst();
+  rs->movePrevious();
+  EXPECT_TRUE(rs->bof());
+  EXPECT_EQ(errorOf([&] { rs->movePrevious(); }), err::kNoCurrentRecord);
+}
+
+// An empty record set is at both EOF and BOF; MoveFirst raises 3021.
+TEST_F(RecordsetTest, EmptyRecordset) {
+  auto rs = open("select * from tblemployee where empid = ?", {"none"});
+  EXPECT_TRUE(rs->eof() && rs->bof());
+  EXPECT_EQ(rs->recordCount(), 0);
+  EXPECT_EQ(errorOf([&] { rs->moveFirst(); }), err::kNoCurrentRecord);
+  EXPECT_FALSE(rs->findFirst("ID > 0"));
+  EXPECT_TRUE(rs->noMatch());
+}
+
+// Fields by name without regard to case and by index; Null is not ""; unknown names raise 3265.
+TEST_F(RecordsetTest, Fields) {
+  auto rs = open();
+  EXPECT_EQ(rs->fieldCount(), 4);
+  EXPECT_EQ(rs->fieldName(2), "Name");
+  EXPECT_EQ(rs->field("NAME"), Variant("ANNA"));
+  EXPECT_EQ(rs->field(3), Variant(9.5));
+  rs->moveNext();
+  EXPECT_TRUE(rs->field("rate").isNull());
+  rs->moveNext();
+  EXPECT_EQ(rs->field("name"), Variant(""));
+  EXPECT_EQ(errorOf([&] { rs->field("Nmae"); }), err::kItemNotFound);
+  EXPECT_EQ(errorOf([&] { rs->field(4); }), err::kItemNotFound);
+}
+
+// Finds move to the first, next, last or previous match; no match keeps the row and sets NoMatch.
+TEST_F(RecordsetTest, FindWithBoundValues) {
+  db_->execute("INSERT INTO tblemployee (empid, Name) VALUES ('7', 'Carl')");
+  auto rs = open();
+  EXPECT_TRUE(rs->findFirst("name = ?", {"anna"}));  // text compares without case
+  EXPECT_EQ(rs->absolutePosition(), 0);
+  EXPECT_TRUE(rs->findNext("empid = ?", {7}));  // a number against a text field
+  EXPECT_EQ(rs->field("Name"), Variant("Bob"));
+  EXPECT_TRUE(rs->findNext("empid = ?", {7}));
+  EXPECT_EQ(rs->field("Name"), Variant("Carl"));
+  EXPECT_FALSE(rs->findNext("empid = ?", {7}));
+  EXPECT_TRUE(rs->noMatch());
+  EXPECT_EQ(rs->field("Name"), Variant("Carl"));
+  EXPECT_TRUE(rs->findPrevious("empid = '7'"));
+  EXPECT_EQ(rs->field("Name"), Variant("Bob"));
+  EXPECT_TRUE(rs->findLast("rate is null"));
+  EXPECT_EQ(rs->field("Name"), Variant("Carl"));
+}
+
+// A find sees only the record set's own rows, in its own order, with the query's own values bound.
+TEST_F(RecordsetTest, FindWithinQuery) {
+  auto rs = open("select Name, empid from tblemployee where ID >= ? order by Name desc", {2});
+  EXPECT_EQ(rs->field("name"), Variant("Bob"));
+  EXPECT_TRUE(rs->findFirst("empid like ?", {"*0*"}));
+  EXPECT_EQ(rs->absolutePosition(), 1);
+  EXPECT_FALSE(rs->findFirst("name = 'ANNA'"));
+}
+
+// Edit + Update writes the row; a field write without Edit raises 3020; moving away drops an edit.
+TEST_F(RecordsetTest, EditAndUpdate) {
+  auto rs = open("select Name, Rate from tblemployee");
+  EXPECT_EQ(errorOf([&] { rs->setField("Rate", 1); }), err::kUpdateWithoutEdit);
+  rs->edit();
+  rs->setField("Rate", "10.25");
+  EXPECT_EQ(rs->field("rate"), Variant(10.25));
+  rs->update();
+  rs->moveNext();
+  rs->edit();
+  rs->setField("Name", "Robert");
+  rs->moveFirst();
+  EXPECT_EQ(db_->scalar("SELECT Rate FROM tblemployee WHERE ID = 1"), Variant(10.25));
+  EXPECT_EQ(db_->scalar("SELECT Name FROM tblemployee WHERE ID = 2"), Variant("Bob"));
+  EXPECT_EQ(errorOf([&] { rs->update(); }), err::kUpdateWithoutEdit);
+}
+
+// Values take the field's type: numbers become text in text fields; non-numbers in a number field raise 3421.
+TEST_F(RecordsetTest, FieldConversions) {
+  auto rs = open();
+  rs->edit();
+  rs->setField("empid", 12.5);
+  EXPECT_EQ(rs->field("empid"), Variant("12.5"));
+  rs->setField("Rate", Variant::null());
+  EXPECT_TRUE(rs->field("Rate").isNull());
+  for (Variant bad : {Variant("abc"), Variant("")})
+    EXPECT_EQ(errorOf([&] { rs->setField("Rate", bad); }), err::kDataTypeConversion);
+  EXPECT_EQ(errorOf([&] { rs->setField("ID", 5); }), err::kFieldNotUpdatable);
+}
+
+// AddNew gives the counter at once; Update stores the row under that id; the current row stays.
+TEST_F(RecordsetTest, AddNewCounterBeforeUpdate) {
+  auto rs = open("select * from tblemployee where empid = ?", {"100"});
+  rs->addNew();
+  Variant id = rs->field("ID");
+  EXPECT_EQ(id, Variant(4));
+  rs->setField("Name", "Dora");
+  rs->setField("empid", id);
+  rs->update();
+  EXPECT_EQ(db_->scalar("SELECT empid FROM tblemployee WHERE Name = 'Dora'"), Variant("4"));
+  EXPECT_EQ(rs->field("Name"), Variant("ANNA"));
+  EXPECT_EQ(rs->recordCount(), 2);
+  rs->moveLast();
+  EXPECT_EQ(rs->field("Name"), Variant("Dora"));
+}
+
+// CancelUpdate, or a record set closed without Update, leaves no row; the id is not given out again.
+TEST_F(RecordsetTest, AbandonedAddNewLeavesNoRow) {
+  auto rs = open();
+  rs->addNew();
+  rs->setField("Name", "Gone");
+  rs->cancelUpdate();
+  {
+    auto other = open();
+    other->addNew();
+    EXPECT_EQ(other->field("ID"), Variant(5));
+    other->setField("Name", "Also gone");
+  }
+  EXPECT_EQ(count(), Variant(3));
+  db_->execute("INSERT INTO tblemployee (Name) VALUES ('Next')");
+  EXPECT_EQ(db_->lastInsertId(), 6);
+}
+
+// Two terminals adding at once get different ids.
+TEST_F(RecordsetTest, ConcurrentAddNewGetsDistinctIds) {
+  auto otherDb = Database::open(file_);
+  auto mine = open();
+  auto theirs = otherDb->openRecordset("tblemployee");
+  mine->addNew();
+  theirs->addNew();
+  EXPECT_NE(mine->field("ID"), theirs->field("ID"));
+  theirs->setField("Name", "T");
+  theirs->update();
+  mine->setField("Name", "M");
+  mine->update();
+  EXPECT_EQ(count(), Variant(5));
+}
+
+// An id above 32767 is written, found and read back whole.
+TEST_F(RecordsetTest, LargeIdRoundTrip) {
+  db_->execute("INSERT INTO tblemployee (ID, Name) VALUES (70000, 'Big')");
+  auto rs = open();
+  EXPECT_TRUE(rs->findFirst("ID = ?", {70000}));
+  rs->addNew();
+  EXPECT_EQ(rs->field("ID"), Variant(70001));
+  rs->update();
+  EXPECT_EQ(db_->scalar("SELECT max(ID) FROM tblemployee"), Variant(70001));
+}
+
+// A duplicate in a unique index raises 3022 and keeps the new row open for a corrected Update.
+TEST_F(RecordsetTest, DuplicateKeyOnUpdate) {
+  auto rs = open();
+  rs->addNew();
+  rs->setField("Name", "anna");
+  EXPECT_EQ(errorOf([&] { rs->update(); }), err::kDuplicateKey);
+  EXPECT_EQ(rs->editMode(), Recordset::EditMode::AddNew);
+  rs->setField("Name", "Anna - New");
+  rs->update();
+  EXPECT_EQ(count(), Variant(4));
+}
+
+// Delete removes the row; the position has no current row (3167) until a move goes on to the next one.
+TEST_F(RecordsetTest, DeleteCurrent) {
+  auto rs = open();
+  rs->moveNext();
+  rs->deleteCurrent();
+  EXPECT_EQ(errorOf([&] { rs->field("Name"); }), err::kRecordDeleted);
+  rs->moveNext();
+  EXPECT_EQ(rs->field("Name"), Variant(""));
+  EXPECT_EQ(rs->recordCount(), 2);
+  EXPECT_EQ(count(), Variant(2));
+}
+
+// Deleting every row with the usual loop ends at EOF and leaves the table empty.
+TEST_F(RecordsetTest, DeleteLoop) {
+  auto rs = open();
+  while (!rs->eof()) {
+    rs->deleteCurrent();
+    rs->moveNext();
+  }
+  EXPECT_EQ(count(), Variant(0));
+}
+
+// A row another terminal deleted reads as 3167.
+TEST_F(RecordsetTest, RowDeletedElsewhere) {
+  auto rs = open();
+  Database::open(file_)->execute("DELETE FROM tblemployee WHERE ID = 2");
+  rs->moveNext();
+  EXPECT_EQ(errorOf([&] { rs->field("Name"); }), err::kRecordDeleted);
+  rs->moveNext();
+  EXPECT_EQ(rs->field("ID"), Variant(3));
+}
+
+// A query without the counter among its fields still edits its table's rows.
+TEST_F(RecordsetTest, QueryWithoutCounterIsUpdatable) {
+  auto rs = open("select Name from tblemployee where Name <> ''");
+  ASSERT_TRUE(rs->updatable());
+  ASSERT_TRUE(rs->findFirst("name = 'bob'"));
+  rs->edit();
+  rs->setField("Name", "Bobby");
+  rs->update();
+  EXPECT_EQ(db_->scalar("SELECT Name FROM tblemployee WHERE ID = 2"), Variant("Bobby"));
+}
+
+// Joins, groups and expressions are read-only (3027) but read and find as usual, text without case.
+TEST_F(RecordsetTest, ReadOnlyQueries) {
+  auto rs = open("select Name, count(*) AS n, Rate * 2 AS twice from tblemployee group by Name order by Name");
+  EXPECT_FALSE(rs->updatable());
+  EXPECT_EQ(rs->recordCount(), 3);
+  EXPECT_EQ(rs->field("name"), Variant(""));
+  EXPECT_TRUE(rs->findFirst("Name = ?", {"anna"}));
+  EXPECT_EQ(rs->field("twice"), Variant(19.0));
+  EXPECT_EQ(errorOf([&] { rs->edit(); }), err::kReadOnly);
+  EXPECT_EQ(errorOf([&] { rs->addNew(); }), err::kReadOnly);
+  EXPECT_EQ(errorOf([&] { rs->deleteCurrent(); }), err::kReadOnly);
+}
+
+// A closed record set, or one whose database closed, raises 3420; a missing table raises 3078.
+TEST_F(RecordsetTest, InvalidObjects) {
+  auto rs = open();
+  rs->close();
+  EXPECT_EQ(errorOf([&] { rs->eof(); }), err::kObjectInvalid);
+  auto orphan = open();
+  db_.reset();
+  EXPECT_EQ(errorOf([&] { orphan->addNew(); }), err::kObjectInvalid);
+  db_ = Database::open(file_);
+  EXPECT_EQ(errorOf([&] { open("tblMissing"); }), err::kTableNotFound);
+}
+
+}  // namespace
+}  // namespace kelvaro
