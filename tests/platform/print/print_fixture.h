@@ -3,12 +3,18 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 
 #include "platform/print/capture_sink.h"
 #include "platform/print/printers.h"
 
 namespace kelvaro::test {
+
+// A picture file of the test data (4 x 3 pixels each).
+inline std::filesystem::path testPicture(const char* name) {
+  return std::filesystem::path(__FILE__).parent_path() / "pictures" / name;
+}
 
 class CapturedPrinter : public ::testing::Test {
  protected:
