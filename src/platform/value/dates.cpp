@@ -235,8 +235,8 @@ std::string DateToText(DateTime t) {
   const int hour12 = f.hour % 12 == 0 ? 12 : f.hour % 12;
   char time[32];
   std::snprintf(time, sizeof time, "%d:%02d:%02d %s", hour12, f.minute, f.second, f.hour < 12 ? "AM" : "PM");
-  if (seconds == 0) return date;
   if (day == 0) return time;
+  if (seconds == 0) return date;
   return date + " " + time;
 }
 

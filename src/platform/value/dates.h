@@ -68,7 +68,7 @@ std::int64_t DayNumber(DateTime t);
 int SecondsOfDay(DateTime t);
 
 // The date as CStr writes it: "12/17/2026", "6:30:00 PM", or both with a
-// blank between; midnight shows the date alone, serial day 0 the time alone.
+// blank between; serial day 0 shows the time alone, midnight the date alone.
 std::string DateToText(DateTime t);
 
 }  // namespace kelvaro

@@ -25,7 +25,8 @@ std::string Format(const Variant& value, std::string_view pattern = {});
 std::string FormatNumber(double value, std::string_view pattern);
 std::string FormatDateTime(DateTime value, std::string_view pattern);
 
-// True when the pattern holds date or time placeholders outside quotes.
+// True when the pattern holds date or time placeholders outside quotes and
+// no digit placeholder (0 or #).
 bool IsDatePattern(std::string_view pattern);
 
 }  // namespace kelvaro

@@ -125,11 +125,15 @@ std::string halfDayText(const std::string& spelling, bool pm) {
 
 }  // namespace
 
+// A pattern with a digit placeholder is a number pattern, whatever letters
+// its literal text holds ("0.00 lbs").
 bool IsDatePattern(std::string_view pattern) {
+  bool datePart = false;
   for (const auto& token : tokenise(pattern)) {
-    if (token.part != DatePart::Literal) return true;
+    if (token.part != DatePart::Literal) datePart = true;
+    else if (token.text == "0" || token.text == "#") return false;
   }
-  return false;
+  return datePart;
 }
 
 std::string FormatDateTime(DateTime value, std::string_view pattern) {

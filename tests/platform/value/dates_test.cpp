@@ -145,6 +145,7 @@ TEST(Dates, PartsOfADate) {
 TEST(Dates, DateToTextShowsWhatIsSet) {
   EXPECT_EQ(DateToText(at(2026, 12, 17)), "12/17/2026");
   EXPECT_EQ(DateToText(TimeSerial(9, 7, 0)), "9:07:00 AM");
+  EXPECT_EQ(DateToText(DateTime{0.0}), "12:00:00 AM");
   EXPECT_EQ(DateToText(at(2008, 1, 5, 0, 0, 1)), "1/5/2008 12:00:01 AM");
   EXPECT_EQ(DateToText(at(2026, 12, 17, 12, 0)), "12/17/2026 12:00:00 PM");
 }

@@ -43,7 +43,8 @@ INSTANTIATE_TEST_SUITE_P(Format, NumberPatterns, ::testing::Values(
     FormatCase{-5, "0;(0);\"zero\"", "(5)"}, FormatCase{0, "0;(0);\"zero\"", "zero"},
     FormatCase{"12.5", "##.00", "12.50"}, FormatCase{"abc", "##.00", "abc"},
     FormatCase{"", "##.00", ""}, FormatCase{Variant::null(), "##.00", ""},
-    FormatCase{true, "Yes/No", "Yes"}, FormatCase{0, "On/Off", "Off"}));
+    FormatCase{true, "Yes/No", "Yes"}, FormatCase{0, "On/Off", "Off"},
+    FormatCase{2.5, "0.0 \"lbs\"", "2.5 lbs"}, FormatCase{2.5, "0.0 lbs", "2.5 lbs"}));
 
 class DatePatterns : public ::testing::TestWithParam<FormatCase> {};
 

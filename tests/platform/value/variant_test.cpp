@@ -22,10 +22,9 @@ int errorNumberOf(const std::function<void()>& f) {
 // CStr of each kind.
 TEST(Variant, ToTextOfEachKind) {
   const std::pair<Variant, const char*> cases[] = {
-      {Variant(), ""},        {Variant(42), "42"},         {Variant(-0.5), "-0.5"},
-      {Variant(2.50), "2.5"}, {Variant("x y"), "x y"},     {Variant(true), "True"},
-      {Variant(false), "False"}, {Variant(DateSerial(2026, 12, 17)), "12/17/2026"},
-      {Variant(std::int64_t{9'000'000'000}), "9000000000"}};
+      {{}, ""},           {42, "42"},     {-0.5, "-0.5"},  {2.50, "2.5"},
+      {"x y", "x y"},     {true, "True"}, {false, "False"}, {DateSerial(2026, 12, 17), "12/17/2026"},
+      {std::int64_t{9'000'000'000}, "9000000000"}};
   for (const auto& [value, expected] : cases) EXPECT_EQ(value.toText(), expected);
 }
 
@@ -53,8 +52,8 @@ TEST(Variant, NumbersFromText) {
 // Booleans: non-zero numbers and "True" in any case are true.
 TEST(Variant, ToBool) {
   const std::pair<Variant, bool> cases[] = {
-      {Variant("TRUE"), true}, {Variant("false"), false}, {Variant("-1"), true}, {Variant("0"), false},
-      {Variant(0.5), true},    {Variant(), false},        {Variant(0), false}};
+      {"TRUE", true}, {"false", false}, {"-1", true}, {"0", false},
+      {0.5, true},    {{}, false},      {0, false}};
   for (const auto& [value, expected] : cases) EXPECT_EQ(value.toBool(), expected) << value.toText();
   EXPECT_EQ(errorNumberOf([] { Variant("yes").toBool(); }), err::kTypeMismatch);
 }
