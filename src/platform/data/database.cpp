@@ -107,6 +107,7 @@ std::int64_t Database::execute(const std::string& sql, const Params& params) {
 
 void Database::executeScript(const std::string& sql) {
   char* message = nullptr;
+  functionError_.reset();
   int rc = sqlite3_exec(db_, sql.c_str(), nullptr, nullptr, &message);
   sqlite3_free(message);
   if (rc != SQLITE_OK) raise(rc, sql);

@@ -1,31 +1,131 @@
-// Registration of the original dialect's scalar functions and its LIKE.
+// Registration of the original dialect's scalar functions and its LIKE. Each
+// function is the runtime's own (platform/value), so a query computes what
+// the program would; their errors keep their numbers.
 #include "platform/data/sql_functions.h"
 
 #include <sqlite3.h>
+
+#include <array>
+
+#include "platform/value/format.h"
+#include "platform/value/numbers.h"
+#include "platform/value/text.h"
 
 namespace kelvaro {
 
 namespace {
 
-void likeFunction(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
-  // like(pattern, text): NULL when either side is NULL.
-  if (sqlite3_value_type(argv[0]) == SQLITE_NULL || sqlite3_value_type(argv[1]) == SQLITE_NULL) {
-    sqlite3_result_null(ctx);
-    return;
+using Args = std::array<Variant, 3>;
+using SqlFunction = Variant (*)(const Args& a, int argc);
+
+Variant text(std::string s) { return Variant(std::move(s)); }
+
+Variant valueOf(sqlite3_value* v) {
+  switch (sqlite3_value_type(v)) {
+    case SQLITE_INTEGER: return Variant(static_cast<long long>(sqlite3_value_int64(v)));
+    case SQLITE_FLOAT: return Variant(sqlite3_value_double(v));
+    case SQLITE_NULL: return Variant::null();
+    default: {
+      const auto* p = reinterpret_cast<const char*>(sqlite3_value_text(v));
+      return Variant(std::string(p ? p : "", static_cast<std::size_t>(sqlite3_value_bytes(v))));
+    }
   }
-  (void)argc;
-  auto text = [](sqlite3_value* v) {
-    const auto* p = reinterpret_cast<const char*>(sqlite3_value_text(v));
-    return std::string_view(p ? p : "", static_cast<std::size_t>(sqlite3_value_bytes(v)));
-  };
-  sqlite3_result_int(ctx, likeMatch(text(argv[1]), text(argv[0])) ? 1 : 0);
+}
+
+void setResult(sqlite3_context* ctx, const Variant& v) {
+  switch (v.kind()) {
+    case Variant::Kind::Empty:
+    case Variant::Kind::Null: sqlite3_result_null(ctx); break;
+    case Variant::Kind::Integer: sqlite3_result_int64(ctx, v.asInteger()); break;
+    case Variant::Kind::Double: sqlite3_result_double(ctx, v.asDouble()); break;
+    case Variant::Kind::Date: sqlite3_result_double(ctx, v.asDate().serial); break;
+    case Variant::Kind::Boolean: sqlite3_result_int64(ctx, v.asBoolean() ? -1 : 0); break;
+    case Variant::Kind::Text:
+      sqlite3_result_text64(ctx, v.asText().data(), v.asText().size(), SQLITE_TRANSIENT, SQLITE_UTF8);
+      break;
+  }
+}
+
+// Text functions work on a value's text (a number's CStr).
+std::string str(const Variant& v) { return v.isText() ? v.asText() : CStr(v); }
+
+struct Registration {
+  const char* name;
+  int argc;
+  bool nullGivesNull;  // a Null argument gives Null without calling
+  SqlFunction fn;
+};
+
+// left and right are keywords of SQLite's grammar; statements name them
+// str_left and str_right after translation (statement.h).
+const Registration kFunctions[] = {
+    {"trim", 1, true, [](const Args& a, int) { return text(Trim(str(a[0]))); }},
+    {"lcase", 1, true, [](const Args& a, int) { return text(LCase(str(a[0]))); }},
+    {"ucase", 1, true, [](const Args& a, int) { return text(UCase(str(a[0]))); }},
+    {"len", 1, true, [](const Args& a, int) { return Variant(static_cast<long long>(Len(str(a[0])))); }},
+    {"str_left", 2, true, [](const Args& a, int) { return text(Left(str(a[0]), CLng(a[1]))); }},
+    {"str_right", 2, true, [](const Args& a, int) { return text(Right(str(a[0]), CLng(a[1]))); }},
+    {"mid", 2, true, [](const Args& a, int) { return text(Mid(str(a[0]), CLng(a[1]))); }},
+    {"mid", 3, true, [](const Args& a, int) { return text(Mid(str(a[0]), CLng(a[1]), CLng(a[2]))); }},
+    {"instr", 2, true,
+     [](const Args& a, int) { return Variant(static_cast<long long>(InStr(str(a[0]), str(a[1]), 1, true))); }},
+    {"instr", 3, true,
+     [](const Args& a, int) {
+       return Variant(static_cast<long long>(InStr(str(a[1]), str(a[2]), CLng(a[0]), true)));
+     }},
+    {"val", 1, false, [](const Args& a, int) { return a[0].isNumber() ? Variant(CDbl(a[0])) : Variant(Val(str(a[0]))); }},
+    {"cstr", 1, false, [](const Args& a, int) { return text(CStr(a[0])); }},
+    {"cdbl", 1, false, [](const Args& a, int) { return Variant(CDbl(a[0])); }},
+    {"clng", 1, false, [](const Args& a, int) { return Variant(static_cast<long long>(CLng(a[0]))); }},
+    {"nz", 1, false, [](const Args& a, int) { return a[0].isNull() ? text("") : a[0]; }},
+    {"nz", 2, false, [](const Args& a, int) { return a[0].isNull() ? a[1] : a[0]; }},
+    {"format", 1, false, [](const Args& a, int) { return text(Format(a[0])); }},
+    {"format", 2, false, [](const Args& a, int) { return text(Format(a[0], str(a[1]))); }},
+};
+
+struct Binding {
+  std::optional<RuntimeError>* error;
+  SqlFunction fn;
+  bool nullGivesNull;
+};
+
+void callFunction(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
+  auto* binding = static_cast<Binding*>(sqlite3_user_data(ctx));
+  Args args;
+  for (int i = 0; i < argc && i < 3; ++i) {
+    args[static_cast<std::size_t>(i)] = valueOf(argv[i]);
+    if (binding->nullGivesNull && args[static_cast<std::size_t>(i)].isNull()) return sqlite3_result_null(ctx);
+  }
+  try {
+    setResult(ctx, binding->fn(args, argc));
+  } catch (const RuntimeError& e) {
+    *binding->error = e;
+    sqlite3_result_error(ctx, e.what(), -1);
+  }
+}
+
+std::string_view textOf(sqlite3_value* v) {
+  const auto* p = reinterpret_cast<const char*>(sqlite3_value_text(v));
+  return std::string_view(p ? p : "", static_cast<std::size_t>(sqlite3_value_bytes(v)));
+}
+
+// like(pattern, text); NULL when either side is NULL.
+void likeFunction(sqlite3_context* ctx, int, sqlite3_value** argv) {
+  if (sqlite3_value_type(argv[0]) == SQLITE_NULL || sqlite3_value_type(argv[1]) == SQLITE_NULL)
+    return sqlite3_result_null(ctx);
+  sqlite3_result_int(ctx, likeMatch(textOf(argv[1]), textOf(argv[0])) ? 1 : 0);
 }
 
 }  // namespace
 
 void registerSqlFunctions(Database& db) {
   constexpr int flags = SQLITE_UTF8 | SQLITE_DETERMINISTIC;
-  sqlite3_create_function_v2(db.handle(), "like", 2, flags, &db, likeFunction, nullptr, nullptr, nullptr);
+  sqlite3_create_function_v2(db.handle(), "like", 2, flags, nullptr, likeFunction, nullptr, nullptr, nullptr);
+  for (const Registration& r : kFunctions) {
+    auto* binding = new Binding{&db.functionError_, r.fn, r.nullGivesNull};
+    sqlite3_create_function_v2(db.handle(), r.name, r.argc, flags, binding, callFunction, nullptr, nullptr,
+                               [](void* p) { delete static_cast<Binding*>(p); });
+  }
 }
 
 }  // namespace kelvaro

@@ -52,6 +52,7 @@ void Statement::bindOne(int index, const Variant& value) {
 }
 
 bool Statement::step() {
+  db_.functionError_.reset();
   int rc = sqlite3_step(stmt_);
   if (rc == SQLITE_ROW) return true;
   if (rc == SQLITE_DONE) return false;

@@ -1,0 +1,103 @@
+// The original dialect inside SQL: its scalar functions and its LIKE.
+#include "platform/data/sql_functions.h"
+
+#include "database_fixture.h"
+#include "platform/data/recordset.h"
+
+namespace kelvaro {
+namespace {
+
+using testing::DatabaseTest;
+
+// Each function gives what the runtime's own function gives, Null handling included.
+TEST_F(DatabaseTest, DialectFunctions) {
+  struct Case {
+    const char* expression;
+    Variant expected;
+  } cases[] = {
+      {"trim('  ab c  ')", "ab c"},
+      {"trim(NULL)", Variant::null()},
+      {"lcase('AbC')", "abc"},
+      {"ucase('AbC')", "ABC"},
+      {"ucase(12)", "12"},
+      {"val('12ab')", 12.0},
+      {"val(' 1 1/2')", 11.0},
+      {"val('')", 0.0},
+      {"val(2.5)", 2.5},
+      {"cstr(0.5)", "0.5"},
+      {"cstr(3)", "3"},
+      {"cdbl('1,234.5')", 1234.5},
+      {"clng(2.5)", 2},
+      {"clng('3.5')", 4},
+      {"clng(40000)", 40000},
+      {"mid('abcdef', 2, 3)", "bcd"},
+      {"mid('abcdef', 4)", "def"},
+      {"left('abcdef', 2)", "ab"},
+      {"Right(plate, 5)", "- New"},
+      {"right('ab', 5)", "ab"},
+      {"len('abc')", 3},
+      {"len(NULL)", Variant::null()},
+      {"instr('Hello', 'L')", 3},
+      {"instr(4, 'Hello', 'l')", 4},
+      {"instr('Hello', 'z')", 0},
+      {"nz(NULL)", ""},
+      {"nz(NULL, 0)", 0},
+      {"nz('x', 0)", "x"},
+      {"iif(1 > 2, 'a', 'b')", "b"},
+      {"format(0.5, '##.00')", ".50"},
+      {"format(1234.5, '#,##0.00')", "1,234.50"},
+      {"format(NULL, '##.00')", ""},
+  };
+  db_->executeScript("CREATE TABLE p (plate TEXT); INSERT INTO p VALUES ('Soup - New')");
+  for (const Case& c : cases)
+    EXPECT_EQ(db_->scalar(std::string("SELECT ") + c.expression + " FROM p"), c.expected) << c.expression;
+}
+
+// A function that fails stops the statement with the runtime's error number.
+TEST_F(DatabaseTest, DialectFunctionErrors) {
+  struct Case {
+    const char* expression;
+    int number;
+  } cases[] = {
+      {"clng(1e30)", err::kOverflow},
+      {"cdbl('abc')", err::kTypeMismatch},
+      {"val(NULL)", err::kInvalidUseOfNull},
+      {"cstr(NULL)", err::kInvalidUseOfNull},
+      {"mid('abc', 0)", err::kInvalidProcedureCall},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(errorOf([&] { db_->scalar(std::string("SELECT ") + c.expression); }), c.number) << c.expression;
+}
+
+// LIKE takes the original wildcards, without regard to case; % and _ are plain characters.
+TEST(LikeTest, Patterns) {
+  struct Case {
+    const char* text;
+    const char* pattern;
+    bool matches;
+  } cases[] = {
+      {"Cheeseburger", "*burger", true},  {"Cheeseburger", "*BURG*", true},  {"cheese", "Cheese", true},
+      {"cheese", "chees", false},         {"cat", "c?t", true},             {"coat", "c?t", false},
+      {"a1b", "a#b", true},               {"aXb", "a#b", false},            {"bat", "[bc]at", true},
+      {"rat", "[bc]at", false},           {"rat", "[!bc]at", true},         {"Mat", "[a-m]at", true},
+      {"zat", "[a-m]at", false},          {"a*b", "a[*]b", true},           {"axb", "a[*]b", false},
+      {"a?", "a[?]", true},               {"50%", "50%", true},             {"500", "50%", false},
+      {"a_c", "a_c", true},               {"abc", "a_c", false},            {"[x", "[x", true},
+      {"", "*", true},                    {"", "?", false},                 {"ab", "a*b*", true},
+      {"aXbXc", "a*b*c", true},           {"aXbXd", "a*b*c", false},        {"Café", "caf?", true},
+      {"ac", "a[]c", true},
+  };
+  for (const Case& c : cases) EXPECT_EQ(likeMatch(c.text, c.pattern), c.matches) << c.text << " like " << c.pattern;
+}
+
+// The searches of the system: a lower-cased field like the typed text between asterisks, bound.
+TEST_F(DatabaseTest, LikeInQueries) {
+  db_->executeScript("CREATE TABLE c (name TEXT); INSERT INTO c VALUES ('Ann Lee'), ('BOB'), (NULL), ('100%')");
+  EXPECT_EQ(db_->scalar("SELECT count(*) FROM c WHERE lcase(name) like ?", {"*an*"}), Variant(1));
+  EXPECT_EQ(db_->scalar("SELECT count(*) FROM c WHERE name like ?", {"b*"}), Variant(1));
+  EXPECT_EQ(db_->scalar("SELECT count(*) FROM c WHERE name like '*%'"), Variant(1));
+  EXPECT_EQ(db_->scalar("SELECT count(*) FROM c WHERE name not like 'x*'"), Variant(3));
+}
+
+}  // namespace
+}  // namespace kelvaro
