@@ -187,12 +187,18 @@ RenderedNumber renderDigits(double magnitude, const NumberSection& section) {
   return out;
 }
 
+// The digits that placeholder `index` of `places` shows: digits fill the
+// placeholders from the right, and the first one takes any surplus.
+std::string digitsAt(const std::string& digits, int places, int index) {
+  const int at = static_cast<int>(digits.size()) - places + index;
+  if (index == 0 && at > 0) return digits.substr(0, static_cast<std::size_t>(at) + 1);
+  return at >= 0 ? std::string(1, digits[static_cast<std::size_t>(at)]) : std::string();
+}
+
 std::string renderSection(const NumberSection& section, const RenderedNumber& number) {
   std::string out;
-  // Integer digits fill the placeholders from the right; surplus digits go
-  // to the first placeholder. Grouped digits go to the first as one block.
+  // Grouped integer digits go to the first placeholder as one block.
   const int places = section.integerPlaces;
-  const int length = static_cast<int>(number.integer.size());
   int integerIndex = 0;
   int fractionIndex = 0;
   std::string exponentDigits = std::to_string(std::abs(number.exponent));
@@ -205,15 +211,16 @@ std::string renderSection(const NumberSection& section, const RenderedNumber& nu
   int exponentIndex = 0;
   for (const auto& token : section.tokens) {
     switch (token.kind) {
-      case NumberToken::Kind::Literal:
-      case NumberToken::Kind::Point: out += token.text; break;
+      case NumberToken::Kind::Literal: out += token.text; break;
+      case NumberToken::Kind::Point:
+        if (places == 0) out += number.integer;  // ".00" still shows the whole part
+        out += token.text;
+        break;
       case NumberToken::Kind::Integer: {
         if (section.grouping) {
           if (integerIndex == 0) out += number.integer;
         } else {
-          const int first = length - places + integerIndex;  // this placeholder's digit
-          if (integerIndex == 0 && first > 0) out += number.integer.substr(0, static_cast<std::size_t>(first) + 1);
-          else if (first >= 0) out += number.integer[static_cast<std::size_t>(first)];
+          out += digitsAt(number.integer, places, integerIndex);
         }
         ++integerIndex;
         break;
@@ -228,10 +235,7 @@ std::string renderSection(const NumberSection& section, const RenderedNumber& nu
         else if (token.text[1] == '+') out += '+';
         break;
       case NumberToken::Kind::ExponentDigit: {
-        const int surplus = static_cast<int>(exponentDigits.size()) - exponentPlaces;
-        const int at = surplus + exponentIndex;
-        if (exponentIndex == 0 && surplus > 0) out += exponentDigits.substr(0, static_cast<std::size_t>(at) + 1);
-        else if (at >= 0) out += exponentDigits[static_cast<std::size_t>(at)];
+        out += digitsAt(exponentDigits, exponentPlaces, exponentIndex);
         ++exponentIndex;
         break;
       }

@@ -44,7 +44,10 @@ INSTANTIATE_TEST_SUITE_P(Format, NumberPatterns, ::testing::Values(
     FormatCase{"12.5", "##.00", "12.50"}, FormatCase{"abc", "##.00", "abc"},
     FormatCase{"", "##.00", ""}, FormatCase{Variant::null(), "##.00", ""},
     FormatCase{true, "Yes/No", "Yes"}, FormatCase{0, "On/Off", "Off"},
-    FormatCase{2.5, "0.0 \"lbs\"", "2.5 lbs"}, FormatCase{2.5, "0.0 lbs", "2.5 lbs"}));
+    FormatCase{2.5, "0.0 \"lbs\"", "2.5 lbs"}, FormatCase{2.5, "0.0 lbs", "2.5 lbs"},
+    FormatCase{12.5, ".00", "12.50"}, FormatCase{5551234, "###-####", "555-1234"},
+    FormatCase{0.00012345, "0.00E+00", "1.23E-04"}, FormatCase{99960, "0.00E+0", "1.00E+5"},
+    FormatCase{1234, "#,##0,", "1"}));
 
 class DatePatterns : public ::testing::TestWithParam<FormatCase> {};
 
