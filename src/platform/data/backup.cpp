@@ -48,8 +48,13 @@ void Database::vacuumInto(const std::filesystem::path& target) {
 }
 
 bool Database::integrityCheck() {
-  detail::Statement st(*this, "PRAGMA integrity_check");
-  return st.step() && st.column(0) == Variant("ok") && !st.step();
+  try {
+    detail::Statement st(*this, "PRAGMA integrity_check");
+    return st.step() && st.column(0) == Variant("ok") && !st.step();
+  } catch (const RuntimeError& e) {
+    if (e.number() == err::kUnrecognizedFormat) return false;  // too damaged to check
+    throw;
+  }
 }
 
 }  // namespace kelvaro

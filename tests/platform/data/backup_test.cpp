@@ -1,0 +1,71 @@
+// Whole-database copies of a live database and the integrity check.
+#include <fstream>
+
+#include "database_fixture.h"
+#include "platform/data/data_errors.h"
+
+namespace kelvaro {
+namespace {
+
+using testing::DatabaseTest;
+
+class BackupTest : public DatabaseTest {
+ protected:
+  BackupTest() {
+    db_->executeScript("CREATE TABLE t (id INTEGER PRIMARY KEY, name TEXT);"
+                       "CREATE INDEX t_name ON t (name);");
+    Database::Transaction tx(*db_);
+    for (int i = 0; i < 2000; ++i) db_->execute("INSERT INTO t (name) VALUES (?)", {"row " + std::to_string(i)});
+    tx.commit();
+  }
+  static Variant countIn(const std::filesystem::path& file) {
+    return Database::open(file)->scalar("SELECT count(*) FROM t");
+  }
+};
+
+// The backup holds every committed row, not another terminal's open transaction, and replaces an older file.
+TEST_F(BackupTest, BackupOfLiveDatabase) {
+  auto other = Database::open(file_);
+  Database::Transaction pending(*other);
+  other->execute("DELETE FROM t");
+  std::filesystem::create_directories(temp_ / "backup");
+  auto target = temp_ / "backup/shop.db";
+  db_->backupTo(target);
+  EXPECT_EQ(countIn(target), Variant(2000));
+  EXPECT_TRUE(Database::open(target)->integrityCheck());
+}
+
+// A backup over an existing database replaces it whole.
+TEST_F(BackupTest, BackupReplacesTarget) {
+  auto target = temp_ / "copy.db";
+  Database::open(target, true)->executeScript("CREATE TABLE t (id INTEGER); INSERT INTO t VALUES (1)");
+  db_->backupTo(target);
+  EXPECT_EQ(countIn(target), Variant(2000));
+}
+
+// VACUUM INTO writes a compacted copy and refuses an existing target (3204).
+TEST_F(BackupTest, VacuumInto) {
+  db_->execute("DELETE FROM t WHERE id > 10");
+  db_->executeScript("PRAGMA wal_checkpoint(TRUNCATE)");
+  db_->vacuumInto(temp_ / "compact.db");
+  EXPECT_EQ(countIn(temp_ / "compact.db"), Variant(10));
+  EXPECT_LT(std::filesystem::file_size(temp_ / "compact.db"), std::filesystem::file_size(file_));
+  EXPECT_EQ(errorOf([&] { db_->vacuumInto(temp_ / "compact.db"); }), err::kDatabaseExists);
+}
+
+// The integrity check passes a sound file and fails one whose index pages were overwritten.
+TEST_F(BackupTest, IntegrityCheck) {
+  EXPECT_TRUE(db_->integrityCheck());
+  db_->executeScript("PRAGMA wal_checkpoint(TRUNCATE)");
+  db_.reset();
+  auto size = static_cast<long>(std::filesystem::file_size(file_));
+  {
+    std::fstream f(file_, std::ios::in | std::ios::out | std::ios::binary);
+    f.seekp(size - 4096 * 3);
+    f << std::string(4096, '\x07');
+  }
+  EXPECT_FALSE(Database::open(file_)->integrityCheck());
+}
+
+}  // namespace
+}  // namespace kelvaro
