@@ -26,6 +26,8 @@ bool mentionsA4(const char* value) {
 
 }  // namespace
 
+void useCupsServer(const std::string& server) { cupsSetServer(server.c_str()); }
+
 void submitCupsJob(const std::string& queue, const std::string& title, const char* format, std::string_view data) {
   const int job = cupsCreateJob(CUPS_HTTP_DEFAULT, queue.c_str(), title.c_str(), 0, nullptr);
   if (job == 0) cupsFailed("cannot create a job on \"" + queue + "\"");
