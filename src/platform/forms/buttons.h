@@ -29,7 +29,6 @@ class CommandButton : public Control {
   void setPicture(std::string v);
   char accessKey() const;  // the upper-case letter after "&", 0 when none
 
-  bool userClick() override;
   std::string_view defaultProperty() const override { return "Value"; }
 
  protected:

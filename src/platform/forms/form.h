@@ -49,6 +49,7 @@
 #include "platform/forms/control_array.h"
 #include "platform/forms/event_loop.h"
 #include "platform/forms/grid.h"
+#include "platform/forms/key_strokes.h"
 #include "platform/forms/keys.h"
 #include "platform/forms/list_controls.h"
 #include "platform/forms/simple_controls.h"
@@ -165,12 +166,6 @@ class Form {
   friend class Control;
   friend class ControlArrayBase;
   friend class FormRegistry;
-  struct KeyStroke {
-    int keyCode;
-    int shift;
-    int ascii;  // the character it types, -1 none
-  };
-
   void load();
   void activate();
   void attach(Control& c);
@@ -181,10 +176,13 @@ class Form {
   bool focusNext(bool backwards);
   void deliverKey(Control* target, KeyStroke key);
   bool handleSpecialKey(Control* target, const KeyStroke& key);
+  Menu* findShortcut(const KeyStroke& key) const;
   CommandButton* findButton(bool isDefault) const;
   void notifyForm(std::string_view property);
   void notifyControl(Control& c, std::string_view property);
   void notifyItems(Control& c);
+  void notifyCreated(Control& c);
+  void notifyRemoved(Control& c);
   template <class F>
   void eachObserver(F&& f);
   void resized();
@@ -204,6 +202,7 @@ class Form {
   bool loaded_ = false;
   bool unloading_ = false;
   bool shownOnce_ = false;
+  bool active_ = false;
   Control* activeControl_ = nullptr;
   std::vector<Control*> controls_;
   std::vector<ControlArrayBase*> arrays_;

@@ -13,6 +13,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <typeindex>
@@ -80,7 +81,7 @@ class FormRegistry {
   friend class Form;
   struct Slot {
     std::string name;
-    std::type_index type;
+    std::optional<std::type_index> type;  // none when added by name alone
     Factory factory;
     std::unique_ptr<Form> instance;
   };

@@ -1,6 +1,7 @@
 // TextEdit: the editable text with its selection shared by TextBox and the
 // editable ComboBox — how a typed character, a backspace or a SelText write
-// changes it. Positions count characters (bytes) from 0.
+// changes it. Positions and lengths count characters (UTF-8 code points)
+// from 0, as Len and Mid do.
 #pragma once
 
 #include <string>

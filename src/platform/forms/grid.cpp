@@ -1,0 +1,404 @@
+// Grid and TabControl.
+#include "platform/forms/grid.h"
+
+#include <algorithm>
+
+#include "platform/forms/form.h"
+#include "platform/value/numbers.h"
+#include "platform/value/text.h"
+
+namespace kelvaro {
+
+namespace {
+
+int toInt(const Variant& v) { return static_cast<int>(v.toInt64()); }
+constexpr int kDefaultColWidth = 960;
+constexpr int kGeneralAlignment = 9;
+
+// The ordering of one sort mode: negative, zero or positive like strcmp.
+int compareCells(const std::string& a, const std::string& b, int mode) {
+  auto three = [](auto x, auto y) { return x < y ? -1 : (y < x ? 1 : 0); };
+  switch (mode) {
+    case grid_sort::kGenericAscending:
+    case grid_sort::kGenericDescending: {
+      // Numbers compare as numbers and come before other text, which compares
+      // without regard to case; empty cells come first.
+      auto rank = [](const std::string& s, double& n) {
+        if (s.empty()) return 0;
+        if (auto v = ParseNumber(s)) {
+          n = *v;
+          return 1;
+        }
+        return 2;
+      };
+      double na = 0, nb = 0;
+      int ra = rank(a, na), rb = rank(b, nb);
+      if (ra != rb) return three(ra, rb);
+      if (ra == 1) return three(na, nb);
+      return three(LCase(a), LCase(b));
+    }
+    case grid_sort::kNumericAscending:
+    case grid_sort::kNumericDescending:
+      return three(Val(a), Val(b));
+    case grid_sort::kStringNoCaseAscending:
+    case grid_sort::kStringNoCaseDescending:
+      return three(LCase(a), LCase(b));
+    default:
+      return three(a, b);
+  }
+}
+
+bool descending(int mode) {
+  return mode == grid_sort::kGenericDescending || mode == grid_sort::kNumericDescending ||
+         mode == grid_sort::kStringNoCaseDescending || mode == grid_sort::kStringDescending;
+}
+
+}  // namespace
+
+// ---- Grid ----
+
+Grid::Grid(Form* form, std::string name) : Control(form, std::move(name), ControlKind::Grid) {
+  setBackColor(colors::kWindow);
+  resize(2, 2);
+}
+
+void Grid::resize(int rows, int cols) {
+  rows_ = rows;
+  cols_ = cols;
+  cells_.resize(static_cast<std::size_t>(rows));
+  for (auto& r : cells_) r.resize(static_cast<std::size_t>(cols));
+  colWidth_.resize(static_cast<std::size_t>(cols), kDefaultColWidth);
+  colAlignment_.resize(static_cast<std::size_t>(cols), kGeneralAlignment);
+  auto clampTo = [](int& v, int lo, int hi) { v = std::clamp(v, lo, std::max(lo, hi)); };
+  clampTo(row_, 0, rows_ - 1);
+  clampTo(col_, 0, cols_ - 1);
+  clampTo(rowSel_, 0, rows_ - 1);
+  clampTo(colSel_, 0, cols_ - 1);
+  clampTo(topRow_, fixedRows_, rows_ - 1);
+}
+
+void Grid::cellsChanged() {
+  if (redraw_) notifyItemsChanged();
+  else cellsDirty_ = true;
+}
+
+void Grid::setRows(int v) {
+  if (isNull() || v < fixedRows_ || v == rows_) return;
+  resize(v, cols_);
+  notifyChanged("Rows");
+  cellsChanged();
+}
+
+void Grid::setCols(int v) {
+  if (isNull() || v < fixedCols_ || v == cols_) return;
+  resize(rows_, v);
+  notifyChanged("Cols");
+  cellsChanged();
+}
+
+void Grid::setFixedRows(int v) {
+  if (v < 0 || v > rows_) return;
+  if (change(fixedRows_, v, "FixedRows")) {
+    if (row_ < fixedRows_ && fixedRows_ < rows_) moveTo(fixedRows_, col_);
+  }
+}
+
+void Grid::setFixedCols(int v) {
+  if (v < 0 || v > cols_) return;
+  if (change(fixedCols_, v, "FixedCols")) {
+    if (col_ < fixedCols_ && fixedCols_ < cols_) moveTo(row_, fixedCols_);
+  }
+}
+
+std::string Grid::textMatrix(int row, int col) const {
+  if (row < 0 || row >= rows_ || col < 0 || col >= cols_) return {};
+  return cells_[static_cast<std::size_t>(row)][static_cast<std::size_t>(col)];
+}
+
+void Grid::setTextMatrix(int row, int col, std::string text) {
+  if (isNull() || row < 0 || row >= rows_ || col < 0 || col >= cols_) return;
+  auto& cell = cells_[static_cast<std::size_t>(row)][static_cast<std::size_t>(col)];
+  if (cell == text) return;
+  cell = std::move(text);
+  cellsChanged();
+}
+
+int Grid::colWidth(int col) const {
+  return col >= 0 && col < cols_ ? colWidth_[static_cast<std::size_t>(col)] : 0;
+}
+
+void Grid::setColWidth(int col, int width) {
+  if (isNull() || col < 0 || col >= cols_) return;
+  colWidth_[static_cast<std::size_t>(col)] = width;
+  notifyChanged("ColWidth");
+}
+
+int Grid::colAlignment(int col) const {
+  return col >= 0 && col < cols_ ? colAlignment_[static_cast<std::size_t>(col)] : 0;
+}
+
+void Grid::setColAlignment(int col, int alignment) {
+  if (isNull() || col < 0 || col >= cols_) return;
+  colAlignment_[static_cast<std::size_t>(col)] = alignment;
+  notifyChanged("ColAlignment");
+}
+
+void Grid::moveTo(int row, int col) {
+  bool moved = row != row_ || col != col_;
+  bool selChanged = row != rowSel_ || col != colSel_ || moved;
+  row_ = rowSel_ = row;
+  col_ = colSel_ = col;
+  if (moved) notifyChanged("Row");
+  if (moved && onRowColChange) runEvent([this] {
+      auto h = onRowColChange;
+      h();
+    });
+  if (selChanged && onSelChange) runEvent([this] {
+      auto h = onSelChange;
+      h();
+    });
+}
+
+void Grid::setRow(int v) {
+  if (isNull() || v < 0 || v >= rows_) return;
+  moveTo(v, col_);
+}
+
+void Grid::setCol(int v) {
+  if (isNull() || v < 0 || v >= cols_) return;
+  moveTo(row_, v);
+}
+
+void Grid::setRowSel(int v) {
+  if (isNull() || v < 0 || v >= rows_ || v == rowSel_) return;
+  rowSel_ = v;
+  notifyChanged("RowSel");
+  if (onSelChange) runEvent([this] {
+      auto h = onSelChange;
+      h();
+    });
+}
+
+void Grid::setColSel(int v) {
+  if (isNull() || v < 0 || v >= cols_ || v == colSel_) return;
+  colSel_ = v;
+  notifyChanged("ColSel");
+  if (onSelChange) runEvent([this] {
+      auto h = onSelChange;
+      h();
+    });
+}
+
+void Grid::setTopRow(int v) {
+  if (rows_ <= fixedRows_) return;
+  change(topRow_, std::clamp(v, fixedRows_, rows_ - 1), "TopRow");
+}
+
+void Grid::setRedraw(bool v) {
+  if (!change(redraw_, v, "Redraw")) return;
+  if (redraw_ && cellsDirty_) {
+    cellsDirty_ = false;
+    notifyItemsChanged();
+  }
+}
+
+void Grid::addItem(std::string_view tabbedText, int index) {
+  if (isNull()) return;
+  if (index < 0) index = rows_;
+  if (index > rows_) return;
+  std::vector<std::string> row(static_cast<std::size_t>(cols_));
+  std::size_t start = 0;
+  for (int c = 0; c < cols_; ++c) {
+    std::size_t tab = tabbedText.find('\t', start);
+    row[static_cast<std::size_t>(c)] = std::string(tabbedText.substr(start, tab == std::string_view::npos ? tabbedText.npos : tab - start));
+    if (tab == std::string_view::npos) break;
+    start = tab + 1;
+  }
+  cells_.insert(cells_.begin() + index, std::move(row));
+  ++rows_;
+  notifyChanged("Rows");
+  cellsChanged();
+}
+
+void Grid::removeItem(int row) {
+  if (isNull() || row < fixedRows_ || row >= rows_ || rows_ - 1 <= fixedRows_) return;
+  cells_.erase(cells_.begin() + row);
+  resize(rows_ - 1, cols_);
+  notifyChanged("Rows");
+  cellsChanged();
+}
+
+void Grid::clear() {
+  if (isNull()) return;
+  for (auto& r : cells_) std::fill(r.begin(), r.end(), std::string());
+  cellsChanged();
+}
+
+void Grid::sort(int mode) {
+  if (isNull() || mode == grid_sort::kNone || mode < 0 || mode > grid_sort::kStringDescending) return;
+  if (rows_ - fixedRows_ < 2) return;
+  int first = std::min(col_, colSel_), last = std::max(col_, colSel_);
+  bool down = descending(mode);
+  std::stable_sort(cells_.begin() + fixedRows_, cells_.end(),
+                   [&](const std::vector<std::string>& a, const std::vector<std::string>& b) {
+                     for (int c = first; c <= last; ++c) {
+                       int r = compareCells(a[static_cast<std::size_t>(c)], b[static_cast<std::size_t>(c)], mode);
+                       if (r != 0) return down ? r > 0 : r < 0;
+                     }
+                     return false;
+                   });
+  cellsChanged();
+}
+
+bool Grid::userClickCell(int row, int col) {
+  if (!reachable() || row < 0 || row >= rows_ || col < 0 || col >= cols_) return false;
+  form()->loop().run([&] {
+    userFocus();
+    mouseRow_ = row;
+    mouseCol_ = col;
+    raiseMouseDown(keys::kLeftButton, 0, 0, 0);
+    // A fixed cell never becomes current.
+    moveTo(row < fixedRows_ ? row_ : row, col < fixedCols_ ? col_ : col);
+    raiseClick();
+  });
+  return true;
+}
+
+bool Grid::userDblClickCell(int row, int col) {
+  if (!userClickCell(row, col)) return false;
+  raiseDblClick();
+  return true;
+}
+
+void Grid::defaultKeyDown(int keyCode, int /*shift*/) {
+  int r = row_, c = col_;
+  if (keyCode == keys::kUp) r = std::max(fixedRows_, r - 1);
+  else if (keyCode == keys::kDown) r = std::min(rows_ - 1, r + 1);
+  else if (keyCode == keys::kLeft) c = std::max(fixedCols_, c - 1);
+  else if (keyCode == keys::kRight) c = std::min(cols_ - 1, c + 1);
+  else return;
+  if (r >= 0 && c >= 0) moveTo(r, c);
+}
+
+void Grid::copyDesign(const Control& from) {
+  Control::copyDesign(from);
+  const auto& g = static_cast<const Grid&>(from);
+  fixedRows_ = g.fixedRows_;
+  fixedCols_ = g.fixedCols_;
+  resize(g.rows_, g.cols_);
+  colWidth_ = g.colWidth_;
+  colAlignment_ = g.colAlignment_;
+}
+
+const PropertyDef* Grid::findOwnProperty(std::string_view property) const {
+  using G = Grid;
+  static const std::vector<PropertyDef> table = {
+      prop<G>("Rows", [](const G& c) { return Variant(c.rows()); }, [](G& c, const Variant& v) { c.setRows(toInt(v)); }),
+      prop<G>("Cols", [](const G& c) { return Variant(c.cols()); }, [](G& c, const Variant& v) { c.setCols(toInt(v)); }),
+      prop<G>("FixedRows", [](const G& c) { return Variant(c.fixedRows()); },
+              [](G& c, const Variant& v) { c.setFixedRows(toInt(v)); }),
+      prop<G>("FixedCols", [](const G& c) { return Variant(c.fixedCols()); },
+              [](G& c, const Variant& v) { c.setFixedCols(toInt(v)); }),
+      indexedProp<G>("TextMatrix", 2, [](const G& c, std::span<const int> a) { return Variant(c.textMatrix(a[0], a[1])); },
+                     [](G& c, const Variant& v, std::span<const int> a) { c.setTextMatrix(a[0], a[1], v.toText()); }),
+      prop<G>("Text", [](const G& c) { return Variant(c.text()); }, [](G& c, const Variant& v) { c.setText(v.toText()); }),
+      indexedProp<G>("ColWidth", 1, [](const G& c, std::span<const int> a) { return Variant(c.colWidth(a[0])); },
+                     [](G& c, const Variant& v, std::span<const int> a) { c.setColWidth(a[0], toInt(v)); }),
+      indexedProp<G>("ColAlignment", 1, [](const G& c, std::span<const int> a) { return Variant(c.colAlignment(a[0])); },
+                     [](G& c, const Variant& v, std::span<const int> a) { c.setColAlignment(a[0], toInt(v)); }),
+      prop<G>("Row", [](const G& c) { return Variant(c.row()); }, [](G& c, const Variant& v) { c.setRow(toInt(v)); }),
+      prop<G>("Col", [](const G& c) { return Variant(c.col()); }, [](G& c, const Variant& v) { c.setCol(toInt(v)); }),
+      prop<G>("RowSel", [](const G& c) { return Variant(c.rowSel()); }, [](G& c, const Variant& v) { c.setRowSel(toInt(v)); }),
+      prop<G>("ColSel", [](const G& c) { return Variant(c.colSel()); }, [](G& c, const Variant& v) { c.setColSel(toInt(v)); }),
+      prop<G>("TopRow", [](const G& c) { return Variant(c.topRow()); }, [](G& c, const Variant& v) { c.setTopRow(toInt(v)); }),
+      prop<G>("MouseRow", [](const G& c) { return Variant(c.mouseRow()); }),
+      prop<G>("MouseCol", [](const G& c) { return Variant(c.mouseCol()); }),
+      prop<G>("Redraw", [](const G& c) { return Variant(c.redraw()); }, [](G& c, const Variant& v) { c.setRedraw(v.toBool()); }),
+      prop<G>("Sort", [](const G&) { return Variant(0); }, [](G& c, const Variant& v) { c.sort(toInt(v)); }),
+  };
+  if (const PropertyDef* d = findPropertyIn(table, property)) return d;
+  return Control::findOwnProperty(property);
+}
+
+// ---- TabControl ----
+
+TabControl::TabControl(Form* form, std::string name) : Control(form, std::move(name), ControlKind::TabControl) {
+  pages_.resize(3);
+  for (std::size_t i = 0; i < pages_.size(); ++i) pages_[i].caption = "Tab " + std::to_string(i);
+}
+
+void TabControl::setTabs(int count) {
+  if (isNull() || count < 1 || count == tabs()) return;
+  std::size_t old = pages_.size();
+  pages_.resize(static_cast<std::size_t>(count));
+  for (std::size_t i = old; i < pages_.size(); ++i) pages_[i].caption = "Tab " + std::to_string(i);
+  notifyChanged("Tabs");
+  if (tab_ >= count) setTab(count - 1);
+}
+
+void TabControl::setTab(int v) {
+  if (isNull() || v < 0 || v >= tabs() || v == tab_) return;
+  int previous = tab_;
+  tab_ = v;
+  notifyChanged("Tab");
+  if (onTabClick) runEvent([this, previous] {
+      auto h = onTabClick;
+      h(previous);
+    });
+}
+
+std::string TabControl::tabCaption(int i) const { return i >= 0 && i < tabs() ? pages_[static_cast<std::size_t>(i)].caption : std::string(); }
+
+void TabControl::setTabCaption(int i, std::string caption) {
+  if (isNull() || i < 0 || i >= tabs()) return;
+  pages_[static_cast<std::size_t>(i)].caption = std::move(caption);
+  notifyChanged("TabCaption");
+}
+
+bool TabControl::tabVisible(int i) const { return i >= 0 && i < tabs() && pages_[static_cast<std::size_t>(i)].visible; }
+
+void TabControl::setTabVisible(int i, bool v) {
+  if (isNull() || i < 0 || i >= tabs()) return;
+  pages_[static_cast<std::size_t>(i)].visible = v;
+  notifyChanged("TabVisible");
+}
+
+bool TabControl::tabEnabled(int i) const { return i >= 0 && i < tabs() && pages_[static_cast<std::size_t>(i)].enabled; }
+
+void TabControl::setTabEnabled(int i, bool v) {
+  if (isNull() || i < 0 || i >= tabs()) return;
+  pages_[static_cast<std::size_t>(i)].enabled = v;
+  notifyChanged("TabEnabled");
+}
+
+bool TabControl::userSelectTab(int i) {
+  if (!reachable() || !tabVisible(i) || !tabEnabled(i)) return false;
+  form()->loop().run([&] {
+    userFocus();
+    setTab(i);
+  });
+  return true;
+}
+
+void TabControl::copyDesign(const Control& from) {
+  Control::copyDesign(from);
+  pages_ = static_cast<const TabControl&>(from).pages_;
+}
+
+const PropertyDef* TabControl::findOwnProperty(std::string_view property) const {
+  using T = TabControl;
+  static const std::vector<PropertyDef> table = {
+      prop<T>("Tab", [](const T& c) { return Variant(c.tab()); }, [](T& c, const Variant& v) { c.setTab(toInt(v)); }),
+      prop<T>("Tabs", [](const T& c) { return Variant(c.tabs()); }, [](T& c, const Variant& v) { c.setTabs(toInt(v)); }),
+      indexedProp<T>("TabCaption", 1, [](const T& c, std::span<const int> a) { return Variant(c.tabCaption(a[0])); },
+                     [](T& c, const Variant& v, std::span<const int> a) { c.setTabCaption(a[0], v.toText()); }),
+      indexedProp<T>("TabVisible", 1, [](const T& c, std::span<const int> a) { return Variant(c.tabVisible(a[0])); },
+                     [](T& c, const Variant& v, std::span<const int> a) { c.setTabVisible(a[0], v.toBool()); }),
+      indexedProp<T>("TabEnabled", 1, [](const T& c, std::span<const int> a) { return Variant(c.tabEnabled(a[0])); },
+                     [](T& c, const Variant& v, std::span<const int> a) { c.setTabEnabled(a[0], v.toBool()); }),
+  };
+  if (const PropertyDef* d = findPropertyIn(table, property)) return d;
+  return Control::findOwnProperty(property);
+}
+
+}  // namespace kelvaro

@@ -1,0 +1,337 @@
+// ListBox and ComboBox: entries with item data, sorted insertion, the current
+// entry and the multi-selection of list boxes, the text of combo boxes.
+#include "platform/forms/list_controls.h"
+
+#include <algorithm>
+
+#include "platform/forms/form.h"
+#include "platform/value/text.h"
+
+namespace kelvaro {
+
+namespace {
+int toInt(const Variant& v) { return static_cast<int>(v.toInt64()); }
+bool inRange(int i, std::size_t n) { return i >= 0 && static_cast<std::size_t>(i) < n; }
+}  // namespace
+
+// ---- ListControl ----
+
+ListControl::ListControl(Form* form, std::string name, ControlKind kind) : Control(form, std::move(name), kind) {
+  setBackColor(colors::kWindow);
+}
+
+void ListControl::addItem(std::string text, int index) {
+  if (isNull()) return;
+  std::size_t at = items_.size();
+  if (index >= 0) {
+    if (static_cast<std::size_t>(index) > items_.size()) return;
+    at = static_cast<std::size_t>(index);
+  } else if (sorted_) {
+    const std::string key = LCase(text);
+    at = static_cast<std::size_t>(std::upper_bound(items_.begin(), items_.end(), key,
+                                                   [](const std::string& k, const Item& it) {
+                                                     return k < LCase(it.text);
+                                                   }) -
+                                  items_.begin());
+  }
+  items_.insert(items_.begin() + static_cast<std::ptrdiff_t>(at), Item{std::move(text)});
+  newIndex_ = static_cast<int>(at);
+  if (listIndex_ >= newIndex_) ++listIndex_;  // the current entry stays current
+  notifyItemsChanged();
+}
+
+void ListControl::removeItem(int index) {
+  if (isNull() || !inRange(index, items_.size())) return;
+  items_.erase(items_.begin() + index);
+  if (listIndex_ == index) {
+    listIndex_ = -1;
+    indexChanged();
+  } else if (listIndex_ > index) {
+    --listIndex_;
+  }
+  notifyItemsChanged();
+}
+
+void ListControl::clear() {
+  if (isNull()) return;
+  items_.clear();
+  newIndex_ = -1;
+  listIndex_ = -1;
+  indexChanged();
+  notifyItemsChanged();
+}
+
+std::string ListControl::list(int i) const { return inRange(i, items_.size()) ? items_[static_cast<std::size_t>(i)].text : std::string(); }
+
+void ListControl::setList(int i, std::string text) {
+  if (isNull() || !inRange(i, items_.size())) return;
+  items_[static_cast<std::size_t>(i)].text = std::move(text);
+  if (i == listIndex_) indexChanged();
+  notifyItemsChanged();
+}
+
+std::int64_t ListControl::itemData(int i) const { return inRange(i, items_.size()) ? items_[static_cast<std::size_t>(i)].data : 0; }
+
+void ListControl::setItemData(int i, std::int64_t data) {
+  if (isNull() || !inRange(i, items_.size())) return;
+  items_[static_cast<std::size_t>(i)].data = data;
+}
+
+void ListControl::setListIndex(int i) {
+  if (isNull() || i < -1 || i >= listCount() || i == listIndex_) return;
+  listIndex_ = i;
+  indexChanged();
+  notifyChanged("ListIndex");
+  raiseClick();
+}
+
+void ListControl::setSorted(bool v) {
+  if (!change(sorted_, v, "Sorted") || !v) return;
+  std::stable_sort(items_.begin(), items_.end(),
+                   [](const Item& a, const Item& b) { return LCase(a.text) < LCase(b.text); });
+}
+
+int ListControl::findItem(std::string_view text) const {
+  for (std::size_t i = 0; i < items_.size(); ++i) {
+    if (items_[i].text == text) return static_cast<int>(i);
+  }
+  return -1;
+}
+
+bool ListControl::userPick(int index) {
+  if (!reachable() || !inRange(index, items_.size())) return false;
+  form()->loop().run([&] {
+    userFocus();
+    raiseMouseDown(keys::kLeftButton, 0, 0, 0);
+    setListIndex(index);
+  });
+  return true;
+}
+
+bool ListControl::userPick(std::string_view text) { return userPick(findItem(text)); }
+
+// The arrows move the current entry.
+void ListControl::defaultKeyDown(int keyCode, int /*shift*/) {
+  if (items_.empty()) return;
+  if (keyCode == keys::kDown) setListIndex(std::min(listIndex_ + 1, listCount() - 1));
+  else if (keyCode == keys::kUp && listIndex_ > 0) setListIndex(listIndex_ - 1);
+}
+
+void ListControl::copyDesign(const Control& from) {
+  Control::copyDesign(from);
+  sorted_ = static_cast<const ListControl&>(from).sorted_;
+}
+
+const PropertyDef* ListControl::findOwnProperty(std::string_view property) const {
+  using L = ListControl;
+  static const std::vector<PropertyDef> table = {
+      indexedProp<L>("List", 1, [](const L& c, std::span<const int> a) { return Variant(c.list(a[0])); },
+                     [](L& c, const Variant& v, std::span<const int> a) { c.setList(a[0], v.toText()); }),
+      indexedProp<L>("ItemData", 1, [](const L& c, std::span<const int> a) { return Variant(static_cast<long long>(c.itemData(a[0]))); },
+                     [](L& c, const Variant& v, std::span<const int> a) { c.setItemData(a[0], v.toInt64()); }),
+      prop<L>("ListIndex", [](const L& c) { return Variant(c.listIndex()); },
+              [](L& c, const Variant& v) { c.setListIndex(toInt(v)); }),
+      prop<L>("ListCount", [](const L& c) { return Variant(c.listCount()); }),
+      prop<L>("NewIndex", [](const L& c) { return Variant(c.newIndex()); }),
+      prop<L>("Sorted", [](const L& c) { return Variant(c.sorted()); },
+              [](L& c, const Variant& v) { c.setSorted(v.toBool()); }),
+  };
+  if (const PropertyDef* d = findPropertyIn(table, property)) return d;
+  return Control::findOwnProperty(property);
+}
+
+// ---- ListBox ----
+
+ListBox::ListBox(Form* form, std::string name) : ListControl(form, std::move(name), ControlKind::ListBox) {}
+
+void ListBox::setMultiSelect(int v) { change(multiSelect_, v, "MultiSelect"); }
+
+bool ListBox::selected(int i) const { return inRange(i, items_.size()) && items_[static_cast<std::size_t>(i)].selected; }
+
+void ListBox::setSelected(int i, bool v) {
+  if (isNull() || !inRange(i, items_.size())) return;
+  if (multiSelect_ == 0) {
+    if (v) setListIndex(i);
+    else if (i == listIndex_) setListIndex(-1);
+    return;
+  }
+  Item& item = items_[static_cast<std::size_t>(i)];
+  if (item.selected == v) return;
+  item.selected = v;
+  notifyChanged("Selected");
+  raiseClick();
+}
+
+int ListBox::selCount() const {
+  return static_cast<int>(std::count_if(items_.begin(), items_.end(), [](const Item& it) { return it.selected; }));
+}
+
+std::vector<int> ListBox::selectedIndexes() const {
+  std::vector<int> out;
+  for (std::size_t i = 0; i < items_.size(); ++i) {
+    if (items_[i].selected) out.push_back(static_cast<int>(i));
+  }
+  return out;
+}
+
+// In a single-selection list the selected entry is the current one.
+void ListBox::indexChanged() {
+  if (multiSelect_ != 0) return;
+  for (std::size_t i = 0; i < items_.size(); ++i) items_[i].selected = static_cast<int>(i) == listIndex_;
+}
+
+// A multi-select list toggles the entry and makes it current; Click once.
+bool ListBox::userPick(int index) {
+  if (multiSelect_ == 0) return ListControl::userPick(index);
+  if (!reachable() || !inRange(index, items_.size())) return false;
+  form()->loop().run([&] {
+    userFocus();
+    raiseMouseDown(keys::kLeftButton, 0, 0, 0);
+    Item& item = items_[static_cast<std::size_t>(index)];
+    item.selected = !item.selected;
+    listIndex_ = index;
+    notifyChanged("Selected");
+    raiseClick();
+  });
+  return true;
+}
+
+void ListBox::copyDesign(const Control& from) {
+  ListControl::copyDesign(from);
+  multiSelect_ = static_cast<const ListBox&>(from).multiSelect_;
+}
+
+const PropertyDef* ListBox::findOwnProperty(std::string_view property) const {
+  using L = ListBox;
+  static const std::vector<PropertyDef> table = {
+      prop<L>("MultiSelect", [](const L& c) { return Variant(c.multiSelect()); },
+              [](L& c, const Variant& v) { c.setMultiSelect(toInt(v)); }),
+      indexedProp<L>("Selected", 1, [](const L& c, std::span<const int> a) { return Variant(c.selected(a[0])); },
+                     [](L& c, const Variant& v, std::span<const int> a) { c.setSelected(a[0], v.toBool()); }),
+      prop<L>("SelCount", [](const L& c) { return Variant(c.selCount()); }),
+      prop<L>("Text", [](const L& c) { return Variant(c.text()); }),
+  };
+  if (const PropertyDef* d = findPropertyIn(table, property)) return d;
+  return ListControl::findOwnProperty(property);
+}
+
+// ---- ComboBox ----
+
+ComboBox::ComboBox(Form* form, std::string name) : ListControl(form, std::move(name), ControlKind::ComboBox) {}
+
+void ComboBox::setStyle(int v) { change(style_, v, "Style"); }
+void ComboBox::setLocked(bool v) { change(locked_, v, "Locked"); }
+
+// The text follows a pick from the list, without Change.
+void ComboBox::indexChanged() {
+  std::string t = list(listIndex_);
+  if (t == e_.text) return;
+  e_.text = std::move(t);
+  e_.selStart = 0;
+  e_.selLength = 0;
+  notifyChanged("Text");
+}
+
+// A typed or code-set text runs Change; the current entry follows an exact
+// (case-insensitive) match of the new text.
+void ComboBox::editChanged(const std::string& before) {
+  if (e_.text == before) return;
+  const std::string key = LCase(e_.text);
+  int match = -1;
+  for (std::size_t i = 0; i < items_.size(); ++i) {
+    if (LCase(items_[i].text) == key) {
+      match = static_cast<int>(i);
+      break;
+    }
+  }
+  if (match != listIndex_) {
+    listIndex_ = match;
+    notifyChanged("ListIndex");
+  }
+  notifyChanged("Text");
+  raiseChange();
+}
+
+void ComboBox::setText(std::string v) {
+  if (isNull()) return;
+  if (style_ == 2) {
+    int i = findItem(v);
+    if (i < 0) {
+      for (std::size_t k = 0; k < items_.size(); ++k) {
+        if (LCase(items_[k].text) == LCase(v)) i = static_cast<int>(k);
+      }
+    }
+    if (i >= 0) setListIndex(i);
+    return;
+  }
+  const std::string before = e_.text;
+  e_.text = std::move(v);
+  e_.selStart = 0;
+  e_.selLength = 0;
+  editChanged(before);
+}
+
+void ComboBox::setSelStart(int v) {
+  if (isNull()) return;
+  e_.setSelStart(v);
+  notifyChanged("SelStart");
+}
+
+void ComboBox::setSelLength(int v) {
+  if (isNull()) return;
+  e_.setSelLength(v);
+  notifyChanged("SelLength");
+}
+
+void ComboBox::setSelText(std::string_view v) {
+  if (isNull() || style_ == 2) return;
+  const std::string before = e_.text;
+  e_.replaceSelection(v);
+  editChanged(before);
+}
+
+bool ComboBox::userEdit(std::string text) {
+  if (style_ == 2 || locked_ || !userFocus()) return false;
+  const std::string before = e_.text;
+  e_.text = std::move(text);
+  e_.caretToEnd();
+  editChanged(before);
+  return true;
+}
+
+void ComboBox::defaultKeyPress(int keyAscii) {
+  if (style_ == 2 || locked_) return;
+  const std::string before = e_.text;
+  if (e_.typeChar(keyAscii, false)) editChanged(before);
+}
+
+void ComboBox::placeCaretForUser() { e_.caretToEnd(); }
+
+void ComboBox::copyDesign(const Control& from) {
+  ListControl::copyDesign(from);
+  const auto& c = static_cast<const ComboBox&>(from);
+  style_ = c.style_;
+  locked_ = c.locked_;
+}
+
+const PropertyDef* ComboBox::findOwnProperty(std::string_view property) const {
+  using C = ComboBox;
+  static const std::vector<PropertyDef> table = {
+      prop<C>("Text", [](const C& c) { return Variant(c.text()); },
+              [](C& c, const Variant& v) { c.setText(v.toText()); }),
+      prop<C>("Style", [](const C& c) { return Variant(c.style()); },
+              [](C& c, const Variant& v) { c.setStyle(toInt(v)); }),
+      prop<C>("Locked", [](const C& c) { return Variant(c.locked()); },
+              [](C& c, const Variant& v) { c.setLocked(v.toBool()); }),
+      prop<C>("SelStart", [](const C& c) { return Variant(c.selStart()); },
+              [](C& c, const Variant& v) { c.setSelStart(toInt(v)); }),
+      prop<C>("SelLength", [](const C& c) { return Variant(c.selLength()); },
+              [](C& c, const Variant& v) { c.setSelLength(toInt(v)); }),
+      prop<C>("SelText", [](const C& c) { return Variant(c.selText()); },
+              [](C& c, const Variant& v) { c.setSelText(v.toText()); }),
+  };
+  if (const PropertyDef* d = findPropertyIn(table, property)) return d;
+  return ListControl::findOwnProperty(property);
+}
+
+}  // namespace kelvaro

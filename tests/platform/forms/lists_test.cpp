@@ -1,0 +1,127 @@
+// List and combo boxes: entries, item data, sorting, ListIndex, multi-select,
+// the combo's text and Change.
+#include "forms_fixture.h"
+
+namespace kelvaro::test {
+namespace {
+
+// Setting ListIndex runs Click only when the index changes; out of range is ignored.
+TEST_F(FormsTest, ListIndexClickOnlyOnChange) {
+  TestForm& f = shown();
+  for (const char* s : {"a", "b", "c"}) f.lstA.addItem(s);
+  f.lstA.setListIndex(1);
+  f.lstA.setListIndex(1);
+  f.lstA.setListIndex(3);
+  f.lstA.setListIndex(-1);
+  EXPECT_EQ(f.trace, (Trace{"lstA_Click 1", "lstA_Click -1"}));
+}
+
+// A sorted list places entries without regard to case; NewIndex is the place
+// given; item data travels with its entry.
+TEST_F(FormsTest, SortedListInsertsCaseInsensitive) {
+  TestForm& f = shown();
+  f.lstA.setSorted(true);
+  const std::pair<const char*, int> adds[] = {{"pear", 0}, {"Apple", 0}, {"banana", 1}, {"apple pie", 1}};
+  for (auto [text, expectedIndex] : adds) {
+    f.lstA.addItem(text);
+    EXPECT_EQ(f.lstA.newIndex(), expectedIndex) << text;
+    f.lstA.setItemData(f.lstA.newIndex(), static_cast<std::int64_t>(f.lstA.listCount()) * 100000);
+  }
+  EXPECT_EQ(f.lstA.list(0), "Apple");
+  EXPECT_EQ(f.lstA.list(1), "apple pie");
+  EXPECT_EQ(f.lstA.list(3), "pear");
+  EXPECT_EQ(f.lstA.itemData(3), 100000);  // ids above 32767 keep their value
+}
+
+// AddItem at an index, RemoveItem and out-of-range reads.
+TEST_F(FormsTest, AddItemAtIndexAndRemove) {
+  TestForm& f = shown();
+  f.lstA.addItem("a");
+  f.lstA.addItem("c");
+  f.lstA.addItem("b", 1);
+  f.lstA.setListIndex(2);  // "c"
+  f.lstA.addItem("first", 0);
+  EXPECT_EQ(f.lstA.listIndex(), 3);  // still "c"
+  f.lstA.removeItem(3);
+  EXPECT_EQ(f.lstA.listIndex(), -1);
+  EXPECT_EQ(f.lstA.listCount(), 3);
+  EXPECT_EQ(f.lstA.list(7), "");
+  EXPECT_EQ(f.lstA.itemData(-1), 0);
+}
+
+// Multi-select: Selected(i) and SelCount, Click on each change, indexes ascending.
+TEST_F(FormsTest, MultiSelectList) {
+  TestForm& f = shown();
+  f.lstA.setMultiSelect(1);
+  for (const char* s : {"a", "b", "c", "d"}) f.lstA.addItem(s);
+  f.lstA.setSelected(3, true);
+  f.lstA.setSelected(1, true);
+  f.lstA.setSelected(1, true);
+  f.lstA.userPick(3);  // toggles off
+  EXPECT_EQ(f.lstA.selCount(), 1);
+  EXPECT_EQ(f.lstA.selectedIndexes(), (std::vector<int>{1}));
+  EXPECT_EQ(f.trace.size(), 3u);
+}
+
+// The combo's Change runs on typed or code-set text, not on a list pick.
+TEST_F(FormsTest, ComboChangeOnTextNotOnPick) {
+  TestForm& f = shown();
+  f.cboA.addItem("Dine In");
+  f.cboA.addItem("Pick Up");
+  f.cboA.userPick(std::string_view("Pick Up"));
+  EXPECT_EQ(f.cboA.text(), "Pick Up");
+  f.cboA.setText("Delivery");
+  f.cboA.userType("!");  // at the caret, which a code-set text puts at 0
+  EXPECT_EQ(f.trace, (Trace{"cboA_Click", "cboA_Change Delivery", "cboA_Change !Delivery"}));
+  EXPECT_EQ(f.cboA.listIndex(), -1);
+}
+
+// Text set to an entry's text makes that entry current, without Click.
+TEST_F(FormsTest, ComboTextFindsEntry) {
+  TestForm& f = shown();
+  f.cboA.addItem("Dine In");
+  f.cboA.setText("dine in");
+  EXPECT_EQ(f.cboA.listIndex(), 0);
+  EXPECT_EQ(f.trace, (Trace{"cboA_Change dine in"}));
+}
+
+// Emptying a combo's list empties its text too; entries' item data start at 0.
+TEST_F(FormsTest, ComboClearEmptiesText) {
+  TestForm& f = shown();
+  f.cboA.addItem("Cup");
+  f.cboA.setListIndex(0);
+  EXPECT_EQ(f.cboA.itemData(0), 0);
+  f.cboA.clear();
+  EXPECT_EQ(f.cboA.text(), "");
+  EXPECT_EQ(f.cboA.listIndex(), -1);
+  EXPECT_EQ(f.cboA.listCount(), 0);
+}
+
+// A dropdown list (Style 2) accepts only an entry's text.
+TEST_F(FormsTest, DropdownListTextMustBeAnEntry) {
+  TestForm& f = shown();
+  f.cboA.setStyle(2);
+  f.cboA.addItem("Yes");
+  f.cboA.addItem("No");
+  f.cboA.setText("Maybe");
+  EXPECT_EQ(f.cboA.listIndex(), -1);
+  f.cboA.setText("No");
+  EXPECT_EQ(f.cboA.listIndex(), 1);
+  EXPECT_FALSE(f.cboA.userEdit("typed"));
+  EXPECT_EQ(f.trace, (Trace{"cboA_Click"}));
+}
+
+// The arrow keys move the current entry of a list.
+TEST_F(FormsTest, ArrowKeysMoveListIndex) {
+  TestForm& f = shown();
+  for (const char* s : {"a", "b"}) f.lstA.addItem(s);
+  f.lstA.userKey(keys::kDown);
+  f.lstA.userKey(keys::kDown);
+  f.lstA.userKey(keys::kDown);
+  EXPECT_EQ(f.lstA.listIndex(), 1);
+  f.lstA.userKey(keys::kUp);
+  EXPECT_EQ(f.trace, (Trace{"lstA_Click 0", "lstA_Click 1", "lstA_Click 0"}));
+}
+
+}  // namespace
+}  // namespace kelvaro::test

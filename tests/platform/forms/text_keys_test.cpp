@@ -1,0 +1,173 @@
+// Text boxes, typing, key events, KeyPreview, simulated keys, Tab order and
+// the Default/Cancel buttons.
+#include "forms_fixture.h"
+
+namespace kelvaro::test {
+namespace {
+
+// A window that previews keys and queues keys from its handlers.
+class KeyForm : public Form {
+ public:
+  KeyForm() : Form("frmKeys") {
+    txt1.setTabIndex(0);
+    txt3.setTabIndex(1);
+    txt2.setTabIndex(2);
+    for (TextBox* t : {&txt1, &txt2, &txt3}) {
+      t->onGotFocus = [this, t] { trace.push_back(t->name() + "_GotFocus"); };
+      t->onKeyUp = [this, t](int& k, int) { trace.push_back(t->name() + "_KeyUp " + std::to_string(k)); };
+    }
+  }
+  Trace trace;
+  TextBox txt1{this, "txt1"};
+  TextBox txt2{this, "txt2"};
+  TextBox txt3{this, "txt3"};
+  bool swallowDigits = false;
+
+ protected:
+  void Form_KeyDown(int& k, int) override { trace.push_back("Form_KeyDown " + std::to_string(k)); }
+  void Form_KeyPress(int& k) override {
+    trace.push_back("Form_KeyPress " + std::to_string(k));
+    if (swallowDigits && k >= '0' && k <= '9') k = 0;
+  }
+};
+
+class KeysTest : public FormsTest {
+ protected:
+  KeyForm& keyForm() {
+    KeyForm& f = registry.get<KeyForm>();
+    f.show();
+    f.trace.clear();
+    return f;
+  }
+};
+
+// Typing runs KeyDown, KeyPress, Change (when the text changed) and KeyUp per character.
+TEST_F(FormsTest, TypingRunsKeyEventsPerCharacter) {
+  TestForm& f = shown();
+  f.txtA.setFocus();
+  f.trace.clear();
+  f.txtA.userType("1a");
+  EXPECT_EQ(f.trace, (Trace{"txtA_KeyDown 49", "txtA_KeyPress 49", "txtA_Change 1", "txtA_KeyUp 49",
+                            "txtA_KeyDown 65", "txtA_KeyPress 97", "txtA_Change 1a", "txtA_KeyUp 65"}));
+}
+
+// KeyPress may replace the character or swallow it (0).
+TEST_F(FormsTest, KeyPressReplacesOrSwallows) {
+  TestForm& f = shown();
+  f.txtA.onKeyPress = [](int& k) {
+    if (k >= 'a' && k <= 'z') k -= 32;
+    if (k == '-') k = 0;
+  };
+  f.txtA.userType("ab-c");
+  EXPECT_EQ(f.txtA.text(), "ABC");
+}
+
+// Code-set text runs Change only when it differs; MaxLength and Locked limit the user only.
+TEST_F(FormsTest, TextBoxLimitsApplyToTheUser) {
+  TestForm& f = shown();
+  f.txtA.setText("x");
+  f.txtA.setText("x");
+  f.txtA.setMaxLength(3);
+  f.txtA.setText("long text");
+  f.txtA.userType("!");
+  EXPECT_EQ(f.txtA.text(), "long text");  // code ignores MaxLength; the user cannot add beyond it
+  f.txtA.setText("");
+  f.txtA.userType("12345");
+  EXPECT_EQ(f.txtA.text(), "123");
+  f.txtA.setLocked(true);
+  f.txtA.userType("9");
+  EXPECT_EQ(f.txtA.text(), "123");
+}
+
+// SelStart, SelLength and SelText count characters; SelText replaces the selection.
+TEST_F(FormsTest, SelectionAndSelText) {
+  TestForm& f = shown();
+  f.txtA.setText("Crème brûlée");
+  f.txtA.setSelStart(6);
+  f.txtA.setSelLength(99);
+  EXPECT_EQ(f.txtA.selLength(), 6);
+  EXPECT_EQ(f.txtA.selText(), "brûlée");
+  f.txtA.setSelText("caramel");
+  EXPECT_EQ(f.txtA.text(), "Crème caramel");
+  f.txtA.userType("\b\b\b");
+  EXPECT_EQ(f.txtA.text(), "Crème cara");
+}
+
+// With KeyPreview the form sees KeyDown and KeyPress first and may swallow them.
+TEST_F(KeysTest, KeyPreviewSeesKeysFirst) {
+  KeyForm& f = keyForm();
+  f.setKeyPreview(true);
+  f.swallowDigits = true;
+  f.txt1.userType("7x");
+  EXPECT_EQ(f.txt1.text(), "x");
+  EXPECT_EQ(f.trace, (Trace{"Form_KeyDown 55", "Form_KeyPress 55", "txt1_KeyUp 55", "Form_KeyDown 88",
+                            "Form_KeyPress 120", "txt1_KeyUp 88"}));
+}
+
+// Tab follows TabIndex, skipping hidden and disabled controls, and wraps around.
+TEST_F(KeysTest, TabOrderSkipsHiddenAndDisabled) {
+  KeyForm& f = keyForm();  // the focus starts on txt1
+  const std::pair<const char*, const char*> steps[] = {{"", "txt3"}, {"", "txt2"}, {"", "txt1"}};
+  for (auto [_, expected] : steps) {
+    f.userKey(keys::kTab);
+    EXPECT_EQ(f.activeControl()->name(), expected);
+  }
+  f.txt3.setVisible(false);
+  f.txt2.setEnabled(false);
+  f.userFocusNext();  // nothing else to go to: the focus stays
+  EXPECT_EQ(f.activeControl(), &f.txt1);
+}
+
+// Simulated keys are handled after the running handler returns, in order.
+TEST_F(KeysTest, SentKeysWaitForTheHandler) {
+  KeyForm& f = keyForm();
+  f.txt1.onKeyUp = [&](int& k, int) {
+    if (k != keys::kReturn) return;
+    f.sendKeys("{TAB}");
+    f.trace.push_back("handler end");
+  };
+  f.txt1.userKey(keys::kReturn);
+  EXPECT_EQ(f.trace, (Trace{"handler end", "txt3_GotFocus", "txt3_KeyUp 9"}));
+}
+
+// Queued keys reach the focused control of the active window: text and arrows.
+TEST_F(KeysTest, SentKeysTypeIntoFocusedControl) {
+  KeyForm& f = keyForm();
+  f.txt1.onGotFocus = [&] { f.sendKeys("ab{TAB}c"); };
+  f.txt3.setFocus();
+  f.txt1.setFocus();
+  EXPECT_EQ(f.txt1.text(), "ab");
+  EXPECT_EQ(f.txt3.text(), "c");
+}
+
+// Enter presses the default button, Escape the cancel button; their key events do not reach the box.
+TEST_F(FormsTest, EnterAndEscapePressDefaultAndCancel) {
+  TestForm& f = shown();
+  f.txtA.userKey(keys::kReturn);
+  f.txtA.userKey(keys::kEscape);
+  EXPECT_EQ(f.trace, (Trace{"txtA_GotFocus", "cmdOK_Click", "txtA_KeyUp 13", "cmdCancel_Click", "txtA_KeyUp 27"}));
+}
+
+// Enter on a focused button presses that button, not the default one.
+TEST_F(FormsTest, EnterPressesFocusedButton) {
+  TestForm& f = shown();
+  f.cmdCancel.setFocus();
+  f.userKey(keys::kReturn);
+  EXPECT_EQ(f.trace, (Trace{"cmdCancel_Click"}));
+}
+
+// The parsing of simulated keys.
+TEST(SendKeys, Parse) {
+  using K = std::vector<KeyStroke>;
+  EXPECT_EQ(parseSendKeys("{TAB}"), (K{{keys::kTab, 0, -1}}));
+  EXPECT_EQ(parseSendKeys("+{TAB}"), (K{{keys::kTab, keys::kShiftMask, -1}}));
+  EXPECT_EQ(parseSendKeys("{UP}{DOWN}"), (K{{keys::kUp, 0, -1}, {keys::kDown, 0, -1}}));
+  EXPECT_EQ(parseSendKeys("~"), (K{{keys::kReturn, 0, keys::kReturn}}));
+  EXPECT_EQ(parseSendKeys("{ENTER}"), (K{{keys::kReturn, 0, keys::kReturn}}));
+  EXPECT_EQ(parseSendKeys("a{+}"), (K{{'A', 0, 'a'}, strokeForChar('+')}));
+  EXPECT_EQ(parseSendKeys("{F5}"), (K{{keys::kF1 + 4, 0, -1}}));
+  EXPECT_EQ(parseSendKeys("{NOPE}"), std::nullopt);
+}
+
+}  // namespace
+}  // namespace kelvaro::test
