@@ -24,6 +24,18 @@ bool mentionsA4(const char* value) {
   return text.find("a4") != std::string::npos;
 }
 
+// A4 when the destination's default media (its own option, else what the
+// printer reports) is A4; Letter otherwise.
+PaperSize paperOf(cups_dest_t* dest) {
+  if (mentionsA4(cupsGetOption("media", dest->num_options, dest->options))) return PaperSize::A4;
+  cups_dinfo_t* info = cupsCopyDestInfo(CUPS_HTTP_DEFAULT, dest);
+  if (!info) return PaperSize::Letter;
+  ipp_attribute_t* media = cupsFindDestDefault(CUPS_HTTP_DEFAULT, dest, info, "media");
+  const bool a4 = media && mentionsA4(ippGetString(media, 0, nullptr));
+  cupsFreeDestInfo(info);
+  return a4 ? PaperSize::A4 : PaperSize::Letter;
+}
+
 }  // namespace
 
 void useCupsServer(const std::string& server) { cupsSetServer(server.c_str()); }
@@ -49,11 +61,9 @@ PrinterSetup systemPrinters() {
   cups_dest_t* dests = nullptr;
   const int count = cupsGetDests2(CUPS_HTTP_DEFAULT, &dests);
   for (int i = 0; i < count; ++i) {
-    const cups_dest_t& dest = dests[i];
+    cups_dest_t& dest = dests[i];
     if (dest.instance) continue;
-    const bool a4 = mentionsA4(cupsGetOption("media", dest.num_options, dest.options)) ||
-                    mentionsA4(cupsGetOption("PageSize", dest.num_options, dest.options));
-    setup.printers.push_back({dest.name, PrinterKind::Cups, a4 ? PaperSize::A4 : PaperSize::Letter});
+    setup.printers.push_back({dest.name, PrinterKind::Cups, paperOf(&dest)});
     if (dest.is_default) setup.defaultDevice = dest.name;
   }
   cupsFreeDests(count, dests);

@@ -44,6 +44,20 @@ TEST_F(CupsRoundTripTest, TwoPageJobArrivesAsPdf) {
   EXPECT_NE(pages[1].find("-- Page  2 --"), std::string::npos) << pages[1];
 }
 
+// The installed printers are the CUPS queues, then "PDF"; the CUPS default is current.
+TEST_F(CupsRoundTripTest, SystemPrintersListsQueues) {
+  ASSERT_TRUE(cupsd.addPdfFileQueue("Kitchen"));
+  ASSERT_TRUE(cupsd.addPdfFileQueue("Office"));
+  ASSERT_TRUE(cupsd.lpadminArgs("-p Office -o PageSize=A4"));
+  ASSERT_TRUE(cupsd.lpadminArgs("-d Office"));
+  const PrinterSetup setup = systemPrinters();
+  ASSERT_EQ(setup.printers.size(), 3u);
+  EXPECT_EQ(setup.printers[0], (InstalledPrinter{"Kitchen", PrinterKind::Cups, PaperSize::Letter}));
+  EXPECT_EQ(setup.printers[1], (InstalledPrinter{"Office", PrinterKind::Cups, PaperSize::A4}));
+  EXPECT_EQ(setup.printers[2], (InstalledPrinter{"PDF", PrinterKind::PdfFolder, PaperSize::Letter}));
+  EXPECT_EQ(setup.defaultDevice, "Office");
+}
+
 // A queue CUPS does not know raises an error for the caller to show.
 TEST_F(CupsRoundTripTest, UnknownQueueRaises) {
   Printers printers({{{"Nowhere", PrinterKind::Cups, PaperSize::Letter}}, "Nowhere"}, sink);

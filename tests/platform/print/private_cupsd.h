@@ -60,6 +60,13 @@ class PrivateCupsd {
   // A queue that writes raw jobs into outputFile(queue).
   bool addRawQueue(const std::string& queue) { return lpadmin(queue, "capture:" + outputFile(queue).string()); }
 
+  // Runs lpadmin against this scheduler with the given arguments.
+  bool lpadminArgs(const std::string& arguments) const {
+    const std::string command =
+        "lpadmin -h '" + socket() + "' " + arguments + " >> '" + (root_ / "log/lpadmin.log").string() + "' 2>&1";
+    return std::system(command.c_str()) == 0;
+  }
+
   // Waits until the file holds at least `marker` (the scheduler prints in the background).
   std::string waitForOutput(const std::filesystem::path& file, const std::string& marker) const {
     std::string content;
@@ -93,9 +100,11 @@ class PrivateCupsd {
         << "*PSVersion: \"(3010.000) 0\"\n*LanguageLevel: \"3\"\n*ColorDevice: False\n*DefaultColorSpace: Gray\n"
         << "*FileSystem: False\n*Throughput: \"1\"\n*cupsFilter: \"application/pdf 0 pdftopdf\"\n"
         << "*OpenUI *PageSize/Page Size: PickOne\n*DefaultPageSize: Letter\n"
-        << "*PageSize Letter/Letter: \"<</PageSize[612 792]>>setpagedevice\"\n*CloseUI: *PageSize\n"
+        << "*PageSize Letter/Letter: \"<</PageSize[612 792]>>setpagedevice\"\n"
+        << "*PageSize A4/A4: \"<</PageSize[595 842]>>setpagedevice\"\n*CloseUI: *PageSize\n"
         << "*DefaultPageRegion: Letter\n*DefaultImageableArea: Letter\n*ImageableArea Letter: \"0 0 612 792\"\n"
-        << "*DefaultPaperDimension: Letter\n*PaperDimension Letter: \"612 792\"\n";
+        << "*ImageableArea A4: \"0 0 595 842\"\n*DefaultPaperDimension: Letter\n"
+        << "*PaperDimension Letter: \"612 792\"\n*PaperDimension A4: \"595 842\"\n";
     const auto backend = root_ / "bin/backend/capture";
     std::ofstream(backend) << "#!/bin/sh\n[ $# -eq 0 ] && exit 0\nout=\"${DEVICE_URI#capture:}\"\n"
                            << "if [ -n \"$6\" ]; then cat \"$6\" >> \"$out\"; else cat >> \"$out\"; fi\n";
@@ -135,9 +144,7 @@ class PrivateCupsd {
   }
 
   bool lpadmin(const std::string& queue, const std::string& device) const {
-    const std::string command = "lpadmin -h '" + socket() + "' -p " + queue + " -E -v " + device + " >> '" +
-                                (root_ / "log/lpadmin.log").string() + "' 2>&1";
-    return std::system(command.c_str()) == 0;
+    return lpadminArgs("-p " + queue + " -E -v " + device);
   }
 
   std::filesystem::path root_;
