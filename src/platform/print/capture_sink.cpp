@@ -3,6 +3,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
+#include <tuple>
 
 #include "platform/print/font_library.h"
 #include "platform/value/utf8.h"
@@ -16,9 +18,25 @@ std::vector<TextRun> textRuns(const PrintedPage& page) {
   return runs;
 }
 
+namespace {
+
+// The column width of the font that prints the most characters on the page.
+double pagePitch(const std::vector<TextRun>& runs, FontLibrary& fonts) {
+  std::map<double, std::size_t> characters;  // column width -> characters printed in it
+  for (const TextRun& run : runs) characters[fonts.metrics(run.font).columnWidth] += utf8::decode(run.text).size();
+  double pitch = 0;
+  std::size_t most = 0;
+  for (const auto& [width, count] : characters)
+    if (count > most) std::tie(pitch, most) = std::tie(width, count);
+  return pitch;
+}
+
+}  // namespace
+
 std::string pageText(const PrintedPage& page, FontLibrary& fonts) {
   std::vector<TextRun> runs = textRuns(page);
   std::stable_sort(runs.begin(), runs.end(), [](const TextRun& a, const TextRun& b) { return a.y < b.y; });
+  const double pitch = pagePitch(runs, fonts);
   std::string out;
   double previousY = 0;
   double previousHeight = 0;
@@ -26,18 +44,17 @@ std::string pageText(const PrintedPage& page, FontLibrary& fonts) {
     std::size_t end = first;
     double height = 0;
     std::u32string line;
-    for (; end < runs.size() && std::abs(runs[end].y - runs[first].y) < 0.5; ++end) {
+    for (; end < runs.size() && runs[end].y == runs[first].y; ++end) {
       const TextRun& run = runs[end];
-      const FontMetrics& metrics = fonts.metrics(run.font);
-      height = std::max(height, metrics.lineHeight);
-      const auto column = static_cast<std::size_t>(std::max(0L, std::lround(run.x / metrics.columnWidth)));
+      height = std::max(height, fonts.metrics(run.font).lineHeight);
+      const auto column = static_cast<std::size_t>(std::max(0L, std::lround(run.x / pitch)));
       const std::u32string text = utf8::decode(run.text);
       if (line.size() < column + text.size()) line.resize(column + text.size(), U' ');
       line.replace(column, text.size(), text);
     }
+    // Blank lines for the gap above, counted in the height of the line before.
     const double gap = runs[first].y - previousY;
-    const double pitch = previousHeight > 0 ? previousHeight : height;
-    const long blanks = std::lround(gap / pitch) - (previousHeight > 0 ? 1 : 0);
+    const long blanks = previousHeight > 0 ? std::lround(gap / previousHeight) - 1 : std::lround(gap / height);
     out.append(static_cast<std::size_t>(std::max(0L, blanks)), '\n');
     while (!line.empty() && line.back() == U' ') line.pop_back();
     out += utf8::encode(line) + "\n";

@@ -9,10 +9,12 @@
 
 namespace kelvaro {
 
-// A page as plain text: text lines ordered by their y, each run placed at
-// the character column of its x (in the average character width of its own
-// font); vertical gaps become blank lines counted in the height of the line
-// above; trailing blanks dropped; every line ends with "\n".
+// A page as plain text: one line for each y that holds text, in order of y;
+// each run placed at the column of its x on a fixed-pitch grid, the average
+// character width of the font that prints most of the page's characters
+// (a run's characters follow one another from there); vertical gaps become
+// blank lines counted in the height of the line above; trailing blanks
+// dropped; every line ends with "\n".
 std::string pageText(const PrintedPage& page, FontLibrary& fonts);
 
 // The text runs of a page in print order.

@@ -5,13 +5,13 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <charconv>
 #include <cmath>
 #include <cstring>
 #include <fstream>
 #include <optional>
 
 #include "platform/print/cups_client.h"
+#include "platform/value/numbers.h"
 #include "platform/value/runtime_error.h"
 
 namespace kelvaro {
@@ -28,11 +28,9 @@ std::string trimmed(std::string_view text) {
 }
 
 std::optional<unsigned char> byteOf(const std::string& code) {
-  double value = 0;
-  const char* end = code.data() + code.size();
-  const auto [stop, error] = std::from_chars(code.data(), end, value);
-  if (error != std::errc() || stop != end || !std::isfinite(value)) return std::nullopt;
-  const double whole = std::nearbyint(value);  // halves to even, as the original rounded
+  const std::optional<double> value = ParseNumber(code);
+  if (!value || !std::isfinite(*value)) return std::nullopt;
+  const double whole = std::nearbyint(*value);  // halves to even, as the original rounded
   if (whole < 0 || whole > 255) return std::nullopt;
   return static_cast<unsigned char>(whole);
 }

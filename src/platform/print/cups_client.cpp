@@ -3,11 +3,9 @@
 
 #include <cups/cups.h>
 
-#include <algorithm>
-#include <cctype>
-
 #include "platform/print/printers.h"
 #include "platform/value/runtime_error.h"
+#include "platform/value/text.h"
 
 namespace kelvaro {
 
@@ -17,17 +15,15 @@ namespace {
   throw RuntimeError(482, "Printer error: " + what + ": " + cupsLastErrorString(), "CUPS");
 }
 
-bool mentionsA4(const char* value) {
-  if (!value) return false;
-  std::string text(value);
-  std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
-  return text.find("a4") != std::string::npos;
-}
+bool mentionsA4(const char* value) { return value && LCase(value).find("a4") != std::string::npos; }
 
 // A4 when the destination's default media (its own option, else what the
 // printer reports) is A4; Letter otherwise.
 PaperSize paperOf(cups_dest_t* dest) {
   if (mentionsA4(cupsGetOption("media", dest->num_options, dest->options))) return PaperSize::A4;
+  // Asking a printer found on the network would set up a temporary queue for it.
+  const char* temporary = cupsGetOption("printer-is-temporary", dest->num_options, dest->options);
+  if (temporary && std::string_view(temporary) == "true") return PaperSize::Letter;
   cups_dinfo_t* info = cupsCopyDestInfo(CUPS_HTTP_DEFAULT, dest);
   if (!info) return PaperSize::Letter;
   ipp_attribute_t* media = cupsFindDestDefault(CUPS_HTTP_DEFAULT, dest, info, "media");

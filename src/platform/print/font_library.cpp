@@ -8,7 +8,6 @@
 #include FT_TRUETYPE_TABLES_H
 
 #include <algorithm>
-#include <cctype>
 #include <cmath>
 #include <map>
 #include <tuple>
@@ -17,6 +16,7 @@
 #include "platform/print/text_lines.h"
 #include "platform/value/utf8.h"
 #include "platform/value/runtime_error.h"
+#include "platform/value/text.h"
 
 namespace kelvaro {
 
@@ -36,14 +36,8 @@ constexpr FontAlias kAliases[] = {
     {"ms sans serif", "Liberation Sans"},
 };
 
-std::string lower(std::string_view text) {
-  std::string out(text);
-  for (char& c : out) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return out;
-}
-
 std::string familyFor(const std::string& name) {
-  const std::string key = lower(name);
+  const std::string key = LCase(name);
   for (const auto& alias : kAliases)
     if (key == alias.name) return alias.family;
   return name;
@@ -76,7 +70,7 @@ struct FontLibrary::Impl {
     for (auto& [key, entry] : faces) cairo_font_face_destroy(entry.cairo);
   }
 
-  static FaceKey keyOf(const FontSpec& font) { return {lower(font.name), font.bold, font.italic}; }
+  static FaceKey keyOf(const FontSpec& font) { return {LCase(font.name), font.bold, font.italic}; }
 
   Face& face(const FontSpec& font) {
     const FaceKey key = keyOf(font);

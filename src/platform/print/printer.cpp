@@ -40,7 +40,9 @@ void Printer::setOrientation(Orientation orientation) {
 }
 
 PageGeometry Printer::geometry() const {
-  return pageGeometry(device_ ? device_->paper : PaperSize::Letter, orientation_);
+  // An open document stays on the paper of the printer it began on.
+  const PaperSize paper = job_ ? job_->printer.paper : device_ ? device_->paper : PaperSize::Letter;
+  return pageGeometry(paper, orientation_);
 }
 
 double Printer::textWidth(std::string_view text) const { return fonts_->textWidth(font_, text); }
