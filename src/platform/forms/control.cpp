@@ -213,9 +213,14 @@ bool Control::userClick() {
   return true;
 }
 
+// Each user action runs as one event, so that a window it closes is released
+// only after the action has finished with it.
 bool Control::userDblClick() {
-  if (!userClick()) return false;
-  if (reachable()) raiseDblClick();
+  if (!reachable()) return false;
+  form_->loop().run([this] {
+    userClick();
+    if (reachable()) raiseDblClick();
+  });
   return true;
 }
 
@@ -238,18 +243,23 @@ bool Control::userFocus() {
 }
 
 bool Control::userKey(int keyCode, int shift) {
-  if (!userFocus()) return false;
-  form_->deliverKey(this, strokeForKey(keyCode, shift));
+  if (!canFocus()) return false;
+  form_->loop().run([&] {
+    userFocus();
+    if (form_->isLoaded()) form_->deliverKey(form_->activeControl(), strokeForKey(keyCode, shift));
+  });
   return true;
 }
 
 // Each character is an event of its own, so keys that its handlers queue run
 // before the next character, as they would between a user's key presses.
 bool Control::userType(std::string_view text) {
-  if (!userFocus()) return false;
+  if (!canFocus()) return false;
   Form* f = form_;
+  std::shared_ptr<const bool> alive = f->alive_;
+  userFocus();
   for (char32_t c : utf8::decode(text)) {
-    if (!f->isLoaded()) break;
+    if (!*alive || !f->isLoaded()) break;
     f->deliverKey(f->activeControl(), strokeForChar(c));
   }
   return true;

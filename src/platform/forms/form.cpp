@@ -72,6 +72,7 @@ Form::~Form() {
   // Controls are members of the derived class and are gone already; the
   // null stand-ins are not registered.
   nulls_.clear();
+  *alive_ = false;
 }
 
 EventLoop& Form::loop() { return registry_ ? registry_->loop() : ownLoop_; }

@@ -208,6 +208,7 @@ class Form {
   std::vector<ControlArrayBase*> arrays_;
   std::int64_t nextCreation_ = 0;
   mutable std::map<std::type_index, std::unique_ptr<Control>> nulls_;
+  std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);  // false once destroyed
 };
 
 template <class T>

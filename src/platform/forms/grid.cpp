@@ -265,8 +265,11 @@ bool Grid::userClickCell(int row, int col) {
 }
 
 bool Grid::userDblClickCell(int row, int col) {
-  if (!userClickCell(row, col)) return false;
-  raiseDblClick();
+  if (!reachable() || row < 0 || row >= rows_ || col < 0 || col >= cols_) return false;
+  form()->loop().run([&] {
+    userClickCell(row, col);
+    if (reachable()) raiseDblClick();
+  });
   return true;
 }
 

@@ -291,11 +291,14 @@ void ComboBox::setSelText(std::string_view v) {
 }
 
 bool ComboBox::userEdit(std::string text) {
-  if (style_ == 2 || locked_ || !userFocus()) return false;
-  const std::string before = e_.text;
-  e_.text = std::move(text);
-  e_.caretToEnd();
-  editChanged(before);
+  if (style_ == 2 || locked_ || !canFocus()) return false;
+  form()->loop().run([&] {
+    userFocus();
+    const std::string before = e_.text;
+    e_.text = std::move(text);
+    e_.caretToEnd();
+    editChanged(before);
+  });
   return true;
 }
 

@@ -1,6 +1,8 @@
 // Label and TextBox.
 #include "platform/forms/text_controls.h"
 
+#include "platform/forms/form.h"
+
 namespace kelvaro {
 
 namespace {
@@ -84,11 +86,14 @@ void TextBox::setSelText(std::string_view v) {
 }
 
 bool TextBox::userEdit(std::string text) {
-  if (!userFocus() || p_.locked) return false;
-  const std::string before = e_.text;
-  e_.text = std::move(text);
-  e_.caretToEnd();
-  editChanged(before);
+  if (!canFocus() || p_.locked) return false;
+  form()->loop().run([&] {
+    userFocus();
+    const std::string before = e_.text;
+    e_.text = std::move(text);
+    e_.caretToEnd();
+    editChanged(before);
+  });
   return true;
 }
 

@@ -1,0 +1,138 @@
+// Default instances, load and unload, the loaded forms, show/hide, observers.
+#include "forms_fixture.h"
+
+namespace kelvaro::test {
+namespace {
+
+// The first reference creates and loads the default instance (Load runs once),
+// including a reference to one of its controls.
+TEST_F(FormsTest, FirstReferenceLoadsOnce) {
+  EXPECT_FALSE(registry.isLoaded<OtherForm>());
+  EXPECT_EQ(registry.get<OtherForm>().lblState.caption(), "loaded");
+  EXPECT_EQ(registry.get<OtherForm>().loads, 1);
+  EXPECT_TRUE(registry.isLoaded("FRMOTHER"));
+  EXPECT_FALSE(registry.get<OtherForm>().visible());  // loaded, not shown
+}
+
+// Unload releases the instance: the next reference starts from the design state.
+TEST_F(FormsTest, UnloadReleasesInstance) {
+  registry.get<OtherForm>().lblState.setCaption("changed");
+  EXPECT_TRUE(registry.get<OtherForm>().unload());
+  EXPECT_FALSE(registry.isLoaded<OtherForm>());
+  EXPECT_EQ(registry.get<OtherForm>().lblState.caption(), "loaded");
+  EXPECT_EQ(registry.get<OtherForm>().loads, 1);
+}
+
+// QueryUnload may refuse; the user's close passes mode 0, code mode 1.
+TEST_F(FormsTest, QueryUnloadMayRefuse) {
+  TestForm& f = shown();
+  f.refuseClose = true;
+  EXPECT_FALSE(f.userClose());
+  EXPECT_FALSE(f.unload());
+  EXPECT_TRUE(registry.isLoaded<TestForm>());
+  EXPECT_EQ(f.trace, (Trace{"Form_QueryUnload 0", "Form_QueryUnload 1"}));
+}
+
+// Closing a window whose close request runs raises no second QueryUnload.
+class SelfClosingForm : public Form {
+ public:
+  SelfClosingForm() : Form("frmSelf") {}
+  int queries = 0, unloads = 0;
+
+ protected:
+  void Form_QueryUnload(int&, int) override {
+    ++queries;
+    unload();
+  }
+  void Form_Unload(int&) override { ++unloads; }
+};
+
+TEST_F(FormsTest, CloseRequestDuringCloseIsIgnored) {
+  SelfClosingForm& f = registry.get<SelfClosingForm>();
+  f.show();
+  int queries = 0, unloads = 0;
+  registry.loop().run([&] {  // keep the instance alive to read its counters
+    EXPECT_TRUE(f.userClose());
+    queries = f.queries;
+    unloads = f.unloads;
+  });
+  EXPECT_EQ(queries, 1);
+  EXPECT_EQ(unloads, 1);
+  EXPECT_FALSE(registry.isLoaded<SelfClosingForm>());
+}
+
+// The loaded forms in load order; enableAll goes from the last to the first.
+TEST_F(FormsTest, LoadedFormsInLoadOrder) {
+  RecordingObserver seen;
+  registry.get<OtherForm>().setEnabled(false);
+  registry.get<TestForm>().setEnabled(false);
+  ASSERT_EQ(registry.loadedForms().size(), 2u);
+  EXPECT_EQ(registry.loadedForms()[0]->name(), "frmOther");
+  registry.addObserver(&seen);
+  registry.enableAll();
+  EXPECT_EQ(seen.events, (Trace{"frmTest.Enabled", "frmOther.Enabled"}));
+}
+
+// A window found by its exact caption; unloadAll empties the list.
+TEST_F(FormsTest, FindByCaptionAndUnloadAll) {
+  registry.get<TestForm>();
+  registry.get<OtherForm>();
+  EXPECT_EQ(registry.findByCaption("Other"), registry.find("frmOther"));
+  EXPECT_EQ(registry.findByCaption("other"), nullptr);
+  EXPECT_TRUE(registry.unloadAll());
+  EXPECT_TRUE(registry.loadedForms().empty());
+}
+
+// unloadAll reports a window that refused, and leaves it loaded.
+TEST_F(FormsTest, UnloadAllStopsAtRefusal) {
+  registry.get<TestForm>().refuseClose = true;
+  registry.get<OtherForm>();
+  EXPECT_FALSE(registry.unloadAll());
+  EXPECT_EQ(registry.loadedForms().size(), 1u);
+}
+
+// Forms are found by registered name, case-insensitively; an unknown name gives nothing.
+TEST_F(FormsTest, FormsByName) {
+  Form* f = registry.get("FrmTest");
+  ASSERT_NE(f, nullptr);
+  EXPECT_EQ(f, &registry.get<TestForm>());
+  EXPECT_EQ(registry.get("frmMissing"), nullptr);
+  EXPECT_EQ(registry.find("frmOther"), nullptr);  // find does not load
+}
+
+// Show loads, shows, activates and focuses the first control of the tab order.
+TEST_F(FormsTest, ShowActivatesAndFocuses) {
+  TestForm& f = registry.get<TestForm>();
+  f.show();
+  EXPECT_EQ(f.trace, (Trace{"Form_Load", "Form_Activate"}));
+  EXPECT_EQ(f.activeControl(), &f.cmdOK);
+  EXPECT_EQ(registry.activeForm(), &f);
+}
+
+// Hiding the active window brings back the one active before it.
+TEST_F(FormsTest, HideReturnsToPreviousWindow) {
+  TestForm& f = shown();
+  OtherForm& o = registry.get<OtherForm>();
+  o.show();
+  o.hide();
+  EXPECT_EQ(registry.activeForm(), &f);
+  EXPECT_EQ(f.trace, (Trace{"Form_Activate"}));
+  EXPECT_TRUE(registry.isLoaded<OtherForm>());
+}
+
+// The observer hears of loads, shows, property changes and unloads.
+TEST_F(FormsTest, ObserverMirrorsChanges) {
+  RecordingObserver seen;
+  registry.addObserver(&seen);
+  TestForm& f = registry.get<TestForm>();
+  f.show();
+  f.lblA.setCaption("Hello");
+  f.lblA.setCaption("Hello");
+  f.setCaption("New");
+  f.unload();
+  EXPECT_EQ(seen.events, (Trace{"loaded frmTest", "shown frmTest", "focus cmdOK", "lblA.Caption", "frmTest.Caption",
+                                "hidden frmTest", "unloaded frmTest"}));
+}
+
+}  // namespace
+}  // namespace kelvaro::test
