@@ -5,8 +5,8 @@
 
 #include "platform/print/font_library.h"
 #include "platform/print/text_lines.h"
-#include "platform/value/utf8.h"
 #include "platform/value/runtime_error.h"
+#include "platform/value/utf8.h"
 
 namespace kelvaro {
 
@@ -51,7 +51,7 @@ double Printer::textHeight(std::string_view text) const { return fonts_->textHei
 PrintedPage& Printer::currentPage() {
   if (!job_) {
     if (!device_) throw RuntimeError(kPrinterError, "Printer error: no printer is installed");
-    job_ = PrintJob{*device_, documentName_, copies_, {}, fonts_};
+    job_ = PrintJob{*device_, {}, 1, {}, fonts_};
     job_->pages.push_back({geometry(), {}});
   }
   return job_->pages.back();
@@ -114,7 +114,7 @@ void Printer::printText(std::string_view text) {
     std::size_t fitting = 0;
     for (; fitting < chars.size() && fitting < advances.size(); ++fitting) {
       right += advances[fitting];
-      if (right > scaleWidth() + kEpsilon || x_ < -kEpsilon) break;
+      if (right > scaleWidth() + kEpsilon) break;
     }
     if (fitting > 0) {
       const std::string shown = utf8::encode(std::u32string_view(chars).substr(0, fitting));
@@ -141,6 +141,7 @@ void Printer::endDoc() {
   // The original printed no extra blank page for NewPage right before EndDoc.
   if (pageFromNewPage_ && job.pages.size() > 1 && job.pages.back().items.empty()) job.pages.pop_back();
   job.copies = copies_;
+  job.documentName = documentName_;
   killDoc();
   sink_->deliver(job);
 }

@@ -51,11 +51,12 @@ class Printer {
   Orientation orientation() const { return orientation_; }
   // Applies to the page being printed while it is still empty, else from the next page.
   void setOrientation(Orientation orientation);
+  // Copies of the document, as set at endDoc().
   int copies() const { return copies_; }
   void setCopies(int copies);
   // The number of the page being printed, from 1.
   std::int64_t page() const { return page_; }
-  // The document's name in job titles ("" for none).
+  // The document's name in job titles ("" for none), as set at endDoc().
   void setDocumentName(std::string name) { documentName_ = std::move(name); }
 
   double textWidth(std::string_view text) const;

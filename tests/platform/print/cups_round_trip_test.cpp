@@ -24,7 +24,7 @@ class CupsRoundTripTest : public ::testing::Test {
   std::shared_ptr<CupsSink> sink = std::make_shared<CupsSink>("Kelvaro");
 };
 
-// A two-page job reaches the file device as a PDF holding both pages' text.
+// A two-page job reaches the file device as a PDF holding both pages' text, titled by program and document.
 TEST_F(CupsRoundTripTest, TwoPageJobArrivesAsPdf) {
   ASSERT_TRUE(cupsd.addPdfFileQueue("Office"));
   Printers printers({{{"Office", PrinterKind::Cups, PaperSize::Letter}}, "Office"}, sink);
@@ -42,6 +42,8 @@ TEST_F(CupsRoundTripTest, TwoPageJobArrivesAsPdf) {
   ASSERT_EQ(pages.size(), 2u);
   EXPECT_NE(pages[0].find("Sales Report page one"), std::string::npos) << pages[0];
   EXPECT_NE(pages[1].find("-- Page  2 --"), std::string::npos) << pages[1];
+  EXPECT_NE(cupsd.waitForOutput(cupsd.pageLog(), "Kelvaro - Sales Report").find("Kelvaro - Sales Report"),
+            std::string::npos);
 }
 
 // The installed printers are the CUPS queues, then "PDF"; the CUPS default is current.

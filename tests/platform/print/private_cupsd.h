@@ -52,6 +52,8 @@ class PrivateCupsd {
   const std::string& failure() const { return failure_; }
   std::string socket() const { return (root_ / "cups.sock").string(); }
   std::filesystem::path outputFile(const std::string& queue) const { return root_ / "out" / (queue + ".out"); }
+  // One line per finished job, with its title.
+  std::filesystem::path pageLog() const { return root_ / "log/page_log"; }
 
   // A queue whose device is the file outputFile(queue), taking PDF.
   bool addPdfFileQueue(const std::string& queue) {
