@@ -1,0 +1,116 @@
+// The common moves of the schema steps.
+#include "core/schema/schema_support.h"
+
+#include <algorithm>
+
+#include "core/schema/schema_catalog.h"
+
+namespace kelvaro::schema {
+
+std::string QuoteName(const std::string& name) {
+  std::string quoted = "\"";
+  for (char c : name) {
+    if (c == '"') quoted += '"';
+    quoted += c;
+  }
+  return quoted + "\"";
+}
+
+namespace {
+
+bool HasName(const std::vector<std::string>& names, const std::string& name) {
+  return std::ranges::any_of(names, [&](const std::string& n) { return SameName(n, name); });
+}
+
+// The void table takes the ticket table's columns as they stand now (those
+// the catalog does not know become text), then its own fields.
+std::vector<FieldDef> CopyOfReceiptFields(Database& db, const TableDef& def) {
+  const TableDef& receipt = TableDefinition("tblreceipt");
+  std::vector<FieldDef> fields;
+  if (!db.tableExists(receipt.name)) {
+    fields = receipt.allFields();
+  } else {
+    for (const std::string& column : db.fieldNames(receipt.name)) {
+      const FieldDef* known = receipt.findField(column);
+      fields.push_back(known ? *known : FieldDef{column, FieldDef::Type::Text, 255, {}});
+      fields.back().name = column;
+    }
+  }
+  for (const FieldDef& f : def.addedFields) {
+    const bool present = std::ranges::any_of(fields, [&](const FieldDef& g) { return SameName(g.name, f.name); });
+    if (!present) fields.push_back(f);
+  }
+  return fields;
+}
+
+std::string IndexName(const TableDef& def, const std::string& field, bool unique) {
+  return (unique ? "ux_" : "ix_") + def.name + "_" + field;
+}
+
+}  // namespace
+
+bool CreateTableFromDef(Database& db, const TableDef& def) {
+  if (db.tableExists(def.name)) return false;
+  const std::vector<FieldDef> fields = def.origin == TableDef::Origin::CopyOfReceipt
+                                           ? CopyOfReceiptFields(db, def)
+                                           : def.allFields();
+  db.createTable(def.name, fields);
+  EnsureIndexes(db, def);
+  for (const Row& row : def.newTableRows) InsertRow(db, def.name, row);
+  return true;
+}
+
+void AddMissingFields(Database& db, const TableDef& def) {
+  if (def.addedFields.empty() || !db.tableExists(def.name)) return;
+  const std::vector<std::string> present = db.fieldNames(def.name);
+  for (const FieldDef& field : def.addedFields) {
+    if (!HasName(present, field.name)) db.addField(def.name, field);
+  }
+}
+
+bool TableIsEmpty(Database& db, const std::string& table) {
+  return db.scalar("SELECT count(*) FROM " + QuoteName(table)).toInt64() == 0;
+}
+
+bool SeedWhenEmpty(Database& db, const TableDef& def) {
+  if (def.firstRow.empty() || !db.tableExists(def.name) || !TableIsEmpty(db, def.name)) return false;
+  InsertRow(db, def.name, def.firstRow);
+  return true;
+}
+
+void EnsureIndexes(Database& db, const TableDef& def) {
+  auto make = [&](const std::string& field, bool unique) {
+    db.execute(std::string("CREATE ") + (unique ? "UNIQUE " : "") + "INDEX IF NOT EXISTS " +
+               QuoteName(IndexName(def, field, unique)) + " ON " + QuoteName(def.name) + " (" +
+               QuoteName(field) + (unique ? " COLLATE NOCASE" : "") + ")");
+  };
+  // Only on fields that exist: SQLite would take an unknown quoted name for
+  // a text constant and index that instead.
+  if (!db.tableExists(def.name)) return;
+  const std::vector<std::string> present = db.fieldNames(def.name);
+  for (const std::string& field : def.uniqueFields) {
+    if (HasName(present, field)) make(field, true);
+  }
+  for (const std::string& field : def.lookupFields) {
+    if (HasName(present, field)) make(field, false);
+  }
+}
+
+std::int64_t InsertRow(Database& db, const std::string& table, const Row& row) {
+  std::string columns;
+  std::string marks;
+  Params values;
+  for (const auto& [field, value] : row) {
+    if (!columns.empty()) {
+      columns += ", ";
+      marks += ", ";
+    }
+    columns += QuoteName(field);
+    values.push_back(value);
+    marks += "?" + std::to_string(values.size());
+  }
+  db.execute("INSERT INTO " + QuoteName(table) + " (" + columns + ") VALUES (" + marks + ")", values);
+  return db.lastInsertId();
+}
+
+}  // namespace kelvaro::schema

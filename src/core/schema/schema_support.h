@@ -1,0 +1,44 @@
+// The common moves of the schema steps: make a table from its definition,
+// add the fields it lacks, seed an empty table, keep its indexes. Used by the
+// step routines only.
+#pragma once
+
+#include <string>
+
+#include "core/schema/table_def.h"
+#include "platform/data/database.h"
+
+namespace kelvaro::schema {
+
+// A schema step's transaction. The outermost one begins IMMEDIATE, taking
+// the write lock before anything is read, so two terminals starting at once
+// run their checks one after the other (no double seed).
+using SchemaTransaction = Database::Transaction;
+
+// Runs work inside a SchemaTransaction: committed when work returns, rolled
+// back (with any outer transaction) when it throws.
+template <class Work>
+void InTransaction(Database& db, Work&& work) {
+  SchemaTransaction tx(db);
+  work();
+  tx.commit();
+}
+
+std::string QuoteName(const std::string& name);
+
+// Makes the table with every field of its definition when the database
+// lacks it, with its indexes and starting rows. Returns true when made.
+bool CreateTableFromDef(Database& db, const TableDef& def);
+// Adds the fields of def.addedFields that the table lacks, in their order;
+// rows that exist hold no value in them. A missing table is left alone.
+void AddMissingFields(Database& db, const TableDef& def);
+// Adds def.firstRow when the table has no row at all. Returns true when added.
+bool SeedWhenEmpty(Database& db, const TableDef& def);
+// Makes the table's unique and lookup indexes that are missing, on the
+// fields the table has.
+void EnsureIndexes(Database& db, const TableDef& def);
+// Inserts one row; returns its rowid.
+std::int64_t InsertRow(Database& db, const std::string& table, const Row& row);
+bool TableIsEmpty(Database& db, const std::string& table);
+
+}  // namespace kelvaro::schema

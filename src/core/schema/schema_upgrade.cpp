@@ -1,0 +1,117 @@
+// The schema upgrade of the start-up: the tables a new database lacks, then
+// the field additions of steps 1 to 22 with their fix-ups.
+#include <initializer_list>
+
+#include "core/schema/saved_queries.h"
+#include "core/schema/schema_catalog.h"
+#include "core/schema/schema_steps.h"
+#include "core/schema/schema_support.h"
+
+namespace kelvaro {
+
+using schema::SchemaTransaction;
+using schema::TableDef;
+using schema::TableDefinition;
+
+namespace {
+
+// The tables and views the original database file came with: a new database
+// gets them complete (with their indexes); an old one gets what it lacks.
+void CreateMissingShippedTables(Database& db) {
+  for (const TableDef& def : schema::AllTableDefs()) {
+    if (def.origin != TableDef::Origin::Shipped) continue;
+    schema::CreateTableFromDef(db, def);
+  }
+  schema::CreateSavedQueries(db);
+}
+
+// Indexes an old database lacks, once the fields they cover are there.
+void EnsureAllIndexes(Database& db) {
+  for (const TableDef& def : schema::AllTableDefs()) schema::EnsureIndexes(db, def);
+}
+
+void AddFieldsStep(Database& db, std::initializer_list<const char*> tables) {
+  SchemaTransaction tx(db);
+  for (const char* table : tables) schema::AddMissingFields(db, TableDefinition(table));
+  tx.commit();
+}
+
+}  // namespace
+
+void AddSchemaFieldsReceipt(Database& db) {
+  SchemaTransaction tx(db);
+  schema::AddMissingFields(db, TableDefinition("tblreceipt"));
+  FixReceiptDeliveredStatus(db);
+  tx.commit();
+}
+
+void AddSchemaFieldsMenuTab(Database& db) { AddFieldsStep(db, {"tblMenuTab"}); }
+
+void AddSchemaFieldsStatus(Database& db) {
+  SchemaTransaction tx(db);
+  const TableDef& status = TableDefinition("tblstatus");
+  schema::AddMissingFields(db, status);
+  // Without its row the database cannot be used; a new one starts here.
+  schema::SeedWhenEmpty(db, status);
+  tx.commit();
+}
+
+void AddSchemaFieldsEmployee(Database& db) { AddFieldsStep(db, {"tblemployee", "tblclock"}); }
+void AddSchemaFieldsPaycheck(Database& db) { AddFieldsStep(db, {"tblpaycheck"}); }
+
+void AddSchemaFieldsSales(Database& db) {
+  SchemaTransaction tx(db);
+  schema::AddMissingFields(db, TableDefinition("tblsales"));
+  FillSalesId2(db);
+  tx.commit();
+}
+
+void AddSchemaFieldsSuppliers(Database& db) { AddFieldsStep(db, {"tblsuppliers"}); }
+void AddSchemaFieldsCustomers(Database& db) { AddFieldsStep(db, {"tblcustomers"}); }
+void AddSchemaFieldsRefund(Database& db) { AddFieldsStep(db, {"tblrefund"}); }
+
+void CreateTableVoid(Database& db) {
+  SchemaTransaction tx(db);
+  schema::CreateTableFromDef(db, TableDefinition("tblVoid"));
+  tx.commit();
+}
+
+void AddSchemaFieldsVoid(Database& db) { AddFieldsStep(db, {"tblVoid"}); }
+void AddSchemaFieldsSchedule(Database& db) { AddFieldsStep(db, {"tblschedule"}); }
+void AddSchemaFieldsIngredList(Database& db) { AddFieldsStep(db, {"tblingredlist"}); }
+void AddSchemaFieldsMonthly(Database& db) { AddFieldsStep(db, {"tblmonthly"}); }
+void AddSchemaFieldsPlates(Database& db) { AddFieldsStep(db, {"tblplates"}); }
+void AddSchemaFieldsPurchaseItems(Database& db) { AddFieldsStep(db, {"tblpurchaseitems"}); }
+void AddSchemaFieldsPlateItems(Database& db) { AddFieldsStep(db, {"tblplateitems"}); }
+
+void AddSchemaFieldsBusiness(Database& db) {
+  SchemaTransaction tx(db);
+  const TableDef& business = TableDefinition("tblBusiness");
+  schema::AddMissingFields(db, business);
+  schema::SeedWhenEmpty(db, business);
+  tx.commit();
+}
+
+void AddSchemaFieldsCashdrawer(Database& db) { AddFieldsStep(db, {"tblCashdrawer"}); }
+void AddSchemaFieldsServers(Database& db) { AddFieldsStep(db, {"tblservers"}); }
+void AddSchemaFieldsCombo(Database& db) { AddFieldsStep(db, {"tblcombo"}); }
+void AddSchemaFieldsShop(Database& db) { AddFieldsStep(db, {"tblshop"}); }
+
+void UpgradeSchema(Database& db) {
+  SchemaTransaction tx(db);
+  CreateMissingShippedTables(db);
+  for (void (*step)(Database&) :
+       {AddSchemaFieldsReceipt, AddSchemaFieldsMenuTab, AddSchemaFieldsStatus,
+        AddSchemaFieldsEmployee, AddSchemaFieldsPaycheck, AddSchemaFieldsSales,
+        AddSchemaFieldsSuppliers, AddSchemaFieldsCustomers, AddSchemaFieldsRefund,
+        CreateTableVoid, AddSchemaFieldsVoid, AddSchemaFieldsSchedule, AddSchemaFieldsIngredList,
+        AddSchemaFieldsMonthly, AddSchemaFieldsPlates, AddSchemaFieldsPurchaseItems,
+        AddSchemaFieldsPlateItems, AddSchemaFieldsBusiness, AddSchemaFieldsCashdrawer,
+        AddSchemaFieldsServers, AddSchemaFieldsCombo, AddSchemaFieldsShop}) {
+    step(db);
+  }
+  EnsureAllIndexes(db);
+  tx.commit();
+}
+
+}  // namespace kelvaro

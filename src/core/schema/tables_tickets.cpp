@@ -1,0 +1,82 @@
+// Ticket tables: tickets, ticket lines, refunds and voided tickets.
+#include "core/schema/schema_catalog.h"
+
+namespace kelvaro::schema {
+
+namespace {
+
+// Dates and times are kept as the text the system writes (month/day/year).
+TableDef ReceiptTable() {
+  TableDef t;
+  t.name = "tblreceipt";
+  t.baseFields = FieldList()
+                     .counter("ID")
+                     .texts({"Date", "Month", "Year", "Time", "delayedt", "Customer", "PayMethod",
+                             "paynumber"})
+                     .numbers({"Subtotal", "Discount", "Tax", "Shipping", "Total"})
+                     .whole("EmpID")
+                     .texts({"Employee", "Status"})
+                     .numbers({"Balance", "cash", "creditc", "Checks"})
+                     .text("collected");
+  t.addedFields = FieldList().texts({"SaleType", "PayExp", "Ticket", "Cost", "Cardtype", "Reprint",
+                                     "Address", "Phone", "Selected", "Driver", "DriverID",
+                                     "Delivered", "DelOut", "DelIn", "Wait", "DelTime",
+                                     "Ordertime", "Pickup", "Delayed"});
+  return t;
+}
+
+TableDef SalesTable() {
+  TableDef t;
+  t.name = "tblsales";
+  t.baseFields = FieldList()
+                     .counter("ID")
+                     .whole("Invoice")
+                     .texts({"Date", "Month", "Year", "Item", "UnitSpec", "Customer", "Unit"})
+                     .numbers({"UnitPrice", "Quantity", "Salestax", "Total"})
+                     .whole("ParentID");
+  t.addedFields = FieldList()
+                      .number("Menu", 0)
+                      .number("Parent", 0)
+                      .texts({"Cost", "ID2", "Submenu", "Return", "SaleType", "Edited", "ComboID",
+                              "UnitCost"});
+  t.lookupFields = {"Invoice", "Parent"};
+  return t;
+}
+
+TableDef RefundTable() {
+  TableDef t;
+  t.name = "tblrefund";
+  t.baseFields = FieldList()
+                     .counter("ID")
+                     .whole("Invoice")
+                     .texts({"Date", "Month", "Year", "Customer", "Phone", "PayMethod", "paynumber"})
+                     .numbers({"Subtotal", "Discount", "Tax", "Shipping", "Total"})
+                     .text("Time")
+                     .whole("EmpID")
+                     .texts({"Employee", "Status"})
+                     .numbers({"Balance", "cash", "creditc", "Checks"})
+                     .text("collected");
+  t.addedFields = FieldList().texts({"SaleType", "PayExp", "DDD", "Cardtype", "RFType"});
+  return t;
+}
+
+// The columns of the ticket table as it stands when the void table is made,
+// then the former invoice number.
+TableDef VoidTable(const TableDef& receipt) {
+  TableDef t;
+  t.name = "tblVoid";
+  t.origin = TableDef::Origin::CopyOfReceipt;
+  t.baseFields = receipt.allFields();
+  t.addedFields = FieldList().number("Invoice", 0);
+  return t;
+}
+
+}  // namespace
+
+std::vector<TableDef> TicketTables() {
+  TableDef receipt = ReceiptTable();
+  TableDef voids = VoidTable(receipt);
+  return {std::move(receipt), SalesTable(), RefundTable(), std::move(voids)};
+}
+
+}  // namespace kelvaro::schema
