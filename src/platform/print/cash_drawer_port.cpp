@@ -11,15 +11,13 @@
 #include <optional>
 
 #include "platform/print/cups_client.h"
+#include "platform/print/print_errors.h"
 #include "platform/value/numbers.h"
 #include "platform/value/runtime_error.h"
 
 namespace kelvaro {
 
 namespace {
-
-constexpr int kDeviceUnavailable = 68;
-constexpr int kDeviceIoError = 57;
 
 std::string trimmed(std::string_view text) {
   const auto first = text.find_first_not_of(" \t\r\n");
@@ -64,16 +62,19 @@ void ParallelPort::write(std::string_view bytes) {
     submitCupsJob(device.substr(5), "LPT1", kCupsRaw, bytes);
     return;
   }
-  if (device.empty()) throw RuntimeError(kDeviceUnavailable, "Device unavailable: \"LPT1\" names no device", "LPT1");
+  if (device.empty())
+    throw RuntimeError(print_err::kDeviceUnavailable, "Device unavailable: \"LPT1\" names no device", "LPT1");
   // Never create a file in place of a device; never wait on a busy printer.
   const int fd = ::open(device.c_str(), O_WRONLY | O_APPEND | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
   if (fd < 0)
-    throw RuntimeError(kDeviceUnavailable, "Device unavailable: " + device + ": " + std::strerror(errno), "LPT1");
+    throw RuntimeError(print_err::kDeviceUnavailable, "Device unavailable: " + device + ": " + std::strerror(errno),
+                       "LPT1");
   const ssize_t written = bytes.empty() ? 0 : ::write(fd, bytes.data(), bytes.size());
   const int writeError = errno;
   ::close(fd);
   if (written != static_cast<ssize_t>(bytes.size()))
-    throw RuntimeError(kDeviceIoError, "Device I/O error: " + device + ": " + std::strerror(writeError), "LPT1");
+    throw RuntimeError(print_err::kDeviceIoError, "Device I/O error: " + device + ": " + std::strerror(writeError),
+                       "LPT1");
 }
 
 }  // namespace kelvaro

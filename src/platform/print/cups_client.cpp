@@ -3,6 +3,7 @@
 
 #include <cups/cups.h>
 
+#include "platform/print/print_errors.h"
 #include "platform/print/printers.h"
 #include "platform/value/runtime_error.h"
 #include "platform/value/text.h"
@@ -12,7 +13,7 @@ namespace kelvaro {
 namespace {
 
 [[noreturn]] void cupsFailed(const std::string& what) {
-  throw RuntimeError(482, "Printer error: " + what + ": " + cupsLastErrorString(), "CUPS");
+  throw RuntimeError(print_err::kPrinterError, "Printer error: " + what + ": " + cupsLastErrorString(), "CUPS");
 }
 
 bool mentionsA4(const char* value) { return value && LCase(value).find("a4") != std::string::npos; }

@@ -13,10 +13,11 @@
 #include <tuple>
 
 #include "platform/print/font_library_cairo.h"
+#include "platform/print/print_errors.h"
 #include "platform/print/text_lines.h"
-#include "platform/value/utf8.h"
 #include "platform/value/runtime_error.h"
 #include "platform/value/text.h"
+#include "platform/value/utf8.h"
 
 namespace kelvaro {
 
@@ -87,7 +88,7 @@ struct FontLibrary::Impl {
     FcResult result = FcResultNoMatch;
     FcPattern* match = FcFontMatch(nullptr, pattern, &result);
     FcPatternDestroy(pattern);
-    if (!match) throw RuntimeError(482, "Printer error: no font for \"" + font.name + "\"");
+    if (!match) throw RuntimeError(print_err::kPrinterError, "Printer error: no font for \"" + font.name + "\"");
 
     Face entry;
     FcChar8* family = nullptr;
@@ -114,7 +115,7 @@ struct FontLibrary::Impl {
     cairo_font_options_destroy(options);
     if (cairo_scaled_font_status(entry.font) != CAIRO_STATUS_SUCCESS) {
       cairo_scaled_font_destroy(entry.font);
-      throw RuntimeError(482, "Printer error: cannot load the font \"" + font.name + "\"");
+      throw RuntimeError(print_err::kPrinterError, "Printer error: cannot load the font \"" + font.name + "\"");
     }
 
     cairo_font_extents_t extents;
@@ -152,7 +153,7 @@ struct FontLibrary::Impl {
     std::vector<cairo_glyph_t> out;
     if (cairo_scaled_font_text_to_glyphs(sf, 0, 0, valid.data(), static_cast<int>(valid.size()), &glyphs, &count,
                                          nullptr, nullptr, nullptr) != CAIRO_STATUS_SUCCESS)
-      throw RuntimeError(482, "Printer error: cannot lay out text");
+      throw RuntimeError(print_err::kPrinterError, "Printer error: cannot lay out text");
     out.assign(glyphs, glyphs + count);
     cairo_text_extents_t extents{};
     if (count > 0) cairo_scaled_font_glyph_extents(sf, glyphs, count, &extents);

@@ -17,10 +17,10 @@ namespace kelvaro {
 
 // Vertical and horizontal measures of one font, in twips.
 struct FontMetrics {
-  double ascent = 0;       // top of the line to the baseline
+  double ascent = 0;  // top of the line to the baseline
   double descent = 0;
-  double lineHeight = 0;   // the height of one line of text
-  double columnWidth = 0;  // average character width: the column of Tab and the print zones
+  double lineHeight = 0;         // the height of one line of text
+  double columnWidth = 0;        // average character width: the column of Tab and the print zones
   double underlinePosition = 0;  // below the baseline
   double underlineThickness = 0;
 };

@@ -6,14 +6,13 @@
 
 #include "platform/print/cups_client.h"
 #include "platform/print/pdf_renderer.h"
+#include "platform/print/print_errors.h"
 #include "platform/value/dates.h"
 #include "platform/value/runtime_error.h"
 
 namespace kelvaro {
 
 namespace {
-
-constexpr int kPathFileAccessError = 75;
 
 // "yyyy-mm-dd_hh-mm-ss" of a point in time.
 std::string fileStamp(DateTime when) {
@@ -32,7 +31,7 @@ PdfFolderSink::PdfFolderSink(std::filesystem::path folder, std::function<DateTim
 void PdfFolderSink::deliver(const PrintJob& job) {
   std::error_code error;
   std::filesystem::create_directories(folder_, error);
-  if (error) throw RuntimeError(kPathFileAccessError, "Path/File access error: " + folder_.string());
+  if (error) throw RuntimeError(print_err::kPathFileAccessError, "Path/File access error: " + folder_.string());
   const std::string stamp = fileStamp(now_());
   std::filesystem::path file;
   for (int counter = 1;; ++counter) {
@@ -53,8 +52,12 @@ void CupsSink::deliver(const PrintJob& job) {
 
 void DeviceSink::deliver(const PrintJob& job) {
   switch (job.printer.kind) {
-    case PrinterKind::PdfFolder: pdfFolder_.deliver(job); break;
-    case PrinterKind::Cups: cups_.deliver(job); break;
+    case PrinterKind::PdfFolder:
+      pdfFolder_.deliver(job);
+      break;
+    case PrinterKind::Cups:
+      cups_.deliver(job);
+      break;
   }
 }
 

@@ -12,9 +12,9 @@ enum class PaperSize { Letter, A4 };
 enum class Orientation { Portrait = 1, Landscape = 2 };
 
 struct PageGeometry {
-  double paperWidth = 0;   // whole sheet
+  double paperWidth = 0;  // whole sheet
   double paperHeight = 0;
-  double marginLeft = 0;   // the printable area starts here
+  double marginLeft = 0;  // the printable area starts here
   double marginTop = 0;
   double printableWidth = 0;
   double printableHeight = 0;

@@ -9,13 +9,12 @@
 #include "platform/print/font_library.h"
 #include "platform/print/font_library_cairo.h"
 #include "platform/print/picture_cairo.h"
+#include "platform/print/print_errors.h"
 #include "platform/value/runtime_error.h"
 
 namespace kelvaro {
 
 namespace {
-
-constexpr int kPathFileAccessError = 75;
 
 cairo_status_t appendBytes(void* closure, const unsigned char* data, unsigned int length) {
   static_cast<std::string*>(closure)->append(reinterpret_cast<const char*>(data), length);
@@ -97,7 +96,7 @@ std::string pdfBytes(const PrintJob& job) {
   const cairo_status_t status = cairo_surface_status(surface);
   cairo_surface_destroy(surface);
   if (status != CAIRO_STATUS_SUCCESS)
-    throw RuntimeError(482, std::string("Printer error: ") + cairo_status_to_string(status));
+    throw RuntimeError(print_err::kPrinterError, std::string("Printer error: ") + cairo_status_to_string(status));
   return out;
 }
 
@@ -106,7 +105,7 @@ void writePdf(const PrintJob& job, const std::filesystem::path& file) {
   std::ofstream out(file, std::ios::binary | std::ios::trunc);
   out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
   out.close();
-  if (!out) throw RuntimeError(kPathFileAccessError, "Path/File access error: " + file.string());
+  if (!out) throw RuntimeError(print_err::kPathFileAccessError, "Path/File access error: " + file.string());
 }
 
 }  // namespace kelvaro

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "platform/print/picture_cairo.h"
+#include "platform/print/print_errors.h"
 #include "platform/value/runtime_error.h"
 
 namespace kelvaro {
@@ -30,10 +31,8 @@ cairo_surface_t* PictureAccess::surface(const Picture& picture) { return picture
 
 namespace {
 
-constexpr int kInvalidPicture = 481;
-
 [[noreturn]] void invalid(const std::filesystem::path& file) {
-  throw RuntimeError(kInvalidPicture, "Invalid picture: " + file.string());
+  throw RuntimeError(print_err::kInvalidPicture, "Invalid picture: " + file.string());
 }
 
 struct JpegError {
@@ -63,8 +62,8 @@ cairo_surface_t* decodeJpeg(const std::vector<unsigned char>& bytes) {
   surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, info.output_width, info.output_height);
   unsigned char* pixels = cairo_image_surface_get_data(surface);
   const int stride = cairo_image_surface_get_stride(surface);
-  JSAMPARRAY row = (*info.mem->alloc_sarray)(reinterpret_cast<j_common_ptr>(&info), JPOOL_IMAGE,
-                                              info.output_width * 3, 1);
+  JSAMPARRAY row =
+      (*info.mem->alloc_sarray)(reinterpret_cast<j_common_ptr>(&info), JPOOL_IMAGE, info.output_width * 3, 1);
   while (info.output_scanline < info.output_height) {
     const auto y = info.output_scanline;
     jpeg_read_scanlines(&info, row, 1);

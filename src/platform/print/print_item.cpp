@@ -5,9 +5,7 @@
 
 namespace kelvaro {
 
-std::string printedNumber(std::int64_t number) {
-  return (number < 0 ? "" : " ") + std::to_string(number) + " ";
-}
+std::string printedNumber(std::int64_t number) { return (number < 0 ? "" : " ") + std::to_string(number) + " "; }
 
 std::string printedNumber(double number) {
   std::string digits = NumberToText(number);
@@ -24,13 +22,26 @@ PrintItem::PrintItem(double number) : text_(printedNumber(number)) {}
 
 PrintItem::PrintItem(const Variant& value) {
   switch (value.kind()) {
-    case Variant::Kind::Empty: break;
-    case Variant::Kind::Null: text_ = "Null"; break;
-    case Variant::Kind::Integer: text_ = printedNumber(value.asInteger()); break;
-    case Variant::Kind::Double: text_ = printedNumber(value.asDouble()); break;
-    case Variant::Kind::Text: text_ = value.asText(); break;
-    case Variant::Kind::Boolean: text_ = value.asBoolean() ? "True" : "False"; break;
-    case Variant::Kind::Date: text_ = value.toText(); break;
+    case Variant::Kind::Empty:
+      break;
+    case Variant::Kind::Null:
+      text_ = "Null";
+      break;
+    case Variant::Kind::Integer:
+      text_ = printedNumber(value.asInteger());
+      break;
+    case Variant::Kind::Double:
+      text_ = printedNumber(value.asDouble());
+      break;
+    case Variant::Kind::Text:
+      text_ = value.asText();
+      break;
+    case Variant::Kind::Boolean:
+      text_ = value.asBoolean() ? "True" : "False";
+      break;
+    case Variant::Kind::Date:
+      text_ = value.toText();
+      break;
   }
 }
 

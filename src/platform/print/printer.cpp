@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/print/font_library.h"
+#include "platform/print/print_errors.h"
 #include "platform/print/text_lines.h"
 #include "platform/value/runtime_error.h"
 #include "platform/value/utf8.h"
@@ -12,8 +13,6 @@ namespace kelvaro {
 
 namespace {
 
-constexpr int kInvalidPropertyValue = 380;
-constexpr int kPrinterError = 482;
 constexpr int kZoneColumns = 14;
 constexpr double kEpsilon = 1e-6;
 // A one-pixel pen of the 600 dpi device.
@@ -25,12 +24,12 @@ Printer::Printer(std::shared_ptr<FontLibrary> fonts, std::shared_ptr<JobSink> si
     : fonts_(std::move(fonts)), sink_(std::move(sink)) {}
 
 void Printer::setFontSize(double points) {
-  if (!(points > 0 && points <= 2160)) throw RuntimeError(kInvalidPropertyValue, "Invalid property value");
+  if (!(points > 0 && points <= 2160)) throw RuntimeError(print_err::kInvalidPropertyValue, "Invalid property value");
   font_.size = points;
 }
 
 void Printer::setCopies(int copies) {
-  if (copies < 1) throw RuntimeError(kInvalidPropertyValue, "Invalid property value");
+  if (copies < 1) throw RuntimeError(print_err::kInvalidPropertyValue, "Invalid property value");
   copies_ = copies;
 }
 
@@ -50,7 +49,7 @@ double Printer::textHeight(std::string_view text) const { return fonts_->textHei
 
 PrintedPage& Printer::currentPage() {
   if (!job_) {
-    if (!device_) throw RuntimeError(kPrinterError, "Printer error: no printer is installed");
+    if (!device_) throw RuntimeError(print_err::kPrinterError, "Printer error: no printer is installed");
     job_ = PrintJob{*device_, {}, 1, {}, fonts_};
     job_->pages.push_back({geometry(), {}});
   }

@@ -2,13 +2,10 @@
 #include "platform/print/printers.h"
 
 #include "platform/print/font_library.h"
+#include "platform/print/print_errors.h"
 #include "platform/value/runtime_error.h"
 
 namespace kelvaro {
-
-namespace {
-constexpr int kSubscriptOutOfRange = 9;
-}
 
 PrinterSetup listedPrinters(const std::vector<std::string>& deviceNames) {
   PrinterSetup setup;
@@ -30,7 +27,7 @@ void Printers::setInstalled(PrinterSetup setup) {
 }
 
 const InstalledPrinter& Printers::item(std::int64_t index) const {
-  if (index < 0 || index >= count()) throw RuntimeError(kSubscriptOutOfRange, "Subscript out of range");
+  if (index < 0 || index >= count()) throw RuntimeError(print_err::kSubscriptOutOfRange, "Subscript out of range");
   return installed_[static_cast<std::size_t>(index)];
 }
 

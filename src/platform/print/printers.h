@@ -1,4 +1,16 @@
 // The installed printers by device name and the current printer object.
+//
+// The program wires the system's printers and the device sink:
+//   Printers printers(systemPrinters(),
+//                     std::make_shared<DeviceSink>(folder / "printouts", "Kelvaro", [&] { return clock.now(); }));
+// tests and scenario scripts name their printers and capture the jobs:
+//   auto capture = std::make_shared<CaptureSink>();
+//   Printers printers(listedPrinters({"PDF", "Kitchen"}), capture);
+// and a report prints through the current printer:
+//   Printer& p = printers.printer();
+//   p.setFontName("Courier New"); p.setFontSize(9);
+//   p.print({spc(2), "Total", tab(40), amount});
+//   p.endDoc();
 #pragma once
 
 #include <cstdint>

@@ -20,9 +20,9 @@ const DrawerCase kDrawerCases[] = {
     {{"27", "112", "0", "48", ""}, std::string("\x1b\x70\x00\x30\r\n", 6)},
     {{"27", "112", "0", "25", "250"}, std::string("\x1b\x70\x00\x19\xfa\r\n", 7)},
     {{"27", "112", "", "", ""}, "\x1b\x70\r\n"},
-    {{"27", "", "0", "48", ""}, "\x1b\r\n"},         // codes after an empty one are never sent
-    {{"", "112", "0", "48", ""}, ""},                // no first code: nothing
-    {{"27", "300", "", "", ""}, ""},                 // out of range: the whole write is dropped
+    {{"27", "", "0", "48", ""}, "\x1b\r\n"},  // codes after an empty one are never sent
+    {{"", "112", "0", "48", ""}, ""},         // no first code: nothing
+    {{"27", "300", "", "", ""}, ""},          // out of range: the whole write is dropped
     {{"27", "abc", "", "", ""}, ""},
     {{" 27 ", "111.5", "", "", ""}, "\x1b\x70\r\n"},  // rounded half to even
 };

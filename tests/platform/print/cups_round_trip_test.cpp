@@ -74,7 +74,9 @@ TEST_F(CupsRoundTripTest, DrawerBytesToRawQueue) {
   std::ofstream(mapping) << "cups:Drawer\n";
   ParallelPort(mapping).write(drawerCodeBytes({"27", "112", "0", "48", ""}));
   std::filesystem::remove(mapping);
-  EXPECT_EQ(cupsd.waitForOutput(cupsd.outputFile("Drawer"), "\r\n"), std::string("\x1bp\x00" "0\r\n", 6));
+  EXPECT_EQ(cupsd.waitForOutput(cupsd.outputFile("Drawer"), "\r\n"), std::string("\x1bp\x00"
+                                                                                 "0\r\n",
+                                                                                 6));
 }
 
 }  // namespace

@@ -43,7 +43,8 @@ TEST_F(PdfOutputTest, LinesOnTheirPages) {
   const auto pages = pdfPages(writeJob());
   ASSERT_EQ(pages.size(), 2u);
   // Three columns of quarter-inch margin come first.
-  EXPECT_NE(pages[0].find("               Sales Report\n   Date        Total\n   12/17/2026  12.50\n"), std::string::npos)
+  EXPECT_NE(pages[0].find("               Sales Report\n   Date        Total\n   12/17/2026  12.50\n"),
+            std::string::npos)
       << pages[0];
   EXPECT_NE(pages[1].find("                           -- Page  2 --\n"), std::string::npos) << pages[1];
   EXPECT_EQ(pages[0].find("Page"), std::string::npos);
@@ -76,8 +77,9 @@ TEST_F(PdfOutputTest, PicturesAndLandscapePage) {
 
 // The "PDF" printer saves each job under the printouts folder by date, time and counter.
 TEST_F(PdfOutputTest, PdfPrinterNamesFilesByTimeAndCounter) {
-  auto sink = std::make_shared<DeviceSink>(folder / "printouts", "Kelvaro",
-                                           [] { return JoinDateTime({2026, 12, 17, 18, 30, 5}); });
+  auto sink = std::make_shared<DeviceSink>(folder / "printouts", "Kelvaro", [] {
+    return JoinDateTime({2026, 12, 17, 18, 30, 5});
+  });
   Printers pdfPrinters({{{"PDF", PrinterKind::PdfFolder, PaperSize::Letter}}, "PDF"}, sink);
   for (const char* text : {"one", "two"}) {
     pdfPrinters.printer().print({text});

@@ -43,14 +43,15 @@ inline std::vector<PdfWord> pdfWords(const std::filesystem::path& pdf) {
   const std::string html = commandOutput("pdftotext -bbox '" + pdf.string() + "' - 2>&1");
   std::vector<PdfWord> words;
   int page = -1;
-  const std::regex item(R"re(<page |<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>)re");
+  const std::regex item(
+      R"re(<page |<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>)re");
   for (std::sregex_iterator it(html.begin(), html.end(), item), end; it != end; ++it) {
     if ((*it)[1].length() == 0) {
       ++page;
       continue;
     }
-    words.push_back({page, std::stod((*it)[1]), std::stod((*it)[2]), std::stod((*it)[3]), std::stod((*it)[4]),
-                     (*it)[5]});
+    words.push_back(
+        {page, std::stod((*it)[1]), std::stod((*it)[2]), std::stod((*it)[3]), std::stod((*it)[4]), (*it)[5]});
   }
   return words;
 }

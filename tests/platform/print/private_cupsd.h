@@ -89,12 +89,12 @@ class PrivateCupsd {
                                         << "<Location />\n  Order allow,deny\n  Allow all\n</Location>\n"
                                         << "<Policy default>\n  <Limit All>\n    Order allow,deny\n    Allow all\n"
                                         << "  </Limit>\n</Policy>\n";
-    std::ofstream(root_ / "cups-files.conf") << "FileDevice Yes\nServerRoot " << r << "\nServerBin " << r << "/bin\n"
-                                             << "RequestRoot " << r << "/spool\nTempDir " << r << "/spool/tmp\n"
-                                             << "CacheDir " << r << "/cache\nStateDir " << r << "/state\n"
-                                             << "Printcap " << r << "/printcap\nErrorLog " << r << "/log/error_log\n"
-                                             << "AccessLog " << r << "/log/access_log\nPageLog " << r
-                                             << "/log/page_log\n";
+    std::ofstream(root_ / "cups-files.conf")
+        << "FileDevice Yes\nServerRoot " << r << "\nServerBin " << r << "/bin\n"
+        << "RequestRoot " << r << "/spool\nTempDir " << r << "/spool/tmp\n"
+        << "CacheDir " << r << "/cache\nStateDir " << r << "/state\n"
+        << "Printcap " << r << "/printcap\nErrorLog " << r << "/log/error_log\n"
+        << "AccessLog " << r << "/log/access_log\nPageLog " << r << "/log/page_log\n";
     std::ofstream(root_ / "pdf.ppd")
         << "*PPD-Adobe: \"4.3\"\n*FormatVersion: \"4.3\"\n*FileVersion: \"1.0\"\n*LanguageVersion: English\n"
         << "*LanguageEncoding: ISOLatin1\n*PCFileName: \"KTEST.PPD\"\n*Manufacturer: \"Test\"\n*Product: \"(Test)\"\n"

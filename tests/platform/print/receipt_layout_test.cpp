@@ -23,13 +23,22 @@ class ReceiptLayoutTest : public CapturedPrinter {
     };
     const std::string dashes(33, '-');
     const Line lines[] = {
-        {12, true, "Main Street Diner"}, {9, false, "555-0100"}, {9, false, ""}, {12, true, "Ticket # 7"},
-        {10, false, "Served By : Ann"}, {10, false, dashes}, {9, true, "12/17/2026           6:30:00 PM"},
+        {12, true, "Main Street Diner"},
+        {9, false, "555-0100"},
+        {9, false, ""},
+        {12, true, "Ticket # 7"},
+        {10, false, "Served By : Ann"},
+        {10, false, dashes},
+        {9, true, "12/17/2026           6:30:00 PM"},
     };
     const Line items[] = {
-        {9, false, dashes}, {9, true, "Item                 Qnt  Total "}, {9, true, "-------------------- --- -------"},
-        {9, false, "Cheeseburger         2      15.98 T"}, {9, false, "* no onions"},
-        {9, false, "Fries                1       5.52  "}, {9, false, dashes},
+        {9, false, dashes},
+        {9, true, "Item                 Qnt  Total "},
+        {9, true, "-------------------- --- -------"},
+        {9, false, "Cheeseburger         2      15.98 T"},
+        {9, false, "* no onions"},
+        {9, false, "Fries                1       5.52  "},
+        {9, false, dashes},
     };
     auto print = [&](const Line& line) {
       courier(line.size);
