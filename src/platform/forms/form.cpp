@@ -353,8 +353,9 @@ Menu* Form::findShortcut(const KeyStroke& key) const {
 }
 
 // Keys the window itself handles before the controls see them: Tab moves the
-// focus, a menu shortcut clicks its item, Enter presses the focused or the
-// default button, Escape the cancel button.
+// focus, a menu shortcut clicks its item, Alt with a button's access key
+// clicks the button, Enter presses the focused or the default button, Escape
+// the cancel button.
 bool Form::handleSpecialKey(Control* target, const KeyStroke& key) {
   bool plain = (key.shift & (keys::kCtrlMask | keys::kAltMask)) == 0;
   if (key.keyCode == keys::kTab && plain) {
@@ -364,6 +365,16 @@ bool Form::handleSpecialKey(Control* target, const KeyStroke& key) {
   if (Menu* m = findShortcut(key)) {
     m->raiseClick();
     return true;
+  }
+  if (key.shift == keys::kAltMask) {
+    for (Control* c : controls_) {
+      if (c->kind() != ControlKind::CommandButton) continue;
+      auto* b = static_cast<CommandButton*>(c);
+      if (b->accessKey() == key.keyCode && b->reachable()) {
+        b->userClick();
+        return true;
+      }
+    }
   }
   if (key.keyCode == keys::kReturn && plain) {
     if (target && target->kind() == ControlKind::CommandButton) {

@@ -136,3 +136,29 @@ TEST_F(FormsTest, ObserverMirrorsChanges) {
 
 }  // namespace
 }  // namespace kelvaro::test
+
+namespace kelvaro::test {
+namespace {
+
+class ResizeForm : public Form {
+ public:
+  ResizeForm() : Form("frmResize") { move(0, 0, 6000, 4000); }
+  std::vector<int> widths;
+
+ protected:
+  void Form_Resize() override { widths.push_back(scaleWidth()); }
+};
+
+// Resize runs when the window is first shown and whenever its size or state changes after.
+TEST_F(FormsTest, ResizeOnShowAndSizeChange) {
+  ResizeForm& f = registry.get<ResizeForm>();
+  f.move(0, 0, 7000, 4000);  // not shown yet: no event
+  f.show();
+  f.move(100, 100, 7000, 4000);  // moved only
+  f.userResize(9000, 5000);
+  f.setWindowState(2);
+  EXPECT_EQ(f.widths, (std::vector<int>{6880, 8880, 8880}));
+}
+
+}  // namespace
+}  // namespace kelvaro::test

@@ -171,3 +171,52 @@ TEST(SendKeys, Parse) {
 
 }  // namespace
 }  // namespace kelvaro::test
+
+namespace kelvaro::test {
+namespace {
+
+// Alt with the letter after "&" clicks that button, giving it the focus.
+TEST_F(FormsTest, AltAccessKeyClicksButton) {
+  TestForm& f = shown();
+  f.cmdCancel.setCaption("&Back");
+  f.txtA.setFocus();
+  f.trace.clear();
+  f.userKey('B', keys::kAltMask);
+  EXPECT_EQ(f.trace, (Trace{"txtA_LostFocus", "cmdCancel_Click"}));
+  EXPECT_EQ(f.activeControl(), &f.cmdCancel);
+}
+
+// A click moves the focus: LostFocus of the old control, then GotFocus of the new.
+TEST_F(FormsTest, FocusEventsInOrder) {
+  TestForm& f = shown();
+  f.txtA.userClick();
+  f.txtB.userClick();
+  f.lblA.userClick();  // a label takes no focus
+  EXPECT_EQ(f.trace, (Trace{"txtA_GotFocus", "txtA_LostFocus", "txtB_GotFocus"}));
+  EXPECT_EQ(f.activeControl(), &f.txtB);
+}
+
+// The right button runs MouseDown without moving the focus or the list's selection.
+TEST_F(FormsTest, RightButtonMouseDown) {
+  TestForm& f = shown();
+  f.lstA.addItem("a");
+  int button = 0;
+  f.lstA.onMouseDown = [&](int b, int, int, int) { button = b; };
+  EXPECT_TRUE(f.lstA.userMouseDown(keys::kRightButton));
+  EXPECT_EQ(button, keys::kRightButton);
+  EXPECT_EQ(f.activeControl(), &f.cmdOK);
+  EXPECT_EQ(f.lstA.listIndex(), -1);
+}
+
+// A control inside a disabled frame takes no user action, yet code still sets it.
+TEST_F(FormsTest, DisabledContainerBlocksTheUserOnly) {
+  TestForm& f = shown();
+  f.fraBox.setEnabled(false);
+  EXPECT_FALSE(f.chkA.userClick());
+  EXPECT_FALSE(f.optA.setFocus());
+  f.chkA.setValue(1);
+  EXPECT_EQ(f.trace, (Trace{"chkA_Click 1"}));
+}
+
+}  // namespace
+}  // namespace kelvaro::test
