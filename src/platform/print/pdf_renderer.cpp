@@ -43,7 +43,7 @@ struct PageDrawer {
     }
   }
 
-  void operator()(const PictureBox& box) {
+  void operator()(const PrintedPicture& box) {
     cairo_surface_t* image = PictureAccess::surface(box.picture);
     const int width = box.picture.widthPixels();
     const int height = box.picture.heightPixels();

@@ -40,7 +40,7 @@ struct TextRun {
 };
 
 // A picture stretched to a box.
-struct PictureBox {
+struct PrintedPicture {
   double x = 0;
   double y = 0;
   double width = 0;
@@ -57,7 +57,7 @@ struct Rule {
   double width = 0;
 };
 
-using PageItem = std::variant<TextRun, PictureBox, Rule>;
+using PageItem = std::variant<TextRun, PrintedPicture, Rule>;
 
 struct PrintedPage {
   PageGeometry geometry;

@@ -154,7 +154,7 @@ void Printer::killDoc() {
 }
 
 void Printer::paintPicture(const Picture& picture, double x, double y, double width, double height) {
-  currentPage().items.push_back(PictureBox{x, y, width, height, picture});
+  currentPage().items.push_back(PrintedPicture{x, y, width, height, picture});
 }
 
 void Printer::line(double x1, double y1, double x2, double y2) {

@@ -62,7 +62,7 @@ TEST_F(PrinterPagesTest, PictureDoesNotMovePosition) {
   EXPECT_DOUBLE_EQ(printer.currentX(), 800);
   EXPECT_DOUBLE_EQ(printer.currentY(), 500);
   printer.endDoc();
-  const auto& box = std::get<PictureBox>(capture->jobs().at(0).pages.at(0).items.at(0));
+  const auto& box = std::get<PrintedPicture>(capture->jobs().at(0).pages.at(0).items.at(0));
   EXPECT_DOUBLE_EQ(box.width, 4061.25);
   EXPECT_DOUBLE_EQ(box.height, 2981.25);
 }
