@@ -47,6 +47,12 @@ constexpr ErrorRule kErrorRules[] = {
     {SQLITE_ERROR, false, "syntax error", err::kSyntaxError, "Syntax error in query expression."},
 };
 
+void rollback(sqlite3* db) {
+  if (sqlite3_get_autocommit(db)) return;
+  sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+  detail::noteWrite();
+}
+
 }  // namespace
 
 Database::Database(sqlite3* db, std::filesystem::path path) : db_(db), path_(std::move(path)) {}
@@ -56,7 +62,8 @@ std::unique_ptr<Database> Database::open(const std::filesystem::path& file, bool
   if (!create && !std::filesystem::exists(file, ec))
     throw RuntimeError(err::kFileNotFound, "File not found: " + file.string(), kSource);
   sqlite3* handle = nullptr;
-  int flags = SQLITE_OPEN_READWRITE | (create ? SQLITE_OPEN_CREATE : 0);
+  // One thread uses a connection, so SQLite's per-call locking is left out.
+  int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX | (create ? SQLITE_OPEN_CREATE : 0);
   int rc = sqlite3_open_v2(file.c_str(), &handle, flags, nullptr);
   if (rc != SQLITE_OK) {
     std::string message = handle ? sqlite3_errmsg(handle) : "out of memory";
@@ -108,6 +115,7 @@ std::int64_t Database::execute(const std::string& sql, const Params& params) {
 void Database::executeScript(const std::string& sql) {
   char* message = nullptr;
   functionError_.reset();
+  detail::noteWrite();
   int rc = sqlite3_exec(db_, sql.c_str(), nullptr, nullptr, &message);
   sqlite3_free(message);
   if (rc != SQLITE_OK) raise(rc, sql);
@@ -149,7 +157,7 @@ Database::Transaction::~Transaction() {
     db_.rollbackPending_ = true;
     return;
   }
-  if (!sqlite3_get_autocommit(db_.db_)) sqlite3_exec(db_.db_, "ROLLBACK", nullptr, nullptr, nullptr);
+  rollback(db_.db_);
 }
 
 void Database::Transaction::commit() {
@@ -159,7 +167,7 @@ void Database::Transaction::commit() {
   if (sqlite3_get_autocommit(db_.db_))
     throw RuntimeError(err::kReservedError, "The transaction was rolled back by the engine.", kSource);
   if (db_.rollbackPending_) {
-    sqlite3_exec(db_.db_, "ROLLBACK", nullptr, nullptr, nullptr);
+    rollback(db_.db_);
     throw RuntimeError(err::kReservedError, "A nested step failed; the transaction was rolled back.", kSource);
   }
   int rc = sqlite3_exec(db_.db_, "COMMIT", nullptr, nullptr, nullptr);
@@ -167,7 +175,7 @@ void Database::Transaction::commit() {
     try {
       db_.raise(rc, "COMMIT");
     } catch (...) {
-      if (!sqlite3_get_autocommit(db_.db_)) sqlite3_exec(db_.db_, "ROLLBACK", nullptr, nullptr, nullptr);
+      rollback(db_.db_);
       throw;
     }
   }

@@ -26,28 +26,6 @@ std::string upper(std::string s) {
   return s;
 }
 
-bool startsWithWord(const std::string& s, std::size_t& pos, const char* word) {
-  while (pos < s.size() && std::isspace(static_cast<unsigned char>(s[pos]))) ++pos;
-  std::size_t n = std::strlen(word);
-  if (s.size() < pos + n || !sameName(s.substr(pos, n), word)) return false;
-  if (pos + n < s.size() && (std::isalnum(static_cast<unsigned char>(s[pos + n])) || s[pos + n] == '_'))
-    return false;
-  pos += n;
-  return true;
-}
-
-// "SELECT [ALL] ..." with the row's key as its first column kv_key; empty for
-// other statements (DISTINCT would change what the rows are).
-std::string withKeyColumn(const std::string& sql) {
-  std::size_t pos = 0;
-  if (!startsWithWord(sql, pos, "select")) return {};
-  std::size_t afterSelect = pos;
-  if (startsWithWord(sql, pos, "distinct") || startsWithWord(sql, pos, "distinctrow")) return {};
-  pos = afterSelect;
-  if (startsWithWord(sql, pos, "all")) afterSelect = pos;
-  return sql.substr(0, afterSelect) + " rowid AS kv_key," + sql.substr(afterSelect);
-}
-
 }  // namespace
 
 // SQLite's affinity rules for a declared column type.
@@ -67,7 +45,7 @@ Recordset::Recordset(Database& db, const std::string& sqlOrTable, const Params& 
   std::string sql = sqlOrTable;
   if (!name.empty() && name.find_first_of(" \t\r\n(") == std::string::npos) {
     if (db.tableExists(name))
-      sql = "SELECT * FROM " + quoteIdentifier(name) + " ORDER BY rowid";
+      sql = "SELECT * FROM " + quoteIdentifier(name);
     else if (db.viewExists(name))
       sql = "SELECT * FROM " + quoteIdentifier(name);
     else
@@ -92,7 +70,8 @@ Recordset::~Recordset() {
 void Recordset::close() {
   if (!db_) return;
   endEdit();
-  fetch_.reset();
+  fetchOne_.reset();
+  fetchMany_.reset();
   if (!copyTable_.empty())
     sqlite3_exec(db_->handle(), ("DROP TABLE IF EXISTS temp." + copyTable_).c_str(), nullptr, nullptr, nullptr);
   db_->unregisterRecordset(this);
@@ -100,7 +79,8 @@ void Recordset::close() {
 }
 
 void Recordset::detach() {
-  fetch_.reset();
+  fetchOne_.reset();
+  fetchMany_.reset();
   db_ = nullptr;
 }
 
@@ -157,34 +137,46 @@ bool Recordset::openKeyset(const std::string& sql, const Params& params) {
     columns_.push_back(std::move(c));
   }
 
+  auto prepare = [&d](const std::string& text) -> std::unique_ptr<Statement> {
+    if (text.empty()) return nullptr;
+    try {
+      return std::make_unique<Statement>(d, text);
+    } catch (const RuntimeError&) {
+      return nullptr;
+    }
+  };
+  detail::QueryShape shape = detail::analyseQuery(sql);
   std::string keySql = sql;
   if (keyIndex >= 0) {
     findSource_ = "SELECT " + quoteIdentifier(columns_[static_cast<std::size_t>(keyIndex)].name) +
-                  " AS kv_key, * FROM (" + sql + ")";
+                  " AS kv_key, * FROM (" + detail::withoutOrderBy(sql, shape) + ")";
   } else {
-    keySql = withKeyColumn(sql);
-    if (keySql.empty()) return columns_.clear(), false;
-    try {
-      Statement check(d, keySql);
-      const char* t = sqlite3_column_table_name(check.get(), 0);
-      if (!t || !sameName(t, table)) return columns_.clear(), false;
-    } catch (const RuntimeError&) {
-      return columns_.clear(), false;
-    }
+    // No counter among the fields: the query with rowid added as kv_key.
+    keySql = detail::withKeyColumn(sql, shape);
+    auto keyed = prepare(keySql);
+    const char* t = keyed ? sqlite3_column_table_name(keyed->get(), 0) : nullptr;
+    if (!t || !sameName(t, table)) return columns_.clear(), false;
+    findSource_ = detail::withoutOrderBy(keySql, detail::analyseQuery(keySql));
     keyIndex = 0;
-    findSource_ = keySql;
   }
   findParams_ = params;
   baseTable_ = table;
 
-  Statement keys(d, keySql);
-  keys.bind(params);
-  while (keys.step())
-    if (sqlite3_column_type(keys.get(), keyIndex) != SQLITE_NULL) keys_.push_back(keys.columnInt64(keyIndex));
+  // Rows come in the query's order, else in table order. Listing only the
+  // keys is much faster on large tables; the fuller forms serve when it does
+  // not compile.
+  std::string ordered = detail::inTableOrder(keySql, detail::analyseQuery(keySql));
+  std::unique_ptr<Statement> keys = prepare(detail::keysOnly(ordered, detail::analyseQuery(ordered)));
+  if (keys) keyIndex = 0;
+  if (!keys) keys = prepare(ordered);
+  if (!keys) keys = std::make_unique<Statement>(d, keySql);
+  keys->bind(params);
+  while (keys->step())
+    if (sqlite3_column_type(keys->get(), keyIndex) != SQLITE_NULL) keys_.push_back(keys->columnInt64(keyIndex));
 
-  std::string fetch = "SELECT ";
-  for (std::size_t i = 0; i < columns_.size(); ++i) fetch += (i ? ", " : "") + quoteIdentifier(columns_[i].sourceName);
-  fetch_ = std::make_unique<Statement>(d, fetch + " FROM " + quoteIdentifier(table) + " WHERE rowid = ?");
+  rowSelect_ = "SELECT rowid";
+  for (const Column& c : columns_) rowSelect_ += ", " + quoteIdentifier(c.sourceName);
+  rowSelect_ += " FROM " + quoteIdentifier(table);
   return true;
 }
 
@@ -209,15 +201,15 @@ void Recordset::openCopy(const std::string& sql, const Params& params) {
     columns_.push_back(std::move(c));
   }
   d.executeScript(create + ")");
-  std::size_t pos = 0;
-  std::string source = startsWithWord(sql, pos, "select") ? sql : "SELECT * FROM (" + sql + ")";
+  bool plain = detail::analyseQuery(sql).select;
+  std::string source = plain ? sql : "SELECT * FROM (" + sql + ")";
   d.execute("INSERT INTO temp." + copyTable_ + " " + source, params);
 
   Statement keys(d, "SELECT rowid FROM temp." + copyTable_ + " ORDER BY rowid");
   keys.bind({});
   while (keys.step()) keys_.push_back(keys.columnInt64(0));
   findSource_ = "SELECT rowid AS kv_key, * FROM temp." + copyTable_;
-  fetch_ = std::make_unique<Statement>(d, "SELECT * FROM temp." + copyTable_ + " WHERE rowid = ?");
+  rowSelect_ = "SELECT rowid, * FROM temp." + copyTable_;
 }
 
 // --- Position ---------------------------------------------------------------
@@ -248,9 +240,10 @@ void Recordset::setAbsolutePosition(std::int64_t position) {
   moveTo(position);
 }
 
-void Recordset::moveTo(std::int64_t position) {
+void Recordset::moveTo(std::int64_t position, int direction) {
   // Moving away drops an edit that was not updated, as the engine did.
   endEdit();
+  direction_ = direction;
   position_ = position;
   currentDeleted_ = false;
   rowLoaded_ = false;
@@ -268,36 +261,20 @@ void Recordset::moveLast() {
 
 void Recordset::moveNext() {
   // After a delete the position already holds the row that followed.
-  if (currentDeleted_) return moveTo(position_);
+  if (currentDeleted_) return moveTo(position_, 1);
   if (eof()) throw RuntimeError(err::kNoCurrentRecord, "No current record.", kSource);
-  moveTo(position_ + 1);
+  moveTo(position_ + 1, 1);
 }
 
 void Recordset::movePrevious() {
-  if (currentDeleted_) return moveTo(position_ - 1);
+  if (currentDeleted_) return moveTo(position_ - 1, -1);
   if (bof()) throw RuntimeError(err::kNoCurrentRecord, "No current record.", kSource);
-  moveTo(position_ - 1);
+  moveTo(position_ - 1, -1);
 }
 
 void Recordset::requireCurrent() const {
   if (eof() || bof()) throw RuntimeError(err::kNoCurrentRecord, "No current record.", kSource);
   if (currentDeleted_) throw RuntimeError(err::kRecordDeleted, "Record is deleted.", kSource);
-}
-
-const std::vector<Variant>& Recordset::currentRow() {
-  requireCurrent();
-  if (rowLoaded_) return row_;
-  fetch_->reset();
-  fetch_->bindOne(1, Variant(static_cast<long long>(keys_[static_cast<std::size_t>(position_)])));
-  if (!fetch_->step()) {
-    // Deleted since the record set was opened, by this or another terminal.
-    throw RuntimeError(err::kRecordDeleted, "Record is deleted.", kSource);
-  }
-  row_.resize(columns_.size());
-  for (std::size_t i = 0; i < columns_.size(); ++i) row_[i] = fetch_->column(static_cast<int>(i));
-  fetch_->reset();
-  rowLoaded_ = true;
-  return row_;
 }
 
 // --- Fields -----------------------------------------------------------------
@@ -334,9 +311,10 @@ bool Recordset::find(const std::string& condition, const Params& params, std::in
   Database& d = db();
   Params all = findParams_;
   all.insert(all.end(), params.begin(), params.end());
-  // The condition runs as SQL over the record set's own query, so it sees
-  // the same fields, collations and functions; the keys it yields are then
-  // looked up in the record set's order.
+  // The condition runs as SQL over the record set's own query (its order
+  // left out, so that indexes serve the condition), so it sees the same
+  // fields, collations and functions; the keys it yields are then looked up
+  // in the record set's order.
   Statement st(d, "SELECT kv_key FROM (" + findSource_ + ") WHERE (" + condition + ")");
   st.bind(all);
   std::vector<std::int64_t> matches;

@@ -5,6 +5,7 @@
 // copied into a temporary table and are read-only.
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -94,7 +95,8 @@ class Recordset {
   void requireCurrent() const;
   void requireUpdatable() const;
   const std::vector<Variant>& currentRow();
-  void moveTo(std::int64_t position);
+  void readRows(std::int64_t first, std::int64_t count);
+  void moveTo(std::int64_t position, int direction = 0);
   bool find(const std::string& condition, const Params& params, std::int64_t from, int step);
   Variant convertForField(const Column& column, const Variant& value) const;
   std::int64_t reserveCounter();
@@ -108,13 +110,24 @@ class Recordset {
   bool autoIncrement_ = false;
   std::string findSource_;   // SQL with the key as column kv_key, for finds
   Params findParams_;
-  std::unique_ptr<detail::Statement> fetch_;  // one row by key
+  std::string rowSelect_;    // "SELECT rowid, <fields> FROM <table>"
+  std::unique_ptr<detail::Statement> fetchOne_, fetchMany_;
 
   std::vector<std::int64_t> keys_;
   std::int64_t position_ = 0;  // -1 = BOF, keys_.size() = EOF
   bool currentDeleted_ = false;
   std::vector<Variant> row_;
   bool rowLoaded_ = false;
+  int direction_ = 0;  // +1 / -1 after MoveNext / MovePrevious: read ahead that way
+  // Rows read ahead in one statement while moving row by row; used while no
+  // write happened in this process and for a short time only.
+  struct ReadAhead {
+    std::int64_t first = 0, count = 0;
+    std::vector<Variant> values;  // count rows of all fields
+    std::vector<char> found;
+    std::uint64_t generation = 0;
+    std::chrono::steady_clock::time_point taken;
+  } ahead_;
 
   EditMode editMode_ = EditMode::None;
   std::vector<Variant> buffer_;

@@ -4,9 +4,11 @@
 
 #include <sqlite3.h>
 
+#include <cstdint>
 #include <string>
 
 #include "platform/data/database.h"
+#include "platform/data/sql_text.h"
 
 namespace kelvaro::detail {
 
@@ -40,14 +42,10 @@ class Statement {
   std::string sql_;
 };
 
-// Identifier in double quotes, inner quotes doubled.
-std::string quoteIdentifier(const std::string& name);
-// A value as SQL literal text (schema defaults).
-std::string sqlLiteral(const Variant& value);
-// The original dialect's statements in SQLite's: left(/right( calls become
-// str_left(/str_right(, and "DELETE <fields> FROM" becomes "DELETE FROM".
-std::string translateDialect(const std::string& sql);
-// Case-insensitive ASCII comparison of names.
-bool sameName(const std::string& a, const std::string& b);
+// Counts the writes of every connection in this process (statements that
+// may change data, scripts, rollbacks); rows a record set read ahead before
+// a later write are read again.
+std::uint64_t writeGeneration();
+void noteWrite();
 
 }  // namespace kelvaro::detail

@@ -228,6 +228,30 @@ TEST_F(RecordsetTest, RowDeletedElsewhere) {
   EXPECT_EQ(rs->field("ID"), Variant(3));
 }
 
+// Walking row by row, each row read shows the writes made before it by any connection of the program.
+TEST_F(RecordsetTest, WalkSeesEarlierWrites) {
+  auto other = Database::open(file_);
+  auto rs = open();
+  rs->moveNext();
+  EXPECT_EQ(rs->field("Name"), Variant("Bob"));  // rows ahead are read now
+  other->execute("UPDATE tblemployee SET Name = 'Zed' WHERE ID = 3");
+  rs->moveNext();
+  EXPECT_EQ(rs->field("Name"), Variant("Zed"));
+  db_->execute("UPDATE tblemployee SET Rate = 1 WHERE ID = 2");
+  rs->movePrevious();
+  EXPECT_EQ(rs->field("Rate"), Variant(1.0));
+  rs->movePrevious();
+  EXPECT_EQ(rs->field("Name"), Variant("ANNA"));
+}
+
+// A query without ORDER BY lists rows in table order, whatever index could serve it.
+TEST_F(RecordsetTest, TableOrderWithoutOrderBy) {
+  auto rs = open("select Name from tblemployee");
+  std::string names;
+  for (; !rs->eof(); rs->moveNext()) names += rs->field(0).asText() + ",";
+  EXPECT_EQ(names, "ANNA,Bob,,");
+}
+
 // A query without the counter among its fields still edits its table's rows.
 TEST_F(RecordsetTest, QueryWithoutCounterIsUpdatable) {
   auto rs = open("select Name from tblemployee where Name <> ''");

@@ -1,0 +1,188 @@
+// SQL text helpers: quoting, literals, dialect translation, query shapes.
+#include "platform/data/sql_text.h"
+
+#include <cctype>
+#include <cstdio>
+#include <vector>
+
+namespace kelvaro::detail {
+
+std::string quoteIdentifier(const std::string& name) {
+  std::string out = "\"";
+  for (char c : name) {
+    if (c == '"') out += '"';
+    out += c;
+  }
+  return out + "\"";
+}
+
+std::string sqlLiteral(const Variant& value) {
+  switch (value.kind()) {
+    case Variant::Kind::Empty:
+    case Variant::Kind::Null: return "NULL";
+    case Variant::Kind::Integer: return std::to_string(value.asInteger());
+    case Variant::Kind::Boolean: return value.asBoolean() ? "-1" : "0";
+    case Variant::Kind::Double:
+    case Variant::Kind::Date: {
+      char buf[40];
+      double d = value.kind() == Variant::Kind::Double ? value.asDouble() : value.asDate().serial;
+      std::snprintf(buf, sizeof buf, "%.17g", d);
+      return buf;
+    }
+    case Variant::Kind::Text: {
+      std::string out = "'";
+      for (char c : value.asText()) {
+        if (c == '\'') out += '\'';
+        out += c;
+      }
+      return out + "'";
+    }
+  }
+  return "NULL";
+}
+
+bool sameName(const std::string& a, const std::string& b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i]))) return false;
+  }
+  return true;
+}
+
+namespace {
+
+struct Token {
+  std::size_t begin, end;
+  bool word;  // identifier or keyword (not quoted)
+};
+
+// Splits SQL into tokens, skipping blanks and comments; quoted strings and
+// identifiers are single tokens.
+std::vector<Token> tokenize(const std::string& s) {
+  std::vector<Token> out;
+  std::size_t i = 0, n = s.size();
+  while (i < n) {
+    unsigned char c = static_cast<unsigned char>(s[i]);
+    if (std::isspace(c)) { ++i; continue; }
+    if (c == '-' && i + 1 < n && s[i + 1] == '-') {
+      while (i < n && s[i] != '\n') ++i;
+      continue;
+    }
+    if (c == '/' && i + 1 < n && s[i + 1] == '*') {
+      std::size_t e = s.find("*/", i + 2);
+      i = e == std::string::npos ? n : e + 2;
+      continue;
+    }
+    std::size_t b = i;
+    if (c == '\'' || c == '"' || c == '`' || c == '[') {
+      char close = c == '[' ? ']' : static_cast<char>(c);
+      ++i;
+      while (i < n) {
+        if (s[i] == close) {
+          if (close != ']' && i + 1 < n && s[i + 1] == close) { i += 2; continue; }
+          ++i;
+          break;
+        }
+        ++i;
+      }
+      out.push_back({b, i, false});
+    } else if (std::isalnum(c) || c == '_' || c >= 0x80) {
+      while (i < n && (std::isalnum(static_cast<unsigned char>(s[i])) || s[i] == '_' ||
+                       static_cast<unsigned char>(s[i]) >= 0x80))
+        ++i;
+      out.push_back({b, i, true});
+    } else {
+      out.push_back({b, ++i, false});
+    }
+  }
+  return out;
+}
+
+bool tokenIs(const std::string& s, const Token& t, const char* word) {
+  return t.word && sameName(s.substr(t.begin, t.end - t.begin), word);
+}
+
+}  // namespace
+
+std::string translateDialect(const std::string& sql) {
+  std::vector<Token> tokens = tokenize(sql);
+  // Edits as (begin, end, replacement), in text order.
+  struct Edit {
+    std::size_t begin, end;
+    std::string text;
+  };
+  std::vector<Edit> edits;
+  if (tokens.size() > 2 && tokenIs(sql, tokens[0], "delete") && !tokenIs(sql, tokens[1], "from")) {
+    for (std::size_t k = 1; k < tokens.size(); ++k) {
+      if (tokenIs(sql, tokens[k], "from")) {
+        edits.push_back({tokens[1].begin, tokens[k].begin, ""});
+        break;
+      }
+    }
+  }
+  for (std::size_t k = 0; k + 1 < tokens.size(); ++k) {
+    bool call = sql[tokens[k + 1].begin] == '(' && !tokens[k + 1].word;
+    if (call && (tokenIs(sql, tokens[k], "left") || tokenIs(sql, tokens[k], "right")))
+      edits.push_back({tokens[k].begin, tokens[k].begin, "str_"});
+  }
+  if (edits.empty()) return sql;
+  std::string out;
+  std::size_t pos = 0;
+  for (const Edit& e : edits) {
+    if (e.begin < pos) continue;  // inside a part already removed
+    out.append(sql, pos, e.begin - pos);
+    out += e.text;
+    pos = e.end;
+  }
+  out.append(sql, pos, std::string::npos);
+  return out;
+}
+
+QueryShape analyseQuery(const std::string& sql) {
+  QueryShape q;
+  std::vector<Token> tokens = tokenize(sql);
+  q.end = sql.size();
+  while (q.end > 0 && (std::isspace(static_cast<unsigned char>(sql[q.end - 1])) || sql[q.end - 1] == ';')) --q.end;
+  if (tokens.empty() || !tokenIs(sql, tokens[0], "select")) return q;
+  std::size_t k = 0;
+  if (tokens.size() > 1 && tokenIs(sql, tokens[1], "all")) k = 1;
+  if (tokens.size() > 1 && (tokenIs(sql, tokens[1], "distinct") || tokenIs(sql, tokens[1], "distinctrow"))) return q;
+  q.fieldsBegin = tokens[k].end;
+  int depth = 0;
+  for (std::size_t i = k + 1; i < tokens.size(); ++i) {
+    char c = sql[tokens[i].begin];
+    if (!tokens[i].word && (c == '(' || c == ')')) depth += c == '(' ? 1 : -1;
+    if (depth != 0) continue;
+    if (tokenIs(sql, tokens[i], "union") || tokenIs(sql, tokens[i], "intersect") || tokenIs(sql, tokens[i], "except"))
+      return QueryShape{};
+    if (q.from == q.npos && tokenIs(sql, tokens[i], "from")) q.from = tokens[i].begin;
+    if (i + 1 < tokens.size() && tokenIs(sql, tokens[i], "order") && tokenIs(sql, tokens[i + 1], "by"))
+      q.orderBy = tokens[i].begin;
+    if (q.orderBy != q.npos && std::isdigit(static_cast<unsigned char>(c))) q.orderByPosition = true;
+    if (tokenIs(sql, tokens[i], "limit")) q.limit = true;
+  }
+  q.select = q.from != q.npos;
+  return q;
+}
+
+std::string withKeyColumn(const std::string& sql, const QueryShape& q) {
+  if (!q.select) return {};
+  return sql.substr(0, q.fieldsBegin) + " rowid AS kv_key," + sql.substr(q.fieldsBegin, q.end - q.fieldsBegin);
+}
+
+std::string keysOnly(const std::string& sql, const QueryShape& q) {
+  if (!q.select || q.orderByPosition) return {};
+  return sql.substr(0, q.fieldsBegin) + " rowid " + sql.substr(q.from, q.end - q.from);
+}
+
+std::string inTableOrder(const std::string& sql, const QueryShape& q) {
+  if (q.orderBy != q.npos || q.limit || sql.empty()) return sql;
+  return sql.substr(0, q.end) + " ORDER BY rowid";
+}
+
+std::string withoutOrderBy(const std::string& sql, const QueryShape& q) {
+  if (q.orderBy == q.npos || q.limit) return sql.substr(0, q.end);
+  return sql.substr(0, q.orderBy);
+}
+
+}  // namespace kelvaro::detail

@@ -1,0 +1,48 @@
+// SQL text helpers of the data layer: quoting, literals, the original
+// dialect's statements in SQLite's, and the shape of a SELECT, from which the
+// record sets derive their key and search queries. Internal.
+#pragma once
+
+#include <string>
+
+#include "platform/value/variant.h"
+
+namespace kelvaro::detail {
+
+// Identifier in double quotes, inner quotes doubled.
+std::string quoteIdentifier(const std::string& name);
+// A value as SQL literal text (schema defaults).
+std::string sqlLiteral(const Variant& value);
+// Case-insensitive ASCII comparison of names.
+bool sameName(const std::string& a, const std::string& b);
+// The original dialect's statements in SQLite's: left(/right( calls become
+// str_left(/str_right(, and "DELETE <fields> FROM" becomes "DELETE FROM".
+std::string translateDialect(const std::string& sql);
+
+// Where the parts of a "SELECT [ALL] <fields> FROM ..." lie, at the top
+// level (outside parentheses). Positions are npos when absent.
+struct QueryShape {
+  static constexpr std::size_t npos = std::string::npos;
+  bool select = false;           // a SELECT without DISTINCT and not compound
+  bool limit = false;
+  bool orderByPosition = false;  // ORDER BY 2
+  std::size_t fieldsBegin = npos;
+  std::size_t from = npos;
+  std::size_t orderBy = npos;
+  std::size_t end = 0;           // the text without trailing blanks and ';'
+};
+QueryShape analyseQuery(const std::string& sql);
+
+// The query with rowid as its first column kv_key; empty for another shape.
+std::string withKeyColumn(const std::string& sql, const QueryShape& q);
+// The query listing only rowid, so that no other field is decoded; empty for
+// another shape or an ORDER BY by position.
+std::string keysOnly(const std::string& sql, const QueryShape& q);
+// Without a top-level ORDER BY, rows are listed in table order (ORDER BY rowid
+// appended); a query with LIMIT keeps its text.
+std::string inTableOrder(const std::string& sql, const QueryShape& q);
+// The query without its ORDER BY (kept with LIMIT), for searches whose order
+// does not matter.
+std::string withoutOrderBy(const std::string& sql, const QueryShape& q);
+
+}  // namespace kelvaro::detail
