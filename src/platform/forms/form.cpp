@@ -155,7 +155,7 @@ bool Form::set(std::string_view property, const Variant& value) {
 // ---- lifecycle ----
 
 void Form::load() {
-  if (loaded_) return;
+  if (loaded_ || released_) return;
   loaded_ = true;
   if (registry_) registry_->formLoaded(*this);
   loop().run([this] { Form_Load(); });

@@ -201,6 +201,7 @@ class Form {
   std::string tag_;
   bool loaded_ = false;
   bool unloading_ = false;
+  bool released_ = false;  // unloaded from its registry: never loads again
   bool shownOnce_ = false;
   bool active_ = false;
   Control* activeControl_ = nullptr;

@@ -5,7 +5,13 @@
 
 #include <algorithm>
 
+#include "platform/value/runtime_error.h"
+
 namespace kelvaro {
+
+namespace {
+constexpr int kObjectWasUnloaded = 364;
+}  // namespace
 
 FormRegistry::FormRegistry(App* app) : app_(app) {
   loop_.onIdle = [this] { released_.clear(); };
@@ -84,8 +90,11 @@ Form& FormRegistry::instance(Slot& slot) {
   form.name_ = slot.name;
   form.app_ = app_;
   form.registry_ = this;
+  Form* created = &form;
   form.load();
-  return form;
+  // A form whose Load unloaded it is gone (perhaps destroyed already).
+  if (slot.instance.get() != created) throw RuntimeError(kObjectWasUnloaded, "Object was unloaded");
+  return *created;
 }
 
 Form* FormRegistry::get(std::string_view name) {
@@ -165,7 +174,10 @@ void FormRegistry::formUnloaded(Form& form) {
   std::erase(activation_, &form);
   if (active_ == &form) active_ = nullptr;
   for (auto& slot : slots_) {
-    if (slot->instance.get() == &form) released_.push_back(std::move(slot->instance));
+    if (slot->instance.get() == &form) {
+      form.released_ = true;
+      released_.push_back(std::move(slot->instance));
+    }
   }
 }
 

@@ -49,7 +49,8 @@ class FormRegistry {
   std::vector<std::string> names() const;
 
   // The default instance, created and loaded on first reference. A class not
-  // added before is added under the name its constructor gave.
+  // added before is added under the name its constructor gave. Raises
+  // RuntimeError 364 "Object was unloaded" when its Load unloads it.
   template <class T>
   T& get() {
     return static_cast<T&>(instance(slotFor(std::type_index(typeid(T)), [] { return std::make_unique<T>(); })));

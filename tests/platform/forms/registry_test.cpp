@@ -1,6 +1,8 @@
 // Default instances, load and unload, the loaded forms, show/hide, observers.
 #include "forms_fixture.h"
 
+#include "platform/value/runtime_error.h"
+
 namespace kelvaro::test {
 namespace {
 
@@ -158,6 +160,32 @@ TEST_F(FormsTest, ResizeOnShowAndSizeChange) {
   f.userResize(9000, 5000);
   f.setWindowState(2);
   EXPECT_EQ(f.widths, (std::vector<int>{6880, 8880, 8880}));
+}
+
+}  // namespace
+}  // namespace kelvaro::test
+
+namespace kelvaro::test {
+namespace {
+
+class RefusingForm : public Form {
+ public:
+  RefusingForm() : Form("frmRefusing") {}
+
+ protected:
+  void Form_Load() override { unload(); }
+};
+
+// A form whose Load unloads it raises "Object was unloaded" at the reference.
+TEST_F(FormsTest, LoadThatUnloadsRaises) {
+  try {
+    registry.get<RefusingForm>();
+    FAIL() << "no error";
+  } catch (const RuntimeError& e) {
+    EXPECT_EQ(e.number(), 364);
+  }
+  EXPECT_FALSE(registry.isLoaded<RefusingForm>());
+  EXPECT_TRUE(registry.loadedForms().empty());
 }
 
 }  // namespace
