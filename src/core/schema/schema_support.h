@@ -10,16 +10,14 @@
 
 namespace kelvaro::schema {
 
-// A schema step's transaction. The outermost one begins IMMEDIATE, taking
-// the write lock before anything is read, so two terminals starting at once
-// run their checks one after the other (no double seed).
-using SchemaTransaction = Database::Transaction;
-
-// Runs work inside a SchemaTransaction: committed when work returns, rolled
-// back (with any outer transaction) when it throws.
+// Runs a schema step's work in a transaction: committed when work returns,
+// rolled back (with any outer transaction) when it throws. The outermost
+// transaction begins IMMEDIATE, taking the write lock before anything is
+// read, so two terminals starting at once run their checks one after the
+// other (no double first row).
 template <class Work>
 void InTransaction(Database& db, Work&& work) {
-  SchemaTransaction tx(db);
+  Database::Transaction tx(db);
   work();
   tx.commit();
 }

@@ -1,5 +1,5 @@
 // The schema upgrade of the start-up: the tables a new database lacks, then
-// the field additions of steps 1 to 22 with their fix-ups.
+// the field additions of steps 1 to 22 with their fix-ups, then the indexes.
 #include <initializer_list>
 
 #include "core/schema/saved_queries.h"
@@ -9,7 +9,7 @@
 
 namespace kelvaro {
 
-using schema::SchemaTransaction;
+using schema::InTransaction;
 using schema::TableDef;
 using schema::TableDefinition;
 
@@ -19,8 +19,7 @@ namespace {
 // gets them complete (with their indexes); an old one gets what it lacks.
 void CreateMissingShippedTables(Database& db) {
   for (const TableDef& def : schema::AllTableDefs()) {
-    if (def.origin != TableDef::Origin::Shipped) continue;
-    schema::CreateTableFromDef(db, def);
+    if (def.origin == TableDef::Origin::Shipped) schema::CreateTableFromDef(db, def);
   }
   schema::CreateSavedQueries(db);
 }
@@ -31,39 +30,40 @@ void EnsureAllIndexes(Database& db) {
 }
 
 void AddFieldsStep(Database& db, std::initializer_list<const char*> tables) {
-  SchemaTransaction tx(db);
-  for (const char* table : tables) schema::AddMissingFields(db, TableDefinition(table));
-  tx.commit();
+  InTransaction(db, [&] {
+    for (const char* table : tables) schema::AddMissingFields(db, TableDefinition(table));
+  });
+}
+
+// Adds the table's missing fields, then its first row when it has no row.
+void AddFieldsAndSeedStep(Database& db, const char* table) {
+  InTransaction(db, [&] {
+    const TableDef& def = TableDefinition(table);
+    schema::AddMissingFields(db, def);
+    schema::SeedWhenEmpty(db, def);
+  });
 }
 
 }  // namespace
 
 void AddSchemaFieldsReceipt(Database& db) {
-  SchemaTransaction tx(db);
-  schema::AddMissingFields(db, TableDefinition("tblreceipt"));
-  FixReceiptDeliveredStatus(db);
-  tx.commit();
+  InTransaction(db, [&] {
+    schema::AddMissingFields(db, TableDefinition("tblreceipt"));
+    FixReceiptDeliveredStatus(db);
+  });
 }
 
 void AddSchemaFieldsMenuTab(Database& db) { AddFieldsStep(db, {"tblMenuTab"}); }
-
-void AddSchemaFieldsStatus(Database& db) {
-  SchemaTransaction tx(db);
-  const TableDef& status = TableDefinition("tblstatus");
-  schema::AddMissingFields(db, status);
-  // Without its row the database cannot be used; a new one starts here.
-  schema::SeedWhenEmpty(db, status);
-  tx.commit();
-}
-
+// Without its row the database cannot be used; a new one gets it here.
+void AddSchemaFieldsStatus(Database& db) { AddFieldsAndSeedStep(db, "tblstatus"); }
 void AddSchemaFieldsEmployee(Database& db) { AddFieldsStep(db, {"tblemployee", "tblclock"}); }
 void AddSchemaFieldsPaycheck(Database& db) { AddFieldsStep(db, {"tblpaycheck"}); }
 
 void AddSchemaFieldsSales(Database& db) {
-  SchemaTransaction tx(db);
-  schema::AddMissingFields(db, TableDefinition("tblsales"));
-  FillSalesId2(db);
-  tx.commit();
+  InTransaction(db, [&] {
+    schema::AddMissingFields(db, TableDefinition("tblsales"));
+    FillSalesId2(db);
+  });
 }
 
 void AddSchemaFieldsSuppliers(Database& db) { AddFieldsStep(db, {"tblsuppliers"}); }
@@ -71,9 +71,7 @@ void AddSchemaFieldsCustomers(Database& db) { AddFieldsStep(db, {"tblcustomers"}
 void AddSchemaFieldsRefund(Database& db) { AddFieldsStep(db, {"tblrefund"}); }
 
 void CreateTableVoid(Database& db) {
-  SchemaTransaction tx(db);
-  schema::CreateTableFromDef(db, TableDefinition("tblVoid"));
-  tx.commit();
+  InTransaction(db, [&] { schema::CreateTableFromDef(db, TableDefinition("tblVoid")); });
 }
 
 void AddSchemaFieldsVoid(Database& db) { AddFieldsStep(db, {"tblVoid"}); }
@@ -83,35 +81,26 @@ void AddSchemaFieldsMonthly(Database& db) { AddFieldsStep(db, {"tblmonthly"}); }
 void AddSchemaFieldsPlates(Database& db) { AddFieldsStep(db, {"tblplates"}); }
 void AddSchemaFieldsPurchaseItems(Database& db) { AddFieldsStep(db, {"tblpurchaseitems"}); }
 void AddSchemaFieldsPlateItems(Database& db) { AddFieldsStep(db, {"tblplateitems"}); }
-
-void AddSchemaFieldsBusiness(Database& db) {
-  SchemaTransaction tx(db);
-  const TableDef& business = TableDefinition("tblBusiness");
-  schema::AddMissingFields(db, business);
-  schema::SeedWhenEmpty(db, business);
-  tx.commit();
-}
-
+void AddSchemaFieldsBusiness(Database& db) { AddFieldsAndSeedStep(db, "tblBusiness"); }
 void AddSchemaFieldsCashdrawer(Database& db) { AddFieldsStep(db, {"tblCashdrawer"}); }
 void AddSchemaFieldsServers(Database& db) { AddFieldsStep(db, {"tblservers"}); }
 void AddSchemaFieldsCombo(Database& db) { AddFieldsStep(db, {"tblcombo"}); }
 void AddSchemaFieldsShop(Database& db) { AddFieldsStep(db, {"tblshop"}); }
 
 void UpgradeSchema(Database& db) {
-  SchemaTransaction tx(db);
-  CreateMissingShippedTables(db);
-  for (void (*step)(Database&) :
-       {AddSchemaFieldsReceipt, AddSchemaFieldsMenuTab, AddSchemaFieldsStatus,
-        AddSchemaFieldsEmployee, AddSchemaFieldsPaycheck, AddSchemaFieldsSales,
-        AddSchemaFieldsSuppliers, AddSchemaFieldsCustomers, AddSchemaFieldsRefund,
-        CreateTableVoid, AddSchemaFieldsVoid, AddSchemaFieldsSchedule, AddSchemaFieldsIngredList,
-        AddSchemaFieldsMonthly, AddSchemaFieldsPlates, AddSchemaFieldsPurchaseItems,
-        AddSchemaFieldsPlateItems, AddSchemaFieldsBusiness, AddSchemaFieldsCashdrawer,
-        AddSchemaFieldsServers, AddSchemaFieldsCombo, AddSchemaFieldsShop}) {
-    step(db);
-  }
-  EnsureAllIndexes(db);
-  tx.commit();
+  InTransaction(db, [&] {
+    CreateMissingShippedTables(db);
+    for (void (*step)(Database&) :
+         {AddSchemaFieldsReceipt, AddSchemaFieldsMenuTab, AddSchemaFieldsStatus, AddSchemaFieldsEmployee,
+          AddSchemaFieldsPaycheck, AddSchemaFieldsSales, AddSchemaFieldsSuppliers, AddSchemaFieldsCustomers,
+          AddSchemaFieldsRefund, CreateTableVoid, AddSchemaFieldsVoid, AddSchemaFieldsSchedule,
+          AddSchemaFieldsIngredList, AddSchemaFieldsMonthly, AddSchemaFieldsPlates, AddSchemaFieldsPurchaseItems,
+          AddSchemaFieldsPlateItems, AddSchemaFieldsBusiness, AddSchemaFieldsCashdrawer, AddSchemaFieldsServers,
+          AddSchemaFieldsCombo, AddSchemaFieldsShop}) {
+      step(db);
+    }
+    EnsureAllIndexes(db);
+  });
 }
 
 }  // namespace kelvaro

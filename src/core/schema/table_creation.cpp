@@ -1,12 +1,14 @@
 // Steps 23 to 31 of the start-up: the tables made at start-up, their
 // missing fields and first rows.
+#include <string>
+
 #include "core/schema/schema_catalog.h"
 #include "core/schema/schema_steps.h"
 #include "core/schema/schema_support.h"
 
 namespace kelvaro {
 
-using schema::SchemaTransaction;
+using schema::InTransaction;
 using schema::TableDefinition;
 
 namespace {
@@ -14,38 +16,33 @@ namespace {
 // Makes the table when missing, adds the fields it lacks, then runs the
 // follow-up, all in one transaction.
 void CreateStep(Database& db, const char* table, void (*followUp)(Database&)) {
-  SchemaTransaction tx(db);
-  const schema::TableDef& def = TableDefinition(table);
-  schema::CreateTableFromDef(db, def);
-  schema::AddMissingFields(db, def);
-  if (followUp) followUp(db);
-  tx.commit();
+  InTransaction(db, [&] {
+    const schema::TableDef& def = TableDefinition(table);
+    schema::CreateTableFromDef(db, def);
+    schema::AddMissingFields(db, def);
+    if (followUp) followUp(db);
+  });
 }
 
 void SeedStep(Database& db, const char* table) {
-  SchemaTransaction tx(db);
-  schema::SeedWhenEmpty(db, TableDefinition(table));
-  tx.commit();
+  InTransaction(db, [&] { schema::SeedWhenEmpty(db, TableDefinition(table)); });
 }
 
-}  // namespace
+bool NeedsFirstRow(Database& db, const std::string& table) {
+  return db.tableExists(table) && schema::TableIsEmpty(db, table);
+}
 
-void SeedRestock(Database& db) { SeedStep(db, "tblRestock"); }
-void SeedCashdrawer(Database& db) { SeedStep(db, "tblCashdrawer"); }
-void SeedStorage(Database& db) { SeedStep(db, "tblStorage"); }
-
-namespace {
-
+// Menu1 to Menu6 from the settings row (a missing value gives the empty
+// text); the other captions empty.
 void AddMenuTabRow(Database& db) {
-  if (!db.tableExists("tblMenuTab") || !schema::TableIsEmpty(db, "tblMenuTab")) return;
+  if (!NeedsFirstRow(db, "tblMenuTab")) return;
   const bool hasStatus = db.tableExists("tblstatus");
   schema::Row row;
   for (int i = 1; i <= 18; ++i) {
     const std::string field = "Menu" + std::to_string(i);
     Variant caption("");
     if (i <= 6 && hasStatus && db.fieldExists("tblstatus", field)) {
-      caption = db.scalar("SELECT " + schema::QuoteName(field) +
-                          " FROM tblstatus ORDER BY rowid LIMIT 1")
+      caption = db.scalar("SELECT " + schema::QuoteName(field) + " FROM tblstatus ORDER BY rowid LIMIT 1")
                     .toTextOrEmpty();
     }
     row.emplace_back(field, caption);
@@ -54,35 +51,31 @@ void AddMenuTabRow(Database& db) {
 }
 
 void AddMainMenu(Database& db) {
-  if (!db.tableExists("tblQMenu") || !schema::TableIsEmpty(db, "tblQMenu")) return;
-  const auto& def = TableDefinition("tblQMenu");
+  if (!NeedsFirstRow(db, "tblQMenu")) return;
+  const schema::TableDef& def = TableDefinition("tblQMenu");
   const std::int64_t id = schema::InsertRow(db, def.name, def.firstRow);
   db.execute("UPDATE tblQMenu SET MenuID = ?1 WHERE ID = ?2", {std::to_string(id), id});
 }
 
 }  // namespace
 
-void SeedMenuTab(Database& db) {
-  schema::InTransaction(db, [&] { AddMenuTabRow(db); });
-}
-
-void SeedQMenu(Database& db) {
-  schema::InTransaction(db, [&] { AddMainMenu(db); });
-}
+void SeedRestock(Database& db) { SeedStep(db, "tblRestock"); }
+void SeedCashdrawer(Database& db) { SeedStep(db, "tblCashdrawer"); }
+void SeedStorage(Database& db) { SeedStep(db, "tblStorage"); }
+void SeedMenuTab(Database& db) { InTransaction(db, [&] { AddMenuTabRow(db); }); }
+void SeedQMenu(Database& db) { InTransaction(db, [&] { AddMainMenu(db); }); }
 
 void AddSchemaFieldsSubmenu(Database& db) {
-  SchemaTransaction tx(db);
-  schema::AddMissingFields(db, TableDefinition("tblSubmenu"));
-  tx.commit();
+  InTransaction(db, [&] { schema::AddMissingFields(db, TableDefinition("tblSubmenu")); });
 }
 
 void AddSchemaFieldsPizza(Database& db) {
-  SchemaTransaction tx(db);
-  const schema::TableDef& pizza = TableDefinition("tblPizza");
-  schema::AddMissingFields(db, pizza);
-  schema::SeedWhenEmpty(db, pizza);
-  FixPlatePizzaFlags(db);
-  tx.commit();
+  InTransaction(db, [&] {
+    const schema::TableDef& pizza = TableDefinition("tblPizza");
+    schema::AddMissingFields(db, pizza);
+    schema::SeedWhenEmpty(db, pizza);
+    FixPlatePizzaFlags(db);
+  });
 }
 
 void CreateTableRestock(Database& db) { CreateStep(db, "tblRestock", SeedRestock); }
@@ -111,10 +104,10 @@ const std::array<SchemaStep, 9>& TableCreationSteps() {
 }
 
 void RunAllSchemaSteps(Database& db) {
-  SchemaTransaction tx(db);
-  UpgradeSchema(db);
-  for (const SchemaStep& step : TableCreationSteps()) step.run(db);
-  tx.commit();
+  InTransaction(db, [&] {
+    UpgradeSchema(db);
+    for (const SchemaStep& step : TableCreationSteps()) step.run(db);
+  });
 }
 
 }  // namespace kelvaro
