@@ -1,0 +1,139 @@
+// App: everything one run of the program shares, in place of the original's
+// global variables. One App per program run, one per test; nothing global
+// outside it.
+//
+//   app.folder().resolve("terminal.txt")          the program's folder
+//   app.clock(), app.dialogs(), app.printers() ...  the services
+//   app.forms().get<fraMenu>()                      the form registry
+//   app.dbMain                                      the shared connection
+//   app.state<CoreSettings>().strCurrencySymbol     an area's typed state
+//   app.variables().get("strCurrencySymbol")        the same by name
+//   if (!app.guard("cmdSave_Click", [&] { ... })) return;   the error convention
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <typeindex>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+#include "platform/app/variables.h"
+#include "platform/data/database.h"
+#include "platform/dialogs/dialog_service.h"
+#include "platform/forms/form_registry.h"
+#include "platform/print/printers.h"
+#include "platform/system/clipboard.h"
+#include "platform/system/clock.h"
+#include "platform/system/instance_lock.h"
+#include "platform/system/program_folder.h"
+#include "platform/system/screen.h"
+#include "platform/system/shell.h"
+
+namespace kelvaro {
+
+// The services an App runs on. The dialogs must be given; the others default
+// to the system's printers (jobs saved by "PDF" in the folder "printouts" or
+// sent to CUPS), the system clock, a 1024 x 768 screen, an in-memory
+// clipboard and the desktop shell.
+struct AppServices {
+  std::unique_ptr<DialogService> dialogs;
+  std::unique_ptr<Printers> printers;
+  std::unique_ptr<Clock> clock;
+  std::unique_ptr<Screen> screen;
+  std::unique_ptr<Clipboard> clipboard;
+  std::unique_ptr<Shell> shell;
+};
+
+// The text of the "Error Reporting" box: three lines separated by CR.
+std::string errorReportText(std::int64_t number, std::string_view description, std::string_view source);
+
+class App {
+ public:
+  App(ProgramFolder folder, AppServices services);
+  ~App();
+  App(const App&) = delete;
+  App& operator=(const App&) = delete;
+
+  // The program's folder; path() is its text (App.Path).
+  const ProgramFolder& folder() const { return folder_; }
+  std::string path() const { return folder_.root().string(); }
+
+  Clock& clock() { return *services_.clock; }
+  Screen& screen() { return *services_.screen; }
+  Clipboard& clipboard() { return *services_.clipboard; }
+  Shell& shell() { return *services_.shell; }
+  DialogService& dialogs() { return *services_.dialogs; }
+  Printers& printers() { return *services_.printers; }
+  FormRegistry& forms() { return *forms_; }
+
+  // The shared connection; the start-up and OpenMainDatabase replace it.
+  std::unique_ptr<Database> dbMain;
+
+  // The shared variables and flags by name; the areas bind their members.
+  VariableTable& variables() { return variables_; }
+
+  // The App's one instance of an area's state struct, made on first use
+  // (with the App when T takes one). A T with a member
+  // `void bindVariables(VariableTable&)` binds its variables then.
+  template <class T>
+  T& state();
+
+  // True when another instance runs on the program's folder. The first call
+  // that finds none takes the folder's lock and keeps it for the App's life.
+  bool anotherInstanceRunning();
+
+  // Runs an operation under the error convention: a failure stops it (a
+  // Database::Transaction it holds rolls back as the error passes), the
+  // "Error Reporting" box shows the error, and the result is false. A
+  // RuntimeError shows its own number, description and source; any other
+  // exception shows 51 and its text, with the given source.
+  template <class F>
+  bool guard(std::string_view source, F&& operation);
+  // Shows the "Error Reporting" box, with only an OK button.
+  void reportError(std::int64_t number, std::string_view description, std::string_view source);
+
+ private:
+  void reportCurrentException(std::string_view source);
+
+  ProgramFolder folder_;
+  AppServices services_;
+  std::unique_ptr<InstanceLock> instanceLock_;
+  VariableTable variables_;
+  // Area states in order of creation. Members go in reverse order: the
+  // forms first, then the states (whose record sets use dbMain), dbMain last.
+  std::vector<std::shared_ptr<void>> states_;
+  std::unordered_map<std::type_index, void*> stateByType_;
+  std::unique_ptr<FormRegistry> forms_;
+};
+
+template <class T>
+T& App::state() {
+  auto it = stateByType_.find(std::type_index(typeid(T)));
+  if (it != stateByType_.end()) return *static_cast<T*>(it->second);
+  std::shared_ptr<T> made;
+  if constexpr (std::is_constructible_v<T, App&>)
+    made = std::make_shared<T>(*this);
+  else
+    made = std::make_shared<T>();
+  T& result = *made;
+  states_.push_back(std::move(made));
+  stateByType_.emplace(std::type_index(typeid(T)), &result);
+  if constexpr (requires { result.bindVariables(variables_); }) result.bindVariables(variables_);
+  return result;
+}
+
+template <class F>
+bool App::guard(std::string_view source, F&& operation) {
+  try {
+    std::forward<F>(operation)();
+    return true;
+  } catch (...) {
+    reportCurrentException(source);
+    return false;
+  }
+}
+
+}  // namespace kelvaro
