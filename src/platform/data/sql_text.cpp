@@ -149,16 +149,27 @@ QueryShape analyseQuery(const std::string& sql) {
   if (tokens.size() > 1 && (tokenIs(sql, tokens[1], "distinct") || tokenIs(sql, tokens[1], "distinctrow"))) return q;
   q.fieldsBegin = tokens[k].end;
   int depth = 0;
+  bool orderItemStarts = false;  // the next token begins an ORDER BY term
   for (std::size_t i = k + 1; i < tokens.size(); ++i) {
     char c = sql[tokens[i].begin];
-    if (!tokens[i].word && (c == '(' || c == ')')) depth += c == '(' ? 1 : -1;
-    if (depth != 0) continue;
-    if (tokenIs(sql, tokens[i], "union") || tokenIs(sql, tokens[i], "intersect") || tokenIs(sql, tokens[i], "except"))
-      return QueryShape{};
+    bool bracket = !tokens[i].word && (c == '(' || c == ')');
+    if (depth == 0 && orderItemStarts && std::isdigit(static_cast<unsigned char>(c))) q.orderByPosition = true;
+    orderItemStarts = false;
+    if (bracket) depth += c == '(' ? 1 : -1;
+    if (depth != 0 || bracket) continue;
+    if (tokenIs(sql, tokens[i], "union") || tokenIs(sql, tokens[i], "intersect") || tokenIs(sql, tokens[i], "except")) {
+      QueryShape compound;
+      compound.end = q.end;
+      return compound;
+    }
     if (q.from == q.npos && tokenIs(sql, tokens[i], "from")) q.from = tokens[i].begin;
-    if (i + 1 < tokens.size() && tokenIs(sql, tokens[i], "order") && tokenIs(sql, tokens[i + 1], "by"))
+    if (i + 1 < tokens.size() && tokenIs(sql, tokens[i], "order") && tokenIs(sql, tokens[i + 1], "by")) {
       q.orderBy = tokens[i].begin;
-    if (q.orderBy != q.npos && std::isdigit(static_cast<unsigned char>(c))) q.orderByPosition = true;
+      orderItemStarts = true;
+      ++i;
+    } else if (q.orderBy != q.npos && !q.limit && c == ',') {
+      orderItemStarts = true;
+    }
     if (tokenIs(sql, tokens[i], "limit")) q.limit = true;
   }
   q.select = q.from != q.npos;

@@ -1,0 +1,56 @@
+// SQL text helpers: the dialect's statements in SQLite's, and the key and
+// search forms of a query that the record sets derive.
+#include "platform/data/sql_text.h"
+
+#include <gtest/gtest.h>
+
+namespace kelvaro::detail {
+namespace {
+
+// left(/right( calls are renamed and DELETE's field list dropped; strings, names and joins stay.
+TEST(SqlTextTest, TranslateDialect) {
+  struct Case {
+    const char* in;
+    const char* out;
+  } cases[] = {
+      {"select * from p where right(plate, 5)='- New'", "select * from p where str_right(plate, 5)='- New'"},
+      {"SELECT LEFT (a,1) FROM t", "SELECT str_LEFT (a,1) FROM t"},
+      {"select * from a left join b on a.x = b.x", "select * from a left join b on a.x = b.x"},
+      {"select 'left(' from t", "select 'left(' from t"},
+      {"select \"right\" (x) from t", "select \"right\" (x) from t"},
+      {"delete * from tbldirections where recipeid2=?", "delete from tbldirections where recipeid2=?"},
+      {"delete id from tblClock", "delete from tblClock"},
+      {"DELETE FROM t", "DELETE FROM t"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(translateDialect(c.in), c.out) << c.in;
+}
+
+// The derived forms keep WHERE, ORDER BY and LIMIT where they matter and refuse shapes they cannot handle.
+TEST(SqlTextTest, QueryForms) {
+  struct Case {
+    const char* sql;
+    const char* keys;     // keysOnly(inTableOrder(sql))
+    const char* search;   // withoutOrderBy(sql)
+    const char* keyed;    // withKeyColumn(sql)
+  } cases[] = {
+      {"select * from t where a = ?;", "select rowid from t where a = ? ORDER BY rowid", "select * from t where a = ?",
+       "select rowid AS kv_key, * from t where a = ?"},
+      {"SELECT a, (SELECT max(b) FROM u) FROM t ORDER BY a DESC", "SELECT rowid FROM t ORDER BY a DESC",
+       "SELECT a, (SELECT max(b) FROM u) FROM t ", "SELECT rowid AS kv_key, a, (SELECT max(b) FROM u) FROM t ORDER BY a DESC"},
+      {"select a from t order by 1", "", "select a from t ", "select rowid AS kv_key, a from t order by 1"},
+      {"select a from t order by a limit 5", "select rowid from t order by a limit 5", "select a from t order by a limit 5",
+       "select rowid AS kv_key, a from t order by a limit 5"},
+      {"select distinct a from t", "", "select distinct a from t", ""},
+      {"select a from t union select b from u", "", "select a from t union select b from u", ""},
+  };
+  for (const Case& c : cases) {
+    std::string sql = c.sql;
+    std::string ordered = inTableOrder(sql, analyseQuery(sql));
+    EXPECT_EQ(keysOnly(ordered, analyseQuery(ordered)), c.keys) << sql;
+    EXPECT_EQ(withoutOrderBy(sql, analyseQuery(sql)), c.search) << sql;
+    EXPECT_EQ(withKeyColumn(sql, analyseQuery(sql)), c.keyed) << sql;
+  }
+}
+
+}  // namespace
+}  // namespace kelvaro::detail
