@@ -19,6 +19,12 @@
 #include "platform/value/text.h"
 #include "platform/value/utf8.h"
 
+#if defined(__SANITIZE_ADDRESS__)
+// fontconfig (2.14) leaks a buffer of its default substitution once per
+// process; keep LeakSanitizer's reports to our own leaks.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
+#endif
+
 namespace kelvaro {
 
 namespace {

@@ -3,7 +3,6 @@
 
 #include <cstdio>
 #include <filesystem>
-#include <regex>
 #include <string>
 #include <vector>
 
@@ -41,17 +40,21 @@ struct PdfWord {
 
 inline std::vector<PdfWord> pdfWords(const std::filesystem::path& pdf) {
   const std::string html = commandOutput("pdftotext -bbox '" + pdf.string() + "' - 2>&1");
+  // Lines look like: <word xMin="18.0" yMin="20.1" xMax="52.2" yMax="31.5">Total</word>
+  auto attribute = [](const std::string& tag, const std::string& name) {
+    const auto at = tag.find(name + "=\"") + name.size() + 2;
+    return std::stod(tag.substr(at, tag.find('"', at) - at));
+  };
   std::vector<PdfWord> words;
   int page = -1;
-  const std::regex item(
-      R"re(<page |<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>)re");
-  for (std::sregex_iterator it(html.begin(), html.end(), item), end; it != end; ++it) {
-    if ((*it)[1].length() == 0) {
-      ++page;
-      continue;
-    }
-    words.push_back(
-        {page, std::stod((*it)[1]), std::stod((*it)[2]), std::stod((*it)[3]), std::stod((*it)[4]), (*it)[5]});
+  for (std::size_t at = 0; (at = html.find('<', at)) != std::string::npos; ++at) {
+    if (html.compare(at, 6, "<page ") == 0) ++page;
+    if (html.compare(at, 6, "<word ") != 0) continue;
+    const std::size_t close = html.find('>', at);
+    const std::string tag = html.substr(at, close - at);
+    const std::string text = html.substr(close + 1, html.find("</word>", close) - close - 1);
+    words.push_back({page, attribute(tag, "xMin"), attribute(tag, "yMin"), attribute(tag, "xMax"),
+                     attribute(tag, "yMax"), text});
   }
   return words;
 }
