@@ -33,6 +33,10 @@ bool EnsureTemplateDatabase(const std::filesystem::path& file) {
       auto db = Database::open(building, /*create=*/true);
       RunAllSchemaSteps(*db);
     }
+    // Like every database file: readable and writable by owner and group only.
+    using std::filesystem::perms;
+    std::filesystem::permissions(building, perms::owner_read | perms::owner_write | perms::group_read |
+                                               perms::group_write);
     std::filesystem::rename(building, file);
   } catch (...) {
     RemoveDatabaseFiles(building);

@@ -6,7 +6,8 @@
 namespace kelvaro::testing {
 namespace {
 
-// A missing template is made complete, opens, and leaves no scratch file.
+// A missing template is made complete, opens, is private to owner and
+// group, and leaves no scratch file.
 TEST_F(SchemaTest, MissingTemplateIsMadeAndOpens) {
   const auto file = dir_ / kTemplateDatabaseFileName;
   ASSERT_TRUE(EnsureTemplateDatabase(file));
@@ -14,6 +15,9 @@ TEST_F(SchemaTest, MissingTemplateIsMadeAndOpens) {
   EXPECT_EQ(made->scalar("SELECT passwd FROM tblstatus WHERE id = 1").toText(), "lumbrax");
   for (const auto& def : schema::AllTableDefs()) EXPECT_TRUE(made->tableExists(def.name)) << def.name;
   EXPECT_TRUE(made->viewExists("sqlvevododozo"));
+  using std::filesystem::perms;
+  EXPECT_EQ(std::filesystem::status(file).permissions() & perms::all,
+            perms::owner_read | perms::owner_write | perms::group_read | perms::group_write);
   made.reset();
   for (const auto& entry : std::filesystem::directory_iterator(dir_)) {
     EXPECT_EQ(entry.path().string().find(".building"), std::string::npos) << entry.path();
