@@ -37,7 +37,7 @@ struct Expectation {
   enum class Kind {
     Value,       // SUBJECT OP "value"
     State,       // visible|hidden|enabled|disabled|loaded|unloaded REF
-    Msg,         // msg "text" [title "title"]
+    Msg,         // msg [contains|matches] "text" [title "title"]
     NoMsg,       // nomsg
     FileExists,  // file "name" exists
     NoFile,      // nofile "name"

@@ -153,6 +153,7 @@ void ScriptRunner::expectState(const Command& c) {
 
 // A message box with this text (and title) shown since the last check; the
 // check moves past it, so several boxes are checked in the order shown.
+// `contains` and `matches` serve for texts of several lines ("\r" in a regex).
 void ScriptRunner::expectMsg(const Command& c) {
   const Expectation& e = c.expectation;
   const auto& log = session_.dialogs().log();
@@ -160,13 +161,14 @@ void ScriptRunner::expectMsg(const Command& c) {
   for (std::size_t i = msgSeen_; i < log.size(); ++i) {
     const DialogRecord& r = log[i];
     if (r.kind != DialogRecord::Kind::Message) continue;
-    if (r.text == e.expected && (!e.title || r.title == *e.title)) {
+    if (holds(e.op, r.text, e.expected) && (!e.title || r.title == *e.title)) {
       msgSeen_ = i + 1;
       return;
     }
     seen += (seen.empty() ? "" : ", ") + describeMessage(r);
   }
-  fail("expected msg " + inQuotes(e.expected) + (e.title ? " title " + inQuotes(*e.title) : "") + " but saw " +
+  const std::string how = e.op == Compare::Equal ? "" : std::string(compareName(e.op)) + " ";
+  fail("expected msg " + how + inQuotes(e.expected) + (e.title ? " title " + inQuotes(*e.title) : "") + " but saw " +
        (seen.empty() ? "no message box" : seen));
 }
 

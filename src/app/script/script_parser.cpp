@@ -239,7 +239,11 @@ class LineParser {
       }
       if (first.text == "msg") {
         e.kind = Expectation::Kind::Msg;
+        if (nextIsWord("contains") || nextIsWord("matches")) {
+          e.op = next("").text == "contains" ? Compare::Contains : Compare::Matches;
+        }
         e.expected = next("the message text").text;
+        checkRegex(e);
         if (nextIsWord("title")) {
           ++pos_;
           e.title = next("the title").text;
@@ -292,15 +296,18 @@ class LineParser {
     if (!found) fail("unknown comparison \"" + op.text + "\" (==, !=, contains, matches, <, >)");
     e.op = found->op;
     e.expected = next("the expected value").text;
-    if (e.op == Compare::Matches) {
-      try {
-        std::regex check(e.expected);
-      } catch (const std::regex_error&) {
-        fail("bad regular expression \"" + e.expected + "\"");
-      }
-    }
+    checkRegex(e);
     if ((e.op == Compare::Less || e.op == Compare::Greater) && !ParseNumber(e.expected))
       fail("< and > compare numbers, not \"" + e.expected + "\"");
+  }
+
+  void checkRegex(const Expectation& e) const {
+    if (e.op != Compare::Matches) return;
+    try {
+      std::regex check(e.expected);
+    } catch (const std::regex_error&) {
+      fail("bad regular expression \"" + e.expected + "\"");
+    }
   }
 
   std::vector<Token> tokens_;

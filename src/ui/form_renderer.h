@@ -1,0 +1,56 @@
+// FormRenderer: the front end's observer of the form registry. Every form
+// that is shown gets a FormWindow (built on first show, hidden with the
+// form, gone when the form unloads); every change the model reports goes to
+// that window; the loaded forms' timers run from the Qt event loop.
+#pragma once
+
+#include <QObject>
+#include <functional>
+#include <map>
+
+#include "platform/app/app.h"
+#include "platform/forms/form_observer.h"
+#include "ui/scale.h"
+#include "ui/timer_driver.h"
+
+namespace kelvaro::ui {
+
+class FormWindow;
+
+class FormRenderer : public QObject, public FormObserver {
+ public:
+  FormRenderer(App& app, Scale scale);
+  ~FormRenderer() override;
+
+  App& app() const { return app_; }
+  const Scale& scale() const { return scale_; }
+  // The window of a form; null while it was never shown or after it unloaded.
+  FormWindow* window(const Form& form) const;
+  // The widget of a control of a shown form; null when there is none.
+  QWidget* widget(const Control& control) const;
+
+  // Runs once the last loaded form has unloaded (the program ends then).
+  std::function<void()> onLastFormUnloaded;
+
+  void formUnloaded(Form& form) override;
+  void formShown(Form& form) override;
+  void formHidden(Form& form) override;
+  void formChanged(Form& form, std::string_view property) override;
+  void controlChanged(Control& control, std::string_view property) override;
+  void itemsChanged(Control& control) override;
+  void controlCreated(Control& control) override;
+  void controlRemoved(Control& control) override;
+  void focusMoved(Form& form, Control* to) override;
+  void popupMenu(Form& form, Menu& menu) override;
+
+ private:
+  FormWindow* windowOf(const Control& control) const;
+  void checkLastFormUnloaded();
+
+  App& app_;
+  Scale scale_;
+  std::map<const Form*, FormWindow*> windows_;
+  TimerDriver timers_;
+};
+
+}  // namespace kelvaro::ui

@@ -1,0 +1,292 @@
+// The top-level window of a form.
+#include "ui/form_window.h"
+
+#include <QCloseEvent>
+#include <QMenuBar>
+#include <QVBoxLayout>
+
+#include "platform/forms/key_strokes.h"
+#include "platform/forms/keys.h"
+#include "ui/control_view.h"
+#include "ui/form_renderer.h"
+#include "ui/menu_bar_view.h"
+#include "ui/qt_convert.h"
+#include "ui/scale.h"
+
+namespace kelvaro::ui {
+
+namespace {
+
+// Kinds drawn on their container's surface, below every windowed control.
+bool isGraphic(ControlKind kind) {
+  return kind == ControlKind::Label || kind == ControlKind::Shape || kind == ControlKind::Line ||
+         kind == ControlKind::Image;
+}
+
+// The key reaches the model by its key code when that code types exactly
+// the key's text (or no text); other characters ("@", "é") go as typed text.
+bool sendAsKeyCode(const TranslatedKey& key) {
+  if (key.keyCode == 0) return false;
+  if ((key.shift & (keys::kCtrlMask | keys::kAltMask)) != 0) return true;
+  if (key.text.isEmpty() || key.text[0].unicode() < 32 || key.text[0].unicode() == 127) return true;
+  return key.text.size() == 1 && strokeForKey(key.keyCode, key.shift).ascii == key.text[0].unicode();
+}
+
+}  // namespace
+
+FormWindow::FormWindow(Form& form, FormRenderer& renderer) : form_(&form), renderer_(renderer) {
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->setSpacing(0);
+  auto* bar = new QMenuBar(this);
+  layout->setMenuBar(bar);
+  client_ = new QWidget(this);
+  client_->setAutoFillBackground(true);
+  client_->installEventFilter(this);
+  layout->addWidget(client_);
+  menus_ = new MenuBarView(*this, bar);
+  buildControls();
+  menus_->rebuild();
+  syncForm();
+}
+
+FormWindow::~FormWindow() = default;
+
+const Scale& FormWindow::scale() const { return renderer_.scale(); }
+
+QMenuBar* FormWindow::menuBar() const { return menus_->bar(); }
+
+ControlView* FormWindow::viewFor(const Control& control) const {
+  auto found = views_.find(&control);
+  return found != views_.end() ? found->second.data() : nullptr;
+}
+
+QWidget* FormWindow::widgetFor(const Control& control) const {
+  ControlView* view = viewFor(control);
+  return view ? view->widget() : nullptr;
+}
+
+QWidget* FormWindow::containerArea(const Control& control) const {
+  if (control.container() != nullptr) {
+    if (ControlView* view = viewFor(*control.container())) return view->childArea();
+  }
+  return client_;
+}
+
+void FormWindow::buildControls() {
+  for (Control* control : form_->controls()) ensureView(*control);
+  stackGraphics();
+}
+
+ControlView* FormWindow::ensureView(Control& control) {
+  if (ControlView* existing = viewFor(control)) return existing;
+  if (control.container() != nullptr && control.container()->kind() != ControlKind::Menu) {
+    ensureView(*control.container());
+  }
+  ControlView* view = makeControlView(control, *this);
+  if (view == nullptr) return nullptr;
+  views_[&control] = view;
+  view->sync();
+  return view;
+}
+
+// Graphic controls keep their creation order among themselves, beneath the
+// windowed controls of the same container.
+void FormWindow::stackGraphics() {
+  const auto& controls = form_->controls();
+  for (auto it = controls.rbegin(); it != controls.rend(); ++it) {
+    if (!isGraphic((*it)->kind())) continue;
+    if (QWidget* widget = widgetFor(**it)) widget->lower();
+  }
+}
+
+void FormWindow::showForm() {
+  if (form_ == nullptr) return;
+  switch (form_->windowState()) {
+    case 1: showMinimized(); break;
+    case 2: showMaximized(); break;
+    default: showNormal(); break;
+  }
+  raise();
+  activateWindow();
+  focusMoved(form_->activeControl());
+}
+
+void FormWindow::syncForm() {
+  setWindowTitle(qs(form_->caption()));
+  setEnabled(form_->enabled());
+  QPalette palette = client_->palette();
+  palette.setColor(QPalette::Window, qcolor(form_->backColor()));
+  client_->setPalette(palette);
+  syncGeometry();
+}
+
+void FormWindow::syncGeometry() {
+  applyingGeometry_ = true;
+  const int menuHeight = menus_->hasItems() ? menus_->bar()->sizeHint().height() : 0;
+  move(scale().toPixels(form_->left()), scale().toPixels(form_->top()));
+  resize(scale().toPixels(form_->scaleWidth()), scale().toPixels(form_->scaleHeight()) + menuHeight);
+  applyingGeometry_ = false;
+}
+
+void FormWindow::formChanged(std::string_view property) {
+  if (form_ == nullptr) return;
+  if (property == "WindowState" && isVisible()) {
+    showForm();
+  } else {
+    syncForm();
+  }
+}
+
+void FormWindow::controlChanged(Control& control, std::string_view property) {
+  if (control.kind() == ControlKind::Menu) {
+    menus_->menuChanged(static_cast<Menu&>(control), property);
+    return;
+  }
+  ControlView* view = viewFor(control);
+  if (view == nullptr) return;
+  if (property == "Container") {
+    view->widget()->setParent(containerArea(control));
+    view->sync();
+    stackGraphics();
+    return;
+  }
+  view->propertyChanged(property);
+  if (control.kind() == ControlKind::TabControl) {
+    // The controls on the tab pages show with their page.
+    for (auto& [other, otherView] : views_) {
+      if (otherView && other->container() == &control) otherView->syncVisibility();
+    }
+  }
+}
+
+void FormWindow::itemsChanged(Control& control) {
+  if (ControlView* view = viewFor(control)) view->itemsChanged();
+}
+
+void FormWindow::controlCreated(Control& control) {
+  if (control.kind() == ControlKind::Menu) {
+    menus_->rebuild();
+    syncGeometry();
+    return;
+  }
+  ensureView(control);
+  stackGraphics();
+}
+
+void FormWindow::controlRemoved(Control& control) {
+  if (control.kind() == ControlKind::Menu) {
+    menus_->forget(static_cast<Menu&>(control));
+    return;
+  }
+  auto found = views_.find(&control);
+  if (found == views_.end()) return;
+  if (ControlView* view = found->second) {
+    view->detach();
+    view->widget()->hide();
+    view->widget()->deleteLater();
+  }
+  views_.erase(found);
+}
+
+void FormWindow::focusMoved(Control* to) {
+  if (to == nullptr) return;
+  if (QWidget* widget = widgetFor(*to); widget != nullptr && !widget->hasFocus()) {
+    widget->setFocus(Qt::OtherFocusReason);
+  }
+}
+
+void FormWindow::popupMenu(Menu& menu) { menus_->popup(menu); }
+
+void FormWindow::detach() {
+  form_ = nullptr;
+  for (auto& [control, view] : views_) {
+    if (view) view->detach();
+  }
+  views_.clear();
+  menus_->detach();
+}
+
+void FormWindow::runGuarded(const std::function<void()>& action) {
+  renderer_.app().guard("Kelvaro", action);
+}
+
+void FormWindow::focusedByUser(ControlView& view) {
+  if (form_ == nullptr || view.control() == nullptr || form_->activeControl() == view.control()) return;
+  Control* control = view.control();
+  runGuarded([control] { control->userFocus(); });
+  // The model may refuse: the focus stays where the model has it.
+  if (form_ != nullptr && form_->activeControl() != nullptr && form_->activeControl() != control) {
+    focusMoved(form_->activeControl());
+  }
+}
+
+bool FormWindow::keyPressed(ControlView* view, const QKeyEvent& event) {
+  if (form_ == nullptr) return false;
+  const TranslatedKey key = translateKey(event);
+  const bool typesText = !key.text.isEmpty() && key.text[0].isPrint();
+  if (view != nullptr && view->widgetHandlesKey(key, typesText)) {
+    // The model sees the key (KeyDown, KeyUp, menu shortcuts), then the
+    // widget moves its caret, deletes or pastes; edits come back as Change.
+    if (key.keyCode != 0) runGuarded([this, &key] { form_->userKey(key.keyCode, key.shift); });
+    return true;
+  }
+  runGuarded([this, &key] { deliverKey(key); });
+  return false;
+}
+
+void FormWindow::deliverKey(const TranslatedKey& key) {
+  if (form_ == nullptr) return;
+  if (sendAsKeyCode(key)) {
+    form_->userKey(key.keyCode, key.shift);
+  } else if (!key.text.isEmpty()) {
+    if (Control* target = form_->activeControl()) {
+      target->userType(str(key.text));
+    } else if (key.keyCode != 0) {
+      form_->userKey(key.keyCode, key.shift);
+    }
+  }
+}
+
+bool FormWindow::event(QEvent* event) {
+  switch (event->type()) {
+    case QEvent::KeyPress:
+      keyPressed(nullptr, static_cast<const QKeyEvent&>(*event));
+      return true;
+    case QEvent::WindowActivate:
+      if (form_ != nullptr && form_->registry() != nullptr && form_->registry()->activeForm() != form_) {
+        runGuarded([this] { form_->userActivate(); });
+      }
+      break;
+    default:
+      break;
+  }
+  return QWidget::event(event);
+}
+
+// The model decides: QueryUnload may refuse; an unload removes the window.
+void FormWindow::closeEvent(QCloseEvent* event) {
+  event->ignore();
+  if (form_ != nullptr) runGuarded([this] { form_->userClose(); });
+}
+
+bool FormWindow::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == client_ && event->type() == QEvent::Resize) clientResized();
+  return QWidget::eventFilter(watched, event);
+}
+
+// The user resized the window: the form's Resize runs with the new size.
+void FormWindow::clientResized() {
+  if (form_ == nullptr || applyingGeometry_) return;
+  const QSize size = client_->size();
+  if (size.width() == scale().toPixels(form_->scaleWidth()) && size.height() == scale().toPixels(form_->scaleHeight())) {
+    return;
+  }
+  const int borderWidth = form_->width() - form_->scaleWidth();
+  const int borderHeight = form_->height() - form_->scaleHeight();
+  const int width = static_cast<int>(scale().toTwips(size.width())) + borderWidth;
+  const int height = static_cast<int>(scale().toTwips(size.height())) + borderHeight;
+  runGuarded([this, width, height] { form_->userResize(width, height); });
+}
+
+}  // namespace kelvaro::ui

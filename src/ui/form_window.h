@@ -1,0 +1,85 @@
+// FormWindow: the top-level Qt window of one shown form. It holds the menu
+// bar and the client area in which every control's widget sits at its
+// geometry, follows the form's properties, and hands the user's keys, close
+// requests, activation and resizing to the model.
+#pragma once
+
+#include <QPointer>
+#include <QWidget>
+#include <functional>
+#include <string_view>
+#include <unordered_map>
+
+#include "platform/forms/form.h"
+#include "ui/key_translation.h"
+
+class QMenuBar;
+
+namespace kelvaro::ui {
+
+class ControlView;
+class FormRenderer;
+class MenuBarView;
+class Scale;
+
+class FormWindow : public QWidget {
+ public:
+  FormWindow(Form& form, FormRenderer& renderer);
+  ~FormWindow() override;
+
+  // Null once the form has unloaded.
+  Form* form() const { return form_; }
+  FormRenderer& renderer() const { return renderer_; }
+  const Scale& scale() const;
+  QWidget* clientArea() const { return client_; }
+  // Where a control's widget goes: its container's area, else the client.
+  QWidget* containerArea(const Control& control) const;
+  // The widget of a control; null for controls without one.
+  QWidget* widgetFor(const Control& control) const;
+  ControlView* viewFor(const Control& control) const;
+  QMenuBar* menuBar() const;
+
+  // From the renderer (model to screen).
+  void formChanged(std::string_view property);
+  void controlChanged(Control& control, std::string_view property);
+  void itemsChanged(Control& control);
+  void controlCreated(Control& control);
+  void controlRemoved(Control& control);
+  void focusMoved(Control* to);
+  void popupMenu(Menu& menu);
+  // The form unloaded: forget it and every control; the window goes.
+  void detach();
+  // Shows the window in the form's window state and brings it to the front.
+  void showForm();
+
+  // A key pressed in the window (view: the control widget it came from, or
+  // null) goes to the model; true when the widget should handle it as well.
+  bool keyPressed(ControlView* view, const QKeyEvent& event);
+  // A control widget got the focus from the user.
+  void focusedByUser(ControlView& view);
+  // Runs a user action under the error convention ("Error Reporting" box).
+  void runGuarded(const std::function<void()>& action);
+
+ protected:
+  bool event(QEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  ControlView* ensureView(Control& control);
+  void buildControls();
+  void stackGraphics();
+  void syncForm();
+  void syncGeometry();
+  void clientResized();
+  void deliverKey(const TranslatedKey& key);
+
+  Form* form_;
+  FormRenderer& renderer_;
+  QWidget* client_;
+  MenuBarView* menus_;
+  std::unordered_map<const Control*, QPointer<ControlView>> views_;
+  bool applyingGeometry_ = false;
+};
+
+}  // namespace kelvaro::ui

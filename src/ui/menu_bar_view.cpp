@@ -1,0 +1,141 @@
+// The menu bar and pop-up menus of a form.
+#include "ui/menu_bar_view.h"
+
+#include <QCursor>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTimer>
+
+#include "platform/forms/form.h"
+#include "ui/form_window.h"
+#include "ui/qt_convert.h"
+
+namespace kelvaro::ui {
+
+namespace {
+
+bool isSeparator(const Menu& item) { return item.caption() == "-"; }
+
+}  // namespace
+
+MenuBarView::MenuBarView(FormWindow& window, QMenuBar* bar) : QObject(bar), window_(window), bar_(bar) {}
+
+bool MenuBarView::hasItems() const {
+  for (const auto& [item, action] : actions_) {
+    if (action && item->container() == nullptr && item->visible()) return true;
+  }
+  return false;
+}
+
+QAction* MenuBarView::action(const Menu& menu) const {
+  auto found = actions_.find(&menu);
+  return found != actions_.end() ? found->second.data() : nullptr;
+}
+
+void MenuBarView::rebuild() {
+  rebuildPending_ = false;
+  bar_->clear();
+  for (QMenu* menu : bar_->findChildren<QMenu*>(Qt::FindDirectChildrenOnly)) menu->deleteLater();
+  actions_.clear();
+  if (!attached_ || window_.form() == nullptr) return;
+  for (Control* control : window_.form()->controls()) {
+    if (control->kind() != ControlKind::Menu || control->container() != nullptr) continue;
+    auto& item = static_cast<Menu&>(*control);
+    if (item.children().empty()) {
+      addItem(nullptr, item, actions_);
+      continue;
+    }
+    // A menu title runs its Click as it opens, so its handler can set the
+    // items' check marks first.
+    auto* menu = new QMenu(bar_);
+    fill(menu, item, actions_);
+    QAction* title = bar_->addMenu(menu);
+    actions_[&item] = title;
+    syncAction(title, item);
+    connect(menu, &QMenu::aboutToShow, this, [this, &item] { chosen(&item, actions_); });
+  }
+  bar_->setVisible(hasItems());
+}
+
+void MenuBarView::scheduleRebuild() {
+  if (rebuildPending_) return;
+  rebuildPending_ = true;
+  // Later: the change may come from the handler of an item of an open menu.
+  QTimer::singleShot(0, this, [this] {
+    if (rebuildPending_) rebuild();
+  });
+}
+
+void MenuBarView::fill(QMenu* into, const Menu& parent, ActionMap& actions) {
+  for (Menu* child : parent.children()) addItem(into, *child, actions);
+}
+
+QAction* MenuBarView::addItem(QMenu* into, Menu& item, ActionMap& actions) {
+  QAction* action = nullptr;
+  if (isSeparator(item) && into != nullptr) {
+    action = into->addSeparator();
+  } else if (!item.children().empty() && into != nullptr) {
+    auto* sub = new QMenu(into);
+    fill(sub, item, actions);
+    action = into->addMenu(sub);
+  } else {
+    action = into != nullptr ? into->addAction(QString()) : bar_->addAction(QString());
+    connect(action, &QAction::triggered, this, [this, &item, &actions] { chosen(&item, actions); });
+  }
+  actions[&item] = action;
+  syncAction(action, item);
+  return action;
+}
+
+// Shortcuts are shown after a tab but not registered with Qt: the model
+// matches them among the form's keys.
+void MenuBarView::syncAction(QAction* action, const Menu& item) const {
+  if (!isSeparator(item)) {
+    QString text = qs(item.caption());
+    if (!item.shortcut().empty()) text += '\t' + qs(item.shortcut());
+    action->setText(text);
+    if (action->menu() != nullptr) action->menu()->setTitle(text);
+  }
+  action->setVisible(item.visible());
+  action->setEnabled(item.enabled());
+  action->setCheckable(item.checked());
+  action->setChecked(item.checked());
+}
+
+void MenuBarView::menuChanged(Menu& menu, std::string_view property) {
+  QAction* existing = action(menu);
+  if (property == "Container" || existing == nullptr || existing->isSeparator() != isSeparator(menu)) {
+    scheduleRebuild();
+    return;
+  }
+  syncAction(existing, menu);
+  if (menu.container() == nullptr) bar_->setVisible(hasItems());
+}
+
+void MenuBarView::forget(Menu& menu) {
+  actions_.erase(&menu);
+  scheduleRebuild();
+}
+
+void MenuBarView::popup(Menu& menu) {
+  QMenu popupMenu;
+  ActionMap actions;
+  fill(&popupMenu, menu, actions);
+  popupMenu.exec(QCursor::pos());
+}
+
+void MenuBarView::chosen(Menu* item, ActionMap& actions) {
+  if (!attached_) return;
+  window_.runGuarded([item] { item->userClick(); });
+  // Qt ticks a checkable item by itself; the model's check mark wins.
+  if (!attached_) return;
+  auto found = actions.find(item);
+  if (found != actions.end() && found->second) syncAction(found->second, *item);
+}
+
+void MenuBarView::detach() {
+  attached_ = false;
+  actions_.clear();
+}
+
+}  // namespace kelvaro::ui

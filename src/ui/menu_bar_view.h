@@ -1,0 +1,55 @@
+// MenuBarView: a form's Menu controls as the window's menu bar — top-level
+// items as menus, their children as actions or sub-menus, with captions
+// ("&" access keys, "-" separators), enabled, visible, check marks and
+// shortcut texts — and the pop-up menus the form asks for.
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+#include <string_view>
+#include <unordered_map>
+
+#include "platform/forms/simple_controls.h"
+
+class QAction;
+class QMenu;
+class QMenuBar;
+
+namespace kelvaro::ui {
+
+class FormWindow;
+
+class MenuBarView : public QObject {
+ public:
+  MenuBarView(FormWindow& window, QMenuBar* bar);
+
+  QMenuBar* bar() const { return bar_; }
+  bool hasItems() const;
+  // The action of a menu item (tests); null when it has none.
+  QAction* action(const Menu& menu) const;
+
+  // Builds the bar again from the form's menu items.
+  void rebuild();
+  void menuChanged(Menu& menu, std::string_view property);
+  void forget(Menu& menu);
+  // Shows the children of the item as a pop-up menu at the mouse; returns
+  // when the user has chosen or dismissed it.
+  void popup(Menu& menu);
+  void detach();
+
+ private:
+  using ActionMap = std::unordered_map<const Menu*, QPointer<QAction>>;
+  void fill(QMenu* into, const Menu& parent, ActionMap& actions);
+  QAction* addItem(QMenu* into, Menu& item, ActionMap& actions);
+  void syncAction(QAction* action, const Menu& item) const;
+  void chosen(Menu* item, ActionMap& actions);
+  void scheduleRebuild();
+
+  FormWindow& window_;
+  QMenuBar* bar_;
+  bool attached_ = true;
+  bool rebuildPending_ = false;
+  ActionMap actions_;
+};
+
+}  // namespace kelvaro::ui

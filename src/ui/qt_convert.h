@@ -1,0 +1,33 @@
+// Small conversions between the model's values and Qt's: text, colours,
+// fonts, captions with access keys.
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QString>
+#include <string>
+#include <string_view>
+
+#include "platform/forms/color.h"
+#include "platform/forms/control.h"
+
+namespace kelvaro::ui {
+
+class Scale;
+
+inline QString qs(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
+inline std::string str(const QString& text) { return text.toUtf8().toStdString(); }
+inline QColor qcolor(Color c) { return QColor(c.red(), c.green(), c.blue()); }
+
+// The model's font at the scale: the original's font names map to the
+// metric-compatible Liberation fonts, sizes in points become pixels.
+QFont qfont(const Font& font, const Scale& scale);
+
+// A caption with "&" access keys as plain text: "&Save" -> "Save",
+// "Fish && Chips" -> "Fish & Chips" (for widgets without mnemonics).
+QString withoutAccessKeys(std::string_view caption);
+
+// Message texts use CR, CR LF or LF between lines; Qt wants LF.
+QString messageText(std::string_view text);
+
+}  // namespace kelvaro::ui

@@ -1,0 +1,29 @@
+// Clipboard and screen from Qt.
+#include "ui/qt_services.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QScreen>
+
+#include "ui/qt_convert.h"
+
+namespace kelvaro::ui {
+
+namespace {
+
+QSize primaryScreenSize() {
+  const QScreen* screen = QGuiApplication::primaryScreen();
+  return screen ? screen->geometry().size() : QSize(1024, 768);
+}
+
+}  // namespace
+
+std::string QtClipboard::text() const { return str(QGuiApplication::clipboard()->text()); }
+
+void QtClipboard::setText(const std::string& text) { QGuiApplication::clipboard()->setText(qs(text)); }
+
+int QtScreen::widthPixels() const { return scale_.modelScreen(primaryScreenSize()).width(); }
+
+int QtScreen::heightPixels() const { return scale_.modelScreen(primaryScreenSize()).height(); }
+
+}  // namespace kelvaro::ui

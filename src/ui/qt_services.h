@@ -1,0 +1,29 @@
+// The system services the desktop supplies: the real clipboard and the real
+// screen size.
+#pragma once
+
+#include "platform/system/clipboard.h"
+#include "platform/system/screen.h"
+#include "ui/scale.h"
+
+namespace kelvaro::ui {
+
+class QtClipboard : public Clipboard {
+ public:
+  std::string text() const override;
+  void setText(const std::string& text) override;
+};
+
+// The primary screen as the windows see it: in layout pixels, so that a
+// window centred with Screen.Width is centred on the real screen.
+class QtScreen : public Screen {
+ public:
+  explicit QtScreen(Scale scale) : scale_(scale) {}
+  int widthPixels() const override;
+  int heightPixels() const override;
+
+ private:
+  Scale scale_;
+};
+
+}  // namespace kelvaro::ui

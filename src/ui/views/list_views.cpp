@@ -1,0 +1,157 @@
+// Combo boxes and list boxes.
+#include <QComboBox>
+#include <QLineEdit>
+#include <QListWidget>
+
+#include "platform/forms/keys.h"
+#include "platform/forms/list_controls.h"
+#include "ui/qt_convert.h"
+#include "ui/views/line_edit_caret.h"
+#include "ui/views/views.h"
+
+namespace kelvaro::ui::views {
+
+namespace {
+
+QStringList itemTexts(const ListControl& list) {
+  QStringList texts;
+  for (const auto& item : list.items()) texts << qs(item.text);
+  return texts;
+}
+
+// Dropdown combo (0), simple combo (1): an editable text; dropdown list (2): none.
+class ComboBoxView : public ControlView {
+ public:
+  ComboBoxView(Control& control, FormWindow& window) : ControlView(control, window) {
+    combo_ = new QComboBox;
+    combo_->setInsertPolicy(QComboBox::NoInsert);
+    setWidget(combo_);
+    fillItems();
+    QObject::connect(combo_, &QComboBox::activated, this,
+                     [this](int index) { act<ComboBox>([index](ComboBox& c) { c.userPick(index); }); });
+  }
+
+  // The model moves through the list with the arrow keys; the text field
+  // keeps its caret keys; F4 and Alt+Down open the list.
+  bool widgetHandlesKey(const TranslatedKey& key, bool typesText) const override {
+    if (typesText || combo_->lineEdit() == nullptr) return key.keyCode == keys::kF1 + 3;
+    switch (key.keyCode) {
+      case keys::kUp:
+      case keys::kDown:
+        return (key.shift & keys::kAltMask) != 0;
+      case keys::kPageUp:
+      case keys::kPageDown:
+      case keys::kBack:
+      case keys::kTab:
+      case keys::kReturn:
+      case keys::kEscape:
+        return false;
+      default:
+        return true;
+    }
+  }
+
+  void itemsChanged() override {
+    fillItems();
+    sync();
+  }
+
+ protected:
+  void syncOwn() override {
+    const auto& c = static_cast<const ComboBox&>(*control());
+    const bool editable = c.style() != 2;
+    if (combo_->isEditable() != editable) {
+      combo_->setEditable(editable);
+      if (editable) connectEdit();
+    }
+    combo_->setCurrentIndex(c.listIndex());
+    if (editable) {
+      if (combo_->currentText() != qs(c.text())) combo_->setEditText(qs(c.text()));
+      combo_->lineEdit()->setReadOnly(c.locked());
+      showCaret(*combo_->lineEdit(), c);
+    }
+  }
+
+ private:
+  // Edits the text field made itself come back as Change; its caret moves
+  // become SelStart and SelLength.
+  void connectEdit() {
+    QLineEdit* edit = combo_->lineEdit();
+    QObject::connect(edit, &QLineEdit::textEdited, this, [this, edit](const QString& text) {
+      act<ComboBox>([&](ComboBox& box) {
+        box.userEdit(str(text));
+        if (box.text() == str(text)) caretMoved(edit);
+      });
+    });
+    QObject::connect(edit, &QLineEdit::cursorPositionChanged, this, [this, edit] { caretMoved(edit); });
+    QObject::connect(edit, &QLineEdit::selectionChanged, this, [this, edit] { caretMoved(edit); });
+  }
+
+  void caretMoved(QLineEdit* edit) {
+    if (updating_ || control() == nullptr) return;
+    Updating updating(*this);
+    takeCaret(*edit, static_cast<ComboBox&>(*control()));
+  }
+
+  void fillItems() {
+    Updating updating(*this);
+    combo_->clear();
+    combo_->addItems(itemTexts(static_cast<const ListControl&>(*control())));
+  }
+
+  QComboBox* combo_;
+};
+
+// Single selection, simple multi-selection (a click toggles) or extended.
+class ListBoxView : public ControlView {
+ public:
+  ListBoxView(Control& control, FormWindow& window) : ControlView(control, window) {
+    list_ = new QListWidget;
+    list_->setUniformItemSizes(true);
+    setWidget(list_);
+    fillItems();
+    QObject::connect(list_, &QListWidget::pressed, this, [this](const QModelIndex& index) {
+      if (index.isValid()) act<ListBox>([&index](ListBox& l) { l.userPick(index.row()); });
+    });
+    QObject::connect(list_, &QListWidget::doubleClicked, this,
+                     [this] { act<ListBox>([](ListBox& l) { l.userDblClick(); }); });
+  }
+
+  void itemsChanged() override {
+    fillItems();
+    sync();
+  }
+
+ protected:
+  void syncOwn() override {
+    const auto& l = static_cast<const ListBox&>(*control());
+    static constexpr QAbstractItemView::SelectionMode kModes[] = {
+        QAbstractItemView::SingleSelection, QAbstractItemView::MultiSelection, QAbstractItemView::ExtendedSelection};
+    list_->setSelectionMode(kModes[l.multiSelect() >= 0 && l.multiSelect() <= 2 ? l.multiSelect() : 0]);
+    const auto& items = l.items();
+    for (int i = 0; i < list_->count() && i < static_cast<int>(items.size()); ++i) {
+      const bool selected = l.multiSelect() == 0 ? i == l.listIndex() : items[static_cast<std::size_t>(i)].selected;
+      list_->item(i)->setSelected(selected);
+    }
+    if (l.listIndex() >= 0) {
+      list_->setCurrentRow(l.listIndex(), QItemSelectionModel::NoUpdate);
+      list_->scrollToItem(list_->item(l.listIndex()));
+    }
+  }
+
+ private:
+  void fillItems() {
+    Updating updating(*this);
+    list_->clear();
+    list_->addItems(itemTexts(static_cast<const ListControl&>(*control())));
+  }
+
+  QListWidget* list_;
+};
+
+}  // namespace
+
+ControlView* comboBox(Control& control, FormWindow& window) { return new ComboBoxView(control, window); }
+ControlView* listBox(Control& control, FormWindow& window) { return new ListBoxView(control, window); }
+
+}  // namespace kelvaro::ui::views

@@ -1,0 +1,167 @@
+// Labels and text boxes (single-line and multi-line).
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTextBlock>
+
+#include "platform/forms/keys.h"
+#include "platform/forms/text_controls.h"
+#include "ui/qt_convert.h"
+#include "ui/views/line_edit_caret.h"
+#include "ui/views/views.h"
+
+namespace kelvaro::ui::views {
+
+namespace {
+
+constexpr Qt::Alignment kAlignments[] = {Qt::AlignLeft, Qt::AlignRight, Qt::AlignHCenter};
+
+Qt::Alignment horizontal(int alignment) { return kAlignments[alignment >= 0 && alignment <= 2 ? alignment : 0]; }
+
+// Keys the model types (characters, backspace) or acts on (Tab, Enter,
+// Escape) stay with the model; caret moves, Delete and the clipboard keys
+// are the text field's own.
+bool textFieldKey(const TranslatedKey& key, bool typesText) {
+  if (typesText) return false;
+  switch (key.keyCode) {
+    case keys::kBack:
+    case keys::kTab:
+    case keys::kReturn:
+    case keys::kEscape:
+      return false;
+    default:
+      return true;
+  }
+}
+
+class LabelView : public ControlView {
+ public:
+  LabelView(Control& control, FormWindow& window) : ControlView(control, window) {
+    label_ = new QLabel;
+    label_->setTextFormat(Qt::PlainText);
+    label_->setWordWrap(true);
+    label_->setAutoFillBackground(true);
+    setWidget(label_);
+  }
+
+ protected:
+  bool clicksByMouse() const override { return true; }
+  void syncOwn() override {
+    const auto& l = static_cast<const Label&>(*control());
+    label_->setText(withoutAccessKeys(l.caption()));
+    label_->setAlignment(horizontal(l.alignment()) | Qt::AlignTop);
+    label_->setFrameStyle(l.borderStyle() == 1 ? QFrame::Panel | QFrame::Sunken : QFrame::NoFrame);
+  }
+
+ private:
+  QLabel* label_;
+};
+
+// The model's text keeps line breaks as CR LF; the multi-line widget has one
+// character per break. Positions are mapped between the two.
+int toWidgetPosition(const QString& modelText, int modelPosition) {
+  int position = 0;
+  for (int i = 0; i < modelPosition && i < modelText.size(); ++i) {
+    if (!(modelText[i] == '\r' && i + 1 < modelText.size() && modelText[i + 1] == '\n')) ++position;
+  }
+  return position;
+}
+
+int toModelPosition(const QString& modelText, int widgetPosition) {
+  int i = 0;
+  for (int position = 0; position < widgetPosition && i < modelText.size(); ++position) {
+    i += (modelText[i] == '\r' && i + 1 < modelText.size() && modelText[i + 1] == '\n') ? 2 : 1;
+  }
+  return i;
+}
+
+QString widgetText(const QString& modelText) {
+  QString text = modelText;
+  text.replace("\r\n", "\n");
+  text.replace('\r', '\n');
+  return text;
+}
+
+class TextBoxView : public ControlView {
+ public:
+  TextBoxView(Control& control, FormWindow& window) : ControlView(control, window) {
+    if (static_cast<const TextBox&>(control).multiLine()) {
+      multi_ = new QPlainTextEdit;
+      setWidget(multi_);
+      QObject::connect(multi_, &QPlainTextEdit::textChanged, this, [this] {
+        if (!updating_) edited(str(multi_->toPlainText().replace('\n', "\r\n")));
+      });
+      QObject::connect(multi_, &QPlainTextEdit::cursorPositionChanged, this, [this] { caretMoved(); });
+      QObject::connect(multi_, &QPlainTextEdit::selectionChanged, this, [this] { caretMoved(); });
+    } else {
+      single_ = new QLineEdit;
+      setWidget(single_);
+      QObject::connect(single_, &QLineEdit::textEdited, this, [this](const QString& text) { edited(str(text)); });
+      QObject::connect(single_, &QLineEdit::cursorPositionChanged, this, [this] { caretMoved(); });
+      QObject::connect(single_, &QLineEdit::selectionChanged, this, [this] { caretMoved(); });
+    }
+  }
+
+  bool widgetHandlesKey(const TranslatedKey& key, bool typesText) const override {
+    return textFieldKey(key, typesText);
+  }
+
+ protected:
+  void syncOwn() override {
+    const auto& box = static_cast<const TextBox&>(*control());
+    const QString text = qs(box.text());
+    if (single_ != nullptr) {
+      if (single_->text() != text) single_->setText(text);
+      single_->setReadOnly(box.locked());
+      single_->setMaxLength(box.maxLength() > 0 ? box.maxLength() : 32767);
+      single_->setAlignment(horizontal(box.alignment()) | Qt::AlignVCenter);
+      single_->setEchoMode(box.passwordChar().empty() ? QLineEdit::Normal : QLineEdit::Password);
+      single_->setStyleSheet(box.passwordChar().empty()
+                                 ? QString()
+                                 : QString("lineedit-password-character: %1").arg(qs(box.passwordChar())[0].unicode()));
+      showCaret(*single_, box);
+    } else {
+      if (widgetText(text) != multi_->toPlainText()) multi_->setPlainText(widgetText(text));
+      multi_->setReadOnly(box.locked());
+      QTextCursor cursor = multi_->textCursor();
+      cursor.setPosition(toWidgetPosition(text, box.selStart()));
+      cursor.setPosition(toWidgetPosition(text, box.selStart() + box.selLength()), QTextCursor::KeepAnchor);
+      multi_->setTextCursor(cursor);
+    }
+  }
+
+ private:
+  // An edit the widget made itself (Delete, paste, input methods): the
+  // model gets the whole new text and keeps the widget's caret.
+  void edited(const std::string& text) {
+    act<TextBox>([&](TextBox& box) {
+      box.userEdit(text);
+      if (box.text() == text) caretMoved();
+    });
+  }
+
+  void caretMoved() {
+    if (updating_ || control() == nullptr) return;
+    auto& box = static_cast<TextBox&>(*control());
+    Updating updating(*this);
+    if (single_ != nullptr) {
+      takeCaret(*single_, box);
+    } else {
+      const QString text = qs(box.text());
+      const QTextCursor cursor = multi_->textCursor();
+      const int start = toModelPosition(text, cursor.selectionStart());
+      box.setSelStart(start);
+      box.setSelLength(toModelPosition(text, cursor.selectionEnd()) - start);
+    }
+  }
+
+  QLineEdit* single_ = nullptr;
+  QPlainTextEdit* multi_ = nullptr;
+};
+
+}  // namespace
+
+ControlView* label(Control& control, FormWindow& window) { return new LabelView(control, window); }
+ControlView* textBox(Control& control, FormWindow& window) { return new TextBoxView(control, window); }
+
+}  // namespace kelvaro::ui::views

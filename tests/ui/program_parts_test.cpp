@@ -1,0 +1,81 @@
+// The desktop program's pieces that need no window: command line, display
+// check, file filters and scale.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "ui/desktop_options.h"
+#include "ui/file_filters.h"
+#include "ui/scale.h"
+
+namespace kelvaro::ui {
+namespace {
+
+// --home takes a folder in either spelling; --help and --version are flags.
+TEST(DesktopOptions, ReadsHomeHelpAndVersion) {
+  EXPECT_EQ(parseDesktopOptions({"--home", "/tmp/shop"}).home, "/tmp/shop");
+  EXPECT_EQ(parseDesktopOptions({"--home=/tmp/shop"}).home, "/tmp/shop");
+  EXPECT_TRUE(parseDesktopOptions({"--help"}).help);
+  EXPECT_TRUE(parseDesktopOptions({"--version"}).version);
+  EXPECT_TRUE(parseDesktopOptions({}).error.empty());
+}
+
+// A missing folder or an unknown argument is an error, not ignored.
+TEST(DesktopOptions, RejectsWhatItDoesNotUnderstand) {
+  for (const auto& args : std::vector<std::vector<std::string>>{{"--home"}, {"--home="}, {"--frobnicate"}, {"extra"}}) {
+    EXPECT_FALSE(parseDesktopOptions(args).error.empty()) << args[0];
+  }
+}
+
+// Without DISPLAY or WAYLAND_DISPLAY only a non-desktop Qt platform can show windows.
+TEST(DesktopOptions, DisplayNeedsADisplayOrAnOffscreenPlatform) {
+  const char* saved = std::getenv("QT_QPA_PLATFORM");
+  const std::string restore = saved ? saved : "";
+  unsetenv("DISPLAY");
+  unsetenv("WAYLAND_DISPLAY");
+  setenv("QT_QPA_PLATFORM", "xcb", 1);
+  EXPECT_FALSE(displayAvailable());
+  setenv("QT_QPA_PLATFORM", "offscreen", 1);
+  EXPECT_TRUE(displayAvailable());
+  setenv("QT_QPA_PLATFORM", restore.c_str(), 1);
+}
+
+struct FilterCase {
+  const char* filter;
+  QStringList expected;
+};
+
+class FileFilters : public ::testing::TestWithParam<FilterCase> {};
+
+// Description|pattern pairs become Qt name filters; "*.*" means every file.
+TEST_P(FileFilters, BecomeQtNameFilters) {
+  EXPECT_EQ(toQtNameFilters(GetParam().filter), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, FileFilters,
+    ::testing::Values(FilterCase{"Kelvaro Plate (*.plt)|*.plt|", {"Kelvaro Plate (*.plt)"}},
+                      FilterCase{"Text Files|*.txt|All Files (*.*)|*.*", {"Text Files (*.txt)", "All Files (*)"}},
+                      FilterCase{"Pictures|*.jpg;*.bmp", {"Pictures (*.jpg *.bmp)"}},
+                      FilterCase{"", {}}));
+
+// Twips become pixels at 15 a pixel times the factor; large screens grow in quarter steps.
+TEST(Scale, TwipsToPixelsAndScreenFactor) {
+  EXPECT_EQ(Scale().toPixels(1500), 100);
+  EXPECT_EQ(Scale(1.5).toPixels(1500), 150);
+  EXPECT_EQ(Scale(1.5).toTwips(150), 1500);
+  EXPECT_EQ(Scale::forScreen({800, 600}).factor(), 1.0);
+  EXPECT_EQ(Scale::forScreen({1920, 1080}).factor(), 1.25);
+  EXPECT_EQ(Scale(1.25).modelScreen({1920, 1080}), QSize(1536, 864));
+}
+
+// Neighbouring controls stay touching after scaling: edges are rounded, not sizes.
+TEST(Scale, EdgesRoundedSoNeighboursTouch) {
+  const Scale scale(1.25);
+  const QRect left = scale.toPixels(0, 0, 1000, 300);
+  const QRect right = scale.toPixels(1000, 0, 1000, 300);
+  EXPECT_EQ(left.right() + 1, right.left());
+}
+
+}  // namespace
+}  // namespace kelvaro::ui

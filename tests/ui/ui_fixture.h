@@ -1,0 +1,54 @@
+// The front end's test set-up: one QApplication for the test program (on
+// the offscreen platform), and a fixture with an App on the Qt dialogs in a
+// temporary folder, its renderer at scale 1, and the demonstration form shown.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QTest>
+#include <memory>
+
+#include "fixtures/temp_folder.h"
+#include "platform/app/app.h"
+#include "ui/demo_form.h"
+#include "ui/form_renderer.h"
+#include "ui/form_window.h"
+
+namespace kelvaro::ui::testing {
+
+class UiTest : public ::testing::Test {
+ protected:
+  UiTest();
+  ~UiTest() override;
+
+  DemoForm& form() { return *demo_; }
+  FormWindow* window() const { return renderer_->window(*demo_); }
+  // The widget of a control of the demonstration form, as its Qt class.
+  template <class W>
+  W* widget(std::string_view name, int index = -1) const {
+    return qobject_cast<W*>(renderer_->widget(demo_->control(name, index)));
+  }
+  // The demonstration form is still loaded (it may have been closed).
+  bool demoLoaded() const { return app_->forms().find(DemoForm::kName) != nullptr; }
+
+  kelvaro::testing::TempFolder folder_;
+  FixedClock* clock_ = nullptr;
+  std::unique_ptr<App> app_;
+  std::unique_ptr<FormRenderer> renderer_;
+  DemoForm* demo_ = nullptr;
+  int lastFormUnloaded_ = 0;  // times the renderer said the program would end
+};
+
+// Runs f on the next turn of the event loop: answers a modal dialog that
+// the action about to run will open.
+template <class F>
+void whenModalOpens(F f) {
+  QTimer::singleShot(0, [f] {
+    QWidget* modal = QApplication::activeModalWidget();
+    ASSERT_NE(modal, nullptr) << "no dialog open";
+    f(modal);
+  });
+}
+
+}  // namespace kelvaro::ui::testing
