@@ -14,27 +14,29 @@ namespace {
 
 using testing::TestApp;
 
-// A failure inside guard shows "Error Reporting" with only OK and the three
-// CR-separated lines; a RuntimeError keeps its own source, others show 51.
-TEST(AppGuardTest, ReportsErrorBoxExactly) {
+// The one message box shown so far.
+DialogRecord onlyMessage(TestApp& t) {
+  std::vector<DialogRecord> messages = t.dialogs().messages();
+  EXPECT_EQ(messages.size(), 1u);
+  return messages.empty() ? DialogRecord{} : messages[0];
+}
+
+// A RuntimeError in guard shows "Error Reporting", only OK, and its number,
+// description and source on three lines separated by CR.
+TEST(AppGuardTest, RuntimeErrorShowsErrorReportingBox) {
   TestApp t;
-  struct Case {
-    std::function<void()> fail;
-    const char* text;
-  } cases[] = {
-      {[] { throw RuntimeError(3022, "Duplicate value", "DAO.Recordset"); },
-       "Error Number = 3022\rError Description = Duplicate value\rError Source = DAO.Recordset"},
-      {[] { throw std::runtime_error("bad state"); },
-       "Error Number = 51\rError Description = bad state\rError Source = cmdSave_Click"},
-  };
-  for (const Case& c : cases) {
-    t.dialogs().clearLog();
-    EXPECT_FALSE(t.app().guard("cmdSave_Click", c.fail));
-    ASSERT_EQ(t.dialogs().messages().size(), 1u);
-    EXPECT_EQ(t.dialogs().messages()[0].title, "Error Reporting");
-    EXPECT_EQ(t.dialogs().messages()[0].text, c.text);
-    EXPECT_EQ(t.dialogs().messages()[0].buttons, MsgButtons::OK);
-  }
+  EXPECT_FALSE(t.app().guard("cmdSave_Click", [] { throw RuntimeError(3022, "Duplicate value", "DAO.Recordset"); }));
+  DialogRecord box = onlyMessage(t);
+  EXPECT_EQ(box.title, "Error Reporting");
+  EXPECT_EQ(box.buttons, MsgButtons::OK);
+  EXPECT_EQ(box.text, "Error Number = 3022\rError Description = Duplicate value\rError Source = DAO.Recordset");
+}
+
+// Any other exception shows number 51, its text, and the guard's source.
+TEST(AppGuardTest, OtherExceptionShowsInternalError) {
+  TestApp t;
+  EXPECT_FALSE(t.app().guard("cmdSave_Click", [] { throw std::runtime_error("bad state"); }));
+  EXPECT_EQ(onlyMessage(t).text, "Error Number = 51\rError Description = bad state\rError Source = cmdSave_Click");
 }
 
 // An operation that completes reports success and shows nothing.
@@ -49,22 +51,20 @@ TEST(AppGuardTest, SuccessShowsNothing) {
 // A failing step stops the operation and rolls back what it wrote before.
 TEST(AppGuardTest, FailingStepRollsBackTheOperation) {
   TestApp t;
-  App& app = t.app();
-  app.dbMain = Database::open(t / "varda.mdb", true);
-  app.dbMain->execute("CREATE TABLE tblplates (ID INTEGER PRIMARY KEY, Plate TEXT UNIQUE)");
-  app.dbMain->execute("INSERT INTO tblplates (Plate) VALUES ('Soup')");
+  Database& db = *(t.app().dbMain = Database::open(t / "varda.mdb", true));
+  db.executeScript("CREATE TABLE tblplates (ID INTEGER PRIMARY KEY, Plate TEXT UNIQUE);"
+                   "INSERT INTO tblplates (Plate) VALUES ('Soup');");
   bool ranAfterFailure = false;
-  bool ok = app.guard("cmdSave_Click", [&] {
-    Database::Transaction transaction(*app.dbMain);
-    app.dbMain->execute("INSERT INTO tblplates (Plate) VALUES (?)", {"Salad"});
-    app.dbMain->execute("INSERT INTO tblplates (Plate) VALUES (?)", {"Soup"});  // duplicate
+  EXPECT_FALSE(t.app().guard("cmdSave_Click", [&] {
+    Database::Transaction transaction(db);
+    db.execute("INSERT INTO tblplates (Plate) VALUES (?)", {"Salad"});
+    db.execute("INSERT INTO tblplates (Plate) VALUES (?)", {"Soup"});  // duplicate
     ranAfterFailure = true;
     transaction.commit();
-  });
-  EXPECT_FALSE(ok);
+  }));
   EXPECT_FALSE(ranAfterFailure);
-  EXPECT_EQ(app.dbMain->scalar("SELECT count(*) FROM tblplates"), Variant(1));
-  EXPECT_EQ(t.dialogs().messages().at(0).text.substr(0, 20), "Error Number = 3022\r");
+  EXPECT_EQ(db.scalar("SELECT count(*) FROM tblplates"), Variant(1));
+  EXPECT_EQ(onlyMessage(t).text.substr(0, 20), "Error Number = 3022\r");
 }
 
 struct SalesState {

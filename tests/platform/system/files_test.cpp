@@ -41,26 +41,26 @@ TEST(FilesTest, WriteLinesReplacesWhole) {
   EXPECT_EQ(listFiles(temp.path()), Lines{"terminal.txt"});
 }
 
+// The number of the RuntimeError the action raises; 0 when it raises none.
+int errorNumberOf(const std::function<void()>& action) {
+  try {
+    action();
+  } catch (const RuntimeError& e) {
+    return e.number();
+  }
+  return 0;
+}
+
 // Failures carry the original's file error numbers.
 TEST(FilesTest, FailuresAreNumbered) {
   TempFolder temp;
   temp.write("there.txt", "x");
-  const std::pair<std::function<void()>, int> cases[] = {
-      {[&] { readLines(temp / "missing.txt"); }, 53},
-      {[&] { deleteFile(temp / "missing.txt"); }, 53},
-      {[&] { copyFile(temp / "missing.txt", temp / "to.txt"); }, 53},
-      {[&] { copyFile(temp / "there.txt", temp / "no/to.txt"); }, 76},
-      {[&] { writeLines(temp / "no/such.txt", {"x"}); }, 76},
-      {[&] { listFiles(temp / "no"); }, 76},
-  };
-  for (std::size_t i = 0; i < std::size(cases); ++i) {
-    try {
-      cases[i].first();
-      ADD_FAILURE() << "case " << i << " did not fail";
-    } catch (const RuntimeError& e) {
-      EXPECT_EQ(e.number(), cases[i].second) << "case " << i;
-    }
-  }
+  EXPECT_EQ(errorNumberOf([&] { readLines(temp / "missing.txt"); }), 53);
+  EXPECT_EQ(errorNumberOf([&] { deleteFile(temp / "missing.txt"); }), 53);
+  EXPECT_EQ(errorNumberOf([&] { copyFile(temp / "missing.txt", temp / "to.txt"); }), 53);
+  EXPECT_EQ(errorNumberOf([&] { copyFile(temp / "there.txt", temp / "no/to.txt"); }), 76);
+  EXPECT_EQ(errorNumberOf([&] { writeLines(temp / "no/such.txt", {"x"}); }), 76);
+  EXPECT_EQ(errorNumberOf([&] { listFiles(temp / "no"); }), 76);
 }
 
 // Copy replaces the target; delete removes; folders are made with parents.

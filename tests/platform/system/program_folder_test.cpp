@@ -14,23 +14,19 @@ namespace {
 namespace fs = std::filesystem;
 using testing::TempFolder;
 
+// The folder defaultProgramFolder chooses with only these variables set.
+fs::path folderFor(const std::map<std::string, std::string>& env) {
+  return defaultProgramFolder([&](const char* name) -> const char* {
+    auto it = env.find(name);
+    return it == env.end() ? nullptr : it->second.c_str();
+  });
+}
+
 // KELVARO_HOME wins, then XDG_DATA_HOME, then HOME; empty values count as unset.
 TEST(ProgramFolderTest, LocationFromEnvironment) {
-  struct Case {
-    std::map<std::string, std::string> env;
-    fs::path expected;
-  } cases[] = {
-      {{{"KELVARO_HOME", "/k"}, {"XDG_DATA_HOME", "/x"}, {"HOME", "/h"}}, "/k"},
-      {{{"KELVARO_HOME", ""}, {"XDG_DATA_HOME", "/x"}, {"HOME", "/h"}}, "/x/kelvaro"},
-      {{{"XDG_DATA_HOME", ""}, {"HOME", "/h"}}, "/h/.local/share/kelvaro"},
-  };
-  for (const Case& c : cases) {
-    auto env = [&](const char* name) -> const char* {
-      auto it = c.env.find(name);
-      return it == c.env.end() ? nullptr : it->second.c_str();
-    };
-    EXPECT_EQ(defaultProgramFolder(env), c.expected);
-  }
+  EXPECT_EQ(folderFor({{"KELVARO_HOME", "/k"}, {"XDG_DATA_HOME", "/x"}, {"HOME", "/h"}}), "/k");
+  EXPECT_EQ(folderFor({{"KELVARO_HOME", ""}, {"XDG_DATA_HOME", "/x"}, {"HOME", "/h"}}), "/x/kelvaro");
+  EXPECT_EQ(folderFor({{"XDG_DATA_HOME", ""}, {"HOME", "/h"}}), "/h/.local/share/kelvaro");
 }
 
 // The folder is created on first use, parents included.
