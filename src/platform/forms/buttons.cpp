@@ -5,10 +5,6 @@
 
 namespace kelvaro {
 
-namespace {
-int toInt(const Variant& v) { return static_cast<int>(v.toInt64()); }
-}  // namespace
-
 // ---- CommandButton ----
 
 CommandButton::CommandButton(Form* form, std::string name) : Control(form, std::move(name), ControlKind::CommandButton) {}
@@ -61,7 +57,7 @@ const PropertyDef* CommandButton::findOwnProperty(std::string_view property) con
       prop<B>("Cancel", [](const B& c) { return Variant(c.isCancel()); },
               [](B& c, const Variant& v) { c.setCancel(v.toBool()); }),
       prop<B>("Style", [](const B& c) { return Variant(c.style()); },
-              [](B& c, const Variant& v) { c.setStyle(toInt(v)); }),
+              [](B& c, const Variant& v) { c.setStyle(intFromVariant(v)); }),
       prop<B>("Picture", [](const B& c) { return Variant(c.picture()); },
               [](B& c, const Variant& v) { c.setPicture(v.toText()); }),
   };
@@ -105,7 +101,7 @@ const PropertyDef* CheckBox::findOwnProperty(std::string_view property) const {
       prop<B>("Caption", [](const B& c) { return Variant(c.caption()); },
               [](B& c, const Variant& v) { c.setCaption(v.toText()); }),
       prop<B>("Value", [](const B& c) { return Variant(c.value()); },
-              [](B& c, const Variant& v) { c.setValue(v.kind() == Variant::Kind::Boolean ? (v.asBoolean() ? 1 : 0) : toInt(v)); }),
+              [](B& c, const Variant& v) { c.setValue(v.kind() == Variant::Kind::Boolean ? (v.asBoolean() ? 1 : 0) : intFromVariant(v)); }),
   };
   if (const PropertyDef* d = findPropertyIn(table, property)) return d;
   return Control::findOwnProperty(property);

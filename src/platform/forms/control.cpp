@@ -8,6 +8,7 @@
 #include "platform/forms/control_array.h"
 #include "platform/forms/form.h"
 #include "platform/forms/key_strokes.h"
+#include "platform/forms/tab_control.h"
 #include "platform/value/utf8.h"
 
 namespace kelvaro {
@@ -37,6 +38,8 @@ const PropertyDef* findPropertyIn(const std::vector<PropertyDef>& table, std::st
   }
   return nullptr;
 }
+
+int intFromVariant(const Variant& v) { return static_cast<int>(v.toInt64()); }
 
 Color colorFromVariant(const Variant& v) {
   if (v.isText()) {

@@ -222,6 +222,8 @@ PropertyDef indexedProp(std::string_view name, int arity, Variant (*get)(const T
   return d;
 }
 const PropertyDef* findPropertyIn(const std::vector<PropertyDef>& table, std::string_view name);
+// A whole number from a property value (CLng's rules).
+int intFromVariant(const Variant& v);
 // Colour from a property value: "#RRGGBB" text or the original's &HBBGGRR number.
 Color colorFromVariant(const Variant& v);
 // Case-insensitive equality of names.

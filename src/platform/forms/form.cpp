@@ -21,7 +21,6 @@ struct FormProperty {
   void (*set)(Form&, const Variant&);
 };
 
-int toInt(const Variant& v) { return static_cast<int>(v.toInt64()); }
 
 const std::vector<FormProperty>& formProperties() {
   static const std::vector<FormProperty> table = {
@@ -33,17 +32,17 @@ const std::vector<FormProperty>& formProperties() {
       {"Enabled", [](const Form& f) { return Variant(f.enabled()); },
        [](Form& f, const Variant& v) { f.setEnabled(v.toBool()); }},
       {"Left", [](const Form& f) { return Variant(f.left()); },
-       [](Form& f, const Variant& v) { f.move(toInt(v), f.top(), f.width(), f.height()); }},
+       [](Form& f, const Variant& v) { f.move(intFromVariant(v), f.top(), f.width(), f.height()); }},
       {"Top", [](const Form& f) { return Variant(f.top()); },
-       [](Form& f, const Variant& v) { f.move(f.left(), toInt(v), f.width(), f.height()); }},
+       [](Form& f, const Variant& v) { f.move(f.left(), intFromVariant(v), f.width(), f.height()); }},
       {"Width", [](const Form& f) { return Variant(f.width()); },
-       [](Form& f, const Variant& v) { f.move(f.left(), f.top(), toInt(v), f.height()); }},
+       [](Form& f, const Variant& v) { f.move(f.left(), f.top(), intFromVariant(v), f.height()); }},
       {"Height", [](const Form& f) { return Variant(f.height()); },
-       [](Form& f, const Variant& v) { f.move(f.left(), f.top(), f.width(), toInt(v)); }},
+       [](Form& f, const Variant& v) { f.move(f.left(), f.top(), f.width(), intFromVariant(v)); }},
       {"ScaleWidth", [](const Form& f) { return Variant(f.scaleWidth()); }, nullptr},
       {"ScaleHeight", [](const Form& f) { return Variant(f.scaleHeight()); }, nullptr},
       {"WindowState", [](const Form& f) { return Variant(f.windowState()); },
-       [](Form& f, const Variant& v) { f.setWindowState(toInt(v)); }},
+       [](Form& f, const Variant& v) { f.setWindowState(intFromVariant(v)); }},
       {"KeyPreview", [](const Form& f) { return Variant(f.keyPreview()); },
        [](Form& f, const Variant& v) { f.setKeyPreview(v.toBool()); }},
       {"BackColor", [](const Form& f) { return Variant(f.backColor().toHex()); },

@@ -53,6 +53,7 @@
 #include "platform/forms/keys.h"
 #include "platform/forms/list_controls.h"
 #include "platform/forms/simple_controls.h"
+#include "platform/forms/tab_control.h"
 #include "platform/forms/text_controls.h"
 
 namespace kelvaro {

@@ -1,4 +1,4 @@
-// Grid and TabControl.
+// Grid: cells, rows from tab-separated text, current cell and selection, sorting.
 #include "platform/forms/grid.h"
 
 #include <algorithm>
@@ -11,7 +11,6 @@ namespace kelvaro {
 
 namespace {
 
-int toInt(const Variant& v) { return static_cast<int>(v.toInt64()); }
 constexpr int kDefaultColWidth = 960;
 constexpr int kGeneralAlignment = 9;
 
@@ -296,109 +295,28 @@ void Grid::copyDesign(const Control& from) {
 const PropertyDef* Grid::findOwnProperty(std::string_view property) const {
   using G = Grid;
   static const std::vector<PropertyDef> table = {
-      prop<G>("Rows", [](const G& c) { return Variant(c.rows()); }, [](G& c, const Variant& v) { c.setRows(toInt(v)); }),
-      prop<G>("Cols", [](const G& c) { return Variant(c.cols()); }, [](G& c, const Variant& v) { c.setCols(toInt(v)); }),
+      prop<G>("Rows", [](const G& c) { return Variant(c.rows()); }, [](G& c, const Variant& v) { c.setRows(intFromVariant(v)); }),
+      prop<G>("Cols", [](const G& c) { return Variant(c.cols()); }, [](G& c, const Variant& v) { c.setCols(intFromVariant(v)); }),
       prop<G>("FixedRows", [](const G& c) { return Variant(c.fixedRows()); },
-              [](G& c, const Variant& v) { c.setFixedRows(toInt(v)); }),
+              [](G& c, const Variant& v) { c.setFixedRows(intFromVariant(v)); }),
       prop<G>("FixedCols", [](const G& c) { return Variant(c.fixedCols()); },
-              [](G& c, const Variant& v) { c.setFixedCols(toInt(v)); }),
+              [](G& c, const Variant& v) { c.setFixedCols(intFromVariant(v)); }),
       indexedProp<G>("TextMatrix", 2, [](const G& c, std::span<const int> a) { return Variant(c.textMatrix(a[0], a[1])); },
                      [](G& c, const Variant& v, std::span<const int> a) { c.setTextMatrix(a[0], a[1], v.toText()); }),
       prop<G>("Text", [](const G& c) { return Variant(c.text()); }, [](G& c, const Variant& v) { c.setText(v.toText()); }),
       indexedProp<G>("ColWidth", 1, [](const G& c, std::span<const int> a) { return Variant(c.colWidth(a[0])); },
-                     [](G& c, const Variant& v, std::span<const int> a) { c.setColWidth(a[0], toInt(v)); }),
+                     [](G& c, const Variant& v, std::span<const int> a) { c.setColWidth(a[0], intFromVariant(v)); }),
       indexedProp<G>("ColAlignment", 1, [](const G& c, std::span<const int> a) { return Variant(c.colAlignment(a[0])); },
-                     [](G& c, const Variant& v, std::span<const int> a) { c.setColAlignment(a[0], toInt(v)); }),
-      prop<G>("Row", [](const G& c) { return Variant(c.row()); }, [](G& c, const Variant& v) { c.setRow(toInt(v)); }),
-      prop<G>("Col", [](const G& c) { return Variant(c.col()); }, [](G& c, const Variant& v) { c.setCol(toInt(v)); }),
-      prop<G>("RowSel", [](const G& c) { return Variant(c.rowSel()); }, [](G& c, const Variant& v) { c.setRowSel(toInt(v)); }),
-      prop<G>("ColSel", [](const G& c) { return Variant(c.colSel()); }, [](G& c, const Variant& v) { c.setColSel(toInt(v)); }),
-      prop<G>("TopRow", [](const G& c) { return Variant(c.topRow()); }, [](G& c, const Variant& v) { c.setTopRow(toInt(v)); }),
+                     [](G& c, const Variant& v, std::span<const int> a) { c.setColAlignment(a[0], intFromVariant(v)); }),
+      prop<G>("Row", [](const G& c) { return Variant(c.row()); }, [](G& c, const Variant& v) { c.setRow(intFromVariant(v)); }),
+      prop<G>("Col", [](const G& c) { return Variant(c.col()); }, [](G& c, const Variant& v) { c.setCol(intFromVariant(v)); }),
+      prop<G>("RowSel", [](const G& c) { return Variant(c.rowSel()); }, [](G& c, const Variant& v) { c.setRowSel(intFromVariant(v)); }),
+      prop<G>("ColSel", [](const G& c) { return Variant(c.colSel()); }, [](G& c, const Variant& v) { c.setColSel(intFromVariant(v)); }),
+      prop<G>("TopRow", [](const G& c) { return Variant(c.topRow()); }, [](G& c, const Variant& v) { c.setTopRow(intFromVariant(v)); }),
       prop<G>("MouseRow", [](const G& c) { return Variant(c.mouseRow()); }),
       prop<G>("MouseCol", [](const G& c) { return Variant(c.mouseCol()); }),
       prop<G>("Redraw", [](const G& c) { return Variant(c.redraw()); }, [](G& c, const Variant& v) { c.setRedraw(v.toBool()); }),
-      prop<G>("Sort", [](const G&) { return Variant(0); }, [](G& c, const Variant& v) { c.sort(toInt(v)); }),
-  };
-  if (const PropertyDef* d = findPropertyIn(table, property)) return d;
-  return Control::findOwnProperty(property);
-}
-
-// ---- TabControl ----
-
-TabControl::TabControl(Form* form, std::string name) : Control(form, std::move(name), ControlKind::TabControl) {
-  pages_.resize(3);
-  for (std::size_t i = 0; i < pages_.size(); ++i) pages_[i].caption = "Tab " + std::to_string(i);
-}
-
-void TabControl::setTabs(int count) {
-  if (isNull() || count < 1 || count == tabs()) return;
-  std::size_t old = pages_.size();
-  pages_.resize(static_cast<std::size_t>(count));
-  for (std::size_t i = old; i < pages_.size(); ++i) pages_[i].caption = "Tab " + std::to_string(i);
-  notifyChanged("Tabs");
-  if (tab_ >= count) setTab(count - 1);
-}
-
-void TabControl::setTab(int v) {
-  if (isNull() || v < 0 || v >= tabs() || v == tab_) return;
-  int previous = tab_;
-  tab_ = v;
-  notifyChanged("Tab");
-  if (onTabClick) runEvent([this, previous] {
-      auto h = onTabClick;
-      h(previous);
-    });
-}
-
-std::string TabControl::tabCaption(int i) const { return i >= 0 && i < tabs() ? pages_[static_cast<std::size_t>(i)].caption : std::string(); }
-
-void TabControl::setTabCaption(int i, std::string caption) {
-  if (isNull() || i < 0 || i >= tabs()) return;
-  pages_[static_cast<std::size_t>(i)].caption = std::move(caption);
-  notifyChanged("TabCaption");
-}
-
-bool TabControl::tabVisible(int i) const { return i >= 0 && i < tabs() && pages_[static_cast<std::size_t>(i)].visible; }
-
-void TabControl::setTabVisible(int i, bool v) {
-  if (isNull() || i < 0 || i >= tabs()) return;
-  pages_[static_cast<std::size_t>(i)].visible = v;
-  notifyChanged("TabVisible");
-}
-
-bool TabControl::tabEnabled(int i) const { return i >= 0 && i < tabs() && pages_[static_cast<std::size_t>(i)].enabled; }
-
-void TabControl::setTabEnabled(int i, bool v) {
-  if (isNull() || i < 0 || i >= tabs()) return;
-  pages_[static_cast<std::size_t>(i)].enabled = v;
-  notifyChanged("TabEnabled");
-}
-
-bool TabControl::userSelectTab(int i) {
-  if (!reachable() || !tabVisible(i) || !tabEnabled(i)) return false;
-  form()->loop().run([&] {
-    userFocus();
-    setTab(i);
-  });
-  return true;
-}
-
-void TabControl::copyDesign(const Control& from) {
-  Control::copyDesign(from);
-  pages_ = static_cast<const TabControl&>(from).pages_;
-}
-
-const PropertyDef* TabControl::findOwnProperty(std::string_view property) const {
-  using T = TabControl;
-  static const std::vector<PropertyDef> table = {
-      prop<T>("Tab", [](const T& c) { return Variant(c.tab()); }, [](T& c, const Variant& v) { c.setTab(toInt(v)); }),
-      prop<T>("Tabs", [](const T& c) { return Variant(c.tabs()); }, [](T& c, const Variant& v) { c.setTabs(toInt(v)); }),
-      indexedProp<T>("TabCaption", 1, [](const T& c, std::span<const int> a) { return Variant(c.tabCaption(a[0])); },
-                     [](T& c, const Variant& v, std::span<const int> a) { c.setTabCaption(a[0], v.toText()); }),
-      indexedProp<T>("TabVisible", 1, [](const T& c, std::span<const int> a) { return Variant(c.tabVisible(a[0])); },
-                     [](T& c, const Variant& v, std::span<const int> a) { c.setTabVisible(a[0], v.toBool()); }),
-      indexedProp<T>("TabEnabled", 1, [](const T& c, std::span<const int> a) { return Variant(c.tabEnabled(a[0])); },
-                     [](T& c, const Variant& v, std::span<const int> a) { c.setTabEnabled(a[0], v.toBool()); }),
+      prop<G>("Sort", [](const G&) { return Variant(0); }, [](G& c, const Variant& v) { c.sort(intFromVariant(v)); }),
   };
   if (const PropertyDef* d = findPropertyIn(table, property)) return d;
   return Control::findOwnProperty(property);

@@ -10,7 +10,6 @@
 namespace kelvaro {
 
 namespace {
-int toInt(const Variant& v) { return static_cast<int>(v.toInt64()); }
 bool inRange(int i, std::size_t n) { return i >= 0 && static_cast<std::size_t>(i) < n; }
 }  // namespace
 
@@ -130,7 +129,7 @@ const PropertyDef* ListControl::findOwnProperty(std::string_view property) const
       indexedProp<L>("ItemData", 1, [](const L& c, std::span<const int> a) { return Variant(static_cast<long long>(c.itemData(a[0]))); },
                      [](L& c, const Variant& v, std::span<const int> a) { c.setItemData(a[0], v.toInt64()); }),
       prop<L>("ListIndex", [](const L& c) { return Variant(c.listIndex()); },
-              [](L& c, const Variant& v) { c.setListIndex(toInt(v)); }),
+              [](L& c, const Variant& v) { c.setListIndex(intFromVariant(v)); }),
       prop<L>("ListCount", [](const L& c) { return Variant(c.listCount()); }),
       prop<L>("NewIndex", [](const L& c) { return Variant(c.newIndex()); }),
       prop<L>("Sorted", [](const L& c) { return Variant(c.sorted()); },
@@ -205,7 +204,7 @@ const PropertyDef* ListBox::findOwnProperty(std::string_view property) const {
   using L = ListBox;
   static const std::vector<PropertyDef> table = {
       prop<L>("MultiSelect", [](const L& c) { return Variant(c.multiSelect()); },
-              [](L& c, const Variant& v) { c.setMultiSelect(toInt(v)); }),
+              [](L& c, const Variant& v) { c.setMultiSelect(intFromVariant(v)); }),
       indexedProp<L>("Selected", 1, [](const L& c, std::span<const int> a) { return Variant(c.selected(a[0])); },
                      [](L& c, const Variant& v, std::span<const int> a) { c.setSelected(a[0], v.toBool()); }),
       prop<L>("SelCount", [](const L& c) { return Variant(c.selCount()); }),
@@ -323,13 +322,13 @@ const PropertyDef* ComboBox::findOwnProperty(std::string_view property) const {
       prop<C>("Text", [](const C& c) { return Variant(c.text()); },
               [](C& c, const Variant& v) { c.setText(v.toText()); }),
       prop<C>("Style", [](const C& c) { return Variant(c.style()); },
-              [](C& c, const Variant& v) { c.setStyle(toInt(v)); }),
+              [](C& c, const Variant& v) { c.setStyle(intFromVariant(v)); }),
       prop<C>("Locked", [](const C& c) { return Variant(c.locked()); },
               [](C& c, const Variant& v) { c.setLocked(v.toBool()); }),
       prop<C>("SelStart", [](const C& c) { return Variant(c.selStart()); },
-              [](C& c, const Variant& v) { c.setSelStart(toInt(v)); }),
+              [](C& c, const Variant& v) { c.setSelStart(intFromVariant(v)); }),
       prop<C>("SelLength", [](const C& c) { return Variant(c.selLength()); },
-              [](C& c, const Variant& v) { c.setSelLength(toInt(v)); }),
+              [](C& c, const Variant& v) { c.setSelLength(intFromVariant(v)); }),
       prop<C>("SelText", [](const C& c) { return Variant(c.selText()); },
               [](C& c, const Variant& v) { c.setSelText(v.toText()); }),
   };

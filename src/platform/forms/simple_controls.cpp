@@ -10,11 +10,6 @@
 
 namespace kelvaro {
 
-namespace {
-int toInt(const Variant& v) { return static_cast<int>(v.toInt64()); }
-
-}  // namespace
-
 // ---- Frame ----
 
 Frame::Frame(Form* form, std::string name) : Control(form, std::move(name), ControlKind::Frame) {}
@@ -83,15 +78,15 @@ void Shape::copyDesign(const Control& from) {
 const PropertyDef* Shape::findOwnProperty(std::string_view property) const {
   using S = Shape;
   static const std::vector<PropertyDef> table = {
-      prop<S>("Shape", [](const S& c) { return Variant(c.shape()); }, [](S& c, const Variant& v) { c.setShape(toInt(v)); }),
+      prop<S>("Shape", [](const S& c) { return Variant(c.shape()); }, [](S& c, const Variant& v) { c.setShape(intFromVariant(v)); }),
       prop<S>("BorderColor", [](const S& c) { return Variant(c.borderColor().toHex()); },
               [](S& c, const Variant& v) { c.setBorderColor(colorFromVariant(v)); }),
       prop<S>("BorderWidth", [](const S& c) { return Variant(c.borderWidth()); },
-              [](S& c, const Variant& v) { c.setBorderWidth(toInt(v)); }),
+              [](S& c, const Variant& v) { c.setBorderWidth(intFromVariant(v)); }),
       prop<S>("FillColor", [](const S& c) { return Variant(c.fillColor().toHex()); },
               [](S& c, const Variant& v) { c.setFillColor(colorFromVariant(v)); }),
       prop<S>("FillStyle", [](const S& c) { return Variant(c.fillStyle()); },
-              [](S& c, const Variant& v) { c.setFillStyle(toInt(v)); }),
+              [](S& c, const Variant& v) { c.setFillStyle(intFromVariant(v)); }),
   };
   if (const PropertyDef* d = findPropertyIn(table, property)) return d;
   return Control::findOwnProperty(property);
@@ -114,17 +109,17 @@ const PropertyDef* Line::findOwnProperty(std::string_view property) const {
   using L = Line;
   static const std::vector<PropertyDef> table = {
       prop<L>("X1", [](const L& c) { return Variant(c.x1()); },
-              [](L& c, const Variant& v) { c.setPoints(toInt(v), c.y1(), c.x2(), c.y2()); }),
+              [](L& c, const Variant& v) { c.setPoints(intFromVariant(v), c.y1(), c.x2(), c.y2()); }),
       prop<L>("Y1", [](const L& c) { return Variant(c.y1()); },
-              [](L& c, const Variant& v) { c.setPoints(c.x1(), toInt(v), c.x2(), c.y2()); }),
+              [](L& c, const Variant& v) { c.setPoints(c.x1(), intFromVariant(v), c.x2(), c.y2()); }),
       prop<L>("X2", [](const L& c) { return Variant(c.x2()); },
-              [](L& c, const Variant& v) { c.setPoints(c.x1(), c.y1(), toInt(v), c.y2()); }),
+              [](L& c, const Variant& v) { c.setPoints(c.x1(), c.y1(), intFromVariant(v), c.y2()); }),
       prop<L>("Y2", [](const L& c) { return Variant(c.y2()); },
-              [](L& c, const Variant& v) { c.setPoints(c.x1(), c.y1(), c.x2(), toInt(v)); }),
+              [](L& c, const Variant& v) { c.setPoints(c.x1(), c.y1(), c.x2(), intFromVariant(v)); }),
       prop<L>("BorderColor", [](const L& c) { return Variant(c.borderColor().toHex()); },
               [](L& c, const Variant& v) { c.setBorderColor(colorFromVariant(v)); }),
       prop<L>("BorderWidth", [](const L& c) { return Variant(c.borderWidth()); },
-              [](L& c, const Variant& v) { c.setBorderWidth(toInt(v)); }),
+              [](L& c, const Variant& v) { c.setBorderWidth(intFromVariant(v)); }),
   };
   if (const PropertyDef* d = findPropertyIn(table, property)) return d;
   return Control::findOwnProperty(property);
@@ -155,7 +150,7 @@ void Timer::copyDesign(const Control& from) {
 const PropertyDef* Timer::findOwnProperty(std::string_view property) const {
   static const std::vector<PropertyDef> table = {
       prop<Timer>("Interval", [](const Timer& c) { return Variant(c.interval()); },
-                  [](Timer& c, const Variant& v) { c.setInterval(toInt(v)); }),
+                  [](Timer& c, const Variant& v) { c.setInterval(intFromVariant(v)); }),
   };
   if (const PropertyDef* d = findPropertyIn(table, property)) return d;
   return Control::findOwnProperty(property);
@@ -176,9 +171,9 @@ void ProgressBar::copyDesign(const Control& from) {
 const PropertyDef* ProgressBar::findOwnProperty(std::string_view property) const {
   using P = ProgressBar;
   static const std::vector<PropertyDef> table = {
-      prop<P>("Value", [](const P& c) { return Variant(c.value()); }, [](P& c, const Variant& v) { c.setValue(toInt(v)); }),
-      prop<P>("Min", [](const P& c) { return Variant(c.min()); }, [](P& c, const Variant& v) { c.setMin(toInt(v)); }),
-      prop<P>("Max", [](const P& c) { return Variant(c.max()); }, [](P& c, const Variant& v) { c.setMax(toInt(v)); }),
+      prop<P>("Value", [](const P& c) { return Variant(c.value()); }, [](P& c, const Variant& v) { c.setValue(intFromVariant(v)); }),
+      prop<P>("Min", [](const P& c) { return Variant(c.min()); }, [](P& c, const Variant& v) { c.setMin(intFromVariant(v)); }),
+      prop<P>("Max", [](const P& c) { return Variant(c.max()); }, [](P& c, const Variant& v) { c.setMax(intFromVariant(v)); }),
   };
   if (const PropertyDef* d = findPropertyIn(table, property)) return d;
   return Control::findOwnProperty(property);
@@ -223,11 +218,11 @@ void UpDown::copyDesign(const Control& from) {
 const PropertyDef* UpDown::findOwnProperty(std::string_view property) const {
   using U = UpDown;
   static const std::vector<PropertyDef> table = {
-      prop<U>("Value", [](const U& c) { return Variant(c.value()); }, [](U& c, const Variant& v) { c.setValue(toInt(v)); }),
-      prop<U>("Min", [](const U& c) { return Variant(c.min()); }, [](U& c, const Variant& v) { c.setMin(toInt(v)); }),
-      prop<U>("Max", [](const U& c) { return Variant(c.max()); }, [](U& c, const Variant& v) { c.setMax(toInt(v)); }),
+      prop<U>("Value", [](const U& c) { return Variant(c.value()); }, [](U& c, const Variant& v) { c.setValue(intFromVariant(v)); }),
+      prop<U>("Min", [](const U& c) { return Variant(c.min()); }, [](U& c, const Variant& v) { c.setMin(intFromVariant(v)); }),
+      prop<U>("Max", [](const U& c) { return Variant(c.max()); }, [](U& c, const Variant& v) { c.setMax(intFromVariant(v)); }),
       prop<U>("Increment", [](const U& c) { return Variant(c.increment()); },
-              [](U& c, const Variant& v) { c.setIncrement(toInt(v)); }),
+              [](U& c, const Variant& v) { c.setIncrement(intFromVariant(v)); }),
       prop<U>("Wrap", [](const U& c) { return Variant(c.wrap()); }, [](U& c, const Variant& v) { c.setWrap(v.toBool()); }),
   };
   if (const PropertyDef* d = findPropertyIn(table, property)) return d;
@@ -283,11 +278,11 @@ const PropertyDef* Calendar::findOwnProperty(std::string_view property) const {
   using C = Calendar;
   static const std::vector<PropertyDef> table = {
       prop<C>("Value", [](const C& c) { return Variant(c.value()); }, [](C& c, const Variant& v) { c.setValue(v.toDate()); }),
-      prop<C>("Year", [](const C& c) { return Variant(c.year()); }, [](C& c, const Variant& v) { c.setYear(toInt(v)); }),
-      prop<C>("Month", [](const C& c) { return Variant(c.month()); }, [](C& c, const Variant& v) { c.setMonth(toInt(v)); }),
-      prop<C>("Day", [](const C& c) { return Variant(c.day()); }, [](C& c, const Variant& v) { c.setDay(toInt(v)); }),
+      prop<C>("Year", [](const C& c) { return Variant(c.year()); }, [](C& c, const Variant& v) { c.setYear(intFromVariant(v)); }),
+      prop<C>("Month", [](const C& c) { return Variant(c.month()); }, [](C& c, const Variant& v) { c.setMonth(intFromVariant(v)); }),
+      prop<C>("Day", [](const C& c) { return Variant(c.day()); }, [](C& c, const Variant& v) { c.setDay(intFromVariant(v)); }),
       prop<C>("FirstDay", [](const C& c) { return Variant(c.firstDay()); },
-              [](C& c, const Variant& v) { c.setFirstDay(toInt(v)); }),
+              [](C& c, const Variant& v) { c.setFirstDay(intFromVariant(v)); }),
   };
   if (const PropertyDef* d = findPropertyIn(table, property)) return d;
   return Control::findOwnProperty(property);

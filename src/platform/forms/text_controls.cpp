@@ -5,10 +5,6 @@
 
 namespace kelvaro {
 
-namespace {
-int toInt(const Variant& v) { return static_cast<int>(v.toInt64()); }
-}  // namespace
-
 // ---- Label ----
 
 Label::Label(Form* form, std::string name) : Control(form, std::move(name), ControlKind::Label) {}
@@ -28,9 +24,9 @@ const PropertyDef* Label::findOwnProperty(std::string_view property) const {
       prop<Label>("Caption", [](const Label& c) { return Variant(c.caption()); },
                   [](Label& c, const Variant& v) { c.setCaption(v.toText()); }),
       prop<Label>("Alignment", [](const Label& c) { return Variant(c.alignment()); },
-                  [](Label& c, const Variant& v) { c.setAlignment(toInt(v)); }),
+                  [](Label& c, const Variant& v) { c.setAlignment(intFromVariant(v)); }),
       prop<Label>("BorderStyle", [](const Label& c) { return Variant(c.borderStyle()); },
-                  [](Label& c, const Variant& v) { c.setBorderStyle(toInt(v)); }),
+                  [](Label& c, const Variant& v) { c.setBorderStyle(intFromVariant(v)); }),
       prop<Label>("WordWrap", [](const Label& c) { return Variant(c.wordWrap()); },
                   [](Label& c, const Variant& v) { c.setWordWrap(v.toBool()); }),
   };
@@ -120,17 +116,17 @@ const PropertyDef* TextBox::findOwnProperty(std::string_view property) const {
       prop<T>("Locked", [](const T& c) { return Variant(c.locked()); },
               [](T& c, const Variant& v) { c.setLocked(v.toBool()); }),
       prop<T>("MaxLength", [](const T& c) { return Variant(c.maxLength()); },
-              [](T& c, const Variant& v) { c.setMaxLength(toInt(v)); }),
+              [](T& c, const Variant& v) { c.setMaxLength(intFromVariant(v)); }),
       prop<T>("MultiLine", [](const T& c) { return Variant(c.multiLine()); },
               [](T& c, const Variant& v) { c.setMultiLine(v.toBool()); }),
       prop<T>("PasswordChar", [](const T& c) { return Variant(c.passwordChar()); },
               [](T& c, const Variant& v) { c.setPasswordChar(v.toText()); }),
       prop<T>("Alignment", [](const T& c) { return Variant(c.alignment()); },
-              [](T& c, const Variant& v) { c.setAlignment(toInt(v)); }),
+              [](T& c, const Variant& v) { c.setAlignment(intFromVariant(v)); }),
       prop<T>("SelStart", [](const T& c) { return Variant(c.selStart()); },
-              [](T& c, const Variant& v) { c.setSelStart(toInt(v)); }),
+              [](T& c, const Variant& v) { c.setSelStart(intFromVariant(v)); }),
       prop<T>("SelLength", [](const T& c) { return Variant(c.selLength()); },
-              [](T& c, const Variant& v) { c.setSelLength(toInt(v)); }),
+              [](T& c, const Variant& v) { c.setSelLength(intFromVariant(v)); }),
       prop<T>("SelText", [](const T& c) { return Variant(c.selText()); },
               [](T& c, const Variant& v) { c.setSelText(v.toText()); }),
   };
