@@ -28,6 +28,7 @@ class PrintItem {
   PrintItem(long number);
   PrintItem(long long number);
   PrintItem(double number);
+  PrintItem(bool value) : text_(value ? "True" : "False") {}
   // A field or property value: text as it is, numbers by the number rule,
   // True/False, "Null" for Null, nothing for Empty.
   PrintItem(const Variant& value);

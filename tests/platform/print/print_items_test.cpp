@@ -77,6 +77,7 @@ TEST(PrintedNumberTest, NumberRule) {
   EXPECT_EQ(printedNumber(-0.25), "-.25 ");
   EXPECT_EQ(printedNumber(4.0), " 4 ");
   EXPECT_EQ(PrintItem(3).text(), " 3 ");
+  EXPECT_EQ(PrintItem(true).text(), "True");
 }
 
 // Field values print as text, by the number rule, as True/False, "Null", or nothing for Empty.
