@@ -54,6 +54,8 @@ class Database {
   const std::filesystem::path& path() const { return path_; }
 
   // Runs one statement with bound parameters (?1.. or ?); returns rows changed.
+  // Null and Empty bind as NULL, a date as its serial number, a boolean as
+  // -1 / 0 (the engine's True / False).
   std::int64_t execute(const std::string& sql, const Params& params = {});
   // Runs several statements without parameters (schema scripts).
   void executeScript(const std::string& sql);

@@ -173,6 +173,7 @@ bool Recordset::openKeyset(const std::string& sql, const Params& params) {
   keys->bind(params);
   while (keys->step())
     if (sqlite3_column_type(keys->get(), keyIndex) != SQLITE_NULL) keys_.push_back(keys->columnInt64(keyIndex));
+  keys_.shrink_to_fit();
 
   rowSelect_ = "SELECT rowid";
   for (const Column& c : columns_) rowSelect_ += ", " + quoteIdentifier(c.sourceName);

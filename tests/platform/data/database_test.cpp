@@ -10,13 +10,19 @@ namespace {
 using testing::DatabaseTest;
 using Type = FieldDef::Type;
 
-// A missing file raises 53 unless creating was asked for; a file that is not a database is refused.
+// A missing file raises 53 unless creating was asked for; a file that is not a database raises 3343.
 TEST_F(DatabaseTest, OpenMissingOrForeignFile) {
   EXPECT_EQ(errorOf([&] { Database::open(temp_ / "missing.db"); }), err::kFileNotFound);
   EXPECT_FALSE(std::filesystem::exists(temp_ / "missing.db"));
   auto text = temp_.write("notes.db", std::string(4096, 'x'));
   EXPECT_EQ(errorOf([&] { Database::open(text); }), err::kUnrecognizedFormat);
+}
+
+// Terminals share the file: WAL journal, and a busy timeout instead of an immediate failure.
+TEST_F(DatabaseTest, SharedFileSettings) {
   EXPECT_EQ(db_->scalar("PRAGMA journal_mode"), Variant("wal"));
+  EXPECT_EQ(db_->scalar("PRAGMA busy_timeout"), Variant(Database::kBusyTimeoutMs));
+  EXPECT_EQ(db_->scalar("PRAGMA foreign_keys"), Variant(0));
 }
 
 // Bound values keep their kinds; Null stays distinct from empty text; ids above 32767 round-trip.

@@ -40,6 +40,9 @@ TEST_F(RecordsetTest, Navigation) {
   rs->movePrevious();
   EXPECT_TRUE(rs->bof());
   EXPECT_EQ(errorOf([&] { rs->movePrevious(); }), err::kNoCurrentRecord);
+  rs->setAbsolutePosition(1);
+  EXPECT_EQ(rs->field("ID"), Variant(2));
+  EXPECT_EQ(errorOf([&] { rs->setAbsolutePosition(3); }), err::kInvalidArgument);
 }
 
 // An empty record set is at both EOF and BOF; MoveFirst raises 3021.
