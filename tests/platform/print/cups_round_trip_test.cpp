@@ -37,7 +37,7 @@ TEST_F(CupsRoundTripTest, TwoPageJobArrivesAsPdf) {
   printer.endDoc();
   const auto file = cupsd.outputFile("Office");
   const std::string output = cupsd.waitForOutput(file, "%%EOF");
-  ASSERT_EQ(output.rfind("%PDF", 0), 0u) << "not a PDF: " << output.substr(0, 40);
+  ASSERT_EQ(output.rfind("%PDF", 0), 0u) << "not a PDF: " << output.substr(0, 40) << "\n" << cupsd.log();
   const auto pages = pdfPages(file);
   ASSERT_EQ(pages.size(), 2u);
   EXPECT_NE(pages[0].find("Sales Report page one"), std::string::npos) << pages[0];
@@ -74,9 +74,8 @@ TEST_F(CupsRoundTripTest, DrawerBytesToRawQueue) {
   std::ofstream(mapping) << "cups:Drawer\n";
   ParallelPort(mapping).write(drawerCodeBytes({"27", "112", "0", "48", ""}));
   std::filesystem::remove(mapping);
-  EXPECT_EQ(cupsd.waitForOutput(cupsd.outputFile("Drawer"), "\r\n"), std::string("\x1bp\x00"
-                                                                                 "0\r\n",
-                                                                                 6));
+  const std::string expected("\x1b\x70\x00\x30\r\n", 6);
+  EXPECT_EQ(cupsd.waitForOutput(cupsd.outputFile("Drawer"), "\r\n"), expected) << cupsd.log();
 }
 
 }  // namespace

@@ -52,6 +52,15 @@ class PrivateCupsd {
   const std::string& failure() const { return failure_; }
   std::string socket() const { return (root_ / "cups.sock").string(); }
   std::filesystem::path outputFile(const std::string& queue) const { return root_ / "out" / (queue + ".out"); }
+  // The scheduler's error log and lpadmin's output, for failure messages.
+  std::string log() const {
+    std::string text;
+    for (const char* name : {"log/error_log", "log/lpadmin.log"}) {
+      std::ifstream in(root_ / name);
+      text.append(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+    return text;
+  }
   // One line per finished job, with its title.
   std::filesystem::path pageLog() const { return root_ / "log/page_log"; }
 
@@ -127,7 +136,7 @@ class PrivateCupsd {
       if (connects()) return;
       if (::waitpid(pid_, nullptr, WNOHANG) == pid_) {
         pid_ = -1;
-        failure_ = "cupsd exited at start-up; see " + (root_ / "log/error_log").string();
+        failure_ = "cupsd exited at start-up:\n" + log();
         return;
       }
       std::this_thread::sleep_for(std::chrono::milliseconds(100));
