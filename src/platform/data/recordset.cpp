@@ -44,17 +44,14 @@ Recordset::Recordset(Database& db, const std::string& sqlOrTable, const Params& 
   name.erase(name.find_last_not_of(" \t\r\n") + 1);
   std::string sql = sqlOrTable;
   if (!name.empty() && name.find_first_of(" \t\r\n(") == std::string::npos) {
-    if (db.tableExists(name))
-      sql = "SELECT * FROM " + quoteIdentifier(name);
-    else if (db.viewExists(name))
-      sql = "SELECT * FROM " + quoteIdentifier(name);
-    else
+    if (!db.tableExists(name) && !db.viewExists(name))
       throw RuntimeError(err::kTableNotFound, "Cannot find the input table or query '" + name + "'.", kSource);
+    sql = "SELECT * FROM " + quoteIdentifier(name);
   }
   try {
     if (!openKeyset(sql, params)) openCopy(sql, params);
   } catch (...) {
-    if (!copyTable_.empty()) sqlite3_exec(db.handle(), ("DROP TABLE IF EXISTS temp." + copyTable_).c_str(), nullptr, nullptr, nullptr);
+    dropCopy();
     throw;
   }
   db.registerRecordset(this);
@@ -72,10 +69,14 @@ void Recordset::close() {
   endEdit();
   fetchOne_.reset();
   fetchMany_.reset();
-  if (!copyTable_.empty())
-    sqlite3_exec(db_->handle(), ("DROP TABLE IF EXISTS temp." + copyTable_).c_str(), nullptr, nullptr, nullptr);
+  dropCopy();
   db_->unregisterRecordset(this);
   db_ = nullptr;
+}
+
+void Recordset::dropCopy() {
+  if (db_ && !copyTable_.empty())
+    sqlite3_exec(db_->handle(), ("DROP TABLE IF EXISTS temp." + copyTable_).c_str(), nullptr, nullptr, nullptr);
 }
 
 void Recordset::detach() {

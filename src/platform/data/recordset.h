@@ -1,8 +1,11 @@
 // Recordset: a DAO-like dynaset over a query or a table. At open it keeps
-// only the key (rowid) of each row, in the query's order; the current row's
-// fields are read from the table when first used. Rows of one table can be
-// edited, added and deleted; other queries (joins, groups, expressions) are
-// copied into a temporary table and are read-only.
+// only the key (rowid) of each row, in the query's order (table order when
+// the query has no ORDER BY); a row's fields are read from the table when
+// first used, so it shows the row as it is then (3167 once it is deleted).
+// Rows of one table can be edited, added and deleted; other queries (joins,
+// groups, expressions) are copied into a temporary table and are read-only
+// (3027). Walking row by row reads a few rows ahead in one statement; any
+// write in this program makes them be read again.
 #pragma once
 
 #include <chrono>
@@ -45,14 +48,16 @@ class Recordset {
   Variant field(const std::string& name);
   Variant field(int index);
   Variant operator[](const std::string& name) { return field(name); }
-  // Writes need Edit or AddNew first (3020); a value the field's type cannot
-  // hold raises 3421.
+  // Writes need Edit or AddNew first (3020); the counter and computed fields
+  // cannot be written (3164); a value the field's type cannot hold raises
+  // 3421. Moving to another row drops an edit not yet updated.
   void setField(const std::string& name, const Variant& value);
   void setField(int index, const Variant& value);
 
   // Finds a row meeting an SQL condition over the record set's fields, with
-  // bound values ("empid = ?"). On no match NoMatch is true and the current
-  // row stays where it was.
+  // bound values ("empid = ?"; use plain ? marks, since the record set's own
+  // values are bound before them). On no match NoMatch is true and the
+  // current row stays where it was.
   bool findFirst(const std::string& condition, const Params& params = {});
   bool findNext(const std::string& condition, const Params& params = {});
   bool findPrevious(const std::string& condition, const Params& params = {});
@@ -101,6 +106,7 @@ class Recordset {
   Variant convertForField(const Column& column, const Variant& value) const;
   std::int64_t reserveCounter();
   void endEdit();
+  void dropCopy();
 
   Database* db_;
   std::vector<Column> columns_;

@@ -32,7 +32,8 @@ void Recordset::edit() {
   requireUpdatable();
   requireCurrent();
   endEdit();
-  rowLoaded_ = false;  // edit the row as it stands now
+  rowLoaded_ = false;  // edit the row as it stands now, not as read ahead
+  ahead_.count = 0;
   buffer_ = currentRow();
   dirty_.assign(columns_.size(), false);
   editMode_ = EditMode::Edit;
