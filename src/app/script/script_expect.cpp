@@ -12,7 +12,16 @@ namespace kelvaro::script {
 
 namespace {
 
-std::string inQuotes(std::string_view s) { return "\"" + std::string(s) + "\""; }
+// In quotes, with line breaks shown as \r and \n so a failure reads on one line.
+std::string inQuotes(std::string_view s) {
+  std::string out = "\"";
+  for (char c : s) {
+    if (c == '\r') out += "\\r";
+    else if (c == '\n') out += "\\n";
+    else out += c;
+  }
+  return out + "\"";
+}
 
 std::string_view compareName(Compare op) {
   switch (op) {

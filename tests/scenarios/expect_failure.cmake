@@ -1,0 +1,16 @@
+# Runs a scenario that must fail: the runner must exit non-zero and its
+# error output must contain the text of the script's "# fails with: " line.
+file(STRINGS ${SCRIPT} expected REGEX "^# fails with: ")
+if(NOT expected)
+  message(FATAL_ERROR "${SCRIPT} has no \"# fails with: \" line")
+endif()
+list(GET expected 0 expected)
+string(REPLACE "# fails with: " "" expected "${expected}")
+execute_process(COMMAND ${RUNNER} ${SCRIPT} RESULT_VARIABLE status ERROR_VARIABLE errors OUTPUT_QUIET)
+if(status EQUAL 0)
+  message(FATAL_ERROR "${SCRIPT} passed but must fail with: ${expected}")
+endif()
+string(FIND "${errors}" "${expected}" at)
+if(at EQUAL -1)
+  message(FATAL_ERROR "expected the message: ${expected}\nbut the runner said: ${errors}")
+endif()
