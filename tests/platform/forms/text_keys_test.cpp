@@ -220,3 +220,39 @@ TEST_F(FormsTest, DisabledContainerBlocksTheUserOnly) {
 
 }  // namespace
 }  // namespace kelvaro::test
+
+namespace kelvaro::test {
+namespace {
+
+// What each queued key does once the sending handler has returned, as
+// (keys sent from a button's Click while the focus is on the grid, result).
+TEST_F(FormsTest, QueuedKeysTable) {
+  struct Case {
+    const char* keys;
+    const char* expected;  // after: the focused control, the grid's row, the last event
+  };
+  const Case cases[] = {
+      {"{DOWN}", "flxg row 2"},
+      {"{DOWN}{DOWN}{UP}", "flxg row 2"},
+      {"{UP}", "flxg row 1"},
+      {"{TAB}", "cmdOK row 1"},
+      {"+{TAB}", "lstA row 1"},
+      {"{ENTER}", "flxg row 1 cmdOK_Click"},
+  };
+  for (const Case& c : cases) {
+    TestForm& f = shown();
+    f.flxg.setRows(4);
+    f.flxg.setRow(1);
+    f.cmdCancel.onClick = [&f, keys = std::string(c.keys)] { f.sendKeys(keys); };
+    f.flxg.setFocus();
+    f.trace.clear();
+    f.cmdCancel.press();
+    std::string state = f.activeControl()->name() + " row " + std::to_string(f.flxg.row());
+    if (!f.trace.empty()) state += " " + f.trace.back();
+    EXPECT_EQ(state, c.expected) << c.keys;
+    f.unload();
+  }
+}
+
+}  // namespace
+}  // namespace kelvaro::test
