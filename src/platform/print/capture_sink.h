@@ -13,7 +13,8 @@ namespace kelvaro {
 // each run placed at the column of its x on a fixed-pitch grid, the average
 // character width of the font that prints most of the page's characters
 // (a run's characters follow one another from there); vertical gaps become
-// blank lines counted in the height of the line above; trailing blanks
+// blank lines counted in the height of the line above (the first line's
+// own height above it); trailing blanks
 // dropped; every line ends with "\n".
 std::string pageText(const PrintedPage& page, FontLibrary& fonts);
 

@@ -54,6 +54,18 @@ TEST_F(PrinterPagesTest, OrientationSwapsScale) {
   EXPECT_DOUBLE_EQ(capture->jobs().at(0).pages.at(0).geometry.paperWidth, 15840);
 }
 
+// Orientation changed on a printed page applies from the next page.
+TEST_F(PrinterPagesTest, OrientationChangeAppliesToNextPage) {
+  printer.print({"portrait"});
+  printer.setOrientation(Orientation::Landscape);
+  printer.newPage();
+  printer.print({"landscape"});
+  printer.endDoc();
+  const auto& pages = capture->jobs().at(0).pages;
+  EXPECT_DOUBLE_EQ(pages.at(0).geometry.paperWidth, 12240);
+  EXPECT_DOUBLE_EQ(pages.at(1).geometry.paperWidth, 15840);
+}
+
 // A picture goes into its box and leaves the print position where it was.
 TEST_F(PrinterPagesTest, PictureDoesNotMovePosition) {
   printer.setCurrentX(800);
