@@ -2,7 +2,7 @@
 //
 //   class fraMenu : public Form {
 //    public:
-//     fraMenu() {                                  // the design: layout data
+//     fraMenu() : Form("fraMenu") {               // the design: layout data
 //       setCaption("Kelvaro Point Of Sale");
 //       move(0, 0, 9600, 7200);                     // twips
 //       cmdSales.move(120, 240, 1500, 600);
@@ -25,15 +25,20 @@
 //   };
 //
 // The constructor sets the design (geometry in twips, captions, colours,
-// fonts, tab order, containers) and binds each handler once, in the order the
-// controls are declared; it runs no event. The Load event runs when the form
-// is loaded (first reference through its FormRegistry, or show()).
+// fonts, tab order, containers: setContainer(&fraBox), setContainer(&SSTab1,
+// page), a menu item's parent menu) and binds each handler once, as a lambda
+// calling a member named like the original handler; it runs no event. The
+// handlers are plain members, so a window may also call them directly. The
+// Load event runs when the form is loaded (first reference through its
+// FormRegistry, or show()). Events of the form itself are the virtual
+// Form_* members below.
 //
 // Other code reaches the form's controls through the typed members, or by name
 // through control(), which gives a null control (writes do nothing, reads give
 // empty values) when the form lacks that name, as for a control of the other
-// layout. The scenario runner and the renderer use control(), get()/set() by
-// property name, and the user* entry points of Form and Control.
+// layout; an array element needs its index: control("cmdTab", 3). The
+// scenario runner and the renderer use control(), get()/set() by property
+// name, and the user* entry points of Form and Control (see forms.h).
 #pragma once
 
 #include <map>
