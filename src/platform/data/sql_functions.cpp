@@ -1,4 +1,5 @@
-// Registration of the original dialect's scalar functions and its LIKE. Each
+// Registration of the original dialect's scalar functions, its first/last
+// aggregates and its LIKE. Each
 // function is the runtime's own (platform/value), so a query computes what
 // the program would; their errors keep their numbers.
 #include "platform/data/sql_functions.h"
@@ -116,11 +117,38 @@ void likeFunction(sqlite3_context* ctx, int, sqlite3_value** argv) {
   sqlite3_result_int(ctx, likeMatch(textOf(argv[1]), textOf(argv[0])) ? 1 : 0);
 }
 
+// first(x) / last(x): the value of the first / last row in the order the
+// rows are read (a table's stored order), Null values included.
+struct Kept {
+  sqlite3_value* value;
+  bool seen;
+};
+
+template <bool kLast>
+void keepStep(sqlite3_context* ctx, int, sqlite3_value** argv) {
+  auto* kept = static_cast<Kept*>(sqlite3_aggregate_context(ctx, sizeof(Kept)));
+  if (!kept || (kept->seen && !kLast)) return;
+  sqlite3_value_free(kept->value);
+  kept->value = sqlite3_value_dup(argv[0]);
+  kept->seen = true;
+}
+
+void keepFinal(sqlite3_context* ctx) {
+  auto* kept = static_cast<Kept*>(sqlite3_aggregate_context(ctx, 0));
+  if (!kept || !kept->value) return sqlite3_result_null(ctx);
+  sqlite3_result_value(ctx, kept->value);
+  sqlite3_value_free(kept->value);
+}
+
 }  // namespace
 
 void registerSqlFunctions(Database& db) {
   constexpr int flags = SQLITE_UTF8 | SQLITE_DETERMINISTIC;
   sqlite3_create_function_v2(db.handle(), "like", 2, flags, nullptr, likeFunction, nullptr, nullptr, nullptr);
+  sqlite3_create_function_v2(db.handle(), "first", 1, SQLITE_UTF8, nullptr, nullptr, keepStep<false>, keepFinal,
+                             nullptr);
+  sqlite3_create_function_v2(db.handle(), "last", 1, SQLITE_UTF8, nullptr, nullptr, keepStep<true>, keepFinal,
+                             nullptr);
   for (const Registration& r : kFunctions) {
     auto* binding = new Binding{&db.functionError_, r.fn, r.nullGivesNull};
     sqlite3_create_function_v2(db.handle(), r.name, r.argc, flags, binding, callFunction, nullptr, nullptr,

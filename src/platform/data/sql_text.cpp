@@ -1,6 +1,7 @@
 // SQL text helpers: quoting, literals, dialect translation, query shapes.
 #include "platform/data/sql_text.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cstdio>
 #include <vector>
@@ -125,6 +126,19 @@ std::string translateDialect(const std::string& sql) {
     if (call && (tokenIs(sql, tokens[k], "left") || tokenIs(sql, tokens[k], "right")))
       edits.push_back({tokens[k].begin, tokens[k].begin, "str_"});
   }
+  // Field names that are keywords only of SQLite's table definitions (the
+  // schema has fields Check, Add and Default) are quoted in data statements.
+  bool data = !tokens.empty() && (tokenIs(sql, tokens[0], "select") || tokenIs(sql, tokens[0], "insert") ||
+                                  tokenIs(sql, tokens[0], "update") || tokenIs(sql, tokens[0], "delete"));
+  for (std::size_t k = 0; data && k < tokens.size(); ++k) {
+    bool defaultValues = k + 1 < tokens.size() && tokenIs(sql, tokens[k + 1], "values");
+    if (tokenIs(sql, tokens[k], "check") || tokenIs(sql, tokens[k], "add") ||
+        (tokenIs(sql, tokens[k], "default") && !defaultValues)) {
+      edits.push_back({tokens[k].begin, tokens[k].begin, "\""});
+      edits.push_back({tokens[k].end, tokens[k].end, "\""});
+    }
+  }
+  std::stable_sort(edits.begin(), edits.end(), [](const Edit& a, const Edit& b) { return a.begin < b.begin; });
   if (edits.empty()) return sql;
   std::string out;
   std::size_t pos = 0;

@@ -16,7 +16,8 @@ std::string sqlLiteral(const Variant& value);
 // Case-insensitive ASCII comparison of names.
 bool sameName(const std::string& a, const std::string& b);
 // The original dialect's statements in SQLite's: left(/right( calls become
-// str_left(/str_right(, and "DELETE <fields> FROM" becomes "DELETE FROM".
+// str_left(/str_right(, "DELETE <fields> FROM" becomes "DELETE FROM", and in
+// data statements the field names check, add and default are quoted.
 std::string translateDialect(const std::string& sql);
 
 // Where the parts of a "SELECT [ALL] <fields> FROM ..." lie, at the top

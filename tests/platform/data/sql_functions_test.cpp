@@ -53,6 +53,16 @@ TEST_F(DatabaseTest, DialectFunctions) {
     EXPECT_EQ(db_->scalar(std::string("SELECT ") + c.expression + " FROM p"), c.expected) << c.expression;
 }
 
+// first() and last() give the first and last row's value in stored order, not the lowest or highest.
+TEST_F(DatabaseTest, FirstAndLastAggregates) {
+  db_->executeScript("CREATE TABLE p (id INTEGER PRIMARY KEY, \"Check\" TEXT);"
+                     "INSERT INTO p (\"Check\") VALUES ('1005'), ('998'), (NULL), ('1002')");
+  EXPECT_EQ(db_->scalar("select last(check) as LastCheck from p"), Variant("1002"));
+  EXPECT_EQ(db_->scalar("select first(\"check\") from p"), Variant("1005"));
+  EXPECT_TRUE(db_->scalar("select last(\"check\") from p where id < 4").isNull());
+  EXPECT_TRUE(db_->scalar("select last(\"check\") from p where id > 9").isNull());
+}
+
 // A function that fails stops the statement with the runtime's error number.
 TEST_F(DatabaseTest, DialectFunctionErrors) {
   struct Case {

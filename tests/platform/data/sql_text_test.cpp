@@ -7,7 +7,7 @@
 namespace kelvaro::detail {
 namespace {
 
-// left(/right( calls are renamed and DELETE's field list dropped; strings, names and joins stay.
+// left(/right( calls are renamed, DELETE's field list dropped, field names that are SQLite keywords quoted.
 TEST(SqlTextTest, TranslateDialect) {
   struct Case {
     const char* in;
@@ -21,6 +21,11 @@ TEST(SqlTextTest, TranslateDialect) {
       {"delete * from tbldirections where recipeid2=?", "delete from tbldirections where recipeid2=?"},
       {"delete id from tblClock", "delete from tblClock"},
       {"DELETE FROM t", "DELETE FROM t"},
+      {"select last(check) as LastCheck from tblpaycheck", "select last(\"check\") as LastCheck from tblpaycheck"},
+      {"update tblSubmenu set Add = ?, Default = ? where id = 1",
+       "update tblSubmenu set \"Add\" = ?, \"Default\" = ? where id = 1"},
+      {"INSERT INTO t DEFAULT VALUES", "INSERT INTO t DEFAULT VALUES"},
+      {"CREATE TABLE t (a TEXT DEFAULT 'x' CHECK (a <> ''))", "CREATE TABLE t (a TEXT DEFAULT 'x' CHECK (a <> ''))"},
   };
   for (const Case& c : cases) EXPECT_EQ(translateDialect(c.in), c.out) << c.in;
 }
