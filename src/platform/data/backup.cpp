@@ -9,7 +9,6 @@
 namespace kelvaro {
 
 namespace {
-constexpr int kPagesPerStep = 1024;
 constexpr int kRetryPauseMs = 50;
 }  // namespace
 
@@ -23,21 +22,29 @@ void Database::backupTo(const std::filesystem::path& target) {
     if (!backup) {
       rc = sqlite3_errcode(dest);
     } else {
-      // Copies in steps; another terminal's write between steps restarts the
-      // copy, so the result is always one consistent state.
+      // All pages in one step, inside one read transaction of the source:
+      // in WAL mode other terminals keep writing meanwhile, and the copy is
+      // one consistent state. A locked target is retried up to the busy
+      // timeout.
+      int waited = 0;
       do {
-        rc = sqlite3_backup_step(backup, kPagesPerStep);
-        if (rc == SQLITE_BUSY || rc == SQLITE_LOCKED) sqlite3_sleep(kRetryPauseMs);
-      } while (rc == SQLITE_OK || rc == SQLITE_BUSY || rc == SQLITE_LOCKED);
+        rc = sqlite3_backup_step(backup, -1);
+        if (rc == SQLITE_BUSY || rc == SQLITE_LOCKED) {
+          sqlite3_sleep(kRetryPauseMs);
+          waited += kRetryPauseMs;
+        }
+      } while ((rc == SQLITE_BUSY || rc == SQLITE_LOCKED) && waited < kBusyTimeoutMs);
       int finish = sqlite3_backup_finish(backup);
       if (rc == SQLITE_DONE) rc = finish;
     }
   }
   if (rc != SQLITE_OK) problem = dest ? sqlite3_errmsg(dest) : "out of memory";
   sqlite3_close(dest);
-  if (rc != SQLITE_OK)
-    throw RuntimeError(err::kReservedError, "Backup to " + target.string() + " failed (" + problem + ")",
-                       "DAO.Database");
+  if (rc != SQLITE_OK) {
+    bool locked = (rc & 0xff) == SQLITE_BUSY || (rc & 0xff) == SQLITE_LOCKED;
+    throw RuntimeError(locked ? err::kLocked : err::kReservedError,
+                       "Backup to " + target.string() + " failed (" + problem + ")", "DAO.Database");
+  }
 }
 
 void Database::vacuumInto(const std::filesystem::path& target) {

@@ -57,7 +57,8 @@ class Database {
   // Null and Empty bind as NULL, a date as its serial number, a boolean as
   // -1 / 0 (the engine's True / False).
   std::int64_t execute(const std::string& sql, const Params& params = {});
-  // Runs several statements without parameters (schema scripts).
+  // Runs several statements without parameters (schema scripts), as SQLite
+  // SQL: the dialect translation of execute() does not apply.
   void executeScript(const std::string& sql);
   // First column of the first row, Null when there is no row.
   Variant scalar(const std::string& sql, const Params& params = {});
