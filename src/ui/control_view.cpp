@@ -7,7 +7,7 @@
 
 #include "platform/forms/form.h"
 #include "platform/forms/keys.h"
-#include "platform/forms/grid.h"
+#include "platform/forms/tab_control.h"
 #include "ui/form_window.h"
 #include "ui/qt_convert.h"
 #include "ui/scale.h"

@@ -223,6 +223,10 @@ void FormWindow::focusedByUser(ControlView& view) {
 
 bool FormWindow::keyPressed(ControlView* view, const QKeyEvent& event) {
   if (form_ == nullptr) return false;
+  // A key reaches the widget that has the focus; the model's focus follows.
+  if (view != nullptr && view->control() != nullptr && form_->activeControl() != view->control()) {
+    focusedByUser(*view);
+  }
   const TranslatedKey key = translateKey(event);
   const bool typesText = !key.text.isEmpty() && key.text[0].isPrint();
   if (view != nullptr && view->widgetHandlesKey(key, typesText)) {

@@ -18,7 +18,7 @@
 namespace kelvaro::ui::testing {
 
 class UiTest : public ::testing::Test {
- protected:
+ public:
   UiTest();
   ~UiTest() override;
 

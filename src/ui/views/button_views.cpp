@@ -13,7 +13,7 @@ namespace kelvaro::ui::views {
 
 namespace {
 
-// Caption with its "&" access key (Qt reads "&" the same way), the default
+// Caption with its "&" access key underlined (Qt reads "&" the same way), the default
 // button's frame, and for graphical buttons the back colour and picture.
 class CommandButtonView : public ControlView {
  public:
@@ -29,6 +29,7 @@ class CommandButtonView : public ControlView {
   void syncOwn() override {
     const auto& b = static_cast<const CommandButton&>(*control());
     button_->setText(qs(b.caption()));
+    button_->setShortcut(QKeySequence());  // the model presses it on Alt and its access key
     button_->setDefault(b.isDefault());
     button_->setIcon(b.style() == 1 && !b.picture().empty() ? QIcon(qs(b.picture())) : QIcon());
     button_->setIconSize(button_->size() * 0.6);

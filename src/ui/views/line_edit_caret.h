@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QLineEdit>
+#include <string>
 
 namespace kelvaro::ui::views {
 
@@ -17,11 +18,29 @@ void showCaret(QLineEdit& edit, const Model& model) {
   }
 }
 
+struct Caret {
+  int start = 0;
+  int length = 0;
+};
+
+inline Caret caretOf(const QLineEdit& edit) {
+  if (!edit.hasSelectedText()) return {edit.cursorPosition(), 0};
+  return {edit.selectionStart(), static_cast<int>(edit.selectedText().size())};
+}
+
 template <class Model>
-void takeCaret(const QLineEdit& edit, Model& model) {
-  const bool selection = edit.hasSelectedText();
-  model.setSelStart(selection ? edit.selectionStart() : edit.cursorPosition());
-  model.setSelLength(selection ? static_cast<int>(edit.selectedText().size()) : 0);
+void setCaret(Model& model, Caret caret) {
+  model.setSelStart(caret.start);
+  model.setSelLength(caret.length);
+}
+
+// An edit the text field made itself (Delete, paste, input methods): the
+// model gets the whole new text and, unless its Change rewrote it, the
+// field's caret.
+template <class Model>
+void editedByWidget(Model& model, const std::string& text, Caret caret) {
+  model.userEdit(text);
+  if (model.text() == text) setCaret(model, caret);
 }
 
 }  // namespace kelvaro::ui::views

@@ -78,10 +78,8 @@ class ComboBoxView : public ControlView {
   void connectEdit() {
     QLineEdit* edit = combo_->lineEdit();
     QObject::connect(edit, &QLineEdit::textEdited, this, [this, edit](const QString& text) {
-      act<ComboBox>([&](ComboBox& box) {
-        box.userEdit(str(text));
-        if (box.text() == str(text)) caretMoved(edit);
-      });
+      const Caret caret = caretOf(*edit);
+      act<ComboBox>([&](ComboBox& box) { editedByWidget(box, str(text), caret); });
     });
     QObject::connect(edit, &QLineEdit::cursorPositionChanged, this, [this, edit] { caretMoved(edit); });
     QObject::connect(edit, &QLineEdit::selectionChanged, this, [this, edit] { caretMoved(edit); });
@@ -90,7 +88,7 @@ class ComboBoxView : public ControlView {
   void caretMoved(QLineEdit* edit) {
     if (updating_ || control() == nullptr) return;
     Updating updating(*this);
-    takeCaret(*edit, static_cast<ComboBox&>(*control()));
+    setCaret(static_cast<ComboBox&>(*control()), caretOf(*edit));
   }
 
   void fillItems() {

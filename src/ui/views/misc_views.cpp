@@ -7,8 +7,8 @@
 #include <QToolButton>
 #include <algorithm>
 
-#include "platform/forms/grid.h"
 #include "platform/forms/simple_controls.h"
+#include "platform/forms/tab_control.h"
 #include "platform/value/dates.h"
 #include "ui/qt_convert.h"
 #include "ui/scale.h"

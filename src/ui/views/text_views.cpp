@@ -131,28 +131,24 @@ class TextBoxView : public ControlView {
   }
 
  private:
-  // An edit the widget made itself (Delete, paste, input methods): the
-  // model gets the whole new text and keeps the widget's caret.
   void edited(const std::string& text) {
-    act<TextBox>([&](TextBox& box) {
-      box.userEdit(text);
-      if (box.text() == text) caretMoved();
-    });
+    const Caret caret = widgetCaret(qs(text));
+    act<TextBox>([&](TextBox& box) { editedByWidget(box, text, caret); });
   }
 
   void caretMoved() {
     if (updating_ || control() == nullptr) return;
     auto& box = static_cast<TextBox&>(*control());
     Updating updating(*this);
-    if (single_ != nullptr) {
-      takeCaret(*single_, box);
-    } else {
-      const QString text = qs(box.text());
-      const QTextCursor cursor = multi_->textCursor();
-      const int start = toModelPosition(text, cursor.selectionStart());
-      box.setSelStart(start);
-      box.setSelLength(toModelPosition(text, cursor.selectionEnd()) - start);
-    }
+    setCaret(box, widgetCaret(qs(box.text())));
+  }
+
+  // The widget's caret in positions of the model's text.
+  Caret widgetCaret(const QString& modelText) const {
+    if (single_ != nullptr) return caretOf(*single_);
+    const QTextCursor cursor = multi_->textCursor();
+    const int start = toModelPosition(modelText, cursor.selectionStart());
+    return {start, toModelPosition(modelText, cursor.selectionEnd()) - start};
   }
 
   QLineEdit* single_ = nullptr;

@@ -1,0 +1,129 @@
+// Model to screen: a property set by code on a shown form shows in its
+// widget at once, for every control kind.
+#include <QCalendarWidget>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabBar>
+#include <QTableView>
+#include <QMenuBar>
+#include <functional>
+
+#include "ui/ui_fixture.h"
+
+namespace kelvaro::ui::testing {
+namespace {
+
+struct ModelChange {
+  const char* what;
+  std::function<void(DemoForm&)> change;
+  std::function<bool(const UiTest&, DemoForm&)> shown;
+};
+
+void PrintTo(const ModelChange& change, std::ostream* os) { *os << change.what; }
+
+class ModelToWidget : public UiTest, public ::testing::WithParamInterface<ModelChange> {};
+
+QString cell(const QTableView* table, int row, int col) {
+  return table->model()->index(row, col).data().toString();
+}
+
+const ModelChange kChanges[] = {
+    {"ButtonCaption", [](DemoForm& f) { f.cmdOK.setCaption("&Go"); },
+     [](const UiTest& t, DemoForm&) { return t.widget<QPushButton>("cmdOK")->text() == "&Go"; }},
+    {"ButtonBackColor", [](DemoForm& f) { f.cmdColor.setBackColor(Color(0x112233)); },
+     [](const UiTest& t, DemoForm&) {
+       return t.widget<QPushButton>("cmdColor")->palette().color(QPalette::Button) ==
+              QColor(0x11, 0x22, 0x33);
+     }},
+    {"LabelCaption", [](DemoForm& f) { f.lblStatus.setCaption("Fish && &Chips"); },
+     [](const UiTest& t, DemoForm&) { return t.widget<QLabel>("lblStatus")->text() == "Fish & Chips"; }},
+    {"LabelForeColorAndBold", [](DemoForm& f) { f.lblStatus.setForeColor(Color(0xFF0000)); f.lblStatus.setFontBold(true); },
+     [](const UiTest& t, DemoForm&) {
+       auto* l = t.widget<QLabel>("lblStatus");
+       return l->palette().color(QPalette::WindowText) == Qt::red && l->font().bold();
+     }},
+    {"TextBoxText", [](DemoForm& f) { f.txtName.setText("Maria"); },
+     [](const UiTest& t, DemoForm&) { return t.widget<QLineEdit>("txtName")->text() == "Maria"; }},
+    {"TextBoxLockedAndPassword", [](DemoForm& f) { f.txtName.setLocked(true); f.txtName.setPasswordChar("#"); },
+     [](const UiTest& t, DemoForm&) {
+       auto* e = t.widget<QLineEdit>("txtName");
+       return e->isReadOnly() && e->echoMode() == QLineEdit::Password;
+     }},
+    {"MultiLineText", [](DemoForm& f) { f.txtNotes.setText("one\r\ntwo"); },
+     [](const UiTest& t, DemoForm&) {
+       return t.widget<QPlainTextEdit>("txtNotes")->toPlainText() == "one\ntwo";
+     }},
+    {"CheckBoxGrayed", [](DemoForm& f) { f.chkKeepOpen.setValue(2); },
+     [](const UiTest& t, DemoForm&) {
+       return t.widget<QCheckBox>("chkKeepOpen")->checkState() == Qt::PartiallyChecked;
+     }},
+    {"OptionButtonGroup", [](DemoForm& f) { f.optSize(1).setValue(true); },
+     [](const UiTest& t, DemoForm&) {
+       const UiTest& v = t;
+       return v.widget<QRadioButton>("optSize", 1)->isChecked() && !v.widget<QRadioButton>("optSize", 0)->isChecked();
+     }},
+    {"ComboListIndexAndItems", [](DemoForm& f) { f.cboType.addItem("Drive Thru"); f.cboType.setListIndex(3); },
+     [](const UiTest& t, DemoForm&) {
+       auto* c = t.widget<QComboBox>("cboType");
+       return c->count() == 4 && c->currentText() == "Drive Thru";
+     }},
+    {"ListItemsAndSelection", [](DemoForm& f) { f.lstItems.removeItem(0); f.lstItems.setListIndex(1); },
+     [](const UiTest& t, DemoForm&) {
+       auto* l = t.widget<QListWidget>("lstItems");
+       return l->count() == 4 && l->currentRow() == 1 && l->item(1)->isSelected() && l->item(1)->text() == "Pizza";
+     }},
+    {"GridCellsRowsAndCurrentCell", [](DemoForm& f) { f.flxOrders.addItem("Salad\t1\t6.00"); f.flxOrders.setTextMatrix(1, 1, "5"); f.flxOrders.setRow(5); },
+     [](const UiTest& t, DemoForm&) {
+       auto* g = t.widget<QTableView>("flxOrders");
+       return g->model()->rowCount() == 5 && cell(g, 0, 1) == "5" && cell(g, 4, 0) == "Salad" &&
+              g->currentIndex().row() == 4 && g->model()->headerData(2, Qt::Horizontal).toString() == "Price";
+     }},
+    {"TabPageShowsItsControls", [](DemoForm& f) { f.tabPages.setTab(1); },
+     [](const UiTest& t, DemoForm&) {
+       const UiTest& v = t;
+       return v.widget<QWidget>("tabPages")->findChild<QTabBar*>()->currentIndex() == 1 &&
+              v.widget<QPlainTextEdit>("txtNotes")->isVisible() && !v.widget<QLabel>("lblOrderPage")->isVisible();
+     }},
+    {"CalendarDate", [](DemoForm& f) { f.calDate.setDay(25); },
+     [](const UiTest& t, DemoForm&) {
+       return t.widget<QCalendarWidget>("calDate")->selectedDate() == QDate(2026, 12, 25);
+     }},
+    {"ProgressValue", [](DemoForm& f) { f.prgLoad.setValue(80); },
+     [](const UiTest& t, DemoForm&) { return t.widget<QProgressBar>("prgLoad")->value() == 80; }},
+    {"LineEnds", [](DemoForm& f) { f.linRule.setPoints(150, 150, 1500, 150); },
+     [](const UiTest& t, DemoForm&) {
+       return t.widget<QWidget>("linRule")->geometry() == QRect(9, 9, 93, 3);
+     }},
+    {"VisibleEnabledAndGeometry", [](DemoForm& f) { f.cmdAsk.setVisible(false); f.cmdOK.setEnabled(false); f.cmdColor.move(150, 4500, 1500, 600); },
+     [](const UiTest& t, DemoForm&) {
+       const UiTest& v = t;
+       return !v.widget<QWidget>("cmdAsk")->isVisible() && !v.widget<QWidget>("cmdOK")->isEnabled() &&
+              v.widget<QWidget>("cmdColor")->geometry() == QRect(10, 300, 100, 40);
+     }},
+    {"MenuCheckAndCaption", [](DemoForm& f) { f.mnuViewBold.setChecked(true); f.mnuFileExit.setEnabled(false); },
+     [](const UiTest& t, DemoForm&) {
+       auto actions = t.window()->menuBar()->actions();
+       return actions[1]->menu()->actions()[0]->isChecked() && !actions[0]->menu()->actions()[2]->isEnabled();
+     }},
+    {"FormCaptionAndEnabled", [](DemoForm& f) { f.setCaption("Renamed"); f.setEnabled(false); },
+     [](const UiTest& t, DemoForm&) { return t.window()->windowTitle() == "Renamed" && !t.window()->isEnabled(); }},
+};
+
+// Each change made by code is on screen right after the statement.
+TEST_P(ModelToWidget, ShowsAtOnce) {
+  GetParam().change(form());
+  EXPECT_TRUE(GetParam().shown(*this, form()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, ModelToWidget, ::testing::ValuesIn(kChanges),
+                         [](const auto& info) { return std::string(info.param.what); });
+
+}  // namespace
+}  // namespace kelvaro::ui::testing

@@ -1,0 +1,177 @@
+// Screen to model: the user's mouse and keys on the widgets (QTest events)
+// reach the model as the same events a script sends.
+#include <QCalendarWidget>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabBar>
+#include <QTableView>
+#include <QToolButton>
+#include <functional>
+
+#include "platform/forms/keys.h"
+#include "ui/ui_fixture.h"
+
+namespace kelvaro::ui::testing {
+namespace {
+
+struct UserAction {
+  const char* what;
+  std::function<void(UiTest&)> act;
+  const char* status;  // lblStatus afterwards
+};
+
+void PrintTo(const UserAction& action, std::ostream* os) { *os << action.what; }
+
+void clickListRow(QListWidget* list, int row, bool twice = false) {
+  const QPoint at = list->visualItemRect(list->item(row)).center();
+  QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
+  if (twice) QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, at);
+}
+
+QPoint calendarDay(QCalendarWidget* calendar, const QString& day, QTableView** table) {
+  *table = calendar->findChild<QTableView*>();
+  QAbstractItemModel* days = (*table)->model();
+  for (int r = 1; r < days->rowCount(); ++r) {
+    for (int c = 0; c < days->columnCount(); ++c) {
+      if (days->index(r, c).data().toString() == day) return (*table)->visualRect(days->index(r, c)).center();
+    }
+  }
+  return {};
+}
+
+const UserAction kActions[] = {
+    {"ButtonClick", [](UiTest& t) { QTest::mouseClick(t.widget<QPushButton>("cmdOK"), Qt::LeftButton); },
+     "Pressed 1 times"},
+    {"CheckBoxClick", [](UiTest& t) { QTest::mouseClick(t.widget<QCheckBox>("chkKeepOpen"), Qt::LeftButton); },
+     "Close is refused"},
+    {"OptionClick", [](UiTest& t) { QTest::mouseClick(t.widget<QRadioButton>("optSize", 1), Qt::LeftButton); },
+     "Size: Large"},
+    {"ListPick", [](UiTest& t) { clickListRow(t.widget<QListWidget>("lstItems"), 3); }, "Item: Salad"},
+    {"ListDoubleClick", [](UiTest& t) { clickListRow(t.widget<QListWidget>("lstItems"), 1, true); }, "Chosen: Fries"},
+    {"GridCellClick",
+     [](UiTest& t) {
+       auto* grid = t.widget<QTableView>("flxOrders");
+       QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(grid->model()->index(1, 1)).center());
+     },
+     "Row 2: Fries"},
+    {"TabClick",
+     [](UiTest& t) {
+       auto* bar = t.widget<QWidget>("tabPages")->findChild<QTabBar*>();
+       QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(1).center());
+     },
+     "Tab 1 (was 0)"},
+    {"CalendarPick",
+     [](UiTest& t) {
+       QTableView* days = nullptr;
+       const QPoint at = calendarDay(t.widget<QCalendarWidget>("calDate"), "20", &days);
+       QTest::mouseClick(days->viewport(), Qt::LeftButton, {}, at);
+     },
+     "Date: 12/20/2026"},
+    {"LabelClick", [](UiTest& t) { QTest::mouseClick(t.widget<QLabel>("lblTitle"), Qt::LeftButton); }, "Title clicked"},
+    {"PictureClick", [](UiTest& t) { QTest::mouseClick(t.widget<QLabel>("picLogo"), Qt::LeftButton); },
+     "Picture clicked"},
+    {"ComboArrowKey", [](UiTest& t) { QTest::keyClick(t.widget<QComboBox>("cboType"), Qt::Key_Down); },
+     "Type: Pick Up"},
+    {"TypedText",
+     [](UiTest& t) {
+       t.form().txtName.setText("");
+       QTest::keyClicks(t.widget<QLineEdit>("txtName"), "Al");
+     },
+     "Name: Al"},
+    {"EnterPressesDefaultButton", [](UiTest& t) { QTest::keyClick(t.widget<QLineEdit>("txtName"), Qt::Key_Return); },
+     "Pressed 1 times"},
+    {"AltAccessKey", [](UiTest& t) { QTest::keyClick(t.widget<QLineEdit>("txtName"), Qt::Key_P, Qt::AltModifier); },
+     "Pressed 1 times"},
+};
+
+class UserToModel : public UiTest, public ::testing::WithParamInterface<UserAction> {};
+
+// Each action runs the control's own event in the model.
+TEST_P(UserToModel, RunsTheModelsEvent) {
+  GetParam().act(*this);
+  EXPECT_EQ(form().lblStatus.caption(), GetParam().status);
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, UserToModel, ::testing::ValuesIn(kActions),
+                         [](const auto& info) { return std::string(info.param.what); });
+
+class UserInput : public UiTest {};
+
+// The up arrow raises Value by Increment; Change updates label and progress bar.
+TEST_F(UserInput, UpDownArrowChangesValue) {
+  QTest::mouseClick(widget<QWidget>("updQty")->findChildren<QToolButton*>().at(0), Qt::LeftButton);
+  EXPECT_EQ(form().updQty.value(), 4);
+  EXPECT_EQ(widget<QLabel>("lblQty")->text(), "Qty 4");
+}
+
+// A menu item chosen with the mouse runs its Click; the model's check mark shows.
+TEST_F(UserInput, MenuItemClicked) {
+  QMenuBar* bar = window()->menuBar();
+  QAction* view = bar->actions().at(1);
+  QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(view).center());
+  QMenu* menu = view->menu();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(menu));
+  QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(menu->actions().at(0)).center());
+  EXPECT_TRUE(form().mnuViewBold.checked());
+  EXPECT_TRUE(menu->actions().at(0)->isChecked());
+}
+
+// KeyPress may swallow a key: the text box never gets it; Change runs per typed key.
+TEST_F(UserInput, KeyPressSwallowsKeys) {
+  form().txtName.setText("");
+  form().txtName.onKeyPress = [](int& ascii) {
+    if (ascii >= '0' && ascii <= '9') ascii = 0;
+  };
+  QTest::keyClicks(widget<QLineEdit>("txtName"), "a1b2");
+  EXPECT_EQ(form().txtName.text(), "ab");
+  EXPECT_EQ(widget<QLineEdit>("txtName")->text(), "ab");
+}
+
+// Keys the text field handles itself (caret moves, Delete) come back as one edit.
+TEST_F(UserInput, DeleteInTextFieldIsAnEdit) {
+  auto* edit = widget<QLineEdit>("txtName");
+  form().txtName.setText("abc");
+  QTest::keyClick(edit, Qt::Key_Home);
+  QTest::keyClick(edit, Qt::Key_Right);
+  QTest::keyClick(edit, Qt::Key_Delete);
+  EXPECT_EQ(form().txtName.text(), "ac");
+  EXPECT_EQ(form().txtName.selStart(), 1);
+  EXPECT_EQ(form().lblStatus.caption(), "Name: ac");
+}
+
+// Tab moves the model's focus in tab order, and the widget focus follows it.
+TEST_F(UserInput, TabMovesFocusThroughTheModel) {
+  QTest::mouseClick(widget<QLineEdit>("txtName"), Qt::LeftButton);
+  ASSERT_EQ(form().activeControl(), &form().txtName);
+  QTest::keyClick(widget<QLineEdit>("txtName"), Qt::Key_Tab);
+  EXPECT_EQ(form().activeControl(), &form().txtPin);
+  EXPECT_TRUE(widget<QLineEdit>("txtPin")->hasFocus());
+}
+
+// A right press is a MouseDown with button 2 and the position in twips.
+TEST_F(UserInput, RightButtonIsMouseDown) {
+  int button = 0, x = -1;
+  form().picLogo.onMouseDown = [&](int b, int, int px, int) { button = b; x = px; };
+  QTest::mouseClick(widget<QLabel>("picLogo"), Qt::RightButton, {}, QPoint(10, 5));
+  EXPECT_EQ(button, keys::kRightButton);
+  EXPECT_EQ(x, 150);
+}
+
+// A disabled form ignores input; enabled again, it takes it.
+TEST_F(UserInput, DisabledFormIgnoresInput) {
+  form().setEnabled(false);
+  QTest::mouseClick(widget<QPushButton>("cmdOK"), Qt::LeftButton);
+  EXPECT_EQ(form().clicks, 0);
+  form().setEnabled(true);
+  QTest::mouseClick(widget<QPushButton>("cmdOK"), Qt::LeftButton);
+  EXPECT_EQ(form().clicks, 1);
+}
+
+}  // namespace
+}  // namespace kelvaro::ui::testing
