@@ -119,10 +119,9 @@ bool Recordset::openKeyset(const std::string& sql, const Params& params) {
                       info.column(3).asInteger() > 0});
     keyParts += fields.back().key;
   }
+  std::string counter;
   for (const Field& f : fields)
-    if (f.key && keyParts == 1 && upper(f.type) == "INTEGER") counterName_ = f.name;
-  autoIncrement_ = upper(d.scalar("SELECT sql FROM sqlite_schema WHERE name = ?", {table}).toTextOrEmpty())
-                       .find("AUTOINCREMENT") != std::string::npos;
+    if (f.key && keyParts == 1 && upper(f.type) == "INTEGER") counter = f.name;
 
   int keyIndex = -1;
   for (int i = 0; i < n; ++i) {
@@ -134,7 +133,7 @@ bool Recordset::openKeyset(const std::string& sql, const Params& params) {
       c.affinity = affinityOf(f.type);
       c.defaultSql = f.defaultSql;
     }
-    if (!counterName_.empty() && sameName(c.sourceName, counterName_)) keyIndex = i;
+    if (!counter.empty() && sameName(c.sourceName, counter)) keyIndex = i;
     columns_.push_back(std::move(c));
   }
 
@@ -156,20 +155,29 @@ bool Recordset::openKeyset(const std::string& sql, const Params& params) {
     keySql = detail::withKeyColumn(sql, shape);
     auto keyed = prepare(keySql);
     const char* t = keyed ? sqlite3_column_table_name(keyed->get(), 0) : nullptr;
-    if (!t || !sameName(t, table)) return columns_.clear(), false;
+    if (!t || !sameName(t, table)) {
+      columns_.clear();
+      return false;
+    }
     findSource_ = detail::withoutOrderBy(keySql, detail::analyseQuery(keySql));
     keyIndex = 0;
   }
   findParams_ = params;
   baseTable_ = table;
+  counterName_ = counter;
+  autoIncrement_ = upper(d.scalar("SELECT sql FROM sqlite_schema WHERE name = ?", {table}).toTextOrEmpty())
+                       .find("AUTOINCREMENT") != std::string::npos;
 
   // Rows come in the query's order, else in table order. Listing only the
   // keys is much faster on large tables; the fuller forms serve when it does
   // not compile.
   std::string ordered = detail::inTableOrder(keySql, detail::analyseQuery(keySql));
   std::unique_ptr<Statement> keys = prepare(detail::keysOnly(ordered, detail::analyseQuery(ordered)));
-  if (keys) keyIndex = 0;
-  if (!keys) keys = prepare(ordered);
+  const char* keyTable = keys ? sqlite3_column_table_name(keys->get(), 0) : nullptr;
+  if (keyTable && sameName(keyTable, table))  // a view's rowid is no table's key
+    keyIndex = 0;
+  else
+    keys = prepare(ordered);
   if (!keys) keys = std::make_unique<Statement>(d, keySql);
   keys->bind(params);
   while (keys->step())
@@ -203,8 +211,7 @@ void Recordset::openCopy(const std::string& sql, const Params& params) {
     columns_.push_back(std::move(c));
   }
   d.executeScript(create + ")");
-  bool plain = detail::analyseQuery(sql).select;
-  std::string source = plain ? sql : "SELECT * FROM (" + sql + ")";
+  std::string source = detail::analyseQuery(sql).leadingSelect ? sql : "SELECT * FROM (" + sql + ")";
   d.execute("INSERT INTO temp." + copyTable_ + " " + source, params);
 
   Statement keys(d, "SELECT rowid FROM temp." + copyTable_ + " ORDER BY rowid");

@@ -158,9 +158,11 @@ QueryShape analyseQuery(const std::string& sql) {
   q.end = sql.size();
   while (q.end > 0 && (std::isspace(static_cast<unsigned char>(sql[q.end - 1])) || sql[q.end - 1] == ';')) --q.end;
   if (tokens.empty() || !tokenIs(sql, tokens[0], "select")) return q;
+  q.leadingSelect = true;
   std::size_t k = 0;
   if (tokens.size() > 1 && tokenIs(sql, tokens[1], "all")) k = 1;
-  if (tokens.size() > 1 && (tokenIs(sql, tokens[1], "distinct") || tokenIs(sql, tokens[1], "distinctrow"))) return q;
+  if (tokens.size() > 1 && (tokenIs(sql, tokens[1], "distinct") || tokenIs(sql, tokens[1], "distinctrow")))
+    return q;
   q.fieldsBegin = tokens[k].end;
   int depth = 0;
   bool orderItemStarts = false;  // the next token begins an ORDER BY term
@@ -174,6 +176,7 @@ QueryShape analyseQuery(const std::string& sql) {
     if (tokenIs(sql, tokens[i], "union") || tokenIs(sql, tokens[i], "intersect") || tokenIs(sql, tokens[i], "except")) {
       QueryShape compound;
       compound.end = q.end;
+      compound.leadingSelect = true;
       return compound;
     }
     if (q.from == q.npos && tokenIs(sql, tokens[i], "from")) q.from = tokens[i].begin;

@@ -24,6 +24,7 @@ std::string translateDialect(const std::string& sql);
 // level (outside parentheses). Positions are npos when absent.
 struct QueryShape {
   static constexpr std::size_t npos = std::string::npos;
+  bool leadingSelect = false;    // the statement begins with SELECT
   bool select = false;           // a SELECT without DISTINCT and not compound
   bool limit = false;
   bool orderByPosition = false;  // ORDER BY 2

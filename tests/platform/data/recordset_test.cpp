@@ -279,6 +279,21 @@ TEST_F(RecordsetTest, ReadOnlyQueries) {
   EXPECT_EQ(errorOf([&] { rs->deleteCurrent(); }), err::kReadOnly);
 }
 
+// A saved query (view) opens by name and edits its table's rows; a union keeps its own order.
+TEST_F(RecordsetTest, ViewsAndUnions) {
+  db_->createView("sqlPaid", "select * from tblemployee where Rate > 10");
+  auto view = open("SQLPAID");
+  ASSERT_TRUE(view->updatable());
+  view->edit();
+  view->setField("Name", "Eve");
+  view->update();
+  EXPECT_EQ(db_->scalar("SELECT Name FROM tblemployee WHERE ID = 3"), Variant("Eve"));
+  auto both = open("select Name from tblemployee union select 'zz' order by 1 desc");
+  EXPECT_FALSE(both->updatable());
+  EXPECT_EQ(both->recordCount(), 4);
+  EXPECT_EQ(both->field(0), Variant("zz"));
+}
+
 // A closed record set, or one whose database closed, raises 3420; a missing table raises 3078.
 TEST_F(RecordsetTest, InvalidObjects) {
   auto rs = open();
