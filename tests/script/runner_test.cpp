@@ -69,6 +69,10 @@ INSTANTIATE_TEST_SUITE_P(
              "dblclick frmTest.flxg\nexpect frmTest.lblResult.Caption contains \"double\"\n"
              "tick frmTest.tmrClock\nexpect frmTest.lblClock.Caption == \"9:05 AM\"\n",
              ""},
+        Case{"PrinterLists",
+             "printers \"Kitchen\" \"PDF\"\nshow frmTest\nexpect frmTest.lblPrinters.Caption == \"Kitchen,PDF\"\n"
+             "close frmTest\nprinters none\nshow frmTest\nexpect frmTest.lblPrinters.Caption == \"\"\n",
+             ""},
         Case{"FormsAndStates",
              "screen 800 600\nexpect unloaded frmTest\nshow frmTest\nexpect loaded frmTest\nexpect visible frmTest\n"
              "expect frmTest.lblScreen.Caption < 1000\nexpect frmTest.Caption == \"Runner Test\"\n"

@@ -62,7 +62,12 @@ frmTest::frmTest() : Form("frmTest") {
   mnuFileSave.onClick = [this] { lblResult.setCaption("Saved"); };
 }
 
-void frmTest::Form_Load() { lblScreen.setCaption(std::to_string(app().screen().widthPixels())); }
+void frmTest::Form_Load() {
+  lblScreen.setCaption(std::to_string(app().screen().widthPixels()));
+  std::string names;
+  for (const InstalledPrinter& p : app().printers().installed()) names += (names.empty() ? "" : ",") + p.deviceName;
+  lblPrinters.setCaption(names);
+}
 
 frmOther::frmOther() : Form("frmOther") { setCaption("Other"); }
 

@@ -37,6 +37,7 @@ class frmTest : public Form {
   Label lblEcho{this, "lblEcho"};
   Label lblResult{this, "lblResult"};
   Label lblScreen{this, "lblScreen"};  // the screen width in pixels, at Load
+  Label lblPrinters{this, "lblPrinters"};  // the installed printers' names, at Load
   Label lblClock{this, "lblClock"};    // the time, on each timer tick
   Label lblClicks{this, "lblClicks"};  // check box clicks
   CheckBox chkDone{this, "chkDone"};
