@@ -121,6 +121,20 @@ bool Control::hasFocus() const { return !isNull() && form_->activeControl() == t
 
 bool Control::setFocus() { return canFocus() && form_->moveFocus(this); }
 
+bool Control::regainFocus() {
+  if (!canFocus()) return false;
+  form_->loop().run([this] {
+    form_->activate();
+    if (!hasFocus()) {
+      form_->moveFocus(this);
+      return;
+    }
+    raiseGotFocus();
+    afterGotFocus();
+  });
+  return true;
+}
+
 bool Control::reachable() const {
   return !isNull() && form_->isLoaded() && form_->visible() && isShowing() && isEnabledAll();
 }

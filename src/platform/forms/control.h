@@ -110,6 +110,11 @@ class Control {
   // SetFocus by code: moves the focus here (LostFocus, GotFocus); false and
   // nothing happens when the control cannot take the focus.
   bool setFocus();
+  // The control's window comes back to the front after a dialog over it has
+  // closed: the window is activated and the control takes the focus again,
+  // GotFocus running also when it already held its window's focus. False,
+  // and nothing happens, when it cannot take the focus.
+  bool regainFocus();
 
   // Access by property name (case-insensitive), as the scenario runner and the
   // renderer use it. Unknown names and out-of-range indexes read Empty; a

@@ -196,6 +196,19 @@ TEST_F(FormsTest, FocusEventsInOrder) {
   EXPECT_EQ(f.activeControl(), &f.txtB);
 }
 
+// Regaining the focus after a dialog runs GotFocus again for the control that
+// held it, and moves the focus to a control that did not.
+TEST_F(FormsTest, RegainFocusRunsGotFocus) {
+  TestForm& f = shown();
+  f.txtA.userClick();
+  f.trace.clear();
+  EXPECT_TRUE(f.txtA.regainFocus());
+  EXPECT_TRUE(f.txtB.regainFocus());
+  f.txtB.setVisible(false);
+  EXPECT_FALSE(f.txtB.regainFocus());
+  EXPECT_EQ(f.trace, (Trace{"txtA_GotFocus", "txtA_LostFocus", "txtB_GotFocus"}));
+}
+
 // The right button runs MouseDown without moving the focus or the list's selection.
 TEST_F(FormsTest, RightButtonMouseDown) {
   TestForm& f = shown();
