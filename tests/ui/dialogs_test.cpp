@@ -1,0 +1,81 @@
+// The dialog service with real dialogs: what the window asked for is shown,
+// and the user's answer comes back to the handler.
+#include <QFileDialog>
+#include <QInputDialog>
+#include <QMessageBox>
+#include <QPushButton>
+
+#include "platform/value/runtime_error.h"
+#include "ui/ui_fixture.h"
+
+namespace kelvaro::ui::testing {
+namespace {
+
+class Dialogs : public UiTest {};
+
+// A YesNo box shows title, text and its default; the button clicked is the answer.
+TEST_F(Dialogs, MessageBoxAnswerReachesTheHandler) {
+  QString title, text, defaultButton;
+  whenModalOpens([&](QWidget* modal) {
+    auto* box = qobject_cast<QMessageBox*>(modal);
+    ASSERT_NE(box, nullptr);
+    title = box->windowTitle();
+    text = box->text();
+    defaultButton = box->defaultButton()->text();
+    box->button(QMessageBox::No)->click();
+  });
+  QTest::mouseClick(widget<QPushButton>("cmdAsk"), Qt::LeftButton);
+  EXPECT_EQ(title, "Question");
+  EXPECT_EQ(text, "Do you like the demonstration?");
+  EXPECT_EQ(defaultButton, "&Yes");
+  EXPECT_EQ(form().lblStatus.caption(), "Answer: No");
+}
+
+// The input box returns the text entered, or nothing when cancelled.
+TEST_F(Dialogs, InputBoxTextOrCancel) {
+  for (bool accept : {true, false}) {
+    whenModalOpens([accept](QWidget* modal) {
+      auto* input = qobject_cast<QInputDialog*>(modal);
+      ASSERT_NE(input, nullptr);
+      EXPECT_EQ(input->labelText(), "How many\nguests?");
+      input->setTextValue("4");
+      accept ? input->accept() : input->reject();
+    });
+    const auto answer = app_->dialogs().inputBox("How many\r\nguests?", "Guests", "2");
+    EXPECT_EQ(answer, accept ? std::optional<std::string>("4") : std::nullopt);
+  }
+}
+
+// The file dialog shows the system's filter as Qt name filters and returns the path chosen.
+TEST_F(Dialogs, FileDialogFiltersAndPath) {
+  const std::string chosen = (folder_ / "menu.plt").string();
+  QStringList filters;
+  whenModalOpens([&](QWidget* modal) {
+    auto* dialog = qobject_cast<QFileDialog*>(modal);
+    ASSERT_NE(dialog, nullptr);
+    filters = dialog->nameFilters();
+    dialog->selectFile(QString::fromStdString(chosen));
+    QMetaObject::invokeMethod(dialog, "accept");
+  });
+  const auto path = app_->dialogs().saveFile({"Export Plate", "Kelvaro Plate (*.plt)|*.plt|", folder_.path().string(), ""});
+  EXPECT_EQ(filters, QStringList({"Kelvaro Plate (*.plt)"}));
+  EXPECT_EQ(path, chosen);
+}
+
+// A failure in a handler shows the "Error Reporting" box; the window stays.
+TEST_F(Dialogs, FailingHandlerShowsErrorReporting) {
+  form().cmdOK.onClick = [] { throw RuntimeError(3021, "No current record"); };
+  QString title, text;
+  whenModalOpens([&](QWidget* modal) {
+    title = modal->windowTitle();
+    text = qobject_cast<QMessageBox*>(modal)->text();
+    qobject_cast<QMessageBox*>(modal)->button(QMessageBox::Ok)->click();
+  });
+  QTest::mouseClick(widget<QPushButton>("cmdOK"), Qt::LeftButton);
+  EXPECT_EQ(title, "Error Reporting");
+  EXPECT_EQ(text, "Error Number = 3021\nError Description = No current record\nError Source = Kelvaro");
+  EXPECT_TRUE(window()->isVisible());
+}
+
+}  // namespace
+}  // namespace kelvaro::ui::testing
