@@ -1,6 +1,10 @@
 // Database: opening, statements with bound values, transactions, schema helpers.
 #include "platform/data/database.h"
 
+#include <chrono>
+#include <optional>
+#include <thread>
+
 #include "database_fixture.h"
 #include "platform/data/data_errors.h"
 
@@ -105,6 +109,21 @@ TEST_F(DatabaseTest, TwoConnectionsShareTheFile) {
   EXPECT_EQ(other->scalar("SELECT count(*) FROM t"), Variant(1));
   tx.commit();
   EXPECT_EQ(other->scalar("SELECT count(*) FROM t"), Variant(2));
+}
+
+// A terminal writing while another holds the write lock waits for it instead of failing.
+TEST_F(DatabaseTest, WriterWaitsForOtherTerminal) {
+  db_->executeScript("CREATE TABLE t (n INTEGER)");
+  auto other = Database::open(file_);
+  std::optional<Database::Transaction> tx(std::in_place, *db_);
+  db_->execute("INSERT INTO t VALUES (1)");
+  int failure = -1;
+  std::thread writer([&] { failure = errorOf([&] { other->execute("INSERT INTO t VALUES (2)"); }); });
+  std::this_thread::sleep_for(std::chrono::milliseconds(100));  // the writer is now waiting
+  tx->commit();
+  writer.join();
+  EXPECT_EQ(failure, 0);
+  EXPECT_EQ(db_->scalar("SELECT group_concat(n) FROM t"), Variant("1,2"));
 }
 
 // Table and field names match without regard to case; a missing table is error 3265.
