@@ -126,14 +126,18 @@ std::string translateDialect(const std::string& sql) {
     if (call && (tokenIs(sql, tokens[k], "left") || tokenIs(sql, tokens[k], "right")))
       edits.push_back({tokens[k].begin, tokens[k].begin, "str_"});
   }
-  // Field names that are keywords only of SQLite's table definitions (the
-  // schema has fields Check, Add and Default) are quoted in data statements.
+  // The schema's fields Check, Add, Default and In are keywords of SQLite;
+  // in data statements they are quoted where they stand as names: always for
+  // the first two (keywords of table definitions only), Default unless
+  // VALUES follows, In unless a list "(" follows.
   bool data = !tokens.empty() && (tokenIs(sql, tokens[0], "select") || tokenIs(sql, tokens[0], "insert") ||
                                   tokenIs(sql, tokens[0], "update") || tokenIs(sql, tokens[0], "delete"));
   for (std::size_t k = 0; data && k < tokens.size(); ++k) {
-    bool defaultValues = k + 1 < tokens.size() && tokenIs(sql, tokens[k + 1], "values");
+    bool last = k + 1 == tokens.size();
+    bool valuesNext = !last && tokenIs(sql, tokens[k + 1], "values");
+    bool listNext = !last && sql[tokens[k + 1].begin] == '(';
     if (tokenIs(sql, tokens[k], "check") || tokenIs(sql, tokens[k], "add") ||
-        (tokenIs(sql, tokens[k], "default") && !defaultValues)) {
+        (tokenIs(sql, tokens[k], "default") && !valuesNext) || (tokenIs(sql, tokens[k], "in") && !listNext)) {
       edits.push_back({tokens[k].begin, tokens[k].begin, "\""});
       edits.push_back({tokens[k].end, tokens[k].end, "\""});
     }

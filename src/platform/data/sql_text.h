@@ -17,7 +17,7 @@ std::string sqlLiteral(const Variant& value);
 bool sameName(const std::string& a, const std::string& b);
 // The original dialect's statements in SQLite's: left(/right( calls become
 // str_left(/str_right(, "DELETE <fields> FROM" becomes "DELETE FROM", and in
-// data statements the field names check, add and default are quoted.
+// data statements the field names Check, Add, Default and In are quoted.
 std::string translateDialect(const std::string& sql);
 
 // Where the parts of a "SELECT [ALL] <fields> FROM ..." lie, at the top

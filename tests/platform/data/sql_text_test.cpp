@@ -25,6 +25,8 @@ TEST(SqlTextTest, TranslateDialect) {
       {"update tblSubmenu set Add = ?, Default = ? where id = 1",
        "update tblSubmenu set \"Add\" = ?, \"Default\" = ? where id = 1"},
       {"INSERT INTO t DEFAULT VALUES", "INSERT INTO t DEFAULT VALUES"},
+      {"select In, out from tblclock where In <> '' and id in (1, 2)",
+       "select \"In\", out from tblclock where \"In\" <> '' and id in (1, 2)"},
       {"CREATE TABLE t (a TEXT DEFAULT 'x' CHECK (a <> ''))", "CREATE TABLE t (a TEXT DEFAULT 'x' CHECK (a <> ''))"},
   };
   for (const Case& c : cases) EXPECT_EQ(translateDialect(c.in), c.out) << c.in;
