@@ -293,11 +293,13 @@ int Recordset::fieldCount() const {
   return static_cast<int>(columns_.size());
 }
 
-std::string Recordset::fieldName(int index) const {
+const Recordset::Column& Recordset::columnAt(int index) const {
   if (index < 0 || index >= fieldCount())
     throw RuntimeError(err::kItemNotFound, "Item not found in this collection.", "DAO.Fields");
-  return columns_[static_cast<std::size_t>(index)].name;
+  return columns_[static_cast<std::size_t>(index)];
 }
+
+std::string Recordset::fieldName(int index) const { return columnAt(index).name; }
 
 int Recordset::indexOf(const std::string& name) const {
   db();
@@ -309,7 +311,7 @@ int Recordset::indexOf(const std::string& name) const {
 Variant Recordset::field(const std::string& name) { return field(indexOf(name)); }
 
 Variant Recordset::field(int index) {
-  fieldName(index);  // checks the index
+  columnAt(index);
   if (editMode_ != EditMode::None) return buffer_[static_cast<std::size_t>(index)];
   return currentRow()[static_cast<std::size_t>(index)];
 }

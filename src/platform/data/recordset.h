@@ -95,8 +95,8 @@ class Recordset {
   Database& db() const;
   bool openKeyset(const std::string& sql, const Params& params);
   void openCopy(const std::string& sql, const Params& params);
-  void loadKeys(const std::string& sql, const Params& params);
   int indexOf(const std::string& name) const;
+  const Column& columnAt(int index) const;  // 3265 out of range
   void requireCurrent() const;
   void requireUpdatable() const;
   const std::vector<Variant>& currentRow();

@@ -84,10 +84,9 @@ std::int64_t Recordset::reserveCounter() {
 void Recordset::setField(const std::string& name, const Variant& value) { setField(indexOf(name), value); }
 
 void Recordset::setField(int index, const Variant& value) {
-  fieldName(index);  // checks the index
+  const Column& column = columnAt(index);
   if (editMode_ == EditMode::None)
     throw RuntimeError(err::kUpdateWithoutEdit, "Update or CancelUpdate without AddNew or Edit.", kSource);
-  const Column& column = columns_[static_cast<std::size_t>(index)];
   if (column.sourceName.empty() || sameName(column.sourceName, counterName_))
     throw RuntimeError(err::kFieldNotUpdatable, "Field '" + column.name + "' can't be updated.", "DAO.Field");
   buffer_[static_cast<std::size_t>(index)] = convertForField(column, value);
