@@ -14,11 +14,13 @@ Statement::Statement(Database& db, const std::string& sql) : db_(db), sql_(trans
   int rc = sqlite3_prepare_v2(db_.handle(), sql_.c_str(), static_cast<int>(sql_.size()), &stmt_, &tail);
   if (rc != SQLITE_OK) db_.raise(rc, sql_);
   if (!stmt_) throw RuntimeError(err::kSyntaxError, "Empty SQL statement.", "DAO.Database");
-  for (; tail && *tail; ++tail) {
-    if (!std::isspace(static_cast<unsigned char>(*tail)) && *tail != ';') {
-      sqlite3_finalize(stmt_);
-      throw RuntimeError(err::kSyntaxError, "Characters found after end of SQL statement.", "DAO.Database");
-    }
+  // Only blanks, semicolons and comments may follow the statement.
+  sqlite3_stmt* next = nullptr;
+  if (tail && *tail && sqlite3_prepare_v2(db_.handle(), tail, -1, &next, nullptr) == SQLITE_OK && !next) return;
+  if (tail && *tail) {
+    sqlite3_finalize(next);
+    sqlite3_finalize(stmt_);
+    throw RuntimeError(err::kSyntaxError, "Characters found after end of SQL statement.", "DAO.Database");
   }
 }
 

@@ -51,6 +51,8 @@ TEST_F(DatabaseTest, ErrorNumbers) {
   EXPECT_EQ(errorOf([&] { db_->execute("SELECT nofield FROM t"); }), err::kTooFewParameters);
   EXPECT_EQ(errorOf([&] { db_->execute("SELECT * FROM t WHERE ID = ?"); }), err::kTooFewParameters);
   EXPECT_EQ(errorOf([&] { db_->execute("SELEKT 1"); }), err::kSyntaxError);
+  EXPECT_EQ(errorOf([&] { db_->execute("DELETE FROM t; DROP TABLE t"); }), err::kSyntaxError);
+  EXPECT_EQ(db_->scalar("SELECT count(*) FROM t; -- rows"), Variant(1));
   EXPECT_EQ(errorOf([&] { db_->createTable("T", {{"x"}}); }), err::kTableExists);
 }
 
