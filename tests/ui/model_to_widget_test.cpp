@@ -123,7 +123,7 @@ TEST_P(ModelToWidget, ShowsAtOnce) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, ModelToWidget, ::testing::ValuesIn(kChanges),
-                         [](const auto& info) { return std::string(info.param.what); });
+                         [](const auto& test) { return std::string(test.param.what); });
 
 }  // namespace
 }  // namespace kelvaro::ui::testing

@@ -99,7 +99,7 @@ TEST_P(UserToModel, RunsTheModelsEvent) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, UserToModel, ::testing::ValuesIn(kActions),
-                         [](const auto& info) { return std::string(info.param.what); });
+                         [](const auto& test) { return std::string(test.param.what); });
 
 class UserInput : public UiTest {};
 
