@@ -1,6 +1,7 @@
-// The shared flags of access control and shut-down: the one-shot password
-// approval and the shut-down state. Held by the App (app.state<AccessState>())
-// and bound by name for scripts.
+// The shared flags of access control and shut-down that the settings do not
+// hold: the one-shot password approval and the pending update download.
+// Held by the App (app.state<AccessState>()) and bound by name for scripts.
+// The shut-down state itself (strShutdownConfirmed) lives in CoreSettings.
 #pragma once
 
 #include <string>
@@ -10,20 +11,15 @@
 namespace kelvaro {
 
 struct AccessState {
-  // "Yes" only while a password prompt's acceptance is carried out.
+  // "Yes" only while a password prompt's acceptance is carried out; the
+  // command it presses acts and sets it back to "No".
   std::string strPasswordApproved = "No";
-  // "Yes" once the shut-down dialog completed or the start-up prompt was left.
-  std::string strShutdownConfirmed = "No";
   // "Yes" while an update download is to open at the end of the shut-down.
   std::string strUpdateOnExit;
-  // "Yes" when the shut-down dialog prints no reports.
-  std::string strSkipShutdownReports;
 
   void bindVariables(VariableTable& table) {
     table.bind("strPasswordApproved", &strPasswordApproved);
-    table.bind("strShutdownConfirmed", &strShutdownConfirmed);
     table.bind("strUpdateOnExit", &strUpdateOnExit);
-    table.bind("strSkipShutdownReports", &strSkipShutdownReports);
   }
 };
 
