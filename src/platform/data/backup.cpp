@@ -4,6 +4,7 @@
 
 #include "platform/data/data_errors.h"
 #include "platform/data/database.h"
+#include "platform/data/file_access.h"
 #include "platform/data/statement.h"
 
 namespace kelvaro {
@@ -13,6 +14,7 @@ constexpr int kRetryPauseMs = 50;
 }  // namespace
 
 void Database::backupTo(const std::filesystem::path& target) {
+  detail::createPrivateFile(target);
   sqlite3* dest = nullptr;
   int rc = sqlite3_open_v2(target.c_str(), &dest, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
   std::string problem;
@@ -52,6 +54,7 @@ void Database::vacuumInto(const std::filesystem::path& target) {
   if (std::filesystem::exists(target, ec))
     throw RuntimeError(err::kDatabaseExists, "Database already exists: " + target.string(), "DAO.DBEngine");
   execute("VACUUM INTO ?", {target.string()});
+  detail::restrictFileAccess(target);
 }
 
 bool Database::integrityCheck() {

@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "platform/data/data_errors.h"
+#include "platform/data/file_access.h"
 #include "platform/data/recordset.h"
 #include "platform/data/sql_functions.h"
 #include "platform/data/statement.h"
@@ -61,6 +62,7 @@ std::unique_ptr<Database> Database::open(const std::filesystem::path& file, bool
   std::error_code ec;
   if (!create && !std::filesystem::exists(file, ec))
     throw RuntimeError(err::kFileNotFound, "File not found: " + file.string(), kSource);
+  if (create) detail::createPrivateFile(file);
   sqlite3* handle = nullptr;
   // One thread uses a connection, so SQLite's per-call locking is left out.
   int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX | (create ? SQLITE_OPEN_CREATE : 0);
@@ -73,6 +75,10 @@ std::unique_ptr<Database> Database::open(const std::filesystem::path& file, bool
   std::unique_ptr<Database> db(new Database(handle, file));
   sqlite3_extended_result_codes(handle, 1);
   sqlite3_busy_timeout(handle, kBusyTimeoutMs);
+  // A double-quoted name that matches no column must fail, not become a text
+  // constant (an index on it would index the constant).
+  sqlite3_db_config(handle, SQLITE_DBCONFIG_DQS_DDL, 0, nullptr);
+  sqlite3_db_config(handle, SQLITE_DBCONFIG_DQS_DML, 0, nullptr);
   if (mode == Mode::Exclusive) db->executeScript("PRAGMA locking_mode=EXCLUSIVE");
   // Reading the journal mode also proves the file is a database.
   db->executeScript("PRAGMA journal_mode=WAL");

@@ -1,4 +1,6 @@
 // Whole-database copies of a live database and the integrity check.
+#include <sys/stat.h>
+
 #include <fstream>
 
 #include "database_fixture.h"
@@ -65,6 +67,18 @@ TEST_F(BackupTest, IntegrityCheck) {
     f << std::string(4096, '\x07');
   }
   EXPECT_FALSE(Database::open(file_)->integrityCheck());
+}
+
+// The database and every copy of it are readable and writable by owner and group only.
+TEST_F(BackupTest, FilesAreOwnerAndGroupOnly) {
+  auto mode = [](const std::filesystem::path& f) {
+    struct stat st {};
+    ::stat(f.c_str(), &st);
+    return st.st_mode & 0777;
+  };
+  db_->backupTo(temp_ / "backup.db");
+  db_->vacuumInto(temp_ / "compact.db");
+  for (const auto& f : {file_, temp_ / "backup.db", temp_ / "compact.db"}) EXPECT_EQ(mode(f) & 0007, 0u) << f;
 }
 
 }  // namespace

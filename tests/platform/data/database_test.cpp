@@ -29,6 +29,13 @@ TEST_F(DatabaseTest, SharedFileSettings) {
   EXPECT_EQ(db_->scalar("PRAGMA foreign_keys"), Variant(0));
 }
 
+// A double-quoted name that is no column is an error, never a text constant.
+TEST_F(DatabaseTest, DoubleQuotedUnknownNameFails) {
+  db_->createTable("t", {{"ID", Type::Counter}, {"name"}});
+  EXPECT_NE(errorOf([&] { db_->scalar("SELECT count(*) FROM t WHERE \"nosuch\" = 'x'"); }), 0);
+  EXPECT_NE(errorOf([&] { db_->execute("CREATE INDEX i ON t (\"nosuch\")"); }), 0);
+}
+
 // Bound values keep their kinds; Null stays distinct from empty text; ids above 32767 round-trip.
 TEST_F(DatabaseTest, BoundValuesRoundTrip) {
   db_->createTable("t", {{"ID", Type::Counter}, {"name"}, {"amount", Type::Double}, {"ref", Type::Integer}});

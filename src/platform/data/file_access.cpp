@@ -1,0 +1,20 @@
+#include "platform/data/file_access.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace kelvaro::detail {
+
+namespace {
+constexpr mode_t kPrivateMode = S_IRUSR | S_IWUSR | S_IRGRP | S_IWGRP;
+}  // namespace
+
+void createPrivateFile(const std::filesystem::path& file) {
+  int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, kPrivateMode);
+  if (fd >= 0) ::close(fd);  // an existing file keeps its mode
+}
+
+void restrictFileAccess(const std::filesystem::path& file) { ::chmod(file.c_str(), kPrivateMode); }
+
+}  // namespace kelvaro::detail

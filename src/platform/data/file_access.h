@@ -1,0 +1,15 @@
+// Database files and their copies are readable and writable by the owner and
+// the group only: shop data (customers, payroll) is not for other accounts.
+#pragma once
+
+#include <filesystem>
+
+namespace kelvaro::detail {
+
+// Creates an empty file with owner-and-group access when none exists, so
+// SQLite (which keeps a file's mode for its journal files) starts from it.
+void createPrivateFile(const std::filesystem::path& file);
+// Sets owner-and-group access on a file that exists.
+void restrictFileAccess(const std::filesystem::path& file);
+
+}  // namespace kelvaro::detail
