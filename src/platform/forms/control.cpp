@@ -241,6 +241,12 @@ bool Control::userDblClick() {
   return true;
 }
 
+bool Control::userSecondClick() {
+  if (!reachable()) return false;
+  form_->loop().run([this] { raiseDblClick(); });
+  return true;
+}
+
 bool Control::userMouseDown(int button, int shift, int x, int y) {
   if (!reachable()) return false;
   form_->loop().run([&] {

@@ -131,6 +131,9 @@ class Control {
   // (null, hidden, disabled, its form hidden or disabled).
   virtual bool userClick();
   virtual bool userDblClick();
+  // The second press of a double click the front end reports after the
+  // first press's click (userClick, a list pick, a cell click): DblClick alone.
+  bool userSecondClick();
   bool userMouseDown(int button, int shift = 0, int x = 0, int y = 0);
   bool userFocus();                        // click or tab into the control
   bool userKey(int keyCode, int shift = 0);  // KeyDown, KeyPress when it types a character, KeyUp
