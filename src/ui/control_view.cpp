@@ -114,7 +114,7 @@ bool ControlView::eventFilter(QObject* watched, QEvent* event) {
 }
 
 // A right (or middle) press is a MouseDown of its own; left presses become
-// the kind's Click through its signal, or here for kinds without one.
+// Click (on release) and DblClick (the second press) as mouseClicks() says.
 bool ControlView::mouseEvent(QEvent* event) {
   const auto& mouse = static_cast<const QMouseEvent&>(*event);
   if (!widget_->isEnabled()) return false;
@@ -126,7 +126,7 @@ bool ControlView::mouseEvent(QEvent* event) {
     });
     return false;
   }
-  if (!clicksByMouse() || mouse.button() != Qt::LeftButton) return false;
+  if (mouseClicks() == MouseClicks::BySignal || mouse.button() != Qt::LeftButton) return false;
   if (event->type() == QEvent::MouseButtonPress) {
     pressed_ = true;
   } else if (event->type() == QEvent::MouseButtonRelease) {
@@ -134,9 +134,10 @@ bool ControlView::mouseEvent(QEvent* event) {
     if (pressed_ && inside) act<Control>([](Control& c) { c.userClick(); });
     pressed_ = false;
   } else {
-    act<Control>([](Control& c) { c.userDblClick(); });
+    pressed_ = false;  // the release that ends a double click is no click
+    act<Control>([](Control& c) { c.userSecondClick(); });
   }
-  return true;
+  return mouseClicks() == MouseClicks::Here;
 }
 
 }  // namespace kelvaro::ui

@@ -49,9 +49,11 @@ class ControlView : public QObject {
   virtual void syncOwn() {}
   virtual void syncGeometry();
   virtual void syncColors();
-  // Kinds without a click signal of their own turn mouse presses into
-  // Click and DblClick (labels, frames, pictures, images, shapes).
-  virtual bool clicksByMouse() const { return false; }
+  // How the left button's presses become Click and DblClick: through the
+  // kind's own signal, here in place of the widget (labels, frames,
+  // pictures), or here while the widget also handles them (text fields).
+  enum class MouseClicks { BySignal, Here, HereAndWidget };
+  virtual MouseClicks mouseClicks() const { return MouseClicks::BySignal; }
 
   // Takes the widget (which then owns the view): parents it into the
   // container, filters its events.

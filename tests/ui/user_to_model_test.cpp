@@ -154,6 +154,21 @@ TEST_F(UserInput, TabMovesFocusThroughTheModel) {
   EXPECT_TRUE(widget<QLineEdit>("txtPin")->hasFocus());
 }
 
+// A double click is one Click, then DblClick, as the original's mouse gave them.
+TEST_F(UserInput, DoubleClickIsClickThenDblClick) {
+  std::string events;
+  for (Control* c : {static_cast<Control*>(&form().lblTitle), static_cast<Control*>(&form().txtName)}) {
+    c->onClick = [&] { events += "C"; };
+    c->onDblClick = [&] { events += "D"; };
+  }
+  for (QWidget* w : {widget<QWidget>("lblTitle"), widget<QWidget>("txtName")}) {
+    QTest::mouseClick(w, Qt::LeftButton);  // press, release; then press, double click, release
+    QTest::mouseDClick(w, Qt::LeftButton);
+    QTest::mouseRelease(w, Qt::LeftButton);
+  }
+  EXPECT_EQ(events, "CDCD");
+}
+
 // A right press is a MouseDown with button 2 and the position in twips.
 TEST_F(UserInput, RightButtonIsMouseDown) {
   int button = 0, x = -1;

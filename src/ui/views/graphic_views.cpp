@@ -51,7 +51,7 @@ class FrameView : public ControlView {
   }
 
  protected:
-  bool clicksByMouse() const override { return true; }
+  MouseClicks mouseClicks() const override { return MouseClicks::Here; }
   void syncOwn() override { box_->setTitle(qs(static_cast<const Frame&>(*control()).caption())); }
 
  private:
@@ -70,7 +70,7 @@ class PictureBoxView : public ControlView {
   }
 
  protected:
-  bool clicksByMouse() const override { return true; }
+  MouseClicks mouseClicks() const override { return MouseClicks::Here; }
   void syncOwn() override { picture_.show(*label_, static_cast<const PictureBox&>(*control()).picture()); }
 
  private:
@@ -88,7 +88,7 @@ class ImageView : public ControlView {
   }
 
  protected:
-  bool clicksByMouse() const override { return true; }
+  MouseClicks mouseClicks() const override { return MouseClicks::Here; }
   void syncColors() override {}  // transparent
   void syncOwn() override {
     const auto& image = static_cast<const Image&>(*control());

@@ -184,15 +184,14 @@ class GridView : public ControlView {
   }
 
   void connectUser() {
-    auto cellAction = [this](bool twice) {
-      return [this, twice](const QModelIndex& index) {
-        const int row = index.row() + cells_->headerRows();
-        const int col = index.column() + cells_->headerCols();
-        act<Grid>([=](Grid& g) { twice ? g.userDblClickCell(row, col) : g.userClickCell(row, col); });
-      };
-    };
-    QObject::connect(table_, &QTableView::pressed, this, cellAction(false));
-    QObject::connect(table_, &QTableView::doubleClicked, this, cellAction(true));
+    QObject::connect(table_, &QTableView::pressed, this, [this](const QModelIndex& index) {
+      const int row = index.row() + cells_->headerRows();
+      const int col = index.column() + cells_->headerCols();
+      act<Grid>([=](Grid& g) { g.userClickCell(row, col); });
+    });
+    // The second press of a double click on the same cell.
+    QObject::connect(table_, &QTableView::doubleClicked, this,
+                     [this] { act<Grid>([](Grid& g) { g.userSecondClick(); }); });
     // A press on a header is a press on the fixed row or column (MouseRow 0).
     QObject::connect(table_->horizontalHeader(), &QHeaderView::sectionPressed, this, [this](int section) {
       act<Grid>([this, section](Grid& g) { g.userClickCell(0, section + cells_->headerCols()); });

@@ -112,7 +112,7 @@ class ListBoxView : public ControlView {
       if (index.isValid()) act<ListBox>([&index](ListBox& l) { l.userPick(index.row()); });
     });
     QObject::connect(list_, &QListWidget::doubleClicked, this,
-                     [this] { act<ListBox>([](ListBox& l) { l.userDblClick(); }); });
+                     [this] { act<ListBox>([](ListBox& l) { l.userSecondClick(); }); });
   }
 
   void itemsChanged() override {

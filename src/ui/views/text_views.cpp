@@ -45,7 +45,7 @@ class LabelView : public ControlView {
   }
 
  protected:
-  bool clicksByMouse() const override { return true; }
+  MouseClicks mouseClicks() const override { return MouseClicks::Here; }
   void syncOwn() override {
     const auto& l = static_cast<const Label&>(*control());
     label_->setText(withoutAccessKeys(l.caption()));
@@ -107,6 +107,7 @@ class TextBoxView : public ControlView {
   }
 
  protected:
+  MouseClicks mouseClicks() const override { return MouseClicks::HereAndWidget; }
   void syncOwn() override {
     const auto& box = static_cast<const TextBox&>(*control());
     const QString text = qs(box.text());
