@@ -73,12 +73,15 @@ void ControlView::syncVisibility() {
   widget_->setVisible(shown);
 }
 
+// A disabled control keeps its back colour and shows its text greyed.
 void ControlView::syncColors() {
   QPalette palette = widget_->palette();
   const QColor back = qcolor(control_->backColor());
   const QColor fore = qcolor(control_->foreColor());
   for (auto role : {QPalette::Window, QPalette::Base, QPalette::Button}) palette.setColor(role, back);
-  for (auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) palette.setColor(role, fore);
+  for (auto group : {QPalette::Active, QPalette::Inactive}) {
+    for (auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) palette.setColor(group, role, fore);
+  }
   widget_->setPalette(palette);
 }
 

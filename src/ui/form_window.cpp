@@ -45,6 +45,11 @@ FormWindow::FormWindow(Form& form, FormRenderer& renderer) : form_(&form), rende
   client_->installEventFilter(this);
   layout->addWidget(client_);
   menus_ = new MenuBarView(*this, bar);
+  // Over the whole window while the form is disabled: it takes the mouse so
+  // the controls below get none, and they keep their look (the original did
+  // not grey the controls of a disabled window).
+  blocker_ = new QWidget(this);
+  blocker_->hide();
   buildControls();
   menus_->rebuild();
   syncForm();
@@ -114,7 +119,9 @@ void FormWindow::showForm() {
 
 void FormWindow::syncForm() {
   setWindowTitle(qs(form_->caption()));
-  setEnabled(form_->enabled());
+  blocker_->setGeometry(rect());
+  blocker_->setVisible(!form_->enabled());
+  blocker_->raise();
   QPalette palette = client_->palette();
   palette.setColor(QPalette::Window, qcolor(form_->backColor()));
   client_->setPalette(palette);
@@ -222,7 +229,7 @@ void FormWindow::focusedByUser(ControlView& view) {
 }
 
 bool FormWindow::keyPressed(ControlView* view, const QKeyEvent& event) {
-  if (form_ == nullptr) return false;
+  if (form_ == nullptr || !form_->enabled()) return false;
   // A key reaches the widget that has the focus; the model's focus follows.
   if (view != nullptr && view->control() != nullptr && form_->activeControl() != view->control()) {
     focusedByUser(*view);
@@ -254,6 +261,9 @@ void FormWindow::deliverKey(const TranslatedKey& key) {
 
 bool FormWindow::event(QEvent* event) {
   switch (event->type()) {
+    case QEvent::Resize:
+      blocker_->setGeometry(rect());
+      break;
     case QEvent::KeyPress:
       keyPressed(nullptr, static_cast<const QKeyEvent&>(*event));
       return true;

@@ -78,6 +78,7 @@ class FormWindow : public QWidget {
   FormRenderer& renderer_;
   QWidget* client_;
   MenuBarView* menus_;
+  QWidget* blocker_;
   std::unordered_map<const Control*, QPointer<ControlView>> views_;
   bool applyingGeometry_ = false;
 };

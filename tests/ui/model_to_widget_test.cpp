@@ -112,8 +112,13 @@ const ModelChange kChanges[] = {
        auto actions = t.window()->menuBar()->actions();
        return actions[1]->menu()->actions()[0]->isChecked() && !actions[0]->menu()->actions()[2]->isEnabled();
      }},
-    {"FormCaptionAndEnabled", [](DemoForm& f) { f.setCaption("Renamed"); f.setEnabled(false); },
-     [](const UiTest& t, DemoForm&) { return t.window()->windowTitle() == "Renamed" && !t.window()->isEnabled(); }},
+    {"FormCaptionAndDisabled", [](DemoForm& f) { f.setCaption("Renamed"); f.setEnabled(false); },
+     [](const UiTest& t, DemoForm&) {
+       // The controls keep their look; what lies over them takes the mouse.
+       QWidget* button = t.widget<QWidget>("cmdOK");
+       const QPoint at = button->mapTo(t.window(), button->rect().center());
+       return t.window()->windowTitle() == "Renamed" && button->isEnabled() && t.window()->childAt(at) != button;
+     }},
 };
 
 // Each change made by code is on screen right after the statement.

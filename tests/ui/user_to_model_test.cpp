@@ -178,13 +178,16 @@ TEST_F(UserInput, RightButtonIsMouseDown) {
   EXPECT_EQ(x, 150);
 }
 
-// A disabled form ignores input; enabled again, it takes it.
+// A disabled form ignores the mouse and the keys; enabled again, it takes them.
 TEST_F(UserInput, DisabledFormIgnoresInput) {
+  QWidget* button = widget<QWidget>("cmdOK");
+  const QPoint at = button->mapTo(window(), button->rect().center());
   form().setEnabled(false);
-  QTest::mouseClick(widget<QPushButton>("cmdOK"), Qt::LeftButton);
+  QTest::mouseClick(window()->windowHandle(), Qt::LeftButton, {}, at);
+  QTest::keyClick(widget<QLineEdit>("txtName"), Qt::Key_Return);
   EXPECT_EQ(form().clicks, 0);
   form().setEnabled(true);
-  QTest::mouseClick(widget<QPushButton>("cmdOK"), Qt::LeftButton);
+  QTest::mouseClick(window()->windowHandle(), Qt::LeftButton, {}, at);
   EXPECT_EQ(form().clicks, 1);
 }
 
