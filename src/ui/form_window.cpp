@@ -173,8 +173,7 @@ void FormWindow::itemsChanged(Control& control) {
 
 void FormWindow::controlCreated(Control& control) {
   if (control.kind() == ControlKind::Menu) {
-    menus_->rebuild();
-    syncGeometry();
+    menus_->scheduleRebuild();
     return;
   }
   ensureView(control);
@@ -204,6 +203,10 @@ void FormWindow::focusMoved(Control* to) {
 }
 
 void FormWindow::popupMenu(Menu& menu) { menus_->popup(menu); }
+
+void FormWindow::menuBarChanged() {
+  if (form_ != nullptr) syncGeometry();
+}
 
 void FormWindow::detach() {
   form_ = nullptr;

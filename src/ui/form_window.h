@@ -47,6 +47,8 @@ class FormWindow : public QWidget {
   void controlRemoved(Control& control);
   void focusMoved(Control* to);
   void popupMenu(Menu& menu);
+  // The menu bar appeared or went: the window keeps the form's inner size.
+  void menuBarChanged();
   // The form unloaded: forget it and every control; the window goes.
   void detach();
   // Shows the window in the form's window state and brings it to the front.

@@ -54,7 +54,14 @@ void MenuBarView::rebuild() {
     syncAction(title, item);
     connect(menu, &QMenu::aboutToShow, this, [this, &item] { chosen(&item, actions_); });
   }
+  showBar();
+}
+
+// The bar shows while it has a visible item; the window keeps its inner size.
+void MenuBarView::showBar() {
+  if (bar_->isVisibleTo(bar_->parentWidget()) == hasItems()) return;
   bar_->setVisible(hasItems());
+  window_.menuBarChanged();
 }
 
 void MenuBarView::scheduleRebuild() {
@@ -109,7 +116,7 @@ void MenuBarView::menuChanged(Menu& menu, std::string_view property) {
     return;
   }
   syncAction(existing, menu);
-  if (menu.container() == nullptr) bar_->setVisible(hasItems());
+  if (menu.container() == nullptr) showBar();
 }
 
 void MenuBarView::forget(Menu& menu) {

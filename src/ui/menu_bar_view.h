@@ -28,8 +28,10 @@ class MenuBarView : public QObject {
   // The action of a menu item (tests); null when it has none.
   QAction* action(const Menu& menu) const;
 
-  // Builds the bar again from the form's menu items.
+  // Builds the bar again from the form's menu items: at once, or once the
+  // running handler (maybe an item's own Click) has returned.
   void rebuild();
+  void scheduleRebuild();
   void menuChanged(Menu& menu, std::string_view property);
   void forget(Menu& menu);
   // Shows the children of the item as a pop-up menu at the mouse; returns
@@ -43,7 +45,7 @@ class MenuBarView : public QObject {
   QAction* addItem(QMenu* into, Menu& item, ActionMap& actions);
   void syncAction(QAction* action, const Menu& item) const;
   void chosen(Menu* item, ActionMap& actions);
-  void scheduleRebuild();
+  void showBar();
 
   FormWindow& window_;
   QMenuBar* bar_;
