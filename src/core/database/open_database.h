@@ -1,0 +1,36 @@
+// OpenMainDatabase: the routine every operation calls before it touches
+// data. Each call resolves the database path from "DefaultPath.txt", re-reads
+// the terminal role and the printer names from their files, restores a
+// missing database file from the template "newvarda.mdb", puts a new
+// connection in app.dbMain, makes the shared record sets open on it at their
+// first use, and reloads the settings variables of CoreSettings from the
+// first row of each settings table. Nothing is cached, so a setting saved on
+// one terminal reaches the others at their next operation.
+//
+//   Database& db = MainDatabase(app);   // an operation's usual start
+//   ... db.execute(...) ...
+//   CloseMainDatabase(app);              // when the operation ends
+#pragma once
+
+namespace kelvaro {
+
+class App;
+class Database;
+
+// Never closes anything the caller holds open besides the old dbMain, which
+// the new connection replaces. The outcome is in CoreSettings:
+// blnDatabaseOpen, and intDatabaseError when it failed (53: a file was not
+// found); a failure from the database file on shows no message and leaves
+// what the call did before it. A failure with the settings text files raises
+// RuntimeError and leaves the outcome and dbMain as they were.
+void OpenMainDatabase(App& app);
+
+// OpenMainDatabase, then the connection in dbMain. Raises the open's error
+// when there is no connection to work on.
+Database& MainDatabase(App& app);
+
+// Closes and releases dbMain (nothing when none is open); the shared record
+// sets go with it.
+void CloseMainDatabase(App& app);
+
+}  // namespace kelvaro

@@ -1,0 +1,63 @@
+// Reading and writing the settings text files.
+#include "core/database/settings_files.h"
+
+#include "core/database/database_files.h"
+#include "core/settings.h"
+#include "platform/app/app.h"
+#include "platform/system/files.h"
+#include "platform/value/text.h"
+
+namespace kelvaro {
+
+namespace {
+
+std::filesystem::path FileBeside(const App& app, std::string_view name) { return app.folder().resolve(name); }
+
+std::string PathMissingText(const std::string& line) {
+  return "The file path '" + line +
+         "' is currently not available, this terminal will default to its original database, please contact "
+         "supervisor/management for assistance.";
+}
+
+}  // namespace
+
+std::filesystem::path ResolveDatabasePath(App& app) {
+  const std::filesystem::path defaultPath = DefaultDatabasePath(app);
+  const std::filesystem::path pathFile = FileBeside(app, kDefaultPathFile);
+  if (!fileExists(pathFile)) {
+    writeLines(pathFile, {defaultPath.string()});
+    return defaultPath;
+  }
+  const std::string line = readFirstLine(pathFile);
+  if (Trim(line).empty()) {
+    writeLines(pathFile, {defaultPath.string()});
+    return defaultPath;
+  }
+  // The line as written, blanks included.
+  const std::filesystem::path named = app.folder().resolve(line);
+  if (fileExists(named)) return named;
+  app.dialogs().msgBox(PathMissingText(line), MsgButtons::OK, "Database Path Missing");
+  writeLines(pathFile, {defaultPath.string()});
+  writeLines(FileBeside(app, kLostPathFile), {line});
+  return defaultPath;
+}
+
+std::string ReadSettingFile(const App& app, std::string_view name, std::string_view defaultValue) {
+  const std::filesystem::path file = FileBeside(app, name);
+  if (fileExists(file)) return Trim(readFirstLine(file));
+  writeLines(file, {std::string(defaultValue)});
+  return std::string(defaultValue);
+}
+
+void WriteSettingFile(const App& app, std::string_view name, const std::string& line) {
+  writeLines(FileBeside(app, name), {line});
+}
+
+void ReadTerminalFiles(const App& app, CoreSettings& settings) {
+  settings.strTerminalType = ReadSettingFile(app, kTerminalFile, "Main");
+  settings.strReceiptPrinter = ReadSettingFile(app, kReceiptPrinterFile, "Default");
+  settings.strKitchenPrinter = ReadSettingFile(app, kKitchenPrinterFile, "Default");
+  settings.strMainPrinter = ReadSettingFile(app, kMainPrinterFile, "Default");
+}
+
+}  // namespace kelvaro

@@ -1,0 +1,38 @@
+// The settings text files beside the program and the database path they
+// give. Each file is one line ended by CR LF; readers take its first line
+// (an empty file reads as an empty line); names ignore letter case.
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+namespace kelvaro {
+
+class App;
+struct CoreSettings;
+
+inline constexpr const char* kDefaultPathFile = "DefaultPath.txt";
+inline constexpr const char* kLostPathFile = "LostPath.txt";
+inline constexpr const char* kTerminalFile = "terminal.txt";
+inline constexpr const char* kReceiptPrinterFile = "receipt_printer.txt";
+inline constexpr const char* kKitchenPrinterFile = "kitchen_printer.txt";
+inline constexpr const char* kMainPrinterFile = "main_printer.txt";
+
+// The live database's path from "DefaultPath.txt": the file its line names
+// when one exists there; else the default path, after rewriting the file
+// (and, for a path that cannot be reached, telling the user under "Database
+// Path Missing" and keeping the line in "LostPath.txt"). A missing
+// "DefaultPath.txt" is created holding the default path.
+std::filesystem::path ResolveDatabasePath(App& app);
+
+// The first line of a settings file, trimmed; a missing file is created
+// holding the default, which is then the value.
+std::string ReadSettingFile(const App& app, std::string_view name, std::string_view defaultValue);
+// Replaces a settings file with one line.
+void WriteSettingFile(const App& app, std::string_view name, const std::string& line);
+
+// The terminal role and the three printer names, from their files.
+void ReadTerminalFiles(const App& app, CoreSettings& settings);
+
+}  // namespace kelvaro

@@ -1,0 +1,35 @@
+// The screen layout of the five windows that exist twice (800 x 600 and
+// 1024 x 768): chosen once at start-up, then every window reaches them
+// through these variables, which hold the chosen window's name:
+//   Form* sales = app.forms().get(app.state<ScreenLayout>().frmCurrentSales);
+// (the window loads at that first use; null while it is not registered).
+#pragma once
+
+#include <string>
+
+#include "platform/app/variables.h"
+
+namespace kelvaro {
+
+class App;
+
+struct ScreenLayout {
+  std::string frmCurrentRecipe;        // frmMain or frmMain2
+  std::string frmCurrentInventory;     // fraMainInv1 or fraMainInv2
+  std::string frmCurrentSales;         // fraSales1 or fraSales2
+  std::string frmCurrentWorkSchedule;  // fraWorkSchedule1 or fraWorkSchedule2
+  std::string frmCurrentEmployee;      // fraEmployee1 or fraEmployee2
+  std::string strLayoutNumber;         // "1" or "2"
+
+  void bindVariables(VariableTable& table);
+};
+
+// The layout (1 or 2) for a screen of that size in twips: the size divided
+// by 15 makes the key "W * H"; exactly "800 * 600" is 1, exactly
+// "1024 * 768" is 2, else 2 only when the width is more than 1024.
+int LayoutForScreen(int widthTwips, int heightTwips);
+
+// Sets the layout variables from the screen's size. Loads no window.
+void SelectScreenLayout(App& app);
+
+}  // namespace kelvaro

@@ -1,0 +1,85 @@
+// The emergency copy and its restore. Both go through SQLite's backup, never
+// a copy of the file, so a database in use is never overwritten under another
+// connection; the restore also waits for no other terminal to have it open.
+#include "maintenance/emergency_copy.h"
+
+#include <memory>
+
+#include "core/database/database_files.h"
+#include "core/database/open_database.h"
+#include "platform/app/app.h"
+#include "platform/data/data_errors.h"
+#include "platform/system/files.h"
+
+namespace kelvaro {
+
+namespace {
+
+constexpr const char* kTitle = "Restoring Emergency Backup";
+
+void DeleteDatabaseFiles(const std::filesystem::path& file) {
+  for (const char* suffix : {"", "-wal", "-shm", "-journal"}) {
+    const std::filesystem::path part = file.string() + suffix;
+    if (fileExists(part)) deleteFile(part);
+  }
+}
+
+// Opening the database exclusively succeeds only while no other connection
+// has it open; the lock goes with the connection.
+bool DatabaseInUse(const std::filesystem::path& file) {
+  try {
+    Database::open(file, false, Database::Mode::Exclusive);
+    return false;
+  } catch (const RuntimeError& e) {
+    if (e.number() == err::kLocked) return true;
+    throw;
+  }
+}
+
+void Restore(const std::filesystem::path& copy, const std::filesystem::path& live) {
+  std::unique_ptr<Database> source = Database::open(copy);
+  source->backupTo(live);
+  source.reset();
+  DeleteDatabaseFiles(copy);
+}
+
+}  // namespace
+
+bool OfferEmergencyRestore(App& app) {
+  OpenMainDatabase(app);
+  if (!app.dbMain) return false;
+  CloseMainDatabase(app);
+
+  const std::filesystem::path copy = app.folder().resolve(kEmergencyCopyFile);
+  if (!fileExists(copy)) return false;
+  const MsgAnswer answer = app.dialogs().msgBox(
+      "An Emergency Backup Has Been Detected, Do You Want Restore The Database ?", MsgButtons::YesNo, kTitle);
+  if (answer != MsgAnswer::Yes) return false;
+
+  bool restored = false;
+  app.guard("OfferEmergencyRestore", [&] {
+    const std::filesystem::path live = DefaultDatabasePath(app);
+    if (fileExists(live) && DatabaseInUse(live)) {
+      app.dialogs().msgBox(
+          "The database is open on another terminal. Close the program on every terminal, then start it again "
+          "to restore the emergency backup.",
+          MsgButtons::OK, kTitle);
+      return;
+    }
+    Restore(copy, live);
+    restored = true;
+  });
+  return restored;
+}
+
+void SaveEmergencyBackup(App& app) {
+  const std::filesystem::path live = DefaultDatabasePath(app);
+  if (!fileExists(live)) return;
+  try {
+    Database::open(live)->backupTo(app.folder().resolve(kEmergencyCopyFile));
+  } catch (const RuntimeError&) {
+    // The start failed already; a copy that cannot be made is left out.
+  }
+}
+
+}  // namespace kelvaro

@@ -1,0 +1,20 @@
+// Reading the business type.
+#include "sales/business_type.h"
+
+#include "core/database/open_database.h"
+#include "platform/app/app.h"
+#include "platform/data/recordset.h"
+
+namespace kelvaro {
+
+void LoadBusinessType(App& app) {
+  Database& db = MainDatabase(app);
+  if (!db.tableExists("tblBusiness")) return;
+  std::unique_ptr<Recordset> rs = db.openRecordset("select * from tblBusiness");
+  if (rs->eof()) return;
+  BusinessType& type = app.state<BusinessType>();
+  type.strBusinessType = rs->field("Business").toTextOrEmpty();
+  type.strBusinessSwitch = rs->field("Switch").toTextOrEmpty();
+}
+
+}  // namespace kelvaro

@@ -1,0 +1,28 @@
+// The business type: restaurant or retail, and the item-type switch of the
+// sales screen, read from tblBusiness into shared variables.
+#pragma once
+
+#include <string>
+
+#include "platform/app/variables.h"
+
+namespace kelvaro {
+
+class App;
+
+struct BusinessType {
+  std::string strBusinessType;    // tblBusiness.Business: "Restaurant" or "Retail"
+  std::string strBusinessSwitch;  // tblBusiness.Switch
+
+  void bindVariables(VariableTable& table) {
+    table.bind("strBusinessType", &strBusinessType);
+    table.bind("strBusinessSwitch", &strBusinessSwitch);
+  }
+};
+
+// Opens the database (OpenMainDatabase) and copies the first row's Business
+// and Switch, as text ("" for no value). Without tblBusiness, or with no row
+// in it, both keep what they held. Leaves the database open.
+void LoadBusinessType(App& app);
+
+}  // namespace kelvaro
