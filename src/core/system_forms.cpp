@@ -1,6 +1,7 @@
-// Every area topic's window registration, in one list.
+// Registers every window of the system by name, one line per area topic.
 #include "core/system_forms.h"
 
+#include "core/menu/menu_forms.h"
 #include "core/settings.h"
 #include "core/startup/screen_layout.h"
 #include "core/startup/startup.h"
@@ -11,6 +12,7 @@ namespace kelvaro {
 
 void RegisterSystemForms(FormRegistry& registry) {
   RegisterStartupForms(registry);
+  RegisterMenuForms(registry);
 }
 
 void PrepareSystem(App& app) {
