@@ -8,6 +8,7 @@
 #include "platform/forms/form.h"
 #include "platform/forms/keys.h"
 #include "platform/forms/tab_control.h"
+#include "ui/form_renderer.h"
 #include "ui/form_window.h"
 #include "ui/qt_convert.h"
 #include "ui/scale.h"
@@ -30,6 +31,10 @@ int mouseButton(Qt::MouseButton button) {
 ControlView::ControlView(Control& control, FormWindow& window) : control_(&control), window_(window) {}
 
 const Scale& ControlView::scale() const { return window_.scale(); }
+
+QString ControlView::pictureFile(const std::string& name) const {
+  return QString::fromStdString(window_.renderer().app().folder().resolve(name).string());
+}
 
 void ControlView::setWidget(QWidget* widget) {
   widget_ = widget;

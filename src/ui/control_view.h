@@ -9,6 +9,7 @@
 #include <QPointer>
 #include <QWidget>
 #include <functional>
+#include <string>
 #include <string_view>
 
 #include "platform/forms/control.h"
@@ -29,6 +30,9 @@ class ControlView : public QObject {
   const Scale& scale() const;
   // The widget placed at the control's geometry in its container.
   QWidget* widget() const { return widget_; }
+  // A picture named as the system names files ("\\pictures\\logo.jpg", any
+  // letter case): the file in the program's folder, or an absolute path.
+  QString pictureFile(const std::string& name) const;
   // Where the controls it contains are placed (frames, picture boxes, tabs).
   virtual QWidget* childArea() const { return widget_; }
 

@@ -3,6 +3,7 @@
 #include <QCalendarWidget>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -97,6 +98,15 @@ const ModelChange kChanges[] = {
      }},
     {"ProgressValue", [](DemoForm& f) { f.prgLoad.setValue(80); },
      [](const UiTest& t, DemoForm&) { return t.widget<QProgressBar>("prgLoad")->value() == 80; }},
+    {"PictureByTheSystemsName",
+     [](DemoForm& f) {
+       QImage picture(8, 8, QImage::Format_RGB32);
+       picture.fill(Qt::red);
+       QDir(QString::fromStdString(f.app()->path())).mkpath("Pictures");
+       picture.save(QString::fromStdString(f.app()->path() + "/Pictures/Logo.PNG"));
+       f.imgLogo.setPicture("\\pictures\\logo.png");
+     },
+     [](const UiTest& t, DemoForm&) { return !t.widget<QLabel>("imgLogo")->pixmap().isNull(); }},
     {"LineEnds", [](DemoForm& f) { f.linRule.setPoints(150, 150, 1500, 150); },
      [](const UiTest& t, DemoForm&) {
        return t.widget<QWidget>("linRule")->geometry() == QRect(9, 9, 93, 3);

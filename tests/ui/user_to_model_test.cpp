@@ -169,6 +169,19 @@ TEST_F(UserInput, DoubleClickIsClickThenDblClick) {
   EXPECT_EQ(events, "CDCD");
 }
 
+// Dragging over the grid extends the selection from the pressed cell.
+TEST_F(UserInput, GridDragSelects) {
+  auto* grid = widget<QTableView>("flxOrders");
+  auto at = [grid](int row, int col) { return grid->visualRect(grid->model()->index(row, col)).center(); };
+  QTest::mousePress(grid->viewport(), Qt::LeftButton, {}, at(0, 0));
+  QTest::mouseMove(grid->viewport(), at(2, 1));
+  QTest::mouseRelease(grid->viewport(), Qt::LeftButton, {}, at(2, 1));
+  EXPECT_EQ(form().flxOrders.row(), 1);
+  EXPECT_EQ(form().flxOrders.rowSel(), 3);
+  EXPECT_EQ(form().flxOrders.colSel(), 1);
+  EXPECT_EQ(grid->selectionModel()->selectedIndexes().size(), 6);
+}
+
 // A right press is a MouseDown with button 2 and the position in twips.
 TEST_F(UserInput, RightButtonIsMouseDown) {
   int button = 0, x = -1;

@@ -31,7 +31,7 @@ class CommandButtonView : public ControlView {
     button_->setText(qs(b.caption()));
     button_->setShortcut(QKeySequence());  // the model presses it on Alt and its access key
     button_->setDefault(b.isDefault());
-    button_->setIcon(b.style() == 1 && !b.picture().empty() ? QIcon(qs(b.picture())) : QIcon());
+    button_->setIcon(b.style() == 1 && !b.picture().empty() ? QIcon(pictureFile(b.picture())) : QIcon());
     button_->setIconSize(button_->size() * 0.6);
   }
   // A standard button keeps the system's colours; a graphical one shows

@@ -32,10 +32,10 @@ class PaintedWidget : public QWidget {
 // A picture file shown by a label; loaded again only when the path changes.
 class PictureLabel {
  public:
-  void show(QLabel& label, const std::string& path) {
+  void show(QLabel& label, const std::string& path, const ControlView& view) {
     if (path == path_) return;
     path_ = path;
-    label.setPixmap(path.empty() ? QPixmap() : QPixmap(qs(path)));
+    label.setPixmap(path.empty() ? QPixmap() : QPixmap(view.pictureFile(path)));
   }
 
  private:
@@ -71,7 +71,7 @@ class PictureBoxView : public ControlView {
 
  protected:
   MouseClicks mouseClicks() const override { return MouseClicks::Here; }
-  void syncOwn() override { picture_.show(*label_, static_cast<const PictureBox&>(*control()).picture()); }
+  void syncOwn() override { picture_.show(*label_, static_cast<const PictureBox&>(*control()).picture(), *this); }
 
  private:
   QLabel* label_;
@@ -93,7 +93,7 @@ class ImageView : public ControlView {
   void syncOwn() override {
     const auto& image = static_cast<const Image&>(*control());
     label_->setScaledContents(image.stretch());
-    picture_.show(*label_, image.picture());
+    picture_.show(*label_, image.picture(), *this);
   }
 
  private:

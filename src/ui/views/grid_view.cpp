@@ -3,6 +3,7 @@
 // cells. The model's current cell and selection are shown as the view's.
 #include <QAbstractTableModel>
 #include <QHeaderView>
+#include <QMouseEvent>
 #include <QScrollBar>
 #include <QTableView>
 #include <algorithm>
@@ -133,6 +134,23 @@ class GridView : public ControlView {
   void itemsChanged() override {
     cells_->cellsChanged();
     sync();
+  }
+
+  // Dragging with the left button held extends the selection (SelChange).
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (watched == table_->viewport() && event->type() == QEvent::MouseMove && control() != nullptr) {
+      const auto& mouse = static_cast<const QMouseEvent&>(*event);
+      const QModelIndex index = table_->indexAt(mouse.position().toPoint());
+      if ((mouse.buttons() & Qt::LeftButton) && index.isValid()) {
+        const int row = index.row() + cells_->headerRows();
+        const int col = index.column() + cells_->headerCols();
+        act<Grid>([=](Grid& g) {
+          g.setRowSel(row);
+          g.setColSel(col);
+        });
+      }
+    }
+    return ControlView::eventFilter(watched, event);
   }
 
   // The table may paint again before it is deleted: it must not read the grid.
