@@ -1,0 +1,17 @@
+// The shared dialog close.
+#include "core/dialog_close.h"
+
+#include "core/database/open_database.h"
+#include "platform/app/app.h"
+
+namespace kelvaro {
+
+// A database that cannot be opened leaves nothing to close; the windows are
+// enabled already.
+void CloseDialog(App& app) {
+  app.forms().enableAll();
+  app.guard("Form_QueryUnload", [&] { OpenMainDatabase(app); });
+  app.dbMain.reset();
+}
+
+}  // namespace kelvaro

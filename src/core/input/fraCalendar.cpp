@@ -1,0 +1,53 @@
+// fraCalendar: the date picker's load, pick and close.
+#include "core/input/fraCalendar.h"
+
+#include "core/centre_on_screen.h"
+#include "core/dialog_close.h"
+#include "core/input/calendar_tags.h"
+#include "platform/app/app.h"
+
+namespace kelvaro {
+
+namespace {
+constexpr int kMonday = 2;  // the calendar's first day of the week
+}  // namespace
+
+fraCalendar::fraCalendar() : Form("fraCalendar") {
+  setCaption("Select Day");
+  move(0, 0, 4200, 3975);
+  Shape1.move(60, 60, 3960, 2820);
+  Calendar1.move(120, 120, 3840, 2700);
+  Calendar1.setFirstDay(kMonday);
+  Command1.setCaption("Pick Date");
+  Command1.move(2520, 3000, 1440, 435);
+  lblLocation.setCaption("Label1");
+  lblLocation.move(120, 3060, 1215, 255);
+  lblLocation.setVisible(false);
+  Command1.onClick = [this] { Command1_Click(); };
+  Calendar1.onClick = [this] { Calendar1_Click(); };
+}
+
+void fraCalendar::Form_Load() {
+  CentreOnScreen(*this);
+  Calendar1.setFirstDay(kMonday);
+  if (app()) Calendar1.setValue(app()->clock().now());
+}
+
+// A click on a day picks it at once.
+void fraCalendar::Calendar1_Click() { Command1.press(); }
+
+void fraCalendar::Command1_Click() {
+  if (!app()) return;
+  App& a = *app();
+  CalendarFocus focus = ApplyCalendarTag(a, lblLocation.caption(), caption(), Calendar1.value());
+  unload();
+  if (focus.window.empty()) return;
+  if (Form* target = a.forms().find(focus.window)) target->control(focus.control).setFocus();
+}
+
+// However the picker closes: every window enabled, the database opened and closed.
+void fraCalendar::Form_QueryUnload(int& /*cancel*/, int /*unloadMode*/) {
+  if (app()) CloseDialog(*app());
+}
+
+}  // namespace kelvaro
