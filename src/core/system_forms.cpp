@@ -1,6 +1,7 @@
 // Registers every window of the system by name, one line per area topic.
 #include "core/system_forms.h"
 
+#include "core/menu/access_state.h"
 #include "core/menu/menu_forms.h"
 #include "core/settings.h"
 #include "core/startup/screen_layout.h"
@@ -20,6 +21,7 @@ void PrepareSystem(App& app) {
   app.state<CoreSettings>();
   app.state<ScreenLayout>();
   app.state<BusinessType>();
+  app.state<AccessState>();
 }
 
 }  // namespace kelvaro

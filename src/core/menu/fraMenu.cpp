@@ -193,6 +193,4 @@ void fraMenu::mnuHelpfile_Click() {
   }
 }
 
-void fraMenu::cmdShutdown_Click() { unload(); }
-
 }  // namespace kelvaro

@@ -12,6 +12,7 @@ class App;
 class fraMenu : public Form {
  public:
   fraMenu();
+  App& app() const { return *Form::app(); }
 
   Frame Frame1{this, "Frame1"};
   Label Label1{this, "Label1"};
@@ -82,7 +83,6 @@ class fraMenu : public Form {
   void Form_KeyUp(int& keyCode, int shift) override;
 
  private:
-  App& app() const { return *Form::app(); }
   void layoutControls();
   void layoutMenus();
   void bindEvents();

@@ -36,11 +36,5 @@ TEST_F(MainMenu, TickAcrossMidnightChangesDate) {
   EXPECT_EQ(m.lblDay.caption(), "SUNDAY");
 }
 
-// The Exit button closes the main menu.
-TEST_F(MainMenu, ExitUnloads) {
-  menu().cmdShutdown.press();
-  EXPECT_FALSE(t.app().forms().isLoaded("fraMenu"));
-}
-
 }  // namespace
 }  // namespace kelvaro

@@ -1,0 +1,44 @@
+// The access guard of the main-menu commands.
+#include "core/menu/menu_guard.h"
+
+#include <string>
+
+#include "core/menu/access_state.h"
+#include "core/passwords.h"
+#include "core/settings.h"
+#include "platform/app/app.h"
+#include "platform/value/text.h"
+
+namespace kelvaro {
+
+bool RoleAllows(App& app, TerminalRule rule) {
+  const std::string& role = app.state<CoreSettings>().strTerminalType;
+  const std::string trimmed = Trim(role);
+  const bool refused = (rule == TerminalRule::NotClockIn && trimmed == "Clock-IN") ||
+                       (rule == TerminalRule::MainOnly && trimmed != "Main");
+  if (refused) app.dialogs().msgBox("This is ONLY a " + role + " Terminal, Access Denied !");
+  return !refused;
+}
+
+bool PasswordAllows(Form& caller, PasswordLevel level, std::string_view actionKey) {
+  if (level == PasswordLevel::None) return true;
+  App& app = *caller.app();
+  const CoreSettings& settings = app.state<CoreSettings>();
+  const std::string& stored = level == PasswordLevel::Lower ? settings.strLowerPassword : settings.strUpperPassword;
+  if (!PasswordIsSet(stored)) return true;
+  if (app.state<AccessState>().strPasswordApproved == "Yes") return true;
+  if (Form* prompt = app.forms().get(level == PasswordLevel::Lower ? "fraCheck" : "fraCheck3")) {
+    prompt->show();
+    caller.setEnabled(false);
+    prompt->control("lblTitle").set("Caption", std::string(actionKey));
+  }
+  return false;
+}
+
+bool GuardAllows(Form& caller, const CommandGuard& guard) {
+  return RoleAllows(*caller.app(), guard.role) && PasswordAllows(caller, guard.level, guard.actionKey);
+}
+
+void SpendApproval(App& app) { app.state<AccessState>().strPasswordApproved = "No"; }
+
+}  // namespace kelvaro

@@ -1,0 +1,29 @@
+// The monthly totals: the current month's row of tblmonthly (sales, in-house,
+// refunds, purchases, expenses, payroll, inventory values and the cost of the
+// month's tickets), written at every confirmed shut-down and before the
+// back office's monthly views.
+#pragma once
+
+#include <string>
+
+#include "platform/value/variant.h"
+
+namespace kelvaro {
+
+class App;
+class Database;
+
+// The period key of a month: the month number without leading zero, then
+// the four-digit year ("32008", "122008").
+std::string PeriodKey(int month, int year);
+
+// Writes the month of `today`'s row of tblmonthly from the source tables:
+// adds it when no row has its period key, else rewrites it. One transaction;
+// a failing step raises and writes nothing.
+void WriteMonthlyTotals(Database& db, DateTime today);
+
+// Opens the database (OpenMainDatabase) and writes the current month's row.
+// Leaves the database open for the caller.
+void SaveMonthlyReport(App& app);
+
+}  // namespace kelvaro

@@ -1,0 +1,26 @@
+// The web addresses of the installation (site, update download, revision
+// history) and their opening with the desktop's opener. The addresses are
+// the lines of "web_addresses.txt" beside the program, in that order; a
+// missing file or line is an empty address, and an empty address opens
+// nothing.
+#pragma once
+
+#include <string>
+
+namespace kelvaro {
+
+class App;
+
+inline constexpr const char* kWebAddressesFile = "web_addresses.txt";
+
+struct WebAddresses {
+  std::string site, update, revisions;
+};
+
+WebAddresses ReadWebAddresses(const App& app);
+
+// Opens the page address with the App's shell service; nothing for an empty
+// address. A failure of the opener is not reported.
+void OpenWebShortcut(App& app, const std::string& address);
+
+}  // namespace kelvaro
