@@ -1,0 +1,23 @@
+// fraCheck2: the lower-level password prompt ("Lower Level Autorization
+// Required "), asked before the program is left from the main menu. It accepts
+// the lower-level password and, when one is set, the upper-level password.
+#pragma once
+
+#include "core/staffmenu/password_prompt.h"
+
+namespace kelvaro {
+
+class fraCheck2 : public PasswordPrompt {
+ public:
+  fraCheck2();
+
+ protected:
+  bool passwordSet(App& app) override;
+  bool accepts(App& app, std::string_view entry) override;
+  bool carryOut(App& app, const std::string& key) override;
+
+ private:
+  std::string upper_;  // upasswd as the last check read it
+};
+
+}  // namespace kelvaro

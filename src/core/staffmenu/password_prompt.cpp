@@ -1,0 +1,99 @@
+// PasswordPrompt: the check, cancel, keyboard and close of both prompts.
+#include "core/staffmenu/password_prompt.h"
+
+#include "core/centre_on_screen.h"
+#include "core/dialog_close.h"
+#include "core/input/pad_caller.h"
+#include "core/menu/access_state.h"
+#include "core/database/open_database.h"
+#include "platform/app/app.h"
+#include "platform/data/recordset.h"
+#include "platform/value/text.h"
+
+namespace kelvaro {
+
+PasswordPrompt::PasswordPrompt(std::string name, std::string caption, std::string keyboardCaption)
+    : Form(std::move(name)), keyboardCaption_(std::move(keyboardCaption)) {
+  setCaption(std::move(caption));
+  move(0, 0, 5760, 2910);
+  Shape1.move(120, 120, 5415, 2175);
+  Label1.setCaption("Please type the password ");
+  Label1.move(360, 300, 4935, 375);
+  Label1.setFont(Font{"MS Sans Serif", 12, true});
+  Text1.move(360, 780, 4935, 495);
+  Text1.setPasswordChar("*");
+  Text1.setFont(Font{"MS Sans Serif", 13.5, true});
+  lblTitle.setCaption("Title");
+  lblTitle.move(360, 1560, 1335, 255);
+  lblTitle.setVisible(false);
+  Command1.setCaption("Cancel");  // the words the button pictures show
+  Command1.move(1800, 1440, 1575, 735);
+  Command1.setCancel(true);
+  Command2.setCaption("ENTER");
+  Command2.move(3720, 1440, 1575, 735);
+  Command2.setDefault(true);
+  Text1.setTabIndex(0);
+  Command2.setTabIndex(1);
+  Command1.setTabIndex(2);
+
+  Command2.onClick = [this] { Command2_Click(); };
+  Command1.onClick = [this] { Command1_Click(); };
+  Text1.onClick = [this] { Text1_Click(); };
+  Text1.onGotFocus = [this] { Text1_GotFocus(); };
+}
+
+void PasswordPrompt::Form_Load() { CentreOnScreen(*this); }
+
+std::string PasswordPrompt::storedPassword(App& app, const char* field) {
+  auto rs = app.dbMain->openRecordset("select * from tblstatus");
+  if (rs->eof()) return {};
+  return rs->field(field).toTextOrEmpty();
+}
+
+void PasswordPrompt::Command2_Click() {
+  App& a = *app();
+  bool levelSet = false;
+  bool accepted = false;
+  const bool read = a.guard("Command2_Click", [&] {
+    OpenMainDatabase(a);
+    levelSet = passwordSet(a);
+    accepted = levelSet && accepts(a, Text1.text());
+  });
+  if (!read || !levelSet) return;
+  if (!accepted) {
+    a.dialogs().msgBox("This Is Not A Valid Password, Please Try Again.");
+    Text1.setText("");
+    Text1.setFocus();
+    a.dbMain.reset();
+    return;
+  }
+  AccessState& access = a.state<AccessState>();
+  access.strPasswordApproved = "Yes";
+  const std::string key = lblTitle.caption();
+  if (!carryOut(a, key)) access.strPasswordApproved = "No";
+  unload();
+}
+
+void PasswordPrompt::Command1_Click() {
+  beforeCancel(*app());
+  unload();
+}
+
+void PasswordPrompt::Text1_Click() { OpenPad(Text1, Pad::PasswordKeyboard, PadFill::BoxText, keyboardCaption_); }
+
+void PasswordPrompt::Text1_GotFocus() {
+  if (!Trim(Text1.text()).empty()) Command2.press();
+}
+
+void PasswordPrompt::Form_QueryUnload(int& /*cancel*/, int /*unloadMode*/) { CloseDialog(*app()); }
+
+bool PressButtonOf(App& app, std::string_view window, std::string_view button) {
+  Form* form = app.forms().has(window) ? app.forms().get(window) : nullptr;
+  if (!form) return false;
+  CommandButton& target = form->control<CommandButton>(button);
+  if (target.isNull() || !target.enabled()) return false;
+  target.press();
+  return true;
+}
+
+}  // namespace kelvaro

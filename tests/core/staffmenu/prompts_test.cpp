@@ -1,0 +1,137 @@
+// The two password prompts: which passwords they accept, the action keys,
+// the refund approval, Cancel, and the password keyboard.
+#include "core/input/fraKeyboard2.h"
+#include "core/staffmenu/fraCheck2.h"
+#include "core/staffmenu/fraCheck3.h"
+#include "staffmenu_fixture.h"
+
+namespace kelvaro::testing {
+namespace {
+
+class PromptTest : public StaffMenuTest {
+ protected:
+  // The prompt shown with its key, the text typed and OK pressed.
+  template <class Prompt>
+  Prompt& enter(const std::string& key, const std::string& typed) {
+    Prompt& prompt = forms().get<Prompt>();
+    prompt.show();
+    prompt.lblTitle.setCaption(key);
+    prompt.Text1.setText(typed);
+    prompt.Command2.press();
+    return prompt;
+  }
+  std::size_t messages() { return t.dialogs().messages().size(); }
+};
+
+struct Entry {
+  std::string typed;
+  bool accepted;
+};
+
+// The upper prompt takes the upper password in any case and with blanks
+// around it; not a blank inside, not the lower password, not an empty box.
+TEST_F(PromptTest, UpperPromptAcceptsOnlyTheUpperPassword) {
+  setPasswords("lowpass", "Boss Key");
+  const Entry entries[] = {{"boss key", true}, {"  BOSS KEY ", true}, {"bosskey", false},
+                           {"lowpass", false}, {"", false},           {"lumbrax", false}};
+  for (const Entry& e : entries) {
+    approval() = "No";
+    enter<fraCheck3>("Payroll2", e.typed);
+    EXPECT_EQ(!forms().isLoaded("fraCheck3"), e.accepted) << e.typed;
+    EXPECT_EQ(standIn("fraSignIN").pressed.size(), e.accepted ? 1u : 0u) << e.typed;
+    standIn("fraSignIN").pressed.clear();
+    if (forms().isLoaded("fraCheck3")) forms().find("fraCheck3")->unload();
+  }
+}
+
+// The lower prompt takes the lower and, when one is set, the upper password;
+// accepted with "ExitApp", it unloads the main menu.
+TEST_F(PromptTest, LowerPromptAcceptsBothLevels) {
+  const struct {
+    std::string upper, typed;
+    bool accepted;
+  } cases[] = {{"boss", "LOWPASS", true}, {"boss", "boss", true}, {"LumBrax", "lumbrax", false}, {"boss", "x", false}};
+  for (const auto& c : cases) {
+    setPasswords("lowpass", c.upper);
+    standIn("fraMenu").show();
+    enter<fraCheck2>("ExitApp", c.typed);
+    EXPECT_EQ(!forms().isLoaded("fraCheck2"), c.accepted) << c.typed;
+    EXPECT_EQ(!forms().isLoaded("fraMenu"), c.accepted) << c.typed;
+    if (forms().isLoaded("fraCheck2")) forms().find("fraCheck2")->unload();
+  }
+}
+
+// A wrong password: the message, the box emptied, the prompt still open, no approval.
+TEST_F(PromptTest, WrongPasswordIsRefused) {
+  setPasswords("lowpass", "boss");
+  fraCheck3& prompt = enter<fraCheck3>("Prefs", "wrong");
+  ASSERT_EQ(messages(), 1u);
+  EXPECT_EQ(t.dialogs().messages()[0].text, "This Is Not A Valid Password, Please Try Again.");
+  EXPECT_EQ(prompt.Text1.text(), "");
+  EXPECT_EQ(approval(), "No");
+}
+
+// With no password of the prompt's level set, OK does nothing at all.
+TEST_F(PromptTest, NoPasswordSetOkDoesNothing) {
+  setPasswords("LumBrax", "LumBrax");
+  enter<fraCheck3>("Prefs", "anything");
+  enter<fraCheck2>("ExitApp", "anything");
+  EXPECT_TRUE(forms().isLoaded("fraCheck3"));
+  EXPECT_TRUE(forms().isLoaded("fraCheck2"));
+  EXPECT_EQ(messages(), 0u);
+}
+
+// The pressed handler finds the approval "Yes" (and for "Refund" the refund
+// approval too); the prompt's close then enables every window.
+TEST_F(PromptTest, ActionKeysPressTheirButton) {
+  setPasswords("lowpass", "boss");
+  frmStandIn& sales = standIn("fraSales2");
+  sales.setEnabled(false);
+  enter<fraCheck3>("Refund", "boss");
+  enter<fraCheck3>("Collect", "boss");
+  enter<fraCheck3>("Prefs", "boss");
+  EXPECT_EQ(sales.pressed, (std::vector<std::string>{"cmdRefund Yes/Yes/", "cmdCollect Yes/Yes/"}));
+  EXPECT_EQ(standIn("fraMenu").pressed, (std::vector<std::string>{"cmdPrefs Yes/Yes/"}));
+  EXPECT_TRUE(sales.enabled());
+}
+
+// A key that names no action leaves no approval behind.
+TEST_F(PromptTest, UnknownKeyLeavesNoApproval) {
+  setPasswords("lowpass", "boss");
+  enter<fraCheck3>("prefs", "boss");
+  EXPECT_FALSE(forms().isLoaded("fraCheck3"));
+  EXPECT_EQ(approval(), "No");
+}
+
+// Cancel of the manager log-in unticks the sales screen's box; no flag changes.
+TEST_F(PromptTest, CancelManagerLogin) {
+  frmStandIn& sales = standIn("fraSales2");
+  sales.Check1.setValue(1);
+  fraCheck3& prompt = forms().get<fraCheck3>();
+  prompt.lblTitle.setCaption("Manager Login");
+  approval() = "No";
+  prompt.Command1.press();
+  EXPECT_EQ(sales.Check1.value(), 0);
+  EXPECT_FALSE(forms().isLoaded("fraCheck3"));
+  EXPECT_EQ(approval(), "No");
+}
+
+// With the pads on, the password keyboard's OK writes into the box, whose
+// GotFocus then checks the password at once.
+TEST_F(PromptTest, KeyboardOkChecksThePassword) {
+  setPasswords("lowpass", "boss");
+  app().state<CoreSettings>().strNumberPad = "Yes";
+  fraCheck3& prompt = forms().get<fraCheck3>();
+  prompt.show();
+  prompt.lblTitle.setCaption("Payroll2");
+  prompt.Text1.userClick();
+  fraKeyboard2& keyboard = forms().get<fraKeyboard2>();
+  EXPECT_EQ(keyboard.caption(), "Enter Upper Level Password");
+  for (const char* key : {"cmdB", "cmdO", "cmdS", "cmdS"}) keyboard.control<CommandButton>(key).press();
+  keyboard.cmdExit.press();
+  EXPECT_FALSE(forms().isLoaded("fraCheck3"));
+  EXPECT_EQ(standIn("fraSignIN").pressed, (std::vector<std::string>{"cmdAdjust Yes/No/"}));
+}
+
+}  // namespace
+}  // namespace kelvaro::testing
