@@ -75,9 +75,15 @@ bool OfferEmergencyRestore(App& app) {
 void SaveEmergencyBackup(App& app) {
   const std::filesystem::path live = DefaultDatabasePath(app);
   if (!fileExists(live)) return;
+  // Made under another name and then put in place, so an older copy of any
+  // kind is replaced whole.
+  const std::filesystem::path copy = app.folder().resolve(kEmergencyCopyFile);
+  const std::filesystem::path made = copy.string() + ".new";
   try {
-    Database::open(live)->backupTo(app.folder().resolve(kEmergencyCopyFile));
-  } catch (const RuntimeError&) {
+    DeleteDatabaseFiles(made);
+    Database::open(live)->backupTo(made);
+    std::filesystem::rename(made, copy);
+  } catch (const std::exception&) {
     // The start failed already; a copy that cannot be made is left out.
   }
 }

@@ -1,0 +1,157 @@
+// OpenMainDatabase: the repair from the template, the settings copy and its
+// failures, the connection it leaves.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include "core/database/open_database.h"
+#include "core/settings.h"
+#include "fixtures/shop_app.h"
+#include "platform/system/files.h"
+
+namespace kelvaro {
+namespace {
+
+using testing::ShopApp;
+
+constexpr const char* kRepairText =
+    "Either the database is corrupt or the Path is not valid, Kelvaro Orvane will now attempt to fix the problem.";
+
+CoreSettings& Settings(ShopApp& t) { return t.app().state<CoreSettings>(); }
+
+// No database file: the template is copied (made first when missing), opened, and no setting is copied.
+TEST(OpenMainDatabase, MissingDatabaseIsRepairedFromTheTemplate) {
+  ShopApp t;
+  std::filesystem::remove(t.database());
+  Settings(t).strCurrencySymbol = "before";
+  OpenMainDatabase(t.app());
+  ASSERT_EQ(t.dialogs().messages().size(), 2u);
+  EXPECT_EQ(t.dialogs().messages()[0].text, kRepairText);
+  EXPECT_EQ(t.dialogs().messages()[1].text, "Database has been fixed.");
+  EXPECT_TRUE(Settings(t).blnDatabaseOpen);
+  EXPECT_EQ(Settings(t).strCurrencySymbol, "before");
+  EXPECT_TRUE(fileExists(t / "newvarda.mdb"));
+  EXPECT_EQ(t.app().dbMain->scalar("SELECT currency FROM tblstatus"), Variant("$"));
+  const auto perms = std::filesystem::status(t.database()).permissions();
+  EXPECT_EQ(perms & std::filesystem::perms::others_all, std::filesystem::perms::none);
+}
+
+// Database and template both missing, and no template can be made: error 53, no connection.
+TEST(OpenMainDatabase, NoTemplateFailsWithFileNotFound) {
+  ShopApp t;
+  std::filesystem::remove(t.database());
+  // A folder where the template is built keeps it from being made.
+  t.write("newvarda.mdb.building-" + std::to_string(::getpid()) + "/keep", "x");
+  OpenMainDatabase(t.app());
+  EXPECT_FALSE(Settings(t).blnDatabaseOpen);
+  EXPECT_EQ(Settings(t).intDatabaseError, 53);
+  EXPECT_EQ(t.app().dbMain, nullptr);
+  EXPECT_EQ(t.dialogs().messages().size(), 1u);
+  EXPECT_THROW(MainDatabase(t.app()), RuntimeError);
+}
+
+// Text values are copied unchanged, the four options trimmed, Null as "".
+TEST(OpenMainDatabase, SettingsAreCopiedTrimmedOrUnchanged) {
+  ShopApp t;
+  t.db().execute(
+      "UPDATE tblstatus SET currency = NULL, name = ' Cafe ', Address = '1 Main St', fax = '555-0199', "
+      "Startup = ' Yes ', Launch = 'Clock ', p3 = ' 2.5', week = 42.5");
+  t.db().execute("UPDATE tblCashdrawer SET C2 = ' 112 ', Areacode = ' 212'");
+  t.db().execute("UPDATE tblMenuTab SET Menu16 = ' Desserts '");
+  OpenMainDatabase(t.app());
+  const CoreSettings& s = Settings(t);
+  ASSERT_TRUE(s.blnDatabaseOpen);
+  EXPECT_EQ(s.strCurrencySymbol, "");
+  EXPECT_EQ(s.strBusinessName, " Cafe ");
+  EXPECT_EQ(s.strBusinessAddress, "1 Main St");
+  EXPECT_EQ(s.strBusinessFax, "555-0199");
+  EXPECT_EQ(s.strStartupPassword, "Yes");
+  EXPECT_EQ(s.strLaunchWindow, "Clock");
+  EXPECT_EQ(s.strTaxPercent3, " 2.5");
+  EXPECT_EQ(s.strPayPeriodHours, "42.5");
+  EXPECT_EQ(s.strDrawerCode2, "112");
+  EXPECT_EQ(s.strAreaCode, " 212");
+  EXPECT_EQ(s.strMenuTab16, " Desserts ");
+  EXPECT_EQ(s.strRestockFee, "15");
+  EXPECT_EQ(s.strLowerPassword, "lumbrax");
+}
+
+// The drawer check is "Y" only for a value that is "y" once trimmed and lower-cased.
+TEST(OpenMainDatabase, DrawerCheckIsYesOrNo) {
+  const std::pair<Variant, const char*> cases[] = {
+      {" Y ", "Y"}, {"y", "Y"}, {"yes", "N"}, {"N", "N"}, {"", "N"}, {Variant::null(), "N"}};
+  for (const auto& [stored, expected] : cases) {
+    ShopApp t;
+    t.db().execute("UPDATE tblCashdrawer SET Checkdrawer = ?", {stored});
+    OpenMainDatabase(t.app());
+    EXPECT_EQ(Settings(t).strCheckDrawer, expected) << stored.toTextOrEmpty();
+  }
+}
+
+// A failing field stops the copy: the variables before it are new, those after it keep their values.
+TEST(OpenMainDatabase, FailureStopsTheCopyWhereItHappens) {
+  struct Case {
+    const char* setUp;
+    std::int64_t error;
+    std::string CoreSettings::*lastCopied;
+    std::string CoreSettings::*notCopied;
+  };
+  const Case cases[] = {
+      {"UPDATE tblCashdrawer SET C3 = NULL", 94, &CoreSettings::strDrawerCode2, &CoreSettings::strDrawerCode3},
+      {"ALTER TABLE tblCashdrawer DROP COLUMN Areacode", 3265, &CoreSettings::strFixedDeductionAmount5,
+       &CoreSettings::strAreaCode},
+      {"DELETE FROM tblRestock", 3021, &CoreSettings::strMenuTab16, &CoreSettings::strRestockFee},
+  };
+  for (const Case& c : cases) {
+    ShopApp t;
+    t.db().executeScript(c.setUp);
+    t.db().execute("UPDATE tblCashdrawer SET C2 = '9'");
+    t.db().execute("UPDATE tblstatus SET FixedA5 = '9'");
+    t.db().execute("UPDATE tblMenuTab SET Menu16 = '9'");
+    Settings(t).*c.lastCopied = "old";
+    Settings(t).*c.notCopied = "old";
+    OpenMainDatabase(t.app());
+    EXPECT_FALSE(Settings(t).blnDatabaseOpen) << c.setUp;
+    EXPECT_EQ(Settings(t).intDatabaseError, c.error) << c.setUp;
+    EXPECT_EQ(Settings(t).*c.lastCopied, "9") << c.setUp;
+    EXPECT_EQ(Settings(t).*c.notCopied, "old") << c.setUp;
+    EXPECT_NE(t.app().dbMain, nullptr);  // the connection made stays
+  }
+}
+
+// A missing settings table fails the open before any variable is copied.
+TEST(OpenMainDatabase, MissingSettingsTableFailsBeforeTheCopy) {
+  ShopApp t;
+  t.db().executeScript("DROP TABLE tblCashdrawer");
+  Settings(t).strCurrencySymbol = "old";
+  OpenMainDatabase(t.app());
+  EXPECT_FALSE(Settings(t).blnDatabaseOpen);
+  EXPECT_EQ(Settings(t).strCurrencySymbol, "old");
+}
+
+// Each call replaces dbMain with a new connection; a later success keeps the old error number.
+TEST(OpenMainDatabase, EachCallMakesANewConnection) {
+  ShopApp t;
+  Settings(t).intDatabaseError = 3021;
+  OpenMainDatabase(t.app());
+  const Database* first = t.app().dbMain.get();
+  t.db().execute("UPDATE tblstatus SET salestax = '8.25'");
+  OpenMainDatabase(t.app());
+  EXPECT_NE(t.app().dbMain.get(), first);
+  EXPECT_TRUE(Settings(t).blnDatabaseOpen);
+  EXPECT_EQ(Settings(t).strSalesTax, "8.25");
+  EXPECT_EQ(Settings(t).intDatabaseError, 3021);
+}
+
+// After a repair the exclusive connection is replaced by the next call, which reads the settings.
+TEST(OpenMainDatabase, CallAfterRepairOpensShared) {
+  ShopApp t;
+  std::filesystem::remove(t.database());
+  OpenMainDatabase(t.app());
+  OpenMainDatabase(t.app());
+  EXPECT_TRUE(Settings(t).blnDatabaseOpen);
+  EXPECT_EQ(Settings(t).strCurrencySymbol, "$");
+  EXPECT_EQ(t.text("SELECT count(*) FROM tblstatus"), "1");  // another connection is let in
+}
+
+}  // namespace
+}  // namespace kelvaro

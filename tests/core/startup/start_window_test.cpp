@@ -1,0 +1,186 @@
+// The start-up sequence and the start window's password prompt, on a shop
+// database set up before the start.
+#include <gtest/gtest.h>
+
+#include "core/passwords.h"
+#include "core/settings.h"
+#include "core/startup/fraStart.h"
+#include "core/startup/startup.h"
+#include "core/system_forms.h"
+#include "fixtures/shop_app.h"
+#include "platform/system/files.h"
+#include "platform/system/instance_lock.h"
+
+namespace kelvaro {
+namespace {
+
+class StartWindow : public ::testing::Test {
+ protected:
+  void SetUp() override { PrepareSystem(t.app()); }
+
+  void setPasswords(const Variant& lower, const Variant& upper, const std::string& startup) {
+    t.db().execute("UPDATE tblstatus SET passwd = ?, upasswd = ?, Startup = ?", {lower, upper, startup});
+  }
+  void start() {
+    t.closeDb();
+    StartUp(t.app());
+  }
+  Form* menu() { return t.app().forms().find("fraMenu"); }
+  fraStart* prompt() { return t.app().forms().find<fraStart>(); }
+  CoreSettings& settings() { return t.app().state<CoreSettings>(); }
+  bool shown(const std::string& text) {
+    for (const auto& m : t.dialogs().messages())
+      if (m.text == text) return true;
+    return false;
+  }
+
+  testing::ShopApp t;
+};
+
+// Without a lower-level password the main menu shows at once, whatever the option says.
+TEST_F(StartWindow, NoLowerPasswordShowsTheMainMenu) {
+  setPasswords("LumBrax", "lumbrax", "Yes");
+  start();
+  ASSERT_NE(menu(), nullptr);
+  EXPECT_TRUE(menu()->visible());
+  EXPECT_EQ(prompt(), nullptr);
+  EXPECT_EQ(t.app().dbMain, nullptr);
+  EXPECT_EQ(settings().strShutdownConfirmed, "No");
+  EXPECT_TRUE(t.dialogs().log().empty());
+}
+
+// With a lower-level password the prompt comes only for the option "Yes" (blanks aside).
+TEST_F(StartWindow, PromptOnlyForTheOptionYes) {
+  const std::pair<const char*, bool> cases[] = {{"Yes", true}, {" Yes ", true}, {"yes", false}, {"No", false}, {"", false}};
+  for (const auto& [option, asked] : cases) {
+    testing::ShopApp app;
+    PrepareSystem(app.app());
+    app.db().execute("UPDATE tblstatus SET passwd = 'secret', Startup = ?", {option});
+    app.closeDb();
+    StartUp(app.app());
+    Form* start = app.app().forms().find("fraStart");
+    EXPECT_EQ(start != nullptr && start->visible(), asked) << '"' << option << '"';
+    EXPECT_EQ(app.app().forms().find("fraMenu")->visible(), !asked) << '"' << option << '"';
+    EXPECT_EQ(app.app().dbMain != nullptr, asked) << '"' << option << '"';
+  }
+}
+
+// The prompt takes the lower or the upper password, without regard to case or blanks around.
+TEST_F(StartWindow, PromptAcceptsEitherPassword) {
+  for (const char* entry : {"secret", "  SeCrEt ", "boss", "BOSS"}) {
+    testing::ShopApp app;
+    PrepareSystem(app.app());
+    app.db().execute("UPDATE tblstatus SET passwd = ?, upasswd = 'Boss', Startup = 'Yes'",
+                     {ProtectPassword("Secret")});
+    app.closeDb();
+    StartUp(app.app());
+    auto* window = app.app().forms().find<fraStart>();
+    ASSERT_NE(window, nullptr);
+    window->Text1.userType(entry);
+    window->Command1.userClick();
+    EXPECT_TRUE(app.app().forms().find("fraMenu")->visible()) << entry;
+    EXPECT_FALSE(app.app().forms().isLoaded("fraStart")) << entry;
+    EXPECT_TRUE(app.dialogs().log().empty()) << entry;
+  }
+}
+
+// A wrong or empty entry: the message, an empty box with the focus, the database closed; retries work.
+TEST_F(StartWindow, WrongPasswordAsksAgain) {
+  setPasswords("secret", "lumbrax", "Yes");
+  start();
+  for (const char* entry : {"wrong", "", "lumbrax"}) {
+    prompt()->Text1.userType(entry);
+    prompt()->Command1.userClick();
+    EXPECT_TRUE(shown("This Is Not A Valid Password, Please Try Again.")) << entry;
+    t.dialogs().clearLog();
+    EXPECT_EQ(prompt()->Text1.text(), "");
+    EXPECT_EQ(prompt()->activeControl(), &prompt()->Text1);
+    EXPECT_EQ(t.app().dbMain, nullptr);
+    EXPECT_FALSE(menu()->visible());
+  }
+  prompt()->Text1.userType("secret");
+  prompt()->Command1.userClick();
+  EXPECT_TRUE(menu()->visible());
+}
+
+// A stored password without a value takes part in no comparison.
+TEST_F(StartWindow, NullPasswordMatchesNothing) {
+  setPasswords("secret", Variant::null(), "Yes");
+  start();
+  prompt()->Command1.userClick();
+  EXPECT_TRUE(shown("This Is Not A Valid Password, Please Try Again."));
+}
+
+// Leaving without a password: a confirmed shut-down without exit password or reports.
+TEST_F(StartWindow, CancelLeavesThroughTheShutDown) {
+  setPasswords("secret", "lumbrax", "Yes");
+  start();
+  prompt()->Command2.userClick();
+  EXPECT_EQ(settings().strSkipShutdownReports, "Yes");
+  EXPECT_EQ(settings().strShutdownConfirmed, "Yes");
+  EXPECT_TRUE(t.dialogs().log().empty());  // no exit password, no shut-down dialog
+  EXPECT_TRUE(t.app().forms().loadedForms().empty());
+}
+
+// A second instance runs the schema steps, then is refused before the restore offer and the menu.
+TEST_F(StartWindow, SecondInstanceIsRefused) {
+  InstanceLock other(t.path());
+  t.db().executeScript("DROP TABLE tblRestock");
+  t.db().backupTo(t / "EMBackup.mdb");
+  start();
+  EXPECT_EQ(t.dialogs().messages().size(), 1u);
+  EXPECT_TRUE(shown("Application is already running!"));
+  EXPECT_EQ(menu(), nullptr);
+  EXPECT_EQ(prompt(), nullptr);
+  EXPECT_TRUE(t.db().tableExists("tblRestock"));
+  EXPECT_TRUE(fileExists(t / "EMBackup.mdb"));
+  EXPECT_EQ(t.app().dbMain, nullptr);
+}
+
+// A database that misses a table the settings come from starts at once: the tables come first.
+TEST_F(StartWindow, OldDatabaseWithoutTheDrawerTableStarts) {
+  t.db().executeScript("DROP TABLE tblCashdrawer");
+  start();
+  EXPECT_TRUE(menu()->visible());
+  EXPECT_EQ(settings().strDrawerCode1, "27");
+  EXPECT_TRUE(t.dialogs().log().empty());
+}
+
+// A database that cannot be opened ends the program with the general message and no copy.
+TEST_F(StartWindow, FailedOpenEndsTheProgram) {
+  t.db().execute("UPDATE tblCashdrawer SET C1 = NULL");
+  start();
+  EXPECT_TRUE(shown("An Unresolvable Error has Occured, Application Will Now Close."));
+  EXPECT_TRUE(t.app().forms().loadedForms().empty());
+  EXPECT_EQ(settings().strStartupFatal, "");
+  EXPECT_FALSE(fileExists(t / "EMBackup.mdb"));
+}
+
+// Database and template both missing: the reinstall message and the fatal flag.
+TEST_F(StartWindow, MissingFilesEndTheProgramAsFatal) {
+  std::filesystem::remove(t.database());
+  t.write("newvarda.mdb.building-" + std::to_string(::getpid()) + "/keep", "x");
+  start();
+  EXPECT_TRUE(shown("An Unresolvable Error Has Occured, Please Uninstall Program and Reinstall Full Version Again."));
+  EXPECT_FALSE(shown("An Unresolvable Error has Occured, Application Will Now Close."));
+  EXPECT_EQ(settings().strStartupFatal, "True");
+  EXPECT_TRUE(t.app().forms().loadedForms().empty());
+  EXPECT_FALSE(fileExists(t / "EMBackup.mdb"));
+}
+
+// An emergency copy taken at start-up is brought up to date before the settings are read.
+TEST_F(StartWindow, RestoredCopyIsUpgraded) {
+  t.db().executeScript("DROP TABLE tblRestock");
+  t.db().execute("UPDATE tblstatus SET name = 'Saved'");
+  t.db().backupTo(t / "EMBackup.mdb");
+  t.db().executeScript("UPDATE tblstatus SET name = 'Live'");
+  t.dialogs().answer(MsgAnswer::Yes);
+  start();
+  EXPECT_TRUE(menu()->visible());
+  EXPECT_EQ(settings().strBusinessName, "Saved");
+  EXPECT_EQ(settings().strRestockFee, "15");
+  EXPECT_FALSE(fileExists(t / "EMBackup.mdb"));
+}
+
+}  // namespace
+}  // namespace kelvaro
