@@ -78,7 +78,9 @@ int runDesktopProgram(int argc, char** argv, const StartRoutine& start) {
   services.screen = std::make_unique<QtScreen>(scale);
   App app(std::move(*folder), std::move(services));
   FormRenderer renderer(app, scale);
-  renderer.onLastFormUnloaded = [] { QApplication::quit(); };
+  // exit, not quit: quit would first ask the windows to close, and they
+  // leave that to their forms.
+  renderer.onLastFormUnloaded = [] { QCoreApplication::exit(0); };
 
   app.guard("Kelvaro", [&] { start(app); });
   if (app.forms().loadedForms().empty()) return 0;

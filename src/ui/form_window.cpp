@@ -283,8 +283,9 @@ bool FormWindow::event(QEvent* event) {
 
 // The model decides: QueryUnload may refuse; an unload removes the window.
 void FormWindow::closeEvent(QCloseEvent* event) {
+  if (form_ == nullptr) return;  // the form is gone already: so may the window
   event->ignore();
-  if (form_ != nullptr) runGuarded([this] { form_->userClose(); });
+  runGuarded([this] { form_->userClose(); });
 }
 
 bool FormWindow::eventFilter(QObject* watched, QEvent* event) {
