@@ -1,10 +1,14 @@
 // Registers every window of the system by name, one line per area topic.
 #include "core/system_forms.h"
 
+#include "core/input/input_forms.h"
 #include "core/menu/access_state.h"
 #include "core/menu/menu_forms.h"
+#include "core/prefs/prefs_forms.h"
 #include "core/settings.h"
 #include "core/startup/screen_layout.h"
+#include "core/staffmenu/staff_state.h"
+#include "core/staffmenu/staffmenu_forms.h"
 #include "core/startup/startup.h"
 #include "platform/app/app.h"
 #include "sales/business_type.h"
@@ -14,6 +18,9 @@ namespace kelvaro {
 void RegisterSystemForms(FormRegistry& registry) {
   RegisterStartupForms(registry);
   RegisterMenuForms(registry);
+  RegisterStaffMenuForms(registry);
+  RegisterInputForms(registry);
+  RegisterPrefsForms(registry);
 }
 
 void PrepareSystem(App& app) {
@@ -22,6 +29,7 @@ void PrepareSystem(App& app) {
   app.state<ScreenLayout>();
   app.state<BusinessType>();
   app.state<AccessState>();
+  app.state<StaffState>();
 }
 
 }  // namespace kelvaro

@@ -1,0 +1,31 @@
+// fraCurrency: chooses or types the currency symbol and stores it in the
+// settings row.
+#pragma once
+
+#include "platform/forms/forms.h"
+
+namespace kelvaro {
+
+class App;
+
+class fraCurrency : public Form {
+ public:
+  fraCurrency();
+  App& app() const { return *Form::app(); }
+
+  Label Label2{this, "Label2"};
+  ComboBox Combo1{this, "Combo1"};
+  Label Label1{this, "Label1"};
+  TextBox Text1{this, "Text1"};
+  CommandButton Command1{this, "Command1"};
+  CommandButton Command2{this, "Command2"};
+
+  void Command1_Click();
+  void Command2_Click();
+
+ protected:
+  void Form_Load() override;
+  void Form_QueryUnload(int& cancel, int unloadMode) override;
+};
+
+}  // namespace kelvaro

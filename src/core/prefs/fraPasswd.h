@@ -1,0 +1,39 @@
+// fraPasswd: sets, changes or removes the lower- or the upper-level access
+// password; the opener's caption names the level.
+#pragma once
+
+#include "platform/forms/forms.h"
+
+namespace kelvaro {
+
+class App;
+
+class fraPasswd : public Form {
+ public:
+  fraPasswd();
+  App& app() const { return *Form::app(); }
+
+  Shape Shape2{this, "Shape2"};
+  Shape Shape1{this, "Shape1"};
+  Label Label5{this, "Label5"};
+  Label Label1{this, "Label1"};
+  TextBox Text1{this, "Text1"};
+  Label Label2{this, "Label2"};
+  TextBox Text2{this, "Text2"};
+  CommandButton Command1{this, "Command1"};
+  CommandButton Command2{this, "Command2"};
+  Label Label3{this, "Label3"};
+  Label Label4{this, "Label4"};
+
+  void Command1_Click();
+  void Command2_Click();
+
+ protected:
+  void Form_QueryUnload(int& cancel, int unloadMode) override;
+
+ private:
+  // Refuses the entries: the message, both boxes emptied, the focus in Text1.
+  void refuse(const char* message);
+};
+
+}  // namespace kelvaro
