@@ -1,7 +1,6 @@
 // OpenMainDatabase: the repair from the template, the settings copy and its
 // failures, the connection it leaves.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include "core/database/open_database.h"
 #include "core/settings.h"
@@ -39,8 +38,7 @@ TEST(OpenMainDatabase, MissingDatabaseIsRepairedFromTheTemplate) {
 TEST(OpenMainDatabase, NoTemplateFailsWithFileNotFound) {
   ShopApp t;
   std::filesystem::remove(t.database());
-  // A folder where the template is built keeps it from being made.
-  t.write("newvarda.mdb.building-" + std::to_string(::getpid()) + "/keep", "x");
+  t.write("newvarda.mdb/keep", "x");  // a folder in the template's place
   OpenMainDatabase(t.app());
   EXPECT_FALSE(Settings(t).blnDatabaseOpen);
   EXPECT_EQ(Settings(t).intDatabaseError, 53);

@@ -159,7 +159,7 @@ TEST_F(StartWindow, FailedOpenEndsTheProgram) {
 // Database and template both missing: the reinstall message and the fatal flag.
 TEST_F(StartWindow, MissingFilesEndTheProgramAsFatal) {
   std::filesystem::remove(t.database());
-  t.write("newvarda.mdb.building-" + std::to_string(::getpid()) + "/keep", "x");
+  t.write("newvarda.mdb/keep", "x");  // a folder in the template's place
   start();
   EXPECT_TRUE(shown("An Unresolvable Error Has Occured, Please Uninstall Program and Reinstall Full Version Again."));
   EXPECT_FALSE(shown("An Unresolvable Error has Occured, Application Will Now Close."));
