@@ -1,6 +1,9 @@
 // Conversion of the system's file-dialog filters to Qt name filters.
 #include "ui/file_filters.h"
 
+#include "platform/dialogs/dialog_service.h"
+#include "ui/qt_convert.h"
+
 namespace kelvaro::ui {
 
 namespace {
@@ -24,13 +27,12 @@ QString bareDescription(QString description, const QString& patterns) {
 
 }  // namespace
 
-QStringList toQtNameFilters(const QString& filter) {
-  const QStringList parts = filter.split('|');
+QStringList toQtNameFilters(std::string_view filter) {
   QStringList filters;
-  for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
-    const QString patterns = parts[i + 1].trimmed();
+  for (const auto& [text, patternText] : parseFilter(filter)) {
+    const QString patterns = qs(patternText).trimmed();
     if (patterns.isEmpty()) continue;
-    QString description = bareDescription(parts[i], patterns);
+    QString description = bareDescription(qs(text), patterns);
     if (description.isEmpty()) description = patterns;
     filters << description + " (" + qtPatterns(patterns) + ')';
   }

@@ -5,6 +5,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <string_view>
 
 namespace kelvaro::ui {
 
@@ -12,6 +13,6 @@ namespace kelvaro::ui {
 // {"Kelvaro Plate (*.plt)", "All Files (*)"}. Patterns separated by ';'
 // become one filter; "*.*" (every file on the original) becomes "*".
 // A trailing empty part is ignored; an empty filter gives no filters.
-QStringList toQtNameFilters(const QString& filter);
+QStringList toQtNameFilters(std::string_view filter);
 
 }  // namespace kelvaro::ui

@@ -59,7 +59,7 @@ std::optional<std::string> fileDialog(const FileRequest& request, QFileDialog::A
   dialog.setWindowModality(Qt::ApplicationModal);
   dialog.setAcceptMode(mode);
   dialog.setFileMode(open ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
-  const QStringList filters = toQtNameFilters(qs(request.filter));
+  const QStringList filters = toQtNameFilters(request.filter);
   if (!filters.isEmpty()) dialog.setNameFilters(filters);
   if (!request.fileName.empty()) dialog.selectFile(qs(request.fileName));
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
