@@ -1,0 +1,23 @@
+// fraCheck: the lower-level password prompt of the main menu's Sales and
+// Inventory commands and of the void of a pending sale. It accepts the
+// lower-level password and, when one is set, the upper-level password.
+#pragma once
+
+#include "core/staffmenu/password_prompt.h"
+
+namespace kelvaro {
+
+class fraCheck : public PasswordPrompt {
+ public:
+  fraCheck();
+
+ protected:
+  bool passwordSet(App& app) override;
+  bool accepts(App& app, std::string_view entry) override;
+  bool carryOut(App& app, const std::string& key) override;
+
+ private:
+  std::string upper_;  // upasswd as the last check read it
+};
+
+}  // namespace kelvaro
