@@ -13,6 +13,9 @@ namespace kelvaro {
 
 namespace {
 
+// Where the caller leaves its tag: lblLocation, or the picker's window caption.
+enum class TagPlace { Location, WindowCaption };
+
 // How a tag is compared: the whole text; lower-cased; lower-cased and trimmed.
 enum class TagMatch { Exact, AnyCase, AnyCaseTrimmed };
 

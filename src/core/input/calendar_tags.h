@@ -13,9 +13,6 @@ namespace kelvaro {
 
 class App;
 
-// Where the caller leaves its tag.
-enum class TagPlace { Location, WindowCaption };  // lblLocation, or the picker's caption
-
 // The control a tag focuses once the picker has closed (empty names: none).
 struct CalendarFocus {
   std::string window;

@@ -20,7 +20,7 @@ namespace kelvaro {
 
 namespace {
 
-constexpr const char* kSecondBackupFile = "VardaBackup2.mdb";
+constexpr const char* kShutdownBackupFile = "VardaBackup2.mdb";
 constexpr Color kBlue = Color::fromRgb(0, 0, 255);
 
 // A window driven by the run, loaded without being shown; null while that
@@ -53,11 +53,10 @@ void printTodaysListing(App& app, const std::string& view) {
   closeWindow(app, "fraDisplay");
 }
 
-// The second copy of the database, replacing an earlier one.
-void SaveSecondBackup(App& app) {
-  OpenMainDatabase(app);
-  if (!app.dbMain) return;
-  app.dbMain->backupTo(app.folder().resolve(kSecondBackupFile));
+// The second copy of the database, replacing an earlier one, through the
+// online backup of the open database. Raises when it cannot be made.
+void SaveShutdownBackup(App& app) {
+  MainDatabase(app).backupTo(app.folder().resolve(kShutdownBackupFile));
   app.dbMain.reset();
 }
 
@@ -141,7 +140,7 @@ void fraShutdown::cmdShutdown_Click() {
     staff.strShutdownRuns = NumberToText(Val(staff.strShutdownRuns) + 1);
   }
   settings.strShutdownConfirmed = "Yes";
-  if (Check5.isChecked()) a.guard("cmdShutdown_Click", [&] { SaveSecondBackup(a); });
+  if (Check5.isChecked()) a.guard("SaveShutdownBackup", [&] { SaveShutdownBackup(a); });
   if (Form* menu = a.forms().find("fraMenu")) menu->control<CommandButton>("cmdShutdown").press();
 }
 
