@@ -118,17 +118,29 @@ void FormWindow::showForm() {
 }
 
 void FormWindow::syncForm() {
-  setWindowTitle(qs(form_->caption()));
-  blocker_->setGeometry(rect());
-  blocker_->setVisible(!form_->enabled());
-  blocker_->raise();
-  QPalette palette = client_->palette();
-  palette.setColor(QPalette::Window, qcolor(form_->backColor()));
-  client_->setPalette(palette);
+  syncCaption();
+  syncEnabled();
+  syncBackColor();
   syncGeometry();
 }
 
+void FormWindow::syncCaption() { setWindowTitle(qs(form_->caption())); }
+
+void FormWindow::syncEnabled() {
+  blocker_->setGeometry(rect());
+  blocker_->setVisible(!form_->enabled());
+  blocker_->raise();
+}
+
+void FormWindow::syncBackColor() {
+  QPalette palette = client_->palette();
+  palette.setColor(QPalette::Window, qcolor(form_->backColor()));
+  client_->setPalette(palette);
+}
+
+// A maximized or minimized window keeps the size the desktop gave it.
 void FormWindow::syncGeometry() {
+  if (isMaximized() || isMinimized()) return;
   applyingGeometry_ = true;
   const int menuHeight = menus_->hasItems() ? menus_->bar()->sizeHint().height() : 0;
   move(scale().toPixels(form_->left()), scale().toPixels(form_->top()));
@@ -136,12 +148,23 @@ void FormWindow::syncGeometry() {
   applyingGeometry_ = false;
 }
 
+void FormWindow::syncWindowState() {
+  if (isVisible()) showForm();
+}
+
+// Each property of the form touches only its part of the window (a window
+// the user has moved stays where it is when the caption changes).
 void FormWindow::formChanged(std::string_view property) {
+  using Sync = void (FormWindow::*)();
+  static constexpr std::pair<std::string_view, Sync> kSyncs[] = {
+      {"Caption", &FormWindow::syncCaption},         {"Enabled", &FormWindow::syncEnabled},
+      {"BackColor", &FormWindow::syncBackColor},     {"WindowState", &FormWindow::syncWindowState},
+      {"Left", &FormWindow::syncGeometry},           {"Top", &FormWindow::syncGeometry},
+      {"Width", &FormWindow::syncGeometry},          {"Height", &FormWindow::syncGeometry},
+  };
   if (form_ == nullptr) return;
-  if (property == "WindowState" && isVisible()) {
-    showForm();
-  } else {
-    syncForm();
+  for (const auto& [name, sync] : kSyncs) {
+    if (name == property) (this->*sync)();
   }
 }
 
@@ -267,6 +290,9 @@ bool FormWindow::event(QEvent* event) {
     case QEvent::Resize:
       blocker_->setGeometry(rect());
       break;
+    case QEvent::Move:
+      userMoved();
+      break;
     case QEvent::KeyPress:
       keyPressed(nullptr, static_cast<const QKeyEvent&>(*event));
       return true;
@@ -291,6 +317,15 @@ void FormWindow::closeEvent(QCloseEvent* event) {
 bool FormWindow::eventFilter(QObject* watched, QEvent* event) {
   if (watched == client_ && event->type() == QEvent::Resize) clientResized();
   return QWidget::eventFilter(watched, event);
+}
+
+// The user moved the window: Left and Top follow, as the original's did.
+void FormWindow::userMoved() {
+  if (form_ == nullptr || applyingGeometry_ || !isVisible() || isMaximized() || isMinimized()) return;
+  const int left = static_cast<int>(scale().toTwips(pos().x()));
+  const int top = static_cast<int>(scale().toTwips(pos().y()));
+  if (left == form_->left() && top == form_->top()) return;
+  runGuarded([this, left, top] { form_->move(left, top, form_->width(), form_->height()); });
 }
 
 // The user resized the window: the form's Resize runs with the new size.

@@ -72,7 +72,12 @@ class FormWindow : public QWidget {
   void buildControls();
   void stackGraphics();
   void syncForm();
+  void syncCaption();
+  void syncEnabled();
+  void syncBackColor();
   void syncGeometry();
+  void syncWindowState();
+  void userMoved();
   void clientResized();
   void deliverKey(const TranslatedKey& key);
 

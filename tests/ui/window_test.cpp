@@ -66,6 +66,16 @@ TEST_F(WindowTest, UserResizeSetsTheFormSize) {
   EXPECT_EQ(form().width(), 700 * 15 + border);
 }
 
+// A window the user moves gives the form its Left and Top, and stays there.
+TEST_F(WindowTest, UserMoveSetsLeftAndTop) {
+  window()->move(200, 100);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(form().left(), 200 * 15);
+  EXPECT_EQ(form().top(), 100 * 15);
+  form().setCaption("Moved");
+  EXPECT_EQ(window()->pos(), QPoint(200, 100));
+}
+
 // Hide and Show by code hide and show the same window.
 TEST_F(WindowTest, HideAndShowByCode) {
   FormWindow* shown = window();
