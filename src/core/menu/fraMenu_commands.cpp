@@ -79,7 +79,7 @@ void fraMenu::cmdTransfer_Click() {
 }
 
 void fraMenu::cmdRefresh_Click() {
-  OpenMainDatabase(app());
+  app().guard("cmdRefresh_Click", [&] { OpenMainDatabase(app()); });
   const std::string& name = app().state<CoreSettings>().strBusinessName;
   Label1.setCaption(name.empty() ? "rostiva" : name);
 }

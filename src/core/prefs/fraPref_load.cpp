@@ -2,6 +2,7 @@
 // settings variables and the settings files.
 #include "core/prefs/fraPref.h"
 
+#include "core/centre_on_screen.h"
 #include "core/database/database_files.h"
 #include "core/database/open_database.h"
 #include "core/database/settings_files.h"
@@ -91,6 +92,7 @@ void loadPrinters(fraPref& w, App& app, const CoreSettings& s) {
 }  // namespace
 
 void fraPref::Form_Load() {
+  CentreOnScreen(*this);
   loading_ = true;
   App& a = app();
   const CoreSettings& settings = a.state<CoreSettings>();

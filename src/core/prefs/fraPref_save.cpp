@@ -97,8 +97,11 @@ FieldValues statusFields(fraPref& w) {
 
 void fraPref::Command1_Click() {
   App& a = app();
-  OpenMainDatabase(a);
-  if (!a.guard("Command1_Click", [&] { writePrinterFiles(*this); })) return;
+  if (!a.guard("Command1_Click", [&] {
+        OpenMainDatabase(a);
+        writePrinterFiles(*this);
+      }))
+    return;
   if (!Option3.value() && !PasswordIsSet(a.state<CoreSettings>().strUpperPassword)) {
     a.dialogs().msgBox("Please Set Upper Level Password");
     Option1.setValue(true);
@@ -156,7 +159,7 @@ void fraPref::Command1_Click() {
     });
     if (!written || stopped) return;
   }
-  OpenMainDatabase(a);
+  a.guard("Command1_Click", [&] { OpenMainDatabase(a); });
   unload();
 }
 
