@@ -56,6 +56,42 @@ TEST_F(ShutdownTest, NoPrinterSkipsTheReports) {
   EXPECT_EQ(app().state<CoreSettings>().strShutdownConfirmed, "Yes");
 }
 
+// Stand-in of a report window: records its presses with what the run set on it.
+class frmReportWindow : public Form {
+ public:
+  frmReportWindow(std::string name, std::vector<std::string>& trace) : Form(std::move(name)), trace_(trace) {
+    for (CommandButton* b : {&cmdPrint, &Command2, &cmdSaveReport})
+      b->onClick = [this, b] { trace_.push_back(this->name() + "." + b->name() + " " + state()); };
+  }
+  CommandButton cmdPrint{this, "cmdPrint"}, Command2{this, "Command2"}, cmdSaveReport{this, "cmdSaveReport"};
+  OptionButton Option1{this, "Option1"};
+  Label lblDate{this, "lblDate"};
+
+ private:
+  std::string state() const {
+    if (name() == "fraLabor") return app()->state<AccessState>().strPasswordApproved;
+    return caption() + (Option1.value() ? " " + lblDate.caption() : "");
+  }
+  std::vector<std::string>& trace_;
+};
+
+// The ticked reports run in the order purchases, sales, labour, summary; the
+// listings are narrowed to today's date; the month's totals are saved.
+TEST_F(ShutdownTest, ReportsRunInTheirOrder) {
+  std::vector<std::string> trace;
+  for (const char* name : {"fraDisplay", "fraFilter", "fraLabor", "fraReport", "fraMainInv2"})
+    forms().add(name, [name, &trace] { return std::make_unique<frmReportWindow>(name, trace); });
+  app().state<ScreenLayout>().frmCurrentInventory = "fraMainInv2";
+  fraShutdown& d = dialog();
+  for (CheckBox* box : {&d.Check1, &d.Check2, &d.Check3, &d.Check4}) box->setValue(1);
+  d.cmdShutdown.press();
+  EXPECT_EQ(trace, (std::vector<std::string>{
+                       "fraMainInv2.cmdSaveReport ", "fraFilter.Command2 View : All Purchases 12/17/2026",
+                       "fraDisplay.cmdPrint View : All Purchases", "fraFilter.Command2 View : All Sales 12/17/2026",
+                       "fraDisplay.cmdPrint View : All Sales", "fraLabor.cmdPrint Yes", "fraReport.Command2 "}));
+  EXPECT_EQ(MainDatabase(app()).scalar("SELECT count(*) FROM tblmonthly").toInt64(), 1);
+}
+
 // Cancel: approval "No", every window enabled, the shut-down not confirmed.
 TEST_F(ShutdownTest, Cancel) {
   frmStandIn& main = standIn("fraMenu");
