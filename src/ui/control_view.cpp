@@ -17,6 +17,9 @@ namespace kelvaro::ui {
 
 namespace {
 
+// Marks the widget of a control, so a container's view leaves it to its own.
+constexpr char kControlWidget[] = "kelvaroControlWidget";
+
 int mouseButton(Qt::MouseButton button) {
   switch (button) {
     case Qt::LeftButton: return keys::kLeftButton;
@@ -38,12 +41,16 @@ QString ControlView::pictureFile(const std::string& name) const {
 
 void ControlView::setWidget(QWidget* widget) {
   widget_ = widget;
+  widget->setProperty(kControlWidget, true);
   widget->setParent(window_.containerArea(*control_));
   setParent(widget);
   filterChildren(widget);
 }
 
+// The view sees the events of its widget and the widget's parts (a list's
+// viewport, a combo box's text field), not those of controls placed in it.
 void ControlView::filterChildren(QObject* object) {
+  if (object != widget_ && object->property(kControlWidget).toBool()) return;
   object->installEventFilter(this);
   for (QObject* child : object->children()) {
     if (child->isWidgetType()) filterChildren(child);

@@ -201,6 +201,8 @@ class DemoForm : public Form {
       prgLoad.setValue(updQty.value() * 10);
     };
     picLogo.onClick = [this] { status("Picture clicked"); };
+    imgLogo.onClick = [this] { status("Image clicked"); };
+    fraSize.onClick = [this] { status("Frame clicked"); };
     lblTitle.onClick = [this] { status("Title clicked"); };
     tmrClock.onTimer = [this] {
       ++ticks;

@@ -4,6 +4,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -107,6 +108,17 @@ const ModelChange kChanges[] = {
        f.imgLogo.setPicture("\\pictures\\logo.png");
      },
      [](const UiTest& t, DemoForm&) { return !t.widget<QLabel>("imgLogo")->pixmap().isNull(); }},
+    {"FrameCaption", [](DemoForm& f) { f.fraSize.setCaption("Portion"); },
+     [](const UiTest& t, DemoForm&) { return t.widget<QGroupBox>("fraSize")->title() == "Portion"; }},
+    {"PictureBoxBackColor", [](DemoForm& f) { f.picLogo.setBackColor(Color(0x00FF00)); },
+     [](const UiTest& t, DemoForm&) { return t.widget<QLabel>("picLogo")->palette().color(QPalette::Window) == Qt::green; }},
+    {"ShapeFillColor", [](DemoForm& f) { f.shpMark.setFillColor(Color(0x0000FF)); },
+     [](const UiTest& t, DemoForm&) {
+       QWidget* shape = t.widget<QWidget>("shpMark");
+       return shape->grab().toImage().pixelColor(shape->rect().center()) == Qt::blue;
+     }},
+    {"UpDownDisabled", [](DemoForm& f) { f.updQty.setEnabled(false); },
+     [](const UiTest& t, DemoForm&) { return !t.widget<QWidget>("updQty")->isEnabled(); }},
     {"LineEnds", [](DemoForm& f) { f.linRule.setPoints(150, 150, 1500, 150); },
      [](const UiTest& t, DemoForm&) {
        return t.widget<QWidget>("linRule")->geometry() == QRect(9, 9, 93, 3);

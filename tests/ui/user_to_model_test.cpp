@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenuBar>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabBar>
@@ -76,6 +77,9 @@ const UserAction kActions[] = {
     {"LabelClick", [](UiTest& t) { QTest::mouseClick(t.widget<QLabel>("lblTitle"), Qt::LeftButton); }, "Title clicked"},
     {"PictureClick", [](UiTest& t) { QTest::mouseClick(t.widget<QLabel>("picLogo"), Qt::LeftButton); },
      "Picture clicked"},
+    {"ImageClick", [](UiTest& t) { QTest::mouseClick(t.widget<QLabel>("imgLogo"), Qt::LeftButton); }, "Image clicked"},
+    {"FrameClick", [](UiTest& t) { QTest::mouseClick(t.widget<QWidget>("fraSize"), Qt::LeftButton, {}, QPoint(4, 40)); },
+     "Frame clicked"},
     {"ComboArrowKey", [](UiTest& t) { QTest::keyClick(t.widget<QComboBox>("cboType"), Qt::Key_Down); },
      "Type: Pick Up"},
     {"TypedText",
@@ -131,6 +135,15 @@ TEST_F(UserInput, KeyPressSwallowsKeys) {
   QTest::keyClicks(widget<QLineEdit>("txtName"), "a1b2");
   EXPECT_EQ(form().txtName.text(), "ab");
   EXPECT_EQ(widget<QLineEdit>("txtName")->text(), "ab");
+}
+
+// Keys typed in a control inside a container (a tab page) are that control's.
+TEST_F(UserInput, KeysInAContainedControlAreItsOwn) {
+  form().tabPages.setTab(1);
+  form().txtNotes.setText("");
+  QTest::keyClicks(widget<QPlainTextEdit>("txtNotes"), "ok");
+  EXPECT_EQ(form().activeControl(), &form().txtNotes);
+  EXPECT_EQ(form().txtNotes.text(), "ok");
 }
 
 // Keys the text field handles itself (caret moves, Delete) come back as one edit.

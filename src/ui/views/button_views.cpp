@@ -53,6 +53,7 @@ class CheckBoxView : public ControlView {
   CheckBoxView(Control& control, FormWindow& window) : ControlView(control, window) {
     box_ = new QCheckBox;
     box_->setTristate(true);
+    box_->setAutoFillBackground(true);  // its BackColor, as on the original
     setWidget(box_);
     QObject::connect(box_, &QCheckBox::clicked, this, [this] { act<CheckBox>([](CheckBox& c) { c.userClick(); }); });
   }
@@ -76,6 +77,7 @@ class OptionButtonView : public ControlView {
   OptionButtonView(Control& control, FormWindow& window) : ControlView(control, window) {
     radio_ = new QRadioButton;
     radio_->setAutoExclusive(false);
+    radio_->setAutoFillBackground(true);
     setWidget(radio_);
     QObject::connect(radio_, &QRadioButton::clicked, this,
                      [this] { act<OptionButton>([](OptionButton& o) { o.userClick(); }); });
