@@ -3,6 +3,8 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPixmap>
+#include <QRegularExpression>
+#include <QStyle>
 #include <algorithm>
 #include <functional>
 
@@ -42,10 +44,35 @@ class PictureLabel {
   std::string path_;
 };
 
+// The original's frame: an etched line around the area with the caption set
+// into its top edge, on the frame's own back colour.
+class EtchedFrame : public QGroupBox {
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter painter(this);
+    const QFontMetrics metrics(font());
+    const int top = metrics.height() / 2;
+    const QRect box = rect().adjusted(0, top, -2, -2);
+    painter.setPen(palette().color(QPalette::Dark));
+    painter.drawRect(box);
+    painter.setPen(palette().color(QPalette::Light));
+    painter.drawRect(box.translated(1, 1));
+    if (title().isEmpty()) return;
+    const QRect caption(8, 0, metrics.horizontalAdvance(withoutMnemonic()) + 4, metrics.height());
+    painter.fillRect(caption, palette().color(QPalette::Window));
+    painter.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));
+    style()->drawItemText(&painter, caption.adjusted(2, 0, 0, 0), Qt::AlignLeft | Qt::TextShowMnemonic, palette(),
+                          isEnabled(), title());
+  }
+
+ private:
+  QString withoutMnemonic() const { return QString(title()).remove(QRegularExpression("&(?!&)")); }
+};
+
 class FrameView : public ControlView {
  public:
   FrameView(Control& control, FormWindow& window) : ControlView(control, window) {
-    box_ = new QGroupBox;
+    box_ = new EtchedFrame;
     box_->setAutoFillBackground(true);
     setWidget(box_);
   }
