@@ -43,7 +43,8 @@ struct TicketTotals {
 
 TicketTotals ticketTotals(Database& db, const Params& monthText) {
   TicketTotals t;
-  auto rs = db.openRecordset("SELECT Status, Total, Cost FROM tblreceipt WHERE Month = ? AND trim(Year) = ?", monthText);
+  auto rs =
+      db.openRecordset("SELECT Status, Total, Cost FROM tblreceipt WHERE Month = ? AND trim(Year) = ?", monthText);
   for (; !rs->eof(); rs->moveNext()) {
     const Variant status = rs->field(0);
     const auto total = amountOf(rs->field(1));

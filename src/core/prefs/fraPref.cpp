@@ -5,6 +5,8 @@ namespace kelvaro {
 namespace {
 
 constexpr Color kPaleYellow = Color::fromRgb(255, 255, 192);
+// The tab headers take the top of each page: its controls start below them.
+constexpr int kPageTop = 360;
 
 struct Placed {
   Control* control;
@@ -12,9 +14,10 @@ struct Placed {
 };
 
 void place(Control* container, int page, std::initializer_list<Placed> items) {
+  const int top = container && container->kind() == ControlKind::TabControl ? kPageTop : 0;
   for (const Placed& p : items) {
-    p.control->move(p.left, p.top, p.width, p.height);
-    if (container) p.control->setContainer(container, page);
+    p.control->move(p.left, p.top + top, p.width, p.height);
+    p.control->setContainer(container, page);
   }
 }
 
@@ -32,12 +35,13 @@ fraPref::fraPref() : Form("fraPref") {
   bindEvents();
 }
 
-Label& fraPref::caption(int page, const char* text, int left, int top, int width, int height) {
+Label& fraPref::caption(Control& container, int page, const char* text, int left, int top, int width,
+                        int height) {
   Label& label = lblCaption.add(lblCaption.count());
   label.setCaption(text);
   label.setWordWrap(true);
-  label.move(left, top, width, height);
-  label.setContainer(&SSTab1, page);
+  label.move(left, top + (&container == &SSTab1 ? kPageTop : 0), width, height);
+  label.setContainer(&container, page);
   return label;
 }
 
@@ -57,15 +61,15 @@ void fraPref::layoutPages() {
 }
 
 void fraPref::layoutCompany() {
-  caption(0, "Company Name :", 240, 360, 1800);
-  caption(0, "Tax ID No.", 240, 780, 1800);
-  caption(0, "Local Area Code", 240, 1200, 1800);
-  caption(0, "* Used For Phone Search.", 3480, 1200, 3000);
-  caption(0, "Phone No.", 240, 1620, 1800);
-  caption(0, "Fax No.", 240, 2040, 1800);
-  caption(0, "E-mail :", 240, 2460, 1800);
-  caption(0, "Website :", 240, 2880, 1800);
-  caption(0, "Store", 6480, 360, 600).setVisible(false);
+  caption(SSTab1, 0, "Company Name :", 240, 360, 1800);
+  caption(SSTab1, 0, "Tax ID No.", 240, 780, 1800);
+  caption(SSTab1, 0, "Local Area Code", 240, 1200, 1800);
+  caption(SSTab1, 0, "* Used For Phone Search.", 3480, 1200, 3000);
+  caption(SSTab1, 0, "Phone No.", 240, 1620, 1800);
+  caption(SSTab1, 0, "Fax No.", 240, 2040, 1800);
+  caption(SSTab1, 0, "E-mail :", 240, 2460, 1800);
+  caption(SSTab1, 0, "Website :", 240, 2880, 1800);
+  caption(SSTab1, 0, "Store", 6480, 360, 600).setVisible(false);
   place(&SSTab1, 0,
         {{&txtName, 2160, 360, 6960, 285}, {&txtTaxID, 2160, 780, 3000, 285},
          {&txtAreaCode, 2160, 1200, 1200, 285}, {&txtPhone, 2160, 1620, 3000, 285},
@@ -76,8 +80,7 @@ void fraPref::layoutCompany() {
   txtStore.setVisible(false);
   const char* lines[] = {"Address 1 :", "Address 2 :", "Address 3 :", "Address 4 :"};
   for (int i = 0; i < 4; ++i) {
-    Label& label = caption(0, lines[i], 120, 240 + i * 450, 1680);
-    label.setContainer(&fraAddress);
+    caption(fraAddress, 0, lines[i], 120, 240 + i * 450, 1680);
     TextBox* box = addressLines()[static_cast<std::size_t>(i)];
     box->move(1920, 240 + i * 450, 6720, 285);
     box->setContainer(&fraAddress);
@@ -85,16 +88,16 @@ void fraPref::layoutCompany() {
 }
 
 void fraPref::layoutEmployee() {
-  caption(1, "Employee Pay Settings", 240, 240, 4000);
+  caption(SSTab1, 1, "Employee Pay Settings", 240, 240, 4000);
   place(&SSTab1, 1, {{&fraTaxes, 240, 600, 8880, 3000}, {&fraWeek, 240, 3720, 4320, 1800},
-                     {&fraDelivery, 4680, 3720, 4440, 3240}});
+                     {&fraDelivery, 4680, 3720, 4440, 3000}});
   fraTaxes.setCaption("Taxes And Fixed Deductions");
   fraWeek.setCaption("Pay Period in Hours ");
   fraDelivery.setCaption("Delivery Driver / Server / Cashier Settings");
   const char* headings[] = {"Tax / Deduction", "%", "Fixed Deductions", "Amount"};
   const int columns[] = {120, 3000, 4320, 7200};
   const int widths[] = {2760, 1200, 2760, 1440};
-  for (int c = 0; c < 4; ++c) caption(1, headings[c], columns[c], 240, widths[c]).setContainer(&fraTaxes);
+  for (int c = 0; c < 4; ++c) caption(fraTaxes, 0, headings[c], columns[c], 240, widths[c]);
   const std::array<std::array<TextBox*, 5>, 4> grid = {taxNames(), taxPercents(), deductionNames(), deductionAmounts()};
   for (std::size_t c = 0; c < 4; ++c)
     for (std::size_t r = 0; r < 5; ++r) {
@@ -103,10 +106,10 @@ void fraPref::layoutEmployee() {
     }
   const char* taxes[] = {"FICA Tax", "Social Security Tax", "Medicare Tax", "State Tax", "County Tax"};
   for (std::size_t i = 0; i < 5; ++i) taxNames()[i]->setText(taxes[i]);
-  Label& note = caption(1, "NOTE : Percentages of taxes i.e. U.S. Taxes, should be based on the current year tax "
-                           "schedule table and should correctly  match the number of dependants claimed by the employee.",
-                        120, 2220, 8640, 675);
-  note.setContainer(&fraTaxes);
+  caption(fraTaxes, 0,
+          "NOTE : Percentages of taxes i.e. U.S. Taxes, should be based on the current year tax schedule table and "
+          "should correctly  match the number of dependants claimed by the employee.",
+          120, 2220, 8640, 675);
   for (ComboBox* box : {&cboStatus, &cboDep}) {
     box->setContainer(&fraTaxes);
     box->setVisible(false);
@@ -119,15 +122,14 @@ void fraPref::layoutEmployee() {
   txtWeek.setText("40");
   place(&fraWeek, 0, {{&txtWeek, 120, 300, 1200, 285}, {&Check7, 1440, 300, 2760, 285}});
   Check7.setCaption("Do Not Pay Overtime Hours");
-  caption(1, " Time exceeding pay period  is considered Overtime and is calculated as 1 1/2 * Regular pay for "
-             "Hourly Employees",
-          120, 720, 4080, 960)
-      .setContainer(&fraWeek);
+  caption(fraWeek, 0,
+          " Time exceeding pay period  is considered Overtime and is calculated as 1 1/2 * Regular pay for Hourly "
+          "Employees",
+          120, 720, 4080, 960);
 
-  caption(1, "Deductable Cash Amount Per Delivery (Gas /Mileage Compensation) :", 120, 300, 3000, 660)
-      .setContainer(&fraDelivery);
-  caption(1, "Delivery Charge :", 120, 1860, 3000).setContainer(&fraDelivery);
-  caption(1, "Starting Bank (Driver/Cashier/Server) :", 120, 2400, 3000, 480).setContainer(&fraDelivery);
+  caption(fraDelivery, 0, "Deductable Cash Amount Per Delivery (Gas /Mileage Compensation) :", 120, 300, 3000, 660);
+  caption(fraDelivery, 0, "Delivery Charge :", 120, 1860, 3000);
+  caption(fraDelivery, 0, "Starting Bank (Driver/Cashier/Server) :", 120, 2400, 3000, 480);
   place(&fraDelivery, 0,
         {{&txtMileage, 3240, 300, 1080, 285}, {&Option6, 120, 1080, 2400, 285}, {&Option7, 120, 1440, 2400, 285},
          {&txtDCharge, 3240, 1860, 1080, 285}, {&txtStartBank, 3240, 2400, 1080, 285}});
@@ -136,8 +138,8 @@ void fraPref::layoutEmployee() {
 }
 
 void fraPref::layoutConnection() {
-  caption(2, "Current Database Path :", 240, 360, 4000);
-  caption(2, "Last Failed Database Path :", 240, 1560, 4000);
+  caption(SSTab1, 2, "Current Database Path :", 240, 360, 4000);
+  caption(SSTab1, 2, "Last Failed Database Path :", 240, 1560, 4000);
   place(&SSTab1, 2,
         {{&lblPath, 240, 660, 8880, 720}, {&lblLostPath, 240, 1860, 8880, 720},
          {&Command4, 240, 2760, 1800, 405}, {&cmdDefault, 2160, 2760, 1800, 405},
@@ -159,30 +161,33 @@ void fraPref::layoutConnection() {
   Option4.setCaption("Clock-IN Terminal");
   Option5.setCaption("Sales Terminal");
   Option3.setValue(true);
-  caption(2, "NOTE : When Clock-IN Terminal is selected ALL edit and report windows will be locked except for the "
-             "Clock-In window and the Preferrences.",
+  caption(SSTab1, 2,
+          "NOTE : When Clock-IN Terminal is selected ALL edit and report windows will be locked except for the "
+          "Clock-In window and the Preferrences.",
           4920, 3480, 4200, 1200);
 }
 
 void fraPref::layoutSales() {
-  caption(3, "TYPE OF BUSINESS", 240, 240, 2400);
-  caption(3, "Sale Receipt Message", 240, 1560, 2400);
-  caption(3, "Currency Symbol :", 4920, 240, 1800);
-  caption(3, "Sales Tax (%)", 4920, 600, 1800);
-  caption(3, "Inventory Restocking Fee (%)", 4920, 960, 2400);
-  caption(3, "Cash Drawer Open Code", 240, 3000, 2400);
-  caption(3, "Example of drawer connected to Epson printer ; 27,112,0,48", 240, 3660, 4440, 285);
-  caption(3, "Select Main Printer", 4920, 3000, 2400);
-  caption(3, "Select Receipt Printer", 4920, 3720, 2400);
-  caption(3, "Select Kitchen Printer", 4920, 4680, 2400);
-  caption(3, "Please Note", 240, 5640, 2400);
-  caption(3, "Rename receipt printers to either 'Receipt' for the sales receipt or 'Kitchen Printer' for the kitchen "
-             "ticket printer or 'Defalt' for Default printer for easy identification. The default printer should be "
-             "a regular injet or laser printer capable of printing 8 * 11 sheet paper.",
+  caption(SSTab1, 3, "TYPE OF BUSINESS", 240, 240, 2400);
+  caption(SSTab1, 3, "Sale Receipt Message", 240, 1560, 2400);
+  caption(SSTab1, 3, "Currency Symbol :", 4920, 240, 1800);
+  caption(SSTab1, 3, "Sales Tax (%)", 4920, 600, 1800);
+  caption(SSTab1, 3, "Inventory Restocking Fee (%)", 4920, 960, 2400);
+  caption(SSTab1, 3, "Cash Drawer Open Code", 240, 3000, 2400);
+  caption(SSTab1, 3, "Example of drawer connected to Epson printer ; 27,112,0,48", 240, 3660, 4440, 285);
+  caption(SSTab1, 3, "Select Main Printer", 4920, 3000, 2400);
+  caption(SSTab1, 3, "Select Receipt Printer", 4920, 3720, 2400);
+  caption(SSTab1, 3, "Select Kitchen Printer", 4920, 4680, 2400);
+  caption(SSTab1, 3, "Please Note", 240, 5640, 2400);
+  caption(SSTab1, 3,
+          "Rename receipt printers to either 'Receipt' for the sales receipt or 'Kitchen Printer' for the kitchen "
+          "ticket printer or 'Defalt' for Default printer for easy identification. The default printer should be "
+          "a regular injet or laser printer capable of printing 8 * 11 sheet paper.",
           240, 5880, 8880, 720);
-  caption(3, "NOTE : SHUT DOWN PROGRAM AND RESTART AGAIN FOR PRINTER SETTINGS TO TAKE EFFECT.", 240, 6660, 8880);
+  caption(SSTab1, 3, "NOTE : SHUT DOWN PROGRAM AND RESTART AGAIN FOR PRINTER SETTINGS TO TAKE EFFECT.", 240, 6660,
+          8880);
   place(&SSTab1, 3,
-        {{&fraBusiness, 240, 480, 2400, 600}, {&Check8, 2760, 600, 2040, 285},
+        {{&fraBusiness, 240, 480, 2400, 600}, {&Check8, 2760, 600, 2040, 480},
          {&txtInvoiceNote, 240, 1860, 4440, 1020}, {&cboCurrency, 7440, 240, 1200, 315},
          {&txtSalestax, 7440, 600, 1200, 285}, {&txtRestocking, 7440, 960, 1200, 285},
          {&Check3, 4920, 1440, 4200, 285}, {&Check2, 4920, 1800, 4200, 285}, {&Check4, 4920, 2160, 4200, 285},

@@ -143,7 +143,7 @@ class fraPref : public Form {
   void layoutSales();
   void layoutBottom();
   void bindEvents();
-  Label& caption(int page, const char* text, int left, int top, int width, int height = 255);
+  Label& caption(Control& container, int page, const char* text, int left, int top, int width, int height = 255);
   std::array<CommandButton*, 4> pageButtons() { return {&cmd1, &cmd2, &cmd3, &cmd4}; }
   bool loading_ = false;  // the load sets the initial state: the handlers write nothing then
 };
