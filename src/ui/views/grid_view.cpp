@@ -138,7 +138,7 @@ class GridView : public ControlView {
 
   // Dragging with the left button held extends the selection (SelChange).
   bool eventFilter(QObject* watched, QEvent* event) override {
-    if (watched == table_->viewport() && event->type() == QEvent::MouseMove && control() != nullptr) {
+    if (event->type() == QEvent::MouseMove && control() != nullptr && watched == table_->viewport()) {
       const auto& mouse = static_cast<const QMouseEvent&>(*event);
       const QModelIndex index = table_->indexAt(mouse.position().toPoint());
       if ((mouse.buttons() & Qt::LeftButton) && index.isValid()) {
