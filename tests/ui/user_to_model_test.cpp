@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -124,6 +125,24 @@ TEST_F(UserInput, MenuItemClicked) {
   QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(menu->actions().at(0)).center());
   EXPECT_TRUE(form().mnuViewBold.checked());
   EXPECT_TRUE(menu->actions().at(0)->isChecked());
+}
+
+// A pop-up menu the form asks for shows its items; the one chosen runs its Click.
+TEST_F(UserInput, PopupMenuItemChosen) {
+  form().picLogo.onMouseDown = [this](int button, int, int, int) {
+    if (button == keys::kRightButton) form().popupMenu(form().mnuView);
+  };
+  QStringList items;
+  QTimer::singleShot(0, [&items] {
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_NE(menu, nullptr);
+    for (QAction* action : menu->actions()) items << action->text();
+    menu->actions().at(0)->trigger();
+    menu->close();
+  });
+  QTest::mouseClick(widget<QLabel>("picLogo"), Qt::RightButton);
+  EXPECT_EQ(items, QStringList({"&Bold Status"}));
+  EXPECT_TRUE(form().mnuViewBold.checked());
 }
 
 // KeyPress may swallow a key: the text box never gets it; Change runs per typed key.
