@@ -9,14 +9,9 @@
 #include "platform/value/text.h"
 
 namespace kelvaro {
-namespace {
-
-constexpr const char* kTitle = "Kelvaro Point Of Sale";
-
-}  // namespace
 
 fraMenu::fraMenu() : Form("fraMenu") {
-  setCaption(kTitle);
+  setCaption(std::string(kProgramTitle));
   move(0, 0, 11400, 8100);
   layoutControls();
   layoutMenus();
