@@ -4,6 +4,7 @@
 #include "core/input/input_forms.h"
 #include "core/menu/access_state.h"
 #include "core/menu/menu_forms.h"
+#include "core/prefs/prefs_forms.h"
 #include "core/settings.h"
 #include "core/startup/screen_layout.h"
 #include "core/staffmenu/staff_state.h"
@@ -19,6 +20,7 @@ void RegisterSystemForms(FormRegistry& registry) {
   RegisterMenuForms(registry);
   RegisterStaffMenuForms(registry);
   RegisterInputForms(registry);
+  RegisterPrefsForms(registry);
 }
 
 void PrepareSystem(App& app) {
