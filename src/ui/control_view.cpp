@@ -65,7 +65,7 @@ void ControlView::sync() {
   syncGeometry();
   syncVisibility();
   widget_->setEnabled(control_->enabled());
-  widget_->setFont(qfont(control_->font(), scale()));
+  if (const QFont font = qfont(control_->font(), scale()); widget_->font() != font) widget_->setFont(font);
   syncColors();
   syncOwn();
 }
@@ -94,7 +94,7 @@ void ControlView::syncColors() {
   for (auto group : {QPalette::Active, QPalette::Inactive}) {
     for (auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) palette.setColor(group, role, fore);
   }
-  widget_->setPalette(palette);
+  if (palette != widget_->palette()) widget_->setPalette(palette);
 }
 
 void ControlView::runGuarded(const std::function<void()>& action) { window_.runGuarded(action); }

@@ -131,9 +131,10 @@ class GridView : public ControlView {
     connectUser();
   }
 
+  // Cells change often (a report fills thousands): only the table follows.
   void itemsChanged() override {
     cells_->cellsChanged();
-    sync();
+    if (control() != nullptr) showSelection(static_cast<const Grid&>(*control()), cells_->headerRows(), cells_->headerCols());
   }
 
   // Dragging with the left button held extends the selection (SelChange).
