@@ -30,7 +30,7 @@ class ControlView : public QObject {
   const Scale& scale() const;
   // The widget placed at the control's geometry in its container.
   QWidget* widget() const { return widget_; }
-  // A picture named as the system names files ("\\pictures\\logo.jpg", any
+  // A picture named as the system names files ("\pictures\logo.jpg", any
   // letter case): the file in the program's folder, or an absolute path.
   QString pictureFile(const std::string& name) const;
   // Where the controls it contains are placed (frames, picture boxes, tabs).

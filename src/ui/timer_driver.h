@@ -23,7 +23,6 @@ class TimerDriver : public QObject, public FormObserver {
 
   void formLoaded(Form& form) override;
   void formUnloaded(Form& form) override;
-  void formShown(Form& form) override { formLoaded(form); }
   void controlChanged(Control& control, std::string_view property) override;
   void controlCreated(Control& control) override;
   void controlRemoved(Control& control) override;
