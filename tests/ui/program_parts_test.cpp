@@ -1,10 +1,13 @@
 // The desktop program's pieces that need no window: command line, display
 // check, file filters and scale.
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 
+#include "platform/app/app.h"
 #include "ui/desktop_options.h"
+#include "ui/desktop_program.h"
 #include "ui/file_filters.h"
 #include "ui/scale.h"
 
@@ -39,6 +42,43 @@ TEST(DesktopOptions, DisplayNeedsADisplayOrAnOffscreenPlatform) {
   EXPECT_TRUE(displayAvailable());
   setenv("QT_QPA_PLATFORM", restore.c_str(), 1);
 }
+
+struct ProgramRun {
+  std::vector<std::string> args;
+  bool display;
+  int exitCode;
+  const char* says;  // on stdout for 0, else on stderr
+};
+
+class DesktopProgram : public ::testing::TestWithParam<ProgramRun> {};
+
+// What the program does before it opens any window: help, version, a bad
+// argument, no display — each with its exit code and a clear message.
+TEST_P(DesktopProgram, AnswersBeforeAnyWindow) {
+  const ProgramRun& run = GetParam();
+  const std::string saved = std::getenv("QT_QPA_PLATFORM") ? std::getenv("QT_QPA_PLATFORM") : "";
+  setenv("QT_QPA_PLATFORM", run.display ? "offscreen" : "xcb", 1);
+  unsetenv("DISPLAY");
+  unsetenv("WAYLAND_DISPLAY");
+  std::vector<std::string> words = {"kelvaro"};
+  words.insert(words.end(), run.args.begin(), run.args.end());
+  std::vector<char*> argv;
+  for (auto& w : words) argv.push_back(w.data());
+  ::testing::internal::CaptureStdout();
+  ::testing::internal::CaptureStderr();
+  const int code = runDesktopProgram(static_cast<int>(argv.size()), argv.data(), [](App&) { FAIL(); });
+  const std::string out = ::testing::internal::GetCapturedStdout();
+  const std::string err = ::testing::internal::GetCapturedStderr();
+  setenv("QT_QPA_PLATFORM", saved.c_str(), 1);
+  EXPECT_EQ(code, run.exitCode);
+  EXPECT_THAT(code == 0 ? out : err, ::testing::HasSubstr(run.says));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Runs, DesktopProgram,
+    ::testing::Values(ProgramRun{{"--help"}, true, 0, "--home DIR"}, ProgramRun{{"--version"}, true, 0, "kelvaro 0."},
+                      ProgramRun{{"--bogus"}, true, 2, "unknown argument: --bogus"},
+                      ProgramRun{{}, false, 3, "no display could be reached"}));
 
 struct FilterCase {
   const char* filter;
