@@ -2,6 +2,7 @@
 // reach the model as the same events a script sends.
 #include <QCalendarWidget>
 #include <QCheckBox>
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -81,6 +82,14 @@ const UserAction kActions[] = {
     {"ImageClick", [](UiTest& t) { QTest::mouseClick(t.widget<QLabel>("imgLogo"), Qt::LeftButton); }, "Image clicked"},
     {"FrameClick", [](UiTest& t) { QTest::mouseClick(t.widget<QWidget>("fraSize"), Qt::LeftButton, {}, QPoint(4, 40)); },
      "Frame clicked"},
+    {"ComboPickFromList",
+     [](UiTest& t) {
+       auto* combo = t.widget<QComboBox>("cboType");
+       combo->showPopup();
+       QAbstractItemView* list = combo->view();
+       QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(list->model()->index(2, 0)).center());
+     },
+     "Type: Delivery"},
     {"ComboArrowKey", [](UiTest& t) { QTest::keyClick(t.widget<QComboBox>("cboType"), Qt::Key_Down); },
      "Type: Pick Up"},
     {"TypedText",
