@@ -1,0 +1,29 @@
+// Reading the first row of a query.
+#include "platform/data/first_row.h"
+
+#include "platform/data/sql_text.h"
+#include "platform/data/statement.h"
+
+namespace kelvaro {
+
+const Variant& QueryRow::field(std::string_view name) const {
+  const std::string wanted(name);
+  for (std::size_t i = 0; i < names_.size(); ++i)
+    if (detail::sameName(names_[i], wanted)) return values_[i];
+  throw RuntimeError(err::kItemNotFound, "Item not found in this collection.", "DAO.Fields");
+}
+
+std::optional<QueryRow> FirstRow(Database& db, const std::string& sql, const Params& params) {
+  detail::Statement st(db, sql);
+  st.bind(params);
+  if (!st.step()) return std::nullopt;
+  std::vector<std::string> names;
+  std::vector<Variant> values;
+  for (int i = 0; i < st.columnCount(); ++i) {
+    names.push_back(st.columnName(i));
+    values.push_back(st.column(i));
+  }
+  return QueryRow(std::move(names), std::move(values));
+}
+
+}  // namespace kelvaro
