@@ -2,8 +2,13 @@
 // the settings copy.
 #include "core/database/open_database.h"
 
+#include <sys/stat.h>
+
 #include <array>
 #include <memory>
+#include <optional>
+#include <span>
+#include <vector>
 
 #include "core/database/database_files.h"
 #include "core/database/settings_files.h"
@@ -11,7 +16,8 @@
 #include "core/schema/template_database.h"
 #include "core/settings.h"
 #include "platform/app/app.h"
-#include "platform/data/recordset.h"
+#include "platform/data/data_errors.h"
+#include "platform/data/first_row.h"
 #include "platform/system/files.h"
 #include "platform/value/text.h"
 
@@ -19,19 +25,39 @@ namespace kelvaro {
 
 namespace {
 
-// The connection this routine last opened exclusively (the repair path): it
-// must be gone before the file can be opened again.
+// The connection this routine put in dbMain, and which file it is on: a call
+// that finds it still open on the same file, shared, goes on with it (a new
+// connection would read the whole schema again); an exclusive one is closed
+// first, or the file could not be opened again.
 struct MainConnection {
-  const Database* exclusive = nullptr;
+  const Database* made = nullptr;
+  bool exclusive = false;
+  dev_t device = 0;
+  ino_t inode = 0;
 };
+
+bool SameFile(const MainConnection& m, const struct stat& info) {
+  return m.device == info.st_dev && m.inode == info.st_ino;
+}
 
 void Connect(App& app, const std::filesystem::path& file, Database::Mode mode) {
   MainConnection& main = app.state<MainConnection>();
-  if (app.dbMain && app.dbMain.get() == main.exclusive) app.dbMain.reset();
+  SharedRecordsets& shared = app.state<SharedRecordsets>();
+  const bool ours = app.dbMain && app.dbMain.get() == main.made;
+  struct stat info {};
+  const bool found = ::stat(file.c_str(), &info) == 0;
+  if (ours && !main.exclusive && mode == Database::Mode::Shared && found && SameFile(main, info)) {
+    shared.reset(app.dbMain.get());
+    return;
+  }
+  if (ours && main.exclusive) {
+    shared.reset(nullptr);
+    app.dbMain.reset();
+  }
   std::unique_ptr<Database> db = Database::open(file, false, mode);
-  app.state<SharedRecordsets>().reset(db.get());
+  shared.reset(db.get());
   app.dbMain = std::move(db);
-  main.exclusive = mode == Database::Mode::Exclusive ? app.dbMain.get() : nullptr;
+  main = {app.dbMain.get(), mode == Database::Mode::Exclusive, info.st_dev, info.st_ino};
 }
 
 std::string Take(const Variant& value, SettingForm form) {
@@ -49,18 +75,55 @@ std::string Take(const Variant& value, SettingForm form) {
   return {};
 }
 
-// The settings tables in the order they are opened: all must be there before
-// any variable is copied; then each variable comes from its table's first
-// row (a table without rows fails at its first variable).
+// The settings tables in the order the routine reads them, and for each
+// variable the index of its table here.
+constexpr std::array<const char*, 5> kSettingsTables = {"tblstatus", "tblMenuTab", "tblPizza", "tblRestock",
+                                                        "tblCashdrawer"};
+
+struct SettingsQueries {
+  std::array<std::string, kSettingsTables.size()> narrow;  // only the fields the variables need
+  std::vector<std::size_t> tableOf;                          // per variable
+};
+
+const SettingsQueries& Queries() {
+  static const SettingsQueries queries = [] {
+    SettingsQueries q;
+    std::array<std::string, kSettingsTables.size()> fields;
+    for (const TableSetting& s : TableSettings()) {
+      std::size_t i = 0;
+      while (LCase(kSettingsTables[i]) != LCase(s.table)) ++i;
+      q.tableOf.push_back(i);
+      fields[i] += std::string(fields[i].empty() ? "" : ", ") + "[" + s.field + "]";
+    }
+    for (std::size_t i = 0; i < kSettingsTables.size(); ++i)
+      q.narrow[i] = "select " + fields[i] + " from " + kSettingsTables[i] + " order by rowid limit 1";
+    return q;
+  }();
+  return queries;
+}
+
+// The first row of a settings table: its needed fields when it has them all,
+// else every field, so that a missing one fails at its own variable.
+std::optional<QueryRow> SettingsRow(Database& db, std::size_t table) {
+  try {
+    return FirstRow(db, Queries().narrow[table]);
+  } catch (const RuntimeError& e) {
+    if (e.number() != err::kTooFewParameters) throw;
+  }
+  return FirstRow(db, std::string("select * from ") + kSettingsTables[table] + " order by rowid limit 1");
+}
+
+// All settings tables must be there before any variable is copied; then each
+// variable comes from its table's first row (the lowest rowid), and a table
+// without rows fails at its first variable.
 void CopySettings(Database& db, CoreSettings& settings) {
-  static constexpr std::array<const char*, 5> kTables = {"tblstatus", "tblMenuTab", "tblPizza", "tblRestock",
-                                                          "tblCashdrawer"};
-  std::array<std::unique_ptr<Recordset>, kTables.size()> rows;
-  for (std::size_t i = 0; i < kTables.size(); ++i) rows[i] = db.openRecordset(std::string("select * from ") + kTables[i]);
-  for (const TableSetting& s : TableSettings()) {
-    std::size_t i = 0;
-    while (LCase(kTables[i]) != LCase(s.table)) ++i;
-    settings.*s.member = Take(rows[i]->field(s.field), s.form);
+  std::array<std::optional<QueryRow>, kSettingsTables.size()> rows;
+  for (std::size_t i = 0; i < kSettingsTables.size(); ++i) rows[i] = SettingsRow(db, i);
+  const std::span<const TableSetting> all = TableSettings();
+  for (std::size_t v = 0; v < all.size(); ++v) {
+    const std::optional<QueryRow>& row = rows[Queries().tableOf[v]];
+    if (!row) throw RuntimeError(err::kNoCurrentRecord, "No current record.", "DAO.Recordset");
+    settings.*all[v].member = Take(row->field(all[v].field), all[v].form);
   }
 }
 

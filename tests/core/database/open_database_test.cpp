@@ -126,18 +126,31 @@ TEST(OpenMainDatabase, MissingSettingsTableFailsBeforeTheCopy) {
   EXPECT_EQ(Settings(t).strCurrencySymbol, "old");
 }
 
-// Each call replaces dbMain with a new connection; a later success keeps the old error number.
-TEST(OpenMainDatabase, EachCallMakesANewConnection) {
+// A call that finds its connection still open goes on with it and reads the settings afresh;
+// a later success keeps the old error number.
+TEST(OpenMainDatabase, CallsInARowKeepTheOpenConnection) {
   ShopApp t;
   Settings(t).intDatabaseError = 3021;
   OpenMainDatabase(t.app());
   const Database* first = t.app().dbMain.get();
   t.db().execute("UPDATE tblstatus SET salestax = '8.25'");
   OpenMainDatabase(t.app());
-  EXPECT_NE(t.app().dbMain.get(), first);
+  EXPECT_EQ(t.app().dbMain.get(), first);
   EXPECT_TRUE(Settings(t).blnDatabaseOpen);
   EXPECT_EQ(Settings(t).strSalesTax, "8.25");
   EXPECT_EQ(Settings(t).intDatabaseError, 3021);
+}
+
+// Another database named in "DefaultPath.txt" since the last call gets a connection of its own.
+TEST(OpenMainDatabase, AnotherPathGetsANewConnection) {
+  ShopApp t;
+  OpenMainDatabase(t.app());
+  std::filesystem::copy_file(testing::ShopTemplate(), t / "other.mdb");
+  Database::open(t / "other.mdb")->execute("UPDATE tblstatus SET salestax = '9'");
+  t.write("DefaultPath.txt", (t / "other.mdb").string());
+  OpenMainDatabase(t.app());
+  EXPECT_EQ(t.app().dbMain->path(), t / "other.mdb");
+  EXPECT_EQ(Settings(t).strSalesTax, "9");
 }
 
 // After a repair the exclusive connection is replaced by the next call, which reads the settings.
