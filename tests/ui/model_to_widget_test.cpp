@@ -106,8 +106,11 @@ const ModelChange kChanges[] = {
        QDir(QString::fromStdString(f.app()->path())).mkpath("Pictures");
        picture.save(QString::fromStdString(f.app()->path() + "/Pictures/Logo.PNG"));
        f.imgLogo.setPicture("\\pictures\\logo.png");
+       f.cmdColor.setPicture("\\Pictures\\LOGO.png");
      },
-     [](const UiTest& t, DemoForm&) { return !t.widget<QLabel>("imgLogo")->pixmap().isNull(); }},
+     [](const UiTest& t, DemoForm&) {
+       return !t.widget<QLabel>("imgLogo")->pixmap().isNull() && !t.widget<QPushButton>("cmdColor")->icon().isNull();
+     }},
     {"FrameCaption", [](DemoForm& f) { f.fraSize.setCaption("Portion"); },
      [](const UiTest& t, DemoForm&) { return t.widget<QGroupBox>("fraSize")->title() == "Portion"; }},
     {"PictureBoxBackColor", [](DemoForm& f) { f.picLogo.setBackColor(Color(0x00FF00)); },
