@@ -127,6 +127,22 @@ void CopySettings(Database& db, CoreSettings& settings) {
   }
 }
 
+// The template copied to the database path: a journal left there by a
+// database file that is gone would be read as part of the copy, so it goes
+// first; the copy appears under its name complete.
+void PutTemplateInPlace(const std::filesystem::path& templateFile, const std::filesystem::path& file) {
+  const std::filesystem::path copy = file.string() + ".template";
+  copyFile(templateFile, copy);
+  RestrictDatabaseFile(copy);
+  for (const char* suffix : {"-wal", "-shm", "-journal"}) {
+    const std::filesystem::path orphan = file.string() + suffix;
+    if (fileExists(orphan)) deleteFile(orphan);
+  }
+  std::error_code ec;
+  std::filesystem::rename(copy, file, ec);
+  if (ec) throw RuntimeError(75, "Path/File access error: " + file.string());
+}
+
 // No database file at the path: copy the template there (made from the
 // schema when missing) and open it exclusively. No settings are copied.
 void Repair(App& app, const std::filesystem::path& file) {
@@ -139,8 +155,7 @@ void Repair(App& app, const std::filesystem::path& file) {
   } catch (const std::exception&) {
     // Left missing: the copy below reports the file not found.
   }
-  copyFile(templateFile, file);
-  RestrictDatabaseFile(file);
+  PutTemplateInPlace(templateFile, file);
   Connect(app, file, Database::Mode::Exclusive);
   app.dialogs().msgBox("Database has been fixed.");
 }

@@ -34,6 +34,20 @@ TEST(OpenMainDatabase, MissingDatabaseIsRepairedFromTheTemplate) {
   EXPECT_EQ(perms & std::filesystem::perms::others_all, std::filesystem::perms::none);
 }
 
+// A journal left by a database file that is gone is not read into the template's copy.
+TEST(OpenMainDatabase, RepairIgnoresAnOrphanJournal) {
+  ShopApp t;
+  t.db().execute("UPDATE tblstatus SET salestax = '9'");  // kept in the journal "varda.mdb-wal"
+  std::filesystem::copy_file(t.database().string() + "-wal", t / "orphan");
+  t.closeDb();
+  std::filesystem::remove(t.database());
+  std::filesystem::rename(t / "orphan", t.database().string() + "-wal");
+  OpenMainDatabase(t.app());
+  OpenMainDatabase(t.app());
+  EXPECT_TRUE(Settings(t).blnDatabaseOpen);
+  EXPECT_EQ(Settings(t).strSalesTax, "0");
+}
+
 // Database and template both missing, and no template can be made: error 53, no connection.
 TEST(OpenMainDatabase, NoTemplateFailsWithFileNotFound) {
   ShopApp t;
