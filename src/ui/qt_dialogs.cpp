@@ -17,14 +17,15 @@ namespace kelvaro::ui {
 
 namespace {
 
-constexpr std::array<std::pair<MsgAnswer, QMessageBox::StandardButton>, 7> kButtons = {{
-    {MsgAnswer::OK, QMessageBox::Ok},
-    {MsgAnswer::Cancel, QMessageBox::Cancel},
-    {MsgAnswer::Abort, QMessageBox::Abort},
-    {MsgAnswer::Retry, QMessageBox::Retry},
-    {MsgAnswer::Ignore, QMessageBox::Ignore},
-    {MsgAnswer::Yes, QMessageBox::Yes},
-    {MsgAnswer::No, QMessageBox::No},
+// The original's button captions.
+constexpr std::array<std::pair<MsgAnswer, const char*>, 7> kButtons = {{
+    {MsgAnswer::OK, "OK"},
+    {MsgAnswer::Cancel, "Cancel"},
+    {MsgAnswer::Abort, "&Abort"},
+    {MsgAnswer::Retry, "&Retry"},
+    {MsgAnswer::Ignore, "&Ignore"},
+    {MsgAnswer::Yes, "&Yes"},
+    {MsgAnswer::No, "&No"},
 }};
 
 constexpr std::array<std::pair<MsgIcon, QMessageBox::Icon>, 5> kIcons = {{
@@ -35,11 +36,11 @@ constexpr std::array<std::pair<MsgIcon, QMessageBox::Icon>, 5> kIcons = {{
     {MsgIcon::Information, QMessageBox::Information},
 }};
 
-QMessageBox::StandardButton standardButton(MsgAnswer answer) {
-  for (const auto& [a, button] : kButtons) {
-    if (a == answer) return button;
+QString buttonCaption(MsgAnswer answer) {
+  for (const auto& [a, caption] : kButtons) {
+    if (a == answer) return caption;
   }
-  return QMessageBox::Ok;
+  return "OK";
 }
 
 QMessageBox::Icon messageIcon(MsgIcon icon) {
@@ -72,12 +73,16 @@ MsgAnswer QtDialogService::showMessage(const MessageRequest& request) {
   QMessageBox box(messageIcon(request.icon), qs(request.title), messageText(request.text), QMessageBox::NoButton,
                   dialogParent());
   box.setWindowModality(Qt::ApplicationModal);
+  // One role for all keeps the original's order of the buttons. Escape and
+  // the close button answer Cancel, or OK when it is the only button; a box
+  // with neither (Yes/No) can only be answered by a button.
   std::map<QAbstractButton*, MsgAnswer> answers;
-  for (MsgAnswer answer : buttonsOf(request.buttons)) {
-    QPushButton* button = box.addButton(standardButton(answer));
+  const std::vector<MsgAnswer> offered = buttonsOf(request.buttons);
+  for (MsgAnswer answer : offered) {
+    QPushButton* button = box.addButton(buttonCaption(answer), QMessageBox::ActionRole);
     answers[button] = answer;
     if (answer == request.defaultAnswer()) box.setDefaultButton(button);
-    if (answer == MsgAnswer::Cancel) box.setEscapeButton(button);
+    if (answer == MsgAnswer::Cancel || offered.size() == 1) box.setEscapeButton(button);
   }
   box.exec();
   const auto chosen = answers.find(box.clickedButton());

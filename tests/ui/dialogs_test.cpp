@@ -4,6 +4,7 @@
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPushButton>
+#include <map>
 
 #include "platform/value/runtime_error.h"
 #include "ui/ui_fixture.h"
@@ -22,13 +23,27 @@ TEST_F(Dialogs, MessageBoxAnswerReachesTheHandler) {
     title = box->windowTitle();
     text = box->text();
     defaultButton = box->defaultButton()->text();
-    box->button(QMessageBox::No)->click();
+    clickButton(box, "&No");
   });
   QTest::mouseClick(widget<QPushButton>("cmdAsk"), Qt::LeftButton);
   EXPECT_EQ(title, "Question");
   EXPECT_EQ(text, "Do you like the demonstration?");
   EXPECT_EQ(defaultButton, "&Yes");
   EXPECT_EQ(form().lblStatus.caption(), "Answer: No");
+}
+
+// Buttons stand in the original's order; Escape answers Cancel.
+TEST_F(Dialogs, ButtonOrderAndEscape) {
+  QStringList captions;
+  whenModalOpens([&](QWidget* box) {
+    std::map<int, QString> byPosition;
+    for (auto* button : box->findChildren<QPushButton*>()) byPosition[button->mapTo(box, QPoint()).x()] = button->text();
+    for (const auto& [x, caption] : byPosition) captions << caption;
+    QTest::keyClick(box, Qt::Key_Escape);
+  });
+  const MsgAnswer answer = app_->dialogs().msgBox("Save the ticket?", MsgButtons::YesNoCancel);
+  EXPECT_EQ(captions, QStringList({"&Yes", "&No", "Cancel"}));
+  EXPECT_EQ(answer, MsgAnswer::Cancel);
 }
 
 // The input box returns the text entered, or nothing when cancelled.
@@ -69,7 +84,7 @@ TEST_F(Dialogs, FailingHandlerShowsErrorReporting) {
   whenModalOpens([&](QWidget* modal) {
     title = modal->windowTitle();
     text = qobject_cast<QMessageBox*>(modal)->text();
-    qobject_cast<QMessageBox*>(modal)->button(QMessageBox::Ok)->click();
+    clickButton(modal, "OK");
   });
   QTest::mouseClick(widget<QPushButton>("cmdOK"), Qt::LeftButton);
   EXPECT_EQ(title, "Error Reporting");

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QTest>
 #include <memory>
@@ -49,6 +50,14 @@ void whenModalOpens(F f) {
     ASSERT_NE(modal, nullptr) << "no dialog open";
     f(modal);
   });
+}
+
+// Clicks the button of a message box with this caption.
+inline void clickButton(QWidget* box, const QString& caption) {
+  for (auto* button : box->findChildren<QAbstractButton*>()) {
+    if (button->text() == caption) return button->click();
+  }
+  ADD_FAILURE() << "no button " << caption.toStdString();
 }
 
 }  // namespace kelvaro::ui::testing

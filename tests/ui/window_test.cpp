@@ -31,7 +31,7 @@ TEST_F(WindowTest, TimerWaitsWhileAHandlerRuns) {
     const int before = form().ticks;
     QTest::qWait(100);
     ticksInBox = form().ticks - before;
-    qobject_cast<QMessageBox*>(modal)->button(QMessageBox::Yes)->click();
+    clickButton(modal, "&Yes");
   });
   QTest::mouseClick(widget<QPushButton>("cmdAsk"), Qt::LeftButton);
   EXPECT_EQ(ticksInBox, 0);
