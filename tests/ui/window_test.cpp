@@ -57,6 +57,15 @@ TEST_F(WindowTest, CloseUnloadsTheFormAndRemovesTheWindow) {
   EXPECT_TRUE(QTest::qWaitFor([&] { return closing.isNull() && lastFormUnloaded_ == 1; }));
 }
 
+// A handler may unload its own form: the window goes once the click is over.
+TEST_F(WindowTest, HandlerUnloadsItsOwnForm) {
+  form().cmdOK.onClick = [this] { form().unload(); };
+  QPointer<FormWindow> closing = window();
+  QTest::mouseClick(widget<QPushButton>("cmdOK"), Qt::LeftButton);
+  EXPECT_FALSE(demoLoaded());
+  EXPECT_TRUE(QTest::qWaitFor([&] { return closing.isNull(); }));
+}
+
 // The user's resize becomes the form's size (inner area plus border) and Resize runs.
 TEST_F(WindowTest, UserResizeSetsTheFormSize) {
   const int border = form().width() - form().scaleWidth();
