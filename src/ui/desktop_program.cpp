@@ -64,6 +64,8 @@ int runDesktopProgram(int argc, char** argv, const StartRoutine& start) {
   int qtArgc = 1;
   QApplication application(qtArgc, argv);
   qInstallMessageHandler(previous);
+  // One look on every desktop, and one that draws the controls' colours
+  // (desktop themes may ignore a button's back colour).
   QApplication::setStyle("Fusion");
   QApplication::setApplicationName("Kelvaro");
   // The program ends when its last form unloads, not when a window closes.
