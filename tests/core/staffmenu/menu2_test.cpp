@@ -29,7 +29,9 @@ TEST_F(Menu2Test, RoleTest) {
     EXPECT_EQ(forms().isLoaded("fraHoliday"), c.allowed) << c.role;
     EXPECT_EQ(m.enabled(), !c.allowed) << c.role;
     EXPECT_EQ(approval(), c.allowed ? "No" : "Yes") << c.role;
-    if (!c.allowed) EXPECT_EQ(t.dialogs().messages().back().text, "This is ONLY a " + c.role + " Terminal, Access Denied !");
+    if (!c.allowed) {
+      EXPECT_EQ(t.dialogs().messages().back().text, "This is ONLY a " + c.role + " Terminal, Access Denied !");
+    }
     forms().unloadAll();
   }
 }
