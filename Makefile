@@ -9,7 +9,7 @@ build:
 	scripts/setup.sh $(BUILD)
 
 run: build
-	$(BUILD)/src/app/kelvaro
+	$(BUILD)/src/app/kelvaro $(ARGS)
 
 test: build
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
