@@ -68,9 +68,9 @@ TEST(ScriptReferences, MalformedOnesAreRejected) {
 TEST(ScriptParse, CommandsKeepLinesAndArguments) {
   const Script s = parseScript(
       "# set-up\nnow 12/17/2026 18:30:00\n\nprinters none\nprinters \"none\"\nanswer yes\n"
-      "grid f.flxg 3 0\nfile \"t.txt\" \"a\" \"b\"\n",
+      "grid f.flxg 3 0\nfile \"t.txt\" \"a\" \"b\"\ninstance running\n",
       "x.scn");
-  ASSERT_EQ(s.commands.size(), 6u);
+  ASSERT_EQ(s.commands.size(), 7u);
   EXPECT_EQ(s.commands[0].line, 2);
   EXPECT_EQ(s.commands[0].values, std::vector<std::string>{"12/17/2026 18:30:00"});
   EXPECT_TRUE(s.commands[1].values.empty());
@@ -79,6 +79,7 @@ TEST(ScriptParse, CommandsKeepLinesAndArguments) {
   EXPECT_EQ(s.commands[4].target->control, "flxg");
   EXPECT_EQ(s.commands[4].values, (std::vector<std::string>{"3", "0"}));
   EXPECT_EQ(s.commands[5].values, (std::vector<std::string>{"t.txt", "a", "b"}));
+  EXPECT_EQ(s.commands[6].verb, Verb::Instance);
 }
 
 struct ExpectCase {
@@ -164,7 +165,10 @@ INSTANTIATE_TEST_SUITE_P(
                       BadLine{"expect f.t.Text < abc", 1, "compare numbers"},
                       BadLine{"expect f.t.Text matches \"(\"", 1, "bad regular expression"},
                       BadLine{"expect visible f.t.Text", 1, "a form or a control"},
-                      BadLine{"\"set\" f.t x", 1, "must start with a command"}));
+                      BadLine{"\"set\" f.t x", 1, "must start with a command"},
+                      BadLine{"instance", 1, "missing a value"},
+                      BadLine{"instance stopped", 1, "instance takes the word running"},
+                      BadLine{"instance \"running\"", 1, "instance takes the word running"}));
 
 }  // namespace
 }  // namespace kelvaro::script

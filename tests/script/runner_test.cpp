@@ -86,6 +86,10 @@ INSTANTIATE_TEST_SUITE_P(
              "expect sql \"SELECT count(*) FROM tblTest\" == \"2\"\n"
              "expect sql \"SELECT Name FROM tblTest WHERE Name = 'DEE'\" == \"Dee\"\nexpect var strTestFlag == \"Yes\"\n",
              ""},
+        Case{"SqlBeforeStart",
+             "sql \"INSERT INTO tblTest (Name) VALUES ('Eve')\"\nexpect sql \"SELECT count(*) FROM tblTest\" == \"1\"\n"
+             "start\nshow frmTest\nclick frmTest.cmdSave\nexpect sql \"SELECT count(*) FROM tblTest\" == \"2\"\n",
+             ""},
         Case{"FilesAndPrinting",
              "file \"terminal.txt\" \"Sales\" \"2\"\nexpect file \"TERMINAL.TXT\" matches \"^Sales\\r\\n2\\r\\n$\"\n"
              "expect nofile \"export\\names.txt\"\nprinters \"Kitchen\"\nshow frmTest\nset frmTest.txtName \"Fay\"\n"
@@ -115,7 +119,8 @@ INSTANTIATE_TEST_SUITE_P(
              "2: frmTest.cboKind has no entry \"Delivery\""},
         Case{"StoppedTimer", "show frmTest\ntick frmTest.tmrOff",
              "2: timer frmTest.tmrOff is not running (disabled or Interval 0)"},
-        Case{"SqlBeforeStart", "sql \"DELETE FROM tblTest\"", "1: no database is open: run start first"},
+        Case{"SecondInstanceLock", "instance running\ninstance running",
+             "2: the program's folder is already locked by an instance"},
         Case{"BadSql", "start\nsql \"DELETE FROM tblNowhere\"", "2: error "},
         Case{"NoSuchMessage", "expect msg \"Hello\"", "1: expected msg \"Hello\" but saw no message box"},
         Case{"WrongTitle", "show frmTest\nclick frmTest.cmdHello\nexpect msg \"Hello\" title \"Hi\"",
@@ -138,6 +143,35 @@ TEST_F(ScriptRun, MessagesAreCheckedInOrder) {
   EXPECT_EQ(run("click frmTest.cmdHello\nclick frmTest.cmdHello\nexpect msg \"Hello\"\nexpect msg \"Hello\"\n"
                 "expect msg \"Hello\""),
             "5: expected msg \"Hello\" but saw no message box");
+}
+
+// The script's SQL needs no dbMain and leaves the file free between commands.
+TEST_F(ScriptRun, SqlUsesItsOwnConnection) {
+  ASSERT_EQ(run("start"), "");
+  session.app().dbMain.reset();
+  EXPECT_EQ(run("sql \"INSERT INTO tblTest (Name) VALUES ('Eve')\"\nexpect sql \"SELECT Name FROM tblTest\" == \"Eve\""),
+            "");
+  EXPECT_NO_THROW(Database::open(folder / kMainDatabaseFileName, false, Database::Mode::Exclusive));
+}
+
+// Only before start is a missing database made: afterwards its absence is the script's failure.
+TEST_F(ScriptRun, MissingDatabaseAfterStartFails) {
+  ASSERT_EQ(run("start"), "");
+  session.app().dbMain.reset();
+  std::filesystem::remove(folder / kMainDatabaseFileName);
+  EXPECT_EQ(run("expect sql \"SELECT 1\" == \"1\"").substr(0, 11), "1: error 53");
+  EXPECT_FALSE(std::filesystem::exists(folder / kMainDatabaseFileName));
+}
+
+// `instance running` holds the folder's lock as another instance would, until the runner ends.
+TEST_F(ScriptRun, InstanceHoldsTheFolderLock) {
+  {
+    ScriptedApp other(folder.path());
+    ScriptRunner holder(other, kelvaro::testing::testProgram());
+    holder.run(parseScript("instance running", "t.scn"));
+    EXPECT_TRUE(session.app().anotherInstanceRunning());
+  }
+  EXPECT_FALSE(session.app().anotherInstanceRunning());
 }
 
 }  // namespace

@@ -26,7 +26,7 @@ struct Reference {
 
 enum class Verb {
   Now, Screen, Printers, File, Start, Sql, Show, Close, Click, DblClick, Set, Type, Key, Select,
-  Grid, Tick, Answer, Input, Choose, Expect
+  Grid, Tick, Answer, Input, Choose, Instance, Expect
 };
 
 enum class Compare { Equal, NotEqual, Contains, Matches, Less, Greater };

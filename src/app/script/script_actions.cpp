@@ -1,6 +1,7 @@
 // The commands that act: set-up before start-up, the start-up itself, SQL,
 // the user's actions on forms and controls, and the answers for dialogs.
 #include <filesystem>
+#include <memory>
 
 #include "app/script/script_runner.h"
 #include "platform/system/files.h"
@@ -34,16 +35,14 @@ void ScriptRunner::file(const Command& c) {
 
 void ScriptRunner::start(const Command&) {
   App& app = session_.app();
+  started_ = true;
   if (program_.startUp)
     program_.startUp(app);
   else
     openMainDatabase(app);
 }
 
-void ScriptRunner::sql(const Command& c) {
-  if (!session_.app().dbMain) fail("no database is open: run start first");
-  session_.app().dbMain->executeScript(c.values[0]);
-}
+void ScriptRunner::sql(const Command& c) { openDatabase()->executeScript(c.values[0]); }
 
 void ScriptRunner::show(const Command& c) {
   Form* form = session_.app().forms().get(c.target->form);
@@ -107,6 +106,14 @@ void ScriptRunner::answer(const Command& c) {
 void ScriptRunner::input(const Command& c) {
   session_.dialogs().input(c.values[0]);
   inputLines_.push_back(c.line);
+}
+
+// A second lock object on the program's folder, as another instance of the
+// program would hold, kept until the script ends.
+void ScriptRunner::instance(const Command&) {
+  auto lock = std::make_unique<InstanceLock>(session_.app().folder().root());
+  if (!lock->acquired()) fail("the program's folder is already locked by an instance");
+  otherInstance_ = std::move(lock);
 }
 
 // A name without a folder lies in the program's folder; "" cancels.

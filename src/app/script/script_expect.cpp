@@ -96,8 +96,7 @@ std::string ScriptRunner::subjectValue(const Command& c) {
     case Expectation::Subject::Property:
       return read(*c.target).toTextOrEmpty();
     case Expectation::Subject::Sql:
-      if (!app.dbMain) fail("no database is open: run start first");
-      return app.dbMain->scalar(e.subjectText).toTextOrEmpty();
+      return openDatabase()->scalar(e.subjectText).toTextOrEmpty();
     case Expectation::Subject::Printed:
       return session_.printed().takePrintedText();
     case Expectation::Subject::File: {

@@ -53,6 +53,7 @@ const std::vector<VerbSpec>& verbs() {
       {"answer", Verb::Answer, {Arg::Answer}},
       {"input", Verb::Input, {Arg::Text}},
       {"choose", Verb::Choose, {Arg::Text}},
+      {"instance", Verb::Instance, {Arg::Text}},
   };
   return table;
 }
@@ -148,6 +149,8 @@ class LineParser {
     if (c.verb == Verb::Printers && c.values.size() == 1 && c.values[0] == "none" && !lastQuoted_)
       c.values.clear();
     if (c.verb == Verb::Now && !ParseDateTime(c.values[0])) fail("\"" + c.values[0] + "\" is not a date and time");
+    if (c.verb == Verb::Instance && (c.values[0] != "running" || lastQuoted_))
+      fail("instance takes the word running: instance running");
     finish();
     return c;
   }

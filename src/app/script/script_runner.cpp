@@ -1,10 +1,12 @@
 // Running a script: dispatch by verb, errors of the system turned into a
-// failure of the line, and the check of unused answers at the end.
+// failure of the line, the script's own database connection, and the check
+// of unused answers at the end.
 #include "app/script/script_runner.h"
 
 #include <utility>
 
 #include "platform/data/database.h"
+#include "platform/system/files.h"
 #include "platform/value/runtime_error.h"
 
 namespace kelvaro::script {
@@ -33,11 +35,25 @@ ScriptRunner::Handler ScriptRunner::handlerFor(Verb verb) {
       {Verb::Key, &ScriptRunner::key},           {Verb::Select, &ScriptRunner::select},
       {Verb::Grid, &ScriptRunner::grid},         {Verb::Tick, &ScriptRunner::tick},
       {Verb::Answer, &ScriptRunner::answer},     {Verb::Input, &ScriptRunner::input},
-      {Verb::Choose, &ScriptRunner::choose},     {Verb::Expect, &ScriptRunner::expect},
+      {Verb::Choose, &ScriptRunner::choose},     {Verb::Instance, &ScriptRunner::instance},
+      {Verb::Expect, &ScriptRunner::expect},
   };
   for (const Entry& e : kHandlers)
     if (e.verb == verb) return e.handler;
   return nullptr;
+}
+
+std::unique_ptr<Database> ScriptRunner::openDatabase() {
+  App& app = session_.app();
+  const std::filesystem::path file =
+      program_.databasePath ? program_.databasePath(app) : app.folder().resolve(kMainDatabaseFileName);
+  if (!started_ && !fileExists(file)) {
+    if (program_.prepareDatabase)
+      program_.prepareDatabase(app, file);
+    else
+      Database::open(file, true);
+  }
+  return Database::open(file);
 }
 
 void ScriptRunner::run(const Script& script) {

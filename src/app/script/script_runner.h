@@ -3,9 +3,25 @@
 // its line). Actions drive the forms through their user entry points; checks
 // read forms, the database, the printed pages, files and variables without
 // loading anything.
+//
+// Beside the commands of the design's list:
+//
+//   sql "UPDATE tblstatus ..."     before `start` too: the database the start-up
+//                                  will use is made first when missing (as the
+//                                  program's repair would make it), so the
+//                                  start-up finds it and takes no repair road
+//   expect sql "SELECT ..." == "1" likewise; `sql` and `expect sql` open their
+//                                  own connection to the database in use for
+//                                  each command and close it right after, so
+//                                  they work whether or not dbMain is open and
+//                                  never hold the file between commands
+//   instance running               another instance holds the program folder's
+//                                  lock until the script ends: `start` meets a
+//                                  second instance
 #pragma once
 
 #include <cstddef>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -13,6 +29,8 @@
 #include "app/script/script_parser.h"
 #include "app/script/script_program.h"
 #include "platform/app/scripted_app.h"
+#include "platform/data/database.h"
+#include "platform/system/instance_lock.h"
 
 namespace kelvaro::script {
 
@@ -51,6 +69,7 @@ class ScriptRunner {
   void answer(const Command& c);
   void input(const Command& c);
   void choose(const Command& c);
+  void instance(const Command& c);
 
   // Checks (script_expect.cpp)
   void expect(const Command& c);
@@ -60,6 +79,10 @@ class ScriptRunner {
   void expectNoMsg(const Command& c);
   std::string subjectValue(const Command& c);
   std::string subjectName(const Command& c) const;
+
+  // The script's own connection to the database in use, for one command
+  // (script_runner.cpp). Before `start` a missing file is made first.
+  std::unique_ptr<Database> openDatabase();
 
   // Forms and controls by reference (script_targets.cpp)
   Form& loadedForm(const Reference& r) const;
@@ -72,6 +95,8 @@ class ScriptRunner {
   ScriptedApp& session_;
   ScriptProgram program_;
   int line_ = 0;  // of the command running
+  bool started_ = false;  // `start` has run
+  std::unique_ptr<InstanceLock> otherInstance_;  // held by `instance running`
   std::size_t msgSeen_ = 0;  // dialog log entries already checked by expect msg / nomsg
   // Lines of the answers queued, per kind, to name the first one never used.
   std::vector<int> answerLines_, inputLines_, chooseLines_;

@@ -75,6 +75,15 @@ void frmOther::Form_QueryUnload(int& cancel, int) {
   if (chkKeep.value() == 1) cancel = 1;
 }
 
+namespace {
+
+void addTestTable(Database& db) {
+  if (!db.tableExists("tblTest"))
+    db.createTable("tblTest", {{"ID", FieldDef::Type::Counter}, {"Name", FieldDef::Type::Text, 50}});
+}
+
+}  // namespace
+
 script::ScriptProgram testProgram() {
   script::ScriptProgram program;
   program.prepare = [](App& app) {
@@ -84,9 +93,9 @@ script::ScriptProgram testProgram() {
   };
   program.startUp = [](App& app) {
     script::openMainDatabase(app);
-    if (!app.dbMain->tableExists("tblTest"))
-      app.dbMain->createTable("tblTest", {{"ID", FieldDef::Type::Counter}, {"Name", FieldDef::Type::Text, 50}});
+    addTestTable(*app.dbMain);
   };
+  program.prepareDatabase = [](App&, const std::filesystem::path& file) { addTestTable(*Database::open(file, true)); };
   return program;
 }
 

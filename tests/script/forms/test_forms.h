@@ -70,7 +70,7 @@ class frmOther : public Form {
 };
 
 // The test forms, their state, and a start-up that opens the main database
-// and makes tblTest.
+// and makes tblTest (which a database made before the start-up has too).
 script::ScriptProgram testProgram();
 
 }  // namespace kelvaro::testing
