@@ -82,7 +82,13 @@ std::unique_ptr<Database> Database::open(const std::filesystem::path& file, bool
   if (mode == Mode::Exclusive) db->executeScript("PRAGMA locking_mode=EXCLUSIVE");
   // Reading the journal mode also proves the file is a database.
   db->executeScript("PRAGMA journal_mode=WAL");
-  if (mode == Mode::Exclusive) db->executeScript("BEGIN EXCLUSIVE; COMMIT");
+  if (mode == Mode::Exclusive) {
+    // An exclusive open asks whether any other connection has the file:
+    // the answer must come at once, not after the busy timeout.
+    sqlite3_busy_timeout(handle, 0);
+    db->executeScript("BEGIN EXCLUSIVE; COMMIT");
+    sqlite3_busy_timeout(handle, kBusyTimeoutMs);
+  }
   registerSqlFunctions(*db);
   return db;
 }

@@ -44,6 +44,7 @@ class Database {
   static constexpr int kBusyTimeoutMs = 5000;
 
   // Opens an existing file (error 53 when missing unless create is true).
+  // Exclusive fails at once with 3218 while another connection has the file.
   static std::unique_ptr<Database> open(const std::filesystem::path& file, bool create = false,
                                         Mode mode = Mode::Shared);
   // Closing invalidates the record sets still open on it (error 3420).

@@ -29,6 +29,15 @@ TEST_F(DatabaseTest, SharedFileSettings) {
   EXPECT_EQ(db_->scalar("PRAGMA foreign_keys"), Variant(0));
 }
 
+// An exclusive open is refused with 3218 while another connection has the file, and succeeds once it is closed.
+TEST_F(DatabaseTest, ExclusiveOpenOnlyWhenUnused) {
+  db_->createTable("t", {{"ID", Type::Counter}});
+  db_->scalar("SELECT count(*) FROM t");
+  EXPECT_EQ(errorOf([&] { Database::open(file_, false, Database::Mode::Exclusive); }), err::kLocked);
+  db_.reset();
+  EXPECT_EQ(errorOf([&] { Database::open(file_, false, Database::Mode::Exclusive); }), 0);
+}
+
 // A double-quoted name that is no column is an error, never a text constant.
 TEST_F(DatabaseTest, DoubleQuotedUnknownNameFails) {
   db_->createTable("t", {{"ID", Type::Counter}, {"name"}});
