@@ -13,23 +13,29 @@ namespace kelvaro {
 
 PadCaller::PadCaller(App& app) { app.forms().addObserver(this); }
 
-void PadCaller::bind(Control& box) { box_ = box.isNull() ? nullptr : &box; }
+void PadCaller::bind(std::string_view pad, Control& box) {
+  if (box.isNull()) boxes_.erase(std::string(pad));
+  else boxes_[std::string(pad)] = &box;
+}
+
+Control* PadCaller::box(std::string_view pad) const {
+  auto found = boxes_.find(pad);
+  return found == boxes_.end() ? nullptr : found->second;
+}
 
 void PadCaller::formUnloaded(Form& form) {
-  if (box_ && box_->form() == &form) box_ = nullptr;
+  std::erase_if(boxes_, [&](const auto& binding) { return binding.second->form() == &form; });
 }
 
 void PadCaller::controlRemoved(Control& control) {
-  if (box_ == &control) box_ = nullptr;
+  std::erase_if(boxes_, [&](const auto& binding) { return binding.second == &control; });
 }
 
 namespace {
 
-KeyboardForm& showKeyboard(FormRegistry& forms, Pad pad) {
-  KeyboardForm& keyboard =
-      pad == Pad::PasswordKeyboard ? static_cast<KeyboardForm&>(forms.get<fraKeyboard2>()) : forms.get<fraKeyboard>();
-  keyboard.show();
-  return keyboard;
+KeyboardForm& keyboardOf(FormRegistry& forms, Pad pad) {
+  return pad == Pad::PasswordKeyboard ? static_cast<KeyboardForm&>(forms.get<fraKeyboard2>())
+                                      : forms.get<fraKeyboard>();
 }
 
 }  // namespace
@@ -39,17 +45,19 @@ bool OpenPad(Control& box, Pad pad, PadFill fill, std::string_view caption) {
   if (!window || !window->app()) return false;
   App& app = *window->app();
   if (app.state<CoreSettings>().strNumberPad != "Yes") return false;
-  app.state<PadCaller>().bind(box);
   const std::string text = fill == PadFill::BoxText ? box.get("Text").toTextOrEmpty() : std::string();
   FormRegistry& forms = app.forms();
   if (pad == Pad::NumberPad) {
     fraNumpad& numpad = forms.get<fraNumpad>();
+    app.state<PadCaller>().bind(numpad.name(), box);
     numpad.show();
     if (!caption.empty()) numpad.setCaption(std::string(caption));
     if (fill != PadFill::Nothing) numpad.lblView.setCaption(text);
     return true;
   }
-  KeyboardForm& keyboard = showKeyboard(forms, pad);
+  KeyboardForm& keyboard = keyboardOf(forms, pad);
+  app.state<PadCaller>().bind(keyboard.name(), box);
+  keyboard.show();
   if (!caption.empty()) keyboard.setCaption(std::string(caption));
   if (fill != PadFill::Nothing) keyboard.showReference(text);
   return true;
@@ -57,9 +65,10 @@ bool OpenPad(Control& box, Pad pad, PadFill fill, std::string_view caption) {
 
 void ReturnPadText(Form& pad, std::string_view text) {
   PadCaller* caller = pad.app() ? &pad.app()->state<PadCaller>() : nullptr;
-  if (caller && caller->box()) caller->box()->set("Text", Variant(Trim(text)));
+  const std::string name = pad.name();
+  if (caller && caller->box(name)) caller->box(name)->set("Text", Variant(Trim(text)));
   pad.unload();
-  if (caller && caller->box()) caller->box()->regainFocus();
+  if (caller && caller->box(name)) caller->box(name)->regainFocus();
 }
 
 std::string MaskedText(std::string_view text) { return std::string(static_cast<std::size_t>(Len(text)), '*'); }

@@ -1,11 +1,14 @@
 // The pad-caller protocol of the on-screen pads (number pad, text keyboard,
 // password keyboard). A text box that opens a pad binds itself, with its
-// window, as the pad's caller; the pad's OK writes its trimmed text into that
-// very box, closes the pad, and the box takes the focus back (its GotFocus
-// runs). The binding is the App's one `frmPadCaller`: the last opener wins,
-// and a caller window that closes ends the binding.
+// window, as that pad's caller; the pad's OK writes its trimmed text into
+// that very box, closes the pad, and the box takes the focus back (its
+// GotFocus runs). Each pad keeps its own binding (`frmPadCaller`, per pad):
+// the last opener of a pad wins, opening another pad leaves it alone, and a
+// caller window that closes ends the binding.
 #pragma once
 
+#include <functional>
+#include <map>
 #include <string>
 #include <string_view>
 
@@ -21,31 +24,31 @@ enum class Pad { NumberPad, TextKeyboard, PasswordKeyboard };
 // or nothing (the pad keeps what it holds).
 enum class PadFill { BoxText, EmptyText, Nothing };
 
-// frmPadCaller: the window and text box that receive a pad's text.
+// frmPadCaller: for each pad (by its window's name), the window and text box
+// that receive its text.
 class PadCaller : public FormObserver {
  public:
   explicit PadCaller(App& app);
 
-  void bind(Control& box);
-  // The bound box while its window is loaded; null otherwise.
-  Control* box() const { return box_; }
-  Form* window() const { return box_ ? box_->form() : nullptr; }
+  void bind(std::string_view pad, Control& box);
+  // The box bound to the pad while its window is loaded; null otherwise.
+  Control* box(std::string_view pad) const;
 
   void formUnloaded(Form& form) override;
   void controlRemoved(Control& control) override;
 
  private:
-  Control* box_ = nullptr;
+  std::map<std::string, Control*, std::less<>> boxes_;
 };
 
 // Opens a pad from the Click of a text box while the setting strNumberPad is
-// exactly "Yes": binds the box as the caller, shows the pad modeless, sets
+// exactly "Yes": binds the box as that pad's caller, shows the pad modeless, sets
 // the caption when one is given (the password prompts do), then fills the
 // number pad's display or a keyboard's reference label. False, and nothing
 // happens, while the pads are off.
 bool OpenPad(Control& box, Pad pad, PadFill fill = PadFill::BoxText, std::string_view caption = {});
 
-// The OK of every pad: writes the text, trimmed, into the bound box (also an
+// The OK of every pad: writes the text, trimmed, into the box bound to it (also an
 // empty text; nothing when no box is bound or it has no text), unloads the
 // pad, and gives the box the focus back.
 void ReturnPadText(Form& pad, std::string_view text);

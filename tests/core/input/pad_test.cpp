@@ -63,7 +63,23 @@ TEST_F(InputTest, ClosedCallerReceivesNothing) {
   f.unload();
   forms().get<fraNumpad>().cmdExit.press();
   EXPECT_FALSE(forms().isLoaded("fraNumpad"));
-  EXPECT_EQ(app().state<PadCaller>().box(), nullptr);
+  EXPECT_EQ(app().state<PadCaller>().box("fraNumpad"), nullptr);
+}
+
+// Each pad writes into the box that opened it: a keyboard opened from another
+// box while the number pad is open does not take over the number pad's OK.
+TEST_F(InputTest, EachPadKeepsItsOwnCaller) {
+  frmCaller& f = caller("5");
+  OpenPad(f.txtA, Pad::NumberPad);
+  f.txtB.setText("NOTE");
+  OpenPad(f.txtB, Pad::TextKeyboard);
+  forms().get<fraNumpad>().control<CommandButton>("cmd10").press();
+  forms().get<fraNumpad>().cmdExit.press();
+  EXPECT_EQ(f.txtA.text(), "510");
+  EXPECT_EQ(f.txtB.text(), "NOTE");
+  forms().get<fraKeyboard>().control<CommandButton>("cmdX").press();
+  forms().get<fraKeyboard>().cmdExit.press();
+  EXPECT_EQ(f.txtB.text(), "X");
 }
 
 // Only exactly "Yes" switches the pads on.
