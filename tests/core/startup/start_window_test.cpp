@@ -122,6 +122,16 @@ TEST_F(StartWindow, CancelLeavesThroughTheShutDown) {
   EXPECT_TRUE(t.app().forms().loadedForms().empty());
 }
 
+// Closing the waiting prompt's window leaves the program as Cancel does.
+TEST_F(StartWindow, ClosingThePromptLeavesLikeCancel) {
+  setPasswords("secret", "lumbrax", "Yes");
+  start();
+  EXPECT_TRUE(prompt()->userClose());
+  EXPECT_EQ(settings().strShutdownConfirmed, "Yes");
+  EXPECT_TRUE(t.dialogs().log().empty());
+  EXPECT_TRUE(t.app().forms().loadedForms().empty());
+}
+
 // A second instance runs the schema steps, then is refused before the restore offer and the menu.
 TEST_F(StartWindow, SecondInstanceIsRefused) {
   InstanceLock other(t.path());
