@@ -20,7 +20,10 @@ class frmTarget : public Form {
   }
   Label lblDate{this, "lblDate"}, lblDay{this, "lblDay"}, lblMonth{this, "lblMonth"}, lblStart{this, "lblStart"},
       lblEnd{this, "lblEnd"}, Label1{this, "Label1"}, Label2{this, "Label2"};
-  TextBox txtDob{this, "txtDob"};
+  Label lblPDate{this, "lblPDate"}, lblHireDate{this, "lblHireDate"}, lblHireEnd{this, "lblHireEnd"},
+      lblWorkExp{this, "lblWorkExp"};
+  TextBox txtDob{this, "txtDob"}, txtPInvoice{this, "txtPInvoice"};
+  ComboBox cboRecipe{this, "cboRecipe"};
   OptionButton Option1{this, "Option1"}, Option2{this, "Option2"};
   CommandButton cmdView{this, "cmdView"}, cmdType{this, "cmdType"}, cmdRefresh{this, "cmdRefresh"},
       cmdAdd{this, "cmdAdd"};
@@ -32,9 +35,11 @@ class CalendarTest : public InputTest {
  protected:
   CalendarTest() {
     for (const char* name : {"fraShop", "fraMeal", "fraMealHeading", "fraSchedule", "fraScheduleEdit", "fraHoliday",
-                             "fraLabor", "fraCollect", "fraEmployee2"})
+                             "fraLabor", "fraCollect", "fraEmployee2", "fraMainInv1", "fraDelayed", "fraSaleType",
+                             "fraFilter", "fraReceipt", "fraReport"})
       forms().add(name, [name] { return std::make_unique<frmTarget>(name); });
     app().state<ScreenLayout>().frmCurrentEmployee = "fraEmployee2";
+    app().state<ScreenLayout>().frmCurrentInventory = "fraMainInv1";
   }
   // The caller opens the picker, disables itself and leaves its tag; the day is picked.
   frmTarget& pick(const std::string& window, const std::string& tag, DateTime day, bool inCaption = false) {
@@ -71,12 +76,34 @@ TEST_F(CalendarTest, TagsWriteIntoTheirWindow) {
       {"Dob", "fraEmployee2", "txtDob", "1/5/2008"}, {"Collect ", "fraCollect", "lblDate", ""},
       {"Collect", "fraCollect", "lblDate", "1/5/2008"}, {" MEAL ", "fraMeal", "lblDay", "7"},
       {"Holiday", "fraHoliday", "lblMonth", "1"},    {"Holiday", "fraHoliday", "lblDay", "5"},
+      {"LblPDate", "fraMainInv1", "lblPDate", "1/5/2008"}, {"DELAYED", "fraDelayed", "lblDate", "1/5/2008"},
+      {"SaleType", "fraSaleType", "lblDate", "1/5/2008"},  {"LblDate", "fraFilter", "lblDate", "1/5/2008"},
+      {"Receipt", "fraReceipt", "lblDate", "1/5/2008"},    {"receipt", "fraReceipt", "lblDate", ""},
+      {"Time Card", "fraSchedule", "lblEnd", "1/5/2008"},  {"Time Card OUT", "fraSchedule", "lblEnd", "1/5/2008"},
+      {"Report Date", "fraReport", "lblDate", "1/5/2008"}, {"Hire Date", "fraEmployee2", "lblHireDate", "1/5/2008"},
+      {"Hire End", "fraEmployee2", "lblHireEnd", "1/5/2008"}, {"Work Exp", "fraEmployee2", "lblWorkExp", "1/5/2008"},
   };
   for (const TagCase& c : cases) {
     frmTarget& target = pick(c.window, c.tag, DateSerial(2008, 1, 5));
     EXPECT_EQ(target.control(c.control).get(target.control(c.control).defaultProperty()).toTextOrEmpty(), c.expected)
         << c.tag;
     EXPECT_TRUE(target.enabled());
+    target.unload();
+  }
+}
+
+// The tags with a focus give it, once the picker has closed, to their control.
+TEST_F(CalendarTest, TagsFocusTheirControl) {
+  const struct {
+    std::string tag, window, control;
+  } cases[] = {{"lblpdate", "fraMainInv1", "txtPInvoice"},
+               {"DOB", "fraEmployee2", "txtDob"},
+               {"lbldate", "fraFilter", "Option1"},
+               {"Meal", "fraMeal", "cboRecipe"}};
+  for (const auto& c : cases) {
+    frmTarget& target = pick(c.window, c.tag, DateSerial(2008, 1, 5));
+    ASSERT_NE(target.activeControl(), nullptr) << c.tag;
+    EXPECT_EQ(target.activeControl()->name(), c.control) << c.tag;
     target.unload();
   }
 }
@@ -102,7 +129,8 @@ TEST_F(CalendarTest, ScheduleWeek) {
                                             "3/5/2008"}));
 }
 
-// Caption tags: "Copying Meal" sets Add before pressing it; "Date From:" both ends.
+// Caption tags: "Copying Meal" sets Add before pressing it; "Date From:" both
+// ends, "Date To:" only the last.
 TEST_F(CalendarTest, CaptionTags) {
   frmTarget& meal = static_cast<frmTarget&>(*forms().get("fraMeal"));
   meal.cmdAdd.setCaption("Update");
@@ -111,6 +139,8 @@ TEST_F(CalendarTest, CaptionTags) {
   EXPECT_EQ(meal.lblDay.caption(), "1");
   frmTarget& heading = pick("fraMealHeading", "Date From:", DateSerial(2008, 1, 6), true);
   EXPECT_EQ(heading.Label1.caption() + " " + heading.Label2.caption(), "1/6/2008 1/6/2008");
+  pick("fraMealHeading", "Date To:", DateSerial(2008, 1, 9), true);
+  EXPECT_EQ(heading.Label1.caption() + " " + heading.Label2.caption(), "1/6/2008 1/9/2008");
 }
 
 // "Labor" presses the type and then the refresh of the labour view.

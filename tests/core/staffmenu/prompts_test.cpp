@@ -95,6 +95,28 @@ TEST_F(PromptTest, ActionKeysPressTheirButton) {
   EXPECT_TRUE(sales.enabled());
 }
 
+// Each action key presses its own button of its own window, once.
+TEST_F(PromptTest, EveryActionKeyPressesItsButton) {
+  setPasswords("lowpass", "boss");
+  const struct {
+    std::string key, pressed;
+  } keys[] = {{"Payroll2", "fraSignIN.cmdAdjust"},  {"Manager Login", "fraSales2.cmdMng"},
+              {"Refund", "fraSales2.cmdRefund"},    {"Collect", "fraSales2.cmdCollect"},
+              {"Labor2", "fraSignIN.cmdLabor"},     {"Prefs", "fraMenu.cmdPrefs"},
+              {"Menu", "fraMenu.cmdMenu"},          {"Employees", "fraMenu.cmdEmployee"},
+              {"Restore", "fraMenu.cmdRestore"},    {"RestoreM", "fraMenu.cmdRestoreM"},
+              {"Transfer", "fraMenu.cmdTransfer"}};
+  for (const auto& k : keys) {
+    enter<fraCheck3>(k.key, "boss");
+    std::vector<std::string> pressed;
+    for (const char* window : {"fraSignIN", "fraSales2", "fraMenu"}) {
+      for (const std::string& p : standIn(window).pressed) pressed.push_back(window + ("." + p.substr(0, p.find(' '))));
+      standIn(window).pressed.clear();
+    }
+    EXPECT_EQ(pressed, std::vector<std::string>{k.pressed}) << k.key;
+  }
+}
+
 // A key that names no action leaves no approval behind.
 TEST_F(PromptTest, UnknownKeyLeavesNoApproval) {
   setPasswords("lowpass", "boss");

@@ -25,13 +25,14 @@ class frmStandIn : public Form {
  public:
   explicit frmStandIn(std::string name) : Form(std::move(name)) {
     for (CommandButton* b : {&cmdAdjust, &cmdLabor, &cmdMng, &cmdRefund, &cmdCollect, &cmdEmployee, &cmdShutdown,
-                             &cmdPrefs}) {
+                             &cmdPrefs, &cmdMenu, &cmdRestore, &cmdRestoreM, &cmdTransfer}) {
       b->onClick = [this, b] { pressed.push_back(b->name() + " " + flags()); };
     }
   }
   CommandButton cmdAdjust{this, "cmdAdjust"}, cmdLabor{this, "cmdLabor"}, cmdMng{this, "cmdMng"},
       cmdRefund{this, "cmdRefund"}, cmdCollect{this, "cmdCollect"}, cmdEmployee{this, "cmdEmployee"},
-      cmdShutdown{this, "cmdShutdown"}, cmdPrefs{this, "cmdPrefs"};
+      cmdShutdown{this, "cmdShutdown"}, cmdPrefs{this, "cmdPrefs"}, cmdMenu{this, "cmdMenu"},
+      cmdRestore{this, "cmdRestore"}, cmdRestoreM{this, "cmdRestoreM"}, cmdTransfer{this, "cmdTransfer"};
   CheckBox Check1{this, "Check1"};
   std::vector<std::string> pressed;
 
