@@ -74,18 +74,18 @@ std::unique_ptr<Database> Database::open(const std::filesystem::path& file, bool
   }
   std::unique_ptr<Database> db(new Database(handle, file));
   sqlite3_extended_result_codes(handle, 1);
-  sqlite3_busy_timeout(handle, kBusyTimeoutMs);
+  // An exclusive open asks whether any other connection has the file: the
+  // answer must come at once, not after the busy timeout.
+  const bool exclusive = mode == Mode::Exclusive;
+  sqlite3_busy_timeout(handle, exclusive ? 0 : kBusyTimeoutMs);
   // A double-quoted name that matches no column must fail, not become a text
   // constant (an index on it would index the constant).
   sqlite3_db_config(handle, SQLITE_DBCONFIG_DQS_DDL, 0, nullptr);
   sqlite3_db_config(handle, SQLITE_DBCONFIG_DQS_DML, 0, nullptr);
-  if (mode == Mode::Exclusive) db->executeScript("PRAGMA locking_mode=EXCLUSIVE");
+  if (exclusive) db->executeScript("PRAGMA locking_mode=EXCLUSIVE");
   // Reading the journal mode also proves the file is a database.
   db->executeScript("PRAGMA journal_mode=WAL");
-  if (mode == Mode::Exclusive) {
-    // An exclusive open asks whether any other connection has the file:
-    // the answer must come at once, not after the busy timeout.
-    sqlite3_busy_timeout(handle, 0);
+  if (exclusive) {
     db->executeScript("BEGIN EXCLUSIVE; COMMIT");
     sqlite3_busy_timeout(handle, kBusyTimeoutMs);
   }
