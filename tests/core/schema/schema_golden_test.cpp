@@ -2,7 +2,6 @@
 // a renamed, retyped, dropped or reordered field (or a "corrected" spelling
 // that stored data relies on) fails here. After a deliberate schema change,
 // copy the written actual listing over the golden file and review the diff.
-#include <cstdlib>
 #include <fstream>
 #include <sstream>
 
@@ -46,9 +45,7 @@ class SchemaGoldenTest : public SchemaTest {};
 // Every table, field, type, default and saved query of a new database is the reviewed one.
 TEST_F(SchemaGoldenTest, NewDatabaseMatchesTheReviewedListing) {
   RunAllSchemaSteps(db());
-  const char* source = std::getenv("KELVARO_SOURCE_DIR");
-  ASSERT_NE(source, nullptr) << "KELVARO_SOURCE_DIR is set by the test registration";
-  const auto golden = std::filesystem::path(source) / "tests/core/schema/golden/schema.txt";
+  const auto golden = std::filesystem::path(KELVARO_TESTS_DIR) / "core/schema/golden/schema.txt";
   const std::string actual = SchemaListing(db());
   const auto written = std::filesystem::current_path() / "schema.actual.txt";
   std::ofstream(written, std::ios::binary) << actual;
