@@ -36,6 +36,35 @@ TEST_F(Menu2Test, RoleTest) {
   }
 }
 
+// Every command and menu entry: the window it shows (the staff menu then
+// disabled), whether the role test runs first, whether the approval is spent.
+TEST_F(Menu2Test, CommandTable) {
+  for (const char* name : {"fraWorkSchedule2", "fraLabor", "fraPayroll", "fraY2Date"})
+    forms().add(name, [name] { return std::make_unique<frmStandIn>(name); });
+  app().state<ScreenLayout>().frmCurrentWorkSchedule = "fraWorkSchedule2";
+  const struct {
+    std::string command, window;
+    bool roleTest;
+  } cases[] = {{"cmdSchedule", "fraWorkSchedule2", true}, {"cmdEmployee", "fraEmployee2", true},
+               {"Command2", "fraSignIN", false},          {"cmdPayroll", "fraSchedule", true},
+               {"mnuTheTime", "fraTime", false},          {"mnuTime", "fraSchedule", true},
+               {"mnuLabor", "fraLabor", true},            {"mnuPaycheck", "fraPayroll", true},
+               {"mnuYear2Date", "fraY2Date", true},       {"mnuHolidays", "fraHoliday", true}};
+  for (const auto& c : cases) {
+    for (const char* role : {"Main", "Sales"}) {
+      approval() = "Yes";
+      fraMenu2& m = menu(role);
+      if (auto* button = dynamic_cast<CommandButton*>(&m.control(c.command))) button->press();
+      else m.control(c.command).userClick();
+      const bool shown = std::string(role) == "Main" || !c.roleTest;
+      EXPECT_EQ(forms().isLoaded(c.window), shown) << c.command << " " << role;
+      EXPECT_EQ(m.enabled(), !shown) << c.command << " " << role;
+      EXPECT_EQ(approval(), shown && c.roleTest ? "No" : "Yes") << c.command << " " << role;
+      forms().unloadAll();
+    }
+  }
+}
+
 // Clock-IN/OUT and View Current Time need no role and keep the approval.
 TEST_F(Menu2Test, UntestedCommandsOnAClockTerminal) {
   fraMenu2& m = menu("Clock-IN");
