@@ -5,7 +5,7 @@ namespace kelvaro {
 namespace {
 
 constexpr Color kPaleYellow = Color::fromRgb(255, 255, 192);
-// The tab headers take the top of each page: its controls start below them.
+// The top band of each page, where a tab strip would be, stays clear.
 constexpr int kPageTop = 360;
 
 struct Placed {
@@ -56,7 +56,12 @@ void fraPref::layoutPages() {
   }
   SSTab1.setTabs(4);
   const char* pages[] = {"Company Info.", "Employee Mgt. Settings", "Connection", "Sales / Printer Settings"};
-  for (int i = 0; i < 4; ++i) SSTab1.setTabCaption(i, pages[i]);
+  // The tab headers are not shown: the page buttons are the only way between
+  // pages, so their colours always mark the page shown.
+  for (int i = 0; i < 4; ++i) {
+    SSTab1.setTabCaption(i, pages[i]);
+    SSTab1.setTabVisible(i, false);
+  }
   SSTab1.move(120, 600, 9420, 7200);
 }
 
