@@ -38,7 +38,9 @@ void closeWindow(App& app, const std::string& window) {
 }
 
 // The report viewer narrowed to today's date through the period filter,
-// printed and closed.
+// printed and closed. (The purchase view's first filling with every purchase,
+// ShowPurchasesAll, joins here with the report routines; the filter's listing
+// replaces it.)
 void printTodaysListing(App& app, const std::string& view) {
   Form* display = loadHidden(app, "fraDisplay");
   if (!display) return;
