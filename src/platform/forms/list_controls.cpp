@@ -216,10 +216,9 @@ const PropertyDef* ListBox::findOwnProperty(std::string_view property) const {
 
 // ---- ComboBox ----
 
-ComboBox::ComboBox(Form* form, std::string name) : ListControl(form, std::move(name), ControlKind::ComboBox) {}
+ComboBox::ComboBox(Form* form, std::string name) : EditableText(form, std::move(name), ControlKind::ComboBox) {}
 
 void ComboBox::setStyle(int v) { change(style_, v, "Style"); }
-void ComboBox::setLocked(bool v) { change(locked_, v, "Locked"); }
 
 // The text follows a pick from the list, without Change.
 void ComboBox::indexChanged() {
@@ -263,57 +262,12 @@ void ComboBox::setText(std::string v) {
     if (i >= 0) setListIndex(i);
     return;
   }
-  const std::string before = e_.text;
-  e_.text = std::move(v);
-  e_.selStart = 0;
-  e_.selLength = 0;
-  editChanged(before);
+  replaceText(std::move(v));
 }
-
-void ComboBox::setSelStart(int v) {
-  if (isNull()) return;
-  e_.setSelStart(v);
-  notifyChanged("SelStart");
-}
-
-void ComboBox::setSelLength(int v) {
-  if (isNull()) return;
-  e_.setSelLength(v);
-  notifyChanged("SelLength");
-}
-
-void ComboBox::setSelText(std::string_view v) {
-  if (isNull() || style_ == 2) return;
-  const std::string before = e_.text;
-  e_.replaceSelection(v);
-  editChanged(before);
-}
-
-bool ComboBox::userEdit(std::string text) {
-  if (style_ == 2 || locked_ || !canFocus()) return false;
-  form()->loop().run([&] {
-    userFocus();
-    const std::string before = e_.text;
-    e_.text = std::move(text);
-    e_.caretToEnd();
-    editChanged(before);
-  });
-  return true;
-}
-
-void ComboBox::defaultKeyPress(int keyAscii) {
-  if (style_ == 2 || locked_) return;
-  const std::string before = e_.text;
-  if (e_.typeChar(keyAscii, false)) editChanged(before);
-}
-
-void ComboBox::placeCaretForUser() { e_.caretToEnd(); }
 
 void ComboBox::copyDesign(const Control& from) {
-  ListControl::copyDesign(from);
-  const auto& c = static_cast<const ComboBox&>(from);
-  style_ = c.style_;
-  locked_ = c.locked_;
+  EditableText::copyDesign(from);
+  style_ = static_cast<const ComboBox&>(from).style_;
 }
 
 const PropertyDef* ComboBox::findOwnProperty(std::string_view property) const {
@@ -323,17 +277,9 @@ const PropertyDef* ComboBox::findOwnProperty(std::string_view property) const {
               [](C& c, const Variant& v) { c.setText(v.toText()); }),
       prop<C>("Style", [](const C& c) { return Variant(c.style()); },
               [](C& c, const Variant& v) { c.setStyle(intFromVariant(v)); }),
-      prop<C>("Locked", [](const C& c) { return Variant(c.locked()); },
-              [](C& c, const Variant& v) { c.setLocked(v.toBool()); }),
-      prop<C>("SelStart", [](const C& c) { return Variant(c.selStart()); },
-              [](C& c, const Variant& v) { c.setSelStart(intFromVariant(v)); }),
-      prop<C>("SelLength", [](const C& c) { return Variant(c.selLength()); },
-              [](C& c, const Variant& v) { c.setSelLength(intFromVariant(v)); }),
-      prop<C>("SelText", [](const C& c) { return Variant(c.selText()); },
-              [](C& c, const Variant& v) { c.setSelText(v.toText()); }),
   };
   if (const PropertyDef* d = findPropertyIn(table, property)) return d;
-  return ListControl::findOwnProperty(property);
+  return EditableText::findOwnProperty(property);
 }
 
 }  // namespace kelvaro

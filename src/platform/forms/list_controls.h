@@ -7,7 +7,7 @@
 #include <cstdint>
 
 #include "platform/forms/control.h"
-#include "platform/forms/text_edit.h"
+#include "platform/forms/editable_text.h"
 
 namespace kelvaro {
 
@@ -82,40 +82,25 @@ class ListBox : public ListControl {
   int multiSelect_ = 0;
 };
 
-class ComboBox : public ListControl {
+class ComboBox : public EditableText<ListControl> {
  public:
   ComboBox(Form* form, std::string name);
 
   int style() const { return style_; }  // 0 dropdown combo, 1 simple combo, 2 dropdown list
   void setStyle(int v);
-  const std::string& text() const { return e_.text; }
   // Text by code: Change runs when it differs (Style 2: selects the entry
   // with that text, or nothing happens). ListIndex follows an exact match.
   void setText(std::string v);
-  bool locked() const { return locked_; }
-  void setLocked(bool v);
-  int selStart() const { return e_.selStart; }
-  void setSelStart(int v);
-  int selLength() const { return e_.selLength; }
-  void setSelLength(int v);
-  std::string selText() const { return e_.selText(); }
-  void setSelText(std::string_view v);
-
-  bool userEdit(std::string text);  // the user replaces the text: Change
-  std::string_view defaultProperty() const override { return "Text"; }
 
  protected:
   const PropertyDef* findOwnProperty(std::string_view property) const override;
-  void defaultKeyPress(int keyAscii) override;
   void copyDesign(const Control& from) override;
   void indexChanged() override;
-  void placeCaretForUser() override;
+  void editChanged(const std::string& before) override;
+  bool hasEditText() const override { return style_ != 2; }
 
  private:
-  void editChanged(const std::string& before);
   int style_ = 0;
-  bool locked_ = false;
-  TextEdit e_;
 };
 
 }  // namespace kelvaro

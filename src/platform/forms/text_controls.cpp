@@ -36,7 +36,7 @@ const PropertyDef* Label::findOwnProperty(std::string_view property) const {
 
 // ---- TextBox ----
 
-TextBox::TextBox(Form* form, std::string name) : Control(form, std::move(name), ControlKind::TextBox) {
+TextBox::TextBox(Form* form, std::string name) : EditableText(form, std::move(name), ControlKind::TextBox) {
   setBackColor(colors::kWindow);
 }
 
@@ -49,60 +49,16 @@ void TextBox::editChanged(const std::string& before) {
 
 void TextBox::setText(std::string v) {
   if (isNull()) return;
-  const std::string before = e_.text;
-  e_.text = std::move(v);
-  e_.selStart = 0;
-  e_.selLength = 0;
-  editChanged(before);
+  replaceText(std::move(v));
 }
 
-void TextBox::setLocked(bool v) { change(p_.locked, v, "Locked"); }
 void TextBox::setMaxLength(int v) { change(e_.maxLength, v, "MaxLength"); }
 void TextBox::setMultiLine(bool v) { change(p_.multiLine, v, "MultiLine"); }
 void TextBox::setPasswordChar(std::string v) { change(p_.passwordChar, std::move(v), "PasswordChar"); }
 void TextBox::setAlignment(int v) { change(p_.alignment, v, "Alignment"); }
 
-void TextBox::setSelStart(int v) {
-  if (isNull()) return;
-  e_.setSelStart(v);
-  notifyChanged("SelStart");
-}
-
-void TextBox::setSelLength(int v) {
-  if (isNull()) return;
-  e_.setSelLength(v);
-  notifyChanged("SelLength");
-}
-
-void TextBox::setSelText(std::string_view v) {
-  if (isNull()) return;
-  const std::string before = e_.text;
-  e_.replaceSelection(v);
-  editChanged(before);
-}
-
-bool TextBox::userEdit(std::string text) {
-  if (!canFocus() || p_.locked) return false;
-  form()->loop().run([&] {
-    userFocus();
-    const std::string before = e_.text;
-    e_.text = std::move(text);
-    e_.caretToEnd();
-    editChanged(before);
-  });
-  return true;
-}
-
-void TextBox::defaultKeyPress(int keyAscii) {
-  if (p_.locked) return;
-  const std::string before = e_.text;
-  if (e_.typeChar(keyAscii, p_.multiLine)) editChanged(before);
-}
-
-void TextBox::placeCaretForUser() { e_.caretToEnd(); }
-
 void TextBox::copyDesign(const Control& from) {
-  Control::copyDesign(from);
+  EditableText::copyDesign(from);
   const auto& t = static_cast<const TextBox&>(from);
   p_ = t.p_;
   e_ = t.e_;
@@ -113,8 +69,6 @@ const PropertyDef* TextBox::findOwnProperty(std::string_view property) const {
   static const std::vector<PropertyDef> table = {
       prop<T>("Text", [](const T& c) { return Variant(c.text()); },
               [](T& c, const Variant& v) { c.setText(v.toText()); }),
-      prop<T>("Locked", [](const T& c) { return Variant(c.locked()); },
-              [](T& c, const Variant& v) { c.setLocked(v.toBool()); }),
       prop<T>("MaxLength", [](const T& c) { return Variant(c.maxLength()); },
               [](T& c, const Variant& v) { c.setMaxLength(intFromVariant(v)); }),
       prop<T>("MultiLine", [](const T& c) { return Variant(c.multiLine()); },
@@ -123,15 +77,9 @@ const PropertyDef* TextBox::findOwnProperty(std::string_view property) const {
               [](T& c, const Variant& v) { c.setPasswordChar(v.toText()); }),
       prop<T>("Alignment", [](const T& c) { return Variant(c.alignment()); },
               [](T& c, const Variant& v) { c.setAlignment(intFromVariant(v)); }),
-      prop<T>("SelStart", [](const T& c) { return Variant(c.selStart()); },
-              [](T& c, const Variant& v) { c.setSelStart(intFromVariant(v)); }),
-      prop<T>("SelLength", [](const T& c) { return Variant(c.selLength()); },
-              [](T& c, const Variant& v) { c.setSelLength(intFromVariant(v)); }),
-      prop<T>("SelText", [](const T& c) { return Variant(c.selText()); },
-              [](T& c, const Variant& v) { c.setSelText(v.toText()); }),
   };
   if (const PropertyDef* d = findPropertyIn(table, property)) return d;
-  return Control::findOwnProperty(property);
+  return EditableText::findOwnProperty(property);
 }
 
 }  // namespace kelvaro

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "platform/forms/control.h"
-#include "platform/forms/text_edit.h"
+#include "platform/forms/editable_text.h"
 
 namespace kelvaro {
 
@@ -34,15 +34,12 @@ class Label : public Control {
   } p_;
 };
 
-class TextBox : public Control {
+class TextBox : public EditableText<Control> {
  public:
   TextBox(Form* form, std::string name);
 
-  const std::string& text() const { return e_.text; }
   // Text by code: Change runs when the text differs; the caret goes to 0.
   void setText(std::string v);
-  bool locked() const { return p_.locked; }  // the user cannot edit
-  void setLocked(bool v);
   int maxLength() const { return e_.maxLength; }
   void setMaxLength(int v);
   bool multiLine() const { return p_.multiLine; }
@@ -51,29 +48,16 @@ class TextBox : public Control {
   void setPasswordChar(std::string v);
   int alignment() const { return p_.alignment; }
   void setAlignment(int v);
-  int selStart() const { return e_.selStart; }
-  void setSelStart(int v);
-  int selLength() const { return e_.selLength; }
-  void setSelLength(int v);
-  std::string selText() const { return e_.selText(); }
-  void setSelText(std::string_view v);  // replaces the selection; Change runs
-
-  // The user replaces the whole text (an edit of the front end): Change runs.
-  bool userEdit(std::string text);
-  std::string_view defaultProperty() const override { return "Text"; }
 
  protected:
   const PropertyDef* findOwnProperty(std::string_view property) const override;
   bool focusable() const override { return true; }
-  void defaultKeyPress(int keyAscii) override;
   void copyDesign(const Control& from) override;
-  void placeCaretForUser() override;
+  void editChanged(const std::string& before) override;
+  bool typesLineBreaks() const override { return p_.multiLine; }
 
  private:
-  void editChanged(const std::string& before);
-  TextEdit e_;
   struct Props {
-    bool locked = false;
     bool multiLine = false;
     std::string passwordChar;
     int alignment = 0;
