@@ -18,12 +18,13 @@ class ShutdownTest : public StaffMenuTest {
   std::vector<std::string>& menuPresses() { return standIn("fraMenu").pressed; }
 };
 
-// The count reads 10 on opening; at 0 Exit confirms the shut-down and
-// presses the main menu's Exit once; the count never goes below 0.
+// The count reads 10 on opening, with Exit focused; at 0 Exit confirms the
+// shut-down and presses the main menu's Exit once; the count never goes below 0.
 TEST_F(ShutdownTest, CountdownPressesExitAtZero) {
   standIn("fraMenu");
   fraShutdown& d = dialog();
   EXPECT_EQ(d.lblCount.caption(), "10");
+  EXPECT_EQ(d.activeControl(), &d.cmdShutdown);  // Enter presses Exit
   for (int i = 0; i < 9; ++i) d.tmrClock.tick();
   EXPECT_TRUE(menuPresses().empty());
   d.tmrClock.tick();
