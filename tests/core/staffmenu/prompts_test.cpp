@@ -138,6 +138,24 @@ TEST_F(PromptTest, CancelManagerLogin) {
   EXPECT_EQ(approval(), "No");
 }
 
+// Each prompt's caption, and the caption it gives the password keyboard.
+TEST_F(PromptTest, CaptionsByLevel) {
+  const struct {
+    const char* prompt;
+    std::string caption, keyboard;
+  } prompts[] = {{"fraCheck2", "Lower Level Autorization Required ", "Enter Lower Level Password"},
+                 {"fraCheck3", "Upper Level Authorization Required", "Enter Upper Level Password"}};
+  for (const auto& p : prompts) {
+    app().state<CoreSettings>().strNumberPad = "Yes";  // a prompt's close reloads the settings
+    Form& prompt = *forms().get(p.prompt);
+    prompt.show();
+    prompt.control<TextBox>("Text1").userClick();
+    EXPECT_EQ(prompt.caption(), p.caption);
+    EXPECT_EQ(forms().get<fraKeyboard2>().caption(), p.keyboard);
+    forms().unloadAll();
+  }
+}
+
 // With the pads on, the password keyboard's OK writes into the box, whose
 // GotFocus then checks the password at once.
 TEST_F(PromptTest, KeyboardOkChecksThePassword) {
