@@ -76,16 +76,6 @@ void CheckBox::setValue(int v) {
   if (change(p_.value, v, "Value")) raiseClick();
 }
 
-bool CheckBox::userClick() {
-  if (!reachable()) return false;
-  form()->loop().run([this] {
-    if (!hasFocus()) setFocus();
-    raiseMouseDown(keys::kLeftButton, 0, 0, 0);
-    setValue(p_.value == 0 ? 1 : 0);
-  });
-  return true;
-}
-
 void CheckBox::defaultKeyPress(int keyAscii) {
   if (keyAscii == ' ') setValue(p_.value == 0 ? 1 : 0);
 }
@@ -135,18 +125,6 @@ void OptionButton::setValue(bool v) {
   }
   change(p_.value, true, "Value");
   raiseClick();
-}
-
-// The focus selects the option (see afterGotFocus); a click on the option
-// that is already selected runs nothing more.
-bool OptionButton::userClick() {
-  if (!reachable()) return false;
-  form()->loop().run([this] {
-    if (!hasFocus()) setFocus();
-    raiseMouseDown(keys::kLeftButton, 0, 0, 0);
-    setValue(true);
-  });
-  return true;
 }
 
 void OptionButton::copyDesign(const Control& from) {

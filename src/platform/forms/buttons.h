@@ -58,12 +58,12 @@ class CheckBox : public Control {
   void setValue(int v);
   bool isChecked() const { return p_.value == 1; }  // a grayed box counts as not ticked
 
-  bool userClick() override;  // 0 -> 1, 1 or 2 -> 0
   std::string_view defaultProperty() const override { return "Value"; }
 
  protected:
   const PropertyDef* findOwnProperty(std::string_view property) const override;
   bool focusable() const override { return true; }
+  void clicked() override { setValue(p_.value == 0 ? 1 : 0); }  // 0 -> 1, 1 or 2 -> 0
   void defaultKeyPress(int keyAscii) override;
   void copyDesign(const Control& from) override;
 
@@ -86,13 +86,15 @@ class OptionButton : public Control {
   void setValue(bool v);
   std::vector<OptionButton*> group() const;  // the option buttons of its container, itself included
 
-  bool userClick() override;
   std::string_view defaultProperty() const override { return "Value"; }
 
  protected:
   const PropertyDef* findOwnProperty(std::string_view property) const override;
   bool focusable() const override { return true; }
+  // The focus selects the option; a click on the option that is already
+  // selected runs nothing more.
   void afterGotFocus() override { setValue(true); }
+  void clicked() override { setValue(true); }
   void copyDesign(const Control& from) override;
 
  private:

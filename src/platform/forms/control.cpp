@@ -225,7 +225,7 @@ bool Control::userClick() {
       form_->moveFocus(this);
     }
     raiseMouseDown(keys::kLeftButton, 0, 0, 0);
-    raiseClick();
+    clicked();
   });
   return true;
 }

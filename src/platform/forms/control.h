@@ -189,6 +189,9 @@ class Control {
   virtual void copyDesign(const Control& from);
   // Where userClick/userType put the caret (text boxes: at the end).
   virtual void placeCaretForUser() {}
+  // What the user's click does once the control has the focus and MouseDown
+  // has run: Click; a check box toggles, an option button selects itself.
+  virtual void clicked() { raiseClick(); }
   // The user can reach the control: not null, showing, enabled, form visible.
   bool reachable() const;
 
