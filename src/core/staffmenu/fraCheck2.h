@@ -7,17 +7,12 @@
 
 namespace kelvaro {
 
-class fraCheck2 : public PasswordPrompt {
+class fraCheck2 : public LowerLevelPrompt {
  public:
   fraCheck2();
 
  protected:
-  bool passwordSet(App& app) override;
-  bool accepts(App& app, std::string_view entry) override;
   bool carryOut(App& app, const std::string& key) override;
-
- private:
-  std::string upper_;  // upasswd as the last check read it
 };
 
 }  // namespace kelvaro

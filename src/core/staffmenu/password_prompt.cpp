@@ -1,4 +1,5 @@
-// PasswordPrompt: the check, cancel, keyboard and close of both prompts.
+// PasswordPrompt: the check, cancel, keyboard and close of the prompts; the
+// lower-level password rule.
 #include "core/staffmenu/password_prompt.h"
 
 #include "core/centre_on_screen.h"
@@ -6,6 +7,8 @@
 #include "core/input/pad_caller.h"
 #include "core/menu/access_state.h"
 #include "core/database/open_database.h"
+#include "core/passwords.h"
+#include "core/settings.h"
 #include "platform/app/app.h"
 #include "platform/data/recordset.h"
 #include "platform/value/text.h"
@@ -48,6 +51,19 @@ std::string PasswordPrompt::storedPassword(App& app, const char* field) {
   auto rs = app.dbMain->openRecordset("select * from tblstatus");
   if (rs->eof()) return {};
   return rs->field(field).toTextOrEmpty();
+}
+
+LowerLevelPrompt::LowerLevelPrompt(std::string name, std::string caption)
+    : PasswordPrompt(std::move(name), std::move(caption), "Enter Lower Level Password") {}
+
+bool LowerLevelPrompt::passwordSet(App& app) {
+  upper_ = storedPassword(app, "upasswd");
+  return PasswordIsSet(storedPassword(app, "passwd"));
+}
+
+bool LowerLevelPrompt::accepts(App& app, std::string_view entry) {
+  if (PasswordMatches(entry, app.state<CoreSettings>().strLowerPassword)) return true;
+  return PasswordIsSet(upper_) && PasswordMatches(entry, upper_);
 }
 
 void PasswordPrompt::Command2_Click() {

@@ -1,4 +1,4 @@
-// PasswordPrompt: what the two password prompts (fraCheck2, fraCheck3) share.
+// PasswordPrompt: what the password prompts (fraCheck, fraCheck2, fraCheck3) share.
 // A guarded button shows the prompt, disables its own window and writes its
 // action key into the hidden lblTitle; OK checks the typed password and, when
 // it is accepted, sets strPasswordApproved to "Yes", carries out the key's
@@ -48,6 +48,18 @@ class PasswordPrompt : public Form {
 
  private:
   std::string keyboardCaption_;
+};
+
+// The lower-level prompts (fraCheck, fraCheck2): they accept the lower-level
+// password and, when one is set, the upper-level password.
+class LowerLevelPrompt : public PasswordPrompt {
+ protected:
+  LowerLevelPrompt(std::string name, std::string caption);
+  bool passwordSet(App& app) override;
+  bool accepts(App& app, std::string_view entry) override;
+
+ private:
+  std::string upper_;  // upasswd as the last check read it
 };
 
 // Presses a button of a window reached by name (loaded, without being shown,
