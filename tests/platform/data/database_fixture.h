@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 
+#include "fixtures/error_number.h"
 #include "fixtures/temp_folder.h"
 #include "platform/data/database.h"
 
@@ -16,14 +17,7 @@ class DatabaseTest : public ::testing::Test {
   DatabaseTest() : file_(temp_ / "shop.db"), db_(Database::open(file_, true)) {}
 
   // The error number a call raises, 0 when it raises none.
-  static int errorOf(const std::function<void()>& call) {
-    try {
-      call();
-    } catch (const RuntimeError& e) {
-      return e.number();
-    }
-    return 0;
-  }
+  static int errorOf(const std::function<void()>& call) { return errorNumberOf(call); }
 
   TempFolder temp_;
   std::filesystem::path file_;

@@ -3,17 +3,17 @@
 
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <string>
 #include <vector>
 
+#include "fixtures/error_number.h"
 #include "fixtures/temp_folder.h"
-#include "platform/value/runtime_error.h"
 
 namespace kelvaro {
 namespace {
 
 namespace fs = std::filesystem;
+using testing::errorNumberOf;
 using testing::TempFolder;
 using Lines = std::vector<std::string>;
 
@@ -39,16 +39,6 @@ TEST(FilesTest, WriteLinesReplacesWhole) {
   writeLines(temp / "terminal.txt", {"Main"});
   EXPECT_EQ(readText(temp / "terminal.txt"), "Main\r\n");
   EXPECT_EQ(listFiles(temp.path()), Lines{"terminal.txt"});
-}
-
-// The number of the RuntimeError the action raises; 0 when it raises none.
-int errorNumberOf(const std::function<void()>& action) {
-  try {
-    action();
-  } catch (const RuntimeError& e) {
-    return e.number();
-  }
-  return 0;
 }
 
 // Failures carry the original's file error numbers.

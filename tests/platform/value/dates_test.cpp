@@ -1,25 +1,17 @@
 // Calendar math: serials, parsing, DateAdd, DateDiff, weekdays and names.
 #include <gtest/gtest.h>
 
-#include <functional>
-
+#include "fixtures/error_number.h"
 #include "platform/value/dates.h"
 #include "platform/value/runtime_error.h"
 
 namespace kelvaro {
 namespace {
 
+using testing::errorNumberOf;
+
 DateTime at(int y, int mo, int d, int h = 0, int mi = 0, int s = 0) {
   return JoinDateTime({y, mo, d, h, mi, s});
-}
-
-int errorNumberOf(const std::function<void()>& f) {
-  try {
-    f();
-  } catch (const RuntimeError& e) {
-    return e.number();
-  }
-  return 0;
 }
 
 // Serial 0 is 12/30/1899; whole days count from there, the fraction is the time.

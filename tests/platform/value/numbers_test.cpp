@@ -1,22 +1,14 @@
 // Val, IsNumeric, number text, CLng/CInt/CDbl and Round.
 #include <gtest/gtest.h>
 
-#include <functional>
-
+#include "fixtures/error_number.h"
 #include "platform/value/numbers.h"
 #include "platform/value/runtime_error.h"
 
 namespace kelvaro {
 namespace {
 
-int errorNumberOf(const std::function<void()>& f) {
-  try {
-    f();
-  } catch (const RuntimeError& e) {
-    return e.number();
-  }
-  return 0;
-}
+using testing::errorNumberOf;
 
 // Val reads the leading number only; blanks, tabs and line feeds are skipped anywhere.
 TEST(Val, ReadsTheLeadingNumber) {

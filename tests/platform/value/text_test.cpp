@@ -1,22 +1,14 @@
 // Text functions: trimming, case, substrings by character, searching and codes.
 #include <gtest/gtest.h>
 
-#include <functional>
-
+#include "fixtures/error_number.h"
 #include "platform/value/runtime_error.h"
 #include "platform/value/text.h"
 
 namespace kelvaro {
 namespace {
 
-int errorNumberOf(const std::function<void()>& f) {
-  try {
-    f();
-  } catch (const RuntimeError& e) {
-    return e.number();
-  }
-  return 0;
-}
+using testing::errorNumberOf;
 
 // Trim functions remove blanks only, not tabs.
 TEST(Text, TrimRemovesBlanks) {

@@ -1,8 +1,7 @@
 // Variant conversions: text, number, boolean and date of every kind.
 #include <gtest/gtest.h>
 
-#include <functional>
-
+#include "fixtures/error_number.h"
 #include "platform/value/dates.h"
 #include "platform/value/runtime_error.h"
 #include "platform/value/variant.h"
@@ -10,14 +9,7 @@
 namespace kelvaro {
 namespace {
 
-int errorNumberOf(const std::function<void()>& f) {
-  try {
-    f();
-  } catch (const RuntimeError& e) {
-    return e.number();
-  }
-  return 0;
-}
+using testing::errorNumberOf;
 
 // CStr of each kind.
 TEST(Variant, ToTextOfEachKind) {
