@@ -1,11 +1,31 @@
-// The caret and selection of a one-line text field, kept equal to the
-// model's SelStart and SelLength (text boxes and editable combo boxes).
+// The text fields of text boxes and editable combo boxes: the keys the field
+// keeps, and the caret and selection of a one-line field, kept equal to the
+// model's SelStart and SelLength.
 #pragma once
 
 #include <QLineEdit>
 #include <string>
 
+#include "platform/forms/keys.h"
+#include "ui/key_translation.h"
+
 namespace kelvaro::ui::views {
+
+// Keys the model types (characters, backspace) or acts on (Tab, Enter,
+// Escape) stay with the model; caret moves, Delete and the clipboard keys
+// are the text field's own.
+inline bool textFieldKey(const TranslatedKey& key, bool typesText) {
+  if (typesText) return false;
+  switch (key.keyCode) {
+    case keys::kBack:
+    case keys::kTab:
+    case keys::kReturn:
+    case keys::kEscape:
+      return false;
+    default:
+      return true;
+  }
+}
 
 template <class Model>
 void showCaret(QLineEdit& edit, const Model& model) {

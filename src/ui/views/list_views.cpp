@@ -41,13 +41,9 @@ class ComboBoxView : public ControlView {
         return (key.shift & keys::kAltMask) != 0;
       case keys::kPageUp:
       case keys::kPageDown:
-      case keys::kBack:
-      case keys::kTab:
-      case keys::kReturn:
-      case keys::kEscape:
         return false;
       default:
-        return true;
+        return textFieldKey(key, false);
     }
   }
 

@@ -4,7 +4,6 @@
 #include <QPlainTextEdit>
 #include <QTextBlock>
 
-#include "platform/forms/keys.h"
 #include "platform/forms/text_controls.h"
 #include "ui/qt_convert.h"
 #include "ui/views/line_edit_caret.h"
@@ -17,22 +16,6 @@ namespace {
 constexpr Qt::Alignment kAlignments[] = {Qt::AlignLeft, Qt::AlignRight, Qt::AlignHCenter};
 
 Qt::Alignment horizontal(int alignment) { return kAlignments[alignment >= 0 && alignment <= 2 ? alignment : 0]; }
-
-// Keys the model types (characters, backspace) or acts on (Tab, Enter,
-// Escape) stay with the model; caret moves, Delete and the clipboard keys
-// are the text field's own.
-bool textFieldKey(const TranslatedKey& key, bool typesText) {
-  if (typesText) return false;
-  switch (key.keyCode) {
-    case keys::kBack:
-    case keys::kTab:
-    case keys::kReturn:
-    case keys::kEscape:
-      return false;
-    default:
-      return true;
-  }
-}
 
 class LabelView : public ControlView {
  public:
