@@ -31,6 +31,27 @@ class PaintedWidget : public QWidget {
   }
 };
 
+// A view painted by its draw() on a widget the mouse passes through (shapes
+// and lines): transparent, painted again on every change of the control.
+class PaintedView : public ControlView {
+ public:
+  PaintedView(Control& control, FormWindow& window) : ControlView(control, window) {
+    painted_ = new PaintedWidget;
+    painted_->setAttribute(Qt::WA_TransparentForMouseEvents);
+    painted_->paint = [this](QPainter& painter) {
+      if (this->control() != nullptr) draw(painter);
+    };
+    setWidget(painted_);
+  }
+
+ protected:
+  void syncColors() override {}
+  void syncOwn() override { painted_->update(); }
+  virtual void draw(QPainter& painter) const = 0;
+
+  PaintedWidget* painted_;
+};
+
 // A picture file shown by a label; loaded again only when the path changes.
 class PictureLabel {
  public:
@@ -130,22 +151,12 @@ class ImageView : public ControlView {
 
 // Rectangle, square, oval, circle, rounded rectangle, rounded square; a
 // transparent background, the border and the optional solid fill.
-class ShapeView : public ControlView {
+class ShapeView : public PaintedView {
  public:
-  ShapeView(Control& control, FormWindow& window) : ControlView(control, window) {
-    painted_ = new PaintedWidget;
-    painted_->setAttribute(Qt::WA_TransparentForMouseEvents);
-    painted_->paint = [this](QPainter& painter) { draw(painter); };
-    setWidget(painted_);
-  }
+  using PaintedView::PaintedView;
 
  protected:
-  void syncColors() override {}
-  void syncOwn() override { painted_->update(); }
-
- private:
-  void draw(QPainter& painter) const {
-    if (control() == nullptr) return;
+  void draw(QPainter& painter) const override {
     const auto& shape = static_cast<const Shape&>(*control());
     const int pen = std::max(1, shape.borderWidth());
     QRectF area = QRectF(painted_->rect()).adjusted(pen / 2.0, pen / 2.0, -pen / 2.0, -pen / 2.0);
@@ -165,24 +176,15 @@ class ShapeView : public ControlView {
       painter.drawRect(area);
     }
   }
-
-  PaintedWidget* painted_;
 };
 
 // A line between two points of its container: the widget covers the
 // points' bounding box with room for the pen.
-class LineView : public ControlView {
+class LineView : public PaintedView {
  public:
-  LineView(Control& control, FormWindow& window) : ControlView(control, window) {
-    painted_ = new PaintedWidget;
-    painted_->setAttribute(Qt::WA_TransparentForMouseEvents);
-    painted_->paint = [this](QPainter& painter) { draw(painter); };
-    setWidget(painted_);
-  }
+  using PaintedView::PaintedView;
 
  protected:
-  void syncColors() override {}
-  void syncOwn() override { painted_->update(); }
   void syncGeometry() override {
     const QRect box = bounds();
     painted_->setGeometry(box);
@@ -202,15 +204,12 @@ class LineView : public ControlView {
         .adjusted(-margin(), -margin(), margin(), margin());
   }
 
-  void draw(QPainter& painter) const {
-    if (control() == nullptr) return;
+  void draw(QPainter& painter) const override {
     const auto& line = static_cast<const Line&>(*control());
     const QPoint origin = bounds().topLeft();
     painter.setPen(QPen(qcolor(line.borderColor()), margin()));
     painter.drawLine(end(line.x1(), line.y1()) - origin, end(line.x2(), line.y2()) - origin);
   }
-
-  PaintedWidget* painted_;
 };
 
 }  // namespace
