@@ -4,6 +4,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "platform/value/names.h"
+
 namespace kelvaro::schema {
 
 const std::vector<TableDef>& AllTableDefs() {
@@ -20,7 +22,7 @@ const std::vector<TableDef>& AllTableDefs() {
 
 const TableDef* FindTableDef(std::string_view name) {
   for (const TableDef& t : AllTableDefs()) {
-    if (SameName(t.name, name)) return &t;
+    if (sameName(t.name, name)) return &t;
   }
   return nullptr;
 }

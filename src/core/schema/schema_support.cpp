@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "core/schema/schema_catalog.h"
+#include "platform/value/names.h"
 
 namespace kelvaro::schema {
 
@@ -19,7 +20,7 @@ std::string QuoteName(const std::string& name) {
 namespace {
 
 bool HasName(const std::vector<std::string>& names, const std::string& name) {
-  return std::ranges::any_of(names, [&](const std::string& n) { return SameName(n, name); });
+  return std::ranges::any_of(names, [&](const std::string& n) { return sameName(n, name); });
 }
 
 // The void table takes the ticket table's columns as they stand now (those
@@ -37,7 +38,7 @@ std::vector<FieldDef> CopyOfReceiptFields(Database& db, const TableDef& def) {
     }
   }
   for (const FieldDef& f : def.addedFields) {
-    const bool present = std::ranges::any_of(fields, [&](const FieldDef& g) { return SameName(g.name, f.name); });
+    const bool present = std::ranges::any_of(fields, [&](const FieldDef& g) { return sameName(g.name, f.name); });
     if (!present) fields.push_back(f);
   }
   return fields;

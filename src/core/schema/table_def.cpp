@@ -1,16 +1,9 @@
 // Field-list builder and lookups of the table definitions.
 #include "core/schema/table_def.h"
 
-#include <algorithm>
-#include <cctype>
+#include "platform/value/names.h"
 
 namespace kelvaro::schema {
-
-bool SameName(std::string_view a, std::string_view b) {
-  return std::ranges::equal(a, b, [](unsigned char x, unsigned char y) {
-    return std::tolower(x) == std::tolower(y);
-  });
-}
 
 std::vector<FieldDef> TableDef::allFields() const {
   std::vector<FieldDef> all = baseFields;
@@ -21,7 +14,7 @@ std::vector<FieldDef> TableDef::allFields() const {
 const FieldDef* TableDef::findField(std::string_view field) const {
   for (const auto* list : {&baseFields, &addedFields}) {
     for (const FieldDef& f : *list) {
-      if (SameName(f.name, field)) return &f;
+      if (sameName(f.name, field)) return &f;
     }
   }
   return nullptr;

@@ -64,6 +64,5 @@ class FieldList {
 // Names of the numbered fields prefix+first .. prefix+last.
 std::vector<std::string> NumberedNames(const std::string& prefix, int first, int last);
 
-bool SameName(std::string_view a, std::string_view b);  // table and field names ignore case
 
 }  // namespace kelvaro::schema

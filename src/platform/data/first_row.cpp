@@ -3,13 +3,14 @@
 
 #include "platform/data/sql_text.h"
 #include "platform/data/statement.h"
+#include "platform/value/names.h"
 
 namespace kelvaro {
 
 const Variant& QueryRow::field(std::string_view name) const {
   const std::string wanted(name);
   for (std::size_t i = 0; i < names_.size(); ++i)
-    if (detail::sameName(names_[i], wanted)) return values_[i];
+    if (sameName(names_[i], wanted)) return values_[i];
   throw RuntimeError(err::kItemNotFound, "Item not found in this collection.", "DAO.Fields");
 }
 

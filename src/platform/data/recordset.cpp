@@ -10,11 +10,11 @@
 
 #include "platform/data/data_errors.h"
 #include "platform/data/statement.h"
+#include "platform/value/names.h"
 
 namespace kelvaro {
 
 using detail::quoteIdentifier;
-using detail::sameName;
 using detail::Statement;
 
 namespace {

@@ -5,12 +5,12 @@
 #include "platform/data/data_errors.h"
 #include "platform/data/recordset.h"
 #include "platform/data/statement.h"
+#include "platform/value/names.h"
 #include "platform/value/numbers.h"
 
 namespace kelvaro {
 
 using detail::quoteIdentifier;
-using detail::sameName;
 
 namespace {
 constexpr const char* kSource = "DAO.Recordset";

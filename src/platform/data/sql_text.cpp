@@ -6,6 +6,8 @@
 #include <cstdio>
 #include <vector>
 
+#include "platform/value/names.h"
+
 namespace kelvaro::detail {
 
 std::string quoteIdentifier(const std::string& name) {
@@ -40,14 +42,6 @@ std::string sqlLiteral(const Variant& value) {
     }
   }
   return "NULL";
-}
-
-bool sameName(const std::string& a, const std::string& b) {
-  if (a.size() != b.size()) return false;
-  for (std::size_t i = 0; i < a.size(); ++i) {
-    if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i]))) return false;
-  }
-  return true;
 }
 
 namespace {

@@ -13,8 +13,6 @@ namespace kelvaro::detail {
 std::string quoteIdentifier(const std::string& name);
 // A value as SQL literal text (schema defaults).
 std::string sqlLiteral(const Variant& value);
-// Case-insensitive ASCII comparison of names.
-bool sameName(const std::string& a, const std::string& b);
 // The original dialect's statements in SQLite's: left(/right( calls become
 // str_left(/str_right(, "DELETE <fields> FROM" becomes "DELETE FROM", and in
 // data statements the field names Check, Add, Default and In are quoted.

@@ -3,7 +3,8 @@
 #include "platform/dialogs/dialog_service.h"
 
 #include <array>
-#include <cctype>
+
+#include "platform/value/names.h"
 
 namespace kelvaro {
 
@@ -32,14 +33,6 @@ constexpr std::array<std::pair<MsgAnswer, std::string_view>, 7> kAnswerNames = {
     {MsgAnswer::Ignore, "Ignore"}, {MsgAnswer::Yes, "Yes"}, {MsgAnswer::No, "No"},
 }};
 
-bool sameText(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (std::size_t i = 0; i < a.size(); ++i) {
-    if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i]))) return false;
-  }
-  return true;
-}
-
 std::string orProgramTitle(std::string title) { return title.empty() ? std::string(kProgramTitle) : title; }
 
 }  // namespace
@@ -67,7 +60,7 @@ std::string_view answerName(MsgAnswer answer) {
 
 std::optional<MsgAnswer> answerFromName(std::string_view name) {
   for (auto [a, n] : kAnswerNames) {
-    if (sameText(n, name)) return a;
+    if (sameName(n, name)) return a;
   }
   return std::nullopt;
 }

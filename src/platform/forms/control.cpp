@@ -3,7 +3,6 @@
 #include "platform/forms/control.h"
 
 #include <array>
-#include <cctype>
 
 #include "platform/forms/control_array.h"
 #include "platform/forms/form.h"
@@ -23,14 +22,6 @@ constexpr std::array<std::string_view, 20> kKindNames = {
 }  // namespace
 
 std::string_view kindName(ControlKind kind) { return kKindNames[static_cast<std::size_t>(kind)]; }
-
-bool sameName(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (std::size_t i = 0; i < a.size(); ++i) {
-    if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i]))) return false;
-  }
-  return true;
-}
 
 const PropertyDef* findPropertyIn(const std::vector<PropertyDef>& table, std::string_view name) {
   for (const auto& d : table) {

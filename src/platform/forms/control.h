@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "platform/forms/color.h"
+#include "platform/value/names.h"
 #include "platform/value/variant.h"
 
 namespace kelvaro {
@@ -237,7 +238,5 @@ const PropertyDef* findPropertyIn(const std::vector<PropertyDef>& table, std::st
 int intFromVariant(const Variant& v);
 // Colour from a property value: "#RRGGBB" text or the original's &HBBGGRR number.
 Color colorFromVariant(const Variant& v);
-// Case-insensitive equality of names.
-bool sameName(std::string_view a, std::string_view b);
 
 }  // namespace kelvaro

@@ -8,6 +8,7 @@
 #include <string>
 #include <system_error>
 
+#include "platform/value/names.h"
 #include "platform/value/runtime_error.h"
 
 namespace kelvaro {
@@ -15,13 +16,6 @@ namespace kelvaro {
 namespace fs = std::filesystem;
 
 namespace {
-
-bool sameIgnoringCase(const std::string& a, const std::string& b) {
-  return a.size() == b.size() &&
-         std::equal(a.begin(), a.end(), b.begin(), [](unsigned char x, unsigned char y) {
-           return std::tolower(x) == std::tolower(y);
-         });
-}
 
 const char* nonEmpty(const EnvLookup& env, const char* name) {
   const char* value = env(name);
@@ -35,7 +29,7 @@ std::optional<std::string> findEntry(const fs::path& folder, const std::string& 
   std::optional<std::string> best;
   for (; !ec && it != fs::directory_iterator(); it.increment(ec)) {
     std::string name = it->path().filename().string();
-    if (sameIgnoringCase(name, part) && (!best || name < *best)) best = name;
+    if (sameName(name, part) && (!best || name < *best)) best = name;
   }
   return best;
 }
