@@ -8,15 +8,6 @@
 
 namespace kelvaro::schema {
 
-std::string QuoteName(const std::string& name) {
-  std::string quoted = "\"";
-  for (char c : name) {
-    if (c == '"') quoted += '"';
-    quoted += c;
-  }
-  return quoted + "\"";
-}
-
 namespace {
 
 bool HasName(const std::vector<std::string>& names, const std::string& name) {
@@ -70,7 +61,7 @@ void AddMissingFields(Database& db, const TableDef& def) {
 }
 
 bool TableIsEmpty(Database& db, const std::string& table) {
-  return db.scalar("SELECT count(*) FROM " + QuoteName(table)).toInt64() == 0;
+  return db.scalar("SELECT count(*) FROM " + quoteIdentifier(table)).toInt64() == 0;
 }
 
 bool SeedWhenEmpty(Database& db, const TableDef& def) {
@@ -82,8 +73,8 @@ bool SeedWhenEmpty(Database& db, const TableDef& def) {
 void EnsureIndexes(Database& db, const TableDef& def) {
   auto make = [&](const std::string& field, bool unique) {
     db.execute(std::string("CREATE ") + (unique ? "UNIQUE " : "") + "INDEX IF NOT EXISTS " +
-               QuoteName(IndexName(def, field, unique)) + " ON " + QuoteName(def.name) + " (" +
-               QuoteName(field) + (unique ? " COLLATE NOCASE" : "") + ")");
+               quoteIdentifier(IndexName(def, field, unique)) + " ON " + quoteIdentifier(def.name) + " (" +
+               quoteIdentifier(field) + (unique ? " COLLATE NOCASE" : "") + ")");
   };
   // Only on fields that exist: SQLite would take an unknown quoted name for
   // a text constant and index that instead.
@@ -106,11 +97,11 @@ std::int64_t InsertRow(Database& db, const std::string& table, const Row& row) {
       columns += ", ";
       marks += ", ";
     }
-    columns += QuoteName(field);
+    columns += quoteIdentifier(field);
     values.push_back(value);
     marks += "?" + std::to_string(values.size());
   }
-  db.execute("INSERT INTO " + QuoteName(table) + " (" + columns + ") VALUES (" + marks + ")", values);
+  db.execute("INSERT INTO " + quoteIdentifier(table) + " (" + columns + ") VALUES (" + marks + ")", values);
   return db.lastInsertId();
 }
 

@@ -22,8 +22,6 @@ void InTransaction(Database& db, Work&& work) {
   tx.commit();
 }
 
-std::string QuoteName(const std::string& name);
-
 // Makes the table with every field of its definition when the database
 // lacks it, with its indexes and starting rows. Returns true when made.
 bool CreateTableFromDef(Database& db, const TableDef& def);

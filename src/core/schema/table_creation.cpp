@@ -42,7 +42,7 @@ void AddMenuTabRow(Database& db) {
     const std::string field = "Menu" + std::to_string(i);
     Variant caption("");
     if (i <= 6 && hasStatus && db.fieldExists("tblstatus", field)) {
-      caption = db.scalar("SELECT " + schema::QuoteName(field) + " FROM tblstatus ORDER BY rowid LIMIT 1")
+      caption = db.scalar("SELECT " + quoteIdentifier(field) + " FROM tblstatus ORDER BY rowid LIMIT 1")
                     .toTextOrEmpty();
     }
     row.emplace_back(field, caption);

@@ -27,6 +27,10 @@ class Statement;
 
 using Params = std::vector<Variant>;
 
+// A table, field or index name as SQL text: in double quotes, inner quotes
+// doubled. For statements built from names; values go as parameters.
+std::string quoteIdentifier(const std::string& name);
+
 // Field type of a schema step: text of a size, or a double-precision number.
 struct FieldDef {
   enum class Type { Text, Double, Integer, Counter };

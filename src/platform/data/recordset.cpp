@@ -14,7 +14,6 @@
 
 namespace kelvaro {
 
-using detail::quoteIdentifier;
 using detail::Statement;
 
 namespace {

@@ -10,7 +10,6 @@
 
 namespace kelvaro {
 
-using detail::quoteIdentifier;
 
 namespace {
 constexpr const char* kSource = "DAO.Recordset";

@@ -8,7 +8,6 @@
 
 namespace kelvaro {
 
-using detail::quoteIdentifier;
 using detail::Statement;
 
 namespace {

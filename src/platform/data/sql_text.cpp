@@ -1,4 +1,4 @@
-// SQL text helpers: quoting, literals, dialect translation, query shapes.
+// SQL text helpers: quoting of names, literals, dialect translation, query shapes.
 #include "platform/data/sql_text.h"
 
 #include <algorithm>
@@ -6,9 +6,10 @@
 #include <cstdio>
 #include <vector>
 
+#include "platform/data/database.h"
 #include "platform/value/names.h"
 
-namespace kelvaro::detail {
+namespace kelvaro {
 
 std::string quoteIdentifier(const std::string& name) {
   std::string out = "\"";
@@ -18,6 +19,10 @@ std::string quoteIdentifier(const std::string& name) {
   }
   return out + "\"";
 }
+
+}  // namespace kelvaro
+
+namespace kelvaro::detail {
 
 std::string sqlLiteral(const Variant& value) {
   switch (value.kind()) {

@@ -1,6 +1,7 @@
-// SQL text helpers of the data layer: quoting, literals, the original
-// dialect's statements in SQLite's, and the shape of a SELECT, from which the
-// record sets derive their key and search queries. Internal.
+// SQL text helpers of the data layer: literals, the original dialect's
+// statements in SQLite's, and the shape of a SELECT, from which the record
+// sets derive their key and search queries. Internal (the quoting of names is
+// public, in database.h).
 #pragma once
 
 #include <string>
@@ -9,8 +10,6 @@
 
 namespace kelvaro::detail {
 
-// Identifier in double quotes, inner quotes doubled.
-std::string quoteIdentifier(const std::string& name);
 // A value as SQL literal text (schema defaults).
 std::string sqlLiteral(const Variant& value);
 // The original dialect's statements in SQLite's: left(/right( calls become
