@@ -148,12 +148,13 @@ void Grid::moveTo(int row, int col) {
   row_ = rowSel_ = row;
   col_ = colSel_ = col;
   if (moved) notifyChanged("Row");
-  if (moved && onRowColChange) runEvent([this] {
-      auto h = onRowColChange;
-      h();
-    });
-  if (selChanged && onSelChange) runEvent([this] {
-      auto h = onSelChange;
+  if (moved) raiseGridEvent(onRowColChange);
+  if (selChanged) raiseGridEvent(onSelChange);
+}
+
+void Grid::raiseGridEvent(const std::function<void()>& handler) {
+  if (handler) runEvent([&handler] {
+      auto h = handler;
       h();
     });
 }
@@ -172,20 +173,14 @@ void Grid::setRowSel(int v) {
   if (isNull() || v < 0 || v >= rows_ || v == rowSel_) return;
   rowSel_ = v;
   notifyChanged("RowSel");
-  if (onSelChange) runEvent([this] {
-      auto h = onSelChange;
-      h();
-    });
+  raiseGridEvent(onSelChange);
 }
 
 void Grid::setColSel(int v) {
   if (isNull() || v < 0 || v >= cols_ || v == colSel_) return;
   colSel_ = v;
   notifyChanged("ColSel");
-  if (onSelChange) runEvent([this] {
-      auto h = onSelChange;
-      h();
-    });
+  raiseGridEvent(onSelChange);
 }
 
 void Grid::setTopRow(int v) {

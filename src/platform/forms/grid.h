@@ -86,6 +86,9 @@ class Grid : public Control {
  private:
   void resize(int rows, int cols);
   void moveTo(int row, int col);  // current cell and collapsed selection, with events
+  // Runs RowColChange or SelChange, when set, as an event; a copy of the
+  // handler runs, so that it may replace itself.
+  void raiseGridEvent(const std::function<void()>& handler);
   void cellsChanged();
   std::vector<std::vector<std::string>> cells_;
   std::vector<int> colWidth_;
