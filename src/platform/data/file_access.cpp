@@ -12,7 +12,9 @@ constexpr mode_t kPrivateMode = S_IRUSR | S_IWUSR | S_IRGRP | S_IWGRP;
 
 void createPrivateFile(const std::filesystem::path& file) {
   int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, kPrivateMode);
-  if (fd >= 0) ::close(fd);  // an existing file keeps its mode
+  if (fd < 0) return;  // an existing file keeps its mode
+  ::fchmod(fd, kPrivateMode);  // the same mode whatever the umask
+  ::close(fd);
 }
 
 void restrictFileAccess(const std::filesystem::path& file) { ::chmod(file.c_str(), kPrivateMode); }
