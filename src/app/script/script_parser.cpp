@@ -140,12 +140,12 @@ class LineParser {
       finish();
       return c;
     }
-    const VerbSpec* spec = nullptr;
+    const VerbSpec* known = nullptr;
     for (const VerbSpec& s : verbs())
-      if (s.name == verb.text) spec = &s;
-    if (!spec) fail("unknown command \"" + verb.text + "\"");
-    c.verb = spec->verb;
-    for (Arg arg : spec->args) parseArg(c, arg);
+      if (s.name == verb.text) known = &s;
+    if (!known) fail("unknown command \"" + verb.text + "\"");
+    c.verb = known->verb;
+    for (Arg arg : known->args) parseArg(c, arg);
     if (c.verb == Verb::Printers && c.values.size() == 1 && c.values[0] == "none" && !lastQuoted_)
       c.values.clear();
     if (c.verb == Verb::Now && !ParseDateTime(c.values[0])) fail("\"" + c.values[0] + "\" is not a date and time");
