@@ -15,6 +15,7 @@
 #include <QTabBar>
 #include <QTableView>
 #include <QToolButton>
+#include <algorithm>
 #include <functional>
 
 #include "platform/forms/keys.h"
@@ -31,9 +32,9 @@ struct UserAction {
 
 void PrintTo(const UserAction& action, std::ostream* os) { *os << action.what; }
 
-void clickListRow(QListWidget* list, int row, bool twice = false) {
+void clickListRow(QListWidget* list, int row, bool twice = false, Qt::KeyboardModifiers keys = {}) {
   const QPoint at = list->visualItemRect(list->item(row)).center();
-  QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
+  QTest::mouseClick(list->viewport(), Qt::LeftButton, keys, at);
   if (twice) QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, at);
 }
 
@@ -221,6 +222,22 @@ TEST_F(UserInput, GridDragSelects) {
   EXPECT_EQ(form().flxOrders.rowSel(), 3);
   EXPECT_EQ(form().flxOrders.colSel(), 1);
   EXPECT_EQ(grid->selectionModel()->selectedIndexes().size(), 6);
+}
+
+// Ctrl and Shift held on a click reach the extended selection of the model,
+// and the widget shows the model's selection.
+TEST_F(UserInput, ListClickPassesCtrlAndShift) {
+  form().lstItems.setMultiSelect(2);
+  auto* list = widget<QListWidget>("lstItems");
+  clickListRow(list, 0);
+  clickListRow(list, 2, false, Qt::ControlModifier);
+  clickListRow(list, 4, false, Qt::ShiftModifier);
+  clickListRow(list, 3, false, Qt::ControlModifier);
+  EXPECT_EQ(form().lstItems.selectedIndexes(), (std::vector<int>{2, 4}));
+  QList<int> shown;
+  for (const QModelIndex& index : list->selectionModel()->selectedIndexes()) shown << index.row();
+  std::sort(shown.begin(), shown.end());
+  EXPECT_EQ(shown, QList<int>({2, 4}));
 }
 
 // A right press is a MouseDown with button 2 and the position in twips.

@@ -7,7 +7,7 @@
 // window cannot receive the action: hidden, disabled, not shown):
 //   show fraMenu               registry.get("fraMenu")->show()
 //   close fraSales2            registry.find("fraSales2")->userClose()
-//   click form.ctl             ctl.userClick()   (menu items too; list entry: userPick)
+//   click form.ctl             ctl.userClick()   (menu items too; list entry: userPick(i, shift))
 //   dblclick form.ctl          ctl.userDblClick()
 //   set form.ctl "x"           ctl.set(ctl.defaultProperty(), "x")  (as code does it)
 //   type form.ctl "100"        ctl.userType("100")

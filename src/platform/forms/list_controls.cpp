@@ -97,11 +97,11 @@ int ListControl::findItem(std::string_view text) const {
   return -1;
 }
 
-bool ListControl::userPick(int index) {
+bool ListControl::userPick(int index, int shift) {
   if (!reachable() || !inRange(index, items_.size())) return false;
   form()->loop().run([&] {
     userFocus();
-    raiseMouseDown(keys::kLeftButton, 0, 0, 0);
+    raiseMouseDown(keys::kLeftButton, shift, 0, 0);
     setListIndex(index);
   });
   return true;
@@ -179,20 +179,43 @@ void ListBox::indexChanged() {
   for (std::size_t i = 0; i < items_.size(); ++i) items_[i].selected = static_cast<int>(i) == listIndex_;
 }
 
-// A multi-select list toggles the entry and makes it current; Click once.
-bool ListBox::userPick(int index) {
-  if (multiSelect_ == 0) return ListControl::userPick(index);
+// A multi-select list changes the selection and makes the entry current
+// without the events of setListIndex; Click once.
+bool ListBox::userPick(int index, int shift) {
+  if (multiSelect_ == 0) return ListControl::userPick(index, shift);
   if (!reachable() || !inRange(index, items_.size())) return false;
   form()->loop().run([&] {
     userFocus();
-    raiseMouseDown(keys::kLeftButton, 0, 0, 0);
-    Item& item = items_[static_cast<std::size_t>(index)];
-    item.selected = !item.selected;
+    raiseMouseDown(keys::kLeftButton, shift, 0, 0);
+    if (multiSelect_ == 2) {
+      pickExtended(index, shift);
+    } else {
+      Item& item = items_[static_cast<std::size_t>(index)];
+      item.selected = !item.selected;
+    }
     listIndex_ = index;
     notifyChanged("Selected");
     raiseClick();
   });
   return true;
+}
+
+void ListBox::pickExtended(int index, int shift) {
+  const bool ctrl = (shift & keys::kCtrlMask) != 0;
+  if ((shift & keys::kShiftMask) != 0) {
+    const int from = inRange(anchor_, items_.size()) ? anchor_ : index;
+    for (int i = 0; i < listCount(); ++i) {
+      const bool inSpan = i >= std::min(from, index) && i <= std::max(from, index);
+      if (inSpan || !ctrl) items_[static_cast<std::size_t>(i)].selected = inSpan;
+    }
+    return;
+  }
+  anchor_ = index;
+  for (int i = 0; i < listCount(); ++i) {
+    Item& item = items_[static_cast<std::size_t>(i)];
+    if (i == index) item.selected = !ctrl || !item.selected;
+    else if (!ctrl) item.selected = false;
+  }
 }
 
 void ListBox::copyDesign(const Control& from) {

@@ -38,7 +38,9 @@ class ListControl : public Control {
   const std::vector<Item>& items() const { return items_; }
 
   // The user picks an entry (by index or exact text): Click when it changes.
-  virtual bool userPick(int index);
+  // shift: the keys held (keys::kShiftMask, kCtrlMask), for MouseDown and a
+  // list box's extended selection.
+  virtual bool userPick(int index, int shift = 0);
   bool userPick(std::string_view text);
 
  protected:
@@ -70,7 +72,11 @@ class ListBox : public ListControl {
   std::vector<int> selectedIndexes() const;  // ascending
   std::string text() const { return list(listIndex_); }
 
-  bool userPick(int index) override;  // a multi-select list toggles the entry
+  // Simple multi-selection toggles the entry. Extended: a plain click
+  // selects only the entry, Ctrl+click toggles it, Shift+click selects the
+  // entries from the anchor (the last plain or Ctrl click) to it. The entry
+  // becomes the ListIndex; Click runs once.
+  bool userPick(int index, int shift = 0) override;
   std::string_view defaultProperty() const override { return "Text"; }
 
  protected:
@@ -79,7 +85,10 @@ class ListBox : public ListControl {
   void indexChanged() override;
 
  private:
+  void pickExtended(int index, int shift);
+
   int multiSelect_ = 0;
+  int anchor_ = -1;  // where an extended Shift+click range starts
 };
 
 class ComboBox : public EditableText<ListControl> {

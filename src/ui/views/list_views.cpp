@@ -2,6 +2,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMouseEvent>
 
 #include "platform/forms/keys.h"
 #include "platform/forms/list_controls.h"
@@ -105,7 +106,7 @@ class ListBoxView : public ControlView {
     setWidget(list_);
     fillItems();
     QObject::connect(list_, &QListWidget::pressed, this, [this](const QModelIndex& index) {
-      if (index.isValid()) act<ListBox>([&index](ListBox& l) { l.userPick(index.row()); });
+      if (index.isValid()) act<ListBox>([&](ListBox& l) { l.userPick(index.row(), pressShift_); });
     });
     QObject::connect(list_, &QListWidget::doubleClicked, this,
                      [this] { act<ListBox>([](ListBox& l) { l.userSecondClick(); }); });
@@ -117,6 +118,12 @@ class ListBoxView : public ControlView {
   }
 
  protected:
+  // Notes the Ctrl and Shift of a press, which the pressed signal lacks.
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::MouseButtonPress) pressShift_ = shiftMask(static_cast<QMouseEvent*>(event)->modifiers());
+    return ControlView::eventFilter(watched, event);
+  }
+
   void syncOwn() override {
     const auto& l = static_cast<const ListBox&>(*control());
     static constexpr QAbstractItemView::SelectionMode kModes[] = {
@@ -141,6 +148,7 @@ class ListBoxView : public ControlView {
   }
 
   QListWidget* list_;
+  int pressShift_ = 0;
 };
 
 }  // namespace

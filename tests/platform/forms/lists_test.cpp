@@ -63,6 +63,52 @@ TEST_F(FormsTest, MultiSelectList) {
   EXPECT_EQ(f.trace.size(), 3u);
 }
 
+// A user's clicks on a multi-select list, with the keys held.
+struct PickCase {
+  const char* what;
+  int multiSelect;
+  std::vector<std::pair<int, int>> picks;  // entry, shift mask
+  std::vector<int> selected;
+};
+
+void PrintTo(const PickCase& c, std::ostream* os) { *os << c.what; }
+
+constexpr int kCtrl = keys::kCtrlMask;
+constexpr int kShift = keys::kShiftMask;
+
+const PickCase kPickCases[] = {
+    {"SimpleToggles", 1, {{1, 0}, {3, kCtrl}, {1, kShift}}, {3}},
+    {"PlainClickSelectsOnlyIt", 2, {{1, 0}, {3, 0}}, {3}},
+    {"CtrlAddsAndToggles", 2, {{1, 0}, {3, kCtrl}, {4, kCtrl}, {1, kCtrl}}, {3, 4}},
+    {"ShiftRangeFromPlainClick", 2, {{3, 0}, {1, kShift}}, {1, 2, 3}},
+    {"ShiftRangeFromCtrlClickClearsOthers", 2, {{0, 0}, {2, kCtrl}, {4, kShift}}, {2, 3, 4}},
+    {"ShiftKeepsTheAnchor", 2, {{2, 0}, {4, kShift}, {0, kShift}}, {0, 1, 2}},
+    {"CtrlShiftAddsTheRange", 2, {{0, 0}, {3, kCtrl}, {4, kCtrl | kShift}}, {0, 3, 4}},
+    {"ShiftWithoutAnchorSelectsTheEntry", 2, {{2, kShift}}, {2}},
+};
+
+class ListPicks : public FormsTest, public ::testing::WithParamInterface<PickCase> {};
+
+// Simple multi-selection toggles; extended selects as the keys say. The
+// clicked entry becomes ListIndex, and each click runs Click once.
+TEST_P(ListPicks, SelectsAsTheKeysSay) {
+  const PickCase& c = GetParam();
+  TestForm& f = shown();
+  f.lstA.setMultiSelect(c.multiSelect);
+  for (const char* s : {"a", "b", "c", "d", "e"}) f.lstA.addItem(s);
+  Trace clicks;
+  for (auto [index, shift] : c.picks) {
+    ASSERT_TRUE(f.lstA.userPick(index, shift));
+    clicks.push_back("lstA_Click " + std::to_string(index));
+  }
+  EXPECT_EQ(f.lstA.selectedIndexes(), c.selected);
+  EXPECT_EQ(f.lstA.listIndex(), c.picks.back().first);
+  EXPECT_EQ(f.trace, clicks);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ListPicks, ::testing::ValuesIn(kPickCases),
+                         [](const auto& test) { return std::string(test.param.what); });
+
 // The combo's Change runs on typed or code-set text, not on a list pick.
 TEST_F(FormsTest, ComboChangeOnTextNotOnPick) {
   TestForm& f = shown();
