@@ -37,8 +37,11 @@ bool TextEdit::typeChar(int keyAscii, bool multiLine) {
   const std::string before = text;
   if (keyAscii == keys::kBack) {
     if (selLength == 0 && selStart > 0) {
-      --selStart;
-      selLength = 1;
+      // A multi-line text's CR LF is one line break to the user.
+      const bool lineBreak =
+          multiLine && selStart >= 2 && utf8::decode(text).compare(static_cast<std::size_t>(selStart - 2), 2, U"\r\n") == 0;
+      selLength = lineBreak ? 2 : 1;
+      selStart -= selLength;
     }
     replaceSelection("");
   } else if (keyAscii == keys::kReturn) {

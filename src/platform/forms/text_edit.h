@@ -20,7 +20,8 @@ struct TextEdit {
   void setSelLength(int v);  // clamps to the text after SelStart
   void replaceSelection(std::string_view s);  // also what SelText = s does
   // A typed character: inserts it over the selection (printable characters,
-  // respecting MaxLength), backspace deletes; true when the text changed.
+  // respecting MaxLength), backspace deletes (a multi-line text's CR LF at
+  // once); true when the text changed.
   bool typeChar(int keyAscii, bool multiLine);
   void caretToEnd();
 

@@ -93,6 +93,20 @@ TEST_F(FormsTest, SelectionAndSelText) {
   EXPECT_EQ(f.txtA.text(), "Crème cara");
 }
 
+// In a multi-line box Backspace after a CR LF removes the whole line break,
+// which the user sees as one step; Change runs once for it.
+TEST_F(FormsTest, BackspaceRemovesTheWholeLineBreak) {
+  TestForm& f = shown();
+  f.txtA.setMultiLine(true);
+  f.txtA.setText("ab\r\n");
+  f.txtA.setSelStart(4);
+  f.trace.clear();
+  f.txtA.userKey(keys::kBack);
+  EXPECT_EQ(f.txtA.text(), "ab");
+  EXPECT_EQ(f.txtA.selStart(), 2);
+  EXPECT_EQ(f.trace, (Trace{"txtA_GotFocus", "txtA_KeyDown 8", "txtA_KeyPress 8", "txtA_Change ab", "txtA_KeyUp 8"}));
+}
+
 // With KeyPreview the form sees KeyDown and KeyPress first and may swallow them.
 TEST_F(KeysTest, KeyPreviewSeesKeysFirst) {
   KeyForm& f = keyForm();
