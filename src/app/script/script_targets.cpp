@@ -1,24 +1,11 @@
 // Finding the form, control and property a reference names, and reading or
 // writing its value. A name the form lacks fails the line: in a script it is
 // a typo, not a control of the other layout.
-#include <algorithm>
-#include <array>
-
 #include "app/script/script_runner.h"
 
 namespace kelvaro::script {
 
 namespace {
-
-// The properties Form::get and Form::set know.
-constexpr std::array<std::string_view, 15> kFormProperties = {
-    "Caption", "Visible", "Enabled", "Left", "Top", "Width", "Height", "WindowState",
-    "KeyPreview", "BackColor", "Tag", "Name", "ScaleWidth", "ScaleHeight", "ActiveControl"};
-
-bool isFormProperty(std::string_view name) {
-  return std::any_of(kFormProperties.begin(), kFormProperties.end(),
-                     [&](std::string_view p) { return sameName(p, name); });
-}
 
 std::string controlName(const Reference& r) {
   return r.form + "." + r.control + (r.index >= 0 ? "(" + std::to_string(r.index) + ")" : "");
@@ -51,7 +38,7 @@ Control& ScriptRunner::control(const Reference& r) const {
 Variant ScriptRunner::read(const Reference& r) const {
   const Form& form = loadedForm(r);
   if (r.property.empty() && r.index < 0 && !findControl(form, r)) {
-    if (!isFormProperty(r.control)) fail("form " + r.form + " has no control or property " + r.control);
+    if (!Form::hasProperty(r.control)) fail("form " + r.form + " has no control or property " + r.control);
     return form.get(r.control);
   }
   const Control& c = control(r);
@@ -68,7 +55,7 @@ Variant ScriptRunner::read(const Reference& r) const {
 void ScriptRunner::write(const Reference& r, const Variant& value) const {
   Form& form = loadedForm(r);
   if (r.property.empty() && r.index < 0 && !findControl(form, r)) {
-    if (!isFormProperty(r.control)) fail("form " + r.form + " has no control or property " + r.control);
+    if (!Form::hasProperty(r.control)) fail("form " + r.form + " has no control or property " + r.control);
     if (!form.set(r.control, value)) fail("the form's " + r.control + " cannot be set");
     return;
   }

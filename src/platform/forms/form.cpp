@@ -151,6 +151,8 @@ bool Form::set(std::string_view property, const Variant& value) {
   return true;
 }
 
+bool Form::hasProperty(std::string_view property) { return findFormProperty(property) != nullptr; }
+
 // ---- lifecycle ----
 
 void Form::load() {

@@ -150,6 +150,7 @@ class Form {
   // "BackColor", "Tag", "Name", "ScaleWidth", "ScaleHeight", "ActiveControl").
   Variant get(std::string_view property) const;
   bool set(std::string_view property, const Variant& value);
+  static bool hasProperty(std::string_view property);  // one of those, any letter case
 
   // User actions on the window
   bool userClose();                       // QueryUnload with mode 0; false when refused

@@ -72,6 +72,15 @@ TEST_F(FormsTest, FormPropertiesByName) {
   EXPECT_FALSE(f.set("Name", "x"));
 }
 
+// hasProperty names the form's own properties in any letter case, the
+// read-only ones too; a control's property is not the form's.
+TEST(FormProperties, HasPropertyKnowsTheFormsOwnNames) {
+  const std::pair<const char*, bool> cases[] = {{"Caption", true},       {"keypreview", true}, {"ScaleHeight", true},
+                                                {"ActiveControl", true}, {"Name", true},       {"Text", false},
+                                                {"ListIndex", false},    {"", false}};
+  for (auto [name, known] : cases) EXPECT_EQ(Form::hasProperty(name), known) << name;
+}
+
 // The renderer enumerates every control with its kind, name, container and geometry.
 TEST_F(FormsTest, EnumerateControls) {
   TestForm& f = shown();
