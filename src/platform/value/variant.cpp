@@ -1,7 +1,10 @@
 // Variant conversions with the original's rules.
 #include "platform/value/variant.h"
 
+#include <array>
+#include <charconv>
 #include <cmath>
+#include <ostream>
 
 #include "platform/value/dates.h"
 #include "platform/value/numbers.h"
@@ -94,6 +97,22 @@ DateTime Variant::toDate() const {
     case Kind::Boolean: return DateTime{toDouble()};
   }
   return DateTime{};
+}
+
+std::ostream& operator<<(std::ostream& os, const Variant& v) {
+  static constexpr std::array<const char*, 7> kKinds = {"Empty", "Null", "Integer", "Double", "Text", "Date", "Boolean"};
+  os << kKinds[static_cast<std::size_t>(v.kind())];
+  switch (v.kind()) {
+    case Variant::Kind::Empty:
+    case Variant::Kind::Null: return os;
+    case Variant::Kind::Text: return os << " \"" << v.asText() << '"';
+    case Variant::Kind::Double: {
+      char digits[32];
+      const auto end = std::to_chars(digits, digits + sizeof digits, v.asDouble()).ptr;
+      return os << ' ' << std::string_view(digits, static_cast<std::size_t>(end - digits));
+    }
+    default: return os << ' ' << v.toText();
+  }
 }
 
 }  // namespace kelvaro

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <iosfwd>
 #include <string>
 #include <variant>
 
@@ -68,5 +69,9 @@ class Variant {
   };
   std::variant<std::monostate, NullTag, std::int64_t, double, std::string, DateTime, bool> value_;
 };
+
+// The kind and the value ("Integer 5", "Text \"abc\"", "Null"), for test
+// failures and logs; a Double keeps every digit that tells it apart.
+std::ostream& operator<<(std::ostream& os, const Variant& v);
 
 }  // namespace kelvaro

@@ -11,6 +11,20 @@ namespace {
 
 using testing::errorNumberOf;
 
+// A Variant prints as its kind and value, so a failed comparison is readable;
+// a Double shows every digit that tells two values apart.
+TEST(Variant, PrintsKindAndValue) {
+  const std::pair<Variant, const char*> cases[] = {
+      {{}, "Empty"},
+      {Variant::null(), "Null"},
+      {5, "Integer 5"},
+      {0.1 + 0.2, "Double 0.30000000000000004"},
+      {"abc", "Text \"abc\""},
+      {true, "Boolean True"},
+      {DateSerial(2026, 12, 17), "Date 12/17/2026"}};
+  for (const auto& [value, expected] : cases) EXPECT_EQ(::testing::PrintToString(value), expected);
+}
+
 // CStr of each kind.
 TEST(Variant, ToTextOfEachKind) {
   const std::pair<Variant, const char*> cases[] = {
