@@ -12,6 +12,7 @@
 #include "core/startup/startup.h"
 #include "platform/app/app.h"
 #include "sales/business_type.h"
+#include "staff/employees/employee_forms.h"
 
 namespace kelvaro {
 
@@ -21,6 +22,7 @@ void RegisterSystemForms(FormRegistry& registry) {
   RegisterStaffMenuForms(registry);
   RegisterInputForms(registry);
   RegisterPrefsForms(registry);
+  RegisterEmployeeForms(registry);
 }
 
 void PrepareSystem(App& app) {

@@ -1,0 +1,148 @@
+// The employee table group's SQL and the value rules of the employee window.
+#include "staff/employees/employee_records.h"
+
+#include <cctype>
+#include <charconv>
+#include <cmath>
+
+#include "platform/data/database.h"
+#include "platform/data/recordset.h"
+#include "platform/value/numbers.h"
+#include "platform/value/runtime_error.h"
+
+namespace kelvaro {
+
+namespace {
+
+// The tables whose rows hang on an employee number, deleted with the employee.
+constexpr const char* kEmployeeTables[] = {"tblemployee", "tblschedule", "tblclock", "tblpaycheck"};
+
+void insertRow(Database& db, const std::string& table, const FieldValues& values) {
+  std::string columns, marks;
+  Params params;
+  for (const auto& [field, value] : values) {
+    if (!params.empty()) {
+      columns += ", ";
+      marks += ", ";
+    }
+    columns += quoteIdentifier(field);
+    params.push_back(value);
+    marks += "?" + std::to_string(params.size());
+  }
+  db.execute("INSERT INTO " + quoteIdentifier(table) + " (" + columns + ") VALUES (" + marks + ")", params);
+}
+
+// Sets the fields in every row of the table with that employee number; the
+// count of rows changed.
+std::int64_t updateRows(Database& db, const std::string& table, std::int64_t empId, const FieldValues& values) {
+  std::string sets;
+  Params params{Variant(empId)};
+  for (const auto& [field, value] : values) {
+    if (params.size() > 1) sets += ", ";
+    params.push_back(value);
+    sets += quoteIdentifier(field) + " = ?" + std::to_string(params.size());
+  }
+  return db.execute("UPDATE " + quoteIdentifier(table) + " SET " + sets + " WHERE EmpID = ?1", params);
+}
+
+}  // namespace
+
+std::vector<EmployeeEntry> ReadEmployeeList(Database& db, EmployeeFilter filter, const std::string& text) {
+  std::string sql = "SELECT Name, EmpID FROM tblemployee";
+  Params params;
+  if (filter == EmployeeFilter::Category) {
+    sql += " WHERE Category = ?";
+    params.push_back(Variant(text));
+  } else if (filter == EmployeeFilter::NameContains) {
+    sql += " WHERE lcase(Name) LIKE ?";
+    params.push_back(Variant("*" + text + "*"));
+  }
+  std::vector<EmployeeEntry> entries;
+  auto rows = db.openRecordset(sql, params);
+  for (; !rows->eof(); rows->moveNext()) {
+    const Variant empId = rows->field(1);
+    entries.push_back({rows->field(0).toTextOrEmpty(), empId.isNull() ? 0 : CLng(empId)});
+  }
+  return entries;
+}
+
+std::vector<std::string> ReadEmployeeCategories(Database& db) {
+  std::vector<std::string> categories;
+  auto rows = db.openRecordset("SELECT category FROM tblempcategory");
+  for (; !rows->eof(); rows->moveNext()) categories.push_back(rows->field(0).toTextOrEmpty());
+  return categories;
+}
+
+std::unique_ptr<Recordset> OpenEmployee(Database& db, std::int64_t empId) {
+  return db.openRecordset("SELECT * FROM tblemployee WHERE EmpID = ?", {Variant(empId)});
+}
+
+void AddEmployee(Database& db, const FieldValues& employee, const FieldValues& schedule) {
+  Database::Transaction tx(db);
+  insertRow(db, "tblschedule", schedule);
+  insertRow(db, "tblemployee", employee);
+  tx.commit();
+}
+
+void UpdateEmployee(Database& db, std::int64_t empId, const FieldValues& employee, const FieldValues& schedule,
+                    const std::string& name) {
+  Database::Transaction tx(db);
+  updateRows(db, "tblschedule", empId, schedule);
+  updateRows(db, "tblpaycheck", empId, {{"Name", Variant(name)}});
+  if (updateRows(db, "tblemployee", empId, employee) == 0) throw RuntimeError(3021, "No current record.");
+  tx.commit();
+}
+
+void DeleteEmployee(Database& db, std::int64_t empId) {
+  Database::Transaction tx(db);
+  for (const char* table : kEmployeeTables)
+    db.execute("DELETE FROM " + std::string(table) + " WHERE EmpID = ?", {Variant(empId)});
+  tx.commit();
+}
+
+double NumberOfText(std::string_view text) {
+  std::size_t i = 0;
+  while (i < text.size() && (text[i] == ' ' || text[i] == '\t')) ++i;
+  std::string number;
+  if (i < text.size() && (text[i] == '+' || text[i] == '-')) number += text[i++];
+  bool digits = false, point = false;
+  for (; i < text.size(); ++i) {
+    const char c = text[i];
+    if (std::isdigit(static_cast<unsigned char>(c))) {
+      digits = true;
+    } else if (c == '.' && !point) {
+      point = true;
+    } else {
+      break;
+    }
+    number += c;
+  }
+  if (!digits) return 0.0;
+  const double value = std::strtod(number.c_str(), nullptr);
+  if (!std::isfinite(value)) throw RuntimeError(6, "Overflow");
+  return value;
+}
+
+std::optional<std::int64_t> EmployeeIdOf(std::string_view text) {
+  while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
+  while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
+  if (text.empty()) return std::nullopt;
+  for (char c : text)
+    if (!std::isdigit(static_cast<unsigned char>(c))) return std::nullopt;
+  std::int64_t value = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
+  return value;
+}
+
+bool IsExactly(const Variant& stored, std::string_view text) {
+  return !stored.isNull() && !stored.isEmpty() && stored.toText() == text;
+}
+
+SaveMode SaveModeOf(std::string_view caption, bool listEnabled) {
+  if (caption == "Add" && !listEnabled) return SaveMode::Add;
+  if (caption == "Update" && listEnabled) return SaveMode::Update;
+  return SaveMode::None;
+}
+
+}  // namespace kelvaro

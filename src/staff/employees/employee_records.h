@@ -1,0 +1,76 @@
+// The employee rows: the SQL of tblemployee and the rows that hang on an
+// employee number (tblschedule, tblclock, tblpaycheck), and the value rules
+// the employee window stores and shows them by. Every write here is one
+// transaction; the number of an employee is always a bound whole number.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "platform/value/variant.h"
+
+namespace kelvaro {
+
+class Database;
+class Recordset;
+
+// Field name / value pairs, in the order they are written.
+using FieldValues = std::vector<std::pair<std::string, Variant>>;
+
+struct EmployeeEntry {
+  std::string name;  // "" where the row has none
+  std::int64_t empId = 0;
+};
+
+// Which employees a list shows.
+enum class EmployeeFilter {
+  All,           // every row
+  Category,      // Category equal to the text (the database's case rule)
+  NameContains,  // the lower-cased Name like "*text*" (wildcards kept)
+};
+
+// The listed employees in the order the database returns them (no sort).
+std::vector<EmployeeEntry> ReadEmployeeList(Database& db, EmployeeFilter filter, const std::string& text = {});
+
+// Every category of tblempcategory in table order ("" where one is missing).
+std::vector<std::string> ReadEmployeeCategories(Database& db);
+
+// The rows of that employee number (normally one); read its fields by name.
+std::unique_ptr<Recordset> OpenEmployee(Database& db, std::int64_t empId);
+
+// Adds the employee row and the employee's schedule row.
+void AddEmployee(Database& db, const FieldValues& employee, const FieldValues& schedule);
+
+// Rewrites the employee's row (EmpID never changes), gives every schedule row
+// of the employee the carried fields and every paycheck the name; clock rows
+// are not touched. Raises 3021 when the employee's row no longer exists.
+void UpdateEmployee(Database& db, std::int64_t empId, const FieldValues& employee, const FieldValues& schedule,
+                    const std::string& name);
+
+// Removes the employee's rows of tblemployee, tblschedule, tblclock and tblpaycheck.
+void DeleteEmployee(Database& db, std::int64_t empId);
+
+// The number a text begins with: leading blanks skipped, an optional sign,
+// digits with at most one point; anything else after it is ignored, and a
+// text that does not begin with a number gives 0 ("12.50" 12.5, "8.75/h" 8.75).
+double NumberOfText(std::string_view text);
+
+// The employee number a typed Employee ID stands for: digits only (blanks
+// around them allowed), "0042" is 42; nothing for an empty text, any other
+// character, or a number beyond 64 bits.
+std::optional<std::int64_t> EmployeeIdOf(std::string_view text);
+
+// The show rules of the record: "Active" and "PayType" select their first
+// option and "authorization" ticks its box only on the exact texts.
+bool IsExactly(const Variant& stored, std::string_view text);
+
+// What the save does, from the save button's caption and whether the list is enabled.
+enum class SaveMode { Add, Update, None };
+SaveMode SaveModeOf(std::string_view caption, bool listEnabled);
+
+}  // namespace kelvaro

@@ -1,0 +1,196 @@
+// fraEmployee: opening and closing, the lists (all, by category, by name),
+// View All, the File menu and loading the selected employee.
+#include "staff/employees/fraEmployee.h"
+
+#include "core/centre_on_screen.h"
+#include "core/database/open_database.h"
+#include "core/dialog_close.h"
+#include "platform/app/app.h"
+#include "platform/data/recordset.h"
+#include "staff/employees/employee_fields.h"
+
+namespace kelvaro {
+
+namespace {
+
+constexpr const char* kEditCategoryList = "...Edit Category List";
+constexpr const char* kAllEmployees = "All Employees";
+
+}  // namespace
+
+void fraEmployee::bindEvents() {
+  cmdViewAll.onClick = [this] { cmdViewAll_Click(); };
+  cboCategory2.onClick = [this] { cboCategory2_Click(); };
+  cboCategory.onClick = [this] { cboCategory_Click(); };
+  lblFindName.onClick = [this] { lblFind_Click(); };
+  lblFindEmpID.onClick = [this] { lblFind_Click(); };
+  lstEmployee.onClick = [this] { lstEmployee_Click(); };
+  lstEmployee.onDblClick = [this] { lstEmployee_DblClick(); };
+  mnuCategory.onClick = [this] { mnuCategory_Click(); };
+  mnuHoliday.onClick = [this] { mnuHoliday_Click(); };
+  cmdExit.onClick = [this] { cmdExit_Click(); };
+  mnuExit.onClick = [this] { mnuExit_Click(); };
+  cmdNew.onClick = [this] { cmdNew_Click(); };
+  cmdCancel.onClick = [this] { cmdCancel_Click(); };
+  cmdClean.onClick = [this] { cmdClean_Click(); };
+  cmdDOB.onClick = [this] { cmdDateButton_Click("DOB"); };
+  cmdHireDate.onClick = [this] { cmdDateButton_Click("Hire Date"); };
+  cmdHireEnd.onClick = [this] { cmdDateButton_Click("Hire End"); };
+  cmdWorkExp.onClick = [this] { cmdDateButton_Click("Work Exp"); };
+  chkWork.onClick = [this] { chkWork_Click(); };
+  cmdAdd.onClick = [this] { cmdAdd_Click(); };
+  cmdDelete.onClick = [this] { cmdDelete_Click(); };
+  for (Control* field : EnterMovesOnFields(*this))
+    field->onKeyUp = [this](int& keyCode, int shift) { enterMovesOn_KeyUp(keyCode, shift); };
+}
+
+void fraEmployee::Form_Load() {
+  CentreOnScreen(*this);
+  App& a = app();
+  a.guard("Form_Load", [&] {
+    OpenMainDatabase(a);
+    FillCategoryCombos();
+  });
+  cmdViewAll.press();
+  if (lstEmployee.listCount() == 0) cmdNew.press();
+  CloseMainDatabase(a);
+}
+
+void fraEmployee::FillCategoryCombos() {
+  std::vector<std::string> categories;
+  if (app().dbMain) app().guard("FillCategoryCombos", [&] { categories = ReadEmployeeCategories(*app().dbMain); });
+  for (ComboBox* combo : {&cboCategory, &cboCategory2}) {
+    combo->clear();
+    combo->setText("");
+    for (const std::string& category : categories) combo->addItem(category);
+    combo->addItem(kEditCategoryList);
+  }
+}
+
+// Closing never is refused: every window enabled, the database opened and closed.
+void fraEmployee::Form_QueryUnload(int& /*cancel*/, int /*unloadMode*/) { CloseDialog(app()); }
+
+// Enter typed while no field has the focus makes no character (1024 x 768).
+void fraEmployee::Form_KeyPress(int& keyAscii) {
+  if (layout_ == Layout::Large && keyAscii == 13) keyAscii = 0;
+}
+
+void fraEmployee::fillList(const std::vector<EmployeeEntry>& entries) {
+  lstEmployee.clear();
+  for (const EmployeeEntry& entry : entries) {
+    lstEmployee.addItem(entry.name);
+    lstEmployee.setItemData(lstEmployee.newIndex(), entry.empId);
+  }
+  if (lstEmployee.listCount() > 0) lstEmployee.setListIndex(0);
+}
+
+void fraEmployee::FillEmployeeList() {
+  App& a = app();
+  std::vector<EmployeeEntry> entries;
+  a.guard("FillEmployeeList", [&] { entries = ReadEmployeeList(MainDatabase(a), EmployeeFilter::All); });
+  fillList(entries);
+}
+
+void fraEmployee::FillEmployeeListByCategory() {
+  if (cboCategory2.text() == kAllEmployees) return FillEmployeeList();
+  App& a = app();
+  std::vector<EmployeeEntry> entries;
+  a.guard("FillEmployeeListByCategory", [&] {
+    entries = ReadEmployeeList(MainDatabase(a), EmployeeFilter::Category, cboCategory2.text());
+  });
+  cmdClean.press();
+  fillList(entries);
+}
+
+void fraEmployee::FindEmployeeByName() {
+  App& a = app();
+  std::vector<EmployeeEntry> entries;
+  a.guard("FindEmployeeByName", [&] {
+    entries = ReadEmployeeList(MainDatabase(a), EmployeeFilter::NameContains, cboCategory2.text());
+  });
+  cmdClean.press();
+  fillList(entries);
+}
+
+void fraEmployee::cmdViewAll_Click() {
+  if (!lstEmployee.enabled()) return;
+  cboCategory2.setText(kAllEmployees);
+  FillEmployeeList();
+  if (lstEmployee.listCount() == 0) {
+    cmdClean_Click();
+    cmdNew.press();
+    return;
+  }
+  LoadEmployeeRecord();
+  CloseMainDatabase(app());
+}
+
+void fraEmployee::cboCategory2_Click() {
+  if (cboCategory2.text() == kEditCategoryList) {
+    cboCategory2.setText("");
+    return showEditor("fraEmpCategory");
+  }
+  FillEmployeeListByCategory();
+}
+
+void fraEmployee::cboCategory_Click() {
+  if (cboCategory.text() != kEditCategoryList) return;
+  cboCategory.setText("");
+  showEditor("fraEmpCategory");
+}
+
+void fraEmployee::lblFind_Click() {
+  if (!lstEmployee.enabled()) return;
+  FindEmployeeByName();
+  CloseMainDatabase(app());
+}
+
+void fraEmployee::lstEmployee_DblClick() { cmdDelete.press(); }
+void fraEmployee::mnuCategory_Click() { showEditor("fraEmpCategory"); }
+void fraEmployee::mnuHoliday_Click() { showEditor("fraHoliday"); }
+
+void fraEmployee::showEditor(const char* window) {
+  Form* editor = app().forms().get(window);
+  if (!editor) return;
+  editor->show();
+  setEnabled(false);
+}
+
+void fraEmployee::cmdExit_Click() {
+  if (layout_ == Layout::Small &&
+      app().dialogs().msgBox("Did You remember To Save ALL Employee Updates ?", MsgButtons::YesNo,
+                             "Employee Edit Exit") != MsgAnswer::Yes)
+    return;
+  unload();
+}
+
+void fraEmployee::mnuExit_Click() { unload(); }
+
+void fraEmployee::lstEmployee_Click() {
+  cmdAdd.setCaption("Update");
+  if (lstEmployee.listCount() == 0) {
+    emptyControls(EmptiedBy(*this, Reset::ListClick));
+    optHourly.setValue(true);
+    chkWork.setValue(0);
+  }
+  LoadEmployeeRecord();
+  CloseMainDatabase(app());
+}
+
+void fraEmployee::LoadEmployeeRecord() {
+  if (lstEmployee.listCount() == 0 || !lstEmployee.enabled()) return;
+  App& a = app();
+  a.guard("LoadEmployeeRecord", [&] {
+    Database& db = MainDatabase(a);
+    if (lstEmployee.listIndex() < 0) return;
+    auto row = OpenEmployee(db, lstEmployee.itemData(lstEmployee.listIndex()));
+    if (!row->eof()) ShowEmployeeRow(*this, *row);
+  });
+  cmdAdd.setCaption("Update");
+}
+
+void fraEmployee::emptyControls(const std::vector<Control*>& controls) {
+  for (Control* c : controls) c->set(c->defaultProperty(), Variant(std::string()));
+}
+
+}  // namespace kelvaro

@@ -1,0 +1,346 @@
+// fraEmployee: the design of both layouts. The window's own controls (list,
+// filter, tab area, button bar) have one table per layout; the record controls
+// on the pages have one table, drawn for the 800 x 600 tab area and widened
+// for the 1024 x 768 one.
+#include "staff/employees/fraEmployee.h"
+
+#include <cmath>
+#include <string>
+
+namespace kelvaro {
+
+namespace {
+
+constexpr Color kBlue = Color::fromRgb(0, 0, 192);
+constexpr Color kDarkBlue = Color::fromRgb(0, 0, 128);
+constexpr Color kRed = Color::fromRgb(255, 0, 0);
+constexpr Color kHighlight = Color::fromRgb(0, 120, 215);
+constexpr Color kLightYellow = Color::fromRgb(255, 255, 192);
+
+// The band at the top of the tab area that the tab strip takes.
+constexpr int kPageTop = 420;
+
+// The page tables are drawn for the 800 x 600 tab area; the 1024 x 768 tab
+// area is this much wider and taller.
+constexpr double kWiden = 1.2;
+constexpr double kHeighten = 1.3;
+
+struct Placed {
+  Control* control;
+  int left, top, width, height;
+};
+
+// Where a record control or title lies: a page of SSTab2 or a frame.
+enum class In { Page0, Page1, Page2, Frame1, Frame3, JobFrame, TaxFrame };
+
+struct PagePlaced {
+  Control* control;
+  In in;
+  int left, top, width, height;
+};
+
+// How a field title is marked: the titles of the fields the save asks for are
+// blue in 1024 x 768; in 800 x 600 they are only bold, two not even that.
+enum class Mark { Plain, Required, RequiredPlainSmall, Blue };
+
+struct Title {
+  const char* text;
+  In in;
+  int left, top, width, height;
+  Mark mark = Mark::Plain;
+};
+
+constexpr Title kTitles[] = {
+    {"Employee Category", In::Page0, 120, 420, 1560, 255, Mark::Blue},
+    {"Name ", In::Page0, 120, 810, 1560, 255, Mark::Required},
+    {"ID Type", In::Page0, 120, 1200, 1560, 255, Mark::Required},
+    {"ID No.", In::Page0, 120, 1590, 1560, 255, Mark::Required},
+    {"SSN No.", In::Page0, 120, 1980, 1560, 255, Mark::RequiredPlainSmall},
+    {"Employee ID (####)", In::Page0, 120, 2370, 1560, 255, Mark::Blue},
+    {"Phone", In::Page0, 120, 3150, 1560, 255, Mark::RequiredPlainSmall},
+    {"Emergency Phone", In::Page0, 120, 3540, 1560, 255},
+    {"Address", In::Page0, 120, 3930, 1560, 255, Mark::Required},
+    {"NOTE : Please make sure ALL fields where field title is in bold are filled correctly. Employee ID MUST be a "
+     "four digit number and once entered it Can NOT be updated. ",
+     In::Page0, 120, 5100, 8040, 660},
+    {"Type", In::Frame1, 120, 270, 840, 255},
+    {"Number", In::Frame1, 120, 660, 840, 255},
+    {"Issuer", In::Frame1, 120, 1050, 840, 255},
+    {"Job Code ", In::JobFrame, 120, 540, 900, 255},
+    {"Job Title", In::JobFrame, 1140, 540, 2700, 255},
+    {"Pay Rate", In::JobFrame, 3960, 540, 1200, 255},
+    {"JB1", In::JobFrame, 120, 840, 900, 255, Mark::Required},
+    {"JB2", In::JobFrame, 120, 1170, 900, 255},
+    {"JB3", In::JobFrame, 120, 1500, 900, 255},
+    {"Note : JB1 Cannot be left blank since it is the default pay of employee.", In::JobFrame, 120, 1860, 7800,
+     255},
+    {"Marital  Status", In::TaxFrame, 120, 330, 1320, 255},
+    {"Tax / Deduction", In::TaxFrame, 120, 720, 2400, 255},
+    {"%", In::TaxFrame, 2640, 720, 900, 255},
+    {"Fixed Deductions", In::TaxFrame, 3720, 720, 2640, 255},
+    {"Amount", In::TaxFrame, 6480, 720, 1200, 255},
+    {"NOTE : Percentages of taxes i.e. U.S. Taxes, should be based on the current year tax schedule table and "
+     "should correctly  match the number of dependants claimed by the employee.",
+     In::TaxFrame, 120, 2760, 7800, 600},
+    {"Employee evaluation and other work related info. ", In::Page2, 120, 0, 8040, 255},
+};
+
+int scaled(int value, double factor) { return static_cast<int>(std::lround(value * factor)); }
+
+}  // namespace
+
+fraEmployee::fraEmployee(Layout layout) : Form(layout == Layout::Small ? "fraEmployee1" : "fraEmployee2"),
+                                          layout_(layout) {
+  setCaption("Employee Information");
+  layoutWindow();
+  layoutPages();
+  layoutTitles();
+  setTabOrder();
+  markRequiredFields();
+  bindEvents();
+}
+
+void fraEmployee::layoutWindow() {
+  const bool small = layout_ == Layout::Small;
+  // The client area, then the border and title bar around it.
+  const int clientWidth = small ? 11820 : 15240, clientHeight = small ? 7860 : 10710;
+  move(0, 0, clientWidth + 120, clientHeight + 510);
+  const std::vector<Placed> window =
+      small ? std::vector<Placed>{{&Label19, 120, 0, 1560, 255},       {&lblFindName, 1680, 0, 1575, 255},
+                                  {&cboCategory2, 120, 240, 3135, 360}, {&lblFindEmpID, 960, 600, 2295, 255},
+                                  {&lstEmployee, 120, 840, 3135, 5655}, {&SSTab2, 3360, 120, 8400, 6375},
+                                  {&Shape1, 120, 6600, 11580, 855},     {&cmdNew, 240, 6720, 1455, 615},
+                                  {&cmdViewAll, 1860, 6720, 1335, 615}, {&cmdPrint, 3360, 6720, 1335, 615},
+                                  {&cmdDelete, 4860, 6720, 1335, 615},  {&cmdCancel, 6360, 6720, 1335, 615},
+                                  {&cmdAdd, 8400, 6720, 1335, 615},     {&cmdExit, 10200, 6720, 1335, 615}}
+            : std::vector<Placed>{{&Label19, 960, 0, 1935, 255},        {&lblFindName, 3000, 0, 1815, 255},
+                                  {&cboCategory2, 240, 240, 4575, 360}, {&lblFindEmpID, 2520, 600, 2295, 255},
+                                  {&lstEmployee, 120, 840, 4695, 8220}, {&SSTab2, 5040, 120, 10095, 9015},
+                                  {&Shape1, 240, 9240, 14775, 855},     {&cmdNew, 600, 9360, 1815, 615},
+                                  {&cmdViewAll, 3240, 9360, 1575, 615}, {&cmdPrint, 5400, 9360, 1455, 615},
+                                  {&cmdDelete, 7320, 9360, 1575, 615},  {&cmdCancel, 9360, 9360, 1455, 615},
+                                  {&cmdAdd, 11520, 9360, 1335, 615},    {&cmdExit, 13440, 9360, 1335, 615}};
+  for (const Placed& p : window) p.control->move(p.left, p.top, p.width, p.height);
+
+  Label19.setCaption("Employee Category");
+  for (Label* find : {&lblFindName, &lblFindEmpID}) {
+    find->setAlignment(1);
+    find->setFontBold(true);
+    find->setForeColor(kHighlight);
+  }
+  lblFindName.setCaption("Employee Name");
+  lblFindEmpID.setCaption("Employee ID");
+  SSTab2.setTabs(3);
+  const char* pages[] = {"Employee Info.", "Pay / Tax Info.", "Notes"};
+  for (int i = 0; i < 3; ++i) SSTab2.setTabCaption(i, pages[i]);
+  Shape1.setShape(0);
+
+  const std::pair<CommandButton*, const char*> pictureButtons[] = {
+      {&cmdNew, "New Hire"}, {&cmdViewAll, "View All"}, {&cmdPrint, "Print"},
+      {&cmdDelete, "Delete"}, {&cmdCancel, "Cancel"},   {&cmdExit, "OK"}};
+  for (const auto& [button, words] : pictureButtons) {
+    button->setStyle(1);
+    button->setCaption(words);
+  }
+  cmdExit.setBackColor(colors::kWhite);
+  cmdCancel.setEnabled(false);
+  cmdAdd.setStyle(1);
+  cmdAdd.setCaption("Add");
+  cmdAdd.setFontBold(true);
+  cmdAdd.setBackColor(kLightYellow);
+
+  const struct {
+    Menu* item;
+    Menu* parent;
+    const char* caption;
+  } menus[] = {{&mnuFile, nullptr, "File"},
+               {&mnuHoliday, &mnuFile, "Edit Holidays"},
+               {&mnuCategory, &mnuFile, "Edit Employee Categories "},
+               {&mnuExit, &mnuFile, "Exit"}};
+  for (const auto& m : menus) {
+    m.item->setCaption(m.caption);
+    if (m.parent) m.item->setContainer(m.parent);
+  }
+}
+
+void fraEmployee::layoutPages() {
+  const std::vector<PagePlaced> placed = {
+      {&lblNewHire, In::Page0, 120, 0, 8040, 300},
+      {&cboCategory, In::Page0, 1740, 360, 2880, 315},
+      {&txtName, In::Page0, 1740, 750, 2880, 285},
+      {&txtIDType, In::Page0, 1740, 1140, 2880, 285},
+      {&txtID, In::Page0, 1740, 1530, 2880, 285},
+      {&txtSSN, In::Page0, 1740, 1920, 2880, 285},
+      {&txtEmpID, In::Page0, 1740, 2310, 2880, 285},
+      {&cmdDOB, In::Page0, 120, 2670, 1560, 345},
+      {&txtDob, In::Page0, 1740, 2700, 2880, 285},
+      {&txtPhone, In::Page0, 1740, 3090, 2880, 285},
+      {&txtEmergency, In::Page0, 1740, 3480, 2880, 285},
+      {&txtAddress, In::Page0, 1740, 3870, 2880, 1080},
+      {&Frame3, In::Page0, 4800, 300, 3360, 720},
+      {&Option1, In::Frame3, 120, 300, 1440, 285},
+      {&Option2, In::Frame3, 1680, 300, 1560, 285},
+      {&chkWork, In::Page0, 4800, 1140, 3360, 285},
+      {&Frame1, In::Page0, 4800, 1500, 3360, 1920},
+      {&txtWorkType, In::Frame1, 1020, 240, 2220, 285},
+      {&txtWorkNumber, In::Frame1, 1020, 630, 2220, 285},
+      {&txtWorkIssuer, In::Frame1, 1020, 1020, 2220, 285},
+      {&cmdWorkExp, In::Frame1, 120, 1410, 960, 345},
+      {&lblWorkExp, In::Frame1, 1200, 1440, 2040, 285},
+      {&cmdClean, In::Page0, 4800, 3600, 1095, 255},
+      {&Frame2(0), In::Page1, 120, 0, 8040, 2220},
+      {&optSalary, In::JobFrame, 120, 150, 1200, 285},
+      {&optHourly, In::JobFrame, 1380, 150, 1200, 285},
+      {&cmdHireDate, In::JobFrame, 2760, 120, 1080, 345},
+      {&lblHireDate, In::JobFrame, 3900, 150, 1440, 285},
+      {&cmdHireEnd, In::JobFrame, 5460, 120, 1080, 345},
+      {&lblHireEnd, In::JobFrame, 6600, 150, 1320, 285},
+      {&txtTitle, In::JobFrame, 1140, 810, 2700, 285},
+      {&txtRate, In::JobFrame, 3960, 810, 1200, 285},
+      {&txtTitle2, In::JobFrame, 1140, 1140, 2700, 285},
+      {&txtRate2, In::JobFrame, 3960, 1140, 1200, 285},
+      {&txtTitle3, In::JobFrame, 1140, 1470, 2700, 285},
+      {&txtRate3, In::JobFrame, 3960, 1470, 1200, 285},
+      {&Frame2(1), In::Page1, 120, 2340, 8040, 3480},
+      {&cboStatus, In::TaxFrame, 1440, 300, 1560, 315},
+      {&Label13, In::TaxFrame, 3240, 330, 1560, 255},
+      {&cboDep, In::TaxFrame, 4860, 300, 960, 315},
+      {&txtNotes, In::Page2, 120, 360, 8040, 5400},
+  };
+  for (const PagePlaced& p : placed) {
+    p.control->move(p.left, p.top, p.width, p.height);
+    switch (p.in) {
+      case In::Page0: case In::Page1: case In::Page2:
+        p.control->setContainer(&SSTab2, static_cast<int>(p.in));
+        break;
+      case In::Frame1: p.control->setContainer(&Frame1); break;
+      case In::Frame3: p.control->setContainer(&Frame3); break;
+      case In::JobFrame: p.control->setContainer(&Frame2(0)); break;
+      case In::TaxFrame: p.control->setContainer(&Frame2(1)); break;
+    }
+  }
+  const std::array<std::array<TextBox*, 5>, 4> payroll = {taxNames(), taxPercents(), deductionNames(),
+                                                          deductionAmounts()};
+  const int columns[] = {120, 2640, 3720, 6480};
+  const int widths[] = {2400, 900, 2640, 1200};
+  for (std::size_t c = 0; c < 4; ++c)
+    for (std::size_t r = 0; r < 5; ++r) {
+      payroll[c][r]->move(columns[c], 1020 + static_cast<int>(r) * 330, widths[c], 285);
+      payroll[c][r]->setContainer(&Frame2(1));
+    }
+
+  // The 1024 x 768 tab area is larger: widen and heighten the pages; then
+  // every control on a page moves below the tab strip.
+  for (Control* c : controls()) {
+    if (!c->container() || c->kind() == ControlKind::Menu) continue;
+    if (layout_ == Layout::Large) {
+      c->move(scaled(c->left(), kWiden), scaled(c->top(), kHeighten), scaled(c->width(), kWiden),
+              scaled(c->height(), kHeighten));
+    }
+    if (c->container() == &SSTab2) c->setTop(c->top() + kPageTop);
+  }
+
+  lblNewHire.setCaption(layout_ == Layout::Small
+                            ? "----------------------------- New Hire -----------------------------------"
+                            : "------------------------------------------ New Hire "
+                              "---------------------------------------------");
+  lblNewHire.setForeColor(kRed);
+  lblNewHire.setAlignment(2);
+  lblNewHire.setVisible(false);
+  cmdClean.setCaption("Clean");
+  cmdClean.setVisible(false);
+  txtAddress.setMultiLine(true);
+  txtNotes.setMultiLine(true);
+  Frame3.setCaption("Employee Status");
+  Option1.setCaption("Active");
+  Option2.setCaption("Not Active");
+  chkWork.setCaption("Work Authorization Required");
+  Frame1.setEnabled(false);
+  cmdWorkExp.setCaption("Exp. Date");
+  cmdDOB.setCaption("Date of Birth");
+  cmdHireDate.setCaption("Hire Date");
+  cmdHireEnd.setCaption("Hire End");
+  cmdDOB.setFontBold(true);
+  cmdHireDate.setFontBold(true);
+  for (Label* date : {&lblHireDate, &lblHireEnd, &lblWorkExp}) {
+    date->setBackColor(colors::kWhite);
+    date->setBorderStyle(1);
+  }
+  optSalary.setCaption("Salary");
+  optHourly.setCaption("Hourly");
+  Frame2(1).setCaption("Taxes And Fixed Deductions");
+  Label13.setCaption(layout_ == Layout::Small ? "Allowances :" : "Claimed Dependants");
+  for (const char* s : {"Single", "Married"}) cboStatus.addItem(s);
+  cboStatus.setText("Single");
+  for (int i = 0; i <= 10; ++i) cboDep.addItem(std::to_string(i));
+  cboDep.setText("1");
+  const char* taxes[] = {"FICA Tax", "Social Security Tax", "Medicare Tax", "State Tax", "County Tax"};
+  for (std::size_t i = 0; i < 5; ++i) taxNames()[i]->setText(taxes[i]);
+}
+
+void fraEmployee::layoutTitles() {
+  const bool large = layout_ == Layout::Large;
+  int index = 0;
+  for (const Title& t : kTitles) {
+    Label& label = lblTitle.add(index++);
+    label.setCaption(t.text);
+    label.setWordWrap(true);
+    const double widen = large ? kWiden : 1.0, heighten = large ? kHeighten : 1.0;
+    label.move(scaled(t.left, widen), scaled(t.top, heighten), scaled(t.width, widen), scaled(t.height, heighten));
+    switch (t.in) {
+      case In::Page0: case In::Page1: case In::Page2:
+        label.setContainer(&SSTab2, static_cast<int>(t.in));
+        label.setTop(label.top() + kPageTop);
+        break;
+      case In::Frame1: label.setContainer(&Frame1); break;
+      case In::Frame3: label.setContainer(&Frame3); break;
+      case In::JobFrame: label.setContainer(&Frame2(0)); break;
+      case In::TaxFrame: label.setContainer(&Frame2(1)); break;
+    }
+    const bool blue = t.mark == Mark::Blue || (large && t.mark != Mark::Plain);
+    const bool bold = blue || t.mark == Mark::Required;
+    if (blue) label.setForeColor(kBlue);
+    label.setFontBold(bold);
+  }
+}
+
+// The record fields in the order Tab and Enter walk them; the date buttons
+// and the notes come after the window's own buttons.
+void fraEmployee::setTabOrder() {
+  std::vector<Control*> order = {&cboCategory, &txtName,      &txtIDType,     &txtID,       &txtSSN,
+                                 &txtEmpID,    &txtDob,       &txtPhone,      &txtEmergency, &txtAddress,
+                                 &chkWork,     &txtWorkType,  &txtWorkIssuer, &txtWorkNumber, &optSalary,
+                                 &optHourly,   &txtTitle,     &txtRate,       &txtTitle2,   &txtRate2,
+                                 &txtTitle3,   &txtRate3,     &cboStatus,     &cboDep};
+  for (std::size_t i = 0; i < 5; ++i) {
+    order.push_back(taxNames()[i]);
+    order.push_back(taxPercents()[i]);
+  }
+  for (std::size_t i = 0; i < 5; ++i) {
+    order.push_back(deductionNames()[i]);
+    order.push_back(deductionAmounts()[i]);
+  }
+  order.insert(order.end(), {&cmdWorkExp, &cboCategory2, &lstEmployee, &cmdNew, &cmdViewAll, &cmdPrint,
+                             &cmdDelete, &cmdCancel, &cmdAdd, &cmdExit, &cmdDOB, &cmdHireDate, &cmdHireEnd,
+                             &txtNotes, &Option1, &Option2, &SSTab2});
+  int index = 0;
+  for (Control* c : order) c->setTabIndex(index++);
+}
+
+// The boxes of the fields the save asks for show their text blue and bold in
+// 1024 x 768; the Employee ID box in both layouts.
+void fraEmployee::markRequiredFields() {
+  txtEmpID.setForeColor(kBlue);
+  txtEmpID.setFontBold(true);
+  if (layout_ == Layout::Small) return;
+  for (Control* c : std::initializer_list<Control*>{&cboCategory, &txtName, &txtIDType, &txtID, &txtSSN, &txtTitle,
+                                                    &txtRate, &txtPhone, &txtAddress, &lblHireDate}) {
+    c->setForeColor(kBlue);
+    c->setFontBold(true);
+  }
+  txtDob.setForeColor(kDarkBlue);
+  txtDob.setFontBold(true);
+  lblHireEnd.setFontBold(true);
+}
+
+}  // namespace kelvaro

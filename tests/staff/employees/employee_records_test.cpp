@@ -1,0 +1,132 @@
+// The value rules of the employee record and the writes of the table group.
+#include <gtest/gtest.h>
+
+#include "fixtures/shop_app.h"
+#include "platform/value/runtime_error.h"
+#include "staff/employees/employee_records.h"
+
+namespace kelvaro::testing {
+namespace {
+
+// The number a text begins with: a leading sign, digits, one point; the rest ignored.
+TEST(EmployeeValues, NumberOfText) {
+  const struct {
+    const char* text;
+    double number;
+  } cases[] = {{"12.50", 12.5},  {"8.75/h", 8.75}, {"abc", 0},     {"", 0},        {"  9", 9},
+               {"-3.5x", -3.5},  {".5", 0.5},      {"1.2.3", 1.2}, {"1 2", 1},     {"1e3", 1},
+               {"$5", 0},        {"+7", 7},        {"-", 0},       {"0042", 42}};
+  for (const auto& c : cases) EXPECT_DOUBLE_EQ(NumberOfText(c.text), c.number) << c.text;
+}
+
+// An Employee ID is digits only; blanks around them are allowed; 64-bit.
+TEST(EmployeeValues, EmployeeIdCheck) {
+  const struct {
+    const char* text;
+    std::optional<std::int64_t> id;
+  } cases[] = {{"0042", 42},   {"1001", 1001},    {" 7 ", 7},           {"40000", 40000},
+               {"", {}},       {"   ", {}},        {"12abc", {}},        {"12.0", {}},
+               {"-5", {}},     {"+5", {}},         {"1 2", {}},          {"99999999999999999999", {}},
+               {"9223372036854775807", 9223372036854775807}};
+  for (const auto& c : cases) EXPECT_EQ(EmployeeIdOf(c.text), c.id) << '"' << c.text << '"';
+}
+
+// "Active", "PayType" and "authorization" select only on the exact stored text.
+TEST(EmployeeValues, ShowRules) {
+  const struct {
+    Variant stored;
+    const char* text;
+    bool selects;
+  } cases[] = {{Variant(std::string("Yes")), "Yes", true},      {Variant(std::string("yes")), "Yes", false},
+               {Variant(std::string("Yes ")), "Yes", false},    {Variant::null(), "Yes", false},
+               {Variant(), "Yes", false},                       {Variant(std::string("Hourly")), "Hourly", true},
+               {Variant(std::string("hourly")), "Hourly", false}, {Variant(std::string("")), "Hourly", false}};
+  for (const auto& c : cases) EXPECT_EQ(IsExactly(c.stored, c.text), c.selects) << c.stored;
+}
+
+// The save button's caption with the list's state chooses add, update or nothing.
+TEST(EmployeeValues, SaveMode) {
+  EXPECT_EQ(SaveModeOf("Add", false), SaveMode::Add);
+  EXPECT_EQ(SaveModeOf("Update", true), SaveMode::Update);
+  EXPECT_EQ(SaveModeOf("Add", true), SaveMode::None);
+  EXPECT_EQ(SaveModeOf("Update", false), SaveMode::None);
+  EXPECT_EQ(SaveModeOf("update", true), SaveMode::None);
+}
+
+class EmployeeRows : public ::testing::Test {
+ protected:
+  Database& db() { return shop_.db(); }
+  std::string text(const std::string& sql) { return shop_.text(sql); }
+  void addAnn() {
+    AddEmployee(db(), {{"EmpID", Variant(std::int64_t{7})}, {"Name", Variant(std::string("Ann"))},
+                       {"ssn", Variant(std::string("1"))}},
+                {{"Name", Variant(std::string("Ann"))}, {"EmpID", Variant(std::int64_t{7})}});
+  }
+  ShopApp shop_;
+};
+
+// A refused employee row (a duplicate name) leaves no schedule row behind.
+TEST_F(EmployeeRows, RefusedAddWritesNothing) {
+  addAnn();
+  EXPECT_THROW(AddEmployee(db(), {{"EmpID", Variant(std::int64_t{8})}, {"Name", Variant(std::string("ANN"))}},
+                           {{"Name", Variant(std::string("ANN"))}, {"EmpID", Variant(std::int64_t{8})}}),
+               RuntimeError);
+  EXPECT_EQ(text("SELECT count(*) FROM tblschedule"), "1");
+  EXPECT_EQ(text("SELECT count(*) FROM tblemployee"), "1");
+}
+
+// A refused update (a taken SSN) leaves the renamed schedule and paychecks as they were.
+TEST_F(EmployeeRows, RefusedUpdateWritesNothing) {
+  addAnn();
+  db().execute("INSERT INTO tblemployee (EmpID, Name, ssn) VALUES (8, 'Bob', '2')");
+  db().execute("INSERT INTO tblpaycheck (EmpID, Name, \"Check\") VALUES (7, 'Ann', '100')");
+  EXPECT_THROW(UpdateEmployee(db(), 7, {{"Name", Variant(std::string("Ann B"))}, {"ssn", Variant(std::string("2"))}},
+                              {{"Name", Variant(std::string("Ann B"))}}, "Ann B"),
+               RuntimeError);
+  EXPECT_EQ(text("SELECT Name FROM tblschedule WHERE EmpID = 7"), "Ann");
+  EXPECT_EQ(text("SELECT Name FROM tblpaycheck WHERE EmpID = 7"), "Ann");
+}
+
+// An update of an employee deleted meanwhile is a failure, not a silent success.
+TEST_F(EmployeeRows, UpdateOfAMissingEmployeeFails) {
+  EXPECT_THROW(UpdateEmployee(db(), 99, {{"Name", Variant(std::string("X"))}}, {{"Name", Variant(std::string("X"))}},
+                              "X"),
+               RuntimeError);
+}
+
+// Delete removes the employee's rows of all four tables and nobody else's.
+TEST_F(EmployeeRows, DeleteRemovesTheEmployeesRowsOnly) {
+  addAnn();
+  db().execute("INSERT INTO tblemployee (EmpID, Name, ssn) VALUES (40000, 'Bob', '2')");
+  for (const char* empId : {"7", "40000"}) {
+    db().execute(std::string("INSERT INTO tblclock (EmpID, Name) VALUES (") + empId + ", 'x')");
+    db().execute(std::string("INSERT INTO tblpaycheck (EmpID, Name, \"Check\") VALUES (") + empId + ", 'x', 'c" +
+                 empId + "')");
+  }
+  DeleteEmployee(db(), 7);
+  for (const char* table : {"tblemployee", "tblschedule", "tblclock", "tblpaycheck"}) {
+    EXPECT_EQ(text(std::string("SELECT count(*) FROM ") + table + " WHERE EmpID = 7"), "0") << table;
+  }
+  EXPECT_EQ(text("SELECT count(*) FROM tblclock WHERE EmpID = 40000"), "1");
+  EXPECT_EQ(text("SELECT count(*) FROM tblpaycheck WHERE EmpID = 40000"), "1");
+}
+
+// The name search: any case, in the middle or at the end; "*" stays a wildcard; no sort.
+TEST_F(EmployeeRows, NameSearch) {
+  for (const char* name : {"Zed Annex", "Joanne Li", "Carl MANN", "Bob Roy"})
+    db().execute("INSERT INTO tblemployee (EmpID, Name) VALUES ((SELECT count(*) FROM tblemployee) + 1, ?)",
+                 {Variant(std::string(name))});
+  auto names = [&](const std::string& text) {
+    std::string all;
+    for (const EmployeeEntry& e : ReadEmployeeList(db(), EmployeeFilter::NameContains, text)) all += e.name + ";";
+    return all;
+  };
+  EXPECT_EQ(names("ann"), "Zed Annex;Joanne Li;Carl MANN;");
+  EXPECT_EQ(names("ANN"), names("ann"));
+  EXPECT_EQ(names("o'b"), "");
+  EXPECT_EQ(names("b*y"), "Bob Roy;");
+  EXPECT_EQ(names(""), "Zed Annex;Joanne Li;Carl MANN;Bob Roy;");
+}
+
+}  // namespace
+}  // namespace kelvaro::testing
