@@ -1,0 +1,119 @@
+// The employee window's New, Cancel and Clean: which record controls each
+// empties, keeps or fills, as one table over a fully filled record.
+#include <gtest/gtest.h>
+
+#include <map>
+
+#include "core/database/open_database.h"
+#include "core/startup/screen_layout.h"
+#include "core/system_forms.h"
+#include "fixtures/shop_app.h"
+#include "staff/employees/fraEmployee.h"
+
+namespace kelvaro::testing {
+namespace {
+
+constexpr const char* kKept = "kept";  // the value the control held before
+
+struct Case {
+  const char* control;
+  const char* afterNew;
+  const char* afterCancel;  // a new hire given up on an empty list
+  const char* afterClean;
+};
+
+// Every record control that shows text; the default properties are read.
+constexpr Case kCases[] = {
+    {"txtName", "", "", ""},          {"txtIDType", "", "", ""},       {"txtID", "", "", ""},
+    {"txtSSN", "", "", ""},           {"txtEmpID", "", "", ""},        {"txtDob", "", "", ""},
+    {"txtTitle", "", "", ""},         {"txtRate", "", "", ""},         {"txtTitle2", "", "", kKept},
+    {"txtRate2", "", "", kKept},      {"txtTitle3", "", "", kKept},    {"txtRate3", "", "", kKept},
+    {"lblHireDate", "", "", ""},      {"lblHireEnd", "", "", ""},      {"txtPhone", "", "", ""},
+    {"txtEmergency", "", "", ""},     {"txtAddress", "", "", ""},      {"txtWorkType", "", "", ""},
+    {"txtWorkNumber", "", "", ""},    {"txtWorkIssuer", "", "", ""},   {"lblWorkExp", "", "", ""},
+    {"txtNotes", "", "", ""},         {"cboCategory", "", "", ""},     {"cboDep", "1", kKept, kKept},
+    {"cboStatus", "Single", kKept, kKept}, {"txt1", "FICA", "", ""},   {"txtP1", "7.65", "", ""},
+    {"txt2", "", "", ""},             {"txtFD1", "Uniform", "", kKept}, {"txtFA1", "5", "", kKept},
+    {"Option1", kKept, kKept, kKept}, {"optHourly", "True", "True", "True"}, {"chkWork", "0", "0", "0"},
+};
+
+class EmployeeWindow : public ::testing::Test {
+ protected:
+  EmployeeWindow() {
+    shop_.db().execute("UPDATE tblstatus SET tax1 = 'FICA', p1 = '7.65', tax2 = '', FixedD1 = 'Uniform', "
+                       "FixedA1 = '5'");
+    PrepareSystem(app());
+    SelectScreenLayout(app());
+  }
+  App& app() { return shop_.app(); }
+  fraEmployee& open() {
+    fraEmployee& w = app().forms().get<fraEmployee2>();
+    w.show();
+    return w;
+  }
+  // Every control of the table filled with its own name (the check box ticked).
+  void fillAll(fraEmployee& w) {
+    for (const Case& c : kCases) {
+      Control& control = w.control(c.control);
+      if (control.kind() == ControlKind::OptionButton) continue;
+      control.set(control.defaultProperty(), Variant(std::string(control.kind() == ControlKind::CheckBox
+                                                                     ? "1" : c.control)));
+    }
+    w.optSalary.setValue(true);
+    w.Option2.setValue(true);
+  }
+  std::string value(fraEmployee& w, const char* control) {
+    Control& c = w.control(control);
+    return c.get(c.defaultProperty()).toTextOrEmpty();
+  }
+  void check(fraEmployee& w, const char* Case::*column, const std::map<std::string, std::string>& before,
+             const char* step) {
+    for (const Case& c : kCases) {
+      const std::string expected = std::string(c.*column) == kKept ? before.at(c.control) : c.*column;
+      EXPECT_EQ(value(w, c.control), expected) << step << " " << c.control;
+    }
+  }
+  std::map<std::string, std::string> snapshot(fraEmployee& w) {
+    std::map<std::string, std::string> values;
+    for (const Case& c : kCases) values[c.control] = value(w, c.control);
+    return values;
+  }
+  ShopApp shop_;
+};
+
+// New on an empty list: the defaults of the settings, the status kept.
+TEST_F(EmployeeWindow, NewFillsItsDefaults) {
+  fraEmployee& w = open();
+  fillAll(w);
+  const auto before = snapshot(w);
+  w.cmdNew.press();
+  check(w, &Case::afterNew, before, "New");
+  EXPECT_FALSE(w.Frame1.enabled());
+}
+
+// Cancel of a new hire on an empty list empties the form but for dependants and status.
+TEST_F(EmployeeWindow, CancelEmptiesTheForm) {
+  fraEmployee& w = open();
+  fillAll(w);
+  const auto before = snapshot(w);
+  w.cmdCancel.press();
+  check(w, &Case::afterCancel, before, "Cancel");
+  EXPECT_EQ(w.cmdAdd.caption(), "Add");
+  EXPECT_TRUE(w.lstEmployee.enabled());
+}
+
+// Clean empties its 23 controls only: the mode and the caption stay.
+TEST_F(EmployeeWindow, CleanEmptiesItsControlsOnly) {
+  shop_.db().execute("INSERT INTO tblemployee (EmpID, Name, ssn) VALUES (1, 'Ann', '1')");
+  fraEmployee& w = open();
+  fillAll(w);
+  const auto before = snapshot(w);
+  w.cmdClean.press();
+  check(w, &Case::afterClean, before, "Clean");
+  EXPECT_EQ(w.cmdAdd.caption(), "Update");
+  EXPECT_TRUE(w.lstEmployee.enabled());
+  EXPECT_FALSE(w.Frame1.enabled());
+}
+
+}  // namespace
+}  // namespace kelvaro::testing
