@@ -53,6 +53,7 @@ TableDef ScheduleTable() {
                      .numbers({"MonTotal", "TueTotal", "WedTotal", "ThurTotal", "FriTotal",
                                "SatTotal", "SunTotal"});
   t.addedFields = FieldList().text("Active");
+  t.lookupFields = {"EmpID"};
   return t;
 }
 
@@ -95,6 +96,7 @@ TableDef PaycheckTable() {
                       .textRange("FixedA", 1, 5)
                       .texts({"THoursR", "THoursOT", "PayR", "PayOT"});
   t.uniqueFields = {"Check"};
+  t.lookupFields = {"EmpID"};
   return t;
 }
 

@@ -139,6 +139,17 @@ Variant Database::scalar(const std::string& sql, const Params& params) {
   return st.step() ? st.column(0) : Variant::null();
 }
 
+void Database::forEachRow(const std::string& sql, const Params& params,
+                          const std::function<void(const std::vector<Variant>&)>& row) {
+  detail::Statement st(*this, sql);
+  st.bind(params);
+  std::vector<Variant> values(static_cast<std::size_t>(st.columnCount()));
+  while (st.step()) {
+    for (int i = 0; i < st.columnCount(); ++i) values[static_cast<std::size_t>(i)] = st.column(i);
+    row(values);
+  }
+}
+
 std::int64_t Database::lastInsertId() const { return sqlite3_last_insert_rowid(db_); }
 
 std::unique_ptr<Recordset> Database::openRecordset(const std::string& sqlOrTable, const Params& params) {

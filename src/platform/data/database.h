@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -67,6 +68,10 @@ class Database {
   void executeScript(const std::string& sql);
   // First column of the first row, Null when there is no row.
   Variant scalar(const std::string& sql, const Params& params = {});
+  // Runs a query and hands each row's values to `row` in the query's order:
+  // one forward-only read, for listings that only read their rows.
+  void forEachRow(const std::string& sql, const Params& params,
+                  const std::function<void(const std::vector<Variant>&)>& row);
   // Rowid of the row the last INSERT on this connection added.
   std::int64_t lastInsertId() const;
 

@@ -58,11 +58,9 @@ std::vector<EmployeeEntry> ReadEmployeeList(Database& db, EmployeeFilter filter,
     params.push_back(Variant("*" + text + "*"));
   }
   std::vector<EmployeeEntry> entries;
-  auto rows = db.openRecordset(sql, params);
-  for (; !rows->eof(); rows->moveNext()) {
-    const Variant empId = rows->field(1);
-    entries.push_back({rows->field(0).toTextOrEmpty(), empId.isNull() ? 0 : CLng(empId)});
-  }
+  db.forEachRow(sql, params, [&](const std::vector<Variant>& row) {
+    entries.push_back({row[0].toTextOrEmpty(), row[1].isNull() ? 0 : CLng(row[1])});
+  });
   return entries;
 }
 

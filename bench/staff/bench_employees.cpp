@@ -1,0 +1,180 @@
+// Benchmarks of the employee file on the busy year (2,000 employees with
+// their clock rows and paychecks): opening the window against its one list
+// query, and an update renaming a year of paychecks and a delete against the
+// same statements written by hand.
+#include <benchmark/benchmark.h>
+#include <sqlite3.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "core/database/open_database.h"
+#include "core/startup/screen_layout.h"
+#include "core/system_forms.h"
+#include "fixtures/busy_year.h"
+#include "platform/app/scripted_app.h"
+#include "platform/data/database.h"
+#include "staff/employees/employee_records.h"
+
+namespace kelvaro {
+namespace {
+
+// A program folder holding a copy of the busy year's database, made once and
+// removed at exit.
+class ShopFolder {
+ public:
+  static const std::filesystem::path& path() {
+    static ShopFolder folder;
+    return folder.path_;
+  }
+  ~ShopFolder() {
+    std::error_code ec;
+    std::filesystem::remove_all(path_, ec);
+  }
+
+ private:
+  ShopFolder() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "kelvaro-bench-XXXXXX").string();
+    if (!::mkdtemp(pattern.data())) std::abort();
+    path_ = pattern;
+    bench::CopyBusyYear(path_);
+  }
+  std::filesystem::path path_;
+};
+
+constexpr std::int64_t kEmployee = 1099;  // one of the busy year's employees
+
+// The raw SQL the list needs: every name and number, stepped through.
+void BM_EmployeeListRawSql(benchmark::State& state) {
+  auto db = Database::open(ShopFolder::path() / "varda.mdb");
+  for (auto _ : state) {
+    sqlite3_stmt* statement = nullptr;
+    sqlite3_prepare_v2(db->handle(), "SELECT Name, EmpID FROM tblemployee", -1, &statement, nullptr);
+    std::int64_t rows = 0;
+    while (sqlite3_step(statement) == SQLITE_ROW) {
+      benchmark::DoNotOptimize(sqlite3_column_text(statement, 0));
+      rows += sqlite3_column_int64(statement, 1) > 0;
+    }
+    sqlite3_finalize(statement);
+    benchmark::DoNotOptimize(rows);
+  }
+}
+BENCHMARK(BM_EmployeeListRawSql)->Unit(benchmark::kMicrosecond);
+
+// The list query through the data layer, as the window reads it.
+void BM_EmployeeListQuery(benchmark::State& state) {
+  auto db = Database::open(ShopFolder::path() / "varda.mdb");
+  for (auto _ : state) benchmark::DoNotOptimize(ReadEmployeeList(*db, EmployeeFilter::All));
+}
+BENCHMARK(BM_EmployeeListQuery)->Unit(benchmark::kMicrosecond);
+
+// The open-database routine the window's steps call, for scale.
+void BM_OpenMainDatabase(benchmark::State& state) {
+  ScriptedApp session(ShopFolder::path());
+  for (auto _ : state) {
+    OpenMainDatabase(session.app());
+    CloseMainDatabase(session.app());
+  }
+}
+BENCHMARK(BM_OpenMainDatabase)->Unit(benchmark::kMicrosecond);
+
+// The window opened: categories, the list of 2,000, the first employee
+// loaded, each step opening the database as the system does (its close,
+// which opens the database once more, is not timed).
+void BM_OpenEmployeeWindow(benchmark::State& state) {
+  ScriptedApp session(ShopFolder::path());
+  PrepareSystem(session.app());
+  SelectScreenLayout(session.app());
+  for (auto _ : state) {
+    Form* window = session.app().forms().get("fraEmployee2");
+    window->show();
+    if (window->control("lstEmployee").get("ListCount").toTextOrEmpty() != "2000") {
+      state.SkipWithError("the list is not filled");
+      break;
+    }
+    state.PauseTiming();
+    window->unload();
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(BM_OpenEmployeeWindow)->Unit(benchmark::kMicrosecond);
+
+FieldValues employeeRow(const std::string& name) {
+  return {{"Name", Variant(name)}, {"Category", Variant(std::string("Cook"))}, {"Title", Variant(std::string("Cook"))},
+          {"Pay", Variant(10.5)}};
+}
+
+// The update of one employee: the row, its schedule row and a year of paychecks renamed.
+void BM_UpdateEmployee(benchmark::State& state) {
+  auto db = Database::open(ShopFolder::path() / "varda.mdb");
+  int turn = 0;
+  for (auto _ : state) {
+    const std::string name = "Renamed " + std::to_string(turn++ % 2);
+    UpdateEmployee(*db, kEmployee, employeeRow(name),
+                   {{"Name", Variant(name)}, {"Category", Variant(std::string("Cook"))},
+                    {"Active", Variant(std::string("Yes"))}},
+                   name);
+  }
+}
+BENCHMARK(BM_UpdateEmployee)->Unit(benchmark::kMicrosecond);
+
+void BM_UpdateEmployeeRawSql(benchmark::State& state) {
+  auto db = Database::open(ShopFolder::path() / "varda.mdb");
+  int turn = 0;
+  for (auto _ : state) {
+    const std::string name = "Raw " + std::to_string(turn++ % 2);
+    db->executeScript("BEGIN;"
+                      "UPDATE tblschedule SET Name = '" + name + "', Category = 'Cook', Active = 'Yes' WHERE EmpID = 1099;"
+                      "UPDATE tblpaycheck SET Name = '" + name + "' WHERE EmpID = 1099;"
+                      "UPDATE tblemployee SET Name = '" + name + "', Category = 'Cook', Title = 'Cook', Pay = 10.5 "
+                      "WHERE EmpID = 1099;"
+                      "COMMIT;");
+  }
+}
+BENCHMARK(BM_UpdateEmployeeRawSql)->Unit(benchmark::kMicrosecond);
+
+// A year of one employee's rows, put back before each delete (not timed).
+void restoreEmployee(Database& db) {
+  db.executeScript(
+      "BEGIN;"
+      "INSERT INTO tblemployee (EmpID, Name, ssn) VALUES (99999, 'Gone Soon', 'gone');"
+      "INSERT INTO tblschedule (EmpID, Name) VALUES (99999, 'Gone Soon');"
+      "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 300) "
+      "INSERT INTO tblclock (EmpID, Name, Total) SELECT 99999, 'Gone Soon', 8 FROM n;"
+      "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 26) "
+      "INSERT INTO tblpaycheck (EmpID, Name, \"Check\") SELECT 99999, 'Gone Soon', 'gone' || i FROM n;"
+      "COMMIT;");
+}
+
+void BM_DeleteEmployee(benchmark::State& state) {
+  auto db = Database::open(ShopFolder::path() / "varda.mdb");
+  for (auto _ : state) {
+    state.PauseTiming();
+    restoreEmployee(*db);
+    state.ResumeTiming();
+    DeleteEmployee(*db, 99999);
+  }
+}
+BENCHMARK(BM_DeleteEmployee)->Unit(benchmark::kMicrosecond);
+
+void BM_DeleteEmployeeRawSql(benchmark::State& state) {
+  auto db = Database::open(ShopFolder::path() / "varda.mdb");
+  for (auto _ : state) {
+    state.PauseTiming();
+    restoreEmployee(*db);
+    state.ResumeTiming();
+    db->executeScript("BEGIN;"
+                      "DELETE FROM tblemployee WHERE EmpID = 99999;"
+                      "DELETE FROM tblschedule WHERE EmpID = 99999;"
+                      "DELETE FROM tblclock WHERE EmpID = 99999;"
+                      "DELETE FROM tblpaycheck WHERE EmpID = 99999;"
+                      "COMMIT;");
+  }
+}
+BENCHMARK(BM_DeleteEmployeeRawSql)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+}  // namespace kelvaro
+BENCHMARK_MAIN();
