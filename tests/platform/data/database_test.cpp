@@ -57,6 +57,18 @@ TEST_F(DatabaseTest, BoundValuesRoundTrip) {
   EXPECT_TRUE(db_->scalar("SELECT name FROM t WHERE ID = 1").isNull());
 }
 
+// forEachRow hands every row in the query's order, with the dialect's wildcards and bound values.
+TEST_F(DatabaseTest, ForEachRowReadsEveryRowInOrder) {
+  db_->createTable("t", {{"ID", Type::Counter}, {"name"}});
+  db_->execute("INSERT INTO t (name) VALUES ('Cup'), (NULL), ('cupboard'), ('Pan')");
+  std::vector<std::string> rows;
+  db_->forEachRow("SELECT ID, name FROM t WHERE name LIKE ? ORDER BY ID DESC", {"cup*"},
+                  [&](const std::vector<Variant>& row) { rows.push_back(row[0].toText() + row[1].toText()); });
+  EXPECT_EQ(rows, (std::vector<std::string>{"3cupboard", "1Cup"}));
+  EXPECT_EQ(errorOf([&] { db_->forEachRow("SELECT * FROM nowhere", {}, [](const std::vector<Variant>&) {}); }),
+            err::kTableNotFound);
+}
+
 // Failures carry the engine's numbers.
 TEST_F(DatabaseTest, ErrorNumbers) {
   db_->createTable("t", {{"ID", Type::Counter}, {"name"}});
