@@ -4,9 +4,7 @@
 // same statements written by hand.
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
-#include <unistd.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <string>
 
@@ -21,34 +19,11 @@
 namespace kelvaro {
 namespace {
 
-// A program folder holding a copy of the busy year's database, made once and
-// removed at exit.
-class ShopFolder {
- public:
-  static const std::filesystem::path& path() {
-    static ShopFolder folder;
-    return folder.path_;
-  }
-  ~ShopFolder() {
-    std::error_code ec;
-    std::filesystem::remove_all(path_, ec);
-  }
-
- private:
-  ShopFolder() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "kelvaro-bench-XXXXXX").string();
-    if (!::mkdtemp(pattern.data())) std::abort();
-    path_ = pattern;
-    bench::CopyBusyYear(path_);
-  }
-  std::filesystem::path path_;
-};
-
 constexpr std::int64_t kEmployee = 1099;  // one of the busy year's employees
 
 // The raw SQL the list needs: every name and number, stepped through.
 void BM_EmployeeListRawSql(benchmark::State& state) {
-  auto db = Database::open(ShopFolder::path() / "varda.mdb");
+  auto db = Database::open(bench::BusyYearFolder() / "varda.mdb");
   for (auto _ : state) {
     sqlite3_stmt* statement = nullptr;
     sqlite3_prepare_v2(db->handle(), "SELECT Name, EmpID FROM tblemployee", -1, &statement, nullptr);
@@ -65,14 +40,14 @@ BENCHMARK(BM_EmployeeListRawSql)->Unit(benchmark::kMicrosecond);
 
 // The list query through the data layer, as the window reads it.
 void BM_EmployeeListQuery(benchmark::State& state) {
-  auto db = Database::open(ShopFolder::path() / "varda.mdb");
+  auto db = Database::open(bench::BusyYearFolder() / "varda.mdb");
   for (auto _ : state) benchmark::DoNotOptimize(ReadEmployeeList(*db, EmployeeFilter::All));
 }
 BENCHMARK(BM_EmployeeListQuery)->Unit(benchmark::kMicrosecond);
 
 // The open-database routine the window's steps call, for scale.
 void BM_OpenMainDatabase(benchmark::State& state) {
-  ScriptedApp session(ShopFolder::path());
+  ScriptedApp session(bench::BusyYearFolder());
   for (auto _ : state) {
     OpenMainDatabase(session.app());
     CloseMainDatabase(session.app());
@@ -84,7 +59,7 @@ BENCHMARK(BM_OpenMainDatabase)->Unit(benchmark::kMicrosecond);
 // loaded, each step opening the database as the system does (its close,
 // which opens the database once more, is not timed).
 void BM_OpenEmployeeWindow(benchmark::State& state) {
-  ScriptedApp session(ShopFolder::path());
+  ScriptedApp session(bench::BusyYearFolder());
   PrepareSystem(session.app());
   SelectScreenLayout(session.app());
   for (auto _ : state) {
@@ -108,7 +83,7 @@ FieldValues employeeRow(const std::string& name) {
 
 // The update of one employee: the row, its schedule row and a year of paychecks renamed.
 void BM_UpdateEmployee(benchmark::State& state) {
-  auto db = Database::open(ShopFolder::path() / "varda.mdb");
+  auto db = Database::open(bench::BusyYearFolder() / "varda.mdb");
   int turn = 0;
   for (auto _ : state) {
     const std::string name = "Renamed " + std::to_string(turn++ % 2);
@@ -121,7 +96,7 @@ void BM_UpdateEmployee(benchmark::State& state) {
 BENCHMARK(BM_UpdateEmployee)->Unit(benchmark::kMicrosecond);
 
 void BM_UpdateEmployeeRawSql(benchmark::State& state) {
-  auto db = Database::open(ShopFolder::path() / "varda.mdb");
+  auto db = Database::open(bench::BusyYearFolder() / "varda.mdb");
   int turn = 0;
   for (auto _ : state) {
     const std::string name = "Raw " + std::to_string(turn++ % 2);
@@ -149,7 +124,7 @@ void restoreEmployee(Database& db) {
 }
 
 void BM_DeleteEmployee(benchmark::State& state) {
-  auto db = Database::open(ShopFolder::path() / "varda.mdb");
+  auto db = Database::open(bench::BusyYearFolder() / "varda.mdb");
   for (auto _ : state) {
     state.PauseTiming();
     restoreEmployee(*db);
@@ -160,7 +135,7 @@ void BM_DeleteEmployee(benchmark::State& state) {
 BENCHMARK(BM_DeleteEmployee)->Unit(benchmark::kMicrosecond);
 
 void BM_DeleteEmployeeRawSql(benchmark::State& state) {
-  auto db = Database::open(ShopFolder::path() / "varda.mdb");
+  auto db = Database::open(bench::BusyYearFolder() / "varda.mdb");
   for (auto _ : state) {
     state.PauseTiming();
     restoreEmployee(*db);

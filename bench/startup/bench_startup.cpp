@@ -1,9 +1,7 @@
 // Benchmarks of the start-up on a busy year's database: OpenMainDatabase as
 // every operation calls it, and the whole start-up to the main menu.
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <string>
 
@@ -17,32 +15,9 @@
 namespace kelvaro {
 namespace {
 
-// A program folder holding a copy of the busy year's database, made once and
-// removed at exit.
-class ShopFolder {
- public:
-  static const std::filesystem::path& path() {
-    static ShopFolder folder;
-    return folder.path_;
-  }
-  ~ShopFolder() {
-    std::error_code ec;
-    std::filesystem::remove_all(path_, ec);
-  }
-
- private:
-  ShopFolder() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "kelvaro-bench-XXXXXX").string();
-    if (!::mkdtemp(pattern.data())) std::abort();
-    path_ = pattern;
-    bench::CopyBusyYear(path_);
-  }
-  std::filesystem::path path_;
-};
-
 // Calls in a row, each replacing dbMain, as operations that leave it open.
 void BM_OpenMainDatabase(benchmark::State& state) {
-  ScriptedApp session(ShopFolder::path());
+  ScriptedApp session(bench::BusyYearFolder());
   OpenMainDatabase(session.app());
   for (auto _ : state) OpenMainDatabase(session.app());
   if (!session.app().state<CoreSettings>().blnDatabaseOpen) state.SkipWithError("the database did not open");
@@ -51,7 +26,7 @@ BENCHMARK(BM_OpenMainDatabase)->Unit(benchmark::kMicrosecond);
 
 // An operation's usual frame: open, one small query, close.
 void BM_OpenQueryClose(benchmark::State& state) {
-  ScriptedApp session(ShopFolder::path());
+  ScriptedApp session(bench::BusyYearFolder());
   for (auto _ : state) {
     Database& db = MainDatabase(session.app());
     benchmark::DoNotOptimize(db.scalar("SELECT Total FROM tblreceipt WHERE ID = 50000"));
@@ -64,7 +39,7 @@ BENCHMARK(BM_OpenQueryClose)->Unit(benchmark::kMicrosecond);
 // the database open, the main menu shown.
 void BM_StartUpToMainMenu(benchmark::State& state) {
   for (auto _ : state) {
-    ScriptedApp session(ShopFolder::path());
+    ScriptedApp session(bench::BusyYearFolder());
     PrepareSystem(session.app());
     StartUp(session.app());
     Form* menu = session.app().forms().find("fraMenu");

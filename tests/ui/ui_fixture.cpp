@@ -1,6 +1,7 @@
 // The QApplication of the test program and the fixture's App.
 #include "ui/ui_fixture.h"
 
+#include "fixtures/qt_application.h"
 #include "platform/print/capture_sink.h"
 #include "platform/system/shell.h"
 #include "ui/qt_dialogs.h"
@@ -10,24 +11,8 @@ namespace kelvaro::ui::testing {
 
 namespace {
 
-class QtEnvironment : public ::testing::Environment {
- public:
-  void SetUp() override {
-    static int argc = 1;
-    static char name[] = "test_ui";
-    static char* argv[] = {name, nullptr};
-    application_ = std::make_unique<QApplication>(argc, argv);
-    QApplication::setStyle("Fusion");
-    QApplication::setQuitOnLastWindowClosed(false);
-  }
-  void TearDown() override { application_.reset(); }
-
- private:
-  std::unique_ptr<QApplication> application_;
-};
-
 [[maybe_unused]] ::testing::Environment* const kQtEnvironment =
-    ::testing::AddGlobalTestEnvironment(new QtEnvironment);
+    ::testing::AddGlobalTestEnvironment(new kelvaro::testing::QtApplicationEnvironment);
 
 }  // namespace
 

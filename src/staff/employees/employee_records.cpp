@@ -5,6 +5,7 @@
 #include <charconv>
 #include <cmath>
 
+#include "core/schema/schema_support.h"
 #include "platform/data/database.h"
 #include "platform/data/recordset.h"
 #include "platform/value/numbers.h"
@@ -16,21 +17,6 @@ namespace {
 
 // The tables whose rows hang on an employee number, deleted with the employee.
 constexpr const char* kEmployeeTables[] = {"tblemployee", "tblschedule", "tblclock", "tblpaycheck"};
-
-void insertRow(Database& db, const std::string& table, const FieldValues& values) {
-  std::string columns, marks;
-  Params params;
-  for (const auto& [field, value] : values) {
-    if (!params.empty()) {
-      columns += ", ";
-      marks += ", ";
-    }
-    columns += quoteIdentifier(field);
-    params.push_back(value);
-    marks += "?" + std::to_string(params.size());
-  }
-  db.execute("INSERT INTO " + quoteIdentifier(table) + " (" + columns + ") VALUES (" + marks + ")", params);
-}
 
 // Sets the fields in every row of the table with that employee number; the
 // count of rows changed.
@@ -77,8 +63,8 @@ std::unique_ptr<Recordset> OpenEmployee(Database& db, std::int64_t empId) {
 
 void AddEmployee(Database& db, const FieldValues& employee, const FieldValues& schedule) {
   Database::Transaction tx(db);
-  insertRow(db, "tblschedule", schedule);
-  insertRow(db, "tblemployee", employee);
+  schema::InsertRow(db, "tblschedule", schedule);
+  schema::InsertRow(db, "tblemployee", employee);
   tx.commit();
 }
 

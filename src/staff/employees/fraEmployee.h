@@ -148,6 +148,8 @@ class fraEmployee : public Form {
   void setTabOrder();
   void markRequiredFields();
   void bindEvents();
+  // Puts a control of the page tables on its page (0 to 2) or into its frame.
+  void placeIn(Control& control, int where);
   // Fills the list from the rows and selects the first (which loads it).
   void fillList(const std::vector<EmployeeEntry>& entries);
   // Shows a window of the employee area by name and disables this one; a

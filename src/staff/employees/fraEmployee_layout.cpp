@@ -163,6 +163,16 @@ void fraEmployee::layoutWindow() {
   }
 }
 
+void fraEmployee::placeIn(Control& control, int where) {
+  switch (static_cast<In>(where)) {
+    case In::Page0: case In::Page1: case In::Page2: control.setContainer(&SSTab2, where); break;
+    case In::Frame1: control.setContainer(&Frame1); break;
+    case In::Frame3: control.setContainer(&Frame3); break;
+    case In::JobFrame: control.setContainer(&Frame2(0)); break;
+    case In::TaxFrame: control.setContainer(&Frame2(1)); break;
+  }
+}
+
 void fraEmployee::layoutPages() {
   const std::vector<PagePlaced> placed = {
       {&lblNewHire, In::Page0, 120, 0, 8040, 300},
@@ -209,15 +219,7 @@ void fraEmployee::layoutPages() {
   };
   for (const PagePlaced& p : placed) {
     p.control->move(p.left, p.top, p.width, p.height);
-    switch (p.in) {
-      case In::Page0: case In::Page1: case In::Page2:
-        p.control->setContainer(&SSTab2, static_cast<int>(p.in));
-        break;
-      case In::Frame1: p.control->setContainer(&Frame1); break;
-      case In::Frame3: p.control->setContainer(&Frame3); break;
-      case In::JobFrame: p.control->setContainer(&Frame2(0)); break;
-      case In::TaxFrame: p.control->setContainer(&Frame2(1)); break;
-    }
+    placeIn(*p.control, static_cast<int>(p.in));
   }
   const std::array<std::array<TextBox*, 5>, 4> payroll = {taxNames(), taxPercents(), deductionNames(),
                                                           deductionAmounts()};
@@ -287,16 +289,8 @@ void fraEmployee::layoutTitles() {
     label.setWordWrap(true);
     const double widen = large ? kWiden : 1.0, heighten = large ? kHeighten : 1.0;
     label.move(scaled(t.left, widen), scaled(t.top, heighten), scaled(t.width, widen), scaled(t.height, heighten));
-    switch (t.in) {
-      case In::Page0: case In::Page1: case In::Page2:
-        label.setContainer(&SSTab2, static_cast<int>(t.in));
-        label.setTop(label.top() + kPageTop);
-        break;
-      case In::Frame1: label.setContainer(&Frame1); break;
-      case In::Frame3: label.setContainer(&Frame3); break;
-      case In::JobFrame: label.setContainer(&Frame2(0)); break;
-      case In::TaxFrame: label.setContainer(&Frame2(1)); break;
-    }
+    placeIn(label, static_cast<int>(t.in));
+    if (label.container() == &SSTab2) label.setTop(label.top() + kPageTop);
     const bool blue = t.mark == Mark::Blue || (large && t.mark != Mark::Plain);
     const bool bold = blue || t.mark == Mark::Required;
     if (blue) label.setForeColor(kBlue);

@@ -14,6 +14,7 @@
 #include "core/database/open_database.h"
 #include "core/startup/screen_layout.h"
 #include "core/system_forms.h"
+#include "fixtures/qt_application.h"
 #include "fixtures/shop_app.h"
 #include "staff/employees/fraEmployee.h"
 #include "ui/form_renderer.h"
@@ -22,23 +23,8 @@
 namespace kelvaro::testing {
 namespace {
 
-class QtEnvironment : public ::testing::Environment {
- public:
-  void SetUp() override {
-    static int argc = 1;
-    static char name[] = "test_staff_employees_ui";
-    static char* argv[] = {name, nullptr};
-    application_ = std::make_unique<QApplication>(argc, argv);
-    QApplication::setStyle("Fusion");
-    QApplication::setQuitOnLastWindowClosed(false);
-  }
-  void TearDown() override { application_.reset(); }
-
- private:
-  std::unique_ptr<QApplication> application_;
-};
 [[maybe_unused]] ::testing::Environment* const kQtEnvironment =
-    ::testing::AddGlobalTestEnvironment(new QtEnvironment);
+    ::testing::AddGlobalTestEnvironment(new QtApplicationEnvironment);
 
 // A shop with one category, the employee file of the screen's layout shown.
 class EmployeeWindowUi : public ::testing::TestWithParam<int> {
