@@ -93,21 +93,17 @@ void fraEmployee::FillEmployeeList() {
 
 void fraEmployee::FillEmployeeListByCategory() {
   if (cboCategory2.text() == kAllEmployees) return FillEmployeeList();
-  App& a = app();
-  std::vector<EmployeeEntry> entries;
-  a.guard("FillEmployeeListByCategory", [&] {
-    entries = ReadEmployeeList(MainDatabase(a), EmployeeFilter::Category, cboCategory2.text());
-  });
-  cmdClean.press();
-  fillList(entries);
+  fillFiltered(EmployeeFilter::Category);
 }
 
-void fraEmployee::FindEmployeeByName() {
+void fraEmployee::FindEmployeeByName() { fillFiltered(EmployeeFilter::NameContains); }
+
+// The text of the filter combo is read before Clean empties the record.
+void fraEmployee::fillFiltered(EmployeeFilter filter) {
   App& a = app();
   std::vector<EmployeeEntry> entries;
-  a.guard("FindEmployeeByName", [&] {
-    entries = ReadEmployeeList(MainDatabase(a), EmployeeFilter::NameContains, cboCategory2.text());
-  });
+  a.guard(filter == EmployeeFilter::Category ? "FillEmployeeListByCategory" : "FindEmployeeByName",
+          [&] { entries = ReadEmployeeList(MainDatabase(a), filter, cboCategory2.text()); });
   cmdClean.press();
   fillList(entries);
 }

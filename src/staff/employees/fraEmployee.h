@@ -152,6 +152,8 @@ class fraEmployee : public Form {
   void placeIn(Control& control, int where);
   // Fills the list from the rows and selects the first (which loads it).
   void fillList(const std::vector<EmployeeEntry>& entries);
+  // The category filter or the name search: Clean, then the list of the rows found.
+  void fillFiltered(EmployeeFilter filter);
   // Shows a window of the employee area by name and disables this one; a
   // window not built yet opens nothing.
   void showEditor(const char* window);
