@@ -2,6 +2,7 @@
 #include "staff/employees/employee_forms.h"
 
 #include "platform/forms/form_registry.h"
+#include "staff/employees/fraEmpCategory.h"
 #include "staff/employees/fraEmployee.h"
 
 namespace kelvaro {
@@ -9,6 +10,7 @@ namespace kelvaro {
 void RegisterEmployeeForms(FormRegistry& registry) {
   registry.add<fraEmployee1>("fraEmployee1");
   registry.add<fraEmployee2>("fraEmployee2");
+  registry.add<fraEmpCategory>("fraEmpCategory");
 }
 
 }  // namespace kelvaro
