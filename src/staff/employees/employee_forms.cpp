@@ -4,6 +4,7 @@
 #include "platform/forms/form_registry.h"
 #include "staff/employees/fraEmpCategory.h"
 #include "staff/employees/fraEmployee.h"
+#include "staff/employees/fraHoliday.h"
 
 namespace kelvaro {
 
@@ -11,6 +12,7 @@ void RegisterEmployeeForms(FormRegistry& registry) {
   registry.add<fraEmployee1>("fraEmployee1");
   registry.add<fraEmployee2>("fraEmployee2");
   registry.add<fraEmpCategory>("fraEmpCategory");
+  registry.add<fraHoliday>("fraHoliday");
 }
 
 }  // namespace kelvaro

@@ -1,0 +1,196 @@
+// fraHoliday: design, the grid and the handlers.
+#include "staff/employees/fraHoliday.h"
+
+#include <array>
+
+#include "core/centre_on_screen.h"
+#include "core/database/open_database.h"
+#include "core/dialog_close.h"
+#include "platform/app/app.h"
+#include "platform/value/numbers.h"
+
+namespace kelvaro {
+
+namespace {
+
+constexpr std::array<const char*, 12> kMonths = {"January", "February", "March",     "April",   "May",      "June",
+                                                 "July",    "August",   "September", "October", "November", "December"};
+
+// What lblID holds while no row is loaded.
+constexpr const char* kNoRow = "ID";
+
+}  // namespace
+
+std::string HolidayMonthName(std::string_view month) {
+  for (std::size_t i = 0; i < kMonths.size(); ++i)
+    if (month == std::to_string(i + 1)) return kMonths[i];
+  return std::string(month);
+}
+
+std::string HolidayMonthNumber(std::string_view name) {
+  for (std::size_t i = 0; i < kMonths.size(); ++i)
+    if (name == kMonths[i]) return std::to_string(i + 1);
+  return std::string(name);
+}
+
+fraHoliday::fraHoliday() : Form("fraHoliday") {
+  setCaption("Payed Holidays");
+  move(0, 0, 6000 + 120, 6120 + 510);
+  const struct {
+    Control* control;
+    int left, top, width, height;
+  } placed[] = {{&cmdDate, 240, 240, 1095, 375},  {&Label1, 1560, 300, 735, 255},   {&lblMonth, 2340, 270, 615, 285},
+                {&Label3, 3240, 300, 555, 255},   {&lblDay, 3840, 270, 615, 285},   {&lblID, 4920, 300, 615, 255},
+                {&Label5, 240, 780, 1695, 255},   {&txtHoliday, 1980, 750, 3735, 285},
+                {&Shape1, 240, 1200, 5475, 615},  {&cmdDelete, 480, 1290, 1335, 435}, {&cmdCancel, 2280, 1290, 1335, 435},
+                {&cmdAdd, 4080, 1290, 1335, 435}, {&flxg, 240, 1920, 5535, 2895},   {&Label2, 240, 4920, 5535, 495},
+                {&Command5, 2400, 5520, 1215, 495}};
+  int tabIndex = 0;
+  for (const auto& p : placed) {
+    p.control->move(p.left, p.top, p.width, p.height);
+    p.control->setTabIndex(tabIndex++);
+  }
+  cmdDate.setCaption("DATE");
+  Label1.setCaption("Month :");
+  Label3.setCaption("Day :");
+  Label5.setCaption("Holiday Description");
+  for (Label* box : {&lblMonth, &lblDay}) {
+    box->setBackColor(colors::kWhite);
+    box->setBorderStyle(1);
+  }
+  for (const auto& [button, words] :
+       {std::pair{&cmdDelete, "Delete"}, std::pair{&cmdCancel, "Cancel"}, std::pair{&Command5, "OK"}}) {
+    button->setStyle(1);
+    button->setCaption(words);
+  }
+  cmdCancel.setCancel(true);
+  cmdAdd.setCaption("Add");
+  cmdAdd.setDefault(true);
+  flxg.setFixedCols(0);
+  Label2.setCaption("NOTE : Payed holidays for hourly employees is calculated as : 1 1/2 * Regular Hourly Pay.");
+  Label2.setWordWrap(true);
+  lblID.setCaption(kNoRow);
+  lblID.setVisible(false);
+
+  flxg.onClick = [this] { flxg_Click(); };
+  flxg.onDblClick = [this] { cmdDelete.press(); };
+  cmdDate.onClick = [this] { cmdDate_Click(); };
+  cmdAdd.onClick = [this] { cmdAdd_Click(); };
+  cmdDelete.onClick = [this] { cmdDelete_Click(); };
+  cmdCancel.onClick = [this] { cmdCancel_Click(); };
+  Command5.onClick = [this] { unload(); };
+}
+
+void fraHoliday::Form_Load() {
+  CentreOnScreen(*this);
+  App& a = app();
+  a.guard("Form_Load", [&] {
+    MainDatabase(a);
+    FillHolidayGrid();
+  });
+  CloseMainDatabase(a);
+}
+
+void fraHoliday::FillHolidayGrid() {
+  lblMonth.setCaption("");
+  lblDay.setCaption("");
+  txtHoliday.setText("");
+  flxg.clear();
+  flxg.setRows(1);
+  flxg.setCols(4);
+  const int widths[] = {1000, 800, 4000};
+  const char* headers[] = {"Month", "Day", "Holiday"};
+  for (int c = 0; c < 3; ++c) {
+    flxg.setColWidth(c, widths[c]);
+    flxg.setTextMatrix(0, c, headers[c]);
+  }
+  flxg.setColAlignment(1, 3);
+  flxg.setColAlignment(2, 1);
+  app().dbMain->forEachRow("SELECT month, day, holiday, id FROM tblholiday", {}, [&](const std::vector<Variant>& row) {
+    flxg.addItem(HolidayMonthName(row[0].toTextOrEmpty()) + "\t" + row[1].toTextOrEmpty() + "\t" +
+                 row[2].toTextOrEmpty() + "\t" + row[3].toTextOrEmpty());
+  });
+}
+
+void fraHoliday::flxg_Click() {
+  const int row = flxg.row();
+  if (row < 1) return;
+  lblMonth.setCaption("");
+  lblDay.setCaption("");
+  txtHoliday.setText("");
+  cmdAdd.setCaption("Update");
+  lblMonth.setCaption(HolidayMonthNumber(flxg.textMatrix(row, 0)));
+  lblDay.setCaption(flxg.textMatrix(row, 1));
+  txtHoliday.setText(flxg.textMatrix(row, 2));
+  lblID.setCaption(flxg.textMatrix(row, 3));
+}
+
+void fraHoliday::cmdDate_Click() {
+  Form* picker = app().forms().get("fraCalendar");
+  if (!picker) return;
+  picker->show();
+  setEnabled(false);
+  picker->control("lblLocation").set("Caption", Variant(std::string("Holiday")));
+}
+
+std::int64_t fraHoliday::loadedId() const { return CLng(Variant(Val(lblID.caption()))); }
+
+void fraHoliday::reset() {
+  cmdAdd.setCaption("Add");
+  lblID.setCaption(kNoRow);
+  txtHoliday.setFocus();
+}
+
+void fraHoliday::cmdAdd_Click() {
+  App& a = app();
+  a.guard("cmdAdd_Click", [&] { OpenMainDatabase(a); });
+  if (lblMonth.caption().empty() || lblDay.caption().empty() || txtHoliday.text().empty()) {
+    txtHoliday.setFocus();
+    return;
+  }
+  const bool update = cmdAdd.caption() == "Update";
+  const Params values = {Variant(lblMonth.caption()), Variant(lblDay.caption()), Variant(txtHoliday.text())};
+  const bool stored = a.guard("cmdAdd_Click", [&] {
+    Database& db = MainDatabase(a);
+    if (update) {
+      db.execute("UPDATE tblholiday SET month = ?2, day = ?3, holiday = ?4 WHERE id = ?1",
+                 {Variant(loadedId()), values[0], values[1], values[2]});
+    } else {
+      db.execute("INSERT INTO tblholiday (month, day, holiday) VALUES (?, ?, ?)", values);
+    }
+    FillHolidayGrid();
+  });
+  if (stored) reset();
+  CloseMainDatabase(a);
+}
+
+void fraHoliday::cmdDelete_Click() {
+  App& a = app();
+  a.guard("cmdDelete_Click", [&] { OpenMainDatabase(a); });
+  if (a.dialogs().msgBox("Are you sure you want to delete this Holiday ?", MsgButtons::YesNo, "Deleting Holiday") ==
+      MsgAnswer::Yes) {
+    a.guard("cmdDelete_Click", [&] {
+      Database& db = MainDatabase(a);
+      db.execute("DELETE FROM tblholiday WHERE id = ?", {Variant(loadedId())});
+      FillHolidayGrid();
+    });
+  } else {
+    lblMonth.setCaption("");
+    lblDay.setCaption("");
+    txtHoliday.setText("");
+  }
+  reset();
+  CloseMainDatabase(a);
+}
+
+void fraHoliday::cmdCancel_Click() {
+  lblMonth.setCaption("");
+  lblDay.setCaption("");
+  txtHoliday.setText("");
+  reset();
+}
+
+// Closing never is refused: every window enabled, the database opened and closed.
+void fraHoliday::Form_QueryUnload(int& /*cancel*/, int /*unloadMode*/) { CloseDialog(app()); }
+
+}  // namespace kelvaro

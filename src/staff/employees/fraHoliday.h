@@ -1,0 +1,60 @@
+// fraHoliday: "Payed Holidays", the paid holidays of tblholiday (month and
+// day without a year, and a description): listed in a grid, added, moved to
+// another date, described anew and deleted. The time clock, the time card
+// and the labour view read the rows by their text forms.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "platform/forms/forms.h"
+
+namespace kelvaro {
+
+class App;
+
+// "1" to "12" as the month's name ("January" ...); any other text unchanged.
+std::string HolidayMonthName(std::string_view month);
+// A month's name as its number text; any other text unchanged.
+std::string HolidayMonthNumber(std::string_view name);
+
+class fraHoliday : public Form {
+ public:
+  fraHoliday();
+  App& app() const { return *Form::app(); }
+
+  CommandButton cmdDate{this, "cmdDate"};
+  Label Label1{this, "Label1"};
+  Label lblMonth{this, "lblMonth"};
+  Label Label3{this, "Label3"};
+  Label lblDay{this, "lblDay"};
+  Label Label5{this, "Label5"};
+  TextBox txtHoliday{this, "txtHoliday"};
+  Shape Shape1{this, "Shape1"};
+  CommandButton cmdDelete{this, "cmdDelete"};
+  CommandButton cmdCancel{this, "cmdCancel"};
+  CommandButton cmdAdd{this, "cmdAdd"};
+  Grid flxg{this, "flxg"};
+  Label Label2{this, "Label2"};
+  CommandButton Command5{this, "Command5"};
+  Label lblID{this, "lblID"};  // hidden: the id of the row loaded from the grid
+
+  void flxg_Click();
+  void cmdDate_Click();
+  void cmdAdd_Click();
+  void cmdDelete_Click();
+  void cmdCancel_Click();
+  // Rebuilds the grid from tblholiday and empties the entry fields; dbMain must be open.
+  void FillHolidayGrid();
+
+ protected:
+  void Form_Load() override;
+  void Form_QueryUnload(int& cancel, int unloadMode) override;
+
+ private:
+  // The fields emptied, no row loaded, "Add", the focus in the description.
+  void reset();
+  std::int64_t loadedId() const;
+};
+
+}  // namespace kelvaro
