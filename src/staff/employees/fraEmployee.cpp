@@ -40,6 +40,7 @@ void fraEmployee::bindEvents() {
   chkWork.onClick = [this] { chkWork_Click(); };
   cmdAdd.onClick = [this] { cmdAdd_Click(); };
   cmdDelete.onClick = [this] { cmdDelete_Click(); };
+  cmdPrint.onClick = [this] { cmdPrint_Click(); };
   for (Control* field : EnterMovesOnFields(*this))
     field->onKeyUp = [this](int& keyCode, int shift) { enterMovesOn_KeyUp(keyCode, shift); };
 }

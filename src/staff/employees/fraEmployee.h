@@ -5,7 +5,7 @@
 // record on three pages, New / Cancel / Clean, the save and Delete.
 // The design is in fraEmployee_layout.cpp, the list and loading in
 // fraEmployee.cpp, data entry, New, Cancel and Clean in fraEmployee_entry.cpp,
-// the save and Delete in fraEmployee_save.cpp.
+// the save and Delete in fraEmployee_save.cpp, Print in fraEmployee_print.cpp.
 #pragma once
 
 #include <array>
@@ -127,6 +127,7 @@ class fraEmployee : public Form {
   void enterMovesOn_KeyUp(int& keyCode, int shift);  // the thirty fields' KeyUp
   void cmdAdd_Click();
   void cmdDelete_Click();
+  void cmdPrint_Click();
 
   // The shared employee routines on this window.
   void FillEmployeeList();

@@ -1,0 +1,15 @@
+// The installed-printer check of the prints.
+#include "core/printer_check.h"
+
+#include "platform/app/app.h"
+
+namespace kelvaro {
+
+bool PrinterInstalled(App& app) {
+  if (app.printers().count() > 0) return true;
+  app.dialogs().msgBox("You Do Not have A Printer On This Computer, Please Install One And Try Again.",
+                       MsgButtons::OK, "No Printers Found !", MsgIcon::Information);
+  return false;
+}
+
+}  // namespace kelvaro
