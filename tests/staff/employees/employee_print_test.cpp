@@ -2,11 +2,16 @@
 // employee information sheet as golden text in both layouts.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+
 #include "core/database/open_database.h"
 #include "core/startup/screen_layout.h"
 #include "core/system_forms.h"
 #include "core/wrapped_text.h"
 #include "fixtures/shop_app.h"
+#include "platform/print/output_sinks.h"
 #include "staff/employees/fraEmployee.h"
 #include "staff/employees/fraHoliday.h"
 
@@ -159,6 +164,19 @@ TEST_P(EmployeeSheet, LeastRecord) {
   EXPECT_NE(text.find("      Pay Type : Salary\n"), std::string::npos);
   EXPECT_NE(text.find("   Emergency # :\n\n     Tax Information\n"), std::string::npos);
   EXPECT_NE(text.find("     Dependants - 1\n     Extra -  0.5 %\n\n\n  ---"), std::string::npos) << text;
+}
+
+// The sheet as the "PDF" printer saves it: a real PDF whose text reads back.
+TEST_P(EmployeeSheet, SavedAsPdf) {
+  w().cmdPrint.press();
+  PdfFolderSink pdf(shop_.path() / "printouts", [] { return ScriptedSetup::defaultNow(); });
+  pdf.deliver(shop_.printed().jobs().back());
+  const std::string text = shop_.path().string() + "/sheet.txt";
+  ASSERT_EQ(std::system(("pdftotext -layout '" + pdf.lastFile().string() + "' '" + text + "'").c_str()), 0);
+  std::ifstream in(text);
+  const std::string read((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  for (const char* expected : {"Employee Information", "Employee : Ann Lee", "12 Long Street Name", "Good worker"})
+    EXPECT_NE(read.find(expected), std::string::npos) << expected;
 }
 
 // Nothing prints for a new hire; with no printer the message says so.
