@@ -114,7 +114,7 @@ void fraHoliday::FillHolidayGrid() {
 
 void fraHoliday::flxg_Click() {
   const int row = flxg.row();
-  if (row < 1) return;
+  if (row < 1 || row >= flxg.rows()) return;  // the header row, or an empty list
   lblMonth.setCaption("");
   lblDay.setCaption("");
   txtHoliday.setText("");
