@@ -11,9 +11,10 @@
 
 namespace kelvaro::test {
 
-// A picture file of the test data (4 x 3 pixels each).
+// A picture file of the test data (4 x 3 pixels each), found from the
+// source tree's absolute path (__FILE__ may be relative to the build folder).
 inline std::filesystem::path testPicture(const char* name) {
-  return std::filesystem::path(__FILE__).parent_path() / "pictures" / name;
+  return std::filesystem::path(KELVARO_TESTS_DIR) / "platform" / "print" / "pictures" / name;
 }
 
 class CapturedPrinter : public ::testing::Test {
