@@ -52,9 +52,50 @@ std::vector<EmployeeEntry> ReadEmployeeList(Database& db, EmployeeFilter filter,
 
 std::vector<std::string> ReadEmployeeCategories(Database& db) {
   std::vector<std::string> categories;
-  auto rows = db.openRecordset("SELECT category FROM tblempcategory");
-  for (; !rows->eof(); rows->moveNext()) categories.push_back(rows->field(0).toTextOrEmpty());
+  for (CategoryEntry& entry : ReadCategoryEntries(db)) categories.push_back(std::move(entry.name));
   return categories;
+}
+
+std::vector<CategoryEntry> ReadCategoryEntries(Database& db) {
+  std::vector<CategoryEntry> entries;
+  db.forEachRow("SELECT category, id FROM tblempcategory", {}, [&](const std::vector<Variant>& row) {
+    entries.push_back({row[0].toTextOrEmpty(), CLng(row[1])});
+  });
+  return entries;
+}
+
+void AddCategory(Database& db, const std::string& name) {
+  db.execute("INSERT INTO tblempcategory (category) VALUES (?)", {Variant(name)});
+}
+
+void RenameCategory(Database& db, std::int64_t id, const std::string& name) {
+  db.execute("UPDATE tblempcategory SET category = ?2 WHERE id = ?1", {Variant(id), Variant(name)});
+}
+
+void DeleteCategory(Database& db, std::int64_t id) {
+  db.execute("DELETE FROM tblempcategory WHERE id = ?", {Variant(id)});
+}
+
+std::vector<Holiday> ReadHolidays(Database& db) {
+  std::vector<Holiday> holidays;
+  db.forEachRow("SELECT month, day, holiday, id FROM tblholiday", {}, [&](const std::vector<Variant>& row) {
+    holidays.push_back({row[0].toTextOrEmpty(), row[1].toTextOrEmpty(), row[2].toTextOrEmpty(), CLng(row[3])});
+  });
+  return holidays;
+}
+
+void AddHoliday(Database& db, const Holiday& h) {
+  db.execute("INSERT INTO tblholiday (month, day, holiday) VALUES (?, ?, ?)",
+             {Variant(h.month), Variant(h.day), Variant(h.holiday)});
+}
+
+void UpdateHoliday(Database& db, const Holiday& h) {
+  db.execute("UPDATE tblholiday SET month = ?2, day = ?3, holiday = ?4 WHERE id = ?1",
+             {Variant(h.id), Variant(h.month), Variant(h.day), Variant(h.holiday)});
+}
+
+void DeleteHoliday(Database& db, std::int64_t id) {
+  db.execute("DELETE FROM tblholiday WHERE id = ?", {Variant(id)});
 }
 
 std::unique_ptr<Recordset> OpenEmployee(Database& db, std::int64_t empId) {

@@ -1,7 +1,8 @@
-// The employee rows: the SQL of tblemployee and the rows that hang on an
-// employee number (tblschedule, tblclock, tblpaycheck), and the value rules
-// the employee window stores and shows them by. Every write here is one
-// transaction; the number of an employee is always a bound whole number.
+// The SQL of the employee records: tblemployee and the rows that hang on an
+// employee number (tblschedule, tblclock, tblpaycheck), the categories
+// (tblempcategory) and the paid holidays (tblholiday); and the value rules
+// the employee window stores and shows them by. Every multi-step write is one
+// transaction; keys and typed values are always bound.
 #pragma once
 
 #include <cstdint>
@@ -39,6 +40,25 @@ std::vector<EmployeeEntry> ReadEmployeeList(Database& db, EmployeeFilter filter,
 
 // Every category of tblempcategory in table order ("" where one is missing).
 std::vector<std::string> ReadEmployeeCategories(Database& db);
+
+struct CategoryEntry {
+  std::string name;
+  std::int64_t id = 0;
+};
+std::vector<CategoryEntry> ReadCategoryEntries(Database& db);  // table order
+void AddCategory(Database& db, const std::string& name);     // stored exactly as typed
+void RenameCategory(Database& db, std::int64_t id, const std::string& name);  // nothing when gone
+void DeleteCategory(Database& db, std::int64_t id);
+
+// A paid holiday as stored: month and day as number texts, the description.
+struct Holiday {
+  std::string month, day, holiday;
+  std::int64_t id = 0;
+};
+std::vector<Holiday> ReadHolidays(Database& db);  // table order
+void AddHoliday(Database& db, const Holiday& holiday);
+void UpdateHoliday(Database& db, const Holiday& holiday);  // the row of holiday.id; nothing when gone
+void DeleteHoliday(Database& db, std::int64_t id);
 
 // The rows of that employee number (normally one); read its fields by name.
 std::unique_ptr<Recordset> OpenEmployee(Database& db, std::int64_t empId);

@@ -61,10 +61,10 @@ void fraEmpCategory::Form_Load() {
 
 void fraEmpCategory::FillEmpCategoryList() {
   lstCategoryList.clear();
-  app().dbMain->forEachRow("SELECT category, id FROM tblempcategory", {}, [&](const std::vector<Variant>& row) {
-    lstCategoryList.addItem(row[0].toTextOrEmpty());
-    lstCategoryList.setItemData(lstCategoryList.newIndex(), CLng(row[1]));
-  });
+  for (const CategoryEntry& entry : ReadCategoryEntries(*app().dbMain)) {
+    lstCategoryList.addItem(entry.name);
+    lstCategoryList.setItemData(lstCategoryList.newIndex(), entry.id);
+  }
 }
 
 void fraEmpCategory::lstCategoryList_GotFocus() { cmdCategoryAdd.setCaption("Update"); }
@@ -97,9 +97,8 @@ void fraEmpCategory::cmdCategoryAdd_Click() {
   }
   const bool stored = a.guard("cmdCategoryAdd_Click", [&] {
     Database& db = MainDatabase(a);
-    const Variant name(txtNewcategory.text());
-    if (rename) db.execute("UPDATE tblempcategory SET category = ? WHERE id = ?", {name, Variant(CLng(Val(Text1.text())))});
-    else db.execute("INSERT INTO tblempcategory (category) VALUES (?)", {name});
+    if (rename) RenameCategory(db, CLng(Variant(Val(Text1.text()))), txtNewcategory.text());
+    else AddCategory(db, txtNewcategory.text());
     FillEmpCategoryList();
   });
   CloseMainDatabase(a);
@@ -114,7 +113,7 @@ void fraEmpCategory::cmdCategoryDelete_Click() {
     const std::int64_t id = CLng(Val(Text1.text()));
     a.guard("cmdCategoryDelete_Click", [&] {
       Database& db = MainDatabase(a);
-      db.execute("DELETE FROM tblempcategory WHERE id = ?", {Variant(id)});
+      DeleteCategory(db, id);
       FillEmpCategoryList();
     });
     CloseMainDatabase(a);

@@ -8,6 +8,7 @@
 #include "core/dialog_close.h"
 #include "platform/app/app.h"
 #include "platform/value/numbers.h"
+#include "staff/employees/employee_records.h"
 
 namespace kelvaro {
 
@@ -106,10 +107,8 @@ void fraHoliday::FillHolidayGrid() {
   }
   flxg.setColAlignment(1, 3);
   flxg.setColAlignment(2, 1);
-  app().dbMain->forEachRow("SELECT month, day, holiday, id FROM tblholiday", {}, [&](const std::vector<Variant>& row) {
-    flxg.addItem(HolidayMonthName(row[0].toTextOrEmpty()) + "\t" + row[1].toTextOrEmpty() + "\t" +
-                 row[2].toTextOrEmpty() + "\t" + row[3].toTextOrEmpty());
-  });
+  for (const Holiday& h : ReadHolidays(*app().dbMain))
+    flxg.addItem(HolidayMonthName(h.month) + "\t" + h.day + "\t" + h.holiday + "\t" + std::to_string(h.id));
 }
 
 void fraHoliday::flxg_Click() {
@@ -149,15 +148,11 @@ void fraHoliday::cmdAdd_Click() {
     return;
   }
   const bool update = cmdAdd.caption() == "Update";
-  const Params values = {Variant(lblMonth.caption()), Variant(lblDay.caption()), Variant(txtHoliday.text())};
+  const Holiday holiday{lblMonth.caption(), lblDay.caption(), txtHoliday.text(), loadedId()};
   const bool stored = a.guard("cmdAdd_Click", [&] {
     Database& db = MainDatabase(a);
-    if (update) {
-      db.execute("UPDATE tblholiday SET month = ?2, day = ?3, holiday = ?4 WHERE id = ?1",
-                 {Variant(loadedId()), values[0], values[1], values[2]});
-    } else {
-      db.execute("INSERT INTO tblholiday (month, day, holiday) VALUES (?, ?, ?)", values);
-    }
+    if (update) UpdateHoliday(db, holiday);
+    else AddHoliday(db, holiday);
     FillHolidayGrid();
   });
   if (stored) reset();
@@ -171,7 +166,7 @@ void fraHoliday::cmdDelete_Click() {
       MsgAnswer::Yes) {
     a.guard("cmdDelete_Click", [&] {
       Database& db = MainDatabase(a);
-      db.execute("DELETE FROM tblholiday WHERE id = ?", {Variant(loadedId())});
+      DeleteHoliday(db, loadedId());
       FillHolidayGrid();
     });
   } else {
