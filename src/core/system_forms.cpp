@@ -10,6 +10,7 @@
 #include "core/staffmenu/staff_state.h"
 #include "core/staffmenu/staffmenu_forms.h"
 #include "core/startup/startup.h"
+#include "menu/menu_item_forms.h"
 #include "platform/app/app.h"
 #include "sales/business_type.h"
 #include "staff/employees/employee_forms.h"
@@ -23,6 +24,7 @@ void RegisterSystemForms(FormRegistry& registry) {
   RegisterInputForms(registry);
   RegisterPrefsForms(registry);
   RegisterEmployeeForms(registry);
+  RegisterMenuItemForms(registry);
 }
 
 void PrepareSystem(App& app) {

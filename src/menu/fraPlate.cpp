@@ -1,0 +1,265 @@
+// fraPlate: the window's design (the list, the three tabs, the hidden state
+// holders, the menus) and its events.
+#include "menu/fraPlate.h"
+
+namespace kelvaro {
+namespace {
+
+// The top band of each tab page, where the tab headers are.
+constexpr int kPageTop = 360;
+constexpr Color kLinkBlue = Color::fromRgb(0, 0, 255);
+
+struct Placed {
+  Control* control;
+  int left, top, width, height;
+};
+
+void place(Control* container, int page, std::initializer_list<Placed> items) {
+  const int top = container && container->kind() == ControlKind::TabControl ? kPageTop : 0;
+  for (const Placed& p : items) {
+    p.control->move(p.left, p.top + top, p.width, p.height);
+    if (container) p.control->setContainer(container, page);
+  }
+}
+
+}  // namespace
+
+fraPlate::fraPlate() : Form("fraPlate") {
+  setCaption("Menu Item Editor");
+  move(0, 0, 11760, 8820);
+  layoutList();
+  layoutSummary();
+  layoutDetails();
+  layoutPicture();
+  layoutHidden();
+  layoutMenus();
+  bindEvents();
+}
+
+Label& fraPlate::caption(Control* container, int page, const char* text, int left, int top, int width,
+                         int height) {
+  Label& label = lblCaption.add(lblCaption.count());
+  label.setCaption(text);
+  label.setWordWrap(true);
+  place(container, page, {{&label, left, top, width, height}});
+  return label;
+}
+
+void fraPlate::layoutList() {
+  caption(nullptr, 0, "Menu", 120, 120, 3240);
+  caption(nullptr, 0, "Menu Tab", 120, 720, 3240);
+  place(nullptr, 0,
+        {{&cboMenuSelect, 120, 360, 3240, 315}, {&cboMenuTab, 120, 960, 3240, 315},
+         {&lstPlate, 120, 1380, 3240, 4800}, {&Label10, 120, 6240, 3240, 255},
+         {&cmdNew, 120, 6600, 1560, 450}, {&cmdSave, 1800, 6600, 1560, 450}});
+  cboMenuTab.setText("All Menu Tabs");
+  lstPlate.setSorted(true);
+  lstPlate.setMultiSelect(2);
+  cmdNew.setCaption("New Item");
+  cmdSave.setCaption("Update");
+  // Picture buttons: their faces show the words of their icons.
+  const std::pair<CommandButton*, const char*> pictured[] = {
+      {&cmdViewAll, "View All"}, {&cmdCancel, "Cancel"}, {&cmdDelete, "Delete"}, {&cmdPrint, "Print"},
+      {&cmdExit, "Exit"}};
+  int left = 120;
+  for (const auto& [button, words] : pictured) {
+    button->setStyle(1);
+    button->setCaption(words);
+    button->move(left, 7140, 600, 600);
+    left += 660;
+  }
+  SSTab1.setTabs(3);
+  SSTab1.setTabCaption(0, "Summary");
+  SSTab1.setTabCaption(1, "Item Details");
+  SSTab1.setTabCaption(2, "Picture");
+  SSTab1.move(3480, 120, 8040, 7680);
+}
+
+void fraPlate::layoutSummary() {
+  const std::pair<const char*, int> captions[] = {
+      {"Menu Name", 120}, {"Actual Name", 480}, {"Menu", 840}, {"Menu Tab (Category)", 1200}, {"Category", 1560}};
+  for (const auto& [text, top] : captions) caption(&SSTab1, 0, text, 120, top, 1560);
+  caption(&SSTab1, 0, "Description / Table Talk", 120, 1920, 1560, 480);
+  caption(&SSTab1, 0, "Items", 120, 2940, 1560);
+  place(&SSTab1, 0,
+        {{&txtPlateName, 1680, 120, 2760, 285}, {&txtCreator, 1680, 480, 2760, 285},
+         {&cboSelect, 1680, 840, 2760, 315}, {&quick(), 1680, 1200, 2760, 315},
+         {&cboCategory, 1680, 1560, 2760, 315}, {&txtDesc, 1680, 1920, 2760, 900},
+         {&chkTax, 4680, 120, 3240, 285}, {&Check5, 4680, 480, 3240, 480}, {&Check6, 4680, 1020, 3240, 285},
+         {&Check2, 4680, 1380, 3240, 285}, {&cmdSubmenu, 4680, 1800, 1560, 375},
+         {&Label13, 4680, 2340, 3240, 285}, {&flxg2, 120, 3180, 5295, 3000}});
+  txtDesc.setMultiLine(true);
+  for (const char* category : {"Appetizer", "Starter", "Entree", "Dessert", "Cocktail", "Snack", "Sandwich",
+                               "Dinner", "Banquet", "A La Carte", "Buffet"})
+    cboCategory.addItem(category);
+  chkTax.setCaption("TAXABLE ITEM");
+  Check5.setCaption("Combination Menu Item; Individual menu items will be displayed.");
+  Check6.setCaption("Pizza");
+  Check2.setCaption("Picture Available");
+  cmdSubmenu.setCaption("Edit Submenu");
+  Label13.setCaption("Find Menu Item");
+  Label13.setForeColor(kLinkBlue);
+  const std::pair<const char*, Label*> costs[] = {{"Total Cost:", &lblViewCost},
+                                                  {"Reg. Sale Price:", &lblViewPrice},
+                                                  {"Cost (%):", &lblCostP},
+                                                  {"Waste (%):", &lblWaste},
+                                                  {"Total Cost + Waste (%):", &lblCostPW}};
+  int top = 3180;
+  for (const auto& [text, value] : costs) {
+    caption(&SSTab1, 0, text, 5520, top, 1440, 420);
+    place(&SSTab1, 0, {{value, 6960, top, 960, 285}});
+    value->setBorderStyle(1);
+    value->setBackColor(colors::kWhite);
+    top += 540;
+  }
+  lblViewCost.setCaption("tc0");
+  lblViewPrice.setCaption("0");
+  lblCostP.setCaption("c0");
+  lblCostPW.setCaption("tcw0");
+}
+
+void fraPlate::layoutDetails() {
+  const std::pair<const char*, int> captions[] = {{"Quantity", 120}, {"Unit", 1080}, {"Item", 2280}, {"Cost", 5160}};
+  for (const auto& [text, left] : captions) caption(&SSTab1, 1, text, left, 120, 900);
+  place(&SSTab1, 1,
+        {{&txtQuantity, 120, 360, 900, 285}, {&Combo2, 1080, 360, 1140, 315}, {&Combo3, 2280, 360, 2820, 315},
+         {&txtCost, 5160, 360, 900, 285}, {&Check1, 6180, 360, 1740, 285}, {&cmdAdd, 120, 780, 1200, 375},
+         {&cmdCancelI, 1440, 780, 1200, 375}, {&cmdDeleteI, 2760, 780, 1200, 375},
+         {&flxg, 120, 1260, 5535, 2880}, {&Check3, 5760, 2220, 2160, 420}, {&Check4, 5760, 2700, 2160, 420},
+         {&cmdSubmenu2, 5760, 3240, 1560, 375}, {&Frame2, 120, 4260, 5535, 1140},
+         {&Frame1, 5760, 3780, 2160, 2220}});
+  caption(&SSTab1, 1, "Total Cost: ", 5760, 1260, 1200);
+  caption(&SSTab1, 1, "Regular Sale Price:", 5760, 1740, 1200, 420);
+  place(&SSTab1, 1, {{&lblCost, 6960, 1260, 960, 285}, {&lblPrice, 6960, 1740, 960, 285}});
+  for (Label* value : {&lblCost, &lblPrice}) {
+    value->setBorderStyle(1);
+    value->setBackColor(colors::kWhite);
+    value->setCaption("0");
+  }
+  Check1.setCaption("Attached Cost");
+  cmdAdd.setCaption("Add");
+  cmdCancelI.setCaption("Cancel");
+  cmdDeleteI.setCaption("Delete");
+  Check3.setCaption("Include Portion Size Pricing");
+  Check4.setCaption("Dispay Combo Meal Options");
+  cmdSubmenu2.setCaption("Edit Submenu");
+
+  const char* sizes[] = {"Sml", "Med", "Reg", "Lrg", "Xlg"};
+  for (int i = 0; i < 5; ++i) {
+    caption(&Frame2, 0, sizes[i], 840 + i * 930, 120, 870);
+    place(&Frame2, 0, {{portionPrices()[static_cast<std::size_t>(i)], 840 + i * 930, 360, 870, 285},
+                       {portionCosts()[static_cast<std::size_t>(i)], 840 + i * 930, 720, 870, 285}});
+  }
+  caption(&Frame2, 0, "Price", 120, 360, 660);
+  caption(&Frame2, 0, "Cost", 120, 720, 660);
+
+  place(&Frame1, 0,
+        {{&Option1, 120, 240, 900, 255}, {&Option2, 120, 540, 900, 255}, {&Option3, 120, 840, 900, 255},
+         {&txtValue, 1080, 240, 960, 285}, {&cmdPrice, 120, 1140, 1920, 315}, {&cmdCost, 120, 1500, 1920, 315},
+         {&cmdWaste, 120, 1860, 1920, 315}});
+  Option1.setCaption("Cost");
+  Option2.setCaption("Sale");
+  Option3.setCaption("Waste");
+  cmdPrice.setCaption("Edit Price");
+  cmdCost.setCaption("Edit Cost %");
+  cmdWaste.setCaption("Edit Waste %");
+}
+
+void fraPlate::layoutPicture() {
+  place(&SSTab1, 2,
+        {{&Label19, 120, 120, 3000, 285}, {&Picture1, 120, 480, 5400, 5400}, {&cmdAddP, 5760, 480, 1920, 375},
+         {&cmdDeleteP, 5760, 960, 1920, 375}, {&cmdPrintpic, 5760, 1440, 1920, 375}});
+  Label19.setCaption("Plate Picture");
+  Picture1.setBackColor(colors::kWhite);
+  cmdAddP.setCaption("Add Picture");
+  cmdDeleteP.setCaption("Delete");
+  cmdPrintpic.setCaption("Print Cover Picture");
+}
+
+void fraPlate::layoutHidden() {
+  const std::pair<Label*, const char*> labels[] = {
+      {&lblNew, "No"}, {&lblMenuID, "MenuID"}, {&lblDup, "Duplicate"}};
+  for (const auto& [label, text] : labels) label->setCaption(text);
+  const std::pair<TextBox*, const char*> boxes[] = {{&Text1, "Text1"}, {&Text2, "Text2"}, {&Text3, "0"}, {&Text4, ""}};
+  for (const auto& [box, text] : boxes) box->setText(text);
+  const std::pair<CommandButton*, const char*> routines[] = {
+      {&cmdMTFill, "Menu Tab Fill"}, {&cmdLoadPic, "Load Picture"}, {&cmdEditPrice, "Price"}};
+  for (const auto& [button, text] : routines) button->setCaption(text);
+  for (Control* c : std::initializer_list<Control*>{&lblNew, &lblMenuID, &lblDup, &Text1, &Text2, &Text3, &Text4,
+                                                    &PBar1, &cmdMTFill, &cmdLoadPic, &cmdEditPrice}) {
+    c->move(120, 7860, 600, 285);
+    c->setVisible(false);
+  }
+  // The tab order of the fields; the other controls follow.
+  Control* order[] = {&txtPlateName, &quick(), &Check2, &txtCreator, &cboCategory, &txtDesc, &txtQuantity, &Combo2,
+                      &Check1,       &Combo3,  &txtCost, &cmdAdd,    &cmdSave,     &lstPlate};
+  int index = 0;
+  for (Control* c : order) c->setTabIndex(index++);
+  for (Control* c : controls())
+    if (c->tabIndex() == 0 && c != order[0]) c->setTabIndex(index++);
+}
+
+void fraPlate::layoutMenus() {
+  struct Item {
+    Menu* item;
+    Menu* parent;
+    const char* caption;
+  };
+  const Item items[] = {
+      {&mnuFile, nullptr, "File"},
+      {&mnuImport, &mnuFile, "Import"},
+      {&mnuSearch, &mnuFile, "Filter"},
+      {&mnuPizza, &mnuFile, "Edit Pizza Toppings"},
+      {&mnuTabs, &mnuFile, "Edit Menus And Menu Tabs"},
+      {&mnuCombo, &mnuFile, "Edit Combo Meal Options"},
+      {&mnuDups, &mnuFile, "View Duplicates (with extension '- New')"},
+      {&mnuSep, &mnuFile, "-"},
+      {&mnuExit, &mnuFile, "Exit"},
+      {&mnuRefresh, &mnuFile, "Filter Enabled"},
+      {&mnuPFile, nullptr, "File"},
+      {&mnuCopy, &mnuPFile, "Duplicate"},
+      {&mnuPDelete, &mnuPFile, "Delete"},
+      {&mnuPPrint, &mnuPFile, "Print"},
+  };
+  for (const Item& i : items) {
+    i.item->setCaption(i.caption);
+    if (i.parent) i.item->setContainer(i.parent);
+  }
+  mnuRefresh.setVisible(false);
+}
+
+void fraPlate::bindEvents() {
+  lstPlate.onClick = [this] { lstPlate_Click(); };
+  lstPlate.onDblClick = [this] { lstPlate_DblClick(); };
+  cmdViewAll.onClick = [this] { cmdViewAll_Click(); };
+  cmdExit.onClick = [this] { cmdExit_Click(); };
+  mnuExit.onClick = [this] { mnuExit_Click(); };
+  SSTab1.onTabClick = [this](int) { SSTab1_Click(); };
+  cmdNew.onClick = [this] { cmdNew_Click(); };
+  cmdCancel.onClick = [this] { cmdCancel_Click(); };
+  cmdSave.onClick = [this] { cmdSave_Click(); };
+  cmdAdd.onClick = [this] { cmdAdd_Click(); };
+  flxg.onClick = [this] { flxg_Click(); };
+  flxg2.onDblClick = [this] { flxg2_DblClick(); };
+  cmdCancelI.onClick = [this] { cmdCancelI_Click(); };
+  cmdDeleteI.onClick = [this] { cmdDeleteI_Click(); };
+  Combo2.onClick = [this] { Combo2_Click(); };
+  Combo3.onClick = [this] { Combo3_Click(); };
+  Combo3.onChange = [this] { Combo3_Change(); };
+  cboSelect.onClick = [this] { cboSelect_Click(); };
+  quick().onClick = [this] { cboQuick_Click(); };
+  cboMenuSelect.onClick = [this] { cboMenuSelect_Click(); };
+  cboMenuTab.onClick = [this] { cboMenuTab_Click(); };
+  cmdMTFill.onClick = [this] { cmdMTFill_Click(); };
+  Check4.onClick = [this] { Check4_Click(); };
+  Check6.onClick = [this] { Check6_Click(); };
+  // Enter moves on (Tab) in these fields; in the line's cost it adds the line.
+  for (Control* c : std::initializer_list<Control*>{&txtCreator, &txtQuantity, &Combo2, &Combo3, &quick(),
+                                                    &cboCategory, &Check1, &Check2})
+    c->onKeyUp = [this](int& keyCode, int) { moveOnWithEnter(keyCode); };
+  txtCost.onKeyUp = [this](int& keyCode, int) {
+    if (keyCode == keys::kReturn) cmdAdd.press();
+  };
+}
+
+}  // namespace kelvaro

@@ -1,0 +1,197 @@
+// fraPlate: the menu item editor ("Menu Item Editor"), where a manager keeps
+// the menu items (plates) that the sales screens sell: the plate list with
+// its menu and tab filters, one plate's record, its item lines with their
+// costs, and the adding of a new plate. The design is in fraPlate.cpp, the
+// opening, list and closing in fraPlate_list.cpp, New, Cancel and the save in
+// fraPlate_save.cpp, the item lines in fraPlate_lines.cpp, the menu and tab
+// pickers in fraPlate_pickers.cpp; LoadPlate and the list refills in
+// plate_records.cpp.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/forms/forms.h"
+
+namespace kelvaro {
+
+class App;
+class Database;
+struct Entry;
+
+class fraPlate : public Form {
+ public:
+  fraPlate();
+  App& app() const { return *Form::app(); }
+
+  // The plate list and its buttons.
+  ComboBox cboMenuSelect{this, "cboMenuSelect"};
+  ComboBox cboMenuTab{this, "cboMenuTab"};
+  ListBox lstPlate{this, "lstPlate"};
+  Label Label10{this, "Label10"};
+  CommandButton cmdNew{this, "cmdNew"};
+  CommandButton cmdSave{this, "cmdSave"};
+  CommandButton cmdViewAll{this, "cmdViewAll"};
+  CommandButton cmdCancel{this, "cmdCancel"};
+  CommandButton cmdDelete{this, "cmdDelete"};
+  CommandButton cmdPrint{this, "cmdPrint"};
+  CommandButton cmdExit{this, "cmdExit"};
+  TabControl SSTab1{this, "SSTab1"};
+
+  // Tab 0 "Summary"
+  TextBox txtPlateName{this, "txtPlateName"};
+  TextBox txtCreator{this, "txtCreator"};
+  TextBox txtDesc{this, "txtDesc"};
+  ComboBox cboSelect{this, "cboSelect"};
+  ControlArray<ComboBox> cboQuick{this, "cboQuick", 1};
+  ComboBox cboCategory{this, "cboCategory"};
+  CheckBox chkTax{this, "chkTax"};
+  CheckBox Check5{this, "Check5"};
+  CheckBox Check6{this, "Check6"};
+  CheckBox Check2{this, "Check2"};
+  CommandButton cmdSubmenu{this, "cmdSubmenu"};
+  Grid flxg2{this, "flxg2"};
+  Label lblViewCost{this, "lblViewCost"};
+  Label lblViewPrice{this, "lblViewPrice"};
+  Label lblCostP{this, "lblCostP"};
+  Label lblWaste{this, "lblWaste"};
+  Label lblCostPW{this, "lblCostPW"};
+  Label Label13{this, "Label13"};
+
+  // Tab 1 "Item Details"
+  TextBox txtQuantity{this, "txtQuantity"};
+  ComboBox Combo2{this, "Combo2"};
+  ComboBox Combo3{this, "Combo3"};
+  TextBox txtCost{this, "txtCost"};
+  CheckBox Check1{this, "Check1"};  // "Attached Cost"
+  CommandButton cmdAdd{this, "cmdAdd"};
+  CommandButton cmdCancelI{this, "cmdCancelI"};
+  CommandButton cmdDeleteI{this, "cmdDeleteI"};
+  Grid flxg{this, "flxg"};
+  Label lblCost{this, "lblCost"};
+  Label lblPrice{this, "lblPrice"};
+  CheckBox Check3{this, "Check3"};
+  CheckBox Check4{this, "Check4"};
+  CommandButton cmdSubmenu2{this, "cmdSubmenu2"};
+  Frame Frame2{this, "Frame2"};
+  TextBox txtSmall{this, "txtSmall"}, txtMedium{this, "txtMedium"}, txtRegular{this, "txtRegular"},
+      txtLarge{this, "txtLarge"}, txtXlarge{this, "txtXlarge"};
+  TextBox txtSmlC{this, "txtSmlC"}, txtMedC{this, "txtMedC"}, txtRegC{this, "txtRegC"}, txtLrgC{this, "txtLrgC"},
+      txtXlgC{this, "txtXlgC"};
+  Frame Frame1{this, "Frame1"};
+  OptionButton Option1{this, "Option1"}, Option2{this, "Option2"}, Option3{this, "Option3"};
+  CommandButton cmdPrice{this, "cmdPrice"}, cmdCost{this, "cmdCost"}, cmdWaste{this, "cmdWaste"};
+  TextBox txtValue{this, "txtValue"};
+
+  // Tab 2 "Picture"
+  Label Label19{this, "Label19"};
+  PictureBox Picture1{this, "Picture1"};
+  CommandButton cmdAddP{this, "cmdAddP"}, cmdDeleteP{this, "cmdDeleteP"}, cmdPrintpic{this, "cmdPrintpic"};
+
+  // Hidden state holders and routine buttons.
+  Label lblNew{this, "lblNew"};
+  Label lblMenuID{this, "lblMenuID"};
+  Label lblDup{this, "lblDup"};
+  TextBox Text1{this, "Text1"};
+  TextBox Text2{this, "Text2"};
+  TextBox Text3{this, "Text3"};
+  TextBox Text4{this, "Text4"};
+  ProgressBar PBar1{this, "PBar1"};
+  CommandButton cmdMTFill{this, "cmdMTFill"};
+  CommandButton cmdLoadPic{this, "cmdLoadPic"};
+  CommandButton cmdEditPrice{this, "cmdEditPrice"};
+
+  // The captions beside the fields.
+  ControlArray<Label> lblCaption{this, "lblCaption"};
+
+  // Menus
+  Menu mnuFile{this, "mnuFile"};
+  Menu mnuImport{this, "mnuImport"}, mnuSearch{this, "mnuSearch"}, mnuPizza{this, "mnuPizza"},
+      mnuTabs{this, "mnuTabs"}, mnuCombo{this, "mnuCombo"}, mnuDups{this, "mnuDups"}, mnuSep{this, "mnuSep"},
+      mnuExit{this, "mnuExit"}, mnuRefresh{this, "mnuRefresh"};
+  Menu mnuPFile{this, "mnuPFile"};
+  Menu mnuCopy{this, "mnuCopy"}, mnuPDelete{this, "mnuPDelete"}, mnuPPrint{this, "mnuPPrint"};
+
+  ComboBox& quick() { return cboQuick(0); }
+  std::array<TextBox*, 5> portionPrices() { return {&txtSmall, &txtMedium, &txtRegular, &txtLarge, &txtXlarge}; }
+  std::array<TextBox*, 5> portionCosts() { return {&txtSmlC, &txtMedC, &txtRegC, &txtLrgC, &txtXlgC}; }
+
+  // The plate the window works on: the selected entry of the list, or, while
+  // a new plate is being added (the list disabled), the placeholder this
+  // window added; 0 for none.
+  std::int64_t currentPlateId() const;
+  std::int64_t addingPlateId() const { return addingPlateId_; }
+
+  // Handlers, named as the system names them.
+  void lstPlate_Click();
+  void lstPlate_DblClick();
+  void cmdViewAll_Click();
+  void cmdExit_Click();
+  void mnuExit_Click();
+  void SSTab1_Click();
+  void cmdNew_Click();
+  void cmdCancel_Click();
+  void cmdSave_Click();
+  void cmdAdd_Click();
+  void flxg_Click();
+  void flxg2_DblClick();
+  void cmdCancelI_Click();
+  void cmdDeleteI_Click();
+  void Combo2_Click();
+  void Combo3_Click();
+  void Combo3_Change();
+  void cboSelect_Click();
+  void cboQuick_Click();
+  void cboMenuSelect_Click();
+  void cboMenuTab_Click();
+  void cmdMTFill_Click();
+  void Check4_Click();
+  void Check6_Click();
+
+  // The routines of the plate records (plate_records.cpp).
+  void LoadPlate();
+  void RefreshPlateItems();
+  void RefreshPlateList();
+  void RefreshPlateListByMenu();
+  // Adds the placeholder; false (after its message and Cancel) when it can't.
+  bool AddNewPlate();
+
+ protected:
+  void Form_Load() override;
+  void Form_QueryUnload(int& cancel, int unloadMode) override;
+
+ private:
+  void layoutList();
+  void layoutSummary();
+  void layoutDetails();
+  void layoutPicture();
+  void layoutHidden();
+  void layoutMenus();
+  void bindEvents();
+  Label& caption(Control* container, int page, const char* text, int left, int top, int width, int height = 255);
+
+  // The steps the handlers share.
+  void showEntries(ComboBox& box, const std::vector<Entry>& entries);
+  void fillItemPicker(Database& db, bool byName);
+  void resetGrids(int flxgCols, int flxg2Cols);
+  void clearRecordFields();
+  void setAdding(bool adding);  // the controls that adding disables
+  bool openEditor(const char* formName);
+  void moveOnWithEnter(int keyCode);
+  void refillSalesItems();
+  bool saveRecord(Database& db, std::int64_t id, bool newPlate);
+  void refreshUnderFilter(std::int64_t savedId);
+  void refillList(Database& db, const std::vector<Entry>& entries);
+  void selectRemembered();
+  bool addLine(Database& db, std::int64_t plateId, const std::string& parsed, const std::string& unitText);
+  bool updateLine(Database& db, const std::string& parsed, const std::string& unitText);
+  void writeTotalCost(Database& db, std::int64_t plateId);
+
+  std::int64_t addingPlateId_ = 0;  // the placeholder of this adding cycle
+  // What the last line pick put into the quantity and unit boxes.
+  std::string pickedQuantity_, pickedUnit_;
+};
+
+}  // namespace kelvaro

@@ -1,0 +1,226 @@
+// fraPlate: the item lines — add and update with their costing, the pick of a
+// grid line, line Cancel and Delete, the unit and item pickers.
+#include <cmath>
+
+#include "core/database/open_database.h"
+#include "menu/fraPlate.h"
+#include "menu/item_units.h"
+#include "menu/plate_data.h"
+#include "platform/app/app.h"
+#include "platform/data/database.h"
+#include "platform/value/format.h"
+#include "platform/value/numbers.h"
+#include "platform/value/text.h"
+#include "recipes/quantity.h"
+
+namespace kelvaro {
+namespace {
+
+constexpr const char* kNoCostId = "93";
+
+double FourPlaces(double v) { return std::round(v * 10000) / 10000; }
+
+// The line cost of q units of an item, as stored: rounded to cents.
+double StoredCost(double q, const menu_lists::MasterItem& item, const std::string& lineUnit) {
+  return LeadingNumber(FormatNumber(AttachedLineCost(q, item.cost, item.unit, lineUnit), "####.00"));
+}
+
+}  // namespace
+
+void fraPlate::cmdAdd_Click() {
+  app().guard("cmdAdd_Click", [&] {
+    Database& db = MainDatabase(app());
+    if (lstPlate.enabled() && lstPlate.listCount() == 0) return;
+    if (Trim(txtQuantity.text()).empty() && Trim(Combo2.text()).empty()) {
+      txtQuantity.setText("1");
+      Combo2.setText("Ea.");
+    }
+    const std::string typed = Trim(txtQuantity.text());
+    const std::string parsed = typed.empty() ? "0" : ParseQuantity(typed);
+    // Neither a number nor a fraction ("abc"), or a fraction without a value ("1/0").
+    if (!typed.empty() && (parsed.empty() || (parsed == "0" && !ParseNumber(typed)))) {
+      app().dialogs().msgBox("Please Enter A Number or A Fraction In The 'Quantity' Field And Try Again",
+                             MsgButtons::OK, "Invalid Data Type!");
+      txtQuantity.setFocus();
+      return;
+    }
+    const std::int64_t plateId = currentPlateId();
+    const std::string unitText = LCase(Trim(Combo2.text()));
+    {
+      // The line and the plate's new total cost are one write.
+      Database::Transaction write(db);
+      const bool stored = cmdAdd.caption() == "Update" ? updateLine(db, parsed, unitText)
+                                                       : addLine(db, plateId, parsed, unitText);
+      if (!stored) return;
+      RefreshPlateItems();
+      writeTotalCost(db, plateId);
+      write.commit();
+    }
+    SSTab1.setTab(cmdCancel.enabled() ? 1 : 0);
+    if (lblNew.caption() == "Yes") cmdSave.press();
+    CloseMainDatabase(app());
+  });
+}
+
+// A new line of the plate from the line editor; false when refused.
+bool fraPlate::addLine(Database& db, std::int64_t plateId, const std::string& parsed, const std::string& unitText) {
+  const int picked = Combo3.listIndex();
+  const bool comboMode = Check4.isChecked();
+  Text2.setText(!comboMode && picked >= 0 ? std::to_string(Combo3.itemData(picked)) : kNoCostId);
+  if (Combo3.text().empty()) {
+    app().dialogs().msgBox("Please Enter Correct Ingredient & Try Again", MsgButtons::OK, "No Ingredient Added");
+    return false;
+  }
+  if (plateId == 0) return true;  // no plate selected: nothing to add to
+  PlateLineFields line;
+  line.set("ParentID", comboMode && picked >= 0 ? Combo3.itemData(picked) : 0);
+  const double q = FourPlaces(LeadingNumber(parsed));
+  const std::string unit = StoredUnitWord(unitText);
+  line.set("Unit", unit);
+  line.set("Quantity", q);
+  line.set("item", Trim(Combo3.text()));
+  Variant ingredid = kNoCostId;
+  Variant cost = LeadingNumber(txtCost.text());
+  if (Check1.isChecked()) {
+    line.set("ACost", "yes");
+    if (auto item = menu_lists::ItemByName(db, Trim(Combo3.text()))) {
+      ingredid = item->ingredid;
+      cost = StoredCost(q, *item, LCase(unit));
+    }
+  }
+  line.set("ingredid", ingredid);
+  line.set("cost", cost);
+  plates::AddLine(db, plateId, line);
+  return true;
+}
+
+// The picked line rewritten from the line editor; false when refused.
+bool fraPlate::updateLine(Database& db, const std::string& parsed, const std::string& unitText) {
+  const auto lineId = static_cast<std::int64_t>(LeadingNumber(Text1.text()));
+  const int picked = Combo3.listIndex();
+  const bool comboMode = Check4.isChecked();
+  PlateLineFields line;
+  if (comboMode && picked >= 0)
+    line.set("ParentID", Combo3.itemData(picked));
+  else if (Combo3.text() != lblDup.caption())
+    line.set("ParentID", 0);
+  if (Combo3.text().empty()) {
+    app().dialogs().msgBox("Please Enter Correct Ingredient & Try Again", MsgButtons::OK, "No Ingredient Added");
+    return false;
+  }
+  const bool itemUnchanged = Combo3.text() == flxg.textMatrix(flxg.rowSel(), 2);
+  if (!(itemUnchanged && LeadingNumber(Text2.text()) != 93))
+    Text2.setText(!comboMode && picked >= 0 ? std::to_string(Combo3.itemData(picked)) : kNoCostId);
+  const auto stored = plates::LineRecord(db, lineId);
+  if (!stored) return true;  // deleted meanwhile: nothing to write
+  // The boxes show the grid's display form (oz under a pound, rounded
+  // fractions): the stored quantity is kept unless the user changed them.
+  double q = LeadingNumber(stored->field("Quantity").toTextOrEmpty());
+  std::string unit = stored->field("Unit").toTextOrEmpty();
+  if (txtQuantity.text() != pickedQuantity_ || Combo2.text() != pickedUnit_) {
+    q = FourPlaces(LeadingNumber(parsed));
+    unit = StoredUnitWord(unitText);
+    line.set("Unit", unit);
+    line.set("Quantity", q);
+  }
+  line.set("item", Trim(Combo3.text()));
+  const double key = LeadingNumber(Text2.text());
+  if (Check1.isChecked() && key != 93) {
+    const std::int64_t itemId = CLng(Variant(key));
+    line.set("ingredid", std::to_string(itemId));
+    line.set("ACost", "yes");
+    const auto item = menu_lists::ItemById(db, itemId);
+    line.set("cost", item ? StoredCost(q, *item, LCase(unit)) : 0.0);
+  } else if (!Check1.isChecked()) {
+    line.set("ingredid", NumberToText(key));
+    line.set("cost", LeadingNumber(txtCost.text()));
+    line.set("ACost", "no");
+  }
+  plates::UpdateLine(db, lineId, line);
+  return true;
+}
+
+void fraPlate::writeTotalCost(Database& db, std::int64_t plateId) {
+  if (plateId != 0) plates::SetCost(db, plateId, LeadingNumber(lblCost.caption()));
+}
+
+void fraPlate::flxg_Click() {
+  const int row = flxg.rowSel();
+  if (row < 1 || row >= flxg.rows()) return;
+  cmdAdd.setCaption("Update");
+  txtQuantity.setText(flxg.textMatrix(row, 0));
+  Combo2.setText(flxg.textMatrix(row, 1));
+  Combo3.setText(flxg.textMatrix(row, 2));
+  lblDup.setCaption(flxg.textMatrix(row, 2));
+  txtCost.setText(flxg.textMatrix(row, 3));
+  Text1.setText(flxg.textMatrix(row, 4));
+  Text2.setText(flxg.textMatrix(row, 5));
+  Check1.setValue(LCase(Trim(flxg.textMatrix(row, 6))) == "yes" ? 1 : 0);
+  pickedQuantity_ = txtQuantity.text();
+  pickedUnit_ = Combo2.text();
+}
+
+void fraPlate::cmdCancelI_Click() {
+  if (lstPlate.enabled() && lstPlate.listCount() == 0) return;
+  app().guard("cmdCancelI_Click", [&] {
+    RefreshPlateItems();
+    txtQuantity.setFocus();
+    CloseMainDatabase(app());
+  });
+}
+
+// Deletes the picked line with its sub-menu, and stores the plate's new total.
+void fraPlate::cmdDeleteI_Click() {
+  app().guard("cmdDeleteI_Click", [&] {
+    Database& db = MainDatabase(app());
+    if (lstPlate.enabled() && lstPlate.listCount() == 0) return;
+    const auto lineId = static_cast<std::int64_t>(LeadingNumber(Text1.text()));
+    if (cmdAdd.caption() != "Update") return;
+    if (app().dialogs().msgBox("Are you sure you want to delete the selected item ?", MsgButtons::YesNo,
+                               "Deleting Ingredient") != MsgAnswer::Yes)
+      return;
+    const std::int64_t plateId = currentPlateId();
+    Database::Transaction write(db);
+    plates::DeleteLine(db, lineId, plateId);
+    Text1.setText("");
+    RefreshPlateItems();
+    writeTotalCost(db, plateId);
+    write.commit();
+    txtQuantity.setFocus();
+    CloseMainDatabase(app());
+  });
+}
+
+void fraPlate::Combo2_Click() {
+  if (Combo2.list(Combo2.listIndex()) != "..Edit Units") return;
+  if (app().forms().has("fraUnits")) Combo2.setText("");
+  openEditor("fraUnits");
+}
+
+void fraPlate::Combo3_Click() {
+  const int picked = Combo3.listIndex();
+  const std::string entry = Combo3.list(picked);
+  for (const char* editor : {"...Edit Ingredients", "...Edit Combo Meals"}) {
+    if (entry != editor) continue;
+    const char* form = entry == "...Edit Ingredients" ? "fraIngredients" : "fraCombo";
+    if (app().forms().has(form)) Combo3.setText("");
+    openEditor(form);
+    return;
+  }
+  if (picked < 0) return;
+  Text2.setText(std::to_string(Combo3.itemData(picked)));
+  app().guard("Combo3_Click", [&] {
+    Database& db = MainDatabase(app());
+    if (Check4.isChecked()) {
+      if (auto cost = menu_lists::ComboCost(db, Combo3.itemData(picked))) txtCost.setText(cost->toTextOrEmpty());
+    }
+  });
+  if (Trim(txtQuantity.text()).empty() || Trim(Combo2.text()).empty()) {
+    txtQuantity.setText("1");
+    Combo2.setText("Ea.");
+  }
+}
+
+void fraPlate::Combo3_Change() { Text2.setText(kNoCostId); }
+
+}  // namespace kelvaro

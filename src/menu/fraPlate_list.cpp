@@ -1,0 +1,135 @@
+// fraPlate: the opening, the plate list, View All, the closing guard, the tab
+// switch and the Enter keys.
+#include "core/database/open_database.h"
+#include "core/startup/screen_layout.h"
+#include "menu/fraPlate.h"
+#include "menu/plate_data.h"
+#include "platform/app/app.h"
+
+namespace kelvaro {
+
+void fraPlate::Form_Load() {
+  app().guard("Form_Load", [&] {
+    RefreshPlateList();
+    if (lstPlate.listCount() == 0) {
+      // The first menu item must be saved before anything else can be done.
+      cmdNew.press();
+      if (lblNew.caption() == "Yes") {
+        cmdNew.setEnabled(false);
+        cmdCancel.setEnabled(false);
+      }
+    } else {
+      lstPlate.setListIndex(0);
+      LoadPlate();
+    }
+    Database& db = MainDatabase(app());
+    const auto menus = menu_lists::Menus(db);
+    cboMenuSelect.clear();
+    cboMenuSelect.addItem("All Menus");
+    cboSelect.clear();
+    for (const Entry& menu : menus) {
+      for (ComboBox* box : {&cboMenuSelect, &cboSelect}) {
+        box->addItem(menu.text);
+        box->setItemData(box->newIndex(), menu.data);
+      }
+    }
+    cboMenuSelect.setText("All Menus");
+    cboSelect.setListIndex(0);
+    const auto tabs = menu_lists::TabsOfMenuId(db, cboSelect.itemData(cboSelect.listIndex()));
+    quick().clear();
+    if (!tabs) {
+      quick().setText("");
+      return;
+    }
+    for (const std::string& tab : *tabs) quick().addItem(tab);
+    quick().setListIndex(0);
+    // The pickers were filled after the plate was loaded: show the plate's
+    // own menu, tab and category again.
+    if (lstPlate.enabled() && lstPlate.listIndex() >= 0) lstPlate_Click();
+    CloseMainDatabase(app());
+  });
+}
+
+void fraPlate::lstPlate_Click() {
+  app().guard("lstPlate_Click", [&] {
+    SSTab1.setTab(0);
+    Text3.setText(std::to_string(lstPlate.listIndex()));
+    LoadPlate();
+    cmdMTFill.press();
+  });
+}
+
+// The click of the same double click has loaded the plate; the deletion of
+// the selected plates comes with the delete command.
+void fraPlate::lstPlate_DblClick() { cmdDelete.press(); }
+
+void fraPlate::cmdViewAll_Click() {
+  app().guard("cmdViewAll_Click", [&] {
+    Text4.setText("");
+    cboMenuSelect.setText("All Menus");
+    cboMenuTab.clear();
+    cboMenuTab.setText("");
+    RefreshPlateList();
+    if (lstPlate.listCount() == 0) {
+      cmdNew.press();
+    } else {
+      lstPlate.setListIndex(0);
+      LoadPlate();
+      lstPlate.setFocus();
+    }
+    CloseMainDatabase(app());
+  });
+}
+
+void fraPlate::cmdExit_Click() { unload(); }
+
+void fraPlate::mnuExit_Click() { cmdExit.press(); }
+
+void fraPlate::Form_QueryUnload(int& cancel, int /*unloadMode*/) {
+  if (!lstPlate.enabled() || !cmdNew.enabled()) {
+    app().dialogs().msgBox("Please Finish Adding A New Menu Item or Press 'Cancel' to Close Editor.");
+    cancel = 1;
+  }
+  app().forms().enableAll();
+  // A sales screen that stays open offers the menu items as they are now;
+  // a refused close offers nothing new (the placeholder is no menu item).
+  if (!cancel) app().guard("Form_QueryUnload", [&] { refillSalesItems(); });
+}
+
+void fraPlate::refillSalesItems() {
+  Form* sales = app().forms().find(app().state<ScreenLayout>().frmCurrentSales);
+  if (!sales) return;
+  Database& db = MainDatabase(app());
+  const auto plates = plates::NamesInStoredOrder(db);
+  ComboBox& items = sales->control<ComboBox>("cboSItem");
+  items.clear();
+  for (const Entry& plate : plates) {
+    items.addItem(plate.text);
+    items.setItemData(items.newIndex(), plate.data);
+  }
+  CloseMainDatabase(app());
+}
+
+void fraPlate::SSTab1_Click() {
+  if (SSTab1.tab() == 2 && Check2.value() == 1) cmdLoadPic.press();
+}
+
+void fraPlate::flxg2_DblClick() { SSTab1.setTab(1); }
+
+void fraPlate::moveOnWithEnter(int keyCode) {
+  if (keyCode == keys::kReturn) sendKeys("{TAB}");
+}
+
+// The list editors (units, item master list, combination meals) open over
+// the editor, which they enable again when they close; nothing happens while
+// such a window is not part of the system.
+bool fraPlate::openEditor(const char* formName) {
+  if (!app().forms().has(formName)) return false;
+  Form* editor = app().forms().get(formName);
+  if (!editor) return false;
+  editor->show();
+  setEnabled(false);
+  return true;
+}
+
+}  // namespace kelvaro

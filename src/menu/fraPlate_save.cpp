@@ -1,0 +1,188 @@
+// fraPlate: New Item, Cancel and the save of a menu item.
+#include "core/database/open_database.h"
+#include "menu/fraPlate.h"
+#include "menu/item_units.h"
+#include "menu/plate_data.h"
+#include "platform/app/app.h"
+#include "platform/data/database.h"
+#include "platform/value/format.h"
+#include "platform/value/numbers.h"
+#include "platform/value/text.h"
+
+namespace kelvaro {
+namespace {
+
+const char* YesNo(const CheckBox& box) { return box.isChecked() ? "Yes" : "No"; }
+const char* TrueFalse(const CheckBox& box) { return box.isChecked() ? "T" : "F"; }
+
+}  // namespace
+
+// The controls that adding a menu item disables, all switched together.
+void fraPlate::setAdding(bool adding) {
+  for (Control* c : std::initializer_list<Control*>{&mnuFile, &mnuPFile, &Label13, &cmdDelete, &cmdPrint,
+                                                    &cboMenuSelect, &cboMenuTab, &cmdViewAll, &lstPlate, &cmdNew,
+                                                    &cmdExit})
+    c->setEnabled(!adding);
+}
+
+void fraPlate::cmdNew_Click() {
+  app().guard("cmdNew_Click", [&] {
+    lblNew.setCaption("Yes");
+    Check2.setValue(0);
+    Check6.setValue(0);
+    Text3.setText("0");
+    for (TextBox* box : {&txtPlateName, &txtCreator, &txtDesc}) box->setText("");
+    for (Label* label : {&lblViewCost, &lblViewPrice, &lblPrice, &lblCost, &lblCostPW, &lblCostP, &lblWaste})
+      label->setCaption("");
+    for (TextBox* box : portionPrices()) box->setText("");
+    cboSelect.setText("");
+    Check3.setValue(0);
+    cmdSave.setCaption("Add");
+    Check4.setValue(0);
+    Check5.setValue(0);
+    setAdding(true);
+    resetGrids(5, 5);
+    // The new plate takes the menu and tab the list is filtered by.
+    if (Trim(cboMenuSelect.text()) != "All Menus")
+      cboSelect.setText(cboMenuSelect.text());
+    else
+      lblMenuID.setCaption("");
+    if (Trim(cboMenuTab.text()) != "All Menu Tabs") quick().setText(cboMenuTab.text());
+    cmdMTFill.press();
+    cboCategory.setText(quick().text());
+    cboMenuTab.setText(cboCategory.text());
+    if (!AddNewPlate()) return;
+    cmdSave.setCaption("Add");
+    txtPlateName.setFocus();
+  });
+}
+
+void fraPlate::cmdCancel_Click() {
+  app().guard("cmdCancel_Click", [&] {
+    if (!lstPlate.enabled()) {
+      // Only the placeholder this cycle added, with its lines.
+      if (addingPlateId_ != 0) plates::DeleteWithLines(MainDatabase(app()), addingPlateId_);
+      addingPlateId_ = 0;
+      setAdding(false);
+      cmdSave.setCaption("Update");
+      lblNew.setCaption("No");
+      if (lstPlate.listCount() > 0) {
+        lstPlate.setFocus();
+        lstPlate_Click();
+      }
+      RefreshPlateList();
+    } else if (lstPlate.listCount() == 0) {
+      cmdAdd.setCaption("Add");
+    }
+    CloseMainDatabase(app());
+  });
+}
+
+void fraPlate::cmdSave_Click() {
+  app().guard("cmdSave_Click", [&] {
+    MainDatabase(app());
+    if (lstPlate.enabled() && lstPlate.listCount() == 0) return;
+    const std::int64_t id = currentPlateId();
+    auto refuse = [&](const char* text, const char* title) {
+      app().dialogs().msgBox(text, MsgButtons::OK, title);
+    };
+    if (txtPlateName.text().empty()) {
+      refuse("Please Enter A Plate Name And Try Again", "Blank Ingredient Box");
+      txtPlateName.setFocus();
+      return;
+    }
+    if (Check3.isChecked()) {
+      bool anyPrice = false;
+      for (TextBox* box : portionPrices()) anyPrice = anyPrice || LeadingNumber(box->text()) != 0;
+      if (!anyPrice) return refuse("Please Add At Least One Portion Price To Proceed.", "");
+    }
+    if (Trim(cboSelect.text()).empty())
+      return refuse("Menu Cannot Be Blank, Please Choose Another Menu With A Valid Menu Tab", "Blank Menu Tab");
+    if (Trim(quick().text()).empty())
+      return refuse("Menu Tab (Category) Cannot Be Blank, Please Choose Another Menu With A Valid Menu Tab",
+                    "Blank Menu Tab");
+    txtPlateName.setText(Replace(txtPlateName.text(), "/", "-"));
+    const bool newPlate = cmdSave.caption() != "Update";
+    bool written = false;
+    if (flxg.rows() == 1) {
+      // A plate without item lines gets one line made of the plate itself.
+      txtQuantity.setText("1");
+      Combo2.setText("Ea.");
+      Combo3.setText(Trim(txtPlateName.text()));
+      cmdAdd.press();
+      if (newPlate) {
+        SSTab1.setTab(0);
+        // The line's add saved the new plate itself (the nested save).
+        written = lblNew.caption() == "No";
+      }
+    }
+    if (!written && !saveRecord(MainDatabase(app()), id, newPlate)) return;
+    const std::string filter = Text4.text();
+    if (!newPlate && mnuRefresh.checked() && !filter.empty() && LCase(Right(filter, 5)) != "- new")
+      refreshUnderFilter(id);
+    else
+      RefreshPlateList();
+    lstPlate.setFocus();
+    setAdding(false);
+    cmdCancel.setEnabled(true);
+    lblNew.setCaption("No");
+    addingPlateId_ = 0;
+    CloseMainDatabase(app());
+  });
+}
+
+// Writes the plate's row from the window. A name already taken is stored with
+// " - New" after it; when that is taken too, nothing is written and the save
+// ends (false).
+bool fraPlate::saveRecord(Database& db, std::int64_t id, bool newPlate) {
+  PlateRecordFields f;
+  f.date = FormatDateTime(app().clock().now(), "m/d/yyyy");
+  f.plate = Trim(txtPlateName.text());
+  f.pizza = YesNo(Check6);
+  f.creator = Trim(txtCreator.text()).empty() ? txtPlateName.text() : txtCreator.text();
+  f.category = cboCategory.text();
+  f.description = txtDesc.text();
+  f.cost = LeadingNumber(lblViewCost.caption());
+  f.price = LeadingNumber(lblViewPrice.caption()) > 0 ? LeadingNumber(lblViewPrice.caption()) : 0.10;
+  std::string* prices[] = {&f.small, &f.medium, &f.regular, &f.large, &f.xlarge};
+  std::string* costs[] = {&f.smallC, &f.mediumC, &f.regularC, &f.largeC, &f.xlargeC};
+  for (std::size_t i = 0; i < 5; ++i) {
+    *prices[i] = portionPrices()[i]->text();
+    *costs[i] = portionCosts()[i]->text();
+  }
+  f.menuId = lblMenuID.caption();
+  f.menu = cboSelect.text();
+  f.quick = quick().text();
+  f.portion = TrueFalse(Check3);
+  f.combo = YesNo(Check5);
+  f.tax = TrueFalse(chkTax);
+  f.setId2 = newPlate;
+  try {
+    plates::Save(db, id, f);
+  } catch (const RuntimeError& e) {
+    if (e.number() != err::kDuplicateKey) throw;
+    f.plate = txtPlateName.text() + " - New";
+    try {
+      plates::Save(db, id, f);
+    } catch (const RuntimeError& again) {
+      if (again.number() != err::kDuplicateKey) throw;
+      app().dialogs().msgBox("The menu items '" + Trim(txtPlateName.text()) + "' and '" + f.plate +
+                                 "' already exist, Please change the name and try again.",
+                             MsgButtons::OK, "Duplicate Menu Item");
+      txtPlateName.setFocus();
+      return false;
+    }
+  }
+  return true;
+}
+
+// The list under the active plate filter: the plates whose name, description
+// or category holds the filter text; the saved plate shown when it matches.
+void fraPlate::refreshUnderFilter(std::int64_t savedId) {
+  Database& db = MainDatabase(app());
+  refillList(db, plates::Matching(db, LCase(Trim(Text4.text()))));
+  for (int i = 0; i < lstPlate.listCount(); ++i)
+    if (lstPlate.itemData(i) == savedId) lstPlate.setListIndex(i);
+}
+
+}  // namespace kelvaro

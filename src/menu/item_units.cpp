@@ -1,0 +1,155 @@
+// Unit words, conversion factors and display units of item lines.
+#include "menu/item_units.h"
+
+#include <array>
+#include <cmath>
+#include <functional>
+#include <vector>
+
+#include "platform/value/format.h"
+#include "platform/value/numbers.h"
+#include "platform/value/runtime_error.h"
+#include "recipes/fractions.h"
+
+namespace kelvaro {
+namespace {
+
+struct UnitGroup {
+  std::vector<std::string_view> words;
+  std::string_view stored;
+};
+
+const std::vector<UnitGroup> kUnitWords = {{
+    {{"lb", "lbs", "pounds", "pound"}, "lb"},
+    {{"oz", "oz.", "ounces", "ounce"}, "oz"},
+    {{"gallons", "gals", "gal", "gallon"}, "Gal"},
+    {{"quarts", "quart", "qt", "qts"}, "Qt"},
+    {{"kilograms", "kilos", "kilo", "kilogram", "kg(s)", "kg"}, "kg"},
+    {{"grams", "gram", "gm", "gm(s)", "g"}, "gm"},
+    {{"each", "ea."}, "Ea."},
+    {{"litres", "litre", "liter", "liters", "l", "ls"}, "litres"},
+    {{"millilitre", "ml", "millilitres", "mls", "milliliters", "milliliter"}, "ml"},
+}};
+
+struct Conversion {
+  std::string_view item, line;
+  double factor;
+};
+
+// The factors exactly as the system has always used them.
+constexpr std::array<Conversion, 40> kConversions = {{
+    {"lb", "oz", 16},         {"lb", "kg", 0.45},         {"lb", "gm", 453.59},      {"lb", "qt", 0.5},
+    {"lb", "gal", 0.125},     {"lb", "litres", 0.473},    {"lb", "ml", 473.18},      {"oz", "lb", 0.0625},
+    {"oz", "kg", 0.028},      {"oz", "gm", 28.35},        {"oz", "qt", 0.03125},     {"oz", "gal", 0.0078},
+    {"oz", "litres", 0.0296}, {"oz", "ml", 29.57},        {"kg", "oz", 35.27},       {"kg", "lb", 2.2},
+    {"kg", "gm", 1000},       {"kg", "qt", 1.1},          {"kg", "gal", 0.275},      {"kg", "litres", 1.041},
+    {"kg", "ml", 1040.99},    {"gm", "oz", 0.035},        {"gm", "lb", 0.0022},      {"gm", "kg", 0.001},
+    {"gm", "qt", 0.0011},     {"gm", "gal", 0.00028},     {"gm", "litres", 0.00104}, {"gm", "ml", 1.041},
+    {"gal", "qt", 4},         {"gal", "litres", 3.79},    {"gal", "ml", 3785.41},    {"qt", "gal", 0.25},
+    {"qt", "litres", 0.95},   {"qt", "ml", 946.35},       {"litres", "qt", 1.06},    {"litres", "gal", 0.26},
+    {"litres", "ml", 1000},   {"ml", "qt", 0.00106},      {"ml", "gal", 0.00026},    {"ml", "litres", 0.001},
+}};
+
+// One row of the display table: the test on q, the shown quantity, how it is
+// written and the unit shown.
+enum class Writer { Fraction, Sixteenths, Quarters, Whole };
+struct DisplayRule {
+  std::string_view unit;
+  std::function<bool(double)> test;
+  double multiplier;  // 1: the quantity text itself is written
+  Writer writer;
+  std::string_view shown;
+};
+
+const std::vector<DisplayRule>& DisplayRules() {
+  static const std::vector<DisplayRule> rules = {
+      {"lb", [](double q) { return q >= 1; }, 1, Writer::Sixteenths, "lb"},
+      {"lb", [](double) { return true; }, 16, Writer::Quarters, "oz"},
+      {"oz", [](double q) { return q >= 16; }, 1.0 / 16, Writer::Sixteenths, "lb"},
+      {"oz", [](double) { return true; }, 1, Writer::Quarters, "oz"},
+      {"Qt", [](double q) { return q >= 4; }, 1.0 / 4, Writer::Fraction, "Gal"},
+      {"Qt", [](double q) { return q <= 0.5 && q * 2 <= 0.5; }, 4, Writer::Fraction, "Cup"},
+      {"Qt", [](double q) { return q <= 0.5; }, 2, Writer::Fraction, "Pint"},
+      {"Qt", [](double) { return true; }, 1, Writer::Fraction, "Qt"},
+      {"Gal", [](double q) { return q >= 1; }, 1, Writer::Fraction, "Gal"},
+      {"Gal", [](double) { return true; }, 4, Writer::Fraction, "Qt"},
+      {"Pints", [](double q) { return q >= 2; }, 1.0 / 2, Writer::Fraction, "Qt"},
+      {"Pints", [](double q) { return q <= 0.5; }, 2, Writer::Fraction, "Cups"},
+      {"Pints", [](double) { return true; }, 1, Writer::Fraction, "Pints"},
+      {"kg", [](double q) { return q >= 1; }, 1, Writer::Fraction, "kg"},
+      {"kg", [](double) { return true; }, 1000, Writer::Whole, "gm"},
+      {"gm", [](double q) { return q >= 1000; }, 1.0 / 1000, Writer::Fraction, "kg"},
+      {"gm", [](double) { return true; }, 1, Writer::Whole, "gm"},
+      {"litres", [](double q) { return q >= 1; }, 1, Writer::Fraction, "litres"},
+      {"litres", [](double) { return true; }, 1000, Writer::Whole, "ml"},
+      {"ml", [](double q) { return q >= 1000; }, 1.0 / 1000, Writer::Fraction, "litres"},
+      {"ml", [](double) { return true; }, 1, Writer::Whole, "ml"},
+  };
+  return rules;
+}
+
+// A converted value: q times the multiplier, or q divided by its inverse, so
+// that the exact factors 16, 4, 2 and 1000 divide exactly.
+double Converted(double q, double multiplier) {
+  if (multiplier >= 1) return q * multiplier;
+  return q / std::round(1 / multiplier);
+}
+
+}  // namespace
+
+double LeadingNumber(std::string_view text) {
+  try {
+    return Val(text);
+  } catch (const RuntimeError&) {
+    return 0;
+  }
+}
+
+std::string StoredUnitWord(std::string_view unitText) {
+  for (const UnitGroup& group : kUnitWords)
+    for (std::string_view word : group.words)
+      if (word == unitText) return std::string(group.stored);
+  return std::string(unitText);
+}
+
+std::optional<double> ConversionFactor(std::string_view itemUnit, std::string_view lineUnit) {
+  for (const Conversion& c : kConversions)
+    if (c.item == itemUnit && c.line == lineUnit) return c.factor;
+  return std::nullopt;
+}
+
+double AttachedLineCost(double q, std::optional<double> c, std::optional<std::string> itemUnit,
+                        std::string_view lineUnit) {
+  if (q == 0 || !c) return 0;
+  double cost = 0;
+  if (!itemUnit || *itemUnit == lineUnit) {
+    cost = q * *c;
+  } else if (auto factor = ConversionFactor(*itemUnit, lineUnit)) {
+    cost = q * (*c / *factor);
+  }
+  return Round(cost, 4);
+}
+
+std::optional<DisplayQuantity> DisplayUnits(std::string_view unit, std::string_view quantityText,
+                                            bool smartFractions) {
+  const auto q = ParseNumber(quantityText);
+  for (const DisplayRule& rule : DisplayRules()) {
+    if (rule.unit != unit) continue;
+    if (q && !rule.test(*q)) continue;
+    // A quantity that is not a number keeps its unit's first row, unconverted.
+    const bool keeps = !q || rule.multiplier == 1;
+    const double value = q ? Converted(*q, rule.multiplier) : 0;
+    const std::string text = keeps ? std::string(quantityText) : NumberToText(value);
+    std::string shown;
+    switch (rule.writer) {
+      case Writer::Fraction: shown = FormatFraction(text); break;
+      case Writer::Sixteenths: shown = FormatFractionSixteenths(text, smartFractions); break;
+      case Writer::Quarters: shown = FormatFractionQuarters(text, smartFractions); break;
+      case Writer::Whole: shown = q ? FormatNumber(value, "##") : std::string(quantityText); break;
+    }
+    return DisplayQuantity{shown, std::string(rule.shown)};
+  }
+  return std::nullopt;
+}
+
+}  // namespace kelvaro

@@ -1,0 +1,42 @@
+// The units of a menu item's lines: the stored unit word of a typed unit, the
+// conversion factors between an item's unit and a line's unit, the cost of
+// an attached line, and the unit a stored quantity is shown in.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace kelvaro {
+
+// The number a text begins with (blanks skipped, the point as separator); 0
+// for a text that begins with none or overflows. Never fails.
+double LeadingNumber(std::string_view text);
+
+// The stored word of a unit text (already trimmed and lower-cased): "lb",
+// "oz", "Gal", "Qt", "kg", "gm", "Ea.", "litres", "ml"; any other text itself.
+std::string StoredUnitWord(std::string_view unitText);
+
+// How many line units make one item unit (both lower-cased); nullopt for a
+// pair the table lacks.
+std::optional<double> ConversionFactor(std::string_view itemUnit, std::string_view lineUnit);
+
+// The cost of q line units of an item costing c per item unit, rounded to
+// four decimals: q * c for the same unit, q * (c / F) through the table, 0
+// otherwise and for a missing or unreadable cost. A missing item unit
+// counts as the line's unit.
+double AttachedLineCost(double q, std::optional<double> c, std::optional<std::string> itemUnit,
+                        std::string_view lineUnit);
+
+// The quantity and unit a grid shows for a stored line; nullopt for a unit
+// the display rules don't know (exact case), which shows FormatFraction of
+// the quantity with the unit as stored. quantityText is the stored quantity
+// in the pattern "##.00".
+struct DisplayQuantity {
+  std::string quantity;
+  std::string unit;
+};
+std::optional<DisplayQuantity> DisplayUnits(std::string_view unit, std::string_view quantityText,
+                                            bool smartFractions);
+
+}  // namespace kelvaro

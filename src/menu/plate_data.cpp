@@ -1,0 +1,208 @@
+// The SQL of the menu item tables and of the editor's lists.
+#include "menu/plate_data.h"
+
+#include "platform/data/database.h"
+#include "platform/data/recordset.h"
+#include "platform/value/numbers.h"
+#include "platform/value/text.h"
+
+namespace kelvaro {
+namespace {
+
+std::int64_t WholeOrZero(const Variant& v) {
+  try {
+    return v.isNull() || v.isEmpty() ? 0 : CLng(v);
+  } catch (const RuntimeError&) {
+    return 0;  // an entry whose key is no number keeps the item data 0
+  }
+}
+
+std::vector<Entry> Entries(Database& db, const std::string& sql, const Params& params = {}) {
+  std::vector<Entry> entries;
+  auto rs = db.openRecordset(sql, params);
+  for (; !rs->eof(); rs->moveNext())
+    entries.push_back({rs->field(0).toTextOrEmpty(), rs->fieldCount() > 1 ? WholeOrZero(rs->field(1)) : 0});
+  return entries;
+}
+
+std::vector<std::string> NonBlankTabs(const QueryRow& row) {
+  std::vector<std::string> tabs;
+  for (int k = 1; k <= 16; ++k) {
+    std::string caption = row.field("Menu" + std::to_string(k)).toTextOrEmpty();
+    if (!Trim(caption).empty()) tabs.push_back(std::move(caption));
+  }
+  return tabs;
+}
+
+// " a = ?, b = ?" of the fields given; their values, then the line's id.
+std::string LineAssignments(const PlateLineFields& f, std::int64_t lineId, Params& params) {
+  std::string sql;
+  params.reserve(f.values.size() + 1);
+  for (const auto& [field, value] : f.values) {
+    sql += (params.empty() ? " " : ", ") + quoteIdentifier(field) + " = ?";
+    params.emplace_back(value);
+  }
+  params.emplace_back(lineId);
+  return sql;
+}
+
+std::optional<menu_lists::MasterItem> Item(Database& db, const std::string& where, const Variant& key) {
+  auto row = FirstRow(db, "SELECT ingredid, Unit, Cost FROM tblingredlist WHERE " + where, {key});
+  if (!row) return std::nullopt;
+  menu_lists::MasterItem item{row->field("ingredid").toTextOrEmpty(), std::nullopt, std::nullopt};
+  const Variant& unit = row->field("Unit");
+  if (!unit.isNull() && !unit.isEmpty()) item.unit = LCase(unit.toText());
+  const Variant& cost = row->field("Cost");
+  if (IsNumeric(cost) && !cost.isEmpty()) item.cost = CDbl(cost);
+  return item;
+}
+
+}  // namespace
+
+namespace plates {
+
+std::vector<Entry> All(Database& db) { return Entries(db, "SELECT plate, id FROM tblplates"); }
+
+std::vector<Entry> OfMenu(Database& db, const std::string& menuText, const std::optional<std::string>& tab) {
+  std::string sql = "SELECT plate, id FROM tblplates WHERE Menu IS NOT NULL AND instr(lower(Menu), ?1) > 0";
+  Params params{menuText};
+  if (tab) {
+    sql += " AND quick IS NOT NULL AND lower(trim(quick)) = ?2";
+    params.push_back(LCase(Trim(*tab)));
+  }
+  return Entries(db, sql, params);
+}
+
+std::vector<Entry> Matching(Database& db, const std::string& text) {
+  return Entries(db,
+                 "SELECT plate, id FROM tblplates WHERE instr(lower(plate), ?1) > 0 "
+                 "OR instr(lower(Description), ?1) > 0 OR instr(lower(category), ?1) > 0",
+                 {text});
+}
+
+std::optional<QueryRow> LineRecord(Database& db, std::int64_t lineId) {
+  return FirstRow(db, "SELECT Quantity, Unit FROM tblplateitems WHERE id = ?", {lineId});
+}
+
+std::optional<QueryRow> Record(Database& db, std::int64_t id) {
+  return FirstRow(db, "SELECT * FROM tblplates WHERE id = ?", {id});
+}
+
+std::vector<PlateLine> Lines(Database& db, std::int64_t plateId) {
+  std::vector<PlateLine> lines;
+  auto rs = db.openRecordset(
+      "SELECT id, Quantity, Unit, item, cost, ingredid, ACost FROM tblplateitems WHERE PlateID = ?", {plateId});
+  for (; !rs->eof(); rs->moveNext())
+    lines.push_back({rs->field(0), rs->field(1), rs->field(2), rs->field(3), rs->field(4), rs->field(5),
+                     rs->field(6)});
+  return lines;
+}
+
+bool HasLines(Database& db, std::int64_t plateId) {
+  return !db.scalar("SELECT 1 FROM tblplateitems WHERE PlateID = ? LIMIT 1", {plateId}).isNull();
+}
+
+std::vector<Entry> NamesInStoredOrder(Database& db) {
+  return Entries(db, "SELECT plate, id FROM tblplates ORDER BY id");
+}
+
+std::int64_t AddPlaceholder(Database& db) {
+  db.execute("INSERT INTO tblplates (Plate, Waste) VALUES ('New', 0)");
+  return db.lastInsertId();
+}
+
+void DeleteWithLines(Database& db, std::int64_t id) {
+  Database::Transaction t(db);
+  db.execute("DELETE FROM tblplates WHERE id = ?", {id});
+  db.execute("DELETE FROM tblplateitems WHERE PlateID = ?", {id});
+  t.commit();
+}
+
+bool Save(Database& db, std::int64_t id, const PlateRecordFields& f) {
+  std::string sql =
+      "UPDATE tblplates SET Date = ?, Plate = ?, Pizza = ?, Creator = ?, category = ?, Description = ?, "
+      "cost = ?, price = ?, Small = ?, Medium = ?, Regular = ?, Large = ?, XLarge = ?, SmallC = ?, "
+      "MediumC = ?, RegularC = ?, LargeC = ?, XLargeC = ?, Size = 1, menuID = ?, Menu = ?, quick = ?, "
+      "Portion = ?, combo = ?, Tax = ?";
+  if (f.setId2) sql += ", id2 = id";
+  sql += " WHERE id = ?";
+  return db.execute(sql, {f.date, f.plate, f.pizza, f.creator, f.category, f.description, f.cost, f.price,
+                          f.small, f.medium, f.regular, f.large, f.xlarge, f.smallC, f.mediumC, f.regularC,
+                          f.largeC, f.xlargeC, f.menuId, f.menu, f.quick, f.portion, f.combo, f.tax, id}) > 0;
+}
+
+void SetCost(Database& db, std::int64_t id, double cost) {
+  db.execute("UPDATE tblplates SET cost = ? WHERE id = ?", {cost, id});
+}
+
+std::int64_t AddLine(Database& db, std::int64_t plateId, const PlateLineFields& fields) {
+  Database::Transaction t(db);
+  db.execute("INSERT INTO tblplateitems (PlateID) VALUES (?)", {plateId});
+  const std::int64_t id = db.lastInsertId();
+  Params params;
+  const std::string assignments = LineAssignments(fields, id, params);
+  db.execute("UPDATE tblplateitems SET id2 = id," + assignments + " WHERE id = ?", params);
+  t.commit();
+  return id;
+}
+
+bool UpdateLine(Database& db, std::int64_t lineId, const PlateLineFields& fields) {
+  Params params;
+  const std::string assignments = LineAssignments(fields, lineId, params);
+  if (assignments.empty())
+    return !db.scalar("SELECT 1 FROM tblplateitems WHERE id = ?", {lineId}).isNull();
+  return db.execute("UPDATE tblplateitems SET" + assignments + " WHERE id = ?", params) > 0;
+}
+
+void DeleteLine(Database& db, std::int64_t lineId, std::int64_t plateId) {
+  db.execute("DELETE FROM tblplateitems WHERE id = ?", {lineId});
+  db.execute("DELETE FROM tblSubmenu WHERE PlateID = ? AND PlateID2 = ? AND Combi = 'Yes'",
+             {std::to_string(lineId), std::to_string(plateId)});
+}
+
+}  // namespace plates
+
+namespace menu_lists {
+
+std::vector<Entry> Menus(Database& db) { return Entries(db, "SELECT Menu, MenuID FROM tblQMenu ORDER BY Menu"); }
+
+std::vector<Entry> Units(Database& db) { return Entries(db, "SELECT Unit FROM tblunits ORDER BY Unit"); }
+
+std::vector<Entry> Items(Database& db, bool byName) {
+  return Entries(db, std::string("SELECT ingredientlist, ingredid FROM tblingredlist WHERE ingredientlist IS NOT NULL "
+                                 "AND ingredientlist <> 'No Cost' COLLATE BINARY") +
+                         (byName ? " ORDER BY ingredientlist" : ""));
+}
+
+std::vector<Entry> Combos(Database& db) { return Entries(db, "SELECT combo, id FROM tblcombo"); }
+
+std::optional<Variant> ComboCost(Database& db, std::int64_t comboId) {
+  auto row = FirstRow(db, "SELECT cost FROM tblcombo WHERE id = ?", {comboId});
+  if (!row) return std::nullopt;
+  return row->field("cost");
+}
+
+std::optional<std::vector<std::string>> TabsOfMenuId(Database& db, std::int64_t menuId) {
+  auto row = FirstRow(db, "SELECT * FROM tblMenuTab WHERE Category = ? ORDER BY ID LIMIT 1", {menuId});
+  if (!row) return std::nullopt;
+  return NonBlankTabs(*row);
+}
+
+std::optional<MenuTabRow> TabsOfMenuName(Database& db, const std::string& trimmedLowerName) {
+  auto row = FirstRow(db,
+                      "SELECT * FROM tblMenuTab WHERE CategoryName IS NOT NULL AND instr(lower(CategoryName), ?1) > 0 "
+                      "ORDER BY lower(trim(CategoryName)) = ?1 DESC, ID LIMIT 1",
+                      {trimmedLowerName});
+  if (!row) return std::nullopt;
+  return MenuTabRow{NonBlankTabs(*row), row->field("Category").toTextOrEmpty()};
+}
+
+std::optional<MasterItem> ItemByName(Database& db, const std::string& name) {
+  return Item(db, "ingredientlist = ? ORDER BY ID LIMIT 1", name);
+}
+
+std::optional<MasterItem> ItemById(Database& db, std::int64_t id) { return Item(db, "id = ?", id); }
+
+}  // namespace menu_lists
+
+}  // namespace kelvaro

@@ -1,0 +1,110 @@
+// The SQL of the menu item tables (tblplates, tblplateitems and the sub-menu
+// row of a line) and of the lists the menu item editor offers (menus, tab
+// captions, units, items, combination meals), in one place.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/data/first_row.h"
+#include "platform/value/variant.h"
+
+namespace kelvaro {
+
+class Database;
+
+// A list entry: its text and item data.
+struct Entry {
+  std::string text;
+  std::int64_t data = 0;
+};
+
+// One item line as stored.
+struct PlateLine {
+  Variant id, quantity, unit, item, cost, ingredid, acost;
+};
+
+// The fields of an item line that an add or an update writes, by name; a
+// field not set is not written.
+struct PlateLineFields {
+  std::vector<std::pair<std::string, Variant>> values;
+  void set(std::string field, Variant value) { values.emplace_back(std::move(field), std::move(value)); }
+};
+
+// The fields the save writes into a menu item's row.
+struct PlateRecordFields {
+  std::string date, plate, pizza, creator, category, description;
+  double cost = 0, price = 0;
+  std::string small, medium, regular, large, xlarge, smallC, mediumC, regularC, largeC, xlargeC;
+  std::string menuId, menu, quick, portion, combo, tax;
+  bool setId2 = false;  // a new menu item: id2 = its own id
+};
+
+namespace plates {
+
+// The menu items: every one, or those whose Menu contains menuText (already
+// trimmed and lower-cased) anywhere, without regard to case.
+std::vector<Entry> All(Database& db);
+std::vector<Entry> OfMenu(Database& db, const std::string& menuText, const std::optional<std::string>& tab);
+// The menu items whose name, description or category holds the text
+// (already trimmed and lower-cased).
+std::vector<Entry> Matching(Database& db, const std::string& text);
+std::optional<QueryRow> Record(Database& db, std::int64_t id);
+// The stored quantity and unit of an item line.
+std::optional<QueryRow> LineRecord(Database& db, std::int64_t lineId);
+std::vector<PlateLine> Lines(Database& db, std::int64_t plateId);
+bool HasLines(Database& db, std::int64_t plateId);
+// Every menu item's name and id in stored order (the sales screen's list).
+std::vector<Entry> NamesInStoredOrder(Database& db);
+
+// The placeholder of a new menu item ("New", waste 0); its id.
+std::int64_t AddPlaceholder(Database& db);
+// A menu item and its item lines, in one transaction.
+void DeleteWithLines(Database& db, std::int64_t id);
+// Writes the fields; raises the duplicate-key error when the name is taken.
+// False when no row has that id.
+bool Save(Database& db, std::int64_t id, const PlateRecordFields& fields);
+void SetCost(Database& db, std::int64_t id, double cost);
+
+// Item lines: the new line's id (its id2 set to it).
+std::int64_t AddLine(Database& db, std::int64_t plateId, const PlateLineFields& fields);
+// False when the line no longer exists.
+bool UpdateLine(Database& db, std::int64_t lineId, const PlateLineFields& fields);
+// The line and the sub-menu row of that line.
+void DeleteLine(Database& db, std::int64_t lineId, std::int64_t plateId);
+
+}  // namespace plates
+
+namespace menu_lists {
+
+std::vector<Entry> Menus(Database& db);             // by name; item data = MenuID
+std::vector<Entry> Units(Database& db);             // by name
+std::vector<Entry> Items(Database& db, bool byName);  // without "No Cost"; item data = ingredid
+std::vector<Entry> Combos(Database& db);            // stored order; item data = id
+// The cost field of a combination meal; nullopt when there is no such meal.
+std::optional<Variant> ComboCost(Database& db, std::int64_t comboId);
+// The tab captions Menu1 to Menu16 that are not blank, as stored; nullopt when
+// the menu has no tab row (the row whose Category is the menu's id).
+std::optional<std::vector<std::string>> TabsOfMenuId(Database& db, std::int64_t menuId);
+// The row whose CategoryName equals the name (trimmed, any case), else the
+// first whose CategoryName contains it; its Category as text.
+struct MenuTabRow {
+  std::vector<std::string> tabs;
+  std::string category;
+};
+std::optional<MenuTabRow> TabsOfMenuName(Database& db, const std::string& trimmedLowerName);
+
+// An item of the item master list, by name or by id.
+struct MasterItem {
+  std::string ingredid;
+  std::optional<std::string> unit;  // lower-cased
+  std::optional<double> cost;
+};
+std::optional<MasterItem> ItemByName(Database& db, const std::string& name);
+std::optional<MasterItem> ItemById(Database& db, std::int64_t id);
+
+}  // namespace menu_lists
+
+}  // namespace kelvaro

@@ -1,0 +1,242 @@
+// The routines that fill the menu item editor from the database: LoadPlate,
+// RefreshPlateItems (the item grids and the total cost), RefreshPlateList and
+// RefreshPlateListByMenu (the plate list, the pickers), AddNewPlate.
+#include <cmath>
+
+#include "core/database/open_database.h"
+#include "menu/fraPlate.h"
+#include "menu/item_units.h"
+#include "menu/plate_data.h"
+#include "platform/app/app.h"
+#include "platform/data/database.h"
+#include "platform/value/format.h"
+#include "platform/value/numbers.h"
+#include "platform/value/text.h"
+#include "recipes/fractions.h"
+
+namespace kelvaro {
+namespace {
+
+// The shared connection, opened when no operation holds it open: the loads
+// run many times within one operation and need no fresh connection each time.
+Database& OpenConnection(App& app) {
+  if (app.dbMain) return *app.dbMain;
+  return MainDatabase(app);
+}
+
+std::string Text(const QueryRow& row, const char* field) { return row.field(field).toTextOrEmpty(); }
+
+std::string Money(const Variant& v) { return Format(v, "####.00"); }
+
+
+// The grid text of one line: quantity and unit in display form, item, cost, keys.
+std::string LineRow(const PlateLine& line, bool smartFractions, bool withFlag) {
+  const std::string unit = line.unit.toTextOrEmpty();
+  std::string quantity, shownUnit = unit;
+  if (!line.quantity.isNull() && !line.quantity.isEmpty()) {
+    const std::string stored = Format(line.quantity, "##.00");
+    if (auto display = DisplayUnits(unit, stored, smartFractions)) {
+      quantity = display->quantity;
+      shownUnit = display->unit;
+    } else {
+      quantity = FormatFraction(stored);
+    }
+    if (quantity == "0") quantity.clear();
+  }
+  std::string row = quantity + '\t' + shownUnit + '\t' + line.item.toTextOrEmpty() + '\t' + Money(line.cost) + '\t' +
+                    line.id.toTextOrEmpty() + '\t' + line.ingredid.toTextOrEmpty();
+  if (withFlag) row += '\t' + line.acost.toTextOrEmpty();
+  return row;
+}
+
+}  // namespace
+
+std::int64_t fraPlate::currentPlateId() const {
+  if (!lstPlate.enabled()) return addingPlateId_;
+  const int i = lstPlate.listIndex();
+  return i < 0 ? 0 : lstPlate.itemData(i);
+}
+
+void fraPlate::resetGrids(int flxgCols, int flxg2Cols) {
+  const std::pair<Grid*, int> grids[] = {{&flxg, flxgCols}, {&flxg2, flxg2Cols}};
+  for (const auto& [grid, cols] : grids) {
+    grid->clear();
+    grid->setRows(1);
+    grid->setCols(cols);
+    const int widths[] = {800, 800, grid == &flxg ? 3000 : 2700, 900};
+    const char* headings[] = {"Quantity", "Unit", "Item", "Cost"};
+    for (int c = 0; c < 4; ++c) {
+      grid->setColWidth(c, widths[c]);
+      grid->setTextMatrix(0, c, headings[c]);
+      if (c > 0) grid->setColAlignment(c, 1);
+    }
+  }
+}
+
+void fraPlate::LoadPlate() {
+  Database& db = OpenConnection(app());
+  if (lstPlate.enabled() && lstPlate.listCount() == 0) return;
+  const std::int64_t id = currentPlateId();
+  lblMenuID.setCaption("");
+  resetGrids(5, 5);
+  const bool withLines = plates::HasLines(db, id);
+  const auto record = plates::Record(db, id);
+  if (record) {
+    const QueryRow& r = *record;
+    txtPlateName.setText(Text(r, "plate"));
+    txtCreator.setText(withLines ? Trim(Text(r, "creator")) : Text(r, "creator"));
+    txtDesc.setText(Text(r, "description"));
+    cboCategory.setText(Text(r, "category"));
+    quick().setText(Text(r, "quick"));
+    lblViewPrice.setCaption(Money(r.field("price")));
+    lblPrice.setCaption(Money(r.field("price")));
+    const char* portions[] = {"small", "medium", "regular", "large", "xlarge"};
+    const char* portionCostFields[] = {"smallc", "mediumc", "regularc", "largec", "xlargec"};
+    for (std::size_t i = 0; i < 5; ++i) {
+      portionPrices()[i]->setText(Text(r, portions[i]));
+      portionCosts()[i]->setText(Text(r, portionCostFields[i]));
+    }
+    cboSelect.setText(Text(r, "menu"));
+    lblMenuID.setCaption(Text(r, "menuid"));
+    Check2.setValue(Trim(Text(r, "picturepath")).empty() ? 0 : 1);
+    chkTax.setValue(Text(r, "tax") == "T" ? 1 : 0);
+    Check5.setValue(Text(r, "combo") == "Yes" ? 1 : 0);
+    Check6.setValue(Text(r, "pizza") == "Yes" ? 1 : 0);
+    Check3.setValue(Text(r, "portion") == "T" ? 1 : 0);
+    if (withLines) {
+      lblViewCost.setCaption(Money(r.field("cost")));
+      RefreshPlateItems();
+      const double cost = LeadingNumber(Text(r, "cost"));
+      const double waste = LeadingNumber(Text(r, "waste"));
+      if (waste > 0) {
+        lblWaste.setCaption(NumberToText(waste));
+        lblCostPW.setCaption(FormatNumber(cost + cost / 100 * waste, "####.00"));
+      } else {
+        lblWaste.setCaption("0");
+        lblCostPW.setCaption(Money(r.field("cost")));
+      }
+      const double price = LeadingNumber(Text(r, "price"));
+      if (price > 0 && LeadingNumber(lblCost.caption()) > 0)
+        lblCostP.setCaption(FormatNumber(100 / price * LeadingNumber(lblCostPW.caption()), "####.#"));
+      else
+        lblCostP.setCaption("0");
+    } else {
+      for (Label* zero : {&lblViewCost, &lblWaste, &lblCostP, &lblCostPW}) zero->setCaption("0");
+      lblCost.setCaption("");  // the previous plate's total must not be saved into this one
+    }
+  }
+  // A plate always opens with the item picker on the items.
+  Check4.setValue(0);
+}
+
+void fraPlate::RefreshPlateItems() {
+  Database& db = OpenConnection(app());
+  txtQuantity.setText("");
+  Combo2.setText("");
+  Combo3.setText("");
+  txtCost.setText("");
+  cmdAdd.setCaption("Add");
+  resetGrids(7, 6);
+  const bool smart = SmartFractionsOn(app());
+  flxg.setRedraw(false);
+  flxg2.setRedraw(false);
+  std::optional<double> total;
+  for (const PlateLine& line : plates::Lines(db, currentPlateId())) {
+    flxg2.addItem(LineRow(line, smart, false));
+    flxg.addItem(LineRow(line, smart, true));
+    // The total adds the costs as shown, to two decimals.
+    if (auto cost = ParseNumber(flxg.textMatrix(flxg.rows() - 1, 3))) total = total.value_or(0) + *cost;
+  }
+  flxg.setRedraw(true);
+  flxg2.setRedraw(true);
+  lblCost.setCaption(total ? FormatNumber(*total, "####.00") : "");
+  lblViewCost.setCaption(lblCost.caption());
+}
+
+void fraPlate::clearRecordFields() {
+  for (TextBox* box : {&txtPlateName, &txtCreator, &txtDesc, &txtQuantity}) box->setText("");
+  for (Label* label : {&lblViewCost, &lblViewPrice, &lblCost, &lblCostP, &lblPrice, &lblMenuID})
+    label->setCaption("");
+  for (ComboBox* box : {&Combo2, &Combo3, &cboSelect, &quick()}) box->setText("");
+  for (TextBox* box : portionPrices()) box->setText("");
+  Check3.setValue(0);
+}
+
+void fraPlate::showEntries(ComboBox& box, const std::vector<Entry>& entries) {
+  box.clear();
+  for (const Entry& e : entries) {
+    box.addItem(e.text);
+    box.setItemData(box.newIndex(), e.data);
+  }
+}
+
+void fraPlate::fillItemPicker(Database& db, bool byName) {
+  if (Check4.value() == 0) {
+    showEntries(Combo3, menu_lists::Items(db, byName));
+    Combo3.addItem("...Edit Ingredients");
+  } else {
+    showEntries(Combo3, menu_lists::Combos(db));
+    Combo3.addItem("...Edit Combo Meals");
+  }
+}
+
+void fraPlate::RefreshPlateList() {
+  if (cboMenuSelect.text() != "All Menus") return RefreshPlateListByMenu();
+  Database& db = MainDatabase(app());
+  refillList(db, plates::All(db));
+}
+
+void fraPlate::RefreshPlateListByMenu() {
+  Database& db = MainDatabase(app());
+  const std::string tab = Trim(cboMenuTab.text());
+  refillList(db, plates::OfMenu(db, LCase(Trim(cboMenuSelect.text())),
+                                tab == "All Menu Tabs" ? std::nullopt : std::optional<std::string>(tab)));
+}
+
+// The list and the pickers refilled, the editor browsing, the remembered
+// entry shown.
+void fraPlate::refillList(Database& db, const std::vector<Entry>& entries) {
+  lstPlate.clear();
+  clearRecordFields();
+  cmdDelete.setEnabled(true);
+  cmdPrint.setEnabled(true);
+  cmdSave.setCaption("Update");
+  lstPlate.setEnabled(true);
+  for (const Entry& e : entries) {
+    lstPlate.addItem(e.text);
+    lstPlate.setItemData(lstPlate.newIndex(), e.data);
+  }
+  showEntries(Combo2, menu_lists::Units(db));
+  fillItemPicker(db, true);
+  resetGrids(5, 5);
+  Label10.setCaption("Total Plates: " + std::to_string(lstPlate.listCount()));
+  selectRemembered();
+}
+
+// The entry at the position held in Text3 is selected as a user's click would
+// (the list click runs), then loaded once more.
+void fraPlate::selectRemembered() {
+  if (lstPlate.listCount() == 0) return;
+  const double position = Round(LeadingNumber(Text3.text()));
+  if (position >= 0 && position < lstPlate.listCount()) lstPlate.setListIndex(static_cast<int>(position));
+  LoadPlate();
+}
+
+bool fraPlate::AddNewPlate() {
+  try {
+    addingPlateId_ = plates::AddPlaceholder(MainDatabase(app()));
+    return true;
+  } catch (const RuntimeError& e) {
+    if (e.number() == err::kDuplicateKey)
+      app().dialogs().msgBox(
+          "You have a recipe with the name 'New', Please delete the plate or change the name before attempting to "
+          "add a new plate.");
+    else
+      app().reportError(e.number(), e.description(), "AddNewPlate");
+  }
+  addingPlateId_ = 0;
+  cmdCancel.press();
+  return false;
+}
+
+}  // namespace kelvaro

@@ -1,0 +1,26 @@
+// The kitchen fraction text of a quantity: eighths and thirds (FormatFraction),
+// and, under the recipe window's "Smart Fractions" display, sixteenths for
+// pounds and quarters and thirds for ounces.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace kelvaro {
+
+class App;
+
+// "0" for a zero quantity or a text that is not a number; a whole number and
+// two blanks before eighths (1  1/2), one blank before a third (1 2/3); the
+// fraction alone below 1; eighths carried into the whole part (.94 gives 1).
+std::string FormatFraction(std::string_view quantity);
+
+// With smartFractions off both answer as FormatFraction.
+std::string FormatFractionSixteenths(std::string_view quantity, bool smartFractions);
+std::string FormatFractionQuarters(std::string_view quantity, bool smartFractions);
+
+// The ticked state of "Smart Fractions" (mnuSmartFractions) of the recipe
+// window in use; off while that window is not loaded. Loads no window.
+bool SmartFractionsOn(App& app);
+
+}  // namespace kelvaro
