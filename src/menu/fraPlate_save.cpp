@@ -117,16 +117,18 @@ void fraPlate::cmdSave_Click() {
       }
     }
     if (!written && !saveRecord(MainDatabase(app()), id, newPlate)) return;
+    // Browsing again before the list is rebuilt, so that showing a plate
+    // no longer moves the (then enabled) filters to its first tab.
+    setAdding(false);
+    cmdCancel.setEnabled(true);
+    lblNew.setCaption("No");
+    addingPlateId_ = 0;
     const std::string filter = Text4.text();
     if (!newPlate && mnuRefresh.checked() && !filter.empty() && LCase(Right(filter, 5)) != "- new")
       refreshUnderFilter(id);
     else
       RefreshPlateList();
     lstPlate.setFocus();
-    setAdding(false);
-    cmdCancel.setEnabled(true);
-    lblNew.setCaption("No");
-    addingPlateId_ = 0;
     CloseMainDatabase(app());
   });
 }
