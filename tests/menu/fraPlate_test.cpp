@@ -1,0 +1,87 @@
+// The menu item editor with the windows it reaches by name: the sales
+// screen's item list refilled at closing, the recipe window's "Smart
+// Fractions", and a failing write that leaves nothing half done.
+#include "menu/fraPlate.h"
+
+#include <gtest/gtest.h>
+
+#include "core/database/open_database.h"
+#include "core/startup/screen_layout.h"
+#include "fixtures/shop_app.h"
+#include "menu/menu_item_forms.h"
+#include "platform/app/app.h"
+
+namespace kelvaro {
+namespace {
+
+// The parts of the sales screen and the recipe window the editor reaches by name.
+class frmStandIn : public Form {
+ public:
+  explicit frmStandIn(std::string name) : Form(std::move(name)) {}
+  ComboBox cboSItem{this, "cboSItem"};
+  Menu mnuSmartFractions{this, "mnuSmartFractions"};
+};
+
+class PlateEditor : public ::testing::Test {
+ protected:
+  PlateEditor() {
+    RegisterMenuItemForms(app().forms());
+    for (const char* name : {"fraSales2", "frmMain2"})
+      app().forms().add(name, [name] { return std::make_unique<frmStandIn>(name); });
+    app().state<ScreenLayout>().frmCurrentSales = "fraSales2";
+    app().state<ScreenLayout>().frmCurrentRecipe = "frmMain2";
+    OpenMainDatabase(app());
+    t.db().execute("UPDATE tblMenuTab SET Category = 1, CategoryName = 'Main', Menu1 = 'Entrees'");
+    t.db().execute("INSERT INTO tblplates (id, Plate, Menu, menuID, quick, Waste) VALUES (5, 'Stew', 'Main', '1', "
+                   "'Entrees', 0), (3, 'Broth', 'Main', '1', 'Entrees', 0)");
+    t.db().execute("INSERT INTO tblplateitems (PlateID, Quantity, Unit, item, cost) VALUES (3, 24, 'oz', 'Beef', 2)");
+    t.dialogs().clearLog();
+  }
+  App& app() { return t.app(); }
+  fraPlate& editor() { return app().forms().get<fraPlate>(); }
+  frmStandIn& standIn(const char* name) { return static_cast<frmStandIn&>(*app().forms().get(name)); }
+
+  testing::ShopApp t;
+};
+
+// The sales screen offers the plates as stored once the editor closes; a
+// refused close (a plate being added) offers nothing new.
+TEST_F(PlateEditor, ClosingRefillsTheSalesItemsWhenTheCloseGoesThrough) {
+  ComboBox& items = standIn("fraSales2").cboSItem;
+  editor().show();
+  editor().cmdNew.press();
+  EXPECT_FALSE(editor().userClose());
+  EXPECT_EQ(items.listCount(), 0);
+  editor().cmdCancel.press();
+  ASSERT_TRUE(editor().userClose());
+  ASSERT_EQ(items.listCount(), 2);
+  EXPECT_EQ(items.list(0), "Broth");
+  EXPECT_EQ(items.itemData(0), 3);
+  EXPECT_EQ(items.list(1), "Stew");
+}
+
+// Pounds show in sixteenths while the recipe window's "Smart Fractions" is ticked.
+TEST_F(PlateEditor, SmartFractionsFollowTheRecipeWindow) {
+  editor().show();
+  EXPECT_EQ(editor().flxg.textMatrix(1, 0), "1  1/2");  // the recipe window is not open
+  standIn("frmMain2").mnuSmartFractions.setChecked(true);
+  editor().lstPlate_Click();
+  EXPECT_EQ(editor().flxg.textMatrix(1, 0), "1  8/16");
+}
+
+// The line and the plate's total are one write: when the total can't be
+// stored, the line isn't either, and the error is reported.
+TEST_F(PlateEditor, FailedTotalLeavesNoLine) {
+  t.db().execute("CREATE TRIGGER refuse_cost BEFORE UPDATE OF cost ON tblplates BEGIN SELECT RAISE(ABORT, 'locked'); END");
+  editor().show();
+  editor().txtQuantity.setText("2");
+  editor().Combo2.setText("Ea.");
+  editor().Combo3.setText("Bread");
+  editor().cmdAdd.press();
+  ASSERT_EQ(t.dialogs().messages().size(), 1u);
+  EXPECT_EQ(t.dialogs().messages()[0].title, "Error Reporting");
+  EXPECT_EQ(t.text("SELECT count(*) FROM tblplateitems WHERE item = 'Bread'"), "0");
+}
+
+}  // namespace
+}  // namespace kelvaro

@@ -1,0 +1,102 @@
+// Unit words, conversion and the cost of attached lines, and the display
+// units of stored quantities.
+#include "menu/item_units.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/value/format.h"
+
+namespace kelvaro {
+namespace {
+
+// Typed unit words reduce to the stored word; any other text stays itself.
+TEST(UnitWords, StoredWordOfEachGroup) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"pounds", "lb"}, {"lbs", "lb"},       {"oz.", "oz"},     {"gals", "Gal"},    {"qts", "Qt"},
+      {"kg(s)", "kg"},  {"g", "gm"},         {"each", "Ea."},   {"ea.", "Ea."},     {"liter", "litres"},
+      {"mls", "ml"},    {"ea", "ea"},        {"cup", "cup"},    {"", ""},           {"Pounds", "Pounds"}};
+  for (const auto& [typed, stored] : cases) EXPECT_EQ(StoredUnitWord(typed), stored) << typed;
+}
+
+// The factors as tabled, not recomputed; no volume-to-weight rows.
+TEST(UnitWords, ConversionFactorsAsTabled) {
+  EXPECT_EQ(ConversionFactor("kg", "litres"), 1.041);
+  EXPECT_EQ(ConversionFactor("litres", "qt"), 1.06);
+  EXPECT_EQ(ConversionFactor("gm", "gal"), 0.00028);
+  EXPECT_FALSE(ConversionFactor("gal", "lb"));
+  EXPECT_FALSE(ConversionFactor("lb", "lb"));
+}
+
+struct CostCase {
+  double q;
+  std::optional<double> cost;
+  std::optional<std::string> itemUnit;
+  const char* lineUnit;
+  const char* stored;  // "####.00"
+};
+
+TEST(AttachedCost, LineCostTable) {
+  const CostCase cases[] = {
+      {8, 0.40, "lb", "oz", ".20"},      {2, 0.50, "oz", "qt", "32.00"},   {3, 10.00, "gal", "qt", "7.50"},
+      {1.5, 0.40, "lb", "lb", ".60"},    {2, 1.25, "ea.", "ea.", "2.50"},  {2, 3.00, std::nullopt, "oz", "6.00"},
+      {1, 10.00, "gal", "lb", ".00"},    {1, 2.00, "ea.", "oz", ".00"},    {0, 5.00, "lb", "lb", ".00"},
+      {4, std::nullopt, "lb", "lb", ".00"}};
+  for (const CostCase& c : cases)
+    EXPECT_EQ(FormatNumber(AttachedLineCost(c.q, c.cost, c.itemUnit, c.lineUnit), "####.00"), c.stored)
+        << c.q << " " << c.lineUnit;
+}
+
+struct DisplayCase {
+  const char* unit;
+  const char* quantity;  // "##.00"
+  const char* shown;
+  const char* shownUnit;
+};
+
+class DisplayUnitCases : public ::testing::TestWithParam<DisplayCase> {};
+
+TEST_P(DisplayUnitCases, ShownInTheUnitThatSuits) {
+  const auto& c = GetParam();
+  const auto display = DisplayUnits(c.unit, c.quantity, false);
+  ASSERT_TRUE(display) << c.unit << " " << c.quantity;
+  EXPECT_EQ(display->quantity, c.shown) << c.unit << " " << c.quantity;
+  EXPECT_EQ(display->unit, c.shownUnit) << c.unit << " " << c.quantity;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, DisplayUnitCases,
+    ::testing::Values(
+        DisplayCase{"lb", "1.00", "1  ", "lb"}, DisplayCase{"lb", ".50", "8  ", "oz"},
+        DisplayCase{"lb", ".99", "15  7/8", "oz"}, DisplayCase{"oz", "16.00", "1  ", "lb"},
+        DisplayCase{"oz", "17.00", "1  ", "lb"}, DisplayCase{"oz", "24.00", "1  1/2", "lb"},
+        DisplayCase{"oz", "15.99", "16", "oz"}, DisplayCase{"Qt", "4.00", "1  ", "Gal"},
+        DisplayCase{"Qt", "5.00", "1  1/4", "Gal"}, DisplayCase{"Qt", "40.00", "10  ", "Gal"},
+        DisplayCase{"Qt", ".51", "1/2", "Qt"}, DisplayCase{"Qt", ".50", "1  ", "Pint"},
+        DisplayCase{"Qt", ".26", "1/2", "Pint"}, DisplayCase{"Qt", ".25", "1  ", "Cup"},
+        DisplayCase{"Qt", ".10", "3/8", "Cup"}, DisplayCase{"Gal", "1.00", "1  ", "Gal"},
+        DisplayCase{"Gal", ".50", "2  ", "Qt"}, DisplayCase{"Gal", ".10", "3/8", "Qt"},
+        DisplayCase{"Pints", "2.00", "1  ", "Qt"}, DisplayCase{"Pints", "1.99", "2", "Pints"},
+        DisplayCase{"Pints", ".50", "1  ", "Cups"}, DisplayCase{"Pints", ".25", "1/2", "Cups"},
+        DisplayCase{"kg", ".50", "500", "gm"}, DisplayCase{"kg", ".07", "70", "gm"},
+        DisplayCase{"kg", "1.00", "1  ", "kg"}, DisplayCase{"gm", "1000.00", "1  ", "kg"},
+        DisplayCase{"gm", "1500.00", "1  1/2", "kg"}, DisplayCase{"gm", "999.00", "999", "gm"},
+        DisplayCase{"gm", ".40", "", "gm"}, DisplayCase{"litres", ".12", "120", "ml"},
+        DisplayCase{"litres", ".00", "", "ml"}, DisplayCase{"ml", "1250.00", "1  1/4", "litres"},
+        DisplayCase{"ml", "999.60", "1000", "ml"}, DisplayCase{"ml", "1700.00", "1 2/3", "litres"},
+        DisplayCase{"lb", ".00", "0", "oz"}));
+
+// Other letter cases and forms take the general case.
+TEST(DisplayUnits, OnlyTheExactWords) {
+  for (const char* unit : {"LB", "Lb", "lb ", "lbs", "Pint", "qt", "KG", "Ea.", ""})
+    EXPECT_FALSE(DisplayUnits(unit, "1.00", false)) << unit;
+}
+
+// Under Smart Fractions pounds show in sixteenths and ounces in quarters.
+TEST(DisplayUnits, SmartFractionsForPoundsAndOunces) {
+  EXPECT_EQ(DisplayUnits("oz", "24.00", true)->quantity, "1  8/16");
+  EXPECT_EQ(DisplayUnits("lb", ".99", true)->quantity, "15  3/4");
+  EXPECT_EQ(DisplayUnits("Qt", ".10", true)->quantity, "3/8");
+}
+
+}  // namespace
+}  // namespace kelvaro

@@ -1,0 +1,31 @@
+// ParseQuantity: numbers pass unchanged, fractions give their value in
+// "##.00", other texts "0", a fraction without a value "".
+#include "recipes/quantity.h"
+
+#include <gtest/gtest.h>
+
+namespace kelvaro {
+namespace {
+
+struct Case {
+  const char* text;
+  const char* parsed;
+};
+
+class ParseQuantityCases : public ::testing::TestWithParam<Case> {};
+
+TEST_P(ParseQuantityCases, Parses) { EXPECT_EQ(ParseQuantity(GetParam().text), GetParam().parsed) << GetParam().text; }
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, ParseQuantityCases,
+    ::testing::Values(Case{"", "0"}, Case{"   ", "0"}, Case{"2", "2"}, Case{" 2 ", " 2 "}, Case{"1.5", "1.5"},
+                      Case{"1.2345", "1.2345"}, Case{"-2", "-2"}, Case{"3/4", ".75"}, Case{"1/8", ".13"},
+                      Case{"1/3", ".33"}, Case{"2/3", ".67"}, Case{"5/4", "1.25"}, Case{"0/4", ".00"},
+                      Case{"250/2", "125.00"}, Case{"1.5/3", ".50"}, Case{"1 1/2", "1.50"}, Case{"1  1/2", "1.50"},
+                      Case{"2 3/4 ", "2.75"}, Case{"-1/2", "-.50"}, Case{"-1 1/2", "-.50"}, Case{"201/200", "1.01"},
+                      Case{"1/0", ""}, Case{"1 1/0", ""}, Case{"0/0", ""}, Case{"1 / 2", "0"}, Case{"3 /4", "0"},
+                      Case{"3/ 4", "0"}, Case{"a/b", "0"}, Case{"1/2/3", "0"}, Case{"abc", "0"}, Case{"1 2", "0"},
+                      Case{"2 cups", "0"}, Case{"1/2 cup", "0"}));
+
+}  // namespace
+}  // namespace kelvaro
