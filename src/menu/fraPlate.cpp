@@ -26,7 +26,7 @@ void place(Control* container, int page, std::initializer_list<Placed> items) {
 
 fraPlate::fraPlate() : Form("fraPlate") {
   setCaption("Menu Item Editor");
-  move(0, 0, 11760, 8820);
+  move(0, 0, 13260, 8820);
   layoutList();
   layoutSummary();
   layoutDetails();
@@ -72,7 +72,7 @@ void fraPlate::layoutList() {
   SSTab1.setTabCaption(0, "Summary");
   SSTab1.setTabCaption(1, "Item Details");
   SSTab1.setTabCaption(2, "Picture");
-  SSTab1.move(3480, 120, 8040, 7680);
+  SSTab1.move(3480, 120, 9540, 7680);
 }
 
 void fraPlate::layoutSummary() {
@@ -82,13 +82,14 @@ void fraPlate::layoutSummary() {
   caption(&SSTab1, 0, "Description / Table Talk", 120, 1920, 1560, 480);
   caption(&SSTab1, 0, "Items", 120, 2940, 1560);
   place(&SSTab1, 0,
-        {{&txtPlateName, 1680, 120, 2760, 285}, {&txtCreator, 1680, 480, 2760, 285},
-         {&cboSelect, 1680, 840, 2760, 315}, {&quick(), 1680, 1200, 2760, 315},
-         {&cboCategory, 1680, 1560, 2760, 315}, {&txtDesc, 1680, 1920, 2760, 900},
-         {&chkTax, 4680, 120, 3240, 285}, {&Check5, 4680, 480, 3240, 480}, {&Check6, 4680, 1020, 3240, 285},
-         {&Check2, 4680, 1380, 3240, 285}, {&cmdSubmenu, 4680, 1800, 1560, 375},
-         {&Label13, 4680, 2340, 3240, 285}, {&flxg2, 120, 3180, 5295, 3000}});
+        {{&txtPlateName, 1680, 120, 2520, 285}, {&txtCreator, 1680, 480, 2520, 285},
+         {&cboSelect, 1680, 840, 2520, 315}, {&quick(), 1680, 1200, 2520, 315},
+         {&cboCategory, 1680, 1560, 2520, 315}, {&txtDesc, 1680, 1920, 2520, 900},
+         {&chkTax, 4320, 120, 4560, 285}, {&Check5, 4320, 480, 5040, 480}, {&Check6, 4320, 1020, 4560, 285},
+         {&Check2, 4320, 1380, 4560, 285}, {&cmdSubmenu, 4320, 1800, 1560, 375},
+         {&Label13, 4320, 2340, 3240, 285}, {&flxg2, 120, 3180, 5295, 3000}});
   txtDesc.setMultiLine(true);
+  for (Grid* grid : {&flxg, &flxg2}) grid->setFixedCols(0);
   for (const char* category : {"Appetizer", "Starter", "Entree", "Dessert", "Cocktail", "Snack", "Sandwich",
                                "Dinner", "Banquet", "A La Carte", "Buffet"})
     cboCategory.addItem(category);
@@ -106,8 +107,8 @@ void fraPlate::layoutSummary() {
                                                   {"Total Cost + Waste (%):", &lblCostPW}};
   int top = 3180;
   for (const auto& [text, value] : costs) {
-    caption(&SSTab1, 0, text, 5520, top, 1440, 420);
-    place(&SSTab1, 0, {{value, 6960, top, 960, 285}});
+    caption(&SSTab1, 0, text, 5640, top, 1680, 420);
+    place(&SSTab1, 0, {{value, 7440, top, 1200, 285}});
     value->setBorderStyle(1);
     value->setBackColor(colors::kWhite);
     top += 540;
@@ -125,12 +126,12 @@ void fraPlate::layoutDetails() {
         {{&txtQuantity, 120, 360, 900, 285}, {&Combo2, 1080, 360, 1140, 315}, {&Combo3, 2280, 360, 2820, 315},
          {&txtCost, 5160, 360, 900, 285}, {&Check1, 6180, 360, 1740, 285}, {&cmdAdd, 120, 780, 1200, 375},
          {&cmdCancelI, 1440, 780, 1200, 375}, {&cmdDeleteI, 2760, 780, 1200, 375},
-         {&flxg, 120, 1260, 5535, 2880}, {&Check3, 5760, 2220, 2160, 420}, {&Check4, 5760, 2700, 2160, 420},
+         {&flxg, 120, 1260, 5535, 2880}, {&Check3, 5760, 2220, 3000, 285}, {&Check4, 5760, 2700, 3000, 285},
          {&cmdSubmenu2, 5760, 3240, 1560, 375}, {&Frame2, 120, 4260, 5535, 1140},
-         {&Frame1, 5760, 3780, 2160, 2220}});
-  caption(&SSTab1, 1, "Total Cost: ", 5760, 1260, 1200);
-  caption(&SSTab1, 1, "Regular Sale Price:", 5760, 1740, 1200, 420);
-  place(&SSTab1, 1, {{&lblCost, 6960, 1260, 960, 285}, {&lblPrice, 6960, 1740, 960, 285}});
+         {&Frame1, 5760, 3780, 2880, 2220}});
+  caption(&SSTab1, 1, "Total Cost: ", 5760, 1260, 1560);
+  caption(&SSTab1, 1, "Regular Sale Price:", 5760, 1740, 1560, 420);
+  place(&SSTab1, 1, {{&lblCost, 7440, 1260, 1200, 285}, {&lblPrice, 7440, 1740, 1200, 285}});
   for (Label* value : {&lblCost, &lblPrice}) {
     value->setBorderStyle(1);
     value->setBackColor(colors::kWhite);
@@ -155,8 +156,8 @@ void fraPlate::layoutDetails() {
 
   place(&Frame1, 0,
         {{&Option1, 120, 240, 900, 255}, {&Option2, 120, 540, 900, 255}, {&Option3, 120, 840, 900, 255},
-         {&txtValue, 1080, 240, 960, 285}, {&cmdPrice, 120, 1140, 1920, 315}, {&cmdCost, 120, 1500, 1920, 315},
-         {&cmdWaste, 120, 1860, 1920, 315}});
+         {&txtValue, 1200, 240, 1560, 285}, {&cmdPrice, 120, 1140, 2640, 315}, {&cmdCost, 120, 1500, 2640, 315},
+         {&cmdWaste, 120, 1860, 2640, 315}});
   Option1.setCaption("Cost");
   Option2.setCaption("Sale");
   Option3.setCaption("Waste");
