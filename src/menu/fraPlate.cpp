@@ -2,25 +2,12 @@
 // holders, the menus) and its events.
 #include "menu/fraPlate.h"
 
+#include "core/place_controls.h"
+
 namespace kelvaro {
 namespace {
 
-// The top band of each tab page, where the tab headers are.
-constexpr int kPageTop = 360;
 constexpr Color kLinkBlue = Color::fromRgb(0, 0, 255);
-
-struct Placed {
-  Control* control;
-  int left, top, width, height;
-};
-
-void place(Control* container, int page, std::initializer_list<Placed> items) {
-  const int top = container && container->kind() == ControlKind::TabControl ? kPageTop : 0;
-  for (const Placed& p : items) {
-    p.control->move(p.left, p.top + top, p.width, p.height);
-    if (container) p.control->setContainer(container, page);
-  }
-}
 
 }  // namespace
 
@@ -41,14 +28,14 @@ Label& fraPlate::caption(Control* container, int page, const char* text, int lef
   Label& label = lblCaption.add(lblCaption.count());
   label.setCaption(text);
   label.setWordWrap(true);
-  place(container, page, {{&label, left, top, width, height}});
+  PlaceControls(container, page, {{&label, left, top, width, height}});
   return label;
 }
 
 void fraPlate::layoutList() {
   caption(nullptr, 0, "Menu", 120, 120, 3240);
   caption(nullptr, 0, "Menu Tab", 120, 720, 3240);
-  place(nullptr, 0,
+  PlaceControls(nullptr, 0,
         {{&cboMenuSelect, 120, 360, 3240, 315}, {&cboMenuTab, 120, 960, 3240, 315},
          {&lstPlate, 120, 1380, 3240, 4800}, {&Label10, 120, 6240, 3240, 255},
          {&cmdNew, 120, 6600, 1560, 450}, {&cmdSave, 1800, 6600, 1560, 450}});
@@ -81,7 +68,7 @@ void fraPlate::layoutSummary() {
   for (const auto& [text, top] : captions) caption(&SSTab1, 0, text, 120, top, 1560);
   caption(&SSTab1, 0, "Description / Table Talk", 120, 1920, 1560, 480);
   caption(&SSTab1, 0, "Items", 120, 2940, 1560);
-  place(&SSTab1, 0,
+  PlaceControls(&SSTab1, 0,
         {{&txtPlateName, 1680, 120, 2520, 285}, {&txtCreator, 1680, 480, 2520, 285},
          {&cboSelect, 1680, 840, 2520, 315}, {&quick(), 1680, 1200, 2520, 315},
          {&cboCategory, 1680, 1560, 2520, 315}, {&txtDesc, 1680, 1920, 2520, 900},
@@ -108,7 +95,7 @@ void fraPlate::layoutSummary() {
   int top = 3180;
   for (const auto& [text, value] : costs) {
     caption(&SSTab1, 0, text, 5640, top, 1680, 420);
-    place(&SSTab1, 0, {{value, 7440, top, 1200, 285}});
+    PlaceControls(&SSTab1, 0, {{value, 7440, top, 1200, 285}});
     value->setBorderStyle(1);
     value->setBackColor(colors::kWhite);
     top += 540;
@@ -122,7 +109,7 @@ void fraPlate::layoutSummary() {
 void fraPlate::layoutDetails() {
   const std::pair<const char*, int> captions[] = {{"Quantity", 120}, {"Unit", 1080}, {"Item", 2280}, {"Cost", 5160}};
   for (const auto& [text, left] : captions) caption(&SSTab1, 1, text, left, 120, 900);
-  place(&SSTab1, 1,
+  PlaceControls(&SSTab1, 1,
         {{&txtQuantity, 120, 360, 900, 285}, {&Combo2, 1080, 360, 1140, 315}, {&Combo3, 2280, 360, 2820, 315},
          {&txtCost, 5160, 360, 900, 285}, {&Check1, 6180, 360, 1740, 285}, {&cmdAdd, 120, 780, 1200, 375},
          {&cmdCancelI, 1440, 780, 1200, 375}, {&cmdDeleteI, 2760, 780, 1200, 375},
@@ -131,7 +118,7 @@ void fraPlate::layoutDetails() {
          {&Frame1, 5760, 3780, 2880, 2220}});
   caption(&SSTab1, 1, "Total Cost: ", 5760, 1260, 1560);
   caption(&SSTab1, 1, "Regular Sale Price:", 5760, 1740, 1560, 420);
-  place(&SSTab1, 1, {{&lblCost, 7440, 1260, 1200, 285}, {&lblPrice, 7440, 1740, 1200, 285}});
+  PlaceControls(&SSTab1, 1, {{&lblCost, 7440, 1260, 1200, 285}, {&lblPrice, 7440, 1740, 1200, 285}});
   for (Label* value : {&lblCost, &lblPrice}) {
     value->setBorderStyle(1);
     value->setBackColor(colors::kWhite);
@@ -148,13 +135,13 @@ void fraPlate::layoutDetails() {
   const char* sizes[] = {"Sml", "Med", "Reg", "Lrg", "Xlg"};
   for (int i = 0; i < 5; ++i) {
     caption(&Frame2, 0, sizes[i], 840 + i * 930, 120, 870);
-    place(&Frame2, 0, {{portionPrices()[static_cast<std::size_t>(i)], 840 + i * 930, 360, 870, 285},
+    PlaceControls(&Frame2, 0, {{portionPrices()[static_cast<std::size_t>(i)], 840 + i * 930, 360, 870, 285},
                        {portionCosts()[static_cast<std::size_t>(i)], 840 + i * 930, 720, 870, 285}});
   }
   caption(&Frame2, 0, "Price", 120, 360, 660);
   caption(&Frame2, 0, "Cost", 120, 720, 660);
 
-  place(&Frame1, 0,
+  PlaceControls(&Frame1, 0,
         {{&Option1, 120, 240, 900, 255}, {&Option2, 120, 540, 900, 255}, {&Option3, 120, 840, 900, 255},
          {&txtValue, 1200, 240, 1560, 285}, {&cmdPrice, 120, 1140, 2640, 315}, {&cmdCost, 120, 1500, 2640, 315},
          {&cmdWaste, 120, 1860, 2640, 315}});
@@ -167,7 +154,7 @@ void fraPlate::layoutDetails() {
 }
 
 void fraPlate::layoutPicture() {
-  place(&SSTab1, 2,
+  PlaceControls(&SSTab1, 2,
         {{&Label19, 120, 120, 3000, 285}, {&Picture1, 120, 480, 5400, 5400}, {&cmdAddP, 5760, 480, 1920, 375},
          {&cmdDeleteP, 5760, 960, 1920, 375}, {&cmdPrintpic, 5760, 1440, 1920, 375}});
   Label19.setCaption("Plate Picture");

@@ -2,7 +2,6 @@
 #include "menu/plate_data.h"
 
 #include "platform/data/database.h"
-#include "platform/data/recordset.h"
 #include "platform/value/numbers.h"
 #include "platform/value/text.h"
 
@@ -19,9 +18,8 @@ std::int64_t WholeOrZero(const Variant& v) {
 
 std::vector<Entry> Entries(Database& db, const std::string& sql, const Params& params = {}) {
   std::vector<Entry> entries;
-  auto rs = db.openRecordset(sql, params);
-  for (; !rs->eof(); rs->moveNext())
-    entries.push_back({rs->field(0).toTextOrEmpty(), rs->fieldCount() > 1 ? WholeOrZero(rs->field(1)) : 0});
+  for (const auto& row : AllRows(db, sql, params))
+    entries.push_back({row[0].toTextOrEmpty(), row.size() > 1 ? WholeOrZero(row[1]) : 0});
   return entries;
 }
 
@@ -90,11 +88,11 @@ std::optional<QueryRow> Record(Database& db, std::int64_t id) {
 
 std::vector<PlateLine> Lines(Database& db, std::int64_t plateId) {
   std::vector<PlateLine> lines;
-  auto rs = db.openRecordset(
-      "SELECT id, Quantity, Unit, item, cost, ingredid, ACost FROM tblplateitems WHERE PlateID = ?", {plateId});
-  for (; !rs->eof(); rs->moveNext())
-    lines.push_back({rs->field(0), rs->field(1), rs->field(2), rs->field(3), rs->field(4), rs->field(5),
-                     rs->field(6)});
+  for (auto& r : AllRows(db, "SELECT id, Quantity, Unit, item, cost, ingredid, ACost FROM tblplateitems "
+                             "WHERE PlateID = ? ORDER BY id",
+                         {plateId}))
+    lines.push_back({std::move(r[0]), std::move(r[1]), std::move(r[2]), std::move(r[3]), std::move(r[4]),
+                     std::move(r[5]), std::move(r[6])});
   return lines;
 }
 

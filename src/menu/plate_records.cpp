@@ -29,8 +29,9 @@ std::string Text(const QueryRow& row, const char* field) { return row.field(fiel
 std::string Money(const Variant& v) { return Format(v, "####.00"); }
 
 
-// The grid text of one line: quantity and unit in display form, item, cost, keys.
-std::string LineRow(const PlateLine& line, bool smartFractions, bool withFlag) {
+// The grid text of one line: quantity and unit in display form, item, cost,
+// keys; the attached-cost flag follows for the item grid.
+std::string LineRow(const PlateLine& line, bool smartFractions) {
   const std::string unit = line.unit.toTextOrEmpty();
   std::string quantity, shownUnit = unit;
   if (!line.quantity.isNull() && !line.quantity.isEmpty()) {
@@ -45,7 +46,6 @@ std::string LineRow(const PlateLine& line, bool smartFractions, bool withFlag) {
   }
   std::string row = quantity + '\t' + shownUnit + '\t' + line.item.toTextOrEmpty() + '\t' + Money(line.cost) + '\t' +
                     line.id.toTextOrEmpty() + '\t' + line.ingredid.toTextOrEmpty();
-  if (withFlag) row += '\t' + line.acost.toTextOrEmpty();
   return row;
 }
 
@@ -142,8 +142,9 @@ void fraPlate::RefreshPlateItems() {
   flxg2.setRedraw(false);
   std::optional<double> total;
   for (const PlateLine& line : plates::Lines(db, currentPlateId())) {
-    flxg2.addItem(LineRow(line, smart, false));
-    flxg.addItem(LineRow(line, smart, true));
+    const std::string row = LineRow(line, smart);
+    flxg2.addItem(row);
+    flxg.addItem(row + '\t' + line.acost.toTextOrEmpty());
     // The total adds the costs as shown, to two decimals.
     if (auto cost = ParseNumber(flxg.textMatrix(flxg.rows() - 1, 3))) total = total.value_or(0) + *cost;
   }

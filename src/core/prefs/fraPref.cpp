@@ -1,25 +1,12 @@
 // fraPref: the window's design (pages, controls, captions) and its events.
 #include "core/prefs/fraPref.h"
 
+#include "core/place_controls.h"
+
 namespace kelvaro {
 namespace {
 
 constexpr Color kPaleYellow = Color::fromRgb(255, 255, 192);
-// The top band of each page, where a tab strip would be, stays clear.
-constexpr int kPageTop = 360;
-
-struct Placed {
-  Control* control;
-  int left, top, width, height;
-};
-
-void place(Control* container, int page, std::initializer_list<Placed> items) {
-  const int top = container && container->kind() == ControlKind::TabControl ? kPageTop : 0;
-  for (const Placed& p : items) {
-    p.control->move(p.left, p.top + top, p.width, p.height);
-    p.control->setContainer(container, page);
-  }
-}
 
 }  // namespace
 
@@ -40,7 +27,7 @@ Label& fraPref::caption(Control& container, int page, const char* text, int left
   Label& label = lblCaption.add(lblCaption.count());
   label.setCaption(text);
   label.setWordWrap(true);
-  label.move(left, top + (&container == &SSTab1 ? kPageTop : 0), width, height);
+  label.move(left, top + (&container == &SSTab1 ? kTabPageTop : 0), width, height);
   label.setContainer(&container, page);
   return label;
 }
@@ -75,7 +62,7 @@ void fraPref::layoutCompany() {
   caption(SSTab1, 0, "E-mail :", 240, 2460, 1800);
   caption(SSTab1, 0, "Website :", 240, 2880, 1800);
   caption(SSTab1, 0, "Store", 6480, 360, 600).setVisible(false);
-  place(&SSTab1, 0,
+  PlaceControls(&SSTab1, 0,
         {{&txtName, 2160, 360, 6960, 285}, {&txtTaxID, 2160, 780, 3000, 285},
          {&txtAreaCode, 2160, 1200, 1200, 285}, {&txtPhone, 2160, 1620, 3000, 285},
          {&txtFax, 2160, 2040, 3000, 285}, {&txtEmail, 2160, 2460, 6960, 285},
@@ -94,7 +81,7 @@ void fraPref::layoutCompany() {
 
 void fraPref::layoutEmployee() {
   caption(SSTab1, 1, "Employee Pay Settings", 240, 240, 4000);
-  place(&SSTab1, 1, {{&fraTaxes, 240, 600, 8880, 3000}, {&fraWeek, 240, 3720, 4320, 1800},
+  PlaceControls(&SSTab1, 1, {{&fraTaxes, 240, 600, 8880, 3000}, {&fraWeek, 240, 3720, 4320, 1800},
                      {&fraDelivery, 4680, 3720, 4440, 3000}});
   fraTaxes.setCaption("Taxes And Fixed Deductions");
   fraWeek.setCaption("Pay Period in Hours ");
@@ -125,7 +112,7 @@ void fraPref::layoutEmployee() {
   cboDep.setText("1");
 
   txtWeek.setText("40");
-  place(&fraWeek, 0, {{&txtWeek, 120, 300, 1200, 285}, {&Check7, 1440, 300, 2760, 285}});
+  PlaceControls(&fraWeek, 0, {{&txtWeek, 120, 300, 1200, 285}, {&Check7, 1440, 300, 2760, 285}});
   Check7.setCaption("Do Not Pay Overtime Hours");
   caption(fraWeek, 0,
           " Time exceeding pay period  is considered Overtime and is calculated as 1 1/2 * Regular pay for Hourly "
@@ -135,7 +122,7 @@ void fraPref::layoutEmployee() {
   caption(fraDelivery, 0, "Deductable Cash Amount Per Delivery (Gas /Mileage Compensation) :", 120, 300, 3000, 660);
   caption(fraDelivery, 0, "Delivery Charge :", 120, 1860, 3000);
   caption(fraDelivery, 0, "Starting Bank (Driver/Cashier/Server) :", 120, 2400, 3000, 480);
-  place(&fraDelivery, 0,
+  PlaceControls(&fraDelivery, 0,
         {{&txtMileage, 3240, 300, 1080, 285}, {&Option6, 120, 1080, 2400, 285}, {&Option7, 120, 1440, 2400, 285},
          {&txtDCharge, 3240, 1860, 1080, 285}, {&txtStartBank, 3240, 2400, 1080, 285}});
   Option6.setCaption("Show Shipping Charge");
@@ -145,7 +132,7 @@ void fraPref::layoutEmployee() {
 void fraPref::layoutConnection() {
   caption(SSTab1, 2, "Current Database Path :", 240, 360, 4000);
   caption(SSTab1, 2, "Last Failed Database Path :", 240, 1560, 4000);
-  place(&SSTab1, 2,
+  PlaceControls(&SSTab1, 2,
         {{&lblPath, 240, 660, 8880, 720}, {&lblLostPath, 240, 1860, 8880, 720},
          {&Command4, 240, 2760, 1800, 405}, {&cmdDefault, 2160, 2760, 1800, 405},
          {&Command5, 4080, 2760, 1800, 405}, {&cmdDeleteCon, 6000, 2760, 1800, 405},
@@ -160,7 +147,7 @@ void fraPref::layoutConnection() {
   cmdDeleteCon.setCaption("Delete");
   cmdCleanup.setCaption("Database Clean Up");
   fraTerminal.setCaption("Select Terminal Type");
-  place(&fraTerminal, 0, {{&Option3, 240, 300, 3000, 285}, {&Option4, 240, 660, 3000, 285},
+  PlaceControls(&fraTerminal, 0, {{&Option3, 240, 300, 3000, 285}, {&Option4, 240, 660, 3000, 285},
                           {&Option5, 240, 1020, 3000, 285}});
   Option3.setCaption("Main Terminal");
   Option4.setCaption("Clock-IN Terminal");
@@ -191,7 +178,7 @@ void fraPref::layoutSales() {
           240, 5880, 8880, 720);
   caption(SSTab1, 3, "NOTE : SHUT DOWN PROGRAM AND RESTART AGAIN FOR PRINTER SETTINGS TO TAKE EFFECT.", 240, 6660,
           8880);
-  place(&SSTab1, 3,
+  PlaceControls(&SSTab1, 3,
         {{&fraBusiness, 240, 480, 2400, 600}, {&Check8, 2760, 600, 2040, 480},
          {&txtInvoiceNote, 240, 1860, 4440, 1020}, {&cboCurrency, 7440, 240, 1200, 315},
          {&txtSalestax, 7440, 600, 1200, 285}, {&txtRestocking, 7440, 960, 1200, 285},
@@ -199,7 +186,7 @@ void fraPref::layoutSales() {
          {&Check1, 4920, 2520, 4200, 285}, {&chkCashdrawer, 240, 4020, 4440, 285},
          {&cboMain, 4920, 3300, 4200, 315}, {&cboReceipt, 4920, 4020, 4200, 315}, {&Check5, 4920, 4380, 2400, 285},
          {&cboKitchen, 4920, 4980, 4200, 315}, {&Check6, 4920, 5340, 2400, 285}});
-  place(&fraBusiness, 0, {{&optRestaurant, 60, 60, 1500, 240}, {&optRetail, 60, 300, 1500, 240}});
+  PlaceControls(&fraBusiness, 0, {{&optRestaurant, 60, 60, 1500, 240}, {&optRetail, 60, 300, 1500, 240}});
   optRestaurant.setCaption("RESTAURANT");
   optRetail.setCaption("RETAIL");
   Check8.setCaption("Allow Switching in POS Screen");
@@ -224,7 +211,7 @@ void fraPref::layoutBottom() {
   Command2.setCaption("Cancel");
   Command2.move(240, 7920, 1215, 615);
   fraLevel.move(1680, 7860, 2400, 660);
-  place(&fraLevel, 0, {{&Option1, 60, 60, 2200, 255}, {&Option2, 60, 330, 2200, 255}});
+  PlaceControls(&fraLevel, 0, {{&Option1, 60, 60, 2200, 255}, {&Option2, 60, 330, 2200, 255}});
   Option1.setCaption("Upper Level");
   Option2.setCaption("Lower Level");
   Option2.setValue(true);

@@ -1,0 +1,113 @@
+// Benchmarks of the menu item editor on a busy year's database grown to
+// 5,000 menu items: LoadPlate of a plate of 40 item lines, against the raw
+// SQL of the rows it reads (one query for the lines, none per line).
+#include <benchmark/benchmark.h>
+#include <sqlite3.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "core/database/open_database.h"
+#include "fixtures/busy_year.h"
+#include "menu/fraPlate.h"
+#include "menu/menu_item_forms.h"
+#include "platform/app/scripted_app.h"
+#include "platform/data/database.h"
+
+namespace kelvaro {
+namespace {
+
+constexpr long long kPlates = 5'000;
+constexpr long long kLines = 40;
+
+// A program folder with the busy year grown to kPlates menu items, one of
+// them "Bench Plate" with kLines lines in every display unit; the editor open
+// on that plate. Made once, removed at exit.
+class PlateShop {
+ public:
+  static PlateShop& instance() {
+    static PlateShop shop;
+    return shop;
+  }
+  fraPlate& editor() { return app_->app().forms().get<fraPlate>(); }
+  Database& db() { return *app_->app().dbMain; }
+  std::int64_t plateId() const { return plateId_; }
+  ~PlateShop() {
+    app_.reset();
+    std::error_code ec;
+    std::filesystem::remove_all(path_, ec);
+  }
+
+ private:
+  PlateShop() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "kelvaro-bench-XXXXXX").string();
+    if (!::mkdtemp(pattern.data())) std::abort();
+    path_ = pattern;
+    const auto file = bench::CopyBusyYear(path_);
+    {
+      auto db = Database::open(file);
+      const long long have = db->scalar("SELECT count(*) FROM tblplates").toInt64();
+      db->executeScript("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < " +
+                        std::to_string(kPlates - have - 1) +
+                        ") INSERT INTO tblplates (Plate, Menu, menuID, quick, Waste, cost, price) "
+                        "SELECT 'Grown plate ' || i, 'Main', '1', 'Entrees', 0, 3, 9 FROM n;");
+      db->execute("INSERT INTO tblplates (Plate, Menu, menuID, quick, Waste, cost, price) "
+                  "VALUES ('Bench Plate', 'Main', '1', 'Entrees', 10, 24, 60)");
+      plateId_ = db->lastInsertId();
+      const char* units[] = {"lb", "oz", "Qt", "Gal", "Pints", "kg", "gm", "litres", "ml", "Ea."};
+      for (long long i = 0; i < kLines; ++i)
+        db->execute("INSERT INTO tblplateitems (PlateID, Quantity, Unit, item, cost, ingredid, ACost) "
+                    "VALUES (?, ?, ?, ?, 0.6, '93', 'no')",
+                    {plateId_, 0.25 * static_cast<double>(i + 1), units[i % 10], "Item " + std::to_string(i)});
+    }
+    app_ = std::make_unique<ScriptedApp>(path_);
+    RegisterMenuItemForms(app_->app().forms());
+    fraPlate& ed = editor();
+    for (int i = 0; i < ed.lstPlate.listCount(); ++i)
+      if (ed.lstPlate.itemData(i) == plateId_) ed.lstPlate.setListIndex(i);
+    OpenMainDatabase(app_->app());
+  }
+  std::filesystem::path path_;
+  std::unique_ptr<ScriptedApp> app_;
+  std::int64_t plateId_ = 0;
+};
+
+void BM_LoadPlate(benchmark::State& state) {
+  PlateShop& shop = PlateShop::instance();
+  fraPlate& ed = shop.editor();
+  for (auto _ : state) ed.LoadPlate();
+  if (ed.flxg.rows() != kLines + 1) state.SkipWithError("the plate's lines were not listed");
+}
+BENCHMARK(BM_LoadPlate)->Unit(benchmark::kMicrosecond);
+
+// The rows LoadPlate reads, through SQLite itself: the line test, the plate's
+// row and its lines, every column read.
+void BM_LoadPlateRawSql(benchmark::State& state) {
+  PlateShop& shop = PlateShop::instance();
+  sqlite3* db = shop.db().handle();
+  const char* queries[] = {"SELECT 1 FROM tblplateitems WHERE PlateID = ? LIMIT 1",
+                           "SELECT * FROM tblplates WHERE id = ?",
+                           "SELECT id, Quantity, Unit, item, cost, ingredid, ACost FROM tblplateitems WHERE PlateID = ?"};
+  sqlite3_stmt* statements[3];
+  for (int q = 0; q < 3; ++q) sqlite3_prepare_v2(db, queries[q], -1, &statements[q], nullptr);
+  long long bytes = 0;
+  for (auto _ : state) {
+    for (sqlite3_stmt* s : statements) {
+      sqlite3_bind_int64(s, 1, shop.plateId());
+      while (sqlite3_step(s) == SQLITE_ROW)
+        for (int c = 0; c < sqlite3_column_count(s); ++c) bytes += sqlite3_column_bytes(s, c);
+      sqlite3_reset(s);
+    }
+  }
+  benchmark::DoNotOptimize(bytes);
+  for (sqlite3_stmt* s : statements) sqlite3_finalize(s);
+}
+BENCHMARK(BM_LoadPlateRawSql)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+}  // namespace kelvaro
+
+BENCHMARK_MAIN();
