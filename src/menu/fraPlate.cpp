@@ -2,6 +2,9 @@
 // holders, the menus) and its events.
 #include "menu/fraPlate.h"
 
+#include <algorithm>
+
+#include "core/input/type_ahead.h"
 #include "core/place_controls.h"
 
 namespace kelvaro {
@@ -184,7 +187,7 @@ void fraPlate::layoutHidden() {
   int index = 0;
   for (Control* c : order) c->setTabIndex(index++);
   for (Control* c : controls())
-    if (c->tabIndex() == 0 && c != order[0]) c->setTabIndex(index++);
+    if (std::find(std::begin(order), std::end(order), c) == std::end(order)) c->setTabIndex(index++);
 }
 
 void fraPlate::layoutMenus() {
@@ -241,6 +244,19 @@ void fraPlate::bindEvents() {
   cmdMTFill.onClick = [this] { cmdMTFill_Click(); };
   Check4.onClick = [this] { Check4_Click(); };
   Check6.onClick = [this] { Check6_Click(); };
+  cmdCost.onClick = [this] { cmdCost_Click(); };
+  cmdPrice.onClick = [this] { cmdPrice_Click(); };
+  cmdWaste.onClick = [this] { cmdWaste_Click(); };
+  Option1.onClick = [this] { Option1_Click(); };
+  Option2.onClick = [this] { Option2_Click(); };
+  Option3.onClick = [this] { Option3_Click(); };
+  cmdEditPrice.onClick = [this] { cmdEditPrice_Click(); };
+  // The pickers complete what is typed from their own entries.
+  for (ComboBox* picker : {&Combo2, &Combo3})
+    picker->onKeyPress = [picker](int& keyAscii) {
+      autocomplete(*picker, keyAscii);
+      keyAscii = 0;
+    };
   // Enter moves on (Tab) in these fields; in the line's cost it adds the line.
   for (Control* c : std::initializer_list<Control*>{&txtCreator, &txtQuantity, &Combo2, &Combo3, &quick(),
                                                     &cboCategory, &Check1, &Check2})

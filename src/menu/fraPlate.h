@@ -4,7 +4,7 @@
 // costs, and the adding of a new plate. The design is in fraPlate.cpp, the
 // opening, list and closing in fraPlate_list.cpp, New, Cancel and the save in
 // fraPlate_save.cpp, the item lines in fraPlate_lines.cpp, the menu and tab
-// pickers in fraPlate_pickers.cpp; LoadPlate and the list refills in
+// pickers in fraPlate_pickers.cpp, the money edits in fraPlate_money.cpp; LoadPlate and the list refills in
 // plate_records.cpp.
 #pragma once
 
@@ -149,6 +149,13 @@ class fraPlate : public Form {
   void cmdMTFill_Click();
   void Check4_Click();
   void Check6_Click();
+  void cmdCost_Click();
+  void cmdPrice_Click();
+  void cmdWaste_Click();
+  void Option1_Click();
+  void Option2_Click();
+  void Option3_Click();
+  void cmdEditPrice_Click();
 
   // The routines of the plate records (plate_records.cpp).
   void LoadPlate();
@@ -188,6 +195,9 @@ class fraPlate : public Form {
   bool addLine(Database& db, std::int64_t plateId, const std::string& parsed, const std::string& unitText);
   bool updateLine(Database& db, const std::string& parsed, const std::string& unitText);
   void writeTotalCost(Database& db, std::int64_t plateId);
+  void clearValueEdits();
+  void refuseValue();
+  double costWithWaste();
 
   std::int64_t addingPlateId_ = 0;  // the placeholder of this adding cycle
   // What the last line pick put into the quantity and unit boxes.

@@ -133,6 +133,17 @@ void SetCost(Database& db, std::int64_t id, double cost) {
   db.execute("UPDATE tblplates SET cost = ? WHERE id = ?", {cost, id});
 }
 
+void SetPriceAndCost(Database& db, std::int64_t id, double price, double cost) {
+  db.execute("UPDATE tblplates SET Price = ?, Cost = ? WHERE id = ?", {price, cost, id});
+}
+
+void SetWaste(Database& db, std::int64_t id, double waste, std::optional<double> cost) {
+  if (cost)
+    db.execute("UPDATE tblplates SET Waste = ?, Cost = ? WHERE id = ?", {waste, *cost, id});
+  else
+    db.execute("UPDATE tblplates SET Waste = ? WHERE id = ?", {waste, id});
+}
+
 std::int64_t AddLine(Database& db, std::int64_t plateId, const PlateLineFields& fields) {
   Database::Transaction t(db);
   db.execute("INSERT INTO tblplateitems (PlateID) VALUES (?)", {plateId});

@@ -67,6 +67,9 @@ void DeleteWithLines(Database& db, std::int64_t id);
 // False when no row has that id.
 bool Save(Database& db, std::int64_t id, const PlateRecordFields& fields);
 void SetCost(Database& db, std::int64_t id, double cost);
+void SetPriceAndCost(Database& db, std::int64_t id, double price, double cost);
+// The waste, and the cost when one is given.
+void SetWaste(Database& db, std::int64_t id, double waste, std::optional<double> cost);
 
 // Item lines: the new line's id (its id2 set to it).
 std::int64_t AddLine(Database& db, std::int64_t plateId, const PlateLineFields& fields);

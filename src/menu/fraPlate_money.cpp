@@ -1,0 +1,126 @@
+// fraPlate: the quick money edits of the value box — the price, the price
+// for a wanted cost percent, and the waste percent — each written into the
+// plate's row at once.
+#include "core/database/open_database.h"
+#include "menu/fraPlate.h"
+#include "menu/item_units.h"
+#include "menu/plate_data.h"
+#include "platform/app/app.h"
+#include "platform/value/format.h"
+#include "platform/value/numbers.h"
+#include "platform/value/text.h"
+
+namespace kelvaro {
+namespace {
+
+constexpr const char* kEmptyValueBox = "Update Box On Far Right Then Press Edit Button";
+
+}  // namespace
+
+void fraPlate::cmdCost_Click() { Option1.setValue(true); }
+void fraPlate::cmdPrice_Click() { Option2.setValue(true); }
+void fraPlate::cmdWaste_Click() { Option3.setValue(true); }
+
+void fraPlate::clearValueEdits() {
+  for (OptionButton* option : {&Option1, &Option2, &Option3}) option->setValue(false);
+}
+
+void fraPlate::refuseValue() {
+  txtValue.setText("");
+  txtValue.setFocus();
+}
+
+// The Sale edit: the value is the new price.
+void fraPlate::Option2_Click() {
+  if (Trim(txtValue.text()).empty()) app().dialogs().msgBox(kEmptyValueBox);
+  if (ParseNumber(txtValue.text()))
+    cmdEditPrice.press();
+  else
+    refuseValue();
+  clearValueEdits();
+}
+
+// The Cost edit: the value is the wanted cost percent of the cost with waste.
+void fraPlate::Option1_Click() {
+  if (Trim(txtValue.text()).empty()) app().dialogs().msgBox(kEmptyValueBox);
+  if (LeadingNumber(lblCost.caption()) == 0) {
+    refuseValue();
+    return clearValueEdits();
+  }
+  if (auto percent = ParseNumber(txtValue.text())) {
+    if (*percent != 0) {
+      txtValue.setText(NumberToText(Round(costWithWaste() / *percent * 100, 4)));
+      cmdEditPrice.press();
+    } else {
+      Option2.setValue(true);
+    }
+  } else {
+    refuseValue();
+  }
+  clearValueEdits();
+}
+
+// The cost with waste shown; a new plate, which has none shown yet, takes
+// the total of its lines (its waste is 0 until it is saved).
+double fraPlate::costWithWaste() {
+  if (lblCostPW.caption().empty()) lblCostPW.setCaption(lblCost.caption().empty() ? "0" : lblCost.caption());
+  return LeadingNumber(lblCostPW.caption());
+}
+
+// The price write: the value box's price and the lines' total cost go into
+// the plate's row, and the price and cost-percent labels follow.
+void fraPlate::cmdEditPrice_Click() {
+  app().guard("cmdEditPrice_Click", [&] {
+    Database& db = MainDatabase(app());
+    if (lstPlate.enabled() && lstPlate.listCount() == 0) return;
+    const double costPW = costWithWaste();
+    const double price = LeadingNumber(FormatNumber(LeadingNumber(txtValue.text()), "####.##"));
+    const double cost = LeadingNumber(FormatNumber(LeadingNumber(lblCost.caption()), "####.##"));
+    plates::SetPriceAndCost(db, currentPlateId(), price, cost);
+    lblViewPrice.setCaption(Format(Variant(txtValue.text()), "####.00"));
+    lblPrice.setCaption(lblViewPrice.caption());
+    txtValue.setText("");
+    const double shownPrice = LeadingNumber(lblViewPrice.caption());
+    if (LeadingNumber(lblViewCost.caption()) > 0 && shownPrice > 0) {
+      lblCostP.setCaption(FormatNumber(100 / shownPrice * costPW, "###.#"));
+      Font underlined = lblCostP.font();
+      underlined.underline = true;
+      lblCostP.setFont(underlined);
+    } else {
+      lblCostP.setCaption("0");
+    }
+    SSTab1.setTab(1);
+    txtQuantity.setFocus();
+    CloseMainDatabase(app());
+  });
+}
+
+// The Waste edit: the value is the plate's waste percent; the plate is
+// loaded again to show what it gives. Not while a new plate is added.
+void fraPlate::Option3_Click() {
+  if (!lstPlate.enabled()) return;
+  if (Trim(txtValue.text()).empty()) app().dialogs().msgBox(kEmptyValueBox);
+  if (LeadingNumber(lblCost.caption()) == 0) {
+    refuseValue();
+    return clearValueEdits();
+  }
+  const auto waste = ParseNumber(txtValue.text());
+  if (waste && !Trim(txtValue.text()).empty()) {
+    const bool stored = app().guard("Option3_Click", [&] {
+      Database& db = MainDatabase(app());
+      if (lstPlate.listCount() == 0) return;
+      if (*waste != 0)
+        plates::SetWaste(db, currentPlateId(), *waste, std::nullopt);
+      else
+        plates::SetWaste(db, currentPlateId(), 0, LeadingNumber(lblCost.caption()));
+      LoadPlate();
+      SSTab1.setTab(1);
+    });
+    if (!stored) return clearValueEdits();
+  }
+  refuseValue();
+  clearValueEdits();
+  CloseMainDatabase(app());
+}
+
+}  // namespace kelvaro
