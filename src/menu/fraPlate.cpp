@@ -45,6 +45,8 @@ void fraPlate::layoutList() {
   cboMenuTab.setText("All Menu Tabs");
   lstPlate.setSorted(true);
   lstPlate.setMultiSelect(2);
+  PBar1.move(120, 6240, 3240, 255);  // over the count while several plates go
+  PBar1.setVisible(false);
   cmdNew.setCaption("New Item");
   cmdSave.setCaption("Update");
   // Picture buttons: their faces show the words of their icons.
@@ -177,7 +179,7 @@ void fraPlate::layoutHidden() {
       {&cmdMTFill, "Menu Tab Fill"}, {&cmdLoadPic, "Load Picture"}, {&cmdEditPrice, "Price"}};
   for (const auto& [button, text] : routines) button->setCaption(text);
   for (Control* c : std::initializer_list<Control*>{&lblNew, &lblMenuID, &lblDup, &Text1, &Text2, &Text3, &Text4,
-                                                    &PBar1, &cmdMTFill, &cmdLoadPic, &cmdEditPrice}) {
+                                                    &cmdMTFill, &cmdLoadPic, &cmdEditPrice}) {
     c->move(120, 7860, 600, 285);
     c->setVisible(false);
   }
@@ -251,6 +253,11 @@ void fraPlate::bindEvents() {
   Option2.onClick = [this] { Option2_Click(); };
   Option3.onClick = [this] { Option3_Click(); };
   cmdEditPrice.onClick = [this] { cmdEditPrice_Click(); };
+  cmdDelete.onClick = [this] { cmdDelete_Click(); };
+  mnuPDelete.onClick = [this] { mnuPDelete_Click(); };
+  cmdAddP.onClick = [this] { cmdAddP_Click(); };
+  cmdDeleteP.onClick = [this] { cmdDeleteP_Click(); };
+  cmdLoadPic.onClick = [this] { cmdLoadPic_Click(); };
   // The pickers complete what is typed from their own entries.
   for (ComboBox* picker : {&Combo2, &Combo3})
     picker->onKeyPress = [picker](int& keyAscii) {

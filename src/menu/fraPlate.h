@@ -4,7 +4,8 @@
 // costs, and the adding of a new plate. The design is in fraPlate.cpp, the
 // opening, list and closing in fraPlate_list.cpp, New, Cancel and the save in
 // fraPlate_save.cpp, the item lines in fraPlate_lines.cpp, the menu and tab
-// pickers in fraPlate_pickers.cpp, the money edits in fraPlate_money.cpp; LoadPlate and the list refills in
+// pickers in fraPlate_pickers.cpp, the money edits in fraPlate_money.cpp, deleting in fraPlate_delete.cpp, the
+// picture in fraPlate_pictures.cpp; LoadPlate and the list refills in
 // plate_records.cpp.
 #pragma once
 
@@ -156,6 +157,11 @@ class fraPlate : public Form {
   void Option2_Click();
   void Option3_Click();
   void cmdEditPrice_Click();
+  void cmdDelete_Click();
+  void mnuPDelete_Click();
+  void cmdAddP_Click();
+  void cmdDeleteP_Click();
+  void cmdLoadPic_Click();
 
   // The routines of the plate records (plate_records.cpp).
   void LoadPlate();
@@ -164,6 +170,8 @@ class fraPlate : public Form {
   void RefreshPlateListByMenu();
   // Adds the placeholder; false (after its message and Cancel) when it can't.
   bool AddNewPlate();
+  // Empties the current plate's picture path and removes its file.
+  void DeletePlatePicture();
 
  protected:
   void Form_Load() override;
@@ -198,6 +206,8 @@ class fraPlate : public Form {
   void clearValueEdits();
   void refuseValue();
   double costWithWaste();
+  void deletePlates(bool fromButton);
+  void deletePlate(Database& db, std::int64_t id);
 
   std::int64_t addingPlateId_ = 0;  // the placeholder of this adding cycle
   // What the last line pick put into the quantity and unit boxes.

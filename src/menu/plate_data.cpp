@@ -116,6 +116,18 @@ void DeleteWithLines(Database& db, std::int64_t id) {
   t.commit();
 }
 
+void DeleteWithAll(Database& db, std::int64_t id) {
+  Database::Transaction t(db);
+  db.execute("DELETE FROM tblplates WHERE id = ?", {id});
+  db.execute("DELETE FROM tblplateitems WHERE PlateID = ?", {id});
+  db.execute("DELETE FROM tblSubmenu WHERE PlateID2 = ?", {std::to_string(id)});
+  t.commit();
+}
+
+void SetPicturePath(Database& db, std::int64_t id, const std::string& path) {
+  db.execute("UPDATE tblplates SET picturepath = ? WHERE id = ?", {path, id});
+}
+
 bool Save(Database& db, std::int64_t id, const PlateRecordFields& f) {
   std::string sql =
       "UPDATE tblplates SET Date = ?, Plate = ?, Pizza = ?, Creator = ?, category = ?, Description = ?, "

@@ -63,6 +63,10 @@ std::vector<Entry> NamesInStoredOrder(Database& db);
 std::int64_t AddPlaceholder(Database& db);
 // A menu item and its item lines, in one transaction.
 void DeleteWithLines(Database& db, std::int64_t id);
+// A menu item with its item lines and every sub-menu row it owns, in one
+// transaction.
+void DeleteWithAll(Database& db, std::int64_t id);
+void SetPicturePath(Database& db, std::int64_t id, const std::string& path);
 // Writes the fields; raises the duplicate-key error when the name is taken.
 // False when no row has that id.
 bool Save(Database& db, std::int64_t id, const PlateRecordFields& fields);

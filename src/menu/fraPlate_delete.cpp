@@ -1,0 +1,74 @@
+// fraPlate: deleting the selected menu items, each with its item lines, its
+// sub-menu rows and its picture file.
+#include <filesystem>
+
+#include "core/database/open_database.h"
+#include "menu/fraPlate.h"
+#include "menu/item_units.h"
+#include "menu/plate_data.h"
+#include "menu/plate_pictures.h"
+#include "platform/app/app.h"
+#include "platform/value/numbers.h"
+#include "platform/value/text.h"
+
+namespace kelvaro {
+
+void fraPlate::cmdDelete_Click() { deletePlates(true); }
+void fraPlate::mnuPDelete_Click() { deletePlates(false); }
+
+// One plate's rows go in one transaction; its picture file after the commit.
+void fraPlate::deletePlate(Database& db, std::int64_t id) {
+  const auto record = plates::Record(db, id);
+  const std::string stored = record ? record->field("picturepath").toTextOrEmpty() : std::string();
+  plates::DeleteWithAll(db, id);
+  if (auto file = PlatePictureFile(app().folder(), stored)) {
+    std::error_code ec;
+    std::filesystem::remove(*file, ec);
+  }
+}
+
+void fraPlate::deletePlates(bool fromButton) {
+  if (lstPlate.listCount() == 0) return;
+  app().guard(fromButton ? "cmdDelete_Click" : "mnuPDelete_Click", [&] {
+    Database& db = MainDatabase(app());
+    const std::vector<int> selected = lstPlate.selectedIndexes();
+    if (app().dialogs().msgBox("Are you sure you want to delete the selected plates ?", MsgButtons::YesNo,
+                               "Deleting Ingredient") != MsgAnswer::Yes)
+      return;
+    if (selected.size() >= 2) {
+      PBar1.setMin(0);
+      PBar1.setMax(static_cast<int>(selected.size()));
+      PBar1.setValue(0);
+      PBar1.setVisible(true);
+      std::vector<std::int64_t> ids;
+      for (int i : selected) ids.push_back(lstPlate.itemData(i));
+      for (std::int64_t id : ids) {
+        PBar1.setValue(PBar1.value() + 1);
+        deletePlate(db, id);
+      }
+      PBar1.setVisible(false);
+      RefreshPlateList();
+    } else {
+      const int position = selected.size() == 1 ? selected[0] : lstPlate.listIndex();
+      if (position >= 0) deletePlate(db, lstPlate.itemData(position));
+      Text3.setText(lstPlate.listIndex() > 0 ? NumberToText(LeadingNumber(Text3.text()) - 1) : "0");
+      const std::string filter = Text4.text();
+      const bool filtered = mnuRefresh.checked() && !filter.empty() &&
+                            (!fromButton || LCase(Right(filter, 5)) != "- new");
+      if (filtered)
+        refreshUnderFilter(0);
+      else
+        RefreshPlateList();
+      lstPlate.setFocus();
+    }
+    if (fromButton && lstPlate.listCount() == 0) {
+      // The first-plate state: a menu item must be saved before anything else.
+      cmdNew.press();
+      cmdNew.setEnabled(false);
+      cmdCancel.setEnabled(false);
+    }
+    CloseMainDatabase(app());
+  });
+}
+
+}  // namespace kelvaro

@@ -1,0 +1,75 @@
+// fraPlate: the menu item's picture — Add Picture, Delete, and the hidden
+// Load Picture that shows the stored one.
+#include <filesystem>
+
+#include "core/database/open_database.h"
+#include "menu/fraPlate.h"
+#include "menu/plate_data.h"
+#include "menu/plate_pictures.h"
+#include "platform/app/app.h"
+
+namespace kelvaro {
+
+void fraPlate::cmdAddP_Click() {
+  if (lstPlate.listCount() == 0) return;
+  if (!lstPlate.enabled()) {
+    app().dialogs().msgBox("Please finish adding plate then add picture during plate editing.");
+    return;
+  }
+  const auto chosen = app().dialogs().openFile({"Importing Recipes", "(*.jpg)|*.jpg|", {}, {}});
+  if (chosen) {
+    app().guard("cmdAddP_Click", [&] {
+      const auto stored = PlatePicturePath(txtPlateName.text());
+      if (!stored) throw RuntimeError(75, "Path/File access error: the name can't be a file name", "Add Picture");
+      CopyPlatePicture(app().folder(), *chosen, *stored);
+      plates::SetPicturePath(MainDatabase(app()), currentPlateId(), *stored);
+      Picture1.setPicture(*chosen);
+      Check2.setValue(1);
+      CloseMainDatabase(app());
+    });
+  }
+  cmdLoadPic.press();
+}
+
+void fraPlate::cmdDeleteP_Click() {
+  if (lstPlate.listCount() == 0 || !lstPlate.enabled()) return;
+  Picture1.setPicture("");
+  app().guard("cmdDeleteP_Click", [&] {
+    DeletePlatePicture();
+    CloseMainDatabase(app());
+  });
+}
+
+// The stored path emptied, then its file removed (only inside "platepictures").
+void fraPlate::DeletePlatePicture() {
+  Database& db = MainDatabase(app());
+  const std::int64_t id = currentPlateId();
+  if (auto record = plates::Record(db, id)) {
+    const std::string stored = record->field("picturepath").toTextOrEmpty();
+    plates::SetPicturePath(db, id, "");
+    if (auto file = PlatePictureFile(app().folder(), stored)) {
+      std::error_code ec;
+      std::filesystem::remove(*file, ec);
+    }
+  }
+  Check2.setValue(0);
+}
+
+void fraPlate::cmdLoadPic_Click() {
+  app().guard("cmdLoadPic_Click", [&] {
+    Database& db = MainDatabase(app());
+    if (auto record = plates::Record(db, currentPlateId())) {
+      const std::string stored = record->field("picturepath").toTextOrEmpty();
+      if (!stored.empty()) {
+        const auto file = PlatePictureFile(app().folder(), stored);
+        std::error_code ec;
+        Picture1.setPicture(file && std::filesystem::is_regular_file(*file, ec) ? file->string() : "");
+      }
+    } else {
+      Picture1.setPicture("");
+    }
+    CloseMainDatabase(app());
+  });
+}
+
+}  // namespace kelvaro

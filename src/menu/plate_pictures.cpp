@@ -1,0 +1,52 @@
+// Picture files of the menu items.
+#include "menu/plate_pictures.h"
+
+#include <system_error>
+
+#include "platform/system/program_folder.h"
+#include "platform/value/names.h"
+#include "platform/value/runtime_error.h"
+
+namespace kelvaro {
+namespace {
+
+constexpr std::string_view kFolder = "platepictures";
+
+bool OneFileName(std::string_view name) {
+  return !name.empty() && name != "." && name != ".." && name.find_first_of("\\/:") == std::string_view::npos &&
+         name.find('\0') == std::string_view::npos;
+}
+
+}  // namespace
+
+std::optional<std::string> PlatePicturePath(std::string_view plateName) {
+  const std::string file = std::string(plateName) + ".jpg";
+  if (!OneFileName(file) || plateName.empty()) return std::nullopt;
+  return "\\" + std::string(kFolder) + "\\" + file;
+}
+
+std::optional<std::filesystem::path> PlatePictureFile(const ProgramFolder& folder, std::string_view storedPath) {
+  std::string_view rest = storedPath;
+  if (!rest.empty() && (rest.front() == '\\' || rest.front() == '/')) rest.remove_prefix(1);
+  const auto separator = rest.find_first_of("\\/");
+  if (separator == std::string_view::npos || !sameName(rest.substr(0, separator), kFolder)) return std::nullopt;
+  const std::string_view name = rest.substr(separator + 1);
+  if (!OneFileName(name)) return std::nullopt;
+  return folder.resolve(std::string(kFolder) + "\\" + std::string(name));
+}
+
+void CopyPlatePicture(const ProgramFolder& folder, const std::filesystem::path& chosen, std::string_view storedPath) {
+  const auto target = PlatePictureFile(folder, storedPath);
+  if (!target) throw RuntimeError(75, "Path/File access error", "Add Picture");
+  std::error_code ec;
+  std::filesystem::create_directories(target->parent_path(), ec);
+  const std::filesystem::path temporary = target->parent_path() / (".copy-" + target->filename().string());
+  std::filesystem::copy_file(chosen, temporary, std::filesystem::copy_options::overwrite_existing, ec);
+  if (!ec) std::filesystem::rename(temporary, *target, ec);
+  if (ec) {
+    std::filesystem::remove(temporary, ec);
+    throw RuntimeError(75, "Path/File access error: the picture could not be copied", "Add Picture");
+  }
+}
+
+}  // namespace kelvaro
