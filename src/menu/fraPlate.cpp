@@ -209,16 +209,19 @@ void fraPlate::layoutMenus() {
       {&mnuSep, &mnuFile, "-"},
       {&mnuExit, &mnuFile, "Exit"},
       {&mnuRefresh, &mnuFile, "Filter Enabled"},
+      {&mnuExport, &mnuFile, "Export"},
       {&mnuPFile, nullptr, "File"},
       {&mnuCopy, &mnuPFile, "Duplicate"},
       {&mnuPDelete, &mnuPFile, "Delete"},
+      {&mnuPExport, &mnuPFile, "Export"},
       {&mnuPPrint, &mnuPFile, "Print"},
   };
   for (const Item& i : items) {
     i.item->setCaption(i.caption);
     if (i.parent) i.item->setContainer(i.parent);
   }
-  mnuRefresh.setVisible(false);
+  // The editor exports nothing; the filter mark is state only.
+  for (Menu* hidden : {&mnuRefresh, &mnuExport, &mnuPExport}) hidden->setVisible(false);
 }
 
 void fraPlate::bindEvents() {
@@ -258,6 +261,18 @@ void fraPlate::bindEvents() {
   cmdAddP.onClick = [this] { cmdAddP_Click(); };
   cmdDeleteP.onClick = [this] { cmdDeleteP_Click(); };
   cmdLoadPic.onClick = [this] { cmdLoadPic_Click(); };
+  cmdSubmenu.onClick = [this] { cmdSubmenu_Click(); };
+  cmdSubmenu2.onClick = [this] { cmdSubmenu2_Click(); };
+  flxg.onDblClick = [this] { flxg_DblClick(); };
+  lstPlate.onMouseDown = [this](int button, int, int, int) { lstPlate_MouseDown(button); };
+  Label13.onClick = [this] { Label13_Click(); };
+  mnuSearch.onClick = [this] { mnuSearch_Click(); };
+  mnuImport.onClick = [this] { mnuImport_Click(); };
+  mnuCopy.onClick = [this] { mnuCopy_Click(); };
+  mnuDups.onClick = [this] { mnuDups_Click(); };
+  mnuPizza.onClick = [this] { mnuPizza_Click(); };
+  mnuTabs.onClick = [this] { mnuTabs_Click(); };
+  mnuCombo.onClick = [this] { mnuCombo_Click(); };
   // The pickers complete what is typed from their own entries.
   for (ComboBox* picker : {&Combo2, &Combo3})
     picker->onKeyPress = [picker](int& keyAscii) {

@@ -5,8 +5,9 @@
 // opening, list and closing in fraPlate_list.cpp, New, Cancel and the save in
 // fraPlate_save.cpp, the item lines in fraPlate_lines.cpp, the menu and tab
 // pickers in fraPlate_pickers.cpp, the money edits in fraPlate_money.cpp, deleting in fraPlate_delete.cpp, the
-// picture in fraPlate_pictures.cpp; LoadPlate and the list refills in
-// plate_records.cpp.
+// picture in fraPlate_pictures.cpp, the sub-menu hand-off in
+// fraPlate_submenu.cpp, the menu commands in fraPlate_commands.cpp; LoadPlate and the list refills in
+// plate_records.cpp, CopyPlate and ListDuplicatePlates in plate_copies.cpp.
 #pragma once
 
 #include <array>
@@ -111,9 +112,10 @@ class fraPlate : public Form {
   Menu mnuFile{this, "mnuFile"};
   Menu mnuImport{this, "mnuImport"}, mnuSearch{this, "mnuSearch"}, mnuPizza{this, "mnuPizza"},
       mnuTabs{this, "mnuTabs"}, mnuCombo{this, "mnuCombo"}, mnuDups{this, "mnuDups"}, mnuSep{this, "mnuSep"},
-      mnuExit{this, "mnuExit"}, mnuRefresh{this, "mnuRefresh"};
+      mnuExit{this, "mnuExit"}, mnuRefresh{this, "mnuRefresh"}, mnuExport{this, "mnuExport"};
   Menu mnuPFile{this, "mnuPFile"};
-  Menu mnuCopy{this, "mnuCopy"}, mnuPDelete{this, "mnuPDelete"}, mnuPPrint{this, "mnuPPrint"};
+  Menu mnuCopy{this, "mnuCopy"}, mnuPDelete{this, "mnuPDelete"}, mnuPExport{this, "mnuPExport"},
+      mnuPPrint{this, "mnuPPrint"};
 
   ComboBox& quick() { return cboQuick(0); }
   std::array<TextBox*, 5> portionPrices() { return {&txtSmall, &txtMedium, &txtRegular, &txtLarge, &txtXlarge}; }
@@ -162,6 +164,18 @@ class fraPlate : public Form {
   void cmdAddP_Click();
   void cmdDeleteP_Click();
   void cmdLoadPic_Click();
+  void cmdSubmenu_Click();
+  void cmdSubmenu2_Click();
+  void flxg_DblClick();
+  void lstPlate_MouseDown(int button);
+  void Label13_Click();
+  void mnuSearch_Click();
+  void mnuImport_Click();
+  void mnuCopy_Click();
+  void mnuDups_Click();
+  void mnuPizza_Click();
+  void mnuTabs_Click();
+  void mnuCombo_Click();
 
   // The routines of the plate records (plate_records.cpp).
   void LoadPlate();
@@ -170,6 +184,8 @@ class fraPlate : public Form {
   void RefreshPlateListByMenu();
   // Adds the placeholder; false (after its message and Cancel) when it can't.
   bool AddNewPlate();
+  void CopyPlate();
+  void ListDuplicatePlates();
   // Empties the current plate's picture path and removes its file.
   void DeletePlatePicture();
 
@@ -207,6 +223,9 @@ class fraPlate : public Form {
   void refuseValue();
   double costWithWaste();
   void deletePlates(bool fromButton);
+  Form* openSubmenu();
+  Form* plateSearch(bool show);
+  void fillSubmenuCopies(Form& window);
   void deletePlate(Database& db, std::int64_t id);
 
   std::int64_t addingPlateId_ = 0;  // the placeholder of this adding cycle

@@ -55,6 +55,32 @@ std::optional<menu_lists::MasterItem> Item(Database& db, const std::string& wher
   return item;
 }
 
+// The choice fields a copied sub-menu takes over: the list of names, and the
+// same as text (a missing value becomes the empty text).
+std::pair<std::string, std::string> SubmenuChoiceFields() {
+  std::string names = "Combi", texts = "coalesce(Combi, '')";
+  const std::pair<const char*, int> groups[] = {{"Prep", 8}, {"Remove", 8}, {"Add", 8}, {"Mix", 24}, {"Extra", 8},
+                                                {"ExtraP", 8}};
+  for (const auto& [name, count] : groups)
+    for (int i = 1; i <= count; ++i) {
+      const std::string field = quoteIdentifier(name + std::to_string(i));
+      names += ", " + field;
+      texts += ", coalesce(" + field + ", '')";
+    }
+  return {names, texts};
+}
+
+// Copies the first sub-menu row meeting the condition under new keys.
+void CopySubmenu(Database& db, const std::string& condition, const Params& keys, const std::string& plateId,
+                 const std::string& plateId2) {
+  static const auto [names, texts] = SubmenuChoiceFields();
+  Params params{plateId, plateId2};
+  params.insert(params.end(), keys.begin(), keys.end());
+  db.execute("INSERT INTO tblSubmenu (PlateID, PlateID2, " + names + ") SELECT ?, ?, " + texts +
+                 " FROM tblSubmenu WHERE " + condition + " ORDER BY ID LIMIT 1",
+             params);
+}
+
 }  // namespace
 
 namespace plates {
@@ -145,6 +171,44 @@ void SetCost(Database& db, std::int64_t id, double cost) {
   db.execute("UPDATE tblplates SET cost = ? WHERE id = ?", {cost, id});
 }
 
+std::optional<std::int64_t> Copy(Database& db, std::int64_t sourceId, const PlateCopyFields& f) {
+  Database::Transaction t(db);
+  try {
+    db.execute("INSERT INTO tblplates (Category, Date, Plate, Creator, Description, Cost, Price, Quick, Waste, "
+               "Small, Medium, Regular, Large, XLarge, menuID, Menu, Tax, Portion, combo, Pizza) "
+               "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
+               {f.category, f.date, f.plate, f.creator, f.description, f.cost, f.price, f.quick, f.waste,
+                f.portions[0], f.portions[1], f.portions[2], f.portions[3], f.portions[4], f.menuId, f.menu, f.tax,
+                f.portion, f.combo, f.pizza});
+  } catch (const RuntimeError& e) {
+    if (e.number() == err::kDuplicateKey) return std::nullopt;
+    throw;
+  }
+  const std::int64_t id = db.lastInsertId();
+  const std::string source = std::to_string(sourceId), copy = std::to_string(id);
+  db.execute("UPDATE tblplates SET id2 = id WHERE id = ?", {id});
+  CopySubmenu(db, "PlateID = ? AND PlateID2 = ?", {source, source}, copy, copy);
+  for (const auto& line : AllRows(db, "SELECT id FROM tblplateitems WHERE PlateID = ? ORDER BY id", {sourceId})) {
+    db.execute("INSERT INTO tblplateitems (PlateID, Quantity, Unit, Item, Cost, ingredid, ParentID) "
+               "SELECT ?, Quantity, Unit, Item, Cost, ingredid, ParentID FROM tblplateitems WHERE id = ?",
+               {id, line[0]});
+    const std::int64_t lineId = db.lastInsertId();
+    db.execute("UPDATE tblplateitems SET id2 = id WHERE id = ?", {lineId});
+    CopySubmenu(db, "PlateID = ? AND PlateID2 = ? AND Combi = 'Yes'", {line[0].toText(), source},
+                std::to_string(lineId), copy);
+  }
+  t.commit();
+  return id;
+}
+
+std::vector<Entry> NamedNew(Database& db) {
+  return Entries(db, "SELECT plate, id FROM tblplates WHERE substr(plate, -5) = '- New' COLLATE NOCASE");
+}
+
+bool AnyNamedNew(Database& db) {
+  return !db.scalar("SELECT 1 FROM tblplates WHERE substr(plate, -5) = '- New' COLLATE BINARY LIMIT 1").isNull();
+}
+
 void SetPriceAndCost(Database& db, std::int64_t id, double price, double cost) {
   db.execute("UPDATE tblplates SET Price = ?, Cost = ? WHERE id = ?", {price, cost, id});
 }
@@ -216,6 +280,10 @@ std::optional<MenuTabRow> TabsOfMenuName(Database& db, const std::string& trimme
                       {trimmedLowerName});
   if (!row) return std::nullopt;
   return MenuTabRow{NonBlankTabs(*row), row->field("Category").toTextOrEmpty()};
+}
+
+std::vector<Entry> NamedSubmenus(Database& db) {
+  return Entries(db, "SELECT Menu, PlateID FROM tblSubmenu WHERE trim(Menu) <> '' ORDER BY ID");
 }
 
 std::optional<MasterItem> ItemByName(Database& db, const std::string& name) {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <array>
 #include <optional>
 #include <string>
 #include <vector>
@@ -42,6 +43,14 @@ struct PlateRecordFields {
   bool setId2 = false;  // a new menu item: id2 = its own id
 };
 
+// The fields of a copied menu item, from the editor's controls.
+struct PlateCopyFields {
+  std::string category, date, plate, creator, description, quick;
+  double cost = 0, price = 0, waste = 0;
+  std::array<std::string, 5> portions;  // Small .. XLarge
+  std::string menuId, menu, tax, portion, combo, pizza;
+};
+
 namespace plates {
 
 // The menu items: every one, or those whose Menu contains menuText (already
@@ -71,6 +80,14 @@ void SetPicturePath(Database& db, std::int64_t id, const std::string& path);
 // False when no row has that id.
 bool Save(Database& db, std::int64_t id, const PlateRecordFields& fields);
 void SetCost(Database& db, std::int64_t id, double cost);
+// A new menu item from the fields, with a copy of the source's own sub-menu
+// and of its item lines with theirs, in one transaction; its id, or nullopt
+// when the name exists (nothing written).
+std::optional<std::int64_t> Copy(Database& db, std::int64_t sourceId, const PlateCopyFields& fields);
+// The menu items whose names end in "- New" (any letter case); whether one
+// ends in exactly "- New".
+std::vector<Entry> NamedNew(Database& db);
+bool AnyNamedNew(Database& db);
 void SetPriceAndCost(Database& db, std::int64_t id, double price, double cost);
 // The waste, and the cost when one is given.
 void SetWaste(Database& db, std::int64_t id, double waste, std::optional<double> cost);
@@ -102,6 +119,10 @@ struct MenuTabRow {
   std::string category;
 };
 std::optional<MenuTabRow> TabsOfMenuName(Database& db, const std::string& trimmedLowerName);
+
+// The sub-menus offered for copying: every row with a name (Menu), as
+// stored; item data = its PlateID.
+std::vector<Entry> NamedSubmenus(Database& db);
 
 // An item of the item master list, by name or by id.
 struct MasterItem {

@@ -17,16 +17,24 @@ namespace {
 // The parts of the sales screen and the recipe window the editor reaches by name.
 class frmStandIn : public Form {
  public:
-  explicit frmStandIn(std::string name) : Form(std::move(name)) {}
+  explicit frmStandIn(std::string name) : Form(std::move(name)) {
+    cmdRefresh.onClick = [this] { refreshedFor = lblPlateID.caption(); };
+  }
   ComboBox cboSItem{this, "cboSItem"};
   Menu mnuSmartFractions{this, "mnuSmartFractions"};
+  Label lblPlateID{this, "lblPlateID"}, lblPlateID2{this, "lblPlateID2"}, lblMenuItem{this, "lblMenuItem"};
+  TextBox txtCombi{this, "txtCombi"};
+  ComboBox cboItem{this, "cboItem"};
+  CommandButton cmdRefresh{this, "cmdRefresh"};
+  ControlArray<CommandButton> cmdMix{this, "cmdMix", 25};
+  std::string refreshedFor;
 };
 
 class PlateEditor : public ::testing::Test {
  protected:
   PlateEditor() {
     RegisterMenuItemForms(app().forms());
-    for (const char* name : {"fraSales2", "frmMain2"})
+    for (const char* name : {"fraSales2", "frmMain2", "fraSubmenu"})
       app().forms().add(name, [name] { return std::make_unique<frmStandIn>(name); });
     app().state<ScreenLayout>().frmCurrentSales = "fraSales2";
     app().state<ScreenLayout>().frmCurrentRecipe = "frmMain2";
@@ -81,6 +89,30 @@ TEST_F(PlateEditor, FailedTotalLeavesNoLine) {
   ASSERT_EQ(t.dialogs().messages().size(), 1u);
   EXPECT_EQ(t.dialogs().messages()[0].title, "Error Reporting");
   EXPECT_EQ(t.text("SELECT count(*) FROM tblplateitems WHERE item = 'Bread'"), "0");
+}
+
+// A picked line's sub-menu: keyed by the line, owned by the plate, marked as
+// a line's; the copy list offers every named sub-menu.
+TEST_F(PlateEditor, LineSubmenuHandOff) {
+  t.db().execute("INSERT INTO tblSubmenu (PlateID, PlateID2, Menu) VALUES ('3', '3', 'Broth'), ('9', '9', ' ')");
+  editor().show();
+  editor().SSTab1.setTab(1);
+  const std::string lineId = editor().flxg.textMatrix(1, 4);
+  ASSERT_TRUE(editor().flxg.userClickCell(1, 2));
+  t.dialogs().answer(MsgAnswer::Yes);
+  editor().cmdSubmenu2.press();
+  frmStandIn& sub = standIn("fraSubmenu");
+  EXPECT_TRUE(sub.visible());
+  EXPECT_FALSE(editor().enabled());
+  EXPECT_EQ(sub.caption(), "Edit Submenu");
+  EXPECT_EQ(sub.lblPlateID.caption(), lineId);
+  EXPECT_EQ(sub.lblPlateID2.caption(), "3");
+  EXPECT_EQ(sub.txtCombi.text(), "Yes");
+  EXPECT_EQ(sub.lblMenuItem.caption(), "BEEF");
+  EXPECT_EQ(sub.refreshedFor, lineId);
+  EXPECT_FALSE(sub.cmdMix(24).visible());
+  ASSERT_EQ(sub.cboItem.listCount(), 1);
+  EXPECT_EQ(sub.cboItem.itemData(0), 3);
 }
 
 }  // namespace

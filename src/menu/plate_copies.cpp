@@ -1,0 +1,70 @@
+// The menu item routines of the less frequent commands: CopyPlate (Duplicate)
+// and ListDuplicatePlates (View Duplicates).
+#include "core/database/open_database.h"
+#include "menu/fraPlate.h"
+#include "menu/item_units.h"
+#include "menu/plate_data.h"
+#include "platform/app/app.h"
+#include "platform/value/format.h"
+#include "platform/value/text.h"
+
+namespace kelvaro {
+
+// Copies the current plate, with the values the editor shows, to a plate
+// named "<name> (Copy)", with its sub-menu and its item lines.
+void fraPlate::CopyPlate() {
+  Database& db = MainDatabase(app());
+  const int current = lstPlate.listIndex();
+  if (current < 0) return;
+  PlateCopyFields f;
+  f.category = cboCategory.text();
+  f.date = FormatDateTime(app().clock().now(), "m/d/yyyy");
+  f.plate = txtPlateName.text() + " (Copy)";
+  f.creator = txtCreator.text();
+  f.description = txtDesc.text();
+  f.cost = LeadingNumber(lblViewCost.caption());
+  f.price = LeadingNumber(lblViewPrice.caption());
+  f.quick = quick().text();
+  f.waste = LeadingNumber(lblWaste.caption());
+  for (std::size_t i = 0; i < 5; ++i) f.portions[i] = portionPrices()[i]->text();
+  const bool hasMenu = !Trim(lblMenuID.caption()).empty();
+  f.menuId = hasMenu ? lblMenuID.caption() : "";
+  f.menu = hasMenu ? cboSelect.text() : "";
+  f.tax = chkTax.isChecked() ? "T" : "F";
+  f.portion = Check3.isChecked() ? "T" : "F";
+  f.combo = Check5.isChecked() ? "Yes" : "No";
+  f.pizza = Check6.isChecked() ? "Yes" : "No";
+  if (!plates::Copy(db, lstPlate.itemData(current), f))
+    app().dialogs().msgBox("This Menu Item already has a copy !", MsgButtons::OK, "Copy Error !");
+}
+
+// The plates whose names end in "- New", the first of them shown.
+void fraPlate::ListDuplicatePlates() {
+  Database& db = MainDatabase(app());
+  lstPlate.clear();
+  for (TextBox* box : {&txtPlateName, &txtCreator, &txtDesc, &txtQuantity}) box->setText("");
+  for (Label* label : {&lblViewCost, &lblViewPrice, &lblCost, &lblCostP, &lblPrice}) label->setCaption("");
+  Combo2.setText("");
+  Combo3.setText("");
+  cmdDelete.setEnabled(true);
+  cmdPrint.setEnabled(true);
+  cmdSave.setCaption("Update");
+  lstPlate.setEnabled(true);
+  for (const Entry& e : plates::NamedNew(db)) {
+    lstPlate.addItem(e.text);
+    lstPlate.setItemData(lstPlate.newIndex(), e.data);
+  }
+  showEntries(Combo2, menu_lists::Units(db));
+  Combo2.addItem("..Edit Units");
+  showEntries(Combo3, menu_lists::Items(db, true));
+  Combo3.addItem("...Edit Ingredients");
+  resetGrids(5, 5);
+  Label10.setCaption("Total Plates: " + std::to_string(lstPlate.listCount()));
+  if (lstPlate.listCount() > 0) {
+    lstPlate.setListIndex(0);
+    LoadPlate();
+  }
+  SSTab1.setTab(0);
+}
+
+}  // namespace kelvaro
