@@ -1,6 +1,7 @@
 // Benchmarks of the menu item editor on a busy year's database grown to
 // 5,000 menu items: LoadPlate of a plate of 40 item lines, against the raw
-// SQL of the rows it reads (one query for the lines, none per line).
+// SQL of the rows it reads (one query for the lines, none per line); and one
+// type-ahead key in an item picker of 10,000 entries.
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 #include <unistd.h>
@@ -11,6 +12,7 @@
 #include <string>
 
 #include "core/database/open_database.h"
+#include "core/input/type_ahead.h"
 #include "fixtures/busy_year.h"
 #include "menu/fraPlate.h"
 #include "menu/menu_item_forms.h"
@@ -106,6 +108,22 @@ void BM_LoadPlateRawSql(benchmark::State& state) {
   for (sqlite3_stmt* s : statements) sqlite3_finalize(s);
 }
 BENCHMARK(BM_LoadPlateRawSql)->Unit(benchmark::kMicrosecond);
+
+// One key typed into an item picker of 10,000 entries: the completion is
+// looked up over every entry (the last match wins).
+void BM_TypeAheadKey(benchmark::State& state) {
+  struct Picker : Form {
+    Picker() : Form("Picker") {}
+    ComboBox box{this, "box"};
+  } picker;
+  for (int i = 0; i < 10'000; ++i) picker.box.addItem("Item number " + std::to_string(i));
+  for (auto _ : state) {
+    picker.box.setText("");
+    autocomplete(picker.box, 'i');
+  }
+  if (picker.box.text() != "item number 9999") state.SkipWithError("no completion");
+}
+BENCHMARK(BM_TypeAheadKey)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace kelvaro
