@@ -7,14 +7,31 @@
 
 namespace kelvaro {
 
+namespace {
+
+// The entry's first n characters, in capitals, equal partial. Plain ASCII is
+// compared in place, as pickers hold thousands of entries.
+bool BeginsWith(const std::string& entry, std::string_view partial, std::int64_t n) {
+  std::size_t i = 0;
+  for (; i < partial.size() && i < entry.size(); ++i) {
+    const auto e = static_cast<unsigned char>(entry[i]);
+    const auto p = static_cast<unsigned char>(partial[i]);
+    if (e >= 0x80 || p >= 0x80) return UCase(Left(entry, n)) == partial;
+    if ((e >= 'a' && e <= 'z' ? e - 32 : e) != p) return false;
+  }
+  return i == partial.size();
+}
+
+}  // namespace
+
 std::string FindString(std::string_view partial, const ComboBox& picker) {
-  std::string found;
-  if (partial.empty()) return found;
+  if (partial.empty()) return {};
   const std::int64_t n = Len(partial);
   // The last match wins: the search goes on after a match.
+  const std::string* found = nullptr;
   for (const auto& entry : picker.items())
-    if (UCase(Left(entry.text, n)) == partial) found = Mid(entry.text, n + 1);
-  return found;
+    if (BeginsWith(entry.text, partial, n)) found = &entry.text;
+  return found ? Mid(*found, n + 1) : std::string();
 }
 
 void autocomplete(ComboBox& picker, int keyAscii) {

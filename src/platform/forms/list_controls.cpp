@@ -11,6 +11,17 @@ namespace kelvaro {
 
 namespace {
 bool inRange(int i, std::size_t n) { return i >= 0 && static_cast<std::size_t>(i) < n; }
+bool isAscii(std::string_view s) {
+  return std::all_of(s.begin(), s.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+}
+// Equal without regard to case, for plain ASCII texts.
+bool sameAscii(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c; };
+  for (std::size_t i = 0; i < a.size(); ++i)
+    if (lower(a[i]) != lower(b[i])) return false;
+  return true;
+}
 }  // namespace
 
 // ---- ListControl ----
@@ -258,9 +269,14 @@ void ComboBox::indexChanged() {
 void ComboBox::editChanged(const std::string& before) {
   if (e_.text == before) return;
   const std::string key = LCase(e_.text);
+  const bool asciiKey = isAscii(e_.text);
+  // Plain ASCII entries are compared in place: a picker may hold thousands.
+  auto matches = [&](const std::string& entry) {
+    return asciiKey && isAscii(entry) ? sameAscii(entry, e_.text) : LCase(entry) == key;
+  };
   int match = -1;
   for (std::size_t i = 0; i < items_.size(); ++i) {
-    if (LCase(items_[i].text) == key) {
+    if (matches(items_[i].text)) {
       match = static_cast<int>(i);
       break;
     }
