@@ -160,7 +160,7 @@ void fraPlate::layoutDetails() {
 
 void fraPlate::layoutPicture() {
   PlaceControls(&SSTab1, 2,
-        {{&Label19, 120, 120, 3000, 285}, {&Picture1, 120, 480, 5400, 5400}, {&cmdAddP, 5760, 480, 1920, 375},
+        {{&Label19, 120, 120, 3000, 285}, {&Picture1, 120, 480, 5415, 4215}, {&cmdAddP, 5760, 480, 1920, 375},
          {&cmdDeleteP, 5760, 960, 1920, 375}, {&cmdPrintpic, 5760, 1440, 1920, 375}});
   Label19.setCaption("Plate Picture");
   Picture1.setBackColor(colors::kWhite);
@@ -273,6 +273,9 @@ void fraPlate::bindEvents() {
   mnuPizza.onClick = [this] { mnuPizza_Click(); };
   mnuTabs.onClick = [this] { mnuTabs_Click(); };
   mnuCombo.onClick = [this] { mnuCombo_Click(); };
+  cmdPrint.onClick = [this] { cmdPrint_Click(); };
+  mnuPPrint.onClick = [this] { mnuPPrint_Click(); };
+  cmdPrintpic.onClick = [this] { cmdPrintpic_Click(); };
   // The pickers complete what is typed from their own entries.
   for (ComboBox* picker : {&Combo2, &Combo3})
     picker->onKeyPress = [picker](int& keyAscii) {

@@ -6,7 +6,8 @@
 // fraPlate_save.cpp, the item lines in fraPlate_lines.cpp, the menu and tab
 // pickers in fraPlate_pickers.cpp, the money edits in fraPlate_money.cpp, deleting in fraPlate_delete.cpp, the
 // picture in fraPlate_pictures.cpp, the sub-menu hand-off in
-// fraPlate_submenu.cpp, the menu commands in fraPlate_commands.cpp; LoadPlate and the list refills in
+// fraPlate_submenu.cpp, the menu commands in fraPlate_commands.cpp,
+// printing in fraPlate_print.cpp; LoadPlate and the list refills in
 // plate_records.cpp, CopyPlate and ListDuplicatePlates in plate_copies.cpp.
 #pragma once
 
@@ -176,6 +177,9 @@ class fraPlate : public Form {
   void mnuPizza_Click();
   void mnuTabs_Click();
   void mnuCombo_Click();
+  void cmdPrint_Click();
+  void mnuPPrint_Click();
+  void cmdPrintpic_Click();
 
   // The routines of the plate records (plate_records.cpp).
   void LoadPlate();
