@@ -108,6 +108,21 @@ TEST_F(PlateEditorUi, PickAPlateAddALineThenAddAPlate) {
   EXPECT_EQ(db->scalar("SELECT count(*) FROM tblplateitems WHERE item = 'Soup'").toTextOrEmpty(), "1");
 }
 
+// The unit picker completes the typed letters from its entries, and the
+// widget shows the completion selected.
+TEST_F(PlateEditorUi, TypeAheadThroughTheKeyboard) {
+  clickEntry("Stew");
+  showTab(1);
+  auto* unit = view<QComboBox>("Combo2");
+  QTest::mouseClick(unit->lineEdit(), Qt::LeftButton);
+  QTest::keyClicks(unit, "l");
+  EXPECT_EQ(unit->lineEdit()->text(), "litres");
+  EXPECT_EQ(unit->lineEdit()->selectedText(), "itres");
+  QTest::keyClicks(unit, "b");
+  EXPECT_EQ(unit->lineEdit()->text(), "lb");
+  EXPECT_EQ(editor_->Combo2.text(), "lb");
+}
+
 // A screenshot for people to look at (not compared): build folder, fraPlate*.png.
 TEST_F(PlateEditorUi, ScreenshotWritten) {
   clickEntry("Stew");
