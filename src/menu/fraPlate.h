@@ -208,7 +208,8 @@ class fraPlate : public Form {
   Label& caption(Control* container, int page, const char* text, int left, int top, int width, int height = 255);
 
   // The steps the handlers share.
-  void showEntries(ComboBox& box, const std::vector<Entry>& entries);
+  // The list emptied and filled with the entries (text and item data).
+  static void showEntries(ListControl& list, const std::vector<Entry>& entries);
   void fillItemPicker(Database& db, bool byName);
   void resetGrids(int flxgCols, int flxg2Cols);
   void clearRecordFields();

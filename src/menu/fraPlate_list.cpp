@@ -24,15 +24,9 @@ void fraPlate::Form_Load() {
     }
     Database& db = MainDatabase(app());
     const auto menus = menu_lists::Menus(db);
-    cboMenuSelect.clear();
-    cboMenuSelect.addItem("All Menus");
-    cboSelect.clear();
-    for (const Entry& menu : menus) {
-      for (ComboBox* box : {&cboMenuSelect, &cboSelect}) {
-        box->addItem(menu.text);
-        box->setItemData(box->newIndex(), menu.data);
-      }
-    }
+    showEntries(cboMenuSelect, menus);
+    cboMenuSelect.addItem("All Menus", 0);
+    showEntries(cboSelect, menus);
     cboMenuSelect.setText("All Menus");
     cboSelect.setListIndex(0);
     const auto tabs = menu_lists::TabsOfMenuId(db, cboSelect.itemData(cboSelect.listIndex()));
@@ -101,12 +95,7 @@ void fraPlate::refillSalesItems() {
   if (!sales) return;
   Database& db = MainDatabase(app());
   const auto plates = plates::NamesInStoredOrder(db);
-  ComboBox& items = sales->control<ComboBox>("cboSItem");
-  items.clear();
-  for (const Entry& plate : plates) {
-    items.addItem(plate.text);
-    items.setItemData(items.newIndex(), plate.data);
-  }
+  showEntries(sales->control<ComboBox>("cboSItem"), plates);
   CloseMainDatabase(app());
 }
 

@@ -87,12 +87,7 @@ Form* fraPlate::openSubmenu() {
 void fraPlate::fillSubmenuCopies(Form& window) {
   window.control<CommandButton>("cmdRefresh").press();
   Database& db = MainDatabase(app());
-  ComboBox& copies = window.control<ComboBox>("cboItem");
-  copies.clear();
-  for (const Entry& e : menu_lists::NamedSubmenus(db)) {
-    copies.addItem(e.text);
-    copies.setItemData(copies.newIndex(), e.data);
-  }
+  showEntries(window.control<ComboBox>("cboItem"), menu_lists::NamedSubmenus(db));
 }
 
 }  // namespace kelvaro

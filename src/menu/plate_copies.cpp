@@ -50,10 +50,7 @@ void fraPlate::ListDuplicatePlates() {
   cmdPrint.setEnabled(true);
   cmdSave.setCaption("Update");
   lstPlate.setEnabled(true);
-  for (const Entry& e : plates::NamedNew(db)) {
-    lstPlate.addItem(e.text);
-    lstPlate.setItemData(lstPlate.newIndex(), e.data);
-  }
+  showEntries(lstPlate, plates::NamedNew(db));
   showEntries(Combo2, menu_lists::Units(db));
   Combo2.addItem("..Edit Units");
   showEntries(Combo3, menu_lists::Items(db, true));

@@ -163,11 +163,11 @@ void fraPlate::clearRecordFields() {
   Check3.setValue(0);
 }
 
-void fraPlate::showEntries(ComboBox& box, const std::vector<Entry>& entries) {
-  box.clear();
+void fraPlate::showEntries(ListControl& list, const std::vector<Entry>& entries) {
+  list.clear();
   for (const Entry& e : entries) {
-    box.addItem(e.text);
-    box.setItemData(box.newIndex(), e.data);
+    list.addItem(e.text);
+    list.setItemData(list.newIndex(), e.data);
   }
 }
 
@@ -203,10 +203,7 @@ void fraPlate::refillList(Database& db, const std::vector<Entry>& entries) {
   cmdPrint.setEnabled(true);
   cmdSave.setCaption("Update");
   lstPlate.setEnabled(true);
-  for (const Entry& e : entries) {
-    lstPlate.addItem(e.text);
-    lstPlate.setItemData(lstPlate.newIndex(), e.data);
-  }
+  showEntries(lstPlate, entries);
   showEntries(Combo2, menu_lists::Units(db));
   fillItemPicker(db, true);
   resetGrids(5, 5);
