@@ -4,9 +4,7 @@
 // type-ahead key in an item picker of 10,000 entries.
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
-#include <unistd.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -25,9 +23,9 @@ namespace {
 constexpr long long kPlates = 5'000;
 constexpr long long kLines = 40;
 
-// A program folder with the busy year grown to kPlates menu items, one of
-// them "Bench Plate" with kLines lines in every display unit; the editor open
-// on that plate. Made once, removed at exit.
+// The busy year's program folder grown to kPlates menu items, one of them
+// "Bench Plate" with kLines lines in every display unit; the editor open on
+// that plate. Made once.
 class PlateShop {
  public:
   static PlateShop& instance() {
@@ -37,20 +35,12 @@ class PlateShop {
   fraPlate& editor() { return app_->app().forms().get<fraPlate>(); }
   Database& db() { return *app_->app().dbMain; }
   std::int64_t plateId() const { return plateId_; }
-  ~PlateShop() {
-    app_.reset();
-    std::error_code ec;
-    std::filesystem::remove_all(path_, ec);
-  }
 
  private:
   PlateShop() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "kelvaro-bench-XXXXXX").string();
-    if (!::mkdtemp(pattern.data())) std::abort();
-    path_ = pattern;
-    const auto file = bench::CopyBusyYear(path_);
+    const std::filesystem::path& folder = bench::BusyYearFolder();
     {
-      auto db = Database::open(file);
+      auto db = Database::open(folder / "varda.mdb");
       const long long have = db->scalar("SELECT count(*) FROM tblplates").toInt64();
       db->executeScript("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < " +
                         std::to_string(kPlates - have - 1) +
@@ -65,14 +55,13 @@ class PlateShop {
                     "VALUES (?, ?, ?, ?, 0.6, '93', 'no')",
                     {plateId_, 0.25 * static_cast<double>(i + 1), units[i % 10], "Item " + std::to_string(i)});
     }
-    app_ = std::make_unique<ScriptedApp>(path_);
+    app_ = std::make_unique<ScriptedApp>(folder);
     RegisterMenuItemForms(app_->app().forms());
     fraPlate& ed = editor();
     for (int i = 0; i < ed.lstPlate.listCount(); ++i)
       if (ed.lstPlate.itemData(i) == plateId_) ed.lstPlate.setListIndex(i);
     OpenMainDatabase(app_->app());
   }
-  std::filesystem::path path_;
   std::unique_ptr<ScriptedApp> app_;
   std::int64_t plateId_ = 0;
 };

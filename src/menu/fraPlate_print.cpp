@@ -1,7 +1,7 @@
 // fraPlate: printing — the menu-item cards through the print options window,
 // and the cover page of the current plate (name, picture, description).
 #include "core/database/open_database.h"
-#include "core/printer_choice.h"
+#include "core/printer_check.h"
 #include "menu/fraPlate.h"
 #include "menu/plate_data.h"
 #include "menu/plate_description.h"
@@ -21,7 +21,8 @@ void fraPlate::cmdPrint_Click() {
 // The cards print through the print options window: at once with its
 // opening options for several plates, else shown for the user's choices.
 void fraPlate::mnuPPrint_Click() {
-  if (!CheckAndChoosePrinter(app())) return;
+  if (!PrinterInstalled(app())) return;
+  ChooseReceiptPrinter(app());
   if (lstPlate.selCount() > 1) {
     if (!app().forms().has("fraPrintPlate")) return;
     if (Form* options = app().forms().get("fraPrintPlate")) {
@@ -35,7 +36,8 @@ void fraPlate::mnuPPrint_Click() {
 
 void fraPlate::cmdPrintpic_Click() {
   if (!lstPlate.enabled()) return;
-  if (!CheckAndChoosePrinter(app())) return;
+  if (!PrinterInstalled(app())) return;
+  ChooseReceiptPrinter(app());
   if (Check2.value() != 1) return;
   app().guard("cmdPrintpic_Click", [&] {
     const std::int64_t id = currentPlateId();

@@ -18,8 +18,9 @@ std::int64_t WholeOrZero(const Variant& v) {
 
 std::vector<Entry> Entries(Database& db, const std::string& sql, const Params& params = {}) {
   std::vector<Entry> entries;
-  for (const auto& row : AllRows(db, sql, params))
+  db.forEachRow(sql, params, [&](const std::vector<Variant>& row) {
     entries.push_back({row[0].toTextOrEmpty(), row.size() > 1 ? WholeOrZero(row[1]) : 0});
+  });
   return entries;
 }
 
@@ -114,11 +115,9 @@ std::optional<QueryRow> Record(Database& db, std::int64_t id) {
 
 std::vector<PlateLine> Lines(Database& db, std::int64_t plateId) {
   std::vector<PlateLine> lines;
-  for (auto& r : AllRows(db, "SELECT id, Quantity, Unit, item, cost, ingredid, ACost FROM tblplateitems "
-                             "WHERE PlateID = ? ORDER BY id",
-                         {plateId}))
-    lines.push_back({std::move(r[0]), std::move(r[1]), std::move(r[2]), std::move(r[3]), std::move(r[4]),
-                     std::move(r[5]), std::move(r[6])});
+  db.forEachRow(
+      "SELECT id, Quantity, Unit, item, cost, ingredid, ACost FROM tblplateitems WHERE PlateID = ? ORDER BY id",
+      {plateId}, [&](const std::vector<Variant>& r) { lines.push_back({r[0], r[1], r[2], r[3], r[4], r[5], r[6]}); });
   return lines;
 }
 
@@ -188,13 +187,16 @@ std::optional<std::int64_t> Copy(Database& db, std::int64_t sourceId, const Plat
   const std::string source = std::to_string(sourceId), copy = std::to_string(id);
   db.execute("UPDATE tblplates SET id2 = id WHERE id = ?", {id});
   CopySubmenu(db, "PlateID = ? AND PlateID2 = ?", {source, source}, copy, copy);
-  for (const auto& line : AllRows(db, "SELECT id FROM tblplateitems WHERE PlateID = ? ORDER BY id", {sourceId})) {
+  std::vector<Variant> sourceLines;
+  db.forEachRow("SELECT id FROM tblplateitems WHERE PlateID = ? ORDER BY id", {sourceId},
+                [&](const std::vector<Variant>& row) { sourceLines.push_back(row[0]); });
+  for (const Variant& line : sourceLines) {
     db.execute("INSERT INTO tblplateitems (PlateID, Quantity, Unit, Item, Cost, ingredid, ParentID) "
                "SELECT ?, Quantity, Unit, Item, Cost, ingredid, ParentID FROM tblplateitems WHERE id = ?",
-               {id, line[0]});
+               {id, line});
     const std::int64_t lineId = db.lastInsertId();
     db.execute("UPDATE tblplateitems SET id2 = id WHERE id = ?", {lineId});
-    CopySubmenu(db, "PlateID = ? AND PlateID2 = ? AND Combi = 'Yes'", {line[0].toText(), source},
+    CopySubmenu(db, "PlateID = ? AND PlateID2 = ? AND Combi = 'Yes'", {line.toText(), source},
                 std::to_string(lineId), copy);
   }
   t.commit();

@@ -10,6 +10,7 @@
 #include "core/menu/access_state.h"
 #include "core/menu/monthly_report.h"
 #include "core/database/open_database.h"
+#include "core/printer_check.h"
 #include "core/settings.h"
 #include "core/staffmenu/staff_state.h"
 #include "platform/app/app.h"
@@ -135,7 +136,7 @@ void fraShutdown::cmdShutdown_Click() {
   App& a = *app();
   CoreSettings& settings = a.state<CoreSettings>();
   tmrClock.setEnabled(false);
-  if (settings.strReceiptPrinter != "Default") a.printers().selectDevice(settings.strReceiptPrinter);
+  ChooseReceiptPrinter(a);
   StaffState& staff = a.state<StaffState>();
   if (settings.strSkipShutdownReports != "Yes" && a.printers().count() > 0 && Val(staff.strShutdownRuns) < 1) {
     a.guard("cmdShutdown_Click", [&] { printReports(); });

@@ -1,4 +1,4 @@
-// Reading the first row, or every row, of a query.
+// Reading the first row of a query.
 #include "platform/data/first_row.h"
 
 #include "platform/data/sql_text.h"
@@ -25,18 +25,6 @@ std::optional<QueryRow> FirstRow(Database& db, const std::string& sql, const Par
     values.push_back(st.column(i));
   }
   return QueryRow(std::move(names), std::move(values));
-}
-
-std::vector<std::vector<Variant>> AllRows(Database& db, const std::string& sql, const Params& params) {
-  detail::Statement st(db, sql);
-  st.bind(params);
-  std::vector<std::vector<Variant>> rows;
-  while (st.step()) {
-    std::vector<Variant>& row = rows.emplace_back();
-    row.reserve(static_cast<std::size_t>(st.columnCount()));
-    for (int i = 0; i < st.columnCount(); ++i) row.push_back(st.column(i));
-  }
-  return rows;
 }
 
 }  // namespace kelvaro

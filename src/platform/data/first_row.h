@@ -29,8 +29,4 @@ class QueryRow {
 // Nothing when the query gives no row. Failures raise as execute() does.
 std::optional<QueryRow> FirstRow(Database& db, const std::string& sql, const Params& params = {});
 
-// Every row of a query, its values in column order, read in one statement;
-// for listing rows that nothing edits. Failures raise as execute() does.
-std::vector<std::vector<Variant>> AllRows(Database& db, const std::string& sql, const Params& params = {});
-
 }  // namespace kelvaro
