@@ -13,6 +13,8 @@
 #include "menu/menu_item_forms.h"
 #include "platform/app/app.h"
 #include "sales/business_type.h"
+#include "sales/sales_forms.h"
+#include "sales/sales_state.h"
 #include "staff/employees/employee_forms.h"
 
 namespace kelvaro {
@@ -25,6 +27,7 @@ void RegisterSystemForms(FormRegistry& registry) {
   RegisterPrefsForms(registry);
   RegisterEmployeeForms(registry);
   RegisterMenuItemForms(registry);
+  RegisterSalesForms(registry);
 }
 
 void PrepareSystem(App& app) {
@@ -32,6 +35,7 @@ void PrepareSystem(App& app) {
   app.state<CoreSettings>();
   app.state<ScreenLayout>();
   app.state<BusinessType>();
+  app.state<SalesState>();
   app.state<AccessState>();
   app.state<StaffState>();
 }

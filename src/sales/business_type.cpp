@@ -17,4 +17,9 @@ void LoadBusinessType(App& app) {
   type.strBusinessSwitch = rs->field("Switch").toTextOrEmpty();
 }
 
+void WriteBusinessType(App& app, const std::string& business) {
+  MainDatabase(app).execute(
+      "UPDATE tblBusiness SET Business = ?1 WHERE rowid = (SELECT min(rowid) FROM tblBusiness)", {Variant(business)});
+}
+
 }  // namespace kelvaro

@@ -25,4 +25,8 @@ struct BusinessType {
 // in it, both keep what they held. Leaves the database open.
 void LoadBusinessType(App& app);
 
+// Writes Business of the first tblBusiness row ("Restaurant" or "Retail");
+// nothing when the table has no row. Reloads nothing.
+void WriteBusinessType(App& app, const std::string& business);
+
 }  // namespace kelvaro

@@ -86,6 +86,11 @@ void EnsureIndexes(Database& db, const TableDef& def) {
   for (const std::string& field : def.lookupFields) {
     if (HasName(present, field)) make(field, false);
   }
+  for (const std::string& field : def.trimmedLookupFields) {
+    if (!HasName(present, field)) continue;
+    db.execute("CREATE INDEX IF NOT EXISTS " + quoteIdentifier(IndexName(def, field, false) + "_trimmed") + " ON " +
+               quoteIdentifier(def.name) + " (trim(" + quoteIdentifier(field) + "))");
+  }
 }
 
 std::int64_t InsertRow(Database& db, const std::string& table, const Row& row) {

@@ -29,6 +29,7 @@ struct TableDef {
   std::vector<FieldDef> addedFields;  // added by the table's schema step, in this order
   std::vector<std::string> uniqueFields;  // each its own case-insensitive unique index
   std::vector<std::string> lookupFields;  // plain indexes on keys rows are found by
+  std::vector<std::string> trimmedLookupFields;  // indexes on trim(field), for keys compared trimmed
   std::vector<Row> newTableRows;  // rows a table starts with when made here (not re-added later)
   Row firstRow;                   // seed: added whenever the table has no row at all
 

@@ -22,6 +22,9 @@ TableDef ReceiptTable() {
                                      "Address", "Phone", "Selected", "Driver", "DriverID",
                                      "Delivered", "DelOut", "DelIn", "Wait", "DelTime",
                                      "Ordertime", "Pickup", "Delayed"});
+  // A day's tickets are found by their trimmed date; the open ones by status.
+  t.trimmedLookupFields = {"Date"};
+  t.lookupFields = {"Status", "Pickup"};
   return t;
 }
 

@@ -1,0 +1,59 @@
+// fraAdditions: the design of "MENU ADDITIONS".
+#include "sales/fraAdditions.h"
+
+#include "platform/app/app.h"
+
+namespace kelvaro {
+
+fraAdditions::fraAdditions() : Form("fraAdditions") {
+  setCaption("MENU ADDITIONS");
+  move(0, 0, 9000, 6960);
+  SSTab1.move(120, 600, 8760, 5160);
+  SSTab1.setTabs(3);
+  const char* tabs[] = {"Whole ", "Half # 1", "Half # 2"};
+  for (int t = 0; t < 3; ++t) {
+    SSTab1.setTabCaption(t, tabs[t]);
+    Frame& frame = Frame1.add(t);
+    frame.setContainer(&SSTab1, t);
+    frame.move(120, 480, 8520, 4560);
+    const std::pair<ControlArray<Label>*, const char*> headings[] = {
+        {&Label2, "Item"}, {&Label3, "Description"}, {&Label4, "Quantity"}, {&Label5, "Remove"}};
+    int left = 120;
+    for (const auto& [array, caption] : headings) {
+      Label& heading = array->add(t);
+      heading.setContainer(&frame);
+      heading.setCaption(caption);
+      heading.move(left, 120, 1800, 255);
+      left += caption == std::string("Description") ? 4200 : 1900;
+    }
+    for (int r = 0; r < 8; ++r) {
+      const int i = t * 8 + r;
+      const int top = 480 + r * 495;
+      cmdItem.add(i).move(120, top, 1800, 435);
+      lblDescription.add(i).move(2020, top, 4100, 435);
+      txtQuantity.add(i).move(6220, top, 900, 375);
+      Check1.add(i).move(7220, top, 600, 375);
+      for (Control* c : {static_cast<Control*>(&cmdItem(i)), static_cast<Control*>(&lblDescription(i)),
+                         static_cast<Control*>(&txtQuantity(i)), static_cast<Control*>(&Check1(i))})
+        c->setContainer(&frame);
+    }
+  }
+  Label1.setCaption("Menu Item");
+  Label1.move(120, 120, 3000, 315);
+  lblType.setCaption("Type");
+  lblType.move(3240, 120, 2000, 315);
+  lblAdd.setCaption("Additions");
+  lblAdd.move(5360, 120, 2000, 315);
+  Label6.setCaption("0");
+  Label6.move(7480, 120, 1400, 315);
+  cmdCancel.setCaption("Cancel");
+  cmdCancel.move(120, 5880, 2000, 495);
+  Command1.setCaption("TOTAL");
+  Command1.move(3480, 5880, 2000, 495);
+  cmdOk.setCaption("OK");
+  cmdOk.move(6880, 5880, 2000, 495);
+}
+
+void fraAdditions::Form_QueryUnload(int& /*cancel*/, int /*unloadMode*/) { app()->forms().enableAll(); }
+
+}  // namespace kelvaro

@@ -1,0 +1,202 @@
+// fraSaleType: design, opening, the choice buttons, keys, number pads, date
+// and Cancel. OK is in sale_type_ok.cpp.
+#include "sales/fraSaleType.h"
+
+#include "core/input/pad_caller.h"
+#include "platform/app/app.h"
+#include "platform/value/format.h"
+#include "platform/value/numbers.h"
+#include "platform/value/text.h"
+#include "sales/sales_state.h"
+
+namespace kelvaro {
+
+namespace {
+
+// "7:00am" to "11:30pm" in half hours, then "12:00am".
+std::vector<std::string> OrderTimes() {
+  std::vector<std::string> times;
+  for (int half = 14; half <= 48; ++half) {
+    const int hour24 = (half / 2) % 24;
+    const int hour12 = hour24 % 12 == 0 ? 12 : hour24 % 12;
+    times.push_back(std::to_string(hour12) + (half % 2 ? ":30" : ":00") + (hour24 < 12 ? "am" : "pm"));
+  }
+  return times;
+}
+
+// The leading number of a text, written out ("" and "x" give "0").
+std::string NumberOf(const std::string& text) { return NumberToText(Val(text)); }
+
+}  // namespace
+
+fraSaleType::fraSaleType() : Form("fraSaleType") {
+  setCaption("Choose Sale Type");
+  move(0, 0, 7200, 5760);
+  struct Design {
+    Control* control;
+    int left, top, width, height;
+    const char* caption;
+  };
+  const Design design[] = {
+      {&Frame1, 120, 120, 6840, 1200, ""},
+      {&cmdTakeout, 120, 1440, 3360, 720, "PICK-UP / TO GO"},
+      {&cmdDelivery, 3600, 1440, 3360, 720, "DELIVERY"},
+      {&cmdCatering, 120, 2280, 3360, 720, "DRIVE THRU"},
+      {&cmdOther, 3600, 2280, 3360, 720, "DELAYED"},
+      {&Frame2, 120, 3120, 6840, 840, ""},
+      {&Command1, 120, 4080, 3360, 840, "OK"},
+      {&Command2, 3600, 4080, 3360, 840, "Cancel"},
+  };
+  for (const Design& d : design) {
+    d.control->move(d.left, d.top, d.width, d.height);
+    d.control->set("Caption", std::string(d.caption));
+  }
+  const Design inFrame1[] = {
+      {&cmdDine, 120, 240, 2520, 840, "DINE - IN"}, {&Label2, 2760, 240, 1800, 255, "No. of &Guests"},
+      {&txtGuests, 2760, 540, 1800, 375, ""},      {&Label1, 4680, 240, 1800, 255, "Ta&Ble No."},
+      {&Text1, 4680, 540, 1800, 375, ""},
+  };
+  for (const Design& d : inFrame1) {
+    d.control->setContainer(&Frame1);
+    d.control->move(d.left, d.top, d.width, d.height);
+    d.control->set("Caption", std::string(d.caption));
+  }
+  const Design inFrame2[] = {
+      {&cmdDate, 120, 240, 1200, 420, "Date"},   {&lblDate, 1440, 300, 1800, 315, ""},
+      {&Label4, 3360, 300, 600, 315, "Time"},    {&cboTime, 4080, 270, 2520, 375, ""},
+  };
+  for (const Design& d : inFrame2) {
+    d.control->setContainer(&Frame2);
+    d.control->move(d.left, d.top, d.width, d.height);
+    d.control->set("Caption", std::string(d.caption));
+  }
+  for (CommandButton* b : {&cmdDine, &cmdTakeout, &cmdDelivery, &cmdCatering, &cmdOther, &Command2}) {
+    b->setStyle(1);
+    b->setBackColor(colors::kWhite);
+    b->setFontBold(true);
+  }
+  cmdDate.setStyle(1);
+  cmdDate.setBackColor(Color(0xE0E0E0));
+  Command1.setStyle(1);
+  Command1.setBackColor(Color(0xFFE0C0));
+  lblDate.setBackColor(colors::kWhite);
+  lblDate.setBorderStyle(1);
+  const char* options[] = {"Dine-In", "Pick-Up", "Delivery", "Drive Thru"};
+  int i = 0;
+  for (OptionButton* o : {&Option1, &Option2, &Option3, &Option4}) {
+    o->setCaption(options[i]);
+    o->move(120 + 1200 * i++, 5040, 1100, 255);
+    o->setVisible(false);
+  }
+  Option1.setValue(true);
+  lblCustomer.setCaption("lblCustomer");
+  lblCustomer.setVisible(false);
+  lblCustomer.move(4800, 5040, 1200, 255);
+  for (const std::string& t : OrderTimes()) cboTime.addItem(t);
+
+  cmdDine.onClick = [this] { cmdDine_Click(); };
+  cmdTakeout.onClick = [this] { cmdTakeout_Click(); };
+  cmdDelivery.onClick = [this] { cmdDelivery_Click(); };
+  cmdCatering.onClick = [this] { cmdCatering_Click(); };
+  cmdOther.onClick = [this] { cmdOther_Click(); };
+  cmdDate.onClick = [this] { cmdDate_Click(); };
+  txtGuests.onClick = [this] { txtGuests_Click(); };
+  Text1.onClick = [this] { Text1_Click(); };
+  Command1.onClick = [this] { Command1_Click(); };
+  Command2.onClick = [this] { Command2_Click(); };
+}
+
+void fraSaleType::Form_Load() {
+  const DateTime now = app().clock().now();
+  lblDate.setCaption(Format(Variant(now), "Short Date"));
+  app().state<SalesState>().strSaleDate = lblDate.caption();
+  cboTime.setText(Format(Variant(now), "Long Time"));
+  setKeyPreview(true);
+}
+
+// The close box acts as Cancel; OK and Cancel unload by code.
+void fraSaleType::Form_QueryUnload(int& /*cancel*/, int unloadMode) {
+  if (unloadMode == kUnloadFormControlMenu) app().forms().enableAll();
+}
+
+void fraSaleType::choose(CommandButton& button, std::string_view followUp, OptionButton* option) {
+  app().state<SalesState>().strSaleCustomer.clear();
+  if (button.backColor() == colors::kWhite) {
+    for (CommandButton* b : {&cmdDine, &cmdTakeout, &cmdDelivery, &cmdCatering, &cmdOther})
+      b->setBackColor(b == &button ? kChoiceChosen : colors::kWhite);
+  }
+  if (!followUp.empty() && button.backColor() == kChoiceChosen) {
+    if (Form* next = app().forms().get(followUp)) {
+      next->show();
+      setEnabled(false);
+      if (&button == &cmdDelivery) next->setCaption("Delivery Order");
+    }
+  }
+  if (option) option->setValue(true);
+}
+
+void fraSaleType::cmdDine_Click() { choose(cmdDine, {}, &Option1); }
+void fraSaleType::cmdTakeout_Click() { choose(cmdTakeout, "fraCustomerSearch3", &Option2); }
+void fraSaleType::cmdDelivery_Click() { choose(cmdDelivery, "fraCustomerSearch2", &Option3); }
+void fraSaleType::cmdCatering_Click() { choose(cmdCatering, {}, &Option4); }
+void fraSaleType::cmdOther_Click() { choose(cmdOther, "fraDelayed", nullptr); }
+
+void fraSaleType::cmdDate_Click() {
+  Form* picker = app().forms().get("fraCalendar");
+  if (!picker) return;
+  picker->show();
+  setEnabled(false);
+  picker->control("lblLocation").set("Caption", std::string("SaleType"));
+}
+
+void fraSaleType::txtGuests_Click() { OpenPad(txtGuests, Pad::NumberPad); }
+void fraSaleType::Text1_Click() { OpenPad(Text1, Pad::NumberPad); }
+
+void fraSaleType::Command2_Click() {
+  app().forms().enableAll();
+  unload();
+}
+
+void fraSaleType::Form_KeyUp(int& keyCode, int /*shift*/) {
+  if (keyCode == keys::kReturn) sendKeys("{TAB}");
+  const Control* focused = activeControl();
+  if (focused && LCase(Left(focused->name(), 3)) == "cbo") return;
+  switch (keyCode) {
+    case 'D': Option1.setValue(true); break;
+    case 'C':
+    case 'T': Option2.setValue(true); break;
+    case 'V': Option3.setValue(true); break;
+    case 'O': Option4.setValue(true); break;
+    case 'G':
+      Text1.setText(NumberOf(Text1.text()));
+      txtGuests.setText("");
+      txtGuests.setFocus();
+      break;
+    case 'B':
+      txtGuests.setText(NumberOf(txtGuests.text()));
+      Text1.setText("");
+      Text1.setFocus();
+      break;
+    case 'K': Command1.press(); break;
+    default: break;
+  }
+}
+
+std::string fraSaleType::SaleTypeText() const {
+  if (Option2.value()) return "Pick-Up";
+  if (Option3.value()) return "Delivery";
+  if (Option4.value()) return "Drive Thru";
+  const std::string guests = Trim(txtGuests.text());
+  const std::string table = Trim(Text1.text());
+  if (guests.empty()) return "Dine-In";
+  if (table.empty()) return "Gst # " + guests;
+  return "Dine-IN : Gst # " + guests + ", " + "Tbl # " + table;
+}
+
+bool fraSaleType::nothingChosen() const {
+  for (const CommandButton* b : {&cmdDine, &cmdTakeout, &cmdDelivery, &cmdCatering, &cmdOther})
+    if (b->backColor() != colors::kWhite) return false;
+  return true;
+}
+
+}  // namespace kelvaro

@@ -1,0 +1,75 @@
+// fraSaleType: the sale-type chooser. NEW SALE opens it ("Choose Sale Type")
+// to create a restaurant ticket; check-out reuses it ("Edit SaleType") to
+// change the sale type of its ticket. A choice shows as a light cyan button;
+// the hidden options hold the sale type OK writes. The customer and
+// delayed-order windows drive it by control name.
+#pragma once
+
+#include <string>
+
+#include "platform/forms/forms.h"
+
+namespace kelvaro {
+
+class App;
+
+inline constexpr Color kChoiceChosen{0xC0FFFF};  // a chosen button; white when not
+
+class fraSaleType : public Form {
+ public:
+  fraSaleType();
+  App& app() const { return *Form::app(); }
+
+  Frame Frame1{this, "Frame1"};
+  CommandButton cmdDine{this, "cmdDine"};
+  Label Label2{this, "Label2"};
+  TextBox txtGuests{this, "txtGuests"};
+  Label Label1{this, "Label1"};
+  TextBox Text1{this, "Text1"};
+  CommandButton cmdTakeout{this, "cmdTakeout"};
+  CommandButton cmdDelivery{this, "cmdDelivery"};
+  CommandButton cmdCatering{this, "cmdCatering"};
+  CommandButton cmdOther{this, "cmdOther"};
+  Frame Frame2{this, "Frame2"};
+  CommandButton cmdDate{this, "cmdDate"};
+  Label lblDate{this, "lblDate"};
+  Label Label4{this, "Label4"};
+  ComboBox cboTime{this, "cboTime"};
+  CommandButton Command1{this, "Command1"};
+  CommandButton Command2{this, "Command2"};
+  OptionButton Option1{this, "Option1"};
+  OptionButton Option2{this, "Option2"};
+  OptionButton Option3{this, "Option3"};
+  OptionButton Option4{this, "Option4"};
+  Label lblCustomer{this, "lblCustomer"};
+
+  void cmdDine_Click();
+  void cmdTakeout_Click();
+  void cmdDelivery_Click();
+  void cmdCatering_Click();
+  void cmdOther_Click();
+  void cmdDate_Click();
+  void txtGuests_Click();
+  void Text1_Click();
+  void Command1_Click();  // OK: sale_type_ok.cpp
+  void Command2_Click();
+
+  // The sale-type text of the chosen option, guests and table.
+  std::string SaleTypeText() const;
+
+ protected:
+  void Form_Load() override;
+  void Form_QueryUnload(int& cancel, int unloadMode) override;
+  void Form_KeyUp(int& keyCode, int shift) override;
+
+ private:
+  // A choice button: highlight, its follow-up window (by name, may be
+  // empty) and its option (null for DELAYED).
+  void choose(CommandButton& button, std::string_view followUp, OptionButton* option);
+  bool nothingChosen() const;
+  bool createTicket();
+  bool changeSaleType();
+  bool nextWindow_ = false;  // OK opened the menu chooser or the quick-sale screen
+};
+
+}  // namespace kelvaro

@@ -1,0 +1,84 @@
+// The restaurant / retail item source: set up at opening from the business
+// type, and switched by FOOD ITEM / INV. ITEM.
+#include "core/database/open_database.h"
+#include "platform/app/app.h"
+#include "platform/value/text.h"
+#include "sales/business_type.h"
+#include "sales/sales_screen.h"
+
+namespace kelvaro {
+
+namespace {
+
+// The retail item-ID entry: shown in retail, hidden in restaurant.
+void ShowItemIdEntry(SalesScreen& s, bool shown) {
+  for (Control* c : {static_cast<Control*>(&s.Label8), static_cast<Control*>(&s.txtItemID),
+                     static_cast<Control*>(&s.lblOnhand), static_cast<Control*>(&s.lblSOnhand),
+                     static_cast<Control*>(&s.cmdGo)})
+    c->setVisible(shown);
+}
+
+void EnableLineEntry(SalesScreen& s, bool enabled) {
+  s.txtsQuantity.setEnabled(enabled);
+  s.txtsUnitCost.setEnabled(enabled);
+  s.cboSItem.setEnabled(enabled);
+}
+
+void ShowSwitchAs(SalesScreen& s, bool retail) {
+  s.cmdRest.setBackColor(retail ? kInvItemColor : kFoodItemColor);
+  s.cmdRest.setCaption(retail ? "INV. ITEM" : "FOOD ITEM");
+}
+
+// Writes the business type and reloads it; a failure is reported and the
+// caller goes on with the business type it holds.
+void StoreBusinessType(SalesScreen& s, bool retail) {
+  s.app().guard("cmdRest_Click", [&] {
+    WriteBusinessType(s.app(), retail ? "Retail" : "Restaurant");
+    LoadBusinessType(s.app());
+  });
+}
+
+}  // namespace
+
+// The business type is loaded first and only then written back in its
+// normalised form, so a terminal never writes a type it loaded long ago
+// over another terminal's change.
+void SalesScreen::SetUpItemSource() {
+  app().guard("Form_Load", [&] { LoadBusinessType(app()); });
+  const bool retail = Trim(app().state<BusinessType>().strBusinessType) == "Retail";
+  StoreBusinessType(*this, retail);
+  ShowSwitchAs(*this, retail);
+  if (!retail) EnableLineEntry(*this, false);
+  ShowItemIdEntry(*this, retail);
+  Label1.setVisible(!retail);
+  if (retail) {
+    txtNote.setVisible(false);
+    if (wide()) cmdQMenu.setVisible(false);
+    focusItemIdOnShow_ = true;
+  }
+  const bool offered = app().state<BusinessType>().strBusinessSwitch == "Yes";
+  cmdRest.setVisible(offered);
+  Shape8.setVisible(offered);
+}
+
+void SalesScreen::cmdRest_Click() {
+  if (wide() && cmdSAdd.caption() == "Update Item") cmdSClear.press();
+  const bool toRetail = cmdRest.backColor() == kFoodItemColor;
+  StoreBusinessType(*this, toRetail);
+  ShowSwitchAs(*this, toRetail);
+  ShowItemIdEntry(*this, toRetail);
+  if (wide()) {
+    cmdQMenu.setVisible(!toRetail);
+    cmdDispatch.setVisible(!toRetail);
+    cmdPending.setVisible(!toRetail);
+  }
+  Label1.setVisible(!toRetail);
+  EnableLineEntry(*this, toRetail);
+  if (toRetail) {
+    txtNote.setVisible(false);
+    txtItemID.setText("");
+    txtItemID.setFocus();
+  }
+}
+
+}  // namespace kelvaro

@@ -1,0 +1,75 @@
+// NEW SALE: a retail ticket at once, the sale-type chooser in a restaurant,
+// and on the 800 x 600 layout with sale memory on a ticket and the quick-sale
+// screen straight away. Memory marks sale memory on.
+#include "sales/new_sale.h"
+
+#include "core/database/open_database.h"
+#include "platform/app/app.h"
+#include "platform/value/text.h"
+#include "sales/business_type.h"
+#include "sales/sales_screen.h"
+#include "sales/sales_state.h"
+#include "sales/ticket_rows.h"
+
+namespace kelvaro {
+
+namespace {
+
+// The sale type of a ticket started with sale memory: the screen has no
+// chooser on that road, so the ticket is a quick sale.
+constexpr const char* kMemorySaleType = "Quick Sale";
+
+bool Contains(const std::string& text, std::string_view part) { return text.find(part) != std::string::npos; }
+
+// Adds a ticket dated today and puts it on the screen; false, after the
+// "Error Reporting" box, when it could not be written.
+bool StartTicketNow(SalesScreen& s, const std::string& saleType) {
+  CreatedTicket made;
+  const NewTicket ticket{.date = TodayText(s.app()), .saleType = saleType, .customer = std::string(1, ' ')};
+  if (!s.app().guard("cmdNewSale_Click", [&] { made = AddTicket(s.app(), ticket); })) return false;
+  ShowNewSale(s, made.invoice, saleType, ticket.date);
+  return true;
+}
+
+}  // namespace
+
+void ShowNewSale(SalesScreen& s, std::int64_t invoice, const std::string& saleType, const std::string& date) {
+  s.txtSInvoice.setText(std::to_string(invoice));
+  s.Label41.setCaption(std::string(kNewSaleBanner));
+  s.cmdSAdd.setCaption("Add Item");
+  s.mnuFile.setEnabled(false);
+  s.mnuReports.setEnabled(false);
+  s.cmdRefund.setCaption("Bill Late&R");
+  s.lblServer.setCaption(s.lblEmployee.caption());
+  s.lblSaleType.setCaption(saleType);
+  s.lblDate.setCaption(date);
+}
+
+void SalesScreen::cmdNewSale_Click() {
+  SalesState& sale = app().state<SalesState>();
+  if (!wide() && sale.strSaleMemory == "yes") {
+    if (ticketOpen()) return;
+    if (StartTicketNow(*this, kMemorySaleType)) showAndWait("fraQuick");
+    return;
+  }
+  lblCustomer2.setCaption("");
+  if (!loggedIn()) {
+    app().dialogs().msgBox(wide() ? "Please LOG IN At The Bottom Of Screen Before Starting New Sale (If Employee "
+                                    "Password Is Unknown Login As Manager) "
+                                  : "Please LOG IN Before Starting New Sale.",
+                           MsgButtons::OK, "Employee Must Be Logged In");
+    return;
+  }
+  if (Contains(Label41.caption(), "NEW") || Contains(Label41.caption(), "EDIT")) return;
+  if (Trim(app().state<BusinessType>().strBusinessType) == "Retail") {
+    if (StartTicketNow(*this, "Retail")) txtItemID.setFocus();
+    return;
+  }
+  if (ticketOpen()) return;
+  if (wide()) lblCustomer.setCaption("Quick Sale");
+  if (Form* chooser = showAndWait("fraSaleType")) chooser->setCaption("Choose Sale Type");
+}
+
+void SalesScreen::cmdMem_Click() { mnuMemorize.setChecked(true); }
+
+}  // namespace kelvaro

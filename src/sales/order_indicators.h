@@ -1,0 +1,32 @@
+// The order indicators of the 1024 x 768 sales screen: PUP/PEND (due tickets
+// still pending, pick-ups not handed over), DELIVERY (deliveries waiting to
+// go out) and DELAYED (orders for later today or a later day). Each counts
+// afresh and shows its count and name only while the count is above zero; on
+// the 800 x 600 layout, which has no indicators, nothing shows.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace kelvaro {
+
+class App;
+
+void CheckPickupOrders(App& app);
+void CheckDeliveryOrders(App& app);
+void CheckDelayedOrders(App& app);
+
+// The ticket facts the indicator rules read, as stored.
+struct TicketTiming {
+  std::string date;       // m/d/yyyy
+  std::string time;       // OrderTime (PUP/PEND, DELAYED) or delayedt (DELIVERY)
+  std::string status, pickup, saleType, delivered;
+};
+
+enum class Indicator { Pickup, Delivery, Delayed };
+
+// Whether a ticket counts in an indicator at this moment (a serial date-time).
+bool CountsIn(Indicator indicator, const TicketTiming& ticket, double now);
+
+}  // namespace kelvaro

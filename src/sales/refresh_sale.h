@@ -1,0 +1,28 @@
+// RefreshSale: rebuilds, from the database, what the sales screen in use
+// shows of its open ticket: the item picker, the grid of lines and the
+// subtotal, tax and total. Every window that changes a ticket's lines calls
+// it afterwards.
+//
+// The grid: header row 0, 19 columns, one row per line of the invoice in
+// txtSInvoice, whatever the line's date, child lines after their parent:
+//   0 Item (lower case when it holds ">")  1 unit price "####.00"
+//   2 quantity  3 total "####.00"  4 "T"/"F" taxed  5 tax "##.00"
+//   6 ID  7 Menu  8 Parent  9 ParentID  10 Submenu  11 ID2 (the order key)
+#pragma once
+
+namespace kelvaro {
+
+class App;
+class SalesScreen;
+
+void RefreshSale(App& app);  // on frmCurrentSales
+void RefreshSale(SalesScreen& sales);
+
+// Only the grid and the totals, for the invoice in txtSInvoice.
+void LoadSaleLines(SalesScreen& sales);
+
+// Widths of grid columns 0 to 4 by the screen's size.
+void SetSalesGridWidths(App& app);
+void SetSalesGridWidths(SalesScreen& sales);
+
+}  // namespace kelvaro

@@ -1,0 +1,20 @@
+// Registers the windows of the sales screen topic by name.
+#include "sales/sales_forms.h"
+
+#include "platform/forms/form_registry.h"
+#include "sales/fraAdditions.h"
+#include "sales/fraSaleType.h"
+#include "sales/pending_list.h"
+#include "sales/sales_screen.h"
+
+namespace kelvaro {
+
+void RegisterSalesForms(FormRegistry& registry) {
+  registry.add<fraSales2>("fraSales2");
+  registry.add<fraSales1>("fraSales1");
+  registry.add<fraSaleType>("fraSaleType");
+  registry.add<fraDisplay3>("fraDisplay3");
+  registry.add<fraAdditions>("fraAdditions");
+}
+
+}  // namespace kelvaro

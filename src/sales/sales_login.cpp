@@ -1,0 +1,178 @@
+// Log-in to the sales screen: employee by ID (clock-in offer, sales-duty
+// log-in, drivers on a run refused), log-out, the manager, the time clock.
+#include "core/database/open_database.h"
+#include "core/menu/access_state.h"
+#include "core/menu/menu_guard.h"
+#include "platform/app/app.h"
+#include "platform/data/first_row.h"
+#include "platform/value/numbers.h"
+#include "platform/value/text.h"
+#include "sales/sales_screen.h"
+
+namespace kelvaro {
+
+namespace {
+
+constexpr const char* kManagerId = "1111";
+constexpr const char* kNoDeliveryRun = "------------";
+
+// The employee key of an ID text: its leading number.
+std::int64_t EmployeeKey(const std::string& text) { return static_cast<std::int64_t>(Val(text)); }
+
+bool EmployeeExists(Database& db, std::int64_t key) {
+  return FirstRow(db, "SELECT EmpID FROM tblemployee WHERE EmpID = ?1", {Variant(key)}).has_value();
+}
+
+// An open shift: a clock row whose out is the empty text (no value is not open).
+bool ClockedIn(Database& db, std::int64_t key) {
+  return FirstRow(db, "SELECT id FROM tblclock WHERE EmpID = ?1 AND \"out\" = ''", {Variant(key)}).has_value();
+}
+
+std::optional<QueryRow> DutyRow(Database& db, std::int64_t key) {
+  return FirstRow(db, "SELECT EmpID, Employee, TimeOUT FROM tblservers WHERE EmpID = ?1 ORDER BY ID", {Variant(key)});
+}
+
+}  // namespace
+
+void SalesScreen::cmdLogin_Click() {
+  if (Val(lblEmpID.caption()) != 0 && ticketOpen()) return;
+  if (cmdLogin.caption() == logInCaption()) {
+    if (wide() && Trim(txtEmpID.text()).empty()) {
+      txtEmpID.setFocus();
+      txtEmpID_Click();
+      return;
+    }
+    cmdEmpID.press();
+    SpendApproval(app());
+    return;
+  }
+  if (lblEmpID.caption() == kManagerId) {
+    lblEmpID.setCaption("");
+    txtEmpID.setText("");
+    lblEmployee.setCaption("");
+    txtEmpID.setVisible(true);
+    lblEmpidLabel.setVisible(true);
+    cmdLogin.setCaption(std::string(logInCaption()));
+    Check1.setValue(0);
+    return;
+  }
+  cmdEmpID.press();
+}
+
+// A look-up that fails stops the log-in with the "Error Reporting" box.
+void SalesScreen::cmdEmpID_Click() {
+  if (txtEmpID.visible() && txtEmpID.text().empty()) {
+    app().dialogs().msgBox("Please Enter A Valid Employee ID. ");
+    txtEmpID.setText("");
+    txtEmpID.setFocus();
+    return;
+  }
+  const bool loggingIn = Trim(cmdLogin.caption()) == logInCaption();
+  enum class Next { Nothing, NotFound, NotClockedIn, GoneNow, ToDuty, OnRun, LoggedIn, LoggedOut } next{};
+  std::optional<QueryRow> duty;
+  const std::int64_t key = EmployeeKey(loggingIn ? txtEmpID.text() : lblEmpID.caption());
+  const bool read = app().guard("cmdEmpID_Click", [&] {
+    Database& db = MainDatabase(app());
+    if (!EmployeeExists(db, key)) {
+      next = loggingIn ? Next::NotFound : Next::Nothing;
+      return;
+    }
+    if (!loggingIn) {
+      next = Next::LoggedOut;
+      return;
+    }
+    if (!ClockedIn(db, key)) {
+      next = Next::NotClockedIn;
+      return;
+    }
+    duty = DutyRow(db, key);
+    if (!EmployeeExists(db, key)) next = Next::GoneNow;
+    else if (!duty) next = Next::ToDuty;
+    else if (wide() && Trim(duty->field("TimeOUT").toTextOrEmpty()) != kNoDeliveryRun) next = Next::OnRun;
+    else next = Next::LoggedIn;
+  });
+  if (!read) return;
+  switch (next) {
+    case Next::Nothing:  // the logged-in employee's row is gone: stays logged in
+    case Next::NotFound:
+      app().dialogs().msgBox("Employee Not Found !");
+      break;
+    case Next::GoneNow:
+      app().dialogs().msgBox("Employee Not Found !");
+      txtEmpID.setText("");
+      txtEmpID.setFocus();
+      break;
+    case Next::NotClockedIn:
+      if (app().dialogs().msgBox("You Are Not Currently Clocked-In, Would You Like To Clock-In ?", MsgButtons::YesNo,
+                                 "Employee Not Clocked In") == MsgAnswer::Yes) {
+        // The time clock clocks the employee in; its status box's OK presses
+        // cmdEmpID again, and the log-in goes on.
+        if (Form* clock = app().forms().get("fraSignIN")) {
+          clock->control("txtID").set("Text", std::to_string(key));
+          clock->control<CommandButton>("Command1").press();
+          clock->unload();
+          if (Form* status = app().forms().find("fraClockStatus"))
+            status->control("lblLogin").set("Caption", std::string("Server"));
+        }
+      } else {
+        txtEmpID.setText("");
+        txtEmpID.setFocus();
+      }
+      break;
+    case Next::ToDuty:
+      if (Form* login = showAndWait("fraLogin")) {
+        login->setCaption("Server/Cashier Login");
+        login->control<CommandButton>("cmdCashier").press();
+        login->control("txtEmpID").set("Text", txtEmpID.text());
+        login->control("txtBank").setFocus();
+      }
+      break;
+    case Next::OnRun:
+      app().dialogs().msgBox("Driver still on delivery run, must be checked in to logon.");
+      txtEmpID.setText("");
+      break;
+    case Next::LoggedIn:
+      lblEmpID.setCaption(duty->field("EmpID").toTextOrEmpty());
+      lblEmployee.setCaption(duty->field("Employee").toTextOrEmpty());
+      txtEmpID.setText("");
+      txtEmpID.setVisible(false);
+      lblEmpidLabel.setVisible(false);
+      cmdLogin.setCaption(std::string(logOutCaption()));
+      break;
+    case Next::LoggedOut:
+      lblEmpID.setCaption("");
+      txtEmpID.setText("");
+      lblEmployee.setCaption("");
+      txtEmpID.setVisible(true);
+      lblEmpidLabel.setVisible(true);
+      cmdLogin.setCaption(std::string(logInCaption()));
+      break;
+  }
+}
+
+void SalesScreen::cmdMgr_Click() { Check1.setValue(1); }
+
+void SalesScreen::Check1_Click() {
+  if (Check1.value() != 1) return;
+  if (PasswordAllows(*this, PasswordLevel::Upper, "Manager Login")) cmdMng.press();
+}
+
+void SalesScreen::cmdMng_Click() {
+  lblEmployee.setCaption("Manager");
+  lblEmpID.setCaption(kManagerId);
+  txtEmpID.setVisible(false);
+  lblEmpidLabel.setVisible(false);
+  cmdLogin.setCaption(std::string(logOutCaption()));
+  SpendApproval(app());
+}
+
+void SalesScreen::cmdClockin_Click() {
+  Form* clock = app().forms().get("fraSignIN");
+  if (!clock) return;
+  clock->show();
+  clock->setWindowState(0);
+}
+
+void SalesScreen::cmdDispatch_Click() { showAndWait("fraDispatch"); }
+
+}  // namespace kelvaro

@@ -1,0 +1,175 @@
+// The sales screen: events bound once, opening, the close guard, the clock,
+// the order indicators, the log-in and invoice boxes and MENU ADDITIONS.
+#include "sales/sales_screen.h"
+
+#include "core/database/open_database.h"
+#include "core/input/pad_caller.h"
+#include "core/startup/screen_layout.h"
+#include "platform/app/app.h"
+#include "platform/value/dates.h"
+#include "platform/value/format.h"
+#include "platform/value/text.h"
+#include "sales/order_indicators.h"
+#include "sales/refresh_sale.h"
+
+namespace kelvaro {
+
+SalesScreen::SalesScreen(std::string name, SalesLayout layout) : Form(std::move(name)), layout_(layout) {
+  layoutControls();
+  layoutMenus();
+  bindEvents();
+}
+
+void SalesScreen::bindEvents() {
+  tmrClock.onTimer = [this] { tmrClock_Timer(); };
+  tmrClock2.onTimer = [this] { tmrClock2_Timer(); };
+  cmdChkPickup.onClick = [this] { cmdChkPickup_Click(); };
+  cmdChkDelivery.onClick = [this] { cmdChkDelivery_Click(); };
+  cmdChkSchd.onClick = [this] { cmdChkSchd_Click(); };
+  txtEmpID.onClick = [this] { txtEmpID_Click(); };
+  txtEmpID.onKeyUp = [this](int& keyCode, int shift) { txtEmpID_KeyUp(keyCode, shift); };
+  if (wide()) txtEmpID.onGotFocus = [this] { txtEmpID_GotFocus(); };
+  txtSInvoice.onClick = [this] { txtSInvoice_Click(); };
+  txtSInvoice.onKeyUp = [this](int& keyCode, int shift) { txtSInvoice_KeyUp(keyCode, shift); };
+  Label4.onClick = [this] { Label4_Click(); };
+  flxg.onDblClick = [this] { flxg_DblClick(); };
+  cmdLogin.onClick = [this] { cmdLogin_Click(); };
+  cmdEmpID.onClick = [this] { cmdEmpID_Click(); };
+  cmdMgr.onClick = [this] { cmdMgr_Click(); };
+  Check1.onClick = [this] { Check1_Click(); };
+  cmdMng.onClick = [this] { cmdMng_Click(); };
+  cmdClockin.onClick = [this] { cmdClockin_Click(); };
+  cmdDispatch.onClick = [this] { cmdDispatch_Click(); };
+  cmdNewSale.onClick = [this] { cmdNewSale_Click(); };
+  cmdMem.onClick = [this] { cmdMem_Click(); };
+  cmdRest.onClick = [this] { cmdRest_Click(); };
+  cmdPending.onClick = [this] { cmdPending_Click(); };
+  cmdQMenu.onClick = [this] { cmdQMenu_Click(); };
+  cmdMenu2.onClick = [this] { cmdMenu2_Click(); };
+  cmdSearch.onClick = [this] { cmdSearch_Click(); };
+  cmdSearch2.onClick = [this] { cmdSearch2_Click(); };
+  cmdCollect.onClick = [this] { cmdCollect_Click(); };
+  cmdClose.onClick = [this] { cmdClose_Click(); };
+  mnuDate.onClick = [this] { mnuDate_Click(); };
+  mnuPrintWst.onClick = [this] { mnuPrintWst_Click(); };
+  mnuMemorize.onClick = [this] { mnuMemorize_Click(); };
+  mnuExit.onClick = [this] { mnuExit_Click(); };
+  mnuCollect.onClick = [this] { cmdCollect.press(); };
+  mnuCustomer.onClick = [this] { mnuCustomer_Click(); };
+  mnuPlates.onClick = [this] { mnuPlates_Click(); };
+  mnuSales.onClick = [this] { mnuSales_Click(); };
+  mnuRefund.onClick = [this] { mnuRefund_Click(); };
+  mnuVoid.onClick = [this] { mnuVoid_Click(); };
+  mnuItemSales.onClick = [this] { mnuItemSales_Click(); };
+  mnuReport.onClick = [this] { mnuReport_Click(); };
+}
+
+// Each step runs on its own: a failure is reported and the opening goes on,
+// so the window always opens.
+void SalesScreen::Form_Load() {
+  SetUpItemSource();
+  app().guard("Form_Load", [&] { RefreshSale(*this); });
+  app().guard("Form_Load", [&] { OpenMainDatabase(app()); });
+  tmrClock.setInterval(1000);
+  tmrClock.setEnabled(true);
+  tmrClock_Timer();
+  if (wide()) {
+    tmrClock2.setInterval(65535);
+    tmrClock2.setEnabled(true);
+    tmrClock2_Timer();
+  }
+  CloseMainDatabase(app());
+  setKeyPreview(true);
+}
+
+void SalesScreen::Form_Activate() {
+  if (!focusItemIdOnShow_) return;
+  focusItemIdOnShow_ = false;
+  txtItemID.setFocus();
+}
+
+void SalesScreen::Form_QueryUnload(int& cancel, int /*unloadMode*/) {
+  app().forms().enableAll();
+  if (ticketOpen()) {
+    if (Label41.caption().find("NEW") == std::string::npos) return;
+    app().dialogs().msgBox("A new sale has not been completed, either complete the sale or delete it.",
+                           MsgButtons::OK, "New Sale NOT complete");
+    cancel = 1;
+    return;
+  }
+  if (loggedIn()) {
+    app().dialogs().msgBox("Please LOG OUT before shutting down sales window.", MsgButtons::OK,
+                           "Employee Not Logged Out");
+    cancel = 1;
+  }
+}
+
+Form* SalesScreen::showAndWait(std::string_view formName) {
+  Form* window = app().forms().get(formName);
+  if (!window) return nullptr;
+  window->show();
+  setEnabled(false);
+  return window;
+}
+
+void SalesScreen::tmrClock_Timer() {
+  const DateTime now = app().clock().now();
+  const DateTime timeOfDay = TimeValue(Variant(now));
+  if (timeOfDay == lastClock_) return;
+  lblClock.setCaption(Format(Variant(timeOfDay), "Long Time"));
+  lastClock_ = timeOfDay;
+}
+
+void SalesScreen::tmrClock2_Timer() {
+  cmdChkPickup.press();
+  cmdChkDelivery.press();
+  cmdChkSchd.press();
+}
+
+void SalesScreen::cmdChkPickup_Click() {
+  app().guard("cmdChkPickup_Click", [&] { CheckPickupOrders(app()); });
+}
+
+void SalesScreen::cmdChkDelivery_Click() {
+  app().guard("cmdChkDelivery_Click", [&] { CheckDeliveryOrders(app()); });
+}
+
+void SalesScreen::cmdChkSchd_Click() {
+  app().guard("cmdChkSchd_Click", [&] { CheckDelayedOrders(app()); });
+}
+
+void SalesScreen::txtEmpID_Click() { OpenPad(txtEmpID, Pad::NumberPad); }
+
+void SalesScreen::txtEmpID_KeyUp(int& keyCode, int /*shift*/) {
+  if (keyCode == keys::kReturn) cmdLogin.press();
+}
+
+// The number pad writes the ID and gives the box the focus back: that logs in.
+void SalesScreen::txtEmpID_GotFocus() {
+  if (!Trim(txtEmpID.text()).empty()) cmdLogin.press();
+}
+
+void SalesScreen::txtSInvoice_Click() { OpenPad(txtSInvoice, Pad::NumberPad); }
+
+void SalesScreen::txtSInvoice_KeyUp(int& keyCode, int /*shift*/) {
+  if (keyCode == keys::kReturn) sendKeys("{TAB}");
+}
+
+void SalesScreen::Label4_Click() { showAndWait("fraAdditions"); }
+
+// A double click has already selected the line; Edit Menu Item runs also while hidden.
+void SalesScreen::flxg_DblClick() { cmdSubmenu.press(); }
+
+SalesScreen* CurrentSales(App& app) {
+  const std::string& name = app.state<ScreenLayout>().frmCurrentSales;
+  if (name.empty()) return nullptr;
+  return dynamic_cast<SalesScreen*>(app.forms().get(name));
+}
+
+SalesScreen* LoadedSales(App& app) {
+  const std::string& name = app.state<ScreenLayout>().frmCurrentSales;
+  if (name.empty()) return nullptr;
+  return dynamic_cast<SalesScreen*>(app.forms().find(name));
+}
+
+}  // namespace kelvaro

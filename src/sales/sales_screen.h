@@ -1,0 +1,284 @@
+// The sales screen: one window in two layouts, fraSales2 (1024 x 768 and
+// wider) and fraSales1 (800 x 600). Every other window reaches it through
+// frmCurrentSales by control name, so both layouts carry the same names;
+// a control one layout lacks is a null control there (writes do nothing,
+// reads are empty). The sale in progress lives in the controls: invoice
+// number, banner, header, the logged-in employee, totals and the grid.
+//
+// The handlers are split by topic: sales_screen.cpp (opening, closing, clock,
+// indicators), sales_login.cpp, new_sale.cpp, item_source.cpp,
+// sales_commands.cpp (side buttons and menus) and sales_keys.cpp.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "platform/forms/forms.h"
+
+namespace kelvaro {
+
+class App;
+
+enum class SalesLayout { Small, Wide };  // fraSales1 800 x 600, fraSales2 1024 x 768
+
+// The banners of an open ticket (Label41).
+inline constexpr std::string_view kNewSaleBanner =
+    "----------------------------------------------  NEW SALE "
+    "------------------------------------------------------";
+inline constexpr std::string_view kEditSaleBanner =
+    "----------------------------------------------  EDIT SALE "
+    "----------------------------------------------------";
+
+inline constexpr Color kFoodItemColor{0xFFFFC0};  // item source switch, restaurant
+inline constexpr Color kInvItemColor{0xFFE0C0};   // item source switch, retail
+
+class SalesScreen : public Form {
+ public:
+  App& app() const { return *Form::app(); }
+  SalesLayout layout() const { return layout_; }
+  bool wide() const { return layout_ == SalesLayout::Wide; }
+
+ private:
+  const SalesLayout layout_;
+  // This form for a control of both layouts and of this one; null otherwise.
+  Form* wideOnly() { return layout_ == SalesLayout::Wide ? this : nullptr; }
+  Form* smallOnly() { return layout_ == SalesLayout::Small ? this : nullptr; }
+
+ public:
+  // Sale header and banner
+  Label Label41{this, "Label41"};
+  TextBox txtSInvoice{this, "txtSInvoice"};
+  Label lblDate{this, "lblDate"};
+  Label lblTime{this, "lblTime"};
+  Label lblServer{this, "lblServer"};
+  Label lblSaleType{this, "lblSaleType"};
+  Label lblCustomer{this, "lblCustomer"};
+  Label lblCustomer2{wideOnly(), "lblCustomer2"};
+  Label lblPhone{wideOnly(), "lblPhone"};
+  Label lblPayMethod{this, "lblPayMethod"};
+  Label lblPayment{wideOnly(), "lblPayment"};
+  Label lblStatus{this, "lblStatus"};
+  Label lblCancel{this, "lblCancel"};
+  Label lblRefund{this, "lblRefund"};
+  Label lblReturn{wideOnly(), "lblReturn"};
+
+  // Log-in block
+  TextBox txtEmpID{this, "txtEmpID"};
+  Label lblEmpidLabel{wideOnly(), "lblEmpidLabel"};
+  Label Label10{wideOnly(), "Label10"};
+  Label lblEmployee{this, "lblEmployee"};
+  Label lblEmpID{this, "lblEmpID"};
+  CommandButton cmdLogin{this, "cmdLogin"};
+  CommandButton cmdEmpID{this, "cmdEmpID"};
+  CommandButton cmdMgr{this, "cmdMgr"};
+  CheckBox Check1{this, "Check1"};
+  CommandButton cmdMng{this, "cmdMng"};
+  CommandButton cmdClockin{this, "cmdClockin"};
+
+  // Line entry
+  ComboBox cboSItem{this, "cboSItem"};
+  Label Label2{this, "Label2"};
+  Label Label3{this, "Label3"};
+  Label Label4{this, "Label4"};
+  TextBox txtsUnitCost{this, "txtsUnitCost"};
+  TextBox txtsQuantity{this, "txtsQuantity"};
+  Label Label8{this, "Label8"};
+  TextBox txtItemID{this, "txtItemID"};
+  CommandButton cmdGo{this, "cmdGo"};
+  Label lblOnhand{this, "lblOnhand"};
+  Label lblSOnhand{this, "lblSOnhand"};
+  TextBox txtNote{this, "txtNote"};
+  CommandButton cmdSAdd{this, "cmdSAdd"};
+  CommandButton cmdSDelete{this, "cmdSDelete"};
+  CommandButton cmdSClear{this, "cmdSClear"};
+  CommandButton cmdDeleteAll{wideOnly(), "cmdDeleteAll"};
+  CommandButton cmdSubmenu{this, "cmdSubmenu"};
+  CommandButton cmdCombo{this, "cmdCombo"};
+  ComboBox cboCombo{this, "cboCombo"};
+  Label Label6{this, "Label6"};
+  Frame Frame2{this, "Frame2"};
+  CommandButton cmdSmall{wideOnly(), "cmdSmall"};
+  CommandButton cmdMedium{wideOnly(), "cmdMedium"};
+  CommandButton cmdRegular{wideOnly(), "cmdRegular"};
+  CommandButton cmdLarge{wideOnly(), "cmdLarge"};
+  CommandButton cmdXlarge{wideOnly(), "cmdXlarge"};
+  OptionButton optSmall{wideOnly(), "optSmall"};
+  OptionButton optMedium{wideOnly(), "optMedium"};
+  OptionButton optRegular{wideOnly(), "optRegular"};
+  OptionButton optLarge{wideOnly(), "optLarge"};
+  OptionButton optXlarge{wideOnly(), "optXlarge"};
+  OptionButton Option1{smallOnly(), "Option1"};
+  OptionButton Option2{smallOnly(), "Option2"};
+  OptionButton Option3{smallOnly(), "Option3"};
+  OptionButton Option4{smallOnly(), "Option4"};
+  OptionButton Option5{smallOnly(), "Option5"};
+  Grid flxg{this, "flxg"};
+  CommandButton cmdUp{wideOnly(), "cmdUp"};
+  CommandButton cmdDown{wideOnly(), "cmdDown"};
+  // Hidden carriers of the line being entered or edited.
+  Label lblItemID{this, "lblItemID"};
+  Label lblParent{this, "lblParent"};
+  Label lblSID{this, "lblSID"};
+  Label lblCost{this, "lblCost"};
+  Label lblUnit2{this, "lblUnit2"};
+  Label lblTax{this, "lblTax"};
+  Label lblSubmenu{this, "lblSubmenu"};
+  Label lblQuick{this, "lblQuick"};
+  TextBox txtSUnit{this, "txtSUnit"};
+  TextBox txtSSaleUnit{this, "txtSSaleUnit"};
+  Label Label1{smallOnly(), "Label1"};
+
+  // Ticket actions
+  CommandButton cmdNewSale{this, "cmdNewSale"};
+  CommandButton cmdQMenu{this, "cmdQMenu"};
+  CommandButton cmdMenu2{wideOnly(), "cmdMenu2"};
+  CommandButton cmdMem{this, "cmdMem"};
+  Shape Shape8{wideOnly(), "Shape8"};
+  CommandButton cmdRest{this, "cmdRest"};
+  CommandButton cmdPending{this, "cmdPending"};
+  CommandButton cmdDispatch{wideOnly(), "cmdDispatch"};
+  CommandButton cmdPrint{this, "cmdPrint"};
+  CommandButton cmdPrint2{this, "cmdPrint2"};
+  CommandButton cmdReceipt{this, "cmdReceipt"};
+  CommandButton cmdLater2{this, "cmdLater2"};
+  CommandButton cmdRefund{this, "cmdRefund"};
+  CommandButton cmdRefund2{wideOnly(), "cmdRefund2"};
+  CommandButton cmdSelectReturn{wideOnly(), "cmdSelectReturn"};
+  CommandButton cmdCancelReturn{wideOnly(), "cmdCancelReturn"};
+  CommandButton cmdSearch{this, "cmdSearch"};
+  CommandButton cmdSearch2{wideOnly(), "cmdSearch2"};
+  CommandButton cmdCollect{wideOnly(), "cmdCollect"};
+  CommandButton cmdClose{wideOnly(), "cmdClose"};
+
+  // Totals
+  Frame Frame1{wideOnly(), "Frame1"};
+  Label Label9{wideOnly(), "Label9"};
+  Label lblSubTotal{wideOnly(), "lblSubTotal"};
+  Label Label7{this, "Label7"};
+  Label lblTotalTax{this, "lblTotalTax"};
+  Label Label5{this, "Label5"};
+  Label lblTotalSales{this, "lblTotalSales"};
+
+  // Clock and order indicators
+  Label lblClock{this, "lblClock"};
+  Timer tmrClock{this, "tmrClock"};
+  Timer tmrClock2{wideOnly(), "tmrClock2"};
+  Label lblpickup{wideOnly(), "lblpickup"};
+  Label lblChkpickup{wideOnly(), "lblChkpickup"};
+  Label lblDelivery{wideOnly(), "lblDelivery"};
+  Label lblChkDelivery{wideOnly(), "lblChkDelivery"};
+  Label lblschd{wideOnly(), "lblschd"};
+  Label lblChkschd{wideOnly(), "lblChkschd"};
+  CommandButton cmdChkPickup{wideOnly(), "cmdChkPickup"};
+  CommandButton cmdChkDelivery{wideOnly(), "cmdChkDelivery"};
+  CommandButton cmdChkSchd{wideOnly(), "cmdChkSchd"};
+
+  // Menus
+  Menu mnuFile{this, "mnuFile"};
+  Menu mnuDate{this, "mnuDate"};
+  Menu mnuPrintWst{this, "mnuPrintWst"};
+  Menu mnuMemorize{this, "mnuMemorize"};
+  Menu mnuExit{this, "mnuExit"};
+  Menu mnuReports{this, "mnuReports"};
+  Menu mnuCollect{wideOnly(), "mnuCollect"};
+  Menu mnuCustomer{this, "mnuCustomer"};
+  Menu mnuPlates{this, "mnuPlates"};
+  Menu mnuSales{this, "mnuSales"};
+  Menu mnuRefund{this, "mnuRefund"};
+  Menu mnuVoid{this, "mnuVoid"};
+  Menu mnuItemSales{this, "mnuItemSales"};
+  Menu mnuReport{this, "mnuReport"};
+
+  // The log-in caption pair of this layout ("Log IN" / "&Log IN").
+  std::string_view logInCaption() const { return wide() ? "Log IN" : "&Log IN"; }
+  std::string_view logOutCaption() const { return wide() ? "Log OUT" : "&Log OUT"; }
+  // Somebody is logged in / a ticket is open.
+  bool loggedIn() const { return !lblEmployee.caption().empty(); }
+  bool ticketOpen() const { return !Label41.caption().empty(); }
+  // Disables this window after it has shown another one by name; a window
+  // not built yet opens nothing and leaves this one enabled. The window, or
+  // null when it does not exist.
+  Form* showAndWait(std::string_view formName);
+
+  // Opening, clock and indicators (sales_screen.cpp)
+  void tmrClock_Timer();
+  void tmrClock2_Timer();
+  void cmdChkPickup_Click();
+  void cmdChkDelivery_Click();
+  void cmdChkSchd_Click();
+  void txtEmpID_Click();
+  void txtEmpID_KeyUp(int& keyCode, int shift);
+  void txtEmpID_GotFocus();
+  void txtSInvoice_Click();
+  void txtSInvoice_KeyUp(int& keyCode, int shift);
+  void Label4_Click();
+  void flxg_DblClick();
+  // Log-in (sales_login.cpp)
+  void cmdLogin_Click();
+  void cmdEmpID_Click();
+  void cmdMgr_Click();
+  void Check1_Click();
+  void cmdMng_Click();
+  void cmdClockin_Click();
+  void cmdDispatch_Click();
+  // NEW SALE (new_sale.cpp)
+  void cmdNewSale_Click();
+  void cmdMem_Click();
+  // Item source (item_source.cpp)
+  void SetUpItemSource();
+  void cmdRest_Click();
+  // Side commands (sales_commands.cpp)
+  void cmdPending_Click();
+  void cmdQMenu_Click();
+  void cmdMenu2_Click();
+  void cmdSearch_Click();
+  void cmdSearch2_Click();
+  void cmdCollect_Click();
+  void cmdClose_Click();
+  // Menu commands (sales_commands.cpp)
+  void mnuDate_Click();
+  void mnuPrintWst_Click();
+  void mnuMemorize_Click();
+  void mnuExit_Click();
+  void mnuCustomer_Click();
+  void mnuPlates_Click();
+  void mnuSales_Click();
+  void mnuRefund_Click();
+  void mnuVoid_Click();
+  void mnuItemSales_Click();
+  void mnuReport_Click();
+
+ protected:
+  SalesScreen(std::string name, SalesLayout layout);
+  void Form_Load() override;
+  void Form_Activate() override;
+  void Form_QueryUnload(int& cancel, int unloadMode) override;
+  void Form_KeyUp(int& keyCode, int shift) override;  // sales_keys.cpp
+
+ private:
+  void layoutControls();  // sales_layout.cpp
+  void layoutMenus();
+  void bindEvents();
+  void showPeriodReport(std::string_view caption);
+  bool requireRestaurant();
+  DateTime lastClock_{};
+  bool focusItemIdOnShow_ = false;  // retail: the Item ID box takes the focus when the window shows  // the time the clock shows, midnight before the first tick
+};
+
+class fraSales2 : public SalesScreen {
+ public:
+  fraSales2() : SalesScreen("fraSales2", SalesLayout::Wide) {}
+};
+
+class fraSales1 : public SalesScreen {
+ public:
+  fraSales1() : SalesScreen("fraSales1", SalesLayout::Small) {}
+};
+
+// The sales screen in use (frmCurrentSales), loading it on first use; null
+// while its layout is not chosen.
+SalesScreen* CurrentSales(App& app);
+// The sales screen in use only when it is loaded.
+SalesScreen* LoadedSales(App& app);
+
+}  // namespace kelvaro

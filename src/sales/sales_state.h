@@ -1,0 +1,31 @@
+// The sale context the sales screen, the sale-type chooser and the windows
+// that take a ticket share beside the screen's controls, by name.
+#pragma once
+
+#include <string>
+
+#include "platform/app/variables.h"
+
+namespace kelvaro {
+
+struct SalesState {
+  std::string strSaleDate;      // the sale date (m/d/yyyy), set by the sale-type chooser
+  std::string strSaleCustomer;  // the customer picked in a customer window
+  std::string strStampTime;     // "Yes" for a delayed order: check-out keeps its time
+  std::string strDelayedTime;   // the delayed order's time ("h:mm:00 AM")
+  std::string strSaleMemory;    // "yes" or "no"; empty counts as off
+  std::string strChosenMenu;    // the menu last chosen in the menu chooser
+  std::string strSummaryView;   // "Yes" while the item sales analysis shows its summary
+
+  void bindVariables(VariableTable& table) {
+    table.bind("strSaleDate", &strSaleDate);
+    table.bind("strSaleCustomer", &strSaleCustomer);
+    table.bind("strStampTime", &strStampTime);
+    table.bind("strDelayedTime", &strDelayedTime);
+    table.bind("strSaleMemory", &strSaleMemory);
+    table.bind("strChosenMenu", &strChosenMenu);
+    table.bind("strSummaryView", &strSummaryView);
+  }
+};
+
+}  // namespace kelvaro
