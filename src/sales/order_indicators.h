@@ -19,9 +19,9 @@ void CheckDelayedOrders(App& app);
 
 // The ticket facts the indicator rules read, as stored.
 struct TicketTiming {
-  std::string date;       // m/d/yyyy
-  std::string time;       // OrderTime (PUP/PEND, DELAYED) or delayedt (DELIVERY)
-  std::string status, pickup, saleType, delivered;
+  std::string date{};     // m/d/yyyy
+  std::string time{};     // OrderTime (PUP/PEND, DELAYED) or delayedt (DELIVERY)
+  std::string status{}, pickup{}, saleType{}, delivered{};
 };
 
 enum class Indicator { Pickup, Delivery, Delayed };

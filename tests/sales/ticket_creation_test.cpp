@@ -1,0 +1,130 @@
+// Ticket creation: the day's number under two terminals, a failed write,
+// the chooser's keys and a delayed order, sale memory on 800 x 600.
+#include <thread>
+#include <set>
+
+#include "platform/data/first_row.h"
+#include "platform/value/numbers.h"
+#include "sales/fraSaleType.h"
+#include "sales/sales_state.h"
+#include "sales/ticket_rows.h"
+#include "sales_fixture.h"
+
+namespace kelvaro {
+namespace {
+
+using testing::SalesShop;
+
+// Two terminals adding tickets at the same moment never get one day's number twice.
+TEST(TicketNumber, TwoTerminalsAtOnceGetDistinctNumbers) {
+  SalesShop first;
+  ScriptedApp second(first.path());
+  PrepareSystem(second.app());
+  constexpr int kEach = 25;
+  std::vector<std::int64_t> numbers[2];
+  auto run = [&](App& app, std::vector<std::int64_t>& got) {
+    for (int i = 0; i < kEach; ++i) got.push_back(AddTicket(app, {.date = "12/17/2026", .saleType = "Retail"}).ticket);
+  };
+  std::thread a(run, std::ref(first.app()), std::ref(numbers[0]));
+  std::thread b(run, std::ref(second.app()), std::ref(numbers[1]));
+  a.join();
+  b.join();
+  std::set<std::int64_t> all(numbers[0].begin(), numbers[0].end());
+  all.insert(numbers[1].begin(), numbers[1].end());
+  EXPECT_EQ(all.size(), 2u * kEach);
+  EXPECT_EQ(*all.rbegin(), 2 * kEach);
+  second.app().dbMain.reset();
+}
+
+// The day's count finds its rows through the index on the trimmed date.
+TEST(TicketNumber, TodaysCountUsesTheTrimmedDateIndex) {
+  SalesShop shop;
+  const auto plan = FirstRow(shop.db(),
+                             "EXPLAIN QUERY PLAN select count(id) as ticketNo from tblreceipt where trim(date) = '1'");
+  ASSERT_TRUE(plan);
+  EXPECT_NE(plan->field("detail").toTextOrEmpty().find("ix_tblreceipt_Date_trimmed"), std::string::npos);
+}
+
+// A ticket that cannot be written shows the "Error Reporting" box and leaves no sale on the screen.
+TEST(TicketCreation, FailedWriteLeavesNoSale) {
+  SalesShop shop;
+  SalesScreen& s = shop.sales();
+  s.cmdMgr.press();
+  s.cmdNewSale.press();
+  fraSaleType& chooser = shop.app().forms().get<fraSaleType>();
+  shop.db().execute("ALTER TABLE tblreceipt RENAME TO tblreceipt_gone");
+  chooser.cmdDine.press();
+  chooser.Command1.press();
+  EXPECT_EQ(shop.dialogs().messages().back().title, "Error Reporting");
+  EXPECT_EQ(s.Label41.caption(), "");
+  EXPECT_EQ(s.txtSInvoice.text(), "");
+  EXPECT_TRUE(chooser.isLoaded());
+}
+
+// Letter keys set only the sale type; V after DINE - IN writes a delivery without the customer step.
+TEST(TicketCreation, ChooserKeysSetTheSaleTypeOnly) {
+  SalesShop shop;
+  SalesScreen& s = shop.sales();
+  s.cmdMgr.press();
+  s.cmdNewSale.press();
+  fraSaleType& chooser = shop.app().forms().get<fraSaleType>();
+  ASSERT_TRUE(chooser.Text1.userType("7"));
+  ASSERT_TRUE(chooser.userKey('G'));
+  EXPECT_EQ(chooser.Text1.text(), "7");
+  EXPECT_TRUE(chooser.txtGuests.hasFocus());
+  ASSERT_TRUE(chooser.userKey('K'));
+  EXPECT_EQ(shop.lastMessage(), "Please Select Sale Type To Proceed.");
+  chooser.cmdDine.press();
+  ASSERT_TRUE(chooser.userKey('V'));
+  ASSERT_TRUE(chooser.userKey('K'));
+  EXPECT_EQ(shop.text("SELECT SaleType FROM tblreceipt"), "Delivery");
+  EXPECT_FALSE(shop.app().forms().isLoaded("fraSaleType"));
+}
+
+// An empty time box makes the ticket a delayed order at the delayed time.
+TEST(TicketCreation, DelayedOrderKeepsItsTime) {
+  SalesShop shop;
+  SalesScreen& s = shop.sales();
+  s.cmdMgr.press();
+  s.cmdNewSale.press();
+  fraSaleType& chooser = shop.app().forms().get<fraSaleType>();
+  shop.app().state<SalesState>().strDelayedTime = "8:15:00 PM";
+  chooser.lblDate.setCaption("12/19/2026");
+  chooser.cboTime.setText("");
+  chooser.cmdCatering.press();
+  chooser.Command1.press();
+  EXPECT_EQ(shop.text("SELECT Date || '|' || Month || '|' || Delayed || '|' || OrderTime || '|' || Time || '|' || "
+                      "delayedt || '|' || Ticket FROM tblreceipt"),
+            "12/19/2026|12|X|8:15:00 PM|8:15:00 PM|8:15:00 PM|1");
+  EXPECT_EQ(shop.app().state<SalesState>().strStampTime, "Yes");
+  EXPECT_EQ(s.lblDate.caption(), "12/19/2026");
+}
+
+// 800 x 600 with sale memory on: NEW SALE adds a ticket without log-in or chooser, once per open ticket.
+TEST(TicketCreation, SmallLayoutSaleMemoryStartsAtOnce) {
+  SalesShop shop(SalesLayout::Small);
+  SalesScreen& s = shop.sales();
+  shop.app().state<SalesState>().strSaleMemory = "yes";
+  s.cmdNewSale.press();
+  s.cmdNewSale.press();
+  EXPECT_FALSE(shop.app().forms().isLoaded("fraSaleType"));
+  EXPECT_EQ(shop.text("SELECT count(*) FROM tblreceipt"), "1");
+  EXPECT_EQ(s.lblSaleType.caption(), shop.text("SELECT SaleType FROM tblreceipt"));
+  EXPECT_FALSE(s.mnuReports.enabled());
+}
+
+// A log-in whose look-up fails reports it and logs nobody in.
+TEST(SalesLogin, FailedLookupLogsNobodyIn) {
+  SalesShop shop;
+  SalesScreen& s = shop.sales();
+  shop.db().execute("INSERT INTO tblemployee (EmpID, Name) VALUES (12, 'Ann Lee')");
+  shop.db().execute("ALTER TABLE tblclock RENAME TO tblclock_gone");
+  s.txtEmpID.setText("12");
+  s.cmdLogin.press();
+  EXPECT_EQ(shop.dialogs().messages().back().title, "Error Reporting");
+  EXPECT_EQ(s.lblEmployee.caption(), "");
+  EXPECT_EQ(s.cmdLogin.caption(), "Log IN");
+}
+
+}  // namespace
+}  // namespace kelvaro
