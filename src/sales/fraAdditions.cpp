@@ -16,15 +16,20 @@ fraAdditions::fraAdditions() : Form("fraAdditions") {
     Frame& frame = Frame1.add(t);
     frame.setContainer(&SSTab1, t);
     frame.move(120, 480, 8520, 4560);
-    const std::pair<ControlArray<Label>*, const char*> headings[] = {
-        {&Label2, "Item"}, {&Label3, "Description"}, {&Label4, "Quantity"}, {&Label5, "Remove"}};
-    int left = 120;
-    for (const auto& [array, caption] : headings) {
-      Label& heading = array->add(t);
+    struct Heading {
+      ControlArray<Label>* array;
+      const char* caption;
+      int left, width;
+    };
+    // Over the columns of the rows below.
+    const Heading headings[] = {
+        {&Label2, "Item", 120, 1800}, {&Label3, "Description", 2020, 4100},
+        {&Label4, "Quantity", 6220, 900}, {&Label5, "Remove", 7220, 1200}};
+    for (const Heading& h : headings) {
+      Label& heading = h.array->add(t);
       heading.setContainer(&frame);
-      heading.setCaption(caption);
-      heading.move(left, 120, 1800, 255);
-      left += caption == std::string("Description") ? 4200 : 1900;
+      heading.setCaption(h.caption);
+      heading.move(h.left, 120, h.width, 255);
     }
     for (int r = 0; r < 8; ++r) {
       const int i = t * 8 + r;

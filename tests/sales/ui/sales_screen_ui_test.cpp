@@ -1,0 +1,95 @@
+// The sales screen's main road through the real widgets: the manager logs in
+// by the O key with Shift held, NEW SALE opens the chooser, the server types
+// guests and table, picks DINE - IN and presses OK; the ticket is on the
+// screen. Screenshots of the windows are written to the build folder.
+#include <QApplication>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <iostream>
+
+#include "sales/fraSaleType.h"
+#include "sales_fixture.h"
+#include "ui/form_renderer.h"
+#include "ui/form_window.h"
+
+namespace kelvaro {
+namespace {
+
+class SalesScreenUi : public ::testing::Test {
+ protected:
+  explicit SalesScreenUi(SalesLayout layout = SalesLayout::Wide) : shop(layout), renderer(shop.app(), ui::Scale(1.0)) {}
+  template <class W>
+  W* widget(const Control& c) {
+    return qobject_cast<W*>(renderer.widget(c));
+  }
+  void click(const Control& c) {
+    auto* button = widget<QAbstractButton>(c);
+    ASSERT_NE(button, nullptr) << c.name();
+    QTest::mouseClick(button, Qt::LeftButton);
+  }
+  void screenshot(const Form& form, const char* file) {
+    const QString path = QDir::current().absoluteFilePath(file);
+    ASSERT_TRUE(renderer.window(form)->grab().save(path));
+    std::cout << "screenshot: " << path.toStdString() << '\n';
+  }
+  testing::SalesShop shop;
+  ui::FormRenderer renderer;
+};
+
+TEST_F(SalesScreenUi, ManagerStartsADineInTicket) {
+  SalesScreen& s = shop.sales();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(renderer.window(s)));
+  auto* idBox = widget<QLineEdit>(s.txtEmpID);
+  ASSERT_NE(idBox, nullptr);
+  idBox->setFocus();
+  QTest::keyClick(idBox, Qt::Key_O, Qt::ShiftModifier);
+  EXPECT_EQ(widget<QLabel>(s.lblEmployee)->text(), "Manager");
+  EXPECT_EQ(widget<QPushButton>(s.cmdLogin)->text(), "Log OUT");
+
+  click(s.cmdNewSale);
+  fraSaleType& chooser = shop.app().forms().get<fraSaleType>();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(renderer.window(chooser)));
+  EXPECT_FALSE(s.enabled());  // the window blocks input behind the chooser
+  QTest::mouseClick(widget<QLineEdit>(chooser.txtGuests), Qt::LeftButton);
+  QTest::keyClicks(widget<QLineEdit>(chooser.txtGuests), "4");
+  QTest::mouseClick(widget<QLineEdit>(chooser.Text1), Qt::LeftButton);
+  QTest::keyClicks(widget<QLineEdit>(chooser.Text1), "12");
+  click(chooser.cmdDine);
+  screenshot(chooser, "sale_type_chooser.png");
+  click(chooser.Command1);
+
+  EXPECT_FALSE(shop.app().forms().isLoaded("fraSaleType"));
+  EXPECT_TRUE(s.enabled());
+  EXPECT_TRUE(widget<QLabel>(s.Label41)->text().contains("NEW SALE"));
+  EXPECT_EQ(widget<QLabel>(s.lblSaleType)->text(), "Dine-IN : Gst # 4, Tbl # 12");
+  EXPECT_EQ(shop.text("SELECT Customer FROM tblreceipt"), "Dine-IN : Gst # 4, Tbl # 12 tckt # 1");
+  screenshot(s, "sales_screen_1024.png");
+}
+
+class SmallSalesScreenUi : public SalesScreenUi {
+ protected:
+  SmallSalesScreenUi() : SalesScreenUi(SalesLayout::Small) {}
+};
+
+// The 800 x 600 layout: Log IN takes the typed ID on Enter.
+TEST_F(SmallSalesScreenUi, EnterInTheIdBoxLogsIn) {
+  shop.db().execute("INSERT INTO tblemployee (EmpID, Name) VALUES (12, 'Ann Lee')");
+  shop.db().execute("INSERT INTO tblclock (EmpID, out) VALUES (12, '')");
+  shop.db().execute("INSERT INTO tblservers (EmpID, Employee, TimeOUT) VALUES (12, 'Ann Lee', '------------')");
+  SalesScreen& s = shop.sales();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(renderer.window(s)));
+  auto* idBox = widget<QLineEdit>(s.txtEmpID);
+  QTest::mouseClick(idBox, Qt::LeftButton);
+  QTest::keyClicks(idBox, "12");
+  EXPECT_EQ(widget<QLabel>(s.lblEmployee)->text(), "");
+  QTest::keyClick(idBox, Qt::Key_Return);
+  EXPECT_EQ(widget<QLabel>(s.lblEmployee)->text(), "Ann Lee");
+  EXPECT_EQ(widget<QPushButton>(s.cmdLogin)->text(), "&Log OUT");
+  screenshot(s, "sales_screen_800.png");
+}
+
+}  // namespace
+}  // namespace kelvaro
