@@ -22,9 +22,6 @@ namespace {
 constexpr int kGridColumns = 19;
 constexpr const char* kHeaders[] = {"Item", "Item Price", "Quantity", "Total", "Taxed"};
 
-// The shared connection when it is open, else a fresh open.
-Database& Connection(App& app) { return app.dbMain ? *app.dbMain : MainDatabase(app); }
-
 std::string Stored(const Variant& v) { return v.isNull() || v.isEmpty() ? std::string() : CStr(v); }
 
 // An amount as the grid shows it, and that shown value in cents.
@@ -81,7 +78,7 @@ void ResetGrid(SalesScreen& s) {
 void LoadSaleLines(SalesScreen& s) {
   for (Label* total : {&s.lblSubTotal, &s.lblTotalSales, &s.lblTotalTax}) total->setCaption("0");
   ResetGrid(s);
-  Database& db = Connection(s.app());
+  Database& db = OpenedMainDatabase(s.app());
   const std::int64_t invoice = static_cast<std::int64_t>(Val(s.txtSInvoice.text()));
   Grid& g = s.flxg;
   g.setRedraw(false);
@@ -113,7 +110,7 @@ void LoadSaleLines(SalesScreen& s) {
 
 void RefreshSale(SalesScreen& s) {
   for (Label* total : {&s.lblSubTotal, &s.lblTotalSales, &s.lblTotalTax}) total->setCaption("0");
-  FillPicker(s, Connection(s.app()));
+  FillPicker(s, OpenedMainDatabase(s.app()));
   LoadSaleLines(s);
 }
 

@@ -13,7 +13,7 @@ namespace kelvaro {
 std::string TodayText(App& app) { return Format(Variant(app.clock().now()), "Short Date"); }
 
 Variant GetTicketCount(App& app) {
-  return MainDatabase(app).scalar("select count(id) as ticketNo from tblreceipt where trim(date) = ?1",
+  return OpenedMainDatabase(app).scalar("select count(id) as ticketNo from tblreceipt where trim(date) = ?1",
                                   {Variant(TodayText(app))});
 }
 
@@ -22,7 +22,7 @@ std::string WalkInText(const std::string& saleType, std::int64_t ticket) {
 }
 
 CreatedTicket AddTicket(App& app, const NewTicket& t) {
-  Database& db = MainDatabase(app);
+  Database& db = OpenedMainDatabase(app);
   const DateTime date = DateValue(Variant(t.date));
   Database::Transaction write(db);
   // The day's number: past today's count and today's highest number alike.

@@ -15,7 +15,7 @@ class App;
 std::string TodayText(App& app);
 
 // The number of tickets dated today (Date, trimmed, is today's text).
-// Opens the database and leaves it open.
+// Uses the open database, opening it when none is, and leaves it open.
 Variant GetTicketCount(App& app);
 
 struct NewTicket {

@@ -180,6 +180,8 @@ void OpenMainDatabase(App& app) {
   }
 }
 
+Database& OpenedMainDatabase(App& app) { return app.dbMain ? *app.dbMain : MainDatabase(app); }
+
 Database& MainDatabase(App& app) {
   OpenMainDatabase(app);
   if (!app.dbMain) {

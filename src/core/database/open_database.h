@@ -29,6 +29,11 @@ void OpenMainDatabase(App& app);
 // when there is no connection to work on.
 Database& MainDatabase(App& app);
 
+// The connection in dbMain while one is open, else MainDatabase: for the
+// routines that run after every change (the sales screen's refresh, the
+// ticket count), which need no settings reloaded.
+Database& OpenedMainDatabase(App& app);
+
 // Closes and releases dbMain (nothing when none is open); the shared record
 // sets go with it.
 void CloseMainDatabase(App& app);

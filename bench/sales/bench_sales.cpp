@@ -1,0 +1,141 @@
+// Benchmarks of the sales screen on a busy year's database, each beside the
+// raw cost of the queries it must run (same connection, same run):
+// RefreshSale of a 20-line ticket, today's ticket count, and NEW SALE.
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "core/database/open_database.h"
+#include "core/startup/screen_layout.h"
+#include "core/system_forms.h"
+#include "fixtures/busy_year.h"
+#include "platform/app/app.h"
+#include "platform/app/scripted_app.h"
+#include "platform/data/first_row.h"
+#include "sales/business_type.h"
+#include "sales/refresh_sale.h"
+#include "sales/sales_screen.h"
+#include "sales/ticket_rows.h"
+
+namespace kelvaro {
+namespace {
+
+constexpr std::int64_t kInvoice = 50'000;  // a ticket of the busy year, made 20 lines long
+
+// A program folder holding a copy of the busy year, made once, removed at exit.
+class ShopFolder {
+ public:
+  static const std::filesystem::path& path() {
+    static ShopFolder folder;
+    return folder.path_;
+  }
+  ~ShopFolder() {
+    std::error_code ec;
+    std::filesystem::remove_all(path_, ec);
+  }
+
+ private:
+  ShopFolder() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "kelvaro-bench-XXXXXX").string();
+    if (!::mkdtemp(pattern.data())) std::abort();
+    path_ = pattern;
+    const auto file = bench::CopyBusyYear(path_);
+    auto db = Database::open(file);
+    db->execute(
+        "INSERT INTO tblsales (Invoice, Date, Item, UnitPrice, Quantity, Salestax, Total, Menu, Parent, ID2) "
+        "SELECT Invoice, Date, '  >> extra ' || Item, 1, 1, 0.08, 1.08, Menu, ID, ID2 || '.6' FROM tblsales "
+        "WHERE Invoice = ?1",
+        {Variant(kInvoice)});
+  }
+  std::filesystem::path path_;
+};
+
+// The 1024 x 768 sales screen open on the busy year, manager logged in.
+struct Session {
+  ScriptedApp scripted{ShopFolder::path()};
+  SalesScreen* sales = nullptr;
+  Session() {
+    PrepareSystem(app());
+    SelectScreenLayout(app());
+    LoadBusinessType(app());
+    sales = CurrentSales(app());
+    sales->lblEmployee.setCaption("Manager");
+    OpenMainDatabase(app());
+  }
+  App& app() { return scripted.app(); }
+};
+
+void BM_RefreshSale(benchmark::State& state) {
+  Session s;
+  s.sales->txtSInvoice.setText(std::to_string(kInvoice));
+  for (auto _ : state) RefreshSale(*s.sales);
+  if (s.sales->flxg.rows() != 21) state.SkipWithError("the ticket does not show 20 lines");
+}
+BENCHMARK(BM_RefreshSale)->Unit(benchmark::kMicrosecond);
+
+// The two queries RefreshSale runs, every value read, nothing shown.
+void BM_RefreshSaleRawQueries(benchmark::State& state) {
+  Session s;
+  Database& db = *s.app().dbMain;
+  for (auto _ : state) {
+    std::size_t values = 0;
+    auto count = [&](std::span<const Variant> row) { values += row.size(); };
+    ForEachRow(db, "SELECT plate, id FROM tblplates ORDER BY rowid", {}, count);
+    ForEachRow(db,
+               "SELECT Item, UnitPrice, Quantity, Total, Salestax, ID, Menu, Parent, ParentID, Submenu, ID2"
+               " FROM tblsales WHERE Invoice = ?1 ORDER BY CAST(ID2 AS REAL), ID",
+               {Variant(kInvoice)}, count);
+    benchmark::DoNotOptimize(values);
+  }
+}
+BENCHMARK(BM_RefreshSaleRawQueries)->Unit(benchmark::kMicrosecond);
+
+void BM_GetTicketCount(benchmark::State& state) {
+  Session s;
+  for (auto _ : state) benchmark::DoNotOptimize(GetTicketCount(s.app()));
+}
+BENCHMARK(BM_GetTicketCount)->Unit(benchmark::kMicrosecond);
+
+void BM_GetTicketCountRawQuery(benchmark::State& state) {
+  Session s;
+  Database& db = *s.app().dbMain;
+  for (auto _ : state)
+    benchmark::DoNotOptimize(db.scalar("select count(id) from tblreceipt where trim(date) = '12/17/2026'"));
+}
+BENCHMARK(BM_GetTicketCountRawQuery)->Unit(benchmark::kMicrosecond);
+
+// A retail NEW SALE: the ticket row with its day's number, and the screen set up.
+void BM_NewSale(benchmark::State& state) {
+  Session s;
+  s.app().state<BusinessType>().strBusinessType = "Retail";
+  for (auto _ : state) {
+    s.sales->Label41.setCaption("");
+    s.sales->cmdNewSale.press();
+  }
+  if (s.sales->Label41.caption().empty()) state.SkipWithError("no sale started");
+}
+BENCHMARK(BM_NewSale)->Unit(benchmark::kMicrosecond);
+
+// Its raw statements: the day's number and the insert, in one transaction.
+void BM_NewSaleRawStatements(benchmark::State& state) {
+  Session s;
+  Database& db = *s.app().dbMain;
+  for (auto _ : state) {
+    Database::Transaction write(db);
+    const Variant last = db.scalar(
+        "SELECT max(count(ID), ifnull(max(val(Ticket)), 0)) FROM tblreceipt WHERE trim(Date) = '12/17/2026'");
+    db.execute("INSERT INTO tblreceipt (Date, Month, Year, SaleType, Ticket, Customer, Reprint) VALUES "
+               "('12/17/2026', '12', '2026', 'Retail', ?1, ' ', 'No')",
+               {last});
+    write.commit();
+  }
+}
+BENCHMARK(BM_NewSaleRawStatements)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+}  // namespace kelvaro
+
+BENCHMARK_MAIN();
