@@ -2,9 +2,6 @@
 // raw cost of the queries it must run (same connection, same run):
 // RefreshSale of a 20-line ticket, today's ticket count, and NEW SALE.
 #include <benchmark/benchmark.h>
-#include <unistd.h>
-
-#include <cstdlib>
 #include <filesystem>
 #include <string>
 
@@ -25,37 +22,24 @@ namespace {
 
 constexpr std::int64_t kInvoice = 50'000;  // a ticket of the busy year, made 20 lines long
 
-// A program folder holding a copy of the busy year, made once, removed at exit.
-class ShopFolder {
- public:
-  static const std::filesystem::path& path() {
-    static ShopFolder folder;
-    return folder.path_;
-  }
-  ~ShopFolder() {
-    std::error_code ec;
-    std::filesystem::remove_all(path_, ec);
-  }
-
- private:
-  ShopFolder() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "kelvaro-bench-XXXXXX").string();
-    if (!::mkdtemp(pattern.data())) std::abort();
-    path_ = pattern;
-    const auto file = bench::CopyBusyYear(path_);
-    auto db = Database::open(file);
+// The busy year's folder, its ticket kInvoice given a child line under each line.
+const std::filesystem::path& ShopFolder() {
+  static const std::filesystem::path folder = [] {
+    const std::filesystem::path& f = bench::BusyYearFolder();
+    auto db = Database::open(f / "varda.mdb");
     db->execute(
         "INSERT INTO tblsales (Invoice, Date, Item, UnitPrice, Quantity, Salestax, Total, Menu, Parent, ID2) "
         "SELECT Invoice, Date, '  >> extra ' || Item, 1, 1, 0.08, 1.08, Menu, ID, ID2 || '.6' FROM tblsales "
         "WHERE Invoice = ?1",
         {Variant(kInvoice)});
-  }
-  std::filesystem::path path_;
-};
+    return f;
+  }();
+  return folder;
+}
 
 // The 1024 x 768 sales screen open on the busy year, manager logged in.
 struct Session {
-  ScriptedApp scripted{ShopFolder::path()};
+  ScriptedApp scripted{ShopFolder()};
   SalesScreen* sales = nullptr;
   Session() {
     PrepareSystem(app());

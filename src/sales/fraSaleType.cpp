@@ -36,37 +36,29 @@ fraSaleType::fraSaleType() : Form("fraSaleType") {
     Control* control;
     int left, top, width, height;
     const char* caption;
+    Control* container = nullptr;
   };
   const Design design[] = {
       {&Frame1, 120, 120, 6840, 1200, ""},
+      {&cmdDine, 120, 240, 2520, 840, "DINE - IN", &Frame1},
+      {&Label2, 2760, 240, 1800, 255, "No. of &Guests", &Frame1},
+      {&txtGuests, 2760, 540, 1800, 375, "", &Frame1},
+      {&Label1, 4680, 240, 1800, 255, "Ta&Ble No.", &Frame1},
+      {&Text1, 4680, 540, 1800, 375, "", &Frame1},
       {&cmdTakeout, 120, 1440, 3360, 720, "PICK-UP / TO GO"},
       {&cmdDelivery, 3600, 1440, 3360, 720, "DELIVERY"},
       {&cmdCatering, 120, 2280, 3360, 720, "DRIVE THRU"},
       {&cmdOther, 3600, 2280, 3360, 720, "DELAYED"},
       {&Frame2, 120, 3120, 6840, 840, ""},
+      {&cmdDate, 120, 240, 1200, 420, "Date", &Frame2},
+      {&lblDate, 1440, 300, 1800, 315, "", &Frame2},
+      {&Label4, 3360, 300, 600, 315, "Time", &Frame2},
+      {&cboTime, 4080, 270, 2520, 375, "", &Frame2},
       {&Command1, 120, 4080, 3360, 840, "OK"},
       {&Command2, 3600, 4080, 3360, 840, "Cancel"},
   };
   for (const Design& d : design) {
-    d.control->move(d.left, d.top, d.width, d.height);
-    d.control->set("Caption", std::string(d.caption));
-  }
-  const Design inFrame1[] = {
-      {&cmdDine, 120, 240, 2520, 840, "DINE - IN"}, {&Label2, 2760, 240, 1800, 255, "No. of &Guests"},
-      {&txtGuests, 2760, 540, 1800, 375, ""},      {&Label1, 4680, 240, 1800, 255, "Ta&Ble No."},
-      {&Text1, 4680, 540, 1800, 375, ""},
-  };
-  for (const Design& d : inFrame1) {
-    d.control->setContainer(&Frame1);
-    d.control->move(d.left, d.top, d.width, d.height);
-    d.control->set("Caption", std::string(d.caption));
-  }
-  const Design inFrame2[] = {
-      {&cmdDate, 120, 240, 1200, 420, "Date"},   {&lblDate, 1440, 300, 1800, 315, ""},
-      {&Label4, 3360, 300, 600, 315, "Time"},    {&cboTime, 4080, 270, 2520, 375, ""},
-  };
-  for (const Design& d : inFrame2) {
-    d.control->setContainer(&Frame2);
+    if (d.container) d.control->setContainer(d.container);
     d.control->move(d.left, d.top, d.width, d.height);
     d.control->set("Caption", std::string(d.caption));
   }

@@ -297,33 +297,22 @@ void SalesScreen::layoutControls() {
 }
 
 void SalesScreen::layoutMenus() {
-  struct Item {
-    Menu* item;
-    Menu* parent;
-    const char* caption;
-    const char* shortcut;
-  };
-  const Item items[] = {
-      {&mnuFile, nullptr, "File", ""},
+  DesignMenus({
+      {&mnuFile, nullptr, "File"},
       {&mnuDate, &mnuFile, "View Current Date", "Ctrl+D"},
-      {&mnuPrintWst, &mnuFile, "Print Item Sales Worksheet", ""},
-      {&mnuMemorize, &mnuFile, "Disable Sale Memory", ""},
+      {&mnuPrintWst, &mnuFile, "Print Item Sales Worksheet"},
+      {&mnuMemorize, &mnuFile, "Disable Sale Memory"},
       {&mnuExit, &mnuFile, "Exit", "Ctrl+X"},
-      {&mnuReports, nullptr, "Open", ""},
-      {&mnuCollect, &mnuReports, "Close-Out Employee", ""},
-      {&mnuCustomer, &mnuReports, "Cutomer List", ""},
-      {&mnuPlates, &mnuReports, "Menu Item Editor", ""},
-      {&mnuSales, &mnuReports, "Sales Report", ""},
-      {&mnuRefund, &mnuReports, wide() ? "Refunds Report" : "Refund Report", ""},
-      {&mnuVoid, &mnuReports, "Voids Report", ""},
-      {&mnuItemSales, &mnuReports, "Item Sales Report", ""},
+      {&mnuReports, nullptr, "Open"},
+      {&mnuCollect, &mnuReports, "Close-Out Employee"},
+      {&mnuCustomer, &mnuReports, "Cutomer List"},
+      {&mnuPlates, &mnuReports, "Menu Item Editor"},
+      {&mnuSales, &mnuReports, "Sales Report"},
+      {&mnuRefund, &mnuReports, wide() ? "Refunds Report" : "Refund Report"},
+      {&mnuVoid, &mnuReports, "Voids Report"},
+      {&mnuItemSales, &mnuReports, "Item Sales Report"},
       {&mnuReport, &mnuReports, "Sales And Labor Report", "Ctrl+R"},
-  };
-  for (const Item& i : items) {
-    i.item->setCaption(i.caption);
-    i.item->setShortcut(i.shortcut);
-    if (i.parent) i.item->setContainer(i.parent);
-  }
+  });
   // The 1024 x 768 layout has its voids report switched off for good.
   if (wide()) mnuVoid.setVisible(false);
 }

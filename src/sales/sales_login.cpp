@@ -47,12 +47,7 @@ void SalesScreen::cmdLogin_Click() {
     return;
   }
   if (lblEmpID.caption() == kManagerId) {
-    lblEmpID.setCaption("");
-    txtEmpID.setText("");
-    lblEmployee.setCaption("");
-    txtEmpID.setVisible(true);
-    lblEmpidLabel.setVisible(true);
-    cmdLogin.setCaption(std::string(logInCaption()));
+    showLoggedOut();
     Check1.setValue(0);
     return;
   }
@@ -140,14 +135,18 @@ void SalesScreen::cmdEmpID_Click() {
       cmdLogin.setCaption(std::string(logOutCaption()));
       break;
     case Next::LoggedOut:
-      lblEmpID.setCaption("");
-      txtEmpID.setText("");
-      lblEmployee.setCaption("");
-      txtEmpID.setVisible(true);
-      lblEmpidLabel.setVisible(true);
-      cmdLogin.setCaption(std::string(logInCaption()));
+      showLoggedOut();
       break;
   }
+}
+
+void SalesScreen::showLoggedOut() {
+  lblEmpID.setCaption("");
+  txtEmpID.setText("");
+  lblEmployee.setCaption("");
+  txtEmpID.setVisible(true);
+  lblEmpidLabel.setVisible(true);
+  cmdLogin.setCaption(std::string(logInCaption()));
 }
 
 void SalesScreen::cmdMgr_Click() { Check1.setValue(1); }

@@ -261,6 +261,7 @@ class SalesScreen : public Form {
   void bindEvents();
   void showPeriodReport(std::string_view caption);
   bool requireRestaurant();
+  void showLoggedOut();  // nobody logged in: ID box shown, Log IN
   DateTime lastClock_{};
   bool focusItemIdOnShow_ = false;  // retail: the Item ID box takes the focus when the window shows  // the time the clock shows, midnight before the first tick
 };

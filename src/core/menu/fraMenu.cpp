@@ -67,13 +67,7 @@ void fraMenu::layoutControls() {
 }
 
 void fraMenu::layoutMenus() {
-  struct Item {
-    Menu* item;
-    Menu* parent;
-    const char* caption;
-    const char* shortcut;
-  };
-  const Item items[] = {
+  DesignMenus({
       {&mnuFile, nullptr, "File", ""},
       {&mnuTime, &mnuFile, "View Current Time", "Ctrl+D"},
       {&mnuReports, &mnuFile, "Backoffice Menu", "Ctrl+M"},
@@ -90,12 +84,7 @@ void fraMenu::layoutMenus() {
       {&mnuRevision, &mnuHelp, "Software Revisions", ""},
       {&mnuUpdate, &mnuHelp, "Download Update", ""},
       {&mnuAbout, &mnuHelp, "About", "Ctrl+A"},
-  };
-  for (const Item& i : items) {
-    i.item->setCaption(i.caption);
-    i.item->setShortcut(i.shortcut);
-    if (i.parent) i.item->setContainer(i.parent);
-  }
+  });
 }
 
 void fraMenu::bindEvents() {

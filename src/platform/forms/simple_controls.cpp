@@ -295,6 +295,14 @@ void Menu::setCaption(std::string v) { change(p_.caption, std::move(v), "Caption
 void Menu::setChecked(bool v) { change(p_.checked, v, "Checked"); }
 void Menu::setShortcut(std::string v) { change(p_.shortcut, std::move(v), "Shortcut"); }
 
+void DesignMenus(std::initializer_list<MenuDesign> items) {
+  for (const MenuDesign& i : items) {
+    i.item->setCaption(i.caption);
+    i.item->setShortcut(i.shortcut);
+    if (i.parent) i.item->setContainer(i.parent);
+  }
+}
+
 bool Menu::matchesKey(int keyCode, int shift) const {
   if (p_.shortcut.empty()) return false;
   auto k = parseShortcut(p_.shortcut);

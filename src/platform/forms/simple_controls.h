@@ -2,6 +2,8 @@
 // Timer, ProgressBar, UpDown, Calendar and Menu items.
 #pragma once
 
+#include <initializer_list>
+
 #include "platform/forms/control.h"
 
 namespace kelvaro {
@@ -244,5 +246,15 @@ class Menu : public Control {
     std::string shortcut;
   } p_;
 };
+
+// One item of a window's menu bar as its design gives it.
+struct MenuDesign {
+  Menu* item;
+  Menu* parent;  // null for a menu of the bar itself
+  const char* caption;
+  const char* shortcut = "";
+};
+// Sets each item's caption, shortcut and parent menu, in order.
+void DesignMenus(std::initializer_list<MenuDesign> items);
 
 }  // namespace kelvaro
