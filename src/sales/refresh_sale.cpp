@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <string>
+#include <utility>
 
 #include "core/database/open_database.h"
 #include "core/startup/screen_layout.h"
@@ -77,10 +78,17 @@ void ResetGrid(SalesScreen& s) {
 
 void LoadSaleLines(SalesScreen& s) {
   for (Label* total : {&s.lblSubTotal, &s.lblTotalSales, &s.lblTotalTax}) total->setCaption("0");
+  Grid& g = s.flxg;
+  // The refresh's own moves of the grid's current cell select no line.
+  struct QuietRowChange {
+    explicit QuietRowChange(Grid& g) : grid(g), handler(std::exchange(g.onRowColChange, nullptr)) {}
+    ~QuietRowChange() { grid.onRowColChange = std::move(handler); }
+    Grid& grid;
+    std::function<void()> handler;
+  } quiet(g);
   ResetGrid(s);
   Database& db = OpenedMainDatabase(s.app());
   const std::int64_t invoice = static_cast<std::int64_t>(Val(s.txtSInvoice.text()));
-  Grid& g = s.flxg;
   g.setRedraw(false);
   std::int64_t totalCents = 0, taxCents = 0;
   bool anyTotal = false, anyTax = false;

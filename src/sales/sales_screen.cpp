@@ -50,6 +50,32 @@ void SalesScreen::bindEvents() {
   cmdSearch2.onClick = [this] { cmdSearch2_Click(); };
   cmdCollect.onClick = [this] { cmdCollect_Click(); };
   cmdClose.onClick = [this] { cmdClose_Click(); };
+  // Line entry
+  for (TextBox* box : {&txtItemID, &txtsUnitCost, &txtsQuantity, &txtNote})
+    box->onClick = [this, box] { EntryBox_Click(*box); };
+  txtItemID.onKeyUp = [this](int& keyCode, int shift) { txtItemID_KeyUp(keyCode, shift); };
+  txtsUnitCost.onKeyUp = [this](int& keyCode, int shift) { txtsUnitCost_KeyUp(keyCode, shift); };
+  txtsQuantity.onKeyUp = [this](int& keyCode, int shift) { txtsQuantity_KeyUp(keyCode, shift); };
+  txtNote.onKeyUp = [this](int& keyCode, int shift) { txtNote_KeyUp(keyCode, shift); };
+  cboSItem.onClick = [this] { cboSItem_Click(); };
+  cboSItem.onKeyUp = [this](int& keyCode, int shift) { cboSItem_KeyUp(keyCode, shift); };
+  Label8.onClick = [this] { Label8_Click(); };
+  cmdGo.onClick = [this] { cmdGo_Click(); };
+  cboCombo.onClick = [this] { cboCombo_Click(); };
+  cmdSAdd.onClick = [this] { cmdSAdd_Click(); };
+  flxg.onClick = [this] { flxg_Click(); };
+  if (wide()) flxg.onRowColChange = [this] { flxg_Click(); };
+  cmdUp.onClick = [this] { cmdUp_Click(); };
+  cmdDown.onClick = [this] { cmdDown_Click(); };
+  cmdSDelete.onClick = [this] { cmdSDelete_Click(); };
+  cmdSClear.onClick = [this] { cmdSClear_Click(); };
+  cmdDeleteAll.onClick = [this] { cmdDeleteAll_Click(); };
+  cmdSubmenu.onClick = [this] { cmdSubmenu_Click(); };
+  cmdCombo.onClick = [this] { cmdCombo_Click(); };
+  for (int size = 0; size < 5; ++size) {
+    sizeOption(size).onClick = [this, size] { SizeOption_Click(size); };
+    sizeButton(size).onClick = [this, size] { SizeButton_Click(size); };
+  }
   mnuDate.onClick = [this] { mnuDate_Click(); };
   mnuPrintWst.onClick = [this] { mnuPrintWst_Click(); };
   mnuMemorize.onClick = [this] { mnuMemorize_Click(); };

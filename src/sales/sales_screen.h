@@ -235,6 +235,34 @@ class SalesScreen : public Form {
   void cmdSearch2_Click();
   void cmdCollect_Click();
   void cmdClose_Click();
+  // Line entry (line_entry.cpp): pads, Enter keys, the item pick and look-up
+  void EntryBox_Click(TextBox& box);
+  void txtItemID_KeyUp(int& keyCode, int shift);
+  void txtsUnitCost_KeyUp(int& keyCode, int shift);
+  void txtsQuantity_KeyUp(int& keyCode, int shift);
+  void txtNote_KeyUp(int& keyCode, int shift);
+  void cboSItem_Click();
+  void cboSItem_KeyUp(int& keyCode, int shift);
+  void Label8_Click();
+  void cmdGo_Click();
+  void cboCombo_Click();
+  // Add Item / Update Item (line_write.cpp)
+  void cmdSAdd_Click();
+  // Line selection (line_select.cpp)
+  void flxg_Click();
+  void cmdUp_Click();
+  void cmdDown_Click();
+  // Delete, Clear, Delete All (line_delete.cpp)
+  void cmdSDelete_Click();
+  void cmdSClear_Click();
+  void cmdDeleteAll_Click();
+  // Item options (line_options.cpp): modifiers, combination parts, sizes
+  void cmdSubmenu_Click();
+  void cmdCombo_Click();
+  void SizeOption_Click(int size);  // 0 small ... 4 extra large
+  void SizeButton_Click(int size);
+  OptionButton& sizeOption(int size);
+  CommandButton& sizeButton(int size);
   // Menu commands (sales_commands.cpp)
   void mnuDate_Click();
   void mnuPrintWst_Click();
@@ -261,9 +289,17 @@ class SalesScreen : public Form {
   void bindEvents();
   void showPeriodReport(std::string_view caption);
   bool requireRestaurant();
+  bool retailMode() const;      // the business type, trimmed, is "Retail"
+  bool restaurantMode() const;  // the business type, trimmed, is "Restaurant"
+  void deleteOperation();       // Delete's work, also while the button is disabled
+  void emptyEntry();            // the entry fields after a written line
+  void hideItemOptions();       // size frame, part list and Edit Menu Item
+  void loadSelectedLine();      // the line selection of the grid's selected row
+  void repriceForSize(int size);
   void showLoggedOut();  // nobody logged in: ID box shown, Log IN
-  DateTime lastClock_{};
-  bool focusItemIdOnShow_ = false;  // retail: the Item ID box takes the focus when the window shows  // the time the clock shows, midnight before the first tick
+  DateTime lastClock_{};                // the time the clock shows, midnight before the first tick
+  bool focusItemIdOnShow_ = false;      // retail: the Item ID box takes the focus when the window shows
+  bool pickedSinceSelection_ = false;   // an item was picked after the line selection
 };
 
 class fraSales2 : public SalesScreen {

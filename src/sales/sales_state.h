@@ -16,6 +16,8 @@ struct SalesState {
   std::string strSaleMemory;    // "yes" or "no"; empty counts as off
   std::string strChosenMenu;    // the menu last chosen in the menu chooser
   std::string strSummaryView;   // "Yes" while the item sales analysis shows its summary
+  std::string strEditModifierLine;  // "Y" when the line last selected is a modifier line
+  std::string strEditPartLine;      // "Y" when it is a combination part line
 
   void bindVariables(VariableTable& table) {
     table.bind("strSaleDate", &strSaleDate);
@@ -25,6 +27,8 @@ struct SalesState {
     table.bind("strSaleMemory", &strSaleMemory);
     table.bind("strChosenMenu", &strChosenMenu);
     table.bind("strSummaryView", &strSummaryView);
+    table.bind("strEditModifierLine", &strEditModifierLine);
+    table.bind("strEditPartLine", &strEditPartLine);
   }
 };
 

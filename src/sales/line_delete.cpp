@@ -1,0 +1,147 @@
+// Delete (a selected line with the lines below it, or the open ticket, or the
+// void of a finished one), Clear (its four roads) and Delete All.
+#include "core/database/open_database.h"
+#include "core/menu/menu_guard.h"
+#include "platform/app/app.h"
+#include "platform/value/numbers.h"
+#include "platform/value/text.h"
+#include "sales/refresh_sale.h"
+#include "sales/sales_screen.h"
+#include "sales/ticket_lines.h"
+
+namespace kelvaro {
+
+namespace {
+
+bool Has(const std::string& text, std::string_view part) { return text.find(part) != std::string::npos; }
+
+void EmptyTexts(std::initializer_list<Control*> controls) {
+  for (Control* c : controls) c->set(c->kind() == ControlKind::Label ? "Caption" : "Text", std::string());
+}
+
+}  // namespace
+
+void SalesScreen::cmdSDelete_Click() { deleteOperation(); }
+
+// The no-question delete of a ticket happens only under a NEW banner; a
+// ticket deleted takes its lines with it.
+void SalesScreen::deleteOperation() {
+  app().guard("cmdSDelete_Click", [&] { OpenMainDatabase(app()); });
+  auto enableButtons = [&] {
+    for (CommandButton* b : {&cmdSDelete, &cmdSAdd, &cmdReceipt, &cmdRefund}) b->setEnabled(true);
+  };
+  auto finish = [&] {
+    cmdSAdd.setCaption("Add Item");
+    app().guard("cmdSDelete_Click", [&] { RefreshSale(*this); });
+    enableButtons();
+  };
+  auto takeOffScreen = [&] {
+    EmptyTexts({&txtItemID, &lblSOnhand, &cboSItem, &txtSUnit, &txtSInvoice, &Label41, &txtsUnitCost, &txtsQuantity,
+                &lblCustomer, &lblTime, &lblPayMethod, &lblRefund, &txtNote});
+    for (Control* c : {static_cast<Control*>(&Label1), static_cast<Control*>(&cmdSubmenu),
+                       static_cast<Control*>(&Frame2), static_cast<Control*>(&Label6)})
+      c->setVisible(false);
+    cboCombo.clear();
+    cboCombo.setText("");
+    cboCombo.setVisible(false);
+    EmptyTexts({&lblServer, &lblSaleType, &lblDate});
+    finish();
+  };
+  if (!ticketOpen()) return enableButtons();
+  const bool retail = retailMode();
+  if (cmdSAdd.caption() == "Update Item") {
+    const std::int64_t lineId = static_cast<std::int64_t>(Val(lblSID.caption()));
+    const bool child = Val(lblParent.caption()) > 0;
+    if (child && (!wide() || !Has(flxg.textMatrix(flxg.rowSel(), 0), ">>"))) {
+      app().dialogs().msgBox("Sub-Menu Item Cannot Be Deleted");
+      return;
+    }
+    if (app().dialogs().msgBox("Are you sure you want to delete this Item?", MsgButtons::YesNo, "Deleting Item") ==
+            MsgAnswer::Yes &&
+        lineId > 0)
+      app().guard("cmdSDelete_Click", [&] { DeleteTicketLine(app(), lineId, retail); });
+    EmptyTexts({&cboSItem, &txtSUnit, &txtsUnitCost, &txtsQuantity, &txtSSaleUnit, &lblSOnhand});
+    Label1.setVisible(false);
+    cmdSubmenu.setVisible(false);
+    Frame2.setVisible(false);
+    Check1.setValue(0);
+    cmdSAdd.setCaption("Add Item");
+    cboSItem.setFocus();
+    return finish();
+  }
+  if (cmdSAdd.caption() != "Add Item") return finish();
+  const std::int64_t invoice = static_cast<std::int64_t>(Val(txtSInvoice.text()));
+  if (Has(Label41.caption(), "NEW")) {
+    if (invoice > 0 && !app().guard("cmdSDelete_Click", [&] { DeleteTicket(app(), invoice, retail); })) return;
+    return takeOffScreen();
+  }
+  if (lblCancel.caption() == "True") return takeOffScreen();
+  if (app().dialogs().msgBox("Are You Sure You Want To VOID Pending Sale?", MsgButtons::YesNo, "Void Pending Sale") !=
+      MsgAnswer::Yes)
+    return takeOffScreen();
+  if (!PasswordAllows(*this, PasswordLevel::Lower, "Void")) return;
+  showAndWait("fraVoid");
+  SpendApproval(app());
+}
+
+void SalesScreen::cmdSClear_Click() {
+  app().guard("cmdSClear_Click", [&] { OpenMainDatabase(app()); });
+  auto hideOptions = [&] {
+    for (Control* c : {static_cast<Control*>(&Label1), static_cast<Control*>(&cmdSubmenu),
+                       static_cast<Control*>(&Frame2), static_cast<Control*>(&Label6)})
+      c->setVisible(false);
+    cboCombo.clear();
+    cboCombo.setText("");
+    cboCombo.setVisible(false);
+  };
+  auto endReturn = [&] {
+    lblReturn.setCaption("1");
+    cmdSelectReturn.setVisible(false);
+  };
+  if (cmdSAdd.caption() == "Update Item") {  // give up the line being edited
+    EmptyTexts({&txtItemID, &lblSOnhand, &cboSItem, &txtSUnit, &txtsUnitCost, &txtsQuantity, &lblCustomer, &txtNote,
+                &lblPayMethod});
+    hideOptions();
+    cmdSAdd.setCaption("Add Item");
+    cboSItem.setFocus();
+    return;
+  }
+  if (Has(Label41.caption(), "NEW")) {  // offer to delete the new ticket
+    if (app().dialogs().msgBox("Are you sure you want to delete this Invoice?", MsgButtons::YesNo,
+                               "Deleting Invoice") != MsgAnswer::Yes) {
+      if (wide()) endReturn();
+      return;
+    }
+    deleteOperation();
+    if (ticketOpen()) return;  // the delete failed: the ticket stays
+    hideOptions();
+    if (cmdRefund.caption() != "Bill Late&R") cmdRefund.setCaption("&Return");
+    mnuFile.setEnabled(true);
+    mnuReports.setEnabled(true);
+    return;
+  }
+  if (ticketOpen()) {  // a finished or voided ticket leaves the screen
+    if (wide()) {
+      if (cmdSelectReturn.visible()) cmdCancelReturn.press();
+      endReturn();
+    }
+    lblCancel.setCaption("True");
+    deleteOperation();
+    mnuFile.setEnabled(true);
+    mnuReports.setEnabled(true);
+    return;
+  }
+  EmptyTexts({&txtItemID, &lblSOnhand, &cboSItem, &txtSInvoice, &txtSUnit, &txtsUnitCost, &txtsQuantity, &lblCustomer,
+              &txtNote, &lblTime, &lblPayMethod, &lblRefund});
+  hideOptions();
+  if (wide()) endReturn();
+  cmdSAdd.setCaption("Add Item");
+}
+
+void SalesScreen::cmdDeleteAll_Click() {
+  if (!retailMode()) return;
+  const std::int64_t lineId = static_cast<std::int64_t>(Val(lblSID.caption()));
+  app().guard("cmdDeleteAll_Click", [&] { GiveBackLineStock(app(), lineId); });
+}
+
+}  // namespace kelvaro

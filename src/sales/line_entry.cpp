@@ -1,0 +1,126 @@
+// The line entry's boxes (pads, Enter keys), the item pick from the item
+// list, the item-ID look-up and the combination-part pick.
+#include "core/database/open_database.h"
+#include "core/input/pad_caller.h"
+#include "platform/app/app.h"
+#include "platform/data/first_row.h"
+#include "platform/value/format.h"
+#include "platform/value/numbers.h"
+#include "platform/value/text.h"
+#include "sales/business_type.h"
+#include "sales/sales_screen.h"
+
+namespace kelvaro {
+
+namespace {
+
+double NumberOf(const Variant& v) { return v.isNull() || v.isEmpty() ? 0 : Val(v.toTextOrEmpty()); }
+
+// A retail item's price less its discount, and its name with the discount note.
+void ShowRetailItem(SalesScreen& s, const QueryRow& item) {
+  const double discount = NumberOf(item.field("Discount"));
+  const double price = NumberOf(item.field("Saleprice"));
+  const std::string name = item.field("ingredientlist").toTextOrEmpty();
+  if (discount == 0) {
+    s.txtsUnitCost.setText(Format(Variant(price), "##.00"));
+    s.cboSItem.setText(name);
+  } else {
+    s.txtsUnitCost.setText(Format(Variant(price - (price / 100) * discount), "##.00"));
+    s.cboSItem.setText(name + "  (" + Format(Variant(discount), "##.00") + "% OFF )");
+  }
+  s.txtSSaleUnit.setText(item.field("Unit").toTextOrEmpty());
+  s.txtSUnit.setText(item.field("ParUnit").toTextOrEmpty());
+  s.lblTax.setCaption(item.field("Taxable").toTextOrEmpty());
+  s.lblItemID.setCaption(item.field("ItemID").toTextOrEmpty());
+  s.lblCost.setCaption(item.field("Cost").toTextOrEmpty());
+  const Variant onhand = item.field("Onhand");
+  if (!onhand.isNull() && !onhand.isEmpty()) {
+    const double n = NumberOf(onhand);
+    s.lblSOnhand.setCaption(n >= 0 ? NumberToText(n) : "0");
+  }
+}
+
+constexpr const char* kRetailItem =
+    "SELECT ingredientlist, Saleprice, Discount, Unit, ParUnit, Taxable, ItemID, Cost, Onhand FROM tblingredlist";
+
+}  // namespace
+
+void SalesScreen::EntryBox_Click(TextBox& box) {
+  OpenPad(box, &box == &txtNote ? Pad::TextKeyboard : Pad::NumberPad);
+}
+
+void SalesScreen::txtItemID_KeyUp(int& keyCode, int /*shift*/) {
+  if (keyCode == keys::kReturn) Label8_Click();
+}
+
+void SalesScreen::txtsUnitCost_KeyUp(int& keyCode, int /*shift*/) {
+  if (keyCode == keys::kReturn) sendKeys("{TAB}");
+}
+
+void SalesScreen::txtsQuantity_KeyUp(int& keyCode, int /*shift*/) {
+  if (keyCode == keys::kReturn) sendKeys("{TAB}");
+}
+
+void SalesScreen::txtNote_KeyUp(int& keyCode, int /*shift*/) {
+  if (keyCode == keys::kReturn) cmdSAdd.press();
+}
+
+void SalesScreen::cboSItem_KeyUp(int& keyCode, int /*shift*/) {
+  if (keyCode == keys::kReturn) sendKeys("{TAB}");
+}
+
+// The picked item's price and flags; a retail pick also puts the item's code
+// into the Item ID box, so the line moves the stock of the item picked.
+void SalesScreen::cboSItem_Click() {
+  const std::int64_t id = cboSItem.itemData(cboSItem.listIndex());
+  app().guard("cboSItem_Click", [&] {
+    Database& db = MainDatabase(app());
+    if (restaurantMode()) {
+      const auto plate = FirstRow(db, "SELECT price, Tax, cost FROM tblplates WHERE id = ?1", {Variant(id)});
+      if (!plate) return;
+      txtsUnitCost.setText(Format(Variant(NumberOf(plate->field("price"))), "##.00"));
+      lblTax.setCaption(plate->field("Tax").toTextOrEmpty());
+      lblCost.setCaption(plate->field("cost").toTextOrEmpty());
+    } else {
+      const auto item = FirstRow(db, std::string(kRetailItem) + " WHERE ID = ?1", {Variant(id)});
+      if (!item) return;
+      ShowRetailItem(*this, *item);
+      txtItemID.setText(item->field("ItemID").toTextOrEmpty());
+    }
+    pickedSinceSelection_ = true;
+  });
+  txtsQuantity.setFocus();
+}
+
+// A typed or scanned item code adds one piece of that item to a new sale.
+void SalesScreen::Label8_Click() {
+  if (Label41.caption().find("NEW") == std::string::npos || !retailMode()) return;
+  std::optional<QueryRow> item;
+  if (!app().guard("Label8_Click", [&] {
+        item = FirstRow(MainDatabase(app()), std::string(kRetailItem) + " WHERE ItemID = ?1 ORDER BY ID",
+                        {Variant(txtItemID.text())});
+      }))
+    return;
+  if (!item) return;
+  if (cmdSAdd.caption() == "Update Item") {
+    cmdSAdd.setCaption("Add Item");
+    hideItemOptions();
+  }
+  ShowRetailItem(*this, *item);
+  txtsQuantity.setText("1");
+  pickedSinceSelection_ = true;
+  cmdSAdd.press();
+}
+
+void SalesScreen::cmdGo_Click() { Label8_Click(); }
+
+void SalesScreen::cboCombo_Click() {
+  if (cmdSAdd.visible()) cmdSAdd.press();
+}
+
+bool SalesScreen::retailMode() const { return Trim(app().state<BusinessType>().strBusinessType) == "Retail"; }
+bool SalesScreen::restaurantMode() const {
+  return Trim(app().state<BusinessType>().strBusinessType) == "Restaurant";
+}
+
+}  // namespace kelvaro

@@ -1,0 +1,149 @@
+// The item options of a selected line: Edit Menu Item (modifiers, pizza),
+// the combination-part exchange, and the size options and buttons.
+#include <cctype>
+
+#include "core/database/open_database.h"
+#include "platform/app/app.h"
+#include "platform/data/first_row.h"
+#include "platform/value/numbers.h"
+#include "platform/value/text.h"
+#include "sales/refresh_sale.h"
+#include "sales/sales_screen.h"
+#include "sales/sales_state.h"
+#include "sales/size_tags.h"
+#include "sales/ticket_lines.h"
+
+namespace kelvaro {
+
+namespace {
+
+constexpr Color kSizeChosen{0xE0E0E0};
+
+bool Has(const std::string& text, std::string_view part) { return text.find(part) != std::string::npos; }
+
+std::int64_t IdOf(const std::string& text) { return static_cast<std::int64_t>(Round(Val(text))); }
+
+}  // namespace
+
+std::string RetagSize(std::string_view itemText, std::string_view tag) {
+  std::string text = Trim(itemText);
+  const std::size_t n = text.size();
+  const bool tagged = n >= 6 && text[n - 6] == ' ' && text[n - 5] == '[' && text[n - 1] == ']' &&
+                      std::isalpha(static_cast<unsigned char>(text[n - 4])) &&
+                      std::isalpha(static_cast<unsigned char>(text[n - 3])) &&
+                      std::isalpha(static_cast<unsigned char>(text[n - 2]));
+  if (tagged) text.resize(n - 6);
+  return text + std::string(tag);
+}
+
+OptionButton& SalesScreen::sizeOption(int size) {
+  OptionButton* wideOptions[] = {&optSmall, &optMedium, &optRegular, &optLarge, &optXlarge};
+  OptionButton* smallOptions[] = {&Option1, &Option2, &Option3, &Option4, &Option5};
+  return *(wide() ? wideOptions : smallOptions)[size];
+}
+
+CommandButton& SalesScreen::sizeButton(int size) {
+  CommandButton* buttons[] = {&cmdSmall, &cmdMedium, &cmdRegular, &cmdLarge, &cmdXlarge};
+  return *buttons[size];
+}
+
+// The item text takes the size's tag; the price box the menu item's price
+// of that size, when the item has one.
+void SalesScreen::SizeOption_Click(int size) {
+  cboSItem.setText(RetagSize(cboSItem.text(), kSizeTags[size]));
+  app().guard("optSize_Click", [&] {
+    const auto plate = FirstRow(MainDatabase(app()), "SELECT * FROM tblplates WHERE id = ?1",
+                                {Variant(IdOf(txtItemID.text()))});
+    if (!plate) return;
+    const Variant price = plate->field(kSizePriceFields[size]);
+    if (!price.isNull()) txtsUnitCost.setText(price.toTextOrEmpty());
+  });
+}
+
+void SalesScreen::SizeButton_Click(int size) {
+  CommandButton& pressed = sizeButton(size);
+  if (pressed.backColor() == colors::kWhite)
+    for (int other = 0; other < 5; ++other)
+      sizeButton(other).setBackColor(other == size ? kSizeChosen : colors::kWhite);
+  sizeOption(size).setValue(true);
+}
+
+void SalesScreen::cmdSubmenu_Click() {
+  SalesState& sale = app().state<SalesState>();
+  if (Has(Label41.caption(), "EDIT")) return;
+  if (Trim(lblSubmenu.caption()).empty() || sale.strEditModifierLine != "N") return;
+  const std::string reference = NumberToText(Round(Val(Trim(lblSubmenu.caption()))));
+  const std::string item = Trim(cboSItem.text());
+  if (wide() && Has(item, "PIZZA :")) {
+    Form* pizza = showAndWait("fraPizza");
+    if (!pizza) return;
+    pizza->control("lblPlateIDpz").set("Caption", reference);
+    pizza->control("lblItempz").set("Caption", UCase(cboSItem.text()));
+    pizza->control("lblSIDpz").set("Caption", lblSID.caption());
+    pizza->control("lblPrice").set("Caption", txtsUnitCost.text());
+    // The size the text ends with, else the first tag it holds.
+    const char* buttons[] = {"cmdSmallpz", "cmdMediumpz", "cmdRegularpz", "cmdLargepz", "cmdXlargepz"};
+    int chosen = -1;
+    for (int size = 0; size < 5 && chosen < 0; ++size)
+      if (item.ends_with(Trim(kSizeTags[size]))) chosen = size;
+    for (int size = 0; size < 5 && chosen < 0; ++size)
+      if (Has(item, Trim(kSizeTags[size]))) chosen = size;
+    if (chosen >= 0) {
+      pizza->control(buttons[chosen]).setVisible(true);
+      pizza->control<CommandButton>(buttons[chosen]).press();
+    }
+    return;
+  }
+  Form* modifiers = showAndWait("fraSubmenu");
+  if (!modifiers) return;
+  modifiers->setCaption("Submenu");
+  modifiers->control("Label1").setVisible(true);
+  modifiers->control("cboItem").setVisible(true);
+  modifiers->control("lblPlateID").set("Caption", reference);
+  modifiers->control("lblSID").set("Caption", lblSID.caption());
+  auto& choices = modifiers->control<ComboBox>("cboItem");
+  app().guard("cmdSubmenu_Click", [&] {
+    const auto combo = FirstRow(MainDatabase(app()), "SELECT * FROM tblcombo WHERE id = ?1",
+                                {Variant(IdOf(txtItemID.text()))});
+    for (int i = 1; combo && i <= 10; ++i) {
+      const std::string option = combo->field("opt" + std::to_string(i)).toTextOrEmpty();
+      if (!Trim(option).empty()) choices.addItem(option);
+    }
+  });
+  choices.setText(UCase(Trim(cboCombo.visible() ? cboCombo.text() : cboSItem.text())));
+  modifiers->control<CommandButton>("cmdRefresh").press();
+}
+
+// Exchanges the part of a selected combination part line for the part
+// chosen in the part list; only such a line, only with a part chosen.
+void SalesScreen::cmdCombo_Click() {
+  const SalesState& sale = app().state<SalesState>();
+  const std::string part = Trim(cboCombo.text());
+  const double quantity = Val(txtsQuantity.text());
+  if (cmdSAdd.caption() == "Update Item" && sale.strEditPartLine == "Y" && !part.empty()) {
+    if (txtsQuantity.text().empty() || quantity > 1) {
+      cboSItem.setFocus();
+      return;
+    }
+    const std::int64_t lineId = static_cast<std::int64_t>(Val(lblSID.caption()));
+    app().guard("cmdCombo_Click", [&] { SetPartLine(app(), lineId, part, quantity); });
+  }
+  cboSItem.setText("");
+  txtSUnit.setText("");
+  txtsUnitCost.setText("");
+  txtsQuantity.setText("");
+  lblCustomer.setCaption("");
+  lblPayMethod.setCaption("");
+  txtNote.setText("");
+  txtNote.setVisible(false);
+  Label1.setVisible(false);
+  cmdSAdd.setCaption("Add Item");
+  cboSItem.setFocus();
+  Label6.setVisible(false);
+  cboCombo.clear();
+  cboCombo.setText("");
+  cboCombo.setVisible(false);
+  app().guard("cmdCombo_Click", [&] { RefreshSale(*this); });
+}
+
+}  // namespace kelvaro

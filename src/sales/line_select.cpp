@@ -1,0 +1,195 @@
+// The line selection: a click on a grid line (or UP, DWN, a row change on
+// 1024 x 768) loads the line into the entry for Update Item, with the item
+// options its kind calls for.
+#include "core/database/open_database.h"
+#include "platform/app/app.h"
+#include "platform/data/first_row.h"
+#include "platform/value/numbers.h"
+#include "platform/value/text.h"
+#include "sales/sales_screen.h"
+#include "sales/sales_state.h"
+
+namespace kelvaro {
+
+namespace {
+
+constexpr const char* kSizeFields[] = {"Small", "Medium", "Regular", "Large", "XLarge"};
+
+bool Has(const std::string& text, std::string_view part) { return text.find(part) != std::string::npos; }
+
+}  // namespace
+
+void SalesScreen::hideItemOptions() {
+  Frame2.setVisible(false);
+  for (int size = 0; size < 5; ++size) {
+    sizeOption(size).setVisible(false);
+    sizeButton(size).setVisible(false);
+  }
+  if (wide()) {
+    Label6.setVisible(false);
+    cboCombo.setVisible(false);
+    cmdSubmenu.setVisible(false);
+  }
+}
+
+void SalesScreen::flxg_Click() { loadSelectedLine(); }
+
+void SalesScreen::loadSelectedLine() {
+  hideItemOptions();
+  const bool editing = Has(Label41.caption(), "EDIT");
+  if (editing && (!wide() || lblReturn.caption() == "1")) return;
+  const int row = flxg.rowSel();
+  if (row <= 0) return;
+  SalesState& sale = app().state<SalesState>();
+  cboSItem.setText("");
+  txtsUnitCost.setText("");
+  txtsQuantity.setText("");
+  cmdSAdd.setCaption("Update Item");
+  pickedSinceSelection_ = false;
+  // The returns layout of the grid has its columns one to the right.
+  const int shift = wide() && flxg.textMatrix(0, 0) != "Item" ? 1 : 0;
+  auto cell = [&](int col) { return flxg.textMatrix(row, col + shift); };
+  std::string item = cell(0);
+  const std::string itemId = cell(9);
+  const std::string submenu = cell(10);
+  const std::string sortKey = cell(11);
+  txtItemID.setText(itemId);
+  txtSUnit.setText("");
+  txtsUnitCost.setText(cell(1));
+  txtsQuantity.setText(cell(2));
+  lblUnit2.setCaption(cell(2));
+  lblParent.setCaption(cell(8));
+  lblSID.setCaption(cell(6));
+  lblSubmenu.setCaption(submenu);
+  lblTax.setCaption(cell(4));
+  if (const std::size_t dashes = item.find("--"); dashes != std::string::npos) {
+    txtNote.setText(Trim(item.size() > dashes + 3 ? item.substr(dashes + 3) : std::string()));
+    item = item.substr(0, dashes);
+  } else {
+    txtNote.setText("");
+  }
+  const bool restaurant = restaurantMode();
+  const bool quickSaleLine = !Trim(submenu).empty() && !Trim(sortKey).empty();
+  Database* db = nullptr;
+  app().guard("flxg_Click", [&] { db = &MainDatabase(app()); });
+
+  if (Has(item, ">>")) {  // a modifier line
+    if (!wide()) {
+      Label6.setVisible(true);
+      cboCombo.setVisible(true);
+      Label1.setVisible(true);
+      if (restaurant) cmdSubmenu.setVisible(true);
+    }
+    sale.strEditModifierLine = "Y";
+    sale.strEditPartLine = "N";
+    cboSItem.setText("");
+  } else if (Has(item, ">")) {  // a combination part line
+    sale.strEditModifierLine = "N";
+    sale.strEditPartLine = "Y";
+    const std::string part = Replace(item, "> ", "");
+    Label6.setVisible(true);
+    cboCombo.setVisible(true);
+    cboCombo.clear();
+    cboCombo.setText("");
+    Label1.setVisible(true);
+    if (restaurant && !editing) cmdSubmenu.setVisible(true);
+    cboSItem.setText("");
+    if (db) {
+      app().guard("flxg_Click", [&] {
+        const auto combo = FirstRow(*db, "SELECT * FROM tblcombo WHERE id = ?1",
+                                    {Variant(static_cast<std::int64_t>(Round(Val(itemId))))});
+        for (int i = 1; combo && i <= 10; ++i) {
+          const std::string option = combo->field("opt" + std::to_string(i)).toTextOrEmpty();
+          if (!Trim(option).empty()) cboCombo.addItem(option);
+        }
+      });
+    }
+    cboCombo.setText(part);
+    if (wide() && Trim(part).empty()) {
+      Label6.setVisible(false);
+      cboCombo.setVisible(false);
+    }
+    return;
+  } else {  // a line of its own
+    sale.strEditModifierLine = "N";
+    sale.strEditPartLine = "N";
+    const bool pizza = wide() && Has(item, "PIZZA :");
+    if (wide()) {
+      cmdSubmenu.setVisible(!editing && restaurant && quickSaleLine);
+    } else {
+      Label1.setVisible(false);
+      if (restaurant) cmdSubmenu.setVisible(true);
+    }
+    Label6.setVisible(false);
+    std::optional<QueryRow> plate;
+    if (db && restaurant && !pizza) {
+      app().guard("flxg_Click", [&] {
+        plate = FirstRow(*db, "SELECT Portion, Small, Medium, Regular, Large, XLarge FROM tblplates WHERE id = ?1",
+                         {Variant(static_cast<std::int64_t>(Round(Val(itemId))))});
+      });
+    }
+    cboSItem.setText(item);
+    if (plate && plate->field("Portion").toTextOrEmpty() == "T") {
+      Frame2.setVisible(!wide() || quickSaleLine);
+      const double price = Val(txtsUnitCost.text());
+      for (int size = 0; size < 5; ++size) {
+        sizeButton(size).setBackColor(colors::kWhite);
+        const double sizePrice = Val(Replace(plate->field(kSizeFields[size]).toTextOrEmpty(), " ", ""));
+        sizeOption(size).setVisible(sizePrice > 0);
+        sizeButton(size).setVisible(sizePrice > 0);
+        if (sizePrice > 0 && sizePrice == price) sizeOption(size).setValue(true);
+      }
+    }
+    cboCombo.clear();
+    cboCombo.setText("");
+    cboCombo.setVisible(false);
+  }
+  // Units and stock: the stored line's unit, the item's sale unit and stock.
+  if (!db) return;
+  app().guard("flxg_Click", [&] {
+    const auto stored = FirstRow(*db, "SELECT Unit FROM tblsales WHERE ID = ?1",
+                                 {Variant(static_cast<std::int64_t>(Val(lblSID.caption())))});
+    txtSUnit.setText(stored ? stored->field("Unit").toTextOrEmpty() : std::string());
+    const auto stock = FirstRow(*db, "SELECT Unit, Onhand, ItemID FROM tblingredlist WHERE ItemID = ?1 ORDER BY ID",
+                                {Variant(itemId)});
+    if (stock) {
+      txtSSaleUnit.setText(stock->field("Unit").toTextOrEmpty());
+      const double n = Val(stock->field("Onhand").toTextOrEmpty());
+      lblSOnhand.setCaption(n >= 0 ? NumberToText(n) : "0");
+      if (retailMode()) lblItemID.setCaption(stock->field("ItemID").toTextOrEmpty());
+    }
+  });
+  cboCombo.clear();
+}
+
+// UP and DWN move the selection one line and load it; the arrow key reaches
+// the grid after this handler, whose row change loads the line reached.
+void SalesScreen::cmdUp_Click() {
+  const int row = flxg.rowSel();
+  if (row == 1) {
+    flxg.setFocus();
+    return;
+  }
+  if (row <= 0 || flxg.rows() <= 1) return;
+  flxg.setFocus();
+  flxg.setRow(row);
+  flxg.setCol(0);
+  flxg.setRowSel(row);
+  flxg.setColSel(5);
+  sendKeys("{UP}");
+  loadSelectedLine();
+}
+
+void SalesScreen::cmdDown_Click() {
+  const int row = flxg.rowSel();
+  if (row <= 0 || flxg.rows() <= 1) return;
+  flxg.setFocus();
+  flxg.setRow(row);
+  flxg.setCol(0);
+  flxg.setRowSel(row);
+  flxg.setColSel(5);
+  sendKeys("{DOWN}");
+  loadSelectedLine();
+}
+
+}  // namespace kelvaro

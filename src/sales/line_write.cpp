@@ -1,0 +1,120 @@
+// Add Item / Update Item: writes the entry as a new line of the open ticket
+// or rewrites the selected line; in retail the stock moves with it.
+#include "core/database/open_database.h"
+#include "core/settings.h"
+#include "platform/app/app.h"
+#include "platform/data/first_row.h"
+#include "platform/value/numbers.h"
+#include "platform/value/text.h"
+#include "sales/refresh_sale.h"
+#include "sales/sales_screen.h"
+#include "sales/ticket_lines.h"
+#include "sales/ticket_rows.h"
+
+namespace kelvaro {
+
+namespace {
+
+constexpr const char* kStockShort = "Zero Inventory On-Hand, Sale Of Item Cannot Be Completed.";
+
+bool IsNumber(const std::string& text) { return IsNumeric(Variant(text)); }
+
+// The stored line's cost per piece, kept when the line is rewritten with
+// the same item.
+std::optional<double> StoredUnitCost(App& app, std::int64_t lineId) {
+  const auto line = FirstRow(OpenedMainDatabase(app), "SELECT Cost, Quantity FROM tblsales WHERE ID = ?1",
+                             {Variant(lineId)});
+  if (!line) return std::nullopt;
+  const double quantity = Val(line->field("Quantity").toTextOrEmpty());
+  if (quantity == 0) return std::nullopt;
+  return Val(line->field("Cost").toTextOrEmpty()) / quantity;
+}
+
+}  // namespace
+
+void SalesScreen::emptyEntry() {
+  txtItemID.setText("");
+  lblSOnhand.setCaption("");
+  cboSItem.setText("");
+  txtSUnit.setText("");
+  txtsUnitCost.setText("");
+  txtsQuantity.setText("");
+  lblCustomer.setCaption("");
+  lblPayMethod.setCaption("");
+  lblTime.setCaption("");
+  lblRefund.setCaption("");
+  txtNote.setVisible(false);
+  cmdSubmenu.setVisible(false);
+  Frame2.setVisible(false);
+  cmdSAdd.setCaption("Add Item");
+  if (retailMode()) {
+    txtItemID.setFocus();
+  } else {
+    cboSItem.setFocus();
+  }
+}
+
+void SalesScreen::cmdSAdd_Click() {
+  if (wide() && restaurantMode() && !Frame2.visible() && Trim(cboCombo.text()).empty()) return;
+  if (Trim(txtItemID.text()).empty()) {
+    cboSItem.setText("");
+    txtsUnitCost.setText("");
+    txtsQuantity.setText("");
+    cmdSubmenu.setVisible(false);
+    return;
+  }
+  if (Val(lblParent.caption()) > 0) {
+    cmdCombo.press();
+    cmdSubmenu.setVisible(false);
+    return;
+  }
+  auto refuse = [&](const char* message) {
+    if (message) app().dialogs().msgBox(message);
+    cmdSubmenu.setVisible(false);
+  };
+  auto focusItem = [&] {
+    if (retailMode()) {
+      txtItemID.setFocus();
+    } else {
+      cboSItem.setFocus();
+    }
+    refuse(nullptr);
+  };
+  if (!IsNumber(txtsUnitCost.text())) return refuse("Item Price Must Be A Number");
+  if (!IsNumber(txtsQuantity.text())) return refuse("Item Quantity Must Be A Number");
+  if (!app().guard("cmdSAdd_Click", [&] { OpenMainDatabase(app()); })) return refuse(nullptr);
+
+  const bool update = cmdSAdd.caption() == "Update Item";
+  const bool add = !update && cmdSAdd.caption() == "Add Item" && ticketOpen();
+  if (update || add) {
+    if (update && restaurantMode() && !Frame2.visible()) return refuse(nullptr);
+    if (cboSItem.text().empty()) return focusItem();
+    const std::int64_t invoice = static_cast<std::int64_t>(Val(txtSInvoice.text()));
+    if (add && invoice == 0) return focusItem();
+    const std::int64_t lineId = static_cast<std::int64_t>(Val(lblSID.caption()));
+    LineEntry line;
+    line.item = cboSItem.text();
+    if (update && !txtNote.text().empty()) line.item += " -- " + txtNote.text();
+    line.unit = txtSUnit.text();
+    line.unitPrice = Val(txtsUnitCost.text());
+    line.quantity = Val(txtsQuantity.text());
+    line.retail = retailMode();
+    line.parentId = line.retail ? lblItemID.caption() : (update ? txtItemID.text() : std::string());
+    bool written = false;
+    const bool done = app().guard("cmdSAdd_Click", [&] {
+      double unitCost = Val(lblCost.caption());
+      if (update && !pickedSinceSelection_)
+        if (const std::optional<double> stored = StoredUnitCost(app(), lineId)) unitCost = *stored;
+      line.amounts = ComputeLine(line.unitPrice, line.quantity, Trim(lblTax.caption()) == "T",
+                                 Val(app().state<CoreSettings>().strSalesTax), unitCost);
+      written = update ? UpdateTicketLine(app(), lineId, TodayText(app()), line)
+                       : AddTicketLine(app(), invoice, TodayText(app()), line).has_value();
+    });
+    if (!done) return refuse(nullptr);
+    if (!written) return refuse(kStockShort);
+  }
+  emptyEntry();
+  app().guard("cmdSAdd_Click", [&] { RefreshSale(*this); });
+}
+
+}  // namespace kelvaro

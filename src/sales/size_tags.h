@@ -1,0 +1,17 @@
+// The portion sizes of a ticket line: the tag that ends its item text
+// (" [sml]" ... " [xlg]") and the menu item's price field of each size.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace kelvaro {
+
+inline constexpr std::string_view kSizeTags[] = {" [sml]", " [med]", " [reg]", " [lrg]", " [xlg]"};
+inline constexpr const char* kSizePriceFields[] = {"Small", "Medium", "Regular", "Large", "XLarge"};
+
+// The item text, trimmed, with its size tag: a real trailing tag (" [" and
+// three letters and "]") is replaced, any other text keeps all it has.
+std::string RetagSize(std::string_view itemText, std::string_view tag);
+
+}  // namespace kelvaro
