@@ -5,6 +5,7 @@
 #include "platform/app/app.h"
 #include "platform/data/first_row.h"
 #include "platform/value/dates.h"
+#include "platform/value/numbers.h"
 #include "platform/value/text.h"
 
 namespace kelvaro {
@@ -65,7 +66,7 @@ std::optional<std::int64_t> AddTicketLine(App& app, std::int64_t invoice, const 
       " Salestax, Total, Cost, ParentID) VALUES (?1, ?2, ?3, ?4, ' ', ' ', ?5, ?6, ?7, ?8, ?9, ?10, ?11, ?12)",
       Dated(today, {Variant(line.item), Variant(invoice), Variant(line.unit), Variant(line.unitPrice),
                     Variant(line.quantity), Variant(line.amounts.salestax), Variant(line.amounts.total),
-                    Variant(std::to_string(line.amounts.cost)), Variant(line.parentId)}));
+                    Variant(NumberToText(line.amounts.cost)), Variant(line.parentId)}));
   const std::int64_t id = db.lastInsertId();
   write.commit();
   return id;
@@ -83,7 +84,7 @@ bool UpdateTicketLine(App& app, std::int64_t lineId, const std::string& today, c
       " UnitPrice = ?6, Quantity = ?7, Salestax = ?8, Total = ?9, Cost = ?10, ParentID = ?11 WHERE ID = ?12",
       Dated(today, {Variant(line.item), Variant(line.unit), Variant(line.unitPrice), Variant(line.quantity),
                     Variant(line.amounts.salestax), Variant(line.amounts.total),
-                    Variant(std::to_string(line.amounts.cost)), Variant(line.parentId), Variant(lineId)}));
+                    Variant(NumberToText(line.amounts.cost)), Variant(line.parentId), Variant(lineId)}));
   write.commit();
   return true;
 }
