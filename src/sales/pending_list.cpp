@@ -34,7 +34,7 @@ void ResetGrid(Grid& g) {
   c = 0;
   for (const Column& col : kColumns) {
     g.setTextMatrix(0, c, col.heading);
-    g.setColAlignment(c++, 4);
+    g.setColAlignment(c++, 1);  // left, centred vertically
   }
 }
 

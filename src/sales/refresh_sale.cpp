@@ -70,7 +70,7 @@ void ResetGrid(SalesScreen& s) {
   g.setRows(1);
   for (int c = 0; c < 5; ++c) {
     g.setTextMatrix(0, c, kHeaders[c]);
-    g.setColAlignment(c, 4);  // left, centred vertically
+    g.setColAlignment(c, 1);  // left, centred vertically
   }
 }
 

@@ -4,6 +4,7 @@
 // screen. Screenshots of the windows are written to the build folder.
 #include <QApplication>
 #include <QDir>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -67,6 +68,42 @@ TEST_F(SalesScreenUi, ManagerStartsADineInTicket) {
   EXPECT_EQ(widget<QLabel>(s.lblSaleType)->text(), "Dine-IN : Gst # 4, Tbl # 12");
   EXPECT_EQ(shop.text("SELECT Customer FROM tblreceipt"), "Dine-IN : Gst # 4, Tbl # 12 tckt # 1");
   screenshot(s, "sales_screen_1024.png");
+}
+
+// Retail: the cashier picks an item from the list, types the quantity, adds the
+// line, selects it in the grid and changes its quantity with Update Item.
+TEST_F(SalesScreenUi, CashierAddsAndUpdatesARetailLine) {
+  shop.db().execute("UPDATE tblBusiness SET Business = 'Retail'");
+  shop.db().execute(
+      "INSERT INTO tblingredlist (ItemID, ingredientlist, Unit, ParUnit, Saleprice, Taxable, Onhand) VALUES "
+      "('A100', 'Hammer', 'Each', 'Each', '12.50', 'F', 10)");
+  SalesScreen& s = shop.sales();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(renderer.window(s)));
+  click(s.cmdMgr);
+  click(s.cmdNewSale);
+  auto* items = widget<QComboBox>(s.cboSItem);
+  ASSERT_NE(items, nullptr);
+  const int hammer = items->findText("Hammer");
+  ASSERT_GE(hammer, 0);
+  items->setCurrentIndex(hammer);
+  emit items->activated(hammer);
+  EXPECT_EQ(widget<QLineEdit>(s.txtsUnitCost)->text(), "12.50");
+  QTest::keyClicks(widget<QLineEdit>(s.txtsQuantity), "3");
+  click(s.cmdSAdd);
+  EXPECT_EQ(shop.text("SELECT Onhand FROM tblingredlist WHERE ItemID = 'A100'"), "7");
+  EXPECT_EQ(s.lblTotalSales.caption(), "37.50");
+
+  ASSERT_TRUE(s.flxg.userClickCell(1, 0));
+  EXPECT_EQ(widget<QPushButton>(s.cmdSAdd)->text(), "Update Item");
+  auto* quantity = widget<QLineEdit>(s.txtsQuantity);
+  QTest::mouseClick(quantity, Qt::LeftButton);
+  QTest::keyClick(quantity, Qt::Key_End);
+  QTest::keyClick(quantity, Qt::Key_Backspace);
+  QTest::keyClicks(quantity, "1");
+  click(s.cmdSAdd);
+  EXPECT_EQ(shop.text("SELECT Onhand FROM tblingredlist WHERE ItemID = 'A100'"), "9");
+  EXPECT_EQ(s.lblTotalSales.caption(), "12.50");
+  screenshot(s, "sales_screen_retail.png");
 }
 
 class SmallSalesScreenUi : public SalesScreenUi {
