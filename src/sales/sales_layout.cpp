@@ -281,8 +281,11 @@ void SalesScreen::layoutControls() {
   int tab = 1;
   for (Control* c : {static_cast<Control*>(&txtSInvoice), static_cast<Control*>(&txtItemID),
                      static_cast<Control*>(&cboSItem), static_cast<Control*>(&txtsUnitCost),
-                     static_cast<Control*>(&txtsQuantity), static_cast<Control*>(&cmdSAdd)})
+                     static_cast<Control*>(&txtsQuantity), static_cast<Control*>(&cboCombo),
+                     static_cast<Control*>(&cmdSAdd)})
     c->setTabIndex(tab++);
+  // On 800 x 600 Enter in a field also presses Add Item.
+  if (!wide()) cmdSAdd.setDefault(true);
   Label41.setAlignment(2);
   Label41.setFontBold(true);
   lblClock.setAlignment(2);
