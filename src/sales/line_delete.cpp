@@ -38,12 +38,7 @@ void SalesScreen::deleteOperation() {
   auto takeOffScreen = [&] {
     EmptyTexts({&txtItemID, &lblSOnhand, &cboSItem, &txtSUnit, &txtSInvoice, &Label41, &txtsUnitCost, &txtsQuantity,
                 &lblCustomer, &lblTime, &lblPayMethod, &lblRefund, &txtNote});
-    for (Control* c : {static_cast<Control*>(&Label1), static_cast<Control*>(&cmdSubmenu),
-                       static_cast<Control*>(&Frame2), static_cast<Control*>(&Label6)})
-      c->setVisible(false);
-    cboCombo.clear();
-    cboCombo.setText("");
-    cboCombo.setVisible(false);
+    clearItemOptions();
     EmptyTexts({&lblServer, &lblSaleType, &lblDate});
     finish();
   };
@@ -86,14 +81,6 @@ void SalesScreen::deleteOperation() {
 
 void SalesScreen::cmdSClear_Click() {
   app().guard("cmdSClear_Click", [&] { OpenMainDatabase(app()); });
-  auto hideOptions = [&] {
-    for (Control* c : {static_cast<Control*>(&Label1), static_cast<Control*>(&cmdSubmenu),
-                       static_cast<Control*>(&Frame2), static_cast<Control*>(&Label6)})
-      c->setVisible(false);
-    cboCombo.clear();
-    cboCombo.setText("");
-    cboCombo.setVisible(false);
-  };
   auto endReturn = [&] {
     lblReturn.setCaption("1");
     cmdSelectReturn.setVisible(false);
@@ -101,7 +88,7 @@ void SalesScreen::cmdSClear_Click() {
   if (cmdSAdd.caption() == "Update Item") {  // give up the line being edited
     EmptyTexts({&txtItemID, &lblSOnhand, &cboSItem, &txtSUnit, &txtsUnitCost, &txtsQuantity, &lblCustomer, &txtNote,
                 &lblPayMethod});
-    hideOptions();
+    clearItemOptions();
     cmdSAdd.setCaption("Add Item");
     cboSItem.setFocus();
     return;
@@ -114,7 +101,7 @@ void SalesScreen::cmdSClear_Click() {
     }
     deleteOperation();
     if (ticketOpen()) return;  // the delete failed: the ticket stays
-    hideOptions();
+    clearItemOptions();
     if (cmdRefund.caption() != "Bill Late&R") cmdRefund.setCaption("&Return");
     mnuFile.setEnabled(true);
     mnuReports.setEnabled(true);
@@ -133,9 +120,18 @@ void SalesScreen::cmdSClear_Click() {
   }
   EmptyTexts({&txtItemID, &lblSOnhand, &cboSItem, &txtSInvoice, &txtSUnit, &txtsUnitCost, &txtsQuantity, &lblCustomer,
               &txtNote, &lblTime, &lblPayMethod, &lblRefund});
-  hideOptions();
+  clearItemOptions();
   if (wide()) endReturn();
   cmdSAdd.setCaption("Add Item");
+}
+
+void SalesScreen::clearItemOptions() {
+  for (Control* c : {static_cast<Control*>(&Label1), static_cast<Control*>(&cmdSubmenu),
+                     static_cast<Control*>(&Frame2), static_cast<Control*>(&Label6)})
+    c->setVisible(false);
+  cboCombo.clear();
+  cboCombo.setText("");
+  cboCombo.setVisible(false);
 }
 
 void SalesScreen::cmdDeleteAll_Click() {

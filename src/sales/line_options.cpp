@@ -136,13 +136,9 @@ void SalesScreen::cmdCombo_Click() {
   lblPayMethod.setCaption("");
   txtNote.setText("");
   txtNote.setVisible(false);
-  Label1.setVisible(false);
+  clearItemOptions();
   cmdSAdd.setCaption("Add Item");
   cboSItem.setFocus();
-  Label6.setVisible(false);
-  cboCombo.clear();
-  cboCombo.setText("");
-  cboCombo.setVisible(false);
   app().guard("cmdCombo_Click", [&] { RefreshSale(*this); });
 }
 

@@ -164,9 +164,9 @@ void SalesScreen::loadSelectedLine() {
 
 // UP and DWN move the selection one line and load it; the arrow key reaches
 // the grid after this handler, whose row change loads the line reached.
-void SalesScreen::cmdUp_Click() {
+void SalesScreen::moveSelection(bool up) {
   const int row = flxg.rowSel();
-  if (row == 1) {
+  if (up && row == 1) {
     flxg.setFocus();
     return;
   }
@@ -176,20 +176,11 @@ void SalesScreen::cmdUp_Click() {
   flxg.setCol(0);
   flxg.setRowSel(row);
   flxg.setColSel(5);
-  sendKeys("{UP}");
+  sendKeys(up ? "{UP}" : "{DOWN}");
   loadSelectedLine();
 }
 
-void SalesScreen::cmdDown_Click() {
-  const int row = flxg.rowSel();
-  if (row <= 0 || flxg.rows() <= 1) return;
-  flxg.setFocus();
-  flxg.setRow(row);
-  flxg.setCol(0);
-  flxg.setRowSel(row);
-  flxg.setColSel(5);
-  sendKeys("{DOWN}");
-  loadSelectedLine();
-}
+void SalesScreen::cmdUp_Click() { moveSelection(true); }
+void SalesScreen::cmdDown_Click() { moveSelection(false); }
 
 }  // namespace kelvaro

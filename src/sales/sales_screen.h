@@ -294,6 +294,8 @@ class SalesScreen : public Form {
   void deleteOperation();       // Delete's work, also while the button is disabled
   void emptyEntry();            // the entry fields after a written line
   void hideItemOptions();       // size frame, part list and Edit Menu Item
+  void clearItemOptions();      // the same, the part list emptied too
+  void moveSelection(bool up);  // UP and DWN
   void loadSelectedLine();      // the line selection of the grid's selected row
   void repriceForSize(int size);
   void showLoggedOut();  // nobody logged in: ID box shown, Log IN
