@@ -13,6 +13,7 @@
 #include "platform/app/scripted_app.h"
 #include "platform/data/first_row.h"
 #include "sales/business_type.h"
+#include "sales/order_indicators.h"
 #include "sales/refresh_sale.h"
 #include "sales/sales_screen.h"
 #include "sales/ticket_rows.h"
@@ -118,6 +119,17 @@ void BM_NewSaleRawStatements(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_NewSaleRawStatements)->Unit(benchmark::kMicrosecond);
+
+// The three order indicators, as the screen's timer refreshes them.
+void BM_OrderIndicators(benchmark::State& state) {
+  Session s;
+  for (auto _ : state) {
+    CheckPickupOrders(s.app());
+    CheckDeliveryOrders(s.app());
+    CheckDelayedOrders(s.app());
+  }
+}
+BENCHMARK(BM_OrderIndicators)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace kelvaro

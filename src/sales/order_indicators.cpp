@@ -35,6 +35,18 @@ struct IndicatorDef {
 
 std::string Text(const Variant& v) { return v.toTextOrEmpty(); }
 
+// This month and the months after it, as the tickets store them ("9" and "09").
+Params MonthsFrom(DateTime today, std::string& marks) {
+  Params params{Variant(std::to_string(Year(today)))};
+  for (int m = Month(today); m <= 12; ++m) {
+    for (const std::string& text : {std::to_string(m), (m < 10 ? "0" : "") + std::to_string(m)}) {
+      marks += (params.size() > 1 ? ", ?" : "?") + std::to_string(params.size() + 1);
+      params.push_back(Variant(text));
+    }
+  }
+  return params;
+}
+
 void Refresh(App& app, const IndicatorDef& def) {
   SalesScreen* sales = LoadedSales(app);
   Database& db = MainDatabase(app);
@@ -45,7 +57,14 @@ void Refresh(App& app, const IndicatorDef& def) {
   if (name) name->setVisible(false);
   const double now = app.clock().now().serial;
   std::int64_t n = 0;
-  ForEachRow(db, def.sql, {}, [&](std::span<const Variant> row) {
+  std::string sql = def.sql;
+  Params params;
+  if (def.kind == Indicator::Delayed) {  // the orders of a later day or of today: this month or later
+    std::string marks;
+    params = MonthsFrom(DateTime{now}, marks);
+    sql += " WHERE Year > ?1 OR (Year = ?1 AND Month IN (" + marks + "))";
+  }
+  ForEachRow(db, sql, params, [&](std::span<const Variant> row) {
     const TicketTiming t{Text(row[0]), Text(row[1]), Text(row[2]), Text(row[3]), Text(row[4]), Text(row[5])};
     if (CountsIn(def.kind, t, now)) ++n;
   });
@@ -61,7 +80,7 @@ const IndicatorDef kPickup{Indicator::Pickup, "lblChkpickup", "lblpickup",
                            " WHERE Status = 'Pending' OR Pickup = 'No'"};
 const IndicatorDef kDelivery{Indicator::Delivery, "lblChkDelivery", "lblDelivery",
                              "SELECT Date, delayedt, Status, Pickup, SaleType, Delivered FROM tblreceipt"
-                             " WHERE trim(Delivered) = 'no' COLLATE NOCASE"};
+                             " WHERE lower(trim(SaleType)) = 'delivery' AND lower(trim(Delivered)) = 'no'"};
 const IndicatorDef kDelayed{Indicator::Delayed, "lblChkschd", "lblschd",
                             "SELECT Date, OrderTime, Status, Pickup, SaleType, Delivered FROM tblreceipt"};
 

@@ -86,10 +86,10 @@ void EnsureIndexes(Database& db, const TableDef& def) {
   for (const std::string& field : def.lookupFields) {
     if (HasName(present, field)) make(field, false);
   }
-  for (const std::string& field : def.trimmedLookupFields) {
-    if (!HasName(present, field)) continue;
-    db.execute("CREATE INDEX IF NOT EXISTS " + quoteIdentifier(IndexName(def, field, false) + "_trimmed") + " ON " +
-               quoteIdentifier(def.name) + " (trim(" + quoteIdentifier(field) + "))");
+  for (const TableDef::ExpressionIndex& index : def.expressionIndexes) {
+    if (!std::ranges::all_of(index.fields, [&](const std::string& f) { return HasName(present, f); })) continue;
+    db.execute("CREATE INDEX IF NOT EXISTS " + quoteIdentifier("ix_" + def.name + "_" + index.name) + " ON " +
+               quoteIdentifier(def.name) + " (" + index.expression + ")");
   }
 }
 

@@ -29,7 +29,14 @@ struct TableDef {
   std::vector<FieldDef> addedFields;  // added by the table's schema step, in this order
   std::vector<std::string> uniqueFields;  // each its own case-insensitive unique index
   std::vector<std::string> lookupFields;  // plain indexes on keys rows are found by
-  std::vector<std::string> trimmedLookupFields;  // indexes on trim(field), for keys compared trimmed
+  // Indexes on expressions of fields, for rows found by a trimmed or
+  // lower-cased key: made once every field they read is there.
+  struct ExpressionIndex {
+    std::string name;
+    std::vector<std::string> fields;
+    std::string expression;  // the indexed column list
+  };
+  std::vector<ExpressionIndex> expressionIndexes;
   std::vector<Row> newTableRows;  // rows a table starts with when made here (not re-added later)
   Row firstRow;                   // seed: added whenever the table has no row at all
 

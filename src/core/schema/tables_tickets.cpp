@@ -22,9 +22,15 @@ TableDef ReceiptTable() {
                                      "Address", "Phone", "Selected", "Driver", "DriverID",
                                      "Delivered", "DelOut", "DelIn", "Wait", "DelTime",
                                      "Ordertime", "Pickup", "Delayed"});
-  // A day's tickets are found by their trimmed date; the open ones by status.
-  t.trimmedLookupFields = {"Date"};
+  // A day's tickets are found by their trimmed date, the open ones by status,
+  // the deliveries not yet out by sale type and delivery state, the orders
+  // still to come by year and month.
   t.lookupFields = {"Status", "Pickup"};
+  t.expressionIndexes = {
+      {"Date_trimmed", {"Date"}, "trim(\"Date\")"},
+      {"delivery_state", {"SaleType", "Delivered"}, "lower(trim(\"SaleType\")), lower(trim(\"Delivered\"))"},
+      {"Year_Month", {"Year", "Month"}, "\"Year\", \"Month\""},
+  };
   return t;
 }
 
