@@ -11,7 +11,6 @@
 #include "fixtures/busy_year.h"
 #include "platform/app/app.h"
 #include "platform/app/scripted_app.h"
-#include "platform/data/first_row.h"
 #include "sales/business_type.h"
 #include "sales/order_indicators.h"
 #include "sales/refresh_sale.h"
@@ -67,10 +66,9 @@ void BM_RefreshSaleRawQueries(benchmark::State& state) {
   Database& db = *s.app().dbMain;
   for (auto _ : state) {
     std::size_t values = 0;
-    auto count = [&](std::span<const Variant> row) { values += row.size(); };
-    ForEachRow(db, "SELECT plate, id FROM tblplates ORDER BY rowid", {}, count);
-    ForEachRow(db,
-               "SELECT Item, UnitPrice, Quantity, Total, Salestax, ID, Menu, Parent, ParentID, Submenu, ID2"
+    auto count = [&](const std::vector<Variant>& row) { values += row.size(); };
+    db.forEachRow("SELECT plate, id FROM tblplates ORDER BY rowid", {}, count);
+    db.forEachRow("SELECT Item, UnitPrice, Quantity, Total, Salestax, ID, Menu, Parent, ParentID, Submenu, ID2"
                " FROM tblsales WHERE Invoice = ?1 ORDER BY CAST(ID2 AS REAL), ID",
                {Variant(kInvoice)}, count);
     benchmark::DoNotOptimize(values);

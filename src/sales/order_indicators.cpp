@@ -5,7 +5,6 @@
 
 #include "core/database/open_database.h"
 #include "platform/app/app.h"
-#include "platform/data/first_row.h"
 #include "platform/value/dates.h"
 #include "platform/value/text.h"
 #include "sales/sales_screen.h"
@@ -64,7 +63,7 @@ void Refresh(App& app, const IndicatorDef& def) {
     params = MonthsFrom(DateTime{now}, marks);
     sql += " WHERE Year > ?1 OR (Year = ?1 AND Month IN (" + marks + "))";
   }
-  ForEachRow(db, sql, params, [&](std::span<const Variant> row) {
+  db.forEachRow(sql, params, [&](const std::vector<Variant>& row) {
     const TicketTiming t{Text(row[0]), Text(row[1]), Text(row[2]), Text(row[3]), Text(row[4]), Text(row[5])};
     if (CountsIn(def.kind, t, now)) ++n;
   });

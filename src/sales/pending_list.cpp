@@ -3,7 +3,6 @@
 
 #include "core/database/open_database.h"
 #include "platform/app/app.h"
-#include "platform/data/first_row.h"
 #include "platform/value/dates.h"
 #include "platform/value/format.h"
 #include "platform/value/text.h"
@@ -88,7 +87,7 @@ void ShowPendingOrderList(App& app) {
   }
   sql += " ORDER BY ID";
   const double now = app.clock().now().serial;
-  ForEachRow(db, sql, params, [&](std::span<const Variant> r) {
+  db.forEachRow(sql, params, [&](const std::vector<Variant>& r) {
     TicketTiming t;
     t.date = r[0].toTextOrEmpty();
     t.time = r[1].toTextOrEmpty();

@@ -9,7 +9,6 @@
 #include "core/database/open_database.h"
 #include "core/startup/screen_layout.h"
 #include "platform/app/app.h"
-#include "platform/data/first_row.h"
 #include "platform/value/format.h"
 #include "platform/value/numbers.h"
 #include "platform/value/text.h"
@@ -55,7 +54,7 @@ void FillPicker(SalesScreen& s, Database& db) {
                                : "SELECT ingredientlist, id FROM tblingredlist"
                                  " WHERE ingredientlist IS NULL OR ingredientlist <> 'No Cost' COLLATE BINARY"
                                  " ORDER BY rowid";
-  ForEachRow(db, sql, {}, [&](std::span<const Variant> row) {
+  db.forEachRow(sql, {}, [&](const std::vector<Variant>& row) {
     picker.addItem(Stored(row[0]));
     picker.setItemData(picker.newIndex(), row[1].isNull() ? 0 : row[1].toInt64());
   });
@@ -92,10 +91,9 @@ void LoadSaleLines(SalesScreen& s) {
   g.setRedraw(false);
   std::int64_t totalCents = 0, taxCents = 0;
   bool anyTotal = false, anyTax = false;
-  ForEachRow(db,
-             "SELECT Item, UnitPrice, Quantity, Total, Salestax, ID, Menu, Parent, ParentID, Submenu, ID2"
+  db.forEachRow("SELECT Item, UnitPrice, Quantity, Total, Salestax, ID, Menu, Parent, ParentID, Submenu, ID2"
              " FROM tblsales WHERE Invoice = ?1 ORDER BY CAST(ID2 AS REAL), ID",
-             {Variant(invoice)}, [&](std::span<const Variant> line) {
+             {Variant(invoice)}, [&](const std::vector<Variant>& line) {
                std::string item = Stored(line[0]);
                if (item.find('>') != std::string::npos) item = LCase(item);
                const Shown price = Amount(line[1], "####.00");

@@ -109,8 +109,8 @@ void DeleteTicket(App& app, std::int64_t invoice, bool retail) {
   Database::Transaction write(db);
   if (retail) {
     std::vector<std::int64_t> lines;
-    ForEachRow(db, "SELECT ID FROM tblsales WHERE Invoice = ?1", {Variant(invoice)},
-               [&](std::span<const Variant> row) { lines.push_back(row[0].toInt64()); });
+    db.forEachRow("SELECT ID FROM tblsales WHERE Invoice = ?1", {Variant(invoice)},
+               [&](const std::vector<Variant>& row) { lines.push_back(row[0].toInt64()); });
     for (std::int64_t line : lines) GiveBack(db, line);
   }
   db.execute("DELETE FROM tblsales WHERE Invoice = ?1", {Variant(invoice)});

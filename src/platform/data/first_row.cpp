@@ -27,15 +27,4 @@ std::optional<QueryRow> FirstRow(Database& db, const std::string& sql, const Par
   return QueryRow(std::move(names), std::move(values));
 }
 
-void ForEachRow(Database& db, const std::string& sql, const Params& params,
-                const std::function<void(std::span<const Variant>)>& row) {
-  detail::Statement st(db, sql);
-  st.bind(params);
-  std::vector<Variant> values(static_cast<std::size_t>(st.columnCount()));
-  while (st.step()) {
-    for (std::size_t i = 0; i < values.size(); ++i) values[i] = st.column(static_cast<int>(i));
-    row(values);
-  }
-}
-
 }  // namespace kelvaro

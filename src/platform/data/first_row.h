@@ -1,11 +1,9 @@
-// FirstRow and ForEachRow: the first row, or every row, of a query, read in one statement, without the
+// FirstRow: the first row of a query, read in one statement, without the
 // bookkeeping of a record set; for reading a few values cheaply (a settings
 // row) where nothing is edited.
 #pragma once
 
-#include <functional>
 #include <optional>
-#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -30,10 +28,5 @@ class QueryRow {
 
 // Nothing when the query gives no row. Failures raise as execute() does.
 std::optional<QueryRow> FirstRow(Database& db, const std::string& sql, const Params& params = {});
-
-// Every row of a query, in its order, read forward in one statement: the
-// row's values by column position. For listings read once and not edited.
-void ForEachRow(Database& db, const std::string& sql, const Params& params,
-                const std::function<void(std::span<const Variant>)>& row);
 
 }  // namespace kelvaro
