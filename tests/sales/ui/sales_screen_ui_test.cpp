@@ -11,6 +11,7 @@
 #include <QTest>
 #include <iostream>
 
+#include "fixtures/qt_application.h"
 #include "sales/fraSaleType.h"
 #include "sales_fixture.h"
 #include "ui/form_renderer.h"
@@ -18,6 +19,9 @@
 
 namespace kelvaro {
 namespace {
+
+[[maybe_unused]] ::testing::Environment* const kQt =
+    ::testing::AddGlobalTestEnvironment(new testing::QtApplicationEnvironment);
 
 class SalesScreenUi : public ::testing::Test {
  protected:
