@@ -110,6 +110,31 @@ TEST_F(SalesScreenUi, CashierAddsAndUpdatesARetailLine) {
   screenshot(s, "sales_screen_retail.png");
 }
 
+// The manager opens the pending list beside the screen, then MENU ADDITIONS
+// from the Quantity heading.
+TEST_F(SalesScreenUi, PendingListAndMenuAdditionsOpen) {
+  shop.db().execute(
+      "INSERT INTO tblreceipt (Date, OrderTime, SaleType, Customer, Employee, Total, Status) VALUES "
+      "('12/17/2026', '6:00:00 PM', 'Dine-IN : Gst # 2, Tbl # 5', 'Sam', 'Ann Lee', 7.5, 'Pending')");
+  SalesScreen& s = shop.sales();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(renderer.window(s)));
+  click(s.cmdMgr);
+  click(s.cmdPending);
+  Form* pending = shop.app().forms().find("fraDisplay3");
+  ASSERT_NE(pending, nullptr);
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(renderer.window(*pending)));
+  EXPECT_EQ(renderer.window(*pending)->windowTitle(), "View : All Pending Sales");
+  EXPECT_EQ(pending->control<Grid>("flxg").textMatrix(1, 3), "Gst # 2, Tbl # 5");
+  screenshot(*pending, "pending_list.png");
+
+  QTest::mouseClick(widget<QLabel>(s.Label4), Qt::LeftButton);
+  Form* additions = shop.app().forms().find("fraAdditions");
+  ASSERT_NE(additions, nullptr);
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(renderer.window(*additions)));
+  EXPECT_FALSE(s.enabled());
+  screenshot(*additions, "menu_additions.png");
+}
+
 class SmallSalesScreenUi : public SalesScreenUi {
  protected:
   SmallSalesScreenUi() : SalesScreenUi(SalesLayout::Small) {}
