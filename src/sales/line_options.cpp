@@ -128,12 +128,7 @@ void SalesScreen::cmdCombo_Click() {
     const std::int64_t lineId = static_cast<std::int64_t>(Val(lblSID.caption()));
     app().guard("cmdCombo_Click", [&] { SetPartLine(app(), lineId, part, quantity); });
   }
-  cboSItem.setText("");
-  txtSUnit.setText("");
-  txtsUnitCost.setText("");
-  txtsQuantity.setText("");
-  lblCustomer.setCaption("");
-  lblPayMethod.setCaption("");
+  emptyLineTexts();
   txtNote.setText("");
   txtNote.setVisible(false);
   clearItemOptions();

@@ -32,15 +32,19 @@ std::optional<double> StoredUnitCost(App& app, std::int64_t lineId) {
 
 }  // namespace
 
-void SalesScreen::emptyEntry() {
-  txtItemID.setText("");
-  lblSOnhand.setCaption("");
+void SalesScreen::emptyLineTexts() {
   cboSItem.setText("");
   txtSUnit.setText("");
   txtsUnitCost.setText("");
   txtsQuantity.setText("");
   lblCustomer.setCaption("");
   lblPayMethod.setCaption("");
+}
+
+void SalesScreen::emptyEntry() {
+  txtItemID.setText("");
+  lblSOnhand.setCaption("");
+  emptyLineTexts();
   lblTime.setCaption("");
   lblRefund.setCaption("");
   txtNote.setVisible(false);

@@ -293,6 +293,7 @@ class SalesScreen : public Form {
   bool restaurantMode() const;  // the business type, trimmed, is "Restaurant"
   void deleteOperation();       // Delete's work, also while the button is disabled
   void emptyEntry();            // the entry fields after a written line
+  void emptyLineTexts();        // item, unit, price, quantity, customer, pay method
   void hideItemOptions();       // size frame, part list and Edit Menu Item
   void clearItemOptions();      // the same, the part list emptied too
   void moveSelection(bool up);  // UP and DWN
