@@ -39,7 +39,7 @@ void SalesScreen::loadSelectedLine() {
   const bool editing = Has(Label41.caption(), "EDIT");
   if (editing && (!wide() || lblReturn.caption() == "1")) return;
   const int row = flxg.rowSel();
-  if (row <= 0) return;
+  if (row <= 0 || row >= flxg.rows()) return;  // the header row, or a grid without lines
   SalesState& sale = app().state<SalesState>();
   cboSItem.setText("");
   txtsUnitCost.setText("");

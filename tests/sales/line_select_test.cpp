@@ -1,0 +1,18 @@
+// The line selection on a grid without lines selects nothing.
+#include "sales_fixture.h"
+
+namespace kelvaro {
+namespace {
+
+TEST(LineSelection, AGridWithoutLinesSelectsNothing) {
+  testing::SalesShop shop;
+  SalesScreen& s = shop.sales();
+  s.Label41.setCaption(std::string(kNewSaleBanner));
+  s.flxg_Click();
+  s.cmdDown.press();
+  EXPECT_EQ(s.cmdSAdd.caption(), "Add Item");
+  EXPECT_EQ(s.lblSID.caption(), "lblSID");
+}
+
+}  // namespace
+}  // namespace kelvaro
