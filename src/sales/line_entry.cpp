@@ -3,11 +3,11 @@
 #include "core/database/open_database.h"
 #include "core/input/pad_caller.h"
 #include "platform/app/app.h"
-#include "platform/data/first_row.h"
 #include "platform/value/format.h"
 #include "platform/value/numbers.h"
 #include "platform/value/text.h"
 #include "sales/business_type.h"
+#include "sales/item_rows.h"
 #include "sales/sales_screen.h"
 
 namespace kelvaro {
@@ -39,9 +39,6 @@ void ShowRetailItem(SalesScreen& s, const QueryRow& item) {
     s.lblSOnhand.setCaption(n >= 0 ? NumberToText(n) : "0");
   }
 }
-
-constexpr const char* kRetailItem =
-    "SELECT ingredientlist, Saleprice, Discount, Unit, ParUnit, Taxable, ItemID, Cost, Onhand FROM tblingredlist";
 
 }  // namespace
 
@@ -76,13 +73,13 @@ void SalesScreen::cboSItem_Click() {
   app().guard("cboSItem_Click", [&] {
     Database& db = MainDatabase(app());
     if (restaurantMode()) {
-      const auto plate = FirstRow(db, "SELECT price, Tax, cost FROM tblplates WHERE id = ?1", {Variant(id)});
+      const auto plate = MenuItemRow(db, id);
       if (!plate) return;
       txtsUnitCost.setText(Format(Variant(NumberOf(plate->field("price"))), "##.00"));
       lblTax.setCaption(plate->field("Tax").toTextOrEmpty());
       lblCost.setCaption(plate->field("cost").toTextOrEmpty());
     } else {
-      const auto item = FirstRow(db, std::string(kRetailItem) + " WHERE ID = ?1", {Variant(id)});
+      const auto item = InventoryItemById(db, id);
       if (!item) return;
       ShowRetailItem(*this, *item);
       txtItemID.setText(item->field("ItemID").toTextOrEmpty());
@@ -97,8 +94,7 @@ void SalesScreen::Label8_Click() {
   if (Label41.caption().find("NEW") == std::string::npos || !retailMode()) return;
   std::optional<QueryRow> item;
   if (!app().guard("Label8_Click", [&] {
-        item = FirstRow(MainDatabase(app()), std::string(kRetailItem) + " WHERE ItemID = ?1 ORDER BY ID",
-                        {Variant(txtItemID.text())});
+        item = InventoryItemByCode(MainDatabase(app()), txtItemID.text());
       }))
     return;
   if (!item) return;

@@ -4,9 +4,9 @@
 
 #include "core/database/open_database.h"
 #include "platform/app/app.h"
-#include "platform/data/first_row.h"
 #include "platform/value/numbers.h"
 #include "platform/value/text.h"
+#include "sales/item_rows.h"
 #include "sales/refresh_sale.h"
 #include "sales/sales_screen.h"
 #include "sales/sales_state.h"
@@ -20,8 +20,6 @@ namespace {
 constexpr Color kSizeChosen{0xE0E0E0};
 
 bool Has(const std::string& text, std::string_view part) { return text.find(part) != std::string::npos; }
-
-std::int64_t IdOf(const std::string& text) { return static_cast<std::int64_t>(Round(Val(text))); }
 
 }  // namespace
 
@@ -52,8 +50,7 @@ CommandButton& SalesScreen::sizeButton(int size) {
 void SalesScreen::SizeOption_Click(int size) {
   cboSItem.setText(RetagSize(cboSItem.text(), kSizeTags[size]));
   app().guard("optSize_Click", [&] {
-    const auto plate = FirstRow(MainDatabase(app()), "SELECT * FROM tblplates WHERE id = ?1",
-                                {Variant(IdOf(txtItemID.text()))});
+    const auto plate = MenuItemRow(MainDatabase(app()), ItemIdOf(txtItemID.text()));
     if (!plate) return;
     const Variant price = plate->field(kSizePriceFields[size]);
     if (!price.isNull()) txtsUnitCost.setText(price.toTextOrEmpty());
@@ -103,12 +100,7 @@ void SalesScreen::cmdSubmenu_Click() {
   modifiers->control("lblSID").set("Caption", lblSID.caption());
   auto& choices = modifiers->control<ComboBox>("cboItem");
   app().guard("cmdSubmenu_Click", [&] {
-    const auto combo = FirstRow(MainDatabase(app()), "SELECT * FROM tblcombo WHERE id = ?1",
-                                {Variant(IdOf(txtItemID.text()))});
-    for (int i = 1; combo && i <= 10; ++i) {
-      const std::string option = combo->field("opt" + std::to_string(i)).toTextOrEmpty();
-      if (!Trim(option).empty()) choices.addItem(option);
-    }
+    for (const std::string& option : ComboOptions(MainDatabase(app()), ItemIdOf(txtItemID.text()))) choices.addItem(option);
   });
   choices.setText(UCase(Trim(cboCombo.visible() ? cboCombo.text() : cboSItem.text())));
   modifiers->control<CommandButton>("cmdRefresh").press();

@@ -3,10 +3,11 @@
 // options its kind calls for.
 #include "core/database/open_database.h"
 #include "platform/app/app.h"
-#include "platform/data/first_row.h"
 #include "platform/value/numbers.h"
 #include "platform/value/text.h"
+#include "sales/item_rows.h"
 #include "sales/sales_screen.h"
+#include "sales/ticket_lines.h"
 #include "sales/sales_state.h"
 
 namespace kelvaro {
@@ -96,12 +97,7 @@ void SalesScreen::loadSelectedLine() {
     cboSItem.setText("");
     if (db) {
       app().guard("flxg_Click", [&] {
-        const auto combo = FirstRow(*db, "SELECT * FROM tblcombo WHERE id = ?1",
-                                    {Variant(static_cast<std::int64_t>(Round(Val(itemId))))});
-        for (int i = 1; combo && i <= 10; ++i) {
-          const std::string option = combo->field("opt" + std::to_string(i)).toTextOrEmpty();
-          if (!Trim(option).empty()) cboCombo.addItem(option);
-        }
+        for (const std::string& option : ComboOptions(*db, ItemIdOf(itemId))) cboCombo.addItem(option);
       });
     }
     cboCombo.setText(part);
@@ -124,8 +120,7 @@ void SalesScreen::loadSelectedLine() {
     std::optional<QueryRow> plate;
     if (db && restaurant && !pizza) {
       app().guard("flxg_Click", [&] {
-        plate = FirstRow(*db, "SELECT Portion, Small, Medium, Regular, Large, XLarge FROM tblplates WHERE id = ?1",
-                         {Variant(static_cast<std::int64_t>(Round(Val(itemId))))});
+        plate = MenuItemRow(*db, ItemIdOf(itemId));
       });
     }
     cboSItem.setText(item);
@@ -147,11 +142,8 @@ void SalesScreen::loadSelectedLine() {
   // Units and stock: the stored line's unit, the item's sale unit and stock.
   if (!db) return;
   app().guard("flxg_Click", [&] {
-    const auto stored = FirstRow(*db, "SELECT Unit FROM tblsales WHERE ID = ?1",
-                                 {Variant(static_cast<std::int64_t>(Val(lblSID.caption())))});
-    txtSUnit.setText(stored ? stored->field("Unit").toTextOrEmpty() : std::string());
-    const auto stock = FirstRow(*db, "SELECT Unit, Onhand, ItemID FROM tblingredlist WHERE ItemID = ?1 ORDER BY ID",
-                                {Variant(itemId)});
+    txtSUnit.setText(StoredLineUnit(app(), static_cast<std::int64_t>(Val(lblSID.caption()))));
+    const auto stock = InventoryItemByCode(*db, itemId);
     if (stock) {
       txtSSaleUnit.setText(stock->field("Unit").toTextOrEmpty());
       const double n = Val(stock->field("Onhand").toTextOrEmpty());

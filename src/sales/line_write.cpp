@@ -3,7 +3,6 @@
 #include "core/database/open_database.h"
 #include "core/settings.h"
 #include "platform/app/app.h"
-#include "platform/data/first_row.h"
 #include "platform/value/numbers.h"
 #include "platform/value/text.h"
 #include "sales/refresh_sale.h"
@@ -18,17 +17,6 @@ namespace {
 constexpr const char* kStockShort = "Zero Inventory On-Hand, Sale Of Item Cannot Be Completed.";
 
 bool IsNumber(const std::string& text) { return IsNumeric(Variant(text)); }
-
-// The stored line's cost per piece, kept when the line is rewritten with
-// the same item.
-std::optional<double> StoredUnitCost(App& app, std::int64_t lineId) {
-  const auto line = FirstRow(OpenedMainDatabase(app), "SELECT Cost, Quantity FROM tblsales WHERE ID = ?1",
-                             {Variant(lineId)});
-  if (!line) return std::nullopt;
-  const double quantity = Val(line->field("Quantity").toTextOrEmpty());
-  if (quantity == 0) return std::nullopt;
-  return Val(line->field("Cost").toTextOrEmpty()) / quantity;
-}
 
 }  // namespace
 

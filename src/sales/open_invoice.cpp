@@ -1,23 +1,20 @@
 // Loading a ticket onto the sales screen.
 #include "sales/open_invoice.h"
 
-#include "core/database/open_database.h"
 #include "platform/app/app.h"
 #include "platform/data/first_row.h"
 #include "platform/value/numbers.h"
 #include "platform/value/text.h"
 #include "sales/refresh_sale.h"
 #include "sales/sales_screen.h"
+#include "sales/ticket_rows.h"
 
 namespace kelvaro {
 
 bool OpenSaleInvoice(SalesScreen& s) {
   const std::int64_t invoice = static_cast<std::int64_t>(Val(s.txtSInvoice.text()));
   if (invoice == 0) return false;
-  const std::optional<QueryRow> ticket =
-      FirstRow(MainDatabase(s.app()),
-               "SELECT Customer, PayMethod, Employee, SaleType, Date, Time FROM tblreceipt WHERE ID = ?1",
-               {Variant(invoice)});
+  const std::optional<QueryRow> ticket = TicketHeader(s.app(), invoice);
   if (!ticket) {
     s.app().dialogs().msgBox("Invoice Not Found !", MsgButtons::OK, "Searching for Invoice");
     return false;

@@ -118,6 +118,20 @@ void DeleteTicket(App& app, std::int64_t invoice, bool retail) {
   write.commit();
 }
 
+std::string StoredLineUnit(App& app, std::int64_t lineId) {
+  const auto line = FirstRow(OpenedMainDatabase(app), "SELECT Unit FROM tblsales WHERE ID = ?1", {Variant(lineId)});
+  return line ? line->field("Unit").toTextOrEmpty() : std::string();
+}
+
+std::optional<double> StoredUnitCost(App& app, std::int64_t lineId) {
+  const auto line =
+      FirstRow(OpenedMainDatabase(app), "SELECT Cost, Quantity FROM tblsales WHERE ID = ?1", {Variant(lineId)});
+  if (!line) return std::nullopt;
+  const double quantity = Val(line->field("Quantity").toTextOrEmpty());
+  if (quantity == 0) return std::nullopt;
+  return Val(line->field("Cost").toTextOrEmpty()) / quantity;
+}
+
 void SetPartLine(App& app, std::int64_t lineId, const std::string& part, double quantity) {
   OpenedMainDatabase(app).execute("UPDATE tblsales SET Quantity = ?1, Item = ?2 WHERE ID = ?3",
                                   {Variant(quantity), Variant("> " + part), Variant(lineId)});

@@ -54,6 +54,11 @@ void GiveBackLineStock(App& app, std::int64_t lineId);
 // Deletes a ticket's row and its lines, giving back their retail stock.
 void DeleteTicket(App& app, std::int64_t invoice, bool retail);
 
+// The stored line's unit ("" when there is no such line), and its cost per
+// piece (none for a line without quantity).
+std::string StoredLineUnit(App& app, std::int64_t lineId);
+std::optional<double> StoredUnitCost(App& app, std::int64_t lineId);
+
 // Exchanges a combination part: the line's Item becomes "> " + part and its
 // Quantity the given one; nothing else changes.
 void SetPartLine(App& app, std::int64_t lineId, const std::string& part, double quantity);

@@ -1,0 +1,40 @@
+// The items the sales screen reads to fill a line.
+#include "sales/item_rows.h"
+
+#include "platform/value/numbers.h"
+#include "platform/value/text.h"
+
+namespace kelvaro {
+
+namespace {
+
+constexpr const char* kInventoryItem =
+    "SELECT ingredientlist, Saleprice, Discount, Unit, ParUnit, Taxable, ItemID, Cost, Onhand FROM tblingredlist";
+
+}  // namespace
+
+std::int64_t ItemIdOf(const std::string& text) { return static_cast<std::int64_t>(Round(Val(text))); }
+
+std::optional<QueryRow> MenuItemRow(Database& db, std::int64_t id) {
+  return FirstRow(db, "SELECT * FROM tblplates WHERE id = ?1", {Variant(id)});
+}
+
+std::vector<std::string> ComboOptions(Database& db, std::int64_t id) {
+  std::vector<std::string> options;
+  const std::optional<QueryRow> combo = FirstRow(db, "SELECT * FROM tblcombo WHERE id = ?1", {Variant(id)});
+  for (int i = 1; combo && i <= 10; ++i) {
+    const std::string option = combo->field("opt" + std::to_string(i)).toTextOrEmpty();
+    if (!Trim(option).empty()) options.push_back(option);
+  }
+  return options;
+}
+
+std::optional<QueryRow> InventoryItemById(Database& db, std::int64_t id) {
+  return FirstRow(db, std::string(kInventoryItem) + " WHERE ID = ?1", {Variant(id)});
+}
+
+std::optional<QueryRow> InventoryItemByCode(Database& db, const std::string& code) {
+  return FirstRow(db, std::string(kInventoryItem) + " WHERE ItemID = ?1 ORDER BY ID", {Variant(code)});
+}
+
+}  // namespace kelvaro
