@@ -1,0 +1,133 @@
+// The shop App with the real front end for window tests.
+#include "ui/windows/shop_windows.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QDir>
+#include <QLineEdit>
+#include <iostream>
+#include <iterator>
+#include <utility>
+
+#include "core/database/open_database.h"
+#include "core/startup/screen_layout.h"
+#include "core/system_forms.h"
+#include "fixtures/qt_application.h"
+
+namespace kelvaro::ui::testing {
+
+namespace {
+
+[[maybe_unused]] ::testing::Environment* const kQtEnvironment =
+    ::testing::AddGlobalTestEnvironment(new kelvaro::testing::QtApplicationEnvironment);
+
+}  // namespace
+
+ShopWindows::ShopWindows(const ScriptedSetup& setup) : ShopApp(setup) {
+  PrepareSystem(app());
+  SelectScreenLayout(app());
+  OpenMainDatabase(app());
+  renderer_ = std::make_unique<FormRenderer>(app(), Scale(1.0));
+}
+
+ShopWindows::~ShopWindows() {
+  renderer_.reset();
+  // Windows scheduled for deletion go before the App and the next test.
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+Form& ShopWindows::show(std::string_view name) {
+  Form* form = app().forms().get(name);
+  if (form == nullptr) throw std::invalid_argument("no window " + std::string(name));
+  showForm(*form);
+  return *form;
+}
+
+void ShopWindows::showForm(Form& form) {
+  form.show();
+  FormWindow* shown = window(form);
+  ASSERT_NE(shown, nullptr) << form.name() << " has no window";
+  EXPECT_TRUE(QTest::qWaitForWindowExposed(shown)) << form.name();
+}
+
+QWidget* inputWidget(QWidget* widget) {
+  if (auto* combo = qobject_cast<QComboBox*>(widget); combo != nullptr && combo->lineEdit() != nullptr) {
+    return combo->lineEdit();
+  }
+  return widget;
+}
+
+void ShopWindows::click(const Control& control) {
+  QWidget* target = widget(control);
+  ASSERT_NE(target, nullptr) << control.name() << " has no widget";
+  ASSERT_TRUE(target->isVisible()) << control.name() << " is not on screen";
+  QTest::mouseClick(inputWidget(target), Qt::LeftButton);
+}
+
+namespace {
+
+// Characters typed with Shift held on a US keyboard.
+bool typedWithShift(QChar c) { return c.isUpper() || QStringLiteral("~!@#$%^&*()_+{}|:\"<>?").contains(c); }
+
+// The modifier keys, pressed before the key and released after it.
+constexpr std::pair<Qt::KeyboardModifier, Qt::Key> kModifierKeys[] = {
+    {Qt::ShiftModifier, Qt::Key_Shift}, {Qt::ControlModifier, Qt::Key_Control}, {Qt::AltModifier, Qt::Key_Alt}};
+
+QWidget* focusOr(QWidget* fallback) {
+  QWidget* focus = QApplication::focusWidget();
+  return focus != nullptr ? focus : fallback;
+}
+
+}  // namespace
+
+void ShopWindows::press(QWidget* target, Qt::Key key, Qt::KeyboardModifiers modifiers, QChar text) {
+  Qt::KeyboardModifiers held;
+  for (const auto& [modifier, modifierKey] : kModifierKeys) {
+    if (!(modifiers & modifier)) continue;
+    held |= modifier;
+    QTest::keyPress(focusOr(target), modifierKey, held);
+  }
+  const QString typed = text.isNull() ? QString() : QString(text);
+  QTest::sendKeyEvent(QTest::Press, focusOr(target), key, typed, modifiers);
+  QTest::sendKeyEvent(QTest::Release, focusOr(target), key, typed, modifiers);
+  for (auto it = std::rbegin(kModifierKeys); it != std::rend(kModifierKeys); ++it) {
+    if (!(modifiers & it->first)) continue;
+    held &= ~it->first;
+    QTest::keyRelease(focusOr(target), it->second, held);
+  }
+}
+
+void ShopWindows::press(Qt::Key key, Qt::KeyboardModifiers modifiers) { press(nullptr, key, modifiers, {}); }
+
+void ShopWindows::type(const Control& control, const QString& text) {
+  QWidget* target = widget(control);
+  ASSERT_NE(target, nullptr) << control.name() << " has no widget";
+  target = inputWidget(target);
+  if (!target->hasFocus()) target->setFocus(Qt::MouseFocusReason);
+  for (QChar c : text) {
+    const char ascii = c.toLatin1();
+    press(target, QTest::asciiToKey(ascii), typedWithShift(c) ? Qt::ShiftModifier : Qt::NoModifier, c);
+  }
+}
+
+QString ShopWindows::saveScreenshot(const Form& form, const QString& name) {
+  FormWindow* shown = window(form);
+  if (shown == nullptr) {
+    ADD_FAILURE() << form.name() << " is not shown";
+    return {};
+  }
+  QDir().mkpath("screenshots");
+  const QString file =
+      QDir::current().absoluteFilePath("screenshots/" + (name.isEmpty() ? QString::fromStdString(form.name()) : name) + ".png");
+  EXPECT_TRUE(shown->grab().save(file)) << file.toStdString();
+  std::cout << "screenshot: " << file.toStdString() << '\n';
+  return file;
+}
+
+void ShopWindows::settle() {
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  QCoreApplication::processEvents();
+}
+
+}  // namespace kelvaro::ui::testing
