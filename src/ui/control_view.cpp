@@ -106,10 +106,18 @@ bool ControlView::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::ChildAdded:
       if (auto* child = static_cast<QChildEvent*>(event)->child(); child->isWidgetType()) filterChildren(child);
       return false;
-    case QEvent::KeyPress:
-      // Handled here to the end, so the key never travels on to the parents.
-      if (window_.keyPressed(this, static_cast<const QKeyEvent&>(*event))) watched->event(event);
+    case QEvent::KeyPress: {
+      // Handled here to the end: a key the widget ignores (Shift, Ctrl)
+      // would otherwise travel on to the container's view and take the
+      // focus there.
+      QPointer<ControlView> alive(this);
+      if (window_.keyPressed(this, static_cast<const QKeyEvent&>(*event))) {
+        watched->event(event);
+        if (alive) widgetKeyDone();
+      }
+      event->accept();
       return true;
+    }
     case QEvent::KeyRelease:
       return !widgetHandlesKey(translateKey(static_cast<const QKeyEvent&>(*event)), false);
     case QEvent::FocusIn: {

@@ -45,6 +45,9 @@ class ControlView : public QObject {
   // True when Qt's own handling of this key should follow the model's (caret
   // movement, delete and clipboard keys in text fields).
   virtual bool widgetHandlesKey(const TranslatedKey& /*key*/, bool /*typesText*/) const { return false; }
+  // After the widget handled such a key: an edit it made without a signal
+  // of its own (undo, redo) goes to the model here.
+  virtual void widgetKeyDone() {}
   // Forget the control; the widget is deleted later by its window.
   virtual void detach() { control_ = nullptr; }
 

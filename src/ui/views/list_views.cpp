@@ -53,6 +53,15 @@ class ComboBoxView : public ControlView {
     sync();
   }
 
+  void widgetKeyDone() override {
+    QLineEdit* edit = combo_->lineEdit();
+    if (edit == nullptr || control() == nullptr || edit->text() == qs(static_cast<const ComboBox&>(*control()).text())) {
+      return;
+    }
+    const Caret caret = caretOf(*edit);
+    act<ComboBox>([&](ComboBox& box) { editedByWidget(box, str(edit->text()), caret); });
+  }
+
  protected:
   void syncOwn() override {
     const auto& c = static_cast<const ComboBox&>(*control());
@@ -61,7 +70,8 @@ class ComboBoxView : public ControlView {
       combo_->setEditable(editable);
       if (editable) connectEdit();
     }
-    combo_->setCurrentIndex(c.listIndex());
+    // Setting the index again rewrites the text field (and empties its undo history).
+    if (combo_->currentIndex() != c.listIndex()) combo_->setCurrentIndex(c.listIndex());
     if (editable) {
       if (combo_->currentText() != qs(c.text())) combo_->setEditText(qs(c.text()));
       combo_->lineEdit()->setReadOnly(c.locked());

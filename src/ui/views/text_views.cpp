@@ -89,6 +89,12 @@ class TextBoxView : public ControlView {
     return textFieldKey(key, typesText);
   }
 
+  void widgetKeyDone() override {
+    if (single_ == nullptr || control() == nullptr) return;
+    const QString text = single_->text();
+    if (text != qs(static_cast<const TextBox&>(*control()).text())) edited(str(text));
+  }
+
  protected:
   MouseClicks mouseClicks() const override { return MouseClicks::HereAndWidget; }
   void syncOwn() override {
@@ -97,12 +103,16 @@ class TextBoxView : public ControlView {
     if (single_ != nullptr) {
       if (single_->text() != text) single_->setText(text);
       single_->setReadOnly(box.locked());
-      single_->setMaxLength(box.maxLength() > 0 ? box.maxLength() : 32767);
+      // Setting the length again would empty the field's undo history.
+      if (const int length = box.maxLength() > 0 ? box.maxLength() : 32767; single_->maxLength() != length) {
+        single_->setMaxLength(length);
+      }
       single_->setAlignment(horizontal(box.alignment()) | Qt::AlignVCenter);
       single_->setEchoMode(box.passwordChar().empty() ? QLineEdit::Normal : QLineEdit::Password);
-      single_->setStyleSheet(box.passwordChar().empty()
-                                 ? QString()
-                                 : QString("lineedit-password-character: %1").arg(qs(box.passwordChar())[0].unicode()));
+      const QString style = box.passwordChar().empty()
+                                ? QString()
+                                : QString("lineedit-password-character: %1").arg(qs(box.passwordChar())[0].unicode());
+      if (single_->styleSheet() != style) single_->setStyleSheet(style);
       showCaret(*single_, box);
     } else {
       if (widgetText(text) != multi_->toPlainText()) multi_->setPlainText(widgetText(text));

@@ -1,0 +1,64 @@
+// Preferences through the real widgets: typing with Shift and the editing
+// shortcuts in the text boxes of every page, and the save.
+#include "core/prefs/fraPref.h"
+#include "ui/windows/shop_windows.h"
+
+namespace kelvaro::ui::testing {
+namespace {
+
+class PreferencesUi : public ShopWindows {};
+
+struct EditCase {
+  const char* page;  // the page button
+  const char* box;
+};
+
+void PrintTo(const EditCase& c, std::ostream* os) { *os << c.box; }
+
+class PreferencesEditing : public PreferencesUi, public ::testing::WithParamInterface<EditCase> {};
+
+// Shift and Ctrl never move the focus: capitals type, and Ctrl+A, X, V, Z edit
+// the box (on the page, in a frame, multi-line, an editable combo box).
+TEST_P(PreferencesEditing, ModifierKeysStayInTheBox) {
+  fraPref& pref = show<fraPref>();
+  Control& box = pref.control(GetParam().box);
+  click(pref.control(GetParam().page));
+  click(box);
+  press(Qt::Key_A, Qt::ControlModifier);
+  press(Qt::Key_Delete);
+  type(box, "Joe's Diner");
+  EXPECT_EQ(box.get("Text").toTextOrEmpty(), "Joe's Diner");
+  EXPECT_EQ(pref.activeControl(), &box);
+  EXPECT_TRUE(inputWidget(widget(box))->hasFocus());
+  press(Qt::Key_A, Qt::ControlModifier);
+  press(Qt::Key_X, Qt::ControlModifier);
+  EXPECT_EQ(box.get("Text").toTextOrEmpty(), "");
+  press(Qt::Key_V, Qt::ControlModifier);
+  press(Qt::Key_V, Qt::ControlModifier);
+  EXPECT_EQ(box.get("Text").toTextOrEmpty(), "Joe's DinerJoe's Diner");
+  press(Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_EQ(box.get("Text").toTextOrEmpty(), "Joe's Diner");
+  EXPECT_EQ(pref.activeControl(), &box);
+}
+
+INSTANTIATE_TEST_SUITE_P(Boxes, PreferencesEditing,
+                         ::testing::Values(EditCase{"cmd1", "txtName"}, EditCase{"cmd1", "txtAddress1"},
+                                           EditCase{"cmd2", "txtFD1"}, EditCase{"cmd4", "txtInvoiceNote"},
+                                           EditCase{"cmd4", "cboCurrency"}, EditCase{"cmd4", "txtC1"}),
+                         [](const auto& test) { return std::string(test.param.box); });
+
+// The main road: a name typed with capitals is saved after Yes.
+TEST_F(PreferencesUi, SavesWhatWasTyped) {
+  fraPref& pref = show<fraPref>();
+  saveScreenshot(pref);
+  click(pref.txtName);
+  press(Qt::Key_A, Qt::ControlModifier);
+  type(pref.txtName, "Joe's Diner");
+  dialogs().answer(MsgAnswer::Yes);
+  click(pref.Command1);
+  EXPECT_EQ(text("SELECT name FROM tblstatus"), "Joe's Diner");
+  EXPECT_FALSE(app().forms().isLoaded<fraPref>());
+}
+
+}  // namespace
+}  // namespace kelvaro::ui::testing
