@@ -63,6 +63,7 @@ void ShopWindows::click(const Control& control) {
   ASSERT_NE(target, nullptr) << control.name() << " has no widget";
   ASSERT_TRUE(target->isVisible()) << control.name() << " is not on screen";
   QTest::mouseClick(inputWidget(target), Qt::LeftButton);
+  settle();  // a window the click opened becomes the active one
 }
 
 namespace {
@@ -104,6 +105,11 @@ void ShopWindows::type(const Control& control, const QString& text) {
   QWidget* target = widget(control);
   ASSERT_NE(target, nullptr) << control.name() << " has no widget";
   target = inputWidget(target);
+  // Keys go to the active window: the user has brought the box's to the front.
+  if (!target->isActiveWindow()) {
+    target->activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(target->window())) << control.name() << ": its window is not active";
+  }
   if (!target->hasFocus()) target->setFocus(Qt::MouseFocusReason);
   for (QChar c : text) {
     const char ascii = c.toLatin1();

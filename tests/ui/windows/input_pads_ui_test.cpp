@@ -1,0 +1,82 @@
+// The on-screen pads through their real keys: what is tapped reaches the
+// caller's box exactly as typed on the physical keyboard would, so a password
+// set with capitals on the keyboard opens the prompt when tapped.
+#include "core/input/fraKeyboard.h"
+#include "core/input/fraKeyboard2.h"
+#include "core/input/fraNumpad.h"
+#include "core/input/pad_caller.h"
+#include "core/prefs/fraPasswd.h"
+#include "core/prefs/fraPref.h"
+#include "core/staffmenu/fraCheck2.h"
+#include "ui/windows/shop_windows.h"
+
+namespace kelvaro::ui::testing {
+namespace {
+
+class PadsUi : public ShopWindows {
+ protected:
+  PadsUi() { db().execute("UPDATE tblstatus SET NumberPad = 'Yes '"); }
+  // Each key by its name: cmd + the key's letter ("S" taps cmdS).
+  void tap(Form& pad, const std::vector<std::string>& keys) {
+    for (const std::string& key : keys) click(pad.control("cmd" + key));
+  }
+  // The lower-level password set as a user does: Preferences, Lower Level,
+  // Set / Edit Password, the new password typed twice on the keyboard.
+  void setLowerPassword(const QString& password) {
+    fraPref& pref = show<fraPref>();
+    click(pref.Option2);
+    click(pref.Command3);
+    fraPasswd* dialog = app().forms().find<fraPasswd>();
+    ASSERT_NE(dialog, nullptr);
+    type(dialog->Text1, password);
+    type(dialog->Text2, password);
+    click(dialog->Command2);
+    ASSERT_EQ(dialogs().messages().back().text, "Password Successfully Entered !");
+    click(pref.Command2);
+    dialogs().clearLog();
+  }
+};
+
+// A password set with capitals is accepted when tapped on the password
+// keyboard, as when typed into its entry box.
+TEST_F(PadsUi, TappedPasswordEqualsTypedPassword) {
+  setLowerPassword("Secret");
+  for (bool tapped : {true, false}) {
+    fraCheck2& prompt = show<fraCheck2>();
+    click(prompt.Text1);
+    fraKeyboard2* keyboard = app().forms().find<fraKeyboard2>();
+    ASSERT_NE(keyboard, nullptr);
+    EXPECT_EQ(keyboard->caption(), "Enter Lower Level Password");
+    if (tapped) tap(*keyboard, {"S", "E", "C", "R", "E", "T"});
+    else type(keyboard->txtView, "Secret");
+    click(keyboard->cmdExit);
+    settle();
+    EXPECT_TRUE(dialogs().messages().empty()) << (tapped ? "tapped" : "typed");
+    EXPECT_FALSE(app().forms().isLoaded<fraCheck2>()) << (tapped ? "tapped" : "typed");
+    dialogs().clearLog();
+  }
+}
+
+// The text keyboard and the number pad write what was tapped into the box
+// that opened them.
+TEST_F(PadsUi, TextKeyboardAndNumberPadWriteWhatWasTapped) {
+  fraPref& pref = show<fraPref>();
+  ASSERT_TRUE(OpenPad(pref.txtName, Pad::TextKeyboard, PadFill::EmptyText));
+  fraKeyboard* keyboard = app().forms().find<fraKeyboard>();
+  ASSERT_NE(keyboard, nullptr);
+  tap(*keyboard, {"J", "O", "E", "Space", "B", "Comma", "Clear", "7"});
+  click(keyboard->cmdExit);
+  EXPECT_EQ(pref.txtName.text(), "JOE B7");
+
+  click(pref.cmd4);
+  pref.txtSalestax.setText("");
+  ASSERT_TRUE(OpenPad(pref.txtSalestax, Pad::NumberPad));
+  fraNumpad* numpad = app().forms().find<fraNumpad>();
+  ASSERT_NE(numpad, nullptr);
+  tap(*numpad, {"8", "Point", "2", "5", "Clear", "7", "5"});
+  click(numpad->cmdExit);
+  EXPECT_EQ(pref.txtSalestax.text(), "8.275");
+}
+
+}  // namespace
+}  // namespace kelvaro::ui::testing
