@@ -102,6 +102,14 @@ Form* FormRegistry::get(std::string_view name) {
   return slot ? &instance(*slot) : nullptr;
 }
 
+std::unique_ptr<Form> FormRegistry::createDesign(std::string_view name) const {
+  Slot* slot = slotByName(name);
+  if (slot == nullptr) return nullptr;
+  std::unique_ptr<Form> form = slot->factory();
+  if (!slot->name.empty()) form->name_ = slot->name;
+  return form;
+}
+
 Form* FormRegistry::find(std::string_view name) const {
   Slot* slot = slotByName(name);
   return slot ? slot->instance.get() : nullptr;

@@ -64,6 +64,10 @@ class FormRegistry {
     return static_cast<T*>(findByType(std::type_index(typeid(T))));
   }
   Form* get(std::string_view name);         // loads it; null for an unknown name
+  // A new instance of the class added under the name, as its constructor
+  // designs it: not loaded, not kept, in no App (null for an unknown name).
+  // For checking a window's design without running it.
+  std::unique_ptr<Form> createDesign(std::string_view name) const;
   Form* find(std::string_view name) const;  // the loaded instance, null when not loaded
   bool isLoaded(std::string_view name) const { return find(name) != nullptr; }
 

@@ -102,6 +102,16 @@ TEST_F(FormsTest, FormsByName) {
   EXPECT_EQ(registry.find("frmOther"), nullptr);  // find does not load
 }
 
+// A design instance is a new, unloaded form under the registered name; the default instance stays unloaded.
+TEST_F(FormsTest, DesignInstanceIsNotLoaded) {
+  std::unique_ptr<Form> design = registry.createDesign("FRMTEST");
+  ASSERT_NE(design, nullptr);
+  EXPECT_EQ(design->name(), "frmTest");
+  EXPECT_FALSE(design->isLoaded());
+  EXPECT_FALSE(registry.isLoaded("frmTest"));
+  EXPECT_EQ(registry.createDesign("frmMissing"), nullptr);
+}
+
 // Show loads, shows, activates and focuses the first control of the tab order.
 TEST_F(FormsTest, ShowActivatesAndFocuses) {
   TestForm& f = registry.get<TestForm>();
