@@ -4,6 +4,7 @@
 #include <charconv>
 
 #include "platform/app/app.h"
+#include "platform/value/names.h"
 
 namespace kelvaro {
 
@@ -48,6 +49,16 @@ int LayoutForScreen(int widthTwips, int heightTwips) {
   if (key == "800 * 600") return 1;
   if (key == "1024 * 768") return 2;
   return width > 1024.0f ? 2 : 1;
+}
+
+int LayoutOfWindow(std::string_view name) {
+  for (int layout = 1; layout <= 2; ++layout) {
+    const LayoutWindows& w = kLayouts[layout - 1];
+    for (const char* window : {w.recipe, w.inventory, w.sales, w.workSchedule, w.employee}) {
+      if (sameName(window, name)) return layout;
+    }
+  }
+  return 0;
 }
 
 void SelectScreenLayout(App& app) {

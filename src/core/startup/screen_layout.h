@@ -6,6 +6,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "platform/app/variables.h"
 
@@ -28,6 +29,10 @@ struct ScreenLayout {
 // by 15 makes the key "W * H"; exactly "800 * 600" is 1, exactly
 // "1024 * 768" is 2, else 2 only when the width is more than 1024.
 int LayoutForScreen(int widthTwips, int heightTwips);
+
+// The layout a window belongs to: 1 or 2 for the windows that exist twice
+// (fraSales1 is 1, fraSales2 is 2), 0 for a window both layouts share.
+int LayoutOfWindow(std::string_view name);
 
 // Sets the layout variables from the screen's size. Loads no window.
 void SelectScreenLayout(App& app);

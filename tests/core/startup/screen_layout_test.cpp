@@ -37,5 +37,12 @@ TEST(ScreenLayout, SetsTheSixVariables) {
   }
 }
 
+// A window of a pair belongs to its layout, any letter case; the others to neither.
+TEST(ScreenLayout, LayoutOfWindow) {
+  const std::pair<const char*, int> windows[] = {
+      {"fraSales1", 1}, {"fraMainInv2", 2}, {"FRMMAIN", 1}, {"frmMain2", 2}, {"fraEmployee1", 1}, {"fraMenu", 0}};
+  for (const auto& [name, layout] : windows) EXPECT_EQ(LayoutOfWindow(name), layout) << name;
+}
+
 }  // namespace
 }  // namespace kelvaro
