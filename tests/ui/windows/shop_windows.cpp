@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <iostream>
 #include <iterator>
@@ -24,27 +25,27 @@ namespace {
 
 }  // namespace
 
-ShopWindows::ShopWindows(const ScriptedSetup& setup) : ShopApp(setup) {
+ShopFrontEnd::ShopFrontEnd(const ScriptedSetup& setup) : ShopApp(setup) {
   PrepareSystem(app());
   SelectScreenLayout(app());
   OpenMainDatabase(app());
   renderer_ = std::make_unique<FormRenderer>(app(), Scale(1.0));
 }
 
-ShopWindows::~ShopWindows() {
+ShopFrontEnd::~ShopFrontEnd() {
   renderer_.reset();
   // Windows scheduled for deletion go before the App and the next test.
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
-Form& ShopWindows::show(std::string_view name) {
+Form& ShopFrontEnd::show(std::string_view name) {
   Form* form = app().forms().get(name);
   if (form == nullptr) throw std::invalid_argument("no window " + std::string(name));
   showForm(*form);
   return *form;
 }
 
-void ShopWindows::showForm(Form& form) {
+void ShopFrontEnd::showForm(Form& form) {
   form.show();
   FormWindow* shown = window(form);
   ASSERT_NE(shown, nullptr) << form.name() << " has no window";
@@ -58,7 +59,7 @@ QWidget* inputWidget(QWidget* widget) {
   return widget;
 }
 
-void ShopWindows::click(const Control& control) {
+void ShopFrontEnd::click(const Control& control) {
   QWidget* target = widget(control);
   ASSERT_NE(target, nullptr) << control.name() << " has no widget";
   ASSERT_TRUE(target->isVisible()) << control.name() << " is not on screen";
@@ -82,7 +83,7 @@ QWidget* focusOr(QWidget* fallback) {
 
 }  // namespace
 
-void ShopWindows::press(QWidget* target, Qt::Key key, Qt::KeyboardModifiers modifiers, QChar text) {
+void ShopFrontEnd::press(QWidget* target, Qt::Key key, Qt::KeyboardModifiers modifiers, QChar text) {
   Qt::KeyboardModifiers held;
   for (const auto& [modifier, modifierKey] : kModifierKeys) {
     if (!(modifiers & modifier)) continue;
@@ -99,9 +100,9 @@ void ShopWindows::press(QWidget* target, Qt::Key key, Qt::KeyboardModifiers modi
   }
 }
 
-void ShopWindows::press(Qt::Key key, Qt::KeyboardModifiers modifiers) { press(nullptr, key, modifiers, {}); }
+void ShopFrontEnd::press(Qt::Key key, Qt::KeyboardModifiers modifiers) { press(nullptr, key, modifiers, {}); }
 
-void ShopWindows::type(const Control& control, const QString& text) {
+void ShopFrontEnd::type(const Control& control, const QString& text) {
   QWidget* target = widget(control);
   ASSERT_NE(target, nullptr) << control.name() << " has no widget";
   target = inputWidget(target);
@@ -117,21 +118,21 @@ void ShopWindows::type(const Control& control, const QString& text) {
   }
 }
 
-QString ShopWindows::saveScreenshot(const Form& form, const QString& name) {
+QString ShopFrontEnd::saveScreenshot(const Form& form, const QString& name) {
   FormWindow* shown = window(form);
   if (shown == nullptr) {
     ADD_FAILURE() << form.name() << " is not shown";
     return {};
   }
-  QDir().mkpath("screenshots");
   const QString file =
       QDir::current().absoluteFilePath("screenshots/" + (name.isEmpty() ? QString::fromStdString(form.name()) : name) + ".png");
+  QFileInfo(file).dir().mkpath(".");
   EXPECT_TRUE(shown->grab().save(file)) << file.toStdString();
   std::cout << "screenshot: " << file.toStdString() << '\n';
   return file;
 }
 
-void ShopWindows::settle() {
+void ShopFrontEnd::settle() {
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   QCoreApplication::processEvents();
 }

@@ -15,7 +15,8 @@
 //     saveScreenshot(pref);                     // screenshots/fraPref.png in the test's build folder
 //   }
 //
-// The App is the shop fixture's (tests/fixtures/shop_app.h): every window
+// ShopFrontEnd is the same without the test fixture, for a test that needs
+// several Apps. The App is the shop fixture's (tests/fixtures/shop_app.h): every window
 // registered (PrepareSystem), the screen layout chosen for the screen of the
 // setup (1024 x 768 unless given), the database opened and the settings
 // loaded; StartUp is not run. Message boxes, input boxes and file dialogs are
@@ -43,10 +44,10 @@
 
 namespace kelvaro::ui::testing {
 
-class ShopWindows : public ::testing::Test, public kelvaro::testing::ShopApp {
+class ShopFrontEnd : public kelvaro::testing::ShopApp {
  public:
-  explicit ShopWindows(const ScriptedSetup& setup = {});
-  ~ShopWindows() override;
+  explicit ShopFrontEnd(const ScriptedSetup& setup = {});
+  ~ShopFrontEnd();
 
   FormRenderer& renderer() { return *renderer_; }
 
@@ -78,7 +79,8 @@ class ShopWindows : public ::testing::Test, public kelvaro::testing::ShopApp {
   //   press(Qt::Key_V, Qt::ControlModifier);   // Ctrl+V
   static void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
   // Writes the form's window as screenshots/NAME.png (NAME: the form's
-  // name unless given) under the working folder; returns the file.
+  // name unless given, may hold a folder) under the working folder (the
+  // test's build folder under ctest); returns the file.
   QString saveScreenshot(const Form& form, const QString& name = {});
   // Lets queued events (deferred deletes, activations, timers due) run.
   static void settle();
@@ -89,6 +91,9 @@ class ShopWindows : public ::testing::Test, public kelvaro::testing::ShopApp {
 
   std::unique_ptr<FormRenderer> renderer_;
 };
+
+// The fixture of a window test.
+class ShopWindows : public ::testing::Test, public ShopFrontEnd {};
 
 // The widget a click or a key press should go to: the control's own, or the
 // text field inside an editable combo box.
