@@ -2,6 +2,7 @@
 // commands are in fraMenu_commands.cpp, the close in shutdown.cpp.
 #include "core/menu/fraMenu.h"
 
+#include "core/centre_on_screen.h"
 #include "core/menu/access_state.h"
 #include "platform/app/app.h"
 #include "platform/value/dates.h"
@@ -121,6 +122,7 @@ void fraMenu::bindEvents() {
 }
 
 void fraMenu::Form_Load() {
+  CentreOnScreen(*this);
   tmrClock.setInterval(1000);
   tmrClock.setEnabled(true);
   tmrClock_Timer();

@@ -1,6 +1,7 @@
 // fraAbout: the About box. The version numbers come from the build.
 #include "core/prefs/fraAbout.h"
 
+#include "core/centre_on_screen.h"
 #include "core/database/open_database.h"
 #include "core/dialog_close.h"
 #include "platform/app/app.h"
@@ -32,6 +33,7 @@ fraAbout::fraAbout() : Form("fraAbout") {
 }
 
 void fraAbout::Form_Load() {
+  CentreOnScreen(*this);
   setCaption("About " + std::string(kProgramTitle));
   lblVersion.setCaption(VersionText());
 }

@@ -1,6 +1,7 @@
 // fraCurrency: the currency symbol dialog.
 #include "core/prefs/fraCurrency.h"
 
+#include "core/centre_on_screen.h"
 #include "core/database/open_database.h"
 #include "core/dialog_close.h"
 #include "core/settings.h"
@@ -12,7 +13,7 @@ namespace kelvaro {
 
 fraCurrency::fraCurrency() : Form("fraCurrency") {
   setCaption("Currency Symbol Setting");
-  move(0, 0, 4170, 2400);
+  move(0, 0, 4170, 2430);  // a client area of 4050 x 1920
   Label2.setCaption("Current currency symbol is: ");
   Label2.move(120, 240, 2535, 255);
   Combo1.move(2760, 240, 1215, 315);
@@ -34,6 +35,7 @@ fraCurrency::fraCurrency() : Form("fraCurrency") {
 }
 
 void fraCurrency::Form_Load() {
+  CentreOnScreen(*this);
   App& a = app();
   a.guard("Form_Load", [&] {
     auto row = MainDatabase(a).openRecordset("select * from tblstatus");

@@ -1,6 +1,7 @@
 // fraPasswd: the password setting dialog.
 #include "core/prefs/fraPasswd.h"
 
+#include "core/centre_on_screen.h"
 #include "core/database/open_database.h"
 #include "core/dialog_close.h"
 #include "core/passwords.h"
@@ -11,7 +12,7 @@ namespace kelvaro {
 
 fraPasswd::fraPasswd() : Form("fraPasswd") {
   setCaption("Set  Password");
-  move(0, 0, 5190, 5340);
+  move(0, 0, 5190, 5370);  // a client area of 5070 x 4860
   Shape2.move(120, 120, 4815, 4575);
   Shape1.move(240, 240, 4575, 2055);
   Label5.setCaption(
@@ -91,6 +92,8 @@ void fraPasswd::Command2_Click() {
 }
 
 void fraPasswd::Command1_Click() { unload(); }
+
+void fraPasswd::Form_Load() { CentreOnScreen(*this); }
 
 void fraPasswd::Form_QueryUnload(int& /*cancel*/, int /*unloadMode*/) { CloseDialog(app()); }
 

@@ -29,6 +29,7 @@ class fraPasswd : public Form {
   void Command2_Click();
 
  protected:
+  void Form_Load() override;
   void Form_QueryUnload(int& cancel, int unloadMode) override;
 
  private:

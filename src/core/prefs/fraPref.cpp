@@ -12,7 +12,7 @@ constexpr Color kPaleYellow = Color::fromRgb(255, 255, 192);
 
 fraPref::fraPref() : Form("fraPref") {
   setCaption("Edit Preferences");
-  move(0, 0, 9660, 9165);
+  move(0, 0, 9780, 9675);  // a client area of 9660 x 9165
   layoutPages();
   layoutCompany();
   layoutEmployee();
@@ -49,7 +49,7 @@ void fraPref::layoutPages() {
     SSTab1.setTabCaption(i, pages[i]);
     SSTab1.setTabVisible(i, false);
   }
-  SSTab1.move(120, 600, 9420, 7200);
+  SSTab1.move(120, 600, 9420, 7560);
 }
 
 void fraPref::layoutCompany() {
@@ -179,7 +179,7 @@ void fraPref::layoutSales() {
   caption(SSTab1, 3, "NOTE : SHUT DOWN PROGRAM AND RESTART AGAIN FOR PRINTER SETTINGS TO TAKE EFFECT.", 240, 6660,
           8880);
   PlaceControls(&SSTab1, 3,
-        {{&fraBusiness, 240, 480, 2400, 600}, {&Check8, 2760, 600, 2040, 480},
+        {{&fraBusiness, 240, 480, 2400, 600}, {&Check8, 240, 1140, 4440, 285},
          {&txtInvoiceNote, 240, 1860, 4440, 1020}, {&cboCurrency, 7440, 240, 1200, 315},
          {&txtSalestax, 7440, 600, 1200, 285}, {&txtRestocking, 7440, 960, 1200, 285},
          {&Check3, 4920, 1440, 4200, 285}, {&Check2, 4920, 1800, 4200, 285}, {&Check4, 4920, 2160, 4200, 285},
@@ -199,8 +199,7 @@ void fraPref::layoutSales() {
   Check1.setVisible(false);
   chkCashdrawer.setCaption("Open cash drawer using reciept printer");
   for (std::size_t i = 0; i < 5; ++i) {
-    drawerCodes()[i]->move(240 + static_cast<int>(i) * 720, 3300, 600, 285);
-    drawerCodes()[i]->setContainer(&SSTab1, 3);
+    PlaceControls(&SSTab1, 3, {{drawerCodes()[i], 240 + static_cast<int>(i) * 720, 3300, 600, 285}});
   }
   Check5.setCaption("Use Main Printer");
   Check6.setCaption("Use Main Printer");
@@ -209,19 +208,19 @@ void fraPref::layoutSales() {
 void fraPref::layoutBottom() {
   Command2.setStyle(1);
   Command2.setCaption("Cancel");
-  Command2.move(240, 7920, 1215, 615);
-  fraLevel.move(1680, 7860, 2400, 660);
+  Command2.move(240, 8280, 1215, 615);
+  fraLevel.move(1680, 8220, 2400, 660);
   PlaceControls(&fraLevel, 0, {{&Option1, 60, 60, 2200, 255}, {&Option2, 60, 330, 2200, 255}});
   Option1.setCaption("Upper Level");
   Option2.setCaption("Lower Level");
   Option2.setValue(true);
   Command3.setStyle(1);
   Command3.setCaption("Set / Edit Password");
-  Command3.move(4200, 7920, 2040, 615);
+  Command3.move(4200, 8280, 2040, 615);
   Command1.setStyle(1);
   Command1.setCaption("Save | Close");
   Command1.setBackColor(kPaleYellow);
-  Command1.move(7320, 7920, 2055, 615);
+  Command1.move(7320, 8280, 2055, 615);
 }
 
 void fraPref::bindEvents() {

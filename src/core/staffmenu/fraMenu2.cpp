@@ -30,7 +30,7 @@ std::string windowName(App& app, std::string_view window) {
 
 fraMenu2::fraMenu2() : Form("fraMenu2") {
   setCaption("Employee Manager");
-  move(0, 0, 15360, 11520);
+  move(0, 0, 15360, 11220);  // a client area of 15240 x 10710
   Frame1.move(0, 0, 10935, 7935);
   Label1.setContainer(&Frame1);
   Label1.setCaption("Employee Mgt.");

@@ -1,6 +1,7 @@
 // The start window: the start-up sequence, the password prompt, and its close.
 #include "core/startup/fraStart.h"
 
+#include "core/centre_on_screen.h"
 #include "core/database/open_database.h"
 #include "core/passwords.h"
 #include "core/schema/schema_steps.h"
@@ -31,16 +32,16 @@ Form* MainMenu(App& app) { return app.forms().get(kMainMenu); }
 
 fraStart::fraStart() : Form("fraStart") {
   setCaption("Lower Level Authorization Required");
-  move(0, 0, 4800, 2640);
-  Label1.move(240, 240, 4200, 360);
+  move(0, 0, 5400, 2640);  // wide enough for the caption in a title bar
+  Label1.move(240, 240, 4800, 360);
   Label1.setCaption("Please Enter Your Password");
-  Text1.move(240, 720, 4200, 375);
+  Text1.move(240, 720, 4800, 375);
   Text1.setPasswordChar("*");
   Command1.move(240, 1380, 1800, 600);
   Command1.setStyle(1);
   Command1.setCaption("OK");
   Command1.setDefault(true);
-  Command2.move(2640, 1380, 1800, 600);
+  Command2.move(3240, 1380, 1800, 600);
   Command2.setStyle(1);
   Command2.setCaption("Cancel");
   Command2.setCancel(true);
@@ -100,6 +101,7 @@ void fraStart::ShowMainMenu() {
 
 void fraStart::Form_Load() {
   App& a = app();
+  CentreOnScreen(*this);
   if (!PrepareStart()) return;
   CoreSettings& settings = a.state<CoreSettings>();
   const bool opened = a.guard("fraStart", [&] { OpenMainDatabase(a); });

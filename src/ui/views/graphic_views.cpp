@@ -66,13 +66,14 @@ class PictureLabel {
 };
 
 // The original's frame: an etched line around the area with the caption set
-// into its top edge, on the frame's own back colour.
+// into its top edge, on the frame's own back colour; without a caption the
+// line runs along the top.
 class EtchedFrame : public QGroupBox {
  protected:
   void paintEvent(QPaintEvent*) override {
     QPainter painter(this);
     const QFontMetrics metrics(font());
-    const int top = metrics.height() / 2;
+    const int top = title().isEmpty() ? 0 : metrics.height() / 2;
     const QRect box = rect().adjusted(0, top, -2, -2);
     painter.setPen(palette().color(QPalette::Dark));
     painter.drawRect(box);

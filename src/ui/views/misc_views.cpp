@@ -48,6 +48,10 @@ class TabControlView : public ControlView {
       bar_->setTabEnabled(i, tabs.tabEnabled(i));
     }
     bar_->setCurrentIndex(tabs.tab());
+    // With every header hidden the strip would still show a scrap of one.
+    bool anyShown = false;
+    for (int i = 0; i < tabs.tabs(); ++i) anyShown = anyShown || tabs.tabVisible(i);
+    bar_->setVisible(anyShown);
     const int height = std::max(scale().toPixels(kTabHeight), bar_->sizeHint().height());
     bar_->setGeometry(0, 0, panel_->width(), height);
   }

@@ -1,5 +1,7 @@
 // Preferences through the real widgets: typing with Shift and the editing
 // shortcuts in the text boxes of every page, and the save.
+#include <QTabBar>
+
 #include "core/prefs/fraPref.h"
 #include "ui/windows/shop_windows.h"
 
@@ -46,6 +48,15 @@ INSTANTIATE_TEST_SUITE_P(Boxes, PreferencesEditing,
                                            EditCase{"cmd2", "txtFD1"}, EditCase{"cmd4", "txtInvoiceNote"},
                                            EditCase{"cmd4", "cboCurrency"}, EditCase{"cmd4", "txtC1"}),
                          [](const auto& test) { return std::string(test.param.box); });
+
+// The pages show no scrap of their hidden tab headers, and the page control
+// stands inside the window with a margin on both sides.
+TEST_F(PreferencesUi, PagesShowNoHeaderAndFitTheWindow) {
+  fraPref& pref = show<fraPref>();
+  QWidget* pages = widget(pref.SSTab1);
+  for (QTabBar* headers : pages->findChildren<QTabBar*>()) EXPECT_FALSE(headers->isVisible());
+  EXPECT_EQ(pages->x(), window(pref)->clientArea()->width() - 1 - pages->geometry().right());
+}
 
 // The main road: a name typed with capitals is saved after Yes.
 TEST_F(PreferencesUi, SavesWhatWasTyped) {
