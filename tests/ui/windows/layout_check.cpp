@@ -1,0 +1,259 @@
+// The layout check, on the widgets the front end made for each control.
+#include "ui/windows/layout_check.h"
+
+#include <QFontMetrics>
+#include <QRegularExpression>
+#include <QStyle>
+#include <QWidget>
+#include <sstream>
+
+#include "platform/forms/forms.h"
+#include "ui/form_window.h"
+#include "ui/qt_convert.h"
+
+namespace kelvaro::ui {
+
+namespace {
+
+constexpr int kSlack = 1;  // pixels of rounding allowed at every edge
+// Room a window manager's title bar needs besides the caption: icon and buttons.
+constexpr int kTitleBarButtons = 100;
+
+std::string text(const QRect& r) {
+  std::ostringstream out;
+  out << '(' << r.x() << ',' << r.y() << ' ' << r.width() << 'x' << r.height() << ')';
+  return out.str();
+}
+
+std::string nameOf(const Control& control) {
+  std::string name = control.name();
+  if (control.index() >= 0) name += "(" + std::to_string(control.index()) + ")";
+  return name;
+}
+
+// The kinds whose widgets a container draws beneath every windowed control.
+bool isGraphic(ControlKind kind) {
+  return kind == ControlKind::Label || kind == ControlKind::Shape || kind == ControlKind::Line ||
+         kind == ControlKind::Image;
+}
+
+// The text a control shows as its caption (labels, buttons, frames ...).
+QString captionOf(const Control& control) {
+  switch (control.kind()) {
+    case ControlKind::Label:
+    case ControlKind::CommandButton:
+    case ControlKind::CheckBox:
+    case ControlKind::OptionButton:
+    case ControlKind::Frame:
+      return withoutAccessKeys(control.get("Caption").toTextOrEmpty()).replace("\r\n", "\n");
+    default:
+      return {};
+  }
+}
+
+// Shown by design: visible, in containers that are visible (whatever tab page is up).
+bool shownByDesign(const Control& control) {
+  for (const Control* c = &control; c != nullptr; c = c->container()) {
+    if (!c->visible()) return false;
+  }
+  return true;
+}
+
+int widestWord(const QFontMetrics& metrics, const QString& text) {
+  int widest = 0;
+  for (const QString& word : text.split(QRegularExpression("\\s+"), Qt::SkipEmptyParts)) {
+    widest = std::max(widest, metrics.horizontalAdvance(word));
+  }
+  return widest;
+}
+
+int widestLine(const QFontMetrics& metrics, const QString& text) {
+  int widest = 0;
+  for (const QString& line : text.split('\n')) widest = std::max(widest, metrics.horizontalAdvance(line));
+  return widest;
+}
+
+class Checker {
+ public:
+  Checker(const FormWindow& window, QSize screen) : window_(window), form_(*window.form()), screen_(screen) {}
+
+  std::vector<std::string> run() {
+    checkWindow();
+    for (Control* control : form_.controls()) {
+      QWidget* widget = window_.widgetFor(*control);
+      if (widget == nullptr || !shownByDesign(*control)) continue;
+      checkInside(*control, *widget);
+      checkText(*control, *widget);
+      checkCovered(*control, *widget);
+    }
+    return faults_;
+  }
+
+ private:
+  void fault(const Control* control, const std::string& what) {
+    std::string where = form_.name();
+    if (control != nullptr) {
+      std::vector<const Control*> chain;
+      for (const Control* c = control; c != nullptr; c = c->container()) chain.insert(chain.begin(), c);
+      for (const Control* c : chain) where += " > " + nameOf(*c);
+      if (const QString caption = captionOf(*control); !caption.isEmpty()) {
+        where += " \"" + str(caption.left(40)) + (caption.size() > 40 ? "..." : "") + "\"";
+      }
+    }
+    faults_.push_back(where + ": " + what);
+  }
+
+  // The window and its title bar and borders as the form's design counts them.
+  void checkWindow() {
+    const int borderWidth = (form_.width() - form_.scaleWidth()) / 15;
+    const int borderHeight = (form_.height() - form_.scaleHeight()) / 15;
+    const QSize outer = window_.size() + QSize(borderWidth, borderHeight);
+    if (outer.width() > screen_.width() || outer.height() > screen_.height()) {
+      std::ostringstream out;
+      out << "the window is " << outer.width() << "x" << outer.height() << " with its title bar and borders ("
+          << window_.width() << "x" << window_.height() << " inside), larger than the " << screen_.width() << "x"
+          << screen_.height() << " screen it is designed for";
+      fault(nullptr, out.str());
+    }
+    const QString caption = window_.windowTitle();
+    QFont title = window_.font();
+    title.setBold(true);
+    const int needed = QFontMetrics(title).horizontalAdvance(caption) + kTitleBarButtons;
+    if (!caption.isEmpty() && needed > outer.width()) {
+      fault(nullptr, "the title bar cuts the caption \"" + str(caption) + "\": it needs " + std::to_string(needed) +
+                         " px, the window is " + std::to_string(outer.width()) + " px wide");
+    }
+  }
+
+  void checkInside(const Control& control, const QWidget& widget) {
+    const QWidget* parent = widget.parentWidget();
+    if (parent == nullptr) return;
+    QRect area = parent->rect().adjusted(-kSlack, -kSlack, kSlack, kSlack);
+    if (!area.contains(widget.geometry())) {
+      const std::string container = control.container() ? nameOf(*control.container()) : "the window";
+      fault(&control, "lies outside " + container + " " + text(parent->rect()) + ": it is at " +
+                          text(widget.geometry()));
+    }
+  }
+
+  void checkText(const Control& control, const QWidget& widget) {
+    const QFontMetrics metrics(widget.font());
+    const QString caption = captionOf(control);
+    const QSize size = widget.size();
+    auto tooSmall = [&](const char* what, QSize needed) {
+      std::ostringstream out;
+      out << what << " needs " << needed.width() << "x" << needed.height() << " px, the control is " << size.width()
+          << "x" << size.height();
+      fault(&control, out.str());
+    };
+    switch (control.kind()) {
+      case ControlKind::Label: {
+        if (caption.isEmpty()) return;
+        const QRect inside = widget.contentsRect();
+        const QRect needed = metrics.boundingRect(QRect(0, 0, inside.width(), 100000), Qt::TextWordWrap, caption);
+        const int word = widestWord(metrics, caption);
+        if (needed.height() > inside.height() + kSlack || word > inside.width() + kSlack) {
+          tooSmall("its text", {std::max(word, needed.width()) + size.width() - inside.width(),
+                                needed.height() + size.height() - inside.height()});
+        }
+        return;
+      }
+      case ControlKind::CommandButton: {
+        if (caption.isEmpty()) return;
+        const int margin = 2 * widget.style()->pixelMetric(QStyle::PM_ButtonMargin, nullptr, &widget);
+        const QSize needed(widestLine(metrics, caption) + margin,
+                           static_cast<int>(caption.count('\n') + 1) * metrics.lineSpacing() + 4);
+        if (needed.width() > size.width() + kSlack || needed.height() > size.height() + kSlack) {
+          tooSmall("its caption", needed);
+        }
+        return;
+      }
+      case ControlKind::CheckBox:
+      case ControlKind::OptionButton: {
+        if (caption.isEmpty()) return;
+        const QSize needed(widget.sizeHint().width(), metrics.height());
+        if (needed.width() > size.width() + kSlack || needed.height() > size.height() + kSlack) {
+          tooSmall("its box and caption", needed);
+        }
+        return;
+      }
+      case ControlKind::Frame: {
+        const QSize needed(metrics.horizontalAdvance(caption) + 16, metrics.height());
+        if (!caption.isEmpty() && needed.width() > size.width() + kSlack) tooSmall("its caption", needed);
+        return;
+      }
+      case ControlKind::TextBox:
+      case ControlKind::ComboBox: {
+        const QSize needed(0, metrics.height() + 4);
+        if (needed.height() > size.height() + kSlack) tooSmall("a line of its text", needed);
+        return;
+      }
+      default:
+        return;
+    }
+  }
+
+  // Where a label's text is drawn, in its container's coordinates.
+  static QRect labelTextRect(const Control& control, const QWidget& widget) {
+    const QRect inside = widget.contentsRect();
+    const int alignments[] = {Qt::AlignLeft, Qt::AlignRight, Qt::AlignHCenter};
+    const int alignment = static_cast<int>(control.get("Alignment").toInt64());
+    const int flags = Qt::TextWordWrap | alignments[alignment >= 0 && alignment <= 2 ? alignment : 0] | Qt::AlignTop;
+    return QFontMetrics(widget.font()).boundingRect(inside, flags, captionOf(control)).translated(widget.pos());
+  }
+
+  // A label's text under a windowed control beside it, a frame's caption
+  // under a control inside it, and windowed controls on top of each other.
+  void checkCovered(const Control& control, const QWidget& widget) {
+    const bool graphic = isGraphic(control.kind());
+    const bool label = control.kind() == ControlKind::Label && !captionOf(control).isEmpty();
+    if (!graphic || label) {
+      const QRect mine = label ? labelTextRect(control, widget) : widget.geometry();
+      for (Control* other : form_.controls()) {
+        if (other == &control || other->container() != control.container() || !shownByDesign(*other)) continue;
+        if (isGraphic(other->kind())) continue;
+        if (!graphic && creationAfter(control, *other)) continue;  // each windowed pair once
+        QWidget* otherWidget = window_.widgetFor(*other);
+        if (otherWidget == nullptr || !samePage(control, *other)) continue;
+        const QRect overlap = mine.intersected(otherWidget->geometry());
+        if (overlap.width() > kSlack && overlap.height() > kSlack) {
+          fault(&control, std::string(label ? "its text is hidden under " : "overlaps ") + nameOf(*other) + " at " +
+                              text(otherWidget->geometry()));
+        }
+      }
+    }
+    if (control.container() != nullptr && control.container()->kind() == ControlKind::Frame) {
+      const QString caption = captionOf(*control.container());
+      if (caption.isEmpty()) return;
+      const QFontMetrics metrics(window_.widgetFor(*control.container())->font());
+      const QRect title(8, 0, metrics.horizontalAdvance(caption) + 6, metrics.height());
+      if (title.intersected(widget.geometry()).height() > kSlack) {
+        fault(&control, "covers the caption of " + nameOf(*control.container()));
+      }
+    }
+  }
+
+  static bool creationAfter(const Control& a, const Control& b) {
+    const auto& all = a.form()->controls();
+    return std::find(all.begin(), all.end(), &a) > std::find(all.begin(), all.end(), &b);
+  }
+
+  static bool samePage(const Control& a, const Control& b) {
+    return a.container() == nullptr || a.container()->kind() != ControlKind::TabControl ||
+           a.containerTab() == b.containerTab();
+  }
+
+  const FormWindow& window_;
+  const Form& form_;
+  QSize screen_;
+  std::vector<std::string> faults_;
+};
+
+}  // namespace
+
+std::vector<std::string> CheckLayout(const FormWindow& window, QSize designedScreen) {
+  if (window.form() == nullptr) return {};
+  return Checker(window, designedScreen).run();
+}
+
+}  // namespace kelvaro::ui

@@ -1,0 +1,22 @@
+// The layout check of one rendered window: what a user would see cut,
+// hidden or off the screen. Each fault names the window, the chain of
+// containers and the control, its text, and the sizes involved:
+//   fraPref > SSTab1 > lblCaption(23) "Cash Drawer Open Code": text hidden under txtC1 at (16,244 40x19)
+#pragma once
+
+#include <QSize>
+#include <string>
+#include <vector>
+
+namespace kelvaro::ui {
+
+class FormWindow;
+
+// The faults of a shown window at scale 1: a caption or text wider or
+// taller than its control at its font, text hidden under another control,
+// a control outside its container or the window, and a window (with its
+// title bar and borders) larger than the screen it was designed for.
+// Hidden controls, and controls in hidden containers, are not checked.
+std::vector<std::string> CheckLayout(const FormWindow& window, QSize designedScreen);
+
+}  // namespace kelvaro::ui

@@ -1,0 +1,76 @@
+// The layout check over every window the system registers, at both screen
+// layouts: each window loaded on a fresh shop database (its Load runs),
+// shown through the front end at scale 1 and checked (layout_check.h). A
+// screenshot of each is written to screenshots/WIDTHxHEIGHT/NAME.png.
+#include <QDir>
+
+#include "platform/forms/forms.h"
+
+#include "core/startup/screen_layout.h"
+#include "core/system_forms.h"
+#include "ui/qt_convert.h"
+#include "ui/windows/layout_check.h"
+#include "ui/windows/shop_windows.h"
+
+namespace kelvaro::ui::testing {
+namespace {
+
+constexpr QSize kScreens[] = {{1024, 768}, {800, 600}};
+
+// The screen a window was designed for: the small one for the windows of
+// the 800 x 600 layout, the large one for all others.
+QSize designedScreen(const std::string& name) { return LayoutOfWindow(name) == 1 ? kScreens[1] : kScreens[0]; }
+
+std::vector<std::string> registeredWindows() {
+  kelvaro::testing::TestApp probe;
+  RegisterSystemForms(probe.app().forms());
+  return probe.app().forms().names();
+}
+
+// The pictures of a shown window, one for each page of its tab controls.
+void saveScreenshots(ShopFrontEnd& shop, Form& form, const QString& name) {
+  shop.saveScreenshot(form, name);
+  for (Control* control : form.controls()) {
+    auto* tabs = dynamic_cast<TabControl*>(control);
+    if (tabs == nullptr || !tabs->visible()) continue;
+    for (int page = 0; page < tabs->tabs(); ++page) {
+      if (page == tabs->tab() || !shop.app().guard("LayoutCheck", [&] { tabs->setTab(page); })) continue;
+      shop.saveScreenshot(form, QString("%1-%2-%3").arg(name).arg(QString::fromStdString(tabs->name())).arg(page));
+    }
+  }
+}
+
+// Every window fits its controls' texts, its controls and its screen. A
+// window that its Load closes or hides (with this database) is checked as
+// its design.
+TEST(LayoutCheck, EveryWindowAtBothScreenLayouts) {
+  const std::vector<std::string> windows = registeredWindows();
+  ASSERT_FALSE(windows.empty());
+  for (QSize screen : kScreens) {
+    const QString folder = QString("%1x%2/").arg(screen.width()).arg(screen.height());
+    for (const std::string& name : windows) {
+      SCOPED_TRACE(name + " on a " + str(folder.chopped(1)) + " screen");
+      ShopFrontEnd shop({.screenWidth = screen.width(), .screenHeight = screen.height()});
+      shop.app().guard("LayoutCheck", [&] {
+        if (Form* loaded = shop.app().forms().get(name); loaded != nullptr && loaded->isLoaded()) loaded->show();
+      });
+      ShopFrontEnd::settle();
+      Form* form = shop.app().forms().find(name);
+      if (form != nullptr && form->visible() && shop.window(*form) != nullptr) {
+        for (const std::string& fault : CheckLayout(*shop.window(*form), designedScreen(name))) ADD_FAILURE() << fault;
+        saveScreenshots(shop, *form, folder + QString::fromStdString(name));
+        continue;
+      }
+      std::unique_ptr<Form> design = shop.app().forms().createDesign(name);
+      ASSERT_NE(design, nullptr) << name;
+      FormWindow window(*design, shop.renderer());
+      window.show();
+      for (const std::string& fault : CheckLayout(window, designedScreen(name))) ADD_FAILURE() << fault << " (design)";
+      QDir().mkpath("screenshots/" + folder);
+      window.grab().save("screenshots/" + folder + QString::fromStdString(name) + ".png");
+    }
+  }
+}
+
+}  // namespace
+}  // namespace kelvaro::ui::testing
