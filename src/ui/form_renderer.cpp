@@ -2,6 +2,7 @@
 #include "ui/form_renderer.h"
 
 #include <QTimer>
+#include <QWindow>
 
 #include "ui/form_window.h"
 
@@ -37,10 +38,32 @@ void FormRenderer::formShown(Form& form) {
   FormWindow*& window = windows_[&form];
   if (window == nullptr) window = new FormWindow(form, *this);
   window->showForm();
+  restack();
 }
 
 void FormRenderer::formHidden(Form& form) {
   if (FormWindow* w = window(form)) w->hide();
+  restack();
+}
+
+void FormRenderer::restack() {
+  FormWindow* owner = nullptr;
+  for (Form* form : app_.forms().loadedForms()) {
+    FormWindow* w = window(*form);
+    if (w == nullptr || !form->visible() || w->windowHandle() == nullptr) continue;
+    QWindow* parent = owner != nullptr ? owner->windowHandle() : nullptr;
+    if (w->windowHandle()->transientParent() != parent) w->windowHandle()->setTransientParent(parent);
+    if (!form->enabled()) owner = w;
+  }
+}
+
+FormWindow* FormRenderer::windowAbove(const Form& form) const {
+  const auto& loaded = app_.forms().loadedForms();
+  for (auto it = loaded.rbegin(); it != loaded.rend() && *it != &form; ++it) {
+    FormWindow* w = window(**it);
+    if (w != nullptr && (*it)->visible() && (*it)->enabled()) return w;
+  }
+  return nullptr;
 }
 
 // The window may be the one whose close button started the unload: it goes
@@ -52,6 +75,7 @@ void FormRenderer::formUnloaded(Form& form) {
     found->second->hide();
     found->second->deleteLater();
     windows_.erase(found);
+    restack();
   }
   QTimer::singleShot(0, this, [this] { checkLastFormUnloaded(); });
 }

@@ -29,6 +29,14 @@ class FormRenderer : public QObject, public FormObserver {
   // The widget of a control of a shown form; null when there is none.
   QWidget* widget(const Control& control) const;
 
+  // Keeps every shown window above the disabled window it was opened over:
+  // a shown window is transient for the last disabled window loaded before
+  // it (the window manager keeps it on top and groups the two).
+  void restack();
+  // The last enabled, shown window loaded after this form: the one to bring
+  // forward when the user clicks the disabled form.
+  FormWindow* windowAbove(const Form& form) const;
+
   // Runs once the last loaded form has unloaded (the program ends then).
   std::function<void()> onLastFormUnloaded;
 

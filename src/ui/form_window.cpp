@@ -2,6 +2,7 @@
 #include "ui/form_window.h"
 
 #include <QCloseEvent>
+#include <QPainter>
 #include <QMenuBar>
 #include <QVBoxLayout>
 
@@ -32,6 +33,21 @@ bool sendAsKeyCode(const TranslatedKey& key) {
   return key.text.size() == 1 && strokeForKey(key.keyCode, key.shift).ascii == key.text[0].unicode();
 }
 
+// Over the whole window while its form is disabled: a grey veil that shows
+// the window cannot be used, takes the mouse so the controls below get none,
+// and hands a click to the window that disabled it.
+class DisabledVeil : public QWidget {
+ public:
+  DisabledVeil(FormWindow& window) : QWidget(&window), window_(window) {}
+
+ protected:
+  void paintEvent(QPaintEvent*) override { QPainter(this).fillRect(rect(), QColor(96, 96, 96, 96)); }
+  void mousePressEvent(QMouseEvent*) override { window_.bringForwardWindowAbove(); }
+
+ private:
+  FormWindow& window_;
+};
+
 }  // namespace
 
 FormWindow::FormWindow(Form& form, FormRenderer& renderer) : form_(&form), renderer_(renderer) {
@@ -45,10 +61,7 @@ FormWindow::FormWindow(Form& form, FormRenderer& renderer) : form_(&form), rende
   client_->installEventFilter(this);
   layout->addWidget(client_);
   menus_ = new MenuBarView(*this, bar);
-  // Over the whole window while the form is disabled: it takes the mouse so
-  // the controls below get none, and they keep their look (the original did
-  // not grey the controls of a disabled window).
-  blocker_ = new QWidget(this);
+  blocker_ = new DisabledVeil(*this);
   blocker_->hide();
   buildControls();
   menus_->rebuild();
@@ -130,6 +143,15 @@ void FormWindow::syncEnabled() {
   blocker_->setGeometry(rect());
   blocker_->setVisible(!form_->enabled());
   blocker_->raise();
+  renderer_.restack();
+}
+
+void FormWindow::bringForwardWindowAbove() {
+  if (form_ == nullptr) return;
+  if (FormWindow* above = renderer_.windowAbove(*form_)) {
+    above->raise();
+    above->activateWindow();
+  }
 }
 
 void FormWindow::syncBackColor() {

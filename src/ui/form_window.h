@@ -53,6 +53,9 @@ class FormWindow : public QWidget {
   void detach();
   // Shows the window in the form's window state and brings it to the front.
   void showForm();
+  // The user clicked this window while its form is disabled: the window
+  // above it (the one that disabled it) comes to the front.
+  void bringForwardWindowAbove();
 
   // A key pressed in the window (view: the control widget it came from, or
   // null) goes to the model; true when the widget should handle it as well.
