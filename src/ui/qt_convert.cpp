@@ -1,6 +1,8 @@
 // Conversions between model values and Qt values.
 #include "ui/qt_convert.h"
 
+#include <QApplication>
+#include <QFontMetrics>
 #include <array>
 #include <utility>
 
@@ -50,6 +52,13 @@ QString messageText(std::string_view text) {
   result.replace("\r\n", "\n");
   result.replace('\r', '\n');
   return result;
+}
+
+int titleBarWidth(const QString& caption) {
+  constexpr int kIconAndButtons = 100;
+  QFont font = QApplication::font();
+  font.setBold(true);
+  return QFontMetrics(font).horizontalAdvance(caption) + kIconAndButtons;
 }
 
 }  // namespace kelvaro::ui

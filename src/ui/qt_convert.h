@@ -30,4 +30,9 @@ QString withoutAccessKeys(std::string_view caption);
 // Message texts use CR, CR LF or LF between lines; Qt wants LF.
 QString messageText(std::string_view text);
 
+// The width a window needs for a window manager's title bar to show this
+// caption whole: the caption in the bold application font, and room for the
+// window's icon and buttons.
+int titleBarWidth(const QString& caption);
+
 }  // namespace kelvaro::ui

@@ -2,6 +2,8 @@
 #include "ui/qt_dialogs.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QGridLayout>
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QMessageBox>
@@ -55,8 +57,11 @@ QWidget* dialogParent() { return QApplication::activeWindow(); }
 
 std::optional<std::string> fileDialog(const FileRequest& request, QFileDialog::AcceptMode mode) {
   const bool open = mode == QFileDialog::AcceptOpen;
+  // Without a folder of its own the dialog opens in the working folder, not
+  // in the last folder a dialog showed.
+  const QString folder = request.initialFolder.empty() ? QDir::currentPath() : qs(request.initialFolder);
   QFileDialog dialog(dialogParent(), qs(request.title).isEmpty() ? (open ? "Open" : "Save As") : qs(request.title),
-                     qs(request.initialFolder));
+                     folder);
   dialog.setWindowModality(Qt::ApplicationModal);
   dialog.setAcceptMode(mode);
   dialog.setFileMode(open ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
@@ -73,6 +78,11 @@ MsgAnswer QtDialogService::showMessage(const MessageRequest& request) {
   QMessageBox box(messageIcon(request.icon), qs(request.title), messageText(request.text), QMessageBox::NoButton,
                   dialogParent());
   box.setWindowModality(Qt::ApplicationModal);
+  // A short message would give a box too narrow for its title bar's caption.
+  if (auto* grid = qobject_cast<QGridLayout*>(box.layout())) {
+    grid->addItem(new QSpacerItem(titleBarWidth(box.windowTitle()), 0, QSizePolicy::Fixed, QSizePolicy::Minimum),
+                  grid->rowCount(), 0, 1, grid->columnCount());
+  }
   // One role for all keeps the original's order of the buttons. Escape and
   // the close button answer Cancel, or OK when it is the only button; a box
   // with neither (Yes/No) can only be answered by a button.

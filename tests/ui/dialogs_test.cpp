@@ -1,5 +1,6 @@
 // The dialog service with real dialogs: what the window asked for is shown,
 // and the user's answer comes back to the handler.
+#include <QDir>
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QMessageBox>
@@ -7,6 +8,7 @@
 #include <map>
 
 #include "platform/value/runtime_error.h"
+#include "ui/qt_convert.h"
 #include "ui/ui_fixture.h"
 
 namespace kelvaro::ui::testing {
@@ -75,6 +77,35 @@ TEST_F(Dialogs, FileDialogFiltersAndPath) {
   const auto path = app_->dialogs().saveFile({"Export Plate", "Kelvaro Plate (*.plt)|*.plt|", folder_.path().string(), ""});
   EXPECT_EQ(filters, QStringList({"Kelvaro Plate (*.plt)"}));
   EXPECT_EQ(path, chosen);
+}
+
+// A short message gets a box wide enough for its title bar to show the whole title.
+TEST_F(Dialogs, ShortMessageKeepsItsTitleWhole) {
+  int width = 0;
+  whenModalOpens([&](QWidget* modal) {
+    width = modal->width();
+    clickButton(modal, "OK");
+  });
+  app_->dialogs().msgBox("Saved.", MsgButtons::OK, "Preferences Saved Successfully");
+  EXPECT_GE(width, titleBarWidth("Preferences Saved Successfully"));
+}
+
+// A file dialog without a folder of its own opens in the working folder, even
+// after another dialog showed another folder.
+TEST_F(Dialogs, FileDialogStartsInTheWorkingFolder) {
+  std::vector<std::string> folders;
+  for (const std::string& folder : {folder_.path().string(), std::string()}) {
+    whenModalOpens([&](QWidget* modal) {
+      auto* dialog = qobject_cast<QFileDialog*>(modal);
+      ASSERT_NE(dialog, nullptr);
+      folders.push_back(str(QDir::cleanPath(dialog->directory().absolutePath())));
+      dialog->selectFile(dialog->directory().absoluteFilePath("varda.mdb"));
+      QMetaObject::invokeMethod(dialog, "accept");
+    });
+    app_->dialogs().saveFile({"Change Default DataBase Path", "(varda.mdb)|varda.mdb|", folder, ""});
+  }
+  EXPECT_EQ(folders, (std::vector<std::string>{str(QDir::cleanPath(qs(folder_.path().string()))),
+                                               str(QDir::cleanPath(QDir::currentPath()))}));
 }
 
 // A failure in a handler shows the "Error Reporting" box; the window stays.

@@ -16,8 +16,6 @@ namespace kelvaro::ui {
 namespace {
 
 constexpr int kSlack = 1;  // pixels of rounding allowed at every edge
-// Room a window manager's title bar needs besides the caption: icon and buttons.
-constexpr int kTitleBarButtons = 100;
 
 std::string text(const QRect& r) {
   std::ostringstream out;
@@ -116,9 +114,7 @@ class Checker {
       fault(nullptr, out.str());
     }
     const QString caption = window_.windowTitle();
-    QFont title = window_.font();
-    title.setBold(true);
-    const int needed = QFontMetrics(title).horizontalAdvance(caption) + kTitleBarButtons;
+    const int needed = titleBarWidth(caption);
     if (!caption.isEmpty() && needed > outer.width()) {
       fault(nullptr, "the title bar cuts the caption \"" + str(caption) + "\": it needs " + std::to_string(needed) +
                          " px, the window is " + std::to_string(outer.width()) + " px wide");
