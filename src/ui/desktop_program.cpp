@@ -2,6 +2,7 @@
 #include "ui/desktop_program.h"
 
 #include <QApplication>
+#include <QMessageBox>
 #include <QScreen>
 #include <cstdlib>
 #include <iostream>
@@ -35,16 +36,20 @@ void startupMessageHandler(QtMsgType type, const QMessageLogContext&, const QStr
   }
 }
 
+}  // namespace
+
 std::optional<ProgramFolder> openProgramFolder(const DesktopOptions& options) {
   try {
     return options.home ? ProgramFolder(*options.home) : ProgramFolder::fromEnvironment();
   } catch (const std::exception& e) {
-    std::cerr << "kelvaro: cannot use the program folder: " << e.what() << '\n';
+    const std::string message = std::string("cannot use the program folder: ") + e.what();
+    std::cerr << "kelvaro: " << message << '\n';
+    if (qobject_cast<QApplication*>(QCoreApplication::instance()) != nullptr) {
+      QMessageBox::critical(nullptr, "Kelvaro", QString::fromStdString("The program " + message));
+    }
     return std::nullopt;
   }
 }
-
-}  // namespace
 
 int runDesktopProgram(int argc, char** argv, const StartRoutine& start) {
   const DesktopOptions options = parseDesktopOptions(std::vector<std::string>(argv + 1, argv + argc));

@@ -4,6 +4,9 @@
 #pragma once
 
 #include <functional>
+#include <optional>
+
+#include "platform/system/program_folder.h"
 
 namespace kelvaro {
 class App;
@@ -13,6 +16,13 @@ namespace kelvaro::ui {
 
 // What the program opens first (the start-up window).
 using StartRoutine = std::function<void(App&)>;
+
+struct DesktopOptions;
+
+// The program folder of --home, else of the environment. One that cannot be
+// used is said on stderr and, once the program has a display, in a message
+// box as well; then nothing is returned.
+std::optional<ProgramFolder> openProgramFolder(const DesktopOptions& options);
 
 // Exit codes: 0 normal end (also after --help and --version), 1 the program
 // folder cannot be used, 2 bad command line, 3 no display.

@@ -3,6 +3,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <QMessageBox>
+#include <QPushButton>
 #include <cstdlib>
 
 #include "platform/app/app.h"
@@ -10,6 +12,7 @@
 #include "ui/desktop_program.h"
 #include "ui/file_filters.h"
 #include "ui/scale.h"
+#include "ui/ui_fixture.h"
 
 namespace kelvaro::ui {
 namespace {
@@ -79,6 +82,23 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(ProgramRun{{"--help"}, true, 0, "--home DIR"}, ProgramRun{{"--version"}, true, 0, "kelvaro 0."},
                       ProgramRun{{"--bogus"}, true, 2, "unknown argument: --bogus"},
                       ProgramRun{{}, false, 3, "no display could be reached"}));
+
+// A program folder that cannot be used is said in a message box as well.
+TEST(DesktopProgramFolder, BadFolderShownInAMessageBox) {
+  QString text;
+  testing::whenModalOpens([&](QWidget* modal) {
+    auto* box = qobject_cast<QMessageBox*>(modal);
+    ASSERT_NE(box, nullptr);
+    text = box->text();
+    box->button(QMessageBox::Ok)->click();
+  });
+  DesktopOptions options;
+  options.home = "/proc/kelvaro-no-folder";
+  ::testing::internal::CaptureStderr();
+  EXPECT_FALSE(openProgramFolder(options).has_value());
+  EXPECT_THAT(::testing::internal::GetCapturedStderr(), ::testing::HasSubstr("/proc/kelvaro-no-folder"));
+  EXPECT_THAT(text.toStdString(), ::testing::HasSubstr("cannot use the program folder: Path not found: /proc/kelvaro-no-folder"));
+}
 
 struct FilterCase {
   const char* filter;
