@@ -14,6 +14,7 @@
 #include <QTableView>
 #include <QDir>
 
+#include "ui/qt_convert.h"
 #include "ui/ui_fixture.h"
 
 namespace kelvaro::ui::testing {
@@ -57,6 +58,18 @@ TEST_F(RenderTest, ControlsSitAtTheirGeometryInTheirContainer) {
   EXPECT_EQ(option->geometry().topLeft(), QPoint(108, 20));
   EXPECT_TRUE(widget<QLabel>("lblOrderPage")->isVisible());
   EXPECT_FALSE(widget<QPlainTextEdit>("txtNotes")->isVisible());
+}
+
+// An access key's letter shows underlined on buttons and check boxes: the
+// caption without its "&" draws differently.
+TEST_F(RenderTest, AccessKeyLettersShowUnderlined) {
+  for (const char* name : {"cmdOK", "chkKeepOpen"}) {
+    Control& control = form().control(name);
+    QWidget* w = widget<QWidget>(name);
+    const QImage underlined = w->grab().toImage();
+    control.set("Caption", Variant(str(withoutAccessKeys(control.get("Caption").toTextOrEmpty()))));
+    EXPECT_NE(w->grab().toImage(), underlined) << name;
+  }
 }
 
 // A screenshot for people to look at (not compared): build folder, demo_form.png.
