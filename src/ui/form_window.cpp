@@ -3,6 +3,7 @@
 
 #include <QCloseEvent>
 #include <QPainter>
+#include <QTimer>
 #include <QMenuBar>
 #include <QVBoxLayout>
 
@@ -319,7 +320,11 @@ bool FormWindow::event(QEvent* event) {
       keyPressed(nullptr, static_cast<const QKeyEvent&>(*event));
       return true;
     case QEvent::WindowActivate:
-      if (form_ != nullptr && form_->registry() != nullptr && form_->registry()->activeForm() != form_) {
+      // A disabled window brought to the front hands it on to the window
+      // above it, once the desktop has finished activating it.
+      if (form_ != nullptr && !form_->enabled()) {
+        QTimer::singleShot(0, this, [this] { bringForwardWindowAbove(); });
+      } else if (form_ != nullptr && form_->registry() != nullptr && form_->registry()->activeForm() != form_) {
         runGuarded([this] { form_->userActivate(); });
       }
       break;
