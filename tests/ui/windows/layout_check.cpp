@@ -198,8 +198,9 @@ class Checker {
     return QFontMetrics(widget.font()).boundingRect(inside, flags, captionOf(control)).translated(widget.pos());
   }
 
-  // A label's text under a windowed control beside it, a frame's caption
-  // under a control inside it, and windowed controls on top of each other.
+  // A label's text under a windowed control beside it or into another
+  // label's text, a frame's caption under a control inside it, and windowed
+  // controls on top of each other.
   void checkCovered(const Control& control, const QWidget& widget) {
     const bool graphic = isGraphic(control.kind());
     const bool label = control.kind() == ControlKind::Label && !captionOf(control).isEmpty();
@@ -207,14 +208,16 @@ class Checker {
       const QRect mine = label ? labelTextRect(control, widget) : widget.geometry();
       for (Control* other : form_.controls()) {
         if (other == &control || other->container() != control.container() || !shownByDesign(*other)) continue;
-        if (isGraphic(other->kind())) continue;
-        if (!graphic && creationAfter(control, *other)) continue;  // each windowed pair once
+        const bool otherLabel = other->kind() == ControlKind::Label && !captionOf(*other).isEmpty();
+        if (isGraphic(other->kind()) && !(label && otherLabel)) continue;
+        if ((!graphic || otherLabel) && creationAfter(control, *other)) continue;  // each pair once
         QWidget* otherWidget = window_.widgetFor(*other);
         if (otherWidget == nullptr || !samePage(control, *other)) continue;
-        const QRect overlap = mine.intersected(otherWidget->geometry());
+        const QRect theirs = otherLabel ? labelTextRect(*other, *otherWidget) : otherWidget->geometry();
+        const QRect overlap = mine.intersected(theirs);
         if (overlap.width() > kSlack && overlap.height() > kSlack) {
-          fault(&control, std::string(label ? "its text is hidden under " : "overlaps ") + nameOf(*other) + " at " +
-                              text(otherWidget->geometry()));
+          const char* what = otherLabel ? "its text runs into the text of " : label ? "its text is hidden under " : "overlaps ";
+          fault(&control, what + nameOf(*other) + " at " + text(theirs));
         }
       }
     }

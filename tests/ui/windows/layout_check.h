@@ -13,7 +13,8 @@ namespace kelvaro::ui {
 class FormWindow;
 
 // The faults of a shown window at scale 1: a caption or text wider or
-// taller than its control at its font, text hidden under another control,
+// taller than its control at its font, text hidden under another control or
+// running into another label's,
 // a control outside its container or the window, and a window (with its
 // title bar and borders) larger than the screen it was designed for.
 // Hidden controls, and controls in hidden containers, are not checked.

@@ -72,5 +72,56 @@ TEST(LayoutCheck, EveryWindowAtBothScreenLayouts) {
   }
 }
 
+// A window with one fault of each kind the check knows.
+class frmFaulty : public Form {
+ public:
+  frmFaulty() : Form("frmFaulty") {
+    move(0, 0, 6000, 4000);
+    lblCovered.setCaption("Drawer Code");
+    lblCovered.move(120, 120, 1800, 255);
+    txtOver.move(120, 150, 1800, 285);
+    cmdLong.setCaption("A caption far too long for its button");
+    cmdLong.move(120, 600, 900, 375);
+    fraBox.setCaption("Box");
+    fraBox.move(2400, 600, 1200, 1200);
+    chkOut.setCaption("Out");
+    chkOut.setContainer(&fraBox);
+    chkOut.move(600, 600, 1200, 285);
+    lblFirst.setCaption("First words");
+    lblFirst.move(120, 2400, 1800, 255);
+    lblSecond.setCaption("Second words");
+    lblSecond.move(600, 2400, 1800, 255);
+    lblTall.setCaption("Two lines of text need more height than this");
+    lblTall.move(120, 3000, 1500, 255);
+  }
+  Label lblCovered{this, "lblCovered"};
+  TextBox txtOver{this, "txtOver"};
+  CommandButton cmdLong{this, "cmdLong"};
+  Frame fraBox{this, "fraBox"};
+  CheckBox chkOut{this, "chkOut"};
+  Label lblFirst{this, "lblFirst"};
+  Label lblSecond{this, "lblSecond"};
+  Label lblTall{this, "lblTall"};
+};
+
+// The check finds each fault and names the control, its text and the reason.
+TEST(LayoutCheck, NamesEachFault) {
+  ShopFrontEnd shop;
+  frmFaulty design;
+  FormWindow window(design, shop.renderer());
+  window.show();
+  std::string all;
+  for (const std::string& fault : CheckLayout(window, QSize(300, 200))) all += fault + "\n";
+  for (const char* expected :
+       {"frmFaulty: the window is 400x267 with its title bar and borders",
+        "frmFaulty > lblCovered \"Drawer Code\": its text is hidden under txtOver",
+        "frmFaulty > cmdLong \"A caption far too long for its button\": its caption needs",
+        "frmFaulty > fraBox > chkOut \"Out\": lies outside fraBox",
+        "frmFaulty > lblFirst \"First words\": its text runs into the text of lblSecond",
+        "frmFaulty > lblTall \"Two lines of text need more height than ...\": its text needs"}) {
+    EXPECT_NE(all.find(expected), std::string::npos) << expected << "\nin:\n" << all;
+  }
+}
+
 }  // namespace
 }  // namespace kelvaro::ui::testing
