@@ -27,6 +27,16 @@ std::vector<std::string> registeredWindows() {
   return probe.app().forms().names();
 }
 
+// A maximized window fills the screen it was designed for, not the test
+// platform's (its Resize runs for that size, as on the real screen).
+void fillScreen(FormWindow& window, QSize screen) {
+  const Form& form = *window.form();
+  const QSize border((form.width() - form.scaleWidth()) / 15, (form.height() - form.scaleHeight()) / 15);
+  window.showNormal();
+  window.setGeometry(QRect(QPoint(0, 0), screen - border));
+  ShopFrontEnd::settle();
+}
+
 // The pictures of a shown window, one for each page of its tab controls.
 void saveScreenshots(ShopFrontEnd& shop, Form& form, const QString& name) {
   shop.saveScreenshot(form, name);
@@ -57,7 +67,9 @@ TEST(LayoutCheck, EveryWindowAtBothScreenLayouts) {
       ShopFrontEnd::settle();
       Form* form = shop.app().forms().find(name);
       if (form != nullptr && form->visible() && shop.window(*form) != nullptr) {
-        for (const std::string& fault : CheckLayout(*shop.window(*form), designedScreen(name))) ADD_FAILURE() << fault;
+        FormWindow& shown = *shop.window(*form);
+        if (form->windowState() == 2) fillScreen(shown, designedScreen(name));
+        for (const std::string& fault : CheckLayout(shown, designedScreen(name))) ADD_FAILURE() << fault;
         saveScreenshots(shop, *form, folder + QString::fromStdString(name));
         continue;
       }
