@@ -187,6 +187,17 @@ TEST_F(UserInput, DeleteInTextFieldIsAnEdit) {
   EXPECT_EQ(form().lblStatus.caption(), "Name: ac");
 }
 
+// A key the text field passes over (Shift, Ctrl, F2) reaches the model once
+// and leaves the focus in the box.
+TEST_F(UserInput, KeysTheTextFieldIgnoresComeOnce) {
+  std::vector<int> keyDowns;
+  form().txtName.onKeyDown = [&](int& keyCode, int) { keyDowns.push_back(keyCode); };
+  QTest::mouseClick(widget<QLineEdit>("txtName"), Qt::LeftButton);
+  for (Qt::Key key : {Qt::Key_Shift, Qt::Key_Control, Qt::Key_F2}) QTest::keyClick(widget<QLineEdit>("txtName"), key);
+  EXPECT_EQ(keyDowns, (std::vector<int>{16, 17, keys::kF1 + 1}));
+  EXPECT_EQ(form().activeControl(), &form().txtName);
+}
+
 // Tab moves the model's focus in tab order, and the widget focus follows it.
 TEST_F(UserInput, TabMovesFocusThroughTheModel) {
   QTest::mouseClick(widget<QLineEdit>("txtName"), Qt::LeftButton);
