@@ -55,7 +55,7 @@ QString messageText(std::string_view text) {
 }
 
 int titleBarWidth(const QString& caption) {
-  constexpr int kIconAndButtons = 100;
+  constexpr int kIconAndButtons = 80;  // the close, minimise and maximise buttons and some padding
   QFont font = QApplication::font();
   font.setBold(true);
   return QFontMetrics(font).horizontalAdvance(caption) + kIconAndButtons;
