@@ -89,22 +89,23 @@ class frmFaulty : public Form {
  public:
   frmFaulty() : Form("frmFaulty") {
     move(0, 0, 6000, 4000);
-    lblCovered.setCaption("Drawer Code");
-    lblCovered.move(120, 120, 1800, 255);
-    txtOver.move(120, 150, 1800, 285);
-    cmdLong.setCaption("A caption far too long for its button");
-    cmdLong.move(120, 600, 900, 375);
-    fraBox.setCaption("Box");
-    fraBox.move(2400, 600, 1200, 1200);
-    chkOut.setCaption("Out");
     chkOut.setContainer(&fraBox);
-    chkOut.move(600, 600, 1200, 285);
-    lblFirst.setCaption("First words");
-    lblFirst.move(120, 2400, 1800, 255);
-    lblSecond.setCaption("Second words");
-    lblSecond.move(600, 2400, 1800, 255);
-    lblTall.setCaption("Two lines of text need more height than this");
-    lblTall.move(120, 3000, 1500, 255);
+    struct Design {
+      Control* control;
+      const char* caption;
+      int left, top, width, height;
+    };
+    for (const Design& d : {Design{&lblCovered, "Drawer Code", 120, 120, 1800, 255},
+                            Design{&txtOver, "", 120, 150, 1800, 285},
+                            Design{&cmdLong, "A caption far too long for its button", 120, 600, 900, 375},
+                            Design{&fraBox, "Box", 2400, 600, 1200, 1200},
+                            Design{&chkOut, "Out", 600, 600, 1200, 285},
+                            Design{&lblFirst, "First words", 120, 2400, 1800, 255},
+                            Design{&lblSecond, "Second words", 600, 2400, 1800, 255},
+                            Design{&lblTall, "Two lines of text need more height than this", 120, 3000, 1500, 255}}) {
+      if (*d.caption != '\0') d.control->set("Caption", Variant(d.caption));
+      d.control->move(d.left, d.top, d.width, d.height);
+    }
   }
   Label lblCovered{this, "lblCovered"};
   TextBox txtOver{this, "txtOver"};
