@@ -198,6 +198,15 @@ TEST_F(UserInput, KeysTheTextFieldIgnoresComeOnce) {
   EXPECT_EQ(form().activeControl(), &form().txtName);
 }
 
+// A check box too narrow for its caption but tall enough wraps it, and a
+// click on the second line ticks it.
+TEST_F(UserInput, WrappedCheckBoxTakesAClickOnItsCaption) {
+  form().chkKeepOpen.move(form().chkKeepOpen.left(), form().chkKeepOpen.top(), 1500, 600);
+  auto* box = widget<QCheckBox>("chkKeepOpen");
+  QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(box->width() - 10, box->height() - 6));
+  EXPECT_EQ(form().lblStatus.caption(), "Close is refused");
+}
+
 // Tab moves the model's focus in tab order, and the widget focus follows it.
 TEST_F(UserInput, TabMovesFocusThroughTheModel) {
   QTest::mouseClick(widget<QLineEdit>("txtName"), Qt::LeftButton);

@@ -3,6 +3,9 @@
 #include <QIcon>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyleOptionButton>
+#include <QStylePainter>
+#include <type_traits>
 
 #include "platform/forms/buttons.h"
 #include "ui/form_window.h"
@@ -12,6 +15,42 @@
 namespace kelvaro::ui::views {
 
 namespace {
+
+// A check box or option button whose caption is wider than the control but
+// whose height holds two lines or more shows the caption wrapped at words
+// beside its indicator, as the original's did, and takes a click anywhere on
+// it; otherwise it draws as usual.
+template <class Base>
+class WrappingCaption : public Base {
+ public:
+  static constexpr bool kRadio = std::is_same_v<Base, QRadioButton>;
+
+  bool wraps() const {
+    return this->sizeHint().width() > this->width() && this->height() >= 2 * QFontMetrics(this->font()).lineSpacing();
+  }
+
+ protected:
+  void paintEvent(QPaintEvent* event) override {
+    if (!wraps()) return Base::paintEvent(event);
+    QStylePainter painter(this);
+    QStyleOptionButton option;
+    this->initStyleOption(&option);
+    QStyle* style = this->style();
+    const int width = style->pixelMetric(kRadio ? QStyle::PM_ExclusiveIndicatorWidth : QStyle::PM_IndicatorWidth,
+                                         &option, this);
+    const int height = style->pixelMetric(kRadio ? QStyle::PM_ExclusiveIndicatorHeight : QStyle::PM_IndicatorHeight,
+                                          &option, this);
+    const int spacing = style->pixelMetric(
+        kRadio ? QStyle::PM_RadioButtonLabelSpacing : QStyle::PM_CheckBoxLabelSpacing, &option, this);
+    QStyleOptionButton indicator = option;
+    indicator.rect = QRect(0, (this->height() - height) / 2, width, height);
+    painter.drawPrimitive(kRadio ? QStyle::PE_IndicatorRadioButton : QStyle::PE_IndicatorCheckBox, indicator);
+    const QRect caption(width + spacing, 0, this->width() - width - spacing, this->height());
+    painter.drawItemText(caption, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap | Qt::TextShowMnemonic,
+                         this->palette(), this->isEnabled(), this->text(), QPalette::WindowText);
+  }
+  bool hitButton(const QPoint& pos) const override { return wraps() ? this->rect().contains(pos) : Base::hitButton(pos); }
+};
 
 // Caption with its "&" access key underlined (Qt reads "&" the same way), the default
 // button's frame, and for graphical buttons the back colour and picture.
@@ -51,7 +90,7 @@ class CommandButtonView : public ControlView {
 class CheckBoxView : public ControlView {
  public:
   CheckBoxView(Control& control, FormWindow& window) : ControlView(control, window) {
-    box_ = new QCheckBox;
+    box_ = new WrappingCaption<QCheckBox>;
     box_->setTristate(true);
     box_->setAutoFillBackground(true);  // its BackColor, as on the original
     setWidget(box_);
@@ -75,7 +114,7 @@ class CheckBoxView : public ControlView {
 class OptionButtonView : public ControlView {
  public:
   OptionButtonView(Control& control, FormWindow& window) : ControlView(control, window) {
-    radio_ = new QRadioButton;
+    radio_ = new WrappingCaption<QRadioButton>;
     radio_->setAutoExclusive(false);
     radio_->setAutoFillBackground(true);
     setWidget(radio_);

@@ -166,8 +166,15 @@ class Checker {
       }
       case ControlKind::CheckBox:
       case ControlKind::OptionButton: {
+        // One line, or wrapped at words beside the box when two lines fit in its height.
         if (caption.isEmpty()) return;
-        const QSize needed(widget.sizeHint().width(), metrics.height());
+        const int box = widget.sizeHint().width() - metrics.horizontalAdvance(caption);
+        QSize needed(widget.sizeHint().width(), metrics.height());
+        if (needed.width() > size.width() && size.height() >= 2 * metrics.lineSpacing()) {
+          const int room = size.width() - box;
+          needed = QSize(box + widestWord(metrics, caption),
+                         metrics.boundingRect(QRect(0, 0, std::max(room, 1), 100000), Qt::TextWordWrap, caption).height());
+        }
         if (needed.width() > size.width() + kSlack || needed.height() > size.height() + kSlack) {
           tooSmall("its box and caption", needed);
         }

@@ -102,7 +102,8 @@ class frmFaulty : public Form {
                             Design{&chkOut, "Out", 600, 600, 1200, 285},
                             Design{&lblFirst, "First words", 120, 2400, 1800, 255},
                             Design{&lblSecond, "Second words", 600, 2400, 1800, 255},
-                            Design{&lblTall, "Two lines of text need more height than this", 120, 3000, 1500, 255}}) {
+                            Design{&lblTall, "Two lines of text need more height than this", 120, 3000, 1500, 255},
+                            Design{&chkWrapped, "Wrapped on two lines", 4000, 120, 1500, 480}}) {
       if (*d.caption != '\0') d.control->set("Caption", Variant(d.caption));
       d.control->move(d.left, d.top, d.width, d.height);
     }
@@ -115,6 +116,7 @@ class frmFaulty : public Form {
   Label lblFirst{this, "lblFirst"};
   Label lblSecond{this, "lblSecond"};
   Label lblTall{this, "lblTall"};
+  CheckBox chkWrapped{this, "chkWrapped"};  // fits, wrapped
 };
 
 // The check finds each fault and names the control, its text and the reason.
@@ -134,6 +136,7 @@ TEST(LayoutCheck, NamesEachFault) {
         "frmFaulty > lblTall \"Two lines of text need more height than ...\": its text needs"}) {
     EXPECT_NE(all.find(expected), std::string::npos) << expected << "\nin:\n" << all;
   }
+  EXPECT_EQ(all.find("chkWrapped"), std::string::npos) << all;
 }
 
 }  // namespace
