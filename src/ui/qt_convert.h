@@ -27,6 +27,11 @@ QFont qfont(const Font& font, const Scale& scale);
 // "Fish && Chips" -> "Fish & Chips" (for widgets without mnemonics).
 QString withoutAccessKeys(std::string_view caption);
 
+// A command button whose caption is too wide for the style's margins shows
+// it in the whole face, this many pixels from the edge, wrapped at words
+// when the height holds more lines, as the original's buttons did.
+inline constexpr int kCrowdedCaptionMargin = 3;
+
 // Message texts use CR, CR LF or LF between lines; Qt wants LF.
 QString messageText(std::string_view text);
 

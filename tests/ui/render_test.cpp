@@ -72,6 +72,29 @@ TEST_F(RenderTest, AccessKeyLettersShowUnderlined) {
   }
 }
 
+// Where an image differs from another of the same size.
+QRect differingPixels(const QImage& a, const QImage& b) {
+  QRect found;
+  for (int y = 0; y < a.height(); ++y)
+    for (int x = 0; x < a.width(); ++x)
+      if (a.pixel(x, y) != b.pixel(x, y)) found |= QRect(x, y, 1, 1);
+  return found;
+}
+
+// A button too narrow for its caption beside the usual margins shows the
+// whole caption: one word whole, two words on two lines.
+TEST_F(RenderTest, CrowdedButtonShowsItsWholeCaption) {
+  form().cmdOK.move(form().cmdOK.left(), form().cmdOK.top(), 600, 600);  // 40 x 40 pixels
+  auto* button = widget<QPushButton>("cmdOK");
+  const QFontMetrics metrics(button->font());
+  form().cmdOK.setCaption("");
+  const QImage bare = button->grab().toImage();
+  form().cmdOK.setCaption("Cancel");
+  EXPECT_GE(differingPixels(bare, button->grab().toImage()).width(), metrics.horizontalAdvance("Cancel") - 2);
+  form().cmdOK.setCaption("View All");
+  EXPECT_GT(differingPixels(bare, button->grab().toImage()).height(), metrics.height());
+}
+
 // A screenshot for people to look at (not compared): build folder, demo_form.png.
 TEST_F(RenderTest, ScreenshotWritten) {
   QImage picture(64, 40, QImage::Format_RGB32);

@@ -52,12 +52,36 @@ class WrappingCaption : public Base {
   bool hitButton(const QPoint& pos) const override { return wraps() ? this->rect().contains(pos) : Base::hitButton(pos); }
 };
 
+// A push button that draws a caption too wide for the style's margins in
+// its whole face, wrapped at words (see kCrowdedCaptionMargin).
+class CaptionButton : public QPushButton {
+ public:
+  bool crowded() const {
+    if (!icon().isNull() || text().isEmpty()) return false;
+    const int margin = style()->pixelMetric(QStyle::PM_ButtonMargin, nullptr, this);
+    return QFontMetrics(font()).horizontalAdvance(withoutAccessKeys(str(text()))) + 2 * margin > width();
+  }
+
+ protected:
+  void paintEvent(QPaintEvent* event) override {
+    if (!crowded()) return QPushButton::paintEvent(event);
+    QStylePainter painter(this);
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    option.text.clear();
+    painter.drawControl(QStyle::CE_PushButton, option);
+    const int m = kCrowdedCaptionMargin;
+    painter.drawItemText(rect().adjusted(m, m, -m, -m), Qt::AlignCenter | Qt::TextWordWrap | Qt::TextShowMnemonic,
+                         palette(), isEnabled(), text(), QPalette::ButtonText);
+  }
+};
+
 // Caption with its "&" access key underlined (Qt reads "&" the same way), the default
 // button's frame, and for graphical buttons the back colour and picture.
 class CommandButtonView : public ControlView {
  public:
   CommandButtonView(Control& control, FormWindow& window) : ControlView(control, window) {
-    button_ = new QPushButton;
+    button_ = new CaptionButton;
     button_->setAutoDefault(false);
     setWidget(button_);
     QObject::connect(button_, &QPushButton::clicked, this,

@@ -155,10 +155,18 @@ class Checker {
         return;
       }
       case ControlKind::CommandButton: {
+        // Between the style's margins, or wrapped at words in the whole face
+        // when it is too wide for them (kCrowdedCaptionMargin).
         if (caption.isEmpty()) return;
         const int margin = 2 * widget.style()->pixelMetric(QStyle::PM_ButtonMargin, nullptr, &widget);
-        const QSize needed(widestLine(metrics, caption) + margin,
-                           static_cast<int>(caption.count('\n') + 1) * metrics.lineSpacing() + 4);
+        QSize needed(widestLine(metrics, caption) + margin,
+                     static_cast<int>(caption.count('\n') + 1) * metrics.lineSpacing() + 4);
+        if (needed.width() > size.width()) {
+          const int edges = 2 * kCrowdedCaptionMargin;
+          const QRect room(0, 0, std::max(size.width() - edges, 1), 100000);
+          needed = QSize(widestWord(metrics, caption) + edges,
+                         metrics.boundingRect(room, Qt::TextWordWrap, caption).height() + edges);
+        }
         if (needed.width() > size.width() + kSlack || needed.height() > size.height() + kSlack) {
           tooSmall("its caption", needed);
         }
