@@ -7,25 +7,30 @@
 //   // The company name typed with Shift reaches the saved settings.
 //   TEST_F(PreferencesUi, SavesTheCompanyName) {
 //     fraPref& pref = show<fraPref>();          // loads and shows it, waits until it is on screen
-//     type(pref.txtName, "Joe's Diner");        // key presses on the text box's widget, Shift for the J and D
+//     click(pref.txtName);                      // a mouse click in the middle of the control's widget
 //     press(Qt::Key_A, Qt::ControlModifier);    // Ctrl+A where the keyboard focus is
-//     click(pref.Command1);                     // a mouse click on the button's widget
-//     EXPECT_EQ(text("SELECT name FROM tblstatus"), "Joe's Diner");
-//     EXPECT_EQ(dialogs().messages().size(), 0u);   // message boxes are scripted: dialogs().answer(...)
+//     type(pref.txtName, "Joe's Diner");        // key presses into the box, Shift held for the J and D
 //     saveScreenshot(pref);                     // screenshots/fraPref.png in the test's build folder
+//     dialogs().answer(MsgAnswer::Yes);         // message boxes are scripted: the answer to "save changes ?"
+//     click(pref.Command1);                     // Save | Close
+//     EXPECT_EQ(text("SELECT name FROM tblstatus"), "Joe's Diner");
 //   }
 //
-// ShopFrontEnd is the same without the test fixture, for a test that needs
-// several Apps. The App is the shop fixture's (tests/fixtures/shop_app.h): every window
-// registered (PrepareSystem), the screen layout chosen for the screen of the
-// setup (1024 x 768 unless given), the database opened and the settings
-// loaded; StartUp is not run. Message boxes, input boxes and file dialogs are
-// the scripted ones, so a test queues their answers and reads what they
-// showed; everything else is the real front end. widget<QLineEdit>(control)
-// gives the Qt widget of a control for QTest calls of your own.
+// A fixture for the small screen: PreferencesUi() : ShopWindows({.screenWidth
+// = 800, .screenHeight = 600}) {}. ShopFrontEnd is the same without the test
+// fixture, for a test that needs several Apps. The App is the shop fixture's
+// (tests/fixtures/shop_app.h): every window registered (PrepareSystem), the
+// screen layout chosen for the screen of the setup (1024 x 768 unless
+// given), the database opened and the settings loaded; StartUp is not run.
+// Message boxes, input boxes and file dialogs are the scripted ones, so a
+// test queues their answers and reads what they showed; everything else is
+// the real front end. widget<QLineEdit>(control) gives the Qt widget of a
+// control for QTest calls of your own.
 //
 // New window tests go in tests/ui/windows/ (one file per window, named
-// <window>_ui_test.cpp); they are built into test_ui_windows.
+// <window>_ui_test.cpp); they are built into test_ui_windows. Every window
+// registered by RegisterSystemForms is also covered by the layout check
+// (layout_check_test.cpp) without anything to add.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -93,7 +98,10 @@ class ShopFrontEnd : public kelvaro::testing::ShopApp {
 };
 
 // The fixture of a window test.
-class ShopWindows : public ::testing::Test, public ShopFrontEnd {};
+class ShopWindows : public ::testing::Test, public ShopFrontEnd {
+ public:
+  explicit ShopWindows(const ScriptedSetup& setup = {}) : ShopFrontEnd(setup) {}
+};
 
 // The widget a click or a key press should go to: the control's own, or the
 // text field inside an editable combo box.
