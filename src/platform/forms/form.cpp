@@ -14,6 +14,7 @@ namespace {
 // The border and title bar around the inner area, in twips.
 constexpr int kBorder = 60;
 constexpr int kTitleBar = 390;
+constexpr int kMenuBar = 300;
 
 struct FormProperty {
   std::string_view name;
@@ -107,8 +108,17 @@ void Form::move(int left, int top, int width, int height) {
   if (sizeChanged) resized();
 }
 
-int Form::scaleWidth() const { return std::max(0, width_ - 2 * kBorder); }
-int Form::scaleHeight() const { return std::max(0, height_ - 2 * kBorder - kTitleBar); }
+int Form::scaleWidth() const { return std::max(0, width_ - frameWidth()); }
+int Form::scaleHeight() const { return std::max(0, height_ - frameHeight() - (hasMenuBar() ? kMenuBar : 0)); }
+int Form::frameWidth() const { return 2 * kBorder; }
+int Form::frameHeight() const { return 2 * kBorder + kTitleBar; }
+
+bool Form::hasMenuBar() const {
+  for (const Control* c : controls_) {
+    if (c->kind() == ControlKind::Menu && c->container() == nullptr && c->visible()) return true;
+  }
+  return false;
+}
 
 void Form::setWindowState(int v) {
   if (windowState_ == v || v < 0 || v > 2) return;

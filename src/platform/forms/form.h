@@ -100,8 +100,12 @@ class Form {
   int width() const { return width_; }
   int height() const { return height_; }
   void move(int left, int top, int width, int height);  // Resize runs when the size changed
-  int scaleWidth() const;   // the inner area, without border and title bar
+  int scaleWidth() const;   // the inner area, without border, title bar and menu bar
   int scaleHeight() const;
+  // The border and title bar around the window (the menu bar is inside it).
+  int frameWidth() const;
+  int frameHeight() const;
+  bool hasMenuBar() const;  // a visible top-level menu
   int windowState() const { return windowState_; }  // 0 normal, 1 minimized, 2 maximized
   void setWindowState(int v);
   bool keyPreview() const { return keyPreview_; }  // the form sees every key first

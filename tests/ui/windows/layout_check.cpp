@@ -103,9 +103,7 @@ class Checker {
 
   // The window and its title bar and borders as the form's design counts them.
   void checkWindow() {
-    const int borderWidth = (form_.width() - form_.scaleWidth()) / 15;
-    const int borderHeight = (form_.height() - form_.scaleHeight()) / 15;
-    const QSize outer = window_.size() + QSize(borderWidth, borderHeight);
+    const QSize outer = window_.size() + QSize(form_.frameWidth() / 15, form_.frameHeight() / 15);
     if (outer.width() > screen_.width() || outer.height() > screen_.height()) {
       std::ostringstream out;
       out << "the window is " << outer.width() << "x" << outer.height() << " with its title bar and borders ("

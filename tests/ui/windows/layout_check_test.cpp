@@ -31,7 +31,7 @@ std::vector<std::string> registeredWindows() {
 // platform's (its Resize runs for that size, as on the real screen).
 void fillScreen(FormWindow& window, QSize screen) {
   const Form& form = *window.form();
-  const QSize border((form.width() - form.scaleWidth()) / 15, (form.height() - form.scaleHeight()) / 15);
+  const QSize border(form.frameWidth() / 15, form.frameHeight() / 15);
   window.showNormal();
   window.setGeometry(QRect(QPoint(0, 0), screen - border));
   ShopFrontEnd::settle();

@@ -19,7 +19,7 @@ TEST_F(PlacementUi, WindowsOpenCentred) {
     Form& form = show(name);
     const FormWindow* shown = window(form);
     ASSERT_NE(shown, nullptr) << name;
-    const QSize border((form.width() - form.scaleWidth()) / 15, (form.height() - form.scaleHeight()) / 15);
+    const QSize border(form.frameWidth() / 15, form.frameHeight() / 15);
     const QRect frame(shown->pos(), shown->size() + border);
     const QPoint offset = frame.center() - middle;
     EXPECT_LE(offset.manhattanLength(), 16) << name << " opens at " << frame.x() << "," << frame.y();
