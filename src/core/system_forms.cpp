@@ -12,6 +12,7 @@
 #include "core/startup/startup.h"
 #include "menu/menu_item_forms.h"
 #include "platform/app/app.h"
+#include "reports/report_forms.h"
 #include "sales/business_type.h"
 #include "sales/sales_forms.h"
 #include "sales/sales_state.h"
@@ -28,6 +29,7 @@ void RegisterSystemForms(FormRegistry& registry) {
   RegisterEmployeeForms(registry);
   RegisterMenuItemForms(registry);
   RegisterSalesForms(registry);
+  RegisterReportForms(registry);
 }
 
 void PrepareSystem(App& app) {

@@ -70,7 +70,9 @@ TableDef ClockTable() {
                      .number("Rate")
                      .text("Type");
   t.addedFields = FieldList().texts({"JobCode", "TotalOT"});
-  t.lookupFields = {"EmpID"};
+  // A day's labour reads the shifts of its date and every shift still open.
+  t.lookupFields = {"EmpID", "Date"};
+  t.expressionIndexes = {{"open", {"out"}, "ifnull(\"out\", '')"}};
   return t;
 }
 

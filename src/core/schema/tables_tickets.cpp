@@ -24,12 +24,14 @@ TableDef ReceiptTable() {
                                      "Ordertime", "Pickup", "Delayed"});
   // A day's tickets are found by their trimmed date, the open ones by status,
   // the deliveries not yet out by sale type and delivery state, the orders
-  // still to come by year and month.
-  t.lookupFields = {"Status", "Pickup"};
+  // still to come by year and month; the listings by status, by month, by
+  // year and by the date read as a calendar day.
+  t.lookupFields = {"Status", "Pickup", "Month"};
   t.expressionIndexes = {
       {"Date_trimmed", {"Date"}, "trim(\"Date\")"},
       {"delivery_state", {"SaleType", "Delivered"}, "lower(trim(\"SaleType\")), lower(trim(\"Delivered\"))"},
       {"Year_Month", {"Year", "Month"}, "\"Year\", \"Month\""},
+      {"day", {"Date"}, "calendar_day(\"Date\")"},
   };
   return t;
 }
@@ -66,6 +68,8 @@ TableDef RefundTable() {
                      .numbers({"Balance", "cash", "creditc", "Checks"})
                      .text("collected");
   t.addedFields = FieldList().texts({"SaleType", "PayExp", "DDD", "Cardtype", "RFType"});
+  t.lookupFields = {"Month", "Year"};
+  t.expressionIndexes = {{"day", {"Date"}, "calendar_day(\"Date\")"}};
   return t;
 }
 

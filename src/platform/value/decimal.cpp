@@ -82,6 +82,13 @@ Digits roundAt(Digits d, int places, Tie tie) {
   return d;
 }
 
+long long toCents(double d) {
+  const Digits r = roundAt(fromDouble(d), 2, Tie::AwayFromZero);
+  long long cents = 0;
+  for (char c : r.integerPart() + r.fractionPart(2)) cents = cents * 10 + (c - '0');
+  return r.negative ? -cents : cents;
+}
+
 double toDouble(const Digits& d) {
   if (d.isZero()) return 0.0;
   const std::string text = (d.negative ? "-0." : "0.") + d.digits + "e" + std::to_string(d.pointPos);

@@ -27,4 +27,8 @@ Digits fromDouble(double d, int significant = 15);
 Digits roundAt(Digits d, int places, Tie tie);
 double toDouble(const Digits& d);
 
+// A money amount in whole cents: the value rounded half away from zero at two
+// places, as the "##.00" pattern writes it (0.005 gives 1, -3 gives -300).
+long long toCents(double d);
+
 }  // namespace kelvaro::decimal

@@ -1,0 +1,84 @@
+// The listing queries, one per table, with the period condition of the
+// selection; the conditions use the indexes on Status, Month, Year and the
+// calendar day of Date.
+#include "reports/listings/listing_rows.h"
+
+#include <algorithm>
+#include <optional>
+
+#include "platform/data/database.h"
+#include "platform/value/dates.h"
+#include "platform/value/format.h"
+#include "platform/value/numbers.h"
+#include "platform/value/text.h"
+#include "reports/listings/listing_format.h"
+
+namespace kelvaro {
+
+namespace {
+
+// The eight listed fields and the ninth of each table.
+const char* columnsOf(ListingSource source) {
+  switch (source) {
+    case ListingSource::Tickets:
+      return "SELECT \"Date\", ID, SaleType, Customer, PayMethod, Discount, Total, Status, Pickup FROM tblreceipt";
+    case ListingSource::Refunds:
+      return "SELECT \"Date\", Invoice, SaleType, Customer, PayMethod, Discount, Total, Status, RFType FROM tblrefund";
+    case ListingSource::Voids:
+      return "SELECT \"Date\", Invoice, SaleType, Customer, PayMethod, Discount, Total, Status, NULL FROM tblVoid";
+  }
+  return "";
+}
+
+// The condition and its parameters; nullopt when the period selects nothing.
+std::optional<std::pair<std::string, Params>> conditionOf(ListingSelection selection, const ListingPeriod& period) {
+  using Condition = std::pair<std::string, Params>;
+  switch (selection) {
+    case ListingSelection::All:
+      return Condition{"", {}};
+    case ListingSelection::Date: {
+      const std::optional<DateTime> day = ParseDateTime(Trim(period.dateText));
+      if (!day) return std::nullopt;
+      return Condition{" WHERE calendar_day(\"Date\") = ?1", {Variant(static_cast<long long>(DayNumber(*day)))}};
+    }
+    case ListingSelection::Month:
+      return Condition{" WHERE Month = ?1 AND trim(Year) = ?2 COLLATE BINARY",
+                       {Variant(std::to_string(period.monthIndex + 1)), Variant(Trim(period.monthYear))}};
+    case ListingSelection::Year:
+      return Condition{" WHERE Year = ?1", {Variant(Trim(period.year))}};
+    case ListingSelection::Pending:
+      return Condition{" WHERE Status = ?1", {Variant(std::string("Pending"))}};
+    case ListingSelection::InHouse:
+      return Condition{" WHERE Status = ?1", {Variant(std::string("In-House"))}};
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+std::vector<ListingRow> ReadListingRows(Database& db, ListingSource source, ListingSelection selection,
+                                        const ListingPeriod& period, bool ninthColumn) {
+  std::vector<ListingRow> rows;
+  const auto condition = conditionOf(selection, period);
+  if (!condition) return rows;
+  db.forEachRow(columnsOf(source) + condition->first, condition->second, [&](const std::vector<Variant>& v) {
+    const auto text = [&](std::size_t i) { return v[i].isNull() ? std::string() : CStr(v[i]); };
+    ListingRow row{{text(0), text(1), DineInCut(text(2)), text(3), text(4), text(5), Format(v[6], "##.00"), text(7)}};
+    if (ninthColumn) row.cells.push_back(text(8));
+    rows.push_back(std::move(row));
+  });
+  return rows;
+}
+
+void SortByInvoiceDescending(std::vector<ListingRow>& rows) {
+  std::vector<std::pair<double, std::size_t>> keys;
+  keys.reserve(rows.size());
+  for (std::size_t i = 0; i < rows.size(); ++i) keys.emplace_back(ParseNumber(rows[i].cells[1]).value_or(0.0), i);
+  std::stable_sort(keys.begin(), keys.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+  std::vector<ListingRow> sorted;
+  sorted.reserve(rows.size());
+  for (const auto& key : keys) sorted.push_back(std::move(rows[key.second]));
+  rows = std::move(sorted);
+}
+
+}  // namespace kelvaro

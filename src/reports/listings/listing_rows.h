@@ -1,0 +1,40 @@
+// The rows of the ticket, refund and void listings read from the database:
+// which table, which selection, and the period the filter dialog holds.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace kelvaro {
+
+class Database;
+
+enum class ListingSource { Tickets, Refunds, Voids };
+enum class ListingSelection { All, Date, Month, Year, Pending, InHouse };
+
+// The period as the filter dialog holds it: the date label's text, the month
+// list's position (-1: none), the By Month year box and the By Year box.
+struct ListingPeriod {
+  std::string dateText;
+  int monthIndex = -1;
+  std::string monthYear;
+  std::string year;
+};
+
+// One listed row: the cells of columns 0 to 7 and the ninth (Pickup, RFType
+// or none); the Total cell already in "##.00".
+struct ListingRow {
+  std::vector<std::string> cells;
+};
+
+// The rows of one selection in the order the database returns them; the
+// period values reach the query only as parameters. A date that is no date
+// selects nothing.
+std::vector<ListingRow> ReadListingRows(Database& db, ListingSource source, ListingSelection selection,
+                                        const ListingPeriod& period, bool ninthColumn);
+
+// Highest invoice (column 1, read as a number; not a number: 0) first; equal
+// invoices keep their order.
+void SortByInvoiceDescending(std::vector<ListingRow>& rows);
+
+}  // namespace kelvaro

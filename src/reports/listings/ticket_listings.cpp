@@ -1,0 +1,170 @@
+// The listing engine: the member table, the viewer's grid set-up, the rows,
+// the sums by pay method in cents, the currency prefix, the labour cost and
+// its share, the period label.
+#include "reports/listings/ticket_listings.h"
+
+#include <array>
+#include <span>
+
+#include "core/database/open_database.h"
+#include "core/settings.h"
+#include "platform/app/app.h"
+#include "platform/forms/forms.h"
+#include "platform/value/dates.h"
+#include "platform/value/format.h"
+#include "platform/value/numbers.h"
+#include "reports/listings/listing_format.h"
+#include "reports/listings/listing_rows.h"
+#include "staff/labour/regular_labour.h"
+
+namespace kelvaro {
+
+namespace {
+
+// Which sums a listing shows: the five pay methods with the pending and
+// in-house totals, the three paid methods, or one total of every row.
+enum class Sums { FiveMethods, ThreeMethods, OneTotal };
+// Whose regular labour sits beside the period total.
+enum class Labour { None, Today, FilterDate };
+
+struct Member {
+  ListingSource source;
+  ListingSelection selection;
+  bool ninthColumn;   // Pickup of a ticket, RFType of a refund
+  Sums sums;
+  bool showsPanel;    // Frame1 made visible
+  Labour labour;
+  bool periodAll;     // lblPeriod becomes "All"; otherwise it keeps the filter's text
+};
+
+using S = ListingSelection;
+constexpr Member kSalesAll{ListingSource::Tickets, S::All, true, Sums::FiveMethods, true, Labour::Today, true};
+constexpr Member kSalesDate{ListingSource::Tickets, S::Date, true, Sums::FiveMethods, true, Labour::FilterDate, false};
+constexpr Member kSalesMonth{ListingSource::Tickets, S::Month, true, Sums::FiveMethods, true, Labour::Today, false};
+constexpr Member kSalesYear{ListingSource::Tickets, S::Year, true, Sums::FiveMethods, true, Labour::Today, false};
+constexpr Member kPending{ListingSource::Tickets, S::Pending, false, Sums::FiveMethods, true, Labour::Today, false};
+constexpr Member kInHouse{ListingSource::Tickets, S::InHouse, false, Sums::FiveMethods, true, Labour::Today, true};
+constexpr Member kRefundsAll{ListingSource::Refunds, S::All, true, Sums::ThreeMethods, false, Labour::Today, true};
+constexpr Member kRefundsDate{ListingSource::Refunds, S::Date, true, Sums::ThreeMethods, false, Labour::FilterDate,
+                              false};
+constexpr Member kRefundsMonth{ListingSource::Refunds, S::Month, true, Sums::ThreeMethods, false, Labour::Today, false};
+constexpr Member kRefundsYear{ListingSource::Refunds, S::Year, true, Sums::ThreeMethods, false, Labour::Today, false};
+constexpr Member kVoids{ListingSource::Voids, S::All, false, Sums::OneTotal, false, Labour::None, true};
+
+constexpr std::array<const char*, 5> kPayMethods = {"Cash", "Credit Card", "Check", "Bill Later", "In-House"};
+// The labels of the pay-method sums, in the order of kPayMethods.
+constexpr std::array<const char*, 5> kSumLabels = {"lblCash", "lblCredit", "lblChecks", "lblPending", "lblInhouse"};
+
+constexpr std::array<int, 8> kWidths = {1200, 800, 1800, 2100, 1000, 800, 1000, 1200};
+constexpr std::array<const char*, 8> kHeadings = {"Date",       "Invoice",   "Sale Type", "Customer",
+                                                  "Pay Method", "Disct (%)", "Total",     "Status"};
+
+// The period as the open filter dialog holds it; empty when it is not open.
+ListingPeriod filterPeriod(App& app) {
+  ListingPeriod period;
+  Form* filter = app.forms().find("fraFilter");
+  if (!filter) return period;
+  period.dateText = filter->control<Label>("lblDate").caption();
+  period.monthIndex = filter->control<ComboBox>("Combo1").listIndex();
+  period.monthYear = filter->control<TextBox>("Text2").text();
+  period.year = filter->control<TextBox>("Text1").text();
+  return period;
+}
+
+void setCaption(Form& viewer, const char* label, const std::string& text) {
+  viewer.control<Label>(label).setCaption(text);
+}
+
+void fillGrid(Grid& grid, bool ninthColumn, std::vector<ListingRow>& rows) {
+  grid.clear();
+  grid.setCols(ninthColumn ? 9 : 8);
+  for (int c = 0; c < 8; ++c) grid.setColWidth(c, kWidths[static_cast<std::size_t>(c)]);
+  grid.setRows(1);
+  for (int c = 0; c < 8; ++c) grid.setTextMatrix(0, c, kHeadings[static_cast<std::size_t>(c)]);
+  for (int c = 0; c < 8; ++c) grid.setColAlignment(c, 1);
+  grid.setRedraw(false);
+  grid.setRows(static_cast<int>(rows.size()) + 1);
+  for (std::size_t r = 0; r < rows.size(); ++r)
+    for (std::size_t c = 0; c < rows[r].cells.size(); ++c)
+      grid.setTextMatrix(static_cast<int>(r + 1), static_cast<int>(c), std::move(rows[r].cells[c]));
+  grid.setRedraw(true);
+}
+
+// The sums of the Total cells as listed; a method without a row stays "0".
+struct Totals {
+  std::array<std::int64_t, 5> cents{};
+  std::array<bool, 5> added{};
+};
+
+Totals sumRows(const Grid& grid, Sums sums) {
+  Totals totals;
+  const std::span<const char* const> methods(kPayMethods.data(), sums == Sums::FiveMethods ? 5 : 3);
+  for (int r = 1; r < grid.rows(); ++r) {
+    const int method = sums == Sums::OneTotal ? 0 : PayMethodIndex(grid.textMatrix(r, 4), methods);
+    if (method < 0) continue;
+    const std::optional<std::int64_t> cents = CellCents(grid.textMatrix(r, 6));
+    if (!cents) continue;
+    totals.cents[static_cast<std::size_t>(method)] += *cents;
+    totals.added[static_cast<std::size_t>(method)] = true;
+  }
+  return totals;
+}
+
+std::int64_t labourCents(App& app, Labour labour, const ListingPeriod& period) {
+  const DateTime now = app.clock().now();
+  const std::string day = labour == Labour::FilterDate ? period.dateText : Format(Variant(now), "Short Date");
+  std::int64_t cents = 0;
+  app.guard("FillLaborGrid", [&] {
+    Database& db = MainDatabase(app);
+    cents = RegularLabourCents(db, day, now, Val(app.state<CoreSettings>().strPayPeriodHours));
+  });
+  return cents;
+}
+
+void run(App& app, const Member& m) {
+  Form& viewer = *app.forms().get("fraDisplay");
+  const ListingPeriod period = filterPeriod(app);
+  std::vector<ListingRow> rows;
+  // A failing query is reported; the listing then shows no rows and the sums of none.
+  if (!app.guard("ShowListing", [&] { rows = ReadListingRows(MainDatabase(app), m.source, m.selection, period, m.ninthColumn); }))
+    rows.clear();
+  const std::string prefix = app.state<CoreSettings>().strCurrencySymbol + " ";
+  viewer.control("Label3").setVisible(true);
+  viewer.control("lblTotal").setVisible(true);
+  if (m.showsPanel) viewer.control("Frame1").setVisible(true);
+  SortByInvoiceDescending(rows);
+  Grid& grid = viewer.control<Grid>("flxg");
+  fillGrid(grid, m.ninthColumn, rows);
+
+  const Totals totals = sumRows(grid, m.sums);
+  const auto amount = [&](std::size_t i) { return totals.added[i] ? MoneyText(totals.cents[i]) : std::string("0"); };
+  if (m.sums == Sums::OneTotal) {
+    setCaption(viewer, "lblTotal", prefix + amount(0));
+  } else {
+    const std::size_t shown = m.sums == Sums::FiveMethods ? 5 : 3;
+    for (std::size_t i = 0; i < shown; ++i) setCaption(viewer, kSumLabels[i], prefix + amount(i));
+    const std::int64_t total = totals.cents[0] + totals.cents[1] + totals.cents[2];
+    setCaption(viewer, "lblTotal", prefix + PlainAmount(total));
+    const std::int64_t labour = labourCents(app, m.labour, period);
+    setCaption(viewer, "lblLaborCost", prefix + MoneyText(labour));
+    setCaption(viewer, "lblLaborCostP", LabourShare(labour, total));
+  }
+  if (m.periodAll) setCaption(viewer, "lblPeriod", "All");
+  CloseMainDatabase(app);
+}
+
+}  // namespace
+
+void ShowSalesAll(App& app) { run(app, kSalesAll); }
+void ShowSalesDate(App& app) { run(app, kSalesDate); }
+void ShowSalesMonth(App& app) { run(app, kSalesMonth); }
+void ShowSalesYear(App& app) { run(app, kSalesYear); }
+void ShowPendingSales(App& app) { run(app, kPending); }
+void ShowInHouseSales(App& app) { run(app, kInHouse); }
+void ShowRefundsAll(App& app) { run(app, kRefundsAll); }
+void ShowRefundsDate(App& app) { run(app, kRefundsDate); }
+void ShowRefundsMonth(App& app) { run(app, kRefundsMonth); }
+void ShowRefundsYear(App& app) { run(app, kRefundsYear); }
+void ShowVoids(App& app) { run(app, kVoids); }
+
+}  // namespace kelvaro

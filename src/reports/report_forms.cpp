@@ -1,0 +1,15 @@
+// The report windows by name.
+#include "reports/report_forms.h"
+
+#include "platform/forms/form_registry.h"
+#include "reports/filter/fraFilter.h"
+#include "reports/viewer/fraDisplay.h"
+
+namespace kelvaro {
+
+void RegisterReportForms(FormRegistry& registry) {
+  registry.add<fraDisplay>("fraDisplay");
+  registry.add<fraFilter>("fraFilter");
+}
+
+}  // namespace kelvaro

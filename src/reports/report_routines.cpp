@@ -1,0 +1,35 @@
+// The table of report routines by name.
+#include "reports/report_routines.h"
+
+#include "reports/listings/ticket_listings.h"
+
+namespace kelvaro {
+
+namespace {
+
+struct NamedRoutine {
+  std::string_view name;
+  void (*routine)(App&);
+};
+
+constexpr NamedRoutine kRoutines[] = {
+    {"ShowSalesAll", ShowSalesAll},         {"ShowSalesDate", ShowSalesDate},
+    {"ShowSalesMonth", ShowSalesMonth},     {"ShowSalesYear", ShowSalesYear},
+    {"ShowPendingSales", ShowPendingSales}, {"ShowInHouseSales", ShowInHouseSales},
+    {"ShowRefundsAll", ShowRefundsAll},     {"ShowRefundsDate", ShowRefundsDate},
+    {"ShowRefundsMonth", ShowRefundsMonth}, {"ShowRefundsYear", ShowRefundsYear},
+    {"ShowVoids", ShowVoids},
+};
+
+}  // namespace
+
+bool RunReportRoutine(App& app, std::string_view name) {
+  for (const NamedRoutine& r : kRoutines)
+    if (r.name == name) {
+      r.routine(app);
+      return true;
+    }
+  return false;
+}
+
+}  // namespace kelvaro

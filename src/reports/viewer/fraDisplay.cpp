@@ -1,0 +1,156 @@
+// fraDisplay: load, clock, keys, the row buttons, the view buttons and the close.
+#include "reports/viewer/fraDisplay.h"
+
+#include <string>
+
+#include "core/centre_on_screen.h"
+#include "core/dialog_close.h"
+#include "platform/app/app.h"
+#include "platform/value/dates.h"
+#include "platform/value/format.h"
+#include "reports/report_routines.h"
+#include "reports/viewer/view_keys.h"
+
+namespace kelvaro {
+
+namespace {
+
+constexpr int kKeyEscape = 27;
+constexpr int kKeyO = 79;
+constexpr int kKeyR = 82;
+
+}  // namespace
+
+fraDisplay::fraDisplay() : Form("fraDisplay") {
+  layOut();
+  tmrClock.onTimer = [this] { tmrClock_Timer(); };
+  cmdUp.onClick = [this] { cmdUp_Click(); };
+  cmdDown.onClick = [this] { cmdDown_Click(); };
+  Command1.onClick = [this] { Command1_Click(); };
+  cmdFilter.onClick = [this] { cmdFilter_Click(); };
+  Check1.onClick = [this] { cmdFilter_Click(); };
+  cmdPending.onClick = [this] { cmdPending_Click(); };
+  cmdInhouse.onClick = [this] { cmdInhouse_Click(); };
+  cmdRefresh.onClick = [this] { cmdRefresh_Click(); };
+  cmdInvoiceSearch.onClick = [this] { cmdInvoiceSearch_Click(); };
+  cmdOk.onClick = [this] { unload(); };
+}
+
+void fraDisplay::Form_Load() {
+  CentreOnScreen(*this);
+  tmrClock.setInterval(1000);
+  tmrClock.setEnabled(true);
+  tmrClock_Timer();
+  setKeyPreview(true);
+}
+
+void fraDisplay::tmrClock_Timer() {
+  const DateTime now = app().clock().now();
+  const DateTime time = TimeValue(Variant(now));
+  if (time == lastShown_) return;
+  lblClock.setCaption(Format(Variant(time), "Long Time"));
+  lastShown_ = time;
+}
+
+void fraDisplay::Form_KeyUp(int& keyCode, int /*shift*/) {
+  switch (keyCode) {
+    case kKeyO:
+      Command2.press();
+      break;
+    case kKeyEscape:
+      flxg.setFocus();
+      break;
+    case kKeyR:
+      // Only in the pending-ticket mode, where REFRESH is shown: elsewhere it
+      // would list pending tickets under another view's caption.
+      if (cmdRefresh.visible()) cmdRefresh.press();
+      break;
+    default:
+      break;
+  }
+}
+
+void fraDisplay::selectRow(int r) {
+  flxg.setFocus();
+  flxg.setRow(r);
+  flxg.setCol(0);
+  flxg.setRowSel(r);
+  flxg.setColSel(5);
+}
+
+void fraDisplay::cmdUp_Click() {
+  const int r = flxg.rowSel();
+  if (r == 1) {
+    flxg.setFocus();
+    return;
+  }
+  if (r <= 0) return;
+  selectRow(r);
+  sendKeys("{UP}");
+}
+
+void fraDisplay::cmdDown_Click() {
+  const int r = flxg.rowSel();
+  if (r <= 0) return;
+  selectRow(r);
+  sendKeys("{DOWN}");
+}
+
+void RunViewAll(App& app) {
+  Form* viewer = app.forms().find("fraDisplay");
+  if (!viewer) return;
+  if (const ViewKey* key = FindViewKey(viewer->caption())) RunReportRoutine(app, key->allPeriods);
+}
+
+void fraDisplay::Command1_Click() {
+  RunViewAll(app());
+  lblPend.setCaption("");
+}
+
+void fraDisplay::cmdFilter_Click() {
+  const ViewKey* key = FindViewKey(caption());
+  if (!key || key->filter == FilterOffer::None) return;
+  Form* filter = app().forms().get("fraFilter");
+  if (!filter) return;
+  filter->show();
+  setEnabled(false);
+  filter->setCaption(std::string(key->caption));
+  if (key->filter == FilterOffer::YearOnly || key->filter == FilterOffer::MonthYear) {
+    filter->control("Option1").setVisible(false);
+    filter->control("Frame1").setVisible(false);
+  }
+  if (key->filter == FilterOffer::YearOnly) {
+    filter->control("Option2").setVisible(false);
+    filter->control("Frame2").setVisible(false);
+  }
+  const DateTime now = app().clock().now();
+  filter->control<ComboBox>("Combo1").setListIndex(Month(now) - 1);
+  filter->control<TextBox>("Text1").setText(std::to_string(Year(now)));
+  filter->control<TextBox>("Text2").setText(std::to_string(Year(now)));
+}
+
+void fraDisplay::cmdPending_Click() { RunReportRoutine(app(), "ShowPendingSales"); }
+
+void fraDisplay::cmdInhouse_Click() {
+  RunReportRoutine(app(), "ShowInHouseSales");
+  lblPend.setCaption("");
+}
+
+void fraDisplay::cmdRefresh_Click() {
+  cmdPending.press();
+  Frame1.setVisible(false);
+  cmdPrint.setVisible(false);
+}
+
+void fraDisplay::cmdInvoiceSearch_Click() {
+  if (caption() != "View : All Sales") return;
+  Form* search = app().forms().get("fraInvoiceSearch");
+  if (!search) return;
+  search->show();
+  setEnabled(false);
+}
+
+// Never refused: every window enabled, the database opened and closed.
+void fraDisplay::Form_QueryUnload(int& /*cancel*/, int /*unloadMode*/) { CloseDialog(app()); }
+
+}  // namespace kelvaro

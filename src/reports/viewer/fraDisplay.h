@@ -1,0 +1,85 @@
+// fraDisplay: the report viewer. Its caption is the view key ("View : All
+// Sales" ...) that its buttons, the period filter, the row opening and the
+// print read; the listings fill its grid and labels, and other windows reach
+// its controls by name.
+#pragma once
+
+#include "platform/forms/forms.h"
+
+namespace kelvaro {
+
+class App;
+
+class fraDisplay : public Form {
+ public:
+  fraDisplay();
+  App& app() const { return *Form::app(); }
+
+  CommandButton cmdInvoiceSearch{this, "cmdInvoiceSearch"};
+  CheckBox Check1{this, "Check1"};
+  Label Label9{this, "Label9"};
+  Label lblClock{this, "lblClock"};
+  Grid flxg{this, "flxg"};
+  Shape shpUpEdge{this, "shpUpEdge"};
+  Shape shpDownEdge{this, "shpDownEdge"};
+  CommandButton cmdUp{this, "cmdUp"};
+  CommandButton cmdDown{this, "cmdDown"};
+  Label Label2{this, "Label2"};
+  Label lblPeriod{this, "lblPeriod"};
+  Label Label3{this, "Label3"};
+  Label lblTotal{this, "lblTotal"};
+  Label lblPend{this, "lblPend"};  // hidden marker, emptied by View All and the in-house button
+  Frame Frame1{this, "Frame1"};
+  Label Label4{this, "Label4"};
+  Label lblLaborCost{this, "lblLaborCost"};
+  Label Label6{this, "Label6"};
+  Label lblLaborCostP{this, "lblLaborCostP"};
+  Label lbl8{this, "lbl8"};
+  Label lblCash{this, "lblCash"};
+  Label lbl3{this, "lbl3"};
+  Label lblCredit{this, "lblCredit"};
+  Label Label5{this, "Label5"};
+  Label lblChecks{this, "lblChecks"};
+  Label Label7{this, "Label7"};
+  Label lblPending{this, "lblPending"};
+  Label Label8{this, "Label8"};
+  Label lblInhouse{this, "lblInhouse"};
+  CommandButton cmdPending{this, "cmdPending"};
+  CommandButton cmdInhouse{this, "cmdInhouse"};
+  CommandButton cmdRefresh{this, "cmdRefresh"};
+  Shape Shape1{this, "Shape1"};
+  CommandButton cmdPrint{this, "cmdPrint"};
+  CommandButton cmdFilter{this, "cmdFilter"};
+  CommandButton Command1{this, "Command1"};
+  CommandButton Command2{this, "Command2"};
+  CommandButton cmdOk{this, "cmdOk"};
+  Timer tmrClock{this, "tmrClock"};
+
+  void tmrClock_Timer();
+  void cmdUp_Click();
+  void cmdDown_Click();
+  void Command1_Click();
+  void cmdFilter_Click();
+  void cmdPending_Click();
+  void cmdInhouse_Click();
+  void cmdRefresh_Click();
+  void cmdInvoiceSearch_Click();
+
+ protected:
+  void Form_Load() override;
+  void Form_KeyUp(int& keyCode, int shift) override;
+  void Form_QueryUnload(int& cancel, int unloadMode) override;
+
+ private:
+  void layOut();
+  // Row r made current and selected over columns 0 to 5, with the focus.
+  void selectRow(int r);
+  DateTime lastShown_{};
+};
+
+// View All of the viewer: the all-periods loader of the view its caption
+// names (six keys, compared exactly); nothing for another caption. The
+// open-orders view's View All runs it too.
+void RunViewAll(App& app);
+
+}  // namespace kelvaro

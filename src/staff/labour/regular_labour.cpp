@@ -1,0 +1,67 @@
+// The day's regular labour read from tblclock: only the rows of the date and
+// the open shifts (both indexed), never the whole clock history.
+#include "staff/labour/regular_labour.h"
+
+#include <string>
+
+#include "platform/data/database.h"
+#include "platform/value/dates.h"
+#include "platform/value/decimal.h"
+#include "platform/value/numbers.h"
+#include "platform/value/text.h"
+
+namespace kelvaro {
+
+namespace {
+
+// A labour cell's amount as the view writes it ("##.00"), in cents.
+std::int64_t Cents(double amount) { return decimal::toCents(amount); }
+
+// The current time as the clock writes it: "h:mm AM" on the 12-hour clock.
+std::string ClockText(DateTime now) {
+  const int hour = Hour(now);
+  const int minute = Minute(now);
+  std::string text = std::to_string(hour % 12 == 0 ? 12 : hour % 12) + ":";
+  if (minute < 10) text += "0";
+  return text + std::to_string(minute) + (hour < 12 ? " AM" : " PM");
+}
+
+}  // namespace
+
+double ClockTextToHours(std::string_view clock) {
+  const std::size_t colon = clock.find(':');
+  if (colon == std::string_view::npos) return 0;
+  return Val(clock.substr(0, colon)) + Round(Val(clock.substr(colon + 1, 2)) / 60.0, 2);
+}
+
+double OpenShiftHours(std::string_view clockIn, DateTime now) {
+  const std::string inHalf = Right(clockIn, 2);
+  if (inHalf != "AM" && inHalf != "PM") return 0;
+  const std::string nowText = ClockText(now);
+  double in = ClockTextToHours(clockIn);
+  double out = ClockTextToHours(nowText);
+  if (in >= 12) in -= 12;
+  if (out >= 12) out -= 12;
+  return inHalf == Right(nowText, 2) ? out - in : (12 - in) + out;
+}
+
+std::int64_t RegularLabourCents(Database& db, std::string_view dateText, DateTime now, double payPeriodHours) {
+  std::int64_t cents = 0;
+  // Closed shifts give their stored regular hours; open ones are counted to now.
+  const auto add = [&](const std::vector<Variant>& row) {
+    const double rate = Val(row[2].toTextOrEmpty());
+    if (!row[1].toTextOrEmpty().empty()) {
+      cents += Cents(Val(row[3].toTextOrEmpty()) * rate);
+      return;
+    }
+    const double hours = OpenShiftHours(row[0].toTextOrEmpty(), now);
+    cents += Cents((hours > payPeriodHours ? payPeriodHours : hours) * rate);
+  };
+  const Params params = {Variant(std::string(dateText))};
+  db.forEachRow("SELECT \"In\", \"out\", Rate, Total FROM tblclock WHERE \"Date\" = ?1", params, add);
+  db.forEachRow("SELECT \"In\", \"out\", Rate, Total FROM tblclock WHERE ifnull(\"out\", '') = '' AND ifnull(\"Date\", '') <> ?1",
+                params, add);
+  return cents;
+}
+
+}  // namespace kelvaro
