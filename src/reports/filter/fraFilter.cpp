@@ -80,6 +80,16 @@ fraFilter::fraFilter() : Form("fraFilter") {
   cmdCancel.onClick = [this] { unload(); };
 }
 
+void fraFilter::Form_Load() { CentreOnScreen(*this); }
+
+// The first focus goes to Filter: an option button that takes the focus is
+// chosen, and the dialog opens with no period kind chosen.
+void fraFilter::Form_Activate() {
+  if (focusPlaced_) return;
+  focusPlaced_ = true;
+  Command2.setFocus();
+}
+
 void fraFilter::enableFrameOf(const OptionButton& chosen) {
   Frame1.setEnabled(&chosen == &Option1);
   Frame2.setEnabled(&chosen == &Option2);

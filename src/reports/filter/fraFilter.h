@@ -39,6 +39,8 @@ class fraFilter : public Form {
   void Command2_Click();
 
  protected:
+  void Form_Load() override;
+  void Form_Activate() override;
   void Form_QueryUnload(int& cancel, int unloadMode) override;
 
  private:
@@ -46,6 +48,7 @@ class fraFilter : public Form {
   void enableFrameOf(const OptionButton& chosen);
   // The input check of Filter: false (with its message, if any) when refused.
   bool periodComplete();
+  bool focusPlaced_ = false;
 };
 
 // The period dispatch of Filter: the routine of the caption and the chosen
