@@ -1,0 +1,78 @@
+// Each listing member's selection over one small table of tickets and
+// refunds, the invoice order, and that every selection reads through an index.
+#include <gtest/gtest.h>
+
+#include "fixtures/shop_app.h"
+#include "reports/listings/listing_rows.h"
+
+namespace kelvaro::testing {
+namespace {
+
+class ListingRows : public ::testing::Test {
+ protected:
+  ListingRows() {
+    for (const char* table : {"tblreceipt", "tblrefund"}) {
+      const std::string id = std::string(table) == "tblreceipt" ? "ID" : "Invoice";
+      shop_.db().execute("INSERT INTO " + std::string(table) + " (" + id +
+                         ", Date, Month, Year, Total, Status) VALUES "
+                         "(1, '03/07/2008', '3', '2008', 1, 'Paid'), (2, '3/7/2008', '3', ' 2008 ', 1, 'Pending'),"
+                         "(3, '3/8/2007', '3', '2007', 1, 'In-House'), (4, '4/1/2008', '4', '2008', 1, 'pending'),"
+                         "(5, 'later', '3', NULL, 1, 'Paid')");
+    }
+  }
+  std::string invoices(ListingSource source, ListingSelection selection, const ListingPeriod& period = {}) {
+    std::vector<ListingRow> rows = ReadListingRows(shop_.db(), source, selection, period, true);
+    SortByInvoiceDescending(rows);
+    std::string out;
+    for (const ListingRow& row : rows) out += row.cells[1] + " ";
+    return out;
+  }
+  ShopApp shop_;
+};
+
+TEST_F(ListingRows, EachSelectionKeepsItsRows) {
+  const struct {
+    ListingSelection selection;
+    ListingPeriod period;
+    const char* invoices;
+  } cases[] = {
+      {ListingSelection::All, {}, "5 4 3 2 1 "},
+      {ListingSelection::Date, {" 3/7/2008 "}, "2 1 "},  // read as a calendar day
+      {ListingSelection::Date, {"not a date"}, ""},
+      {ListingSelection::Month, {"", 2, " 2008"}, "2 1 "},  // March of the trimmed year
+      {ListingSelection::Month, {"", -1, "2008"}, ""},      // no month chosen
+      {ListingSelection::Year, {"", -1, "", " 2008 "}, "4 1 "},
+      {ListingSelection::Year, {"", -1, "", "08"}, ""},
+      {ListingSelection::Year, {"", -1, "", "20'08"}, ""},
+      {ListingSelection::Pending, {}, "4 2 "},
+      {ListingSelection::InHouse, {}, "3 "},
+  };
+  for (ListingSource source : {ListingSource::Tickets, ListingSource::Refunds})
+    for (const auto& c : cases)
+      EXPECT_EQ(invoices(source, c.selection, c.period), c.invoices)
+          << static_cast<int>(source) << "/" << static_cast<int>(c.selection);
+}
+
+TEST_F(ListingRows, InvoicesSortAsNumbersAndTiesKeepTheirOrder) {
+  std::vector<ListingRow> rows;
+  for (const char* invoice : {"9", "100", "x", "10", "10"}) rows.push_back({{"", invoice, std::string("r") + invoice}});
+  rows[4].cells[2] = "second 10";
+  SortByInvoiceDescending(rows);
+  std::string order;
+  for (const ListingRow& row : rows) order += row.cells[2] + ",";
+  EXPECT_EQ(order, "r100,r10,second 10,r9,rx,");
+}
+
+TEST_F(ListingRows, SelectionsReadThroughAnIndex) {
+  for (const char* condition : {"calendar_day(\"Date\") = 1", "Month = '3'", "Year = '2008'", "Status = 'Pending'"})
+    for (const char* table : {"tblreceipt", "tblrefund"}) {
+      if (std::string(condition).starts_with("Status") && std::string(table) == "tblrefund") continue;
+      std::string plan;
+      shop_.db().forEachRow(std::string("EXPLAIN QUERY PLAN SELECT * FROM ") + table + " WHERE " + condition, {},
+                            [&](const std::vector<Variant>& row) { plan += row[3].toTextOrEmpty(); });
+      EXPECT_NE(plan.find("USING INDEX"), std::string::npos) << table << " " << condition << ": " << plan;
+    }
+}
+
+}  // namespace
+}  // namespace kelvaro::testing
