@@ -83,6 +83,11 @@ Digits roundAt(Digits d, int places, Tie tie) {
 }
 
 long long toCents(double d) {
+  // Away from a half cent the nearest cent is the answer; at a half cent the
+  // 15-digit reading decides, as the format routines see the value.
+  const double scaled = d * 100.0;
+  if (std::fabs(scaled) < 1e13 && std::fabs(std::fabs(scaled - std::trunc(scaled)) - 0.5) > 1e-6)
+    return static_cast<long long>(std::llround(scaled));
   const Digits r = roundAt(fromDouble(d), 2, Tie::AwayFromZero);
   long long cents = 0;
   for (char c : r.integerPart() + r.fractionPart(2)) cents = cents * 10 + (c - '0');

@@ -8,6 +8,7 @@
 
 #include "platform/data/database.h"
 #include "platform/value/dates.h"
+#include "platform/value/decimal.h"
 #include "platform/value/format.h"
 #include "platform/value/numbers.h"
 #include "platform/value/text.h"
@@ -54,6 +55,11 @@ std::optional<std::pair<std::string, Params>> conditionOf(ListingSelection selec
   return std::nullopt;
 }
 
+// The Total cell in "##.00"; a stored text that is no number as it stands.
+std::string totalCell(const Variant& total) {
+  return total.isNumber() ? MoneyText(decimal::toCents(CDbl(total))) : Format(total, "##.00");
+}
+
 }  // namespace
 
 std::vector<ListingRow> ReadListingRows(Database& db, ListingSource source, ListingSelection selection,
@@ -63,7 +69,7 @@ std::vector<ListingRow> ReadListingRows(Database& db, ListingSource source, List
   if (!condition) return rows;
   db.forEachRow(columnsOf(source) + condition->first, condition->second, [&](const std::vector<Variant>& v) {
     const auto text = [&](std::size_t i) { return v[i].isNull() ? std::string() : CStr(v[i]); };
-    ListingRow row{{text(0), text(1), DineInCut(text(2)), text(3), text(4), text(5), Format(v[6], "##.00"), text(7)}};
+    ListingRow row{{text(0), text(1), DineInCut(text(2)), text(3), text(4), text(5), totalCell(v[6]), text(7)}};
     if (ninthColumn) row.cells.push_back(text(8));
     rows.push_back(std::move(row));
   });

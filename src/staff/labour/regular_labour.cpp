@@ -26,6 +26,9 @@ std::string ClockText(DateTime now) {
   return text + std::to_string(minute) + (hour < 12 ? " AM" : " PM");
 }
 
+// The leading number of a stored value; a stored number as it is.
+double LeadingNumber(const Variant& v) { return v.isNumber() ? CDbl(v) : Val(v.toTextOrEmpty()); }
+
 }  // namespace
 
 double ClockTextToHours(std::string_view clock) {
@@ -49,9 +52,9 @@ std::int64_t RegularLabourCents(Database& db, std::string_view dateText, DateTim
   std::int64_t cents = 0;
   // Closed shifts give their stored regular hours; open ones are counted to now.
   const auto add = [&](const std::vector<Variant>& row) {
-    const double rate = Val(row[2].toTextOrEmpty());
+    const double rate = LeadingNumber(row[2]);
     if (!row[1].toTextOrEmpty().empty()) {
-      cents += Cents(Val(row[3].toTextOrEmpty()) * rate);
+      cents += Cents(LeadingNumber(row[3]) * rate);
       return;
     }
     const double hours = OpenShiftHours(row[0].toTextOrEmpty(), now);

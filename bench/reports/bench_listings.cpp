@@ -1,0 +1,136 @@
+// Benchmarks of the ticket, refund and void listings on the busy year: each
+// member as the viewer runs it (the database opened, the rows read, sorted
+// and put in the grid, the sums and the day's labour), against one
+// hand-written aggregate query returning the same rows, sums and labour,
+// stepped through as raw SQL. The ratio of the two is the figure to watch;
+// the routine's fixed part is the system's per-operation database open
+// (BM_OpenMainDatabase in bench_employees, about a millisecond).
+#include <benchmark/benchmark.h>
+#include <sqlite3.h>
+
+#include <string>
+#include <vector>
+
+#include "core/startup/screen_layout.h"
+#include "core/system_forms.h"
+#include "fixtures/busy_year.h"
+#include "platform/app/scripted_app.h"
+#include "platform/data/database.h"
+#include "platform/value/dates.h"
+#include "reports/listings/ticket_listings.h"
+
+namespace kelvaro {
+namespace {
+
+enum class Period { None, Date, Month, Year };
+
+struct Case {
+  const char* name;
+  void (*routine)(App&);
+  Period period;
+  const char* table;
+  const char* ninth;      // the ninth column, or NULL
+  const char* condition;  // the member's selection, its values inline
+  int methods;            // pay-method sums (5 or 3); 0: one total of every row
+};
+
+// The busy year's clock has a row for every employee on this day; the
+// benchmarks run on it, so that "today" and the picked day are the same.
+ScriptedSetup onThePickedDay() {
+  ScriptedSetup setup;
+  setup.now = JoinDateTime({2026, 6, 15, 18, 0, 0});
+  return setup;
+}
+
+// One day, one month and one year of the busy year.
+constexpr const char* kDate = "6/15/2026";
+constexpr int kMonthIndex = 5;  // June
+constexpr const char* kYear = "2026";
+
+const Case kCases[] = {
+    {"SalesAll", ShowSalesAll, Period::None, "tblreceipt", "Pickup", "", 5},
+    {"SalesDate", ShowSalesDate, Period::Date, "tblreceipt", "Pickup", " WHERE calendar_day(\"Date\") = calendar_day('6/15/2026')", 5},
+    {"SalesMonth", ShowSalesMonth, Period::Month, "tblreceipt", "Pickup", " WHERE Month = '6' AND trim(Year) = '2026'", 5},
+    {"SalesYear", ShowSalesYear, Period::Year, "tblreceipt", "Pickup", " WHERE Year = '2026'", 5},
+    {"Pending", ShowPendingSales, Period::None, "tblreceipt", "NULL", " WHERE Status = 'Pending'", 5},
+    {"InHouse", ShowInHouseSales, Period::None, "tblreceipt", "NULL", " WHERE Status = 'In-House'", 5},
+    {"RefundsAll", ShowRefundsAll, Period::None, "tblrefund", "RFType", "", 3},
+    {"RefundsDate", ShowRefundsDate, Period::Date, "tblrefund", "RFType", " WHERE calendar_day(\"Date\") = calendar_day('6/15/2026')", 3},
+    {"RefundsMonth", ShowRefundsMonth, Period::Month, "tblrefund", "RFType", " WHERE Month = '6' AND trim(Year) = '2026'", 3},
+    {"RefundsYear", ShowRefundsYear, Period::Year, "tblrefund", "RFType", " WHERE Year = '2026'", 3},
+    {"Voids", ShowVoids, Period::None, "tblVoid", "NULL", "", 0},
+};
+
+// The hand-written query: the listed cells, the sums over all rows, highest invoice first.
+std::string rawQuery(const Case& c) {
+  const std::string invoice = std::string(c.table) == "tblreceipt" ? "ID" : "Invoice";
+  std::string sql = "SELECT \"Date\", " + invoice +
+                    ", CASE WHEN substr(SaleType, 1, 7) = 'Dine-IN' COLLATE BINARY AND length(SaleType) >= 10 THEN "
+                    "substr(SaleType, 11) ELSE SaleType END, Customer, PayMethod, Discount, printf('%.2f', Total), "
+                    "Status, " + std::string(c.ninth);
+  const char* methods[] = {"Cash", "Credit Card", "Check", "Bill Later", "In-House"};
+  if (c.methods == 0) sql += ", sum(round(Total * 100)) OVER ()";
+  // The day's regular labour: its closed shifts and every open one.
+  else
+    sql += ", (SELECT sum(round(Total * Rate, 2)) FROM tblclock WHERE \"Date\" = '6/15/2026'), (SELECT "
+           "count(*) FROM tblclock WHERE ifnull(\"out\", '') = '')";
+  for (int m = 0; m < c.methods; ++m)
+    sql += std::string(", sum(CASE WHEN PayMethod = '") + methods[m] + "' COLLATE BINARY THEN round(Total * 100) END) OVER ()";
+  return sql + " FROM " + c.table + c.condition + " ORDER BY " + invoice + " DESC";
+}
+
+void BM_RawSql(benchmark::State& state, const Case& c) {
+  auto db = Database::open(bench::BusyYearFolder() / "varda.mdb");
+  const std::string sql = rawQuery(c);
+  std::int64_t rows = 0;
+  for (auto _ : state) {
+    sqlite3_stmt* statement = nullptr;
+    if (sqlite3_prepare_v2(db->handle(), sql.c_str(), -1, &statement, nullptr) != SQLITE_OK) {
+      state.SkipWithError(sqlite3_errmsg(db->handle()));
+      break;
+    }
+    rows = 0;
+    const int columns = sqlite3_column_count(statement);
+    while (sqlite3_step(statement) == SQLITE_ROW) {
+      for (int i = 0; i < columns; ++i) benchmark::DoNotOptimize(sqlite3_column_text(statement, i));
+      ++rows;
+    }
+    sqlite3_finalize(statement);
+  }
+  state.counters["rows"] = static_cast<double>(rows);
+}
+
+void BM_Listing(benchmark::State& state, const Case& c) {
+  ScriptedApp session(bench::BusyYearFolder(), onThePickedDay());
+  App& app = session.app();
+  PrepareSystem(app);
+  SelectScreenLayout(app);
+  Form& viewer = *app.forms().get("fraDisplay");
+  viewer.setCaption("View : All Sales");
+  if (c.period != Period::None) {
+    Form& filter = *app.forms().get("fraFilter");
+    filter.control<Label>("lblDate").setCaption(kDate);
+    filter.control<ComboBox>("Combo1").setListIndex(kMonthIndex);
+    filter.control<TextBox>("Text2").setText(kYear);
+    filter.control<TextBox>("Text1").setText(kYear);
+  }
+  for (auto _ : state) c.routine(app);
+  const int rows = viewer.control<Grid>("flxg").rows() - 1;
+  if (rows <= 0) state.SkipWithError("nothing listed");
+  state.counters["rows"] = rows;
+}
+
+[[maybe_unused]] const bool kRegistered = [] {
+  for (const Case& c : kCases) {
+    benchmark::RegisterBenchmark((std::string("BM_RawSql/") + c.name).c_str(), BM_RawSql, c)
+        ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark((std::string("BM_Listing/") + c.name).c_str(), BM_Listing, c)
+        ->Unit(benchmark::kMillisecond);
+  }
+  return true;
+}();
+
+}  // namespace
+}  // namespace kelvaro
+
+BENCHMARK_MAIN();
