@@ -49,14 +49,18 @@ constexpr const char* kYear = "2026";
 
 const Case kCases[] = {
     {"SalesAll", ShowSalesAll, Period::None, "tblreceipt", "Pickup", "", 5},
-    {"SalesDate", ShowSalesDate, Period::Date, "tblreceipt", "Pickup", " WHERE calendar_day(\"Date\") = calendar_day('6/15/2026')", 5},
-    {"SalesMonth", ShowSalesMonth, Period::Month, "tblreceipt", "Pickup", " WHERE Month = '6' AND trim(Year) = '2026'", 5},
+    {"SalesDate", ShowSalesDate, Period::Date, "tblreceipt", "Pickup",
+     " WHERE calendar_day(\"Date\") = calendar_day('6/15/2026')", 5},
+    {"SalesMonth", ShowSalesMonth, Period::Month, "tblreceipt", "Pickup", " WHERE Month = '6' AND trim(Year) = '2026'",
+     5},
     {"SalesYear", ShowSalesYear, Period::Year, "tblreceipt", "Pickup", " WHERE Year = '2026'", 5},
     {"Pending", ShowPendingSales, Period::None, "tblreceipt", "NULL", " WHERE Status = 'Pending'", 5},
     {"InHouse", ShowInHouseSales, Period::None, "tblreceipt", "NULL", " WHERE Status = 'In-House'", 5},
     {"RefundsAll", ShowRefundsAll, Period::None, "tblrefund", "RFType", "", 3},
-    {"RefundsDate", ShowRefundsDate, Period::Date, "tblrefund", "RFType", " WHERE calendar_day(\"Date\") = calendar_day('6/15/2026')", 3},
-    {"RefundsMonth", ShowRefundsMonth, Period::Month, "tblrefund", "RFType", " WHERE Month = '6' AND trim(Year) = '2026'", 3},
+    {"RefundsDate", ShowRefundsDate, Period::Date, "tblrefund", "RFType",
+     " WHERE calendar_day(\"Date\") = calendar_day('6/15/2026')", 3},
+    {"RefundsMonth", ShowRefundsMonth, Period::Month, "tblrefund", "RFType",
+     " WHERE Month = '6' AND trim(Year) = '2026'", 3},
     {"RefundsYear", ShowRefundsYear, Period::Year, "tblrefund", "RFType", " WHERE Year = '2026'", 3},
     {"Voids", ShowVoids, Period::None, "tblVoid", "NULL", "", 0},
 };
@@ -67,15 +71,18 @@ std::string rawQuery(const Case& c) {
   std::string sql = "SELECT \"Date\", " + invoice +
                     ", CASE WHEN substr(SaleType, 1, 7) = 'Dine-IN' COLLATE BINARY AND length(SaleType) >= 10 THEN "
                     "substr(SaleType, 11) ELSE SaleType END, Customer, PayMethod, Discount, printf('%.2f', Total), "
-                    "Status, " + std::string(c.ninth);
+                    "Status, " +
+                    std::string(c.ninth);
   const char* methods[] = {"Cash", "Credit Card", "Check", "Bill Later", "In-House"};
   if (c.methods == 0) sql += ", sum(round(Total * 100)) OVER ()";
   // The day's regular labour: its closed shifts and every open one.
   else
-    sql += ", (SELECT sum(round(Total * Rate, 2)) FROM tblclock WHERE \"Date\" = '6/15/2026'), (SELECT "
-           "count(*) FROM tblclock WHERE ifnull(\"out\", '') = '')";
+    sql +=
+        ", (SELECT sum(round(Total * Rate, 2)) FROM tblclock WHERE \"Date\" = '6/15/2026'), (SELECT "
+        "count(*) FROM tblclock WHERE ifnull(\"out\", '') = '')";
   for (int m = 0; m < c.methods; ++m)
-    sql += std::string(", sum(CASE WHEN PayMethod = '") + methods[m] + "' COLLATE BINARY THEN round(Total * 100) END) OVER ()";
+    sql += std::string(", sum(CASE WHEN PayMethod = '") + methods[m] +
+           "' COLLATE BINARY THEN round(Total * 100) END) OVER ()";
   return sql + " FROM " + c.table + c.condition + " ORDER BY " + invoice + " DESC";
 }
 

@@ -13,11 +13,16 @@ struct NamedRoutine {
 };
 
 constexpr NamedRoutine kRoutines[] = {
-    {"ShowSalesAll", ShowSalesAll},         {"ShowSalesDate", ShowSalesDate},
-    {"ShowSalesMonth", ShowSalesMonth},     {"ShowSalesYear", ShowSalesYear},
-    {"ShowPendingSales", ShowPendingSales}, {"ShowInHouseSales", ShowInHouseSales},
-    {"ShowRefundsAll", ShowRefundsAll},     {"ShowRefundsDate", ShowRefundsDate},
-    {"ShowRefundsMonth", ShowRefundsMonth}, {"ShowRefundsYear", ShowRefundsYear},
+    {"ShowSalesAll", ShowSalesAll},
+    {"ShowSalesDate", ShowSalesDate},
+    {"ShowSalesMonth", ShowSalesMonth},
+    {"ShowSalesYear", ShowSalesYear},
+    {"ShowPendingSales", ShowPendingSales},
+    {"ShowInHouseSales", ShowInHouseSales},
+    {"ShowRefundsAll", ShowRefundsAll},
+    {"ShowRefundsDate", ShowRefundsDate},
+    {"ShowRefundsMonth", ShowRefundsMonth},
+    {"ShowRefundsYear", ShowRefundsYear},
     {"ShowVoids", ShowVoids},
 };
 

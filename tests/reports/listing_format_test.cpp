@@ -1,11 +1,12 @@
 // The listing texts: the dine-in cut, "##.00" from cents, the plain period
 // total, the Total cell read back, pay-method matching and the share guard.
+#include "reports/listings/listing_format.h"
+
 #include <gtest/gtest.h>
 
 #include <array>
 
 #include "platform/value/decimal.h"
-#include "reports/listings/listing_format.h"
 
 namespace kelvaro {
 namespace {
@@ -24,9 +25,8 @@ TEST(ListingFormat, DineInCutDropsTheTenCharacterPrefixOnly) {
 
 TEST(ListingFormat, MoneyAndPlainForms) {
   const std::tuple<std::int64_t, const char*, const char*> cases[] = {
-      {50, ".50", "0.5"},     {123457, "1234.57", "1234.57"}, {-300, "-3.00", "-3"},
-      {0, ".00", "0"},        {1750, "17.50", "17.5"},        {-5, "-.05", "-0.05"},
-      {4000, "40.00", "40"},
+      {50, ".50", "0.5"},      {123457, "1234.57", "1234.57"}, {-300, "-3.00", "-3"}, {0, ".00", "0"},
+      {1750, "17.50", "17.5"}, {-5, "-.05", "-0.05"},          {4000, "40.00", "40"},
   };
   for (const auto& [cents, money, plain] : cases) {
     EXPECT_EQ(MoneyText(cents), money) << cents;
@@ -35,7 +35,7 @@ TEST(ListingFormat, MoneyAndPlainForms) {
 }
 
 TEST(ListingFormat, CentsRoundHalfAwayFromZeroAsTheCellsShowThem) {
-  const std::pair<double, long long> cases[] = {{1234.567, 123457}, {0.005, 1},  {-0.005, -1},
+  const std::pair<double, long long> cases[] = {{1234.567, 123457}, {0.005, 1},    {-0.005, -1},
                                                 {1.005, 101},       {10.25, 1025}, {0.0, 0}};
   for (const auto& [value, cents] : cases) EXPECT_EQ(decimal::toCents(value), cents) << value;
 }

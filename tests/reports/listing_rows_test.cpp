@@ -1,9 +1,10 @@
 // Each listing member's selection over one small table of tickets and
 // refunds, the invoice order, and that every selection reads through an index.
+#include "reports/listings/listing_rows.h"
+
 #include <gtest/gtest.h>
 
 #include "fixtures/shop_app.h"
-#include "reports/listings/listing_rows.h"
 
 namespace kelvaro::testing {
 namespace {

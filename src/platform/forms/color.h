@@ -37,6 +37,13 @@ constexpr Color kBlack{0x000000};
 constexpr Color kWhite{0xFFFFFF};
 constexpr Color kButtonFace{0xF0F0F0};  // default of buttons, labels, frames, forms
 constexpr Color kWindow{0xFFFFFF};      // default of text boxes, lists, grids
+// The faces and text colours the system's windows share.
+constexpr Color kLightYellow{0xFFFFC0};
+constexpr Color kLightCyan{0xC0FFFF};
+constexpr Color kLightOrange{0xFFE0C0};
+constexpr Color kLightGrey{0xE0E0E0};
+constexpr Color kTextBlue{0x0000C0};
+constexpr Color kTextDarkRed{0xC00000};
 }  // namespace colors
 
 }  // namespace kelvaro

@@ -17,15 +17,15 @@ enum class Kind { Date, Month, Year };
 
 // The period texts a row writes.
 enum class Text {
-  DateTrimmed,   // lblDate without its blanks
-  DateAsTyped,   // lblDate as it stands
-  MonthText,     // "March, 2008": the month's name, ", ", Text2 as typed
-  MonthNumber,   // "3"
-  PeriodKey,     // "32008": the month number, then Text2 as typed
-  YearAsTyped,   // Text1 as typed
-  YearTrimmed,   // Text1 without its blanks
-  MonthYear,     // Text2 without its blanks
-  Fixed,         // the row's own text
+  DateTrimmed,  // lblDate without its blanks
+  DateAsTyped,  // lblDate as it stands
+  MonthText,    // "March, 2008": the month's name, ", ", Text2 as typed
+  MonthNumber,  // "3"
+  PeriodKey,    // "32008": the month number, then Text2 as typed
+  YearAsTyped,  // Text1 as typed
+  YearTrimmed,  // Text1 without its blanks
+  MonthYear,    // Text2 without its blanks
+  Fixed,        // the row's own text
 };
 
 struct Write {
@@ -56,28 +56,53 @@ const std::vector<Row>& dispatchTable() {
       {"View : All Purchases", Kind::Date, "fraDisplay", {{"lblPeriod", Text::DateAsTyped}}, "ShowPurchasesDate"},
       {"View : All Purchases", Kind::Month, "fraDisplay", {{"lblPeriod", Text::MonthText}}, "ShowPurchasesMonth"},
       {"View : All Purchases", Kind::Year, "fraDisplay", {{"lblPeriod", Text::YearAsTyped}}, "ShowPurchasesYear"},
-      {"View : Inventory Report", Kind::Year, "fraDisplay", {{"lblPeriod", Text::YearAsTyped}},
+      {"View : Inventory Report",
+       Kind::Year,
+       "fraDisplay",
+       {{"lblPeriod", Text::YearAsTyped}},
        "ShowInventoryReportYear"},
       {"View : Monthly Sales And Expense Report", Kind::Month, "fraDisplay", {}, "ShowMonthlyMonth"},
       {"View : Monthly Sales And Expense Report", Kind::Year, "fraDisplay", {}, "ShowMonthlyYear"},
       {"View : All Item Sales", Kind::Date, "fraDisplay2", {{"lblPeriod", Text::DateAsTyped}}, "ShowItemSales*Date"},
-      {"View : All Item Sales", Kind::Month, "fraDisplay2",
+      {"View : All Item Sales",
+       Kind::Month,
+       "fraDisplay2",
        {{"lblPeriod", Text::MonthText}, {"lblYear", Text::MonthYear}, {"lblMonth", Text::MonthNumber}},
        "ShowItemSales*Month"},
-      {"View : All Item Sales", Kind::Year, "fraDisplay2",
-       {{"lblPeriod", Text::YearAsTyped}, {"lblYear", Text::YearAsTyped}}, "ShowItemSales*Year"},
-      {"Expenses", Kind::Date, "fraShop", {{"lblDate", Text::DateAsTyped}, {"lblFilter", Text::Fixed, "Date"}},
+      {"View : All Item Sales",
+       Kind::Year,
+       "fraDisplay2",
+       {{"lblPeriod", Text::YearAsTyped}, {"lblYear", Text::YearAsTyped}},
+       "ShowItemSales*Year"},
+      {"Expenses",
+       Kind::Date,
+       "fraShop",
+       {{"lblDate", Text::DateAsTyped}, {"lblFilter", Text::Fixed, "Date"}},
        "FillExpenseGridByDate"},
-      {"Expenses", Kind::Month, "fraShop",
-       {{"lblYear", Text::MonthYear}, {"lblMonth", Text::MonthNumber}, {"lblDate", Text::MonthText},
+      {"Expenses",
+       Kind::Month,
+       "fraShop",
+       {{"lblYear", Text::MonthYear},
+        {"lblMonth", Text::MonthNumber},
+        {"lblDate", Text::MonthText},
         {"lblFilter", Text::Fixed, "Month"}},
        "FillExpenseGridByMonth"},
-      {"Expenses", Kind::Year, "fraShop",
+      {"Expenses",
+       Kind::Year,
+       "fraShop",
        {{"lblYear", Text::YearTrimmed}, {"lblDate", Text::YearAsTyped}, {"lblFilter", Text::Fixed, "Year"}},
        "FillExpenseGridByYear"},
-      {"Sales Summary", Kind::Month, "fraSummary", {{"lblPeriod", Text::PeriodKey}}, "ShowSummaryPeriod",
+      {"Sales Summary",
+       Kind::Month,
+       "fraSummary",
+       {{"lblPeriod", Text::PeriodKey}},
+       "ShowSummaryPeriod",
        {{"lblPeriod2", Text::MonthText}}},
-      {"Sales Summary", Kind::Year, "fraSummary", {{"lblPeriod", Text::YearAsTyped}}, "ShowSummaryYear",
+      {"Sales Summary",
+       Kind::Year,
+       "fraSummary",
+       {{"lblPeriod", Text::YearAsTyped}},
+       "ShowSummaryYear",
        {{"lblPeriod2", Text::YearAsTyped}}},
   };
   return rows;
@@ -86,15 +111,24 @@ const std::vector<Row>& dispatchTable() {
 std::string textOf(const fraFilter& f, const Write& w) {
   const std::string monthNumber = std::to_string(f.Combo1.listIndex() + 1);
   switch (w.text) {
-    case Text::DateTrimmed: return Trim(f.lblDate.caption());
-    case Text::DateAsTyped: return f.lblDate.caption();
-    case Text::MonthText: return f.Combo1.text() + ", " + f.Text2.text();
-    case Text::MonthNumber: return monthNumber;
-    case Text::PeriodKey: return monthNumber + f.Text2.text();
-    case Text::YearAsTyped: return f.Text1.text();
-    case Text::YearTrimmed: return Trim(f.Text1.text());
-    case Text::MonthYear: return Trim(f.Text2.text());
-    case Text::Fixed: return w.fixed;
+    case Text::DateTrimmed:
+      return Trim(f.lblDate.caption());
+    case Text::DateAsTyped:
+      return f.lblDate.caption();
+    case Text::MonthText:
+      return f.Combo1.text() + ", " + f.Text2.text();
+    case Text::MonthNumber:
+      return monthNumber;
+    case Text::PeriodKey:
+      return monthNumber + f.Text2.text();
+    case Text::YearAsTyped:
+      return f.Text1.text();
+    case Text::YearTrimmed:
+      return Trim(f.Text1.text());
+    case Text::MonthYear:
+      return Trim(f.Text2.text());
+    case Text::Fixed:
+      return w.fixed;
   }
   return {};
 }

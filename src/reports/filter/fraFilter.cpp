@@ -6,14 +6,12 @@
 #include "core/centre_on_screen.h"
 #include "core/dialog_close.h"
 #include "platform/app/app.h"
+#include "platform/value/dates.h"
 #include "platform/value/text.h"
 
 namespace kelvaro {
 
 namespace {
-
-constexpr const char* kMonths[] = {"January", "February", "March",     "April",   "May",      "June",
-                                   "July",    "August",   "September", "October", "November", "December"};
 
 struct Placed {
   Control* control;
@@ -27,14 +25,14 @@ fraFilter::fraFilter() : Form("fraFilter") {
   setCaption("Filter date");
   move(0, 0, 4305 + 120, 6435 + 510);
   const Placed placed[] = {
-      {&Option1, nullptr, 240, 240, 1935, 255},  {&Option2, nullptr, 240, 1560, 2055, 255},
-      {&Option3, nullptr, 240, 3480, 2055, 255}, {&Command1, &Frame1, 120, 240, 1455, 495},
-      {&Text1, &Frame3, 1800, 240, 1815, 405},   {&Command2, nullptr, 2520, 5520, 1335, 615},
-      {&Text2, &Frame2, 1800, 840, 1815, 420},   {&Combo1, &Frame2, 1320, 240, 2295, 420},
+      {&Option1, nullptr, 240, 240, 1935, 255},    {&Option2, nullptr, 240, 1560, 2055, 255},
+      {&Option3, nullptr, 240, 3480, 2055, 255},   {&Command1, &Frame1, 120, 240, 1455, 495},
+      {&Text1, &Frame3, 1800, 240, 1815, 405},     {&Command2, nullptr, 2520, 5520, 1335, 615},
+      {&Text2, &Frame2, 1800, 840, 1815, 420},     {&Combo1, &Frame2, 1320, 240, 2295, 420},
       {&cmdCancel, nullptr, 600, 5520, 1095, 615}, {&Frame1, nullptr, 240, 480, 3855, 855},
-      {&lblDate, &Frame1, 1680, 240, 1935, 405}, {&Frame2, nullptr, 240, 1800, 3855, 1455},
-      {&Label3, &Frame2, 120, 240, 1155, 255},   {&Label2, &Frame2, 120, 960, 1575, 255},
-      {&Frame3, nullptr, 240, 3720, 3855, 855},  {&Label1, &Frame3, 120, 360, 1695, 375},
+      {&lblDate, &Frame1, 1680, 240, 1935, 405},   {&Frame2, nullptr, 240, 1800, 3855, 1455},
+      {&Label3, &Frame2, 120, 240, 1155, 255},     {&Label2, &Frame2, 120, 960, 1575, 255},
+      {&Frame3, nullptr, 240, 3720, 3855, 855},    {&Label1, &Frame3, 120, 360, 1695, 375},
       {&Label4, nullptr, 240, 4800, 3495, 495},
   };
   // The focus order is the order of the table's first nine rows.
@@ -58,14 +56,13 @@ fraFilter::fraFilter() : Form("fraFilter") {
   cmdCancel.setCaption("Cancel");
   lblDate.setBorderStyle(1);
   Combo1.setStyle(2);
-  for (const char* month : kMonths) Combo1.addItem(month);
+  for (int month = 1; month <= 12; ++month) Combo1.addItem(MonthName(month));
   for (Control* big : std::initializer_list<Control*>{&Command1, &Command2, &cmdCancel, &Text1, &Text2, &Combo1})
     big->setFont(Font{"MS Sans Serif", 12, true});
   for (Control* option : std::initializer_list<Control*>{&Option1, &Option2, &Option3})
     option->setFont(Font{"MS Sans Serif", 9.75, true});
-  const std::pair<CommandButton*, Color> faces[] = {{&Command1, Color::fromRgb(224, 224, 224)},
-                                                    {&Command2, Color::fromRgb(255, 255, 192)},
-                                                    {&cmdCancel, colors::kWhite}};
+  const std::pair<CommandButton*, Color> faces[] = {
+      {&Command1, colors::kLightGrey}, {&Command2, colors::kLightYellow}, {&cmdCancel, colors::kWhite}};
   for (const auto& [button, face] : faces) {
     button->setStyle(1);
     button->setBackColor(face);

@@ -30,11 +30,11 @@ enum class Labour { None, Today, FilterDate };
 struct Member {
   ListingSource source;
   ListingSelection selection;
-  bool ninthColumn;   // Pickup of a ticket, RFType of a refund
+  bool ninthColumn;  // Pickup of a ticket, RFType of a refund
   Sums sums;
-  bool showsPanel;    // Frame1 made visible
+  bool showsPanel;  // Frame1 made visible
   Labour labour;
-  bool periodAll;     // lblPeriod becomes "All"; otherwise it keeps the filter's text
+  bool periodAll;  // lblPeriod becomes "All"; otherwise it keeps the filter's text
 };
 
 using S = ListingSelection;
@@ -45,8 +45,8 @@ constexpr Member kSalesYear{ListingSource::Tickets, S::Year, true, Sums::FiveMet
 constexpr Member kPending{ListingSource::Tickets, S::Pending, false, Sums::FiveMethods, true, Labour::Today, false};
 constexpr Member kInHouse{ListingSource::Tickets, S::InHouse, false, Sums::FiveMethods, true, Labour::Today, true};
 constexpr Member kRefundsAll{ListingSource::Refunds, S::All, true, Sums::ThreeMethods, false, Labour::Today, true};
-constexpr Member kRefundsDate{ListingSource::Refunds, S::Date, true, Sums::ThreeMethods, false, Labour::FilterDate,
-                              false};
+constexpr Member kRefundsDate{ListingSource::Refunds, S::Date, true, Sums::ThreeMethods, false,
+                              Labour::FilterDate,     false};
 constexpr Member kRefundsMonth{ListingSource::Refunds, S::Month, true, Sums::ThreeMethods, false, Labour::Today, false};
 constexpr Member kRefundsYear{ListingSource::Refunds, S::Year, true, Sums::ThreeMethods, false, Labour::Today, false};
 constexpr Member kVoids{ListingSource::Voids, S::All, false, Sums::OneTotal, false, Labour::None, true};
@@ -126,7 +126,8 @@ void run(App& app, const Member& m) {
   const ListingPeriod period = filterPeriod(app);
   std::vector<ListingRow> rows;
   // A failing query is reported; the listing then shows no rows and the sums of none.
-  if (!app.guard("ShowListing", [&] { rows = ReadListingRows(MainDatabase(app), m.source, m.selection, period, m.ninthColumn); }))
+  if (!app.guard("ShowListing",
+                 [&] { rows = ReadListingRows(MainDatabase(app), m.source, m.selection, period, m.ninthColumn); }))
     rows.clear();
   const std::string prefix = app.state<CoreSettings>().strCurrencySymbol + " ";
   viewer.control("Label3").setVisible(true);

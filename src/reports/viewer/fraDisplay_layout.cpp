@@ -1,20 +1,13 @@
 // fraDisplay: the design: every control in its place, caption, font and
 // colour, the totals panel Frame1 with its labels and buttons.
-#include "reports/viewer/fraDisplay.h"
-
 #include <initializer_list>
 #include <utility>
+
+#include "reports/viewer/fraDisplay.h"
 
 namespace kelvaro {
 
 namespace {
-
-constexpr Color kBlue = Color::fromRgb(0, 0, 192);
-constexpr Color kDarkRed = Color::fromRgb(192, 0, 0);
-constexpr Color kLightCyan = Color::fromRgb(192, 255, 255);
-constexpr Color kLightYellow = Color::fromRgb(255, 255, 192);
-constexpr Color kLightOrange = Color::fromRgb(255, 224, 192);
-constexpr Color kLightGrey = Color::fromRgb(224, 224, 224);
 
 struct Placed {
   Control* control;
@@ -73,29 +66,28 @@ void fraDisplay::layOut() {
     p.control->setTabIndex(tabIndex++);
     p.control->setFont(Font{"MS Sans Serif", p.fontSize, true});
     if (!p.caption) continue;
-    if (auto* button = dynamic_cast<CommandButton*>(p.control)) button->setCaption(p.caption);
-    else if (auto* label = dynamic_cast<Label*>(p.control)) label->setCaption(p.caption);
-    else if (auto* box = dynamic_cast<CheckBox*>(p.control)) box->setCaption(p.caption);
+    if (auto* button = dynamic_cast<CommandButton*>(p.control))
+      button->setCaption(p.caption);
+    else if (auto* label = dynamic_cast<Label*>(p.control))
+      label->setCaption(p.caption);
+    else if (auto* box = dynamic_cast<CheckBox*>(p.control))
+      box->setCaption(p.caption);
   }
-  for (Control* inPanel : std::initializer_list<Control*>{&Label4, &lblLaborCost, &Label6,
-                           &lblLaborCostP, &lbl8, &lblCash,
-                           &lbl3, &lblCredit, &Label5,
-                           &lblChecks, &Label7, &lblPending,
-                           &Label8, &lblInhouse, &cmdPending,
-                           &cmdInhouse})
+  for (Control* inPanel : std::initializer_list<Control*>{&Label4, &lblLaborCost, &Label6, &lblLaborCostP, &lbl8,
+                                                          &lblCash, &lbl3, &lblCredit, &Label5, &lblChecks, &Label7,
+                                                          &lblPending, &Label8, &lblInhouse, &cmdPending, &cmdInhouse})
     inPanel->setContainer(&Frame1);
   for (Label* right : {&Label9, &Label2, &Label3, &Label4, &Label6, &lbl8, &lbl3, &Label5, &Label7, &Label8})
     right->setAlignment(1);
-  for (Control* blue : std::initializer_list<Control*>{&lblClock, &lblPeriod, &lblTotal,
-                        &lbl8, &lblCash, &Check1})
-    blue->setForeColor(kBlue);
-  Label6.setForeColor(kDarkRed);
-  lblLaborCostP.setForeColor(kDarkRed);
+  for (Control* blue : std::initializer_list<Control*>{&lblClock, &lblPeriod, &lblTotal, &lbl8, &lblCash, &Check1})
+    blue->setForeColor(colors::kTextBlue);
+  Label6.setForeColor(colors::kTextDarkRed);
+  lblLaborCostP.setForeColor(colors::kTextDarkRed);
   const std::pair<CommandButton*, Color> faces[] = {
-      {&cmdInvoiceSearch, kLightCyan}, {&cmdFilter, kLightCyan},   {&cmdUp, kLightYellow},
-      {&Command2, kLightYellow},       {&cmdDown, kLightOrange},   {&cmdPrint, kLightOrange},
-      {&cmdRefresh, kLightGrey},       {&Command1, kLightGrey},    {&cmdOk, colors::kWhite},
-      {&cmdPending, colors::kWhite},   {&cmdInhouse, colors::kWhite}};
+      {&cmdInvoiceSearch, colors::kLightCyan}, {&cmdFilter, colors::kLightCyan}, {&cmdUp, colors::kLightYellow},
+      {&Command2, colors::kLightYellow},       {&cmdDown, colors::kLightOrange}, {&cmdPrint, colors::kLightOrange},
+      {&cmdRefresh, colors::kLightGrey},       {&Command1, colors::kLightGrey},  {&cmdOk, colors::kWhite},
+      {&cmdPending, colors::kWhite},           {&cmdInhouse, colors::kWhite}};
   for (const auto& [button, face] : faces) {
     button->setStyle(1);
     button->setBackColor(face);
@@ -112,9 +104,8 @@ void fraDisplay::layOut() {
   flxg.setFixedCols(0);
   flxg.setCols(1);
   flxg.setRows(2);
-  for (Control* hidden : std::initializer_list<Control*>{&cmdInvoiceSearch, &Check1,
-                          &Label3, &lblTotal, &lblPend,
-                          &Frame1, &cmdRefresh})
+  for (Control* hidden :
+       std::initializer_list<Control*>{&cmdInvoiceSearch, &Check1, &Label3, &lblTotal, &lblPend, &Frame1, &cmdRefresh})
     hidden->setVisible(false);
 }
 

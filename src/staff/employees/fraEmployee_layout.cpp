@@ -11,11 +11,9 @@ namespace kelvaro {
 
 namespace {
 
-constexpr Color kBlue = Color::fromRgb(0, 0, 192);
 constexpr Color kDarkBlue = Color::fromRgb(0, 0, 128);
 constexpr Color kRed = Color::fromRgb(255, 0, 0);
 constexpr Color kHighlight = Color::fromRgb(0, 120, 215);
-constexpr Color kLightYellow = Color::fromRgb(255, 255, 192);
 
 // The band at the top of the tab area that the tab strip takes.
 constexpr int kPageTop = 420;
@@ -147,7 +145,7 @@ void fraEmployee::layoutWindow() {
   cmdAdd.setStyle(1);
   cmdAdd.setCaption("Add");
   cmdAdd.setFontBold(true);
-  cmdAdd.setBackColor(kLightYellow);
+  cmdAdd.setBackColor(colors::kLightYellow);
 
   const struct {
     Menu* item;
@@ -293,7 +291,7 @@ void fraEmployee::layoutTitles() {
     if (label.container() == &SSTab2) label.setTop(label.top() + kPageTop);
     const bool blue = t.mark == Mark::Blue || (large && t.mark != Mark::Plain);
     const bool bold = blue || t.mark == Mark::Required;
-    if (blue) label.setForeColor(kBlue);
+    if (blue) label.setForeColor(colors::kTextBlue);
     label.setFontBold(bold);
   }
 }
@@ -324,12 +322,12 @@ void fraEmployee::setTabOrder() {
 // The boxes of the fields the save asks for show their text blue and bold in
 // 1024 x 768; the Employee ID box in both layouts.
 void fraEmployee::markRequiredFields() {
-  txtEmpID.setForeColor(kBlue);
+  txtEmpID.setForeColor(colors::kTextBlue);
   txtEmpID.setFontBold(true);
   if (layout_ == Layout::Small) return;
   for (Control* c : std::initializer_list<Control*>{&cboCategory, &txtName, &txtIDType, &txtID, &txtSSN, &txtTitle,
                                                     &txtRate, &txtPhone, &txtAddress, &lblHireDate}) {
-    c->setForeColor(kBlue);
+    c->setForeColor(colors::kTextBlue);
     c->setFontBold(true);
   }
   txtDob.setForeColor(kDarkBlue);

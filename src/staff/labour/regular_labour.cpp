@@ -62,8 +62,9 @@ std::int64_t RegularLabourCents(Database& db, std::string_view dateText, DateTim
   };
   const Params params = {Variant(std::string(dateText))};
   db.forEachRow("SELECT \"In\", \"out\", Rate, Total FROM tblclock WHERE \"Date\" = ?1", params, add);
-  db.forEachRow("SELECT \"In\", \"out\", Rate, Total FROM tblclock WHERE ifnull(\"out\", '') = '' AND ifnull(\"Date\", '') <> ?1",
-                params, add);
+  db.forEachRow(
+      "SELECT \"In\", \"out\", Rate, Total FROM tblclock WHERE ifnull(\"out\", '') = '' AND ifnull(\"Date\", '') <> ?1",
+      params, add);
   return cents;
 }
 

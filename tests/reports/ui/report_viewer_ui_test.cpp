@@ -23,8 +23,7 @@
 namespace kelvaro::testing {
 namespace {
 
-[[maybe_unused]] ::testing::Environment* const kQt =
-    ::testing::AddGlobalTestEnvironment(new QtApplicationEnvironment);
+[[maybe_unused]] ::testing::Environment* const kQt = ::testing::AddGlobalTestEnvironment(new QtApplicationEnvironment);
 
 class ReportViewerUi : public ::testing::Test {
  protected:
