@@ -38,10 +38,10 @@ TEST_F(ListingRows, EachSelectionKeepsItsRows) {
     const char* invoices;
   } cases[] = {
       {ListingSelection::All, {}, "5 4 3 2 1 "},
-      {ListingSelection::Date, {" 3/7/2008 "}, "2 1 "},  // read as a calendar day
-      {ListingSelection::Date, {"not a date"}, ""},
-      {ListingSelection::Month, {"", 2, " 2008"}, "2 1 "},  // March of the trimmed year
-      {ListingSelection::Month, {"", -1, "2008"}, ""},      // no month chosen
+      {ListingSelection::Date, {" 3/7/2008 ", -1, "", ""}, "2 1 "},  // read as a calendar day
+      {ListingSelection::Date, {"not a date", -1, "", ""}, ""},
+      {ListingSelection::Month, {"", 2, " 2008", ""}, "2 1 "},  // March of the trimmed year
+      {ListingSelection::Month, {"", -1, "2008", ""}, ""},      // no month chosen
       {ListingSelection::Year, {"", -1, "", " 2008 "}, "4 1 "},
       {ListingSelection::Year, {"", -1, "", "08"}, ""},
       {ListingSelection::Year, {"", -1, "", "20'08"}, ""},
