@@ -9,6 +9,7 @@
 #include <array>
 
 #include "platform/value/dates.h"
+#include "platform/value/decimal.h"
 #include "platform/value/format.h"
 #include "platform/value/numbers.h"
 #include "platform/value/text.h"
@@ -83,6 +84,8 @@ const Registration kFunctions[] = {
     {"nz", 2, false, [](const Args& a, int) { return a[0].isNull() ? a[1] : a[0]; }},
     {"format", 1, false, [](const Args& a, int) { return text(Format(a[0])); }},
     {"format", 2, false, [](const Args& a, int) { return text(Format(a[0], str(a[1]))); }},
+    // A money amount in whole cents, rounded as "##.00" shows it.
+    {"cents", 1, true, [](const Args& a, int) { return Variant(decimal::toCents(CDbl(a[0]))); }},
     // A date text read as a calendar day (its day number); Null when it is no date.
     {"calendar_day", 1, true, [](const Args& a, int) {
        const std::optional<DateTime> day = ParseDateTime(str(a[0]));

@@ -110,25 +110,30 @@ Totals sumRows(const Grid& grid, Sums sums) {
   return totals;
 }
 
-std::int64_t labourCents(App& app, Labour labour, const ListingPeriod& period) {
-  const DateTime now = app.clock().now();
-  const std::string day = labour == Labour::FilterDate ? period.dateText : Format(Variant(now), "Short Date");
-  std::int64_t cents = 0;
-  app.guard("FillLaborGrid", [&] {
-    Database& db = MainDatabase(app);
-    cents = RegularLabourCents(db, day, now, Val(app.state<CoreSettings>().strPayPeriodHours));
-  });
-  return cents;
+// The day whose regular labour sits beside the listing: today, or the
+// filter's date text as it stands.
+std::string labourDay(App& app, Labour labour, const ListingPeriod& period) {
+  return labour == Labour::FilterDate ? period.dateText : Format(Variant(app.clock().now()), "Short Date");
 }
 
 void run(App& app, const Member& m) {
   Form& viewer = *app.forms().get("fraDisplay");
   const ListingPeriod period = filterPeriod(app);
   std::vector<ListingRow> rows;
-  // A failing query is reported; the listing then shows no rows and the sums of none.
-  if (!app.guard("ShowListing",
-                 [&] { rows = ReadListingRows(MainDatabase(app), m.source, m.selection, period, m.ninthColumn); }))
+  std::int64_t labour = 0;
+  // One read on one open database; a failure is reported and the listing
+  // then shows no rows, the sums of none and no labour.
+  const bool read = app.guard("ShowListing", [&] {
+    Database& db = MainDatabase(app);
+    rows = ReadListingRows(db, m.source, m.selection, period, m.ninthColumn);
+    if (m.labour != Labour::None)
+      labour = RegularLabourCents(db, labourDay(app, m.labour, period), app.clock().now(),
+                                  Val(app.state<CoreSettings>().strPayPeriodHours));
+  });
+  if (!read) {
     rows.clear();
+    labour = 0;
+  }
   const std::string prefix = app.state<CoreSettings>().strCurrencySymbol + " ";
   viewer.control("Label3").setVisible(true);
   viewer.control("lblTotal").setVisible(true);
@@ -146,7 +151,6 @@ void run(App& app, const Member& m) {
     for (std::size_t i = 0; i < shown; ++i) setCaption(viewer, kSumLabels[i], prefix + amount(i));
     const std::int64_t total = totals.cents[0] + totals.cents[1] + totals.cents[2];
     setCaption(viewer, "lblTotal", prefix + PlainAmount(total));
-    const std::int64_t labour = labourCents(app, m.labour, period);
     setCaption(viewer, "lblLaborCost", prefix + MoneyText(labour));
     setCaption(viewer, "lblLaborCostP", LabourShare(labour, total));
   }

@@ -49,22 +49,19 @@ double OpenShiftHours(std::string_view clockIn, DateTime now) {
 }
 
 std::int64_t RegularLabourCents(Database& db, std::string_view dateText, DateTime now, double payPeriodHours) {
-  std::int64_t cents = 0;
-  // Closed shifts give their stored regular hours; open ones are counted to now.
-  const auto add = [&](const std::vector<Variant>& row) {
-    const double rate = LeadingNumber(row[2]);
-    if (!row[1].toTextOrEmpty().empty()) {
-      cents += Cents(LeadingNumber(row[3]) * rate);
-      return;
-    }
-    const double hours = OpenShiftHours(row[0].toTextOrEmpty(), now);
-    cents += Cents((hours > payPeriodHours ? payPeriodHours : hours) * rate);
-  };
   const Params params = {Variant(std::string(dateText))};
-  db.forEachRow("SELECT \"In\", \"out\", Rate, Total FROM tblclock WHERE \"Date\" = ?1", params, add);
-  db.forEachRow(
-      "SELECT \"In\", \"out\", Rate, Total FROM tblclock WHERE ifnull(\"out\", '') = '' AND ifnull(\"Date\", '') <> ?1",
-      params, add);
+  // Closed shifts of the date: their stored regular hours at their rate, each
+  // row in cents as the view shows it, added in the database.
+  std::int64_t cents =
+      CLng(db.scalar("SELECT ifnull(sum(cents(val(ifnull(Total, 0)) * val(ifnull(Rate, 0)))), 0) FROM tblclock WHERE \"Date\" = ?1 AND "
+                     "ifnull(\"out\", '') <> ''",
+                     params));
+  // Open shifts of any date, counted up to now; the regular hours stop at the threshold.
+  db.forEachRow("SELECT \"In\", Rate FROM tblclock WHERE ifnull(\"out\", '') = ''", {},
+                [&](const std::vector<Variant>& row) {
+                  const double hours = OpenShiftHours(row[0].toTextOrEmpty(), now);
+                  cents += Cents((hours > payPeriodHours ? payPeriodHours : hours) * LeadingNumber(row[1]));
+                });
   return cents;
 }
 
