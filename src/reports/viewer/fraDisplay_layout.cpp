@@ -101,6 +101,7 @@ void fraDisplay::layOut() {
     edge->setFillStyle(0);
     edge->setFillColor(colors::kBlack);
   }
+  flxg.setFont(Font{"MS Sans Serif", 8.25, false});
   flxg.setFixedCols(0);
   flxg.setCols(1);
   flxg.setRows(2);

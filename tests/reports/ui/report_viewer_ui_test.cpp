@@ -123,7 +123,7 @@ TEST_F(ReportViewerUi, PendingModeRefreshedByTheRKey) {
   shop_.db().execute("INSERT INTO tblreceipt (ID, PayMethod, Total, Status) VALUES (101, 'Bill Later', 5, 'Pending')");
   QTableView* grid = widget<QTableView>(viewer, "flxg");
   grid->setFocus();
-  QTest::keyClick(grid, Qt::Key_R);
+  QTest::keyClick(grid, Qt::Key_R, Qt::ShiftModifier);  // the key acts whatever the modifiers
   EXPECT_EQ(cell(viewer, 1, 1), "101");
   EXPECT_FALSE(viewer.control("Frame1").visible());
   EXPECT_FALSE(viewer.control("cmdPrint").visible());
