@@ -38,73 +38,46 @@ struct Row {
   const char* caption;
   Kind kind;
   const char* window;
-  std::vector<Write> before;
   // The period routine; for the item-sales viewer "*" stands for the view
   // its controls choose (Full, Summary or ByMenu).
   const char* routine;
+  std::vector<Write> before;
   std::vector<Write> after = {};
 };
 
 const std::vector<Row>& dispatchTable() {
+  using enum Text;
+  // clang-format off
   static const std::vector<Row> rows = {
-      {"View : All Sales", Kind::Date, "fraDisplay", {{"lblPeriod", Text::DateTrimmed}}, "ShowSalesDate"},
-      {"View : All Sales", Kind::Month, "fraDisplay", {{"lblPeriod", Text::MonthText}}, "ShowSalesMonth"},
-      {"View : All Sales", Kind::Year, "fraDisplay", {{"lblPeriod", Text::YearAsTyped}}, "ShowSalesYear"},
-      {"View : All Refunds", Kind::Date, "fraDisplay", {{"lblPeriod", Text::DateAsTyped}}, "ShowRefundsDate"},
-      {"View : All Refunds", Kind::Month, "fraDisplay", {{"lblPeriod", Text::MonthText}}, "ShowRefundsMonth"},
-      {"View : All Refunds", Kind::Year, "fraDisplay", {{"lblPeriod", Text::YearAsTyped}}, "ShowRefundsYear"},
-      {"View : All Purchases", Kind::Date, "fraDisplay", {{"lblPeriod", Text::DateAsTyped}}, "ShowPurchasesDate"},
-      {"View : All Purchases", Kind::Month, "fraDisplay", {{"lblPeriod", Text::MonthText}}, "ShowPurchasesMonth"},
-      {"View : All Purchases", Kind::Year, "fraDisplay", {{"lblPeriod", Text::YearAsTyped}}, "ShowPurchasesYear"},
-      {"View : Inventory Report",
-       Kind::Year,
-       "fraDisplay",
-       {{"lblPeriod", Text::YearAsTyped}},
-       "ShowInventoryReportYear"},
-      {"View : Monthly Sales And Expense Report", Kind::Month, "fraDisplay", {}, "ShowMonthlyMonth"},
-      {"View : Monthly Sales And Expense Report", Kind::Year, "fraDisplay", {}, "ShowMonthlyYear"},
-      {"View : All Item Sales", Kind::Date, "fraDisplay2", {{"lblPeriod", Text::DateAsTyped}}, "ShowItemSales*Date"},
-      {"View : All Item Sales",
-       Kind::Month,
-       "fraDisplay2",
-       {{"lblPeriod", Text::MonthText}, {"lblYear", Text::MonthYear}, {"lblMonth", Text::MonthNumber}},
-       "ShowItemSales*Month"},
-      {"View : All Item Sales",
-       Kind::Year,
-       "fraDisplay2",
-       {{"lblPeriod", Text::YearAsTyped}, {"lblYear", Text::YearAsTyped}},
-       "ShowItemSales*Year"},
-      {"Expenses",
-       Kind::Date,
-       "fraShop",
-       {{"lblDate", Text::DateAsTyped}, {"lblFilter", Text::Fixed, "Date"}},
-       "FillExpenseGridByDate"},
-      {"Expenses",
-       Kind::Month,
-       "fraShop",
-       {{"lblYear", Text::MonthYear},
-        {"lblMonth", Text::MonthNumber},
-        {"lblDate", Text::MonthText},
-        {"lblFilter", Text::Fixed, "Month"}},
-       "FillExpenseGridByMonth"},
-      {"Expenses",
-       Kind::Year,
-       "fraShop",
-       {{"lblYear", Text::YearTrimmed}, {"lblDate", Text::YearAsTyped}, {"lblFilter", Text::Fixed, "Year"}},
-       "FillExpenseGridByYear"},
-      {"Sales Summary",
-       Kind::Month,
-       "fraSummary",
-       {{"lblPeriod", Text::PeriodKey}},
-       "ShowSummaryPeriod",
-       {{"lblPeriod2", Text::MonthText}}},
-      {"Sales Summary",
-       Kind::Year,
-       "fraSummary",
-       {{"lblPeriod", Text::YearAsTyped}},
-       "ShowSummaryYear",
-       {{"lblPeriod2", Text::YearAsTyped}}},
+      {"View : All Sales",     Kind::Date,  "fraDisplay", "ShowSalesDate",      {{"lblPeriod", DateTrimmed}}},
+      {"View : All Sales",     Kind::Month, "fraDisplay", "ShowSalesMonth",     {{"lblPeriod", MonthText}}},
+      {"View : All Sales",     Kind::Year,  "fraDisplay", "ShowSalesYear",      {{"lblPeriod", YearAsTyped}}},
+      {"View : All Refunds",   Kind::Date,  "fraDisplay", "ShowRefundsDate",    {{"lblPeriod", DateAsTyped}}},
+      {"View : All Refunds",   Kind::Month, "fraDisplay", "ShowRefundsMonth",   {{"lblPeriod", MonthText}}},
+      {"View : All Refunds",   Kind::Year,  "fraDisplay", "ShowRefundsYear",    {{"lblPeriod", YearAsTyped}}},
+      {"View : All Purchases", Kind::Date,  "fraDisplay", "ShowPurchasesDate",  {{"lblPeriod", DateAsTyped}}},
+      {"View : All Purchases", Kind::Month, "fraDisplay", "ShowPurchasesMonth", {{"lblPeriod", MonthText}}},
+      {"View : All Purchases", Kind::Year,  "fraDisplay", "ShowPurchasesYear",  {{"lblPeriod", YearAsTyped}}},
+      {"View : Inventory Report", Kind::Year, "fraDisplay", "ShowInventoryReportYear", {{"lblPeriod", YearAsTyped}}},
+      {"View : Monthly Sales And Expense Report", Kind::Month, "fraDisplay", "ShowMonthlyMonth", {}},
+      {"View : Monthly Sales And Expense Report", Kind::Year,  "fraDisplay", "ShowMonthlyYear",  {}},
+      {"View : All Item Sales", Kind::Date,  "fraDisplay2", "ShowItemSales*Date",  {{"lblPeriod", DateAsTyped}}},
+      {"View : All Item Sales", Kind::Month, "fraDisplay2", "ShowItemSales*Month",
+       {{"lblPeriod", MonthText}, {"lblYear", MonthYear}, {"lblMonth", MonthNumber}}},
+      {"View : All Item Sales", Kind::Year,  "fraDisplay2", "ShowItemSales*Year",
+       {{"lblPeriod", YearAsTyped}, {"lblYear", YearAsTyped}}},
+      {"Expenses", Kind::Date,  "fraShop", "FillExpenseGridByDate",
+       {{"lblDate", DateAsTyped}, {"lblFilter", Fixed, "Date"}}},
+      {"Expenses", Kind::Month, "fraShop", "FillExpenseGridByMonth",
+       {{"lblYear", MonthYear}, {"lblMonth", MonthNumber}, {"lblDate", MonthText}, {"lblFilter", Fixed, "Month"}}},
+      {"Expenses", Kind::Year,  "fraShop", "FillExpenseGridByYear",
+       {{"lblYear", YearTrimmed}, {"lblDate", YearAsTyped}, {"lblFilter", Fixed, "Year"}}},
+      {"Sales Summary", Kind::Month, "fraSummary", "ShowSummaryPeriod", {{"lblPeriod", PeriodKey}},
+       {{"lblPeriod2", MonthText}}},
+      {"Sales Summary", Kind::Year,  "fraSummary", "ShowSummaryYear",   {{"lblPeriod", YearAsTyped}},
+       {{"lblPeriod2", YearAsTyped}}},
   };
+  // clang-format on
   return rows;
 }
 

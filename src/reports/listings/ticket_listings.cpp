@@ -37,19 +37,23 @@ struct Member {
   bool periodAll;  // lblPeriod becomes "All"; otherwise it keeps the filter's text
 };
 
-using S = ListingSelection;
-constexpr Member kSalesAll{ListingSource::Tickets, S::All, true, Sums::FiveMethods, true, Labour::Today, true};
-constexpr Member kSalesDate{ListingSource::Tickets, S::Date, true, Sums::FiveMethods, true, Labour::FilterDate, false};
-constexpr Member kSalesMonth{ListingSource::Tickets, S::Month, true, Sums::FiveMethods, true, Labour::Today, false};
-constexpr Member kSalesYear{ListingSource::Tickets, S::Year, true, Sums::FiveMethods, true, Labour::Today, false};
-constexpr Member kPending{ListingSource::Tickets, S::Pending, false, Sums::FiveMethods, true, Labour::Today, false};
-constexpr Member kInHouse{ListingSource::Tickets, S::InHouse, false, Sums::FiveMethods, true, Labour::Today, true};
-constexpr Member kRefundsAll{ListingSource::Refunds, S::All, true, Sums::ThreeMethods, false, Labour::Today, true};
-constexpr Member kRefundsDate{ListingSource::Refunds, S::Date, true, Sums::ThreeMethods, false,
-                              Labour::FilterDate,     false};
-constexpr Member kRefundsMonth{ListingSource::Refunds, S::Month, true, Sums::ThreeMethods, false, Labour::Today, false};
-constexpr Member kRefundsYear{ListingSource::Refunds, S::Year, true, Sums::ThreeMethods, false, Labour::Today, false};
-constexpr Member kVoids{ListingSource::Voids, S::All, false, Sums::OneTotal, false, Labour::None, true};
+// The members, one row each.
+using Src = ListingSource;
+using Sel = ListingSelection;
+// clang-format off
+//                             rows from     selection     9th    sums               panel  labour              "All"
+constexpr Member kSalesAll    {Src::Tickets, Sel::All,     true,  Sums::FiveMethods,  true,  Labour::Today,      true};
+constexpr Member kSalesDate   {Src::Tickets, Sel::Date,    true,  Sums::FiveMethods,  true,  Labour::FilterDate, false};
+constexpr Member kSalesMonth  {Src::Tickets, Sel::Month,   true,  Sums::FiveMethods,  true,  Labour::Today,      false};
+constexpr Member kSalesYear   {Src::Tickets, Sel::Year,    true,  Sums::FiveMethods,  true,  Labour::Today,      false};
+constexpr Member kPending     {Src::Tickets, Sel::Pending, false, Sums::FiveMethods,  true,  Labour::Today,      false};
+constexpr Member kInHouse     {Src::Tickets, Sel::InHouse, false, Sums::FiveMethods,  true,  Labour::Today,      true};
+constexpr Member kRefundsAll  {Src::Refunds, Sel::All,     true,  Sums::ThreeMethods, false, Labour::Today,      true};
+constexpr Member kRefundsDate {Src::Refunds, Sel::Date,    true,  Sums::ThreeMethods, false, Labour::FilterDate, false};
+constexpr Member kRefundsMonth{Src::Refunds, Sel::Month,   true,  Sums::ThreeMethods, false, Labour::Today,      false};
+constexpr Member kRefundsYear {Src::Refunds, Sel::Year,    true,  Sums::ThreeMethods, false, Labour::Today,      false};
+constexpr Member kVoids       {Src::Voids,   Sel::All,     false, Sums::OneTotal,     false, Labour::None,       true};
+// clang-format on
 
 constexpr std::array<const char*, 5> kPayMethods = {"Cash", "Credit Card", "Check", "Bill Later", "In-House"};
 // The labels of the pay-method sums, in the order of kPayMethods.
