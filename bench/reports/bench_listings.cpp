@@ -3,14 +3,15 @@
 // and put in the grid, the sums and the day's labour), against one
 // hand-written aggregate query returning the same rows, sums and labour,
 // stepped through as raw SQL. The ratio of the two is the figure to watch;
-// the routine's fixed part is the system's per-operation database open
-// (BM_OpenMainDatabase in bench_employees, about a millisecond).
+// the routine's fixed part is the system's per-operation database open and
+// close (BM_OpenAndCloseDatabase, about a millisecond).
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
 #include <string>
 #include <vector>
 
+#include "core/database/open_database.h"
 #include "core/startup/screen_layout.h"
 #include "core/system_forms.h"
 #include "fixtures/busy_year.h"
@@ -126,6 +127,16 @@ void BM_Listing(benchmark::State& state, const Case& c) {
   if (rows <= 0) state.SkipWithError("nothing listed");
   state.counters["rows"] = rows;
 }
+
+// The per-operation database open and close every member starts and ends with, for scale.
+void BM_OpenAndCloseDatabase(benchmark::State& state) {
+  ScriptedApp session(bench::BusyYearFolder(), onThePickedDay());
+  for (auto _ : state) {
+    OpenMainDatabase(session.app());
+    CloseMainDatabase(session.app());
+  }
+}
+BENCHMARK(BM_OpenAndCloseDatabase)->Unit(benchmark::kMillisecond);
 
 [[maybe_unused]] const bool kRegistered = [] {
   for (const Case& c : kCases) {
