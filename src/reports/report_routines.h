@@ -1,6 +1,7 @@
-// The report routines by name: the viewer's View All, the period filter's
-// dispatch and the item-sales viewer call routines of several report issues
-// through this one table. A name without a routine yet does nothing.
+// The report routines by name: the viewer's View All and the period
+// filter's dispatch call the listings, loaders and period routines of the
+// report areas through this one table. A name the system has no routine for
+// yet does nothing.
 #pragma once
 
 #include <string_view>
