@@ -14,6 +14,10 @@ struct AccessState {
   // "Yes" only while a password prompt's acceptance is carried out; the
   // command it presses acts and sets it back to "No".
   std::string strPasswordApproved = "No";
+  // The password level the approval was granted at (0 none, 1 lower, 2
+  // upper): it opens only a command of that level or lower. A "Yes" set
+  // without a level counts as lower.
+  int approvedLevel = 0;
   // "Yes" while an update download is to open at the end of the shut-down.
   std::string strUpdateOnExit;
 

@@ -1,7 +1,7 @@
 // fraCheck: the lower-level prompt's action keys.
 #include "core/menu/fraCheck.h"
 
-#include "core/menu/access_state.h"
+#include "core/menu/menu_guard.h"
 #include "platform/app/app.h"
 
 namespace kelvaro {
@@ -18,7 +18,7 @@ bool fraCheck::carryOut(App& app, const std::string& key) {
     voidWindow->show();
     setEnabled(false);
   }
-  app.state<AccessState>().strPasswordApproved = "No";
+  SpendApproval(app);
   return true;
 }
 

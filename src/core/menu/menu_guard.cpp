@@ -26,7 +26,7 @@ bool PasswordAllows(Form& caller, PasswordLevel level, std::string_view actionKe
   const CoreSettings& settings = app.state<CoreSettings>();
   const std::string& stored = level == PasswordLevel::Lower ? settings.strLowerPassword : settings.strUpperPassword;
   if (!PasswordIsSet(stored)) return true;
-  if (app.state<AccessState>().strPasswordApproved == "Yes") return true;
+  if (ApprovalCovers(app, level)) return true;
   if (Form* prompt = app.forms().get(level == PasswordLevel::Lower ? "fraCheck" : "fraCheck3")) {
     prompt->show();
     caller.setEnabled(false);
@@ -39,6 +39,23 @@ bool GuardAllows(Form& caller, const CommandGuard& guard) {
   return RoleAllows(*caller.app(), guard.role) && PasswordAllows(caller, guard.level, guard.actionKey);
 }
 
-void SpendApproval(App& app) { app.state<AccessState>().strPasswordApproved = "No"; }
+void SpendApproval(App& app) {
+  AccessState& access = app.state<AccessState>();
+  access.strPasswordApproved = "No";
+  access.approvedLevel = 0;
+}
+
+void GrantApproval(App& app, PasswordLevel level) {
+  AccessState& access = app.state<AccessState>();
+  access.strPasswordApproved = "Yes";
+  access.approvedLevel = static_cast<int>(level);
+}
+
+bool ApprovalCovers(App& app, PasswordLevel level) {
+  const AccessState& access = app.state<AccessState>();
+  if (access.strPasswordApproved != "Yes") return false;
+  const int granted = access.approvedLevel > 0 ? access.approvedLevel : static_cast<int>(PasswordLevel::Lower);
+  return granted >= static_cast<int>(level);
+}
 
 }  // namespace kelvaro

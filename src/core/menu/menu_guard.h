@@ -38,7 +38,7 @@ inline constexpr CommandGuard kTransfer{TerminalRule::MainOnly, PasswordLevel::U
 bool RoleAllows(App& app, TerminalRule rule);
 
 // The password test: true when the level has no password or the approval
-// flag is "Yes". Otherwise shows the level's prompt (fraCheck or fraCheck3)
+// flag is "Yes" for this level or a higher one. Otherwise shows the level's prompt (fraCheck or fraCheck3)
 // modeless, disables the caller, writes the action key into the prompt's
 // lblTitle and yields false.
 bool PasswordAllows(Form& caller, PasswordLevel level, std::string_view actionKey);
@@ -46,7 +46,15 @@ bool PasswordAllows(Form& caller, PasswordLevel level, std::string_view actionKe
 // Both tests in order.
 bool GuardAllows(Form& caller, const CommandGuard& guard);
 
-// The command has acted: the approval is spent.
+// The command has acted, or the road that asked for the password ended
+// without it (refusal, Cancel, close box, error): the approval is spent.
 void SpendApproval(App& app);
+
+// A prompt of this level accepted its password: the approval is granted for
+// commands of this level or lower.
+void GrantApproval(App& app, PasswordLevel level);
+
+// The approval opens a command of this level.
+bool ApprovalCovers(App& app, PasswordLevel level);
 
 }  // namespace kelvaro

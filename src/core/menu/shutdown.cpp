@@ -5,6 +5,7 @@
 #include "core/menu/access_state.h"
 #include "core/menu/database_copies.h"
 #include "core/menu/fraMenu.h"
+#include "core/menu/menu_guard.h"
 #include "core/menu/monthly_report.h"
 #include "core/menu/web_shortcuts.h"
 #include "core/passwords.h"
@@ -68,17 +69,22 @@ bool RunShutdownProcedure(fraMenu& menu) {
   const CoreSettings& settings = app.state<CoreSettings>();
   AccessState& access = app.state<AccessState>();
   if (settings.strStartupPassword == "Yes" && PasswordIsSet(settings.strLowerPassword) &&
-      access.strPasswordApproved != "Yes") {
+      !ApprovalCovers(app, PasswordLevel::Lower)) {
     showOver(menu, "fraCheck2", "ExitApp");
     return true;
   }
   StaffOnDuty staff;
-  if (!app.guard("RunShutdownProcedure", [&] { staff = readStaffOnDuty(app); })) return true;
+  // A refused shut-down spends the exit password's approval.
+  if (!app.guard("RunShutdownProcedure", [&] { staff = readStaffOnDuty(app); })) {
+    SpendApproval(app);
+    return true;
+  }
   const std::string& state = settings.strShutdownConfirmed;
   if (staff.onSales && state == "No") {
     app.dialogs().msgBox("Some Employees Still Not Logged Out of Sales Window, Program Can Not Shut Down.",
                          MsgButtons::OK, "Employees Not Logged Out");
     access.strUpdateOnExit = "No";
+    SpendApproval(app);
     showOver(menu, "fraCollect");
     return true;
   }
@@ -86,6 +92,7 @@ bool RunShutdownProcedure(fraMenu& menu) {
       app.dialogs().msgBox("Some Employees Still Not Clocked Out Today, Continue Program Shut Down ?",
                            MsgButtons::YesNo, "Employees Not Clocked Out") != MsgAnswer::Yes) {
     access.strUpdateOnExit = "No";
+    SpendApproval(app);
     showOver(menu, "fraLabor");
     return true;
   }

@@ -18,6 +18,7 @@ class fraCheck3 : public PasswordPrompt {
   bool accepts(App& app, std::string_view entry) override;
   bool carryOut(App& app, const std::string& key) override;
   void beforeCancel(App& app) override;
+  PasswordLevel level() const override { return PasswordLevel::Upper; }
 };
 
 }  // namespace kelvaro

@@ -8,6 +8,7 @@
 #include "core/centre_on_screen.h"
 #include "core/startup/screen_layout.h"
 #include "core/menu/access_state.h"
+#include "core/menu/menu_guard.h"
 #include "core/menu/monthly_report.h"
 #include "core/database/open_database.h"
 #include "core/printer_check.h"
@@ -158,23 +159,26 @@ void fraShutdown::printReports() {
   }
   if (Check1.isChecked()) printTodaysListing(a, "View : All Sales");
   if (Check2.isChecked()) {
-    a.state<AccessState>().strPasswordApproved = "Yes";
+    GrantApproval(a, PasswordLevel::Upper);
     if (loadHidden(a, "fraLabor")) {
       press(a, "fraLabor", "cmdPrint");
       closeWindow(a, "fraLabor");
     }
+    SpendApproval(a);
   }
   // The summary window stays loaded until the main menu closes every window.
   if (Check4.isChecked() && loadHidden(a, "fraReport")) press(a, "fraReport", "Command2");
 }
 
 void fraShutdown::Command1_Click() {
-  app()->state<AccessState>().strPasswordApproved = "No";
+  SpendApproval(*app());
   unload();
 }
 
-// However the dialog closes, every open window is enabled again.
-void fraShutdown::Form_QueryUnload(int& /*cancel*/, int /*unloadMode*/) {
+// However the dialog closes, every open window is enabled again; closed by
+// its close box, the shut-down is off and its approval withdrawn.
+void fraShutdown::Form_QueryUnload(int& /*cancel*/, int unloadMode) {
+  if (unloadMode == kUnloadFormControlMenu && !exitRun_) SpendApproval(*app());
   if (registry()) registry()->enableAll();
 }
 

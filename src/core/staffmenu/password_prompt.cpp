@@ -83,14 +83,16 @@ void PasswordPrompt::Command2_Click() {
     a.dbMain.reset();
     return;
   }
-  AccessState& access = a.state<AccessState>();
-  access.strPasswordApproved = "Yes";
+  GrantApproval(a, level());
   const std::string key = lblTitle.caption();
-  if (!carryOut(a, key)) access.strPasswordApproved = "No";
+  bool carried = false;
+  a.guard("Command2_Click", [&] { carried = carryOut(a, key); });
+  if (!carried) SpendApproval(a);
   unload();
 }
 
 void PasswordPrompt::Command1_Click() {
+  SpendApproval(*app());
   beforeCancel(*app());
   unload();
 }
@@ -101,7 +103,11 @@ void PasswordPrompt::Text1_GotFocus() {
   if (!Trim(Text1.text()).empty()) Command2.press();
 }
 
-void PasswordPrompt::Form_QueryUnload(int& /*cancel*/, int /*unloadMode*/) { CloseDialog(*app()); }
+// Closed by its close box, the prompt approves nothing.
+void PasswordPrompt::Form_QueryUnload(int& /*cancel*/, int unloadMode) {
+  if (unloadMode == kUnloadFormControlMenu) SpendApproval(*app());
+  CloseDialog(*app());
+}
 
 bool PressButtonOf(App& app, std::string_view window, std::string_view button) {
   Form* form = app.forms().has(window) ? app.forms().get(window) : nullptr;

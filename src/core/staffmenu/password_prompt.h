@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/menu/menu_guard.h"
 #include "platform/forms/forms.h"
 
 namespace kelvaro {
@@ -42,6 +43,8 @@ class PasswordPrompt : public Form {
   virtual bool carryOut(App& app, const std::string& key) = 0;
   // What Cancel does before the prompt closes.
   virtual void beforeCancel(App&) {}
+  // The level the prompt's acceptance approves.
+  virtual PasswordLevel level() const = 0;
 
   // The one row of the settings table, as "select * from tblstatus" reads it.
   static std::string storedPassword(App& app, const char* field);
@@ -57,6 +60,7 @@ class LowerLevelPrompt : public PasswordPrompt {
   LowerLevelPrompt(std::string name, std::string caption);
   bool passwordSet(App& app) override;
   bool accepts(App& app, std::string_view entry) override;
+  PasswordLevel level() const override { return PasswordLevel::Lower; }
 
  private:
   std::string upper_;  // upasswd as the last check read it
