@@ -28,7 +28,10 @@ bool matches(std::string_view entry, std::string_view stored, bool trimClear) {
 
 }  // namespace
 
-bool PasswordIsSet(std::string_view stored) { return LCase(Trim(stored)) != kNoPasswordMarker; }
+bool PasswordIsSet(std::string_view stored) {
+  const std::string value = LCase(Trim(stored));
+  return !value.empty() && value != kNoPasswordMarker;
+}
 
 std::string NormalisePassword(std::string_view entry) { return LCase(Trim(entry)); }
 

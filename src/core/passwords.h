@@ -18,7 +18,9 @@ inline constexpr std::string_view kNoPasswordStored = "LumBrax";
 // normalised entry, so a protected value is never read as a clear one.
 inline constexpr std::string_view kProtectedPrefix = "KPW1:";
 
-// Yes unless the stored value is the marker (any letter case, blanks around).
+// Yes unless the stored value is the marker (any letter case, blanks around)
+// or empty (a NULL field reads as empty): either means no password at that
+// level, at start-up and in every prompt.
 bool PasswordIsSet(std::string_view stored);
 // The typed entry without blanks at both ends, lower-cased.
 std::string NormalisePassword(std::string_view entry);
@@ -27,7 +29,8 @@ std::string NormalisePassword(std::string_view entry);
 std::string ProtectPassword(std::string_view entry);
 // True when the stored value is in the protected form.
 bool IsProtectedPassword(std::string_view stored);
-// True when the entry matches the stored value: never for the marker; a
+// True when the entry matches the stored value: never for the marker or an
+// empty value; a
 // protected value by its hash; a clear value compared trimmed and lower-cased.
 bool PasswordMatches(std::string_view entry, std::string_view stored);
 // The password dialog's old-password check: as PasswordMatches, except that a

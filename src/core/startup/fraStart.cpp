@@ -19,12 +19,6 @@ namespace {
 
 constexpr const char* kMainMenu = "fraMenu";
 
-// A stored password takes part in a comparison unless it is empty (no
-// value) or the no-password marker.
-bool Matches(const std::string& entry, const std::string& stored) {
-  return !stored.empty() && PasswordMatches(entry, stored);
-}
-
 // The main menu, loaded (hidden) on first use; null until it is registered.
 Form* MainMenu(App& app) { return app.forms().get(kMainMenu); }
 
@@ -135,7 +129,7 @@ void fraStart::Command1_Click() {
         Database& db = MainDatabase(a);
         const std::string upper = db.openRecordset("select * from tblstatus")->field("upasswd").toTextOrEmpty();
         const std::string entry = Text1.text();
-        accepted = Matches(entry, a.state<CoreSettings>().strLowerPassword) || Matches(entry, upper);
+        accepted = PasswordMatches(entry, a.state<CoreSettings>().strLowerPassword) || PasswordMatches(entry, upper);
       }))
     return;
   if (accepted) {

@@ -6,10 +6,12 @@
 namespace kelvaro {
 namespace {
 
-// The marker in any letter case or with blanks around means "no password"; anything else is one.
+// The marker in any letter case or with blanks around, or an empty value, means "no password";
+// anything else is one.
 TEST(PasswordIsSet, MarkerInAnyFormIsNoPassword) {
-  for (const char* stored : {"LumBrax", "lumbrax", "LUMBRAX", "  lumBRAX  "}) EXPECT_FALSE(PasswordIsSet(stored)) << stored;
-  for (const char* stored : {"", "   ", "lumbrax2", "secret"}) EXPECT_TRUE(PasswordIsSet(stored)) << stored;
+  for (const char* stored : {"LumBrax", "lumbrax", "LUMBRAX", "  lumBRAX  ", "", "   "})
+    EXPECT_FALSE(PasswordIsSet(stored)) << stored;
+  for (const char* stored : {"lumbrax2", "secret"}) EXPECT_TRUE(PasswordIsSet(stored)) << stored;
 }
 
 // A protected value carries the prefix, differs per write (fresh salt) and matches the entry in any case.
@@ -33,11 +35,12 @@ TEST(PasswordMatches, ClearPasswordOfOlderDatabase) {
   EXPECT_FALSE(IsProtectedPassword("boss"));
 }
 
-// The marker matches nothing, not even its own text; the empty password matches only an empty entry.
+// The marker and an empty stored value match nothing, not even their own text.
 TEST(PasswordMatches, MarkerAndEmptyPassword) {
   EXPECT_FALSE(PasswordMatches("lumbrax", "LumBrax"));
   EXPECT_FALSE(PasswordMatches("", "lumbrax"));
-  EXPECT_TRUE(PasswordMatches("   ", ""));
+  EXPECT_FALSE(PasswordMatches("   ", ""));
+  EXPECT_FALSE(PasswordMatches("", "  "));
   EXPECT_FALSE(PasswordMatches("x", ""));
   EXPECT_TRUE(PasswordMatches("", ProtectPassword("  ")));
 }
