@@ -1,5 +1,8 @@
-// The shop's database files beside the program: the main database and how
-// every database file the system makes is protected.
+// The shop's database files beside the program: the main database, how every
+// database file the system makes is protected, and the file steps a start
+// takes under its folder lock (recognising a database, keeping a damaged file
+// aside, putting a new file in place without replacing one, clearing what an
+// interrupted start left behind).
 #pragma once
 
 #include <filesystem>
@@ -16,5 +19,37 @@ std::filesystem::path DefaultDatabasePath(const App& app);
 // Database files are readable and writable by their owner and group only:
 // SQLite has no password of its own.
 void RestrictDatabaseFile(const std::filesystem::path& file);
+
+// An exclusive lock on a folder, held while a start decides about the files
+// in it: terminals starting together take turns. Waits for the lock; raises
+// 75 when the folder can't be opened.
+class FolderLock {
+ public:
+  explicit FolderLock(const std::filesystem::path& folder);
+  ~FolderLock();
+  FolderLock(const FolderLock&) = delete;
+  FolderLock& operator=(const FolderLock&) = delete;
+
+ private:
+  int fd_ = -1;
+};
+
+// The file starts as an SQLite database does; a zero-byte file counts as one
+// only while it has a write-ahead log beside it (a new database whose pages
+// are all in the log).
+bool LooksLikeDatabase(const std::filesystem::path& file);
+
+// Moves a damaged file to "<name>.damaged-N" (the first N not in use), never
+// over another file; returns the new name. Raises 75 when it can't.
+std::filesystem::path KeepAside(const std::filesystem::path& file);
+
+// Gives the complete file `made` the name `file` only when no file has that
+// name; `made` is removed either way. False when a file was already there.
+bool PlaceWithoutReplacing(const std::filesystem::path& made, const std::filesystem::path& file);
+
+// Removes the temporary files an interrupted start left in the folder: the
+// database's ".template" copy and template builds ("*.building-PID") of
+// processes that no longer run.
+void RemoveStartLeftovers(const std::filesystem::path& databaseFile);
 
 }  // namespace kelvaro

@@ -127,64 +127,152 @@ void CopySettings(Database& db, CoreSettings& settings) {
   }
 }
 
-// The template copied to the database path: a journal left there by a
+// The text the repair road opens with.
+constexpr const char* kRepairText =
+    "Either the database is corrupt or the Path is not valid, Kelvaro Orvane will now attempt to fix the "
+    "problem.";
+
+// The last failure of the open from the database file on, with the file's
+// path: MainDatabase raises it and the start reports it.
+struct OpenFailure {
+  std::optional<RuntimeError> error;
+  bool leftoversChecked = false;  // the first open of the App clears an interrupted start's files
+};
+
+// Failures that say the connection is fit for the schema steps (a settings
+// table or field missing in an older database); after any other the
+// connection is closed, so that nothing writes to a file that failed.
+bool SchemaFault(std::int64_t number) {
+  return number == err::kTableNotFound || number == err::kTooFewParameters || number == err::kItemNotFound || number == err::kNoCurrentRecord ||
+         number == err::kInvalidUseOfNull;
+}
+
+// A new installation: no database and none of the settings files yet.
+bool FirstInstall(const App& app) {
+  for (const char* name : {kDefaultPathFile, kLostPathFile, kTerminalFile, kReceiptPrinterFile, kKitchenPrinterFile,
+                           kMainPrinterFile, kMainDatabaseFile})
+    if (fileExists(app.folder().resolve(name))) return false;
+  return true;
+}
+
+// The template copied to the database path under a temporary name, then
+// given the database's name only while no file has it: a database that
+// another terminal put there meanwhile is never replaced. A log left by a
 // database file that is gone would be read as part of the copy, so it goes
-// first; the copy appears under its name complete.
-void PutTemplateInPlace(const std::filesystem::path& templateFile, const std::filesystem::path& file) {
+// first (the folder lock is held: no database of that name is open).
+bool PutTemplateInPlace(const std::filesystem::path& templateFile, const std::filesystem::path& file) {
   const std::filesystem::path copy = file.string() + ".template";
   copyFile(templateFile, copy);
   RestrictDatabaseFile(copy);
+  if (fileExists(file)) {
+    deleteFile(copy);
+    return false;
+  }
   for (const char* suffix : {"-wal", "-shm", "-journal"}) {
     const std::filesystem::path orphan = file.string() + suffix;
     if (fileExists(orphan)) deleteFile(orphan);
   }
-  std::error_code ec;
-  std::filesystem::rename(copy, file, ec);
-  if (ec) throw RuntimeError(75, "Path/File access error: " + file.string());
+  return PlaceWithoutReplacing(copy, file);
 }
 
-// No database file at the path: copy the template there (made from the
-// schema when missing) and open it exclusively. No settings are copied.
-void Repair(App& app, const std::filesystem::path& file) {
-  app.dialogs().msgBox(
-      "Either the database is corrupt or the Path is not valid, Kelvaro Orvane will now attempt to fix the "
-      "problem.");
+// No database file at the path (a damaged one was kept aside): the template
+// is put there (made from the schema when missing) and opened exclusively.
+// No settings are copied. A new installation does it without a word.
+void Repair(App& app, const std::filesystem::path& file, bool silent) {
+  if (!silent) app.dialogs().msgBox(kRepairText);
   const std::filesystem::path templateFile = app.folder().resolve(kTemplateDatabaseFileName);
   try {
     EnsureTemplateDatabase(templateFile);
   } catch (const std::exception&) {
     // Left missing: the copy below reports the file not found.
   }
-  PutTemplateInPlace(templateFile, file);
+  if (!PutTemplateInPlace(templateFile, file)) {
+    Connect(app, file, Database::Mode::Shared);  // another terminal's, in place meanwhile
+    CopySettings(*app.dbMain, app.state<CoreSettings>());
+    return;
+  }
   Connect(app, file, Database::Mode::Exclusive);
-  app.dialogs().msgBox("Database has been fixed.");
+  if (!silent) app.dialogs().msgBox("Database has been fixed.");
+}
+
+// A file at the path that is no database. One named as the system names its
+// databases is kept aside and the repair road makes a new one in its place;
+// any other file (the instance lock, a document) stays untouched and the
+// terminal goes back to its own database.
+std::filesystem::path SetDamagedAside(App& app, const std::filesystem::path& file) {
+  if (LCase(file.extension().string()) == ".mdb") {
+    KeepAside(file);
+    return file;
+  }
+  const std::filesystem::path own = DefaultDatabasePath(app);
+  WriteSettingFile(app, kDefaultPathFile, own.string());
+  if (fileExists(own) && !LooksLikeDatabase(own)) KeepAside(own);
+  return own;
+}
+
+// The file decisions of an open that finds no usable database: taken under
+// the folder's lock, so that terminals starting together take turns and the
+// second finds the first one's database.
+void OpenUnderLock(App& app, std::filesystem::path file, bool firstInstall) {
+  FolderLock lock(file.parent_path());
+  RemoveStartLeftovers(file);
+  RemoveStartLeftovers(app.folder().resolve(kTemplateDatabaseFileName));
+  app.state<OpenFailure>().leftoversChecked = true;
+  const bool damaged = fileExists(file) && !LooksLikeDatabase(file);
+  if (damaged) {
+    app.dialogs().msgBox(kRepairText);
+    file = SetDamagedAside(app, file);
+  }
+  if (fileExists(file)) {
+    Connect(app, file, Database::Mode::Shared);  // another terminal's, or the terminal's own again
+    CopySettings(*app.dbMain, app.state<CoreSettings>());
+  } else {
+    Repair(app, file, firstInstall || damaged);
+  }
+  if (damaged) app.dialogs().msgBox("Database has been fixed.");
 }
 
 }  // namespace
 
 void OpenMainDatabase(App& app) {
   CoreSettings& settings = app.state<CoreSettings>();
+  const bool firstInstall = FirstInstall(app);
   const std::filesystem::path file = ResolveDatabasePath(app);
   ReadTerminalFiles(app, settings);
+  OpenFailure& state = app.state<OpenFailure>();
+  std::optional<RuntimeError>& failure = state.error;
   try {
-    if (fileExists(file)) {
+    if (state.leftoversChecked && fileExists(file) && LooksLikeDatabase(file)) {
       Connect(app, file, Database::Mode::Shared);
       CopySettings(*app.dbMain, settings);
     } else {
-      Repair(app, file);
+      OpenUnderLock(app, file, firstInstall);
     }
     settings.blnDatabaseOpen = true;
+    failure.reset();
   } catch (const RuntimeError& e) {
     settings.blnDatabaseOpen = false;
     settings.intDatabaseError = e.number();
+    failure = RuntimeError(e.number(), e.description() + " [" + file.string() + "]", e.source());
+    if (!SchemaFault(e.number())) CloseMainDatabase(app);
   }
 }
 
 Database& OpenedMainDatabase(App& app) { return app.dbMain ? *app.dbMain : MainDatabase(app); }
 
+const RuntimeError* LastOpenFailure(App& app) {
+  const std::optional<RuntimeError>& failure = app.state<OpenFailure>().error;
+  return failure ? &*failure : nullptr;
+}
+
 Database& MainDatabase(App& app) {
   OpenMainDatabase(app);
+  return OpenedDatabase(app);
+}
+
+Database& OpenedDatabase(App& app) {
   if (!app.dbMain) {
+    if (const RuntimeError* failure = LastOpenFailure(app)) throw *failure;
     const CoreSettings& settings = app.state<CoreSettings>();
     throw RuntimeError(static_cast<int>(settings.intDatabaseError), "The database could not be opened.");
   }

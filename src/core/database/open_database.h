@@ -4,7 +4,9 @@
 // missing database file from the template "newvarda.mdb", puts a new
 // connection in app.dbMain, makes the shared record sets open on it at their
 // first use, and reloads the settings variables of CoreSettings from the
-// first row of each settings table. Nothing is cached, so a setting saved on
+// first row of each settings table. A file at the path that is no database
+// takes the repair road and is kept aside; a new installation (no database,
+// no settings files) gets its database without a word. Nothing is cached, so a setting saved on
 // one terminal reaches the others at their next operation.
 //
 //   Database& db = MainDatabase(app);   // an operation's usual start
@@ -16,6 +18,7 @@ namespace kelvaro {
 
 class App;
 class Database;
+class RuntimeError;
 
 // Never closes anything the caller holds open besides the old dbMain, which
 // the new connection replaces. The outcome is in CoreSettings:
@@ -26,13 +29,22 @@ class Database;
 void OpenMainDatabase(App& app);
 
 // OpenMainDatabase, then the connection in dbMain. Raises the open's error
-// when there is no connection to work on.
+// (the engine's number and description, with the file's path) when there is
+// no connection to work on.
 Database& MainDatabase(App& app);
 
 // The connection in dbMain while one is open, else MainDatabase: for the
 // routines that run after every change (the sales screen's refresh, the
 // ticket count), which need no settings reloaded.
 Database& OpenedMainDatabase(App& app);
+
+// The connection in dbMain as the last OpenMainDatabase left it, for a
+// handler that opened it already; raises the open's error as MainDatabase.
+Database& OpenedDatabase(App& app);
+
+// The error of the last open that failed from the database file on, with
+// the file's path in its description; null after an open that succeeded.
+const RuntimeError* LastOpenFailure(App& app);
 
 // Closes and releases dbMain (nothing when none is open); the shared record
 // sets go with it.

@@ -48,7 +48,7 @@ PasswordPrompt::PasswordPrompt(std::string name, std::string caption, std::strin
 void PasswordPrompt::Form_Load() { CentreOnScreen(*this); }
 
 std::string PasswordPrompt::storedPassword(App& app, const char* field) {
-  auto rs = app.dbMain->openRecordset("select * from tblstatus");
+  auto rs = OpenedDatabase(app).openRecordset("select * from tblstatus");
   if (rs->eof()) return {};
   return rs->field(field).toTextOrEmpty();
 }

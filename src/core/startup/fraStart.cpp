@@ -79,6 +79,8 @@ bool fraStart::PrepareStart() {
 // file also leaves the emergency copy to the close of this window.
 void fraStart::FailStart() {
   CoreSettings& settings = app().state<CoreSettings>();
+  if (const RuntimeError* failure = LastOpenFailure(app()))
+    app().reportError(failure->number(), failure->description(), failure->source());
   if (!settings.blnDatabaseOpen && settings.intDatabaseError == err::kFileNotFound) {
     app().dialogs().msgBox(
         "An Unresolvable Error Has Occured, Please Uninstall Program and Reinstall Full Version Again.");

@@ -63,8 +63,12 @@ fs::path resolveIgnoringCase(const fs::path& path) {
   return result;
 }
 
+// A relative folder is taken from the working directory at start, so that
+// the paths the settings files hold stay valid.
 ProgramFolder::ProgramFolder(fs::path root) : root_(std::move(root)) {
   std::error_code ec;
+  if (root_.is_relative()) root_ = fs::absolute(root_, ec).lexically_normal();
+  if (ec) throw RuntimeError(76, "Path not found: " + root_.string());
   fs::create_directories(root_, ec);
   if (ec) throw RuntimeError(76, "Path not found: " + root_.string());
 }

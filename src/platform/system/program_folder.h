@@ -25,7 +25,8 @@ std::filesystem::path resolveIgnoringCase(const std::filesystem::path& path);
 
 class ProgramFolder {
  public:
-  // Uses the folder, creating it and its parents when missing.
+  // Uses the folder (a relative one made absolute), creating it and its
+  // parents when missing.
   explicit ProgramFolder(std::filesystem::path root);
   // The folder the environment names (see defaultProgramFolder).
   static ProgramFolder fromEnvironment();

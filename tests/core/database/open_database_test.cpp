@@ -17,9 +17,11 @@ constexpr const char* kRepairText =
 
 CoreSettings& Settings(ShopApp& t) { return t.app().state<CoreSettings>(); }
 
-// No database file: the template is copied (made first when missing), opened, and no setting is copied.
+// No database file on an installed system: the template is copied (made first when missing),
+// opened, and no setting is copied.
 TEST(OpenMainDatabase, MissingDatabaseIsRepairedFromTheTemplate) {
   ShopApp t;
+  t.write("terminal.txt", "Main");
   std::filesystem::remove(t.database());
   Settings(t).strCurrencySymbol = "before";
   OpenMainDatabase(t.app());
@@ -51,6 +53,7 @@ TEST(OpenMainDatabase, RepairIgnoresAnOrphanJournal) {
 // Database and template both missing, and no template can be made: error 53, no connection.
 TEST(OpenMainDatabase, NoTemplateFailsWithFileNotFound) {
   ShopApp t;
+  t.write("terminal.txt", "Main");
   std::filesystem::remove(t.database());
   t.write("newvarda.mdb/keep", "x");  // a folder in the template's place
   OpenMainDatabase(t.app());

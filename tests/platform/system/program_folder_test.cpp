@@ -36,6 +36,18 @@ TEST(ProgramFolderTest, CreatedWhenMissing) {
   EXPECT_TRUE(fs::is_directory(folder.root()));
 }
 
+// A relative folder (--home, KELVARO_HOME) is made absolute from the working directory, so the
+// paths written into the settings files name it from anywhere.
+TEST(ProgramFolderTest, RelativeFolderBecomesAbsolute) {
+  TempFolder temp;
+  const fs::path before = fs::current_path();
+  fs::current_path(temp.path());
+  ProgramFolder folder("shop/./data");
+  fs::current_path(before);
+  EXPECT_EQ(folder.root(), temp / "shop/data");
+  EXPECT_EQ(folder.resolve("\\varda.mdb"), temp / "shop/data/varda.mdb");
+}
+
 // Names in the system's Windows form lie under the folder; existing entries
 // are found under any letter case, new names keep the case they were given.
 TEST(ProgramFolderTest, ResolvesWindowsNamesIgnoringCase) {
