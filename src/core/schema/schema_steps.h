@@ -72,7 +72,18 @@ struct SchemaStep {
 const std::array<SchemaStep, 9>& TableCreationSteps();
 
 // Every step in order, for a new or an old database: UpgradeSchema, then
-// the table creations.
+// the table creations; then the schema version is stored, all in one
+// transaction.
 void RunAllSchemaSteps(Database& db);
+
+// The version of the schema the steps make, stored in the database file
+// (PRAGMA user_version). Raise it whenever a step is added or changed.
+inline constexpr int kSchemaVersion = 1;
+int SchemaVersion(Database& db);
+
+// A database of the current version is left alone: no write lock, nothing
+// inspected. An older one runs every step in one transaction, after looking
+// again under the write lock (another terminal may have upgraded it).
+void UpgradeToCurrentSchema(Database& db);
 
 }  // namespace kelvaro

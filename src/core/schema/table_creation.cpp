@@ -107,6 +107,16 @@ void RunAllSchemaSteps(Database& db) {
   InTransaction(db, [&] {
     UpgradeSchema(db);
     for (const SchemaStep& step : TableCreationSteps()) step.run(db);
+    db.executeScript("PRAGMA user_version = " + std::to_string(kSchemaVersion));
+  });
+}
+
+int SchemaVersion(Database& db) { return static_cast<int>(db.scalar("PRAGMA user_version").toInt64()); }
+
+void UpgradeToCurrentSchema(Database& db) {
+  if (SchemaVersion(db) >= kSchemaVersion) return;
+  InTransaction(db, [&] {
+    if (SchemaVersion(db) < kSchemaVersion) RunAllSchemaSteps(db);
   });
 }
 

@@ -44,25 +44,23 @@ fraStart::fraStart() : Form("fraStart") {
 }
 
 // Steps 1 to 7 and the restore offer. The schema steps work on the
-// connection of the first open, the database in use; when there is none, the
-// open at step 8 tells why. The emergency restore waits until this instance
+// connection of the first open, the database in use, and only when its
+// stored schema version is older; when there is no connection, the open at
+// step 8 tells why. The emergency restore waits until this instance
 // is known to be the only one; a restored copy is brought up to date again.
 bool fraStart::PrepareStart() {
   App& a = app();
   bool secondInstance = false;
   const bool ok = a.guard("fraStart", [&] {
     OpenMainDatabase(a);
-    if (a.dbMain) UpgradeSchema(*a.dbMain);
+    if (a.dbMain) UpgradeToCurrentSchema(*a.dbMain);
     SelectScreenLayout(a);
-    if (a.dbMain) {
-      for (const SchemaStep& step : TableCreationSteps()) step.run(*a.dbMain);
-      LoadBusinessType(a);
-    }
+    if (a.dbMain) LoadBusinessType(a);
     a.state<CoreSettings>().strShutdownConfirmed = "No";
     secondInstance = a.anotherInstanceRunning();
     if (secondInstance || !a.dbMain) return;
     if (OfferEmergencyRestore(a)) {
-      RunAllSchemaSteps(MainDatabase(a));
+      UpgradeToCurrentSchema(MainDatabase(a));
       LoadBusinessType(a);
     }
   });

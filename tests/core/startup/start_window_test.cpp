@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/passwords.h"
+#include "core/schema/schema_steps.h"
 #include "core/settings.h"
 #include "core/startup/fraStart.h"
 #include "core/startup/startup.h"
@@ -135,7 +136,7 @@ TEST_F(StartWindow, ClosingThePromptLeavesLikeCancel) {
 // A second instance runs the schema steps, then is refused before the restore offer and the menu.
 TEST_F(StartWindow, SecondInstanceIsRefused) {
   InstanceLock other(t.path());
-  t.db().executeScript("DROP TABLE tblRestock");
+  t.db().executeScript("DROP TABLE tblRestock; PRAGMA user_version = 0");
   t.db().backupTo(t / "EMBackup.mdb");
   start();
   EXPECT_EQ(t.dialogs().messages().size(), 1u);
@@ -149,11 +150,12 @@ TEST_F(StartWindow, SecondInstanceIsRefused) {
 
 // A database that misses a table the settings come from starts at once: the tables come first.
 TEST_F(StartWindow, OldDatabaseWithoutTheDrawerTableStarts) {
-  t.db().executeScript("DROP TABLE tblCashdrawer");
+  t.db().executeScript("DROP TABLE tblCashdrawer; PRAGMA user_version = 0");
   start();
   EXPECT_TRUE(menu()->visible());
   EXPECT_EQ(settings().strDrawerCode1, "27");
   EXPECT_TRUE(t.dialogs().log().empty());
+  EXPECT_EQ(t.db().scalar("PRAGMA user_version"), Variant(static_cast<long long>(kSchemaVersion)));
 }
 
 // A database that cannot be opened ends the program with the general message and no copy.
@@ -180,7 +182,7 @@ TEST_F(StartWindow, MissingFilesEndTheProgramAsFatal) {
 
 // An emergency copy taken at start-up is brought up to date before the settings are read.
 TEST_F(StartWindow, RestoredCopyIsUpgraded) {
-  t.db().executeScript("DROP TABLE tblRestock");
+  t.db().executeScript("DROP TABLE tblRestock; PRAGMA user_version = 0");
   t.db().execute("UPDATE tblstatus SET name = 'Saved'");
   t.db().backupTo(t / "EMBackup.mdb");
   t.db().executeScript("UPDATE tblstatus SET name = 'Live'");
@@ -190,6 +192,15 @@ TEST_F(StartWindow, RestoredCopyIsUpgraded) {
   EXPECT_EQ(settings().strBusinessName, "Saved");
   EXPECT_EQ(settings().strRestockFee, "15");
   EXPECT_FALSE(fileExists(t / "EMBackup.mdb"));
+}
+
+// A database of the current schema version starts without the schema steps: a table it lacks
+// is not made.
+TEST_F(StartWindow, CurrentSchemaIsNotInspected) {
+  t.db().executeScript("DROP TABLE tblDriver");
+  start();
+  EXPECT_TRUE(menu()->visible());
+  EXPECT_FALSE(t.db().tableExists("tblDriver"));
 }
 
 }  // namespace
