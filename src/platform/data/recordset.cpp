@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cstring>
+#include <limits>
 
 #include "platform/data/data_errors.h"
 #include "platform/data/statement.h"
@@ -167,9 +168,14 @@ bool Recordset::openKeyset(const std::string& sql, const Params& params) {
   autoIncrement_ = upper(d.scalar("SELECT sql FROM sqlite_schema WHERE name = ?", {table}).toTextOrEmpty())
                        .find("AUTOINCREMENT") != std::string::npos;
 
-  // Rows come in the query's order, else in table order. Listing only the
-  // keys is much faster on large tables; the fuller forms serve when it does
-  // not compile.
+  rowSelect_ = "SELECT rowid";
+  for (const Column& c : columns_) rowSelect_ += ", " + quoteIdentifier(c.sourceName);
+  rowSelect_ += " FROM " + quoteIdentifier(table);
+  if (openWindow(sql, shape, table)) return true;
+
+  // Rows come in the query's order: its keys are listed now. Listing only
+  // the keys is much faster on large tables; the fuller forms serve when it
+  // does not compile.
   std::string ordered = detail::inTableOrder(keySql, detail::analyseQuery(keySql));
   std::unique_ptr<Statement> keys = prepare(detail::keysOnly(ordered, detail::analyseQuery(ordered)));
   const char* keyTable = keys ? sqlite3_column_table_name(keys->get(), 0) : nullptr;
@@ -182,10 +188,6 @@ bool Recordset::openKeyset(const std::string& sql, const Params& params) {
   while (keys->step())
     if (sqlite3_column_type(keys->get(), keyIndex) != SQLITE_NULL) keys_.push_back(keys->columnInt64(keyIndex));
   keys_.shrink_to_fit();
-
-  rowSelect_ = "SELECT rowid";
-  for (const Column& c : columns_) rowSelect_ += ", " + quoteIdentifier(c.sourceName);
-  rowSelect_ += " FROM " + quoteIdentifier(table);
   return true;
 }
 
@@ -234,16 +236,29 @@ bool Recordset::bof() const {
 
 std::int64_t Recordset::recordCount() const {
   db();
-  return static_cast<std::int64_t>(keys_.size());
+  if (!windowed_) return static_cast<std::int64_t>(keys_.size());
+  if (count_ < 0) count_ = countKeys("", {});
+  return count_;
 }
 
 std::int64_t Recordset::absolutePosition() const {
-  return eof() || bof() || currentDeleted_ ? -1 : position_;
+  if (eof() || bof() || currentDeleted_) return -1;
+  return (windowed_ ? windowBase() : 0) + position_;
 }
 
 void Recordset::setAbsolutePosition(std::int64_t position) {
   db();
-  if (position < 0 || position >= static_cast<std::int64_t>(keys_.size()))
+  if (windowed_ && position >= 0) {
+    const std::int64_t base = windowBase();
+    if (position >= base && position < base + static_cast<std::int64_t>(keys_.size())) return moveTo(position - base);
+    std::vector<std::int64_t> page = fetchKeys(std::numeric_limits<std::int64_t>::min(), 1, pageSize_, position);
+    if (!page.empty()) {
+      const bool last = static_cast<std::int64_t>(page.size()) < pageSize_;
+      setWindow(std::move(page), position, position == 0, last);
+      return moveTo(0);
+    }
+  }
+  if (windowed_ || position < 0 || position >= static_cast<std::int64_t>(keys_.size()))
     throw RuntimeError(err::kInvalidArgument, "Invalid argument.", kSource);
   moveTo(position);
 }
@@ -255,16 +270,29 @@ void Recordset::moveTo(std::int64_t position, int direction) {
   position_ = position;
   currentDeleted_ = false;
   rowLoaded_ = false;
+  settle();
 }
 
 void Recordset::moveFirst() {
-  if (recordCount() == 0) throw RuntimeError(err::kNoCurrentRecord, "No current record.", kSource);
+  db();
+  if (windowed_ && !(atStart_ && !keys_.empty())) {
+    std::vector<std::int64_t> page = fetchKeys(std::numeric_limits<std::int64_t>::min(), 1, pageSize_);
+    const bool last = static_cast<std::int64_t>(page.size()) < pageSize_;
+    setWindow(std::move(page), 0, true, last);
+  }
+  if (keys_.empty()) throw RuntimeError(err::kNoCurrentRecord, "No current record.", kSource);
   moveTo(0);
 }
 
 void Recordset::moveLast() {
-  if (recordCount() == 0) throw RuntimeError(err::kNoCurrentRecord, "No current record.", kSource);
-  moveTo(recordCount() - 1);
+  db();
+  if (windowed_ && !(atEnd_ && !keys_.empty())) {
+    std::vector<std::int64_t> page = fetchKeys(std::numeric_limits<std::int64_t>::max(), -1, pageSize_);
+    const bool first = static_cast<std::int64_t>(page.size()) < pageSize_;
+    setWindow(std::move(page), first ? 0 : -1, first, true);
+  }
+  if (keys_.empty()) throw RuntimeError(err::kNoCurrentRecord, "No current record.", kSource);
+  moveTo(static_cast<std::int64_t>(keys_.size()) - 1);
 }
 
 void Recordset::moveNext() {
@@ -317,20 +345,32 @@ Variant Recordset::field(int index) {
 
 // --- Finding ----------------------------------------------------------------
 
-bool Recordset::find(const std::string& condition, const Params& params, std::int64_t from, int step) {
-  Database& d = db();
+// The keys meeting the condition, sorted. The condition runs as SQL over the
+// record set's own query (its order left out, so that indexes serve the
+// condition), so it sees the same fields, collations and functions. A FindNext
+// or FindPrevious with the same condition reuses the last result while no
+// write happened in this program, so a find loop runs the condition once.
+const std::vector<std::int64_t>& Recordset::matchesOf(const std::string& condition, const Params& params) {
+  Matches& m = matches_;
+  if (m.valid && m.generation == detail::writeGeneration() && m.condition == condition && m.params == params)
+    return m.keys;
   Params all = findParams_;
   all.insert(all.end(), params.begin(), params.end());
-  // The condition runs as SQL over the record set's own query (its order
-  // left out, so that indexes serve the condition), so it sees the same
-  // fields, collations and functions; the keys it yields are then looked up
-  // in the record set's order.
-  Statement st(d, "SELECT kv_key FROM (" + findSource_ + ") WHERE (" + condition + ")");
+  Statement st(db(), "SELECT kv_key FROM (" + findSource_ + ") WHERE (" + condition + ")");
   st.bind(all);
-  std::vector<std::int64_t> matches;
+  m.keys.clear();
   while (st.step())
-    if (sqlite3_column_type(st.get(), 0) != SQLITE_NULL) matches.push_back(st.columnInt64(0));
-  std::sort(matches.begin(), matches.end());
+    if (sqlite3_column_type(st.get(), 0) != SQLITE_NULL) m.keys.push_back(st.columnInt64(0));
+  std::sort(m.keys.begin(), m.keys.end());
+  m.condition = condition;
+  m.params = params;
+  m.generation = detail::writeGeneration();
+  m.valid = true;
+  return m.keys;
+}
+
+bool Recordset::find(const std::string& condition, const Params& params, std::int64_t from, int step) {
+  const std::vector<std::int64_t>& matches = matchesOf(condition, params);
   noMatch_ = true;
   if (matches.empty()) return false;
   auto count = static_cast<std::int64_t>(keys_.size());
@@ -345,19 +385,30 @@ bool Recordset::find(const std::string& condition, const Params& params, std::in
 }
 
 bool Recordset::findFirst(const std::string& condition, const Params& params) {
+  db();
+  if (windowed_) return findByKey(condition, params, 1, false);
+  matches_.valid = false;
   return find(condition, params, 0, 1);
 }
 
 bool Recordset::findLast(const std::string& condition, const Params& params) {
+  db();
+  if (windowed_) return findByKey(condition, params, -1, false);
+  matches_.valid = false;
   return find(condition, params, recordCount() - 1, -1);
 }
 
+// Both go on from the current row.
 bool Recordset::findNext(const std::string& condition, const Params& params) {
+  db();
+  if (windowed_) return findByKey(condition, params, 1, true);
   std::int64_t from = std::max<std::int64_t>(currentDeleted_ ? position_ : position_ + 1, 0);
   return find(condition, params, from, 1);
 }
 
 bool Recordset::findPrevious(const std::string& condition, const Params& params) {
+  db();
+  if (windowed_) return findByKey(condition, params, -1, true);
   std::int64_t from = std::min(position_ - 1, recordCount() - 1);
   return find(condition, params, from, -1);
 }

@@ -1,7 +1,11 @@
-// Recordset: a DAO-like dynaset over a query or a table. At open it keeps
-// only the key (rowid) of each row, in the query's order (table order when
-// the query has no ORDER BY); a row's fields are read from the table when
-// first used, so it shows the row as it is then (3167 once it is deleted).
+// Recordset: a DAO-like dynaset over a query or a table. It keeps only the
+// key (rowid) of each row, in the query's order (table order when the query
+// has no ORDER BY); a row's fields are read from the table when first used,
+// so it shows the row as it is then (3167 once it is deleted). A set in
+// table order holds a window of its keys, read page by page by key range as
+// it moves and finds, so opening, finding and adding cost the same on a
+// large table as on a small one; a set with its own order lists its keys at
+// open.
 // Rows of one table can be edited, added and deleted; other queries (joins,
 // groups, expressions) are copied into a temporary table and are read-only
 // (3027). Walking row by row reads a few rows ahead in one statement; any
@@ -9,6 +13,7 @@
 #pragma once
 
 #include <chrono>
+#include <limits>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -20,6 +25,7 @@ namespace kelvaro {
 
 namespace detail {
 class Statement;
+struct QueryShape;
 }
 
 class Recordset {
@@ -103,6 +109,17 @@ class Recordset {
   void readRows(std::int64_t first, std::int64_t count);
   void moveTo(std::int64_t position, int direction = 0);
   bool find(const std::string& condition, const Params& params, std::int64_t from, int step);
+  bool findByKey(const std::string& condition, const Params& params, int step, bool fromCurrent);
+  const std::vector<std::int64_t>& matchesOf(const std::string& condition, const Params& params);
+  // The key window of a set in table order (recordset_keys.cpp).
+  bool openWindow(const std::string& sql, const detail::QueryShape& shape, const std::string& table);
+  std::vector<std::int64_t> fetchKeys(std::int64_t bound, int step, std::int64_t limit, std::int64_t offset = 0);
+  void setWindow(std::vector<std::int64_t> keys, std::int64_t base, bool atStart, bool atEnd);
+  bool pageForward();
+  bool pageBackward();
+  void settle();  // after a move: pages in the row the position names, or marks EOF / BOF
+  std::int64_t countKeys(const std::string& where, const Params& params) const;
+  std::int64_t windowBase() const;
   Variant convertForField(const Column& column, const Variant& value) const;
   std::int64_t reserveCounter();
   void endEdit();
@@ -119,8 +136,29 @@ class Recordset {
   std::string rowSelect_;    // "SELECT rowid, <fields> FROM <table>"
   std::unique_ptr<detail::Statement> fetchOne_, fetchMany_;
 
+  // The keys in view: every key of the set, or for a set in table order a
+  // window of consecutive keys. position_ indexes it: -1 = BOF, keys_.size()
+  // = EOF (only at the set's ends).
   std::vector<std::int64_t> keys_;
-  std::int64_t position_ = 0;  // -1 = BOF, keys_.size() = EOF
+  std::int64_t position_ = 0;
+  bool windowed_ = false;
+  mutable std::int64_t base_ = 0;  // position of keys_[0] in the set; -1 until asked
+  bool atStart_ = true, atEnd_ = true;  // keys_ begins / ends the set
+  std::int64_t pageSize_ = 0;
+  std::string rangeSource_;             // SELECT rowid AS kv_k FROM ... (the query's rows)
+  // The key last deleted: where an emptied window stands.
+  std::int64_t anchor_ = std::numeric_limits<std::int64_t>::min();
+  std::vector<std::int64_t> added_;     // keys AddNew wrote, in the set whatever its condition
+  mutable std::int64_t count_ = -1;     // RecordCount, counted once
+  // The rows matching the last find condition, reused by FindNext while no
+  // write happened in this program.
+  struct Matches {
+    std::string condition;
+    Params params;
+    std::uint64_t generation = 0;
+    bool valid = false;
+    std::vector<std::int64_t> keys;  // sorted
+  } matches_;
   bool currentDeleted_ = false;
   std::vector<Variant> row_;
   bool rowLoaded_ = false;

@@ -146,7 +146,13 @@ void Recordset::update() {
     d.execute("INSERT INTO " + table + " (" + names + ") VALUES (" + values + ")", params);
   std::int64_t key = reservedKey_ ? reservedKey_ : d.lastInsertId();
   bool atEof = position_ >= static_cast<std::int64_t>(keys_.size());
-  keys_.push_back(key);
+  if (windowed_) {
+    // The new row belongs to the set whatever its condition; in table order
+    // it comes last, so the window shows it only when it holds the end.
+    added_.push_back(key);
+    if (count_ >= 0) ++count_;
+  }
+  if (!windowed_ || atEnd_) keys_.push_back(key);
   if (atEof) position_ = static_cast<std::int64_t>(keys_.size());
   endEdit();
 }
@@ -161,8 +167,16 @@ void Recordset::deleteCurrent() {
   requireCurrent();
   endEdit();
   auto at = keys_.begin() + position_;
-  db().execute("DELETE FROM " + quoteIdentifier(baseTable_) + " WHERE rowid = ?", {static_cast<long long>(*at)});
+  const std::int64_t key = *at;
+  db().execute("DELETE FROM " + quoteIdentifier(baseTable_) + " WHERE rowid = ?", {static_cast<long long>(key)});
   keys_.erase(at);
+  if (windowed_) {
+    anchor_ = key;
+    std::erase(added_, key);
+    if (count_ >= 0) --count_;
+    // The row that followed may lie on the next page.
+    if (position_ == static_cast<std::int64_t>(keys_.size())) pageForward();
+  }
   currentDeleted_ = true;
   rowLoaded_ = false;
 }
