@@ -107,6 +107,8 @@ void RunAllSchemaSteps(Database& db) {
   InTransaction(db, [&] {
     UpgradeSchema(db);
     for (const SchemaStep& step : TableCreationSteps()) step.run(db);
+    // Indexes on text made before text compared in every script without case.
+    db.executeScript("REINDEX NOCASE");
     db.executeScript("PRAGMA user_version = " + std::to_string(kSchemaVersion));
   });
 }

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "platform/data/sql_functions.h"
+#include "platform/value/utf8.h"
 
 namespace kelvaro {
 
@@ -22,7 +23,7 @@ std::vector<char32_t> decodeUtf8(std::string_view s) {
   return out;
 }
 
-char32_t fold(char32_t c) { return c >= 'A' && c <= 'Z' ? c + ('a' - 'A') : c; }
+char32_t fold(char32_t c) { return utf8::foldCase(c); }
 
 struct Token {
   enum class Kind { AnyRun, AnyOne, Digit, Set, Literal } kind;

@@ -94,6 +94,7 @@ Database& Recordset::db() const {
 // read rows from the table, write back to it. False for any other query.
 bool Recordset::openKeyset(const std::string& sql, const Params& params) {
   Database& d = db();
+  if (detail::analyseQuery(sql).grouped) return false;  // a row stands for several: read-only
   Statement probe(d, sql);
   int n = probe.columnCount();
   if (n == 0) throw RuntimeError(err::kInvalidOperation, "Invalid operation: not a query returning rows.", kSource);

@@ -3,6 +3,7 @@
 // function is the runtime's own (platform/value), so a query computes what
 // the program would; their errors keep their numbers.
 #include "platform/data/sql_functions.h"
+#include "platform/value/utf8.h"
 
 #include <sqlite3.h>
 
@@ -153,6 +154,15 @@ void keepFinal(sqlite3_context* ctx) {
 
 void registerSqlFunctions(Database& db) {
   constexpr int flags = SQLITE_UTF8 | SQLITE_DETERMINISTIC;
+  // Text fields compare without regard to case in every script (é = É), not
+  // only in ASCII; ASCII text orders as before, so indexes stay valid.
+  sqlite3_create_collation_v2(
+      db.handle(), "NOCASE", SQLITE_UTF8, nullptr,
+      [](void*, int n1, const void* a, int n2, const void* b) {
+        return utf8::compareFolded(std::string_view(static_cast<const char*>(a), static_cast<std::size_t>(n1)),
+                                   std::string_view(static_cast<const char*>(b), static_cast<std::size_t>(n2)));
+      },
+      nullptr);
   sqlite3_create_function_v2(db.handle(), "like", 2, flags, nullptr, likeFunction, nullptr, nullptr, nullptr);
   sqlite3_create_function_v2(db.handle(), "first", 1, SQLITE_UTF8, nullptr, nullptr, keepStep<false>, keepFinal,
                              nullptr);

@@ -125,6 +125,29 @@ std::string translateDialect(const std::string& sql) {
     if (call && (tokenIs(sql, tokens[k], "left") || tokenIs(sql, tokens[k], "right")))
       edits.push_back({tokens[k].begin, tokens[k].begin, "str_"});
   }
+  // The dialect's & joins text.
+  for (const Token& t : tokens)
+    if (!t.word && sql[t.begin] == '&') edits.push_back({t.begin, t.end, "||"});
+  // A function's result has no collation: compared with a value it would
+  // compare with regard to case, unlike the fields.
+  auto comparison = [&](std::size_t k) {
+    if (k >= tokens.size()) return false;
+    char c = sql[tokens[k].begin];
+    return (!tokens[k].word && (c == '=' || c == '<' || c == '>' || c == '!')) || tokenIs(sql, tokens[k], "in") ||
+           tokenIs(sql, tokens[k], "like");
+  };
+  for (std::size_t k = 0; k + 1 < tokens.size(); ++k) {
+    if (!tokens[k].word || sql[tokens[k + 1].begin] != '(' || tokens[k + 1].word) continue;
+    std::size_t close = k + 1;
+    for (int depth = 0; close < tokens.size(); ++close) {
+      char c = sql[tokens[close].begin];
+      if (!tokens[close].word && c == '(') ++depth;
+      if (!tokens[close].word && c == ')' && --depth == 0) break;
+    }
+    if (close >= tokens.size()) break;
+    if (comparison(close + 1) || (k > 0 && comparison(k - 1)))
+      edits.push_back({tokens[close].end, tokens[close].end, " COLLATE NOCASE"});
+  }
   // The schema's fields Check, Add, Default and In are keywords of SQLite;
   // in data statements they are quoted where they stand as names: always for
   // the first two (keywords of table definitions only), Default unless
@@ -164,8 +187,10 @@ QueryShape analyseQuery(const std::string& sql) {
   q.leadingSelect = true;
   std::size_t k = 0;
   if (tokens.size() > 1 && tokenIs(sql, tokens[1], "all")) k = 1;
-  if (tokens.size() > 1 && (tokenIs(sql, tokens[1], "distinct") || tokenIs(sql, tokens[1], "distinctrow")))
+  if (tokens.size() > 1 && (tokenIs(sql, tokens[1], "distinct") || tokenIs(sql, tokens[1], "distinctrow"))) {
+    q.grouped = true;
     return q;
+  }
   q.fieldsBegin = tokens[k].end;
   int depth = 0;
   bool orderItemStarts = false;  // the next token begins an ORDER BY term
@@ -183,6 +208,7 @@ QueryShape analyseQuery(const std::string& sql) {
       return compound;
     }
     if (q.from == q.npos && tokenIs(sql, tokens[i], "from")) q.from = tokens[i].begin;
+    if (i + 1 < tokens.size() && tokenIs(sql, tokens[i], "group") && tokenIs(sql, tokens[i + 1], "by")) q.grouped = true;
     if (i + 1 < tokens.size() && tokenIs(sql, tokens[i], "order") && tokenIs(sql, tokens[i + 1], "by")) {
       q.orderBy = tokens[i].begin;
       orderItemStarts = true;

@@ -13,8 +13,10 @@ namespace kelvaro::detail {
 // A value as SQL literal text (schema defaults).
 std::string sqlLiteral(const Variant& value);
 // The original dialect's statements in SQLite's: left(/right( calls become
-// str_left(/str_right(, "DELETE <fields> FROM" becomes "DELETE FROM", and in
-// data statements the field names Check, Add, Default and In are quoted.
+// str_left(/str_right(, "DELETE <fields> FROM" becomes "DELETE FROM", & joins
+// text (||), a function's result compared with a value compares without
+// regard to case (COLLATE NOCASE), as fields do, and in data statements the
+// field names Check, Add, Default and In are quoted.
 std::string translateDialect(const std::string& sql);
 
 // Where the parts of a "SELECT [ALL] <fields> FROM ..." lie, at the top
@@ -25,6 +27,7 @@ struct QueryShape {
   bool select = false;           // a SELECT without DISTINCT and not compound
   bool limit = false;
   bool orderByPosition = false;  // ORDER BY 2
+  bool grouped = false;          // DISTINCT or GROUP BY: one row stands for several
   std::size_t fieldsBegin = npos;
   std::size_t from = npos;
   std::size_t orderBy = npos;

@@ -2,6 +2,10 @@
 // functions (ASCII and Latin-1 letters, as the original's code page had).
 #include "platform/value/utf8.h"
 
+#include <locale.h>
+
+#include <cwctype>
+
 namespace kelvaro::utf8 {
 namespace {
 
@@ -105,6 +109,50 @@ char32_t toLower(char32_t c) {
   if (c >= 0xC0 && c <= 0xDE && c != 0xD7) return c + 32;
   if (c == 0x178) return 0xFF;
   return c;
+}
+
+char32_t foldCase(char32_t c) {
+  if (c < 0x80) return c >= 'A' && c <= 'Z' ? c + 32 : c;
+  // The Unicode letter tables of the C.UTF-8 locale, whatever the process's locale.
+  static const locale_t unicode = newlocale(LC_CTYPE_MASK, "C.UTF-8", static_cast<locale_t>(nullptr));
+  if (!unicode) return toLower(c);
+  return static_cast<char32_t>(towlower_l(static_cast<wint_t>(c), unicode));
+}
+
+namespace {
+
+// The code point at s[i] (U+FFFD for a malformed byte); i moves past it.
+char32_t next(std::string_view s, std::size_t& i) {
+  const auto b = static_cast<unsigned char>(s[i]);
+  int length = b < 0x80 ? 1 : (b >> 5) == 0x6 ? 2 : (b >> 4) == 0xE ? 3 : (b >> 3) == 0x1E ? 4 : 0;
+  if (length == 0 || i + static_cast<std::size_t>(length) > s.size()) {
+    ++i;
+    return 0xFFFD;
+  }
+  char32_t c = length == 1 ? b : b & (0x7F >> length);
+  for (int k = 1; k < length; ++k) {
+    const auto more = static_cast<unsigned char>(s[i + static_cast<std::size_t>(k)]);
+    if ((more & 0xC0) != 0x80) {
+      ++i;
+      return 0xFFFD;
+    }
+    c = (c << 6) | (more & 0x3F);
+  }
+  i += static_cast<std::size_t>(length);
+  return c;
+}
+
+}  // namespace
+
+int compareFolded(std::string_view a, std::string_view b) {
+  std::size_t i = 0, j = 0;
+  while (i < a.size() && j < b.size()) {
+    const char32_t x = foldCase(next(a, i));
+    const char32_t y = foldCase(next(b, j));
+    if (x != y) return x < y ? -1 : 1;
+  }
+  if (i < a.size()) return 1;
+  return j < b.size() ? -1 : 0;
 }
 
 }  // namespace kelvaro::utf8

@@ -18,4 +18,12 @@ std::vector<std::size_t> characterOffsets(std::string_view s);
 char32_t toUpper(char32_t c);
 char32_t toLower(char32_t c);
 
+// The letter as text compares without regard to case, for every script
+// (é = É, Ω = ω): its lower-case form.
+char32_t foldCase(char32_t c);
+
+// Compares two UTF-8 texts without regard to case, letter by letter in
+// code-point order (<0, 0, >0); ASCII text orders as SQLite's NOCASE.
+int compareFolded(std::string_view a, std::string_view b);
+
 }  // namespace kelvaro::utf8

@@ -195,3 +195,32 @@ TEST_F(DatabaseTest, AddFieldLeavesExistingRowsEmpty) {
 
 }  // namespace
 }  // namespace kelvaro
+
+namespace kelvaro {
+namespace {
+
+// Text compares without regard to case in every script, also where an expression stands for the
+// field, in =, <>, IN, LIKE and ORDER BY; & joins text.
+TEST_F(DatabaseTest, TextComparesWithoutCase) {
+  db_->createTable("tblcustomers", {{"ID", FieldDef::Type::Counter}, {"Name"}});
+  db_->execute("INSERT INTO tblcustomers (Name) VALUES ('Bob '), ('Émile'), ('alice'), ('ÖSTER')");
+  db_->createUniqueIndex("tblcustomers", "Name");
+  const std::pair<const char*, const char*> cases[] = {
+      {"SELECT count(*) FROM tblcustomers WHERE Name = 'bob '", "1"},
+      {"SELECT count(*) FROM tblcustomers WHERE trim(Name) = 'BOB'", "1"},
+      {"SELECT count(*) FROM tblcustomers WHERE 'bob' = trim(Name)", "1"},
+      {"SELECT count(*) FROM tblcustomers WHERE Name = 'émile'", "1"},
+      {"SELECT count(*) FROM tblcustomers WHERE Name IN ('ÉMILE', 'öster')", "2"},
+      {"SELECT count(*) FROM tblcustomers WHERE Name <> 'ALICE'", "3"},
+      {"SELECT count(*) FROM tblcustomers WHERE Name LIKE 'é*'", "1"},
+      {"SELECT count(*) FROM tblcustomers WHERE lcase(Name) IN ('öster')", "1"},
+      {"SELECT group_concat(Name, ',') FROM (SELECT Name FROM tblcustomers ORDER BY Name)", "alice,Bob ,Émile,ÖSTER"},
+      {"SELECT 'Mr ' & trim(Name) & '!' FROM tblcustomers WHERE ID = 1", "Mr Bob!"},
+  };
+  for (const auto& [sql, expected] : cases) EXPECT_EQ(db_->scalar(sql).toTextOrEmpty(), expected) << sql;
+  EXPECT_TRUE(db_->integrityCheck());
+  EXPECT_EQ(errorOf([&] { db_->execute("INSERT INTO tblcustomers (Name) VALUES ('émile')"); }), 3022);
+}
+
+}  // namespace
+}  // namespace kelvaro

@@ -279,6 +279,18 @@ TEST_F(RecordsetTest, ReadOnlyQueries) {
   EXPECT_EQ(errorOf([&] { rs->deleteCurrent(); }), err::kReadOnly);
 }
 
+// A GROUP BY or DISTINCT set of plain fields is read-only too: one of its rows stands for several.
+TEST_F(RecordsetTest, GroupedSetsAreReadOnly) {
+  for (const char* sql : {"select empid from tblemployee group by empid", "select distinct Name, Rate from tblemployee",
+                          "SELECT Name, empid FROM tblemployee GROUP BY Name, empid"}) {
+    auto rs = open(sql);
+    EXPECT_FALSE(rs->updatable()) << sql;
+    EXPECT_EQ(errorOf([&] { rs->edit(); }), err::kReadOnly) << sql;
+    EXPECT_EQ(errorOf([&] { rs->addNew(); }), err::kReadOnly) << sql;
+    EXPECT_EQ(rs->recordCount(), 3) << sql;
+  }
+}
+
 // A saved query (view) opens by name and edits its table's rows; a union keeps its own order.
 TEST_F(RecordsetTest, ViewsAndUnions) {
   db_->createView("sqlPaid", "select * from tblemployee where Rate > 10");

@@ -7,13 +7,21 @@
 namespace kelvaro::detail {
 namespace {
 
-// left(/right( calls are renamed, DELETE's field list dropped, field names that are SQLite keywords quoted.
+// left(/right( calls are renamed, DELETE's field list dropped, field names that are SQLite keywords quoted,
+// & joins text, and a function's result compared with a value compares without case.
 TEST(SqlTextTest, TranslateDialect) {
   struct Case {
     const char* in;
     const char* out;
   } cases[] = {
-      {"select * from p where right(plate, 5)='- New'", "select * from p where str_right(plate, 5)='- New'"},
+      {"select * from p where right(plate, 5)='- New'",
+       "select * from p where str_right(plate, 5) COLLATE NOCASE='- New'"},
+      {"select First & ' ' & Last from t where id & 1", "select First || ' ' || Last from t where id || 1"},
+      {"select 'a & b' from t", "select 'a & b' from t"},
+      {"select * from t where ? = trim(name) or lcase(x) in (?, ?) or count(*) > 2",
+       "select * from t where ? = trim(name) COLLATE NOCASE or lcase(x) COLLATE NOCASE in (?, ?) or count(*) COLLATE "
+       "NOCASE > 2"},
+      {"insert into t (a, b) values (trim(?), ?)", "insert into t (a, b) values (trim(?), ?)"},
       {"SELECT LEFT (a,1) FROM t", "SELECT str_LEFT (a,1) FROM t"},
       {"select * from a left join b on a.x = b.x", "select * from a left join b on a.x = b.x"},
       {"select 'left(' from t", "select 'left(' from t"},
