@@ -105,10 +105,12 @@ class Parser {
   static std::optional<std::int64_t> dayOf(int year, int yearDigits, int month, int day) {
     if (yearDigits <= 2) year += year < 30 ? 2000 : 1900;
     if (year < 100 || year > 9999 || month < 1 || month > 12 || day < 1) return std::nullopt;
-    const DateTime first = DateSerial(year, month, 1);
-    const DateTime next = DateSerial(year, month + 1, 1);
-    if (day > DayNumber(next) - DayNumber(first)) return std::nullopt;
-    return DayNumber(first) + day - 1;
+    // The month's length from the calendar, not from the next month's first
+    // day, which lies past the last date in December 9999.
+    static constexpr int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    const bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+    if (day > kDays[month - 1] + (month == 2 && leap ? 1 : 0)) return std::nullopt;
+    return DayNumber(DateSerial(year, month, 1)) + day - 1;
   }
 
   // m/d/yyyy, m-d-yy, yyyy-m-d, "December 17, 2026", "17 December 2026", "17-Dec-26".

@@ -46,13 +46,14 @@ TEST(Dates, ParsesUsDateAndTimeText) {
       {"18:30:05", TimeSerial(18, 30, 5)},       {"7:00am", TimeSerial(7, 0, 0)},
       {"12:05 AM", TimeSerial(0, 5, 0)},         {"12:30 PM", TimeSerial(12, 30, 0)},
       {"9 AM", TimeSerial(9, 0, 0)},             {" 12/17/2026 6:30:00 PM ", at(2026, 12, 17, 18, 30)},
-      {"2/29/2024", at(2024, 2, 29)}};
+      {"2/29/2024", at(2024, 2, 29)},            {"12/31/9999 11:59:59 PM", at(9999, 12, 31, 23, 59, 59)},
+      {"12/1/9999", at(9999, 12, 1)},            {"1/1/100", at(100, 1, 1)}};
   for (const auto& [text, expected] : cases) {
     const auto parsed = ParseDateTime(text);
     ASSERT_TRUE(parsed) << text;
     EXPECT_DOUBLE_EQ(parsed->serial, expected.serial) << text;
   }
-  for (const char* bad : {"", "abc", "2/30/2026", "13/1/2026", "12/17", "25:00", "10:61", "13:00 PM",
+  for (const char* bad : {"", "abc", "2/30/2026", "2/29/2100", "12/32/9999", "1/1/10000", "13/1/2026", "12/17", "25:00", "10:61", "13:00 PM",
                           "12/17/2026 x", "1.5", "42"}) {
     EXPECT_FALSE(ParseDateTime(bad)) << bad;
   }
