@@ -28,15 +28,7 @@ std::string upper(std::string s) {
 
 }  // namespace
 
-// SQLite's affinity rules for a declared column type.
-Recordset::Affinity Recordset::affinityOf(const std::string& declared) {
-  std::string t = upper(declared);
-  if (t.find("INT") != std::string::npos) return Affinity::Integer;
-  for (const char* text : {"CHAR", "CLOB", "TEXT"})
-    if (t.find(text) != std::string::npos) return Affinity::Text;
-  if (t.empty() || t.find("BLOB") != std::string::npos) return Affinity::Other;
-  return Affinity::Real;
-}
+Recordset::Affinity Recordset::affinityOf(const std::string& declared) { return detail::affinityOfDeclared(declared); }
 
 Recordset::Recordset(Database& db, const std::string& sqlOrTable, const Params& params) : db_(&db) {
   std::string name = sqlOrTable;

@@ -20,13 +20,14 @@
 #include <vector>
 
 #include "platform/data/database.h"
+#include "platform/data/field_values.h"
 
 namespace kelvaro {
 
 namespace detail {
 class Statement;
 struct QueryShape;
-}
+}  // namespace detail
 
 class Recordset {
  public:
@@ -89,7 +90,7 @@ class Recordset {
   Recordset(Database& db, const std::string& sqlOrTable, const Params& params);
   void detach();  // the database closed
 
-  enum class Affinity { Text, Integer, Real, Other };
+  using Affinity = detail::FieldAffinity;
   struct Column {
     std::string name;         // as the query names it
     std::string sourceName;   // the table's field, empty for read-only columns

@@ -92,22 +92,10 @@ void Recordset::setField(int index, const Variant& value) {
   dirty_[static_cast<std::size_t>(index)] = true;
 }
 
-// The value as the field stores it: text fields take the value's text,
-// number fields its number; text that is no number raises 3421.
+// The value as the field stores it (field_values.h): text fields take the
+// value's text, number fields its number; text that is no number raises 3421.
 Variant Recordset::convertForField(const Column& column, const Variant& value) const {
-  if (value.isNull() || value.isEmpty()) return Variant::null();
-  try {
-    switch (column.affinity) {
-      case Affinity::Text: return value.isText() ? value : Variant(CStr(value));
-      case Affinity::Integer: return Variant(static_cast<long long>(CLng(value)));
-      case Affinity::Real: return value.kind() == Variant::Kind::Integer ? value : Variant(CDbl(value));
-      case Affinity::Other: break;
-    }
-  } catch (const RuntimeError& e) {
-    if (e.number() != err::kTypeMismatch) throw;
-    throw RuntimeError(err::kDataTypeConversion, "Data type conversion error.", "DAO.Field");
-  }
-  return value;
+  return detail::valueForField(column.affinity, value, true);
 }
 
 void Recordset::update() {

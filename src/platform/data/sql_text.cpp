@@ -51,10 +51,7 @@ std::string sqlLiteral(const Variant& value) {
 
 namespace {
 
-struct Token {
-  std::size_t begin, end;
-  bool word;  // identifier or keyword (not quoted)
-};
+using Token = SqlToken;
 
 // Splits SQL into tokens, skipping blanks and comments; quoted strings and
 // identifiers are single tokens.
@@ -103,6 +100,8 @@ bool tokenIs(const std::string& s, const Token& t, const char* word) {
 }
 
 }  // namespace
+
+std::vector<SqlToken> tokenizeSql(const std::string& sql) { return tokenize(sql); }
 
 std::string translateDialect(const std::string& sql) {
   std::vector<Token> tokens = tokenize(sql);

@@ -5,10 +5,19 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "platform/value/variant.h"
 
 namespace kelvaro::detail {
+
+// A token of SQL text: a word (identifier or keyword), a quoted string or
+// name, or one other character. Blanks and comments are skipped.
+struct SqlToken {
+  std::size_t begin, end;
+  bool word;  // identifier or keyword (not quoted)
+};
+std::vector<SqlToken> tokenizeSql(const std::string& sql);
 
 // A value as SQL literal text (schema defaults).
 std::string sqlLiteral(const Variant& value);

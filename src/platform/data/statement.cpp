@@ -16,11 +16,21 @@ Statement::Statement(Database& db, const std::string& sql) : db_(db), sql_(trans
   if (!stmt_) throw RuntimeError(err::kSyntaxError, "Empty SQL statement.", "DAO.Database");
   // Only blanks, semicolons and comments may follow the statement.
   sqlite3_stmt* next = nullptr;
-  if (tail && *tail && sqlite3_prepare_v2(db_.handle(), tail, -1, &next, nullptr) == SQLITE_OK && !next) return;
-  if (tail && *tail) {
+  if (tail && *tail && !(sqlite3_prepare_v2(db_.handle(), tail, -1, &next, nullptr) == SQLITE_OK && !next)) {
     sqlite3_finalize(next);
     sqlite3_finalize(stmt_);
     throw RuntimeError(err::kSyntaxError, "Characters found after end of SQL statement.", "DAO.Database");
+  }
+  if (parameterCount() == 0) return;
+  std::string table;
+  const std::vector<std::optional<std::string>> fields = parameterFields(sql_, table);
+  for (const std::optional<std::string>& field : fields) {
+    const char* declared = nullptr;
+    if (field && sqlite3_table_column_metadata(db_.handle(), nullptr, table.c_str(), field->c_str(), &declared,
+                                               nullptr, nullptr, nullptr, nullptr) == SQLITE_OK)
+      targets_.emplace_back(affinityOfDeclared(declared ? declared : ""));
+    else
+      targets_.emplace_back();
   }
 }
 
@@ -37,7 +47,9 @@ void Statement::bind(const Params& params, int first) {
   for (std::size_t i = 0; i < params.size(); ++i) bindOne(first + static_cast<int>(i), params[i]);
 }
 
-void Statement::bindOne(int index, const Variant& value) {
+void Statement::bindOne(int index, const Variant& given) {
+  const auto slot = static_cast<std::size_t>(index - 1);
+  const Variant value = slot < targets_.size() && targets_[slot] ? valueForField(*targets_[slot], given, false) : given;
   int rc = SQLITE_OK;
   switch (value.kind()) {
     case Variant::Kind::Empty:

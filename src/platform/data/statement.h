@@ -5,9 +5,12 @@
 #include <sqlite3.h>
 
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/data/database.h"
+#include "platform/data/field_values.h"
 #include "platform/data/sql_text.h"
 
 namespace kelvaro::detail {
@@ -40,6 +43,9 @@ class Statement {
   Database& db_;
   sqlite3_stmt* stmt_ = nullptr;
   std::string sql_;
+  // The declared type of the field each parameter stands for, if known: the
+  // value is bound in the form that field stores.
+  std::vector<std::optional<FieldAffinity>> targets_;
 };
 
 // Counts the writes of every connection in this process (statements that
