@@ -3,6 +3,7 @@
 
 #include "core/centre_on_screen.h"
 #include "core/database/open_database.h"
+#include "core/database/settings_row.h"
 #include "core/dialog_close.h"
 #include "core/settings.h"
 #include "platform/app/app.h"
@@ -38,7 +39,7 @@ void fraCurrency::Form_Load() {
   CentreOnScreen(*this);
   App& a = app();
   a.guard("Form_Load", [&] {
-    auto row = MainDatabase(a).openRecordset("select * from tblstatus");
+    auto row = OpenSettingsRow(MainDatabase(a));
     if (!row->eof()) Combo1.setText(row->field("currency").toTextOrEmpty());
   });
   Text1.setText(Combo1.text());
@@ -50,7 +51,7 @@ void fraCurrency::Form_Load() {
 void fraCurrency::Command2_Click() {
   App& a = app();
   const bool closing = a.guard("Command2_Click", [&] {
-    auto row = MainDatabase(a).openRecordset("select * from tblstatus");
+    auto row = OpenSettingsRow(MainDatabase(a));
     if (a.dialogs().msgBox("Save New Currency Symbol ?", MsgButtons::YesNo, "Change Currency") != MsgAnswer::Yes)
       return;
     const std::string symbol = Trim(Combo1.text());

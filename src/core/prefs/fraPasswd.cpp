@@ -3,6 +3,7 @@
 
 #include "core/centre_on_screen.h"
 #include "core/database/open_database.h"
+#include "core/database/settings_row.h"
 #include "core/dialog_close.h"
 #include "core/passwords.h"
 #include "platform/app/app.h"
@@ -64,7 +65,7 @@ void fraPasswd::Command2_Click() {
   const char* field = caption() == "Set Lower Level Password" ? "passwd" : "upasswd";
   const char* done = nullptr;
   a.guard("Command2_Click", [&] {
-    auto row = MainDatabase(a).openRecordset("select * from tblstatus where id=1");
+    auto row = OpenSettingsRow(MainDatabase(a));
     const std::string stored = row->field(field).toTextOrEmpty();
     std::string newValue;
     const char* message = nullptr;

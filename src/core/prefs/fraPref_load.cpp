@@ -5,6 +5,7 @@
 #include "core/centre_on_screen.h"
 #include "core/database/database_files.h"
 #include "core/database/open_database.h"
+#include "core/database/settings_row.h"
 #include "core/database/settings_files.h"
 #include "core/settings.h"
 #include "platform/app/app.h"
@@ -100,7 +101,7 @@ void fraPref::Form_Load() {
     LoadBusinessType(a);
     Database& db = MainDatabase(a);
     txtRestocking.setText(settings.strRestockFee);
-    auto row = db.openRecordset("select * from tblstatus");
+    auto row = OpenSettingsRow(db);
     if (!row->eof()) loadSettingsRow(*this, *row);
     loadFromVariables(*this, settings, a.state<BusinessType>());
   });

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/database/open_database.h"
+#include "core/database/settings_row.h"
 #include "core/database/settings_files.h"
 #include "core/passwords.h"
 #include "core/prefs/fraPref.h"
@@ -114,7 +115,7 @@ void fraPref::Command1_Click() {
     bool stopped = false;
     const bool written = a.guard("Command1_Click", [&] {
       Database& db = MainDatabase(a);
-      auto status = db.openRecordset("select * from tblstatus ");
+      auto status = OpenSettingsRow(db);
       if (cboCurrency.text().empty()) {
         a.dialogs().msgBox("Please Enter A Currency Symbol i.e. $");
         cboCurrency.setFocus();

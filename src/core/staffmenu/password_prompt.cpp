@@ -7,6 +7,7 @@
 #include "core/input/pad_caller.h"
 #include "core/menu/access_state.h"
 #include "core/database/open_database.h"
+#include "core/database/settings_row.h"
 #include "core/passwords.h"
 #include "core/settings.h"
 #include "platform/app/app.h"
@@ -48,9 +49,8 @@ PasswordPrompt::PasswordPrompt(std::string name, std::string caption, std::strin
 void PasswordPrompt::Form_Load() { CentreOnScreen(*this); }
 
 std::string PasswordPrompt::storedPassword(App& app, const char* field) {
-  auto rs = OpenedDatabase(app).openRecordset("select * from tblstatus");
-  if (rs->eof()) return {};
-  return rs->field(field).toTextOrEmpty();
+  const StoredPasswords stored = ReadStoredPasswords(OpenedDatabase(app));
+  return std::string_view(field) == "passwd" ? stored.lower : stored.upper;
 }
 
 LowerLevelPrompt::LowerLevelPrompt(std::string name, std::string caption)

@@ -46,7 +46,7 @@ class PasswordPrompt : public Form {
   // The level the prompt's acceptance approves.
   virtual PasswordLevel level() const = 0;
 
-  // The one row of the settings table, as "select * from tblstatus" reads it.
+  // A password of the settings row (OpenSettingsRow), "" when unset.
   static std::string storedPassword(App& app, const char* field);
 
  private:

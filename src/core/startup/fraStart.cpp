@@ -3,6 +3,7 @@
 
 #include "core/centre_on_screen.h"
 #include "core/database/open_database.h"
+#include "core/database/settings_row.h"
 #include "core/passwords.h"
 #include "core/schema/schema_steps.h"
 #include "core/settings.h"
@@ -127,7 +128,7 @@ void fraStart::Command1_Click() {
   bool accepted = false;
   if (!a.guard("Command1_Click", [&] {
         Database& db = MainDatabase(a);
-        const std::string upper = db.openRecordset("select * from tblstatus")->field("upasswd").toTextOrEmpty();
+        const std::string upper = ReadStoredPasswords(db).upper;
         const std::string entry = Text1.text();
         accepted = PasswordMatches(entry, a.state<CoreSettings>().strLowerPassword) || PasswordMatches(entry, upper);
       }))

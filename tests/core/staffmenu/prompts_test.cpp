@@ -1,5 +1,7 @@
 // The two password prompts: which passwords they accept, the action keys,
 // the refund approval, Cancel, and the password keyboard.
+#include <fstream>
+
 #include "core/input/fraKeyboard2.h"
 #include "core/staffmenu/fraCheck2.h"
 #include "core/staffmenu/fraCheck3.h"
@@ -171,6 +173,27 @@ TEST_F(PromptTest, KeyboardOkChecksThePassword) {
   keyboard.cmdExit.press();
   EXPECT_FALSE(forms().isLoaded("fraCheck3"));
   EXPECT_EQ(standIn("fraSignIN").pressed, (std::vector<std::string>{"cmdAdjust Yes/No/"}));
+}
+
+// A database that became unreadable between two presses: each prompt shows the engine's error
+// (with the file's path) in the "Error Reporting" box, approves nothing and reads through no
+// connection.
+TEST_F(PromptTest, UnreadableDatabaseIsReported) {
+  setPasswords("lowpass", "boss");
+  app().dbMain.reset();
+  const auto file = t.path() / "varda.mdb";
+  std::string bytes(4096, 'Z');
+  bytes.replace(0, 16, std::string("SQLite format 3\0", 16));
+  std::ofstream(file, std::ios::binary | std::ios::trunc) << bytes;
+  enter<fraCheck3>("Prefs", "boss");
+  enter<fraCheck2>("ExitApp", "lowpass");
+  ASSERT_EQ(messages(), 2u);
+  for (const auto& m : t.dialogs().messages()) {
+    EXPECT_EQ(m.title, "Error Reporting");
+    EXPECT_NE(m.text.find(file.string()), std::string::npos) << m.text;
+  }
+  EXPECT_EQ(approval(), "No");
+  EXPECT_EQ(app().dbMain, nullptr);
 }
 
 }  // namespace

@@ -1,0 +1,19 @@
+// The shop's settings row.
+#include "core/database/settings_row.h"
+
+#include "platform/data/database.h"
+#include "platform/data/recordset.h"
+
+namespace kelvaro {
+
+std::unique_ptr<Recordset> OpenSettingsRow(Database& db) {
+  return db.openRecordset("select * from tblstatus order by rowid limit 1");
+}
+
+StoredPasswords ReadStoredPasswords(Database& db) {
+  auto row = OpenSettingsRow(db);
+  if (row->eof()) return {};
+  return {row->field("passwd").toTextOrEmpty(), row->field("upasswd").toTextOrEmpty()};
+}
+
+}  // namespace kelvaro

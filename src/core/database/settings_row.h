@@ -1,0 +1,25 @@
+// The shop's settings row: the first row of tblstatus (the lowest rowid).
+// Every reader and writer of the settings and of the two passwords takes
+// this one row, as the settings copy of OpenMainDatabase does.
+#pragma once
+
+#include <memory>
+#include <string>
+
+namespace kelvaro {
+
+class Database;
+class Recordset;
+
+// The row as an updatable record set; at EOF when the table has no row.
+std::unique_ptr<Recordset> OpenSettingsRow(Database& db);
+
+// The stored passwords of the row, a NULL field (or no row) read as "", which
+// PasswordIsSet takes for no password.
+struct StoredPasswords {
+  std::string lower;  // passwd
+  std::string upper;  // upasswd
+};
+StoredPasswords ReadStoredPasswords(Database& db);
+
+}  // namespace kelvaro
