@@ -1,6 +1,8 @@
 # Helpers for the three kinds of target: a library of one source folder,
 # a test executable, a benchmark executable. Each target declares what it
-# links; there are no global include directories.
+# links; there are no global include directories: a library's headers are
+# seen by the library itself and by what links it, nothing else. A helper
+# given an argument it does not know stops the configuration.
 
 set(KELVARO_WARNINGS -Wall -Wextra -Wpedantic -Wshadow=local -Wnon-virtual-dtor)
 
@@ -15,7 +17,20 @@ endfunction()
 # kelvaro_sources(OUT GLOB|GLOB_RECURSE [dir...])
 # The .cpp files of the folders (default: the current folder), with their
 # sub-folders' for GLOB_RECURSE; found again when files come or go.
+# Stops the configuration when a helper was given arguments it does not know.
+macro(kelvaro_reject_unknown helper)
+  if(ARG_UNPARSED_ARGUMENTS)
+    message(FATAL_ERROR "${helper}: unknown arguments: ${ARG_UNPARSED_ARGUMENTS}")
+  endif()
+  if(ARG_KEYWORDS_MISSING_VALUES)
+    message(FATAL_ERROR "${helper}: no value for ${ARG_KEYWORDS_MISSING_VALUES}")
+  endif()
+endmacro()
+
 function(kelvaro_sources out mode)
+  if(NOT mode MATCHES "^(GLOB|GLOB_RECURSE)$")
+    message(FATAL_ERROR "kelvaro_sources: GLOB or GLOB_RECURSE expected, not '${mode}'")
+  endif()
   set(dirs ${ARGN})
   if(NOT dirs)
     set(dirs ${CMAKE_CURRENT_SOURCE_DIR})
@@ -30,19 +45,37 @@ endfunction()
 
 # kelvaro_library(NAME [DIRS dir...] [DEPS target...] [PRIVATE_DEPS target...])
 # Collects every .cpp of the listed folders (default: the current folder).
-# Headers are included as "platform/value/variant.h", relative to src/.
+# Headers are included as "platform/value/variant.h", relative to src/: each
+# library gets an include folder of its own in the build tree that holds only
+# its folders (as links), so that a header of a library it does not link
+# cannot be included.
 function(kelvaro_library name)
   cmake_parse_arguments(ARG "" "" "DIRS;DEPS;PRIVATE_DEPS" ${ARGN})
-  kelvaro_sources(sources GLOB_RECURSE ${ARG_DIRS})
+  kelvaro_reject_unknown("kelvaro_library(${name})")
+  set(dirs ${ARG_DIRS})
+  if(NOT dirs)
+    set(dirs ${CMAKE_CURRENT_SOURCE_DIR})
+  endif()
+  set(include_root ${CMAKE_BINARY_DIR}/include/${name})
+  foreach(dir ${dirs})
+    file(RELATIVE_PATH relative ${PROJECT_SOURCE_DIR}/src ${dir})
+    if(relative MATCHES "^\\.\\.")
+      message(FATAL_ERROR "kelvaro_library(${name}): ${dir} is not under src/")
+    endif()
+    get_filename_component(parent ${include_root}/${relative} DIRECTORY)
+    file(MAKE_DIRECTORY ${parent})
+    file(CREATE_LINK ${dir} ${include_root}/${relative} SYMBOLIC)
+  endforeach()
+  kelvaro_sources(sources GLOB_RECURSE ${dirs})
   if(NOT sources)
     # A folder of headers only (or not yet written).
     add_library(${name} INTERFACE)
-    target_include_directories(${name} INTERFACE ${PROJECT_SOURCE_DIR}/src)
+    target_include_directories(${name} INTERFACE ${include_root})
     target_link_libraries(${name} INTERFACE ${ARG_DEPS})
     return()
   endif()
   add_library(${name} STATIC ${sources})
-  target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
+  target_include_directories(${name} PUBLIC ${include_root})
   target_link_libraries(${name} PUBLIC ${ARG_DEPS} PRIVATE ${ARG_PRIVATE_DEPS})
   kelvaro_common_options(${name})
 endfunction()
@@ -51,6 +84,7 @@ endfunction()
 # One GoogleTest executable from every .cpp of the folders, registered with CTest.
 function(kelvaro_test name)
   cmake_parse_arguments(ARG "" "" "DIRS;DEPS" ${ARGN})
+  kelvaro_reject_unknown("kelvaro_test(${name})")
   kelvaro_sources(sources GLOB ${ARG_DIRS})
   add_executable(${name} ${sources})
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gtest_main GTest::gmock)
@@ -64,6 +98,7 @@ endfunction()
 # kelvaro_bench(NAME SOURCES file... [DEPS target...])
 function(kelvaro_bench name)
   cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
+  kelvaro_reject_unknown("kelvaro_bench(${name})")
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} benchmark::benchmark)
   kelvaro_common_options(${name})

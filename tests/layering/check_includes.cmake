@@ -1,0 +1,26 @@
+# Fails, naming each file and line, when a source outside src/ui and src/app
+# includes a Qt header, or when a source under src/platform includes a header
+# of an area (core, sales, tickets, staff, menu, inventory, recipes, reports,
+# maintenance). Run as: cmake -DSOURCE_DIR=<src> -P check_includes.cmake
+set(areas core sales tickets staff menu inventory recipes reports maintenance)
+list(JOIN areas "|" area_pattern)
+file(GLOB_RECURSE files ${SOURCE_DIR}/*.h ${SOURCE_DIR}/*.cpp)
+set(faults)
+foreach(file ${files})
+  file(RELATIVE_PATH relative ${SOURCE_DIR} ${file})
+  file(STRINGS ${file} includes REGEX "^[ \t]*#[ \t]*include[ \t]*[<\"]")
+  foreach(line ${includes})
+    if(NOT relative MATCHES "^(ui|app)/" AND line MATCHES "[<\"](Qt[A-Za-z]*/|Q[A-Z][A-Za-z]*[>\"]|qt[a-z]*[./])")
+      list(APPEND faults "${relative}: Qt outside the front end: ${line}")
+    endif()
+    if(relative MATCHES "^platform/" AND line MATCHES "[<\"](${area_pattern})/")
+      list(APPEND faults "${relative}: the platform includes an area: ${line}")
+    endif()
+  endforeach()
+endforeach()
+if(faults)
+  list(JOIN faults "\n" text)
+  message(FATAL_ERROR "${text}")
+endif()
+list(LENGTH files count)
+message(STATUS "${count} files checked")
