@@ -96,7 +96,13 @@ std::unique_ptr<Database> Database::open(const std::filesystem::path& file, bool
 Database::~Database() {
   // Record sets outliving their database become invalid, as the engine's did.
   for (Recordset* rs : std::vector<Recordset*>(recordsets_)) rs->detach();
+  statements_.reset();
   sqlite3_close_v2(db_);
+}
+
+detail::StatementCache& Database::statementCache() {
+  if (!statements_) statements_ = std::make_unique<detail::StatementCache>();
+  return *statements_;
 }
 
 void Database::raise(int rc, const std::string& sql) {

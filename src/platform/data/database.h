@@ -24,7 +24,8 @@ namespace kelvaro {
 class Recordset;
 namespace detail {
 class Statement;
-}
+struct StatementCache;
+}  // namespace detail
 
 using Params = std::vector<Variant>;
 
@@ -121,8 +122,11 @@ class Database {
   void registerRecordset(Recordset* rs);
   void unregisterRecordset(Recordset* rs);
 
+  detail::StatementCache& statementCache();
+
   sqlite3* db_ = nullptr;
   std::filesystem::path path_;
+  std::unique_ptr<detail::StatementCache> statements_;
   int transactionDepth_ = 0;
   bool rollbackPending_ = false;
   std::vector<Recordset*> recordsets_;

@@ -184,33 +184,67 @@ bool Recordset::openKeyset(const std::string& sql, const Params& params) {
   return true;
 }
 
-// Any other query: its rows are copied, in order, into a temporary table
-// whose text compares without regard to case; the record set is read-only.
+// Any other query (a join, a group, expressions): read-only. Its rows are
+// read once, in order, and kept in memory; a find copies them into a
+// temporary table whose text compares without regard to case, so that the
+// condition runs as SQL. A very large result goes to that table at once.
 void Recordset::openCopy(const std::string& sql, const Params& params) {
+  constexpr std::size_t kRowsInMemory = 100'000;
   Database& d = db();
-  Statement probe(d, sql);
-  int n = probe.columnCount();
-  copyTable_ = "kv_copy_" + std::to_string(++d.tempSerial_);
-  std::string create = "CREATE TEMP TABLE " + copyTable_ + " (";
+  Statement rows(d, sql);
+  const int n = rows.columnCount();
   std::vector<std::string> used;
   for (int i = 0; i < n; ++i) {
     Column c;
-    c.name = probe.columnName(i);
+    c.name = rows.columnName(i);
     std::string unique = c.name;
     for (int k = 2; std::any_of(used.begin(), used.end(), [&](const std::string& u) { return sameName(u, unique); });
          ++k)
       unique = c.name + "_" + std::to_string(k);
     used.push_back(unique);
-    create += (i ? ", " : "") + quoteIdentifier(unique) + " COLLATE NOCASE";
     columns_.push_back(std::move(c));
   }
-  d.executeScript(create + ")");
-  std::string source = detail::analyseQuery(sql).leadingSelect ? sql : "SELECT * FROM (" + sql + ")";
-  d.execute("INSERT INTO temp." + copyTable_ + " " + source, params);
+  copyNames_ = used;
+  rows.bind(params);
+  std::size_t count = 0;
+  while (rows.step()) {
+    for (int i = 0; i < n; ++i) copyRows_.push_back(rows.column(i));
+    if (++count > kRowsInMemory) break;
+  }
+  rows.reset();
+  if (count > kRowsInMemory) {
+    copyRows_.clear();
+    copyRows_.shrink_to_fit();
+    makeCopyTable(sql, params);
+    Statement keys(d, "SELECT rowid FROM temp." + copyTable_ + " ORDER BY rowid");
+    keys.bind({});
+    while (keys.step()) keys_.push_back(keys.columnInt64(0));
+    return;
+  }
+  copyInMemory_ = true;
+  keys_.resize(count);
+  for (std::size_t i = 0; i < count; ++i) keys_[i] = static_cast<std::int64_t>(i) + 1;
+}
 
-  Statement keys(d, "SELECT rowid FROM temp." + copyTable_ + " ORDER BY rowid");
-  keys.bind({});
-  while (keys.step()) keys_.push_back(keys.columnInt64(0));
+// The temporary table of a read-only set, filled from the query (sql given)
+// or from the rows in memory, row i + 1 for row i.
+void Recordset::makeCopyTable(const std::string& sql, const Params& params) {
+  Database& d = db();
+  copyTable_ = "kv_copy_" + std::to_string(++d.tempSerial_);
+  std::string create = "CREATE TEMP TABLE " + copyTable_ + " (";
+  std::string fromJson = "SELECT ";
+  for (std::size_t i = 0; i < copyNames_.size(); ++i) {
+    create += (i ? ", " : "") + quoteIdentifier(copyNames_[i]) + " COLLATE NOCASE";
+    fromJson += (i ? ", " : "") + std::string("json_extract(value, '$[") + std::to_string(i) + "]')";
+  }
+  d.executeScript(create + ")");
+  if (!sql.empty()) {
+    std::string source = detail::analyseQuery(sql).leadingSelect ? sql : "SELECT * FROM (" + sql + ")";
+    d.execute("INSERT INTO temp." + copyTable_ + " " + source, params);
+  } else if (!copyRows_.empty()) {
+    d.execute("INSERT INTO temp." + copyTable_ + " " + fromJson + " FROM json_each(?) ORDER BY key",
+              {detail::jsonRows(copyRows_, copyNames_.size())});
+  }
   findSource_ = "SELECT rowid AS kv_key, * FROM temp." + copyTable_;
   rowSelect_ = "SELECT rowid, * FROM temp." + copyTable_;
 }
@@ -347,6 +381,7 @@ const std::vector<std::int64_t>& Recordset::matchesOf(const std::string& conditi
   Matches& m = matches_;
   if (m.valid && m.generation == detail::writeGeneration() && m.condition == condition && m.params == params)
     return m.keys;
+  if (copyInMemory_ && copyTable_.empty()) makeCopyTable("", {});
   Params all = findParams_;
   all.insert(all.end(), params.begin(), params.end());
   Statement st(db(), "SELECT kv_key FROM (" + findSource_ + ") WHERE (" + condition + ")");

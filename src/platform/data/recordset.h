@@ -102,6 +102,7 @@ class Recordset {
   Database& db() const;
   bool openKeyset(const std::string& sql, const Params& params);
   void openCopy(const std::string& sql, const Params& params);
+  void makeCopyTable(const std::string& sql, const Params& params);
   int indexOf(const std::string& name) const;
   const Column& columnAt(int index) const;  // 3265 out of range
   void requireCurrent() const;
@@ -130,6 +131,9 @@ class Recordset {
   std::vector<Column> columns_;
   std::string baseTable_;    // table that edits write to; empty: read-only
   std::string copyTable_;    // temporary copy of a read-only query
+  std::vector<std::string> copyNames_;  // its field names, made unique
+  bool copyInMemory_ = false;           // its rows are read from copyRows_
+  std::vector<Variant> copyRows_;       // every row's fields, row after row
   std::string counterName_;  // the base table's INTEGER PRIMARY KEY, if any
   bool autoIncrement_ = false;
   std::string findSource_;   // SQL with the key as column kv_key, for finds

@@ -18,6 +18,13 @@ constexpr auto kReadAheadLife = std::chrono::milliseconds(100);
 const std::vector<Variant>& Recordset::currentRow() {
   requireCurrent();
   if (rowLoaded_) return row_;
+  if (copyInMemory_) {
+    const std::size_t n = columns_.size();
+    const auto first = static_cast<std::ptrdiff_t>(static_cast<std::size_t>(keys_[static_cast<std::size_t>(position_)] - 1) * n);
+    row_.assign(copyRows_.begin() + first, copyRows_.begin() + first + static_cast<std::ptrdiff_t>(n));
+    rowLoaded_ = true;
+    return row_;
+  }
   bool fresh = ahead_.generation == detail::writeGeneration() &&
                std::chrono::steady_clock::now() - ahead_.taken < kReadAheadLife;
   if (!fresh || position_ < ahead_.first || position_ >= ahead_.first + ahead_.count) {

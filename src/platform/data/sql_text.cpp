@@ -3,7 +3,9 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <cstdio>
+#include <string_view>
 #include <vector>
 
 #include "platform/data/database.h"
@@ -102,6 +104,46 @@ bool tokenIs(const std::string& s, const Token& t, const char* word) {
 }  // namespace
 
 std::vector<SqlToken> tokenizeSql(const std::string& sql) { return tokenize(sql); }
+
+std::string jsonRows(const std::vector<Variant>& values, std::size_t columns) {
+  std::string out = "[";
+  for (std::size_t i = 0; i < values.size(); ++i) {
+    if (i % columns == 0) out += i ? "],[" : "[";
+    else out += ",";
+    const Variant& v = values[i];
+    char number[40];
+    switch (v.kind()) {
+      case Variant::Kind::Integer: out += std::to_string(v.asInteger()); break;
+      case Variant::Kind::Double:
+        if (std::isfinite(v.asDouble())) {
+          std::snprintf(number, sizeof number, "%.17g", v.asDouble());
+          out += number;
+          // A whole number stays a real number, as the query gave it.
+          if (std::string_view(number).find_first_of(".eEn") == std::string_view::npos) out += ".0";
+        } else {
+          out += v.asDouble() > 0 ? "9e999" : "-9e999";
+        }
+        break;
+      case Variant::Kind::Text:
+        out += '"';
+        for (unsigned char c : v.asText()) {
+          if (c == '"' || c == '\\') {
+            out += '\\';
+            out += static_cast<char>(c);
+          } else if (c < 0x20) {
+            std::snprintf(number, sizeof number, "\\u%04x", c);
+            out += number;
+          } else {
+            out += static_cast<char>(c);
+          }
+        }
+        out += '"';
+        break;
+      default: out += "null"; break;
+    }
+  }
+  return out + (values.empty() ? "]" : "]]");
+}
 
 std::string translateDialect(const std::string& sql) {
   std::vector<Token> tokens = tokenize(sql);

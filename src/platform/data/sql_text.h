@@ -19,6 +19,10 @@ struct SqlToken {
 };
 std::vector<SqlToken> tokenizeSql(const std::string& sql);
 
+// Rows of `columns` values each (row after row) as a JSON array of arrays,
+// for json_each: text, numbers and Null keep their kind.
+std::string jsonRows(const std::vector<Variant>& values, std::size_t columns);
+
 // A value as SQL literal text (schema defaults).
 std::string sqlLiteral(const Variant& value);
 // The original dialect's statements in SQLite's: left(/right( calls become

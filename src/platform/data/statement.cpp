@@ -9,7 +9,43 @@
 
 namespace kelvaro::detail {
 
-Statement::Statement(Database& db, const std::string& sql) : db_(db), sql_(translateDialect(sql)) {
+namespace {
+constexpr std::size_t kCachedStatements = 200;
+}
+
+StatementCache::~StatementCache() {
+  clear();
+  sqlite3_finalize(schemaVersion);
+}
+
+void StatementCache::clear() {
+  for (auto& [sql, entry] : entries) sqlite3_finalize(entry.stmt);
+  entries.clear();
+}
+
+void StatementCache::checkSchema(sqlite3* db) {
+  if (!schemaVersion && sqlite3_prepare_v2(db, "PRAGMA schema_version", -1, &schemaVersion, nullptr) != SQLITE_OK) {
+    clear();
+    return;
+  }
+  std::int64_t now = -1;
+  if (sqlite3_step(schemaVersion) == SQLITE_ROW) now = sqlite3_column_int64(schemaVersion, 0);
+  sqlite3_reset(schemaVersion);
+  if (now != version || now < 0) clear();
+  version = now;
+}
+
+Statement::Statement(Database& db, const std::string& sql) : db_(db), key_(sql) {
+  StatementCache& cache = db_.statementCache();
+  cache.checkSchema(db_.handle());
+  if (auto it = cache.entries.find(sql); it != cache.entries.end()) {
+    stmt_ = it->second.stmt;
+    sql_ = std::move(it->second.sql);
+    targets_ = std::move(it->second.targets);
+    cache.entries.erase(it);
+    return;
+  }
+  sql_ = translateDialect(sql);
   const char* tail = nullptr;
   int rc = sqlite3_prepare_v2(db_.handle(), sql_.c_str(), static_cast<int>(sql_.size()), &stmt_, &tail);
   if (rc != SQLITE_OK) db_.raise(rc, sql_);
@@ -19,6 +55,7 @@ Statement::Statement(Database& db, const std::string& sql) : db_(db), sql_(trans
   if (tail && *tail && !(sqlite3_prepare_v2(db_.handle(), tail, -1, &next, nullptr) == SQLITE_OK && !next)) {
     sqlite3_finalize(next);
     sqlite3_finalize(stmt_);
+    stmt_ = nullptr;
     throw RuntimeError(err::kSyntaxError, "Characters found after end of SQL statement.", "DAO.Database");
   }
   if (parameterCount() == 0) return;
@@ -34,7 +71,21 @@ Statement::Statement(Database& db, const std::string& sql) : db_(db), sql_(trans
   }
 }
 
-Statement::~Statement() { sqlite3_finalize(stmt_); }
+// The statement goes back to the cache, reset and unbound, for the next use
+// of the same text.
+Statement::~Statement() {
+  if (!stmt_) return;
+  sqlite3_reset(stmt_);
+  sqlite3_clear_bindings(stmt_);
+  StatementCache& cache = db_.statementCache();
+  if (cache.entries.size() >= kCachedStatements) cache.clear();
+  auto [it, added] = cache.entries.try_emplace(key_);
+  if (!added) {
+    sqlite3_finalize(stmt_);
+    return;
+  }
+  it->second = {stmt_, std::move(sql_), std::move(targets_)};
+}
 
 void Statement::bind(const Params& params, int first) {
   int count = parameterCount();

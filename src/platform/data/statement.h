@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/data/database.h"
@@ -14,6 +15,25 @@
 #include "platform/data/sql_text.h"
 
 namespace kelvaro::detail {
+
+// Prepared statements of one connection kept for reuse, by their SQL text,
+// while the database's schema is unchanged: opening a record set or running
+// a statement again skips SQLite's parse and plan.
+struct StatementCache {
+  struct Entry {
+    sqlite3_stmt* stmt = nullptr;
+    std::string sql;  // as translated
+    std::vector<std::optional<FieldAffinity>> targets;
+  };
+  std::unordered_map<std::string, Entry> entries;
+  sqlite3_stmt* schemaVersion = nullptr;  // PRAGMA schema_version
+  std::int64_t version = -1;
+
+  ~StatementCache();
+  void clear();
+  // Drops every entry when the schema changed since the last look.
+  void checkSchema(sqlite3* db);
+};
 
 class Statement {
  public:
@@ -46,6 +66,7 @@ class Statement {
   // The declared type of the field each parameter stands for, if known: the
   // value is bound in the form that field stores.
   std::vector<std::optional<FieldAffinity>> targets_;
+  std::string key_;  // the SQL text as given: the statement's name in the cache
 };
 
 // Counts the writes of every connection in this process (statements that

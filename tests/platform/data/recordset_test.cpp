@@ -291,6 +291,28 @@ TEST_F(RecordsetTest, GroupedSetsAreReadOnly) {
   }
 }
 
+// A read-only set keeps each value's kind (whole reals, text with quotes, breaks and accents,
+// Null), walks its rows and finds in them, text without regard to case.
+TEST_F(RecordsetTest, ReadOnlySetKeepsValues) {
+  db_->execute("UPDATE tblemployee SET Name = ? WHERE ID = 3", {"Zoë \"Q\" \\ \r\nnext"});
+  auto rs = open("select e.ID, e.Name, e.Rate * 2 AS twice, 'x' || e.empid AS tag from tblemployee e "
+                 "inner join tblemployee f on f.ID = e.ID order by e.ID");
+  ASSERT_FALSE(rs->updatable());
+  std::vector<Variant> seen;
+  for (; !rs->eof(); rs->moveNext())
+    for (int c = 0; c < rs->fieldCount(); ++c) seen.push_back(rs->field(c));
+  ASSERT_EQ(seen.size(), 12u);
+  EXPECT_EQ(seen[2], Variant(19.0));
+  EXPECT_EQ(seen[6], Variant::null());
+  EXPECT_EQ(seen[9], Variant("Zoë \"Q\" \\ \r\nnext"));
+  EXPECT_EQ(seen[10], Variant(24.0));
+  ASSERT_TRUE(rs->findFirst("Name like ?", {"ZOË*"}));
+  EXPECT_EQ(rs->field("ID"), Variant(3LL));
+  EXPECT_EQ(rs->field("twice"), Variant(24.0));
+  ASSERT_TRUE(rs->findPrevious("tag = ?", {"X100"}));
+  EXPECT_EQ(rs->absolutePosition(), 0);
+}
+
 // A saved query (view) opens by name and edits its table's rows; a union keeps its own order.
 TEST_F(RecordsetTest, ViewsAndUnions) {
   db_->createView("sqlPaid", "select * from tblemployee where Rate > 10");
