@@ -194,6 +194,23 @@ TEST_F(StartWindow, RestoredCopyIsUpgraded) {
   EXPECT_FALSE(fileExists(t / "EMBackup.mdb"));
 }
 
+// A database that cannot be opened is reported with the engine's description and the file's path
+// in the "Error Reporting" box, before the system's own message; the file is not changed.
+TEST_F(StartWindow, CorruptDatabaseIsReportedFirst) {
+  t.closeDb();
+  std::string bytes = readText(t.database());
+  for (std::size_t i = 100; i < bytes.size(); ++i) bytes[i] = 'Z';
+  t.write("varda.mdb", bytes);
+  start();
+  const auto& shownBoxes = t.dialogs().messages();
+  ASSERT_GE(shownBoxes.size(), 2u);
+  EXPECT_EQ(shownBoxes[0].title, "Error Reporting");
+  EXPECT_NE(shownBoxes[0].text.find(t.database().string()), std::string::npos) << shownBoxes[0].text;
+  EXPECT_EQ(shownBoxes.back().text, "An Unresolvable Error has Occured, Application Will Now Close.");
+  EXPECT_EQ(readText(t.database()), bytes);
+  EXPECT_EQ(menu(), nullptr);
+}
+
 // A database of the current schema version starts without the schema steps: a table it lacks
 // is not made.
 TEST_F(StartWindow, CurrentSchemaIsNotInspected) {
