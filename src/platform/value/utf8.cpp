@@ -147,9 +147,21 @@ char32_t next(std::string_view s, std::size_t& i) {
 int compareFolded(std::string_view a, std::string_view b) {
   std::size_t i = 0, j = 0;
   while (i < a.size() && j < b.size()) {
-    const char32_t x = foldCase(next(a, i));
-    const char32_t y = foldCase(next(b, j));
-    if (x != y) return x < y ? -1 : 1;
+    auto x = static_cast<unsigned char>(a[i]);
+    auto y = static_cast<unsigned char>(b[j]);
+    if ((x | y) < 0x80) {  // ASCII on both sides: the common case, without decoding
+      if (x != y) {
+        if (x >= 'A' && x <= 'Z') x = static_cast<unsigned char>(x + 32);
+        if (y >= 'A' && y <= 'Z') y = static_cast<unsigned char>(y + 32);
+        if (x != y) return x < y ? -1 : 1;
+      }
+      ++i;
+      ++j;
+      continue;
+    }
+    const char32_t u = foldCase(next(a, i));
+    const char32_t v = foldCase(next(b, j));
+    if (u != v) return u < v ? -1 : 1;
   }
   if (i < a.size()) return 1;
   return j < b.size() ? -1 : 0;
