@@ -44,6 +44,8 @@ class Recordset {
   void moveLast();
   void moveNext();      // 3021 when already at EOF
   void movePrevious();  // 3021 when already at BOF
+  // Every row of the set; a set in table order counts its rows at the first
+  // call and then keeps the count up to date with its own AddNew and Delete.
   std::int64_t recordCount() const;
   // 0-based position of the current row, -1 without one.
   std::int64_t absolutePosition() const;
