@@ -77,6 +77,30 @@ void Recordset::detach() {
   db_ = nullptr;
 }
 
+// The table's fields and counter, read once while the schema is unchanged.
+detail::TableInfo Recordset::describeTable(Database& d, const std::string& table) {
+  detail::StatementCache& cache = d.statementCache();
+  cache.checkSchema(d.handle());
+  const std::string key = upper(table);
+  if (auto it = cache.tables.find(key); it != cache.tables.end()) return it->second;
+  detail::TableInfo described;
+  Statement info(d, "SELECT name, type, dflt_value, pk FROM pragma_table_info(?)");
+  info.bind({table});
+  int keyParts = 0;
+  while (info.step()) {
+    Variant dflt = info.column(2);
+    described.fields.push_back({info.column(0).asText(), info.column(1).asText(),
+                                dflt.isText() ? dflt.asText() : "", info.column(3).asInteger() > 0});
+    keyParts += described.fields.back().key;
+  }
+  for (const detail::TableInfo::Field& f : described.fields)
+    if (f.key && keyParts == 1 && upper(f.type) == "INTEGER") described.counter = f.name;
+  described.autoIncrement = upper(d.scalar("SELECT sql FROM sqlite_schema WHERE name = ?", {table}).toTextOrEmpty())
+                                .find("AUTOINCREMENT") != std::string::npos;
+  cache.tables[key] = described;
+  return described;
+}
+
 Database& Recordset::db() const {
   if (!db_) throw RuntimeError(err::kObjectInvalid, "Object invalid or no longer set.", kSource);
   return *db_;
@@ -98,30 +122,15 @@ bool Recordset::openKeyset(const std::string& sql, const Params& params) {
     table = t;
   }
 
-  Statement info(d, "SELECT name, type, dflt_value, pk FROM pragma_table_info(?)");
-  info.bind({table});
-  struct Field {
-    std::string name, type, defaultSql;
-    bool key;
-  };
-  std::vector<Field> fields;
-  int keyParts = 0;
-  while (info.step()) {
-    Variant dflt = info.column(2);
-    fields.push_back({info.column(0).asText(), info.column(1).asText(), dflt.isText() ? dflt.asText() : "",
-                      info.column(3).asInteger() > 0});
-    keyParts += fields.back().key;
-  }
-  std::string counter;
-  for (const Field& f : fields)
-    if (f.key && keyParts == 1 && upper(f.type) == "INTEGER") counter = f.name;
+  const detail::TableInfo described = describeTable(d, table);
+  const std::string& counter = described.counter;
 
   int keyIndex = -1;
   for (int i = 0; i < n; ++i) {
     Column c;
     c.name = probe.columnName(i);
     c.sourceName = sqlite3_column_origin_name(probe.get(), i);
-    for (const Field& f : fields) {
+    for (const detail::TableInfo::Field& f : described.fields) {
       if (!sameName(f.name, c.sourceName)) continue;
       c.affinity = affinityOf(f.type);
       c.defaultSql = f.defaultSql;
@@ -158,8 +167,7 @@ bool Recordset::openKeyset(const std::string& sql, const Params& params) {
   findParams_ = params;
   baseTable_ = table;
   counterName_ = counter;
-  autoIncrement_ = upper(d.scalar("SELECT sql FROM sqlite_schema WHERE name = ?", {table}).toTextOrEmpty())
-                       .find("AUTOINCREMENT") != std::string::npos;
+  autoIncrement_ = described.autoIncrement;
 
   rowSelect_ = "SELECT rowid";
   for (const Column& c : columns_) rowSelect_ += ", " + quoteIdentifier(c.sourceName);

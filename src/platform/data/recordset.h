@@ -27,6 +27,7 @@ namespace kelvaro {
 namespace detail {
 class Statement;
 struct QueryShape;
+struct TableInfo;
 }  // namespace detail
 
 class Recordset {
@@ -101,6 +102,7 @@ class Recordset {
   };
 
   static Affinity affinityOf(const std::string& declared);
+  static detail::TableInfo describeTable(Database& db, const std::string& table);
   Database& db() const;
   bool openKeyset(const std::string& sql, const Params& params);
   void openCopy(const std::string& sql, const Params& params);

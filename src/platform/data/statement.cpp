@@ -21,6 +21,7 @@ StatementCache::~StatementCache() {
 void StatementCache::clear() {
   for (auto& [sql, entry] : entries) sqlite3_finalize(entry.stmt);
   entries.clear();
+  tables.clear();
 }
 
 void StatementCache::checkSchema(sqlite3* db) {

@@ -16,9 +16,22 @@
 
 namespace kelvaro::detail {
 
+// What a record set needs to know of a table: its fields in order, its
+// counter (INTEGER PRIMARY KEY) and whether that counter never reuses ids.
+struct TableInfo {
+  struct Field {
+    std::string name, type, defaultSql;
+    bool key = false;
+  };
+  std::vector<Field> fields;
+  std::string counter;
+  bool autoIncrement = false;
+};
+
 // Prepared statements of one connection kept for reuse, by their SQL text,
 // while the database's schema is unchanged: opening a record set or running
-// a statement again skips SQLite's parse and plan.
+// a statement again skips SQLite's parse and plan. The tables record sets
+// described are kept with them.
 struct StatementCache {
   struct Entry {
     sqlite3_stmt* stmt = nullptr;
@@ -26,6 +39,7 @@ struct StatementCache {
     std::vector<std::optional<FieldAffinity>> targets;
   };
   std::unordered_map<std::string, Entry> entries;
+  std::unordered_map<std::string, TableInfo> tables;  // by lower-case name
   sqlite3_stmt* schemaVersion = nullptr;  // PRAGMA schema_version
   std::int64_t version = -1;
 
