@@ -107,8 +107,16 @@ void RunAllSchemaSteps(Database& db) {
   InTransaction(db, [&] {
     UpgradeSchema(db);
     for (const SchemaStep& step : TableCreationSteps()) step.run(db);
-    // Indexes on text made before text compared in every script without case.
-    db.executeScript("REINDEX NOCASE");
+    // Indexes on text made before text compared without case in every script.
+    // Where two values now fall together in a unique index (an old "é" and
+    // "É"), the index is left as it was rather than failing the start.
+    db.executeScript("SAVEPOINT kv_reindex");
+    try {
+      db.executeScript("REINDEX NOCASE");
+    } catch (const RuntimeError&) {
+      db.executeScript("ROLLBACK TO kv_reindex");
+    }
+    db.executeScript("RELEASE kv_reindex");
     db.executeScript("PRAGMA user_version = " + std::to_string(kSchemaVersion));
   });
 }

@@ -1,6 +1,7 @@
 // The start-up sequence and the start window's password prompt, on a shop
 // database set up before the start.
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include "core/passwords.h"
 #include "core/schema/schema_steps.h"
@@ -209,6 +210,27 @@ TEST_F(StartWindow, CorruptDatabaseIsReportedFirst) {
   EXPECT_EQ(shownBoxes.back().text, "An Unresolvable Error has Occured, Application Will Now Close.");
   EXPECT_EQ(readText(t.database()), bytes);
   EXPECT_EQ(menu(), nullptr);
+}
+
+// The upgrade of an older database rebuilds its text indexes for the comparison in every script;
+// a unique index whose values now fall together ("émile", "Émile") is left as it was, and the
+// start goes on.
+TEST_F(StartWindow, UpgradeKeepsAnIndexItCannotRebuild) {
+  t.closeDb();
+  sqlite3* raw = nullptr;
+  ASSERT_EQ(sqlite3_open(t.database().c_str(), &raw), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(raw,
+                         "CREATE TABLE tblx (n TEXT COLLATE NOCASE); CREATE UNIQUE INDEX ix_x ON tblx (n);"
+                         "INSERT INTO tblx VALUES ('émile'), ('Émile'); PRAGMA user_version = 0",
+                         nullptr, nullptr, nullptr),
+            SQLITE_OK);
+  sqlite3_close(raw);
+  start();
+  ASSERT_NE(menu(), nullptr);
+  EXPECT_TRUE(menu()->visible());
+  EXPECT_TRUE(t.dialogs().log().empty());
+  EXPECT_EQ(t.db().scalar("PRAGMA user_version"), Variant(static_cast<long long>(kSchemaVersion)));
+  EXPECT_EQ(t.db().scalar("SELECT count(*) FROM tblx"), Variant(2LL));
 }
 
 // A database of the current schema version starts without the schema steps: a table it lacks
