@@ -267,10 +267,6 @@ const RuntimeError* LastOpenFailure(App& app) {
 
 Database& MainDatabase(App& app) {
   OpenMainDatabase(app);
-  return OpenedDatabase(app);
-}
-
-Database& OpenedDatabase(App& app) {
   if (!app.dbMain) {
     if (const RuntimeError* failure = LastOpenFailure(app)) throw *failure;
     const CoreSettings& settings = app.state<CoreSettings>();

@@ -35,12 +35,9 @@ Database& MainDatabase(App& app);
 
 // The connection in dbMain while one is open, else MainDatabase: for the
 // routines that run after every change (the sales screen's refresh, the
-// ticket count), which need no settings reloaded.
+// ticket count), which need no settings reloaded, and for a handler that
+// called OpenMainDatabase already (it never reads through a null dbMain).
 Database& OpenedMainDatabase(App& app);
-
-// The connection in dbMain as the last OpenMainDatabase left it, for a
-// handler that opened it already; raises the open's error as MainDatabase.
-Database& OpenedDatabase(App& app);
 
 // The error of the last open that failed from the database file on, with
 // the file's path in its description; null after an open that succeeded.

@@ -28,8 +28,9 @@ TableDef ReceiptTable() {
   // year and by the date read as a calendar day.
   t.lookupFields = {"Status", "Pickup", "Month"};
   t.expressionIndexes = {
-      {"Date_trimmed", {"Date"}, "trim(\"Date\")"},
-      {"delivery_state", {"SaleType", "Delivered"}, "lower(trim(\"SaleType\")), lower(trim(\"Delivered\"))"},
+      {"Date_trimmed", {"Date"}, "trim(\"Date\") COLLATE NOCASE"},
+      {"delivery_state", {"SaleType", "Delivered"},
+       "lower(trim(\"SaleType\")) COLLATE NOCASE, lower(trim(\"Delivered\")) COLLATE NOCASE"},
       {"Year_Month", {"Year", "Month"}, "\"Year\", \"Month\""},
       {"day", {"Date"}, "calendar_day(\"Date\")"},
   };

@@ -49,7 +49,7 @@ PasswordPrompt::PasswordPrompt(std::string name, std::string caption, std::strin
 void PasswordPrompt::Form_Load() { CentreOnScreen(*this); }
 
 std::string PasswordPrompt::storedPassword(App& app, const char* field) {
-  const StoredPasswords stored = ReadStoredPasswords(OpenedDatabase(app));
+  const StoredPasswords stored = ReadStoredPasswords(OpenedMainDatabase(app));
   return std::string_view(field) == "passwd" ? stored.lower : stored.upper;
 }
 

@@ -186,7 +186,15 @@ std::string translateDialect(const std::string& sql) {
       if (!tokens[close].word && c == ')' && --depth == 0) break;
     }
     if (close >= tokens.size()) break;
-    if (comparison(close + 1) || (k > 0 && comparison(k - 1)))
+    // A collation the statement names for the comparison is kept.
+    bool named = false;
+    for (std::size_t j = close + 1; j < tokens.size() && !named; ++j) {
+      if (tokenIs(sql, tokens[j], "and") || tokenIs(sql, tokens[j], "or") || sql[tokens[j].begin] == ')' ||
+          sql[tokens[j].begin] == ',')
+        break;
+      named = tokenIs(sql, tokens[j], "collate");
+    }
+    if (!named && (comparison(close + 1) || (k > 0 && comparison(k - 1))))
       edits.push_back({tokens[close].end, tokens[close].end, " COLLATE NOCASE"});
   }
   // The schema's fields Check, Add, Default and In are keywords of SQLite;

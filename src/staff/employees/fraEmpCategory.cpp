@@ -61,7 +61,7 @@ void fraEmpCategory::Form_Load() {
 
 void fraEmpCategory::FillEmpCategoryList() {
   lstCategoryList.clear();
-  for (const CategoryEntry& entry : ReadCategoryEntries(OpenedDatabase(app()))) {
+  for (const CategoryEntry& entry : ReadCategoryEntries(OpenedMainDatabase(app()))) {
     lstCategoryList.addItem(entry.name);
     lstCategoryList.setItemData(lstCategoryList.newIndex(), entry.id);
   }

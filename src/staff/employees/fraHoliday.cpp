@@ -107,7 +107,7 @@ void fraHoliday::FillHolidayGrid() {
   }
   flxg.setColAlignment(1, 3);
   flxg.setColAlignment(2, 1);
-  for (const Holiday& h : ReadHolidays(OpenedDatabase(app())))
+  for (const Holiday& h : ReadHolidays(OpenedMainDatabase(app())))
     flxg.addItem(HolidayMonthName(h.month) + "\t" + h.day + "\t" + h.holiday + "\t" + std::to_string(h.id));
 }
 

@@ -22,6 +22,8 @@ TEST(SqlTextTest, TranslateDialect) {
        "select * from t where ? = trim(name) COLLATE NOCASE or lcase(x) COLLATE NOCASE in (?, ?) or count(*) COLLATE "
        "NOCASE > 2"},
       {"insert into t (a, b) values (trim(?), ?)", "insert into t (a, b) values (trim(?), ?)"},
+      {"select 1 from p where substr(plate, -5) = '- New' COLLATE BINARY and trim(x) = ?",
+       "select 1 from p where substr(plate, -5) = '- New' COLLATE BINARY and trim(x) COLLATE NOCASE = ?"},
       {"SELECT LEFT (a,1) FROM t", "SELECT str_LEFT (a,1) FROM t"},
       {"select * from a left join b on a.x = b.x", "select * from a left join b on a.x = b.x"},
       {"select 'left(' from t", "select 'left(' from t"},
