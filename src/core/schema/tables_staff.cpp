@@ -72,7 +72,7 @@ TableDef ClockTable() {
   t.addedFields = FieldList().texts({"JobCode", "TotalOT"});
   // A day's labour reads the shifts of its date and every shift still open.
   t.lookupFields = {"EmpID", "Date"};
-  t.expressionIndexes = {{"open", {"out"}, "ifnull(\"out\", '')"}};
+  t.expressionIndexes = {{"open", {"out"}, "ifnull(\"out\", '') COLLATE NOCASE"}};
   return t;
 }
 

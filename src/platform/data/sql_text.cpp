@@ -177,8 +177,16 @@ std::string translateDialect(const std::string& sql) {
     return (!tokens[k].word && (c == '=' || c == '<' || c == '>' || c == '!')) || tokenIs(sql, tokens[k], "in") ||
            tokenIs(sql, tokens[k], "like");
   };
+  // Functions whose result is a number need no collation; leaving them bare
+  // also lets an index on the same expression serve the comparison.
+  auto numeric = [&](const Token& t) {
+    for (const char* name : {"abs", "avg", "calendar_day", "cdbl", "cents", "cint", "clng", "count", "instr",
+                                  "len", "length", "round", "sum", "total", "val"})
+      if (tokenIs(sql, t, name)) return true;
+    return false;
+  };
   for (std::size_t k = 0; k + 1 < tokens.size(); ++k) {
-    if (!tokens[k].word || sql[tokens[k + 1].begin] != '(' || tokens[k + 1].word) continue;
+    if (!tokens[k].word || sql[tokens[k + 1].begin] != '(' || tokens[k + 1].word || numeric(tokens[k])) continue;
     std::size_t close = k + 1;
     for (int depth = 0; close < tokens.size(); ++close) {
       char c = sql[tokens[close].begin];

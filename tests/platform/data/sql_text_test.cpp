@@ -19,8 +19,10 @@ TEST(SqlTextTest, TranslateDialect) {
       {"select First & ' ' & Last from t where id & 1", "select First || ' ' || Last from t where id || 1"},
       {"select 'a & b' from t", "select 'a & b' from t"},
       {"select * from t where ? = trim(name) or lcase(x) in (?, ?) or count(*) > 2",
-       "select * from t where ? = trim(name) COLLATE NOCASE or lcase(x) COLLATE NOCASE in (?, ?) or count(*) COLLATE "
-       "NOCASE > 2"},
+       "select * from t where ? = trim(name) COLLATE NOCASE or lcase(x) COLLATE NOCASE in (?, ?) or count(*) > 2"},
+      // A number needs no collation, and a bare expression keeps its index.
+      {"select * from t where calendar_day(d) = ? and val(x) > 1",
+       "select * from t where calendar_day(d) = ? and val(x) > 1"},
       {"insert into t (a, b) values (trim(?), ?)", "insert into t (a, b) values (trim(?), ?)"},
       {"select 1 from p where substr(plate, -5) = '- New' COLLATE BINARY and trim(x) = ?",
        "select 1 from p where substr(plate, -5) = '- New' COLLATE BINARY and trim(x) COLLATE NOCASE = ?"},
