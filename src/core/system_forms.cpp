@@ -17,6 +17,7 @@
 #include "sales/sales_forms.h"
 #include "sales/sales_state.h"
 #include "staff/employees/employee_forms.h"
+#include "staff/timeclock/timeclock_forms.h"
 
 namespace kelvaro {
 
@@ -30,6 +31,7 @@ void RegisterSystemForms(FormRegistry& registry) {
   RegisterMenuItemForms(registry);
   RegisterSalesForms(registry);
   RegisterReportForms(registry);
+  RegisterTimeClockForms(registry);
 }
 
 void PrepareSystem(App& app) {

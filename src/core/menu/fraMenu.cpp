@@ -5,9 +5,6 @@
 #include "core/centre_on_screen.h"
 #include "core/menu/access_state.h"
 #include "platform/app/app.h"
-#include "platform/value/dates.h"
-#include "platform/value/format.h"
-#include "platform/value/text.h"
 
 namespace kelvaro {
 
@@ -125,27 +122,13 @@ void fraMenu::Form_Load() {
   CentreOnScreen(*this);
   tmrClock.setInterval(1000);
   tmrClock.setEnabled(true);
-  tmrClock_Timer();
-  showDate(app().clock().now());
+  clock_.start(app().clock().now());
   app().state<AccessState>().strPasswordApproved = "No";
   cmdRefresh.press();
   setKeyPreview(true);
 }
 
-void fraMenu::showDate(DateTime now) {
-  lblDate.setCaption(Format(Variant(now), "Short Date"));
-  lblDay.setCaption(UCase(WeekdayName(Weekday(now))));
-}
-
-void fraMenu::tmrClock_Timer() {
-  const std::string shownDate = lblDate.caption();
-  const DateTime now = app().clock().now();
-  if (now == lastShown_) return;
-  lblClock.setCaption(Format(Variant(now), "Long Time"));
-  lastShown_ = now;
-  if (shownDate == Format(Variant(now), "Short Date")) return;
-  showDate(now);
-}
+void fraMenu::tmrClock_Timer() { clock_.tick(app().clock().now()); }
 
 void fraMenu::Form_KeyUp(int& keyCode, int /*shift*/) {
   switch (keyCode) {

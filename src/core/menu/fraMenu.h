@@ -3,6 +3,7 @@
 // run backup, restore and transfer, and its close is the shut-down.
 #pragma once
 
+#include "core/clock_face.h"
 #include "platform/forms/forms.h"
 
 namespace kelvaro {
@@ -89,9 +90,8 @@ class fraMenu : public Form {
   // Shows a module window by name modeless and disables this window; a window
   // not built yet opens nothing.
   void showModule(std::string_view formName);
-  void showDate(DateTime now);
 
-  DateTime lastShown_{};  // the time the clock shows, midnight before the first tick
+  ClockFace clock_{lblDay, lblDate, lblClock};
 };
 
 }  // namespace kelvaro

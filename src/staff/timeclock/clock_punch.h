@@ -1,0 +1,38 @@
+// The clock terminal's one operation (its ENTER): the employee found by the
+// typed ID is clocked in (a new clock record with the job code's rate and the
+// paid-holiday rule) or, with an open last record, clocked out (worked hours
+// from the shift's date and times, the week's overtime split off). The
+// decision and the write run in one transaction; the outcome says what the
+// window shows.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "platform/data/database.h"
+
+namespace kelvaro {
+
+struct PunchRequest {
+  std::string idText;      // the ID box's text; its leading number is the ID
+  int jobCode = 1;         // 1, 2 or 3: the chosen JB1, JB2 or JB3
+  DateTime now;
+  std::string payPeriodHours;  // the setting strPayPeriodHours
+};
+
+struct PunchOutcome {
+  enum class Kind {
+    NotFound,    // no employee with the ID
+    OnDuty,      // a clock-out refused: still on sales or delivery duty
+    OutBeforeIn, // a clock-out refused: the time is before the shift's start
+    ClockedIn,
+    ClockedOut,
+  };
+  Kind kind = Kind::NotFound;
+  // The status box's values (ClockedIn, ClockedOut).
+  std::string name, empIdText, date, time, hours, payType, total, jobCode;
+};
+
+PunchOutcome PunchClock(Database& db, const PunchRequest& request);
+
+}  // namespace kelvaro

@@ -1,0 +1,153 @@
+// fraLogin: layout, duty choice, number pad, LOG IN and close.
+#include "staff/timeclock/fraLogin.h"
+
+#include "core/centre_on_screen.h"
+#include "core/database/open_database.h"
+#include "core/input/pad_caller.h"
+#include "core/settings.h"
+#include "core/staffmenu/password_prompt.h"
+#include "core/startup/screen_layout.h"
+#include "platform/app/app.h"
+#include "platform/value/format.h"
+#include "platform/value/numbers.h"
+#include "platform/value/text.h"
+#include "staff/timeclock/timeclock_records.h"
+
+namespace kelvaro {
+
+namespace {
+
+constexpr Color kChosen = Color::fromRgb(224, 224, 224);  // light grey
+constexpr Color kNavy = Color::fromRgb(0, 0, 128);
+constexpr const char* kSalesCaption = "Server/Cashier Login";
+
+enum class LoginResult { NotFound, AlreadyOnDuty, Written };
+
+}  // namespace
+
+fraLogin::fraLogin() : Form("fraLogin") {
+  setCaption("SALES LOG IN");
+  move(0, 0, 5940, 3225);
+  for (auto* label : {&Label1, &Label2}) {
+    label->setAlignment(1);
+    label->setFont(Font{"MS Sans Serif", 9.75, true});
+  }
+  Label1.setCaption("Employee ID ");
+  Label1.move(120, 195, 1455, 255);
+  Label2.setCaption("Starting Bank");
+  Label2.move(2970, 195, 1335, 255);
+  for (auto* box : {&txtEmpID, &txtBank}) {
+    box->setForeColor(kNavy);
+    box->setFont(Font{"MS Sans Serif", 12, true});
+  }
+  txtEmpID.move(1695, 120, 1215, 405);
+  txtEmpID.setLocked(true);
+  txtBank.move(4425, 120, 1275, 405);
+  Line1.setPoints(120, 660, 5700, 660);
+
+  int left = 120;
+  for (auto [button, duty] : {std::pair{&cmdServer, "Server"}, std::pair{&cmdCashier, "Cashier"},
+                              std::pair{&cmdDriver, "Driver"}}) {
+    button->setCaption(duty);
+    button->setStyle(1);
+    button->setBackColor(colors::kWhite);
+    button->setFont(Font{"MS Sans Serif", 12, true});
+    button->move(left, 780, 1815, 615);
+    left += 1883;
+  }
+  Shape1.move(120, 1530, 5580, 1065);
+  cmdCancel.setCaption("Cancel");  // the words the button's picture shows
+  cmdCancel.move(240, 1650, 1455, 825);
+  cmdCancel.setCancel(true);
+  lblDuty.setCaption("dd");
+  lblDuty.setAlignment(2);
+  lblDuty.move(1815, 1890, 2190, 375);
+  cmdLogin.setCaption("LOG IN");
+  cmdLogin.setStyle(1);
+  cmdLogin.setBackColor(Color::fromRgb(255, 255, 192));
+  cmdLogin.setFont(Font{"MS Sans Serif", 9.75, true});
+  cmdLogin.move(4125, 1650, 1455, 825);
+  cmdLogin.setDefault(true);
+  int order = 0;
+  for (Control* c : std::initializer_list<Control*>{&txtBank, &txtEmpID, &cmdLogin, &cmdCancel, &cmdDriver,
+                                                    &cmdServer, &cmdCashier})
+    c->setTabIndex(order++);
+
+  cmdServer.onClick = [this] { chooseDuty(cmdServer); };
+  cmdCashier.onClick = [this] { chooseDuty(cmdCashier); };
+  cmdDriver.onClick = [this] { chooseDuty(cmdDriver); };
+  txtEmpID.onClick = [this] { OpenPad(txtEmpID, Pad::NumberPad); };
+  txtBank.onClick = [this] { OpenPad(txtBank, Pad::NumberPad); };
+  cmdLogin.onClick = [this] { cmdLogin_Click(); };
+  cmdCancel.onClick = [this] { unload(); };
+}
+
+void fraLogin::Form_Load() {
+  CentreOnScreen(*this);
+  txtBank.setText(app()->state<CoreSettings>().strStartBank);
+}
+
+void fraLogin::chooseDuty(CommandButton& button) {
+  if (button.backColor() != colors::kWhite) return;  // its duty is already chosen
+  for (CommandButton* b : {&cmdServer, &cmdCashier, &cmdDriver}) b->setBackColor(b == &button ? kChosen : colors::kWhite);
+  lblDuty.setCaption(button.caption());
+}
+
+void fraLogin::cmdLogin_Click() {
+  App& a = *app();
+  LoginResult result = LoginResult::NotFound;
+  std::string name;
+  const bool done = a.guard("cmdLogin_Click", [&] {
+    Database& db = MainDatabase(a);
+    const double id = Val(txtEmpID.text());
+    Database::Transaction tx(db);
+    const std::optional<EmployeeRecord> employee = FindEmployee(db, id);
+    if (!employee) return;
+    name = employee->name;
+    if (OnSalesDuty(db, employee->empId)) {
+      result = LoginResult::AlreadyOnDuty;
+      return;
+    }
+    AddServerLogin(db, {employee->empId, employee->name, Val(txtBank.text()),
+                        Format(Variant(a.clock().now()), "Long Time"), Trim(lblDuty.caption()), employee->phone});
+    tx.commit();
+    result = LoginResult::Written;
+  });
+  if (!done) return;
+  switch (result) {
+    case LoginResult::NotFound:
+      a.dialogs().msgBox("Employee Not Found !");
+      txtEmpID.setText("");
+      txtEmpID.setFocus();
+      return;
+    // Only the number pad can change the ID to one already on duty; a second
+    // row would list the employee twice.
+    case LoginResult::AlreadyOnDuty:
+      a.dialogs().msgBox("This Employee Is Already Logged In.");
+      return;
+    case LoginResult::Written:
+      a.dialogs().msgBox("Log In Successful.");
+      markLoggedIn(name);
+      unload();
+      return;
+  }
+}
+
+void fraLogin::markLoggedIn(const std::string& employee) {
+  App& a = *app();
+  const bool sales = caption() == kSalesCaption;
+  Form* opener = a.forms().find(sales ? a.state<ScreenLayout>().frmCurrentSales : std::string("fraDispatch"));
+  if (!opener) return;
+  opener->control("lblEmpID").set("Caption", txtEmpID.text());
+  opener->control("lblEmployee").set("Caption", employee);
+  opener->control("txtEmpID").set("Text", "");
+  opener->control("txtEmpID").setVisible(false);
+  opener->control("lblEmpidLabel").setVisible(false);
+  opener->control("cmdLogin").set("Caption", "Log OUT");
+  if (!sales) PressButtonOf(a, "fraDispatch", "cmdLogout");
+}
+
+// Unlike most dialogs it leaves the database alone.
+void fraLogin::Form_QueryUnload(int& /*cancel*/, int /*unloadMode*/) { app()->forms().enableAll(); }
+
+}  // namespace kelvaro

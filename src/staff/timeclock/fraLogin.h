@@ -1,0 +1,44 @@
+// fraLogin: the sales-duty log-in ("SALES LOG IN"). The sales screen and the
+// dispatch screen open it for a clocked-in employee who is not yet on duty,
+// set its caption, press a duty button and put the ID into txtEmpID. LOG IN
+// enters the employee in tblservers with the duty and the starting bank (a
+// driver at the end of the queue), then marks the employee as logged in on
+// the window its caption names: "Server/Cashier Login" the sales screen in
+// use, any other caption the dispatch screen.
+#pragma once
+
+#include "platform/forms/forms.h"
+
+namespace kelvaro {
+
+class fraLogin : public Form {
+ public:
+  fraLogin();
+
+  Label Label1{this, "Label1"};
+  TextBox txtEmpID{this, "txtEmpID"};
+  Label Label2{this, "Label2"};
+  TextBox txtBank{this, "txtBank"};
+  Line Line1{this, "Line1"};
+  CommandButton cmdServer{this, "cmdServer"};
+  CommandButton cmdCashier{this, "cmdCashier"};
+  CommandButton cmdDriver{this, "cmdDriver"};
+  Shape Shape1{this, "Shape1"};
+  CommandButton cmdCancel{this, "cmdCancel"};
+  Label lblDuty{this, "lblDuty"};
+  CommandButton cmdLogin{this, "cmdLogin"};
+
+  void cmdLogin_Click();
+  // Pressing a duty button: its duty becomes the chosen one.
+  void chooseDuty(CommandButton& button);
+
+ protected:
+  void Form_Load() override;
+  void Form_QueryUnload(int& cancel, int unloadMode) override;
+
+ private:
+  // The opener's controls show the employee as logged in.
+  void markLoggedIn(const std::string& employee);
+};
+
+}  // namespace kelvaro

@@ -1,0 +1,224 @@
+// fraSignIN: layout, keypad, job codes, clock, keys, close and the manager's
+// buttons. ENTER is in fraSignIN_enter.cpp.
+#include "staff/timeclock/fraSignIN.h"
+
+#include "core/dialog_close.h"
+#include "core/menu/access_state.h"
+#include "core/menu/menu_guard.h"
+#include "platform/app/app.h"
+#include "platform/forms/keys.h"
+
+namespace kelvaro {
+
+namespace {
+
+constexpr Color kChosen = Color::fromRgb(192, 255, 255);  // light cyan
+constexpr Color kKeyYellow = Color::fromRgb(255, 255, 192);
+constexpr Color kClearOrange = Color::fromRgb(255, 224, 192);
+constexpr Color kNavy = Color::fromRgb(0, 0, 128);
+constexpr Color kHighlight = Color::fromRgb(51, 153, 255);  // the system's selection colour
+
+// The design is in pixels at 96 dots per inch; the model keeps twips.
+constexpr int px(int pixels) { return pixels * 15; }
+void place(Control& c, int left, int top, int width, int height) { c.move(px(left), px(top), px(width), px(height)); }
+
+}  // namespace
+
+fraSignIN::fraSignIN() : Form("fraSignIN") {
+  setCaption("EMPLOYEE CLOCK IN / OUT");
+  move(0, 0, px(1016) + 120, px(714) + 510);
+  layoutControls();
+  bindEvents();
+}
+
+void fraSignIN::layoutControls() {
+  Frame& panel = Frame1(0);
+  Frame& keypad = Frame1(1);
+  place(panel, 192, 80, 649, 505);
+  keypad.setContainer(&panel);
+  place(keypad, 360, 120, 225, 241);
+  for (Control* c : controls())
+    if (c != &panel && c != &keypad && c->kind() != ControlKind::Menu && c->kind() != ControlKind::Timer)
+      c->setContainer(&panel);
+
+  struct Face {
+    Label* label;
+    int left, top, width, height;
+    double size;
+  };
+  for (const Face& f : {Face{&lblDay, 96, 32, 481, 65, 36}, Face{&lblDate, 80, 136, 265, 41, 27.75},
+                        Face{&lblClock, 80, 200, 265, 49, 24}}) {
+    place(*f.label, f.left, f.top, f.width, f.height);
+    f.label->setAlignment(2);
+    f.label->setFont(Font{"Bradley Hand ITC", f.size, true});
+  }
+  lblDay.setForeColor(kNavy);
+
+  struct Heading {
+    Label* label;
+    const char* caption;
+    int top;
+  };
+  for (const Heading& h : {Heading{&Label3, "Enter Employee ID (* * * * )", 256},
+                           Heading{&Label1, "Select Job Code", 344}}) {
+    h.label->setCaption(h.caption);
+    h.label->setFont(Font{"MS Sans Serif", 9.75, true});
+    place(*h.label, 128, h.top, 185, 17);
+  }
+  place(txtID, 128, 272, 185, 49);
+  txtID.setAlignment(2);
+  txtID.setPasswordChar("*");
+  txtID.setFont(Font{"MS Sans Serif", 24});
+  txtID.setBackColor(kHighlight);
+  txtID.setTabIndex(0);
+
+  // The keypad: three rows of three digits, then 0 and "<---".
+  CommandButton* digits[] = {&cmd1, &cmd2, &cmd3, &cmd4, &cmd5, &cmd6, &cmd7, &cmd8, &cmd9};
+  for (int i = 0; i < 9; ++i) place(*digits[i], 8 + 72 * (i % 3), 16 + 56 * (i / 3), 65, 50);
+  place(cmd0, 8, 184, 65, 50);
+  for (CommandButton* key : {&cmd1, &cmd2, &cmd3, &cmd4, &cmd5, &cmd6, &cmd7, &cmd8, &cmd9, &cmd0}) {
+    key->setContainer(&keypad);
+    key->setCaption(key->name().substr(3));
+    key->setStyle(1);
+    key->setBackColor(kKeyYellow);
+    key->setFont(Font{"Courier New", 36});
+  }
+  cmdClear.setContainer(&keypad);
+  place(cmdClear, 80, 184, 137, 49);
+  cmdClear.setCaption("<---");
+  cmdClear.setStyle(1);
+  cmdClear.setBackColor(kClearOrange);
+
+  // The job codes: each option lies under its button, which shows the choice.
+  CommandButton* jobs[] = {&cmdJB1, &cmdJB2, &cmdJB3};
+  OptionButton* options[] = {&Option1, &Option2, &Option3};
+  for (int i = 0; i < 3; ++i) {
+    place(*options[i], 136 + 64 * i, 368, 49, 20);
+    options[i]->setCaption("JB" + std::to_string(i + 1));
+    options[i]->setVisible(false);
+    place(*jobs[i], 128 + 64 * i, 368, 57, 33);
+    jobs[i]->setCaption("JB" + std::to_string(i + 1));
+    jobs[i]->setStyle(1);
+    jobs[i]->setBackColor(colors::kWhite);
+  }
+  Option1.setValue(true);
+
+  place(Command1, 408, 368, 137, 41);
+  Command1.setCaption("ENTER");
+  Command1.setStyle(1);
+  Command1.setBackColor(colors::kWhite);
+  Command1.setFont(Font{"MS Sans Serif", 18, true});
+  Command1.setDefault(true);
+  place(cmdClose, 488, 448, 105, 49);
+  cmdClose.setCaption("Exit");
+  cmdClose.setStyle(1);
+  cmdClose.setBackColor(colors::kWhite);
+  cmdClose.setFont(Font{"MS Sans Serif", 18});
+
+  // The manager's buttons, out of the tab order.
+  place(cmdLabor, 8, 312, 113, 20);
+  cmdLabor.setCaption("Labor");
+  place(cmdAdjust, 16, 336, 97, 20);
+  cmdAdjust.setCaption("Administration");
+  for (CommandButton* b : {&cmdLabor, &cmdAdjust}) b->setFont(Font{"MS Sans Serif", 8.25, true});
+  place(cmdExit, 16, 360, 97, 25);
+  cmdExit.setCaption("Exit");
+  for (CommandButton* b : {&cmdLabor, &cmdAdjust, &cmdExit}) b->setTabStop(false);
+
+  struct Item {
+    Menu* item;
+    const char* caption;
+    const char* shortcut;
+  };
+  mnuFile.setCaption("File");
+  for (const Item& i : {Item{&mnuAdjust, "Adjust Time", "Ctrl+A"}, Item{&mnuLabor, "Labor Cost", "Ctrl+L"},
+                        Item{&mnuExit, "Exit", "Ctrl+X"}}) {
+    i.item->setContainer(&mnuFile);
+    i.item->setCaption(i.caption);
+    i.item->setShortcut(i.shortcut);
+  }
+}
+
+void fraSignIN::bindEvents() {
+  for (CommandButton* key : {&cmd1, &cmd2, &cmd3, &cmd4, &cmd5, &cmd6, &cmd7, &cmd8, &cmd9, &cmd0}) {
+    const char digit = key->name().back();
+    key->onClick = [this, digit] { appendDigit(digit); };
+  }
+  cmdClear.onClick = [this] { cmdClear_Click(); };
+  cmdJB1.onClick = [this] { chooseJobCode(1); };
+  cmdJB2.onClick = [this] { chooseJobCode(2); };
+  cmdJB3.onClick = [this] { chooseJobCode(3); };
+  Command1.onClick = [this] { Command1_Click(); };
+  cmdClose.onClick = [this] { unload(); };
+  cmdExit.onClick = [this] { unload(); };
+  cmdAdjust.onClick = [this] { cmdAdjust_Click(); };
+  cmdLabor.onClick = [this] { cmdLabor_Click(); };
+  mnuAdjust.onClick = [this] { cmdAdjust.press(); };
+  mnuLabor.onClick = [this] { cmdLabor.press(); };
+  mnuExit.onClick = [this] { unload(); };
+  tmrClock.onTimer = [this] { tmrClock_Timer(); };
+}
+
+void fraSignIN::Form_Load() {
+  tmrClock.setInterval(1000);
+  tmrClock.setEnabled(true);
+  clock_.start(app()->clock().now());
+  if (Option1.value()) cmdJB1.setBackColor(kChosen);
+  setKeyPreview(true);
+  app()->state<AccessState>().strPasswordApproved = "No";
+}
+
+void fraSignIN::tmrClock_Timer() { clock_.tick(app()->clock().now()); }
+
+// The digit goes to the end of the ID, wherever the caret stands.
+void fraSignIN::appendDigit(char digit) { txtID.setText(txtID.text() + digit); }
+
+void fraSignIN::cmdClear_Click() {
+  const std::string& id = txtID.text();
+  if (!id.empty()) txtID.setText(id.substr(0, id.size() - 1));
+}
+
+void fraSignIN::chooseJobCode(int jobCode) {
+  const CommandButton* jobs[] = {&cmdJB1, &cmdJB2, &cmdJB3};
+  if (jobs[jobCode - 1]->backColor() != colors::kWhite) return;  // already the chosen one
+  showJobCode(jobCode);
+}
+
+void fraSignIN::showJobCode(int jobCode) {
+  CommandButton* jobs[] = {&cmdJB1, &cmdJB2, &cmdJB3};
+  OptionButton* options[] = {&Option1, &Option2, &Option3};
+  for (int i = 0; i < 3; ++i) jobs[i]->setBackColor(i + 1 == jobCode ? kChosen : colors::kWhite);
+  options[jobCode - 1]->setValue(true);
+}
+
+int fraSignIN::chosenJobCode() const {
+  if (Option2.value()) return 2;
+  if (Option3.value()) return 3;
+  return 1;
+}
+
+// Escape puts the focus back into the ID box from any control.
+void fraSignIN::Form_KeyUp(int& keyCode, int /*shift*/) {
+  if (keyCode == keys::kEscape) txtID.setFocus();
+}
+
+void fraSignIN::Form_QueryUnload(int& /*cancel*/, int /*unloadMode*/) {
+  app()->state<AccessState>().strPasswordApproved = "No";
+  CloseDialog(*app());
+}
+
+void fraSignIN::cmdAdjust_Click() { openGuarded("Payroll2", "fraSchedule"); }
+
+void fraSignIN::cmdLabor_Click() { openGuarded("Labor2", "fraLabor"); }
+
+void fraSignIN::openGuarded(const char* actionKey, const char* window) {
+  App& a = *app();
+  if (!GuardAllows(*this, {TerminalRule::MainOnly, PasswordLevel::Upper, actionKey})) return;
+  if (Form* opened = a.forms().get(window)) {
+    opened->show();
+    setEnabled(false);
+  }
+  SpendApproval(a);
+}
+
+}  // namespace kelvaro

@@ -1,0 +1,97 @@
+// The time clock's SQL.
+#include "staff/timeclock/timeclock_records.h"
+
+#include "platform/data/recordset.h"
+#include "platform/value/numbers.h"
+
+namespace kelvaro {
+
+double NumberOf(const Variant& value) { return value.isNumber() ? value.toDouble() : Val(value.toTextOrEmpty()); }
+
+std::optional<EmployeeRecord> FindEmployee(Database& db, double empId) {
+  auto rs = db.openRecordset("select EmpID, Name, PayType, Phone, Pay, Pay2, Pay3 from tblemployee where EmpID = ?",
+                             {empId});
+  if (rs->eof()) return std::nullopt;
+  EmployeeRecord e;
+  e.empId = rs->field("EmpID").toInt64();
+  e.name = rs->field("Name").toTextOrEmpty();
+  e.payType = rs->field("PayType").toTextOrEmpty();
+  e.phone = rs->field("Phone").toTextOrEmpty();
+  e.pay = NumberOf(rs->field("Pay"));
+  e.pay2 = NumberOf(rs->field("Pay2"));
+  e.pay3 = NumberOf(rs->field("Pay3"));
+  return e;
+}
+
+bool IsPaidHoliday(Database& db, const std::string& monthSlashDay) {
+  return db.scalar("select count(*) from tblholiday where (month || '/' || day) = ?", {monthSlashDay})
+             .toInt64() > 0;
+}
+
+std::vector<ClockRecord> EmployeeClockRecords(Database& db, std::int64_t empId) {
+  auto rs = db.openRecordset(
+      "select id, Date, \"In\", out, Total, TotalOT, paid, JobCode, Type from tblclock where EmpID = ? order by id", {empId});
+  std::vector<ClockRecord> records;
+  for (; !rs->eof(); rs->moveNext()) {
+    ClockRecord r;
+    r.id = rs->field("id").toInt64();
+    r.date = rs->field("Date");
+    r.in = rs->field("In").toTextOrEmpty();
+    r.out = rs->field("out");
+    r.total = NumberOf(rs->field("Total"));
+    r.totalOT = NumberOf(rs->field("TotalOT"));
+    r.paid = rs->field("paid").toTextOrEmpty();
+    r.jobCode = rs->field("JobCode").toTextOrEmpty();
+    r.type = rs->field("Type").toTextOrEmpty();
+    records.push_back(std::move(r));
+  }
+  return records;
+}
+
+std::int64_t AddClockIn(Database& db, const ClockIn& r) {
+  db.execute(
+      "insert into tblclock (Date, Day, PayType, Name, EmpID, \"In\", out, Total, paid, JobCode, Rate, Type) "
+      "values (?, ?, ?, ?, ?, ?, '', 0, 'Pending', ?, ?, ?)",
+      {r.date, r.day, r.payType, r.name, r.empId, r.in, r.jobCode, r.rate, r.type});
+  return db.lastInsertId();
+}
+
+void CloseClockRecord(Database& db, std::int64_t id, const std::string& out, double total, double totalOT) {
+  db.execute("update tblclock set out = ?, Total = ?, TotalOT = ? where id = ?",
+             {out, total, NumberToText(totalOT), id});
+}
+
+double HoursOnDates(Database& db, std::int64_t empId, const std::vector<std::string>& dates, std::int64_t except) {
+  std::string marks;
+  Params params{empId, except};
+  for (const std::string& date : dates) {
+    marks += marks.empty() ? "?" : ", ?";
+    params.emplace_back(date);
+  }
+  const Variant sum = db.scalar("select sum(val(Total) + val(TotalOT)) from tblclock where EmpID = ? and id <> ? "
+                                "and trim(Date) in (" + marks + ")",
+                                params);
+  return NumberOf(sum);
+}
+
+bool OnSalesDuty(Database& db, std::int64_t empId) {
+  return db.scalar("select count(*) from tblservers where EmpID = ?", {empId}).toInt64() > 0;
+}
+
+std::int64_t AddServerLogin(Database& db, const ServerLogin& login) {
+  const bool driver = login.duty == "Driver";
+  Variant phone = Variant::null(), order = Variant::null(), status = Variant::null();
+  if (driver) {
+    const double last = NumberOf(db.scalar("select max(val(TheOrder)) from tblservers where Duty = 'Driver'"));
+    phone = login.phone;
+    order = NumberToText(last + 1);
+    status = "IN";
+  }
+  db.execute(
+      "insert into tblservers (EmpID, Employee, bank, TimeIN, TimeOUT, Duty, Dphone, TheOrder, Status) "
+      "values (?, ?, ?, ?, '------------', ?, ?, ?, ?)",
+      {login.empId, login.employee, login.bank, login.timeIn, login.duty, phone, order, status});
+  return db.lastInsertId();
+}
+
+}  // namespace kelvaro

@@ -1,0 +1,75 @@
+// The time clock's SQL, one place per table group: the employee it looks up,
+// the paid holidays, the clock records (tblclock) and the staff on sales duty
+// (tblservers). Callers hold the transaction around multi-step writes.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/data/database.h"
+
+namespace kelvaro {
+
+// The numeric value of a field: a number as it is, text by its leading number,
+// Null and Empty as 0.
+double NumberOf(const Variant& value);
+
+struct EmployeeRecord {
+  std::int64_t empId = 0;
+  std::string name, payType, phone;
+  double pay = 0, pay2 = 0, pay3 = 0;  // the rates of JB1, JB2, JB3
+};
+
+// The first employee whose EmpID equals the number; none when there is none.
+std::optional<EmployeeRecord> FindEmployee(Database& db, double empId);
+
+// True when one tblholiday row's month "/" day equals the text ("12/25").
+bool IsPaidHoliday(Database& db, const std::string& monthSlashDay);
+
+// One clock record as the clock reads it.
+struct ClockRecord {
+  std::int64_t id = 0;
+  Variant date;       // the clock-in date text
+  std::string in;
+  Variant out;        // Null when never written
+  double total = 0;
+  double totalOT = 0;
+  std::string paid, jobCode, type;
+};
+
+// The employee's clock records in the order they were added.
+std::vector<ClockRecord> EmployeeClockRecords(Database& db, std::int64_t empId);
+
+// The clock record of a clock-in; out is empty, Total 0, paid "Pending".
+struct ClockIn {
+  std::string date, day, payType, name;
+  std::int64_t empId = 0;
+  std::string in, jobCode, type;
+  double rate = 0;
+};
+std::int64_t AddClockIn(Database& db, const ClockIn& record);
+
+// Completes an open record: out, Total and TotalOT.
+void CloseClockRecord(Database& db, std::int64_t id, const std::string& out, double total, double totalOT);
+
+// The hours (Total and TotalOT) of the employee's records dated on one of
+// the dates, the record `except` left out.
+double HoursOnDates(Database& db, std::int64_t empId, const std::vector<std::string>& dates, std::int64_t except);
+
+// True when the employee has a row in tblservers (on sales or delivery duty).
+bool OnSalesDuty(Database& db, std::int64_t empId);
+
+// The row of a sales-duty log-in. A driver gets the next place of the queue.
+struct ServerLogin {
+  std::int64_t empId = 0;
+  std::string employee;
+  double bank = 0;
+  std::string timeIn, duty, phone;
+};
+// Adds the row; a driver's TheOrder is the numeric maximum of the drivers'
+// places plus 1, read in the same transaction as the insert.
+std::int64_t AddServerLogin(Database& db, const ServerLogin& login);
+
+}  // namespace kelvaro
