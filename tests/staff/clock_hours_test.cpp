@@ -14,7 +14,7 @@ TEST(ClockHours, ClockTimeText) {
   const struct {
     int hour, minute, second;
     const char* text;
-  } cases[] = {{0, 5, 0, "12:05 AM"}, {9, 7, 59, "9:07 AM"},   {11, 59, 0, "11:59 AM"},
+  } cases[] = {{0, 5, 0, "12:05 AM"},  {9, 7, 59, "9:07 AM"},  {11, 59, 0, "11:59 AM"},
                {12, 0, 0, "12:00 PM"}, {13, 4, 33, "1:04 PM"}, {23, 59, 59, "11:59 PM"}};
   for (const auto& c : cases)
     EXPECT_EQ(ClockTimeText(DateTime{DateSerial(2026, 12, 17).serial + TimeSerial(c.hour, c.minute, c.second).serial}),
@@ -26,10 +26,13 @@ TEST(ClockHours, ConvertClockTextToHours) {
   const struct {
     const char* text;
     const char* hours;
-  } cases[] = {{"9:07 AM", "9.12"}, {"09:07 AM", "9.12"}, {"9:7 AM", "9.12"},     {"9:00 AM", "9"},
-               {"12:00 PM", "12"},  {"9:01 AM", "9.02"},  {"9:40 AM", "9.67"},    {"9:59 AM", "9.98"},
-               {"12:05 AM", "12.08"}, {"9:07", "9"},      {"9:07:30 AM", "9.12"}, {"9:75 AM", "10.25"},
-               {"9 AM", "0.15"},    {"", "0"}};
+  } cases[] = {{"9:07 AM", "9.12"},    {"09:07 AM", "9.12"},
+               {"9:7 AM", "9.12"},     {"9:00 AM", "9"},
+               {"12:00 PM", "12"},     {"9:01 AM", "9.02"},
+               {"9:40 AM", "9.67"},    {"9:59 AM", "9.98"},
+               {"12:05 AM", "12.08"},  {"9:07", "9"},
+               {"9:07:30 AM", "9.12"}, {"9:75 AM", "10.25"},
+               {"9 AM", "0.15"},       {"", "0"}};
   for (const auto& c : cases) EXPECT_EQ(ConvertClockTextToHours(c.text), c.hours) << c.text;
 }
 
@@ -42,11 +45,11 @@ TEST(ClockHours, ShiftHours) {
     int laterDays;
     const char* out;
     double hours;
-  } cases[] = {{"9:07 AM", 0, "5:31 PM", 8.4},    {"12:15 AM", 0, "12:45 AM", 0.5}, {"12:30 PM", 0, "5:00 PM", 4.5},
-               {"9:00 AM", 0, "12:30 PM", 3.5},   {"12:30 AM", 0, "1:00 PM", 12.5}, {"12:00 AM", 0, "12:00 PM", 12},
-               {"8:00 AM", 0, "8:00 AM", 0},      {"6:59 AM", 0, "3:01 PM", 8.04},  {"11:30 PM", 1, "12:15 AM", 0.75},
-               {"10:00 PM", 1, "6:30 AM", 8.5},   {"12:30 PM", 1, "12:15 AM", 11.75}, {"9:00 PM", 1, "8:00 PM", 23},
-               {"9:00 AM", 2, "10:00 AM", 49},    {"9:00 PM", 0, "8:00 PM", -1}};
+  } cases[] = {{"9:07 AM", 0, "5:31 PM", 8.4},  {"12:15 AM", 0, "12:45 AM", 0.5},   {"12:30 PM", 0, "5:00 PM", 4.5},
+               {"9:00 AM", 0, "12:30 PM", 3.5}, {"12:30 AM", 0, "1:00 PM", 12.5},   {"12:00 AM", 0, "12:00 PM", 12},
+               {"8:00 AM", 0, "8:00 AM", 0},    {"6:59 AM", 0, "3:01 PM", 8.04},    {"11:30 PM", 1, "12:15 AM", 0.75},
+               {"10:00 PM", 1, "6:30 AM", 8.5}, {"12:30 PM", 1, "12:15 AM", 11.75}, {"9:00 PM", 1, "8:00 PM", 23},
+               {"9:00 AM", 2, "10:00 AM", 49},  {"9:00 PM", 0, "8:00 PM", -1}};
   for (const auto& c : cases) {
     const auto hours = ShiftHours(day, c.in, DateTime{day.serial + c.laterDays}, c.out);
     ASSERT_TRUE(hours.has_value()) << c.in;
@@ -77,8 +80,9 @@ TEST(ClockHours, SplitOvertime) {
     double shift, before;
     std::optional<double> threshold;
     double regular, overtime;
-  } cases[] = {{9, 36, 40, 4, 5},       {9, 0, 40, 9, 0},   {45.5, 0, 40, 40, 5.5}, {40, 0, 40, 40, 0},
-               {8, 41, 40, 0, 8},       {9, 36, std::nullopt, 9, 0}, {8.38, 35, 40, 5, 3.38}};
+  } cases[] = {{9, 36, 40, 4, 5},      {9, 0, 40, 9, 0},  {45.5, 0, 40, 40, 5.5},
+               {40, 0, 40, 40, 0},     {8, 41, 40, 0, 8}, {9, 36, std::nullopt, 9, 0},
+               {8.38, 35, 40, 5, 3.38}};
   for (const auto& c : cases) {
     const HoursSplit split = SplitOvertime(c.shift, c.before, c.threshold);
     EXPECT_DOUBLE_EQ(split.regular, c.regular) << c.shift << " after " << c.before;

@@ -30,10 +30,13 @@ std::string ClockTimeText(DateTime moment) {
 }
 
 std::string ConvertClockTextToHours(const std::string& clockText) {
-  const std::string rest = Trim(clockText.size() < 2 ? std::string_view{} : std::string_view(clockText).substr(0, clockText.size() - 2));
+  const std::string rest =
+      Trim(clockText.size() < 2 ? std::string_view{} : std::string_view(clockText).substr(0, clockText.size() - 2));
   const std::size_t colon = rest.find(':');
-  const std::string_view hours = colon == std::string::npos ? std::string_view{} : std::string_view(rest).substr(0, colon);
-  const std::string_view minutes = colon == std::string::npos ? std::string_view(rest) : std::string_view(rest).substr(colon + 1);
+  const std::string_view hours =
+      colon == std::string::npos ? std::string_view{} : std::string_view(rest).substr(0, colon);
+  const std::string_view minutes =
+      colon == std::string::npos ? std::string_view(rest) : std::string_view(rest).substr(colon + 1);
   const std::string fraction = FormatNumber(Val(minutes) / 60, "##.##");
   const double total = fraction == "." ? Val(hours) : Val(hours) + Val(fraction);
   return NumberToText(Hundredths(total));
@@ -78,8 +81,6 @@ HoursSplit SplitOvertime(double shiftHours, double weekHoursBefore, std::optiona
   return {Hundredths(regular), Hundredths(shiftHours - regular)};
 }
 
-DateTime WeekStart(DateTime date) {
-  return DateTime{static_cast<double>(DayNumber(date) - (Weekday(date) - 1))};
-}
+DateTime WeekStart(DateTime date) { return DateTime{static_cast<double>(DayNumber(date) - (Weekday(date) - 1))}; }
 
 }  // namespace kelvaro

@@ -37,15 +37,6 @@ JobRate RateFor(const EmployeeRecord& e, int jobCode) {
   return {"JB" + std::to_string(chosen), rates[chosen - 1]};
 }
 
-// The sum of the unpaid records' hours (overtime included); none when no
-// record is unpaid.
-std::optional<double> UnpaidHours(const std::vector<ClockRecord>& records) {
-  std::optional<double> sum;
-  for (const ClockRecord& r : records)
-    if (Trim(r.paid) == "Pending") sum = sum.value_or(0) + r.total + r.totalOT;
-  return sum;
-}
-
 bool IsOpen(const ClockRecord& r) { return !r.out.isNull() && Trim(r.out.toTextOrEmpty()).empty(); }
 
 std::vector<std::string> WeekDates(DateTime day) {
@@ -55,8 +46,8 @@ std::vector<std::string> WeekDates(DateTime day) {
   return dates;
 }
 
-PunchOutcome ClockInNow(Database& db, const PunchRequest& request, const EmployeeRecord& e,
-                        const std::vector<ClockRecord>& records) {
+PunchOutcome ClockInNow(Database& db, const PunchRequest& request, const EmployeeRecord& e, bool firstEver,
+                        std::optional<double> unpaid) {
   const std::string today = Format(Variant(request.now), "Short Date");
   const JobRate job = RateFor(e, request.jobCode);
   const bool holiday = IsPaidHoliday(db, today.substr(0, today.size() - 5));
@@ -79,18 +70,17 @@ PunchOutcome ClockInNow(Database& db, const PunchRequest& request, const Employe
   o.hours = "0";
   o.payType = holidayRate ? "Holiday" : "Regular";
   o.jobCode = job.code;
-  if (records.empty()) {
+  if (firstEver) {
     o.total = "0";
-  } else if (const auto unpaid = UnpaidHours(records)) {
+  } else if (unpaid) {
     o.total = TwoDecimals(*unpaid);
   }
   return o;
 }
 
-PunchOutcome ClockOutNow(Database& db, const PunchRequest& request, const EmployeeRecord& e,
-                         const std::vector<ClockRecord>& records) {
+PunchOutcome ClockOutNow(Database& db, const PunchRequest& request, const EmployeeRecord& e, const ClockRecord& open,
+                         std::optional<double> unpaid) {
   if (OnSalesDuty(db, e.empId)) return Only(Kind::OnDuty);
-  const ClockRecord& open = records.back();
   const std::string out = ClockTimeText(request.now);
   std::optional<DateTime> inDate;
   if (IsDate(open.date)) inDate = DateValue(open.date);
@@ -109,7 +99,7 @@ PunchOutcome ClockOutNow(Database& db, const PunchRequest& request, const Employ
   o.hours = TwoDecimals(hours);
   o.payType = open.type == "H" ? "Holiday" : "Regular";
   o.jobCode = open.jobCode;
-  if (const auto unpaid = UnpaidHours(records)) o.total = TwoDecimals(*unpaid + hours);
+  if (unpaid) o.total = TwoDecimals(*unpaid + hours);
   return o;
 }
 
@@ -120,9 +110,12 @@ PunchOutcome PunchClock(Database& db, const PunchRequest& request) {
   Database::Transaction tx(db);
   const std::optional<EmployeeRecord> employee = FindEmployee(db, id);
   if (!employee) return Only(Kind::NotFound);
-  const std::vector<ClockRecord> records = EmployeeClockRecords(db, employee->empId);
-  PunchOutcome o = !records.empty() && IsOpen(records.back()) ? ClockOutNow(db, request, *employee, records)
-                                                               : ClockInNow(db, request, *employee, records);
+  // The unpaid hours are read before anything is written.
+  const std::optional<ClockRecord> last = LastClockRecord(db, employee->empId);
+  std::optional<double> unpaid;
+  if (last) unpaid = UnpaidHours(db, employee->empId);
+  PunchOutcome o = last && IsOpen(*last) ? ClockOutNow(db, request, *employee, *last, unpaid)
+                                         : ClockInNow(db, request, *employee, !last, unpaid);
   tx.commit();
   o.name = employee->name;
   o.empIdText = NumberToText(id);

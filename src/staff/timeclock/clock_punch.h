@@ -14,17 +14,17 @@
 namespace kelvaro {
 
 struct PunchRequest {
-  std::string idText;      // the ID box's text; its leading number is the ID
-  int jobCode = 1;         // 1, 2 or 3: the chosen JB1, JB2 or JB3
+  std::string idText;  // the ID box's text; its leading number is the ID
+  int jobCode = 1;     // 1, 2 or 3: the chosen JB1, JB2 or JB3
   DateTime now;
   std::string payPeriodHours;  // the setting strPayPeriodHours
 };
 
 struct PunchOutcome {
   enum class Kind {
-    NotFound,    // no employee with the ID
-    OnDuty,      // a clock-out refused: still on sales or delivery duty
-    OutBeforeIn, // a clock-out refused: the time is before the shift's start
+    NotFound,     // no employee with the ID
+    OnDuty,       // a clock-out refused: still on sales or delivery duty
+    OutBeforeIn,  // a clock-out refused: the time is before the shift's start
     ClockedIn,
     ClockedOut,
   };

@@ -25,10 +25,14 @@ fraClockStatus::fraClockStatus() : Form("fraClockStatus") {
     const char* text;
     Label* value;
   };
-  const Row rows[] = {{&Label2, "Employee", &lblName},       {&Label12, "Employee ID", &lblEmpID},
-                      {&Label3, "Date", &lblDate},           {&Label4, "Time", &lblTime},
-                      {&Label5, "Workday Type", &lblPaytype}, {&Label1, "Job Code ", &lblJobcode},
-                      {&Label14, "Hours Worked", &lblHours}, {&Label6, "Total Unpaid Hrs.", &lblTotal}};
+  const Row rows[] = {{&Label2, "Employee", &lblName},
+                      {&Label12, "Employee ID", &lblEmpID},
+                      {&Label3, "Date", &lblDate},
+                      {&Label4, "Time", &lblTime},
+                      {&Label5, "Workday Type", &lblPaytype},
+                      {&Label1, "Job Code ", &lblJobcode},
+                      {&Label14, "Hours Worked", &lblHours},
+                      {&Label6, "Total Unpaid Hrs.", &lblTotal}};
   int top = 1440;
   for (const Row& r : rows) {
     r.caption->setCaption(r.text);
@@ -55,8 +59,10 @@ void fraClockStatus::Form_Load() { CentreOnScreen(*this); }
 void fraClockStatus::Command1_Click() {
   App& a = *app();
   const std::string origin = lblLogin.caption();
-  if (origin == "Server") PressButtonOf(a, a.state<ScreenLayout>().frmCurrentSales, "cmdEmpID");
-  else if (origin == "Driver") PressButtonOf(a, "fraDispatch", "cmdEmpID");
+  if (origin == "Server")
+    PressButtonOf(a, a.state<ScreenLayout>().frmCurrentSales, "cmdEmpID");
+  else if (origin == "Driver")
+    PressButtonOf(a, "fraDispatch", "cmdEmpID");
   unload();
 }
 

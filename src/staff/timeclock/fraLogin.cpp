@@ -46,8 +46,8 @@ fraLogin::fraLogin() : Form("fraLogin") {
   Line1.setPoints(120, 660, 5700, 660);
 
   int left = 120;
-  for (auto [button, duty] : {std::pair{&cmdServer, "Server"}, std::pair{&cmdCashier, "Cashier"},
-                              std::pair{&cmdDriver, "Driver"}}) {
+  for (auto [button, duty] :
+       {std::pair{&cmdServer, "Server"}, std::pair{&cmdCashier, "Cashier"}, std::pair{&cmdDriver, "Driver"}}) {
     button->setCaption(duty);
     button->setStyle(1);
     button->setBackColor(colors::kWhite);
@@ -69,8 +69,8 @@ fraLogin::fraLogin() : Form("fraLogin") {
   cmdLogin.move(4125, 1650, 1455, 825);
   cmdLogin.setDefault(true);
   int order = 0;
-  for (Control* c : std::initializer_list<Control*>{&txtBank, &txtEmpID, &cmdLogin, &cmdCancel, &cmdDriver,
-                                                    &cmdServer, &cmdCashier})
+  for (Control* c :
+       std::initializer_list<Control*>{&txtBank, &txtEmpID, &cmdLogin, &cmdCancel, &cmdDriver, &cmdServer, &cmdCashier})
     c->setTabIndex(order++);
 
   cmdServer.onClick = [this] { chooseDuty(cmdServer); };
@@ -89,7 +89,8 @@ void fraLogin::Form_Load() {
 
 void fraLogin::chooseDuty(CommandButton& button) {
   if (button.backColor() != colors::kWhite) return;  // its duty is already chosen
-  for (CommandButton* b : {&cmdServer, &cmdCashier, &cmdDriver}) b->setBackColor(b == &button ? kChosen : colors::kWhite);
+  for (CommandButton* b : {&cmdServer, &cmdCashier, &cmdDriver})
+    b->setBackColor(b == &button ? kChosen : colors::kWhite);
   lblDuty.setCaption(button.caption());
 }
 

@@ -59,8 +59,8 @@ void fraSignIN::layoutControls() {
     const char* caption;
     int top;
   };
-  for (const Heading& h : {Heading{&Label3, "Enter Employee ID (* * * * )", 256},
-                           Heading{&Label1, "Select Job Code", 344}}) {
+  for (const Heading& h :
+       {Heading{&Label3, "Enter Employee ID (* * * * )", 256}, Heading{&Label1, "Select Job Code", 344}}) {
     h.label->setCaption(h.caption);
     h.label->setFont(Font{"MS Sans Serif", 9.75, true});
     place(*h.label, 128, h.top, 185, 17);

@@ -21,9 +21,8 @@ class fraSignIN : public Form {
   Label lblClock{this, "lblClock"};
   Label Label3{this, "Label3"};
   TextBox txtID{this, "txtID"};
-  CommandButton cmd1{this, "cmd1"}, cmd2{this, "cmd2"}, cmd3{this, "cmd3"}, cmd4{this, "cmd4"},
-      cmd5{this, "cmd5"}, cmd6{this, "cmd6"}, cmd7{this, "cmd7"}, cmd8{this, "cmd8"}, cmd9{this, "cmd9"},
-      cmd0{this, "cmd0"};
+  CommandButton cmd1{this, "cmd1"}, cmd2{this, "cmd2"}, cmd3{this, "cmd3"}, cmd4{this, "cmd4"}, cmd5{this, "cmd5"},
+      cmd6{this, "cmd6"}, cmd7{this, "cmd7"}, cmd8{this, "cmd8"}, cmd9{this, "cmd9"}, cmd0{this, "cmd0"};
   CommandButton cmdClear{this, "cmdClear"};
   Label Label1{this, "Label1"};
   CommandButton cmdJB1{this, "cmdJB1"}, cmdJB2{this, "cmdJB2"}, cmdJB3{this, "cmdJB3"};

@@ -32,7 +32,8 @@ void fraSignIN::Command1_Click() {
   PunchOutcome outcome;
   const bool done = a.guard("Command1_Click", [&] {
     Database& db = MainDatabase(a);
-    outcome = PunchClock(db, {txtID.text(), chosenJobCode(), a.clock().now(), a.state<CoreSettings>().strPayPeriodHours});
+    outcome =
+        PunchClock(db, {txtID.text(), chosenJobCode(), a.clock().now(), a.state<CoreSettings>().strPayPeriodHours});
   });
   if (!done) {
     CloseMainDatabase(a);

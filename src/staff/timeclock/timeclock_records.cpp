@@ -9,8 +9,8 @@ namespace kelvaro {
 double NumberOf(const Variant& value) { return value.isNumber() ? value.toDouble() : Val(value.toTextOrEmpty()); }
 
 std::optional<EmployeeRecord> FindEmployee(Database& db, double empId) {
-  auto rs = db.openRecordset("select EmpID, Name, PayType, Phone, Pay, Pay2, Pay3 from tblemployee where EmpID = ?",
-                             {empId});
+  auto rs =
+      db.openRecordset("select EmpID, Name, PayType, Phone, Pay, Pay2, Pay3 from tblemployee where EmpID = ?", {empId});
   if (rs->eof()) return std::nullopt;
   EmployeeRecord e;
   e.empId = rs->field("EmpID").toInt64();
@@ -24,28 +24,35 @@ std::optional<EmployeeRecord> FindEmployee(Database& db, double empId) {
 }
 
 bool IsPaidHoliday(Database& db, const std::string& monthSlashDay) {
-  return db.scalar("select count(*) from tblholiday where (month || '/' || day) = ?", {monthSlashDay})
-             .toInt64() > 0;
+  return db.scalar("select count(*) from tblholiday where (month || '/' || day) = ?", {monthSlashDay}).toInt64() > 0;
 }
 
-std::vector<ClockRecord> EmployeeClockRecords(Database& db, std::int64_t empId) {
+std::optional<ClockRecord> LastClockRecord(Database& db, std::int64_t empId) {
   auto rs = db.openRecordset(
-      "select id, Date, \"In\", out, Total, TotalOT, paid, JobCode, Type from tblclock where EmpID = ? order by id", {empId});
-  std::vector<ClockRecord> records;
-  for (; !rs->eof(); rs->moveNext()) {
-    ClockRecord r;
-    r.id = rs->field("id").toInt64();
-    r.date = rs->field("Date");
-    r.in = rs->field("In").toTextOrEmpty();
-    r.out = rs->field("out");
-    r.total = NumberOf(rs->field("Total"));
-    r.totalOT = NumberOf(rs->field("TotalOT"));
-    r.paid = rs->field("paid").toTextOrEmpty();
-    r.jobCode = rs->field("JobCode").toTextOrEmpty();
-    r.type = rs->field("Type").toTextOrEmpty();
-    records.push_back(std::move(r));
-  }
-  return records;
+      "select id, Date, \"In\", out, Total, TotalOT, paid, JobCode, Type from tblclock where EmpID = ? "
+      "order by id desc limit 1",
+      {empId});
+  if (rs->eof()) return std::nullopt;
+  ClockRecord r;
+  r.id = rs->field("id").toInt64();
+  r.date = rs->field("Date");
+  r.in = rs->field("In").toTextOrEmpty();
+  r.out = rs->field("out");
+  r.total = NumberOf(rs->field("Total"));
+  r.totalOT = NumberOf(rs->field("TotalOT"));
+  r.paid = rs->field("paid").toTextOrEmpty();
+  r.jobCode = rs->field("JobCode").toTextOrEmpty();
+  r.type = rs->field("Type").toTextOrEmpty();
+  return r;
+}
+
+std::optional<double> UnpaidHours(Database& db, std::int64_t empId) {
+  const Variant hours = db.scalar(
+      "select sum(val(ifnull(Total, 0)) + val(ifnull(TotalOT, 0))) from tblclock where EmpID = ? and trim(paid) = "
+      "'Pending' collate binary",
+      {empId});
+  if (hours.isNull()) return std::nullopt;
+  return NumberOf(hours);
 }
 
 std::int64_t AddClockIn(Database& db, const ClockIn& r) {
@@ -68,9 +75,11 @@ double HoursOnDates(Database& db, std::int64_t empId, const std::vector<std::str
     marks += marks.empty() ? "?" : ", ?";
     params.emplace_back(date);
   }
-  const Variant sum = db.scalar("select sum(val(Total) + val(TotalOT)) from tblclock where EmpID = ? and id <> ? "
-                                "and trim(Date) in (" + marks + ")",
-                                params);
+  const Variant sum = db.scalar(
+      "select sum(val(ifnull(Total, 0)) + val(ifnull(TotalOT, 0))) from tblclock where EmpID = ? and id <> ? "
+      "and trim(Date) in (" +
+          marks + ")",
+      params);
   return NumberOf(sum);
 }
 
@@ -82,7 +91,8 @@ std::int64_t AddServerLogin(Database& db, const ServerLogin& login) {
   const bool driver = login.duty == "Driver";
   Variant phone = Variant::null(), order = Variant::null(), status = Variant::null();
   if (driver) {
-    const double last = NumberOf(db.scalar("select max(val(TheOrder)) from tblservers where Duty = 'Driver'"));
+    const double last =
+        NumberOf(db.scalar("select max(val(ifnull(TheOrder, 0))) from tblservers where Duty = 'Driver'"));
     phone = login.phone;
     order = NumberToText(last + 1);
     status = "IN";

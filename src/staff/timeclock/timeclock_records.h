@@ -31,16 +31,21 @@ bool IsPaidHoliday(Database& db, const std::string& monthSlashDay);
 // One clock record as the clock reads it.
 struct ClockRecord {
   std::int64_t id = 0;
-  Variant date;       // the clock-in date text
+  Variant date;  // the clock-in date text
   std::string in;
-  Variant out;        // Null when never written
+  Variant out;  // Null when never written
   double total = 0;
   double totalOT = 0;
   std::string paid, jobCode, type;
 };
 
-// The employee's clock records in the order they were added.
-std::vector<ClockRecord> EmployeeClockRecords(Database& db, std::int64_t empId);
+// The employee's last clock record (the one added last); none before the
+// first clock-in.
+std::optional<ClockRecord> LastClockRecord(Database& db, std::int64_t empId);
+
+// The hours (Total and TotalOT) of the employee's unpaid records, those whose
+// paid reads exactly "Pending" between blanks; none when no record is unpaid.
+std::optional<double> UnpaidHours(Database& db, std::int64_t empId);
 
 // The clock record of a clock-in; out is empty, Total 0, paid "Pending".
 struct ClockIn {

@@ -49,8 +49,9 @@ class TimeClockUiTest : public ::testing::Test {
  protected:
   TimeClockUiTest() {
     RegisterTimeClockForms(app().forms());
-    shop.db().execute("INSERT INTO tblemployee (EmpID, Name, PayType, Pay, Pay3, Phone) VALUES "
-                      "(42, 'Ann Lee', 'Hourly', 12.5, '16', '555-0142')");
+    shop.db().execute(
+        "INSERT INTO tblemployee (EmpID, Name, PayType, Pay, Pay3, Phone) VALUES "
+        "(42, 'Ann Lee', 'Hourly', 12.5, '16', '555-0142')");
     shop.db().execute("UPDATE tblCashdrawer SET StartBank = '75'");
     OpenMainDatabase(app());
     renderer = std::make_unique<ui::FormRenderer>(app(), ui::Scale(1.0));
