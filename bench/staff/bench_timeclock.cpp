@@ -2,9 +2,7 @@
 // 300 clock records each): one clock-in and clock-out through PunchClock,
 // and the same reads and writes as hand-written SQL, in the same run.
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <string>
 
@@ -16,35 +14,13 @@
 namespace kelvaro {
 namespace {
 
-// A copy of the busy year's database, made once and removed at exit.
-class ShopCopy {
- public:
-  static const std::filesystem::path& file() {
-    static ShopCopy copy;
-    return copy.file_;
-  }
-  ~ShopCopy() {
-    std::error_code ec;
-    std::filesystem::remove_all(folder_, ec);
-  }
-
- private:
-  ShopCopy() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "kelvaro-bench-XXXXXX").string();
-    if (!::mkdtemp(pattern.data())) std::abort();
-    folder_ = pattern;
-    file_ = bench::CopyBusyYear(folder_);
-  }
-  std::filesystem::path folder_, file_;
-};
-
 constexpr std::int64_t kEmployee = 120;
 
 DateTime At(int hour) { return DateTime{DateSerial(2026, 12, 17).serial + TimeSerial(hour, 0, 0).serial}; }
 
 // ENTER twice: a clock-in at 9 and its clock-out at 5, with the week's overtime.
 void BM_PunchClockInOut(benchmark::State& state) {
-  auto db = Database::open(ShopCopy::file());
+  auto db = Database::open(bench::BusyYearFolder() / "varda.mdb");
   for (auto _ : state) {
     const PunchOutcome in = PunchClock(*db, {std::to_string(kEmployee), 1, At(9), "40"});
     const PunchOutcome out = PunchClock(*db, {std::to_string(kEmployee), 1, At(17), "40"});
@@ -60,7 +36,7 @@ BENCHMARK(BM_PunchClockInOut)->Unit(benchmark::kMicrosecond);
 // record and the unpaid hours; then the holiday and the insert, or the duty
 // check, the week's hours and the update.
 void BM_RawSqlInOut(benchmark::State& state) {
-  auto db = Database::open(ShopCopy::file());
+  auto db = Database::open(bench::BusyYearFolder() / "varda.mdb");
   const Params id{kEmployee};
   auto common = [&] {
     benchmark::DoNotOptimize(db->scalar("select Name from tblemployee where EmpID = ?", id));

@@ -14,6 +14,7 @@
 #include <memory>
 
 #include "core/database/open_database.h"
+#include "fixtures/qt_application.h"
 #include "fixtures/shop_app.h"
 #include "platform/value/dates.h"
 #include "staff/timeclock/fraClockStatus.h"
@@ -27,23 +28,7 @@
 namespace kelvaro::testing {
 namespace {
 
-class QtEnvironment : public ::testing::Environment {
- public:
-  void SetUp() override {
-    static int argc = 1;
-    static char name[] = "test_staff_ui";
-    static char* argv[] = {name, nullptr};
-    application_ = std::make_unique<QApplication>(argc, argv);
-    QApplication::setStyle("Fusion");
-    QApplication::setQuitOnLastWindowClosed(false);
-  }
-  void TearDown() override { application_.reset(); }
-
- private:
-  std::unique_ptr<QApplication> application_;
-};
-
-[[maybe_unused]] ::testing::Environment* const kQtEnvironment = ::testing::AddGlobalTestEnvironment(new QtEnvironment);
+[[maybe_unused]] ::testing::Environment* const kQtEnvironment = ::testing::AddGlobalTestEnvironment(new QtApplicationEnvironment);
 
 class TimeClockUiTest : public ::testing::Test {
  protected:
