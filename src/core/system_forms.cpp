@@ -17,6 +17,7 @@
 #include "sales/sales_forms.h"
 #include "sales/sales_state.h"
 #include "staff/employees/employee_forms.h"
+#include "staff/schedule/schedule_forms.h"
 #include "staff/timeclock/timeclock_forms.h"
 
 namespace kelvaro {
@@ -32,6 +33,7 @@ void RegisterSystemForms(FormRegistry& registry) {
   RegisterSalesForms(registry);
   RegisterReportForms(registry);
   RegisterTimeClockForms(registry);
+  RegisterScheduleForms(registry);
 }
 
 void PrepareSystem(App& app) {

@@ -1,0 +1,58 @@
+// The planned week's SQL: the schedule rows (tblschedule) with their seven
+// day fields, and the dates of the one schedule week of the business
+// (tblstatus Mon .. Sun). Days are indexed 0 (Monday) to 6 (Sunday).
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/data/database.h"
+
+namespace kelvaro {
+
+// The fields of one weekday.
+struct ScheduleDay {
+  const char* in;      // planned IN time of tblschedule, also the date field of tblstatus
+  const char* out;     // planned OUT time
+  const char* total;   // planned hours
+};
+extern const std::array<ScheduleDay, 7> kScheduleDays;
+
+// One employee's planned week as stored; Null where no save has written.
+struct ScheduleWeek {
+  std::string name;
+  std::array<Variant, 7> in, out, total;
+};
+
+// The schedules the work-schedule grid lists, in the order of the employee
+// records: for each employee the first schedule row with its EmpID, when its
+// Active reads exactly "Yes"; with a category, only those whose Category,
+// lower-cased and trimmed, equals it.
+std::vector<ScheduleWeek> ListedSchedules(Database& db, const std::optional<std::string>& category);
+
+// The first schedule row with that name (letter case ignored); none when
+// there is none.
+std::optional<ScheduleWeek> FindSchedule(Database& db, const std::string& name);
+
+// Every schedule row's name, in table order.
+std::vector<std::string> ScheduleNames(Database& db);
+
+// The dates of the schedule week; Null where none is stored.
+std::array<Variant, 7> ScheduleWeekDates(Database& db);
+
+// A day of a saved week: IN and OUT clock time texts ("00:00" for a day off)
+// and the planned hours as number text.
+struct SavedDay {
+  std::string in, out, hours;
+};
+
+// Writes the week's dates into the settings row and the seven days, with the
+// employee's category (kept when no employee has the name), into the first
+// schedule row of the name; false, writing nothing, when there is no such
+// row. The caller holds the transaction.
+bool SaveScheduleWeek(Database& db, const std::string& name, const std::array<std::string, 7>& dates,
+                      const std::array<SavedDay, 7>& days);
+
+}  // namespace kelvaro
