@@ -14,7 +14,6 @@
 #include <memory>
 
 #include "core/database/open_database.h"
-#include "fixtures/qt_application.h"
 #include "fixtures/shop_app.h"
 #include "platform/value/dates.h"
 #include "staff/timeclock/fraClockStatus.h"
@@ -27,8 +26,6 @@
 
 namespace kelvaro::testing {
 namespace {
-
-[[maybe_unused]] ::testing::Environment* const kQtEnvironment = ::testing::AddGlobalTestEnvironment(new QtApplicationEnvironment);
 
 class TimeClockUiTest : public ::testing::Test {
  protected:
