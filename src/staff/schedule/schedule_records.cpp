@@ -23,13 +23,14 @@ std::string DayColumns(const char* alias) {
   return columns;
 }
 
+// A row of "select s.Name" + DayColumns: the fields by position.
 ScheduleWeek ReadWeek(Recordset& rs) {
   ScheduleWeek w;
-  w.name = rs.field("Name").toTextOrEmpty();
-  for (std::size_t i = 0; i < kScheduleDays.size(); ++i) {
-    w.in[i] = rs.field(kScheduleDays[i].in);
-    w.out[i] = rs.field(kScheduleDays[i].out);
-    w.total[i] = rs.field(kScheduleDays[i].total);
+  w.name = rs.field(0).toTextOrEmpty();
+  for (int i = 0; i < static_cast<int>(kScheduleDays.size()); ++i) {
+    w.in[i] = rs.field(1 + 3 * i);
+    w.out[i] = rs.field(2 + 3 * i);
+    w.total[i] = rs.field(3 + 3 * i);
   }
   return w;
 }
