@@ -55,9 +55,10 @@ void BM_RawScheduleQuery(benchmark::State& state) {
         "select s.* from tblemployee e join tblschedule s on s.EmpID = e.EmpID where s.Active = 'Yes' order by e.ID");
     int rows = 0;
     for (; !rs->eof(); rs->moveNext(), ++rows)
-      for (const char* field : {"Name", "Mon", "monout", "MonTotal", "Tue", "tueout", "TueTotal", "Wed", "wedout",
-                                "WedTotal", "Thur", "thurout", "ThurTotal", "Fri", "friout", "FriTotal", "Sat",
-                                "satout", "SatTotal", "Sun", "sunout", "SunTotal"})
+      for (const char* field :
+           {"Name",   "Mon",      "monout",   "MonTotal", "Tue",       "tueout",  "TueTotal", "Wed",
+            "wedout", "WedTotal", "Thur",     "thurout",  "ThurTotal", "Fri",     "friout",   "FriTotal",
+            "Sat",    "satout",   "SatTotal", "Sun",      "sunout",    "SunTotal"})
         benchmark::DoNotOptimize(rs->field(field));
     if (rows != 300) state.SkipWithError("not 300 employees");
   }

@@ -40,8 +40,7 @@ void BM_RawSqlInOut(benchmark::State& state) {
   const Params id{kEmployee};
   auto common = [&] {
     benchmark::DoNotOptimize(db->scalar("select Name from tblemployee where EmpID = ?", id));
-    benchmark::DoNotOptimize(
-        db->scalar("select id from tblclock where EmpID = ? order by id desc limit 1", id));
+    benchmark::DoNotOptimize(db->scalar("select id from tblclock where EmpID = ? order by id desc limit 1", id));
     benchmark::DoNotOptimize(db->scalar(
         "select sum(Total + ifnull(TotalOT, 0)) from tblclock where EmpID = ? and trim(paid) = 'Pending'", id));
   };
@@ -50,9 +49,10 @@ void BM_RawSqlInOut(benchmark::State& state) {
       Database::Transaction tx(*db);
       common();
       benchmark::DoNotOptimize(db->scalar("select count(*) from tblholiday where month || '/' || day = '12/17'"));
-      db->execute("insert into tblclock (Date, EmpID, \"In\", out, Total, paid) values ('12/17/2026', ?, '9:00 AM', "
-                  "'', 0, 'Pending')",
-                  id);
+      db->execute(
+          "insert into tblclock (Date, EmpID, \"In\", out, Total, paid) values ('12/17/2026', ?, '9:00 AM', "
+          "'', 0, 'Pending')",
+          id);
       tx.commit();
     }
     {

@@ -66,9 +66,9 @@ TEST(ClockHours, PlannedHours) {
     const char* in;
     const char* out;
     double hours;
-  } cases[] = {{"9:07 AM", "5:30 PM", 8.38}, {"12:15 AM", "12:45 AM", 0.5}, {"12:30 PM", "5:00 PM", 4.5},
-               {"12:30 AM", "1:00 PM", 12.5}, {"10:00 PM", "2:00 AM", 4},   {"12:00 PM", "12:00 AM", 12},
-               {"9:00 AM", "8:00 AM", 23},   {"8:00 AM", "8:00 AM", 0},     {"1:00 PM", "13:00 PM", 0}};
+  } cases[] = {{"9:07 AM", "5:30 PM", 8.38},  {"12:15 AM", "12:45 AM", 0.5}, {"12:30 PM", "5:00 PM", 4.5},
+               {"12:30 AM", "1:00 PM", 12.5}, {"10:00 PM", "2:00 AM", 4},    {"12:00 PM", "12:00 AM", 12},
+               {"9:00 AM", "8:00 AM", 23},    {"8:00 AM", "8:00 AM", 0},     {"1:00 PM", "13:00 PM", 0}};
   for (const auto& c : cases) EXPECT_DOUBLE_EQ(*PlannedHours(c.in, c.out), c.hours) << c.in << " to " << c.out;
   EXPECT_FALSE(PlannedHours("9:00 am", "5:00 PM").has_value());
 }

@@ -14,10 +14,14 @@ TEST(ScheduleGrid, DayCell) {
     Variant in, out;
     bool trim;
     const char* cell;
-  } cases[] = {{"9:00 AM", "5:30 PM", false, "9:00 A - 5:30 P"},  {"12:00 PM", "8:00 PM", false, "12:00 P - 8:00 P"},
-               {"00:00", "00:00", false, "OFF"},                   {none, none, false, "OFF"},
-               {"0:00 AM", "8:00 AM", false, "0:00 A - 8:00 A"},   {"9:00 AM", none, false, "9:00 A - "},
-               {" 9:00 am ", "5:00 PM", true, "9:00 am - 5:00 P"}, {" 9:00 AM", "5:00 PM", false, " 9:00 A - 5:00 P"},
+  } cases[] = {{"9:00 AM", "5:30 PM", false, "9:00 A - 5:30 P"},
+               {"12:00 PM", "8:00 PM", false, "12:00 P - 8:00 P"},
+               {"00:00", "00:00", false, "OFF"},
+               {none, none, false, "OFF"},
+               {"0:00 AM", "8:00 AM", false, "0:00 A - 8:00 A"},
+               {"9:00 AM", none, false, "9:00 A - "},
+               {" 9:00 am ", "5:00 PM", true, "9:00 am - 5:00 P"},
+               {" 9:00 AM", "5:00 PM", false, " 9:00 A - 5:00 P"},
                {" 00:00", "00:00", false, " 00:00 - 00:00"}};
   for (const auto& c : cases) EXPECT_EQ(ScheduleDayCell(c.in, c.out, c.trim), c.cell) << c.in;
 }

@@ -1,6 +1,8 @@
 // The weekly work-schedule printout: fitting and splitting of the cells, both
 // table designs as golden text from the capture sink, the page break with its
 // page line, the guards, and one PDF read back.
+#include "staff/schedule/schedule_print.h"
+
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -12,7 +14,6 @@
 #include "platform/print/pdf_renderer.h"
 #include "staff/schedule/fraWorkSchedule.h"
 #include "staff/schedule/schedule_forms.h"
-#include "staff/schedule/schedule_print.h"
 
 namespace kelvaro::testing {
 namespace {
@@ -33,7 +34,9 @@ TEST(SchedulePrint, FittingAndSplitting) {
     const char* cell;
     const char* start;
     const char* end;
-  } cases[] = {{"9:00 A - 5:30 P", "9:00 A", "5:30 P"}, {"OFF", "", "OFF"}, {"9:00 A -", "9:00 A", ""},
+  } cases[] = {{"9:00 A - 5:30 P", "9:00 A", "5:30 P"},
+               {"OFF", "", "OFF"},
+               {"9:00 A -", "9:00 A", ""},
                {"12:00 P - 8:00 P", "12:00 P", "8:00 P"}};
   for (const auto& c : cases) {
     EXPECT_EQ(DayStart(c.cell), c.start) << c.cell;

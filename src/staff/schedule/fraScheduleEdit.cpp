@@ -40,8 +40,8 @@ fraScheduleEdit::fraScheduleEdit() : Form("fraScheduleEdit") {
     const char* words;  // the words of the button's picture
     int left;
   };
-  for (const Button& b : {Button{&Command1, "Cancel", 1560}, Button{&Command3, "Save", 3480},
-                          Button{&Command4, "OK", 5400}}) {
+  for (const Button& b :
+       {Button{&Command1, "Cancel", 1560}, Button{&Command3, "Save", 3480}, Button{&Command4, "OK", 5400}}) {
     b.button->setCaption(b.words);
     b.button->move(b.left, 6960, 1575, 495);
   }
@@ -92,11 +92,16 @@ void fraScheduleEdit::layoutRow(int day, int top) {
     const char* text;
     int left, width;
   };
-  const Part parts[] = {{&Label3(day), "IN", 360, 375},       {&txtINhr(day), "", 780, 495},
-                        {&Label4(day), ":", 1290, 120},       {&txtINMin(day), "", 1425, 495},
-                        {&cboIN(day), "", 1980, 735},         {&Label5(day), "OUT", 2940, 495},
-                        {&txtOutHr(day), "", 3480, 495},      {&Label6(day), ":", 3990, 120},
-                        {&txtOutMin(day), "", 4125, 495},     {&cboOut(day), "", 4680, 735},
+  const Part parts[] = {{&Label3(day), "IN", 360, 375},
+                        {&txtINhr(day), "", 780, 495},
+                        {&Label4(day), ":", 1290, 120},
+                        {&txtINMin(day), "", 1425, 495},
+                        {&cboIN(day), "", 1980, 735},
+                        {&Label5(day), "OUT", 2940, 495},
+                        {&txtOutHr(day), "", 3480, 495},
+                        {&Label6(day), ":", 3990, 120},
+                        {&txtOutMin(day), "", 4125, 495},
+                        {&cboOut(day), "", 4680, 735},
                         {&chk1(day), "OFF / Vacation", 5640, 1815}};
   for (const Part& p : parts) {
     const bool label = p.control->kind() == ControlKind::Label;

@@ -24,12 +24,32 @@ struct Layout {
 };
 
 constexpr Color kFace = colors::kButtonFace;
-const Layout kLayouts[] = {
-    {{0, 0, 779, 533}, {184, 16, 137, 17}, {328, 16, 265, 24}, {8, 40, 769, 433}, {8, 480, 769, 49},
-     {64, 488, 89, 33}, {216, 488, 177, 33}, {456, 488, 161, 33}, {664, 488, 65, 33}, kFace, kFace, kFace, kFace},
-    {{0, 0, 975, 612}, {192, 16, 169, 17}, {368, 16, 265, 24}, {16, 48, 945, 481}, {16, 536, 945, 65},
-     {96, 544, 105, 49}, {280, 544, 185, 49}, {560, 544, 201, 49}, {824, 544, 97, 49}, colors::kWhite,
-     Color::fromRgb(192, 255, 255), Color::fromRgb(255, 224, 192), Color::fromRgb(255, 255, 192)}};
+const Layout kLayouts[] = {{{0, 0, 779, 533},
+                            {184, 16, 137, 17},
+                            {328, 16, 265, 24},
+                            {8, 40, 769, 433},
+                            {8, 480, 769, 49},
+                            {64, 488, 89, 33},
+                            {216, 488, 177, 33},
+                            {456, 488, 161, 33},
+                            {664, 488, 65, 33},
+                            kFace,
+                            kFace,
+                            kFace,
+                            kFace},
+                           {{0, 0, 975, 612},
+                            {192, 16, 169, 17},
+                            {368, 16, 265, 24},
+                            {16, 48, 945, 481},
+                            {16, 536, 945, 65},
+                            {96, 544, 105, 49},
+                            {280, 544, 185, 49},
+                            {560, 544, 201, 49},
+                            {824, 544, 97, 49},
+                            colors::kWhite,
+                            Color::fromRgb(192, 255, 255),
+                            Color::fromRgb(255, 224, 192),
+                            Color::fromRgb(255, 255, 192)}};
 
 // The black strips at the left end of the 1024 x 768 buttons.
 struct Strip {
@@ -74,10 +94,9 @@ fraWorkSchedule::fraWorkSchedule(int layout)
     Box box;
     Color color;
   };
-  for (const Button& b : {Button{&cmdPrint, "Print", l.print, l.printColor},
-                          Button{&Command1, "View All Employees", l.all, l.allColor},
-                          Button{&cmdEdit, "Edit Schedule", l.edit, l.editColor},
-                          Button{&cmdOk, "OK", l.ok, l.okColor}}) {
+  for (const Button& b :
+       {Button{&cmdPrint, "Print", l.print, l.printColor}, Button{&Command1, "View All Employees", l.all, l.allColor},
+        Button{&cmdEdit, "Edit Schedule", l.edit, l.editColor}, Button{&cmdOk, "OK", l.ok, l.okColor}}) {
     b.button->setCaption(b.words);
     b.button->setStyle(1);
     b.button->setBackColor(b.color);

@@ -15,8 +15,8 @@ namespace kelvaro {
 
 namespace {
 
-constexpr std::array<const char*, 9> kTitles = {"Employee", "Monday", "Tuesday",  "Wednesday",  "Thursday",
-                                                "Friday",   "Saturday", "Sunday", "Total Hours"};
+constexpr std::array<const char*, 9> kTitles = {"Employee", "Monday",   "Tuesday", "Wednesday",  "Thursday",
+                                                "Friday",   "Saturday", "Sunday",  "Total Hours"};
 constexpr std::array<int, 9> kWidths = {2400, 1500, 1500, 1500, 1500, 1500, 1500, 1500, 1200};
 constexpr int kCentredTop = 3;
 

@@ -48,8 +48,14 @@ std::string DayEnd(std::string_view cell) {
 ScheduleTable WideScheduleTable(const GridCells& grid) {
   ScheduleTable t;
   t.pointSize = 10;
-  t.heading.push_back(Placed(114, {{0, "Emloyee"}, {32, "Monday"}, {43, "Tuesday"}, {54, "Wednesday"},
-                                   {65, "Thursday"}, {76, "Friday"}, {87, "Saturday"}, {98, "Sunday"},
+  t.heading.push_back(Placed(114, {{0, "Emloyee"},
+                                   {32, "Monday"},
+                                   {43, "Tuesday"},
+                                   {54, "Wednesday"},
+                                   {65, "Thursday"},
+                                   {76, "Friday"},
+                                   {87, "Saturday"},
+                                   {98, "Sunday"},
                                    {109, "Total"}}));
   std::string rule = Placed(119, {{0, Dashes(30)}, {109, Dashes(10)}});
   for (std::size_t at = 32; at <= 98; at += 11) rule.replace(at, 9, Dashes(9));
@@ -78,8 +84,14 @@ ScheduleTable WideScheduleTable(const GridCells& grid) {
 ScheduleTable NarrowScheduleTable(const GridCells& grid) {
   ScheduleTable t;
   t.pointSize = 7;
-  t.heading.push_back(Placed(177, {{32, "Monday"}, {52, "Tuesday"}, {72, "Wednesday"}, {92, "Thursday"},
-                                   {112, "Friday"}, {132, "Saturday"}, {152, "Sunday"}, {172, "Total"}}));
+  t.heading.push_back(Placed(177, {{32, "Monday"},
+                                   {52, "Tuesday"},
+                                   {72, "Wednesday"},
+                                   {92, "Thursday"},
+                                   {112, "Friday"},
+                                   {132, "Saturday"},
+                                   {152, "Sunday"},
+                                   {172, "Total"}}));
   std::string columnRule(32, ' ');
   for (int d = 0; d < 7; ++d) columnRule += Dashes(18) + kSeparator;
   columnRule += Dashes(13);

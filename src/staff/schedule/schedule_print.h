@@ -29,7 +29,7 @@ struct ScheduleTable {
   std::vector<std::string> closing;  // after the last block
   double pointSize = 10;
 };
-using GridCells = std::vector<std::vector<std::string>>;  // rows of nine cells, as the grid shows them
+using GridCells = std::vector<std::vector<std::string>>;   // rows of nine cells, as the grid shows them
 ScheduleTable WideScheduleTable(const GridCells& grid);    // 1024 x 768
 ScheduleTable NarrowScheduleTable(const GridCells& grid);  // 800 x 600
 

@@ -14,9 +14,9 @@ namespace kelvaro {
 
 // The fields of one weekday.
 struct ScheduleDay {
-  const char* in;      // planned IN time of tblschedule, also the date field of tblstatus
-  const char* out;     // planned OUT time
-  const char* total;   // planned hours
+  const char* in;     // planned IN time of tblschedule, also the date field of tblstatus
+  const char* out;    // planned OUT time
+  const char* total;  // planned hours
 };
 extern const std::array<ScheduleDay, 7> kScheduleDays;
 
