@@ -1,30 +1,22 @@
 // The work schedule worked through the real widgets: a click on an employee's
 // row, Edit Schedule, a day typed into the editor, Save and OK, the grid
 // refilled; a screenshot of each window in the build folder.
-#include <gtest/gtest.h>
-
-#include <QAbstractButton>
 #include <QComboBox>
-#include <QDir>
 #include <QLineEdit>
 #include <QTableView>
-#include <QTest>
-#include <iostream>
 
 #include "core/database/open_database.h"
 #include "core/input/input_forms.h"
 #include "core/startup/screen_layout.h"
-#include "fixtures/shop_app.h"
 #include "staff/schedule/fraScheduleEdit.h"
 #include "staff/schedule/fraWorkSchedule.h"
 #include "staff/schedule/schedule_forms.h"
-#include "ui/form_renderer.h"
-#include "ui/form_window.h"
+#include "staff_ui_fixture.h"
 
 namespace kelvaro::testing {
 namespace {
 
-class ScheduleUiTest : public ::testing::Test {
+class ScheduleUiTest : public StaffUiTest {
  protected:
   ScheduleUiTest() {
     RegisterScheduleForms(app().forms());
@@ -34,22 +26,8 @@ class ScheduleUiTest : public ::testing::Test {
         "INSERT INTO tblschedule (EmpID, Name, Category, Active, Mon, monout, MonTotal) VALUES "
         "(1, 'Ann Lee', 'Cook', 'Yes', '8:00 AM', '4:00 PM', 8)");
     OpenMainDatabase(app());
-    renderer = std::make_unique<ui::FormRenderer>(app(), ui::Scale(1.0));
   }
-  ~ScheduleUiTest() override {
-    renderer.reset();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  }
-  App& app() { return shop.app(); }
-  template <class W>
-  W* widget(const Control& control) {
-    return qobject_cast<W*>(renderer->widget(control));
-  }
-  void click(const Control& button) {
-    auto* w = widget<QAbstractButton>(button);
-    ASSERT_NE(w, nullptr) << button.name();
-    QTest::mouseClick(w, Qt::LeftButton);
-  }
+  // Clicks into the box (a text box or an editable combo box), clears it and types.
   void retype(const Control& box, const char* text) {
     QLineEdit* edit = widget<QLineEdit>(box);
     if (auto* combo = widget<QComboBox>(box)) edit = combo->lineEdit();
@@ -58,28 +36,19 @@ class ScheduleUiTest : public ::testing::Test {
     for (int i = 0; i < 4; ++i) QTest::keyClick(edit, Qt::Key_Backspace);
     QTest::keyClicks(edit, text);
   }
-  fraWorkSchedule& shown(int layout) {
+  fraWorkSchedule& shownSchedule(int layout) {
     const std::string name = "fraWorkSchedule" + std::to_string(layout);
     app().state<ScreenLayout>().frmCurrentWorkSchedule = name;
     Form* w = app().forms().get(name);
-    w->show();
-    EXPECT_TRUE(QTest::qWaitForWindowExposed(renderer->window(*w)));
+    shown(*w);
     return static_cast<fraWorkSchedule&>(*w);
   }
-  void screenshot(Form& form) {
-    const QString path = QDir::current().absoluteFilePath(QString::fromStdString(form.name()) + ".png");
-    EXPECT_TRUE(renderer->window(form)->grab().save(path));
-    std::cout << "screenshot: " << path.toStdString() << '\n';
-  }
-
-  ShopApp shop;
-  std::unique_ptr<ui::FormRenderer> renderer;
 };
 
 // A manager picks Ann Lee's row, edits Tuesday to 10:00 PM - 2:00 AM, saves
 // and leaves the editor: the grid shows the new day and its hours.
 TEST_F(ScheduleUiTest, EditAWeekFromTheGrid) {
-  fraWorkSchedule& window = shown(2);
+  fraWorkSchedule& window = shownSchedule(2);
   screenshot(window);
   auto* grid = widget<QTableView>(window.flxg);
   ASSERT_NE(grid, nullptr);
@@ -113,7 +82,7 @@ TEST_F(ScheduleUiTest, EditAWeekFromTheGrid) {
 
 // The 800 x 600 layout, for the screenshot.
 TEST_F(ScheduleUiTest, SmallLayout) {
-  fraWorkSchedule& window = shown(1);
+  fraWorkSchedule& window = shownSchedule(1);
   EXPECT_EQ(window.flxg.textMatrix(2, 1), "8:00 A - 4:00 P");
   screenshot(window);
 }

@@ -2,32 +2,22 @@
 // platform: the clock terminal's keypad, job code and Enter key, the status
 // box's OK, the sales-duty log-in; a screenshot of each window in the build
 // folder for people to look at.
-#include <gtest/gtest.h>
-
-#include <QAbstractButton>
-#include <QApplication>
-#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
-#include <QTest>
-#include <iostream>
-#include <memory>
 
 #include "core/database/open_database.h"
-#include "fixtures/shop_app.h"
 #include "platform/value/dates.h"
 #include "staff/timeclock/fraClockStatus.h"
 #include "staff/timeclock/fraLogin.h"
 #include "staff/timeclock/fraSignIN.h"
 #include "staff/timeclock/fraTime.h"
 #include "staff/timeclock/timeclock_forms.h"
-#include "ui/form_renderer.h"
-#include "ui/form_window.h"
+#include "staff_ui_fixture.h"
 
 namespace kelvaro::testing {
 namespace {
 
-class TimeClockUiTest : public ::testing::Test {
+class TimeClockUiTest : public StaffUiTest {
  protected:
   TimeClockUiTest() {
     RegisterTimeClockForms(app().forms());
@@ -36,37 +26,7 @@ class TimeClockUiTest : public ::testing::Test {
         "(42, 'Ann Lee', 'Hourly', 12.5, '16', '555-0142')");
     shop.db().execute("UPDATE tblCashdrawer SET StartBank = '75'");
     OpenMainDatabase(app());
-    renderer = std::make_unique<ui::FormRenderer>(app(), ui::Scale(1.0));
   }
-  ~TimeClockUiTest() override {
-    renderer.reset();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  }
-  App& app() { return shop.app(); }
-  template <class W>
-  W* widget(const Control& control) {
-    return qobject_cast<W*>(renderer->widget(control));
-  }
-  void click(const Control& button) {
-    auto* w = widget<QAbstractButton>(button);
-    ASSERT_NE(w, nullptr) << button.name();
-    QTest::mouseClick(w, Qt::LeftButton);
-  }
-  // Shows the window and saves what it looks like as <name>.png.
-  ui::FormWindow* shown(Form& form) {
-    form.show();
-    ui::FormWindow* window = renderer->window(form);
-    EXPECT_TRUE(QTest::qWaitForWindowExposed(window));
-    return window;
-  }
-  void screenshot(Form& form) {
-    const QString path = QDir::current().absoluteFilePath(QString::fromStdString(form.name()) + ".png");
-    EXPECT_TRUE(renderer->window(form)->grab().save(path));
-    std::cout << "screenshot: " << path.toStdString() << '\n';
-  }
-
-  ShopApp shop;
-  std::unique_ptr<ui::FormRenderer> renderer;
 };
 
 // An employee keys the ID on the keypad, takes JB3 and presses Enter: the
