@@ -54,16 +54,17 @@ void fraSignIN::layoutControls() {
   }
   lblDay.setForeColor(kNavy);
 
+  // The ID caption ends where the ID box begins.
   struct Heading {
     Label* label;
     const char* caption;
-    int top;
+    int top, height;
   };
   for (const Heading& h :
-       {Heading{&Label3, "Enter Employee ID (* * * * )", 256}, Heading{&Label1, "Select Job Code", 344}}) {
+       {Heading{&Label3, "Enter Employee ID (* * * * )", 256, 16}, Heading{&Label1, "Select Job Code", 344, 17}}) {
     h.label->setCaption(h.caption);
     h.label->setFont(Font{"MS Sans Serif", 9.75, true});
-    place(*h.label, 128, h.top, 185, 17);
+    place(*h.label, 128, h.top, 185, h.height);
   }
   place(txtID, 128, 272, 185, 49);
   txtID.setAlignment(2);
