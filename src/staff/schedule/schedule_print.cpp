@@ -4,7 +4,8 @@
 #include <cmath>
 
 #include "core/database/open_database.h"
-#include "core/report_printer.h"
+#include "core/printer_check.h"
+#include "core/settings.h"
 #include "core/startup/screen_layout.h"
 #include "platform/app/app.h"
 #include "platform/value/text.h"
@@ -114,7 +115,8 @@ ScheduleTable NarrowScheduleTable(const GridCells& grid) {
 
 void PrintWorkSchedule(App& app, fraWorkSchedule& window) {
   if (window.flxg.rows() == 2) return;
-  if (!ChooseReportPrinter(app)) return;
+  if (!PrinterInstalled(app)) return;
+  app.printers().selectDevice(app.state<CoreSettings>().strReceiptPrinter);  // "Default" keeps the current one
   app.guard("cmdPrint_Click", [&] { OpenMainDatabase(app); });
   const bool wide = window.layout() == 2;
   Form* current = app.forms().find(app.state<ScreenLayout>().frmCurrentWorkSchedule);
