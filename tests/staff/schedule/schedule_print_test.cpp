@@ -19,7 +19,7 @@ namespace kelvaro::testing {
 namespace {
 
 std::string Golden(const std::string& name) {
-  std::ifstream in(std::string(KELVARO_TESTS_DIR) + "/staff/golden/" + name);
+  std::ifstream in(std::string(KELVARO_TESTS_DIR) + "/staff/schedule/golden/" + name);
   std::stringstream text;
   text << in.rdbuf();
   return text.str();

@@ -11,12 +11,12 @@
 #include "staff/schedule/fraScheduleEdit.h"
 #include "staff/schedule/fraWorkSchedule.h"
 #include "staff/schedule/schedule_forms.h"
-#include "staff_ui_fixture.h"
+#include "fixtures/shop_window_test.h"
 
 namespace kelvaro::testing {
 namespace {
 
-class ScheduleUiTest : public StaffUiTest {
+class ScheduleUiTest : public ShopWindowTest {
  protected:
   ScheduleUiTest() {
     RegisterScheduleForms(app().forms());

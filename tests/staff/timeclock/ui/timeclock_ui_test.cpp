@@ -12,12 +12,12 @@
 #include "staff/timeclock/fraSignIN.h"
 #include "staff/timeclock/fraTime.h"
 #include "staff/timeclock/timeclock_forms.h"
-#include "staff_ui_fixture.h"
+#include "fixtures/shop_window_test.h"
 
 namespace kelvaro::testing {
 namespace {
 
-class TimeClockUiTest : public StaffUiTest {
+class TimeClockUiTest : public ShopWindowTest {
  protected:
   TimeClockUiTest() {
     RegisterTimeClockForms(app().forms());
