@@ -11,25 +11,25 @@
 #include "fixtures/busy_year.h"
 #include "platform/app/scripted_app.h"
 #include "platform/data/database.h"
-#include "platform/data/recordset.h"
 #include "staff/schedule/schedule_forms.h"
 #include "staff/schedule/schedule_grid.h"
 
 namespace kelvaro {
 namespace {
 
-// The busy year's program folder, 300 of its employees with an active schedule row.
+// The busy year's program folder with 300 active schedule rows (a full week
+// each) among its 2,000.
 const std::filesystem::path& ScheduledShop() {
   static const std::filesystem::path folder = [] {
     const std::filesystem::path path = bench::BusyYearFolder();
     auto db = Database::open(path / "varda.mdb");
     db->executeScript(
         "BEGIN;"
-        "INSERT INTO tblschedule (EmpID, Name, Category, Active, Mon, monout, MonTotal, Tue, tueout, TueTotal, "
-        "Wed, wedout, WedTotal, Thur, thurout, ThurTotal, Fri, friout, FriTotal, Sat, satout, SatTotal, Sun, sunout, "
-        "SunTotal) SELECT EmpID, Name, 'Cook', 'Yes', '9:00 AM', '5:30 PM', 8.5, '9:00 AM', '5:30 PM', 8.5, "
-        "'9:00 AM', '5:30 PM', 8.5, '9:00 AM', '5:30 PM', 8.5, '9:00 AM', '5:30 PM', 8.5, '00:00', '00:00', 0, "
-        "'00:00', '00:00', 0 FROM tblemployee WHERE EmpID < 400 AND EmpID NOT IN (SELECT EmpID FROM tblschedule);"
+        "UPDATE tblschedule SET Active = CASE WHEN EmpID < 400 THEN 'Yes' ELSE 'No' END;"
+        "UPDATE tblschedule SET Mon = '9:00 AM', monout = '5:30 PM', MonTotal = 8.5, Tue = '9:00 AM', "
+        "tueout = '5:30 PM', TueTotal = 8.5, Wed = '9:00 AM', wedout = '5:30 PM', WedTotal = 8.5, Thur = '9:00 AM', "
+        "thurout = '5:30 PM', ThurTotal = 8.5, Fri = '9:00 AM', friout = '5:30 PM', FriTotal = 8.5, Sat = '00:00', "
+        "satout = '00:00', SatTotal = 0, Sun = '00:00', sunout = '00:00', SunTotal = 0 WHERE EmpID < 400;"
         "COMMIT;");
     return path;
   }();
@@ -51,15 +51,15 @@ BENCHMARK(BM_WorkScheduleRows)->Unit(benchmark::kMicrosecond);
 void BM_RawScheduleQuery(benchmark::State& state) {
   auto db = Database::open(ScheduledShop() / "varda.mdb");
   for (auto _ : state) {
-    auto rs = db->openRecordset(
-        "select s.* from tblemployee e join tblschedule s on s.EmpID = e.EmpID where s.Active = 'Yes' order by e.ID");
     int rows = 0;
-    for (; !rs->eof(); rs->moveNext(), ++rows)
-      for (const char* field :
-           {"Name",   "Mon",      "monout",   "MonTotal", "Tue",       "tueout",  "TueTotal", "Wed",
-            "wedout", "WedTotal", "Thur",     "thurout",  "ThurTotal", "Fri",     "friout",   "FriTotal",
-            "Sat",    "satout",   "SatTotal", "Sun",      "sunout",    "SunTotal"})
-        benchmark::DoNotOptimize(rs->field(field));
+    db->forEachRow(
+        "select s.Name, s.Mon, s.monout, s.MonTotal, s.Tue, s.tueout, s.TueTotal, s.Wed, s.wedout, s.WedTotal, "
+        "s.Thur, s.thurout, s.ThurTotal, s.Fri, s.friout, s.FriTotal, s.Sat, s.satout, s.SatTotal, s.Sun, s.sunout, "
+        "s.SunTotal from tblemployee e join tblschedule s on s.EmpID = e.EmpID where s.Active = 'Yes' order by e.ID",
+        {}, [&](const std::vector<Variant>& row) {
+          benchmark::DoNotOptimize(row);
+          ++rows;
+        });
     if (rows != 300) state.SkipWithError("not 300 employees");
   }
 }

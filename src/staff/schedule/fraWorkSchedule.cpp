@@ -6,8 +6,8 @@
 #include "core/database/open_database.h"
 #include "core/dialog_close.h"
 #include "platform/app/app.h"
-#include "platform/data/recordset.h"
 #include "platform/value/text.h"
+#include "staff/employees/employee_records.h"
 #include "staff/schedule/schedule_grid.h"
 #include "staff/schedule/schedule_print.h"
 
@@ -115,10 +115,8 @@ void fraWorkSchedule::Form_Load() {
   CentreOnScreen(*this);
   App& a = *app();
   a.guard("Form_Load", [&] {
-    Database& db = MainDatabase(a);
     cboEmployee.clear();
-    auto rs = db.openRecordset("select * from tblEmpcategory");
-    for (; !rs->eof(); rs->moveNext()) cboEmployee.addItem(rs->field("category").toTextOrEmpty());
+    for (const std::string& category : ReadEmployeeCategories(MainDatabase(a))) cboEmployee.addItem(category);
   });
   cboEmployee.setText("All Employees");
   a.guard("Form_Load", [&] { FillWorkScheduleGrid(a); });

@@ -74,27 +74,27 @@ ScheduleGridRows WorkScheduleRows(Database& db, const std::optional<std::string>
   for (int d = 0; d < 7; ++d) week[d + 1] = dates[d].toTextOrEmpty();
   rows.push_back(week);
 
-  std::array<std::vector<Variant>, 7> byDay;
+  std::array<double, 7> dayTotals{};
   for (const ScheduleWeek& w : ListedSchedules(db, category)) {
     std::array<std::string, 9> row{};
     row[0] = Trim(w.name);
     for (int d = 0; d < 7; ++d) {
       row[d + 1] = ScheduleDayCell(w.in[d], w.out[d], d == 0);
-      byDay[d].push_back(w.total[d]);
+      dayTotals[d] += NumberOf(w.total[d]);
     }
     row[8] = HoursSum(w.total);
-    rows.push_back(row);
+    rows.push_back(std::move(row));
   }
   if (rows.size() > 2) {
     std::array<std::string, 9> totals{};
     totals[0] = "TOTAL HOURS";
-    std::vector<Variant> dayTotals;
+    double hours = 0;
     for (int d = 0; d < 7; ++d) {
-      totals[d + 1] = HoursSum(byDay[d]);
-      dayTotals.emplace_back(totals[d + 1]);
+      totals[d + 1] = NumberToText(dayTotals[d]);
+      hours += dayTotals[d];
     }
-    totals[8] = HoursSum(dayTotals);
-    rows.push_back(totals);
+    totals[8] = NumberToText(hours);
+    rows.push_back(std::move(totals));
   }
   return rows;
 }

@@ -1,7 +1,7 @@
 // The planned week's SQL.
 #include "staff/schedule/schedule_records.h"
 
-#include "platform/data/recordset.h"
+#include <algorithm>
 
 namespace kelvaro {
 
@@ -24,13 +24,13 @@ std::string DayColumns(const char* alias) {
 }
 
 // A row of "select s.Name" + DayColumns: the fields by position.
-ScheduleWeek ReadWeek(Recordset& rs) {
+ScheduleWeek ReadWeek(const std::vector<Variant>& row) {
   ScheduleWeek w;
-  w.name = rs.field(0).toTextOrEmpty();
-  for (int i = 0; i < static_cast<int>(kScheduleDays.size()); ++i) {
-    w.in[i] = rs.field(1 + 3 * i);
-    w.out[i] = rs.field(2 + 3 * i);
-    w.total[i] = rs.field(3 + 3 * i);
+  w.name = row[0].toTextOrEmpty();
+  for (std::size_t i = 0; i < kScheduleDays.size(); ++i) {
+    w.in[i] = row[1 + 3 * i];
+    w.out[i] = row[2 + 3 * i];
+    w.total[i] = row[3 + 3 * i];
   }
   return w;
 }
@@ -38,44 +38,43 @@ ScheduleWeek ReadWeek(Recordset& rs) {
 }  // namespace
 
 std::vector<ScheduleWeek> ListedSchedules(Database& db, const std::optional<std::string>& category) {
-  // Each employee's first schedule row, found in one pass over the schedules.
+  // Each employee's first schedule row: no row of the same EmpID before it.
   std::string sql = "select s.Name" + DayColumns("s") +
-                    " from tblemployee e"
-                    " join (select EmpID, min(ID) as first from tblschedule group by EmpID) f on f.EmpID = e.EmpID"
-                    " join tblschedule s on s.ID = f.first"
-                    " where s.Active = 'Yes' collate binary";
+                    " from tblemployee e join tblschedule s on s.EmpID = e.EmpID"
+                    " where s.Active = 'Yes' collate binary"
+                    " and not exists (select 1 from tblschedule t where t.EmpID = s.EmpID and t.ID < s.ID)";
   Params params;
   if (category) {
     sql += " and lcase(trim(s.Category)) = ? collate binary";
     params.emplace_back(*category);
   }
   sql += " order by e.ID";
-  auto rs = db.openRecordset(sql, params);
   std::vector<ScheduleWeek> weeks;
-  for (; !rs->eof(); rs->moveNext()) weeks.push_back(ReadWeek(*rs));
+  db.forEachRow(sql, params, [&](const std::vector<Variant>& row) { weeks.push_back(ReadWeek(row)); });
   return weeks;
 }
 
 std::optional<ScheduleWeek> FindSchedule(Database& db, const std::string& name) {
-  auto rs = db.openRecordset("select s.Name" + DayColumns("s") + " from tblschedule s where s.Name = ? order by s.ID",
-                             {name});
-  if (rs->eof()) return std::nullopt;
-  return ReadWeek(*rs);
+  std::optional<ScheduleWeek> week;
+  db.forEachRow("select s.Name" + DayColumns("s") + " from tblschedule s where s.Name = ? order by s.ID limit 1",
+                {name}, [&](const std::vector<Variant>& row) { week = ReadWeek(row); });
+  return week;
 }
 
 std::vector<std::string> ScheduleNames(Database& db) {
-  auto rs = db.openRecordset("select Name from tblschedule");
   std::vector<std::string> names;
-  for (; !rs->eof(); rs->moveNext()) names.push_back(rs->field("Name").toTextOrEmpty());
+  db.forEachRow("select Name from tblschedule order by ID", {},
+                [&](const std::vector<Variant>& row) { names.push_back(row[0].toTextOrEmpty()); });
   return names;
 }
 
 std::array<Variant, 7> ScheduleWeekDates(Database& db) {
   std::array<Variant, 7> dates;
   dates.fill(Variant::null());
-  auto rs = db.openRecordset("select * from tblstatus");
-  if (rs->eof()) return dates;
-  for (std::size_t i = 0; i < kScheduleDays.size(); ++i) dates[i] = rs->field(kScheduleDays[i].in);
+  std::string columns;
+  for (const ScheduleDay& d : kScheduleDays) columns += std::string(columns.empty() ? "" : ", ") + d.in;
+  db.forEachRow("select " + columns + " from tblstatus limit 1", {},
+                [&](const std::vector<Variant>& row) { std::copy(row.begin(), row.end(), dates.begin()); });
   return dates;
 }
 
