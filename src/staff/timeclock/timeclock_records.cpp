@@ -1,7 +1,6 @@
 // The time clock's SQL.
 #include "staff/timeclock/timeclock_records.h"
 
-#include "platform/data/recordset.h"
 #include "platform/value/numbers.h"
 
 namespace kelvaro {
@@ -9,18 +8,14 @@ namespace kelvaro {
 double NumberOf(const Variant& value) { return value.isNumber() ? value.toDouble() : Val(value.toTextOrEmpty()); }
 
 std::optional<EmployeeRecord> FindEmployee(Database& db, double empId) {
-  auto rs =
-      db.openRecordset("select EmpID, Name, PayType, Phone, Pay, Pay2, Pay3 from tblemployee where EmpID = ?", {empId});
-  if (rs->eof()) return std::nullopt;
-  EmployeeRecord e;
-  e.empId = rs->field("EmpID").toInt64();
-  e.name = rs->field("Name").toTextOrEmpty();
-  e.payType = rs->field("PayType").toTextOrEmpty();
-  e.phone = rs->field("Phone").toTextOrEmpty();
-  e.pay = NumberOf(rs->field("Pay"));
-  e.pay2 = NumberOf(rs->field("Pay2"));
-  e.pay3 = NumberOf(rs->field("Pay3"));
-  return e;
+  std::optional<EmployeeRecord> found;
+  db.forEachRow("select EmpID, Name, PayType, Phone, Pay, Pay2, Pay3 from tblemployee where EmpID = ? limit 1", {empId},
+                [&](const std::vector<Variant>& row) {
+                  found = EmployeeRecord{row[0].toInt64(),       row[1].toTextOrEmpty(), row[2].toTextOrEmpty(),
+                                         row[3].toTextOrEmpty(), NumberOf(row[4]),       NumberOf(row[5]),
+                                         NumberOf(row[6])};
+                });
+  return found;
 }
 
 bool IsPaidHoliday(Database& db, const std::string& monthSlashDay) {
@@ -28,22 +23,16 @@ bool IsPaidHoliday(Database& db, const std::string& monthSlashDay) {
 }
 
 std::optional<ClockRecord> LastClockRecord(Database& db, std::int64_t empId) {
-  auto rs = db.openRecordset(
+  std::optional<ClockRecord> last;
+  db.forEachRow(
       "select id, Date, \"In\", out, Total, TotalOT, paid, JobCode, Type from tblclock where EmpID = ? "
       "order by id desc limit 1",
-      {empId});
-  if (rs->eof()) return std::nullopt;
-  ClockRecord r;
-  r.id = rs->field("id").toInt64();
-  r.date = rs->field("Date");
-  r.in = rs->field("In").toTextOrEmpty();
-  r.out = rs->field("out");
-  r.total = NumberOf(rs->field("Total"));
-  r.totalOT = NumberOf(rs->field("TotalOT"));
-  r.paid = rs->field("paid").toTextOrEmpty();
-  r.jobCode = rs->field("JobCode").toTextOrEmpty();
-  r.type = rs->field("Type").toTextOrEmpty();
-  return r;
+      {empId}, [&](const std::vector<Variant>& row) {
+        last = ClockRecord{row[0].toInt64(),      row[1],           row[2].toTextOrEmpty(), row[3],
+                           NumberOf(row[4]),      NumberOf(row[5]), row[6].toTextOrEmpty(), row[7].toTextOrEmpty(),
+                           row[8].toTextOrEmpty()};
+      });
+  return last;
 }
 
 std::optional<double> UnpaidHours(Database& db, std::int64_t empId) {
