@@ -126,18 +126,10 @@ void fraSignIN::layoutControls() {
   cmdExit.setCaption("Exit");
   for (CommandButton* b : {&cmdLabor, &cmdAdjust, &cmdExit}) b->setTabStop(false);
 
-  struct Item {
-    Menu* item;
-    const char* caption;
-    const char* shortcut;
-  };
-  mnuFile.setCaption("File");
-  for (const Item& i : {Item{&mnuAdjust, "Adjust Time", "Ctrl+A"}, Item{&mnuLabor, "Labor Cost", "Ctrl+L"},
-                        Item{&mnuExit, "Exit", "Ctrl+X"}}) {
-    i.item->setContainer(&mnuFile);
-    i.item->setCaption(i.caption);
-    i.item->setShortcut(i.shortcut);
-  }
+  DesignMenus({{&mnuFile, nullptr, "File"},
+               {&mnuAdjust, &mnuFile, "Adjust Time", "Ctrl+A"},
+               {&mnuLabor, &mnuFile, "Labor Cost", "Ctrl+L"},
+               {&mnuExit, &mnuFile, "Exit", "Ctrl+X"}});
 }
 
 void fraSignIN::bindEvents() {
