@@ -46,7 +46,8 @@ void fraSignIN::layoutControls() {
     int left, top, width, height;
     double size;
   };
-  for (const Face& f : {Face{&lblDay, 96, 32, 481, 65, 36}, Face{&lblDate, 80, 136, 265, 41, 27.75},
+  // The date label is three pixels taller than drawn, so that its text shows whole.
+  for (const Face& f : {Face{&lblDay, 96, 32, 481, 65, 36}, Face{&lblDate, 80, 136, 265, 44, 27.75},
                         Face{&lblClock, 80, 200, 265, 49, 24}}) {
     place(*f.label, f.left, f.top, f.width, f.height);
     f.label->setAlignment(2);
@@ -82,7 +83,7 @@ void fraSignIN::layoutControls() {
     key->setCaption(key->name().substr(3));
     key->setStyle(1);
     key->setBackColor(kKeyYellow);
-    key->setFont(Font{"Courier New", 36});
+    key->setFont(Font{"Courier New", 30});  // a size whose digit fits the key
   }
   cmdClear.setContainer(&keypad);
   place(cmdClear, 80, 184, 137, 49);
