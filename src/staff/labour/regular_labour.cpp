@@ -5,10 +5,10 @@
 #include <string>
 
 #include "platform/data/database.h"
-#include "platform/value/dates.h"
 #include "platform/value/decimal.h"
 #include "platform/value/numbers.h"
 #include "platform/value/text.h"
+#include "staff/timeclock/clock_hours.h"
 
 namespace kelvaro {
 
@@ -17,30 +17,17 @@ namespace {
 // A labour cell's amount as the view writes it ("##.00"), in cents.
 std::int64_t Cents(double amount) { return decimal::toCents(amount); }
 
-// The current time as the clock writes it: "h:mm AM" on the 12-hour clock.
-std::string ClockText(DateTime now) {
-  const int hour = Hour(now);
-  const int minute = Minute(now);
-  std::string text = std::to_string(hour % 12 == 0 ? 12 : hour % 12) + ":";
-  if (minute < 10) text += "0";
-  return text + std::to_string(minute) + (hour < 12 ? " AM" : " PM");
-}
-
 // The leading number of a stored value; a stored number as it is.
 double LeadingNumber(const Variant& v) { return v.isNumber() ? CDbl(v) : Val(v.toTextOrEmpty()); }
 
 }  // namespace
 
-double ClockTextToHours(std::string_view clock) {
-  const std::size_t colon = clock.find(':');
-  if (colon == std::string_view::npos) return 0;
-  return Val(clock.substr(0, colon)) + Round(Val(clock.substr(colon + 1, 2)) / 60.0, 2);
-}
+double ClockTextToHours(std::string_view clock) { return Val(ConvertClockTextToHours(std::string(clock))); }
 
 double OpenShiftHours(std::string_view clockIn, DateTime now) {
   const std::string inHalf = Right(clockIn, 2);
   if (inHalf != "AM" && inHalf != "PM") return 0;
-  const std::string nowText = ClockText(now);
+  const std::string nowText = ClockTimeText(now);
   double in = ClockTextToHours(clockIn);
   double out = ClockTextToHours(nowText);
   if (in >= 12) in -= 12;

@@ -12,8 +12,8 @@ namespace kelvaro {
 
 class Database;
 
-// Decimal hours of a clock text such as "9:07 AM": the hour before the colon
-// plus the minutes / 60 rounded to two decimals (9.12); 0 without a colon.
+// Decimal hours of a clock text such as "9:07 AM" (9.12), as a number:
+// ConvertClockTextToHours of the time clock.
 double ClockTextToHours(std::string_view clock);
 
 // Hours of a shift still open from `clockIn` to `now`, on the 12-hour clock:
