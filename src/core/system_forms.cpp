@@ -13,6 +13,7 @@
 #include "menu/menu_item_forms.h"
 #include "platform/app/app.h"
 #include "reports/report_forms.h"
+#include "recipes/recipe_forms.h"
 #include "sales/business_type.h"
 #include "sales/sales_forms.h"
 #include "sales/sales_state.h"
@@ -34,6 +35,7 @@ void RegisterSystemForms(FormRegistry& registry) {
   RegisterReportForms(registry);
   RegisterTimeClockForms(registry);
   RegisterScheduleForms(registry);
+  RegisterRecipeForms(registry);
 }
 
 void PrepareSystem(App& app) {

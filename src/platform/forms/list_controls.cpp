@@ -50,6 +50,37 @@ void ListControl::addItem(std::string text, int index) {
   notifyItemsChanged();
 }
 
+void ListControl::addItems(std::vector<Item> entries) {
+  if (isNull() || entries.empty()) return;
+  for (Item& e : entries) {
+    e.selected = false;
+    items_.push_back(std::move(e));
+  }
+  if (sorted_) {
+    // The sort keys once per entry; rows that come sorted already (an
+    // ORDER BY on the name) cost one pass.
+    std::vector<std::string> keys;
+    keys.reserve(items_.size());
+    for (const Item& it : items_) keys.push_back(LCase(it.text));
+    if (!std::is_sorted(keys.begin(), keys.end())) {
+      std::vector<std::size_t> order(items_.size());
+      for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
+      std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) { return keys[a] < keys[b]; });
+      const Item* current = listIndex_ >= 0 ? &items_[static_cast<std::size_t>(listIndex_)] : nullptr;
+      std::vector<Item> placed;
+      placed.reserve(items_.size());
+      int newCurrent = -1;
+      for (std::size_t i : order) {
+        if (current == &items_[i]) newCurrent = static_cast<int>(placed.size());
+        placed.push_back(std::move(items_[i]));
+      }
+      items_ = std::move(placed);
+      listIndex_ = newCurrent;  // the current entry stays current
+    }
+  }
+  notifyItemsChanged();
+}
+
 void ListControl::removeItem(int index) {
   if (isNull() || !inRange(index, items_.size())) return;
   items_.erase(items_.begin() + index);

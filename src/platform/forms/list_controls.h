@@ -21,6 +21,10 @@ class ListControl : public Control {
 
   // Adds an entry at index (-1: the end, or its sorted place when Sorted).
   void addItem(std::string text, int index = -1);
+  // Adds many entries at once, as addItem(-1) one by one would place them
+  // (each at its sorted place when Sorted, the equal ones in the given
+  // order), with their item data; NewIndex is not set. One sort, one notice.
+  void addItems(std::vector<Item> entries);
   void removeItem(int index);  // out of range: nothing
   void clear();
   int listCount() const { return static_cast<int>(items_.size()); }

@@ -1,0 +1,90 @@
+// The recipe window's print entry, full recipe view, plate creator and the
+// tool and reference windows its menus open.
+#include "core/calculator.h"
+#include "platform/app/app.h"
+#include "recipes/recipe_window.h"
+
+namespace kelvaro {
+
+void RecipeWindow::bindCommands() {
+  mnuPrint.onClick = [this] { mnuPrint_Click(); };
+  cmdMPrint.onClick = [this] { mnuPrint_Click(); };
+  mnuPPrint.onClick = [this] { mnuPrint_Click(); };
+  mnuPlate.onClick = [this] { mnuPlate_Click(); };
+  Calc.onClick = [this] { Calc_Click(); };
+  Calculator.onClick = [this] { Calculator_Click(); };
+  // The windows the menus open as tools: each enables every window again
+  // when it closes.
+  const std::pair<Menu*, const char*> tools[] = {
+      {&mnuCurrency, "fraCurrency"}, {&Ingredients, "fraIngredients"},  {&Units, "fraUnits"},
+      {&Substitutions, "fraSubstitutions"}, {&mnumeal, "fraMeal"}, {&mnuGlossary, "fraGlossary"},
+      {&mnuFind, "fraFind"},
+  };
+  for (const auto& [menu, formName] : tools) menu->onClick = [this, name = formName] { showTool(name); };
+}
+
+Form* RecipeWindow::showTool(std::string_view formName) {
+  Form* tool = app().forms().get(formName);
+  if (!tool) return nullptr;
+  tool->show();
+  setEnabled(false);
+  return tool;
+}
+
+// Checks that there is something to print and a printer, then hands over
+// to the print dialogs, which select the receipt printer when they print.
+void RecipeWindow::mnuPrint_Click() {
+  App& a = app();
+  if (flxg.rows() < 2) {
+    a.dialogs().msgBox("Cannot Print Recipes Without Any Ingredients !");
+    return;
+  }
+  const int selected = lstRecipeList.selCount();
+  if (selected < 1) return;
+  if (a.printers().count() <= 0) {
+    a.dialogs().msgBox("You Do Not have A Printer On This Computer, Please Install One And Try Again.",
+                       MsgButtons::OK, "No Printers Found !", MsgIcon::Information);
+    return;
+  }
+  if (selected > 1) {
+    if (Form* dialog = showTool("fraSinglecopies")) {
+      dialog->control("Check2").setVisible(false);
+      dialog->control("cmdBack").setVisible(false);
+    }
+    return;
+  }
+  switch (a.dialogs().msgBox("Are You Printing Multiple Servings?", MsgButtons::YesNoCancel, "Choose Servings")) {
+    case MsgAnswer::Yes:
+      showTool("fraPrintOption");
+      break;
+    case MsgAnswer::No:
+      // The recipe's line costs are brought up to date first.
+      if (Form* editor = a.forms().get("fraEditIngredient")) {
+        editor->control("cmdUpdateCost").set("Value", Variant(true));
+        editor->unload();
+      }
+      showTool("fraSinglecopies");
+      break;
+    default:
+      break;
+  }
+}
+
+void RecipeWindow::flxg_DblClick() {
+  if (flxg.rows() > 1) showTool("frmRecipeDisplay");
+}
+
+void RecipeWindow::mnuPlate_Click() { showTool("fraPlate"); }
+
+// The converter opens with its Weight category chosen and focused.
+void RecipeWindow::Calc_Click() {
+  Form* converter = showTool("fraConverter");
+  if (!converter) return;
+  Control& weight = converter->control("OptWeight");
+  weight.set("Value", Variant(true));
+  weight.setFocus();
+}
+
+void RecipeWindow::Calculator_Click() { StartCalculator(app()); }
+
+}  // namespace kelvaro

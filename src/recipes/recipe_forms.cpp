@@ -1,0 +1,14 @@
+// Registers the recipe manager in its two layouts.
+#include "recipes/recipe_forms.h"
+
+#include "platform/forms/form_registry.h"
+#include "recipes/recipe_window.h"
+
+namespace kelvaro {
+
+void RegisterRecipeForms(FormRegistry& registry) {
+  for (const RecipeLayout* layout : {&kRecipeLayoutSmall, &kRecipeLayoutLarge})
+    registry.add(layout->formName, [layout] { return std::make_unique<RecipeWindow>(*layout); });
+}
+
+}  // namespace kelvaro

@@ -1,0 +1,90 @@
+// The recipe list: View All, selection, the list's mouse and the heading
+// click, and the list routines the other recipe commands call.
+#include "recipes/recipe_list.h"
+
+#include "core/database/open_database.h"
+#include "platform/app/app.h"
+#include "platform/value/numbers.h"
+#include "recipes/recipe_rows.h"
+#include "recipes/recipe_window.h"
+#include "recipes/show_recipe.h"
+
+namespace kelvaro {
+
+std::string ListingAllCaption(std::int64_t count) { return "Listing All: " + std::to_string(count) + "  Recipes"; }
+
+void FillRecipeList(App& app, RecipeWindow& window) {
+  Database& db = MainDatabase(app);
+  window.lstRecipeList.clear();
+  window.Combo1.setText("All Recipes");
+  window.lstRecipeList.addItems(ReadRecipeList(db));
+}
+
+void RefreshRecipeList(App& app, RecipeWindow& window) { FillRecipeList(app, window); }
+
+void ListAllRecipes(App& app, RecipeWindow& window) {
+  Database& db = MainDatabase(app);
+  ListBox& list = window.lstRecipeList;
+  const std::string category = window.Text6.text();
+  const bool wholeBook = category == "All Recipes" || category == "All recipes";
+  list.clear();
+  list.addItems(wholeBook ? ReadRecipeList(db) : ReadRecipeListInCategory(db, category));
+  if (wholeBook) window.Label6.setCaption("Listing All: " + std::to_string(list.listCount()) + " Recipes");
+  if (window.Text9.text() == "Yes") {
+    window.cmdViewAll.press();
+    if (!wholeBook) window.Label6.setCaption("Recipes: " + std::to_string(list.listCount()));
+    return;
+  }
+  const double position = Val(window.Text7.text());
+  if (position >= 0 && position < list.listCount()) list.setListIndex(static_cast<int>(position));
+  list.setFocus();
+  ShowRecipe(app, window);
+  window.Text7.setText("0");
+}
+
+void RecipeWindow::cmdViewAll_Click() {
+  App& a = app();
+  a.guard("cmdViewAll_Click", [&] {
+    mnuRefresh.setChecked(false);
+    RefreshRecipeList(a, *this);
+    if (lstRecipeList.enabled()) {
+      lstRecipeList.setListIndex(0);
+      Label6.setCaption(ListingAllCaption(lstRecipeList.listCount()));
+      Combo1.setText("All Recipes");
+    }
+    ShowRecipe(a, *this);
+  });
+  CloseMainDatabase(a);
+}
+
+// Selecting a recipe clears what belongs to no recipe row (the portioning
+// fields and the unit options, without their Click) and shows it.
+void RecipeWindow::lstRecipeList_Click() {
+  App& a = app();
+  a.guard("lstRecipeList_Click", [&] {
+    OpenMainDatabase(a);
+    for (TextBox* box : {&Text5, &txtScale, &txtAmount, &txtPortions}) box->setText("");
+    cboUnits.setListIndex(0);
+    chkDozen.setValue(0);
+    Option1.setValue(false);
+    Option2.setValue(false);
+    ShowRecipe(a, *this);
+    if (lstRecipeList.listIndex() >= 0)
+      Text2.setText(std::to_string(lstRecipeList.itemData(lstRecipeList.listIndex())));
+  });
+  CloseMainDatabase(a);
+}
+
+void RecipeWindow::lstRecipeList_MouseDown(int button) {
+  if (button == keys::kRightButton) popupMenu(mnuPRecipe);
+}
+
+// Adds a recipe without a name, which sorts first and is shown by View All.
+void RecipeWindow::Label6_Click() {
+  App& a = app();
+  if (!a.guard("Label6_Click", [&] { AddNewRecipeRecord(MainDatabase(a)); })) return;
+  a.dialogs().msgBox("Done");
+  cmdViewAll.press();
+}
+
+}  // namespace kelvaro

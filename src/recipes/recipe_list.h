@@ -1,0 +1,27 @@
+// The recipe list of the recipe window: filling it with the whole book,
+// rebuilding it after a save or delete, and its count caption.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace kelvaro {
+
+class App;
+class RecipeWindow;
+
+// "Listing All: " + count + "  Recipes" (two blanks), the caption of View All.
+std::string ListingAllCaption(std::int64_t count);
+
+// Empties the list, sets the category box to "All Recipes" and lists every
+// recipe (opening the database, which stays open); selects nothing.
+void FillRecipeList(App& app, RecipeWindow& window);
+void RefreshRecipeList(App& app, RecipeWindow& window);
+
+// Rebuilds the list after a save or delete from the hand-over boxes: Text6
+// the category ("All Recipes" / "All recipes": the whole book), Text9 "Yes"
+// to hand over to View All, else Text7 the position to select again (then
+// reset to "0"). The database stays open.
+void ListAllRecipes(App& app, RecipeWindow& window);
+
+}  // namespace kelvaro

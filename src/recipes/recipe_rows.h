@@ -1,0 +1,56 @@
+// The recipe book's SQL, in one place: the recipe list, a recipe's header,
+// ingredient lines, directions and yield, the new recipe record and the two
+// writes of showing a recipe (servings reset, yield measure).
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/forms/list_controls.h"
+#include "platform/value/variant.h"
+
+namespace kelvaro {
+
+class Database;
+
+// List entries (name, id as item data) of every recipe, in name order; a
+// recipe without a name gives an empty entry, an id that is no number 0.
+std::vector<ListControl::Item> ReadRecipeList(Database& db);
+// The same for the recipes that hold the category in any of their eight
+// category fields; each recipe once.
+std::vector<ListControl::Item> ReadRecipeListInCategory(Database& db, const std::string& category);
+
+// Appends a recipe without a name and sets its RecipeID to its own id, in
+// one transaction; returns the id.
+std::int64_t AddNewRecipeRecord(Database& db);
+
+struct RecipeHeader {
+  Variant recipe, recipeby, servings, servingtype, preptime, notes, picturepath, yieldtype;
+};
+std::optional<RecipeHeader> ReadRecipeHeader(Database& db, std::int64_t id);
+bool RecipeHasIngredients(Database& db, std::int64_t id);
+
+struct IngredientLine {
+  Variant quantity;  // scaled to the recipe's new servings, or as stored
+  std::string units, ingredients;
+  Variant steps;
+};
+// scaled: the quantities for the recipe's new number of servings (a saved
+// recipe); else as stored (the new recipe being entered).
+std::vector<IngredientLine> ReadIngredientLines(Database& db, std::int64_t id, bool scaled);
+
+struct Direction {
+  Variant steps, directions;
+};
+std::vector<Direction> ReadDirections(Database& db, std::int64_t id);
+
+// The sum of the lines' Yield (pounds) as text; empty when no line has one.
+std::string TotalYieldText(Database& db, std::int64_t id);
+
+// Undoes the recipe's scaling: newservings back to Servings.
+void ResetNewServings(Database& db, std::int64_t id);
+void SaveYieldType(Database& db, std::int64_t id, const std::string& yieldType);
+
+}  // namespace kelvaro

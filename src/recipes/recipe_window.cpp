@@ -1,0 +1,109 @@
+// The recipe window: events bound once, the load, the close, the frame
+// placement on resize and the header's Enter keys.
+#include "recipes/recipe_window.h"
+
+#include <cmath>
+
+#include "core/database/open_database.h"
+#include "core/centre_on_screen.h"
+#include "core/dialog_close.h"
+#include "core/settings.h"
+#include "core/startup/screen_layout.h"
+#include "platform/app/app.h"
+#include "recipes/data_folders.h"
+#include "recipes/recipe_list.h"
+#include "recipes/recipe_rows.h"
+#include "recipes/show_recipe.h"
+
+namespace kelvaro {
+
+RecipeWindow::RecipeWindow(const RecipeLayout& layout) : Form(layout.formName), layout_(layout) {
+  layoutControls();
+  layoutMenus();
+  bindEvents();
+  bindCommands();
+}
+
+void RecipeWindow::bindEvents() {
+  cmdViewAll.onClick = [this] { cmdViewAll_Click(); };
+  AllRecipes.onClick = [this] { cmdViewAll.press(); };
+  lstRecipeList.onClick = [this] { lstRecipeList_Click(); };
+  lstRecipeList.onDblClick = [this] { cmdDelete.press(); };
+  lstRecipeList.onMouseDown = [this](int button, int, int, int) { lstRecipeList_MouseDown(button); };
+  Label6.onClick = [this] { Label6_Click(); };
+  flxg.onDblClick = [this] { flxg_DblClick(); };
+  mnuPView.onClick = [this] { flxg_DblClick(); };
+  cmdSaveYield.onClick = [this] { cmdSaveYield_Click(); };
+  for (OptionButton* o : {&optUSWt, &optUSOunce, &optUSVol, &optMetrickg, &optMetricWt, &optMetricL, &optMetricVol})
+    o->onClick = [this] { cmdSaveYield.press(); };
+  // Menu items that press the window's buttons.
+  const std::pair<Menu*, CommandButton*> presses[] = {
+      {&New, &cmdNewRecipe}, {&Copy, &cmdCopy},     {&mnuPCopy, &cmdCopy},
+      {&DeleteR, &cmdDelete}, {&mnuPDelete, &cmdDelete}, {&mnuPCostA, &cmdCosting},
+  };
+  for (const auto& [menu, button] : presses) menu->onClick = [button] { button->press(); };
+  if (cmdNewrecipe2) cmdNewrecipe2->onClick = [this] { cmdNewRecipe.press(); };
+  for (TextBox* box : {&txtRecipeName, &Text4, &Text1, &Text5})
+    box->onKeyUp = [this](int& keyCode, int) { headerKeyUp(keyCode); };
+  Exit.onClick = [this] { Exit_Click(); };
+}
+
+// Enter released in a header box moves on to the next field.
+void RecipeWindow::headerKeyUp(int keyCode) {
+  if (keyCode == keys::kReturn) sendKeys("{TAB}");
+}
+
+void RecipeWindow::Form_Load() {
+  App& a = app();
+  if (layout_.maximized) setWindowState(2);
+  else CentreOnScreen(*this);
+  setKeyPreview(true);
+  EnsureDataFolders(a);
+  // A database that cannot be opened is reported once; the window then
+  // opens empty.
+  const bool opened = a.guard("Form_Load", [&] {
+    Database& db = MainDatabase(a);
+    a.state<CoreSettings>().strCurrencySymbol = db.scalar("SELECT currency FROM tblstatus").toTextOrEmpty();
+    Combo1.setText("All recipes");
+    lstRecipeList.addItems(ReadRecipeList(db));
+    db.forEachRow("SELECT category, ID FROM tblcategory ORDER BY category", {}, [&](const std::vector<Variant>& r) {
+      Combo1.addItem(r[0].toTextOrEmpty());
+      Combo1.setItemData(Combo1.newIndex(), r[1].isNull() ? 0 : r[1].toInt64());
+    });
+  });
+  if (!opened) Combo1.setText(layout_.categoryTextAtLoad);
+  Combo1.addItem("...Edit Category List");
+  LayOutRecipeGrids(*this, kLoadDirectionsWidth);
+  if (opened) {
+    lstRecipeList.setListIndex(0);
+    a.guard("Form_Load", [&] { ShowRecipe(a, *this); });
+  }
+  Label6.setCaption(ListingAllCaption(lstRecipeList.listCount()));
+  if (opened && layout_.viewAllEndsLoad) cmdViewAll.press();
+}
+
+// Enables every window again (the back-office menu among them) and closes
+// the database after reloading the settings; the question about an
+// unsaved new recipe belongs to the new-recipe commands.
+void RecipeWindow::Form_QueryUnload(int& /*cancel*/, int /*unloadMode*/) { CloseDialog(app()); }
+
+void RecipeWindow::Form_Resize() {
+  const FramePlacement p = PlaceRecipeFrame(width(), height(), frmAll.width(), frmAll.height());
+  frmAll.setLeft(static_cast<int>(std::lround(p.left)));
+  frmAll.setTop(static_cast<int>(std::lround(p.top)));
+}
+
+void RecipeWindow::Exit_Click() { unload(); }
+
+RecipeWindow* CurrentRecipeWindow(App& app) {
+  return dynamic_cast<RecipeWindow*>(app.forms().get(app.state<ScreenLayout>().frmCurrentRecipe));
+}
+
+std::optional<std::int64_t> CurrentRecipeId(const RecipeWindow& window) {
+  if (!window.lstRecipeList.enabled()) return window.newRecipeId;
+  const int index = window.lstRecipeList.listIndex();
+  if (index < 0) return std::nullopt;
+  return window.lstRecipeList.itemData(index);
+}
+
+}  // namespace kelvaro

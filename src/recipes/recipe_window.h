@@ -1,0 +1,260 @@
+// The recipe manager, main window of the recipe book, in its two layouts:
+// frmMain (800 x 600) and frmMain2 (1024 x 768). One class, two layout
+// tables (recipe_window_layout.cpp); every other window reaches the one in
+// use through frmCurrentRecipe (CurrentRecipeWindow below) and its control
+// names, which are therefore the same in both. The handlers are split by
+// topic: the list and selection (recipe_list.cpp), showing a recipe
+// (show_recipe.cpp), the print entry and the tool commands
+// (recipe_commands.cpp).
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+
+#include "platform/forms/forms.h"
+
+namespace kelvaro {
+
+class App;
+struct RecipeLayout;
+
+class RecipeWindow : public Form {
+ public:
+  explicit RecipeWindow(const RecipeLayout& layout);
+  App& app() const { return *Form::app(); }
+  const RecipeLayout& layout() const { return layout_; }
+
+  // The one frame every control lies in (element 0 of frmAll).
+  ControlArray<Frame> frmAllArray{this, "frmAll"};
+  Frame& frmAll = frmAllArray.add(0);
+
+  // Recipe list and search, left column.
+  Label Label5{this, "Label5"};
+  ComboBox Combo1{this, "Combo1"};
+  Label Label20{this, "Label20"};
+  Label Label21{this, "Label21"};
+  Label Label6{this, "Label6"};
+  ListBox lstRecipeList{this, "lstRecipeList"};
+
+  // Recipe header, top right.
+  Label Label1{this, "Label1"};
+  TextBox txtRecipeName{this, "txtRecipeName"};
+  Label Label2{this, "Label2"};
+  TextBox Text4{this, "Text4"};
+  Label Label3{this, "Label3"};
+  TextBox txtScale{this, "txtScale"};
+  CommandButton cmdScale{this, "cmdScale"};
+  Label Label18{this, "Label18"};
+  TextBox Text5{this, "Text5"};
+  Label Label14{this, "Label14"};
+  TextBox Text1{this, "Text1"};
+  OptionButton Option1{this, "Option1"};
+  OptionButton Option2{this, "Option2"};
+  CommandButton cmdEditIngredients{this, "cmdEditIngredients"};
+  CheckBox Check1{this, "Check1"};
+  Label Label19{this, "Label19"};
+  Label Label11{this, "Label11"};
+
+  // Ingredients, middle right.
+  Grid flxg{this, "flxg"};
+  Label Label13{this, "Label13"};
+  Label Label15{this, "Label15"};
+  ControlArray<Label> Label7Array{this, "Label7"};
+  Label& Label7 = Label7Array.add(0);
+  Label Label12{this, "Label12"};
+  CommandButton cmdCosting{this, "cmdCosting"};
+  CommandButton cmdEditCategories{this, "cmdEditCategories"};
+
+  // Tab control: directions, notes, portioning.
+  TabControl SSTab1{this, "SSTab1"};
+  Grid flxg2{this, "flxg2"};
+  CommandButton cmdDirections{this, "cmdDirections"};
+  ProgressBar PBar1{this, "PBar1"};
+  ControlArray<TextBox> TextBox1Array{this, "TextBox1"};
+  TextBox& TextBox1 = TextBox1Array.add(1);  // the notes box
+  ControlArray<Frame> Frame1Array{this, "Frame1"};
+  Frame& Frame1 = Frame1Array.add(1);  // "Portioning"
+  Label Label4{this, "Label4"};
+  TextBox txtAmount{this, "txtAmount"};
+  Label Label16{this, "Label16"};
+  ComboBox cboUnits{this, "cboUnits"};
+  Label Label17{this, "Label17"};
+  TextBox txtPortions{this, "txtPortions"};
+  CheckBox chkDozen{this, "chkDozen"};
+  CommandButton cmdCalculate{this, "cmdCalculate"};
+  CommandButton cmdNewServings{this, "cmdNewServings"};
+  CommandButton cmdClearPortions{this, "cmdClearPortions"};
+  Frame Frame2{this, "Frame2"};  // "Yield Measure"
+  OptionButton optUSWt{this, "optUSWt"};
+  OptionButton optUSOunce{this, "optUSOunce"};
+  OptionButton optUSVol{this, "optUSVol"};
+  OptionButton optMetrickg{this, "optMetrickg"};
+  OptionButton optMetricWt{this, "optMetricWt"};
+  OptionButton optMetricL{this, "optMetricL"};
+  OptionButton optMetricVol{this, "optMetricVol"};
+  CommandButton cmdSaveYield{this, "cmdSaveYield"};
+
+  // Picture buttons along the bottom.
+  CommandButton cmdNewRecipe{this, "cmdNewRecipe"};
+  CommandButton cmdViewAll{this, "cmdViewAll"};
+  CommandButton cmdMPrint{this, "cmdMPrint"};
+  CommandButton cmdDelete{this, "cmdDelete"};
+  CommandButton cmdCancel{this, "cmdCancel"};
+  CommandButton cmdCopy{this, "cmdCopy"};
+  CommandButton cmdSave{this, "cmdSave"};
+
+  // Hidden working controls the recipe routines read and write by name.
+  TextBox Text2{this, "Text2"};
+  TextBox Text3{this, "Text3"};
+  TextBox Text6{this, "Text6"};
+  TextBox Text7{this, "Text7"};
+  TextBox Text8{this, "Text8"};
+  TextBox Text9{this, "Text9"};
+  TextBox Text10{this, "Text10"};
+  Label Label8{this, "Label8"};
+  Label Label9{this, "Label9"};
+  Label Label10{this, "Label10"};
+  Grid flxg3{this, "flxg3"};
+  CommandButton cmdCost{this, "cmdCost"};
+
+  // Controls of the 1024 x 768 layout only (null in frmMain): the quantity
+  // display options and two command entry points.
+  std::unique_ptr<OptionButton> Option3, Option4, Option5;
+  std::unique_ptr<CommandButton> cmdNewrecipe2, cmdStart;
+
+  // Menus: File, Tools (Edit), Recipe and the list's pop-up.
+  Menu mnuFile{this, "mnuFile"};
+  Menu Calculator{this, "Calculator"};
+  Menu Calc{this, "Calc"};
+  Menu mnuQuantityDisp{this, "mnuQuantityDisp"};
+  Menu mnuDecimals{this, "mnuDecimals"};
+  Menu mnuSmartFractions{this, "mnuSmartFractions"};
+  Menu mnuCurrency{this, "mnuCurrency"};
+  Menu mnuSep1{this, "mnuSep1"};
+  Menu Import{this, "Import"};
+  Menu mnuExport{this, "mnuExport"};
+  Menu mnuExportAll{this, "mnuExportAll"};
+  Menu mnuSep2{this, "mnuSep2"};
+  Menu BackupOptions{this, "BackupOptions"};
+  Menu Backup{this, "Backup"};
+  Menu mnuTransfer{this, "mnuTransfer"};
+  Menu RestoreAutobackup{this, "RestoreAutobackup"};
+  Menu mnuRestoreDefault{this, "mnuRestoreDefault"};
+  Menu mnuSep3{this, "mnuSep3"};
+  Menu mnuPrint{this, "mnuPrint"};
+  Menu Exit{this, "Exit"};
+  Menu Edit{this, "Edit"};
+  Menu Units{this, "Units"};
+  Menu Categories{this, "Categories"};
+  Menu Ingredients{this, "Ingredients"};
+  Menu mnuSep4{this, "mnuSep4"};
+  Menu mnuPlate{this, "mnuPlate"};
+  Menu mnumeal{this, "mnumeal"};
+  Menu mnuSep5{this, "mnuSep5"};
+  Menu mnuGlossary{this, "mnuGlossary"};
+  Menu Substitutions{this, "Substitutions"};
+  Menu Recipe{this, "Recipe"};
+  Menu Copy{this, "Copy"};
+  Menu New{this, "New"};
+  Menu DeleteR{this, "DeleteR"};
+  Menu mnuInventory{this, "mnuInventory"};
+  Menu mnuSep6{this, "mnuSep6"};
+  Menu mnuSearch{this, "mnuSearch"};
+  Menu mnuFind{this, "mnuFind"};
+  Menu mnuRefresh{this, "mnuRefresh"};
+  Menu AllRecipes{this, "AllRecipes"};
+  Menu AttachIngreds{this, "AttachIngreds"};
+  Menu mnuAttachEmbed{this, "mnuAttachEmbed"};
+  Menu mnuAdvanced{this, "mnuAdvanced"};
+  Menu mnuRemove{this, "mnuRemove"};
+  Menu mnuDeleteAll{this, "mnuDeleteAll"};
+  Menu mnuDuplicates{this, "mnuDuplicates"};
+  Menu mnuRemoveCategory{this, "mnuRemoveCategory"};
+  Menu mnuRemoveMethods{this, "mnuRemoveMethods"};
+  Menu mnuPRecipe{this, "mnuPRecipe"};
+  Menu mnuPCopy{this, "mnuPCopy"};
+  Menu mnuPDelete{this, "mnuPDelete"};
+  Menu mnuPPrint{this, "mnuPPrint"};
+  Menu mnuPExport{this, "mnuPExport"};
+  Menu mnuPView{this, "mnuPView"};
+  Menu mnuPSpace{this, "mnuPSpace"};
+  Menu mnuPCostA{this, "mnuPCostA"};
+  Menu mnuPCategories{this, "mnuPCategories"};
+  Menu mnuPInventory{this, "mnuPInventory"};
+
+  // The id of the new recipe being entered, kept by the New Recipe command
+  // from its insert while the list is disabled; see CurrentRecipeId.
+  std::optional<std::int64_t> newRecipeId;
+
+  // The list and selection (recipe_list.cpp).
+  void cmdViewAll_Click();
+  void lstRecipeList_Click();
+  void lstRecipeList_MouseDown(int button);
+  void Label6_Click();
+  // Showing the recipe's full view (flxg double-click, mnuPView).
+  void flxg_DblClick();
+  // The yield measure options store the chosen measure (show_recipe.cpp).
+  void cmdSaveYield_Click();
+  // The print entry and the tools (recipe_commands.cpp).
+  void mnuPrint_Click();
+  void mnuPlate_Click();
+  void Calc_Click();
+  void Calculator_Click();
+  void Exit_Click();
+  // Opens a window of the recipe book modeless by name and disables this
+  // one; a window not built yet opens nothing. The window shown, or null.
+  Form* showTool(std::string_view formName);
+
+ protected:
+  void Form_Load() override;
+  void Form_QueryUnload(int& cancel, int unloadMode) override;
+  void Form_Resize() override;
+
+ private:
+  void layoutControls();
+  void layoutMenus();
+  void bindEvents();
+  void bindCommands();
+  void headerKeyUp(int keyCode);
+
+  const RecipeLayout& layout_;
+};
+
+// The differences between the two layouts (recipe_window_layout.cpp).
+struct RecipeLayout {
+  const char* formName;
+  int clientWidth, clientHeight;  // twips
+  int frameWidth, frameHeight;
+  bool maximized;                     // else centred on the screen
+  const char* recipeMenuCaption;      // "Recipe " / "Recipe Edit"
+  const char* viewCaption;            // mnuPView
+  bool pictureCosting;                // cmdCosting shows a picture
+  bool displayOptions;                // Option3-5, cmdNewrecipe2, cmdStart
+  int ingredientsWidth;               // flxg column 2
+  int directionsWidthShown;           // flxg2 column 1 as ShowRecipe lays it out
+  const char* categoryTextAtLoad;     // Combo1
+  bool viewAllEndsLoad;               // else the load leaves the database open
+  double scaleX, scaleY;              // of the 1024 x 768 design positions
+};
+
+extern const RecipeLayout kRecipeLayoutSmall;  // frmMain
+extern const RecipeLayout kRecipeLayoutLarge;  // frmMain2
+
+// The frame placement of the resize rule: left = spare width / 2, top =
+// spare height / 30 (negative when the window is smaller than the frame).
+struct FramePlacement {
+  double left, top;
+};
+FramePlacement PlaceRecipeFrame(double windowWidth, double windowHeight, double frameWidth, double frameHeight);
+
+// The recipe window in use (frmCurrentRecipe), loaded at this first use;
+// null while none is chosen.
+RecipeWindow* CurrentRecipeWindow(App& app);
+
+// The recipe the window works on, for every caller: while the list is
+// enabled the item data of its current entry (none without one), while it
+// is disabled the new recipe being entered.
+std::optional<std::int64_t> CurrentRecipeId(const RecipeWindow& window);
+
+}  // namespace kelvaro

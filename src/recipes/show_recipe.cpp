@@ -1,0 +1,141 @@
+// ShowRecipe and its parts: grid set-up, the ingredient fill, the
+// directions and the yield display; the yield measure's save.
+#include "recipes/show_recipe.h"
+
+#include "core/database/open_database.h"
+#include "platform/app/app.h"
+#include "platform/value/text.h"
+#include "recipes/recipe_display.h"
+#include "recipes/recipe_rows.h"
+#include "recipes/recipe_window.h"
+
+namespace kelvaro {
+
+namespace {
+
+// The connection of the operation that runs: the one its handler opened,
+// or a new one when none is open.
+Database& OpenedDatabase(App& app) { return app.dbMain ? *app.dbMain : MainDatabase(app); }
+
+void ShowHeader(RecipeWindow& w, const RecipeHeader& h) {
+  w.txtRecipeName.setText(h.recipe.toTextOrEmpty());
+  w.Text4.setText(h.recipeby.toTextOrEmpty());
+  w.txtScale.setText(h.servings.toTextOrEmpty());
+  w.Text1.setText(h.servingtype.toTextOrEmpty());
+  w.Text5.setText(h.preptime.toTextOrEmpty());
+  w.Label12.setCaption(h.servings.toTextOrEmpty());
+  w.TextBox1.setText(h.notes.toTextOrEmpty());
+  w.Check1.setValue(h.picturepath.toTextOrEmpty().empty() ? 0 : 1);
+  w.Text3.setText(std::to_string(w.lstRecipeList.listIndex()));
+}
+
+void ShowDirections(Database& db, RecipeWindow& w, std::int64_t id) {
+  for (const Direction& d : ReadDirections(db, id))
+    w.flxg2.addItem(d.steps.toTextOrEmpty() + "\t" + d.directions.toTextOrEmpty());
+  w.flxg2.setCol(0);
+  w.flxg2.sort(grid_sort::kNumericAscending);
+}
+
+// Selecting a U.S. option that was not selected runs its Click, which
+// stores the measure and shows the recipe again before the labels are set.
+void ShowRecipeYield(RecipeWindow& w, const std::string& yieldType, const std::string& totalYield) {
+  std::vector<GridCells> rows;
+  for (int r = 1; r < w.flxg.rows(); ++r) rows.push_back({w.flxg.textMatrix(r, 0), w.flxg.textMatrix(r, 1)});
+  const YieldDisplay shown = ComputeYieldDisplay(yieldType, totalYield, rows);
+  OptionButton* option = shown.option == YieldOption::USWt      ? &w.optUSWt
+                         : shown.option == YieldOption::USOunce ? &w.optUSOunce
+                         : shown.option == YieldOption::USVol   ? &w.optUSVol
+                                                                : nullptr;
+  if (option) option->setValue(true);
+  w.Label13.setCaption(shown.amount);
+  if (shown.unit) w.Label15.setCaption(*shown.unit);
+}
+
+}  // namespace
+
+void LayOutRecipeGrids(RecipeWindow& w, int directionsWidth) {
+  w.flxg.clear();
+  w.flxg.setRows(1);
+  w.flxg.setCols(4);
+  const int widths[] = {1000, 900, w.layout().ingredientsWidth};
+  for (int c = 0; c < 3; ++c) w.flxg.setColWidth(c, widths[c]);
+  const char* headings[] = {"Quantity", "Units", "Ingredients", "Order"};
+  for (int c = 0; c < 4; ++c) w.flxg.setTextMatrix(0, c, headings[c]);
+  w.flxg.setColAlignment(1, 1);
+  w.flxg.setColAlignment(2, 1);
+  w.flxg2.clear();
+  w.flxg2.setCols(3);
+  w.flxg2.setColWidth(0, 600);
+  w.flxg2.setColWidth(1, directionsWidth);
+  w.flxg2.setRows(1);
+  w.flxg2.setTextMatrix(0, 0, "Steps");
+  w.flxg2.setTextMatrix(0, 1, "Instructions");
+  w.flxg2.setColAlignment(1, 1);
+}
+
+void FillIngredientGrid(App& app, RecipeWindow& w) {
+  const auto id = CurrentRecipeId(w);
+  if (!id) return;
+  const bool decimals = w.mnuDecimals.checked();
+  for (const IngredientLine& line : ReadIngredientLines(OpenedDatabase(app), *id, w.lstRecipeList.enabled()))
+    w.flxg.addItem(IngredientGridRow(line, decimals));
+}
+
+void ShowRecipe(App& app, RecipeWindow& w) {
+  Database& db = OpenedDatabase(app);
+  w.SSTab1.setTab(0);
+  const auto id = CurrentRecipeId(w);
+  const auto header = id ? ReadRecipeHeader(db, *id) : std::nullopt;
+  LayOutRecipeGrids(w, w.layout().directionsWidthShown);
+  w.lstRecipeList.setTabIndex(0);
+  if (!header) {
+    w.Label13.setCaption("");
+    w.Label15.setCaption("");
+    return;
+  }
+  ResetNewServings(db, *id);
+  ShowHeader(w, *header);
+  if (!RecipeHasIngredients(db, *id)) {
+    w.Label13.setCaption("");
+    w.Label15.setCaption("");
+    ShowDirections(db, w, *id);
+    return;
+  }
+  const std::string totalYield = TotalYieldText(db, *id);
+  FillIngredientGrid(app, w);
+  w.flxg.setCol(3);
+  w.flxg.sort(grid_sort::kNumericAscending);
+  ShowDirections(db, w, *id);
+  if (!Trim(header->notes.toTextOrEmpty()).empty()) w.SSTab1.setTab(1);
+  w.Label13.setCaption("0");
+  ShowRecipeYield(w, header->yieldtype.toTextOrEmpty(), totalYield);
+}
+
+void ShowRecipe(App& app) {
+  if (RecipeWindow* w = CurrentRecipeWindow(app)) ShowRecipe(app, *w);
+}
+
+// A yield measure option stores its code for the current recipe, shows the
+// recipe again and brings the portioning tab forward.
+void RecipeWindow::cmdSaveYield_Click() {
+  App& a = app();
+  const std::pair<OptionButton*, const char*> measures[] = {
+      {&optUSWt, "uswt"},         {&optUSOunce, "usoz"},       {&optMetricL, "metricL"},
+      {&optMetrickg, "metrickg"}, {&optUSVol, "usvol"},        {&optMetricWt, "metricwt"},
+      {&optMetricVol, "metricvol"},
+  };
+  a.guard("cmdSaveYield_Click", [&] {
+    const auto id = CurrentRecipeId(*this);
+    if (!id) return;
+    for (const auto& [option, code] : measures) {
+      if (!option->value()) continue;
+      SaveYieldType(MainDatabase(a), *id, code);
+      break;
+    }
+    ShowRecipe(a, *this);
+    SSTab1.setTab(2);
+  });
+  CloseMainDatabase(a);
+}
+
+}  // namespace kelvaro
