@@ -8,7 +8,6 @@
 #include "core/database/database_files.h"
 #include "core/database/open_database.h"
 #include "platform/app/app.h"
-#include "platform/data/data_errors.h"
 #include "platform/system/files.h"
 
 namespace kelvaro {
@@ -21,18 +20,6 @@ void DeleteDatabaseFiles(const std::filesystem::path& file) {
   for (const char* suffix : {"", "-wal", "-shm", "-journal"}) {
     const std::filesystem::path part = file.string() + suffix;
     if (fileExists(part)) deleteFile(part);
-  }
-}
-
-// Opening the database exclusively succeeds only while no other connection
-// has it open; the lock goes with the connection.
-bool DatabaseInUse(const std::filesystem::path& file) {
-  try {
-    Database::open(file, false, Database::Mode::Exclusive);
-    return false;
-  } catch (const RuntimeError& e) {
-    if (e.number() == err::kLocked) return true;
-    throw;
   }
 }
 

@@ -11,6 +11,8 @@
 #include <string>
 
 #include "platform/app/app.h"
+#include "platform/data/data_errors.h"
+#include "platform/data/database.h"
 #include "platform/value/runtime_error.h"
 
 namespace kelvaro {
@@ -29,6 +31,18 @@ void removeQuietly(const fs::path& file) {
 }  // namespace
 
 std::filesystem::path DefaultDatabasePath(const App& app) { return app.folder().resolve(kMainDatabaseFile); }
+
+// Opening the database exclusively succeeds only while no other connection
+// has it open; the lock goes with the connection.
+bool DatabaseInUse(const std::filesystem::path& file) {
+  try {
+    Database::open(file, false, Database::Mode::Exclusive);
+    return false;
+  } catch (const RuntimeError& e) {
+    if (e.number() == err::kLocked) return true;
+    throw;
+  }
+}
 
 void RestrictDatabaseFile(const std::filesystem::path& file) {
   using std::filesystem::perms;

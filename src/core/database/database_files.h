@@ -16,6 +16,10 @@ inline constexpr const char* kMainDatabaseFile = "varda.mdb";
 // The database file in the program's folder ("\varda.mdb").
 std::filesystem::path DefaultDatabasePath(const App& app);
 
+// True while another connection (this program's or another terminal's)
+// has the database file open: an exclusive open is refused then.
+bool DatabaseInUse(const std::filesystem::path& file);
+
 // Database files are readable and writable by their owner and group only:
 // SQLite has no password of its own.
 void RestrictDatabaseFile(const std::filesystem::path& file);

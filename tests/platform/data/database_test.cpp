@@ -23,6 +23,19 @@ TEST_F(DatabaseTest, OpenMissingOrForeignFile) {
 }
 
 // Terminals share the file: WAL journal, and a busy timeout instead of an immediate failure.
+// The forward-only read hands over every row in the query's order, with
+// bound values and Null kept.
+TEST_F(DatabaseTest, ForEachRowReadsInQueryOrder) {
+  db_->execute("CREATE TABLE t (id INTEGER, name TEXT COLLATE NOCASE)");
+  db_->execute("INSERT INTO t VALUES (1, 'pear'), (2, NULL), (3, 'Apple'), (4, 'apple')");
+  std::vector<std::string> seen;
+  db_->forEachRow("SELECT id, name FROM t WHERE id > ?1 ORDER BY name, id", {Variant(1)},
+                  [&](const std::vector<Variant>& row) {
+                    seen.push_back(row[0].toTextOrEmpty() + ":" + (row[1].isNull() ? "null" : row[1].toText()));
+                  });
+  EXPECT_EQ(seen, (std::vector<std::string>{"2:null", "3:Apple", "4:apple"}));
+}
+
 TEST_F(DatabaseTest, SharedFileSettings) {
   EXPECT_EQ(db_->scalar("PRAGMA journal_mode"), Variant("wal"));
   EXPECT_EQ(db_->scalar("PRAGMA busy_timeout"), Variant(Database::kBusyTimeoutMs));

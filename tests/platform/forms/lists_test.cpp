@@ -33,6 +33,34 @@ TEST_F(FormsTest, SortedListInsertsCaseInsensitive) {
   EXPECT_EQ(f.lstA.itemData(3), 100000);  // ids above 32767 keep their value
 }
 
+// The bulk fill places entries exactly as adding them one by one does (equal
+// names in the given order, after those already there), item data with its
+// entry, and the current entry stays current.
+TEST_F(FormsTest, BulkFillMatchesOneByOne) {
+  TestForm& f = shown();
+  ListBox bulk{&f, "lstBulk"};
+  f.lstA.setSorted(true);
+  bulk.setSorted(true);
+  for (ListBox* l : {&f.lstA, &bulk}) {
+    l->addItem("Mango");
+    l->setItemData(l->newIndex(), 1);
+    l->setListIndex(0);
+  }
+  const std::vector<ListControl::Item> more = {{"pear", 2}, {"", 3}, {"apple", 4}, {"mango", 5}, {"Apple", 6}};
+  for (const auto& it : more) {
+    f.lstA.addItem(it.text);
+    f.lstA.setItemData(f.lstA.newIndex(), it.data);
+  }
+  bulk.addItems(more);
+  ASSERT_EQ(bulk.listCount(), 6);
+  for (int i = 0; i < 6; ++i) {
+    EXPECT_EQ(bulk.list(i), f.lstA.list(i)) << i;
+    EXPECT_EQ(bulk.itemData(i), f.lstA.itemData(i)) << i;
+  }
+  EXPECT_EQ(bulk.listIndex(), f.lstA.listIndex());
+  EXPECT_EQ(bulk.list(bulk.listIndex()), "Mango");
+}
+
 // AddItem at an index, RemoveItem and out-of-range reads.
 TEST_F(FormsTest, AddItemAtIndexAndRemove) {
   TestForm& f = shown();

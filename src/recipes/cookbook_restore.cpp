@@ -1,0 +1,81 @@
+// The cookbook restore, in its safe form: the picked file is checked, the
+// live database is never copied over while in use, and the copy goes
+// through SQLite's backup.
+#include "recipes/cookbook_restore.h"
+
+#include <memory>
+
+#include "core/database/database_files.h"
+#include "core/database/open_database.h"
+#include "platform/app/app.h"
+#include "platform/system/files.h"
+#include "platform/value/text.h"
+#include "recipes/recipe_window.h"
+
+namespace kelvaro {
+
+namespace {
+
+constexpr const char* kDialogTitle = "Restoring CookBook";
+
+// A database of this system holds at least the recipe and settings tables.
+bool IsShopDatabase(const std::filesystem::path& file) {
+  try {
+    auto db = Database::open(file);
+    for (const char* table : {"tblrecipedetails", "tblingredients", "tbldirections", "tblstatus"})
+      if (!db->tableExists(table)) return false;
+    return db->integrityCheck();
+  } catch (const RuntimeError&) {
+    return false;
+  }
+}
+
+void DeleteJpegFiles(App& app, const char* folderName) {
+  const std::filesystem::path folder = app.folder().resolve(folderName);
+  if (!folderExists(folder)) return;
+  for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+    if (entry.is_regular_file() && LCase(entry.path().extension().string()) == ".jpg") {
+      std::error_code ec;
+      std::filesystem::remove(entry.path(), ec);
+    }
+  }
+}
+
+}  // namespace
+
+bool RestoreCookbookFromFile(App& app, RecipeWindow& window) {
+  app.guard("RestoreCookbookFromFile", [&] { OpenMainDatabase(app); });
+  CloseMainDatabase(app);
+  if (app.dialogs().msgBox("All Current Recipes Will Be Replaced With Backed Up Recipes, Continue Restore ?",
+                           MsgButtons::YesNo, "Restoring Backup") != MsgAnswer::Yes)
+    return false;
+  const auto picked = app.dialogs().openFile({kDialogTitle, "VevodoDozo (*.mdb)|*.mdb", "", ""});
+  if (!picked || picked->empty()) return false;
+  const std::filesystem::path source = *picked;
+  const std::filesystem::path live = DefaultDatabasePath(app);
+  std::error_code ec;
+  if (std::filesystem::equivalent(source, live, ec)) return false;  // the book itself: nothing to replace
+  if (!IsShopDatabase(source)) {
+    app.dialogs().msgBox("The chosen file is not a recipe database of this program.", MsgButtons::OK, kDialogTitle);
+    return false;
+  }
+  bool restored = false;
+  app.guard("RestoreCookbookFromFile", [&] {
+    if (fileExists(live) && DatabaseInUse(live)) {
+      app.dialogs().msgBox(
+          "The database is open on another terminal. Close the program on every other terminal, then restore the "
+          "cookbook again.",
+          MsgButtons::OK, kDialogTitle);
+      return;
+    }
+    Database::open(source)->backupTo(live);
+    restored = true;
+  });
+  if (!restored) return false;
+  DeleteJpegFiles(app, "pictures");
+  DeleteJpegFiles(app, "platepictures");
+  window.cmdViewAll.press();
+  return true;
+}
+
+}  // namespace kelvaro

@@ -1,0 +1,125 @@
+// The recipe window's routines that no scenario reaches: the frame
+// placement, the data folders, the cookbook restore and the update notice.
+#include "recipes/recipe_window.h"
+
+#include <gtest/gtest.h>
+
+#include "core/system_forms.h"
+#include "fixtures/shop_app.h"
+#include "platform/system/files.h"
+#include "recipes/cookbook_restore.h"
+#include "recipes/data_folders.h"
+#include "recipes/update_notice.h"
+
+namespace kelvaro {
+namespace {
+
+// Left takes half the spare width, top a thirtieth of the spare height.
+TEST(RecipeFrame, PlacedByTheResizeRule) {
+  const FramePlacement p = PlaceRecipeFrame(15360, 11520, 14895, 10695);
+  EXPECT_DOUBLE_EQ(p.left, 232.5);
+  EXPECT_DOUBLE_EQ(p.top, 27.5);
+  const FramePlacement small = PlaceRecipeFrame(12000, 9000, 14895, 10695);
+  EXPECT_LT(small.left, 0);
+  EXPECT_LT(small.top, 0);
+}
+
+class RecipeRoutines : public ::testing::Test {
+ protected:
+  RecipeRoutines() { PrepareSystem(t.app()); }
+  RecipeWindow& window() { return dynamic_cast<RecipeWindow&>(*t.app().forms().get("frmMain2")); }
+  std::filesystem::path file(const char* name) { return t.path() / name; }
+  void addRecipe(const char* name) {
+    t.db().execute("INSERT INTO tblrecipedetails (Recipe) VALUES (?1)", {Variant(name)});
+    t.db().execute("UPDATE tblrecipedetails SET RecipeID = CAST(ID AS TEXT)");
+  }
+  testing::ShopApp t;
+};
+
+// Missing folders are made; a file in the way of one is passed over.
+TEST_F(RecipeRoutines, DataFoldersMadeWhenMissing) {
+  writeLines(file("pictures"), {"not a folder"});
+  std::filesystem::create_directory(file("BACKUP"));
+  EnsureDataFolders(t.app());
+  EXPECT_TRUE(fileExists(file("pictures")));
+  EXPECT_TRUE(folderExists(file("platepictures")));
+  EXPECT_FALSE(std::filesystem::exists(file("Backup")));  // the existing "BACKUP" serves
+}
+
+// The restore takes a database of this program through the backup, deletes
+// the pictures' JPEG files and lists the restored book.
+TEST_F(RecipeRoutines, RestoreReplacesTheBookThroughTheBackup) {
+  addRecipe("old soup");
+  const std::filesystem::path saved = file("saved.mdb");
+  t.db().backupTo(saved);
+  {
+    auto other = Database::open(saved);
+    other->execute("UPDATE tblrecipedetails SET Recipe = 'restored stew'");
+  }
+  std::filesystem::create_directories(file("pictures"));
+  writeLines(file("pictures") / "stew.JPG", {"x"});
+  writeLines(file("pictures") / "notes.txt", {"x"});
+  RecipeWindow& w = window();
+  t.closeDb();
+  t.dialogs().answer(MsgAnswer::Yes);
+  t.dialogs().choose(saved.string());
+  EXPECT_TRUE(RestoreCookbookFromFile(t.app(), w));
+  EXPECT_EQ(t.text("SELECT Recipe FROM tblrecipedetails"), "restored stew");
+  EXPECT_EQ(w.lstRecipeList.list(0), "restored stew");
+  EXPECT_FALSE(fileExists(file("pictures") / "stew.JPG"));
+  EXPECT_TRUE(fileExists(file("pictures") / "notes.txt"));
+}
+
+// A file that is no database of this program, or a database another
+// connection holds open, replaces nothing and says why.
+TEST_F(RecipeRoutines, RestoreRefusesForeignFilesAndABookInUse) {
+  addRecipe("old soup");
+  RecipeWindow& w = window();
+  const std::filesystem::path foreign = file("foreign.mdb");
+  writeLines(foreign, {"plain text"});
+  const std::filesystem::path copy = file("copy.mdb");
+  t.db().backupTo(copy);
+  struct Case {
+    std::filesystem::path picked;
+    bool keepOpen;
+    const char* says;
+  };
+  for (const Case& c : {Case{foreign, false, "The chosen file is not a recipe database of this program."},
+                        Case{copy, true, "The database is open on another terminal."}}) {
+    if (!c.keepOpen) t.closeDb();
+    else t.db();
+    t.dialogs().clearLog();
+    t.dialogs().answer(MsgAnswer::Yes);
+    t.dialogs().choose(c.picked.string());
+    EXPECT_FALSE(RestoreCookbookFromFile(t.app(), w));
+    ASSERT_FALSE(t.dialogs().messages().empty());
+    EXPECT_EQ(t.dialogs().messages().back().text.rfind(c.says, 0), 0u) << t.dialogs().messages().back().text;
+    EXPECT_EQ(t.text("SELECT Recipe FROM tblrecipedetails"), "old soup");
+  }
+}
+
+// No answered No: no file dialog, nothing replaced.
+TEST_F(RecipeRoutines, RestoreDeclinedShowsNoFileDialog) {
+  RecipeWindow& w = window();
+  t.dialogs().answer(MsgAnswer::No);
+  EXPECT_FALSE(RestoreCookbookFromFile(t.app(), w));
+  for (const DialogRecord& d : t.dialogs().log()) EXPECT_NE(d.kind, DialogRecord::Kind::OpenFile);
+}
+
+// The notice opens a shortcut of five lines written in the program's folder
+// and deletes it afterwards.
+TEST_F(RecipeRoutines, UpdateNoticeOpensAShortcutInTheProgramFolder) {
+  writeLines(file("web_addresses.txt"), {"https://example.test", "https://example.test/update", ""});
+  ShowUpdateNotice(t.app());
+  ASSERT_EQ(t.dialogs().messages().size(), 1u);
+  EXPECT_EQ(t.dialogs().messages()[0].title, "Update Warning !");
+  ASSERT_EQ(t.shell().requests().size(), 1u);
+  const auto& opened = t.shell().requests()[0];
+  EXPECT_EQ(std::filesystem::path(opened.target).parent_path(), t.path());
+  EXPECT_EQ(opened.content,
+            "[Default]\r\nBASEURL=https://example.test\r\n\r\n[InternetShortcut]\r\nURL=https://example.test/update\r\n");
+  EXPECT_FALSE(std::filesystem::exists(opened.target));
+}
+
+}  // namespace
+}  // namespace kelvaro
