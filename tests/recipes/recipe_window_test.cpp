@@ -9,6 +9,7 @@
 #include "platform/system/files.h"
 #include "recipes/cookbook_restore.h"
 #include "recipes/data_folders.h"
+#include "recipes/recipe_list.h"
 #include "recipes/update_notice.h"
 
 namespace kelvaro {
@@ -96,6 +97,57 @@ TEST_F(RecipeRoutines, RestoreRefusesForeignFilesAndABookInUse) {
     EXPECT_EQ(t.dialogs().messages().back().text.rfind(c.says, 0), 0u) << t.dialogs().messages().back().text;
     EXPECT_EQ(t.text("SELECT Recipe FROM tblrecipedetails"), "old soup");
   }
+}
+
+// The rebuild after a save or delete: a category lists each recipe once,
+// however many of its slots hold it, the name bound as a value; the
+// remembered position is selected again (outside the list: none) and reset.
+TEST_F(RecipeRoutines, ListAllRecipesByCategoryAndPosition) {
+  for (const char* name : {"pie", "tart", "bread"}) addRecipe(name);
+  t.db().execute("UPDATE tblrecipedetails SET Categoryname = 'Baker''s', Categoryname5 = 'BAKER''S' WHERE Recipe <> 'bread'");
+  RecipeWindow& w = window();
+  struct Case {
+    const char* category;
+    const char* position;
+    int count;
+    int selected;
+  };
+  for (const Case& c : {Case{"baker's", "1", 2, 1}, Case{"All Recipes", "Text7", 3, 0}, Case{"All recipes", "3", 3, -1},
+                        Case{"all recipes", "0", 0, -1}}) {
+    w.Text6.setText(c.category);
+    w.Text7.setText(c.position);
+    w.Text9.setText("No");
+    w.lstRecipeList.setListIndex(-1);
+    ListAllRecipes(t.app(), w);
+    EXPECT_EQ(w.lstRecipeList.listCount(), c.count) << c.category;
+    EXPECT_EQ(w.lstRecipeList.listIndex(), c.selected) << c.category << " " << c.position;
+    EXPECT_EQ(w.Text7.text(), "0");
+  }
+  EXPECT_EQ(w.Label6.caption(), "Listing All: 3 Recipes");
+}
+
+// "Yes" in Text9 hands over to View All, which lists the whole book.
+TEST_F(RecipeRoutines, ListAllRecipesHandsOverToViewAll) {
+  for (const char* name : {"pie", "bread"}) addRecipe(name);
+  RecipeWindow& w = window();
+  w.Text6.setText("Soups");
+  w.Text9.setText("Yes");
+  ListAllRecipes(t.app(), w);
+  EXPECT_EQ(w.lstRecipeList.listCount(), 2);
+  EXPECT_EQ(w.Combo1.text(), "All Recipes");
+  EXPECT_EQ(w.Label6.caption(), "Recipes: 2");
+  EXPECT_EQ(w.txtRecipeName.text(), "bread");
+}
+
+// While the list is disabled the current recipe is the new one the window
+// keeps, not the highest id (another terminal may have added one since).
+TEST_F(RecipeRoutines, CurrentRecipeWhileANewOneIsEntered) {
+  for (const char* name : {"pie", "bread"}) addRecipe(name);
+  RecipeWindow& w = window();
+  EXPECT_EQ(CurrentRecipeId(w), std::optional<std::int64_t>(2));
+  w.lstRecipeList.setEnabled(false);
+  w.newRecipeId = 1;
+  EXPECT_EQ(CurrentRecipeId(w), std::optional<std::int64_t>(1));
 }
 
 // No answered No: no file dialog, nothing replaced.
