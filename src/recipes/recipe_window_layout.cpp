@@ -95,7 +95,7 @@ void RecipeWindow::layoutControls() {
       {&flxg, 5880, 2160, 8775, 3375},       {&flxg3, 8400, 2280, 2775, 2655},
       {&Label13, 5880, 5520, 975, 255},      {&Label15, 6960, 5520, 2175, 255},
       {&Label7, 12000, 5520, 1455, 255},     {&Label12, 13560, 5520, 1095, 255},
-      {&cmdCosting, 10320, 6000, 1935, 375}, {&cmdEditCategories, 12480, 6000, 1935, 375},
+      {&cmdCosting, 10320, 5790, 1935, 330}, {&cmdEditCategories, 12480, 5790, 1935, 330},
       {&Label11, 1920, 4920, 1935, 375},     {&SSTab1, 5880, 6120, 8775, 3255},
       {&cmdNewRecipe, 840, 9600, 1815, 495}, {&cmdViewAll, 3480, 9600, 1575, 495},
       {&cmdMPrint, 6120, 9600, 1455, 495},   {&cmdDelete, 7920, 9600, 1455, 495},
@@ -150,6 +150,11 @@ void RecipeWindow::layoutControls() {
     p.control->move(p.left, p.top, p.width, p.height);
   }
   TextBox1.setMultiLine(true);
+  // The grids show every column with its heading; none is a fixed column.
+  for (Grid* g : {&flxg, &flxg2, &flxg3}) g->setFixedCols(0);
+  // The find labels stand at the category box's right end.
+  Label20.setAlignment(1);
+  Label21.setAlignment(1);
   for (const char* unit : {"Pounds", "Ounces", "Kilograms", "Grams", "Fluid Ounces", "Cups", "Pints", "Quarts",
                            "Gallons", "Millilitres", "Litres"})
     cboUnits.addItem(unit);
@@ -200,6 +205,12 @@ void RecipeWindow::layoutControls() {
       b->setVisible(false);
       b->move(8400, 2280, 1215, 375);
     }
+  }
+
+  // The smaller layout writes its texts smaller, in step with its places.
+  if (l.scaleX < 1) {
+    for (Control* c : controls())
+      if (c->kind() != ControlKind::Menu) c->setFontSize(std::max(7.0, c->font().size * 0.85));
   }
 
   // The focus order of the header, then the list and the rest.

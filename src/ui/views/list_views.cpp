@@ -115,7 +115,10 @@ class ListBoxView : public ControlView {
     list_->setUniformItemSizes(true);
     setWidget(list_);
     fillItems();
+    // Only the left button picks: a right press is the list's MouseDown
+    // alone (a pop-up menu acts on the entries selected before).
     QObject::connect(list_, &QListWidget::pressed, this, [this](const QModelIndex& index) {
+      if (pressButton_ != Qt::LeftButton) return;
       if (index.isValid()) act<ListBox>([&](ListBox& l) { l.userPick(index.row(), pressShift_); });
     });
     QObject::connect(list_, &QListWidget::doubleClicked, this,
@@ -128,9 +131,13 @@ class ListBoxView : public ControlView {
   }
 
  protected:
-  // Notes the Ctrl and Shift of a press, which the pressed signal lacks.
+  // Notes the button, Ctrl and Shift of a press, which the pressed signal lacks.
   bool eventFilter(QObject* watched, QEvent* event) override {
-    if (event->type() == QEvent::MouseButtonPress) pressShift_ = shiftMask(static_cast<QMouseEvent*>(event)->modifiers());
+    if (event->type() == QEvent::MouseButtonPress) {
+      const auto* mouse = static_cast<QMouseEvent*>(event);
+      pressShift_ = shiftMask(mouse->modifiers());
+      pressButton_ = mouse->button();
+    }
     return ControlView::eventFilter(watched, event);
   }
 
@@ -159,6 +166,7 @@ class ListBoxView : public ControlView {
 
   QListWidget* list_;
   int pressShift_ = 0;
+  Qt::MouseButton pressButton_ = Qt::LeftButton;
 };
 
 }  // namespace

@@ -1,0 +1,147 @@
+// The recipe manager worked through its real widgets: picking recipes with
+// the mouse (Ctrl for a second one), the list's right-click pop-up, Enter in
+// a header box, a tool window from the menu bar, View All; and a screenshot
+// of each layout for people to look at (build folder, frmMain2.png, frmMain.png).
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDir>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include "core/startup/screen_layout.h"
+#include "core/system_forms.h"
+#include "fixtures/shop_app.h"
+#include "recipes/recipe_window.h"
+#include "ui/form_renderer.h"
+#include "ui/form_window.h"
+
+namespace kelvaro::ui::testing {
+namespace {
+
+class RecipeWindowUi : public ::testing::Test {
+ protected:
+  RecipeWindowUi() {
+    PrepareSystem(shop.app());
+    auto& db = shop.db();
+    db.execute(
+        "INSERT INTO tblrecipedetails (ID, RecipeID, Recipe, Recipeby, Servings, newservings, ServingType, Notes, "
+        "YieldType) VALUES (1, '1', 'cherry tart', 'Ann', 8, 8, 'slices', '', 'usoz'), (2, '2', 'apple pie', 'Bob', "
+        "6, 6, 'pieces', 'Serve warm with cream.', 'uswt'), (3, '3', 'Banana bread', 'Cy', 10, 10, 'loaf', '', '')");
+    db.execute(
+        "INSERT INTO tblingredients (RecipeID, Steps, Quantity, Units, Ingredients, Yield) VALUES (2, 1, 2.5, "
+        "'Cups', 'flour', 0.7), (2, 2, 0.5, 'lb', 'butter', 0.5), (2, 3, 6, 'Ea.', 'apples -- sliced', 1.5)");
+    db.execute("INSERT INTO tbldirections (RecipeID, Steps, Directions) VALUES (2, 1, 'Rub the butter into the "
+               "flour.'), (2, 2, 'Fill with apples and bake for 40 minutes.')");
+    db.execute("INSERT INTO tblcategory (ID, category) VALUES (1, 'Desserts'), (2, 'Breads')");
+    shop.closeDb();
+    renderer = std::make_unique<FormRenderer>(shop.app(), Scale(1.0));
+  }
+  ~RecipeWindowUi() override {
+    renderer.reset();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
+
+  RecipeWindow& open(const char* name) {
+    auto& w = dynamic_cast<RecipeWindow&>(*shop.app().forms().get(name));
+    w.show();
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(renderer->window(w)));
+    return w;
+  }
+  template <class W>
+  W* widget(const Control& c) const {
+    return qobject_cast<W*>(renderer->widget(c));
+  }
+  void clickEntry(QListWidget* list, int row, Qt::MouseButton button = Qt::LeftButton,
+                  Qt::KeyboardModifiers keys = {}) {
+    QTest::mouseClick(list->viewport(), button, keys, list->visualItemRect(list->item(row)).center());
+  }
+  void screenshot(RecipeWindow& w, const char* file) {
+    ASSERT_TRUE(renderer->window(w)->grab().save(QDir::current().absoluteFilePath(file)));
+  }
+
+  kelvaro::testing::ShopApp shop;
+  std::unique_ptr<FormRenderer> renderer;
+};
+
+QAction* findAction(const QList<QAction*>& actions, const QString& text) {
+  for (QAction* a : actions) {
+    if (a->text().remove('&') == text) return a;
+    if (a->menu())
+      if (QAction* inner = findAction(a->menu()->actions(), text)) return inner;
+  }
+  return nullptr;
+}
+
+TEST_F(RecipeWindowUi, MainRoadThroughTheWidgets) {
+  RecipeWindow& w = open("frmMain2");
+  auto* list = widget<QListWidget>(w.lstRecipeList);
+  ASSERT_NE(list, nullptr);
+  ASSERT_EQ(list->count(), 3);
+  EXPECT_EQ(list->item(0)->text(), "apple pie");
+  EXPECT_EQ(widget<QLineEdit>(w.txtRecipeName)->text(), "apple pie");
+  screenshot(w, "frmMain2.png");
+
+  // A click shows the recipe; Ctrl+click adds a second one to the selection.
+  clickEntry(list, 1);
+  EXPECT_EQ(widget<QLineEdit>(w.txtRecipeName)->text(), "Banana bread");
+  EXPECT_EQ(w.Text2.text(), "3");
+  clickEntry(list, 2, Qt::LeftButton, Qt::ControlModifier);
+  EXPECT_EQ(w.lstRecipeList.selCount(), 2);
+
+  // The right button pops up "Recipe Edit" and leaves the selection alone.
+  QString popupTitle;
+  QTimer::singleShot(50, [&] {
+    if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+      for (QAction* a : menu->actions()) popupTitle += a->text() + "|";
+      menu->close();
+    }
+  });
+  clickEntry(list, 0, Qt::RightButton);
+  EXPECT_TRUE(popupTitle.contains("Full Recipe View")) << popupTitle.toStdString();
+  EXPECT_EQ(w.lstRecipeList.selCount(), 2);
+  EXPECT_FALSE(w.lstRecipeList.selected(0));
+
+  // Enter released in the serving type moves on to "Edit Ingredients".
+  QLineEdit* servingType = widget<QLineEdit>(w.Text1);
+  QTest::mouseClick(servingType, Qt::LeftButton);
+  QTest::keyClick(servingType, Qt::Key_Return);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return w.activeControl() == &w.cmdEditIngredients; }));
+
+  // A tool from the menu bar disables the window until the tool closes.
+  QAction* currency = findAction(renderer->window(w)->menuBar()->actions(), "Set Currency Symbol");
+  ASSERT_NE(currency, nullptr);
+  currency->trigger();
+  Form* tool = shop.app().forms().find("fraCurrency");
+  ASSERT_NE(tool, nullptr);
+  EXPECT_FALSE(w.enabled());
+  renderer->window(*tool)->close();
+  EXPECT_TRUE(QTest::qWaitFor([&] { return w.enabled(); }));
+
+  // View All lists the book again and shows the first recipe.
+  QTest::mouseClick(widget<QAbstractButton>(w.cmdViewAll), Qt::LeftButton);
+  EXPECT_EQ(w.lstRecipeList.listIndex(), 0);
+  EXPECT_EQ(widget<QLineEdit>(w.txtRecipeName)->text(), "apple pie");
+  EXPECT_EQ(w.Label6.caption(), "Listing All: 3  Recipes");
+}
+
+// The 800 x 600 layout on its screen: opens maximized with the frame placed.
+TEST_F(RecipeWindowUi, SmallLayoutOpensMaximized) {
+  shop.screen().set(800, 600);
+  shop.app().state<ScreenLayout>().frmCurrentRecipe = "frmMain";
+  RecipeWindow& w = open("frmMain");
+  EXPECT_EQ(w.windowState(), 2);
+  EXPECT_TRUE(renderer->window(w)->isMaximized() || renderer->window(w)->isFullScreen() ||
+              renderer->window(w)->windowState() & Qt::WindowMaximized);
+  EXPECT_EQ(w.Combo1.text(), "All Recipes");
+  screenshot(w, "frmMain.png");
+}
+
+}  // namespace
+}  // namespace kelvaro::ui::testing
