@@ -5,6 +5,7 @@
 #include "core/database/open_database.h"
 #include "platform/app/app.h"
 #include "platform/value/numbers.h"
+#include "recipes/recipe_operation.h"
 #include "recipes/recipe_rows.h"
 #include "recipes/recipe_window.h"
 #include "recipes/show_recipe.h"
@@ -14,7 +15,7 @@ namespace kelvaro {
 std::string ListingAllCaption(std::int64_t count) { return "Listing All: " + std::to_string(count) + "  Recipes"; }
 
 void FillRecipeList(App& app, RecipeWindow& window) {
-  Database& db = MainDatabase(app);
+  Database& db = RecipeDatabase(app);
   window.lstRecipeList.clear();
   window.Combo1.setText("All Recipes");
   window.lstRecipeList.addItems(ReadRecipeList(db));
@@ -23,7 +24,7 @@ void FillRecipeList(App& app, RecipeWindow& window) {
 void RefreshRecipeList(App& app, RecipeWindow& window) { FillRecipeList(app, window); }
 
 void ListAllRecipes(App& app, RecipeWindow& window) {
-  Database& db = MainDatabase(app);
+  Database& db = RecipeDatabase(app);
   ListBox& list = window.lstRecipeList;
   const std::string category = window.Text6.text();
   const bool wholeBook = category == "All Recipes" || category == "All recipes";
@@ -44,6 +45,7 @@ void ListAllRecipes(App& app, RecipeWindow& window) {
 
 void RecipeWindow::cmdViewAll_Click() {
   App& a = app();
+  const RecipeOperation operation(a);
   a.guard("cmdViewAll_Click", [&] {
     mnuRefresh.setChecked(false);
     RefreshRecipeList(a, *this);
@@ -54,15 +56,14 @@ void RecipeWindow::cmdViewAll_Click() {
     }
     ShowRecipe(a, *this);
   });
-  CloseMainDatabase(a);
 }
 
 // Selecting a recipe clears what belongs to no recipe row (the portioning
 // fields and the unit options, without their Click) and shows it.
 void RecipeWindow::lstRecipeList_Click() {
   App& a = app();
+  const RecipeOperation operation(a);
   a.guard("lstRecipeList_Click", [&] {
-    OpenMainDatabase(a);
     for (TextBox* box : {&Text5, &txtScale, &txtAmount, &txtPortions}) box->setText("");
     cboUnits.setListIndex(0);
     chkDozen.setValue(0);
@@ -72,7 +73,6 @@ void RecipeWindow::lstRecipeList_Click() {
     if (lstRecipeList.listIndex() >= 0)
       Text2.setText(std::to_string(lstRecipeList.itemData(lstRecipeList.listIndex())));
   });
-  CloseMainDatabase(a);
 }
 
 void RecipeWindow::lstRecipeList_MouseDown(int button) {

@@ -1,6 +1,8 @@
 // The recipe book's queries. Ids reach them as bound values like any other.
 #include "recipes/recipe_rows.h"
 
+#include <charconv>
+
 #include "platform/data/database.h"
 #include "platform/data/recordset.h"
 #include "platform/value/numbers.h"
@@ -9,25 +11,31 @@ namespace kelvaro {
 
 namespace {
 
-// The text of an id field as the list's item data; no number gives 0.
-std::int64_t IdOf(const Variant& v) {
-  if (v.isNull() || v.isEmpty()) return 0;
-  const auto n = ParseNumber(v.toTextOrEmpty());
+// An id field as the list's item data; no number gives 0.
+std::int64_t IdOf(const Database::RowView& row, int column) {
+  const std::string_view text = row.text(column);
+  std::int64_t id = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), id);
+  if (error == std::errc() && end == text.data() + text.size() && !text.empty()) return id;  // plain digits
+  if (const auto whole = row.integer(column)) return *whole;
+  const auto n = ParseNumber(text);
   return n ? static_cast<std::int64_t>(*n) : 0;
 }
 
-std::vector<ListControl::Item> ReadEntries(Database& db, const std::string& sql, const Params& params) {
-  std::vector<ListControl::Item> entries;
-  db.forEachRow(sql, params, [&](const std::vector<Variant>& row) {
-    entries.push_back({row[0].toTextOrEmpty(), IdOf(row[1])});
+void ReadEntries(Database& db, const std::string& sql, const Params& params, std::vector<ListControl::Item>& entries) {
+  db.forEachRowView(sql, params, [&](const Database::RowView& row) {
+    entries.push_back({std::string(row.text(0)), IdOf(row, 1)});
   });
-  return entries;
 }
 
 }  // namespace
 
 std::vector<ListControl::Item> ReadRecipeList(Database& db) {
-  return ReadEntries(db, "SELECT Recipe, RecipeID FROM tblrecipedetails ORDER BY Recipe", {});
+  std::vector<ListControl::Item> entries;
+  // The count comes from the name index alone and spares the list's growth.
+  entries.reserve(static_cast<std::size_t>(db.scalar("SELECT count(*) FROM tblrecipedetails").toInt64()));
+  ReadEntries(db, "SELECT Recipe, RecipeID FROM tblrecipedetails ORDER BY Recipe", {}, entries);
+  return entries;
 }
 
 std::vector<ListControl::Item> ReadRecipeListInCategory(Database& db, const std::string& category) {
@@ -35,8 +43,10 @@ std::vector<ListControl::Item> ReadRecipeListInCategory(Database& db, const std:
   for (const char* field : {"Categoryname", "Categoryname2", "Categoryname3", "Categoryname4", "Categoryname5",
                             "Categoryname6", "Categoryname7", "Categoryname8"})
     where += std::string(where.empty() ? "" : " OR ") + field + " = ?1";
-  return ReadEntries(db, "SELECT Recipe, RecipeID FROM tblrecipedetails WHERE " + where + " ORDER BY Recipe",
-                     {Variant(category)});
+  std::vector<ListControl::Item> entries;
+  ReadEntries(db, "SELECT Recipe, RecipeID FROM tblrecipedetails WHERE " + where + " ORDER BY Recipe",
+              {Variant(category)}, entries);
+  return entries;
 }
 
 std::int64_t AddNewRecipeRecord(Database& db) {
@@ -50,10 +60,10 @@ std::int64_t AddNewRecipeRecord(Database& db) {
 
 std::optional<RecipeHeader> ReadRecipeHeader(Database& db, std::int64_t id) {
   std::optional<RecipeHeader> header;
-  db.forEachRow(
+  db.forEachRowView(
       "SELECT Recipe, Recipeby, Servings, ServingType, PrepTime, Notes, picturepath, YieldType "
       "FROM tblrecipedetails WHERE ID = ?1",
-      {Variant(id)}, [&](const std::vector<Variant>& r) {
+      {Variant(id)}, [&](const Database::RowView& r) {
         header = RecipeHeader{r[0], r[1], r[2], r[3], r[4], r[5], r[6], r[7]};
       });
   return header;
@@ -69,7 +79,7 @@ std::vector<IngredientLine> ReadIngredientLines(Database& db, std::int64_t id, b
       scaled ? "SELECT multiple, units, ingredients, steps FROM sqlvevododozo WHERE recipeid = ?1"
              : "SELECT Quantity, Units, Ingredients, Steps FROM tblingredients WHERE RecipeID = ?1 "
                "ORDER BY ingredientid";
-  db.forEachRow(sql, {Variant(id)}, [&](const std::vector<Variant>& r) {
+  db.forEachRowView(sql, {Variant(id)}, [&](const Database::RowView& r) {
     lines.push_back({r[0], r[1].toTextOrEmpty(), r[2].toTextOrEmpty(), r[3]});
   });
   return lines;
@@ -77,8 +87,8 @@ std::vector<IngredientLine> ReadIngredientLines(Database& db, std::int64_t id, b
 
 std::vector<Direction> ReadDirections(Database& db, std::int64_t id) {
   std::vector<Direction> directions;
-  db.forEachRow("SELECT Steps, Directions FROM tbldirections WHERE RecipeID = ?1 ORDER BY directionsid",
-                {Variant(id)}, [&](const std::vector<Variant>& r) { directions.push_back({r[0], r[1]}); });
+  db.forEachRowView("SELECT Steps, Directions FROM tbldirections WHERE RecipeID = ?1 ORDER BY directionsid",
+                {Variant(id)}, [&](const Database::RowView& r) { directions.push_back({r[0], r[1]}); });
   return directions;
 }
 
@@ -87,9 +97,13 @@ std::string TotalYieldText(Database& db, std::int64_t id) {
   return total.isNull() ? std::string() : NumberToText(total.toDouble());
 }
 
+// Writes only when something changes: showing an unscaled recipe (the
+// usual case) writes nothing.
 void ResetNewServings(Database& db, std::int64_t id) {
-  db.execute("UPDATE tblrecipedetails SET newservings = Servings, RecipeID = CAST(ID AS TEXT) WHERE ID = ?1",
-             {Variant(id)});
+  db.execute(
+      "UPDATE tblrecipedetails SET newservings = Servings, RecipeID = CAST(ID AS TEXT) WHERE ID = ?1 AND "
+      "(newservings IS NOT Servings OR RecipeID IS NOT CAST(ID AS TEXT))",
+      {Variant(id)});
 }
 
 void SaveYieldType(Database& db, std::int64_t id, const std::string& yieldType) {

@@ -12,6 +12,7 @@
 #include "platform/app/app.h"
 #include "recipes/data_folders.h"
 #include "recipes/recipe_list.h"
+#include "recipes/recipe_operation.h"
 #include "recipes/recipe_rows.h"
 #include "recipes/show_recipe.h"
 
@@ -59,14 +60,15 @@ void RecipeWindow::Form_Load() {
   else CentreOnScreen(*this);
   setKeyPreview(true);
   EnsureDataFolders(a);
+  const RecipeOperation operation(a);
   // A database that cannot be opened is reported once; the window then
   // opens empty.
   const bool opened = a.guard("Form_Load", [&] {
-    Database& db = MainDatabase(a);
+    Database& db = RecipeDatabase(a);
     a.state<CoreSettings>().strCurrencySymbol = db.scalar("SELECT currency FROM tblstatus").toTextOrEmpty();
     Combo1.setText("All recipes");
     lstRecipeList.addItems(ReadRecipeList(db));
-    db.forEachRow("SELECT category, ID FROM tblcategory ORDER BY category", {}, [&](const std::vector<Variant>& r) {
+    db.forEachRowView("SELECT category, ID FROM tblcategory ORDER BY category", {}, [&](const Database::RowView& r) {
       Combo1.addItem(r[0].toTextOrEmpty());
       Combo1.setItemData(Combo1.newIndex(), r[1].isNull() ? 0 : r[1].toInt64());
     });

@@ -6,16 +6,13 @@
 #include "platform/app/app.h"
 #include "platform/value/text.h"
 #include "recipes/recipe_display.h"
+#include "recipes/recipe_operation.h"
 #include "recipes/recipe_rows.h"
 #include "recipes/recipe_window.h"
 
 namespace kelvaro {
 
 namespace {
-
-// The connection of the operation that runs: the one its handler opened,
-// or a new one when none is open.
-Database& OpenedDatabase(App& app) { return app.dbMain ? *app.dbMain : MainDatabase(app); }
 
 void ShowHeader(RecipeWindow& w, const RecipeHeader& h) {
   w.txtRecipeName.setText(h.recipe.toTextOrEmpty());
@@ -77,12 +74,12 @@ void FillIngredientGrid(App& app, RecipeWindow& w) {
   const auto id = CurrentRecipeId(w);
   if (!id) return;
   const bool decimals = w.mnuDecimals.checked();
-  for (const IngredientLine& line : ReadIngredientLines(OpenedDatabase(app), *id, w.lstRecipeList.enabled()))
+  for (const IngredientLine& line : ReadIngredientLines(RecipeDatabase(app), *id, w.lstRecipeList.enabled()))
     w.flxg.addItem(IngredientGridRow(line, decimals));
 }
 
 void ShowRecipe(App& app, RecipeWindow& w) {
-  Database& db = OpenedDatabase(app);
+  Database& db = RecipeDatabase(app);
   w.SSTab1.setTab(0);
   const auto id = CurrentRecipeId(w);
   const auto header = id ? ReadRecipeHeader(db, *id) : std::nullopt;
@@ -119,6 +116,7 @@ void ShowRecipe(App& app) {
 // recipe again and brings the portioning tab forward.
 void RecipeWindow::cmdSaveYield_Click() {
   App& a = app();
+  const RecipeOperation operation(a);
   const std::pair<OptionButton*, const char*> measures[] = {
       {&optUSWt, "uswt"},         {&optUSOunce, "usoz"},       {&optMetricL, "metricL"},
       {&optMetrickg, "metrickg"}, {&optUSVol, "usvol"},        {&optMetricWt, "metricwt"},
@@ -129,13 +127,12 @@ void RecipeWindow::cmdSaveYield_Click() {
     if (!id) return;
     for (const auto& [option, code] : measures) {
       if (!option->value()) continue;
-      SaveYieldType(MainDatabase(a), *id, code);
+      SaveYieldType(RecipeDatabase(a), *id, code);
       break;
     }
     ShowRecipe(a, *this);
     SSTab1.setTab(2);
   });
-  CloseMainDatabase(a);
 }
 
 }  // namespace kelvaro

@@ -27,9 +27,10 @@ TableDef RecipeDetailsTable() {
                      .whole("printcopies")
                      .texts({"printyield", "printcost", "printpercent", "PrintCategories",
                              "PrintAuthor", "printpicture"});
-  // The recipe list reads the book in name order; the category listing
-  // looks in any of the eight category fields.
-  t.lookupFields = {"Recipe", "Categoryname"};
+  // The recipe list reads the book's names and ids in name order from one
+  // index; the category listing looks in any of the eight category fields.
+  t.expressionIndexes = {{"Recipe_RecipeID", {"Recipe", "RecipeID"}, "\"Recipe\", \"RecipeID\""}};
+  t.lookupFields = {"Categoryname"};
   for (int i = 2; i <= 8; ++i) t.lookupFields.push_back("Categoryname" + std::to_string(i));
   return t;
 }

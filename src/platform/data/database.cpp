@@ -147,13 +147,43 @@ Variant Database::scalar(const std::string& sql, const Params& params) {
 
 void Database::forEachRow(const std::string& sql, const Params& params,
                           const std::function<void(const std::vector<Variant>&)>& row) {
+  forEachRowView(sql, params, [&](const RowView& view) {
+    thread_local std::vector<Variant> values;
+    values.resize(static_cast<std::size_t>(view.columns()));
+    for (int i = 0; i < view.columns(); ++i) values[static_cast<std::size_t>(i)] = view[i];
+    row(values);
+  });
+}
+
+void Database::forEachRowView(const std::string& sql, const Params& params,
+                              const std::function<void(const RowView& row)>& f) {
   detail::Statement st(*this, sql);
   st.bind(params);
-  std::vector<Variant> values(static_cast<std::size_t>(st.columnCount()));
-  while (st.step()) {
-    for (int i = 0; i < st.columnCount(); ++i) values[static_cast<std::size_t>(i)] = st.column(i);
-    row(values);
-  }
+  const RowView row(st.get());
+  while (st.step()) f(row);
+}
+
+namespace {
+sqlite3_stmt* rowStatement(void* stmt) { return static_cast<sqlite3_stmt*>(stmt); }
+}  // namespace
+
+int Database::RowView::columns() const { return sqlite3_column_count(rowStatement(stmt_)); }
+
+Variant Database::RowView::operator[](int column) const { return detail::columnValue(rowStatement(stmt_), column); }
+
+bool Database::RowView::isNull(int column) const {
+  return sqlite3_column_type(rowStatement(stmt_), column) == SQLITE_NULL;
+}
+
+std::string_view Database::RowView::text(int column) const {
+  const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(rowStatement(stmt_), column));
+  if (!text) return {};
+  return {text, static_cast<std::size_t>(sqlite3_column_bytes(rowStatement(stmt_), column))};
+}
+
+std::optional<std::int64_t> Database::RowView::integer(int column) const {
+  if (sqlite3_column_type(rowStatement(stmt_), column) != SQLITE_INTEGER) return std::nullopt;
+  return sqlite3_column_int64(rowStatement(stmt_), column);
 }
 
 std::int64_t Database::lastInsertId() const { return sqlite3_last_insert_rowid(db_); }

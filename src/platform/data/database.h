@@ -12,6 +12,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/value/runtime_error.h"
@@ -73,6 +74,23 @@ class Database {
   // one forward-only read, for listings that only read their rows.
   void forEachRow(const std::string& sql, const Params& params,
                   const std::function<void(const std::vector<Variant>&)>& row);
+  // One row of forEachRowView, read in place while the callback runs.
+  class RowView {
+   public:
+    explicit RowView(void* statement) : stmt_(statement) {}
+    int columns() const;
+    Variant operator[](int column) const;  // as a record set's field reads it
+    bool isNull(int column) const;
+    std::string_view text(int column) const;  // the column as text; "" for Null
+    // The value when the column holds a whole number (not a text).
+    std::optional<std::int64_t> integer(int column) const;
+
+   private:
+    void* stmt_;
+  };
+  // The same read without making a Variant of every value: for listings of
+  // many rows (the recipe book's names).
+  void forEachRowView(const std::string& sql, const Params& params, const std::function<void(const RowView& row)>& f);
   // Rowid of the row the last INSERT on this connection added.
   std::int64_t lastInsertId() const;
 

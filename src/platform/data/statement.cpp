@@ -135,17 +135,19 @@ int Statement::columnCount() const { return sqlite3_column_count(stmt_); }
 std::string Statement::columnName(int i) const { return sqlite3_column_name(stmt_, i); }
 std::int64_t Statement::columnInt64(int i) const { return sqlite3_column_int64(stmt_, i); }
 
-Variant Statement::column(int i) const {
-  switch (sqlite3_column_type(stmt_, i)) {
-    case SQLITE_INTEGER: return Variant(static_cast<long long>(sqlite3_column_int64(stmt_, i)));
-    case SQLITE_FLOAT: return Variant(sqlite3_column_double(stmt_, i));
+Variant columnValue(sqlite3_stmt* stmt, int i) {
+  switch (sqlite3_column_type(stmt, i)) {
+    case SQLITE_INTEGER: return Variant(static_cast<long long>(sqlite3_column_int64(stmt, i)));
+    case SQLITE_FLOAT: return Variant(sqlite3_column_double(stmt, i));
     case SQLITE_NULL: return Variant::null();
     default: {
-      const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt_, i));
-      return Variant(std::string(text ? text : "", static_cast<std::size_t>(sqlite3_column_bytes(stmt_, i))));
+      const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt, i));
+      return Variant(std::string(text ? text : "", static_cast<std::size_t>(sqlite3_column_bytes(stmt, i))));
     }
   }
 }
+
+Variant Statement::column(int i) const { return columnValue(stmt_, i); }
 
 namespace {
 std::atomic<std::uint64_t> writes{0};

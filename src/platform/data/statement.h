@@ -83,6 +83,9 @@ class Statement {
   std::string key_;  // the SQL text as given: the statement's name in the cache
 };
 
+// A column of the statement's current row as a Variant.
+Variant columnValue(sqlite3_stmt* stmt, int i);
+
 // Counts the writes of every connection in this process (statements that
 // may change data, scripts, rollbacks); rows a record set read ahead before
 // a later write are read again.

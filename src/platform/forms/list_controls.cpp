@@ -14,13 +14,20 @@ bool inRange(int i, std::size_t n) { return i >= 0 && static_cast<std::size_t>(i
 bool isAscii(std::string_view s) {
   return std::all_of(s.begin(), s.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
 }
+char lowerAscii(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c; }
 // Equal without regard to case, for plain ASCII texts.
 bool sameAscii(std::string_view a, std::string_view b) {
   if (a.size() != b.size()) return false;
-  auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c; };
   for (std::size_t i = 0; i < a.size(); ++i)
-    if (lower(a[i]) != lower(b[i])) return false;
+    if (lowerAscii(a[i]) != lowerAscii(b[i])) return false;
   return true;
+}
+// LCase(a) < LCase(b), without making the lower-case texts for plain ASCII.
+bool lessIgnoringCase(const std::string& a, const std::string& b) {
+  if (!isAscii(a) || !isAscii(b)) return LCase(a) < LCase(b);
+  return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
+    return static_cast<unsigned char>(lowerAscii(x)) < static_cast<unsigned char>(lowerAscii(y));
+  });
 }
 }  // namespace
 
@@ -52,31 +59,34 @@ void ListControl::addItem(std::string text, int index) {
 
 void ListControl::addItems(std::vector<Item> entries) {
   if (isNull() || entries.empty()) return;
-  for (Item& e : entries) {
-    e.selected = false;
-    items_.push_back(std::move(e));
+  for (Item& e : entries) e.selected = false;
+  if (items_.empty()) {
+    items_ = std::move(entries);
+  } else {
+    items_.reserve(items_.size() + entries.size());
+    for (Item& e : entries) items_.push_back(std::move(e));
   }
-  if (sorted_) {
-    // The sort keys once per entry; rows that come sorted already (an
-    // ORDER BY on the name) cost one pass.
+  // Entries that come in order already (an ORDER BY on the name) cost one
+  // pass without keys; others are sorted on keys made once per entry.
+  if (sorted_ && !std::is_sorted(items_.begin(), items_.end(), [](const Item& a, const Item& b) {
+        return lessIgnoringCase(a.text, b.text);
+      })) {
     std::vector<std::string> keys;
     keys.reserve(items_.size());
     for (const Item& it : items_) keys.push_back(LCase(it.text));
-    if (!std::is_sorted(keys.begin(), keys.end())) {
-      std::vector<std::size_t> order(items_.size());
-      for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
-      std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) { return keys[a] < keys[b]; });
-      const Item* current = listIndex_ >= 0 ? &items_[static_cast<std::size_t>(listIndex_)] : nullptr;
-      std::vector<Item> placed;
-      placed.reserve(items_.size());
-      int newCurrent = -1;
-      for (std::size_t i : order) {
-        if (current == &items_[i]) newCurrent = static_cast<int>(placed.size());
-        placed.push_back(std::move(items_[i]));
-      }
-      items_ = std::move(placed);
-      listIndex_ = newCurrent;  // the current entry stays current
+    std::vector<std::size_t> order(items_.size());
+    for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
+    std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) { return keys[a] < keys[b]; });
+    const Item* current = listIndex_ >= 0 ? &items_[static_cast<std::size_t>(listIndex_)] : nullptr;
+    std::vector<Item> placed;
+    placed.reserve(items_.size());
+    int newCurrent = -1;
+    for (std::size_t i : order) {
+      if (current == &items_[i]) newCurrent = static_cast<int>(placed.size());
+      placed.push_back(std::move(items_[i]));
     }
+    items_ = std::move(placed);
+    listIndex_ = newCurrent;  // the current entry stays current
   }
   notifyItemsChanged();
 }

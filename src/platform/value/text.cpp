@@ -2,6 +2,8 @@
 // replacing, and character codes.
 #include "platform/value/text.h"
 
+#include <algorithm>
+
 #include "platform/value/runtime_error.h"
 #include "platform/value/utf8.h"
 
@@ -46,7 +48,16 @@ std::string UCase(std::string_view s) {
   return utf8::encode(chars);
 }
 
-std::string LCase(std::string_view s) { return utf8::encode(lowered(utf8::decode(s))); }
+std::string LCase(std::string_view s) {
+  // Plain ASCII, the usual case, needs no decoding.
+  if (std::all_of(s.begin(), s.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; })) {
+    std::string out(s);
+    for (char& c : out)
+      if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    return out;
+  }
+  return utf8::encode(lowered(utf8::decode(s)));
+}
 
 std::string ProperCase(std::string_view s) {
   auto chars = utf8::decode(s);

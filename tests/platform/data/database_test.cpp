@@ -23,15 +23,17 @@ TEST_F(DatabaseTest, OpenMissingOrForeignFile) {
 }
 
 // Terminals share the file: WAL journal, and a busy timeout instead of an immediate failure.
-// The forward-only read hands over every row in the query's order, with
-// bound values and Null kept.
-TEST_F(DatabaseTest, ForEachRowReadsInQueryOrder) {
+// The in-place read hands over every row in the query's order, with bound
+// values, Null and whole numbers told apart.
+TEST_F(DatabaseTest, ForEachRowViewReadsInPlace) {
   db_->execute("CREATE TABLE t (id INTEGER, name TEXT COLLATE NOCASE)");
   db_->execute("INSERT INTO t VALUES (1, 'pear'), (2, NULL), (3, 'Apple'), (4, 'apple')");
   std::vector<std::string> seen;
-  db_->forEachRow("SELECT id, name FROM t WHERE id > ?1 ORDER BY name, id", {Variant(1)},
-                  [&](const std::vector<Variant>& row) {
-                    seen.push_back(row[0].toTextOrEmpty() + ":" + (row[1].isNull() ? "null" : row[1].toText()));
+  db_->forEachRowView("SELECT id, name FROM t WHERE id > ?1 ORDER BY name, id", {Variant(1)},
+                  [&](const Database::RowView& row) {
+                    EXPECT_TRUE(row.integer(0).has_value());
+                    EXPECT_FALSE(row.integer(1).has_value());
+                    seen.push_back(row[0].toTextOrEmpty() + ":" + (row.isNull(1) ? "null" : std::string(row.text(1))));
                   });
   EXPECT_EQ(seen, (std::vector<std::string>{"2:null", "3:Apple", "4:apple"}));
 }

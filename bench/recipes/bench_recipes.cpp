@@ -1,0 +1,169 @@
+// Benchmarks of the recipe window on the busy year's recipe book (50,000
+// recipes, 2,000,000 ingredient lines): View All against one raw query of
+// the names and ids in name order, and showing a 40-line recipe against the
+// raw cost of its queries.
+#include <benchmark/benchmark.h>
+#include <sqlite3.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "core/system_forms.h"
+#include "fixtures/busy_year.h"
+#include "platform/app/scripted_app.h"
+#include "recipes/recipe_operation.h"
+#include "recipes/recipe_rows.h"
+#include "recipes/recipe_window.h"
+#include "recipes/show_recipe.h"
+#include "core/database/open_database.h"
+
+namespace kelvaro {
+namespace {
+
+// A program folder holding a copy of the busy year's database, made once and
+// removed at exit.
+class ShopFolder {
+ public:
+  static const std::filesystem::path& path() {
+    static ShopFolder folder;
+    return folder.path_;
+  }
+  ~ShopFolder() {
+    std::error_code ec;
+    std::filesystem::remove_all(path_, ec);
+  }
+
+ private:
+  ShopFolder() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "kelvaro-bench-XXXXXX").string();
+    if (!::mkdtemp(pattern.data())) std::abort();
+    path_ = pattern;
+    bench::CopyBusyYear(path_);
+  }
+  std::filesystem::path path_;
+};
+
+// The recipe window loaded (hidden) on the shop folder.
+struct RecipeSession {
+  RecipeSession() : session(ShopFolder::path()) {
+    PrepareSystem(session.app());
+    window = dynamic_cast<RecipeWindow*>(session.app().forms().get("frmMain2"));
+  }
+  ScriptedApp session;
+  RecipeWindow* window = nullptr;
+};
+
+// A raw connection and one statement stepped to its end, reading each column.
+struct RawQuery {
+  explicit RawQuery(sqlite3* db, const char* sql) { sqlite3_prepare_v2(db, sql, -1, &stmt, nullptr); }
+  ~RawQuery() { sqlite3_finalize(stmt); }
+  int run(sqlite3_int64 id = -1) {
+    if (id >= 0) sqlite3_bind_int64(stmt, 1, id);
+    int rows = 0;
+    while (sqlite3_step(stmt) == SQLITE_ROW) {
+      for (int c = 0; c < sqlite3_column_count(stmt); ++c) benchmark::DoNotOptimize(sqlite3_column_text(stmt, c));
+      ++rows;
+    }
+    sqlite3_reset(stmt);
+    return rows;
+  }
+  sqlite3_stmt* stmt = nullptr;
+};
+
+sqlite3* OpenRaw() {
+  sqlite3* db = nullptr;
+  sqlite3_open((ShopFolder::path() / "varda.mdb").c_str(), &db);
+  return db;
+}
+
+// View All: the list refilled with every recipe, the first selected and shown.
+void BM_ViewAll(benchmark::State& state) {
+  RecipeSession s;
+  for (auto _ : state) s.window->cmdViewAll.press();
+  if (s.window->lstRecipeList.listCount() != 50'000) state.SkipWithError("the list does not hold the book");
+  state.counters["recipes"] = s.window->lstRecipeList.listCount();
+}
+BENCHMARK(BM_ViewAll)->Unit(benchmark::kMillisecond);
+
+// Its parts: reading the entries through the data layer, and the bulk fill.
+void BM_ReadRecipeList(benchmark::State& state) {
+  auto db = Database::open(ShopFolder::path() / "varda.mdb");
+  for (auto _ : state) benchmark::DoNotOptimize(ReadRecipeList(*db));
+}
+BENCHMARK(BM_ReadRecipeList)->Unit(benchmark::kMillisecond);
+
+void BM_FillRecipeList(benchmark::State& state) {
+  RecipeSession s;
+  const auto entries = ReadRecipeList(*Database::open(ShopFolder::path() / "varda.mdb"));
+  for (auto _ : state) {
+    s.window->lstRecipeList.clear();
+    s.window->lstRecipeList.addItems(entries);
+  }
+}
+BENCHMARK(BM_FillRecipeList)->Unit(benchmark::kMillisecond);
+
+// The floor: one query reading every name and id in name order into memory.
+void BM_RawRecipeNames(benchmark::State& state) {
+  sqlite3* db = OpenRaw();
+  sqlite3_stmt* stmt = nullptr;
+  sqlite3_prepare_v2(db, "SELECT Recipe, RecipeID FROM tblrecipedetails ORDER BY Recipe COLLATE NOCASE", -1, &stmt,
+                     nullptr);
+  for (auto _ : state) {
+    std::vector<std::pair<std::string, sqlite3_int64>> entries;
+    while (sqlite3_step(stmt) == SQLITE_ROW) {
+      const auto* name = reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0));
+      entries.emplace_back(name ? name : "", sqlite3_column_int64(stmt, 1));
+    }
+    sqlite3_reset(stmt);
+    benchmark::DoNotOptimize(entries);
+  }
+  sqlite3_finalize(stmt);
+  sqlite3_close(db);
+}
+BENCHMARK(BM_RawRecipeNames)->Unit(benchmark::kMillisecond);
+
+// Showing a 40-line recipe with its directions, inside an operation (its connection open).
+void BM_ShowRecipe(benchmark::State& state) {
+  RecipeSession s;
+  RecipeWindow& w = *s.window;
+  w.lstRecipeList.setListIndex(w.lstRecipeList.listCount() / 2);
+  const RecipeOperation operation(s.session.app());  // as the handlers that show a recipe run it
+  for (auto _ : state) ShowRecipe(s.session.app(), w);
+  if (w.flxg.rows() != 41) state.SkipWithError("the recipe's lines are not shown");
+}
+BENCHMARK(BM_ShowRecipe)->Unit(benchmark::kMicrosecond);
+
+// The floor: the queries of showing a recipe, raw, with the servings reset.
+void BM_RawShowRecipeQueries(benchmark::State& state) {
+  sqlite3* db = OpenRaw();
+  {
+    const sqlite3_int64 id = 25'000;
+    RawQuery header(db,
+                    "SELECT Recipe, Recipeby, Servings, ServingType, PrepTime, Notes, picturepath, YieldType "
+                    "FROM tblrecipedetails WHERE ID = ?1");
+    RawQuery reset(db,
+                   "UPDATE tblrecipedetails SET newservings = Servings, RecipeID = CAST(ID AS TEXT) WHERE ID = ?1 "
+                   "AND (newservings IS NOT Servings OR RecipeID IS NOT CAST(ID AS TEXT))");
+    RawQuery lines(db, "SELECT multiple, units, ingredients, steps FROM sqlvevododozo WHERE recipeid = ?1");
+    RawQuery directions(db, "SELECT Steps, Directions FROM tbldirections WHERE RecipeID = ?1");
+    RawQuery total(db, "SELECT sum(Yield) FROM tblingredients WHERE RecipeID = ?1");
+    for (auto _ : state) {
+      header.run(id);
+      reset.run(id);
+      benchmark::DoNotOptimize(lines.run(id));
+      directions.run(id);
+      total.run(id);
+    }
+  }
+  sqlite3_close(db);
+}
+BENCHMARK(BM_RawShowRecipeQueries)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+}  // namespace kelvaro
+
+BENCHMARK_MAIN();

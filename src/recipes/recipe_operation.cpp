@@ -1,0 +1,28 @@
+// Operations of the recipe window and their connection.
+#include "recipes/recipe_operation.h"
+
+#include "core/database/open_database.h"
+#include "platform/app/app.h"
+
+namespace kelvaro {
+
+namespace {
+struct RecipeOperationDepth {
+  int depth = 0;
+};
+}  // namespace
+
+RecipeOperation::RecipeOperation(App& app) : app_(app) {
+  if (app.state<RecipeOperationDepth>().depth++ == 0) app.guard("OpenMainDatabase", [&] { OpenMainDatabase(app); });
+}
+
+RecipeOperation::~RecipeOperation() {
+  if (--app_.state<RecipeOperationDepth>().depth == 0) CloseMainDatabase(app_);
+}
+
+Database& RecipeDatabase(App& app) {
+  if (app.state<RecipeOperationDepth>().depth > 0 && app.dbMain) return *app.dbMain;
+  return MainDatabase(app);
+}
+
+}  // namespace kelvaro
