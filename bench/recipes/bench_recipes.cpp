@@ -4,9 +4,7 @@
 // raw cost of its queries.
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
-#include <unistd.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <utility>
@@ -24,32 +22,9 @@
 namespace kelvaro {
 namespace {
 
-// A program folder holding a copy of the busy year's database, made once and
-// removed at exit.
-class ShopFolder {
- public:
-  static const std::filesystem::path& path() {
-    static ShopFolder folder;
-    return folder.path_;
-  }
-  ~ShopFolder() {
-    std::error_code ec;
-    std::filesystem::remove_all(path_, ec);
-  }
-
- private:
-  ShopFolder() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "kelvaro-bench-XXXXXX").string();
-    if (!::mkdtemp(pattern.data())) std::abort();
-    path_ = pattern;
-    bench::CopyBusyYear(path_);
-  }
-  std::filesystem::path path_;
-};
-
 // The recipe window loaded (hidden) on the shop folder.
 struct RecipeSession {
-  RecipeSession() : session(ShopFolder::path()) {
+  RecipeSession() : session(bench::BusyYearFolder()) {
     PrepareSystem(session.app());
     window = dynamic_cast<RecipeWindow*>(session.app().forms().get("frmMain2"));
   }
@@ -76,7 +51,7 @@ struct RawQuery {
 
 sqlite3* OpenRaw() {
   sqlite3* db = nullptr;
-  sqlite3_open((ShopFolder::path() / "varda.mdb").c_str(), &db);
+  sqlite3_open((bench::BusyYearFolder() / "varda.mdb").c_str(), &db);
   return db;
 }
 
@@ -91,14 +66,14 @@ BENCHMARK(BM_ViewAll)->Unit(benchmark::kMillisecond);
 
 // Its parts: reading the entries through the data layer, and the bulk fill.
 void BM_ReadRecipeList(benchmark::State& state) {
-  auto db = Database::open(ShopFolder::path() / "varda.mdb");
+  auto db = Database::open(bench::BusyYearFolder() / "varda.mdb");
   for (auto _ : state) benchmark::DoNotOptimize(ReadRecipeList(*db));
 }
 BENCHMARK(BM_ReadRecipeList)->Unit(benchmark::kMillisecond);
 
 void BM_FillRecipeList(benchmark::State& state) {
   RecipeSession s;
-  const auto entries = ReadRecipeList(*Database::open(ShopFolder::path() / "varda.mdb"));
+  const auto entries = ReadRecipeList(*Database::open(bench::BusyYearFolder() / "varda.mdb"));
   for (auto _ : state) {
     s.window->lstRecipeList.clear();
     s.window->lstRecipeList.addItems(entries);

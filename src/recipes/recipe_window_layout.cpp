@@ -224,13 +224,7 @@ void RecipeWindow::layoutControls() {
 }
 
 void RecipeWindow::layoutMenus() {
-  struct Item {
-    Menu* item;
-    Menu* parent;
-    const char* caption;
-    const char* shortcut;
-  };
-  const Item items[] = {
+  DesignMenus({
       {&mnuFile, nullptr, "File", ""},
       {&Calculator, &mnuFile, "Calculator", ""},
       {&Calc, &mnuFile, "&Conversion Calc.", ""},
@@ -289,12 +283,7 @@ void RecipeWindow::layoutMenus() {
       {&mnuPCostA, &mnuPRecipe, "Cost Analysis", ""},
       {&mnuPCategories, &mnuPRecipe, "Edit Categories", ""},
       {&mnuPInventory, &mnuPRecipe, "Send to Inventory List", ""},
-  };
-  for (const Item& i : items) {
-    i.item->setCaption(i.caption);
-    i.item->setShortcut(i.shortcut);
-    if (i.parent) i.item->setContainer(i.parent);
-  }
+  });
   mnuRestoreDefault.setVisible(false);
   mnuPRecipe.setVisible(false);  // a pop-up only
 }
