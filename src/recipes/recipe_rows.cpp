@@ -110,4 +110,38 @@ void SaveYieldType(Database& db, std::int64_t id, const std::string& yieldType) 
   db.execute("UPDATE tblrecipedetails SET YieldType = ?1 WHERE ID = ?2", {Variant(yieldType), Variant(id)});
 }
 
+bool RecipeExists(Database& db, std::int64_t id) {
+  return !db.scalar("SELECT 1 FROM tblrecipedetails WHERE ID = ?1", {Variant(id)}).isNull();
+}
+
+bool RecipeNameTaken(Database& db, const std::string& name, std::int64_t id) {
+  return !db.scalar("SELECT 1 FROM tblrecipedetails WHERE Recipe = ?1 AND ID <> ?2", {Variant(name), Variant(id)})
+              .isNull();
+}
+
+void SaveRecipeHeaderRow(Database& db, std::int64_t id, const RecipeHeaderEdit& h) {
+  db.execute(
+      "UPDATE tblrecipedetails SET Recipe = ?1, Recipeby = ?2, Servings = ?3, PrepTime = ?4, ServingType = ?5, "
+      "Notes = ?6, RecipeID = ?7 WHERE ID = ?8",
+      {Variant(h.recipe), Variant(h.recipeby), Variant(h.servings), Variant(h.preptime), Variant(h.servingtype),
+       Variant(h.notes), Variant(std::to_string(id)), Variant(id)});
+}
+
+std::string ReadPicturePath(Database& db, std::int64_t id) {
+  return db.scalar("SELECT picturepath FROM tblrecipedetails WHERE ID = ?1", {Variant(id)}).toTextOrEmpty();
+}
+
+void SavePicturePath(Database& db, std::int64_t id, const std::string& path) {
+  db.execute("UPDATE tblrecipedetails SET picturepath = ?1 WHERE ID = ?2", {Variant(path), Variant(id)});
+}
+
+void DeleteRecipeRows(Database& db, std::int64_t id) {
+  Database::Transaction t(db);
+  const Params key = {Variant(std::to_string(id)), Variant(id)};
+  db.execute("DELETE FROM tblingredients WHERE recipeid2 = ?1 OR RecipeID = ?2", key);
+  db.execute("DELETE FROM tbldirections WHERE recipeid2 = ?1 OR RecipeID = ?2", key);
+  db.execute("DELETE FROM tblrecipedetails WHERE ID = ?1", {Variant(id)});
+  t.commit();
+}
+
 }  // namespace kelvaro

@@ -49,6 +49,21 @@ std::vector<Direction> ReadDirections(Database& db, std::int64_t id);
 // The sum of the lines' Yield (pounds) as text; empty when no line has one.
 std::string TotalYieldText(Database& db, std::int64_t id);
 
+// The header fields a save writes, as stored.
+struct RecipeHeaderEdit {
+  std::string recipe, recipeby, servings, preptime, servingtype, notes;
+};
+bool RecipeExists(Database& db, std::int64_t id);
+// Another recipe than `id` has this name (letter case ignored).
+bool RecipeNameTaken(Database& db, const std::string& name, std::int64_t id);
+// Writes the header and RecipeID = the row's id.
+void SaveRecipeHeaderRow(Database& db, std::int64_t id, const RecipeHeaderEdit& header);
+std::string ReadPicturePath(Database& db, std::int64_t id);
+void SavePicturePath(Database& db, std::int64_t id, const std::string& path);
+// Deletes the recipe's ingredient lines, directions and row, in one
+// transaction.
+void DeleteRecipeRows(Database& db, std::int64_t id);
+
 // Undoes the recipe's scaling: newservings back to Servings.
 void ResetNewServings(Database& db, std::int64_t id);
 void SaveYieldType(Database& db, std::int64_t id, const std::string& yieldType);

@@ -6,7 +6,6 @@
 
 #include "core/database/open_database.h"
 #include "core/centre_on_screen.h"
-#include "core/dialog_close.h"
 #include "core/settings.h"
 #include "core/startup/screen_layout.h"
 #include "platform/app/app.h"
@@ -47,6 +46,9 @@ void RecipeWindow::bindEvents() {
   for (TextBox* box : {&txtRecipeName, &Text4, &Text1, &Text5})
     box->onKeyUp = [this](int& keyCode, int) { headerKeyUp(keyCode); };
   Exit.onClick = [this] { Exit_Click(); };
+  cmdNewRecipe.onClick = [this] { cmdNewRecipe_Click(); };
+  cmdSave.onClick = [this] { cmdSave_Click(); };
+  cmdCancel.onClick = [this] { cmdCancel_Click(); };
 }
 
 // Enter released in a header box moves on to the next field.
@@ -83,11 +85,6 @@ void RecipeWindow::Form_Load() {
   Label6.setCaption(ListingAllCaption(lstRecipeList.listCount()));
   if (opened && layout_.viewAllEndsLoad) cmdViewAll.press();
 }
-
-// Enables every window again (the back-office menu among them) and closes
-// the database after reloading the settings; the question about an
-// unsaved new recipe belongs to the new-recipe commands.
-void RecipeWindow::Form_QueryUnload(int& /*cancel*/, int /*unloadMode*/) { CloseDialog(app()); }
 
 void RecipeWindow::Form_Resize() {
   const FramePlacement p = PlaceRecipeFrame(width(), height(), frmAll.width(), frmAll.height());

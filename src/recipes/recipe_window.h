@@ -196,6 +196,10 @@ class RecipeWindow : public Form {
   void flxg_DblClick();
   // The yield measure options store the chosen measure (show_recipe.cpp).
   void cmdSaveYield_Click();
+  // New Recipe, Save, Cancel (recipe_edit.cpp).
+  void cmdNewRecipe_Click();
+  void cmdSave_Click();
+  void cmdCancel_Click();
   // The print entry and the tools (recipe_commands.cpp).
   void mnuPrint_Click();
   void mnuPlate_Click();
@@ -217,6 +221,12 @@ class RecipeWindow : public Form {
   void bindEvents();
   void bindCommands();
   void headerKeyUp(int keyCode);
+  bool savedExisting(std::int64_t id, const std::string& servings);
+  bool saveNew();
+  void reloadList();
+  void discardNewRecipe();
+
+  bool retryingNewRecipe_ = false;
 
   const RecipeLayout& layout_;
 };

@@ -10,6 +10,7 @@
 #include "recipes/cookbook_restore.h"
 #include "recipes/data_folders.h"
 #include "recipes/recipe_list.h"
+#include "recipes/recipe_pictures.h"
 #include "recipes/update_notice.h"
 
 namespace kelvaro {
@@ -23,6 +24,16 @@ TEST(RecipeFrame, PlacedByTheResizeRule) {
   const FramePlacement small = PlaceRecipeFrame(12000, 9000, 14895, 10695);
   EXPECT_LT(small.left, 0);
   EXPECT_LT(small.top, 0);
+}
+
+// A picture's file name keeps the recipe name as typed except the
+// characters a file name cannot hold, so it never leads to another folder.
+TEST(RecipePicture, FileNameStaysInItsFolder) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"Mom's Pie", "Mom's Pie.jpg"},       {"a/b\\c", "a_b_c.jpg"}, {"..", "_.jpg"},
+      {"x:y*z?\"<>|", "x_y_z_____.jpg"}, {"tab\there", "tab_here.jpg"},
+  };
+  for (const auto& [name, file] : cases) EXPECT_EQ(PictureFileName(name), file) << name;
 }
 
 class RecipeRoutines : public ::testing::Test {

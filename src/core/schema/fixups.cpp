@@ -53,4 +53,12 @@ void FixPlatePizzaFlags(Database& db) {
   });
 }
 
+void MakeRecipeNamesUnique(Database& db) {
+  if (!db.tableExists("tblrecipedetails")) return;
+  db.execute(
+      "UPDATE tblrecipedetails SET Recipe = Recipe || ' (' || ID || ')' WHERE Recipe IS NOT NULL AND EXISTS "
+      "(SELECT 1 FROM tblrecipedetails AS first WHERE first.Recipe = tblrecipedetails.Recipe AND first.ID < "
+      "tblrecipedetails.ID)");
+}
+
 }  // namespace kelvaro

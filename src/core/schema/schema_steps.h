@@ -42,6 +42,9 @@ void AddSchemaFieldsShop(Database& db);          // 22
 void FixReceiptDeliveredStatus(Database& db);
 void FillSalesId2(Database& db);
 void FixPlatePizzaFlags(Database& db);
+// Before recipe names become unique: a name that several recipes share stays
+// with the lowest id; the others get their id in brackets behind it.
+void MakeRecipeNamesUnique(Database& db);
 
 // Steps 23 to 31: each makes its table when missing (with all its fields),
 // adds the fields it lacks, then runs its follow-up.

@@ -99,6 +99,7 @@ void UpgradeSchema(Database& db) {
           AddSchemaFieldsCombo, AddSchemaFieldsShop}) {
       step(db);
     }
+    MakeRecipeNamesUnique(db);
     EnsureAllIndexes(db);
   });
 }

@@ -30,6 +30,7 @@ TableDef RecipeDetailsTable() {
   // The recipe list reads the book's names and ids in name order from one
   // index; the category listing looks in any of the eight category fields.
   t.expressionIndexes = {{"Recipe_RecipeID", {"Recipe", "RecipeID"}, "\"Recipe\", \"RecipeID\""}};
+  t.uniqueFields = {"Recipe"};  // recipe names are unique, letter case ignored
   t.lookupFields = {"Categoryname"};
   for (int i = 2; i <= 8; ++i) t.lookupFields.push_back("Categoryname" + std::to_string(i));
   return t;
@@ -52,7 +53,7 @@ TableDef IngredientsTable() {
                      .whole("PercentMain")
                      .text("ingredid")
                      .number("TheCost");
-  t.lookupFields = {"RecipeID"};
+  t.lookupFields = {"RecipeID", "recipeid2"};
   return t;
 }
 
@@ -67,7 +68,7 @@ TableDef DirectionsTable() {
                      .whole("Steps")
                      .whole("steps2")
                      .longText("Directions");
-  t.lookupFields = {"RecipeID"};
+  t.lookupFields = {"RecipeID", "recipeid2"};
   return t;
 }
 

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "core/schema/schema_steps.h"
+#include "fixtures/error_number.h"
 #include "schema_fixture.h"
 
 namespace kelvaro::testing {
@@ -79,6 +80,23 @@ TEST_F(FixupTest, PizzaFlagsOtherThanYesBecomeNo) {
   }
   CreateTablePizza(db());
   EXPECT_EQ(read("tblplates", "Pizza"), (Column{"Yes", "No", "No", "No", "No", none}));
+}
+
+}  // namespace
+}  // namespace kelvaro::testing
+
+namespace kelvaro::testing {
+namespace {
+
+// An old book whose recipes share names keeps the first of each name; the
+// others get their id, so that names can become unique; no name is lost.
+TEST_F(FixupTest, RecipeNamesMadeUniqueBeforeTheirIndex) {
+  db().execute("DROP INDEX ux_tblrecipedetails_Recipe");
+  fill("tblrecipedetails", "Recipe", {"Pie", "pie", "Tart", none, none, "PIE"});
+  MakeRecipeNamesUnique(db());
+  EXPECT_EQ(read("tblrecipedetails", "Recipe"), (Column{"Pie", "pie (2)", "Tart", none, none, "PIE (6)"}));
+  UpgradeSchema(db());
+  EXPECT_NE(errorNumberOf([&] { db().execute("INSERT INTO tblrecipedetails (Recipe) VALUES ('TART')"); }), 0);
 }
 
 }  // namespace

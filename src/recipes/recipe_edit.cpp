@@ -1,0 +1,279 @@
+// The recipe window's writes of one recipe: New Recipe, Save (an existing
+// recipe or the new one), Cancel and the question about an unsaved new
+// recipe when the window closes.
+#include "core/dialog_close.h"
+#include "platform/app/app.h"
+#include "platform/value/format.h"
+#include "platform/value/numbers.h"
+#include "platform/value/text.h"
+#include "recipes/interim_quantity_text.h"
+#include "recipes/recipe_list.h"
+#include "recipes/recipe_operation.h"
+#include "recipes/recipe_pictures.h"
+#include "recipes/recipe_rows.h"
+#include "recipes/recipe_window.h"
+#include "recipes/show_recipe.h"
+
+namespace kelvaro {
+
+namespace {
+
+constexpr const char* kDuplicateName = "This name is already in use, please enter another name.";
+
+// The controls a saved recipe needs and new-recipe mode switches off.
+void EnableRecipeCommands(RecipeWindow& w, bool enabled) {
+  for (Control* c : std::initializer_list<Control*>{&w.Combo1, &w.lstRecipeList, &w.cmdDelete, &w.cmdCopy,
+                                                    &w.cmdViewAll, &w.cmdScale, &w.cmdCost, &w.mnuFile, &w.Edit,
+                                                    &w.Recipe})
+    c->setEnabled(enabled);
+  w.Label11.setVisible(!enabled);
+  w.cmdEditIngredients.setCaption(enabled ? "Edit Ingredients" : "Add Ingredients");
+}
+
+// Back to browsing: the new recipe is no longer kept.
+void EndNewRecipeMode(RecipeWindow& w) {
+  EnableRecipeCommands(w, true);
+  w.newRecipeId.reset();
+}
+
+// The servings of a save, or the message that refuses them.
+std::optional<std::string> ServingsToStore(App& app, const std::string& typed) {
+  const std::string servings = ParseQuantity(Trim(typed));
+  if (servings.empty()) {
+    app.dialogs().msgBox("Please Enter A Serving Amount & Try Again", MsgButtons::OK,
+                         "Recipe Must Have A Serving Amount!");
+    return std::nullopt;
+  }
+  if (servings == "0" || Val(servings) == 0) {
+    app.dialogs().msgBox("Serving Cannot be a Zero Amount", MsgButtons::OK, "Serving Error");
+    return std::nullopt;
+  }
+  return servings;
+}
+
+RecipeHeaderEdit HeaderOf(RecipeWindow& w, std::string name, std::string servings) {
+  return {std::move(name), w.Text4.text(), std::move(servings), w.Text5.text(), w.Text1.text(), w.TextBox1.text()};
+}
+
+}  // namespace
+
+// Adds the new recipe's row and keeps its id; the window then takes the new
+// recipe's defaults until Save or Cancel.
+void RecipeWindow::cmdNewRecipe_Click() {
+  App& a = app();
+  if (!lstRecipeList.enabled()) return;
+  const RecipeOperation operation(a);
+  std::int64_t id = 0;
+  const auto add = [&] { id = AddNewRecipeRecord(RecipeDatabase(a)); };
+  if (cmdNewrecipe2 && !retryingNewRecipe_) {
+    // The large layout tries once more through its second entry point.
+    try {
+      add();
+    } catch (const RuntimeError&) {
+      retryingNewRecipe_ = true;
+      cmdNewrecipe2->press();
+      retryingNewRecipe_ = false;
+      return;
+    }
+  } else if (!a.guard("cmdNewRecipe_Click", add)) {
+    return;
+  }
+  newRecipeId = id;
+  EnableRecipeCommands(*this, false);
+  for (Label* l : {&Label10, &Label12, &Label13, &Label15, &Label8}) l->setCaption("");
+  for (TextBox* t : {&Text3, &txtRecipeName, &Text1, &TextBox1, &Text4}) t->setText("");
+  cmdDirections.setVisible(true);
+  txtScale.setText("1");
+  Text5.setText("0");
+  Text1.setText("Serving");
+  txtRecipeName.setFocus();
+  flxg.clear();
+  flxg.setRows(1);
+  const char* headings[] = {"Quantity", "Units", "Ingredients"};
+  for (int c = 0; c < 3; ++c) flxg.setTextMatrix(0, c, headings[c]);
+  flxg2.clear();
+  flxg2.setRows(1);
+  flxg2.setTextMatrix(0, 0, "Step");
+  flxg2.setTextMatrix(0, 1, "Instructions");
+  flxg2.setColAlignment(1, 1);
+}
+
+// Checks the header, stores it (an existing recipe after a confirmation, or
+// the new recipe, which ends new-recipe mode), lists the book again and has
+// the ingredient editor recompute the cost. A refused save writes nothing.
+void RecipeWindow::cmdSave_Click() {
+  App& a = app();
+  const RecipeOperation operation(a);
+  Text7.setText(std::to_string(lstRecipeList.listIndex()));
+  Text6.setText(Combo1.text());
+  const bool existing = lstRecipeList.enabled();
+  if (txtRecipeName.text().empty() || txtScale.text().empty() || Text1.text().empty()) {
+    a.dialogs().msgBox("One or More Fields Are Missing, Please Enter Appropriate Field(s)", MsgButtons::OK,
+                       "Critical Field(s) Empty!");
+    if (existing) txtRecipeName.setFocus();
+    return;
+  }
+  if (existing) {
+    // No stores nothing; the cost is recomputed all the same.
+    if (a.dialogs().msgBox("Do You Really Want to Save Changes?", MsgButtons::YesNo, "Saving Changes") ==
+        MsgAnswer::Yes) {
+      const auto id = CurrentRecipeId(*this);
+      const auto servings = ServingsToStore(a, txtScale.text());
+      if (!servings) return;
+      if (id && !savedExisting(*id, *servings)) return;
+      Text9.setText("No");
+      reloadList();
+    }
+  } else {
+    if (!saveNew()) return;
+    Text9.setText("No");
+    reloadList();
+  }
+  // The ingredient editor, loaded unseen, recomputes the recipe's cost.
+  if (Form* editor = a.forms().get("fraEditIngredient")) {
+    editor->control("Command2").set("Value", Variant(true));
+    editor->unload();
+  }
+  lstRecipeList.setFocus();
+}
+
+bool RecipeWindow::savedExisting(std::int64_t id, const std::string& servings) {
+  App& a = app();
+  const std::string typed = txtRecipeName.text();
+  const std::string name = Replace(typed, "'", "");
+  std::string oldPicture;
+  bool taken = false;
+  if (!a.guard("cmdSave_Click", [&] { taken = RecipeNameTaken(RecipeDatabase(a), name, id); })) return false;
+  if (taken) {
+    a.dialogs().msgBox(kDuplicateName, MsgButtons::OK, "Duplicate Name");
+    return false;
+  }
+  if (!a.guard("cmdSave_Click", [&] {
+        Database& db = RecipeDatabase(a);
+        oldPicture = ReadPicturePath(db, id);
+        Database::Transaction t(db);
+        SaveRecipeHeaderRow(db, id, HeaderOf(*this, name, servings));
+        t.commit();
+      }))
+    return false;
+  txtRecipeName.setText(name);
+  // The picture takes the name as typed, once the header is stored.
+  a.guard("cmdSave_Click", [&] {
+    if (const auto moved = RenameRecipePicture(a, oldPicture, typed)) SavePicturePath(RecipeDatabase(a), id, *moved);
+  });
+  Combo1.setEnabled(true);
+  Label11.setVisible(false);
+  cmdDelete.setEnabled(true);
+  cmdEditIngredients.setCaption("Edit Ingredients");
+  return true;
+}
+
+bool RecipeWindow::saveNew() {
+  App& a = app();
+  const auto servings = ServingsToStore(a, txtScale.text());
+  if (!servings) return false;
+  const auto id = newRecipeId;
+  bool hasLines = false;
+  bool exists = false;
+  if (!a.guard("cmdSave_Click", [&] {
+        Database& db = RecipeDatabase(a);
+        exists = id && RecipeExists(db, *id);
+        hasLines = exists && RecipeHasIngredients(db, *id);
+      }))
+    return false;
+  if (!exists) {
+    // The kept row is gone (deleted elsewhere): back to browsing.
+    a.reportError(3021, "The new recipe no longer exists.", "cmdSave_Click");
+    EndNewRecipeMode(*this);
+    cmdViewAll.press();
+    return false;
+  }
+  if (!hasLines) {
+    a.dialogs().msgBox("Please Enter Ingredient(s) and Then Try Again", MsgButtons::OK,
+                       "Recipe Must Contain Ingredient(s)!");
+    if (Form* editor = showTool("fraEditIngredient")) editor->control("txtInput", 0).setFocus();
+    return false;
+  }
+  std::string name = Replace(txtRecipeName.text(), "'", "");
+  bool taken = false;
+  if (!a.guard("cmdSave_Click", [&] {
+        Database& db = RecipeDatabase(a);
+        if (RecipeNameTaken(db, name, *id)) name += " - New";
+        taken = RecipeNameTaken(db, name, *id);
+      }))
+    return false;
+  if (taken) {
+    a.dialogs().msgBox(kDuplicateName, MsgButtons::OK, "Duplicate Name");
+    return false;
+  }
+  const bool written = a.guard("cmdSave_Click", [&] {
+    Database& db = RecipeDatabase(a);
+    Database::Transaction t(db);
+    SaveRecipeHeaderRow(db, *id, HeaderOf(*this, name, FormatNumber(Val(*servings), "##.00")));
+    t.commit();
+  });
+  if (!written) return false;
+  txtRecipeName.setText(name);
+  EndNewRecipeMode(*this);
+  a.guard("cmdSave_Click", [&] { RefreshRecipeList(a, *this); });
+  lstRecipeList.setFocus();
+  lstRecipeList.setListIndex(0);
+  return true;
+}
+
+// After a save: the name search again while it is on, else the category
+// that was showing with the remembered position.
+void RecipeWindow::reloadList() {
+  App& a = app();
+  if (mnuRefresh.checked() && !Combo1.text().empty()) {
+    if (Form* search = a.forms().get("fraSearch")) {
+      search->control("Text1").set("Text", Variant(Combo1.text()));
+      search->control("Command2").set("Value", Variant(true));
+      return;
+    }
+  }
+  a.guard("cmdSave_Click", [&] { ListAllRecipes(a, *this); });
+}
+
+// Discards the new recipe with its lines and directions and shows the
+// recipe that was selected before.
+void RecipeWindow::cmdCancel_Click() {
+  App& a = app();
+  if (lstRecipeList.enabled()) {
+    lstRecipeList.setFocus();
+    return;
+  }
+  const RecipeOperation operation(a);
+  discardNewRecipe();
+  a.guard("cmdCancel_Click", [&] { ShowRecipe(a, *this); });
+  lstRecipeList.setFocus();
+}
+
+void RecipeWindow::discardNewRecipe() {
+  App& a = app();
+  if (newRecipeId) a.guard("DiscardNewRecipe", [&] { DeleteRecipeRows(RecipeDatabase(a), *newRecipeId); });
+  flxg.clear();
+  flxg.setRows(1);
+  const char* headings[] = {"Quantity", "Units", "Ingredients"};
+  for (int c = 0; c < 3; ++c) flxg.setTextMatrix(0, c, headings[c]);
+  EndNewRecipeMode(*this);
+}
+
+// Every window is enabled again first; a new recipe not saved yet is kept
+// (Yes, the window stays open) or discarded (No).
+void RecipeWindow::Form_QueryUnload(int& cancel, int /*unloadMode*/) {
+  app().forms().enableAll();
+  if (!lstRecipeList.enabled()) {
+    if (app().dialogs().msgBox("Do You Want To Save The New Recipe?", MsgButtons::YesNo, "Unsaved Recipe") ==
+        MsgAnswer::Yes) {
+      cancel = 1;
+      txtRecipeName.setFocus();
+    } else {
+      const RecipeOperation operation(app());
+      discardNewRecipe();
+    }
+  }
+  CloseDialog(app());
+}
+
+}  // namespace kelvaro

@@ -1,0 +1,25 @@
+// Recipe pictures: one JPEG file a recipe in the folder "pictures" beside
+// the program, named after the recipe; picturepath holds "\pictures\" + the
+// file name.
+#pragma once
+
+#include <optional>
+#include <string>
+
+namespace kelvaro {
+
+class App;
+
+// The file name of a recipe's picture: the name as typed with every
+// character a file name cannot hold (\ / : * ? " < > | and control
+// characters) replaced by "_", then ".jpg". No name reaches another folder.
+std::string PictureFileName(const std::string& recipeName);
+
+// Gives the picture at oldPath (as stored) the recipe's new name: the file
+// is copied, and the old one deleted only after a good copy (and when it is
+// another file). Nothing when there is no old file inside "pictures".
+// The new stored path, or nothing when nothing was moved; a failed copy
+// raises and leaves the old file.
+std::optional<std::string> RenameRecipePicture(App& app, const std::string& oldPath, const std::string& recipeName);
+
+}  // namespace kelvaro
