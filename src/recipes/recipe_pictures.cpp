@@ -19,13 +19,28 @@ std::string PictureFileName(const std::string& recipeName) {
   return name + ".jpg";
 }
 
-std::optional<std::string> RenameRecipePicture(App& app, const std::string& oldPath, const std::string& recipeName) {
-  if (oldPath.empty()) return std::nullopt;
+namespace {
+
+// The stored path's file when it lies in "pictures" and exists.
+std::optional<std::filesystem::path> PictureFile(App& app, const std::string& path) {
+  if (path.empty()) return std::nullopt;
   const std::filesystem::path folder = app.folder().resolve("pictures");
-  const std::filesystem::path oldFile = app.folder().resolve(oldPath);
-  // Only a file inside "pictures" is ever touched.
-  if (oldFile.parent_path().lexically_normal() != folder.lexically_normal() || !fileExists(oldFile))
-    return std::nullopt;
+  const std::filesystem::path file = app.folder().resolve(path).lexically_normal();
+  if (file.parent_path() != folder.lexically_normal() || !fileExists(file)) return std::nullopt;
+  return file;
+}
+
+}  // namespace
+
+void DeleteRecipePicture(App& app, const std::string& path) {
+  if (const auto file = PictureFile(app, path)) deleteFile(*file);
+}
+
+std::optional<std::string> RenameRecipePicture(App& app, const std::string& oldPath, const std::string& recipeName) {
+  const auto found = PictureFile(app, oldPath);
+  if (!found) return std::nullopt;
+  const std::filesystem::path folder = found->parent_path();
+  const std::filesystem::path& oldFile = *found;
   const std::string fileName = PictureFileName(recipeName);
   const std::filesystem::path newFile = folder / fileName;
   if (LCase(newFile.filename().string()) != LCase(oldFile.filename().string())) {

@@ -22,4 +22,8 @@ std::string PictureFileName(const std::string& recipeName);
 // raises and leaves the old file.
 std::optional<std::string> RenameRecipePicture(App& app, const std::string& oldPath, const std::string& recipeName);
 
+// Deletes a recipe's picture file (the path as stored); only a file inside
+// "pictures" is ever deleted.
+void DeleteRecipePicture(App& app, const std::string& path);
+
 }  // namespace kelvaro

@@ -144,4 +144,36 @@ void DeleteRecipeRows(Database& db, std::int64_t id) {
   t.commit();
 }
 
+std::optional<std::int64_t> CopyRecipeRows(Database& db, std::int64_t source) {
+  const Variant name = db.scalar("SELECT Recipe FROM tblrecipedetails WHERE ID = ?1", {Variant(source)});
+  if (!name.isNull() && RecipeNameTaken(db, name.toText() + " (Copy)", source)) return std::nullopt;
+  Database::Transaction t(db);
+  db.execute(
+      "INSERT INTO tblrecipedetails (Recipe, Servings, ServingType, Recipeby, Categoryname, Categoryname2, "
+      "Categoryname3, Categoryname4, Categoryname5, Categoryname6, Categoryname7, Categoryname8, Notes, YieldType) "
+      "SELECT Recipe || ' (Copy)', Servings, ServingType, Recipeby, Categoryname, Categoryname2, Categoryname3, "
+      "Categoryname4, Categoryname5, Categoryname6, Categoryname7, Categoryname8, Notes, YieldType "
+      "FROM tblrecipedetails WHERE ID = ?1",
+      {Variant(source)});
+  const std::int64_t id = db.lastInsertId();
+  const Params ids = {Variant(id), Variant(std::to_string(id)), Variant(source)};
+  db.execute("UPDATE tblrecipedetails SET RecipeID = ?2 WHERE ID = ?1", {ids[0], ids[1]});
+  db.execute(
+      "INSERT INTO tblingredients (RecipeID, recipeid2, Steps, Quantity, Static, Units, staticunits, Ingredients, "
+      "Yield, Percent, PercentMain, ingredid) SELECT ?1, ?2, Steps, Quantity, Static, Units, staticunits, "
+      "Ingredients, Yield, Percent, PercentMain, ingredid FROM tblingredients WHERE RecipeID = ?3 "
+      "ORDER BY ingredientid",
+      ids);
+  db.execute("UPDATE tblingredients SET ingredientid2 = CAST(ingredientid AS TEXT) WHERE RecipeID = ?1", {ids[0]});
+  // The directions as the directions editor lists them: step numbers from steps2.
+  db.execute(
+      "INSERT INTO tbldirections (RecipeID, recipeid2, Steps, steps2, Directions) SELECT ?1, ?2, "
+      "coalesce(steps2, Steps), coalesce(steps2, Steps), Directions FROM tbldirections WHERE RecipeID = ?3 "
+      "ORDER BY Steps, directionsid",
+      ids);
+  db.execute("UPDATE tbldirections SET directionsid2 = CAST(directionsid AS TEXT) WHERE RecipeID = ?1", {ids[0]});
+  t.commit();
+  return id;
+}
+
 }  // namespace kelvaro

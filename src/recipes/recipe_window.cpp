@@ -49,6 +49,8 @@ void RecipeWindow::bindEvents() {
   cmdNewRecipe.onClick = [this] { cmdNewRecipe_Click(); };
   cmdSave.onClick = [this] { cmdSave_Click(); };
   cmdCancel.onClick = [this] { cmdCancel_Click(); };
+  cmdDelete.onClick = [this] { cmdDelete_Click(); };
+  cmdCopy.onClick = [this] { cmdCopy_Click(); };
 }
 
 // Enter released in a header box moves on to the next field.

@@ -200,6 +200,9 @@ class RecipeWindow : public Form {
   void cmdNewRecipe_Click();
   void cmdSave_Click();
   void cmdCancel_Click();
+  // Delete and Copy (recipe_delete_copy.cpp).
+  void cmdDelete_Click();
+  void cmdCopy_Click();
   // The print entry and the tools (recipe_commands.cpp).
   void mnuPrint_Click();
   void mnuPlate_Click();
@@ -225,6 +228,7 @@ class RecipeWindow : public Form {
   bool saveNew();
   void reloadList();
   void discardNewRecipe();
+  void deleteRecipe(std::int64_t id);
 
   bool retryingNewRecipe_ = false;
 
