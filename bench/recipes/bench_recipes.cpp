@@ -138,6 +138,86 @@ void BM_RawShowRecipeQueries(benchmark::State& state) {
 }
 BENCHMARK(BM_RawShowRecipeQueries)->Unit(benchmark::kMicrosecond);
 
+// Deleting 100 selected recipes through the command (confirmation answered,
+// the book listed again afterwards); each run takes the next 100 entries.
+void BM_DeleteHundredSelected(benchmark::State& state) {
+  RecipeSession s;
+  RecipeWindow& w = *s.window;
+  int first = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    for (int i = first; i < first + 100; ++i) w.lstRecipeList.setSelected(i, true);
+    w.lstRecipeList.setListIndex(first);
+    s.session.dialogs().answer(MsgAnswer::Yes);
+    state.ResumeTiming();
+    w.cmdDelete.press();
+    first += 100;
+  }
+}
+BENCHMARK(BM_DeleteHundredSelected)->Unit(benchmark::kMillisecond)->Iterations(10);
+
+// The floor: the bare deletes of 100 recipes, one transaction each.
+void BM_RawDeleteHundred(benchmark::State& state) {
+  sqlite3* db = OpenRaw();
+  sqlite3_int64 next = 40'001;
+  {
+    RawQuery begin(db, "BEGIN"), commit(db, "COMMIT");
+    RawQuery lines(db, "DELETE FROM tblingredients WHERE recipeid2 = CAST(?1 AS TEXT) OR RecipeID = ?1");
+    RawQuery directions(db, "DELETE FROM tbldirections WHERE recipeid2 = CAST(?1 AS TEXT) OR RecipeID = ?1");
+    RawQuery recipe(db, "DELETE FROM tblrecipedetails WHERE ID = ?1");
+    for (auto _ : state) {
+      for (int i = 0; i < 100; ++i, ++next) {
+        begin.run();
+        lines.run(next);
+        directions.run(next);
+        recipe.run(next);
+        commit.run();
+      }
+    }
+  }
+  sqlite3_close(db);
+}
+BENCHMARK(BM_RawDeleteHundred)->Unit(benchmark::kMillisecond)->Iterations(10);
+
+// Copying a 40-line recipe with its directions (the copy routine, one
+// transaction); each run copies the next recipe.
+void BM_CopyRecipe(benchmark::State& state) {
+  auto db = Database::open(bench::BusyYearFolder() / "varda.mdb");
+  std::int64_t source = 30'000;
+  for (auto _ : state) benchmark::DoNotOptimize(CopyRecipeRows(*db, source++));
+}
+BENCHMARK(BM_CopyRecipe)->Unit(benchmark::kMicrosecond)->Iterations(200);
+
+// The floor: the bare inserts of such a copy.
+void BM_RawCopyInserts(benchmark::State& state) {
+  sqlite3* db = OpenRaw();
+  sqlite3_int64 source = 35'000;
+  {
+    RawQuery begin(db, "BEGIN"), commit(db, "COMMIT");
+    RawQuery recipe(db,
+                    "INSERT INTO tblrecipedetails (Recipe, Servings, ServingType, Recipeby, Categoryname, Notes, "
+                    "YieldType) SELECT Recipe || ' (Copy)', Servings, ServingType, Recipeby, Categoryname, Notes, "
+                    "YieldType FROM tblrecipedetails WHERE ID = ?1");
+    RawQuery lines(db,
+                   "INSERT INTO tblingredients (RecipeID, recipeid2, Steps, Quantity, Units, Ingredients, Yield) "
+                   "SELECT last_insert_rowid(), '', Steps, Quantity, Units, Ingredients, Yield FROM tblingredients "
+                   "WHERE RecipeID = ?1");
+    RawQuery directions(db,
+                        "INSERT INTO tbldirections (RecipeID, Steps, Directions) SELECT 0, Steps, Directions FROM "
+                        "tbldirections WHERE RecipeID = ?1");
+    for (auto _ : state) {
+      begin.run();
+      recipe.run(source);
+      lines.run(source);
+      directions.run(source);
+      commit.run();
+      ++source;
+    }
+  }
+  sqlite3_close(db);
+}
+BENCHMARK(BM_RawCopyInserts)->Unit(benchmark::kMicrosecond)->Iterations(200);
+
 }  // namespace
 }  // namespace kelvaro
 
