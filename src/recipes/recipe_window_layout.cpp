@@ -30,14 +30,12 @@ struct Place {
   int left, top, width, height;
 };
 
-// Controls on the tab control or in its frames keep their design size in
-// both layouts; the others are scaled, never below a readable height.
-void Apply(const RecipeLayout& layout, const Place& p, bool scaled) {
-  const double sx = scaled ? layout.scaleX : 1.0;
-  const double sy = scaled ? layout.scaleY : 1.0;
-  const int height = static_cast<int>(std::lround(p.height * sy));
-  p.control->move(static_cast<int>(std::lround(p.left * sx)), static_cast<int>(std::lround(p.top * sy)),
-                  static_cast<int>(std::lround(p.width * sx)), p.height < 255 ? height : std::max(height, 255));
+// The 1024 x 768 design place, scaled to the layout's frame.
+void Apply(const RecipeLayout& layout, const Place& p) {
+  p.control->move(static_cast<int>(std::lround(p.left * layout.scaleX)),
+                  static_cast<int>(std::lround(p.top * layout.scaleY)),
+                  static_cast<int>(std::lround(p.width * layout.scaleX)),
+                  static_cast<int>(std::lround(p.height * layout.scaleY)));
 }
 
 }  // namespace
@@ -104,15 +102,15 @@ void RecipeWindow::layoutControls() {
   };
   for (const Place& p : framed) {
     p.control->setContainer(&frmAll);
-    Apply(l, p, true);
+    Apply(l, p);
   }
-  // On the tab control's pages and in its frames: the design size, except
-  // that the pages' own controls follow the tab control's width.
+  // On the tab control's pages and in its frames: scaled like the rest,
+  // except that the pages' own grids and frames fill the page.
   SSTab1.setTabs(3);
   const char* tabs[] = {"Directions", "Notes ", "Portioning"};
   for (int i = 0; i < 3; ++i) SSTab1.setTabCaption(i, tabs[i]);
-  const int pageWidth = SSTab1.width() - 360;
-  const int pageHeight = SSTab1.height();
+  const int pageWidth = static_cast<int>(std::lround((SSTab1.width() - 360) / l.scaleX));
+  const int pageHeight = static_cast<int>(std::lround(SSTab1.height() / l.scaleY));
   struct OnPage {
     Control* control;
     Control* container;
@@ -147,7 +145,7 @@ void RecipeWindow::layoutControls() {
   };
   for (const OnPage& p : paged) {
     p.control->setContainer(p.container, p.page);
-    p.control->move(p.left, p.top, p.width, p.height);
+    Apply(l, {p.control, p.left, p.top, p.width, p.height});
   }
   TextBox1.setMultiLine(true);
   // The grids show every column with its heading; none is a fixed column.
@@ -181,7 +179,7 @@ void RecipeWindow::layoutControls() {
                                                     &Label8, &Label9, &Label10, &cmdCost}) {
     c->setContainer(&frmAll);
     c->setVisible(false);
-    Apply(l, {c, 8400, 2280, 1215, 285}, true);
+    Apply(l, {c, 8400, 2280, 1215, 285});
   }
   flxg3.setVisible(false);
 
