@@ -131,6 +131,25 @@ TEST_F(RecipeWindowUi, MainRoadThroughTheWidgets) {
   EXPECT_EQ(w.Label6.caption(), "Listing All: 3  Recipes");
 }
 
+// New Recipe, a name typed, Save refused for want of ingredient lines,
+// then Cancel: the book is as before and the list usable again.
+TEST_F(RecipeWindowUi, NewRecipeRefusedThenCancelled) {
+  RecipeWindow& w = open("frmMain2");
+  QTest::mouseClick(widget<QAbstractButton>(w.cmdNewRecipe), Qt::LeftButton);
+  EXPECT_FALSE(widget<QListWidget>(w.lstRecipeList)->isEnabled());
+  QLineEdit* name = widget<QLineEdit>(w.txtRecipeName);
+  EXPECT_TRUE(name->hasFocus() || w.activeControl() == &w.txtRecipeName);
+  QTest::keyClicks(name, "Plum cake");
+  EXPECT_EQ(w.txtRecipeName.text(), "Plum cake");
+  QTest::mouseClick(widget<QAbstractButton>(w.cmdSave), Qt::LeftButton);
+  ASSERT_FALSE(shop.dialogs().messages().empty());
+  EXPECT_EQ(shop.dialogs().messages().back().title, "Recipe Must Contain Ingredient(s)!");
+  QTest::keyClick(name, Qt::Key_Escape);  // Esc is the Cancel button
+  EXPECT_TRUE(QTest::qWaitFor([&] { return w.lstRecipeList.enabled(); }));
+  EXPECT_EQ(widget<QLineEdit>(w.txtRecipeName)->text(), "apple pie");
+  EXPECT_EQ(shop.text("SELECT count(*) FROM tblrecipedetails"), "3");
+}
+
 // The 800 x 600 layout on its screen: opens maximized with the frame placed.
 TEST_F(RecipeWindowUi, SmallLayoutOpensMaximized) {
   shop.screen().set(800, 600);
