@@ -1,7 +1,10 @@
 // Benchmarks of the recipe window on the busy year's recipe book (50,000
 // recipes, 2,000,000 ingredient lines): View All against one raw query of
 // the names and ids in name order, and showing a 40-line recipe against the
-// raw cost of its queries.
+// raw cost of its queries; deleting 100 selected recipes and copying a
+// 40-line recipe against their bare statements. The delete and copy runs use
+// up rows of the program folder: run them without repetitions, one
+// benchmark a process (--benchmark_filter), for same-run figures.
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
