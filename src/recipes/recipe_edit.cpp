@@ -30,6 +30,14 @@ void EnableRecipeCommands(RecipeWindow& w, bool enabled) {
   w.cmdEditIngredients.setCaption(enabled ? "Edit Ingredients" : "Add Ingredients");
 }
 
+// The ingredient grid down to its heading row, as a new recipe starts it.
+void ClearIngredientGrid(Grid& flxg) {
+  flxg.clear();
+  flxg.setRows(1);
+  const char* headings[] = {"Quantity", "Units", "Ingredients"};
+  for (int c = 0; c < 3; ++c) flxg.setTextMatrix(0, c, headings[c]);
+}
+
 // Back to browsing: the new recipe is no longer kept.
 void EndNewRecipeMode(RecipeWindow& w) {
   EnableRecipeCommands(w, true);
@@ -87,10 +95,7 @@ void RecipeWindow::cmdNewRecipe_Click() {
   Text5.setText("0");
   Text1.setText("Serving");
   txtRecipeName.setFocus();
-  flxg.clear();
-  flxg.setRows(1);
-  const char* headings[] = {"Quantity", "Units", "Ingredients"};
-  for (int c = 0; c < 3; ++c) flxg.setTextMatrix(0, c, headings[c]);
+  ClearIngredientGrid(flxg);
   flxg2.clear();
   flxg2.setRows(1);
   flxg2.setTextMatrix(0, 0, "Step");
@@ -252,10 +257,7 @@ void RecipeWindow::cmdCancel_Click() {
 void RecipeWindow::discardNewRecipe() {
   App& a = app();
   if (newRecipeId) a.guard("DiscardNewRecipe", [&] { DeleteRecipeRows(RecipeDatabase(a), *newRecipeId); });
-  flxg.clear();
-  flxg.setRows(1);
-  const char* headings[] = {"Quantity", "Units", "Ingredients"};
-  for (int c = 0; c < 3; ++c) flxg.setTextMatrix(0, c, headings[c]);
+  ClearIngredientGrid(flxg);
   EndNewRecipeMode(*this);
 }
 
