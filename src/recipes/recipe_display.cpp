@@ -5,16 +5,17 @@
 
 #include "platform/value/format.h"
 #include "platform/value/numbers.h"
-#include "recipes/interim_quantity_text.h"
+#include "recipes/fractions.h"
+#include "recipes/quantity.h"
 
 namespace kelvaro {
 
 namespace {
 
-// How a stepped quantity is written: as a fraction (the sixteenths and
-// quarters forms read as plain fractions while "Smart Fractions" is off),
-// or as a whole number of grams or millilitres.
-enum class Writer { Fraction, Whole };
+// How a stepped quantity is written: as a fraction (in sixteenths for
+// pounds, quarters and thirds for ounces under "Smart Fractions"), or as a
+// whole number of grams or millilitres.
+enum class Writer { Fraction, Sixteenths, Quarters, Whole };
 
 struct Step {
   double value;  // the quantity handed on
@@ -31,8 +32,8 @@ Step StepUnit(const std::string& unit, double q) {
   auto to = [&](double v, const std::string& u, Writer w = Writer::Fraction, bool large = false) {
     return Step{v, false, u, w, large};
   };
-  if (unit == "lb") return q >= 1 ? same("lb") : to(q * 16, "oz");
-  if (unit == "oz") return q >= 16 ? to(q / 16, "lb") : same("oz");
+  if (unit == "lb") return q >= 1 ? Step{q, true, "lb", Writer::Sixteenths, false} : to(q * 16, "oz", Writer::Quarters);
+  if (unit == "oz") return q >= 16 ? to(q / 16, "lb", Writer::Sixteenths) : Step{q, true, "oz", Writer::Quarters, false};
   if (unit == "Qt") {
     if (q >= 4) return to(q / 4, "Gal");
     if (q > 0.5) return same("Qt");
@@ -50,15 +51,20 @@ Step StepUnit(const std::string& unit, double q) {
   return same(unit);
 }
 
-std::string WriteQuantity(const Step& s, const std::string& source, bool decimals) {
+std::string WriteQuantity(const Step& s, const std::string& source, const QuantityDisplay& display) {
   if (s.writer == Writer::Whole) return FormatNumber(s.value, "##");
-  if (decimals) return FormatNumber(s.value, s.metricLarge ? "##.000" : "##.00");
-  return FormatFraction(s.asStored ? source : NumberToText(s.value));
+  if (display.decimals) return FormatNumber(s.value, s.metricLarge ? "##.000" : "##.00");
+  const std::string handedOn = s.asStored ? source : NumberToText(s.value);
+  switch (s.writer) {
+    case Writer::Sixteenths: return FormatFractionSixteenths(handedOn, display.smartFractions);
+    case Writer::Quarters: return FormatFractionQuarters(handedOn, display.smartFractions);
+    default: return FormatFraction(handedOn);
+  }
 }
 
 }  // namespace
 
-std::string IngredientGridRow(const IngredientLine& line, bool decimals) {
+std::string IngredientGridRow(const IngredientLine& line, const QuantityDisplay& display) {
   const auto number = line.quantity.isNull() ? std::nullopt : ParseNumber(line.quantity.toTextOrEmpty());
   std::string quantity;
   std::string unit = line.units;
@@ -67,7 +73,7 @@ std::string IngredientGridRow(const IngredientLine& line, bool decimals) {
     const double q = Val(source);
     const Step step = StepUnit(line.units, q);
     unit = step.unit;
-    quantity = q == 0 ? std::string() : WriteQuantity(step, source, decimals);
+    quantity = q == 0 ? std::string() : WriteQuantity(step, source, display);
   }
   return quantity + "\t" + unit + "\t" + line.ingredients + "\t" + line.steps.toTextOrEmpty();
 }

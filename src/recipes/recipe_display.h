@@ -12,9 +12,15 @@
 
 namespace kelvaro {
 
+// The window's quantity display: "Decimals", else fractions, smart or not.
+struct QuantityDisplay {
+  bool decimals = false;
+  bool smartFractions = false;
+};
+
 // The grid row of one line: quantity, unit, ingredient and order number,
-// tab-separated. decimals: the "Decimals" display; else fractions.
-std::string IngredientGridRow(const IngredientLine& line, bool decimals);
+// tab-separated.
+std::string IngredientGridRow(const IngredientLine& line, const QuantityDisplay& display);
 
 enum class YieldOption { None, USWt, USOunce, USVol };
 

@@ -6,7 +6,7 @@
 #include "platform/value/format.h"
 #include "platform/value/numbers.h"
 #include "platform/value/text.h"
-#include "recipes/interim_quantity_text.h"
+#include "recipes/quantity.h"
 #include "recipes/recipe_list.h"
 #include "recipes/recipe_operation.h"
 #include "recipes/recipe_pictures.h"

@@ -73,9 +73,9 @@ void LayOutRecipeGrids(RecipeWindow& w, int directionsWidth) {
 void FillIngredientGrid(App& app, RecipeWindow& w) {
   const auto id = CurrentRecipeId(w);
   if (!id) return;
-  const bool decimals = w.mnuDecimals.checked();
+  const QuantityDisplay display{w.mnuDecimals.checked(), w.mnuSmartFractions.checked()};
   for (const IngredientLine& line : ReadIngredientLines(RecipeDatabase(app), *id, w.lstRecipeList.enabled()))
-    w.flxg.addItem(IngredientGridRow(line, decimals));
+    w.flxg.addItem(IngredientGridRow(line, display));
 }
 
 void ShowRecipe(App& app, RecipeWindow& w) {

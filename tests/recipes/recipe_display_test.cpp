@@ -1,34 +1,13 @@
-// The numbers the recipe window shows: quantity text, the ingredient grid's
-// unit steps and the yield display of the seven measures.
+// The numbers the recipe window shows: the ingredient grid's unit steps and
+// the yield display of the seven measures.
 #include "recipes/recipe_display.h"
 
 #include <gtest/gtest.h>
 
-#include "recipes/interim_quantity_text.h"
+#include "recipes/fractions.h"
 
 namespace kelvaro {
 namespace {
-
-// Quantities as typed: numbers unchanged, fractions and mixed numbers to
-// two decimals, anything else 0, a zero denominator empty.
-TEST(QuantityText, ParsesTypedQuantities) {
-  const std::pair<const char*, const char*> cases[] = {
-      {"4", "4"}, {" 2.5", " 2.5"}, {"3/4", ".75"}, {"1 1/2", "1.50"}, {"1  1/2", "1.50"},
-      {"1/3", ".33"}, {"abc", "0"}, {"", "0"}, {"1 x/2", "0"}, {"1/0", ""},
-  };
-  for (const auto& [text, expected] : cases) EXPECT_EQ(ParseQuantity(text), expected) << '"' << text << '"';
-}
-
-// Eighths in lowest terms, thirds read from the written digits, carries.
-TEST(QuantityText, WritesKitchenFractions) {
-  const std::pair<const char*, const char*> cases[] = {
-      {".00", "0"},    {"abc", "0"},     {".05", ""},        {".125", "1/8"},   {".31", "1/3"},
-      {".36", "1/3"},  {".37", "3/8"},   {"0.7", "2/3"},     {".94", "1"},      {"1", "1  "},
-      {"1.305", "1  1/4"}, {"1.31", "1 1/3"}, {"1.5", "1  1/2"}, {"1.95", "2"}, {"99.95", "100"},
-      {"100.125", "100  1/8"}, {"2.66666666666667", "2 2/3"}, {"0.0625", ""}, {"0.9375", "1"},
-  };
-  for (const auto& [text, expected] : cases) EXPECT_EQ(FormatFraction(text), expected) << text;
-}
 
 struct GridCase {
   double quantity;
@@ -51,9 +30,20 @@ TEST(IngredientGrid, StepsUnitsAndWritesQuantities) {
   };
   for (const GridCase& c : cases) {
     const IngredientLine line{Variant(c.quantity), c.unit, "butter", Variant(3)};
-    EXPECT_EQ(IngredientGridRow(line, false), std::string(c.fraction) + "\tbutter\t3") << c.quantity << c.unit;
-    EXPECT_EQ(IngredientGridRow(line, true), std::string(c.decimal) + "\tbutter\t3") << c.quantity << c.unit;
+    EXPECT_EQ(IngredientGridRow(line, {}), std::string(c.fraction) + "\tbutter\t3") << c.quantity << c.unit;
+    EXPECT_EQ(IngredientGridRow(line, {true, false}), std::string(c.decimal) + "\tbutter\t3") << c.quantity << c.unit;
   }
+}
+
+// Under "Smart Fractions" pounds are written in sixteenths and ounces in
+// quarters and thirds; the other units keep the plain fractions.
+TEST(IngredientGrid, SmartFractionsForPoundsAndOunces) {
+  const QuantityDisplay smart{false, true};
+  auto row = [&](double q, const char* unit) { return IngredientGridRow({Variant(q), unit, "x", Variant(1)}, smart); };
+  EXPECT_EQ(row(2.3125, "lb"), FormatFractionSixteenths("2.31", true) + "\tlb\tx\t1");
+  EXPECT_EQ(row(0.33, "lb"), FormatFractionQuarters("5.28", true) + "\toz\tx\t1");
+  EXPECT_EQ(row(5.6, "oz"), FormatFractionQuarters("5.60", true) + "\toz\tx\t1");
+  EXPECT_EQ(row(1.3, "Cups"), FormatFraction("1.30") + "\tCups\tx\t1");
 }
 
 struct YieldCase {
