@@ -1,6 +1,7 @@
 // The recipe window's print entry, full recipe view, plate creator and the
 // tool and reference windows its menus open.
 #include "core/calculator.h"
+#include "core/printer_check.h"
 #include "platform/app/app.h"
 #include "recipes/recipe_window.h"
 
@@ -41,11 +42,7 @@ void RecipeWindow::mnuPrint_Click() {
   }
   const int selected = lstRecipeList.selCount();
   if (selected < 1) return;
-  if (a.printers().count() <= 0) {
-    a.dialogs().msgBox("You Do Not have A Printer On This Computer, Please Install One And Try Again.",
-                       MsgButtons::OK, "No Printers Found !", MsgIcon::Information);
-    return;
-  }
+  if (!PrinterInstalled(a)) return;
   if (selected > 1) {
     if (Form* dialog = showTool("fraSinglecopies")) {
       dialog->control("Check2").setVisible(false);
