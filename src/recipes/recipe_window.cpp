@@ -20,6 +20,8 @@ namespace kelvaro {
 RecipeWindow::RecipeWindow(const RecipeLayout& layout) : Form(layout.formName), layout_(layout) {
   layoutControls();
   layoutMenus();
+  // The client area below the menu bar keeps the layout's size.
+  move(0, 0, width(), height() + layout.clientHeight - scaleHeight());
   bindEvents();
   bindCommands();
 }

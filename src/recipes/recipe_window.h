@@ -239,7 +239,7 @@ class RecipeWindow : public Form {
 struct RecipeLayout {
   const char* formName;
   int clientWidth, clientHeight;  // twips
-  int frameWidth, frameHeight;
+  int frameWidth, frameHeight;  // frmAll: its height leaves the menu bar of the desktop room
   bool maximized;                     // else centred on the screen
   const char* recipeMenuCaption;      // "Recipe " / "Recipe Edit"
   const char* viewCaption;            // mnuPView

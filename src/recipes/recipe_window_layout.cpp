@@ -10,17 +10,13 @@
 namespace kelvaro {
 
 const RecipeLayout kRecipeLayoutSmall = {
-    "frmMain", 11880, 8190, 11655, 8175, true, "Recipe ", "View Full Recipe", false, false, 4650, 5700,
+    "frmMain", 11880, 8190, 11655, 8040, true, "Recipe ", "View Full Recipe", false, false, 4650, 5700,
     "All Recipes", true, 11655.0 / 14895.0, 8175.0 / 10695.0};
 const RecipeLayout kRecipeLayoutLarge = {
-    "frmMain2", 15240, 10710, 14895, 10695, false, "Recipe Edit", "Full Recipe View", true, true, 7000, 8000,
+    "frmMain2", 15240, 10710, 14895, 10560, false, "Recipe Edit", "Full Recipe View", true, true, 7000, 8000,
     "All recipes", false, 1.0, 1.0};
 
 namespace {
-
-// Border and title bar around the client area, and the menu bar.
-constexpr int kBorderWidth = 120;
-constexpr int kBorderHeight = 450 + 300;
 
 constexpr Color kHighlight{0x0078D7};
 constexpr Color kDarkRed{0x800000};
@@ -43,16 +39,18 @@ void Apply(const RecipeLayout& layout, const Place& p) {
 void RecipeWindow::layoutControls() {
   const RecipeLayout& l = layout_;
   setCaption("Recipe Manager");
-  move(0, 0, l.clientWidth + kBorderWidth, l.clientHeight + kBorderHeight);
+  move(0, 0, l.clientWidth + frameWidth(), l.clientHeight + frameHeight());
   frmAll.move(120, 0, l.frameWidth, l.frameHeight);
 
+  // The check box shows only its box; "Picture Available" beside it is the
+  // label Label19, which the user clicks.
   const std::pair<Control*, const char*> captions[] = {
       {&Label5, "Recipe Categories"},      {&Label20, "Find Recipes (By Name)"},
       {&Label21, "Find Recipes (By Ingredient)"}, {&Label6, "Recipes"},
       {&Label1, "Recipe Name"},            {&Label2, "Recipe By"},
       {&Label18, "Prep Time (Hrs.Mins)"},  {&Label3, "Serves:"},
       {&cmdScale, "Scale"},                {&Label14, "Serving Type:"},
-      {&Check1, "Picture Available"},      {&Label19, "Picture Available"},
+      {&Check1, ""},                       {&Label19, "Picture Available"},
       {&Option1, "U.S. Units"},            {&Option2, "Metric Units"},
       {&cmdEditIngredients, "Edit Ingredients"}, {&Label11, "New Recipe"},
       {&Label7, "Original Serving:"},      {&cmdCosting, "Cost Analysis"},
@@ -85,7 +83,7 @@ void RecipeWindow::layoutControls() {
       {&Label1, 5880, 240, 1455, 255},       {&txtRecipeName, 7440, 240, 7215, 330},
       {&Label2, 5880, 600, 1455, 255},       {&Text4, 7440, 600, 3495, 300},
       {&Label3, 11040, 600, 975, 255},       {&txtScale, 12120, 600, 1095, 330},
-      {&cmdScale, 13320, 600, 1335, 495},    {&Label18, 5880, 960, 1575, 255},
+      {&cmdScale, 13320, 600, 1335, 495},    {&Label18, 5880, 960, 1560, 480},
       {&Text5, 7440, 960, 975, 285},         {&Label14, 11040, 1200, 1155, 255},
       {&Text1, 12240, 1200, 2415, 285},      {&Option1, 11280, 1560, 1455, 255},
       {&Option2, 12840, 1560, 1695, 255},    {&cmdEditIngredients, 5880, 1920, 2175, 252},

@@ -33,6 +33,7 @@ void fillScreen(FormWindow& window, QSize screen) {
   const Form& form = *window.form();
   const QSize border(form.frameWidth() / 15, form.frameHeight() / 15);
   window.showNormal();
+  ShopFrontEnd::settle();  // the window leaves the maximized state before it takes the screen's size
   window.setGeometry(QRect(QPoint(0, 0), screen - border));
   ShopFrontEnd::settle();
 }
