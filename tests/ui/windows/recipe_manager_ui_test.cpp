@@ -1,12 +1,12 @@
 // The recipe manager worked through its real widgets: picking recipes with
 // the mouse (Ctrl for a second one), the list's right-click pop-up, Enter in
-// a header box, a tool window from the menu bar, View All; and a screenshot
-// of each layout for people to look at (build folder, frmMain2.png, frmMain.png).
+// a header box, a tool window from the menu bar, View All, a new recipe
+// refused and cancelled; and a screenshot of each layout for people to look
+// at (screenshots/frmMain2.png, screenshots/frmMain.png in the build folder).
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
 #include <QApplication>
-#include <QDir>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
@@ -15,59 +15,42 @@
 #include <QTest>
 #include <QTimer>
 
-#include "core/startup/screen_layout.h"
-#include "core/system_forms.h"
-#include "fixtures/shop_app.h"
 #include "recipes/recipe_window.h"
-#include "ui/form_renderer.h"
-#include "ui/form_window.h"
+#include "ui/windows/shop_windows.h"
 
 namespace kelvaro::ui::testing {
 namespace {
 
-class RecipeWindowUi : public ::testing::Test {
- protected:
-  RecipeWindowUi() {
-    PrepareSystem(shop.app());
-    auto& db = shop.db();
-    db.execute(
-        "INSERT INTO tblrecipedetails (ID, RecipeID, Recipe, Recipeby, Servings, newservings, ServingType, Notes, "
-        "YieldType) VALUES (1, '1', 'cherry tart', 'Ann', 8, 8, 'slices', '', 'usoz'), (2, '2', 'apple pie', 'Bob', "
-        "6, 6, 'pieces', 'Serve warm with cream.', 'uswt'), (3, '3', 'Banana bread', 'Cy', 10, 10, 'loaf', '', '')");
-    db.execute(
-        "INSERT INTO tblingredients (RecipeID, Steps, Quantity, Units, Ingredients, Yield) VALUES (2, 1, 2.5, "
-        "'Cups', 'flour', 0.7), (2, 2, 0.5, 'lb', 'butter', 0.5), (2, 3, 6, 'Ea.', 'apples -- sliced', 1.5)");
-    db.execute("INSERT INTO tbldirections (RecipeID, Steps, Directions) VALUES (2, 1, 'Rub the butter into the "
-               "flour.'), (2, 2, 'Fill with apples and bake for 40 minutes.')");
-    db.execute("INSERT INTO tblcategory (ID, category) VALUES (1, 'Desserts'), (2, 'Breads')");
-    shop.closeDb();
-    renderer = std::make_unique<FormRenderer>(shop.app(), Scale(1.0));
-  }
-  ~RecipeWindowUi() override {
-    renderer.reset();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  }
+// The recipe book of the tests: three recipes, one with lines and directions.
+void AddRecipes(Database& db) {
+  db.execute(
+      "INSERT INTO tblrecipedetails (ID, RecipeID, Recipe, Recipeby, Servings, newservings, ServingType, Notes, "
+      "YieldType) VALUES (1, '1', 'cherry tart', 'Ann', 8, 8, 'slices', '', 'usoz'), (2, '2', 'apple pie', 'Bob', "
+      "6, 6, 'pieces', 'Serve warm with cream.', 'uswt'), (3, '3', 'Banana bread', 'Cy', 10, 10, 'loaf', '', '')");
+  db.execute(
+      "INSERT INTO tblingredients (RecipeID, Steps, Quantity, Units, Ingredients, Yield) VALUES (2, 1, 2.5, "
+      "'Cups', 'flour', 0.7), (2, 2, 0.5, 'lb', 'butter', 0.5), (2, 3, 6, 'Ea.', 'apples -- sliced', 1.5)");
+  db.execute("INSERT INTO tbldirections (RecipeID, Steps, Directions) VALUES (2, 1, 'Rub the butter into the "
+             "flour.'), (2, 2, 'Fill with apples and bake for 40 minutes.')");
+  db.execute("INSERT INTO tblcategory (ID, category) VALUES (1, 'Desserts'), (2, 'Breads')");
+}
 
-  RecipeWindow& open(const char* name) {
-    auto& w = dynamic_cast<RecipeWindow&>(*shop.app().forms().get(name));
-    w.show();
-    EXPECT_TRUE(QTest::qWaitForWindowExposed(renderer->window(w)));
-    return w;
+class RecipeWindowUi : public ShopWindows {
+ protected:
+  explicit RecipeWindowUi(const ScriptedSetup& setup = {}) : ShopWindows(setup) {
+    AddRecipes(db());
+    closeDb();
   }
-  template <class W>
-  W* widget(const Control& c) const {
-    return qobject_cast<W*>(renderer->widget(c));
-  }
+  RecipeWindow& open(const char* name) { return dynamic_cast<RecipeWindow&>(show(name)); }
   void clickEntry(QListWidget* list, int row, Qt::MouseButton button = Qt::LeftButton,
                   Qt::KeyboardModifiers keys = {}) {
     QTest::mouseClick(list->viewport(), button, keys, list->visualItemRect(list->item(row)).center());
   }
-  void screenshot(RecipeWindow& w, const char* file) {
-    ASSERT_TRUE(renderer->window(w)->grab().save(QDir::current().absoluteFilePath(file)));
-  }
+};
 
-  kelvaro::testing::ShopApp shop;
-  std::unique_ptr<FormRenderer> renderer;
+class SmallRecipeWindowUi : public RecipeWindowUi {
+ protected:
+  SmallRecipeWindowUi() : RecipeWindowUi({.screenWidth = 800, .screenHeight = 600}) {}
 };
 
 QAction* findAction(const QList<QAction*>& actions, const QString& text) {
@@ -86,7 +69,7 @@ TEST_F(RecipeWindowUi, MainRoadThroughTheWidgets) {
   ASSERT_EQ(list->count(), 3);
   EXPECT_EQ(list->item(0)->text(), "apple pie");
   EXPECT_EQ(widget<QLineEdit>(w.txtRecipeName)->text(), "apple pie");
-  screenshot(w, "frmMain2.png");
+  saveScreenshot(w);
 
   // A click shows the recipe; Ctrl+click adds a second one to the selection.
   clickEntry(list, 1);
@@ -115,13 +98,13 @@ TEST_F(RecipeWindowUi, MainRoadThroughTheWidgets) {
   EXPECT_TRUE(QTest::qWaitFor([&] { return w.activeControl() == &w.cmdEditIngredients; }));
 
   // A tool from the menu bar disables the window until the tool closes.
-  QAction* currency = findAction(renderer->window(w)->menuBar()->actions(), "Set Currency Symbol");
+  QAction* currency = findAction(window(w)->menuBar()->actions(), "Set Currency Symbol");
   ASSERT_NE(currency, nullptr);
   currency->trigger();
-  Form* tool = shop.app().forms().find("fraCurrency");
+  Form* tool = app().forms().find("fraCurrency");
   ASSERT_NE(tool, nullptr);
   EXPECT_FALSE(w.enabled());
-  renderer->window(*tool)->close();
+  window(*tool)->close();
   EXPECT_TRUE(QTest::qWaitFor([&] { return w.enabled(); }));
 
   // View All lists the book again and shows the first recipe.
@@ -142,24 +125,22 @@ TEST_F(RecipeWindowUi, NewRecipeRefusedThenCancelled) {
   QTest::keyClicks(name, "Plum cake");
   EXPECT_EQ(w.txtRecipeName.text(), "Plum cake");
   QTest::mouseClick(widget<QAbstractButton>(w.cmdSave), Qt::LeftButton);
-  ASSERT_FALSE(shop.dialogs().messages().empty());
-  EXPECT_EQ(shop.dialogs().messages().back().title, "Recipe Must Contain Ingredient(s)!");
+  ASSERT_FALSE(dialogs().messages().empty());
+  EXPECT_EQ(dialogs().messages().back().title, "Recipe Must Contain Ingredient(s)!");
   QTest::keyClick(name, Qt::Key_Escape);  // Esc is the Cancel button
   EXPECT_TRUE(QTest::qWaitFor([&] { return w.lstRecipeList.enabled(); }));
   EXPECT_EQ(widget<QLineEdit>(w.txtRecipeName)->text(), "apple pie");
-  EXPECT_EQ(shop.text("SELECT count(*) FROM tblrecipedetails"), "3");
+  EXPECT_EQ(text("SELECT count(*) FROM tblrecipedetails"), "3");
 }
 
-// The 800 x 600 layout on its screen: opens maximized with the frame placed.
-TEST_F(RecipeWindowUi, SmallLayoutOpensMaximized) {
-  shop.screen().set(800, 600);
-  shop.app().state<ScreenLayout>().frmCurrentRecipe = "frmMain";
+// The 800 x 600 layout on its screen: opens maximized.
+TEST_F(SmallRecipeWindowUi, SmallLayoutOpensMaximized) {
   RecipeWindow& w = open("frmMain");
   EXPECT_EQ(w.windowState(), 2);
-  EXPECT_TRUE(renderer->window(w)->isMaximized() || renderer->window(w)->isFullScreen() ||
-              renderer->window(w)->windowState() & Qt::WindowMaximized);
+  EXPECT_TRUE(window(w)->isMaximized() || window(w)->isFullScreen() ||
+              window(w)->windowState() & Qt::WindowMaximized);
   EXPECT_EQ(w.Combo1.text(), "All Recipes");
-  screenshot(w, "frmMain.png");
+  saveScreenshot(w);
 }
 
 }  // namespace
