@@ -192,6 +192,9 @@ class fraPlate : public Form {
   void ListDuplicatePlates();
   // Empties the current plate's picture path and removes its file.
   void DeletePlatePicture();
+  // The item picker: the item master list, or the combination meals while
+  // Check4 is ticked; the editor entry last.
+  void fillItemPicker(Database& db, bool byName);
 
  protected:
   void Form_Load() override;
@@ -210,7 +213,6 @@ class fraPlate : public Form {
   // The steps the handlers share.
   // The list emptied and filled with the entries (text and item data).
   static void showEntries(ListControl& list, const std::vector<Entry>& entries);
-  void fillItemPicker(Database& db, bool byName);
   void resetGrids(int flxgCols, int flxg2Cols);
   void clearRecordFields();
   void setAdding(bool adding);  // the controls that adding disables

@@ -1,4 +1,4 @@
-// Registers the menu item windows by name.
+// Registers the menu item and menu structure windows by name.
 #pragma once
 
 namespace kelvaro {

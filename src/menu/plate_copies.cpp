@@ -26,7 +26,10 @@ void fraPlate::CopyPlate() {
   f.price = LeadingNumber(lblViewPrice.caption());
   f.quick = quick().text();
   f.waste = LeadingNumber(lblWaste.caption());
-  for (std::size_t i = 0; i < 5; ++i) f.portions[i] = portionPrices()[i]->text();
+  for (std::size_t i = 0; i < 5; ++i) {
+    f.portions[i] = portionPrices()[i]->text();
+    f.portionCosts[i] = portionCosts()[i]->text();
+  }
   const bool hasMenu = !Trim(lblMenuID.caption()).empty();
   f.menuId = hasMenu ? lblMenuID.caption() : "";
   f.menu = hasMenu ? cboSelect.text() : "";

@@ -56,18 +56,21 @@ std::optional<menu_lists::MasterItem> Item(Database& db, const std::string& wher
   return item;
 }
 
-// The choice fields a copied sub-menu takes over: the list of names, and the
-// same as text (a missing value becomes the empty text).
+// The fields a copied sub-menu takes over (its choices, the extras' prices
+// and costs, its name): the list of names, and the same as text (a missing
+// value becomes the empty text).
 std::pair<std::string, std::string> SubmenuChoiceFields() {
   std::string names = "Combi", texts = "coalesce(Combi, '')";
-  const std::pair<const char*, int> groups[] = {{"Prep", 8}, {"Remove", 8}, {"Add", 8}, {"Mix", 24}, {"Extra", 8},
-                                                {"ExtraP", 8}};
+  const std::pair<const char*, int> groups[] = {{"Prep", 8},  {"Remove", 8}, {"Add", 8},   {"Mix", 24},
+                                                {"Extra", 8}, {"ExtraP", 8}, {"ExtraC", 8}};
   for (const auto& [name, count] : groups)
     for (int i = 1; i <= count; ++i) {
       const std::string field = quoteIdentifier(name + std::to_string(i));
       names += ", " + field;
       texts += ", coalesce(" + field + ", '')";
     }
+  names += ", Menu";
+  texts += ", coalesce(Menu, '')";
   return {names, texts};
 }
 
@@ -174,10 +177,12 @@ std::optional<std::int64_t> Copy(Database& db, std::int64_t sourceId, const Plat
   Database::Transaction t(db);
   try {
     db.execute("INSERT INTO tblplates (Category, Date, Plate, Creator, Description, Cost, Price, Quick, Waste, "
-               "Small, Medium, Regular, Large, XLarge, menuID, Menu, Tax, Portion, combo, Pizza) "
-               "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
+               "Small, Medium, Regular, Large, XLarge, SmallC, MediumC, RegularC, LargeC, XLargeC, menuID, Menu, "
+               "Tax, Portion, combo, Pizza) "
+               "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
                {f.category, f.date, f.plate, f.creator, f.description, f.cost, f.price, f.quick, f.waste,
-                f.portions[0], f.portions[1], f.portions[2], f.portions[3], f.portions[4], f.menuId, f.menu, f.tax,
+                f.portions[0], f.portions[1], f.portions[2], f.portions[3], f.portions[4], f.portionCosts[0],
+                f.portionCosts[1], f.portionCosts[2], f.portionCosts[3], f.portionCosts[4], f.menuId, f.menu, f.tax,
                 f.portion, f.combo, f.pizza});
   } catch (const RuntimeError& e) {
     if (e.number() == err::kDuplicateKey) return std::nullopt;
@@ -187,20 +192,25 @@ std::optional<std::int64_t> Copy(Database& db, std::int64_t sourceId, const Plat
   const std::string source = std::to_string(sourceId), copy = std::to_string(id);
   db.execute("UPDATE tblplates SET id2 = id WHERE id = ?", {id});
   CopySubmenu(db, "PlateID = ? AND PlateID2 = ?", {source, source}, copy, copy);
+  CopyItems(db, sourceId, id);
+  t.commit();
+  return id;
+}
+
+void CopyItems(Database& db, std::int64_t sourceId, std::int64_t copyId) {
+  const std::string source = std::to_string(sourceId), copy = std::to_string(copyId);
   std::vector<Variant> sourceLines;
   db.forEachRow("SELECT id FROM tblplateitems WHERE PlateID = ? ORDER BY id", {sourceId},
                 [&](const std::vector<Variant>& row) { sourceLines.push_back(row[0]); });
   for (const Variant& line : sourceLines) {
-    db.execute("INSERT INTO tblplateitems (PlateID, Quantity, Unit, Item, Cost, ingredid, ParentID) "
-               "SELECT ?, Quantity, Unit, Item, Cost, ingredid, ParentID FROM tblplateitems WHERE id = ?",
-               {id, line});
+    db.execute("INSERT INTO tblplateitems (PlateID, Quantity, Unit, Item, Cost, ingredid, ParentID, ACost) "
+               "SELECT ?, Quantity, Unit, Item, Cost, ingredid, ParentID, ACost FROM tblplateitems WHERE id = ?",
+               {copyId, line});
     const std::int64_t lineId = db.lastInsertId();
     db.execute("UPDATE tblplateitems SET id2 = id WHERE id = ?", {lineId});
     CopySubmenu(db, "PlateID = ? AND PlateID2 = ? AND Combi = 'Yes'", {line.toText(), source},
                 std::to_string(lineId), copy);
   }
-  t.commit();
-  return id;
 }
 
 std::vector<Entry> NamedNew(Database& db) {

@@ -47,7 +47,8 @@ struct PlateRecordFields {
 struct PlateCopyFields {
   std::string category, date, plate, creator, description, quick;
   double cost = 0, price = 0, waste = 0;
-  std::array<std::string, 5> portions;  // Small .. XLarge
+  std::array<std::string, 5> portions;      // Small .. XLarge
+  std::array<std::string, 5> portionCosts;  // SmallC .. XLargeC
   std::string menuId, menu, tax, portion, combo, pizza;
 };
 
@@ -84,6 +85,9 @@ void SetCost(Database& db, std::int64_t id, double cost);
 // and of its item lines with theirs, in one transaction; its id, or nullopt
 // when the name exists (nothing written).
 std::optional<std::int64_t> Copy(Database& db, std::int64_t sourceId, const PlateCopyFields& fields);
+// The item lines of a menu item copied to another, each with the sub-menu
+// row of the line (found by the line's id and its item's id).
+void CopyItems(Database& db, std::int64_t sourceId, std::int64_t copyId);
 // The menu items whose names end in "- New" (any letter case); whether one
 // ends in exactly "- New".
 std::vector<Entry> NamedNew(Database& db);

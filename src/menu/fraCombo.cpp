@@ -1,0 +1,280 @@
+// fraCombo: the combination meal window.
+#include "menu/fraCombo.h"
+
+#include "core/centre_on_screen.h"
+#include "core/database/open_database.h"
+#include "menu/fraPlate.h"
+#include "menu/structure_values.h"
+#include "platform/app/app.h"
+#include "platform/data/database.h"
+#include "platform/value/numbers.h"
+#include "platform/value/text.h"
+
+namespace kelvaro {
+namespace {
+
+constexpr const char* kNameTaken = "This name is already in use, please enter another name.";
+
+}  // namespace
+
+fraCombo::fraCombo() : Form("fraCombo") {
+  setCaption("Combination Meal Options");
+  move(0, 0, 9675 + 120, 7860 + 510);
+  const std::pair<Control*, std::array<int, 4>> placed[] = {
+      {&Label4, {4800, 120, 3375, 255}},   {&Text3, {4800, 360, 3375, 285}},   {&Label1, {240, 720, 2175, 255}},
+      {&List1, {240, 960, 3495, 5910}},    {&Label3, {5520, 720, 1455, 255}},  {&txtCost, {7080, 720, 1095, 285}},
+      {&Command5, {360, 7080, 1455, 495}}, {&Command6, {2640, 7080, 1095, 495}}, {&Command2, {4320, 7080, 975, 495}},
+      {&Command3, {6000, 7080, 1095, 495}}, {&Command4, {7920, 7080, 1215, 495}}};
+  for (const auto& [control, box] : placed) control->move(box[0], box[1], box[2], box[3]);
+  Label4.setCaption("Item Name");
+  Label4.setAlignment(2);
+  Label1.setCaption("Item List:");
+  Label3.setCaption("Combo Item Cost");
+  Label3.setAlignment(1);
+  for (Control* bold : std::initializer_list<Control*>{&Label4, &Label1, &Label3, &Command2}) bold->setFontBold(true);
+  Label4.setFontSize(9.75);
+  for (int i = 1; i <= 24; ++i) {
+    const bool right = i > 12;
+    Combo1(i).move(right ? 6840 : 4080, 1200 + 480 * ((i - 1) % 12), 2535, 315);
+  }
+  for (ComboBox* hidden : {&Combo1(0), &Combo1(23), &Combo1(24)}) hidden->setVisible(false);
+  Combo1(0).move(0, 0, 120, 315);
+  for (TextBox* hidden : {&txtPrice, &Text4}) {
+    hidden->move(0, 7620, 120, 120);
+    hidden->setVisible(false);
+  }
+  List1.setSorted(true);
+  // Picture buttons: their faces show the words of their icons.
+  const std::pair<CommandButton*, const char*> pictured[] = {
+      {&Command5, "New Item"}, {&Command6, "Cancel"}, {&Command3, "Delete"}, {&Command4, "OK"}};
+  for (const auto& [button, words] : pictured) {
+    button->setStyle(1);
+    button->setCaption(words);
+  }
+  Command2.setCaption("Add");
+  mnuPFile.setCaption("File");
+  mnuPFile.setVisible(false);
+  mnuPCopy.setCaption("Duplicate");
+  mnuPCopy.setContainer(&mnuPFile);
+  std::vector<Control*> order = {&Command6, &Command5, &Command4, &Command3, &Command2, &List1, &Text3};
+  for (int i = 1; i <= 10; ++i) order.push_back(&Combo1(i));
+  order.push_back(&txtCost);
+  for (int i = 11; i <= 22; ++i) order.push_back(&Combo1(i));
+  int tab = 0;
+  for (Control* c : order) c->setTabIndex(tab++);
+
+  List1.onClick = [this] { List1_Click(); };
+  List1.onDblClick = [this] { List1_DblClick(); };
+  List1.onMouseDown = [this](int button, int, int, int) { List1_MouseDown(button); };
+  mnuPCopy.onClick = [this] { mnuPCopy_Click(); };
+  Command5.onClick = [this] { Command5_Click(); };
+  Command6.onClick = [this] { Command6_Click(); };
+  Command2.onClick = [this] { Command2_Click(); };
+  Command3.onClick = [this] { Command3_Click(); };
+  Command4.onClick = [this] { Command4_Click(); };
+}
+
+void fraCombo::fillList(Database& db) {
+  List1.clear();
+  for (const Entry& meal : menu_lists::Combos(db)) {
+    List1.addItem(meal.text);
+    List1.setItemData(List1.newIndex(), meal.data);
+  }
+}
+
+void fraCombo::blankOptions() {
+  for (int i = 1; i <= 24; ++i) Combo1(i).setText("");
+}
+
+combos::ComboFields fraCombo::shown(bool withCost) {
+  combos::ComboFields f;
+  f.name = Text3.text();
+  if (withCost) f.cost = NumberText(Trim(txtCost.text()));
+  for (int i = 0; i < 24; ++i) f.options[i] = Combo1(i + 1).text();
+  return f;
+}
+
+void fraCombo::Form_Load() {
+  CentreOnScreen(*this);
+  App& a = app();
+  a.guard("Form_Load", [&] {
+    Database& db = MainDatabase(a);
+    const auto names = combos::PlateNames(db);
+    for (int i = 1; i <= 24; ++i) {
+      Combo1(i).clear();
+      for (const std::string& name : names) Combo1(i).addItem(name);
+    }
+    fillList(db);
+  });
+  if (List1.listCount() > 0) List1.setListIndex(0);
+  Command2.setCaption("Add");
+  CloseMainDatabase(a);
+  Command6.setFocus();
+}
+
+// Shows the chosen meal; the mode stays as it is.
+void fraCombo::List1_Click() {
+  App& a = app();
+  a.guard("List1_Click", [&] {
+    const int picked = List1.listIndex();
+    if (picked < 0) return;
+    std::string price;
+    const auto meal = combos::Record(MainDatabase(a), List1.itemData(picked), &price);
+    Text4.setText(std::to_string(picked));
+    if (!meal) return;
+    Text3.setText(meal->name);
+    txtPrice.setText(price);
+    txtCost.setText(meal->cost.value_or(""));
+    for (int i = 0; i < 24; ++i) Combo1(i + 1).setText(meal->options[i]);
+  });
+  CloseMainDatabase(a);
+}
+
+void fraCombo::List1_DblClick() { Command3.press(); }
+
+void fraCombo::List1_MouseDown(int button) {
+  if (button == keys::kRightButton) popupMenu(mnuPFile);
+}
+
+void fraCombo::mnuPCopy_Click() { CopyCombo(); }
+
+void fraCombo::Command5_Click() {
+  blankOptions();
+  for (TextBox* box : {&Text3, &txtPrice, &txtCost}) box->setText("");
+  Text3.setFocus();
+  Command2.setCaption("Add");
+}
+
+void fraCombo::Command6_Click() {
+  App& a = app();
+  a.guard("Command6_Click", [&] { fillList(MainDatabase(a)); });
+  if (List1.listCount() > 0) {
+    List1.setListIndex(0);
+    List1.setFocus();
+  }
+  blankOptions();
+  Text3.setText("");
+  Command2.setCaption("Add");
+  CloseMainDatabase(a);
+}
+
+void fraCombo::Command4_Click() { unload(); }
+
+bool fraCombo::addMeal(Database& db, const combos::ComboFields& fields, const char* takenText,
+                       const char* takenTitle) {
+  try {
+    combos::Add(db, fields);
+    return true;
+  } catch (const RuntimeError& e) {
+    if (e.number() != err::kDuplicateKey) throw;
+  }
+  app().dialogs().msgBox(takenText, MsgButtons::OK, takenTitle);
+  return false;
+}
+
+void fraCombo::Command2_Click() {
+  App& a = app();
+  if (Text3.text().empty()) {
+    a.dialogs().msgBox("Please Enter An Item And Try Again", MsgButtons::OK, "Blank Ingredient Box");
+    Text3.setFocus();
+    return;
+  }
+  const bool update = Command2.caption() == "Update";
+  if (update && List1.listIndex() < 0) return;
+  const combos::ComboFields fields = shown(true);
+  bool stored = false;
+  a.guard("Command2_Click", [&] {
+    Database& db = MainDatabase(a);
+    if (!update) {
+      stored = addMeal(db, fields, kNameTaken, "Duplicate Name");
+    } else {
+      try {
+        combos::Update(db, List1.itemData(List1.listIndex()), fields);
+        stored = true;
+      } catch (const RuntimeError& e) {
+        if (e.number() != err::kDuplicateKey) throw;
+        a.dialogs().msgBox(kNameTaken, MsgButtons::OK, "Duplicate Name");
+      }
+    }
+    if (stored) fillList(db);
+  });
+  CloseMainDatabase(a);
+  if (!stored) return;
+  if (update) {
+    // The entry now at the edited entry's old position is shown.
+    const double position = Val(Text4.text());
+    if (position >= 0 && position < List1.listCount()) List1.setListIndex(static_cast<int>(position));
+    Command5.setFocus();
+    return;
+  }
+  Command2.setCaption("Update");
+  blankOptions();
+  if (List1.listCount() > 0) {
+    List1.setListIndex(0);
+    List1.setFocus();
+  } else {
+    Text3.setText("");
+    Command2.setCaption("Add");
+  }
+}
+
+void fraCombo::Command3_Click() {
+  App& a = app();
+  const int picked = List1.listIndex();
+  if (picked < 0) return;
+  List1.setFocus();
+  if (a.dialogs().msgBox("Are you sure you want to delete this Item ?", MsgButtons::YesNo, "Deleting Item") !=
+      MsgAnswer::Yes)
+    return;
+  blankOptions();
+  Text3.setText("");
+  const bool deleted = a.guard("Command3_Click", [&] { combos::Delete(MainDatabase(a), List1.itemData(picked)); });
+  CloseMainDatabase(a);
+  if (!deleted) return;
+  // The first entry as the list still stands is shown; the rebuilt list has
+  // no entry chosen.
+  List1.setListIndex(0);
+  a.guard("Command3_Click", [&] { fillList(MainDatabase(a)); });
+  CloseMainDatabase(a);
+  if (List1.listCount() == 0) Command2.setCaption("Add");
+  List1.setFocus();
+}
+
+void fraCombo::CopyCombo() {
+  App& a = app();
+  if (List1.listIndex() < 0) return;
+  combos::ComboFields fields = shown(false);
+  fields.name += " (Copy)";
+  bool copied = false;
+  a.guard("CopyCombo", [&] {
+    Database& db = MainDatabase(a);
+    copied = addMeal(db, fields, "This Menu Item already has a copy !", "Copy Error !");
+    if (copied) fillList(db);
+  });
+  CloseMainDatabase(a);
+  if (!copied) return;
+  Command2.setCaption("Update");
+  if (List1.listCount() > 0) {
+    List1.setListIndex(0);
+    List1.setFocus();
+  }
+}
+
+void fraCombo::Form_QueryUnload(int& /*cancel*/, int /*unloadMode*/) { app().forms().enableAll(); }
+
+// The menu item editor's picker offers the meals as they now are when it
+// shows meals; either way it shows its "Item Details" page.
+void fraCombo::Form_Unload(int& /*cancel*/) {
+  App& a = app();
+  for (Form* form : a.forms().loadedForms()) {
+    if (form->caption() != "Menu Item Editor") continue;
+    auto* editor = dynamic_cast<fraPlate*>(form);
+    if (!editor) continue;
+    if (editor->Check4.value() == 1)
+      a.guard("Form_Unload", [&] { editor->fillItemPicker(MainDatabase(a), true); });
+    editor->SSTab1.setTab(1);
+  }
+  CloseMainDatabase(a);
+}
+
+}  // namespace kelvaro

@@ -1,0 +1,64 @@
+// fraCombo: "Combination Meal Options", the combination meals (tblcombo):
+// a name, a cost and up to twenty-four options, each normally a menu item's
+// name. New Item, Cancel, Add/Update (Command2's caption is the mode),
+// Delete, OK, and "Duplicate" on the list's pop-up menu. Its closing
+// refills the menu item editor's combination-meal picker.
+#pragma once
+
+#include <cstdint>
+
+#include "menu/structure_data.h"
+#include "platform/forms/forms.h"
+
+namespace kelvaro {
+
+class App;
+
+class fraCombo : public Form {
+ public:
+  fraCombo();
+  App& app() const { return *Form::app(); }
+
+  Label Label4{this, "Label4"};
+  TextBox Text3{this, "Text3"};  // the name
+  Label Label1{this, "Label1"};
+  ListBox List1{this, "List1"};
+  Label Label3{this, "Label3"};
+  TextBox txtCost{this, "txtCost"};
+  TextBox txtPrice{this, "txtPrice"};  // hidden: carries the stored price
+  TextBox Text4{this, "Text4"};        // hidden: the selected entry's position
+  ControlArray<ComboBox> Combo1{this, "Combo1", 25};  // options 1 to 24; 23, 24 and 0 hidden
+  CommandButton Command5{this, "Command5"};  // New Item
+  CommandButton Command6{this, "Command6"};  // Cancel
+  CommandButton Command2{this, "Command2"};  // Add / Update
+  CommandButton Command3{this, "Command3"};  // Delete
+  CommandButton Command4{this, "Command4"};  // OK
+  Menu mnuPFile{this, "mnuPFile"};
+  Menu mnuPCopy{this, "mnuPCopy"};
+
+  void List1_Click();
+  void List1_DblClick();
+  void List1_MouseDown(int button);
+  void mnuPCopy_Click();
+  void Command5_Click();
+  void Command6_Click();
+  void Command2_Click();
+  void Command3_Click();
+  void Command4_Click();
+  // A new meal named after the shown one with " (Copy)" and its 24 options.
+  void CopyCombo();
+
+ protected:
+  void Form_Load() override;
+  void Form_QueryUnload(int& cancel, int unloadMode) override;
+  void Form_Unload(int& cancel) override;
+
+ private:
+  void fillList(Database& db);
+  void blankOptions();
+  combos::ComboFields shown(bool withCost);
+  // Stores a new meal; false (after its message) when the name is taken.
+  bool addMeal(Database& db, const combos::ComboFields& fields, const char* takenText, const char* takenTitle);
+};
+
+}  // namespace kelvaro

@@ -1,0 +1,133 @@
+// fraEditPizza: the pizza definition window.
+#include "menu/fraEditPizza.h"
+
+#include "core/centre_on_screen.h"
+#include "core/database/open_database.h"
+#include "menu/structure_data.h"
+#include "menu/structure_values.h"
+#include "platform/app/app.h"
+#include "platform/value/numbers.h"
+#include "platform/value/text.h"
+
+namespace kelvaro {
+namespace {
+
+constexpr Color kDarkBlue = Color::fromRgb(0, 0, 128);
+constexpr int kColumnLeft = 2280, kColumnStep = 1320, kBoxWidth = 1200;
+constexpr int kListTop = 3120, kListStep = 420;
+
+}  // namespace
+
+fraEditPizza::fraEditPizza() : Form("fraEditPizza") {
+  setCaption("Edit Pizza Items");
+  move(0, 0, 9360 + 120, 9090 + 510);
+  lblID.setCaption("ID");
+  lblID.setVisible(false);
+  const auto boxes = moneyBoxes();
+  // Whole pie at the top, half pie below: headings, a price row, a cost row.
+  for (int pie = 0; pie < 2; ++pie) {
+    const int top = 240 + pie * 1200;
+    int left = kColumnLeft;
+    for (const char* size : {"Sml.", "Med.", "Reg,", "Lrg.", "Xlg."}) {
+      caption(size, left, top, kBoxWidth).setAlignment(2);
+      left += kColumnStep;
+    }
+    Label& heading = caption(pie == 0 ? "Whole Pie" : "Half Pie", 120, top + 360, 1080);
+    heading.setForeColor(kDarkBlue);
+    caption("Price", 1200, top + 360, 960);
+    caption("Cost", 1200, top + 720, 960);
+    for (int size = 0; size < 5; ++size) {
+      boxes[pie * 5 + size]->move(kColumnLeft + size * kColumnStep, top + 360, kBoxWidth, 285);
+      boxes[10 + pie * 5 + size]->move(kColumnLeft + size * kColumnStep, top + 720, kBoxWidth, 285);
+    }
+  }
+  caption("Preparation", 120, kListTop - 360, 2700);
+  caption("Toppings", 3120, kListTop - 360, 5760);
+  for (int i = 1; i <= 10; ++i) {
+    const int top = kListTop + (i - 1) * kListStep;
+    txtPrep(i).move(120, top, 2700, 285);
+    txtTop(i).move(3120, top, 2760, 285);
+    txtTop(i + 10).move(6120, top, 2760, 285);
+  }
+  for (auto* unused : {&txtPrep(0), &txtTop(0)}) {
+    unused->move(0, 8760, 120, 120);
+    unused->setVisible(false);
+  }
+  cmdCancel.setCaption("Cancel");
+  cmdCancel.setBackColor(colors::kWhite);
+  cmdCancel.move(240, 7800, 1455, 615);
+  cmdOk.setCaption("OK");
+  cmdOk.setBackColor(Color::fromRgb(255, 255, 192));
+  cmdOk.move(7560, 7800, 1455, 615);
+  for (CommandButton* button : {&cmdCancel, &cmdOk}) {
+    button->setStyle(1);
+    button->setFontBold(true);
+    button->setFontSize(12);
+  }
+  int tab = 0;
+  for (TextBox* box : boxes) box->setTabIndex(tab++);
+  cmdOk.onClick = [this] { cmdOk_Click(); };
+  cmdCancel.onClick = [this] { cmdCancel_Click(); };
+}
+
+Label& fraEditPizza::caption(const char* text, int left, int top, int width) {
+  Label& label = lblCaption.add(lblCaption.count());
+  label.setCaption(text);
+  label.setFontBold(true);
+  label.move(left, top, width, 255);
+  return label;
+}
+
+std::array<TextBox*, 20> fraEditPizza::moneyBoxes() {
+  return {&txtSml,  &txtMed,  &txtReg,  &txtLrg,  &txtXlg,  &txtHSml,  &txtHMed,  &txtHReg,  &txtHLrg,  &txtHXlg,
+          &txtSmlC, &txtMedC, &txtRegC, &txtLrgC, &txtXlgC, &txtHSmlC, &txtHMedC, &txtHRegC, &txtHLrgC, &txtHXlgC};
+}
+
+// The boxes in the order of the row's fields: amounts, Prep1-10, Item1-20.
+void fraEditPizza::Form_Load() {
+  CentreOnScreen(*this);
+  App& a = app();
+  a.guard("Form_Load", [&] {
+    const auto row = pizza::First(MainDatabase(a));
+    if (!row) return;
+    lblID.setCaption(std::to_string(row->id));
+    const auto boxes = moneyBoxes();
+    for (std::size_t i = 0; i < row->fields.size(); ++i) {
+      const std::string& value = row->fields[i].second;
+      if (i < 20)
+        boxes[i]->setText(value.empty() ? "" : MoneyText(value));
+      else if (i < 30)
+        txtPrep(static_cast<int>(i) - 19).setText(UCase(value));
+      else
+        txtTop(static_cast<int>(i) - 29).setText(UCase(value));
+    }
+  });
+  CloseMainDatabase(a);
+  txtSml.setFocus();
+}
+
+void fraEditPizza::cmdOk_Click() {
+  App& a = app();
+  const std::string caption = lblID.caption();
+  // "ID": no row was loaded, there is nothing to write back.
+  if (caption != "ID") {
+    const auto boxes = moneyBoxes();
+    std::vector<std::pair<std::string, std::string>> fields;
+    for (std::size_t i = 0; i < 20; ++i) fields.emplace_back(pizza::AmountFields()[i], NumberText(boxes[i]->text()));
+    for (int i = 1; i <= 10; ++i) fields.emplace_back("Prep" + std::to_string(i), txtPrep(i).text());
+    for (int i = 1; i <= 20; ++i) fields.emplace_back("Item" + std::to_string(i), txtTop(i).text());
+    a.guard("cmdOk_Click", [&] {
+      const auto id = ParseNumber(caption);
+      if (!id || !pizza::Save(MainDatabase(a), static_cast<std::int64_t>(*id), fields))
+        a.reportError(err::kNoCurrentRecord, "The pizza definition no longer exists; nothing was saved.", "cmdOk_Click");
+    });
+    CloseMainDatabase(a);
+  }
+  unload();
+}
+
+void fraEditPizza::cmdCancel_Click() { unload(); }
+
+void fraEditPizza::Form_QueryUnload(int& /*cancel*/, int /*unloadMode*/) { app().forms().enableAll(); }
+
+}  // namespace kelvaro

@@ -1,0 +1,188 @@
+// fraMenuName: the tab captions window.
+#include "menu/fraMenuName.h"
+
+#include "core/centre_on_screen.h"
+#include "core/database/open_database.h"
+#include "core/settings.h"
+#include "menu/fraPlate.h"
+#include "menu/menu_pickers.h"
+#include "menu/plate_data.h"
+#include "menu/structure_data.h"
+#include "platform/app/app.h"
+#include "platform/value/numbers.h"
+#include "platform/value/text.h"
+
+namespace kelvaro {
+namespace {
+
+constexpr Color kDarkBlue = Color::fromRgb(0, 0, 128);
+constexpr const char* kEditMenu = "...Edit Menu";
+
+std::string* TabSetting(CoreSettings& s, int k) {
+  std::string* tabs[] = {&s.strMenuTab1,  &s.strMenuTab2,  &s.strMenuTab3,  &s.strMenuTab4,
+                         &s.strMenuTab5,  &s.strMenuTab6,  &s.strMenuTab7,  &s.strMenuTab8,
+                         &s.strMenuTab9,  &s.strMenuTab10, &s.strMenuTab11, &s.strMenuTab12,
+                         &s.strMenuTab13, &s.strMenuTab14, &s.strMenuTab15, &s.strMenuTab16};
+  return tabs[k];
+}
+
+}  // namespace
+
+fraMenuName::fraMenuName() : Form("fraMenuName") {
+  setCaption("Menu Tab Edit");
+  move(0, 0, 8685 + 120, 5895 + 510);
+  Label9.setCaption("SELECT MENU");
+  Label9.setForeColor(kDarkBlue);
+  Label9.move(1920, 150, 1695, 255);
+  cboSelect.move(3720, 120, 3375, 315);
+  for (int i = 0; i < 2; ++i) {
+    Label8(i).setCaption("Menu Name");
+    Label8(i).move(i == 0 ? 1560 : 5760, 720, 2535, 255);
+  }
+  Label& heading = Label1.add(1);
+  heading.setCaption("Menu Tab");
+  heading.move(4560, 720, 1095, 255);
+  // Tab k + 1 by its number label: Label2(0) "1" ... Label7(3) "16".
+  const std::pair<ControlArray<Label>*, int> numbers[] = {
+      {&Label2, 0}, {&Label3, 0}, {&Label4, 0}, {&Label5, 0}, {&Label6, 0}, {&Label7, 0}, {&Label7, 1}, {&Label7, 2},
+      {&Label2, 1}, {&Label3, 1}, {&Label4, 1}, {&Label5, 1}, {&Label6, 1}, {&Label7, 5}, {&Label7, 4}, {&Label7, 3}};
+  for (int k = 0; k < 16; ++k) {
+    const int top = 1080 + 480 * (k % 8);
+    const bool right = k >= 8;
+    Label& number = (*numbers[k].first)(numbers[k].second);
+    number.setCaption(std::to_string(k + 1));
+    number.move(right ? 4920 : 720, top + 15, 600, 255);
+    txtMenuName(k).move(right ? 5760 : 1560, top, 2535, 285);
+    txtMenuName(k).setTabIndex(k);
+  }
+  for (Control* c : {static_cast<Control*>(&Label9), static_cast<Control*>(&cboSelect)}) c->setFontBold(true);
+  Label8.forEach([](Label& l, int) { l.setFontBold(true); });
+  heading.setFontBold(true);
+  for (auto* numbersArray : {&Label2, &Label3, &Label4, &Label5, &Label6, &Label7})
+    numbersArray->forEach([](Label& l, int) { l.setFontBold(true); });
+  // Picture buttons: their faces show the words of their icons.
+  const std::pair<CommandButton*, const char*> buttons[] = {{&cmdCancel, "Cancel"}, {&cmdSave, "Save"}};
+  for (const auto& [button, words] : buttons) {
+    button->setStyle(1);
+    button->setCaption(words);
+  }
+  cmdSave.setBackColor(Color::fromRgb(255, 255, 192));
+  cmdCancel.move(720, 5160, 1335, 495);
+  cmdSave.move(3600, 5160, 1335, 495);
+  cmdOk.move(7080, 5160, 1215, 495);
+  cmdOk.setCaption("OK");
+  cmdOk.setStyle(1);
+  cmdOk.setBackColor(colors::kWhite);
+  cmdOk.setFontBold(true);
+  cmdOk.setFontSize(12);
+  int tab = 16;
+  for (Control* c : {static_cast<Control*>(&cmdSave), static_cast<Control*>(&cmdOk),
+                     static_cast<Control*>(&cmdCancel), static_cast<Control*>(&cboSelect)})
+    c->setTabIndex(tab++);
+  lblMenuID.setCaption("MenuID");
+  lblType.setCaption("Type");
+  for (Label* hidden : {&lblMenuID, &lblType}) {
+    hidden->move(120, 5760, 600, 135);
+    hidden->setVisible(false);
+  }
+
+  cboSelect.onClick = [this] { cboSelect_Click(); };
+  cmdSave.onClick = [this] { cmdSave_Click(); };
+  cmdOk.onClick = [this] { cmdOk_Click(); };
+  cmdCancel.onClick = [this] { cmdCancel_Click(); };
+}
+
+void fraMenuName::fillPicker() {
+  cboSelect.clear();
+  app().guard("Form_Load", [&] {
+    for (const Entry& menu : menu_lists::Menus(MainDatabase(app()))) {
+      cboSelect.addItem(menu.text);
+      cboSelect.setItemData(cboSelect.newIndex(), menu.data);
+    }
+  });
+  cboSelect.addItem(kEditMenu);
+}
+
+void fraMenuName::Form_Load() {
+  CentreOnScreen(*this);
+  fillPicker();
+  // With no menu the first entry is "...Edit Menu": the menus window opens.
+  cboSelect.setListIndex(0);
+  CloseMainDatabase(app());
+}
+
+void fraMenuName::clearChoice() {
+  lblMenuID.setCaption("");
+  lblType.setCaption("");
+}
+
+void fraMenuName::cboSelect_Click() {
+  App& a = app();
+  if (cboSelect.text() == kEditMenu) {
+    cboSelect.setText("");
+    clearChoice();
+    if (Form* menus = a.forms().get("fraQMenu")) {
+      menus->show();
+      setEnabled(false);
+    }
+    return;
+  }
+  a.guard("cboSelect_Click", [&] {
+    const int picked = cboSelect.listIndex();
+    const std::int64_t menuId = picked >= 0 ? cboSelect.itemData(picked) : 0;
+    lblMenuID.setCaption(std::to_string(menuId));
+    const auto captions = menus::Captions(MainDatabase(a), menuId);
+    for (int k = 0; k < 16; ++k) txtMenuName(k).setText(captions ? (*captions)[k] : "");
+    lblType.setCaption(captions ? "Edit" : "New");
+  });
+  CloseMainDatabase(a);
+}
+
+void fraMenuName::RefillAfterMenus() {
+  fillPicker();
+  if (cboSelect.listCount() > 1) {
+    cboSelect.setListIndex(0);
+  } else {
+    cboSelect.setText("");
+    clearChoice();
+    for (int k = 0; k < 16; ++k) txtMenuName(k).setText("");
+  }
+  CloseMainDatabase(app());
+}
+
+void fraMenuName::cmdSave_Click() {
+  App& a = app();
+  if (Trim(txtMenuName(0).text()).empty()) {
+    a.dialogs().msgBox("Menu MUST contain labelled tabs, please name atleast one menu tab to save menu.");
+    return;
+  }
+  // No menu chosen: there is no row to write.
+  if (lblType.caption() != "Edit" && lblType.caption() != "New") return;
+  menus::TabCaptions captions;
+  for (int k = 0; k < 16; ++k) captions[k] = UCase(txtMenuName(k).text());
+  const bool saved = a.guard("cmdSave_Click", [&] {
+    menus::SaveCaptions(MainDatabase(a), CLng(Variant(Val(lblMenuID.caption()))), captions);
+  });
+  CloseMainDatabase(a);
+  if (!saved) return;
+  lblType.setCaption("Edit");  // the row exists now: a second Save updates it
+  auto& settings = a.state<CoreSettings>();
+  for (int k = 0; k < 16; ++k) *TabSetting(settings, k) = captions[k];
+  if (auto* editor = a.forms().find<fraPlate>()) {
+    editor->quick().clear();
+    for (const std::string& caption : captions)
+      if (!Trim(caption).empty()) editor->quick().addItem(caption);
+  }
+  a.dialogs().msgBox("Menu Change Saved.", MsgButtons::OK, "Menu Change Compete");
+}
+
+void fraMenuName::cmdOk_Click() { unload(); }
+void fraMenuName::cmdCancel_Click() { unload(); }
+
+void fraMenuName::Form_QueryUnload(int& /*cancel*/, int /*unloadMode*/) { app().forms().enableAll(); }
+
+void fraMenuName::Form_Unload(int& /*cancel*/) {
+  if (auto* editor = app().forms().find<fraPlate>()) RefreshPlateMenuPickers(*editor, true);
+}
+
+}  // namespace kelvaro

@@ -1,0 +1,52 @@
+// fraMenuName: "Menu Tab Edit", the sixteen tab captions of each menu. Its
+// picker lists the menus by name, then "...Edit Menu", which opens the menus
+// window. Save writes the captions in capitals; closing enables every window
+// and refreshes the menu item editor's menu pickers.
+#pragma once
+
+#include "platform/forms/forms.h"
+
+namespace kelvaro {
+
+class App;
+
+class fraMenuName : public Form {
+ public:
+  fraMenuName();
+  App& app() const { return *Form::app(); }
+
+  Label Label9{this, "Label9"};
+  ComboBox cboSelect{this, "cboSelect"};
+  ControlArray<Label> Label8{this, "Label8", 2};
+  ControlArray<Label> Label1{this, "Label1"};
+  ControlArray<TextBox> txtMenuName{this, "txtMenuName", 16};
+  // The tab numbers beside the boxes.
+  ControlArray<Label> Label2{this, "Label2", 2}, Label3{this, "Label3", 2}, Label4{this, "Label4", 2},
+      Label5{this, "Label5", 2}, Label6{this, "Label6", 2}, Label7{this, "Label7", 6};
+  CommandButton cmdCancel{this, "cmdCancel"};
+  CommandButton cmdSave{this, "cmdSave"};
+  CommandButton cmdOk{this, "cmdOk"};
+  Label lblMenuID{this, "lblMenuID"};  // hidden: the chosen menu's id
+  Label lblType{this, "lblType"};      // hidden: "Edit", "New" or empty
+
+  void cboSelect_Click();
+  void cmdSave_Click();
+  void cmdOk_Click();
+  void cmdCancel_Click();
+  // The menus window closed: the picker refilled, the first menu shown; with
+  // no menu left, nothing chosen and the boxes empty (the menus window is
+  // not opened again).
+  void RefillAfterMenus();
+
+ protected:
+  void Form_Load() override;
+  void Form_QueryUnload(int& cancel, int unloadMode) override;
+  void Form_Unload(int& cancel) override;
+
+ private:
+  // The menus by name, then "...Edit Menu".
+  void fillPicker();
+  void clearChoice();
+};
+
+}  // namespace kelvaro

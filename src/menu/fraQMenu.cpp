@@ -1,0 +1,68 @@
+// fraQMenu: the menus window.
+#include "menu/fraQMenu.h"
+
+#include "core/database/open_database.h"
+#include "menu/fraMenuName.h"
+#include "menu/fraPlate.h"
+#include "menu/menu_pickers.h"
+#include "menu/structure_data.h"
+#include "platform/app/app.h"
+#include "platform/value/text.h"
+
+namespace kelvaro {
+
+fraQMenu::fraQMenu()
+    : NameListEditor({"fraQMenu",
+                      "Menus",
+                      "Add / Edit Menu Name",
+                      4725,
+                      5805,
+                      {{240, 240, 2895, 255},
+                       {240, 480, 2895, 525},
+                       {3240, 480, 1215, 495},
+                       {240, 1200, 4215, 855},
+                       {480, 1320, 1455, 615},
+                       {2040, 1320, 615, 285},
+                       {3000, 1320, 1335, 615},
+                       {240, 2160, 4215, 2760},
+                       {1680, 5040, 1335, 615}},
+                      "Are you sure you want to delete this menu ?",
+                      "Deleting Menu"}) {
+  Command2.setStyle(0);  // a plain "Clear" button
+}
+
+void fraQMenu::RefreshQMenuList() {
+  App& a = app();
+  a.guard("RefreshQMenuList", [&] { showEntries(menu_lists::Menus(MainDatabase(a))); });
+}
+
+void fraQMenu::fillList(Database& db) { showEntries(menu_lists::Menus(db)); }
+
+void fraQMenu::refreshAfterStore(Database& /*db*/) {
+  lstCategoryList.clear();
+  RefreshQMenuList();
+}
+
+std::string fraQMenu::storedName(const std::string& typed) const { return Trim(typed); }
+
+void fraQMenu::addRow(Database& db, const std::string& name) { menus::Add(db, name); }
+
+void fraQMenu::renameRow(Database& db, std::int64_t id, const std::string& name) { menus::Rename(db, id, name); }
+
+void fraQMenu::deleteRow(Database& db, std::int64_t id) { menus::Delete(db, id); }
+
+// The tab captions window and the menu item editor, when loaded, offer the
+// menus as they now are.
+void fraQMenu::Form_Unload(int& /*cancel*/) {
+  App& a = app();
+  const std::vector<Form*> loaded = a.forms().loadedForms();
+  for (Form* form : loaded) {
+    if (form->caption() == "Menu Tab Edit") {
+      if (auto* captions = dynamic_cast<fraMenuName*>(form)) captions->RefillAfterMenus();
+    } else if (form->caption() == "Menu Item Editor") {
+      if (auto* editor = dynamic_cast<fraPlate*>(form)) RefreshPlateMenuPickers(*editor, false);
+    }
+  }
+}
+
+}  // namespace kelvaro

@@ -1,0 +1,27 @@
+// fraQMenu: "Menus", where the manager adds, renames and deletes the menus
+// (tblQMenu). A new menu gets its row of tab captions; a rename also renames
+// that row and the menu items of the menu. Its closing refreshes the menu
+// pickers of the tab captions window and of the menu item editor.
+#pragma once
+
+#include "menu/name_list_editor.h"
+
+namespace kelvaro {
+
+class fraQMenu : public NameListEditor {
+ public:
+  fraQMenu();
+  // Appends every menu by name to the list (the callers empty it first).
+  void RefreshQMenuList();
+
+ protected:
+  void fillList(Database& db) override;
+  void refreshAfterStore(Database& db) override;
+  std::string storedName(const std::string& typed) const override;
+  void addRow(Database& db, const std::string& name) override;
+  void renameRow(Database& db, std::int64_t id, const std::string& name) override;
+  void deleteRow(Database& db, std::int64_t id) override;
+  void Form_Unload(int& cancel) override;
+};
+
+}  // namespace kelvaro

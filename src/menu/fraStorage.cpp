@@ -1,0 +1,69 @@
+// fraStorage: the storage locations window.
+#include "menu/fraStorage.h"
+
+#include "core/database/open_database.h"
+#include "core/startup/screen_layout.h"
+#include "menu/structure_data.h"
+#include "platform/app/app.h"
+
+namespace kelvaro {
+
+fraStorage::fraStorage()
+    : NameListEditor({"fraStorage",
+                      "Edit Storage Locations",
+                      "Add/Edit..",
+                      4155,
+                      5475,
+                      {{120, 120, 855, 255},
+                       {120, 360, 2895, 285},
+                       {3240, 360, 735, 255},
+                       {120, 840, 3855, 615},
+                       {360, 960, 975, 375},
+                       {1920, 960, 615, 285},
+                       {2880, 960, 855, 375},
+                       {120, 1560, 3855, 3180},
+                       {1680, 4800, 855, 495}},
+                      "Are you sure you want to delete this Location ?",
+                      "Deleting Storage Location"}) {}
+
+void fraStorage::RefreshStorageList() {
+  App& a = app();
+  a.guard("RefreshStorageList", [&] { fillList(MainDatabase(a)); });
+}
+
+void fraStorage::fillList(Database& db) {
+  lstCategoryList.clear();
+  showEntries(storage::Locations(db));
+}
+
+void fraStorage::refreshAfterStore(Database& /*db*/) { RefreshStorageList(); }
+
+void fraStorage::addRow(Database& db, const std::string& name) { storage::Add(db, name); }
+
+void fraStorage::renameRow(Database& db, std::int64_t id, const std::string& name) {
+  storage::Rename(db, id, name);
+}
+
+void fraStorage::deleteRow(Database& db, std::int64_t id) { storage::Delete(db, id); }
+
+// An open inventory manager offers the locations as they now are, by name,
+// with its editor entry last.
+void fraStorage::Form_Unload(int& /*cancel*/) {
+  App& a = app();
+  a.guard("Form_Unload", [&] {
+    Database& db = MainDatabase(a);
+    for (Form* form : a.forms().loadedForms()) {
+      if (form->caption() != "Inventory Manager") continue;
+      Form* manager = a.forms().find(a.state<ScreenLayout>().frmCurrentInventory);
+      if (!manager) continue;
+      auto& picker = manager->control<ComboBox>("cboStorage");
+      if (picker.isNull()) continue;
+      picker.clear();
+      for (const std::string& name : storage::NamesByName(db)) picker.addItem(name);
+      picker.addItem("...Edit Storage List");
+    }
+  });
+  CloseMainDatabase(a);
+}
+
+}  // namespace kelvaro

@@ -1,0 +1,27 @@
+// fraStorage: "Edit Storage Locations", the places where stock is kept
+// (tblStorage): add, rename, delete. Inventory items keep their location as
+// text, so nothing here changes an item. Its closing refills the storage
+// picker of an open inventory manager.
+#pragma once
+
+#include "menu/name_list_editor.h"
+
+namespace kelvaro {
+
+class fraStorage : public NameListEditor {
+ public:
+  fraStorage();
+  // Empties the list and fills it with every location as stored.
+  void RefreshStorageList();
+
+ protected:
+  void fillList(Database& db) override;
+  void refreshAfterStore(Database& db) override;
+  std::string storedName(const std::string& typed) const override { return typed; }
+  void addRow(Database& db, const std::string& name) override;
+  void renameRow(Database& db, std::int64_t id, const std::string& name) override;
+  void deleteRow(Database& db, std::int64_t id) override;
+  void Form_Unload(int& cancel) override;
+};
+
+}  // namespace kelvaro

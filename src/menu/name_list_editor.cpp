@@ -1,0 +1,126 @@
+// NameListEditor: design and handlers shared by the menus and storage
+// locations windows.
+#include "menu/name_list_editor.h"
+
+#include "core/centre_on_screen.h"
+#include "core/database/open_database.h"
+#include "menu/plate_data.h"
+#include "platform/app/app.h"
+#include "platform/value/numbers.h"
+
+namespace kelvaro {
+
+NameListEditor::NameListEditor(const Design& d)
+    : Form(d.name), deleteQuestion_(d.deleteQuestion), deleteTitle_(d.deleteTitle) {
+  setCaption(d.caption);
+  move(0, 0, d.clientWidth + 120, d.clientHeight + 510);
+  Control* placed[] = {&Label1,   &txtNewcategory, &cmdCategoryAdd,  &Shape1, &cmdCategoryDelete,
+                       &Text1,    &Command2,       &lstCategoryList, &cmdExit};
+  for (int i = 0; i < 9; ++i) placed[i]->move(d.places[i][0], d.places[i][1], d.places[i][2], d.places[i][3]);
+  int tab = 0;
+  for (Control* c : {static_cast<Control*>(&cmdExit), static_cast<Control*>(&Command2),
+                     static_cast<Control*>(&cmdCategoryAdd), static_cast<Control*>(&cmdCategoryDelete),
+                     static_cast<Control*>(&txtNewcategory), static_cast<Control*>(&lstCategoryList)})
+    c->setTabIndex(tab++);
+  Label1.setCaption(d.heading);
+  cmdCategoryAdd.setCaption("Add");
+  cmdCategoryAdd.setDefault(true);
+  Text1.setVisible(false);
+  // Picture buttons: their faces show the words of their icons.
+  for (const auto& [button, words] : {std::pair{&cmdCategoryDelete, "Delete"}, std::pair{&Command2, "Clear"},
+                                      std::pair{&cmdExit, "OK"}}) {
+    button->setStyle(1);
+    button->setCaption(words);
+  }
+  Command2.setCancel(true);
+  lstCategoryList.setSorted(true);
+
+  lstCategoryList.onGotFocus = [this] { lstCategoryList_GotFocus(); };
+  lstCategoryList.onClick = [this] { lstCategoryList_Click(); };
+  lstCategoryList.onDblClick = [this] { cmdCategoryDelete.press(); };
+  cmdCategoryAdd.onClick = [this] { cmdCategoryAdd_Click(); };
+  cmdCategoryDelete.onClick = [this] { cmdCategoryDelete_Click(); };
+  Command2.onClick = [this] { Command2_Click(); };
+  cmdExit.onClick = [this] { unload(); };
+}
+
+void NameListEditor::showEntries(const std::vector<Entry>& entries) {
+  for (const Entry& e : entries) {
+    lstCategoryList.addItem(e.text);
+    lstCategoryList.setItemData(lstCategoryList.newIndex(), e.data);
+  }
+}
+
+void NameListEditor::Form_Load() {
+  CentreOnScreen(*this);
+  App& a = app();
+  a.guard("Form_Load", [&] {
+    lstCategoryList.clear();
+    fillList(MainDatabase(a));
+  });
+  CloseMainDatabase(a);
+}
+
+// The list takes the focus before a click chooses an entry: Update from then on.
+void NameListEditor::lstCategoryList_GotFocus() { cmdCategoryAdd.setCaption("Update"); }
+
+void NameListEditor::lstCategoryList_Click() {
+  const int index = lstCategoryList.listIndex();
+  Text1.setText("");
+  txtNewcategory.setText(lstCategoryList.list(index));
+  if (index >= 0) Text1.setText(std::to_string(lstCategoryList.itemData(index)));
+}
+
+void NameListEditor::reset(bool emptyName) {
+  Text1.setText("");
+  cmdCategoryAdd.setCaption("Add");
+  if (emptyName) txtNewcategory.setText("");
+  txtNewcategory.setFocus();
+}
+
+void NameListEditor::cmdCategoryAdd_Click() {
+  App& a = app();
+  const bool rename = cmdCategoryAdd.caption() == "Update";
+  if (rename && (Text1.text().empty() || txtNewcategory.text().empty())) {
+    txtNewcategory.setFocus();
+    return;
+  }
+  if (!rename && txtNewcategory.text().empty()) {
+    a.dialogs().msgBox("Please Enter New Unit And Try Again", MsgButtons::OK, "No Unit Added !!");
+    txtNewcategory.setFocus();
+    return;
+  }
+  const std::string name = storedName(txtNewcategory.text());
+  const bool stored = a.guard("cmdCategoryAdd_Click", [&] {
+    Database& db = MainDatabase(a);
+    if (rename)
+      renameRow(db, CLng(Variant(Val(Text1.text()))), name);
+    else
+      addRow(db, name);
+    refreshAfterStore(db);
+  });
+  CloseMainDatabase(a);
+  if (stored) reset(true);
+}
+
+void NameListEditor::cmdCategoryDelete_Click() {
+  App& a = app();
+  if (Text1.text().empty()) return reset(false);
+  if (a.dialogs().msgBox(deleteQuestion_, MsgButtons::YesNo, deleteTitle_) == MsgAnswer::Yes) {
+    const std::int64_t id = CLng(Variant(Val(Text1.text())));
+    a.guard("cmdCategoryDelete_Click", [&] {
+      Database& db = MainDatabase(a);
+      deleteRow(db, id);
+      lstCategoryList.clear();
+      fillList(db);
+    });
+    CloseMainDatabase(a);
+  }
+  reset(true);
+}
+
+void NameListEditor::Command2_Click() { reset(true); }
+
+void NameListEditor::Form_QueryUnload(int& /*cancel*/, int /*unloadMode*/) { app().forms().enableAll(); }
+
+}  // namespace kelvaro

@@ -1,0 +1,75 @@
+// NameListEditor: the small window that keeps a list of names (the menus,
+// the storage locations): a name box with Add/Update, Delete, Clear, the
+// sorted list and OK. Its mode is the caption of cmdCategoryAdd; the chosen
+// row's id is in the hidden Text1. Each window supplies its rows' SQL and
+// what its closing refreshes.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/forms/forms.h"
+
+namespace kelvaro {
+
+class App;
+class Database;
+struct Entry;
+
+class NameListEditor : public Form {
+ public:
+  App& app() const { return *Form::app(); }
+
+  Label Label1{this, "Label1"};
+  TextBox txtNewcategory{this, "txtNewcategory"};
+  CommandButton cmdCategoryAdd{this, "cmdCategoryAdd"};
+  Shape Shape1{this, "Shape1"};
+  CommandButton cmdCategoryDelete{this, "cmdCategoryDelete"};
+  TextBox Text1{this, "Text1"};
+  CommandButton Command2{this, "Command2"};
+  ListBox lstCategoryList{this, "lstCategoryList"};
+  CommandButton cmdExit{this, "cmdExit"};
+
+  void lstCategoryList_GotFocus();
+  void lstCategoryList_Click();
+  void cmdCategoryAdd_Click();
+  void cmdCategoryDelete_Click();
+  void Command2_Click();
+
+ protected:
+  struct Design {
+    const char* name;
+    const char* caption;
+    const char* heading;
+    int clientWidth, clientHeight;
+    // left, top, width, height of: Label1, txtNewcategory, cmdCategoryAdd,
+    // Shape1, cmdCategoryDelete, Text1, Command2, lstCategoryList, cmdExit.
+    int places[9][4];
+    const char* deleteQuestion;
+    const char* deleteTitle;
+  };
+  explicit NameListEditor(const Design& design);
+
+  // The list refilled (emptied first) from the table.
+  virtual void fillList(Database& db) = 0;
+  // The list after an add or a rename.
+  virtual void refreshAfterStore(Database& db) = 0;
+  // The name that Add and Update store, from the text typed.
+  virtual std::string storedName(const std::string& typed) const = 0;
+  virtual void addRow(Database& db, const std::string& name) = 0;
+  virtual void renameRow(Database& db, std::int64_t id, const std::string& name) = 0;
+  virtual void deleteRow(Database& db, std::int64_t id) = 0;
+
+  void showEntries(const std::vector<Entry>& entries);
+  void Form_Load() override;
+  void Form_QueryUnload(int& cancel, int unloadMode) override;
+
+ private:
+  // No row chosen, "Add", the focus in the name box (emptied when asked).
+  void reset(bool emptyName);
+  const char* deleteQuestion_;
+  const char* deleteTitle_;
+};
+
+}  // namespace kelvaro

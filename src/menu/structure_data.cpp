@@ -1,0 +1,189 @@
+// The SQL of the menu structure tables.
+#include "menu/structure_data.h"
+
+#include "platform/data/database.h"
+#include "platform/value/numbers.h"
+#include "platform/value/text.h"
+
+namespace kelvaro {
+namespace {
+
+// "opt1 = ?, ..., Opt24 = ?" (or the names alone) of the 24 option fields.
+std::string OptionFields(const char* suffix) {
+  std::string sql;
+  for (int i = 1; i <= 24; ++i) sql += (i > 1 ? ", opt" : "opt") + std::to_string(i) + suffix;
+  return sql;
+}
+
+std::string Text(const Variant& v) { return v.toTextOrEmpty(); }
+
+}  // namespace
+
+namespace menus {
+
+std::int64_t Add(Database& db, const std::string& name) {
+  Database::Transaction t(db);
+  db.execute("INSERT INTO tblQMenu (Menu) VALUES (?)", {name});
+  const std::int64_t id = db.lastInsertId();
+  db.execute("UPDATE tblQMenu SET MenuID = ? WHERE ID = ?", {std::to_string(id), id});
+  std::string fields = "Category, CategoryName", values = "?, ?";
+  for (int k = 1; k <= 18; ++k) {
+    fields += ", Menu" + std::to_string(k);
+    values += ", ' '";
+  }
+  db.execute("INSERT INTO tblMenuTab (" + fields + ") VALUES (" + values + ")", {id, name});
+  t.commit();
+  return id;
+}
+
+void Rename(Database& db, std::int64_t menuId, const std::string& name) {
+  Database::Transaction t(db);
+  db.execute("UPDATE tblQMenu SET Menu = ? WHERE ID = ?", {name, menuId});
+  db.execute("UPDATE tblMenuTab SET CategoryName = ? WHERE ID = "
+             "(SELECT ID FROM tblMenuTab WHERE Category = ? ORDER BY ID LIMIT 1)",
+             {name, menuId});
+  db.execute("UPDATE tblplates SET Menu = ? WHERE trim(menuid) = ?", {name, std::to_string(menuId)});
+  t.commit();
+}
+
+void Delete(Database& db, std::int64_t menuId) { db.execute("DELETE FROM tblQMenu WHERE ID = ?", {menuId}); }
+
+std::optional<TabCaptions> Captions(Database& db, std::int64_t menuId) {
+  auto row = FirstRow(db, "SELECT * FROM tblMenuTab WHERE Category = ? ORDER BY ID LIMIT 1", {menuId});
+  if (!row) return std::nullopt;
+  TabCaptions captions;
+  for (int k = 0; k < 16; ++k) captions[k] = Text(row->field("Menu" + std::to_string(k + 1)));
+  return captions;
+}
+
+void SaveCaptions(Database& db, std::int64_t menuId, const TabCaptions& captions) {
+  std::string assignments;
+  Params params;
+  for (int k = 0; k < 16; ++k) {
+    assignments += (k ? ", Menu" : "Menu") + std::to_string(k + 1) + " = ?";
+    params.emplace_back(captions[k]);
+  }
+  params.emplace_back(menuId);
+  Database::Transaction t(db);
+  const auto rowId = db.scalar("SELECT ID FROM tblMenuTab WHERE Category = ? ORDER BY ID LIMIT 1", {menuId});
+  if (rowId.isNull()) db.execute("INSERT INTO tblMenuTab (Category) VALUES (?)", {menuId});
+  db.execute("UPDATE tblMenuTab SET " + assignments +
+                 " WHERE ID = (SELECT ID FROM tblMenuTab WHERE Category = ? ORDER BY ID LIMIT 1)",
+             params);
+  t.commit();
+}
+
+}  // namespace menus
+
+namespace combos {
+
+std::optional<ComboFields> Record(Database& db, std::int64_t id, std::string* price) {
+  auto row = FirstRow(db, "SELECT * FROM tblcombo WHERE id = ?", {id});
+  if (!row) return std::nullopt;
+  ComboFields f;
+  f.name = Text(row->field("combo"));
+  f.cost = Text(row->field("Cost"));
+  for (int i = 0; i < 24; ++i) f.options[i] = Text(row->field("opt" + std::to_string(i + 1)));
+  if (price) *price = Text(row->field("Price"));
+  return f;
+}
+
+namespace {
+
+Params FieldValues(const ComboFields& f) {
+  Params params{f.name};
+  if (f.cost) params.emplace_back(*f.cost);
+  for (const std::string& option : f.options) params.emplace_back(option);
+  return params;
+}
+
+}  // namespace
+
+std::int64_t Add(Database& db, const ComboFields& f) {
+  const std::string cost = f.cost ? ", Cost" : "";
+  std::string marks = f.cost ? "?, ?" : "?";
+  for (int i = 0; i < 24; ++i) marks += ", ?";
+  db.execute("INSERT INTO tblcombo (combo" + cost + ", " + OptionFields("") + ") VALUES (" + marks + ")",
+             FieldValues(f));
+  return db.lastInsertId();
+}
+
+bool Update(Database& db, std::int64_t id, const ComboFields& f) {
+  Params params = FieldValues(f);
+  params.emplace_back(id);
+  return db.execute(std::string("UPDATE tblcombo SET combo = ?") + (f.cost ? ", Cost = ?" : "") + ", " +
+                        OptionFields(" = ?") + " WHERE id = ?",
+                    params) > 0;
+}
+
+void Delete(Database& db, std::int64_t id) { db.execute("DELETE FROM tblcombo WHERE id = ?", {id}); }
+
+std::vector<std::string> PlateNames(Database& db) {
+  std::vector<std::string> names;
+  db.forEachRow("SELECT plate FROM tblplates WHERE plate IS NOT NULL ORDER BY id", {},
+                [&](const std::vector<Variant>& row) { names.push_back(Text(row[0])); });
+  return names;
+}
+
+}  // namespace combos
+
+namespace pizza {
+
+const std::vector<std::string>& AmountFields() {
+  static const std::vector<std::string> names = {
+      "Sml",  "Med",  "Reg",  "Lrg",  "Xlg",  "HSml",  "HMed",  "HReg",  "HLrg",  "HXlg",
+      "SmlC", "MedC", "RegC", "LrgC", "XlgC", "HSmlC", "HMedC", "HRegC", "HLrgC", "HXlgC"};
+  return names;
+}
+
+std::optional<PizzaRow> First(Database& db) {
+  auto row = FirstRow(db, "SELECT * FROM tblPizza ORDER BY ID LIMIT 1");
+  if (!row) return std::nullopt;
+  PizzaRow pizza;
+  pizza.id = row->field("ID").isNull() ? 0 : CLng(row->field("ID"));
+  for (const std::string& name : AmountFields()) pizza.fields.emplace_back(name, Text(row->field(name)));
+  for (int i = 1; i <= 10; ++i) pizza.fields.emplace_back("Prep" + std::to_string(i), Text(row->field("Prep" + std::to_string(i))));
+  for (int i = 1; i <= 20; ++i) pizza.fields.emplace_back("Item" + std::to_string(i), Text(row->field("Item" + std::to_string(i))));
+  return pizza;
+}
+
+bool Save(Database& db, std::int64_t id, const std::vector<std::pair<std::string, std::string>>& fields) {
+  std::string assignments;
+  Params params;
+  for (const auto& [name, value] : fields) {
+    assignments += (params.empty() ? "" : ", ") + quoteIdentifier(name) + " = ?";
+    params.emplace_back(value);
+  }
+  params.emplace_back(id);
+  return db.execute("UPDATE tblPizza SET " + assignments + " WHERE ID = ?", params) > 0;
+}
+
+}  // namespace pizza
+
+namespace storage {
+
+std::vector<Entry> Locations(Database& db) {
+  std::vector<Entry> entries;
+  db.forEachRow("SELECT Storage, ID FROM tblStorage ORDER BY ID", {},
+                [&](const std::vector<Variant>& row) { entries.push_back({Text(row[0]), CLng(row[1])}); });
+  return entries;
+}
+
+std::vector<std::string> NamesByName(Database& db) {
+  std::vector<std::string> names;
+  db.forEachRow("SELECT Storage FROM tblStorage ORDER BY Storage", {},
+                [&](const std::vector<Variant>& row) { names.push_back(Text(row[0])); });
+  return names;
+}
+
+void Add(Database& db, const std::string& name) { db.execute("INSERT INTO tblStorage (Storage) VALUES (?)", {name}); }
+
+void Rename(Database& db, std::int64_t id, const std::string& name) {
+  db.execute("UPDATE tblStorage SET Storage = ? WHERE ID = ?", {name, id});
+}
+
+void Delete(Database& db, std::int64_t id) { db.execute("DELETE FROM tblStorage WHERE ID = ?", {id}); }
+
+}  // namespace storage
+
+}  // namespace kelvaro

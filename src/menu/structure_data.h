@@ -1,0 +1,84 @@
+// The SQL of the menu structure tables: menus (tblQMenu) with their tab
+// captions (tblMenuTab), combination meals (tblcombo), the pizza definition
+// (tblPizza) and the storage locations (tblStorage), in one place.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "menu/plate_data.h"
+
+namespace kelvaro {
+
+class Database;
+
+namespace menus {
+
+// A new menu (its MenuID = its ID) with its tab row (CategoryName = the name,
+// Menu1 to Menu18 one blank each), in one transaction; its id.
+std::int64_t Add(Database& db, const std::string& name);
+// The menu's name, its tab row's CategoryName and the Menu of the menu items
+// whose menuid is the menu's id, in one transaction.
+void Rename(Database& db, std::int64_t menuId, const std::string& name);
+// The menu's row only: its tab row and its menu items stay.
+void Delete(Database& db, std::int64_t menuId);
+
+using TabCaptions = std::array<std::string, 16>;
+// Menu1 to Menu16 of the menu's first tab row (a null as empty text);
+// nullopt when the menu has none.
+std::optional<TabCaptions> Captions(Database& db, std::int64_t menuId);
+// Writes Menu1 to Menu16 of the menu's first tab row, or adds the row when
+// the menu has none.
+void SaveCaptions(Database& db, std::int64_t menuId, const TabCaptions& captions);
+
+}  // namespace menus
+
+namespace combos {
+
+struct ComboFields {
+  std::string name;
+  std::optional<std::string> cost;  // number text; not written when unset
+  std::array<std::string, 24> options;
+};
+
+std::optional<ComboFields> Record(Database& db, std::int64_t id, std::string* price = nullptr);
+// Raise the duplicate-key error when the name is another meal's.
+std::int64_t Add(Database& db, const ComboFields& fields);
+bool Update(Database& db, std::int64_t id, const ComboFields& fields);  // false: no such row
+void Delete(Database& db, std::int64_t id);
+// The names of the menu items, as the table delivers them (unnamed ones left out).
+std::vector<std::string> PlateNames(Database& db);
+
+}  // namespace combos
+
+namespace pizza {
+
+// The fields of the pizza definition: the twenty amounts, then Prep1 to
+// Prep10 and Item1 to Item20.
+const std::vector<std::string>& AmountFields();
+// The first row: its ID and every field by name (null as empty text).
+struct PizzaRow {
+  std::int64_t id = 0;
+  std::vector<std::pair<std::string, std::string>> fields;
+};
+std::optional<PizzaRow> First(Database& db);
+// Writes the fields of the row with that id; false when there is no such row.
+bool Save(Database& db, std::int64_t id, const std::vector<std::pair<std::string, std::string>>& fields);
+
+}  // namespace pizza
+
+namespace storage {
+
+std::vector<Entry> Locations(Database& db);       // as stored; item data = ID
+std::vector<std::string> NamesByName(Database& db);  // the inventory manager's picker
+void Add(Database& db, const std::string& name);
+void Rename(Database& db, std::int64_t id, const std::string& name);
+void Delete(Database& db, std::int64_t id);
+
+}  // namespace storage
+
+}  // namespace kelvaro
