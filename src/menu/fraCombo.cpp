@@ -53,7 +53,6 @@ fraCombo::fraCombo() : Form("fraCombo") {
   }
   Command2.setCaption("Add");
   mnuPFile.setCaption("File");
-  mnuPFile.setVisible(false);
   mnuPCopy.setCaption("Duplicate");
   mnuPCopy.setContainer(&mnuPFile);
   std::vector<Control*> order = {&Command6, &Command5, &Command4, &Command3, &Command2, &List1, &Text3};
