@@ -191,7 +191,8 @@ std::optional<std::int64_t> Copy(Database& db, std::int64_t sourceId, const Plat
   const std::int64_t id = db.lastInsertId();
   const std::string source = std::to_string(sourceId), copy = std::to_string(id);
   db.execute("UPDATE tblplates SET id2 = id WHERE id = ?", {id});
-  CopySubmenu(db, "PlateID = ? AND PlateID2 = ?", {source, source}, copy, copy);
+  // The item's own row; a line whose id equals the item's has Combi "Yes".
+  CopySubmenu(db, "PlateID = ? AND PlateID2 = ? AND coalesce(Combi, '') <> 'Yes'", {source, source}, copy, copy);
   CopyItems(db, sourceId, id);
   t.commit();
   return id;

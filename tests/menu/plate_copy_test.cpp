@@ -1,0 +1,76 @@
+// Copying a menu item: its lines with their sub-menu rows under the new ids,
+// rows found by both keys, ids beyond 16 bits, and a refused name that
+// leaves nothing behind.
+#include <gtest/gtest.h>
+
+#include "fixtures/shop_app.h"
+#include "menu/plate_data.h"
+#include "platform/data/database.h"
+
+namespace kelvaro {
+namespace {
+
+class PlateCopy : public ::testing::Test {
+ protected:
+  Database& db() { return t.db(); }
+  std::string text(const std::string& sql) { return db().scalar(sql).toTextOrEmpty(); }
+  // A menu item with three lines; only the second line has a sub-menu row,
+  // stored before the item's own.
+  void seed(std::int64_t plateId, std::int64_t firstLineId) {
+    const std::string p = std::to_string(plateId);
+    db().execute("INSERT INTO tblplates (id, Plate, Waste, SmallC) VALUES (?, 'Soup', 0, '1.1')", {plateId});
+    for (int i = 0; i < 3; ++i)
+      db().execute("INSERT INTO tblplateitems (id, PlateID, Quantity, Unit, item, cost, ACost) VALUES "
+                   "(?, ?, ?, 'oz', ?, 1, 'yes')",
+                   {firstLineId + i, plateId, i + 1, "Item" + std::to_string(i)});
+    const std::string second = std::to_string(firstLineId + 1);
+    db().execute("INSERT INTO tblSubmenu (PlateID, PlateID2, Combi, Prep1, ExtraC1, Menu) VALUES "
+                 "(?, ?, 'Yes', 'Line', '0.25', 'Soup : Item1'), (?, ?, '', 'Own', '0.5', 'Soup')",
+                 {second, p, p, p});
+  }
+  PlateCopyFields fields(std::string name) {
+    PlateCopyFields f;
+    f.plate = std::move(name);
+    f.portionCosts = {"1.1", "", "", "", ""};
+    return f;
+  }
+  testing::ShopApp t;
+};
+
+TEST_F(PlateCopy, LinesAndSubmenuRowsFollowTheNewIds) {
+  // plate id, first line id: plain ids; an item id equal to a line's id; ids
+  // beyond 32767.
+  const std::pair<std::int64_t, std::int64_t> cases[] = {{10, 100}, {101, 100}, {40000, 70000}};
+  for (const auto& [plateId, lineId] : cases) {
+    SCOPED_TRACE(plateId);
+    db().execute("DELETE FROM tblplates");
+    db().execute("DELETE FROM tblplateitems");
+    db().execute("DELETE FROM tblSubmenu");
+    seed(plateId, lineId);
+    const auto copy = plates::Copy(db(), plateId, fields("Soup (Copy)"));
+    ASSERT_TRUE(copy);
+    const std::string c = std::to_string(*copy);
+    EXPECT_GT(*copy, plateId);
+    EXPECT_EQ(text("SELECT SmallC FROM tblplates WHERE id = " + c), "1.1");
+    EXPECT_EQ(text("SELECT group_concat(item || ':' || ACost, ',') FROM (SELECT item, ACost FROM tblplateitems "
+                   "WHERE PlateID = " + c + " ORDER BY id)"),
+              "Item0:yes,Item1:yes,Item2:yes");
+    const std::string secondCopy =
+        text("SELECT id FROM tblplateitems WHERE PlateID = " + c + " AND item = 'Item1'");
+    EXPECT_EQ(text("SELECT group_concat(PlateID || '/' || Prep1 || '/' || ExtraC1 || '/' || Menu, ' ') FROM "
+                   "(SELECT * FROM tblSubmenu WHERE PlateID2 = '" + c + "' ORDER BY PlateID <> '" + c + "', ID)"),
+              c + "/Own/0.5/Soup " + secondCopy + "/Line/0.25/Soup : Item1");
+  }
+}
+
+TEST_F(PlateCopy, ATakenNameLeavesNoRow) {
+  seed(10, 100);
+  db().execute("INSERT INTO tblplates (id, Plate, Waste) VALUES (11, 'SOUP (COPY)', 0)");
+  EXPECT_FALSE(plates::Copy(db(), 10, fields("Soup (Copy)")));
+  EXPECT_EQ(text("SELECT count(*) FROM tblplates"), "2");
+  EXPECT_EQ(text("SELECT count(*) FROM tblplateitems"), "3");
+  EXPECT_EQ(text("SELECT count(*) FROM tblSubmenu"), "2");
+}
+
+}  // namespace
+}  // namespace kelvaro
