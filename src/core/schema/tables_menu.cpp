@@ -98,6 +98,7 @@ TableDef SubmenuTable() {
                       .text("Menu")
                       .textRange("ExtraC", 1, 8)
                       .textRange("Mix", 13, 24);
+  t.lookupFields = {"PlateID"};  // a menu item's or a line's sub-menu row
   return t;
 }
 

@@ -44,10 +44,10 @@ void ListControl::addItem(std::string text, int index) {
     if (static_cast<std::size_t>(index) > items_.size()) return;
     at = static_cast<std::size_t>(index);
   } else if (sorted_) {
-    const std::string key = LCase(text);
-    at = static_cast<std::size_t>(std::upper_bound(items_.begin(), items_.end(), key,
-                                                   [](const std::string& k, const Item& it) {
-                                                     return k < LCase(it.text);
+    // Compared in place: a sorted list may hold thousands of entries.
+    at = static_cast<std::size_t>(std::upper_bound(items_.begin(), items_.end(), text,
+                                                   [](const std::string& t, const Item& it) {
+                                                     return lessIgnoringCase(t, it.text);
                                                    }) -
                                   items_.begin());
   }
