@@ -33,10 +33,12 @@ fraQMenu::fraQMenu()
 
 void fraQMenu::RefreshQMenuList() {
   App& a = app();
-  a.guard("RefreshQMenuList", [&] { showEntries(menu_lists::Menus(MainDatabase(a))); });
+  a.guard("RefreshQMenuList", [&] { fillList(MainDatabase(a)); });
 }
 
-void fraQMenu::fillList(Database& db) { showEntries(menu_lists::Menus(db)); }
+void fraQMenu::fillList(Database& db) {
+  for (const Entry& menu : menu_lists::Menus(db)) addEntry(menu.text, menu.data);
+}
 
 void fraQMenu::refreshAfterStore(Database& /*db*/) {
   lstCategoryList.clear();

@@ -4,7 +4,7 @@
 // pickers of the tab captions window and of the menu item editor.
 #pragma once
 
-#include "menu/name_list_editor.h"
+#include "core/name_list_editor.h"
 
 namespace kelvaro {
 

@@ -33,7 +33,7 @@ void fraStorage::RefreshStorageList() {
 
 void fraStorage::fillList(Database& db) {
   lstCategoryList.clear();
-  showEntries(storage::Locations(db));
+  for (const Entry& location : storage::Locations(db)) addEntry(location.text, location.data);
 }
 
 void fraStorage::refreshAfterStore(Database& /*db*/) { RefreshStorageList(); }

@@ -4,7 +4,7 @@
 // picker of an open inventory manager.
 #pragma once
 
-#include "menu/name_list_editor.h"
+#include "core/name_list_editor.h"
 
 namespace kelvaro {
 

@@ -4,42 +4,24 @@
 // combos of the employee file when that window is open.
 #pragma once
 
-#include "platform/forms/forms.h"
+#include "core/name_list_editor.h"
 
 namespace kelvaro {
 
-class App;
-
-class fraEmpCategory : public Form {
+class fraEmpCategory : public NameListEditor {
  public:
   fraEmpCategory();
-  App& app() const { return *Form::app(); }
-
-  Label Label1{this, "Label1"};
-  TextBox txtNewcategory{this, "txtNewcategory"};
-  CommandButton cmdCategoryAdd{this, "cmdCategoryAdd"};
-  Shape Shape1{this, "Shape1"};
-  CommandButton cmdCategoryDelete{this, "cmdCategoryDelete"};
-  TextBox Text1{this, "Text1"};  // hidden: the id of the chosen category
-  CommandButton Command2{this, "Command2"};
-  ListBox lstCategoryList{this, "lstCategoryList"};
-  CommandButton cmdExit{this, "cmdExit"};
-
-  void lstCategoryList_GotFocus();
-  void lstCategoryList_Click();
-  void cmdCategoryAdd_Click();
-  void cmdCategoryDelete_Click();
-  void Command2_Click();
   // Refills the list from tblempcategory (sorted by the list); dbMain must be open.
   void FillEmpCategoryList();
 
  protected:
-  void Form_Load() override;
+  void fillList(Database& db) override;
+  void refreshAfterStore(Database& db) override { fillList(db); }
+  std::string storedName(const std::string& typed) const override { return typed; }
+  void addRow(Database& db, const std::string& name) override;
+  void renameRow(Database& db, std::int64_t id, const std::string& name) override;
+  void deleteRow(Database& db, std::int64_t id) override;
   void Form_QueryUnload(int& cancel, int unloadMode) override;
-
- private:
-  // No category chosen, "Add", the focus in the name box (its text emptied when asked).
-  void reset(bool emptyName);
 };
 
 }  // namespace kelvaro

@@ -1,10 +1,8 @@
-// NameListEditor: design and handlers shared by the menus and storage
-// locations windows.
-#include "menu/name_list_editor.h"
+// NameListEditor: the design and handlers of the name list windows.
+#include "core/name_list_editor.h"
 
 #include "core/centre_on_screen.h"
 #include "core/database/open_database.h"
-#include "menu/plate_data.h"
 #include "platform/app/app.h"
 #include "platform/value/numbers.h"
 
@@ -44,11 +42,9 @@ NameListEditor::NameListEditor(const Design& d)
   cmdExit.onClick = [this] { unload(); };
 }
 
-void NameListEditor::showEntries(const std::vector<Entry>& entries) {
-  for (const Entry& e : entries) {
-    lstCategoryList.addItem(e.text);
-    lstCategoryList.setItemData(lstCategoryList.newIndex(), e.data);
-  }
+void NameListEditor::addEntry(const std::string& text, std::int64_t id) {
+  lstCategoryList.addItem(text);
+  lstCategoryList.setItemData(lstCategoryList.newIndex(), id);
 }
 
 void NameListEditor::Form_Load() {

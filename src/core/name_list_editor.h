@@ -1,13 +1,12 @@
-// NameListEditor: the small window that keeps a list of names (the menus,
-// the storage locations): a name box with Add/Update, Delete, Clear, the
-// sorted list and OK. Its mode is the caption of cmdCategoryAdd; the chosen
+// NameListEditor: the small window that keeps a list of names (menus,
+// storage locations, employee categories): a name box with Add/Update,
+// Delete, Clear, the sorted list and OK. Its mode is the caption of cmdCategoryAdd; the chosen
 // row's id is in the hidden Text1. Each window supplies its rows' SQL and
 // what its closing refreshes.
 #pragma once
 
 #include <cstdint>
 #include <string>
-#include <vector>
 
 #include "platform/forms/forms.h"
 
@@ -15,7 +14,6 @@ namespace kelvaro {
 
 class App;
 class Database;
-struct Entry;
 
 class NameListEditor : public Form {
  public:
@@ -51,7 +49,7 @@ class NameListEditor : public Form {
   };
   explicit NameListEditor(const Design& design);
 
-  // The list refilled (emptied first) from the table.
+  // Adds the table's rows to the list (emptied first where the list is refilled).
   virtual void fillList(Database& db) = 0;
   // The list after an add or a rename.
   virtual void refreshAfterStore(Database& db) = 0;
@@ -61,7 +59,8 @@ class NameListEditor : public Form {
   virtual void renameRow(Database& db, std::int64_t id, const std::string& name) = 0;
   virtual void deleteRow(Database& db, std::int64_t id) = 0;
 
-  void showEntries(const std::vector<Entry>& entries);
+  // An entry at its sorted place, the row's id as its item data.
+  void addEntry(const std::string& text, std::int64_t id);
   void Form_Load() override;
   void Form_QueryUnload(int& cancel, int unloadMode) override;
 
