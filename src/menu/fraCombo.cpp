@@ -53,6 +53,7 @@ fraCombo::fraCombo() : Form("fraCombo") {
   }
   Command2.setCaption("Add");
   mnuPFile.setCaption("File");
+  mnuPFile.setVisible(false);  // the list's pop-up menu, not on a menu bar
   mnuPCopy.setCaption("Duplicate");
   mnuPCopy.setContainer(&mnuPFile);
   std::vector<Control*> order = {&Command6, &Command5, &Command4, &Command3, &Command2, &List1, &Text3};
