@@ -109,6 +109,7 @@ void fraMenuName::Form_Load() {
   // With no menu the first entry is "...Edit Menu": the menus window opens.
   cboSelect.setListIndex(0);
   CloseMainDatabase(app());
+  if (enabled()) txtMenuName(0).setFocus();
 }
 
 void fraMenuName::clearChoice() {

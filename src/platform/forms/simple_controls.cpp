@@ -318,8 +318,17 @@ std::vector<Menu*> Menu::children() const {
   return out;
 }
 
+// The items of a pop-up menu (a top-level menu kept off the menu bar) can be
+// chosen while it pops up: every menu below the hidden top shows.
 bool Menu::userClick() {
-  if (!reachable()) return false;
+  const Control* top = this;
+  bool showsBelowTop = visible();
+  while (top->container()) {
+    top = top->container();
+    if (top->container() && !top->visible()) showsBelowTop = false;
+  }
+  const bool inPopup = top != this && !top->visible() && showsBelowTop && form()->isLoaded() && form()->visible();
+  if (!reachable() && !(inPopup && isEnabledAll())) return false;
   raiseClick();
   return true;
 }

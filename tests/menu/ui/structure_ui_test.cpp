@@ -6,6 +6,8 @@
 #include <QDir>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
+#include <QTimer>
 #include <QPushButton>
 #include <filesystem>
 #include <iostream>
@@ -94,8 +96,23 @@ TEST_F(StructureUi, CombinationMealAdded) {
   QTest::mouseClick(view<QPushButton>(meals, "Command2"), Qt::LeftButton);
   EXPECT_EQ(sql("SELECT Cost || '|' || opt1 FROM tblcombo WHERE combo = 'Family Deal'"), "9.5|Salad");
   EXPECT_EQ(view<QPushButton>(meals, "Command2")->text(), "Update");
-  EXPECT_EQ(view<QListWidget>(meals, "List1")->item(0)->text(), "Family Deal");
+  auto* list = view<QListWidget>(meals, "List1");
+  EXPECT_EQ(list->item(0)->text(), "Family Deal");
   screenshot(meals);
+
+  // A right click on the list offers "Duplicate".
+  QStringList items;
+  QTimer::singleShot(0, [&items] {
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_NE(menu, nullptr);
+    for (QAction* action : menu->actions()) items << action->text();
+    menu->actions().at(0)->trigger();
+    menu->close();
+  });
+  QTest::mouseClick(list->viewport(), Qt::RightButton, {}, list->visualItemRect(list->item(0)).center());
+  EXPECT_EQ(items, QStringList({"Duplicate"}));
+  EXPECT_EQ(sql("SELECT opt1 FROM tblcombo WHERE combo = 'Family Deal (Copy)'"), "Salad");
+  EXPECT_EQ(list->count(), 3);
 }
 
 TEST_F(StructureUi, PizzaDefinitionChanged) {

@@ -86,6 +86,20 @@ TEST_F(PanelTest, MenuClickAndShortcut) {
   EXPECT_EQ(f.trace, (Trace{"mnuSave_Click", "mnuSave_Click"}));
 }
 
+// The items of a pop-up menu (a hidden top-level menu) are chosen while it
+// pops up; a hidden or disabled item is not.
+TEST_F(PanelTest, PopupMenuItemClickedUnderAHiddenTop) {
+  PanelForm& f = panel();
+  f.mnuFile.setVisible(false);
+  EXPECT_TRUE(f.mnuSave.userClick());
+  f.mnuSave.setEnabled(false);
+  EXPECT_FALSE(f.mnuSave.userClick());
+  f.mnuSave.setEnabled(true);
+  f.mnuSave.setVisible(false);
+  EXPECT_FALSE(f.mnuSave.userClick());
+  EXPECT_EQ(f.trace, (Trace{"mnuSave_Click"}));
+}
+
 // Up-down: steps by Increment within Min..Max, Change only when the value moves.
 TEST_F(PanelTest, UpDownSteps) {
   PanelForm& f = panel();
