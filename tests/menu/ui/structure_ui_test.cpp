@@ -122,7 +122,7 @@ TEST_F(StructureUi, PizzaDefinitionChanged) {
   typeInto(view<QLineEdit>(pizza, "txtTop", 1), "Olives");
   screenshot(pizza);
   QTest::mouseClick(view<QPushButton>(pizza, "cmdOk"), Qt::LeftButton);
-  EXPECT_FALSE(pizza.isLoaded());
+  EXPECT_EQ(app_->forms().find("fraEditPizza"), nullptr);  // closed and destroyed
   EXPECT_EQ(sql("SELECT Sml || '|' || Item1 FROM tblPizza"), "1.25|Olives");
 }
 
