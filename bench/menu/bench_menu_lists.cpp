@@ -73,7 +73,7 @@ void BM_RefreshPlateListRawSql(benchmark::State& state) {
   OpenMainDatabase(shop.app());
   sqlite3* db = shop.app().dbMain->handle();
   const char* queries[] = {
-      "SELECT plate, id FROM tblplates", "SELECT Unit FROM tblunits ORDER BY Unit",
+      "SELECT plate, id FROM tblplates ORDER BY plate COLLATE NOCASE, id", "SELECT Unit FROM tblunits ORDER BY Unit",
       "SELECT ingredientlist, ingredid FROM tblingredlist WHERE ingredientlist IS NOT NULL "
       "AND ingredientlist <> 'No Cost' COLLATE BINARY ORDER BY ingredientlist",
       "SELECT 1 FROM tblplateitems WHERE PlateID = 1 LIMIT 1", "SELECT * FROM tblplates WHERE id = 1",

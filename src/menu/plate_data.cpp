@@ -89,7 +89,11 @@ void CopySubmenu(Database& db, const std::string& condition, const Params& keys,
 
 namespace plates {
 
-std::vector<Entry> All(Database& db) { return Entries(db, "SELECT plate, id FROM tblplates"); }
+// The plate lists come in the list's own order (names without regard to
+// case, as stored among equal names), so the sorted list appends each entry.
+constexpr const char* kListOrder = " ORDER BY plate COLLATE NOCASE, id";
+
+std::vector<Entry> All(Database& db) { return Entries(db, std::string("SELECT plate, id FROM tblplates") + kListOrder); }
 
 std::vector<Entry> OfMenu(Database& db, const std::string& menuText, const std::optional<std::string>& tab) {
   std::string sql = "SELECT plate, id FROM tblplates WHERE Menu IS NOT NULL AND instr(lower(Menu), ?1) > 0";
@@ -98,13 +102,14 @@ std::vector<Entry> OfMenu(Database& db, const std::string& menuText, const std::
     sql += " AND quick IS NOT NULL AND lower(trim(quick)) = ?2";
     params.push_back(LCase(Trim(*tab)));
   }
-  return Entries(db, sql, params);
+  return Entries(db, sql + kListOrder, params);
 }
 
 std::vector<Entry> Matching(Database& db, const std::string& text) {
   return Entries(db,
                  "SELECT plate, id FROM tblplates WHERE instr(lower(plate), ?1) > 0 "
-                 "OR instr(lower(Description), ?1) > 0 OR instr(lower(category), ?1) > 0",
+                 "OR instr(lower(Description), ?1) > 0 OR instr(lower(category), ?1) > 0" +
+                     std::string(kListOrder),
                  {text});
 }
 
@@ -215,7 +220,8 @@ void CopyItems(Database& db, std::int64_t sourceId, std::int64_t copyId) {
 }
 
 std::vector<Entry> NamedNew(Database& db) {
-  return Entries(db, "SELECT plate, id FROM tblplates WHERE substr(plate, -5) = '- New' COLLATE NOCASE");
+  return Entries(db, std::string("SELECT plate, id FROM tblplates WHERE substr(plate, -5) = '- New' COLLATE NOCASE") +
+                         kListOrder);
 }
 
 bool AnyNamedNew(Database& db) {
