@@ -7,6 +7,9 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QMenu>
+#include <QStringList>
+#include <QTimer>
 #include <QTest>
 #include <memory>
 
@@ -49,6 +52,18 @@ void whenModalOpens(F f) {
     QWidget* modal = QApplication::activeModalWidget();
     ASSERT_NE(modal, nullptr) << "no dialog open";
     f(modal);
+  });
+}
+
+// Runs on the next turn of the event loop: notes the items of the pop-up
+// menu the action about to run will show, and chooses the first.
+inline void whenPopupOpens(QStringList& items) {
+  QTimer::singleShot(0, [&items] {
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_NE(menu, nullptr) << "no pop-up menu";
+    for (QAction* action : menu->actions()) items << action->text();
+    menu->actions().at(0)->trigger();
+    menu->close();
   });
 }
 

@@ -143,13 +143,7 @@ TEST_F(UserInput, PopupMenuItemChosen) {
     if (button == keys::kRightButton) form().popupMenu(form().mnuView);
   };
   QStringList items;
-  QTimer::singleShot(0, [&items] {
-    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-    ASSERT_NE(menu, nullptr);
-    for (QAction* action : menu->actions()) items << action->text();
-    menu->actions().at(0)->trigger();
-    menu->close();
-  });
+  whenPopupOpens(items);
   QTest::mouseClick(widget<QLabel>("picLogo"), Qt::RightButton);
   EXPECT_EQ(items, QStringList({"&Bold Status"}));
   EXPECT_TRUE(form().mnuViewBold.checked());

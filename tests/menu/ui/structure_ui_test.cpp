@@ -6,8 +6,6 @@
 #include <QDir>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QMenu>
-#include <QTimer>
 #include <QPushButton>
 #include <filesystem>
 #include <iostream>
@@ -102,13 +100,7 @@ TEST_F(StructureUi, CombinationMealAdded) {
 
   // A right click on the list offers "Duplicate".
   QStringList items;
-  QTimer::singleShot(0, [&items] {
-    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-    ASSERT_NE(menu, nullptr);
-    for (QAction* action : menu->actions()) items << action->text();
-    menu->actions().at(0)->trigger();
-    menu->close();
-  });
+  whenPopupOpens(items);
   QTest::mouseClick(list->viewport(), Qt::RightButton, {}, list->visualItemRect(list->item(0)).center());
   EXPECT_EQ(items, QStringList({"Duplicate"}));
   EXPECT_EQ(sql("SELECT opt1 FROM tblcombo WHERE combo = 'Family Deal (Copy)'"), "Salad");
