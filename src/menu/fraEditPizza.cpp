@@ -57,7 +57,7 @@ fraEditPizza::fraEditPizza() : Form("fraEditPizza") {
   cmdCancel.setBackColor(colors::kWhite);
   cmdCancel.move(240, 7800, 1455, 615);
   cmdOk.setCaption("OK");
-  cmdOk.setBackColor(Color::fromRgb(255, 255, 192));
+  cmdOk.setBackColor(colors::kLightYellow);
   cmdOk.move(7560, 7800, 1455, 615);
   for (CommandButton* button : {&cmdCancel, &cmdOk}) {
     button->setStyle(1);

@@ -66,7 +66,7 @@ fraMenuName::fraMenuName() : Form("fraMenuName") {
     button->setStyle(1);
     button->setCaption(words);
   }
-  cmdSave.setBackColor(Color::fromRgb(255, 255, 192));
+  cmdSave.setBackColor(colors::kLightYellow);
   cmdCancel.move(720, 5160, 1335, 495);
   cmdSave.move(3600, 5160, 1335, 495);
   cmdOk.move(7080, 5160, 1215, 495);
