@@ -20,6 +20,7 @@
 #include "staff/employees/employee_forms.h"
 #include "staff/schedule/schedule_forms.h"
 #include "staff/timeclock/timeclock_forms.h"
+#include "tickets/customers/customer_forms.h"
 
 namespace kelvaro {
 
@@ -36,6 +37,7 @@ void RegisterSystemForms(FormRegistry& registry) {
   RegisterTimeClockForms(registry);
   RegisterScheduleForms(registry);
   RegisterRecipeForms(registry);
+  RegisterCustomerForms(registry);
 }
 
 void PrepareSystem(App& app) {

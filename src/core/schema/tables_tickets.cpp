@@ -25,8 +25,8 @@ TableDef ReceiptTable() {
   // A day's tickets are found by their trimmed date, the open ones by status,
   // the deliveries not yet out by sale type and delivery state, the orders
   // still to come by year and month; the listings by status, by month, by
-  // year and by the date read as a calendar day.
-  t.lookupFields = {"Status", "Pickup", "Month"};
+  // year and by the date read as a calendar day, a customer's by its name.
+  t.lookupFields = {"Status", "Pickup", "Month", "Customer"};
   t.expressionIndexes = {
       {"Date_trimmed", {"Date"}, "trim(\"Date\") COLLATE NOCASE"},
       {"delivery_state", {"SaleType", "Delivered"},

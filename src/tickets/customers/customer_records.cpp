@@ -1,0 +1,167 @@
+// The customer table group's SQL and the value rules of the customer windows.
+#include "tickets/customers/customer_records.h"
+
+#include <cmath>
+
+#include "platform/data/database.h"
+#include "platform/value/format.h"
+#include "platform/value/numbers.h"
+#include "platform/value/text.h"
+
+namespace kelvaro {
+
+namespace {
+
+constexpr const char* kCustomerColumns =
+    "ID, customerid, Customer, Date, Area, Phone1, Phone2, QuickName, QuickContact, Email, Notes, credit, "
+    "Address1, Address2, Address3, Address4";
+
+std::vector<CustomerEntry> readEntries(Database& db, const std::string& where, const Params& params) {
+  std::vector<CustomerEntry> entries;
+  db.forEachRow("SELECT Customer, ID FROM tblcustomers" + where, params, [&](const std::vector<Variant>& row) {
+    entries.push_back({row[0].toTextOrEmpty(), row[1].isNull() ? 0 : CLng(row[1])});
+  });
+  return entries;
+}
+
+// A stored number as the purchase summary formats it; a text that is not a
+// number stays as it is.
+std::string Money(const std::string& text, std::string_view pattern) {
+  if (!IsNumeric(Variant(text))) return text;
+  return FormatNumber(CDbl(Variant(text)), pattern);
+}
+
+// ?1 .. ?13 the fields, ?14 the value a statement adds (the date or the ID).
+Params fieldParams(const CustomerFields& f, const Variant& fourteenth) {
+  return {Variant(f.name), Variant(f.area), Variant(f.phone1), Variant(f.phone2), Variant(f.address[0]),
+          Variant(f.address[1]), Variant(f.address[2]), Variant(f.address[3]), Variant(f.notes),
+          Variant(f.quickName), Variant(f.quickContact), Variant(f.email), Variant(f.credit), fourteenth};
+}
+
+}  // namespace
+
+std::vector<CustomerEntry> ReadCustomerList(Database& db) { return readEntries(db, "", {}); }
+
+std::vector<CustomerEntry> ReadCustomersNamed(Database& db, std::string_view text) {
+  return readEntries(db, " WHERE lcase(Customer) LIKE ?1", {Variant("*" + LCase(Trim(text)) + "*")});
+}
+
+std::vector<CustomerEntry> ReadCustomersByPhone(Database& db, std::string_view number) {
+  return readEntries(db,
+                     " WHERE (ifnull(Area, '') || ifnull(Phone1, '') || ifnull(Phone2, '')) = ?1 COLLATE BINARY "
+                     "ORDER BY ID",
+                     {Variant(std::string(number))});
+}
+
+std::string PhoneSearchText(std::string_view typed, std::string_view areaCode) {
+  std::string number;
+  for (char c : typed)
+    if (std::string_view("- .()").find(c) == std::string_view::npos) number += c;
+  if (number.size() == 7) number = std::string(areaCode) + number;
+  return number;
+}
+
+bool IsDigits(std::string_view text) {
+  if (text.empty()) return false;
+  for (char c : text)
+    if (c < '0' || c > '9') return false;
+  return true;
+}
+
+bool IsPhonePart(std::string_view text, std::size_t length) { return text.size() == length && IsDigits(text); }
+
+std::optional<CustomerRecord> ReadCustomer(Database& db, std::int64_t id) {
+  std::optional<CustomerRecord> found;
+  db.forEachRow(std::string("SELECT ") + kCustomerColumns + " FROM tblcustomers WHERE ID = ?1", {Variant(id)},
+                [&](const std::vector<Variant>& row) {
+                  CustomerRecord r;
+                  r.id = CLng(row[0]);
+                  std::string* texts[] = {&r.customerId, &r.name,      &r.date,  &r.area,  &r.phone1, &r.phone2,
+                                          &r.quickName,  nullptr,      &r.email, &r.notes, &r.credit};
+                  for (std::size_t i = 0; i < std::size(texts); ++i)
+                    if (texts[i]) *texts[i] = row[i + 1].toTextOrEmpty();
+                  if (!row[8].isNull()) r.quickContact = row[8].toTextOrEmpty();
+                  for (std::size_t i = 0; i < 4; ++i) r.address[i] = row[12 + i].toTextOrEmpty();
+                  found = std::move(r);
+                });
+  return found;
+}
+
+std::int64_t AddCustomer(Database& db, const CustomerFields& fields, const std::string& date) {
+  Database::Transaction t(db);
+  const Params params = fieldParams(fields, Variant(date));
+  db.execute(
+      "INSERT INTO tblcustomers (Customer, Area, Phone1, Phone2, Address1, Address2, Address3, Address4, Notes, "
+      "QuickName, QuickContact, Email, credit, Date) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11, ?12, "
+      "?13, ?14)",
+      params);
+  const std::int64_t id = db.lastInsertId();
+  db.execute("UPDATE tblcustomers SET customerid = ?1 WHERE ID = ?2", {Variant(std::to_string(id)), Variant(id)});
+  t.commit();
+  return id;
+}
+
+bool UpdateCustomer(Database& db, std::int64_t id, const CustomerFields& fields, CustomerUpdate what) {
+  Database::Transaction t(db);
+  const Variant stored = db.scalar("SELECT Customer FROM tblcustomers WHERE ID = ?1", {Variant(id)});
+  const Params params = fieldParams(fields, Variant(id));
+  const std::string sets = what == CustomerUpdate::Directory
+                               ? ", QuickName = ?10, QuickContact = ?11, Email = ?12, credit = ?13"
+                               : ", customerid = CAST(?14 AS TEXT)";
+  const std::int64_t changed = db.execute(
+      "UPDATE tblcustomers SET Customer = ?1, Area = ?2, Phone1 = ?3, Phone2 = ?4, Address1 = ?5, Address2 = ?6, "
+      "Address3 = ?7, Address4 = ?8, Notes = ?9" +
+          sets + " WHERE ID = ?14",
+      params);
+  const std::string oldName = stored.toTextOrEmpty();
+  if (changed > 0 && !Trim(oldName).empty()) {
+    for (const char* table : {"tblreceipt", "tblsales"})
+      db.execute(std::string("UPDATE ") + table + " SET Customer = ?1 WHERE Customer = ?2",
+                 {Variant(fields.name), Variant(oldName)});
+  }
+  t.commit();
+  return changed > 0;
+}
+
+void DeleteCustomer(Database& db, std::int64_t id) {
+  db.execute("DELETE FROM tblcustomers WHERE ID = ?1", {Variant(id)});
+}
+
+std::vector<CustomerTicket> ReadCustomerTickets(Database& db, const std::string& name) {
+  std::vector<CustomerTicket> tickets;
+  db.forEachRow(
+      "SELECT Date, ID, PayMethod, Total, Tax, Discount, Status FROM tblreceipt WHERE Customer = ?1 ORDER BY ID DESC",
+      {Variant(name)}, [&](const std::vector<Variant>& row) {
+        CustomerTicket t{row[0].toTextOrEmpty(), row[1].toTextOrEmpty(), row[2].toTextOrEmpty(),
+                         row[3].toTextOrEmpty(), row[4].toTextOrEmpty(), row[5].toTextOrEmpty(),
+                         row[6].toTextOrEmpty()};
+        t.nullTotal = row[3].isNull();
+        t.nullTax = row[4].isNull();
+        t.nullDiscount = row[5].isNull();
+        tickets.push_back(std::move(t));
+      });
+  return tickets;
+}
+
+PurchaseSummary SummarisePurchases(const std::vector<CustomerTicket>& latestFirst, const std::string& recordDate) {
+  PurchaseSummary s;
+  s.customerSince = recordDate;
+  if (latestFirst.empty()) return s;
+  const CustomerTicket& latest = latestFirst.front();
+  s.lastPurchase = latest.date;
+  s.lastAmount = Money(latest.total, "##.00");
+  double sum = 0;
+  for (const CustomerTicket& t : latestFirst) {
+    if (!IsNumeric(Variant(t.total))) continue;
+    sum = std::round((sum + CDbl(Variant(t.total))) * 100) / 100;
+    s.totalSpent = FormatNumber(sum, "####.00");
+  }
+  if (Trim(s.customerSince).empty()) s.customerSince = latestFirst.back().date;
+  const double count = static_cast<double>(latestFirst.size());
+  s.count = std::to_string(latestFirst.size());
+  s.average = FormatNumber((s.totalSpent.empty() ? 0 : CDbl(Variant(s.totalSpent))) / count, "##.00");
+  s.lastInvoice = latest.invoice;
+  return s;
+}
+
+}  // namespace kelvaro

@@ -1,0 +1,96 @@
+// The SQL of the customer directory (tblcustomers) and of the tickets found
+// by a customer's name (tblreceipt, tblsales), with the value rules the
+// customer windows share: the phone search rule, the phone-part check and the
+// purchase summary. Keys and typed values are always bound; every multi-step
+// write is one transaction.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace kelvaro {
+
+class Database;
+
+struct CustomerEntry {
+  std::string name;  // "" where the row has none
+  std::int64_t id = 0;
+};
+
+// Every customer, in table order (the directory's list sorts).
+std::vector<CustomerEntry> ReadCustomerList(Database& db);
+// The customers whose name contains the text, in any letter case; the
+// original LIKE wildcards in the text keep their meaning.
+std::vector<CustomerEntry> ReadCustomersNamed(Database& db, std::string_view text);
+// The customers whose Area, Phone1 and Phone2 joined are exactly the number
+// (letter case counting, nothing trimmed), by ID.
+std::vector<CustomerEntry> ReadCustomersByPhone(Database& db, std::string_view number);
+
+// The phone search rule: "-", " ", ".", "(" and ")" removed; a result of
+// exactly seven characters gets the area code in front.
+std::string PhoneSearchText(std::string_view typed, std::string_view areaCode);
+
+// A phone part is accepted when it is exactly `length` digits.
+bool IsPhonePart(std::string_view text, std::size_t length);
+bool IsDigits(std::string_view text);  // at least one character, every one a digit
+
+struct CustomerRecord {
+  std::int64_t id = 0;
+  std::string customerId, name, date, area, phone1, phone2, quickName, email, notes, credit;
+  std::optional<std::string> quickContact;  // null kept apart from empty: the report tells them apart
+  std::array<std::string, 4> address;
+};
+
+// The row of that ID; nothing when it is gone.
+std::optional<CustomerRecord> ReadCustomer(Database& db, std::int64_t id);
+
+// The fields a save writes, in the order they are written.
+struct CustomerFields {
+  std::string name, area, phone1, phone2, quickName, quickContact, email, notes, credit;
+  std::array<std::string, 4> address;
+};
+
+// Adds a customer dated `date`; customerid takes the new row's ID. Returns the ID.
+std::int64_t AddCustomer(Database& db, const CustomerFields& fields, const std::string& date);
+
+// Which fields an update writes: the directory writes the whole record, the
+// delivery step only the name, phone, address and notes.
+enum class CustomerUpdate { Directory, Delivery };
+
+// Rewrites the row of that ID and carries a changed name onto the tickets and
+// ticket lines sold under the stored name (letter case not counting), in one
+// transaction; a blank stored name renames nothing. False when the row is gone
+// (nothing written).
+bool UpdateCustomer(Database& db, std::int64_t id, const CustomerFields& fields, CustomerUpdate what);
+
+void DeleteCustomer(Database& db, std::int64_t id);
+
+// A ticket as the purchase history lists it: the stored values as text.
+struct CustomerTicket {
+  std::string date, invoice, payMethod, total, tax, discount, status;
+  bool nullTotal = false, nullTax = false, nullDiscount = false;
+};
+
+// Every ticket sold under the name, whatever its status, latest invoice first.
+std::vector<CustomerTicket> ReadCustomerTickets(Database& db, const std::string& name);
+
+// One ticket row of the printed customer report, numbered from 1: fixed
+// columns filled with blanks, amounts after the currency symbol.
+std::string CustomerReportRow(std::size_t number, const CustomerTicket& ticket, const std::string& symbol);
+
+// The purchase summary of a customer, as the labels show it ("" where a
+// figure has no value).
+struct PurchaseSummary {
+  std::string customerSince, lastPurchase, lastAmount, count, totalSpent, average, lastInvoice;
+};
+
+// From the tickets latest first and the record's own date ("customer since",
+// else the date of the first purchase). Totals that are not numbers count as
+// a purchase but add nothing.
+PurchaseSummary SummarisePurchases(const std::vector<CustomerTicket>& latestFirst, const std::string& recordDate);
+
+}  // namespace kelvaro

@@ -1,0 +1,171 @@
+// The customer routines shared by the directory, its search dialog and the
+// delivery step.
+#include "tickets/customers/customer_routines.h"
+
+#include "core/database/open_database.h"
+#include "core/settings.h"
+#include "platform/app/app.h"
+#include "platform/value/text.h"
+#include "tickets/customers/fraCustomerSearch.h"
+#include "tickets/customers/fraCustomerSearch2.h"
+#include "tickets/customers/fraCustomers.h"
+
+namespace kelvaro {
+
+namespace {
+
+constexpr Color kFoundBlue{0x0000FF};
+constexpr Color kRed{0xFF0000};
+
+// The list refilled; then the first entry shown, or the empty grid and "Add".
+void FillList(fraCustomers& dir, const std::vector<CustomerEntry>& entries) {
+  dir.lstCustomers.clear();
+  for (const CustomerEntry& e : entries) {
+    dir.lstCustomers.addItem(e.name);
+    dir.lstCustomers.setItemData(dir.lstCustomers.newIndex(), e.id);
+  }
+  if (dir.lstCustomers.listCount() > 0) {
+    dir.lstCustomers.setListIndex(0);
+    return;
+  }
+  ShowEmptyPurchaseGrid(dir.flxg);
+  dir.Command2.setCaption("Add");
+}
+
+}  // namespace
+
+void ShowEmptyPurchaseGrid(Grid& g) {
+  g.clear();
+  g.setCols(7);
+  const int widths[] = {900, 800, 2300, 900, 900, 1000, 1000};
+  const char* headers[] = {"Date", "Invoice", "Item", "Quantity", "Unit", "Total", "Balance"};
+  for (int c = 0; c < 7; ++c) g.setColWidth(c, widths[c]);
+  g.setRows(1);
+  for (int c = 0; c < 7; ++c) g.setTextMatrix(0, c, headers[c]);
+  for (int c = 1; c < 7; ++c) g.setColAlignment(c, 1);
+}
+
+void LoadCustomerList(App& app) {
+  fraCustomers& dir = app.forms().get<fraCustomers>();
+  std::vector<CustomerEntry> entries;
+  dir.lstCustomers.clear();
+  app.guard("LoadCustomerList", [&] { entries = ReadCustomerList(MainDatabase(app)); });
+  FillList(dir, entries);
+}
+
+void SearchCustomers(App& app) {
+  fraCustomers& dir = app.forms().get<fraCustomers>();
+  fraCustomerSearch& search = app.forms().get<fraCustomerSearch>();
+  std::vector<CustomerEntry> entries;
+  dir.lstCustomers.clear();
+  app.guard("SearchCustomers", [&] {
+    Database& db = MainDatabase(app);
+    if (search.lblSearch.caption() == "Customer Name") {
+      entries = ReadCustomersNamed(db, search.txtSearch.text());
+    } else if (search.lblSearch.caption() == "Customer Phone") {
+      search.txtSearch.setText(PhoneSearchText(search.txtSearch.text(), app.state<CoreSettings>().strAreaCode));
+      entries = ReadCustomersByPhone(db, search.txtSearch.text());
+    }
+  });
+  FillList(dir, entries);
+}
+
+void ShowPurchaseSummary(Form& form, const PurchaseSummary& s) {
+  const std::pair<const char*, const std::string*> labels[] = {
+      {"lblCustDate", &s.customerSince}, {"lblLastPurchase", &s.lastPurchase}, {"lblLastAmt", &s.lastAmount},
+      {"lblTotal", &s.count},            {"lblTotalP", &s.totalSpent},         {"lblAvgP", &s.average},
+      {"lblLastP", &s.lastInvoice}};
+  for (const auto& [name, value] : labels) form.control<Label>(name).setCaption(*value);
+}
+
+void LoadCustomerHistory(App& app) {
+  fraCustomers& dir = app.forms().get<fraCustomers>();
+  if (dir.lstCustomers.listCount() == 0) return;
+  std::vector<CustomerTicket> tickets;
+  if (!app.guard("LoadCustomerHistory",
+                 [&] { tickets = ReadCustomerTickets(MainDatabase(app), dir.lstCustomers.text()); }))
+    return;
+  Grid& g = dir.flxg;
+  g.setRedraw(false);
+  g.clear();
+  g.setCols(7);
+  const int widths[] = {1000, 1000, 1200, 1000, 800, 1000, 1400};
+  const char* headers[] = {"Date", "Invoice", "Pay Method", "Total", "Tax", "Discount (%)", "Status"};
+  g.setRows(1);
+  for (int c = 0; c < 7; ++c) {
+    g.setColWidth(c, widths[c]);
+    g.setTextMatrix(0, c, headers[c]);
+    g.setColAlignment(c, 1);
+  }
+  for (const CustomerTicket& t : tickets)
+    g.addItem(t.date + "\t" + t.invoice + "\t" + t.payMethod + "\t" + t.total + "\t" + t.tax + "\t" + t.discount +
+              "\t" + t.status);
+  g.setRedraw(true);
+  if (tickets.empty()) return;
+  PurchaseSummary s = SummarisePurchases(tickets, dir.lblCustDate.caption());
+  ShowPurchaseSummary(dir, s);
+}
+
+void FindDeliveryCustomer(App& app) {
+  fraCustomerSearch2& step = app.forms().get<fraCustomerSearch2>();
+  app.guard("FindDeliveryCustomer", [&] {
+    Database& db = MainDatabase(app);
+    if (step.lblSearch.caption() != "Customer Phone") return;
+    step.txtSearch.setText(PhoneSearchText(step.txtSearch.text(), app.state<CoreSettings>().strAreaCode));
+    const std::string number = step.txtSearch.text();
+    const std::vector<CustomerEntry> matches = ReadCustomersByPhone(db, number);
+    const std::optional<CustomerRecord> found =
+        matches.empty() ? std::nullopt : ReadCustomer(db, matches.front().id);
+    if (found) {
+      step.lblID.setCaption(found->customerId);
+      step.lblFound.setForeColor(kFoundBlue);
+      step.lblFound.setCaption("CUSTOMER FOUND");
+      step.txtName.setText(found->name);
+      step.txtArea.setText(found->area);
+      step.txt1.setText(found->phone1);
+      step.txt2.setText(found->phone2);
+      TextBox* lines[] = {&step.txtAddress1, &step.txtAddress2, &step.txtAddress3, &step.txtAddress4};
+      for (int i = 0; i < 4; ++i) lines[i]->setText(found->address[i]);
+      step.txtNotes.setText(found->notes);
+      step.SetAddressCaptions(true);
+      ShowPurchaseSummary(step, SummarisePurchases(ReadCustomerTickets(db, found->name), found->date));
+      return;
+    }
+    step.lblFound.setForeColor(kRed);
+    step.lblFound.setCaption("CUSTOMER NOT FOUND");
+    step.txtName.setText("");
+    const bool numeric = IsDigits(number);
+    const std::size_t n = number.size();
+    step.txtArea.setText(numeric && n > 7 ? number.substr(0, n - 7) : "");
+    // The middle part: the three characters before the last four.
+    step.txt1.setText(numeric && n >= 7 ? Mid(number, static_cast<std::int64_t>(n) - 6, 3) : "");
+    step.txt2.setText(numeric ? Right(number, 4) : "");
+    for (TextBox* box : {&step.txtAddress1, &step.txtAddress2, &step.txtAddress3, &step.txtAddress4, &step.txtNotes})
+      box->setText("");
+    step.SetAddressCaptions(false);
+    ShowPurchaseSummary(step, {});
+  });
+}
+
+bool PhoneEntryAccepted(App& app, TextBox& area, TextBox& phone1, TextBox& phone2) {
+  struct Check {
+    TextBox* box;
+    std::size_t length;
+    const char* notDigits;
+  };
+  const char* kCorrect = "Please Enter Correct  Phone Number To Continue";
+  const Check checks[] = {{&area, 3, "Please Enter Area Code Of Phone Number To Continue"},
+                          {&phone1, 3, kCorrect},
+                          {&phone2, 4, kCorrect}};
+  for (const Check& c : checks) {
+    const std::string& text = c.box->text();
+    if (IsPhonePart(text, c.length)) continue;
+    app.dialogs().msgBox(IsDigits(text) ? kCorrect : c.notDigits, MsgButtons::OK, "No customer Provided");
+    c.box->setBackColor(kRed);
+    c.box->setFocus();
+    return false;
+  }
+  return true;
+}
+
+}  // namespace kelvaro

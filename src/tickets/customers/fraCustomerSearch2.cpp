@@ -1,0 +1,278 @@
+// fraCustomerSearch2: design, opening and closing, the search row, Clear,
+// Back, the purchase buttons, the pads and Next.
+#include "tickets/customers/fraCustomerSearch2.h"
+
+#include "core/centre_on_screen.h"
+#include "core/database/open_database.h"
+#include "core/input/pad_caller.h"
+#include "platform/app/app.h"
+#include "platform/value/format.h"
+#include "platform/value/numbers.h"
+#include "platform/value/text.h"
+#include "sales/sales_screen.h"
+#include "sales/sales_state.h"
+#include "tickets/customers/customer_routines.h"
+#include "tickets/customers/fraCustomerSearch.h"
+#include "tickets/customers/fraCustomers.h"
+
+namespace kelvaro {
+
+namespace {
+
+constexpr Color kLightGrey{0xE0E0E0};
+constexpr Color kLightYellow{0xFFFFC0};
+constexpr Color kLightOrange{0xFFE0C0};
+constexpr Color kRed{0xFF0000};
+
+struct Design {
+  Control* control;
+  int left, top, width, height;
+  const char* caption;
+  Control* container = nullptr;
+};
+
+}  // namespace
+
+fraCustomerSearch2::fraCustomerSearch2() : Form("fraCustomerSearch2") {
+  setCaption("Customer Search");
+  move(0, 0, 6930 + 120, 9375 + 510);
+  Label3.add(0);
+  Label3.add(1);
+  Label5.add(0);
+  Label5.add(1);
+  Label7.add(1);
+  for (int i = 0; i < 3; ++i) Label19.add(i);
+  const Design design[] = {
+      {&Label2, 240, 120, 4200, 255, "Phone Number Must Have Area Code."},
+      {&Label1, 240, 450, 1800, 315, "Enter Phone No."},
+      {&txtSearch, 2100, 390, 2880, 435, ""},
+      {&cmdSearch, 5100, 360, 1560, 495, "Search"},
+      {&Frame3, 120, 960, 6690, 6120, ""},
+      {&cmdCancel, 120, 240, 1200, 435, "Clear", &Frame3},
+      {&lblFound, 1440, 270, 5040, 375, "CUSTOMER NOT FOUND", &Frame3},
+      {&Label3(0), 120, 840, 1200, 315, "Name", &Frame3},
+      {&txtName, 1440, 780, 5040, 435, "", &Frame3},
+      {&Label4, 120, 1320, 1200, 315, "Phone", &Frame3},
+      {&txtArea, 1440, 1260, 900, 435, "", &Frame3},
+      {&txt1, 2460, 1260, 900, 435, "", &Frame3},
+      {&txt2, 3480, 1260, 1200, 435, "", &Frame3},
+      {&Label7(1), 120, 1800, 1200, 315, "Street 1", &Frame3},
+      {&txtAddress1, 1440, 1740, 5040, 435, "", &Frame3},
+      {&Label19(0), 120, 2280, 1200, 315, "Street 2", &Frame3},
+      {&txtAddress2, 1440, 2220, 5040, 435, "", &Frame3},
+      {&Label19(1), 120, 2760, 1200, 315, "City", &Frame3},
+      {&txtAddress3, 1440, 2700, 5040, 435, "", &Frame3},
+      {&Label19(2), 120, 3240, 1200, 315, "State , Zip", &Frame3},
+      {&txtAddress4, 1440, 3180, 3000, 435, "", &Frame3},
+      {&Label6, 120, 3720, 2400, 255, "Purchase History", &Frame3},
+      {&Label8, 120, 4080, 2040, 255, "Last Purchase Date", &Frame3},
+      {&lblLastPurchase, 120, 4335, 2040, 375, "", &Frame3},
+      {&Label11, 2280, 4080, 2040, 255, "Customer Since", &Frame3},
+      {&lblCustDate, 2280, 4335, 2040, 375, "", &Frame3},
+      {&Label3(1), 4440, 4080, 2040, 255, "Total Purchases", &Frame3},
+      {&lblTotal, 4440, 4335, 2040, 375, "", &Frame3},
+      {&Label9, 120, 4800, 2040, 255, "Last Purchase Amt", &Frame3},
+      {&lblLastAmt, 120, 5055, 2040, 375, "", &Frame3},
+      {&Label10, 2280, 4800, 2040, 255, "Total Amt Purchased", &Frame3},
+      {&lblTotalP, 2280, 5055, 2040, 375, "", &Frame3},
+      {&Label5(1), 4440, 4800, 2040, 255, "Avg Amt Purchased", &Frame3},
+      {&lblAvgP, 4440, 5055, 2040, 375, "", &Frame3},
+      {&cmdViewP, 120, 5580, 3180, 435, "View Last Purchase", &Frame3},
+      {&cmdViewAll, 3420, 5580, 3150, 435, "View All Purchases", &Frame3},
+      {&Label5(0), 240, 7200, 1200, 255, "NOTES"},
+      {&txtNotes, 240, 7470, 6450, 915, ""},
+      {&cmdBack, 240, 8520, 2400, 615, "Back"},
+      {&cmdNext, 4290, 8520, 2400, 615, "Next"},
+      {&cmdName, 0, 0, 600, 255, " Name"},
+      {&cmdPhone, 0, 0, 600, 255, "Phone"},
+      {&lblSearch, 0, 0, 600, 255, ""},
+      {&lblID, 0, 0, 600, 255, "ID"},
+      {&lblLastP, 0, 0, 600, 255, ""},
+  };
+  for (const Design& d : design) {
+    if (d.container) d.control->setContainer(d.container);
+    d.control->move(d.left, d.top, d.width, d.height);
+    if (*d.caption) d.control->set("Caption", std::string(d.caption));
+  }
+  int tabIndex = 0;
+  for (Control* c : std::initializer_list<Control*>{&txtSearch, &txtName, &txtArea, &txt1, &txt2, &txtAddress1,
+                                                    &txtAddress2, &txtAddress3, &txtAddress4, &cmdCancel, &cmdBack,
+                                                    &cmdNext, &cmdSearch, &txtNotes, &cmdViewP, &cmdViewAll})
+    c->setTabIndex(tabIndex++);
+  for (Control* hidden : std::initializer_list<Control*>{&cmdName, &cmdPhone, &lblSearch, &lblID, &lblLastP})
+    hidden->setVisible(false);
+  for (TextBox* box : {&txtSearch, &txtName, &txtArea, &txt1, &txt2, &txtAddress1, &txtAddress2, &txtAddress3,
+                       &txtAddress4})
+    box->setFontSize(13.5);
+  txtNotes.setMultiLine(true);
+  txtNotes.setFontSize(9.75);
+  txtNotes.setFontBold(true);
+  for (Label* caption : {&Label3(0), &Label4, &Label7(1), &Label19(0), &Label19(1), &Label19(2)}) {
+    caption->setFontSize(9.75);
+    caption->setFontBold(true);
+    caption->setAlignment(1);
+  }
+  for (Label* value : {&lblLastPurchase, &lblCustDate, &lblTotal, &lblLastAmt, &lblTotalP, &lblAvgP}) {
+    value->setBackColor(colors::kWhite);
+    value->setBorderStyle(1);
+    value->setAlignment(2);
+    value->setFontSize(12);
+    value->setFontBold(true);
+  }
+  lblFound.setFontSize(13.5);
+  lblFound.setFontBold(true);
+  lblFound.setForeColor(Color(0xC00000));
+  Label2.setFontBold(true);
+  Label2.setForeColor(Color(0x0000C0));
+  Label6.setFontBold(true);
+  const std::pair<CommandButton*, Color> buttons[] = {
+      {&cmdNext, kLightYellow},  {&cmdSearch, kLightYellow},  {&cmdViewP, kLightOrange},
+      {&cmdViewAll, kLightGrey}, {&cmdBack, colors::kWhite}, {&cmdCancel, colors::kWhite},
+      {&cmdName, colors::kWhite}, {&cmdPhone, colors::kWhite}};
+  for (const auto& [button, color] : buttons) {
+    button->setStyle(1);
+    button->setBackColor(color);
+    button->setFontSize(12);
+    button->setFontBold(true);
+  }
+  cmdSearch.setDefault(true);
+  cmdCancel.setCancel(true);
+
+  cmdSearch.onClick = [this] { cmdSearch_Click(); };
+  cmdCancel.onClick = [this] { cmdCancel_Click(); };
+  cmdNext.onClick = [this] { cmdNext_Click(); };
+  cmdBack.onClick = [this] { cmdBack_Click(); };
+  cmdViewAll.onClick = [this] { cmdViewAll_Click(); };
+  cmdViewP.onClick = [this] { cmdViewP_Click(); };
+  cmdName.onClick = [this] { ChooseSearchType(cmdName, cmdPhone, lblSearch, "Customer Name"); };
+  cmdPhone.onClick = [this] { ChooseSearchType(cmdPhone, cmdName, lblSearch, "Customer Phone"); };
+  txtSearch.onGotFocus = [this] { txtSearch_GotFocus(); };
+  for (TextBox* box : {&txtSearch, &txtArea, &txt1, &txt2})
+    box->onClick = [box] { OpenPad(*box, Pad::NumberPad); };
+  for (TextBox* box : {&txtName, &txtAddress1, &txtAddress2, &txtAddress3, &txtAddress4, &txtNotes})
+    box->onClick = [box] { OpenPad(*box, Pad::TextKeyboard); };
+}
+
+void fraCustomerSearch2::Form_Load() {
+  CentreOnScreen(*this);
+  cmdPhone.press();
+  cmdPhone.setBackColor(kLightGrey);
+}
+
+void fraCustomerSearch2::SetAddressCaptions(bool found) {
+  static const char* const kFound[] = {"Address 1", "Address 2", "Address 3", "Address 4"};
+  static const char* const kPrompts[] = {"Street 1", "Street 2", "City", "State, Zip"};
+  const char* const* captions = found ? kFound : kPrompts;
+  Label7(1).setCaption(captions[0]);
+  for (int i = 0; i < 3; ++i) Label19(i).setCaption(captions[i + 1]);
+}
+
+void fraCustomerSearch2::cmdSearch_Click() {
+  if (!SearchReady(*this, txtSearch, lblSearch)) return;
+  FindDeliveryCustomer(app());
+}
+
+void fraCustomerSearch2::txtSearch_GotFocus() {
+  if (!Trim(txtSearch.text()).empty()) cmdSearch.press();
+}
+
+void fraCustomerSearch2::cmdCancel_Click() {
+  txtSearch.setText("");
+  lblFound.setForeColor(kRed);
+  lblFound.setCaption("CUSTOMER NOT FOUND");
+  for (TextBox* box : {&txtName, &txtArea, &txt1, &txt2, &txtAddress1, &txtAddress2, &txtAddress3, &txtAddress4,
+                       &txtNotes})
+    box->setText("");
+  ShowPurchaseSummary(*this, {});
+  SetAddressCaptions(false);
+  txtSearch.setFocus();
+}
+
+void fraCustomerSearch2::cmdBack_Click() {
+  if (Form* chooser = app().forms().find("fraSaleType")) {
+    chooser->control<CommandButton>("cmdDelivery").setBackColor(colors::kWhite);
+    chooser->setEnabled(true);
+  }
+  unload();
+}
+
+// The windows from the last opened back to the chooser are enabled again;
+// with the chooser gone (Next closed it), every window.
+void fraCustomerSearch2::Form_QueryUnload(int& /*cancel*/, int /*unloadMode*/) {
+  const std::vector<Form*> open = app().forms().loadedForms();
+  for (auto f = open.rbegin(); f != open.rend(); ++f) {
+    (*f)->setEnabled(true);
+    if ((*f)->name() == "fraSaleType") break;
+  }
+}
+
+void fraCustomerSearch2::cmdViewAll_Click() {
+  FormRegistry& forms = app().forms();
+  fraCustomers& dir = forms.get<fraCustomers>();
+  fraCustomerSearch& search = forms.get<fraCustomerSearch>();
+  search.cmdPhone.press();
+  search.txtSearch.setText(txtSearch.text());
+  search.cmdSearch.press();
+  dir.show();
+}
+
+// The last ticket's lines show in the dispatch area's delivery order view,
+// reached by name; nothing while that window does not exist.
+void fraCustomerSearch2::cmdViewP_Click() {
+  Form* view = app().forms().get("fraDeliveryView");
+  if (!view) return;
+  view->control("lblInvoice2").set("Caption", lblLastP.caption());
+  view->show();
+  setEnabled(false);
+}
+
+void fraCustomerSearch2::cmdNext_Click() {
+  App& a = app();
+  a.guard("cmdNext_Click", [&] { OpenMainDatabase(a); });
+  for (TextBox* box : {&txtArea, &txt1, &txt2}) box->setBackColor(colors::kWhite);
+  if (txtName.text().empty()) {
+    a.dialogs().msgBox("Please Enter Customer Name To Proceed", MsgButtons::OK, "No Customer Provided");
+    txtName.setFocus();
+    return;
+  }
+  if (!PhoneEntryAccepted(a, txtArea, txt1, txt2)) return;
+  if (Trim(txtAddress1.text()).empty()) {
+    a.dialogs().msgBox("Please enter complete address to proceed", MsgButtons::OK, "No Customer Address");
+    txtArea.setFocus();
+    return;
+  }
+  CustomerFields fields;
+  fields.name = txtName.text();
+  fields.area = Trim(txtArea.text());
+  fields.phone1 = Trim(txt1.text());
+  fields.phone2 = Trim(txt2.text());
+  fields.address = {txtAddress1.text(), txtAddress2.text(), txtAddress3.text(), txtAddress4.text()};
+  fields.notes = txtNotes.text();
+  fields.credit = "No";
+  SalesState& sale = a.state<SalesState>();
+  const std::string found = Trim(lblFound.caption());
+  const bool written = a.guard("cmdNext_Click", [&] {
+    Database& db = MainDatabase(a);
+    if (found == "CUSTOMER FOUND") {
+      if (UpdateCustomer(db, CLng(Variant(Val(lblID.caption()))), fields, CustomerUpdate::Delivery))
+        sale.strSaleCustomer = fields.name;
+    } else if (found == "CUSTOMER NOT FOUND") {
+      AddCustomer(db, fields, Format(Variant(a.clock().now()), "Short Date"));
+      sale.strSaleCustomer = fields.name;
+    }
+  });
+  if (!written) return;
+  Form* chooser = a.forms().find("fraSaleType");
+  SalesScreen* sales = LoadedSales(a);
+  if (chooser && chooser->caption() != "Choose Sale Type")
+    chooser->control("lblCustomer").set("Caption", sale.strSaleCustomer);
+  else if (sales)
+    sales->control("lblCustomer2").set("Caption", sale.strSaleCustomer);
+  if (sales)
+    sales->control("lblPhone").set("Caption",
+                                   Trim(txtArea.text()) + "-" + Trim(txt1.text()) + "-" + Trim(txt2.text()));
+  if (chooser) chooser->control<CommandButton>("Command1").press();
+  unload();
+}
+
+}  // namespace kelvaro

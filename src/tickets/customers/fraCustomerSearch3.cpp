@@ -1,0 +1,77 @@
+// fraCustomerSearch3: design, Next (the text to the sale, the chooser's OK
+// pressed) and Back (the pick-up choice undone).
+#include "tickets/customers/fraCustomerSearch3.h"
+
+#include "core/centre_on_screen.h"
+#include "core/database/open_database.h"
+#include "core/input/pad_caller.h"
+#include "platform/app/app.h"
+#include "platform/value/text.h"
+#include "sales/sales_screen.h"
+#include "sales/sales_state.h"
+
+namespace kelvaro {
+
+fraCustomerSearch3::fraCustomerSearch3() : Form("fraCustomerSearch3") {
+  setCaption("Pick Up Order");
+  move(0, 0, 6120, 3000);
+  const struct {
+    Control* control;
+    int left, top, width, height;
+    const char* caption;
+  } design[] = {
+      {&txtSearch, 240, 240, 5520, 555, ""},
+      {&Label2, 240, 360, 4200, 255, "Phone Number Must Have Area Code."},
+      {&cmdNext2, 3360, 1680, 2400, 615, "Next"},
+      {&cmdBack2, 240, 1680, 2400, 615, "Back"},
+      {&Label3, 240, 900, 5520, 255, "First OR Last Name Only  And Phone No. if available"},
+      {&Label4, 240, 1200, 5520, 255, "Example : Maria 555-123-4567"},
+  };
+  int tabIndex = 0;
+  for (const auto& d : design) {
+    d.control->move(d.left, d.top, d.width, d.height);
+    if (*d.caption) d.control->set("Caption", std::string(d.caption));
+    d.control->setTabIndex(tabIndex++);
+  }
+  // Laid under the text box, which covers it.
+  Label2.setVisible(false);
+  txtSearch.setFontSize(13.5);
+  txtSearch.setFontBold(true);
+  for (CommandButton* b : {&cmdNext2, &cmdBack2}) {
+    b->setStyle(1);
+    b->setFontBold(true);
+  }
+  cmdNext2.setBackColor(Color(0xFFFFC0));
+  cmdBack2.setBackColor(colors::kWhite);
+  Label3.setFontBold(true);
+
+  cmdNext2.onClick = [this] { cmdNext2_Click(); };
+  cmdBack2.onClick = [this] { cmdBack2_Click(); };
+  txtSearch.onClick = [this] { OpenPad(txtSearch, Pad::TextKeyboard); };
+}
+
+// No customer row is read or written: the text goes to the sale as typed.
+void fraCustomerSearch3::cmdNext2_Click() {
+  App& a = app();
+  a.guard("cmdNext2_Click", [&] { OpenMainDatabase(a); });
+  SalesState& sale = a.state<SalesState>();
+  sale.strSaleCustomer = Trim(txtSearch.text());
+  Form* chooser = a.forms().find("fraSaleType");
+  if (chooser && chooser->caption() != "Choose Sale Type") {
+    chooser->control("lblCustomer").set("Caption", sale.strSaleCustomer);
+  } else if (SalesScreen* sales = LoadedSales(a)) {
+    sales->control("lblCustomer2").set("Caption", sale.strSaleCustomer);
+  }
+  if (chooser) chooser->control<CommandButton>("Command1").press();
+  unload();
+}
+
+void fraCustomerSearch3::cmdBack2_Click() {
+  if (Form* chooser = app().forms().find("fraSaleType")) {
+    chooser->control<CommandButton>("cmdTakeout").setBackColor(colors::kWhite);
+    chooser->setEnabled(true);
+  }
+  unload();
+}
+
+}  // namespace kelvaro

@@ -1,0 +1,263 @@
+// fraCustomers: design, opening and closing, the record view, the delete,
+// the ticket grid and the search button. The save and the choice for
+// check-out are in fraCustomers_save.cpp, the report in fraCustomers_print.cpp.
+#include "tickets/customers/fraCustomers.h"
+
+#include "core/centre_on_screen.h"
+#include "core/database/open_database.h"
+#include "core/dialog_close.h"
+#include "platform/app/app.h"
+#include "platform/value/numbers.h"
+#include "tickets/customers/customer_routines.h"
+
+namespace kelvaro {
+
+namespace {
+
+constexpr int kPlain = -1;  // not on a tab page
+
+struct Design {
+  Control* control;
+  int left, top, width, height;
+  const char* caption;
+  Control* container = nullptr;
+  int page = kPlain;
+};
+
+}  // namespace
+
+fraCustomers::fraCustomers() : Form("fraCustomers") {
+  setCaption("Customer Directory");
+  move(0, 0, 9600, 7440);
+  SSTab1.setTabs(2);
+  SSTab1.setTabCaption(0, "Contact Info.");
+  SSTab1.setTabCaption(1, "Items Purchased");
+  Label7.add(0);
+  Label7.add(1);
+  for (int i = 0; i < 3; ++i) Label19.add(i);
+  const Design design[] = {
+      {&Command8, 120, 120, 2535, 495, "Customer Search"},
+      {&lstCustomers, 120, 720, 2535, 4995, ""},
+      {&SSTab1, 2760, 120, 6600, 5595, ""},
+      {&Label4, 240, 600, 1200, 255, "Name", &SSTab1, 0},
+      {&txtCustomer, 1560, 540, 4800, 375, "", &SSTab1, 0},
+      {&Label12, 1560, 960, 4800, 255, "Area Code     XXX            XXXX", &SSTab1, 0},
+      {&Label1, 240, 1290, 1200, 255, "Main Phone", &SSTab1, 0},
+      {&txtArea, 1560, 1230, 735, 375, "", &SSTab1, 0},
+      {&txt1, 2400, 1230, 735, 375, "", &SSTab1, 0},
+      {&txt2, 3240, 1230, 975, 375, "", &SSTab1, 0},
+      {&Combo1, 240, 1740, 1560, 315, "Other Contact", &SSTab1, 0},
+      {&Text1, 1920, 1710, 4440, 375, "", &SSTab1, 0},
+      {&Label6, 240, 2220, 1200, 255, "E-Mail", &SSTab1, 0},
+      {&Text6, 1560, 2160, 4800, 375, "", &SSTab1, 0},
+      {&Text2, 120, 2640, 6360, 375, "", &SSTab1, 0},
+      {&Frame3, 120, 2640, 6360, 1575, "", &SSTab1, 0},
+      {&Label7(1), 120, 150, 1200, 255, "Address 1 :", &Frame3},
+      {&txtAddress1, 1440, 120, 4800, 315, "", &Frame3},
+      {&Label19(0), 120, 510, 1200, 255, "Address 2 :", &Frame3},
+      {&txtAddress2, 1440, 480, 4800, 315, "", &Frame3},
+      {&Label19(1), 120, 870, 1200, 255, "Address 3 :", &Frame3},
+      {&txtAddress3, 1440, 840, 4800, 315, "", &Frame3},
+      {&Label19(2), 120, 1230, 1200, 255, "Address 4 :", &Frame3},
+      {&txtAddress4, 1440, 1200, 4800, 315, "", &Frame3},
+      {&Check1, 240, 4290, 4800, 255, "Eligible for Later Billing (Credit).", &SSTab1, 0},
+      {&Label7(0), 240, 4590, 1800, 255, "Important Notes", &SSTab1, 0},
+      {&Text7, 240, 4860, 6120, 615, "", &SSTab1, 0},
+      {&flxg, 120, 480, 5520, 2880, "", &SSTab1, 1},
+      {&cmdUp, 5760, 480, 720, 495, "UP", &SSTab1, 1},
+      {&cmdDown, 5760, 1080, 720, 495, "DWN", &SSTab1, 1},
+      {&Command7, 120, 3480, 2535, 435, "View Selected Receipt", &SSTab1, 1},
+      {&Label2, 120, 3960, 2400, 255, "Purchase Summary", &SSTab1, 1},
+      {&Label11, 120, 4230, 2040, 255, "Customer Since", &SSTab1, 1},
+      {&lblCustDate, 120, 4500, 2040, 315, "", &SSTab1, 1},
+      {&Label8, 2280, 4230, 2040, 255, "Last Purchase Date", &SSTab1, 1},
+      {&lblLastPurchase, 2280, 4500, 2040, 315, "", &SSTab1, 1},
+      {&Label9, 4440, 4230, 2040, 255, "Last Purchase Amt", &SSTab1, 1},
+      {&lblLastAmt, 4440, 4500, 2040, 315, "", &SSTab1, 1},
+      {&Label3, 120, 4890, 2040, 255, "Total Purchases", &SSTab1, 1},
+      {&lblTotal, 120, 5160, 2040, 315, "", &SSTab1, 1},
+      {&Label10, 2280, 4890, 2040, 255, "Total Amt Spent", &SSTab1, 1},
+      {&lblTotalP, 2280, 5160, 2040, 315, "", &SSTab1, 1},
+      {&Label5, 4440, 4890, 2040, 255, "Avg Amt Purchased", &SSTab1, 1},
+      {&lblAvgP, 4440, 5160, 2040, 315, "", &SSTab1, 1},
+      {&Frame1, 120, 5820, 9240, 735, ""},
+      {&Command5, 120, 120, 1440, 495, "New Customer", &Frame1},
+      {&Command6, 1635, 120, 1440, 495, "Cancel", &Frame1},
+      {&Command1, 3150, 120, 1440, 495, "Print", &Frame1},
+      {&Command3, 4665, 120, 1440, 495, "Delete", &Frame1},
+      {&Command2, 6180, 120, 1440, 495, "Update", &Frame1},
+      {&Command4, 7695, 120, 1440, 495, "OK", &Frame1},
+      {&cmdSelect, 7800, 5940, 1560, 495, "Select Customer"},
+  };
+  int tabIndex = 0;
+  for (const Design& d : design) {
+    if (d.container) d.control->setContainer(d.container, d.page == kPlain ? 0 : d.page);
+    d.control->move(d.left, d.top, d.width, d.height);
+    if (*d.caption) d.control->set("Caption", std::string(d.caption));
+    d.control->setTabIndex(tabIndex++);
+  }
+  Combo1.setText("Other Contact");
+  for (const char* kind : {"Phone", "Cell Phone", "Fax", "Pager"}) Combo1.addItem(kind);
+  lstCustomers.setSorted(true);
+  Text7.setMultiLine(true);
+  flxg.setFixedCols(0);
+  for (Label* value : {&lblCustDate, &lblLastPurchase, &lblLastAmt, &lblTotal, &lblTotalP, &lblAvgP}) {
+    value->setBackColor(colors::kWhite);
+    value->setBorderStyle(1);
+    value->setAlignment(2);
+  }
+  Label2.setFontBold(true);
+  for (CommandButton* b : {&Command5, &Command6, &Command1, &Command3, &Command4}) b->setStyle(1);
+  for (Control* hidden : std::initializer_list<Control*>{&Text4, &lblOldCustomer, &lblInvoice, &lblLastP, &cmdSelect,
+                                                         &Text2})
+    hidden->setVisible(false);
+  Text4.setText("Text4");
+  lblOldCustomer.setCaption("OldCustomer");
+  DesignMenus({{&mnuFile, nullptr, "File"},
+               {&mnuPrint, &mnuFile, "Print"},
+               {&mnuExit, &mnuFile, "Exit"},
+               {&mnuPFile, nullptr, "File"},
+               {&mnuPPrint, &mnuPFile, "Print"},
+               {&mnuPDelete, &mnuPFile, "Delete"}});
+  mnuPFile.setVisible(false);
+
+  lstCustomers.onClick = [this] { lstCustomers_Click(); };
+  lstCustomers.onDblClick = [this] { Command3.press(); };
+  lstCustomers.onMouseDown = [this](int button, int, int, int) {
+    if (button == keys::kRightButton) popupMenu(mnuPFile);
+  };
+  Command2.onClick = [this] { Command2_Click(); };
+  cmdSelect.onClick = [this] { cmdSelect_Click(); };
+  Command3.onClick = [this] { Command3_Click(); };
+  Command5.onClick = [this] { Command5_Click(); };
+  Command6.onClick = [this] { Command6_Click(); };
+  Command7.onClick = [this] { Command7_Click(); };
+  Command8.onClick = [this] { Command8_Click(); };
+  Command1.onClick = [this] { mnuPrint_Click(); };
+  Command4.onClick = [this] { unload(); };
+  cmdUp.onClick = [this] { cmdUp_Click(); };
+  cmdDown.onClick = [this] { cmdDown_Click(); };
+  flxg.onClick = [this] { flxg_Click(); };
+  flxg.onRowColChange = [this] { flxg_Click(); };
+  flxg.onDblClick = [this] { flxg_DblClick(); };
+  mnuPrint.onClick = [this] { mnuPrint_Click(); };
+  mnuExit.onClick = [this] { Command4.press(); };
+  mnuPPrint.onClick = [this] { mnuPrint_Click(); };
+  mnuPDelete.onClick = [this] { Command3_Click(); };
+}
+
+void fraCustomers::Form_Load() {
+  CentreOnScreen(*this);
+  App& a = app();
+  a.guard("Form_Load", [&] { OpenMainDatabase(a); });
+  LoadCustomerList(a);
+  LoadCustomerHistory(a);
+  SSTab1.setTab(0);
+  CloseMainDatabase(a);
+}
+
+// Closing is never refused: every window enabled again. A check-out that
+// opened the directory keeps the customer Select Customer gave it.
+void fraCustomers::Form_QueryUnload(int& /*cancel*/, int /*unloadMode*/) { CloseDialog(app()); }
+
+void fraCustomers::EmptyRecordBoxes() {
+  for (TextBox* box : {&txtArea, &txt1, &txt2, &Text1, &Text2, &Text6, &Text7, &txtCustomer}) box->setText("");
+  Combo1.setText("Contact Type");
+  Check1.setValue(0);
+}
+
+void fraCustomers::lstCustomers_Click() {
+  App& a = app();
+  const std::int64_t id = lstCustomers.itemData(lstCustomers.listIndex());
+  Text4.setText(std::to_string(id));
+  std::optional<CustomerRecord> record;
+  a.guard("lstCustomers_Click", [&] { record = ReadCustomer(MainDatabase(a), id); });
+  for (TextBox* box : {&txtArea, &txt1, &txt2, &Text1, &Text2, &Text6, &Text7, &txtCustomer}) box->setText("");
+  Combo1.setText("");
+  for (TextBox* box : {&txtAddress1, &txtAddress2, &txtAddress3, &txtAddress4}) box->setText("");
+  ShowPurchaseSummary(*this, {});
+  const CustomerRecord r = record.value_or(CustomerRecord{});
+  txtCustomer.setText(r.name);
+  lblOldCustomer.setCaption(r.name);
+  lblCustDate.setCaption(r.date);
+  txtArea.setText(r.area);
+  txt1.setText(r.phone1);
+  txt2.setText(r.phone2);
+  Combo1.setText(r.quickName);
+  Text1.setText(r.quickContact.value_or(""));
+  Text6.setText(r.email);
+  TextBox* lines[] = {&txtAddress1, &txtAddress2, &txtAddress3, &txtAddress4};
+  for (int i = 0; i < 4; ++i) lines[i]->setText(r.address[i]);
+  Text7.setText(r.notes);
+  Check1.setValue(r.credit == "Yes" ? 1 : 0);
+  LoadCustomerHistory(a);
+  CloseMainDatabase(a);
+}
+
+// The question comes first: a No leaves the shown customer as it was.
+void fraCustomers::Command3_Click() {
+  App& a = app();
+  a.guard("Command3_Click", [&] { OpenMainDatabase(a); });
+  if (a.dialogs().msgBox("Are you sure you want to delete the customer ?", MsgButtons::YesNo, "Deleting customer") !=
+      MsgAnswer::Yes)
+    return;
+  EmptyRecordBoxes();
+  if (lstCustomers.listCount() == 0) {
+    txtCustomer.setFocus();
+    return;
+  }
+  const std::int64_t id = CLng(Variant(Val(Text4.text())));
+  a.guard("Command3_Click", [&] { DeleteCustomer(MainDatabase(a), id); });
+  LoadCustomerList(a);
+  txtCustomer.setFocus();
+  SSTab1.setTab(0);
+  CloseMainDatabase(a);
+}
+
+void fraCustomers::flxg_Click() { lblInvoice.setCaption(flxg.textMatrix(flxg.rowSel(), 1)); }
+
+void fraCustomers::flxg_DblClick() {
+  flxg_Click();
+  showPickedTicket();
+}
+
+void fraCustomers::Command7_Click() { showPickedTicket(); }
+
+// The ticket's lines show in the delivery order view of the dispatch area,
+// reached by name; nothing while that window does not exist.
+void fraCustomers::showPickedTicket() {
+  if (Val(lblInvoice.caption()) == 0) return;
+  Form* view = app().forms().get("fraDeliveryView");
+  if (!view) return;
+  view->control("lblInvoice2").set("Caption", lblInvoice.caption());
+  view->show();
+}
+
+void fraCustomers::moveGridSelection(bool up) {
+  const int r = flxg.row();
+  if (up && r == 1) {
+    flxg.setFocus();
+    return;
+  }
+  if (r == 0) return;
+  flxg.setFocus();
+  flxg_Click();
+  flxg.setRow(r);
+  flxg.setRowSel(r);
+  flxg.setCol(0);
+  flxg.setColSel(5);
+  sendKeys(up ? "{UP}" : "{DOWN}");
+  flxg_Click();
+}
+
+void fraCustomers::cmdUp_Click() { moveGridSelection(true); }
+void fraCustomers::cmdDown_Click() { moveGridSelection(false); }
+
+void fraCustomers::Command8_Click() {
+  Form* search = app().forms().get("fraCustomerSearch");
+  if (!search) return;
+  search->show();
+  setEnabled(false);
+}
+
+}  // namespace kelvaro

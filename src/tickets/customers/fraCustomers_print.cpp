@@ -1,0 +1,138 @@
+// fraCustomers: the printed customer report on the receipt printer: contact
+// details, the notes word-wrapped, the purchase summary as the window shows
+// it, and a table of every ticket of the customer.
+#include <string>
+
+#include "core/database/open_database.h"
+#include "core/printer_check.h"
+#include "core/settings.h"
+#include "core/wrapped_text.h"
+#include "platform/app/app.h"
+#include "platform/value/format.h"
+#include "platform/value/numbers.h"
+#include "platform/value/text.h"
+#include "tickets/customers/customer_records.h"
+#include "tickets/customers/fraCustomers.h"
+
+namespace kelvaro {
+
+namespace {
+
+// The notes keep this much of the printable width free on the right.
+constexpr double kNotesMargin = 1000;
+
+std::string Fit(const std::string& text, std::size_t width) {
+  if (text.size() >= width) return text.substr(0, width);
+  return text + std::string(width - text.size(), ' ');
+}
+std::string PadRight(const std::string& text, std::size_t width) {
+  return text.size() >= width ? text : text + std::string(width - text.size(), ' ');
+}
+std::string PadLeft(const std::string& text, std::size_t width) {
+  return text.size() >= width ? text : std::string(width - text.size(), ' ') + text;
+}
+
+// An amount of the ticket table: empty for zero (or none).
+std::string Amount(const std::string& value, const std::string& symbol) {
+  if (!IsNumeric(Variant(value))) return value;
+  const std::string formatted = FormatNumber(CDbl(Variant(value)), "##.00");
+  return CDbl(Variant(formatted)) == 0 ? "" : symbol + " " + formatted;
+}
+
+std::string Discount(const std::string& value) {
+  if (!IsNumeric(Variant(value))) return value.empty() ? "0 %" : value + " %";
+  const std::string formatted = FormatNumber(CDbl(Variant(value)), "##.00");
+  return (CDbl(Variant(formatted)) == 0 ? "0" : formatted) + " %";
+}
+
+}  // namespace
+
+// One ticket row of the report, numbered from 1.
+std::string CustomerReportRow(std::size_t number, const CustomerTicket& t, const std::string& symbol) {
+  const std::string n = std::to_string(number);
+  return "  " + n + (number < 10 ? "  " : " ") + Fit(t.date, 10) + "  " + Fit(t.invoice, 7) + "  " +
+         Fit(t.payMethod, 14) + "  " + PadRight(Amount(t.total, symbol), 10) + "  " +
+         PadRight(Amount(t.tax, symbol), 8) + "  " + PadLeft(Discount(t.discount), 12) + "  " + t.status;
+}
+
+void fraCustomers::mnuPrint_Click() {
+  App& a = app();
+  if (!PrinterInstalled(a)) return;
+  ChooseReceiptPrinter(a);
+  const std::int64_t id = lstCustomers.itemData(lstCustomers.listIndex());
+  CustomerRecord r;
+  std::vector<CustomerTicket> tickets;
+  a.guard("mnuPrint_Click", [&] {
+    Database& db = MainDatabase(a);
+    if (lstCustomers.listIndex() >= 0) r = ReadCustomer(db, id).value_or(CustomerRecord{});
+    tickets = ReadCustomerTickets(db, r.name);
+  });
+  const std::string symbol = a.state<CoreSettings>().strCurrencySymbol;
+  a.guard("mnuPrint_Click", [&] {
+    Printer& p = a.printers().printer();
+    auto style = [&](double size, bool bold, bool underline) {
+      p.setFontSize(size);
+      p.setFontBold(bold);
+      p.setFontUnderline(underline);
+    };
+    p.setFontName("Courier New");
+    style(16, false, false);
+    p.print();
+    p.print();
+    style(16, true, true);
+    p.print({spc(15), std::string("customer Information")});
+    style(16, false, false);
+    p.print();
+    style(12, true, false);
+    p.print({spc(3), r.name});
+    style(10, false, false);
+    p.print({spc(4), "Main Phone: " + txtArea.text() + "-" + txt1.text() + "-" + txt2.text()});
+    const std::string contact = r.quickName + (r.quickContact ? " - " + *r.quickContact : "");
+    if (Trim(contact).size() > 1) p.print({spc(4), contact});
+    if (!r.email.empty()) p.print({spc(4), "E-Mail : " + r.email});
+    p.setFontSize(6);
+    p.print();
+    p.setFontSize(10);
+    for (const std::string& line : r.address)
+      if (!line.empty()) p.print({spc(4), line});
+    if (!r.notes.empty()) {
+      p.setFontSize(6);
+      p.print();
+      style(10, false, true);
+      p.print({spc(4), std::string("Notes")});
+      style(6, false, false);
+      p.print();
+      p.setFontSize(10);
+      PrintWrappedText(p, r.notes, p.scaleWidth() - kNotesMargin, "      ");
+    }
+    p.setFontSize(10);
+    p.print();
+    style(10, true, true);
+    p.print({spc(6), std::string("PURCHASE SUMMARY")});
+    style(6, false, false);
+    p.print();
+    p.setFontSize(10);
+    p.print({spc(2), "      Customer Since : " + lblCustDate.caption()});
+    p.print({spc(2), " Last Date Purchased : " + lblLastPurchase.caption()});
+    p.print({spc(2), "   Last Purchase Amt : " + symbol + " " + lblLastAmt.caption()});
+    p.print({spc(2), "     Total Purchases : " + lblTotal.caption()});
+    p.print({spc(2), "     Total Amt Spent : " + symbol + " " + lblTotalP.caption()});
+    p.print({spc(2), "      Avg. Amt Spent : " + symbol + " " + lblAvgP.caption()});
+    p.print();
+    if (!tickets.empty()) {
+      p.print({spc(2), std::string("   Date        Invoice  Payment Method  Total       Tax       Discount (%)  "
+                                   "Status    ")});
+      p.print({spc(2), std::string("   ----------  -------  --------------  ----------  --------  ------------  "
+                                   "----------")});
+      // Oldest first, the order the table keeps them in.
+      std::size_t number = 0;
+      for (auto t = tickets.rbegin(); t != tickets.rend(); ++t) p.print({CustomerReportRow(++number, *t, symbol)});
+    }
+    p.print();
+    p.print({spc(2), std::string(92, '-')});
+    p.endDoc();
+  });
+  CloseMainDatabase(a);
+}
+
+}  // namespace kelvaro

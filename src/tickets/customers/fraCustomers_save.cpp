@@ -1,0 +1,111 @@
+// fraCustomers: the entry checks, the save (add or update with the rename
+// carried to the tickets), add mode, back to update mode and the choice of
+// a customer for the check-out.
+#include "core/database/open_database.h"
+#include "platform/app/app.h"
+#include "platform/value/format.h"
+#include "platform/value/text.h"
+#include "tickets/customers/customer_routines.h"
+#include "tickets/customers/fraCustomers.h"
+
+namespace kelvaro {
+
+namespace {
+
+// The name first (blanks count as a name), then the phone parts.
+bool EntryAccepted(fraCustomers& dir) {
+  if (dir.txtCustomer.text().empty()) {
+    dir.app().dialogs().msgBox("Please Enter A Customer Name And Try Again", MsgButtons::OK, "No customer Provided");
+    dir.txtCustomer.setFocus();
+    return false;
+  }
+  return PhoneEntryAccepted(dir.app(), dir.txtArea, dir.txt1, dir.txt2);
+}
+
+CustomerFields FieldsOf(const fraCustomers& dir) {
+  CustomerFields f;
+  f.name = dir.txtCustomer.text();
+  f.area = Trim(dir.txtArea.text());
+  f.phone1 = Trim(dir.txt1.text());
+  f.phone2 = Trim(dir.txt2.text());
+  f.quickName = dir.Combo1.text();
+  f.quickContact = dir.Text1.text();
+  f.email = dir.Text6.text();
+  f.address = {dir.txtAddress1.text(), dir.txtAddress2.text(), dir.txtAddress3.text(), dir.txtAddress4.text()};
+  f.notes = dir.Text7.text();
+  f.credit = dir.Check1.value() == 1 ? "Yes" : "No";
+  return f;
+}
+
+}  // namespace
+
+void fraCustomers::whitenEntryBoxes() {
+  for (TextBox* box : {&txtCustomer, &txtArea, &txt1, &txt2}) box->setBackColor(colors::kWhite);
+}
+
+// A failed write leaves the window in its mode, with the Error Reporting box.
+void fraCustomers::Command2_Click() {
+  App& a = app();
+  a.guard("Command2_Click", [&] { OpenMainDatabase(a); });
+  whitenEntryBoxes();
+  if (!EntryAccepted(*this)) return;
+  const CustomerFields fields = FieldsOf(*this);
+  const std::string mode = Command2.caption();
+  const bool saved = a.guard("Command2_Click", [&] {
+    Database& db = MainDatabase(a);
+    if (mode == "Update")
+      UpdateCustomer(db, lstCustomers.itemData(lstCustomers.listIndex()), fields, CustomerUpdate::Directory);
+    else if (mode == "Add")
+      AddCustomer(db, fields, Format(Variant(a.clock().now()), "Short Date"));
+  });
+  if (!saved) return;
+  if (mode == "Update" || mode == "Add") {
+    LoadCustomerList(a);
+    Command5.setFocus();
+  }
+  Command2.setCaption("Update");
+  SSTab1.setTab(0);
+  lstCustomers.setEnabled(true);
+  Command3.setEnabled(true);
+  CloseMainDatabase(a);
+}
+
+void fraCustomers::Command5_Click() {
+  EmptyRecordBoxes();
+  for (TextBox* box : {&txtAddress1, &txtAddress2, &txtAddress3, &txtAddress4}) box->setText("");
+  SSTab1.setTab(0);
+  txtCustomer.setFocus();
+  Command2.setCaption("Add");
+  lstCustomers.setEnabled(false);
+  Command3.setEnabled(false);
+  ShowEmptyPurchaseGrid(flxg);
+}
+
+void fraCustomers::Command6_Click() {
+  Command2.setCaption("Update");
+  for (TextBox* box : {&txtArea, &txt1, &txt2, &txtAddress1, &txtAddress2, &txtAddress3, &txtAddress4, &Text7})
+    box->setText("");
+  whitenEntryBoxes();
+  App& a = app();
+  LoadCustomerList(a);
+  CloseMainDatabase(a);
+  txtCustomer.setFocus();
+  SSTab1.setTab(0);
+  lstCustomers.setEnabled(true);
+  Command3.setEnabled(true);
+}
+
+// The shown customer goes to the check-out as listed (its stored name) with
+// the phone as the boxes show it; nothing is saved.
+void fraCustomers::cmdSelect_Click() {
+  if (!EntryAccepted(*this)) return;
+  if (Form* checkout = app().forms().find("fraReceipt")) {
+    checkout->control("txtCustomer").set("Text", Trim(lstCustomers.text()));
+    checkout->control("lblPhone").set("Caption", Trim(txtArea.text()) + "-" + Trim(txt1.text()) + "-" +
+                                                      Trim(txt2.text()));
+    checkout->control("Check1").set("Value", Variant(0));
+  }
+  unload();
+}
+
+}  // namespace kelvaro
