@@ -67,11 +67,21 @@ void fraCustomerSearch3::cmdNext2_Click() {
 }
 
 void fraCustomerSearch3::cmdBack2_Click() {
+  undoPickUp();
+  unload();
+}
+
+// No sale type chosen any more; the chooser enabled again.
+void fraCustomerSearch3::undoPickUp() {
   if (Form* chooser = app().forms().find("fraSaleType")) {
     chooser->control<CommandButton>("cmdTakeout").setBackColor(colors::kWhite);
     chooser->setEnabled(true);
   }
-  unload();
+}
+
+// The close box acts as Back, so the chooser is never left disabled.
+void fraCustomerSearch3::Form_QueryUnload(int& /*cancel*/, int unloadMode) {
+  if (unloadMode == kUnloadFormControlMenu) undoPickUp();
 }
 
 }  // namespace kelvaro

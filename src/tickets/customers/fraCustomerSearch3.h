@@ -23,6 +23,12 @@ class fraCustomerSearch3 : public Form {
 
   void cmdNext2_Click();
   void cmdBack2_Click();
+
+ protected:
+  void Form_QueryUnload(int& cancel, int unloadMode) override;
+
+ private:
+  void undoPickUp();
 };
 
 }  // namespace kelvaro
