@@ -54,6 +54,9 @@ TableDef CustomersTable() {
                      .longText("Notes")
                      .text("credit");
   t.addedFields = FieldList().textRange("Address", 1, 4).texts({"Area", "Phone1", "Phone2", "Date"});
+  // The delivery step finds its caller by the three phone parts joined.
+  t.expressionIndexes = {
+      {"phone", {"Area", "Phone1", "Phone2"}, "ifnull(Area, '') || ifnull(Phone1, '') || ifnull(Phone2, '')"}};
   return t;
 }
 
