@@ -56,7 +56,7 @@ TableDef CustomersTable() {
   t.addedFields = FieldList().textRange("Address", 1, 4).texts({"Area", "Phone1", "Phone2", "Date"});
   // The delivery step finds its caller by the three phone parts joined.
   t.expressionIndexes = {
-      {"phone", {"Area", "Phone1", "Phone2"}, "ifnull(Area, '') || ifnull(Phone1, '') || ifnull(Phone2, '')"}};
+      {"phone", {"Area", "Phone1", "Phone2"}, "(ifnull(Area, '') || ifnull(Phone1, '') || ifnull(Phone2, '')) COLLATE BINARY"}};
   return t;
 }
 

@@ -48,7 +48,7 @@ std::vector<CustomerEntry> ReadCustomersNamed(Database& db, std::string_view tex
 
 std::vector<CustomerEntry> ReadCustomersByPhone(Database& db, std::string_view number) {
   return readEntries(db,
-                     " WHERE ifnull(Area, '') || ifnull(Phone1, '') || ifnull(Phone2, '') = ?1 ORDER BY ID",
+                     " WHERE (ifnull(Area, '') || ifnull(Phone1, '') || ifnull(Phone2, '')) COLLATE BINARY = ?1 ORDER BY ID",
                      {Variant(std::string(number))});
 }
 
