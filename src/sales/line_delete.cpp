@@ -54,7 +54,7 @@ void SalesScreen::deleteOperation() {
     if (app().dialogs().msgBox("Are you sure you want to delete this Item?", MsgButtons::YesNo, "Deleting Item") ==
             MsgAnswer::Yes &&
         lineId > 0)
-      app().guard("cmdSDelete_Click", [&] { DeleteTicketLine(app(), lineId, retail); });
+      app().guard("cmdSDelete_Click", [&] { DeleteTicketLine(app(), static_cast<std::int64_t>(Val(txtSInvoice.text())), lineId, retail); });
     EmptyTexts({&cboSItem, &txtSUnit, &txtsUnitCost, &txtsQuantity, &txtSSaleUnit, &lblSOnhand});
     Label1.setVisible(false);
     cmdSubmenu.setVisible(false);

@@ -1,7 +1,6 @@
 // Add Item / Update Item: writes the entry as a new line of the open ticket
 // or rewrites the selected line; in retail the stock moves with it.
 #include "core/database/open_database.h"
-#include "core/settings.h"
 #include "platform/app/app.h"
 #include "platform/value/numbers.h"
 #include "platform/value/text.h"
@@ -84,23 +83,23 @@ void SalesScreen::cmdSAdd_Click() {
     const std::int64_t invoice = static_cast<std::int64_t>(Val(txtSInvoice.text()));
     if (add && invoice == 0) return focusItem();
     const std::int64_t lineId = static_cast<std::int64_t>(Val(lblSID.caption()));
-    LineEntry line;
+    TicketLine line;
     line.item = cboSItem.text();
     if (update && !txtNote.text().empty()) line.item += " -- " + txtNote.text();
-    line.unit = txtSUnit.text();
+    line.unit = Variant(txtSUnit.text());
     line.unitPrice = Val(txtsUnitCost.text());
     line.quantity = Val(txtsQuantity.text());
-    line.retail = retailMode();
-    line.parentId = line.retail ? lblItemID.caption() : (update ? txtItemID.text() : std::string());
+    line.taxed = Trim(lblTax.caption()) == "T";
+    const bool retail = retailMode();
+    line.parentId = retail ? lblItemID.caption() : (update ? txtItemID.text() : std::string());
     bool written = false;
     const bool done = app().guard("cmdSAdd_Click", [&] {
-      double unitCost = Val(lblCost.caption());
+      line.unitCost = Val(lblCost.caption());
       if (update && !pickedSinceSelection_)
-        if (const std::optional<double> stored = StoredUnitCost(app(), lineId)) unitCost = *stored;
-      line.amounts = ComputeLine(line.unitPrice, line.quantity, Trim(lblTax.caption()) == "T",
-                                 Val(app().state<CoreSettings>().strSalesTax), unitCost);
-      written = update ? UpdateTicketLine(app(), lineId, TodayText(app()), line)
-                       : AddTicketLine(app(), invoice, TodayText(app()), line).has_value();
+        if (const std::optional<double> stored = StoredUnitCost(app(), lineId)) line.unitCost = *stored;
+      const double rate = SalesTaxRate(app());
+      written = update ? UpdateTicketLine(app(), lineId, line, rate, retail)
+                       : AddTicketLine(app(), invoice, line, rate, retail).has_value();
     });
     if (!done) return refuse(nullptr);
     if (!written) return refuse(kStockShort);

@@ -1,10 +1,10 @@
-// The ticket lines and the retail stock they move.
+// The ticket-line routines and the retail stock they move.
 #include "sales/ticket_lines.h"
 
 #include "core/database/open_database.h"
+#include "core/settings.h"
 #include "platform/app/app.h"
 #include "platform/data/first_row.h"
-#include "platform/value/dates.h"
 #include "platform/value/numbers.h"
 #include "platform/value/text.h"
 
@@ -13,6 +13,8 @@ namespace kelvaro {
 namespace {
 
 std::string UnitKey(const std::string& unit) { return LCase(Trim(unit)); }
+
+double StoredNumber(const Variant& v) { return v.isNull() || v.isEmpty() ? 0 : Val(v.toTextOrEmpty()); }
 
 // The lines below a line, at any depth, with the line itself.
 constexpr const char* kLineTree =
@@ -26,8 +28,7 @@ bool MoveStock(Database& db, const std::string& itemCode, const std::string& lin
   const std::optional<QueryRow> item =
       FirstRow(db, "SELECT ID, Unit, Onhand FROM tblingredlist WHERE ItemID = ?1 ORDER BY ID", {Variant(itemCode)});
   if (!item || UnitKey(item->field("Unit").toTextOrEmpty()) != UnitKey(lineUnit)) return true;
-  const Variant onhand = item->field("Onhand");
-  const double now = onhand.isNull() || onhand.isEmpty() ? 0 : onhand.toDouble();
+  const double now = StoredNumber(item->field("Onhand"));
   if (delta < 0 && now + delta < 0) return false;
   db.execute("UPDATE tblingredlist SET Onhand = ?1 WHERE ID = ?2", {Variant(now + delta), item->field("ID")});
   return true;
@@ -37,16 +38,45 @@ void GiveBack(Database& db, std::int64_t lineId) {
   const std::optional<QueryRow> stored =
       FirstRow(db, "SELECT ParentID, Unit, Quantity FROM tblsales WHERE ID = ?1", {Variant(lineId)});
   if (!stored) return;
-  const Variant quantity = stored->field("Quantity");
   MoveStock(db, stored->field("ParentID").toTextOrEmpty(), stored->field("Unit").toTextOrEmpty(),
-            quantity.isNull() || quantity.isEmpty() ? 0 : quantity.toDouble());
+            StoredNumber(stored->field("Quantity")));
 }
 
-Params Dated(const std::string& today, Params tail) {
-  const DateTime d = DateValue(Variant(today));
-  Params p{Variant(today), Variant(std::to_string(Month(d))), Variant(std::to_string(Year(d)))};
-  p.insert(p.end(), tail.begin(), tail.end());
-  return p;
+// The ticket's Date, Month and Year; none without a ticket row.
+std::optional<QueryRow> TicketDate(Database& db, std::int64_t invoice) {
+  return FirstRow(db, "SELECT Date, Month, Year FROM tblreceipt WHERE ID = ?1", {Variant(invoice)});
+}
+
+// The fields every line writes, in the order of kLineFields.
+Params LineValues(const QueryRow& date, const TicketLine& l, double rate) {
+  const LineAmounts a = ComputeLine(l.unitPrice, l.quantity, l.taxed, rate, l.unitCost);
+  return {date.field("Date"), date.field("Month"), date.field("Year"), Variant(l.item), l.unit,
+          Variant(l.unitPrice), Variant(l.quantity), Variant(a.salestax), Variant(a.total),
+          Variant(NumberToText(l.unitCost)), Variant(NumberToText(a.cost)), Variant(l.menu), Variant(l.parentId),
+          Variant(l.submenu), Variant(l.saleType), Variant(l.edited), Variant(l.comboId)};
+}
+constexpr const char* kLineFields =
+    "Date, Month, Year, Item, Unit, UnitPrice, Quantity, Salestax, Total, UnitCost, Cost, Menu, ParentID, Submenu,"
+    " SaleType, Edited, ComboID";
+
+// Inserts a line of the ticket under parent (0: an item line); ID2 is id2,
+// or the line's own ID when id2 is empty.
+std::optional<std::int64_t> Insert(Database& db, std::int64_t invoice, std::int64_t parent, const std::string& id2,
+                                   const TicketLine& line, double rate) {
+  const std::optional<QueryRow> date = TicketDate(db, invoice);
+  if (!date) return std::nullopt;
+  Params values = LineValues(*date, line, rate);
+  values.insert(values.end(), {Variant(invoice), Variant(parent)});
+  Database::Transaction write(db);
+  db.execute(std::string("INSERT INTO tblsales (") + kLineFields +
+                 ", Invoice, Parent, UnitSpec, Customer) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11, ?12,"
+                 " ?13, ?14, ?15, ?16, ?17, ?18, ?19, ' ', ' ')",
+             values);
+  const std::int64_t id = db.lastInsertId();
+  db.execute("UPDATE tblsales SET ID2 = ?1 WHERE ID = ?2",
+             {Variant(id2.empty() ? std::to_string(id) : id2), Variant(id)});
+  write.commit();
+  return id;
 }
 
 }  // namespace
@@ -56,44 +86,87 @@ LineAmounts ComputeLine(double unitPrice, double quantity, bool taxed, double ta
   return {unitTax * quantity, (unitPrice + unitTax) * quantity, unitCost * quantity};
 }
 
-std::optional<std::int64_t> AddTicketLine(App& app, std::int64_t invoice, const std::string& today,
-                                          const LineEntry& line) {
-  Database& db = OpenedMainDatabase(app);
-  Database::Transaction write(db);
-  if (line.retail && !MoveStock(db, line.parentId, line.unit, -line.quantity)) return std::nullopt;
-  db.execute(
-      "INSERT INTO tblsales (Date, Month, Year, Item, UnitSpec, Customer, Invoice, Unit, UnitPrice, Quantity,"
-      " Salestax, Total, Cost, ParentID) VALUES (?1, ?2, ?3, ?4, ' ', ' ', ?5, ?6, ?7, ?8, ?9, ?10, ?11, ?12)",
-      Dated(today, {Variant(line.item), Variant(invoice), Variant(line.unit), Variant(line.unitPrice),
-                    Variant(line.quantity), Variant(line.amounts.salestax), Variant(line.amounts.total),
-                    Variant(NumberToText(line.amounts.cost)), Variant(line.parentId)}));
-  const std::int64_t id = db.lastInsertId();
-  write.commit();
-  return id;
+double SalesTaxRate(App& app) { return Val(app.state<CoreSettings>().strSalesTax); }
+
+std::optional<std::int64_t> AddItemLine(Database& db, std::int64_t invoice, const TicketLine& line, double rate) {
+  return Insert(db, invoice, 0, "", line, rate);
 }
 
-bool UpdateTicketLine(App& app, std::int64_t lineId, const std::string& today, const LineEntry& line) {
-  Database& db = OpenedMainDatabase(app);
+std::optional<std::int64_t> AddPartLine(Database& db, std::int64_t invoice, std::int64_t parentLine,
+                                        const TicketLine& line, double rate) {
+  return Insert(db, invoice, parentLine, "", line, rate);
+}
+
+std::optional<std::int64_t> AddChildLine(Database& db, std::int64_t invoice, std::int64_t parentLine,
+                                         const std::string& id2, const TicketLine& line, double rate) {
+  return Insert(db, invoice, parentLine, id2.empty() ? std::to_string(parentLine) : id2, line, rate);
+}
+
+bool ChangeLineQuantity(Database& db, std::int64_t lineId, double quantity, double rate) {
+  if (quantity <= 0 || lineId < 1) return false;
+  const std::optional<QueryRow> line =
+      FirstRow(db, "SELECT ID FROM tblsales WHERE ID = ?1", {Variant(lineId)});
+  if (!line) return false;
   Database::Transaction write(db);
-  if (line.retail) {
-    GiveBack(db, lineId);
-    if (!MoveStock(db, line.parentId, line.unit, -line.quantity)) return false;
-  }
-  db.execute(
-      "UPDATE tblsales SET Date = ?1, Month = ?2, Year = ?3, Item = ?4, UnitSpec = ' ', Customer = ' ', Unit = ?5,"
-      " UnitPrice = ?6, Quantity = ?7, Salestax = ?8, Total = ?9, Cost = ?10, ParentID = ?11 WHERE ID = ?12",
-      Dated(today, {Variant(line.item), Variant(line.unit), Variant(line.unitPrice), Variant(line.quantity),
-                    Variant(line.amounts.salestax), Variant(line.amounts.total),
-                    Variant(NumberToText(line.amounts.cost)), Variant(line.parentId), Variant(lineId)}));
+  // One statement per row kind; the unit tax and total are derived from the
+  // stored UnitPrice, the cost from the stored UnitCost (kept when absent).
+  const std::string amounts =
+      "Salestax = CASE WHEN ifnull(Salestax, 0) <> 0 THEN ?1 * ifnull(UnitPrice, 0) * ?2 / 100 ELSE 0 END,"
+      " Total = ?1 * (ifnull(UnitPrice, 0) + CASE WHEN ifnull(Salestax, 0) <> 0 THEN ifnull(UnitPrice, 0) * ?2 / 100 ELSE 0 END),"
+      " Cost = CASE WHEN trim(ifnull(UnitCost, '')) = '' THEN Cost ELSE ?1 * val(UnitCost) END";
+  db.execute("UPDATE tblsales SET Quantity = ?1, " + amounts + " WHERE ID = ?3",
+             {Variant(quantity), Variant(rate), Variant(lineId)});
+  db.execute("UPDATE tblsales SET " + amounts + " WHERE Parent = ?3 AND ifnull(UnitPrice, 0) > 0",
+             {Variant(quantity), Variant(rate), Variant(lineId)});
   write.commit();
   return true;
 }
 
-void DeleteTicketLine(App& app, std::int64_t lineId, bool retail) {
+bool DeleteLineTree(Database& db, std::int64_t invoice, std::int64_t lineId) {
+  if (lineId < 1) return false;
+  if (!FirstRow(db, "SELECT ID FROM tblsales WHERE ID = ?1 AND Invoice = ?2", {Variant(lineId), Variant(invoice)}))
+    return false;
+  db.execute(std::string(kLineTree) + "DELETE FROM tblsales WHERE ID IN (SELECT id FROM tree)", {Variant(lineId)});
+  return true;
+}
+
+std::optional<std::int64_t> AddTicketLine(App& app, std::int64_t invoice, const TicketLine& line, double rate,
+                                          bool retail) {
+  Database& db = OpenedMainDatabase(app);
+  Database::Transaction write(db);
+  if (retail && !MoveStock(db, line.parentId, line.unit.toTextOrEmpty(), -line.quantity)) return std::nullopt;
+  const std::optional<std::int64_t> id = AddItemLine(db, invoice, line, rate);
+  if (!id) return std::nullopt;
+  write.commit();
+  return id;
+}
+
+bool UpdateTicketLine(App& app, std::int64_t lineId, const TicketLine& line, double rate, bool retail) {
+  Database& db = OpenedMainDatabase(app);
+  const Variant invoice = db.scalar("SELECT Invoice FROM tblsales WHERE ID = ?1", {Variant(lineId)});
+  const std::optional<QueryRow> date = TicketDate(db, invoice.isNull() || invoice.isEmpty() ? 0 : invoice.toInt64());
+  if (!date) return false;
+  Database::Transaction write(db);
+  if (retail) {
+    GiveBack(db, lineId);
+    if (!MoveStock(db, line.parentId, line.unit.toTextOrEmpty(), -line.quantity)) return false;
+  }
+  Params values = LineValues(*date, line, rate);
+  values.emplace_back(lineId);
+  db.execute(
+      "UPDATE tblsales SET Date = ?1, Month = ?2, Year = ?3, Item = ?4, Unit = ?5, UnitPrice = ?6, Quantity = ?7,"
+      " Salestax = ?8, Total = ?9, UnitCost = ?10, Cost = ?11, ParentID = ?13, UnitSpec = ' ', Customer = ' '"
+      " WHERE ID = ?18",
+      values);
+  write.commit();
+  return true;
+}
+
+void DeleteTicketLine(App& app, std::int64_t invoice, std::int64_t lineId, bool retail) {
   Database& db = OpenedMainDatabase(app);
   Database::Transaction write(db);
   if (retail) GiveBack(db, lineId);
-  db.execute(std::string(kLineTree) + "DELETE FROM tblsales WHERE ID IN (SELECT id FROM tree)", {Variant(lineId)});
+  DeleteLineTree(db, invoice, lineId);
   write.commit();
 }
 
@@ -110,7 +183,7 @@ void DeleteTicket(App& app, std::int64_t invoice, bool retail) {
   if (retail) {
     std::vector<std::int64_t> lines;
     db.forEachRow("SELECT ID FROM tblsales WHERE Invoice = ?1", {Variant(invoice)},
-               [&](const std::vector<Variant>& row) { lines.push_back(row[0].toInt64()); });
+                  [&](const std::vector<Variant>& row) { lines.push_back(row[0].toInt64()); });
     for (std::int64_t line : lines) GiveBack(db, line);
   }
   db.execute("DELETE FROM tblsales WHERE Invoice = ?1", {Variant(invoice)});
@@ -124,12 +197,13 @@ std::string StoredLineUnit(App& app, std::int64_t lineId) {
 }
 
 std::optional<double> StoredUnitCost(App& app, std::int64_t lineId) {
-  const auto line =
-      FirstRow(OpenedMainDatabase(app), "SELECT Cost, Quantity FROM tblsales WHERE ID = ?1", {Variant(lineId)});
+  const auto line = FirstRow(OpenedMainDatabase(app), "SELECT UnitCost, Cost, Quantity FROM tblsales WHERE ID = ?1",
+                             {Variant(lineId)});
   if (!line) return std::nullopt;
-  const double quantity = Val(line->field("Quantity").toTextOrEmpty());
+  if (!Trim(line->field("UnitCost").toTextOrEmpty()).empty()) return StoredNumber(line->field("UnitCost"));
+  const double quantity = StoredNumber(line->field("Quantity"));
   if (quantity == 0) return std::nullopt;
-  return Val(line->field("Cost").toTextOrEmpty()) / quantity;
+  return StoredNumber(line->field("Cost")) / quantity;
 }
 
 void SetPartLine(App& app, std::int64_t lineId, const std::string& part, double quantity) {

@@ -1,52 +1,84 @@
-// The ticket lines (tblsales) the sales screen writes, with the retail stock
-// (tblingredlist Onhand) they move. Every write that touches more than one
-// row runs in one transaction; the stock is checked and moved against the
-// database's Onhand, never against what a screen shows.
+// The ticket-line routines every line writer uses (the sales screen, the
+// order pad, the option frames, the pizza builder, the modifier window,
+// check-out): inserting an item line, a part line or a child line, changing
+// a line's quantity with its children, deleting a line with everything below
+// it. One place for the line rules:
+//   Total = (unit price + unit tax) x quantity, Salestax = unit tax x quantity,
+//   the unit tax being price x rate / 100 for a taxed line, else 0;
+//   every line takes its ticket's date (the tblreceipt row's Date, Month, Year);
+//   Cost = UnitCost x quantity, UnitCost stored on the line, so a quantity
+//   change keeps it; nothing rolls a cost up into another line.
+// Multi-step writes run in one transaction. The retail stock the sales
+// screen moves with its lines (tblingredlist Onhand) is checked and moved
+// against the database, never against what a screen shows.
 #pragma once
 
 #include <cstdint>
 #include <optional>
 #include <string>
 
+#include "platform/value/variant.h"
+
 namespace kelvaro {
 
 class App;
+class Database;
 
-// A line's money: Salestax = unit tax x quantity, Total = (price + unit tax)
-// x quantity (the total includes its tax), Cost = unit cost x quantity; the
-// unit tax is price x rate / 100 for a taxed line, else 0.
 struct LineAmounts {
   double salestax = 0, total = 0, cost = 0;
 };
 LineAmounts ComputeLine(double unitPrice, double quantity, bool taxed, double taxRatePercent, double unitCost);
 
-// The fields the sales screen writes on a line.
-struct LineEntry {
-  std::string item;       // the item text (with " -- " and the note on update)
-  std::string unit;       // the line's unit
+// The sales-tax rate setting (strSalesTax) as a number; empty reads 0.
+double SalesTaxRate(App& app);
+
+// What a writer gives for a line.
+struct TicketLine {
+  std::string item;
   double unitPrice = 0;
-  double quantity = 0;
-  LineAmounts amounts{};
-  std::string parentId;   // item reference: a retail item code, a menu item id, or empty
-  bool retail = false;    // the line moves the stock of the item whose code is parentId
+  double quantity = 1;
+  bool taxed = false;
+  double unitCost = 0;
+  Variant unit = Variant::null();
+  std::string parentId;  // ParentID: the menu item, the retail item code or the part's group
+  std::string submenu;
+  double menu = 0;       // the order pad's slot, a modifier's row
+  std::string saleType;  // the kind letter: "P" pizza, "T" combination, "F" other
+  std::string edited;
+  std::string comboId;
 };
 
-// The stock of the item was short: nothing was written.
-struct StockShort {};
+// An item line (Parent 0, ID2 its own ID) of the ticket; its ID, or none
+// when the invoice has no ticket row (nothing is written).
+std::optional<std::int64_t> AddItemLine(Database& db, std::int64_t invoice, const TicketLine& line, double rate);
+// A combination or plate part line under parentLine (ID2 its own ID).
+std::optional<std::int64_t> AddPartLine(Database& db, std::int64_t invoice, std::int64_t parentLine,
+                                        const TicketLine& line, double rate);
+// A child line (modifier, topping) under parentLine; id2 sorts it under its
+// parent ("57.61").
+std::optional<std::int64_t> AddChildLine(Database& db, std::int64_t invoice, std::int64_t parentLine,
+                                         const std::string& id2, const TicketLine& line, double rate);
 
-// Adds a line to an invoice dated today (m/d/yyyy, month and year); in
-// retail takes its quantity off the item's stock when the units agree.
-// The new line's ID, or StockShort.
-std::optional<std::int64_t> AddTicketLine(App& app, std::int64_t invoice, const std::string& today,
-                                          const LineEntry& line);
+// Gives the line the quantity and recomputes it and its priced children
+// (unit price above 0; a child keeps its own quantity): taxed when the stored
+// Salestax is not 0. False, nothing written, for a quantity of 0 or less or
+// no such line.
+bool ChangeLineQuantity(Database& db, std::int64_t lineId, double quantity, double rate);
 
-// Rewrites a line and re-dates it today; in retail gives back the stored
+// Deletes the line of the invoice with every line below it, at any depth.
+// False, nothing deleted, for an id below 1 or a line of another invoice.
+bool DeleteLineTree(Database& db, std::int64_t invoice, std::int64_t lineId);
+
+// The sales screen's writes, moving the retail stock with the line.
+// Adds a line; none when the stock was short (or there is no ticket).
+std::optional<std::int64_t> AddTicketLine(App& app, std::int64_t invoice, const TicketLine& line, double rate,
+                                          bool retail);
+// Rewrites a line (its ticket's date again); in retail gives back the stored
 // line's quantity of the stored line's item first, then takes the new one.
 // False when the stock was short (nothing written).
-bool UpdateTicketLine(App& app, std::int64_t lineId, const std::string& today, const LineEntry& line);
-
-// Deletes a line with every line below it; gives back its retail stock.
-void DeleteTicketLine(App& app, std::int64_t lineId, bool retail);
+bool UpdateTicketLine(App& app, std::int64_t lineId, const TicketLine& line, double rate, bool retail);
+// Deletes a line of the invoice with every line below it; gives back its retail stock.
+void DeleteTicketLine(App& app, std::int64_t invoice, std::int64_t lineId, bool retail);
 
 // Gives back the retail stock of one stored line (its quantity, its item).
 void GiveBackLineStock(App& app, std::int64_t lineId);
@@ -54,9 +86,10 @@ void GiveBackLineStock(App& app, std::int64_t lineId);
 // Deletes a ticket's row and its lines, giving back their retail stock.
 void DeleteTicket(App& app, std::int64_t invoice, bool retail);
 
-// The stored line's unit ("" when there is no such line), and its cost per
-// piece (none for a line without quantity).
+// The stored line's unit ("" when there is no such line).
 std::string StoredLineUnit(App& app, std::int64_t lineId);
+// The stored line's cost per piece: its UnitCost, else Cost / Quantity;
+// none for a line without either.
 std::optional<double> StoredUnitCost(App& app, std::int64_t lineId);
 
 // Exchanges a combination part: the line's Item becomes "> " + part and its
