@@ -3,6 +3,8 @@
 
 #include "platform/forms/form_registry.h"
 #include "sales/fraAdditions.h"
+#include "sales/fraMenuSelect.h"
+#include "sales/fraQuick.h"
 #include "sales/fraSaleType.h"
 #include "sales/pending_list.h"
 #include "sales/sales_screen.h"
@@ -15,6 +17,8 @@ void RegisterSalesForms(FormRegistry& registry) {
   registry.add<fraSaleType>("fraSaleType");
   registry.add<fraDisplay3>("fraDisplay3");
   registry.add<fraAdditions>("fraAdditions");
+  registry.add<fraMenuSelect>("fraMenuSelect");
+  registry.add<fraQuick>("fraQuick");
 }
 
 }  // namespace kelvaro

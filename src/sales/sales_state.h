@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 
 #include "platform/app/variables.h"
 
@@ -18,6 +19,19 @@ struct SalesState {
   std::string strSummaryView;   // "Yes" while the item sales analysis shows its summary
   std::string strEditModifierLine;  // "Y" when the line last selected is a modifier line
   std::string strEditPartLine;      // "Y" when it is a combination part line
+  // The order pad's line being entered or selected, for its frames.
+  std::string strQuickButton;        // the item slot being entered
+  std::string strQuickItemKind;      // its kind letter: "P" pizza, "T" combination, "F" other
+  std::string strQuickLineId;        // the line's ID
+  std::string strOptionLineId;       // the line the option frames attach to
+  std::string strModifierLineId;     // the line the modifier lines attach to
+  std::string strChildParentId;      // the line whose part lines are loaded
+  std::string strQuickLastId;        // the item line added last
+  std::string strQuickItem;          // the line's Item
+  std::string strQuickUnitPrice;     // its UnitPrice
+  std::string strQuickParentId;      // its menu item (plate id)
+  std::string strOptionLineSubmenu;  // its Submenu (the plate id of an item line)
+  std::string strTemp;               // "T" when the line is taxed, else "F"
 
   void bindVariables(VariableTable& table) {
     table.bind("strSaleDate", &strSaleDate);
@@ -29,6 +43,19 @@ struct SalesState {
     table.bind("strSummaryView", &strSummaryView);
     table.bind("strEditModifierLine", &strEditModifierLine);
     table.bind("strEditPartLine", &strEditPartLine);
+    for (auto [name, member] : {std::pair{"strQuickButton", &strQuickButton},
+                                {"strQuickItemKind", &strQuickItemKind},
+                                {"strQuickLineId", &strQuickLineId},
+                                {"strOptionLineId", &strOptionLineId},
+                                {"strModifierLineId", &strModifierLineId},
+                                {"strChildParentId", &strChildParentId},
+                                {"strQuickLastId", &strQuickLastId},
+                                {"strQuickItem", &strQuickItem},
+                                {"strQuickUnitPrice", &strQuickUnitPrice},
+                                {"strQuickParentId", &strQuickParentId},
+                                {"strOptionLineSubmenu", &strOptionLineSubmenu},
+                                {"strTemp", &strTemp}})
+      table.bind(name, member);
   }
 };
 

@@ -1,0 +1,151 @@
+// fraQuick ("MENU ITEM SELECTOR"): the touch order pad of a restaurant
+// ticket. Sixteen menu tabs of 21 item slots each (slots 1 to 336) built
+// from the chosen menu; a press writes the item's ticket line at once (with
+// the "> " part lines of a combination); the grid shows the ticket's lines
+// with the sales screen's subtotal, tax and total; a line can be selected,
+// given a new quantity or deleted; FINISH hands the ticket back to the sales
+// screen, FINISH > PAY NOW on to check-out.
+//
+// Slot k is element k of the parallel arrays cmdItem (the button), and the
+// hidden cmdQuantity (presses not yet written), cmdEdit (the entry), lblID
+// (plate id), lblPrice (symbol, blank, "##.00"), lblTax ("T"/"F"), lblCost
+// and lblCombo ("Y"/"N" combination, then "P"/"N" pizza).
+//
+// Split by topic: quick_design.cpp (the window), quick_slots.cpp (load, tab
+// fill, item press, Update Item), quick_grid.cpp (grid, selection, quantity,
+// delete, UP/DWN, tabs and pages), quick_finish.cpp (FINISH, PAY NOW, Select
+// Another Menu, Cancel, closing).
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "platform/forms/forms.h"
+
+namespace kelvaro {
+
+class App;
+class SalesScreen;
+
+inline constexpr int kQuickSlots = 336;    // 16 tabs x 21
+inline constexpr int kSlotsPerTab = 21;
+inline constexpr Color kQuickTabChosen{0xC0FFFF};   // light cyan
+inline constexpr Color kQuickPageChosen{0xFFE0C0};  // light orange, also a filled slot
+
+class fraQuick : public Form {
+ public:
+  fraQuick();
+  App& app() const { return *Form::app(); }
+
+  // Header and tab strip
+  CommandButton cmdTab1{this, "cmdTab1"};
+  CommandButton cmdTab2{this, "cmdTab2"};
+  Label lblDate{this, "lblDate"};
+  Label lblServer{this, "lblServer"};
+  Label lblSaleType{this, "lblSaleType"};
+  TabControl SSTab2{this, "SSTab2"};
+  ControlArray<CommandButton> cmdTab{this, "cmdTab", 17};
+
+  // Item slots
+  TabControl SSTab1{this, "SSTab1"};
+  ControlArray<CommandButton> cmdItem{this, "cmdItem", kQuickSlots + 1};
+  ControlArray<CommandButton> cmdQuantity{this, "cmdQuantity", kQuickSlots + 1};
+  ControlArray<CommandButton> cmdEdit{this, "cmdEdit", kQuickSlots + 1};
+  ControlArray<Label> lblCombo{this, "lblCombo", kQuickSlots + 1};
+  ControlArray<Label> lblCost{this, "lblCost", kQuickSlots + 1};
+  ControlArray<Label> lblID{this, "lblID", kQuickSlots + 2};
+  ControlArray<Label> lblPrice{this, "lblPrice", kQuickSlots + 2};
+  ControlArray<Label> lblTax{this, "lblTax", kQuickSlots + 2};
+
+  // The overlay frames: 0 the item option frame, 3 the pizza frame.
+  ControlArray<Frame> Frame2{this, "Frame2"};
+
+  // Ticket column
+  Label Label6{this, "Label6"};
+  CommandButton cmdGridDelete{this, "cmdGridDelete"};
+  Shape Shape15{this, "Shape15"};
+  CommandButton cmdGridEdit{this, "cmdGridEdit"};
+  CommandButton cmdUp{this, "cmdUp"};
+  CommandButton cmdDown{this, "cmdDown"};
+  Label Label1{this, "Label1"};
+  TextBox txtEditQnty{this, "txtEditQnty"};
+  CommandButton cmdChangeQnt2{this, "cmdChangeQnt2"};
+  Grid flxg{this, "flxg"};
+  Label Label9{this, "Label9"};
+  Label lblSubTotal{this, "lblSubTotal"};
+  Label Label7{this, "Label7"};
+  Label lblTotalTax{this, "lblTotalTax"};
+  ControlArray<Label> Label5{this, "Label5"};
+  Label lblTotalSales{this, "lblTotalSales"};
+
+  // Bottom row
+  CommandButton Command1{this, "Command1"};
+  CommandButton cmdMenu{this, "cmdMenu"};
+  CommandButton Command2{this, "Command2"};
+  Shape Shape5{this, "Shape5"};
+  CommandButton cmdComplete{this, "cmdComplete"};
+
+  // Hidden routines and holders
+  CommandButton cmdUpdateItem{this, "cmdUpdateItem"};
+  CommandButton cmdChangeQnt{this, "cmdChangeQnt"};
+  CommandButton cmdGridClear{this, "cmdGridClear"};
+  Label lblMode{this, "lblMode"};
+  Label lblX{this, "lblX"};
+  Label lblQInvoice{this, "lblQInvoice"};
+  Label lblQUpdate{this, "lblQUpdate"};
+  Label lblPrevQ{this, "lblPrevQ"};
+  Label lblChangeID{this, "lblChangeID"};
+  Label lblChangeTax{this, "lblChangeTax"};
+  Label lblChangeSaleP{this, "lblChangeSaleP"};
+  Label lblChangeQnt{this, "lblChangeQnt"};
+  CheckBox Check1{this, "Check1"};
+
+  // Item slots (quick_slots.cpp)
+  void cmdItem_Click(int index);
+  void cmdEdit_Click(int index);
+  void cmdQuantity_Click(int index);
+  void cmdUpdateItem_Click();
+  // Grid (quick_grid.cpp)
+  void RefreshQuickSale();
+  void flxg_Click();
+  void cmdGridEdit_Click();
+  void cmdGridDelete_Click();
+  void cmdChangeQnt_Click();
+  void cmdChangeQnt2_Click();
+  void txtEditQnty_Click();
+  void txtEditQnty_GotFocus();
+  void cmdUp_Click();
+  void cmdDown_Click();
+  void cmdGridClear_Click();
+  void cmdTab_Click(int index);
+  void cmdTab1_Click();
+  void cmdTab2_Click();
+  // Finish (quick_finish.cpp)
+  void Command2_Click();
+  void cmdComplete_Click();
+  void cmdMenu_Click();
+  void Command1_Click();
+
+  // The slot's press count (an empty caption counts 0).
+  int pressCount(int slot) const;
+  // The ticket's invoice number on the sales screen in use (0 without one).
+  std::int64_t invoice();
+
+ protected:
+  void Form_Load() override;
+  void Form_QueryUnload(int& cancel, int unloadMode) override;
+
+ private:
+  void layoutControls();  // quick_design.cpp
+  void bindEvents();
+  void fillSlots(const std::string& menuId);  // quick_slots.cpp
+  bool editGuard();        // the option frame is open: says so, true
+  void changeQuantity(std::int64_t lineId, double quantity);
+  bool writeCounted();     // the finish steps 1 to 3; false for no ticket
+};
+
+// Plain-text helpers of the pad, shared with its frames.
+// The amount a price label shows after the currency symbol and its blank.
+double PriceOfLabel(const std::string& caption, const std::string& currencySymbol);
+
+}  // namespace kelvaro

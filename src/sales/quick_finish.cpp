@@ -1,0 +1,93 @@
+// fraQuick's way out: FINISH (the counted presses written, the ticket back on
+// the sales screen, pick-up and drive-thru to bill later, the pad closed),
+// FINISH > PAY NOW (the same, then check-out), Select Another Menu, Cancel
+// and the closing every way out runs.
+#include "core/database/open_database.h"
+#include "core/settings.h"
+#include "platform/app/app.h"
+#include "platform/value/numbers.h"
+#include "platform/value/text.h"
+#include "sales/fraQuick.h"
+#include "sales/quick_lines.h"
+#include "sales/refresh_sale.h"
+#include "sales/sales_screen.h"
+
+namespace kelvaro {
+
+// Writes the presses still counted on the slots (one line a press, or one
+// line an item with the count as its quantity while Check1 is ticked) in one
+// transaction, clears the counts and hands the ticket back to the sales
+// screen. False, after the "Error Reporting" box, when the write failed:
+// nothing is written and the counts stay.
+bool fraQuick::writeCounted() {
+  const std::int64_t ticket = invoice();
+  const bool grouped = Check1.value() == 1;
+  const std::string& symbol = app().state<CoreSettings>().strCurrencySymbol;
+  const bool written = ticket == 0 || app().guard("Command2_Click", [&] {
+    Database& db = MainDatabase(app());
+    Database::Transaction write(db);
+    for (int slot = 1; slot <= kQuickSlots; ++slot) {
+      const int count = pressCount(slot);
+      if (Trim(cmdItem(slot).caption()).empty() || PriceOfLabel(lblPrice(slot).caption(), symbol) == 0 ||
+          count == 0)
+        continue;
+      const SlotItem item = ReadSlot(*this, slot, SlotKind(*this, slot));
+      if (grouped) {
+        WriteSlotUnit(app(), ticket, item, count, false);
+      } else {
+        for (int unit = 0; unit < count; ++unit) WriteSlotUnit(app(), ticket, item, 1, true);
+      }
+    }
+    write.commit();
+  });
+  if (!written) return false;
+  for (int slot = 1; slot <= kQuickSlots; ++slot) cmdQuantity(slot).setCaption("");
+  if (SalesScreen* sales = LoadedSales(app())) {
+    for (TextBox* box : {&sales->txtsUnitCost, &sales->txtsQuantity}) box->setText("");
+    sales->cboSItem.setText("");
+    sales->lblCustomer.setCaption("");
+    sales->lblPayMethod.setCaption("");
+    sales->cmdSAdd.setCaption("Add Item");
+    app().guard("Command2_Click", [&] { RefreshSale(*sales); });
+  }
+  return true;
+}
+
+void fraQuick::Command2_Click() {
+  if (!writeCounted()) return;
+  SalesScreen* sales = LoadedSales(app());
+  if (sales && PickUpOrDriveThru(sales->lblSaleType.caption())) sales->cmdRefund.press();
+  unload();
+}
+
+// The pad stays open behind check-out, which closes it once the ticket is finished.
+void fraQuick::cmdComplete_Click() {
+  if (!writeCounted()) return;
+  if (SalesScreen* sales = LoadedSales(app())) sales->cmdReceipt.press();
+}
+
+// FINISH, then the menu chooser: Select Menu on the 1024 x 768 screen; the
+// 800 x 600 screen has none, and its Open Menu always opens the chooser.
+void fraQuick::cmdMenu_Click() {
+  Command2.press();
+  if (isLoaded()) return;  // FINISH failed: the pad stays
+  SalesScreen* sales = LoadedSales(app());
+  if (!sales) return;
+  if (sales->wide()) {
+    sales->cmdMenu2.press();
+  } else {
+    sales->cmdQMenu.press();
+  }
+}
+
+void fraQuick::Command1_Click() { unload(); }
+
+void fraQuick::Form_QueryUnload(int& /*cancel*/, int /*unloadMode*/) {
+  app().forms().enableAll();
+  SalesScreen* sales = LoadedSales(app());
+  if (!sales) return;
+  sales->cmdSAdd.press();
+  app().guard("Form_QueryUnload", [&] { RefreshSale(*sales); });
+}
+
+}  // namespace kelvaro

@@ -1,0 +1,261 @@
+// fraQuick's ticket column: the grid rebuilt from the ticket's lines, the
+// line selection, Edit (a new quantity), Delete (a line with everything below
+// it), the quantity changes, UP and DWN; and the tab and page buttons.
+//
+// The grid: 13 columns, header row 0, child lines after their parent (by ID2):
+//   0 Qnty (empty for a child of quantity 1)  1 Item (a child in lower case)
+//   2 Total "####.00" (empty for 0)  3 Salestax "##.00"  4 ID2  5 ID
+//   6 Parent  7 Submenu  8 UnitPrice  9 SaleType  10 Edited
+#include <utility>
+
+#include "core/database/open_database.h"
+#include "core/input/pad_caller.h"
+#include "platform/app/app.h"
+#include "platform/data/first_row.h"
+#include "platform/value/format.h"
+#include "platform/value/numbers.h"
+#include "platform/value/text.h"
+#include "sales/fraQuick.h"
+#include "sales/refresh_sale.h"
+#include "sales/sales_screen.h"
+#include "sales/sales_state.h"
+#include "sales/ticket_lines.h"
+
+namespace kelvaro {
+
+namespace {
+
+constexpr const char* kCompleteEdit = "Please Complete Item Edit To Proceed";
+
+std::string Stored(const Variant& v) { return v.isNull() || v.isEmpty() ? std::string() : CStr(v); }
+
+bool IsChild(const std::string& item) { return item.find('>') != std::string::npos; }
+
+}  // namespace
+
+bool fraQuick::editGuard() {
+  if (!Frame2(0).visible()) return false;
+  app().dialogs().msgBox(kCompleteEdit);
+  return true;
+}
+
+void fraQuick::RefreshQuickSale() {
+  // The rebuild's own moves of the current cell select no line.
+  struct QuietRowChange {
+    explicit QuietRowChange(Grid& g) : grid(g), handler(std::exchange(g.onRowColChange, nullptr)) {}
+    ~QuietRowChange() { grid.onRowColChange = std::move(handler); }
+    Grid& grid;
+    std::function<void()> handler;
+  } quiet(flxg);
+  flxg.clear();
+  flxg.setCols(13);
+  flxg.setRows(1);
+  const int widths[] = {700, 2800, 1100};
+  const char* headers[] = {"Qnty", "Item", "Total"};
+  for (int c = 0; c < 3; ++c) {
+    flxg.setColWidth(c, widths[c]);
+    flxg.setTextMatrix(0, c, headers[c]);
+    flxg.setColAlignment(c, c == 0 ? 3 : 1);
+  }
+  flxg.setRedraw(false);
+  OpenedMainDatabase(app()).forEachRow(
+      "SELECT Quantity, Item, Total, Salestax, ID2, ID, Parent, Submenu, UnitPrice, SaleType, Edited FROM tblsales"
+      " WHERE Invoice = ?1 ORDER BY CAST(ID2 AS REAL), ID",
+      {Variant(invoice())}, [&](const std::vector<Variant>& line) {
+        std::string quantity = Stored(line[0]);
+        std::string item = Stored(line[1]);
+        if (IsChild(item)) {
+          item = LCase(item);
+          if (Val(quantity) == 1) quantity.clear();
+        }
+        const std::string total = Val(Stored(line[2])) == 0 ? std::string() : Format(line[2], "####.00");
+        std::string row = quantity + '\t' + item + '\t' + total + '\t' +
+                          (line[3].isNull() ? std::string() : Format(line[3], "##.00"));
+        for (int c = 4; c <= 10; ++c) row += '\t' + Stored(line[c]);
+        flxg.addItem(row);
+      });
+  flxg.setRedraw(true);
+  if (SalesScreen* sales = LoadedSales(app())) {
+    lblSubTotal.setCaption(sales->lblSubTotal.caption());
+    lblTotalTax.setCaption(sales->lblTotalTax.caption());
+    lblTotalSales.setCaption(sales->lblTotalSales.caption());
+  }
+  txtEditQnty.setText("");
+}
+
+void fraQuick::flxg_Click() {
+  if (Frame2(0).visible() || flxg.rows() <= 1) return;
+  const int r = flxg.rowSel();
+  SalesState& sale = app().state<SalesState>();
+  lblX.setCaption(std::to_string(r));
+  lblQInvoice.setCaption(NumberToText(Val(flxg.textMatrix(r, 5))));
+  lblQUpdate.setCaption("Yes");
+  const std::string quantity = flxg.textMatrix(r, 0);
+  sale.strQuickItem = flxg.textMatrix(r, 1);
+  sale.strQuickLineId = flxg.textMatrix(r, 5);
+  sale.strOptionLineSubmenu = flxg.textMatrix(r, 7);
+  sale.strQuickUnitPrice = flxg.textMatrix(r, 8);
+  sale.strQuickItemKind = flxg.textMatrix(r, 9);
+  const bool child = IsChild(sale.strQuickItem);
+  const bool editable = !child && Val(quantity) == 1;
+  Shape15.setVisible(editable);
+  cmdGridEdit.setVisible(editable);
+  txtEditQnty.setText(child ? std::string() : quantity);
+  lblPrevQ.setCaption(child ? std::string() : quantity);
+}
+
+// A new quantity in the box goes to the line; otherwise the line is taken
+// up for its option frame: the selection and the line variables, the line's
+// own ID and tax flag among them, so options attach to the edited line.
+void fraQuick::cmdGridEdit_Click() {
+  if (editGuard() || flxg.rows() <= 1) return;
+  const double q = Val(txtEditQnty.text()), p = Val(lblPrevQ.caption());
+  if (q != p && q > 0) {
+    cmdChangeQnt.press();
+    return;
+  }
+  if (q == p && q > 1) {
+    app().dialogs().msgBox("Items With Quantity Greater Than 1 Cannot Be Edited.");
+    return;
+  }
+  const int r = flxg.rowSel();
+  const std::string id = flxg.textMatrix(r, 5);
+  lblQInvoice.setCaption(NumberToText(Val(id)));
+  lblQUpdate.setCaption("Yes");
+  SalesState& sale = app().state<SalesState>();
+  sale.strQuickItem = LCase(flxg.textMatrix(r, 1));
+  sale.strOptionLineId = id;
+  sale.strModifierLineId = id;
+  sale.strQuickLineId = id;
+  sale.strOptionLineSubmenu = flxg.textMatrix(r, 7);
+  sale.strQuickParentId = sale.strOptionLineSubmenu;
+  sale.strQuickUnitPrice = flxg.textMatrix(r, 8);
+  sale.strQuickItemKind = flxg.textMatrix(r, 9);
+  sale.strChildParentId = id;
+  sale.strTemp = Val(flxg.textMatrix(r, 3)) > 0 ? "T" : "F";
+}
+
+void fraQuick::cmdGridDelete_Click() {
+  if (editGuard()) return;
+  SalesScreen* sales = LoadedSales(app());
+  if (!sales || !sales->ticketOpen() || lblQUpdate.caption() != "Yes") return;
+  const std::int64_t lineId = static_cast<std::int64_t>(Val(lblQInvoice.caption()));
+  const std::string text = flxg.textMatrix(flxg.rowSel(), 1);
+  if (IsChild(text) && text.find(">>") == std::string::npos) {
+    app().dialogs().msgBox("Sub-Menu Item Cannot Be Deleted");
+    cmdGridClear.press();
+    return;
+  }
+  if (lineId < 1) {  // no line behind the selection: only forget it
+    cmdGridClear.press();
+    return;
+  }
+  if (app().dialogs().msgBox("Are you sure you want to delete this Item?", MsgButtons::YesNo, "Deleting Item") ==
+      MsgAnswer::Yes) {
+    const std::int64_t ticket = invoice();
+    app().guard("cmdGridDelete_Click", [&] {
+      Database& db = MainDatabase(app());
+      Database::Transaction write(db);
+      DeleteLineTree(db, ticket, lineId);
+      write.commit();
+    });
+  }
+  cmdGridClear.press();
+  app().guard("cmdGridDelete_Click", [&] {
+    RefreshSale(app());
+    RefreshQuickSale();
+  });
+}
+
+void fraQuick::changeQuantity(std::int64_t lineId, double quantity) {
+  app().guard("cmdChangeQnt_Click", [&] {
+    ChangeLineQuantity(MainDatabase(app()), lineId, quantity, SalesTaxRate(app()));
+  });
+}
+
+void fraQuick::cmdChangeQnt_Click() {
+  const int r = static_cast<int>(Val(lblX.caption()));
+  if (r >= 1 && r < flxg.rows())
+    changeQuantity(static_cast<std::int64_t>(Val(flxg.textMatrix(r, 5))), Val(txtEditQnty.text()));
+  app().guard("cmdChangeQnt_Click", [&] {
+    RefreshSale(app());
+    RefreshQuickSale();
+  });
+  Frame2(0).setVisible(false);
+}
+
+// The option and pizza frames' quantity: the line named in lblChangeID.
+void fraQuick::cmdChangeQnt2_Click() {
+  const std::int64_t lineId = static_cast<std::int64_t>(Val(lblChangeID.caption()));
+  app().guard("cmdChangeQnt2_Click", [&] {
+    if (const auto line = FirstRow(MainDatabase(app()), "SELECT UnitPrice, Salestax FROM tblsales WHERE ID = ?1",
+                                   {Variant(lineId)})) {
+      lblChangeSaleP.setCaption(NumberToText(Val(Stored(line->field("UnitPrice")))));
+      lblChangeTax.setCaption(Val(Stored(line->field("Salestax"))) == 0 ? "F" : "T");
+    }
+  });
+  if (lineId >= 1) changeQuantity(lineId, Val(lblChangeQnt.caption()));
+  for (Label* l : {&lblChangeID, &lblChangeTax, &lblChangeSaleP, &lblChangeQnt}) l->setCaption("");
+  control("txtQnt").set("Text", std::string("1"));
+}
+
+void fraQuick::txtEditQnty_Click() {
+  if (editGuard()) return;
+  OpenPad(txtEditQnty, Pad::NumberPad);
+}
+
+// The number pad gives the box the focus back with the typed quantity.
+void fraQuick::txtEditQnty_GotFocus() {
+  if (flxg.rows() <= 1) return;
+  const double n = Val(txtEditQnty.text());
+  if (n != Val(lblPrevQ.caption()) && n != 0) cmdChangeQnt.press();
+}
+
+void fraQuick::cmdUp_Click() {
+  if (editGuard()) return;
+  const int r = flxg.rowSel();
+  if (r == 1) {
+    flxg.setFocus();
+    return;
+  }
+  if (r <= 0) return;
+  flxg.setFocus();
+  flxg_Click();
+  flxg.setRow(r - 1);  // the row change selects the line above
+}
+
+void fraQuick::cmdDown_Click() {
+  if (editGuard()) return;
+  const int r = flxg.rowSel();
+  if (r <= 0) return;
+  flxg.setFocus();
+  flxg_Click();
+  if (r + 1 < flxg.rows()) flxg.setRow(r + 1);
+}
+
+void fraQuick::cmdGridClear_Click() {
+  lblQInvoice.setCaption("");
+  lblQUpdate.setCaption("No");
+}
+
+void fraQuick::cmdTab_Click(int index) {
+  if (Trim(cmdTab(index).caption()).empty()) return;
+  SSTab1.setTab(index - 1);
+  for (int tab = 1; tab <= 16; ++tab) cmdTab(tab).setBackColor(tab == index ? kQuickTabChosen : colors::kWhite);
+}
+
+void fraQuick::cmdTab1_Click() {
+  if (editGuard() || cmdTab1.backColor() != colors::kWhite) return;
+  cmdTab1.setBackColor(kQuickPageChosen);
+  SSTab2.setTab(0);
+  cmdTab2.setBackColor(colors::kWhite);
+}
+
+void fraQuick::cmdTab2_Click() {
+  if (editGuard() || cmdTab2.backColor() != colors::kWhite) return;
+  cmdTab2.setBackColor(kQuickPageChosen);
+  SSTab2.setTab(1);
+  cmdTab1.setBackColor(colors::kWhite);
+}
+
+}  // namespace kelvaro

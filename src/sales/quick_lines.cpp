@@ -1,0 +1,83 @@
+// The order pad's line writes.
+#include "sales/quick_lines.h"
+
+#include "core/database/open_database.h"
+#include "core/settings.h"
+#include "platform/app/app.h"
+#include "platform/data/first_row.h"
+#include "platform/value/numbers.h"
+#include "platform/value/text.h"
+#include "sales/fraQuick.h"
+
+namespace kelvaro {
+
+namespace {
+
+std::string Stored(const Variant& v) { return v.isNull() || v.isEmpty() ? std::string() : CStr(v); }
+
+}  // namespace
+
+std::string SlotKind(const fraQuick& pad, int slot) {
+  const std::string flags = Trim(pad.lblCombo(slot).caption());
+  if (flags.find('P') != std::string::npos) return "P";
+  return flags.find('Y') != std::string::npos ? "T" : "F";
+}
+
+SlotItem ReadSlot(const fraQuick& pad, int slot, const std::string& kind) {
+  SlotItem s;
+  TicketLine& l = s.line;
+  l.item = UCase(pad.cmdItem(slot).caption());
+  l.unitPrice = PriceOfLabel(pad.lblPrice(slot).caption(), pad.app().state<CoreSettings>().strCurrencySymbol);
+  l.taxed = Trim(pad.lblTax(slot).caption()) == "T";
+  l.unitCost = Val(pad.lblCost(slot).caption());
+  l.parentId = pad.lblID(slot).caption();
+  l.submenu = l.parentId;
+  l.menu = slot;
+  l.saleType = kind;
+  l.edited = "N";
+  l.comboId = "0";
+  s.plateId = static_cast<std::int64_t>(Val(l.parentId));
+  s.combination = Trim(pad.lblCombo(slot).caption()).find('Y') != std::string::npos;
+  return s;
+}
+
+std::optional<WrittenLine> WriteSlotUnit(App& app, std::int64_t invoice, const SlotItem& item, double quantity,
+                                         bool withParts) {
+  Database& db = OpenedMainDatabase(app);
+  const double rate = SalesTaxRate(app);
+  Database::Transaction write(db);
+  TicketLine line = item.line;
+  line.quantity = quantity;
+  const std::optional<std::int64_t> id = AddItemLine(db, invoice, line, rate);
+  if (!id) return std::nullopt;
+  if (withParts && item.combination) {
+    std::vector<std::vector<Variant>> parts;
+    db.forEachRow("SELECT item, Quantity, ParentID, ID FROM tblplateitems WHERE PlateID = ?1 ORDER BY ID",
+                  {Variant(item.plateId)}, [&](const std::vector<Variant>& row) { parts.push_back(row); });
+    for (const auto& part : parts) {
+      const std::string name = Trim(Stored(part[0]));
+      const Variant combo = db.scalar("SELECT ID FROM tblcombo WHERE combo = ?1 ORDER BY ID", {Variant(name)});
+      TicketLine p;
+      p.item = "> " + name;
+      p.unitPrice = 0;
+      p.quantity = part[1].isNull() ? 0 : CDbl(part[1]);
+      p.parentId = Stored(part[2]);
+      p.submenu = Stored(part[3]);
+      p.menu = line.menu;
+      p.saleType = line.saleType;
+      p.edited = "N";
+      p.comboId = combo.isNull() || combo.isEmpty() ? "0" : Stored(combo);
+      AddPartLine(db, invoice, *id, p, rate);
+    }
+  }
+  write.commit();
+  return WrittenLine{*id, line.item, line.parentId, line.submenu, line.unitPrice,
+                     line.taxed && line.unitPrice * rate != 0};
+}
+
+bool PickUpOrDriveThru(const std::string& saleType) {
+  const std::string type = Trim(saleType);
+  return type == "Pick-Up" || type == "Drive Thru";
+}
+
+}  // namespace kelvaro

@@ -1,0 +1,44 @@
+// The order pad's line writes: one unit of a slot's item (the item line,
+// and for a combination one "> " part line per plate item), used by Update
+// Item and by FINISH, through the ticket-line routines.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "sales/ticket_lines.h"
+
+namespace kelvaro {
+
+class App;
+class fraQuick;
+
+// A slot's item as its controls carry it.
+struct SlotItem {
+  TicketLine line;          // the item line, quantity 1
+  std::int64_t plateId = 0;
+  bool combination = false;  // "Y" in its flags
+};
+SlotItem ReadSlot(const fraQuick& pad, int slot, const std::string& kind);
+// The kind letter of a slot: "P" pizza, "T" combination, "F" other.
+std::string SlotKind(const fraQuick& pad, int slot);
+
+// What the item line of a unit holds once written.
+struct WrittenLine {
+  std::int64_t id = 0;
+  std::string item, parentId, submenu;
+  double unitPrice = 0;
+  bool taxed = false;  // its Salestax is not 0
+};
+
+// Writes one unit of the item with the given quantity, with its part lines
+// when asked and it is a combination, in one transaction; none when the
+// ticket has no row.
+std::optional<WrittenLine> WriteSlotUnit(App& app, std::int64_t invoice, const SlotItem& item, double quantity,
+                                         bool withParts);
+
+// The sale types that finish into bill later (compared trimmed).
+bool PickUpOrDriveThru(const std::string& saleType);
+
+}  // namespace kelvaro

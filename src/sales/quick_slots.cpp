@@ -1,0 +1,167 @@
+// fraQuick: the load (header, tab captions, the item slots of the chosen
+// menu), the item press and entry, and Update Item, which writes the item's
+// ticket line with the part lines of a combination.
+#include <array>
+
+#include "core/database/open_database.h"
+#include "core/settings.h"
+#include "platform/app/app.h"
+#include "platform/data/first_row.h"
+#include "platform/value/format.h"
+#include "platform/value/numbers.h"
+#include "platform/value/text.h"
+#include "sales/fraQuick.h"
+#include "sales/quick_lines.h"
+#include "sales/refresh_sale.h"
+#include "sales/sales_screen.h"
+#include "sales/sales_state.h"
+
+namespace kelvaro {
+
+namespace {
+
+std::string Stored(const Variant& v) { return v.isNull() || v.isEmpty() ? std::string() : CStr(v); }
+
+bool Has(const std::string& text, std::string_view part) { return text.find(part) != std::string::npos; }
+
+std::array<std::string*, 16> MenuTabs(CoreSettings& s) {
+  return {&s.strMenuTab1,  &s.strMenuTab2,  &s.strMenuTab3,  &s.strMenuTab4,  &s.strMenuTab5,  &s.strMenuTab6,
+          &s.strMenuTab7,  &s.strMenuTab8,  &s.strMenuTab9,  &s.strMenuTab10, &s.strMenuTab11, &s.strMenuTab12,
+          &s.strMenuTab13, &s.strMenuTab14, &s.strMenuTab15, &s.strMenuTab16};
+}
+
+}  // namespace
+
+double PriceOfLabel(const std::string& caption, const std::string& currencySymbol) {
+  return Val(Replace(caption, currencySymbol + " ", ""));
+}
+
+int fraQuick::pressCount(int slot) const { return static_cast<int>(Val(cmdQuantity(slot).caption())); }
+
+std::int64_t fraQuick::invoice() {
+  SalesScreen* sales = LoadedSales(app());
+  return sales ? static_cast<std::int64_t>(Val(sales->txtSInvoice.text())) : 0;
+}
+
+void fraQuick::Form_Load() {
+  if (SalesScreen* sales = LoadedSales(app())) {
+    lblServer.setCaption(sales->lblServer.caption());
+    lblSaleType.setCaption(sales->lblSaleType.caption());
+    lblDate.setCaption(sales->lblDate.caption());
+  }
+  const bool payNow = !PickUpOrDriveThru(lblSaleType.caption());
+  cmdComplete.setVisible(payNow);
+  Shape5.setVisible(payNow);
+  const std::string menuId = app().state<SalesState>().strChosenMenu;
+  app().guard("Form_Load", [&] {
+    Database& db = MainDatabase(app());
+    // The menu's tab captions; a menu without a tab row keeps those just loaded.
+    const auto tabs = FirstRow(db, "SELECT * FROM tblMenuTab WHERE Category = ?1 ORDER BY ID",
+                               {Variant(static_cast<std::int64_t>(Val(menuId)))});
+    auto captions = MenuTabs(app().state<CoreSettings>());
+    if (tabs)
+      for (int tab = 1; tab <= 16; ++tab) *captions[tab - 1] = Trim(Stored(tabs->field("Menu" + std::to_string(tab))));
+    for (int tab = 1; tab <= 16; ++tab) cmdTab(tab).setCaption(*captions[tab - 1]);
+    for (int first : {1, 9})
+      for (int tab = first; tab < first + 8; ++tab)
+        if (!cmdTab(tab).caption().empty()) {
+          cmdTab(tab).press();
+          break;
+        }
+    fillSlots(menuId);
+  });
+  app().guard("Form_Load", [&] { RefreshQuickSale(); });
+  cmdTab1.press();
+  cmdTab(1).press();
+}
+
+// Every plate of the menu on each tab whose caption its trimmed Quick
+// equals exactly, in the list's order, at most 21 to a tab.
+void fraQuick::fillSlots(const std::string& menuId) {
+  const std::string& symbol = app().state<CoreSettings>().strCurrencySymbol;
+  int counter[17] = {};
+  MainDatabase(app()).forEachRow(
+      "SELECT id, plate, quick, Tax, cost, price, combo, Pizza FROM tblplates WHERE menuID = ?1 ORDER BY ID",
+      {Variant(menuId)}, [&](const std::vector<Variant>& plate) {
+        if (plate[2].isNull()) return;
+        const std::string quick = Trim(Stored(plate[2]));
+        for (int tab = 1; tab <= 16; ++tab) {
+          if (cmdTab(tab).caption() != quick || ++counter[tab] > kSlotsPerTab) continue;
+          const int slot = (tab - 1) * kSlotsPerTab + counter[tab];
+          cmdItem(slot).setCaption(UCase(Stored(plate[1])));
+          cmdItem(slot).setBackColor(kQuickPageChosen);
+          lblTax(slot).setCaption(Stored(plate[3]));
+          lblCost(slot).setCaption(Stored(plate[4]));
+          lblPrice(slot).setCaption(symbol + " " + (plate[5].isNull() ? std::string() : Format(plate[5], "##.00")));
+          lblID(slot).setCaption(Stored(plate[0]));
+          lblCombo(slot).setCaption(std::string(Stored(plate[6]) == "Yes" ? "Y" : "N") +
+                                    (Stored(plate[7]) == "Yes" ? "P" : "N"));
+        }
+      });
+}
+
+void fraQuick::cmdItem_Click(int index) {
+  if (Trim(cmdItem(index).caption()).empty()) return;
+  cmdQuantity(index).setCaption(std::to_string(pressCount(index) + 1));
+  cmdQuantity(index).setFontBold(true);
+  cmdEdit(index).press();
+}
+
+// Outside edit mode every press writes its line at once and the count goes
+// back; while the sales screen edits a ticket a plain item is only counted,
+// for FINISH. The option and pizza frames that complete a line open from
+// here once they are part of the pad; until then the grids show the line.
+void fraQuick::cmdEdit_Click(int index) {
+  if (pressCount(index) == 0) return;
+  SalesState& sale = app().state<SalesState>();
+  const std::string kind = SlotKind(*this, index);
+  if (kind == "F") {
+    SalesScreen* sales = LoadedSales(app());
+    if (sales && Has(sales->Label41.caption(), "EDIT")) return;
+  }
+  sale.strQuickButton = std::to_string(index);
+  sale.strQuickItemKind = kind;
+  cmdUpdateItem.press();
+  cmdQuantity(index).setCaption(std::to_string(std::max(0, pressCount(index) - 1)));
+  app().guard("cmdEdit_Click", [&] {
+    RefreshSale(app());
+    RefreshQuickSale();
+  });
+}
+
+void fraQuick::cmdQuantity_Click(int index) {
+  if (pressCount(index) > 0) cmdQuantity(index).setCaption(std::to_string(pressCount(index) - 1));
+}
+
+// Writes the line of the slot in strQuickButton (and its part lines) and
+// leaves the line's values in the shared variables for the frames. Nothing
+// is written, and nothing changes, for a slot without an item, a price of
+// 0, no counted press or no open ticket.
+void fraQuick::cmdUpdateItem_Click() {
+  SalesState& sale = app().state<SalesState>();
+  const int slot = static_cast<int>(Val(sale.strQuickButton));
+  if (slot < 1 || slot > kQuickSlots) return;
+  const std::string& symbol = app().state<CoreSettings>().strCurrencySymbol;
+  if (Trim(cmdItem(slot).caption()).empty() || PriceOfLabel(lblPrice(slot).caption(), symbol) == 0 ||
+      pressCount(slot) == 0)
+    return;
+  const std::int64_t ticket = invoice();
+  if (ticket == 0) return;
+  std::optional<WrittenLine> written;
+  app().guard("cmdUpdateItem_Click", [&] {
+    OpenMainDatabase(app());
+    written = WriteSlotUnit(app(), ticket, ReadSlot(*this, slot, sale.strQuickItemKind), 1, true);
+  });
+  if (!written) return;
+  const std::string id = std::to_string(written->id);
+  for (std::string* v : {&sale.strOptionLineId, &sale.strModifierLineId, &sale.strQuickLineId,
+                         &sale.strChildParentId, &sale.strQuickLastId})
+    *v = id;
+  sale.strQuickParentId = written->parentId;
+  sale.strQuickItem = written->item;
+  sale.strQuickUnitPrice = NumberToText(written->unitPrice);
+  sale.strOptionLineSubmenu = written->submenu;
+  sale.strTemp = written->taxed ? "T" : "F";
+}
+
+}  // namespace kelvaro
