@@ -104,20 +104,35 @@ std::optional<std::int64_t> AddChildLine(Database& db, std::int64_t invoice, std
 
 bool ChangeLineQuantity(Database& db, std::int64_t lineId, double quantity, double rate) {
   if (quantity <= 0 || lineId < 1) return false;
-  const std::optional<QueryRow> line =
-      FirstRow(db, "SELECT ID FROM tblsales WHERE ID = ?1", {Variant(lineId)});
-  if (!line) return false;
+  // The line first, then its children whose unit price is above 0; each
+  // taxed when its stored tax is not 0, its cost from its own UnitCost
+  // (a line without one keeps its cost).
+  struct Row {
+    Variant id;
+    double price;
+    bool taxed;
+    std::optional<double> unitCost;
+  };
+  std::vector<Row> rows;
+  db.forEachRow("SELECT ID, UnitPrice, Salestax, UnitCost, Parent FROM tblsales WHERE ID = ?1 OR Parent = ?1"
+                " ORDER BY ID <> ?1, ID",
+                {Variant(lineId)}, [&](const std::vector<Variant>& r) {
+                  const bool child = r[0].toInt64() != lineId;
+                  const double price = StoredNumber(r[1]);
+                  if (child && price <= 0) return;
+                  const std::string unitCost = Trim(r[3].isNull() ? std::string() : r[3].toTextOrEmpty());
+                  rows.push_back({r[0], price, StoredNumber(r[2]) != 0,
+                                  unitCost.empty() ? std::nullopt : std::optional<double>(Val(unitCost))});
+                });
+  if (rows.empty() || rows.front().id.toInt64() != lineId) return false;
   Database::Transaction write(db);
-  // One statement per row kind; the unit tax and total are derived from the
-  // stored UnitPrice, the cost from the stored UnitCost (kept when absent).
-  const std::string amounts =
-      "Salestax = CASE WHEN ifnull(Salestax, 0) <> 0 THEN ?1 * ifnull(UnitPrice, 0) * ?2 / 100 ELSE 0 END,"
-      " Total = ?1 * (ifnull(UnitPrice, 0) + CASE WHEN ifnull(Salestax, 0) <> 0 THEN ifnull(UnitPrice, 0) * ?2 / 100 ELSE 0 END),"
-      " Cost = CASE WHEN trim(ifnull(UnitCost, '')) = '' THEN Cost ELSE ?1 * val(UnitCost) END";
-  db.execute("UPDATE tblsales SET Quantity = ?1, " + amounts + " WHERE ID = ?3",
-             {Variant(quantity), Variant(rate), Variant(lineId)});
-  db.execute("UPDATE tblsales SET " + amounts + " WHERE Parent = ?3 AND ifnull(UnitPrice, 0) > 0",
-             {Variant(quantity), Variant(rate), Variant(lineId)});
+  db.execute("UPDATE tblsales SET Quantity = ?1 WHERE ID = ?2", {Variant(quantity), Variant(lineId)});
+  for (const Row& r : rows) {
+    const LineAmounts a = ComputeLine(r.price, quantity, r.taxed, rate, r.unitCost.value_or(0));
+    db.execute("UPDATE tblsales SET Salestax = ?1, Total = ?2 WHERE ID = ?3",
+               {Variant(a.salestax), Variant(a.total), r.id});
+    if (r.unitCost) db.execute("UPDATE tblsales SET Cost = ?1 WHERE ID = ?2", {Variant(NumberToText(a.cost)), r.id});
+  }
   write.commit();
   return true;
 }

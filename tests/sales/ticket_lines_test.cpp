@@ -1,0 +1,131 @@
+// The ticket-line routines on a real database: the line rules of the
+// inserts, the quantity change of a line with its children, the delete of a
+// line tree within its invoice.
+#include <gtest/gtest.h>
+
+#include <utility>
+
+#include "fixtures/shop_app.h"
+#include "sales/ticket_lines.h"
+
+namespace kelvaro {
+namespace {
+
+using testing::ShopApp;
+
+TicketLine Line(std::string item, double price = 0, double quantity = 1, bool taxed = false, double unitCost = 0) {
+  TicketLine l;
+  l.item = std::move(item);
+  l.unitPrice = price;
+  l.quantity = quantity;
+  l.taxed = taxed;
+  l.unitCost = unitCost;
+  return l;
+}
+
+class TicketLines : public ::testing::Test {
+ protected:
+  TicketLines() {
+    shop.db().execute("INSERT INTO tblreceipt (ID, Date, Month, Year) VALUES (7, '12/16/2026', '12', '2026')");
+  }
+  std::string row(std::int64_t id, const std::string& fields) {
+    return shop.text("SELECT " + fields + " FROM tblsales WHERE ID = " + std::to_string(id));
+  }
+  ShopApp shop;
+};
+
+// Every kind of insert: amounts by the one rule, the ticket's date, Parent and ID2 by kind.
+TEST_F(TicketLines, InsertsFollowTheLineRules) {
+  struct Case {
+    const char* kind;
+    TicketLine line;
+    const char* expected;  // Salestax|Total|UnitCost|Cost|Date|Month|Year|Parent|ID2 (own: "=")
+  };
+  const TicketLine taxed = Line("STEAK", 12.5, 2, true, 4);
+  const TicketLine untaxed = Line("SODA", 2, 3, false, 0.5);
+  const TicketLine part = Line("> Fries");
+  const TicketLine extra = Line("  >> extra cheese", 0.75, 1, true, 0.2);
+  const Case cases[] = {
+      {"item", taxed, "2.0625|27.0625|4|8|12/16/2026|12|2026|0.0|="},
+      {"item", untaxed, "0.0|6.0|0.5|1.5|12/16/2026|12|2026|0.0|="},
+      {"part", part, "0.0|0.0|0|0|12/16/2026|12|2026|1.0|="},
+      {"child", extra, "0.061875|0.811875|0.2|0.2|12/16/2026|12|2026|1.0|1.925"},
+  };
+  const auto parent = AddItemLine(shop.db(), 7, taxed, 8.25);
+  ASSERT_TRUE(parent);
+  for (const Case& c : cases) {
+    const std::string kind = c.kind;
+    const auto id = kind == "item"   ? AddItemLine(shop.db(), 7, c.line, 8.25)
+                    : kind == "part" ? AddPartLine(shop.db(), 7, *parent, c.line, 8.25)
+                                     : AddChildLine(shop.db(), 7, *parent, "1.925", c.line, 8.25);
+    ASSERT_TRUE(id) << c.line.item;
+    std::string expected = c.expected;
+    if (expected.ends_with("=")) expected.replace(expected.size() - 1, 1, std::to_string(*id));
+    EXPECT_EQ(row(*id, "Salestax||'|'||Total||'|'||UnitCost||'|'||Cost||'|'||Date||'|'||Month||'|'||Year||'|'||"
+                       "Parent||'|'||ID2"),
+              expected)
+        << c.line.item;
+  }
+  EXPECT_FALSE(AddItemLine(shop.db(), 8, taxed, 8.25)) << "no ticket row: nothing written";
+  EXPECT_EQ(shop.text("SELECT count(*) FROM tblsales WHERE Invoice = 8"), "0");
+}
+
+// A new quantity: the line and its priced children from their own price, tax and unit cost.
+TEST_F(TicketLines, QuantityChangeRecomputesTheLineAndItsPricedChildren) {
+  auto& db = shop.db();
+  const std::int64_t line = *AddItemLine(db, 7, Line("STEAK", 10, 1, true, 1.25), 8);
+  const std::int64_t sauce = *AddChildLine(db, 7, line, "", Line(">> sauce", 0.75, 1, true, 0.5), 8);
+  const std::int64_t free = *AddChildLine(db, 7, line, "", Line(">> no onion"), 8);
+  db.execute("UPDATE tblsales SET Cost = '0.3' WHERE ID = ?1", {Variant(free)});
+  const std::int64_t other = *AddItemLine(db, 7, Line("SODA", 2), 8);
+  struct Case {
+    double quantity;
+    bool changed;
+    const char *line, *sauce;  // Quantity|Salestax|Total|Cost
+  };
+  const Case cases[] = {
+      {4, true, "4.0|3.2|43.2|5", "1.0|0.24|3.24|2"},
+      {2.5, true, "2.5|2.0|27.0|3.125", "1.0|0.15|2.025|1.25"},
+      {0, false, "2.5|2.0|27.0|3.125", "1.0|0.15|2.025|1.25"},
+      {-1, false, "2.5|2.0|27.0|3.125", "1.0|0.15|2.025|1.25"},
+  };
+  const std::string fields = "Quantity||'|'||round(Salestax, 9)||'|'||round(Total, 9)||'|'||Cost";
+  for (const Case& c : cases) {
+    EXPECT_EQ(ChangeLineQuantity(db, line, c.quantity, 8), c.changed) << c.quantity;
+    EXPECT_EQ(row(line, fields), c.line) << c.quantity;
+    EXPECT_EQ(row(sauce, fields), c.sauce) << c.quantity;
+  }
+  EXPECT_EQ(row(free, fields), "1.0|0.0|0.0|0.3");
+  EXPECT_EQ(row(other, fields), "1.0|0.0|2.0|0");
+  EXPECT_FALSE(ChangeLineQuantity(db, 999, 2, 8));
+}
+
+// Delete: the line and every line below it, at any depth; nothing for id 0 or another ticket's line.
+TEST_F(TicketLines, DeleteTakesTheWholeTreeWithinItsInvoice) {
+  auto& db = shop.db();
+  db.execute("INSERT INTO tblreceipt (ID, Date, Month, Year) VALUES (8, '12/16/2026', '12', '2026')");
+  const std::int64_t meal = *AddItemLine(db, 7, Line("MEAL", 9), 0);
+  const std::int64_t fries = *AddPartLine(db, 7, meal, Line("> Fries"), 0);
+  AddChildLine(db, 7, fries, "", Line(">> no salt"), 0);
+  AddChildLine(db, 7, meal, "", Line(">> extra"), 0);
+  const std::int64_t soda = *AddItemLine(db, 7, Line("SODA", 2), 0);
+  const std::int64_t elsewhere = *AddItemLine(db, 8, Line("TEA", 1), 0);
+  struct Case {
+    std::int64_t invoice, line;
+    bool deleted;
+    const char* left;  // the items of ticket 7 and 8 left, by ID
+  };
+  const Case cases[] = {
+      {7, 0, false, "MEAL,> Fries,>> no salt,>> extra,SODA,TEA"},
+      {7, elsewhere, false, "MEAL,> Fries,>> no salt,>> extra,SODA,TEA"},
+      {7, meal, true, "SODA,TEA"},
+      {7, soda, true, "TEA"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(DeleteLineTree(db, c.invoice, c.line), c.deleted) << c.line;
+    EXPECT_EQ(shop.text("SELECT group_concat(Item) FROM (SELECT Item FROM tblsales ORDER BY ID)"), c.left) << c.line;
+  }
+}
+
+}  // namespace
+}  // namespace kelvaro
