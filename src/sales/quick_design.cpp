@@ -12,8 +12,6 @@ struct Place {
   const char* caption;
 };
 
-constexpr int kPageHeader = 300;  // the collapsed tab headers of SSTab1 and SSTab2
-
 void Button(CommandButton& b, Color back, bool bold = true) {
   b.setStyle(1);
   b.setBackColor(back);
@@ -39,8 +37,8 @@ void fraQuick::layoutControls() {
       {&lblDate, 3300, 135, 1800, 300, ""},
       {&lblServer, 5220, 135, 2400, 300, ""},
       {&lblSaleType, 7740, 135, 2340, 300, ""},
-      {&SSTab2, 60, 600, 10020, 900, ""},
-      {&SSTab1, 60, 1560, 10020, 8340, ""},
+      {&SSTab2, 60, 600, 10020, 600, ""},
+      {&SSTab1, 60, 1260, 10020, 8700, ""},
       {&Label6, 10260, 60, 4860, 300, "Edit Sale Items"},
       {&cmdGridDelete, 10260, 420, 1100, 480, "Delete"},
       {&Shape15, 11400, 420, 60, 480, ""},
@@ -102,14 +100,14 @@ void fraQuick::layoutControls() {
   for (Label* l : {&Label6, &Label9, &Label7, &Label5(1), &lblTotalSales}) l->setFontBold(true);
   flxg.setFixedCols(0);
 
-  // The tab strip: two pages of eight tab buttons, headers collapsed.
+  // The tab strip: two pages of eight tab buttons, headers hidden.
   SSTab2.setTabs(2);
   for (int page = 0; page < 2; ++page) SSTab2.setTabVisible(page, false);
   cmdTab(0).setCaption("Tab");
   for (int tab = 1; tab <= 16; ++tab) {
     CommandButton& b = cmdTab(tab);
     b.setContainer(&SSTab2, (tab - 1) / 8);
-    b.move(60 + ((tab - 1) % 8) * 1245, kPageHeader + 60, 1185, 480);
+    b.move(60 + ((tab - 1) % 8) * 1245, 60, 1185, 480);
     b.setCaption("");
     Button(b, colors::kWhite);
   }
@@ -121,12 +119,12 @@ void fraQuick::layoutControls() {
   for (int slot = 0; slot <= kQuickSlots; ++slot) {
     const int page = slot == 0 ? 0 : (slot - 1) / kSlotsPerTab;
     const int cell = slot == 0 ? 0 : (slot - 1) % kSlotsPerTab;
-    const int left = 60 + (cell / 7) * 3300, top = kPageHeader + 60 + (cell % 7) * 1120;
+    const int left = 60 + (cell / 7) * 3300, top = 60 + (cell % 7) * 1230;
     Control* parts[] = {&cmdItem(slot), &cmdQuantity(slot), &cmdEdit(slot), &lblCombo(slot), &lblCost(slot),
                         &lblID(slot), &lblPrice(slot), &lblTax(slot)};
     for (Control* c : parts) {
       c->setContainer(&SSTab1, page);
-      c->move(left, top, 3240, 1060);
+      c->move(left, top, 3240, 1170);
       if (c != &cmdItem(slot)) c->setVisible(false);
     }
     Button(cmdItem(slot), colors::kWhite);

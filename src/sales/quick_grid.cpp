@@ -57,6 +57,7 @@ void fraQuick::RefreshQuickSale() {
     flxg.setTextMatrix(0, c, headers[c]);
     flxg.setColAlignment(c, c == 0 ? 3 : 1);
   }
+  for (int c = 3; c < 13; ++c) flxg.setColWidth(c, 0);  // the line's data, out of sight
   flxg.setRedraw(false);
   OpenedMainDatabase(app()).forEachRow(
       "SELECT Quantity, Item, Total, Salestax, ID2, ID, Parent, Submenu, UnitPrice, SaleType, Edited FROM tblsales"

@@ -1,0 +1,96 @@
+// The order pad through the real widgets: the server touches an item twice
+// and a combination meal, selects a line in the grid, types its new quantity
+// and presses Edit, deletes the meal with its parts, and FINISH hands the
+// ticket back to the sales screen.
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableView>
+
+#include "sales/fraQuick.h"
+#include "sales/fraSaleType.h"
+#include "sales/sales_screen.h"
+#include "ui/windows/shop_windows.h"
+
+namespace kelvaro::ui::testing {
+namespace {
+
+class QuickUi : public ShopWindows {
+ protected:
+  QuickUi() {
+    db().execute("UPDATE tblstatus SET salestax = '10'");
+    db().execute("INSERT INTO tblMenuTab (Category, Menu1, Menu2) VALUES (1, 'Burgers', 'Meals')");
+    db().execute("INSERT INTO tblplates (id, plate, price, Tax, cost, quick, menuID) VALUES "
+                 "(5, 'Cheese Burger', 6.5, 'T', 2, 'Burgers', '1'), (7, 'Fries', 2, 'T', 0.5, 'Burgers', '1')");
+    db().execute("INSERT INTO tblplates (id, plate, price, Tax, quick, menuID, combo) VALUES "
+                 "(6, 'Burger Meal', 9, 'F', 'Meals', '1', 'Yes')");
+    db().execute("INSERT INTO tblplateitems (PlateID, item, Quantity, ParentID) VALUES (6, 'Burger', 1, 0), "
+                 "(6, 'Drink', 1, 0)");
+  }
+  // The manager starts a dine-in sale; the one menu opens the pad.
+  fraQuick& openPad() {
+    SalesScreen& sales = show<fraSales2>();
+    click(sales.cmdMgr);
+    click(sales.cmdNewSale);
+    fraSaleType& chooser = app().forms().get<fraSaleType>();
+    click(chooser.cmdDine);
+    click(chooser.Command1);
+    settle();
+    fraQuick* pad = app().forms().find<fraQuick>();
+    EXPECT_NE(pad, nullptr);
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(window(*pad)));
+    return *pad;
+  }
+  // Clicks the grid row whose Item column reads the text.
+  void clickLine(const Grid& grid, const QString& item) {
+    auto* table = widget<QTableView>(grid);
+    ASSERT_NE(table, nullptr);
+    for (int r = 0; r < table->model()->rowCount(); ++r) {
+      const QModelIndex cell = table->model()->index(r, 1);
+      if (cell.data().toString() != item) continue;
+      QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, table->visualRect(cell).center());
+      return;
+    }
+    FAIL() << "no line " << item.toStdString();
+  }
+};
+
+TEST_F(QuickUi, ServerTakesAnOrderAndFinishes) {
+  fraQuick& pad = openPad();
+  EXPECT_EQ(widget<QPushButton>(pad.cmdItem(1))->text(), "CHEESE BURGER");
+  click(pad.cmdItem(1));
+  click(pad.cmdItem(2));
+  click(pad.cmdTab(2));
+  click(pad.cmdItem(22));
+  EXPECT_EQ(text("SELECT group_concat(Item, ',') FROM (SELECT Item FROM tblsales ORDER BY ID)"),
+            "CHEESE BURGER,FRIES,BURGER MEAL,> Burger,> Drink");
+  EXPECT_EQ(widget<QLabel>(pad.lblTotalSales)->text(), "18.35");
+
+  clickLine(pad.flxg, "CHEESE BURGER");
+  ASSERT_TRUE(pad.cmdGridEdit.visible());
+  click(pad.txtEditQnty);
+  press(Qt::Key_A, Qt::ControlModifier);
+  type(pad.txtEditQnty, "3");
+  click(pad.cmdGridEdit);
+  EXPECT_EQ(text("SELECT Quantity || '|' || round(Total, 6) FROM tblsales WHERE Item = 'CHEESE BURGER'"),
+            "3.0|21.45");
+  EXPECT_EQ(widget<QLabel>(pad.lblTotalSales)->text(), "32.65");
+  saveScreenshot(pad);
+
+  clickLine(pad.flxg, "BURGER MEAL");
+  dialogs().answer(MsgAnswer::Yes);
+  click(pad.cmdGridDelete);
+  EXPECT_EQ(text("SELECT group_concat(Item, ',') FROM (SELECT Item FROM tblsales ORDER BY ID)"),
+            "CHEESE BURGER,FRIES");
+
+  click(pad.Command2);
+  settle();
+  EXPECT_FALSE(app().forms().isLoaded("fraQuick"));
+  SalesScreen& sales = app().forms().get<fraSales2>();
+  EXPECT_TRUE(sales.enabled());
+  EXPECT_EQ(widget<QLabel>(sales.lblTotalSales)->text(), "23.65");
+  EXPECT_EQ(sales.flxg.rows(), 3);
+}
+
+}  // namespace
+}  // namespace kelvaro::ui::testing
