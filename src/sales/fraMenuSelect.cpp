@@ -17,8 +17,6 @@ namespace {
 
 constexpr Color kMenuChosen{0xC0FFFF};
 
-std::string Stored(const Variant& v) { return v.isNull() || v.isEmpty() ? std::string() : CStr(v); }
-
 }  // namespace
 
 fraMenuSelect::fraMenuSelect() : Form("fraMenuSelect") {
@@ -93,12 +91,12 @@ void fraMenuSelect::Form_Load() {
     int row = 0;
     MainDatabase(app()).forEachRow(
         "SELECT Menu, MenuID FROM tblQMenu ORDER BY Menu", {}, [&](const std::vector<Variant>& menu) {
-          const std::string name = UCase(Stored(menu[0]));
+          const std::string name = UCase(menu[0].toTextOrEmpty());
           cboSelect.addItem(name);
-          cboSelect.setItemData(cboSelect.newIndex(), static_cast<std::int64_t>(Val(Stored(menu[1]))));
+          cboSelect.setItemData(cboSelect.newIndex(), static_cast<std::int64_t>(Val(menu[1].toTextOrEmpty())));
           if (++row > 4) return;
           menuButton(row).setCaption(name);
-          menuLabel(row).setCaption(Stored(menu[1]));
+          menuLabel(row).setCaption(menu[1].toTextOrEmpty());
         });
   });
 }

@@ -6,7 +6,6 @@
 //   0 Qnty (empty for a child of quantity 1)  1 Item (a child in lower case)
 //   2 Total "####.00" (empty for 0)  3 Salestax "##.00"  4 ID2  5 ID
 //   6 Parent  7 Submenu  8 UnitPrice  9 SaleType  10 Edited
-#include <utility>
 
 #include "core/database/open_database.h"
 #include "core/input/pad_caller.h"
@@ -27,8 +26,6 @@ namespace {
 
 constexpr const char* kCompleteEdit = "Please Complete Item Edit To Proceed";
 
-std::string Stored(const Variant& v) { return v.isNull() || v.isEmpty() ? std::string() : CStr(v); }
-
 bool IsChild(const std::string& item) { return item.find('>') != std::string::npos; }
 
 }  // namespace
@@ -40,13 +37,7 @@ bool fraQuick::editGuard() {
 }
 
 void fraQuick::RefreshQuickSale() {
-  // The rebuild's own moves of the current cell select no line.
-  struct QuietRowChange {
-    explicit QuietRowChange(Grid& g) : grid(g), handler(std::exchange(g.onRowColChange, nullptr)) {}
-    ~QuietRowChange() { grid.onRowColChange = std::move(handler); }
-    Grid& grid;
-    std::function<void()> handler;
-  } quiet(flxg);
+  const QuietRowChange quiet(flxg);  // the rebuild's own moves of the current cell select no line
   flxg.clear();
   flxg.setCols(13);
   flxg.setRows(1);
@@ -63,16 +54,16 @@ void fraQuick::RefreshQuickSale() {
       "SELECT Quantity, Item, Total, Salestax, ID2, ID, Parent, Submenu, UnitPrice, SaleType, Edited FROM tblsales"
       " WHERE Invoice = ?1 ORDER BY CAST(ID2 AS REAL), ID",
       {Variant(invoice())}, [&](const std::vector<Variant>& line) {
-        std::string quantity = Stored(line[0]);
-        std::string item = Stored(line[1]);
+        std::string quantity = line[0].toTextOrEmpty();
+        std::string item = line[1].toTextOrEmpty();
         if (IsChild(item)) {
           item = LCase(item);
           if (Val(quantity) == 1) quantity.clear();
         }
-        const std::string total = Val(Stored(line[2])) == 0 ? std::string() : Format(line[2], "####.00");
+        const std::string total = Val(line[2].toTextOrEmpty()) == 0 ? std::string() : Format(line[2], "####.00");
         std::string row = quantity + '\t' + item + '\t' + total + '\t' +
                           (line[3].isNull() ? std::string() : Format(line[3], "##.00"));
-        for (int c = 4; c <= 10; ++c) row += '\t' + Stored(line[c]);
+        for (int c = 4; c <= 10; ++c) row += '\t' + line[c].toTextOrEmpty();
         flxg.addItem(row);
       });
   flxg.setRedraw(true);
@@ -191,8 +182,8 @@ void fraQuick::cmdChangeQnt2_Click() {
   app().guard("cmdChangeQnt2_Click", [&] {
     if (const auto line = FirstRow(MainDatabase(app()), "SELECT UnitPrice, Salestax FROM tblsales WHERE ID = ?1",
                                    {Variant(lineId)})) {
-      lblChangeSaleP.setCaption(NumberToText(Val(Stored(line->field("UnitPrice")))));
-      lblChangeTax.setCaption(Val(Stored(line->field("Salestax"))) == 0 ? "F" : "T");
+      lblChangeSaleP.setCaption(NumberToText(Val(line->field("UnitPrice").toTextOrEmpty())));
+      lblChangeTax.setCaption(Val(line->field("Salestax").toTextOrEmpty()) == 0 ? "F" : "T");
     }
   });
   if (lineId >= 1) changeQuantity(lineId, Val(lblChangeQnt.caption()));

@@ -13,8 +13,6 @@ namespace kelvaro {
 
 namespace {
 
-std::string Stored(const Variant& v) { return v.isNull() || v.isEmpty() ? std::string() : CStr(v); }
-
 }  // namespace
 
 std::string SlotKind(const fraQuick& pad, int slot) {
@@ -55,18 +53,18 @@ std::optional<WrittenLine> WriteSlotUnit(App& app, std::int64_t invoice, const S
     db.forEachRow("SELECT item, Quantity, ParentID, ID FROM tblplateitems WHERE PlateID = ?1 ORDER BY ID",
                   {Variant(item.plateId)}, [&](const std::vector<Variant>& row) { parts.push_back(row); });
     for (const auto& part : parts) {
-      const std::string name = Trim(Stored(part[0]));
+      const std::string name = Trim(part[0].toTextOrEmpty());
       const Variant combo = db.scalar("SELECT ID FROM tblcombo WHERE combo = ?1 ORDER BY ID", {Variant(name)});
       TicketLine p;
       p.item = "> " + name;
       p.unitPrice = 0;
       p.quantity = part[1].isNull() ? 0 : CDbl(part[1]);
-      p.parentId = Stored(part[2]);
-      p.submenu = Stored(part[3]);
+      p.parentId = part[2].toTextOrEmpty();
+      p.submenu = part[3].toTextOrEmpty();
       p.menu = line.menu;
       p.saleType = line.saleType;
       p.edited = "N";
-      p.comboId = combo.isNull() || combo.isEmpty() ? "0" : Stored(combo);
+      p.comboId = combo.isNull() || combo.isEmpty() ? "0" : combo.toTextOrEmpty();
       AddPartLine(db, invoice, *id, p, rate);
     }
   }

@@ -20,8 +20,6 @@ namespace kelvaro {
 
 namespace {
 
-std::string Stored(const Variant& v) { return v.isNull() || v.isEmpty() ? std::string() : CStr(v); }
-
 bool Has(const std::string& text, std::string_view part) { return text.find(part) != std::string::npos; }
 
 std::array<std::string*, 16> MenuTabs(CoreSettings& s) {
@@ -60,7 +58,7 @@ void fraQuick::Form_Load() {
                                {Variant(static_cast<std::int64_t>(Val(menuId)))});
     auto captions = MenuTabs(app().state<CoreSettings>());
     if (tabs)
-      for (int tab = 1; tab <= 16; ++tab) *captions[tab - 1] = Trim(Stored(tabs->field("Menu" + std::to_string(tab))));
+      for (int tab = 1; tab <= 16; ++tab) *captions[tab - 1] = Trim(tabs->field("Menu" + std::to_string(tab)).toTextOrEmpty());
     for (int tab = 1; tab <= 16; ++tab) cmdTab(tab).setCaption(*captions[tab - 1]);
     for (int first : {1, 9})
       for (int tab = first; tab < first + 8; ++tab)
@@ -84,18 +82,18 @@ void fraQuick::fillSlots(const std::string& menuId) {
       "SELECT id, plate, quick, Tax, cost, price, combo, Pizza FROM tblplates WHERE menuID = ?1 ORDER BY ID",
       {Variant(menuId)}, [&](const std::vector<Variant>& plate) {
         if (plate[2].isNull()) return;
-        const std::string quick = Trim(Stored(plate[2]));
+        const std::string quick = Trim(plate[2].toTextOrEmpty());
         for (int tab = 1; tab <= 16; ++tab) {
           if (cmdTab(tab).caption() != quick || ++counter[tab] > kSlotsPerTab) continue;
           const int slot = (tab - 1) * kSlotsPerTab + counter[tab];
-          cmdItem(slot).setCaption(UCase(Stored(plate[1])));
+          cmdItem(slot).setCaption(UCase(plate[1].toTextOrEmpty()));
           cmdItem(slot).setBackColor(kQuickPageChosen);
-          lblTax(slot).setCaption(Stored(plate[3]));
-          lblCost(slot).setCaption(Stored(plate[4]));
+          lblTax(slot).setCaption(plate[3].toTextOrEmpty());
+          lblCost(slot).setCaption(plate[4].toTextOrEmpty());
           lblPrice(slot).setCaption(symbol + " " + (plate[5].isNull() ? std::string() : Format(plate[5], "##.00")));
-          lblID(slot).setCaption(Stored(plate[0]));
-          lblCombo(slot).setCaption(std::string(Stored(plate[6]) == "Yes" ? "Y" : "N") +
-                                    (Stored(plate[7]) == "Yes" ? "P" : "N"));
+          lblID(slot).setCaption(plate[0].toTextOrEmpty());
+          lblCombo(slot).setCaption(std::string(plate[6].toTextOrEmpty() == "Yes" ? "Y" : "N") +
+                                    (plate[7].toTextOrEmpty() == "Yes" ? "P" : "N"));
         }
       });
 }

@@ -78,13 +78,7 @@ void ResetGrid(SalesScreen& s) {
 void LoadSaleLines(SalesScreen& s) {
   for (Label* total : {&s.lblSubTotal, &s.lblTotalSales, &s.lblTotalTax}) total->setCaption("0");
   Grid& g = s.flxg;
-  // The refresh's own moves of the grid's current cell select no line.
-  struct QuietRowChange {
-    explicit QuietRowChange(Grid& g) : grid(g), handler(std::exchange(g.onRowColChange, nullptr)) {}
-    ~QuietRowChange() { grid.onRowColChange = std::move(handler); }
-    Grid& grid;
-    std::function<void()> handler;
-  } quiet(g);
+  const QuietRowChange quiet(g);  // the refresh's own moves of the current cell select no line
   ResetGrid(s);
   Database& db = OpenedMainDatabase(s.app());
   const std::int64_t invoice = static_cast<std::int64_t>(Val(s.txtSInvoice.text()));

@@ -10,7 +10,26 @@
 //   6 ID  7 Menu  8 Parent  9 ParentID  10 Submenu  11 ID2 (the order key)
 #pragma once
 
+#include <functional>
+#include <utility>
+
+#include "platform/forms/grid.h"
+
 namespace kelvaro {
+
+// While it lives, the grid's own moves of its current cell (a rebuild)
+// select no line: its RowColChange handler is set aside.
+class QuietRowChange {
+ public:
+  explicit QuietRowChange(Grid& g) : grid_(g), handler_(std::exchange(g.onRowColChange, nullptr)) {}
+  ~QuietRowChange() { grid_.onRowColChange = std::move(handler_); }
+  QuietRowChange(const QuietRowChange&) = delete;
+  QuietRowChange& operator=(const QuietRowChange&) = delete;
+
+ private:
+  Grid& grid_;
+  std::function<void()> handler_;
+};
 
 class App;
 class SalesScreen;
