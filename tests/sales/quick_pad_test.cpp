@@ -1,0 +1,92 @@
+// The order pad's rules that scenarios do not reach cheaply: the page shown
+// after the load, FINISH's grouped and single lines, a press without a ticket.
+#include "sales/fraQuick.h"
+#include "sales/sales_state.h"
+#include "sales_fixture.h"
+
+namespace kelvaro {
+namespace {
+
+using testing::SalesShop;
+
+class QuickPad : public ::testing::Test {
+ protected:
+  // The pad loaded on menu 1 beside the sales screen.
+  static fraQuick& openPad(SalesShop& shop) {
+    shop.sales();
+    shop.app().state<SalesState>().strChosenMenu = "1";
+    return shop.app().forms().get<fraQuick>();
+  }
+  SalesShop shop;
+};
+
+// The first captioned tab of each half is pressed, then tab 1: the page shown.
+TEST_F(QuickPad, OpensOnTheFirstCaptionedTab) {
+  struct Case {
+    const char* captions;  // Menu1 .. Menu16 values, "," separated
+    int page;              // SSTab1's page at the end of the load
+    int marked;            // the light cyan tab button, 0 for none
+  };
+  const Case cases[] = {
+      {"A,,,,,,,,,,,,,,,", 0, 1},
+      {",,C,,,,,,,J,,,,,,", 9, 10},
+      {",,C,,,,,,,,,,,,,", 2, 3},
+      {",,,,,,,,,,,,,,,", 0, 0},
+  };
+  for (const Case& c : cases) {
+    SalesShop fresh;
+    std::string sql = "INSERT INTO tblMenuTab (Category";
+    std::string values = ") VALUES (1";
+    std::string rest = c.captions;
+    for (int tab = 1; tab <= 16; ++tab) {
+      const std::size_t comma = rest.find(',');
+      sql += ", Menu" + std::to_string(tab);
+      values += ", '" + rest.substr(0, comma) + "'";
+      rest = comma == std::string::npos ? "" : rest.substr(comma + 1);
+    }
+    fresh.db().execute(sql + values + ")");
+    fraQuick& pad = openPad(fresh);
+    EXPECT_EQ(pad.SSTab1.tab(), c.page) << c.captions;
+    for (int tab = 1; tab <= 16; ++tab)
+      EXPECT_EQ(pad.cmdTab(tab).backColor() == kQuickTabChosen, tab == c.marked) << c.captions << " tab " << tab;
+    EXPECT_EQ(pad.cmdTab1.backColor(), kQuickPageChosen);
+  }
+}
+
+// FINISH writes the counted presses: one line a press with its parts, or one
+// line with the count while Check1 is ticked; the counts end cleared.
+TEST_F(QuickPad, FinishWritesSingleOrGroupedLines) {
+  for (const int grouped : {0, 1}) {
+    SalesShop fresh;
+    fresh.db().execute("INSERT INTO tblMenuTab (Category, Menu1) VALUES (1, 'Meals')");
+    fresh.db().execute("INSERT INTO tblplates (id, plate, price, Tax, quick, menuID, combo) VALUES "
+                       "(6, 'Meal', 8, 'F', 'Meals', '1', 'Yes')");
+    fresh.db().execute("INSERT INTO tblplateitems (PlateID, item, Quantity) VALUES (6, 'Fries', 1)");
+    fresh.db().execute("INSERT INTO tblreceipt (ID, Date, Month, Year) VALUES (3, '12/16/2026', '12', '2026')");
+    fresh.sales().txtSInvoice.setText("3");
+    fraQuick& pad = openPad(fresh);
+    pad.cmdQuantity(1).setCaption("2");
+    pad.Check1.setValue(grouped);
+    pad.Command2.press();
+    EXPECT_EQ(fresh.text("SELECT group_concat(Item || ':' || Quantity, ',') FROM (SELECT * FROM tblsales ORDER BY ID)"),
+              grouped ? "MEAL:2.0" : "MEAL:1.0,> Fries:1.0,MEAL:1.0,> Fries:1.0");
+    EXPECT_EQ(fresh.text("SELECT count(*) FROM tblsales WHERE Date <> '12/16/2026'"), "0");
+    EXPECT_FALSE(fresh.app().forms().isLoaded("fraQuick"));
+  }
+}
+
+// Without an open ticket a press and FINISH write nothing.
+TEST_F(QuickPad, NoTicketNoLines) {
+  shop.db().execute("INSERT INTO tblMenuTab (Category, Menu1) VALUES (1, 'Drinks')");
+  shop.db().execute("INSERT INTO tblplates (id, plate, price, quick, menuID) VALUES (5, 'Soda', 2, 'Drinks', '1')");
+  fraQuick& pad = openPad(shop);
+  pad.cmdItem(1).press();
+  EXPECT_EQ(pad.cmdQuantity(1).caption(), "0");
+  pad.cmdQuantity(1).setCaption("2");
+  pad.Command2.press();
+  EXPECT_EQ(shop.text("SELECT count(*) FROM tblsales"), "0");
+  EXPECT_TRUE(shop.dialogs().messages().empty());
+}
+
+}  // namespace
+}  // namespace kelvaro
