@@ -102,6 +102,52 @@ std::optional<std::int64_t> AddChildLine(Database& db, std::int64_t invoice, std
   return Insert(db, invoice, parentLine, id2.empty() ? std::to_string(parentLine) : id2, line, rate);
 }
 
+namespace {
+
+struct ModifierGroup {
+  const char* prefix;
+  const char* suffix;
+  bool priced;
+};
+// Rows 1-8, 9-16, 17-24, 25-32.
+constexpr ModifierGroup kModifierGroups[] = {
+    {"  >> ", ".6", false}, {"  >> no ", ".8", false}, {"  >> ", ".7", false}, {"  >> ", ".9", true}};
+
+const ModifierGroup* GroupOf(int row) { return row >= 1 && row <= 32 ? &kModifierGroups[(row - 1) / 8] : nullptr; }
+
+}  // namespace
+
+std::string ModifierItem(const ModifierChoice& choice) {
+  const ModifierGroup* group = GroupOf(choice.row);
+  return group ? group->prefix + LCase(choice.text) : std::string();
+}
+
+std::string ModifierId2(std::int64_t targetLine, int row) {
+  const ModifierGroup* group = GroupOf(row);
+  return group ? std::to_string(targetLine) + group->suffix + std::to_string(row) : std::string();
+}
+
+std::optional<std::int64_t> AddModifierLine(Database& db, std::int64_t invoice, std::int64_t itemLine,
+                                            std::int64_t targetLine, const std::string& plateId,
+                                            const ModifierChoice& choice, double rate, const std::string& edited) {
+  const ModifierGroup* group = GroupOf(choice.row);
+  if (!group || Trim(choice.text).empty()) return std::nullopt;
+  const std::optional<QueryRow> target = FirstRow(db, "SELECT Salestax FROM tblsales WHERE ID = ?1 AND Invoice = ?2",
+                                                  {Variant(targetLine), Variant(invoice)});
+  if (!target) return std::nullopt;
+  TicketLine line;
+  line.item = ModifierItem(choice);
+  line.unitPrice = group->priced ? choice.price : 0;
+  line.taxed = StoredNumber(target->field("Salestax")) != 0;
+  line.unitCost = group->priced ? choice.cost : 0;
+  line.unit = Variant("1");
+  line.parentId = plateId;
+  line.submenu = plateId;
+  line.menu = choice.row;
+  line.edited = edited;
+  return AddChildLine(db, invoice, itemLine, ModifierId2(targetLine, choice.row), line, rate);
+}
+
 bool ChangeLineQuantity(Database& db, std::int64_t lineId, double quantity, double rate) {
   if (quantity <= 0 || lineId < 1) return false;
   // The line first, then its children whose unit price is above 0; each

@@ -59,6 +59,29 @@ std::optional<std::int64_t> AddPartLine(Database& db, std::int64_t invoice, std:
 std::optional<std::int64_t> AddChildLine(Database& db, std::int64_t invoice, std::int64_t parentLine,
                                          const std::string& id2, const TicketLine& line, double rate);
 
+// The modifier lines of the option frames, the modifier window and the
+// pizza builder: choice rows 1 to 32 in four groups of eight, each with its
+// Item prefix and ID2 suffix: 1-8 preparations "  >> " ".6", 9-16 removals
+// "  >> no " ".8", 17-24 additions "  >> " ".7", 25-32 priced extras "  >> "
+// ".9". Only extras carry a price and a cost.
+struct ModifierChoice {
+  int row = 0;
+  std::string text;  // as typed; stored in lower case after the prefix
+  double price = 0;  // extras only
+  double cost = 0;   // extras only: the UnitCost
+};
+// The Item text and the ID2 of a choice on the target line ("57.810").
+std::string ModifierItem(const ModifierChoice& choice);
+std::string ModifierId2(std::int64_t targetLine, int row);
+// Adds the modifier line: Parent = the item line, ID2 sorting it under the
+// target line (the item line, or the combination part whose choices these
+// are), ParentID and Submenu = the menu item, Quantity 1, Menu = the row,
+// taxed when the target line's Salestax is not 0. None for a row outside 1
+// to 32, an empty text or no target line on the ticket.
+std::optional<std::int64_t> AddModifierLine(Database& db, std::int64_t invoice, std::int64_t itemLine,
+                                            std::int64_t targetLine, const std::string& plateId,
+                                            const ModifierChoice& choice, double rate, const std::string& edited = "Y");
+
 // Gives the line the quantity and recomputes it and its priced children
 // (unit price above 0; a child keeps its own quantity): taxed when the stored
 // Salestax is not 0. False, nothing written, for a quantity of 0 or less or

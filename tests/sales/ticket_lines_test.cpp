@@ -127,5 +127,41 @@ TEST_F(TicketLines, DeleteTakesTheWholeTreeWithinItsInvoice) {
   }
 }
 
+// The modifier writer: prefix, ID2 and amounts by the row's group, the tax
+// flag of the target line, the item line as Parent.
+TEST_F(TicketLines, ModifierLinesByRowGroup) {
+  auto& db = shop.db();
+  const std::int64_t taxed = *AddItemLine(db, 7, Line("STEAK", 10, 1, true, 3), 8.25);
+  const std::int64_t part = *AddPartLine(db, 7, taxed, Line("> Fries"), 8.25);
+  struct Case {
+    std::int64_t target;
+    ModifierChoice choice;
+    const char* expected;  // Item|ID2|UnitPrice|Salestax|Total|UnitCost|Cost|Menu|Edited|Unit
+  };
+  const std::string t = std::to_string(taxed), p = std::to_string(part);
+  const Case cases[] = {
+      {taxed, {3, "Rare", 5, 5}, "  >> rare|=.63|0.0|0.0|0.0|0|0|3.0|Y|1"},
+      {taxed, {10, "Onions ", 0, 0}, "  >> no onions |=.810|0.0|0.0|0.0|0|0|10.0|Y|1"},
+      {taxed, {20, "Cheese", 0, 0}, "  >> cheese|=.720|0.0|0.0|0.0|0|0|20.0|Y|1"},
+      {taxed, {27, "Bacon", 2.5, 0.4}, "  >> bacon|=.927|2.5|0.20625|2.70625|0.4|0.4|27.0|Y|1"},
+      {part, {25, "Dip", 1.5, 0.2}, "  >> dip|=.925|1.5|0.0|1.5|0.2|0.2|25.0|Y|1"},
+  };
+  for (const Case& c : cases) {
+    const auto id = AddModifierLine(db, 7, taxed, c.target, "5", c.choice, 8.25);
+    ASSERT_TRUE(id) << c.choice.row;
+    std::string expected = c.expected;
+    expected.replace(expected.find('='), 1, std::to_string(c.target));
+    EXPECT_EQ(row(*id, "Item||'|'||ID2||'|'||UnitPrice||'|'||Salestax||'|'||Total||'|'||UnitCost||'|'||Cost||'|'||"
+                       "Menu||'|'||Edited||'|'||Unit"),
+              expected);
+    EXPECT_EQ(row(*id, "Parent||'|'||ParentID||'|'||Submenu||'|'||Date"), t + ".0|5|5|12/16/2026");
+  }
+  EXPECT_EQ(row(taxed, "Cost"), "3") << "no cost rolled up into the item line";
+  EXPECT_FALSE(AddModifierLine(db, 7, taxed, taxed, "5", {0, "x"}, 8.25));
+  EXPECT_FALSE(AddModifierLine(db, 7, taxed, taxed, "5", {33, "x"}, 8.25));
+  EXPECT_FALSE(AddModifierLine(db, 7, taxed, taxed, "5", {4, "  "}, 8.25));
+  EXPECT_FALSE(AddModifierLine(db, 8, taxed, taxed, "5", {4, "x"}, 8.25)) << "target on another ticket";
+}
+
 }  // namespace
 }  // namespace kelvaro
