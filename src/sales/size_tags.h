@@ -1,5 +1,5 @@
 // The portion sizes of a ticket line: the tag that ends its item text
-// (" [sml]" ... " [xlg]") and the menu item's price field of each size.
+// (" [sml]" ... " [xlg]") and the menu item's price and cost fields of each size.
 #pragma once
 
 #include <string>
@@ -9,6 +9,7 @@ namespace kelvaro {
 
 inline constexpr std::string_view kSizeTags[] = {" [sml]", " [med]", " [reg]", " [lrg]", " [xlg]"};
 inline constexpr const char* kSizePriceFields[] = {"Small", "Medium", "Regular", "Large", "XLarge"};
+inline constexpr const char* kSizeCostFields[] = {"SmallC", "MediumC", "RegularC", "LargeC", "XLargeC"};
 
 // The item text, trimmed, with its size tag: a real trailing tag (" [" and
 // three letters and "]") is replaced, any other text keeps all it has.

@@ -7,6 +7,7 @@
 #include "platform/data/first_row.h"
 #include "platform/value/numbers.h"
 #include "platform/value/text.h"
+#include "sales/size_tags.h"
 
 namespace kelvaro {
 
@@ -146,6 +147,24 @@ std::optional<std::int64_t> AddModifierLine(Database& db, std::int64_t invoice, 
   line.menu = choice.row;
   line.edited = edited;
   return AddChildLine(db, invoice, itemLine, ModifierId2(targetLine, choice.row), line, rate);
+}
+
+bool SizeItemLine(Database& db, std::int64_t lineId, std::int64_t plateId, int size, bool taxed, double rate) {
+  if (size < 0 || size > 4) return false;
+  const auto line = FirstRow(db, "SELECT Item, Quantity, UnitCost FROM tblsales WHERE ID = ?1", {Variant(lineId)});
+  const auto plate = FirstRow(db, "SELECT * FROM tblplates WHERE ID = ?1", {Variant(plateId)});
+  if (!line || !plate) return false;
+  const double price = StoredNumber(plate->field(kSizePriceFields[size]));
+  const std::string sizeCost = Trim(plate->field(kSizeCostFields[size]).toTextOrEmpty());
+  const double unitCost = sizeCost.empty() ? StoredNumber(line->field("UnitCost")) : Val(sizeCost);
+  const double quantity = StoredNumber(line->field("Quantity"));
+  const LineAmounts a = ComputeLine(price, quantity, taxed, rate, unitCost);
+  db.execute("UPDATE tblsales SET Item = ?1, UnitPrice = ?2, Salestax = ?3, Total = ?4, UnitCost = ?5, Cost = ?6"
+             " WHERE ID = ?7",
+             {Variant(RetagSize(line->field("Item").toTextOrEmpty(), kSizeTags[size])), Variant(price),
+              Variant(a.salestax), Variant(a.total), Variant(NumberToText(unitCost)), Variant(NumberToText(a.cost)),
+              Variant(lineId)});
+  return true;
 }
 
 bool ChangeLineQuantity(Database& db, std::int64_t lineId, double quantity, double rate) {

@@ -82,6 +82,14 @@ std::optional<std::int64_t> AddModifierLine(Database& db, std::int64_t invoice, 
                                             std::int64_t targetLine, const std::string& plateId,
                                             const ModifierChoice& choice, double rate, const std::string& edited = "Y");
 
+// Re-prices an item line for a portion size (0 small ... 4 extra large):
+// its Item takes the size's tag (RetagSize), its UnitPrice the menu item's
+// price of the size, its tax and total follow for the line's own quantity;
+// its UnitCost becomes the size's cost when the menu item has one, and Cost
+// = UnitCost x quantity. Its child lines are not touched. False, nothing
+// written, without the line or the menu item.
+bool SizeItemLine(Database& db, std::int64_t lineId, std::int64_t plateId, int size, bool taxed, double rate);
+
 // Gives the line the quantity and recomputes it and its priced children
 // (unit price above 0; a child keeps its own quantity): taxed when the stored
 // Salestax is not 0. False, nothing written, for a quantity of 0 or less or

@@ -163,5 +163,30 @@ TEST_F(TicketLines, ModifierLinesByRowGroup) {
   EXPECT_FALSE(AddModifierLine(db, 8, taxed, taxed, "5", {4, "x"}, 8.25)) << "target on another ticket";
 }
 
+// A size re-prices the line for its own quantity, retags it, takes the size's cost.
+TEST_F(TicketLines, SizeRepricesTheItemLine) {
+  auto& db = shop.db();
+  db.execute("INSERT INTO tblplates (ID, Plate, Small, Large, LargeC, cost) VALUES (5, 'Burger', '4', '5', '2', 1)");
+  struct Case {
+    bool taxed;
+    int size;
+    const char* expected;  // Item|UnitPrice|Salestax|Total|UnitCost|Cost
+  };
+  const Case cases[] = {
+      {true, 3, "BURGER [lrg]|5.0|0.8|10.8|2|4"},
+      {true, 0, "BURGER [sml]|4.0|0.64|8.64|2|4"},
+      {false, 3, "BURGER [lrg]|5.0|0.0|10.0|2|4"},
+  };
+  for (const Case& c : cases) {
+    const std::int64_t line = *AddItemLine(db, 7, Line("BURGER", 3, 2, c.taxed, 1), 8);
+    if (c.size == 0) SizeItemLine(db, line, 5, 3, c.taxed, 8);
+    EXPECT_TRUE(SizeItemLine(db, line, 5, c.size, c.taxed, 8));
+    EXPECT_EQ(row(line, "Item||'|'||UnitPrice||'|'||round(Salestax, 9)||'|'||round(Total, 9)||'|'||UnitCost||'|'||Cost"),
+              c.expected);
+  }
+  EXPECT_FALSE(SizeItemLine(db, 999, 5, 0, true, 8));
+  EXPECT_FALSE(SizeItemLine(db, 1, 99, 0, true, 8));
+}
+
 }  // namespace
 }  // namespace kelvaro
