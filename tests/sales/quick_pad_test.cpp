@@ -75,6 +75,32 @@ TEST_F(QuickPad, FinishWritesSingleOrGroupedLines) {
   }
 }
 
+// A write that fails half-way (the part lines' table is gone) rolls the item
+// lines back and says so; FINISH then keeps the pad and its counts.
+TEST_F(QuickPad, FailedWriteLeavesNoLine) {
+  for (const bool finish : {false, true}) {
+    SalesShop fresh;
+    fresh.db().execute("INSERT INTO tblMenuTab (Category, Menu1) VALUES (1, 'Meals')");
+    fresh.db().execute("INSERT INTO tblplates (id, plate, price, quick, menuID, combo) VALUES "
+                       "(6, 'Meal', 8, 'Meals', '1', 'Yes')");
+    fresh.db().execute("INSERT INTO tblreceipt (ID, Date, Month, Year) VALUES (3, '12/16/2026', '12', '2026')");
+    fresh.sales().txtSInvoice.setText("3");
+    fraQuick& pad = openPad(fresh);
+    fresh.db().execute("ALTER TABLE tblplateitems RENAME TO tblplateitems_gone");
+    if (finish) {
+      pad.cmdQuantity(1).setCaption("2");
+      pad.Command2.press();
+      EXPECT_TRUE(fresh.app().forms().isLoaded("fraQuick"));
+      EXPECT_EQ(pad.cmdQuantity(1).caption(), "2");
+    } else {
+      pad.cmdItem(1).press();
+    }
+    EXPECT_EQ(fresh.text("SELECT count(*) FROM tblsales"), "0") << finish;
+    ASSERT_FALSE(fresh.dialogs().messages().empty());
+    EXPECT_EQ(fresh.dialogs().messages().back().title, "Error Reporting");
+  }
+}
+
 // Without an open ticket a press and FINISH write nothing.
 TEST_F(QuickPad, NoTicketNoLines) {
   shop.db().execute("INSERT INTO tblMenuTab (Category, Menu1) VALUES (1, 'Drinks')");
