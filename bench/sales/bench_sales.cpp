@@ -1,6 +1,7 @@
 // Benchmarks of the sales screen on a busy year's database, each beside the
 // raw cost of the queries it must run (same connection, same run):
-// RefreshSale of a 20-line ticket, today's ticket count, and NEW SALE.
+// RefreshSale of a 20-line ticket, today's ticket count, NEW SALE, and the
+// order pad: its load on the busy year's menu and its grid of that ticket.
 #include <benchmark/benchmark.h>
 #include <filesystem>
 #include <string>
@@ -12,9 +13,11 @@
 #include "platform/app/app.h"
 #include "platform/app/scripted_app.h"
 #include "sales/business_type.h"
+#include "sales/fraQuick.h"
 #include "sales/order_indicators.h"
 #include "sales/refresh_sale.h"
 #include "sales/sales_screen.h"
+#include "sales/sales_state.h"
 #include "sales/ticket_rows.h"
 
 namespace kelvaro {
@@ -32,6 +35,8 @@ const std::filesystem::path& ShopFolder() {
         "SELECT Invoice, Date, '  >> extra ' || Item, 1, 1, 0.08, 1.08, Menu, ID, ID2 || '.6' FROM tblsales "
         "WHERE Invoice = ?1",
         {Variant(kInvoice)});
+    // The menu's first tab names the tab its items carry.
+    db->execute("INSERT INTO tblMenuTab (Category, Menu1) VALUES (1, 'Yes')");
     return f;
   }();
   return folder;
@@ -128,6 +133,63 @@ void BM_OrderIndicators(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_OrderIndicators)->Unit(benchmark::kMillisecond);
+
+// The order pad opened on the menu and closed: tab captions, the item slots
+// filled from the menu's items, the grid of the 20-line ticket.
+void BM_QuickSaleLoad(benchmark::State& state) {
+  Session s;
+  s.sales->txtSInvoice.setText(std::to_string(kInvoice));
+  s.app().state<SalesState>().strChosenMenu = "1";
+  for (auto _ : state) {
+    fraQuick& pad = s.app().forms().get<fraQuick>();
+    if (pad.cmdItem(1).caption().empty()) state.SkipWithError("no item on the first tab");
+    pad.unload();
+  }
+}
+BENCHMARK(BM_QuickSaleLoad)->Unit(benchmark::kMicrosecond);
+
+// Its raw queries: the tab row, the menu's items, the ticket's lines.
+void BM_QuickSaleLoadRawQueries(benchmark::State& state) {
+  Session s;
+  Database& db = *s.app().dbMain;
+  for (auto _ : state) {
+    std::size_t values = 0;
+    auto count = [&](const std::vector<Variant>& row) { values += row.size(); };
+    db.forEachRow("SELECT * FROM tblMenuTab WHERE Category = 1 ORDER BY ID LIMIT 1", {}, count);
+    db.forEachRow("SELECT id, plate, quick, Tax, cost, price, combo, Pizza FROM tblplates WHERE menuID = '1'"
+                  " ORDER BY ID",
+                  {}, count);
+    db.forEachRow("SELECT Quantity, Item, Total, Salestax, ID2, ID, Parent, Submenu, UnitPrice, SaleType, Edited"
+                  " FROM tblsales WHERE Invoice = ?1 ORDER BY CAST(ID2 AS REAL), ID",
+                  {Variant(kInvoice)}, count);
+    benchmark::DoNotOptimize(values);
+  }
+}
+BENCHMARK(BM_QuickSaleLoadRawQueries)->Unit(benchmark::kMicrosecond);
+
+void BM_RefreshQuickSale(benchmark::State& state) {
+  Session s;
+  s.sales->txtSInvoice.setText(std::to_string(kInvoice));
+  s.app().state<SalesState>().strChosenMenu = "1";
+  fraQuick& pad = s.app().forms().get<fraQuick>();
+  for (auto _ : state) pad.RefreshQuickSale();
+  if (pad.flxg.rows() != 21) state.SkipWithError("the pad does not show the ticket's 20 lines");
+}
+BENCHMARK(BM_RefreshQuickSale)->Unit(benchmark::kMicrosecond);
+
+// The one query RefreshQuickSale runs, every value read, nothing shown.
+void BM_RefreshQuickSaleRawQuery(benchmark::State& state) {
+  Session s;
+  Database& db = *s.app().dbMain;
+  for (auto _ : state) {
+    std::size_t values = 0;
+    db.forEachRow("SELECT Quantity, Item, Total, Salestax, ID2, ID, Parent, Submenu, UnitPrice, SaleType, Edited"
+                  " FROM tblsales WHERE Invoice = ?1 ORDER BY CAST(ID2 AS REAL), ID",
+                  {Variant(kInvoice)}, [&](const std::vector<Variant>& row) { values += row.size(); });
+    benchmark::DoNotOptimize(values);
+  }
+}
+BENCHMARK(BM_RefreshQuickSaleRawQuery)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace kelvaro
