@@ -14,7 +14,8 @@
 // Split by topic: quick_design.cpp (the window), quick_slots.cpp (load, tab
 // fill, item press, Update Item), quick_grid.cpp (grid, selection, quantity,
 // delete, UP/DWN, tabs and pages), quick_finish.cpp (FINISH, PAY NOW, Select
-// Another Menu, Cancel, closing).
+// Another Menu, Cancel, closing); quick_lines.* writes one unit of a slot's
+// item through the ticket-line routines.
 #pragma once
 
 #include <cstdint>
