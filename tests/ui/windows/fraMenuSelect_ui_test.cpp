@@ -8,6 +8,7 @@
 #include "sales/fraSaleType.h"
 #include "sales/sales_screen.h"
 #include "sales/sales_state.h"
+#include "tickets/customers/fraCustomerSearch3.h"
 #include "ui/windows/shop_windows.h"
 
 namespace kelvaro::ui::testing {
@@ -24,8 +25,9 @@ TEST_F(MenuSelectUi, ServerPicksAMenuAndMemorizesIt) {
   click(sales.cmdMgr);
   click(sales.cmdNewSale);
   fraSaleType& saleType = app().forms().get<fraSaleType>();
-  click(saleType.cmdTakeout);
-  click(saleType.Command1);
+  click(saleType.cmdTakeout);  // the pick-up customer step opens; its Next presses the chooser's OK
+  settle();
+  click(app().forms().get<fraCustomerSearch3>().cmdNext2);
   settle();
   fraMenuSelect& chooser = app().forms().get<fraMenuSelect>();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(window(chooser)));
