@@ -7,6 +7,7 @@
 
 #include "core/database/database_files.h"
 #include "core/database/open_database.h"
+#include "maintenance/database_copies.h"
 #include "platform/app/app.h"
 #include "platform/system/files.h"
 
@@ -21,13 +22,6 @@ void DeleteDatabaseFiles(const std::filesystem::path& file) {
     const std::filesystem::path part = file.string() + suffix;
     if (fileExists(part)) deleteFile(part);
   }
-}
-
-void Restore(const std::filesystem::path& copy, const std::filesystem::path& live) {
-  std::unique_ptr<Database> source = Database::open(copy);
-  source->backupTo(live);
-  source.reset();
-  DeleteDatabaseFiles(copy);
 }
 
 }  // namespace
@@ -46,14 +40,16 @@ bool OfferEmergencyRestore(App& app) {
   bool restored = false;
   app.guard("OfferEmergencyRestore", [&] {
     const std::filesystem::path live = DefaultDatabasePath(app);
-    if (fileExists(live) && DatabaseInUse(live)) {
+    if (!fileExists(live)) {
+      Database::open(copy)->backupTo(live);
+    } else if (!ReplaceDatabase(copy, live)) {
       app.dialogs().msgBox(
           "The database is open on another terminal. Close the program on every terminal, then start it again "
           "to restore the emergency backup.",
           MsgButtons::OK, kTitle);
       return;
     }
-    Restore(copy, live);
+    DeleteDatabaseFiles(copy);
     restored = true;
   });
   return restored;

@@ -18,18 +18,6 @@ namespace {
 
 constexpr const char* kDialogTitle = "Restoring CookBook";
 
-// A database of this system holds at least the recipe and settings tables.
-bool IsShopDatabase(const std::filesystem::path& file) {
-  try {
-    auto db = Database::open(file);
-    for (const char* table : {"tblrecipedetails", "tblingredients", "tbldirections", "tblstatus"})
-      if (!db->tableExists(table)) return false;
-    return db->integrityCheck();
-  } catch (const RuntimeError&) {
-    return false;
-  }
-}
-
 void DeleteJpegFiles(App& app, const char* folderName) {
   const std::filesystem::path folder = app.folder().resolve(folderName);
   if (!folderExists(folder)) return;

@@ -80,6 +80,17 @@ bool LooksLikeDatabase(const fs::path& file) {
   return in.gcount() == sizeof head && std::equal(head, head + sizeof head, kHeader);
 }
 
+bool IsShopDatabase(const fs::path& file) {
+  try {
+    auto db = Database::open(file);
+    for (const char* table : {"tblrecipedetails", "tblingredients", "tbldirections", "tblstatus"})
+      if (!db->tableExists(table)) return false;
+    return db->integrityCheck();
+  } catch (const RuntimeError&) {
+    return false;
+  }
+}
+
 fs::path KeepAside(const fs::path& file) {
   for (int n = 1; n < 1000; ++n) {
     const fs::path aside = file.string() + ".damaged-" + std::to_string(n);

@@ -43,6 +43,11 @@ class FolderLock {
 // are all in the log).
 bool LooksLikeDatabase(const std::filesystem::path& file);
 
+// A database of this system: it opens, holds the recipe and settings tables
+// and passes the integrity check. Checked before a chosen file replaces the
+// database in use.
+bool IsShopDatabase(const std::filesystem::path& file);
+
 // Moves a damaged file to "<name>.damaged-N" (the first N not in use), never
 // over another file; returns the new name. Raises 75 when it can't.
 std::filesystem::path KeepAside(const std::filesystem::path& file);

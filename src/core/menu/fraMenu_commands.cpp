@@ -3,10 +3,10 @@
 #include "core/menu/fraMenu.h"
 
 #include "core/database/open_database.h"
-#include "core/menu/database_copies.h"
 #include "core/menu/menu_guard.h"
 #include "core/settings.h"
 #include "core/startup/screen_layout.h"
+#include "maintenance/database_copies.h"
 #include "platform/app/app.h"
 
 namespace kelvaro {
@@ -48,20 +48,21 @@ void fraMenu::cmdBackup_Click() {
   SpendApproval(app());
 }
 
-// The restores come with the maintenance windows; until they exist a command
-// that passed its guard only spends the approval.
 void fraMenu::cmdRestore_Click() {
   if (!GuardAllows(*this, guards::kRestore)) return;
+  RestoreBackup(app());
   SpendApproval(app());
 }
 
 void fraMenu::cmdRestoreM_Click() {
   if (!GuardAllows(*this, guards::kRestoreM)) return;
+  RestoreBackupFromFile(app());
   SpendApproval(app());
 }
 
 void fraMenu::cmdRestoreShutdown_Click() {
   if (!GuardAllows(*this, guards::kRestoreShutdown)) return;
+  RestoreShutdownBackup(app());
   SpendApproval(app());
 }
 

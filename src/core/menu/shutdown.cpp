@@ -3,7 +3,6 @@
 
 #include "core/database/open_database.h"
 #include "core/menu/access_state.h"
-#include "core/menu/database_copies.h"
 #include "core/menu/fraMenu.h"
 #include "core/menu/menu_guard.h"
 #include "core/menu/monthly_report.h"
@@ -11,6 +10,7 @@
 #include "core/passwords.h"
 #include "core/settings.h"
 #include "core/startup/screen_layout.h"
+#include "maintenance/database_copies.h"
 #include "platform/app/app.h"
 
 namespace kelvaro {

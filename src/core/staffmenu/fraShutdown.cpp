@@ -14,6 +14,7 @@
 #include "core/printer_check.h"
 #include "core/settings.h"
 #include "core/staffmenu/staff_state.h"
+#include "maintenance/database_copies.h"
 #include "platform/app/app.h"
 #include "platform/value/dates.h"
 #include "platform/value/numbers.h"
@@ -22,7 +23,6 @@ namespace kelvaro {
 
 namespace {
 
-constexpr const char* kShutdownBackupFile = "VardaBackup2.mdb";
 constexpr Color kBlue = Color::fromRgb(0, 0, 255);
 
 // A window driven by the run, loaded without being shown; null while that
@@ -55,13 +55,6 @@ void printTodaysListing(App& app, const std::string& view) {
   }
   press(app, "fraDisplay", "cmdPrint");
   closeWindow(app, "fraDisplay");
-}
-
-// The second copy of the database, replacing an earlier one, through the
-// online backup of the open database. Raises when it cannot be made.
-void SaveShutdownBackup(App& app) {
-  MainDatabase(app).backupTo(app.folder().resolve(kShutdownBackupFile));
-  app.dbMain.reset();
 }
 
 }  // namespace

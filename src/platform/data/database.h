@@ -129,6 +129,10 @@ class Database {
 
   // Whole-database copies of a live database.
   void backupTo(const std::filesystem::path& target);  // online backup API; replaces target
+  // Replaces this database's content with `source`'s through the online
+  // backup, in one write transaction of this connection: an interrupted copy
+  // leaves the old content.
+  void restoreFrom(Database& source);
   void vacuumInto(const std::filesystem::path& target);  // compacted copy; target must not exist
   bool integrityCheck();
 

@@ -1,0 +1,125 @@
+// The whole-database copies and their restores.
+#include "maintenance/database_copies.h"
+
+#include <memory>
+
+#include "core/database/database_files.h"
+#include "core/database/open_database.h"
+#include "core/schema/schema_steps.h"
+#include "platform/app/app.h"
+#include "platform/data/data_errors.h"
+#include "platform/system/files.h"
+#include "platform/value/runtime_error.h"
+
+namespace kelvaro {
+
+namespace {
+
+constexpr const char* kProceedText =
+    "You Are About To Replace The Current Database With A Previous Backup, Do You Want To Proceed ?";
+constexpr const char* kInUseText =
+    "The database is open on another terminal. Close the program on every other terminal, then restore the "
+    "database again.";
+
+// The database file the terminal works on, as the open found it; the shared
+// connection is closed again.
+std::filesystem::path DatabaseInUsePath(App& app) {
+  std::filesystem::path live = MainDatabase(app).path();
+  CloseMainDatabase(app);
+  return live;
+}
+
+// Asks, then writes `source` over the database in use; says so when another
+// terminal has it open.
+void AskAndRestore(App& app, const std::filesystem::path& source, const std::filesystem::path& live,
+                   const char* question, const char* title) {
+  if (app.dialogs().msgBox(question, MsgButtons::YesNo, title) != MsgAnswer::Yes) return;
+  CloseMainDatabase(app);
+  if (!ReplaceDatabase(source, live)) app.dialogs().msgBox(kInUseText, MsgButtons::OK, title);
+}
+
+void RestoreCopyBeside(App& app, const char* copyName, const char* question, const char* title, const char* source) {
+  app.guard(source, [&] {
+    const std::filesystem::path live = DatabaseInUsePath(app);
+    const std::filesystem::path copy = app.folder().resolve(copyName);
+    if (!fileExists(copy)) return;
+    AskAndRestore(app, copy, live, question, title);
+  });
+}
+
+}  // namespace
+
+void BackupDatabase(App& app) {
+  MainDatabase(app).backupTo(app.folder().resolve(kBackupFile));
+  app.dbMain.reset();
+}
+
+void SaveShutdownBackup(App& app) {
+  MainDatabase(app).backupTo(app.folder().resolve(kShutdownBackupFile));
+  app.dbMain.reset();
+}
+
+bool CompactMainDatabase(App& app) {
+  const std::filesystem::path file = MainDatabase(app).path();
+  app.dbMain.reset();
+  // The exclusive open fails while another connection has the file open.
+  std::unique_ptr<Database> only;
+  try {
+    only = Database::open(file, false, Database::Mode::Exclusive);
+  } catch (const RuntimeError&) {
+    return false;
+  }
+  only->executeScript("VACUUM");
+  return true;
+}
+
+void OfferBackupTransfer(App& app) {
+  MainDatabase(app);
+  app.dbMain.reset();
+  if (!fileExists(app.folder().resolve(kBackupFile))) return;
+  if (Form* transfer = app.forms().get("fraTransfer")) transfer->show();
+}
+
+bool ReplaceDatabase(const std::filesystem::path& source, const std::filesystem::path& live) {
+  std::unique_ptr<Database> only;
+  try {
+    only = Database::open(live, false, Database::Mode::Exclusive);
+  } catch (const RuntimeError& e) {
+    if (e.number() == err::kLocked) return false;
+    throw;
+  }
+  std::unique_ptr<Database> from = Database::open(source);
+  only->restoreFrom(*from);
+  from.reset();
+  UpgradeToCurrentSchema(*only);
+  return true;
+}
+
+void RestoreBackup(App& app) {
+  RestoreCopyBeside(app, kBackupFile, kProceedText, "Restoring Backup", "RestoreBackup");
+}
+
+void RestoreShutdownBackup(App& app) {
+  RestoreCopyBeside(app, kShutdownBackupFile,
+                    "You Are About To Replace The Current Database With A Previous Shutdown Backup, Do You Want To "
+                    "Proceed ?",
+                    "Restoring Shutdown Backup", "RestoreShutdownBackup");
+}
+
+void RestoreBackupFromFile(App& app) {
+  constexpr const char* kTitle = "Restoring Backup";
+  std::filesystem::path live;
+  if (!app.guard("RestoreBackupFromFile", [&] { live = DatabaseInUsePath(app); })) return;
+  const auto picked = app.dialogs().openFile({kTitle, "VardaBackup.mdb|VardaBackup.mdb|", "", ""});
+  if (!picked || picked->empty()) return;
+  const std::filesystem::path source = *picked;
+  std::error_code ec;
+  if (std::filesystem::equivalent(source, live, ec)) return;  // the database itself: nothing to replace
+  if (!IsShopDatabase(source)) {
+    app.dialogs().msgBox("The Chosen File Is Not A Kelvaro Database, Nothing Was Restored !", MsgButtons::OK, kTitle);
+    return;
+  }
+  app.guard("RestoreBackupFromFile", [&] { AskAndRestore(app, source, live, kProceedText, kTitle); });
+}
+
+}  // namespace kelvaro

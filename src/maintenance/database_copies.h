@@ -1,0 +1,50 @@
+// Whole-database copies: the backup "VardaBackup.mdb" beside the program, the
+// shut-down copy "VardaBackup2.mdb", the compaction of the database in use,
+// the offer of the backup transfer, and the restores of a copy over the
+// database this terminal uses. Every copy goes through the data layer's
+// online backup, never a raw file copy; a restore writes the database only
+// while no other connection has it open.
+#pragma once
+
+#include <filesystem>
+
+namespace kelvaro {
+
+class App;
+
+inline constexpr const char* kBackupFile = "\\VardaBackup.mdb";
+inline constexpr const char* kShutdownBackupFile = "\\VardaBackup2.mdb";
+
+// Opens the database in use (OpenMainDatabase), copies it to the backup file
+// with the online backup, and closes the shared database. Raises on failure.
+void BackupDatabase(App& app);
+
+// The same for the shut-down copy "VardaBackup2.mdb", replacing an older one.
+void SaveShutdownBackup(App& app);
+
+// Compacts the database in use in place, only while no other terminal has it
+// open; false, and nothing done, otherwise. The shared database is closed.
+bool CompactMainDatabase(App& app);
+
+// Opens and closes the database; when the backup file exists, shows the
+// transfer window fraTransfer modeless (a window not built yet opens nothing).
+void OfferBackupTransfer(App& app);
+
+// The restores of the main menu. Each closes the shared database, asks
+// before it writes, and writes the database in use (the file the last open
+// used) through the online backup only while no other connection has it
+// open; otherwise it says so and copies nothing. A restored older copy is
+// brought up to the current schema. Without the copy nothing is asked.
+void RestoreBackup(App& app);
+void RestoreShutdownBackup(App& app);
+// The source is picked in the open-file dialog and must be a database of
+// this system; a cancelled dialog does nothing.
+void RestoreBackupFromFile(App& app);
+
+// Writes the database `source` over `live` through the online backup, in one
+// write transaction of an exclusive connection, then brings it up to the
+// current schema. False, with nothing written, while another connection
+// (this program's or another terminal's) has `live` open.
+bool ReplaceDatabase(const std::filesystem::path& source, const std::filesystem::path& live);
+
+}  // namespace kelvaro
