@@ -10,6 +10,8 @@
 #include "core/staffmenu/staff_state.h"
 #include "core/staffmenu/staffmenu_forms.h"
 #include "core/startup/startup.h"
+#include "maintenance/maintenance_forms.h"
+#include "maintenance/maintenance_state.h"
 #include "menu/menu_item_forms.h"
 #include "platform/app/app.h"
 #include "reports/report_forms.h"
@@ -38,6 +40,7 @@ void RegisterSystemForms(FormRegistry& registry) {
   RegisterScheduleForms(registry);
   RegisterRecipeForms(registry);
   RegisterCustomerForms(registry);
+  RegisterMaintenanceForms(registry);
 }
 
 void PrepareSystem(App& app) {
@@ -48,6 +51,7 @@ void PrepareSystem(App& app) {
   app.state<SalesState>();
   app.state<AccessState>();
   app.state<StaffState>();
+  app.state<MaintenanceState>();
 }
 
 }  // namespace kelvaro

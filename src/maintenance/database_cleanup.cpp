@@ -1,0 +1,91 @@
+// The database clean-up's deletions, as data: the tables every clean-up
+// empties and the statements of each optional group.
+#include "maintenance/database_cleanup.h"
+
+#include <filesystem>
+#include <vector>
+
+#include "core/database/open_database.h"
+#include "core/startup/screen_layout.h"
+#include "maintenance/fraCleanup.h"
+#include "platform/app/app.h"
+#include "platform/data/database.h"
+#include "platform/system/files.h"
+#include "platform/value/text.h"
+
+namespace kelvaro {
+
+namespace {
+
+constexpr const char* kRunningTables[] = {
+    "tblclock",    "tblpaycheck",  "tblTips",  "tblservers", "tblpurchase", "tblpurchaseitems", "tblshop",
+    "tblreport",   "tblmonthly",   "tblreceipt", "tblrefund", "tblVoid",     "tblsales",         "tblmeals",
+};
+
+void EmptyTables(Database& db, std::initializer_list<const char*> tables) {
+  for (const char* table : tables) db.execute(std::string("DELETE FROM ") + table);
+}
+
+// Every recipe line and menu-item line points to the "No Cost" item, the
+// only item left in the master list.
+void DeleteAllIngredientItems(Database& db) {
+  db.execute("UPDATE tblingredients SET ingredid = '93' WHERE ingredid <> '93'");
+  db.execute("UPDATE tblplateitems SET ingredid = '93' WHERE ingredid <> '93'");
+  db.execute("DELETE FROM tblingredlist");
+  db.execute("INSERT INTO tblingredlist (ID, ingredid, ingredientlist, Unit, Cost) VALUES (93, '93', 'No Cost', "
+             "'None', 0)");
+}
+
+// The recipe book emptied down to its sample recipe.
+void DeleteAllRecipes(Database& db) {
+  EmptyTables(db, {"tblrecipedetails", "tblingredients", "tbldirections"});
+  db.execute("INSERT INTO tblrecipedetails (Recipe) VALUES ('Simple Syrup')");
+  const std::int64_t id = db.lastInsertId();
+  db.execute("UPDATE tblrecipedetails SET RecipeID = ?2 WHERE ID = ?1", {Variant(id), Variant(std::to_string(id))});
+  int step = 0;
+  for (const char* ingredient : {"sugar", "Water"})
+    db.execute("INSERT INTO tblingredients (RecipeID, recipeid2, Steps, Ingredients) VALUES (?1, ?2, ?3, ?4)",
+               {Variant(id), Variant(std::to_string(id)), Variant(++step), Variant(std::string(ingredient))});
+  db.execute("UPDATE tblingredients SET ingredientid2 = CAST(ingredientid AS TEXT) WHERE RecipeID = ?1",
+             {Variant(id)});
+}
+
+void DeletePictureFiles(App& app) {
+  const std::filesystem::path folder = app.folder().resolve("pictures");
+  if (!folderExists(folder)) return;
+  std::error_code ec;
+  for (const auto& entry : std::filesystem::directory_iterator(folder, ec)) {
+    if (entry.is_regular_file() && LCase(entry.path().extension().string()) == ".jpg")
+      std::filesystem::remove(entry.path(), ec);
+  }
+}
+
+}  // namespace
+
+void DeleteCleanupRows(Database& db, const CleanupChoice& choice) {
+  for (const char* table : kRunningTables) EmptyTables(db, {table});
+  if (choice.customers) EmptyTables(db, {"tblcustomers"});
+  if (choice.menus) EmptyTables(db, {"tblplates", "tblplateitems"});
+  if (choice.suppliers) EmptyTables(db, {"tblsuppliers"});
+  if (choice.inventory) DeleteAllIngredientItems(db);
+  if (choice.recipes) DeleteAllRecipes(db);
+}
+
+void CleanUpDatabase(App& app) {
+  fraCleanup& window = app.forms().get<fraCleanup>();
+  const CleanupChoice choice = window.choice();
+  Database& db = MainDatabase(app);
+  Database::Transaction tx(db);
+  DeleteCleanupRows(db, choice);
+  tx.commit();
+  if (choice.recipes) {
+    DeletePictureFiles(app);
+    // An open recipe window lists the book again.
+    if (Form* recipes = app.forms().find(app.state<ScreenLayout>().frmCurrentRecipe))
+      recipes->control<CommandButton>("cmdViewAll").press();
+  }
+  app.dialogs().msgBox("Clean Up Complete !");
+  window.unload();
+}
+
+}  // namespace kelvaro
