@@ -1,0 +1,86 @@
+// Benchmarks of the whole-database copies and the clean-up on a busy year's
+// database, each beside its raw counterpart: a plain copy of the same file,
+// and the bare DELETE statements in one transaction.
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+
+#include "core/database/open_database.h"
+#include "fixtures/busy_year.h"
+#include "maintenance/database_cleanup.h"
+#include "maintenance/database_copies.h"
+#include "platform/app/scripted_app.h"
+#include "platform/data/database.h"
+
+namespace kelvaro {
+namespace {
+
+namespace fs = std::filesystem;
+
+// The raw yardstick: a copy of the database file by the file system.
+void BM_PlainFileCopy(benchmark::State& state) {
+  const fs::path folder = bench::BusyYearFolder();
+  for (auto _ : state)
+    fs::copy_file(folder / "varda.mdb", folder / "plain-copy.mdb", fs::copy_options::overwrite_existing);
+  fs::remove(folder / "plain-copy.mdb");
+}
+BENCHMARK(BM_PlainFileCopy)->Unit(benchmark::kMillisecond);
+
+void BM_BackupDatabase(benchmark::State& state) {
+  ScriptedApp session(bench::BusyYearFolder());
+  for (auto _ : state) BackupDatabase(session.app());
+}
+BENCHMARK(BM_BackupDatabase)->Unit(benchmark::kMillisecond);
+
+// The backup copy written back over the database in use.
+void BM_RestoreBackup(benchmark::State& state) {
+  const fs::path folder = bench::BusyYearFolder();
+  ScriptedApp session(folder);
+  BackupDatabase(session.app());
+  for (auto _ : state)
+    if (!ReplaceDatabase(folder / "VardaBackup.mdb", folder / "varda.mdb")) state.SkipWithError("database in use");
+}
+BENCHMARK(BM_RestoreBackup)->Unit(benchmark::kMillisecond);
+
+// The clean-up's deletions with every group ticked, on a fresh copy each time.
+void BM_CleanupDeletions(benchmark::State& state) {
+  const fs::path folder = fs::temp_directory_path() / "kelvaro-bench-cleanup";
+  fs::create_directories(folder);
+  for (auto _ : state) {
+    state.PauseTiming();
+    auto db = Database::open(bench::CopyBusyYear(folder));
+    state.ResumeTiming();
+    Database::Transaction tx(*db);
+    DeleteCleanupRows(*db, {true, true, true, true, true});
+    tx.commit();
+  }
+  fs::remove_all(folder);
+}
+BENCHMARK(BM_CleanupDeletions)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// The raw yardstick: the same tables emptied by bare statements in one transaction.
+void BM_CleanupRawDeletes(benchmark::State& state) {
+  const fs::path folder = fs::temp_directory_path() / "kelvaro-bench-cleanup-raw";
+  fs::create_directories(folder);
+  for (auto _ : state) {
+    state.PauseTiming();
+    auto db = Database::open(bench::CopyBusyYear(folder));
+    state.ResumeTiming();
+    db->executeScript(
+        "BEGIN; DELETE FROM tblclock; DELETE FROM tblpaycheck; DELETE FROM tblTips; DELETE FROM tblservers;"
+        " DELETE FROM tblpurchase; DELETE FROM tblpurchaseitems; DELETE FROM tblshop; DELETE FROM tblreport;"
+        " DELETE FROM tblmonthly; DELETE FROM tblreceipt; DELETE FROM tblrefund; DELETE FROM tblVoid;"
+        " DELETE FROM tblsales; DELETE FROM tblmeals; DELETE FROM tblcustomers; DELETE FROM tblplates;"
+        " DELETE FROM tblplateitems; DELETE FROM tblsuppliers; UPDATE tblingredients SET ingredid = '93' WHERE"
+        " ingredid <> '93'; UPDATE tblplateitems SET ingredid = '93' WHERE ingredid <> '93';"
+        " DELETE FROM tblingredlist; DELETE FROM tblrecipedetails; DELETE FROM tblingredients;"
+        " DELETE FROM tbldirections; COMMIT;");
+  }
+  fs::remove_all(folder);
+}
+BENCHMARK(BM_CleanupRawDeletes)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+}  // namespace
+}  // namespace kelvaro
+
+BENCHMARK_MAIN();
