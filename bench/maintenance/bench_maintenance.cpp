@@ -42,31 +42,34 @@ void BM_RestoreBackup(benchmark::State& state) {
 }
 BENCHMARK(BM_RestoreBackup)->Unit(benchmark::kMillisecond);
 
-// The clean-up's deletions with every group ticked, on a fresh copy each time.
-void BM_CleanupDeletions(benchmark::State& state) {
-  const fs::path folder = fs::temp_directory_path() / "kelvaro-bench-cleanup";
+// Runs `work` on a fresh copy of the busy year each time; the copy is not timed.
+template <class Work>
+void OnFreshCopies(benchmark::State& state, const char* folderName, Work work) {
+  const fs::path folder = fs::temp_directory_path() / folderName;
   fs::create_directories(folder);
   for (auto _ : state) {
     state.PauseTiming();
     auto db = Database::open(bench::CopyBusyYear(folder));
     state.ResumeTiming();
-    Database::Transaction tx(*db);
-    DeleteCleanupRows(*db, {true, true, true, true, true});
-    tx.commit();
+    work(*db);
   }
   fs::remove_all(folder);
+}
+
+// The clean-up's deletions with every group ticked.
+void BM_CleanupDeletions(benchmark::State& state) {
+  OnFreshCopies(state, "kelvaro-bench-cleanup", [](Database& db) {
+    Database::Transaction tx(db);
+    DeleteCleanupRows(db, {true, true, true, true, true});
+    tx.commit();
+  });
 }
 BENCHMARK(BM_CleanupDeletions)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 // The raw yardstick: the same tables emptied by bare statements in one transaction.
 void BM_CleanupRawDeletes(benchmark::State& state) {
-  const fs::path folder = fs::temp_directory_path() / "kelvaro-bench-cleanup-raw";
-  fs::create_directories(folder);
-  for (auto _ : state) {
-    state.PauseTiming();
-    auto db = Database::open(bench::CopyBusyYear(folder));
-    state.ResumeTiming();
-    db->executeScript(
+  OnFreshCopies(state, "kelvaro-bench-cleanup-raw", [](Database& db) {
+    db.executeScript(
         "BEGIN; DELETE FROM tblclock; DELETE FROM tblpaycheck; DELETE FROM tblTips; DELETE FROM tblservers;"
         " DELETE FROM tblpurchase; DELETE FROM tblpurchaseitems; DELETE FROM tblshop; DELETE FROM tblreport;"
         " DELETE FROM tblmonthly; DELETE FROM tblreceipt; DELETE FROM tblrefund; DELETE FROM tblVoid;"
@@ -75,8 +78,7 @@ void BM_CleanupRawDeletes(benchmark::State& state) {
         " ingredid <> '93'; UPDATE tblplateitems SET ingredid = '93' WHERE ingredid <> '93';"
         " DELETE FROM tblingredlist; DELETE FROM tblrecipedetails; DELETE FROM tblingredients;"
         " DELETE FROM tbldirections; COMMIT;");
-  }
-  fs::remove_all(folder);
+  });
 }
 BENCHMARK(BM_CleanupRawDeletes)->Unit(benchmark::kMillisecond)->Iterations(3);
 
