@@ -14,6 +14,7 @@
 #include "maintenance/maintenance_state.h"
 #include "menu/menu_item_forms.h"
 #include "platform/app/app.h"
+#include "reports/backoffice/backoffice_state.h"
 #include "reports/report_forms.h"
 #include "recipes/recipe_forms.h"
 #include "sales/business_type.h"
@@ -52,6 +53,7 @@ void PrepareSystem(App& app) {
   app.state<AccessState>();
   app.state<StaffState>();
   app.state<MaintenanceState>();
+  app.state<BackOfficeState>();
 }
 
 }  // namespace kelvaro

@@ -2,6 +2,7 @@
 #include "reports/report_forms.h"
 
 #include "platform/forms/form_registry.h"
+#include "reports/backoffice/fraReportMenu.h"
 #include "reports/filter/fraFilter.h"
 #include "reports/viewer/fraDisplay.h"
 
@@ -10,6 +11,7 @@ namespace kelvaro {
 void RegisterReportForms(FormRegistry& registry) {
   registry.add<fraDisplay>("fraDisplay");
   registry.add<fraFilter>("fraFilter");
+  registry.add<fraReportMenu>("fraReportMenu");
 }
 
 }  // namespace kelvaro

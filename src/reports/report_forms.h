@@ -5,7 +5,8 @@ namespace kelvaro {
 
 class FormRegistry;
 
-// The report viewer (fraDisplay) and the period filter (fraFilter).
+// The report viewer (fraDisplay), the period filter (fraFilter) and the
+// back-office menu (fraReportMenu).
 void RegisterReportForms(FormRegistry& registry);
 
 }  // namespace kelvaro

@@ -1,0 +1,172 @@
+// fraReportMenu: the buttons, the report sequence as one table, the Profit
+// sequence and the close.
+#include "reports/backoffice/fraReportMenu.h"
+
+#include <string>
+
+#include "core/dialog_close.h"
+#include "core/menu/monthly_report.h"
+#include "core/startup/screen_layout.h"
+#include "platform/app/app.h"
+#include "platform/value/dates.h"
+#include "platform/value/text.h"
+#include "reports/backoffice/backoffice_state.h"
+#include "sales/business_type.h"
+#include "sales/sales_state.h"
+
+namespace kelvaro {
+
+namespace {
+
+enum class Period { Today, ThisYear };
+
+// One report button: the step before the viewer loads, the viewer and its
+// view key, the period the filter gets, the step after the viewer shows.
+struct ReportButton {
+  std::string_view button;
+  void (*before)(App&);
+  const char* viewer;
+  const char* viewKey;
+  Period period;
+  void (*after)(App&, Form& viewer);
+};
+
+void SummaryView(App& app) { app.state<SalesState>().strSummaryView = "Yes"; }
+
+// The inventory window in use saves its month's figures; loaded hidden when
+// it was not open, it stays loaded.
+void SaveInventoryFigures(App& app) {
+  if (Form* inventory = app.forms().get(app.state<ScreenLayout>().frmCurrentInventory))
+    inventory->control<CommandButton>("cmdSaveReport").press();
+}
+
+void ShowInvoiceSearch(App&, Form& viewer) { viewer.control("cmdInvoiceSearch").setVisible(true); }
+void ListPending(App&, Form& viewer) { viewer.control<CommandButton>("cmdPending").press(); }
+void HideTotals(App&, Form& viewer) { viewer.control("Frame1").setVisible(false); }
+void YearAsPeriod(App& app, Form& viewer) {
+  viewer.control("lblPeriod").set("Caption", Variant(std::to_string(Year(app.clock().now()))));
+}
+void CloseDatabase(App& app, Form&) { app.dbMain.reset(); }
+
+constexpr ReportButton kReports[] = {
+    {"cmdInventory", nullptr, "fraDisplay", "View : All Purchases", Period::Today, nullptr},
+    {"cmdSales", nullptr, "fraDisplay", "View : All Sales", Period::Today, ShowInvoiceSearch},
+    {"cmdPending", nullptr, "fraDisplay", "View : All Sales", Period::Today, ListPending},
+    {"cmdRefund", nullptr, "fraDisplay", "View : All Refunds", Period::Today, HideTotals},
+    {"cmdItemSales", SummaryView, "fraDisplay2", "View : All Item Sales", Period::Today, nullptr},
+    {"cmdSchedule", SaveMonthlyReport, "fraDisplay", "View : Monthly Sales And Expense Report", Period::ThisYear,
+     YearAsPeriod},
+    {"cmdMonthly", SaveInventoryFigures, "fraDisplay", "View : Inventory Report", Period::ThisYear, CloseDatabase},
+};
+
+// The windows the plain buttons open; a guarded one only for a restaurant.
+struct WindowButton {
+  std::string_view button;
+  const char* window;  // null: the recipe manager in use
+  bool restaurantOnly;
+};
+
+constexpr WindowButton kWindows[] = {
+    {"cmdSummary", "fraReport", false},      {"cmdStore", "fraShop", false},
+    {"cmdPaycheck", "fraPayroll", false},    {"cmdLabor", "fraLabor", false},
+    {"cmdTimecard", "fraSchedule", false},   {"cmdCloseOut", "fraCollect", false},
+    {"cmdYear2Date", "fraY2Date", false},    {"cmdRecipe", nullptr, true},
+    {"Command1", "fraMeal", true},           {"cmdMenuItems", "fraPlate", true},
+    {"cmdCustomer", "fraCustomers", false},  {"cmdSupplier", "fraSuppliers", false},
+};
+
+}  // namespace
+
+fraReportMenu::fraReportMenu() : Form("fraReportMenu") {
+  layOut();
+  for (const WindowButton& w : kWindows) {
+    control<CommandButton>(w.button).onClick = [this, w] {
+      if (w.restaurantOnly && !restaurantOnly()) return;
+      openWindow(w.window ? std::string_view(w.window) : app().state<ScreenLayout>().frmCurrentRecipe);
+    };
+  }
+  for (const ReportButton& r : kReports)
+    control<CommandButton>(r.button).onClick = [this, button = r.button] { runReport(button); };
+  cmdProfit.onClick = [this] { cmdProfit_Click(); };
+  cmdExit.onClick = [this] { cmdExit_Click(); };
+}
+
+void fraReportMenu::openWindow(std::string_view name) {
+  Form* window = app().forms().get(name);
+  if (!window) return;
+  window->show();
+  setEnabled(false);
+}
+
+bool fraReportMenu::restaurantOnly() {
+  if (Trim(app().state<BusinessType>().strBusinessType) == "Restaurant") return true;
+  app().dialogs().msgBox("Business Type Must Be Set to 'Restaurant', (Set Business Type In Preferences Window).");
+  return false;
+}
+
+void fraReportMenu::runReport(std::string_view button) {
+  const ReportButton* report = nullptr;
+  for (const ReportButton& r : kReports)
+    if (r.button == button) report = &r;
+  if (report->button == "cmdItemSales" && !restaurantOnly()) return;
+  Form* shown = nullptr;
+  const bool done = app().guard(std::string(button) + "_Click", [&] {
+    if (report->before) report->before(app());
+    Form* viewer = app().forms().get(report->viewer);
+    if (!viewer) return;
+    viewer->setCaption(report->viewKey);
+    if (Form* filter = app().forms().get("fraFilter")) {
+      filter->setCaption(report->viewKey);
+      const DateTime now = app().clock().now();
+      if (report->period == Period::Today) {
+        filter->control<OptionButton>("Option1").setValue(true);
+        filter->control("lblDate").set("Caption", Variant(DateToText(DateValue(Variant(now)))));
+      } else {
+        filter->control<OptionButton>("Option3").setValue(true);
+        filter->control<TextBox>("Text1").setText(std::to_string(Year(now)));
+      }
+      filter->control<CommandButton>("Command2").press();
+    }
+    viewer->show();
+    shown = viewer;
+    setEnabled(false);
+    if (report->after) report->after(app(), *viewer);
+  });
+  // A failed step leaves no hidden calculator behind.
+  if (!done) {
+    if (Form* filter = app().forms().find("fraFilter"); filter && !filter->visible()) filter->unload();
+    if (Form* viewer = app().forms().find(report->viewer); viewer && viewer != shown && !viewer->visible())
+      viewer->unload();
+  }
+}
+
+// The month's totals saved, then the summary window filled with the current
+// month. The filter stays loaded and hidden with its "Sales Summary" settings,
+// which the summary's Filter Period shows again.
+void fraReportMenu::cmdProfit_Click() {
+  const bool done = app().guard("cmdProfit_Click", [&] {
+    SaveMonthlyReport(app());
+    app().forms().get("fraDisplay");
+    if (Form* filter = app().forms().get("fraFilter")) {
+      filter->setCaption("Sales Summary");
+      filter->control<OptionButton>("Option2").setValue(true);
+      filter->control<TextBox>("Text2").setText(std::to_string(Year(app().clock().now())));
+      filter->control<CommandButton>("Command2").press();
+    }
+    if (Form* viewer = app().forms().find("fraDisplay")) viewer->unload();
+    Form* summary = app().forms().get("fraSummary");
+    if (!summary) return;
+    summary->show();
+    setEnabled(false);
+    app().state<BackOfficeState>().strDisabledFormCaption = caption();
+  });
+  if (!done)
+    if (Form* viewer = app().forms().find("fraDisplay"); viewer && !viewer->visible()) viewer->unload();
+}
+
+void fraReportMenu::cmdExit_Click() { unload(); }
+
+// Never refused: every window enabled, the database opened and closed.
+void fraReportMenu::Form_QueryUnload(int& /*cancel*/, int /*unloadMode*/) { CloseDialog(app()); }
+
+}  // namespace kelvaro
