@@ -3,6 +3,7 @@
 
 #include "platform/forms/form_registry.h"
 #include "reports/backoffice/fraReportMenu.h"
+#include "reports/expenses/fraShop.h"
 #include "reports/filter/fraFilter.h"
 #include "reports/viewer/fraDisplay.h"
 
@@ -12,6 +13,7 @@ void RegisterReportForms(FormRegistry& registry) {
   registry.add<fraDisplay>("fraDisplay");
   registry.add<fraFilter>("fraFilter");
   registry.add<fraReportMenu>("fraReportMenu");
+  registry.add<fraShop>("fraShop");
 }
 
 }  // namespace kelvaro

@@ -6,7 +6,7 @@ namespace kelvaro {
 class FormRegistry;
 
 // The report viewer (fraDisplay), the period filter (fraFilter) and the
-// back-office menu (fraReportMenu).
+// back-office menu (fraReportMenu), the expenses window (fraShop).
 void RegisterReportForms(FormRegistry& registry);
 
 }  // namespace kelvaro

@@ -1,6 +1,7 @@
 // The table of report routines by name.
 #include "reports/report_routines.h"
 
+#include "reports/expenses/fraShop.h"
 #include "reports/listings/ticket_listings.h"
 
 namespace kelvaro {
@@ -24,6 +25,10 @@ constexpr NamedRoutine kRoutines[] = {
     {"ShowRefundsMonth", ShowRefundsMonth},
     {"ShowRefundsYear", ShowRefundsYear},
     {"ShowVoids", ShowVoids},
+    {"FillExpenseGridAll", FillExpenseGridAll},
+    {"FillExpenseGridByDate", FillExpenseGridByDate},
+    {"FillExpenseGridByMonth", FillExpenseGridByMonth},
+    {"FillExpenseGridByYear", FillExpenseGridByYear},
 };
 
 }  // namespace

@@ -100,6 +100,12 @@ TableDef ShopTable() {
   t.baseFields = FieldList().counter("id").texts(
       {"Date", "Item", "Vendor", "payment", "Cost", "Month", "Year"});
   t.addedFields = FieldList().text("ExpType");
+  // The expense lists find a day by the date read as a calendar day, a
+  // month or a year by the stored fields.
+  t.expressionIndexes = {
+      {"day", {"Date"}, "calendar_day(\"Date\")"},
+      {"Year_Month", {"Year", "Month"}, "\"Year\", \"Month\""},
+  };
   return t;
 }
 

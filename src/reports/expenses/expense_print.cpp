@@ -1,0 +1,78 @@
+// fraShop: the "Store Expenses" printout of the list as it stands, with a
+// page marker and the column heading on every further page.
+#include "reports/expenses/expense_print.h"
+
+#include <array>
+#include <cmath>
+
+#include "core/printer_check.h"
+#include "platform/app/app.h"
+#include "platform/value/text.h"
+#include "reports/expenses/fraShop.h"
+
+namespace kelvaro {
+
+namespace {
+
+constexpr std::array<std::size_t, 5> kFieldWidths = {10, 30, 14, 14, 12};
+
+void tableHead(Printer& p) {
+  p.setFontBold(true);
+  p.print({spc(2), kExpenseHeading});
+  p.print({spc(2), kExpenseRule});
+  p.setFontBold(false);
+}
+
+}  // namespace
+
+std::string ExpenseTableLine(const std::vector<std::string>& cells) {
+  std::string line = "  ";
+  for (std::size_t i = 0; i < kFieldWidths.size(); ++i) {
+    std::string field = i < cells.size() ? cells[i].substr(0, kFieldWidths[i]) : std::string();
+    field.resize(kFieldWidths[i], ' ');
+    line += (i ? "  " : "") + field;
+  }
+  return line;
+}
+
+void fraShop::cmdPrint_Click() {
+  App& a = app();
+  if (flxgshop.rows() <= 1) return;
+  if (!PrinterInstalled(a)) return;
+  ChooseReceiptPrinter(a);
+  a.guard("cmdPrint_Click", [&] {
+    Printer& p = a.printers().printer();
+    p.setOrientation(Orientation::Portrait);
+    p.setFontBold(false);
+    p.setFontName("Courier New");
+    p.setFontSize(14);
+    p.setFontBold(true);
+    for (int i = 0; i < 3; ++i) p.print();
+    p.setFontUnderline(true);
+    p.print({spc(2), "Store Expenses"});
+    p.setFontUnderline(false);
+    p.print();
+    p.print({spc(2), "Period : " + Trim(lblDate.caption())});
+    p.print();
+    p.setFontSize(9);
+    tableHead(p);
+    const int rows = flxgshop.rows();
+    for (int r = 1; r < rows; ++r) {
+      if (std::round(p.currentY() + p.textHeight("X")) >= p.scaleHeight()) {
+        p.newPage();
+        p.print({spc(24), "-- Page " + std::to_string(p.page()) + " --"});
+        p.print();
+        p.print();
+        tableHead(p);
+      }
+      std::vector<std::string> cells;
+      for (int c = 0; c < 5; ++c) cells.push_back(flxgshop.textMatrix(r, c));
+      p.print({ExpenseTableLine(cells)});
+    }
+    p.print();
+    p.print({spc(2), std::string(117, '-')});
+    p.endDoc();
+  });
+}
+
+}  // namespace kelvaro

@@ -1,0 +1,120 @@
+// The tblshop queries: the period condition on indexed fields (the calendar
+// day of Date, Year and Month), the type filter and the order in SQL.
+#include "reports/expenses/expense_rows.h"
+
+#include "platform/data/database.h"
+#include "platform/value/dates.h"
+#include "platform/value/decimal.h"
+#include "platform/value/format.h"
+#include "platform/value/numbers.h"
+#include "platform/value/text.h"
+#include "reports/listings/listing_format.h"
+
+namespace kelvaro {
+
+namespace {
+
+constexpr const char* kType =
+    "CASE WHEN trim(coalesce(ExpType, '')) = '' THEN 'Variable Exp.' ELSE trim(ExpType) END";
+
+// A stored cost: a number shows in "##.00", any other text as it stands.
+void costCell(const Variant& cost, ExpenseRow& row) {
+  if (cost.isNull()) {
+    row.cells.emplace_back();
+    return;
+  }
+  const std::string text = CStr(cost);
+  const double value = Val(text);
+  row.costCents = decimal::toCents(value);
+  row.cells.push_back(IsNumeric(Variant(text)) ? MoneyText(row.costCents) : text);
+}
+
+}  // namespace
+
+std::vector<ExpenseRow> ReadExpenseRows(Database& db, ExpensePeriod period, const ExpensePeriodValues& values,
+                                        ExpenseTypes types) {
+  std::vector<ExpenseRow> rows;
+  if (types == ExpenseTypes::None) return rows;
+  std::string where = " WHERE 1";
+  Params params;
+  switch (period) {
+    case ExpensePeriod::All:
+      break;
+    case ExpensePeriod::Date: {
+      const std::optional<DateTime> day = ParseDateTime(Trim(values.dateText));
+      if (!day) return rows;
+      where += " AND calendar_day(\"Date\") = ?1";
+      params.emplace_back(static_cast<long long>(DayNumber(*day)));
+      break;
+    }
+    case ExpensePeriod::Month:
+      where += " AND Month = ?1 AND trim(Year) = ?2 COLLATE BINARY";
+      params.emplace_back(values.month);
+      params.emplace_back(values.year);
+      break;
+    case ExpensePeriod::Year:
+      where += " AND Year = ?1";
+      params.emplace_back(values.year);
+      break;
+  }
+  if (types != ExpenseTypes::All) {
+    where += std::string(" AND ") + kType + " = ?" + std::to_string(params.size() + 1) + " COLLATE BINARY";
+    params.emplace_back(std::string(types == ExpenseTypes::Fixed ? "Fixed Exp." : "Variable Exp."));
+  }
+  const std::string sql = std::string("SELECT \"Date\", Item, ") + kType +
+                          ", payment, Cost, id, Vendor FROM tblshop" + where +
+                          " ORDER BY coalesce(calendar_day(\"Date\"), -1e18) DESC, id";
+  db.forEachRow(sql, params, [&](const std::vector<Variant>& v) {
+    const auto text = [&](std::size_t i) { return v[i].isNull() ? std::string() : CStr(v[i]); };
+    ExpenseRow row;
+    row.cells = {text(0), text(1), text(2), text(3)};
+    costCell(v[4], row);
+    row.cells.push_back(text(5));
+    row.cells.push_back(text(6));
+    rows.push_back(std::move(row));
+  });
+  return rows;
+}
+
+std::string ExpenseTotalText(const std::vector<ExpenseRow>& rows) {
+  if (rows.empty()) return "0";
+  std::int64_t cents = 0;
+  for (const ExpenseRow& row : rows) cents += row.costCents;
+  return MoneyText(cents);
+}
+
+namespace {
+
+Params entryParams(const ExpenseEntry& e) {
+  Params params;
+  for (const std::string* text : {&e.date, &e.item, &e.vendor, &e.expType, &e.payment}) params.emplace_back(*text);
+  params.emplace_back(MoneyText(decimal::toCents(Val(e.cost))));
+  params.emplace_back(e.month);
+  params.emplace_back(e.year);
+  return params;
+}
+
+}  // namespace
+
+std::int64_t AddExpense(Database& db, const ExpenseEntry& entry) {
+  db.execute(
+      "INSERT INTO tblshop (\"Date\", Item, Vendor, ExpType, payment, Cost, Month, Year) "
+      "VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8)",
+      entryParams(entry));
+  return db.lastInsertId();
+}
+
+bool UpdateExpense(Database& db, std::int64_t id, const ExpenseEntry& entry) {
+  Params params = entryParams(entry);
+  params.emplace_back(static_cast<long long>(id));
+  return db.execute(
+             "UPDATE tblshop SET \"Date\" = ?1, Item = ?2, Vendor = ?3, ExpType = ?4, payment = ?5, Cost = ?6, "
+             "Month = ?7, Year = ?8 WHERE id = ?9",
+             params) > 0;
+}
+
+bool DeleteExpense(Database& db, std::int64_t id) {
+  return db.execute("DELETE FROM tblshop WHERE id = ?1", {Variant(static_cast<long long>(id))}) > 0;
+}
+
+}  // namespace kelvaro

@@ -1,0 +1,56 @@
+// The expenses of tblshop: the rows of one period under a type filter, the
+// cell texts and total of the list, and the writes of the entry.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace kelvaro {
+
+class Database;
+
+enum class ExpensePeriod { All, Date, Month, Year };
+enum class ExpenseTypes { All, Fixed, Variable, None };
+
+// The period as the expenses window holds it: the day (lblDate), the month
+// number (lblMonth) and the year (lblYear).
+struct ExpensePeriodValues {
+  std::string dateText;
+  std::string month;
+  std::string year;
+};
+
+// One listed expense: Date, Item/s, Exp. Type, Pay Type, Cost ("##.00"), id, Vendor.
+struct ExpenseRow {
+  std::vector<std::string> cells;
+  std::int64_t costCents = 0;
+};
+
+// The listed rows, newest day first, then in entry order; a day that is no
+// date lists nothing.
+std::vector<ExpenseRow> ReadExpenseRows(Database& db, ExpensePeriod period, const ExpensePeriodValues& values,
+                                        ExpenseTypes types);
+
+// The list total: "0" for no row, else the sum of the costs in "####.00".
+std::string ExpenseTotalText(const std::vector<ExpenseRow>& rows);
+
+// One expense as the entry fields give it.
+struct ExpenseEntry {
+  std::string date;
+  std::string item;
+  std::string vendor;
+  std::string expType;  // "Fixed Exp." or "Variable Exp."
+  std::string payment;
+  std::string cost;  // as typed; stored in "##.00" from its leading number
+  std::string month;
+  std::string year;
+};
+
+// The new row's id.
+std::int64_t AddExpense(Database& db, const ExpenseEntry& entry);
+// False when no row has that id (removed on another terminal).
+bool UpdateExpense(Database& db, std::int64_t id, const ExpenseEntry& entry);
+bool DeleteExpense(Database& db, std::int64_t id);
+
+}  // namespace kelvaro

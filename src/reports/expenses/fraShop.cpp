@@ -1,0 +1,227 @@
+// fraShop: load, the loaders, the type buttons, View All, row selection, the
+// entry (Add/Update, Cancel, Delete), Date, Filter Period and the close.
+#include "reports/expenses/fraShop.h"
+
+#include <array>
+#include <optional>
+#include <string>
+
+#include "core/centre_on_screen.h"
+#include "core/database/open_database.h"
+#include "core/dialog_close.h"
+#include "platform/app/app.h"
+#include "platform/data/database.h"
+#include "platform/value/dates.h"
+#include "platform/value/format.h"
+#include "platform/value/numbers.h"
+#include "platform/value/runtime_error.h"
+#include "platform/value/text.h"
+#include "reports/expenses/expense_rows.h"
+
+namespace kelvaro {
+
+namespace {
+
+constexpr std::array<int, 5> kWidths = {1400, 4200, 1600, 1200, 1400};
+constexpr std::array<const char*, 5> kHeadings = {"Date", "Item/s", "Exp. Type", "Pay Type", "Cost"};
+constexpr const char* kPayTypes[] = {"Cash", "Credit C.", "Check", "Money Order"};
+constexpr Color kChosen = colors::kLightCyan;
+
+ExpenseTypes chosenTypes(const fraShop& w) {
+  if (w.cmdAll.backColor() != colors::kWhite) return ExpenseTypes::All;
+  if (w.cmdFixed.backColor() != colors::kWhite) return ExpenseTypes::Fixed;
+  if (w.cmdVariable.backColor() != colors::kWhite) return ExpenseTypes::Variable;
+  return ExpenseTypes::None;
+}
+
+void fill(App& app, ExpensePeriod period) {
+  auto* shop = app.forms().find<fraShop>();
+  if (!shop) return;
+  Grid& grid = shop->flxgshop;
+  grid.clear();
+  grid.setRows(1);
+  grid.setCols(7);
+  for (int c = 0; c < 5; ++c) {
+    grid.setColWidth(c, kWidths[static_cast<std::size_t>(c)]);
+    grid.setTextMatrix(0, c, kHeadings[static_cast<std::size_t>(c)]);
+  }
+  if (shop->lblDate.caption().empty()) return;
+  const ExpensePeriodValues values{shop->lblDate.caption(), shop->lblMonth.caption(), shop->lblYear.caption()};
+  std::vector<ExpenseRow> rows;
+  if (!app.guard("FillExpenseGrid", [&] { rows = ReadExpenseRows(MainDatabase(app), period, values, chosenTypes(*shop)); }))
+    rows.clear();
+  grid.setRedraw(false);
+  grid.setRows(static_cast<int>(rows.size()) + 1);
+  for (std::size_t r = 0; r < rows.size(); ++r)
+    for (std::size_t c = 0; c < rows[r].cells.size(); ++c)
+      grid.setTextMatrix(static_cast<int>(r + 1), static_cast<int>(c), rows[r].cells[c]);
+  for (int c = 0; c < 5; ++c) grid.setColAlignment(c, 1);
+  grid.setRedraw(true);
+  shop->lblTotal.setCaption(ExpenseTotalText(rows));
+}
+
+// The entry as the fields hold it. The month and year are those of the
+// expense's own date (today's when the date label holds a period caption).
+ExpenseEntry entryOf(const fraShop& w, DateTime today) {
+  const DateTime date = ParseDateTime(Trim(w.lblDate.caption())).value_or(today);
+  return ExpenseEntry{w.lblDate.caption(),
+                      w.txtItem.text(),
+                      w.txtVendor.text(),
+                      w.Option1.value() ? "Fixed Exp." : "Variable Exp.",
+                      w.cboPaytype.text(),
+                      w.txtCost.text(),
+                      std::to_string(Month(date)),
+                      std::to_string(Year(date))};
+}
+
+std::int64_t selectedId(const fraShop& w) { return static_cast<std::int64_t>(Val(w.lblShopID.caption())); }
+
+}  // namespace
+
+void FillExpenseGridAll(App& app) { fill(app, ExpensePeriod::All); }
+void FillExpenseGridByDate(App& app) { fill(app, ExpensePeriod::Date); }
+void FillExpenseGridByMonth(App& app) { fill(app, ExpensePeriod::Month); }
+void FillExpenseGridByYear(App& app) { fill(app, ExpensePeriod::Year); }
+
+fraShop::fraShop() : Form("fraShop") {
+  layOut();
+  cmdAll.onClick = [this] { chooseType(cmdAll); };
+  cmdFixed.onClick = [this] { chooseType(cmdFixed); };
+  cmdVariable.onClick = [this] { chooseType(cmdVariable); };
+  cmdRefreshAll.onClick = [this] { cmdRefreshAll_Click(); };
+  cmdAdd.onClick = [this] { cmdAdd_Click(); };
+  cmdCancel.onClick = [this] { cmdCancel_Click(); };
+  cmdDelete.onClick = [this] { cmdDelete_Click(); };
+  cmdPrint.onClick = [this] { cmdPrint_Click(); };
+  cmdDate.onClick = [this] { cmdDate_Click(); };
+  cmdFilter.onClick = [this] { cmdFilter_Click(); };
+  flxgshop.onClick = [this] { flxgshop_Click(); };
+  flxgshop.onDblClick = [this] { cmdDelete.press(); };
+  Command3.onClick = [this] { unload(); };
+}
+
+void fraShop::Form_Load() {
+  CentreOnScreen(*this);
+  lblDate.setCaption(Format(Variant(app().clock().now()), "Short Date"));
+  lblFilter.setCaption("Date");
+  cmdAll.press();
+  CloseMainDatabase(app());
+  txtItem.setFocus();
+}
+
+void fraShop::RefreshExpenseGrid() {
+  static constexpr std::pair<const char*, void (*)(App&)> kModes[] = {
+      {"All", FillExpenseGridAll}, {"Date", FillExpenseGridByDate},
+      {"Month", FillExpenseGridByMonth}, {"Year", FillExpenseGridByYear}};
+  const std::string mode = Trim(lblFilter.caption());
+  for (const auto& [name, loader] : kModes)
+    if (mode == name) {
+      loader(app());
+      return;
+    }
+}
+
+void fraShop::chooseType(CommandButton& button) {
+  if (button.backColor() == colors::kWhite)
+    for (CommandButton* b : {&cmdAll, &cmdFixed, &cmdVariable}) b->setBackColor(b == &button ? kChosen : colors::kWhite);
+  RefreshExpenseGrid();
+}
+
+void fraShop::cmdRefreshAll_Click() {
+  lblFilter.setCaption("All");
+  FillExpenseGridAll(app());
+}
+
+// The row where the selection ends, never the heading row.
+void fraShop::flxgshop_Click() {
+  const int r = flxgshop.rowSel();
+  if (r < 1 || r >= flxgshop.rows()) return;
+  cmdAdd.setCaption("Update");
+  lblDate.setCaption(flxgshop.textMatrix(r, 0));
+  txtItem.setText(flxgshop.textMatrix(r, 1));
+  (Trim(flxgshop.textMatrix(r, 2)) == "Fixed Exp." ? Option1 : Option2).setValue(true);
+  txtVendor.setText(flxgshop.textMatrix(r, 6));
+  txtCost.setText(flxgshop.textMatrix(r, 4));
+  lblShopID.setCaption(flxgshop.textMatrix(r, 5));
+  const std::string pay = flxgshop.textMatrix(r, 3);
+  for (int i = 0; i < 4; ++i)
+    if (pay == kPayTypes[i]) cboPaytype.setListIndex(i);
+}
+
+void fraShop::clearEntry() {
+  txtItem.setText("");
+  txtVendor.setText("");
+  txtCost.setText("");
+  cboPaytype.setListIndex(-1);
+  txtItem.setFocus();
+}
+
+// Refused silently (the focus back in the item) without an item, a cost
+// whose leading number is not zero, or a date.
+void fraShop::cmdAdd_Click() {
+  if (txtItem.text().empty() || Val(txtCost.text()) == 0 || lblDate.caption().empty()) {
+    txtItem.setFocus();
+    return;
+  }
+  const bool adding = cmdAdd.caption() == "Add";
+  if (!adding && cmdAdd.caption() != "Update") return;
+  const bool saved = app().guard("cmdAdd_Click", [&] {
+    Database& db = MainDatabase(app());
+    const ExpenseEntry entry = entryOf(*this, app().clock().now());
+    if (adding)
+      AddExpense(db, entry);
+    else if (!UpdateExpense(db, selectedId(*this), entry))
+      throw RuntimeError(3021, "This expense is no longer there: another terminal removed it.");
+  });
+  if (!saved) return;
+  RefreshExpenseGrid();
+  clearEntry();
+  cmdAdd.setCaption("Add");
+  CloseMainDatabase(app());
+}
+
+void fraShop::cmdCancel_Click() {
+  FillExpenseGridByDate(app());
+  clearEntry();
+  cmdAdd.setCaption("Add");
+  CloseMainDatabase(app());
+}
+
+void fraShop::cmdDelete_Click() {
+  if (cmdAdd.caption() == "Add") return;
+  if (app().dialogs().msgBox("Are you sure you want to delete this Item ?", MsgButtons::YesNo, "Deleting Item") !=
+      MsgAnswer::Yes)
+    return;
+  const bool deleted = app().guard("cmdDelete_Click", [&] {
+    if (!DeleteExpense(MainDatabase(app()), selectedId(*this)))
+      throw RuntimeError(3021, "This expense is no longer there: another terminal removed it.");
+  });
+  if (!deleted) return;
+  RefreshExpenseGrid();
+  clearEntry();
+  cmdAdd.setCaption("Add");
+}
+
+void fraShop::cmdDate_Click() {
+  Form* calendar = app().forms().get("fraCalendar");
+  if (!calendar) return;
+  calendar->show();
+  setEnabled(false);
+  calendar->control("lblLocation").set("Caption", Variant(std::string("Shop")));
+}
+
+void fraShop::cmdFilter_Click() {
+  Form* filter = app().forms().get("fraFilter");
+  if (!filter) return;
+  filter->show();
+  setEnabled(false);
+  filter->setCaption("Expenses");
+  const std::string year = std::to_string(Year(app().clock().now()));
+  filter->control<TextBox>("Text1").setText(year);
+  filter->control<TextBox>("Text2").setText(year);
+}
+
+// Never refused: every window enabled, the database opened and closed.
+void fraShop::Form_QueryUnload(int& /*cancel*/, int /*unloadMode*/) { CloseDialog(app()); }
+
+}  // namespace kelvaro

@@ -1,0 +1,81 @@
+// fraShop: the expenses window ("Store and Other Misc. Purchases"). It lists
+// the expenses of tblshop for a day, a month, a year or all of them, under
+// a type filter held in the type buttons' colours, and enters, corrects,
+// deletes and prints them. Its period lives in its labels, which the period
+// filter, the calendar and the daily summary write by name.
+#pragma once
+
+#include "platform/forms/forms.h"
+
+namespace kelvaro {
+
+class App;
+
+class fraShop : public Form {
+ public:
+  fraShop();
+  App& app() const { return *Form::app(); }
+
+  CommandButton cmdDate{this, "cmdDate"};
+  Label lblDate{this, "lblDate"};
+  OptionButton Option1{this, "Option1"};
+  OptionButton Option2{this, "Option2"};
+  TextBox txtItem{this, "txtItem"};
+  Label Label3{this, "Label3"};
+  ComboBox cboPaytype{this, "cboPaytype"};
+  Label Label2{this, "Label2"};
+  TextBox txtVendor{this, "txtVendor"};
+  Label Label4{this, "Label4"};
+  TextBox txtCost{this, "txtCost"};
+  Shape Shape1{this, "Shape1"};
+  Shape Shape2{this, "Shape2"};
+  CommandButton cmdCancel{this, "cmdCancel"};
+  CommandButton cmdDelete{this, "cmdDelete"};
+  CommandButton cmdPrint{this, "cmdPrint"};
+  CommandButton cmdAdd{this, "cmdAdd"};
+  Grid flxgshop{this, "flxgshop"};
+  CommandButton cmdFilter{this, "cmdFilter"};
+  CommandButton cmdRefreshAll{this, "cmdRefreshAll"};
+  Label Label5{this, "Label5"};
+  Label lblTotal{this, "lblTotal"};
+  Label Label6{this, "Label6"};
+  CommandButton cmdAll{this, "cmdAll"};
+  CommandButton cmdFixed{this, "cmdFixed"};
+  CommandButton cmdVariable{this, "cmdVariable"};
+  CommandButton Command3{this, "Command3"};
+  Label lblFilter{this, "lblFilter"};
+  Label lblMonth{this, "lblMonth"};
+  Label lblYear{this, "lblYear"};
+  Label lblShopID{this, "lblShopID"};
+
+  void RefreshExpenseGrid();
+  void cmdAdd_Click();
+  void cmdCancel_Click();
+  void cmdDelete_Click();
+  void cmdPrint_Click();
+  void cmdDate_Click();
+  void cmdFilter_Click();
+  void cmdRefreshAll_Click();
+  void flxgshop_Click();
+
+ protected:
+  void Form_Load() override;
+  void Form_QueryUnload(int& cancel, int unloadMode) override;
+
+ private:
+  void layOut();
+  // A type button pressed: it alone light cyan (unless it already was), then the refresh.
+  void chooseType(CommandButton& button);
+  // The entry fields emptied, the focus in txtItem.
+  void clearEntry();
+};
+
+// The four loaders of the expenses window: the rows of its period and type
+// filter into flxgshop, their total into lblTotal. Nothing when the window
+// is not loaded.
+void FillExpenseGridAll(App& app);
+void FillExpenseGridByDate(App& app);
+void FillExpenseGridByMonth(App& app);
+void FillExpenseGridByYear(App& app);
+
+}  // namespace kelvaro
