@@ -101,10 +101,11 @@ TableDef ShopTable() {
       {"Date", "Item", "Vendor", "payment", "Cost", "Month", "Year"});
   t.addedFields = FieldList().text("ExpType");
   // The expense lists find a day by the date read as a calendar day, a
-  // month or a year by the stored fields.
+  // month by the stored month and trimmed year, a year by the stored year.
+  t.lookupFields = {"Year"};
   t.expressionIndexes = {
       {"day", {"Date"}, "calendar_day(\"Date\")"},
-      {"Year_Month", {"Year", "Month"}, "\"Year\", \"Month\""},
+      {"Month_Year", {"Month", "Year"}, "\"Month\", trim(\"Year\")"},
   };
   return t;
 }
