@@ -5,6 +5,7 @@
 #include "reports/backoffice/fraReportMenu.h"
 #include "reports/expenses/fraShop.h"
 #include "reports/filter/fraFilter.h"
+#include "reports/summary/fraReport.h"
 #include "reports/viewer/fraDisplay.h"
 
 namespace kelvaro {
@@ -14,6 +15,7 @@ void RegisterReportForms(FormRegistry& registry) {
   registry.add<fraFilter>("fraFilter");
   registry.add<fraReportMenu>("fraReportMenu");
   registry.add<fraShop>("fraShop");
+  registry.add<fraReport>("fraReport");
 }
 
 }  // namespace kelvaro

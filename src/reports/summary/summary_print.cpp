@@ -1,0 +1,41 @@
+// The one-page summaries' printing.
+#include "reports/summary/summary_print.h"
+
+#include "core/database/open_database.h"
+#include "core/printer_check.h"
+#include "platform/app/app.h"
+
+namespace kelvaro {
+
+std::string SummaryValueLine(std::string_view prompt, std::string_view value) {
+  std::string line(12, ' ');
+  if (prompt.size() < 27) line.append(27 - prompt.size(), ' ');
+  line += prompt;
+  line += value;
+  return line;
+}
+
+void PrintSummaryPage(App& app, const std::vector<SummaryLine>& lines) {
+  if (!PrinterInstalled(app)) return;
+  ChooseReceiptPrinter(app);
+  app.guard("Command2_Click", [&] {
+    OpenMainDatabase(app);
+    Printer& p = app.printers().printer();
+    p.setFontName("Courier New");
+    for (const SummaryLine& line : lines) {
+      if (line.size > 0) {
+        p.setFontSize(line.size);
+        p.setFontBold(line.bold);
+        p.setFontUnderline(line.underline);
+      }
+      if (line.text.empty())
+        p.print();
+      else
+        p.print({line.text});
+    }
+    p.endDoc();
+    CloseMainDatabase(app);
+  });
+}
+
+}  // namespace kelvaro
