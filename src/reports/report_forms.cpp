@@ -6,6 +6,7 @@
 #include "reports/expenses/fraShop.h"
 #include "reports/filter/fraFilter.h"
 #include "reports/summary/fraReport.h"
+#include "reports/summary/fraSummary.h"
 #include "reports/viewer/fraDisplay.h"
 
 namespace kelvaro {
@@ -16,6 +17,7 @@ void RegisterReportForms(FormRegistry& registry) {
   registry.add<fraReportMenu>("fraReportMenu");
   registry.add<fraShop>("fraShop");
   registry.add<fraReport>("fraReport");
+  registry.add<fraSummary>("fraSummary");
 }
 
 }  // namespace kelvaro

@@ -5,9 +5,9 @@ namespace kelvaro {
 
 class FormRegistry;
 
-// The report viewer (fraDisplay), the period filter (fraFilter) and the
-// back-office menu (fraReportMenu), the expenses window (fraShop) and the
-// daily operations summary (fraReport).
+// The report viewer (fraDisplay), the period filter (fraFilter), the
+// back-office menu (fraReportMenu), the expenses window (fraShop), the daily
+// operations summary (fraReport) and the profit-and-loss summary (fraSummary).
 void RegisterReportForms(FormRegistry& registry);
 
 }  // namespace kelvaro

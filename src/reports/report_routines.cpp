@@ -3,6 +3,7 @@
 
 #include "reports/expenses/fraShop.h"
 #include "reports/listings/ticket_listings.h"
+#include "reports/summary/summary_fill.h"
 
 namespace kelvaro {
 
@@ -29,6 +30,8 @@ constexpr NamedRoutine kRoutines[] = {
     {"FillExpenseGridByDate", FillExpenseGridByDate},
     {"FillExpenseGridByMonth", FillExpenseGridByMonth},
     {"FillExpenseGridByYear", FillExpenseGridByYear},
+    {"ShowSummaryPeriod", ShowSummaryPeriod},
+    {"ShowSummaryYear", ShowSummaryYear},
 };
 
 }  // namespace

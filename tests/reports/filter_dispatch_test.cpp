@@ -1,5 +1,5 @@
 // The filter's dispatch writes the period texts into the report window its
-// caption names before the routine runs (and after it, for the summary):
+// caption names before the routine runs:
 // shown here on windows with just the labels the dispatch writes.
 #include <gtest/gtest.h>
 

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "core/menu/monthly_report.h"
+#include "reports/summary/summary_fill.h"
 #include "reports/summary/summary_print.h"
 
 namespace kelvaro {
@@ -30,6 +32,29 @@ TEST(SummaryPrint, ValueLinesAlignTheFigures) {
     const std::string line = SummaryValueLine(prompt, "$ 1.00");
     EXPECT_EQ(line, std::string(12 + blanks, ' ') + prompt + "$ 1.00");
     EXPECT_EQ(line.find("$ 1.00"), 39u) << prompt;
+  }
+}
+
+// Inventory cost, net sales, gross profit and net profit of one month, in cents.
+TEST(SummaryFill, ResultsOfTheSources) {
+  const std::pair<SummarySources, std::array<std::int64_t, 4>> cases[] = {
+      {{40000, 30000, 2000, 38000, 85000, 5000, 15000, 12000}, {30000, 80000, 50000, 23000}},
+      {{0, 0, 0, 0, 0, 0, 0, 0}, {0, 0, 0, 0}},
+      {{0, 1010, 0, 0, 2020, 0, 70, 3000}, {1010, 2020, 1010, -2060}},
+  };
+  for (const auto& [sources, expected] : cases) {
+    const SummaryResults r = ComputeSummary(sources);
+    EXPECT_EQ((std::array<std::int64_t, 4>{r.inventoryCost, r.netSales, r.grossProfit, r.netProfit}), expected);
+  }
+}
+
+// The caption of each month, and its key with one or two month digits.
+TEST(SummaryFill, PeriodCaptionOfEachMonth) {
+  const char* names[] = {"January", "February", "March",     "April",   "May",      "June",
+                         "July",    "August",   "September", "October", "November", "December"};
+  for (int m = 1; m <= 12; ++m) {
+    EXPECT_EQ(PeriodCaption(m, 2024), std::string(names[m - 1]) + ", 2024");
+    EXPECT_EQ(PeriodKey(m, 2024), std::to_string(m) + "2024");
   }
 }
 

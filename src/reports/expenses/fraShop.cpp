@@ -35,7 +35,7 @@ ExpenseTypes chosenTypes(const fraShop& w) {
 }
 
 void fill(App& app, ExpensePeriod period) {
-  auto* shop = app.forms().find<fraShop>();
+  auto* shop = dynamic_cast<fraShop*>(app.forms().find("fraShop"));
   if (!shop) return;
   Grid& grid = shop->flxgshop;
   grid.clear();

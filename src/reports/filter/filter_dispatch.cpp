@@ -1,6 +1,6 @@
 // The period dispatch of the filter's Filter button as one table: for each
-// report key and period kind, the labels written into the report window,
-// the period routine, and the labels written after it.
+// report key and period kind, the labels written into the report window and
+// the period routine.
 #include <string>
 #include <vector>
 
@@ -42,7 +42,6 @@ struct Row {
   // its controls choose (Full, Summary or ByMenu).
   const char* routine;
   std::vector<Write> before;
-  std::vector<Write> after = {};
 };
 
 const std::vector<Row>& dispatchTable() {
@@ -72,10 +71,12 @@ const std::vector<Row>& dispatchTable() {
        {{"lblYear", MonthYear}, {"lblMonth", MonthNumber}, {"lblDate", MonthText}, {"lblFilter", Fixed, "Month"}}},
       {"Expenses", Kind::Year,  "fraShop", "FillExpenseGridByYear",
        {{"lblYear", YearTrimmed}, {"lblDate", YearAsTyped}, {"lblFilter", Fixed, "Year"}}},
-      {"Sales Summary", Kind::Month, "fraSummary", "ShowSummaryPeriod", {{"lblPeriod", PeriodKey}},
-       {{"lblPeriod2", MonthText}}},
-      {"Sales Summary", Kind::Year,  "fraSummary", "ShowSummaryYear",   {{"lblPeriod", YearAsTyped}},
-       {{"lblPeriod2", YearAsTyped}}},
+      // The shown period before the fill, so that a fill falling back to
+      // the current month leaves that month's caption.
+      {"Sales Summary", Kind::Month, "fraSummary", "ShowSummaryPeriod",
+       {{"lblPeriod", PeriodKey}, {"lblPeriod2", MonthText}}},
+      {"Sales Summary", Kind::Year,  "fraSummary", "ShowSummaryYear",
+       {{"lblPeriod", YearAsTyped}, {"lblPeriod2", YearAsTyped}}},
   };
   // clang-format on
   return rows;
@@ -135,7 +136,6 @@ bool DispatchFilter(fraFilter& f) {
     std::string routine = row.routine;
     if (routine.find('*') != std::string::npos) routine = itemSalesRoutine(*target, routine);
     RunReportRoutine(f.app(), routine);
-    write(f, *target, row.after);
     return true;
   }
   // The inventory report filters by year only: any other choice keeps the dialog open.

@@ -120,10 +120,11 @@ void fraReport::cmdRefresh_Click() {
     lblVoid.setCaption(amount(cents));
   });
   a.guard("cmdRefresh_Click", [&] {
-    auto& shop = a.forms().get<fraShop>();
-    shop.lblDate.setCaption(date);
+    auto* shop = dynamic_cast<fraShop*>(a.forms().get("fraShop"));
+    if (!shop) return;
+    shop->lblDate.setCaption(date);
     FillExpenseGridByDate(a);
-    const std::int64_t store = CentsBehindSymbol(shop.lblTotal.caption(), "");
+    const std::int64_t store = CentsBehindSymbol(shop->lblTotal.caption(), "");
     lblShop.setCaption(amount(store));
     lblTotalExp.setCaption(amount(CentsBehindSymbol(lblInventory.caption(), symbol) + store));
   });

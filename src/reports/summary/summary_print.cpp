@@ -7,22 +7,22 @@
 
 namespace kelvaro {
 
-std::string SummaryValueLine(std::string_view prompt, std::string_view value) {
+std::string SummaryValueLine(std::string_view prompt, std::string_view value, std::size_t width) {
   std::string line(12, ' ');
-  if (prompt.size() < 27) line.append(27 - prompt.size(), ' ');
+  if (prompt.size() < width) line.append(width - prompt.size(), ' ');
   line += prompt;
   line += value;
   return line;
 }
 
-void PrintSummaryPage(App& app, const std::vector<SummaryLine>& lines) {
+void PrintSummaryPage(App& app, const std::function<std::vector<SummaryLine>()>& page) {
   if (!PrinterInstalled(app)) return;
   ChooseReceiptPrinter(app);
   app.guard("Command2_Click", [&] {
     OpenMainDatabase(app);
     Printer& p = app.printers().printer();
     p.setFontName("Courier New");
-    for (const SummaryLine& line : lines) {
+    for (const SummaryLine& line : page()) {
       if (line.size > 0) {
         p.setFontSize(line.size);
         p.setFontBold(line.bold);

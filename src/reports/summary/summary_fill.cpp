@@ -1,0 +1,118 @@
+// The profit-and-loss fills: tblmonthly read by its period key or year (as
+// bound text), the figures carried in cents.
+#include "reports/summary/summary_fill.h"
+
+#include <vector>
+
+#include "core/database/open_database.h"
+#include "core/menu/monthly_report.h"
+#include "platform/app/app.h"
+#include "platform/data/database.h"
+#include "platform/value/dates.h"
+#include "platform/value/decimal.h"
+#include "platform/value/numbers.h"
+#include "reports/listings/listing_format.h"
+#include "reports/summary/fraSummary.h"
+
+namespace kelvaro {
+
+namespace {
+
+constexpr const char* kMonthlyCaption = "View : Monthly Sales And Expense Report";
+constexpr const char* kFields = "StartInv, Purchases, Inhouse, EndInv, Sales, Refund, Labor, Expenses";
+
+// The source labels in the order of SummarySources.
+std::array<Label*, 8> sourceLabels(fraSummary& w) {
+  return {&w.lblStartInv, &w.lblPurchases, &w.lblInhouse, &w.lblEndingInv,
+          &w.lblSales,    &w.lblRefunds,   &w.lblLabor,   &w.lblExpenses};
+}
+
+std::int64_t cents(const Variant& v) { return v.isNull() ? 0 : decimal::toCents(CDbl(v)); }
+
+// The source labels written, then the results from the labels as they read.
+void writeFigures(fraSummary& w, const SummarySources* sources) {
+  const std::array<Label*, 8> labels = sourceLabels(w);
+  SummarySources shown{};
+  for (std::size_t i = 0; i < 8; ++i) {
+    if (sources) labels[i]->setCaption(MoneyText((*sources)[i]));
+    shown[i] = decimal::toCents(Val(labels[i]->caption()));
+  }
+  const SummaryResults r = ComputeSummary(shown);
+  w.lblFoodcost.setCaption(MoneyText(r.inventoryCost));
+  w.lblFoodcost2.setCaption(MoneyText(r.inventoryCost));
+  w.lblNetSales.setCaption(MoneyText(r.netSales));
+  w.lblGProfit.setCaption(MoneyText(r.grossProfit));
+  w.lblGprofit2.setCaption(MoneyText(r.grossProfit));
+  w.lblNetProfit.setCaption(MoneyText(r.netProfit));
+}
+
+}  // namespace
+
+SummaryResults ComputeSummary(const SummarySources& s) {
+  SummaryResults r{};
+  r.inventoryCost = (s[0] + s[1]) - (s[2] + s[3]);
+  r.netSales = s[4] - s[5];
+  r.grossProfit = r.netSales - r.inventoryCost;
+  r.netProfit = r.grossProfit - (s[6] + s[7]);
+  return r;
+}
+
+std::string PeriodCaption(int month, int year) { return MonthName(month) + ", " + std::to_string(year); }
+
+void ShowSummaryPeriod(App& app) {
+  auto* w = dynamic_cast<fraSummary*>(app.forms().find("fraSummary"));
+  if (!w) return;
+  std::vector<SummarySources> rows;
+  const bool read = app.guard("ShowSummaryPeriod", [&] {
+    MainDatabase(app).forEachRow(std::string("SELECT ") + kFields + " FROM tblmonthly WHERE CAST(Period AS TEXT) = ?1",
+                                 {Variant(w->lblPeriod.caption())}, [&](const std::vector<Variant>& v) {
+                                   SummarySources s{};
+                                   for (std::size_t i = 0; i < 8; ++i) s[i] = cents(v[i]);
+                                   rows.push_back(s);
+                                 });
+  });
+  if (!read) return;
+  if (!rows.empty()) {
+    writeFigures(*w, &rows.front());
+    return;
+  }
+  w->lblPeriod2.setCaption("");
+  if (w->fallingBack) return;  // the current month has no row either
+  app.dialogs().msgBox("No Data Available For Filtered Date");
+  w->fallingBack = true;
+  w->cmdRefresh.press();
+  w->fallingBack = false;
+}
+
+void ShowSummaryYear(App& app) {
+  auto* w = dynamic_cast<fraSummary*>(app.forms().find("fraSummary"));
+  if (!w) return;
+  SummarySources sums{};
+  app.guard("ShowSummaryYear", [&] {
+    Database& db = MainDatabase(app);
+    const Params year{Variant(w->lblPeriod.caption())};
+    const std::int64_t months = CLng(db.scalar("SELECT count(Month) FROM tblmonthly WHERE Year = ?1", year));
+    std::int64_t n = 0;
+    db.forEachRow(std::string("SELECT ") + kFields + " FROM tblmonthly WHERE Year = ?1 ORDER BY ID", year,
+                  [&](const std::vector<Variant>& v) {
+                    ++n;
+                    if (n == 1) sums[0] += cents(v[0]);
+                    if (n == months) sums[3] += cents(v[3]);
+                    for (std::size_t i : {1u, 2u, 4u, 5u, 6u, 7u}) sums[i] += cents(v[i]);
+                  });
+  });
+  writeFigures(*w, &sums);
+}
+
+void ShowSummaryCurrentPeriod(App& app) {
+  app.guard("ShowSummaryCurrentPeriod", [&] { OpenMainDatabase(app); });
+  if (app.forms().findByCaption(kMonthlyCaption)) return;
+  auto* w = dynamic_cast<fraSummary*>(app.forms().find("fraSummary"));
+  if (!w) return;
+  const DateTime now = app.clock().now();
+  w->lblPeriod.setCaption(PeriodKey(Month(now), Year(now)));
+  w->lblPeriod2.setCaption(PeriodCaption(Month(now), Year(now)));
+  ShowSummaryPeriod(app);
+}
+
+}  // namespace kelvaro
