@@ -17,7 +17,8 @@ class ExpenseRows : public ::testing::Test {
     shop_.db().execute(
         "INSERT INTO tblshop (id, \"Date\", Item, Cost, Month, Year, ExpType) VALUES "
         "(1, '3/7/2024', 'a', '10.10', '3', '2024', 'Fixed Exp.'), (2, '03/07/2024', 'b', '20.2', '3', ' 2024 ', NULL),"
-        "(3, '3/8/2024', 'c', '.7', '3', '2024', ' Variable Exp. '), (4, '3/7/2023', 'd', '1', '3', '2023', 'fixed exp.'),"
+        "(3, '3/8/2024', 'c', '.7', '3', '2024', ' Variable Exp. '), (4, '3/7/2023', 'd', '1', '3', '2023', 'fixed "
+        "exp.'),"
         "(5, 'someday', 'e', 'abc', '4', '2024', '')");
   }
   std::string items(ExpensePeriod period, ExpensePeriodValues values, ExpenseTypes types = ExpenseTypes::All) {
@@ -62,8 +63,8 @@ TEST_F(ExpenseRows, CellsAndTotalAreExactCents) {
 }
 
 TEST_F(ExpenseRows, EveryPeriodReadsThroughAnIndex) {
-  for (const char* condition : {"calendar_day(\"Date\") = 45358", "Month = '3' AND trim(Year) = '2024' COLLATE BINARY",
-                                "Year = '2024'"}) {
+  for (const char* condition :
+       {"calendar_day(\"Date\") = 45358", "Month = '3' AND trim(Year) = '2024' COLLATE BINARY", "Year = '2024'"}) {
     std::string plan;
     shop_.db().forEachRow(std::string("EXPLAIN QUERY PLAN SELECT * FROM tblshop WHERE ") + condition, {},
                           [&](const std::vector<Variant>& row) { plan += row[3].toTextOrEmpty(); });
@@ -88,7 +89,8 @@ TEST(ExpensePrint, TableLineFitsEachField) {
   const std::pair<std::vector<std::string>, const char*> cases[] = {
       {{"12/31/2024", std::string(35, 'x'), "Variable Exp.", "Money Order", "12.50"},
        "  12/31/2024  xxxxxxxxxxxxxxxxxxxxxxxxxxxxxx  Variable Exp.   Money Order     12.50       "},
-      {{"", "", "", "", ""}, "                                                                                          "},
+      {{"", "", "", "", ""},
+       "                                                                                          "},
       {{"3/7/2024", "Ice", "Fixed Exp.", "Cash", "1234567.8901234"},
        "  3/7/2024    Ice                             Fixed Exp.      Cash            1234567.8901"},
   };

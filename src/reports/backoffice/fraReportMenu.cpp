@@ -67,12 +67,12 @@ struct WindowButton {
 };
 
 constexpr WindowButton kWindows[] = {
-    {"cmdSummary", "fraReport", false},      {"cmdStore", "fraShop", false},
-    {"cmdPaycheck", "fraPayroll", false},    {"cmdLabor", "fraLabor", false},
-    {"cmdTimecard", "fraSchedule", false},   {"cmdCloseOut", "fraCollect", false},
-    {"cmdYear2Date", "fraY2Date", false},    {"cmdRecipe", nullptr, true},
-    {"Command1", "fraMeal", true},           {"cmdMenuItems", "fraPlate", true},
-    {"cmdCustomer", "fraCustomers", false},  {"cmdSupplier", "fraSuppliers", false},
+    {"cmdSummary", "fraReport", false},     {"cmdStore", "fraShop", false},
+    {"cmdPaycheck", "fraPayroll", false},   {"cmdLabor", "fraLabor", false},
+    {"cmdTimecard", "fraSchedule", false},  {"cmdCloseOut", "fraCollect", false},
+    {"cmdYear2Date", "fraY2Date", false},   {"cmdRecipe", nullptr, true},
+    {"Command1", "fraMeal", true},          {"cmdMenuItems", "fraPlate", true},
+    {"cmdCustomer", "fraCustomers", false}, {"cmdSupplier", "fraSuppliers", false},
 };
 
 }  // namespace

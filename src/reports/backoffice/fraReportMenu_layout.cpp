@@ -48,8 +48,8 @@ void fraReportMenu::layOut() {
        "Daily Store And Misc. Purchases", "Daily Sales Report", "Daily Item Sales Report", "Daily Sales Refund Report",
        "Currently Pending Sales", "Monthly Sales / Expense Report", "Monthly Inventory Report"},
       {"Employee Paycheck History", "Employee Daily Labor Report", "Employee Timecard / Payroll",
-       "Employee Sales Close - Out", "Employee Yearly Earnings ", "Recipe Manager / Costing", "Meal Planner Edit / View",
-       "Menu Items Edit / View", "Customer Information", "Supplier Information"},
+       "Employee Sales Close - Out", "Employee Yearly Earnings ", "Recipe Manager / Costing",
+       "Meal Planner Edit / View", "Menu Items Edit / View", "Customer Information", "Supplier Information"},
   };
   int tabIndex = 0;
   for (int c = 0; c < 2; ++c)

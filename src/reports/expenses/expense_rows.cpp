@@ -14,8 +14,7 @@ namespace kelvaro {
 
 namespace {
 
-constexpr const char* kType =
-    "CASE WHEN trim(coalesce(ExpType, '')) = '' THEN 'Variable Exp.' ELSE trim(ExpType) END";
+constexpr const char* kType = "CASE WHEN trim(coalesce(ExpType, '')) = '' THEN 'Variable Exp.' ELSE trim(ExpType) END";
 
 // A stored cost: a number shows in "##.00", any other text as it stands.
 void costCell(const Variant& cost, ExpenseRow& row) {
@@ -61,9 +60,8 @@ std::vector<ExpenseRow> ReadExpenseRows(Database& db, ExpensePeriod period, cons
     where += std::string(" AND ") + kType + " = ?" + std::to_string(params.size() + 1) + " COLLATE BINARY";
     params.emplace_back(std::string(types == ExpenseTypes::Fixed ? "Fixed Exp." : "Variable Exp."));
   }
-  const std::string sql = std::string("SELECT \"Date\", Item, ") + kType +
-                          ", payment, Cost, id, Vendor FROM tblshop" + where +
-                          " ORDER BY coalesce(calendar_day(\"Date\"), -1e18) DESC, id";
+  const std::string sql = std::string("SELECT \"Date\", Item, ") + kType + ", payment, Cost, id, Vendor FROM tblshop" +
+                          where + " ORDER BY coalesce(calendar_day(\"Date\"), -1e18) DESC, id";
   db.forEachRow(sql, params, [&](const std::vector<Variant>& v) {
     const auto text = [&](std::size_t i) { return v[i].isNull() ? std::string() : CStr(v[i]); };
     ExpenseRow row;

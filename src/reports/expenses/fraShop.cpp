@@ -48,7 +48,8 @@ void fill(App& app, ExpensePeriod period) {
   if (shop->lblDate.caption().empty()) return;
   const ExpensePeriodValues values{shop->lblDate.caption(), shop->lblMonth.caption(), shop->lblYear.caption()};
   std::vector<ExpenseRow> rows;
-  if (!app.guard("FillExpenseGrid", [&] { rows = ReadExpenseRows(MainDatabase(app), period, values, chosenTypes(*shop)); }))
+  if (!app.guard("FillExpenseGrid",
+                 [&] { rows = ReadExpenseRows(OpenedMainDatabase(app), period, values, chosenTypes(*shop)); }))
     rows.clear();
   grid.setRedraw(false);
   grid.setRows(static_cast<int>(rows.size()) + 1);
@@ -64,14 +65,10 @@ void fill(App& app, ExpensePeriod period) {
 // expense's own date (today's when the date label holds a period caption).
 ExpenseEntry entryOf(const fraShop& w, DateTime today) {
   const DateTime date = ParseDateTime(Trim(w.lblDate.caption())).value_or(today);
-  return ExpenseEntry{w.lblDate.caption(),
-                      w.txtItem.text(),
-                      w.txtVendor.text(),
-                      w.Option1.value() ? "Fixed Exp." : "Variable Exp.",
-                      w.cboPaytype.text(),
-                      w.txtCost.text(),
-                      std::to_string(Month(date)),
-                      std::to_string(Year(date))};
+  return ExpenseEntry{w.lblDate.caption(),         w.txtItem.text(),
+                      w.txtVendor.text(),          w.Option1.value() ? "Fixed Exp." : "Variable Exp.",
+                      w.cboPaytype.text(),         w.txtCost.text(),
+                      std::to_string(Month(date)), std::to_string(Year(date))};
 }
 
 std::int64_t selectedId(const fraShop& w) { return static_cast<std::int64_t>(Val(w.lblShopID.caption())); }
@@ -110,9 +107,10 @@ void fraShop::Form_Load() {
 }
 
 void fraShop::RefreshExpenseGrid() {
-  static constexpr std::pair<const char*, void (*)(App&)> kModes[] = {
-      {"All", FillExpenseGridAll}, {"Date", FillExpenseGridByDate},
-      {"Month", FillExpenseGridByMonth}, {"Year", FillExpenseGridByYear}};
+  static constexpr std::pair<const char*, void (*)(App&)> kModes[] = {{"All", FillExpenseGridAll},
+                                                                      {"Date", FillExpenseGridByDate},
+                                                                      {"Month", FillExpenseGridByMonth},
+                                                                      {"Year", FillExpenseGridByYear}};
   const std::string mode = Trim(lblFilter.caption());
   for (const auto& [name, loader] : kModes)
     if (mode == name) {
@@ -123,7 +121,8 @@ void fraShop::RefreshExpenseGrid() {
 
 void fraShop::chooseType(CommandButton& button) {
   if (button.backColor() == colors::kWhite)
-    for (CommandButton* b : {&cmdAll, &cmdFixed, &cmdVariable}) b->setBackColor(b == &button ? kChosen : colors::kWhite);
+    for (CommandButton* b : {&cmdAll, &cmdFixed, &cmdVariable})
+      b->setBackColor(b == &button ? kChosen : colors::kWhite);
   RefreshExpenseGrid();
 }
 
