@@ -1,5 +1,6 @@
 // The tblshop queries: the period condition on indexed fields (the calendar
-// day of Date, Year and Month), the type filter and the order in SQL.
+// day of Date, Year and Month) and the order in SQL; the exact type filter
+// on the rows read.
 #include "reports/expenses/expense_rows.h"
 
 #include "platform/data/database.h"
@@ -56,14 +57,13 @@ std::vector<ExpenseRow> ReadExpenseRows(Database& db, ExpensePeriod period, cons
       params.emplace_back(values.year);
       break;
   }
-  if (types != ExpenseTypes::All) {
-    where += std::string(" AND ") + kType + " = ?" + std::to_string(params.size() + 1) + " COLLATE BINARY";
-    params.emplace_back(std::string(types == ExpenseTypes::Fixed ? "Fixed Exp." : "Variable Exp."));
-  }
   const std::string sql = std::string("SELECT \"Date\", Item, ") + kType + ", payment, Cost, id, Vendor FROM tblshop" +
                           where + " ORDER BY coalesce(calendar_day(\"Date\"), -1e18) DESC, id";
   db.forEachRow(sql, params, [&](const std::vector<Variant>& v) {
     const auto text = [&](std::size_t i) { return v[i].isNull() ? std::string() : CStr(v[i]); };
+    // The type filter compares exactly, letter case included.
+    if (types == ExpenseTypes::Fixed && text(2) != "Fixed Exp.") return;
+    if (types == ExpenseTypes::Variable && text(2) != "Variable Exp.") return;
     ExpenseRow row;
     row.cells = {text(0), text(1), text(2), text(3)};
     costCell(v[4], row);
