@@ -49,57 +49,39 @@ void fraSummary::cmdPrint_Click() {
     return SummaryLine{12, bold, false,
                        SummaryValueLine(prompt, settings.strCurrencySymbol + " " + label.caption(), 30)};
   };
-  const auto heading = [](double size, int blanks, const std::string& text) {
-    return SummaryLine{size, true, true, std::string(static_cast<std::size_t>(blanks), ' ') + text};
-  };
-  const auto rule = [](int blanks, int dashes) {
-    return SummaryLine{
-        10, false, false,
-        std::string(static_cast<std::size_t>(blanks), ' ') + std::string(static_cast<std::size_t>(dashes), '-')};
-  };
-  const SummaryLine gap{4, true, true, ""};
-  const SummaryLine plainGap{4, false, false, ""};
-  const SummaryLine empty{12, false, false, ""};
   PrintSummaryPage(app(), [&] {
-    return std::vector<SummaryLine>{
-        {0, false, false, ""},
-        {0, false, false, ""},
-        {0, false, false, ""},
-        heading(16, 16, "Profit And Loss Summary Report"),
-        gap,
-        heading(16, 23, lblPeriod2.caption()),
-        plainGap,
-        plainGap,
-        plainGap,
-        heading(12, 30, "INVENTORY COST"),
-        gap,
-        value("Starting Inventory : ", lblStartInv),
-        value("(Plus) Inventory Purchases : ", lblPurchases),
-        value("(Less) In-House Consumption : ", lblInhouse),
-        value("(Less) Ending Inventory : ", lblEndingInv),
-        rule(12, 52),
-        value("INVENTORY COST : ", lblFoodcost, true),
-        empty,
-        heading(12, 30, "GROSS PROFIT"),
-        gap,
-        value("Gross Sales : ", lblSales),
-        value("(Less) Gross Refunds : ", lblRefunds),
-        rule(12, 51),
-        value("NET SALES : ", lblNetSales),
-        value("(Less) Inventory Cost : ", lblFoodcost2),
-        rule(12, 51),
-        value("GROSS PROFIT : ", lblGProfit, true),
-        empty,
-        heading(12, 30, "NET PROFIT"),
-        gap,
-        value("Gross Profit : ", lblGprofit2),
-        value("(Less) Total Labor Cost : ", lblLabor),
-        value("(Less) Total Expenses : ", lblExpenses),
-        rule(16, 47),
-        value("NET PROFIT : ", lblNetProfit, true),
-        {10, false, false, ""},
-        rule(2, 114),
-    };
+    std::vector<SummaryLine> page = SummaryPageHead(16, "Profit And Loss Summary Report", lblPeriod2.caption());
+    page.insert(page.end(), {
+                                SummaryHeading(12, 30, "INVENTORY COST"),
+                                kSummaryGap,
+                                value("Starting Inventory : ", lblStartInv),
+                                value("(Plus) Inventory Purchases : ", lblPurchases),
+                                value("(Less) In-House Consumption : ", lblInhouse),
+                                value("(Less) Ending Inventory : ", lblEndingInv),
+                                SummaryRule(12, 52),
+                                value("INVENTORY COST : ", lblFoodcost, true),
+                                kSummaryEmpty,
+                                SummaryHeading(12, 30, "GROSS PROFIT"),
+                                kSummaryGap,
+                                value("Gross Sales : ", lblSales),
+                                value("(Less) Gross Refunds : ", lblRefunds),
+                                SummaryRule(12, 51),
+                                value("NET SALES : ", lblNetSales),
+                                value("(Less) Inventory Cost : ", lblFoodcost2),
+                                SummaryRule(12, 51),
+                                value("GROSS PROFIT : ", lblGProfit, true),
+                                kSummaryEmpty,
+                                SummaryHeading(12, 30, "NET PROFIT"),
+                                kSummaryGap,
+                                value("Gross Profit : ", lblGprofit2),
+                                value("(Less) Total Labor Cost : ", lblLabor),
+                                value("(Less) Total Expenses : ", lblExpenses),
+                                SummaryRule(16, 47),
+                                value("NET PROFIT : ", lblNetProfit, true),
+                                {10, false, false, ""},
+                                SummaryRule(2, 114),
+                            });
+    return page;
   });
 }
 

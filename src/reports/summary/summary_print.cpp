@@ -15,6 +15,29 @@ std::string SummaryValueLine(std::string_view prompt, std::string_view value, st
   return line;
 }
 
+SummaryLine SummaryHeading(double size, int blanks, const std::string& text) {
+  return SummaryLine{size, true, true, std::string(static_cast<std::size_t>(blanks), ' ') + text};
+}
+
+SummaryLine SummaryRule(int blanks, int dashes) {
+  return SummaryLine{
+      10, false, false,
+      std::string(static_cast<std::size_t>(blanks), ' ') + std::string(static_cast<std::size_t>(dashes), '-')};
+}
+
+std::vector<SummaryLine> SummaryPageHead(int titleBlanks, const std::string& title, const std::string& period) {
+  const SummaryLine unset{0, false, false, ""};
+  return {unset,
+          unset,
+          unset,
+          SummaryHeading(16, titleBlanks, title),
+          kSummaryGap,
+          SummaryHeading(16, 23, period),
+          kSummaryPlainGap,
+          kSummaryPlainGap,
+          kSummaryPlainGap};
+}
+
 void PrintSummaryPage(App& app, const std::function<std::vector<SummaryLine>()>& page) {
   if (!PrinterInstalled(app)) return;
   ChooseReceiptPrinter(app);

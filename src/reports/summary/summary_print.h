@@ -19,6 +19,18 @@ struct SummaryLine {
   std::string text;
 };
 
+// A heading: bold and underlined, after `blanks` blanks.
+SummaryLine SummaryHeading(double size, int blanks, const std::string& text);
+// A 10-point rule of `dashes` dashes after `blanks` blanks.
+SummaryLine SummaryRule(int blanks, int dashes);
+inline const SummaryLine kSummaryGap{4, true, true, ""};         // a narrow gap under a heading
+inline const SummaryLine kSummaryPlainGap{4, false, false, ""};  // a narrow gap
+inline const SummaryLine kSummaryEmpty{12, false, false, ""};    // a full empty line
+
+// The top of a page: three empty lines in the printer's size, the 16-point
+// title after `titleBlanks` blanks, the period line, three narrow gaps.
+std::vector<SummaryLine> SummaryPageHead(int titleBlanks, const std::string& title, const std::string& period);
+
 // 12 blanks, the prompt right-aligned to `width` characters, the value.
 std::string SummaryValueLine(std::string_view prompt, std::string_view value, std::size_t width = 27);
 
