@@ -22,6 +22,7 @@
 #include "sales/sales_state.h"
 #include "staff/employees/employee_forms.h"
 #include "staff/schedule/schedule_forms.h"
+#include "staff/timecard/timecard_forms.h"
 #include "staff/timeclock/timeclock_forms.h"
 #include "tickets/customers/customer_forms.h"
 
@@ -39,6 +40,7 @@ void RegisterSystemForms(FormRegistry& registry) {
   RegisterReportForms(registry);
   RegisterTimeClockForms(registry);
   RegisterScheduleForms(registry);
+  RegisterTimeCardForms(registry);
   RegisterRecipeForms(registry);
   RegisterCustomerForms(registry);
   RegisterMaintenanceForms(registry);

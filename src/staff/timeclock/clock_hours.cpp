@@ -83,4 +83,11 @@ HoursSplit SplitOvertime(double shiftHours, double weekHoursBefore, std::optiona
 
 DateTime WeekStart(DateTime date) { return DateTime{static_cast<double>(DayNumber(date) - (Weekday(date) - 1))}; }
 
+std::vector<std::string> WeekDateTexts(DateTime date) {
+  std::vector<std::string> dates;
+  const DateTime sunday = WeekStart(date);
+  for (int i = 0; i < 7; ++i) dates.push_back(Format(Variant(DateTime{sunday.serial + i}), "Short Date"));
+  return dates;
+}
+
 }  // namespace kelvaro

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/value/variant.h"
 
@@ -53,5 +54,8 @@ HoursSplit SplitOvertime(double shiftHours, double weekHoursBefore, std::optiona
 
 // The Sunday that begins the week (Sunday to Saturday) of a date.
 DateTime WeekStart(DateTime date);
+
+// The seven dates of that week as short-date texts, Sunday first.
+std::vector<std::string> WeekDateTexts(DateTime date);
 
 }  // namespace kelvaro

@@ -24,34 +24,12 @@ PunchOutcome Only(Kind kind) {
 
 std::string TwoDecimals(double hours) { return Format(Variant(hours), "##.00"); }
 
-// The rate and job code of the choice; JB2 and JB3 without a rate fall back
-// to JB1's rate.
-struct JobRate {
-  std::string code;
-  double rate;
-};
-JobRate RateFor(const EmployeeRecord& e, int jobCode) {
-  const double rates[] = {e.pay, e.pay2, e.pay3};
-  const int chosen = jobCode >= 1 && jobCode <= 3 ? jobCode : 1;
-  if (chosen == 1 || rates[chosen - 1] == 0) return {"JB1", e.pay};
-  return {"JB" + std::to_string(chosen), rates[chosen - 1]};
-}
-
 bool IsOpen(const ClockRecord& r) { return !r.out.isNull() && Trim(r.out.toTextOrEmpty()).empty(); }
-
-std::vector<std::string> WeekDates(DateTime day) {
-  std::vector<std::string> dates;
-  const DateTime sunday = WeekStart(day);
-  for (int i = 0; i < 7; ++i) dates.push_back(Format(Variant(DateTime{sunday.serial + i}), "Short Date"));
-  return dates;
-}
 
 PunchOutcome ClockInNow(Database& db, const PunchRequest& request, const EmployeeRecord& e, bool firstEver,
                         std::optional<double> unpaid) {
   const std::string today = Format(Variant(request.now), "Short Date");
-  const JobRate job = RateFor(e, request.jobCode);
-  const bool holiday = IsPaidHoliday(db, today.substr(0, today.size() - 5));
-  const bool hourly = e.payType == "Hourly";
+  const ShiftRate job = RateOfShift(e, request.jobCode, IsPaidHoliday(db, today.substr(0, today.size() - 5)));
   ClockIn row;
   row.date = today;
   row.day = std::to_string(Weekday(request.now));
@@ -60,15 +38,14 @@ PunchOutcome ClockInNow(Database& db, const PunchRequest& request, const Employe
   row.empId = e.empId;
   row.in = ClockTimeText(request.now);
   row.jobCode = job.code;
-  const bool holidayRate = holiday && hourly && job.rate != 0;
-  row.rate = holidayRate ? job.rate * 1.5 : (hourly ? job.rate : 0);
-  row.type = holidayRate ? "H" : "R";
+  row.rate = job.rate;
+  row.type = job.type;
   AddClockIn(db, row);
 
   PunchOutcome o = Only(Kind::ClockedIn);
   o.time = row.in;
   o.hours = "0";
-  o.payType = holidayRate ? "Holiday" : "Regular";
+  o.payType = job.type == "H" ? "Holiday" : "Regular";
   o.jobCode = job.code;
   if (firstEver) {
     o.total = "0";
@@ -89,7 +66,7 @@ PunchOutcome ClockOutNow(Database& db, const PunchRequest& request, const Employ
 
   HoursSplit split{hours, 0};
   if (const auto threshold = OvertimeThreshold(request.payPeriodHours)) {
-    const double before = HoursOnDates(db, e.empId, WeekDates(inDate.value_or(request.now)), open.id);
+    const double before = HoursOnDates(db, e.empId, WeekDateTexts(inDate.value_or(request.now)), open.id);
     split = SplitOvertime(hours, before, threshold);
   }
   CloseClockRecord(db, open.id, out, split.regular, split.overtime);

@@ -7,6 +7,21 @@ namespace kelvaro {
 
 double NumberOf(const Variant& value) { return value.isNumber() ? value.toDouble() : Val(value.toTextOrEmpty()); }
 
+ShiftRate RateOfShift(const EmployeeRecord& e, int jobCode, bool holiday) {
+  const double rates[] = {e.pay, e.pay2, e.pay3};
+  const int chosen = jobCode >= 1 && jobCode <= 3 ? jobCode : 1;
+  ShiftRate r{"JB1", e.pay, "R"};
+  if (chosen != 1 && rates[chosen - 1] != 0) r = {"JB" + std::to_string(chosen), rates[chosen - 1], "R"};
+  const bool hourly = e.payType == "Hourly";
+  if (holiday && hourly && r.rate != 0) {
+    r.rate *= 1.5;
+    r.type = "H";
+  } else if (!hourly) {
+    r.rate = 0;
+  }
+  return r;
+}
+
 std::optional<EmployeeRecord> FindEmployee(Database& db, double empId) {
   std::optional<EmployeeRecord> found;
   db.forEachRow("select EmpID, Name, PayType, Phone, Pay, Pay2, Pay3 from tblemployee where EmpID = ? limit 1", {empId},

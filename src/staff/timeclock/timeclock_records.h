@@ -22,6 +22,17 @@ struct EmployeeRecord {
   double pay = 0, pay2 = 0, pay3 = 0;  // the rates of JB1, JB2, JB3
 };
 
+// The rate, job code and type of a shift worked in job 1, 2 or 3 (another
+// number counts as 1): JB2 and JB3 without a rate fall back to JB1's. On a
+// paid holiday an hourly employee with a rate gets time and a half ("H");
+// any pay type but "Hourly" is paid 0 by the hour.
+struct ShiftRate {
+  std::string code;
+  double rate = 0;
+  std::string type;  // "H" or "R"
+};
+ShiftRate RateOfShift(const EmployeeRecord& e, int jobCode, bool holiday);
+
 // The first employee whose EmpID equals the number; none when there is none.
 std::optional<EmployeeRecord> FindEmployee(Database& db, double empId);
 

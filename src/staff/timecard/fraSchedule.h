@@ -1,0 +1,100 @@
+// fraSchedule: the time card ("View / Adjust Time Card"). One employee's
+// clock records of a weekly or bi-weekly period with hours, pay and totals;
+// the pending lists of the File menu; hand entry and correction of shifts;
+// the printed time card and the summary of all employees; the hand-off to
+// the paycheck window, which reads the labels and the grid. The caption of
+// cmdAdd is the mode: "Add", "Update" (a row picked) or "View" (the records
+// of one issued paycheck, read-only until the window closes).
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/forms/forms.h"
+
+namespace kelvaro {
+
+class fraSchedule : public Form {
+ public:
+  fraSchedule();
+
+  Label Label1{this, "Label1"};
+  ComboBox cboEmployee{this, "cboEmployee"};
+  Line Line1{this, "Line1"}, Line2{this, "Line2"}, Line3{this, "Line3"};
+  Label Label2{this, "Label2"}, Label3{this, "Label3"}, Label4{this, "Label4"}, Label5{this, "Label5"};
+  Label lblEmployee{this, "lblEmployee"}, lblPType{this, "lblPType"}, lblEmpID{this, "lblEmpID"},
+      lblRate{this, "lblRate"};
+  OptionButton Option1{this, "Option1"}, Option2{this, "Option2"};
+  CommandButton cmdStartD{this, "cmdStartD"}, cmdEndD{this, "cmdEndD"}, Command2{this, "Command2"};
+  Label lblStart{this, "lblStart"}, lblEnd{this, "lblEnd"};
+  CommandButton cmdDate{this, "cmdDate"};
+  Label lblDate{this, "lblDate"};
+  Label Label6{this, "Label6"}, Label7{this, "Label7"}, Label8{this, "Label8"}, Label9{this, "Label9"};
+  TextBox txtINhr{this, "txtINhr"}, txtINMin{this, "txtINMin"}, txtOutHr{this, "txtOutHr"},
+      txtOutMin{this, "txtOutMin"};
+  ComboBox cboDayIN{this, "cboDayIN"}, cboDayOut{this, "cboDayOut"}, cboJobcode{this, "cboJobcode"};
+  Label Label16{this, "Label16"};
+  Shape Shape1{this, "Shape1"}, Shape2{this, "Shape2"};
+  CommandButton cmdDelete{this, "cmdDelete"}, cmdCancel{this, "cmdCancel"}, cmdAdd{this, "cmdAdd"};
+  Grid flxg{this, "flxg"};
+  Label Label10{this, "Label10"}, Label11{this, "Label11"}, Label12{this, "Label12"}, Label13{this, "Label13"};
+  Label lblTHoursOT{this, "lblTHoursOT"}, lblTHours{this, "lblTHours"}, lblTPayOT{this, "lblTPayOT"},
+      lblTPay{this, "lblTPay"};
+  CommandButton cmdPrint2{this, "cmdPrint2"}, cmdPrint{this, "cmdPrint"}, cmdOk{this, "cmdOk"};
+  // Hidden: buttons that code presses, labels that hold state.
+  CommandButton cmdView{this, "cmdView"}, Command1{this, "Command1"}, cmdClockin{this, "cmdClockin"};
+  Label lblID{this, "lblID"}, lblCheck{this, "lblCheck"}, lblRefresh{this, "lblRefresh"};
+  Menu mnuFile{this, "mnuFile"}, mnuUnpaid{this, "mnuUnpaid"}, mnuClockin{this, "mnuClockin"},
+      mnuPrintSummary{this, "mnuPrintSummary"}, mnuExit{this, "mnuExit"};
+
+  // What the last view listed: the employee, its period and the ids. The
+  // paycheck pays exactly these, whatever the labels show later.
+  struct Listing {
+    std::int64_t empId = 0;
+    std::string start, end;
+    std::vector<std::int64_t> ids;
+  };
+  const Listing& listing() const { return listing_; }
+
+  bool viewMode() const { return cmdAdd.caption() == "View"; }
+
+  // Handlers.
+  void cmdView_Click();
+  void Command1_Click();
+  void mnuClockin_Click();
+  void mnuUnpaid_Click();
+  void mnuPrintSummary_Click();
+  void Command2_Click();
+  void cboEmployee_Click();
+  void cmdStartD_Click();
+  void cmdEndD_Click();
+  void cmdDate_Click();
+  void flxg_Click();
+  void cmdAdd_Click();
+  void cmdClockin_Click();
+  void cmdDelete_Click();
+  void cmdCancel_Click();
+  void cmdPrint_Click();
+  void cmdPrint2_Click();
+
+ protected:
+  void Form_Load() override;
+  void Form_QueryUnload(int& cancel, int unloadMode) override;
+
+ private:
+  void layOut();
+  void openPicker(const char* tag);
+  std::int64_t chosenEmpId() const;
+  void showEmployee(const std::string& name, std::int64_t empId, const std::string& rate, const std::string& payType);
+  void showTotals();
+  void resetPanel(bool totalsToo);
+  void pendingView(bool openShifts);
+  void recordListing(std::int64_t empId);
+  void refreshAfterEdit();
+  int chosenJob() const;
+
+  Listing listing_;
+};
+
+}  // namespace kelvaro

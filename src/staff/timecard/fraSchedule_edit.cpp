@@ -1,0 +1,224 @@
+// fraSchedule: the row pick, hand entry and update, the clock-in correction,
+// delete and cancel, and the hand-off to the paycheck window.
+#include "core/database/open_database.h"
+#include "core/settings.h"
+#include "platform/app/app.h"
+#include "platform/value/dates.h"
+#include "platform/value/numbers.h"
+#include "platform/value/text.h"
+#include "staff/timecard/fraSchedule.h"
+#include "staff/timecard/timecard_edits.h"
+#include "staff/timecard/timecard_rows.h"
+
+namespace kelvaro {
+
+namespace {
+
+constexpr const char* kFillAll = "Please make sure all fields contain valid data";
+constexpr const char* kFormat = "Please make sure IN and OUT Times are in the right format i.e. '9:07 AM' NOT '9:7 AM'";
+constexpr const char* kInFormat = "Please make sure IN Times are in the right format i.e. '9:07 AM' NOT '9:7 AM'";
+constexpr const char* kPaidEdit = "Paid Clock Times Cannot Be Edited";
+constexpr const char* kPaidDelete = "Paid Clock Times Cannot Be Deleted";
+
+void Say(const Form& form, const char* text) { form.app()->dialogs().msgBox(text); }
+
+}  // namespace
+
+void fraSchedule::resetPanel(bool totalsToo) {
+  lblDate.setCaption("");
+  for (TextBox* t : {&txtINhr, &txtINMin, &txtOutHr, &txtOutMin}) t->setText("");
+  if (totalsToo) {
+    lblTHours.setCaption("");
+    lblTPay.setCaption("");
+  }
+  lblCheck.setCaption("");
+  cboJobcode.setListIndex(0);
+  cmdAdd.setCaption("Add");
+}
+
+void fraSchedule::refreshAfterEdit() {
+  if (lblRefresh.caption() == "Unpaid") {
+    mnuUnpaid_Click();
+  } else if (lblRefresh.caption() == "Clock IN") {
+    mnuClockin_Click();
+  } else {
+    Command2.press();
+  }
+}
+
+void fraSchedule::flxg_Click() {
+  if (viewMode()) return;
+  const int row = flxg.rowSel();
+  if (row <= 0 || row >= flxg.rows()) return;
+  cmdAdd.setCaption("Update");
+  const std::string code = flxg.textMatrix(row, timecard_col::kCode);
+  for (int i = 0; i < 3; ++i)
+    if (code == "JB" + std::to_string(i + 1)) cboJobcode.setListIndex(i);
+  const ClockParts in = SplitClockText(flxg.textMatrix(row, timecard_col::kIn));
+  const std::string outText = flxg.textMatrix(row, timecard_col::kOut);
+  lblDate.setCaption(flxg.textMatrix(row, timecard_col::kDate));
+  txtINhr.setText(in.hours);
+  txtINMin.setText(in.minutes);
+  cboDayIN.setText(in.half);
+  if (!outText.empty()) {
+    const ClockParts out = SplitClockText(outText);
+    txtOutHr.setText(out.hours);
+    txtOutMin.setText(out.minutes);
+    cboDayOut.setText(out.half);
+  } else {
+    txtOutHr.setText("");
+    txtOutMin.setText("");
+    cboDayOut.setText(cboDayIN.text());
+  }
+  lblID.setCaption(flxg.textMatrix(row, timecard_col::kId));
+  lblCheck.setCaption(flxg.textMatrix(row, timecard_col::kCheck));
+}
+
+void fraSchedule::cmdAdd_Click() {
+  const bool update = cmdAdd.caption() == "Update";
+  if (update && flxg.row() > 0 && flxg.row() < flxg.rows() && flxg.textMatrix(flxg.row(), timecard_col::kOut).empty()) {
+    cmdClockin.press();
+    return;
+  }
+  if (viewMode()) return;
+  const Variant date(Trim(lblDate.caption()));
+  if (lblDate.caption().empty() || txtINhr.text().empty() || txtINMin.text().empty() || txtOutHr.text().empty() ||
+      txtOutMin.text().empty() || !IsDate(date) || (!update && cboEmployee.listIndex() < 0)) {
+    Say(*this, kFillAll);
+    return;
+  }
+  const auto in = TypedClockText(txtINhr.text(), txtINMin.text(), cboDayIN.text());
+  const auto out = TypedClockText(txtOutHr.text(), txtOutMin.text(), cboDayOut.text());
+  if (!in || !out) {
+    Say(*this, kFormat);
+    return;
+  }
+  if (Val(lblCheck.caption()) > 0) {
+    Say(*this, kPaidEdit);
+    cmdCancel.press();
+    return;
+  }
+  App& a = *app();
+  const ShiftEntry entry{DateValue(date), *in, *out, chosenJob()};
+  EditOutcome outcome = EditOutcome::Done;
+  const bool saved = a.guard("cmdAdd_Click", [&] {
+    Database& db = MainDatabase(a);
+    const std::string& payPeriod = a.state<CoreSettings>().strPayPeriodHours;
+    if (update) {
+      outcome = UpdateShift(db, static_cast<std::int64_t>(Val(lblID.caption())), entry, payPeriod);
+    } else {
+      AddShift(db, chosenEmpId(), entry, payPeriod);
+    }
+  });
+  CloseMainDatabase(a);
+  if (!saved) return;
+  if (outcome == EditOutcome::Paid) {
+    Say(*this, kPaidEdit);
+    cmdCancel.press();
+    return;
+  }
+  resetPanel(true);
+  refreshAfterEdit();
+}
+
+void fraSchedule::cmdClockin_Click() {
+  if (viewMode()) return;
+  const Variant date(Trim(lblDate.caption()));
+  if (lblDate.caption().empty() || txtINhr.text().empty() || txtINMin.text().empty() || !IsDate(date)) {
+    Say(*this, kFillAll);
+    return;
+  }
+  if (!txtOutHr.text().empty() || !txtOutMin.text().empty()) {
+    Say(*this, "You can only edit clock-IN time, employee MUST be clocked out to be able to edit clock-OUT time.");
+    return;
+  }
+  const auto in = TypedClockText(txtINhr.text(), txtINMin.text(), cboDayIN.text());
+  if (!in) {
+    Say(*this, kInFormat);
+    return;
+  }
+  if (Val(lblCheck.caption()) > 0) {
+    Say(*this, kPaidEdit);
+    cmdCancel.press();
+    return;
+  }
+  if (cmdAdd.caption() == "Update") {
+    App& a = *app();
+    EditOutcome outcome = EditOutcome::Done;
+    const bool saved = a.guard("cmdClockin_Click", [&] {
+      outcome = UpdateClockIn(MainDatabase(a), static_cast<std::int64_t>(Val(lblID.caption())),
+                              {DateValue(date), *in, "", chosenJob()});
+    });
+    CloseMainDatabase(a);
+    if (!saved) return;
+    if (outcome == EditOutcome::Paid) {
+      Say(*this, kPaidEdit);
+      cmdCancel.press();
+      return;
+    }
+  }
+  resetPanel(true);
+  mnuClockin_Click();
+}
+
+void fraSchedule::cmdDelete_Click() {
+  if (viewMode()) {
+    Say(*this, kPaidDelete);
+    return;
+  }
+  if (cmdAdd.caption() != "Update") return;
+  if (Val(lblCheck.caption()) > 0) {
+    Say(*this, kPaidDelete);
+    cmdCancel.press();
+    return;
+  }
+  App& a = *app();
+  if (a.dialogs().msgBox("Are you sure you want to delete this Day ?", MsgButtons::YesNo, "Deleting Work Day") !=
+      MsgAnswer::Yes) {
+    resetPanel(true);
+    return;
+  }
+  const bool closedShift = !txtOutMin.text().empty();
+  EditOutcome outcome = EditOutcome::Done;
+  const bool deleted = a.guard("cmdDelete_Click", [&] {
+    outcome = DeleteShift(MainDatabase(a), static_cast<std::int64_t>(Val(lblID.caption())),
+                          a.state<CoreSettings>().strPayPeriodHours);
+  });
+  CloseMainDatabase(a);
+  if (!deleted) return;
+  if (outcome == EditOutcome::Paid) {
+    Say(*this, kPaidDelete);
+    cmdCancel.press();
+    return;
+  }
+  resetPanel(true);
+  if (closedShift) {
+    Command2.press();
+  } else {
+    mnuClockin_Click();
+  }
+}
+
+void fraSchedule::cmdCancel_Click() {
+  if (!viewMode()) resetPanel(false);
+}
+
+void fraSchedule::cmdPrint_Click() {
+  if (Val(lblTPay.caption()) == 0 && lblPType.caption() != "Salary") {
+    Say(*this, "Paycheck Cannot Be A Zero Amount.");
+    return;
+  }
+  if (viewMode() || lblEmployee.caption().empty() || flxg.rows() <= 1) return;
+  for (int row = 1; row < flxg.rows(); ++row) {
+    if (Val(flxg.textMatrix(row, timecard_col::kCheck)) != 0) {
+      Say(*this, "One or more days worked has already been paid, please remove paid days from the list and try again.");
+      return;
+    }
+  }
+  Form* paycheck = app()->forms().get("fraPaycheck");
+  if (!paycheck) return;
+  paycheck->show();
+  setEnabled(false);
+}
+
+}  // namespace kelvaro

@@ -1,0 +1,119 @@
+// fraSchedule: the lists in the grid. The period view (cmdView), the records
+// of one paycheck (Command1), the pending closed and open shifts (File menu).
+// Each records what it listed for the paycheck.
+#include "core/database/open_database.h"
+#include "platform/app/app.h"
+#include "platform/value/dates.h"
+#include "platform/value/numbers.h"
+#include "platform/value/text.h"
+#include "staff/timecard/fraSchedule.h"
+#include "staff/timecard/timecard_rows.h"
+
+namespace kelvaro {
+
+void fraSchedule::showEmployee(const std::string& name, std::int64_t empId, const std::string& rate,
+                               const std::string& payType) {
+  lblEmployee.setCaption(name);
+  lblEmpID.setCaption(std::to_string(empId));
+  lblRate.setCaption(rate);
+  lblPType.setCaption(payType);
+}
+
+void fraSchedule::showTotals() {
+  const TimeCardTotals t = TotalsOfGrid(flxg);
+  lblTHours.setCaption(t.hours);
+  lblTPay.setCaption(t.pay);
+  lblTHoursOT.setCaption(t.hoursOT);
+  lblTPayOT.setCaption(t.payOT);
+}
+
+void fraSchedule::recordListing(std::int64_t empId) {
+  listing_ = {empId, lblStart.caption(), lblEnd.caption(), {}};
+  for (int row = 1; row < flxg.rows(); ++row)
+    listing_.ids.push_back(static_cast<std::int64_t>(Val(flxg.textMatrix(row, timecard_col::kId))));
+}
+
+void fraSchedule::cmdView_Click() {
+  if (Trim(lblStart.caption()).empty() || Trim(lblEnd.caption()).empty() || cboEmployee.text().empty()) return;
+  App& a = *app();
+  a.guard("cmdView_Click", [&] {
+    Database& db = MainDatabase(a);
+    const std::int64_t empId = chosenEmpId();
+    const TimeCardEmployee e = TimeCardEmployeeById(db, empId).value_or(TimeCardEmployee{empId, "", "0", ""});
+    ResetTimeCardGrid(flxg);
+    if (!HasClockRecords(db, empId)) {
+      for (Label* l : {&lblDate, &lblCheck}) l->setCaption("");
+      for (TextBox* t : {&txtINhr, &txtINMin, &txtOutHr, &txtOutMin}) t->setText("");
+    } else {
+      const Variant start(Trim(lblStart.caption())), end(Trim(lblEnd.caption()));
+      if (IsDate(start) && IsDate(end))
+        AddTimeCardRows(flxg, PeriodRecords(db, empId, DateValue(start), DateValue(end)), false);
+    }
+    showEmployee(e.name, empId, e.rate, e.payType);
+    showTotals();
+    lblRefresh.setCaption("");
+    recordListing(empId);
+  });
+  CloseMainDatabase(a);
+}
+
+void fraSchedule::Command1_Click() {
+  App& a = *app();
+  a.guard("Command1_Click", [&] {
+    Database& db = MainDatabase(a);
+    const TimeCardEmployee e = TimeCardEmployeeByName(db, lblEmployee.caption()).value_or(TimeCardEmployee{});
+    const std::vector<TimeCardRecord> rows = PaidRecords(db, lblCheck.caption());
+    ResetTimeCardGrid(flxg);
+    if (rows.empty()) {
+      lblEmployee.setCaption(e.name);
+      for (Label* l : {&lblDate, &lblCheck}) l->setCaption("");
+      for (TextBox* t : {&txtINhr, &txtINMin, &txtOutHr, &txtOutMin}) t->setText("");
+    } else {
+      AddTimeCardRows(flxg, rows, false);
+      cmdAdd.setCaption("View");
+    }
+    showEmployee(lblEmployee.caption(), e.empId, e.rate, e.payType);
+    showTotals();
+    lblRefresh.setCaption("");
+    recordListing(e.empId);
+  });
+  CloseMainDatabase(a);
+}
+
+void fraSchedule::pendingView(bool openShifts) {
+  if (cboEmployee.text().empty()) return;
+  App& a = *app();
+  a.guard(openShifts ? "mnuClockin_Click" : "mnuUnpaid_Click", [&] {
+    Database& db = MainDatabase(a);
+    const std::int64_t empId = chosenEmpId();
+    const TimeCardEmployee e = TimeCardEmployeeById(db, empId).value_or(TimeCardEmployee{empId, "", "0", ""});
+    const std::vector<TimeCardRecord> rows = PendingRecords(db, empId, openShifts);
+    ResetTimeCardGrid(flxg, 15);
+    AddTimeCardRows(flxg, rows, true);
+    showEmployee(e.name, empId, e.rate, e.payType);
+    showTotals();
+    // The period is the earliest and the latest date listed.
+    const TimeCardRecord* first = nullptr;
+    const TimeCardRecord* last = nullptr;
+    for (const TimeCardRecord& r : rows) {
+      const Variant date(Trim(r.date));
+      if (!IsDate(date)) continue;
+      const double day = DateValue(date).serial;
+      if (!first || day < DateValue(Variant(Trim(first->date))).serial) first = &r;
+      if (!last || day > DateValue(Variant(Trim(last->date))).serial) last = &r;
+    }
+    if (first) {
+      lblStart.setCaption(Trim(first->date));
+      lblEnd.setCaption(Trim(last->date));
+    }
+    lblRefresh.setCaption(openShifts ? "Clock IN" : "Unpaid");
+    recordListing(empId);
+  });
+  CloseMainDatabase(a);
+}
+
+void fraSchedule::mnuClockin_Click() { pendingView(true); }
+
+void fraSchedule::mnuUnpaid_Click() { pendingView(false); }
+
+}  // namespace kelvaro

@@ -1,0 +1,178 @@
+// The time card's hand edits.
+#include "staff/timecard/timecard_edits.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "platform/value/dates.h"
+#include "platform/value/format.h"
+#include "platform/value/numbers.h"
+#include "platform/value/text.h"
+#include "staff/timeclock/clock_hours.h"
+#include "staff/timeclock/timeclock_records.h"
+
+namespace kelvaro {
+
+namespace {
+
+bool AllDigits(const std::string& s) {
+  return !s.empty() && std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+std::string DateText(DateTime d) { return Format(Variant(d), "Short Date"); }
+
+// The rate of a shift of the employee on the date.
+ShiftRate RateOn(Database& db, std::int64_t empId, const ShiftEntry& entry, EmployeeRecord* employee = nullptr) {
+  EmployeeRecord e = FindEmployee(db, static_cast<double>(empId)).value_or(EmployeeRecord{});
+  if (employee) *employee = e;
+  const std::string date = DateText(entry.date);
+  return RateOfShift(e, entry.jobCode, IsPaidHoliday(db, date.substr(0, date.size() - 5)));
+}
+
+double ShiftLength(const ShiftEntry& entry) { return PlannedHours(entry.in, entry.out).value_or(0); }
+
+struct StoredShift {
+  std::int64_t empId = 0;
+  std::string date, paid;
+  bool found = false;
+};
+StoredShift ReadShift(Database& db, std::int64_t id) {
+  StoredShift s;
+  db.forEachRow("select EmpID, Date, paid from tblclock where id = ?", {id}, [&](const std::vector<Variant>& row) {
+    s = {row[0].toInt64(), row[1].toTextOrEmpty(), row[2].toTextOrEmpty(), true};
+  });
+  return s;
+}
+
+bool IsPaid(const std::string& paid) { return Val(paid) != 0; }
+
+std::optional<DateTime> DateOf(const std::string& text) {
+  const Variant v(Trim(text));
+  if (!IsDate(v)) return std::nullopt;
+  return DateValue(v);
+}
+
+}  // namespace
+
+std::optional<std::string> TypedClockText(const std::string& hour, const std::string& minutes,
+                                          const std::string& half) {
+  if (!AllDigits(hour) || hour.size() > 2 || !AllDigits(minutes) || minutes.size() != 2) return std::nullopt;
+  const int h = std::stoi(hour), m = std::stoi(minutes);
+  if (h < 1 || h > 12 || m > 59 || (half != "AM" && half != "PM")) return std::nullopt;
+  return hour + ":" + minutes + " " + half;
+}
+
+ClockParts SplitClockText(const std::string& text) {
+  if (text.size() < 3) return {};
+  const std::string time = text.substr(0, text.size() - 3);
+  ClockParts p;
+  p.half = Trim(text.substr(text.size() - 3));
+  const std::size_t colon = time.find(':');
+  if (colon == std::string::npos) {
+    p.minutes = time;
+  } else {
+    p.hours = time.substr(0, colon);
+    p.minutes = time.substr(colon + 1);
+  }
+  return p;
+}
+
+void SplitWeekAgain(Database& db, std::int64_t empId, DateTime day, const std::string& payPeriodHours) {
+  struct Shift {
+    std::int64_t id;
+    double date, start, hours;
+    bool paid;
+  };
+  std::vector<Shift> shifts;
+  const std::vector<std::string> dates = WeekDateTexts(day);
+  std::string marks;
+  Params params{empId};
+  for (const std::string& d : dates) {
+    marks += marks.empty() ? "?" : ", ?";
+    params.emplace_back(d);
+  }
+  db.forEachRow(
+      "select id, Date, \"In\", Total, TotalOT, paid from tblclock where EmpID = ? and ifnull(out, '') <> '' and "
+      "trim(Date) in (" + marks + ")",
+      params, [&](const std::vector<Variant>& row) {
+        const std::optional<DateTime> date = DateOf(row[1].toTextOrEmpty());
+        shifts.push_back({row[0].toInt64(), date ? date->serial : 0, HourOfDay(row[2].toTextOrEmpty()).value_or(0),
+                          NumberOf(row[3]) + NumberOf(row[4]), IsPaid(row[5].toTextOrEmpty())});
+      });
+  std::sort(shifts.begin(), shifts.end(), [](const Shift& a, const Shift& b) {
+    if (a.date != b.date) return a.date < b.date;
+    if (a.start != b.start) return a.start < b.start;
+    return a.id < b.id;
+  });
+  const std::optional<double> threshold = OvertimeThreshold(payPeriodHours);
+  double before = 0;
+  for (const Shift& s : shifts) {
+    if (!s.paid) {
+      const HoursSplit split = threshold ? SplitOvertime(s.hours, before, threshold) : HoursSplit{s.hours, 0};
+      db.execute("update tblclock set Total = ?, TotalOT = ? where id = ?",
+                 {split.regular, NumberToText(split.overtime), s.id});
+    }
+    before += s.hours;
+  }
+}
+
+std::int64_t AddShift(Database& db, std::int64_t empId, const ShiftEntry& entry, const std::string& payPeriodHours) {
+  Database::Transaction tx(db);
+  EmployeeRecord e;
+  const ShiftRate rate = RateOn(db, empId, entry, &e);
+  db.execute(
+      "insert into tblclock (Date, Day, PayType, Name, EmpID, \"In\", out, Total, TotalOT, paid, JobCode, Rate, "
+      "Type) values (?, ?, ?, ?, ?, ?, ?, ?, '0', 'Pending', ?, ?, ?)",
+      {DateText(entry.date), std::to_string(Weekday(entry.date)), e.payType, e.name, empId, entry.in, entry.out,
+       ShiftLength(entry), rate.code, rate.rate, rate.type});
+  const std::int64_t id = db.lastInsertId();
+  SplitWeekAgain(db, empId, entry.date, payPeriodHours);
+  tx.commit();
+  return id;
+}
+
+EditOutcome UpdateShift(Database& db, std::int64_t id, const ShiftEntry& entry, const std::string& payPeriodHours) {
+  Database::Transaction tx(db);
+  const StoredShift before = ReadShift(db, id);
+  if (!before.found) return EditOutcome::Gone;
+  if (IsPaid(before.paid)) return EditOutcome::Paid;
+  const ShiftRate rate = RateOn(db, before.empId, entry);
+  db.execute(
+      "update tblclock set Date = ?, Day = ?, \"In\" = ?, out = ?, Total = ?, TotalOT = '0', paid = 'Pending', "
+      "JobCode = ?, Rate = ?, Type = ? where id = ?",
+      {DateText(entry.date), std::to_string(Weekday(entry.date)), entry.in, entry.out, ShiftLength(entry), rate.code,
+       rate.rate, rate.type, id});
+  if (const std::optional<DateTime> old = DateOf(before.date);
+      old && WeekStart(*old).serial != WeekStart(entry.date).serial)
+    SplitWeekAgain(db, before.empId, *old, payPeriodHours);
+  SplitWeekAgain(db, before.empId, entry.date, payPeriodHours);
+  tx.commit();
+  return EditOutcome::Done;
+}
+
+EditOutcome UpdateClockIn(Database& db, std::int64_t id, const ShiftEntry& entry) {
+  Database::Transaction tx(db);
+  const StoredShift before = ReadShift(db, id);
+  if (!before.found) return EditOutcome::Gone;
+  if (IsPaid(before.paid)) return EditOutcome::Paid;
+  const ShiftRate rate = RateOn(db, before.empId, entry);
+  db.execute(
+      "update tblclock set Date = ?, Day = ?, \"In\" = ?, out = '', Total = 0, paid = 'Pending', JobCode = ?, "
+      "Rate = ?, Type = ? where id = ?",
+      {DateText(entry.date), std::to_string(Weekday(entry.date)), entry.in, rate.code, rate.rate, rate.type, id});
+  tx.commit();
+  return EditOutcome::Done;
+}
+
+EditOutcome DeleteShift(Database& db, std::int64_t id, const std::string& payPeriodHours) {
+  Database::Transaction tx(db);
+  const StoredShift before = ReadShift(db, id);
+  if (!before.found) return EditOutcome::Gone;
+  if (IsPaid(before.paid)) return EditOutcome::Paid;
+  db.execute("delete from tblclock where id = ?", {id});
+  if (const std::optional<DateTime> day = DateOf(before.date)) SplitWeekAgain(db, before.empId, *day, payPeriodHours);
+  tx.commit();
+  return EditOutcome::Done;
+}
+
+}  // namespace kelvaro

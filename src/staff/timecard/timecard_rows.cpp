@@ -1,0 +1,182 @@
+// The time card's rows, cells and totals.
+#include "staff/timecard/timecard_rows.h"
+
+#include <cmath>
+
+#include "platform/forms/grid.h"
+#include "platform/value/dates.h"
+#include "platform/value/decimal.h"
+#include "platform/value/format.h"
+#include "platform/value/numbers.h"
+#include "platform/value/text.h"
+#include "staff/timeclock/timeclock_records.h"
+
+namespace kelvaro {
+
+namespace {
+
+constexpr const char* kColumns =
+    "id, Date, Day, \"In\", out, Rate, Total, TotalOT, paid, JobCode from tblclock ";
+
+struct Column {
+  const char* heading;
+  int width;      // twips
+  int alignment;  // -1: the grid's own
+};
+constexpr Column kHeadings[] = {{"Code", 600, 3},     {"Day", 600, -1},      {"Date", 1100, -1},
+                                {"IN", 1000, 3},      {"OUT", 1000, 3},      {"Rate", 800, 3},
+                                {"Reg. Hrs", 900, 3}, {"OT Hrs", 900, 3},    {"Reg. Pay", 1000, 3},
+                                {"OT Pay", 1000, 3},  {"Check No.", 1200, 1}};
+
+bool Filled(const Variant& v) { return !v.isNull() && !v.toTextOrEmpty().empty(); }
+
+TimeCardRecord RecordOf(const std::vector<Variant>& row) {
+  TimeCardRecord r;
+  r.id = row[0].toInt64();
+  r.date = row[1].toTextOrEmpty();
+  r.day = row[2].toTextOrEmpty();
+  r.in = row[3].toTextOrEmpty();
+  r.out = row[4].toTextOrEmpty();
+  r.rate = row[5].toTextOrEmpty();
+  r.total = NumberOf(row[6]);
+  r.hasTotal = Filled(row[6]);
+  r.totalOT = NumberOf(row[7]);
+  r.hasTotalOT = Filled(row[7]);
+  r.paid = row[8].toTextOrEmpty();
+  r.jobCode = row[9].toTextOrEmpty();
+  return r;
+}
+
+std::vector<TimeCardRecord> Read(Database& db, const std::string& where, const Params& params) {
+  std::vector<TimeCardRecord> rows;
+  db.forEachRow("select " + std::string(kColumns) + where + " order by id", params,
+                [&](const std::vector<Variant>& row) { rows.push_back(RecordOf(row)); });
+  return rows;
+}
+
+std::string PayCell(double hours, double rate, double factor) {
+  if (hours == 0 || rate == 0) return "0";
+  return CentsText(decimal::toCents(hours * rate * factor));
+}
+
+std::string DayName(const std::string& day) {
+  static const char* const kNames[] = {"Sun", "Mon", "Tue", "Wed", "Thur", "Fri", "Sat"};
+  const double n = Val(day);
+  if (n >= 1 && n <= 7 && n == std::floor(n)) return kNames[static_cast<int>(n) - 1];
+  return day;
+}
+
+std::optional<TimeCardEmployee> Employee(Database& db, const std::string& where, const Variant& key) {
+  std::optional<TimeCardEmployee> found;
+  db.forEachRow("select EmpID, Name, Pay, PayType from tblemployee where " + where + " limit 1", {key},
+                [&](const std::vector<Variant>& row) {
+                  found = TimeCardEmployee{row[0].toInt64(), row[1].toTextOrEmpty(), NumberToText(NumberOf(row[2])),
+                                           row[3].toTextOrEmpty()};
+                });
+  return found;
+}
+
+}  // namespace
+
+std::string CentsText(long long cents) {
+  const bool negative = cents < 0;
+  const long long a = negative ? -cents : cents;
+  const long long whole = a / 100, part = a % 100;
+  std::string text = (negative ? "-" : "") + (whole ? std::to_string(whole) : std::string()) + ".";
+  if (part < 10) text += "0";
+  return text + std::to_string(part);
+}
+
+std::vector<std::string> TimeCardCells(const TimeCardRecord& r, bool monthPlusDay) {
+  const double rate = Val(r.rate);
+  std::string monthDay;
+  if (monthPlusDay && IsDate(Variant(r.date))) {
+    const DateTime d = DateValue(Variant(r.date));
+    monthDay = std::to_string(Month(d) + Day(d));
+  }
+  return {r.jobCode.empty() ? "JB1" : r.jobCode,
+          DayName(r.day),
+          r.date,
+          r.in,
+          r.out,
+          r.rate,
+          r.hasTotal ? Format(Variant(r.total), "##.00") : "",
+          r.hasTotalOT ? Format(Variant(r.totalOT), "##.00") : "",
+          PayCell(r.total, rate, 1),
+          PayCell(r.totalOT, rate, 1.5),
+          r.paid,
+          std::to_string(r.id),
+          r.day,
+          monthDay};
+}
+
+void ResetTimeCardGrid(Grid& grid, int cols) {
+  grid.clear();
+  grid.setRows(1);
+  grid.setCols(cols);
+  for (int c = 0; c < 11; ++c) {
+    grid.setColWidth(c, kHeadings[c].width);
+    grid.setTextMatrix(0, c, kHeadings[c].heading);
+    if (kHeadings[c].alignment >= 0) grid.setColAlignment(c, kHeadings[c].alignment);
+  }
+}
+
+void AddTimeCardRows(Grid& grid, const std::vector<TimeCardRecord>& rows, bool monthPlusDay) {
+  grid.setRedraw(false);
+  for (const TimeCardRecord& r : rows) {
+    const std::vector<std::string> cells = TimeCardCells(r, monthPlusDay);
+    std::string line;
+    for (std::size_t c = 0; c < cells.size(); ++c) line += (c ? "\t" : "") + cells[c];
+    grid.addItem(line);
+  }
+  grid.setRedraw(true);
+}
+
+TimeCardTotals TotalsOfGrid(const Grid& grid) {
+  TimeCardTotals t;
+  if (grid.rows() <= 1) return t;
+  const int cols[] = {timecard_col::kRegHours, timecard_col::kOtHours, timecard_col::kRegPay, timecard_col::kOtPay};
+  std::string* labels[] = {&t.hours, &t.hoursOT, &t.pay, &t.payOT};
+  for (int i = 0; i < 4; ++i) {
+    long long cents = 0;
+    for (int row = 1; row < grid.rows(); ++row) cents += decimal::toCents(Val(grid.textMatrix(row, cols[i])));
+    *labels[i] = CentsText(cents);
+  }
+  return t;
+}
+
+std::vector<TimeCardRecord> PeriodRecords(Database& db, std::int64_t empId, DateTime start, DateTime end) {
+  std::vector<TimeCardRecord> rows;
+  for (TimeCardRecord& r : Read(db, "where EmpID = ? and ifnull(out, '') <> ''", {empId})) {
+    const Variant date(Trim(r.date));
+    if (!IsDate(date)) continue;
+    const DateTime d = DateValue(date);
+    if (start.serial <= d.serial && d.serial <= end.serial) rows.push_back(std::move(r));
+  }
+  return rows;
+}
+
+std::vector<TimeCardRecord> PaidRecords(Database& db, const std::string& check) {
+  return Read(db, "where paid = ? and ifnull(out, '') <> ''", {check});
+}
+
+std::vector<TimeCardRecord> PendingRecords(Database& db, std::int64_t empId, bool openShifts) {
+  return Read(db,
+              std::string("where EmpID = ? and paid = 'Pending' collate binary and out ") +
+                  (openShifts ? "= ''" : "<> ''"),
+              {empId});
+}
+
+bool HasClockRecords(Database& db, std::int64_t empId) {
+  return db.scalar("select count(*) from (select 1 from tblclock where EmpID = ? limit 1)", {empId}).toInt64() > 0;
+}
+
+std::optional<TimeCardEmployee> TimeCardEmployeeById(Database& db, std::int64_t empId) {
+  return Employee(db, "EmpID = ?", Variant(empId));
+}
+
+std::optional<TimeCardEmployee> TimeCardEmployeeByName(Database& db, const std::string& name) {
+  return Employee(db, "Name = ?", Variant(name));
+}
+
+}  // namespace kelvaro

@@ -1,0 +1,71 @@
+// The time card's grid rows: the clock records it lists (by period, by the
+// paycheck that paid them, or still pending), the 14 cells of one row, the
+// columns of the grid and the totals of the rows shown.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/data/database.h"
+
+namespace kelvaro {
+
+class Grid;
+
+// One tblclock row as the time card shows it.
+struct TimeCardRecord {
+  std::int64_t id = 0;
+  std::string date, day, in, out, rate, paid, jobCode;
+  double total = 0, totalOT = 0;
+  bool hasTotal = false, hasTotalOT = false;  // an empty field leaves its cell empty
+};
+
+// The grid's columns addressed by number.
+namespace timecard_col {
+constexpr int kCode = 0, kDay = 1, kDate = 2, kIn = 3, kOut = 4, kRate = 5, kRegHours = 6, kOtHours = 7,
+              kRegPay = 8, kOtPay = 9, kCheck = 10, kId = 11, kDayNumber = 12, kMonthDay = 13;
+}
+
+// The cells of columns 0 to 13. Pay is hours x rate (x 1.5 for overtime) to
+// the cent, half away from zero, "0" when the rate or the hours are 0.
+// Column 13 holds month + day for the pending views, else stays empty.
+std::vector<std::string> TimeCardCells(const TimeCardRecord& r, bool monthPlusDay);
+
+// Empties the grid and lays out its heading row: 14 columns (15 for the
+// pending views), widths and alignments.
+void ResetTimeCardGrid(Grid& grid, int cols = 14);
+
+// Appends the rows (already in id order) to the grid.
+void AddTimeCardRows(Grid& grid, const std::vector<TimeCardRecord>& rows, bool monthPlusDay);
+
+// Totals of the rows shown, "####.00" each; "0" when no row is shown.
+struct TimeCardTotals {
+  std::string hours = "0", hoursOT = "0", pay = "0", payOT = "0";
+};
+TimeCardTotals TotalsOfGrid(const Grid& grid);
+
+// The employee's closed shifts dated from start to end (both included), in
+// id order; the dates compare as dates.
+std::vector<TimeCardRecord> PeriodRecords(Database& db, std::int64_t empId, DateTime start, DateTime end);
+// The closed shifts whose paid text equals the check number, any employee.
+std::vector<TimeCardRecord> PaidRecords(Database& db, const std::string& check);
+// The employee's shifts whose paid is exactly "Pending": the closed ones
+// (openShifts false) or the open ones.
+std::vector<TimeCardRecord> PendingRecords(Database& db, std::int64_t empId, bool openShifts);
+// True when the employee has any clock record.
+bool HasClockRecords(Database& db, std::int64_t empId);
+
+// The employee's labels as the views show them.
+struct TimeCardEmployee {
+  std::int64_t empId = 0;
+  std::string name, rate = "0", payType;
+};
+std::optional<TimeCardEmployee> TimeCardEmployeeById(Database& db, std::int64_t empId);
+std::optional<TimeCardEmployee> TimeCardEmployeeByName(Database& db, const std::string& name);
+
+// Money in cents as "##.00" writes it (.50, 12.05).
+std::string CentsText(long long cents);
+
+}  // namespace kelvaro
