@@ -1,0 +1,146 @@
+// The time card's routines: the typed clock time, the split of a clock text
+// for the edit panel, a grid row's cells, the rate of a shift, and the hand
+// edits on a real database (paid rows refused, the row's own employee, the
+// weeks split again).
+#include <gtest/gtest.h>
+
+#include "fixtures/shop_app.h"
+#include "platform/value/dates.h"
+#include "staff/timecard/timecard_edits.h"
+#include "staff/timecard/timecard_rows.h"
+#include "staff/timeclock/timeclock_records.h"
+
+namespace kelvaro::testing {
+namespace {
+
+TEST(TimeCard, TypedClockText) {
+  const struct {
+    const char *hour, *minutes, *half, *text;  // text null: refused
+  } cases[] = {{"9", "07", "AM", "9:07 AM"}, {"09", "07", "PM", "09:07 PM"}, {"12", "59", "AM", "12:59 AM"},
+               {"9", "7", "AM", nullptr},    {"13", "00", "PM", nullptr},    {"0", "30", "AM", nullptr},
+               {"9", "75", "AM", nullptr},   {"9", "00", "", nullptr},       {"9", "00", "am", nullptr},
+               {"009", "00", "AM", nullptr}, {"9 ", "00", "AM", nullptr},    {"", "00", "AM", nullptr}};
+  for (const auto& c : cases) {
+    const auto text = TypedClockText(c.hour, c.minutes, c.half);
+    if (c.text) {
+      EXPECT_EQ(text.value_or("refused"), c.text);
+    } else {
+      EXPECT_FALSE(text) << c.hour << ":" << c.minutes << " " << c.half;
+    }
+  }
+}
+
+TEST(TimeCard, SplitClockText) {
+  const struct {
+    const char *text, *hours, *minutes, *half;
+  } cases[] = {{"09:07 AM", "09", "07", "AM"}, {"9:07 AM", "9", "07", "AM"}, {"12:30 PM", "12", "30", "PM"},
+               {"0907 AM", "", "0907", "AM"},  {"9:07:00 AM", "9", "07:00", "AM"}, {"", "", "", ""}};
+  for (const auto& c : cases) {
+    const ClockParts p = SplitClockText(c.text);
+    EXPECT_EQ(p.hours + "|" + p.minutes + "|" + p.half, std::string(c.hours) + "|" + c.minutes + "|" + c.half)
+        << c.text;
+  }
+}
+
+// Pay to the cent, half away from zero; "0" when rate or hours are 0.
+TEST(TimeCard, RowCells) {
+  const struct {
+    const char* rate;
+    double total, totalOT;
+    const char* day;
+    const char* cells;  // columns 1, 6, 7, 8, 9
+  } cases[] = {{"10", 8, 2, "5", "Thur 8.00 2.00 80.00 30.00"},
+               {"1", 0.5, 0, "1", "Sun .50 .00 .50 0"},
+               {"0", 8, 2, "7", "Sat 8.00 2.00 0 0"},
+               {"", 8, 0, "9", "9 8.00 .00 0 0"},
+               {"8.33", 0.15, 0, "2", "Mon .15 .00 1.25 0"},
+               {"12.15", 8.33, 0.01, "3", "Tue 8.33 .01 101.21 .18"}};
+  for (const auto& c : cases) {
+    TimeCardRecord r;
+    r.rate = c.rate;
+    r.total = c.total;
+    r.totalOT = c.totalOT;
+    r.hasTotal = r.hasTotalOT = true;
+    r.day = c.day;
+    r.date = "12/31/2026";
+    const auto cells = TimeCardCells(r, true);
+    EXPECT_EQ(cells[1] + " " + cells[6] + " " + cells[7] + " " + cells[8] + " " + cells[9], c.cells);
+    EXPECT_EQ(cells[0], "JB1");
+    EXPECT_EQ(cells[13], "43");
+  }
+}
+
+TEST(TimeCard, RateOfShift) {
+  const EmployeeRecord hourly{1, "A", "Hourly", "", 10, 0, 12};
+  const EmployeeRecord salary{2, "B", "Salary", "", 900, 0, 0};
+  const EmployeeRecord unpaid{3, "C", "Hourly", "", 0, 0, 0};
+  const struct {
+    const EmployeeRecord* e;
+    int job;
+    bool holiday;
+    const char* code;
+    double rate;
+    const char* type;
+  } cases[] = {{&hourly, 1, false, "JB1", 10, "R"}, {&hourly, 2, false, "JB1", 10, "R"},
+               {&hourly, 3, false, "JB3", 12, "R"}, {&hourly, 1, true, "JB1", 15, "H"},
+               {&salary, 1, true, "JB1", 0, "R"},   {&unpaid, 1, true, "JB1", 0, "R"}};
+  for (const auto& c : cases) {
+    const ShiftRate r = RateOfShift(*c.e, c.job, c.holiday);
+    EXPECT_EQ(r.code, c.code);
+    EXPECT_DOUBLE_EQ(r.rate, c.rate);
+    EXPECT_EQ(r.type, c.type);
+  }
+}
+
+class TimeCardEdits : public ::testing::Test {
+ protected:
+  ShopApp shop;
+  Database& db() { return shop.db(); }
+  std::string text(const std::string& sql) { return shop.text(sql); }
+
+  TimeCardEdits() {
+    db().execute(
+        "INSERT INTO tblemployee (EmpID, Name, PayType, Pay) VALUES (7, 'Bo Park', 'Hourly', '10'), "
+        "(8, 'Al Ray', 'Hourly', '20')");
+  }
+  std::int64_t shift(const char* date, double hours, const char* paid = "Pending") {
+    db().execute(
+        "INSERT INTO tblclock (Date, EmpID, \"In\", out, Total, TotalOT, paid, Rate) VALUES (?, 7, '8:00 AM', "
+        "'5:00 PM', ?, '0', ?, 10)",
+        {std::string(date), hours, std::string(paid)});
+    return db().lastInsertId();
+  }
+  std::string splits() {
+    return text("SELECT group_concat(Total || '/' || TotalOT, ' ') FROM (SELECT * FROM tblclock ORDER BY id)");
+  }
+};
+
+// A row paid after it was picked is neither updated nor deleted.
+TEST_F(TimeCardEdits, PaidMeanwhileIsRefused) {
+  const std::int64_t id = shift("12/14/2026", 8, "1023");
+  const ShiftEntry entry{DateSerial(2026, 12, 14), "9:00 AM", "5:00 PM", 1};
+  EXPECT_EQ(UpdateShift(db(), id, entry, "40"), EditOutcome::Paid);
+  EXPECT_EQ(DeleteShift(db(), id, "40"), EditOutcome::Paid);
+  EXPECT_EQ(UpdateClockIn(db(), id, entry), EditOutcome::Paid);
+  EXPECT_EQ(UpdateShift(db(), id + 1, entry, "40"), EditOutcome::Gone);
+  EXPECT_EQ(text("SELECT count(*) || \"In\" FROM tblclock"), "18:00 AM");
+}
+
+// The update takes the rate of the row's own employee; moving the shift to
+// another week splits both weeks again.
+TEST_F(TimeCardEdits, UpdateMovesAcrossWeeks) {
+  for (const char* date : {"12/14/2026", "12/15/2026", "12/16/2026", "12/17/2026"}) shift(date, 9);
+  const std::int64_t moved = shift("12/18/2026", 9);
+  SplitWeekAgain(db(), 7, DateSerial(2026, 12, 18), "40");
+  EXPECT_EQ(splits(), "9.0/0 9.0/0 9.0/0 9.0/0 4.0/5");
+  ASSERT_EQ(UpdateShift(db(), moved, {DateSerial(2026, 12, 21), "8:00 AM", "6:00 PM", 1}, "40"), EditOutcome::Done);
+  EXPECT_EQ(splits(), "9.0/0 9.0/0 9.0/0 9.0/0 10.0/0");
+  EXPECT_EQ(text("SELECT Rate || ' ' || Day || ' ' || Date FROM tblclock WHERE id = " + std::to_string(moved)),
+            "10.0 2 12/21/2026");
+  // No overtime paid: every hour regular.
+  SplitWeekAgain(db(), 7, DateSerial(2026, 12, 18), "100");
+  EXPECT_EQ(splits(), "9.0/0 9.0/0 9.0/0 9.0/0 10.0/0");
+}
+
+}  // namespace
+}  // namespace kelvaro::testing
