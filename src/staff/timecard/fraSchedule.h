@@ -59,6 +59,9 @@ class fraSchedule : public Form {
 
   bool viewMode() const { return cmdAdd.caption() == "View"; }
 
+  // Lists the period for the employee with this number (the summary's walk).
+  void showPeriodOf(std::int64_t empId);
+
   // Handlers.
   void cmdView_Click();
   void Command1_Click();
@@ -90,6 +93,7 @@ class fraSchedule : public Form {
   void showTotals();
   void resetPanel(bool totalsToo);
   void pendingView(bool openShifts);
+  void periodView(std::int64_t empId);
   void recordListing(std::int64_t empId);
   void refreshAfterEdit();
   int chosenJob() const;

@@ -34,11 +34,27 @@ void fraSchedule::recordListing(std::int64_t empId) {
 }
 
 void fraSchedule::cmdView_Click() {
-  if (Trim(lblStart.caption()).empty() || Trim(lblEnd.caption()).empty() || cboEmployee.text().empty()) return;
+  if (cboEmployee.text().empty()) return;
+  periodView(chosenEmpId());
+}
+
+// The summary shows each employee by number: chosen in the list when the
+// list has them (its click lists the period), else listed directly.
+void fraSchedule::showPeriodOf(std::int64_t empId) {
+  for (int i = 0; i < cboEmployee.listCount(); ++i) {
+    if (cboEmployee.itemData(i) != empId || viewMode() || cboEmployee.list(i).empty()) continue;
+    if (cboEmployee.listIndex() == i) break;
+    cboEmployee.setListIndex(i);
+    return;
+  }
+  periodView(empId);
+}
+
+void fraSchedule::periodView(std::int64_t empId) {
+  if (Trim(lblStart.caption()).empty() || Trim(lblEnd.caption()).empty()) return;
   App& a = *app();
   a.guard("cmdView_Click", [&] {
     Database& db = MainDatabase(a);
-    const std::int64_t empId = chosenEmpId();
     const TimeCardEmployee e = TimeCardEmployeeById(db, empId).value_or(TimeCardEmployee{empId, "", "0", ""});
     ResetTimeCardGrid(flxg);
     if (!HasClockRecords(db, empId)) {

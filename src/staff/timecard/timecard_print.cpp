@@ -1,0 +1,167 @@
+// The time card's printouts.
+#include "staff/timecard/timecard_print.h"
+
+#include <cmath>
+
+#include "core/database/open_database.h"
+#include "core/printer_check.h"
+#include "core/settings.h"
+#include "platform/app/app.h"
+#include "platform/value/format.h"
+#include "platform/value/numbers.h"
+#include "platform/value/text.h"
+#include "staff/schedule/schedule_print.h"
+#include "staff/timecard/fraSchedule.h"
+#include "staff/timecard/timecard_rows.h"
+
+namespace kelvaro {
+
+namespace {
+
+constexpr const char* kCardHeading =
+    "             Date        Time In    Time Out  Rate    R Hrs    R Pay        OT Hrs  OT Pay  ";
+constexpr const char* kCardRule =
+    "     ------------------  ---------  --------  ------  -----  ----------     ------  ----------";
+constexpr const char* kSummaryHeading =
+    "   Empl. ID  Employee                        Reg. Hrs  Reg. Pay      OT Hrs    OT Pay      ";
+constexpr const char* kSummaryRule =
+    "   --------  ------------------------------  --------  ------------  --------  ------------";
+
+std::string RightFit(std::string_view text, std::size_t width) {
+  if (text.size() >= width) return std::string(text.substr(0, width));
+  return std::string(width - text.size(), ' ') + std::string(text);
+}
+
+std::string Money(const std::string& caption) { return Format(Variant(Val(Trim(caption))), "##.00"); }
+
+// Starts a new page when `lines` more lines would reach the bottom: the page
+// line, two blank lines and the column heading.
+void MakeRoom(Printer& p, int lines, std::initializer_list<const char*> heading) {
+  if (std::lround(p.currentY() + p.textHeight("X") * lines) < p.scaleHeight()) return;
+  const bool bold = p.fontBold();
+  p.newPage();
+  p.setFontBold(false);
+  p.print({std::string(14, ' ') + "-- Page " + std::to_string(p.page()) + " --"});
+  p.print();
+  p.print();
+  for (const char* line : heading) p.print({std::string(line)});
+  p.setFontBold(bold);
+}
+
+}  // namespace
+
+std::string TimeCardLine(const std::vector<std::string>& c, const std::string& currency) {
+  return c[0] + "  " + RightFit(c[1] + ", " + c[2], 18) + "  " + FitField(Trim(c[3]), 9) + "  " +
+         FitField(Trim(c[4]), 9) + "  " + FitField(Trim(c[5]), 6) + "  " + FitField(Trim(c[6]), 5) + "  " + currency +
+         " " + FitField(Trim(c[8]), 10) + "  " + FitField(Trim(c[7]), 5) + "   " + currency + " " +
+         FitField(Trim(c[9]), 10);
+}
+
+std::string SummaryLine(const SummaryFigures& f, const std::string& currency) {
+  return "  " + FitField(f.empId, 6) + "  " + FitField(f.name, 30) + "  " + FitField(f.hours, 8) + "  " + currency +
+         " " + RightFit(Money(f.pay), 8) + "    " + FitField(f.hoursOT, 8) + "  " + currency + " " +
+         RightFit(Money(f.payOT), 8);
+}
+
+void PrintTimeCard(App& app, fraSchedule& w) {
+  if (w.lblEmployee.caption().empty() || w.flxg.rows() <= 1) return;
+  if (!PrinterInstalled(app)) return;
+  ChooseReceiptPrinter(app);
+  app.guard("cmdPrint2_Click", [&] {
+    OpenMainDatabase(app);
+    const CoreSettings& s = app.state<CoreSettings>();
+    Printer& p = app.printers().printer();
+    p.setOrientation(Orientation::Portrait);
+    p.setFontBold(false);
+    p.setFontName("Courier New");
+    p.setFontSize(16);
+    p.setFontBold(true);
+    p.print();
+    p.setFontUnderline(true);
+    p.print({std::string(22, ' ') + Trim(s.strBusinessName)});
+    p.setFontUnderline(false);
+    p.print();
+    p.setFontUnderline(true);
+    p.print({std::string(22, ' ') + "Time Card Report"});
+    p.setFontUnderline(false);
+    p.setFontBold(false);
+    p.print();
+    p.setFontSize(12);
+    p.print({"      Employee : " + w.lblEmployee.caption()});
+    p.print({"   Employee ID : " + w.lblEmpID.caption()});
+    p.print({"   Week Period : " + w.lblStart.caption() + " To " + w.lblEnd.caption()});
+    p.setFontSize(10);
+    p.print();
+    p.print({std::string(kCardHeading)});
+    p.print({std::string(kCardRule)});
+    for (int row = 1; row < w.flxg.rows(); ++row) {
+      MakeRoom(p, 1, {kCardHeading, kCardRule});
+      std::vector<std::string> cells;
+      for (int c = 0; c < 10; ++c) cells.push_back(w.flxg.textMatrix(row, c));
+      p.print({TimeCardLine(cells, s.strCurrencySymbol)});
+    }
+    // The closing rule and the totals stay together on one page.
+    MakeRoom(p, 7, {kCardHeading, kCardRule});
+    p.print();
+    p.print({std::string(100, '-')});
+    p.print();
+    p.setFontBold(true);
+    p.print({"   Regular Hours : " + w.lblTHours.caption()});
+    p.print({"  Overtime Hours : " + w.lblTHoursOT.caption()});
+    p.print({"     Regular Pay : " + s.strCurrencySymbol + " " + Money(w.lblTPay.caption())});
+    p.print({"    Overtime Pay : " + s.strCurrencySymbol + " " + Money(w.lblTPayOT.caption())});
+    p.setFontBold(false);
+    p.endDoc();
+  });
+  CloseMainDatabase(app);
+}
+
+void PrintTimeCardSummary(App& app, fraSchedule& w) {
+  if (!PrinterInstalled(app)) return;
+  std::vector<std::int64_t> employees;
+  if (!app.guard("mnuPrintSummary_Click", [&] {
+        MainDatabase(app).forEachRow("select EmpID from tblemployee", {},
+                                     [&](const std::vector<Variant>& row) { employees.push_back(row[0].toInt64()); });
+      })) {
+    CloseMainDatabase(app);
+    return;
+  }
+  const std::string currency = app.state<CoreSettings>().strCurrencySymbol;
+  const std::string today = Format(Variant(app.clock().now()), "Short Date");
+  app.guard("mnuPrintSummary_Click", [&] {
+    Printer& p = app.printers().printer();
+    p.setOrientation(Orientation::Portrait);
+    p.setFontName("Courier New");
+    p.setFontSize(16);
+    p.setFontBold(true);
+    p.print();
+    p.print();
+    p.setFontUnderline(true);
+    p.print({std::string(12, ' ') + "Employee Time Card Summary Report"});
+    p.setFontUnderline(false);
+    p.print();
+    p.setFontSize(12);
+    p.print({"   Report Date : " + today});
+    p.print({"   Week Period : " + w.lblStart.caption() + " To " + w.lblEnd.caption()});
+    p.setFontBold(false);
+    p.print();
+    p.print();
+    p.setFontSize(10);
+    p.print({std::string(kSummaryHeading)});
+    p.print({std::string(kSummaryRule)});
+    for (const std::int64_t empId : employees) {
+      w.showPeriodOf(empId);
+      MakeRoom(p, 1, {kSummaryHeading, kSummaryRule});
+      p.print({"   " + SummaryLine({w.lblEmpID.caption(), w.lblEmployee.caption(), w.lblTHours.caption(),
+                                     w.lblTPay.caption(), w.lblTHoursOT.caption(), w.lblTPayOT.caption()},
+                                    currency)});
+    }
+    p.print();
+    p.print({"   " + std::string(92, '-')});
+    p.print();
+    p.endDoc();
+  });
+  CloseMainDatabase(app);
+}
+
+}  // namespace kelvaro
