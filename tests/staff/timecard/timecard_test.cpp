@@ -7,6 +7,7 @@
 #include "fixtures/shop_app.h"
 #include "platform/value/dates.h"
 #include "staff/timecard/timecard_edits.h"
+#include "staff/timecard/timecard_print.h"
 #include "staff/timecard/timecard_rows.h"
 #include "staff/timeclock/timeclock_records.h"
 
@@ -90,6 +91,21 @@ TEST(TimeCard, RateOfShift) {
     EXPECT_DOUBLE_EQ(r.rate, c.rate);
     EXPECT_EQ(r.type, c.type);
   }
+}
+
+// Printed lines: fields cut or filled to their width; Day and Date right-aligned.
+TEST(TimeCard, PrintedLines) {
+  const struct {
+    std::vector<std::string> cells;
+    const char* line;
+  } cases[] = {
+      {{"JB1", "Tue", "12/15/2026", "9:00 AM", "5:00 PM", "10", "8.00", ".50", "80.00", "7.50"},
+       "JB1     Tue, 12/15/2026  9:00 AM    5:00 PM    10      8.00   $ 80.00       .50     $ 7.50      "},
+      {{"JB22", "Thur", "12/15/2026 long", " 09:07 AM ", "", "10.125", "123.45", "", "1234.50", "0"},
+       "JB22  Thur, 12/15/2026 l  09:07 AM              10.125  123.4  $ 1234.50             $ 0         "}};
+  for (const auto& c : cases) EXPECT_EQ(TimeCardLine(c.cells, "$"), c.line);
+  EXPECT_EQ(SummaryLine({"7", "Bo Park", "8.00", "80", "0", " 7.5 "}, "$"),
+            "  7       Bo Park                         8.00      $    80.00    0         $     7.50");
 }
 
 class TimeCardEdits : public ::testing::Test {
