@@ -72,7 +72,11 @@ TableDef ClockTable() {
   t.addedFields = FieldList().texts({"JobCode", "TotalOT"});
   // A day's labour reads the shifts of its date and every shift still open.
   t.lookupFields = {"EmpID", "Date"};
-  t.expressionIndexes = {{"open", {"out"}, "ifnull(\"out\", '') COLLATE NOCASE"}};
+  // The time card lists an employee's pending shifts and a paycheck's shifts.
+  t.expressionIndexes = {{"open", {"out"}, "ifnull(\"out\", '') COLLATE NOCASE"},
+                         {"emp_paid", {"EmpID", "paid"}, "EmpID, paid COLLATE BINARY"},
+                         {"emp_date", {"EmpID", "Date"}, "EmpID, Date"},
+                         {"paid", {"paid"}, "paid"}};
   return t;
 }
 

@@ -147,7 +147,19 @@ TimeCardTotals TotalsOfGrid(const Grid& grid) {
 
 std::vector<TimeCardRecord> PeriodRecords(Database& db, std::int64_t empId, DateTime start, DateTime end) {
   std::vector<TimeCardRecord> rows;
-  for (TimeCardRecord& r : Read(db, "where EmpID = ? and ifnull(out, '') <> ''", {empId})) {
+  // A period of up to a year is read by its dates (the EmpID and Date index);
+  // a longer one reads all the employee's shifts.
+  std::string where = "where EmpID = ? and ifnull(out, '') <> ''";
+  Params params{empId};
+  if (end.serial >= start.serial && end.serial - start.serial <= 366) {
+    std::string marks;
+    for (double d = start.serial; d <= end.serial; ++d) {
+      marks += marks.empty() ? "?" : ", ?";
+      params.emplace_back(Format(Variant(DateTime{d}), "Short Date"));
+    }
+    where += " and Date in (" + marks + ")";
+  }
+  for (TimeCardRecord& r : Read(db, where, params)) {
     const Variant date(Trim(r.date));
     if (!IsDate(date)) continue;
     const DateTime d = DateValue(date);
