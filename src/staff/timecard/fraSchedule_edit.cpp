@@ -22,6 +22,23 @@ constexpr const char* kPaidDelete = "Paid Clock Times Cannot Be Deleted";
 
 void Say(const Form& form, const char* text) { form.app()->dialogs().msgBox(text); }
 
+// Runs one edit on the database; true when it was made. A failure shows the
+// error box; a row paid meanwhile is refused with the message and Cancel.
+template <typename Edit>
+bool MakeEdit(fraSchedule& w, const char* source, const char* paidMessage, Edit edit) {
+  App& a = *w.app();
+  EditOutcome outcome = EditOutcome::Done;
+  const bool ran = a.guard(source, [&] { outcome = edit(MainDatabase(a), a.state<CoreSettings>().strPayPeriodHours); });
+  CloseMainDatabase(a);
+  if (!ran) return false;
+  if (outcome == EditOutcome::Paid) {
+    Say(w, paidMessage);
+    w.cmdCancel.press();
+    return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 void fraSchedule::resetPanel(bool totalsToo) {
@@ -98,25 +115,14 @@ void fraSchedule::cmdAdd_Click() {
     cmdCancel.press();
     return;
   }
-  App& a = *app();
   const ShiftEntry entry{DateValue(date), *in, *out, chosenJob()};
-  EditOutcome outcome = EditOutcome::Done;
-  const bool saved = a.guard("cmdAdd_Click", [&] {
-    Database& db = MainDatabase(a);
-    const std::string& payPeriod = a.state<CoreSettings>().strPayPeriodHours;
-    if (update) {
-      outcome = UpdateShift(db, static_cast<std::int64_t>(Val(lblID.caption())), entry, payPeriod);
-    } else {
-      AddShift(db, chosenEmpId(), entry, payPeriod);
-    }
-  });
-  CloseMainDatabase(a);
-  if (!saved) return;
-  if (outcome == EditOutcome::Paid) {
-    Say(*this, kPaidEdit);
-    cmdCancel.press();
+  const std::int64_t id = static_cast<std::int64_t>(Val(lblID.caption()));
+  if (!MakeEdit(*this, "cmdAdd_Click", kPaidEdit, [&](Database& db, const std::string& payPeriod) {
+        if (update) return UpdateShift(db, id, entry, payPeriod);
+        AddShift(db, chosenEmpId(), entry, payPeriod);
+        return EditOutcome::Done;
+      }))
     return;
-  }
   resetPanel(true);
   refreshAfterEdit();
 }
@@ -142,21 +148,12 @@ void fraSchedule::cmdClockin_Click() {
     cmdCancel.press();
     return;
   }
-  if (cmdAdd.caption() == "Update") {
-    App& a = *app();
-    EditOutcome outcome = EditOutcome::Done;
-    const bool saved = a.guard("cmdClockin_Click", [&] {
-      outcome = UpdateClockIn(MainDatabase(a), static_cast<std::int64_t>(Val(lblID.caption())),
-                              {DateValue(date), *in, "", chosenJob()});
-    });
-    CloseMainDatabase(a);
-    if (!saved) return;
-    if (outcome == EditOutcome::Paid) {
-      Say(*this, kPaidEdit);
-      cmdCancel.press();
-      return;
-    }
-  }
+  const std::int64_t id = static_cast<std::int64_t>(Val(lblID.caption()));
+  if (cmdAdd.caption() == "Update" &&
+      !MakeEdit(*this, "cmdClockin_Click", kPaidEdit, [&](Database& db, const std::string&) {
+        return UpdateClockIn(db, id, {DateValue(date), *in, "", chosenJob()});
+      }))
+    return;
   resetPanel(true);
   mnuClockin_Click();
 }
@@ -172,25 +169,16 @@ void fraSchedule::cmdDelete_Click() {
     cmdCancel.press();
     return;
   }
-  App& a = *app();
-  if (a.dialogs().msgBox("Are you sure you want to delete this Day ?", MsgButtons::YesNo, "Deleting Work Day") !=
+  if (app()->dialogs().msgBox("Are you sure you want to delete this Day ?", MsgButtons::YesNo, "Deleting Work Day") !=
       MsgAnswer::Yes) {
     resetPanel(true);
     return;
   }
   const bool closedShift = !txtOutMin.text().empty();
-  EditOutcome outcome = EditOutcome::Done;
-  const bool deleted = a.guard("cmdDelete_Click", [&] {
-    outcome = DeleteShift(MainDatabase(a), static_cast<std::int64_t>(Val(lblID.caption())),
-                          a.state<CoreSettings>().strPayPeriodHours);
-  });
-  CloseMainDatabase(a);
-  if (!deleted) return;
-  if (outcome == EditOutcome::Paid) {
-    Say(*this, kPaidDelete);
-    cmdCancel.press();
+  const std::int64_t id = static_cast<std::int64_t>(Val(lblID.caption()));
+  if (!MakeEdit(*this, "cmdDelete_Click", kPaidDelete,
+                [&](Database& db, const std::string& payPeriod) { return DeleteShift(db, id, payPeriod); }))
     return;
-  }
   resetPanel(true);
   if (closedShift) {
     Command2.press();

@@ -46,6 +46,15 @@ StoredShift ReadShift(Database& db, std::int64_t id) {
 
 bool IsPaid(const std::string& paid) { return Val(paid) != 0; }
 
+// The stored row of an edit, read in the edit's transaction: none when it is
+// gone or paid meanwhile (the outcome says which).
+std::optional<StoredShift> EditableShift(Database& db, std::int64_t id, EditOutcome& outcome) {
+  const StoredShift s = ReadShift(db, id);
+  outcome = !s.found ? EditOutcome::Gone : IsPaid(s.paid) ? EditOutcome::Paid : EditOutcome::Done;
+  if (outcome != EditOutcome::Done) return std::nullopt;
+  return s;
+}
+
 std::optional<DateTime> DateOf(const std::string& text) {
   const Variant v(Trim(text));
   if (!IsDate(v)) return std::nullopt;
@@ -133,29 +142,29 @@ std::int64_t AddShift(Database& db, std::int64_t empId, const ShiftEntry& entry,
 
 EditOutcome UpdateShift(Database& db, std::int64_t id, const ShiftEntry& entry, const std::string& payPeriodHours) {
   Database::Transaction tx(db);
-  const StoredShift before = ReadShift(db, id);
-  if (!before.found) return EditOutcome::Gone;
-  if (IsPaid(before.paid)) return EditOutcome::Paid;
-  const ShiftRate rate = RateOn(db, before.empId, entry);
+  EditOutcome outcome;
+  const std::optional<StoredShift> before = EditableShift(db, id, outcome);
+  if (!before) return outcome;
+  const ShiftRate rate = RateOn(db, before->empId, entry);
   db.execute(
       "update tblclock set Date = ?, Day = ?, \"In\" = ?, out = ?, Total = ?, TotalOT = '0', paid = 'Pending', "
       "JobCode = ?, Rate = ?, Type = ? where id = ?",
       {DateText(entry.date), std::to_string(Weekday(entry.date)), entry.in, entry.out, ShiftLength(entry), rate.code,
        rate.rate, rate.type, id});
-  if (const std::optional<DateTime> old = DateOf(before.date);
+  if (const std::optional<DateTime> old = DateOf(before->date);
       old && WeekStart(*old).serial != WeekStart(entry.date).serial)
-    SplitWeekAgain(db, before.empId, *old, payPeriodHours);
-  SplitWeekAgain(db, before.empId, entry.date, payPeriodHours);
+    SplitWeekAgain(db, before->empId, *old, payPeriodHours);
+  SplitWeekAgain(db, before->empId, entry.date, payPeriodHours);
   tx.commit();
   return EditOutcome::Done;
 }
 
 EditOutcome UpdateClockIn(Database& db, std::int64_t id, const ShiftEntry& entry) {
   Database::Transaction tx(db);
-  const StoredShift before = ReadShift(db, id);
-  if (!before.found) return EditOutcome::Gone;
-  if (IsPaid(before.paid)) return EditOutcome::Paid;
-  const ShiftRate rate = RateOn(db, before.empId, entry);
+  EditOutcome outcome;
+  const std::optional<StoredShift> before = EditableShift(db, id, outcome);
+  if (!before) return outcome;
+  const ShiftRate rate = RateOn(db, before->empId, entry);
   db.execute(
       "update tblclock set Date = ?, Day = ?, \"In\" = ?, out = '', Total = 0, paid = 'Pending', JobCode = ?, "
       "Rate = ?, Type = ? where id = ?",
@@ -166,11 +175,11 @@ EditOutcome UpdateClockIn(Database& db, std::int64_t id, const ShiftEntry& entry
 
 EditOutcome DeleteShift(Database& db, std::int64_t id, const std::string& payPeriodHours) {
   Database::Transaction tx(db);
-  const StoredShift before = ReadShift(db, id);
-  if (!before.found) return EditOutcome::Gone;
-  if (IsPaid(before.paid)) return EditOutcome::Paid;
+  EditOutcome outcome;
+  const std::optional<StoredShift> before = EditableShift(db, id, outcome);
+  if (!before) return outcome;
   db.execute("delete from tblclock where id = ?", {id});
-  if (const std::optional<DateTime> day = DateOf(before.date)) SplitWeekAgain(db, before.empId, *day, payPeriodHours);
+  if (const std::optional<DateTime> day = DateOf(before->date)) SplitWeekAgain(db, before->empId, *day, payPeriodHours);
   tx.commit();
   return EditOutcome::Done;
 }
