@@ -31,8 +31,7 @@ void BM_TimeCardWeekRawSql(benchmark::State& state) {
   for (auto _ : state)
     benchmark::DoNotOptimize(Count(*db,
                                    "select id, Date, Day, \"In\", out, Rate, Total, TotalOT, paid, JobCode from "
-                                   "tblclock where EmpID = ? and Date in (?, ?, ?, ?, ?, ?, ?) and out <> '' "
-                                   "order by id",
+                                   "tblclock where EmpID = ? and Date in (?, ?, ?, ?, ?, ?, ?) and out <> ''",
                                    params));
 }
 BENCHMARK(BM_TimeCardWeekRawSql)->Unit(benchmark::kMicrosecond);
@@ -49,8 +48,7 @@ void BM_TimeCardPendingRawSql(benchmark::State& state) {
   for (auto _ : state)
     benchmark::DoNotOptimize(Count(*db,
                                    "select id, Date, Day, \"In\", out, Rate, Total, TotalOT, paid, JobCode from "
-                                   "tblclock where EmpID = ? and paid = 'Pending' collate binary and out <> '' "
-                                   "order by id",
+                                   "tblclock where EmpID = ? and paid = 'Pending' collate binary and out <> ''",
                                    {kStaff}));
 }
 BENCHMARK(BM_TimeCardPendingRawSql)->Unit(benchmark::kMicrosecond);

@@ -1,6 +1,7 @@
 // The time card's rows, cells and totals.
 #include "staff/timecard/timecard_rows.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/forms/grid.h"
@@ -49,8 +50,11 @@ TimeCardRecord RecordOf(const std::vector<Variant>& row) {
 
 std::vector<TimeCardRecord> Read(Database& db, const std::string& where, const Params& params) {
   std::vector<TimeCardRecord> rows;
-  db.forEachRow("select " + std::string(kColumns) + where + " order by id", params,
+  // Sorted here, like the grid sorted on its id column: an ORDER BY would
+  // steer the planner to the EmpID index alone.
+  db.forEachRow("select " + std::string(kColumns) + where, params,
                 [&](const std::vector<Variant>& row) { rows.push_back(RecordOf(row)); });
+  std::sort(rows.begin(), rows.end(), [](const TimeCardRecord& a, const TimeCardRecord& b) { return a.id < b.id; });
   return rows;
 }
 
@@ -146,20 +150,23 @@ TimeCardTotals TotalsOfGrid(const Grid& grid) {
 }
 
 std::vector<TimeCardRecord> PeriodRecords(Database& db, std::int64_t empId, DateTime start, DateTime end) {
-  std::vector<TimeCardRecord> rows;
-  // A period of up to a year is read by its dates (the EmpID and Date index);
-  // a longer one reads all the employee's shifts.
-  std::string where = "where EmpID = ? and ifnull(out, '') <> ''";
-  Params params{empId};
+  // A period of up to a year is read by its dates (the EmpID and Date index),
+  // written as the system writes them (m/d/yyyy); a longer one reads all the
+  // employee's shifts and compares their dates.
+  const std::string closed = "where EmpID = ? and ifnull(out, '') <> ''";
   if (end.serial >= start.serial && end.serial - start.serial <= 366) {
     std::string marks;
+    Params params{empId};
     for (double d = start.serial; d <= end.serial; ++d) {
       marks += marks.empty() ? "?" : ", ?";
-      params.emplace_back(Format(Variant(DateTime{d}), "Short Date"));
+      const DateTime day{d};
+      params.emplace_back(std::to_string(Month(day)) + "/" + std::to_string(Day(day)) + "/" +
+                          std::to_string(Year(day)));
     }
-    where += " and Date in (" + marks + ")";
+    return Read(db, closed + " and Date in (" + marks + ")", params);
   }
-  for (TimeCardRecord& r : Read(db, where, params)) {
+  std::vector<TimeCardRecord> rows;
+  for (TimeCardRecord& r : Read(db, closed, {empId})) {
     const Variant date(Trim(r.date));
     if (!IsDate(date)) continue;
     const DateTime d = DateValue(date);
