@@ -4,8 +4,13 @@
 // weeks split again).
 #include <gtest/gtest.h>
 
+#include <cstdio>
+
 #include "fixtures/shop_app.h"
+#include "platform/print/pdf_renderer.h"
 #include "platform/value/dates.h"
+#include "staff/timecard/fraSchedule.h"
+#include "staff/timecard/timecard_forms.h"
 #include "staff/timecard/timecard_edits.h"
 #include "staff/timecard/timecard_print.h"
 #include "staff/timecard/timecard_rows.h"
@@ -156,6 +161,33 @@ TEST_F(TimeCardEdits, UpdateMovesAcrossWeeks) {
   // No overtime paid: every hour regular.
   SplitWeekAgain(db(), 7, DateSerial(2026, 12, 18), "100");
   EXPECT_EQ(splits(), "9.0/0 9.0/0 9.0/0 9.0/0 10.0/0");
+}
+
+// The printed time card as a PDF: its text comes back with pdftotext.
+TEST(TimeCardPrint, PdfReadsBack) {
+  ShopApp shop(ScriptedSetup{{"PDF"}});
+  RegisterTimeCardForms(shop.app().forms());
+  shop.db().execute("INSERT INTO tblemployee (EmpID, Name, PayType, Pay) VALUES (7, 'Bo Park', 'Hourly', '10')");
+  auto& w = static_cast<fraSchedule&>(*shop.app().forms().get("fraSchedule"));
+  w.show();
+  shop.db().execute(
+      "INSERT INTO tblclock (Date, Day, EmpID, \"In\", out, Total, TotalOT, paid, JobCode, Rate) VALUES (?, '2', 7, "
+      "'9:00 AM', '5:00 PM', 8, '0', 'Pending', 'JB1', 10)",
+      {w.lblStart.caption()});
+  w.cboEmployee.setListIndex(0);
+  w.cmdPrint2.press();
+  ASSERT_EQ(shop.printed().jobs().size(), 1u);
+  const std::filesystem::path pdf = shop.path() / "timecard.pdf";
+  writePdf(shop.printed().jobs()[0], pdf);
+  std::string text;
+  if (FILE* pipe = ::popen(("pdftotext -layout '" + pdf.string() + "' -").c_str(), "r")) {
+    char buffer[4096];
+    for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) text.append(buffer, n);
+    ::pclose(pipe);
+  }
+  EXPECT_NE(text.find("Time Card Report"), std::string::npos) << text;
+  EXPECT_NE(text.find("Employee : Bo Park"), std::string::npos) << text;
+  EXPECT_NE(text.find("Regular Pay : $ 80.00"), std::string::npos) << text;
 }
 
 }  // namespace
