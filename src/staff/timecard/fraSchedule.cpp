@@ -79,6 +79,7 @@ void fraSchedule::layOut() {
       {&lblCheck, 8520, 2280, 700, 135},   {&lblRefresh, 9240, 2280, 700, 135},
   };
   for (const Placed& p : placed) p.control->move(p.left, p.top, p.width, p.height);
+  flxg.setFixedCols(0);  // one heading row, no fixed column
   Line1.setPoints(120, 510, 10155, 510);
   Line2.setPoints(120, 1380, 10155, 1380);
   Line3.setPoints(120, 2370, 10155, 2370);
