@@ -140,17 +140,30 @@ std::int64_t AddShift(Database& db, std::int64_t empId, const ShiftEntry& entry,
   return id;
 }
 
-EditOutcome UpdateShift(Database& db, std::int64_t id, const ShiftEntry& entry, const std::string& payPeriodHours) {
+namespace {
+
+// Rewrites a stored shift: a closed one with its hours and the weeks split
+// again, an open one with only its clock-in (OUT empty, Total 0).
+EditOutcome RewriteShift(Database& db, std::int64_t id, const ShiftEntry& entry, const std::string& payPeriodHours,
+                         bool closed) {
   Database::Transaction tx(db);
   EditOutcome outcome;
   const std::optional<StoredShift> before = EditableShift(db, id, outcome);
   if (!before) return outcome;
   const ShiftRate rate = RateOn(db, before->empId, entry);
+  const std::string date = DateText(entry.date), day = std::to_string(Weekday(entry.date));
+  if (!closed) {
+    db.execute(
+        "update tblclock set Date = ?, Day = ?, \"In\" = ?, out = '', Total = 0, paid = 'Pending', JobCode = ?, "
+        "Rate = ?, Type = ? where id = ?",
+        {date, day, entry.in, rate.code, rate.rate, rate.type, id});
+    tx.commit();
+    return EditOutcome::Done;
+  }
   db.execute(
       "update tblclock set Date = ?, Day = ?, \"In\" = ?, out = ?, Total = ?, TotalOT = '0', paid = 'Pending', "
       "JobCode = ?, Rate = ?, Type = ? where id = ?",
-      {DateText(entry.date), std::to_string(Weekday(entry.date)), entry.in, entry.out, ShiftLength(entry), rate.code,
-       rate.rate, rate.type, id});
+      {date, day, entry.in, entry.out, ShiftLength(entry), rate.code, rate.rate, rate.type, id});
   if (const std::optional<DateTime> old = DateOf(before->date);
       old && WeekStart(*old).serial != WeekStart(entry.date).serial)
     SplitWeekAgain(db, before->empId, *old, payPeriodHours);
@@ -159,18 +172,14 @@ EditOutcome UpdateShift(Database& db, std::int64_t id, const ShiftEntry& entry, 
   return EditOutcome::Done;
 }
 
+}  // namespace
+
+EditOutcome UpdateShift(Database& db, std::int64_t id, const ShiftEntry& entry, const std::string& payPeriodHours) {
+  return RewriteShift(db, id, entry, payPeriodHours, true);
+}
+
 EditOutcome UpdateClockIn(Database& db, std::int64_t id, const ShiftEntry& entry) {
-  Database::Transaction tx(db);
-  EditOutcome outcome;
-  const std::optional<StoredShift> before = EditableShift(db, id, outcome);
-  if (!before) return outcome;
-  const ShiftRate rate = RateOn(db, before->empId, entry);
-  db.execute(
-      "update tblclock set Date = ?, Day = ?, \"In\" = ?, out = '', Total = 0, paid = 'Pending', JobCode = ?, "
-      "Rate = ?, Type = ? where id = ?",
-      {DateText(entry.date), std::to_string(Weekday(entry.date)), entry.in, rate.code, rate.rate, rate.type, id});
-  tx.commit();
-  return EditOutcome::Done;
+  return RewriteShift(db, id, entry, "", false);
 }
 
 EditOutcome DeleteShift(Database& db, std::int64_t id, const std::string& payPeriodHours) {
