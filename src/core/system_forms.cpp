@@ -10,6 +10,7 @@
 #include "core/staffmenu/staff_state.h"
 #include "core/staffmenu/staffmenu_forms.h"
 #include "core/startup/startup.h"
+#include "inventory/inventory_forms.h"
 #include "maintenance/maintenance_forms.h"
 #include "maintenance/maintenance_state.h"
 #include "menu/menu_item_forms.h"
@@ -44,6 +45,7 @@ void RegisterSystemForms(FormRegistry& registry) {
   RegisterRecipeForms(registry);
   RegisterCustomerForms(registry);
   RegisterMaintenanceForms(registry);
+  RegisterInventoryForms(registry);
 }
 
 void PrepareSystem(App& app) {

@@ -6,30 +6,13 @@
 #include <functional>
 #include <vector>
 
+#include "core/unit_words.h"
 #include "platform/value/format.h"
 #include "platform/value/numbers.h"
-#include "platform/value/runtime_error.h"
 #include "recipes/fractions.h"
 
 namespace kelvaro {
 namespace {
-
-struct UnitGroup {
-  std::vector<std::string_view> words;
-  std::string_view stored;
-};
-
-const std::vector<UnitGroup> kUnitWords = {{
-    {{"lb", "lbs", "pounds", "pound"}, "lb"},
-    {{"oz", "oz.", "ounces", "ounce"}, "oz"},
-    {{"gallons", "gals", "gal", "gallon"}, "Gal"},
-    {{"quarts", "quart", "qt", "qts"}, "Qt"},
-    {{"kilograms", "kilos", "kilo", "kilogram", "kg(s)", "kg"}, "kg"},
-    {{"grams", "gram", "gm", "gm(s)", "g"}, "gm"},
-    {{"each", "ea."}, "Ea."},
-    {{"litres", "litre", "liter", "liters", "l", "ls"}, "litres"},
-    {{"millilitre", "ml", "millilitres", "mls", "milliliters", "milliliter"}, "ml"},
-}};
 
 struct Conversion {
   std::string_view item, line;
@@ -97,19 +80,8 @@ double Converted(double q, double multiplier) {
 
 }  // namespace
 
-double LeadingNumber(std::string_view text) {
-  try {
-    return Val(text);
-  } catch (const RuntimeError&) {
-    return 0;
-  }
-}
-
 std::string StoredUnitWord(std::string_view unitText) {
-  for (const UnitGroup& group : kUnitWords)
-    for (std::string_view word : group.words)
-      if (word == unitText) return std::string(group.stored);
-  return std::string(unitText);
+  return UnitWordFor(unitText).value_or(std::string(unitText));
 }
 
 std::optional<double> ConversionFactor(std::string_view itemUnit, std::string_view lineUnit) {

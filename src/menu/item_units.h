@@ -7,11 +7,9 @@
 #include <string>
 #include <string_view>
 
-namespace kelvaro {
+#include "core/text_helpers.h"  // LeadingNumber
 
-// The number a text begins with (blanks skipped, the point as separator); 0
-// for a text that begins with none or overflows. Never fails.
-double LeadingNumber(std::string_view text);
+namespace kelvaro {
 
 // The stored word of a unit text (already trimmed and lower-cased): "lb",
 // "oz", "Gal", "Qt", "kg", "gm", "Ea.", "litres", "ml"; any other text itself.

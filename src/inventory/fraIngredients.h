@@ -1,0 +1,131 @@
+// fraIngredients: the item master list window ("Edit Ingredient List"). A
+// grid of the items of tblingredlist with its filters and name search, one
+// item at a time in the edit fields above it, the list-wide commands in the
+// "Tools" menu and the grid's pop-up menu. The design, opening, closing,
+// type-ahead keys, mouse and label clicks are in fraIngredients.cpp; the row
+// load, save, clear and keyboard stepping in fraIngredients_edit.cpp; the
+// delete, attach, import and print commands in fraIngredients_tools.cpp.
+#pragma once
+
+#include "platform/forms/forms.h"
+
+namespace kelvaro {
+
+class App;
+
+class fraIngredients : public Form {
+ public:
+  fraIngredients();
+  App& app() const { return *Form::app(); }
+
+  // Edit fields
+  Label Label5{this, "Label5"};
+  TextBox txtItemID{this, "txtItemID"};
+  Label Label1{this, "Label1"};
+  ComboBox Combo4{this, "Combo4"};  // the item name box
+  TextBox Text1{this, "Text1"};     // the name of the grid row last loaded
+  Label Label7{this, "Label7"};
+  TextBox txtUnitS{this, "txtUnitS"};
+  Label Label18{this, "Label18"};
+  TextBox txtParUnit{this, "txtParUnit"};
+  Label Label8{this, "Label8"};
+  TextBox txtUnitP{this, "txtUnitP"};
+  CommandButton Command1{this, "Command1"};  // "Actual Cost"
+  TextBox txtCost{this, "txtCost"};
+  Label Label3{this, "Label3"};
+  ComboBox Combo1{this, "Combo1"};  // the unit list
+  CommandButton cmdCategoryAdd{this, "cmdCategoryAdd"};  // "Add" / "Update": the mode
+  // Filter band
+  Shape Shape1{this, "Shape1"};
+  CommandButton cmdCategoryDelete{this, "cmdCategoryDelete"};
+  CommandButton Command3{this, "Command3"};  // "Filter ID "
+  ComboBox Combo3{this, "Combo3"};           // the filter box
+  Label Label2{this, "Label2"};              // "Find Ingredients/Recipes"
+  CommandButton cmdViewAll{this, "cmdViewAll"};
+  CommandButton Command2{this, "Command2"};  // clear
+  CheckBox Check4{this, "Check4"};           // "Include in Inventory List"
+  Grid flxg{this, "flxg"};
+  CommandButton cmdOk{this, "cmdOk"};
+  // Hidden state and subroutines
+  TextBox Text2{this, "Text2"};  // the ingredid of the loaded row
+  Label lblRow{this, "lblRow"};  // the grid row of the loaded item
+  CommandButton cmdFilterName{this, "cmdFilterName"};
+  CommandButton cmdRow{this, "cmdRow"};
+
+  Menu mnuTools{this, "mnuTools"};
+  Menu mnuCalc2{this, "mnuCalc2"};
+  Menu mnuConvCalc{this, "mnuConvCalc"};
+  Menu mnuspace{this, "mnuspace"};
+  Menu mnuExportOption{this, "mnuExportOption"};
+  Menu mnExport{this, "mnExport"};
+  Menu mnuImport{this, "mnuImport"};
+  Menu mnuspace2{this, "mnuspace2"};
+  Menu mnuRefresh{this, "mnuRefresh"};
+  Menu mnuAttach{this, "mnuAttach"};
+  Menu mnuClearInventory{this, "mnuClearInventory"};
+  Menu mnuDeleteAll{this, "mnuDeleteAll"};
+  Menu mnuspace8{this, "mnuspace8"};
+  Menu mnuPrint{this, "mnuPrint"};
+  Menu mnuPFile{this, "mnuPFile"};  // hidden: the grid's pop-up menu
+  Menu mnuPDelete{this, "mnuPDelete"};
+  Menu mnuPInventory{this, "mnuPInventory"};
+
+  // Type-ahead and keys
+  void Combo1_KeyPress(int& keyAscii);
+  void Combo3_KeyPress(int& keyAscii);
+  void Combo4_KeyPress(int& keyAscii);
+  void Combo1_KeyUp(int& keyCode, int shift);
+  void Combo4_KeyUp(int& keyCode, int shift);
+  // Enter, Down and Up of the five edit boxes (one routine, the box given).
+  void EditBox_KeyUp(TextBox& box, int keyCode);
+  // Grid and labels
+  void flxg_Click();
+  void flxg_DblClick();
+  void flxg_MouseDown(int button, int shift, int x, int y);
+  void Combo4_Click();
+  void Label1_Click();
+  void Label2_Click();
+  // Buttons
+  void cmdCategoryAdd_Click();
+  void Command1_Click();
+  void Command2_Click();
+  void cmdCategoryDelete_Click();
+  void cmdFilterName_Click();
+  void Command3_Click();
+  void cmdViewAll_Click();
+  void cmdRow_Click();
+  void cmdOk_Click();
+  // Menus
+  void mnuCalc2_Click();
+  void mnuConvCalc_Click();
+  void mnExport_Click();
+  void mnuImport_Click();
+  void mnuRefresh_Click();
+  void mnuAttach_Click();
+  void mnuClearInventory_Click();
+  void mnuDeleteAll_Click();
+  void mnuPrint_Click();
+  void mnuPDelete_Click();
+  void mnuPInventory_Click();
+
+  // The reload after a change of the list: the name search while "Refresh
+  // Item Filter" is checked, else the filter.
+  void ReloadIngredientGrid();
+
+ protected:
+  void Form_Load() override;
+  void Form_QueryUnload(int& cancel, int unloadMode) override;
+  void Form_Unload(int& cancel) override;
+
+ private:
+  void layoutControls();
+  void layoutMenus();
+  void bindEvents();
+  // Shows a dialog of another area modeless and disables this window; a
+  // dialog not built yet opens nothing. Returns the dialog, or null.
+  Form* showDialog(std::string_view formName);
+  // The edit fields after a save or a delete: emptied, the unit "None".
+  void resetEditFields();
+};
+
+}  // namespace kelvaro

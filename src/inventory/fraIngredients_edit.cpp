@@ -1,0 +1,189 @@
+// fraIngredients: one item in the edit fields — the row load, the pick by
+// name, the save (Add / Update), "Actual Cost", the clear button, and the
+// keyboard stepping through the grid with the row label and row button.
+#include <algorithm>
+#include <cmath>
+
+#include "core/database/open_database.h"
+#include "core/text_helpers.h"
+#include "inventory/fraIngredients.h"
+#include "inventory/item_list_data.h"
+#include "inventory/item_rules.h"
+#include "platform/app/app.h"
+#include "platform/data/recordset.h"
+#include "platform/value/format.h"
+#include "platform/value/numbers.h"
+#include "platform/value/runtime_error.h"
+#include "platform/value/text.h"
+
+namespace kelvaro {
+namespace {
+
+constexpr const char* kMoney = "####.00";
+
+std::string money(const std::string& text) { return Format(Variant(text), kMoney); }
+
+// The row the key box names: its whole-number ID, none when it is no whole number.
+std::optional<std::int64_t> keyOf(const std::string& text) {
+  const std::optional<double> n = ParseNumber(text);
+  if (!n || *n != std::floor(*n) || std::fabs(*n) > 2147483647.0) return std::nullopt;
+  return static_cast<std::int64_t>(*n);
+}
+
+}  // namespace
+
+// ---- row load and pick by name ----
+
+void fraIngredients::flxg_Click() {
+  const int row = flxg.rowSel();
+  if (row <= 0) return;
+  for (TextBox* box : {&Text1, &txtUnitS, &txtUnitP, &txtParUnit, &txtCost, &Text2, &txtItemID}) box->setText("");
+  Combo4.setText("");
+  Combo1.setText("");
+  cmdCategoryAdd.setCaption("Update");
+  auto cell = [&](int col) { return flxg.textMatrix(row, col); };
+  lblRow.setCaption(std::to_string(row));
+  txtItemID.setText(cell(0));
+  Combo4.setText(cell(1));
+  Text1.setText(cell(1));
+  txtUnitS.setText(cell(2));
+  txtParUnit.setText(cell(3));
+  txtUnitP.setText(money(cell(4)));
+  txtCost.setText(money(cell(5)));
+  Combo1.setText(cell(6));
+  Text2.setText(cell(7));
+  Check4.setValue(cell(11) == "Yes" ? 1 : 0);
+}
+
+void fraIngredients::Combo4_Click() {
+  App& a = app();
+  a.guard("Combo4_Click", [&] {
+    Database& db = MainDatabase(a);
+    for (TextBox* box : {&txtUnitS, &txtUnitP, &txtCost}) box->setText("");
+    Combo1.setText("");
+    txtItemID.setText("");
+    txtParUnit.setText("");
+    if (Combo4.listIndex() < 0) return;
+    auto rs = db.openRecordset("select ItemID, UnitSpec, UnitPrice, Cost, Unit, ParUnit from tblingredlist where ID = ?",
+                               {Combo4.itemData(Combo4.listIndex())});
+    if (rs->eof()) return;
+    auto text = [&](const char* field) { return rs->field(field).toTextOrEmpty(); };
+    txtItemID.setText(text("ItemID"));
+    txtUnitS.setText(text("UnitSpec"));
+    txtUnitP.setText(money(text("UnitPrice")));
+    txtCost.setText(money(text("Cost")));
+    Combo1.setText(text("Unit"));
+    txtParUnit.setText(text("ParUnit"));
+  });
+  CloseMainDatabase(a);
+}
+
+// ---- save, actual cost, clear ----
+
+void fraIngredients::cmdCategoryAdd_Click() {
+  App& a = app();
+  a.guard("cmdCategoryAdd_Click", [&] {
+    Database& db = MainDatabase(a);
+    const std::string mode = cmdCategoryAdd.caption();
+    const bool update = mode == "Update";
+    if (update && Text2.text().empty()) {
+      Combo4.setFocus();
+      return;
+    }
+    if (mode == "Add" && Combo4.text().empty()) {
+      a.dialogs().msgBox("Please Enter New Ingredient And Try Again", MsgButtons::OK, "No Ingredient Added !!");
+      Combo4.setFocus();
+      return;
+    }
+    if (update || mode == "Add") {
+      const CostAndUnit costAndUnit = ApplyCostRule(txtCost.text(), Combo1.text());
+      ItemColumns item;
+      item.name = Trim(Combo4.text());
+      item.itemId = Trim(txtItemID.text());
+      item.unitSpec = Trim(txtUnitS.text());
+      item.unitPrice = NumberColumn(update ? Trim(txtUnitP.text()) : txtUnitP.text());
+      item.parUnit = txtParUnit.text();
+      item.cost = costAndUnit.cost;
+      item.unit = costAndUnit.unit;
+      item.inventory = Check4.isChecked() ? "Yes" : "No";
+      try {
+        if (!update) AddItem(db, item);
+        else if (auto id = keyOf(Text2.text())) UpdateItem(db, *id, item);
+      } catch (const RuntimeError& e) {
+        if (e.number() != err::kDuplicateKey) throw;
+        a.dialogs().msgBox("This name is already in use, please enter another name.", MsgButtons::OK,
+                           "Duplicate Name");
+        Combo4.setFocus();
+        return;
+      }
+      if (update) Combo4.setText("");
+      ReloadIngredientGrid();
+    }
+    resetEditFields();
+    cmdRow.press();
+  });
+  CloseMainDatabase(a);
+}
+
+void fraIngredients::resetEditFields() {
+  txtParUnit.setText("");
+  Text1.setText("");
+  Combo4.setText("");
+  for (TextBox* box : {&Text2, &txtCost, &txtItemID, &txtUnitS, &txtUnitP}) box->setText("");
+  Combo1.setText("None");
+  cmdCategoryAdd.setCaption("Add");
+  Check4.setValue(0);
+}
+
+void fraIngredients::Command1_Click() {
+  const ActualCostResult result = ActualCost(txtUnitP.text(), txtUnitS.text());
+  if (!result.computed) return;
+  if (!result.text.empty()) txtCost.setText(result.text);
+  txtCost.setFocus();
+}
+
+void fraIngredients::Command2_Click() {
+  Text1.setText("");
+  Combo4.setText("");
+  Text2.setText("");
+  Combo4.setFocus();
+  for (TextBox* box : {&txtCost, &txtItemID, &txtUnitS, &txtUnitP}) box->setText("");
+  Combo1.setText("None");
+  cmdCategoryAdd.setCaption("Add");
+}
+
+// ---- keyboard stepping ----
+
+// Enter moves on; Down and Up step to the next or previous grid row, saving
+// the item first when the box holds typed text.
+void fraIngredients::EditBox_KeyUp(TextBox& box, int keyCode) {
+  if (keyCode == keys::kReturn) {
+    sendKeys("{TAB}");
+    return;
+  }
+  const double row = std::min(LeadingNumber(lblRow.caption()), 1e15);
+  const bool down = keyCode == keys::kDown && row < flxg.rows() - 1;
+  const bool up = keyCode == keys::kUp && row > 1;
+  if (!down && !up) return;
+  lblRow.setCaption(NumberToText(down ? row + 1 : row - 1));
+  if (!box.text().empty()) cmdCategoryAdd.press();
+  else cmdRow.press();
+  box.setText("");
+  box.setFocus();
+}
+
+// Selects the row the row label names (columns 0 to 7) and loads it; a row
+// the grid lacks leaves the current row, which is then loaded.
+void fraIngredients::cmdRow_Click() {
+  const double number = LeadingNumber(lblRow.caption());
+  if (number < 1) return;
+  const int row = number > 2147483647.0 ? -1 : static_cast<int>(Round(number));
+  flxg.setRow(row);
+  flxg.setTopRow(flxg.row());
+  flxg.setCol(0);
+  flxg.setRowSel(row);
+  flxg.setColSel(7);
+  flxg_Click();
+}
+
+}  // namespace kelvaro

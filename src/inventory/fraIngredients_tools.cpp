@@ -1,0 +1,132 @@
+// fraIngredients: the commands on the whole list — delete (one item, all),
+// clear the inventory flags, attach the recipe ingredients, import an item
+// cost file, print the "Product Report".
+#include "core/database/open_database.h"
+#include "core/settings.h"
+#include "core/text_helpers.h"
+#include "inventory/fraIngredients.h"
+#include "inventory/item_cost_import.h"
+#include "inventory/item_list_data.h"
+#include "inventory/item_list_grid.h"
+#include "inventory/item_list_procedures.h"
+#include "inventory/product_report.h"
+#include "platform/app/app.h"
+#include "platform/system/files.h"
+
+namespace kelvaro {
+
+namespace {
+constexpr const char* kItemCostFilter = "VevodoDozo (*.csv)|*.csv|";
+}  // namespace
+
+void fraIngredients::cmdCategoryDelete_Click() {
+  if (Text2.text().empty() || LeadingNumber(Text2.text()) == 0) {
+    Combo4.setFocus();
+    return;
+  }
+  app().guard("cmdCategoryDelete_Click", [this] { DeleteIngredientItem(*this); });
+  Command2_Click();  // the fields of a new item, whatever the answer was
+  CloseMainDatabase(app());
+}
+
+void fraIngredients::mnuDeleteAll_Click() {
+  App& a = app();
+  if (a.dialogs().msgBox("Are you sure you want to delete ALL Ingredients?", MsgButtons::YesNo,
+                         "Deleting Ingredient") == MsgAnswer::Yes)
+    a.guard("mnuDeleteAll_Click", [&] {
+      DeleteAllIngredientItems(a);
+      LoadIngredientGrid(*this);
+    });
+  CloseMainDatabase(a);
+}
+
+void fraIngredients::mnuClearInventory_Click() {
+  App& a = app();
+  a.guard("mnuClearInventory_Click", [&] {
+    Database& db = MainDatabase(a);
+    if (a.dialogs().msgBox("Clearing Inventory List Will Not Delete Ingredients, Continue Clearing Shopping List ?",
+                           MsgButtons::YesNo, "Clearing Inventory List") != MsgAnswer::Yes)
+      return;
+    ClearInventoryFlags(db);
+    LoadIngredientGrid(*this);
+  });
+  CloseMainDatabase(a);
+}
+
+void fraIngredients::mnuAttach_Click() {
+  App& a = app();
+  if (a.dialogs().msgBox("Are you Sure You Want to Attach ALL recipe Ingredients? NOTE: This Will Add All recipe "
+                         "Ingredients Into The Ingredient List !",
+                         MsgButtons::YesNo, "Ingredient Attachement: For Costing Purposes") == MsgAnswer::Yes)
+    a.guard("mnuAttach_Click", [&] {
+      AttachRecipeIngredients(a);
+      a.dialogs().msgBox("Attachement Complete !");
+      LoadIngredientGrid(*this);
+    });
+  CloseMainDatabase(a);
+}
+
+// The file is read and checked whole before anything is written; the good
+// lines go in one transaction, the skipped ones are listed afterwards.
+void fraIngredients::mnuImport_Click() {
+  App& a = app();
+  if (a.dialogs().msgBox("Import Will Relace ALL Item Costs With Imported Costs, Do You Want To Continue ?",
+                         MsgButtons::YesNo, "Importing Ingredients") != MsgAnswer::Yes)
+    return;
+  a.guard("mnuImport_Click", [&] {
+    Database& db = MainDatabase(a);
+    const std::optional<std::string> path = a.dialogs().openFile({"Restoring Ingredients", kItemCostFilter, {}, {}});
+    if (!path || path->empty()) return;
+    a.dialogs().msgBox("Ingredient Import May Take Some Time, Please Be Patient");
+    const ItemCostFile file = ReadItemCostFile(readText(*path));
+    if (file.nothingImportable()) {
+      a.dialogs().msgBox(
+          "Either the file being is not the right format or is missing some information, import will now abort !");
+      return;
+    }
+    WriteItemCosts(db, file.lines);
+    if (!file.skipped.empty())
+      a.dialogs().msgBox(SkippedLinesText(file.skipped), MsgButtons::OK, "Importing Ingredients",
+                         MsgIcon::Exclamation);
+    if (a.dialogs().msgBox("Import Complete, Do You Want To Attach Imported Items ?", MsgButtons::YesNo,
+                           "Attaching Imported Items") == MsgAnswer::Yes) {
+      AttachRecipeIngredients(a);
+      a.dialogs().msgBox("Attachement Complete !");
+    }
+    LoadIngredientGrid(*this);
+  });
+  CloseMainDatabase(a);
+}
+
+// Prints on the main printer, as the other reports do, and gives the printer
+// its orientation back afterwards.
+void fraIngredients::mnuPrint_Click() {
+  App& a = app();
+  if (a.printers().count() <= 0) {
+    a.dialogs().msgBox("You Do Not have A Printer On This Computer, Please Install One And Try Again.",
+                       MsgButtons::OK, "No Printers Found !", MsgIcon::Information);
+    return;
+  }
+  a.guard("mnuPrint_Click", [&] {
+    MainDatabase(a);
+    const CoreSettings& settings = a.state<CoreSettings>();
+    const std::string prefix = settings.strCurrencySymbol + " ";
+    if (a.dialogs().msgBox("You are about to print ALL items currently on the grid, Continue printing ?",
+                           MsgButtons::YesNo, "Printing Product Report") != MsgAnswer::Yes)
+      return;
+    a.printers().selectDevice(settings.strMainPrinter);
+    Printer& printer = a.printers().printer();
+    const Orientation before = printer.orientation();
+    try {
+      PrintProductReport(printer, flxg, prefix);
+    } catch (...) {
+      printer.killDoc();
+      printer.setOrientation(before);
+      throw;
+    }
+    printer.setOrientation(before);
+  });
+  CloseMainDatabase(a);
+}
+
+}  // namespace kelvaro

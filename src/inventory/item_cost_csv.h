@@ -1,0 +1,30 @@
+// Reading the item cost file: its bytes as text, its lines, and the seven
+// fields of a line (itemID, Ingredient, Unit Spec, Unit, Unit Price, Cost,
+// Per Unit).
+#pragma once
+
+#include <array>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+namespace kelvaro {
+
+// The file's bytes as UTF-8 text: a UTF-8 byte-order mark is skipped, valid
+// UTF-8 is kept, and any other byte is read as Windows-1252 (older files).
+std::string DecodeItemCostText(std::string_view bytes);
+
+// The lines of a text; a line ends at CR LF, LF or CR.
+std::vector<std::string_view> SplitItemCostLines(std::string_view text);
+
+// The seven fields of a line, separated by ",". Any field may be quoted, then
+// holding commas, "" being one quote; the seventh takes the rest of the line,
+// so extra commas there stay in it. Or why the line can't be read.
+using ItemCostFields = std::array<std::string, 7>;
+struct CsvLineError {
+  std::string reason;
+};
+std::variant<ItemCostFields, CsvLineError> ReadItemCostFields(std::string_view line);
+
+}  // namespace kelvaro

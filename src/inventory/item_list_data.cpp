@@ -1,0 +1,91 @@
+// The item master list's SQL.
+#include "inventory/item_list_data.h"
+
+#include <utility>
+#include <vector>
+
+#include "platform/data/database.h"
+#include "platform/value/numbers.h"
+#include "platform/value/runtime_error.h"
+#include "platform/value/text.h"
+
+namespace kelvaro {
+namespace {
+
+// The written columns of an item, in the order the save writes them.
+std::vector<std::pair<const char*, Variant>> writtenColumns(const ItemColumns& item) {
+  std::vector<std::pair<const char*, Variant>> columns;
+  const std::pair<const char*, const Variant*> all[] = {
+      {"ingredientlist", &item.name}, {"ItemID", &item.itemId},     {"UnitSpec", &item.unitSpec},
+      {"UnitPrice", &item.unitPrice}, {"ParUnit", &item.parUnit},   {"Inventory", &item.inventory},
+      {"Cost", &item.cost},           {"Unit", &item.unit},         {"SupplierID", &item.supplierId},
+      {"supplierid2", &item.supplierId2}};
+  for (const auto& [name, value] : all)
+    if (!value->isEmpty()) columns.emplace_back(name, *value);
+  return columns;
+}
+
+}  // namespace
+
+Variant NumberColumn(const std::string& text) {
+  if (Trim(text).empty()) return Variant::null();
+  if (auto number = ParseNumber(text)) return Variant(*number);
+  throw RuntimeError(err::kDataTypeConversion, "Data type conversion error.", "tblingredlist");
+}
+
+std::int64_t AddItem(Database& db, const ItemColumns& item) {
+  std::string names, marks;
+  Params params;
+  for (auto& [name, value] : writtenColumns(item)) {
+    names += std::string(params.empty() ? "" : ", ") + name;
+    marks += params.empty() ? "?" : ", ?";
+    params.push_back(value);
+  }
+  Database::Transaction t(db);
+  db.execute("insert into tblingredlist (" + names + ") values (" + marks + ")", params);
+  const std::int64_t id = db.lastInsertId();
+  db.execute("update tblingredlist set ingredid = ? where ID = ?", {std::to_string(id), id});
+  t.commit();
+  return id;
+}
+
+bool UpdateItem(Database& db, std::int64_t id, const ItemColumns& item) {
+  std::string sets;
+  Params params;
+  for (auto& [name, value] : writtenColumns(item)) {
+    sets += std::string(params.empty() ? "" : ", ") + name + " = ?";
+    params.push_back(value);
+  }
+  params.push_back(id);
+  return db.execute("update tblingredlist set " + sets + " where ID = ?", params) > 0;
+}
+
+std::optional<std::int64_t> FindItemByName(Database& db, const std::string& name) {
+  const Variant id = db.scalar("select ID from tblingredlist where ingredientlist = ?", {name});
+  if (id.isNull()) return std::nullopt;
+  return id.toInt64();
+}
+
+void DeleteItemsByKey(Database& db, const std::string& ingredid) {
+  Database::Transaction t(db);
+  db.execute("update tblingredients set ingredid = ? where ingredid = ?", {kNoCostKey, ingredid});
+  db.execute("update tblplateitems set ingredid = ? where ingredid = ?", {kNoCostKey, ingredid});
+  db.execute("delete from tblingredlist where ingredid = ?", {ingredid});
+  t.commit();
+}
+
+void DeleteAllItems(Database& db) {
+  Database::Transaction t(db);
+  db.execute("update tblingredients set ingredid = ? where ingredid <> ?", {kNoCostKey, kNoCostKey});
+  db.execute("update tblplateitems set ingredid = ? where ingredid <> ?", {kNoCostKey, kNoCostKey});
+  db.execute("delete from tblingredlist");
+  db.execute("insert into tblingredlist (ingredientlist, ingredid, Unit, Cost) values (?, ?, 'None', 0)",
+             {kNoCostName, kNoCostKey});
+  t.commit();
+}
+
+void ClearInventoryFlags(Database& db) {
+  db.execute("update tblingredlist set Inventory = 'No' where Inventory = 'Yes'");
+}
+
+}  // namespace kelvaro

@@ -1,0 +1,49 @@
+// The item master list's SQL (tblingredlist, and the lines of recipes and
+// menu items that point to its items through ingredid): every column the
+// item list window, the attach and the import write is named here once.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "platform/value/variant.h"
+
+namespace kelvaro {
+
+class Database;
+
+// The permanent item that stands for every line without a cost.
+inline constexpr const char* kNoCostName = "No Cost";
+inline constexpr const char* kNoCostKey = "93";
+
+// The columns an item's save writes. A number column takes a number, or Null
+// for an empty text; other text raises 3421. An Empty value is not written.
+struct ItemColumns {
+  Variant name, itemId, unitSpec, unitPrice, parUnit, cost, unit, inventory;
+  Variant supplierId, supplierId2;  // the import's new rows only
+};
+
+// Adds an item; its ingredid is its own ID, which is returned. A name another
+// item bears (letter case ignored) raises 3022 and adds nothing.
+std::int64_t AddItem(Database& db, const ItemColumns& item);
+// Rewrites the columns of the item with that ID; false when there is none.
+// 3022 as AddItem when the new name is another item's.
+bool UpdateItem(Database& db, std::int64_t id, const ItemColumns& item);
+// The ID of the item bearing the name, letter case ignored.
+std::optional<std::int64_t> FindItemByName(Database& db, const std::string& name);
+
+// Re-points the recipe and menu-item lines of the items with that ingredid to
+// "No Cost", then deletes those items; one transaction.
+void DeleteItemsByKey(Database& db, const std::string& ingredid);
+// Re-points every line to "No Cost", deletes every item and adds the "No
+// Cost" row again; one transaction.
+void DeleteAllItems(Database& db);
+// Takes every item off the inventory list ("Yes" becomes "No").
+void ClearInventoryFlags(Database& db);
+
+// A number column's value from typed text: Null when blank, else the number
+// the whole text reads as; 3421 when it is no number.
+Variant NumberColumn(const std::string& text);
+
+}  // namespace kelvaro

@@ -1,0 +1,116 @@
+// LoadIngredientGrid and FilterIngredientGrid.
+#include "inventory/item_list_grid.h"
+
+#include <optional>
+
+#include "core/database/open_database.h"
+#include "inventory/fraIngredients.h"
+#include "inventory/item_list_data.h"
+#include "platform/app/app.h"
+#include "platform/data/recordset.h"
+#include "platform/value/format.h"
+#include "platform/value/numbers.h"
+#include "platform/value/text.h"
+
+namespace kelvaro {
+namespace {
+
+// The grid's columns in order, as selected from the table.
+constexpr const char* kGridSelect =
+    "select ItemID, ingredientlist, UnitSpec, ParUnit, UnitPrice, Cost, Unit, ingredid, Supplier, SupplierID, "
+    "Shop, Inventory from tblingredlist";
+constexpr int kNameColumn = 1, kPriceColumn = 4, kCostColumn = 5;
+
+struct HeaderColumn {
+  const char* text;
+  int width;
+};
+const HeaderColumn kHeader[] = {{"ID", 1000},        {"Ingredient/ Recipe", 3900}, {"Unit Spec", 1150},
+                                {"Unit", 900},       {"Unit Price", 900},          {"Actual Cost", 900},
+                                {"Per Unit", 950}};
+constexpr int kLeftCentre = 1;  // left, vertically centred
+
+struct Query {
+  std::string where;
+  Params params;
+};
+
+enum class Selection { ByItemId, ByName };
+
+// The rows the filter box chooses; nothing for an empty box.
+std::optional<Query> chooseRows(const ComboBox& box, Selection selection) {
+  const std::string key = LCase(box.text());
+  if (selection == Selection::ByName) {
+    if (box.text().empty()) return std::nullopt;
+    return Query{" where lcase(ingredientlist) like ?", {"*" + key + "*"}};
+  }
+  const int entry = box.listIndex();
+  if (box.text() == "Filter" || box.text() == "No Filter" || entry == 0) return Query{};
+  if (entry == 1) return Query{" where cost=0", {}};
+  if (entry == 2) return Query{" where itemid='Rcp'", {}};
+  if (entry == 3) return Query{" where not itemid='Rcp' and cost>0", {}};
+  if (box.text().empty()) return std::nullopt;
+  return Query{" where ItemID = ?", {key}};
+}
+
+// A cell's text: a TAB would split the row, so it shows as a blank.
+std::string cellText(const Variant& value, int column) {
+  if (value.isNull() || value.isEmpty()) return {};
+  std::string text = (column == kPriceColumn || column == kCostColumn) ? Format(value, "####.00") : CStr(value);
+  if (column == kNameColumn) text = ProperCase(text);
+  return Replace(text, "\t", " ");
+}
+
+bool listed(const Variant& name) { return !name.isNull() && !(name.isText() && name.asText() == kNoCostName); }
+
+void resetGrid(Grid& grid) {
+  grid.clear();
+  grid.setCols(kItemGridCols);
+  for (int c = 0; c < 7; ++c) grid.setColWidth(c, kHeader[c].width);
+  grid.setRows(1);
+  for (int c = 0; c < 7; ++c) grid.setTextMatrix(0, c, kHeader[c].text);
+  grid.setColAlignment(0, kLeftCentre);
+  grid.setColAlignment(1, kLeftCentre);
+}
+
+void fillNameBox(Database& db, ComboBox& box) {
+  box.clear();
+  auto rs = db.openRecordset("select ID, ingredientlist from tblingredlist order by ingredientlist");
+  for (; !rs->eof(); rs->moveNext()) {
+    const Variant name = rs->field(1);
+    if (!listed(name)) continue;
+    box.addItem(CStr(name));
+    box.setItemData(box.newIndex(), rs->field(0).toInt64());
+  }
+}
+
+void loadGrid(fraIngredients& w, Selection selection) {
+  Database& db = MainDatabase(w.app());
+  w.Text1.setText("");
+  resetGrid(w.flxg);
+  const std::optional<Query> query = chooseRows(w.Combo3, selection);
+  if (!query) return;
+  fillNameBox(db, w.Combo4);
+  auto rs = db.openRecordset(std::string(kGridSelect) + query->where, query->params);
+  w.flxg.setRedraw(false);
+  for (; !rs->eof(); rs->moveNext()) {
+    if (!listed(rs->field(kNameColumn))) continue;
+    std::string row;
+    for (int c = 0; c < kItemGridCols; ++c) {
+      if (c > 0) row += '\t';
+      row += cellText(rs->field(c), c);
+    }
+    w.flxg.addItem(row);
+  }
+  w.flxg.setRedraw(true);
+  w.flxg.setCol(kNameColumn);
+  w.flxg.sort(grid_sort::kGenericAscending);
+}
+
+}  // namespace
+
+void LoadIngredientGrid(fraIngredients& w) { loadGrid(w, Selection::ByItemId); }
+
+void FilterIngredientGrid(fraIngredients& w) { loadGrid(w, Selection::ByName); }
+
+}  // namespace kelvaro

@@ -1,0 +1,24 @@
+// The item list window's grid and item name box, filled from tblingredlist.
+// Both procedures open the database (OpenMainDatabase) and leave it open for
+// the caller to close; neither touches the row label lblRow.
+#pragma once
+
+#include <string>
+
+namespace kelvaro {
+
+class fraIngredients;
+class Recordset;
+
+// The grid's columns (0 to 11) and their header texts.
+inline constexpr int kItemGridCols = 12;
+
+// Lists the rows the filter box chooses: "Filter" or "No Filter" (or entry 0)
+// every item, entries 1 to 3 their fixed filters, other text the items whose
+// Item ID it is; an empty box lists nothing.
+void LoadIngredientGrid(fraIngredients& w);
+// Lists the items whose name contains the filter box's text (letter case
+// ignored, the pattern wildcards kept); an empty box lists nothing.
+void FilterIngredientGrid(fraIngredients& w);
+
+}  // namespace kelvaro

@@ -1,0 +1,41 @@
+// Unit words, the cost rule and the actual cost.
+#include "inventory/item_rules.h"
+
+#include <cmath>
+
+#include "core/text_helpers.h"
+#include "core/unit_words.h"
+#include "inventory/item_list_data.h"
+#include "platform/value/format.h"
+#include "platform/value/numbers.h"
+#include "platform/value/text.h"
+
+namespace kelvaro {
+namespace {
+
+// The largest amount the four-decimal fixed-point amount holds.
+constexpr double kLargestAmount = 922337203685477.5807;
+
+}  // namespace
+
+std::string NormalizeUnitWord(const std::string& typed) {
+  return UnitWordFor(LCase(Trim(typed)), true).value_or(typed);
+}
+
+CostAndUnit ApplyCostRule(const std::string& costText, const std::string& unitText) {
+  if (!Trim(costText).empty() && ParseNumber(costText)) return {NumberColumn(costText), NormalizeUnitWord(unitText)};
+  return {Variant(0.0), "None"};
+}
+
+ActualCostResult ActualCost(const std::string& unitPriceText, const std::string& unitSpecText) {
+  const double spec = LeadingNumber(unitSpecText);
+  const double price = LeadingNumber(unitPriceText);
+  if (!(spec > 0 && price > 0)) return {};
+  const double quotient = price / spec;
+  if (!std::isfinite(quotient) || quotient > kLargestAmount) return {true, {}};
+  const double amount = Round(quotient, 4);
+  if (amount == 0) return {true, {}};
+  return {true, Format(Variant(amount), "####.00")};
+}
+
+}  // namespace kelvaro

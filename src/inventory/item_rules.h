@@ -1,0 +1,36 @@
+// The rules by which the item list window turns its edit fields into stored
+// values: the unit words, the cost rule and the "Actual Cost" computation.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "platform/value/variant.h"
+
+namespace kelvaro {
+
+// The stored unit for the unit list's text: a known word (letter case and
+// blanks at either end ignored) becomes its unit ("LBS" gives "lb", "EA."
+// gives "Ea."); any other text is kept exactly as typed.
+std::string NormalizeUnitWord(const std::string& typed);
+
+// What the save stores for the cost box and the unit list: a numeric cost
+// box keeps its number and the unit word; otherwise the cost is 0 and the unit
+// "None".
+struct CostAndUnit {
+  Variant cost;
+  std::string unit;
+};
+CostAndUnit ApplyCostRule(const std::string& costText, const std::string& unitText);
+
+// "Actual Cost" = unit price / the leading number of the unit spec, as
+// "####.00". Nothing when either is not above 0 (`computed` false); an
+// empty text when the quotient rounds to 0 at four decimals or is too large
+// (`computed` true: the cost box keeps its text and takes the focus).
+struct ActualCostResult {
+  bool computed = false;
+  std::string text;
+};
+ActualCostResult ActualCost(const std::string& unitPriceText, const std::string& unitSpecText);
+
+}  // namespace kelvaro
