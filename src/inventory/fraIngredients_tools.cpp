@@ -78,7 +78,7 @@ void fraIngredients::mnuImport_Click() {
     const std::optional<std::string> path = a.dialogs().openFile({"Restoring Ingredients", kItemCostFilter, {}, {}});
     if (!path || path->empty()) return;
     a.dialogs().msgBox("Ingredient Import May Take Some Time, Please Be Patient");
-    const ItemCostFile file = ReadItemCostFile(readText(*path));
+    const ItemCostFile file = ReadItemCostFile(readText(a.folder().resolve(*path)));
     if (file.nothingImportable()) {
       a.dialogs().msgBox(
           "Either the file being is not the right format or is missing some information, import will now abort !");
