@@ -1,0 +1,43 @@
+// The number and name helpers of the whole system: the leading number, the
+// money patterns and proper case.
+#include "core/text_helpers.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/value/format.h"
+#include "platform/value/text.h"
+
+namespace kelvaro {
+namespace {
+
+// The number a text begins with; blanks, tabs and line feeds are ignored.
+TEST(LeadingNumber, ReadsTheNumberATextBeginsWith) {
+  const std::pair<const char*, double> cases[] = {
+      {"4 lbs", 4},   {"lbs", 0},       {"", 0},         {" 1 2.5x", 12.5}, {"-3e2kg", -300},
+      {"1/2 lb", 1},  {"\t\n7", 7},     {"$5", 0},       {"&H10", 0},       {"1e999", 0},
+      {"1.2.3", 1.2}, {".75 cup", 0.75}};
+  for (const auto& [text, value] : cases) EXPECT_DOUBLE_EQ(LeadingNumber(text), value) << text;
+}
+
+// "##.00" and "####.00": no leading zero below 1, two decimals, text that is
+// no number returned unchanged.
+TEST(MoneyPatterns, TwoDecimalsWithoutLeadingZero) {
+  const std::pair<Variant, const char*> cases[] = {
+      {Variant(0.0), ".00"},       {Variant(0.5), ".50"},         {Variant(2.5), "2.50"},
+      {Variant(12345.678), "12345.68"}, {Variant(-2.5), "-2.50"}, {Variant("abc"), "abc"},
+      {Variant("2.5"), "2.50"},    {Variant(), ""}};
+  for (const auto& [value, text] : cases) {
+    EXPECT_EQ(Format(value, "####.00"), text);
+    EXPECT_EQ(Format(value, "##.00"), text);
+  }
+}
+
+// Words are separated by blanks, tabs and line breaks only.
+TEST(ProperCaseNames, FirstLetterOfEachWord) {
+  EXPECT_EQ(ProperCase("CHICKEN breast"), "Chicken Breast");
+  EXPECT_EQ(ProperCase("o'brien's stew (recipe)"), "O'brien's Stew (recipe)");
+  EXPECT_EQ(ProperCase("salt\tand\npepper"), "Salt\tAnd\nPepper");
+}
+
+}  // namespace
+}  // namespace kelvaro

@@ -1,0 +1,91 @@
+// The item cost import: which lines are taken, what they store, and the one
+// transaction they are written in.
+#include "inventory/item_cost_import.h"
+
+#include <gtest/gtest.h>
+
+#include "fixtures/shop_app.h"
+
+namespace kelvaro {
+namespace {
+
+std::vector<std::int64_t> numbersOf(const ItemCostFile& f) {
+  std::vector<std::int64_t> n;
+  for (const auto& l : f.lines) n.push_back(l.number);
+  return n;
+}
+
+// The header and blank lines are passed over; bad lines are skipped with
+// their reason and their number (from 1, header counted).
+TEST(ItemCostFileRead, GoodLinesTakenBadLinesReported) {
+  const ItemCostFile f = ReadItemCostFile(
+      "itemID,Ingredient,Unit Spec,Unit,Unit Price,Cost,Per Unit\r\n"
+      "1, Flour ,50 lbs,bag,20.00,0,lb\r\n"
+      "\r\n"
+      "2,,1,ea,1,1,ea\r\n"
+      "3,Oil,1,gal,$12.00,abc,Qt\r\n"
+      "4,no cost,1,ea,1,1,ea\r\n"
+      "5,Eggs,12,dozen,x,1,Ea.\r\n"
+      "Rcp,Beef Stew (Recipe),10 lbs,batch,,1.25,lb\n");
+  EXPECT_EQ(numbersOf(f), (std::vector<std::int64_t>{2, 8}));
+  ASSERT_EQ(f.skipped.size(), 4u);
+  EXPECT_EQ(SkippedLinesText(f.skipped),
+            "These lines were not imported:\r\nLine 4: no item name\r\nLine 5: the cost is not a number\r\n"
+            "Line 6: the name \"No Cost\" is kept for lines without a cost\r\nLine 7: the unit price is not a number");
+  EXPECT_EQ(f.lines[0].name, "flour");
+  EXPECT_EQ(f.lines[0].columns.cost, Variant(0.4));  // 20.00 over 50 lbs, rounded to cents
+  EXPECT_EQ(f.lines[1].name, "beef stew (recipe)");  // the suffix is not added twice
+  EXPECT_FALSE(f.nothingImportable());
+}
+
+// A file with lines but nothing importable is told apart from an empty one.
+TEST(ItemCostFileRead, NothingImportable) {
+  EXPECT_TRUE(ReadItemCostFile("just text\r\nmore").nothingImportable());
+  EXPECT_FALSE(ReadItemCostFile("").nothingImportable());
+  EXPECT_FALSE(ReadItemCostFile("itemID,Ingredient,Unit Spec,Unit,Unit Price,Cost,Per Unit\r\n").nothingImportable());
+}
+
+// At most 20 skipped lines are listed, then how many more.
+TEST(ItemCostFileRead, SkippedListStopsAtTwenty) {
+  std::string file;
+  for (int i = 0; i < 25; ++i) file += "bad line\n";
+  const std::string text = SkippedLinesText(ReadItemCostFile(file).skipped);
+  EXPECT_NE(text.find("Line 20: fewer than seven fields\r\n... and 5 more."), std::string::npos) << text;
+  EXPECT_EQ(text.find("Line 21"), std::string::npos);
+}
+
+class ItemCostWrite : public ::testing::Test {
+ protected:
+  testing::ShopApp t;
+  std::string row(const std::string& name) {
+    return t.text("SELECT ItemID || '|' || ifnull(UnitPrice, '') || '|' || Cost || '|' || Unit || '|' || ifnull(Supplier, '') || '|' || "
+                  "(ingredid = CAST(ID AS TEXT)) || '|' || ifnull(SupplierID, '') FROM tblingredlist WHERE ingredientlist = '" +
+                  name + "'");
+  }
+};
+
+// A name the list holds is updated in place (its other columns kept); a new
+// one is added with ingredid = ID and supplier 0; a second import changes nothing.
+TEST_F(ItemCostWrite, UpdatesByNameAddsTheRest) {
+  t.db().execute("INSERT INTO tblingredlist (ingredid, ingredientlist, Supplier) VALUES ('77', 'FLOUR', 'Mill')");
+  const ItemCostFile f = ReadItemCostFile("1,Flour,50 lbs,bag,20,0,lb\n2,Sugar,,bag,,$2.00,lb\n");
+  EXPECT_EQ(WriteItemCosts(t.db(), f.lines), 1);
+  EXPECT_EQ(row("flour"), "1|20.0|0.4|lb|Mill|0|");
+  EXPECT_EQ(t.text("SELECT ingredid FROM tblingredlist WHERE ingredientlist = 'flour'"), "77");
+  EXPECT_EQ(row("sugar"), "2||2.0|lb||1|0");
+  EXPECT_EQ(WriteItemCosts(t.db(), f.lines), 0);
+  EXPECT_EQ(t.text("SELECT count(*) FROM tblingredlist"), "3");
+}
+
+// A write that fails part-way leaves the list as it was.
+TEST_F(ItemCostWrite, AFailedWriteWritesNothing) {
+  t.db().executeScript(
+      "CREATE TRIGGER refuse BEFORE INSERT ON tblingredlist WHEN NEW.ingredientlist = 'boom' "
+      "BEGIN SELECT RAISE(ABORT, 'refused'); END;");
+  const ItemCostFile f = ReadItemCostFile("1,Flour,1,bag,2,0,lb\n2,Boom,1,bag,2,0,lb\n");
+  EXPECT_THROW(WriteItemCosts(t.db(), f.lines), RuntimeError);
+  EXPECT_EQ(t.text("SELECT count(*) FROM tblingredlist"), "1");
+}
+
+}  // namespace
+}  // namespace kelvaro

@@ -1,0 +1,56 @@
+// The save's rules: unit words, the cost rule and "Actual Cost".
+#include "inventory/item_rules.h"
+
+#include <gtest/gtest.h>
+
+namespace kelvaro {
+namespace {
+
+// Known words become their unit whatever the case and blanks; others are kept as typed.
+TEST(UnitWords, KnownWordsBecomeTheirUnit) {
+  const std::pair<const char*, const char*> cases[] = {
+      {" LBS ", "lb"},   {"Ounce", "oz"},   {"G", "gm"},       {"L", "litres"},  {"EACH", "Ea."},
+      {"EA.", "Ea."},    {"OZ.", "oz"},     {"Kg(s)", "kg"},   {"Fl Oz", "fl. oz"}, {"gallon", "Gal"},
+      {"qts", "Qt"},     {"mls", "ml"},     {"FL. OZ", "FL. OZ"}, {"lb.", "lb."},  {"ea", "ea"},
+      {" Cup ", " Cup "}, {"", ""},         {"None", "None"}};
+  for (const auto& [typed, stored] : cases) EXPECT_EQ(NormalizeUnitWord(typed), stored) << typed;
+}
+
+// A numeric cost box keeps its number and the unit word; anything else stores 0 and "None".
+TEST(CostRule, NumericCostKeepsTheUnit) {
+  struct Case {
+    const char* cost;
+    const char* unit;
+    Variant storedCost;
+    const char* storedUnit;
+  };
+  const Case cases[] = {{".50", "lbs", Variant(0.5), "lb"},     {" 2.5 ", "Cup", Variant(2.5), "Cup"},
+                        {"", "lbs", Variant(0.0), "None"},       {"abc", "oz", Variant(0.0), "None"},
+                        {"   ", "oz", Variant(0.0), "None"},     {"3", "None", Variant(3.0), "None"}};
+  for (const Case& c : cases) {
+    const CostAndUnit r = ApplyCostRule(c.cost, c.unit);
+    EXPECT_EQ(r.cost, c.storedCost) << c.cost;
+    EXPECT_EQ(r.unit, c.storedUnit) << c.cost;
+  }
+}
+
+// Unit price over the unit spec's leading number, as "####.00".
+TEST(ActualCost, PriceOverTheLeadingNumberOfTheSpec) {
+  struct Case {
+    const char* price;
+    const char* spec;
+    bool computed;
+    const char* text;
+  };
+  const Case cases[] = {{"10", "4 lbs", true, "2.50"}, {"3", "4", true, ".75"},    {"10", "1/2 lb", true, "10.00"},
+                        {"10", "lbs", false, ""},      {"10", "0", false, ""},     {"10", "", false, ""},
+                        {"$10", "4", false, ""},       {"0.0001", "10", true, ""}, {"1e300", "1e-300", true, ""}};
+  for (const Case& c : cases) {
+    const ActualCostResult r = ActualCost(c.price, c.spec);
+    EXPECT_EQ(r.computed, c.computed) << c.price << " / " << c.spec;
+    EXPECT_EQ(r.text, c.text) << c.price << " / " << c.spec;
+  }
+}
+
+}  // namespace
+}  // namespace kelvaro
