@@ -20,6 +20,7 @@ constexpr const char* kGridSelect =
     "select ItemID, ingredientlist, UnitSpec, ParUnit, UnitPrice, Cost, Unit, ingredid, Supplier, SupplierID, "
     "Shop, Inventory from tblingredlist";
 constexpr int kNameColumn = 1, kPriceColumn = 4, kCostColumn = 5;
+constexpr const char* kMoney = "####.00";
 
 struct HeaderColumn {
   const char* text;
@@ -56,7 +57,11 @@ std::optional<Query> chooseRows(const ComboBox& box, Selection selection) {
 // A cell's text: a TAB would split the row, so it shows as a blank.
 std::string cellText(const Variant& value, int column) {
   if (value.isNull() || value.isEmpty()) return {};
-  std::string text = (column == kPriceColumn || column == kCostColumn) ? Format(value, "####.00") : CStr(value);
+  std::string text;
+  if (column == kPriceColumn || column == kCostColumn)
+    text = value.isNumber() ? FormatNumber(value.toDouble(), kMoney) : Format(value, kMoney);
+  else
+    text = CStr(value);
   if (column == kNameColumn) text = ProperCase(text);
   return Replace(text, "\t", " ");
 }

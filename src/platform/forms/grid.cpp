@@ -14,37 +14,44 @@ namespace {
 constexpr int kDefaultColWidth = 960;
 constexpr int kGeneralAlignment = 9;
 
-// The ordering of one sort mode: negative, zero or positive like strcmp.
-int compareCells(const std::string& a, const std::string& b, int mode) {
-  auto three = [](auto x, auto y) { return x < y ? -1 : (y < x ? 1 : 0); };
+// A cell as one sort mode compares it, worked out once per cell.
+struct SortKey {
+  int rank = 0;       // generic modes: empty cells, then numbers, then other text
+  double number = 0;  // generic modes' numbers, numeric modes' Val
+  std::string text;   // the text compared (lower-cased where case is ignored)
+};
+
+SortKey sortKey(const std::string& cell, int mode) {
+  SortKey k;
   switch (mode) {
     case grid_sort::kGenericAscending:
-    case grid_sort::kGenericDescending: {
+    case grid_sort::kGenericDescending:
       // Numbers compare as numbers and come before other text, which compares
       // without regard to case; empty cells come first.
-      auto rank = [](const std::string& s, double& n) {
-        if (s.empty()) return 0;
-        if (auto v = ParseNumber(s)) {
-          n = *v;
-          return 1;
-        }
-        return 2;
-      };
-      double na = 0, nb = 0;
-      int ra = rank(a, na), rb = rank(b, nb);
-      if (ra != rb) return three(ra, rb);
-      if (ra == 1) return three(na, nb);
-      return three(LCase(a), LCase(b));
-    }
+      if (cell.empty()) break;
+      if (auto v = ParseNumber(cell)) {
+        k.rank = 1;
+        k.number = *v;
+      } else {
+        k.rank = 2;
+        k.text = LCase(cell);
+      }
+      break;
     case grid_sort::kNumericAscending:
-    case grid_sort::kNumericDescending:
-      return three(Val(a), Val(b));
+    case grid_sort::kNumericDescending: k.number = Val(cell); break;
     case grid_sort::kStringNoCaseAscending:
-    case grid_sort::kStringNoCaseDescending:
-      return three(LCase(a), LCase(b));
-    default:
-      return three(a, b);
+    case grid_sort::kStringNoCaseDescending: k.text = LCase(cell); break;
+    default: k.text = cell; break;
   }
+  return k;
+}
+
+// Negative, zero or positive like strcmp.
+int compareKeys(const SortKey& a, const SortKey& b) {
+  auto three = [](const auto& x, const auto& y) { return x < y ? -1 : (y < x ? 1 : 0); };
+  if (int r = three(a.rank, b.rank)) return r;
+  if (int r = three(a.number, b.number)) return r;
+  return three(a.text, b.text);
 }
 
 bool descending(int mode) {
@@ -231,16 +238,27 @@ void Grid::clear() {
 void Grid::sort(int mode) {
   if (isNull() || mode == grid_sort::kNone || mode < 0 || mode > grid_sort::kStringDescending) return;
   if (rows_ - fixedRows_ < 2) return;
-  int first = std::min(col_, colSel_), last = std::max(col_, colSel_);
-  bool down = descending(mode);
-  std::stable_sort(cells_.begin() + fixedRows_, cells_.end(),
-                   [&](const std::vector<std::string>& a, const std::vector<std::string>& b) {
-                     for (int c = first; c <= last; ++c) {
-                       int r = compareCells(a[static_cast<std::size_t>(c)], b[static_cast<std::size_t>(c)], mode);
-                       if (r != 0) return down ? r > 0 : r < 0;
-                     }
-                     return false;
-                   });
+  const int first = std::min(col_, colSel_), last = std::max(col_, colSel_);
+  const bool down = descending(mode);
+  const std::size_t count = cells_.size() - static_cast<std::size_t>(fixedRows_);
+  // Each cell's key once, then the rows put in the order of their keys.
+  std::vector<std::vector<SortKey>> keys(count);
+  for (std::size_t r = 0; r < count; ++r)
+    for (int c = first; c <= last; ++c)
+      keys[r].push_back(sortKey(cells_[r + static_cast<std::size_t>(fixedRows_)][static_cast<std::size_t>(c)], mode));
+  std::vector<std::size_t> order(count);
+  for (std::size_t r = 0; r < count; ++r) order[r] = r;
+  std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+    for (std::size_t c = 0; c < keys[a].size(); ++c) {
+      int r = compareKeys(keys[a][c], keys[b][c]);
+      if (r != 0) return down ? r > 0 : r < 0;
+    }
+    return false;
+  });
+  std::vector<std::vector<std::string>> sorted;
+  sorted.reserve(count);
+  for (std::size_t r : order) sorted.push_back(std::move(cells_[r + static_cast<std::size_t>(fixedRows_)]));
+  std::move(sorted.begin(), sorted.end(), cells_.begin() + fixedRows_);
   cellsChanged();
 }
 

@@ -1,0 +1,172 @@
+// Benchmarks of the item master list, each beside the bare SQL it stands on:
+// the grid load of 10,000 items against one query walking them, a 10,000-line
+// item cost import against 10,000 bare upserts in one transaction, and the
+// attach over 50,000 recipe lines against their bare look-ups and updates.
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "core/database/open_database.h"
+#include "core/schema/template_database.h"
+#include "core/system_forms.h"
+#include "inventory/fraIngredients.h"
+#include "inventory/item_cost_import.h"
+#include "inventory/item_list_grid.h"
+#include "inventory/item_list_procedures.h"
+#include "platform/app/scripted_app.h"
+#include "platform/data/recordset.h"
+
+namespace kelvaro {
+namespace {
+
+constexpr int kItems = 10'000;
+constexpr int kRecipeLines = 50'000;
+
+// A program folder with a shop database of kItems items and kRecipeLines
+// recipe lines (over 5,000 names, half of them items), made once.
+class ItemShop {
+ public:
+  static ItemShop& instance() {
+    static ItemShop shop;
+    return shop;
+  }
+  const std::filesystem::path& folder() const { return folder_; }
+  std::filesystem::path database() const { return folder_ / "varda.mdb"; }
+  ~ItemShop() {
+    std::error_code ec;
+    std::filesystem::remove_all(folder_, ec);
+  }
+
+ private:
+  ItemShop() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "kelvaro-bench-XXXXXX").string();
+    if (!::mkdtemp(pattern.data())) std::abort();
+    folder_ = pattern;
+    EnsureTemplateDatabase(folder_ / kTemplateDatabaseFileName);
+    std::filesystem::copy_file(folder_ / kTemplateDatabaseFileName, database());
+    auto db = Database::open(database());
+    db->executeScript(
+        "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < " + std::to_string(kItems) +
+        ") INSERT INTO tblingredlist (ItemID, ingredientlist, UnitSpec, ParUnit, UnitPrice, Cost, Unit, Supplier, "
+        "SupplierID, Shop, Inventory) SELECT 'I' || i, 'item number ' || i, '10 lbs', 'case', i % 50, (i % 50) / 10.0, "
+        "'lb', 'None', '1', 'No', 'Yes' FROM n;"
+        "UPDATE tblingredlist SET ingredid = CAST(ID AS TEXT) WHERE ingredid IS NULL;"
+        "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < " + std::to_string(kRecipeLines) +
+        ") INSERT INTO tblingredients (RecipeID, Ingredients, Units, ingredid) SELECT i / 10, "
+        "CASE WHEN i % 2 = 0 THEN 'item number ' || (i % 5000) ELSE 'new thing ' || (i % 5000) END || ' -- chopped', "
+        "'cup', '93' FROM n;"
+        "PRAGMA wal_checkpoint(TRUNCATE);");
+  }
+  std::filesystem::path folder_;
+};
+
+// An App on the shop folder with the item list window loaded.
+struct OpenWindow {
+  ScriptedApp scripted{ItemShop::instance().folder()};
+  fraIngredients* window;
+  OpenWindow() {
+    PrepareSystem(scripted.app());
+    window = &scripted.app().forms().get<fraIngredients>();
+  }
+};
+
+// The item cost file of every item, as the export writes it.
+std::string itemCostFile() {
+  std::string file = "itemID,Ingredient,Unit Spec,Unit,Unit Price,Cost,Per Unit\r\n";
+  for (int i = 1; i <= kItems; ++i)
+    file += "I" + std::to_string(i) + ",new item " + std::to_string(i) + ",10 lbs,case," + std::to_string(i % 50) +
+            ".00,0,lb\r\n";
+  return file;
+}
+
+void BM_LoadIngredientGrid(benchmark::State& state) {
+  OpenWindow w;
+  for (auto _ : state) {
+    LoadIngredientGrid(*w.window);
+    CloseMainDatabase(w.scripted.app());
+  }
+  state.counters["rows"] = w.window->flxg.rows() - 1;
+}
+BENCHMARK(BM_LoadIngredientGrid)->Unit(benchmark::kMillisecond);
+
+// The bare query: every item's twelve grid fields, walked once.
+void BM_WalkItemsQuery(benchmark::State& state) {
+  auto db = Database::open(ItemShop::instance().database());
+  for (auto _ : state) {
+    auto rs = db->openRecordset(
+        "select ItemID, ingredientlist, UnitSpec, ParUnit, UnitPrice, Cost, Unit, ingredid, Supplier, SupplierID, "
+        "Shop, Inventory from tblingredlist");
+    for (; !rs->eof(); rs->moveNext())
+      for (int c = 0; c < 12; ++c) benchmark::DoNotOptimize(rs->field(c));
+  }
+}
+BENCHMARK(BM_WalkItemsQuery)->Unit(benchmark::kMillisecond);
+
+// Reading, checking and writing a 10,000-line file (rolled back after each run).
+void BM_ImportItemCosts(benchmark::State& state) {
+  const std::string file = itemCostFile();
+  auto db = Database::open(ItemShop::instance().database());
+  for (auto _ : state) {
+    Database::Transaction run(*db);
+    WriteItemCosts(*db, ReadItemCostFile(file).lines);
+  }
+}
+BENCHMARK(BM_ImportItemCosts)->Unit(benchmark::kMillisecond);
+
+// 10,000 bare upserts by name in one transaction (rolled back after each run).
+void BM_BareUpserts(benchmark::State& state) {
+  auto db = Database::open(ItemShop::instance().database());
+  for (auto _ : state) {
+    Database::Transaction run(*db);
+    for (int i = 1; i <= kItems; ++i) {
+      const std::string name = "new item " + std::to_string(i);
+      const Variant id = db->scalar("select ID from tblingredlist where ingredientlist = ?", {name});
+      if (!id.isNull()) {
+        db->execute("update tblingredlist set UnitPrice = ?, Cost = ? where ID = ?", {i % 50, 0.0, id});
+      } else {
+        db->execute("insert into tblingredlist (ItemID, ingredientlist, UnitSpec, ParUnit, UnitPrice, Cost, Unit) "
+                    "values (?, ?, '10 lbs', 'case', ?, 0, 'lb')",
+                    {"I" + std::to_string(i), name, i % 50});
+      }
+    }
+  }
+}
+BENCHMARK(BM_BareUpserts)->Unit(benchmark::kMillisecond);
+
+// The attach over every recipe line (rolled back after each run).
+void BM_AttachRecipeIngredients(benchmark::State& state) {
+  OpenWindow w;
+  App& app = w.scripted.app();
+  for (auto _ : state) {
+    Database& db = MainDatabase(app);
+    Database::Transaction run(db);
+    AttachRecipeIngredients(app);
+  }
+  CloseMainDatabase(app);
+}
+BENCHMARK(BM_AttachRecipeIngredients)->Unit(benchmark::kMillisecond);
+
+// The bare look-up of every line's name and the update of its link.
+void BM_BareAttachLookups(benchmark::State& state) {
+  auto db = Database::open(ItemShop::instance().database());
+  for (auto _ : state) {
+    Database::Transaction run(*db);
+    auto rs = db->openRecordset("select ingredientid, Ingredients from tblingredients");
+    for (; !rs->eof(); rs->moveNext()) {
+      std::string name = rs->field(1).toTextOrEmpty();
+      name = name.substr(0, name.find(" -- "));
+      const Variant key = db->scalar("select ingredid from tblingredlist where ingredientlist = ?", {name});
+      db->execute("update tblingredients set ingredid = ? where ingredientid = ?",
+                  {key.isNull() ? Variant("93") : key, rs->field(0)});
+    }
+  }
+}
+BENCHMARK(BM_BareAttachLookups)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace kelvaro
+
+BENCHMARK_MAIN();
