@@ -23,7 +23,7 @@ constexpr const char* kMoney = "####.00";
 
 std::string money(const std::string& text) { return Format(Variant(text), kMoney); }
 
-// The row the key box names: its whole-number ID, none when it is no whole number.
+// The key the key box holds as a whole number; none when it is not one.
 std::optional<std::int64_t> keyOf(const std::string& text) {
   const std::optional<double> n = ParseNumber(text);
   if (!n || *n != std::floor(*n) || std::fabs(*n) > 2147483647.0) return std::nullopt;
@@ -108,7 +108,8 @@ void fraIngredients::cmdCategoryAdd_Click() {
       item.inventory = Check4.isChecked() ? "Yes" : "No";
       try {
         if (!update) AddItem(db, item);
-        else if (auto id = keyOf(Text2.text())) UpdateItem(db, *id, item);
+        else if (auto key = keyOf(Text2.text()))
+          if (auto id = FindItemByKey(db, std::to_string(*key))) UpdateItem(db, *id, item);
       } catch (const RuntimeError& e) {
         if (e.number() != err::kDuplicateKey) throw;
         a.dialogs().msgBox("This name is already in use, please enter another name.", MsgButtons::OK,

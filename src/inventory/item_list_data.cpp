@@ -56,8 +56,14 @@ bool UpdateItem(Database& db, std::int64_t id, const ItemColumns& item) {
     sets += std::string(params.empty() ? "" : ", ") + name + " = ?";
     params.push_back(value);
   }
-  params.push_back(id);
+  params.emplace_back(id);
   return db.execute("update tblingredlist set " + sets + " where ID = ?", params) > 0;
+}
+
+std::optional<std::int64_t> FindItemByKey(Database& db, const std::string& ingredid) {
+  const Variant id = db.scalar("select min(ID) from tblingredlist where ingredid = ?", {ingredid});
+  if (id.isNull()) return std::nullopt;
+  return id.toInt64();
 }
 
 std::optional<std::int64_t> FindItemByName(Database& db, const std::string& name) {

@@ -75,15 +75,22 @@ TEST_F(PanelTest, TabControlPagesAndClick) {
   EXPECT_EQ(f.trace, (Trace{"SSTab1_Click 0", "SSTab1_Click 1"}));
 }
 
-// A menu item is clicked by the user or its shortcut, not while it or its parent is disabled.
+// A menu item is clicked by the user or its shortcut, not while it or its parent is disabled;
+// the items of a hidden top-level menu (a pop-up menu) can be clicked.
 TEST_F(PanelTest, MenuClickAndShortcut) {
   PanelForm& f = panel();
   EXPECT_TRUE(f.mnuSave.userClick());
   f.userKey('S', keys::kCtrlMask);
+  f.mnuFile.setVisible(false);
+  EXPECT_TRUE(f.mnuSave.userClick());
+  f.mnuSave.setVisible(false);
+  EXPECT_FALSE(f.mnuSave.userClick());
+  f.mnuSave.setVisible(true);
+  f.mnuFile.setVisible(true);
   f.mnuFile.setEnabled(false);
   EXPECT_FALSE(f.mnuSave.userClick());
   f.userKey('S', keys::kCtrlMask);
-  EXPECT_EQ(f.trace, (Trace{"mnuSave_Click", "mnuSave_Click"}));
+  EXPECT_EQ(f.trace, (Trace{"mnuSave_Click", "mnuSave_Click", "mnuSave_Click"}));
 }
 
 // The items of a pop-up menu (a hidden top-level menu) are chosen while it

@@ -17,6 +17,7 @@
 
 #include "core/system_forms.h"
 #include "fixtures/shop_app.h"
+#include "fixtures/temp_folder.h"
 #include "inventory/fraIngredients.h"
 #include "platform/print/capture_sink.h"
 #include "ui/form_renderer.h"
@@ -26,23 +27,6 @@
 
 namespace kelvaro::ui {
 namespace {
-
-class QtEnvironment : public ::testing::Environment {
- public:
-  void SetUp() override {
-    static int argc = 1;
-    static char name[] = "test_inventory_ui";
-    static char* argv[] = {name, nullptr};
-    application_ = std::make_unique<QApplication>(argc, argv);
-    QApplication::setStyle("Fusion");
-    QApplication::setQuitOnLastWindowClosed(false);
-  }
-  void TearDown() override { application_.reset(); }
-
- private:
-  std::unique_ptr<QApplication> application_;
-};
-[[maybe_unused]] ::testing::Environment* const kQtEnvironment = ::testing::AddGlobalTestEnvironment(new QtEnvironment);
 
 class ItemListWindow : public ::testing::Test {
  protected:

@@ -1,0 +1,99 @@
+// The item list window's wiring to the windows around it and its smaller
+// commands: closing refreshes the editors it feeds, the grid's pop-up menu,
+// the label that restores the loaded name, and the calculator.
+#include "inventory/fraIngredients.h"
+
+#include <gtest/gtest.h>
+
+#include "core/system_forms.h"
+#include "fixtures/shop_app.h"
+#include "inventory/item_picker_refills.h"
+
+namespace kelvaro {
+namespace {
+
+// A window of another area, known to the item list only by its caption.
+class EditorWindow : public Form {
+ public:
+  EditorWindow() : Form("fraEditor") { SSTab1.setTabs(3); }
+  TabControl SSTab1{this, "SSTab1"};
+};
+
+class ItemListWindow : public ::testing::Test {
+ protected:
+  ItemListWindow() {
+    PrepareSystem(t.app());
+    t.db().execute("INSERT INTO tblingredlist (ingredid, ingredientlist, Cost, Unit, Inventory) VALUES "
+                   "('70', 'Cumin', 1, 'oz', 'Yes'), ('71', 'Dill', 1, 'oz', 'No')");
+    t.db().execute("UPDATE tblingredlist SET ingredid = CAST(ID AS TEXT) WHERE ingredid IN ('70', '71')");
+    t.closeDb();
+  }
+  fraIngredients& open() {
+    auto& w = t.app().forms().get<fraIngredients>();
+    w.show();
+    return w;
+  }
+  testing::ShopApp t;
+};
+
+// Closing enables every window again, refills the menu item editor's pickers
+// and shows its "Item Details" tab; the supplier directory turns to "Items Supplied".
+TEST_F(ItemListWindow, ClosingRefreshesTheEditorsItFeeds) {
+  int refills = 0;
+  t.app().state<ItemPickerRefills>().RefreshPlateList = [&](App&) { ++refills; };
+  auto& plate = t.app().forms().get<EditorWindow>();
+  plate.setCaption("Menu Item Editor");
+  plate.show();
+  plate.setEnabled(false);
+  open().cmdOk.press();
+  EXPECT_FALSE(t.app().forms().isLoaded<fraIngredients>());
+  EXPECT_TRUE(plate.enabled());
+  EXPECT_EQ(refills, 1);
+  EXPECT_EQ(plate.SSTab1.tab(), 1);
+  plate.setCaption("Supplier Directory");
+  plate.SSTab1.setTab(0);
+  open().cmdOk.press();
+  EXPECT_EQ(refills, 1);
+  EXPECT_EQ(plate.SSTab1.tab(), 1);
+}
+
+// The right button enables "Send To Inventory List" only for an item not on
+// the list; the command ticks the box and saves, in Add mode too.
+TEST_F(ItemListWindow, PopupSendsToTheInventoryList) {
+  auto& w = open();
+  w.flxg.userClickCell(1, 1);  // Cumin, on the list
+  w.flxg.userMouseDown(keys::kRightButton);
+  EXPECT_FALSE(w.mnuPInventory.enabled());
+  w.flxg.userClickCell(2, 1);  // Dill
+  w.flxg.userMouseDown(keys::kRightButton);
+  ASSERT_TRUE(w.mnuPInventory.enabled());
+  w.mnuPInventory.userClick();
+  EXPECT_EQ(t.text("SELECT Inventory FROM tblingredlist WHERE ingredientlist = 'Dill'"), "Yes");
+  w.Command2.press();
+  w.Combo4.setText("Fennel");
+  w.mnuPInventory_Click();
+  EXPECT_EQ(t.text("SELECT Inventory FROM tblingredlist WHERE ingredientlist = 'Fennel'"), "Yes");
+}
+
+// "Ingredient Item" puts back the name of the row last loaded, or empties the box after a clear.
+TEST_F(ItemListWindow, LabelRestoresTheLoadedName) {
+  auto& w = open();
+  w.flxg.userClickCell(2, 1);
+  w.Combo4.setText("Dil");
+  w.Label1.userClick();
+  EXPECT_EQ(w.Combo4.text(), "Dill");
+  w.Command2.press();
+  w.Combo4.setText("x");
+  w.Label1.userClick();
+  EXPECT_EQ(w.Combo4.text(), "");
+}
+
+// "Calculator" starts the first desktop calculator through the shell.
+TEST_F(ItemListWindow, CalculatorStartsThroughTheShell) {
+  open().mnuCalc2.userClick();
+  ASSERT_EQ(t.shell().requests().size(), 1u);
+  EXPECT_EQ(t.shell().requests()[0].target, "gnome-calculator");
+}
+
+}  // namespace
+}  // namespace kelvaro
