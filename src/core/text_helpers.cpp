@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "platform/value/format.h"
 #include "platform/value/numbers.h"
 #include "platform/value/runtime_error.h"
 
@@ -17,6 +18,11 @@ double LeadingNumber(std::string_view text) {
   } catch (const RuntimeError&) {
     return 0;  // beyond the range of a double
   }
+}
+
+std::string MoneyText(const Variant& value) {
+  constexpr const char* kPattern = "####.00";
+  return value.isNumber() ? FormatNumber(value.toDouble(), kPattern) : Format(value, kPattern);
 }
 
 }  // namespace kelvaro

@@ -1,9 +1,11 @@
 // Text helpers of the whole system that the platform's functions don't give
-// as such. The money patterns "##.00" and "####.00" are Format's own
-// (platform/value/format.h) and proper case is ProperCase (text.h).
+// as such. Proper case is ProperCase (platform/value/text.h).
 #pragma once
 
+#include <string>
 #include <string_view>
+
+#include "platform/value/variant.h"
 
 namespace kelvaro {
 
@@ -13,5 +15,10 @@ namespace kelvaro {
 // character. No number (or one beyond the range of a double) gives 0, so
 // "4 lbs" reads 4 and "lbs" 0.
 double LeadingNumber(std::string_view text);
+
+// A value in the money pattern "####.00" (the same text as "##.00"): two
+// decimals, no digit before the point below 1 (.50), no grouping. A text
+// that is not wholly a number stays as it is; Null and "" give "".
+std::string MoneyText(const Variant& value);
 
 }  // namespace kelvaro

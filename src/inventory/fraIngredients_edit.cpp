@@ -11,7 +11,6 @@
 #include "inventory/item_rules.h"
 #include "platform/app/app.h"
 #include "platform/data/recordset.h"
-#include "platform/value/format.h"
 #include "platform/value/numbers.h"
 #include "platform/value/runtime_error.h"
 #include "platform/value/text.h"
@@ -19,9 +18,7 @@
 namespace kelvaro {
 namespace {
 
-constexpr const char* kMoney = "####.00";
-
-std::string money(const std::string& text) { return Format(Variant(text), kMoney); }
+std::string money(const std::string& text) { return MoneyText(Variant(text)); }
 
 // The key the key box holds as a whole number; none when it is not one.
 std::optional<std::int64_t> keyOf(const std::string& text) {

@@ -2,10 +2,14 @@
 #include "inventory/inventory_forms.h"
 
 #include "inventory/fraIngredients.h"
+#include "inventory/fraMainInv2.h"
 #include "platform/forms/form_registry.h"
 
 namespace kelvaro {
 
-void RegisterInventoryForms(FormRegistry& registry) { registry.add<fraIngredients>("fraIngredients"); }
+void RegisterInventoryForms(FormRegistry& registry) {
+  registry.add<fraIngredients>("fraIngredients");
+  registry.add<fraMainInv2>("fraMainInv2");
+}
 
 }  // namespace kelvaro

@@ -4,11 +4,11 @@
 #include <optional>
 
 #include "core/database/open_database.h"
+#include "core/text_helpers.h"
 #include "inventory/fraIngredients.h"
 #include "inventory/item_list_data.h"
 #include "platform/app/app.h"
 #include "platform/data/recordset.h"
-#include "platform/value/format.h"
 #include "platform/value/numbers.h"
 #include "platform/value/text.h"
 
@@ -20,7 +20,6 @@ constexpr const char* kGridSelect =
     "select ItemID, ingredientlist, UnitSpec, ParUnit, UnitPrice, Cost, Unit, ingredid, Supplier, SupplierID, "
     "Shop, Inventory from tblingredlist";
 constexpr int kNameColumn = 1, kPriceColumn = 4, kCostColumn = 5;
-constexpr const char* kMoney = "####.00";
 
 struct HeaderColumn {
   const char* text;
@@ -57,11 +56,7 @@ std::optional<Query> chooseRows(const ComboBox& box, Selection selection) {
 // A cell's text: a TAB would split the row, so it shows as a blank.
 std::string cellText(const Variant& value, int column) {
   if (value.isNull() || value.isEmpty()) return {};
-  std::string text;
-  if (column == kPriceColumn || column == kCostColumn)
-    text = value.isNumber() ? FormatNumber(value.toDouble(), kMoney) : Format(value, kMoney);
-  else
-    text = CStr(value);
+  std::string text = (column == kPriceColumn || column == kCostColumn) ? MoneyText(value) : CStr(value);
   if (column == kNameColumn) text = ProperCase(text);
   return Replace(text, "\t", " ");
 }

@@ -1,0 +1,182 @@
+// The inventory manager's item list: one fill for the whole list and the
+// label filters — read everything first, then write the pick lists, the
+// grid, the sort, the totals and the period.
+#include "inventory/inventory_grid.h"
+
+#include <optional>
+#include <utility>
+#include <vector>
+
+#include "core/database/open_database.h"
+#include "core/startup/screen_layout.h"
+#include "core/text_helpers.h"
+#include "inventory/inventory_valuation.h"
+#include "inventory/item_list_data.h"
+#include "platform/app/app.h"
+#include "platform/data/recordset.h"
+#include "platform/value/dates.h"
+#include "platform/value/numbers.h"
+#include "platform/value/text.h"
+
+namespace kelvaro {
+namespace {
+
+// The fields a row reads, in this order (indexes below).
+constexpr const char* kRowSelect =
+    "select ItemID, ingredientlist, UnitSpec, UnitPrice, ParUnit, Par, MinQty, Onhand, Saleprice, Unit, Discount, "
+    "Cost, Supplier, SupplierID, Inventory, ingredid, Taxable, Note, Storage from tblingredlist";
+enum Field {
+  kItemId, kName, kUnitSpec, kUnitPrice, kParUnit, kPar, kMinQty, kOnhand, kSalePrice, kUnit, kDiscount,
+  kCost, kSupplier, kSupplierId, kInventory, kIngredid, kTaxable, kNote, kStorage
+};
+
+struct Column {
+  const char* header;
+  int narrow, wide;
+};
+const Column kColumns[13] = {
+    {"Item ID", 1100, 1300},  {"Product", 2000, 2700},   {"Unit Spec", 800, 1000}, {"Unit Cost", 800, 900},
+    {"Unit", 600, 700},       {"Reorder", 600, 700},     {"Min. Qty", 600, 700},   {"On-hand", 700, 900},
+    {"Sale Price", 900, 900}, {"Sale Unit", 800, 900},   {"Disct. %", 700, 900},   {"Inv. Cost", 800, 900},
+    {"Inv. Bugt", 1000, 1100}};
+constexpr int kCostCell = 11, kBudgetCell = 12;
+constexpr int kLeftCentre = 1;
+
+std::string stored(const Variant& v) { return v.isNull() || v.isEmpty() ? std::string() : CStr(v); }
+
+// What a fill read, before anything on the window changes.
+struct ItemListData {
+  PickEntries items, suppliers;
+  std::vector<std::string> rows;
+};
+
+ItemListData readItemList(Database& db, const std::string& where, const Params& params) {
+  ItemListData data{ItemPickEntries(db), SupplierPickEntries(db), {}};
+  auto rows = db.openRecordset(std::string(kRowSelect) + where, params);
+  for (; !rows->eof(); rows->moveNext())
+    if (ListedOnInventory(*rows)) data.rows.push_back(ItemGridRow(*rows));
+  return data;
+}
+
+// The entries of a query's (id, name) rows, but unnamed ones and the one excluded name.
+PickEntries pickEntries(Database& db, const char* sql, const char* excluded) {
+  PickEntries entries;
+  auto rs = db.openRecordset(sql);
+  for (; !rs->eof(); rs->moveNext()) {
+    const Variant name = rs->field(1);
+    if (name.isNull() || (name.isText() && name.asText() == excluded)) continue;
+    entries.emplace_back(CStr(name), rs->field(0).toInt64());
+  }
+  return entries;
+}
+
+// Writes what was read into the window, sorts, totals and dates the list.
+void showItemList(App& app, Form& w, const ItemListData& data) {
+  FillPickList(w.control<ComboBox>("cboItem"), data.items, nullptr);
+  FillPickList(w.control<ComboBox>("cboSupplier"), data.suppliers, kEditSuppliers);
+  Grid& grid = w.control<Grid>("flxg3");
+  grid.clear();
+  grid.setCols(kInventoryGridCols);
+  SizeInventoryGridColumns(app);
+  grid.setRows(1);
+  for (int c = 0; c < 13; ++c) grid.setTextMatrix(0, c, kColumns[c].header);
+  for (int c = 1; c < 13; ++c) grid.setColAlignment(c, kLeftCentre);
+  grid.setRedraw(false);
+  for (const std::string& row : data.rows) grid.addItem(row);
+  grid.setRedraw(true);
+  // The 800 x 600 window has no sort label and always sorts by product.
+  const Control* sortLabel = w.findControl("lblSort");
+  const bool byProduct = !sortLabel || LeadingNumber(sortLabel->get("Caption").toTextOrEmpty()) == 2;
+  grid.setCol(byProduct ? 1 : 0);
+  grid.sort(grid_sort::kGenericAscending);
+  std::vector<std::pair<std::string, std::string>> values;
+  for (int r = 1; r < grid.rows(); ++r) values.emplace_back(grid.textMatrix(r, kCostCell), grid.textMatrix(r, kBudgetCell));
+  const ListTotals totals = TotalItemRows(values);
+  w.control<Label>("lblInvCost").setCaption(totals.invCost);
+  w.control<Label>("lblInvBudget").setCaption(totals.invBudget);
+  w.control<Label>("lblInvPercent").setCaption(totals.invPercent);
+  const DateTime today = app.clock().now();
+  const auto [period, period2] = PeriodLabels(Month(today), Year(today));
+  w.control<Label>("lblPeriod").setCaption(period);
+  w.control<Label>("lblPeriod2").setCaption(period2);
+}
+
+Form* inventoryWindow(App& app) { return app.forms().get(app.state<ScreenLayout>().frmCurrentInventory); }
+
+void fill(App& app, const std::string& where, const Params& params) {
+  Form* w = inventoryWindow(app);
+  if (!w) return;
+  const ItemListData data = readItemList(MainDatabase(app), where, params);
+  showItemList(app, *w, data);
+  CloseMainDatabase(app);
+}
+
+}  // namespace
+
+PickEntries ItemPickEntries(Database& db) {
+  return pickEntries(db, "select ID, ingredientlist from tblingredlist order by ingredientlist", kNoCostName);
+}
+
+PickEntries SupplierPickEntries(Database& db) {
+  return pickEntries(db, "select id, Supplier from tblsuppliers", "None");
+}
+
+void FillPickList(ComboBox& box, const PickEntries& entries, const char* closing) {
+  box.clear();
+  box.setText("");
+  for (const auto& [text, data] : entries) {
+    box.addItem(text);
+    box.setItemData(box.newIndex(), data);
+  }
+  if (closing) box.addItem(closing);
+}
+
+bool ListedOnInventory(Recordset& row) {
+  const Variant name = row.field(kName);
+  if (name.isNull() || (name.isText() && name.asText() == kNoCostName)) return false;
+  const Variant flag = row.field(kInventory);
+  return !(flag.isText() && flag.asText() == "No");
+}
+
+std::string ItemGridRow(Recordset& row) {
+  std::vector<Variant> f(kStorage + 1);
+  for (int i = 0; i <= kStorage; ++i) f[static_cast<std::size_t>(i)] = row.field(i);
+  const ItemValuation v = ValueItem(stored(f[kUnitPrice]), stored(f[kPar]), stored(f[kOnhand]));
+  const std::string cells[24] = {
+      stored(f[kItemId]),   ProperCase(stored(f[kName])), stored(f[kUnitSpec]),  MoneyText(f[kUnitPrice]),
+      stored(f[kParUnit]),  stored(f[kPar]),              stored(f[kMinQty]),    v.onHand,
+      MoneyText(f[kSalePrice]), stored(f[kUnit]),         MoneyText(f[kDiscount]), v.invCost,
+      v.invBudget,          stored(f[kItemId]),           MoneyText(f[kCost]),   stored(f[kSupplier]),
+      stored(f[kSupplierId]), stored(f[kInventory]),      stored(f[kIngredid]),  stored(f[kTaxable]),
+      stored(f[kNote]),     stored(f[kStorage]),          stored(f[kCost]),      stored(f[kUnit])};
+  std::string text;
+  for (int c = 0; c < 24; ++c) {
+    if (c > 0) text += '\t';
+    text += Replace(cells[c], "\t", " ");
+  }
+  return text;
+}
+
+bool WideInventoryColumns(int screenWidthTwips, int screenHeightTwips) {
+  return LayoutForScreen(screenWidthTwips, screenHeightTwips) == 2;
+}
+
+void SizeInventoryGridColumns(App& app) {
+  Form* w = inventoryWindow(app);
+  if (!w) return;
+  const bool wide = WideInventoryColumns(app.screen().width(), app.screen().height());
+  Grid& grid = w->control<Grid>("flxg3");
+  for (int c = 0; c < 13; ++c) grid.setColWidth(c, wide ? kColumns[c].wide : kColumns[c].narrow);
+}
+
+void LoadInventoryGrid(App& app) { fill(app, "", {}); }
+
+void FilterItemList(App& app, const std::string& text, bool trim, ItemListColumn column) {
+  static const char* const kNames[] = {"ItemID", "ingredientlist", "Storage", "Supplier"};
+  const std::string name = kNames[static_cast<int>(column)];
+  const std::string key = trim ? Trim(text) : text;
+  // instr compares without regard to case and takes every character literally.
+  fill(app, " where " + name + " is not null and (? = '' or instr(" + name + ", ?) > 0)", {key, key});
+}
+
+}  // namespace kelvaro

@@ -1,0 +1,57 @@
+// The item list of the inventory manager (VIEW / EDIT tab): the grid flxg3
+// with one ItemGridRow per listed item, its pick lists, sort, totals and
+// period. The routines work on the inventory window in use
+// (frmCurrentInventory) by control name, so they serve both layouts; each
+// opens the database and leaves it closed. A failing data step stops the
+// routine with the "Error Reporting" box before anything on the window
+// changes.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace kelvaro {
+
+class App;
+class ComboBox;
+class Database;
+class Recordset;
+
+// Pick-list entries: text and item data.
+using PickEntries = std::vector<std::pair<std::string, std::int64_t>>;
+// Every item but "No Cost" and unnamed ones, by name, with its ID.
+PickEntries ItemPickEntries(Database& db);
+// Every supplier but "None" and unnamed ones, in stored order, with its id.
+PickEntries SupplierPickEntries(Database& db);
+// Empties the box (list and text), adds the entries, then the closing entry when given.
+void FillPickList(ComboBox& box, const PickEntries& entries, const char* closing);
+inline constexpr const char* kEditSuppliers = "...Edit Supplier Directory";
+
+inline constexpr int kInventoryGridCols = 25;
+
+// An item is on the item list unless it is "No Cost", has no name, or its
+// inventory flag is exactly "No" (a flag without a value stays listed).
+bool ListedOnInventory(Recordset& row);
+
+// The row text of one item: columns 0 to 23 joined by TAB (a TAB inside a
+// stored value becomes a blank).
+std::string ItemGridRow(Recordset& row);
+
+// Columns 0 to 12 of flxg3 at the 800 x 600 or the 1024 x 768 widths, by
+// the screen size.
+void SizeInventoryGridColumns(App& app);
+// The width set for a screen size in twips: true for the 1024 x 768 set.
+bool WideInventoryColumns(int screenWidthTwips, int screenHeightTwips);
+
+// Every listed item.
+void LoadInventoryGrid(App& app);
+
+// The column a label filter compares.
+enum class ItemListColumn { ItemId, Name, Storage, Supplier };
+// The listed items whose column contains the text (letter case ignored, taken
+// literally); the text trimmed first when `trim`.
+void FilterItemList(App& app, const std::string& text, bool trim, ItemListColumn column);
+
+}  // namespace kelvaro

@@ -1,0 +1,46 @@
+// Item valuation, list totals and period labels.
+#include "inventory/inventory_valuation.h"
+
+#include "core/text_helpers.h"
+#include "platform/value/dates.h"
+#include "platform/value/format.h"
+#include "platform/value/numbers.h"
+
+namespace kelvaro {
+namespace {
+
+constexpr const char* kNotComputed = "0.00";
+
+std::string money(double value, const char* pattern) { return FormatNumber(value, pattern); }
+
+}  // namespace
+
+ItemValuation ValueItem(std::string_view unitPrice, std::string_view par, std::string_view onHand) {
+  const double p = LeadingNumber(unitPrice);
+  const double r = LeadingNumber(par);
+  double q = LeadingNumber(onHand);
+  if (q < 0) q = 0;
+  ItemValuation v;
+  v.onHand = NumberToText(q);
+  v.invCost = (p != 0 && q != 0 && r != 0) ? money(p * q, "##.00") : kNotComputed;
+  v.invBudget = (p != 0 && r != 0) ? money(p * r, "##.00") : kNotComputed;
+  return v;
+}
+
+ListTotals TotalItemRows(const std::vector<std::pair<std::string, std::string>>& costAndBudget) {
+  ListTotals t;
+  for (const auto& [cost, budget] : costAndBudget) {
+    t.invCost = money(LeadingNumber(t.invCost) + LeadingNumber(cost), "####.00");
+    t.invBudget = money(LeadingNumber(t.invBudget) + LeadingNumber(budget), "####.00");
+  }
+  const double c = LeadingNumber(t.invCost), b = LeadingNumber(t.invBudget);
+  t.invPercent = (c != 0 && b != 0) ? money(100 / b * c, "##.00") : "0";
+  return t;
+}
+
+std::pair<std::string, std::string> PeriodLabels(int month, int year) {
+  return {MonthName(month) + " , " + std::to_string(year),
+          std::to_string(month) + std::to_string(year)};
+}
+
+}  // namespace kelvaro

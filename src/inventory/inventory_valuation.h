@@ -1,0 +1,33 @@
+// The stock valuation of the inventory manager's item list: one item row's
+// on-hand text, inventory cost and budget, and the totals of the listed rows
+// with the inventory percent. The month's saved inventory figures must use
+// these over the whole inventory list, not labels a filter may have left.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace kelvaro {
+
+struct ItemValuation {
+  std::string onHand;     // the on-hand quantity, a negative one as "0"
+  std::string invCost;    // price x on-hand as "##.00" when price, on-hand and par are non-zero, else "0.00"
+  std::string invBudget;  // price x par as "##.00" when price and par are non-zero, else "0.00"
+};
+// From the stored unit price, par and on-hand texts (their leading numbers).
+ItemValuation ValueItem(std::string_view unitPrice, std::string_view par, std::string_view onHand);
+
+struct ListTotals {
+  std::string invCost = "0", invBudget = "0", invPercent = "0";
+};
+// The sums of the rows' cost and budget cells as "####.00", rounded to cents
+// after every row; the percent as "##.00", or "0" when either total is 0. An
+// empty list gives "0" three times.
+ListTotals TotalItemRows(const std::vector<std::pair<std::string, std::string>>& costAndBudget);
+
+// The period labels of a month: "March , 2025" and "32025".
+std::pair<std::string, std::string> PeriodLabels(int month, int year);
+
+}  // namespace kelvaro
