@@ -1,7 +1,9 @@
-// Benchmarks of the item master list, each beside the bare SQL it stands on:
-// the grid load of 10,000 items against one query walking them, a 10,000-line
-// item cost import against 10,000 bare upserts in one transaction, and the
-// attach over 50,000 recipe lines against their bare look-ups and updates.
+// Benchmarks of the item lists, each beside the bare SQL it stands on: the
+// item master list's grid load of 10,000 items against one query walking
+// them, a 10,000-line item cost import against 10,000 bare upserts in one
+// transaction, the attach over 50,000 recipe lines against their bare
+// look-ups and updates, and the inventory manager's whole-list load and one
+// label filter against the query walking the same rows.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -12,7 +14,10 @@
 #include "core/database/open_database.h"
 #include "core/schema/template_database.h"
 #include "core/system_forms.h"
+#include "core/startup/screen_layout.h"
 #include "inventory/fraIngredients.h"
+#include "inventory/fraMainInv2.h"
+#include "inventory/inventory_grid.h"
 #include "inventory/item_cost_import.h"
 #include "inventory/item_list_grid.h"
 #include "inventory/item_list_procedures.h"
@@ -165,6 +170,55 @@ void BM_BareAttachLookups(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_BareAttachLookups)->Unit(benchmark::kMillisecond);
+
+// The inventory manager loaded on the shop folder.
+struct OpenInventory {
+  ScriptedApp scripted{ItemShop::instance().folder()};
+  fraMainInv2* window;
+  OpenInventory() {
+    PrepareSystem(scripted.app());
+    SelectScreenLayout(scripted.app());
+    window = &scripted.app().forms().get<fraMainInv2>();
+  }
+};
+
+constexpr const char* kInventoryRowSelect =
+    "select ItemID, ingredientlist, UnitSpec, UnitPrice, ParUnit, Par, MinQty, Onhand, Saleprice, Unit, Discount, "
+    "Cost, Supplier, SupplierID, Inventory, ingredid, Taxable, Note, Storage from tblingredlist";
+
+void walk(Database& db, const std::string& sql, const Params& params = {}) {
+  auto rs = db.openRecordset(sql, params);
+  for (; !rs->eof(); rs->moveNext())
+    for (int c = 0; c < 19; ++c) benchmark::DoNotOptimize(rs->field(c));
+}
+
+void BM_LoadInventoryGrid(benchmark::State& state) {
+  OpenInventory w;
+  for (auto _ : state) LoadInventoryGrid(w.scripted.app());
+  state.counters["rows"] = w.window->flxg3.rows() - 1;
+}
+BENCHMARK(BM_LoadInventoryGrid)->Unit(benchmark::kMillisecond);
+
+void BM_WalkInventoryQuery(benchmark::State& state) {
+  auto db = Database::open(ItemShop::instance().database());
+  for (auto _ : state) walk(*db, kInventoryRowSelect);
+}
+BENCHMARK(BM_WalkInventoryQuery)->Unit(benchmark::kMillisecond);
+
+// A click on "Item" with "number 1" in the field (1,111 of the 10,000 items).
+void BM_FilterItemList(benchmark::State& state) {
+  OpenInventory w;
+  for (auto _ : state) FilterItemList(w.scripted.app(), "number 1", true, ItemListColumn::Name);
+  state.counters["rows"] = w.window->flxg3.rows() - 1;
+}
+BENCHMARK(BM_FilterItemList)->Unit(benchmark::kMillisecond);
+
+void BM_WalkFilterQuery(benchmark::State& state) {
+  auto db = Database::open(ItemShop::instance().database());
+  for (auto _ : state)
+    walk(*db, std::string(kInventoryRowSelect) + " where instr(ingredientlist, ?) > 0", {"number 1"});
+}
+BENCHMARK(BM_WalkFilterQuery)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace kelvaro

@@ -1,6 +1,8 @@
 // Item valuation, list totals and period labels.
 #include "inventory/inventory_valuation.h"
 
+#include <cmath>
+
 #include "core/text_helpers.h"
 #include "platform/value/dates.h"
 #include "platform/value/format.h"
@@ -29,11 +31,17 @@ ItemValuation ValueItem(std::string_view unitPrice, std::string_view par, std::s
 
 ListTotals TotalItemRows(const std::vector<std::pair<std::string, std::string>>& costAndBudget) {
   ListTotals t;
+  if (costAndBudget.empty()) return t;
+  // Each running total is rounded to cents after every row, as the label
+  // holding it in "####.00" would be.
+  auto cents = [](double x) { return std::round(x * 100) / 100; };
+  double c = 0, b = 0;
   for (const auto& [cost, budget] : costAndBudget) {
-    t.invCost = money(LeadingNumber(t.invCost) + LeadingNumber(cost), "####.00");
-    t.invBudget = money(LeadingNumber(t.invBudget) + LeadingNumber(budget), "####.00");
+    c = cents(c + LeadingNumber(cost));
+    b = cents(b + LeadingNumber(budget));
   }
-  const double c = LeadingNumber(t.invCost), b = LeadingNumber(t.invBudget);
+  t.invCost = money(c, "####.00");
+  t.invBudget = money(b, "####.00");
   t.invPercent = (c != 0 && b != 0) ? money(100 / b * c, "##.00") : "0";
   return t;
 }
