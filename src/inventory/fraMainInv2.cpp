@@ -2,6 +2,8 @@
 // Items" and the close.
 #include "inventory/fraMainInv2.h"
 
+#include <algorithm>
+
 #include "core/database/open_database.h"
 #include "inventory/inventory_grid.h"
 #include "inventory/item_list_procedures.h"
@@ -43,7 +45,22 @@ fraMainInv2::fraMainInv2() : Form("fraMainInv2") {
   layoutViewTab();
   layoutOtherTabs();
   layoutMenus();
+  setTabOrder();
   bindEvents();
+}
+
+// The record fields in reading order first, then every other control in the
+// order it was made.
+void fraMainInv2::setTabOrder() {
+  const std::initializer_list<Control*> fields = {
+      &txtItemID,   &cboItem,   &cboSupplier, &cboStorage,  &txtUnitSpec,  &txtUnitCost, &txtUnit,
+      &txtPar,      &txtDeduct, &txtBegin,    &txtSalePrice, &txtSaleUnit, &txtDiscount, &Check3,
+      &txtCost,     &txtPerUnit, &txtNote,    &cmdAdd,      &cmdDelete,    &cmdClear,    &cmdReorder,
+      &cmdRemoveInventory, &cmdViewAll, &flxg3};
+  int tab = 0;
+  for (Control* c : fields) c->setTabIndex(tab++);
+  for (Control* c : controls())
+    if (std::find(fields.begin(), fields.end(), c) == fields.end()) c->setTabIndex(tab++);
 }
 
 void fraMainInv2::layoutViewTab() {
@@ -100,13 +117,6 @@ void fraMainInv2::layoutViewTab() {
     hidden->setVisible(false);
   lblRow.setCaption("0");
   lblRow.setVisible(false);
-  int tab = 0;
-  for (Control* field : std::initializer_list<Control*>{&txtItemID, &cboItem, &cboSupplier, &cboStorage, &txtUnitSpec,
-                                                    &txtUnitCost, &txtUnit, &txtPar, &txtDeduct, &txtBegin,
-                                                    &txtSalePrice, &txtSaleUnit, &txtDiscount, &Check3, &txtCost,
-                                                    &txtPerUnit, &txtNote, &cmdAdd, &cmdDelete, &cmdClear,
-                                                    &cmdReorder, &cmdRemoveInventory, &cmdViewAll, &flxg3})
-    field->setTabIndex(tab++);
 }
 
 void fraMainInv2::layoutOtherTabs() {

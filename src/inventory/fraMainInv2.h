@@ -154,6 +154,7 @@ class fraMainInv2 : public Form {
   void layoutViewTab();
   void layoutOtherTabs();
   void layoutMenus();
+  void setTabOrder();
   void bindEvents();
   void fillPickers();
   // A label filter: the field's text, trimmed or not, against its column.
