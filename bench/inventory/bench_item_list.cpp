@@ -101,11 +101,10 @@ BENCHMARK(BM_LoadIngredientGrid)->Unit(benchmark::kMillisecond);
 void BM_WalkItemsQuery(benchmark::State& state) {
   auto db = Database::open(ItemShop::instance().database());
   for (auto _ : state) {
-    auto rs = db->openRecordset(
+    db->forEachRow(
         "select ItemID, ingredientlist, UnitSpec, ParUnit, UnitPrice, Cost, Unit, ingredid, Supplier, SupplierID, "
-        "Shop, Inventory from tblingredlist");
-    for (; !rs->eof(); rs->moveNext())
-      for (int c = 0; c < 12; ++c) benchmark::DoNotOptimize(rs->field(c));
+        "Shop, Inventory from tblingredlist",
+        {}, [](const std::vector<Variant>& row) { benchmark::DoNotOptimize(row.data()); });
   }
 }
 BENCHMARK(BM_WalkItemsQuery)->Unit(benchmark::kMillisecond);
@@ -159,13 +158,13 @@ void BM_BareAttachLookups(benchmark::State& state) {
   auto db = Database::open(ItemShop::instance().database());
   for (auto _ : state) {
     Database::Transaction run(*db);
-    auto rs = db->openRecordset("select ingredientid, Ingredients from tblingredients");
-    for (; !rs->eof(); rs->moveNext()) {
-      std::string name = rs->field(1).toTextOrEmpty();
-      name = name.substr(0, name.find(" -- "));
+    std::vector<std::pair<Variant, std::string>> lines;
+    db->forEachRow("select ingredientid, Ingredients from tblingredients", {},
+                   [&](const std::vector<Variant>& row) { lines.emplace_back(row[0], row[1].toTextOrEmpty()); });
+    for (const auto& [id, text] : lines) {
+      const std::string name = text.substr(0, text.find(" -- "));
       const Variant key = db->scalar("select ingredid from tblingredlist where ingredientlist = ?", {name});
-      db->execute("update tblingredients set ingredid = ? where ingredientid = ?",
-                  {key.isNull() ? Variant("93") : key, rs->field(0)});
+      db->execute("update tblingredients set ingredid = ? where ingredientid = ?", {key.isNull() ? Variant("93") : key, id});
     }
   }
 }
@@ -187,9 +186,7 @@ constexpr const char* kInventoryRowSelect =
     "Cost, Supplier, SupplierID, Inventory, ingredid, Taxable, Note, Storage from tblingredlist";
 
 void walk(Database& db, const std::string& sql, const Params& params = {}) {
-  auto rs = db.openRecordset(sql, params);
-  for (; !rs->eof(); rs->moveNext())
-    for (int c = 0; c < 19; ++c) benchmark::DoNotOptimize(rs->field(c));
+  db.forEachRow(sql, params, [](const std::vector<Variant>& row) { benchmark::DoNotOptimize(row.data()); });
 }
 
 void BM_LoadInventoryGrid(benchmark::State& state) {

@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "platform/value/decimal.h"
 #include "platform/value/format.h"
 #include "platform/value/numbers.h"
 #include "platform/value/runtime_error.h"
@@ -20,9 +21,15 @@ double LeadingNumber(std::string_view text) {
   }
 }
 
+// A number goes straight to its digits (15 significant, rounded at the cents
+// half away from zero), as Format does, without reading the pattern each time.
 std::string MoneyText(const Variant& value) {
   constexpr const char* kPattern = "####.00";
-  return value.isNumber() ? FormatNumber(value.toDouble(), kPattern) : Format(value, kPattern);
+  if (!value.isNumber() || !std::isfinite(value.toDouble())) return Format(value, kPattern);
+  const decimal::Digits d =
+      decimal::roundAt(decimal::fromDouble(value.toDouble()), 2, decimal::Tie::AwayFromZero);
+  if (d.isZero()) return FormatNumber(value.toDouble(), kPattern);
+  return (d.negative ? "-" : "") + d.integerPart() + "." + d.fractionPart(2);
 }
 
 }  // namespace kelvaro

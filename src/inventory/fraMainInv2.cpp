@@ -8,7 +8,7 @@
 #include "inventory/inventory_grid.h"
 #include "inventory/item_list_procedures.h"
 #include "platform/app/app.h"
-#include "platform/data/recordset.h"
+#include "platform/data/database.h"
 #include "platform/value/text.h"
 #include "sales/business_type.h"
 
@@ -211,8 +211,8 @@ void fraMainInv2::fillPickers() {
   const PickEntries suppliers = SupplierPickEntries(db);
   const PickEntries items = ItemPickEntries(db);
   PickEntries storage;
-  auto rs = db.openRecordset("select Storage from tblStorage order by Storage");
-  for (; !rs->eof(); rs->moveNext()) storage.emplace_back(rs->field(0).toTextOrEmpty(), 0);
+  db.forEachRow("select Storage from tblStorage order by Storage", {},
+                [&](const std::vector<Variant>& row) { storage.emplace_back(row[0].toTextOrEmpty(), 0); });
   FillPickList(cboPSupplier, suppliers, kEditSuppliers);
   FillPickList(cboPItem, items, nullptr);
   FillPickList(cboStorage, storage, "...Edit Storage List");

@@ -13,7 +13,7 @@
 #include "inventory/inventory_valuation.h"
 #include "inventory/item_list_data.h"
 #include "platform/app/app.h"
-#include "platform/data/recordset.h"
+#include "platform/data/database.h"
 #include "platform/value/dates.h"
 #include "platform/value/numbers.h"
 #include "platform/value/text.h"
@@ -52,21 +52,19 @@ struct ItemListData {
 
 ItemListData readItemList(Database& db, const std::string& where, const Params& params) {
   ItemListData data{ItemPickEntries(db), SupplierPickEntries(db), {}};
-  auto rows = db.openRecordset(std::string(kRowSelect) + where, params);
-  for (; !rows->eof(); rows->moveNext())
-    if (ListedOnInventory(*rows)) data.rows.push_back(ItemGridRow(*rows));
+  db.forEachRow(std::string(kRowSelect) + where, params, [&](const std::vector<Variant>& row) {
+    if (ListedOnInventory(row)) data.rows.push_back(ItemGridRow(row));
+  });
   return data;
 }
 
 // The entries of a query's (id, name) rows, but unnamed ones and the one excluded name.
 PickEntries pickEntries(Database& db, const char* sql, const char* excluded) {
   PickEntries entries;
-  auto rs = db.openRecordset(sql);
-  for (; !rs->eof(); rs->moveNext()) {
-    const Variant name = rs->field(1);
-    if (name.isNull() || (name.isText() && name.asText() == excluded)) continue;
-    entries.emplace_back(CStr(name), rs->field(0).toInt64());
-  }
+  db.forEachRow(sql, {}, [&](const std::vector<Variant>& row) {
+    if (row[1].isNull() || (row[1].isText() && row[1].asText() == excluded)) return;
+    entries.emplace_back(CStr(row[1]), row[0].toInt64());
+  });
   return entries;
 }
 
@@ -131,17 +129,15 @@ void FillPickList(ComboBox& box, const PickEntries& entries, const char* closing
   if (closing) box.addItem(closing);
 }
 
-bool ListedOnInventory(Recordset& row) {
-  const Variant name = row.field(kName);
+bool ListedOnInventory(const std::vector<Variant>& row) {
+  const Variant& name = row[kName];
   if (name.isNull() || (name.isText() && name.asText() == kNoCostName)) return false;
-  const Variant flag = row.field(kInventory);
+  const Variant& flag = row[kInventory];
   return !(flag.isText() && flag.asText() == "No");
 }
 
-std::string ItemGridRow(Recordset& row) {
-  std::vector<Variant> f(kStorage + 1);
-  for (int i = 0; i <= kStorage; ++i) f[static_cast<std::size_t>(i)] = row.field(i);
-  const ItemValuation v = ValueItem(stored(f[kUnitPrice]), stored(f[kPar]), stored(f[kOnhand]));
+std::string ItemGridRow(const std::vector<Variant>& f) {
+  const ItemValuation v = ValueItem(f[kUnitPrice], f[kPar], f[kOnhand]);
   const std::string cells[24] = {
       stored(f[kItemId]),   ProperCase(stored(f[kName])), stored(f[kUnitSpec]),  MoneyText(f[kUnitPrice]),
       stored(f[kParUnit]),  stored(f[kPar]),              stored(f[kMinQty]),    v.onHand,

@@ -12,12 +12,13 @@
 #include <utility>
 #include <vector>
 
+#include "platform/value/variant.h"
+
 namespace kelvaro {
 
 class App;
 class ComboBox;
 class Database;
-class Recordset;
 
 // Pick-list entries: text and item data.
 using PickEntries = std::vector<std::pair<std::string, std::int64_t>>;
@@ -31,13 +32,19 @@ inline constexpr const char* kEditSuppliers = "...Edit Supplier Directory";
 
 inline constexpr int kInventoryGridCols = 25;
 
+// The fields of an item row as the list reads them: ItemID, ingredientlist,
+// UnitSpec, UnitPrice, ParUnit, Par, MinQty, Onhand, Saleprice, Unit,
+// Discount, Cost, Supplier, SupplierID, Inventory, ingredid, Taxable, Note,
+// Storage.
+using ItemFields = std::vector<Variant>;
+
 // An item is on the item list unless it is "No Cost", has no name, or its
 // inventory flag is exactly "No" (a flag without a value stays listed).
-bool ListedOnInventory(Recordset& row);
+bool ListedOnInventory(const ItemFields& row);
 
 // The row text of one item: columns 0 to 23 joined by TAB (a TAB inside a
 // stored value becomes a blank).
-std::string ItemGridRow(Recordset& row);
+std::string ItemGridRow(const ItemFields& row);
 
 // Columns 0 to 12 of flxg3 at the 800 x 600 or the 1024 x 768 widths, by
 // the screen size.

@@ -5,7 +5,6 @@
 
 #include "core/text_helpers.h"
 #include "platform/value/dates.h"
-#include "platform/value/format.h"
 #include "platform/value/numbers.h"
 
 namespace kelvaro {
@@ -13,19 +12,25 @@ namespace {
 
 constexpr const char* kNotComputed = "0.00";
 
-std::string money(double value, const char* pattern) { return FormatNumber(value, pattern); }
+// "##.00" and "####.00" write the same text.
+std::string money(double value) { return MoneyText(Variant(value)); }
+
+double numberOf(const Variant& v) {
+  if (v.isNumber()) return v.toDouble();
+  return v.isText() ? LeadingNumber(v.asText()) : 0.0;
+}
 
 }  // namespace
 
-ItemValuation ValueItem(std::string_view unitPrice, std::string_view par, std::string_view onHand) {
-  const double p = LeadingNumber(unitPrice);
-  const double r = LeadingNumber(par);
-  double q = LeadingNumber(onHand);
+ItemValuation ValueItem(const Variant& unitPrice, const Variant& par, const Variant& onHand) {
+  const double p = numberOf(unitPrice);
+  const double r = numberOf(par);
+  double q = numberOf(onHand);
   if (q < 0) q = 0;
   ItemValuation v;
   v.onHand = NumberToText(q);
-  v.invCost = (p != 0 && q != 0 && r != 0) ? money(p * q, "##.00") : kNotComputed;
-  v.invBudget = (p != 0 && r != 0) ? money(p * r, "##.00") : kNotComputed;
+  v.invCost = (p != 0 && q != 0 && r != 0) ? money(p * q) : kNotComputed;
+  v.invBudget = (p != 0 && r != 0) ? money(p * r) : kNotComputed;
   return v;
 }
 
@@ -40,9 +45,9 @@ ListTotals TotalItemRows(const std::vector<std::pair<std::string, std::string>>&
     c = cents(c + LeadingNumber(cost));
     b = cents(b + LeadingNumber(budget));
   }
-  t.invCost = money(c, "####.00");
-  t.invBudget = money(b, "####.00");
-  t.invPercent = (c != 0 && b != 0) ? money(100 / b * c, "##.00") : "0";
+  t.invCost = money(c);
+  t.invBudget = money(b);
+  t.invPercent = (c != 0 && b != 0) ? money(100 / b * c) : "0";
   return t;
 }
 

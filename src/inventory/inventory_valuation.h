@@ -9,6 +9,8 @@
 #include <utility>
 #include <vector>
 
+#include "platform/value/variant.h"
+
 namespace kelvaro {
 
 struct ItemValuation {
@@ -16,8 +18,9 @@ struct ItemValuation {
   std::string invCost;    // price x on-hand as "##.00" when price, on-hand and par are non-zero, else "0.00"
   std::string invBudget;  // price x par as "##.00" when price and par are non-zero, else "0.00"
 };
-// From the stored unit price, par and on-hand texts (their leading numbers).
-ItemValuation ValueItem(std::string_view unitPrice, std::string_view par, std::string_view onHand);
+// From the stored unit price, par and on-hand values: a number as it is, a
+// text by its leading number, no value as 0.
+ItemValuation ValueItem(const Variant& unitPrice, const Variant& par, const Variant& onHand);
 
 struct ListTotals {
   std::string invCost = "0", invBudget = "0", invPercent = "0";

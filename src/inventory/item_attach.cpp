@@ -7,7 +7,7 @@
 #include "inventory/item_list_data.h"
 #include "inventory/item_list_procedures.h"
 #include "platform/app/app.h"
-#include "platform/data/recordset.h"
+#include "platform/data/database.h"
 
 namespace kelvaro {
 namespace {
@@ -32,12 +32,10 @@ void AttachRecipeIngredients(App& app) {
     std::string text, units, ingredid;
   };
   std::vector<Line> lines;
-  {
-    auto rs = db.openRecordset("select ingredientid, Ingredients, Units, ingredid from tblingredients");
-    for (; !rs->eof(); rs->moveNext())
-      lines.push_back({rs->field(0), rs->field(1).toTextOrEmpty(), rs->field(2).toTextOrEmpty(),
-                       rs->field(3).toTextOrEmpty()});
-  }
+  db.forEachRow("select ingredientid, Ingredients, Units, ingredid from tblingredients", {},
+                [&](const std::vector<Variant>& row) {
+                  lines.push_back({row[0], row[1].toTextOrEmpty(), row[2].toTextOrEmpty(), row[3].toTextOrEmpty()});
+                });
   for (const Line& line : lines) {
     const std::string name = lineName(line.text);
     auto known = keys.find(name);

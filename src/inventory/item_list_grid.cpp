@@ -8,7 +8,7 @@
 #include "inventory/fraIngredients.h"
 #include "inventory/item_list_data.h"
 #include "platform/app/app.h"
-#include "platform/data/recordset.h"
+#include "platform/data/database.h"
 #include "platform/value/numbers.h"
 #include "platform/value/text.h"
 
@@ -75,13 +75,12 @@ void resetGrid(Grid& grid) {
 
 void fillNameBox(Database& db, ComboBox& box) {
   box.clear();
-  auto rs = db.openRecordset("select ID, ingredientlist from tblingredlist order by ingredientlist");
-  for (; !rs->eof(); rs->moveNext()) {
-    const Variant name = rs->field(1);
-    if (!listed(name)) continue;
-    box.addItem(CStr(name));
-    box.setItemData(box.newIndex(), rs->field(0).toInt64());
-  }
+  db.forEachRow("select ID, ingredientlist from tblingredlist order by ingredientlist", {},
+                [&](const std::vector<Variant>& row) {
+                  if (!listed(row[1])) return;
+                  box.addItem(CStr(row[1]));
+                  box.setItemData(box.newIndex(), row[0].toInt64());
+                });
 }
 
 void loadGrid(fraIngredients& w, Selection selection) {
@@ -91,17 +90,16 @@ void loadGrid(fraIngredients& w, Selection selection) {
   const std::optional<Query> query = chooseRows(w.Combo3, selection);
   if (!query) return;
   fillNameBox(db, w.Combo4);
-  auto rs = db.openRecordset(std::string(kGridSelect) + query->where, query->params);
   w.flxg.setRedraw(false);
-  for (; !rs->eof(); rs->moveNext()) {
-    if (!listed(rs->field(kNameColumn))) continue;
+  db.forEachRow(std::string(kGridSelect) + query->where, query->params, [&](const std::vector<Variant>& cells) {
+    if (!listed(cells[kNameColumn])) return;
     std::string row;
     for (int c = 0; c < kItemGridCols; ++c) {
       if (c > 0) row += '\t';
-      row += cellText(rs->field(c), c);
+      row += cellText(cells[static_cast<std::size_t>(c)], c);
     }
     w.flxg.addItem(row);
-  }
+  });
   w.flxg.setRedraw(true);
   w.flxg.setCol(kNameColumn);
   w.flxg.sort(grid_sort::kGenericAscending);

@@ -8,7 +8,6 @@
 namespace kelvaro {
 
 class fraIngredients;
-class Recordset;
 
 // The grid's columns (0 to 11) and their header texts.
 inline constexpr int kItemGridCols = 12;

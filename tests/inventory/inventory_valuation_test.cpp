@@ -8,7 +8,8 @@
 namespace kelvaro {
 namespace {
 
-// On-hand, inventory cost (price, on-hand and par non-zero) and budget (price and par non-zero).
+// On-hand, inventory cost (price, on-hand and par non-zero) and budget (price and par non-zero),
+// from stored texts and from numbers alike.
 TEST(ItemValuation, CostAndBudgetByTheirTests) {
   struct Case {
     const char* price;
@@ -23,11 +24,15 @@ TEST(ItemValuation, CostAndBudgetByTheirTests) {
       {"", "", "", {"0", "0.00", "0.00"}},            {"12.5 lb", "2", "12.50", {"12.5", "156.25", "25.00"}},
       {"-2", "1", "1", {"1", "-2.00", "-2.00"}},     {"2", "abc", "0.5", {"0.5", "0.00", "0.00"}}};
   for (const Case& c : cases) {
-    const ItemValuation v = ValueItem(c.price, c.par, c.onHand);
+    const ItemValuation v = ValueItem(Variant(c.price), Variant(c.par), Variant(c.onHand));
     EXPECT_EQ(v.onHand, c.expected.onHand) << c.price << " " << c.par << " " << c.onHand;
     EXPECT_EQ(v.invCost, c.expected.invCost) << c.price << " " << c.par << " " << c.onHand;
     EXPECT_EQ(v.invBudget, c.expected.invBudget) << c.price << " " << c.par << " " << c.onHand;
   }
+  const ItemValuation n = ValueItem(Variant(2.5), Variant(10.0), Variant(-3.0));
+  EXPECT_EQ(n.onHand, "0");
+  EXPECT_EQ(n.invBudget, "25.00");
+  EXPECT_EQ(ValueItem(Variant::null(), Variant(1.0), Variant(1.0)).invCost, "0.00");
 }
 
 // Running totals rounded per row; the percent, or "0" when either total is 0.

@@ -32,6 +32,22 @@ TEST(MoneyPatterns, TwoDecimalsWithoutLeadingZero) {
   }
 }
 
+// MoneyText gives Format's "####.00" text for numbers (halves, negatives,
+// large values, zero) and for text.
+TEST(MoneyPatterns, MoneyTextIsFormatsText) {
+  const double numbers[] = {0,       0.5,     -0.5,      2.675,   1.005,   1.115,      0.125,  -0.125,
+                            -0.004,  0.004,   0.005,     -0.005,  12345.678, 1e14 + 0.5, 99.995, -99.995,
+                            1e-300,  123456789.125, 0.1 + 0.2, 2.5};
+  for (double n : numbers) EXPECT_EQ(MoneyText(Variant(n)), Format(Variant(n), "####.00")) << n;
+  for (int i = -2000; i <= 2000; ++i) {
+    const double n = i / 1000.0 + i * 7.0;
+    ASSERT_EQ(MoneyText(Variant(n)), Format(Variant(n), "####.00")) << n;
+  }
+  EXPECT_EQ(MoneyText(Variant("n/a")), "n/a");
+  EXPECT_EQ(MoneyText(Variant(" 2.5 ")), "2.50");
+  EXPECT_EQ(MoneyText(Variant::null()), "");
+}
+
 // Words are separated by blanks, tabs and line breaks only.
 TEST(ProperCaseNames, FirstLetterOfEachWord) {
   EXPECT_EQ(ProperCase("CHICKEN breast"), "Chicken Breast");
