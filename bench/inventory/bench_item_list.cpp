@@ -5,16 +5,14 @@
 // look-ups and updates, and the inventory manager's whole-list load and one
 // label filter against the query walking the same rows.
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <string>
 
 #include "core/database/open_database.h"
-#include "core/schema/template_database.h"
-#include "core/system_forms.h"
 #include "core/startup/screen_layout.h"
+#include "core/system_forms.h"
+#include "fixtures/busy_year.h"
 #include "inventory/fraIngredients.h"
 #include "inventory/fraMainInv2.h"
 #include "inventory/inventory_grid.h"
@@ -22,55 +20,20 @@
 #include "inventory/item_list_grid.h"
 #include "inventory/item_list_procedures.h"
 #include "platform/app/scripted_app.h"
-#include "platform/data/recordset.h"
+#include "platform/data/database.h"
 
 namespace kelvaro {
 namespace {
 
+// The busy year's item list: 10,000 items and 50,000 recipe lines.
 constexpr int kItems = 10'000;
-constexpr int kRecipeLines = 50'000;
 
-// A program folder with a shop database of kItems items and kRecipeLines
-// recipe lines (over 5,000 names, half of them items), made once.
-class ItemShop {
- public:
-  static ItemShop& instance() {
-    static ItemShop shop;
-    return shop;
-  }
-  const std::filesystem::path& folder() const { return folder_; }
-  std::filesystem::path database() const { return folder_ / "varda.mdb"; }
-  ~ItemShop() {
-    std::error_code ec;
-    std::filesystem::remove_all(folder_, ec);
-  }
-
- private:
-  ItemShop() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "kelvaro-bench-XXXXXX").string();
-    if (!::mkdtemp(pattern.data())) std::abort();
-    folder_ = pattern;
-    EnsureTemplateDatabase(folder_ / kTemplateDatabaseFileName);
-    std::filesystem::copy_file(folder_ / kTemplateDatabaseFileName, database());
-    auto db = Database::open(database());
-    db->executeScript(
-        "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < " + std::to_string(kItems) +
-        ") INSERT INTO tblingredlist (ItemID, ingredientlist, UnitSpec, ParUnit, UnitPrice, Cost, Unit, Supplier, "
-        "SupplierID, Shop, Inventory) SELECT 'I' || i, 'item number ' || i, '10 lbs', 'case', i % 50, (i % 50) / 10.0, "
-        "'lb', 'None', '1', 'No', 'Yes' FROM n;"
-        "UPDATE tblingredlist SET ingredid = CAST(ID AS TEXT) WHERE ingredid IS NULL;"
-        "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < " + std::to_string(kRecipeLines) +
-        ") INSERT INTO tblingredients (RecipeID, Ingredients, Units, ingredid) SELECT i / 10, "
-        "CASE WHEN i % 2 = 0 THEN 'item number ' || (i % 5000) ELSE 'new thing ' || (i % 5000) END || ' -- chopped', "
-        "'cup', '93' FROM n;"
-        "PRAGMA wal_checkpoint(TRUNCATE);");
-  }
-  std::filesystem::path folder_;
-};
+const std::filesystem::path& shopFolder() { return bench::BusyYearFolder(); }
+std::filesystem::path shopDatabase() { return shopFolder() / "varda.mdb"; }
 
 // An App on the shop folder with the item list window loaded.
 struct OpenWindow {
-  ScriptedApp scripted{ItemShop::instance().folder()};
+  ScriptedApp scripted{shopFolder()};
   fraIngredients* window;
   OpenWindow() {
     PrepareSystem(scripted.app());
@@ -99,7 +62,7 @@ BENCHMARK(BM_LoadIngredientGrid)->Unit(benchmark::kMillisecond);
 
 // The bare query: every item's twelve grid fields, walked once.
 void BM_WalkItemsQuery(benchmark::State& state) {
-  auto db = Database::open(ItemShop::instance().database());
+  auto db = Database::open(shopDatabase());
   for (auto _ : state) {
     db->forEachRow(
         "select ItemID, ingredientlist, UnitSpec, ParUnit, UnitPrice, Cost, Unit, ingredid, Supplier, SupplierID, "
@@ -112,7 +75,7 @@ BENCHMARK(BM_WalkItemsQuery)->Unit(benchmark::kMillisecond);
 // Reading, checking and writing a 10,000-line file (rolled back after each run).
 void BM_ImportItemCosts(benchmark::State& state) {
   const std::string file = itemCostFile();
-  auto db = Database::open(ItemShop::instance().database());
+  auto db = Database::open(shopDatabase());
   for (auto _ : state) {
     Database::Transaction run(*db);
     WriteItemCosts(*db, ReadItemCostFile(file).lines);
@@ -122,7 +85,7 @@ BENCHMARK(BM_ImportItemCosts)->Unit(benchmark::kMillisecond);
 
 // 10,000 bare upserts by name in one transaction (rolled back after each run).
 void BM_BareUpserts(benchmark::State& state) {
-  auto db = Database::open(ItemShop::instance().database());
+  auto db = Database::open(shopDatabase());
   for (auto _ : state) {
     Database::Transaction run(*db);
     for (int i = 1; i <= kItems; ++i) {
@@ -155,7 +118,7 @@ BENCHMARK(BM_AttachRecipeIngredients)->Unit(benchmark::kMillisecond);
 
 // The bare look-up of every line's name and the update of its link.
 void BM_BareAttachLookups(benchmark::State& state) {
-  auto db = Database::open(ItemShop::instance().database());
+  auto db = Database::open(shopDatabase());
   for (auto _ : state) {
     Database::Transaction run(*db);
     std::vector<std::pair<Variant, std::string>> lines;
@@ -172,7 +135,7 @@ BENCHMARK(BM_BareAttachLookups)->Unit(benchmark::kMillisecond);
 
 // The inventory manager loaded on the shop folder.
 struct OpenInventory {
-  ScriptedApp scripted{ItemShop::instance().folder()};
+  ScriptedApp scripted{shopFolder()};
   fraMainInv2* window;
   OpenInventory() {
     PrepareSystem(scripted.app());
@@ -197,23 +160,23 @@ void BM_LoadInventoryGrid(benchmark::State& state) {
 BENCHMARK(BM_LoadInventoryGrid)->Unit(benchmark::kMillisecond);
 
 void BM_WalkInventoryQuery(benchmark::State& state) {
-  auto db = Database::open(ItemShop::instance().database());
+  auto db = Database::open(shopDatabase());
   for (auto _ : state) walk(*db, kInventoryRowSelect);
 }
 BENCHMARK(BM_WalkInventoryQuery)->Unit(benchmark::kMillisecond);
 
-// A click on "Item" with "number 1" in the field (1,111 of the 10,000 items).
+// A click on "Item" with "item 1" in the field (1,112 of the 10,000 items).
 void BM_FilterItemList(benchmark::State& state) {
   OpenInventory w;
-  for (auto _ : state) FilterItemList(w.scripted.app(), "number 1", true, ItemListColumn::Name);
+  for (auto _ : state) FilterItemList(w.scripted.app(), "item 1", true, ItemListColumn::Name);
   state.counters["rows"] = w.window->flxg3.rows() - 1;
 }
 BENCHMARK(BM_FilterItemList)->Unit(benchmark::kMillisecond);
 
 void BM_WalkFilterQuery(benchmark::State& state) {
-  auto db = Database::open(ItemShop::instance().database());
+  auto db = Database::open(shopDatabase());
   for (auto _ : state)
-    walk(*db, std::string(kInventoryRowSelect) + " where instr(ingredientlist, ?) > 0", {"number 1"});
+    walk(*db, std::string(kInventoryRowSelect) + " where instr(ingredientlist, ?) > 0", {"item 1"});
 }
 BENCHMARK(BM_WalkFilterQuery)->Unit(benchmark::kMillisecond);
 

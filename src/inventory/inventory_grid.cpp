@@ -3,6 +3,7 @@
 // grid, the sort, the totals and the period.
 #include "inventory/inventory_grid.h"
 
+#include <algorithm>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -146,9 +147,12 @@ std::string ItemGridRow(const std::vector<Variant>& f) {
       stored(f[kSupplierId]), stored(f[kInventory]),      stored(f[kIngredid]),  stored(f[kTaxable]),
       stored(f[kNote]),     stored(f[kStorage]),          stored(f[kCost]),      stored(f[kUnit])};
   std::string text;
+  text.reserve(256);
   for (int c = 0; c < 24; ++c) {
     if (c > 0) text += '\t';
-    text += Replace(cells[c], "\t", " ");
+    const std::size_t start = text.size();
+    text += cells[c];
+    std::replace(text.begin() + static_cast<std::ptrdiff_t>(start), text.end(), '\t', ' ');
   }
   return text;
 }

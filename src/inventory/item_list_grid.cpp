@@ -1,6 +1,7 @@
 // LoadIngredientGrid and FilterIngredientGrid.
 #include "inventory/item_list_grid.h"
 
+#include <algorithm>
 #include <optional>
 
 #include "core/database/open_database.h"
@@ -58,7 +59,8 @@ std::string cellText(const Variant& value, int column) {
   if (value.isNull() || value.isEmpty()) return {};
   std::string text = (column == kPriceColumn || column == kCostColumn) ? MoneyText(value) : CStr(value);
   if (column == kNameColumn) text = ProperCase(text);
-  return Replace(text, "\t", " ");
+  std::replace(text.begin(), text.end(), '\t', ' ');
+  return text;
 }
 
 bool listed(const Variant& name) { return !name.isNull() && !(name.isText() && name.asText() == kNoCostName); }

@@ -42,6 +42,19 @@ std::string Digits::fractionPart(int places) const {
 Digits fromDouble(double d, int significant) {
   Digits out;
   if (d == 0 || !std::isfinite(d)) return out;
+  // Whole numbers and whole cents below 10^13 (most stored amounts): the
+  // double nearest to k / 100 reads back as k / 100 at 15 significant
+  // digits, so its digits are those of k, without printing the double.
+  if (significant == 15 && std::fabs(d) < 1e13) {
+    const double cents = std::nearbyint(d * 100);
+    if (cents / 100 == d) {
+      out.negative = d < 0;
+      out.digits = std::to_string(static_cast<long long>(std::fabs(cents)));
+      out.pointPos = static_cast<int>(out.digits.size()) - 2;
+      normalise(out);
+      return out;
+    }
+  }
   char buffer[64];
   std::snprintf(buffer, sizeof buffer, "%.*e", significant - 1, std::fabs(d));
   // buffer: "d.ddddde[+-]xx"

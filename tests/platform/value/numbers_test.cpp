@@ -1,6 +1,8 @@
 // Val, IsNumeric, number text, CLng/CInt/CDbl and Round.
 #include <gtest/gtest.h>
 
+#include <cstdio>
+
 #include "fixtures/error_number.h"
 #include "platform/value/numbers.h"
 #include "platform/value/runtime_error.h"
@@ -49,6 +51,20 @@ TEST(NumberToText, WritesTheShortestForm) {
 }
 
 // CLng and CInt round half to even; CInt overflows outside 16 bits, CLng outside 64 bits.
+// Whole numbers and whole cents (read without printing the double) give the
+// same 15 significant digits as any other value.
+TEST(NumberToText, WholeCentsAsFifteenDigits) {
+  for (long long k : {1LL, 5LL, 10LL, 99LL, 105LL, 111'5LL, 267'5LL, 123'456'789LL, 999'999'999'999'99LL,
+                      -1LL, -250LL, 100'000'000'000'000LL}) {
+    for (double scale : {1.0, 0.01}) {
+      const double d = static_cast<double>(k) * scale;
+      char expected[64];
+      std::snprintf(expected, sizeof expected, "%.15g", d);
+      EXPECT_EQ(NumberToText(d), expected) << k << " x " << scale;
+    }
+  }
+}
+
 TEST(Conversions, RoundHalfToEven) {
   const std::pair<Variant, std::int64_t> cases[] = {
       {2.5, 2}, {3.5, 4}, {-2.5, -2}, {2.6, 3}, {"1.5", 2}, {"0.5", 0}, {true, -1}, {40000, 40000}};
