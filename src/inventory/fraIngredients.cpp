@@ -7,6 +7,7 @@
 #include "core/input/type_ahead.h"
 #include "inventory/item_list_grid.h"
 #include "inventory/item_picker_refills.h"
+#include "menu/fraPlate.h"
 #include "platform/app/app.h"
 
 namespace kelvaro {
@@ -185,7 +186,7 @@ void fraIngredients::Form_Unload(int& /*cancel*/) {
     if (f->caption() == "Edit Ingredients" && refills.LoadIngredientEditor)
       a.guard("Form_Unload", [&] { refills.LoadIngredientEditor(a); });
     if (f->caption() == "Menu Item Editor") {
-      if (refills.RefreshPlateList) a.guard("Form_Unload", [&] { refills.RefreshPlateList(a); });
+      if (auto* plate = dynamic_cast<fraPlate*>(f)) a.guard("Form_Unload", [&] { plate->RefreshPlateList(); });
       f->control<TabControl>("SSTab1").setTab(1);
     }
     if (f->caption() == "Supplier Directory") f->control<TabControl>("SSTab1").setTab(1);

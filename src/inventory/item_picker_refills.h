@@ -1,7 +1,7 @@
-// The refills of the editors whose item pickers the item master list feeds:
-// the ingredient editor ("Edit Ingredients") and the menu item editor ("Menu
-// Item Editor"). Their areas set these when they register their windows; the
-// item list window runs them when it closes while that editor is open.
+// The refill of the ingredient editor ("Edit Ingredients"), whose item picker
+// the item master list feeds: the recipe area sets it when it registers its
+// windows; the item list window runs it when it closes while that editor is
+// open. (The menu item editor's refill, RefreshPlateList, is its own member.)
 #pragma once
 
 #include <functional>
@@ -12,7 +12,6 @@ class App;
 
 struct ItemPickerRefills {
   std::function<void(App&)> LoadIngredientEditor;
-  std::function<void(App&)> RefreshPlateList;
 };
 
 }  // namespace kelvaro

@@ -8,6 +8,7 @@
 #include "core/system_forms.h"
 #include "fixtures/shop_app.h"
 #include "inventory/item_picker_refills.h"
+#include "menu/fraPlate.h"
 
 namespace kelvaro {
 namespace {
@@ -36,25 +37,37 @@ class ItemListWindow : public ::testing::Test {
   testing::ShopApp t;
 };
 
-// Closing enables every window again, refills the menu item editor's pickers
-// and shows its "Item Details" tab; the supplier directory turns to "Items Supplied".
-TEST_F(ItemListWindow, ClosingRefreshesTheEditorsItFeeds) {
-  int refills = 0;
-  t.app().state<ItemPickerRefills>().RefreshPlateList = [&](App&) { ++refills; };
-  auto& plate = t.app().forms().get<EditorWindow>();
-  plate.setCaption("Menu Item Editor");
+// Closing enables every window again, refills the menu item editor's item
+// picker (an item added meanwhile is in it) and shows its "Item Details" tab.
+TEST_F(ItemListWindow, ClosingRefreshesTheMenuItemEditor) {
+  auto& plate = t.app().forms().get<fraPlate>();
   plate.show();
   plate.setEnabled(false);
-  open().cmdOk.press();
+  fraIngredients& w = open();
+  w.Combo4.setText("Fennel");
+  w.cmdCategoryAdd.press();
+  w.cmdOk.press();
   EXPECT_FALSE(t.app().forms().isLoaded<fraIngredients>());
   EXPECT_TRUE(plate.enabled());
-  EXPECT_EQ(refills, 1);
+  EXPECT_GE(plate.Combo3.findItem("Fennel"), 0);
   EXPECT_EQ(plate.SSTab1.tab(), 1);
-  plate.setCaption("Supplier Directory");
-  plate.SSTab1.setTab(0);
+}
+
+// The ingredient editor is refilled through its area's routine; the supplier
+// directory only turns to "Items Supplied".
+TEST_F(ItemListWindow, ClosingRefreshesTheOtherEditorsByCaption) {
+  int refills = 0;
+  t.app().state<ItemPickerRefills>().LoadIngredientEditor = [&](App&) { ++refills; };
+  auto& editor = t.app().forms().get<EditorWindow>();
+  editor.setCaption("Edit Ingredients");
+  editor.show();
   open().cmdOk.press();
   EXPECT_EQ(refills, 1);
-  EXPECT_EQ(plate.SSTab1.tab(), 1);
+  EXPECT_EQ(editor.SSTab1.tab(), 0);
+  editor.setCaption("Supplier Directory");
+  open().cmdOk.press();
+  EXPECT_EQ(refills, 1);
+  EXPECT_EQ(editor.SSTab1.tab(), 1);
 }
 
 // The right button enables "Send To Inventory List" only for an item not on
