@@ -41,7 +41,7 @@ fraMainInv2::fraMainInv2() : Form("fraMainInv2") {
   SSTab1.setTabs(3);
   const char* tabs[] = {"VIEW / EDIT", "ORDERING", "RECEIVING"};
   for (int i = 0; i < 3; ++i) SSTab1.setTabCaption(i, tabs[i]);
-  SSTab1.move(120, 120, 15000, 10500);
+  SSTab1.move(120, 120, 15000, 10380);
   layoutViewTab();
   layoutOtherTabs();
   layoutMenus();
