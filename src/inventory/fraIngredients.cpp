@@ -95,12 +95,7 @@ void fraIngredients::layoutControls() {
 }
 
 void fraIngredients::layoutMenus() {
-  struct Item {
-    Menu* item;
-    Menu* parent;
-    const char* caption;
-  };
-  const Item items[] = {
+  DesignMenus({
       {&mnuTools, nullptr, "Tools"},
       {&mnuCalc2, &mnuTools, "Calculator"},
       {&mnuConvCalc, &mnuTools, "Conversion Calculator"},
@@ -118,11 +113,7 @@ void fraIngredients::layoutMenus() {
       {&mnuPFile, nullptr, "File"},
       {&mnuPDelete, &mnuPFile, "Delete"},
       {&mnuPInventory, &mnuPFile, "Send To Inventory List"},
-  };
-  for (const Item& i : items) {
-    i.item->setCaption(i.caption);
-    if (i.parent) i.item->setContainer(i.parent);
-  }
+  });
   mnuPFile.setVisible(false);
 }
 

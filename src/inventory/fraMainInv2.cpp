@@ -144,12 +144,7 @@ void fraMainInv2::layoutOtherTabs() {
 }
 
 void fraMainInv2::layoutMenus() {
-  struct Item {
-    Menu* item;
-    Menu* parent;
-    const char* caption;
-  };
-  const Item items[] = {
+  DesignMenus({
       {&mnuFile, nullptr, "File"},
       {&mnuDeleteAll, &mnuFile, "Delete All Items"},
       {&mnuPrint, &mnuFile, "Print "},
@@ -161,11 +156,7 @@ void fraMainInv2::layoutMenus() {
       {&mnuView, nullptr, "View"},
       {&mnuPurchases, &mnuView, "Purchases"},
       {&mnuInventory, &mnuView, "Inventory"},
-  };
-  for (const Item& i : items) {
-    i.item->setCaption(i.caption);
-    if (i.parent) i.item->setContainer(i.parent);
-  }
+  });
 }
 
 void fraMainInv2::bindEvents() {
