@@ -1,7 +1,7 @@
 // Benchmarks of the item lists, each beside the bare SQL it stands on: the
 // item master list's grid load of 10,000 items against one query walking
 // them, a 10,000-line item cost import against 10,000 bare upserts in one
-// transaction, the attach over 50,000 recipe lines against their bare
+// transaction, the attach over the recipe book's lines against their bare
 // look-ups and updates, and the inventory manager's whole-list load and one
 // label filter against the query walking the same rows.
 #include <benchmark/benchmark.h>
@@ -25,7 +25,8 @@
 namespace kelvaro {
 namespace {
 
-// The busy year's item list: 10,000 items and 50,000 recipe lines.
+// The busy year's item list: 10,000 items; its recipe book's lines (2,000,000
+// and 50,000 more, half of these naming no item) are what the attach walks.
 constexpr int kItems = 10'000;
 
 const std::filesystem::path& shopFolder() { return bench::BusyYearFolder(); }
@@ -83,7 +84,8 @@ void BM_ImportItemCosts(benchmark::State& state) {
 }
 BENCHMARK(BM_ImportItemCosts)->Unit(benchmark::kMillisecond);
 
-// 10,000 bare upserts by name in one transaction (rolled back after each run).
+// 10,000 bare upserts by name in one transaction (rolled back after each run):
+// the look-up, then the update or the insert with its link key.
 void BM_BareUpserts(benchmark::State& state) {
   auto db = Database::open(shopDatabase());
   for (auto _ : state) {
@@ -94,9 +96,12 @@ void BM_BareUpserts(benchmark::State& state) {
       if (!id.isNull()) {
         db->execute("update tblingredlist set UnitPrice = ?, Cost = ? where ID = ?", {i % 50, 0.0, id});
       } else {
+        // A new item's link key is its own ID, as every writer of the table gives it.
         db->execute("insert into tblingredlist (ItemID, ingredientlist, UnitSpec, ParUnit, UnitPrice, Cost, Unit) "
                     "values (?, ?, '10 lbs', 'case', ?, 0, 'lb')",
                     {"I" + std::to_string(i), name, i % 50});
+        const std::int64_t added = db->lastInsertId();
+        db->execute("update tblingredlist set ingredid = ? where ID = ?", {std::to_string(added), added});
       }
     }
   }
