@@ -7,6 +7,7 @@
 
 #include "core/database/open_database.h"
 #include "core/startup/screen_layout.h"
+#include "inventory/item_list_data.h"
 #include "maintenance/fraCleanup.h"
 #include "platform/app/app.h"
 #include "platform/data/database.h"
@@ -24,16 +25,6 @@ constexpr const char* kRunningTables[] = {
 
 void EmptyTables(Database& db, std::initializer_list<const char*> tables) {
   for (const char* table : tables) db.execute(std::string("DELETE FROM ") + table);
-}
-
-// Every recipe line and menu-item line points to the "No Cost" item, the
-// only item left in the master list.
-void DeleteAllIngredientItems(Database& db) {
-  db.execute("UPDATE tblingredients SET ingredid = '93' WHERE ingredid <> '93'");
-  db.execute("UPDATE tblplateitems SET ingredid = '93' WHERE ingredid <> '93'");
-  db.execute("DELETE FROM tblingredlist");
-  db.execute("INSERT INTO tblingredlist (ID, ingredid, ingredientlist, Unit, Cost) VALUES (93, '93', 'No Cost', "
-             "'None', 0)");
 }
 
 // The recipe book emptied down to its sample recipe.
@@ -67,7 +58,7 @@ void DeleteCleanupRows(Database& db, const CleanupChoice& choice) {
   if (choice.customers) EmptyTables(db, {"tblcustomers"});
   if (choice.menus) EmptyTables(db, {"tblplates", "tblplateitems"});
   if (choice.suppliers) EmptyTables(db, {"tblsuppliers"});
-  if (choice.inventory) DeleteAllIngredientItems(db);
+  if (choice.inventory) DeleteAllItems(db);  // the item master list's delete-all, "No Cost" left
   if (choice.recipes) DeleteAllRecipes(db);
 }
 
