@@ -32,6 +32,13 @@ fraEditIngredient::fraEditIngredient() : Form("fraEditIngredient") {
   cmdUpdateCost.onClick = [this] { cmdUpdateCost_Click(); };
   cmdUp.onClick = [this] { cmdUp_Click(); };
   cmdDown.onClick = [this] { cmdDown_Click(); };
+  cmdAddP.onClick = [this] { cmdAddP_Click(); };
+  cmdLoadPic.onClick = [this] { cmdLoadPic_Click(); };
+  cmdDeleteP.onClick = [this] { cmdDeleteP_Click(); };
+  SSTab1.onTabClick = [this](int) {
+    const RecipeWindow* w = CurrentRecipeWindow(app());
+    if (SSTab1.tab() == 2 && w && w->Check1.value() == 1) cmdLoadPic.press();
+  };
   UpDown1.onUpClick = [this] { cmdUp.press(); };
   UpDown1.onDownClick = [this] { cmdDown.press(); };
   Combo3.onClick = [this] { Combo3_Click(); };

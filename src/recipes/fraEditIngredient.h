@@ -7,7 +7,7 @@
 // the window unseen and presses its buttons. Closing recosts the recipe and
 // redraws the recipe window's ingredient grid. The handlers are split by
 // topic: the lines (ingredient_lines.cpp), the costing and the close
-// (ingredient_costing.cpp).
+// (ingredient_costing.cpp), the picture (ingredient_picture.cpp).
 #pragma once
 
 #include <cstdint>
@@ -64,6 +64,11 @@ class fraEditIngredient : public Form {
   TextBox txtWaste{this, "txtWaste"};
   Label Label16{this, "Label16"};
   CommandButton Command2{this, "Command2"};
+  // "Picture".
+  PictureBox Picture1{this, "Picture1"};
+  CommandButton cmdAddP{this, "cmdAddP"};
+  CommandButton cmdDeleteP{this, "cmdDeleteP"};
+  CommandButton cmdLoadPic{this, "cmdLoadPic"};
   // Hidden working values and routine buttons.
   TextBox Text1{this, "Text1"};
   TextBox Text2{this, "Text2"};
@@ -98,6 +103,9 @@ class fraEditIngredient : public Form {
   void Command2_Click();
   void cmdUpdateCost_Click();
   void cmdExit_Click();
+  void cmdAddP_Click();
+  void cmdLoadPic_Click();
+  void cmdDeleteP_Click();
 
  protected:
   void Form_Load() override;

@@ -63,14 +63,22 @@ void fraEditIngredient::layoutControls() {
   SSTab1.setTabs(3);
   const char* pages[] = {"Ingredients", "Costing", "Picture"};
   for (int i = 0; i < 3; ++i) SSTab1.setTabCaption(i, pages[i]);
+  const Place picture[] = {
+      {&Picture1, nullptr, 360, 1800, 5415, 3975},
+      {&cmdAddP, "Add Picture", 6015, 1800, 1695, 375},
+      {&cmdDeleteP, "Delete Picture", 6015, 2295, 1695, 375},
+      {&cmdLoadPic, "Load Picture", 6015, 2790, 1695, 375},
+  };
   for (const auto& [places, page] : {std::pair{std::span<const Place>(ingredients), 0},
-                                     std::pair{std::span<const Place>(costing), 1}})
+                                     std::pair{std::span<const Place>(costing), 1},
+                                     std::pair{std::span<const Place>(picture), 2}})
     for (const Place& p : places) {
       // Places inside the pages are measured from the tab control.
       p.control->setContainer(&SSTab1, page);
       if (p.caption) p.control->set("Caption", Variant(p.caption));
       p.control->move(p.left - 120, p.top - 1335, p.width, p.height);
     }
+  cmdLoadPic.setVisible(false);
   Label10.setFontBold(true);
   Label16.setFontBold(true);
   txtLaborCost.setText("0");
