@@ -35,6 +35,7 @@ fraEditIngredient::fraEditIngredient() : Form("fraEditIngredient") {
   cmdAddP.onClick = [this] { cmdAddP_Click(); };
   cmdLoadPic.onClick = [this] { cmdLoadPic_Click(); };
   cmdDeleteP.onClick = [this] { cmdDeleteP_Click(); };
+  cmdPrint.onClick = [this] { cmdPrint_Click(); };
   SSTab1.onTabClick = [this](int) {
     const RecipeWindow* w = CurrentRecipeWindow(app());
     if (SSTab1.tab() == 2 && w && w->Check1.value() == 1) cmdLoadPic.press();

@@ -69,6 +69,7 @@ class fraEditIngredient : public Form {
   CommandButton cmdAddP{this, "cmdAddP"};
   CommandButton cmdDeleteP{this, "cmdDeleteP"};
   CommandButton cmdLoadPic{this, "cmdLoadPic"};
+  CommandButton cmdPrint{this, "cmdPrint"};
   // Hidden working values and routine buttons.
   TextBox Text1{this, "Text1"};
   TextBox Text2{this, "Text2"};
@@ -106,6 +107,7 @@ class fraEditIngredient : public Form {
   void cmdAddP_Click();
   void cmdLoadPic_Click();
   void cmdDeleteP_Click();
+  void cmdPrint_Click();
 
  protected:
   void Form_Load() override;

@@ -66,8 +66,9 @@ void fraEditIngredient::layoutControls() {
   const Place picture[] = {
       {&Picture1, nullptr, 360, 1800, 5415, 3975},
       {&cmdAddP, "Add Picture", 6015, 1800, 1695, 375},
-      {&cmdDeleteP, "Delete Picture", 6015, 2295, 1695, 375},
-      {&cmdLoadPic, "Load Picture", 6015, 2790, 1695, 375},
+      {&cmdPrint, "Print Picture", 6015, 2295, 1695, 375},
+      {&cmdDeleteP, "Delete Picture", 6015, 2790, 1695, 375},
+      {&cmdLoadPic, "Load Picture", 6015, 3285, 1695, 375},
   };
   for (const auto& [places, page] : {std::pair{std::span<const Place>(ingredients), 0},
                                      std::pair{std::span<const Place>(costing), 1},

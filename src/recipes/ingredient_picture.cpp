@@ -1,6 +1,10 @@
 // The recipe's picture on the editor's "Picture" page: added from a chosen
 // file (copied under the recipe's name into "pictures"), shown, removed.
+#include "core/printer_check.h"
 #include "platform/app/app.h"
+#include "platform/print/picture.h"
+#include "platform/print/printer.h"
+#include "platform/value/text.h"
 #include "platform/system/files.h"
 #include "recipes/fraEditIngredient.h"
 #include "recipes/recipe_operation.h"
@@ -58,6 +62,50 @@ void fraEditIngredient::cmdDeleteP_Click() {
     SavePicturePath(db, *id, "");
   });
   if (cleared) w->Check1.setValue(0);
+}
+
+// The picture sheet: the stored name between rules, the picture half as
+// large again as the box shows it, on the receipt printer.
+void fraEditIngredient::cmdPrint_Click() {
+  App& a = app();
+  if (!PrinterInstalled(a)) return;
+  ChooseReceiptPrinter(a);
+  const RecipeOperation operation(a);
+  a.guard("cmdPrint_Click", [&] {
+    const RecipeWindow* w = CurrentRecipeWindow(a);
+    const auto id = w ? CurrentRecipeId(*w) : std::nullopt;
+    const auto header = id ? ReadRecipeHeader(RecipeDatabase(a), *id) : std::nullopt;
+    Printer& p = a.printers().printer();
+    p.setFontBold(false);
+    p.setFontName("Book Antiqua");
+    p.setFontSize(12);
+    for (int i = 0; i < 8; ++i) p.print();
+    p.setFontSize(22);
+    p.setFontBold(true);
+    p.print({"   " + (header ? header->recipe.toTextOrEmpty() : std::string())});
+    p.setFontBold(false);
+    p.setFontSize(10);
+    const std::string rule = "   " + String(162, "-");
+    p.print({rule});
+    p.print();
+    p.print();
+    const std::string stored = header ? header->picturepath.toTextOrEmpty() : "";
+    if (!stored.empty()) {
+      const double width = Picture1.width() * 1.5, height = Picture1.height() * 1.5;
+      p.setCurrentX(1500);
+      const double top = p.currentY();
+      try {
+        p.paintPicture(Picture::load(a.folder().resolve(stored)), 1500, top, width, height);
+      } catch (const RuntimeError&) {
+        // A missing or unreadable picture leaves its space empty.
+      }
+      p.setCurrentY(top + height);
+    }
+    p.print();
+    p.print();
+    p.print({rule});
+    p.endDoc();
+  });
 }
 
 }  // namespace kelvaro
