@@ -5,6 +5,7 @@
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
+#include "core/startup/screen_layout.h"
 #include "core/system_forms.h"
 #include "fixtures/busy_year.h"
 #include "platform/app/scripted_app.h"
@@ -18,6 +19,7 @@ namespace {
 struct EditorSession {
   EditorSession() : session(bench::BusyYearFolder()) {
     PrepareSystem(session.app());
+    session.app().state<ScreenLayout>().frmCurrentRecipe = "frmMain2";  // as start-up chooses it
     window = CurrentRecipeWindow(session.app());
     window->lstRecipeList.setListIndex(window->lstRecipeList.listCount() / 2);
     editor = dynamic_cast<fraEditIngredient*>(session.app().forms().get("fraEditIngredient"));
@@ -54,8 +56,9 @@ void BM_CostRecipe(benchmark::State& state) {
 }
 BENCHMARK(BM_CostRecipe)->Unit(benchmark::kMicrosecond);
 
-// The floor: the lines with their items read three times (two loads and the
-// costing), the line costs written in one transaction, the recipe's cost row.
+// The floor: the two loads' pickers (units, items) and lines with their
+// items, the lines read once more for their costs, the line costs written in
+// one transaction, the recipe's cost row.
 void BM_RawCostRecipe(benchmark::State& state) {
   EditorSession s;
   const sqlite3_int64 id = s.window->lstRecipeList.itemData(s.window->lstRecipeList.listIndex());
@@ -65,6 +68,10 @@ void BM_RawCostRecipe(benchmark::State& state) {
       " i.PercentMain, i.Static, i.staticunits, l.Unit, l.Cost FROM tblingredients AS i JOIN tblingredlist AS l"
       " ON l.ingredid = i.ingredid WHERE i.RecipeID = ?1 ORDER BY i.Steps";
   for (auto _ : state) {
+    for (int load = 0; load < 2; ++load) {
+      Step(db, "SELECT Unit, unitid FROM tblunits ORDER BY Unit", id);
+      Step(db, "SELECT ingredientlist, ingredid FROM tblingredlist ORDER BY ingredientlist", id);
+    }
     for (int pass = 0; pass < 3; ++pass) Step(db, lines, id);
     sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr);
     Step(db, "UPDATE tblingredients SET TheCost = Quantity WHERE RecipeID = ?1", id);

@@ -3,6 +3,7 @@
 #include "recipes/fraEditIngredient.h"
 
 #include <cmath>
+#include <tuple>
 
 #include "core/centre_on_screen.h"
 #include "core/input/type_ahead.h"
@@ -144,18 +145,13 @@ void fraEditIngredient::LoadIngredientEditor() {
     Database& db = RecipeDatabase(a);
     const std::int64_t id = recipeId().value_or(0);
     Text1.setText(std::to_string(NextStep(db, id)));
-    Combo1.clear();
-    for (const auto& unit : ReadUnitEntries(db)) {
-      Combo1.addItem(unit.text);
-      Combo1.setItemData(Combo1.newIndex(), unit.data);
+    // Each picker's entries, then the entry that opens its list window.
+    for (auto [picker, entries, edit] : {std::tuple{&Combo1, ReadUnitEntries(db), kEditUnits},
+                                         std::tuple{&Combo2, ReadItemEntries(db), kEditItems}}) {
+      entries.push_back({edit, 0});
+      picker->clear();
+      picker->addItems(std::move(entries));
     }
-    Combo1.addItem(kEditUnits);
-    Combo2.clear();
-    for (const auto& item : ReadItemEntries(db)) {
-      Combo2.addItem(item.text);
-      Combo2.setItemData(Combo2.newIndex(), item.data);
-    }
-    Combo2.addItem(kEditItems);
     double total = 0;
     const auto lines = ReadEditorLines(db, id);
     for (const EditorLine& l : lines) {

@@ -39,8 +39,12 @@ std::optional<std::int64_t> ItemOfName(Database& db, const std::string& name) {
 std::vector<ListControl::Item> Entries(Database& db, const std::string& sql) {
   std::vector<ListControl::Item> entries;
   db.forEachRowView(sql, {}, [&](const Database::RowView& r) {
-    const auto id = ParseNumber(r.text(1));
-    entries.push_back({std::string(r.text(0)), id ? static_cast<std::int64_t>(*id) : 0});
+    std::int64_t id = r.integer(1).value_or(0);
+    if (id == 0) {
+      const auto n = ParseNumber(r.text(1));
+      id = n ? static_cast<std::int64_t>(*n) : 0;
+    }
+    entries.push_back({std::string(r.text(0)), id});
   });
   return entries;
 }
