@@ -71,16 +71,15 @@ fraEditIngredient::fraEditIngredient() : Form("fraEditIngredient") {
   mnuConvertM.onClick = [this] { mnuConvertM.setChecked(!mnuConvertM.checked()); };
   mnuDeselectMain.onClick = [this] { mnuDeselectMain.setChecked(false); };
 
-  // The pickers complete what is typed; their last entries open the lists.
+  // The pickers complete what is typed; Enter, released, moves on.
   for (ComboBox* picker : {&Combo1, &Combo2})
-    picker->onKeyPress = [this, picker](int& key) {
-      if (key == keys::kReturn) {
-        key = 0;
-        sendKeys("{TAB}");
-        return;
-      }
+    picker->onKeyPress = [picker](int& key) {
       autocomplete(*picker, key);
       key = 0;
+    };
+  for (Control* c : {static_cast<Control*>(&Combo1), static_cast<Control*>(&Combo2), static_cast<Control*>(&Combo3)})
+    c->onKeyUp = [this](int& key, int) {
+      if (key == keys::kReturn) sendKeys("{TAB}");
     };
   Combo1.onClick = [this] {
     if (Combo1.text() != kEditUnits) return;
@@ -92,7 +91,6 @@ fraEditIngredient::fraEditIngredient() : Form("fraEditIngredient") {
   };
   Combo2.onClick = [this] {
     if (Combo2.text() != kEditItems) return;
-    Combo2.setText("");
     if (Form* items = app().forms().get("fraIngredients")) {
       items->show();
       setEnabled(false);
@@ -100,7 +98,7 @@ fraEditIngredient::fraEditIngredient() : Form("fraEditIngredient") {
   };
   // Enter moves on; in the preparation box it saves the line, in the waste
   // box it recalculates the total.
-  for (Control* c : {static_cast<Control*>(&Combo3), static_cast<Control*>(&txtInput)})
+  for (Control* c : {static_cast<Control*>(&txtInput), static_cast<Control*>(&txtLaborCost)})
     c->onKeyPress = [this](int& key) {
       if (key != keys::kReturn) return;
       key = 0;

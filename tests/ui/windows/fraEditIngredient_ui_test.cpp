@@ -45,7 +45,12 @@ TEST_F(IngredientEditorUi, LineAddedLoadedUpdatedMovedAndClosed) {
   EXPECT_EQ(dialogs().messages().back().text, "Would you like to cost your ingredients ?");
 
   typeInto(editor->txtInput, "1 1/2");
+  typeInto(editor->Combo1, "l");  // completed from the unit list, the last match
+  EXPECT_EQ(editor->Combo1.text(), "litres");
   typeInto(editor->Combo1, "lbs");
+  press(Qt::Key_Return);  // Enter moves on to the ingredient box
+  settle();
+  EXPECT_EQ(editor->activeControl(), &editor->Combo2);
   typeInto(editor->Combo2, "Onion");
   typeInto(editor->txtPrep, "diced");
   press(Qt::Key_Return);  // Enter in the preparation box adds the line
