@@ -31,6 +31,7 @@ fraEditIngredient::fraEditIngredient() : Form("fraEditIngredient") {
   cmdExit.onClick = [this] { cmdExit_Click(); };
   Command2.onClick = [this] { Command2_Click(); };
   cmdUpdateCost.onClick = [this] { cmdUpdateCost_Click(); };
+  cmdPercentages.onClick = [this] { cmdPercentages_Click(); };
   cmdUp.onClick = [this] { cmdUp_Click(); };
   cmdDown.onClick = [this] { cmdDown_Click(); };
   cmdAddP.onClick = [this] { cmdAddP_Click(); };

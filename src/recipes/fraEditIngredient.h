@@ -79,6 +79,7 @@ class fraEditIngredient : public Form {
   Label lblLaborCost{this, "lblLaborCost"};
   Label Label6{this, "Label6"};
   CommandButton cmdUpdateCost{this, "cmdUpdateCost"};
+  CommandButton cmdPercentages{this, "cmdPercentages"};
   CommandButton cmdUp{this, "cmdUp"};
   CommandButton cmdDown{this, "cmdDown"};
 
@@ -103,6 +104,7 @@ class fraEditIngredient : public Form {
   void Command1_Click();
   void Command2_Click();
   void cmdUpdateCost_Click();
+  void cmdPercentages_Click();
   void cmdExit_Click();
   void cmdAddP_Click();
   void cmdLoadPic_Click();

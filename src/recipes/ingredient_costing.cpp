@@ -27,6 +27,24 @@ void fraEditIngredient::cmdUpdateCost_Click() {
     if (const auto id = recipeId()) AttachLineCosts(RecipeDatabase(a), *id);
   });
   LoadIngredientEditor();
+  SSTab1.setTab(0);
+}
+
+// Every line's share of the main ingredient's weight.
+void fraEditIngredient::cmdPercentages_Click() {
+  App& a = app();
+  const RecipeOperation operation(a);
+  std::optional<double> main;
+  a.guard("cmdPercentages_Click", [&] { main = MainWeight(RecipeDatabase(a), recipeId().value_or(0)); });
+  if (!main) {
+    a.dialogs().msgBox("No Main Ingredient Has Been Selected (Main Ingredients Are Set To 100 %), Please Select "
+                       "Ingredient & Try Again.",
+                       MsgButtons::OK, "No Main Ingredient Available !");
+  } else if (a.guard("cmdPercentages_Click", [&] { SavePercentages(RecipeDatabase(a), *recipeId(), *main); })) {
+    LoadIngredientEditor();
+    Combo3.setFocus();
+  }
+  SSTab1.setTab(0);
 }
 
 void fraEditIngredient::Command2_Click() {

@@ -91,7 +91,7 @@ void fraEditIngredient::layoutControls() {
   const std::pair<Control*, const char*> hidden[] = {
       {&Text1, nullptr},        {&Text2, nullptr},      {&Text3, nullptr},
       {&Text4, nullptr},        {&txtMainUnit, nullptr}, {&lblLaborCost, nullptr},
-      {&Label6, nullptr},       {&cmdUpdateCost, "Attach Costs"}, {&cmdUp, "Up"},
+      {&Label6, nullptr},       {&cmdUpdateCost, "Attach Costs"}, {&cmdPercentages, "Percentages"}, {&cmdUp, "Up"},
       {&cmdDown, "Down"},
   };
   for (const auto& [control, caption] : hidden) {

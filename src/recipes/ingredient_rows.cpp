@@ -160,20 +160,57 @@ void DeleteLine(Database& db, std::int64_t lineId) {
 
 void AttachLineCosts(Database& db, std::int64_t recipeId) {
   Database::Transaction t(db);
-  std::vector<std::pair<std::int64_t, std::string>> names;
-  db.forEachRowView("SELECT ingredientid, Ingredients FROM tblingredients WHERE RecipeID = ?1", {Variant(recipeId)},
-                    [&](const Database::RowView& r) {
-                      const std::string text(r.text(1));
-                      const auto cut = text.find(" -- ");
-                      names.emplace_back(r.integer(0).value_or(0), cut == std::string::npos ? text : text.substr(0, cut));
+  struct Line {
+    std::int64_t id;
+    std::string text, units;
+  };
+  std::vector<Line> lines;
+  db.forEachRowView("SELECT ingredientid, Ingredients, Units FROM tblingredients WHERE RecipeID = ?1",
+                    {Variant(recipeId)}, [&](const Database::RowView& r) {
+                      lines.push_back({r.integer(0).value_or(0), std::string(r.text(1)), std::string(r.text(2))});
                     });
-  for (const auto& [line, name] : names)
-    if (const auto item = ItemOfName(db, name))
+  for (const Line& line : lines) {
+    const auto cut = line.text.find(" -- ");
+    const std::string name = cut == std::string::npos ? line.text : line.text.substr(0, cut);
+    // Items added here carry the name without apostrophes: a later run
+    // finds them again by that name.
+    const std::string stored = Replace(name, "'", "");
+    auto item = ItemOfName(db, name);
+    if (!item) item = ItemOfName(db, stored);
+    if (!item && !line.units.empty() && !line.text.empty()) {
+      db.execute("INSERT INTO tblingredlist (ingredientlist, Unit, Cost, UnitPrice, Inventory) VALUES (?1, ?2, 0, 0, 'No')",
+                 {Variant(stored), Variant(line.units)});
+      item = db.lastInsertId();
+      db.execute("UPDATE tblingredlist SET ingredid = ?1 WHERE ID = ?2", {Variant(std::to_string(*item)), Variant(*item)});
+    }
+    if (item)
       db.execute("UPDATE tblingredients SET ingredid = ?1 WHERE ingredientid = ?2",
-                 {Variant(std::to_string(*item)), Variant(line)});
+                 {Variant(std::to_string(*item)), Variant(line.id)});
+  }
   for (const EditorLine& line : ReadEditorLines(db, recipeId))
     db.execute("UPDATE tblingredients SET TheCost = ?1 WHERE ingredientid = ?2",
                {Variant(Round(line.cost, 2)), Variant(line.ingredientId)});
+  t.commit();
+}
+
+std::optional<double> MainWeight(Database& db, std::int64_t recipeId) {
+  const auto weight = NumberOf(
+      db.scalar("SELECT sum(Yield) FROM tblingredients WHERE RecipeID = ?1 AND PercentMain = 100", {Variant(recipeId)}));
+  if (!weight || *weight == 0) return std::nullopt;
+  return weight;
+}
+
+void SavePercentages(Database& db, std::int64_t recipeId, double mainWeight) {
+  Database::Transaction t(db);
+  std::vector<std::pair<std::int64_t, double>> lines;
+  db.forEachRowView(
+      "SELECT ingredientid, Yield FROM tblingredients WHERE RecipeID = ?1 AND coalesce(PercentMain, 0) <> 100",
+      {Variant(recipeId)}, [&](const Database::RowView& r) {
+        lines.emplace_back(r.integer(0).value_or(0), NumberOf(r[1]).value_or(0));
+      });
+  for (const auto& [line, yield] : lines)
+    db.execute("UPDATE tblingredients SET Percent = ?1 WHERE ingredientid = ?2",
+               {Variant(Round(yield * 100 / mainWeight)), Variant(line)});
   t.commit();
 }
 

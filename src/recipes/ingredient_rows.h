@@ -74,9 +74,16 @@ void SwapSteps(Database& db, std::int64_t lineA, const std::string& stepA, std::
                const std::string& stepB);
 void DeleteLine(Database& db, std::int64_t lineId);
 
-// Links every line of the recipe to the item of its name and stores each
-// line's cost, in one transaction.
+// Links every line of the recipe to the item of its name (adding an item
+// at cost 0 for a line with a unit whose name is new) and stores each line's
+// cost, in one transaction.
 void AttachLineCosts(Database& db, std::int64_t recipeId);
+
+// The summed weight of the main-ingredient lines; none when 0 or absent.
+std::optional<double> MainWeight(Database& db, std::int64_t recipeId);
+// Every other line's percentage of that weight, rounded to a whole number
+// (halves to even), in one transaction.
+void SavePercentages(Database& db, std::int64_t recipeId, double mainWeight);
 
 struct RecipeCostRow {
   std::optional<double> sumOfYield, totalCost;
