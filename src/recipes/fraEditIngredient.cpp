@@ -70,7 +70,7 @@ fraEditIngredient::fraEditIngredient() : Form("fraEditIngredient") {
     converter->control("OptWeight").setFocus();
   };
   mnuConvertM.onClick = [this] { mnuConvertM.setChecked(!mnuConvertM.checked()); };
-  mnuDeselectMain.onClick = [this] { mnuDeselectMain.setChecked(false); };
+  mnuDeselectMain.onClick = [this] { mnuDeselectMain_Click(); };
 
   // The pickers complete what is typed; Enter, released, moves on.
   for (ComboBox* picker : {&Combo1, &Combo2})

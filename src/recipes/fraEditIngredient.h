@@ -105,6 +105,7 @@ class fraEditIngredient : public Form {
   void Command2_Click();
   void cmdUpdateCost_Click();
   void cmdPercentages_Click();
+  void mnuDeselectMain_Click();
   void cmdExit_Click();
   void cmdAddP_Click();
   void cmdLoadPic_Click();

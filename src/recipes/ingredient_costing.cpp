@@ -79,6 +79,20 @@ void fraEditIngredient::Command2_Click() {
   });
 }
 
+// The check mark follows the loaded line; taken off a main ingredient's
+// line it clears the main ingredient and every percentage of the recipe.
+void fraEditIngredient::mnuDeselectMain_Click() {
+  App& a = app();
+  const RecipeWindow* w = CurrentRecipeWindow(a);
+  if (!w || !w->lstRecipeList.enabled()) return;
+  mnuDeselectMain.setChecked(!mnuDeselectMain.checked());
+  const std::string main = flxg.textMatrix(flxg.row(), 9);
+  if (mnuDeselectMain.checked() || main.empty() || Val(main) != 100) return;
+  const RecipeOperation operation(a);
+  if (a.guard("mnuDeselectMain_Click", [&] { ClearMainIngredient(RecipeDatabase(a), recipeId().value_or(0)); }))
+    LoadIngredientEditor();
+}
+
 // The recipe window after the close: its ingredient grid rebuilt by order
 // number and its yield, through Scale for a saved recipe.
 void fraEditIngredient::refreshRecipeWindow(RecipeWindow& w) {

@@ -214,6 +214,12 @@ void SavePercentages(Database& db, std::int64_t recipeId, double mainWeight) {
   t.commit();
 }
 
+void ClearMainIngredient(Database& db, std::int64_t recipeId) {
+  Database::Transaction t(db);
+  db.execute("UPDATE tblingredients SET PercentMain = 0, Percent = 0 WHERE RecipeID = ?1", {Variant(recipeId)});
+  t.commit();
+}
+
 std::optional<RecipeCostRow> ReadRecipeCost(Database& db, std::int64_t recipeId) {
   std::optional<RecipeCostRow> row;
   db.forEachRow("SELECT sumofyield, totalcost FROM sqlrecipecost WHERE id = ?1", {Variant(recipeId)},

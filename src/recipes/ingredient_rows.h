@@ -85,6 +85,9 @@ std::optional<double> MainWeight(Database& db, std::int64_t recipeId);
 // (halves to even), in one transaction.
 void SavePercentages(Database& db, std::int64_t recipeId, double mainWeight);
 
+// No line of the recipe is the main ingredient, and none has a percentage.
+void ClearMainIngredient(Database& db, std::int64_t recipeId);
+
 struct RecipeCostRow {
   std::optional<double> sumOfYield, totalCost;
 };
