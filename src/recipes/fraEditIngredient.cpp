@@ -32,6 +32,20 @@ fraEditIngredient::fraEditIngredient() : Form("fraEditIngredient") {
   Command2.onClick = [this] { Command2_Click(); };
   cmdUpdateCost.onClick = [this] { cmdUpdateCost_Click(); };
   cmdPercentages.onClick = [this] { cmdPercentages_Click(); };
+  cmdQuanties.onClick = [this] { cmdQuanties_Click(); };
+  // The menu's recomputations refuse a new recipe not yet saved.
+  const std::tuple<Menu*, CommandButton*, const char*> recomputations[] = {
+      {&mnuUpdateQt, &cmdQuanties, "Please save the new recipe before updating quantity"},
+      {&mnuPct, &cmdPercentages, "Please save the new recipe before updating percentages"},
+  };
+  for (const auto& [menu, button, refusal] : recomputations)
+    menu->onClick = [this, button, refusal] {
+      const RecipeWindow* w = CurrentRecipeWindow(app());
+      if (w && !w->lstRecipeList.enabled())
+        app().dialogs().msgBox(refusal);
+      else
+        button->press();
+    };
   cmdUp.onClick = [this] { cmdUp_Click(); };
   cmdDown.onClick = [this] { cmdDown_Click(); };
   cmdAddP.onClick = [this] { cmdAddP_Click(); };

@@ -80,11 +80,15 @@ class fraEditIngredient : public Form {
   Label Label6{this, "Label6"};
   CommandButton cmdUpdateCost{this, "cmdUpdateCost"};
   CommandButton cmdPercentages{this, "cmdPercentages"};
+  CommandButton cmdQuanties{this, "cmdQuanties"};
   CommandButton cmdUp{this, "cmdUp"};
   CommandButton cmdDown{this, "cmdDown"};
 
   // Tools menu and the grid's pop-up.
   Menu mnuTools2{this, "mnuTools2"};
+  Menu mnuAllIngreds{this, "mnuAllIngreds"};
+  Menu mnuUpdateQt{this, "mnuUpdateQt"};
+  Menu mnuPct{this, "mnuPct"};
   Menu mnuDeselectMain{this, "mnuDeselectMain"};
   Menu mnuConvertM{this, "mnuConvertM"};
   Menu mnuPFile{this, "mnuPFile"};
@@ -105,6 +109,7 @@ class fraEditIngredient : public Form {
   void Command2_Click();
   void cmdUpdateCost_Click();
   void cmdPercentages_Click();
+  void cmdQuanties_Click();
   void mnuDeselectMain_Click();
   void cmdExit_Click();
   void cmdAddP_Click();
@@ -124,6 +129,8 @@ class fraEditIngredient : public Form {
   void moveLine(int neighbour);
   void selectAndLoad(int row, int lastCol);
   void ShowPrepTimeHours();
+  // The main ingredient's weight; none (after the message) without one.
+  std::optional<double> mainWeight();
   void refreshRecipeWindow(RecipeWindow& w);
 };
 

@@ -8,6 +8,7 @@
 #include "platform/value/text.h"
 #include "recipes/fraEditIngredient.h"
 #include "recipes/ingredient_rows.h"
+#include "recipes/quantity.h"
 #include "recipes/recipe_operation.h"
 #include "recipes/recipe_rows.h"
 #include "recipes/recipe_window.h"
@@ -30,19 +31,41 @@ void fraEditIngredient::cmdUpdateCost_Click() {
   SSTab1.setTab(0);
 }
 
+std::optional<double> fraEditIngredient::mainWeight() {
+  App& a = app();
+  std::optional<double> main;
+  a.guard("mainWeight", [&] { main = MainWeight(RecipeDatabase(a), recipeId().value_or(0)); });
+  if (!main)
+    a.dialogs().msgBox("No Main Ingredient Has Been Selected (Main Ingredients Are Set To 100 %), Please Select "
+                       "Ingredient & Try Again.",
+                       MsgButtons::OK, "No Main Ingredient Available !");
+  return main;
+}
+
 // Every line's share of the main ingredient's weight.
 void fraEditIngredient::cmdPercentages_Click() {
   App& a = app();
   const RecipeOperation operation(a);
-  std::optional<double> main;
-  a.guard("cmdPercentages_Click", [&] { main = MainWeight(RecipeDatabase(a), recipeId().value_or(0)); });
-  if (!main) {
-    a.dialogs().msgBox("No Main Ingredient Has Been Selected (Main Ingredients Are Set To 100 %), Please Select "
-                       "Ingredient & Try Again.",
-                       MsgButtons::OK, "No Main Ingredient Available !");
-  } else if (a.guard("cmdPercentages_Click", [&] { SavePercentages(RecipeDatabase(a), *recipeId(), *main); })) {
+  if (const auto main = mainWeight();
+      main && a.guard("cmdPercentages_Click", [&] { SavePercentages(RecipeDatabase(a), *recipeId(), *main); })) {
     LoadIngredientEditor();
     Combo3.setFocus();
+  }
+  SSTab1.setTab(0);
+}
+
+// Every line's weight from its percentage; the other lines follow the main
+// ingredient from the quantity the selected line shows to the typed one.
+void fraEditIngredient::cmdQuanties_Click() {
+  App& a = app();
+  const RecipeOperation operation(a);
+  if (const auto main = mainWeight()) {
+    const std::string shown = flxg.textMatrix(flxg.row(), 1);
+    const double old = IsNumeric(Variant(shown)) ? Val(shown) : 0;
+    const auto ratio = old != 0 ? std::optional<double>(Val(ParseQuantity(txtInput.text())) / old) : std::nullopt;
+    if (a.guard("cmdQuanties_Click",
+                [&] { SaveQuantitiesFromPercent(RecipeDatabase(a), *recipeId(), *main, ratio); }))
+      LoadIngredientEditor();
   }
   SSTab1.setTab(0);
 }

@@ -91,7 +91,7 @@ void fraEditIngredient::layoutControls() {
   const std::pair<Control*, const char*> hidden[] = {
       {&Text1, nullptr},        {&Text2, nullptr},      {&Text3, nullptr},
       {&Text4, nullptr},        {&txtMainUnit, nullptr}, {&lblLaborCost, nullptr},
-      {&Label6, nullptr},       {&cmdUpdateCost, "Attach Costs"}, {&cmdPercentages, "Percentages"}, {&cmdUp, "Up"},
+      {&Label6, nullptr},       {&cmdUpdateCost, "Attach Costs"}, {&cmdPercentages, "Percentages"}, {&cmdQuanties, "Quantites"}, {&cmdUp, "Up"},
       {&cmdDown, "Down"},
   };
   for (const auto& [control, caption] : hidden) {
@@ -106,6 +106,9 @@ void fraEditIngredient::layoutControls() {
     c->setTabIndex(tab++);
   DesignMenus({
       {&mnuTools2, nullptr, "Tools"},
+      {&mnuAllIngreds, &mnuTools2, "All Ingredients"},
+      {&mnuUpdateQt, &mnuAllIngreds, "Update Quantities"},
+      {&mnuPct, &mnuAllIngreds, "Update Percentages"},
       {&mnuDeselectMain, &mnuTools2, "Deselect Main Ingredient"},
       {&mnuConvertM, &mnuTools2, "Convert US Vol. to US Weight Measures"},
       {&mnuPFile, nullptr, "File"},

@@ -214,6 +214,30 @@ void SavePercentages(Database& db, std::int64_t recipeId, double mainWeight) {
   t.commit();
 }
 
+void SaveQuantitiesFromPercent(Database& db, std::int64_t recipeId, double mainWeight, std::optional<double> ratio) {
+  Database::Transaction t(db);
+  struct Line {
+    std::int64_t id;
+    double percent, quantity, amount;
+    bool main;
+  };
+  std::vector<Line> lines;
+  db.forEachRowView("SELECT ingredientid, Percent, Quantity, Static, PercentMain FROM tblingredients WHERE RecipeID = ?1",
+                    {Variant(recipeId)}, [&](const Database::RowView& r) {
+                      lines.push_back({r.integer(0).value_or(0), NumberOf(r[1]).value_or(0), NumberOf(r[2]).value_or(0),
+                                       NumberOf(r[3]).value_or(0), NumberOf(r[4]).value_or(0) == 100});
+                    });
+  for (const Line& line : lines) {
+    const double yield = line.percent != 0 ? Round(line.percent * (mainWeight / 100), 2) : 0;
+    db.execute("UPDATE tblingredients SET Yield = ?1 WHERE ingredientid = ?2", {Variant(yield), Variant(line.id)});
+    if (line.amount == 0 || line.main) continue;
+    const double quantity = ratio ? line.quantity * *ratio : line.quantity;
+    db.execute("UPDATE tblingredients SET Quantity = ?1, Static = ?1 WHERE ingredientid = ?2",
+               {Variant(quantity), Variant(line.id)});
+  }
+  t.commit();
+}
+
 void ClearMainIngredient(Database& db, std::int64_t recipeId) {
   Database::Transaction t(db);
   db.execute("UPDATE tblingredients SET PercentMain = 0, Percent = 0 WHERE RecipeID = ?1", {Variant(recipeId)});

@@ -85,6 +85,11 @@ std::optional<double> MainWeight(Database& db, std::int64_t recipeId);
 // (halves to even), in one transaction.
 void SavePercentages(Database& db, std::int64_t recipeId, double mainWeight);
 
+// Every line's weight from its percentage of the main weight; the other
+// lines with an amount as entered follow the main ingredient's quantity
+// by newMain / oldMain (kept when there is no ratio), in one transaction.
+void SaveQuantitiesFromPercent(Database& db, std::int64_t recipeId, double mainWeight, std::optional<double> ratio);
+
 // No line of the recipe is the main ingredient, and none has a percentage.
 void ClearMainIngredient(Database& db, std::int64_t recipeId);
 
