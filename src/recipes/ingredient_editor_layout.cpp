@@ -16,7 +16,7 @@ struct Place {
 
 void fraEditIngredient::layoutControls() {
   setCaption("Edit Ingredients");
-  move(0, 0, 9480 + frameWidth(), 7080 + frameHeight());
+  move(0, 0, 9480 + frameWidth(), 7380 + frameHeight());  // the menu bar included
   const Place band[] = {
       {&Label8, "Select Mesure Type:", 120, 120, 1815, 255},
       {&Combo3, nullptr, 120, 390, 1815, 315},
