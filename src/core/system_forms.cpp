@@ -25,6 +25,7 @@
 #include "staff/timecard/timecard_forms.h"
 #include "staff/timeclock/timeclock_forms.h"
 #include "tickets/customers/customer_forms.h"
+#include "tickets/dispatch/dispatch_forms.h"
 
 namespace kelvaro {
 
@@ -44,6 +45,7 @@ void RegisterSystemForms(FormRegistry& registry) {
   RegisterRecipeForms(registry);
   RegisterCustomerForms(registry);
   RegisterMaintenanceForms(registry);
+  RegisterDispatchForms(registry);
 }
 
 void PrepareSystem(App& app) {
