@@ -70,8 +70,9 @@ void fraDispatch::cmdRefresh_Click() {
   std::vector<WaitingOrder> orders;
   std::vector<DriverRow> drivers;
   const DateTime now = a.clock().now();
+  // Pressed by the timer and after every change: no settings to reload.
   const bool read = a.guard("cmdRefresh_Click", [&] {
-    Database& db = MainDatabase(a);
+    Database& db = OpenedMainDatabase(a);
     orders = WaitingOrders(db, DayNumber(now));
     drivers = DriverRows(db);
   });
@@ -83,16 +84,18 @@ void fraDispatch::cmdRefresh_Click() {
              {"Ordered", 1700, kCentreTop},
              {"Elapsed", 1900, kCentreTop},
              {"Address", 8500, kLeftCentre}});
+  // Highest ticket number first, as numbers; sorted before the grid takes them.
+  std::vector<std::pair<double, const WaitingOrder*>> byTicket;
+  for (const WaitingOrder& o : orders) byTicket.emplace_back(Val(o.ticket), &o);
+  std::stable_sort(byTicket.begin(), byTicket.end(), [](const auto& x, const auto& y) { return x.first > y.first; });
+  MomentReader moment;
   flxg.setRedraw(false);
-  for (const WaitingOrder& o : orders)
-    flxg.addItem(Joined({o.selected, o.ticket, o.time, ElapsedText(MomentOf(o.date, o.time), now, ""), o.address,
+  for (const auto& [number, order] : byTicket) {
+    const WaitingOrder& o = *order;
+    flxg.addItem(Joined({o.selected, o.ticket, o.time, ElapsedText(moment(o.date, o.time), now, ""), o.address,
                          std::to_string(o.id), o.delivered, ""}));
-  flxg.setRedraw(true);
-  if (flxg.rows() > 2) {
-    flxg.setCol(1);
-    flxg.setColSel(1);
-    flxg.sort(grid_sort::kNumericDescending);
   }
+  flxg.setRedraw(true);
   flxg.onRowColChange = std::move(rowChange);
 
   SetUpGrid(flxgDriver, 7,

@@ -24,12 +24,26 @@ std::string ElapsedText(DateTime start, DateTime end, const std::string& zero) {
   return std::to_string(h) + " hr:" + (m < 10 ? "0" : "") + std::to_string(m) + " mins";
 }
 
-DateTime MomentOf(const std::string& date, const std::string& time) {
+namespace {
+
+double DayOf(const std::string& date) {
   const std::optional<DateTime> day = ParseDateTime(Trim(date));
+  return day ? static_cast<double>(DayNumber(*day)) : 0.0;
+}
+
+double TimeOf(const std::string& time) {
   const std::optional<DateTime> clock = ParseDateTime(Trim(time));
-  const double d = day ? static_cast<double>(DayNumber(*day)) : 0.0;
-  const double t = clock ? SecondsOfDay(*clock) / 86400.0 : 0.0;
-  return DateTime{d + t};
+  return clock ? SecondsOfDay(*clock) / 86400.0 : 0.0;
+}
+
+}  // namespace
+
+DateTime MomentOf(const std::string& date, const std::string& time) { return DateTime{DayOf(date) + TimeOf(time)}; }
+
+DateTime MomentReader::operator()(const std::string& date, const std::string& time) {
+  auto [at, added] = days_.try_emplace(date, 0.0);
+  if (added) at->second = DayOf(date);
+  return DateTime{at->second + TimeOf(time)};
 }
 
 std::string DeliveryTimeText(const std::string& delOut, DateTime checkIn) {

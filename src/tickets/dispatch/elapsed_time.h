@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <unordered_map>
 
 #include "platform/value/variant.h"
 
@@ -16,6 +17,16 @@ std::string ElapsedText(DateTime start, DateTime end, const std::string& zero);
 // A date and a time-of-day text joined into one moment; the time alone
 // (day zero) when the date cannot be read, midnight when the time cannot.
 DateTime MomentOf(const std::string& date, const std::string& time);
+
+// The same for many tickets: each date text is read once (a day's tickets
+// share it).
+class MomentReader {
+ public:
+  DateTime operator()(const std::string& date, const std::string& time);
+
+ private:
+  std::unordered_map<std::string, double> days_;
+};
 
 // The delivery time from a dispatch time text to a check-in time: a check-in
 // earlier on the clock than the dispatch crossed midnight.
