@@ -96,6 +96,7 @@ bool OnSalesDuty(Database& db, std::int64_t empId) {
 }
 
 double NextQueuePosition(Database& db) {
+  if (db.scalar("select count(*) from tblservers where Duty = 'Driver'").toInt64() == 0) return 1;
   return NumberOf(db.scalar("select max(val(ifnull(TheOrder, 0))) from tblservers")) + 1;
 }
 

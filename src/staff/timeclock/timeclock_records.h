@@ -89,8 +89,8 @@ struct ServerLogin {
   std::string timeIn, duty, phone;
 };
 // The driver queue's next place: one more than the highest TheOrder of the
-// whole table, read as a number (of 9 and 10 the highest is 10); 1 for an
-// empty table. Read in the transaction of the write that takes it.
+// whole table, read as a number (of 9 and 10 the highest is 10); 1 while the
+// table holds no driver. Read in the transaction of the write that takes it.
 double NextQueuePosition(Database& db);
 
 // Adds the row; a driver takes the next place of the queue.
