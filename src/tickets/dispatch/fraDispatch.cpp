@@ -11,6 +11,7 @@
 #include "platform/value/format.h"
 #include "platform/value/numbers.h"
 #include "platform/value/text.h"
+#include "tickets/dispatch/ticket_view.h"
 
 namespace kelvaro {
 
@@ -69,6 +70,12 @@ fraDispatch::fraDispatch() : Form("fraDispatch") {
   cmdPrevDay.onClick = [this] { moveLogDay(-1); };
   cmdNextDay.onClick = [this] { moveLogDay(1); };
   cmdToday.onClick = [this] { moveLogDay(0); };
+  cmdView.onClick = [this] {
+    if (Val(lblInvoice.caption()) != 0) ShowTicketView(*app(), "ShowDispatchOrderItems");
+  };
+  cmdDelView.onClick = [this] {
+    if (Val(lblDelInvoice.caption()) != 0) ShowTicketView(*app(), "ShowDeliveryLogItems");
+  };
 }
 
 bool fraDispatch::driverLoggedIn() const { return !Trim(lblEmployee.caption()).empty(); }
