@@ -1,4 +1,4 @@
-// Registers the dispatch windows by name.
+// Registers the dispatch, ticket-view and delayed-order windows by name.
 #pragma once
 
 namespace kelvaro {
