@@ -6,6 +6,7 @@
 
 #include "core/centre_on_screen.h"
 #include "core/database/open_database.h"
+#include "core/grid_rows.h"
 #include "core/staffmenu/password_prompt.h"
 #include "core/startup/screen_layout.h"
 #include "platform/app/app.h"
@@ -100,20 +101,7 @@ void fraDeliveryView::cmdPrinter_Click() {
   cmdOk.press();
 }
 
-void fraDeliveryView::moveRow(bool up) {
-  const int r = flxg.rowSel();
-  if (up && r == 1) {
-    flxg.setFocus();
-    return;
-  }
-  if (r <= 0) return;
-  flxg.setFocus();
-  flxg.setRow(r);
-  flxg.setCol(0);
-  flxg.setRowSel(r);
-  flxg.setColSel(5);
-  sendKeys(up ? "{UP}" : "{DOWN}");
-}
+void fraDeliveryView::moveRow(bool up) { StepGridRow(flxg, up, 5); }
 
 void fraDeliveryView::cmdOk_Click() {
   App& a = *app();

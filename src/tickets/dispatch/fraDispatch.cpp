@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "core/centre_on_screen.h"
+#include "core/grid_rows.h"
 #include "core/input/pad_caller.h"
 #include "platform/app/app.h"
 #include "platform/value/dates.h"
@@ -125,19 +126,7 @@ void fraDispatch::flxg2_Click() {
 }
 
 void fraDispatch::moveRow(Grid& grid, bool up, bool orderList) {
-  const int r = grid.rowSel();
-  if (up && r == 1) {
-    grid.setFocus();
-    return;
-  }
-  if (r <= 0) return;
-  grid.setFocus();
-  if (orderList) flxg_Click();
-  grid.setRow(r);
-  grid.setCol(0);
-  grid.setRowSel(r);
-  grid.setColSel(5);
-  sendKeys(up ? "{UP}" : "{DOWN}");
+  StepGridRow(grid, up, 5, orderList ? std::function<void()>([this] { flxg_Click(); }) : nullptr);
 }
 
 void fraDispatch::cmdRow_Click() {
