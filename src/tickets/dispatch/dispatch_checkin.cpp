@@ -14,7 +14,6 @@ namespace kelvaro {
 
 namespace {
 
-constexpr const char* kNoTime = "------------";
 constexpr int kCentreTop = 3;
 
 }  // namespace

@@ -17,7 +17,6 @@ namespace {
 constexpr const char* kLogIn = "Log IN";
 constexpr const char* kLogOut = "Log OUT";
 constexpr const char* kManagerId = "1111";
-constexpr const char* kNoTime = "------------";
 
 std::int64_t EmployeeKey(const std::string& text) { return static_cast<std::int64_t>(Val(text)); }
 

@@ -21,7 +21,6 @@ namespace kelvaro {
 
 namespace {
 
-constexpr const char* kNoTime = "------------";
 constexpr int kCentreTop = 3;
 constexpr int kLeftCentre = 1;
 

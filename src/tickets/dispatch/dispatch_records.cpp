@@ -12,8 +12,6 @@ namespace {
 
 std::string Text(const Database::RowView& row, int column) { return std::string(row.text(column)); }
 
-constexpr const char* kNoTime = "------------";
-
 }  // namespace
 
 std::vector<WaitingOrder> WaitingOrders(Database& db, std::int64_t dayNumber) {

@@ -12,6 +12,10 @@
 
 namespace kelvaro {
 
+// The driver queue's "no time" (twelve hyphens): TimeOUT while a driver is
+// in, TimeIN while he is out on a run.
+inline constexpr const char* kNoTime = "------------";
+
 // A delivery ticket not yet sent out, dated on or before the day.
 struct WaitingOrder {
   std::int64_t id = 0;

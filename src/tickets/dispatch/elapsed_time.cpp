@@ -13,19 +13,6 @@ namespace {
 
 std::int64_t MinuteIndex(DateTime t) { return DayNumber(t) * 1440 + SecondsOfDay(t) / 60; }
 
-}  // namespace
-
-std::string ElapsedText(DateTime start, DateTime end, const std::string& zero) {
-  const std::int64_t minutes = MinuteIndex(end) - MinuteIndex(start);
-  if (minutes <= 0) return zero;
-  const std::int64_t h = minutes / 60, m = minutes % 60;
-  if (h == 0) return std::to_string(m) + " mins";
-  if (m == 0) return std::to_string(h) + ":00";
-  return std::to_string(h) + " hr:" + (m < 10 ? "0" : "") + std::to_string(m) + " mins";
-}
-
-namespace {
-
 double DayOf(const std::string& date) {
   const std::optional<DateTime> day = ParseDateTime(Trim(date));
   return day ? static_cast<double>(DayNumber(*day)) : 0.0;
@@ -37,6 +24,15 @@ double TimeOf(const std::string& time) {
 }
 
 }  // namespace
+
+std::string ElapsedText(DateTime start, DateTime end, const std::string& zero) {
+  const std::int64_t minutes = MinuteIndex(end) - MinuteIndex(start);
+  if (minutes <= 0) return zero;
+  const std::int64_t h = minutes / 60, m = minutes % 60;
+  if (h == 0) return std::to_string(m) + " mins";
+  if (m == 0) return std::to_string(h) + ":00";
+  return std::to_string(h) + " hr:" + (m < 10 ? "0" : "") + std::to_string(m) + " mins";
+}
 
 DateTime MomentOf(const std::string& date, const std::string& time) { return DateTime{DayOf(date) + TimeOf(time)}; }
 
