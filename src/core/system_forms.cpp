@@ -26,6 +26,7 @@
 #include "staff/timecard/timecard_forms.h"
 #include "staff/timeclock/timeclock_forms.h"
 #include "tickets/customers/customer_forms.h"
+#include "tickets/dispatch/dispatch_forms.h"
 
 namespace kelvaro {
 
@@ -46,6 +47,7 @@ void RegisterSystemForms(FormRegistry& registry) {
   RegisterCustomerForms(registry);
   RegisterMaintenanceForms(registry);
   RegisterInventoryForms(registry);
+  RegisterDispatchForms(registry);
 }
 
 void PrepareSystem(App& app) {

@@ -6,6 +6,7 @@
 #include "platform/system/program_folder.h"
 #include "platform/value/names.h"
 #include "platform/value/runtime_error.h"
+#include "recipes/recipe_pictures.h"
 
 namespace kelvaro {
 namespace {
@@ -38,15 +39,7 @@ std::optional<std::filesystem::path> PlatePictureFile(const ProgramFolder& folde
 void CopyPlatePicture(const ProgramFolder& folder, const std::filesystem::path& chosen, std::string_view storedPath) {
   const auto target = PlatePictureFile(folder, storedPath);
   if (!target) throw RuntimeError(75, "Path/File access error", "Add Picture");
-  std::error_code ec;
-  std::filesystem::create_directories(target->parent_path(), ec);
-  const std::filesystem::path temporary = target->parent_path() / (".copy-" + target->filename().string());
-  std::filesystem::copy_file(chosen, temporary, std::filesystem::copy_options::overwrite_existing, ec);
-  if (!ec) std::filesystem::rename(temporary, *target, ec);
-  if (ec) {
-    std::filesystem::remove(temporary, ec);
-    throw RuntimeError(75, "Path/File access error: the picture could not be copied", "Add Picture");
-  }
+  CopyPictureFile(chosen, *target);
 }
 
 }  // namespace kelvaro

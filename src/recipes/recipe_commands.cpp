@@ -3,6 +3,7 @@
 #include "core/calculator.h"
 #include "core/printer_check.h"
 #include "platform/app/app.h"
+#include "platform/value/numbers.h"
 #include "recipes/recipe_window.h"
 
 namespace kelvaro {
@@ -72,6 +73,20 @@ void RecipeWindow::flxg_DblClick() {
 }
 
 void RecipeWindow::mnuPlate_Click() { showTool("fraPlate"); }
+
+// The ingredient editor: a saved recipe needs a line to open it; one that
+// shows no cost is offered its costing first.
+void RecipeWindow::cmdEditIngredients_Click() {
+  const bool saved = lstRecipeList.enabled();
+  if (saved && flxg.rows() < 2) return;
+  Form* editor = showTool("fraEditIngredient");
+  if (!editor || !saved || Val(editor->control("Label5").get("Caption").toTextOrEmpty()) != 0) return;
+  if (app().dialogs().msgBox("Would you like to cost your ingredients ?", MsgButtons::YesNo, "Ingredient Costing") !=
+      MsgAnswer::Yes)
+    return;
+  editor->control("cmdUpdateCost").set("Value", Variant(true));
+  editor->control("SSTab1").set("Tab", Variant(0));
+}
 
 // The converter opens with its Weight category chosen and focused.
 void RecipeWindow::Calc_Click() {

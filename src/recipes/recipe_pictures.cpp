@@ -5,6 +5,7 @@
 
 #include "platform/app/app.h"
 #include "platform/system/files.h"
+#include "platform/value/runtime_error.h"
 #include "platform/value/text.h"
 
 namespace kelvaro {
@@ -32,6 +33,20 @@ std::optional<std::filesystem::path> PictureFile(App& app, const std::string& pa
 
 }  // namespace
 
+void CopyPictureFile(const std::filesystem::path& chosen, const std::filesystem::path& target) {
+  std::error_code ec;
+  std::filesystem::create_directories(target.parent_path(), ec);
+  const std::filesystem::path temporary = target.parent_path() / (".copy-" + target.filename().string());
+  std::filesystem::copy_file(chosen, temporary, std::filesystem::copy_options::overwrite_existing, ec);
+  if (!ec) std::filesystem::rename(temporary, target, ec);
+  if (ec) {
+    std::filesystem::remove(temporary, ec);
+    throw RuntimeError(75, "Path/File access error: the picture could not be copied", "Add Picture");
+  }
+}
+
+std::string PicturePathOf(const std::string& recipeName) { return "\\pictures\\" + PictureFileName(recipeName); }
+
 void DeleteRecipePicture(App& app, const std::string& path) {
   if (const auto file = PictureFile(app, path)) deleteFile(*file);
 }
@@ -47,7 +62,7 @@ std::optional<std::string> RenameRecipePicture(App& app, const std::string& oldP
     copyFile(oldFile, newFile);
     deleteFile(oldFile);
   }
-  return "\\pictures\\" + fileName;
+  return PicturePathOf(recipeName);
 }
 
 }  // namespace kelvaro

@@ -3,6 +3,7 @@
 // file name.
 #pragma once
 
+#include <filesystem>
 #include <optional>
 #include <string>
 
@@ -21,6 +22,14 @@ std::string PictureFileName(const std::string& recipeName);
 // The new stored path, or nothing when nothing was moved; a failed copy
 // raises and leaves the old file.
 std::optional<std::string> RenameRecipePicture(App& app, const std::string& oldPath, const std::string& recipeName);
+
+// Copies a chosen picture over target through a temporary file beside it,
+// so that choosing the target itself loses nothing; the folder is made when
+// missing. Raises a RuntimeError when the copy fails (target unchanged).
+void CopyPictureFile(const std::filesystem::path& chosen, const std::filesystem::path& target);
+
+// The stored path of the recipe's picture ("\pictures\" + file name).
+std::string PicturePathOf(const std::string& recipeName);
 
 // Deletes a recipe's picture file (the path as stored); only a file inside
 // "pictures" is ever deleted.

@@ -53,6 +53,7 @@ void RecipeWindow::bindEvents() {
   cmdCancel.onClick = [this] { cmdCancel_Click(); };
   cmdDelete.onClick = [this] { cmdDelete_Click(); };
   cmdCopy.onClick = [this] { cmdCopy_Click(); };
+  cmdEditIngredients.onClick = [this] { cmdEditIngredients_Click(); };
 }
 
 // Enter released in a header box moves on to the next field.

@@ -206,6 +206,7 @@ class RecipeWindow : public Form {
   // The print entry and the tools (recipe_commands.cpp).
   void mnuPrint_Click();
   void mnuPlate_Click();
+  void cmdEditIngredients_Click();
   void Calc_Click();
   void Calculator_Click();
   void Exit_Click();

@@ -50,7 +50,7 @@ void ShowRecipeYield(RecipeWindow& w, const std::string& yieldType, const std::s
 
 }  // namespace
 
-void LayOutRecipeGrids(RecipeWindow& w, int directionsWidth) {
+void LayOutIngredientGrid(RecipeWindow& w) {
   w.flxg.clear();
   w.flxg.setRows(1);
   w.flxg.setCols(4);
@@ -60,6 +60,10 @@ void LayOutRecipeGrids(RecipeWindow& w, int directionsWidth) {
   for (int c = 0; c < 4; ++c) w.flxg.setTextMatrix(0, c, headings[c]);
   w.flxg.setColAlignment(1, 1);
   w.flxg.setColAlignment(2, 1);
+}
+
+void LayOutRecipeGrids(RecipeWindow& w, int directionsWidth) {
+  LayOutIngredientGrid(w);
   w.flxg2.clear();
   w.flxg2.setCols(3);
   w.flxg2.setColWidth(0, 600);

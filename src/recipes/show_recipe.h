@@ -12,6 +12,8 @@ class RecipeWindow;
 // layouts; ShowRecipe then uses the layout's own width.
 inline constexpr int kLoadDirectionsWidth = 8000;
 
+// Empties the ingredient grid to its heading row with the layout's widths.
+void LayOutIngredientGrid(RecipeWindow& window);
 // Empties both grids to their heading rows with the layout's widths.
 void LayOutRecipeGrids(RecipeWindow& window, int directionsWidth);
 

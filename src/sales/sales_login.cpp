@@ -8,6 +8,7 @@
 #include "platform/value/numbers.h"
 #include "platform/value/text.h"
 #include "sales/sales_screen.h"
+#include "staff/timeclock/timeclock_records.h"
 
 namespace kelvaro {
 
@@ -21,11 +22,6 @@ std::int64_t EmployeeKey(const std::string& text) { return static_cast<std::int6
 
 bool EmployeeExists(Database& db, std::int64_t key) {
   return FirstRow(db, "SELECT EmpID FROM tblemployee WHERE EmpID = ?1", {Variant(key)}).has_value();
-}
-
-// An open shift: a clock row whose out is the empty text (no value is not open).
-bool ClockedIn(Database& db, std::int64_t key) {
-  return FirstRow(db, "SELECT id FROM tblclock WHERE EmpID = ?1 AND \"out\" = ''", {Variant(key)}).has_value();
 }
 
 std::optional<QueryRow> DutyRow(Database& db, std::int64_t key) {
@@ -76,7 +72,7 @@ void SalesScreen::cmdEmpID_Click() {
       next = Next::LoggedOut;
       return;
     }
-    if (!ClockedIn(db, key)) {
+    if (!HasOpenShift(db, key)) {
       next = Next::NotClockedIn;
       return;
     }

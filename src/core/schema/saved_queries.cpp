@@ -2,6 +2,9 @@
 // plus the columns they filter on; rows come in ascending step order.
 #include "core/schema/saved_queries.h"
 
+#include "platform/data/database.h"
+#include "platform/data/sql_text.h"
+
 namespace kelvaro::schema {
 
 namespace {
@@ -29,7 +32,8 @@ const std::vector<SavedQuery>& SavedQueries() {
        " r.Servings AS servings, r.newservings AS newservings, r.YieldType AS yieldtype" +
            kLinesOfRecipe},
       {"sqlrecipecost",
-       "SELECT r.ID AS id, r.TotalCost AS totalcost,"
+       "SELECT r.ID AS id,"
+       " (SELECT sum(c.TheCost) FROM tblingredients AS c WHERE c.RecipeID = r.ID) AS totalcost,"
        " (SELECT sum(y.Yield) FROM tblingredients AS y WHERE y.RecipeID = r.ID) AS sumofyield"
        " FROM tblrecipedetails AS r"},
       // One row per recipe and PercentMain; units of the first such line.
@@ -59,9 +63,11 @@ const std::vector<SavedQuery>& SavedQueries() {
 void CreateSavedQueries(Database& db) {
   for (const SavedQuery& q : SavedQueries()) {
     const Variant found = db.scalar(
-        "SELECT count(*) FROM sqlite_master WHERE type = 'view' AND name = ?1 COLLATE NOCASE",
-        {q.name});
-    if (found.toInt64() == 0) db.createView(q.name, q.select);
+        "SELECT sql FROM sqlite_master WHERE type = 'view' AND name = ?1 COLLATE NOCASE", {q.name});
+    // A view from an older definition is made again.
+    if (!found.isNull() && found.toTextOrEmpty().ends_with(kelvaro::detail::translateDialect(q.select))) continue;
+    if (!found.isNull()) db.execute("DROP VIEW \"" + q.name + "\"");
+    db.createView(q.name, q.select);
   }
 }
 

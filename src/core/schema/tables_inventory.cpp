@@ -21,6 +21,7 @@ TableDef IngredListTable() {
                      .texts({"Shop", "Inventory", "UnitCost"});
   t.addedFields = FieldList().texts({"Saleprice", "Discount", "MinQty", "Storage"});
   t.uniqueFields = {"ingredientlist"};
+  t.lookupFields = {"ingredid"};  // recipe lines join their items by it
   // The permanent item that stands for every line without a cost; its key
   // is the 93 that lines point to.
   t.newTableRows = {

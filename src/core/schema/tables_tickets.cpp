@@ -25,8 +25,9 @@ TableDef ReceiptTable() {
   // A day's tickets are found by their trimmed date, the open ones by status,
   // the deliveries not yet out by sale type and delivery state, the orders
   // still to come by year and month; the listings by status, by month, by
-  // year and by the date read as a calendar day, a customer's by its name.
-  t.lookupFields = {"Status", "Pickup", "Month", "Customer"};
+  // year and by the date read as a calendar day, a customer's by its name,
+  // a driver's run by its dispatch time.
+  t.lookupFields = {"Status", "Pickup", "Month", "Customer", "DelOut"};
   t.expressionIndexes = {
       {"Date_trimmed", {"Date"}, "trim(\"Date\") COLLATE NOCASE"},
       {"delivery_state", {"SaleType", "Delivered"},

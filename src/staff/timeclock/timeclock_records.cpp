@@ -87,18 +87,25 @@ double HoursOnDates(Database& db, std::int64_t empId, const std::vector<std::str
   return NumberOf(sum);
 }
 
+bool HasOpenShift(Database& db, std::int64_t empId) {
+  return db.scalar("SELECT count(*) FROM tblclock WHERE EmpID = ? AND \"out\" = ''", {empId}).toInt64() > 0;
+}
+
 bool OnSalesDuty(Database& db, std::int64_t empId) {
   return db.scalar("select count(*) from tblservers where EmpID = ?", {empId}).toInt64() > 0;
+}
+
+double NextQueuePosition(Database& db) {
+  if (db.scalar("select count(*) from tblservers where Duty = 'Driver'").toInt64() == 0) return 1;
+  return NumberOf(db.scalar("select max(val(ifnull(TheOrder, 0))) from tblservers")) + 1;
 }
 
 std::int64_t AddServerLogin(Database& db, const ServerLogin& login) {
   const bool driver = login.duty == "Driver";
   Variant phone = Variant::null(), order = Variant::null(), status = Variant::null();
   if (driver) {
-    const double last =
-        NumberOf(db.scalar("select max(val(ifnull(TheOrder, 0))) from tblservers where Duty = 'Driver'"));
     phone = login.phone;
-    order = NumberToText(last + 1);
+    order = NumberToText(NextQueuePosition(db));
     status = "IN";
   }
   db.execute(

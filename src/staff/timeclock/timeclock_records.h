@@ -74,6 +74,10 @@ void CloseClockRecord(Database& db, std::int64_t id, const std::string& out, dou
 // the dates, the record `except` left out.
 double HoursOnDates(Database& db, std::int64_t empId, const std::vector<std::string>& dates, std::int64_t except);
 
+// An open shift: a clock row of the employee whose out is the empty text (no
+// value is not open).
+bool HasOpenShift(Database& db, std::int64_t empId);
+
 // True when the employee has a row in tblservers (on sales or delivery duty).
 bool OnSalesDuty(Database& db, std::int64_t empId);
 
@@ -84,8 +88,12 @@ struct ServerLogin {
   double bank = 0;
   std::string timeIn, duty, phone;
 };
-// Adds the row; a driver's TheOrder is the numeric maximum of the drivers'
-// places plus 1, read in the same transaction as the insert.
+// The driver queue's next place: one more than the highest TheOrder of the
+// whole table, read as a number (of 9 and 10 the highest is 10); 1 while the
+// table holds no driver. Read in the transaction of the write that takes it.
+double NextQueuePosition(Database& db);
+
+// Adds the row; a driver takes the next place of the queue.
 std::int64_t AddServerLogin(Database& db, const ServerLogin& login);
 
 }  // namespace kelvaro

@@ -1,6 +1,7 @@
 // fraCustomerSearch2: design, opening and closing, the search row, Clear,
 // Back, the purchase buttons, the pads and Next.
 #include "tickets/customers/fraCustomerSearch2.h"
+#include "tickets/dispatch/ticket_view.h"
 
 #include "core/centre_on_screen.h"
 #include "core/database/open_database.h"
@@ -216,13 +217,9 @@ void fraCustomerSearch2::cmdViewAll_Click() {
   dir.show();
 }
 
-// The last ticket's lines show in the dispatch area's delivery order view,
-// reached by name; nothing while that window does not exist.
+// The last ticket's lines show in the delivery order view.
 void fraCustomerSearch2::cmdViewP_Click() {
-  Form* view = app().forms().get("fraDeliveryView");
-  if (!view) return;
-  view->control("lblInvoice2").set("Caption", lblLastP.caption());
-  view->show();
+  if (!ShowTicketView(app(), "ShowLastPurchaseItems")) return;
   setEnabled(false);
 }
 

@@ -2,6 +2,7 @@
 // the ticket grid and the search button. The save and the choice for
 // check-out are in fraCustomers_save.cpp, the report in fraCustomers_print.cpp.
 #include "tickets/customers/fraCustomers.h"
+#include "tickets/dispatch/ticket_view.h"
 
 #include "core/centre_on_screen.h"
 #include "core/database/open_database.h"
@@ -223,14 +224,10 @@ void fraCustomers::flxg_DblClick() {
 
 void fraCustomers::Command7_Click() { showPickedTicket(); }
 
-// The ticket's lines show in the delivery order view of the dispatch area,
-// reached by name; nothing while that window does not exist.
+// The ticket's lines show in the delivery order view.
 void fraCustomers::showPickedTicket() {
   if (Val(lblInvoice.caption()) == 0) return;
-  Form* view = app().forms().get("fraDeliveryView");
-  if (!view) return;
-  view->control("lblInvoice2").set("Caption", lblInvoice.caption());
-  view->show();
+  ShowTicketView(app(), "ShowCustomerTicketItems");
 }
 
 void fraCustomers::moveGridSelection(bool up) {

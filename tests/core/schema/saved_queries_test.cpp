@@ -62,10 +62,20 @@ TEST_F(SavedQueryTest, LinesInStepOrderScaledToServings) {
   EXPECT_EQ(text("SELECT group_concat(directions, ' ') FROM sqldirections WHERE recipeid = 1"), "Chop. Simmer.");
 }
 
-// The cost query sums the yields of all lines; the main-ingredient query
+// A view stored with an older definition is made again.
+TEST_F(SavedQueryTest, OlderViewMadeAgain) {
+  db().execute("DROP VIEW sqlrecipecost");
+  db().execute("CREATE VIEW sqlrecipecost AS SELECT ID AS id, TotalCost AS totalcost, 0 AS sumofyield"
+               " FROM tblrecipedetails");
+  schema::CreateSavedQueries(db());
+  EXPECT_EQ(text("SELECT totalcost || '/' || sumofyield FROM sqlrecipecost WHERE id = 1"), "5.5/6.0625");
+}
+
+// The cost query sums the yields and the stored costs of all lines (not the
+// recipe's total with labour and waste); the main-ingredient query
 // sums the main lines only, and has no row for a recipe without one.
 TEST_F(SavedQueryTest, SumsOfYields) {
-  EXPECT_EQ(text("SELECT totalcost || '/' || sumofyield FROM sqlrecipecost WHERE id = 1"), "12.5/6.0625");
+  EXPECT_EQ(text("SELECT totalcost || '/' || sumofyield FROM sqlrecipecost WHERE id = 1"), "5.5/6.0625");
   EXPECT_EQ(text("SELECT sumofyield || '/' || round(sumofyieldMetric, 2) || '/' || units FROM sqlsum"
                  " WHERE percentmain = 100 AND recipeid = 1"),
             "6.0/2.7/lb");

@@ -127,6 +127,12 @@ TEST_F(RecipeWindowUi, NewRecipeRefusedThenCancelled) {
   QTest::mouseClick(widget<QAbstractButton>(w.cmdSave), Qt::LeftButton);
   ASSERT_FALSE(dialogs().messages().empty());
   EXPECT_EQ(dialogs().messages().back().title, "Recipe Must Contain Ingredient(s)!");
+  // The ingredient editor opened over the disabled window; closing it
+  // enables the window again.
+  Form* editor = app().forms().find("fraEditIngredient");
+  ASSERT_TRUE(editor && window(*editor));
+  click(editor->control("cmdExit"));
+  EXPECT_TRUE(QTest::qWaitFor([&] { return w.enabled(); }));
   QTest::keyClick(name, Qt::Key_Escape);  // Esc is the Cancel button
   EXPECT_TRUE(QTest::qWaitFor([&] { return w.lstRecipeList.enabled(); }));
   EXPECT_EQ(widget<QLineEdit>(w.txtRecipeName)->text(), "apple pie");

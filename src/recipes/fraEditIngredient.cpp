@@ -1,0 +1,219 @@
+// fraEditIngredient: the design, the load, the close guard and the small
+// handlers.
+#include "recipes/fraEditIngredient.h"
+
+#include <cmath>
+#include <tuple>
+
+#include "core/centre_on_screen.h"
+#include "core/input/type_ahead.h"
+#include "platform/app/app.h"
+#include "platform/forms/keys.h"
+#include "platform/value/format.h"
+#include "platform/value/numbers.h"
+#include "platform/value/text.h"
+#include "recipes/ingredient_rows.h"
+#include "recipes/recipe_operation.h"
+#include "recipes/recipe_window.h"
+
+namespace kelvaro {
+
+namespace {
+constexpr const char* kEditUnits = "..Edit Units";
+constexpr const char* kEditItems = "...Edit Ingredients";
+}  // namespace
+
+fraEditIngredient::fraEditIngredient() : Form("fraEditIngredient") {
+  layoutControls();
+  cmdAdd.onClick = [this] { cmdAdd_Click(); };
+  Command1.onClick = [this] { Command1_Click(); };
+  cmdDeleteIngredient.onClick = [this] { cmdDeleteIngredient_Click(); };
+  cmdExit.onClick = [this] { cmdExit_Click(); };
+  Command2.onClick = [this] { Command2_Click(); };
+  cmdUpdateCost.onClick = [this] { cmdUpdateCost_Click(); };
+  cmdPercentages.onClick = [this] { cmdPercentages_Click(); };
+  cmdQuanties.onClick = [this] { cmdQuanties_Click(); };
+  // The menu's recomputations refuse a new recipe not yet saved.
+  const std::tuple<Menu*, CommandButton*, const char*> recomputations[] = {
+      {&mnuUpdateQt, &cmdQuanties, "Please save the new recipe before updating quantity"},
+      {&mnuPct, &cmdPercentages, "Please save the new recipe before updating percentages"},
+  };
+  for (const auto& [menu, button, refusal] : recomputations)
+    menu->onClick = [this, button, refusal] {
+      const RecipeWindow* w = CurrentRecipeWindow(app());
+      if (w && !w->lstRecipeList.enabled())
+        app().dialogs().msgBox(refusal);
+      else
+        button->press();
+    };
+  cmdUp.onClick = [this] { cmdUp_Click(); };
+  cmdDown.onClick = [this] { cmdDown_Click(); };
+  cmdAddP.onClick = [this] { cmdAddP_Click(); };
+  cmdLoadPic.onClick = [this] { cmdLoadPic_Click(); };
+  cmdDeleteP.onClick = [this] { cmdDeleteP_Click(); };
+  cmdPrint.onClick = [this] { cmdPrint_Click(); };
+  SSTab1.onTabClick = [this](int) {
+    const RecipeWindow* w = CurrentRecipeWindow(app());
+    if (SSTab1.tab() == 2 && w && w->Check1.value() == 1) cmdLoadPic.press();
+  };
+  UpDown1.onUpClick = [this] { cmdUp.press(); };
+  UpDown1.onDownClick = [this] { cmdDown.press(); };
+  Combo3.onClick = [this] { Combo3_Click(); };
+  flxg.onClick = [this] { flxg_Click(); };
+  flxg.onSelChange = [this] { flxg_Click(); };
+  flxg.onDblClick = [this] { mnuPConvert.userClick(); };
+  flxg.onMouseDown = [this](int button, int, int, int) {
+    if (button == keys::kRightButton) popupMenu(mnuPFile);
+  };
+  mnuPDelete.onClick = [this] { cmdDeleteIngredient.press(); };
+  // The converter takes the line's amount and unit (nothing until it exists).
+  mnuPConvert.onClick = [this] {
+    Form* converter = app().forms().get("fraConverter");
+    if (!converter) return;
+    converter->show();
+    setEnabled(false);
+    converter->control("txtInput").set("Text", Variant(txtInput.text()));
+    converter->control("lblQuestion").set("Caption", Variant(Combo1.text()));
+    converter->control("OptWeight").setFocus();
+  };
+  Label1.onClick = [this] {
+    Form* converter = app().forms().get("fraConverter");
+    if (!converter) return;
+    converter->show();
+    setEnabled(false);
+    converter->control("OptWeight").setFocus();
+  };
+  mnuConvertM.onClick = [this] { mnuConvertM.setChecked(!mnuConvertM.checked()); };
+  mnuDeselectMain.onClick = [this] { mnuDeselectMain_Click(); };
+
+  // The pickers complete what is typed; Enter, released, moves on.
+  for (ComboBox* picker : {&Combo1, &Combo2})
+    picker->onKeyPress = [picker](int& key) {
+      autocomplete(*picker, key);
+      key = 0;
+    };
+  for (Control* c : {static_cast<Control*>(&Combo1), static_cast<Control*>(&Combo2), static_cast<Control*>(&Combo3)})
+    c->onKeyUp = [this](int& key, int) {
+      if (key == keys::kReturn) sendKeys("{TAB}");
+    };
+  Combo1.onClick = [this] {
+    if (Combo1.text() != kEditUnits) return;
+    Combo1.setText("");
+    if (Form* units = app().forms().get("fraUnits")) {
+      units->show();
+      setEnabled(false);
+    }
+  };
+  Combo2.onClick = [this] {
+    if (Combo2.text() != kEditItems) return;
+    if (Form* items = app().forms().get("fraIngredients")) {
+      items->show();
+      setEnabled(false);
+    }
+  };
+  // Enter moves on; in the preparation box it saves the line, in the waste
+  // box it recalculates the total.
+  for (Control* c : {static_cast<Control*>(&txtInput), static_cast<Control*>(&txtLaborCost)})
+    c->onKeyPress = [this](int& key) {
+      if (key != keys::kReturn) return;
+      key = 0;
+      sendKeys("{TAB}");
+    };
+  txtPrep.onKeyPress = [this](int& key) {
+    if (key != keys::kReturn) return;
+    key = 0;
+    cmdAdd.press();
+  };
+  txtWaste.onKeyPress = [this](int& key) {
+    if (key != keys::kReturn) return;
+    key = 0;
+    Command2.press();
+  };
+}
+
+std::optional<std::int64_t> fraEditIngredient::recipeId() const {
+  const RecipeWindow* w = CurrentRecipeWindow(app());
+  return w ? CurrentRecipeId(*w) : std::nullopt;
+}
+
+void fraEditIngredient::LoadIngredientEditor() {
+  App& a = app();
+  const RecipeOperation operation(a);
+  Label5.setCaption("0");
+  Text3.setText("0");
+  txtInput.setText("");
+  Combo1.setText("");
+  Combo2.setText("");
+  Text4.setText("");
+  flxg.clear();
+  flxg.setCols(10);
+  flxg.setFixedCols(0);
+  flxg.setRows(1);
+  const int widths[] = {300, 800, 900, 3600, 700, 1000};
+  for (int c = 0; c < 6; ++c) flxg.setColWidth(c, widths[c]);
+  const char* headings[] = {"", "Quantity", "Units", "Ingredients", "Cost", "Pct (%)"};
+  for (int c = 0; c < 6; ++c) flxg.setTextMatrix(0, c, headings[c]);
+  for (int c = 2; c <= 5; ++c) flxg.setColAlignment(c, 1);
+  a.guard("LoadIngredientEditor", [&] {
+    Database& db = RecipeDatabase(a);
+    const std::int64_t id = recipeId().value_or(0);
+    Text1.setText(std::to_string(NextStep(db, id)));
+    // Each picker's entries, then the entry that opens its list window.
+    for (auto [picker, entries, edit] : {std::tuple{&Combo1, ReadUnitEntries(db), kEditUnits},
+                                         std::tuple{&Combo2, ReadItemEntries(db), kEditItems}}) {
+      entries.push_back({edit, 0});
+      picker->clear();
+      picker->addItems(std::move(entries));
+    }
+    double total = 0;
+    const auto lines = ReadEditorLines(db, id);
+    for (const EditorLine& l : lines) {
+      const std::string cost = FormatNumber(l.cost, "####.00");
+      total += Val(cost);
+      flxg.addItem(l.steps.toTextOrEmpty() + "\t" + Format(l.quantity, "##.00") + "\t" + l.units + "\t" +
+                   l.ingredients + "\t" + cost + "\t" + l.percent.toTextOrEmpty() + "\t" +
+                   std::to_string(l.ingredientId) + "\t" + l.yield.toTextOrEmpty() + "\t" +
+                   l.ingredid.toTextOrEmpty() + "\t" + l.percentMain.toTextOrEmpty());
+    }
+    if (!lines.empty()) Label5.setCaption(FormatNumber(total, "####.00"));
+    const auto main = ReadMainIngredient(db, id);
+    Text3.setText(main ? main->yield : "0");
+    txtMainUnit.setText(main ? main->units : "None");
+    if (const auto fields = ReadRecipeCostFields(db, id)) {
+      if (!fields->laborcost.isNull()) txtLaborCost.setText(fields->laborcost.toTextOrEmpty());
+      if (!fields->costwaste.isNull()) txtWaste.setText(fields->costwaste.toTextOrEmpty());
+      if (!fields->totalcost.isNull()) Label16.setCaption(fields->totalcost.toTextOrEmpty());
+    }
+  });
+  lblRecipeCost.setCaption(Label5.caption());
+  Combo3.setListIndex(0);
+}
+
+// The recipe window's prep time (hours.minutes) as typed, and in decimal
+// hours for the labour cost: 1.45 is 1.75 hours.
+void fraEditIngredient::ShowPrepTimeHours() {
+  const RecipeWindow* w = CurrentRecipeWindow(app());
+  if (!w) return;
+  const std::string typed = w->Text5.text();
+  Label17.setCaption(typed);
+  const double value = Val(typed);
+  const double whole = std::trunc(value);
+  const double minutes = std::round((value - whole) * 100);
+  lblLaborCost.setCaption(FormatNumber(whole + minutes / 60, "###.00"));
+}
+
+void fraEditIngredient::Form_Load() {
+  CentreOnScreen(*this);
+  LoadIngredientEditor();
+  ShowPrepTimeHours();
+  if (const RecipeWindow* w = CurrentRecipeWindow(app())) Label7.setCaption(w->Label12.caption());
+  chkAddIngred.setValue(0);
+  Combo3.setListIndex(0);
+  SSTab1.setTab(0);
+}
+
+void fraEditIngredient::Form_QueryUnload(int& /*cancel*/, int /*unloadMode*/) { app().forms().enableAll(); }
+
+void fraEditIngredient::cmdExit_Click() { unload(); }
+
+}  // namespace kelvaro

@@ -1,0 +1,137 @@
+// fraEditIngredient: "Edit Ingredients", the lines of the recipe open in the
+// recipe window. An entry band (measure type, quantity, unit, ingredient,
+// preparation) adds or updates one line; the grid lists the lines by order
+// number, a click loads one, Up and Down exchange order numbers, the delete
+// button removes the loaded line. The "Costing" page computes the recipe's
+// total cost and enters the recipe as an item; the recipe window also loads
+// the window unseen and presses its buttons. Closing recosts the recipe and
+// redraws the recipe window's ingredient grid. The handlers are split by
+// topic: the lines (ingredient_lines.cpp), the costing and the close
+// (ingredient_costing.cpp), the picture (ingredient_picture.cpp).
+#pragma once
+
+#include <cstdint>
+#include <optional>
+
+#include "platform/forms/forms.h"
+
+namespace kelvaro {
+
+class App;
+class RecipeWindow;
+
+class fraEditIngredient : public Form {
+ public:
+  fraEditIngredient();
+  App& app() const { return *Form::app(); }
+
+  // Entry band.
+  Label Label8{this, "Label8"};
+  ControlArray<ComboBox> Combo3Array{this, "Combo3"};
+  ComboBox& Combo3 = Combo3Array.add(0);
+  ControlArray<TextBox> txtInputArray{this, "txtInput"};
+  TextBox& txtInput = txtInputArray.add(0);
+  Label Label9{this, "Label9"};
+  Label Label3{this, "Label3"};
+  ComboBox Combo1{this, "Combo1"};
+  Label Label2{this, "Label2"};
+  ComboBox Combo2{this, "Combo2"};
+  Label Label15{this, "Label15"};
+  TextBox txtPrep{this, "txtPrep"};
+  CommandButton cmdAdd{this, "cmdAdd"};
+  CheckBox chkAddIngred{this, "chkAddIngred"};
+  CommandButton Command1{this, "Command1"};
+  CommandButton cmdDeleteIngredient{this, "cmdDeleteIngredient"};
+  CommandButton cmdExit{this, "cmdExit"};
+
+  TabControl SSTab1{this, "SSTab1"};
+  // "Ingredients".
+  Grid flxg{this, "flxg"};
+  UpDown UpDown1{this, "UpDown1"};
+  Label Label1{this, "Label1"};
+  Label Label7{this, "Label7"};
+  Label Label4{this, "Label4"};
+  Label Label5{this, "Label5"};
+  // "Costing".
+  Label Label10{this, "Label10"};
+  Label Label11{this, "Label11"};
+  Label Label17{this, "Label17"};
+  Label Label12{this, "Label12"};
+  TextBox txtLaborCost{this, "txtLaborCost"};
+  Label Label13{this, "Label13"};
+  Label lblRecipeCost{this, "lblRecipeCost"};
+  Label Label14{this, "Label14"};
+  TextBox txtWaste{this, "txtWaste"};
+  Label Label16{this, "Label16"};
+  CommandButton Command2{this, "Command2"};
+  // "Picture".
+  PictureBox Picture1{this, "Picture1"};
+  CommandButton cmdAddP{this, "cmdAddP"};
+  CommandButton cmdDeleteP{this, "cmdDeleteP"};
+  CommandButton cmdLoadPic{this, "cmdLoadPic"};
+  CommandButton cmdPrint{this, "cmdPrint"};
+  // Hidden working values and routine buttons.
+  TextBox Text1{this, "Text1"};
+  TextBox Text2{this, "Text2"};
+  TextBox Text3{this, "Text3"};
+  TextBox Text4{this, "Text4"};
+  TextBox txtMainUnit{this, "txtMainUnit"};
+  Label lblLaborCost{this, "lblLaborCost"};
+  Label Label6{this, "Label6"};
+  CommandButton cmdUpdateCost{this, "cmdUpdateCost"};
+  CommandButton cmdPercentages{this, "cmdPercentages"};
+  CommandButton cmdQuanties{this, "cmdQuanties"};
+  CommandButton cmdUp{this, "cmdUp"};
+  CommandButton cmdDown{this, "cmdDown"};
+
+  // Tools menu and the grid's pop-up.
+  Menu mnuTools2{this, "mnuTools2"};
+  Menu mnuAllIngreds{this, "mnuAllIngreds"};
+  Menu mnuUpdateQt{this, "mnuUpdateQt"};
+  Menu mnuPct{this, "mnuPct"};
+  Menu mnuDeselectMain{this, "mnuDeselectMain"};
+  Menu mnuConvertM{this, "mnuConvertM"};
+  Menu mnuPFile{this, "mnuPFile"};
+  Menu mnuPDelete{this, "mnuPDelete"};
+  Menu mnuPConvert{this, "mnuPConvert"};
+
+  // LoadIngredientEditor: pickers, grid, recipe cost, next order number,
+  // main ingredient and the stored cost fields of the current recipe.
+  void LoadIngredientEditor();
+
+  void cmdAdd_Click();
+  void flxg_Click();
+  void cmdUp_Click();
+  void cmdDown_Click();
+  void cmdDeleteIngredient_Click();
+  void Combo3_Click();
+  void Command1_Click();
+  void Command2_Click();
+  void cmdUpdateCost_Click();
+  void cmdPercentages_Click();
+  void cmdQuanties_Click();
+  void mnuDeselectMain_Click();
+  void cmdExit_Click();
+  void cmdAddP_Click();
+  void cmdLoadPic_Click();
+  void cmdDeleteP_Click();
+  void cmdPrint_Click();
+
+ protected:
+  void Form_Load() override;
+  void Form_QueryUnload(int& cancel, int unloadMode) override;
+  void Form_Unload(int& cancel) override;
+
+ private:
+  void layoutControls();
+  // The recipe every routine works on (the recipe window's current one).
+  std::optional<std::int64_t> recipeId() const;
+  void moveLine(int neighbour);
+  void selectAndLoad(int row, int lastCol);
+  void ShowPrepTimeHours();
+  // The main ingredient's weight; none (after the message) without one.
+  std::optional<double> mainWeight();
+  void refreshRecipeWindow(RecipeWindow& w);
+};
+
+}  // namespace kelvaro

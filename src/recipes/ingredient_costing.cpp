@@ -1,0 +1,150 @@
+// The ingredient editor's costing: Attach Costs, Recalculate Total Cost with
+// the recipe as an item, and the close that recosts the recipe and redraws
+// the recipe window's ingredient grid and yield.
+#include "platform/app/app.h"
+#include "platform/forms/grid.h"
+#include "platform/value/format.h"
+#include "platform/value/numbers.h"
+#include "platform/value/text.h"
+#include "recipes/fraEditIngredient.h"
+#include "recipes/ingredient_rows.h"
+#include "recipes/quantity.h"
+#include "recipes/recipe_operation.h"
+#include "recipes/recipe_rows.h"
+#include "recipes/recipe_window.h"
+#include "recipes/show_recipe.h"
+
+namespace kelvaro {
+
+namespace {
+// The leading number of a text, written in its shortest form ("0" for none).
+std::string NumberText(const std::string& text) { return NumberToText(Val(text)); }
+}  // namespace
+
+void fraEditIngredient::cmdUpdateCost_Click() {
+  App& a = app();
+  const RecipeOperation operation(a);
+  a.guard("cmdUpdateCost_Click", [&] {
+    if (const auto id = recipeId()) AttachLineCosts(RecipeDatabase(a), *id);
+  });
+  LoadIngredientEditor();
+  SSTab1.setTab(0);
+}
+
+std::optional<double> fraEditIngredient::mainWeight() {
+  App& a = app();
+  std::optional<double> main;
+  a.guard("mainWeight", [&] { main = MainWeight(RecipeDatabase(a), recipeId().value_or(0)); });
+  if (!main)
+    a.dialogs().msgBox("No Main Ingredient Has Been Selected (Main Ingredients Are Set To 100 %), Please Select "
+                       "Ingredient & Try Again.",
+                       MsgButtons::OK, "No Main Ingredient Available !");
+  return main;
+}
+
+// Every line's share of the main ingredient's weight.
+void fraEditIngredient::cmdPercentages_Click() {
+  App& a = app();
+  const RecipeOperation operation(a);
+  if (const auto main = mainWeight();
+      main && a.guard("cmdPercentages_Click", [&] { SavePercentages(RecipeDatabase(a), *recipeId(), *main); })) {
+    LoadIngredientEditor();
+    Combo3.setFocus();
+  }
+  SSTab1.setTab(0);
+}
+
+// Every line's weight from its percentage; the other lines follow the main
+// ingredient from the quantity the selected line shows to the typed one.
+void fraEditIngredient::cmdQuanties_Click() {
+  App& a = app();
+  const RecipeOperation operation(a);
+  if (const auto main = mainWeight()) {
+    const std::string shown = flxg.textMatrix(flxg.row(), 1);
+    const double old = IsNumeric(Variant(shown)) ? Val(shown) : 0;
+    const auto ratio = old != 0 ? std::optional<double>(Val(ParseQuantity(txtInput.text())) / old) : std::nullopt;
+    if (a.guard("cmdQuanties_Click",
+                [&] { SaveQuantitiesFromPercent(RecipeDatabase(a), *recipeId(), *main, ratio); }))
+      LoadIngredientEditor();
+  }
+  SSTab1.setTab(0);
+}
+
+void fraEditIngredient::Command2_Click() {
+  App& a = app();
+  const RecipeOperation operation(a);
+  const std::string rate = NumberText(txtLaborCost.text());
+  const std::string waste = NumberText(txtWaste.text());
+  const double total = Val(lblLaborCost.caption()) * Val(rate) + (Val(waste) + 100) / 100 * Val(lblRecipeCost.caption());
+  Label16.setCaption(FormatNumber(total, "####.00"));
+  if (visible()) txtLaborCost.setFocus();
+  const RecipeWindow* w = CurrentRecipeWindow(a);
+  a.guard("Command2_Click", [&] {
+    const auto id = recipeId();
+    if (!id) return;
+    Database& db = RecipeDatabase(a);
+    std::optional<RecipeItem> item;
+    // The item takes the recipe's stored name: an unsaved name makes none.
+    const auto header = ReadRecipeHeader(db, *id);
+    const std::string name = header ? Replace(Trim(header->recipe.toTextOrEmpty()), "'", "") : "";
+    if (Val(Label16.caption()) != 0 && !name.empty() && w && w->lstRecipeList.enabled()) {
+      item = RecipeItem{name + " (Recipe)", "", "", "", false};
+      if (const auto cost = ReadRecipeCost(db, *id)) {
+        const double pounds = cost->sumOfYield.value_or(0);
+        const double batch = cost->totalCost.value_or(0);
+        item->priced = true;
+        item->cost = pounds != 0 ? FormatNumber(batch / pounds, "####.00") : "0";
+        item->unitSpec = FormatNumber(pounds, "####.##") + " lbs";
+        item->unitPrice = FormatNumber(batch, "####.00");
+      }
+    }
+    SaveRecipeCosting(db, *id, rate, Label16.caption(), waste, item);
+  });
+}
+
+// The check mark follows the loaded line; taken off a main ingredient's
+// line it clears the main ingredient and every percentage of the recipe.
+void fraEditIngredient::mnuDeselectMain_Click() {
+  App& a = app();
+  const RecipeWindow* w = CurrentRecipeWindow(a);
+  if (!w || !w->lstRecipeList.enabled()) return;
+  mnuDeselectMain.setChecked(!mnuDeselectMain.checked());
+  const std::string main = flxg.textMatrix(flxg.row(), 9);
+  if (mnuDeselectMain.checked() || main.empty() || Val(main) != 100) return;
+  const RecipeOperation operation(a);
+  if (a.guard("mnuDeselectMain_Click", [&] { ClearMainIngredient(RecipeDatabase(a), recipeId().value_or(0)); }))
+    LoadIngredientEditor();
+}
+
+// The recipe window after the close: its ingredient grid rebuilt by order
+// number and its yield, through Scale for a saved recipe.
+void fraEditIngredient::refreshRecipeWindow(RecipeWindow& w) {
+  App& a = app();
+  LayOutIngredientGrid(w);
+  a.guard("Form_Unload", [&] {
+    FillIngredientGrid(a, w);
+    w.flxg.setCol(3);
+    w.flxg.sort(grid_sort::kNumericAscending);
+  });
+  w.TextBox1.setFocus();
+  if (w.lstRecipeList.enabled()) {
+    w.cmdScale.press();
+  } else {
+    a.guard("Form_Unload", [&] {
+      const auto id = CurrentRecipeId(w);
+      w.Label13.setCaption(FormatNumber(Val(id ? TotalYieldText(RecipeDatabase(a), *id) : ""), "####.##"));
+    });
+    w.Label15.setCaption("lbs (Yield)");
+  }
+  w.Option1.setValue(false);
+  w.Option2.setValue(false);
+}
+
+void fraEditIngredient::Form_Unload(int& /*cancel*/) {
+  const RecipeOperation operation(app());
+  cmdUpdateCost.press();
+  Command2.press();
+  if (RecipeWindow* w = CurrentRecipeWindow(app())) refreshRecipeWindow(*w);
+}
+
+}  // namespace kelvaro

@@ -1,0 +1,240 @@
+// The ingredient editor's lines: add or update, load from the grid, move,
+// delete, the measure types with the divider, and the new-line button.
+#include <cmath>
+
+#include "platform/app/app.h"
+#include "platform/forms/grid.h"
+#include "platform/value/format.h"
+#include "platform/value/numbers.h"
+#include "platform/value/text.h"
+#include "recipes/fraEditIngredient.h"
+#include "recipes/ingredient_rows.h"
+#include "recipes/ingredient_units.h"
+#include "recipes/quantity.h"
+#include "recipes/recipe_operation.h"
+
+namespace kelvaro {
+
+namespace {
+
+enum MeasureType { kQuantity = 0, kPercentage = 1, kMainIngredient = 2, kDivider = 3, kEmbeddedRecipe = 4 };
+
+constexpr const char* kNoIngredient = "Please Enter Correct Ingredient & Try Again";
+constexpr const char* kNoOrder = "Please Enter Order Sequence & Then Update Or Add Recipe";
+
+bool EndsWithRecipe(const std::string& text) {
+  return text.size() >= 8 && LCase(text.substr(text.size() - 8)) == "(recipe)";
+}
+
+}  // namespace
+
+void fraEditIngredient::cmdAdd_Click() {
+  App& a = app();
+  const RecipeOperation operation(a);
+  const int type = std::max(0, Combo3.listIndex());
+  const bool adding = cmdAdd.caption() == "Add";
+  // The preparation is appended to the name as stored; the box itself keeps
+  // what was typed, so a refused press pressed again stores it once.
+  const std::string suffix = txtPrep.text().empty() ? "" : " -- " + Trim(txtPrep.text());
+  std::string ingredient = Combo2.text();
+  if (type == kEmbeddedRecipe && !EndsWithRecipe(ingredient))
+    ingredient += " (Recipe)";
+  else
+    ingredient += suffix;
+  const std::string quantityText = txtInput.text().empty() ? "0" : ParseQuantity(Trim(txtInput.text()));
+  const bool mainUnit = type == kPercentage && txtMainUnit.text() != "None" && !txtInput.text().empty();
+  const std::string unitWord = mainUnit ? txtMainUnit.text() : LCase(Trim(Combo1.text()));
+  const bool nothing = Trim(Combo1.text()).empty() && ingredient.empty();
+  auto refuse = [&](const char* message, const char* title) { a.dialogs().msgBox(message, MsgButtons::OK, title); };
+  if (adding && nothing) return refuse(kNoIngredient, "No Ingredient Added");
+  if (Text1.text().empty()) {
+    refuse(kNoOrder, "No Order Sequence Entered");
+    Text1.setFocus();
+    return;
+  }
+  if (!adding && nothing) return refuse(kNoIngredient, "No Ingredient Added");
+
+  LineValues v;
+  v.steps = Text1.text();
+  v.ingredients = Trim(ingredient);
+  if (quantityText.empty()) {
+    v.units = unitWord;  // a fraction without a value: the short form
+  } else {
+    double amount = Val(quantityText);
+    const double main = Val(Text3.text());
+    if (type == kPercentage) {
+      if (main == 0) {
+        a.dialogs().msgBox("No Main Ingredient Selected, Please Select Main Ingredient And Try Again !");
+        return;
+      }
+      v.percent = amount;
+      amount = std::round(main * amount / 100 * 10000) / 10000;
+    } else if (type == kMainIngredient) {
+      v.percent = 100;
+      v.percentMain = 100;
+    }
+    const ReducedUnit reduced = ReduceUnit(unitWord, amount, mnuConvertM.checked(), Trim(Combo1.text()));
+    const LineWeight weight = WeightYield(unitWord, amount);
+    v.units = reduced.unit;
+    v.quantity = reduced.amount;
+    v.staticAmount = reduced.amount;
+    v.yield = weight.yield;
+    v.yieldMetric = weight.yieldMetric;
+  }
+  const int chosen = Combo2.listIndex();
+  std::int64_t item = kNoCostItem;
+  if (chosen >= 0 && Combo2.list(chosen) == Combo2.text())
+    item = Combo2.itemData(chosen);
+  else if (!adding && !quantityText.empty() && !Text4.text().empty())
+    item = static_cast<std::int64_t>(Val(Text4.text()));
+  const auto cut = ingredient.find(" -- ");
+  const ItemLink link{cut == std::string::npos ? ingredient : ingredient.substr(0, cut),
+                      chkAddIngred.isChecked() && !ingredient.empty() && !txtInput.text().empty(), Combo1.text()};
+  const std::string previousMain = flxg.textMatrix(flxg.row(), 9);
+  const bool saved = a.guard("cmdAdd_Click", [&] {
+    const auto id = recipeId();
+    if (!id) return;
+    std::optional<std::int64_t> line;
+    if (!adding) line = static_cast<std::int64_t>(Val(Text2.text()));
+    SaveLine(RecipeDatabase(a), *id, line, v, item, link);
+  });
+  if (!saved) {
+    LoadIngredientEditor();
+    return;
+  }
+  if (type == kMainIngredient && flxg.row() > 0 && IsNumeric(Variant(previousMain))) {
+    if (previousMain == "100") {
+      if (a.dialogs().msgBox("Do You Want To Update All Other Ingredient Quantities ?  NOTE: All Ingredient units "
+                             "will be converted back to the std unit - Pound (lb).",
+                             MsgButtons::YesNo, "Main Ingredient Update") == MsgAnswer::Yes)
+        if (Control* c = findControl("cmdQuanties")) c->set("Value", Variant(true));
+    } else if (Val(previousMain) == 0) {
+      if (a.dialogs().msgBox("Do You Want To Update All Other Ingredient Percentages ?", MsgButtons::YesNo,
+                             "Main Ingredient Update") == MsgAnswer::Yes)
+        if (Control* c = findControl("cmdPercentages")) c->set("Value", Variant(true));
+    }
+  }
+  if (SSTab1.tab() == 1) SSTab1.setTab(0);
+  Text2.setText("");
+  Text4.setText("");
+  Combo3.setFocus();
+  Combo1.setText("");
+  Combo2.setText("");
+  txtPrep.setText("");
+  cmdAdd.setCaption("Add");
+  LoadIngredientEditor();
+}
+
+void fraEditIngredient::flxg_Click() {
+  const int r = flxg.rowSel();
+  if (r <= 0) return;
+  cmdAdd.setCaption("Update");
+  const std::string text = flxg.textMatrix(r, 3);
+  const auto dashes = text.find("--");
+  txtInput.setText(flxg.textMatrix(r, 1));
+  Text1.setText(flxg.textMatrix(r, 0));
+  Combo1.setText(flxg.textMatrix(r, 2));
+  Combo2.setText(dashes == std::string::npos ? text : RTrim(text.substr(0, dashes)));
+  txtPrep.setText(dashes == std::string::npos ? "" : Trim(text.substr(std::min(text.size(), dashes + 3))));
+  Text2.setText(flxg.textMatrix(r, 6));
+  Text4.setText(flxg.textMatrix(r, 8));
+  const bool main = Val(flxg.textMatrix(r, 9)) == 100 && !flxg.textMatrix(r, 9).empty();
+  Combo3.setListIndex(main ? kMainIngredient : kQuantity);
+  mnuDeselectMain.setChecked(main);
+}
+
+void fraEditIngredient::selectAndLoad(int row, int lastCol) {
+  if (row > 0 && row < flxg.rows()) {
+    flxg.setRow(row);
+    flxg.setCol(0);
+    flxg.setColSel(lastCol);
+  }
+  flxg_Click();
+}
+
+// Up and Down: the selected line and its neighbour exchange order numbers.
+// Nothing happens when either row holds no line.
+void fraEditIngredient::moveLine(int neighbour) {
+  App& a = app();
+  const RecipeOperation operation(a);
+  const int c = flxg.rowSel();
+  const int n = c + neighbour;
+  bool limit = c <= 0 || n <= 0 || n >= flxg.rows() || flxg.textMatrix(n, 6).empty();
+  if (!limit && neighbour > 0)
+    a.guard("cmdDown_Click", [&] { limit = c + 1 > LineCount(RecipeDatabase(a), recipeId().value_or(0)); });
+  if (limit) {
+    flxg.setFocus();
+    cmdAdd.setCaption("Add");
+    return;
+  }
+  a.guard(neighbour > 0 ? "cmdDown_Click" : "cmdUp_Click", [&] {
+    SwapSteps(RecipeDatabase(a), static_cast<std::int64_t>(Val(flxg.textMatrix(c, 6))), flxg.textMatrix(c, 0),
+              static_cast<std::int64_t>(Val(flxg.textMatrix(n, 6))), flxg.textMatrix(n, 0));
+  });
+  LoadIngredientEditor();
+  cmdAdd.setCaption("Add");
+  selectAndLoad(n, 6);
+}
+
+void fraEditIngredient::cmdUp_Click() { moveLine(-1); }
+void fraEditIngredient::cmdDown_Click() { moveLine(1); }
+
+void fraEditIngredient::cmdDeleteIngredient_Click() {
+  App& a = app();
+  const RecipeOperation operation(a);
+  const int after = flxg.rowSel() - 1;
+  if (Text2.text().empty()) {
+    Text4.setText("");
+    Combo3.setFocus();
+    return;
+  }
+  const auto line = static_cast<std::int64_t>(Val(Text2.text()));
+  if (flxg.rows() == 2) {
+    a.dialogs().msgBox("Add Another Ingredient Before Deleting Current One.", MsgButtons::OK,
+                       "At Least One Ingredient Must Remain!");
+    txtInput.setText("");
+    Combo1.setText("");
+    Combo2.setText("");
+    Text1.setText("");
+    Combo3.setFocus();
+    cmdAdd.setCaption("Add");
+    LoadIngredientEditor();
+    return;
+  }
+  if (a.dialogs().msgBox("Are you sure you want to delete ingredient ?", MsgButtons::YesNo, "Deleting Ingredient") !=
+      MsgAnswer::Yes) {
+    Text4.setText("");
+    Combo3.setFocus();
+    return;
+  }
+  a.guard("cmdDeleteIngredient_Click", [&] { DeleteLine(RecipeDatabase(a), line); });
+  LoadIngredientEditor();
+  cmdAdd.setCaption("Add");
+  if (after <= 0) {
+    flxg.setRow(0);
+    return;
+  }
+  selectAndLoad(after, 5);
+}
+
+void fraEditIngredient::Combo3_Click() {
+  if (Combo3.listIndex() != kDivider) return;
+  Command1.press();
+  Combo3.setListIndex(kQuantity);
+  txtInput.setText("0");
+  Combo1.setText("-----");
+  Combo2.setText(std::string(24, '-'));
+  cmdAdd.press();
+}
+
+void fraEditIngredient::Command1_Click() {
+  cmdAdd.setCaption("Add");
+  for (TextBox* box : {&Text1, &Text2, &Text4, &txtPrep, &txtInput}) box->setText("");
+  Combo1.setText("");
+  Combo2.setText("");
+  Combo3.setFocus();
+  LoadIngredientEditor();
+  Combo3.setListIndex(kQuantity);
+}
+
+}  // namespace kelvaro

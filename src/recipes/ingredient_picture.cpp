@@ -1,0 +1,111 @@
+// The recipe's picture on the editor's "Picture" page: added from a chosen
+// file (copied under the recipe's name into "pictures"), shown, removed.
+#include "core/printer_check.h"
+#include "platform/app/app.h"
+#include "platform/print/picture.h"
+#include "platform/print/printer.h"
+#include "platform/value/text.h"
+#include "platform/system/files.h"
+#include "recipes/fraEditIngredient.h"
+#include "recipes/recipe_operation.h"
+#include "recipes/recipe_pictures.h"
+#include "recipes/recipe_rows.h"
+#include "recipes/recipe_window.h"
+
+namespace kelvaro {
+
+void fraEditIngredient::cmdAddP_Click() {
+  App& a = app();
+  RecipeWindow* w = CurrentRecipeWindow(a);
+  if (!w || w->lstRecipeList.listCount() < 1) return;
+  if (!w->lstRecipeList.enabled()) {
+    a.dialogs().msgBox("Please save the new recipe before adding picture");
+  } else if (const auto chosen = a.dialogs().openFile({"Inserting Picture", "(*.jpg)|*.jpg|", "", ""})) {
+    const RecipeOperation operation(a);
+    const auto id = CurrentRecipeId(*w);
+    const std::string stored = PicturePathOf(w->txtRecipeName.text());
+    // The path and the check box change only after a good copy.
+    const bool copied = id && a.guard("cmdAddP_Click", [&] {
+      CopyPictureFile(*chosen, a.folder().resolve(stored));
+      SavePicturePath(RecipeDatabase(a), *id, stored);
+    });
+    if (copied) w->Check1.setValue(1);
+  }
+  cmdLoadPic.press();
+}
+
+void fraEditIngredient::cmdLoadPic_Click() {
+  App& a = app();
+  const RecipeOperation operation(a);
+  a.guard("cmdLoadPic_Click", [&] {
+    const RecipeWindow* w = CurrentRecipeWindow(a);
+    const auto id = w && w->lstRecipeList.enabled() ? CurrentRecipeId(*w) : std::nullopt;
+    if (!id) return;
+    const std::string stored = ReadPicturePath(RecipeDatabase(a), *id);
+    if (stored.empty()) return;
+    const auto file = a.folder().resolve(stored);
+    Picture1.setPicture(fileExists(file) ? file.string() : "");
+  });
+}
+
+void fraEditIngredient::cmdDeleteP_Click() {
+  App& a = app();
+  RecipeWindow* w = CurrentRecipeWindow(a);
+  if (!w || w->lstRecipeList.listCount() < 1) return;
+  Picture1.setPicture("");
+  const RecipeOperation operation(a);
+  const bool cleared = a.guard("cmdDeleteP_Click", [&] {
+    const auto id = CurrentRecipeId(*w);
+    if (!id) return;
+    Database& db = RecipeDatabase(a);
+    DeleteRecipePicture(a, ReadPicturePath(db, *id));
+    SavePicturePath(db, *id, "");
+  });
+  if (cleared) w->Check1.setValue(0);
+}
+
+// The picture sheet: the stored name between rules, the picture half as
+// large again as the box shows it, on the receipt printer.
+void fraEditIngredient::cmdPrint_Click() {
+  App& a = app();
+  if (!PrinterInstalled(a)) return;
+  ChooseReceiptPrinter(a);
+  const RecipeOperation operation(a);
+  a.guard("cmdPrint_Click", [&] {
+    const RecipeWindow* w = CurrentRecipeWindow(a);
+    const auto id = w ? CurrentRecipeId(*w) : std::nullopt;
+    const auto header = id ? ReadRecipeHeader(RecipeDatabase(a), *id) : std::nullopt;
+    Printer& p = a.printers().printer();
+    p.setFontBold(false);
+    p.setFontName("Book Antiqua");
+    p.setFontSize(12);
+    for (int i = 0; i < 8; ++i) p.print();
+    p.setFontSize(22);
+    p.setFontBold(true);
+    p.print({"   " + (header ? header->recipe.toTextOrEmpty() : std::string())});
+    p.setFontBold(false);
+    p.setFontSize(10);
+    const std::string rule = "   " + String(162, "-");
+    p.print({rule});
+    p.print();
+    p.print();
+    const std::string stored = header ? header->picturepath.toTextOrEmpty() : "";
+    if (!stored.empty()) {
+      const double width = Picture1.width() * 1.5, height = Picture1.height() * 1.5;
+      p.setCurrentX(1500);
+      const double top = p.currentY();
+      try {
+        p.paintPicture(Picture::load(a.folder().resolve(stored)), 1500, top, width, height);
+      } catch (const RuntimeError&) {
+        // A missing or unreadable picture leaves its space empty.
+      }
+      p.setCurrentY(top + height);
+    }
+    p.print();
+    p.print();
+    p.print({rule});
+    p.endDoc();
+  });
+}
+
+}  // namespace kelvaro

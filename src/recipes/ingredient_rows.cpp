@@ -1,0 +1,279 @@
+// The ingredient editor's queries. Ids and names reach them as bound values.
+#include "recipes/ingredient_rows.h"
+
+#include "menu/item_units.h"
+#include "platform/data/database.h"
+#include "platform/value/numbers.h"
+#include "platform/value/text.h"
+
+namespace kelvaro {
+namespace {
+
+std::optional<double> NumberOf(const Variant& v) {
+  if (v.isNull() || v.isEmpty()) return std::nullopt;
+  if (v.isNumber()) return v.toDouble();
+  return ParseNumber(v.toTextOrEmpty());
+}
+
+Variant Optional(const std::optional<double>& v) { return v ? Variant(*v) : Variant(); }
+
+// The line's cost: its amount as entered, in its item's unit, times the
+// item's cost per unit.
+double LineCost(const Variant& amount, const Variant& lineUnit, const Variant& itemUnit, const Variant& itemCost) {
+  const auto q = NumberOf(amount);
+  if (!q) return 0;
+  std::optional<std::string> unit;
+  if (!itemUnit.isNull() && !Trim(itemUnit.toTextOrEmpty()).empty()) unit = LCase(Trim(itemUnit.toTextOrEmpty()));
+  return AttachedLineCost(*q, NumberOf(itemCost), unit, LCase(Trim(lineUnit.toTextOrEmpty())));
+}
+
+// The item a name links to: the first of that name, by its item id.
+std::optional<std::int64_t> ItemOfName(Database& db, const std::string& name) {
+  const Variant id =
+      db.scalar("SELECT ingredid FROM tblingredlist WHERE ingredientlist = ?1 ORDER BY ID LIMIT 1", {Variant(name)});
+  if (id.isNull()) return std::nullopt;
+  const auto n = ParseNumber(id.toTextOrEmpty());
+  return n ? std::optional<std::int64_t>(static_cast<std::int64_t>(*n)) : std::nullopt;
+}
+
+std::vector<ListControl::Item> Entries(Database& db, const std::string& sql) {
+  std::vector<ListControl::Item> entries;
+  db.forEachRowView(sql, {}, [&](const Database::RowView& r) {
+    std::int64_t id = r.integer(1).value_or(0);
+    if (id == 0) {
+      const auto n = ParseNumber(r.text(1));
+      id = n ? static_cast<std::int64_t>(*n) : 0;
+    }
+    entries.push_back({std::string(r.text(0)), id});
+  });
+  return entries;
+}
+
+}  // namespace
+
+std::vector<EditorLine> ReadEditorLines(Database& db, std::int64_t recipeId) {
+  std::vector<EditorLine> lines;
+  db.forEachRowView(
+      "SELECT i.Steps, i.Quantity, i.Units, i.Ingredients, i.Percent, i.ingredientid, i.Yield, i.ingredid,"
+      " i.PercentMain, i.Static, i.staticunits, l.Unit, l.Cost"
+      " FROM tblingredients AS i JOIN tblingredlist AS l ON l.ingredid = i.ingredid"
+      " WHERE i.RecipeID = ?1 ORDER BY i.Steps, i.ingredientid",
+      {Variant(recipeId)}, [&](const Database::RowView& r) {
+        EditorLine line;
+        line.steps = r[0];
+        line.quantity = r[1];
+        line.units = std::string(r.text(2));
+        line.ingredients = std::string(r.text(3));
+        line.percent = r[4];
+        line.ingredientId = r.integer(5).value_or(0);
+        line.yield = r[6];
+        line.ingredid = r[7];
+        line.percentMain = r[8];
+        line.cost = LineCost(r[9].isNull() ? r[1] : r[9], r.isNull(10) ? r[2] : r[10], r[11], r[12]);
+        lines.push_back(std::move(line));
+      });
+  return lines;
+}
+
+std::vector<ListControl::Item> ReadUnitEntries(Database& db) {
+  return Entries(db, "SELECT Unit, unitid FROM tblunits ORDER BY Unit");
+}
+
+std::vector<ListControl::Item> ReadItemEntries(Database& db) {
+  // The exclusion is exact: the same name in other letters is listed.
+  return Entries(db,
+                 "SELECT ingredientlist, ingredid FROM tblingredlist"
+                 " WHERE ingredientlist IS NULL OR ingredientlist <> 'No Cost' COLLATE BINARY ORDER BY ingredientlist");
+}
+
+std::int64_t NextStep(Database& db, std::int64_t recipeId) {
+  const auto last = NumberOf(db.scalar("SELECT max(Steps) FROM tblingredients WHERE RecipeID = ?1", {Variant(recipeId)}));
+  return last && *last != 0 ? static_cast<std::int64_t>(*last) + 1 : 1;
+}
+
+std::int64_t LineCount(Database& db, std::int64_t recipeId) {
+  return db.scalar("SELECT count(*) FROM tblingredients WHERE RecipeID = ?1", {Variant(recipeId)}).toInt64();
+}
+
+std::optional<MainIngredient> ReadMainIngredient(Database& db, std::int64_t recipeId) {
+  std::optional<MainIngredient> main;
+  db.forEachRowView("SELECT sumofyield, units FROM sqlsum WHERE percentmain = 100 AND recipeid = ?1",
+                    {Variant(recipeId)}, [&](const Database::RowView& r) {
+                      main = MainIngredient{r[0].toTextOrEmpty(), std::string(r.text(1))};
+                    });
+  return main;
+}
+
+std::optional<RecipeCostFields> ReadRecipeCostFields(Database& db, std::int64_t recipeId) {
+  std::optional<RecipeCostFields> fields;
+  db.forEachRowView("SELECT laborcost, costwaste, TotalCost FROM tblrecipedetails WHERE ID = ?1", {Variant(recipeId)},
+                    [&](const Database::RowView& r) { fields = RecipeCostFields{r[0], r[1], r[2]}; });
+  return fields;
+}
+
+std::int64_t SaveLine(Database& db, std::int64_t recipeId, std::optional<std::int64_t> lineId, const LineValues& v,
+                      std::int64_t item, const ItemLink& link) {
+  Database::Transaction t(db);
+  if (!lineId) {
+    db.execute("INSERT INTO tblingredients (RecipeID, recipeid2) VALUES (?1, ?2)",
+               {Variant(recipeId), Variant(std::to_string(recipeId))});
+    lineId = db.lastInsertId();
+    db.execute("UPDATE tblingredients SET ingredientid2 = ?1 WHERE ingredientid = ?2",
+               {Variant(std::to_string(*lineId)), Variant(*lineId)});
+  }
+  db.execute(
+      "UPDATE tblingredients SET Steps = ?1, Ingredients = ?2, Units = ?3, staticunits = ?3, Quantity = ?4,"
+      " Static = coalesce(?5, Static), Yield = coalesce(?6, Yield), yieldmetric = coalesce(?7, yieldmetric),"
+      " Percent = coalesce(?8, Percent), PercentMain = coalesce(?9, PercentMain), ingredid = ?10"
+      " WHERE ingredientid = ?11",
+      {Variant(v.steps), Variant(v.ingredients), Variant(v.units), Variant(v.quantity), Optional(v.staticAmount),
+       Optional(v.yield), Optional(v.yieldMetric), Optional(v.percent),
+       v.percentMain ? Variant(*v.percentMain) : Variant(), Variant(std::to_string(item)), Variant(*lineId)});
+  std::optional<std::int64_t> linked = ItemOfName(db, link.name);
+  if (!linked && link.autoAdd) {
+    db.execute("INSERT INTO tblingredlist (ingredientlist, Unit, Cost) VALUES (?1, ?2, 0)",
+               {Variant(link.name), Variant(link.unitTyped)});
+    linked = db.lastInsertId();
+    db.execute("UPDATE tblingredlist SET ingredid = ?1 WHERE ID = ?2",
+               {Variant(std::to_string(*linked)), Variant(*linked)});
+  }
+  if (linked)
+    db.execute("UPDATE tblingredients SET ingredid = ?1 WHERE ingredientid = ?2",
+               {Variant(std::to_string(*linked)), Variant(*lineId)});
+  t.commit();
+  return *lineId;
+}
+
+void SwapSteps(Database& db, std::int64_t lineA, const std::string& stepA, std::int64_t lineB,
+               const std::string& stepB) {
+  Database::Transaction t(db);
+  db.execute("UPDATE tblingredients SET Steps = ?1 WHERE ingredientid = ?2", {Variant(stepB), Variant(lineA)});
+  db.execute("UPDATE tblingredients SET Steps = ?1 WHERE ingredientid = ?2", {Variant(stepA), Variant(lineB)});
+  t.commit();
+}
+
+void DeleteLine(Database& db, std::int64_t lineId) {
+  Database::Transaction t(db);
+  db.execute("DELETE FROM tblingredients WHERE ingredientid2 = ?1", {Variant(std::to_string(lineId))});
+  t.commit();
+}
+
+void AttachLineCosts(Database& db, std::int64_t recipeId) {
+  Database::Transaction t(db);
+  struct Line {
+    std::int64_t id;
+    std::string text, units;
+  };
+  std::vector<Line> lines;
+  db.forEachRowView("SELECT ingredientid, Ingredients, Units FROM tblingredients WHERE RecipeID = ?1",
+                    {Variant(recipeId)}, [&](const Database::RowView& r) {
+                      lines.push_back({r.integer(0).value_or(0), std::string(r.text(1)), std::string(r.text(2))});
+                    });
+  for (const Line& line : lines) {
+    const auto cut = line.text.find(" -- ");
+    const std::string name = cut == std::string::npos ? line.text : line.text.substr(0, cut);
+    // Items added here carry the name without apostrophes: a later run
+    // finds them again by that name.
+    const std::string stored = Replace(name, "'", "");
+    auto item = ItemOfName(db, name);
+    if (!item) item = ItemOfName(db, stored);
+    if (!item && !line.units.empty() && !line.text.empty()) {
+      db.execute("INSERT INTO tblingredlist (ingredientlist, Unit, Cost, UnitPrice, Inventory) VALUES (?1, ?2, 0, 0, 'No')",
+                 {Variant(stored), Variant(line.units)});
+      item = db.lastInsertId();
+      db.execute("UPDATE tblingredlist SET ingredid = ?1 WHERE ID = ?2", {Variant(std::to_string(*item)), Variant(*item)});
+    }
+    if (item)
+      db.execute("UPDATE tblingredients SET ingredid = ?1 WHERE ingredientid = ?2",
+                 {Variant(std::to_string(*item)), Variant(line.id)});
+  }
+  for (const EditorLine& line : ReadEditorLines(db, recipeId))
+    db.execute("UPDATE tblingredients SET TheCost = ?1 WHERE ingredientid = ?2",
+               {Variant(Round(line.cost, 2)), Variant(line.ingredientId)});
+  t.commit();
+}
+
+std::optional<double> MainWeight(Database& db, std::int64_t recipeId) {
+  const auto weight = NumberOf(
+      db.scalar("SELECT sum(Yield) FROM tblingredients WHERE RecipeID = ?1 AND PercentMain = 100", {Variant(recipeId)}));
+  if (!weight || *weight == 0) return std::nullopt;
+  return weight;
+}
+
+void SavePercentages(Database& db, std::int64_t recipeId, double mainWeight) {
+  Database::Transaction t(db);
+  std::vector<std::pair<std::int64_t, double>> lines;
+  db.forEachRowView(
+      "SELECT ingredientid, Yield FROM tblingredients WHERE RecipeID = ?1 AND coalesce(PercentMain, 0) <> 100",
+      {Variant(recipeId)}, [&](const Database::RowView& r) {
+        lines.emplace_back(r.integer(0).value_or(0), NumberOf(r[1]).value_or(0));
+      });
+  for (const auto& [line, yield] : lines)
+    db.execute("UPDATE tblingredients SET Percent = ?1 WHERE ingredientid = ?2",
+               {Variant(Round(yield * 100 / mainWeight)), Variant(line)});
+  t.commit();
+}
+
+void SaveQuantitiesFromPercent(Database& db, std::int64_t recipeId, double mainWeight, std::optional<double> ratio) {
+  Database::Transaction t(db);
+  struct Line {
+    std::int64_t id;
+    double percent, quantity, amount;
+    bool main;
+  };
+  std::vector<Line> lines;
+  db.forEachRowView("SELECT ingredientid, Percent, Quantity, Static, PercentMain FROM tblingredients WHERE RecipeID = ?1",
+                    {Variant(recipeId)}, [&](const Database::RowView& r) {
+                      lines.push_back({r.integer(0).value_or(0), NumberOf(r[1]).value_or(0), NumberOf(r[2]).value_or(0),
+                                       NumberOf(r[3]).value_or(0), NumberOf(r[4]).value_or(0) == 100});
+                    });
+  for (const Line& line : lines) {
+    const double yield = line.percent != 0 ? Round(line.percent * (mainWeight / 100), 2) : 0;
+    db.execute("UPDATE tblingredients SET Yield = ?1 WHERE ingredientid = ?2", {Variant(yield), Variant(line.id)});
+    if (line.amount == 0 || line.main) continue;
+    const double quantity = ratio ? line.quantity * *ratio : line.quantity;
+    db.execute("UPDATE tblingredients SET Quantity = ?1, Static = ?1 WHERE ingredientid = ?2",
+               {Variant(quantity), Variant(line.id)});
+  }
+  t.commit();
+}
+
+void ClearMainIngredient(Database& db, std::int64_t recipeId) {
+  Database::Transaction t(db);
+  db.execute("UPDATE tblingredients SET PercentMain = 0, Percent = 0 WHERE RecipeID = ?1", {Variant(recipeId)});
+  t.commit();
+}
+
+std::optional<RecipeCostRow> ReadRecipeCost(Database& db, std::int64_t recipeId) {
+  std::optional<RecipeCostRow> row;
+  db.forEachRow("SELECT sumofyield, totalcost FROM sqlrecipecost WHERE id = ?1", {Variant(recipeId)},
+                [&](const std::vector<Variant>& r) { row = RecipeCostRow{NumberOf(r[0]), NumberOf(r[1])}; });
+  return row;
+}
+
+void SaveRecipeCosting(Database& db, std::int64_t recipeId, const std::string& rate, const std::string& total,
+                       const std::string& waste, const std::optional<RecipeItem>& item) {
+  Database::Transaction t(db);
+  db.execute("UPDATE tblrecipedetails SET laborcost = ?1, TotalCost = ?2, costwaste = ?3 WHERE ID = ?4",
+             {Variant(rate), Variant(total), Variant(waste), Variant(recipeId)});
+  if (item) {
+    const Variant found =
+        db.scalar("SELECT ID FROM tblingredlist WHERE ingredientlist = ?1 ORDER BY ID LIMIT 1", {Variant(item->name)});
+    std::int64_t id = 0;
+    if (found.isNull()) {
+      db.execute("INSERT INTO tblingredlist (ItemID, ingredientlist, Unit) VALUES ('Rcp', ?1, 'lb')",
+                 {Variant(item->name)});
+      id = db.lastInsertId();
+      db.execute("UPDATE tblingredlist SET ingredid = ?1 WHERE ID = ?2", {Variant(std::to_string(id)), Variant(id)});
+    } else {
+      id = found.toInt64();
+      db.execute("UPDATE tblingredlist SET ItemID = 'Rcp', Unit = 'lb' WHERE ID = ?1", {Variant(id)});
+    }
+    if (item->priced)
+      db.execute("UPDATE tblingredlist SET Cost = ?1, UnitSpec = ?2, UnitPrice = ?3 WHERE ID = ?4",
+                 {Variant(item->cost), Variant(item->unitSpec), Variant(item->unitPrice), Variant(id)});
+  }
+  t.commit();
+}
+
+}  // namespace kelvaro

@@ -1,0 +1,110 @@
+// The ingredient editor's SQL: a recipe's lines with their items, the
+// pickers, the next order number, the main ingredient, the cost fields; the
+// line save with its item link, a move, a delete, the stored line costs and
+// the recipe's own item. Every write is one transaction.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/forms/list_controls.h"
+#include "platform/value/variant.h"
+
+namespace kelvaro {
+
+class Database;
+
+// The permanent item of lines without a cost.
+inline constexpr std::int64_t kNoCostItem = 93;
+
+struct EditorLine {
+  Variant steps, quantity;
+  std::string units, ingredients;
+  double cost = 0;  // the line's cost from its item
+  Variant percent;
+  std::int64_t ingredientId = 0;
+  Variant yield, ingredid, percentMain;
+};
+// The recipe's lines linked to an item of the item master list, by order
+// number (the id breaking ties).
+std::vector<EditorLine> ReadEditorLines(Database& db, std::int64_t recipeId);
+
+std::vector<ListControl::Item> ReadUnitEntries(Database& db);
+// Every item but the one named exactly "No Cost", by name.
+std::vector<ListControl::Item> ReadItemEntries(Database& db);
+
+// Highest order number + 1, or 1 for a recipe without lines.
+std::int64_t NextStep(Database& db, std::int64_t recipeId);
+std::int64_t LineCount(Database& db, std::int64_t recipeId);
+
+struct MainIngredient {
+  std::string yield, units;
+};
+std::optional<MainIngredient> ReadMainIngredient(Database& db, std::int64_t recipeId);
+
+struct RecipeCostFields {
+  Variant laborcost, costwaste, totalcost;
+};
+std::optional<RecipeCostFields> ReadRecipeCostFields(Database& db, std::int64_t recipeId);
+
+// The fields one save writes; unset optionals are left as stored (or empty
+// on a new line).
+struct LineValues {
+  std::string steps, ingredients, units;
+  double quantity = 0;
+  std::optional<double> staticAmount, yield, yieldMetric, percent;
+  std::optional<std::int64_t> percentMain;
+};
+// How the saved line finds its item afterwards.
+struct ItemLink {
+  std::string name;  // the ingredient name before its preparation
+  bool autoAdd = false;
+  std::string unitTyped;  // the new item's unit
+};
+// Adds (lineId empty) or rewrites a line with item id `item`, then links it
+// to the item of its name, adding one when asked; one transaction. Returns
+// the line's id.
+std::int64_t SaveLine(Database& db, std::int64_t recipeId, std::optional<std::int64_t> lineId, const LineValues& v,
+                      std::int64_t item, const ItemLink& link);
+
+// Exchanges the order numbers of two lines, in one transaction.
+void SwapSteps(Database& db, std::int64_t lineA, const std::string& stepA, std::int64_t lineB,
+               const std::string& stepB);
+void DeleteLine(Database& db, std::int64_t lineId);
+
+// Links every line of the recipe to the item of its name (adding an item
+// at cost 0 for a line with a unit whose name is new) and stores each line's
+// cost, in one transaction.
+void AttachLineCosts(Database& db, std::int64_t recipeId);
+
+// The summed weight of the main-ingredient lines; none when 0 or absent.
+std::optional<double> MainWeight(Database& db, std::int64_t recipeId);
+// Every other line's percentage of that weight, rounded to a whole number
+// (halves to even), in one transaction.
+void SavePercentages(Database& db, std::int64_t recipeId, double mainWeight);
+
+// Every line's weight from its percentage of the main weight; the other
+// lines with an amount as entered follow the main ingredient's quantity
+// by newMain / oldMain (kept when there is no ratio), in one transaction.
+void SaveQuantitiesFromPercent(Database& db, std::int64_t recipeId, double mainWeight, std::optional<double> ratio);
+
+// No line of the recipe is the main ingredient, and none has a percentage.
+void ClearMainIngredient(Database& db, std::int64_t recipeId);
+
+struct RecipeCostRow {
+  std::optional<double> sumOfYield, totalCost;
+};
+std::optional<RecipeCostRow> ReadRecipeCost(Database& db, std::int64_t recipeId);
+
+// The cost fields of the recipe and, when itemName is set, its item in the
+// item master list (added once, updated after), in one transaction.
+struct RecipeItem {
+  std::string name, cost, unitSpec, unitPrice;
+  bool priced = false;  // the recipe has a cost row: the three values apply
+};
+void SaveRecipeCosting(Database& db, std::int64_t recipeId, const std::string& rate, const std::string& total,
+                       const std::string& waste, const std::optional<RecipeItem>& item);
+
+}  // namespace kelvaro

@@ -1,0 +1,36 @@
+// fraDelayed: the "Delayed Order" dialog of the sale-type chooser: the date
+// (date picker), the time (keypad fraSetTime) and pick-up or delivery. OK
+// checks all three before it hands the date to the chooser, empties its time
+// box and presses its PICK-UP / TO GO or DELIVERY; Cancel takes DELAYED back.
+#pragma once
+
+#include "platform/forms/forms.h"
+
+namespace kelvaro {
+
+class fraDelayed : public Form {
+ public:
+  fraDelayed();
+
+  Frame Frame1{this, "Frame1"};
+  CommandButton cmdDate{this, "cmdDate"};
+  Label lblDate{this, "lblDate"};
+  CommandButton Command1{this, "Command1"};
+  Label lblTime{this, "lblTime"};
+  CommandButton cmdPickup{this, "cmdPickup"};
+  CommandButton cmdDelivery{this, "cmdDelivery"};
+  CommandButton cmdCancel{this, "cmdCancel"};
+  CommandButton cmdOk{this, "cmdOk"};
+
+ protected:
+  void Form_Load() override;
+  void Form_QueryUnload(int& cancel, int unloadMode) override;
+
+ private:
+  void cmdDate_Click();
+  void Command1_Click();
+  void cmdOk_Click();
+  void cmdCancel_Click();
+};
+
+}  // namespace kelvaro

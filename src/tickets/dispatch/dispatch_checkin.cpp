@@ -1,0 +1,102 @@
+// fraDispatch: the driver check-in and the delivery log of a day.
+#include <optional>
+
+#include "core/database/open_database.h"
+#include "platform/app/app.h"
+#include "platform/value/dates.h"
+#include "platform/value/format.h"
+#include "platform/value/numbers.h"
+#include "platform/value/text.h"
+#include "tickets/dispatch/dispatch_records.h"
+#include "tickets/dispatch/fraDispatch.h"
+
+namespace kelvaro {
+
+namespace {
+
+constexpr int kCentreTop = 3;
+
+}  // namespace
+
+void fraDispatch::cmdIn_Click() {
+  App& a = *app();
+  if (Trim(txtIn.text()).empty()) {
+    txtIn.setFocus();
+    idBoxClick(txtIn);
+    return;
+  }
+  const DateTime now = a.clock().now();
+  const std::string inText = Format(Variant(TimeValue(Variant(now))), "Long Time");
+  const auto empId = static_cast<std::int64_t>(Val(txtIn.text()));
+  enum class Next { ToLogin, AlreadyIn, CheckedIn } next{};
+  // The driver's row, his place and the run's tickets: all or nothing; the
+  // next place read inside, so two terminals never give one place twice.
+  const bool done = a.guard("cmdIn_Click", [&] {
+    Database& db = MainDatabase(a);
+    Database::Transaction tx(db);
+    const std::optional<DutyRow> row = FindDutyRow(db, empId);
+    if (!row) next = Next::ToLogin;
+    else if (Trim(row->timeOut) == kNoTime) next = Next::AlreadyIn;
+    else {
+      CheckInDriver(db, empId, inText, now);
+      tx.commit();
+      next = Next::CheckedIn;
+    }
+  });
+  if (!done) return;
+  switch (next) {
+    case Next::ToLogin:
+      txtEmpID.setText(Trim(txtIn.text()));
+      txtIn.setText("");
+      cmdLogin.press();
+      return;
+    case Next::AlreadyIn:
+      a.dialogs().msgBox("You are already checked-in, must be returning from a delivery to check-in.");
+      txtIn.setText("");
+      return;
+    case Next::CheckedIn:
+      txtIn.setText("");
+      cmdRefresh.press();
+      return;
+  }
+}
+
+void fraDispatch::cmdDelRefresh_Click() {
+  App& a = *app();
+  flxg2.clear();
+  flxg2.setCols(9);
+  flxg2.setRows(1);
+  const std::pair<const char*, int> columns[] = {{"Ticket", 1000},    {"Invoice", 1200},      {"Ordered", 1600},
+                                                 {"Delv. Out", 1600}, {"Wait Time", 1800},    {"Delv. Return", 1800},
+                                                 {"Delv. Time", 1400}, {"Driver", 3100}};
+  int c = 0;
+  for (const auto& [header, width] : columns) {
+    flxg2.setColWidth(c, width);
+    flxg2.setTextMatrix(0, c, header);
+    flxg2.setColAlignment(c, kCentreTop);
+    ++c;
+  }
+  const std::optional<DateTime> day = ParseDateTime(Trim(lblDelDate.caption()));
+  if (!day) return;
+  std::vector<LoggedDelivery> log;
+  if (!a.guard("cmdDelRefresh_Click", [&] { log = DeliveryLog(OpenedMainDatabase(a), DayNumber(*day)); })) return;
+  flxg2.setRedraw(false);
+  for (const LoggedDelivery& d : log)
+    flxg2.addItem(d.ticket + '\t' + d.id + '\t' + d.time + '\t' + d.delOut + '\t' + d.wait + '\t' + d.delIn + '\t' +
+                  d.delTime + '\t' + d.employee);
+  flxg2.setRedraw(true);
+}
+
+// -1 and 1 step the log's day; 0 goes back to today.
+void fraDispatch::moveLogDay(int days) {
+  DateTime day = DateValue(Variant(app()->clock().now()));
+  if (days != 0) {
+    const std::optional<DateTime> shown = ParseDateTime(Trim(lblDelDate.caption()));
+    if (!shown) return;
+    day = DateAdd("d", days, *shown);
+  }
+  lblDelDate.setCaption(DateToText(day));
+  cmdDelRefresh.press();
+}
+
+}  // namespace kelvaro

@@ -1,0 +1,19 @@
+// Registers the dispatch screen, the ticket view and the delayed-order windows.
+#include "tickets/dispatch/dispatch_forms.h"
+
+#include "platform/forms/form_registry.h"
+#include "tickets/delayed/fraDelayed.h"
+#include "tickets/delayed/fraSetTime.h"
+#include "tickets/dispatch/fraDeliveryView.h"
+#include "tickets/dispatch/fraDispatch.h"
+
+namespace kelvaro {
+
+void RegisterDispatchForms(FormRegistry& registry) {
+  registry.add<fraDispatch>("fraDispatch");
+  registry.add<fraDeliveryView>("fraDeliveryView");
+  registry.add<fraDelayed>("fraDelayed");
+  registry.add<fraSetTime>("fraSetTime");
+}
+
+}  // namespace kelvaro

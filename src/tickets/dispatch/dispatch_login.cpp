@@ -1,0 +1,157 @@
+// fraDispatch: the driver log-in and log-out, and the clock button.
+#include <optional>
+
+#include "core/database/open_database.h"
+#include "core/menu/menu_guard.h"
+#include "platform/app/app.h"
+#include "platform/value/numbers.h"
+#include "platform/value/text.h"
+#include "staff/timeclock/timeclock_records.h"
+#include "tickets/dispatch/dispatch_records.h"
+#include "tickets/dispatch/fraDispatch.h"
+
+namespace kelvaro {
+
+namespace {
+
+constexpr const char* kLogIn = "Log IN";
+constexpr const char* kLogOut = "Log OUT";
+constexpr const char* kManagerId = "1111";
+
+std::int64_t EmployeeKey(const std::string& text) { return static_cast<std::int64_t>(Val(text)); }
+
+}  // namespace
+
+void fraDispatch::cmdLogin_Click() {
+  if (cmdLogin.caption() == kLogIn) {
+    if (Trim(txtEmpID.text()).empty()) {
+      txtEmpID.setFocus();
+      idBoxClick(txtEmpID);
+      return;
+    }
+    cmdEmpID.press();
+    SpendApproval(*app());
+    return;
+  }
+  if (Val(lblEmpID.caption()) == 0) return;
+  cmdCancel.press();
+  if (lblEmpID.caption() == kManagerId) {
+    showLoggedOut();
+    return;
+  }
+  cmdEmpID.press();
+}
+
+void fraDispatch::cmdEmpID_Click() {
+  App& a = *app();
+  if (txtEmpID.visible() && txtEmpID.text().empty()) {
+    a.dialogs().msgBox("Please Enter A Valid Employee ID. ");
+    txtEmpID.setText("");
+    txtEmpID.setFocus();
+    return;
+  }
+  if (Trim(cmdLogin.caption()) == kLogIn) {
+    logIn(EmployeeKey(txtEmpID.text()));
+    return;
+  }
+  // Log-out. A driver whose employee row was deleted is still logged off:
+  // the log-out writes nothing, and the screen could never close otherwise.
+  showLoggedOut();
+}
+
+void fraDispatch::logIn(std::int64_t empId) {
+  App& a = *app();
+  enum class Next { NotFound, NotClockedIn, ToDuty, OnRun, Found } next{};
+  std::optional<DutyRow> duty;
+  const bool read = a.guard("cmdEmpID_Click", [&] {
+    Database& db = MainDatabase(a);
+    if (!FindEmployee(db, static_cast<double>(empId))) next = Next::NotFound;
+    else if (!HasOpenShift(db, empId)) next = Next::NotClockedIn;
+    else if (!(duty = FindDutyRow(db, empId))) next = Next::ToDuty;
+    else if (Trim(duty->timeOut) != kNoTime) next = Next::OnRun;
+    else next = Next::Found;
+  });
+  if (!read) return;
+  switch (next) {
+    case Next::NotFound:
+      a.dialogs().msgBox("Employee Not Found !");
+      txtEmpID.setText("");
+      txtEmpID.setFocus();
+      return;
+    case Next::NotClockedIn:
+      if (a.dialogs().msgBox("You Are Not Currently Clocked-In, Would You Like To Clock-In ?", MsgButtons::YesNo,
+                             "Employee Not Clocked In") == MsgAnswer::Yes) {
+        // The status box's OK presses cmdEmpID again: the log-in goes on.
+        if (Form* clock = a.forms().get("fraSignIN")) {
+          clock->control("txtID").set("Text", std::to_string(empId));
+          clock->control<CommandButton>("Command1").press();
+          clock->unload();
+          if (Form* status = a.forms().find("fraClockStatus"))
+            status->control("lblLogin").set("Caption", std::string("Driver"));
+        }
+      } else {
+        txtEmpID.setText("");
+        txtEmpID.setFocus();
+      }
+      return;
+    case Next::ToDuty:
+      if (Form* login = a.forms().get("fraLogin")) {
+        login->show();
+        setEnabled(false);
+        login->setCaption("Driver Login");
+        login->control<CommandButton>("cmdDriver").press();
+        login->control("txtEmpID").set("Text", txtEmpID.text());
+        login->control("txtBank").setFocus();
+      }
+      return;
+    case Next::OnRun:
+      a.dialogs().msgBox("Driver Still On Delivery, Must Be Checked-In To Login.");
+      txtEmpID.setText("");
+      return;
+    case Next::Found:
+      if (Trim(duty->empId) != lblNextEmpid.caption() &&
+          a.dialogs().msgBox("Attempting To Skip Next Driver, Continue Driver Override ?", MsgButtons::YesNo,
+                             "ATTENTION : Driver Override") != MsgAnswer::Yes) {
+        txtEmpID.setText("");
+        return;
+      }
+      showLoggedIn(duty->empId, duty->employee);
+      return;
+  }
+}
+
+void fraDispatch::showLoggedIn(const std::string& empId, const std::string& name) {
+  lblEmpID.setCaption(empId);
+  lblEmployee.setCaption(name);
+  txtEmpID.setText("");
+  txtEmpID.setVisible(false);
+  lblEmpidLabel.setVisible(false);
+  cmdLogin.setCaption(kLogOut);
+}
+
+void fraDispatch::showLoggedOut() {
+  lblEmpID.setCaption("");
+  txtEmpID.setText("");
+  lblEmployee.setCaption("");
+  txtEmpID.setVisible(true);
+  lblEmpidLabel.setVisible(true);
+  cmdLogin.setCaption(kLogIn);
+}
+
+void fraDispatch::cmdLogout_Click() {
+  if (SSTab1.tab() == 1 && cmdLogin.caption() == kLogOut) {
+    cmdLogin.press();
+    return;
+  }
+  cmdRefresh.press();
+  cmdRow.press();
+}
+
+void fraDispatch::cmdClockin_Click() {
+  Form* clock = app()->forms().get("fraSignIN");
+  if (!clock) return;
+  clock->show();
+  clock->setWindowState(0);
+}
+
+}  // namespace kelvaro

@@ -1,0 +1,207 @@
+// fraDispatch: the order and driver lists, Select, Cancel, Dispatch and Edit.
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "core/database/open_database.h"
+#include "core/staffmenu/password_prompt.h"
+#include "core/startup/screen_layout.h"
+#include "platform/app/app.h"
+#include "platform/value/dates.h"
+#include "platform/value/format.h"
+#include "platform/value/numbers.h"
+#include "platform/value/text.h"
+#include "sales/sales_screen.h"
+#include "tickets/day_record.h"
+#include "tickets/dispatch/dispatch_records.h"
+#include "tickets/dispatch/elapsed_time.h"
+#include "tickets/dispatch/fraDispatch.h"
+
+namespace kelvaro {
+
+namespace {
+
+constexpr int kCentreTop = 3;
+constexpr int kLeftCentre = 1;
+
+struct Column {
+  const char* header;
+  int width;
+  int alignment;
+};
+
+// Clears the grid and sets its columns: header, width and alignment of the
+// visible ones; the key columns beyond keep the grid's defaults.
+void SetUpGrid(Grid& grid, int cols, std::initializer_list<Column> visible) {
+  grid.clear();
+  grid.setCols(cols);
+  grid.setRows(1);
+  int c = 0;
+  for (const Column& column : visible) {
+    grid.setColWidth(c, column.width);
+    grid.setTextMatrix(0, c, column.header);
+    grid.setColAlignment(c, column.alignment);
+    ++c;
+  }
+}
+
+std::string Joined(std::initializer_list<std::string> cells) {
+  std::string line;
+  bool first = true;
+  for (const std::string& cell : cells) {
+    if (!first) line += '\t';
+    line += cell;
+    first = false;
+  }
+  return line;
+}
+
+std::int64_t InvoiceIn(const Grid& grid, int row) {
+  return static_cast<std::int64_t>(std::floor(Val(grid.textMatrix(row, 5))));
+}
+
+bool Marked(const Grid& grid, int row) { return UCase(Trim(grid.textMatrix(row, 0))) == "X"; }
+
+}  // namespace
+
+void fraDispatch::cmdRefresh_Click() {
+  App& a = *app();
+  std::vector<WaitingOrder> orders;
+  std::vector<DriverRow> drivers;
+  const DateTime now = a.clock().now();
+  // Pressed by the timer and after every change: no settings to reload.
+  const bool read = a.guard("cmdRefresh_Click", [&] {
+    Database& db = OpenedMainDatabase(a);
+    orders = WaitingOrders(db, DayNumber(now));
+    drivers = DriverRows(db);
+  });
+  // The rebuild leaves the chosen row's labels alone until the row restore.
+  auto rowChange = std::move(flxg.onRowColChange);
+  SetUpGrid(flxg, 8,
+            {{"", 600, kCentreTop},
+             {"Ticket", 1000, kCentreTop},
+             {"Ordered", 1700, kCentreTop},
+             {"Elapsed", 1900, kCentreTop},
+             {"Address", 8500, kLeftCentre}});
+  // Highest ticket number first, as numbers; sorted before the grid takes them.
+  std::vector<std::pair<double, const WaitingOrder*>> byTicket;
+  for (const WaitingOrder& o : orders) byTicket.emplace_back(Val(o.ticket), &o);
+  std::stable_sort(byTicket.begin(), byTicket.end(), [](const auto& x, const auto& y) { return x.first > y.first; });
+  MomentReader moment;
+  flxg.setRedraw(false);
+  for (const auto& [number, order] : byTicket) {
+    const WaitingOrder& o = *order;
+    flxg.addItem(Joined({o.selected, o.ticket, o.time, ElapsedText(moment(o.date, o.time), now, ""), o.address,
+                         std::to_string(o.id), o.delivered, ""}));
+  }
+  flxg.setRedraw(true);
+  flxg.onRowColChange = std::move(rowChange);
+
+  SetUpGrid(flxgDriver, 7,
+            {{"Status", 1200, kCentreTop},
+             {"Time IN", 1800, kCentreTop},
+             {"Time OUT", 1800, kCentreTop},
+             {"Driver", 6200, kLeftCentre},
+             {"Driver Ph. #", 3400, kLeftCentre}});
+  auto cells = [](const DriverRow& d) {
+    return Joined({d.status, d.timeIn, d.timeOut, d.employee, d.phone, d.order, d.empId});
+  };
+  // Drivers who are in, lowest place first; then those out on a run.
+  std::vector<DriverRow> in;
+  for (const DriverRow& d : drivers)
+    if (!d.timeInNull && Trim(d.timeIn) != kNoTime) in.push_back(d);
+  std::stable_sort(in.begin(), in.end(),
+                   [](const DriverRow& x, const DriverRow& y) { return Val(x.order) < Val(y.order); });
+  flxgDriver.setRedraw(false);
+  for (const DriverRow& d : in) flxgDriver.addItem(cells(d));
+  for (const DriverRow& d : drivers)
+    if (!d.timeInNull && Trim(d.timeIn) == kNoTime) flxgDriver.addItem(cells(d));
+  flxgDriver.setRedraw(true);
+  const bool next = read && flxgDriver.rows() > 1 && Trim(flxgDriver.textMatrix(1, 0)) == "IN";
+  lblNextD.setCaption(next ? Trim(flxgDriver.textMatrix(1, 3)) : "");
+  lblNextEmpid.setCaption(next ? flxgDriver.textMatrix(1, 6) : "");
+}
+
+void fraDispatch::cmdSelect_Click() {
+  App& a = *app();
+  if (!driverLoggedIn()) {
+    a.dialogs().msgBox("Driver Must Be Logged In To Selected/Dispatch Orders");
+    return;
+  }
+  const int r = flxg.rowSel();
+  if (r <= 0) return;
+  const std::int64_t invoice = InvoiceIn(flxg, r);
+  if (!a.guard("cmdSelect_Click", [&] { ToggleMark(MainDatabase(a), invoice); })) return;
+  cmdRefresh.press();
+  cmdRow.press();
+}
+
+void fraDispatch::cmdCancel_Click() {
+  App& a = *app();
+  std::vector<std::int64_t> listed;
+  for (int r = 1; r < flxg.rows(); ++r) listed.push_back(InvoiceIn(flxg, r));
+  const bool done = a.guard("cmdCancel_Click", [&] {
+    Database& db = MainDatabase(a);
+    Database::Transaction tx(db);
+    for (std::int64_t invoice : listed) ClearMark(db, invoice);
+    tx.commit();
+  });
+  if (!done) return;
+  if (!listed.empty()) lblRow.setCaption(std::to_string(listed.size()));  // the row visited last
+  cmdRefresh.press();
+  cmdRow.press();
+}
+
+void fraDispatch::cmdDispatch_Click() {
+  App& a = *app();
+  if (!driverLoggedIn()) {
+    a.dialogs().msgBox("Driver Must Be Logged In To Selected/Dispatch Orders");
+    return;
+  }
+  if (flxg.rowSel() <= 0) return;
+  std::vector<std::int64_t> marked;
+  for (int r = 1; r < flxg.rows(); ++r)
+    if (Marked(flxg, r)) marked.push_back(InvoiceIn(flxg, r));
+  if (marked.empty()) {
+    a.dialogs().msgBox("Please Select Sale Items To Proceed With Dispatch");
+    return;
+  }
+  if (a.dialogs().msgBox("Dispatch Selected Orders ?", MsgButtons::YesNo, "Order Dispatch") != MsgAnswer::Yes)
+    return;
+  const DateTime now = a.clock().now();
+  const DispatchRun run{static_cast<std::int64_t>(Val(lblEmpID.caption())), lblEmployee.caption(),
+                        Format(Variant(TimeValue(Variant(now))), "Long Time"), now};
+  // Tickets, the driver's place and his day record: all or nothing.
+  const bool written = a.guard("cmdDispatch_Click", [&] {
+    Database& db = MainDatabase(a);
+    Database::Transaction tx(db);
+    for (std::int64_t invoice : marked) DispatchTicket(db, invoice, run);
+    SendDriverOut(db, run);
+    OpenDayRecord(db, run.empId, run.driver, DateToText(DateValue(Variant(now))));
+    tx.commit();
+  });
+  if (!written) return;
+  if (SalesScreen* sales = CurrentSales(a)) {
+    for (std::int64_t invoice : marked) {
+      sales->txtSInvoice.setText(std::to_string(invoice));
+      sales->cmdSearch.press();
+      sales->lblSaleType.setCaption("Delivery Dispatch");
+      sales->cmdPrint.press();
+    }
+  }
+  cmdRefresh.press();
+  cmdLogin.press();
+  PressButtonOf(a, a.state<ScreenLayout>().frmCurrentSales, "cmdChkDelivery");
+}
+
+void fraDispatch::cmdEdit_Click() {
+  const int r = flxg.rowSel();
+  if (r <= 0) return;
+  SalesScreen* sales = CurrentSales(*app());
+  if (!sales) return;
+  sales->txtSInvoice.setText(std::to_string(InvoiceIn(flxg, r)));
+  sales->cmdSearch.press();
+  sales->show();
+}
+
+}  // namespace kelvaro

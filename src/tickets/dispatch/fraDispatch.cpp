@@ -1,0 +1,161 @@
+// fraDispatch: load, clock and refresh timers, tab change, row selection,
+// UP and DWN, the row restore, the ID boxes and the closing.
+#include "tickets/dispatch/fraDispatch.h"
+
+#include <cmath>
+
+#include "core/centre_on_screen.h"
+#include "core/grid_rows.h"
+#include "core/input/pad_caller.h"
+#include "platform/app/app.h"
+#include "platform/value/dates.h"
+#include "platform/value/format.h"
+#include "platform/value/numbers.h"
+#include "platform/value/text.h"
+#include "tickets/dispatch/ticket_view.h"
+
+namespace kelvaro {
+
+namespace {
+
+// A list's invoice cell as plain digits; 0 when it holds no number.
+std::string InvoiceOf(const Grid& grid, int row, int col) {
+  return std::to_string(static_cast<std::int64_t>(std::floor(Val(grid.textMatrix(row, col)))));
+}
+
+// The closing refused while a driver is logged in leaves every window as it
+// was: the sales screen stays disabled behind the open dispatch screen.
+void RefuseDispatchClosing(App& app) {
+  app.dialogs().msgBox("Driver Must Be Logged Out Before Dispatch Screen Closes.", MsgButtons::OK,
+                       "Driver Not Logged Out");
+}
+
+}  // namespace
+
+fraDispatch::fraDispatch() : Form("fraDispatch") {
+  layOut();
+  tmrClock.onTimer = [this] { tmrClock_Timer(); };
+  tmrClock2.onTimer = [this] { tmrClock2_Timer(); };
+  SSTab1.onTabClick = [this](int) { SSTab1_Click(); };
+  flxg.onClick = [this] { flxg_Click(); };
+  flxg.onRowColChange = [this] { flxg_Click(); };
+  flxg2.onClick = [this] { flxg2_Click(); };
+  flxg2.onRowColChange = [this] { flxg2_Click(); };
+  cmdUp1.onClick = [this] { moveRow(flxg, true, true); };
+  cmdDown1.onClick = [this] { moveRow(flxg, false, true); };
+  cmdUp2.onClick = [this] { moveRow(flxgDriver, true, false); };
+  cmdDown2.onClick = [this] { moveRow(flxgDriver, false, false); };
+  cmdUp3.onClick = [this] { moveRow(flxg2, true, false); };
+  cmdDown3.onClick = [this] { moveRow(flxg2, false, false); };
+  cmdRow.onClick = [this] { cmdRow_Click(); };
+  txtEmpID.onClick = [this] { idBoxClick(txtEmpID); };
+  txtIn.onClick = [this] { idBoxClick(txtIn); };
+  txtEmpID.onGotFocus = [this] {
+    if (!Trim(txtEmpID.text()).empty()) cmdLogin.press();
+  };
+  txtIn.onGotFocus = [this] {
+    if (!Trim(txtIn.text()).empty()) cmdIn.press();
+  };
+  cmdExit.onClick = [this] { cmdExit_Click(); };
+  cmdLogin.onClick = [this] { cmdLogin_Click(); };
+  cmdEmpID.onClick = [this] { cmdEmpID_Click(); };
+  cmdLogout.onClick = [this] { cmdLogout_Click(); };
+  cmdClockin.onClick = [this] { cmdClockin_Click(); };
+  cmdRefresh.onClick = [this] { cmdRefresh_Click(); };
+  cmdSelect.onClick = [this] { cmdSelect_Click(); };
+  cmdCancel.onClick = [this] { cmdCancel_Click(); };
+  cmdDispatch.onClick = [this] { cmdDispatch_Click(); };
+  cmdEdit.onClick = [this] { cmdEdit_Click(); };
+  cmdIn.onClick = [this] { cmdIn_Click(); };
+  cmdDelRefresh.onClick = [this] { cmdDelRefresh_Click(); };
+  cmdPrevDay.onClick = [this] { moveLogDay(-1); };
+  cmdNextDay.onClick = [this] { moveLogDay(1); };
+  cmdToday.onClick = [this] { moveLogDay(0); };
+  cmdView.onClick = [this] {
+    if (Val(lblInvoice.caption()) != 0) ShowTicketView(*app(), "ShowDispatchOrderItems");
+  };
+  cmdDelView.onClick = [this] {
+    if (Val(lblDelInvoice.caption()) != 0) ShowTicketView(*app(), "ShowDeliveryLogItems");
+  };
+}
+
+bool fraDispatch::driverLoggedIn() const { return !Trim(lblEmployee.caption()).empty(); }
+
+void fraDispatch::Form_Load() {
+  CentreOnScreen(*this);
+  tmrClock.setInterval(1000);
+  tmrClock.setEnabled(true);
+  tmrClock_Timer();
+  tmrClock2.setInterval(65535);
+  tmrClock2.setEnabled(true);
+  const std::string today = DateToText(DateValue(Variant(app()->clock().now())));
+  for (Label* date : {&lblDate, &lblDate2, &lblDelDate}) date->setCaption(today);
+  tmrClock2_Timer();
+}
+
+void fraDispatch::tmrClock_Timer() {
+  const DateTime time = TimeValue(Variant(app()->clock().now()));
+  if (time.serial == lastShown_) return;
+  const std::string text = Format(Variant(time), "Long Time");
+  lblClock.setCaption(text);
+  lblClock2.setCaption(text);
+  lastShown_ = time.serial;
+}
+
+void fraDispatch::tmrClock2_Timer() {
+  cmdRefresh.press();
+  cmdDelRefresh.press();
+}
+
+void fraDispatch::SSTab1_Click() {
+  Frame1.setVisible(SSTab1.tab() == 0);
+  Frame2.setVisible(SSTab1.tab() != 2);
+}
+
+void fraDispatch::flxg_Click() {
+  const int r = flxg.rowSel();
+  if (r <= 0) return;
+  lblInvoice.setCaption(InvoiceOf(flxg, r, 5));
+  lblRow.setCaption(std::to_string(r));
+}
+
+void fraDispatch::flxg2_Click() {
+  const int r = flxg2.rowSel();
+  if (r <= 0) return;
+  lblDelInvoice.setCaption(InvoiceOf(flxg2, r, 1));
+}
+
+void fraDispatch::moveRow(Grid& grid, bool up, bool orderList) {
+  StepGridRow(grid, up, 5, orderList ? std::function<void()>([this] { flxg_Click(); }) : nullptr);
+}
+
+void fraDispatch::cmdRow_Click() {
+  const int r = static_cast<int>(Val(lblRow.caption()));
+  flxg.setRow(r);
+  flxg.setTopRow(r);
+  flxg.setCol(0);
+  flxg.setRowSel(flxg.row());
+  flxg.setColSel(6);
+  flxg_Click();
+}
+
+void fraDispatch::idBoxClick(TextBox& box) { OpenPad(box, Pad::NumberPad); }
+
+void fraDispatch::cmdExit_Click() {
+  if (driverLoggedIn()) {
+    RefuseDispatchClosing(*app());
+    return;
+  }
+  unload();
+}
+
+void fraDispatch::Form_QueryUnload(int& cancel, int /*unloadMode*/) {
+  if (driverLoggedIn()) {
+    RefuseDispatchClosing(*app());
+    cancel = 1;
+    return;
+  }
+  app()->forms().enableAll();
+}
+
+}  // namespace kelvaro

@@ -1,0 +1,122 @@
+// fraDispatch: the "Driver Dispatch" screen. The 1024 x 768 sales screen's
+// "Delivery" opens it. Three tabs: the delivery tickets waiting for a driver
+// (select, cancel, dispatch, edit, view), the driver queue with the check-in,
+// and the delivery log of a day. Below them the driver log-in box and the
+// next driver. Hidden labels carry the chosen ticket and driver; hidden
+// buttons are routines other windows press (cmdRefresh, cmdDelRefresh,
+// cmdEmpID, cmdLogout, cmdRow).
+//
+// Files: fraDispatch.cpp (load, timers, tabs, rows, closing),
+// fraDispatch_layout.cpp, dispatch_login.cpp (log-in, log-out, clock),
+// dispatch_orders.cpp (lists, select, cancel, dispatch, edit),
+// dispatch_checkin.cpp (check-in, delivery log).
+#pragma once
+
+#include <string>
+
+#include "platform/forms/forms.h"
+
+namespace kelvaro {
+
+class fraDispatch : public Form {
+ public:
+  fraDispatch();
+
+  TabControl SSTab1{this, "SSTab1"};
+  // "Delivery Status"
+  Label lblDate{this, "lblDate"};
+  Label lblClock{this, "lblClock"};
+  Grid flxg{this, "flxg"};
+  CommandButton cmdUp1{this, "cmdUp1"};
+  CommandButton cmdDown1{this, "cmdDown1"};
+  CommandButton cmdCancel{this, "cmdCancel"};
+  CommandButton cmdEdit{this, "cmdEdit"};
+  CommandButton cmdView{this, "cmdView"};
+  CommandButton cmdSelect{this, "cmdSelect"};
+  CommandButton cmdDispatch{this, "cmdDispatch"};
+  CommandButton cmdRow{this, "cmdRow"};
+  Label lblRow{this, "lblRow"};
+  // "Driver Status"
+  Label lblDate2{this, "lblDate2"};
+  Label lblClock2{this, "lblClock2"};
+  Grid flxgDriver{this, "flxgDriver"};
+  CommandButton cmdUp2{this, "cmdUp2"};
+  CommandButton cmdDown2{this, "cmdDown2"};
+  TextBox txtIn{this, "txtIn"};
+  CommandButton cmdIn{this, "cmdIn"};
+  Label lblNextEmpid{this, "lblNextEmpid"};
+  // "Delivered Orders"
+  CommandButton cmdPrevDay{this, "cmdPrevDay"};
+  CommandButton cmdToday{this, "cmdToday"};
+  CommandButton cmdNextDay{this, "cmdNextDay"};
+  Label lblDelDate{this, "lblDelDate"};
+  CommandButton cmdDelView{this, "cmdDelView"};
+  Grid flxg2{this, "flxg2"};
+  CommandButton cmdUp3{this, "cmdUp3"};
+  CommandButton cmdDown3{this, "cmdDown3"};
+  CommandButton cmdDelRefresh{this, "cmdDelRefresh"};
+  Label lblDelInvoice{this, "lblDelInvoice"};
+  // Driver log-in box
+  Frame Frame1{this, "Frame1"};
+  Label Label10{this, "Label10"};
+  Label lblEmployee{this, "lblEmployee"};
+  Label lblEmpidLabel{this, "lblEmpidLabel"};
+  TextBox txtEmpID{this, "txtEmpID"};
+  CommandButton cmdLogin{this, "cmdLogin"};
+  CommandButton cmdClockin{this, "cmdClockin"};
+  // Next-driver box
+  Frame Frame2{this, "Frame2"};
+  Label Label1{this, "Label1"};
+  Label lblNextD{this, "lblNextD"};
+  CommandButton cmdExit{this, "cmdExit"};
+  // Hidden, of the window
+  CommandButton cmdRefresh{this, "cmdRefresh"};
+  CommandButton cmdEmpID{this, "cmdEmpID"};
+  CommandButton cmdLogout{this, "cmdLogout"};
+  Label lblInvoice{this, "lblInvoice"};
+  Label lblEmpID{this, "lblEmpID"};
+  Timer tmrClock{this, "tmrClock"};
+  Timer tmrClock2{this, "tmrClock2"};
+
+  // A driver is logged in on the window.
+  bool driverLoggedIn() const;
+
+ protected:
+  void Form_Load() override;
+  void Form_QueryUnload(int& cancel, int unloadMode) override;
+
+ private:
+  void layOut();
+  void tmrClock_Timer();
+  void tmrClock2_Timer();
+  void SSTab1_Click();
+  void flxg_Click();
+  void flxg2_Click();
+  void moveRow(Grid& grid, bool up, bool orderList);
+  void cmdRow_Click();
+  void idBoxClick(TextBox& box);
+  void cmdExit_Click();
+  // dispatch_login.cpp
+  void cmdLogin_Click();
+  void cmdEmpID_Click();
+  void cmdLogout_Click();
+  void cmdClockin_Click();
+  void logIn(std::int64_t empId);
+  void showLoggedIn(const std::string& empId, const std::string& name);
+  void showLoggedOut();
+  // dispatch_orders.cpp
+  void cmdRefresh_Click();
+  void cmdSelect_Click();
+  void cmdCancel_Click();
+  void cmdDispatch_Click();
+  void cmdEdit_Click();
+  void visitRow(int r);
+  // dispatch_checkin.cpp
+  void cmdIn_Click();
+  void cmdDelRefresh_Click();
+  void moveLogDay(int days);
+
+  double lastShown_ = -1;  // the time of day the clock shows
+};
+
+}  // namespace kelvaro

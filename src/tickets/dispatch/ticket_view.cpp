@@ -1,0 +1,118 @@
+// The ticket view's fill and its sources.
+#include "tickets/dispatch/ticket_view.h"
+
+#include <cmath>
+#include <string>
+
+#include "core/database/open_database.h"
+#include "platform/app/app.h"
+#include "platform/value/format.h"
+#include "platform/value/numbers.h"
+#include "platform/value/text.h"
+#include "tickets/dispatch/fraDeliveryView.h"
+
+namespace kelvaro {
+
+namespace {
+
+enum class TicketFrom { OrderListColumn, CloseOutLabel, Receipt };
+
+struct ViewSource {
+  std::string_view routine;
+  const char* window;
+  const char* invoiceLabel;
+  TicketFrom ticket;
+  bool writesInvoice2;
+  bool hidesClose;
+};
+
+constexpr ViewSource kSources[] = {
+    {"ShowDispatchOrderItems", "fraDispatch", "lblInvoice", TicketFrom::OrderListColumn, true, false},
+    {"ShowDeliveryLogItems", "fraDispatch", "lblDelInvoice", TicketFrom::Receipt, true, false},
+    {"ShowCustomerTicketItems", "fraCustomers", "lblInvoice", TicketFrom::Receipt, true, false},
+    {"ShowLastPurchaseItems", "fraCustomerSearch2", "lblLastP", TicketFrom::Receipt, true, false},
+    {"ShowCloseOutSaleItems", "fraCollect", "lblInvoice", TicketFrom::CloseOutLabel, false, false},
+    {"ShowDaySaleItems", "fraCollect", "lblInvoiceID", TicketFrom::Receipt, true, true},
+};
+
+constexpr int kLeftCentre = 1;
+
+std::string Caption(App& app, const char* window, const char* control) {
+  Form* f = app.forms().find(window);
+  return f ? f->control(control).get("Caption").toTextOrEmpty() : std::string();
+}
+
+std::string Money(const Variant& v, const char* pattern) { return v.isNull() ? "" : Format(v, pattern); }
+
+void Fill(App& app, const ViewSource& source) {
+  auto& view = app.forms().get<fraDeliveryView>();
+  if (source.hidesClose) view.cmdClose.setVisible(false);
+  for (Label* total : {&view.lblSubTotal, &view.lblTotalSales, &view.lblTotalTax}) total->setCaption("0");
+  const std::string invoiceText = Caption(app, source.window, source.invoiceLabel);
+  const auto invoice = static_cast<std::int64_t>(std::floor(Val(invoiceText)));
+  std::vector<std::vector<Variant>> lines;
+  std::string ticket;
+  app.guard("ShowTicketItems", [&] {
+    Database& db = MainDatabase(app);
+    db.forEachRow("SELECT Item, Quantity, Total, Salestax, ID2 FROM tblsales WHERE Invoice = ?", {invoice},
+                  [&](const std::vector<Variant>& row) { lines.push_back(row); });
+    if (source.ticket == TicketFrom::Receipt)
+      ticket = db.scalar("SELECT Ticket FROM tblreceipt WHERE ID = ?", {invoice}).toTextOrEmpty();
+  });
+  if (source.ticket == TicketFrom::OrderListColumn) {
+    if (Form* dispatch = app.forms().find("fraDispatch")) {
+      auto& orders = dispatch->control<Grid>("flxg");
+      ticket = orders.textMatrix(orders.rowSel(), 1);
+    }
+  } else if (source.ticket == TicketFrom::CloseOutLabel) {
+    ticket = Caption(app, "fraCollect", "lblTicket");
+  }
+  if (source.writesInvoice2) view.lblInvoice2.setCaption(invoiceText);
+  Grid& g = view.flxg;
+  g.clear();
+  g.setCols(7);
+  g.setRows(1);
+  int c = 0;
+  for (auto [header, width] : {std::pair{"Item", 4000}, std::pair{"Qnty", 700}, std::pair{"Total", 1400}}) {
+    g.setColWidth(c, width);
+    g.setTextMatrix(0, c, header);
+    g.setColAlignment(c++, kLeftCentre);
+  }
+  g.setRedraw(false);
+  for (const std::vector<Variant>& line : lines) {
+    std::string item = line[0].toTextOrEmpty();
+    if (item.find('>') != std::string::npos) item = LCase(item);
+    g.addItem(item + '\t' + line[1].toTextOrEmpty() + '\t' + Money(line[2], "####.00") + '\t' +
+              Money(line[3], "##.00") + '\t' + line[4].toTextOrEmpty());
+  }
+  g.setRedraw(true);
+  if (g.rows() > 2) {
+    g.setCol(4);
+    g.setColSel(4);
+    g.sort(grid_sort::kGenericAscending);
+  }
+  double total = 0, tax = 0;
+  for (int r = 1; r < g.rows(); ++r) {
+    if (IsNumeric(Variant(g.textMatrix(r, 2)))) total += Val(g.textMatrix(r, 2));
+    if (IsNumeric(Variant(g.textMatrix(r, 3)))) tax += Val(g.textMatrix(r, 3));
+    view.lblTotalSales.setCaption(Format(Variant(total), "####.00"));
+    view.lblTotalTax.setCaption(Format(Variant(tax), "####.00"));
+    view.lblSubTotal.setCaption(Format(Variant(total - tax), "##.00"));
+  }
+  view.lblTicket.setCaption("Ticket No. " + ticket);
+  view.lblInvoice.setCaption(invoiceText);
+  view.show();
+}
+
+}  // namespace
+
+bool ShowTicketView(App& app, std::string_view routine) {
+  for (const ViewSource& source : kSources) {
+    if (source.routine != routine) continue;
+    Fill(app, source);
+    return true;
+  }
+  return false;
+}
+
+}  // namespace kelvaro

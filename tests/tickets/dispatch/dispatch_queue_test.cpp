@@ -1,0 +1,86 @@
+// The driver queue under two terminals, and a dispatch whose write fails.
+#include <gtest/gtest.h>
+
+#include <set>
+#include <thread>
+
+#include "core/database/open_database.h"
+#include "core/startup/startup.h"
+#include "core/system_forms.h"
+#include "fixtures/shop_app.h"
+#include "platform/app/app.h"
+#include "platform/value/dates.h"
+#include "platform/value/numbers.h"
+#include "staff/timeclock/timeclock_records.h"
+#include "tickets/dispatch/dispatch_records.h"
+#include "tickets/dispatch/fraDispatch.h"
+
+namespace kelvaro {
+namespace {
+
+using testing::ShopApp;
+
+// Two terminals dispatching and checking drivers in at the same moment never
+// give two drivers one place: the next place is read inside the write.
+TEST(DriverQueue, TwoTerminalsAtOnceGiveDistinctPlaces) {
+  ShopApp first;
+  PrepareSystem(first.app());
+  StartUp(first.app());
+  ScriptedApp second(first.path());
+  PrepareSystem(second.app());
+  first.db().execute(
+      "INSERT INTO tblservers (EmpID, Employee, Duty, Status, TimeIN, TimeOUT, TheOrder) VALUES "
+      "(31, 'A', 'Driver', 'IN', '5:00:00 PM', '------------', '1'), "
+      "(32, 'B', 'Driver', 'IN', '5:00:00 PM', '------------', '2')");
+  constexpr int kRuns = 20;
+  std::vector<double> places[2];
+  auto work = [&](App& app, std::int64_t empId, std::vector<double>& got) {
+    Database& db = MainDatabase(app);
+    const DispatchRun run{empId, "driver", "6:00:00 PM", DateTime{}};
+    for (int i = 0; i < kRuns; ++i) {
+      for (bool out : {true, false}) {
+        Database::Transaction tx(db);
+        if (out) SendDriverOut(db, run);
+        else CheckInDriver(db, empId, "6:30:00 PM", DateTime{});
+        got.push_back(Val(db.scalar("SELECT TheOrder FROM tblservers WHERE EmpID = ?", {empId}).toTextOrEmpty()));
+        tx.commit();
+      }
+    }
+  };
+  std::thread a(work, std::ref(first.app()), 31, std::ref(places[0]));
+  std::thread b(work, std::ref(second.app()), 32, std::ref(places[1]));
+  a.join();
+  b.join();
+  std::set<double> all(places[0].begin(), places[0].end());
+  all.insert(places[1].begin(), places[1].end());
+  EXPECT_EQ(all.size(), 4u * kRuns);
+  EXPECT_EQ(*all.rbegin(), 2 + 4 * kRuns);
+  second.app().dbMain.reset();
+}
+
+// A dispatch whose write fails shows the error box and leaves tickets, driver
+// and day records as they were; the driver stays logged in.
+TEST(Dispatch, FailedWriteChangesNothing) {
+  ShopApp shop;
+  PrepareSystem(shop.app());
+  shop.db().execute(
+      "INSERT INTO tblservers (EmpID, Employee, Duty, Status, TimeIN, TimeOUT, TheOrder) VALUES "
+      "(31, 'Raj Patel', 'Driver', 'IN', '5:00:00 PM', '------------', '1')");
+  shop.db().execute(
+      "INSERT INTO tblreceipt (ID, Date, Time, Ticket, SaleType, Delivered, Selected) VALUES "
+      "(7, '12/17/2026', '5:00:00 PM', '3', 'Delivery', 'No', 'X')");
+  fraDispatch& d = shop.app().forms().get<fraDispatch>();
+  d.lblEmpID.setCaption("31");
+  d.lblEmployee.setCaption("Raj Patel");
+  d.flxg.setRow(1);
+  shop.db().execute("ALTER TABLE tblDriver RENAME TO tblDriver_gone");
+  shop.dialogs().answer(MsgAnswer::Yes);
+  d.cmdDispatch.press();
+  EXPECT_EQ(shop.dialogs().messages().back().title, "Error Reporting");
+  EXPECT_EQ(shop.text("SELECT Delivered || Selected FROM tblreceipt WHERE ID = 7"), "NoX");
+  EXPECT_EQ(shop.text("SELECT Status || TheOrder FROM tblservers WHERE EmpID = 31"), "IN1");
+  EXPECT_EQ(d.lblEmployee.caption(), "Raj Patel");
+}
+
+}  // namespace
+}  // namespace kelvaro

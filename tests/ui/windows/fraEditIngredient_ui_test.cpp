@@ -1,0 +1,96 @@
+// The ingredient editor through its widgets: opened from the recipe window,
+// a line typed and added, loaded by a click in the grid, updated, moved with
+// the arrows, and the editor closed, which redraws the recipe window.
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QTableView>
+#include <QTest>
+
+#include "recipes/fraEditIngredient.h"
+#include "recipes/recipe_window.h"
+#include "ui/windows/shop_windows.h"
+
+namespace kelvaro::ui::testing {
+namespace {
+
+class IngredientEditorUi : public ShopWindows {
+ protected:
+  IngredientEditorUi() {
+    db().execute("INSERT INTO tblrecipedetails (ID, RecipeID, Recipe, Servings, newservings) VALUES (1, '1', "
+                 "'Bread', 4, 4)");
+    db().execute("INSERT INTO tblingredlist (ID, ingredid, ingredientlist, Unit, Cost) VALUES (300, '300', "
+                 "'Onion', 'lb', 2)");
+    db().execute("INSERT INTO tblingredients (ingredientid, ingredientid2, RecipeID, recipeid2, Steps, Quantity, "
+                 "Static, Units, staticunits, Ingredients, Yield, ingredid) VALUES (1, '1', 1, '1', 1, 2, 2, 'lb', "
+                 "'lb', 'Flour', 2, '93')");
+    closeDb();
+  }
+  void typeInto(const Control& box, const QString& text) {
+    click(box);
+    if (auto* edit = qobject_cast<QLineEdit*>(inputWidget(widget(box)))) edit->selectAll();
+    type(box, text);
+  }
+};
+
+TEST_F(IngredientEditorUi, LineAddedLoadedUpdatedMovedAndClosed) {
+  auto& recipes = dynamic_cast<RecipeWindow&>(show("frmMain2"));
+  dialogs().answer(MsgAnswer::No);  // no costing now
+  click(recipes.cmdEditIngredients);
+  auto* editor = app().forms().find<fraEditIngredient>();
+  ASSERT_TRUE(editor && window(*editor));
+  EXPECT_FALSE(recipes.enabled());
+  EXPECT_EQ(dialogs().messages().back().text, "Would you like to cost your ingredients ?");
+
+  typeInto(editor->txtInput, "1 1/2");
+  typeInto(editor->Combo1, "l");  // completed from the unit list, the last match
+  EXPECT_EQ(editor->Combo1.text(), "litres");
+  typeInto(editor->Combo1, "lbs");
+  press(Qt::Key_Return);  // Enter moves on to the ingredient box
+  settle();
+  EXPECT_EQ(editor->activeControl(), &editor->Combo2);
+  typeInto(editor->Combo2, "Onion");
+  typeInto(editor->txtPrep, "diced");
+  press(Qt::Key_Return);  // Enter in the preparation box adds the line
+  settle();
+  QTableView* grid = widget<QTableView>(editor->flxg);
+  ASSERT_NE(grid, nullptr);
+  ASSERT_EQ(editor->flxg.rows(), 3);
+  EXPECT_EQ(editor->flxg.textMatrix(2, 3), "Onion -- diced");
+  EXPECT_EQ(editor->flxg.textMatrix(2, 4), "3.00");
+  EXPECT_EQ(editor->Label5.caption(), "3.00");
+  saveScreenshot(*editor);
+
+  // A click loads the line; a changed amount updates it.
+  QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(grid->model()->index(1, 3)).center());
+  settle();
+  EXPECT_EQ(editor->cmdAdd.caption(), "Update");
+  EXPECT_EQ(editor->Combo2.text(), "Onion");
+  EXPECT_EQ(editor->txtPrep.text(), "diced");
+  typeInto(editor->txtInput, "2");
+  click(editor->cmdAdd);
+  settle();
+  EXPECT_EQ(editor->flxg.textMatrix(2, 1), "2.00");
+  EXPECT_EQ(editor->flxg.textMatrix(2, 3), "Onion -- diced");
+  EXPECT_EQ(editor->cmdAdd.caption(), "Add");
+
+  // The Up arrow moves the loaded line above Flour.
+  QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(grid->model()->index(1, 3)).center());
+  settle();
+  widget(editor->UpDown1)->setFocus();  // the arrows take the keyboard
+  press(Qt::Key_Up);
+  settle();
+  EXPECT_EQ(editor->flxg.textMatrix(1, 3), "Onion -- diced");
+
+  click(editor->cmdExit);
+  settle();
+  EXPECT_TRUE(recipes.enabled());
+  EXPECT_FALSE(app().forms().isLoaded("fraEditIngredient"));
+  EXPECT_EQ(recipes.flxg.textMatrix(1, 2), "Onion -- diced");
+  EXPECT_EQ(recipes.flxg.textMatrix(2, 2), "Flour");
+}
+
+}  // namespace
+}  // namespace kelvaro::ui::testing
