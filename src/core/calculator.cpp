@@ -14,7 +14,9 @@ void StartCalculator(App& app) {
     } catch (const RuntimeError&) {
     }
   }
-  app.dialogs().msgBox("No calculator program was found on this computer.", MsgButtons::OK, "Calculator");
+  app.dialogs().msgBox("No calculator program was found on this computer (gnome-calculator, kcalc, "
+                       "galculator or xcalc).",
+                       MsgButtons::OK, "Calculator", MsgIcon::Information);
 }
 
 }  // namespace kelvaro

@@ -3,6 +3,7 @@
 // "Tools" entries that open other programs and windows.
 #include "inventory/fraIngredients.h"
 
+#include "core/calculator.h"
 #include "core/database/open_database.h"
 #include "core/input/type_ahead.h"
 #include "inventory/item_list_grid.h"
@@ -271,19 +272,7 @@ void fraIngredients::mnuRefresh_Click() {
 
 // ---- other programs and windows ----
 
-// The first desktop calculator that starts.
-void fraIngredients::mnuCalc2_Click() {
-  for (const char* program : {"gnome-calculator", "kcalc", "galculator", "xcalc"}) {
-    try {
-      app().shell().start(program);
-      return;
-    } catch (const RuntimeError&) {
-    }
-  }
-  app().dialogs().msgBox("No calculator program was found on this computer (gnome-calculator, kcalc, "
-                         "galculator or xcalc).",
-                         MsgButtons::OK, "Calculator", MsgIcon::Information);
-}
+void fraIngredients::mnuCalc2_Click() { StartCalculator(app()); }
 
 Form* fraIngredients::showDialog(std::string_view formName) {
   Form* dialog = app().forms().get(formName);
