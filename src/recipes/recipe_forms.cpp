@@ -1,6 +1,9 @@
-// Registers the recipe manager in its two layouts.
+// Registers the recipe manager in its two layouts and the ingredient editor,
+// whose item pickers the item master list refills when it closes.
 #include "recipes/recipe_forms.h"
 
+#include "inventory/item_picker_refills.h"
+#include "platform/app/app.h"
 #include "platform/forms/form_registry.h"
 #include "recipes/fraEditIngredient.h"
 #include "recipes/recipe_window.h"
@@ -11,6 +14,11 @@ void RegisterRecipeForms(FormRegistry& registry) {
   for (const RecipeLayout* layout : {&kRecipeLayoutSmall, &kRecipeLayoutLarge})
     registry.add(layout->formName, [layout] { return std::make_unique<RecipeWindow>(*layout); });
   registry.add<fraEditIngredient>("fraEditIngredient");
+  if (App* app = registry.app()) {
+    app->state<ItemPickerRefills>().LoadIngredientEditor = [](App& a) {
+      if (auto* editor = a.forms().find<fraEditIngredient>()) editor->LoadIngredientEditor();
+    };
+  }
 }
 
 }  // namespace kelvaro
