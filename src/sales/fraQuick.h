@@ -101,6 +101,51 @@ class fraQuick : public Form {
   Label lblChangeQnt{this, "lblChangeQnt"};
   CheckBox Check1{this, "Check1"};
 
+  // The item option frame Frame2(0) (quick_options*.cpp): the item shown,
+  // its quantity, the size frame, the page buttons over the option pages
+  // (0 PREP., 1 REMOVE, 2 ADD, 3 EXTRAS), NEXT >> and Cancel. Rows 1-32 of
+  // cmdChoose / txtItem are the choices, eight a page; txtPrice(k) and the
+  // hidden txtCost(k) belong to extra k (row 24 + k). A chosen square is
+  // black. The carried state of the item lives in the hidden labels.
+  Label lblCSCombi{this, "lblCSCombi"};
+  TextBox txtQnt{this, "txtQnt"};
+  Frame Frame4{this, "Frame4"};
+  CommandButton cmdSmall{this, "cmdSmall"};
+  CommandButton cmdMedium{this, "cmdMedium"};
+  CommandButton cmdRegular{this, "cmdRegular"};
+  CommandButton cmdLarge{this, "cmdLarge"};
+  CommandButton cmdXlarge{this, "cmdXlarge"};
+  Frame Frame7{this, "Frame7"};
+  CommandButton cmd1{this, "cmd1"};
+  CommandButton cmd2{this, "cmd2"};
+  CommandButton cmd3{this, "cmd3"};
+  CommandButton cmd4{this, "cmd4"};
+  CommandButton cmd5{this, "cmd5"};
+  ControlArray<Label> Label2{this, "Label2"};
+  TabControl SSTab3{this, "SSTab3"};
+  ControlArray<CommandButton> cmdChoose{this, "cmdChoose", 33};
+  ControlArray<TextBox> txtItem{this, "txtItem", 33};
+  ControlArray<TextBox> txtPrice{this, "txtPrice", 9};
+  ControlArray<TextBox> txtCost{this, "txtCost", 9};
+  CommandButton cmdSMCancel{this, "cmdSMCancel"};
+  CommandButton cmdOk{this, "cmdOk"};
+  CommandButton cmdUpdateMS{this, "cmdUpdateMS"};
+  CommandButton cmdRefresh{this, "cmdRefresh"};
+  CommandButton cmdClearFrame{this, "cmdClearFrame"};
+  CommandButton cmdClearAll{this, "cmdClearAll"};
+  Label lblSize{this, "lblSize"};
+  Label lblComboF{this, "lblComboF"};
+  Label lblPlateID{this, "lblPlateID"};
+  Label lblSID{this, "lblSID"};
+  Label lblSMID{this, "lblSMID"};
+  Label lblSMSubmenu{this, "lblSMSubmenu"};
+  Label lblSMTax{this, "lblSMTax"};
+  TextBox txtCombi{this, "txtCombi"};
+  ControlArray<Label> lblComboID{this, "lblComboID"};
+  ControlArray<Label> lblSubmenu{this, "lblSubmenu"};
+  ControlArray<Label> lblCSPlateID{this, "lblCSPlateID"};
+  ControlArray<Label> lblCMenu{this, "lblCMenu"};
+
   // Item slots (quick_slots.cpp)
   void cmdItem_Click(int index);
   void cmdEdit_Click(int index);
@@ -127,6 +172,20 @@ class fraQuick : public Form {
   void cmdMenu_Click();
   void Command1_Click();
 
+  // Option frame (quick_options.cpp)
+  void openPlainOptions(bool newLine);
+  void cmdClearFrame_Click();
+  void cmdClearAll_Click();
+  void cmdRefresh_Click();
+  void sizeClick(int size);  // cmdSmall_Click ... cmdXlarge_Click: 0 small ... 4 extra large
+  void pageClick(int page);  // cmd1_Click ... cmd4_Click
+  void cmdChoose_Click(int index);
+  void txtItem_GotFocus(int index);
+  void cmdOk_Click();
+  void cmdSMCancel_Click();
+  CommandButton& sizeButton(int size);
+  CommandButton& pageButton(int page);
+
   // The slot's press count (an empty caption counts 0).
   int pressCount(int slot) const;
   // The ticket's invoice number on the sales screen in use (0 without one).
@@ -138,11 +197,18 @@ class fraQuick : public Form {
 
  private:
   void layoutControls();  // quick_design.cpp
+  void layoutOptions();   // quick_options_design.cpp
+  void bindOptionEvents();
+  void loadSizes(const std::string& plateId);
+  void closeOptions();
   void bindEvents();
   void fillSlots(const std::string& menuId);  // quick_slots.cpp
   bool editGuard();        // the option frame is open: says so, true
   void changeQuantity(std::int64_t lineId, double quantity);
   bool writeCounted();     // the finish steps 1 to 3; false for no ticket
+  // The option frame is on a line written by its own item press: Cancel
+  // takes that line away; on a line taken up from the grid it keeps it.
+  bool optionsOnNewLine_ = false;
 };
 
 // Plain-text helpers of the pad, shared with its frames.

@@ -24,7 +24,9 @@ fraQuick::fraQuick() : Form("fraQuick") {
   setCaption("MENU ITEM SELECTOR");
   move(0, 0, 15360, 11520);
   layoutControls();
+  layoutOptions();
   bindEvents();
+  bindOptionEvents();
 }
 
 void fraQuick::layoutControls() {

@@ -125,6 +125,7 @@ void fraQuick::cmdGridEdit_Click() {
   sale.strQuickItemKind = flxg.textMatrix(r, 9);
   sale.strChildParentId = id;
   sale.strTemp = Val(flxg.textMatrix(r, 3)) > 0 ? "T" : "F";
+  if (Trim(sale.strQuickItemKind) == "F") openPlainOptions(false);
 }
 
 void fraQuick::cmdGridDelete_Click() {

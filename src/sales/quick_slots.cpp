@@ -107,8 +107,8 @@ void fraQuick::cmdItem_Click(int index) {
 
 // Outside edit mode every press writes its line at once and the count goes
 // back; while the sales screen edits a ticket a plain item is only counted,
-// for FINISH. The option and pizza frames that complete a line open from
-// here once they are part of the pad; until then the grids show the line.
+// for FINISH. A plain item's new line opens the option frame; the pizza
+// frame opens from here once it is part of the pad.
 void fraQuick::cmdEdit_Click(int index) {
   if (pressCount(index) == 0) return;
   SalesState& sale = app().state<SalesState>();
@@ -119,7 +119,9 @@ void fraQuick::cmdEdit_Click(int index) {
   }
   sale.strQuickButton = std::to_string(index);
   sale.strQuickItemKind = kind;
+  const std::string lastLine = sale.strOptionLineId;
   cmdUpdateItem.press();
+  if (kind == "F" && sale.strOptionLineId != lastLine) openPlainOptions(true);
   cmdQuantity(index).setCaption(std::to_string(std::max(0, pressCount(index) - 1)));
   app().guard("cmdEdit_Click", [&] {
     RefreshSale(app());

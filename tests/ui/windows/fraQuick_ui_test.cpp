@@ -1,7 +1,8 @@
-// The order pad through the real widgets: the server touches an item twice
-// and a combination meal, selects a line in the grid, types its new quantity
-// and presses Edit, deletes the meal with its parts, and FINISH hands the
-// ticket back to the sales screen.
+// The order pad through the real widgets: the server touches two items
+// (NEXT >> past their option frames) and a combination meal, selects a line
+// in the grid, types its new quantity and presses Edit, deletes the meal with
+// its parts, and FINISH hands the ticket back to the sales screen. Then an
+// item sold in sizes: a size and a preparation chosen on its option frame.
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -59,7 +60,9 @@ TEST_F(QuickUi, ServerTakesAnOrderAndFinishes) {
   fraQuick& pad = openPad();
   EXPECT_EQ(widget<QPushButton>(pad.cmdItem(1))->text(), "CHEESE BURGER");
   click(pad.cmdItem(1));
+  click(pad.cmdOk);
   click(pad.cmdItem(2));
+  click(pad.cmdOk);
   click(pad.cmdTab(2));
   click(pad.cmdItem(22));
   EXPECT_EQ(text("SELECT group_concat(Item, ',') FROM (SELECT Item FROM tblsales ORDER BY ID)"),
@@ -90,6 +93,30 @@ TEST_F(QuickUi, ServerTakesAnOrderAndFinishes) {
   EXPECT_TRUE(sales.enabled());
   EXPECT_EQ(widget<QLabel>(sales.lblTotalSales)->text(), "23.65");
   EXPECT_EQ(sales.flxg.rows(), 3);
+}
+
+TEST_F(QuickUi, ServerChoosesASizeAndAModifier) {
+  db().execute("INSERT INTO tblplates (id, plate, price, Tax, quick, menuID, Portion, Small, Large) VALUES "
+               "(8, 'Steak', 20, 'T', 'Burgers', '1', 'T', '18', '24')");
+  db().execute("INSERT INTO tblSubmenu (PlateID, Prep1, Prep2, Remove1) VALUES ('8', 'Rare', 'Medium', 'Salt')");
+  fraQuick& pad = openPad();
+  click(pad.cmdItem(3));
+  ASSERT_TRUE(pad.Frame2(0).visible());
+  EXPECT_EQ(widget<QLabel>(pad.Label2(1))->isVisible(), true);
+  EXPECT_FALSE(widget<QPushButton>(pad.cmdMedium)->isVisible());
+  click(pad.cmdLarge);
+  EXPECT_EQ(widget<QLabel>(pad.lblCSCombi)->text(), "STEAK [lrg]");
+  EXPECT_TRUE(widget<QPushButton>(pad.cmd1)->isVisible());
+  EXPECT_EQ(widget<QLineEdit>(pad.txtItem(2))->text(), "Medium");
+  click(pad.txtItem(2));  // touching a choice's text chooses it
+  click(pad.cmd2);
+  click(pad.cmdChoose(9));
+  saveScreenshot(pad);
+  click(pad.cmdOk);
+  EXPECT_FALSE(pad.Frame2(0).visible());
+  EXPECT_EQ(text("SELECT group_concat(Item || '|' || UnitPrice, ',') FROM (SELECT * FROM tblsales ORDER BY ID)"),
+            "STEAK [lrg]|24.0,  >> medium|0.0,  >> no salt|0.0");
+  EXPECT_EQ(widget<QLabel>(pad.lblTotalSales)->text(), "26.40");
 }
 
 }  // namespace

@@ -1,0 +1,259 @@
+// fraQuick's item option frame: opening it on an item's line, the size
+// buttons (re-pricing the line), the option pages loaded from the item's
+// sub-menu definition, the choice squares, NEXT >> (one modifier line per
+// chosen row) and Cancel.
+#include <string_view>
+
+#include "core/database/open_database.h"
+#include "platform/app/app.h"
+#include "platform/data/first_row.h"
+#include "platform/value/numbers.h"
+#include "platform/value/text.h"
+#include "sales/fraQuick.h"
+#include "sales/refresh_sale.h"
+#include "sales/sales_screen.h"
+#include "sales/sales_state.h"
+#include "sales/size_tags.h"
+#include "sales/ticket_lines.h"
+
+namespace kelvaro {
+
+namespace {
+
+constexpr Color kPageShown = kQuickTabChosen;   // light cyan
+constexpr Color kSizeChosen = kQuickPageChosen;  // light orange
+constexpr std::string_view kChooseSize = "Please Select Item Size To Proceed";
+
+// The choice groups of a sub-menu definition, as they fill the rows.
+struct ChoiceGroup {
+  const char* field;
+  int firstRow;
+};
+constexpr ChoiceGroup kGroups[] = {{"Prep", 1}, {"Remove", 9}, {"Add", 17}, {"Extra", 25}};
+
+std::int64_t Id(const std::string& text) { return static_cast<std::int64_t>(Val(text)); }
+
+}  // namespace
+
+// Opens the frame on the plain line whose values the shared variables
+// hold: one Update Item has just written (newLine) or one taken up from the
+// grid.
+void fraQuick::openPlainOptions(bool newLine) {
+  optionsOnNewLine_ = newLine;
+  const SalesState& sale = app().state<SalesState>();
+  lblComboF.setCaption("F");
+  cmdClearFrame.press();
+  cmdClearAll.press();
+  cmd5.setVisible(false);
+  lblCSCombi.setCaption(sale.strQuickItem);
+  lblComboID(0).setCaption(sale.strOptionLineId);
+  lblSubmenu(0).setCaption("0");
+  lblCSPlateID(0).setCaption(sale.strOptionLineId);
+  lblCMenu(0).setCaption(sale.strOptionLineSubmenu);
+  lblPlateID.setCaption(sale.strOptionLineSubmenu);
+  lblSID.setCaption(sale.strOptionLineId);
+  txtCombi.setText("NN");
+  cmdRefresh.press();
+  cmd1.press();
+  Frame2(0).setVisible(true);
+}
+
+// Shows or hides the combination row by lblComboF.
+void fraQuick::cmdClearFrame_Click() { cmdUpdateMS.setVisible(Trim(lblComboF.caption()) == "T"); }
+
+// Empties the option pages: texts, prices, costs, and the chosen squares.
+void fraQuick::cmdClearAll_Click() {
+  for (int row = 1; row <= 32; ++row) {
+    txtItem(row).setText("");
+    if (cmdChoose(row).backColor() == colors::kBlack) cmdChoose(row).setBackColor(colors::kWhite);
+  }
+  for (int k = 1; k <= 8; ++k) {
+    txtPrice(k).setText("");
+    txtCost(k).setText("");
+  }
+}
+
+// Loads the item's sub-menu definition into the pages, carries the line,
+// and offers the item's sizes; an item sold in sizes waits for one.
+void fraQuick::cmdRefresh_Click() {
+  if (Trim(lblPlateID.caption()).empty()) return;
+  const bool plain = Trim(txtCombi.text()).find('N') != std::string::npos;
+  const SalesState& sale = app().state<SalesState>();
+  app().guard("cmdRefresh_Click", [&] {
+    const auto row = FirstRow(MainDatabase(app()), "SELECT * FROM tblSubmenu WHERE PlateID = ?1",
+                              {Variant(lblPlateID.caption())});
+    if (!row) return;
+    for (const ChoiceGroup& g : kGroups)
+      for (int k = 1; k <= 8; ++k)
+        txtItem(g.firstRow + k - 1).setText(row->field(g.field + std::to_string(k)).toTextOrEmpty());
+    for (int k = 1; k <= 8; ++k) {
+      txtPrice(k).setText(row->field("ExtraP" + std::to_string(k)).toTextOrEmpty());
+      txtCost(k).setText(row->field("ExtraC" + std::to_string(k)).toTextOrEmpty());
+    }
+  });
+  lblSMID.setCaption(sale.strOptionLineId);
+  lblSMSubmenu.setCaption(sale.strOptionLineSubmenu);
+  lblSMTax.setCaption(sale.strTemp);
+  if (plain) loadSizes(lblSMSubmenu.caption());
+  if (lblSize.caption() == "Yes") {
+    bool pending = false;
+    for (int size = 0; size < 5; ++size) pending = pending || sizeButton(size).backColor() == colors::kWhite;
+    if (pending) {
+      Frame7.setEnabled(false);
+      Frame7.setVisible(false);
+      Label2(1).setVisible(true);
+      SSTab3.setEnabled(false);
+    }
+  } else {
+    Label2(1).setVisible(false);
+    lblSize.setCaption("No");
+  }
+  app().guard("cmdRefresh_Click", [&] {
+    RefreshSale(app());
+    RefreshQuickSale();
+  });
+}
+
+// Shows the size frame with the sizes the menu item has a price for, none
+// chosen; an item not sold in sizes leaves it as it is.
+void fraQuick::loadSizes(const std::string& plateId) {
+  app().guard("cmdRefresh_Click", [&] {
+    const auto plate = FirstRow(MainDatabase(app()), "SELECT * FROM tblplates WHERE ID = ?1", {Variant(Id(plateId))});
+    if (!plate || plate->field("Portion").toTextOrEmpty() != "T") return;
+    Frame4.setVisible(true);
+    lblSize.setCaption("Yes");
+    for (int size = 0; size < 5; ++size) {
+      sizeButton(size).setBackColor(colors::kWhite);
+      sizeButton(size).setVisible(Val(Trim(plate->field(kSizePriceFields[size]).toTextOrEmpty())) > 0);
+    }
+  });
+}
+
+// A size button: marks the size, re-prices the line for it and opens the
+// pages. The chosen size again does nothing.
+void fraQuick::sizeClick(int size) {
+  CommandButton& button = sizeButton(size);
+  if (button.backColor() != colors::kWhite) return;
+  button.setBackColor(kSizeChosen);
+  lblCSCombi.setCaption(RetagSize(lblCSCombi.caption(), kSizeTags[size]));
+  const bool combination = cmdUpdateMS.visible();
+  const std::int64_t plate = Id(combination ? lblCMenu(0).caption() : lblPlateID.caption());
+  const std::int64_t line = Id(combination ? lblComboID(0).caption() : lblSMID.caption());
+  app().guard("cmdSize_Click", [&] {
+    Database& db = MainDatabase(app());
+    SizeItemLine(db, line, plate, size, Trim(lblSMTax.caption()) == "T", SalesTaxRate(app()));
+  });
+  app().guard("cmdSize_Click", [&] {
+    RefreshSale(app());
+    RefreshQuickSale();
+  });
+  for (int other = 0; other < 5; ++other)
+    if (other != size) sizeButton(other).setBackColor(colors::kWhite);
+  Label2(1).setVisible(false);
+  Frame7.setEnabled(true);
+  Frame7.setVisible(true);
+  SSTab3.setEnabled(true);
+}
+
+// A page button shows its page; a white one takes the highlight.
+void fraQuick::pageClick(int page) {
+  SSTab3.setTab(page);
+  if (pageButton(page).backColor() != colors::kWhite) return;
+  for (int other = 0; other < 5; ++other)
+    pageButton(other).setBackColor(other == page ? kPageShown : colors::kWhite);
+}
+
+void fraQuick::cmdChoose_Click(int index) {
+  CommandButton& square = cmdChoose(index);
+  if (square.backColor() == colors::kWhite)
+    square.setBackColor(colors::kBlack);
+  else if (square.backColor() == colors::kBlack)
+    square.setBackColor(colors::kWhite);
+}
+
+// Touching the text of a row not chosen chooses it.
+void fraQuick::txtItem_GotFocus(int index) {
+  if (!Trim(txtItem(index).text()).empty() && cmdChoose(index).backColor() == colors::kWhite)
+    cmdChoose(index).press();
+}
+
+// NEXT >>: one modifier line under the item line for every chosen row with
+// a text, in row order, all in one write; then the pending quantity.
+void fraQuick::cmdOk_Click() {
+  if (Label2(1).visible()) {
+    app().dialogs().msgBox(std::string(kChooseSize));
+    return;
+  }
+  lblSize.setCaption("No");
+  const std::int64_t ticket = invoice();
+  if (SalesScreen* sales = LoadedSales(app())) sales->cboCombo.setText(lblCSCombi.caption());
+  const std::int64_t line = Id(lblSID.caption());
+  bool written = true;
+  app().guard("cmdOk_Click", [&] {
+    written = false;
+    Database& db = OpenedMainDatabase(app());
+    const double rate = SalesTaxRate(app());
+    Database::Transaction write(db);
+    for (int row = 1; row <= 32; ++row) {
+      if (cmdChoose(row).backColor() != colors::kBlack || Trim(txtItem(row).text()).empty()) continue;
+      ModifierChoice choice{row, txtItem(row).text()};
+      if (row > 24) {
+        choice.price = Val(txtPrice(row - 24).text());
+        choice.cost = Val(txtCost(row - 24).text());
+      }
+      AddModifierLine(db, ticket, line, line, lblPlateID.caption(), choice, rate);
+    }
+    write.commit();
+    written = true;
+  });
+  if (!written) return;  // the frame stays open with its choices
+  if (Val(lblChangeQnt.caption()) > 1) {
+    cmdChangeQnt2.press();
+  } else {
+    for (Label* l : {&lblChangeID, &lblChangeTax, &lblChangeSaleP, &lblChangeQnt}) l->setCaption("");
+    txtQnt.setText("1");
+  }
+  app().guard("cmdOk_Click", [&] {
+    RefreshSale(app());
+    RefreshQuickSale();
+  });
+  closeOptions();
+}
+
+// Cancel: a line written by its own item press goes, with everything under
+// it; a line taken up from the grid stays as it was.
+void fraQuick::cmdSMCancel_Click() {
+  const std::int64_t line = Id(lblCSPlateID(0).caption());
+  if (optionsOnNewLine_) {
+    lblQInvoice.setCaption(std::to_string(line));
+    const std::int64_t ticket = invoice();
+    app().guard("cmdSMCancel_Click", [&] {
+      Database& db = MainDatabase(app());
+      Database::Transaction write(db);
+      DeleteLineTree(db, ticket, line);
+      write.commit();
+    });
+  }
+  lblQInvoice.setCaption("");
+  lblQUpdate.setCaption("No");
+  app().guard("cmdSMCancel_Click", [&] {
+    RefreshSale(app());
+    RefreshQuickSale();
+  });
+  lblSize.setCaption("No");
+  Label2(1).setVisible(false);
+  Frame7.setEnabled(true);
+  Frame7.setVisible(true);
+  SSTab3.setEnabled(true);
+  txtQnt.setText("1");
+  for (Label* l : {&lblChangeID, &lblChangeTax, &lblChangeSaleP, &lblChangeQnt}) l->setCaption("");
+  closeOptions();
+}
+
+void fraQuick::closeOptions() {
+  Frame4.setVisible(false);
+  Frame2(0).setVisible(false);
+  optionsOnNewLine_ = false;
+}
+
+}  // namespace kelvaro
