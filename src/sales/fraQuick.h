@@ -20,6 +20,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "platform/forms/forms.h"
 
@@ -145,6 +146,23 @@ class fraQuick : public Form {
   ControlArray<Label> lblSubmenu{this, "lblSubmenu"};
   ControlArray<Label> lblCSPlateID{this, "lblCSPlateID"};
   ControlArray<Label> lblCMenu{this, "lblCMenu"};
+  // A combination meal: row 0 is the meal itself (cmdUpdateMS), rows 1 to 6
+  // its parts in Frame6; a part's alternatives are the ITEM SELECT buttons
+  // cmdCSSelect 0-10 (page 4) and 11-21 (page 6).
+  ControlArray<Label> Label4{this, "Label4"};
+  Frame Frame6{this, "Frame6"};
+  ControlArray<CommandButton> cmdCSItem{this, "cmdCSItem", 7};
+  ControlArray<Label> lblXCombo{this, "lblXCombo"};
+  ControlArray<CommandButton> cmdCSSelect{this, "cmdCSSelect", 24};
+  CommandButton cmdSNext{this, "cmdSNext"};
+  CommandButton cmdSPrev{this, "cmdSPrev"};
+  CommandButton cmdOK2{this, "cmdOK2"};
+  CommandButton cmdRefresh2{this, "cmdRefresh2"};
+  CommandButton cmdCSOk{this, "cmdCSOk"};
+  CommandButton cmdCSUpdate{this, "cmdCSUpdate"};
+  Label labelSM1{this, "labelSM1"};
+  Label lblindex{this, "lblindex"};
+  Label lblItem{this, "lblItem"};
 
   // Item slots (quick_slots.cpp)
   void cmdItem_Click(int index);
@@ -174,6 +192,15 @@ class fraQuick : public Form {
 
   // Option frame (quick_options.cpp)
   void openPlainOptions(bool newLine);
+  void openComboOptions(bool newLine);  // a combination line, its parts loaded
+  void LoadLineChildren(const std::string& lineId);
+  void cmdUpdateMS_Click();
+  void cmdCSItem_Click(int index);
+  void cmdCSSelect_Click(int index);
+  void cmdCSOk_Click();
+  void cmdCSUpdate_Click();
+  void cmdOK2_Click();
+  void cmdRefresh2_Click();
   void cmdClearFrame_Click();
   void cmdClearAll_Click();
   void cmdRefresh_Click();
@@ -200,6 +227,8 @@ class fraQuick : public Form {
   void layoutOptions();   // quick_options_design.cpp
   void bindOptionEvents();
   void loadSizes(const std::string& plateId);
+  void loadSubmenu(const std::string& plateId);
+  bool writeChosenRows(const std::string& targetLine);  // false when the write failed
   void closeOptions();
   void bindEvents();
   void fillSlots(const std::string& menuId);  // quick_slots.cpp
@@ -209,6 +238,7 @@ class fraQuick : public Form {
   // The option frame is on a line written by its own item press: Cancel
   // takes that line away; on a line taken up from the grid it keeps it.
   bool optionsOnNewLine_ = false;
+  std::vector<std::int64_t> optionLinesWritten_;  // while the frame is open
 };
 
 // Plain-text helpers of the pad, shared with its frames.

@@ -126,6 +126,7 @@ void fraQuick::cmdGridEdit_Click() {
   sale.strChildParentId = id;
   sale.strTemp = Val(flxg.textMatrix(r, 3)) > 0 ? "T" : "F";
   if (Trim(sale.strQuickItemKind) == "F") openPlainOptions(false);
+  if (Trim(sale.strQuickItemKind) == "T") openComboOptions(false);
 }
 
 void fraQuick::cmdGridDelete_Click() {

@@ -40,6 +40,7 @@ std::int64_t Id(const std::string& text) { return static_cast<std::int64_t>(Val(
 // grid.
 void fraQuick::openPlainOptions(bool newLine) {
   optionsOnNewLine_ = newLine;
+  optionLinesWritten_.clear();
   const SalesState& sale = app().state<SalesState>();
   lblComboF.setCaption("F");
   cmdClearFrame.press();
@@ -58,8 +59,14 @@ void fraQuick::openPlainOptions(bool newLine) {
   Frame2(0).setVisible(true);
 }
 
-// Shows or hides the combination row by lblComboF.
-void fraQuick::cmdClearFrame_Click() { cmdUpdateMS.setVisible(Trim(lblComboF.caption()) == "T"); }
+// Empties the part buttons and shows the combination rows for a
+// combination line (lblComboF "T"), hides them for a plain one.
+void fraQuick::cmdClearFrame_Click() {
+  const bool combination = Trim(lblComboF.caption()) == "T";
+  for (Control* c : std::initializer_list<Control*>{&cmdUpdateMS, &Label4(1), &Label5(0), &Frame6})
+    c->setVisible(combination);
+  for (int row = 1; row <= 6; ++row) cmdCSItem(row).setCaption("");
+}
 
 // Empties the option pages: texts, prices, costs, and the chosen squares.
 void fraQuick::cmdClearAll_Click() {
@@ -71,6 +78,7 @@ void fraQuick::cmdClearAll_Click() {
     txtPrice(k).setText("");
     txtCost(k).setText("");
   }
+  for (int k = 0; k < 24; ++k) cmdCSSelect(k).setCaption("");
 }
 
 // Loads the item's sub-menu definition into the pages, carries the line,
@@ -79,18 +87,7 @@ void fraQuick::cmdRefresh_Click() {
   if (Trim(lblPlateID.caption()).empty()) return;
   const bool plain = Trim(txtCombi.text()).find('N') != std::string::npos;
   const SalesState& sale = app().state<SalesState>();
-  app().guard("cmdRefresh_Click", [&] {
-    const auto row = FirstRow(MainDatabase(app()), "SELECT * FROM tblSubmenu WHERE PlateID = ?1",
-                              {Variant(lblPlateID.caption())});
-    if (!row) return;
-    for (const ChoiceGroup& g : kGroups)
-      for (int k = 1; k <= 8; ++k)
-        txtItem(g.firstRow + k - 1).setText(row->field(g.field + std::to_string(k)).toTextOrEmpty());
-    for (int k = 1; k <= 8; ++k) {
-      txtPrice(k).setText(row->field("ExtraP" + std::to_string(k)).toTextOrEmpty());
-      txtCost(k).setText(row->field("ExtraC" + std::to_string(k)).toTextOrEmpty());
-    }
-  });
+  loadSubmenu(lblPlateID.caption());
   lblSMID.setCaption(sale.strOptionLineId);
   lblSMSubmenu.setCaption(sale.strOptionLineSubmenu);
   lblSMTax.setCaption(sale.strTemp);
@@ -111,6 +108,22 @@ void fraQuick::cmdRefresh_Click() {
   app().guard("cmdRefresh_Click", [&] {
     RefreshSale(app());
     RefreshQuickSale();
+  });
+}
+
+// The choices of the menu item's sub-menu definition onto the pages; an
+// item without one leaves the pages as they are.
+void fraQuick::loadSubmenu(const std::string& plateId) {
+  app().guard("cmdRefresh_Click", [&] {
+    const auto row = FirstRow(MainDatabase(app()), "SELECT * FROM tblSubmenu WHERE PlateID = ?1", {Variant(plateId)});
+    if (!row) return;
+    for (const ChoiceGroup& g : kGroups)
+      for (int k = 1; k <= 8; ++k)
+        txtItem(g.firstRow + k - 1).setText(row->field(g.field + std::to_string(k)).toTextOrEmpty());
+    for (int k = 1; k <= 8; ++k) {
+      txtPrice(k).setText(row->field("ExtraP" + std::to_string(k)).toTextOrEmpty());
+      txtCost(k).setText(row->field("ExtraC" + std::to_string(k)).toTextOrEmpty());
+    }
   });
 }
 
@@ -153,6 +166,7 @@ void fraQuick::sizeClick(int size) {
   Frame7.setEnabled(true);
   Frame7.setVisible(true);
   SSTab3.setEnabled(true);
+  if (combination) Frame6.setEnabled(true);
 }
 
 // A page button shows its page; a white one takes the highlight.
@@ -177,6 +191,31 @@ void fraQuick::txtItem_GotFocus(int index) {
     cmdChoose(index).press();
 }
 
+// One modifier line under the item line (lblSID) for every chosen row with a
+// text, sorting under the target line, in row order, in one write.
+bool fraQuick::writeChosenRows(const std::string& targetLine) {
+  const std::int64_t ticket = invoice(), item = Id(lblSID.caption()), target = Id(targetLine);
+  if (SalesScreen* sales = LoadedSales(app())) sales->cboCombo.setText(lblCSCombi.caption());
+  return app().guard("cmdOk_Click", [&] {
+    Database& db = OpenedMainDatabase(app());
+    const double rate = SalesTaxRate(app());
+    Database::Transaction write(db);
+    std::vector<std::int64_t> written;
+    for (int row = 1; row <= 32; ++row) {
+      if (cmdChoose(row).backColor() != colors::kBlack || Trim(txtItem(row).text()).empty()) continue;
+      ModifierChoice choice{row, txtItem(row).text()};
+      if (row > 24) {
+        choice.price = Val(txtPrice(row - 24).text());
+        choice.cost = Val(txtCost(row - 24).text());
+      }
+      if (auto id = AddModifierLine(db, ticket, item, target, lblPlateID.caption(), choice, rate))
+        written.push_back(*id);
+    }
+    write.commit();
+    optionLinesWritten_.insert(optionLinesWritten_.end(), written.begin(), written.end());
+  });
+}
+
 // NEXT >>: one modifier line under the item line for every chosen row with
 // a text, in row order, all in one write; then the pending quantity.
 void fraQuick::cmdOk_Click() {
@@ -185,28 +224,11 @@ void fraQuick::cmdOk_Click() {
     return;
   }
   lblSize.setCaption("No");
-  const std::int64_t ticket = invoice();
-  if (SalesScreen* sales = LoadedSales(app())) sales->cboCombo.setText(lblCSCombi.caption());
-  const std::int64_t line = Id(lblSID.caption());
-  bool written = true;
-  app().guard("cmdOk_Click", [&] {
-    written = false;
-    Database& db = OpenedMainDatabase(app());
-    const double rate = SalesTaxRate(app());
-    Database::Transaction write(db);
-    for (int row = 1; row <= 32; ++row) {
-      if (cmdChoose(row).backColor() != colors::kBlack || Trim(txtItem(row).text()).empty()) continue;
-      ModifierChoice choice{row, txtItem(row).text()};
-      if (row > 24) {
-        choice.price = Val(txtPrice(row - 24).text());
-        choice.cost = Val(txtCost(row - 24).text());
-      }
-      AddModifierLine(db, ticket, line, line, lblPlateID.caption(), choice, rate);
-    }
-    write.commit();
-    written = true;
-  });
-  if (!written) return;  // the frame stays open with its choices
+  if (cmdUpdateMS.visible()) {
+    cmdOK2.press();  // the choices of the meal or part on the pages
+  } else if (!writeChosenRows(lblSID.caption())) {
+    return;  // the frame stays open with its choices
+  }
   if (Val(lblChangeQnt.caption()) > 1) {
     cmdChangeQnt2.press();
   } else {
@@ -221,19 +243,18 @@ void fraQuick::cmdOk_Click() {
 }
 
 // Cancel: a line written by its own item press goes, with everything under
-// it; a line taken up from the grid stays as it was.
+// it; of a line taken up from the grid only the lines the frame wrote go.
 void fraQuick::cmdSMCancel_Click() {
   const std::int64_t line = Id(lblCSPlateID(0).caption());
-  if (optionsOnNewLine_) {
-    lblQInvoice.setCaption(std::to_string(line));
-    const std::int64_t ticket = invoice();
-    app().guard("cmdSMCancel_Click", [&] {
-      Database& db = MainDatabase(app());
-      Database::Transaction write(db);
-      DeleteLineTree(db, ticket, line);
-      write.commit();
-    });
-  }
+  std::vector<std::int64_t> gone = optionLinesWritten_;
+  if (optionsOnNewLine_) gone = {line};
+  const std::int64_t ticket = invoice();
+  app().guard("cmdSMCancel_Click", [&] {
+    Database& db = MainDatabase(app());
+    Database::Transaction write(db);
+    for (std::int64_t id : gone) DeleteLineTree(db, ticket, id);
+    write.commit();
+  });
   lblQInvoice.setCaption("");
   lblQUpdate.setCaption("No");
   app().guard("cmdSMCancel_Click", [&] {
@@ -254,6 +275,7 @@ void fraQuick::closeOptions() {
   Frame4.setVisible(false);
   Frame2(0).setVisible(false);
   optionsOnNewLine_ = false;
+  optionLinesWritten_.clear();
 }
 
 }  // namespace kelvaro

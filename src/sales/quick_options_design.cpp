@@ -19,7 +19,10 @@ void Graphical(CommandButton& b, Color back) {
 
 void fraQuick::layoutOptions() {
   Label2.add(1);
-  for (auto* a : {&lblComboID, &lblSubmenu, &lblCSPlateID, &lblCMenu}) a->add(0);
+  Label4.add(1);
+  Label5.add(0);
+  for (auto* a : {&lblComboID, &lblSubmenu, &lblCSPlateID, &lblCMenu, &lblXCombo})
+    for (int row = 0; row <= 6; ++row) a->add(row);
   Frame& box = Frame2(0);
   struct Place {
     Control* control;
@@ -30,23 +33,26 @@ void fraQuick::layoutOptions() {
   const Place places[] = {
       {&lblCSCombi, &box, 240, 120, 7200, 480, ""},
       {&txtQnt, &box, 7680, 120, 1000, 480, "1"},
-      {&Frame4, &box, 240, 720, 9480, 900, ""},
-      {&cmdSmall, &Frame4, 120, 120, 1700, 660, "SML."},
-      {&cmdMedium, &Frame4, 1980, 120, 1700, 660, "MED."},
-      {&cmdRegular, &Frame4, 3840, 120, 1700, 660, "REG."},
-      {&cmdLarge, &Frame4, 5700, 120, 1700, 660, "LRG."},
-      {&cmdXlarge, &Frame4, 7560, 120, 1700, 660, "XLG."},
-      {&Label2(1), &box, 240, 1860, 9480, 480, "PLEASE SELECT ITEM SIZE TO PROCEED"},
-      {&Frame7, &box, 240, 1740, 9480, 720, ""},
-      {&cmd1, &Frame7, 60, 60, 1800, 600, "PREP."},
-      {&cmd2, &Frame7, 1920, 60, 1800, 600, "REMOVE"},
-      {&cmd3, &Frame7, 3780, 60, 1800, 600, "ADD"},
-      {&cmd4, &Frame7, 5640, 60, 1800, 600, "EXTRAS"},
-      {&cmd5, &Frame7, 7500, 60, 1800, 600, "ITEM SELECT"},
-      {&SSTab3, &box, 240, 2580, 9480, 5580, ""},
+      {&Frame4, &box, 240, 720, 6360, 900, ""},
+      {&cmdSmall, &Frame4, 60, 120, 1200, 660, "SML."},
+      {&cmdMedium, &Frame4, 1310, 120, 1200, 660, "MED."},
+      {&cmdRegular, &Frame4, 2560, 120, 1200, 660, "REG."},
+      {&cmdLarge, &Frame4, 3810, 120, 1200, 660, "LRG."},
+      {&cmdXlarge, &Frame4, 5060, 120, 1200, 660, "XLG."},
+      {&Label2(1), &box, 240, 1860, 6360, 480, "PLEASE SELECT ITEM SIZE TO PROCEED"},
+      {&Frame7, &box, 240, 1740, 6360, 720, ""},
+      {&cmd1, &Frame7, 60, 60, 1200, 600, "PREP."},
+      {&cmd2, &Frame7, 1310, 60, 1200, 600, "REMOVE"},
+      {&cmd3, &Frame7, 2560, 60, 1200, 600, "ADD"},
+      {&cmd4, &Frame7, 3810, 60, 1200, 600, "EXTRAS"},
+      {&cmd5, &Frame7, 5060, 60, 1200, 600, "ITEM SELECT"},
+      {&SSTab3, &box, 240, 2580, 6360, 5580, ""},
+      {&Label4(1), &box, 6720, 720, 3060, 300, "Menu Item"},
+      {&cmdUpdateMS, &box, 6720, 1020, 3060, 660, ""},
+      {&Label5(0), &box, 6720, 1800, 3060, 300, "Select / Edit Combo  Items"},
+      {&Frame6, &box, 6720, 2100, 3060, 4440, ""},
       {&cmdSMCancel, &box, 240, 8340, 2400, 780, "Cancel"},
       {&cmdOk, &box, 7320, 8340, 2400, 780, "NEXT >>"},
-      {&cmdUpdateMS, &box, 2880, 8340, 2000, 780, ""},
       {&cmdRefresh, &box, 0, 0, 600, 255, "Refresh"},
       {&cmdClearFrame, &box, 0, 0, 600, 255, "Clear"},
       {&cmdClearAll, &box, 0, 0, 600, 255, "Clear All"},
@@ -62,6 +68,15 @@ void fraQuick::layoutOptions() {
       {&lblSubmenu(0), &box, 0, 0, 600, 255, ""},
       {&lblCSPlateID(0), &box, 0, 0, 600, 255, "PlateID"},
       {&lblCMenu(0), &box, 0, 0, 600, 255, ""},
+      {&cmdOK2, &box, 0, 0, 600, 255, "OK"},
+      {&cmdRefresh2, &box, 0, 0, 600, 255, "Refresh"},
+      {&cmdCSOk, &box, 0, 0, 600, 255, "OK"},
+      {&cmdCSUpdate, &box, 0, 0, 600, 255, "Update"},
+      {&labelSM1, &box, 0, 0, 600, 255, ""},
+      {&lblindex, &box, 0, 0, 600, 255, ""},
+      {&lblItem, &box, 0, 0, 600, 255, ""},
+      {&cmdSNext, &SSTab3, 3180, 4470, 2940, 780, "MORE ITEMS  >"},
+      {&cmdSPrev, &SSTab3, 3180, 4470, 2940, 780, "<   PREV ITEMS"},
   };
   for (const Place& p : places) {
     p.control->setContainer(p.container);
@@ -71,8 +86,38 @@ void fraQuick::layoutOptions() {
   for (Control* hidden : std::initializer_list<Control*>{
            &Frame4, &cmdSmall, &cmdMedium, &cmdRegular, &cmdLarge, &cmdXlarge, &cmdUpdateMS, &cmdRefresh,
            &cmdClearFrame, &cmdClearAll, &lblSize, &lblComboF, &lblPlateID, &lblSID, &lblSMID, &lblSMSubmenu,
-           &lblSMTax, &txtCombi, &lblComboID(0), &lblSubmenu(0), &lblCSPlateID(0), &lblCMenu(0)})
+           &lblSMTax, &txtCombi, &cmdOK2, &cmdRefresh2, &cmdCSOk, &cmdCSUpdate, &labelSM1, &lblindex, &lblItem,
+           &cmdCSItem(0), &cmdCSSelect(22), &cmdCSSelect(23)})
     hidden->setVisible(false);
+  for (int row = 0; row <= 6; ++row)
+    for (Label* l : {&lblComboID(row), &lblSubmenu(row), &lblCSPlateID(row), &lblCMenu(row), &lblXCombo(row)}) {
+      l->setContainer(row == 0 ? static_cast<Control*>(&box) : &Frame6);
+      l->setVisible(false);
+    }
+  for (int row = 1; row <= 6; ++row) {
+    cmdCSItem(row).setContainer(&Frame6);
+    cmdCSItem(row).move(60, 120 + (row - 1) * 720, 2940, 660);
+    cmdCSItem(row).setCaption("");
+    Graphical(cmdCSItem(row), colors::kWhite);
+  }
+  for (Label* l : {&Label4(1), &Label5(0)}) {
+    l->setAlignment(2);
+    l->setFontBold(true);
+  }
+  Label4(1).setForeColor(kDarkBlue);
+  Label5(0).setForeColor(Color(0xC00000));
+  // The alternatives: eleven to each ITEM SELECT page, two columns.
+  for (int k = 0; k < 24; ++k) {
+    const int j = k % 11;
+    CommandButton& option = cmdCSSelect(k);
+    option.setContainer(&SSTab3, k < 11 ? 4 : 6);
+    option.move(120 + (j % 2) * 3060, 120 + (j / 2) * 870, 2940, 780);
+    option.setCaption("");
+    Graphical(option, colors::kWhite);
+  }
+  cmdSNext.setContainer(&SSTab3, 4);
+  cmdSPrev.setContainer(&SSTab3, 6);
+  for (CommandButton* b : {&cmdSNext, &cmdSPrev}) Graphical(*b, Color(0xC0FFC0));
   lblCSCombi.setBackColor(colors::kWhite);
   lblCSCombi.setForeColor(kDarkBlue);
   lblCSCombi.setBorderStyle(1);
@@ -103,13 +148,13 @@ void fraQuick::layoutOptions() {
     square.setCaption("");
     Graphical(square, colors::kWhite);
     txtItem(row).setContainer(&SSTab3, page);
-    txtItem(row).move(900, top, page == 3 ? 5400 : 8340, 540);
+    txtItem(row).move(900, top, page == 3 ? 3000 : 5220, 540);
     if (page != 3) continue;
     const int k = row - 24;
     txtPrice(k).setContainer(&SSTab3, page);
-    txtPrice(k).move(6420, top, 1500, 540);
+    txtPrice(k).move(4020, top, 1200, 540);
     txtCost(k).setContainer(&SSTab3, page);
-    txtCost(k).move(8040, top, 1200, 540);
+    txtCost(k).move(5340, top, 900, 540);
     txtCost(k).setVisible(false);
   }
 }
@@ -126,6 +171,16 @@ void fraQuick::bindOptionEvents() {
   cmdRefresh.onClick = [this] { cmdRefresh_Click(); };
   cmdClearFrame.onClick = [this] { cmdClearFrame_Click(); };
   cmdClearAll.onClick = [this] { cmdClearAll_Click(); };
+  cmdUpdateMS.onClick = [this] { cmdUpdateMS_Click(); };
+  cmdCSItem.onClick = [this](int i) { cmdCSItem_Click(i); };
+  cmd5.onClick = [this] { pageClick(4); };
+  cmdCSSelect.onClick = [this](int i) { cmdCSSelect_Click(i); };
+  cmdCSOk.onClick = [this] { cmdCSOk_Click(); };
+  cmdCSUpdate.onClick = [this] { cmdCSUpdate_Click(); };
+  cmdOK2.onClick = [this] { cmdOK2_Click(); };
+  cmdRefresh2.onClick = [this] { cmdRefresh2_Click(); };
+  cmdSNext.onClick = [this] { SSTab3.setTab(6); };
+  cmdSPrev.onClick = [this] { SSTab3.setTab(4); };
 }
 
 CommandButton& fraQuick::sizeButton(int size) {

@@ -107,7 +107,7 @@ void fraQuick::cmdItem_Click(int index) {
 
 // Outside edit mode every press writes its line at once and the count goes
 // back; while the sales screen edits a ticket a plain item is only counted,
-// for FINISH. A plain item's new line opens the option frame; the pizza
+// for FINISH. A new line opens the option frame; the pizza
 // frame opens from here once it is part of the pad.
 void fraQuick::cmdEdit_Click(int index) {
   if (pressCount(index) == 0) return;
@@ -121,7 +121,10 @@ void fraQuick::cmdEdit_Click(int index) {
   sale.strQuickItemKind = kind;
   const std::string lastLine = sale.strOptionLineId;
   cmdUpdateItem.press();
-  if (kind == "F" && sale.strOptionLineId != lastLine) openPlainOptions(true);
+  if (sale.strOptionLineId != lastLine) {
+    if (kind == "F") openPlainOptions(true);
+    if (kind == "T") openComboOptions(true);
+  }
   cmdQuantity(index).setCaption(std::to_string(std::max(0, pressCount(index) - 1)));
   app().guard("cmdEdit_Click", [&] {
     RefreshSale(app());

@@ -291,4 +291,8 @@ void SetPartLine(App& app, std::int64_t lineId, const std::string& part, double 
                                   {Variant(quantity), Variant("> " + part), Variant(lineId)});
 }
 
+void RenamePartLine(Database& db, std::int64_t lineId, const std::string& part) {
+  db.execute("UPDATE tblsales SET Item = ?1 WHERE ID = ?2", {Variant("> " + LCase(part)), Variant(lineId)});
+}
+
 }  // namespace kelvaro

@@ -127,4 +127,8 @@ std::optional<double> StoredUnitCost(App& app, std::int64_t lineId);
 // Quantity the given one; nothing else changes.
 void SetPartLine(App& app, std::int64_t lineId, const std::string& part, double quantity);
 
+// Swaps a combination part on the order pad: the line's Item becomes "> "
+// and the alternative in lower case; nothing else changes.
+void RenamePartLine(Database& db, std::int64_t lineId, const std::string& part);
+
 }  // namespace kelvaro

@@ -65,6 +65,8 @@ TEST_F(QuickUi, ServerTakesAnOrderAndFinishes) {
   click(pad.cmdOk);
   click(pad.cmdTab(2));
   click(pad.cmdItem(22));
+  saveScreenshot(pad, "fraQuick-combination");
+  click(pad.cmdOk);
   EXPECT_EQ(text("SELECT group_concat(Item, ',') FROM (SELECT Item FROM tblsales ORDER BY ID)"),
             "CHEESE BURGER,FRIES,BURGER MEAL,> Burger,> Drink");
   EXPECT_EQ(widget<QLabel>(pad.lblTotalSales)->text(), "18.35");

@@ -1,0 +1,207 @@
+// fraQuick's option frame on a combination meal: its parts as rows 1 to 6
+// beside the meal's own row 0 (cmdUpdateMS); a part's alternatives on the
+// ITEM SELECT pages, one chosen swaps the part's line; the modifier choices
+// of the meal or of a part are written (cmdOK2) when another row is taken
+// up or on NEXT >>, sorting under the meal or the part.
+#include <cmath>
+
+#include "core/database/open_database.h"
+#include "platform/app/app.h"
+#include "platform/data/first_row.h"
+#include "platform/value/numbers.h"
+#include "platform/value/text.h"
+#include "sales/fraQuick.h"
+#include "sales/refresh_sale.h"
+#include "sales/sales_screen.h"
+#include "sales/sales_state.h"
+#include "sales/ticket_lines.h"
+
+namespace kelvaro {
+
+namespace {
+
+constexpr Color kRowShown = kQuickTabChosen;        // light cyan
+constexpr Color kOptionChosen = kQuickPageChosen;  // light orange
+
+std::int64_t Id(const std::string& text) { return static_cast<std::int64_t>(Val(text)); }
+
+}  // namespace
+
+// Opens the frame on the combination line the shared variables hold: one
+// Update Item has just written (newLine), which settles its size step and
+// takes up its first part, or one taken up from the grid.
+void fraQuick::openComboOptions(bool newLine) {
+  optionsOnNewLine_ = newLine;
+  optionLinesWritten_.clear();
+  const SalesState& sale = app().state<SalesState>();
+  lblComboF.setCaption("T");
+  cmdClearFrame.press();
+  cmdClearAll.press();
+  lblCSCombi.setCaption(sale.strQuickItem);
+  cmdUpdateMS.setCaption(sale.strQuickItem);
+  lblComboID(0).setCaption(sale.strOptionLineId);
+  lblSubmenu(0).setCaption("0");
+  lblCSPlateID(0).setCaption(sale.strOptionLineId);
+  lblCMenu(0).setCaption(sale.strOptionLineSubmenu);
+  LoadLineChildren(sale.strOptionLineId);
+  cmdUpdateMS.press();
+  if (newLine) {
+    if (lblSize.caption() != "Yes") {
+      cmdCSItem(1).press();
+      Frame6.setEnabled(true);
+      Frame7.setEnabled(true);
+      Frame7.setVisible(true);
+      Label2(1).setVisible(false);
+      SSTab3.setEnabled(true);
+    } else {
+      cmdUpdateMS.press();
+      Frame6.setEnabled(false);
+      Frame7.setEnabled(false);
+      Frame7.setVisible(false);
+      Label2(1).setVisible(true);
+      SSTab3.setEnabled(false);
+      lblSize.setCaption("No");
+    }
+  }
+  Frame2(0).setVisible(true);
+}
+
+// Rows 1 to 6 from the line's part lines in their order; its modifier
+// lines are no parts.
+void fraQuick::LoadLineChildren(const std::string& lineId) {
+  int row = 0;
+  app().guard("LoadLineChildren", [&] {
+    MainDatabase(app()).forEachRow(
+        "SELECT Item, ID, Submenu, Parent, ParentID, ComboID FROM tblsales WHERE Parent = ?1 ORDER BY ID",
+        {Variant(Id(lineId))}, [&](const std::vector<Variant>& line) {
+          const std::string item = line[0].toTextOrEmpty();
+          if (item.find(">>") != std::string::npos || ++row > 6) return;
+          cmdCSItem(row).setCaption(item.rfind("> ", 0) == 0 ? item.substr(2) : item);
+          lblComboID(row).setCaption(line[1].toTextOrEmpty());
+          lblSubmenu(row).setCaption(line[2].toTextOrEmpty());
+          lblCSPlateID(row).setCaption(line[3].toTextOrEmpty());
+          lblCMenu(row).setCaption(line[4].toTextOrEmpty());
+          lblXCombo(row).setCaption(line[5].toTextOrEmpty());
+        });
+  });
+}
+
+// Row 0: writes the choices of the row open until now, then takes up the
+// meal itself: its pages and its sizes.
+void fraQuick::cmdUpdateMS_Click() {
+  cmd5.setVisible(false);
+  cmd5.press();
+  for (int row = 1; row <= 6; ++row) cmdCSItem(row).setBackColor(colors::kWhite);
+  cmdUpdateMS.setBackColor(kRowShown);
+  cmdOK2.press();
+  cmdClearAll.press();
+  labelSM1.setCaption("cmdUpdateMS");
+  lblindex.setCaption("0");
+  lblPlateID.setCaption(lblCMenu(0).caption());
+  lblSID.setCaption(app().state<SalesState>().strModifierLineId);
+  txtCombi.setText("");
+  lblCSCombi.setCaption(UCase(cmdUpdateMS.caption()));
+  cmdRefresh2.press();
+  cmd1.press();
+  loadSizes(lblCMenu(0).caption());
+}
+
+// A part: writes the choices of the row open until now, then offers the
+// part's alternatives and its own modifier pages.
+void fraQuick::cmdCSItem_Click(int index) {
+  for (int k = 0; k < 24; ++k) cmdCSSelect(k).setBackColor(colors::kWhite);
+  cmdOK2.press();
+  if (Trim(cmdCSItem(index).caption()).empty()) {
+    for (int row = 1; row <= 32; ++row)
+      if (cmdChoose(row).backColor() == colors::kBlack) cmdChoose(row).setBackColor(colors::kWhite);
+    return;
+  }
+  labelSM1.setCaption("cmdCSItem");
+  cmd5.setVisible(true);
+  cmd5.press();
+  Frame4.setVisible(false);
+  cmdUpdateMS.setBackColor(colors::kWhite);
+  for (int row = 1; row <= 6; ++row) cmdCSItem(row).setBackColor(row == index ? kRowShown : colors::kWhite);
+  cmdClearAll.press();
+  const std::int64_t group = Id(lblXCombo(index).caption());
+  if (group > 0)
+    app().guard("cmdCSItem_Click", [&] {
+      const auto combo = FirstRow(MainDatabase(app()), "SELECT * FROM tblcombo WHERE id = ?1", {Variant(group)});
+      if (!combo) return;
+      for (int k = 1; k <= 24; ++k) {
+        const std::string option = combo->field("opt" + std::to_string(k)).toTextOrEmpty();
+        if (!Trim(option).empty()) cmdCSSelect(k - 1).setCaption(option);
+      }
+    });
+  lblindex.setCaption(std::to_string(index));
+  SalesScreen* sales = LoadedSales(app());
+  if (sales && sales->Label41.caption().find("EDIT") != std::string::npos) return;
+  lblPlateID.setCaption(lblCMenu(index).caption());
+  lblCSCombi.setCaption(UCase(cmdCSItem(index).caption()));
+  lblSID.setCaption(app().state<SalesState>().strModifierLineId);
+  cmdRefresh2.press();
+  lblCSCombi.setCaption(UCase(cmdCSItem(index).caption()));
+}
+
+void fraQuick::cmdCSSelect_Click(int index) {
+  if (cmdCSSelect(index).caption().empty()) return;
+  lblItem.setCaption(cmdCSSelect(index).caption());
+  for (int k = 0; k < 24; ++k) cmdCSSelect(k).setBackColor(k == index ? kOptionChosen : colors::kWhite);
+  cmdCSOk.press();
+}
+
+void fraQuick::cmdCSOk_Click() {
+  const int row = static_cast<int>(Val(lblindex.caption()));
+  if (row >= 1 && row <= 6) cmdCSItem(row).setCaption(lblItem.caption());
+  cmdCSUpdate.press();
+}
+
+// Swaps the open part's line to the alternative on its button.
+void fraQuick::cmdCSUpdate_Click() {
+  const int row = static_cast<int>(std::lround(Val(lblindex.caption())));
+  if (row < 1 || row > 6) return;
+  const std::int64_t line = Id(lblComboID(row).caption());
+  bool swapped = false;
+  app().guard("cmdCSUpdate_Click", [&] {
+    Database& db = MainDatabase(app());
+    if (!FirstRow(db, "SELECT ID FROM tblsales WHERE ID = ?1", {Variant(line)})) return;
+    RenamePartLine(db, line, cmdCSItem(row).caption());
+    swapped = true;
+  });
+  if (swapped) lblCSCombi.setCaption(cmdCSItem(row).caption());
+}
+
+// The chosen rows of the pages as modifier lines sorting under the row open
+// (lblSMID: the meal's line or the part's).
+void fraQuick::cmdOK2_Click() {
+  writeChosenRows(lblSMID.caption());
+  app().guard("cmdOK2_Click", [&] {
+    RefreshSale(app());
+    RefreshQuickSale();
+  });
+}
+
+// The pages of the row open: the meal's own sub-menu definition while row 0
+// is shown, else the part's.
+void fraQuick::cmdRefresh2_Click() {
+  if (Trim(lblPlateID.caption()).empty()) return;
+  Frame4.setVisible(false);
+  const int row = static_cast<int>(Val(lblindex.caption()));
+  const bool meal = cmdUpdateMS.backColor() == kRowShown;
+  if (meal || (row >= 0 && row <= 6)) loadSubmenu(meal ? lblCMenu(0).caption() : lblSubmenu(row).caption());
+  if (labelSM1.caption() == "cmdUpdateMS") {
+    lblSMID.setCaption(lblSID.caption());
+    lblSMSubmenu.setCaption(lblSubmenu(0).caption());
+    lblSMTax.setCaption(app().state<SalesState>().strTemp);
+  } else if (row >= 0 && row <= 6) {
+    lblSMID.setCaption(lblComboID(row).caption());
+    lblSMSubmenu.setCaption(lblSubmenu(row).caption());
+    lblSMTax.setCaption("F");
+  }
+  app().guard("cmdRefresh2_Click", [&] {
+    RefreshSale(app());
+    RefreshQuickSale();
+  });
+}
+
+}  // namespace kelvaro
