@@ -163,6 +163,21 @@ class fraQuick : public Form {
   Label labelSM1{this, "labelSM1"};
   Label lblindex{this, "lblindex"};
   Label lblItem{this, "lblItem"};
+  // The MIX page (5): a preparation's ">>" (cmdPrep 1-8) opens it; a mix
+  // item (cmdMix 1-24, twelve at a time) and its quantity become that
+  // preparation's text.
+  CommandButton cmd6{this, "cmd6"};
+  ControlArray<CommandButton> cmdPrep{this, "cmdPrep", 9};
+  ControlArray<CommandButton> cmdMix{this, "cmdMix", 25};
+  ControlArray<Label> Label8{this, "Label8"};
+  ControlArray<Label> Label10{this, "Label10"};
+  Label lblMixItem{this, "lblMixItem"};
+  TextBox txtMixItem{this, "txtMixItem"};
+  Label lblPrepID{this, "lblPrepID"};
+  CommandButton cmdMore{this, "cmdMore"};
+  CommandButton cmdBack{this, "cmdBack"};
+  CommandButton cmdMixNext{this, "cmdMixNext"};
+  CommandButton cmdCancelMix{this, "cmdCancelMix"};
 
   // Item slots (quick_slots.cpp)
   void cmdItem_Click(int index);
@@ -201,6 +216,11 @@ class fraQuick : public Form {
   void cmdCSUpdate_Click();
   void cmdOK2_Click();
   void cmdRefresh2_Click();
+  void cmdPrep_Click(int index);
+  void cmdMix_Click(int index);
+  void showMixHalf(bool second);  // cmdMore_Click, cmdBack_Click
+  void cmdMixNext_Click();
+  void cmdCancelMix_Click();
   void cmdClearFrame_Click();
   void cmdClearAll_Click();
   void cmdRefresh_Click();

@@ -79,6 +79,7 @@ void fraQuick::cmdClearAll_Click() {
     txtCost(k).setText("");
   }
   for (int k = 0; k < 24; ++k) cmdCSSelect(k).setCaption("");
+  for (int i = 1; i <= 24; ++i) cmdMix(i).setBackColor(colors::kWhite);
 }
 
 // Loads the item's sub-menu definition into the pages, carries the line,
@@ -124,6 +125,7 @@ void fraQuick::loadSubmenu(const std::string& plateId) {
       txtPrice(k).setText(row->field("ExtraP" + std::to_string(k)).toTextOrEmpty());
       txtCost(k).setText(row->field("ExtraC" + std::to_string(k)).toTextOrEmpty());
     }
+    for (int i = 1; i <= 24; ++i) cmdMix(i).setCaption(row->field("Mix" + std::to_string(i)).toTextOrEmpty());
   });
 }
 
@@ -189,6 +191,43 @@ void fraQuick::cmdChoose_Click(int index) {
 void fraQuick::txtItem_GotFocus(int index) {
   if (!Trim(txtItem(index).text()).empty() && cmdChoose(index).backColor() == colors::kWhite)
     cmdChoose(index).press();
+}
+
+// A preparation's ">>": chooses it and opens the MIX page for its text.
+void fraQuick::cmdPrep_Click(int index) {
+  if (cmdChoose(index).backColor() == colors::kWhite) cmdChoose(index).setBackColor(colors::kBlack);
+  txtMixItem.setText("");
+  lblMixItem.setCaption("");
+  lblPrepID.setCaption(std::to_string(index));
+  cmd6.press();
+}
+
+void fraQuick::cmdMix_Click(int index) {
+  lblMixItem.setCaption(cmdMix(index).caption());
+  for (int i = 1; i <= 24; ++i) cmdMix(i).setBackColor(i == index ? kSizeChosen : colors::kWhite);
+}
+
+void fraQuick::showMixHalf(bool second) {
+  for (int i = 1; i <= 24; ++i) cmdMix(i).setVisible((i > 12) == second);
+  cmdMore.setVisible(!second);
+  cmdBack.setVisible(second);
+}
+
+// DONE: the quantity and the mix item become the preparation's text.
+void fraQuick::cmdMixNext_Click() {
+  const int prep = static_cast<int>(Val(lblPrepID.caption()));
+  if (Val(txtMixItem.text()) != 0 && !lblMixItem.caption().empty() && prep >= 1 && prep <= 8)
+    txtItem(prep).setText(txtMixItem.text() + " " + lblMixItem.caption());
+  else
+    app().dialogs().msgBox("Quantity field does not have a valid quantity");
+  cmd1.press();
+}
+
+void fraQuick::cmdCancelMix_Click() {
+  const int prep = static_cast<int>(Val(lblPrepID.caption()));
+  if (prep >= 1 && prep <= 8 && cmdChoose(prep).backColor() == colors::kBlack)
+    cmdChoose(prep).setBackColor(colors::kWhite);
+  cmd1.press();
 }
 
 // One modifier line under the item line (lblSID) for every chosen row with a

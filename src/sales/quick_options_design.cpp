@@ -21,6 +21,8 @@ void fraQuick::layoutOptions() {
   Label2.add(1);
   Label4.add(1);
   Label5.add(0);
+  Label8.add(0);
+  Label10.add(0);
   for (auto* a : {&lblComboID, &lblSubmenu, &lblCSPlateID, &lblCMenu, &lblXCombo})
     for (int row = 0; row <= 6; ++row) a->add(row);
   Frame& box = Frame2(0);
@@ -77,6 +79,16 @@ void fraQuick::layoutOptions() {
       {&lblItem, &box, 0, 0, 600, 255, ""},
       {&cmdSNext, &SSTab3, 3180, 4470, 2940, 780, "MORE ITEMS  >"},
       {&cmdSPrev, &SSTab3, 3180, 4470, 2940, 780, "<   PREV ITEMS"},
+      {&cmd6, &box, 0, 0, 600, 255, "MIX "},
+      {&lblPrepID, &box, 0, 0, 600, 255, "Label1"},
+      {&Label8(0), &SSTab3, 120, 180, 1500, 420, "Prep Item"},
+      {&lblMixItem, &SSTab3, 1680, 120, 2600, 480, ""},
+      {&Label10(0), &SSTab3, 4400, 180, 700, 420, "Qnty."},
+      {&txtMixItem, &SSTab3, 5160, 120, 1000, 480, ""},
+      {&cmdCancelMix, &SSTab3, 120, 4560, 1800, 780, "Cancel"},
+      {&cmdMore, &SSTab3, 2160, 4560, 1800, 780, "MORE   >"},
+      {&cmdBack, &SSTab3, 2160, 4560, 1800, 780, "<  BACK"},
+      {&cmdMixNext, &SSTab3, 4260, 4560, 1900, 780, "DONE"},
   };
   for (const Place& p : places) {
     p.control->setContainer(p.container);
@@ -87,7 +99,7 @@ void fraQuick::layoutOptions() {
            &Frame4, &cmdSmall, &cmdMedium, &cmdRegular, &cmdLarge, &cmdXlarge, &cmdUpdateMS, &cmdRefresh,
            &cmdClearFrame, &cmdClearAll, &lblSize, &lblComboF, &lblPlateID, &lblSID, &lblSMID, &lblSMSubmenu,
            &lblSMTax, &txtCombi, &cmdOK2, &cmdRefresh2, &cmdCSOk, &cmdCSUpdate, &labelSM1, &lblindex, &lblItem,
-           &cmdCSItem(0), &cmdCSSelect(22), &cmdCSSelect(23)})
+           &cmdCSItem(0), &cmdCSSelect(22), &cmdCSSelect(23), &cmd6, &lblPrepID, &cmdBack, &cmdPrep(0), &cmdMix(0)})
     hidden->setVisible(false);
   for (int row = 0; row <= 6; ++row)
     for (Label* l : {&lblComboID(row), &lblSubmenu(row), &lblCSPlateID(row), &lblCMenu(row), &lblXCombo(row)}) {
@@ -117,7 +129,25 @@ void fraQuick::layoutOptions() {
   }
   cmdSNext.setContainer(&SSTab3, 4);
   cmdSPrev.setContainer(&SSTab3, 6);
-  for (CommandButton* b : {&cmdSNext, &cmdSPrev}) Graphical(*b, Color(0xC0FFC0));
+  for (CommandButton* b : {&cmdSNext, &cmdSPrev, &cmdMixNext}) Graphical(*b, Color(0xC0FFC0));
+  for (CommandButton* b : {&cmdMore, &cmdBack}) Graphical(*b, Color(0xFFFFC0));
+  Graphical(cmdCancelMix, colors::kWhite);
+  for (Control* c : std::initializer_list<Control*>{&Label8(0), &lblMixItem, &Label10(0), &txtMixItem, &cmdCancelMix,
+                                                     &cmdMore, &cmdBack, &cmdMixNext})
+    c->setContainer(&SSTab3, 5);
+  lblMixItem.setBackColor(colors::kWhite);
+  lblMixItem.setBorderStyle(1);
+  txtMixItem.setAlignment(2);
+  // Twelve mix buttons at a time, three columns of four: 13 to 24 stand
+  // where 1 to 12 stand.
+  for (int i = 1; i <= 24; ++i) {
+    const int j = (i - 1) % 12;
+    cmdMix(i).setContainer(&SSTab3, 5);
+    cmdMix(i).move(120 + (j % 3) * 2040, 780 + (j / 3) * 900, 1980, 840);
+    cmdMix(i).setCaption("");
+    Graphical(cmdMix(i), colors::kWhite);
+    cmdMix(i).setVisible(i <= 12);
+  }
   lblCSCombi.setBackColor(colors::kWhite);
   lblCSCombi.setForeColor(kDarkBlue);
   lblCSCombi.setBorderStyle(1);
@@ -148,7 +178,13 @@ void fraQuick::layoutOptions() {
     square.setCaption("");
     Graphical(square, colors::kWhite);
     txtItem(row).setContainer(&SSTab3, page);
-    txtItem(row).move(900, top, page == 3 ? 3000 : 5220, 540);
+    txtItem(row).move(900, top, page == 3 ? 3000 : page == 0 ? 4500 : 5220, 540);
+    if (page == 0) {
+      cmdPrep(row).setContainer(&SSTab3, 0);
+      cmdPrep(row).move(5520, top, 600, 540);
+      cmdPrep(row).setCaption(">>");
+      Graphical(cmdPrep(row), colors::kWhite);
+    }
     if (page != 3) continue;
     const int k = row - 24;
     txtPrice(k).setContainer(&SSTab3, page);
@@ -181,6 +217,13 @@ void fraQuick::bindOptionEvents() {
   cmdRefresh2.onClick = [this] { cmdRefresh2_Click(); };
   cmdSNext.onClick = [this] { SSTab3.setTab(6); };
   cmdSPrev.onClick = [this] { SSTab3.setTab(4); };
+  cmd6.onClick = [this] { SSTab3.setTab(5); };
+  cmdPrep.onClick = [this](int i) { cmdPrep_Click(i); };
+  cmdMix.onClick = [this](int i) { cmdMix_Click(i); };
+  cmdMore.onClick = [this] { showMixHalf(true); };
+  cmdBack.onClick = [this] { showMixHalf(false); };
+  cmdMixNext.onClick = [this] { cmdMixNext_Click(); };
+  cmdCancelMix.onClick = [this] { cmdCancelMix_Click(); };
 }
 
 CommandButton& fraQuick::sizeButton(int size) {
