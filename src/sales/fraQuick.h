@@ -221,6 +221,10 @@ class fraQuick : public Form {
   void showMixHalf(bool second);  // cmdMore_Click, cmdBack_Click
   void cmdMixNext_Click();
   void cmdCancelMix_Click();
+  void txtQnt_Click();
+  void txtQnt_GotFocus();
+  void txtMixItem_Click();
+  void txtPrice_Click(int index);
   void cmdClearFrame_Click();
   void cmdClearAll_Click();
   void cmdRefresh_Click();
@@ -247,6 +251,7 @@ class fraQuick : public Form {
   void layoutOptions();   // quick_options_design.cpp
   void bindOptionEvents();
   void loadSizes(const std::string& plateId);
+  bool captureQuantity();
   void loadSubmenu(const std::string& plateId);
   bool writeChosenRows(const std::string& targetLine);  // false when the write failed
   void closeOptions();

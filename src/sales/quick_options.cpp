@@ -262,6 +262,8 @@ void fraQuick::cmdOk_Click() {
     app().dialogs().msgBox(std::string(kChooseSize));
     return;
   }
+  // A quantity typed in the box without leaving it counts too.
+  if (!captureQuantity()) return;
   lblSize.setCaption("No");
   if (cmdUpdateMS.visible()) {
     cmdOK2.press();  // the choices of the meal or part on the pages

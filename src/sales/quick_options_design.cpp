@@ -224,6 +224,10 @@ void fraQuick::bindOptionEvents() {
   cmdBack.onClick = [this] { showMixHalf(false); };
   cmdMixNext.onClick = [this] { cmdMixNext_Click(); };
   cmdCancelMix.onClick = [this] { cmdCancelMix_Click(); };
+  txtQnt.onClick = [this] { txtQnt_Click(); };
+  txtQnt.onGotFocus = [this] { txtQnt_GotFocus(); };
+  txtMixItem.onClick = [this] { txtMixItem_Click(); };
+  txtPrice.onClick = [this](int i) { txtPrice_Click(i); };
 }
 
 CommandButton& fraQuick::sizeButton(int size) {
