@@ -15,7 +15,10 @@
 // fill, item press, Update Item), quick_grid.cpp (grid, selection, quantity,
 // delete, UP/DWN, tabs and pages), quick_finish.cpp (FINISH, PAY NOW, Select
 // Another Menu, Cancel, closing); quick_lines.* writes one unit of a slot's
-// item through the ticket-line routines.
+// item through the ticket-line routines. The item option frame Frame2(0):
+// quick_options_design.cpp (its controls), quick_options.cpp (opening,
+// sizes, pages, NEXT >>, Cancel, MIX), quick_combo.cpp (a combination
+// meal's parts and alternatives), quick_option_boxes.cpp (quantity, pads).
 #pragma once
 
 #include <cstdint>
@@ -252,6 +255,7 @@ class fraQuick : public Form {
   void bindOptionEvents();
   void loadSizes(const std::string& plateId);
   bool captureQuantity();
+  void beginOptions(bool newLine, bool combination);
   void loadSubmenu(const std::string& plateId);
   bool writeChosenRows(const std::string& targetLine);  // false when the write failed
   void closeOptions();

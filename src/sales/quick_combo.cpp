@@ -31,18 +31,9 @@ std::int64_t Id(const std::string& text) { return static_cast<std::int64_t>(Val(
 // Update Item has just written (newLine), which settles its size step and
 // takes up its first part, or one taken up from the grid.
 void fraQuick::openComboOptions(bool newLine) {
-  optionsOnNewLine_ = newLine;
-  optionLinesWritten_.clear();
+  beginOptions(newLine, true);
   const SalesState& sale = app().state<SalesState>();
-  lblComboF.setCaption("T");
-  cmdClearFrame.press();
-  cmdClearAll.press();
-  lblCSCombi.setCaption(sale.strQuickItem);
   cmdUpdateMS.setCaption(sale.strQuickItem);
-  lblComboID(0).setCaption(sale.strOptionLineId);
-  lblSubmenu(0).setCaption("0");
-  lblCSPlateID(0).setCaption(sale.strOptionLineId);
-  lblCMenu(0).setCaption(sale.strOptionLineSubmenu);
   LoadLineChildren(sale.strOptionLineId);
   cmdUpdateMS.press();
   if (newLine) {

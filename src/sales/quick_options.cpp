@@ -35,22 +35,29 @@ std::int64_t Id(const std::string& text) { return static_cast<std::int64_t>(Val(
 
 }  // namespace
 
-// Opens the frame on the plain line whose values the shared variables
-// hold: one Update Item has just written (newLine) or one taken up from the
-// grid.
-void fraQuick::openPlainOptions(bool newLine) {
+// Both openings: the frame emptied for the line the shared variables hold,
+// the line as row 0.
+void fraQuick::beginOptions(bool newLine, bool combination) {
   optionsOnNewLine_ = newLine;
   optionLinesWritten_.clear();
   const SalesState& sale = app().state<SalesState>();
-  lblComboF.setCaption("F");
+  lblComboF.setCaption(combination ? "T" : "F");
   cmdClearFrame.press();
   cmdClearAll.press();
-  cmd5.setVisible(false);
   lblCSCombi.setCaption(sale.strQuickItem);
   lblComboID(0).setCaption(sale.strOptionLineId);
   lblSubmenu(0).setCaption("0");
   lblCSPlateID(0).setCaption(sale.strOptionLineId);
   lblCMenu(0).setCaption(sale.strOptionLineSubmenu);
+}
+
+// Opens the frame on the plain line whose values the shared variables
+// hold: one Update Item has just written (newLine) or one taken up from the
+// grid.
+void fraQuick::openPlainOptions(bool newLine) {
+  beginOptions(newLine, false);
+  const SalesState& sale = app().state<SalesState>();
+  cmd5.setVisible(false);
   lblPlateID.setCaption(sale.strOptionLineSubmenu);
   lblSID.setCaption(sale.strOptionLineId);
   txtCombi.setText("NN");
