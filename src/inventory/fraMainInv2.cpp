@@ -98,7 +98,7 @@ void fraMainInv2::layoutViewTab() {
          {&Label49, "Period :", 8940, 9120, 720, kLabelH},      {&lblPeriod, "0", 9720, 9120, 2160, kLabelH},
          {&cmdExit(0), "Exit", 12960, 9600, 1500, 495}},
         SSTab1, 0);
-  // The spec-unit cost controls start hidden; the load shows them for a restaurant.
+  // The UnitSpec cost controls start hidden; the load shows them for a restaurant.
   for (Control* hidden : std::initializer_list<Control*>{&cmdCalculate, &txtCost, &Label43, &txtPerUnit})
     hidden->setVisible(false);
   UpDown1.setMin(0);

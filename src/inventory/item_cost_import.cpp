@@ -40,13 +40,13 @@ std::string storedName(const ItemCostFields& f) {
   return name;
 }
 
-// Unit price over the unit spec's leading number when both are non-zero,
+// Unit price over UnitSpec's leading number when both are non-zero,
 // as "##.00"; else the file's own cost.
 Variant costOf(const ItemCostFields& f, const Variant& price, const Variant& fileCost) {
-  const double spec = LeadingNumber(normalise(f[kUnitSpec]));
+  const double unitSpec = LeadingNumber(normalise(f[kUnitSpec]));
   const double unitPrice = price.isNull() ? 0.0 : price.toDouble();
-  if (spec != 0 && unitPrice != 0) {
-    const double actual = unitPrice / spec;
+  if (unitSpec != 0 && unitPrice != 0) {
+    const double actual = unitPrice / unitSpec;
     if (std::isfinite(actual) && actual != 0) {
       if (auto rounded = ParseNumber(Format(Variant(actual), "##.00"))) return Variant(*rounded);
     }

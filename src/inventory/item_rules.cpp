@@ -28,10 +28,10 @@ CostAndUnit ApplyCostRule(const std::string& costText, const std::string& unitTe
 }
 
 ActualCostResult ActualCost(const std::string& unitPriceText, const std::string& unitSpecText) {
-  const double spec = LeadingNumber(unitSpecText);
+  const double unitSpec = LeadingNumber(unitSpecText);
   const double price = LeadingNumber(unitPriceText);
-  if (!(spec > 0 && price > 0)) return {};
-  const double quotient = price / spec;
+  if (!(unitSpec > 0 && price > 0)) return {};
+  const double quotient = price / unitSpec;
   if (!std::isfinite(quotient) || quotient > kLargestAmount) return {true, {}};
   const double amount = Round(quotient, 4);
   if (amount == 0) return {true, {}};

@@ -23,7 +23,7 @@ struct CostAndUnit {
 };
 CostAndUnit ApplyCostRule(const std::string& costText, const std::string& unitText);
 
-// "Actual Cost" = unit price / the leading number of the unit spec, as
+// "Actual Cost" = unit price / the leading number of UnitSpec, as
 // "####.00". Nothing when either is not above 0 (`computed` false); an
 // empty text when the quotient rounds to 0 at four decimals or is too large
 // (`computed` true: the cost box keeps its text and takes the focus).

@@ -1,4 +1,4 @@
-// The inventory manager's frame: the business type and the spec-unit
+// The inventory manager's frame: the business type and the UnitSpec
 // controls, the sort choice, a tab's row select, and a failed load.
 #include "inventory/fraMainInv2.h"
 
@@ -34,7 +34,7 @@ class InventoryWindow : public ::testing::Test {
   testing::ShopApp t;
 };
 
-// "Retail", blanks around it allowed, keeps the spec-unit cost controls hidden; any other type shows them.
+// "Retail", blanks around it allowed, keeps the UnitSpec cost controls hidden; any other type shows them.
 TEST_F(InventoryWindow, RetailHidesTheSpecUnitControls) {
   for (const auto& [type, shown] : {std::pair{" Retail ", false}, std::pair{"retail", true}, std::pair{"Restaurant", true}}) {
     t.app().state<BusinessType>().strBusinessType = type;

@@ -34,11 +34,11 @@ TEST(CostRule, NumericCostKeepsTheUnit) {
   }
 }
 
-// Unit price over the unit spec's leading number, as "####.00".
+// Unit price over UnitSpec's leading number, as "####.00".
 TEST(ActualCost, PriceOverTheLeadingNumberOfTheSpec) {
   struct Case {
     const char* price;
-    const char* spec;
+    const char* unitSpec;
     bool computed;
     const char* text;
   };
@@ -46,9 +46,9 @@ TEST(ActualCost, PriceOverTheLeadingNumberOfTheSpec) {
                         {"10", "lbs", false, ""},      {"10", "0", false, ""},     {"10", "", false, ""},
                         {"$10", "4", false, ""},       {"0.0001", "10", true, ""}, {"1e300", "1e-300", true, ""}};
   for (const Case& c : cases) {
-    const ActualCostResult r = ActualCost(c.price, c.spec);
-    EXPECT_EQ(r.computed, c.computed) << c.price << " / " << c.spec;
-    EXPECT_EQ(r.text, c.text) << c.price << " / " << c.spec;
+    const ActualCostResult r = ActualCost(c.price, c.unitSpec);
+    EXPECT_EQ(r.computed, c.computed) << c.price << " / " << c.unitSpec;
+    EXPECT_EQ(r.text, c.text) << c.price << " / " << c.unitSpec;
   }
 }
 
