@@ -5,6 +5,7 @@
 
 #include "core/database/database_files.h"
 #include "core/database/open_database.h"
+#include "core/database/settings_files.h"
 #include "core/schema/schema_steps.h"
 #include "platform/app/app.h"
 #include "platform/data/data_errors.h"
@@ -49,12 +50,16 @@ void RestoreCopyBeside(App& app, const char* copyName, const char* question, con
 
 }  // namespace
 
+// The copies resolve the path tolerantly first (it repairs "DefaultPath.txt"
+// without stopping the copy), then copy the database the open uses.
 void BackupDatabase(App& app) {
+  ResolveDatabasePath(app, PathMode::Tolerant);
   MainDatabase(app).backupTo(app.folder().resolve(kBackupFile));
   app.dbMain.reset();
 }
 
 void SaveShutdownBackup(App& app) {
+  ResolveDatabasePath(app, PathMode::Tolerant);
   MainDatabase(app).backupTo(app.folder().resolve(kShutdownBackupFile));
   app.dbMain.reset();
 }

@@ -2,10 +2,16 @@
 #include "maintenance/maintenance_forms.h"
 
 #include "maintenance/fraCleanup.h"
+#include "maintenance/fraTransfer.h"
+#include "maintenance/fraTransfer2.h"
 #include "platform/forms/form_registry.h"
 
 namespace kelvaro {
 
-void RegisterMaintenanceForms(FormRegistry& registry) { registry.add<fraCleanup>("fraCleanup"); }
+void RegisterMaintenanceForms(FormRegistry& registry) {
+  registry.add<fraCleanup>("fraCleanup");
+  registry.add<fraTransfer>("fraTransfer");
+  registry.add<fraTransfer2>("fraTransfer2");
+}
 
 }  // namespace kelvaro

@@ -1,16 +1,21 @@
 // The shared variable of the database clean-up: "Yes" while a clean-up waits
-// for the next completed transfer of the backup copy. Held in memory only
+// for the next completed transfer of the backup copy, and the transfers'
+// write step. Held in memory only
 // (app.state<MaintenanceState>()) and bound by name for scripts.
 #pragma once
 
 #include <string>
 
 #include "platform/app/variables.h"
+#include "platform/system/files.h"
 
 namespace kelvaro {
 
 struct MaintenanceState {
   std::string strCleanupPending;
+  // The write step of the transfer copies; empty: the plain write. Tests
+  // put a full or failing disk here.
+  WriteBytes transferWrite;
 
   void bindVariables(VariableTable& table) { table.bind("strCleanupPending", &strCleanupPending); }
 };

@@ -5,6 +5,7 @@
 #include "core/settings.h"
 #include "platform/app/app.h"
 #include "platform/system/files.h"
+#include "platform/value/runtime_error.h"
 #include "platform/value/text.h"
 
 namespace kelvaro {
@@ -12,6 +13,8 @@ namespace kelvaro {
 namespace {
 
 std::filesystem::path FileBeside(const App& app, std::string_view name) { return app.folder().resolve(name); }
+
+constexpr int kInputPastEnd = 62;
 
 std::string PathMissingText(const std::string& line) {
   return "The file path '" + line +
@@ -21,24 +24,38 @@ std::string PathMissingText(const std::string& line) {
 
 }  // namespace
 
-std::filesystem::path ResolveDatabasePath(App& app) {
+std::filesystem::path ResolveDatabasePath(App& app, PathMode mode) {
+  const bool strict = mode == PathMode::Strict;
+  // Runs one file step; in tolerant mode a failure passes silently.
+  auto step = [strict](const auto& f) {
+    try {
+      f();
+    } catch (const RuntimeError&) {
+      if (strict) throw;
+    }
+  };
   const std::filesystem::path defaultPath = DefaultDatabasePath(app);
   const std::filesystem::path pathFile = FileBeside(app, kDefaultPathFile);
   if (!fileExists(pathFile)) {
-    writeLines(pathFile, {defaultPath.string()});
+    step([&] { writeLines(pathFile, {defaultPath.string()}); });
     return defaultPath;
   }
-  const std::string line = readFirstLine(pathFile);
+  std::string line;
+  step([&] {
+    const std::string text = readText(pathFile);
+    if (text.empty()) throw RuntimeError(kInputPastEnd, "Input past end of file");
+    line = readFirstLine(pathFile);
+  });
   if (Trim(line).empty()) {
-    writeLines(pathFile, {defaultPath.string()});
+    step([&] { writeLines(pathFile, {defaultPath.string()}); });
     return defaultPath;
   }
   // The line as written, blanks included.
   const std::filesystem::path named = app.folder().resolve(line);
   if (fileExists(named)) return named;
   app.dialogs().msgBox(PathMissingText(line), MsgButtons::OK, "Database Path Missing");
-  writeLines(pathFile, {defaultPath.string()});
-  writeLines(FileBeside(app, kLostPathFile), {line});
+  step([&] { writeLines(pathFile, {defaultPath.string()}); });
+  step([&] { writeLines(FileBeside(app, kLostPathFile), {line}); });
   return defaultPath;
 }
 

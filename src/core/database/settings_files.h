@@ -24,7 +24,12 @@ inline constexpr const char* kMainPrinterFile = "main_printer.txt";
 // (and, for a path that cannot be reached, telling the user under "Database
 // Path Missing" and keeping the line in "LostPath.txt"). A missing
 // "DefaultPath.txt" is created holding the default path.
-std::filesystem::path ResolveDatabasePath(App& app);
+// Strict (the open and the restores): the first file step that fails raises,
+// a zero-length "DefaultPath.txt" too (it has no line to read). Tolerant (the
+// copies): a failing step is passed over; a file that cannot be read counts
+// as a blank line, one that cannot be written is left as it was.
+enum class PathMode { Strict, Tolerant };
+std::filesystem::path ResolveDatabasePath(App& app, PathMode mode = PathMode::Strict);
 
 // The first line of a settings file, trimmed; a missing file is created
 // holding the default, which is then the value.

@@ -227,14 +227,14 @@ bool Control::userDblClick() {
   if (!reachable()) return false;
   form_->loop().run([this] {
     userClick();
-    if (reachable()) raiseDblClick();
+    if (reachable()) doubleClicked();
   });
   return true;
 }
 
 bool Control::userSecondClick() {
   if (!reachable()) return false;
-  form_->loop().run([this] { raiseDblClick(); });
+  form_->loop().run([this] { doubleClicked(); });
   return true;
 }
 

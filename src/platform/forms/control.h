@@ -193,6 +193,9 @@ class Control {
   // What the user's click does once the control has the focus and MouseDown
   // has run: Click; a check box toggles, an option button selects itself.
   virtual void clicked() { raiseClick(); }
+  // What the user's double click does: DblClick (a folder list first opens
+  // the highlighted folder).
+  virtual void doubleClicked() { raiseDblClick(); }
   // The user can reach the control: not null, showing, enabled, form visible.
   bool reachable() const;
 

@@ -53,6 +53,7 @@
 #include "platform/forms/control.h"
 #include "platform/forms/control_array.h"
 #include "platform/forms/event_loop.h"
+#include "platform/forms/file_lists.h"
 #include "platform/forms/grid.h"
 #include "platform/forms/key_strokes.h"
 #include "platform/forms/keys.h"

@@ -4,10 +4,12 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
 #include <fstream>
 #include <iterator>
 #include <system_error>
 
+#include <fcntl.h>
 #include <unistd.h>
 
 #include "platform/value/runtime_error.h"
@@ -26,6 +28,9 @@ namespace {
     bool folderThere = file.parent_path().empty() || fs::is_directory(file.parent_path(), ignored);
     number = folderThere ? err::kFileNotFound : 76;
     text = folderThere ? "File not found" : "Path not found";
+  } else if (ec == std::errc::no_space_on_device) {
+    number = 61;
+    text = "Disk full";
   } else if (ec == std::errc::permission_denied || ec == std::errc::operation_not_permitted) {
     number = 70;
     text = "Permission denied";
@@ -116,6 +121,76 @@ void copyFile(const fs::path& from, const fs::path& to) {
   std::error_code ec;
   fs::copy_file(from, to, fs::copy_options::overwrite_existing, ec);
   if (ec) raise(ec, to);
+}
+
+namespace {
+
+bool PlainWrite(int fd, const char* data, std::size_t size) {
+  while (size > 0) {
+    const ssize_t n = ::write(fd, data, size);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    data += n;
+    size -= static_cast<std::size_t>(n);
+  }
+  return true;
+}
+
+// Closes the descriptor and removes the unfinished file, then raises.
+[[noreturn]] void abandon(int fd, const fs::path& temporary, int error, const fs::path& target) {
+  ::close(fd);
+  std::error_code ignored;
+  fs::remove(temporary, ignored);
+  raise(std::error_code(error, std::generic_category()), target);
+}
+
+}  // namespace
+
+void copyFileWhole(const fs::path& from, const fs::path& to, const WriteBytes& write) {
+  if (!fileExists(from)) raise(std::errc::no_such_file_or_directory, from);
+  std::ifstream in(from, std::ios::binary);
+  if (!in) raise(std::errc::permission_denied, from);
+  fs::path temporary = to;
+  temporary += ".part" + std::to_string(::getpid());
+  const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  if (fd < 0) raise(std::error_code(errno, std::generic_category()), to);
+  const WriteBytes& put = write ? write : WriteBytes(PlainWrite);
+  std::vector<char> buffer(1 << 20);
+  while (in) {
+    in.read(buffer.data(), static_cast<std::streamsize>(buffer.size()));
+    const auto got = static_cast<std::size_t>(in.gcount());
+    if (got > 0 && !put(fd, buffer.data(), got)) abandon(fd, temporary, errno, to);
+  }
+  if (in.bad()) abandon(fd, temporary, EIO, to);
+  if (::fsync(fd) != 0) abandon(fd, temporary, errno, to);
+  if (::close(fd) != 0) {
+    std::error_code ignored;
+    fs::remove(temporary, ignored);
+    raise(std::error_code(errno, std::generic_category()), to);
+  }
+  std::error_code ec;
+  fs::rename(temporary, to, ec);
+  if (ec) {
+    std::error_code ignored;
+    fs::remove(temporary, ignored);
+    raise(ec, to);
+  }
+}
+
+void copyFolderWhole(const fs::path& from, const fs::path& to, const WriteBytes& write) {
+  if (!folderExists(from)) raise(std::errc::no_such_file_or_directory, from / "");
+  makeFolders(to);
+  std::error_code ec;
+  for (fs::directory_iterator it(from, ec), end; !ec && it != end; it.increment(ec)) {
+    const fs::path target = to / it->path().filename();
+    if (it->is_directory(ec))
+      copyFolderWhole(it->path(), target, write);
+    else if (it->is_regular_file(ec))
+      copyFileWhole(it->path(), target, write);
+  }
+  if (ec) raise(ec, from);
 }
 
 void deleteFile(const fs::path& file) {

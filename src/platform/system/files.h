@@ -1,10 +1,12 @@
 // Text files and file operations on paths (resolve names with ProgramFolder
 // first). Text is kept as the bytes of the file. Failures raise RuntimeError
-// with the original's numbers: 53 "File not found", 70 "Permission denied",
-// 75 "Path/File access error", 76 "Path not found".
+// with the original's numbers: 53 "File not found", 61 "Disk full",
+// 70 "Permission denied", 75 "Path/File access error", 76 "Path not found".
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -28,6 +30,18 @@ bool fileExists(const std::filesystem::path& file);  // a file, not a folder
 bool folderExists(const std::filesystem::path& folder);
 // Copies a file, replacing the target.
 void copyFile(const std::filesystem::path& from, const std::filesystem::path& to);
+// Writes bytes to an open file descriptor; false with errno set on failure.
+// Empty: the plain write. Tests pass one that fails as a full disk does.
+using WriteBytes = std::function<bool(int fd, const char* data, std::size_t size)>;
+// Copies a file through a temporary file beside the target that takes the
+// target's name only once it is complete and synced, so a full or failing
+// disk never destroys a copy already there.
+void copyFileWhole(const std::filesystem::path& from, const std::filesystem::path& to,
+                   const WriteBytes& write = {});
+// Copies a folder with its files and sub-folders into `to` (created when
+// missing), each file as copyFileWhole does, replacing files of the same name.
+void copyFolderWhole(const std::filesystem::path& from, const std::filesystem::path& to,
+                     const WriteBytes& write = {});
 void deleteFile(const std::filesystem::path& file);
 // Creates the folder and its parents; nothing when it exists.
 void makeFolders(const std::filesystem::path& folder);

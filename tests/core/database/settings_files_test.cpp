@@ -2,9 +2,11 @@
 #include <gtest/gtest.h>
 
 #include "core/database/open_database.h"
+#include "core/database/settings_files.h"
 #include "core/settings.h"
 #include "fixtures/shop_app.h"
 #include "platform/system/files.h"
+#include "platform/value/runtime_error.h"
 
 namespace kelvaro {
 namespace {
@@ -49,7 +51,7 @@ TEST(SettingsFiles, ValuesAreTheFirstLineTrimmed) {
 
 // A path line that is empty or blank is replaced by the default path without a message.
 TEST(SettingsFiles, BlankPathIsReplacedQuietly) {
-  for (const char* content : {"", "\r\n", "   \r\nother\r\n"}) {
+  for (const char* content : {"\r\n", "   \r\nother\r\n"}) {
     ShopApp t;
     t.write("DefaultPath.txt", content);
     OpenMainDatabase(t.app());
@@ -57,6 +59,28 @@ TEST(SettingsFiles, BlankPathIsReplacedQuietly) {
     EXPECT_TRUE(t.dialogs().log().empty());
     EXPECT_FALSE(fileExists(t / "LostPath.txt"));
   }
+}
+
+// A zero-length path file has no line to read: the open (strict) stops on it and
+// leaves the file alone; a copy (tolerant) replaces it by the default path.
+TEST(SettingsFiles, ZeroLengthPathFileStopsOnlyTheStrictMode) {
+  ShopApp t;
+  t.write("DefaultPath.txt", "");
+  EXPECT_THROW(ResolveDatabasePath(t.app(), PathMode::Strict), RuntimeError);
+  EXPECT_EQ(readText(t / "DefaultPath.txt"), "");
+  EXPECT_EQ(ResolveDatabasePath(t.app(), PathMode::Tolerant), t.database());
+  EXPECT_EQ(readText(t / "DefaultPath.txt"), t.database().string() + "\r\n");
+  EXPECT_TRUE(t.dialogs().log().empty());
+}
+
+// A folder of the name is no database file: told, and the default path taken.
+TEST(SettingsFiles, FolderNamedAsThePathIsNoFile) {
+  ShopApp t;
+  makeFolders(t / "shared");
+  t.write("DefaultPath.txt", (t / "shared").string() + "\r\n");
+  EXPECT_EQ(ResolveDatabasePath(t.app(), PathMode::Tolerant), t.database());
+  EXPECT_EQ(t.dialogs().messages().size(), 1u);
+  EXPECT_EQ(readText(t / "LostPath.txt"), (t / "shared").string() + "\r\n");
 }
 
 // A path naming no file: told once, the default path taken, the line kept exactly in LostPath.txt.
