@@ -11,6 +11,7 @@
 #include "maintenance/database_copies.h"
 #include "platform/app/scripted_app.h"
 #include "platform/data/database.h"
+#include "platform/system/files.h"
 
 namespace kelvaro {
 namespace {
@@ -41,6 +42,16 @@ void BM_RestoreBackup(benchmark::State& state) {
     if (!ReplaceDatabase(folder / "VardaBackup.mdb", folder / "varda.mdb")) state.SkipWithError("database in use");
 }
 BENCHMARK(BM_RestoreBackup)->Unit(benchmark::kMillisecond);
+
+// The transfer of the backup copy: a temporary file written, synced and renamed.
+void BM_TransferBackupCopy(benchmark::State& state) {
+  const fs::path folder = bench::BusyYearFolder();
+  ScriptedApp session(folder);
+  BackupDatabase(session.app());
+  for (auto _ : state) copyFileWhole(folder / "VardaBackup.mdb", folder / "transfer-copy.mdb");
+  fs::remove(folder / "transfer-copy.mdb");
+}
+BENCHMARK(BM_TransferBackupCopy)->Unit(benchmark::kMillisecond);
 
 // Runs `work` on a fresh copy of the busy year each time; the copy is not timed.
 template <class Work>
