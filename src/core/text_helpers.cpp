@@ -2,11 +2,13 @@
 #include "core/text_helpers.h"
 
 #include <cmath>
+#include <vector>
 
 #include "platform/value/decimal.h"
 #include "platform/value/format.h"
 #include "platform/value/numbers.h"
 #include "platform/value/runtime_error.h"
+#include "platform/value/utf8.h"
 
 namespace kelvaro {
 
@@ -30,6 +32,14 @@ std::string MoneyText(const Variant& value) {
       decimal::roundAt(decimal::fromDouble(value.toDouble()), 2, decimal::Tie::AwayFromZero);
   if (d.isZero()) return FormatNumber(value.toDouble(), kPattern);
   return (d.negative ? "-" : "") + d.integerPart() + "." + d.fractionPart(2);
+}
+
+std::string FitText(std::string_view text, std::size_t width, bool right) {
+  const std::vector<std::size_t> offsets = utf8::characterOffsets(text);
+  const std::size_t characters = offsets.size() - 1;
+  if (characters >= width) return std::string(text.substr(0, offsets[width]));
+  const std::string blanks(width - characters, ' ');
+  return right ? blanks + std::string(text) : std::string(text) + blanks;
 }
 
 }  // namespace kelvaro

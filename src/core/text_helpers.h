@@ -21,4 +21,9 @@ double LeadingNumber(std::string_view text);
 // that is not wholly a number stays as it is; Null and "" give "".
 std::string MoneyText(const Variant& value);
 
+// A printed field of `width` characters: a longer text cut to its first
+// `width` characters, a shorter one padded with blanks after it (before it
+// when `right`). Characters, not bytes, are counted.
+std::string FitText(std::string_view text, std::size_t width, bool right = false);
+
 }  // namespace kelvaro

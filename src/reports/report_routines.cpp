@@ -2,6 +2,7 @@
 #include "reports/report_routines.h"
 
 #include "reports/expenses/fraShop.h"
+#include "reports/listings/period_listings.h"
 #include "reports/listings/ticket_listings.h"
 #include "reports/summary/summary_fill.h"
 
@@ -26,6 +27,15 @@ constexpr NamedRoutine kRoutines[] = {
     {"ShowRefundsMonth", ShowRefundsMonth},
     {"ShowRefundsYear", ShowRefundsYear},
     {"ShowVoids", ShowVoids},
+    {"ShowPurchasesAll", ShowPurchasesAll},
+    {"ShowPurchasesDate", ShowPurchasesDate},
+    {"ShowPurchasesMonth", ShowPurchasesMonth},
+    {"ShowPurchasesYear", ShowPurchasesYear},
+    {"ShowInventoryReport", ShowInventoryReport},
+    {"ShowInventoryReportYear", ShowInventoryReportYear},
+    {"ShowMonthlyAll", ShowMonthlyAll},
+    {"ShowMonthlyYear", ShowMonthlyYear},
+    {"ShowMonthlyMonth", ShowMonthlyMonth},
     {"FillExpenseGridAll", FillExpenseGridAll},
     {"FillExpenseGridByDate", FillExpenseGridByDate},
     {"FillExpenseGridByMonth", FillExpenseGridByMonth},

@@ -55,6 +55,13 @@ TableDef PurchaseTable() {
                      .text("PayType")
                      .number("payamount")
                      .text("Checknumber");
+  // The purchase listings find a day by the date read as a calendar day, a
+  // month by the stored month and trimmed year, a year by the stored year.
+  t.lookupFields = {"Year"};
+  t.expressionIndexes = {
+      {"day", {"Date"}, "calendar_day(\"Date\")"},
+      {"Month_Year", {"Month", "Year"}, "\"Month\", trim(\"Year\")"},
+  };
   return t;
 }
 

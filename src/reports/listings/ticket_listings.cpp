@@ -14,6 +14,7 @@
 #include "platform/value/format.h"
 #include "platform/value/numbers.h"
 #include "reports/listings/listing_format.h"
+#include "reports/listings/listing_grid.h"
 #include "reports/listings/listing_rows.h"
 #include "staff/labour/regular_labour.h"
 
@@ -59,40 +60,20 @@ constexpr std::array<const char*, 5> kPayMethods = {"Cash", "Credit Card", "Chec
 // The labels of the pay-method sums, in the order of kPayMethods.
 constexpr std::array<const char*, 5> kSumLabels = {"lblCash", "lblCredit", "lblChecks", "lblPending", "lblInhouse"};
 
-constexpr std::array<int, 8> kWidths = {1200, 800, 1800, 2100, 1000, 800, 1000, 1200};
-constexpr std::array<const char*, 8> kHeadings = {"Date",       "Invoice",   "Sale Type", "Customer",
-                                                  "Pay Method", "Disct (%)", "Total",     "Status"};
-
-// The period as the open filter dialog holds it; empty when it is not open.
-ListingPeriod filterPeriod(App& app) {
-  ListingPeriod period;
-  Form* filter = app.forms().find("fraFilter");
-  if (!filter) return period;
-  period.dateText = filter->control<Label>("lblDate").caption();
-  period.monthIndex = filter->control<ComboBox>("Combo1").listIndex();
-  period.monthYear = filter->control<TextBox>("Text2").text();
-  period.year = filter->control<TextBox>("Text1").text();
-  return period;
-}
 
 void setCaption(Form& viewer, const char* label, const std::string& text) {
   viewer.control<Label>(label).setCaption(text);
 }
 
-void fillGrid(Grid& grid, bool ninthColumn, std::vector<ListingRow>& rows) {
-  grid.clear();
-  grid.setCols(ninthColumn ? 9 : 8);
-  for (int c = 0; c < 8; ++c) grid.setColWidth(c, kWidths[static_cast<std::size_t>(c)]);
-  grid.setRows(1);
-  for (int c = 0; c < 8; ++c) grid.setTextMatrix(0, c, kHeadings[static_cast<std::size_t>(c)]);
-  for (int c = 0; c < 8; ++c) grid.setColAlignment(c, 1);
-  grid.setRedraw(false);
-  grid.setRows(static_cast<int>(rows.size()) + 1);
-  for (std::size_t r = 0; r < rows.size(); ++r)
-    for (std::size_t c = 0; c < rows[r].cells.size(); ++c)
-      grid.setTextMatrix(static_cast<int>(r + 1), static_cast<int>(c), std::move(rows[r].cells[c]));
-  grid.setRedraw(true);
-}
+// The eight columns, all left-aligned; the ninth keeps the grid's own.
+constexpr std::array<ListingColumn, 8> kColumns = {{{"Date", 1200, true},
+                                                    {"Invoice", 800, true},
+                                                    {"Sale Type", 1800, true},
+                                                    {"Customer", 2100, true},
+                                                    {"Pay Method", 1000, true},
+                                                    {"Disct (%)", 800, true},
+                                                    {"Total", 1000, true},
+                                                    {"Status", 1200, true}}};
 
 // The sums of the Total cells as listed; a method without a row stays "0".
 struct Totals {
@@ -122,7 +103,7 @@ std::string labourDay(App& app, Labour labour, const ListingPeriod& period) {
 
 void run(App& app, const Member& m) {
   Form& viewer = *app.forms().get("fraDisplay");
-  const ListingPeriod period = filterPeriod(app);
+  const ListingPeriod period = FilterPeriod(app);
   std::vector<ListingRow> rows;
   std::int64_t labour = 0;
   // One read on one open database; a failure is reported and the listing
@@ -144,7 +125,7 @@ void run(App& app, const Member& m) {
   if (m.showsPanel) viewer.control("Frame1").setVisible(true);
   SortByInvoiceDescending(rows);
   Grid& grid = viewer.control<Grid>("flxg");
-  fillGrid(grid, m.ninthColumn, rows);
+  FillListingGrid(grid, kColumns, m.ninthColumn ? 9 : 8, rows);
 
   const Totals totals = sumRows(grid, m.sums);
   const auto amount = [&](std::size_t i) { return totals.added[i] ? MoneyText(totals.cents[i]) : std::string("0"); };

@@ -11,6 +11,7 @@
 #include "platform/value/dates.h"
 #include "platform/value/decimal.h"
 #include "platform/value/numbers.h"
+#include "platform/value/text.h"
 #include "reports/listings/listing_format.h"
 #include "reports/summary/fraSummary.h"
 
@@ -47,6 +48,21 @@ void writeFigures(fraSummary& w, const SummarySources* sources) {
 }
 
 }  // namespace
+
+SummarySources SumYear(const std::vector<MonthFigures>& months) {
+  SummarySources sums{};
+  const MonthFigures* first = nullptr;
+  const MonthFigures* last = nullptr;
+  for (const MonthFigures& m : months) {
+    for (std::size_t i : {1u, 2u, 4u, 5u, 6u, 7u}) sums[i] += m.sources[i];
+    if (!m.month) continue;
+    if (!first || *m.month < *first->month) first = &m;
+    if (!last || *m.month >= *last->month) last = &m;
+  }
+  if (first) sums[0] = first->sources[0];
+  if (last) sums[3] = last->sources[3];
+  return sums;
+}
 
 SummaryResults ComputeSummary(const SummarySources& s) {
   SummaryResults r{};
@@ -87,20 +103,17 @@ void ShowSummaryPeriod(App& app) {
 void ShowSummaryYear(App& app) {
   auto* w = dynamic_cast<fraSummary*>(app.forms().find("fraSummary"));
   if (!w) return;
-  SummarySources sums{};
+  std::vector<MonthFigures> months;
   app.guard("ShowSummaryYear", [&] {
-    Database& db = MainDatabase(app);
-    const Params year{Variant(w->lblPeriod.caption())};
-    const std::int64_t months = CLng(db.scalar("SELECT count(Month) FROM tblmonthly WHERE Year = ?1", year));
-    std::int64_t n = 0;
-    db.forEachRow(std::string("SELECT ") + kFields + " FROM tblmonthly WHERE Year = ?1 ORDER BY ID", year,
-                  [&](const std::vector<Variant>& v) {
-                    ++n;
-                    if (n == 1) sums[0] += cents(v[0]);
-                    if (n == months) sums[3] += cents(v[3]);
-                    for (std::size_t i : {1u, 2u, 4u, 5u, 6u, 7u}) sums[i] += cents(v[i]);
-                  });
+    MainDatabase(app).forEachRow(std::string("SELECT Month, ") + kFields + " FROM tblmonthly WHERE Year = ?1",
+                                 {Variant(w->lblPeriod.caption())}, [&](const std::vector<Variant>& v) {
+                                   MonthFigures m;
+                                   if (!v[0].isNull() && !Trim(CStr(v[0])).empty()) m.month = Val(CStr(v[0]));
+                                   for (std::size_t i = 0; i < 8; ++i) m.sources[i] = cents(v[i + 1]);
+                                   months.push_back(m);
+                                 });
   });
+  const SummarySources sums = SumYear(months);
   writeFigures(*w, &sums);
 }
 

@@ -5,7 +5,9 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <vector>
 
 namespace kelvaro {
 
@@ -20,6 +22,17 @@ struct SummaryResults {
   std::int64_t inventoryCost, netSales, grossProfit, netProfit;
 };
 SummaryResults ComputeSummary(const SummarySources& s);
+
+// One stored month of a year: its month number (none when the row has no
+// month) and its figures.
+struct MonthFigures {
+  std::optional<double> month;
+  SummarySources sources{};
+};
+// A year's figures: the sums of its months, the starting inventory of its
+// earliest stored month and the ending inventory of its latest, by month
+// number (rows without a month add to the sums only).
+SummarySources SumYear(const std::vector<MonthFigures>& months);
 
 // The period caption of a month: 3, 2024 gives "March, 2024" (its key,
 // "32024", is PeriodKey of the monthly totals).

@@ -10,6 +10,7 @@
 #include "platform/value/format.h"
 #include "reports/report_routines.h"
 #include "reports/viewer/view_keys.h"
+#include "reports/viewer/viewer_print.h"
 
 namespace kelvaro {
 
@@ -33,6 +34,7 @@ fraDisplay::fraDisplay() : Form("fraDisplay") {
   cmdInhouse.onClick = [this] { cmdInhouse_Click(); };
   cmdRefresh.onClick = [this] { cmdRefresh_Click(); };
   cmdInvoiceSearch.onClick = [this] { cmdInvoiceSearch_Click(); };
+  cmdPrint.onClick = [this] { PrintViewerReport(app(), *this); };
   cmdOk.onClick = [this] { unload(); };
 }
 

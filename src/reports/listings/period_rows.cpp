@@ -1,0 +1,148 @@
+// The purchase, inventory-report and monthly rows. The conditions use the
+// indexes on tblpurchase's calendar day, month and trimmed year, and year.
+#include "reports/listings/period_rows.h"
+
+#include <algorithm>
+#include <array>
+#include <optional>
+
+#include "platform/data/database.h"
+#include "platform/value/dates.h"
+#include "platform/value/decimal.h"
+#include "platform/value/format.h"
+#include "platform/value/numbers.h"
+#include "platform/value/text.h"
+#include "reports/listings/listing_format.h"
+
+namespace kelvaro {
+
+namespace {
+
+std::string text(const Variant& v) { return v.isNull() ? std::string() : CStr(v); }
+
+// An amount in "##.00"; a stored text that is no number as it stands, Null empty.
+std::string amountText(const Variant& v) {
+  if (v.isNull()) return {};
+  return v.isNumber() ? MoneyText(decimal::toCents(CDbl(v))) : Format(v, "##.00");
+}
+
+// An amount read leniently (its leading number; none reads 0), in cents.
+std::int64_t cents(const Variant& v) { return v.isNull() ? 0 : decimal::toCents(v.isNumber() ? CDbl(v) : Val(text(v))); }
+
+// The typed year as the listings read it: its leading number.
+double typedYear(const std::string& typed) { return Val(typed); }
+
+constexpr const char* kPurchaseColumns = "SELECT \"Date\", Invoice, Supplier, payamount, PayType FROM tblpurchase";
+
+std::optional<std::pair<std::string, Params>> purchaseCondition(PeriodSelection selection,
+                                                                const ListingPeriod& period) {
+  using Condition = std::pair<std::string, Params>;
+  switch (selection) {
+    case PeriodSelection::All:
+      return Condition{"", {}};
+    case PeriodSelection::Date: {
+      const std::optional<DateTime> day = ParseDateTime(Trim(period.dateText));
+      if (!day) return std::nullopt;
+      return Condition{" WHERE calendar_day(\"Date\") = ?1", {Variant(static_cast<long long>(DayNumber(*day)))}};
+    }
+    case PeriodSelection::Month:
+      if (period.monthIndex < 0) return std::nullopt;
+      return Condition{" WHERE Month = ?1 AND trim(Year) = ?2 COLLATE BINARY",
+                       {Variant(std::to_string(period.monthIndex + 1)), Variant(Trim(period.monthYear))}};
+    case PeriodSelection::Year:
+      return Condition{" WHERE Year = ?1", {Variant(Trim(period.year))}};
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+std::vector<ListingRow> ReadPurchaseRows(Database& db, PeriodSelection selection, const ListingPeriod& period,
+                                         bool unpaidOnly) {
+  std::vector<ListingRow> rows;
+  auto condition = purchaseCondition(selection, period);
+  if (!condition) return rows;
+  if (unpaidOnly) {
+    condition->first += condition->first.empty() ? " WHERE " : " AND ";
+    condition->first += "PayType = 'Pend Payment' COLLATE BINARY";
+  }
+  db.forEachRow(kPurchaseColumns + condition->first, condition->second, [&](const std::vector<Variant>& v) {
+    rows.push_back(ListingRow{{text(v[0]), text(v[1]), text(v[2]), amountText(v[3]), text(v[4])}});
+  });
+  return rows;
+}
+
+std::string MonthCell(const std::string& storedMonth) {
+  for (int m = 1; m <= 12; ++m)
+    if (storedMonth == std::to_string(m)) return MonthName(m);
+  return storedMonth;
+}
+
+ListingRow InventoryRow(const std::vector<Variant>& f, const std::string& currency) {
+  const std::string prefix = currency + "  ";
+  return ListingRow{{MonthCell(text(f[0])), text(f[1]), prefix + amountText(f[2]), prefix + amountText(f[3]),
+                     prefix + amountText(f[4]), text(f[5]) + " %", text(f[0]), text(f[6])}};
+}
+
+std::vector<ListingRow> ReadInventoryRows(Database& db, const std::string* typed, const std::string& currency) {
+  std::vector<ListingRow> rows;
+  const double year = typed ? typedYear(*typed) : 0;
+  db.forEachRow("SELECT Month, Year, InvStart, InvCost, InvBudget, InvPercent, id FROM tblreport ORDER BY Year, Month",
+                {}, [&](const std::vector<Variant>& v) {
+                  if (typed && Val(text(v[1])) != year) return;
+                  rows.push_back(InventoryRow(v, currency));
+                });
+  return rows;
+}
+
+ListingRow MonthlyRow(const std::vector<Variant>& f, const std::string& currency) {
+  const std::int64_t inventoryCost = (cents(f[4]) + cents(f[2])) - (cents(f[3]) + cents(f[5]));
+  const std::int64_t netSales = cents(f[6]) - cents(f[7]);
+  const std::int64_t netProfit = (netSales - inventoryCost) - (cents(f[8]) + cents(f[9]));
+  const std::string prefix = currency + "  ";
+  return ListingRow{{MonthCell(text(f[0])), text(f[1]), prefix + MoneyText(inventoryCost), prefix + amountText(f[8]),
+                     prefix + amountText(f[9]), prefix + MoneyText(netSales), prefix + PlainAmount(netProfit),
+                     text(f[0])}};
+}
+
+std::vector<ListingRow> ReadMonthlyRows(Database& db, PeriodSelection selection, const ListingPeriod& period,
+                                        const std::string& currency) {
+  constexpr const char* kColumns =
+      "SELECT Month, Year, Purchases, Inhouse, StartInv, EndInv, Sales, Refund, Expenses, Labor FROM tblmonthly";
+  std::vector<ListingRow> rows;
+  const auto add = [&](const std::vector<Variant>& v) { rows.push_back(MonthlyRow(v, currency)); };
+  switch (selection) {
+    case PeriodSelection::All:
+    case PeriodSelection::Date:
+      db.forEachRow(std::string(kColumns) + " ORDER BY Year, Month", {}, add);
+      break;
+    case PeriodSelection::Year:
+      db.forEachRow(std::string(kColumns) + " WHERE Year = ?1", {Variant(NumberToText(typedYear(period.year)))}, add);
+      break;
+    case PeriodSelection::Month: {
+      std::string year = Trim(period.monthYear);
+      std::erase(year, '\'');
+      const std::optional<double> wanted = ParseNumber(year);
+      db.forEachRow(std::string(kColumns) + " WHERE Month = ?1", {Variant(std::to_string(period.monthIndex + 1))},
+                    [&](const std::vector<Variant>& v) {
+                      if (wanted && Val(text(v[1])) == *wanted) add(v);
+                    });
+      break;
+    }
+  }
+  return rows;
+}
+
+void SortByMonthColumn(std::vector<ListingRow>& rows, std::size_t keyColumn) {
+  std::stable_sort(rows.begin(), rows.end(), [keyColumn](const ListingRow& a, const ListingRow& b) {
+    return Val(a.cells[keyColumn]) < Val(b.cells[keyColumn]);
+  });
+}
+
+std::int64_t SumColumnCents(const std::vector<ListingRow>& rows, std::size_t column) {
+  std::int64_t sum = 0;
+  for (const ListingRow& row : rows) sum += decimal::toCents(Val(row.cells[column]));
+  return sum;
+}
+
+}  // namespace kelvaro

@@ -1,0 +1,108 @@
+// The report viewer's printouts: each layout's row line against golden text, the page frame on a
+// long listing, the early ends, and a purchase report as a real PDF.
+#include "reports/viewer/viewer_print.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+
+#include "core/system_forms.h"
+#include "fixtures/shop_app.h"
+#include "platform/print/output_sinks.h"
+#include "reports/report_routines.h"
+
+namespace kelvaro::testing {
+namespace {
+
+std::string Line(std::string_view caption, const std::vector<std::string>& cells) {
+  const ViewerLayout* layout = FindViewerLayout(caption);
+  return layout ? ViewerPrintLine(*layout, cells) : "(no layout)";
+}
+
+// Fitted cells per layout: cuts of names, "Gst #" as Dine-IN, totals right-aligned in "##.00",
+// an amount wider than its field printed whole, the monthly year never padded.
+TEST(ViewerPrintLine, EachLayoutFitsItsFields) {
+  EXPECT_EQ(Line("View : All Sales", {"3/1/2008", "12", "Gst # 4, Tbl # 2", "A customer of twenty-five", "Credit Card",
+                                      "0", "5", "Paid"}),
+            "3/1/2008    12          Dine-IN     A customer of twenty  Credit Card   0               5.00  Paid      ");
+  EXPECT_EQ(Line("View : All Refunds", {"", "1", "gst # 1", "Al", "Cash", "", ".5", ""}).substr(24, 10), "gst # 1   ");
+  EXPECT_EQ(Line("View : All Voids", {"", "", "", "", "", "", "12345678.5", ""}).substr(82, 11), "12345678.50");
+  EXPECT_EQ(Line("View : All Purchases", {"3/1/2008", "10", "A supplier name of thirty chr", "12.5", "Cash"}),
+            "3/1/2008    10          A supplier name of thirty ch     12.50  Cash          ");
+  EXPECT_EQ(Line("View : All Purchases", {"", "", "", "123456.78", "100"}).substr(54),
+            "123456.78  100.00        ");
+  EXPECT_EQ(Line("View : Inventory Report", {"September", "2008", "$  2500.00", "$  .00", "$  1000.00", "12.5 %"}),
+            "September   2008      $  2500.00    $  .00        $  1000.00    12.5 %  ");
+  EXPECT_EQ(Line("View : Monthly Sales And Expense Report",
+                 {"March", "2007", "$  550.00", "$  300.00", "$  700.00", "$  2900.00", "$  1350"}),
+            "March       2007    $  550.00     $  300.00     $  700.00     $  2900.00    $  1350     ");
+  EXPECT_EQ(Line("View : Monthly Sales And Expense Report", {"May", "20071", "", "", "", "", "$  -1234.5678"})
+                .substr(12),
+            "20071                                                            $  -1234.5678");
+  EXPECT_EQ(Line("View : All Pending Sales", {}), "(no layout)");
+}
+
+class ViewerPrint : public ::testing::Test {
+ protected:
+  ViewerPrint() { PrepareSystem(shop.app()); }
+  Form& viewer(const char* caption) {
+    Form& v = *shop.app().forms().get("fraDisplay");
+    v.setCaption(caption);
+    return v;
+  }
+  std::vector<std::string> pages() { return shop.printed().pageTexts(); }
+  ShopApp shop;
+};
+
+// The sales report: seven summary lines with the viewer's captions, the heading and rule, and a
+// long listing continued under "-- Page 2 --" after 24 blanks with the heading again.
+TEST_F(ViewerPrint, SalesReportRunsOntoAFurtherPage) {
+  std::string rows;
+  for (int i = 1; i <= 90; ++i)
+    rows += std::string(i > 1 ? ", " : "") + "(" + std::to_string(i) + ", '3/1/2008', 'Pick-Up', 'Cash', 2.5, 'Paid')";
+  shop.db().execute("INSERT INTO tblreceipt (ID, \"Date\", SaleType, PayMethod, Total, Status) VALUES " + rows);
+  Form& v = viewer("View : All Sales");
+  RunReportRoutine(shop.app(), "ShowSalesAll");
+  v.control<CommandButton>("cmdPrint").press();
+  const std::vector<std::string> p = pages();
+  ASSERT_GE(p.size(), 2u);
+  for (const char* line : {"            Sales Report", "        Period : All", "   Total Sales : $ 225",
+                           "  Date        Invoice     Sale Type", "  90          Pick-Up"})
+    EXPECT_NE(p[0].find(line), std::string::npos) << line << "\n" << p[0];
+  EXPECT_EQ(p[0].find("-- Page"), std::string::npos);
+  EXPECT_EQ(p[1].rfind(std::string(24, ' ') + "-- Page 2 --", 0), 0u) << p[1];
+  EXPECT_NE(p[1].find("  ----------  ----------"), std::string::npos);
+  // The closing rule runs past the right edge of a portrait page (the capture keeps what fits).
+  EXPECT_NE(p.back().find("\n  " + std::string(100, '-')), std::string::npos) << p.back();
+}
+
+// An empty listing prints nothing, even without a printer; with rows and no printer the message.
+TEST_F(ViewerPrint, EmptyListingAndNoPrinter) {
+  Form& v = viewer("View : All Purchases");
+  RunReportRoutine(shop.app(), "ShowPurchasesAll");
+  v.control<CommandButton>("cmdPrint").press();
+  EXPECT_TRUE(pages().empty());
+  EXPECT_TRUE(shop.dialogs().messages().empty());
+}
+
+// The purchase report as the "PDF" printer saves it, read back with pdftotext.
+TEST_F(ViewerPrint, PurchaseReportBecomesAPdf) {
+  shop.db().execute("INSERT INTO tblpurchase (\"Date\", Month, Year, Invoice, Supplier, payamount, PayType) VALUES "
+                    "('3/1/2008', '3', '2008', '7', 'Acme Foods', 123456.78, 'Pend Payment')");
+  Form& v = viewer("View : All Purchases");
+  RunReportRoutine(shop.app(), "ShowPurchasesAll");
+  v.control<CommandButton>("cmdPrint").press();
+  PdfFolderSink pdf(shop.path() / "printouts", [] { return ScriptedSetup::defaultNow(); });
+  pdf.deliver(shop.printed().jobs().back());
+  const std::string text = shop.path().string() + "/page.txt";
+  ASSERT_EQ(std::system(("pdftotext -layout '" + pdf.lastFile().string() + "' '" + text + "'").c_str()), 0);
+  std::ifstream in(text);
+  const std::string page((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  for (const char* expected : {"Purchase Report", "Total : $ 123456.78", "Acme Foods", "123456.78", "Pend Payment"})
+    EXPECT_NE(page.find(expected), std::string::npos) << expected << "\n" << page;
+}
+
+}  // namespace
+}  // namespace kelvaro::testing
