@@ -22,6 +22,7 @@
 #include "sales/sales_forms.h"
 #include "sales/sales_state.h"
 #include "staff/employees/employee_forms.h"
+#include "staff/labour/labour_forms.h"
 #include "staff/schedule/schedule_forms.h"
 #include "staff/timecard/timecard_forms.h"
 #include "staff/timeclock/timeclock_forms.h"
@@ -43,6 +44,7 @@ void RegisterSystemForms(FormRegistry& registry) {
   RegisterTimeClockForms(registry);
   RegisterScheduleForms(registry);
   RegisterTimeCardForms(registry);
+  RegisterLabourForms(registry);
   RegisterRecipeForms(registry);
   RegisterCustomerForms(registry);
   RegisterMaintenanceForms(registry);

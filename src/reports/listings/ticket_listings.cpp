@@ -16,7 +16,7 @@
 #include "reports/listings/listing_format.h"
 #include "reports/listings/listing_grid.h"
 #include "reports/listings/listing_rows.h"
-#include "staff/labour/regular_labour.h"
+#include "staff/labour/labour_day.h"
 
 namespace kelvaro {
 
@@ -112,8 +112,9 @@ void run(App& app, const Member& m) {
     Database& db = MainDatabase(app);
     rows = ReadListingRows(db, m.source, m.selection, period, m.ninthColumn);
     if (m.labour != Labour::None)
-      labour = RegularLabourCents(db, labourDay(app, m.labour, period), app.clock().now(),
-                                  Val(app.state<CoreSettings>().strPayPeriodHours));
+      labour = ComputeLabourDay(db, labourDay(app, m.labour, period), app.clock().now(),
+                                app.state<CoreSettings>().strPayPeriodHours)
+                   .regularLabourCents;
   });
   if (!read) {
     rows.clear();

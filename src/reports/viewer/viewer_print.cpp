@@ -28,7 +28,7 @@ constexpr const char* kTicketHeading =
 constexpr const char* kTicketRule =
     "----------  ----------  ----------  --------------------  ------------  --------  ----------  ----------";
 
-ViewerLayout ticketLayout(std::string_view caption, const char* title, std::vector<SummaryLine> summary) {
+ViewerLayout ticketLayout(std::string_view caption, const char* title, std::vector<ViewerSummaryLine> summary) {
   return {caption, title, 10, std::move(summary), 9, 2, kTicketHeading, kTicketRule, kTicketFields, 24, 117};
 }
 
@@ -109,7 +109,7 @@ void printLayout(Printer& p, const ViewerLayout& layout, const Form& viewer, con
   p.print();
   if (layout.summarySize > 0) {
     p.setFontSize(layout.summarySize);
-    for (const SummaryLine& line : layout.summary)
+    for (const ViewerSummaryLine& line : layout.summary)
       p.print({spc(2), std::string(line.label) + viewer.control(line.viewerLabel).get("Caption").toTextOrEmpty()});
     p.print();
   }

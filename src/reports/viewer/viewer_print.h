@@ -28,7 +28,7 @@ struct PrintField {
   bool padded = true;
 };
 
-struct SummaryLine {
+struct ViewerSummaryLine {
   const char* label;
   const char* viewerLabel;
 };
@@ -37,7 +37,7 @@ struct ViewerLayout {
   std::string_view caption;
   const char* title;
   double summarySize;  // 0: no summary block
-  std::vector<SummaryLine> summary;
+  std::vector<ViewerSummaryLine> summary;
   double tableSize;
   std::size_t tableIndent;
   const char* heading;

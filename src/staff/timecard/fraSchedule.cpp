@@ -9,6 +9,7 @@
 #include "platform/value/dates.h"
 #include "platform/value/format.h"
 #include "staff/timecard/timecard_rows.h"
+#include "staff/labour/payroll_grid.h"
 
 namespace kelvaro {
 
@@ -178,7 +179,10 @@ void fraSchedule::Form_Load() {
   CloseMainDatabase(a);
 }
 
-void fraSchedule::Form_QueryUnload(int& /*cancel*/, int /*unloadMode*/) { CloseDialog(*app()); }
+void fraSchedule::Form_QueryUnload(int& /*cancel*/, int /*unloadMode*/) {
+  CloseDialog(*app());
+  RefreshOpenPayrollHistory(*app());
+}
 
 std::int64_t fraSchedule::chosenEmpId() const { return cboEmployee.itemData(cboEmployee.listIndex()); }
 

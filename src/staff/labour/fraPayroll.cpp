@@ -1,0 +1,135 @@
+// fraPayroll: layout, load, filter, row pick, Edit Check No., View Time Card,
+// Search Check No., closing.
+#include "staff/labour/fraPayroll.h"
+
+#include "core/centre_on_screen.h"
+#include "core/database/open_database.h"
+#include "core/dialog_close.h"
+#include "platform/app/app.h"
+#include "platform/data/database.h"
+#include "staff/labour/payroll_grid.h"
+
+namespace kelvaro {
+
+fraPayroll::fraPayroll() : Form("fraPayroll") {
+  setCaption("Payroll History");
+  move(0, 0, 9600, 7560);
+  mnuFile.setCaption("File");
+  mnuSearch.setCaption("Search Check No.");
+  mnuSearch.setContainer(&mnuFile);
+  mnuSearch.setShortcut("Ctrl+S");
+  mnuExit.setCaption("Exit");
+  mnuExit.setContainer(&mnuFile);
+  mnuExit.setShortcut("Ctrl+X");
+  Label1.setCaption("Select Employee :");
+  Label1.move(240, 300, 1575, 255);
+  cboEmployee.move(1860, 240, 3735, 315);
+  Command1.setCaption("View All Employees");  // the words its picture shows
+  Command1.move(6960, 120, 2175, 555);
+  Shape1.move(120, 780, 9135, 4635);
+  flxg.move(180, 840, 8895, 4515);
+  flxg.setCols(8);
+  flxg.setRows(1);
+  lblID.setVisible(false);
+  Shape2.move(120, 5520, 4455, 855);
+  Command2.setCaption("Edit Check No.");
+  Command2.move(240, 5640, 1935, 615);
+  Command3.setCaption("View Time Card");
+  Command3.move(2400, 5640, 1935, 615);
+  Shape3.move(4800, 5520, 4455, 855);
+  cmdPrint.setCaption("Print");  // the word its picture shows
+  cmdPrint.move(5040, 5640, 1695, 615);
+  Command4.setCaption("OK");
+  Command4.move(7320, 5640, 1695, 615);
+
+  cboEmployee.onClick = [this] { cboEmployee_Click(); };
+  Command1.onClick = [this] { Command1_Click(); };
+  flxg.onClick = [this] { flxg_Click(); };
+  flxg.onDblClick = [this] { Command2.press(); };
+  Command2.onClick = [this] { Command2_Click(); };
+  Command3.onClick = [this] { Command3_Click(); };
+  cmdPrint.onClick = [this] { cmdPrint_Click(); };
+  mnuSearch.onClick = [this] { mnuSearch_Click(); };
+  Command4.onClick = [this] { unload(); };
+  mnuExit.onClick = [this] { unload(); };
+}
+
+void fraPayroll::Form_Load() {
+  CentreOnScreen(*this);
+  App& a = app();
+  a.guard("fraPayroll_Form_Load", [&] {
+    std::vector<ListControl::Item> names;
+    MainDatabase(a).forEachRow("SELECT Name FROM tblemployee", {}, [&](const std::vector<Variant>& row) {
+      names.push_back({row[0].toTextOrEmpty()});
+    });
+    cboEmployee.clear();
+    cboEmployee.addItems(std::move(names));
+  });
+  FillPayrollGrid(a);
+  CloseMainDatabase(a);
+}
+
+void fraPayroll::cboEmployee_Click() {
+  if (cboEmployee.listCount() > 0) FillPayrollGridByEmployee(app());
+  CloseMainDatabase(app());
+}
+
+void fraPayroll::Command1_Click() {
+  FillPayrollGrid(app());
+  CloseMainDatabase(app());
+}
+
+void fraPayroll::flxg_Click() {
+  const int row = flxg.rowSel();
+  if (row <= 0 || row >= flxg.rows()) return;
+  lblID.setCaption(flxg.textMatrix(row, 1));
+}
+
+int fraPayroll::selectedRow() const {
+  const int row = flxg.rowSel();
+  if (lblID.caption().empty() || flxg.rows() <= 1 || row <= 0 || row >= flxg.rows()) return -1;
+  return row;
+}
+
+// The clicked paycheck in the paycheck window, whose OK then renumbers it.
+void fraPayroll::Command2_Click() {
+  if (selectedRow() < 0) return;
+  Form* paycheck = app().forms().get("fraPaycheck");
+  if (!paycheck) return;
+  const std::string check = lblID.caption();
+  paycheck->control("txtCheck").set("Text", Variant(check));
+  paycheck->control("lblCheck").set("Caption", Variant(check));
+  paycheck->control("cmdGo").set("Value", Variant(true));
+  paycheck->control("cmdOk").set("Caption", Variant(std::string("Update")));
+  paycheck->control("txtTip").setEnabled(false);
+  paycheck->show();
+  setEnabled(false);
+}
+
+// The time card of the shifts the selected row's check paid.
+void fraPayroll::Command3_Click() {
+  const int row = selectedRow();
+  if (row < 0) return;
+  Form* card = app().forms().get("fraSchedule");
+  if (!card) return;
+  const std::string name = flxg.textMatrix(row, 2);
+  card->control<ComboBox>("cboEmployee").setText(name);
+  card->control<Label>("lblEmployee").setCaption(name);
+  card->control<Label>("lblStart").setCaption(flxg.textMatrix(row, 3));
+  card->control<Label>("lblEnd").setCaption(flxg.textMatrix(row, 4));
+  card->control<Label>("lblCheck").setCaption(flxg.textMatrix(row, 1));
+  card->control<CommandButton>("Command1").press();
+  card->show();
+  setEnabled(false);
+}
+
+void fraPayroll::mnuSearch_Click() {
+  Form* paycheck = app().forms().get("fraPaycheck");
+  if (!paycheck) return;
+  paycheck->show();
+  setEnabled(false);
+}
+
+void fraPayroll::Form_QueryUnload(int& /*cancel*/, int /*unloadMode*/) { CloseDialog(app()); }
+
+}  // namespace kelvaro
