@@ -1,33 +1,140 @@
-// Loading a ticket onto the sales screen.
+// The ticket loaders: one routine, told by a table of what each loader
+// reads and shows.
 #include "sales/open_invoice.h"
 
+#include <cctype>
+#include <charconv>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/database/open_database.h"
+#include "core/text_helpers.h"
 #include "platform/app/app.h"
 #include "platform/data/first_row.h"
-#include "platform/value/numbers.h"
 #include "platform/value/text.h"
-#include "sales/refresh_sale.h"
+#include "sales/sale_lines_grid.h"
 #include "sales/sales_screen.h"
-#include "sales/ticket_rows.h"
 
 namespace kelvaro {
 
-bool OpenSaleInvoice(SalesScreen& s) {
-  const std::int64_t invoice = static_cast<std::int64_t>(Val(s.txtSInvoice.text()));
-  if (invoice == 0) return false;
-  const std::optional<QueryRow> ticket = TicketHeader(s.app(), invoice);
-  if (!ticket) {
+namespace {
+
+enum class Banner { ByStatus, Edit, Void };
+
+struct LoaderDef {
+  const char* name;       // the routine, for "Error Reporting"
+  const char* ticketSql;  // the ticket row by invoice number
+  int columns;            // of the grid
+  int filled;             // line columns given
+  int sortColumn;         // ID2, or the line's ID for a void
+  Banner banner;
+  bool dateWithTime;      // lblDate "date , time", lblTime untouched
+  bool returnedOnly;      // only the lines given back
+};
+
+constexpr LoaderDef kSale{"OpenSaleInvoice",
+                          "SELECT Customer, PayMethod, Employee, SaleType, Date, Time FROM tblreceipt WHERE ID = ?1",
+                          19, 12, 11, Banner::ByStatus, false, false};
+constexpr LoaderDef kVoid{"OpenVoidInvoice",
+                          "SELECT Customer, PayMethod, Employee, SaleType, Date, Time FROM tblVoid"
+                          " WHERE Invoice = ?1 ORDER BY rowid LIMIT 1",
+                          15, 10, 6, Banner::Void, true, false};
+constexpr const char* kRefundRow =
+    "SELECT Customer, PayMethod, Employee, SaleType, Date, Time FROM tblrefund"
+    " WHERE Invoice = ?1 ORDER BY rowid LIMIT 1";
+constexpr LoaderDef kRefund{"OpenRefundInvoice", kRefundRow, 19, 12, 11, Banner::Edit, true, false};
+constexpr LoaderDef kReturn{"OpenReturnInvoice", kRefundRow, 19, 12, 11, Banner::Edit, true, true};
+
+// The invoice number of a text that reads as a whole number (blanks
+// ignored); nothing for "12abc", "1.5" or a number out of range.
+std::optional<std::int64_t> WholeNumber(const std::string& text) {
+  std::string digits;
+  for (char c : text)
+    if (c != ' ' && c != '\t') digits += c;
+  if (!digits.empty() && digits[0] == '+') digits.erase(0, 1);
+  std::int64_t n = 0;
+  const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), n);
+  if (digits.empty() || error != std::errc() || end != digits.data() + digits.size()) return std::nullopt;
+  return n;
+}
+
+struct StoredTicket {
+  std::vector<PickerEntry> picker;
+  std::vector<std::string> rows;
+  std::optional<QueryRow> ticket;
+};
+
+StoredTicket ReadTicket(SalesScreen& s, const LoaderDef& def, std::optional<std::int64_t> invoice) {
+  StoredTicket t;
+  Database& db = MainDatabase(s.app());
+  t.picker = ReadItemPicker(s.app(), db);
+  if (!invoice) return t;
+  db.forEachRow(std::string("SELECT ") + kSaleLineFields + ", \"Return\" FROM tblsales WHERE Invoice = ?1 ORDER BY ID",
+                {Variant(*invoice)}, [&](const std::vector<Variant>& line) {
+                  if (def.returnedOnly && Trim(line.back().toTextOrEmpty()) != "X") return;
+                  t.rows.push_back(SaleLineRow(line, def.filled));
+                });
+  t.ticket = FirstRow(db, def.ticketSql, {Variant(*invoice)});
+  return t;
+}
+
+std::string_view BannerFor(const SalesScreen& s, Banner banner) {
+  switch (banner) {
+    case Banner::ByStatus:
+      if (s.Label41.caption().find("NEW") != std::string::npos) return s.Label41.caption();
+      return Trim(s.lblStatus.caption()) == "Pending" ? kNewSaleBanner : kEditSaleBanner;
+    case Banner::Edit: return kEditSaleBanner;
+    case Banner::Void: return kVoidSaleBanner;
+  }
+  return kEditSaleBanner;
+}
+
+bool LoadTicket(SalesScreen& s, const LoaderDef& def) {
+  const std::string text = s.txtSInvoice.text();
+  if (LeadingNumber(text) == 0) return false;
+  const std::optional<std::int64_t> invoice = WholeNumber(text);
+  StoredTicket t;
+  if (!s.app().guard(def.name, [&] { t = ReadTicket(s, def, invoice); })) return false;
+  for (Label* total : {&s.lblSubTotal, &s.lblTotalSales, &s.lblTotalTax}) total->setCaption("0");
+  ShowItemPicker(s, t.picker);
+  if (!t.ticket) {
     s.app().dialogs().msgBox("Invoice Not Found !", MsgButtons::OK, "Searching for Invoice");
+    s.txtSInvoice.setText("");
+    s.txtSInvoice.setFocus();
     return false;
   }
-  const std::pair<Label*, const char*> header[] = {
-      {&s.lblCustomer, "Customer"}, {&s.lblPayMethod, "PayMethod"}, {&s.lblServer, "Employee"},
-      {&s.lblSaleType, "SaleType"}, {&s.lblDate, "Date"},           {&s.lblTime, "Time"},
-  };
-  for (const auto& [label, field] : header) label->setCaption(ticket->field(field).toTextOrEmpty());
-  LoadSaleLines(s);
-  if (s.Label41.caption().find("NEW") == std::string::npos)
-    s.Label41.setCaption(std::string(Trim(s.lblStatus.caption()) == "Pending" ? kNewSaleBanner : kEditSaleBanner));
+  ShowSaleLines(s, t.rows, def.columns, def.sortColumn);
+  s.Label41.setCaption(std::string(BannerFor(s, def.banner)));
+  auto field = [&](const char* name) { return t.ticket->field(name).toTextOrEmpty(); };
+  s.lblCustomer.setCaption(field("Customer"));
+  s.lblPayMethod.setCaption(field("PayMethod"));
+  s.lblServer.setCaption(field("Employee"));
+  s.lblSaleType.setCaption(field("SaleType"));
+  if (def.dateWithTime) {
+    s.lblDate.setCaption(field("Date") + " , " + field("Time"));
+  } else {
+    s.lblDate.setCaption(field("Date"));
+    s.lblTime.setCaption(field("Time"));
+  }
   return true;
 }
+
+bool OnCurrent(App& app, bool (*loader)(SalesScreen&)) {
+  SalesScreen* sales = CurrentSales(app);
+  return sales && loader(*sales);
+}
+
+}  // namespace
+
+bool OpenSaleInvoice(SalesScreen& s) { return LoadTicket(s, kSale); }
+bool OpenVoidInvoice(SalesScreen& s) { return LoadTicket(s, kVoid); }
+bool OpenRefundInvoice(SalesScreen& s) { return LoadTicket(s, kRefund); }
+bool OpenReturnInvoice(SalesScreen& s) { return LoadTicket(s, kReturn); }
+
+bool OpenSaleInvoice(App& app) { return OnCurrent(app, OpenSaleInvoice); }
+bool OpenVoidInvoice(App& app) { return OnCurrent(app, OpenVoidInvoice); }
+bool OpenRefundInvoice(App& app) { return OnCurrent(app, OpenRefundInvoice); }
+bool OpenReturnInvoice(App& app) { return OnCurrent(app, OpenReturnInvoice); }
 
 }  // namespace kelvaro

@@ -1,15 +1,49 @@
-// Loading a ticket from the database onto the sales screen.
+// The ticket loaders: a stored ticket brought back onto the sales screen
+// from the number in its txtSInvoice, for the sales screen's search, the
+// open-orders window, the close-out window and the report viewers.
+//
+// Each reads the item picker (by business type), the ticket's lines and its
+// ticket row first, and changes the screen only after every read succeeded;
+// a failed read shows "Error Reporting" and leaves the screen as it was.
+// Then: the totals to 0 and the picker refilled; with a ticket row, the
+// line grid (sorted on its order key), the summed totals, the banner and
+// the header labels; without one, "Invoice Not Found !" under "Searching
+// for Invoice" and txtSInvoice emptied with the focus, the grid, banner and
+// header left as they were. A text reading as 0 ("", "0", "abc") does
+// nothing; one that is no whole number ("12abc", "1.5") finds no ticket.
+// Each returns true when a ticket was loaded. None sets lblStatus; the
+// database is left open.
 #pragma once
+
+#include <string_view>
 
 namespace kelvaro {
 
+class App;
 class SalesScreen;
 
-// Loads the invoice whose number stands in txtSInvoice: header labels from
-// its ticket row, every line, the totals, and the banner (NEW SALE for a
-// pending ticket re-opened for editing, EDIT SALE otherwise, unless a new
-// sale's banner is up). Nothing for a number of 0; "Invoice Not Found !"
-// when there is no such ticket. True when a ticket was loaded.
+// The banner of a voided ticket (Label41).
+inline constexpr std::string_view kVoidSaleBanner =
+    "---------------------------------------------- VOID SALE "
+    "----------------------------------------------------";
+
+// The ticket of tblreceipt, every line. Banner: a NEW banner already up
+// stays; else NEW SALE when lblStatus, trimmed, is "Pending", EDIT SALE
+// otherwise.
 bool OpenSaleInvoice(SalesScreen& sales);
+// The voided ticket of tblVoid (its former number): 15 columns, the lines
+// in the order entered, the void banner, lblDate "date , time".
+bool OpenVoidInvoice(SalesScreen& sales);
+// The refunded ticket of tblrefund, every line, the edit banner and
+// lblDate "date , time" from the refund row.
+bool OpenRefundInvoice(SalesScreen& sales);
+// The same with only the lines given back (Return, trimmed, exactly "X").
+bool OpenReturnInvoice(SalesScreen& sales);
+
+// The same on the sales screen in use (frmCurrentSales); false without one.
+bool OpenSaleInvoice(App& app);
+bool OpenVoidInvoice(App& app);
+bool OpenRefundInvoice(App& app);
+bool OpenReturnInvoice(App& app);
 
 }  // namespace kelvaro

@@ -1,4 +1,5 @@
-// The pending-sales list and the part of the open-orders view it fills.
+// The open-orders lists: one grid layout, row, order and user rule; the
+// lists differ in the tickets they read and the rule that keeps them.
 #include "sales/pending_list.h"
 
 #include "core/database/open_database.h"
@@ -7,6 +8,7 @@
 #include "platform/value/format.h"
 #include "platform/value/text.h"
 #include "sales/order_indicators.h"
+#include "sales/refresh_sale.h"
 
 namespace kelvaro {
 
@@ -18,90 +20,81 @@ struct Column {
 };
 constexpr Column kColumns[] = {{"Date", 1500},      {"Time", 1700},   {"Receipt", 1200}, {"Sale Type", 1900},
                                {"Customer", 2600},  {"Server", 2300}, {"Total", 1100},   {"Status", 1800}};
+constexpr int kLeftCentre = 1;
 
-// Dine-in with guests and table shows from "Gst # " on.
-std::string ShownSaleType(const std::string& saleType) {
-  return saleType.starts_with("Dine-IN") && saleType.size() >= 10 ? saleType.substr(10) : saleType;
-}
+struct ListDef {
+  Indicator rule;
+  // The tickets that may be listed, narrowed on indexed fields; the rule decides.
+  const char* sql;
+  bool fromToday;  // ?1 is today's day number
+};
+
+constexpr const char* kFields = "SELECT Date, OrderTime, ID, SaleType, Customer, Employee, Total, Status, Pickup"
+                                " FROM tblreceipt";
+const ListDef kPickupList{Indicator::Pickup, " WHERE (Status = 'Pending' OR Pickup = 'No')", false};
+const ListDef kDelayedList{Indicator::Delayed, " WHERE calendar_day(\"Date\") >= ?1", true};
 
 void ResetGrid(Grid& g) {
   g.clear();
   g.setCols(9);
-  int c = 0;
-  for (const Column& col : kColumns) g.setColWidth(c++, col.width);
   g.setRows(1);
-  c = 0;
+  int c = 0;
   for (const Column& col : kColumns) {
+    g.setColWidth(c, col.width);
     g.setTextMatrix(0, c, col.heading);
-    g.setColAlignment(c++, 1);  // left, centred vertically
+    g.setColAlignment(c++, kLeftCentre);
   }
 }
 
-}  // namespace
+std::string Text(const Variant& v) { return v.toTextOrEmpty(); }
 
-fraDisplay3::fraDisplay3() : Form("fraDisplay3") {
-  setCaption("View : All Pending Sales");
-  move(0, 0, 14700, 7800);
-  lblUser.move(120, 120, 4000, 315);
-  cmdPickup.setCaption("Pick-ups / Dine-Ins");
-  cmdPickup.setStyle(1);
-  cmdPickup.move(4320, 60, 2400, 450);
-  cmdRefresh.setCaption("&REFRESH");
-  cmdRefresh.move(6840, 60, 1800, 450);
-  flxg.move(120, 600, 14340, 6660);
-  flxg.setFixedCols(0);
-  cmdPickup.onClick = [this] { cmdPickup_Click(); };
-  cmdRefresh.onClick = [this] { cmdRefresh_Click(); };
-  tmrClock2.onTimer = [this] { cmdPickup.press(); };
-}
-
-void fraDisplay3::Form_Load() {
-  tmrClock2.setInterval(65535);
-  tmrClock2.setEnabled(true);
-  cmdPickup.press();
-}
-
-void fraDisplay3::cmdPickup_Click() {
-  cmdPickup.setBackColor(Color(0xC0FFFF));
-  cmdRefresh.press();
-}
-
-void fraDisplay3::cmdRefresh_Click() {
-  app()->guard("cmdRefresh_Click", [&] { ShowPendingOrderList(*app()); });
-}
-
-void ShowPendingOrderList(App& app) {
-  fraDisplay3& view = app.forms().get<fraDisplay3>();
+void ShowList(App& app, const ListDef& def) {
+  Form* window = app.forms().get("fraDisplay3");
+  if (!window) return;
   Database& db = MainDatabase(app);
-  const std::string user = Trim(view.lblUser.caption());
+  const std::string user = Trim(window->control("lblUser").get("Caption").toTextOrEmpty());
   if (Form* ticketView = app.forms().get("fraDeliveryView")) ticketView->control("cmdClose").setVisible(true);
-  Grid& g = view.flxg;
+  Grid& g = window->control<Grid>("flxg");
+  const QuietRowChange quiet(g);  // a reload selects no ticket
   ResetGrid(g);
-  std::string sql =
-      "SELECT Date, OrderTime, ID, SaleType, Customer, Employee, Total, Status, Pickup FROM tblreceipt"
-      " WHERE (Status = 'Pending' OR Pickup = 'No')";
+  const double now = app.clock().now().serial;
+  std::string sql = std::string(kFields) + def.sql;
   Params params;
+  if (def.fromToday) params.push_back(Variant(static_cast<long long>(DayNumber(DateTime{now}))));
   if (user != "Manager") {
-    sql += " AND Employee = ?1";
+    sql += " AND Employee = ?" + std::to_string(params.size() + 1);
     params.push_back(Variant(user));
   }
   sql += " ORDER BY ID";
-  const double now = app.clock().now().serial;
+  g.setRedraw(false);
   db.forEachRow(sql, params, [&](const std::vector<Variant>& r) {
     TicketTiming t;
-    t.date = r[0].toTextOrEmpty();
-    t.time = r[1].toTextOrEmpty();
-    t.status = r[7].toTextOrEmpty();
-    t.pickup = r[8].toTextOrEmpty();
-    if (!CountsIn(Indicator::Pickup, t, now)) return;
-    const std::string total = r[6].isNull() ? std::string() : Format(r[6], "##.00");
-    g.addItem(t.date + '\t' + t.time + '\t' + r[2].toTextOrEmpty() + '\t' + ShownSaleType(r[3].toTextOrEmpty()) +
-              '\t' + r[4].toTextOrEmpty() + '\t' + r[5].toTextOrEmpty() + '\t' + total + '\t' + t.status);
+    t.date = Text(r[0]);
+    t.time = Text(r[1]);
+    t.status = Text(r[7]);
+    t.pickup = Text(r[8]);
+    if (CountsIn(def.rule, t, now)) g.addItem(OrderListRow(r));
   });
+  g.setRedraw(true);
   if (g.rows() < 2) return;
   g.setRow(1);
   g.setCol(2);
   g.setColSel(7);
 }
+
+}  // namespace
+
+std::string ShownSaleType(const std::string& saleType) {
+  return saleType.starts_with("Dine-IN") && saleType.size() >= 10 ? saleType.substr(10) : saleType;
+}
+
+std::string OrderListRow(const std::vector<Variant>& r) {
+  const std::string total = r[6].isNull() || r[6].isEmpty() ? std::string() : Format(r[6], "##.00");
+  return Text(r[0]) + '\t' + Text(r[1]) + '\t' + Text(r[2]) + '\t' + ShownSaleType(Text(r[3])) + '\t' + Text(r[4]) +
+         '\t' + Text(r[5]) + '\t' + total + '\t' + Text(r[7]);
+}
+
+void ShowPendingOrderList(App& app) { ShowList(app, kPickupList); }
+void ShowOrderList(App& app) { ShowList(app, kDelayedList); }
 
 }  // namespace kelvaro

@@ -1,33 +1,32 @@
-// The pending-sales list: the open-orders view fraDisplay3 as the sales
-// screen's pending button uses it, and ShowPendingOrderList, which lists
-// the due open tickets of the user in its lblUser ("Manager": everybody's).
+// The two lists of the open-orders window fraDisplay3 (reached by name):
+// ShowPendingOrderList, the pick-ups and dine-ins whose order time has come
+// and that are "Pending" or not yet picked up, and ShowOrderList, the
+// delayed orders whose order time still lies ahead, whatever their status.
+// Both list the tickets of the user in the window's lblUser ("Manager",
+// trimmed and exact: every employee's) in one grid layout: Date, Time,
+// Receipt, Sale Type, Customer, Server, Total, Status, by invoice number.
+// An order time that cannot be read counts as 00:00; a date that cannot be
+// read is never listed. Both make the ticket view's "Close Ticket" visible.
 #pragma once
 
-#include "platform/forms/forms.h"
+#include <string>
+#include <vector>
+
+#include "platform/value/variant.h"
 
 namespace kelvaro {
 
 class App;
 
-class fraDisplay3 : public Form {
- public:
-  fraDisplay3();
-  Label lblUser{this, "lblUser"};
-  Grid flxg{this, "flxg"};
-  CommandButton cmdPickup{this, "cmdPickup"};
-  CommandButton cmdRefresh{this, "cmdRefresh"};
-  Timer tmrClock2{this, "tmrClock2"};
-
-  void cmdPickup_Click();
-  void cmdRefresh_Click();
-
- protected:
-  void Form_Load() override;
-};
-
-// Rebuilds the view's grid: Date, Time, Receipt, Sale Type, Customer,
-// Server, Total, Status of each ticket that is due (an earlier day, or today
-// at or before now) and "Pending" or a pick-up not handed over, by invoice.
 void ShowPendingOrderList(App& app);
+void ShowOrderList(App& app);
+
+// A sale type as the lists show it: a dine-in ("Dine-IN", exact case, ten
+// characters or more) from its eleventh character on, "Gst # 4, Tbl # 12".
+std::string ShownSaleType(const std::string& saleType);
+
+// One list row from Date, OrderTime, ID, SaleType, Customer, Employee,
+// Total, Status: tab-separated, the total "##.00", empty for an empty field.
+std::string OrderListRow(const std::vector<Variant>& ticket);
 
 }  // namespace kelvaro

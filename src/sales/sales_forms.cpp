@@ -6,7 +6,6 @@
 #include "sales/fraMenuSelect.h"
 #include "sales/fraQuick.h"
 #include "sales/fraSaleType.h"
-#include "sales/pending_list.h"
 #include "sales/sales_screen.h"
 
 namespace kelvaro {
@@ -15,7 +14,6 @@ void RegisterSalesForms(FormRegistry& registry) {
   registry.add<fraSales2>("fraSales2");
   registry.add<fraSales1>("fraSales1");
   registry.add<fraSaleType>("fraSaleType");
-  registry.add<fraDisplay3>("fraDisplay3");
   registry.add<fraAdditions>("fraAdditions");
   registry.add<fraMenuSelect>("fraMenuSelect");
   registry.add<fraQuick>("fraQuick");

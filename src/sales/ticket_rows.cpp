@@ -46,12 +46,6 @@ CreatedTicket AddTicket(App& app, const NewTicket& t) {
   return made;
 }
 
-std::optional<QueryRow> TicketHeader(App& app, std::int64_t invoice) {
-  return FirstRow(MainDatabase(app),
-                  "SELECT Customer, PayMethod, Employee, SaleType, Date, Time FROM tblreceipt WHERE ID = ?1",
-                  {Variant(invoice)});
-}
-
 std::int64_t SetTicketSaleType(App& app, std::int64_t invoice, const std::string& saleType) {
   Database& db = MainDatabase(app);
   db.execute("UPDATE tblreceipt SET SaleType = ?1 WHERE ID = ?2", {Variant(saleType), Variant(invoice)});

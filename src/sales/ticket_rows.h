@@ -6,7 +6,6 @@
 #include <optional>
 #include <string>
 
-#include "platform/data/first_row.h"
 #include "platform/value/variant.h"
 
 namespace kelvaro {
@@ -43,10 +42,6 @@ std::string WalkInText(const std::string& saleType, std::int64_t ticket);
 // greater of today's count and today's highest ticket number, plus 1, taken
 // inside that transaction, so two terminals never give one day's number twice.
 CreatedTicket AddTicket(App& app, const NewTicket& ticket);
-
-// What the sales screen shows of a ticket: Customer, PayMethod, Employee,
-// SaleType, Date, Time. Opens the database and leaves it open.
-std::optional<QueryRow> TicketHeader(App& app, std::int64_t invoice);
 
 // Sets the sale type of a ticket; its day's ticket number, 0 when there is
 // no such ticket.

@@ -2,7 +2,7 @@
 #include "fixtures/layout_check.h"
 #include "sales/fraAdditions.h"
 #include "sales/fraSaleType.h"
-#include "sales/pending_list.h"
+#include "tickets/delayed/fraDisplay3.h"
 #include "sales_fixture.h"
 
 namespace kelvaro {

@@ -23,6 +23,8 @@ TEST(OrderIndicators, Rules) {
       {"handed over", {"12/16/2026", "", "Paid", "Yes"}, false, false, false},
       {"lower-case pending", {"12/17/2026", "", "pending"}, false, false, false},
       {"tomorrow", {"12/18/2026", "", "Pending", "No"}, false, false, true},
+      {"paid, tomorrow early", {"12/18/2026", "1:00:00 AM", "Paid", "Yes"}, false, false, true},
+      {"today, unreadable time", {"12/17/2026", "soon", "Pending"}, true, false, false},
       {"retail without time", {"12/17/2026", "", "Pending"}, true, false, false},
       {"delivery not out", {"12/17/2026", "", "", "", " DELIVERY ", "NO"}, false, true, false},
       {"delivery dispatched", {"12/17/2026", "", "", "", "Delivery", "Yes"}, false, false, false},

@@ -1,8 +1,10 @@
-// Registers the dispatch screen, the ticket view and the delayed-order windows.
+// Registers the dispatch screen, the ticket view, the delayed-order windows
+// and the open-orders window.
 #include "tickets/dispatch/dispatch_forms.h"
 
 #include "platform/forms/form_registry.h"
 #include "tickets/delayed/fraDelayed.h"
+#include "tickets/delayed/fraDisplay3.h"
 #include "tickets/delayed/fraSetTime.h"
 #include "tickets/dispatch/fraDeliveryView.h"
 #include "tickets/dispatch/fraDispatch.h"
@@ -13,6 +15,7 @@ void RegisterDispatchForms(FormRegistry& registry) {
   registry.add<fraDispatch>("fraDispatch");
   registry.add<fraDeliveryView>("fraDeliveryView");
   registry.add<fraDelayed>("fraDelayed");
+  registry.add<fraDisplay3>("fraDisplay3");
   registry.add<fraSetTime>("fraSetTime");
 }
 

@@ -109,9 +109,8 @@ void fraDeliveryView::cmdOk_Click() {
     Form* f = a.forms().find(window);
     if (f && f->visible()) f->control("lblInvoice").set("Caption", std::string());
   }
-  if (caption() == "Pick Up / Dine-In / Delayed View") ShowPendingOrderList(a);
-  // "Delayed Order View": the delayed-order list refreshes once the order
-  // views have it.
+  if (caption() == "Pick Up / Dine-In / Delayed View") a.guard("ShowPendingOrderList", [&] { ShowPendingOrderList(a); });
+  else if (caption() == "Delayed Order View") a.guard("ShowOrderList", [&] { ShowOrderList(a); });
   unload();
 }
 

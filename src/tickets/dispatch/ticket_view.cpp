@@ -15,25 +15,44 @@ namespace kelvaro {
 
 namespace {
 
-enum class TicketFrom { OrderListColumn, CloseOutLabel, Receipt };
+// Where the ticket label's number comes from; Hidden hides the label and
+// shows the invoice label.
+enum class TicketFrom { OrderListColumn, CloseOutLabel, Receipt, Hidden };
+// What becomes of "Close Ticket": kept, hidden, or hidden only for a
+// "Pending" row of the open-orders list.
+enum class CloseButton { Keep, Hide, ByStatus };
 
 struct ViewSource {
   std::string_view routine;
-  const char* window;
+  const char* window;        // null: the invoice is strDeliveryInvoice
   const char* invoiceLabel;
   TicketFrom ticket;
   bool writesInvoice2;
-  bool hidesClose;
+  CloseButton close;
 };
 
 constexpr ViewSource kSources[] = {
-    {"ShowDispatchOrderItems", "fraDispatch", "lblInvoice", TicketFrom::OrderListColumn, true, false},
-    {"ShowDeliveryLogItems", "fraDispatch", "lblDelInvoice", TicketFrom::Receipt, true, false},
-    {"ShowCustomerTicketItems", "fraCustomers", "lblInvoice", TicketFrom::Receipt, true, false},
-    {"ShowLastPurchaseItems", "fraCustomerSearch2", "lblLastP", TicketFrom::Receipt, true, false},
-    {"ShowCloseOutSaleItems", "fraCollect", "lblInvoice", TicketFrom::CloseOutLabel, false, false},
-    {"ShowDaySaleItems", "fraCollect", "lblInvoiceID", TicketFrom::Receipt, true, true},
+    {"ShowDispatchOrderItems", "fraDispatch", "lblInvoice", TicketFrom::OrderListColumn, true, CloseButton::Keep},
+    {"ShowDeliveryLogItems", "fraDispatch", "lblDelInvoice", TicketFrom::Receipt, true, CloseButton::Keep},
+    {"ShowCustomerTicketItems", "fraCustomers", "lblInvoice", TicketFrom::Receipt, true, CloseButton::Keep},
+    {"ShowLastPurchaseItems", "fraCustomerSearch2", "lblLastP", TicketFrom::Receipt, true, CloseButton::Keep},
+    {"ShowCloseOutSaleItems", "fraCollect", "lblInvoice", TicketFrom::CloseOutLabel, false, CloseButton::Keep},
+    {"ShowDaySaleItems", "fraCollect", "lblInvoiceID", TicketFrom::Receipt, true, CloseButton::Hide},
+    {"ShowTicketItems", "fraDisplay3", "lblInvoice", TicketFrom::Receipt, true, CloseButton::ByStatus},
+    {"ShowDeliveryItems", nullptr, nullptr, TicketFrom::Hidden, false, CloseButton::Keep},
 };
+
+// The open-orders list's row named by its lblRowSel is not "Pending".
+bool OffersClose(App& app) {
+  Form* orders = app.forms().find("fraDisplay3");
+  if (!orders) return false;
+  const auto& list = orders->control<Grid>("flxg");
+  const std::string row = Trim(orders->control("lblRowSel").get("Caption").toTextOrEmpty());
+  if (row.empty() || !IsNumeric(Variant(row))) return false;
+  const double r = CDbl(Variant(row));
+  if (r < 1 || r >= list.rows() || r != std::floor(r)) return false;
+  return Trim(list.textMatrix(static_cast<int>(r), 7)) != "Pending";
+}
 
 constexpr int kLeftCentre = 1;
 
@@ -46,13 +65,15 @@ std::string Money(const Variant& v, const char* pattern) { return v.isNull() ? "
 
 void Fill(App& app, const ViewSource& source) {
   auto& view = app.forms().get<fraDeliveryView>();
-  if (source.hidesClose) view.cmdClose.setVisible(false);
+  if (source.close != CloseButton::Keep)
+    view.cmdClose.setVisible(source.close == CloseButton::ByStatus && OffersClose(app));
   for (Label* total : {&view.lblSubTotal, &view.lblTotalSales, &view.lblTotalTax}) total->setCaption("0");
-  const std::string invoiceText = Caption(app, source.window, source.invoiceLabel);
+  const std::string invoiceText = source.window ? Caption(app, source.window, source.invoiceLabel)
+                                                : app.state<TicketViewState>().strDeliveryInvoice;
   const auto invoice = static_cast<std::int64_t>(std::floor(Val(invoiceText)));
   std::vector<std::vector<Variant>> lines;
   std::string ticket;
-  app.guard("ShowTicketItems", [&] {
+  app.guard(source.routine, [&] {
     Database& db = MainDatabase(app);
     db.forEachRow("SELECT Item, Quantity, Total, Salestax, ID2 FROM tblsales WHERE Invoice = ?", {invoice},
                   [&](const std::vector<Variant>& row) { lines.push_back(row); });
@@ -99,12 +120,20 @@ void Fill(App& app, const ViewSource& source) {
     view.lblTotalTax.setCaption(Format(Variant(tax), "####.00"));
     view.lblSubTotal.setCaption(Format(Variant(total - tax), "##.00"));
   }
-  view.lblTicket.setCaption("Ticket No. " + ticket);
+  if (source.ticket == TicketFrom::Hidden) {
+    view.lblTicket.setVisible(false);
+    view.lblInvoice.setVisible(true);
+  } else {
+    view.lblTicket.setCaption("Ticket No. " + ticket);
+  }
   view.lblInvoice.setCaption(invoiceText);
   view.show();
 }
 
 }  // namespace
+
+void ShowTicketItems(App& app) { ShowTicketView(app, "ShowTicketItems"); }
+void ShowDeliveryItems(App& app) { ShowTicketView(app, "ShowDeliveryItems"); }
 
 bool ShowTicketView(App& app, std::string_view routine) {
   for (const ViewSource& source : kSources) {

@@ -1,0 +1,115 @@
+// The sales screen's line grid and item picker.
+#include "sales/sale_lines_grid.h"
+
+#include <cmath>
+
+#include "core/startup/screen_layout.h"
+#include "core/text_helpers.h"
+#include "platform/app/app.h"
+#include "platform/data/database.h"
+#include "platform/value/format.h"
+#include "platform/value/numbers.h"
+#include "platform/value/text.h"
+#include "sales/business_type.h"
+#include "sales/refresh_sale.h"
+#include "sales/sales_screen.h"
+
+namespace kelvaro {
+
+namespace {
+
+constexpr const char* kHeaders[] = {"Item", "Item Price", "Quantity", "Total", "Taxed"};
+constexpr int kLeftCentre = 1;
+
+std::string Stored(const Variant& v) { return v.isNull() || v.isEmpty() ? std::string() : CStr(v); }
+
+std::string Amount(const Variant& v, const char* pattern) {
+  return v.isNull() || v.isEmpty() ? std::string() : Format(v, pattern);
+}
+
+// A cell's amount in cents; a cell that is no number adds nothing.
+std::int64_t Cents(const std::string& cell) { return std::llround(LeadingNumber(cell) * 100.0); }
+
+std::string Money(std::int64_t cents, const char* pattern) {
+  return Format(Variant(static_cast<double>(cents) / 100.0), pattern);
+}
+
+}  // namespace
+
+std::string SaleLineRow(const std::vector<Variant>& line, int filled) {
+  std::string item = Stored(line[0]);
+  if (item.find('>') != std::string::npos) item = LCase(item);
+  const Variant& tax = line[4];
+  const bool untaxed = !tax.isNull() && !tax.isEmpty() && CDbl(tax) == 0;
+  const std::string cells[] = {item,
+                               Amount(line[1], "####.00"),
+                               Stored(line[2]),
+                               Amount(line[3], "####.00"),
+                               untaxed ? "F" : "T",
+                               Amount(tax, "##.00")};
+  std::string row;
+  for (int c = 0; c < filled; ++c) {
+    if (c > 0) row += '\t';
+    row += c < 6 ? cells[c] : Stored(line[static_cast<std::size_t>(c - 1)]);
+  }
+  return row;
+}
+
+void ShowSaleLines(SalesScreen& s, const std::vector<std::string>& rows, int cols, int sortCol) {
+  Grid& g = s.flxg;
+  const QuietRowChange quiet(g);  // the fill's own moves of the current cell select no line
+  g.clear();
+  g.setCols(cols);
+  SetSalesGridWidths(s);
+  g.setRows(1);
+  for (int c = 0; c < 5; ++c) {
+    g.setTextMatrix(0, c, kHeaders[c]);
+    g.setColAlignment(c, kLeftCentre);
+  }
+  g.setRedraw(false);
+  for (const std::string& row : rows) g.addItem(row);
+  g.setRedraw(true);
+  for (Label* total : {&s.lblSubTotal, &s.lblTotalSales, &s.lblTotalTax}) total->setCaption("0");
+  if (g.rows() < 2) return;
+  g.setCol(sortCol);
+  g.setColSel(sortCol);
+  g.sort(grid_sort::kGenericAscending);
+  std::int64_t total = 0, tax = 0;
+  for (int r = 1; r < g.rows(); ++r) {
+    total += Cents(g.textMatrix(r, 3));
+    tax += Cents(g.textMatrix(r, 5));
+  }
+  s.lblTotalSales.setCaption(Money(total, "####.00"));
+  s.lblTotalTax.setCaption(Money(tax, "####.00"));
+  s.lblSubTotal.setCaption(Money(total - tax, "##.00"));
+}
+
+std::vector<PickerEntry> ReadItemPicker(App& app, Database& db) {
+  const bool restaurant = Trim(app.state<BusinessType>().strBusinessType) == "Restaurant";
+  const char* sql = restaurant ? "SELECT plate, id FROM tblplates ORDER BY rowid"
+                               : "SELECT ingredientlist, id FROM tblingredlist"
+                                 " WHERE ingredientlist IS NULL OR ingredientlist <> 'No Cost' COLLATE BINARY"
+                                 " ORDER BY rowid";
+  std::vector<PickerEntry> entries;
+  db.forEachRow(sql, {}, [&](const std::vector<Variant>& row) {
+    entries.push_back({Stored(row[0]), row[1].isNull() ? 0 : row[1].toInt64()});
+  });
+  return entries;
+}
+
+void ShowItemPicker(SalesScreen& s, const std::vector<PickerEntry>& entries) {
+  ComboBox& picker = s.cboSItem;
+  picker.clear();
+  for (const PickerEntry& e : entries) {
+    picker.addItem(e.text);
+    picker.setItemData(picker.newIndex(), e.id);
+  }
+  picker.setText("");
+}
+
+std::array<int, 5> SalesGridWidths(int widthTwips, int heightTwips) {
+  if (LayoutForScreen(widthTwips, heightTwips) == 2) return {7400, 1800, 1700, 1600, 1400};
+  return {5600, 1600, 1600, 1600, 1600};
+}
+
+}  // namespace kelvaro

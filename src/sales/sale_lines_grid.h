@@ -1,0 +1,54 @@
+// The sales screen's line grid as every ticket loader and the line refresh
+// fill it: one row per ticket line, the headings, the widths of the layout,
+// the order on the sort key and the three totals summed from the rows; and
+// the item picker by business type. Reading and showing are apart, so a
+// caller reads everything first and changes the screen only after.
+//
+// A line row, columns 0 to 11 (the void view fills 0 to 9):
+//   0 Item (lower case when it holds ">")  1 unit price "####.00"
+//   2 quantity  3 total "####.00"  4 "F" untaxed / "T"  5 tax "##.00"
+//   6 ID  7 Menu  8 Parent  9 ParentID  10 Submenu  11 ID2 (the order key)
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/value/variant.h"
+
+namespace kelvaro {
+
+class App;
+class Database;
+class SalesScreen;
+
+// The fields of a line as the grid rows need them, in this order.
+inline constexpr const char* kSaleLineFields =
+    "Item, UnitPrice, Quantity, Total, Salestax, ID, Menu, Parent, ParentID, Submenu, ID2";
+
+// One grid row of a line (fields in the order of kSaleLineFields), its first
+// `filled` columns given, as tab-separated text.
+std::string SaleLineRow(const std::vector<Variant>& line, int filled = 12);
+
+// The grid of the screen rebuilt with `cols` columns: widths of the layout,
+// the five headings, the rows, sorted ascending on `sortCol` (numbers as
+// numbers, other text as text), then the total, tax and subtotal summed
+// row by row at two decimals ("0" each while there is no row).
+void ShowSaleLines(SalesScreen& sales, const std::vector<std::string>& rows, int cols, int sortCol);
+
+// The item picker's entries by business type: menu items for a restaurant,
+// the inventory items (without "No Cost") otherwise, in the order stored.
+struct PickerEntry {
+  std::string text;
+  std::int64_t id = 0;
+};
+std::vector<PickerEntry> ReadItemPicker(App& app, Database& db);
+void ShowItemPicker(SalesScreen& sales, const std::vector<PickerEntry>& entries);
+
+// Widths in twips of the grid's columns 0 to 4 for a screen of that size in
+// twips: the 800 x 600 set, or the 1024 x 768 set for that screen and for
+// any screen wider than 1024 pixels.
+std::array<int, 5> SalesGridWidths(int widthTwips, int heightTwips);
+
+}  // namespace kelvaro

@@ -1,0 +1,225 @@
+// fraDisplay3: the design, the two views, the ticket selection and stepping,
+// View Order, Edit Ticket, the keys and the closing.
+#include "tickets/delayed/fraDisplay3.h"
+
+#include <initializer_list>
+
+#include "core/centre_on_screen.h"
+#include "core/database/open_database.h"
+#include "core/grid_rows.h"
+#include "core/text_helpers.h"
+#include "platform/app/app.h"
+#include "platform/data/first_row.h"
+#include "platform/value/dates.h"
+#include "platform/value/format.h"
+#include "platform/value/numbers.h"
+#include "platform/value/text.h"
+#include "sales/open_invoice.h"
+#include "sales/pending_list.h"
+#include "sales/sales_screen.h"
+#include "sales/sales_state.h"
+#include "tickets/dispatch/ticket_view.h"
+
+namespace kelvaro {
+
+namespace {
+
+constexpr Color kShown = Color::fromRgb(192, 255, 255);  // the button of the view shown
+constexpr Color kNavy = Color::fromRgb(0, 0, 192);
+constexpr Color kNone = Color::fromRgb(1, 2, 3);  // the kind's own colour
+constexpr int kStepLastCol = 6;
+constexpr const char* kPendingCaption = "View : All Pending Sales";
+
+struct Design {
+  Control* control;
+  int left, top, width, height;
+  const char* caption;
+  double size;
+  bool bold;
+  Color back;
+};
+
+// The ticket number of a list row's Receipt cell; nothing for a text that
+// is no whole number.
+std::optional<std::int64_t> InvoiceOf(const std::string& cell) {
+  const std::string t = Trim(cell);
+  if (t.empty() || !IsNumeric(Variant(t))) return std::nullopt;
+  const double n = CDbl(Variant(t));
+  if (n != static_cast<double>(static_cast<std::int64_t>(n))) return std::nullopt;
+  return static_cast<std::int64_t>(n);
+}
+
+}  // namespace
+
+fraDisplay3::fraDisplay3() : Form("fraDisplay3") {
+  layOut();
+  cmdPickup.onClick = [this] { cmdPickup_Click(); };
+  cmdDelayed.onClick = [this] { cmdDelayed_Click(); };
+  cmdRefresh.onClick = [this] { cmdRefresh_Click(); };
+  cmdRefresh2.onClick = [this] { cmdRefresh2_Click(); };
+  flxg.onClick = [this] { flxg_RowSelect(); };
+  flxg.onRowColChange = [this] { flxg_RowSelect(); };
+  cmdUp.onClick = [this] { cmdUp_Click(); };
+  cmdDown.onClick = [this] { cmdDown_Click(); };
+  cmdView.onClick = [this] { cmdView_Click(); };
+  Command2.onClick = [this] { Command2_Click(); };
+  Command3.onClick = [this] { unload(); };
+  cmdPrint.onClick = [this] { cmdPrint_Click(); };
+  tmrClock.onTimer = [this] { tmrClock_Timer(); };
+  tmrClock2.onTimer = [this] { cmdPickup.press(); };
+}
+
+void fraDisplay3::layOut() {
+  setCaption("View :");
+  move(0, 0, 15240 + 120, 11010 + 510);
+  const Design design[] = {
+      {&Label2, 120, 240, 2055, 375, "Logged User :", 12, true, kNone},
+      {&lblUser, 2400, 240, 4335, 375, "", 12, true, kNone},
+      {&Label9, 9960, 240, 1815, 375, "Current Time  :", 12, true, kNone},
+      {&lblClock, 11880, 240, 2175, 375, "", 12, true, kNone},
+      {&cmdPickup, 240, 720, 3015, 615, "Pick-ups / Dine-Ins", 13.5, false, colors::kWhite},
+      {&cmdPrint, 8760, 720, 1935, 615, "Print", 13.5, true, Color::fromRgb(224, 224, 224)},
+      {&cmdDelayed, 10920, 720, 3135, 615, "Delayed Orders Only ", 13.5, false, colors::kWhite},
+      {&flxg, 240, 1440, 13815, 8055, nullptr, 12, false, kNone},
+      {&cmdUp, 14280, 3840, 855, 1455, "UP", 12, true, Color::fromRgb(255, 255, 192)},
+      {&cmdDown, 14280, 5400, 855, 1455, "DWN", 12, true, Color::fromRgb(255, 224, 192)},
+      {&Shape1, 840, 9600, 12495, 975, nullptr, 8.25, false, kNone},
+      {&Command2, 960, 9720, 2175, 735, "Edit Ticket", 13.5, false, Color::fromRgb(255, 255, 192)},
+      {&cmdView, 5760, 9720, 2055, 735, "View Order", 13.5, false, kShown},
+      {&Command3, 11400, 9720, 1815, 735, "Exit", 13.5, false, colors::kWhite},
+      {&cmdRefresh, 0, 0, 0, 0, "&REFRESH", 8.25, false, kNone},
+      {&cmdRefresh2, 0, 0, 0, 0, "Refresh 2", 8.25, false, kNone},
+      {&lblInvoice, 0, 0, 0, 0, "", 8.25, false, kNone},
+      {&lblRowSel, 0, 0, 0, 0, "", 8.25, false, kNone},
+  };
+  int tabIndex = 0;
+  for (const Design& d : design) {
+    d.control->move(d.left, d.top, d.width, d.height);
+    d.control->setFont(Font{"MS Sans Serif", d.size, d.bold});
+    d.control->setTabIndex(tabIndex++);
+    if (d.width == 0) d.control->setVisible(false);  // the hidden holders and routines
+    if (auto* button = dynamic_cast<CommandButton*>(d.control)) {
+      button->setCaption(d.caption);
+      if (d.back != kNone) {
+        button->setStyle(1);
+        button->setBackColor(d.back);
+      }
+    } else if (auto* label = dynamic_cast<Label*>(d.control)) {
+      label->setCaption(d.caption);
+    }
+  }
+  Line1.setPoints(240, 600, 14040, 600);
+  for (Label* right : {&Label2, &Label9}) right->setAlignment(1);
+  for (Label* navy : {&lblUser, &lblClock}) navy->setForeColor(kNavy);
+  cmdPrint.setVisible(false);
+  flxg.setFixedRows(1);
+  flxg.setFixedCols(0);
+}
+
+void fraDisplay3::Form_Load() {
+  CentreOnScreen(*this);
+  tmrClock.setInterval(1000);
+  tmrClock.setEnabled(true);
+  tmrClock_Timer();
+  tmrClock2.setInterval(65535);
+  tmrClock2.setEnabled(true);
+  cmdPickup.press();
+  setKeyPreview(true);
+}
+
+void fraDisplay3::tmrClock_Timer() {
+  lblClock.setCaption(Format(Variant(TimeValue(Variant(app()->clock().now()))), "Long Time"));
+}
+
+bool fraDisplay3::pickupShown() const { return cmdPickup.backColor() != colors::kWhite; }
+
+void fraDisplay3::cmdPickup_Click() {
+  if (cmdPickup.backColor() != colors::kWhite) return;
+  cmdPickup.setBackColor(kShown);
+  cmdPrint.setVisible(false);
+  cmdDelayed.setBackColor(colors::kWhite);
+  cmdRefresh.press();
+}
+
+void fraDisplay3::cmdDelayed_Click() {
+  if (cmdDelayed.backColor() != colors::kWhite) return;
+  cmdDelayed.setBackColor(kShown);
+  cmdPrint.setVisible(true);
+  cmdPickup.setBackColor(colors::kWhite);
+  cmdRefresh2.press();
+}
+
+void fraDisplay3::cmdRefresh_Click() {
+  app()->guard("ShowPendingOrderList", [&] { ShowPendingOrderList(*app()); });
+}
+
+void fraDisplay3::cmdRefresh2_Click() {
+  app()->guard("ShowOrderList", [&] { ShowOrderList(*app()); });
+}
+
+void fraDisplay3::flxg_RowSelect() {
+  const int r = flxg.rowSel();
+  if (r <= 0 || r >= flxg.rows()) return;
+  lblInvoice.setCaption(NumberToText(LeadingNumber(flxg.textMatrix(r, 2))));
+  lblRowSel.setCaption(std::to_string(r));
+}
+
+void fraDisplay3::step(bool up) { StepGridRow(flxg, up, kStepLastCol, [this] { flxg_RowSelect(); }); }
+void fraDisplay3::cmdUp_Click() { step(true); }
+void fraDisplay3::cmdDown_Click() { step(false); }
+
+void fraDisplay3::cmdView_Click() {
+  if (LeadingNumber(lblInvoice.caption()) == 0) return;
+  ShowTicketItems(*app());
+  if (Form* view = app()->forms().find("fraDeliveryView"))
+    view->setCaption(pickupShown() ? "Pick Up / Dine-In / Delayed View" : "Delayed Order View");
+}
+
+// A paid ticket, in any case and with blanks, stays closed; so does one that
+// is gone. "In-House" opens, as bill-later tickets do.
+void fraDisplay3::Command2_Click() {
+  App& a = *app();
+  if (flxg.rows() < 2 || caption() != kPendingCaption) return;
+  const std::string n = flxg.textMatrix(flxg.rowSel(), 2);
+  std::optional<std::string> status;
+  if (!a.guard("Command2_Click", [&] {
+        Database& db = MainDatabase(a);
+        const std::optional<std::int64_t> invoice = InvoiceOf(n);
+        if (!invoice) return;
+        if (const std::optional<QueryRow> row = FirstRow(db, "SELECT Status FROM tblreceipt WHERE ID = ?1", {Variant(*invoice)}))
+          status = row->field("Status").toTextOrEmpty();
+      }))
+    return;
+  if (!status || LCase(Trim(*status)) == "paid") {
+    a.dialogs().msgBox("This Ticket Has Been Paid And Cannot Be Edited.", MsgButtons::OK);
+    return;
+  }
+  SalesScreen* sales = CurrentSales(a);
+  if (!sales) return;
+  sales->show();
+  setEnabled(false);
+  sales->txtSInvoice.setText(Trim(n));
+  sales->cmdRefund.setCaption("Bill Late&R");
+  sales->lblCancel.setCaption("");
+  sales->lblStatus.setCaption("Pending");
+  a.guard("OpenSaleInvoice", [&] { OpenSaleInvoice(*sales); });
+  if (a.state<SalesState>().strSaleMemory == "yes") sales->cmdQMenu.press();
+  unload();
+}
+
+void fraDisplay3::Form_KeyUp(int& keyCode, int /*shift*/) {
+  switch (keyCode) {
+    case 82: cmdPickup.press(); break;  // R
+    case 79: Command2.press(); break;   // O
+    case 27: flxg.setFocus(); break;    // Escape
+    default: break;
+  }
+}
+
+void fraDisplay3::Form_Unload(int& /*cancel*/) {
+  App& a = *app();
+  a.forms().enableAll();
+  CloseMainDatabase(a);
+}
+
+}  // namespace kelvaro

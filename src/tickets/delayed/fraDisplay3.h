@@ -1,0 +1,84 @@
+// fraDisplay3: the open-orders window of the 1024 x 768 sales screen. It
+// lists the tickets of the user in lblUser ("Manager": everybody's) in two
+// views held in the view buttons' colours: pick-ups and dine-ins (the
+// window's first view; tmrClock2 and key R return to it) and delayed
+// orders, whose list prints as "All Delayed Orders". A click or a move of
+// the current cell notes the ticket in lblInvoice and lblRowSel; View Order
+// shows its lines; Edit Ticket hands an unpaid ticket to the sales screen.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/forms/forms.h"
+
+namespace kelvaro {
+
+class Printer;
+
+class fraDisplay3 : public Form {
+ public:
+  fraDisplay3();
+
+  Label Label2{this, "Label2"};
+  Label lblUser{this, "lblUser"};
+  Label Label9{this, "Label9"};
+  Label lblClock{this, "lblClock"};
+  Line Line1{this, "Line1"};
+  CommandButton cmdPickup{this, "cmdPickup"};
+  CommandButton cmdPrint{this, "cmdPrint"};
+  CommandButton cmdDelayed{this, "cmdDelayed"};
+  Grid flxg{this, "flxg"};
+  CommandButton cmdUp{this, "cmdUp"};
+  CommandButton cmdDown{this, "cmdDown"};
+  Shape Shape1{this, "Shape1"};
+  CommandButton Command2{this, "Command2"};
+  CommandButton cmdView{this, "cmdView"};
+  CommandButton Command3{this, "Command3"};
+  CommandButton cmdRefresh{this, "cmdRefresh"};
+  CommandButton cmdRefresh2{this, "cmdRefresh2"};
+  Label lblInvoice{this, "lblInvoice"};
+  Label lblRowSel{this, "lblRowSel"};
+  Timer tmrClock{this, "tmrClock"};
+  Timer tmrClock2{this, "tmrClock2"};
+
+  void cmdPickup_Click();
+  void cmdDelayed_Click();
+  void cmdRefresh_Click();
+  void cmdRefresh2_Click();
+  void flxg_RowSelect();  // a click on the list or a move of its current cell
+  void cmdUp_Click();
+  void cmdDown_Click();
+  void cmdView_Click();
+  void Command2_Click();  // Edit Ticket
+  void cmdPrint_Click();  // fraDisplay3_print.cpp
+  void tmrClock_Timer();
+
+ protected:
+  void Form_Load() override;
+  void Form_KeyUp(int& keyCode, int shift) override;
+  void Form_Unload(int& cancel) override;
+
+ private:
+  void layOut();
+  void step(bool up);
+  bool pickupShown() const;
+};
+
+// The printed lines of the delayed-order list "All Delayed Orders": each
+// grid row's eight fields cut or padded to 10/10/8/14/30/20/12/10 and
+// joined by two blanks, after two blanks.
+std::string DelayedOrderLine(const Grid& grid, int row);
+inline constexpr const char* kDelayedOrderHeading =
+    "  Date        Time        Receipt   Sale Type       Customer                        Server"
+    "                Total         Status";
+inline constexpr const char* kDelayedOrderRule =
+    "  ----------  ----------  --------  --------------  ------------------------------  --------------------"
+    "  ------------  ----------";
+
+// Prints the grid's rows as "All Delayed Orders" on the printer as it is
+// set (landscape, "Courier New" 14 pt title, 9 pt lines, a page label and
+// the heading again on every further page, a closing rule).
+void PrintDelayedOrders(Printer& printer, const Grid& grid);
+
+}  // namespace kelvaro

@@ -1,0 +1,189 @@
+// The ticket loaders: the line rows, the order on the sort key, the widths,
+// the banners and header labels, the not-found and failure roads.
+#include "sales/open_invoice.h"
+
+#include "sales/business_type.h"
+#include "sales/sale_lines_grid.h"
+#include "sales_fixture.h"
+
+namespace kelvaro {
+namespace {
+
+using testing::SalesShop;
+
+std::vector<Variant> Line(Variant item, Variant price, Variant qty, Variant total, Variant tax, const char* id2) {
+  return {item, price, qty, total, tax, Variant(7), Variant(2), Variant(0), Variant(31), Variant("31"), Variant(id2)};
+}
+
+// A row: item lower-cased only with ">", money patterns, F for a tax of 0
+// (T for none), the data columns as stored; the void row stops at ParentID.
+TEST(SaleLineRow, CellsOfALine) {
+  struct Case {
+    std::vector<Variant> line;
+    int filled;
+    const char* row;
+  };
+  const Case cases[] = {
+      {Line("  >> No ONIONS", 0, 1, 0, 0, "120.6"), 12, "  >> no onions\t.00\t1\t.00\tF\t.00\t7\t2\t0\t31\t31\t120.6"},
+      {Line("Burger DELUXE", 2.5, 1.5, 2.5, 0.2, "120"), 12, "Burger DELUXE\t2.50\t1.5\t2.50\tT\t.20\t7\t2\t0\t31\t31\t120"},
+      {Line("Soda", 1234.567, 1, Variant::null(), Variant::null(), "9"), 12, "Soda\t1234.57\t1\t\tT\t\t7\t2\t0\t31\t31\t9"},
+      {Line("Soda", 1, 1, 1, 0.08, "9"), 10, "Soda\t1.00\t1\t1.00\tT\t.08\t7\t2\t0\t31"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(SaleLineRow(c.line, c.filled), c.row);
+}
+
+// The width set by the screen the widths are read for.
+TEST(SalesGridWidths, ByScreen) {
+  const std::array<int, 5> small{5600, 1600, 1600, 1600, 1600}, large{7400, 1800, 1700, 1600, 1400};
+  struct Case {
+    int w, h;
+    std::array<int, 5> widths;
+  };
+  for (const Case& c : {Case{800, 600, small}, Case{1024, 768, large}, Case{1024, 600, small},
+                        Case{1280, 1024, large}, Case{1152, 864, large}, Case{1025, 500, large}})
+    EXPECT_EQ(SalesGridWidths(c.w * 15, c.h * 15), c.widths) << c.w << " x " << c.h;
+}
+
+class Loader : public ::testing::Test {
+ protected:
+  SalesShop shop;
+  SalesScreen& s = shop.sales();
+  void SetUp() override {
+    shop.db().execute("INSERT INTO tblplates (id, plate) VALUES (31, 'Burger'), (32, 'Soda')");
+    shop.db().execute(
+        "INSERT INTO tblreceipt (ID, Date, Time, Customer, PayMethod, Employee, SaleType, Status) VALUES "
+        "(12, '12/16/2026', '6:05:00 PM', 'Sam', 'Cash', 'Ann Lee', 'Pick Up', 'Paid')");
+    for (auto [item, total, tax, id2, ret] :
+         {std::tuple{"Burger", 2.5, 0.2, "120", " X "}, std::tuple{"Soda", 7.25, 0.58, "121", "x"},
+          std::tuple{"  >> No Onions", 0.0, 0.0, "120.6", ""}})
+      shop.db().execute(
+          "INSERT INTO tblsales (Invoice, Item, UnitPrice, Quantity, Total, Salestax, ID2, \"Return\") VALUES "
+          "(12, ?1, ?2, 1, ?2, ?3, ?4, ?5)",
+          {Variant(item), Variant(total), Variant(tax), Variant(id2), Variant(ret)});
+  }
+  std::vector<std::string> items() {
+    std::vector<std::string> v;
+    for (int r = 1; r < s.flxg.rows(); ++r) v.push_back(s.flxg.textMatrix(r, 0));
+    return v;
+  }
+  void load(const char* invoice, bool (*loader)(SalesScreen&) = OpenSaleInvoice) {
+    s.txtSInvoice.setText(invoice);
+    loader(s);
+  }
+};
+
+// Lines in key order (120, 120.6, 121), the sums, the header labels.
+TEST_F(Loader, SaleLoadsLinesTotalsAndHeader) {
+  s.lblStatus.setCaption("Finished");
+  load("12");
+  EXPECT_EQ(items(), (std::vector<std::string>{"Burger", "  >> no onions", "Soda"}));
+  EXPECT_EQ(s.flxg.cols(), 19);
+  EXPECT_EQ(s.lblTotalSales.caption(), "9.75");
+  EXPECT_EQ(s.lblTotalTax.caption(), ".78");
+  EXPECT_EQ(s.lblSubTotal.caption(), "8.97");
+  EXPECT_EQ(s.Label41.caption(), kEditSaleBanner);
+  EXPECT_EQ(s.lblServer.caption(), "Ann Lee");
+  EXPECT_EQ(s.lblDate.caption(), "12/16/2026");
+  EXPECT_EQ(s.lblTime.caption(), "6:05:00 PM");
+  EXPECT_EQ(s.cboSItem.listCount(), 2);
+  EXPECT_EQ(s.cboSItem.itemData(1), 32);
+}
+
+// The banner: a NEW banner up stays; else "Pending" (trimmed, exact) gives NEW SALE.
+TEST_F(Loader, BannerByStatus) {
+  const std::string custom = "-- NEW order --";
+  struct Case {
+    std::string before, status;
+    std::string_view after;
+  };
+  for (const Case& c : {Case{"", " Pending ", kNewSaleBanner}, Case{"", "pending", kEditSaleBanner},
+                        Case{std::string(kEditSaleBanner), "Pending", kNewSaleBanner},
+                        Case{custom, "Finished", custom}}) {
+    s.Label41.setCaption(c.before);
+    s.lblStatus.setCaption(c.status);
+    load("12");
+    EXPECT_EQ(s.Label41.caption(), c.after) << c.status;
+  }
+}
+
+// Texts that read as 0 do nothing; one that is no whole number finds no
+// ticket and leaves the grid and labels, with the totals at 0.
+TEST_F(Loader, InvoiceTexts) {
+  load("12");
+  for (const char* text : {"", "0", "abc", "$12"}) {
+    load(text);
+    EXPECT_EQ(s.lblTotalSales.caption(), "9.75") << text;
+  }
+  EXPECT_TRUE(shop.dialogs().messages().empty());
+  for (const char* text : {"12abc", "12.5", "99"}) {
+    load(text);
+    EXPECT_EQ(shop.lastMessage(), "Invoice Not Found !") << text;
+    EXPECT_EQ(s.txtSInvoice.text(), "");
+    EXPECT_EQ(s.lblTotalSales.caption(), "0");
+    EXPECT_EQ(s.lblCustomer.caption(), "Sam");
+    EXPECT_EQ(s.flxg.rows(), 4);
+  }
+  load(" 1 2 ");
+  EXPECT_EQ(s.lblTotalSales.caption(), "9.75");
+}
+
+// A database step that fails stops the load with the error box; nothing changes.
+TEST_F(Loader, FailedReadLeavesTheScreen) {
+  load("12");
+  shop.db().execute("ALTER TABLE tblplates RENAME TO gone");
+  s.lblCustomer.setCaption("kept");
+  load("12");
+  EXPECT_EQ(shop.dialogs().messages().back().title, "Error Reporting");
+  EXPECT_EQ(s.lblCustomer.caption(), "kept");
+  EXPECT_EQ(s.lblTotalSales.caption(), "9.75");
+  EXPECT_EQ(s.cboSItem.listCount(), 2);
+}
+
+// Void: 15 columns, lines in entry order, the void banner, "date , time".
+TEST_F(Loader, VoidTicket) {
+  shop.db().execute(
+      "INSERT INTO tblVoid (Invoice, Date, Time, Customer, Employee) VALUES (12, '12/15/2026', '1:00:00 PM', 'V', 'Bo')");
+  s.lblTime.setCaption("kept");
+  load("12", OpenVoidInvoice);
+  EXPECT_EQ(s.flxg.cols(), 15);
+  EXPECT_EQ(items(), (std::vector<std::string>{"Burger", "Soda", "  >> no onions"}));
+  EXPECT_EQ(s.flxg.textMatrix(1, 10), "");
+  EXPECT_EQ(s.Label41.caption(), kVoidSaleBanner);
+  EXPECT_EQ(s.lblDate.caption(), "12/15/2026 , 1:00:00 PM");
+  EXPECT_EQ(s.lblTime.caption(), "kept");
+}
+
+// Refund and return: the refund row's header; the return only the " X " line.
+TEST_F(Loader, RefundAndReturn) {
+  shop.db().execute(
+      "INSERT INTO tblrefund (Invoice, Date, Time, Employee) VALUES (12, '12/17/2026', '9:00:00 AM', 'Cy')");
+  load("12", OpenRefundInvoice);
+  EXPECT_EQ(items().size(), 3u);
+  EXPECT_EQ(s.lblServer.caption(), "Cy");
+  EXPECT_EQ(s.Label41.caption(), kEditSaleBanner);
+  load("12", OpenReturnInvoice);
+  EXPECT_EQ(items(), std::vector<std::string>{"Burger"});
+  EXPECT_EQ(s.lblTotalSales.caption(), "2.50");
+  shop.db().execute("UPDATE tblsales SET \"Return\" = ''");
+  load("12", OpenReturnInvoice);
+  EXPECT_EQ(s.flxg.rows(), 1);
+  EXPECT_EQ(s.lblTotalSales.caption(), "0");
+  load("13", OpenRefundInvoice);
+  EXPECT_EQ(shop.lastMessage(), "Invoice Not Found !");
+}
+
+// The 800 x 600 screen: its widths, no subtotal, the rest loads.
+TEST(LoaderSmall, NoSubtotal) {
+  SalesShop shop(SalesLayout::Small);
+  shop.db().execute("INSERT INTO tblreceipt (ID, Customer) VALUES (4, 'Al')");
+  shop.db().execute("INSERT INTO tblsales (Invoice, Item, Total, Salestax, ID2) VALUES (4, 'Tea', 3, 0.24, '1')");
+  SalesScreen& s = shop.sales();
+  s.txtSInvoice.setText("4");
+  ASSERT_TRUE(OpenSaleInvoice(shop.app()));
+  EXPECT_EQ(s.lblTotalSales.caption(), "3.00");
+  EXPECT_EQ(s.lblCustomer.caption(), "Al");
+  EXPECT_EQ(s.flxg.colWidth(0), 5600);
+}
+
+}  // namespace
+}  // namespace kelvaro
