@@ -53,7 +53,7 @@ void ShowList(App& app, const ListDef& def) {
   if (!window) return;
   Database& db = MainDatabase(app);
   const std::string user = Trim(window->control("lblUser").get("Caption").toTextOrEmpty());
-  if (Form* ticketView = app.forms().get("fraDeliveryView")) ticketView->control("cmdClose").setVisible(true);
+  if (Form* ticketView = app.forms().find("fraDeliveryView")) ticketView->control("cmdClose").setVisible(true);
   Grid& g = window->control<Grid>("flxg");
   const QuietRowChange quiet(g);  // a reload selects no ticket
   ResetGrid(g);
