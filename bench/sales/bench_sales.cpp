@@ -1,7 +1,8 @@
 // Benchmarks of the sales screen on a busy year's database, each beside the
 // raw cost of the queries it must run (same connection, same run):
-// RefreshSale of a 20-line ticket, today's ticket count, NEW SALE, and the
-// order pad: its load on the busy year's menu and its grid of that ticket.
+// RefreshSale and OpenSaleInvoice of a 20-line ticket, today's ticket count,
+// NEW SALE, and the order pad: its load on the busy year's menu and its grid
+// of that ticket.
 #include <benchmark/benchmark.h>
 #include <filesystem>
 #include <string>
@@ -14,6 +15,7 @@
 #include "platform/app/scripted_app.h"
 #include "sales/business_type.h"
 #include "sales/fraQuick.h"
+#include "sales/open_invoice.h"
 #include "sales/order_indicators.h"
 #include "sales/refresh_sale.h"
 #include "sales/sales_screen.h"
@@ -80,6 +82,35 @@ void BM_RefreshSaleRawQueries(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_RefreshSaleRawQueries)->Unit(benchmark::kMicrosecond);
+
+// The ticket loaded back onto the screen: picker, lines, ticket row, banner.
+void BM_OpenSaleInvoice(benchmark::State& state) {
+  Session s;
+  for (auto _ : state) {
+    s.sales->txtSInvoice.setText(std::to_string(kInvoice));
+    if (!OpenSaleInvoice(*s.sales)) state.SkipWithError("the ticket was not loaded");
+  }
+  if (s.sales->flxg.rows() != 21) state.SkipWithError("the ticket does not show 20 lines");
+}
+BENCHMARK(BM_OpenSaleInvoice)->Unit(benchmark::kMicrosecond);
+
+// The three queries OpenSaleInvoice runs, every value read, nothing shown.
+void BM_OpenSaleInvoiceRawQueries(benchmark::State& state) {
+  Session s;
+  Database& db = *s.app().dbMain;
+  for (auto _ : state) {
+    std::size_t values = 0;
+    auto count = [&](const std::vector<Variant>& row) { values += row.size(); };
+    db.forEachRow("SELECT plate, id FROM tblplates ORDER BY rowid", {}, count);
+    db.forEachRow("SELECT Item, UnitPrice, Quantity, Total, Salestax, ID, Menu, Parent, ParentID, Submenu, ID2,"
+                  " \"Return\" FROM tblsales WHERE Invoice = ?1 ORDER BY ID",
+                  {Variant(kInvoice)}, count);
+    db.forEachRow("SELECT Customer, PayMethod, Employee, SaleType, Date, Time FROM tblreceipt WHERE ID = ?1",
+                  {Variant(kInvoice)}, count);
+    benchmark::DoNotOptimize(values);
+  }
+}
+BENCHMARK(BM_OpenSaleInvoiceRawQueries)->Unit(benchmark::kMicrosecond);
 
 void BM_GetTicketCount(benchmark::State& state) {
   Session s;

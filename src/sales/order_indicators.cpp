@@ -87,10 +87,13 @@ const IndicatorDef kDelayed{Indicator::Delayed, "lblChkschd", "lblschd",
 
 bool CountsIn(Indicator indicator, const TicketTiming& t, double now) {
   const std::optional<std::int64_t> day = DayOf(t.date);
-  if (!day) return false;
+  return day && CountsIn(indicator, t, *day, now);
+}
+
+bool CountsIn(Indicator indicator, const TicketTiming& t, std::int64_t day, double now) {
   const DateTime at{now};
   const std::int64_t today = DayNumber(at);
-  const bool due = *day < today || (*day == today && SecondsOf(t.time) <= SecondsOfDay(at));
+  const bool due = day < today || (day == today && SecondsOf(t.time) <= SecondsOfDay(at));
   switch (indicator) {
     case Indicator::Pickup:
       return (t.status == "Pending" || t.pickup == "No") && due;

@@ -28,5 +28,7 @@ enum class Indicator { Pickup, Delivery, Delayed };
 
 // Whether a ticket counts in an indicator at this moment (a serial date-time).
 bool CountsIn(Indicator indicator, const TicketTiming& ticket, double now);
+// The same for a ticket whose date was read already, as its day number.
+bool CountsIn(Indicator indicator, const TicketTiming& ticket, std::int64_t day, double now);
 
 }  // namespace kelvaro

@@ -2,7 +2,10 @@
 // lists differ in the tickets they read and the rule that keeps them.
 #include "sales/pending_list.h"
 
+#include <vector>
+
 #include "core/database/open_database.h"
+#include "core/text_helpers.h"
 #include "platform/app/app.h"
 #include "platform/value/dates.h"
 #include "platform/value/format.h"
@@ -22,17 +25,24 @@ constexpr Column kColumns[] = {{"Date", 1500},      {"Time", 1700},   {"Receipt"
                                {"Customer", 2600},  {"Server", 2300}, {"Total", 1100},   {"Status", 1800}};
 constexpr int kLeftCentre = 1;
 
+// The tickets that may be listed, narrowed on indexed fields; the rule
+// decides. A part whose condition fixes the day (today, or a later day:
+// ?1 is today's day number) reads no date; the others read each ticket's.
+enum class Day { Read, Today, Later };
+struct ListPart {
+  const char* where;
+  Day day;
+};
 struct ListDef {
   Indicator rule;
-  // The tickets that may be listed, narrowed on indexed fields; the rule decides.
-  const char* sql;
-  bool fromToday;  // ?1 is today's day number
+  std::vector<ListPart> parts;
 };
 
-constexpr const char* kFields = "SELECT Date, OrderTime, ID, SaleType, Customer, Employee, Total, Status, Pickup"
-                                " FROM tblreceipt";
-const ListDef kPickupList{Indicator::Pickup, " WHERE (Status = 'Pending' OR Pickup = 'No')", false};
-const ListDef kDelayedList{Indicator::Delayed, " WHERE calendar_day(\"Date\") >= ?1", true};
+constexpr const char* kFields = "SELECT Date, OrderTime, ID, SaleType, Customer, Employee, Total, Status, Pickup";
+const ListDef kPickupList{Indicator::Pickup, {{" WHERE (Status = 'Pending' OR Pickup = 'No')", Day::Read}}};
+const ListDef kDelayedList{Indicator::Delayed,
+                           {{" WHERE calendar_day(\"Date\") = ?1", Day::Today},
+                            {" WHERE calendar_day(\"Date\") > ?1", Day::Later}}};
 
 void ResetGrid(Grid& g) {
   g.clear();
@@ -46,8 +56,6 @@ void ResetGrid(Grid& g) {
   }
 }
 
-std::string Text(const Variant& v) { return v.toTextOrEmpty(); }
-
 void ShowList(App& app, const ListDef& def) {
   Form* window = app.forms().get("fraDisplay3");
   if (!window) return;
@@ -58,27 +66,37 @@ void ShowList(App& app, const ListDef& def) {
   const QuietRowChange quiet(g);  // a reload selects no ticket
   ResetGrid(g);
   const double now = app.clock().now().serial;
-  std::string sql = std::string(kFields) + def.sql;
-  Params params;
-  if (def.fromToday) params.push_back(Variant(static_cast<long long>(DayNumber(DateTime{now}))));
-  if (user != "Manager") {
-    sql += " AND Employee = ?" + std::to_string(params.size() + 1);
-    params.push_back(Variant(user));
-  }
-  sql += " ORDER BY ID";
+  const std::int64_t today = DayNumber(DateTime{now});
   g.setRedraw(false);
-  db.forEachRow(sql, params, [&](const std::vector<Variant>& r) {
-    TicketTiming t;
-    t.date = Text(r[0]);
-    t.time = Text(r[1]);
-    t.status = Text(r[7]);
-    t.pickup = Text(r[8]);
-    if (CountsIn(def.rule, t, now)) g.addItem(OrderListRow(r));
-  });
+  for (const ListPart& part : def.parts) {
+    std::string sql = std::string(kFields) + (part.day == Day::Read ? ", calendar_day(\"Date\")" : "") +
+                      " FROM tblreceipt" + part.where;
+    Params params;
+    if (part.day != Day::Read) params.push_back(Variant(static_cast<long long>(today)));
+    if (user != "Manager") {
+      sql += " AND Employee = ?" + std::to_string(params.size() + 1);
+      params.push_back(Variant(user));
+    }
+    db.forEachRowView(sql, params, [&](const Database::RowView& r) {
+      const std::optional<std::int64_t> day =
+          part.day == Day::Read ? r.integer(9) : std::optional<std::int64_t>(today + (part.day == Day::Later));
+      if (!day) return;  // no date
+      TicketTiming t;
+      t.time = r.text(1);
+      t.status = r.text(7);
+      t.pickup = r.text(8);
+      if (CountsIn(def.rule, t, *day, now))
+        g.addItem(OrderListRow({r.text(0), r.text(1), r.text(2), r.text(3), r.text(4), r.text(5), r[6], r.text(7)}));
+    });
+  }
   g.setRedraw(true);
   if (g.rows() < 2) return;
+  // By invoice number in the grid: an order in the query would make it read
+  // every ticket in that order instead of the few its condition finds.
   g.setRow(1);
   g.setCol(2);
+  g.setColSel(2);
+  g.sort(grid_sort::kNumericAscending);
   g.setColSel(7);
 }
 
@@ -88,10 +106,12 @@ std::string ShownSaleType(const std::string& saleType) {
   return saleType.starts_with("Dine-IN") && saleType.size() >= 10 ? saleType.substr(10) : saleType;
 }
 
-std::string OrderListRow(const std::vector<Variant>& r) {
-  const std::string total = r[6].isNull() || r[6].isEmpty() ? std::string() : Format(r[6], "##.00");
-  return Text(r[0]) + '\t' + Text(r[1]) + '\t' + Text(r[2]) + '\t' + ShownSaleType(Text(r[3])) + '\t' + Text(r[4]) +
-         '\t' + Text(r[5]) + '\t' + total + '\t' + Text(r[7]);
+std::string OrderListRow(const OrderListTicket& t) {
+  std::string row;
+  for (std::string_view cell : {t.date, t.orderTime, t.id}) (row += cell) += '\t';
+  (row += ShownSaleType(std::string(t.saleType))) += '\t';
+  for (std::string_view cell : {t.customer, t.employee}) (row += cell) += '\t';
+  return (row += MoneyText(t.total)) += '\t', row += t.status;
 }
 
 void ShowPendingOrderList(App& app) { ShowList(app, kPickupList); }

@@ -10,7 +10,7 @@
 #pragma once
 
 #include <string>
-#include <vector>
+#include <string_view>
 
 #include "platform/value/variant.h"
 
@@ -25,8 +25,14 @@ void ShowOrderList(App& app);
 // characters or more) from its eleventh character on, "Gst # 4, Tbl # 12".
 std::string ShownSaleType(const std::string& saleType);
 
-// One list row from Date, OrderTime, ID, SaleType, Customer, Employee,
-// Total, Status: tab-separated, the total "##.00", empty for an empty field.
-std::string OrderListRow(const std::vector<Variant>& ticket);
+// A listed ticket's fields as stored.
+struct OrderListTicket {
+  std::string_view date, orderTime, id, saleType, customer, employee;
+  Variant total;
+  std::string_view status;
+};
+// Its list row: tab-separated, the sale type shortened, the total "##.00",
+// empty for an empty field.
+std::string OrderListRow(const OrderListTicket& ticket);
 
 }  // namespace kelvaro

@@ -22,7 +22,7 @@ TEST(OrderListRow, CellsOfATicket) {
       {"Pick Up", Variant::null(), "Pick Up", ""},
   };
   for (const Case& c : cases) {
-    const std::vector<Variant> ticket{"12/18/2026", "7:00:00 PM", 9, c.saleType, "Sam", "Ann", c.total, "Paid"};
+    const OrderListTicket ticket{"12/18/2026", "7:00:00 PM", "9", c.saleType, "Sam", "Ann", c.total, "Paid"};
     EXPECT_EQ(OrderListRow(ticket), std::string("12/18/2026\t7:00:00 PM\t9\t") + c.shownType + "\tSam\tAnn\t" +
                                         c.shownTotal + "\tPaid")
         << c.saleType;
