@@ -4,6 +4,7 @@
 // NEW SALE, and the order pad: its load on the busy year's menu and its grid
 // of that ticket.
 #include <benchmark/benchmark.h>
+#include <cstdio>
 #include <filesystem>
 #include <string>
 
@@ -59,6 +60,24 @@ struct Session {
   App& app() { return scripted.app(); }
 };
 
+// Every value of a query read, nothing shown; the count of values.
+std::size_t ReadValues(Database& db, const std::string& sql, const Params& params = {}) {
+  std::size_t values = 0;
+  db.forEachRow(sql, params, [&](const std::vector<Variant>& row) { values += row.size(); });
+  return values;
+}
+
+constexpr const char* kPickerQuery = "SELECT plate, id FROM tblplates ORDER BY rowid";
+constexpr const char* kLinesQuery =
+    "SELECT Item, UnitPrice, Quantity, Total, Salestax, ID, Menu, Parent, ParentID, Submenu, ID2%s"
+    " FROM tblsales WHERE Invoice = ?1 ORDER BY ID";
+
+std::string LinesQuery(const char* more = "") {
+  char sql[256];
+  std::snprintf(sql, sizeof sql, kLinesQuery, more);
+  return sql;
+}
+
 void BM_RefreshSale(benchmark::State& state) {
   Session s;
   s.sales->txtSInvoice.setText(std::to_string(kInvoice));
@@ -71,15 +90,8 @@ BENCHMARK(BM_RefreshSale)->Unit(benchmark::kMicrosecond);
 void BM_RefreshSaleRawQueries(benchmark::State& state) {
   Session s;
   Database& db = *s.app().dbMain;
-  for (auto _ : state) {
-    std::size_t values = 0;
-    auto count = [&](const std::vector<Variant>& row) { values += row.size(); };
-    db.forEachRow("SELECT plate, id FROM tblplates ORDER BY rowid", {}, count);
-    db.forEachRow("SELECT Item, UnitPrice, Quantity, Total, Salestax, ID, Menu, Parent, ParentID, Submenu, ID2"
-               " FROM tblsales WHERE Invoice = ?1 ORDER BY CAST(ID2 AS REAL), ID",
-               {Variant(kInvoice)}, count);
-    benchmark::DoNotOptimize(values);
-  }
+  for (auto _ : state)
+    benchmark::DoNotOptimize(ReadValues(db, kPickerQuery) + ReadValues(db, LinesQuery(), {Variant(kInvoice)}));
 }
 BENCHMARK(BM_RefreshSaleRawQueries)->Unit(benchmark::kMicrosecond);
 
@@ -98,17 +110,11 @@ BENCHMARK(BM_OpenSaleInvoice)->Unit(benchmark::kMicrosecond);
 void BM_OpenSaleInvoiceRawQueries(benchmark::State& state) {
   Session s;
   Database& db = *s.app().dbMain;
-  for (auto _ : state) {
-    std::size_t values = 0;
-    auto count = [&](const std::vector<Variant>& row) { values += row.size(); };
-    db.forEachRow("SELECT plate, id FROM tblplates ORDER BY rowid", {}, count);
-    db.forEachRow("SELECT Item, UnitPrice, Quantity, Total, Salestax, ID, Menu, Parent, ParentID, Submenu, ID2,"
-                  " \"Return\" FROM tblsales WHERE Invoice = ?1 ORDER BY ID",
-                  {Variant(kInvoice)}, count);
-    db.forEachRow("SELECT Customer, PayMethod, Employee, SaleType, Date, Time FROM tblreceipt WHERE ID = ?1",
-                  {Variant(kInvoice)}, count);
-    benchmark::DoNotOptimize(values);
-  }
+  for (auto _ : state)
+    benchmark::DoNotOptimize(
+        ReadValues(db, kPickerQuery) + ReadValues(db, LinesQuery(", \"Return\""), {Variant(kInvoice)}) +
+        ReadValues(db, "SELECT Customer, PayMethod, Employee, SaleType, Date, Time FROM tblreceipt WHERE ID = ?1",
+                   {Variant(kInvoice)}));
 }
 BENCHMARK(BM_OpenSaleInvoiceRawQueries)->Unit(benchmark::kMicrosecond);
 

@@ -5,6 +5,7 @@
 #include <initializer_list>
 
 #include "core/centre_on_screen.h"
+#include "core/design_table.h"
 #include "core/database/open_database.h"
 #include "core/grid_rows.h"
 #include "core/text_helpers.h"
@@ -26,18 +27,9 @@ namespace {
 
 constexpr Color kShown = Color::fromRgb(192, 255, 255);  // the button of the view shown
 constexpr Color kNavy = Color::fromRgb(0, 0, 192);
-constexpr Color kNone = Color::fromRgb(1, 2, 3);  // the kind's own colour
 constexpr int kStepLastCol = 6;
 constexpr const char* kPendingCaption = "View : All Pending Sales";
 
-struct Design {
-  Control* control;
-  int left, top, width, height;
-  const char* caption;
-  double size;
-  bool bold;
-  Color back;
-};
 
 // The ticket number of a list row's Receipt cell; nothing for a text that
 // is no whole number.
@@ -72,42 +64,27 @@ fraDisplay3::fraDisplay3() : Form("fraDisplay3") {
 void fraDisplay3::layOut() {
   setCaption("View :");
   move(0, 0, 15240 + 120, 11010 + 510);
-  const Design design[] = {
-      {&Label2, 120, 240, 2055, 375, "Logged User :", 12, true, kNone},
-      {&lblUser, 2400, 240, 4335, 375, "", 12, true, kNone},
-      {&Label9, 9960, 240, 1815, 375, "Current Time  :", 12, true, kNone},
-      {&lblClock, 11880, 240, 2175, 375, "", 12, true, kNone},
-      {&cmdPickup, 240, 720, 3015, 615, "Pick-ups / Dine-Ins", 13.5, false, colors::kWhite},
-      {&cmdPrint, 8760, 720, 1935, 615, "Print", 13.5, true, Color::fromRgb(224, 224, 224)},
-      {&cmdDelayed, 10920, 720, 3135, 615, "Delayed Orders Only ", 13.5, false, colors::kWhite},
-      {&flxg, 240, 1440, 13815, 8055, nullptr, 12, false, kNone},
-      {&cmdUp, 14280, 3840, 855, 1455, "UP", 12, true, Color::fromRgb(255, 255, 192)},
-      {&cmdDown, 14280, 5400, 855, 1455, "DWN", 12, true, Color::fromRgb(255, 224, 192)},
-      {&Shape1, 840, 9600, 12495, 975, nullptr, 8.25, false, kNone},
-      {&Command2, 960, 9720, 2175, 735, "Edit Ticket", 13.5, false, Color::fromRgb(255, 255, 192)},
-      {&cmdView, 5760, 9720, 2055, 735, "View Order", 13.5, false, kShown},
-      {&Command3, 11400, 9720, 1815, 735, "Exit", 13.5, false, colors::kWhite},
-      {&cmdRefresh, 0, 0, 0, 0, "&REFRESH", 8.25, false, kNone},
-      {&cmdRefresh2, 0, 0, 0, 0, "Refresh 2", 8.25, false, kNone},
-      {&lblInvoice, 0, 0, 0, 0, "", 8.25, false, kNone},
-      {&lblRowSel, 0, 0, 0, 0, "", 8.25, false, kNone},
+  const DesignRow design[] = {
+      {&Label2, nullptr, 0, 120, 240, 2055, 375, "Logged User :", 12, true, kOwnColor},
+      {&lblUser, nullptr, 0, 2400, 240, 4335, 375, "", 12, true, kOwnColor},
+      {&Label9, nullptr, 0, 9960, 240, 1815, 375, "Current Time  :", 12, true, kOwnColor},
+      {&lblClock, nullptr, 0, 11880, 240, 2175, 375, "", 12, true, kOwnColor},
+      {&cmdPickup, nullptr, 0, 240, 720, 3015, 615, "Pick-ups / Dine-Ins", 13.5, false, colors::kWhite},
+      {&cmdPrint, nullptr, 0, 8760, 720, 1935, 615, "Print", 13.5, true, Color::fromRgb(224, 224, 224)},
+      {&cmdDelayed, nullptr, 0, 10920, 720, 3135, 615, "Delayed Orders Only ", 13.5, false, colors::kWhite},
+      {&flxg, nullptr, 0, 240, 1440, 13815, 8055, nullptr, 12, false, kOwnColor},
+      {&cmdUp, nullptr, 0, 14280, 3840, 855, 1455, "UP", 12, true, Color::fromRgb(255, 255, 192)},
+      {&cmdDown, nullptr, 0, 14280, 5400, 855, 1455, "DWN", 12, true, Color::fromRgb(255, 224, 192)},
+      {&Shape1, nullptr, 0, 840, 9600, 12495, 975, nullptr, 8.25, false, kOwnColor},
+      {&Command2, nullptr, 0, 960, 9720, 2175, 735, "Edit Ticket", 13.5, false, Color::fromRgb(255, 255, 192)},
+      {&cmdView, nullptr, 0, 5760, 9720, 2055, 735, "View Order", 13.5, false, kShown},
+      {&Command3, nullptr, 0, 11400, 9720, 1815, 735, "Exit", 13.5, false, colors::kWhite},
+      {&cmdRefresh, nullptr, 0, 0, 0, 0, 0, "&REFRESH", 8.25, false, kOwnColor},
+      {&cmdRefresh2, nullptr, 0, 0, 0, 0, 0, "Refresh 2", 8.25, false, kOwnColor},
+      {&lblInvoice, nullptr, 0, 0, 0, 0, 0, "", 8.25, false, kOwnColor},
+      {&lblRowSel, nullptr, 0, 0, 0, 0, 0, "", 8.25, false, kOwnColor},
   };
-  int tabIndex = 0;
-  for (const Design& d : design) {
-    d.control->move(d.left, d.top, d.width, d.height);
-    d.control->setFont(Font{"MS Sans Serif", d.size, d.bold});
-    d.control->setTabIndex(tabIndex++);
-    if (d.width == 0) d.control->setVisible(false);  // the hidden holders and routines
-    if (auto* button = dynamic_cast<CommandButton*>(d.control)) {
-      button->setCaption(d.caption);
-      if (d.back != kNone) {
-        button->setStyle(1);
-        button->setBackColor(d.back);
-      }
-    } else if (auto* label = dynamic_cast<Label*>(d.control)) {
-      label->setCaption(d.caption);
-    }
-  }
+  ApplyDesign(design);
   Line1.setPoints(240, 600, 14040, 600);
   for (Label* right : {&Label2, &Label9}) right->setAlignment(1);
   for (Label* navy : {&lblUser, &lblClock}) navy->setForeColor(kNavy);
