@@ -8,7 +8,6 @@
 #include "core/text_helpers.h"
 #include "platform/app/app.h"
 #include "platform/value/dates.h"
-#include "platform/value/format.h"
 #include "platform/value/text.h"
 #include "sales/order_indicators.h"
 #include "sales/refresh_sale.h"

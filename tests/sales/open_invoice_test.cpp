@@ -32,6 +32,20 @@ TEST(SaleLineRow, CellsOfALine) {
   for (const Case& c : cases) EXPECT_EQ(SaleLineRow(c.line, c.filled), c.row);
 }
 
+// The order key: numbers as numbers (9 before 9.5 before 10), empty first,
+// other text after the numbers.
+TEST(ShowSaleLines, SortKeyNumbersAsNumbers) {
+  SalesShop shop;
+  SalesScreen& s = shop.sales();
+  std::vector<std::string> rows;
+  for (const char* key : {"10", "abc", "9.5", "", "9"}) rows.push_back(SaleLineRow(Line(key, 1, 1, 1, 0, key)));
+  ShowSaleLines(s, rows, 19, 11);
+  std::vector<std::string> keys;
+  for (int r = 1; r < s.flxg.rows(); ++r) keys.push_back(s.flxg.textMatrix(r, 11));
+  EXPECT_EQ(keys, (std::vector<std::string>{"", "9", "9.5", "10", "abc"}));
+  EXPECT_EQ(s.lblTotalSales.caption(), "5.00");
+}
+
 // The width set by the screen the widths are read for.
 TEST(SalesGridWidths, ByScreen) {
   const std::array<int, 5> small{5600, 1600, 1600, 1600, 1600}, large{7400, 1800, 1700, 1600, 1400};

@@ -2,7 +2,7 @@
 // View Order, Edit Ticket, the keys and the closing.
 #include "tickets/delayed/fraDisplay3.h"
 
-#include <initializer_list>
+#include <optional>
 
 #include "core/centre_on_screen.h"
 #include "core/design_table.h"
