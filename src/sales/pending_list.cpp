@@ -56,7 +56,7 @@ void ResetGrid(Grid& g) {
 }
 
 void ShowList(App& app, const ListDef& def) {
-  Form* window = app.forms().get("fraDisplay3");
+  Form* window = app.forms().find("fraDisplay3");  // a closed window is not opened to be filled
   if (!window) return;
   Database& db = MainDatabase(app);
   const std::string user = Trim(window->control("lblUser").get("Caption").toTextOrEmpty());
