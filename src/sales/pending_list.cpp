@@ -2,6 +2,8 @@
 // lists differ in the tickets they read and the rule that keeps them.
 #include "sales/pending_list.h"
 
+#include <algorithm>
+#include <utility>
 #include <vector>
 
 #include "core/database/open_database.h"
@@ -66,7 +68,7 @@ void ShowList(App& app, const ListDef& def) {
   ResetGrid(g);
   const double now = app.clock().now().serial;
   const std::int64_t today = DayNumber(DateTime{now});
-  g.setRedraw(false);
+  std::vector<std::pair<std::int64_t, std::string>> rows;  // by invoice number, then as read
   for (const ListPart& part : def.parts) {
     std::string sql = std::string(kFields) + (part.day == Day::Read ? ", calendar_day(\"Date\")" : "") +
                       " FROM tblreceipt" + part.where;
@@ -84,18 +86,20 @@ void ShowList(App& app, const ListDef& def) {
       t.time = r.text(1);
       t.status = r.text(7);
       t.pickup = r.text(8);
-      if (CountsIn(def.rule, t, *day, now))
-        g.addItem(OrderListRow({r.text(0), r.text(1), r.text(2), r.text(3), r.text(4), r.text(5), r[6], r.text(7)}));
+      if (!CountsIn(def.rule, t, *day, now)) return;
+      rows.emplace_back(r.integer(2).value_or(0),
+                        OrderListRow({r.text(0), r.text(1), r.text(2), r.text(3), r.text(4), r.text(5), r[6], r.text(7)}));
     });
   }
+  // By invoice number: ordered in the query, it would read every ticket in
+  // that order instead of the few its condition finds.
+  std::stable_sort(rows.begin(), rows.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  g.setRedraw(false);
+  for (const auto& row : rows) g.addItem(row.second);
   g.setRedraw(true);
   if (g.rows() < 2) return;
-  // By invoice number in the grid: an order in the query would make it read
-  // every ticket in that order instead of the few its condition finds.
   g.setRow(1);
   g.setCol(2);
-  g.setColSel(2);
-  g.sort(grid_sort::kNumericAscending);
   g.setColSel(7);
 }
 
