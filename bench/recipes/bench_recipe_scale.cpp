@@ -1,0 +1,53 @@
+// Benchmarks of scaling a 40-line recipe of the busy year's recipe book:
+// the scale command (store the new servings, refill and sort the grid, the
+// yield) against the raw read of the recipe's scaled lines.
+#include <benchmark/benchmark.h>
+#include <sqlite3.h>
+
+#include "core/system_forms.h"
+#include "fixtures/busy_year.h"
+#include "platform/app/scripted_app.h"
+#include "recipes/recipe_window.h"
+
+namespace kelvaro {
+namespace {
+
+void BM_ScaleRecipe(benchmark::State& state) {
+  ScriptedApp session(bench::BusyYearFolder());
+  PrepareSystem(session.app());
+  auto* w = dynamic_cast<RecipeWindow*>(session.app().forms().get("frmMain2"));
+  w->lstRecipeList.setListIndex(w->lstRecipeList.listCount() / 2);
+  int count = 0;
+  for (auto _ : state) {
+    w->txtScale.setText(std::to_string(3 + count++ % 5));
+    w->cmdScale.press();
+  }
+  if (w->flxg.rows() != 41) state.SkipWithError("the recipe's lines are not shown");
+}
+BENCHMARK(BM_ScaleRecipe)->Unit(benchmark::kMicrosecond);
+
+// The floor: the recipe's lines read raw from the scaled view.
+void BM_RawScaledLines(benchmark::State& state) {
+  sqlite3* db = nullptr;
+  sqlite3_open((bench::BusyYearFolder() / "varda.mdb").c_str(), &db);
+  sqlite3_stmt* stmt = nullptr;
+  sqlite3_prepare_v2(db, "SELECT * FROM sqlvevododozo WHERE recipeid = ?1", -1, &stmt, nullptr);
+  for (auto _ : state) {
+    sqlite3_bind_int64(stmt, 1, 25'000);
+    int rows = 0;
+    while (sqlite3_step(stmt) == SQLITE_ROW) {
+      for (int c = 0; c < sqlite3_column_count(stmt); ++c) benchmark::DoNotOptimize(sqlite3_column_text(stmt, c));
+      ++rows;
+    }
+    sqlite3_reset(stmt);
+    if (rows != 40) state.SkipWithError("the recipe has no 40 lines");
+  }
+  sqlite3_finalize(stmt);
+  sqlite3_close(db);
+}
+BENCHMARK(BM_RawScaledLines)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+}  // namespace kelvaro
+
+BENCHMARK_MAIN();
