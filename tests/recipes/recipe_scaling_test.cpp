@@ -3,9 +3,12 @@
 // unit conversion tables.
 #include <gtest/gtest.h>
 
+#include "core/system_forms.h"
+#include "fixtures/shop_app.h"
 #include "platform/value/format.h"
 #include "recipes/portioning.h"
 #include "recipes/recipe_display.h"
+#include "recipes/recipe_window.h"
 #include "recipes/unit_systems.h"
 
 namespace kelvaro {
@@ -140,6 +143,45 @@ TEST(UnitSystems, YieldMeasureOfTheSystem) {
       {UnitSystem::US, "metricwt", "uswt"},
   };
   for (const auto& [system, before, after] : cases) EXPECT_EQ(ConvertedYieldType(system, before), after) << before;
+}
+
+class RecipeConversion : public ::testing::Test {
+ protected:
+  RecipeConversion() {
+    PrepareSystem(t.app());
+    t.db().execute("INSERT INTO tblrecipedetails (ID, RecipeID, Recipe, Servings, YieldType) VALUES (1, '1', 'soup', 4, "
+                   "'usvol')");
+    t.db().execute(
+        "INSERT INTO tblingredients (RecipeID, Steps, Quantity, Static, Units, staticunits, Ingredients) VALUES "
+        "(1, 1, 2, 2, 'lb', 'lb', 'beef'), (0, 1, 3, 3, 'oz', 'oz', 'stray')");
+  }
+  RecipeWindow& window() { return dynamic_cast<RecipeWindow&>(*t.app().forms().get("frmMain2")); }
+  std::string lines() {
+    return t.db().scalar("SELECT group_concat(Quantity || ' ' || Units, ', ') FROM tblingredients").toTextOrEmpty();
+  }
+  testing::ShopApp t;
+};
+
+// With no recipe chosen in the list, a conversion changes no line (stray
+// lines of no recipe included) and no yield measure.
+TEST_F(RecipeConversion, WithoutARecipeNothingChanges) {
+  RecipeWindow& w = window();
+  w.lstRecipeList.setListIndex(-1);
+  w.Option2.setValue(true);
+  EXPECT_EQ(lines(), "2.0 lb, 3.0 oz");
+  EXPECT_EQ(t.db().scalar("SELECT YieldType FROM tblrecipedetails").toTextOrEmpty(), "usvol");
+}
+
+// The lines and the yield measure of the recipe are written together: a
+// failing yield write leaves every line as it was.
+TEST_F(RecipeConversion, LinesAndMeasureInOneTransaction) {
+  t.db().execute(
+      "CREATE TRIGGER refuse BEFORE UPDATE OF YieldType ON tblrecipedetails BEGIN SELECT RAISE(ABORT, 'no'); END");
+  EXPECT_ANY_THROW(ConvertRecipeUnits(t.db(), 1, UnitSystem::Metric));
+  EXPECT_EQ(lines(), "2.0 lb, 3.0 oz");
+  t.db().execute("DROP TRIGGER refuse");
+  EXPECT_EQ(ConvertRecipeUnits(t.db(), 1, UnitSystem::Metric), "metrickg");
+  EXPECT_EQ(lines(), "0.9 kg, 3.0 oz");
 }
 
 }  // namespace
