@@ -117,8 +117,12 @@ void SaveNewServings(Database& db, std::int64_t id, const std::string& newServin
 
 RecipeServings ReadRecipeServings(Database& db, std::int64_t id) {
   RecipeServings s;
-  db.forEachRowView("SELECT Servings, newservings, YieldType FROM tblrecipedetails WHERE ID = ?1", {Variant(id)},
-                    [&](const Database::RowView& r) { s = {r[0], r[1], r[2].toTextOrEmpty()}; });
+  db.forEachRowView(
+      "SELECT Servings, newservings, YieldType, (SELECT sum(Yield) FROM tblingredients WHERE RecipeID = ?1) "
+      "FROM tblrecipedetails WHERE ID = ?1",
+      {Variant(id)}, [&](const Database::RowView& r) {
+        s = {r[0], r[1], r[2].toTextOrEmpty(), r[3].isNull() ? std::string() : NumberToText(r[3].toDouble())};
+      });
   return s;
 }
 

@@ -77,8 +77,7 @@ void RecipeWindow::cmdScale_Click() {
     txtScale.setFocus();
     const RecipeServings row = ReadRecipeServings(db, *id);
     Label13.setCaption("0");
-    ShowYieldLabels(*this, row.yieldtype, ScaledYieldPounds(TotalYieldText(db, *id), row.servings, row.newservings),
-                    false);
+    ShowYieldLabels(*this, row.yieldtype, ScaledYieldPounds(row.totalYield, row.servings, row.newservings), false);
   });
 }
 
