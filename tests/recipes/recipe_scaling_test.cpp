@@ -41,6 +41,7 @@ TEST(ScaledYield, PoundsAtTheNewCount) {
   const std::vector<GridCells> rows = {{"1  1/2", "kg"}, {"250", "gm"}, {"2  ", "Cups"}};
   EXPECT_EQ(ComputeYieldDisplay("metricwt", "0", rows).amount, "1750");
   EXPECT_EQ(ComputeYieldDisplay("metrickg", "0", rows).amount, "1.75");
+  EXPECT_EQ(ComputeYieldDisplay("metricL", "0", {{"500", "ml"}}).amount, "0.5");
   EXPECT_EQ(ComputeYieldDisplay("metricwt", "0", {{".6", "gm"}, {".6", "gm"}, {".6", "gm"}}).amount, "3");
   EXPECT_EQ(ComputeYieldDisplay("metricL", "0", {{"2  ", "Cups"}}).amount, "");
 }
