@@ -4,8 +4,9 @@
 // use through frmCurrentRecipe (CurrentRecipeWindow below) and its control
 // names, which are therefore the same in both. The handlers are split by
 // topic: the list and selection (recipe_list.cpp), showing a recipe
-// (show_recipe.cpp), the print entry and the tool commands
-// (recipe_commands.cpp).
+// (show_recipe.cpp), scaling, the quantity display and the unit systems
+// (recipe_scale.cpp), portioning (recipe_portioning.cpp), the print entry
+// and the tool commands (recipe_commands.cpp).
 #pragma once
 
 #include <cstdint>
