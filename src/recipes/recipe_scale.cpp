@@ -3,6 +3,7 @@
 // metric unit options, each of which draws the recipe again by pressing
 // the scale button.
 #include "core/database/open_database.h"
+#include "core/startup/screen_layout.h"
 #include "platform/app/app.h"
 #include "platform/data/database.h"
 #include "platform/value/numbers.h"
@@ -71,6 +72,9 @@ void RecipeWindow::cmdScale_Click() {
     Database& db = RecipeDatabase(a);
     SaveNewServings(db, *id, servings);
     LayOutIngredientGrid(*this);
+    // The ingredients column as wide as the layout chosen at start-up has it.
+    const bool firstLayout = Val(a.state<ScreenLayout>().strLayoutNumber) == 1;
+    flxg.setColWidth(2, (firstLayout ? kRecipeLayoutSmall : kRecipeLayoutLarge).ingredientsWidth);
     FillIngredientGrid(a, *this);
     flxg.setCol(3);
     flxg.sort(grid_sort::kNumericAscending);
