@@ -40,10 +40,13 @@ std::string ParseQuantity(std::string_view text) {
   if (blank == std::string::npos) {
     value = Fraction(t);
   } else {
-    const auto whole = WholeNumber(std::string_view(t).substr(0, blank));
+    const std::string_view wholeText = std::string_view(t).substr(0, blank);
+    const auto whole = WholeNumber(wholeText);
     if (!whole) return "0";
     const auto fraction = Fraction(std::string_view(t).substr(blank + 1));
-    if (fraction) value = *whole + *fraction;
+    // The sign belongs to the whole mixed number: -1 1/2 is -1.5.
+    const bool negative = *whole < 0 || Trim(wholeText).starts_with('-');
+    if (fraction) value = negative ? *whole - *fraction : *whole + *fraction;
   }
   if (!value) return "0";
   if (!std::isfinite(*value)) return "";

@@ -8,9 +8,9 @@
 namespace kelvaro {
 
 // The argument itself when, trimmed, it is a number; a fraction a/b or a
-// whole number with one (w a/b) as its value in the pattern "##.00"; "0"
-// for any other text; "" when the fraction cannot be worked out (a zero
-// denominator, an overflow).
+// whole number with one (w a/b, the sign covering both parts) as its value
+// in the pattern "##.00"; "0" for any other text; "" when the fraction
+// cannot be worked out (a zero denominator, an overflow).
 std::string ParseQuantity(std::string_view text);
 
 }  // namespace kelvaro

@@ -12,50 +12,74 @@ namespace kelvaro {
 
 namespace {
 
-// How a stepped quantity is written: as a fraction (in sixteenths for
-// pounds, quarters and thirds for ounces under "Smart Fractions"), or as a
-// whole number of grams or millilitres.
+// How a stepped quantity is written as a fraction: eighths and thirds, or
+// (under "Smart Fractions") sixteenths for pounds, quarters and thirds for
+// ounces; grams and millilitres as a whole number in either display.
 enum class Writer { Fraction, Sixteenths, Quarters, Whole };
 
-struct Step {
-  double value;  // the quantity handed on
-  bool asStored;  // the value is q itself: the "##.00" text goes on unchanged
-  std::string unit;
+// Which values of q a case takes.
+enum class Test { AtLeast, Above, Any };
+
+// One unit case: the shown value is q x times / per, written by `writer` as
+// fractions or in `pattern` as decimals, in the shown unit (empty: as
+// stored).
+struct UnitCase {
+  const char* unit;
+  Test test;
+  double threshold;
+  double times, per;
   Writer writer;
-  bool metricLarge;  // kg or litres: three decimals in the decimal display
+  const char* pattern;
+  const char* shown;
 };
 
-// The unit cases on q (two decimals): each unit steps to a handier one
-// where the quantity is large or small for it.
-Step StepUnit(const std::string& unit, double q) {
-  auto same = [&](const std::string& u) { return Step{q, true, u, Writer::Fraction, false}; };
-  auto to = [&](double v, const std::string& u, Writer w = Writer::Fraction, bool large = false) {
-    return Step{v, false, u, w, large};
-  };
-  if (unit == "lb") return q >= 1 ? Step{q, true, "lb", Writer::Sixteenths, false} : to(q * 16, "oz", Writer::Quarters);
-  if (unit == "oz") return q >= 16 ? to(q / 16, "lb", Writer::Sixteenths) : Step{q, true, "oz", Writer::Quarters, false};
-  if (unit == "Qt") {
-    if (q >= 4) return to(q / 4, "Gal");
-    if (q > 0.5) return same("Qt");
-    return q * 2 > 0.5 ? to(q * 2, "Pints") : to(q * 4, "Cups");
+// Tried in order; within a unit the first case whose test holds applies.
+// The two lower quart cases are the quart-to-pint doubling tested again
+// (2q <= 0.5 exactly when q <= 0.25, doubling being exact).
+constexpr UnitCase kUnitCases[] = {
+    {"lb", Test::AtLeast, 1, 1, 1, Writer::Sixteenths, "##.00", "lb"},
+    {"lb", Test::Any, 0, 16, 1, Writer::Quarters, "##.00", "oz"},
+    {"oz", Test::AtLeast, 16, 1, 16, Writer::Sixteenths, "##.00", "lb"},
+    {"oz", Test::Any, 0, 1, 1, Writer::Quarters, "##.00", "oz"},
+    {"Qt", Test::AtLeast, 4, 1, 4, Writer::Fraction, "##.00", "Gal"},
+    {"Qt", Test::Above, 0.5, 1, 1, Writer::Fraction, "##.00", "Qt"},
+    {"Qt", Test::Above, 0.25, 2, 1, Writer::Fraction, "##.00", "Pints"},
+    {"Qt", Test::Any, 0, 4, 1, Writer::Fraction, "##.00", "Cups"},
+    {"Pints", Test::AtLeast, 2, 1, 2, Writer::Fraction, "##.00", "Qt"},
+    {"Pints", Test::Above, 0.5, 1, 1, Writer::Fraction, "##.00", "Pints"},
+    {"Pints", Test::Any, 0, 2, 1, Writer::Fraction, "##.00", "Cups"},
+    {"Gal", Test::AtLeast, 1, 1, 1, Writer::Fraction, "##.00", "Gal"},
+    {"Gal", Test::Any, 0, 4, 1, Writer::Fraction, "##.00", "Qt"},
+    {"kg", Test::AtLeast, 1, 1, 1, Writer::Fraction, "##.000", "kg"},
+    {"kg", Test::Any, 0, 1000, 1, Writer::Whole, "##", "gm"},
+    {"gm", Test::AtLeast, 1000, 1, 1000, Writer::Fraction, "##.000", "kg"},
+    {"gm", Test::Any, 0, 1, 1, Writer::Whole, "##", "gm"},
+    {"litres", Test::AtLeast, 1, 1, 1, Writer::Fraction, "##.000", "litres"},
+    {"litres", Test::Any, 0, 1000, 1, Writer::Whole, "##", "ml"},
+    {"ml", Test::AtLeast, 1000, 1, 1000, Writer::Fraction, "##.000", "litres"},
+    {"ml", Test::Any, 0, 1, 1, Writer::Whole, "##", "ml"},
+};
+constexpr UnitCase kOtherUnit = {"", Test::Any, 0, 1, 1, Writer::Fraction, "##.00", ""};
+
+const UnitCase& FindUnitCase(const std::string& unit, double q) {
+  for (const UnitCase& c : kUnitCases) {
+    if (unit != c.unit) continue;
+    if (c.test == Test::Any || (c.test == Test::AtLeast ? q >= c.threshold : q > c.threshold)) return c;
   }
-  if (unit == "Pints") {
-    if (q >= 2) return to(q / 2, "Qt");
-    return q > 0.5 ? same("Pints") : to(q * 2, "Cups");
-  }
-  if (unit == "Gal") return q >= 1 ? same("Gal") : to(q * 4, "Qt");
-  for (const auto& [large, small] : {std::pair<std::string, std::string>{"kg", "gm"}, {"litres", "ml"}}) {
-    if (unit == large) return q >= 1 ? Step{q, true, large, Writer::Fraction, true} : to(q * 1000, small, Writer::Whole);
-    if (unit == small) return q >= 1000 ? to(q / 1000, large, Writer::Fraction, true) : Step{q, true, small, Writer::Whole, false};
-  }
-  return same(unit);
+  return kOtherUnit;
 }
 
-std::string WriteQuantity(const Step& s, const std::string& source, const QuantityDisplay& display) {
-  if (s.writer == Writer::Whole) return FormatNumber(s.value, "##");
-  if (display.decimals) return FormatNumber(s.value, s.metricLarge ? "##.000" : "##.00");
-  const std::string handedOn = s.asStored ? source : NumberToText(s.value);
-  switch (s.writer) {
+// q itself goes on as its "##.00" source text; a worked-out value as its
+// plain number text.
+std::string WriteQuantity(const UnitCase& c, double q, const std::string& source, const QuantityDisplay& display) {
+  const bool asSource = c.times == 1 && c.per == 1;
+  const double value = q * c.times / c.per;
+  if (c.writer == Writer::Whole || display.decimals) {
+    if (asSource && c.pattern == std::string_view("##.00")) return source;
+    return FormatNumber(value, c.pattern);
+  }
+  const std::string handedOn = asSource ? source : NumberToText(value);
+  switch (c.writer) {
     case Writer::Sixteenths: return FormatFractionSixteenths(handedOn, display.smartFractions);
     case Writer::Quarters: return FormatFractionQuarters(handedOn, display.smartFractions);
     default: return FormatFraction(handedOn);
@@ -71,9 +95,9 @@ std::string IngredientGridRow(const IngredientLine& line, const QuantityDisplay&
   if (number) {
     const std::string source = FormatNumber(*number, "##.00");
     const double q = Val(source);
-    const Step step = StepUnit(line.units, q);
-    unit = step.unit;
-    quantity = q == 0 ? std::string() : WriteQuantity(step, source, display);
+    const UnitCase& c = FindUnitCase(line.units, q);
+    if (*c.shown) unit = c.shown;
+    quantity = q == 0 ? std::string() : WriteQuantity(c, q, source, display);
   }
   return quantity + "\t" + unit + "\t" + line.ingredients + "\t" + line.steps.toTextOrEmpty();
 }
@@ -131,6 +155,15 @@ YieldDisplay ComputeYieldDisplay(const std::string& yieldType, const std::string
     return shown;
   }
   return shown;
+}
+
+std::string ScaledYieldPounds(const std::string& totalYield, const Variant& servings, const Variant& newServings) {
+  auto number = [](const Variant& v) { return v.isNull() ? std::nullopt : ParseNumber(v.toTextOrEmpty()); };
+  const double total = ParseNumber(totalYield).value_or(0);
+  const double count = number(servings).value_or(0);
+  const auto scaled = number(newServings);
+  if (total == 0 || count == 0 || !scaled) return "0";
+  return NumberToText(Val(FormatNumber(total / count * *scaled, "####.##")));
 }
 
 }  // namespace kelvaro

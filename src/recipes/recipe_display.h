@@ -41,4 +41,9 @@ struct GridCells {
 YieldDisplay ComputeYieldDisplay(const std::string& yieldType, const std::string& totalYield,
                                  const std::vector<GridCells>& rows);
 
+// The pound yield at the scaled count: total / servings x newServings in
+// "####.##", as a number text; "0" when it cannot be worked out (no lines,
+// servings empty, zero or no number).
+std::string ScaledYieldPounds(const std::string& totalYield, const Variant& servings, const Variant& newServings);
+
 }  // namespace kelvaro

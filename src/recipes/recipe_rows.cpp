@@ -110,6 +110,26 @@ void SaveYieldType(Database& db, std::int64_t id, const std::string& yieldType) 
   db.execute("UPDATE tblrecipedetails SET YieldType = ?1 WHERE ID = ?2", {Variant(yieldType), Variant(id)});
 }
 
+void SaveNewServings(Database& db, std::int64_t id, const std::string& newServings) {
+  db.execute("UPDATE tblrecipedetails SET newservings = ?1, RecipeID = CAST(ID AS TEXT) WHERE ID = ?2",
+             {Variant(newServings), Variant(id)});
+}
+
+RecipeServings ReadRecipeServings(Database& db, std::int64_t id) {
+  RecipeServings s;
+  db.forEachRowView(
+      "SELECT Servings, newservings, YieldType, (SELECT sum(Yield) FROM tblingredients WHERE RecipeID = ?1) "
+      "FROM tblrecipedetails WHERE ID = ?1",
+      {Variant(id)}, [&](const Database::RowView& r) {
+        s = {r[0], r[1], r[2].toTextOrEmpty(), r[3].isNull() ? std::string() : NumberToText(r[3].toDouble())};
+      });
+  return s;
+}
+
+void SaveQuantityDisplay(Database& db, const std::string& value) {
+  db.execute("UPDATE tblstatus SET smartfractions = ?1 WHERE id = (SELECT min(id) FROM tblstatus)", {Variant(value)});
+}
+
 bool RecipeExists(Database& db, std::int64_t id) {
   return !db.scalar("SELECT 1 FROM tblrecipedetails WHERE ID = ?1", {Variant(id)}).isNull();
 }

@@ -72,5 +72,16 @@ std::optional<std::int64_t> CopyRecipeRows(Database& db, std::int64_t source);
 // Undoes the recipe's scaling: newservings back to Servings.
 void ResetNewServings(Database& db, std::int64_t id);
 void SaveYieldType(Database& db, std::int64_t id, const std::string& yieldType);
+// Scales the recipe: newservings (the parsed "Serves:" text) and RecipeID.
+void SaveNewServings(Database& db, std::int64_t id, const std::string& newServings);
+// The recipe's serving counts, yield measure and the total of its lines'
+// Yield (pounds) as TotalYieldText gives it.
+struct RecipeServings {
+  Variant servings, newservings;
+  std::string yieldtype, totalYield;
+};
+RecipeServings ReadRecipeServings(Database& db, std::int64_t id);
+// The last quantity display chosen ("Off", "Yes", "No") in the settings row.
+void SaveQuantityDisplay(Database& db, const std::string& value);
 
 }  // namespace kelvaro

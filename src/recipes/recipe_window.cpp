@@ -24,6 +24,8 @@ RecipeWindow::RecipeWindow(const RecipeLayout& layout) : Form(layout.formName), 
   move(0, 0, width(), height() + layout.clientHeight - scaleHeight());
   bindEvents();
   bindCommands();
+  bindScaling();
+  bindPortioning();
 }
 
 void RecipeWindow::bindEvents() {

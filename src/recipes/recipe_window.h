@@ -4,8 +4,9 @@
 // use through frmCurrentRecipe (CurrentRecipeWindow below) and its control
 // names, which are therefore the same in both. The handlers are split by
 // topic: the list and selection (recipe_list.cpp), showing a recipe
-// (show_recipe.cpp), the print entry and the tool commands
-// (recipe_commands.cpp).
+// (show_recipe.cpp), scaling, the quantity display and the unit systems
+// (recipe_scale.cpp), portioning (recipe_portioning.cpp), the print entry
+// and the tool commands (recipe_commands.cpp).
 #pragma once
 
 #include <cstdint>
@@ -18,6 +19,8 @@ namespace kelvaro {
 
 class App;
 struct RecipeLayout;
+struct DisplayForm;
+enum class UnitSystem;
 
 class RecipeWindow : public Form {
  public:
@@ -196,6 +199,17 @@ class RecipeWindow : public Form {
   void flxg_DblClick();
   // The yield measure options store the chosen measure (show_recipe.cpp).
   void cmdSaveYield_Click();
+  // The option of a yield measure code; null for no measure.
+  OptionButton* yieldOption(std::string_view code);
+  // Scaling, the quantity display and the unit systems (recipe_scale.cpp).
+  void cmdScale_Click();
+  void txtScale_KeyUp(int keyCode);
+  void mnuDecimals_Click();
+  void mnuSmartFractions_Click();
+  // Portioning (recipe_portioning.cpp).
+  void cmdCalculate_Click();
+  void cmdNewServings_Click();
+  void cmdClearPortions_Click();
   // New Recipe, Save, Cancel (recipe_edit.cpp).
   void cmdNewRecipe_Click();
   void cmdSave_Click();
@@ -224,6 +238,11 @@ class RecipeWindow : public Form {
   void layoutMenus();
   void bindEvents();
   void bindCommands();
+  void bindScaling();
+  void bindPortioning();
+  void showQuantityDisplay(const DisplayForm& form);
+  void setQuantityDisplay(const DisplayForm& form);
+  void convertUnits(UnitSystem system);
   void headerKeyUp(int keyCode);
   bool savedExisting(std::int64_t id, const std::string& servings);
   bool saveNew();

@@ -33,22 +33,23 @@ void ShowDirections(Database& db, RecipeWindow& w, std::int64_t id) {
   w.flxg2.sort(grid_sort::kNumericAscending);
 }
 
+}  // namespace
+
 // Selecting a U.S. option that was not selected runs its Click, which
 // stores the measure and shows the recipe again before the labels are set.
-void ShowRecipeYield(RecipeWindow& w, const std::string& yieldType, const std::string& totalYield) {
+void ShowYieldLabels(RecipeWindow& w, const std::string& yieldType, const std::string& poundsYield,
+                     bool markOption) {
   std::vector<GridCells> rows;
   for (int r = 1; r < w.flxg.rows(); ++r) rows.push_back({w.flxg.textMatrix(r, 0), w.flxg.textMatrix(r, 1)});
-  const YieldDisplay shown = ComputeYieldDisplay(yieldType, totalYield, rows);
+  const YieldDisplay shown = ComputeYieldDisplay(yieldType, poundsYield, rows);
   OptionButton* option = shown.option == YieldOption::USWt      ? &w.optUSWt
                          : shown.option == YieldOption::USOunce ? &w.optUSOunce
                          : shown.option == YieldOption::USVol   ? &w.optUSVol
                                                                 : nullptr;
-  if (option) option->setValue(true);
+  if (option && markOption) option->setValue(true);
   w.Label13.setCaption(shown.amount);
   if (shown.unit) w.Label15.setCaption(*shown.unit);
 }
-
-}  // namespace
 
 void LayOutIngredientGrid(RecipeWindow& w) {
   w.flxg.clear();
@@ -109,11 +110,33 @@ void ShowRecipe(App& app, RecipeWindow& w) {
   ShowDirections(db, w, *id);
   if (!Trim(header->notes.toTextOrEmpty()).empty()) w.SSTab1.setTab(1);
   w.Label13.setCaption("0");
-  ShowRecipeYield(w, header->yieldtype.toTextOrEmpty(), totalYield);
+  ShowYieldLabels(w, header->yieldtype.toTextOrEmpty(), totalYield, true);
 }
 
 void ShowRecipe(App& app) {
   if (RecipeWindow* w = CurrentRecipeWindow(app)) ShowRecipe(app, *w);
+}
+
+namespace {
+
+// The yield measures in the order the store tests their options.
+struct YieldMeasure {
+  OptionButton RecipeWindow::*option;
+  const char* code;
+};
+constexpr YieldMeasure kYieldMeasures[] = {
+    {&RecipeWindow::optUSWt, "uswt"},         {&RecipeWindow::optUSOunce, "usoz"},
+    {&RecipeWindow::optMetricL, "metricL"},   {&RecipeWindow::optMetrickg, "metrickg"},
+    {&RecipeWindow::optUSVol, "usvol"},       {&RecipeWindow::optMetricWt, "metricwt"},
+    {&RecipeWindow::optMetricVol, "metricvol"},
+};
+
+}  // namespace
+
+OptionButton* RecipeWindow::yieldOption(std::string_view code) {
+  for (const YieldMeasure& m : kYieldMeasures)
+    if (code == m.code) return &(this->*m.option);
+  return nullptr;
 }
 
 // A yield measure option stores its code for the current recipe, shows the
@@ -121,17 +144,12 @@ void ShowRecipe(App& app) {
 void RecipeWindow::cmdSaveYield_Click() {
   App& a = app();
   const RecipeOperation operation(a);
-  const std::pair<OptionButton*, const char*> measures[] = {
-      {&optUSWt, "uswt"},         {&optUSOunce, "usoz"},       {&optMetricL, "metricL"},
-      {&optMetrickg, "metrickg"}, {&optUSVol, "usvol"},        {&optMetricWt, "metricwt"},
-      {&optMetricVol, "metricvol"},
-  };
   a.guard("cmdSaveYield_Click", [&] {
     const auto id = CurrentRecipeId(*this);
     if (!id) return;
-    for (const auto& [option, code] : measures) {
-      if (!option->value()) continue;
-      SaveYieldType(RecipeDatabase(a), *id, code);
+    for (const YieldMeasure& m : kYieldMeasures) {
+      if (!(this->*m.option).value()) continue;
+      SaveYieldType(RecipeDatabase(a), *id, m.code);
       break;
     }
     ShowRecipe(a, *this);

@@ -3,6 +3,8 @@
 // recipe, for its own handlers and for every recipe command of the book.
 #pragma once
 
+#include <string>
+
 namespace kelvaro {
 
 class App;
@@ -25,6 +27,12 @@ void LayOutRecipeGrids(RecipeWindow& window, int directionsWidth);
 void ShowRecipe(App& app, RecipeWindow& window);
 // The same on the recipe window in use (frmCurrentRecipe).
 void ShowRecipe(App& app);
+
+// Writes Label13 and Label15 for the measure from a pound yield and the
+// grid's cells; markOption selects the U.S. measure's option (which stores
+// it when it was not selected).
+void ShowYieldLabels(RecipeWindow& window, const std::string& yieldType, const std::string& poundsYield,
+                     bool markOption);
 
 // Appends the current recipe's ingredient lines to flxg, as fractions, or
 // as decimals while "Decimals" is checked.

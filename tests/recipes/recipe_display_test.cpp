@@ -46,6 +46,68 @@ TEST(IngredientGrid, SmartFractionsForPoundsAndOunces) {
   EXPECT_EQ(row(1.3, "Cups"), FormatFraction("1.30") + "\tCups\tx\t1");
 }
 
+enum class Writer { Fraction, Sixteenths, Quarters, Whole };
+
+struct EdgeCase {
+  double quantity;
+  const char* unit;
+  const char* handedOn;  // the text given to the writer ("" : the cell is empty)
+  Writer writer;
+  const char* unitCell;
+  const char* decimalCell;  // the quantity cell under "Decimals"
+};
+
+// Every unit case at and around its thresholds: the text handed on to the
+// writer, the shown unit and the decimal cell; the fraction cell is what
+// the writer makes of the handed-on text, smart fractions on and off.
+TEST(IngredientGrid, EdgeCasesOfTheUnitTable) {
+  using W = Writer;
+  const EdgeCase cases[] = {
+      {1, "lb", "1.00", W::Sixteenths, "lb", "1.00"},       {0.999, "lb", "1.00", W::Sixteenths, "lb", "1.00"},
+      {0.5, "lb", "8", W::Quarters, "oz", "8.00"},          {0.333, "lb", "5.28", W::Quarters, "oz", "5.28"},
+      {16, "oz", "1", W::Sixteenths, "lb", "1.00"},         {17.5, "oz", "1.09375", W::Sixteenths, "lb", "1.09"},
+      {6, "oz", "6.00", W::Quarters, "oz", "6.00"},         {0.5, "oz", ".50", W::Quarters, "oz", ".50"},
+      {4, "Qt", "1", W::Fraction, "Gal", "1.00"},           {0.6, "Qt", ".60", W::Fraction, "Qt", ".60"},
+      {0.5, "Qt", "1", W::Fraction, "Pints", "1.00"},       {0.3, "Qt", "0.6", W::Fraction, "Pints", ".60"},
+      {0.25, "Qt", "1", W::Fraction, "Cups", "1.00"},       {0.1, "Qt", "0.4", W::Fraction, "Cups", ".40"},
+      {2, "Pints", "1", W::Fraction, "Qt", "1.00"},         {1.5, "Pints", "1.50", W::Fraction, "Pints", "1.50"},
+      {0.5, "Pints", "1", W::Fraction, "Cups", "1.00"},     {1, "Gal", "1.00", W::Fraction, "Gal", "1.00"},
+      {0.5, "Gal", "2", W::Fraction, "Qt", "2.00"},         {1.25, "kg", "1.25", W::Fraction, "kg", "1.250"},
+      {1.2345, "kg", "1.23", W::Fraction, "kg", "1.230"},   {0.25, "kg", "250", W::Whole, "gm", "250"},
+      {1000, "gm", "1", W::Fraction, "kg", "1.000"},        {1234, "gm", "1.234", W::Fraction, "kg", "1.234"},
+      {999.5, "gm", "1000", W::Whole, "gm", "1000"},        {12.4, "gm", "12", W::Whole, "gm", "12"},
+      {0.3, "gm", "", W::Whole, "gm", ""},                  {0.75, "litres", "750", W::Whole, "ml", "750"},
+      {1500, "ml", "1.5", W::Fraction, "litres", "1.500"},  {2.5, "tsp", "2.50", W::Fraction, "tsp", "2.50"},
+      {0.25, "Cups", ".25", W::Fraction, "Cups", ".25"},    {2, "LB", "2.00", W::Fraction, "LB", "2.00"},
+      {0, "lb", "", W::Whole, "oz", ""},                    {0, "Qt", "", W::Whole, "Cups", ""},
+      {0, "Pints", "", W::Whole, "Cups", ""},               {0, "Gal", "", W::Whole, "Qt", ""},
+      {0, "kg", "", W::Whole, "gm", ""},                    {0, "litres", "", W::Whole, "ml", ""},
+      {0, "oz", "", W::Whole, "oz", ""},                    {0, "ml", "", W::Whole, "ml", ""},
+      {0.004, "lb", "", W::Whole, "oz", ""},                {0, "", "", W::Whole, "", ""},
+      {0, "-----", "", W::Whole, "-----", ""},
+  };
+  for (const bool smart : {false, true}) {
+    for (const EdgeCase& c : cases) {
+      std::string cell = c.handedOn;
+      if (*c.handedOn) {
+        switch (c.writer) {
+          case W::Sixteenths: cell = FormatFractionSixteenths(c.handedOn, smart); break;
+          case W::Quarters: cell = FormatFractionQuarters(c.handedOn, smart); break;
+          case W::Fraction: cell = FormatFraction(c.handedOn); break;
+          case W::Whole: break;
+        }
+      }
+      const IngredientLine line{Variant(c.quantity), c.unit, "x", Variant(7)};
+      const std::string tail = std::string("\t") + c.unitCell + "\tx\t7";
+      EXPECT_EQ(IngredientGridRow(line, {false, smart}), cell + tail) << c.quantity << " " << c.unit << smart;
+      EXPECT_EQ(IngredientGridRow(line, {true, smart}), c.decimalCell + tail) << c.quantity << " " << c.unit;
+    }
+  }
+  // A quantity that holds no number shows an empty cell beside its unit.
+  EXPECT_EQ(IngredientGridRow({Variant(), "lb", "x", Variant(1)}, {}), "\tlb\tx\t1");
+  EXPECT_EQ(IngredientGridRow({Variant("abc"), "Qt", "x", Variant(1)}, {true, false}), "\tQt\tx\t1");
+}
+
 struct YieldCase {
   const char* measure;
   const char* total;

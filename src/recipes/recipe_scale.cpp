@@ -1,0 +1,142 @@
+// The recipe window's scaling: the "Serves:" box and its scale button, the
+// quantity display (Decimals, Fractions, Smart Fractions) and the U.S. and
+// metric unit options, each of which draws the recipe again by pressing
+// the scale button.
+#include "core/database/open_database.h"
+#include "core/startup/screen_layout.h"
+#include "platform/app/app.h"
+#include "platform/data/database.h"
+#include "platform/value/numbers.h"
+#include "platform/value/text.h"
+#include "recipes/quantity.h"
+#include "recipes/recipe_display.h"
+#include "recipes/recipe_operation.h"
+#include "recipes/recipe_rows.h"
+#include "recipes/recipe_window.h"
+#include "recipes/show_recipe.h"
+#include "recipes/unit_systems.h"
+
+namespace kelvaro {
+
+// The three displays, by the marks of "Decimals" and "Smart Fractions",
+// with the value stored for each and the message that confirms it.
+struct DisplayForm {
+  bool decimals, smartFractions;
+  const char* stored;
+  const char* message;
+};
+constexpr DisplayForm kDecimals = {true, false, "Off", "Decimals Has Been Turned On."};
+constexpr DisplayForm kFractions = {false, false, "No", "Smart Fractions Has Been Turned Off."};
+constexpr DisplayForm kSmartFractions = {false, true, "Yes", "Smart Fractions Has Been Turned On."};
+
+void RecipeWindow::bindScaling() {
+  cmdScale.onClick = [this] { cmdScale_Click(); };
+  txtScale.onKeyUp = [this](int& keyCode, int) { txtScale_KeyUp(keyCode); };
+  mnuDecimals.onClick = [this] { mnuDecimals_Click(); };
+  mnuSmartFractions.onClick = [this] { mnuSmartFractions_Click(); };
+  if (Option3) Option3->onClick = [this] { showQuantityDisplay(kDecimals); };
+  if (Option4) Option4->onClick = [this] { showQuantityDisplay(kFractions); };
+  if (Option5) Option5->onClick = [this] { showQuantityDisplay(kSmartFractions); };
+  Option1.onClick = [this] { convertUnits(UnitSystem::US); };
+  Option2.onClick = [this] { convertUnits(UnitSystem::Metric); };
+}
+
+// Enter in the box scales; a disabled scale button ignores the press.
+void RecipeWindow::txtScale_KeyUp(int keyCode) {
+  if (keyCode == keys::kReturn) cmdScale.press();
+}
+
+void RecipeWindow::cmdScale_Click() {
+  App& a = app();
+  const RecipeOperation operation(a);
+  a.guard("cmdScale_Click", [&] {
+    if (flxg.rows() == 1) return;  // no lines shown: nothing to scale
+    std::string servings = "0";
+    if (!txtScale.text().empty()) {
+      servings = ParseQuantity(Trim(txtScale.text()));
+      txtScale.setText(servings);
+    }
+    const auto count = ParseNumber(servings);
+    if (!count) {
+      a.dialogs().msgBox("Please Enter A Number or A Fraction In The 'Serves:' Field And Try Again", MsgButtons::OK,
+                         "Invald Data Type!");
+      txtScale.setFocus();
+      return;
+    }
+    const auto id = CurrentRecipeId(*this);
+    // Zero, negative or word servings are refused without a message.
+    if (!id || *count <= 0) {
+      txtScale.setFocus();
+      return;
+    }
+    Database& db = RecipeDatabase(a);
+    SaveNewServings(db, *id, servings);
+    LayOutIngredientGrid(*this);
+    // The ingredients column as wide as the layout chosen at start-up has it.
+    const bool firstLayout = Val(a.state<ScreenLayout>().strLayoutNumber) == 1;
+    flxg.setColWidth(2, (firstLayout ? kRecipeLayoutSmall : kRecipeLayoutLarge).ingredientsWidth);
+    FillIngredientGrid(a, *this);
+    flxg.setCol(3);
+    flxg.sort(grid_sort::kNumericAscending);
+    txtScale.setFocus();
+    const RecipeServings row = ReadRecipeServings(db, *id);
+    Label13.setCaption("0");
+    ShowYieldLabels(*this, row.yieldtype, ScaledYieldPounds(row.totalYield, row.servings, row.newservings), false);
+  });
+}
+
+void RecipeWindow::mnuDecimals_Click() {
+  if (!mnuDecimals.checked()) {
+    setQuantityDisplay(kDecimals);
+    return;
+  }
+  // Decimals are left towards smart fractions.
+  mnuDecimals.setChecked(false);
+  mnuSmartFractions_Click();
+  mnuSmartFractions.setChecked(true);
+}
+
+void RecipeWindow::mnuSmartFractions_Click() {
+  setQuantityDisplay(mnuSmartFractions.checked() ? kFractions : kSmartFractions);
+}
+
+// The larger layout's options set their own display, and do nothing while
+// it is shown.
+void RecipeWindow::showQuantityDisplay(const DisplayForm& form) {
+  if (mnuDecimals.checked() == form.decimals && mnuSmartFractions.checked() == form.smartFractions) return;
+  setQuantityDisplay(form);
+}
+
+// Marks the display, stores it, confirms it and draws the grid in it. The
+// marks are the display: a store that fails is reported, and the display
+// changes all the same.
+void RecipeWindow::setQuantityDisplay(const DisplayForm& form) {
+  App& a = app();
+  mnuSmartFractions.setChecked(form.smartFractions);
+  mnuDecimals.setChecked(form.decimals);
+  a.guard("setQuantityDisplay", [&] { SaveQuantityDisplay(MainDatabase(a), form.stored); });
+  a.dialogs().msgBox(form.message);
+  cmdScale.press();
+}
+
+// Rewrites the shown recipe's lines in the unit system with its yield
+// measure, marks that measure (whose store shows the recipe again), then
+// scales. Without a recipe nothing changes.
+void RecipeWindow::convertUnits(UnitSystem system) {
+  App& a = app();
+  std::optional<std::string> yieldType;
+  {
+    const RecipeOperation operation(a);
+    a.guard(system == UnitSystem::US ? "ConvertRecipeToUS" : "ConvertRecipeToMetric", [&] {
+      if (const auto id = CurrentRecipeId(*this)) yieldType = ConvertRecipeUnits(RecipeDatabase(a), *id, system);
+    });
+  }
+  if (yieldType) {
+    OptionButton& option = *yieldOption(*yieldType);
+    if (option.value()) cmdSaveYield.press();
+    else option.setValue(true);
+  }
+  cmdScale.press();
+}
+
+}  // namespace kelvaro

@@ -1,0 +1,36 @@
+// Converting a recipe's ingredient lines between U.S. and metric units:
+// each line's shown quantity and unit (Quantity, Units) worked out afresh
+// from the quantity and unit as entered (Static, staticunits), so that
+// converting back and forth never drifts.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "platform/value/variant.h"
+
+namespace kelvaro {
+
+class Database;
+
+enum class UnitSystem { US, Metric };
+
+struct ShownQuantity {
+  Variant quantity;
+  std::string units;
+};
+
+// The line in the system: a unit of the other system (compared exactly,
+// case included) converted by its rounded factor, unrounded; any other unit
+// as entered.
+ShownQuantity ConvertEntered(UnitSystem system, const Variant& entered, const std::string& enteredUnits);
+
+// The yield measure a recipe takes in the system: its stored weight
+// measure of that system again, else pounds or kilograms.
+std::string ConvertedYieldType(UnitSystem system, const std::string& yieldType);
+
+// Rewrites every line of the recipe and its yield measure, in one
+// transaction; returns the yield measure stored.
+std::string ConvertRecipeUnits(Database& db, std::int64_t recipeId, UnitSystem system);
+
+}  // namespace kelvaro
