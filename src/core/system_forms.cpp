@@ -26,6 +26,7 @@
 #include "staff/schedule/schedule_forms.h"
 #include "staff/timecard/timecard_forms.h"
 #include "staff/timeclock/timeclock_forms.h"
+#include "tickets/checkout/checkout_forms.h"
 #include "tickets/customers/customer_forms.h"
 #include "tickets/dispatch/dispatch_forms.h"
 
@@ -50,6 +51,7 @@ void RegisterSystemForms(FormRegistry& registry) {
   RegisterMaintenanceForms(registry);
   RegisterInventoryForms(registry);
   RegisterDispatchForms(registry);
+  RegisterCheckoutForms(registry);
 }
 
 void PrepareSystem(App& app) {

@@ -20,6 +20,12 @@ constexpr int kSortColumn = 11;  // ID2
 
 }  // namespace
 
+void AddTicketLineRows(Grid& g, Database& db, std::int64_t invoice) {
+  db.forEachRow(std::string("SELECT ") + kSaleLineFields +
+                    " FROM tblsales WHERE Invoice = ?1 ORDER BY CAST(ID2 AS REAL), ID",
+                {Variant(invoice)}, [&](const std::vector<Variant>& line) { g.addItem(SaleLineRow(line)); });
+}
+
 void LoadSaleLines(SalesScreen& s) {
   Database& db = OpenedMainDatabase(s.app());
   const std::int64_t invoice = static_cast<std::int64_t>(Val(s.txtSInvoice.text()));

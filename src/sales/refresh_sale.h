@@ -10,6 +10,7 @@
 //   6 ID  7 Menu  8 Parent  9 ParentID  10 Submenu  11 ID2 (the order key)
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <utility>
 
@@ -32,7 +33,12 @@ class QuietRowChange {
 };
 
 class App;
+class Database;
 class SalesScreen;
+
+// Appends the grid rows of an invoice's lines (columns 0 to 11 above) in
+// the order of their ID2, as the receipts list them.
+void AddTicketLineRows(Grid& grid, Database& db, std::int64_t invoice);
 
 void RefreshSale(App& app);  // on frmCurrentSales
 void RefreshSale(SalesScreen& sales);

@@ -88,6 +88,11 @@ void SalesScreen::bindEvents() {
   mnuVoid.onClick = [this] { mnuVoid_Click(); };
   mnuItemSales.onClick = [this] { mnuItemSales_Click(); };
   mnuReport.onClick = [this] { mnuReport_Click(); };
+  cmdReceipt.onClick = [this] { cmdReceipt_Click(); };
+  cmdLater2.onClick = [this] { cmdLater2_Click(); };
+  cmdRefund.onClick = [this] { cmdRefund_Click(); };
+  cmdPrint.onClick = [this] { cmdPrint_Click(); };
+  cmdPrint2.onClick = [this] { cmdPrint2_Click(); };
 }
 
 // Each step runs on its own: a failure is reported and the opening goes on,

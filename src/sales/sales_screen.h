@@ -263,6 +263,13 @@ class SalesScreen : public Form {
   void SizeButton_Click(int size);
   OptionButton& sizeOption(int size);
   CommandButton& sizeButton(int size);
+  // Check-out, bill later and print hand-offs (checkout_handoff.cpp) and
+  // the kitchen ticket (kitchen_ticket.cpp)
+  void cmdReceipt_Click();
+  void cmdLater2_Click();
+  void cmdRefund_Click();
+  void cmdPrint_Click();
+  void cmdPrint2_Click();
   // Menu commands (sales_commands.cpp)
   void mnuDate_Click();
   void mnuPrintWst_Click();

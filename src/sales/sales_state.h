@@ -15,6 +15,7 @@ struct SalesState {
   std::string strStampTime;     // "Yes" for a delayed order: check-out keeps its time
   std::string strDelayedTime;   // the delayed order's time ("h:mm:00 AM")
   std::string strSaleMemory;    // "yes" or "no"; empty counts as off
+  std::string strVoidTicket;    // "Yes": the next kitchen ticket is a void ticket
   std::string strChosenMenu;    // the menu last chosen in the menu chooser
   std::string strSummaryView;   // "Yes" while the item sales analysis shows its summary
   std::string strEditModifierLine;  // "Y" when the line last selected is a modifier line
@@ -39,6 +40,7 @@ struct SalesState {
     table.bind("strStampTime", &strStampTime);
     table.bind("strDelayedTime", &strDelayedTime);
     table.bind("strSaleMemory", &strSaleMemory);
+    table.bind("strVoidTicket", &strVoidTicket);
     table.bind("strChosenMenu", &strChosenMenu);
     table.bind("strSummaryView", &strSummaryView);
     table.bind("strEditModifierLine", &strEditModifierLine);

@@ -1,0 +1,123 @@
+// The kitchen ticket of the open ticket: header, every line with its
+// quantity (child lines without), notes on lines of their own, the void and
+// reprint banners, page headings; the ticket is marked as printed.
+#include <string>
+
+#include "core/database/open_database.h"
+#include "core/printer_check.h"
+#include "core/settings.h"
+#include "platform/app/app.h"
+#include "platform/value/format.h"
+#include "platform/value/numbers.h"
+#include "platform/value/text.h"
+#include "sales/sales_screen.h"
+#include "sales/sales_state.h"
+#include "sales/ticket_rows.h"
+
+namespace kelvaro {
+
+namespace {
+
+constexpr const char* kVoidBanner = "************ VOID TICKET ************";
+const std::string kKitchenRule(37, '-');
+
+std::string Stored(const Variant& v) { return v.isNull() || v.isEmpty() ? std::string() : CStr(v); }
+
+std::string QuantityField(std::string quantity, const std::string& name) {
+  if (name.find('>') != std::string::npos) quantity.clear();
+  quantity.resize(3, ' ');
+  return quantity;
+}
+
+}  // namespace
+
+void SalesScreen::cmdPrint2_Click() {
+  App& a = app();
+  if (Label41.caption().empty()) return;
+  if (!PrinterInstalled(a)) return;
+  std::string& voidTicket = a.state<SalesState>().strVoidTicket;
+  const auto invoice = static_cast<std::int64_t>(Val(txtSInvoice.text()));
+  if (wide()) ChooseReceiptPrinter(a);
+  std::string ticket, reprint;
+  if (!a.guard("cmdPrint2_Click", [&] {
+        Database& db = MainDatabase(a);
+        const std::string& kitchen = a.state<CoreSettings>().strKitchenPrinter;
+        if (kitchen != "Default") a.printers().selectDevice(kitchen);
+        db.forEachRow("SELECT Ticket, Reprint FROM tblreceipt WHERE ID = ?1", {Variant(invoice)},
+                      [&](const std::vector<Variant>& row) {
+                        ticket = Stored(row[0]);
+                        reprint = Stored(row[1]);
+                      });
+      }))
+    return;
+  const bool voided = voidTicket == "Yes";
+  const DateTime now = a.clock().now();
+  const bool printed = a.guard("cmdPrint2_Click", [&] {
+    Printer& p = a.printers().printer();
+    p.setFontName("Courier New");
+    p.print();
+    if (voided) {
+      p.setFontSize(9);
+      p.print({kVoidBanner});
+    }
+    if (reprint == "Yes") {
+      p.setFontSize(12);
+      p.setFontBold(true);
+      p.print({"***** Reprint / Update *****"});
+      p.setFontBold(false);
+    }
+    p.print();
+    p.setFontSize(12);
+    p.setFontBold(true);
+    p.print({"      Ticket # " + ticket});
+    p.setFontBold(false);
+    p.print();
+    p.setFontSize(10);
+    p.print({"      " + a.state<CoreSettings>().strBusinessName});
+    p.setFontSize(9);
+    p.print();
+    p.print({TodayText(a) + Space(11) + Format(Variant(now), "Long Time")});
+    p.print({kKitchenRule});
+    p.print({"   SALE : " + lblSaleType.caption()});
+    p.print({"INVOICE : " + txtSInvoice.text()});
+    p.print({" SERVER : " + lblServer.caption()});
+    p.print({kKitchenRule});
+    p.print();
+    for (int row = 1; row < flxg.rows(); ++row) {
+      const std::string text = flxg.textMatrix(row, 0);
+      const std::size_t dashes = text.find("--");
+      const std::string name = dashes == std::string::npos ? text : text.substr(0, dashes);
+      const std::string note =
+          dashes == std::string::npos || dashes + 3 > text.size() ? std::string() : Trim(text.substr(dashes + 3));
+      if (p.currentY() + p.textHeight("X") >= p.scaleHeight()) {
+        p.newPage();
+        p.print({Space(46) + "-- Page " + std::to_string(p.page()) + " --"});
+        p.print();
+        p.print();
+        p.setFontBold(true);
+        p.print({"     Order Items                     "});
+        p.print({kKitchenRule});
+        p.setFontBold(false);
+      }
+      p.print({QuantityField(flxg.textMatrix(row, 2), name) + "  " + name});
+      if (!note.empty()) p.print({"     * " + note});
+      p.setFontSize(6);
+      p.print();
+      p.setFontSize(9);
+    }
+    p.print();
+    if (voided) p.print({kVoidBanner});
+    p.print();
+    p.print();
+    p.print();
+    p.endDoc();
+  });
+  voidTicket = "No";
+  if (printed && reprint == "No")
+    a.guard("cmdPrint2_Click", [&] {
+      MainDatabase(a).execute("UPDATE tblreceipt SET Reprint = 'Yes' WHERE ID = ?1", {Variant(invoice)});
+    });
+  CloseMainDatabase(a);
+}
+
+}  // namespace kelvaro

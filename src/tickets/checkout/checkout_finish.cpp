@@ -1,0 +1,208 @@
+// fraReceipt: FINISH, FINISH / PRINT, the narrow receipt's run and the
+// gathering of what a receipt prints.
+#include "core/database/open_database.h"
+#include "core/printer_check.h"
+#include "core/settings.h"
+#include "platform/app/app.h"
+#include "platform/value/dates.h"
+#include "platform/value/format.h"
+#include "platform/value/numbers.h"
+#include "platform/value/text.h"
+#include "sales/business_type.h"
+#include "sales/refresh_sale.h"
+#include "sales/sales_screen.h"
+#include "tickets/checkout/fraReceipt.h"
+#include "tickets/checkout/payment_record.h"
+#include "tickets/receipts/receipt_layouts.h"
+#include "tickets/receipts/receipt_printing.h"
+
+namespace kelvaro {
+
+namespace {
+
+std::string Stored(const Variant& v) { return v.isNull() || v.isEmpty() ? std::string() : CStr(v); }
+
+// The sales screen emptied for the next ticket; the employee stays logged in.
+void ClearSalesScreen(App& app) {
+  SalesScreen* s = LoadedSales(app);
+  if (!s) return;
+  s->cboSItem.setText("");
+  for (TextBox* box : {&s->txtSInvoice, &s->txtItemID}) box->setText("");
+  s->Label41.setCaption("");
+  for (TextBox* box : {&s->txtsUnitCost, &s->txtsQuantity}) box->setText("");
+  s->cmdSAdd.setCaption("Add Item");
+  s->cmdRefund.setCaption("&Return");
+  s->txtNote.setText("");
+  for (Label* label : {&s->lblServer, &s->lblSaleType, &s->lblDate, &s->lblTime, &s->lblSOnhand})
+    label->setCaption("");
+  app.guard("Command2_Click", [&] { RefreshSale(*s); });
+  for (CommandButton* button : {&s->cmdSDelete, &s->cmdSAdd, &s->cmdReceipt}) button->setEnabled(true);
+  s->mnuFile.setEnabled(true);
+  s->mnuReports.setEnabled(true);
+}
+
+void CloseOrderPad(App& app) {
+  if (Form* pad = app.forms().find("fraQuick")) pad->unload();
+}
+
+}  // namespace
+
+bool fraReceipt::payTypeValid(const char* cardMessage) {
+  const char* message = nullptr;
+  if (noPayType()) message = "Please Select Payment Type To Continue..";
+  else if (cmdCredit.backColor() != kPayTypeWhite) message = Trim(txtPayNumber.text()).empty() ? cardMessage : nullptr;
+  else if (cmdCheck.backColor() != kPayTypeWhite && Trim(txtExp.text()).empty())
+    message = "Please Input Check Number To Continue..";
+  if (message) app()->dialogs().msgBox(message);
+  return message == nullptr;
+}
+
+void fraReceipt::closeOutDuePickUp() {
+  App& a = *app();
+  if (cmdSaletype.caption() != "Pick-Up") return;
+  const std::optional<DateTime> date = ParseDateTime(lblDate.caption());
+  if (!date || DayNumber(*date) > DayNumber(a.clock().now())) return;
+  if (a.dialogs().msgBox("Would You Like To Close Out This Ticket ?", MsgButtons::YesNo, "Ticket Close Out") !=
+      MsgAnswer::Yes)
+    return;
+  a.guard("Ticket Close Out", [&] {
+    MainDatabase(a).execute("UPDATE tblreceipt SET Pickup = 'Yes' WHERE ID = ?1",
+                            {Variant(static_cast<std::int64_t>(Val(lblReceipt.caption())))});
+  });
+}
+
+void fraReceipt::Command2_Click() {
+  App& a = *app();
+  if (!refundMode() && visible()) {
+    if (!payTypeValid("Please Input Credit Card Authorization /Approval Number To Continue..")) return;
+    closeOutDuePickUp();
+    if (!Total()) return;
+    bool hasLines = false;
+    a.guard("Command2_Click", [&] {
+      hasLines = TicketHasLines(MainDatabase(a), static_cast<std::int64_t>(Val(lblReceipt.caption())));
+    });
+    if (hasLines) a.dialogs().msgBox("CHECK-OUT COMPLETED, THANK YOU", MsgButtons::OK, "Check-Out");
+  }
+  ClearSalesScreen(a);
+  CloseOrderPad(a);
+  unload();
+}
+
+void fraReceipt::cmdPrint_Click() {
+  App& a = *app();
+  const bool shown = visible();
+  if (shown && !payTypeValid("Please Input Credit Card Auth. or Approval Number To Continue..")) return;
+  closeOutDuePickUp();
+  // The payment record is written before anything prints, and not at all
+  // when nothing can print.
+  if (a.printers().count() == 0) {
+    PrinterInstalled(a);
+    return;
+  }
+  if (shown && !refundMode() && !Total()) return;
+  const auto invoice = static_cast<std::int64_t>(Val(lblReceipt.caption()));
+  std::string reprint;
+  a.guard("cmdPrint_Click", [&] {
+    LoadReceiptItems(a, flxg, invoice);
+    reprint = Stored(MainDatabase(a).scalar("SELECT Reprint FROM tblreceipt WHERE ID = ?1", {Variant(invoice)}));
+  });
+  if (reprint != "Yes")
+    if (SalesScreen* sales = LoadedSales(a)) sales->cmdPrint2.press();
+  if (!a.guard("cmdPrint_Click", [&] { OpenMainDatabase(a); })) return;
+  if (a.state<CoreSettings>().strUseReceiptPrinter == "Yes") {
+    cmdPrint2_Click();
+    return;
+  }
+  if (!printFullPageReceipt()) return;
+  SelectPrinter(a, a.state<CoreSettings>().strMainPrinter);
+  CloseOrderPad(a);
+  Command2.press();
+  CloseMainDatabase(a);
+}
+
+void fraReceipt::openDrawerForCash(const std::string& payMethod) {
+  if (app()->state<CoreSettings>().strCheckDrawer == "Y" && Trim(payMethod) == "Cash" && visible())
+    OpenCashDrawer(*app());
+}
+
+bool fraReceipt::printFullPageReceipt() {
+  App& a = *app();
+  ChooseReceiptPrinter(a);
+  if (!PrinterInstalled(a)) return false;
+  const ReceiptData receipt = gatherReceipt(false);
+  openDrawerForCash(receipt.payMethod);
+  return a.guard("cmdPrint_Click", [&] {
+    Printer& p = a.printers().printer();
+    PrintFullPageBody(p, receipt, [&] { PrintInvoiceNote(a); });
+    p.endDoc();
+  });
+}
+
+// The narrow receipt on the receipt printer, then FINISH.
+void fraReceipt::cmdPrint2_Click() {
+  App& a = *app();
+  if (!PrinterInstalled(a)) return;
+  ChooseReceiptPrinter(a);
+  const ReceiptData receipt = gatherReceipt(true);
+  openDrawerForCash(receipt.payMethod);
+  if (!a.guard("cmdPrint2_Click", [&] {
+        Printer& p = a.printers().printer();
+        PrintNarrowBody(p, receipt, [&] { PrintInvoiceNote(a); });
+        p.endDoc();
+      }))
+    return;
+  SelectPrinter(a, a.state<CoreSettings>().strMainPrinter);
+  Command2.press();
+  CloseMainDatabase(a);
+}
+
+// What the receipt prints: the window, its grid, the sales screen, the
+// settings, and the ticket's rows (the pay method, pay number and discount
+// as stored).
+ReceiptData fraReceipt::gatherReceipt(bool narrow) {
+  App& a = *app();
+  const CoreSettings& s = a.state<CoreSettings>();
+  ReceiptData r;
+  r.refund = refundMode();
+  r.invoice = lblReceipt.caption();
+  r.date = lblDate.caption();
+  r.time = Format(Variant(a.clock().now()), "Long Time");
+  r.customerText = txtCustomer.text();
+  r.subtotal = narrow ? NumberToText(Val(lblSubTotal.caption()) - Val(lblTax.caption())) : lblSubTl.caption();
+  r.tax = lblTax.caption();
+  r.total = lblTotal.caption();
+  r.discount = txtDiscount.text();
+  r.shipping = txtShipping.text();
+  r.chargeLabel = Label7.caption();
+  r.payMethod = cboMethod.text();
+  r.received = txtReceived.text();
+  r.balance = lblBalance.caption();
+  if (SalesScreen* sales = LoadedSales(a)) {
+    r.saleType = sales->lblSaleType.caption();
+    r.server = sales->lblServer.caption();
+  }
+  r.businessName = s.strBusinessName;
+  r.businessPhone = s.strBusinessPhone;
+  r.businessAddress = {s.strAddress1, s.strAddress2, s.strAddress3, s.strAddress4};
+  r.currency = s.strCurrencySymbol;
+  r.retail = Trim(a.state<BusinessType>().strBusinessType) == "Retail";
+  for (int row = 1; row < flxg.rows(); ++row)
+    r.items.push_back({flxg.textMatrix(row, 0), flxg.textMatrix(row, 1), flxg.textMatrix(row, 2),
+                       flxg.textMatrix(row, 3), flxg.textMatrix(row, 4), flxg.textMatrix(row, 5)});
+  const auto invoice = static_cast<std::int64_t>(Val(r.invoice));
+  a.guard("cmdPrint_Click", [&] {
+    Database& db = MainDatabase(a);
+    r.ticket = Stored(db.scalar("SELECT Ticket FROM tblreceipt WHERE ID = ?1", {Variant(invoice)}));
+    if (Trim(r.customerText) != "Quick Sale") r.customer = FindCustomerByName(db, r.customerText);
+    const char* paymentSql = r.refund ? "SELECT PayMethod, paynumber, Discount FROM tblrefund WHERE Invoice = ?1"
+                                      : "SELECT PayMethod, paynumber, Discount FROM tblreceipt WHERE ID = ?1";
+    db.forEachRow(paymentSql, {Variant(invoice)}, [&](const std::vector<Variant>& row) {
+      if (!Stored(row[0]).empty()) r.payMethod = Stored(row[0]);
+      r.payNumber = Stored(row[1]);
+      if (!row[2].isNull() && !row[2].isEmpty()) r.discount = Stored(row[2]);
+    });
+  });
+  return r;
+}
+
+}  // namespace kelvaro

@@ -1,0 +1,197 @@
+// fraReceipt: Total (the payment record, or the refund row), total2 (the
+// totals shown without a write) and Invoice Search.
+#include <utility>
+
+#include "core/database/open_database.h"
+#include "core/text_helpers.h"
+#include "platform/app/app.h"
+#include "platform/value/format.h"
+#include "platform/value/numbers.h"
+#include "platform/value/text.h"
+#include "sales/sales_screen.h"
+#include "sales/sales_state.h"
+#include "sales/ticket_rows.h"
+#include "tickets/checkout/fraReceipt.h"
+#include "tickets/checkout/payment_record.h"
+
+namespace kelvaro {
+
+namespace {
+
+constexpr const char* kRestockingFee = "Restocking Fee (%)";
+
+std::string Stored(const Variant& v) { return v.isNull() || v.isEmpty() ? std::string() : CStr(v); }
+bool Blank(const std::string& text) { return Trim(text).empty(); }
+
+}  // namespace
+
+bool fraReceipt::Total() {
+  App& a = *app();
+  const auto invoice = static_cast<std::int64_t>(Val(lblReceipt.caption()));
+  if (invoice == 0 || cboMethod.text().empty()) return false;
+  if (Blank(txtCustomer.text())) txtCustomer.setText("Quick Sale");
+  SalesScreen* sales = LoadedSales(a);
+  const bool edit = sales && sales->Label41.caption().find("EDIT") != std::string::npos;
+  const std::string salesType = sales ? Trim(sales->lblSaleType.caption()) : std::string();
+  const double discountAmount = !Blank(txtDiscountA.text())  ? Val(txtDiscountA.text())
+                                : !Blank(lblDiscount.caption()) ? Val(lblDiscount.caption())
+                                                                : 0;
+  lblTotal.setCaption(MoneyText(Variant(Val(lblSubTl.caption()) + Val(lblTax.caption()) + Val(txtShipping.text()) -
+                                        discountAmount)));
+  const bool restocking = Trim(Label9.caption()) == kRestockingFee;
+  if (restocking)
+    lblTotal.setCaption(MoneyText(Variant(Val(lblTotal.caption()) * (100 - Val(txtReceived.text())) / 100)));
+  const double discountPercent = Blank(txtDiscount.text()) && !Blank(txtDiscountA.text())
+                                     ? Val(lblDiscount.caption())
+                                     : Val(txtDiscount.text());
+  const bool manager = lblEmployeeID.caption() == "1111";
+  if (refundMode()) {
+    Frame3.setEnabled(true);
+    RefundPayment r;
+    r.invoice = invoice;
+    r.date = TodayText(a);
+    r.time = Format(Variant(a.clock().now()), "Long Time");
+    r.customer = txtCustomer.text();
+    r.phone = Trim(lblPhone.caption());
+    r.payMethod = cboMethod.text();
+    r.cardType = cboCardtype.text();
+    r.payNumber = txtPayNumber.text();
+    r.payExp = txtExp.text();
+    r.subtotal = Val(lblSubTl.caption());
+    r.discount = discountPercent;
+    r.tax = Val(lblTax.caption());
+    r.shipping = Val(txtShipping.text());
+    r.total = sales && sales->cmdRefund.caption() == "Bill Late&R" ? Val(sales->lblTotalSales.caption())
+                                                                     : Val(lblTotal.caption());
+    r.empId = static_cast<std::int64_t>(Val(lblEmployeeID.caption()));
+    r.employee = lblEmployeeName.caption();
+    r.saleType = sales ? sales->lblSaleType.caption() : std::string();
+    r.rfType = sales && sales->cmdSelectReturn.visible() ? "P" : " ";
+    r.collected = manager;
+    bool added = false;
+    if (!a.guard("Command1_Click", [&] {
+          Database& db = MainDatabase(a);
+          added = AddRefund(db, r);
+          if (added && salesType == "Delivery")
+            db.execute("UPDATE tblreceipt SET EmpID = ?1, Employee = ?2, Delivered = 'Cancelled' WHERE ID = ?3",
+                       {Variant(r.empId), Variant(r.employee), Variant(invoice)});
+        }))
+      return false;
+    if (!added) {
+      a.dialogs().msgBox("This Invoice Has Already Been Refunded");
+      return false;
+    }
+    if (sales) {
+      sales->lblReturn.setCaption("1");
+      sales->cmdSelectReturn.setVisible(false);
+    }
+    a.dialogs().msgBox("Invoice Refund Complete.");
+    cmdPrint.press();
+    if (Form* returns = a.forms().find("fraReturns")) returns->unload();
+    if (Form* dispatch = a.forms().find("fraDispatch")) {
+      a.dialogs().msgBox("Dispatch");
+      dispatch->control<CommandButton>("cmdRefresh").press();
+    }
+    if (!isLoaded()) return true;
+  } else {
+    if (visible() && noPayType()) {
+      a.dialogs().msgBox("Please Select a Payment Type To Continue");
+      return false;
+    }
+    SalePayment p;
+    p.invoice = invoice;
+    p.date = lblDate.caption();
+    p.customer = txtCustomer.text();
+    p.payMethod = cboMethod.text();
+    p.cardType = cboCardtype.text();
+    p.payNumber = txtPayNumber.text();
+    p.payExp = txtExp.text();
+    p.subtotal = Val(lblSubTl.caption());
+    p.discount = discountPercent;
+    p.tax = Val(lblTax.caption());
+    p.shipping = Val(txtShipping.text());
+    p.total = Val(lblTotal.caption());
+    // A delayed order keeps the time it was taken for.
+    if (a.state<SalesState>().strStampTime != "Yes") p.time = Format(Variant(a.clock().now()), "Long Time");
+    const bool dispatching = salesType == "Delivery Dispatch";
+    if (!dispatching)
+      p.employee = std::pair{static_cast<std::int64_t>(Val(lblEmployeeID.caption())), lblEmployeeName.caption()};
+    p.collected = manager;
+    if (!a.guard("Command1_Click", [&] {
+          Database& db = MainDatabase(a);
+          const std::optional<CustomerContact> customer = FindCustomerByName(db, Trim(txtCustomer.text()));
+          p.address = customer ? customer->addressText() : std::string();
+          p.phone = customer ? customer->phone : std::string();
+          if (StoredSaleType(db, invoice) == "Delivery") {
+            p.scope = dispatching ? StatusScope::None : StatusScope::DeliveryMethods;
+            if (!dispatching && !edit) p.delivered = "No";
+          }
+          WriteSalePayment(db, p);
+        }))
+      return false;
+  }
+  const std::string method = Trim(cboMethod.text());
+  if (restocking) {
+    Label10.setCaption(UCase(method) + " REFUND : ");
+    lblBalance.setCaption(lblTotal.caption());
+  } else {
+    const double received = Val(txtReceived.text());
+    const double total = Val(lblTotal.caption());
+    lblBalance.setCaption(LCase(method) == "cash" && received > total ? MoneyText(Variant(received - total)) : "0");
+  }
+  return true;
+}
+
+// The totals and the change as the window opens or a pay type is chosen;
+// the payment record waits for Total.
+void fraReceipt::cmdTotal2_Click() {
+  if (Val(lblReceipt.caption()) == 0 || cboMethod.text().empty()) return;
+  const double discount = Val(txtDiscount.text()) * Val(lblSubTotal.caption()) / 100;
+  lblTotal.setCaption(MoneyText(Variant(Val(lblTax.caption()) + Val(lblSubTl.caption()) - discount +
+                                        Val(txtShipping.text()))));
+  const double received = Val(txtReceived.text());
+  lblBalance.setCaption(Trim(cboMethod.text()) == "Cash" && received != 0
+                            ? MoneyText(Variant(received - Val(lblTotal.caption())))
+                            : "0");
+}
+
+void fraReceipt::showMethod(const std::string& method) {
+  const int entry = cboMethod.findItem(method);
+  if (entry < 0) return;
+  auto reaction = std::exchange(cboMethod.onClick, nullptr);
+  cboMethod.setListIndex(entry);
+  cboMethod.onClick = std::move(reaction);
+}
+
+void fraReceipt::cmdSearch_Click() {
+  App& a = *app();
+  const std::int64_t invoice = CLng(Variant(Val(txtSearch.text())));
+  if (invoice == 0) return;
+  a.guard("cmdSearch_Click", [&] {
+    std::optional<std::vector<Variant>> found;
+    MainDatabase(a).forEachRow(
+        "SELECT ID, Date, Customer, PayMethod, Cardtype, paynumber, PayExp, Subtotal, Tax, Discount, Shipping, Total"
+        " FROM tblreceipt WHERE ID = ?1",
+        {Variant(invoice)}, [&](const std::vector<Variant>& row) { found = row; });
+    if (!found) {
+      a.dialogs().msgBox("Invoice Not Found !", MsgButtons::OK, "Searching for Invoice");
+      return;
+    }
+    const std::vector<Variant>& row = *found;
+    lblReceipt.setCaption(Stored(row[0]));
+    lblDate.setCaption(Stored(row[1]));
+    txtCustomer.setText(Stored(row[2]));
+    showMethod(Stored(row[3]));
+    cboCardtype.setText(Stored(row[4]));
+    txtPayNumber.setText(Stored(row[5]));
+    txtExp.setText(Stored(row[6]));
+    lblSubTl.setCaption(Stored(row[7]));
+    lblTax.setCaption(Stored(row[8]));
+    txtDiscount.setText(Stored(row[9]));
+    txtShipping.setText(Stored(row[10]));
+    lblTotal.setCaption(Stored(row[11]));
+  });
+  CloseMainDatabase(a);
+}
+
+}  // namespace kelvaro

@@ -1,0 +1,87 @@
+// fraBillLater: layout, the suggested name, PAY NOW, PAY LATER and Cancel.
+#include "tickets/checkout/fraBillLater.h"
+
+#include "core/centre_on_screen.h"
+#include "core/database/open_database.h"
+#include "core/input/pad_caller.h"
+#include "platform/app/app.h"
+#include "platform/value/numbers.h"
+#include "platform/value/text.h"
+#include "sales/refresh_sale.h"
+#include "sales/sales_screen.h"
+
+namespace kelvaro {
+
+fraBillLater::fraBillLater() : Form("fraBillLater") {
+  setCaption("Customer Name");
+  move(0, 0, 6240 + 120, 2880 + 510);
+  txtCustomer.move(240, 240, 5775, 615);
+  txtCustomer.setFont(Font{"MS Sans Serif", 14, true});
+  txtCustomer.setText("Quick Sale");
+  struct Button {
+    CommandButton* button;
+    Shape* shape;
+    int left, top;
+    const char* caption;
+    Color colour;
+  };
+  const Button buttons[] = {
+      {&cmdPend, &Shape1, 3480, 1080, "PAY LATER", Color::fromRgb(255, 255, 192)},
+      {&cmdPay, &Shape2, 3480, 1920, "PAY NOW", Color::fromRgb(255, 224, 192)},
+      {&Command1, &Shape3, 240, 1920, "Cancel", Color::fromRgb(255, 255, 255)},
+  };
+  int tab = 1;
+  for (const Button& b : buttons) {
+    b.button->move(b.left, b.top, 2535, 735);
+    b.button->setCaption(b.caption);
+    b.button->setStyle(1);
+    b.button->setBackColor(b.colour);
+    b.button->setFont(Font{"MS Sans Serif", 12, true});
+    b.button->setTabIndex(tab++);
+    b.shape->move(b.left - 60, b.top - 60, 2655, 855);
+  }
+  txtCustomer.onClick = [this] { OpenPad(txtCustomer, Pad::TextKeyboard, PadFill::EmptyText); };
+  cmdPay.onClick = [this] { cmdPay_Click(); };
+  cmdPend.onClick = [this] { cmdPend_Click(); };
+  Command1.onClick = [this] { unload(); };
+}
+
+void fraBillLater::Form_Load() {
+  CentreOnScreen(*this);
+  SalesScreen* sales = LoadedSales(*app());
+  if (sales && !Trim(sales->lblCustomer2.caption()).empty()) txtCustomer.setText(sales->lblCustomer2.caption());
+}
+
+void fraBillLater::Form_QueryUnload(int& /*cancel*/, int /*unloadMode*/) { app()->forms().enableAll(); }
+
+void fraBillLater::cmdPay_Click() {
+  SalesScreen* sales = LoadedSales(*app());
+  if (!sales) return;
+  app()->guard("cmdPay_Click", [&] { RefreshSale(*sales); });
+  sales->cmdReceipt.press();
+}
+
+void fraBillLater::cmdPend_Click() {
+  App& a = *app();
+  SalesScreen* sales = LoadedSales(a);
+  if (!sales) return;
+  if (Trim(txtCustomer.text()).empty()) txtCustomer.setText("Quick Sale");
+  const std::string name = Trim(txtCustomer.text());
+  if (Form* checkout = a.forms().get("fraReceipt")) checkout->control("Label9").set("Caption", std::string());
+  const bool written = a.guard("cmdPend_Click", [&] {
+    MainDatabase(a).execute("UPDATE tblreceipt SET Customer = ?1, Total = ?2 WHERE ID = ?3",
+                            {Variant(name), Variant(Val(sales->lblTotalSales.caption())),
+                             Variant(static_cast<std::int64_t>(Val(sales->txtSInvoice.text())))});
+  });
+  if (!written) return;
+  sales->lblCustomer.setCaption(name);
+  if (a.dialogs().msgBox("Send Ticket Items To Kitchen Printer ?", MsgButtons::YesNo, "Send To Kitchen") ==
+      MsgAnswer::Yes)
+    sales->cmdPrint.press();
+  sales->cmdChkPickup.press();
+  sales->cmdLater2.press();
+  sales->cmdSubmenu.setVisible(false);
+  if (isLoaded()) unload();
+}
+
+}  // namespace kelvaro

@@ -1,0 +1,213 @@
+// fraReceipt: the window's design, its load, Cancel, Exit and the closing.
+#include "tickets/checkout/fraReceipt.h"
+
+#include <initializer_list>
+
+#include "core/database/open_database.h"
+#include "core/settings.h"
+#include "core/text_helpers.h"
+#include "platform/app/app.h"
+#include "platform/value/numbers.h"
+#include "platform/value/text.h"
+#include "sales/refresh_sale.h"
+#include "sales/sales_screen.h"
+#include "sales/sales_state.h"
+#include "sales/ticket_rows.h"
+
+namespace kelvaro {
+
+namespace {
+
+struct Placed {
+  Control* control;
+  Control* container;
+  int left, top, width, height;
+  const char* caption;
+  bool shown;
+};
+
+constexpr Color kPaleGreen = Color::fromBgr(0xC0FFC0);
+constexpr Color kPaleYellow = Color::fromBgr(0xC0FFFF);
+constexpr Color kLightGrey{0xE0E0E0};
+
+}  // namespace
+
+fraReceipt::fraReceipt() : Form("fraReceipt") {
+  layout();
+  bindEvents();
+}
+
+void fraReceipt::layout() {
+  setCaption("CHECK OUT");
+  move(0, 0, 15240 + 120, 11010 + 510);
+  Frame2.move(2520, 960, 10335, 9015);
+  const Placed placed[] = {
+      {&Label12, &Frame2, 120, 240, 9855, 375, "SALE CLOSEOUT", true},
+      {&Frame4, &Frame2, 120, 840, 4335, 6375, nullptr, true},
+      {&Label5, &Frame4, 120, 240, 4095, 300, "Invoice Number", true},
+      {&lblReceipt, &Frame4, 120, 540, 4095, 375, "", true},
+      {&cmdDate, &Frame4, 120, 1020, 1215, 450, "DATE", true},
+      {&lblDate, &Frame4, 1440, 1020, 2775, 450, "", true},
+      {&Label14, &Frame4, 120, 1620, 4095, 300, "Employee Name", true},
+      {&lblEmployeeName, &Frame4, 120, 1920, 4095, 375, "", true},
+      {&cmdSaletype, &Frame4, 120, 2460, 4095, 615, "SaleType", true},
+      {&cmdCustomer, &Frame4, 120, 3240, 2000, 615, "Select Custmr", true},
+      {&cmdQuickSale, &Frame4, 2215, 3240, 2000, 615, "Clear Custmr", true},
+      {&txtCustomer, &Frame4, 120, 4020, 4095, 450, "Quick Sale", true},
+      {&Check1, &Frame4, 120, 4560, 1500, 300, "Quick Sale", false},
+      {&lblPhone, &Frame4, 1680, 4560, 1500, 300, "", false},
+      {&lblEmployeeID, &Frame4, 120, 4920, 1000, 300, "", false},
+      {&lblSubTotal, &Frame4, 1200, 4920, 1000, 300, "", false},
+      {&txtSearch, &Frame4, 2280, 4920, 1000, 300, "", false},
+      {&cmdSearch, &Frame4, 120, 5280, 1000, 300, "Invoice Search", false},
+      {&cmdTotal2, &Frame4, 1200, 5280, 1000, 300, "total2", false},
+      {&cmdPrint2, &Frame4, 2280, 5280, 1000, 300, "Print2", false},
+      {&cmdExit, &Frame4, 3360, 5280, 855, 300, "Exit", false},
+      {&Frame1, &Frame2, 4680, 840, 5415, 2535, nullptr, true},
+      {&cmdCash, &Frame1, 120, 240, 1635, 735, "C&ASH", true},
+      {&cmdCredit, &Frame1, 1860, 240, 1635, 735, "C&REDIT C.", true},
+      {&cmdCheck, &Frame1, 3600, 240, 1635, 735, "C&HECK", true},
+      {&cmdEmpl, &Frame1, 120, 1080, 1635, 615, "EMPLOYEE MEAL", true},
+      {&Label15, &Frame1, 1860, 1080, 3375, 375, "SELECT PAY TYPE TO CONTINUE", true},
+      {&Label3, &Frame1, 1860, 1560, 1575, 300, "Authorization No.", false},
+      {&txtPayNumber, &Frame1, 3480, 1500, 1755, 375, "", false},
+      {&Label1, &Frame1, 1860, 1980, 1575, 300, "Check No.", false},
+      {&txtExp, &Frame1, 3480, 1920, 1755, 375, "", false},
+      {&Label2, &Frame1, 120, 1800, 1635, 300, "Payment Method", false},
+      {&cboMethod, &Frame1, 120, 2100, 1635, 315, nullptr, false},
+      {&flxg, &Frame2, 4680, 3360, 5415, 3855, nullptr, false},
+      {&Frame5, &Frame2, 4680, 3360, 5415, 3855, nullptr, true},
+      {&Label4, &Frame5, 120, 240, 2895, 450, "Subtotal", true},
+      {&lblSubTl, &Frame5, 3120, 240, 2175, 450, "", true},
+      {&Label8, &Frame5, 120, 840, 2895, 450, "Tax", true},
+      {&lblTax, &Frame5, 3120, 840, 2175, 450, "", true},
+      {&Label6, &Frame5, 120, 1440, 2895, 450, "Discount (%)", true},
+      {&txtDiscount, &Frame5, 3120, 1440, 2175, 450, "", true},
+      {&Label11, &Frame5, 120, 2040, 2895, 450, "Discount Amnt.", true},
+      {&txtDiscountA, &Frame5, 3120, 2040, 2175, 450, "", true},
+      {&Label7, &Frame5, 120, 2640, 2895, 450, "", true},
+      {&txtShipping, &Frame5, 3120, 2640, 2175, 450, "", true},
+      {&Label9, &Frame5, 120, 3240, 2895, 450, " Cash Tendered", true},
+      {&txtReceived, &Frame5, 3120, 3240, 2175, 450, "", true},
+      {&lblDiscount, &Frame5, 120, 3720, 900, 100, "", false},
+      {&lblPayment, &Frame5, 1080, 3720, 900, 100, "", false},
+      {&Label13, &Frame5, 2040, 3720, 900, 100, "Credit Card Type", false},
+      {&cboCardtype, &Frame5, 3000, 3720, 900, 100, nullptr, false},
+      {&Frame3, &Frame2, 1320, 7800, 3255, 1095, nullptr, true},
+      {&Command2, &Frame3, 120, 240, 1455, 735, "FINISH", true},
+      {&cmdPrint, &Frame3, 1680, 240, 1455, 735, "FINISH / PRINT", true},
+      {&Command3, &Frame2, 120, 7800, 1095, 1095, "Cancel", true},
+      {&Command1, &Frame2, 4680, 7320, 1455, 615, "Tota&L", true},
+      {&cmdDeleteRefund, &Frame2, 4680, 8040, 1455, 615, "Delete Refund", false},
+      {&lblTotal, &Frame2, 6240, 7320, 3855, 615, "0", true},
+      {&Label10, &Frame2, 6240, 8040, 1695, 615, "Cash Balance", true},
+      {&lblBalance, &Frame2, 8040, 8040, 2055, 615, "0", true},
+  };
+  int tabIndex = 0;
+  for (const Placed& p : placed) {
+    p.control->setContainer(p.container);
+    p.control->move(p.left, p.top, p.width, p.height);
+    p.control->setFont(Font{"MS Sans Serif", 10, true});
+    p.control->setTabIndex(tabIndex++);
+    p.control->setVisible(p.shown);
+    if (!p.caption) continue;
+    if (auto* button = dynamic_cast<CommandButton*>(p.control)) button->setCaption(p.caption);
+    else if (auto* label = dynamic_cast<Label*>(p.control)) label->setCaption(p.caption);
+    else if (auto* box = dynamic_cast<TextBox*>(p.control)) box->setText(p.caption);
+    else if (auto* check = dynamic_cast<CheckBox*>(p.control)) check->setCaption(p.caption);
+  }
+  for (const char* method : {"Cash", "Credit Card", "Check", "Bill Later", "In-House"}) cboMethod.addItem(method);
+  cboMethod.setStyle(2);
+  for (const char* card : {"MASTER CD", "VISA", "AMEX", "DINERS", "JB"}) cboCardtype.addItem(card);
+  Label12.setAlignment(2);
+  Label12.setFontSize(14);
+  for (Label* centred : {&lblReceipt, &lblDate}) centred->setAlignment(2);
+  for (Label* right : {&lblSubTl, &lblTax, &lblTotal, &lblBalance}) right->setAlignment(1);
+  for (CommandButton* button : {&cmdCash, &cmdCredit, &cmdCheck, &cmdEmpl, &cmdCustomer, &cmdQuickSale, &cmdDate,
+                                &Command1, &cmdPrint, &Command2}) {
+    button->setStyle(1);
+    button->setBackColor(kPayTypeWhite);
+  }
+  cmdDate.setBackColor(kLightGrey);
+  Command1.setBackColor(kPaleYellow);
+  for (TextBox* box : {&txtCustomer, &txtPayNumber, &txtExp, &txtDiscount, &txtDiscountA, &txtShipping, &txtReceived})
+    box->setBackColor(kPaleGreen);
+  txtCustomer.setForeColor(Color::fromBgr(0xFF0000));
+  Label15.setForeColor(Color::fromBgr(0x0000FF));
+  Label9.setForeColor(Color::fromBgr(0x0000FF));
+  lblTotal.setFontSize(20);
+  lblTotal.setBackColor(Color::fromBgr(0x000000));
+  lblTotal.setForeColor(Color::fromBgr(0x00FF00));
+  lblBalance.setFontSize(16);
+  lblBalance.setBackColor(Color::fromBgr(0xFFFFFF));
+  lblBalance.setForeColor(Color::fromBgr(0x0000FF));
+  Frame3.setEnabled(false);
+}
+
+bool fraReceipt::noPayType() const {
+  for (const CommandButton* b : {&cmdCash, &cmdCredit, &cmdCheck, &cmdEmpl})
+    if (b->backColor() != kPayTypeWhite) return false;
+  return true;
+}
+
+// The load fills the defaults; the caller's settings follow it.
+void fraReceipt::Form_Load() {
+  App& a = *app();
+  const CoreSettings& settings = a.state<CoreSettings>();
+  SalesScreen* sales = LoadedSales(a);
+  Label7.setCaption(settings.strChargeLabel + " Charge");
+  const bool delivery = sales && Trim(sales->lblSaleType.caption()) == "Delivery";
+  txtShipping.setText(Label7.caption() == "Delivery Charge" && delivery
+                          ? MoneyText(Variant(Val(settings.strDeliveryCharge)))
+                          : std::string());
+  a.guard("Form_Load", [&] { OpenMainDatabase(a); });
+  const std::string chosen = Trim(a.state<SalesState>().strSaleCustomer);
+  if (!chosen.empty()) txtCustomer.setText(chosen);
+  if (sales && !sales->lblCustomer.caption().empty()) txtCustomer.setText(sales->lblCustomer.caption());
+  else Check1.setValue(1);
+  lblDate.setCaption(sales && sales->flxg.rows() > 1 ? sales->lblDate.caption() : TodayText(a));
+  const double discount = Val(lblSubTotal.caption()) / 100 * Val(txtDiscount.text());
+  lblTotal.setCaption(MoneyText(Variant(Val(lblSubTl.caption()) + Val(lblTax.caption()) + Val(txtShipping.text()) -
+                                        discount)));
+  if (sales && sales->Label41.caption().find("EDIT") != std::string::npos) {
+    txtSearch.setText(sales->txtSInvoice.text());
+    cmdSearch.press();
+    Command1.press();
+  }
+  setKeyPreview(true);
+}
+
+// Cancel writes nothing; an edited invoice leaves the sales screen cleared.
+void fraReceipt::Command3_Click() {
+  App& a = *app();
+  SalesScreen* sales = LoadedSales(a);
+  if (!refundMode() && sales && sales->Label41.caption().find("NEW") == std::string::npos) {
+    for (TextBox* box : {&sales->txtSInvoice, &sales->txtsUnitCost, &sales->txtsQuantity, &sales->txtNote})
+      box->setText("");
+    sales->cboSItem.setText("");
+    sales->Label41.setCaption("");
+    sales->lblSOnhand.setCaption("");
+    sales->cmdSAdd.setCaption("Add Item");
+    sales->mnuFile.setEnabled(true);
+    sales->mnuReports.setEnabled(true);
+    a.guard("Command3_Click", [&] { RefreshSale(*sales); });
+  }
+  unload();
+}
+
+void fraReceipt::cmdExit_Click() { unload(); }
+
+void fraReceipt::Form_QueryUnload(int& /*cancel*/, int /*unloadMode*/) { app()->forms().enableAll(); }
+
+void fraReceipt::Form_Unload(int& /*cancel*/) {
+  App& a = *app();
+  if (Form* billLater = a.forms().find("fraBillLater")) billLater->unload();
+  if (SalesScreen* sales = LoadedSales(a)) {
+    sales->cmdSubmenu.setVisible(false);
+    sales->cmdChkPickup.press();
+    sales->cmdChkDelivery.press();
+  }
+  CloseMainDatabase(a);
+}
+
+}  // namespace kelvaro

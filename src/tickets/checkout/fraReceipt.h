@@ -1,0 +1,140 @@
+// fraReceipt: the check-out window ("CHECK OUT" for a sale, "Invoice Refund"
+// for a refund). The sales screen fills its labels and presses its buttons;
+// several buttons are hidden and serve as routines (total2, Invoice Search,
+// Print2, Exit). Its caption is its mode.
+//
+// Split by topic: fraReceipt.cpp (layout, load, Cancel, closing),
+// checkout_pay.cpp (pay types, customer, sale type, date, amount boxes,
+// keys), checkout_total.cpp (Total, total2, Invoice Search),
+// checkout_finish.cpp (FINISH, FINISH / PRINT and the receipts' hand-over).
+#pragma once
+
+#include <string>
+
+#include "platform/forms/forms.h"
+
+namespace kelvaro {
+
+inline constexpr Color kPayTypeWhite{0xFFFFFF};
+inline constexpr Color kPayTypeChosen = Color::fromRgb(255, 224, 192);
+
+class fraReceipt : public Form {
+ public:
+  fraReceipt();
+
+  Frame Frame2{this, "Frame2"};
+  Label Label12{this, "Label12"};
+  // The ticket panel
+  Frame Frame4{this, "Frame4"};
+  Label Label5{this, "Label5"};
+  Label lblReceipt{this, "lblReceipt"};
+  CommandButton cmdDate{this, "cmdDate"};
+  Label lblDate{this, "lblDate"};
+  Label Label14{this, "Label14"};
+  Label lblEmployeeName{this, "lblEmployeeName"};
+  CommandButton cmdSaletype{this, "cmdSaletype"};
+  CommandButton cmdCustomer{this, "cmdCustomer"};
+  CommandButton cmdQuickSale{this, "cmdQuickSale"};
+  TextBox txtCustomer{this, "txtCustomer"};
+  CheckBox Check1{this, "Check1"};
+  Label lblPhone{this, "lblPhone"};
+  Label lblEmployeeID{this, "lblEmployeeID"};
+  Label lblSubTotal{this, "lblSubTotal"};
+  TextBox txtSearch{this, "txtSearch"};
+  CommandButton cmdSearch{this, "cmdSearch"};
+  CommandButton cmdTotal2{this, "cmdTotal2"};
+  CommandButton cmdPrint2{this, "cmdPrint2"};
+  CommandButton cmdExit{this, "cmdExit"};
+  // The pay-type panel
+  Frame Frame1{this, "Frame1"};
+  CommandButton cmdCash{this, "cmdCash"};
+  CommandButton cmdCredit{this, "cmdCredit"};
+  CommandButton cmdCheck{this, "cmdCheck"};
+  CommandButton cmdEmpl{this, "cmdEmpl"};
+  Label Label15{this, "Label15"};
+  Label Label3{this, "Label3"};
+  TextBox txtPayNumber{this, "txtPayNumber"};
+  Label Label1{this, "Label1"};
+  TextBox txtExp{this, "txtExp"};
+  Label Label2{this, "Label2"};
+  ComboBox cboMethod{this, "cboMethod"};
+  // The amounts panel
+  Frame Frame5{this, "Frame5"};
+  Label Label4{this, "Label4"};
+  Label lblSubTl{this, "lblSubTl"};
+  Label Label8{this, "Label8"};
+  Label lblTax{this, "lblTax"};
+  Label Label6{this, "Label6"};
+  TextBox txtDiscount{this, "txtDiscount"};
+  Label Label11{this, "Label11"};
+  TextBox txtDiscountA{this, "txtDiscountA"};
+  Label Label7{this, "Label7"};
+  TextBox txtShipping{this, "txtShipping"};
+  Label Label9{this, "Label9"};
+  TextBox txtReceived{this, "txtReceived"};
+  Label lblDiscount{this, "lblDiscount"};
+  Label lblPayment{this, "lblPayment"};
+  Label Label13{this, "Label13"};
+  ComboBox cboCardtype{this, "cboCardtype"};
+  // The finish panel and the totals below
+  Frame Frame3{this, "Frame3"};
+  CommandButton Command2{this, "Command2"};
+  CommandButton cmdPrint{this, "cmdPrint"};
+  CommandButton Command3{this, "Command3"};
+  CommandButton Command1{this, "Command1"};
+  CommandButton cmdDeleteRefund{this, "cmdDeleteRefund"};
+  Label lblTotal{this, "lblTotal"};
+  Label Label10{this, "Label10"};
+  Label lblBalance{this, "lblBalance"};
+  // The ticket's lines in receipt order, read by the receipts; never on view.
+  Grid flxg{this, "flxg"};
+
+  bool refundMode() const { return caption() == "Invoice Refund"; }
+  // Shows a pay method in cboMethod without the reaction of a user's choice.
+  void showMethod(const std::string& method);
+  // No pay-type button is chosen (all four white).
+  bool noPayType() const;
+
+ protected:
+  void Form_Load() override;
+  void Form_QueryUnload(int& cancel, int unloadMode) override;
+  void Form_Unload(int& cancel) override;
+  void Form_KeyUp(int& keyCode, int shift) override;
+
+ private:
+  void layout();
+  void bindEvents();
+  // fraReceipt.cpp
+  void Command3_Click();
+  void cmdExit_Click();
+  // checkout_pay.cpp
+  void payTypeChosen(CommandButton& button);
+  void cmdCash_Click();
+  void cmdCredit_Click();
+  void cmdCheck_Click();
+  void cmdEmpl_Click();
+  void cboMethod_Click();
+  void Check1_Click();
+  void cmdQuickSale_Click();
+  void cmdCustomer_Click();
+  void cmdSaletype_Click();
+  void cmdDate_Click();
+  void txtDiscount_Changed();
+  void txtDiscountA_Changed();
+  // checkout_total.cpp
+  void Command1_Click() { Total(); }
+  bool Total();  // false when the press stopped or failed
+  void cmdTotal2_Click();
+  void cmdSearch_Click();
+  // checkout_finish.cpp
+  void Command2_Click();
+  void cmdPrint_Click();
+  void cmdPrint2_Click();
+  bool payTypeValid(const char* cardMessage);
+  void closeOutDuePickUp();
+  bool printFullPageReceipt();
+  struct ReceiptData gatherReceipt(bool narrow);
+  void openDrawerForCash(const std::string& payMethod);
+};
+
+}  // namespace kelvaro

@@ -1,0 +1,165 @@
+// The payment record's SQL: the ticket row's update built from the fields a
+// press writes, the refund row, the status rule as a table.
+#include "tickets/checkout/payment_record.h"
+
+#include <utility>
+#include <vector>
+
+#include "platform/data/database.h"
+#include "platform/value/format.h"
+#include "platform/value/numbers.h"
+#include "platform/value/text.h"
+
+namespace kelvaro {
+
+namespace {
+
+std::string Stored(const Variant& v) { return v.isNull() || v.isEmpty() ? std::string() : CStr(v); }
+
+struct StatusLine {
+  const char* method;
+  const char* status;
+  bool balance, cash, creditc, checks;  // which column carries the total
+};
+
+constexpr StatusLine kStatusRule[] = {
+    {"Bill Later", "Pending", true, false, false, false},
+    {"In-House", "In-House", false, false, false, false},
+    {"Cash", "Paid", false, true, false, false},
+    {"Credit Card", "Paid", false, false, true, false},
+    {"Check", "Paid", false, false, false, true},
+};
+
+// A delivery ticket's status follows payment and billing, not the in-house meal.
+bool DeliveryMethod(std::string_view method) { return method != "In-House"; }
+
+// Date parts of a month/day/year text; empty when the text is no date.
+std::pair<std::string, std::string> YearAndMonth(const std::string& date) {
+  const std::vector<std::string> parts = [&] {
+    std::vector<std::string> out(1);
+    for (char c : date) {
+      if (c == '/') out.emplace_back();
+      else out.back() += c;
+    }
+    return out;
+  }();
+  if (parts.size() != 3) return {};
+  return {std::to_string(static_cast<long long>(Val(parts[2]))), std::to_string(static_cast<long long>(Val(parts[0])))};
+}
+
+}  // namespace
+
+std::string CustomerContact::addressText() const {
+  std::string out;
+  for (const std::string& line : address) {
+    if (line.empty()) continue;
+    if (!out.empty()) out += ", ";
+    out += line;
+  }
+  return out;
+}
+
+std::optional<CustomerContact> FindCustomerByName(Database& db, std::string_view name) {
+  std::optional<CustomerContact> found;
+  db.forEachRow(
+      "SELECT Customer, Area, phone1, phone2, Address1, Address2, Address3, Address4 FROM tblcustomers"
+      " WHERE Customer = ?1 COLLATE NOCASE ORDER BY rowid LIMIT 1",
+      {Variant(std::string(name))}, [&](const std::vector<Variant>& row) {
+        CustomerContact c;
+        c.name = Stored(row[0]);
+        c.phone = Trim(Stored(row[1])) + "-" + Trim(Stored(row[2])) + "-" + Trim(Stored(row[3]));
+        for (std::size_t i = 0; i < 4; ++i) c.address[i] = Trim(Stored(row[4 + i]));
+        found = std::move(c);
+      });
+  return found;
+}
+
+std::optional<PaymentStatus> StatusForMethod(std::string_view payMethod, double total) {
+  for (const StatusLine& line : kStatusRule) {
+    if (payMethod != line.method) continue;
+    return PaymentStatus{line.status, line.balance ? total : 0, line.cash ? total : 0, line.creditc ? total : 0,
+                         line.checks ? total : 0};
+  }
+  return std::nullopt;
+}
+
+std::string StoredSaleType(Database& db, std::int64_t invoice) {
+  return Stored(db.scalar("SELECT SaleType FROM tblreceipt WHERE ID = ?1", {Variant(invoice)}));
+}
+
+bool WriteSalePayment(Database& db, const SalePayment& p) {
+  Database::Transaction transaction(db);
+  if (db.scalar("SELECT count(*) FROM tblreceipt WHERE ID = ?1", {Variant(p.invoice)}).toInt64() == 0) return false;
+  const Variant cost = db.scalar("SELECT sum(val(Cost)) FROM tblsales WHERE Invoice = ?1", {Variant(p.invoice)});
+  const auto [year, month] = YearAndMonth(p.date);
+  std::vector<std::pair<const char*, Variant>> fields = {
+      {"Date", p.date}, {"Year", year}, {"Month", month}, {"Customer", p.customer}};
+  if (p.address) fields.emplace_back("Address", *p.address);
+  if (p.phone) fields.emplace_back("Phone", *p.phone);
+  fields.insert(fields.end(), {{"PayMethod", p.payMethod},
+                               {"Cardtype", p.cardType},
+                               {"paynumber", p.payNumber},
+                               {"PayExp", p.payExp},
+                               {"Subtotal", p.subtotal},
+                               {"Discount", p.discount},
+                               {"Tax", p.tax},
+                               {"Shipping", p.shipping},
+                               {"Total", p.total}});
+  if (p.time) fields.emplace_back("Time", *p.time);
+  if (p.employee) {
+    fields.emplace_back("EmpID", p.employee->first);
+    fields.emplace_back("Employee", p.employee->second);
+  }
+  fields.emplace_back("Cost", FormatNumber(cost.isNull() ? 0.0 : CDbl(cost), "##.00"));
+  fields.emplace_back("collected", p.collected ? "Yes" : "No");
+  if (p.delivered) fields.emplace_back("Delivered", *p.delivered);
+  const std::optional<PaymentStatus> status = StatusForMethod(p.payMethod, p.total);
+  const bool writeStatus = status && (p.scope == StatusScope::AllMethods ||
+                                      (p.scope == StatusScope::DeliveryMethods && DeliveryMethod(p.payMethod)));
+  if (writeStatus) {
+    fields.insert(fields.end(), {{"Status", status->status},
+                                 {"Balance", status->balance},
+                                 {"cash", status->cash},
+                                 {"creditc", status->creditc},
+                                 {"Checks", status->checks}});
+  }
+  std::string sql = "UPDATE tblreceipt SET ";
+  Params params;
+  for (const auto& [column, value] : fields) {
+    if (!params.empty()) sql += ", ";
+    sql += std::string(column) + " = ?";
+    params.push_back(value);
+  }
+  sql += " WHERE ID = ?";
+  params.emplace_back(p.invoice);
+  db.execute(sql, params);
+  db.execute("UPDATE tblsales SET Customer = ?1, Date = ?2 WHERE Invoice = ?3",
+             {Variant(p.customer), Variant(p.date), Variant(p.invoice)});
+  transaction.commit();
+  return true;
+}
+
+bool AddRefund(Database& db, const RefundPayment& r) {
+  Database::Transaction transaction(db);
+  if (db.scalar("SELECT count(*) FROM tblrefund WHERE Invoice = ?1", {Variant(r.invoice)}).toInt64() > 0) return false;
+  const auto [year, month] = YearAndMonth(r.date);
+  const PaymentStatus status = StatusForMethod(r.payMethod, r.total).value_or(PaymentStatus{"", 0, 0, 0, 0});
+  db.execute(
+      "INSERT INTO tblrefund (Invoice, Date, Year, Month, Customer, Phone, PayMethod, Cardtype, paynumber, PayExp,"
+      " Subtotal, Discount, Tax, Shipping, Total, Time, EmpID, Employee, SaleType, RFType, collected, Status,"
+      " Balance, cash, creditc, Checks) VALUES (?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)",
+      {Variant(r.invoice), Variant(r.date), Variant(year), Variant(month), Variant(r.customer), Variant(r.phone),
+       Variant(r.payMethod), Variant(r.cardType), Variant(r.payNumber), Variant(r.payExp), Variant(r.subtotal),
+       Variant(r.discount), Variant(r.tax), Variant(r.shipping), Variant(r.total), Variant(r.time),
+       Variant(r.empId), Variant(r.employee), Variant(r.saleType), Variant(r.rfType),
+       Variant(r.collected ? "Yes" : "No"), status.status[0] ? Variant(status.status) : Variant::null(),
+       Variant(status.balance), Variant(status.cash), Variant(status.creditc), Variant(status.checks)});
+  transaction.commit();
+  return true;
+}
+
+bool TicketHasLines(Database& db, std::int64_t invoice) {
+  return db.scalar("SELECT count(*) FROM tblsales WHERE Invoice = ?1", {Variant(invoice)}).toInt64() > 0;
+}
+
+}  // namespace kelvaro

@@ -1,0 +1,254 @@
+// The full-page and the narrow receipt, line by line.
+#include "tickets/receipts/receipt_layouts.h"
+
+#include <string_view>
+
+#include "core/text_helpers.h"
+#include "platform/print/printer.h"
+#include "platform/value/format.h"
+#include "platform/value/numbers.h"
+#include "platform/value/text.h"
+
+namespace kelvaro {
+
+namespace {
+
+constexpr std::string_view kQuickSale = "Quick Sale";
+
+// Text cut to its column or filled with blanks.
+std::string Cut(std::string_view text, std::size_t width) {
+  std::string out(text.substr(0, std::min(width, text.size())));
+  out.resize(width, ' ');
+  return out;
+}
+// Numbers: padded to their column, never cut.
+std::string PadRight(const std::string& text, std::size_t width) {
+  return text.size() >= width ? text : text + std::string(width - text.size(), ' ');
+}
+std::string PadLeft(const std::string& text, std::size_t width) {
+  return text.size() >= width ? text : std::string(width - text.size(), ' ') + text;
+}
+std::string Money(const std::string& text) { return MoneyText(Variant(text)); }
+bool NonZero(const std::string& text) { return Val(text) != 0; }
+
+// The printer's font, size and style for the next lines.
+class Lines {
+ public:
+  explicit Lines(Printer& p) : p_(p) { p_.setFontName("Courier New"); }
+  Lines& style(double size, bool bold) {
+    p_.setFontSize(size);
+    p_.setFontBold(bold);
+    return *this;
+  }
+  Lines& bold(bool on) {
+    p_.setFontBold(on);
+    return *this;
+  }
+  void line(const std::string& text = {}) { text.empty() ? p_.print() : p_.print({text}); }
+  // The text, then the rest underlined.
+  void underlinedTail(const std::string& text, const std::string& tail) {
+    p_.print({text, keepLine});
+    p_.setFontUnderline(true);
+    p_.print({tail});
+    p_.setFontUnderline(false);
+  }
+  Printer& printer() { return p_; }
+
+ private:
+  Printer& p_;
+};
+
+bool HasCustomer(const ReceiptData& r) { return Trim(r.customerText) != kQuickSale; }
+std::string CustomerName(const ReceiptData& r) {
+  return r.customer && !r.customer->name.empty() ? r.customer->name : r.customerText;
+}
+
+const std::string kFullHeading =
+    "  Item                                                Item Price  Qnt.          Total  ";
+const std::string kFullHeadingRule =
+    "  --------------------------------------------------  ----------  -----    ------------";
+const std::string kFullRule = "  " + std::string(114, '-');
+
+void FullPageItems(Lines& out, const ReceiptData& r) {
+  Printer& p = out.printer();
+  for (const ReceiptItem& item : r.items) {
+    if (p.currentY() + p.textHeight("X") >= p.scaleHeight()) {
+      p.newPage();
+      out.style(10, false).line(Space(48) + "-- Page " + std::to_string(p.page()) + " --");
+      out.line();
+      out.line();
+      out.bold(true).line(kFullHeading);
+      out.line(kFullHeadingRule);
+      out.bold(false);
+    }
+    const auto [text, note] = ItemAndNote(item.item);
+    const std::string amount = NetLineAmount(item) + (Trim(item.taxed) == "T" ? " T" : "  ");
+    const std::string total = PadLeft(amount, 10);
+    if (Val(Trim(total)) > 0) {
+      out.line("  " + Cut(text, 50) + "  " + PadRight(r.currency + " " + Money(Trim(item.price)), 10) + "    " +
+               PadRight(item.quantity, 3) + "    " + r.currency + " " + total);
+    } else {
+      out.line("  " + Cut(text, 50));
+    }
+    if (!note.empty()) out.line("* " + Left(note, 18));
+  }
+}
+
+void NarrowItems(Lines& out, const ReceiptData& r) {
+  for (const ReceiptItem& item : r.items) {
+    const auto [name, note] = ItemAndNote(item.item);
+    std::string quantity = item.quantity;
+    std::string amount = NetLineAmount(item);
+    if (Val(amount) == 0 && name.find(">>") != std::string::npos) quantity.clear(), amount = "  ";
+    amount += Trim(item.taxed) == "T" ? " T" : "  ";
+    const std::string field = PadLeft(amount, 8);
+    if (Val(Trim(field)) > 0) out.line(Cut(name, 20) + " " + PadRight(quantity, 3) + " " + field);
+    else out.line(Cut(name, 20));
+    if (!note.empty()) out.line("* " + Left(note, 18));
+  }
+}
+
+}  // namespace
+
+std::string NetLineAmount(const ReceiptItem& item) {
+  if (Trim(item.total).empty()) return {};
+  return FormatNumber(Round(Val(item.total) - Val(item.tax), 2), "##.00");
+}
+
+std::pair<std::string, std::string> ItemAndNote(const std::string& text) {
+  const std::size_t dashes = text.find("--");
+  if (dashes == std::string::npos) return {text, {}};
+  return {text.substr(0, dashes), dashes + 3 <= text.size() ? Trim(text.substr(dashes + 3)) : std::string()};
+}
+
+void PrintFullPageBody(Printer& p, const ReceiptData& r, const std::function<void()>& note) {
+  Lines out(p);
+  out.bold(true);
+  if (r.refund) {
+    out.line();
+    out.line();
+    out.style(14, true).line("  ******************** INVOICE REFUND *********************");
+  }
+  out.line();
+  out.line();
+  out.style(18, true).line(" " + r.businessName);
+  out.style(10, false).line();
+  for (const std::string& address : r.businessAddress)
+    if (!address.empty()) out.line("  " + address);
+  out.style(6, false).line();
+  out.style(10, false).line("  " + r.businessPhone);
+  out.line();
+  out.line();
+  out.style(12, true).line(Space(48) + "  Invoice No. : " + r.invoice);
+  out.line(Space(48) + "Purchase Date : " + r.date);
+  if (!r.retail) {
+    out.line(Space(52) + "   Ticket # " + r.ticket);
+    out.line(Space(52) + "Sale Type : " + r.saleType);
+    out.line(Space(52) + "  Cashier : " + r.server);
+  }
+  out.style(12, false).line();
+  if (HasCustomer(r)) {
+    out.style(12, true).line();
+    out.line("  Customer");
+    out.style(10, false).line("  " + CustomerName(r));
+  }
+  out.bold(false).line(r.customer ? r.customer->phone : std::string());
+  out.line();
+  if (r.customer)
+    for (const std::string& address : r.customer->address)
+      if (!address.empty()) out.line("  " + address);
+  out.style(10, false).line();
+  out.style(10, true).line(kFullHeading);
+  out.line(kFullHeadingRule);
+  out.style(10, false);
+  FullPageItems(out, r);
+  out.style(10, false).line(kFullRule);
+  out.line();
+  out.style(12, true);
+  const std::string money = r.currency + " ";
+  if (NonZero(r.discount)) out.line(Space(53) + "Discount: " + r.discount + " %");
+  out.line(Space(53) + "Subtotal: " + money + PadLeft(Money(r.subtotal), 6));
+  out.line(Space(53) + "     Tax: " + money + PadLeft(Money(r.tax), 6));
+  if (NonZero(r.shipping)) out.line(Space(46) + r.chargeLabel + ": " + money + PadLeft(Money(r.shipping), 6));
+  out.line(Space(53) + std::string(20, '-'));
+  out.line(Space(53) + "   Total: " + money + PadLeft(Money(r.total), 6));
+  out.style(12, false).line();
+  const std::string number = Trim(r.payNumber);
+  out.style(12, true).underlinedTail("  Method of Payment : ", r.payMethod + (number.empty() ? "" : " - " + number));
+  out.style(12, false);
+  if (!number.empty()) out.line();
+  out.style(10, false).line(kFullRule);
+  note();
+}
+
+void PrintNarrowBody(Printer& p, const ReceiptData& r, const std::function<void()>& note) {
+  Lines out(p);
+  const std::string stars(34, '*');
+  const std::string rule(33, '-');
+  if (r.refund) {
+    out.style(9, true).line(stars);
+    out.line("         INVOICE REFUND           ");
+    out.line(stars);
+    out.line();
+  }
+  out.style(12, true).line(r.businessName);
+  out.style(9, false).line(r.businessPhone);
+  if (!r.retail) {
+    out.line();
+    out.style(12, true).line("Ticket # " + r.ticket);
+    out.style(10, false).line(r.saleType);
+    out.line("Served By : " + r.server);
+    out.line();
+  }
+  out.bold(false).line(rule);
+  out.style(9, true).line(r.date + Space(11) + r.time);
+  out.underlinedTail("Invoice No. ", r.invoice);
+  out.style(9, false).line(rule);
+  if (HasCustomer(r)) {
+    out.style(9, true).line();
+    out.line();
+    out.style(12, true).line("Customer");
+    out.style(9, false).line(CustomerName(r));
+    out.line(r.customer ? r.customer->phone : std::string());
+    out.line();
+    if (r.customer)
+      for (const std::string& address : r.customer->address)
+        if (!address.empty()) out.line(address);
+    out.line(rule);
+  }
+  out.style(9, false).line();
+  out.style(9, true).line("Item                 Qnt  Total ");
+  out.line("-------------------- --- -------");
+  out.style(9, false);
+  NarrowItems(out, r);
+  out.line(rule);
+  out.line();
+  out.style(9, true);
+  if (NonZero(r.discount)) out.line(Space(15) + "Discount:  " + r.discount + " %");
+  out.line(Space(15) + "Subtotal: " + PadLeft(r.subtotal, 6));
+  out.line(Space(15) + "     Tax: " + PadLeft(Money(r.tax), 6));
+  if (NonZero(r.shipping)) out.line(Space(8) + r.chargeLabel + ": " + PadLeft(Money(r.shipping), 6));
+  out.line(Space(15) + std::string(17, '-'));
+  out.line(Space(15) + "   Total: " + PadLeft(r.total, 6));
+  out.style(9, false).line();
+  const std::string method = Trim(r.payMethod);
+  const std::string number = Trim(r.payNumber);
+  if (method == "Cash") {
+    out.line("Method of Payment : " + r.payMethod);
+    out.line("  Amount Tendered : " + (NonZero(r.received) ? r.received : r.total));
+    out.line("           Change : " + r.balance);
+  } else if (method == "Credit Card" && !number.empty()) {
+    out.line("Method of Payment : " + r.payMethod);
+    out.line("            **** **** **** " + number);
+  } else if (method == "Check" && !number.empty()) {
+    out.line("Method of Payment : " + r.payMethod + " - " + number);
+  }
+  out.line();
+  out.line();
+  out.line();
+  out.line(stars);
+  note();
+  out.line(stars);
+}
+
+}  // namespace kelvaro

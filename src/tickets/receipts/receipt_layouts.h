@@ -1,0 +1,48 @@
+// The two customer receipts: the full page and the narrow 33-character
+// receipt for a receipt printer. Both print from a ReceiptData gathered
+// from the check-out window, its item grid, the sales screen, the settings
+// and the ticket's rows, in "Courier New" with fixed-width columns: text is
+// cut to its column, numbers are padded to theirs and never cut.
+#pragma once
+
+#include <array>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "tickets/checkout/payment_record.h"
+
+namespace kelvaro {
+
+class Printer;
+
+struct ReceiptItem {
+  std::string item, price, quantity, total, taxed, tax;  // grid columns 0 to 5
+};
+
+struct ReceiptData {
+  bool refund = false;
+  std::string invoice, date, time, ticket;
+  std::string customerText;                // the check-out window's customer box
+  std::optional<CustomerContact> customer;  // its row, when not a quick sale and found
+  std::string subtotal, tax, total, discount, shipping, chargeLabel, payMethod, payNumber, received, balance;
+  std::string saleType, server;
+  std::string businessName, businessPhone, currency;
+  std::array<std::string, 4> businessAddress;
+  bool retail = false;
+  std::vector<ReceiptItem> items;
+};
+
+// A line's net amount: its total less its tax, "##.00".
+std::string NetLineAmount(const ReceiptItem& item);
+// Split of an item text at its first "--": the item part and the note
+// (from the third character after the dashes, trimmed).
+std::pair<std::string, std::string> ItemAndNote(const std::string& text);
+
+// The pages of the receipt, the invoice note printed where it belongs by
+// `note`; the caller ends the document.
+void PrintFullPageBody(Printer& printer, const ReceiptData& receipt, const std::function<void()>& note);
+void PrintNarrowBody(Printer& printer, const ReceiptData& receipt, const std::function<void()>& note);
+
+}  // namespace kelvaro
