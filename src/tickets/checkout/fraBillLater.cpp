@@ -26,7 +26,7 @@ fraBillLater::fraBillLater() : Form("fraBillLater") {
     Color colour;
   };
   const Button buttons[] = {
-      {&cmdPend, &Shape1, 3480, 1080, "PAY LATER", Color::fromRgb(255, 255, 192)},
+      {&cmdPend, &Shape1, 3480, 960, "PAY LATER", Color::fromRgb(255, 255, 192)},
       {&cmdPay, &Shape2, 3480, 1920, "PAY NOW", Color::fromRgb(255, 224, 192)},
       {&Command1, &Shape3, 240, 1920, "Cancel", Color::fromRgb(255, 255, 255)},
   };

@@ -1,0 +1,98 @@
+// The payment record: the status rule by pay method, the ticket row and its
+// lines rewritten, a delivery ticket's statuses, one refund per invoice.
+#include <gtest/gtest.h>
+
+#include "fixtures/shop_app.h"
+#include "tickets/checkout/payment_record.h"
+
+namespace kelvaro::testing {
+namespace {
+
+TEST(PaymentStatus, ByPayMethod) {
+  const struct {
+    const char* method;
+    const char* status;
+    double balance, cash, creditc, checks;
+  } cases[] = {{"Bill Later", "Pending", 9, 0, 0, 0}, {"In-House", "In-House", 0, 0, 0, 0},
+               {"Cash", "Paid", 0, 9, 0, 0},          {"Credit Card", "Paid", 0, 0, 9, 0},
+               {"Check", "Paid", 0, 0, 0, 9}};
+  for (const auto& c : cases) {
+    const auto s = StatusForMethod(c.method, 9);
+    ASSERT_TRUE(s) << c.method;
+    EXPECT_STREQ(s->status, c.status);
+    EXPECT_EQ((std::array{s->balance, s->cash, s->creditc, s->checks}),
+              (std::array{c.balance, c.cash, c.creditc, c.checks}))
+        << c.method;
+  }
+  EXPECT_FALSE(StatusForMethod("cash", 9));
+}
+
+class PaymentRecord : public ::testing::Test {
+ protected:
+  PaymentRecord() {
+    shop_.db().execute("INSERT INTO tblreceipt (ID, SaleType, Status, Balance) VALUES (3, 'Pick-Up', 'Open', 0), "
+                       "(4, 'Delivery', 'Paid', 0)");
+    shop_.db().execute("INSERT INTO tblsales (Invoice, Item, Total, Cost) VALUES (3, 'A', 5, '1.25'), "
+                       "(3, 'B', 5, '2'), (4, 'C', 9, '1')");
+    shop_.db().execute("INSERT INTO tblcustomers (Customer, Area, phone1, phone2, Address1, Address3) VALUES "
+                       "('Ann O''Neil', '555', '123', '4567', '12 Elm St', 'Springfield')");
+  }
+  SalePayment payment(std::int64_t invoice, const char* method) {
+    SalePayment p;
+    p.invoice = invoice;
+    p.date = "12/17/2026";
+    p.customer = "Ann O'Neil";
+    p.payMethod = method;
+    p.total = 10;
+    return p;
+  }
+  ShopApp shop_;
+};
+
+// The row takes the record and the lines' cost; the lines take the customer and date.
+TEST_F(PaymentRecord, SaleRowAndLines) {
+  SalePayment p = payment(3, "Cash");
+  const auto customer = FindCustomerByName(shop_.db(), "ann o'neil");
+  ASSERT_TRUE(customer);
+  EXPECT_EQ(customer->phone, "555-123-4567");
+  EXPECT_EQ(customer->addressText(), "12 Elm St, Springfield");
+  p.address = customer->addressText();
+  ASSERT_TRUE(WriteSalePayment(shop_.db(), p));
+  EXPECT_EQ(shop_.text("SELECT Year || '|' || Month || '|' || Cost || '|' || Status || '|' || Address FROM "
+                       "tblreceipt WHERE ID = 3 AND cash = 10"),
+            "2026|12|3.25|Paid|12 Elm St, Springfield");
+  EXPECT_EQ(shop_.text("SELECT count(*) FROM tblsales WHERE Customer = 'Ann O''Neil' AND Date = '12/17/2026'"), "2");
+  EXPECT_FALSE(WriteSalePayment(shop_.db(), payment(99, "Cash")));
+}
+
+// A delivery ticket: paid and billed-later statuses are written, an in-house
+// meal leaves them, and under dispatch nothing is.
+TEST_F(PaymentRecord, DeliveryStatuses) {
+  const struct {
+    const char* method;
+    StatusScope scope;
+    const char* status;
+  } cases[] = {{"Bill Later", StatusScope::DeliveryMethods, "Pending"},
+               {"In-House", StatusScope::DeliveryMethods, "Pending"},
+               {"Credit Card", StatusScope::None, "Pending"},
+               {"Credit Card", StatusScope::DeliveryMethods, "Paid"}};
+  for (const auto& c : cases) {
+    SalePayment p = payment(4, c.method);
+    p.scope = c.scope;
+    WriteSalePayment(shop_.db(), p);
+    EXPECT_EQ(shop_.text("SELECT Status FROM tblreceipt WHERE ID = 4"), c.status) << c.method;
+  }
+}
+
+TEST_F(PaymentRecord, OneRefundPerInvoice) {
+  RefundPayment r;
+  r.invoice = 3;
+  r.payMethod = "Cash";
+  r.total = 10;
+  EXPECT_TRUE(AddRefund(shop_.db(), r));
+  EXPECT_FALSE(AddRefund(shop_.db(), r));
+  EXPECT_EQ(shop_.text("SELECT count(*) FROM tblrefund WHERE Invoice = 3 AND Status = 'Paid' AND cash = 10"), "1");
+}
+
+}  // namespace
+}  // namespace kelvaro::testing

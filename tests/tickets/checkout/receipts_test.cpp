@@ -1,0 +1,137 @@
+// The two customer receipts as golden text, the narrow one also as a real
+// PDF read back; the printer switch-back and the cash drawer's bytes in the
+// device that lpt1.txt names.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include "core/system_forms.h"
+#include "fixtures/shop_app.h"
+#include "platform/print/output_sinks.h"
+#include "tickets/receipts/receipt_layouts.h"
+#include "tickets/receipts/receipt_printing.h"
+
+namespace kelvaro::testing {
+namespace {
+
+std::string ReadFile(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+// A cash sale with a taxed line, an untaxed line with a note, a modifier,
+// an amount above 1000 and a quantity of 1000, for a customer on file.
+ReceiptData CashSale() {
+  ReceiptData r;
+  r.invoice = "17";
+  r.date = "12/17/2026";
+  r.time = "6:30:00 PM";
+  r.ticket = "4";
+  r.customerText = "Ann Lee";
+  r.customer = CustomerContact{"Ann Lee", "555-123-4567", {"12 Elm St", "", "Springfield", ""}};
+  r.subtotal = "1243.50";
+  r.tax = "0.20";
+  r.total = "1246.20";
+  r.discount = "";
+  r.shipping = "2.5";
+  r.chargeLabel = "Delivery Charge";
+  r.payMethod = "Cash";
+  r.received = "1300";
+  r.balance = "53.80";
+  r.saleType = "Delivery";
+  r.server = "Manager";
+  r.businessName = "Chez Fay";
+  r.businessPhone = "555-0100";
+  r.businessAddress = {"1 Main St", "", "Springfield", ""};
+  r.currency = "$";
+  r.items = {{"SODA", "2.00", "1", "2.20", "T", ".20"},
+             {"Fries -- no salt on these please", "3.00", "1", "3.00", "F", ".00"},
+             {"  >> extra ketchup", ".00", "1", ".00", "F", ".00"},
+             {"Party Tray", "1.2385", "1000", "1238.50", "F", ".00"}};
+  return r;
+}
+
+class Receipts : public ::testing::Test {
+ protected:
+  Receipts() {
+    shop_.db().execute("UPDATE tblstatus SET InvoiceNote = 'Thank you for dining with us.' || char(13) || "
+                       "char(10) || 'Come again soon!'");
+    PrepareSystem(shop_.app());
+  }
+  std::string print(bool narrow, const ReceiptData& r) {
+    Printer& p = shop_.app().printers().printer();
+    auto note = [&] { PrintInvoiceNote(shop_.app()); };
+    narrow ? PrintNarrowBody(p, r, note) : PrintFullPageBody(p, r, note);
+    p.endDoc();
+    return shop_.printed().takePrintedText();
+  }
+  ShopApp shop_{ScriptedSetup{{"PDF", "Main Laser", "Receipt"}}};
+};
+
+// Both layouts against their golden pages: net line amounts are total less
+// tax, numbers are padded to their column and never cut, text is.
+TEST_F(Receipts, MatchGoldenPages) {
+  for (const auto& [narrow, file] : {std::pair{false, "full_page.txt"}, std::pair{true, "narrow.txt"}}) {
+    const std::string actual = print(narrow, CashSale());
+    const auto golden = std::filesystem::path(KELVARO_TESTS_DIR) / "tickets/checkout/golden" / file;
+    std::ofstream(std::filesystem::current_path() / (std::string(file) + ".actual")) << actual;
+    EXPECT_EQ(actual, ReadFile(golden)) << file << ": actual page written beside the test";
+  }
+}
+
+// A refund carries its banner in both layouts.
+TEST_F(Receipts, RefundBanner) {
+  ReceiptData r = CashSale();
+  r.refund = true;
+  EXPECT_NE(print(false, r).find("  ******************** INVOICE REFUND *********************"), std::string::npos);
+  EXPECT_EQ(print(true, r).rfind("**********************************\n         INVOICE REFUND", 0), 0u);
+}
+
+// The narrow receipt as the "PDF" printer saves it reads back as text.
+TEST_F(Receipts, NarrowReceiptAsPdf) {
+  print(true, CashSale());
+  PdfFolderSink pdf(shop_.path() / "printouts", [] { return ScriptedSetup::defaultNow(); });
+  pdf.deliver(shop_.printed().jobs().back());
+  const std::string text = (shop_.path() / "narrow.txt").string();
+  ASSERT_EQ(std::system(("pdftotext -layout '" + pdf.lastFile().string() + "' '" + text + "'").c_str()), 0);
+  const std::string read = ReadFile(text);
+  for (const char* expected : {"Chez Fay", "Ticket # 4", "Invoice No. 17", "Party Tray", "Change : 53.80",
+                               "Come again soon!"})
+    EXPECT_NE(read.find(expected), std::string::npos) << expected << "\n" << read;
+}
+
+// The main printer is found by a part of its name, any letter case.
+TEST_F(Receipts, SelectPrinterMatchesAPartOfTheName) {
+  App& a = shop_.app();
+  const struct {
+    const char* name;
+    bool found;
+    const char* current;
+  } cases[] = {{"laser", true, "Main Laser"}, {" receipt ", true, "Receipt"}, {"Default", false, "Receipt"},
+               {"", true, "PDF"}, {"Main Laser 2", false, "PDF"}};
+  for (const auto& c : cases) {
+    EXPECT_EQ(SelectPrinter(a, c.name), c.found) << c.name;
+    EXPECT_EQ(a.printers().printer().deviceName(), c.current) << c.name;
+  }
+}
+
+// The drawer codes reach the device lpt1.txt names; a missing device is
+// reported once and the sale goes on.
+TEST_F(Receipts, CashDrawerBytes) {
+  App& a = shop_.app();
+  const auto device = shop_.path() / "drawer.bin";
+  std::ofstream(device).close();
+  std::ofstream(shop_.path() / "lpt1.txt") << device.string() << "\r\n";
+  OpenCashDrawer(a);
+  EXPECT_EQ(ReadFile(device), std::string("\x1b\x70\x00\x30\r\n", 6));
+  std::ofstream(shop_.path() / "lpt1.txt") << (shop_.path() / "missing" / "lp0").string() << "\r\n";
+  OpenCashDrawer(a);
+  OpenCashDrawer(a);
+  EXPECT_EQ(shop_.dialogs().messages().size(), 1u);
+}
+
+}  // namespace
+}  // namespace kelvaro::testing

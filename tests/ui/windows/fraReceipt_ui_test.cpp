@@ -1,0 +1,94 @@
+// Check-out through the real widgets: the manager rings up two sodas on the
+// order pad, PAY NOW opens check-out, C&ASH, 20 typed as tendered shows the
+// change, FINISH / PRINT prints the receipt and clears the sales screen.
+// Then Bill Later: the name typed into the bill-later window, PAY LATER.
+#include <QLineEdit>
+
+#include "sales/fraQuick.h"
+#include "sales/fraSaleType.h"
+#include "sales/sales_screen.h"
+#include "tickets/checkout/fraBillLater.h"
+#include "tickets/checkout/fraReceipt.h"
+#include "ui/windows/shop_windows.h"
+
+namespace kelvaro::ui::testing {
+namespace {
+
+class ReceiptUi : public ShopWindows {
+ protected:
+  ReceiptUi() {
+    db().execute("UPDATE tblstatus SET salestax = '10', name = 'Chez Fay'");
+    db().execute("INSERT INTO tblMenuTab (Category, Menu1) VALUES (1, 'Drinks')");
+    db().execute(
+        "INSERT INTO tblplates (id, plate, price, Tax, cost, quick, menuID) VALUES (5, 'Soda', 2, 'T', 0.5, "
+        "'Drinks', '1')");
+  }
+  // A dine-in sale of two sodas on the order pad; the pad stays open.
+  SalesScreen& ringUp(fraQuick*& pad) {
+    SalesScreen& sales = show<fraSales2>();
+    click(sales.cmdMgr);
+    click(sales.cmdNewSale);
+    fraSaleType& chooser = app().forms().get<fraSaleType>();
+    click(chooser.cmdDine);
+    click(chooser.Command1);
+    settle();
+    pad = app().forms().find<fraQuick>();
+    EXPECT_NE(pad, nullptr);
+    click(pad->cmdItem(1));
+    click(pad->cmdItem(1));
+    return sales;
+  }
+};
+
+TEST_F(ReceiptUi, CashSalePaidAndPrinted) {
+  fraQuick* pad = nullptr;
+  SalesScreen& sales = ringUp(pad);
+  click(pad->cmdComplete);
+  settle();
+  fraReceipt* r = app().forms().find<fraReceipt>();
+  ASSERT_NE(r, nullptr);
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(window(*r)));
+  EXPECT_FALSE(sales.enabled());
+  EXPECT_FALSE(pad->enabled());
+  EXPECT_EQ(r->lblTotal.caption(), "4.40");
+  click(r->cmdCash);
+  type(r->txtReceived, "20");
+  EXPECT_EQ(r->lblBalance.caption(), "15.60");
+  saveScreenshot(*r);
+  dialogs().answer(MsgAnswer::OK);
+  click(r->cmdPrint);
+  settle();
+  EXPECT_FALSE(app().forms().isLoaded("fraReceipt"));
+  EXPECT_EQ(text("SELECT PayMethod || '|' || Status FROM tblreceipt WHERE cash = 4.4"), "Cash|Paid");
+  const std::string printed = this->printed().takePrintedText();
+  EXPECT_NE(printed.find("Method of Payment : Cash"), std::string::npos) << printed;
+  EXPECT_NE(printed.find("Ticket # 1"), std::string::npos);
+  EXPECT_EQ(sales.txtSInvoice.text(), "");
+  EXPECT_TRUE(sales.enabled());
+}
+
+TEST_F(ReceiptUi, BillLaterUnderATypedName) {
+  fraQuick* pad = nullptr;
+  SalesScreen& sales = ringUp(pad);
+  click(pad->Command2);
+  settle();
+  sales.flxg.setRow(1);
+  sales.flxg.setRowSel(1);
+  click(sales.cmdRefund);
+  settle();
+  fraBillLater* later = app().forms().find<fraBillLater>();
+  ASSERT_NE(later, nullptr);
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(window(*later)));
+  click(later->txtCustomer);
+  press(Qt::Key_A, Qt::ControlModifier);
+  type(later->txtCustomer, "Ann Lee");
+  saveScreenshot(*later);
+  dialogs().answer(MsgAnswer::No);
+  click(later->cmdPend);
+  settle();
+  EXPECT_FALSE(app().forms().isLoaded("fraBillLater"));
+  EXPECT_EQ(text("SELECT Customer || '|' || Status FROM tblreceipt WHERE Balance = 4.4"), "Ann Lee|Pending");
+}
+
+}  // namespace
+}  // namespace kelvaro::ui::testing
