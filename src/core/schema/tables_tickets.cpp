@@ -70,7 +70,7 @@ TableDef RefundTable() {
                      .numbers({"Balance", "cash", "creditc", "Checks"})
                      .text("collected");
   t.addedFields = FieldList().texts({"SaleType", "PayExp", "DDD", "Cardtype", "RFType"});
-  t.lookupFields = {"Month", "Year"};
+  t.lookupFields = {"Month", "Year", "Invoice"};  // an invoice's refund is found by its number
   t.expressionIndexes = {{"day", {"Date"}, "calendar_day(\"Date\")"}};
   return t;
 }

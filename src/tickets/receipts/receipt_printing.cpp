@@ -36,7 +36,7 @@ void LoadReceiptItems(App& app, Grid& grid, std::int64_t invoice) {
   for (int c = 0; c < 5; ++c) grid.setTextMatrix(0, c, kReceiptHeaders[c]);
   for (int c = 1; c < 5; ++c) grid.setColAlignment(c, 1);
   grid.setRedraw(false);
-  AddTicketLineRows(grid, MainDatabase(app), invoice);
+  AddTicketLineRows(grid, OpenedMainDatabase(app), invoice);
   grid.setRedraw(true);
 }
 
