@@ -58,11 +58,7 @@ SalePayment Payment(std::int64_t invoice) {
   SalePayment p;
   p.invoice = invoice;
   p.date = "12/17/2026";
-  p.customer = "Quick Sale";
-  p.payMethod = "Cash";
-  p.subtotal = 20;
-  p.tax = 1.6;
-  p.total = 21.6;
+  p.figures = {"Quick Sale", "Cash", "", "", "", 20, 0, 1.6, 0, 21.6};
   p.address = "";
   p.phone = "";
   return p;
@@ -74,7 +70,7 @@ void BM_WriteSalePayment(benchmark::State& state) {
   const SalePayment p = Payment(s.invoice);
   for (auto _ : state) {
     Database::Transaction undo(db);
-    FindCustomerByName(db, p.customer);
+    FindCustomerByName(db, p.figures.customer);
     WriteSalePayment(db, p);
   }
 }

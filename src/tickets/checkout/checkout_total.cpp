@@ -45,24 +45,19 @@ bool fraReceipt::Total() {
                                      ? Val(lblDiscount.caption())
                                      : Val(txtDiscount.text());
   const bool manager = lblEmployeeID.caption() == "1111";
+  const PaymentFigures figures{txtCustomer.text(),   cboMethod.text(),        cboCardtype.text(),
+                               txtPayNumber.text(),  txtExp.text(),           Val(lblSubTl.caption()),
+                               discountPercent,      Val(lblTax.caption()),   Val(txtShipping.text()),
+                               Val(lblTotal.caption())};
   if (refundMode()) {
     Frame3.setEnabled(true);
     RefundPayment r;
     r.invoice = invoice;
     r.date = TodayText(a);
     r.time = Format(Variant(a.clock().now()), "Long Time");
-    r.customer = txtCustomer.text();
     r.phone = Trim(lblPhone.caption());
-    r.payMethod = cboMethod.text();
-    r.cardType = cboCardtype.text();
-    r.payNumber = txtPayNumber.text();
-    r.payExp = txtExp.text();
-    r.subtotal = Val(lblSubTl.caption());
-    r.discount = discountPercent;
-    r.tax = Val(lblTax.caption());
-    r.shipping = Val(txtShipping.text());
-    r.total = sales && sales->cmdRefund.caption() == "Bill Late&R" ? Val(sales->lblTotalSales.caption())
-                                                                     : Val(lblTotal.caption());
+    r.figures = figures;
+    if (sales && sales->cmdRefund.caption() == "Bill Late&R") r.figures.total = Val(sales->lblTotalSales.caption());
     r.empId = static_cast<std::int64_t>(Val(lblEmployeeID.caption()));
     r.employee = lblEmployeeName.caption();
     r.saleType = sales ? sales->lblSaleType.caption() : std::string();
@@ -101,16 +96,7 @@ bool fraReceipt::Total() {
     SalePayment p;
     p.invoice = invoice;
     p.date = lblDate.caption();
-    p.customer = txtCustomer.text();
-    p.payMethod = cboMethod.text();
-    p.cardType = cboCardtype.text();
-    p.payNumber = txtPayNumber.text();
-    p.payExp = txtExp.text();
-    p.subtotal = Val(lblSubTl.caption());
-    p.discount = discountPercent;
-    p.tax = Val(lblTax.caption());
-    p.shipping = Val(txtShipping.text());
-    p.total = Val(lblTotal.caption());
+    p.figures = figures;
     // A delayed order keeps the time it was taken for.
     if (a.state<SalesState>().strStampTime != "Yes") p.time = Format(Variant(a.clock().now()), "Long Time");
     const bool dispatching = salesType == "Delivery Dispatch";

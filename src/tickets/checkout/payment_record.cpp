@@ -92,19 +92,20 @@ bool WriteSalePayment(Database& db, const SalePayment& p) {
   if (db.scalar("SELECT count(*) FROM tblreceipt WHERE ID = ?1", {Variant(p.invoice)}).toInt64() == 0) return false;
   const Variant cost = db.scalar("SELECT sum(val(Cost)) FROM tblsales WHERE Invoice = ?1", {Variant(p.invoice)});
   const auto [year, month] = YearAndMonth(p.date);
+  const PaymentFigures& f = p.figures;
   std::vector<std::pair<const char*, Variant>> fields = {
-      {"Date", p.date}, {"Year", year}, {"Month", month}, {"Customer", p.customer}};
+      {"Date", p.date}, {"Year", year}, {"Month", month}, {"Customer", f.customer}};
   if (p.address) fields.emplace_back("Address", *p.address);
   if (p.phone) fields.emplace_back("Phone", *p.phone);
-  fields.insert(fields.end(), {{"PayMethod", p.payMethod},
-                               {"Cardtype", p.cardType},
-                               {"paynumber", p.payNumber},
-                               {"PayExp", p.payExp},
-                               {"Subtotal", p.subtotal},
-                               {"Discount", p.discount},
-                               {"Tax", p.tax},
-                               {"Shipping", p.shipping},
-                               {"Total", p.total}});
+  fields.insert(fields.end(), {{"PayMethod", f.payMethod},
+                               {"Cardtype", f.cardType},
+                               {"paynumber", f.payNumber},
+                               {"PayExp", f.payExp},
+                               {"Subtotal", f.subtotal},
+                               {"Discount", f.discount},
+                               {"Tax", f.tax},
+                               {"Shipping", f.shipping},
+                               {"Total", f.total}});
   if (p.time) fields.emplace_back("Time", *p.time);
   if (p.employee) {
     fields.emplace_back("EmpID", p.employee->first);
@@ -113,9 +114,9 @@ bool WriteSalePayment(Database& db, const SalePayment& p) {
   fields.emplace_back("Cost", FormatNumber(cost.isNull() ? 0.0 : CDbl(cost), "##.00"));
   fields.emplace_back("collected", p.collected ? "Yes" : "No");
   if (p.delivered) fields.emplace_back("Delivered", *p.delivered);
-  const std::optional<PaymentStatus> status = StatusForMethod(p.payMethod, p.total);
+  const std::optional<PaymentStatus> status = StatusForMethod(f.payMethod, f.total);
   const bool writeStatus = status && (p.scope == StatusScope::AllMethods ||
-                                      (p.scope == StatusScope::DeliveryMethods && DeliveryMethod(p.payMethod)));
+                                      (p.scope == StatusScope::DeliveryMethods && DeliveryMethod(f.payMethod)));
   if (writeStatus) {
     fields.insert(fields.end(), {{"Status", status->status},
                                  {"Balance", status->balance},
@@ -134,7 +135,7 @@ bool WriteSalePayment(Database& db, const SalePayment& p) {
   params.emplace_back(p.invoice);
   db.execute(sql, params);
   db.execute("UPDATE tblsales SET Customer = ?1, Date = ?2 WHERE Invoice = ?3",
-             {Variant(p.customer), Variant(p.date), Variant(p.invoice)});
+             {Variant(f.customer), Variant(p.date), Variant(p.invoice)});
   transaction.commit();
   return true;
 }
@@ -143,14 +144,15 @@ bool AddRefund(Database& db, const RefundPayment& r) {
   Database::Transaction transaction(db);
   if (db.scalar("SELECT count(*) FROM tblrefund WHERE Invoice = ?1", {Variant(r.invoice)}).toInt64() > 0) return false;
   const auto [year, month] = YearAndMonth(r.date);
-  const PaymentStatus status = StatusForMethod(r.payMethod, r.total).value_or(PaymentStatus{"", 0, 0, 0, 0});
+  const PaymentFigures& f = r.figures;
+  const PaymentStatus status = StatusForMethod(f.payMethod, f.total).value_or(PaymentStatus{"", 0, 0, 0, 0});
   db.execute(
       "INSERT INTO tblrefund (Invoice, Date, Year, Month, Customer, Phone, PayMethod, Cardtype, paynumber, PayExp,"
       " Subtotal, Discount, Tax, Shipping, Total, Time, EmpID, Employee, SaleType, RFType, collected, Status,"
       " Balance, cash, creditc, Checks) VALUES (?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)",
-      {Variant(r.invoice), Variant(r.date), Variant(year), Variant(month), Variant(r.customer), Variant(r.phone),
-       Variant(r.payMethod), Variant(r.cardType), Variant(r.payNumber), Variant(r.payExp), Variant(r.subtotal),
-       Variant(r.discount), Variant(r.tax), Variant(r.shipping), Variant(r.total), Variant(r.time),
+      {Variant(r.invoice), Variant(r.date), Variant(year), Variant(month), Variant(f.customer), Variant(r.phone),
+       Variant(f.payMethod), Variant(f.cardType), Variant(f.payNumber), Variant(f.payExp), Variant(f.subtotal),
+       Variant(f.discount), Variant(f.tax), Variant(f.shipping), Variant(f.total), Variant(r.time),
        Variant(r.empId), Variant(r.employee), Variant(r.saleType), Variant(r.rfType),
        Variant(r.collected ? "Yes" : "No"), status.status[0] ? Variant(status.status) : Variant::null(),
        Variant(status.balance), Variant(status.cash), Variant(status.creditc), Variant(status.checks)});

@@ -36,11 +36,17 @@ std::optional<PaymentStatus> StatusForMethod(std::string_view payMethod, double 
 // Which status columns a sale row gets.
 enum class StatusScope { AllMethods, DeliveryMethods, None };
 
+// What a sale and a refund record alike.
+struct PaymentFigures {
+  std::string customer, payMethod, cardType, payNumber, payExp;
+  double subtotal = 0, discount = 0, tax = 0, shipping = 0, total = 0;
+};
+
 struct SalePayment {
   std::int64_t invoice = 0;
-  std::string date, customer, payMethod, cardType, payNumber, payExp;
+  std::string date;
+  PaymentFigures figures;
   std::optional<std::string> address, phone;  // not written when absent
-  double subtotal = 0, discount = 0, tax = 0, shipping = 0, total = 0;
   std::optional<std::string> time;                           // not written when absent
   std::optional<std::pair<std::int64_t, std::string>> employee;  // EmpID, Employee
   bool collected = false;                                    // checked out by the manager (1111)
@@ -58,8 +64,8 @@ bool WriteSalePayment(Database& db, const SalePayment& payment);
 
 struct RefundPayment {
   std::int64_t invoice = 0;
-  std::string date, time, customer, phone, payMethod, cardType, payNumber, payExp, saleType, rfType;
-  double subtotal = 0, discount = 0, tax = 0, shipping = 0, total = 0;
+  std::string date, time, phone, saleType, rfType;
+  PaymentFigures figures;
   std::int64_t empId = 0;
   std::string employee;
   bool collected = false;

@@ -41,9 +41,9 @@ class PaymentRecord : public ::testing::Test {
     SalePayment p;
     p.invoice = invoice;
     p.date = "12/17/2026";
-    p.customer = "Ann O'Neil";
-    p.payMethod = method;
-    p.total = 10;
+    p.figures.customer = "Ann O'Neil";
+    p.figures.payMethod = method;
+    p.figures.total = 10;
     return p;
   }
   ShopApp shop_;
@@ -87,8 +87,8 @@ TEST_F(PaymentRecord, DeliveryStatuses) {
 TEST_F(PaymentRecord, OneRefundPerInvoice) {
   RefundPayment r;
   r.invoice = 3;
-  r.payMethod = "Cash";
-  r.total = 10;
+  r.figures.payMethod = "Cash";
+  r.figures.total = 10;
   EXPECT_TRUE(AddRefund(shop_.db(), r));
   EXPECT_FALSE(AddRefund(shop_.db(), r));
   EXPECT_EQ(shop_.text("SELECT count(*) FROM tblrefund WHERE Invoice = 3 AND Status = 'Paid' AND cash = 10"), "1");
