@@ -21,8 +21,6 @@ namespace {
 constexpr const char* kVoidBanner = "************ VOID TICKET ************";
 const std::string kKitchenRule(37, '-');
 
-std::string Stored(const Variant& v) { return v.isNull() || v.isEmpty() ? std::string() : CStr(v); }
-
 std::string QuantityField(std::string quantity, const std::string& name) {
   if (name.find('>') != std::string::npos) quantity.clear();
   quantity.resize(3, ' ');
@@ -45,8 +43,8 @@ void SalesScreen::cmdPrint2_Click() {
         if (kitchen != "Default") a.printers().selectDevice(kitchen);
         db.forEachRow("SELECT Ticket, Reprint FROM tblreceipt WHERE ID = ?1", {Variant(invoice)},
                       [&](const std::vector<Variant>& row) {
-                        ticket = Stored(row[0]);
-                        reprint = Stored(row[1]);
+                        ticket = row[0].toTextOrEmpty();
+                        reprint = row[1].toTextOrEmpty();
                       });
       }))
     return;

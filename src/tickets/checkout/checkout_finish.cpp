@@ -20,8 +20,6 @@ namespace kelvaro {
 
 namespace {
 
-std::string Stored(const Variant& v) { return v.isNull() || v.isEmpty() ? std::string() : CStr(v); }
-
 // The sales screen emptied for the next ticket; the employee stays logged in.
 void ClearSalesScreen(App& app) {
   SalesScreen* s = LoadedSales(app);
@@ -104,7 +102,7 @@ void fraReceipt::cmdPrint_Click() {
   std::string reprint;
   a.guard("cmdPrint_Click", [&] {
     LoadReceiptItems(a, flxg, invoice);
-    reprint = Stored(MainDatabase(a).scalar("SELECT Reprint FROM tblreceipt WHERE ID = ?1", {Variant(invoice)}));
+    reprint = MainDatabase(a).scalar("SELECT Reprint FROM tblreceipt WHERE ID = ?1", {Variant(invoice)}).toTextOrEmpty();
   });
   if (reprint != "Yes")
     if (SalesScreen* sales = LoadedSales(a)) sales->cmdPrint2.press();
@@ -192,14 +190,14 @@ ReceiptData fraReceipt::gatherReceipt(bool narrow) {
   const auto invoice = static_cast<std::int64_t>(Val(r.invoice));
   a.guard("cmdPrint_Click", [&] {
     Database& db = MainDatabase(a);
-    r.ticket = Stored(db.scalar("SELECT Ticket FROM tblreceipt WHERE ID = ?1", {Variant(invoice)}));
+    r.ticket = db.scalar("SELECT Ticket FROM tblreceipt WHERE ID = ?1", {Variant(invoice)}).toTextOrEmpty();
     if (Trim(r.customerText) != "Quick Sale") r.customer = FindCustomerByName(db, r.customerText);
     const char* paymentSql = r.refund ? "SELECT PayMethod, paynumber, Discount FROM tblrefund WHERE Invoice = ?1"
                                       : "SELECT PayMethod, paynumber, Discount FROM tblreceipt WHERE ID = ?1";
     db.forEachRow(paymentSql, {Variant(invoice)}, [&](const std::vector<Variant>& row) {
-      if (!Stored(row[0]).empty()) r.payMethod = Stored(row[0]);
-      r.payNumber = Stored(row[1]);
-      if (!row[2].isNull() && !row[2].isEmpty()) r.discount = Stored(row[2]);
+      if (const std::string method = row[0].toTextOrEmpty(); !method.empty()) r.payMethod = method;
+      r.payNumber = row[1].toTextOrEmpty();
+      if (!row[2].isNull() && !row[2].isEmpty()) r.discount = row[2].toTextOrEmpty();
     });
   });
   return r;

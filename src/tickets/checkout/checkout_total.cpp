@@ -20,7 +20,6 @@ namespace {
 
 constexpr const char* kRestockingFee = "Restocking Fee (%)";
 
-std::string Stored(const Variant& v) { return v.isNull() || v.isEmpty() ? std::string() : CStr(v); }
 bool Blank(const std::string& text) { return Trim(text).empty(); }
 
 }  // namespace
@@ -164,18 +163,18 @@ void fraReceipt::cmdSearch_Click() {
       return;
     }
     const std::vector<Variant>& row = *found;
-    lblReceipt.setCaption(Stored(row[0]));
-    lblDate.setCaption(Stored(row[1]));
-    txtCustomer.setText(Stored(row[2]));
-    showMethod(Stored(row[3]));
-    cboCardtype.setText(Stored(row[4]));
-    txtPayNumber.setText(Stored(row[5]));
-    txtExp.setText(Stored(row[6]));
-    lblSubTl.setCaption(Stored(row[7]));
-    lblTax.setCaption(Stored(row[8]));
-    txtDiscount.setText(Stored(row[9]));
-    txtShipping.setText(Stored(row[10]));
-    lblTotal.setCaption(Stored(row[11]));
+    lblReceipt.setCaption(row[0].toTextOrEmpty());
+    lblDate.setCaption(row[1].toTextOrEmpty());
+    txtCustomer.setText(row[2].toTextOrEmpty());
+    showMethod(row[3].toTextOrEmpty());
+    cboCardtype.setText(row[4].toTextOrEmpty());
+    txtPayNumber.setText(row[5].toTextOrEmpty());
+    txtExp.setText(row[6].toTextOrEmpty());
+    lblSubTl.setCaption(row[7].toTextOrEmpty());
+    lblTax.setCaption(row[8].toTextOrEmpty());
+    txtDiscount.setText(row[9].toTextOrEmpty());
+    txtShipping.setText(row[10].toTextOrEmpty());
+    lblTotal.setCaption(row[11].toTextOrEmpty());
   });
   CloseMainDatabase(a);
 }

@@ -14,8 +14,6 @@ namespace kelvaro {
 
 namespace {
 
-std::string Stored(const Variant& v) { return v.isNull() || v.isEmpty() ? std::string() : CStr(v); }
-
 struct StatusLine {
   const char* method;
   const char* status;
@@ -66,9 +64,10 @@ std::optional<CustomerContact> FindCustomerByName(Database& db, std::string_view
       " WHERE Customer = ?1 COLLATE NOCASE ORDER BY rowid LIMIT 1",
       {Variant(std::string(name))}, [&](const std::vector<Variant>& row) {
         CustomerContact c;
-        c.name = Stored(row[0]);
-        c.phone = Trim(Stored(row[1])) + "-" + Trim(Stored(row[2])) + "-" + Trim(Stored(row[3]));
-        for (std::size_t i = 0; i < 4; ++i) c.address[i] = Trim(Stored(row[4 + i]));
+        c.name = row[0].toTextOrEmpty();
+        c.phone = Trim(row[1].toTextOrEmpty()) + "-" + Trim(row[2].toTextOrEmpty()) + "-" +
+                  Trim(row[3].toTextOrEmpty());
+        for (std::size_t i = 0; i < 4; ++i) c.address[i] = Trim(row[4 + i].toTextOrEmpty());
         found = std::move(c);
       });
   return found;
@@ -84,7 +83,7 @@ std::optional<PaymentStatus> StatusForMethod(std::string_view payMethod, double 
 }
 
 std::string StoredSaleType(Database& db, std::int64_t invoice) {
-  return Stored(db.scalar("SELECT SaleType FROM tblreceipt WHERE ID = ?1", {Variant(invoice)}));
+  return db.scalar("SELECT SaleType FROM tblreceipt WHERE ID = ?1", {Variant(invoice)}).toTextOrEmpty();
 }
 
 bool WriteSalePayment(Database& db, const SalePayment& p) {
