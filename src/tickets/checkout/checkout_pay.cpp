@@ -49,9 +49,11 @@ void fraReceipt::bindEvents() {
   txtDiscount.onKeyUp = [this](int&, int) { txtDiscount_Changed(); };
   txtDiscountA.onGotFocus = [this] { txtDiscountA_Changed(); };
   txtDiscountA.onKeyUp = [this](int&, int) { txtDiscountA_Changed(); };
+  // The amount boxes show the new total and change; the record waits for
+  // Total, which FINISH presses.
   for (TextBox* box : {&txtShipping, &txtReceived}) {
-    box->onGotFocus = [this] { Command1.press(); };
-    box->onKeyUp = [this](int&, int) { Command1.press(); };
+    box->onGotFocus = [this] { showTotals(); };
+    box->onKeyUp = [this](int&, int) { showTotals(); };
   }
   Command1.onClick = [this] { Command1_Click(); };
   cmdTotal2.onClick = [this] { cmdTotal2_Click(); };
@@ -160,7 +162,7 @@ void fraReceipt::cmdDate_Click() {
 void fraReceipt::txtDiscount_Changed() {
   txtDiscountA.setText("");
   lblDiscount.setCaption(MoneyText(Variant(Val(lblSubTotal.caption()) * (Val(txtDiscount.text()) / 100))));
-  Command1.press();
+  showTotals();
 }
 
 void fraReceipt::txtDiscountA_Changed() {
@@ -168,7 +170,7 @@ void fraReceipt::txtDiscountA_Changed() {
   const double base = Val(lblTax.caption()) + Val(lblSubTl.caption()) + Val(txtShipping.text());
   if (base != 0) lblDiscount.setCaption(NumberToText(100 / base * Val(txtDiscountA.text())));
   lblDiscount.setCaption(MoneyText(Variant(Val(lblDiscount.caption()))));
-  Command1.press();
+  showTotals();
 }
 
 // The window sees every key release first: Enter moves on; outside the

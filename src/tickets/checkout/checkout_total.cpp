@@ -24,6 +24,29 @@ bool Blank(const std::string& text) { return Trim(text).empty(); }
 
 }  // namespace
 
+// The total (discount, charge, restocking fee) and the change on the window.
+bool fraReceipt::showTotals() {
+  if (Val(lblReceipt.caption()) == 0 || cboMethod.text().empty()) return false;
+  const double discountAmount = !Blank(txtDiscountA.text())  ? Val(txtDiscountA.text())
+                                : !Blank(lblDiscount.caption()) ? Val(lblDiscount.caption())
+                                                                : 0;
+  lblTotal.setCaption(MoneyText(Variant(Val(lblSubTl.caption()) + Val(lblTax.caption()) + Val(txtShipping.text()) -
+                                        discountAmount)));
+  const std::string method = Trim(cboMethod.text());
+  if (Trim(Label9.caption()) == kRestockingFee) {
+    lblTotal.setCaption(MoneyText(Variant(Val(lblTotal.caption()) * (100 - Val(txtReceived.text())) / 100)));
+    Label10.setCaption(UCase(method) + " REFUND : ");
+    lblBalance.setCaption(lblTotal.caption());
+  } else {
+    const double received = Val(txtReceived.text());
+    const double total = Val(lblTotal.caption());
+    lblBalance.setCaption(LCase(method) == "cash" && received > total ? MoneyText(Variant(received - total)) : "0");
+  }
+  return true;
+}
+
+// Total: the window's figures stored as the ticket's payment record, or as
+// the invoice's refund.
 bool fraReceipt::Total() {
   App& a = *app();
   const auto invoice = static_cast<std::int64_t>(Val(lblReceipt.caption()));
@@ -32,14 +55,7 @@ bool fraReceipt::Total() {
   SalesScreen* sales = LoadedSales(a);
   const bool edit = sales && sales->Label41.caption().find("EDIT") != std::string::npos;
   const std::string salesType = sales ? Trim(sales->lblSaleType.caption()) : std::string();
-  const double discountAmount = !Blank(txtDiscountA.text())  ? Val(txtDiscountA.text())
-                                : !Blank(lblDiscount.caption()) ? Val(lblDiscount.caption())
-                                                                : 0;
-  lblTotal.setCaption(MoneyText(Variant(Val(lblSubTl.caption()) + Val(lblTax.caption()) + Val(txtShipping.text()) -
-                                        discountAmount)));
-  const bool restocking = Trim(Label9.caption()) == kRestockingFee;
-  if (restocking)
-    lblTotal.setCaption(MoneyText(Variant(Val(lblTotal.caption()) * (100 - Val(txtReceived.text())) / 100)));
+  showTotals();
   const double discountPercent = Blank(txtDiscount.text()) && !Blank(txtDiscountA.text())
                                      ? Val(lblDiscount.caption())
                                      : Val(txtDiscount.text());
@@ -86,44 +102,34 @@ bool fraReceipt::Total() {
       a.dialogs().msgBox("Dispatch");
       dispatch->control<CommandButton>("cmdRefresh").press();
     }
-    if (!isLoaded()) return true;
-  } else {
-    if (visible() && noPayType()) {
-      a.dialogs().msgBox("Please Select a Payment Type To Continue");
-      return false;
-    }
-    SalePayment p;
-    p.invoice = invoice;
-    p.date = lblDate.caption();
-    p.figures = figures;
-    // A delayed order keeps the time it was taken for.
-    if (a.state<SalesState>().strStampTime != "Yes") p.time = Format(Variant(a.clock().now()), "Long Time");
-    const bool dispatching = salesType == "Delivery Dispatch";
-    if (!dispatching)
-      p.employee = std::pair{static_cast<std::int64_t>(Val(lblEmployeeID.caption())), lblEmployeeName.caption()};
-    p.collected = manager;
-    if (!a.guard("Command1_Click", [&] {
-          Database& db = MainDatabase(a);
-          const std::optional<CustomerContact> customer = FindCustomerByName(db, Trim(txtCustomer.text()));
-          p.address = customer ? customer->addressText() : std::string();
-          p.phone = customer ? customer->phone : std::string();
-          if (StoredSaleType(db, invoice) == "Delivery") {
-            p.scope = dispatching ? StatusScope::None : StatusScope::DeliveryMethods;
-            if (!dispatching && !edit) p.delivered = "No";
-          }
-          WriteSalePayment(db, p);
-        }))
-      return false;
+    return true;
   }
-  const std::string method = Trim(cboMethod.text());
-  if (restocking) {
-    Label10.setCaption(UCase(method) + " REFUND : ");
-    lblBalance.setCaption(lblTotal.caption());
-  } else {
-    const double received = Val(txtReceived.text());
-    const double total = Val(lblTotal.caption());
-    lblBalance.setCaption(LCase(method) == "cash" && received > total ? MoneyText(Variant(received - total)) : "0");
+  if (visible() && noPayType()) {
+    a.dialogs().msgBox("Please Select a Payment Type To Continue");
+    return false;
   }
+  SalePayment p;
+  p.invoice = invoice;
+  p.date = lblDate.caption();
+  p.figures = figures;
+  // A delayed order keeps the time it was taken for.
+  if (a.state<SalesState>().strStampTime != "Yes") p.time = Format(Variant(a.clock().now()), "Long Time");
+  const bool dispatching = salesType == "Delivery Dispatch";
+  if (!dispatching)
+    p.employee = std::pair{static_cast<std::int64_t>(Val(lblEmployeeID.caption())), lblEmployeeName.caption()};
+  p.collected = manager;
+  if (!a.guard("Command1_Click", [&] {
+        Database& db = MainDatabase(a);
+        const std::optional<CustomerContact> customer = FindCustomerByName(db, Trim(txtCustomer.text()));
+        p.address = customer ? customer->addressText() : std::string();
+        p.phone = customer ? customer->phone : std::string();
+        if (StoredSaleType(db, invoice) == "Delivery") {
+          p.scope = dispatching ? StatusScope::None : StatusScope::DeliveryMethods;
+          if (!dispatching && !edit) p.delivered = "No";
+        }
+        WriteSalePayment(db, p);
+      }))
+    return false;
   return true;
 }
 
