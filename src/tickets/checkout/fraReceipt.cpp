@@ -3,6 +3,7 @@
 
 #include <initializer_list>
 
+#include "core/centre_on_screen.h"
 #include "core/database/open_database.h"
 #include "core/settings.h"
 #include "core/text_helpers.h"
@@ -39,8 +40,9 @@ fraReceipt::fraReceipt() : Form("fraReceipt") {
 
 void fraReceipt::layout() {
   setCaption("CHECK OUT");
-  move(0, 0, 15240 + 120, 11010 + 510);
-  Frame2.move(2520, 960, 10335, 9015);
+  // The panel with every control, centred on the screen by the load.
+  move(0, 0, 10455 + 120, 9075 + 510);
+  Frame2.move(60, 0, 10335, 9015);
   const Placed placed[] = {
       {&Label12, &Frame2, 120, 240, 9855, 375, "SALE CLOSEOUT", true},
       {&Frame4, &Frame2, 120, 840, 4335, 6375, nullptr, true},
@@ -153,6 +155,7 @@ bool fraReceipt::noPayType() const {
 // The load fills the defaults; the caller's settings follow it.
 void fraReceipt::Form_Load() {
   App& a = *app();
+  CentreOnScreen(*this);
   const CoreSettings& settings = a.state<CoreSettings>();
   SalesScreen* sales = LoadedSales(a);
   Label7.setCaption(settings.strChargeLabel + " Charge");
