@@ -26,6 +26,7 @@
 #include <vector>
 
 #include "platform/forms/forms.h"
+#include "sales/pizza_pad.h"
 
 namespace kelvaro {
 
@@ -182,6 +183,16 @@ class fraQuick : public Form {
   CommandButton cmdMixNext{this, "cmdMixNext"};
   CommandButton cmdCancelMix{this, "cmdCancelMix"};
 
+  // The pizza frame Frame2(3) (quick_pizza.cpp): the pizza order pad, its
+  // line labels the elements lblPrice(337), lblSubmenu(7), lblTax(337) and
+  // lblID(337); cmdDelPizza deletes the line named in lblQInvoice with its
+  // child lines.
+  PizzaPad pizza{*this, &ArrayElement(Frame2, 3),
+                 {lblPrice(kQuickSlots + 1), ArrayElement(lblSubmenu, 7), lblTax(kQuickSlots + 1),
+                  lblID(kQuickSlots + 1)},
+                 false};
+  CommandButton cmdDelPizza{this, "cmdDelPizza"};
+
   // Item slots (quick_slots.cpp)
   void cmdItem_Click(int index);
   void cmdEdit_Click(int index);
@@ -207,6 +218,10 @@ class fraQuick : public Form {
   void cmdComplete_Click();
   void cmdMenu_Click();
   void Command1_Click();
+
+  // Pizza frame (quick_pizza.cpp): a new pizza line, or one taken up from the grid.
+  void openPizza(bool newLine);
+  void cmdDelPizza_Click();
 
   // Option frame (quick_options.cpp)
   void openPlainOptions(bool newLine);
@@ -267,6 +282,8 @@ class fraQuick : public Form {
   // The option frame is on a line written by its own item press: Cancel
   // takes that line away; on a line taken up from the grid it keeps it.
   bool optionsOnNewLine_ = false;
+  bool pizzaOnNewLine_ = false;  // the same for the pizza frame
+  void bindPizzaEvents();
   std::vector<std::int64_t> optionLinesWritten_;  // while the frame is open
 };
 

@@ -27,12 +27,12 @@ fraQuick::fraQuick() : Form("fraQuick") {
   layoutOptions();
   bindEvents();
   bindOptionEvents();
+  bindPizzaEvents();
 }
 
 void fraQuick::layoutControls() {
   Label5.add(1);
   Frame2.add(0);
-  Frame2.add(3);
   const Place places[] = {
       {&cmdTab1, 60, 60, 1500, 450, "PAGE 1"},
       {&cmdTab2, 1620, 60, 1500, 450, "PAGE 2"},

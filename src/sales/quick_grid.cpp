@@ -127,6 +127,7 @@ void fraQuick::cmdGridEdit_Click() {
   sale.strTemp = Val(flxg.textMatrix(r, 3)) > 0 ? "T" : "F";
   if (Trim(sale.strQuickItemKind) == "F") openPlainOptions(false);
   if (Trim(sale.strQuickItemKind) == "T") openComboOptions(false);
+  if (Trim(sale.strQuickItemKind) == "P") openPizza(false);
 }
 
 void fraQuick::cmdGridDelete_Click() {

@@ -107,8 +107,7 @@ void fraQuick::cmdItem_Click(int index) {
 
 // Outside edit mode every press writes its line at once and the count goes
 // back; while the sales screen edits a ticket a plain item is only counted,
-// for FINISH. A new line opens the option frame; the pizza
-// frame opens from here once it is part of the pad.
+// for FINISH. A new line opens the option frame, or the pizza frame.
 void fraQuick::cmdEdit_Click(int index) {
   if (pressCount(index) == 0) return;
   SalesState& sale = app().state<SalesState>();
@@ -124,6 +123,7 @@ void fraQuick::cmdEdit_Click(int index) {
   if (sale.strOptionLineId != lastLine) {
     if (kind == "F") openPlainOptions(true);
     if (kind == "T") openComboOptions(true);
+    if (kind == "P") openPizza(true);
   }
   cmdQuantity(index).setCaption(std::to_string(std::max(0, pressCount(index) - 1)));
   app().guard("cmdEdit_Click", [&] {

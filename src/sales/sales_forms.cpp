@@ -4,8 +4,10 @@
 #include "platform/forms/form_registry.h"
 #include "sales/fraAdditions.h"
 #include "sales/fraMenuSelect.h"
+#include "sales/fraPizza.h"
 #include "sales/fraQuick.h"
 #include "sales/fraSaleType.h"
+#include "sales/fraSubmenu.h"
 #include "sales/sales_screen.h"
 
 namespace kelvaro {
@@ -17,6 +19,8 @@ void RegisterSalesForms(FormRegistry& registry) {
   registry.add<fraAdditions>("fraAdditions");
   registry.add<fraMenuSelect>("fraMenuSelect");
   registry.add<fraQuick>("fraQuick");
+  registry.add<fraPizza>("fraPizza");
+  registry.add<fraSubmenu>("fraSubmenu");
 }
 
 }  // namespace kelvaro

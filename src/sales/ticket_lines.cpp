@@ -149,22 +149,60 @@ std::optional<std::int64_t> AddModifierLine(Database& db, std::int64_t invoice, 
   return AddChildLine(db, invoice, itemLine, ModifierId2(targetLine, choice.row), line, rate);
 }
 
-bool SizeItemLine(Database& db, std::int64_t lineId, std::int64_t plateId, int size, bool taxed, double rate) {
-  if (size < 0 || size > 4) return false;
-  const auto line = FirstRow(db, "SELECT Item, Quantity, UnitCost FROM tblsales WHERE ID = ?1", {Variant(lineId)});
-  const auto plate = FirstRow(db, "SELECT * FROM tblplates WHERE ID = ?1", {Variant(plateId)});
-  if (!line || !plate) return false;
-  const double price = StoredNumber(plate->field(kSizePriceFields[size]));
-  const std::string sizeCost = Trim(plate->field(kSizeCostFields[size]).toTextOrEmpty());
-  const double unitCost = sizeCost.empty() ? StoredNumber(line->field("UnitCost")) : Val(sizeCost);
-  const double quantity = StoredNumber(line->field("Quantity"));
+std::optional<std::int64_t> AddCountedChildLine(Database& db, std::int64_t invoice, std::int64_t parentLine,
+                                                const std::string& id2, const TicketLine& line, double count,
+                                                double rate) {
+  TicketLine once = line;
+  once.quantity = 1;
+  Database::Transaction write(db);
+  const std::optional<std::int64_t> id = AddChildLine(db, invoice, parentLine, id2, once, rate);
+  if (!id) return std::nullopt;
+  db.execute("UPDATE tblsales SET Quantity = ?1 WHERE ID = ?2", {Variant(count), Variant(*id)});
+  write.commit();
+  return id;
+}
+
+namespace {
+
+// The size's price and cost on the line, for its own quantity (plate: the
+// menu item, null when it is gone).
+bool PriceSizedLine(Database& db, const QueryRow& line, const QueryRow* plate, std::int64_t lineId, int size,
+                    const std::string& item, double price, bool taxed, double rate) {
+  const std::string sizeCost = plate ? Trim(plate->field(kSizeCostFields[size]).toTextOrEmpty()) : std::string();
+  const double unitCost = sizeCost.empty() ? StoredNumber(line.field("UnitCost")) : Val(sizeCost);
+  const double quantity = StoredNumber(line.field("Quantity"));
   const LineAmounts a = ComputeLine(price, quantity, taxed, rate, unitCost);
   db.execute("UPDATE tblsales SET Item = ?1, UnitPrice = ?2, Salestax = ?3, Total = ?4, UnitCost = ?5, Cost = ?6"
              " WHERE ID = ?7",
-             {Variant(RetagSize(line->field("Item").toTextOrEmpty(), kSizeTags[size])), Variant(price),
-              Variant(a.salestax), Variant(a.total), Variant(NumberToText(unitCost)), Variant(NumberToText(a.cost)),
-              Variant(lineId)});
+             {Variant(item), Variant(price), Variant(a.salestax), Variant(a.total), Variant(NumberToText(unitCost)),
+              Variant(NumberToText(a.cost)), Variant(lineId)});
   return true;
+}
+
+std::optional<QueryRow> SizedLine(Database& db, std::int64_t lineId) {
+  return FirstRow(db, "SELECT Item, Quantity, UnitCost, Salestax FROM tblsales WHERE ID = ?1", {Variant(lineId)});
+}
+
+}  // namespace
+
+bool SizeItemLine(Database& db, std::int64_t lineId, std::int64_t plateId, int size, bool taxed, double rate) {
+  if (size < 0 || size > 4) return false;
+  const auto line = SizedLine(db, lineId);
+  const auto plate = FirstRow(db, "SELECT * FROM tblplates WHERE ID = ?1", {Variant(plateId)});
+  if (!line || !plate) return false;
+  return PriceSizedLine(db, *line, &*plate, lineId, size,
+                        RetagSize(line->field("Item").toTextOrEmpty(), kSizeTags[size]),
+                        StoredNumber(plate->field(kSizePriceFields[size])), taxed, rate);
+}
+
+bool CompleteSizedLine(Database& db, std::int64_t lineId, std::int64_t plateId, int size, const std::string& item,
+                       double unitPrice, double rate) {
+  if (size < 0 || size > 4) return false;
+  const auto line = SizedLine(db, lineId);
+  if (!line) return false;
+  const auto plate = FirstRow(db, "SELECT * FROM tblplates WHERE ID = ?1", {Variant(plateId)});
+  return PriceSizedLine(db, *line, plate ? &*plate : nullptr, lineId, size, item, unitPrice,
+                        StoredNumber(line->field("Salestax")) != 0, rate);
 }
 
 bool ChangeLineQuantity(Database& db, std::int64_t lineId, double quantity, double rate) {

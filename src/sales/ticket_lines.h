@@ -82,6 +82,21 @@ std::optional<std::int64_t> AddModifierLine(Database& db, std::int64_t invoice, 
                                             std::int64_t targetLine, const std::string& plateId,
                                             const ModifierChoice& choice, double rate, const std::string& edited = "Y");
 
+// A counted child line (a pizza topping): its unit price and unit cost are
+// those of all `count` pieces together, so its amounts are taken once while
+// its Quantity shows the count (the parent's quantity multiplies them later).
+std::optional<std::int64_t> AddCountedChildLine(Database& db, std::int64_t invoice, std::int64_t parentLine,
+                                                const std::string& id2, const TicketLine& line, double count,
+                                                double rate);
+
+// Completes an item line sold in a size (a pizza): its Item becomes the
+// given text and its UnitPrice the given price; tax (taxed when its stored
+// Salestax is not 0) and total follow for the line's own quantity, and its
+// UnitCost becomes the size's cost when the menu item has one. False,
+// nothing written, without the line.
+bool CompleteSizedLine(Database& db, std::int64_t lineId, std::int64_t plateId, int size, const std::string& item,
+                       double unitPrice, double rate);
+
 // Re-prices an item line for a portion size (0 small ... 4 extra large):
 // its Item takes the size's tag (RetagSize), its UnitPrice the menu item's
 // price of the size, its tax and total follow for the line's own quantity;

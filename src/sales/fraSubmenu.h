@@ -1,0 +1,118 @@
+// fraSubmenu ("Submenu"): the modifier window of one menu item, in two uses
+// told apart by its caption. Ordering ("Submenu", from the sales screen's
+// Edit Menu Item on a ticket line): the preparations, removals, additions
+// and priced extras are chosen (a black choice button), a preparation can be
+// given a mix ("3 Spicy"), a combination part can be swapped for another
+// option of its group; OK writes the chosen options as modifier lines of the
+// ticket line. Editing ("Edit Submenu", from the menu item editor): the
+// option texts, the extras' prices and costs and the mix items stand in
+// editable boxes, another item's definition can be taken over, and OK saves
+// them (tblSubmenu). Closing enables every open window.
+//
+// fraSubmenu.cpp holds the design, submenu_window.cpp the handlers.
+#pragma once
+
+#include "platform/forms/forms.h"
+#include "sales/submenu_definition.h"
+
+namespace kelvaro {
+
+class App;
+
+inline constexpr Color kSubmenuPageShown{0xC0FFFF};  // light cyan
+inline constexpr Color kSubmenuPicked{0xFFE0C0};     // light orange
+
+class fraSubmenu : public Form {
+ public:
+  fraSubmenu();
+  App& app() const { return *Form::app(); }
+
+  Label Label1{this, "Label1"};
+  ComboBox cboItem{this, "cboItem"};
+  Label Label5{this, "Label5"};
+  Frame Frame4{this, "Frame4"};
+  Label lblMenuItem{this, "lblMenuItem"};
+  Line Line1{this, "Line1"};
+  CommandButton cmd1{this, "cmd1"};
+  CommandButton cmd2{this, "cmd2"};
+  CommandButton cmd3{this, "cmd3"};
+  CommandButton cmd4{this, "cmd4"};
+  CommandButton cmd5{this, "cmd5"};
+  CommandButton cmd6{this, "cmd6"};
+  TabControl SSTab1{this, "SSTab1"};
+  // Pages 0-3: the option lines
+  ControlArray<Frame> Frame1{this, "Frame1", 1};
+  Frame Frame3{this, "Frame3"};
+  ControlArray<Frame> Frame2{this, "Frame2"};
+  ControlArray<CommandButton> cmdChoose{this, "cmdChoose", 33};
+  ControlArray<TextBox> txtItem{this, "txtItem", 33};
+  ControlArray<CommandButton> cmdPrep{this, "cmdPrep", 9};
+  CommandButton cmdMixItems{this, "cmdMixItems"};
+  Label Label6{this, "Label6"};
+  Label Label7{this, "Label7"};
+  ControlArray<TextBox> txtPrice{this, "txtPrice", 9};
+  ControlArray<TextBox> txtCost{this, "txtCost", 9};
+  // Page 4: the mix page
+  Frame Frame5{this, "Frame5"};
+  Label Label3{this, "Label3"};
+  TextBox txtMixItem{this, "txtMixItem"};
+  Label Label2{this, "Label2"};
+  Label lblMixItem{this, "lblMixItem"};
+  Label Label4{this, "Label4"};
+  ControlArray<CommandButton> cmdMix{this, "cmdMix", 25};
+  ControlArray<TextBox> txtMix{this, "txtMix", 25};
+  CommandButton cmdCancelMix{this, "cmdCancelMix"};
+  CommandButton cmdMore{this, "cmdMore"};
+  CommandButton cmdBack{this, "cmdBack"};
+  CommandButton cmdMixNext{this, "cmdMixNext"};
+  Label lblPrepID{this, "lblPrepID"};
+  // Page 5: a combination part's options
+  ControlArray<CommandButton> cmdCSSelect{this, "cmdCSSelect", 12};
+  CommandButton cmdRefreshCombo{this, "cmdRefreshCombo"};
+  // Bottom strip and the hidden context
+  Shape Shape1{this, "Shape1"};
+  CommandButton cmdCancel{this, "cmdCancel"};
+  CommandButton cmdOk{this, "cmdOk"};
+  CommandButton cmdRefresh{this, "cmdRefresh"};
+  CommandButton cmdUpdate{this, "cmdUpdate"};
+  TextBox txtCombi{this, "txtCombi"};
+  Label lblPlateID{this, "lblPlateID"};
+  Label lblPlateID2{this, "lblPlateID2"};
+  Label lblSID{this, "lblSID"};
+  Label lblTax{this, "lblTax"};
+  Label lblID{this, "lblID"};
+  Label lblSubmenu{this, "lblSubmenu"};
+  Label lblPrice{this, "lblPrice"};
+
+  bool editing() const { return caption() == "Edit Submenu"; }
+
+  void cmdRefresh_Click();
+  void cboItem_Click();
+  void cmdOk_Click();
+  void cmdUpdate_Click();
+  void cmdRefreshCombo_Click();
+  void cmdCSSelect_Click(int index);
+  void pageClick(int page);  // cmd1_Click ... cmd6_Click: pages 0 to 5
+  void cmdChoose_Click(int index);
+  void cmdPrep_Click(int index);
+  void cmdCancel_Click();
+  void showMixHalf(bool second);  // cmdMore_Click, cmdBack_Click
+  void cmdMix_Click(int index);
+  void cmdMixNext_Click();
+  void cmdCancelMix_Click();
+  CommandButton& pageButton(int page);
+
+ protected:
+  void Form_Load() override;
+  void Form_QueryUnload(int& cancel, int unloadMode) override;
+
+ private:
+  void layout();
+  void bindEvents();
+  // The definition onto the boxes; costs only when withCosts.
+  void show(const SubmenuDefinition& d, bool withCosts);
+  SubmenuDefinition shown() const;
+  bool okWritten_ = false;  // OK wrote the choices: the closing hands over to the sales screen
+};
+
+}  // namespace kelvaro

@@ -1,0 +1,472 @@
+// The pizza order pad: its design, the size strip, the marks and counts of
+// the choices, and the writer of the pizza's lines (pizza_pad.h).
+#include "sales/pizza_pad.h"
+
+#include <cmath>
+#include <stdexcept>
+
+#include "core/database/open_database.h"
+#include "core/input/pad_caller.h"
+#include "core/settings.h"
+#include "platform/app/app.h"
+#include "platform/data/first_row.h"
+#include "platform/value/numbers.h"
+#include "platform/value/text.h"
+#include "sales/fraQuick.h"
+#include "sales/refresh_sale.h"
+#include "sales/sales_screen.h"
+#include "sales/sales_state.h"
+#include "sales/size_tags.h"
+#include "sales/ticket_lines.h"
+
+namespace kelvaro {
+
+namespace {
+
+constexpr int kPreps = 10;
+constexpr int kToppings = 20;
+constexpr int kRowsPerPage = 10;
+const char* const kSizeCaptions[] = {"SML.", "MED.", "REG.", "LRG.", "XLG."};
+const char* const kOptionCaptions[] = {"Small", "Medium", "Regular", "Large", "X - Large"};
+
+void Graphical(CommandButton& b, Color back = kPadUnmarked) {
+  b.setStyle(1);
+  b.setBackColor(back);
+  b.setFontBold(true);
+}
+
+bool Marked(const CommandButton& b) { return b.backColor() == kPadMarked; }
+
+// A topping count as its caption reads (empty reads 0).
+int Count(const CommandButton& b) { return static_cast<int>(Val(b.caption())); }
+
+// The whole, half A and half B rates of one size: price and cost.
+struct SizeRates {
+  double whole, half, wholeCost, halfCost;
+};
+
+SizeRates RatesOf(const CoreSettings& s, int size) {
+  const std::string* prices[] = {&s.strToppingPriceSml, &s.strToppingPriceMed, &s.strToppingPriceReg,
+                                 &s.strToppingPriceLrg, &s.strToppingPriceXlg};
+  const std::string* halves[] = {&s.strHalfToppingPriceSml, &s.strHalfToppingPriceMed, &s.strHalfToppingPriceReg,
+                                 &s.strHalfToppingPriceLrg, &s.strHalfToppingPriceXlg};
+  const std::string* costs[] = {&s.strToppingCostSml, &s.strToppingCostMed, &s.strToppingCostReg,
+                                &s.strToppingCostLrg, &s.strToppingCostXlg};
+  const std::string* halfCosts[] = {&s.strHalfToppingCostSml, &s.strHalfToppingCostMed, &s.strHalfToppingCostReg,
+                                    &s.strHalfToppingCostLrg, &s.strHalfToppingCostXlg};
+  return {Val(*prices[size]), Val(*halves[size]), Val(*costs[size]), Val(*halfCosts[size])};
+}
+
+// The three placements of a row (whole, half A, half B): the Item prefix and
+// the ID2 digit of a topping put on, and of one taken off.
+struct Placement {
+  const char* onPrefix;
+  const char* onDigit;
+  const char* offPrefix;
+  const char* offDigit;
+};
+constexpr Placement kPlacements[] = {{"  >> ", ".4", "  >> no ", ".7"},
+                                     {"  >> 1/2A; ", ".5", "  >> 1/2A; no ", ".8"},
+                                     {"  >> 1/2B; ", ".6", "  >> 1/2B; no ", ".9"}};
+
+// The first marked placement of a row (whole before half A before half B), -1 for none.
+int MarkedPlacement(const CommandButton& whole, const CommandButton& halfA, const CommandButton& halfB) {
+  if (Marked(whole)) return 0;
+  if (Marked(halfA)) return 1;
+  if (Marked(halfB)) return 2;
+  return -1;
+}
+
+}  // namespace
+
+PizzaPad::PizzaPad(Form& host, Control* container, PizzaLineLabels labels, bool window)
+    : host_(&host), labels_(labels), window_(window) {
+  layout(container);
+  bindEvents();
+}
+
+App& PizzaPad::app() const { return *host_->app(); }
+
+CommandButton& PizzaPad::sizeButton(int size) {
+  CommandButton* buttons[] = {&cmdSmallpz, &cmdMediumpz, &cmdRegularpz, &cmdLargepz, &cmdXlargepz};
+  return *buttons[size];
+}
+
+OptionButton& PizzaPad::sizeOption(int size) {
+  OptionButton* options[] = {&optSmallpz, &optMediumpz, &optRegularpz, &optLargepz, &optXlargepz};
+  return *options[size];
+}
+
+void PizzaPad::layout(Control* container) {
+  struct Place {
+    Control* control;
+    Control* box;
+    int left, top, width, height;
+    const char* caption;
+  };
+  const Place places[] = {
+      {&txtQnty, container, 120, 120, 900, 540, "1"},
+      {&lblItempz, container, 1140, 150, 8760, 480, ""},
+      {&Frame, container, 120, 780, 9780, 900, ""},
+      {&Label1pz, container, 120, 1800, 9780, 6480, "PLEASE SELECT PIZZA SIZE TO CONTINUE . . "},
+      {&SSTab1pz, container, 120, 1800, 9780, 6480, ""},
+      {&Frame1, &SSTab1pz, 120, 480, 9540, 5880, ""},
+      {&Frame3(0), &SSTab1pz, 120, 840, 8280, 5520, ""},
+      {&Frame4pz, &SSTab1pz, 120, 840, 8280, 5520, ""},
+      {&cmdUp2, &SSTab1pz, 8520, 840, 1140, 1200, "UP"},
+      {&cmdDown2, &SSTab1pz, 8520, 2160, 1140, 1200, "DWN"},
+      {&Frame5, &SSTab1pz, 120, 840, 8280, 5520, ""},
+      {&Frame6pz, &SSTab1pz, 120, 840, 8280, 5520, ""},
+      {&cmdUp3, &SSTab1pz, 8520, 840, 1140, 1200, "UP"},
+      {&cmdDown3, &SSTab1pz, 8520, 2160, 1140, 1200, "DWN"},
+      {&cmdCancel, container, 120, 8400, 2400, 780, "Cancel"},
+      {&cmdOkpz, container, 7500, 8400, 2400, 780, window_ ? "FINISH" : "NEXT >>"},
+      {&cmdLoad, container, 0, 0, 600, 255, "load"},
+      {&lblSIDpz, container, 0, 0, 600, 255, ""},
+      {&lblPlateIDpz, container, 0, 0, 600, 255, ""},
+  };
+  for (const Place& p : places) {
+    p.control->setContainer(p.box);
+    p.control->move(p.left, p.top, p.width, p.height);
+    p.control->set(p.control == &txtQnty ? "Text" : "Caption", std::string(p.caption));
+  }
+  SSTab1pz.setTabs(3);
+  for (int tab = 0; tab < 3; ++tab) SSTab1pz.setTabCaption(tab, tab == 0 ? "Preparation" : tab == 1 ? "Add" : "Remove");
+  SSTab1pz.setTab(window_ ? 1 : 0);
+  for (Control* c : {static_cast<Control*>(&Frame1)}) c->setContainer(&SSTab1pz, 0);
+  for (Control* c : std::initializer_list<Control*>{&Frame3(0), &Frame4pz, &cmdUp2, &cmdDown2})
+    c->setContainer(&SSTab1pz, 1);
+  for (Control* c : std::initializer_list<Control*>{&Frame5, &Frame6pz, &cmdUp3, &cmdDown3})
+    c->setContainer(&SSTab1pz, 2);
+  for (int head = 0; head < 6; ++head) {
+    Label& h = lblHead(head);
+    h.setContainer(&SSTab1pz, head < 3 ? 1 : 2);
+    h.move(180 + (head % 3) * 960, 540, 900, 270);
+    h.setCaption(head % 3 == 0 ? "ALL" : head % 3 == 1 ? "1/2 A" : "1/2 B");
+    h.setAlignment(2);
+    h.setFontBold(true);
+  }
+  for (int size = 0; size < 5; ++size) {
+    CommandButton& b = sizeButton(size);
+    b.setContainer(&Frame);
+    b.move(120 + size * 1920, 150, 1800, 630);
+    b.setCaption(kSizeCaptions[size]);
+    Graphical(b);
+    b.setVisible(false);
+    OptionButton& o = sizeOption(size);
+    o.setContainer(&Frame);
+    o.move(120 + size * 1920, 150, 1800, 300);
+    o.setCaption(kOptionCaptions[size]);
+    o.setVisible(false);
+  }
+  // Preparation rows 1-10 down the page; element 0 of each array is hidden.
+  for (int i = 0; i <= kPreps; ++i) {
+    const int top = 120 + (i - 1) * 570;
+    cmdPreppz(i).setContainer(&Frame1);
+    cmdPreppz(i).move(120, i == 0 ? 0 : top, 900, 510);
+    cmdPreppz(i).setCaption("");
+    Graphical(cmdPreppz(i));
+    txtPreppz(i).setContainer(&Frame1);
+    txtPreppz(i).move(1140, i == 0 ? 0 : top, 8160, 510);
+    txtPreppz(i).setText("");
+  }
+  // Topping and removal rows: 1-10 on page 1, 11-20 on page 2.
+  for (int i = 0; i <= kToppings; ++i) {
+    const bool second = i > kRowsPerPage;
+    const int top = i == 0 ? 0 : 60 + ((i - 1) % kRowsPerPage) * 540;
+    ::kelvaro::Frame& addPage = second ? Frame4pz : Frame3(0);
+    ::kelvaro::Frame& removePage = second ? Frame6pz : Frame5;
+    CommandButton* addRow[] = {&cmdAdd(i), &cmdAddA(i), &cmdAddB(i)};
+    CommandButton* removeRow[] = {&cmdRemove(i), &cmdRemoveA(i), &cmdRemoveB(i)};
+    for (int k = 0; k < 3; ++k) {
+      addRow[k]->setContainer(&addPage);
+      removeRow[k]->setContainer(&removePage);
+      addRow[k]->move(60 + k * 960, top, 900, 480);
+      removeRow[k]->move(60 + k * 960, top, 900, 480);
+    }
+    cmdAddItem(i).setContainer(&addPage);
+    cmdAddItem(i).move(2940, top, 4200, 480);
+    cmdQnt(i).setContainer(&addPage);
+    cmdQnt(i).move(7200, top, 960, 480);
+    cmdRemoveItem(i).setContainer(&removePage);
+    cmdRemoveItem(i).move(2940, top, 5220, 480);
+    for (auto* row : {&cmdAdd, &cmdAddA, &cmdAddB, &cmdAddItem, &cmdQnt, &cmdRemove, &cmdRemoveA, &cmdRemoveB,
+                      &cmdRemoveItem}) {
+      CommandButton& b = (*row)(i);
+      b.setCaption("");
+      Graphical(b);
+      if (i == 0) b.setVisible(false);
+    }
+  }
+  cmdPreppz(0).setVisible(false);
+  txtPreppz(0).setVisible(false);
+  // The second pages lie under the first ones until DWN shows them.
+  Frame4pz.setVisible(false);
+  Frame6pz.setVisible(false);
+  SSTab1pz.setVisible(false);
+  for (Control* hidden : std::initializer_list<Control*>{&cmdLoad, &lblSIDpz, &lblPlateIDpz}) hidden->setVisible(false);
+  txtQnty.setAlignment(2);
+  txtQnty.setFontSize(14);
+  lblItempz.setFontSize(14);
+  lblItempz.setFontBold(true);
+  Label1pz.setForeColor(Color(0xFF0000));
+  Label1pz.setFontSize(18);
+  Label1pz.setFontBold(true);
+  Label1pz.setAlignment(2);
+  for (CommandButton* b : {&cmdUp2, &cmdDown2, &cmdUp3, &cmdDown3}) Graphical(*b, Color(0xE0E0E0));
+  Graphical(cmdCancel, Color(0xFFFFC0));
+  Graphical(cmdOkpz, Color(0xC0FFC0));
+}
+
+void PizzaPad::bindEvents() {
+  for (int size = 0; size < 5; ++size) sizeButton(size).onClick = [this, size] { sizePress(size); };
+  cmdLoad.onClick = [this] { cmdLoad_Click(); };
+  cmdUp2.onClick = [this] { showPage(Frame3(0), Frame4pz); };
+  cmdDown2.onClick = [this] { showPage(Frame4pz, Frame3(0)); };
+  cmdUp3.onClick = [this] { showPage(Frame5, Frame6pz); };
+  cmdDown3.onClick = [this] { showPage(Frame6pz, Frame5); };
+  static ControlArray<CommandButton> PizzaPad::*const kAdds[] = {&PizzaPad::cmdAdd, &PizzaPad::cmdAddA,
+                                                                 &PizzaPad::cmdAddB};
+  static ControlArray<CommandButton> PizzaPad::*const kRemoves[] = {&PizzaPad::cmdRemove, &PizzaPad::cmdRemoveA,
+                                                                    &PizzaPad::cmdRemoveB};
+  for (int which = 0; which < 3; ++which) {
+    (this->*kAdds[which]).onClick = [this, which](int row) {
+      ControlArray<CommandButton>* marks[3] = {&cmdAdd, &cmdAddA, &cmdAddB};
+      placementPress(marks, which, row, true);
+    };
+    (this->*kRemoves[which]).onClick = [this, which](int row) {
+      ControlArray<CommandButton>* marks[3] = {&cmdRemove, &cmdRemoveA, &cmdRemoveB};
+      placementPress(marks, which, row, false);
+    };
+  }
+  cmdAddItem.onClick = [this](int row) { cmdAddItem_Click(row); };
+  cmdQnt.onClick = [this](int row) { cmdQnt_Click(row); };
+  cmdRemoveItem.onClick = [this](int row) { cmdRemoveItem_Click(row); };
+  cmdPreppz.onClick = [this](int row) { cmdPreppz_Click(row); };
+  txtPreppz.onClick = [this](int row) { OpenPad(txtPreppz(row), Pad::TextKeyboard); };
+  if (window_) txtPreppz.onGotFocus = [this](int row) { txtPreppz_GotFocus(row); };
+  txtQnty.onClick = [this] { OpenPad(txtQnty, Pad::NumberPad); };
+  cmdOkpz.onClick = [this] { cmdOkpz_Click(); };
+  cmdCancel.onClick = [this] {
+    if (onCancel) onCancel();
+  };
+}
+
+void PizzaPad::showPage(::kelvaro::Frame& shown, ::kelvaro::Frame& hidden) {
+  hidden.setVisible(false);
+  shown.setVisible(true);
+}
+
+// The preparation texts and topping names of the pizza definition, in
+// capitals, and the line labels as the order pad last recorded them.
+void PizzaPad::cmdLoad_Click() {
+  app().guard("cmdLoad_Click", [&] {
+    const auto row = FirstRow(MainDatabase(app()), "SELECT * FROM tblPizza ORDER BY ID LIMIT 1");
+    if (!row) return;
+    for (int i = 1; i <= kPreps; ++i) txtPreppz(i).setText(UCase(row->field("Prep" + std::to_string(i)).toTextOrEmpty()));
+    for (int i = 1; i <= kToppings; ++i) {
+      const std::string name = UCase(row->field("Item" + std::to_string(i)).toTextOrEmpty());
+      cmdAddItem(i).setCaption(name);
+      cmdRemoveItem(i).setCaption(name);
+    }
+  });
+  const SalesState& sale = app().state<SalesState>();
+  labels_.lineId.setCaption(sale.strOptionLineId);
+  labels_.plate.setCaption(sale.strOptionLineSubmenu);
+  labels_.tax.setCaption(sale.strTemp);
+}
+
+void PizzaPad::open(std::int64_t lineId, const std::string& itemText, const std::string& price, std::int64_t plateId,
+                    bool pressTagged, int onlySize) {
+  lblSIDpz.setCaption(std::to_string(lineId));
+  lblPlateIDpz.setCaption(std::to_string(plateId));
+  labels_.plate.setCaption(std::to_string(plateId));
+  lblItempz.setCaption(itemText);
+  labels_.price.setCaption(price);
+  std::optional<QueryRow> plate;
+  app().guard("openPizza", [&] {
+    plate = FirstRow(MainDatabase(app()), "SELECT * FROM tblplates WHERE id = ?1", {Variant(plateId)});
+  });
+  for (int size = 0; size < 5; ++size) {
+    const bool sold = plate && !Trim(plate->field(kSizePriceFields[size]).toTextOrEmpty()).empty();
+    sizeButton(size).setVisible(onlySize >= 0 ? size == onlySize : sold);
+  }
+  if (!pressTagged) return;
+  const std::string lower = LCase(itemText);
+  for (int size = 0; size < 5; ++size)
+    if (lower.find(Trim(kSizeTags[size])) != std::string::npos) {
+      sizeButton(size).setVisible(true);
+      sizeButton(size).press();
+      return;
+    }
+}
+
+void PizzaPad::reset() {
+  for (int size = 4; size >= 0; --size) {
+    sizeButton(size).setVisible(false);
+    sizeButton(size).setBackColor(kPadUnmarked);
+    sizeOption(size).setVisible(false);
+  }
+  SSTab1pz.setTab(0);
+  SSTab1pz.setVisible(false);
+  cmdUp2.press();
+  cmdUp3.press();
+  txtQnty.setText("1");
+  for (int i = 1; i <= kPreps; ++i) {
+    cmdPreppz(i).setBackColor(kPadUnmarked);
+    txtPreppz(i).setBackColor(kPadUnmarked);
+  }
+  for (int i = 1; i <= kToppings; ++i) {
+    for (auto* row : {&cmdAdd, &cmdAddA, &cmdAddB, &cmdRemove, &cmdRemoveA, &cmdRemoveB})
+      (*row)(i).setBackColor(kPadUnmarked);
+    cmdQnt(i).setCaption("0");
+  }
+}
+
+int PizzaPad::chosenSize() const {
+  const CommandButton* buttons[] = {&cmdSmallpz, &cmdMediumpz, &cmdRegularpz, &cmdLargepz, &cmdXlargepz};
+  for (int size = 0; size < 5; ++size)
+    if (buttons[size]->backColor() != kPadUnmarked) return size;
+  return -1;
+}
+
+// The size marked, the tabs shown; the lookup runs on every press.
+void PizzaPad::sizePress(int size) {
+  SSTab1pz.setVisible(true);
+  SSTab1pz.setEnabled(true);
+  if (sizeButton(size).backColor() == kPadUnmarked)
+    for (int other = 0; other < 5; ++other)
+      sizeButton(other).setBackColor(other == size ? kPadSizeMark : kPadUnmarked);
+  sizeOption(size).setValue(true);
+  sizeLookup(size);
+}
+
+// The item text takes the size's tag; the price label the menu item's
+// price of that size, as stored.
+void PizzaPad::sizeLookup(int size) {
+  lblItempz.setCaption(RetagSize(lblItempz.caption(), kSizeTags[size]));
+  app().guard("optSizepz_Click", [&] {
+    const auto plate = FirstRow(MainDatabase(app()), "SELECT * FROM tblplates WHERE id = ?1",
+                                {Variant(static_cast<std::int64_t>(Val(lblPlateIDpz.caption())))});
+    if (!plate) return;
+    const Variant price = plate->field(kSizePriceFields[size]);
+    if (!price.isNull()) labels_.price.setCaption(price.toTextOrEmpty());
+  });
+}
+
+// One mark of three per row; marking a topping counts one when it has none.
+void PizzaPad::placementPress(ControlArray<CommandButton>* marks[3], int which, int row, bool counted) {
+  CommandButton& pressed = (*marks[which])(row);
+  if (pressed.backColor() == kPadUnmarked) {
+    for (int k = 0; k < 3; ++k) (*marks[k])(row).setBackColor(k == which ? kPadMarked : kPadUnmarked);
+    if (counted && Count(cmdQnt(row)) == 0) cmdQnt(row).setCaption("1");
+  } else if (Marked(pressed)) {
+    pressed.setBackColor(kPadUnmarked);
+  }
+}
+
+void PizzaPad::cmdAddItem_Click(int row) {
+  cmdQnt(row).setCaption(std::to_string(Count(cmdQnt(row)) + 1));
+  if (MarkedPlacement(cmdAdd(row), cmdAddA(row), cmdAddB(row)) < 0) cmdAdd(row).setBackColor(kPadMarked);
+}
+
+void PizzaPad::cmdQnt_Click(int row) {
+  if (Count(cmdQnt(row)) > 0) cmdQnt(row).setCaption(std::to_string(Count(cmdQnt(row)) - 1));
+}
+
+void PizzaPad::cmdRemoveItem_Click(int row) {
+  if (MarkedPlacement(cmdRemove(row), cmdRemoveA(row), cmdRemoveB(row)) < 0) cmdRemove(row).setBackColor(kPadMarked);
+}
+
+void PizzaPad::cmdPreppz_Click(int row) {
+  CommandButton& b = cmdPreppz(row);
+  if (b.backColor() == kPadUnmarked)
+    b.setBackColor(kPadMarked);
+  else if (Marked(b))
+    b.setBackColor(kPadUnmarked);
+}
+
+void PizzaPad::txtPreppz_GotFocus(int row) {
+  if (!Trim(txtPreppz(row).text()).empty() && cmdPreppz(row).backColor() == kPadUnmarked) cmdPreppz(row).press();
+}
+
+void PizzaPad::cmdOkpz_Click() {
+  if (writePizza() && onWritten) onWritten();
+}
+
+bool PizzaPad::writePizza() {
+  const double quantity = Val(txtQnty.text());
+  if (quantity <= 0 || quantity != std::floor(quantity)) {
+    app().dialogs().msgBox("Quantity field does not have a valid quantity");
+    return false;
+  }
+  const int size = chosenSize();
+  if (size < 0) {
+    app().dialogs().msgBox("Please Select Pizza Size i.e. Small or Large, to add toppings.");
+    return false;
+  }
+  SalesScreen* sales = LoadedSales(app());
+  const std::int64_t invoice = sales ? static_cast<std::int64_t>(Val(sales->txtSInvoice.text())) : 0;
+  const std::int64_t pizzaLine = static_cast<std::int64_t>(Val(lblSIDpz.caption()));
+  const std::string plateId = NumberToText(Val(lblPlateIDpz.caption()));
+  const bool written = app().guard("cmdOkpz_Click", [&] {
+    Database& db = MainDatabase(app());
+    const double rate = SalesTaxRate(app());
+    const SizeRates rates = RatesOf(app().state<CoreSettings>(), size);
+    const auto pizza = FirstRow(db, "SELECT Salestax FROM tblsales WHERE ID = ?1 AND Invoice = ?2",
+                                {Variant(pizzaLine), Variant(invoice)});
+    if (!pizza) throw std::runtime_error("The pizza's line is no longer on the ticket.");
+    TicketLine child;
+    child.taxed = Val(pizza->field("Salestax").toTextOrEmpty()) != 0;
+    child.unit = Variant("1");
+    child.parentId = plateId;
+    child.submenu = plateId;
+    const std::string stem = std::to_string(pizzaLine);
+    auto add = [&](const std::string& item, const std::string& id2, int row) {
+      child.item = item;
+      child.menu = row;
+      if (!AddChildLine(db, invoice, pizzaLine, id2, child, rate)) throw std::runtime_error("A pizza line was not added.");
+    };
+    Database::Transaction write(db);
+    for (int i = 1; i <= kPreps; ++i)
+      if (Marked(cmdPreppz(i)) && !Trim(txtPreppz(i).text()).empty())
+        add("  >> prep: " + LCase(txtPreppz(i).text()), stem + "." + std::to_string(i + 10), i);
+    for (int i = 1; i <= kToppings; ++i) {
+      const int placement = MarkedPlacement(cmdAdd(i), cmdAddA(i), cmdAddB(i));
+      if (placement < 0 || Trim(cmdAddItem(i).caption()).empty()) continue;
+      const int count = Count(cmdQnt(i));
+      TicketLine topping = child;
+      topping.item = kPlacements[placement].onPrefix + LCase(cmdAddItem(i).caption());
+      topping.menu = i;
+      topping.unitPrice = Round(count * (placement == 0 ? rates.whole : rates.half), 2);
+      topping.unitCost = Round(count * (placement == 0 ? rates.wholeCost : rates.halfCost), 2);
+      if (!AddCountedChildLine(db, invoice, pizzaLine, stem + kPlacements[placement].onDigit + std::to_string(i + 20),
+                               topping, count, rate))
+        throw std::runtime_error("A pizza line was not added.");
+    }
+    for (int i = 1; i <= kToppings; ++i) {
+      const int placement = MarkedPlacement(cmdRemove(i), cmdRemoveA(i), cmdRemoveB(i));
+      if (placement < 0 || Trim(cmdRemoveItem(i).caption()).empty()) continue;
+      add(kPlacements[placement].offPrefix + LCase(cmdRemoveItem(i).caption()),
+          stem + kPlacements[placement].offDigit + std::to_string(i + 20), i);
+    }
+    CompleteSizedLine(db, pizzaLine, static_cast<std::int64_t>(Val(plateId)), size, Trim(lblItempz.caption()),
+                      Val(labels_.price.caption()), rate);
+    if (quantity > 1) ChangeLineQuantity(db, pizzaLine, quantity, rate);
+    write.commit();
+  });
+  if (!written) return false;
+  fraQuick* quick = app().forms().find<fraQuick>();
+  if (quick) {
+    for (Label* l : {&quick->lblChangeID, &quick->lblChangeTax, &quick->lblChangeSaleP, &quick->lblChangeQnt})
+      l->setCaption("");
+    quick->txtQnt.setText("1");
+  }
+  app().guard("cmdOkpz_Click", [&] {
+    RefreshSale(app());
+    if (quick) quick->RefreshQuickSale();
+  });
+  return true;
+}
+
+}  // namespace kelvaro

@@ -1,0 +1,64 @@
+// fraQuick's pizza frame Frame2(3): opening the pizza order pad on a new
+// pizza line or on one taken up from the grid, putting it away after NEXT >>
+// or Cancel, and Delete Pizza.
+#include "core/database/open_database.h"
+#include "platform/app/app.h"
+#include "platform/value/numbers.h"
+#include "platform/value/text.h"
+#include "sales/fraQuick.h"
+#include "sales/refresh_sale.h"
+#include "sales/sales_state.h"
+#include "sales/ticket_lines.h"
+
+namespace kelvaro {
+
+void fraQuick::bindPizzaEvents() {
+  cmdDelPizza.setContainer(&Frame2(3));
+  cmdDelPizza.move(0, 0, 600, 255);
+  cmdDelPizza.setCaption("Delete Pizza");
+  cmdDelPizza.setVisible(false);
+  cmdDelPizza.onClick = [this] { cmdDelPizza_Click(); };
+  pizza.onWritten = [this] {
+    Frame2(0).setVisible(false);
+    pizza.reset();
+    Frame2(3).setVisible(false);
+  };
+  // A pizza added by its item button goes again; one taken up from the grid stays.
+  pizza.onCancel = [this] {
+    if (pizzaOnNewLine_) {
+      lblQInvoice.setCaption(NumberToText(Val(pizza.lblSIDpz.caption())));
+      cmdDelPizza.press();
+    }
+    pizza.reset();
+    Frame2(3).setVisible(false);
+  };
+}
+
+// The pad on the order pad's current line (the shared line variables): a
+// new pizza loads the choices and waits for a size; a line from the grid
+// has its size pressed.
+void fraQuick::openPizza(bool newLine) {
+  const SalesState& sale = app().state<SalesState>();
+  pizzaOnNewLine_ = newLine;
+  Frame2(3).setVisible(true);
+  if (newLine) pizza.cmdLoad.press();
+  const std::string item = UCase(sale.strQuickItem);
+  pizza.open(static_cast<std::int64_t>(Val(sale.strQuickLineId)), newLine ? "PIZZA : " + item : item,
+             NumberToText(Val(sale.strQuickUnitPrice)), static_cast<std::int64_t>(Val(sale.strQuickParentId)),
+             !newLine);
+}
+
+void fraQuick::cmdDelPizza_Click() {
+  const double line = Val(lblQInvoice.caption());
+  if (line < 1 || line != Round(line)) return;
+  app().guard("cmdDelPizza_Click", [&] {
+    DeleteLineTree(MainDatabase(app()), invoice(), static_cast<std::int64_t>(line));
+  });
+  cmdGridClear.press();
+  app().guard("cmdDelPizza_Click", [&] {
+    RefreshSale(app());
+    RefreshQuickSale();
+  });
+}
+
+}  // namespace kelvaro

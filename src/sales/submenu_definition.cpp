@@ -1,0 +1,62 @@
+// tblSubmenu read and written as a SubmenuDefinition.
+#include "sales/submenu_definition.h"
+
+#include "platform/data/database.h"
+#include "platform/data/first_row.h"
+
+namespace kelvaro {
+
+namespace {
+
+constexpr const char* kOptionGroups[] = {"Prep", "Remove", "Add", "Extra"};
+
+SubmenuDefinition::Text TextOf(const Variant& v) {
+  if (v.isNull()) return std::nullopt;
+  return v.toTextOrEmpty();
+}
+
+// Every choice field with the definition's value for it.
+template <class F>
+void ForEachField(SubmenuDefinition& d, F&& f) {
+  for (int row = 1; row <= 32; ++row) f(SubmenuOptionField(row), d.options[row]);
+  for (int k = 1; k <= 8; ++k) {
+    f("ExtraP" + std::to_string(k), d.prices[k]);
+    f("ExtraC" + std::to_string(k), d.costs[k]);
+  }
+  for (int i = 1; i <= 24; ++i) f("Mix" + std::to_string(i), d.mixes[i]);
+}
+
+}  // namespace
+
+std::string SubmenuOptionField(int row) {
+  if (row < 1 || row > 32) return {};
+  return kOptionGroups[(row - 1) / 8] + std::to_string((row - 1) % 8 + 1);
+}
+
+std::optional<SubmenuDefinition> LoadSubmenu(Database& db, const std::string& plateId) {
+  const auto row = FirstRow(db, "SELECT * FROM tblSubmenu WHERE PlateID = ?1 ORDER BY ID", {Variant(plateId)});
+  if (!row) return std::nullopt;
+  SubmenuDefinition d;
+  ForEachField(d, [&](const std::string& field, SubmenuDefinition::Text& value) { value = TextOf(row->field(field)); });
+  return d;
+}
+
+void SaveSubmenu(Database& db, const SubmenuKeys& keys, const SubmenuDefinition& definition) {
+  SubmenuDefinition d = definition;
+  std::string assignments = "PlateID2 = ?2, Combi = ?3, Menu = ?4";
+  Params params{Variant(keys.plateId), Variant(keys.plateId2), Variant(keys.combi), Variant(keys.menu)};
+  ForEachField(d, [&](const std::string& field, SubmenuDefinition::Text& value) {
+    params.push_back(Variant(value.value_or("")));
+    assignments += ", " + field + " = ?" + std::to_string(params.size());
+  });
+  Database::Transaction write(db);
+  const auto existing = FirstRow(db, "SELECT ID FROM tblSubmenu WHERE PlateID = ?1 ORDER BY ID", {Variant(keys.plateId)});
+  if (!existing) db.execute("INSERT INTO tblSubmenu (PlateID) VALUES (?1)", {Variant(keys.plateId)});
+  const Variant id = existing ? existing->field("ID") : Variant(db.lastInsertId());
+  params.push_back(id);
+  db.execute("UPDATE tblSubmenu SET PlateID = ?1, " + assignments + " WHERE ID = ?" + std::to_string(params.size()),
+             params);
+  write.commit();
+}
+
+}  // namespace kelvaro

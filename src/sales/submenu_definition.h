@@ -1,0 +1,39 @@
+// A menu item's modifier definition (tblSubmenu, keyed by PlateID): the 32
+// option texts (1-8 preparations, 9-16 removals, 17-24 additions, 25-32
+// priced extras), the extras' prices and costs, the 24 mix items. One place
+// for the field names, read by the order pad's option frame and the
+// modifier window, written by the modifier window's save.
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string>
+
+namespace kelvaro {
+
+class Database;
+
+struct SubmenuDefinition {
+  // A field without a value is none: the control showing it keeps its text.
+  using Text = std::optional<std::string>;
+  std::array<Text, 33> options;  // 1-32
+  std::array<Text, 9> prices;    // 1-8: ExtraP
+  std::array<Text, 9> costs;     // 1-8: ExtraC
+  std::array<Text, 25> mixes;    // 1-24
+};
+
+// The field of option row 1-32 ("Prep3", "Extra8").
+std::string SubmenuOptionField(int row);
+
+// The first row with the key; none without one.
+std::optional<SubmenuDefinition> LoadSubmenu(Database& db, const std::string& plateId);
+
+// What the save writes beside the choices.
+struct SubmenuKeys {
+  std::string plateId, plateId2, combi, menu;
+};
+// Updates the first row with keys.plateId, or adds one; every choice field
+// is written (none as the empty text). One transaction.
+void SaveSubmenu(Database& db, const SubmenuKeys& keys, const SubmenuDefinition& definition);
+
+}  // namespace kelvaro

@@ -1,0 +1,224 @@
+// fraSubmenu's handlers: the load of a definition, the takeover of another
+// item's definition, OK (modifier lines, or the save), the combination part
+// options, the page and choice buttons, the mix page and the closing.
+#include <stdexcept>
+
+#include "core/database/open_database.h"
+#include "core/input/pad_caller.h"
+#include "core/settings.h"
+#include "platform/app/app.h"
+#include "platform/data/first_row.h"
+#include "platform/value/numbers.h"
+#include "platform/value/text.h"
+#include "sales/fraSubmenu.h"
+#include "sales/refresh_sale.h"
+#include "sales/sales_screen.h"
+#include "sales/sales_state.h"
+#include "sales/ticket_lines.h"
+
+namespace kelvaro {
+
+namespace {
+
+constexpr const char* kInvalidQuantity = "Quantity field does not have a valid quantity";
+
+// A text box gets a loaded value; none keeps what it shows.
+void Fill(TextBox& box, const SubmenuDefinition::Text& value) {
+  if (value) box.setText(*value);
+}
+
+}  // namespace
+
+void fraSubmenu::Form_Load() { lblTax.setCaption(app().state<CoreSettings>().strSalesTax); }
+
+// Every closing enables the windows again. In the ordering use the sales
+// screen shows the ticket again, and after OK takes up the choice (its Add /
+// Update Item); the editing use leaves the sales screen alone.
+void fraSubmenu::Form_QueryUnload(int& /*cancel*/, int /*unloadMode*/) {
+  app().forms().enableAll();
+  if (editing()) return;
+  SalesScreen* sales = LoadedSales(app());
+  if (!sales) return;
+  if (okWritten_) sales->cmdSAdd.press();
+  app().guard("Form_QueryUnload", [&] { RefreshSale(*sales); });
+}
+
+void fraSubmenu::show(const SubmenuDefinition& d, bool withCosts) {
+  for (int row = 1; row <= 32; ++row) Fill(txtItem(row), d.options[row]);
+  for (int i = 1; i <= 24; ++i) {
+    Fill(txtMix(i), d.mixes[i]);
+    if (d.mixes[i]) cmdMix(i).setCaption(*d.mixes[i]);
+  }
+  for (int k = 1; k <= 8; ++k) {
+    Fill(txtPrice(k), d.prices[k]);
+    if (withCosts) Fill(txtCost(k), d.costs[k]);
+  }
+}
+
+SubmenuDefinition fraSubmenu::shown() const {
+  SubmenuDefinition d;
+  for (int row = 1; row <= 32; ++row) d.options[row] = Trim(txtItem(row).text());
+  for (int k = 1; k <= 8; ++k) {
+    d.prices[k] = Trim(txtPrice(k).text());
+    d.costs[k] = Trim(txtCost(k).text());
+  }
+  for (int i = 1; i <= 24; ++i) d.mixes[i] = Trim(txtMix(i).text());
+  return d;
+}
+
+// The definition stored for lblPlateID, the tax flag, and a combination
+// part's options.
+void fraSubmenu::cmdRefresh_Click() {
+  if (Trim(lblPlateID.caption()).empty()) return;
+  app().guard("cmdRefresh_Click", [&] {
+    if (const auto d = LoadSubmenu(MainDatabase(app()), lblPlateID.caption())) show(*d, true);
+  });
+  lblTax.setCaption(app().state<SalesState>().strTemp);
+  if (app().state<SalesState>().strEditPartLine == "Y") cmdRefreshCombo.press();
+}
+
+// Editing: the chosen item's definition replaces the boxes, the extras'
+// costs kept.
+void fraSubmenu::cboItem_Click() {
+  if (Trim(Label1.caption()) != "Select Submenu" || cboItem.listIndex() < 0) return;
+  const std::string key = std::to_string(cboItem.itemData(cboItem.listIndex()));
+  app().guard("cboItem_Click", [&] {
+    if (const auto d = LoadSubmenu(MainDatabase(app()), key)) show(*d, false);
+  });
+}
+
+// Ordering: every chosen option line with a text becomes a modifier line
+// of the ticket line, in one transaction; the item choice goes back to the
+// sales screen. Editing: the save.
+void fraSubmenu::cmdOk_Click() {
+  if (editing()) {
+    cmdUpdate.press();
+    return;
+  }
+  SalesScreen* sales = LoadedSales(app());
+  const std::int64_t invoice = sales ? static_cast<std::int64_t>(Val(sales->txtSInvoice.text())) : 0;
+  const std::int64_t line = static_cast<std::int64_t>(Val(lblSID.caption()));
+  const std::string plateId = NumberToText(Val(lblPlateID.caption()));
+  const bool written = app().guard("cmdOk_Click", [&] {
+    Database& db = MainDatabase(app());
+    const double rate = SalesTaxRate(app());
+    Database::Transaction write(db);
+    for (int row = 1; row <= 32; ++row) {
+      if (cmdChoose(row).backColor() != colors::kBlack || Trim(txtItem(row).text()).empty()) continue;
+      ModifierChoice choice{row, txtItem(row).text()};
+      if (row > 24) choice.price = Val(txtPrice(row - 24).text());
+      if (!AddModifierLine(db, invoice, line, line, plateId, choice, rate, ""))
+        throw std::runtime_error("The ticket line is no longer on the ticket.");
+    }
+    write.commit();
+  });
+  if (!written) return;
+  if (sales) sales->cboCombo.setText(cboItem.text());
+  okWritten_ = true;
+  unload();
+}
+
+// The save of the editing use, after a Yes; No closes without saving.
+void fraSubmenu::cmdUpdate_Click() {
+  if (Trim(lblPlateID.caption()).empty()) return;
+  if (app().dialogs().msgBox("Continue Updating Submenu ?", MsgButtons::YesNo, "Submenu Update") != MsgAnswer::Yes) {
+    unload();
+    return;
+  }
+  SubmenuKeys keys{Trim(lblPlateID.caption()), Trim(lblPlateID2.caption()), Trim(txtCombi.text()), ""};
+  if (Form* editor = app().forms().find("fraPlate")) {
+    keys.menu = editor->control("txtPlateName").get("Text").toTextOrEmpty();
+    if (keys.combi == "Yes") keys.menu += " : " + editor->control("Combo3").get("Text").toTextOrEmpty();
+  }
+  if (!app().guard("cmdUpdate_Click", [&] { SaveSubmenu(MainDatabase(app()), keys, shown()); })) return;
+  unload();
+}
+
+// The first twelve options of the part's group (tblcombo, by the sales
+// screen's item id) on the ITEM SELECT buttons.
+void fraSubmenu::cmdRefreshCombo_Click() {
+  SalesScreen* sales = LoadedSales(app());
+  if (!sales) return;
+  const std::string itemId = Trim(sales->txtItemID.text());
+  if (itemId.empty() || itemId.find_first_not_of("0123456789") != std::string::npos) return;
+  app().guard("cmdRefreshCombo_Click", [&] {
+    const auto combo = FirstRow(MainDatabase(app()), "SELECT * FROM tblcombo WHERE id = ?1",
+                                {Variant(static_cast<std::int64_t>(Val(itemId)))});
+    if (!combo) return;
+    for (int k = 1; k <= 12; ++k) {
+      const std::string option = combo->field("opt" + std::to_string(k)).toTextOrEmpty();
+      if (!Trim(option).empty()) cmdCSSelect(k - 1).setCaption(option);
+    }
+  });
+}
+
+void fraSubmenu::cmdCSSelect_Click(int index) {
+  if (cmdCSSelect(index).caption().empty()) return;
+  cboItem.setText(cmdCSSelect(index).caption());
+  for (int k = 0; k < 12; ++k) cmdCSSelect(k).setBackColor(k == index ? kSubmenuPicked : colors::kWhite);
+}
+
+void fraSubmenu::pageClick(int page) {
+  SSTab1.setTab(page);
+  if (pageButton(page).backColor() != colors::kWhite) return;
+  for (int other = 0; other < 6; ++other)
+    pageButton(other).setBackColor(other == page ? kSubmenuPageShown : colors::kWhite);
+}
+
+void fraSubmenu::cmdChoose_Click(int index) {
+  CommandButton& b = cmdChoose(index);
+  if (b.backColor() == colors::kWhite)
+    b.setBackColor(colors::kBlack);
+  else if (b.backColor() == colors::kBlack)
+    b.setBackColor(colors::kWhite);
+}
+
+// A preparation's mix: the line chosen, the mix page opened for it.
+void fraSubmenu::cmdPrep_Click(int index) {
+  if (cmdChoose(index).backColor() == colors::kWhite) cmdChoose(index).setBackColor(colors::kBlack);
+  txtMixItem.setText("");
+  lblMixItem.setCaption("");
+  lblPrepID.setCaption(std::to_string(index));
+  cmd5.press();
+}
+
+void fraSubmenu::cmdCancel_Click() { unload(); }
+
+// The mix page's second twelve (MORE) or first twelve (BACK): text boxes
+// while editing, buttons while ordering.
+void fraSubmenu::showMixHalf(bool second) {
+  for (int i = 1; i <= 24; ++i) {
+    const bool shownHalf = (i > 12) == second;
+    if (editing())
+      txtMix(i).setVisible(shownHalf);
+    else
+      cmdMix(i).setVisible(shownHalf);
+  }
+  cmdMore.setVisible(!second);
+  cmdBack.setVisible(second);
+}
+
+void fraSubmenu::cmdMix_Click(int index) {
+  if (cmdMix(index).caption().empty()) return;
+  lblMixItem.setCaption(cmdMix(index).caption());
+  for (int i = 1; i <= 24; ++i) cmdMix(i).setBackColor(i == index ? kSubmenuPicked : colors::kWhite);
+}
+
+// The quantity and the mix item become the preparation's text ("3 Spicy").
+void fraSubmenu::cmdMixNext_Click() {
+  const int line = static_cast<int>(Val(lblPrepID.caption()));
+  if (Val(txtMixItem.text()) == 0 || Trim(lblMixItem.caption()).empty() || line < 1 || line > 8)
+    app().dialogs().msgBox(kInvalidQuantity);
+  else
+    txtItem(line).setText(txtMixItem.text() + " " + lblMixItem.caption());
+  cmd1.press();
+}
+
+void fraSubmenu::cmdCancelMix_Click() {
+  const int line = static_cast<int>(Val(lblPrepID.caption()));
+  if (line >= 1 && line <= 8 && cmdChoose(line).backColor() == colors::kBlack)
+    cmdChoose(line).setBackColor(colors::kWhite);
+  cmd1.press();
+}
+
+}  // namespace kelvaro
