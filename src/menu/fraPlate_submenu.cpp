@@ -80,6 +80,7 @@ Form* fraPlate::openSubmenu() {
   Show(*window, "cboItem", true);
   Show(*window, "Label7", true);
   for (int i = 1; i <= 8; ++i) Show(*window, "txtCost", true, i);
+  for (int i = 1; i <= 12; ++i) Show(*window, "txtMix", true, i);
   return window;
 }
 
