@@ -17,6 +17,10 @@ void fraQuick::bindPizzaEvents() {
   cmdDelPizza.move(0, 0, 600, 255);
   cmdDelPizza.setCaption("Delete Pizza");
   cmdDelPizza.setVisible(false);
+  lblSubmenu(7).setContainer(&Frame2(3));
+  lblSubmenu(7).move(0, 0, 600, 255);
+  lblSubmenu(7).setCaption("submenu");
+  lblSubmenu(7).setVisible(false);
   cmdDelPizza.onClick = [this] { cmdDelPizza_Click(); };
   pizza.onWritten = [this] {
     Frame2(0).setVisible(false);
