@@ -91,6 +91,20 @@ void fraSubmenu::layout() {
   lblMenuItem.setFontBold(true);
   lblMenuItem.setAlignment(2);
 
+  // The size frame: five buttons over five options, all hidden.
+  const char* buttons[] = {"SML.", "MED.", "REG.", "LRG.", "XLG."};
+  const char* options[] = {"Small", "Medium", "Regular", "Large", "X - Large"};
+  for (int size = 0; size < 5; ++size) {
+    for (Control* c : std::initializer_list<Control*>{&sizeButton(size), &sizeOption(size)}) {
+      c->setContainer(&Frame4);
+      c->move(120 + size * 1320, 150, 1260, 495);
+      c->setVisible(false);
+    }
+    sizeButton(size).setCaption(buttons[size]);
+    Graphical(sizeButton(size), colors::kWhite, 8.25);
+    sizeOption(size).setCaption(options[size]);
+  }
+
   // The page buttons; MIX ITEMS lies where ITEM SELECT lies.
   SSTab1.setTabs(6);
   for (int page = 0; page < 6; ++page) SSTab1.setTabVisible(page, false);
@@ -177,6 +191,16 @@ void fraSubmenu::layout() {
   for (int k = 1; k <= 8; ++k) txtCost(k).setVisible(false);
 }
 
+CommandButton& fraSubmenu::sizeButton(int size) {
+  CommandButton* buttons[] = {&cmdSmall, &cmdMedium, &cmdRegular, &cmdLarge, &cmdXlarge};
+  return *buttons[size];
+}
+
+OptionButton& fraSubmenu::sizeOption(int size) {
+  OptionButton* options[] = {&optSmall, &optMedium, &optRegular, &optLarge, &optXlarge};
+  return *options[size];
+}
+
 CommandButton& fraSubmenu::pageButton(int page) {
   CommandButton* buttons[] = {&cmd1, &cmd2, &cmd3, &cmd4, &cmd5, &cmd6};
   return *buttons[page];
@@ -185,6 +209,10 @@ CommandButton& fraSubmenu::pageButton(int page) {
 void fraSubmenu::bindEvents() {
   for (int page = 0; page < 6; ++page) pageButton(page).onClick = [this, page] { pageClick(page); };
   cmdRefresh.onClick = [this] { cmdRefresh_Click(); };
+  for (int size = 0; size < 5; ++size) {
+    sizeButton(size).onClick = [this, size] { sizeButtonClick(size); };
+    sizeOption(size).onClick = [this, size] { sizeOptionClick(size); };
+  }
   cboItem.onClick = [this] { cboItem_Click(); };
   cmdOk.onClick = [this] { cmdOk_Click(); };
   cmdUpdate.onClick = [this] { cmdUpdate_Click(); };

@@ -31,6 +31,16 @@ class fraSubmenu : public Form {
   ComboBox cboItem{this, "cboItem"};
   Label Label5{this, "Label5"};
   Frame Frame4{this, "Frame4"};
+  CommandButton cmdSmall{this, "cmdSmall"};
+  CommandButton cmdMedium{this, "cmdMedium"};
+  CommandButton cmdRegular{this, "cmdRegular"};
+  CommandButton cmdLarge{this, "cmdLarge"};
+  CommandButton cmdXlarge{this, "cmdXlarge"};
+  OptionButton optSmall{this, "optSmall"};
+  OptionButton optMedium{this, "optMedium"};
+  OptionButton optRegular{this, "optRegular"};
+  OptionButton optLarge{this, "optLarge"};
+  OptionButton optXlarge{this, "optXlarge"};
   Label lblMenuItem{this, "lblMenuItem"};
   Line Line1{this, "Line1"};
   CommandButton cmd1{this, "cmd1"};
@@ -101,6 +111,12 @@ class fraSubmenu : public Form {
   void cmdMixNext_Click();
   void cmdCancelMix_Click();
   CommandButton& pageButton(int page);
+  // The size choice (nothing in the system shows it): the item text takes
+  // the size's tag and lblPrice the menu item's price of the size.
+  void sizeOptionClick(int size);  // optSmall_Click ... optXlarge_Click
+  void sizeButtonClick(int size);  // cmdSmall_Click ... cmdXlarge_Click
+  CommandButton& sizeButton(int size);
+  OptionButton& sizeOption(int size);
 
  protected:
   void Form_Load() override;

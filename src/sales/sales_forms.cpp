@@ -3,6 +3,7 @@
 
 #include "platform/forms/form_registry.h"
 #include "sales/fraAdditions.h"
+#include "sales/fraCSubmenu.h"
 #include "sales/fraMenuSelect.h"
 #include "sales/fraPizza.h"
 #include "sales/fraQuick.h"
@@ -21,6 +22,8 @@ void RegisterSalesForms(FormRegistry& registry) {
   registry.add<fraQuick>("fraQuick");
   registry.add<fraPizza>("fraPizza");
   registry.add<fraSubmenu>("fraSubmenu");
+  registry.add<fraCSubmenu>("fraCSubmenu");
+  registry.add<fraCEdit>("fraCEdit");
 }
 
 }  // namespace kelvaro

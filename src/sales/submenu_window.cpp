@@ -14,6 +14,7 @@
 #include "sales/refresh_sale.h"
 #include "sales/sales_screen.h"
 #include "sales/sales_state.h"
+#include "sales/size_tags.h"
 #include "sales/ticket_lines.h"
 
 namespace kelvaro {
@@ -73,6 +74,7 @@ void fraSubmenu::cmdRefresh_Click() {
   app().guard("cmdRefresh_Click", [&] {
     if (const auto d = LoadSubmenu(MainDatabase(app()), lblPlateID.caption())) show(*d, true);
   });
+  lblSubmenu.setCaption(lblPlateID.caption());
   lblTax.setCaption(app().state<SalesState>().strTemp);
   if (app().state<SalesState>().strEditPartLine == "Y") cmdRefreshCombo.press();
 }
@@ -156,6 +158,30 @@ void fraSubmenu::cmdCSSelect_Click(int index) {
   if (cmdCSSelect(index).caption().empty()) return;
   cboItem.setText(cmdCSSelect(index).caption());
   for (int k = 0; k < 12; ++k) cmdCSSelect(k).setBackColor(k == index ? kSubmenuPicked : colors::kWhite);
+}
+
+void fraSubmenu::sizeOptionClick(int size) {
+  cboItem.setText(RetagSize(cboItem.text(), kSizeTags[size]));
+  app().guard("optSize_Click", [&] {
+    const auto plate = FirstRow(MainDatabase(app()), "SELECT * FROM tblplates WHERE id = ?1",
+                                {Variant(static_cast<std::int64_t>(Round(Val(lblSubmenu.caption()))))});
+    if (!plate) return;
+    const Variant price = plate->field(kSizePriceFields[size]);
+    if (!price.isNull()) lblPrice.setCaption(price.toTextOrEmpty());
+  });
+}
+
+// The pressed size highlighted (extra large in grey), then its option; the
+// lookup runs on every press.
+void fraSubmenu::sizeButtonClick(int size) {
+  if (sizeButton(size).backColor() == colors::kWhite)
+    for (int other = 0; other < 5; ++other)
+      sizeButton(other).setBackColor(other != size ? colors::kWhite
+                                                   : size == 4 ? Color(0xE0E0E0) : kSubmenuPicked);
+  if (sizeOption(size).value())
+    sizeOptionClick(size);
+  else
+    sizeOption(size).setValue(true);
 }
 
 void fraSubmenu::pageClick(int page) {

@@ -1,0 +1,156 @@
+// The combination item window fraCSubmenu and its item picker fraCEdit.
+#include "sales/fraCSubmenu.h"
+
+#include "core/database/open_database.h"
+#include "platform/app/app.h"
+#include "platform/data/first_row.h"
+#include "platform/value/numbers.h"
+#include "platform/value/text.h"
+#include "sales/sales_screen.h"
+#include "sales/ticket_lines.h"
+
+namespace kelvaro {
+
+namespace {
+
+constexpr Color kPickerPicked{0xE0E0E0};
+
+void Graphical(CommandButton& b, Color back) {
+  b.setStyle(1);
+  b.setBackColor(back);
+  b.setFontBold(true);
+  b.setFontSize(12);
+}
+
+bool Has(const std::string& text, std::string_view part) { return text.find(part) != std::string::npos; }
+
+}  // namespace
+
+fraCSubmenu::fraCSubmenu() : Form("fraCSubmenu") {
+  setCaption("Combination Item");
+  move(0, 0, 7380 + frameWidth(), 5760 + frameHeight());
+  for (int row = 0; row < kCombinationRows; ++row) {
+    const int top = 240 + row * 660;
+    cboCombi(row).move(120, top + 30, 3000, 420);
+    cmdItem(row).move(3240, top, 3000, 540);
+    cmdItem(row).setCaption("");
+    Graphical(cmdItem(row), colors::kWhite);
+    cmdCombi(row).move(6360, top, 855, 540);
+    cmdCombi(row).setCaption(">>");
+    Graphical(cmdCombi(row), colors::kWhite);
+    for (Label* hidden : {&lblComboID(row), &lblSubmenu(row), &lblPlateID(row), &lblCMenu(row)}) {
+      hidden->move(0, 0, 600, 255);
+      hidden->setVisible(false);
+    }
+    cboCombi(row).onClick = [this, row] { rewritePart(row); };
+  }
+  cmdBack.move(120, 5040, 1500, 600);
+  cmdBack.setCaption("Back");
+  cmdOk.move(5715, 5040, 1500, 600);
+  cmdOk.setCaption("OK");
+  for (CommandButton* b : {&cmdBack, &cmdOk}) Graphical(*b, Color(0xFFFFC0));
+  for (Control* hidden : std::initializer_list<Control*>{&lblindex, &lblCombi, &cmdUpdate}) {
+    hidden->move(0, 0, 600, 255);
+    hidden->setVisible(false);
+  }
+  cmdUpdate.setCaption("Update");
+  cmdItem.onClick = [this](int row) { cmdItem_Click(row); };
+  cmdCombi.onClick = [this](int row) { cmdCombi_Click(row); };
+  cmdUpdate.onClick = [this] { cmdUpdate_Click(); };
+  cmdBack.onClick = [this] { unload(); };
+  cmdOk.onClick = [this] { unload(); };
+}
+
+void fraCSubmenu::Form_QueryUnload(int& /*cancel*/, int /*unloadMode*/) { app().forms().enableAll(); }
+
+// The picker on the first ten choices of the row's meal; a meal the
+// combinations don't hold opens none.
+void fraCSubmenu::cmdItem_Click(int row) {
+  std::optional<QueryRow> meal;
+  app().guard("cmdItem_Click", [&] {
+    meal = FirstRow(MainDatabase(app()), "SELECT * FROM tblcombo WHERE combo = ?1 ORDER BY id",
+                    {Variant(cboCombi(row).text())});
+  });
+  if (!meal) return;
+  auto* picker = dynamic_cast<fraCEdit*>(app().forms().get("fraCEdit"));
+  if (!picker) return;
+  picker->show();
+  setEnabled(false);
+  for (int k = 1; k <= 10; ++k) {
+    const std::string choice = meal->field("opt" + std::to_string(k)).toTextOrEmpty();
+    if (!Trim(choice).empty()) picker->cmdItem(k - 1).setCaption(choice);
+  }
+  picker->lblindex.setCaption(std::to_string(row));
+}
+
+// The modifier window for the part, in its ordering use.
+void fraCSubmenu::cmdCombi_Click(int row) {
+  if (SalesScreen* sales = LoadedSales(app()); sales && Has(sales->Label41.caption(), "EDIT")) return;
+  Form* window = app().forms().get("fraSubmenu");
+  if (!window) return;
+  window->show();
+  setEnabled(false);
+  window->setCaption("Submenu");
+  window->control("Label1").setVisible(true);
+  window->control("cboItem").setVisible(true);
+  window->control("lblSID").set("Caption", lblComboID(row).caption());
+  window->control("lblPlateID").set("Caption", lblSubmenu(row).caption());
+  window->control("cboItem").set("Text", UCase(cboCombi(row).text()));
+  window->control<CommandButton>("cmdRefresh").press();
+}
+
+void fraCSubmenu::cmdUpdate_Click() { rewritePart(static_cast<int>(Val(lblindex.caption()))); }
+
+void fraCSubmenu::rewritePart(int row) {
+  if (row < 0 || row >= kCombinationRows) return;
+  const auto line = static_cast<std::int64_t>(Val(lblComboID(row).caption()));
+  if (line < 1) return;
+  app().guard("cmdUpdate_Click", [&] { RenamePartLine(MainDatabase(app()), line, cmdItem(row).caption()); });
+}
+
+fraCEdit::fraCEdit() : Form("fraCEdit") {
+  setCaption("Pick Item");
+  move(0, 0, 6360 + frameWidth(), 5160 + frameHeight());
+  for (int i = 0; i < 10; ++i) {
+    cmdItem(i).move(120 + (i / 5) * 3120, 120 + (i % 5) * 720, 3000, 660);
+    cmdItem(i).setCaption("");
+    Graphical(cmdItem(i), colors::kWhite);
+  }
+  lblItem.move(120, 3840, 6120, 420);
+  lblItem.setBackColor(colors::kWhite);
+  lblItem.setBorderStyle(1);
+  lblItem.setCaption("");
+  lblindex.move(0, 0, 600, 255);
+  lblindex.setVisible(false);
+  cmdCancel.move(120, 4440, 1500, 600);
+  cmdCancel.setCaption("Cancel");
+  Graphical(cmdCancel, colors::kWhite);
+  cmdOk.move(4740, 4440, 1500, 600);
+  cmdOk.setCaption("OK");
+  Graphical(cmdOk, Color(0xFFFFC0));
+  cmdItem.onClick = [this](int i) { cmdItem_Click(i); };
+  cmdOk.onClick = [this] { cmdOk_Click(); };
+  cmdCancel.onClick = [this] { unload(); };
+}
+
+void fraCEdit::Form_QueryUnload(int& /*cancel*/, int /*unloadMode*/) { app().forms().enableAll(); }
+
+void fraCEdit::cmdItem_Click(int index) {
+  lblItem.setCaption(cmdItem(index).caption());
+  for (int i = 0; i < 10; ++i) cmdItem(i).setBackColor(i == index ? kPickerPicked : colors::kWhite);
+}
+
+// The pick goes to the row and its ticket line; without a pick OK only
+// closes the picker.
+void fraCEdit::cmdOk_Click() {
+  const int row = static_cast<int>(Val(lblindex.caption()));
+  auto* parts = dynamic_cast<fraCSubmenu*>(app().forms().find("fraCSubmenu"));
+  if (parts && row >= 0 && row < kCombinationRows && !Trim(lblItem.caption()).empty()) {
+    parts->cmdItem(row).setCaption(lblItem.caption());
+    parts->lblindex.setCaption(lblindex.caption());
+    parts->cmdUpdate.press();
+  }
+  unload();
+}
+
+}  // namespace kelvaro

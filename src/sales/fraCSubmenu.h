@@ -1,0 +1,66 @@
+// fraCSubmenu ("Combination Item"): the parts of an ordered combination
+// meal, one row each (0 to 6): the meal's name (cboCombi), the part's item
+// (cmdItem: opens the picker fraCEdit) and ">>" (cmdCombi: the modifier
+// window for the part). A pick rewrites the part's ticket line at once
+// ("> " and the item in lower case). The window that opens it fills the
+// rows it uses (cboCombi, cmdItem, lblComboID = the part's line, lblSubmenu
+// = its menu item); no window of the system opens it yet.
+#pragma once
+
+#include "platform/forms/forms.h"
+
+namespace kelvaro {
+
+class App;
+
+inline constexpr int kCombinationRows = 7;
+
+class fraCSubmenu : public Form {
+ public:
+  fraCSubmenu();
+  App& app() const { return *Form::app(); }
+
+  ControlArray<ComboBox> cboCombi{this, "cboCombi", kCombinationRows};
+  ControlArray<CommandButton> cmdItem{this, "cmdItem", kCombinationRows};
+  ControlArray<CommandButton> cmdCombi{this, "cmdCombi", kCombinationRows};
+  ControlArray<Label> lblComboID{this, "lblComboID", kCombinationRows};
+  ControlArray<Label> lblSubmenu{this, "lblSubmenu", kCombinationRows};
+  ControlArray<Label> lblPlateID{this, "lblPlateID", kCombinationRows};
+  ControlArray<Label> lblCMenu{this, "lblCMenu", kCombinationRows};
+  Label lblindex{this, "lblindex"};
+  Label lblCombi{this, "lblCombi"};
+  CommandButton cmdUpdate{this, "cmdUpdate"};
+  CommandButton cmdBack{this, "cmdBack"};
+  CommandButton cmdOk{this, "cmdOk"};
+
+  void cmdItem_Click(int row);
+  void cmdCombi_Click(int row);
+  void cmdUpdate_Click();
+  // The part line of the row takes the row's item ("> " and it in lower case).
+  void rewritePart(int row);
+
+ protected:
+  void Form_QueryUnload(int& cancel, int unloadMode) override;
+};
+
+// fraCEdit ("Pick Item"): the first ten choices of a combination meal; OK
+// gives the picked one to the row of fraCSubmenu named in lblindex.
+class fraCEdit : public Form {
+ public:
+  fraCEdit();
+  App& app() const { return *Form::app(); }
+
+  ControlArray<CommandButton> cmdItem{this, "cmdItem", 10};
+  Label lblItem{this, "lblItem"};
+  Label lblindex{this, "lblindex"};
+  CommandButton cmdCancel{this, "cmdCancel"};
+  CommandButton cmdOk{this, "cmdOk"};
+
+  void cmdItem_Click(int index);
+  void cmdOk_Click();
+
+ protected:
+  void Form_QueryUnload(int& cancel, int unloadMode) override;
+};
+
+}  // namespace kelvaro
