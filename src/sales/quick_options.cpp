@@ -13,6 +13,7 @@
 #include "sales/refresh_sale.h"
 #include "sales/sales_screen.h"
 #include "sales/sales_state.h"
+#include "sales/submenu_definition.h"
 #include "sales/size_tags.h"
 #include "sales/ticket_lines.h"
 
@@ -25,12 +26,6 @@ constexpr Color kSizeChosen = kQuickPageChosen;  // light orange
 constexpr std::string_view kChooseSize = "Please Select Item Size To Proceed";
 
 // The choice groups of a sub-menu definition, as they fill the rows.
-struct ChoiceGroup {
-  const char* field;
-  int firstRow;
-};
-constexpr ChoiceGroup kGroups[] = {{"Prep", 1}, {"Remove", 9}, {"Add", 17}, {"Extra", 25}};
-
 std::int64_t Id(const std::string& text) { return static_cast<std::int64_t>(Val(text)); }
 
 }  // namespace
@@ -123,16 +118,14 @@ void fraQuick::cmdRefresh_Click() {
 // item without one leaves the pages as they are.
 void fraQuick::loadSubmenu(const std::string& plateId) {
   app().guard("cmdRefresh_Click", [&] {
-    const auto row = FirstRow(MainDatabase(app()), "SELECT * FROM tblSubmenu WHERE PlateID = ?1", {Variant(plateId)});
-    if (!row) return;
-    for (const ChoiceGroup& g : kGroups)
-      for (int k = 1; k <= 8; ++k)
-        txtItem(g.firstRow + k - 1).setText(row->field(g.field + std::to_string(k)).toTextOrEmpty());
+    const auto d = LoadSubmenu(MainDatabase(app()), plateId);
+    if (!d) return;
+    for (int row = 1; row <= 32; ++row) txtItem(row).setText(d->options[row].value_or(""));
     for (int k = 1; k <= 8; ++k) {
-      txtPrice(k).setText(row->field("ExtraP" + std::to_string(k)).toTextOrEmpty());
-      txtCost(k).setText(row->field("ExtraC" + std::to_string(k)).toTextOrEmpty());
+      txtPrice(k).setText(d->prices[k].value_or(""));
+      txtCost(k).setText(d->costs[k].value_or(""));
     }
-    for (int i = 1; i <= 24; ++i) cmdMix(i).setCaption(row->field("Mix" + std::to_string(i)).toTextOrEmpty());
+    for (int i = 1; i <= 24; ++i) cmdMix(i).setCaption(d->mixes[i].value_or(""));
   });
 }
 
