@@ -58,12 +58,12 @@ void fraSubmenu::show(const SubmenuDefinition& d, bool withCosts) {
 
 SubmenuDefinition fraSubmenu::shown() const {
   SubmenuDefinition d;
-  for (int row = 1; row <= 32; ++row) d.options[row] = Trim(txtItem(row).text());
+  for (int row = 1; row <= 32; ++row) d.options[row] = txtItem(row).text();
   for (int k = 1; k <= 8; ++k) {
-    d.prices[k] = Trim(txtPrice(k).text());
-    d.costs[k] = Trim(txtCost(k).text());
+    d.prices[k] = txtPrice(k).text();
+    d.costs[k] = txtCost(k).text();
   }
-  for (int i = 1; i <= 24; ++i) d.mixes[i] = Trim(txtMix(i).text());
+  for (int i = 1; i <= 24; ++i) d.mixes[i] = txtMix(i).text();
   return d;
 }
 
@@ -120,7 +120,8 @@ void fraSubmenu::cmdOk_Click() {
   unload();
 }
 
-// The save of the editing use, after a Yes; No closes without saving.
+// The save of the editing use, after a Yes (the boxes stored as they hold
+// their texts); No closes without saving.
 void fraSubmenu::cmdUpdate_Click() {
   if (Trim(lblPlateID.caption()).empty()) return;
   if (app().dialogs().msgBox("Continue Updating Submenu ?", MsgButtons::YesNo, "Submenu Update") != MsgAnswer::Yes) {
@@ -129,8 +130,8 @@ void fraSubmenu::cmdUpdate_Click() {
   }
   SubmenuKeys keys{Trim(lblPlateID.caption()), Trim(lblPlateID2.caption()), Trim(txtCombi.text()), ""};
   if (Form* editor = app().forms().find("fraPlate")) {
-    keys.menu = editor->control("txtPlateName").get("Text").toTextOrEmpty();
-    if (keys.combi == "Yes") keys.menu += " : " + editor->control("Combo3").get("Text").toTextOrEmpty();
+    keys.menu = Trim(editor->control("txtPlateName").get("Text").toTextOrEmpty());
+    if (keys.combi == "Yes") keys.menu += " : " + Trim(editor->control("Combo3").get("Text").toTextOrEmpty());
   }
   if (!app().guard("cmdUpdate_Click", [&] { SaveSubmenu(MainDatabase(app()), keys, shown()); })) return;
   unload();
