@@ -19,6 +19,7 @@
 // quick_options_design.cpp (its controls), quick_options.cpp (opening,
 // sizes, pages, NEXT >>, Cancel, MIX), quick_combo.cpp (a combination
 // meal's parts and alternatives), quick_option_boxes.cpp (quantity, pads).
+// The pizza frame Frame2(3): quick_pizza.cpp, the pad itself pizza_pad.*.
 #pragma once
 
 #include <cstdint>

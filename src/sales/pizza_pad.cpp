@@ -133,7 +133,7 @@ void PizzaPad::layout(Control* container) {
   SSTab1pz.setTabs(3);
   for (int tab = 0; tab < 3; ++tab) SSTab1pz.setTabCaption(tab, tab == 0 ? "Preparation" : tab == 1 ? "Add" : "Remove");
   SSTab1pz.setTab(window_ ? 1 : 0);
-  for (Control* c : {static_cast<Control*>(&Frame1)}) c->setContainer(&SSTab1pz, 0);
+  Frame1.setContainer(&SSTab1pz, 0);
   for (Control* c : std::initializer_list<Control*>{&Frame3(0), &Frame4pz, &cmdUp2, &cmdDown2})
     c->setContainer(&SSTab1pz, 1);
   for (Control* c : std::initializer_list<Control*>{&Frame5, &Frame6pz, &cmdUp3, &cmdDown3})
