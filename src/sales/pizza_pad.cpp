@@ -263,7 +263,8 @@ void PizzaPad::cmdLoad_Click() {
   app().guard("cmdLoad_Click", [&] {
     const auto row = FirstRow(MainDatabase(app()), "SELECT * FROM tblPizza ORDER BY ID LIMIT 1");
     if (!row) return;
-    for (int i = 1; i <= kPreps; ++i) txtPreppz(i).setText(UCase(row->field("Prep" + std::to_string(i)).toTextOrEmpty()));
+    for (int i = 1; i <= kPreps; ++i)
+      txtPreppz(i).setText(UCase(row->field("Prep" + std::to_string(i)).toTextOrEmpty()));
     for (int i = 1; i <= kToppings; ++i) {
       const std::string name = UCase(row->field("Item" + std::to_string(i)).toTextOrEmpty());
       cmdAddItem(i).setCaption(name);
@@ -425,7 +426,8 @@ bool PizzaPad::writePizza() {
     auto add = [&](const std::string& item, const std::string& id2, int row) {
       child.item = item;
       child.menu = row;
-      if (!AddChildLine(db, invoice, pizzaLine, id2, child, rate)) throw std::runtime_error("A pizza line was not added.");
+      if (!AddChildLine(db, invoice, pizzaLine, id2, child, rate))
+        throw std::runtime_error("A pizza line was not added.");
     };
     Database::Transaction write(db);
     for (int i = 1; i <= kPreps; ++i)

@@ -50,7 +50,8 @@ void SaveSubmenu(Database& db, const SubmenuKeys& keys, const SubmenuDefinition&
     assignments += ", " + field + " = ?" + std::to_string(params.size());
   });
   Database::Transaction write(db);
-  const auto existing = FirstRow(db, "SELECT ID FROM tblSubmenu WHERE PlateID = ?1 ORDER BY ID", {Variant(keys.plateId)});
+  const auto existing =
+      FirstRow(db, "SELECT ID FROM tblSubmenu WHERE PlateID = ?1 ORDER BY ID", {Variant(keys.plateId)});
   if (!existing) db.execute("INSERT INTO tblSubmenu (PlateID) VALUES (?1)", {Variant(keys.plateId)});
   const Variant id = existing ? existing->field("ID") : Variant(db.lastInsertId());
   params.push_back(id);
