@@ -12,6 +12,7 @@
 #include "platform/data/first_row.h"
 #include "platform/value/numbers.h"
 #include "platform/value/text.h"
+#include "sales/choice_marks.h"
 #include "sales/fraQuick.h"
 #include "sales/refresh_sale.h"
 #include "sales/sales_screen.h"
@@ -379,13 +380,7 @@ void PizzaPad::cmdRemoveItem_Click(int row) {
   if (MarkedPlacement(cmdRemove(row), cmdRemoveA(row), cmdRemoveB(row)) < 0) cmdRemove(row).setBackColor(kPadMarked);
 }
 
-void PizzaPad::cmdPreppz_Click(int row) {
-  CommandButton& b = cmdPreppz(row);
-  if (b.backColor() == kPadUnmarked)
-    b.setBackColor(kPadMarked);
-  else if (Marked(b))
-    b.setBackColor(kPadUnmarked);
-}
+void PizzaPad::cmdPreppz_Click(int row) { ToggleChoice(cmdPreppz(row)); }
 
 void PizzaPad::txtPreppz_GotFocus(int row) {
   if (!Trim(txtPreppz(row).text()).empty() && cmdPreppz(row).backColor() == kPadUnmarked) cmdPreppz(row).press();

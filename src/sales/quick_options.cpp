@@ -9,6 +9,7 @@
 #include "platform/data/first_row.h"
 #include "platform/value/numbers.h"
 #include "platform/value/text.h"
+#include "sales/choice_marks.h"
 #include "sales/fraQuick.h"
 #include "sales/refresh_sale.h"
 #include "sales/sales_screen.h"
@@ -174,18 +175,10 @@ void fraQuick::sizeClick(int size) {
 // A page button shows its page; a white one takes the highlight.
 void fraQuick::pageClick(int page) {
   SSTab3.setTab(page);
-  if (pageButton(page).backColor() != colors::kWhite) return;
-  for (int other = 0; other < 5; ++other)
-    pageButton(other).setBackColor(other == page ? kPageShown : colors::kWhite);
+  HighlightPage({&cmd1, &cmd2, &cmd3, &cmd4, &cmd5}, pageButton(page), kPageShown);
 }
 
-void fraQuick::cmdChoose_Click(int index) {
-  CommandButton& square = cmdChoose(index);
-  if (square.backColor() == colors::kWhite)
-    square.setBackColor(colors::kBlack);
-  else if (square.backColor() == colors::kBlack)
-    square.setBackColor(colors::kWhite);
-}
+void fraQuick::cmdChoose_Click(int index) { ToggleChoice(cmdChoose(index)); }
 
 // Touching the text of a row not chosen chooses it.
 void fraQuick::txtItem_GotFocus(int index) {

@@ -10,6 +10,7 @@
 #include "platform/data/first_row.h"
 #include "platform/value/numbers.h"
 #include "platform/value/text.h"
+#include "sales/choice_marks.h"
 #include "sales/fraSubmenu.h"
 #include "sales/refresh_sale.h"
 #include "sales/sales_screen.h"
@@ -187,18 +188,10 @@ void fraSubmenu::sizeButtonClick(int size) {
 
 void fraSubmenu::pageClick(int page) {
   SSTab1.setTab(page);
-  if (pageButton(page).backColor() != colors::kWhite) return;
-  for (int other = 0; other < 6; ++other)
-    pageButton(other).setBackColor(other == page ? kSubmenuPageShown : colors::kWhite);
+  HighlightPage({&cmd1, &cmd2, &cmd3, &cmd4, &cmd5, &cmd6}, pageButton(page), kSubmenuPageShown);
 }
 
-void fraSubmenu::cmdChoose_Click(int index) {
-  CommandButton& b = cmdChoose(index);
-  if (b.backColor() == colors::kWhite)
-    b.setBackColor(colors::kBlack);
-  else if (b.backColor() == colors::kBlack)
-    b.setBackColor(colors::kWhite);
-}
+void fraSubmenu::cmdChoose_Click(int index) { ToggleChoice(cmdChoose(index)); }
 
 // A preparation's mix: the line chosen, the mix page opened for it.
 void fraSubmenu::cmdPrep_Click(int index) {

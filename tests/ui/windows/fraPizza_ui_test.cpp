@@ -11,8 +11,8 @@
 
 #include "sales/fraPizza.h"
 #include "sales/fraQuick.h"
-#include "sales/fraSaleType.h"
 #include "sales/sales_screen.h"
+#include "ui/windows/dine_in_sale.h"
 #include "ui/windows/shop_windows.h"
 
 namespace kelvaro::ui::testing {
@@ -28,19 +28,6 @@ class PizzaUi : public ShopWindows {
     db().execute("INSERT INTO tblplates (id, plate, price, Tax, cost, quick, menuID, Pizza, Small, Large) VALUES "
                  "(8, 'Margherita', 10, 'T', 3, 'Pizza', '1', 'Yes', '8', '14')");
   }
-  fraQuick& openPad() {
-    SalesScreen& sales = show<fraSales2>();
-    click(sales.cmdMgr);
-    click(sales.cmdNewSale);
-    fraSaleType& chooser = app().forms().get<fraSaleType>();
-    click(chooser.cmdDine);
-    click(chooser.Command1);
-    settle();
-    fraQuick* pad = app().forms().find<fraQuick>();
-    EXPECT_NE(pad, nullptr);
-    EXPECT_TRUE(QTest::qWaitForWindowExposed(window(*pad)));
-    return *pad;
-  }
   void clickTab(const TabControl& tabs, int tab) {
     auto* bar = widget(tabs)->findChild<QTabBar*>();
     ASSERT_NE(bar, nullptr);
@@ -49,7 +36,9 @@ class PizzaUi : public ShopWindows {
 };
 
 TEST_F(PizzaUi, ServerBuildsAPizzaAndAddsAToppingLater) {
-  fraQuick& quick = openPad();
+  fraQuick* started = StartDineInSale(*this);
+  ASSERT_NE(started, nullptr);
+  fraQuick& quick = *started;
   PizzaPad& pad = quick.pizza;
   click(quick.cmdItem(1));
   ASSERT_TRUE(widget(pad.lblItempz)->isVisible());

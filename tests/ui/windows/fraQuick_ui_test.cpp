@@ -9,8 +9,8 @@
 #include <QTableView>
 
 #include "sales/fraQuick.h"
-#include "sales/fraSaleType.h"
 #include "sales/sales_screen.h"
+#include "ui/windows/dine_in_sale.h"
 #include "ui/windows/shop_windows.h"
 
 namespace kelvaro::ui::testing {
@@ -30,16 +30,8 @@ class QuickUi : public ShopWindows {
   }
   // The manager starts a dine-in sale; the one menu opens the pad.
   fraQuick& openPad() {
-    SalesScreen& sales = show<fraSales2>();
-    click(sales.cmdMgr);
-    click(sales.cmdNewSale);
-    fraSaleType& chooser = app().forms().get<fraSaleType>();
-    click(chooser.cmdDine);
-    click(chooser.Command1);
-    settle();
-    fraQuick* pad = app().forms().find<fraQuick>();
+    fraQuick* pad = StartDineInSale(*this);
     EXPECT_NE(pad, nullptr);
-    EXPECT_TRUE(QTest::qWaitForWindowExposed(window(*pad)));
     return *pad;
   }
   // Clicks the grid row whose Item column reads the text.

@@ -7,9 +7,9 @@
 #include <QPushButton>
 #include <QTableView>
 
-#include "sales/fraSaleType.h"
 #include "sales/fraSubmenu.h"
 #include "sales/sales_screen.h"
+#include "ui/windows/dine_in_sale.h"
 #include "ui/windows/shop_windows.h"
 
 namespace kelvaro::ui::testing {
@@ -21,13 +21,8 @@ TEST_F(SubmenuUi, ServerAddsModifiersToALine) {
   db().execute("INSERT INTO tblplates (id, plate, price, Tax, cost) VALUES (5, 'Wings', 6, 'F', 2)");
   db().execute("INSERT INTO tblSubmenu (PlateID, Prep1, Prep2, Remove1, Extra1, ExtraP1, Mix1, Mix2) VALUES "
                "('5', 'Crispy', 'Wings', 'Celery', 'Dip', '0.75', 'Honey', 'Hot')");
-  SalesScreen& sales = show<fraSales2>();
-  click(sales.cmdMgr);
-  click(sales.cmdNewSale);
-  fraSaleType& chooser = app().forms().get<fraSaleType>();
-  click(chooser.cmdDine);
-  click(chooser.Command1);
-  settle();
+  ASSERT_NE(StartDineInSale(*this), nullptr);
+  SalesScreen& sales = app().forms().get<fraSales2>();
   app().forms().get("fraQuick")->unload();
   settle();
   db().execute("INSERT INTO tblsales (ID, Invoice, Date, Item, UnitPrice, Quantity, Total, Salestax, ParentID, Parent, "

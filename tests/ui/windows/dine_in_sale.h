@@ -1,0 +1,26 @@
+// The manager's dine-in sale through the real widgets, as the order pad's
+// window tests begin: Manager, New Sale, Dine In, OK. The order pad opens on
+// the chosen menu; the pad, on screen, is returned.
+#pragma once
+
+#include "sales/fraQuick.h"
+#include "sales/fraSaleType.h"
+#include "sales/sales_screen.h"
+#include "ui/windows/shop_windows.h"
+
+namespace kelvaro::ui::testing {
+
+inline fraQuick* StartDineInSale(ShopWindows& shop) {
+  SalesScreen& sales = shop.show<fraSales2>();
+  shop.click(sales.cmdMgr);
+  shop.click(sales.cmdNewSale);
+  fraSaleType& chooser = shop.app().forms().get<fraSaleType>();
+  shop.click(chooser.cmdDine);
+  shop.click(chooser.Command1);
+  ShopWindows::settle();
+  fraQuick* pad = shop.app().forms().find<fraQuick>();
+  if (pad && !QTest::qWaitForWindowExposed(shop.window(*pad))) return nullptr;
+  return pad;
+}
+
+}  // namespace kelvaro::ui::testing
