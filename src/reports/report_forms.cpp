@@ -5,6 +5,7 @@
 #include "reports/backoffice/fraReportMenu.h"
 #include "reports/expenses/fraShop.h"
 #include "reports/filter/fraFilter.h"
+#include "reports/search/fraInvoiceSearch.h"
 #include "reports/summary/fraReport.h"
 #include "reports/summary/fraSummary.h"
 #include "reports/viewer/fraDisplay.h"
@@ -18,6 +19,7 @@ void RegisterReportForms(FormRegistry& registry) {
   registry.add<fraShop>("fraShop");
   registry.add<fraReport>("fraReport");
   registry.add<fraSummary>("fraSummary");
+  registry.add<fraInvoiceSearch>("fraInvoiceSearch");
 }
 
 }  // namespace kelvaro

@@ -34,6 +34,9 @@ TableDef ReceiptTable() {
        "lower(trim(\"SaleType\")) COLLATE NOCASE, lower(trim(\"Delivered\")) COLLATE NOCASE"},
       {"Year_Month", {"Year", "Month"}, "\"Year\", \"Month\""},
       {"day", {"Date"}, "calendar_day(\"Date\")"},
+      // The invoice search finds a card authorisation or a check number as a number.
+      {"paynumber_value", {"paynumber"}, "val(ifnull(paynumber, ''))"},
+      {"PayExp_value", {"PayExp"}, "val(ifnull(PayExp, ''))"},
   };
   return t;
 }

@@ -64,10 +64,15 @@ std::string totalCell(const Variant& total) {
 
 std::vector<ListingRow> ReadListingRows(Database& db, ListingSource source, ListingSelection selection,
                                         const ListingPeriod& period, bool ninthColumn) {
-  std::vector<ListingRow> rows;
   const auto condition = conditionOf(selection, period);
-  if (!condition) return rows;
-  db.forEachRow(columnsOf(source) + condition->first, condition->second, [&](const std::vector<Variant>& v) {
+  if (!condition) return {};
+  return ReadListingRows(db, source, ListingCondition{condition->first, condition->second}, ninthColumn);
+}
+
+std::vector<ListingRow> ReadListingRows(Database& db, ListingSource source, const ListingCondition& condition,
+                                        bool ninthColumn) {
+  std::vector<ListingRow> rows;
+  db.forEachRow(columnsOf(source) + condition.sql, condition.params, [&](const std::vector<Variant>& v) {
     const auto text = [&](std::size_t i) { return v[i].isNull() ? std::string() : CStr(v[i]); };
     ListingRow row{{text(0), text(1), DineInCut(text(2)), text(3), text(4), text(5), totalCell(v[6]), text(7)}};
     if (ninthColumn) row.cells.push_back(text(8));

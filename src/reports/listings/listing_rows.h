@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/value/variant.h"
+
 namespace kelvaro {
 
 class Database;
@@ -27,6 +29,13 @@ struct ListingRow {
   std::vector<std::string> cells;
 };
 
+// A selection of the rows of a table by its own condition (" WHERE ...") and
+// the values bound to it.
+struct ListingCondition {
+  std::string sql;
+  std::vector<Variant> params;
+};
+
 // The rows of one selection in the order the database returns them; the
 // period values reach the query only as parameters. A date that is no date
 // selects nothing.
@@ -35,6 +44,9 @@ std::vector<ListingRow> ReadListingRows(Database& db, ListingSource source, List
 
 // Highest invoice (column 1, read as a number; not a number: 0) first; equal
 // invoices keep their order.
+std::vector<ListingRow> ReadListingRows(Database& db, ListingSource source, const ListingCondition& condition,
+                                        bool ninthColumn);
+
 void SortByInvoiceDescending(std::vector<ListingRow>& rows);
 
 }  // namespace kelvaro

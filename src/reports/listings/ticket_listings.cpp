@@ -101,7 +101,12 @@ std::string labourDay(App& app, Labour labour, const ListingPeriod& period) {
   return labour == Labour::FilterDate ? period.dateText : Format(Variant(app.clock().now()), "Short Date");
 }
 
-void run(App& app, const Member& m) {
+// A search lists the tickets its condition selects, as the sales listing does.
+constexpr Member kSearch{Src::Tickets, Sel::All, false, Sums::FiveMethods, true, Labour::Today, true};
+
+// Fills the viewer for the member; `search` replaces the member's period.
+// The rows listed, or none when the read failed.
+std::size_t run(App& app, const Member& m, const ListingCondition* search = nullptr) {
   Form& viewer = *app.forms().get("fraDisplay");
   const ListingPeriod period = FilterPeriod(app);
   std::vector<ListingRow> rows;
@@ -110,7 +115,8 @@ void run(App& app, const Member& m) {
   // then shows no rows, the sums of none and no labour.
   const bool read = app.guard("ShowListing", [&] {
     Database& db = MainDatabase(app);
-    rows = ReadListingRows(db, m.source, m.selection, period, m.ninthColumn);
+    rows = search ? ReadListingRows(db, m.source, *search, m.ninthColumn)
+                  : ReadListingRows(db, m.source, m.selection, period, m.ninthColumn);
     if (m.labour != Labour::None)
       labour = ComputeLabourDay(db, labourDay(app, m.labour, period), app.clock().now(),
                                 app.state<CoreSettings>().strPayPeriodHours)
@@ -142,6 +148,7 @@ void run(App& app, const Member& m) {
   }
   if (m.periodAll) setCaption(viewer, "lblPeriod", "All");
   CloseMainDatabase(app);
+  return rows.size();
 }
 
 }  // namespace
@@ -157,5 +164,7 @@ void ShowRefundsDate(App& app) { run(app, kRefundsDate); }
 void ShowRefundsMonth(App& app) { run(app, kRefundsMonth); }
 void ShowRefundsYear(App& app) { run(app, kRefundsYear); }
 void ShowVoids(App& app) { run(app, kVoids); }
+
+bool ShowSearchListing(App& app, const ListingCondition& condition) { return run(app, kSearch, &condition) > 0; }
 
 }  // namespace kelvaro

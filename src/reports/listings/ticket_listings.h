@@ -4,6 +4,8 @@
 // not loaded) and never shows it or changes its caption.
 #pragma once
 
+#include "reports/listings/listing_rows.h"
+
 namespace kelvaro {
 
 class App;
@@ -19,5 +21,9 @@ void ShowRefundsDate(App& app);
 void ShowRefundsMonth(App& app);
 void ShowRefundsYear(App& app);
 void ShowVoids(App& app);
+
+// The tickets a search selects, listed as the sales listing lists them (the
+// five pay-method sums, today's labour, the period "All"). False when none.
+bool ShowSearchListing(App& app, const ListingCondition& condition);
 
 }  // namespace kelvaro

@@ -1,0 +1,40 @@
+// fraInvoiceSearch: "Sales Invoice (Receipt) Search". Five type buttons (the
+// chosen one light cyan, its caption in Label2), the key, START SEARCH with
+// its checks, Cancel. Its closing enables every window again.
+#pragma once
+
+#include "platform/forms/forms.h"
+
+namespace kelvaro {
+
+class App;
+
+class fraInvoiceSearch : public Form {
+ public:
+  fraInvoiceSearch();
+  App& app() const { return *Form::app(); }
+
+  Label Label1{this, "Label1"};
+  Line Line1{this, "Line1"};
+  Line Line2{this, "Line2"};
+  CommandButton cmdInvoice{this, "cmdInvoice"};
+  CommandButton cmdPhone{this, "cmdPhone"};
+  CommandButton cmdName{this, "cmdName"};
+  CommandButton cmdCredit{this, "cmdCredit"};
+  CommandButton cmdCheck{this, "cmdCheck"};
+  Label Label2{this, "Label2"};
+  TextBox txtSearch{this, "txtSearch"};
+  CommandButton cmdSearch{this, "cmdSearch"};
+  CommandButton cmdCancel{this, "cmdCancel"};
+  Label Label3{this, "Label3"};
+
+  void chooseType(CommandButton& button);
+  void cmdSearch_Click();
+  void txtSearch_Click();
+
+ protected:
+  void Form_Load() override;
+  void Form_QueryUnload(int& cancel, int unloadMode) override;
+};
+
+}  // namespace kelvaro

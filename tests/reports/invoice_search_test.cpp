@@ -1,0 +1,55 @@
+// The invoice search's keys and conditions, as tables.
+#include "reports/search/invoice_search.h"
+
+#include <gtest/gtest.h>
+
+#include "fixtures/shop_app.h"
+
+namespace kelvaro::testing {
+namespace {
+
+TEST(InvoiceSearchKeys, NumbersAndInvoiceNumbers) {
+  const struct {
+    const char* key;
+    bool number;
+    std::int64_t invoice;
+  } cases[] = {
+      {" 42 ", true, 42},  {"12.5", true, 12},   {"13.5", true, 14},  {"-3", true, -3},   {"32768", true, 32768},
+      {"1,234", false, 1}, {"&H1F", false, 31}, {"12a", false, 12},  {"", false, 0},     {".", false, 0},
+      {"+7.", true, 7},    {"1.2.3", false, 1},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(IsSearchNumber(c.key), c.number) << '"' << c.key << '"';
+    EXPECT_EQ(SearchInvoiceNumber(c.key), c.invoice) << '"' << c.key << '"';
+  }
+}
+
+// The name pattern keeps the user's wildcards and the apostrophe; an empty key lists every ticket
+// with a customer; the number searches use their indexes.
+TEST(InvoiceSearchKeys, ConditionsOnTheTickets) {
+  ShopApp shop;
+  shop.db().execute("INSERT INTO tblreceipt (ID, Customer, paynumber) VALUES (1, 'O''Brien', '00123'), "
+                    "(2, 'Obi', NULL), (3, NULL, '123'), (4, '', '')");
+  const auto found = [&](SearchType type, const char* key) {
+    const ListingCondition c = SearchCondition(type, key);
+    std::string ids;
+    shop.db().forEachRow("SELECT ID FROM tblreceipt" + c.sql + " ORDER BY ID", c.params,
+                         [&](const std::vector<Variant>& v) { ids += v[0].toTextOrEmpty() + " "; });
+    return ids;
+  };
+  EXPECT_EQ(found(SearchType::Name, " O'BRIEN "), "1 ");
+  EXPECT_EQ(found(SearchType::Name, "o*i"), "1 2 ");
+  EXPECT_EQ(found(SearchType::Name, ""), "1 2 4 ");
+  EXPECT_EQ(found(SearchType::CardAuth, "123"), "1 3 ");
+  EXPECT_EQ(found(SearchType::CardAuth, "0"), "");
+  std::string plan;
+  for (SearchType type : {SearchType::CardAuth, SearchType::CheckNo}) {
+    const ListingCondition c = SearchCondition(type, "5");
+    shop.db().forEachRow("EXPLAIN QUERY PLAN SELECT ID FROM tblreceipt" + c.sql, c.params,
+                         [&](const std::vector<Variant>& v) { plan += v[3].toTextOrEmpty() + ";"; });
+  }
+  EXPECT_EQ(plan.find("SCAN"), std::string::npos) << plan;
+}
+
+}  // namespace
+}  // namespace kelvaro::testing
