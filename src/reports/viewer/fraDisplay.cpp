@@ -35,6 +35,8 @@ fraDisplay::fraDisplay() : Form("fraDisplay") {
   cmdRefresh.onClick = [this] { cmdRefresh_Click(); };
   cmdInvoiceSearch.onClick = [this] { cmdInvoiceSearch_Click(); };
   cmdPrint.onClick = [this] { PrintViewerReport(app(), *this); };
+  Command2.onClick = [this] { Command2_Click(); };
+  flxg.onDblClick = [this] { flxg_DblClick(); };
   cmdOk.onClick = [this] { unload(); };
 }
 

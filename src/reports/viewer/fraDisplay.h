@@ -64,6 +64,9 @@ class fraDisplay : public Form {
   void cmdInhouse_Click();
   void cmdRefresh_Click();
   void cmdInvoiceSearch_Click();
+  // Opening the record behind the key row in the window that owns it.
+  void flxg_DblClick();
+  void Command2_Click();
 
  protected:
   void Form_Load() override;
@@ -74,6 +77,7 @@ class fraDisplay : public Form {
   void layOut();
   // Row r made current and selected over columns 0 to 5, with the focus.
   void selectRow(int r);
+  int keyRow() const;  // the row the grid's selection ends at
   DateTime lastShown_{};
 };
 

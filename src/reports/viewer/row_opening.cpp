@@ -1,0 +1,143 @@
+// fraDisplay: opening the record behind a listed row in the window that
+// owns it, by the view the caption names.
+#include <array>
+
+#include "core/startup/screen_layout.h"
+#include "platform/app/app.h"
+#include "platform/value/numbers.h"
+#include "platform/value/text.h"
+#include "reports/summary/summary_fill.h"
+#include "reports/viewer/fraDisplay.h"
+#include "sales/open_invoice.h"
+#include "sales/sales_screen.h"
+#include "sales/sales_state.h"
+#include "tickets/dispatch/ticket_view.h"
+
+namespace kelvaro {
+
+namespace {
+
+constexpr const char* kOpenFromPickup = "Open Ticket Must Be Opened From Pickup Sales Screen";
+
+// The sales screen in use, shown, with the finished-ticket marks the
+// refund, return and sale openings give it before their loader runs.
+SalesScreen* showSales(App& app, fraDisplay& viewer) {
+  SalesScreen* sales = CurrentSales(app);
+  if (!sales) return nullptr;
+  sales->show();
+  viewer.setEnabled(false);
+  return sales;
+}
+
+void markFinished(SalesScreen& s, const std::string& invoice, const char* refundCaption, const char* refundLabel) {
+  s.txtSInvoice.setText(invoice);
+  s.lblCancel.setCaption("Complete");
+  for (CommandButton* b : {&s.cmdSDelete, &s.cmdSAdd, &s.cmdReceipt}) b->setEnabled(false);
+  s.cmdRefund.setCaption(refundCaption);
+  s.lblStatus.setCaption("Finished");
+  s.lblRefund.setCaption(refundLabel);
+}
+
+void closeViewer(fraDisplay& viewer) { viewer.unload(); }
+
+}  // namespace
+
+int fraDisplay::keyRow() const { return flxg.rowSel(); }
+
+void fraDisplay::flxg_DblClick() {
+  if (flxg.rows() <= 1) return;
+  App& a = app();
+  const int r = keyRow();
+  const std::string view = caption();
+  if (view == "View : All Sales") {
+    a.state<TicketViewState>().strDeliveryInvoice = flxg.textMatrix(r, 1);
+    if (Trim(flxg.textMatrix(r, 7)) == "Pending") {
+      a.dialogs().msgBox("Open Pending Sales From POS Screen");
+      return;
+    }
+    ShowDeliveryItems(a);
+  } else if (view == "View : All Refunds") {
+    const std::string invoice = flxg.textMatrix(r, 1);
+    const bool partial = Trim(flxg.textMatrix(r, 8)) == "P";
+    SalesScreen* s = showSales(a, *this);
+    if (!s) return;
+    markFinished(*s, invoice, "Delete Refund", "Sale");
+    if (partial)
+      OpenReturnInvoice(*s);
+    else
+      OpenRefundInvoice(*s);
+    s->cmdSDelete.setEnabled(false);
+    s->cmdSAdd.setEnabled(false);
+    closeViewer(*this);
+  } else if (view == "View : All Voids") {
+    const std::string invoice = flxg.textMatrix(r, 1);
+    a.state<SalesState>().strVoidTicket = "Yes";
+    SalesScreen* s = showSales(a, *this);
+    if (!s) return;
+    s->txtSInvoice.setText(invoice);
+    OpenVoidInvoice(*s);
+    for (CommandButton* b : {&s->cmdSDelete, &s->cmdSAdd, &s->cmdReceipt, &s->cmdRefund}) b->setEnabled(false);
+    closeViewer(*this);
+  } else if (view == "View : All Purchases") {
+    const std::string invoice = flxg.textMatrix(r, 1);
+    Form* inventory = a.forms().get(a.state<ScreenLayout>().frmCurrentInventory);
+    if (!inventory) return;
+    inventory->show();
+    setEnabled(false);
+    inventory->control("SSTab1").set("Tab", Variant(2));
+    inventory->control("txtPInvoice").set("Text", Variant(invoice));
+    inventory->control("cmdPRefresh").set("Value", Variant(true));
+    closeViewer(*this);
+  } else if (view == "View : Inventory Report") {
+    const std::string id = flxg.textMatrix(r, 7);
+    // The starting value after the listing's own prefix (the symbol and two blanks).
+    std::string start = flxg.textMatrix(r, 2);
+    const std::size_t blanks = start.find("  ");
+    if (blanks != std::string::npos) start = start.substr(blanks + 2);
+    Form* edit = a.forms().get("fraInventory");
+    if (!edit) return;
+    edit->show();
+    setEnabled(false);
+    edit->control("lblID").set("Caption", Variant(id));
+    edit->control("txtStart").set("Text", Variant(NumberToText(Val(start))));
+  } else if (view == "View : Monthly Sales And Expense Report") {
+    const std::string year = Trim(flxg.textMatrix(r, 1));
+    const std::string month = Trim(flxg.textMatrix(r, 7));
+    Form* summary = a.forms().get("fraSummary");
+    if (!summary) return;
+    summary->show();
+    setEnabled(false);
+    summary->control("lblPeriod").set("Caption", Variant(month + year));
+    summary->control("lblPeriod2").set("Caption", Variant(Trim(flxg.textMatrix(r, 0)) + ", " + year));
+    ShowSummaryPeriod(a);
+  }
+}
+
+void fraDisplay::Command2_Click() {
+  if (flxg.rows() <= 1) return;
+  if (caption() != "View : All Sales") {
+    flxg_DblClick();
+    return;
+  }
+  App& a = app();
+  if (a.dialogs().msgBox("Do you want to edit/print this invoice ?", MsgButtons::YesNo, "Opening Invoice") !=
+      MsgAnswer::Yes) {
+    flxg_DblClick();
+    return;
+  }
+  const int r = keyRow();
+  const std::string invoice = flxg.textMatrix(r, 1);
+  a.state<TicketViewState>().strDeliveryInvoice = invoice;
+  if ((flxg.cols() > 8 && LCase(Trim(flxg.textMatrix(r, 8))) == "no") || Trim(flxg.textMatrix(r, 7)) == "Pending") {
+    a.dialogs().msgBox(kOpenFromPickup);
+    return;
+  }
+  SalesScreen* s = showSales(a, *this);
+  if (!s) return;
+  markFinished(*s, invoice, "&Return", "Refund");
+  s->lblPayment.setCaption(Trim(flxg.textMatrix(r, 4)));
+  OpenSaleInvoice(*s);
+  closeViewer(*this);
+}
+
+}  // namespace kelvaro
