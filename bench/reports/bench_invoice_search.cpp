@@ -1,0 +1,77 @@
+// Benchmarks of the five invoice searches on the busy year, each as the
+// search window runs it (rows read, sorted, put in the grid, the sums and
+// today's labour), against one hand-written query returning the same rows.
+#include <benchmark/benchmark.h>
+#include <sqlite3.h>
+
+#include <string>
+
+#include "core/startup/screen_layout.h"
+#include "core/system_forms.h"
+#include "fixtures/busy_year.h"
+#include "platform/app/scripted_app.h"
+#include "platform/data/database.h"
+#include "reports/listings/ticket_listings.h"
+#include "reports/search/invoice_search.h"
+
+namespace kelvaro {
+namespace {
+
+struct Case {
+  const char* name;
+  SearchType type;
+  const char* key;
+  const char* condition;  // the same selection, its value inline
+};
+
+const Case kCases[] = {
+    {"Invoice", SearchType::Invoice, "4242", " WHERE ID = 4242"},
+    {"NameEmpty", SearchType::Name, "", " WHERE lcase(Customer) LIKE '**'"},
+    {"Name", SearchType::Name, "customer 29", " WHERE lcase(Customer) LIKE '*customer 29*'"},
+    {"CardAuth", SearchType::CardAuth, "123", " WHERE val(ifnull(paynumber, '')) = 123"},
+    {"CheckNo", SearchType::CheckNo, "42", " WHERE val(ifnull(PayExp, '')) = 42"},
+};
+
+void BM_RawSql(benchmark::State& state, const Case& c) {
+  auto db = Database::open(bench::BusyYearFolder() / "varda.mdb");
+  const std::string sql = std::string("SELECT \"Date\", ID, SaleType, Customer, PayMethod, Discount, "
+                                      "printf('%.2f', Total), Status, sum(round(Total * 100)) OVER () FROM "
+                                      "tblreceipt") +
+                          c.condition + " ORDER BY ID DESC";
+  std::int64_t rows = 0;
+  for (auto _ : state) {
+    rows = 0;
+    db->forEachRow(sql, {}, [&](const std::vector<Variant>& v) {
+      benchmark::DoNotOptimize(v);
+      ++rows;
+    });
+  }
+  state.counters["rows"] = static_cast<double>(rows);
+}
+
+void BM_Search(benchmark::State& state, const Case& c) {
+  ScriptedApp session(bench::BusyYearFolder());
+  App& app = session.app();
+  PrepareSystem(app);
+  SelectScreenLayout(app);
+  Form& viewer = *app.forms().get("fraDisplay");
+  viewer.setCaption("View : All Sales");
+  const ListingCondition condition = SearchCondition(c.type, c.key);
+  for (auto _ : state) ShowSearchListing(app, condition);
+  state.counters["rows"] = viewer.control<Grid>("flxg").rows() - 1;
+}
+
+[[maybe_unused]] const bool kRegistered = [] {
+  for (const Case& c : kCases) {
+    benchmark::RegisterBenchmark((std::string("BM_RawSql/") + c.name).c_str(), BM_RawSql, c)
+        ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark((std::string("BM_Search/") + c.name).c_str(), BM_Search, c)
+        ->Unit(benchmark::kMillisecond);
+  }
+  return true;
+}();
+
+}  // namespace
+}  // namespace kelvaro
+
+BENCHMARK_MAIN();
