@@ -18,7 +18,7 @@ namespace {
 
 std::string Line(std::string_view caption, const std::vector<std::string>& cells) {
   const ViewerLayout* layout = FindViewerLayout(caption);
-  return layout ? ViewerPrintLine(*layout, cells) : "(no layout)";
+  return layout ? ReportLine(layout->report, cells) : "(no layout)";
 }
 
 // Fitted cells per layout: cuts of names, "Gst #" as Dine-IN, totals right-aligned in "##.00",

@@ -1,17 +1,13 @@
-// The viewer's printout frame and its six layouts.
+// The viewer's six layouts.
 #include "reports/viewer/viewer_print.h"
 
-#include <cmath>
+#include <vector>
 
 #include "core/database/open_database.h"
 #include "core/printer_check.h"
-#include "core/text_helpers.h"
+#include "core/settings.h"
 #include "platform/app/app.h"
 #include "platform/forms/forms.h"
-#include "platform/print/printer.h"
-#include "platform/value/format.h"
-#include "platform/value/numbers.h"
-#include "platform/value/text.h"
 
 namespace kelvaro {
 
@@ -19,7 +15,7 @@ namespace {
 
 using T = CellTreat;
 
-const std::vector<PrintField> kTicketFields = {
+const std::vector<ReportField> kTicketFields = {
     {0, 10}, {1, 10}, {2, 10, false, false, T::DineIn}, {3, 20}, {4, 12}, {5, 8},
     {6, 10, true, true, T::Money}, {7, 10},
 };
@@ -28,8 +24,36 @@ constexpr const char* kTicketHeading =
 constexpr const char* kTicketRule =
     "----------  ----------  ----------  --------------------  ------------  --------  ----------  ----------";
 
-ViewerLayout ticketLayout(std::string_view caption, const char* title, std::vector<ViewerSummaryLine> summary) {
-  return {caption, title, 10, std::move(summary), 9, 2, kTicketHeading, kTicketRule, kTicketFields, 24, 117};
+ViewerLayout ticketLayout(std::string_view caption, const char* title, std::vector<ReportSummaryLine> summary) {
+  ReportLayout r;
+  r.title = title;
+  r.summarySize = 10;
+  r.summary = std::move(summary);
+  r.tableSize = 9;
+  r.tableIndent = 2;
+  r.heading = kTicketHeading;
+  r.rule = kTicketRule;
+  r.fields = kTicketFields;
+  r.pageIndent = 24;
+  r.closingRule = 117;
+  return {caption, r};
+}
+
+ViewerLayout tableLayout(std::string_view caption, const char* title, std::vector<ReportSummaryLine> summary,
+                         double tableSize, std::size_t indent, const char* heading, const char* rule,
+                         std::vector<ReportField> fields, std::size_t pageIndent, std::size_t closingRule) {
+  ReportLayout r;
+  r.title = title;
+  r.summarySize = summary.empty() ? 0 : 10;
+  r.summary = std::move(summary);
+  r.tableSize = tableSize;
+  r.tableIndent = indent;
+  r.heading = heading;
+  r.rule = rule;
+  r.fields = std::move(fields);
+  r.pageIndent = pageIndent;
+  r.closingRule = closingRule;
+  return {caption, r};
 }
 
 const std::vector<ViewerLayout>& layouts() {
@@ -46,90 +70,34 @@ const std::vector<ViewerLayout>& layouts() {
                    {{"       Period : ", "lblPeriod"}, {"Total Refunds : ", "lblTotal"}}),
       ticketLayout("View : All Voids", "Voids Report",
                    {{"       Period : ", "lblPeriod"}, {"Total Voids : ", "lblTotal"}}),
-      {"View : All Purchases", "Purchase Report", 10, {{"Period : ", "lblPeriod"}, {"Total : ", "lblTotal"}}, 10, 2,
-       "Date        Invoice     Supplier                         Total  Payment Type",
-       "----------  ----------  ---------------------------- ---------  --------------",
-       {{0, 10}, {1, 10}, {2, 28}, {3, 8, true, true, T::Money}, {4, 14, false, false, T::Money}},
-       24, 88},
-      {"View : Inventory Report", "Monthly Inventory Report", 0, {}, 12, 4,
-       "Month       Year    Starting Inv  Ending Inv.   Inv. Budget   Inv.  %  ",
-       "----------  ------  ------------  ------------  ------------  -------- ",
-       {{0, 10}, {1, 6}, {2, 12, false, true, T::AsIs, "    "}, {3, 12, false, true}, {4, 12, false, true},
-        {5, 8, false, true}},
-       48, 77},
-      {"View : Monthly Sales And Expense Report", "Monthly Sales And Expense Report", 0, {}, 10, 4,
-       "Month       Year    Inv. Cost     Expenses      Labor Cost    Total Sales   Net Profit  ",
-       "----------  ------  ------------  ------------  ------------  ------------  ------------ ",
-       {{0, 10}, {1, 6, false, false, T::AsIs, "  ", false}, {2, 12, false, true, T::AsIs, "    "},
-        {3, 12, false, true}, {4, 12, false, true}, {5, 12, false, true}, {6, 12, false, true}},
-       48, 90},
+      tableLayout("View : All Purchases", "Purchase Report", {{"Period : ", "lblPeriod"}, {"Total : ", "lblTotal"}},
+                  10, 2, "Date        Invoice     Supplier                         Total  Payment Type",
+                  "----------  ----------  ---------------------------- ---------  --------------",
+                  {{0, 10}, {1, 10}, {2, 28}, {3, 8, true, true, T::Money}, {4, 14, false, false, T::Money}}, 24,
+                  88),
+      tableLayout("View : Inventory Report", "Monthly Inventory Report", {}, 12, 4,
+                  "Month       Year    Starting Inv  Ending Inv.   Inv. Budget   Inv.  %  ",
+                  "----------  ------  ------------  ------------  ------------  -------- ",
+                  {{0, 10},
+                   {1, 6},
+                   {2, 12, false, true, T::AsIs, "    "},
+                   {3, 12, false, true},
+                   {4, 12, false, true},
+                   {5, 8, false, true}},
+                  48, 77),
+      tableLayout("View : Monthly Sales And Expense Report", "Monthly Sales And Expense Report", {}, 10, 4,
+                  "Month       Year    Inv. Cost     Expenses      Labor Cost    Total Sales   Net Profit  ",
+                  "----------  ------  ------------  ------------  ------------  ------------  ------------ ",
+                  {{0, 10},
+                   {1, 6, false, false, T::AsIs, "  ", false},
+                   {2, 12, false, true, T::AsIs, "    "},
+                   {3, 12, false, true},
+                   {4, 12, false, true},
+                   {5, 12, false, true},
+                   {6, 12, false, true}},
+                  48, 90),
   };
   return table;
-}
-
-std::string treated(const std::string& cell, CellTreat treat) {
-  switch (treat) {
-    case T::AsIs:
-      return cell;
-    case T::DineIn:
-      return cell.substr(0, 5) == "Gst #" ? std::string("Dine-IN") : cell;
-    case T::Money: {
-      const std::optional<double> value = ParseNumber(cell);
-      return value ? FormatNumber(*value, "##.00") : cell;
-    }
-  }
-  return cell;
-}
-
-std::string fitted(const std::string& text, const PrintField& f) {
-  const std::string fit = FitText(text, f.width, f.right);
-  if (f.amount && fit.size() < text.size()) return text;  // an amount is never cut
-  if (!f.padded) return FitText(text, std::min(f.width, static_cast<std::size_t>(Len(text))), false);
-  return fit;
-}
-
-void tableHead(Printer& p, const ViewerLayout& layout) {
-  p.setFontBold(true);
-  p.print({spc(static_cast<int>(layout.tableIndent)), layout.heading});
-  p.print({spc(static_cast<int>(layout.tableIndent)), layout.rule});
-  p.setFontBold(false);
-}
-
-void printLayout(Printer& p, const ViewerLayout& layout, const Form& viewer, const Grid& grid) {
-  const int indent = static_cast<int>(layout.tableIndent);
-  p.setOrientation(Orientation::Portrait);
-  p.setFontBold(false);
-  p.setFontName("Courier New");
-  p.setFontSize(14);
-  p.setFontBold(true);
-  for (int i = 0; i < 3; ++i) p.print();
-  p.setFontUnderline(true);
-  p.print({spc(12), layout.title});
-  p.setFontUnderline(false);
-  p.print();
-  if (layout.summarySize > 0) {
-    p.setFontSize(layout.summarySize);
-    for (const ViewerSummaryLine& line : layout.summary)
-      p.print({spc(2), std::string(line.label) + viewer.control(line.viewerLabel).get("Caption").toTextOrEmpty()});
-    p.print();
-  }
-  p.setFontSize(layout.tableSize);
-  tableHead(p, layout);
-  for (int r = 1; r < grid.rows(); ++r) {
-    if (std::round(p.currentY() + p.textHeight("X")) >= p.scaleHeight()) {
-      p.newPage();
-      p.print({spc(static_cast<int>(layout.pageIndent)), "-- Page " + std::to_string(p.page()) + " --"});
-      p.print();
-      p.print();
-      tableHead(p, layout);
-    }
-    std::vector<std::string> cells;
-    for (const PrintField& f : layout.fields) cells.push_back(grid.textMatrix(r, f.column));
-    p.print({spc(indent), ViewerPrintLine(layout, cells)});
-  }
-  p.print();
-  p.print({spc(indent), std::string(layout.closingRule, '-')});
-  p.endDoc();
 }
 
 }  // namespace
@@ -140,16 +108,6 @@ const ViewerLayout* FindViewerLayout(std::string_view caption) {
   return nullptr;
 }
 
-std::string ViewerPrintLine(const ViewerLayout& layout, const std::vector<std::string>& cells) {
-  std::string line;
-  for (std::size_t i = 0; i < layout.fields.size(); ++i) {
-    const PrintField& f = layout.fields[i];
-    if (i > 0) line += f.before;
-    line += fitted(treated(i < cells.size() ? cells[i] : std::string(), f.treat), f);
-  }
-  return line;
-}
-
 void PrintViewerReport(App& app, Form& viewer) {
   const Grid& grid = viewer.control<Grid>("flxg");
   if (grid.rows() <= 1) return;
@@ -158,7 +116,8 @@ void PrintViewerReport(App& app, Form& viewer) {
   app.guard("cmdPrint_Click", [&] {
     OpenMainDatabase(app);
     if (const ViewerLayout* layout = FindViewerLayout(viewer.caption()))
-      printLayout(app.printers().printer(), *layout, viewer, grid);
+      PrintReportFrame(app.printers().printer(), layout->report, viewer, grid,
+                       app.state<CoreSettings>().strCurrencySymbol);
   });
   CloseMainDatabase(app);
 }
