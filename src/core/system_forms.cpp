@@ -27,6 +27,7 @@
 #include "staff/timecard/timecard_forms.h"
 #include "staff/timeclock/timeclock_forms.h"
 #include "tickets/checkout/checkout_forms.h"
+#include "tickets/closeout/closeout_forms.h"
 #include "tickets/customers/customer_forms.h"
 #include "tickets/dispatch/dispatch_forms.h"
 
@@ -52,6 +53,7 @@ void RegisterSystemForms(FormRegistry& registry) {
   RegisterInventoryForms(registry);
   RegisterDispatchForms(registry);
   RegisterCheckoutForms(registry);
+  RegisterCloseOutForms(registry);
 }
 
 void PrepareSystem(App& app) {

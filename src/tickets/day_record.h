@@ -1,15 +1,42 @@
-// An employee's day record of cash drops and close-out (tblDriver).
+// An employee's day record of cash drops and close-out (tblDriver). The
+// open record of a day: EmpID the employee's number as plain text, TheDate
+// that day read as a date, Closed exactly "No" once blanks are trimmed.
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/data/database.h"
 
 namespace kelvaro {
 
-// Makes sure the employee has an open (Closed "No") day record dated on the
-// day: an existing one is kept, none is added twice. Returns its ID.
-std::int64_t OpenDayRecord(Database& db, std::int64_t empId, const std::string& employee, const std::string& day);
+// The condition of the open record; ?1 the employee number as text, ?2 the day as date text.
+inline constexpr const char* kOpenDayRecordTest =
+    "EmpID = ?1 AND calendar_day(TheDate) = calendar_day(?2) AND trim(Closed) = 'No' COLLATE BINARY";
+
+// The IDs of the employee's open records of the day, in the order added.
+std::vector<std::int64_t> OpenDayRecords(Database& db, std::int64_t empId, const std::string& day);
+
+// The six drops and their total of the employee's open record of the day
+// (the one added last when there are several); nothing without one.
+struct CashDrops {
+  std::string cd[6];
+  std::string total;
+};
+std::optional<CashDrops> OpenDayCashDrops(Database& db, std::int64_t empId, const std::string& day);
+
+// Makes sure the employee has an open day record of the day: an existing one
+// is kept, none is added twice, and none is added without an employee (0).
+// Returns its ID (0 without an employee) and whether it was added now.
+struct DayRecordOpening {
+  std::int64_t id = 0;
+  bool added = false;
+};
+DayRecordOpening OpenDayRecord(Database& db, std::int64_t empId, const std::string& employee, const std::string& day);
+
+// The employees with an open record of the day, any employee: (name, number) in the order added.
+std::vector<std::pair<std::string, std::int64_t>> EmployeesWithOpenDayRecord(Database& db, const std::string& day);
 
 }  // namespace kelvaro

@@ -8,6 +8,7 @@
 #include "platform/app/app.h"
 #include "platform/value/dates.h"
 #include "platform/value/text.h"
+#include "tickets/closeout/fraCollect.h"
 
 namespace kelvaro {
 
@@ -65,15 +66,19 @@ void timeCardPeriodEnd(Form& card, DateTime day) {
   setValue(card.control("lblEnd"), CalendarDateText(DateAdd("d", weekly ? 6 : 13, day)));
 }
 
+// The close-out window lists the chosen employee's tickets of the new day,
+// in the view it shows.
+void refillDaySales(Form& collect, DateTime) {
+  if (auto* window = dynamic_cast<fraCollect*>(&collect)) window->RefillDayView();
+}
+
 const std::vector<TagRow>& tagTable() {
   static const std::vector<TagRow> rows = {
       {"Copying Meal", TagPlace::WindowCaption, TagMatch::Exact, "fraMeal",
        {{"lblDate"}, {"lblDay", DatePart::WeekdayNumber}}, copyMeal, {"cmdAdd"}},
       {"Date From:", TagPlace::WindowCaption, TagMatch::Exact, "fraMealHeading", {{"Label1"}, {"Label2"}}},
       {"Date To:", TagPlace::WindowCaption, TagMatch::Exact, "fraMealHeading", {{"Label2"}}},
-      // The close-out window's reload of the employee's tickets (LoadEmployeeDaySales,
-      // when lblID2 names an employee) joins this row with that window.
-      {"Collect", TagPlace::Location, TagMatch::Exact, "fraCollect", {{"lblDate"}}},
+      {"Collect", TagPlace::Location, TagMatch::Exact, "fraCollect", {{"lblDate"}}, refillDaySales},
       {"lblpdate", TagPlace::Location, TagMatch::AnyCase, kCurrentInventory, {{"lblPDate"}}, nullptr, {},
        "txtPInvoice"},
       {"dob", TagPlace::Location, TagMatch::AnyCase, kCurrentEmployee, {{"txtDob"}}, nullptr, {}, "txtDob"},

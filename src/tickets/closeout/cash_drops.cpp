@@ -1,0 +1,81 @@
+// The third tab: the employee choice showing the open day record's drops,
+// New Cash Drop (the day record routine the dispatch uses too), the running
+// total and Save.
+#include "core/database/open_database.h"
+#include "core/text_helpers.h"
+#include "platform/app/app.h"
+#include "platform/value/numbers.h"
+#include "sales/ticket_rows.h"
+#include "tickets/closeout/fraCollect.h"
+#include "tickets/closeout/takings.h"
+#include "tickets/day_record.h"
+
+namespace kelvaro {
+
+void fraCollect::cboCashdrop_Click() {
+  const int i = cboCashdrop.listIndex();
+  if (i < 0) return;
+  App& a = app();
+  lblCDID.setCaption(std::to_string(cboCashdrop.itemData(i)));
+  const auto empId = static_cast<std::int64_t>(LeadingNumber(lblCDID.caption()));
+  if (empId == 0) return;
+  std::optional<CashDrops> drops;
+  if (!a.guard("cboCashdrop_Click", [&] { drops = OpenDayCashDrops(MainDatabase(a), empId, TodayText(a)); })) return;
+  lblCDStatus.setCaption(drops ? "UPDATE" : "NEW");
+  for (int b = 0; b < 6; ++b) txtCashdrop(b).setText(drops ? MoneyText(Variant(drops->cd[b])) : std::string());
+  txtTotalCashdrop.setText(drops ? MoneyText(Variant(drops->total)) : std::string());
+}
+
+void fraCollect::cmdNewDrop_Click() {
+  App& a = app();
+  const auto empId = static_cast<std::int64_t>(LeadingNumber(lblCDID.caption()));
+  DayRecordOpening opening;
+  if (!a.guard("cmdNewDrop_Click", [&] {
+        opening = OpenDayRecord(MainDatabase(a), empId, cboCashdrop.text(), TodayText(a));
+      }))
+    return;
+  if (opening.added) cmdCancel.press();
+}
+
+void fraCollect::txtCashdrop_KeyUp() {
+  double sum = 0;
+  for (int b = 0; b < 6; ++b) sum += LeadingNumber(txtCashdrop(b).text());
+  txtTotalCashdrop.setText(MoneyText(Variant(sum)));
+}
+
+// Every box must hold an amount (empty is 0); only the open record of today
+// is written, and it stays open.
+void fraCollect::cmdSaveCashdrop_Click() {
+  App& a = app();
+  double amounts[6];
+  for (int b = 0; b < 6; ++b) {
+    const std::optional<double> amount = CashDropAmount(txtCashdrop(b).text());
+    if (!amount) {
+      a.dialogs().msgBox("Cash Drop " + std::to_string(b + 1) + " Is Not A Valid Amount.", MsgButtons::OK);
+      txtCashdrop(b).setFocus();
+      return;
+    }
+    amounts[b] = *amount;
+  }
+  const auto empId = static_cast<std::int64_t>(LeadingNumber(lblCDID.caption()));
+  std::int64_t written = 0;
+  if (!a.guard("cmdSaveCashdrop_Click", [&] {
+        Params params{Variant(std::to_string(empId)), Variant(TodayText(a))};
+        double total = 0;
+        for (double amount : amounts) {
+          params.push_back(Variant(NumberToText(amount)));
+          total += amount;
+        }
+        params.push_back(Variant(NumberToText(total)));
+        written = MainDatabase(a).execute(
+            std::string("UPDATE tblDriver SET CD1 = ?3, CD2 = ?4, CD3 = ?5, CD4 = ?6, CD5 = ?7, CD6 = ?8, CDT = ?9"
+                        " WHERE ") + kOpenDayRecordTest,
+            params);
+      }))
+    return;
+  a.dialogs().msgBox(written > 0 ? "CASH DROP COMPLETE."
+                                 : "There Is No Open Cash Drop Record For This Employee Today.",
+                     MsgButtons::OK);
+}
+
+}  // namespace kelvaro

@@ -1,0 +1,117 @@
+// Close Out Employee: the short/over question, the pending refusal, then in
+// one transaction the collected marks, the tblTips row, the closing of the
+// day record and the cancelled deliveries; the report on request, the
+// employee off sales duty and the tab emptied for the next one.
+#include "core/database/open_database.h"
+#include "core/settings.h"
+#include "core/text_helpers.h"
+#include "platform/app/app.h"
+#include "platform/value/dates.h"
+#include "platform/value/numbers.h"
+#include "platform/value/runtime_error.h"
+#include "platform/value/text.h"
+#include "sales/ticket_rows.h"
+#include "tickets/closeout/closeout_grids.h"
+#include "tickets/closeout/fraCollect.h"
+#include "tickets/closeout/takings.h"
+#include "tickets/day_record.h"
+
+namespace kelvaro {
+
+namespace {
+
+std::string Plain(const std::string& caption) { return NumberToText(LeadingNumber(caption)); }
+
+// One listed ticket or refund marked collected; one gone or collected
+// elsewhere undoes the whole close-out.
+void MarkCollected(Database& db, const char* table, const std::string& cell) {
+  const auto id = static_cast<std::int64_t>(LeadingNumber(cell));
+  const std::int64_t changed =
+      db.execute(std::string("UPDATE ") + table + " SET collected = 'Yes' WHERE ID = ?1 AND collected = 'No' COLLATE BINARY",
+                 {Variant(id)});
+  if (changed == 0)
+    throw RuntimeError(err::kNoCurrentRecord, std::string("No uncollected row ") + cell + " in " + table + ".");
+}
+
+}  // namespace
+
+void fraCollect::cmdComplete_Click() {
+  App& a = app();
+  const double empId = LeadingNumber(lblEmpID(0).caption());
+  if (empId == 0) return;
+  const std::string& currency = a.state<CoreSettings>().strCurrencySymbol;
+  const double due = LeadingNumber(MoneyText(Variant(LeadingNumber(lblTotal.caption()))));
+  if (const std::optional<std::string> prompt = ShortOverPrompt(due, LeadingNumber(txtAmount.text()), currency))
+    if (a.dialogs().msgBox(*prompt, MsgButtons::YesNo, "Cash Shortage !") != MsgAnswer::Yes) return;
+  if (LeadingNumber(lblPending.caption()) > 0) {
+    a.dialogs().msgBox("Some Sales Are Still Pending, Please Close Sales before Closing Out Employee", MsgButtons::OK,
+                       "Pending Sales");
+    return;
+  }
+  const bool done = a.guard("cmdComplete_Click", [&] {
+    Database& db = MainDatabase(a);
+    Database::Transaction tx(db);
+    for (int r = 1; r < flxg.rows(); ++r) {
+      const bool refund = Trim(flxg.textMatrix(r, 3)) == "Refund";
+      MarkCollected(db, refund ? "tblrefund" : "tblreceipt", flxg.textMatrix(r, 1));
+      if (!refund)
+        db.execute(
+            "UPDATE tblreceipt SET Delivered = 'Cancelled' WHERE ID = ?1 AND trim(SaleType) = 'Delivery' COLLATE BINARY"
+            " AND trim(Delivered) = 'No' COLLATE BINARY",
+            {Variant(static_cast<std::int64_t>(LeadingNumber(flxg.textMatrix(r, 1))))});
+    }
+    const DateTime now = a.clock().now();
+    const double bank = LeadingNumber(lblBank.caption());
+    db.execute(
+        "INSERT INTO tblTips (Employee, EmpID, \"Date\", \"Month\", \"Year\", Period, Tip, collected, bank, Sales)"
+        " VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10)",
+        {Variant(lblName(0).caption()), Variant(static_cast<std::int64_t>(empId)), Variant(TodayText(a)),
+         Variant(static_cast<std::int64_t>(Month(now))), Variant(static_cast<std::int64_t>(Year(now))),
+         Variant(std::to_string(Month(now)) + std::to_string(Year(now))), Variant(LeadingNumber(txtTips.text())),
+         Variant(LeadingNumber(txtAmount.text())), Variant(bank), Variant(LeadingNumber(lblTotal.caption()) - bank)});
+    db.execute(std::string("UPDATE tblDriver SET CDT = ?3, Mileage = ?4, TotalMlg = ?5, Deliveries = ?6, Bank = ?7,"
+                           " Cash = ?8, Credit = ?9, \"Check\" = ?10, Pending = ?11, Collected = ?12, Tips = ?13,"
+                           " TotalCash = ?14, Cash2Collect = ?15, Closed = 'Yes' WHERE ") +
+                   kOpenDayRecordTest,
+               {Variant(NumberToText(empId)), Variant(TodayText(a)), Variant(Plain(lblTotalCashdrop.caption())),
+                Variant(Plain(lblMileage.caption())), Variant(Plain(lblTotalMileage.caption())),
+                Variant(Plain(lblTotalDel.caption())), Variant(Plain(lblBank.caption())),
+                Variant(Plain(lblCash.caption())), Variant(Plain(lblCredit.caption())),
+                Variant(Plain(lblChecks.caption())), Variant(Plain(lblPending.caption())),
+                Variant(Plain(txtAmount.text())), Variant(Plain(txtTips.text())), Variant(Plain(lblCash.caption())),
+                Variant(Plain(lblCollectCash.caption()))});
+    tx.commit();
+  });
+  if (!done) {
+    LoadCloseOutSales(*this);
+    return;
+  }
+  if (a.dialogs().msgBox("Employee Close Out Is Complete, Print Close-Out Report ?", MsgButtons::YesNo,
+                         "Employee Close Out") == MsgAnswer::Yes)
+    cmdPrint.press();
+  a.guard("cmdComplete_Click", [&] {
+    MainDatabase(a).execute("DELETE FROM tblservers WHERE EmpID = ?1",
+                            {Variant(static_cast<std::int64_t>(empId))});
+  });
+  resetAfterCloseOut();
+}
+
+// The tab as a close-out leaves it: no employee, the figures at the
+// currency symbol and 0, an empty six-column grid, the lists read again.
+void fraCollect::resetAfterCloseOut() {
+  App& a = app();
+  const std::string zero = a.state<CoreSettings>().strCurrencySymbol + " 0";
+  for (Label* figure : {&lblTotal, &lblCredit, &lblCash, &lblChecks, &lblBank, &lblPending})
+    figure->setCaption(zero);
+  txtAmount.setText("");
+  txtTips.setText("");
+  for (Label* empty : {&lblName(0), &lblEmpID(0), &lblTheTotal}) empty->setCaption("");
+  LayOutEmptiedTakingsGrid(flxg);
+  a.guard("cmdComplete_Click", [&] {
+    MainDatabase(a);
+    FillEmployeesOnDuty();
+    FillOpenCashDrops();
+  });
+}
+
+}  // namespace kelvaro

@@ -1,0 +1,80 @@
+// LoadCloseOutSales: the employee's uncollected tickets and refunds, whatever
+// their day, in the takings grid (highest number first) and the figures
+// below it.
+#include <algorithm>
+
+#include "core/database/open_database.h"
+#include "core/settings.h"
+#include "core/text_helpers.h"
+#include "platform/app/app.h"
+#include "sales/ticket_rows.h"
+#include "tickets/closeout/closeout_grids.h"
+#include "tickets/closeout/fraCollect.h"
+#include "tickets/closeout/takings.h"
+#include "tickets/day_record.h"
+
+namespace kelvaro {
+
+namespace {
+
+void ReadTakings(Database& db, std::int64_t empId, std::vector<TakingsRow>& rows) {
+  db.forEachRow(
+      "SELECT Time, ID, SaleType, PayMethod, Total, collected, Delayed FROM tblreceipt"
+      " WHERE EmpID = ?1 AND collected = 'No' COLLATE BINARY",
+      {Variant(empId)}, [&](const std::vector<Variant>& v) {
+        rows.push_back({v[0].toTextOrEmpty(), v[1].toTextOrEmpty(), ShortSaleType(v[2].toTextOrEmpty()),
+                        v[3].toTextOrEmpty(), MoneyText(v[4]), v[5].toTextOrEmpty(), v[6].toTextOrEmpty()});
+      });
+  db.forEachRow(
+      "SELECT Time, ID, SaleType, Total, collected FROM tblrefund WHERE EmpID = ?1 AND collected = 'No' COLLATE BINARY",
+      {Variant(empId)}, [&](const std::vector<Variant>& v) {
+        rows.push_back({v[0].toTextOrEmpty(), v[1].toTextOrEmpty(), ShortSaleType(v[2].toTextOrEmpty()), "Refund",
+                        MoneyText(v[3]), v[4].toTextOrEmpty(), ""});
+      });
+}
+
+}  // namespace
+
+void LoadCloseOutSales(fraCollect& w) {
+  App& a = w.app();
+  const auto empId = static_cast<std::int64_t>(LeadingNumber(w.lblEmpID(0).caption()));
+  std::vector<TakingsRow> rows;
+  std::optional<std::string> drops;
+  std::string rate;
+  if (!a.guard("LoadCloseOutSales", [&] {
+        Database& db = MainDatabase(a);
+        rate = a.state<CoreSettings>().strMileage;
+        ReadTakings(db, empId, rows);
+        if (const std::optional<CashDrops> open = OpenDayCashDrops(db, empId, TodayText(a))) drops = open->total;
+      })) {
+    rows.clear();
+    drops.reset();
+  }
+  std::stable_sort(rows.begin(), rows.end(), [](const TakingsRow& x, const TakingsRow& y) {
+    return LeadingNumber(x.invoice) > LeadingNumber(y.invoice);
+  });
+  const TakingsFigures f = ComputeTakings(rows, w.lblBank.caption(), rate, drops);
+  LayOutTakingsGrid(w.flxg);
+  w.flxg.setRedraw(false);
+  for (const TakingsRow& r : rows)
+    w.flxg.addItem(r.time + '\t' + r.invoice + '\t' + r.saleType + '\t' + r.payMethod + '\t' + r.total + '\t' +
+                   r.collected + '\t' + r.delayed);
+  for (int c = 0; c <= 4; ++c) w.flxg.setColAlignment(c, kCentreTop);
+  w.flxg.setRedraw(true);
+  const std::pair<Label*, const std::string*> figures[] = {
+      {&w.lblBank, &f.bank},           {&w.lblCash, &f.cash},
+      {&w.lblCredit, &f.credit},       {&w.lblChecks, &f.checks},
+      {&w.lblRefund, &f.refund},       {&w.lblTotalDel, &f.totalDel},
+      {&w.lblMileage, &f.mileage},     {&w.lblTotalMileage, &f.totalMileage},
+      {&w.lblTotalCashdrop, &f.totalCashdrop}, {&w.lblCollectCash, &f.collectCash},
+      {&w.lblTotalCash, &f.totalCash}, {&w.lblTotal, &f.total},
+      {&w.lblTheTotal, &f.theTotal},   {&w.lblPending, &f.pending}};
+  for (const auto& [label, text] : figures) label->setCaption(*text);
+  if (LeadingNumber(f.pending) > 0)
+    a.dialogs().msgBox(
+        "There Are Sales Still Pending For This Employee, To Close-Out Employee Please Complete Or Transfer Pending "
+        "Sales.",
+        MsgButtons::OK, "Pending Sales");
+}
+
+}  // namespace kelvaro

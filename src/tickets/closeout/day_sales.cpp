@@ -1,0 +1,189 @@
+// The second tab: the employee and date choice, the two views of one
+// employee's tickets of a day (the sales list and the delivery summary), the
+// row click, View Invoice, Edit Invoice, the double click and Print.
+#include "core/database/open_database.h"
+#include "core/text_helpers.h"
+#include "platform/app/app.h"
+#include "platform/data/first_row.h"
+#include "platform/value/dates.h"
+#include "platform/value/numbers.h"
+#include "platform/value/text.h"
+#include "sales/open_invoice.h"
+#include "sales/sales_screen.h"
+#include "tickets/closeout/closeout_grids.h"
+#include "tickets/closeout/fraCollect.h"
+#include "tickets/closeout/takings.h"
+#include "tickets/dispatch/ticket_view.h"
+
+namespace kelvaro {
+
+namespace {
+
+constexpr GridColumn kSalesColumns[] = {
+    {"Time", 1500, kCentreTop},       {"Invoice", 1200, kCentreTop}, {"Sale Type", 1800, kCentreTop},
+    {"Pay Method", 1300, kCentreTop}, {"Total", 1500, kCentreTop},   {"Collected", 1500, kLeftCentre},
+    {nullptr, 0, -1},                 {nullptr, 0, -1}};
+constexpr GridColumn kDeliveryColumns[] = {
+    {"Ticket", 700, kCentreTop},      {"Invoice", 800, kCentreTop},       {"Ordered", 1300, kCentreTop},
+    {"Delv. Out", 1300, kCentreTop},  {"Wait Time", 1300, kCentreTop},    {"Delv. Return", 1400, kCentreTop},
+    {"Delv. Time", 1600, kCentreTop}, {nullptr, 0, -1},                   {nullptr, 0, -1}};
+
+// The day and the employee of the tab; no day when lblDate reads as none.
+struct DayChoice {
+  std::optional<DateTime> day;
+  std::int64_t empId;
+};
+
+DayChoice ChoiceOf(fraCollect& w) {
+  return {ParseDateTime(Trim(w.lblDate.caption())), static_cast<std::int64_t>(LeadingNumber(w.lblID2.caption()))};
+}
+
+// One fill: the grid laid out, then the rows of the query (the day's
+// tickets of the employee, read through the day index).
+void FillDayView(fraCollect& w, std::span<const GridColumn> columns, const std::string& sql,
+                 const std::function<std::string(const std::vector<Variant>&)>& line) {
+  App& a = w.app();
+  LayOutGrid(w.flxg2, columns);
+  const DayChoice choice = ChoiceOf(w);
+  std::vector<std::string> lines;
+  a.guard("LoadEmployeeDaySales", [&] {
+    Database& db = MainDatabase(a);
+    if (!choice.day) return;
+    db.forEachRow(sql, {Variant(DateToText(*choice.day)), Variant(choice.empId)},
+                  [&](const std::vector<Variant>& v) { lines.push_back(line(v)); });
+  });
+  w.flxg2.setRedraw(false);
+  for (const std::string& l : lines) w.flxg2.addItem(l);
+  w.flxg2.setCol(1);
+  w.flxg2.setRedraw(true);
+}
+
+std::string Cells(const std::vector<Variant>& v, std::size_t count) {
+  std::string line;
+  for (std::size_t i = 0; i < count; ++i) {
+    if (i > 0) line += '\t';
+    line += v[i].toTextOrEmpty();
+  }
+  return line;
+}
+
+}  // namespace
+
+void LoadEmployeeDaySales(fraCollect& w) {
+  FillDayView(w, kSalesColumns,
+              "SELECT Time, ID, SaleType, PayMethod, Total, collected, Ticket FROM tblreceipt"
+              " WHERE calendar_day(\"Date\") = calendar_day(?1) AND EmpID = ?2 ORDER BY ID DESC",
+              [](const std::vector<Variant>& v) {
+                return v[0].toTextOrEmpty() + '\t' + v[1].toTextOrEmpty() + '\t' +
+                       ShortSaleType(v[2].toTextOrEmpty()) + '\t' + v[3].toTextOrEmpty() + '\t' + MoneyText(v[4]) +
+                       '\t' + v[5].toTextOrEmpty() + '\t' + v[6].toTextOrEmpty() + '\t';
+              });
+}
+
+void LoadDriverDeliverySummary(fraCollect& w) {
+  FillDayView(w, kDeliveryColumns,
+              "SELECT Ticket, ID, Time, DelOut, Wait, DelIn, DelTime FROM tblreceipt"
+              " WHERE calendar_day(\"Date\") = calendar_day(?1) AND EmpID = ?2 AND trim(DelTime) <> '' ORDER BY ID",
+              [](const std::vector<Variant>& v) { return Cells(v, 7) + "\t\t"; });
+}
+
+void fraCollect::RefillDayView() {
+  if (LeadingNumber(lblID2.caption()) == 0 || lblDate.caption().empty()) return;
+  if (Check1.value() == 1)
+    LoadDriverDeliverySummary(*this);
+  else
+    LoadEmployeeDaySales(*this);
+}
+
+void fraCollect::cboEmployee2_Click() {
+  const int i = cboEmployee2.listIndex();
+  if (i < 0) return;
+  lblID2.setCaption(Trim(cboEmployee2.text()) == "Manager" ? std::string("1111")
+                                                            : std::to_string(cboEmployee2.itemData(i)));
+  RefillDayView();
+}
+
+void fraCollect::cmdDate_Click() {
+  Form* picker = app().forms().get("fraCalendar");
+  if (!picker) return;
+  picker->show();
+  setEnabled(false);
+  picker->control("lblLocation").set("Caption", Variant(std::string("Collect")));
+}
+
+void fraCollect::cmdDelivery_Click() {
+  if (Check1.value() == 1) {
+    Check1.setValue(0);
+    LoadEmployeeDaySales(*this);
+    lblSummary.setCaption("All Sales");
+  } else {
+    Check1.setValue(1);
+    LoadDriverDeliverySummary(*this);
+    lblSummary.setCaption("Delivery Summary Only");
+  }
+}
+
+void fraCollect::flxg2_Click() {
+  const int r = flxg2.rowSel();
+  if (flxg2.rows() < 2 || r < 1 || r >= flxg2.rows()) return;
+  lblInvoice.setCaption(NumberToText(LeadingNumber(flxg2.textMatrix(r, 1))));
+  lblTicket.setCaption(flxg2.textMatrix(r, Check1.value() == 1 ? 0 : 6));
+}
+
+void fraCollect::cmdView_Click() {
+  if (LeadingNumber(lblInvoice.caption()) != 0 && flxg2.rows() > 1) ShowTicketView(app(), "ShowCloseOutSaleItems");
+}
+
+void fraCollect::cmdEditInv_Click() {
+  const int r = flxg2.rowSel();
+  if (flxg2.rows() < 2 || r < 1 || r >= flxg2.rows()) return;
+  SalesScreen* sales = CurrentSales(app());
+  if (!sales) return;
+  sales->txtSInvoice.setText(NumberToText(LeadingNumber(flxg2.textMatrix(r, 1))));
+  sales->cmdSearch.press();
+  sales->show();
+  unload();
+}
+
+// The ticket opens as it stands in tblreceipt: collected (finished, offering
+// Return) or not (pending). Both views give the invoice in column 1.
+void fraCollect::flxg2_DblClick() {
+  App& a = app();
+  const int r = flxg2.rowSel();
+  if (flxg2.rows() < 2 || r < 1 || r >= flxg2.rows()) return;
+  const std::string invoice = flxg2.textMatrix(r, 1);
+  std::string collected = "No";
+  if (!a.guard("flxg2_DblClick", [&] {
+        const std::optional<QueryRow> row = FirstRow(MainDatabase(a), "SELECT collected FROM tblreceipt WHERE ID = ?1",
+                                                     {Variant(static_cast<std::int64_t>(LeadingNumber(invoice)))});
+        if (row) collected = Trim(row->field("collected").toTextOrEmpty());
+      }))
+    return;
+  SalesScreen* sales = CurrentSales(a);
+  if (!sales) return;
+  sales->show();
+  setEnabled(false);
+  sales->txtSInvoice.setText(invoice);
+  sales->cmdRefund.setCaption("Bill Late&R");
+  if (collected != "No") {
+    sales->lblCancel.setCaption("Complete");
+    for (CommandButton* off : {&sales->cmdSDelete, &sales->cmdSAdd, &sales->cmdReceipt}) off->setEnabled(false);
+    sales->cmdRefund.setCaption("&Return");
+    sales->lblStatus.setCaption("Finished");
+    sales->lblRefund.setCaption("Refund");
+  } else {
+    sales->lblCancel.setCaption("");
+    sales->lblStatus.setCaption("Pending");
+  }
+  a.guard("OpenSaleInvoice", [&] { OpenSaleInvoice(*sales); });
+  unload();
+}
+
+void fraCollect::cmdPrint2_Click() {
+  if (Check1.value() == 1)
+    cmdPrintSummary.press();
+  else
+    cmdPrintAll.press();
+}
+
+}  // namespace kelvaro

@@ -1,0 +1,319 @@
+// fraCollect: the design, the load and unload, the employee lists, and the
+// first tab's employee choice, Exit, Cancel, grid click, View Selected Sale,
+// Transfer Selected Sale and number pads.
+#include "tickets/closeout/fraCollect.h"
+
+#include <optional>
+
+#include "core/centre_on_screen.h"
+#include "core/database/open_database.h"
+#include "core/design_table.h"
+#include "core/grid_rows.h"
+#include "core/input/pad_caller.h"
+#include "core/settings.h"
+#include "core/text_helpers.h"
+#include "platform/app/app.h"
+#include "platform/data/first_row.h"
+#include "platform/value/numbers.h"
+#include "platform/value/runtime_error.h"
+#include "platform/value/text.h"
+#include "sales/ticket_rows.h"
+#include "tickets/closeout/closeout_grids.h"
+#include "tickets/day_record.h"
+#include "tickets/dispatch/ticket_view.h"
+
+namespace kelvaro {
+
+namespace {
+
+constexpr Color kWhiteBox = Color::fromRgb(255, 255, 255);
+
+void FillList(ComboBox& list, const std::vector<std::pair<std::string, std::int64_t>>& entries) {
+  list.clear();
+  for (const auto& [name, id] : entries) {
+    list.addItem(name);
+    list.setItemData(list.newIndex(), id);
+  }
+}
+
+std::vector<std::pair<std::string, std::int64_t>> ReadList(Database& db, const std::string& sql) {
+  std::vector<std::pair<std::string, std::int64_t>> entries;
+  db.forEachRow(sql, {}, [&](const std::vector<Variant>& row) {
+    entries.emplace_back(row[0].toTextOrEmpty(), static_cast<std::int64_t>(Val(row[1].toTextOrEmpty())));
+  });
+  return entries;
+}
+
+}  // namespace
+
+fraCollect::fraCollect() : Form("fraCollect") {
+  layOut();
+  cboEmployee.onClick = [this] { cboEmployee_Click(); };
+  cmdCancel.onClick = [this] { unload(); };
+  cmdExit.onClick = [this] { cmdExit_Click(); };
+  cmdComplete.onClick = [this] { cmdComplete_Click(); };
+  cmdTransfer.onClick = [this] { cmdTransfer_Click(); };
+  cmdViewSale.onClick = [this] { cmdViewSale_Click(); };
+  flxg.onClick = [this] { flxg_Click(); };
+  cmdPrint.onClick = [this] { cmdPrint_Click(); };
+  txtAmount.onClick = [this] { OpenPad(txtAmount, Pad::NumberPad); };
+  txtTips.onClick = [this] { OpenPad(txtTips, Pad::NumberPad); };
+  cboEmployee2.onClick = [this] { cboEmployee2_Click(); };
+  cmdDate.onClick = [this] { cmdDate_Click(); };
+  cmdDelivery.onClick = [this] { cmdDelivery_Click(); };
+  cmdEditInv.onClick = [this] { cmdEditInv_Click(); };
+  cmdView.onClick = [this] { cmdView_Click(); };
+  flxg2.onClick = [this] { flxg2_Click(); };
+  flxg2.onDblClick = [this] { flxg2_DblClick(); };
+  cmdPrint2.onClick = [this] { cmdPrint2_Click(); };
+  cmdPrintAll.onClick = [this] { cmdPrintAll_Click(); };
+  cmdPrintSummary.onClick = [this] { cmdPrintSummary_Click(); };
+  cmdUp.onClick = [this] { StepGridRow(flxg2, true, 5); };
+  cmdDown.onClick = [this] { StepGridRow(flxg2, false, 5); };
+  UpDown1.onUpClick = [this] { cmdUp.press(); };
+  UpDown1.onDownClick = [this] { cmdDown.press(); };
+  cboCashdrop.onClick = [this] { cboCashdrop_Click(); };
+  cmdNewDrop.onClick = [this] { cmdNewDrop_Click(); };
+  cmdSaveCashdrop.onClick = [this] { cmdSaveCashdrop_Click(); };
+  txtCashdrop.onKeyUp = [this](int, int&, int) { txtCashdrop_KeyUp(); };
+}
+
+void fraCollect::layOut() {
+  setCaption("Employee Sales Close Out");
+  move(0, 0, 9660 + 120, 9465 + 510);
+  SSTab1.setTabs(3);
+  SSTab1.setTabCaption(0, "Employee Close Out");
+  SSTab1.setTabCaption(1, "Search Employee Sales");
+  SSTab1.setTabCaption(2, "Driver Cash Drops");
+  const DesignRow design[] = {
+      {&SSTab1, nullptr, 0, 120, 120, 9420, 8400, nullptr, 8.25, false},
+      {&cmdCancel, nullptr, 0, 600, 8640, 1800, 675, "Cancel", 9.75, true},
+      {&cmdComplete, nullptr, 0, 3480, 8640, 2700, 675, "Close Out Employee", 9.75, true},
+      {&cmdExit, nullptr, 0, 7260, 8640, 1800, 675, "OK", 9.75, true},
+  };
+  ApplyDesign(design);
+  cmdComplete.setDefault(true);
+  cmdCancel.setCancel(true);
+  layOutTab1();
+  layOutTab2();
+  layOutTab3();
+}
+
+void fraCollect::layOutTab1() {
+  Control* t = &SSTab1;
+  Control* f = &Frame1;
+  const DesignRow design[] = {
+      {&Label1, t, 0, 240, 540, 1560, 285, "Select Employee :", 8.25, true},
+      {&cboEmployee, t, 0, 1860, 480, 3000, 315, nullptr, 9.75, false},
+      {&Label2, t, 0, 5040, 540, 1440, 285, "Employee Name :", 8.25, true},
+      {&lblName(0), t, 0, 6540, 480, 2640, 315, "", 9.75, true},
+      {&Label3, t, 0, 5040, 900, 1440, 285, "Employee ID :", 8.25, true},
+      {&lblEmpID(0), t, 0, 6540, 840, 1500, 315, "", 9.75, true},
+      {&flxg, t, 0, 240, 1260, 8940, 2940, nullptr, 8.25, false},
+      {&cmdViewSale, t, 0, 240, 4260, 2400, 420, "View Selected Sale", 8.25, true},
+      {&cmdTransfer, t, 0, 2760, 4260, 2400, 420, "Transfer Selected Sale", 8.25, true},
+      {&Frame1, t, 0, 240, 4800, 8940, 3420, nullptr, 8.25, false},
+      {&Label4, f, 0, 120, 240, 1500, 285, "BANK :", 8.25, true},
+      {&lblBank, f, 0, 1680, 240, 1200, 285, "0", 8.25, true},
+      {&Label5, f, 0, 120, 720, 1500, 285, "Cash :", 8.25, true},
+      {&lblTotalCash, f, 0, 1680, 720, 1200, 285, "0", 8.25, true},
+      {&Label6, f, 0, 120, 1200, 1500, 285, "Credit Cards :", 8.25, true},
+      {&lblCredit, f, 0, 1680, 1200, 1200, 285, "0", 8.25, true},
+      {&Label7, f, 0, 120, 1680, 1500, 285, "Checks :", 8.25, true},
+      {&lblChecks, f, 0, 1680, 1680, 1200, 285, "0", 8.25, true},
+      {&Label8, f, 0, 120, 2160, 1500, 285, "Total Refunds :", 8.25, true},
+      {&lblRefund, f, 0, 1680, 2160, 1200, 285, "0", 8.25, true},
+      {&Label9, f, 0, 120, 2640, 1500, 285, " Total Amount :", 8.25, true},
+      {&lblTotal, f, 0, 1680, 2640, 1200, 285, "0", 8.25, true},
+      {&Label10, f, 0, 2940, 240, 2160, 285, "Total Deliveries :", 8.25, true},
+      {&lblTotalDel, f, 0, 5160, 240, 1140, 285, "0", 8.25, true},
+      {&Label11, f, 0, 2940, 720, 2160, 285, "Gas / Mileage :", 8.25, true},
+      {&lblMileage, f, 0, 5160, 720, 1140, 285, "0", 8.25, true},
+      {&Label12, f, 0, 2940, 1200, 2160, 285, "Total Paid Mileage :", 8.25, true},
+      {&lblTotalMileage, f, 0, 5160, 1200, 1140, 285, "0", 8.25, true},
+      {&Label13, f, 0, 2940, 1680, 2160, 285, "Total Cash :", 8.25, true},
+      {&lblCash, f, 0, 5160, 1680, 1140, 285, "0", 8.25, true},
+      {&Label14, f, 0, 2940, 2160, 2160, 285, "Total Cash Drops :", 8.25, true},
+      {&lblTotalCashdrop, f, 0, 5160, 2160, 1140, 285, "0", 8.25, true},
+      {&Label15, f, 0, 2940, 2640, 2160, 285, "Total Cash To Collect :", 8.25, true},
+      {&lblCollectCash, f, 0, 5160, 2640, 1140, 285, "0", 8.25, true},
+      {&Label16, f, 0, 6480, 240, 2280, 285, "TOTAL", 9.75, true},
+      {&lblTheTotal, f, 0, 6480, 540, 2280, 375, "0", 12, true, kWhiteBox},
+      {&Label17, f, 0, 6480, 1080, 2280, 285, "Total Collected", 8.25, true},
+      {&txtAmount, f, 0, 6480, 1380, 2280, 375, nullptr, 12, true},
+      {&Label18, f, 0, 6480, 1920, 2280, 285, "Tips Earned", 8.25, true},
+      {&txtTips, f, 0, 6480, 2220, 2280, 375, nullptr, 12, true},
+      {&lblPending, f, 0, 0, 0, 0, 0, "0", 8.25, false},
+      {&lblInvoiceID, t, 0, 0, 0, 0, 0, "", 8.25, false},
+      {&cmdPrint, t, 0, 0, 0, 0, 0, "Print", 8.25, false},
+  };
+  ApplyDesign(design);
+  for (Label* right : {&Label4, &Label5, &Label6, &Label7, &Label8, &Label9, &Label10, &Label11, &Label12, &Label13,
+                       &Label14, &Label15, &Label1, &Label2, &Label3})
+    right->setAlignment(1);
+  for (Label* centred : {&Label16, &Label17, &Label18, &lblTheTotal}) centred->setAlignment(2);
+  lblTheTotal.setBorderStyle(1);
+  cboEmployee.setStyle(2);
+  flxg.setFixedRows(1);
+  flxg.setFixedCols(0);
+}
+
+void fraCollect::layOutTab2() {
+  Control* t = &SSTab1;
+  Control* f = &Frame2;
+  const DesignRow design[] = {
+      {&Frame2, t, 1, 240, 480, 8940, 1380, nullptr, 8.25, true},
+      {&cmdDate, f, 1, 120, 300, 1080, 420, "Date", 8.25, true},
+      {&lblDate, f, 1, 1320, 330, 1800, 345, "", 9.75, true, kWhiteBox},
+      {&Label19, f, 1, 3360, 360, 1020, 285, "Employee :", 8.25, true},
+      {&cboEmployee2, f, 1, 4440, 330, 3000, 315, nullptr, 9.75, false},
+      {&Check1, f, 1, 120, 870, 255, 285, "", 8.25, false},
+      {&cmdDelivery, f, 1, 420, 810, 2760, 420, "View Delivery Summary", 8.25, true},
+      {&lblSummary, f, 1, 3360, 870, 3000, 285, "All Sales", 9.75, true},
+      {&lblID2, f, 1, 0, 0, 0, 0, "", 8.25, false},
+      {&cmdAllEmp, f, 1, 0, 0, 0, 0, "View All Employee Sales", 8.25, false},
+      {&flxg2, t, 1, 240, 1980, 8160, 5100, nullptr, 8.25, false},
+      {&cmdUp, t, 1, 8520, 2400, 660, 900, "Up", 9.75, true},
+      {&UpDown1, t, 1, 8640, 3540, 420, 840, nullptr, 8.25, false},
+      {&cmdDown, t, 1, 8520, 4620, 660, 900, "Dn", 9.75, true},
+      {&cmdView, t, 1, 240, 7260, 2400, 480, "View Invoice", 8.25, true},
+      {&cmdEditInv, t, 1, 2880, 7260, 2400, 480, "Edit Invoice", 8.25, true},
+      {&cmdPrint2, t, 1, 5520, 7260, 2400, 480, "Print", 8.25, true},
+      {&lblInvoice, t, 1, 0, 0, 0, 0, "", 8.25, false},
+      {&lblTicket, t, 1, 0, 0, 0, 0, "", 8.25, false},
+      {&cmdPrintAll, t, 1, 0, 0, 0, 0, "Print All", 8.25, false},
+      {&cmdPrintSummary, t, 1, 0, 0, 0, 0, "Print Summary", 8.25, false},
+  };
+  ApplyDesign(design);
+  Frame2.setCaption("Search Employee Sales ");
+  Check1.setCaption("");
+  lblDate.setAlignment(2);
+  lblDate.setBorderStyle(1);
+  Label19.setAlignment(1);
+  flxg2.setFixedRows(1);
+  flxg2.setFixedCols(0);
+}
+
+void fraCollect::layOutTab3() {
+  Control* t = &SSTab1;
+  const DesignRow head[] = {
+      {&Label20, t, 2, 240, 660, 1560, 285, "Select Employee :", 8.25, true},
+      {&cboCashdrop, t, 2, 1860, 600, 3000, 315, nullptr, 9.75, false},
+      {&lblCDID, t, 2, 0, 0, 0, 0, "", 8.25, false},
+      {&lblCDStatus, t, 2, 0, 0, 0, 0, "", 8.25, false},
+  };
+  ApplyDesign(head);
+  for (int i = 0; i < 6; ++i) {
+    const int top = 1320 + i * 540;
+    const std::string caption = "Cash Drop " + std::to_string(i + 1) + " :";
+    const DesignRow drop[] = {
+        {&lblDrop(i), t, 2, 1560, top + 45, 1680, 285, caption.c_str(), 8.25, true},
+        {&txtCashdrop(i), t, 2, 3360, top, 1500, 375, nullptr, 9.75, false},
+    };
+    ApplyDesign(drop);
+    lblDrop(i).setAlignment(1);
+  }
+  const DesignRow foot[] = {
+      {&Label21, t, 2, 1320, 4665, 1920, 285, "Total Cash Drops :", 8.25, true},
+      {&txtTotalCashdrop, t, 2, 3360, 4620, 1500, 375, nullptr, 9.75, true},
+      {&cmdSaveCashdrop, t, 2, 3360, 5340, 1500, 480, "Save", 9.75, true},
+      {&cmdNewDrop, t, 2, 0, 0, 0, 0, "New Cash Drop", 8.25, false},
+  };
+  ApplyDesign(foot);
+  Label21.setAlignment(1);
+}
+
+void fraCollect::Form_Load() {
+  CentreOnScreen(*this);
+  App& a = app();
+  a.guard("Form_Load", [&] {
+    MainDatabase(a);
+    FillEmployeesOnDuty();
+    FillList(cboEmployee2, ReadList(OpenedMainDatabase(a), "SELECT Name, EmpID FROM tblemployee ORDER BY ID"));
+    FillOpenCashDrops();
+  });
+  LayOutTakingsGrid(flxg);
+  LayOutSearchGrid(flxg2);
+  for (int i = 0; i < 6; ++i) txtCashdrop(i).setText("0");
+  txtTotalCashdrop.setText("0");
+  SSTab1.setTab(0);
+}
+
+void fraCollect::FillEmployeesOnDuty() {
+  FillList(cboEmployee, ReadList(OpenedMainDatabase(app()), "SELECT Employee, EmpID FROM tblservers ORDER BY ID"));
+}
+
+void fraCollect::FillOpenCashDrops() {
+  FillList(cboCashdrop, EmployeesWithOpenDayRecord(OpenedMainDatabase(app()), TodayText(app())));
+}
+
+void fraCollect::Form_QueryUnload(int& /*cancel*/, int /*unloadMode*/) { app().forms().enableAll(); }
+
+void fraCollect::cmdExit_Click() {
+  if (app().dialogs().msgBox("Finished Employee Close Out, Proceed With Exit ?", MsgButtons::YesNo, "Close Out Exit") ==
+      MsgAnswer::Yes)
+    unload();
+}
+
+// The employee's row of tblservers gives the name, number and bank; an
+// employee closed out meanwhile (no row) empties the tab and the list is read again.
+void fraCollect::cboEmployee_Click() {
+  lblInvoice.setCaption("");
+  const int i = cboEmployee.listIndex();
+  if (i < 0) return;
+  const std::int64_t id = cboEmployee.itemData(i);
+  App& a = app();
+  std::optional<QueryRow> row;
+  if (!a.guard("cboEmployee_Click", [&] {
+        row = FirstRow(MainDatabase(a), "SELECT Employee, EmpID, bank FROM tblservers WHERE EmpID = ?1 ORDER BY ID",
+                       {Variant(id)});
+      }))
+    return;
+  if (!row) {
+    resetAfterCloseOut();
+    return;
+  }
+  lblName(0).setCaption(row->field("Employee").toTextOrEmpty());
+  lblEmpID(0).setCaption(row->field("EmpID").toTextOrEmpty());
+  lblBank.setCaption(row->field("bank").toTextOrEmpty());
+  LoadCloseOutSales(*this);
+}
+
+void fraCollect::flxg_Click() {
+  const int r = flxg.rowSel();
+  if (flxg.rows() < 2 || r < 1 || r >= flxg.rows()) return;
+  lblInvoiceID.setCaption(flxg.textMatrix(r, 1));
+}
+
+void fraCollect::cmdViewSale_Click() {
+  if (LeadingNumber(lblInvoiceID.caption()) != 0) ShowTicketView(app(), "ShowDaySaleItems");
+}
+
+// Only a ticket moves; a refund row's number is a refund's, not a ticket's.
+void fraCollect::cmdTransfer_Click() {
+  App& a = app();
+  const int r = flxg.rowSel();
+  if (r < 1 || r >= flxg.rows()) return;
+  const auto n = static_cast<std::int64_t>(LeadingNumber(flxg.textMatrix(r, 1)));
+  if (n == 0) return;
+  if (Trim(flxg.textMatrix(r, 3)) == "Refund") {
+    a.dialogs().msgBox("Selected Sale Is A Refund And Cannot Be Transfered.", MsgButtons::OK);
+    return;
+  }
+  if (a.dialogs().msgBox("Selected Pending Sale Will Be Transfered To Manager Tab.", MsgButtons::YesNo,
+                         "Pending Sale Transfer") != MsgAnswer::Yes)
+    return;
+  std::int64_t changed = 0;
+  if (!a.guard("cmdTransfer_Click", [&] {
+        changed = MainDatabase(a).execute("UPDATE tblreceipt SET EmpID = 1111, Employee = 'Manager' WHERE ID = ?1",
+                                          {Variant(n)});
+      }))
+    return;
+  if (changed > 0)
+    a.dialogs().msgBox("Pending Sale Transfer Complete.", MsgButtons::OK);
+  else
+    a.reportError(err::kNoCurrentRecord, "No current record.", "cmdTransfer_Click");
+  LoadCloseOutSales(*this);
+}
+
+}  // namespace kelvaro

@@ -1,0 +1,140 @@
+// fraCollect: "Employee Sales Close Out". Tab 1 closes out an employee on
+// sales duty (takings, transfer of a pending sale, the close-out itself and
+// its report); tab 2 lists one employee's sales or deliveries of a day and
+// prints them; tab 3 keeps a driver's cash drops in the day record. The
+// sales screen, the back-office menu and the shut-down open it; the date
+// picker writes lblDate.
+#pragma once
+
+#include "platform/forms/forms.h"
+
+namespace kelvaro {
+
+class App;
+
+class fraCollect : public Form {
+ public:
+  fraCollect();
+  App& app() const { return *Form::app(); }
+
+  TabControl SSTab1{this, "SSTab1"};
+  CommandButton cmdCancel{this, "cmdCancel"};
+  CommandButton cmdComplete{this, "cmdComplete"};
+  CommandButton cmdExit{this, "cmdExit"};
+  // Tab "Employee Close Out"
+  Label Label1{this, "Label1"};
+  ComboBox cboEmployee{this, "cboEmployee"};
+  Label Label2{this, "Label2"};
+  ControlArray<Label> lblName{this, "lblName", 1};
+  Label Label3{this, "Label3"};
+  ControlArray<Label> lblEmpID{this, "lblEmpID", 1};
+  Grid flxg{this, "flxg"};
+  Label lblInvoiceID{this, "lblInvoiceID"};
+  CommandButton cmdViewSale{this, "cmdViewSale"};
+  CommandButton cmdTransfer{this, "cmdTransfer"};
+  CommandButton cmdPrint{this, "cmdPrint"};
+  Frame Frame1{this, "Frame1"};
+  Label Label4{this, "Label4"}, lblBank{this, "lblBank"};
+  Label Label5{this, "Label5"}, lblTotalCash{this, "lblTotalCash"};
+  Label Label6{this, "Label6"}, lblCredit{this, "lblCredit"};
+  Label Label7{this, "Label7"}, lblChecks{this, "lblChecks"};
+  Label Label8{this, "Label8"}, lblRefund{this, "lblRefund"};
+  Label Label9{this, "Label9"}, lblTotal{this, "lblTotal"};
+  Label Label10{this, "Label10"}, lblTotalDel{this, "lblTotalDel"};
+  Label Label11{this, "Label11"}, lblMileage{this, "lblMileage"};
+  Label Label12{this, "Label12"}, lblTotalMileage{this, "lblTotalMileage"};
+  Label Label13{this, "Label13"}, lblCash{this, "lblCash"};
+  Label Label14{this, "Label14"}, lblTotalCashdrop{this, "lblTotalCashdrop"};
+  Label Label15{this, "Label15"}, lblCollectCash{this, "lblCollectCash"};
+  Label Label16{this, "Label16"}, lblTheTotal{this, "lblTheTotal"};
+  Label Label17{this, "Label17"};
+  TextBox txtAmount{this, "txtAmount"};
+  Label Label18{this, "Label18"};
+  TextBox txtTips{this, "txtTips"};
+  Label lblPending{this, "lblPending"};
+  // Tab "Search Employee Sales"
+  Frame Frame2{this, "Frame2"};
+  CommandButton cmdDate{this, "cmdDate"};
+  Label lblDate{this, "lblDate"};
+  Label Label19{this, "Label19"};
+  ComboBox cboEmployee2{this, "cboEmployee2"};
+  CommandButton cmdDelivery{this, "cmdDelivery"};
+  CheckBox Check1{this, "Check1"};
+  Label lblID2{this, "lblID2"};
+  CommandButton cmdAllEmp{this, "cmdAllEmp"};
+  Label lblSummary{this, "lblSummary"};
+  Grid flxg2{this, "flxg2"};
+  CommandButton cmdUp{this, "cmdUp"};
+  CommandButton cmdDown{this, "cmdDown"};
+  UpDown UpDown1{this, "UpDown1"};
+  Label lblInvoice{this, "lblInvoice"};
+  Label lblTicket{this, "lblTicket"};
+  CommandButton cmdView{this, "cmdView"};
+  CommandButton cmdEditInv{this, "cmdEditInv"};
+  CommandButton cmdPrint2{this, "cmdPrint2"};
+  CommandButton cmdPrintAll{this, "cmdPrintAll"};
+  CommandButton cmdPrintSummary{this, "cmdPrintSummary"};
+  // Tab "Driver Cash Drops"
+  Label Label20{this, "Label20"};
+  ComboBox cboCashdrop{this, "cboCashdrop"};
+  Label lblCDID{this, "lblCDID"};
+  Label lblCDStatus{this, "lblCDStatus"};
+  ControlArray<Label> lblDrop{this, "lblDrop", 6};
+  ControlArray<TextBox> txtCashdrop{this, "txtCashdrop", 6};
+  Label Label21{this, "Label21"};
+  TextBox txtTotalCashdrop{this, "txtTotalCashdrop"};
+  CommandButton cmdSaveCashdrop{this, "cmdSaveCashdrop"};
+  CommandButton cmdNewDrop{this, "cmdNewDrop"};
+
+  // Tab 1 (fraCollect.cpp, closeout_complete.cpp)
+  void cboEmployee_Click();
+  void cmdExit_Click();
+  void cmdComplete_Click();
+  void cmdTransfer_Click();
+  void cmdViewSale_Click();
+  void flxg_Click();
+  void cmdPrint_Click();  // closeout_print.cpp
+  // Tab 2 (day_sales.cpp)
+  void cboEmployee2_Click();
+  void cmdDate_Click();
+  void cmdDelivery_Click();
+  void cmdEditInv_Click();
+  void cmdView_Click();
+  void flxg2_Click();
+  void flxg2_DblClick();
+  void cmdPrint2_Click();
+  void cmdPrintAll_Click();      // closeout_print.cpp
+  void cmdPrintSummary_Click();  // closeout_print.cpp
+  // Refills flxg2 in the view Check1 names when an employee and a date are chosen.
+  void RefillDayView();
+  // Tab 3 (cash_drops.cpp)
+  void cboCashdrop_Click();
+  void cmdNewDrop_Click();
+  void cmdSaveCashdrop_Click();
+  void txtCashdrop_KeyUp();
+
+  // The employee lists of the load, also refilled after a close-out.
+  void FillEmployeesOnDuty();
+  void FillOpenCashDrops();
+
+ protected:
+  void Form_Load() override;
+  void Form_QueryUnload(int& cancel, int unloadMode) override;
+
+ private:
+  void layOut();
+  void layOutTab1();
+  void layOutTab2();
+  void layOutTab3();
+  void resetAfterCloseOut();
+};
+
+// The takings of the employee in lblEmpID(0) with the bank in lblBank: the
+// grid and every figure, and the "Pending Sales" notice.
+void LoadCloseOutSales(fraCollect& w);
+// The sales list (8 columns) and the delivery summary (9 columns) of the
+// employee in lblID2 on the day in lblDate.
+void LoadEmployeeDaySales(fraCollect& w);
+void LoadDriverDeliverySummary(fraCollect& w);
+
+}  // namespace kelvaro

@@ -1,0 +1,90 @@
+// The close-out takings arithmetic on the two-decimal texts.
+#include "tickets/closeout/takings.h"
+
+#include <cstdlib>
+#include <regex>
+
+#include "core/text_helpers.h"
+#include "platform/value/decimal.h"
+#include "platform/value/numbers.h"
+#include "platform/value/text.h"
+
+namespace kelvaro {
+
+namespace {
+
+std::string Money(double d) { return MoneyText(Variant(d)); }
+double V(const std::string& text) { return LeadingNumber(text); }
+
+// The amount of a grid cell: nothing for a text that is not a number.
+std::optional<double> CellAmount(const std::string& cell) {
+  const std::string t = Trim(cell);
+  if (t.empty() || !IsNumeric(Variant(t))) return std::nullopt;
+  return LeadingNumber(t);
+}
+
+}  // namespace
+
+std::string ShortSaleType(const std::string& saleType) {
+  return saleType.compare(0, 7, "Dine-IN") == 0 ? std::string("Dine-IN") : saleType;
+}
+
+TakingsFigures ComputeTakings(std::vector<TakingsRow>& rows, const std::string& bank, const std::string& mileageRate,
+                              const std::optional<std::string>& cashDrops) {
+  TakingsFigures f;
+  f.bank = bank;
+  f.mileage = MoneyText(Variant(mileageRate));
+  struct Sum {
+    const char* payMethod;
+    std::string TakingsFigures::*figure;
+  };
+  static const Sum kSums[] = {{"Cash", &TakingsFigures::cash},
+                              {"Credit Card", &TakingsFigures::credit},
+                              {"Check", &TakingsFigures::checks},
+                              {"Bill Later", &TakingsFigures::pending},
+                              {"Refund", &TakingsFigures::refund}};
+  long long deliveries = 0;
+  for (TakingsRow& row : rows) {
+    for (const Sum& s : kSums) {
+      if (row.payMethod != s.payMethod) continue;
+      if (row.payMethod == "Bill Later") row.payMethod = "Pending";
+      if (const std::optional<double> amount = CellAmount(row.total))
+        f.*s.figure = Money(V(f.*s.figure) + *amount);
+      break;
+    }
+    if (row.saleType == "Delivery" && row.payMethod != "Refund") ++deliveries;
+  }
+  f.totalDel = std::to_string(deliveries);
+  if (cashDrops) f.totalCashdrop = MoneyText(Variant(*cashDrops));
+  f.credit = MoneyText(Variant(f.credit));
+  f.cash = MoneyText(Variant(f.cash));
+  f.checks = MoneyText(Variant(f.checks));
+  f.bank = Money(V(f.bank));
+  f.totalMileage = Money(V(f.mileage) * V(f.totalDel));
+  f.collectCash = Money(V(f.cash) - (V(f.totalCashdrop) + V(f.totalMileage)));
+  f.totalCash = f.collectCash;
+  f.total = Money(V(f.bank) + V(f.totalCash) + V(f.credit) + V(f.checks));
+  f.total = Money(V(f.total) - V(f.refund));
+  f.theTotal = f.total;
+  f.pending = MoneyText(Variant(f.pending));
+  return f;
+}
+
+std::optional<std::string> ShortOverPrompt(double due, double handedIn, const std::string& currency) {
+  const long long dueCents = decimal::toCents(due);
+  const long long inCents = decimal::toCents(handedIn);
+  if (dueCents == inCents) return std::nullopt;
+  const double diff = static_cast<double>(dueCents > inCents ? dueCents - inCents : inCents - dueCents) / 100.0;
+  const std::string amount = currency + " " + Money(diff) + ", Continue With Employee Close Out ?";
+  return dueCents > inCents ? "Employee Cash Is Short By : " + amount : "Employee Has A Cash Balance Of : " + amount;
+}
+
+std::optional<double> CashDropAmount(const std::string& text) {
+  const std::string t = Trim(text);
+  if (t.empty()) return 0.0;
+  static const std::regex kAmount(R"([-+]?(\d+\.?\d*|\.\d+))");
+  if (!std::regex_match(t, kAmount)) return std::nullopt;
+  return std::strtod(t.c_str(), nullptr);
+}
+
+}  // namespace kelvaro

@@ -1,0 +1,41 @@
+// The close-out takings as the window shows them: each figure a two-decimal
+// text, each computed from the texts of the figures it depends on, so the
+// window, the printed report and the stored record agree (a rate of 0.375
+// shows .38 and three deliveries pay 1.14).
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace kelvaro {
+
+// One row of the takings grid, cells as shown.
+struct TakingsRow {
+  std::string time, invoice, saleType, payMethod, total, collected, delayed;
+};
+
+struct TakingsFigures {
+  std::string bank = "0", cash = "0", credit = "0", checks = "0", pending = "0", refund = "0";
+  std::string totalDel = "0", mileage, totalMileage, totalCashdrop = "0";
+  std::string collectCash, totalCash, total, theTotal;
+};
+
+// A sale type beginning with "Dine-IN" (exact case) cut to those 7 characters.
+std::string ShortSaleType(const std::string& saleType);
+
+// The figures of the rows (their "Bill Later" pay methods become "Pending"),
+// the bank caption, the mileage rate setting and the CDT of the open day
+// record of today (none: no record).
+TakingsFigures ComputeTakings(std::vector<TakingsRow>& rows, const std::string& bank, const std::string& mileageRate,
+                              const std::optional<std::string>& cashDrops);
+
+// The short/over question's text for the amount due and the amount handed
+// in; nothing when they agree to the cent.
+std::optional<std::string> ShortOverPrompt(double due, double handedIn, const std::string& currency);
+
+// A typed cash drop: empty (or blanks) is 0; otherwise the whole text must be
+// a plain decimal number ("1,200" and "12abc" are not amounts).
+std::optional<double> CashDropAmount(const std::string& text);
+
+}  // namespace kelvaro
