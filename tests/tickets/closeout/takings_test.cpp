@@ -1,0 +1,102 @@
+// The close-out arithmetic on two-decimal texts, the short/over prompt, the
+// typed cash drop and the fixed-width printed row lines, as tables.
+#include <gtest/gtest.h>
+
+#include "tickets/closeout/closeout_print.h"
+#include "tickets/closeout/takings.h"
+
+namespace kelvaro::testing {
+namespace {
+
+TakingsRow Row(const char* payMethod, const char* total, const char* saleType = "Pick-Up") {
+  return {"5:00:00 PM", "1", saleType, payMethod, total, "No", ""};
+}
+
+struct TakingsCase {
+  const char* rule;
+  std::vector<TakingsRow> rows;
+  const char* bank;
+  const char* rate;
+  std::optional<std::string> drops;
+  // cash, credit, checks, pending, refund, deliveries, mileage, paid mileage, drops, to collect, total
+  std::vector<std::string> figures;
+};
+
+// Each figure from the texts it depends on, as the window shows them.
+TEST(Takings, FiguresFromTheShownTexts) {
+  const TakingsCase cases[] = {
+      {"nothing: .00 figures, 0 counts, the bank", {}, "75", "", std::nullopt,
+       {".00", ".00", ".00", ".00", "0", "0", "", ".00", "0", ".00", "75.00"}},
+      {"cash 50, drops 20, 1.50 for 4 deliveries",
+       {Row("Cash", "30.00", "Delivery"), Row("Cash", "20.00", "Delivery"), Row("Credit Card", "15.25", "Delivery"),
+        Row("Check", "10.00", "Delivery")},
+       "100", "1.50", "20",
+       {"50.00", "15.25", "10.00", ".00", "0", "4", "1.50", "6.00", "20.00", "24.00", "149.25"}},
+      {"a rate of 0.375 counts as .38", {Row("Cash", "5", "Delivery"), Row("Cash", "5", "Delivery"), Row("Cash", "5", "Delivery")},
+       "0", "0.375", std::nullopt, {"15.00", ".00", ".00", ".00", "0", "3", ".38", "1.14", "0", "13.86", "13.86"}},
+      {"a refund: subtracted, never a delivery; in-house and empty add nothing",
+       {Row("Refund", "4.50", "Delivery"), Row("In-House", "8.00"), Row("", "3.00"), Row("Cash", "")}, "0", "1",
+       std::nullopt, {".00", ".00", ".00", ".00", "4.50", "0", "1.00", ".00", "0", ".00", "-4.50"}},
+      {"drops above the cash: a negative cash to collect", {Row("Cash", "5")}, "10", "", "20",
+       {"5.00", ".00", ".00", ".00", "0", "0", "", ".00", "20.00", "-15.00", "-5.00"}},
+      {"bill later: pending, not in the total", {Row("Bill Later", ".50"), Row("Bill Later", "12")}, "0", "", std::nullopt,
+       {".00", ".00", ".00", "12.50", "0", "0", "", ".00", "0", ".00", ".00"}},
+  };
+  for (const TakingsCase& c : cases) {
+    std::vector<TakingsRow> rows = c.rows;
+    const TakingsFigures f = ComputeTakings(rows, c.bank, c.rate, c.drops);
+    const std::vector<std::string> got = {f.cash,     f.credit,       f.checks,        f.pending,
+                                          f.refund,   f.totalDel,     f.mileage,       f.totalMileage,
+                                          f.totalCashdrop, f.collectCash, f.total};
+    EXPECT_EQ(got, c.figures) << c.rule;
+    EXPECT_EQ(f.totalCash, f.collectCash) << c.rule;
+    EXPECT_EQ(f.theTotal, f.total) << c.rule;
+  }
+}
+
+TEST(Takings, BillLaterShowsPending) {
+  std::vector<TakingsRow> rows = {Row("Bill Later", "1")};
+  ComputeTakings(rows, "0", "", std::nullopt);
+  EXPECT_EQ(rows[0].payMethod, "Pending");
+}
+
+TEST(Takings, ShortOverPrompt) {
+  EXPECT_EQ(ShortOverPrompt(70, 69.5, "$"), "Employee Cash Is Short By : $ .50, Continue With Employee Close Out ?");
+  EXPECT_EQ(ShortOverPrompt(10, 12.5, "$"), "Employee Has A Cash Balance Of : $ 2.50, Continue With Employee Close Out ?");
+  EXPECT_EQ(ShortOverPrompt(70, 70.004, "$"), std::nullopt);
+  EXPECT_EQ(ShortOverPrompt(0, 0, "$"), std::nullopt);
+}
+
+TEST(Takings, CashDropAmount) {
+  const std::pair<const char*, std::optional<double>> cases[] = {
+      {"", 0.0},     {"  ", 0.0},          {"20", 20.0},          {"35.5", 35.5},      {".5", 0.5},
+      {"-5", -5.0},  {" 12 ", 12.0},       {"1,200", std::nullopt}, {"12abc", std::nullopt}, {"$5", std::nullopt},
+      {".", std::nullopt}};
+  for (const auto& [text, amount] : cases) EXPECT_EQ(CashDropAmount(text), amount) << text;
+}
+
+TEST(Takings, DineInCut) {
+  EXPECT_EQ(ShortSaleType("Dine-IN : Gst # 2, Tbl # 4"), "Dine-IN");
+  EXPECT_EQ(ShortSaleType("Dine-In"), "Dine-In");
+  EXPECT_EQ(ShortSaleType("Delivery"), "Delivery");
+}
+
+// Cells cut or padded to their widths, right aligned but the pay method.
+TEST(ReportLines, FixedWidthCells) {
+  const std::pair<std::vector<std::string>, const char*> sales[] = {
+      {{"5:00:00 PM", "1234", "Dine-IN : Gst # 2", "Cash", "12.50"},
+       "    5:00:00 PM       1234     Dine-IN    Cash        $    12.50"},
+      {{"12:00:00 AM XX", "1234567890", "Delivery", "Credit Card", "123456789"},
+       "  12:00:00 AM   123456789    Delivery    Credit Car  $ 12345678"},
+  };
+  for (const auto& [cells, line] : sales) EXPECT_EQ(SalesReportLine(cells, "$"), line);
+  EXPECT_EQ(std::string(kSalesHeading).size(), 63u);
+  EXPECT_EQ(std::string(kSalesRule).size(), 63u);
+  EXPECT_EQ(DeliveryReportLine({"3", "1234", "7:00:00 PM", "7:05:00 PM", "5 mins", "7:35:00 PM", "1 hr 30 mins"}),
+            "       3     1234   7:00:00 PM   7:05:00 PM      5 mins   7:35:00 PM  1 hr 30 mi");
+  EXPECT_EQ(std::string(kDeliveryHeading).size(), 78u);
+  EXPECT_EQ(std::string(kDeliveryRule).size(), 78u);
+}
+
+}  // namespace
+}  // namespace kelvaro::testing
