@@ -5,6 +5,9 @@ namespace kelvaro::schema {
 
 namespace {
 
+// An employee's tickets and refunds still to collect (collected exactly "No").
+constexpr const char* kUncollectedKey = "\"EmpID\", \"collected\" COLLATE BINARY";
+
 // Dates and times are kept as the text the system writes (month/day/year).
 TableDef ReceiptTable() {
   TableDef t;
@@ -37,6 +40,7 @@ TableDef ReceiptTable() {
       // The invoice search finds a card authorisation or a check number as a number.
       {"paynumber_value", {"paynumber"}, "val(ifnull(paynumber, ''))"},
       {"PayExp_value", {"PayExp"}, "val(ifnull(PayExp, ''))"},
+      {"uncollected", {"EmpID", "collected"}, kUncollectedKey},
   };
   return t;
 }
@@ -74,7 +78,8 @@ TableDef RefundTable() {
                      .text("collected");
   t.addedFields = FieldList().texts({"SaleType", "PayExp", "DDD", "Cardtype", "RFType"});
   t.lookupFields = {"Month", "Year", "Invoice"};  // an invoice's refund is found by its number
-  t.expressionIndexes = {{"day", {"Date"}, "calendar_day(\"Date\")"}};
+  t.expressionIndexes = {{"day", {"Date"}, "calendar_day(\"Date\")"},
+                         {"uncollected", {"EmpID", "collected"}, kUncollectedKey}};
   return t;
 }
 

@@ -1,0 +1,90 @@
+// Benchmarks of the close-out window's listings on a busy year's database,
+// each beside one hand-written query for the same rows (same connection,
+// same run): an employee's uncollected tickets and refunds with the takings
+// figures, and an employee's tickets of one day.
+#include <benchmark/benchmark.h>
+
+#include <string>
+
+#include "core/database/open_database.h"
+#include "core/system_forms.h"
+#include "fixtures/busy_year.h"
+#include "platform/app/app.h"
+#include "platform/app/scripted_app.h"
+#include "tickets/closeout/fraCollect.h"
+
+namespace kelvaro {
+namespace {
+
+constexpr std::int64_t kEmployee = 100;
+
+struct Session {
+  ScriptedApp scripted{bench::BusyYearFolder()};
+  std::string day;
+  Session() {
+    PrepareSystem(app());
+    Database& db = MainDatabase(app());
+    // The employee's tickets of the last weeks still to collect.
+    db.execute("UPDATE tblreceipt SET collected = 'No' WHERE EmpID = ?1 AND ID > 60000", {Variant(kEmployee)});
+    day = db.scalar("SELECT Date FROM tblreceipt WHERE EmpID = ?1 ORDER BY ID DESC LIMIT 1", {Variant(kEmployee)})
+              .toText();
+  }
+  App& app() { return scripted.app(); }
+  fraCollect& window() {
+    fraCollect& w = app().forms().get<fraCollect>();
+    w.lblEmpID(0).setCaption(std::to_string(kEmployee));
+    w.lblBank.setCaption("100");
+    w.lblID2.setCaption(std::to_string(kEmployee));
+    w.lblDate.setCaption(day);
+    return w;
+  }
+};
+
+void BM_LoadCloseOutSales(benchmark::State& state) {
+  Session s;
+  fraCollect& w = s.window();
+  for (auto _ : state) LoadCloseOutSales(w);
+  state.counters["rows"] = w.flxg.rows() - 1;
+}
+BENCHMARK(BM_LoadCloseOutSales)->Unit(benchmark::kMicrosecond);
+
+void BM_LoadCloseOutSalesRawQuery(benchmark::State& state) {
+  Session s;
+  Database& db = *s.app().dbMain;
+  for (auto _ : state) {
+    std::size_t values = 0;
+    db.forEachRow(
+        "SELECT Time, ID, SaleType, PayMethod, Total, collected, Delayed FROM tblreceipt WHERE EmpID = ?1"
+        " AND collected = 'No' COLLATE BINARY UNION ALL SELECT Time, ID, SaleType, 'Refund', Total, collected, ''"
+        " FROM tblrefund WHERE EmpID = ?1 AND collected = 'No' COLLATE BINARY ORDER BY 2 DESC",
+        {Variant(kEmployee)}, [&](const std::vector<Variant>& row) { values += row.size(); });
+    benchmark::DoNotOptimize(values);
+  }
+}
+BENCHMARK(BM_LoadCloseOutSalesRawQuery)->Unit(benchmark::kMicrosecond);
+
+void BM_LoadEmployeeDaySales(benchmark::State& state) {
+  Session s;
+  fraCollect& w = s.window();
+  for (auto _ : state) LoadEmployeeDaySales(w);
+  state.counters["rows"] = w.flxg2.rows() - 1;
+}
+BENCHMARK(BM_LoadEmployeeDaySales)->Unit(benchmark::kMicrosecond);
+
+void BM_LoadEmployeeDaySalesRawQuery(benchmark::State& state) {
+  Session s;
+  Database& db = *s.app().dbMain;
+  for (auto _ : state) {
+    std::size_t values = 0;
+    db.forEachRow("SELECT Time, ID, SaleType, PayMethod, Total, collected, Ticket FROM tblreceipt"
+                  " WHERE calendar_day(\"Date\") = calendar_day(?1) AND EmpID = ?2 ORDER BY ID DESC",
+                  {Variant(s.day), Variant(kEmployee)}, [&](const std::vector<Variant>& row) { values += row.size(); });
+    benchmark::DoNotOptimize(values);
+  }
+}
+BENCHMARK(BM_LoadEmployeeDaySalesRawQuery)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+}  // namespace kelvaro
+
+BENCHMARK_MAIN();
