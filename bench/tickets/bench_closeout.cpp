@@ -40,6 +40,13 @@ struct Session {
   }
 };
 
+// The open-database routine every step of the window calls first, for scale.
+void BM_OpenMainDatabase(benchmark::State& state) {
+  Session s;
+  for (auto _ : state) OpenMainDatabase(s.app());
+}
+BENCHMARK(BM_OpenMainDatabase)->Unit(benchmark::kMicrosecond);
+
 void BM_LoadCloseOutSales(benchmark::State& state) {
   Session s;
   fraCollect& w = s.window();

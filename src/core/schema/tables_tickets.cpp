@@ -29,7 +29,8 @@ TableDef ReceiptTable() {
   // the deliveries not yet out by sale type and delivery state, the orders
   // still to come by year and month; the listings by status, by month, by
   // year and by the date read as a calendar day, a customer's by its name,
-  // a driver's run by its dispatch time.
+  // a driver's run by its dispatch time; the close-out's lists by employee,
+  // uncollected or of a day.
   t.lookupFields = {"Status", "Pickup", "Month", "Customer", "DelOut"};
   t.expressionIndexes = {
       {"Date_trimmed", {"Date"}, "trim(\"Date\") COLLATE NOCASE"},
@@ -41,6 +42,7 @@ TableDef ReceiptTable() {
       {"paynumber_value", {"paynumber"}, "val(ifnull(paynumber, ''))"},
       {"PayExp_value", {"PayExp"}, "val(ifnull(PayExp, ''))"},
       {"uncollected", {"EmpID", "collected"}, kUncollectedKey},
+      {"employee_day", {"EmpID", "Date"}, "\"EmpID\", calendar_day(\"Date\")"},
   };
   return t;
 }
