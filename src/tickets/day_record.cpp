@@ -32,6 +32,7 @@ std::optional<CashDrops> OpenDayCashDrops(Database& db, std::int64_t empId, cons
 
 DayRecordOpening OpenDayRecord(Database& db, std::int64_t empId, const std::string& employee, const std::string& day) {
   if (empId == 0) return {};
+  Database::Transaction tx(db);  // the search and the add as one step among terminals
   const std::vector<std::int64_t> open = OpenDayRecords(db, empId, day);
   if (!open.empty()) return {open.front(), false};
   db.execute(
@@ -39,7 +40,9 @@ DayRecordOpening OpenDayRecord(Database& db, std::int64_t empId, const std::stri
       " Deliveries, Bank, Cash, Credit, \"Check\", Pending, Collected, Tips, TotalCash, Cash2Collect, Closed)"
       " VALUES (?, ?, ?, '0', '0', '0', '0', '0', '0', '0', '', '', '', '', '', '', '', '', '', '', '', '', 'No')",
       {Variant(day), Variant(employee), Variant(std::to_string(empId))});
-  return {db.lastInsertId(), true};
+  const std::int64_t id = db.lastInsertId();
+  tx.commit();
+  return {id, true};
 }
 
 std::vector<std::pair<std::string, std::int64_t>> EmployeesWithOpenDayRecord(Database& db, const std::string& day) {
