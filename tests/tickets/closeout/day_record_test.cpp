@@ -1,0 +1,55 @@
+// The open day record of a day: the employee's number as plain text, the
+// date read as a date, Closed exactly "No" once trimmed; New Cash Drop's
+// opening adds one only when none is open and never without an employee.
+#include <gtest/gtest.h>
+
+#include "fixtures/shop_app.h"
+#include "tickets/day_record.h"
+
+namespace kelvaro::testing {
+namespace {
+
+TEST(DayRecord, WhichRowIsOpen) {
+  ShopApp shop;
+  Database& db = shop.db();
+  const struct {
+    const char* theDate;
+    const char* empId;
+    const char* closed;
+    bool open;
+  } rows[] = {
+      {"03/07/2008", "12", "No", true},   {"3/7/2008", "12", " No ", true}, {"3/7/2008", "12", "no", false},
+      {"3/7/2008", "12", "Yes", false},   {"3/6/2008", "12", "No", false},  {"3/7/2008", "012", "No", false},
+      {"not a date", "12", "No", false},  {"3/7/2008", "13", "No", false},
+  };
+  std::vector<std::int64_t> expected;
+  for (const auto& r : rows) {
+    db.execute("INSERT INTO tblDriver (TheDate, EmpID, Closed) VALUES (?1, ?2, ?3)",
+               {Variant(r.theDate), Variant(r.empId), Variant(r.closed)});
+    if (r.open) expected.push_back(db.lastInsertId());
+  }
+  EXPECT_EQ(OpenDayRecords(db, 12, "3/7/2008"), expected);
+  EXPECT_EQ(OpenDayRecord(db, 12, "Sam", "3/7/2008").added, false);
+  EXPECT_EQ(EmployeesWithOpenDayRecord(db, "3/7/2008").size(), 4u);  // any employee: 12 twice, 012, 13
+}
+
+TEST(DayRecord, OpeningAddsOnlyWhatIsMissing) {
+  ShopApp shop;
+  Database& db = shop.db();
+  EXPECT_EQ(OpenDayRecord(db, 0, "Nobody", "3/7/2008").id, 0);
+  const DayRecordOpening first = OpenDayRecord(db, 31, "Dan", "3/7/2008");
+  EXPECT_TRUE(first.added);
+  const DayRecordOpening again = OpenDayRecord(db, 31, "Dan", "3/7/2008");
+  EXPECT_FALSE(again.added);
+  EXPECT_EQ(again.id, first.id);
+  const std::optional<CashDrops> drops = OpenDayCashDrops(db, 31, "3/7/2008");
+  ASSERT_TRUE(drops);
+  EXPECT_EQ(drops->cd[5], "0");
+  EXPECT_EQ(drops->total, "0");
+  db.execute("UPDATE tblDriver SET Closed = 'Yes'");
+  EXPECT_TRUE(OpenDayRecord(db, 31, "Dan", "3/7/2008").added);  // a second record of the day once closed
+  EXPECT_EQ(db.scalar("SELECT count(*) FROM tblDriver").toInt64(), 2);
+}
+
+}  // namespace
+}  // namespace kelvaro::testing
