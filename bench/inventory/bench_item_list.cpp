@@ -14,7 +14,7 @@
 #include "core/system_forms.h"
 #include "fixtures/busy_year.h"
 #include "inventory/fraIngredients.h"
-#include "inventory/fraMainInv2.h"
+#include "inventory/inventory_manager.h"
 #include "inventory/inventory_grid.h"
 #include "inventory/item_cost_import.h"
 #include "inventory/item_list_grid.h"

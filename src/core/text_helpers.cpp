@@ -2,6 +2,7 @@
 #include "core/text_helpers.h"
 
 #include <cmath>
+#include <optional>
 #include <vector>
 
 #include "platform/value/decimal.h"
@@ -21,6 +22,49 @@ double LeadingNumber(std::string_view text) {
   } catch (const RuntimeError&) {
     return 0;  // beyond the range of a double
   }
+}
+
+namespace {
+
+// Reads the digits at pos (skipping blanks first); nothing when there are none.
+std::optional<double> digitsAt(std::string_view text, std::size_t& pos) {
+  while (pos < text.size() && (text[pos] == ' ' || text[pos] == '\t')) ++pos;
+  const std::size_t start = pos;
+  double value = 0;
+  while (pos < text.size() && text[pos] >= '0' && text[pos] <= '9') value = value * 10 + (text[pos++] - '0');
+  if (pos == start) return std::nullopt;
+  return value;
+}
+
+// "a/b" at pos: its value, pos after it; nothing (pos unchanged) otherwise.
+std::optional<double> fractionAt(std::string_view text, std::size_t& pos) {
+  std::size_t p = pos;
+  const std::optional<double> numerator = digitsAt(text, p);
+  if (!numerator) return std::nullopt;
+  while (p < text.size() && text[p] == ' ') ++p;
+  if (p >= text.size() || text[p] != '/') return std::nullopt;
+  ++p;
+  const std::optional<double> denominator = digitsAt(text, p);
+  if (!denominator) return std::nullopt;
+  pos = p;
+  return *denominator == 0 ? 0.0 : *numerator / *denominator;
+}
+
+}  // namespace
+
+double QuantityNumber(std::string_view text) {
+  std::size_t pos = 0;
+  while (pos < text.size() && (text[pos] == ' ' || text[pos] == '\t')) ++pos;
+  const bool negative = pos < text.size() && text[pos] == '-';
+  if (negative || (pos < text.size() && text[pos] == '+')) ++pos;
+  const double sign = negative ? -1 : 1;
+  if (std::optional<double> f = fractionAt(text, pos)) return sign * *f;
+  std::size_t p = pos;
+  const std::optional<double> whole = digitsAt(text, p);
+  if (whole && (p >= text.size() || text[p] == ' ' || text[p] == '\t')) {
+    if (std::optional<double> f = fractionAt(text, p)) return sign * (*whole + *f);
+  }
+  return LeadingNumber(text);
 }
 
 // A number goes straight to its digits (15 significant, rounded at the cents

@@ -16,6 +16,12 @@ namespace kelvaro {
 // "4 lbs" reads 4 and "lbs" 0.
 double LeadingNumber(std::string_view text);
 
+// A typed quantity as a number: a fraction "3/4" or a whole number with one
+// "1 1/2" (blanks around the parts allowed) reads as its value; otherwise
+// the leading number, so "50 lbs" reads 50. A zero denominator reads as the
+// whole part.
+double QuantityNumber(std::string_view text);
+
 // A value in the money pattern "####.00" (the same text as "##.00"): two
 // decimals, no digit before the point below 1 (.50), no grouping. A text
 // that is not wholly a number stays as it is; Null and "" give "".

@@ -2,13 +2,14 @@
 #include "inventory/inventory_forms.h"
 
 #include "inventory/fraIngredients.h"
-#include "inventory/fraMainInv2.h"
+#include "inventory/inventory_manager.h"
 #include "platform/forms/form_registry.h"
 
 namespace kelvaro {
 
 void RegisterInventoryForms(FormRegistry& registry) {
   registry.add<fraIngredients>("fraIngredients");
+  registry.add<fraMainInv1>("fraMainInv1");
   registry.add<fraMainInv2>("fraMainInv2");
 }
 

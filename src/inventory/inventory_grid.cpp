@@ -54,7 +54,8 @@ struct ItemListData {
 ItemListData readItemList(Database& db, const std::string& where, const Params& params) {
   ItemListData data{ItemPickEntries(db), SupplierPickEntries(db), {}};
   db.forEachRow(std::string(kRowSelect) + where, params, [&](const std::vector<Variant>& row) {
-    if (ListedOnInventory(row)) data.rows.push_back(ItemGridRow(row));
+    // The full list shows every item; a filter leaves out those taken off the inventory list.
+    if (where.empty() ? NamedItem(row) : ListedOnInventory(row)) data.rows.push_back(ItemGridRow(row));
   });
   return data;
 }
@@ -70,7 +71,7 @@ PickEntries pickEntries(Database& db, const char* sql, const char* excluded) {
 }
 
 // Writes what was read into the window, sorts, totals and dates the list.
-void showItemList(App& app, Form& w, const ItemListData& data) {
+void showItemList(App& app, Form& w, const ItemListData& data, bool filtered) {
   FillPickList(w.control<ComboBox>("cboItem"), data.items, nullptr);
   FillPickList(w.control<ComboBox>("cboSupplier"), data.suppliers, kEditSuppliers);
   Grid& grid = w.control<Grid>("flxg3");
@@ -83,9 +84,11 @@ void showItemList(App& app, Form& w, const ItemListData& data) {
   grid.setRedraw(false);
   for (const std::string& row : data.rows) grid.addItem(row);
   grid.setRedraw(true);
-  // The 800 x 600 window has no sort label and always sorts by product.
+  // The 800 x 600 window has no sort label: its full list sorts by product,
+  // its filters by Item ID.
   const Control* sortLabel = w.findControl("lblSort");
-  const bool byProduct = !sortLabel || LeadingNumber(sortLabel->get("Caption").toTextOrEmpty()) == 2;
+  const bool byProduct =
+      sortLabel ? LeadingNumber(sortLabel->get("Caption").toTextOrEmpty()) == 2 : !filtered;
   grid.setCol(byProduct ? 1 : 0);
   grid.sort(grid_sort::kGenericAscending);
   std::vector<std::pair<std::string, std::string>> values;
@@ -106,7 +109,7 @@ void fill(App& app, const std::string& where, const Params& params) {
   Form* w = inventoryWindow(app);
   if (!w) return;
   const ItemListData data = readItemList(MainDatabase(app), where, params);
-  showItemList(app, *w, data);
+  showItemList(app, *w, data, !where.empty());
   CloseMainDatabase(app);
 }
 
@@ -130,9 +133,13 @@ void FillPickList(ComboBox& box, const PickEntries& entries, const char* closing
   if (closing) box.addItem(closing);
 }
 
-bool ListedOnInventory(const std::vector<Variant>& row) {
+bool NamedItem(const ItemFields& row) {
   const Variant& name = row[kName];
-  if (name.isNull() || (name.isText() && name.asText() == kNoCostName)) return false;
+  return !name.isNull() && !(name.isText() && name.asText() == kNoCostName);
+}
+
+bool ListedOnInventory(const std::vector<Variant>& row) {
+  if (!NamedItem(row)) return false;
   const Variant& flag = row[kInventory];
   return !(flag.isText() && flag.asText() == "No");
 }

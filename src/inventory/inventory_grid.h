@@ -29,6 +29,7 @@ PickEntries SupplierPickEntries(Database& db);
 // Empties the box (list and text), adds the entries, then the closing entry when given.
 void FillPickList(ComboBox& box, const PickEntries& entries, const char* closing);
 inline constexpr const char* kEditSuppliers = "...Edit Supplier Directory";
+inline constexpr const char* kEditStorage = "...Edit Storage List";
 
 inline constexpr int kInventoryGridCols = 25;
 
@@ -38,6 +39,8 @@ inline constexpr int kInventoryGridCols = 25;
 // Storage.
 using ItemFields = std::vector<Variant>;
 
+// An item of the full list: named, and not "No Cost".
+bool NamedItem(const ItemFields& row);
 // An item is on the item list unless it is "No Cost", has no name, or its
 // inventory flag is exactly "No" (a flag without a value stays listed).
 bool ListedOnInventory(const ItemFields& row);

@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "inventory/item_rules.h"
 #include "platform/data/database.h"
 #include "platform/value/numbers.h"
 #include "platform/value/runtime_error.h"
@@ -70,6 +71,79 @@ std::optional<std::int64_t> FindItemByName(Database& db, const std::string& name
   const Variant id = db.scalar("select ID from tblingredlist where ingredientlist = ?", {name});
   if (id.isNull()) return std::nullopt;
   return id.toInt64();
+}
+
+namespace {
+
+constexpr const char* kCountFromStock =
+    "update tblingredlist set Count = coalesce(Par, 0) - coalesce(Onhand, 0) where ID = ?";
+
+bool taken(Database& db, const char* column, const std::string& text, std::optional<std::int64_t> except) {
+  const std::string sql = std::string("select count(*) from tblingredlist where ") + column + " = ? and ID <> ?";
+  return db.scalar(sql, {text, except.value_or(-1)}).toInt64() > 0;
+}
+
+}  // namespace
+
+std::int64_t AddInventoryItem(Database& db, const NamedColumns& columns) {
+  std::string names, marks;
+  Params params;
+  for (const auto& [name, value] : columns) {
+    names += std::string(params.empty() ? "" : ", ") + name;
+    marks += params.empty() ? "?" : ", ?";
+    params.push_back(value);
+  }
+  Database::Transaction t(db);
+  db.execute("insert into tblingredlist (" + names + ") values (" + marks + ")", params);
+  const std::int64_t id = db.lastInsertId();
+  db.execute("update tblingredlist set ingredid = ? where ID = ?", {std::to_string(id), id});
+  db.execute(kCountFromStock, {id});
+  t.commit();
+  return id;
+}
+
+bool UpdateInventoryItem(Database& db, std::int64_t id, const NamedColumns& columns) {
+  Database::Transaction t(db);
+  if (db.scalar("select count(*) from tblingredlist where ID = ?", {id}).toInt64() == 0) return false;
+  if (!columns.empty()) {
+    std::string sets;
+    Params params;
+    for (const auto& [name, value] : columns) {
+      sets += std::string(params.empty() ? "" : ", ") + name + " = ?";
+      params.push_back(value);
+    }
+    params.emplace_back(id);
+    db.execute("update tblingredlist set " + sets + " where ID = ?", params);
+  }
+  db.execute(kCountFromStock, {id});
+  t.commit();
+  return true;
+}
+
+bool ItemIdTaken(Database& db, const std::string& itemId, std::optional<std::int64_t> except) {
+  return taken(db, "ItemID", itemId, except);
+}
+
+bool ItemNameTaken(Database& db, const std::string& name, std::optional<std::int64_t> except) {
+  return taken(db, "ingredientlist", name, except);
+}
+
+bool SendItemToOrderList(Database& db, std::int64_t id) {
+  Database::Transaction t(db);
+  bool found = false;
+  double quantity = 0;
+  db.forEachRow("select Par, Onhand from tblingredlist where ID = ?", {id}, [&](const std::vector<Variant>& row) {
+    found = true;
+    quantity = ReorderQuantity(row[0], row[1]);
+  });
+  if (!found) return false;
+  db.execute("update tblingredlist set Shop = 'Yes', Count = ? where ID = ?", {quantity, id});
+  t.commit();
+  return true;
+}
+
+void RemoveFromInventoryList(Database& db, const std::string& ingredid) {
+  db.execute("update tblingredlist set Inventory = 'No' where ingredid = ?", {ingredid});
 }
 
 void DeleteItemsByKey(Database& db, const std::string& ingredid) {

@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "platform/value/variant.h"
 
@@ -34,6 +36,24 @@ bool UpdateItem(Database& db, std::int64_t id, const ItemColumns& item);
 std::optional<std::int64_t> FindItemByKey(Database& db, const std::string& ingredid);
 // The ID of the item bearing the name, letter case ignored.
 std::optional<std::int64_t> FindItemByName(Database& db, const std::string& name);
+
+// The inventory record's columns by name (named by the window, never typed).
+using NamedColumns = std::vector<std::pair<const char*, Variant>>;
+// Adds an item from the record's columns: its ingredid is its own ID and its
+// Count Par less Onhand; one transaction. Returns the ID.
+std::int64_t AddInventoryItem(Database& db, const NamedColumns& columns);
+// Writes the columns into the item with that ID, then Count = Par less
+// Onhand as stored; false when there is no such item.
+bool UpdateInventoryItem(Database& db, std::int64_t id, const NamedColumns& columns);
+// Another item than `except` carries that Item ID or that name (letter case
+// ignored, the text taken as given).
+bool ItemIdTaken(Database& db, const std::string& itemId, std::optional<std::int64_t> except);
+bool ItemNameTaken(Database& db, const std::string& name, std::optional<std::int64_t> except);
+// Puts the item with that ID on the order list (Shop "Yes") with its reorder
+// quantity; false when there is no such item.
+bool SendItemToOrderList(Database& db, std::int64_t id);
+// Takes the items with that ingredid off the inventory list.
+void RemoveFromInventoryList(Database& db, const std::string& ingredid);
 
 // Re-points the recipe and menu-item lines of the items with that ingredid to
 // "No Cost", then deletes those items; one transaction.

@@ -28,7 +28,7 @@ CostAndUnit ApplyCostRule(const std::string& costText, const std::string& unitTe
 }
 
 ActualCostResult ActualCost(const std::string& unitPriceText, const std::string& unitSpecText) {
-  const double unitSpec = LeadingNumber(unitSpecText);
+  const double unitSpec = QuantityNumber(unitSpecText);
   const double price = LeadingNumber(unitPriceText);
   if (!(unitSpec > 0 && price > 0)) return {};
   const double quotient = price / unitSpec;
@@ -36,6 +36,13 @@ ActualCostResult ActualCost(const std::string& unitPriceText, const std::string&
   const double amount = Round(quotient, 4);
   if (amount == 0) return {true, {}};
   return {true, Format(Variant(amount), "####.00")};
+}
+
+double ReorderQuantity(const Variant& par, const Variant& onhand) {
+  const double p = LeadingNumber(par.toTextOrEmpty());
+  const double h = LeadingNumber(onhand.toTextOrEmpty());
+  const double q = p > 0 && h >= 0 ? p - h : p;
+  return q < 0 ? 0 : q;
 }
 
 }  // namespace kelvaro

@@ -23,7 +23,7 @@ struct CostAndUnit {
 };
 CostAndUnit ApplyCostRule(const std::string& costText, const std::string& unitText);
 
-// "Actual Cost" = unit price / the leading number of UnitSpec, as
+// "Actual Cost" = unit price / the quantity UnitSpec reads as, as
 // "####.00". Nothing when either is not above 0 (`computed` false); an
 // empty text when the quotient rounds to 0 at four decimals or is too large
 // (`computed` true: the cost box keeps its text and takes the focus).
@@ -32,5 +32,9 @@ struct ActualCostResult {
   std::string text;
 };
 ActualCostResult ActualCost(const std::string& unitPriceText, const std::string& unitSpecText);
+
+// The quantity an item is sent to the order list with: par less on hand,
+// par alone while on hand is below 0 or par is not above 0, never below 0.
+double ReorderQuantity(const Variant& par, const Variant& onhand);
 
 }  // namespace kelvaro

@@ -21,7 +21,7 @@ TEST_P(InventoryLayout, ControlsFitTheirContainersWithoutOverlap) {
   ExpectTidyLayout(*shop_.app().forms().get(GetParam()));
 }
 
-INSTANTIATE_TEST_SUITE_P(Windows, InventoryLayout, ::testing::Values("fraIngredients", "fraMainInv2"));
+INSTANTIATE_TEST_SUITE_P(Windows, InventoryLayout, ::testing::Values("fraIngredients", "fraMainInv1", "fraMainInv2"));
 
 }  // namespace
 }  // namespace kelvaro::testing

@@ -1,6 +1,6 @@
 // The inventory manager's frame: the business type and the UnitSpec
 // controls, the sort choice, a tab's row select, and a failed load.
-#include "inventory/fraMainInv2.h"
+#include "inventory/inventory_manager.h"
 
 #include <gtest/gtest.h>
 

@@ -6,7 +6,7 @@
 #include <QTabBar>
 #include <QTableView>
 
-#include "inventory/fraMainInv2.h"
+#include "inventory/inventory_manager.h"
 #include "ui/windows/shop_windows.h"
 
 namespace kelvaro::ui::testing {

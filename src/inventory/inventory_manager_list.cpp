@@ -1,10 +1,10 @@
-// fraMainInv2: the item list's label filters, the row pick, and the row
-// select and steps.
+// The inventory manager's item list: the label filters, the row pick, the
+// row loader and steps, and the sort buttons.
 #include <cmath>
 
 #include "core/database/open_database.h"
 #include "core/text_helpers.h"
-#include "inventory/fraMainInv2.h"
+#include "inventory/inventory_manager.h"
 #include "inventory/inventory_grid.h"
 #include "platform/app/app.h"
 
@@ -12,24 +12,25 @@ namespace kelvaro {
 
 // ---- label filters ----
 
-void fraMainInv2::filterBy(const std::string& text, bool trim, int column) {
+void InventoryManager::filterBy(const std::string& text, bool trim, int column) {
   Label8.setCaption("Beginning Qnt.");
   app().guard("FilterItemList",
               [&] { FilterItemList(app(), text, trim, static_cast<ItemListColumn>(column)); });
   CloseMainDatabase(app());
 }
 
-void fraMainInv2::Label1_Click() { filterBy(txtItemID.text(), false, static_cast<int>(ItemListColumn::ItemId)); }
+void InventoryManager::Label1_Click() { filterBy(txtItemID.text(), false, static_cast<int>(ItemListColumn::ItemId)); }
 
-void fraMainInv2::Label2_Click() { filterBy(cboItem.text(), true, static_cast<int>(ItemListColumn::Name)); }
+// The wide layout trims the typed name; the compact one takes it as typed.
+void InventoryManager::Label2_Click() { filterBy(cboItem.text(), wide(), static_cast<int>(ItemListColumn::Name)); }
 
-void fraMainInv2::Label42_Click() { filterBy(cboStorage.text(), true, static_cast<int>(ItemListColumn::Storage)); }
+void InventoryManager::Label42_Click() { filterBy(cboStorage.text(), true, static_cast<int>(ItemListColumn::Storage)); }
 
-void fraMainInv2::Label6_Click() { filterBy(cboSupplier.text(), true, static_cast<int>(ItemListColumn::Supplier)); }
+void InventoryManager::Label6_Click() { filterBy(cboSupplier.text(), true, static_cast<int>(ItemListColumn::Supplier)); }
 
 // ---- row pick ----
 
-void fraMainInv2::flxg3_Click() {
+void InventoryManager::flxg3_Click() {
   const int r = flxg3.rowSel();
   if (r <= 0) return;
   cmdAdd.setCaption("Update");
@@ -55,13 +56,19 @@ void fraMainInv2::flxg3_Click() {
   cboStorage.setText(cell(21));
   Label8.setCaption("On-hand Qnt.");
   Check3.setValue(cell(19) == "T" ? 1 : 0);
+  loaded_.clear();
+  for (const Control* c : std::initializer_list<const Control*>{
+           &txtItemID, &cboItem, &txtUnitSpec, &txtUnit, &txtUnitCost, &cboSupplier, &txtPar, &txtDeduct, &txtBegin,
+           &txtSalePrice, &txtSaleUnit, &txtDiscount, &txtNote, &cboStorage, &txtCost, &txtPerUnit})
+    loaded_[c] = c->get("Text").toTextOrEmpty();
+  loaded_[&Check3] = Check3.value() == 1 ? "T" : "F";
 }
 
-void fraMainInv2::flxg3_DblClick() { cmdDelete.press(); }
+void InventoryManager::flxg3_DblClick() { cmdDelete.press(); }
 
 // ---- row select and steps ----
 
-void fraMainInv2::selectRow(Grid& grid, int n) {
+void InventoryManager::selectRow(Grid& grid, int n) {
   grid.setRow(n);
   grid.setTopRow(grid.row());
   grid.setCol(0);
@@ -70,7 +77,7 @@ void fraMainInv2::selectRow(Grid& grid, int n) {
 }
 
 // Selects the row lblRow names in the grid of the current tab and loads it.
-void fraMainInv2::cmdRow_Click() {
+void InventoryManager::cmdRow_Click() {
   const double n = std::round(LeadingNumber(lblRow.caption()));
   if (n < 1 || n > 2147483647.0) return;
   if (SSTab1.tab() == 1) {
@@ -81,7 +88,7 @@ void fraMainInv2::cmdRow_Click() {
   }
 }
 
-void fraMainInv2::step(std::string_view key) {
+void InventoryManager::step(std::string_view key) {
   const int r = flxg3.rowSel();
   if (r == 0) return;
   flxg3.setFocus();
@@ -93,8 +100,20 @@ void fraMainInv2::step(std::string_view key) {
   sendKeys(key);
 }
 
-void fraMainInv2::cmdUp_Click() { step("{UP}"); }
+void InventoryManager::cmdUp_Click() { step("{UP}"); }
 
-void fraMainInv2::cmdDown_Click() { step("{DOWN}"); }
+void InventoryManager::cmdDown_Click() { step("{DOWN}"); }
+
+// ---- sort buttons ----
+
+void InventoryManager::cmd1_Click() {
+  lblSort.setCaption("1");
+  app().guard("cmd1_Click", [this] { LoadInventoryGrid(app()); });
+}
+
+void InventoryManager::cmd2_Click() {
+  lblSort.setCaption("2");
+  app().guard("cmd2_Click", [this] { LoadInventoryGrid(app()); });
+}
 
 }  // namespace kelvaro

@@ -1,0 +1,168 @@
+// The inventory manager's frame: events, load, Enter key, tab switch, view
+// all, the menus and the close.
+#include "inventory/inventory_manager.h"
+
+#include "core/database/open_database.h"
+#include "inventory/inventory_grid.h"
+#include "inventory/item_list_procedures.h"
+#include "platform/app/app.h"
+#include "platform/data/database.h"
+#include "platform/value/text.h"
+#include "sales/business_type.h"
+#include "sales/ticket_rows.h"
+
+namespace kelvaro {
+
+void InventoryManager::bindEvents() {
+  cmdViewAll.onClick = [this] { cmdViewAll_Click(); };
+  mnuDeleteAll.onClick = [this] { mnuDeleteAll_Click(); };
+  SSTab1.onTabClick = [this](int previous) { SSTab1_Click(previous); };
+  cmdExit.onClick = [this](int index) { cmdExit_Click(index); };
+  mnuExit.onClick = [this] { mnuExit_Click(); };
+  mnuPrint.onClick = [this] { mnuPrint_Click(); };
+  mnuPrintInventory.onClick = [this] { mnuPrintInventory_Click(); };
+  mnuSupplier.onClick = [this] { mnuSupplier_Click(); };
+  mnuStoreP.onClick = [this] { mnuStoreP_Click(); };
+  mnuPurchases.onClick = [this] { mnuPurchases_Click(); };
+  mnuInventory.onClick = [this] { mnuInventory_Click(); };
+  Label1.onClick = [this] { Label1_Click(); };
+  Label2.onClick = [this] { Label2_Click(); };
+  Label42.onClick = [this] { Label42_Click(); };
+  Label6.onClick = [this] { Label6_Click(); };
+  flxg3.onClick = [this] { flxg3_Click(); };
+  flxg3.onSelChange = [this] { flxg3_Click(); };     // flxg3_SelChange
+  flxg3.onRowColChange = [this] { flxg3_Click(); };  // flxg3_RowColChange
+  flxg3.onDblClick = [this] { flxg3_DblClick(); };
+  cmdRow.onClick = [this] { cmdRow_Click(); };
+  cmdUp.onClick = [this] { cmdUp_Click(); };
+  cmdDown.onClick = [this] { cmdDown_Click(); };
+  UpDown1.onUpClick = [this] { cmdUp.press(); };      // UpDown1_UpClick
+  UpDown1.onDownClick = [this] { cmdDown.press(); };  // UpDown1_DownClick
+  cmd1.onClick = [this] { cmd1_Click(); };
+  cmd2.onClick = [this] { cmd2_Click(); };
+}
+
+void InventoryManager::Form_Load() {
+  cmdViewAll.press();
+  SSTab1.setTab(0);
+  App& a = app();
+  a.guard("Form_Load", [this, &a] {
+    MainDatabase(a);
+    if (Trim(a.state<BusinessType>().strBusinessType) != "Retail")
+      for (Control* c : std::initializer_list<Control*>{&txtCost, &txtPerUnit, &Label43, &cmdCalculate, &Command1,
+                                                        &Label3(1)})
+        c->setVisible(true);
+    fillPickers();
+  });
+  CloseMainDatabase(a);
+  setKeyPreview(true);
+}
+
+// The RECEIVING supplier and item pickers and the storage picker, read whole
+// before any of them changes.
+void InventoryManager::fillPickers() {
+  Database& db = *app().dbMain;
+  const PickEntries suppliers = SupplierPickEntries(db);
+  const PickEntries items = ItemPickEntries(db);
+  PickEntries storage;
+  db.forEachRow("select Storage from tblStorage order by Storage", {},
+                [&](const std::vector<Variant>& row) { storage.emplace_back(row[0].toTextOrEmpty(), 0); });
+  FillPickList(cboPSupplier, suppliers, kEditSuppliers);
+  FillPickList(cboPItem, items, nullptr);
+  FillPickList(cboStorage, storage, kEditStorage);
+}
+
+void InventoryManager::cmdViewAll_Click() {
+  for (TextBox* box : {&txtItemID, &txtUnitSpec, &txtUnit, &txtUnitCost, &txtPar, &txtBegin, &txtNote}) box->setText("");
+  for (ComboBox* box : {&cboItem, &cboSupplier, &cboStorage}) box->setText("");
+  Label8.setCaption("Beginning Qnt.");
+  Check3.setValue(0);
+  app().guard("cmdViewAll_Click", [this] { LoadInventoryGrid(app()); });
+  CloseMainDatabase(app());
+}
+
+void InventoryManager::mnuDeleteAll_Click() {
+  App& a = app();
+  if (a.dialogs().msgBox("Are you sure you want to delete ALL Items?", MsgButtons::YesNo, "Deleting All Items") ==
+      MsgAnswer::Yes)
+    a.guard("mnuDeleteAll_Click", [&a] {
+      DeleteAllIngredientItems(a);
+      LoadInventoryGrid(a);
+    });
+  CloseMainDatabase(a);
+}
+
+// VIEW / EDIT lists every item again; the order list fills itself with the
+// ORDERING tab's own work; RECEIVING reloads nothing.
+void InventoryManager::SSTab1_Click(int /*previousTab*/) {
+  if (SSTab1.tab() == 0) cmdViewAll.press();
+  else if (SSTab1.tab() == 1) CloseMainDatabase(app());
+}
+
+void InventoryManager::Form_KeyUp(int& keyCode, int /*shift*/) {
+  if (keyCode == keys::kReturn) sendKeys("{TAB}");
+}
+
+void InventoryManager::cmdExit_Click(int /*index*/) { unload(); }
+
+void InventoryManager::mnuExit_Click() { unload(); }
+
+void InventoryManager::Form_QueryUnload(int& /*cancel*/, int /*unloadMode*/) {
+  if (registry()) registry()->enableAll();
+  app().guard("Form_QueryUnload", [this] { OpenMainDatabase(app()); });
+  CloseMainDatabase(app());
+}
+
+// ---- menus: each opens a window of its own area, when that window exists ----
+
+namespace {
+
+// Shows the window by name and disables the inventory window; nothing while
+// the window does not exist.
+Form* openFrom(InventoryManager& w, const char* name) {
+  Form* f = w.app().forms().get(name);
+  if (!f) return nullptr;
+  f->show();
+  w.setEnabled(false);
+  return f;
+}
+
+}  // namespace
+
+void InventoryManager::mnuPrint_Click() {
+  if (SSTab1.tab() == 2) mnuPurchases_Click();
+  else cmdPrint.press();
+}
+
+void InventoryManager::mnuPrintInventory_Click() {
+  if (SSTab1.tab() != 0) SSTab1.setTab(0);
+  if (Form* sheet = app().forms().get("fraPrintSheet")) {
+    sheet->setCaption("Physical Inventory Worksheet");
+    sheet->show();
+    setEnabled(false);
+  }
+}
+
+void InventoryManager::mnuSupplier_Click() { openFrom(*this, "fraSuppliers"); }
+
+void InventoryManager::mnuStoreP_Click() { openFrom(*this, "fraShop"); }
+
+void InventoryManager::mnuPurchases_Click() {
+  Form* viewer = app().forms().get("fraDisplay");
+  if (!viewer) return;
+  viewer->setCaption("View : All Purchases");
+  if (Form* filter = app().forms().get("fraFilter")) {
+    filter->control("lblDate").set("Caption", TodayText(app()));
+    filter->control<CommandButton>("Command2").press();
+  }
+  viewer->show();
+  setEnabled(false);
+}
+
+void InventoryManager::mnuInventory_Click() {
+  cmdSaveReport.press();
+  if (Form* viewer = openFrom(*this, "fraDisplay")) viewer->setCaption("View : Inventory Report");
+  CloseMainDatabase(app());
+}
+
+}  // namespace kelvaro

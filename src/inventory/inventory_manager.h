@@ -1,0 +1,292 @@
+// The inventory manager ("Inventory Manager"): one window in two layouts,
+// fraMainInv2 (1024 x 768 and wider) and fraMainInv1 (800 x 600), reached
+// through frmCurrentInventory. Tab "VIEW / EDIT" lists the items (flxg3)
+// beside the item record fields; tabs "ORDERING" and "RECEIVING" hold the
+// order list and the purchase invoices. Other windows use its controls by
+// name, so every name here is part of its interface; a control one layout
+// lacks is a null control there.
+//
+// inventory_manager.cpp: load, Enter key, tabs, menus and close;
+// inventory_design.cpp: the two layouts; inventory_manager_list.cpp: the
+// label filters, row pick, row loader and sort buttons;
+// inventory_record.cpp: the record's save, cost, clear, delete, reorder,
+// pickers, type-ahead and arrow keys.
+#pragma once
+
+#include <map>
+#include <string>
+#include <string_view>
+
+#include "platform/forms/forms.h"
+
+namespace kelvaro {
+
+class App;
+
+enum class InventoryLayout { Compact, Wide };  // fraMainInv1 800 x 600, fraMainInv2 1024 x 768
+
+class InventoryManager : public Form {
+ public:
+  App& app() const { return *Form::app(); }
+  bool wide() const { return layout_ == InventoryLayout::Wide; }
+
+ protected:
+  InventoryManager(std::string name, InventoryLayout layout);
+
+ private:
+  const InventoryLayout layout_;
+  Form* wideOnly() { return wide() ? this : nullptr; }
+  Form* compactOnly() { return wide() ? nullptr : this; }
+
+ public:
+  TabControl SSTab1{this, "SSTab1"};
+
+  // VIEW / EDIT: the item record fields and their labels
+  Label Label1{this, "Label1"};  // "Item ID": filter
+  TextBox txtItemID{this, "txtItemID"};
+  Label Label2{this, "Label2"};  // "Item": filter
+  ComboBox cboItem{this, "cboItem"};
+  Label Label6{this, "Label6"};  // "Supplier" (filter in the wide layout)
+  ComboBox cboSupplier{this, "cboSupplier"};
+  Label Label42{wideOnly(), "Label42"};  // "Storage Location": filter
+  Label Label41{compactOnly(), "Label41"};
+  ComboBox cboStorage{this, "cboStorage"};
+  ControlArray<Label> Label3{this, "Label3", wide() ? 1 : 2};  // 0 "Unit Spec"; compact 1 "Per Unit"
+  TextBox txtUnitSpec{this, "txtUnitSpec"};
+  Label Label4{this, "Label4"};
+  TextBox txtUnitCost{this, "txtUnitCost"};
+  Label Label5{this, "Label5"};
+  TextBox txtUnit{this, "txtUnit"};
+  Label Label7{this, "Label7"};
+  TextBox txtPar{this, "txtPar"};
+  Label Label9{this, "Label9"};
+  TextBox txtDeduct{this, "txtDeduct"};
+  Label Label8{this, "Label8"};  // "Beginning Qnt." / "On-hand Qnt."
+  TextBox txtBegin{this, "txtBegin"};
+  Label Label10{this, "Label10"};
+  TextBox txtSalePrice{this, "txtSalePrice"};
+  Label Label11{wideOnly(), "Label11"};
+  Label Label37{compactOnly(), "Label37"};
+  TextBox txtSaleUnit{this, "txtSaleUnit"};
+  Label Label12{wideOnly(), "Label12"};
+  Label Label38{compactOnly(), "Label38"};
+  TextBox txtDiscount{this, "txtDiscount"};
+  Label Label40{compactOnly(), "Label40"};
+  CheckBox Check3{this, "Check3"};  // "Taxable Item"
+  CommandButton cmdCalculate{wideOnly(), "cmdCalculate"};  // "Calc. Spec. Cost"
+  CommandButton Command1{compactOnly(), "Command1"};       // "Actual Cost"
+  TextBox txtCost{this, "txtCost"};
+  Label Label43{wideOnly(), "Label43"};
+  TextBox txtPerUnit{this, "txtPerUnit"};
+  Label Label13{wideOnly(), "Label13"};
+  TextBox txtNote{this, "txtNote"};
+  CommandButton cmdAdd{this, "cmdAdd"};  // "Add" / "Update": the mode of the fields
+  CommandButton cmdDelete{this, "cmdDelete"};
+  CommandButton cmdClear{this, "cmdClear"};
+  CommandButton cmdReorder{this, "cmdReorder"};
+  CommandButton cmdRemoveInventory{this, "cmdRemoveInventory"};
+  CommandButton cmdViewAll{this, "cmdViewAll"};
+  CommandButton cmd1{wideOnly(), "cmd1"};
+  CommandButton cmd2{wideOnly(), "cmd2"};
+  CommandButton cmdCalc{wideOnly(), "cmdCalc"};
+  // VIEW / EDIT: the item list, its stepping and totals
+  Grid flxg3{this, "flxg3"};
+  UpDown UpDown1{wideOnly(), "UpDown1"};
+  Label Label44{wideOnly(), "Label44"};
+  Label Label14{compactOnly(), "Label14"};
+  Label lblInvCost{this, "lblInvCost"};
+  Label Label45{wideOnly(), "Label45"};
+  Label Label15{compactOnly(), "Label15"};
+  Label lblInvBudget{this, "lblInvBudget"};
+  Label Label47{wideOnly(), "Label47"};
+  Label Label16{compactOnly(), "Label16"};
+  Label lblInvPercent{this, "lblInvPercent"};
+  Label Label49{wideOnly(), "Label49"};
+  Label lblPeriod{this, "lblPeriod"};
+  // Hidden state and subroutines
+  Label lblPeriod2{this, "lblPeriod2"};
+  Label lblSort{wideOnly(), "lblSort"};
+  Label lblID{this, "lblID"};
+  Label lblItemID{wideOnly(), "lblItemID"};
+  Label lblSupplier{this, "lblSupplier"};
+  Label lblSupplierID{this, "lblSupplierID"};
+  CommandButton cmdUp{wideOnly(), "cmdUp"};
+  CommandButton cmdDown{wideOnly(), "cmdDown"};
+  CommandButton cmdSaveReport{this, "cmdSaveReport"};
+  CommandButton cmdPrint{this, "cmdPrint"};
+  Label lblRow{this, "lblRow"};  // on the window itself: the row picked last, in either grid
+  CommandButton cmdRow{this, "cmdRow"};
+
+  // ORDERING
+  Label Label20{this, "Label20"};
+  TextBox txtOItemID{this, "txtOItemID"};
+  Label Label27{this, "Label27"};
+  ComboBox cboOItem{this, "cboOItem"};
+  Label Label21{this, "Label21"};
+  TextBox txtOUnitSpec{this, "txtOUnitSpec"};
+  Label Label23{this, "Label23"};
+  TextBox txtOUnit{this, "txtOUnit"};
+  Label Label22{this, "Label22"};
+  TextBox txtOUnitCost{this, "txtOUnitCost"};
+  Label Label24{this, "Label24"};
+  TextBox txtOReorderQ{this, "txtOReorderQ"};
+  Label Label28{this, "Label28"};
+  ComboBox cboOSupplier{this, "cboOSupplier"};
+  Label Label25{this, "Label25"};
+  TextBox txtONote{this, "txtONote"};
+  CheckBox Check5{this, "Check5"};  // "Filter Suppliers"
+  CheckBox chkFSupplier{wideOnly(), "chkFSupplier"};
+  CommandButton cmdOAdd{this, "cmdOAdd"};
+  CommandButton cmdOClear{this, "cmdOClear"};
+  CommandButton cmdViewAllOrders{this, "cmdViewAllOrders"};
+  CommandButton Command4{this, "Command4"};  // "Remove From Shopping List"
+  CommandButton cmdODelete{this, "cmdODelete"};
+  Grid flxg2{this, "flxg2"};
+  Label Label26{this, "Label26"};
+  Label lblOCost{this, "lblOCost"};
+  Label lblOID{this, "lblOID"};
+  Label lblOSupplier{this, "lblOSupplier"};
+  Label lblOSupplierID{this, "lblOSupplierID"};
+  Label lblFilterS{this, "lblFilterS"};
+
+  // RECEIVING
+  CommandButton cmdPInvoice{this, "cmdPInvoice"};  // "New Invoice"
+  CommandButton cmdPDate{this, "cmdPDate"};
+  Label lblPDate{this, "lblPDate"};
+  Label Label30{this, "Label30"};
+  TextBox txtPInvoice{this, "txtPInvoice"};
+  Label Label31{this, "Label31"};
+  ComboBox cboPSupplier{this, "cboPSupplier"};
+  Label Label33{this, "Label33"};
+  TextBox txtPDiscount{this, "txtPDiscount"};
+  Label Label34{this, "Label34"};
+  TextBox txtPSalesTax{this, "txtPSalesTax"};
+  Label Label35{this, "Label35"};
+  TextBox txtPShipping{this, "txtPShipping"};
+  Label Label36{this, "Label36"};
+  ComboBox cboPayType{this, "cboPayType"};
+  Label Label39{this, "Label39"};
+  TextBox txtCheck{this, "txtCheck"};
+  Label Label46{this, "Label46"};
+  TextBox txtPayAmount{this, "txtPayAmount"};
+  Label Label48{this, "Label48"};
+  TextBox txtItemIDR{this, "txtItemIDR"};
+  CommandButton cmdItemIDR{this, "cmdItemIDR"};
+  Label Label32{this, "Label32"};
+  ComboBox cboPItem{this, "cboPItem"};
+  Label Label50{this, "Label50"};
+  TextBox txtPUnitSpec{this, "txtPUnitSpec"};
+  Label Label51{this, "Label51"};
+  TextBox txtPUnit{this, "txtPUnit"};
+  Label Label52{this, "Label52"};
+  TextBox txtPQuantity{this, "txtPQuantity"};
+  Label Label53{this, "Label53"};
+  TextBox txtPTotal{this, "txtPTotal"};
+  CommandButton cmdEqual{this, "cmdEqual"};
+  Label Label54{this, "Label54"};
+  TextBox txtPUnitCost{this, "txtPUnitCost"};
+  CheckBox Check2{this, "Check2"};
+  CommandButton cmdPAdd{this, "cmdPAdd"};
+  CommandButton cmdPNew{this, "cmdPNew"};  // "FINISH"
+  CommandButton cmdPClear{this, "cmdPClear"};
+  CommandButton cmdPDelete{this, "cmdPDelete"};
+  Grid flxg4{this, "flxg4"};
+  Label Label55{this, "Label55"};  // the note on adding an invoice
+  CommandButton cmdPRefresh{this, "cmdPRefresh"};
+  Label lblPID{this, "lblPID"};
+  Label lblPInvoice{this, "lblPInvoice"};
+
+  ControlArray<CommandButton> cmdExit{wideOnly(), "cmdExit", wide() ? 3 : 0};
+
+  Menu mnuFile{this, "mnuFile"};
+  Menu mnuDeleteAll{this, "mnuDeleteAll"};
+  Menu mnuPrint{this, "mnuPrint"};
+  Menu mnuPrintInventory{this, "mnuPrintInventory"};
+  Menu mnuExit{this, "mnuExit"};
+  Menu mnuEdit{this, "mnuEdit"};
+  Menu mnuSupplier{this, "mnuSupplier"};
+  Menu mnuStoreP{this, "mnuStoreP"};
+  Menu mnuView{this, "mnuView"};
+  Menu mnuPurchases{this, "mnuPurchases"};
+  Menu mnuInventory{this, "mnuInventory"};
+
+  // Frame
+  void cmdViewAll_Click();
+  void mnuDeleteAll_Click();
+  void SSTab1_Click(int previousTab);
+  void cmdExit_Click(int index);
+  void mnuExit_Click();
+  void mnuPrint_Click();
+  void mnuPrintInventory_Click();
+  void mnuSupplier_Click();
+  void mnuStoreP_Click();
+  void mnuPurchases_Click();
+  void mnuInventory_Click();
+  // Item list
+  void Label1_Click();
+  void Label2_Click();
+  void Label42_Click();
+  void Label6_Click();
+  void flxg3_Click();
+  void flxg3_DblClick();
+  void cmdRow_Click();
+  void cmdUp_Click();
+  void cmdDown_Click();
+  void cmd1_Click();
+  void cmd2_Click();
+  // Item record
+  void cmdAdd_Click();
+  void cmdCalculate_Click();  // Command1 in the compact layout
+  void cmdClear_Click();
+  void cmdDelete_Click();
+  void cmdReorder_Click();
+  void cmdRemoveInventory_Click();
+  void cboStorage_Click();
+  void cboSupplier_Click();
+  // Up and Down in one of the eleven record boxes.
+  void recordBox_KeyUp(TextBox& box, int keyCode);
+
+ protected:
+  void Form_Load() override;
+  void Form_QueryUnload(int& cancel, int unloadMode) override;
+  void Form_KeyUp(int& keyCode, int shift) override;
+
+ private:
+  void layoutViewTab();
+  void layoutViewTabWide();
+  void layoutViewTabCompact();
+  void layoutOtherTabs();
+  void layoutMenus();
+  void setTabOrder();
+  void bindEvents();
+  void bindRecordEvents();
+  void fillPickers();
+  // A label filter: the field's text, trimmed or not, against its column.
+  void filterBy(const std::string& text, bool trim, int column);
+  // Selects row n (columns 0 to 10) of a grid as the row select does.
+  static void selectRow(Grid& grid, int n);
+  // One step of the item grid from the row the fields show; the arrow key
+  // is delivered after the handler returns.
+  void step(std::string_view key);
+  // The save behind cmdAdd; false when it refused the record.
+  bool saveRecord();
+  // Empties the ten fields the clear and the delete empty, and returns to
+  // Add mode.
+  void clearRecord();
+  // What the row load put into each record box, for the update to write
+  // only the boxes changed since.
+  std::map<const Control*, std::string> loaded_;
+  bool lastSaveRefused_ = false;
+};
+
+class fraMainInv2 : public InventoryManager {
+ public:
+  fraMainInv2() : InventoryManager("fraMainInv2", InventoryLayout::Wide) {}
+};
+
+class fraMainInv1 : public InventoryManager {
+ public:
+  fraMainInv1() : InventoryManager("fraMainInv1", InventoryLayout::Compact) {}
+};
+
+}  // namespace kelvaro

@@ -1,0 +1,278 @@
+// The inventory manager's item record: the save (Add / Update), the cost per
+// spec unit, the clear, the delete, the reorder and the removal from the
+// inventory list, the pickers' edit entries and type-ahead, and the arrow
+// keys of the eleven record boxes.
+#include <cmath>
+#include <optional>
+
+#include "core/database/open_database.h"
+#include "core/input/type_ahead.h"
+#include "core/text_helpers.h"
+#include "inventory/inventory_grid.h"
+#include "inventory/inventory_manager.h"
+#include "inventory/item_list_data.h"
+#include "inventory/item_rules.h"
+#include "platform/app/app.h"
+#include "platform/value/numbers.h"
+#include "platform/value/text.h"
+
+namespace kelvaro {
+namespace {
+
+// The item key a caption holds (lblID): its leading number as a whole
+// number, nothing when that is not above 0.
+std::optional<std::int64_t> keyOf(const std::string& caption) {
+  const double n = std::round(LeadingNumber(caption));
+  if (!(n > 0) || n > 9.2e18) return std::nullopt;
+  return static_cast<std::int64_t>(n);
+}
+
+// The supplier named by the box's text (trimmed, letter case ignored) among
+// its entries, selected or not: its id, or 0.
+std::int64_t supplierIdOf(const ComboBox& box) {
+  const std::string name = LCase(Trim(box.text()));
+  if (name.empty()) return 0;
+  for (const auto& entry : box.items())
+    if (LCase(entry.text) == name && entry.text != kEditSuppliers) return entry.data;
+  return 0;
+}
+
+}  // namespace
+
+void InventoryManager::bindRecordEvents() {
+  cmdAdd.onClick = [this] { cmdAdd_Click(); };
+  cmdCalculate.onClick = [this] { cmdCalculate_Click(); };
+  Command1.onClick = [this] { cmdCalculate_Click(); };
+  cmdClear.onClick = [this] { cmdClear_Click(); };
+  cmdDelete.onClick = [this] { cmdDelete_Click(); };
+  cmdReorder.onClick = [this] { cmdReorder_Click(); };
+  cmdRemoveInventory.onClick = [this] { cmdRemoveInventory_Click(); };
+  cboStorage.onClick = [this] { cboStorage_Click(); };
+  cboSupplier.onClick = [this] { cboSupplier_Click(); };
+  // Check3_Click has no action: a changed tick is stored by the next save.
+  for (ComboBox* box : {&cboItem, &cboSupplier, &cboOItem, &cboOSupplier, &cboPItem, &cboPSupplier, &cboPayType})
+    box->onKeyPress = [box](int& keyAscii) {
+      autocomplete(*box, keyAscii);
+      keyAscii = 0;
+    };
+  for (TextBox* box : {&txtItemID, &txtNote, &txtPar, &txtBegin, &txtDeduct, &txtUnitSpec, &txtUnit, &txtUnitCost,
+                       &txtSalePrice, &txtSaleUnit, &txtDiscount})
+    box->onKeyUp = [this, box](int& keyCode, int /*shift*/) { recordBox_KeyUp(*box, keyCode); };
+}
+
+// ---- save ----
+
+void InventoryManager::cmdAdd_Click() { lastSaveRefused_ = !saveRecord(); }
+
+bool InventoryManager::saveRecord() {
+  App& a = app();
+  if (cboItem.text().empty()) {
+    a.dialogs().msgBox("Please Enter New Ingredient And Try Again", MsgButtons::OK, "No Ingredient Added !!");
+    cboItem.setFocus();
+    return false;
+  }
+  if (txtItemID.text().empty()) {
+    a.dialogs().msgBox("Please Enter New Item ID And Try Again", MsgButtons::OK, "No Item ID Added !!");
+    txtItemID.setFocus();
+    return false;
+  }
+  const bool update = cmdAdd.caption() == "Update";
+  if (!update && cmdAdd.caption() != "Add") return true;
+  const std::optional<std::int64_t> id = update ? keyOf(lblID.caption()) : std::nullopt;
+  // A box takes part in an update only when it no longer holds what the row
+  // load put there, so values booked meanwhile elsewhere are kept.
+  auto changed = [&](const Control& box, const std::string& now) {
+    if (!update) return true;
+    auto it = loaded_.find(&box);
+    return it == loaded_.end() || it->second != now;
+  };
+  auto text = [&](const Control& box) { return box.get("Text").toTextOrEmpty(); };
+  enum class Outcome { Saved, Refused, Failed } outcome = Outcome::Saved;
+  const bool ok = a.guard("cmdAdd_Click", [&] {
+    Database& db = MainDatabase(a);
+    const bool idChanged = !update || Trim(txtItemID.text()) != Trim(loaded_[&txtItemID]);
+    if (idChanged && ItemIdTaken(db, txtItemID.text(), id)) {
+      a.dialogs().msgBox("Duplicate Item ID ! Please Change Item ID.", MsgButtons::OK);
+      outcome = Outcome::Refused;
+      return;
+    }
+    if (update && !id) {
+      cboItem.setFocus();
+      outcome = Outcome::Refused;
+      return;
+    }
+    if (ItemNameTaken(db, Trim(cboItem.text()), id)) {
+      a.dialogs().msgBox("Another Item with the same name already exists, please verify the invoice number.",
+                         MsgButtons::OK, "Duplicate Invoice Number Not Allowed");
+      outcome = Outcome::Refused;
+      return;
+    }
+    NamedColumns columns;
+    auto put = [&](const Control& box, const char* column, Variant value) {
+      if (changed(box, text(box))) columns.emplace_back(column, std::move(value));
+    };
+    put(cboItem, "ingredientlist", Trim(cboItem.text()));
+    put(txtItemID, "ItemID", Trim(txtItemID.text()));
+    put(txtUnitSpec, "UnitSpec", Trim(txtUnitSpec.text()));
+    put(txtUnitCost, "UnitPrice", LeadingNumber(txtUnitCost.text()));
+    put(txtSalePrice, "Saleprice", MoneyText(Variant(Trim(txtSalePrice.text()))));
+    const bool costShown = txtCost.visible();
+    if (!costShown) put(txtSaleUnit, "Unit", Trim(txtSaleUnit.text()));
+    put(txtDiscount, "Discount", Trim(txtDiscount.text()));
+    put(txtUnit, "ParUnit", Trim(txtUnit.text()));
+    put(txtNote, "Note", Trim(txtNote.text()));
+    put(cboStorage, "Storage", Trim(cboStorage.text()));
+    if (changed(cboSupplier, cboSupplier.text())) {
+      const std::int64_t supplier = supplierIdOf(cboSupplier);
+      columns.emplace_back("Supplier", Trim(cboSupplier.text()));
+      columns.emplace_back("SupplierID", std::to_string(supplier));
+      columns.emplace_back("supplierid2", supplier);
+    }
+    const char* taxable = Check3.value() == 1 ? "T" : "F";
+    if (changed(Check3, taxable)) columns.emplace_back("Taxable", taxable);
+    put(txtPar, "Par", QuantityNumber(txtPar.text()));
+    const double onHand = QuantityNumber(txtBegin.text());
+    if (!update) columns.emplace_back("Begin", onHand);
+    put(txtBegin, "Onhand", onHand);
+    put(txtDeduct, "MinQty", NumberToText(QuantityNumber(txtDeduct.text())));
+    if (costShown && (changed(txtCost, txtCost.text()) || changed(txtPerUnit, txtPerUnit.text()))) {
+      const CostAndUnit rule = ApplyCostRule(txtCost.text(), txtPerUnit.text());
+      columns.emplace_back("Cost", rule.cost);
+      columns.emplace_back("Unit", rule.unit);
+    }
+    if (update) UpdateInventoryItem(db, *id, columns);
+    else AddInventoryItem(db, columns);
+    LoadInventoryGrid(a);
+  });
+  CloseMainDatabase(a);
+  if (!ok) outcome = Outcome::Failed;
+  if (outcome != Outcome::Saved) return false;
+  for (Control* box : std::initializer_list<Control*>{&txtItemID, &cboItem, &txtUnitSpec, &txtUnit, &txtSalePrice,
+                                                       &txtSaleUnit, &txtUnitCost, &cboSupplier, &txtPar, &txtDeduct,
+                                                       &txtBegin, &txtNote, &cboStorage})
+    box->set("Text", Variant(""));
+  Label8.setCaption("Beginning Qnt.");
+  Check3.setValue(0);
+  cmdAdd.setCaption("Add");
+  cmdRow.press();
+  return true;
+}
+
+// ---- cost per spec unit, clear ----
+
+void InventoryManager::cmdCalculate_Click() {
+  const ActualCostResult cost = ActualCost(txtUnitCost.text(), txtUnitSpec.text());
+  if (!cost.computed) return;
+  if (!cost.text.empty()) {
+    txtCost.setText(cost.text);
+    txtPerUnit.setText(txtUnit.text());
+  }
+  txtCost.setFocus();
+}
+
+void InventoryManager::clearRecord() {
+  for (Control* box : std::initializer_list<Control*>{&txtItemID, &cboItem, &txtUnitSpec, &txtUnit, &txtUnitCost,
+                                                       &cboSupplier, &txtPar, &txtBegin, &txtNote, &cboStorage})
+    box->set("Text", Variant(""));
+  Label8.setCaption("Beginning Qnt.");
+  Check3.setValue(0);
+  cmdAdd.setCaption("Add");
+  txtItemID.setFocus();
+}
+
+void InventoryManager::cmdClear_Click() {
+  clearRecord();
+  for (TextBox* box : {&txtSalePrice, &txtSaleUnit, &txtDeduct}) box->setText("");
+}
+
+// ---- delete, removal from the inventory list, reorder ----
+
+void InventoryManager::cmdDelete_Click() {
+  App& a = app();
+  const std::optional<std::int64_t> key = keyOf(lblID.caption());
+  if (!key || cmdAdd.caption() == "Add") return;
+  if (a.dialogs().msgBox("Are you sure you want to delete this Item?", MsgButtons::YesNo, "Deleting Item") !=
+      MsgAnswer::Yes) {
+    cmdAdd.setCaption("Add");
+    return;
+  }
+  const bool deleted = a.guard("cmdDelete_Click", [&] {
+    DeleteItemsByKey(MainDatabase(a), std::to_string(*key));
+    LoadInventoryGrid(a);
+  });
+  CloseMainDatabase(a);
+  if (deleted) clearRecord();
+}
+
+void InventoryManager::cmdRemoveInventory_Click() {
+  App& a = app();
+  const std::optional<std::int64_t> key = keyOf(lblID.caption());
+  if (!key) return;
+  a.guard("cmdRemoveInventory_Click", [&] {
+    RemoveFromInventoryList(MainDatabase(a), std::to_string(*key));
+    LoadInventoryGrid(a);
+  });
+  CloseMainDatabase(a);
+}
+
+void InventoryManager::cmdReorder_Click() {
+  App& a = app();
+  const std::optional<std::int64_t> key = keyOf(lblID.caption());
+  if (!key) return;
+  bool sent = false;
+  a.guard("cmdReorder_Click", [&] {
+    sent = SendItemToOrderList(MainDatabase(a), *key);
+    LoadInventoryGrid(a);
+  });
+  CloseMainDatabase(a);
+  if (sent) a.dialogs().msgBox("Item has been sent to the Order list", MsgButtons::OK);
+}
+
+// ---- pickers ----
+
+namespace {
+
+// An edit entry chosen: the box empties, and the editor window, when it
+// exists, opens while the inventory window waits disabled.
+void openEditor(InventoryManager& w, ComboBox& box, const char* entry, const char* editor) {
+  if (box.text() != entry) return;
+  box.setText("");
+  if (Form* f = w.app().forms().get(editor)) {
+    f->show();
+    w.setEnabled(false);
+  }
+}
+
+}  // namespace
+
+void InventoryManager::cboStorage_Click() { openEditor(*this, cboStorage, kEditStorage, "fraStorage"); }
+
+void InventoryManager::cboSupplier_Click() { openEditor(*this, cboSupplier, kEditSuppliers, "fraSuppliers"); }
+
+// ---- arrow keys ----
+
+void InventoryManager::recordBox_KeyUp(TextBox& box, int keyCode) {
+  // A box holding text saves the record before the step; an empty one only steps.
+  const bool save = !box.text().empty();
+  CommandButton& button = save ? cmdAdd : cmdRow;
+  const double row = LeadingNumber(lblRow.caption());
+  std::optional<double> next;
+  if (keyCode == keys::kDown && row < flxg3.rows() - 1) next = row + 1;
+  else if (keyCode == keys::kUp && row > 1) next = row - 1;
+  if (next) {
+    const std::string before = lblRow.caption();
+    lblRow.setCaption(NumberToText(std::floor(*next)));
+    lastSaveRefused_ = false;
+    button.press();
+    if (save && lastSaveRefused_) {
+      // The refused save undoes the step: the row stays, the box keeps its text.
+      lblRow.setCaption(before);
+    } else {
+      box.setText("");
+    }
+    box.setFocus();
+  }
+  if (&box == &txtUnit) txtSaleUnit.setText(txtUnit.text());
+}
+
+}  // namespace kelvaro
