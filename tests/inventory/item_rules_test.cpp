@@ -34,22 +34,43 @@ TEST(CostRule, NumericCostKeepsTheUnit) {
   }
 }
 
-// Unit price over UnitSpec's leading number, as "####.00".
-TEST(ActualCost, PriceOverTheLeadingNumberOfTheSpec) {
+// Unit price over the quantity UnitSpec reads as, as "####.00".
+TEST(ActualCost, PriceOverTheQuantityOfTheSpec) {
   struct Case {
     const char* price;
     const char* unitSpec;
     bool computed;
     const char* text;
   };
-  const Case cases[] = {{"10", "4 lbs", true, "2.50"}, {"3", "4", true, ".75"},    {"10", "1/2 lb", true, "10.00"},
+  const Case cases[] = {{"10", "4 lbs", true, "2.50"}, {"3", "4", true, ".75"},    {"10", "1/2 lb", true, "20.00"},
                         {"10", "lbs", false, ""},      {"10", "0", false, ""},     {"10", "", false, ""},
-                        {"$10", "4", false, ""},       {"0.0001", "10", true, ""}, {"1e300", "1e-300", true, ""}};
+                        {"$10", "4", false, ""},       {"0.0001", "10", true, ""}, {"1e300", "1e-300", true, ""},
+                        {"12", "24", true, ".50"},     {"20", "50 lbs", true, ".40"}, {"1", "8", true, ".13"},
+                        {"0.01", "10000", true, ""},   {"12345.6", "1", true, "12345.60"}, {"3", "1 1/2", true, "2.00"},
+                        {"3", "3/4", true, "4.00"}};
   for (const Case& c : cases) {
     const ActualCostResult r = ActualCost(c.price, c.unitSpec);
     EXPECT_EQ(r.computed, c.computed) << c.price << " / " << c.unitSpec;
     EXPECT_EQ(r.text, c.text) << c.price << " / " << c.unitSpec;
   }
+}
+
+// The order quantity: par less on hand, par alone for a negative on-hand or a
+// par not above 0, never below 0; texts read by their leading number.
+TEST(ReorderQuantity, ParLessOnHandNeverBelowZero) {
+  struct Case {
+    Variant par, onhand;
+    double quantity;
+  };
+  const Variant none = Variant::null();
+  const Case cases[] = {{Variant(10.0), Variant(4.0), 6},   {Variant(10.0), Variant(10.0), 0},
+                        {Variant(10.0), Variant(12.0), 0},  {Variant(10.0), Variant(-3.0), 10},
+                        {Variant(10.0), none, 10},          {Variant(0.0), Variant(4.0), 0},
+                        {Variant(-2.0), Variant(4.0), 0},   {none, Variant(4.0), 0},
+                        {none, none, 0},                    {Variant(2.5), Variant(1.0), 1.5},
+                        {Variant("12 cases"), Variant(2.0), 10}};
+  for (const Case& c : cases)
+    EXPECT_DOUBLE_EQ(ReorderQuantity(c.par, c.onhand), c.quantity) << c.par.toTextOrEmpty() << " " << c.onhand.toTextOrEmpty();
 }
 
 }  // namespace

@@ -37,6 +37,7 @@ TEST_P(TypeAhead, ShowsTypedTextAndSelectedCompletion) {
 }
 
 const std::vector<const char*> kCheeses = {"Cheddar", "Chicken", "Chives"};
+const std::vector<const char*> kFruit = {"Apple", "apple juice", "Apricot", "Banana"};
 const std::vector<const char*> kFilters = {"No Filter", "All No Cost Items", "All Recipe Costs", "All Ingredient Costs"};
 
 std::string caseName(const ::testing::TestParamInfo<TypeAheadCase>& param) { return "Case" + std::to_string(param.index); }
@@ -51,7 +52,15 @@ INSTANTIATE_TEST_SUITE_P(
                       TypeAheadCase{kFilters, {'n'}, "no Filter", 1, 8},
                       TypeAheadCase{kFilters, {'a'}, "all Ingredient Costs", 1, 19},
                       TypeAheadCase{kFilters, {'a', 'l', 'l', ' ', 'r'}, "all recipe Costs", 5, 11},
-                      TypeAheadCase{kFilters, {'a', 'l', 'r'}, "alr", 3, 0}, TypeAheadCase{{}, {'L', 'b'}, "Lb", 2, 0}),
+                      TypeAheadCase{kFilters, {'a', 'l', 'r'}, "alr", 3, 0}, TypeAheadCase{{}, {'L', 'b'}, "Lb", 2, 0},
+                      // The worked example of the item record's pickers.
+                      TypeAheadCase{kFruit, {'a'}, "apricot", 1, 6}, TypeAheadCase{kFruit, {'a', 'p'}, "apricot", 2, 5},
+                      TypeAheadCase{kFruit, {'a', 'p', 'p'}, "apple juice", 3, 8},
+                      TypeAheadCase{kFruit, {'a', 'p', 'p', 8}, "apricot", 2, 5},
+                      TypeAheadCase{kFruit, {'a', 'p', 'x'}, "apx", 3, 0},
+                      TypeAheadCase{kFruit, {'a', 'p', 'x', 8}, "apricot", 2, 5},
+                      TypeAheadCase{kFruit, {'a', 8}, "", 0, 0}, TypeAheadCase{kFruit, {'a', 'p', 13}, "apricot", 2, 5},
+                      TypeAheadCase{kFruit, {'A', 'P'}, "APricot", 2, 5}),
     caseName);
 
 // Typing with the caret inside the text drops what follows the caret; Enter
