@@ -1,0 +1,75 @@
+// The compact inventory manager through its real widgets: a new item typed
+// with the type-ahead and saved, its row picked, its on-hand stepped with the
+// Down arrow, the cost worked out, and Ctrl+X closing the window from a box.
+#include <QLabel>
+#include <QLineEdit>
+#include <QTableView>
+
+#include "inventory/inventory_manager.h"
+#include "platform/data/database.h"
+#include "ui/windows/shop_windows.h"
+
+namespace kelvaro::ui::testing {
+namespace {
+
+class CompactInventoryUi : public ShopWindows {
+ protected:
+  CompactInventoryUi() : ShopWindows({.screenWidth = 800, .screenHeight = 600}) {
+    db().executeScript(
+        "INSERT INTO tblsuppliers (Supplier) VALUES ('Acme Foods');"
+        "INSERT INTO tblingredlist (ID, ingredid, ItemID, ingredientlist, Par, Onhand) VALUES "
+        "(60, '60', 'A1', 'apples', 10, 4), (61, '61', 'B1', 'beans', 4, 1);");
+    closeDb();
+  }
+};
+
+TEST_F(CompactInventoryUi, AddPickStepCostAndClose) {
+  fraMainInv1& form = show<fraMainInv1>();
+  ASSERT_EQ(form.flxg3.rows(), 3);
+
+  // A new item: its supplier completed by the type-ahead, then Add.
+  type(form.txtItemID, "C1");
+  type(form.cboItem, "Carrots");
+  type(form.cboSupplier, "ac");
+  EXPECT_EQ(inputWidget(widget(form.cboSupplier))->property("text").toString(), "acme Foods");
+  type(form.txtPar, "8");
+  type(form.txtBegin, "1 1/2");
+  click(form.cmdAdd);
+  ASSERT_EQ(form.flxg3.rows(), 4);
+  EXPECT_EQ(db().scalar("SELECT Count FROM tblingredlist WHERE ItemID = 'C1'").toDouble(), 6.5);
+  EXPECT_EQ(db().scalar("SELECT supplierid2 FROM tblingredlist WHERE ItemID = 'C1'").toInt64(), 2);
+  closeDb();
+
+  // The first row picked, its on-hand typed and saved with the Down arrow.
+  auto* grid = widget<QTableView>(form.flxg3);
+  QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(grid->model()->index(0, 1)).center());
+  EXPECT_EQ(form.cmdAdd.caption(), "Update");
+  EXPECT_EQ(widget<QLabel>(form.Label8)->text(), "On-hand Qnt.");
+  click(form.txtBegin);
+  press(Qt::Key_A, Qt::ControlModifier);
+  press(Qt::Key_Delete);
+  type(form.txtBegin, "9");
+  press(Qt::Key_Down);
+  EXPECT_EQ(form.lblRow.caption(), "2");
+  EXPECT_EQ(widget<QLineEdit>(form.txtBegin)->text(), "");
+  EXPECT_EQ(db().scalar("SELECT Onhand FROM tblingredlist WHERE ID = 60").toDouble(), 9);
+  closeDb();
+
+  // The cost of one spec unit, in a cleared record.
+  click(form.cmdClear);
+  EXPECT_EQ(form.cmdAdd.caption(), "Add");
+  type(form.txtUnitSpec, "24");
+  type(form.txtUnitCost, "12");
+  type(form.txtUnit, "oz");
+  click(form.Command1);
+  EXPECT_EQ(widget<QLineEdit>(form.txtCost)->text(), ".50");
+  EXPECT_EQ(widget<QLineEdit>(form.txtPerUnit)->text(), "oz");
+  saveScreenshot(form);
+
+  click(form.txtNote);
+  press(Qt::Key_X, Qt::ControlModifier);
+  EXPECT_FALSE(app().forms().isLoaded<fraMainInv1>());
+}
+
+}  // namespace
+}  // namespace kelvaro::ui::testing
