@@ -26,18 +26,16 @@ std::vector<std::pair<const char*, Variant>> writtenColumns(const ItemColumns& i
   return columns;
 }
 
-}  // namespace
+constexpr const char* kCountFromStock =
+    "update tblingredlist set Count = coalesce(Par, 0) - coalesce(Onhand, 0) where ID = ?";
 
-Variant NumberColumn(const std::string& text) {
-  if (Trim(text).empty()) return Variant::null();
-  if (auto number = ParseNumber(text)) return Variant(*number);
-  throw RuntimeError(err::kDataTypeConversion, "Data type conversion error.", "tblingredlist");
-}
-
-std::int64_t AddItem(Database& db, const ItemColumns& item) {
+// Adds a row of the columns, its ingredid its own ID, and with `count` its
+// order quantity from its stock; one transaction.
+template <class Columns>
+std::int64_t insertItem(Database& db, const Columns& columns, bool count) {
   std::string names, marks;
   Params params;
-  for (auto& [name, value] : writtenColumns(item)) {
+  for (const auto& [name, value] : columns) {
     names += std::string(params.empty() ? "" : ", ") + name;
     marks += params.empty() ? "?" : ", ?";
     params.push_back(value);
@@ -46,9 +44,20 @@ std::int64_t AddItem(Database& db, const ItemColumns& item) {
   db.execute("insert into tblingredlist (" + names + ") values (" + marks + ")", params);
   const std::int64_t id = db.lastInsertId();
   db.execute("update tblingredlist set ingredid = ? where ID = ?", {std::to_string(id), id});
+  if (count) db.execute(kCountFromStock, {id});
   t.commit();
   return id;
 }
+
+}  // namespace
+
+Variant NumberColumn(const std::string& text) {
+  if (Trim(text).empty()) return Variant::null();
+  if (auto number = ParseNumber(text)) return Variant(*number);
+  throw RuntimeError(err::kDataTypeConversion, "Data type conversion error.", "tblingredlist");
+}
+
+std::int64_t AddItem(Database& db, const ItemColumns& item) { return insertItem(db, writtenColumns(item), false); }
 
 bool UpdateItem(Database& db, std::int64_t id, const ItemColumns& item) {
   std::string sets;
@@ -75,9 +84,6 @@ std::optional<std::int64_t> FindItemByName(Database& db, const std::string& name
 
 namespace {
 
-constexpr const char* kCountFromStock =
-    "update tblingredlist set Count = coalesce(Par, 0) - coalesce(Onhand, 0) where ID = ?";
-
 bool taken(Database& db, const char* column, const std::string& text, std::optional<std::int64_t> except) {
   const std::string sql = std::string("select count(*) from tblingredlist where ") + column + " = ? and ID <> ?";
   return db.scalar(sql, {text, except.value_or(-1)}).toInt64() > 0;
@@ -85,22 +91,7 @@ bool taken(Database& db, const char* column, const std::string& text, std::optio
 
 }  // namespace
 
-std::int64_t AddInventoryItem(Database& db, const NamedColumns& columns) {
-  std::string names, marks;
-  Params params;
-  for (const auto& [name, value] : columns) {
-    names += std::string(params.empty() ? "" : ", ") + name;
-    marks += params.empty() ? "?" : ", ?";
-    params.push_back(value);
-  }
-  Database::Transaction t(db);
-  db.execute("insert into tblingredlist (" + names + ") values (" + marks + ")", params);
-  const std::int64_t id = db.lastInsertId();
-  db.execute("update tblingredlist set ingredid = ? where ID = ?", {std::to_string(id), id});
-  db.execute(kCountFromStock, {id});
-  t.commit();
-  return id;
-}
+std::int64_t AddInventoryItem(Database& db, const NamedColumns& columns) { return insertItem(db, columns, true); }
 
 bool UpdateInventoryItem(Database& db, std::int64_t id, const NamedColumns& columns) {
   Database::Transaction t(db);
