@@ -9,7 +9,7 @@
 #include "platform/data/database.h"
 #include "platform/value/text.h"
 #include "sales/business_type.h"
-#include "sales/ticket_rows.h"
+#include "reports/viewer/view_keys.h"
 
 namespace kelvaro {
 
@@ -148,20 +148,19 @@ void InventoryManager::mnuSupplier_Click() { openFrom(*this, "fraSuppliers"); }
 void InventoryManager::mnuStoreP_Click() { openFrom(*this, "fraShop"); }
 
 void InventoryManager::mnuPurchases_Click() {
-  Form* viewer = app().forms().get("fraDisplay");
+  Form* viewer = PrepareFilteredView(app(), "fraDisplay", "View : All Purchases", false);
   if (!viewer) return;
-  viewer->setCaption("View : All Purchases");
-  if (Form* filter = app().forms().get("fraFilter")) {
-    filter->control("lblDate").set("Caption", TodayText(app()));
-    filter->control<CommandButton>("Command2").press();
-  }
   viewer->show();
   setEnabled(false);
 }
 
 void InventoryManager::mnuInventory_Click() {
   cmdSaveReport.press();
-  if (Form* viewer = openFrom(*this, "fraDisplay")) viewer->setCaption("View : Inventory Report");
+  Form* viewer = PrepareFilteredView(app(), "fraDisplay", "View : Inventory Report", true);
+  if (viewer) {
+    viewer->show();
+    setEnabled(false);
+  }
   CloseMainDatabase(app());
 }
 

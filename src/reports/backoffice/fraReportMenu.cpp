@@ -11,6 +11,7 @@
 #include "platform/value/dates.h"
 #include "platform/value/text.h"
 #include "reports/backoffice/backoffice_state.h"
+#include "reports/viewer/view_keys.h"
 #include "sales/business_type.h"
 #include "sales/sales_state.h"
 
@@ -112,21 +113,8 @@ void fraReportMenu::runReport(std::string_view button) {
   Form* shown = nullptr;
   const bool done = app().guard(std::string(button) + "_Click", [&] {
     if (report->before) report->before(app());
-    Form* viewer = app().forms().get(report->viewer);
+    Form* viewer = PrepareFilteredView(app(), report->viewer, report->viewKey, report->period == Period::ThisYear);
     if (!viewer) return;
-    viewer->setCaption(report->viewKey);
-    if (Form* filter = app().forms().get("fraFilter")) {
-      filter->setCaption(report->viewKey);
-      const DateTime now = app().clock().now();
-      if (report->period == Period::Today) {
-        filter->control<OptionButton>("Option1").setValue(true);
-        filter->control("lblDate").set("Caption", Variant(DateToText(DateValue(Variant(now)))));
-      } else {
-        filter->control<OptionButton>("Option3").setValue(true);
-        filter->control<TextBox>("Text1").setText(std::to_string(Year(now)));
-      }
-      filter->control<CommandButton>("Command2").press();
-    }
     viewer->show();
     shown = viewer;
     setEnabled(false);

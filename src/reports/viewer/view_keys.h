@@ -6,6 +6,9 @@
 
 namespace kelvaro {
 
+class App;
+class Form;
+
 // The period kinds the filter dialog keeps for a view.
 enum class FilterOffer { None, DateMonthYear, MonthYear, YearOnly };
 
@@ -17,5 +20,10 @@ struct ViewKey {
 
 // The key equal to the caption; null for any other caption ("View :" included).
 const ViewKey* FindViewKey(std::string_view caption);
+
+// The viewer window `viewer` (when it exists) under the view key, its list
+// filled through the filter dialog for today or for this year; the viewer is
+// loaded, not shown. Null when the viewer does not exist.
+Form* PrepareFilteredView(App& app, const char* viewer, const char* viewKey, bool thisYear);
 
 }  // namespace kelvaro
