@@ -5,6 +5,7 @@
 #include "platform/app/app.h"
 #include "platform/value/numbers.h"
 #include "platform/value/text.h"
+#include "reports/viewer/view_keys.h"
 #include "sales/business_type.h"
 #include "sales/open_invoice.h"
 #include "sales/pending_list.h"
@@ -151,15 +152,8 @@ void SalesScreen::mnuPlates_Click() {
 // The report viewer listing today by the period filter, titled by the caption.
 void SalesScreen::showPeriodReport(std::string_view caption) {
   if (ticketOpen()) return;
-  Form* viewer = app().forms().get("fraDisplay");
+  Form* viewer = PrepareFilteredView(app(), "fraDisplay", std::string(caption).c_str(), false);
   if (!viewer) return;
-  viewer->setCaption(std::string(caption));
-  if (Form* filter = app().forms().get("fraFilter")) {
-    filter->setCaption(std::string(caption));
-    filter->control<OptionButton>("Option1").setValue(true);
-    filter->control("lblDate").set("Caption", TodayText(app()));
-    filter->control<CommandButton>("Command2").press();
-  }
   viewer->show();
   setEnabled(false);
 }
