@@ -1,6 +1,5 @@
 // The sales screen's hand-offs to the check-out window: CHECK OUT, the
-// hidden Bill Later, Bill Later on the refund button while a sale is open,
-// and Print, which reprints a finished ticket's receipt or prints the
+// hidden Bill Later and Print, which reprints a finished ticket's receipt or prints the
 // kitchen ticket.
 #include "core/printer_check.h"
 #include "core/text_helpers.h"
@@ -85,18 +84,6 @@ void SalesScreen::cmdLater2_Click() {
   r.cboMethod.setListIndex(3);
   r.Command1.press();
   r.Command2.press();
-}
-
-// While a sale is open the button is Bill Later: the 1024 x 768 layout asks
-// for the customer's name, the 800 x 600 layout bills at once.
-void SalesScreen::cmdRefund_Click() {
-  if (cmdRefund.caption() != "Bill Late&R") return;
-  if (!wide()) {
-    cmdLater2.press();
-    return;
-  }
-  if (flxg.rowSel() == 0) return;
-  showAndWait("fraBillLater");
 }
 
 void SalesScreen::cmdPrint_Click() {

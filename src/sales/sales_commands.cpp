@@ -9,6 +9,7 @@
 #include "sales/business_type.h"
 #include "sales/open_invoice.h"
 #include "sales/pending_list.h"
+#include "sales/return_lines.h"
 #include "sales/sales_screen.h"
 #include "sales/sales_state.h"
 #include "sales/ticket_rows.h"
@@ -89,7 +90,12 @@ void SalesScreen::cmdSearch_Click() {
   const std::string status = lblStatus.caption();
   lblStatus.setCaption("Finished");
   bool loaded = false;
-  app().guard("cmdSearch_Click", [&] { loaded = OpenSaleInvoice(*this); });
+  if (wide() && Val(lblReturn.caption()) == 2) {  // a partial return in progress: its return view
+    RefreshSaleReturns(*this);
+    loaded = true;
+  } else {
+    app().guard("cmdSearch_Click", [&] { loaded = OpenSaleInvoice(*this); });
+  }
   if (!loaded) {
     lblStatus.setCaption(status);
     return;

@@ -91,6 +91,9 @@ void SalesScreen::bindEvents() {
   cmdReceipt.onClick = [this] { cmdReceipt_Click(); };
   cmdLater2.onClick = [this] { cmdLater2_Click(); };
   cmdRefund.onClick = [this] { cmdRefund_Click(); };
+  cmdRefund2.onClick = [this] { cmdRefund2_Click(); };
+  cmdSelectReturn.onClick = [this] { cmdSelectReturn_Click(); };
+  cmdCancelReturn.onClick = [this] { cmdCancelReturn_Click(); };
   cmdPrint.onClick = [this] { cmdPrint_Click(); };
   cmdPrint2.onClick = [this] { cmdPrint2_Click(); };
 }

@@ -267,9 +267,13 @@ class SalesScreen : public Form {
   // the kitchen ticket (kitchen_ticket.cpp)
   void cmdReceipt_Click();
   void cmdLater2_Click();
-  void cmdRefund_Click();
+  void cmdRefund_Click();  // refund_start.cpp, with cmdRefund2_Click
+  void cmdRefund2_Click();
   void cmdPrint_Click();
   void cmdPrint2_Click();
+  // Partial returns (return_lines.cpp)
+  void cmdSelectReturn_Click();
+  void cmdCancelReturn_Click();
   // Menu commands (sales_commands.cpp)
   void mnuDate_Click();
   void mnuPrintWst_Click();
@@ -307,6 +311,7 @@ class SalesScreen : public Form {
   void loadSelectedLine();      // the line selection of the grid's selected row
   void repriceForSize(int size);
   void showLoggedOut();  // nobody logged in: ID box shown, Log IN
+  void handRefundToCheckout();  // check-out opened in refund mode for the open ticket
   DateTime lastClock_{};                // the time the clock shows, midnight before the first tick
   bool focusItemIdOnShow_ = false;      // retail: the Item ID box takes the focus when the window shows
   bool pickedSinceSelection_ = false;   // an item was picked after the line selection

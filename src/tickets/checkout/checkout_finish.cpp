@@ -20,7 +20,13 @@ namespace kelvaro {
 
 namespace {
 
-// The sales screen emptied for the next ticket; the employee stays logged in.
+void CloseOrderPad(App& app) {
+  if (Form* pad = app.forms().find("fraQuick")) pad->unload();
+}
+
+}  // namespace
+
+// The employee stays logged in.
 void ClearSalesScreen(App& app) {
   SalesScreen* s = LoadedSales(app);
   if (!s) return;
@@ -38,12 +44,6 @@ void ClearSalesScreen(App& app) {
   s->mnuFile.setEnabled(true);
   s->mnuReports.setEnabled(true);
 }
-
-void CloseOrderPad(App& app) {
-  if (Form* pad = app.forms().find("fraQuick")) pad->unload();
-}
-
-}  // namespace
 
 bool fraReceipt::payTypeValid(const char* cardMessage) {
   const char* message = nullptr;

@@ -58,6 +58,7 @@ void fraReceipt::bindEvents() {
   Command1.onClick = [this] { Command1_Click(); };
   cmdTotal2.onClick = [this] { cmdTotal2_Click(); };
   cmdSearch.onClick = [this] { cmdSearch_Click(); };
+  cmdDeleteRefund.onClick = [this] { cmdDeleteRefund_Click(); };
   Command2.onClick = [this] { Command2_Click(); };
   cmdPrint.onClick = [this] { cmdPrint_Click(); };
   cmdPrint2.onClick = [this] { cmdPrint2_Click(); };

@@ -18,6 +18,11 @@ namespace kelvaro {
 inline constexpr Color kPayTypeWhite{0xFFFFFF};
 inline constexpr Color kPayTypeChosen = Color::fromRgb(255, 224, 192);
 
+class App;
+
+// The sales screen emptied for the next ticket (FINISH, Delete Refund).
+void ClearSalesScreen(App& app);
+
 class fraReceipt : public Form {
  public:
   fraReceipt();
@@ -107,6 +112,8 @@ class fraReceipt : public Form {
   // fraReceipt.cpp
   void Command3_Click();
   void cmdExit_Click();
+  // checkout_refund_delete.cpp
+  void cmdDeleteRefund_Click();
   // checkout_pay.cpp
   void payTypeChosen(CommandButton& button);
   void cmdCash_Click();

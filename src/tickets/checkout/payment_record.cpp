@@ -159,6 +159,16 @@ bool AddRefund(Database& db, const RefundPayment& r) {
   return true;
 }
 
+void DeleteRefund(Database& db, std::int64_t invoice,
+                  const std::optional<std::pair<std::int64_t, std::string>>& deliveryEmployee) {
+  Database::Transaction transaction(db);
+  db.execute("DELETE FROM tblrefund WHERE Invoice = ?1", {Variant(invoice)});
+  if (deliveryEmployee)
+    db.execute("UPDATE tblreceipt SET EmpID = ?1, Employee = ?2, Delivered = 'No' WHERE ID = ?3",
+               {Variant(deliveryEmployee->first), Variant(deliveryEmployee->second), Variant(invoice)});
+  transaction.commit();
+}
+
 bool TicketHasLines(Database& db, std::int64_t invoice) {
   return db.scalar("SELECT count(*) FROM tblsales WHERE Invoice = ?1", {Variant(invoice)}).toInt64() > 0;
 }

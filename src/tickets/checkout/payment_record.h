@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace kelvaro {
 
@@ -74,6 +75,12 @@ struct RefundPayment {
 // Adds the refund row of the invoice; false, with nothing written, when the
 // invoice has one already.
 bool AddRefund(Database& db, const RefundPayment& refund);
+
+// Deletes the invoice's refund rows, in one transaction with, for a
+// delivery ticket, its row given back to the employee (EmpID, Employee) as
+// not delivered.
+void DeleteRefund(Database& db, std::int64_t invoice,
+                  const std::optional<std::pair<std::int64_t, std::string>>& deliveryEmployee);
 
 // The ticket has at least one line.
 bool TicketHasLines(Database& db, std::int64_t invoice);

@@ -1,0 +1,141 @@
+// The return view, Select Item and Cancel Return.
+#include "sales/return_lines.h"
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "core/database/open_database.h"
+#include "core/startup/screen_layout.h"
+#include "core/text_helpers.h"
+#include "platform/app/app.h"
+#include "platform/value/format.h"
+#include "platform/value/numbers.h"
+#include "platform/value/text.h"
+#include "sales/refresh_sale.h"
+#include "sales/sale_lines_grid.h"
+#include "sales/sales_screen.h"
+
+namespace kelvaro {
+
+namespace {
+
+constexpr int kColumns = 20;
+constexpr int kSortColumn = 12;  // ID2
+constexpr const char* kHeaders[] = {"", "Item", "Item Price", "Quantity", "Total", "Taxed"};
+
+// A cell's amount in cents; a cell that is no number adds nothing.
+std::int64_t Cents(const std::string& cell) { return std::llround(LeadingNumber(cell) * 100.0); }
+
+std::string Money(std::int64_t cents, const char* pattern) {
+  return Format(Variant(static_cast<double>(cents) / 100.0), pattern);
+}
+
+}  // namespace
+
+std::array<int, 5> ReturnGridWidths(int widthTwips, int heightTwips) {
+  if (LayoutForScreen(widthTwips, heightTwips) == 2) return {800, 8300, 1700, 1600, 1400};
+  return {5600, 1600, 1600, 1600, 1600};
+}
+
+void ToggleReturnMark(Database& db, std::int64_t lineId) {
+  db.execute(
+      "UPDATE tblsales SET \"Return\" = CASE WHEN \"Return\" = 'X' COLLATE BINARY THEN '' ELSE 'X' END"
+      " WHERE ID = ?1 OR Parent = ?1",
+      {Variant(lineId)});
+}
+
+void ClearReturnMarks(Database& db, std::int64_t invoice) {
+  db.execute("UPDATE tblsales SET \"Return\" = '' WHERE Invoice = ?1", {Variant(invoice)});
+}
+
+bool HasReturnMark(Database& db, std::int64_t invoice) {
+  return db.scalar("SELECT count(*) FROM tblsales WHERE Invoice = ?1 AND \"Return\" = 'X' COLLATE BINARY",
+                   {Variant(invoice)})
+             .toInt64() > 0;
+}
+
+void RefreshSaleReturns(SalesScreen& s) {
+  App& a = s.app();
+  for (Label* total : {&s.lblSubTotal, &s.lblTotalSales, &s.lblTotalTax}) total->setCaption("0");
+  const auto invoice = static_cast<std::int64_t>(Val(s.txtSInvoice.text()));
+  std::vector<PickerEntry> picker;
+  std::vector<std::string> rows;
+  const bool read = a.guard("RefreshSaleReturns", [&] {
+    Database& db = MainDatabase(a);
+    picker = ReadItemPicker(a, db);
+    db.forEachRow(std::string("SELECT \"Return\", ") + kSaleLineFields + " FROM tblsales WHERE Invoice = ?1 ORDER BY ID",
+                  {Variant(invoice)}, [&](const std::vector<Variant>& line) {
+                    const std::string mark = line[0].toTextOrEmpty();
+                    rows.push_back(mark + '\t' + SaleLineRow(std::vector<Variant>(line.begin() + 1, line.end())));
+                  });
+  });
+  if (read) ShowItemPicker(s, picker);
+  else rows.clear();
+  Grid& g = s.flxg;
+  const QuietRowChange quiet(g);
+  g.clear();
+  g.setCols(kColumns);
+  const std::array<int, 5> widths = ReturnGridWidths(a.screen().width(), a.screen().height());
+  for (int c = 0; c < 5; ++c) g.setColWidth(c, widths[static_cast<std::size_t>(c)]);
+  g.setRows(1);
+  for (int c = 0; c < 6; ++c) {
+    g.setTextMatrix(0, c, kHeaders[c]);
+    g.setColAlignment(c, c == 0 ? 3 : 1);
+  }
+  g.setRedraw(false);
+  for (const std::string& row : rows) g.addItem(row);
+  g.setRedraw(true);
+  if (g.rows() < 2) return;
+  g.setCol(kSortColumn);
+  g.setColSel(kSortColumn);
+  g.sort(grid_sort::kGenericAscending);
+  std::int64_t total = 0, tax = 0;
+  bool marked = false;
+  for (int r = 1; r < g.rows(); ++r) {
+    if (Trim(g.textMatrix(r, 0)) != "X") continue;
+    marked = true;
+    total += Cents(g.textMatrix(r, 4));
+    tax += Cents(g.textMatrix(r, 6));
+  }
+  if (!marked) return;
+  s.lblTotalSales.setCaption(Money(total, "####.00"));
+  s.lblTotalTax.setCaption(Money(tax, "####.00"));
+  s.lblSubTotal.setCaption(Money(total - tax, "##.00"));
+}
+
+void RefreshSaleReturns(App& app) {
+  if (SalesScreen* sales = CurrentSales(app)) RefreshSaleReturns(*sales);
+}
+
+// Select Item: the picked line and its direct child lines change mark; a
+// child line is refused. Without a line ID nothing changes. The ticket's
+// customer stays on the screen for the refund record.
+void SalesScreen::cmdSelectReturn_Click() {
+  const int row = flxg.rowSel();
+  if (row <= 0 || row >= flxg.rows()) return;
+  if (flxg.textMatrix(row, 1).find('>') != std::string::npos) {
+    app().dialogs().msgBox("Only Menu Items Can Be Selected, NOT Submenu Items.");
+    return;
+  }
+  const std::string id = Trim(lblSID.caption());
+  if (id.empty() || !IsNumeric(Variant(id)) || Val(id) <= 0) return;
+  const auto lineId = static_cast<std::int64_t>(Val(id));
+  if (!app().guard("cmdSelectReturn_Click", [&] { ToggleReturnMark(MainDatabase(app()), lineId); })) return;
+  for (TextBox* box : {&txtItemID, &txtSUnit, &txtsUnitCost, &txtsQuantity}) box->setText("");
+  cboSItem.setText("");
+  for (Label* label : {&lblSOnhand, &lblPayMethod, &lblTime, &lblRefund}) label->setCaption("");
+  for (Control* c : {static_cast<Control*>(&txtNote), static_cast<Control*>(&cmdSubmenu),
+                     static_cast<Control*>(&Frame2)})
+    c->setVisible(false);
+  cmdSAdd.setCaption("Add Item");
+  RefreshSaleReturns(*this);
+}
+
+// Cancel Return: pressed by Clear while a partial return is dropped.
+void SalesScreen::cmdCancelReturn_Click() {
+  const auto invoice = static_cast<std::int64_t>(Val(txtSInvoice.text()));
+  app().guard("cmdCancelReturn_Click", [&] { ClearReturnMarks(MainDatabase(app()), invoice); });
+}
+
+}  // namespace kelvaro

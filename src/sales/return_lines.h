@@ -1,0 +1,37 @@
+// Partial returns on the 1024 x 768 sales screen: the return marks of the
+// ticket lines (tblsales.Return "X") and the return view of the sale grid.
+//
+// The return view: 20 columns, column 0 the mark as stored, columns 1 to 12
+// the plain view's line columns (Item ... ID2), sorted on the order key; the
+// totals labels sum the marked lines only ("0" each while none is marked).
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+namespace kelvaro {
+
+class App;
+class Database;
+class SalesScreen;
+
+// Rebuilds the item picker, the grid in its return view and the totals of
+// the marked lines from the invoice in txtSInvoice; leaves the database
+// open. A failed read leaves the header row and totals of "0".
+void RefreshSaleReturns(SalesScreen& sales);
+void RefreshSaleReturns(App& app);  // on frmCurrentSales
+
+// Widths in twips of the return view's columns 0 to 4 for a screen of that
+// size in twips.
+std::array<int, 5> ReturnGridWidths(int widthTwips, int heightTwips);
+
+// Flips the mark of the line and of each of its direct child lines, each
+// from its own value ("X" exactly becomes empty, anything else "X"), in one
+// transaction.
+void ToggleReturnMark(Database& db, std::int64_t lineId);
+// Every line of the invoice unmarked.
+void ClearReturnMarks(Database& db, std::int64_t invoice);
+// At least one line of the invoice is marked.
+bool HasReturnMark(Database& db, std::int64_t invoice);
+
+}  // namespace kelvaro

@@ -1,0 +1,32 @@
+// fraReceipt: Delete Refund. It acts only while the button is on view, that
+// is in a refund opened by the sales screen's refund start, past its upper
+// password; the key D of a sale or a hidden button does nothing. No receipt
+// prints: there is no refund left to print.
+#include "core/database/open_database.h"
+#include "platform/app/app.h"
+#include "platform/value/numbers.h"
+#include "platform/value/text.h"
+#include "sales/sales_screen.h"
+#include "tickets/checkout/fraReceipt.h"
+#include "tickets/checkout/payment_record.h"
+
+namespace kelvaro {
+
+void fraReceipt::cmdDeleteRefund_Click() {
+  App& a = *app();
+  if (!refundMode() || !cmdDeleteRefund.visible()) return;
+  const auto invoice = static_cast<std::int64_t>(Val(lblReceipt.caption()));
+  if (a.dialogs().msgBox("Are you sure you want to delete this Refund?", MsgButtons::YesNo, "Deleting Refund") !=
+      MsgAnswer::Yes)
+    return;
+  SalesScreen* sales = LoadedSales(a);
+  std::optional<std::pair<std::int64_t, std::string>> delivery;
+  if (sales && Trim(sales->lblSaleType.caption()) == "Delivery")
+    delivery = std::pair{static_cast<std::int64_t>(Val(lblEmployeeID.caption())), lblEmployeeName.caption()};
+  if (!a.guard("cmdDeleteRefund_Click", [&] { DeleteRefund(MainDatabase(a), invoice, delivery); })) return;
+  a.dialogs().msgBox("Refund Has Been Deleted.");
+  ClearSalesScreen(a);
+  if (isLoaded()) unload();
+}
+
+}  // namespace kelvaro

@@ -1,0 +1,78 @@
+// fraVoid: layout, the ticket it is bound to, VOID, Cancel and its keys.
+#include "tickets/checkout/fraVoid.h"
+
+#include "core/centre_on_screen.h"
+#include "core/database/open_database.h"
+#include "platform/app/app.h"
+#include "platform/value/numbers.h"
+#include "sales/sales_screen.h"
+#include "sales/sales_state.h"
+#include "tickets/checkout/void_record.h"
+
+namespace kelvaro {
+
+fraVoid::fraVoid() : Form("fraVoid") {
+  setCaption("Void Pending Sale");
+  move(0, 0, 4320 + 120, 1440 + 510);
+  Shape1.move(120, 120, 4080, 1200);
+  cmdCancel.move(240, 360, 1455, 735);
+  cmdCancel.setCaption("&Cancel");
+  cmdCancel.setFont(Font{"MS Sans Serif", 8.25, true});
+  cmdCancel.setTabIndex(1);
+  cmdVoid.move(1920, 240, 2175, 975);
+  cmdVoid.setCaption("&VOID");
+  cmdVoid.setStyle(1);
+  cmdVoid.setBackColor(Color::fromRgb(255, 255, 255));
+  cmdVoid.setFont(Font{"MS Sans Serif", 9.75, true});
+  cmdVoid.setTabIndex(0);
+  cmdVoid.onClick = [this] { cmdVoid_Click(); };
+  cmdCancel.onClick = [this] { unload(); };
+}
+
+void fraVoid::Form_Load() {
+  CentreOnScreen(*this);
+  setKeyPreview(true);
+  SalesScreen* sales = LoadedSales(*app());
+  invoice_ = sales ? static_cast<std::int64_t>(Val(sales->txtSInvoice.text())) : 0;
+}
+
+void fraVoid::Form_KeyUp(int& keyCode, int /*shift*/) {
+  if (keyCode == 'C') cmdCancel.press();
+  else if (keyCode == 'V') cmdVoid.press();
+}
+
+void fraVoid::Form_QueryUnload(int& /*cancel*/, int /*unloadMode*/) { app()->forms().enableAll(); }
+
+// The message, the void ticket and the clearing follow a committed void
+// only. The kitchen ticket prints from the sales screen, so it prints (and
+// the screen is cleared) only while the screen still shows this ticket.
+void fraVoid::cmdVoid_Click() {
+  App& a = *app();
+  VoidOutcome outcome;
+  if (!a.guard("cmdVoid_Click", [&] { outcome = VoidPendingTicket(MainDatabase(a), invoice_); })) return;
+  if (outcome.kind == VoidOutcome::Kind::Missing) {
+    a.dialogs().msgBox("This Ticket No Longer Exists. Nothing Has Been Voided.");
+    unload();
+    return;
+  }
+  if (outcome.kind == VoidOutcome::Kind::Settled) {
+    a.dialogs().msgBox("This Ticket Is Settled (" + outcome.status +
+                       ") And Cannot Be Voided. Only A Pending Sale Can Be Voided.");
+    unload();
+    return;
+  }
+  a.dialogs().msgBox("Pending Sale Has Been Successfully Voided.");
+  SalesScreen* sales = LoadedSales(a);
+  if (sales && static_cast<std::int64_t>(Val(sales->txtSInvoice.text())) == invoice_) {
+    std::string& voidTicket = a.state<SalesState>().strVoidTicket;
+    voidTicket = "Yes";
+    sales->cmdPrint2.press();
+    voidTicket = "No";
+    sales->cmdSClear.press();
+    sales->cmdSClear.press();
+  }
+  CloseMainDatabase(a);
+  unload();
+}
+
+}  // namespace kelvaro
