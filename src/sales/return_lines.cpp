@@ -1,4 +1,7 @@
-// The return view, Select Item and Cancel Return.
+// The return view, Select Item and Cancel Return. The view's rows come in
+// the order of their ID2 read as a number, child lines after their parent,
+// as the receipts list them; the grid is not sorted, so its current cell
+// stays at the left edge.
 #include "sales/return_lines.h"
 
 #include <cmath>
@@ -21,7 +24,6 @@ namespace kelvaro {
 namespace {
 
 constexpr int kColumns = 20;
-constexpr int kSortColumn = 12;  // ID2
 constexpr const char* kHeaders[] = {"", "Item", "Item Price", "Quantity", "Total", "Taxed"};
 
 // A cell's amount in cents; a cell that is no number adds nothing.
@@ -64,7 +66,7 @@ void RefreshSaleReturns(SalesScreen& s) {
   const bool read = a.guard("RefreshSaleReturns", [&] {
     Database& db = MainDatabase(a);
     picker = ReadItemPicker(a, db);
-    db.forEachRow(std::string("SELECT \"Return\", ") + kSaleLineFields + " FROM tblsales WHERE Invoice = ?1 ORDER BY ID",
+    db.forEachRow(std::string("SELECT \"Return\", ") + kSaleLineFields + " FROM tblsales WHERE Invoice = ?1 ORDER BY CAST(ID2 AS REAL), ID",
                   {Variant(invoice)}, [&](const std::vector<Variant>& line) {
                     const std::string mark = line[0].toTextOrEmpty();
                     rows.push_back(mark + '\t' + SaleLineRow(std::vector<Variant>(line.begin() + 1, line.end())));
@@ -86,10 +88,8 @@ void RefreshSaleReturns(SalesScreen& s) {
   g.setRedraw(false);
   for (const std::string& row : rows) g.addItem(row);
   g.setRedraw(true);
-  if (g.rows() < 2) return;
-  g.setCol(kSortColumn);
-  g.setColSel(kSortColumn);
-  g.sort(grid_sort::kGenericAscending);
+  g.setCol(0);  // the current cell at the left edge, the mark column in view
+  g.setColSel(0);
   std::int64_t total = 0, tax = 0;
   bool marked = false;
   for (int r = 1; r < g.rows(); ++r) {

@@ -2,7 +2,7 @@
 // ticket lines (tblsales.Return "X") and the return view of the sale grid.
 //
 // The return view: 20 columns, column 0 the mark as stored, columns 1 to 12
-// the plain view's line columns (Item ... ID2), sorted on the order key; the
+// the plain view's line columns (Item ... ID2), in the order of ID2; the
 // totals labels sum the marked lines only ("0" each while none is marked).
 #pragma once
 

@@ -112,7 +112,7 @@ constexpr Placed kWide[] = {
     {"cmdPrint2", 0, 0, 900, 315, "Print2", kHidden},
     {"cmdLater2", 0, 0, 900, 315, "Bill Later", kHidden},
     {"cmdRefund2", 0, 0, 900, 315, "Return", kHidden},
-    {"cmdSelectReturn", 0, 0, 900, 315, "Select Item", kHidden},
+    {"cmdSelectReturn", 13080, 2520, 2040, 600, "Select Item", kHidden, 0xC0E0FF},
     {"cmdCancelReturn", 0, 0, 900, 315, "Cancel Return", kHidden},
     {"cmdSearch", 0, 0, 900, 315, "Search", kHidden},
     {"cmdCollect", 0, 0, 900, 315, "Collect", kHidden},

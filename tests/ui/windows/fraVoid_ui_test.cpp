@@ -1,0 +1,71 @@
+// The void through the real widgets: a stored pending ticket on the sales
+// screen, Delete answered Yes opens "Void Pending Sale", the V key voids it:
+// the void row holds its copy, the ticket row is gone, the screen is empty.
+// C closes the window and writes nothing.
+#include "sales/sales_screen.h"
+#include "tickets/checkout/fraVoid.h"
+#include "ui/windows/shop_windows.h"
+
+namespace kelvaro::ui::testing {
+namespace {
+
+class VoidUi : public ShopWindows {
+ protected:
+  VoidUi() {
+    db().execute(
+        "INSERT INTO tblreceipt (ID, Date, Customer, PayMethod, Total, Employee, Status, SaleType, Ticket, Reprint)"
+        " VALUES (7, '12/17/2026', 'Ann Lee', 'Bill Later', 13.75, 'Manager', 'Pending', 'Dine In', '3', 'Yes')");
+    db().execute(
+        "INSERT INTO tblsales (Invoice, Item, UnitPrice, Quantity, Total, Salestax, ID2, Cost)"
+        " VALUES (7, 'Burger', 12.5, 1, 13.75, 1.25, '1', '1')");
+  }
+  // The ticket on the sales screen as the pending listing opens it, and the
+  // void window opened by Delete.
+  fraVoid* openVoid(SalesScreen*& sales) {
+    sales = &show<fraSales2>();
+    click(sales->cmdMgr);
+    sales->txtSInvoice.setText("7");
+    sales->cmdSearch.press();
+    sales->cmdSDelete.setEnabled(true);
+    dialogs().answer(MsgAnswer::Yes);
+    click(sales->cmdSDelete);
+    settle();
+    fraVoid* v = app().forms().find<fraVoid>();
+    if (v) {
+      EXPECT_TRUE(QTest::qWaitForWindowExposed(window(*v)));
+    }
+    return v;
+  }
+};
+
+TEST_F(VoidUi, VKeyVoidsTheTicketShown) {
+  SalesScreen* sales = nullptr;
+  fraVoid* v = openVoid(sales);
+  ASSERT_NE(v, nullptr);
+  EXPECT_EQ(v->invoice(), 7);
+  EXPECT_FALSE(sales->enabled());
+  saveScreenshot(*v);
+  press(Qt::Key_V);
+  settle();
+  EXPECT_EQ(dialogs().messages().back().text, "Pending Sale Has Been Successfully Voided.");
+  EXPECT_EQ(text("SELECT Customer || '|' || Status FROM tblVoid WHERE Invoice = 7"), "Ann Lee|Pending");
+  EXPECT_EQ(text("SELECT count(*) FROM tblreceipt"), "0");
+  EXPECT_FALSE(app().forms().isLoaded("fraVoid"));
+  EXPECT_EQ(sales->txtSInvoice.text(), "");
+  EXPECT_TRUE(sales->enabled());
+}
+
+TEST_F(VoidUi, CKeyCancels) {
+  SalesScreen* sales = nullptr;
+  ASSERT_NE(openVoid(sales), nullptr);
+  press(Qt::Key_C);
+  settle();
+  EXPECT_FALSE(app().forms().isLoaded("fraVoid"));
+  EXPECT_EQ(text("SELECT count(*) FROM tblVoid"), "0");
+  EXPECT_EQ(text("SELECT count(*) FROM tblreceipt"), "1");
+  EXPECT_EQ(sales->txtSInvoice.text(), "7");
+  EXPECT_TRUE(sales->enabled());
+}
+
+}  // namespace
+}  // namespace kelvaro::ui::testing
