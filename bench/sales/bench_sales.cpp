@@ -1,8 +1,8 @@
 // Benchmarks of the sales screen on a busy year's database, each beside the
 // raw cost of the queries it must run (same connection, same run):
 // RefreshSale and OpenSaleInvoice of a 20-line ticket, today's ticket count,
-// NEW SALE, and the order pad: its load on the busy year's menu and its grid
-// of that ticket.
+// NEW SALE, the order pad: its load on the busy year's menu and its grid
+// of that ticket, and the return view and return mark of that ticket.
 #include <benchmark/benchmark.h>
 #include <cstdio>
 #include <filesystem>
@@ -19,6 +19,7 @@
 #include "sales/open_invoice.h"
 #include "sales/order_indicators.h"
 #include "sales/refresh_sale.h"
+#include "sales/return_lines.h"
 #include "sales/sales_screen.h"
 #include "sales/sales_state.h"
 #include "sales/ticket_rows.h"
@@ -227,6 +228,52 @@ void BM_RefreshQuickSaleRawQuery(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_RefreshQuickSaleRawQuery)->Unit(benchmark::kMicrosecond);
+
+// The return view of the 20-line ticket (half of them child lines), its
+// marked lines summed.
+void BM_RefreshSaleReturns(benchmark::State& state) {
+  Session s;
+  s.sales->txtSInvoice.setText(std::to_string(kInvoice));
+  for (auto _ : state) RefreshSaleReturns(*s.sales);
+  if (s.sales->flxg.rows() != 21) state.SkipWithError("the return view does not show the ticket's 20 lines");
+}
+BENCHMARK(BM_RefreshSaleReturns)->Unit(benchmark::kMicrosecond);
+
+// The two queries the return view runs, every value read, nothing shown.
+void BM_RefreshSaleReturnsRawQueries(benchmark::State& state) {
+  Session s;
+  Database& db = *s.app().dbMain;
+  const std::string lines =
+      "SELECT \"Return\", Item, UnitPrice, Quantity, Total, Salestax, ID, Menu, Parent, ParentID, Submenu, ID2"
+      " FROM tblsales WHERE Invoice = ?1 ORDER BY CAST(ID2 AS REAL), ID";
+  for (auto _ : state)
+    benchmark::DoNotOptimize(ReadValues(db, kPickerQuery) + ReadValues(db, lines, {Variant(kInvoice)}));
+}
+BENCHMARK(BM_RefreshSaleReturnsRawQueries)->Unit(benchmark::kMicrosecond);
+
+// Select Item's write: a line and its child lines change mark (rolled back).
+void BM_ToggleReturnMark(benchmark::State& state) {
+  Session s;
+  Database& db = *s.app().dbMain;
+  const std::int64_t line = db.scalar("SELECT min(ID) FROM tblsales WHERE Invoice = ?1", {Variant(kInvoice)}).toInt64();
+  for (auto _ : state) {
+    Database::Transaction undo(db);
+    ToggleReturnMark(db, line);
+  }
+}
+BENCHMARK(BM_ToggleReturnMark)->Unit(benchmark::kMicrosecond);
+
+void BM_ToggleReturnMarkRawSql(benchmark::State& state) {
+  Session s;
+  Database& db = *s.app().dbMain;
+  const std::int64_t line = db.scalar("SELECT min(ID) FROM tblsales WHERE Invoice = ?1", {Variant(kInvoice)}).toInt64();
+  for (auto _ : state) {
+    Database::Transaction undo(db);
+    db.execute("UPDATE tblsales SET \"Return\" = 'X' WHERE ID = ?1", {Variant(line)});
+    db.execute("UPDATE tblsales SET \"Return\" = 'X' WHERE Parent = ?1", {Variant(line)});
+  }
+}
+BENCHMARK(BM_ToggleReturnMarkRawSql)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace kelvaro
