@@ -115,7 +115,8 @@ void SalesScreen::cmdRefund2_Click() {
 
 // The check-out window's load has fetched the stored invoice (its pay
 // method, date and total); the screen's amounts, employee and customer
-// follow, and the pay-type button of the invoice's own pay method is marked.
+// follow, and the pay-type button of the invoice's own pay method, as the
+// load read it from the ticket row, is marked.
 void SalesScreen::handRefundToCheckout() {
   App& a = app();
   fraReceipt& r = a.forms().get<fraReceipt>();
@@ -124,10 +125,11 @@ void SalesScreen::handRefundToCheckout() {
   if (wide()) {
     r.Frame4.setEnabled(false);
     r.Frame5.setEnabled(false);
-    r.lblPayment.setCaption(Trim(r.cboMethod.text()));
     r.Label15.setVisible(false);
-    if (CommandButton* paid = PayButtonOf(r, Trim(r.lblPayment.caption()))) paid->setBackColor(kPayTypeChosen);
   }
+  // Both layouts: without the mark FINISH / PRINT refuses the refund's receipt.
+  r.lblPayment.setCaption(Trim(r.cboMethod.text()));
+  if (CommandButton* paid = PayButtonOf(r, Trim(r.lblPayment.caption()))) paid->setBackColor(kPayTypeChosen);
   r.lblReceipt.setCaption(txtSInvoice.text());
   r.setCaption("Invoice Refund");
   if (wide()) r.lblSubTl.setCaption(lblSubTotal.caption());
