@@ -115,7 +115,9 @@ bool fraReceipt::Total() {
   // A delayed order keeps the time it was taken for.
   if (a.state<SalesState>().strStampTime != "Yes") p.time = Format(Variant(a.clock().now()), "Long Time");
   const bool dispatching = salesType == "Delivery Dispatch";
-  if (!dispatching)
+  // The load's store of an opened ticket runs before any employee is handed
+  // in: it keeps the ticket's own employee.
+  if (!dispatching && !lblEmployeeID.caption().empty())
     p.employee = std::pair{static_cast<std::int64_t>(Val(lblEmployeeID.caption())), lblEmployeeName.caption()};
   p.collected = manager;
   if (!a.guard("Command1_Click", [&] {
