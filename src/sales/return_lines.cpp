@@ -4,7 +4,6 @@
 // stays at the left edge.
 #include "sales/return_lines.h"
 
-#include <cmath>
 #include <string>
 #include <vector>
 
@@ -25,13 +24,6 @@ namespace {
 
 constexpr int kColumns = 20;
 constexpr const char* kHeaders[] = {"", "Item", "Item Price", "Quantity", "Total", "Taxed"};
-
-// A cell's amount in cents; a cell that is no number adds nothing.
-std::int64_t Cents(const std::string& cell) { return std::llround(LeadingNumber(cell) * 100.0); }
-
-std::string Money(std::int64_t cents, const char* pattern) {
-  return Format(Variant(static_cast<double>(cents) / 100.0), pattern);
-}
 
 }  // namespace
 
@@ -95,13 +87,13 @@ void RefreshSaleReturns(SalesScreen& s) {
   for (int r = 1; r < g.rows(); ++r) {
     if (Trim(g.textMatrix(r, 0)) != "X") continue;
     marked = true;
-    total += Cents(g.textMatrix(r, 4));
-    tax += Cents(g.textMatrix(r, 6));
+    total += CellCents(g.textMatrix(r, 4));
+    tax += CellCents(g.textMatrix(r, 6));
   }
   if (!marked) return;
-  s.lblTotalSales.setCaption(Money(total, "####.00"));
-  s.lblTotalTax.setCaption(Money(tax, "####.00"));
-  s.lblSubTotal.setCaption(Money(total - tax, "##.00"));
+  s.lblTotalSales.setCaption(CentsText(total, "####.00"));
+  s.lblTotalTax.setCaption(CentsText(tax, "####.00"));
+  s.lblSubTotal.setCaption(CentsText(total - tax, "##.00"));
 }
 
 void RefreshSaleReturns(App& app) {

@@ -27,14 +27,13 @@ std::string Amount(const Variant& v, const char* pattern) {
   return v.isNull() || v.isEmpty() ? std::string() : Format(v, pattern);
 }
 
-// A cell's amount in cents; a cell that is no number adds nothing.
-std::int64_t Cents(const std::string& cell) { return std::llround(LeadingNumber(cell) * 100.0); }
+}  // namespace
 
-std::string Money(std::int64_t cents, const char* pattern) {
+std::int64_t CellCents(const std::string& cell) { return std::llround(LeadingNumber(cell) * 100.0); }
+
+std::string CentsText(std::int64_t cents, const char* pattern) {
   return Format(Variant(static_cast<double>(cents) / 100.0), pattern);
 }
-
-}  // namespace
 
 std::string SaleLineRow(const std::vector<Variant>& line, int filled) {
   std::string item = Stored(line[0]);
@@ -76,12 +75,12 @@ void ShowSaleLines(SalesScreen& s, const std::vector<std::string>& rows, int col
   g.sort(grid_sort::kGenericAscending);
   std::int64_t total = 0, tax = 0;
   for (int r = 1; r < g.rows(); ++r) {
-    total += Cents(g.textMatrix(r, 3));
-    tax += Cents(g.textMatrix(r, 5));
+    total += CellCents(g.textMatrix(r, 3));
+    tax += CellCents(g.textMatrix(r, 5));
   }
-  s.lblTotalSales.setCaption(Money(total, "####.00"));
-  s.lblTotalTax.setCaption(Money(tax, "####.00"));
-  s.lblSubTotal.setCaption(Money(total - tax, "##.00"));
+  s.lblTotalSales.setCaption(CentsText(total, "####.00"));
+  s.lblTotalTax.setCaption(CentsText(tax, "####.00"));
+  s.lblSubTotal.setCaption(CentsText(total - tax, "##.00"));
 }
 
 std::vector<PickerEntry> ReadItemPicker(App& app, Database& db) {

@@ -31,6 +31,11 @@ inline constexpr const char* kSaleLineFields =
 // `filled` columns given, as tab-separated text.
 std::string SaleLineRow(const std::vector<Variant>& line, int filled = 12);
 
+// A grid cell's amount in cents (a cell that is no number gives 0), and
+// cents written with a money pattern ("####.00", "##.00").
+std::int64_t CellCents(const std::string& cell);
+std::string CentsText(std::int64_t cents, const char* pattern);
+
 // The grid of the screen rebuilt with `cols` columns: widths of the layout,
 // the five headings, the rows, sorted ascending on `sortCol` (numbers as
 // numbers, other text as text), then the total, tax and subtotal summed
