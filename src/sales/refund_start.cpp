@@ -146,6 +146,9 @@ void SalesScreen::handRefundToCheckout() {
   r.cboMethod.setEnabled(false);
   clearItemOptions();
   r.Frame1.setEnabled(false);
+  // The total shown is the one REF&UND stores: for a partial return the
+  // marked lines', not the whole ticket's the load showed.
+  r.showTotals();
   if (Trim(a.state<BusinessType>().strBusinessType) != "Retail") return;
   const std::string& fee = a.state<CoreSettings>().strRestockFee;
   r.Label9.setCaption("Restocking Fee (%)");

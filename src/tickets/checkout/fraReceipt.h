@@ -99,6 +99,10 @@ class fraReceipt : public Form {
   void showMethod(const std::string& method);
   // No pay-type button is chosen (all four white).
   bool noPayType() const;
+  // The total (discount, charge, restocking fee) and the change shown from
+  // the window's amounts, nothing written; false while no invoice or pay
+  // method is in the window.
+  bool showTotals();
 
  protected:
   void Form_Load() override;
@@ -131,7 +135,6 @@ class fraReceipt : public Form {
   // checkout_total.cpp
   void Command1_Click() { Total(); }
   bool Total();  // false when the press stopped or failed
-  bool showTotals();
   void cmdTotal2_Click();
   void cmdSearch_Click();
   // checkout_finish.cpp
