@@ -23,6 +23,7 @@
 #include "sales/sales_state.h"
 #include "staff/employees/employee_forms.h"
 #include "staff/labour/labour_forms.h"
+#include "staff/payroll/payroll_forms.h"
 #include "staff/schedule/schedule_forms.h"
 #include "staff/timecard/timecard_forms.h"
 #include "staff/timeclock/timeclock_forms.h"
@@ -47,6 +48,7 @@ void RegisterSystemForms(FormRegistry& registry) {
   RegisterScheduleForms(registry);
   RegisterTimeCardForms(registry);
   RegisterLabourForms(registry);
+  RegisterPayrollForms(registry);
   RegisterRecipeForms(registry);
   RegisterCustomerForms(registry);
   RegisterMaintenanceForms(registry);

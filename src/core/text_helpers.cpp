@@ -86,4 +86,8 @@ std::string FitText(std::string_view text, std::size_t width, bool right) {
   return right ? blanks + std::string(text) : std::string(text) + blanks;
 }
 
+std::string AmountText(std::string_view symbol, std::string_view amount) {
+  return std::string(symbol) + " " + std::string(amount);
+}
+
 }  // namespace kelvaro

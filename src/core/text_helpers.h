@@ -32,4 +32,8 @@ std::string MoneyText(const Variant& value);
 // when `right`). Characters, not bytes, are counted.
 std::string FitText(std::string_view text, std::size_t width, bool right = false);
 
+// An amount as printed reports write it: the currency symbol, one blank and
+// the amount's text ("$ 437.50"; an empty symbol still leaves the blank).
+std::string AmountText(std::string_view symbol, std::string_view amount);
+
 }  // namespace kelvaro

@@ -103,6 +103,8 @@ TableDef PaycheckTable() {
                       .texts({"THoursR", "THoursOT", "PayR", "PayOT"});
   t.uniqueFields = {"Check"};
   t.lookupFields = {"EmpID"};
+  // An employee's paychecks of one year (the year-to-date sums).
+  t.expressionIndexes = {{"name_year", {"Name", "Year"}, "\"Name\", \"Year\""}};
   return t;
 }
 

@@ -1,0 +1,56 @@
+// The paycheck's arithmetic in cents.
+#include "staff/payroll/paycheck_figures.h"
+
+#include <algorithm>
+#include <cmath>
+#include <regex>
+
+#include "core/text_helpers.h"
+#include "platform/value/decimal.h"
+#include "platform/value/numbers.h"
+#include "platform/value/text.h"
+
+namespace kelvaro {
+
+std::string PlainNumber(double value) { return CStr(Variant(value)); }
+
+long long CentsOf(std::string_view text) { return decimal::toCents(LeadingNumber(text)); }
+
+std::optional<double> TypedNumber(std::string_view text, bool percentAllowed) {
+  std::string t = Trim(text);
+  if (percentAllowed && !t.empty() && t.back() == '%') t = Trim(std::string_view(t).substr(0, t.size() - 1));
+  if (t.empty()) return 0.0;
+  static const std::regex kNumber(R"([+-]?(\d+\.?\d*|\.\d+))");
+  if (!std::regex_match(t, kNumber)) return std::nullopt;
+  const double value = LeadingNumber(t);
+  if (!std::isfinite(value) || std::fabs(value) > 1e12) return std::nullopt;
+  return value;
+}
+
+long long TaxCents(long long grossCents, double percent) {
+  return decimal::toCents(static_cast<double>(grossCents) / 100.0 * (percent / 100.0));
+}
+
+long long IncomeTaxCents(double gross, double subtract, double percent) {
+  return std::max(0LL, decimal::toCents((gross - subtract) * (percent / 100.0)));
+}
+
+PaycheckAmounts ComputePaycheck(long long payCents, long long tipCents,
+                                const std::array<std::optional<double>, 5>& percents,
+                                const std::array<long long, 5>& shownTaxes, long long incomeTaxCents,
+                                long long fixedTotalCents) {
+  PaycheckAmounts a;
+  a.pay = payCents;
+  a.tips = tipCents;
+  a.gross = payCents + tipCents;
+  a.incomeTax = incomeTaxCents;
+  a.fixedTotal = fixedTotalCents;
+  a.net = a.gross - incomeTaxCents - fixedTotalCents;
+  for (std::size_t n = 0; n < 5; ++n) {
+    a.taxes[n] = percents[n] ? TaxCents(a.gross, *percents[n]) : shownTaxes[n];
+    a.net -= a.taxes[n];
+  }
+  return a;
+}
+
+}  // namespace kelvaro

@@ -1,0 +1,123 @@
+// The paycheck SQL.
+#include "staff/payroll/paycheck_records.h"
+
+#include "core/text_helpers.h"
+#include "platform/data/database.h"
+#include "platform/value/numbers.h"
+
+namespace kelvaro {
+
+namespace {
+
+constexpr const char* kEmployeeFields =
+    "SELECT Name, EmpID, PayType, Pay, Dependants, Status, Tax1, tax2, tax3, tax4, tax5, P1, P2, P3, P4, P5, "
+    "FixedD1, FixedD2, FixedD3, FixedD4, FixedD5, FixedA1, FixedA2, FixedA3, FixedA4, FixedA5 FROM tblemployee ";
+
+std::optional<PayrollEmployee> FirstEmployee(Database& db, const std::string& where, const Params& params) {
+  std::optional<PayrollEmployee> found;
+  db.forEachRow(std::string(kEmployeeFields) + where + " LIMIT 1", params, [&](const std::vector<Variant>& r) {
+    PayrollEmployee e;
+    e.name = r[0].toTextOrEmpty();
+    e.empId = r[1].isNull() ? "" : CStr(r[1]);
+    e.payType = r[2].toTextOrEmpty();
+    e.pay = r[3];
+    e.dependants = r[4].toTextOrEmpty();
+    e.status = r[5].toTextOrEmpty();
+    for (std::size_t n = 0; n < 5; ++n) {
+      e.taxNames[n] = r[6 + n].toTextOrEmpty();
+      e.percents[n] = r[11 + n].toTextOrEmpty();
+      e.fixedNames[n] = r[16 + n].toTextOrEmpty();
+      e.fixedAmounts[n] = r[21 + n].toTextOrEmpty();
+    }
+    found = std::move(e);
+  });
+  return found;
+}
+
+bool CheckTaken(Database& db, const std::string& check) {
+  return !db.scalar("SELECT 1 FROM tblpaycheck WHERE \"Check\" = ?1 LIMIT 1", {Variant(check)}).isNull();
+}
+
+}  // namespace
+
+std::string NextCheckNumber(Database& db) {
+  const Variant last = db.scalar("SELECT \"Check\" FROM tblpaycheck ORDER BY ID DESC LIMIT 1");
+  return PlainNumber(LeadingNumber(last.toTextOrEmpty()) + 1);
+}
+
+std::optional<PayrollEmployee> PayrollEmployeeByName(Database& db, const std::string& name) {
+  return FirstEmployee(db, "WHERE Name = ?1", {Variant(name)});
+}
+
+std::optional<PayrollEmployee> PayrollEmployeeById(Database& db, std::int64_t empId) {
+  return FirstEmployee(db, "WHERE EmpID = ?1", {Variant(empId)});
+}
+
+bool AnyEmployee(Database& db) { return !db.scalar("SELECT 1 FROM tblemployee LIMIT 1").isNull(); }
+
+PaycheckWrite AddPaycheck(Database& db, const PaycheckRow& row, const std::string& check, std::int64_t empId,
+                          const std::vector<std::int64_t>& clockIds) {
+  Database::Transaction t(db);
+  if (CheckTaken(db, check)) return PaycheckWrite::Duplicate;
+  std::string columns, marks;
+  Params values;
+  for (const auto& [field, value] : row) {
+    columns += (columns.empty() ? "" : ", ") + quoteIdentifier(field);
+    values.push_back(value);
+    marks += (marks.empty() ? "?" : ", ?") + std::to_string(values.size());
+  }
+  db.execute("INSERT INTO tblpaycheck (" + columns + ") VALUES (" + marks + ")", values);
+  for (const std::int64_t id : clockIds) {
+    if (db.execute("UPDATE tblclock SET paid = ?1 WHERE id = ?2 AND EmpID = ?3 AND paid = 'Pending' COLLATE BINARY",
+                   {Variant(check), Variant(id), Variant(empId)}) != 1)
+      return PaycheckWrite::AlreadyPaid;
+  }
+  t.commit();
+  return PaycheckWrite::Done;
+}
+
+PaycheckWrite RenumberPaycheck(Database& db, const std::string& oldCheck, const std::string& newCheck) {
+  Database::Transaction t(db);
+  if (CheckTaken(db, newCheck)) return PaycheckWrite::Duplicate;
+  if (db.execute("UPDATE tblpaycheck SET \"Check\" = ?1 WHERE ID = (SELECT ID FROM tblpaycheck WHERE \"Check\" = ?2 "
+                 "LIMIT 1)",
+                 {Variant(newCheck), Variant(oldCheck)}) != 1)
+    return PaycheckWrite::NotFound;
+  db.execute("UPDATE tblclock SET paid = ?1 WHERE paid = ?2", {Variant(newCheck), Variant(oldCheck)});
+  t.commit();
+  return PaycheckWrite::Done;
+}
+
+void DeletePaycheck(Database& db, const std::string& check) {
+  Database::Transaction t(db);
+  db.execute("UPDATE tblclock SET paid = 'Pending' WHERE paid = ?1", {Variant(check)});
+  db.execute("DELETE FROM tblpaycheck WHERE \"Check\" = ?1", {Variant(check)});
+  t.commit();
+}
+
+std::optional<std::vector<Variant>> FindPaycheck(Database& db, const std::string& check) {
+  std::string columns;
+  for (const char* field : kPaycheckLoadFields) columns += (columns.empty() ? "" : ", ") + quoteIdentifier(field);
+  std::optional<std::vector<Variant>> found;
+  db.forEachRow("SELECT " + columns + " FROM tblpaycheck WHERE \"Check\" = ?1 ORDER BY ID LIMIT 1", {Variant(check)},
+                [&](const std::vector<Variant>& row) { found = row; });
+  return found;
+}
+
+YearToDateSums SumYearToDate(Database& db, const std::string& name, long long year) {
+  YearToDateSums s;
+  db.forEachRowView(
+      "SELECT gross, PayR, PayOT, Tips, P1, P2, P3, P4, P5, P6, FixedA1, FixedA2, FixedA3, FixedA4, FixedA5 "
+      "FROM tblpaycheck WHERE Name = ?1 AND Year = ?2",
+      {Variant(name), Variant(static_cast<std::int64_t>(year))}, [&](const Database::RowView& r) {
+        s.gross += CentsOf(r.text(0));
+        s.regular += CentsOf(r.text(1));
+        s.overtime += CentsOf(r.text(2));
+        s.tips += CentsOf(r.text(3));
+        for (int n = 0; n < 6; ++n) s.taxes[static_cast<std::size_t>(n)] += CentsOf(r.text(4 + n));
+        for (int n = 0; n < 5; ++n) s.fixed[static_cast<std::size_t>(n)] += CentsOf(r.text(10 + n));
+      });
+  return s;
+}
+
+}  // namespace kelvaro

@@ -1,0 +1,65 @@
+// The SQL of the paychecks (tblpaycheck) and of the clock rows they pay
+// (tblclock.paid): the next check number, add with the stamping of the paid
+// shifts, renumber, delete, the look-up by number, the employee's pay and
+// tax settings, and the year-to-date sums. Multi-step writes are one
+// transaction; check numbers and names are always bound.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/value/variant.h"
+#include "staff/payroll/paycheck_figures.h"
+
+namespace kelvaro {
+
+class Database;
+
+// The Check of the paycheck added last, plus one, as a plain number ("1"
+// for none, "13" after "12B").
+std::string NextCheckNumber(Database& db);
+
+// The employee's pay and tax settings as stored (Null as "").
+struct PayrollEmployee {
+  std::string name, empId, payType, dependants, status;
+  Variant pay;
+  std::array<std::string, 5> taxNames, percents, fixedNames, fixedAmounts;
+};
+std::optional<PayrollEmployee> PayrollEmployeeByName(Database& db, const std::string& name);
+std::optional<PayrollEmployee> PayrollEmployeeById(Database& db, std::int64_t empId);
+// True when tblemployee holds any row.
+bool AnyEmployee(Database& db);
+
+enum class PaycheckWrite { Done, Duplicate, AlreadyPaid, NotFound };
+
+// One paycheck row as field/value pairs, in the order they are written.
+using PaycheckRow = std::vector<std::pair<std::string, Variant>>;
+
+// Adds the paycheck (a Check already used: Duplicate) and stamps the clock
+// rows with its number; a row that is not the employee's or no longer
+// "Pending" rolls it all back (AlreadyPaid).
+PaycheckWrite AddPaycheck(Database& db, const PaycheckRow& row, const std::string& check, std::int64_t empId,
+                          const std::vector<std::int64_t>& clockIds);
+// Moves the paycheck and the shifts it paid to the new number.
+PaycheckWrite RenumberPaycheck(Database& db, const std::string& oldCheck, const std::string& newCheck);
+// The shifts back to "Pending", then the paycheck gone.
+void DeletePaycheck(Database& db, const std::string& check);
+
+// The fields the loaders read, in this order.
+inline constexpr const char* kPaycheckLoadFields[] = {
+    "Name",    "EmpID",   "Start",   "End",     "thours",  "dtype",   "Rate",    "Amount",  "Dependants",
+    "Status",  "Tax1",    "tax2",    "tax3",    "tax4",    "tax5",    "P1",      "P2",      "P3",
+    "P4",      "P5",      "fixedd1", "fixedd2", "fixedd3", "fixedd4", "fixedd5", "fixeda1", "fixeda2",
+    "fixeda3", "fixeda4", "fixeda5", "P6",      "Tips",    "gross",   "payr",    "PayOT",   "thoursr",
+    "thoursot", "Year"};
+// The first paycheck with that Check, its fields in kPaycheckLoadFields order.
+std::optional<std::vector<Variant>> FindPaycheck(Database& db, const std::string& check);
+
+// The sums of the employee's paychecks (by name) saved in that year.
+YearToDateSums SumYearToDate(Database& db, const std::string& name, long long year);
+
+}  // namespace kelvaro

@@ -1,0 +1,174 @@
+// The paycheck summary (fraPaycheck's Print, with the year-to-date block of
+// the paycheck's year) and the year-to-date page (fraY2Date's Print).
+#include "core/database/open_database.h"
+#include "core/printer_check.h"
+#include "core/settings.h"
+#include "core/text_helpers.h"
+#include "platform/app/app.h"
+#include "platform/value/dates.h"
+#include "platform/value/format.h"
+#include "platform/value/text.h"
+#include "staff/payroll/fraPaycheck.h"
+#include "staff/payroll/fraY2Date.h"
+#include "staff/payroll/paycheck_figures.h"
+#include "staff/timecard/timecard_rows.h"
+
+namespace kelvaro {
+
+namespace {
+
+const std::string kRule = "  " + std::string(70, '-');
+
+std::string Blanks(int n) { return std::string(static_cast<std::size_t>(n), ' '); }
+
+// A tax or deduction line: only for an amount above zero.
+void PrintPositive(Printer& p, int indent, const std::string& name, const std::string& amount,
+                   const std::string& symbol) {
+  if (LeadingNumber(amount) > 0) p.print({Blanks(indent) + name + AmountText(symbol, amount)});
+}
+
+// "Year to Date Earnings And Taxes": the paycheck's year, read as the year
+// window's View reads it.
+void PrintYearToDateBlock(Printer& p, const YearToDateFigures& f, const std::string& symbol) {
+  p.print();
+  p.setFontSize(12);
+  p.setFontBold(true);
+  p.print({Blanks(18) + "Year to Date Earnings And Taxes"});
+  p.setFontBold(false);
+  p.print({Blanks(18) + "Earnings - " + AmountText(symbol, CentsText(f.sums.gross))});
+  PrintPositive(p, 18, "Income Tax Withheld - ", YearToDateText(f.sums.taxes[5], ""), symbol);
+  for (std::size_t n = 0; n < 5; ++n)
+    PrintPositive(p, 18, Trim(f.employee ? f.employee->taxNames[n] : "") + " - ", YearToDateText(f.sums.taxes[n], ""),
+                  symbol);
+  for (std::size_t n = 0; n < 5; ++n)
+    PrintPositive(p, 18, Trim(f.employee ? f.employee->fixedNames[n] : "") + " - ",
+                  YearToDateText(f.sums.fixed[n], ""), symbol);
+}
+
+}  // namespace
+
+void fraPaycheck::cmdPrint_Click() {
+  App& a = *app();
+  if (!PrinterInstalled(a)) return;
+  ChooseReceiptPrinter(a);
+  if (lblName.caption().empty()) return;
+  a.guard("cmdPrint_Click", [&] {
+    const YearToDateFigures ytd = ReadYearToDate(MainDatabase(a), lblName.caption(), summaryYear());
+    const CoreSettings& s = a.state<CoreSettings>();
+    const std::string& symbol = s.strCurrencySymbol;
+    auto money = [](const std::string& text) { return MoneyText(Variant(LeadingNumber(text))); };
+    Printer& p = a.printers().printer();
+    p.setOrientation(Orientation::Portrait);
+    p.setFontBold(false);
+    p.setFontName("Courier New");
+    p.setFontSize(16);
+    p.print();
+    p.print();
+    for (const std::string& title : {Trim(s.strBusinessName), std::string("Paycheck Summary")}) {
+      p.setFontBold(true);
+      p.setFontUnderline(true);
+      p.print({Blanks(12) + title});
+      p.setFontBold(false);
+      p.setFontUnderline(false);
+      p.print();
+    }
+    p.setFontSize(12);
+    p.setFontBold(true);
+    p.print({Blanks(7) + "    Date: " + Format(Variant(DateValue(Variant(a.clock().now()))), "Short Date")});
+    p.print({Blanks(7) + "    Name: " + lblName.caption()});
+    p.print({Blanks(7) + "  Amount: " + AmountText(symbol, lblTotal.caption())});
+    p.print({Blanks(7) + "Check No. " + txtCheck.text()});
+    p.setFontBold(false);
+    const struct {
+      const char* text;
+      std::string value;
+    } lines[] = {{"", ""},
+                 {"      Employee: ", lblName.caption()},
+                 {"   Employee ID: ", lblEmpID.caption()},
+                 {"    Pay Period: ", lblStart.caption() + "  To  " + lblEnd.caption()},
+                 {"      Pay Type: ", lblPType.caption()},
+                 {"      Pay Rate: ", AmountText(symbol, money(lblRate.caption()))},
+                 {nullptr, ""},
+                 {" Regular Hours: ", lblSubtotalR.caption()},
+                 {"Overtime Hours: ", lblSubtotalOT.caption()},
+                 {"   Regular Pay: ", AmountText(symbol, money(lblPayR.caption()))},
+                 {"  Overtime Pay: ", AmountText(symbol, money(lblPayOT.caption()))},
+                 {"    Total Tips: ", AmountText(symbol, money(txtTip.text()))},
+                 {"     Gross Pay: ", AmountText(symbol, money(lblGross.caption()))},
+                 {nullptr, ""},
+                 {"        Status: ", lblStatus.caption()},
+                 {"    Allowances: ", lblDep.caption()},
+                 {nullptr, ""}};
+    for (const auto& line : lines) {
+      if (!line.text) {
+        p.print();
+      } else if (!*line.text) {
+        p.print({kRule});
+      } else {
+        p.print({Blanks(2) + line.text + line.value});
+      }
+    }
+    p.setFontBold(true);
+    p.print({Blanks(18) + "Taxes / Deductions"});
+    p.setFontBold(false);
+    PrintPositive(p, 18, "Income Tax - ", txt6.text(), symbol);
+    for (std::size_t n = 0; n < 5; ++n)
+      PrintPositive(p, 18, Trim(taxNames()[n]->caption()) + " - ", taxAmounts()[n]->caption(), symbol);
+    for (std::size_t n = 0; n < 5; ++n)
+      PrintPositive(p, 18, Trim(fixedNames()[n]->caption()) + " - ", fixedAmounts()[n]->caption(), symbol);
+    PrintYearToDateBlock(p, ytd, symbol);
+    p.print();
+    p.setFontSize(12);
+    p.print({kRule});
+    p.endDoc();
+  });
+  CloseMainDatabase(a);
+}
+
+void fraY2Date::cmdPrint_Click() {
+  App& a = *app();
+  if (!PrinterInstalled(a)) return;
+  ChooseReceiptPrinter(a);
+  if (lblName.caption().empty()) return;
+  a.guard("cmdPrint_Click", [&] {
+    if (!AnyEmployee(MainDatabase(a))) return;
+    const std::string& symbol = a.state<CoreSettings>().strCurrencySymbol;
+    Printer& p = a.printers().printer();
+    p.setOrientation(Orientation::Portrait);
+    p.setFontBold(false);
+    p.setFontName("Courier New");
+    p.setFontSize(16);
+    for (int i = 0; i < 4; ++i) p.print();
+    p.setFontBold(true);
+    p.setFontUnderline(true);
+    p.print({Blanks(15) + "Year to Date Earninigs"});
+    p.setFontBold(false);
+    p.setFontUnderline(false);
+    p.print();
+    p.setFontSize(12);
+    p.print({"           Employee : " + lblName.caption()});
+    p.print({"             Status : " + lblStatus.caption()});
+    p.print({"         Allowances : " + lblDep.caption()});
+    p.print();
+    p.print({"   Regular Earnings : " + AmountText(symbol, lblAmountR.caption())});
+    p.print({"  Overtime Earnings : " + AmountText(symbol, lblAmountOT.caption())});
+    p.print({"         Gross Tips : " + AmountText(symbol, lblTip.caption())});
+    p.print({"     Gross Earnings : " + AmountText(symbol, lblAmount.caption())});
+    p.print();
+    p.setFontBold(true);
+    p.print({Blanks(20) + "Taxes / Deductions"});
+    p.setFontBold(false);
+    PrintPositive(p, 20, "Income Tax - ", lblP6.caption(), symbol);
+    for (std::size_t n = 0; n < 5; ++n)
+      PrintPositive(p, 20, taxNames()[n]->caption() + " - ", taxAmounts()[n]->caption(), symbol);
+    for (std::size_t n = 0; n < 5; ++n)
+      PrintPositive(p, 20, fixedNames()[n]->caption() + " - ", fixedAmounts()[n]->caption(), symbol);
+    p.setFontSize(10);
+    p.print();
+    p.print({"  " + std::string(80, '-')});
+    p.endDoc();
+  });
+  CloseMainDatabase(a);
+}
+
+}  // namespace kelvaro
