@@ -31,8 +31,6 @@ fraSchedule* TimeCard(App& app) {
   return card && card->caption() == kTimeCardCaption ? card : nullptr;
 }
 
-std::string TextOf(const Variant& v) { return v.isNull() || v.isEmpty() ? "" : CStr(v); }
-
 double Amount(long long cents) { return static_cast<double>(cents) / 100.0; }
 
 }  // namespace
@@ -80,7 +78,7 @@ void fraPaycheck::cmdRefresh_Click() {
   lblEnd.setCaption(listing.end.empty() ? card->lblEnd.caption() : listing.end);
   lblSubtotalR.setCaption(card->lblTHours.caption());
   lblSubtotalOT.setCaption(card->lblTHoursOT.caption());
-  lblSubTotal.setCaption(PlainNumber(Amount(CentsOf(lblSubtotalOT.caption()) + CentsOf(lblSubtotalR.caption()))));
+  lblSubTotal.setCaption(NumberToText(Amount(CentsOf(lblSubtotalOT.caption()) + CentsOf(lblSubtotalR.caption()))));
   lblPType.setCaption(card->lblPType.caption());
   lblRate.setCaption(card->lblRate.caption());
   a.guard("cmdRefresh_Click", [&] {
@@ -216,10 +214,10 @@ void fraPaycheck::savePaycheck() {
       {"Start", Variant(lblStart.caption())},
       {"End", Variant(lblEnd.caption())},
       {"thours", Variant(LeadingNumber(lblSubTotal.caption()))},
-      {"thoursot", Variant(PlainNumber(LeadingNumber(lblSubtotalOT.caption())))},
-      {"thoursr", Variant(PlainNumber(LeadingNumber(lblSubtotalR.caption())))},
-      {"PayOT", Variant(PlainNumber(Amount(CentsOf(lblPayOT.caption()))))},
-      {"payr", Variant(PlainNumber(Amount(CentsOf(lblPayR.caption()))))},
+      {"thoursot", Variant(NumberToText(LeadingNumber(lblSubtotalOT.caption())))},
+      {"thoursr", Variant(NumberToText(LeadingNumber(lblSubtotalR.caption())))},
+      {"PayOT", Variant(NumberToText(Amount(CentsOf(lblPayOT.caption()))))},
+      {"payr", Variant(NumberToText(Amount(CentsOf(lblPayR.caption()))))},
       {"gross", Variant(Amount(p.gross))},
       {"Amount", Variant(Amount(p.net))},
       {"Check", Variant(check)},
@@ -242,7 +240,7 @@ void fraPaycheck::savePaycheck() {
     row.emplace_back("fixedd" + std::to_string(n + 1), Variant(fixedNames()[n]->caption()));
   for (std::size_t n = 0; n < 5; ++n)
     row.emplace_back("fixeda" + std::to_string(n + 1),
-                     Variant(PlainNumber(LeadingNumber(fixedAmounts()[n]->caption()))));
+                     Variant(NumberToText(LeadingNumber(fixedAmounts()[n]->caption()))));
 
   PaycheckWrite outcome = PaycheckWrite::Done;
   const bool ran = a.guard("cmdOk_Click", [&] {
@@ -322,7 +320,7 @@ void fraPaycheck::loadPaycheck() {
     return;
   }
   const std::vector<Variant>& r = *row;
-  auto text = [&](int i) { return TextOf(r[static_cast<std::size_t>(i)]); };
+  auto text = [&](int i) { return r[static_cast<std::size_t>(i)].toTextOrEmpty(); };
   auto money = [&](int i) { return MoneyText(r[static_cast<std::size_t>(i)]); };
   lblName.setCaption(text(0));
   lblEmpID.setCaption(text(1));
@@ -346,7 +344,7 @@ void fraPaycheck::loadPaycheck() {
   txt6.setText(text(30));
   txtTip.setText(money(31));
   lblGross.setCaption(money(32));
-  lblPay.setCaption(PlainNumber(Amount(CentsOf(lblGross.caption()) - CentsOf(txtTip.text()))));
+  lblPay.setCaption(NumberToText(Amount(CentsOf(lblGross.caption()) - CentsOf(txtTip.text()))));
   lblPayR.setCaption(money(33));
   lblPayOT.setCaption(money(34));
   lblSubtotalR.setCaption(money(35));

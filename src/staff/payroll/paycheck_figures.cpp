@@ -12,8 +12,6 @@
 
 namespace kelvaro {
 
-std::string PlainNumber(double value) { return CStr(Variant(value)); }
-
 long long CentsOf(std::string_view text) { return decimal::toCents(LeadingNumber(text)); }
 
 std::optional<double> TypedNumber(std::string_view text, bool percentAllowed) {

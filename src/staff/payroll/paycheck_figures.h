@@ -10,9 +10,6 @@
 
 namespace kelvaro {
 
-// A number as its shortest text: 42.5, 40, 0.
-std::string PlainNumber(double value);
-
 // Cents of a caption, field or label read by its leading number (Val).
 long long CentsOf(std::string_view text);
 

@@ -18,7 +18,7 @@ std::optional<PayrollEmployee> FirstEmployee(Database& db, const std::string& wh
   db.forEachRow(std::string(kEmployeeFields) + where + " LIMIT 1", params, [&](const std::vector<Variant>& r) {
     PayrollEmployee e;
     e.name = r[0].toTextOrEmpty();
-    e.empId = r[1].isNull() ? "" : CStr(r[1]);
+    e.empId = r[1].toTextOrEmpty();
     e.payType = r[2].toTextOrEmpty();
     e.pay = r[3];
     e.dependants = r[4].toTextOrEmpty();
@@ -42,7 +42,7 @@ bool CheckTaken(Database& db, const std::string& check) {
 
 std::string NextCheckNumber(Database& db) {
   const Variant last = db.scalar("SELECT \"Check\" FROM tblpaycheck ORDER BY ID DESC LIMIT 1");
-  return PlainNumber(LeadingNumber(last.toTextOrEmpty()) + 1);
+  return NumberToText(LeadingNumber(last.toTextOrEmpty()) + 1);
 }
 
 std::optional<PayrollEmployee> PayrollEmployeeByName(Database& db, const std::string& name) {

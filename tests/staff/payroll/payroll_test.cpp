@@ -7,6 +7,7 @@
 #include "staff/payroll/fraY2Date.h"
 #include "staff/payroll/paycheck_figures.h"
 #include "staff/payroll/paycheck_records.h"
+#include "platform/value/numbers.h"
 #include "staff/timecard/timecard_rows.h"
 
 namespace kelvaro::testing {
@@ -62,9 +63,9 @@ TEST(PaycheckFigures, TypedBoxes) {
 
 // Plain number, "##.00" and amount text: one routine each.
 TEST(PaycheckFigures, TextForms) {
-  EXPECT_EQ(PlainNumber(42.5), "42.5");
-  EXPECT_EQ(PlainNumber(40), "40");
-  EXPECT_EQ(PlainNumber(0), "0");
+  EXPECT_EQ(NumberToText(42.5), "42.5");
+  EXPECT_EQ(NumberToText(40), "40");
+  EXPECT_EQ(NumberToText(0), "0");
   const struct {
     long long cents;
     const char* text;
