@@ -48,6 +48,13 @@ void BM_YearToDate(benchmark::State& state) {
 }
 BENCHMARK(BM_YearToDate)->Unit(benchmark::kMicrosecond);
 
+// The sums alone, the part the SUM query stands for.
+void BM_YearToDateSums(benchmark::State& state) {
+  auto db = Open();
+  for (auto _ : state) benchmark::DoNotOptimize(SumYearToDate(*db, kStaffName, 2022));
+}
+BENCHMARK(BM_YearToDateSums)->Unit(benchmark::kMicrosecond);
+
 // Fourteen of the employee's shifts made pending again, for the saves.
 std::vector<std::int64_t> PendingShifts(Database& db) {
   db.execute("UPDATE tblclock SET paid = 'Pending' WHERE id IN (SELECT id FROM tblclock WHERE EmpID = ?1 ORDER BY id "

@@ -2,6 +2,7 @@
 #include "staff/payroll/paycheck_figures.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <regex>
 
@@ -12,7 +13,25 @@
 
 namespace kelvaro {
 
-long long CentsOf(std::string_view text) { return decimal::toCents(LeadingNumber(text)); }
+long long CentsOf(std::string_view text) {
+  // A stored plain number ("960", "12.5") is read directly; any other text
+  // by the leading-number rule.
+  double value = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (error == std::errc() && end == text.data() + text.size() && !text.empty() && text.front() != '-' &&
+      std::isfinite(value))
+    return CentsOfValue(value);
+  return CentsOfValue(LeadingNumber(text));
+}
+
+long long CentsOfValue(double value) {
+  const double cents = value * 100.0;
+  if (std::fabs(cents) < 1e11) {
+    const double whole = std::nearbyint(cents);
+    if (std::fabs(cents - whole) < 1e-6) return static_cast<long long>(whole);
+  }
+  return decimal::toCents(value);
+}
 
 std::optional<double> TypedNumber(std::string_view text, bool percentAllowed) {
   std::string t = Trim(text);

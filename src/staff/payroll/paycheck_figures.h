@@ -12,6 +12,9 @@ namespace kelvaro {
 
 // Cents of a caption, field or label read by its leading number (Val).
 long long CentsOf(std::string_view text);
+// Cents of a number, as decimal::toCents gives them (a value that is already
+// whole cents is taken without the decimal digits: the sums' fast road).
+long long CentsOfValue(double value);
 
 // A typed box: blanks around a number, empty meaning 0; with percentAllowed
 // one trailing "%". Anything else ("1,250", "abc", "12x") gives nothing.

@@ -110,12 +110,18 @@ YearToDateSums SumYearToDate(Database& db, const std::string& name, long long ye
       "SELECT gross, PayR, PayOT, Tips, P1, P2, P3, P4, P5, P6, FixedA1, FixedA2, FixedA3, FixedA4, FixedA5 "
       "FROM tblpaycheck WHERE Name = ?1 AND Year = ?2",
       {Variant(name), Variant(static_cast<std::int64_t>(year))}, [&](const Database::RowView& r) {
-        s.gross += CentsOf(r.text(0));
-        s.regular += CentsOf(r.text(1));
-        s.overtime += CentsOf(r.text(2));
-        s.tips += CentsOf(r.text(3));
-        for (int n = 0; n < 6; ++n) s.taxes[static_cast<std::size_t>(n)] += CentsOf(r.text(4 + n));
-        for (int n = 0; n < 5; ++n) s.fixed[static_cast<std::size_t>(n)] += CentsOf(r.text(10 + n));
+        // Numbers as stored; a text field by its leading number.
+        auto cents = [&](int column) -> long long {
+          if (r.isNull(column)) return 0;
+          const Variant v = r[column];
+          return v.isNumber() ? CentsOfValue(v.toDouble()) : CentsOf(r.text(column));
+        };
+        s.gross += cents(0);
+        s.regular += cents(1);
+        s.overtime += cents(2);
+        s.tips += cents(3);
+        for (int n = 0; n < 6; ++n) s.taxes[static_cast<std::size_t>(n)] += cents(4 + n);
+        for (int n = 0; n < 5; ++n) s.fixed[static_cast<std::size_t>(n)] += cents(10 + n);
       });
   return s;
 }
