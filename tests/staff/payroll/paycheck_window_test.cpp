@@ -70,6 +70,17 @@ TEST_F(PaycheckWindow, UpdateRenumbers) {
   EXPECT_EQ(shop_.dialogs().messages().back().text, "Paycheck Record Not Found !");
 }
 
+// A failure other than a used number shows the error box, not the duplicate message.
+TEST_F(PaycheckWindow, OtherFailuresAreReportedAsErrors) {
+  w().lblName.setCaption("Bo Park");
+  w().txtCheck.setText("900");
+  shop_.db().execute("DROP TABLE tblpaycheck");
+  w().cmdOk.press();
+  ASSERT_FALSE(shop_.dialogs().messages().empty());
+  EXPECT_EQ(shop_.dialogs().messages().back().title, "Error Reporting");
+  EXPECT_EQ(w().txtCheck.text(), "900");
+}
+
 constexpr const char* kSummary =
     "\n\n            Chez Fay\n\n            Paycheck Summary\n\n"
     "           Date: 12/17/2026\n"
