@@ -14,7 +14,7 @@
 #include "platform/value/text.h"
 #include "staff/payroll/paycheck_figures.h"
 #include "staff/payroll/paycheck_records.h"
-#include "staff/payroll/payroll_history_refill.h"
+#include "staff/labour/payroll_grid.h"
 #include "staff/timecard/fraSchedule.h"
 #include "staff/timecard/timecard_rows.h"
 
@@ -54,15 +54,8 @@ void fraPaycheck::Form_Load() {
 void fraPaycheck::Form_QueryUnload(int& /*cancel*/, int /*unloadMode*/) {
   App& a = *app();
   a.forms().enableAll();
-  const std::vector<Form*> open = a.forms().loadedForms();
-  for (Form* form : open) {
-    if (form->caption() == "Payroll History") {
-      if (const auto& refill = a.state<PayrollHistoryRefill>().FillPayrollGridByEmployee) refill(a);
-      CloseMainDatabase(a);
-    } else if (form == TimeCard(a)) {
-      static_cast<fraSchedule*>(form)->cmdView.press();
-    }
-  }
+  RefreshOpenPayrollHistory(a);
+  if (fraSchedule* card = TimeCard(a)) card->cmdView.press();
 }
 
 // The time card's hand-over: what its last view listed, with the totals it shows.
