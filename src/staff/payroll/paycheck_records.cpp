@@ -13,21 +13,23 @@ constexpr const char* kEmployeeFields =
     "SELECT Name, EmpID, PayType, Pay, Dependants, Status, Tax1, tax2, tax3, tax4, tax5, P1, P2, P3, P4, P5, "
     "FixedD1, FixedD2, FixedD3, FixedD4, FixedD5, FixedA1, FixedA2, FixedA3, FixedA4, FixedA5 FROM tblemployee ";
 
-std::optional<PayrollEmployee> FirstEmployee(Database& db, const std::string& where, const Params& params) {
+std::optional<PayrollEmployee> FirstEmployee(Database& db, const std::string& sql, const Params& params) {
   std::optional<PayrollEmployee> found;
-  db.forEachRow(std::string(kEmployeeFields) + where + " LIMIT 1", params, [&](const std::vector<Variant>& r) {
+  db.forEachRowView(sql, params, [&](const Database::RowView& r) {
+    if (found) return;
     PayrollEmployee e;
-    e.name = r[0].toTextOrEmpty();
+    e.name = r.text(0);
     e.empId = r[1].toTextOrEmpty();
-    e.payType = r[2].toTextOrEmpty();
+    e.payType = r.text(2);
     e.pay = r[3];
-    e.dependants = r[4].toTextOrEmpty();
-    e.status = r[5].toTextOrEmpty();
-    for (std::size_t n = 0; n < 5; ++n) {
-      e.taxNames[n] = r[6 + n].toTextOrEmpty();
-      e.percents[n] = r[11 + n].toTextOrEmpty();
-      e.fixedNames[n] = r[16 + n].toTextOrEmpty();
-      e.fixedAmounts[n] = r[21 + n].toTextOrEmpty();
+    e.dependants = r.text(4);
+    e.status = r.text(5);
+    for (int n = 0; n < 5; ++n) {
+      const auto i = static_cast<std::size_t>(n);
+      e.taxNames[i] = r.text(6 + n);
+      e.percents[i] = r.text(11 + n);
+      e.fixedNames[i] = r.text(16 + n);
+      e.fixedAmounts[i] = r.text(21 + n);
     }
     found = std::move(e);
   });
@@ -46,11 +48,13 @@ std::string NextCheckNumber(Database& db) {
 }
 
 std::optional<PayrollEmployee> PayrollEmployeeByName(Database& db, const std::string& name) {
-  return FirstEmployee(db, "WHERE Name = ?1", {Variant(name)});
+  static const std::string sql = std::string(kEmployeeFields) + "WHERE Name = ?1 LIMIT 1";
+  return FirstEmployee(db, sql, {Variant(name)});
 }
 
 std::optional<PayrollEmployee> PayrollEmployeeById(Database& db, std::int64_t empId) {
-  return FirstEmployee(db, "WHERE EmpID = ?1", {Variant(empId)});
+  static const std::string sql = std::string(kEmployeeFields) + "WHERE EmpID = ?1 LIMIT 1";
+  return FirstEmployee(db, sql, {Variant(empId)});
 }
 
 bool AnyEmployee(Database& db) { return !db.scalar("SELECT 1 FROM tblemployee LIMIT 1").isNull(); }
