@@ -2,6 +2,7 @@
 #include "reports/report_forms.h"
 
 #include "platform/forms/form_registry.h"
+#include "reports/analysis/fraDisplay2.h"
 #include "reports/backoffice/fraReportMenu.h"
 #include "reports/expenses/fraShop.h"
 #include "reports/filter/fraFilter.h"
@@ -14,6 +15,7 @@ namespace kelvaro {
 
 void RegisterReportForms(FormRegistry& registry) {
   registry.add<fraDisplay>("fraDisplay");
+  registry.add<fraDisplay2>("fraDisplay2");
   registry.add<fraFilter>("fraFilter");
   registry.add<fraReportMenu>("fraReportMenu");
   registry.add<fraShop>("fraShop");

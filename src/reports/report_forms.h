@@ -5,7 +5,8 @@ namespace kelvaro {
 
 class FormRegistry;
 
-// The report viewer (fraDisplay), the period filter (fraFilter), the
+// The report viewer (fraDisplay), the menu-item sales analysis
+// (fraDisplay2), the period filter (fraFilter), the
 // back-office menu (fraReportMenu), the expenses window (fraShop), the daily
 // operations summary (fraReport) and the profit-and-loss summary (fraSummary).
 void RegisterReportForms(FormRegistry& registry);

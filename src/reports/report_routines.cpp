@@ -1,6 +1,7 @@
 // The table of report routines by name.
 #include "reports/report_routines.h"
 
+#include "reports/analysis/item_sales_loaders.h"
 #include "reports/expenses/fraShop.h"
 #include "reports/listings/period_listings.h"
 #include "reports/listings/ticket_listings.h"
@@ -42,6 +43,14 @@ constexpr NamedRoutine kRoutines[] = {
     {"FillExpenseGridByYear", FillExpenseGridByYear},
     {"ShowSummaryPeriod", ShowSummaryPeriod},
     {"ShowSummaryYear", ShowSummaryYear},
+    {"ShowItemSalesSummaryAll", ShowItemSalesSummaryAll},
+    {"ShowItemSalesSummaryDate", ShowItemSalesSummaryDate},
+    {"ShowItemSalesSummaryMonth", ShowItemSalesSummaryMonth},
+    {"ShowItemSalesSummaryYear", ShowItemSalesSummaryYear},
+    {"ShowItemSalesFullAll", ShowItemSalesFullAll},
+    {"ShowItemSalesFullDate", ShowItemSalesFullDate},
+    {"ShowItemSalesFullMonth", ShowItemSalesFullMonth},
+    {"ShowItemSalesFullYear", ShowItemSalesFullYear},
 };
 
 }  // namespace

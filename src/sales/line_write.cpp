@@ -91,7 +91,7 @@ void SalesScreen::cmdSAdd_Click() {
     line.quantity = Val(txtsQuantity.text());
     line.taxed = Trim(lblTax.caption()) == "T";
     const bool retail = retailMode();
-    line.parentId = retail ? lblItemID.caption() : (update ? txtItemID.text() : std::string());
+    line.parentId = retail ? lblItemID.caption() : txtItemID.text();
     bool written = false;
     const bool done = app().guard("cmdSAdd_Click", [&] {
       line.unitCost = Val(lblCost.caption());

@@ -5,6 +5,7 @@
 #include "platform/app/app.h"
 #include "platform/value/numbers.h"
 #include "platform/value/text.h"
+#include "reports/analysis/item_sales_loaders.h"
 #include "reports/viewer/view_keys.h"
 #include "sales/business_type.h"
 #include "sales/open_invoice.h"
@@ -179,14 +180,7 @@ void SalesScreen::mnuVoid_Click() {
 
 void SalesScreen::mnuItemSales_Click() {
   if (ticketOpen() || !requireRestaurant()) return;
-  app().state<SalesState>().strSummaryView = "Yes";
-  Form* analysis = app().forms().get("fraDisplay2");
-  if (!analysis) return;
-  analysis->setCaption("View : All Item Sales");
-  analysis->control("lblPeriod").set("Caption", TodayText(app()));
-  analysis->control<CommandButton>("cmdStd").press();
-  analysis->show();
-  setEnabled(false);
+  OpenItemSalesReport(app(), *this);
 }
 
 void SalesScreen::mnuReport_Click() {

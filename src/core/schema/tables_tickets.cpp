@@ -61,7 +61,13 @@ TableDef SalesTable() {
                       .number("Parent", 0)
                       .texts({"Cost", "ID2", "Submenu", "Return", "SaleType", "Edited", "ComboID",
                               "UnitCost"});
-  t.lookupFields = {"Invoice", "Parent"};
+  // The item sales analysis probes a menu item's lines by ParentID and reads
+  // a period's lines by year, by month and year, or by calendar day.
+  t.lookupFields = {"Invoice", "Parent", "ParentID", "Year"};
+  t.expressionIndexes = {
+      {"Month_Year", {"Month", "Year"}, "\"Month\", trim(\"Year\") COLLATE NOCASE"},
+      {"day", {"Date"}, "calendar_day(\"Date\")"},
+  };
   return t;
 }
 

@@ -10,10 +10,10 @@
 #include "platform/app/app.h"
 #include "platform/value/dates.h"
 #include "platform/value/text.h"
+#include "reports/analysis/item_sales_loaders.h"
 #include "reports/backoffice/backoffice_state.h"
 #include "reports/viewer/view_keys.h"
 #include "sales/business_type.h"
-#include "sales/sales_state.h"
 
 namespace kelvaro {
 
@@ -31,8 +31,6 @@ struct ReportButton {
   Period period;
   void (*after)(App&, Form& viewer);
 };
-
-void SummaryView(App& app) { app.state<SalesState>().strSummaryView = "Yes"; }
 
 // The inventory window in use saves its month's figures; loaded hidden when
 // it was not open, it stays loaded.
@@ -54,7 +52,6 @@ constexpr ReportButton kReports[] = {
     {"cmdSales", nullptr, "fraDisplay", "View : All Sales", Period::Today, ShowInvoiceSearch},
     {"cmdPending", nullptr, "fraDisplay", "View : All Sales", Period::Today, ListPending},
     {"cmdRefund", nullptr, "fraDisplay", "View : All Refunds", Period::Today, HideTotals},
-    {"cmdItemSales", SummaryView, "fraDisplay2", "View : All Item Sales", Period::Today, nullptr},
     {"cmdSchedule", SaveMonthlyReport, "fraDisplay", "View : Monthly Sales And Expense Report", Period::ThisYear,
      YearAsPeriod},
     {"cmdMonthly", SaveInventoryFigures, "fraDisplay", "View : Inventory Report", Period::ThisYear, CloseDatabase},
@@ -88,6 +85,9 @@ fraReportMenu::fraReportMenu() : Form("fraReportMenu") {
   }
   for (const ReportButton& r : kReports)
     control<CommandButton>(r.button).onClick = [this, button = r.button] { runReport(button); };
+  cmdItemSales.onClick = [this] {
+    if (restaurantOnly()) app().guard("cmdItemSales_Click", [&] { OpenItemSalesReport(app(), *this); });
+  };
   cmdProfit.onClick = [this] { cmdProfit_Click(); };
   cmdExit.onClick = [this] { cmdExit_Click(); };
 }
@@ -109,7 +109,6 @@ void fraReportMenu::runReport(std::string_view button) {
   const ReportButton* report = nullptr;
   for (const ReportButton& r : kReports)
     if (r.button == button) report = &r;
-  if (report->button == "cmdItemSales" && !restaurantOnly()) return;
   Form* shown = nullptr;
   const bool done = app().guard(std::string(button) + "_Click", [&] {
     if (report->before) report->before(app());

@@ -1,0 +1,172 @@
+// The analysis core: rows, one pass over the lines, totals, classes.
+#include "reports/analysis/item_sales_core.h"
+
+#include <unordered_map>
+
+#include "platform/value/decimal.h"
+#include "platform/value/format.h"
+#include "platform/value/numbers.h"
+#include "platform/value/text.h"
+
+namespace kelvaro {
+
+namespace {
+
+constexpr std::string_view kPizzaPrefix = "PIZZA : ";
+constexpr std::string_view kSizeTags[] = {" [sml]", " [med]", " [reg]", " [lrg]", " [xlg]"};
+
+std::string WithoutNote(std::string_view item) {
+  std::string text = LCase(Trim(item));
+  if (const std::size_t note = text.find(" -- "); note != std::string::npos) text.resize(note);
+  return Trim(text);
+}
+
+struct Figures {
+  double units = 0;
+  long long cost = 0;   // cents
+  long long price = 0;  // cents
+};
+
+// The running sum as the two-decimal text would carry it: rounded after every addition.
+long long AddToCents(long long cents, double amount) {
+  return decimal::toCents(static_cast<double>(cents) / 100.0 + amount);
+}
+
+std::string Money(long long cents) { return FormatNumber(static_cast<double>(cents) / 100.0, "##.00"); }
+
+struct ClassName {
+  bool popular, profitable;
+  const char* name;
+  const char* number;
+};
+constexpr ClassName kClasses[] = {
+    {true, true, "STAR", "4"},
+    {true, false, "PLOWHORSE", "3"},
+    {false, true, "PUZZLE", "2"},
+    {false, false, "DOG", "1"},
+};
+
+}  // namespace
+
+std::string FoldSaleItemName(std::string_view item) {
+  std::string text = WithoutNote(item);
+  if (text.starts_with("pizza : ")) text.erase(0, kPizzaPrefix.size());
+  for (std::string_view tag : kSizeTags)
+    if (text.ends_with(tag)) {
+      text.resize(text.size() - tag.size());
+      break;
+    }
+  return Trim(text);
+}
+
+std::string ExactSaleItemName(std::string_view item) { return WithoutNote(item); }
+
+std::vector<ReportRowName> BuildReportRows(const std::vector<PlateRecord>& plates, bool summaryView) {
+  std::vector<ReportRowName> rows;
+  rows.reserve(plates.size());
+  for (const PlateRecord& p : plates) {
+    const std::string trimmed = Trim(p.plate);
+    if (summaryView) {
+      rows.push_back({trimmed, p.id});
+      continue;
+    }
+    const std::string prefix = Trim(p.pizza) == "Yes" ? std::string(kPizzaPrefix) : std::string();
+    if (Trim(p.portion) != "T") {
+      rows.push_back({prefix + p.plate, p.id});
+      continue;
+    }
+    rows.push_back({prefix + trimmed, p.id});
+    for (std::string_view tag : kSizeTags) rows.push_back({prefix + trimmed + std::string(tag), p.id});
+  }
+  return rows;
+}
+
+ItemSalesReport ComputeItemSales(const std::vector<PlateRecord>& plates, const std::vector<SaleLine>& lines,
+                                 const std::unordered_set<std::int64_t>& sold, bool summaryView) {
+  const std::vector<ReportRowName> names = BuildReportRows(plates, summaryView);
+  std::vector<Figures> figures(names.size());
+
+  // Gather: each row that passes the gate under its matching name; each
+  // line normalised once and added to the rows of its name.
+  std::unordered_map<std::string, std::vector<std::size_t>> rowsByName;
+  for (std::size_t r = 0; r < names.size(); ++r)
+    if (sold.contains(names[r].plateId)) rowsByName[LCase(Trim(names[r].name))].push_back(r);
+  if (!rowsByName.empty()) {
+    for (const SaleLine& line : lines) {
+      const auto found = rowsByName.find(summaryView ? FoldSaleItemName(line.item) : ExactSaleItemName(line.item));
+      if (found == rowsByName.end()) continue;
+      for (std::size_t r : found->second) {
+        Figures& f = figures[r];
+        f.units += line.quantity;
+        f.cost = AddToCents(f.cost, line.cost);
+        f.price = AddToCents(f.price, line.price);
+      }
+    }
+  }
+
+  // Totals over the rows that sold something.
+  ItemSalesReport report;
+  double units = 0;
+  long long cost = 0, price = 0;
+  bool anySold = false;
+  for (const Figures& f : figures) {
+    if (f.units == 0) continue;
+    anySold = true;
+    units += f.units;
+    cost += f.cost;
+    price += f.price;
+  }
+  const long long profit = price - cost;
+  const bool anyUnits = units != 0;
+  if (anySold) {
+    report.total = NumberToText(units);
+    report.cost = Money(cost);
+    report.sales = Money(price);
+    report.profit = Money(profit);
+  }
+  if (price != 0)
+    report.foodCost = FormatNumber(static_cast<double>(cost) / static_cast<double>(price) * 100, "####.0") + " %";
+  if (anyUnits) report.avgProfit = FormatNumber(static_cast<double>(profit) / 100.0 / units, "####.00");
+  std::string popular = "0";
+  if (!names.empty()) popular = FormatNumber(100.0 / static_cast<double>(names.size()) * 0.8, "####.00");
+  report.popular = popular + " %";
+
+  // Rows: figures, share, categories and class, compared as shown.
+  const double popularShown = Val(popular);
+  const long long avgCents = decimal::toCents(Val(report.avgProfit));
+  report.rows.reserve(names.size());
+  for (std::size_t r = 0; r < names.size(); ++r) {
+    const Figures& f = figures[r];
+    auto& cells = report.rows.emplace_back();
+    cells.fill("0");
+    cells[kColItem] = names[r].name;
+    cells[kColPlateId] = std::to_string(names[r].plateId);
+    bool popularRow = false, profitableRow = false;
+    if (f.units != 0) {
+      const long long rowProfit = f.price - f.cost;
+      cells[kColUnits] = NumberToText(f.units);
+      cells[kColCost] = Money(f.cost);
+      cells[kColPrice] = Money(f.price);
+      cells[kColProfit] = Money(rowProfit);
+      if (anyUnits) {
+        cells[kColShare] = FormatNumber(100.0 / units * f.units, "####.00") + " %";
+        popularRow = Val(cells[kColShare]) > popularShown;
+      }
+      if (rowProfit != 0) {
+        const long long perUnit = decimal::toCents(static_cast<double>(rowProfit) / 100.0 / f.units);
+        profitableRow = perUnit > avgCents;
+      }
+    }
+    cells[kColCountCateg] = popularRow ? "HIGH" : "LOW";
+    cells[kColProfitCateg] = profitableRow ? "HIGH" : "LOW";
+    for (const ClassName& c : kClasses)
+      if (c.popular == popularRow && c.profitable == profitableRow) {
+        cells[kColClass] = c.name;
+        cells[kColClassNumber] = c.number;
+        break;
+      }
+  }
+  return report;
+}
+
+}  // namespace kelvaro

@@ -1,0 +1,80 @@
+// The menu-item sales analysis as a pure computation: the report rows made
+// from the menu items, the period's ticket lines added to them, the period
+// totals, shares and summary figures, and each row's popularity and profit
+// categories and item class, all as the texts the window shows.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <unordered_set>
+#include <vector>
+
+namespace kelvaro {
+
+// A menu item as the analysis reads it.
+struct PlateRecord {
+  std::int64_t id = 0;
+  std::string plate;    // the name as stored
+  std::string portion;  // "T": sold in the five portion sizes
+  std::string pizza;    // "Yes": a pizza
+};
+
+// A ticket line of the period, in the order the lines were written.
+struct SaleLine {
+  std::string item;
+  double quantity = 0;
+  double cost = 0;   // the whole line's cost
+  double price = 0;  // the whole line's amount without its sales tax
+};
+
+// One report row before its figures: its name and its menu item's id.
+struct ReportRowName {
+  std::string name;
+  std::int64_t plateId = 0;
+};
+
+// The grid's columns of a data row.
+enum ItemSalesColumn {
+  kColItem = 0,
+  kColUnits,
+  kColShare,
+  kColCost,
+  kColPrice,
+  kColProfit,
+  kColCountCateg,
+  kColProfitCateg,
+  kColClass,
+  kColPlateId,
+  kColClassNumber,
+  kItemSalesColumns
+};
+
+struct ItemSalesReport {
+  std::vector<std::array<std::string, kItemSalesColumns>> rows;  // in menu-item order
+  std::string total = "0", cost = "0", sales = "0", profit = "0";
+  std::string foodCost = "0", avgProfit = "0", popular = "0 %";
+};
+
+// A line's item text as the summary rows match it: trimmed, in lower case,
+// without its note (from the first " -- "), a leading "pizza : " and one
+// trailing size tag (" [sml]" ... " [xlg]"), trimmed again.
+std::string FoldSaleItemName(std::string_view item);
+// A line's item text as the full-view rows match it: trimmed, in lower case,
+// without its note, trimmed again.
+std::string ExactSaleItemName(std::string_view item);
+
+// The rows of the menu items, in the given order: one per item in the
+// summary view; otherwise the portion sizes and pizza variants as rows too.
+std::vector<ReportRowName> BuildReportRows(const std::vector<PlateRecord>& plates, bool summaryView);
+
+// The whole report. `sold` holds the ids of the menu items that have at
+// least one ticket line (of any period); the rows of other items keep zeros.
+// Summary rows count the lines whose folded item equals their name, full
+// rows those whose exact item does. Money adds up in cents, rounded after
+// every line; a figure whose divisor is 0 stays "0".
+ItemSalesReport ComputeItemSales(const std::vector<PlateRecord>& plates, const std::vector<SaleLine>& lines,
+                                 const std::unordered_set<std::int64_t>& sold, bool summaryView);
+
+}  // namespace kelvaro

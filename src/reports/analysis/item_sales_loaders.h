@@ -1,0 +1,59 @@
+// The loaders of the menu-item sales analysis: one pipeline over scope (all
+// menus here) x period (all dates, one date, one month, one year), the view
+// taken from strSummaryView. A run reads the menu items, the gate and the
+// period's ticket lines through one connection in one read transaction,
+// computes the report (item_sales_core.h) and writes it into fraDisplay2,
+// then sorts it by the window's sort key. Also the window's one opener.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "reports/analysis/item_sales_core.h"
+
+namespace kelvaro {
+
+class App;
+class Database;
+class Form;
+
+enum class ItemSalesPeriod { All, Date, Month, Year };
+
+// The period a caption of lblPeriod names: "ALL" anywhere, else a "/", else
+// a ",", else a year (case counts).
+ItemSalesPeriod PeriodOfCaption(std::string_view caption);
+
+// The period as the window holds it.
+struct PeriodTexts {
+  std::string period;  // lblPeriod: the day of a one-date run
+  std::string month;   // lblMonth
+  std::string year;    // lblYear
+};
+
+struct ItemSalesInput {
+  std::vector<PlateRecord> plates;  // by id
+  std::vector<SaleLine> lines;      // by ID, voided tickets left out
+  std::unordered_set<std::int64_t> sold;
+};
+
+// Reads what a run needs, in one read transaction on the connection.
+ItemSalesInput ReadItemSalesInput(Database& db, ItemSalesPeriod period, const PeriodTexts& texts);
+
+// Runs the analysis of every menu for the period into fraDisplay2 (loaded
+// when it is not), the view by strSummaryView.
+void RunItemSalesAnalysis(App& app, ItemSalesPeriod period);
+
+void ShowItemSalesSummaryAll(App& app);
+void ShowItemSalesSummaryDate(App& app);
+void ShowItemSalesSummaryMonth(App& app);
+void ShowItemSalesSummaryYear(App& app);
+void ShowItemSalesFullAll(App& app);
+void ShowItemSalesFullDate(App& app);
+void ShowItemSalesFullMonth(App& app);
+void ShowItemSalesFullYear(App& app);
+
+// The Item Sales commands: the summary view of today's sales, the caller
+// disabled until the window closes.
+void OpenItemSalesReport(App& app, Form& caller);
+
+}  // namespace kelvaro
