@@ -1,4 +1,4 @@
-// The layout of the report viewer and the period filter, as they open and
+// The layout of the report viewer, the item sales window and the period filter, as they open and
 // with the viewer's hidden controls shown as their openers show them
 // (fixtures/layout_check.h).
 #include <gtest/gtest.h>
@@ -24,6 +24,15 @@ TEST(ReportLayout, ControlsFitTheirContainersWithoutOverlap) {
   viewer.control("cmdInvoiceSearch").setVisible(false);
   for (const char* shown : {"cmdRefresh", "Check1"}) viewer.control(shown).setVisible(true);
   ExpectTidyLayout(viewer);
+}
+
+// The item sales window as a report leaves it: the period totals shown.
+TEST(ReportLayout, ItemSalesWindowWithItsTotals) {
+  ShopApp shop;
+  PrepareSystem(shop.app());
+  Form& window = *shop.app().forms().get("fraDisplay2");
+  for (const char* shown : {"Label3", "lblTotal"}) window.control(shown).setVisible(true);
+  ExpectTidyLayout(window);
 }
 
 }  // namespace
