@@ -59,6 +59,23 @@ TEST(ItemSalesCore, RowsPerView) {
   EXPECT_EQ(summary, (std::vector<std::string>{"Margherita", "Cola", "Soup", "Calzone"}));
 }
 
+// The period figures in label order: units, cost, sales, profit, food cost, average profit, factor.
+std::vector<std::string> Labels(const ItemSalesReport& r) {
+  return {r.total, r.cost, r.sales, r.profit, r.foodCost, r.avgProfit, r.popular};
+}
+
+// Menu items R0, R1 ... with ids 1, 2 ..., every one with a line of its own.
+std::vector<PlateRecord> Plates(int count) {
+  std::vector<PlateRecord> plates;
+  for (int i = 0; i < count; ++i) plates.push_back({i + 1, "R" + std::to_string(i), "", ""});
+  return plates;
+}
+std::unordered_set<std::int64_t> AllSold(int count) {
+  std::unordered_set<std::int64_t> sold;
+  for (int i = 1; i <= count; ++i) sold.insert(i);
+  return sold;
+}
+
 std::vector<std::string> Column(const ItemSalesReport& r, int c) {
   std::vector<std::string> out;
   for (const auto& row : r.rows) out.push_back(row[static_cast<std::size_t>(c)]);
@@ -109,32 +126,20 @@ TEST(ItemSalesCore, PeriodFigures) {
   const struct {
     std::vector<SaleLine> lines;  // one line per row that sells: item "R<n>"
     int rows;
-    const char *total, *cost, *sales, *profit, *foodCost, *avgProfit, *popular;
+    std::vector<std::string> labels;
     std::vector<std::string> shares;
   } cases[] = {
-      {{{"R0", 10, 25, 80}, {"R1", 30, 45, 120}, {"R4", 10, 5.5, 30}}, 5, "50", "75.50", "230.00", "154.50",
-       "32.8 %", "3.09", "16.00 %", {"20.00 %", "60.00 %", "0", "0", "20.00 %"}},
-      {{{"R0", 10, 12.5, 40}, {"R1", 30, 30, 90}}, 3, "40", "42.50", "130.00", "87.50", "32.7 %", "2.19",
-       "26.67 %", {"25.00 %", "75.00 %", "0"}},
+      {{{"R0", 10, 25, 80}, {"R1", 30, 45, 120}, {"R4", 10, 5.5, 30}}, 5,
+       {"50", "75.50", "230.00", "154.50", "32.8 %", "3.09", "16.00 %"}, {"20.00 %", "60.00 %", "0", "0", "20.00 %"}},
+      {{{"R0", 10, 12.5, 40}, {"R1", 30, 30, 90}}, 3, {"40", "42.50", "130.00", "87.50", "32.7 %", "2.19", "26.67 %"},
+       {"25.00 %", "75.00 %", "0"}},
       // Nothing sold: the figures with a zero divisor stay "0".
-      {{}, 4, "0", "0", "0", "0", "0", "0", "20.00 %", {"0", "0", "0", "0"}},
-      {{}, 0, "0", "0", "0", "0", "0", "0", "0 %", {}},
+      {{}, 4, {"0", "0", "0", "0", "0", "0", "20.00 %"}, {"0", "0", "0", "0"}},
+      {{}, 0, {"0", "0", "0", "0", "0", "0", "0 %"}, {}},
   };
   for (const auto& c : cases) {
-    std::vector<PlateRecord> plates;
-    std::unordered_set<std::int64_t> sold;
-    for (int i = 0; i < c.rows; ++i) {
-      plates.push_back({i + 1, "R" + std::to_string(i), "", ""});
-      sold.insert(i + 1);
-    }
-    const ItemSalesReport r = ComputeItemSales(plates, c.lines, sold, true);
-    EXPECT_EQ(r.total, c.total);
-    EXPECT_EQ(r.cost, c.cost);
-    EXPECT_EQ(r.sales, c.sales);
-    EXPECT_EQ(r.profit, c.profit);
-    EXPECT_EQ(r.foodCost, c.foodCost);
-    EXPECT_EQ(r.avgProfit, c.avgProfit);
-    EXPECT_EQ(r.popular, c.popular);
+    const ItemSalesReport r = ComputeItemSales(Plates(c.rows), c.lines, AllSold(c.rows), true);
+    EXPECT_EQ(Labels(r), c.labels);
     EXPECT_EQ(Column(r, kColShare), c.shares);
   }
 }
@@ -160,11 +165,7 @@ TEST(ItemSalesCore, Classes) {
       {{{"R0", 5, 10, 10}, {"R1", 1, 1, 1.5}}, 2, {"PLOWHORSE", "PUZZLE"}},
   };
   for (const auto& c : cases) {
-    std::vector<PlateRecord> plates;
-    for (int i = 0; i < c.rows; ++i) plates.push_back({i + 1, "R" + std::to_string(i), "", ""});
-    std::unordered_set<std::int64_t> sold;
-    for (int i = 1; i <= c.rows; ++i) sold.insert(i);
-    const ItemSalesReport r = ComputeItemSales(plates, c.lines, sold, true);
+    const ItemSalesReport r = ComputeItemSales(Plates(c.rows), c.lines, AllSold(c.rows), true);
     EXPECT_EQ(Column(r, kColClass), c.classes) << c.lines.size();
     for (const auto& row : r.rows) {
       const std::string number = row[kColClass] == "STAR" ? "4" : row[kColClass] == "PLOWHORSE" ? "3"
@@ -250,13 +251,7 @@ TEST(ItemSalesCore, AgreesWithTheRowByRowTextReference) {
       for (int c = kColItem; c <= kColProfitCateg; ++c)
         EXPECT_EQ(got.rows[r][static_cast<std::size_t>(c)], want.rows[r][static_cast<std::size_t>(c)])
             << "round " << round << " row " << r << " column " << c;
-    EXPECT_EQ(got.total, want.total);
-    EXPECT_EQ(got.cost, want.cost);
-    EXPECT_EQ(got.sales, want.sales);
-    EXPECT_EQ(got.profit, want.profit);
-    EXPECT_EQ(got.foodCost, want.foodCost);
-    EXPECT_EQ(got.avgProfit, want.avgProfit);
-    EXPECT_EQ(got.popular, want.popular);
+    EXPECT_EQ(Labels(got), Labels(want)) << "round " << round;
   }
 }
 
