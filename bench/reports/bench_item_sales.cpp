@@ -38,26 +38,24 @@ const Case kCases[] = {
     {"FullDate", false, ItemSalesPeriod::Date, "calendar_day(\"Date\") = calendar_day('6/15/2026')"},
 };
 
-// The hand-written query: the period's unvoided lines named as the rows
-// match them, summed per name, joined to the rows of the menu items that
-// have a line of their own.
+// The hand-written query: the period's unvoided lines summed per item text,
+// those sums named as the rows match them and summed again per name, joined
+// to the rows of the menu items that have a line of their own.
 std::string rawQuery(const Case& c) {
-  const std::string noteless =
-      "CASE WHEN instr(lower(trim(Item)), ' -- ') > 0 THEN trim(substr(lower(trim(Item)), 1, "
-      "instr(lower(trim(Item)), ' -- ') - 1)) ELSE lower(trim(Item)) END";
-  std::string sql = "WITH named AS (SELECT " + noteless +
-                    " AS t, Quantity AS q, round(CAST(Cost AS REAL) * 100) AS c, round((Total - Salestax) * 100) AS "
-                    "p FROM tblsales WHERE " + c.condition +
-                    " AND Item IS NOT NULL AND (Invoice IS NULL OR Invoice NOT IN (SELECT Invoice FROM tblVoid "
-                    "WHERE Invoice IS NOT NULL))), ";
+  std::string sql =
+      "WITH items AS (SELECT lower(trim(Item)) AS t, sum(Quantity) AS u, sum(round(CAST(Cost AS REAL) * 100)) AS c, "
+      "sum(round((Total - Salestax) * 100)) AS p FROM tblsales WHERE " + std::string(c.condition) +
+      " AND Item IS NOT NULL AND (Invoice IS NULL OR Invoice NOT IN (SELECT Invoice FROM tblVoid WHERE Invoice IS "
+      "NOT NULL)) GROUP BY 1), named AS (SELECT CASE WHEN instr(t, ' -- ') > 0 THEN trim(substr(t, 1, instr(t, ' -- "
+      "') - 1)) ELSE t END AS t, u, c, p FROM items), ";
   if (c.summary) {
-    sql += "unprefixed AS (SELECT CASE WHEN substr(t, 1, 8) = 'pizza : ' THEN substr(t, 9) ELSE t END AS t, q, c, p "
+    sql += "unprefixed AS (SELECT CASE WHEN substr(t, 1, 8) = 'pizza : ' THEN substr(t, 9) ELSE t END AS t, u, c, p "
            "FROM named), folded AS (SELECT trim(CASE WHEN substr(t, -6) IN (' [sml]', ' [med]', ' [reg]', ' [lrg]', "
-           "' [xlg]') THEN substr(t, 1, length(t) - 6) ELSE t END) AS t, q, c, p FROM unprefixed), "
-           "sums AS (SELECT t, sum(q) AS u, sum(c) AS c, sum(p) AS p FROM folded GROUP BY t), "
+           "' [xlg]') THEN substr(t, 1, length(t) - 6) ELSE t END) AS t, u, c, p FROM unprefixed), "
+           "sums AS (SELECT t, sum(u) AS u, sum(c) AS c, sum(p) AS p FROM folded GROUP BY t), "
            "rows AS (SELECT id, 0 AS k, trim(plate) AS name FROM tblplates) ";
   } else {
-    sql += "sums AS (SELECT t, sum(q) AS u, sum(c) AS c, sum(p) AS p FROM named GROUP BY t), "
+    sql += "sums AS (SELECT t, sum(u) AS u, sum(c) AS c, sum(p) AS p FROM named GROUP BY t), "
            "sizes(k, tag) AS (VALUES (0, ''), (1, ' [sml]'), (2, ' [med]'), (3, ' [reg]'), (4, ' [lrg]'), "
            "(5, ' [xlg]')), rows AS (SELECT id, k, CASE WHEN trim(Pizza) = 'Yes' THEN 'PIZZA : ' ELSE '' END || "
            "CASE WHEN trim(Portion) = 'T' THEN trim(plate) ELSE plate END || tag AS name FROM tblplates JOIN sizes "
