@@ -1,8 +1,6 @@
 // The analysis core: rows, one pass over the lines, totals, classes.
 #include "reports/analysis/item_sales_core.h"
 
-#include <unordered_map>
-
 #include "platform/value/decimal.h"
 #include "platform/value/format.h"
 #include "platform/value/numbers.h"
@@ -20,12 +18,6 @@ std::string WithoutNote(std::string_view item) {
   if (const std::size_t note = text.find(" -- "); note != std::string::npos) text.resize(note);
   return Trim(text);
 }
-
-struct Figures {
-  double units = 0;
-  long long cost = 0;   // cents
-  long long price = 0;  // cents
-};
 
 // The running sum as the two-decimal text would carry it: rounded after every addition.
 long long AddToCents(long long cents, double amount) {
@@ -81,29 +73,40 @@ std::vector<ReportRowName> BuildReportRows(const std::vector<PlateRecord>& plate
   return rows;
 }
 
+ItemSalesTally::ItemSalesTally(const std::vector<PlateRecord>& plates, const std::unordered_set<std::int64_t>& sold,
+                               bool summaryView)
+    : names_(BuildReportRows(plates, summaryView)), figures_(names_.size()), summaryView_(summaryView) {
+  // The rows that pass the gate, under the name the lines are matched on.
+  for (std::size_t r = 0; r < names_.size(); ++r)
+    if (sold.contains(names_[r].plateId)) rowsByName_[LCase(Trim(names_[r].name))].push_back(r);
+}
+
+void ItemSalesTally::add(std::string_view item, double quantity, double cost, double price) {
+  if (rowsByName_.empty()) return;
+  auto seen = rowsByText_.find(item);
+  if (seen == rowsByText_.end()) {
+    const auto named = rowsByName_.find(summaryView_ ? FoldSaleItemName(item) : ExactSaleItemName(item));
+    seen = rowsByText_.emplace(std::string(item), named == rowsByName_.end() ? nullptr : &named->second).first;
+  }
+  if (!seen->second) return;
+  for (std::size_t r : *seen->second) {
+    Figures& f = figures_[r];
+    f.units += quantity;
+    f.cost = AddToCents(f.cost, cost);
+    f.price = AddToCents(f.price, price);
+  }
+}
+
 ItemSalesReport ComputeItemSales(const std::vector<PlateRecord>& plates, const std::vector<SaleLine>& lines,
                                  const std::unordered_set<std::int64_t>& sold, bool summaryView) {
-  const std::vector<ReportRowName> names = BuildReportRows(plates, summaryView);
-  std::vector<Figures> figures(names.size());
+  ItemSalesTally tally(plates, sold, summaryView);
+  for (const SaleLine& line : lines) tally.add(line.item, line.quantity, line.cost, line.price);
+  return tally.finish();
+}
 
-  // Gather: each row that passes the gate under its matching name; each
-  // line normalised once and added to the rows of its name.
-  std::unordered_map<std::string, std::vector<std::size_t>> rowsByName;
-  for (std::size_t r = 0; r < names.size(); ++r)
-    if (sold.contains(names[r].plateId)) rowsByName[LCase(Trim(names[r].name))].push_back(r);
-  if (!rowsByName.empty()) {
-    for (const SaleLine& line : lines) {
-      const auto found = rowsByName.find(summaryView ? FoldSaleItemName(line.item) : ExactSaleItemName(line.item));
-      if (found == rowsByName.end()) continue;
-      for (std::size_t r : found->second) {
-        Figures& f = figures[r];
-        f.units += line.quantity;
-        f.cost = AddToCents(f.cost, line.cost);
-        f.price = AddToCents(f.price, line.price);
-      }
-    }
-  }
-
+ItemSalesReport ItemSalesTally::finish() const {
+  const std::vector<ReportRowName>& names = names_;
+  const std::vector<Figures>& figures = figures_;
   // Totals over the rows that sold something.
   ItemSalesReport report;
   double units = 0;

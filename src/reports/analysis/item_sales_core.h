@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
@@ -69,11 +70,40 @@ std::string ExactSaleItemName(std::string_view item);
 // summary view; otherwise the portion sizes and pizza variants as rows too.
 std::vector<ReportRowName> BuildReportRows(const std::vector<PlateRecord>& plates, bool summaryView);
 
-// The whole report. `sold` holds the ids of the menu items that have at
-// least one ticket line (of any period); the rows of other items keep zeros.
-// Summary rows count the lines whose folded item equals their name, full
-// rows those whose exact item does. Money adds up in cents, rounded after
-// every line; a figure whose divisor is 0 stays "0".
+// The report built line by line: the rows of the menu items first, then the
+// period's ticket lines in the order they were written, then the figures.
+// `sold` holds the ids of the menu items that have at least one ticket line
+// (of any period); the rows of other items keep zeros. Summary rows count
+// the lines whose folded item equals their name, full rows those whose exact
+// item does; each distinct item text is named once. Money adds up in cents,
+// rounded after every line; a figure whose divisor is 0 stays "0".
+class ItemSalesTally {
+ public:
+  ItemSalesTally(const std::vector<PlateRecord>& plates, const std::unordered_set<std::int64_t>& sold,
+                 bool summaryView);
+  void add(std::string_view item, double quantity, double cost, double price);
+  ItemSalesReport finish() const;
+
+ private:
+  struct Figures {
+    double units = 0;
+    long long cost = 0;   // cents
+    long long price = 0;  // cents
+  };
+  struct TextHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+  };
+  using RowList = std::vector<std::size_t>;
+  std::vector<ReportRowName> names_;
+  std::vector<Figures> figures_;
+  bool summaryView_;
+  std::unordered_map<std::string, RowList> rowsByName_;
+  // Each item text seen, with the rows its name reaches (null: none).
+  std::unordered_map<std::string, const RowList*, TextHash, std::equal_to<>> rowsByText_;
+};
+
+// The whole report from the lines at once.
 ItemSalesReport ComputeItemSales(const std::vector<PlateRecord>& plates, const std::vector<SaleLine>& lines,
                                  const std::unordered_set<std::int64_t>& sold, bool summaryView);
 

@@ -121,32 +121,36 @@ ItemSalesPeriod PeriodOfCaption(std::string_view caption) {
   return ItemSalesPeriod::Year;
 }
 
-ItemSalesInput ReadItemSalesInput(Database& db, ItemSalesPeriod period, const PeriodTexts& texts) {
-  ItemSalesInput in;
+ItemSalesReport ReadItemSalesReport(Database& db, ItemSalesPeriod period, const PeriodTexts& texts,
+                                    bool summaryView) {
   ReadSnapshot snapshot(db);
+  std::vector<PlateRecord> plates;
   db.forEachRowView("SELECT id, plate, portion, pizza FROM tblplates ORDER BY id", {},
                     [&](const Database::RowView& row) {
-                      in.plates.push_back({static_cast<std::int64_t>(NumberOf(row, 0)), std::string(row.text(1)),
-                                           std::string(row.text(2)), std::string(row.text(3))});
+                      plates.push_back({static_cast<std::int64_t>(NumberOf(row, 0)), std::string(row.text(1)),
+                                        std::string(row.text(2)), std::string(row.text(3))});
                     });
   // The gate: one probe of the ParentID index per menu item.
+  std::unordered_set<std::int64_t> sold;
   db.forEachRowView(
       "SELECT id FROM tblplates WHERE EXISTS (SELECT 1 FROM tblsales WHERE tblsales.ParentID = tblplates.id)", {},
-      [&](const Database::RowView& row) { in.sold.insert(static_cast<std::int64_t>(NumberOf(row, 0))); });
+      [&](const Database::RowView& row) { sold.insert(static_cast<std::int64_t>(NumberOf(row, 0))); });
   // A voided ticket keeps its lines for the void views; they are no sales.
   std::unordered_set<std::int64_t> voided;
   db.forEachRowView("SELECT Invoice FROM tblVoid WHERE Invoice IS NOT NULL", {},
                     [&](const Database::RowView& row) { voided.insert(static_cast<std::int64_t>(NumberOf(row, 0))); });
+  ItemSalesTally tally(plates, sold, summaryView);
   const Condition condition = PeriodCondition(period, texts);
   db.forEachRowView("SELECT Item, Quantity, Cost, Total, Salestax, Invoice FROM tblsales" + condition.where +
                         " ORDER BY ID",
                     condition.params, [&](const Database::RowView& row) {
                       if (row.isNull(0)) return;
-                      if (!row.isNull(5) && voided.contains(static_cast<std::int64_t>(NumberOf(row, 5)))) return;
-                      in.lines.push_back({std::string(row.text(0)), NumberOf(row, 1), NumberOf(row, 2),
-                                          NumberOf(row, 3) - NumberOf(row, 4)});
+                      if (!voided.empty() && !row.isNull(5) &&
+                          voided.contains(static_cast<std::int64_t>(NumberOf(row, 5))))
+                        return;
+                      tally.add(row.text(0), NumberOf(row, 1), NumberOf(row, 2), NumberOf(row, 3) - NumberOf(row, 4));
                     });
-  return in;
+  return tally.finish();
 }
 
 void RunItemSalesAnalysis(App& app, ItemSalesPeriod period) {
@@ -154,9 +158,9 @@ void RunItemSalesAnalysis(App& app, ItemSalesPeriod period) {
   const bool summary = app.state<SalesState>().strSummaryView == "Yes";
   const PeriodTexts texts{window.lblPeriod.caption(), window.lblMonth.caption(), window.lblYear.caption()};
   app.guard(LoaderName(summary, period), [&] {
-    ItemSalesInput in = ReadItemSalesInput(MainDatabase(app), period, texts);
+    const ItemSalesReport report = ReadItemSalesReport(MainDatabase(app), period, texts, summary);
     CloseMainDatabase(app);
-    WriteReport(window, ComputeItemSales(in.plates, in.lines, in.sold, summary));
+    WriteReport(window, report);
   });
 }
 

@@ -30,14 +30,11 @@ struct PeriodTexts {
   std::string year;    // lblYear
 };
 
-struct ItemSalesInput {
-  std::vector<PlateRecord> plates;  // by id
-  std::vector<SaleLine> lines;      // by ID, voided tickets left out
-  std::unordered_set<std::int64_t> sold;
-};
-
-// Reads what a run needs, in one read transaction on the connection.
-ItemSalesInput ReadItemSalesInput(Database& db, ItemSalesPeriod period, const PeriodTexts& texts);
+// Reads the menu items, the gate and the period's lines (by ID, voided
+// tickets left out) in one read transaction on the connection, and tallies
+// the report of every menu.
+ItemSalesReport ReadItemSalesReport(Database& db, ItemSalesPeriod period, const PeriodTexts& texts,
+                                    bool summaryView);
 
 // Runs the analysis of every menu for the period into fraDisplay2 (loaded
 // when it is not), the view by strSummaryView.
