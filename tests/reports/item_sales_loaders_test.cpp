@@ -1,0 +1,64 @@
+// The item sales loaders: the period a caption names, a failing read
+// reported in the "Error Reporting" box with the window's report kept, and a
+// period caption that is no date counting nothing.
+#include <gtest/gtest.h>
+
+#include "core/system_forms.h"
+#include "fixtures/shop_app.h"
+#include "reports/analysis/fraDisplay2.h"
+#include "reports/analysis/item_sales_loaders.h"
+#include "sales/sales_state.h"
+
+namespace kelvaro::testing {
+namespace {
+
+TEST(ItemSalesLoaders, PeriodOfCaption) {
+  const struct {
+    const char* caption;
+    ItemSalesPeriod period;
+  } cases[] = {
+      {"ALL", ItemSalesPeriod::All},          {"3/7/2026 ALL", ItemSalesPeriod::All},
+      {"all 3/7/2026", ItemSalesPeriod::Date}, {"March, 2026", ItemSalesPeriod::Month},
+      {"2026", ItemSalesPeriod::Year},         {"", ItemSalesPeriod::Year},
+      {"March, 3/7", ItemSalesPeriod::Date},
+  };
+  for (const auto& c : cases) EXPECT_EQ(PeriodOfCaption(c.caption), c.period) << c.caption;
+}
+
+class ItemSalesLoaderRuns : public ::testing::Test {
+ protected:
+  ItemSalesLoaderRuns() {
+    PrepareSystem(shop.app());
+    shop.app().state<SalesState>().strSummaryView = "Yes";
+    shop.db().execute("INSERT INTO tblplates (id, plate) VALUES (1, 'Burger')");
+    shop.db().execute(
+        "INSERT INTO tblsales (Invoice, Date, Item, Quantity, Cost, Total, Salestax, ParentID) VALUES (1, "
+        "'3/7/2026', 'Burger', 2, '3', 10, 0, 1)");
+  }
+  fraDisplay2& window() { return shop.app().forms().get<fraDisplay2>(); }
+  ShopApp shop;
+};
+
+TEST_F(ItemSalesLoaderRuns, AFailingReadIsReportedAndKeepsTheReport) {
+  ShowItemSalesSummaryAll(shop.app());
+  ASSERT_EQ(window().flxg.textMatrix(1, 1), "2");
+  EXPECT_TRUE(shop.dialogs().messages().empty());
+  shop.db().execute("ALTER TABLE tblsales RENAME TO tblsales_gone");
+  ShowItemSalesSummaryAll(shop.app());
+  ASSERT_EQ(shop.dialogs().messages().size(), 1u);
+  EXPECT_EQ(shop.dialogs().messages()[0].title, "Error Reporting");
+  EXPECT_EQ(window().flxg.textMatrix(1, 1), "2");
+  EXPECT_EQ(window().lblTotal.caption(), "2");
+}
+
+TEST_F(ItemSalesLoaderRuns, APeriodThatIsNoDateCountsNothing) {
+  window().lblPeriod.setCaption("32/13/2026");
+  ShowItemSalesSummaryDate(shop.app());
+  EXPECT_TRUE(shop.dialogs().messages().empty());
+  EXPECT_EQ(window().flxg.rows(), 2);
+  EXPECT_EQ(window().flxg.textMatrix(1, 1), "0");
+  EXPECT_EQ(window().lblPopular.caption(), "80.00 %");
+}
+
+}  // namespace
+}  // namespace kelvaro::testing
