@@ -10,19 +10,12 @@
 #include "platform/data/database.h"
 
 namespace kelvaro {
-namespace {
-
-// The item name of a line: its text before the first " -- ".
-std::string lineName(const std::string& text) {
+std::string RecipeLineItemName(const std::string& text) {
   const auto dashes = text.find(" -- ");
   return dashes == std::string::npos ? text : text.substr(0, dashes);
 }
 
-}  // namespace
-
-void AttachRecipeIngredients(App& app) {
-  app.dialogs().msgBox("Ingredient Attachement May Take Some Time, Please Be Patient");
-  Database& db = MainDatabase(app);
+void LinkRecipeLines(Database& db, std::optional<std::int64_t> recipeId, const Variant& inventory) {
   Database::Transaction t(db);
   // The ingredid each name resolved to in this run, so every name is looked
   // up once; the walk is the only writer while the transaction lasts.
@@ -32,24 +25,28 @@ void AttachRecipeIngredients(App& app) {
     std::string text, units, ingredid;
   };
   std::vector<Line> lines;
-  db.forEachRow("select ingredientid, Ingredients, Units, ingredid from tblingredients", {},
-                [&](const std::vector<Variant>& row) {
-                  lines.push_back({row[0], row[1].toTextOrEmpty(), row[2].toTextOrEmpty(), row[3].toTextOrEmpty()});
-                });
+  const auto take = [&](const std::vector<Variant>& row) {
+    lines.push_back({row[0], row[1].toTextOrEmpty(), row[2].toTextOrEmpty(), row[3].toTextOrEmpty()});
+  };
+  const std::string columns = "select ingredientid, Ingredients, Units, ingredid from tblingredients";
+  if (recipeId)
+    db.forEachRow(columns + " where RecipeID = ?", {Variant(*recipeId)}, take);
+  else
+    db.forEachRow(columns, {}, take);
   for (const Line& line : lines) {
-    const std::string name = lineName(line.text);
+    const std::string name = RecipeLineItemName(line.text);
     auto known = keys.find(name);
     if (known == keys.end()) {
       if (const auto id = FindItemByName(db, name)) {
         const Variant key = db.scalar("select ingredid from tblingredlist where ID = ?", {*id});
         known = keys.emplace(name, key.toTextOrEmpty()).first;
-      } else if (!line.units.empty() && !line.text.empty()) {
+      } else if (!line.units.empty() && !name.empty()) {
         ItemColumns item;
         item.name = name;
         item.unit = line.units;
         item.cost = 0.0;
         item.unitPrice = 0.0;
-        item.inventory = "No";
+        item.inventory = inventory;
         known = keys.emplace(name, std::to_string(AddItem(db, item))).first;
       } else {
         continue;
@@ -59,6 +56,11 @@ void AttachRecipeIngredients(App& app) {
       db.execute("update tblingredients set ingredid = ? where ingredientid = ?", {known->second, line.id});
   }
   t.commit();
+}
+
+void AttachRecipeIngredients(App& app) {
+  app.dialogs().msgBox("Ingredient Attachement May Take Some Time, Please Be Patient");
+  LinkRecipeLines(MainDatabase(app), std::nullopt, Variant("No"));
 }
 
 }  // namespace kelvaro

@@ -3,9 +3,16 @@
 // write runs in one transaction, so a failure leaves nothing half done.
 #pragma once
 
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "platform/value/variant.h"
+
 namespace kelvaro {
 
 class App;
+class Database;
 class fraIngredients;
 
 // Asks, then deletes the item whose ingredid the window's key box holds,
@@ -16,9 +23,20 @@ void DeleteIngredientItem(fraIngredients& w);
 // line to "No Cost", deletes every item and adds the "No Cost" row again.
 void DeleteAllIngredientItems(App& app);
 
+// The item a recipe line names: its text before the first " -- ", untrimmed.
+std::string RecipeLineItemName(const std::string& text);
+
 // Links every recipe ingredient line to the item bearing its name (the text
 // before " -- "), adding an item without cost for a name with a unit that the
 // list lacks. Shows its notice first; asks nothing.
 void AttachRecipeIngredients(App& app);
+
+// The linking itself, in one transaction: the lines of one recipe, or of
+// every recipe without one. A line takes the item whose name (letter case
+// aside) is the line's text before " -- "; a name the list lacks, on a line
+// with a unit, adds one item at cost 0 with `inventory` as its flag (an
+// Empty Variant leaves it unset); an empty name adds none. Each name is
+// looked up once.
+void LinkRecipeLines(Database& db, std::optional<std::int64_t> recipeId, const Variant& inventory);
 
 }  // namespace kelvaro

@@ -16,8 +16,10 @@ namespace kelvaro {
 std::string StoredUnitWord(std::string_view unitText);
 
 // How many line units make one item unit (both lower-cased); nullopt for a
-// pair the table lacks.
-std::optional<double> ConversionFactor(std::string_view itemUnit, std::string_view lineUnit);
+// pair the table lacks. The table of a recipe not yet saved (newRecipeTable)
+// lacks the weight-to-volume rows.
+std::optional<double> ConversionFactor(std::string_view itemUnit, std::string_view lineUnit,
+                                       bool newRecipeTable = false);
 
 // The cost of q line units of an item costing c per item unit, rounded to
 // four decimals: q * c for the same unit, q * (c / F) through the table, 0

@@ -2,7 +2,8 @@
 // handlers.
 #include "recipes/fraEditIngredient.h"
 
-#include <cmath>
+#include <functional>
+#include <utility>
 #include <tuple>
 
 #include "core/centre_on_screen.h"
@@ -33,6 +34,13 @@ fraEditIngredient::fraEditIngredient() : Form("fraEditIngredient") {
   cmdUpdateCost.onClick = [this] { cmdUpdateCost_Click(); };
   cmdPercentages.onClick = [this] { cmdPercentages_Click(); };
   cmdQuanties.onClick = [this] { cmdQuanties_Click(); };
+  mnuAttachAll.onClick = [this] {
+    const RecipeWindow* w = CurrentRecipeWindow(app());
+    if (w && !w->lstRecipeList.enabled())
+      app().dialogs().msgBox("Please save the new recipe before updating cost");
+    else
+      RunCostingSequence();
+  };
   // The menu's recomputations refuse a new recipe not yet saved.
   const std::tuple<Menu*, CommandButton*, const char*> recomputations[] = {
       {&mnuUpdateQt, &cmdQuanties, "Please save the new recipe before updating quantity"},
@@ -111,24 +119,18 @@ fraEditIngredient::fraEditIngredient() : Form("fraEditIngredient") {
       setEnabled(false);
     }
   };
-  // Enter moves on; in the preparation box it saves the line, in the waste
-  // box it recalculates the total.
-  for (Control* c : {static_cast<Control*>(&txtInput), static_cast<Control*>(&txtLaborCost)})
-    c->onKeyPress = [this](int& key) {
-      if (key != keys::kReturn) return;
-      key = 0;
-      sendKeys("{TAB}");
+  // Enter, released, moves on; in the preparation box it saves the line,
+  // in the waste box it recalculates the total.
+  const std::pair<Control*, std::function<void()>> enterKeys[] = {
+      {&txtInput, [this] { sendKeys("{TAB}"); }},
+      {&txtLaborCost, [this] { sendKeys("{TAB}"); }},
+      {&txtPrep, [this] { cmdAdd.press(); }},
+      {&txtWaste, [this] { Command2.press(); }},
+  };
+  for (const auto& [box, action] : enterKeys)
+    box->onKeyUp = [action](int& key, int) {
+      if (key == keys::kReturn) action();
     };
-  txtPrep.onKeyPress = [this](int& key) {
-    if (key != keys::kReturn) return;
-    key = 0;
-    cmdAdd.press();
-  };
-  txtWaste.onKeyPress = [this](int& key) {
-    if (key != keys::kReturn) return;
-    key = 0;
-    Command2.press();
-  };
 }
 
 std::optional<std::int64_t> fraEditIngredient::recipeId() const {
@@ -166,7 +168,7 @@ void fraEditIngredient::LoadIngredientEditor() {
       picker->addItems(std::move(entries));
     }
     double total = 0;
-    const auto lines = ReadEditorLines(db, id);
+    const auto lines = ReadEditorLines(db, id, unitTable());
     for (const EditorLine& l : lines) {
       const std::string cost = FormatNumber(l.cost, "####.00");
       total += Val(cost);
@@ -194,12 +196,13 @@ void fraEditIngredient::LoadIngredientEditor() {
 void fraEditIngredient::ShowPrepTimeHours() {
   const RecipeWindow* w = CurrentRecipeWindow(app());
   if (!w) return;
-  const std::string typed = w->Text5.text();
-  Label17.setCaption(typed);
-  const double value = Val(typed);
-  const double whole = std::trunc(value);
-  const double minutes = std::round((value - whole) * 100);
-  lblLaborCost.setCaption(FormatNumber(whole + minutes / 60, "###.00"));
+  lblLaborCost.setCaption(PrepTimeHours(w->Text5.text()));
+  Label17.setCaption(w->Text5.text());
+}
+
+UnitTable fraEditIngredient::unitTable() const {
+  const RecipeWindow* w = CurrentRecipeWindow(app());
+  return w && !w->lstRecipeList.enabled() ? UnitTable::NewRecipe : UnitTable::StoredRecipe;
 }
 
 void fraEditIngredient::Form_Load() {

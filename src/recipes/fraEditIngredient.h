@@ -8,12 +8,16 @@
 // redraws the recipe window's ingredient grid. The handlers are split by
 // topic: the lines (ingredient_lines.cpp), the costing and the close
 // (ingredient_costing.cpp), the picture (ingredient_picture.cpp).
+// Loading and costing: the grid lists every line of the recipe with its
+// cost from its item; its hidden columns 6-9 hold the line id, weight, item
+// key and main mark, which the costing routines read.
 #pragma once
 
 #include <cstdint>
 #include <optional>
 
 #include "platform/forms/forms.h"
+#include "recipes/costing_rules.h"
 
 namespace kelvaro {
 
@@ -87,6 +91,7 @@ class fraEditIngredient : public Form {
   // Tools menu and the grid's pop-up.
   Menu mnuTools2{this, "mnuTools2"};
   Menu mnuAllIngreds{this, "mnuAllIngreds"};
+  Menu mnuAttachAll{this, "mnuAttachAll"};
   Menu mnuUpdateQt{this, "mnuUpdateQt"};
   Menu mnuPct{this, "mnuPct"};
   Menu mnuDeselectMain{this, "mnuDeselectMain"};
@@ -98,6 +103,11 @@ class fraEditIngredient : public Form {
   // LoadIngredientEditor: pickers, grid, recipe cost, next order number,
   // main ingredient and the stored cost fields of the current recipe.
   void LoadIngredientEditor();
+  // Stores the Cost column into the lines it lists (a saved recipe only).
+  void SaveIngredientLineCosts();
+  // Links the current recipe's lines to items, reloads the costs and stores
+  // them, then shows the "Ingredients" page.
+  void RunCostingSequence();
 
   void cmdAdd_Click();
   void flxg_Click();
@@ -129,6 +139,8 @@ class fraEditIngredient : public Form {
   void moveLine(int neighbour);
   void selectAndLoad(int row, int lastCol);
   void ShowPrepTimeHours();
+  // Which unit pairs price the lines: a recipe being entered converts less.
+  UnitTable unitTable() const;
   // The main ingredient's weight; none (after the message) without one.
   std::optional<double> mainWeight();
   void refreshRecipeWindow(RecipeWindow& w);

@@ -1,12 +1,19 @@
-// The ingredient editor's costing: Attach Costs, Recalculate Total Cost with
-// the recipe as an item, and the close that recosts the recipe and redraws
-// the recipe window's ingredient grid and yield.
+// The ingredient editor's costing: the costing sequence (Attach Costs,
+// Update Costs), the stored line costs, Recalculate Total Cost with the
+// recipe as an item, the recomputations from the main ingredient, and the
+// close that recosts the recipe and redraws the recipe window's ingredient
+// grid and yield.
+#include <cmath>
+#include <utility>
+#include <vector>
+
 #include "platform/app/app.h"
 #include "platform/forms/grid.h"
 #include "platform/value/format.h"
 #include "platform/value/numbers.h"
 #include "platform/value/text.h"
 #include "recipes/fraEditIngredient.h"
+#include "recipes/ingredient_links.h"
 #include "recipes/ingredient_rows.h"
 #include "recipes/quantity.h"
 #include "recipes/recipe_operation.h"
@@ -21,14 +28,29 @@ namespace {
 std::string NumberText(const std::string& text) { return NumberToText(Val(text)); }
 }  // namespace
 
-void fraEditIngredient::cmdUpdateCost_Click() {
+void fraEditIngredient::cmdUpdateCost_Click() { RunCostingSequence(); }
+
+// Linked first, then reloaded, so the costs stored are the ones now shown.
+void fraEditIngredient::RunCostingSequence() {
   App& a = app();
   const RecipeOperation operation(a);
-  a.guard("cmdUpdateCost_Click", [&] {
-    if (const auto id = recipeId()) AttachLineCosts(RecipeDatabase(a), *id);
-  });
+  if (!a.guard("AttachCurrentRecipeIngredients", [&] { AttachCurrentRecipeIngredients(a); })) return;
   LoadIngredientEditor();
+  SaveIngredientLineCosts();
   SSTab1.setTab(0);
+}
+
+void fraEditIngredient::SaveIngredientLineCosts() {
+  const RecipeWindow* w = CurrentRecipeWindow(app());
+  if (!w || !w->lstRecipeList.enabled()) return;
+  std::vector<std::pair<std::int64_t, std::string>> costs;
+  for (int r = 1; r < flxg.rows(); ++r) {
+    const auto id = ParseNumber(flxg.textMatrix(r, 6));
+    if (id && *id == std::trunc(*id)) costs.emplace_back(static_cast<std::int64_t>(*id), flxg.textMatrix(r, 4));
+  }
+  App& a = app();
+  const RecipeOperation operation(a);
+  a.guard("SaveIngredientLineCosts", [&] { SaveLineCosts(RecipeDatabase(a), costs); });
 }
 
 std::optional<double> fraEditIngredient::mainWeight() {
@@ -61,10 +83,21 @@ void fraEditIngredient::cmdQuanties_Click() {
   const RecipeOperation operation(a);
   if (const auto main = mainWeight()) {
     const std::string shown = flxg.textMatrix(flxg.row(), 1);
-    const double old = IsNumeric(Variant(shown)) ? Val(shown) : 0;
-    const auto ratio = old != 0 ? std::optional<double>(Val(ParseQuantity(txtInput.text())) / old) : std::nullopt;
+    const double old = flxg.row() > 0 ? ParseNumber(shown).value_or(0) : 0;
+    std::optional<std::pair<double, double>> quantities;
+    if (old != 0) {
+      // The rescale needs the main ingredient's new quantity.
+      const double typed = ParseNumber(ParseQuantity(txtInput.text())).value_or(0);
+      if (typed == 0) {
+        a.dialogs().msgBox("Please Enter A Number or A Fraction In The 'Quantity' Field And Try Again",
+                           MsgButtons::OK, "Invalid Data Type!");
+        SSTab1.setTab(0);
+        return;
+      }
+      quantities = std::pair{old, typed};
+    }
     if (a.guard("cmdQuanties_Click",
-                [&] { SaveQuantitiesFromPercent(RecipeDatabase(a), *recipeId(), *main, ratio); }))
+                [&] { SaveQuantitiesFromPercent(RecipeDatabase(a), *recipeId(), *main, quantities); }))
       LoadIngredientEditor();
   }
   SSTab1.setTab(0);

@@ -107,6 +107,7 @@ void fraEditIngredient::layoutControls() {
   DesignMenus({
       {&mnuTools2, nullptr, "Tools"},
       {&mnuAllIngreds, &mnuTools2, "All Ingredients"},
+      {&mnuAttachAll, &mnuAllIngreds, "Update Costs"},
       {&mnuUpdateQt, &mnuAllIngreds, "Update Quantities"},
       {&mnuPct, &mnuAllIngreds, "Update Percentages"},
       {&mnuDeselectMain, &mnuTools2, "Deselect Main Ingredient"},

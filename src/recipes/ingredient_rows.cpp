@@ -1,10 +1,11 @@
 // The ingredient editor's queries. Ids and names reach them as bound values.
 #include "recipes/ingredient_rows.h"
 
-#include "menu/item_units.h"
 #include "platform/data/database.h"
 #include "platform/value/numbers.h"
+#include "platform/value/format.h"
 #include "platform/value/text.h"
+#include "recipes/costing_rules.h"
 
 namespace kelvaro {
 namespace {
@@ -16,16 +17,6 @@ std::optional<double> NumberOf(const Variant& v) {
 }
 
 Variant Optional(const std::optional<double>& v) { return v ? Variant(*v) : Variant(); }
-
-// The line's cost: its amount as entered, in its item's unit, times the
-// item's cost per unit.
-double LineCost(const Variant& amount, const Variant& lineUnit, const Variant& itemUnit, const Variant& itemCost) {
-  const auto q = NumberOf(amount);
-  if (!q) return 0;
-  std::optional<std::string> unit;
-  if (!itemUnit.isNull() && !Trim(itemUnit.toTextOrEmpty()).empty()) unit = LCase(Trim(itemUnit.toTextOrEmpty()));
-  return AttachedLineCost(*q, NumberOf(itemCost), unit, LCase(Trim(lineUnit.toTextOrEmpty())));
-}
 
 // The item a name links to: the first of that name, by its item id.
 std::optional<std::int64_t> ItemOfName(Database& db, const std::string& name) {
@@ -51,12 +42,15 @@ std::vector<ListControl::Item> Entries(Database& db, const std::string& sql) {
 
 }  // namespace
 
-std::vector<EditorLine> ReadEditorLines(Database& db, std::int64_t recipeId) {
+std::vector<EditorLine> ReadEditorLines(Database& db, std::int64_t recipeId, UnitTable table) {
   std::vector<EditorLine> lines;
+  // Every line, each once: the first item bearing its ingredid prices it, and
+  // a line whose ingredid names no item costs nothing.
   db.forEachRowView(
       "SELECT i.Steps, i.Quantity, i.Units, i.Ingredients, i.Percent, i.ingredientid, i.Yield, i.ingredid,"
       " i.PercentMain, i.Static, i.staticunits, l.Unit, l.Cost"
-      " FROM tblingredients AS i JOIN tblingredlist AS l ON l.ingredid = i.ingredid"
+      " FROM tblingredients AS i LEFT JOIN tblingredlist AS l"
+      " ON l.ID = (SELECT min(x.ID) FROM tblingredlist AS x WHERE x.ingredid = i.ingredid)"
       " WHERE i.RecipeID = ?1 ORDER BY i.Steps, i.ingredientid",
       {Variant(recipeId)}, [&](const Database::RowView& r) {
         EditorLine line;
@@ -69,7 +63,8 @@ std::vector<EditorLine> ReadEditorLines(Database& db, std::int64_t recipeId) {
         line.yield = r[6];
         line.ingredid = r[7];
         line.percentMain = r[8];
-        line.cost = LineCost(r[9].isNull() ? r[1] : r[9], r.isNull(10) ? r[2] : r[10], r[11], r[12]);
+        line.cost = GetLineCost(r[11].toTextOrEmpty(), r[10].toTextOrEmpty(), r[12].toTextOrEmpty(),
+                                r[9].toTextOrEmpty(), r[6].toTextOrEmpty(), table);
         lines.push_back(std::move(line));
       });
   return lines;
@@ -158,38 +153,13 @@ void DeleteLine(Database& db, std::int64_t lineId) {
   t.commit();
 }
 
-void AttachLineCosts(Database& db, std::int64_t recipeId) {
+void SaveLineCosts(Database& db, const std::vector<std::pair<std::int64_t, std::string>>& costs) {
   Database::Transaction t(db);
-  struct Line {
-    std::int64_t id;
-    std::string text, units;
-  };
-  std::vector<Line> lines;
-  db.forEachRowView("SELECT ingredientid, Ingredients, Units FROM tblingredients WHERE RecipeID = ?1",
-                    {Variant(recipeId)}, [&](const Database::RowView& r) {
-                      lines.push_back({r.integer(0).value_or(0), std::string(r.text(1)), std::string(r.text(2))});
-                    });
-  for (const Line& line : lines) {
-    const auto cut = line.text.find(" -- ");
-    const std::string name = cut == std::string::npos ? line.text : line.text.substr(0, cut);
-    // Items added here carry the name without apostrophes: a later run
-    // finds them again by that name.
-    const std::string stored = Replace(name, "'", "");
-    auto item = ItemOfName(db, name);
-    if (!item) item = ItemOfName(db, stored);
-    if (!item && !line.units.empty() && !line.text.empty()) {
-      db.execute("INSERT INTO tblingredlist (ingredientlist, Unit, Cost, UnitPrice, Inventory) VALUES (?1, ?2, 0, 0, 'No')",
-                 {Variant(stored), Variant(line.units)});
-      item = db.lastInsertId();
-      db.execute("UPDATE tblingredlist SET ingredid = ?1 WHERE ID = ?2", {Variant(std::to_string(*item)), Variant(*item)});
-    }
-    if (item)
-      db.execute("UPDATE tblingredients SET ingredid = ?1 WHERE ingredientid = ?2",
-                 {Variant(std::to_string(*item)), Variant(line.id)});
-  }
-  for (const EditorLine& line : ReadEditorLines(db, recipeId))
+  for (const auto& [line, cost] : costs) {
+    const auto n = ParseNumber(cost);
     db.execute("UPDATE tblingredients SET TheCost = ?1 WHERE ingredientid = ?2",
-               {Variant(Round(line.cost, 2)), Variant(line.ingredientId)});
+               {n ? Variant(*n) : Variant(cost), Variant(line)});
+  }
   t.commit();
 }
 
@@ -208,13 +178,16 @@ void SavePercentages(Database& db, std::int64_t recipeId, double mainWeight) {
       {Variant(recipeId)}, [&](const Database::RowView& r) {
         lines.emplace_back(r.integer(0).value_or(0), NumberOf(r[1]).value_or(0));
       });
-  for (const auto& [line, yield] : lines)
+  for (const auto& [line, yield] : lines) {
+    const std::int64_t whole = WholePercent(yield, mainWeight);
     db.execute("UPDATE tblingredients SET Percent = ?1 WHERE ingredientid = ?2",
-               {Variant(Round(yield * 100 / mainWeight)), Variant(line)});
+               {Variant(Val(FormatNumber(static_cast<double>(whole), "###.00"))), Variant(line)});
+  }
   t.commit();
 }
 
-void SaveQuantitiesFromPercent(Database& db, std::int64_t recipeId, double mainWeight, std::optional<double> ratio) {
+void SaveQuantitiesFromPercent(Database& db, std::int64_t recipeId, double mainWeight,
+                               std::optional<std::pair<double, double>> mainQuantities) {
   Database::Transaction t(db);
   struct Line {
     std::int64_t id;
@@ -227,11 +200,17 @@ void SaveQuantitiesFromPercent(Database& db, std::int64_t recipeId, double mainW
                       lines.push_back({r.integer(0).value_or(0), NumberOf(r[1]).value_or(0), NumberOf(r[2]).value_or(0),
                                        NumberOf(r[3]).value_or(0), NumberOf(r[4]).value_or(0) == 100});
                     });
+  std::size_t mains = 0;
+  for (const Line& line : lines) mains += line.main ? 1 : 0;
   for (const Line& line : lines) {
-    const double yield = line.percent != 0 ? Round(line.percent * (mainWeight / 100), 2) : 0;
-    db.execute("UPDATE tblingredients SET Yield = ?1 WHERE ingredientid = ?2", {Variant(yield), Variant(line.id)});
+    // Several main lines share the total: each keeps its own weight.
+    if (!(line.main && mains > 1)) {
+      const double yield = line.percent != 0 ? Val(FormatNumber(line.percent * (mainWeight / 100), "####.00")) : 0;
+      db.execute("UPDATE tblingredients SET Yield = ?1 WHERE ingredientid = ?2", {Variant(yield), Variant(line.id)});
+    }
     if (line.amount == 0 || line.main) continue;
-    const double quantity = ratio ? line.quantity * *ratio : line.quantity;
+    const double quantity =
+        mainQuantities ? line.quantity / mainQuantities->first * mainQuantities->second : line.quantity;
     db.execute("UPDATE tblingredients SET Quantity = ?1, Static = ?1 WHERE ingredientid = ?2",
                {Variant(quantity), Variant(line.id)});
   }

@@ -7,10 +7,12 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/forms/list_controls.h"
 #include "platform/value/variant.h"
+#include "recipes/costing_rules.h"
 
 namespace kelvaro {
 
@@ -27,9 +29,10 @@ struct EditorLine {
   std::int64_t ingredientId = 0;
   Variant yield, ingredid, percentMain;
 };
-// The recipe's lines linked to an item of the item master list, by order
-// number (the id breaking ties).
-std::vector<EditorLine> ReadEditorLines(Database& db, std::int64_t recipeId);
+// Every line of the recipe, each once, by order number (the id breaking
+// ties), costed from its item through the given unit table; a line whose
+// item is missing costs 0.
+std::vector<EditorLine> ReadEditorLines(Database& db, std::int64_t recipeId, UnitTable table);
 
 std::vector<ListControl::Item> ReadUnitEntries(Database& db);
 // Every item but the one named exactly "No Cost", by name.
@@ -74,21 +77,21 @@ void SwapSteps(Database& db, std::int64_t lineA, const std::string& stepA, std::
                const std::string& stepB);
 void DeleteLine(Database& db, std::int64_t lineId);
 
-// Links every line of the recipe to the item of its name (adding an item
-// at cost 0 for a line with a unit whose name is new) and stores each line's
-// cost, in one transaction.
-void AttachLineCosts(Database& db, std::int64_t recipeId);
+// Stores each line's cost as the editor shows it, in one transaction.
+void SaveLineCosts(Database& db, const std::vector<std::pair<std::int64_t, std::string>>& costs);
 
 // The summed weight of the main-ingredient lines; none when 0 or absent.
 std::optional<double> MainWeight(Database& db, std::int64_t recipeId);
-// Every other line's percentage of that weight, rounded to a whole number
-// (halves to even), in one transaction.
+// Every other line's whole percentage of that weight (halves to even), in
+// one transaction.
 void SavePercentages(Database& db, std::int64_t recipeId, double mainWeight);
 
-// Every line's weight from its percentage of the main weight; the other
-// lines with an amount as entered follow the main ingredient's quantity
-// by newMain / oldMain (kept when there is no ratio), in one transaction.
-void SaveQuantitiesFromPercent(Database& db, std::int64_t recipeId, double mainWeight, std::optional<double> ratio);
+// Every line's weight from its percentage of the main weight (several main
+// lines keep their own); the other lines with a base amount follow the main
+// ingredient's quantity, q / old x new for mainQuantities (old, new), and
+// keep it without; one transaction.
+void SaveQuantitiesFromPercent(Database& db, std::int64_t recipeId, double mainWeight,
+                               std::optional<std::pair<double, double>> mainQuantities);
 
 // No line of the recipe is the main ingredient, and none has a percentage.
 void ClearMainIngredient(Database& db, std::int64_t recipeId);

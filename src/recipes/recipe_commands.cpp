@@ -4,6 +4,7 @@
 #include "core/printer_check.h"
 #include "platform/app/app.h"
 #include "platform/value/numbers.h"
+#include "recipes/fraEditIngredient.h"
 #include "recipes/recipe_window.h"
 
 namespace kelvaro {
@@ -23,6 +24,7 @@ void RecipeWindow::bindCommands() {
       {&mnuFind, "fraFind"},
   };
   for (const auto& [menu, formName] : tools) menu->onClick = [this, name = formName] { showTool(name); };
+  bindCostingCommands();
 }
 
 Form* RecipeWindow::showTool(std::string_view formName) {
@@ -79,13 +81,12 @@ void RecipeWindow::mnuPlate_Click() { showTool("fraPlate"); }
 void RecipeWindow::cmdEditIngredients_Click() {
   const bool saved = lstRecipeList.enabled();
   if (saved && flxg.rows() < 2) return;
-  Form* editor = showTool("fraEditIngredient");
-  if (!editor || !saved || Val(editor->control("Label5").get("Caption").toTextOrEmpty()) != 0) return;
+  auto* editor = dynamic_cast<fraEditIngredient*>(showTool("fraEditIngredient"));
+  if (!editor || !saved || Val(editor->Label5.caption()) != 0) return;
   if (app().dialogs().msgBox("Would you like to cost your ingredients ?", MsgButtons::YesNo, "Ingredient Costing") !=
       MsgAnswer::Yes)
     return;
-  editor->control("cmdUpdateCost").set("Value", Variant(true));
-  editor->control("SSTab1").set("Tab", Variant(0));
+  editor->RunCostingSequence();
 }
 
 // The converter opens with its Weight category chosen and focused.

@@ -221,6 +221,13 @@ class RecipeWindow : public Form {
   void mnuPrint_Click();
   void mnuPlate_Click();
   void cmdEditIngredients_Click();
+  // The costing commands (recipe_costing_commands.cpp).
+  void cmdCosting_Click();
+  void cmdCost_Click();
+  void AttachIngreds_Click();
+  void mnuAttachEmbed_Click();
+  void mnuInventory_Click();
+  void Label19_Click();
   void Calc_Click();
   void Calculator_Click();
   void Exit_Click();
@@ -243,6 +250,7 @@ class RecipeWindow : public Form {
   void showQuantityDisplay(const DisplayForm& form);
   void setQuantityDisplay(const DisplayForm& form);
   void convertUnits(UnitSystem system);
+  void bindCostingCommands();
   void headerKeyUp(int keyCode);
   bool savedExisting(std::int64_t id, const std::string& servings);
   bool saveNew();

@@ -1,0 +1,44 @@
+// Line costs, preparation hours and whole percentages.
+#include "recipes/costing_rules.h"
+
+#include <cmath>
+
+#include "menu/item_units.h"
+#include "platform/value/format.h"
+#include "platform/value/numbers.h"
+#include "platform/value/text.h"
+
+namespace kelvaro {
+
+double GetLineCost(std::string_view itemUnit, std::string_view lineUnit, std::string_view itemCost,
+                   std::string_view baseQuantity, std::string_view yield, UnitTable table) {
+  const std::string item = LCase(itemUnit);
+  const std::string line = LCase(lineUnit);
+  const auto times = [&](double divisor) {
+    const auto cost = ParseNumber(itemCost);
+    const auto quantity = ParseNumber(baseQuantity);
+    if (!cost || !quantity) return 0.0;
+    return *quantity * (*cost / divisor);
+  };
+  if (item == line) return times(1);
+  const auto weight = ParseNumber(yield);
+  if (weight && *weight == 0) return 0;
+  const auto factor = ConversionFactor(item, line, table == UnitTable::NewRecipe);
+  return factor ? times(*factor) : 0;
+}
+
+std::string PrepTimeHours(std::string_view typed) {
+  const auto value = ParseNumber(typed);
+  if (!value || *value < 0) return "0";
+  const double r = Round(*value, 2);
+  const double hours = std::trunc(r);
+  // The two decimals as whole minutes: 1.45 - 1 is 0.4499... in binary.
+  const double minutes = std::round((r - hours) * 100);
+  return FormatNumber(hours + minutes / 60, "###.00");
+}
+
+std::int64_t WholePercent(double yield, double mainWeight) {
+  return static_cast<std::int64_t>(Round(yield * (100 / mainWeight)));
+}
+
+}  // namespace kelvaro

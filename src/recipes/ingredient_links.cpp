@@ -1,0 +1,122 @@
+// Linking recipe lines to items, the list hand-offs and the embedded-recipe
+// marker.
+#include "recipes/ingredient_links.h"
+
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "inventory/item_list_data.h"
+#include "inventory/item_list_procedures.h"
+#include "platform/app/app.h"
+#include "platform/data/database.h"
+#include "recipes/fractions.h"
+#include "recipes/recipe_operation.h"
+#include "recipes/recipe_window.h"
+
+namespace kelvaro {
+
+namespace {
+
+// Letter case aside as the database compares text (ASCII letters).
+std::string CaseKey(const std::string& text) {
+  std::string key = text;
+  for (char& c : key)
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  return key;
+}
+
+}  // namespace
+
+void AttachCurrentRecipeIngredients(App& app) {
+  const RecipeWindow* w = CurrentRecipeWindow(app);
+  const auto id = w ? CurrentRecipeId(*w) : std::nullopt;
+  if (!id) return;
+  LinkRecipeLines(RecipeDatabase(app), *id, Variant("No"));
+}
+
+void RelinkAllRecipeIngredients(App& app) { LinkRecipeLines(RecipeDatabase(app), std::nullopt, Variant()); }
+
+void AddIngredientsToList(Database& db, std::int64_t recipeId, ItemListFlag flag) {
+  const std::string field = flag == ItemListFlag::Shop ? "Shop" : "Inventory";
+  Database::Transaction t(db);
+  struct Line {
+    std::int64_t id;
+    std::string text, ingredid;
+    Variant units, quantity;
+  };
+  std::vector<Line> lines;
+  db.forEachRow("select ingredientid, Ingredients, ingredid, Units, Quantity from tblingredients where RecipeID = ?",
+                {Variant(recipeId)}, [&](const std::vector<Variant>& r) {
+                  lines.push_back({r[0].toInt64(), r[1].toTextOrEmpty(), r[2].toTextOrEmpty(), r[3], r[4]});
+                });
+  struct Item {
+    std::int64_t id;
+    std::string ingredid;
+  };
+  std::unordered_map<std::string, Item> items;  // by name, this run
+  for (const Line& line : lines) {
+    const std::string name = RecipeLineItemName(line.text);
+    const std::string units = line.units.toTextOrEmpty();
+    // The line's size: its quantity in kitchen fractions and its unit.
+    const Variant size = line.units.isNull() || line.quantity.isNull() || line.quantity.isEmpty()
+                             ? Variant()
+                             : Variant(FormatFraction(line.quantity.toTextOrEmpty()) + " " + units);
+    auto known = items.find(name);
+    if (known == items.end()) {
+      if (const auto id = FindItemByName(db, name)) {
+        known = items.emplace(name, Item{*id, db.scalar("select ingredid from tblingredlist where ID = ?", {*id})
+                                                  .toTextOrEmpty()})
+                    .first;
+      } else if (!units.empty() && !name.empty()) {
+        ItemColumns added;
+        added.name = name;
+        added.unit = units;
+        added.cost = 0.0;
+        added.unitSpec = size;
+        added.unitPrice = 0.0;
+        const std::int64_t addedId = AddItem(db, added);
+        known = items.emplace(name, Item{addedId, std::to_string(addedId)}).first;
+      } else {
+        continue;
+      }
+    }
+    db.execute("update tblingredlist set " + field +
+                   " = 'Yes', UnitSpec = CASE WHEN coalesce(UnitSpec, '') = '' AND ?1 IS NOT NULL THEN ?1"
+                   " ELSE UnitSpec END where ID = ?2",
+               {size, Variant(known->second.id)});
+    if (line.ingredid != known->second.ingredid)
+      db.execute("update tblingredients set ingredid = ? where ingredientid = ?",
+                 {Variant(known->second.ingredid), Variant(line.id)});
+  }
+  t.commit();
+}
+
+void MarkEmbeddedRecipes(Database& db) {
+  Database::Transaction t(db);
+  std::unordered_map<std::string, std::string> recipes;  // the first recipe of a name, by id
+  db.forEachRowView("select Recipe from tblrecipedetails where Recipe is not null order by ID", {},
+                    [&](const Database::RowView& r) {
+                      const std::string name(r.text(0));
+                      recipes.emplace(CaseKey(name), name);
+                    });
+  std::vector<std::pair<std::int64_t, std::string>> marked;
+  db.forEachRowView("select ingredientid, Ingredients from tblingredients", {}, [&](const Database::RowView& r) {
+    const std::string text(r.text(1));
+    if (text.empty()) return;
+    const auto recipe = recipes.find(CaseKey(RecipeLineItemName(text)));
+    if (recipe == recipes.end()) return;
+    std::string line = recipe->second + " (Recipe)";
+    if (line != text) marked.emplace_back(r.integer(0).value_or(0), std::move(line));
+  });
+  for (const auto& [id, text] : marked)
+    db.execute("update tblingredients set Ingredients = ? where ingredientid = ?", {Variant(text), Variant(id)});
+  t.commit();
+}
+
+void AttachEmbeddedRecipes(App& app) {
+  app.dialogs().msgBox("Embedded Recipe Attachement May Take Some Time, Please Be Patient");
+  MarkEmbeddedRecipes(RecipeDatabase(app));
+}
+
+}  // namespace kelvaro

@@ -1,0 +1,166 @@
+// The recipe window's costing commands: the cost analysis ("View Cost " and
+// Cost Analysis), linking every line to the item master list, marking
+// embedded recipes, sending recipes to the inventory list and the picture
+// label.
+#include <string>
+#include <vector>
+
+#include "core/settings.h"
+#include "inventory/item_list_procedures.h"
+#include "platform/app/app.h"
+#include "platform/value/format.h"
+#include "platform/value/numbers.h"
+#include "platform/value/text.h"
+#include "recipes/fraEditIngredient.h"
+#include "recipes/ingredient_links.h"
+#include "recipes/quantity.h"
+#include "recipes/recipe_operation.h"
+#include "recipes/recipe_window.h"
+#include "recipes/show_recipe.h"
+
+namespace kelvaro {
+
+namespace {
+
+constexpr const char* kComplete = "Attachement Complete !";
+
+// The unit a yield caption names ("lbs (Yield)" is lb).
+std::string YieldUnitWord(const std::string& caption) {
+  if (caption.size() < 7) return "";
+  const std::string word = Trim(caption.substr(0, caption.size() - 7));
+  if (word == "lbs") return "lb";
+  if (word == "grams") return "gram";
+  if (word == "Quarts") return "Qt";
+  return word;
+}
+
+}  // namespace
+
+void RecipeWindow::bindCostingCommands() {
+  cmdCosting.onClick = [this] { cmdCosting_Click(); };
+  cmdCost.onClick = [this] { cmdCost_Click(); };
+  AttachIngreds.onClick = [this] { AttachIngreds_Click(); };
+  mnuAttachEmbed.onClick = [this] { mnuAttachEmbed_Click(); };
+  mnuInventory.onClick = [this] { mnuInventory_Click(); };
+  mnuPInventory.onClick = [this] { mnuInventory_Click(); };
+  Label19.onClick = [this] { Label19_Click(); };
+}
+
+void RecipeWindow::cmdCosting_Click() {
+  const RecipeWindow* current = CurrentRecipeWindow(app());
+  if (current && !current->lstRecipeList.enabled()) {
+    app().dialogs().msgBox("Please Save The Recipe Before Costing It.", MsgButtons::OK, "Costing Error !");
+    return;
+  }
+  cmdCost.press();
+}
+
+// The editor, loaded unseen, costs the recipe; the figures come from its
+// cost labels and this window's servings and yield.
+void RecipeWindow::cmdCost_Click() {
+  App& a = app();
+  const RecipeOperation operation(a);
+  auto* editor = dynamic_cast<fraEditIngredient*>(a.forms().get("fraEditIngredient"));
+  if (!editor) return;
+  a.dialogs().msgBox("Cost Displayed Will NOT Be Accurate If Some Ingredients Don't Have Costs Attached To Them !");
+  if (Label12.caption() == "0") return;
+  editor->cmdUpdateCost.press();
+  editor->Command2.press();
+  const double total = Val(editor->Label16.caption());
+  const double servings = Val(Label12.caption());
+  const auto shownServings = ParseNumber(ParseQuantity(txtScale.text()));
+  const double yield = Val(Label13.caption());
+  // A division by no servings leaves its figures empty.
+  std::string perServing, current;
+  if (servings != 0) {
+    perServing = FormatNumber(total / servings, "####.00");
+    if (shownServings) current = FormatNumber(total / servings * *shownServings, "####.00");
+  }
+  const std::string unit = YieldUnitWord(Label15.caption());
+  const std::string perYield =
+      (yield != 0 ? FormatNumber(Val(current) / yield, "####.00") : std::string("0")) + " Per " + unit;
+  const auto cost = ParseNumber(editor->Label5.caption());
+  if (!cost || *cost == 0) {
+    if (a.dialogs().msgBox("There Is No Cost For This Recipe, Do You Want To Cost Ingredients?", MsgButtons::YesNo,
+                           "Recipe Has No Cost !") == MsgAnswer::Yes)
+      editor->show();
+    else
+      editor->unload();
+    return;
+  }
+  const std::string symbol = a.state<CoreSettings>().strCurrencySymbol + " ";
+  a.dialogs().msgBox("    Total Recipe Cost: " + symbol + FormatNumber(total, "####.00") + "\r" +
+                         "      Cost Per Serving: " + symbol + perServing + "\r" + "Current Serving Cost: " + symbol +
+                         current + "\r" + "          Cost Per Yield: " + symbol + perYield,
+                     MsgButtons::OK, "Cost Analysis");
+  editor->unload();
+}
+
+void RecipeWindow::AttachIngreds_Click() {
+  App& a = app();
+  if (a.dialogs().msgBox("Are you Sure You Want to Attach ALL recipe Ingredients? NOTE: This Will Add All recipe "
+                         "Ingredients Into The Ingredient List !",
+                         MsgButtons::YesNo, "Ingredient Attachement: For Costing Purposes") != MsgAnswer::Yes)
+    return;
+  {
+    const RecipeOperation operation(a);
+    if (!a.guard("AttachIngreds_Click", [&] { AttachRecipeIngredients(a); })) return;
+  }
+  a.dialogs().msgBox(kComplete);
+  cmdViewAll.press();
+}
+
+void RecipeWindow::mnuAttachEmbed_Click() {
+  App& a = app();
+  if (a.dialogs().msgBox("Attaching Embedded Recipes For Printing Purposes, Continue ?", MsgButtons::YesNo,
+                         "Embedded Recipe Attachment For Printing") != MsgAnswer::Yes)
+    return;
+  {
+    const RecipeOperation operation(a);
+    if (!a.guard("mnuAttachEmbed_Click", [&] { AttachEmbeddedRecipes(a); })) return;
+  }
+  a.dialogs().msgBox(kComplete);
+  cmdViewAll.press();
+}
+
+// "Send to Inventory List": every selected recipe when several are, else
+// the current one; each recipe is one transaction.
+void RecipeWindow::mnuInventory_Click() {
+  App& a = app();
+  const RecipeOperation operation(a);
+  const int current = lstRecipeList.listIndex();
+  if (current < 0) return;
+  if (a.dialogs().msgBox("Adding Selected Recipe's Ingredients To The Inventory List, Continue Addition ?",
+                         MsgButtons::YesNo, "Adding To Inventory List") != MsgAnswer::Yes)
+    return;
+  const std::vector<int> selected = lstRecipeList.selectedIndexes();
+  const auto handOff = [&](int entry) {
+    return a.guard("mnuInventory_Click", [&] {
+      AddIngredientsToList(RecipeDatabase(a), lstRecipeList.itemData(entry), ItemListFlag::Inventory);
+    });
+  };
+  if (selected.size() <= 1) {
+    handOff(current);
+    return;
+  }
+  for (int entry : selected)
+    if (!handOff(entry)) return;
+  a.dialogs().msgBox("Finished adding ingredients to Inventory list");
+  lstRecipeList.setListIndex(0);
+  ShowRecipe(a, *this);
+}
+
+// The picture label opens the editor on its picture page, or offers to add
+// a picture when the recipe has none.
+void RecipeWindow::Label19_Click() {
+  const bool ticked = Check1.value() == 1;
+  if (!ticked && app().dialogs().msgBox("No picture available, would you like to insert picture ?",
+                                        MsgButtons::YesNo, "Inserting picture") != MsgAnswer::Yes)
+    return;
+  auto* editor = dynamic_cast<fraEditIngredient*>(showTool("fraEditIngredient"));
+  if (!editor) return;
+  editor->SSTab1.setTab(2);
+  if (!ticked) editor->cmdAddP.press();
+}
+
+}  // namespace kelvaro

@@ -1,0 +1,61 @@
+// Line costs from their items, preparation hours and whole percentages.
+#include <gtest/gtest.h>
+
+#include "platform/value/format.h"
+#include "recipes/costing_rules.h"
+
+namespace kelvaro {
+namespace {
+
+TEST(CostingRules, LineCostThroughBothTables) {
+  struct Case {
+    const char *itemUnit, *lineUnit, *cost, *quantity, *yield;
+    UnitTable table;
+    const char* shown;  // "####.00"
+  };
+  constexpr auto S = UnitTable::StoredRecipe;
+  constexpr auto N = UnitTable::NewRecipe;
+  const Case cases[] = {
+      {"lb", "oz", "3.20", "8", "0.5", S, "1.60"},
+      {"Lb", "OZ", "3.20", "8", "0.5", N, "1.60"},  // words compare lower-cased
+      {"lb", "qt", "3.20", "2", "4", S, "12.80"},
+      {"lb", "qt", "3.20", "2", "4", N, ".00"},  // weight to volume: saved recipes only
+      {"Cups", "Cups", "2", "3", "0", S, "6.00"},  // the item's own unit, whatever the yield
+      {"lb", "oz", "3.20", "8", "0", S, ".00"},   // yield 0: no conversion
+      {"lb", "oz", "3.20", "8", "", S, "1.60"},   // an empty yield does not bar the table
+      {"lb", "oz", "3.20", "8", "abc", N, "1.60"},
+      {"kg", "ml", "10", "500", "1", S, "4.80"},  // 500 x (10 / 1040.99)
+      {"kg", "ml", "10", "500", "1", N, ".00"},
+      {"qt", "lb", "3", "2", "1", S, ".00"},  // no volume-to-weight row
+      {"Gal", "Qt", "8", "2", "1", N, "4.00"},
+      {"lb", "fl. oz", "3", "2", "1", S, ".00"},  // exact words only
+      {"lb", "oz", "", "8", "1", S, ".00"},       // empty cost
+      {"lb", "oz", "3.20", "", "1", S, ".00"},    // empty quantity
+      {"None", "lb", "0", "2", "1", S, ".00"},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(FormatNumber(GetLineCost(c.itemUnit, c.lineUnit, c.cost, c.quantity, c.yield, c.table), "####.00"),
+              c.shown)
+        << c.itemUnit << " -> " << c.lineUnit << " yield " << c.yield;
+}
+
+TEST(CostingRules, PrepTimeInDecimalHours) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"1.45", "1.75"}, {".30", ".50"},  {"2", "2.00"}, {"1.5", "1.83"}, {"9.55", "9.92"},
+      {"99.5", "99.83"}, {"0", ".00"},   {"", "0"},     {"abc", "0"},    {"1.75", "2.25"},
+      {"-1.30", "0"},  // a negative time has no hours
+  };
+  for (const auto& [typed, hours] : cases) EXPECT_EQ(PrepTimeHours(typed), hours) << typed;
+}
+
+TEST(CostingRules, WholePercentHalvesToEven) {
+  struct Case {
+    double yield, main;
+    std::int64_t percent;
+  };
+  const Case cases[] = {{1, 4, 25}, {0.5, 4, 12}, {1.5, 4, 38}, {0.01, 4, 0}, {500, 1, 50000}};
+  for (const Case& c : cases) EXPECT_EQ(WholePercent(c.yield, c.main), c.percent) << c.yield;
+}
+
+}  // namespace
+}  // namespace kelvaro
