@@ -1,6 +1,7 @@
 // The ingredient editor through its widgets: opened from the recipe window,
 // a line typed and added, loaded by a click in the grid, updated, moved with
-// the arrows, and the editor closed, which redraws the recipe window.
+// the arrows, and the editor closed, which redraws the recipe window; and
+// the costing road: costed on opening, the waste entered, the cost analysis.
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
@@ -90,6 +91,42 @@ TEST_F(IngredientEditorUi, LineAddedLoadedUpdatedMovedAndClosed) {
   EXPECT_FALSE(app().forms().isLoaded("fraEditIngredient"));
   EXPECT_EQ(recipes.flxg.textMatrix(1, 2), "Onion -- diced");
   EXPECT_EQ(recipes.flxg.textMatrix(2, 2), "Flour");
+}
+
+TEST_F(IngredientEditorUi, CostedOnOpeningThenAnalysed) {
+  db().execute("INSERT INTO tblingredients (ingredientid, ingredientid2, RecipeID, recipeid2, Steps, Quantity, "
+               "Static, Units, staticunits, Ingredients, Yield, ingredid) VALUES (2, '2', 1, '1', 2, 32, 32, 'oz', "
+               "'oz', 'onion -- diced', 2, '93')");
+  closeDb();
+  auto& recipes = dynamic_cast<RecipeWindow&>(show("frmMain2"));
+  dialogs().answer(MsgAnswer::Yes);  // cost the lines now
+  click(recipes.cmdEditIngredients);
+  settle();
+  auto* editor = app().forms().find<fraEditIngredient>();
+  ASSERT_TRUE(editor && window(*editor));
+  ASSERT_EQ(editor->flxg.rows(), 3);
+  EXPECT_EQ(editor->flxg.textMatrix(2, 4), "4.00");  // 32 oz of an item at 2 per lb
+  EXPECT_EQ(editor->Label5.caption(), "4.00");
+  EXPECT_EQ(editor->SSTab1.tab(), 0);
+
+  // Waste on the costing page: Enter recalculates the total.
+  editor->SSTab1.setTab(1);
+  settle();
+  typeInto(editor->txtWaste, "50");
+  press(Qt::Key_Return);
+  settle();
+  EXPECT_EQ(editor->Label16.caption(), "6.00");
+  saveScreenshot(*editor);
+  click(editor->cmdExit);
+  settle();
+
+  click(recipes.cmdCosting);
+  settle();
+  ASSERT_FALSE(dialogs().messages().empty());
+  EXPECT_EQ(dialogs().messages().back().title, "Cost Analysis");
+  EXPECT_EQ(dialogs().messages().back().text.rfind("    Total Recipe Cost: $ 6.00\r      Cost Per Serving: $ 1.50\r", 0), 0u)
+      << dialogs().messages().back().text;
+  EXPECT_FALSE(app().forms().isLoaded("fraEditIngredient"));
 }
 
 }  // namespace
