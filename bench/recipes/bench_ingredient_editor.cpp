@@ -1,28 +1,46 @@
 // Benchmarks of the ingredient editor on the busy year's recipe book: costing
-// a 40-line recipe unseen (load, Attach Costs, Recalculate Total Cost) and
-// adding a line, each against its raw statements. Both write to the program
-// folder's database: run them one benchmark a process for same-run figures.
+// a 40-line recipe unseen (load, Attach Costs, Recalculate Total Cost),
+// adding a line, a recipe's lines costed and summed, the editor's whole load
+// and the embedded-recipe walk over every line of the book, each against its
+// raw statements. Some write to the program folder's database: run them one
+// benchmark a process for same-run figures.
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
+#include "core/database/open_database.h"
 #include "core/startup/screen_layout.h"
 #include "core/system_forms.h"
 #include "fixtures/busy_year.h"
+#include "inventory/item_list_procedures.h"
 #include "platform/app/scripted_app.h"
+#include "platform/value/format.h"
+#include "platform/value/numbers.h"
 #include "recipes/fraEditIngredient.h"
+#include "recipes/ingredient_links.h"
+#include "recipes/ingredient_rows.h"
 #include "recipes/recipe_operation.h"
 #include "recipes/recipe_window.h"
 
 namespace kelvaro {
 namespace {
 
+// A recipe of the book proper: 40 lines, each naming an item.
+constexpr std::int64_t kRecipe = 40'000;
+
+// The recipe window on the middle entry of its list, or on `recipe` with its
+// lines linked to their items.
 struct EditorSession {
-  EditorSession() : session(bench::BusyYearFolder()) {
-    PrepareSystem(session.app());
-    session.app().state<ScreenLayout>().frmCurrentRecipe = "frmMain2";  // as start-up chooses it
-    window = CurrentRecipeWindow(session.app());
-    window->lstRecipeList.setListIndex(window->lstRecipeList.listCount() / 2);
-    editor = dynamic_cast<fraEditIngredient*>(session.app().forms().get("fraEditIngredient"));
+  explicit EditorSession(std::int64_t recipe = 0) : session(bench::BusyYearFolder()) {
+    App& a = session.app();
+    PrepareSystem(a);
+    a.state<ScreenLayout>().frmCurrentRecipe = "frmMain2";  // as start-up chooses it
+    window = CurrentRecipeWindow(a);
+    ListBox& list = window->lstRecipeList;
+    list.setListIndex(list.listCount() / 2);
+    for (int i = 0; recipe != 0 && i < list.listCount(); ++i)
+      if (list.itemData(i) == recipe) list.setListIndex(i);
+    if (recipe != 0) LinkRecipeLines(MainDatabase(a), recipe, Variant("No"));
+    editor = dynamic_cast<fraEditIngredient*>(a.forms().get("fraEditIngredient"));
   }
   ScriptedApp session;
   RecipeWindow* window = nullptr;
@@ -35,10 +53,11 @@ sqlite3* OpenRaw() {
   return db;
 }
 
-void Step(sqlite3* db, const char* sql, sqlite3_int64 id) {
+// Runs a statement (binding the id when it takes one) and reads every cell.
+void Step(sqlite3* db, const char* sql, sqlite3_int64 id = 0) {
   sqlite3_stmt* stmt = nullptr;
   sqlite3_prepare_v3(db, sql, -1, SQLITE_PREPARE_PERSISTENT, &stmt, nullptr);
-  sqlite3_bind_int64(stmt, 1, id);
+  if (sqlite3_bind_parameter_count(stmt) > 0) sqlite3_bind_int64(stmt, 1, id);
   while (sqlite3_step(stmt) == SQLITE_ROW)
     for (int c = 0; c < sqlite3_column_count(stmt); ++c) benchmark::DoNotOptimize(sqlite3_column_text(stmt, c));
   sqlite3_finalize(stmt);
@@ -110,6 +129,85 @@ void BM_RawAddLine(benchmark::State& state) {
   sqlite3_close(db);
 }
 BENCHMARK(BM_RawAddLine)->Unit(benchmark::kMicrosecond)->Iterations(200);
+
+void BM_CostRecipeLines(benchmark::State& state) {
+  EditorSession s(kRecipe);
+  const RecipeOperation operation(s.session.app());
+  Database& db = RecipeDatabase(s.session.app());
+  std::size_t lines = 0;
+  for (auto _ : state) {
+    double total = 0;
+    const auto rows = ReadEditorLines(db, kRecipe, UnitTable::StoredRecipe);
+    for (const EditorLine& l : rows) total += Val(FormatNumber(l.cost, "####.00"));
+    benchmark::DoNotOptimize(total);
+    lines = rows.size();
+  }
+  if (lines != 40) state.SkipWithError("the recipe's 40 lines are not listed");
+}
+BENCHMARK(BM_CostRecipeLines)->Unit(benchmark::kMicrosecond);
+
+// The floor: the lines joined with their items, every cell read.
+void BM_RawCostJoin(benchmark::State& state) {
+  EditorSession s(kRecipe);
+  sqlite3* db = OpenRaw();
+  for (auto _ : state)
+    Step(db,
+         "SELECT steps, percentmain, tblingredients.ingredid, percent, quantity, static, staticunits, units, unit,"
+         " ingredients, ingredientid, yield, unit, cost FROM tblingredlist INNER JOIN tblingredients"
+         " ON tblingredients.ingredid = tblingredlist.ingredid WHERE recipeid = ?1",
+         kRecipe);
+  sqlite3_close(db);
+}
+BENCHMARK(BM_RawCostJoin)->Unit(benchmark::kMicrosecond);
+
+void BM_LoadIngredientEditor(benchmark::State& state) {
+  EditorSession s(kRecipe);
+  const RecipeOperation operation(s.session.app());
+  for (auto _ : state) s.editor->LoadIngredientEditor();
+  if (s.editor->flxg.rows() != 41) state.SkipWithError("the recipe's lines are not listed");
+}
+BENCHMARK(BM_LoadIngredientEditor)->Unit(benchmark::kMillisecond);
+
+// The floor: the load's queries (highest id, header, units, items, lines,
+// count and last step, main-ingredient sum and row), every cell read.
+void BM_RawEditorLoad(benchmark::State& state) {
+  EditorSession s(kRecipe);
+  sqlite3* db = OpenRaw();
+  for (auto _ : state) {
+    Step(db, "SELECT max(ID) FROM tblrecipedetails");
+    Step(db, "SELECT laborcost, costwaste, TotalCost FROM tblrecipedetails WHERE ID = ?1", kRecipe);
+    Step(db, "SELECT Unit, unitid FROM tblunits ORDER BY Unit");
+    Step(db, "SELECT ingredientlist, ingredid FROM tblingredlist ORDER BY ingredientlist");
+    Step(db,
+         "SELECT i.Steps, i.Quantity, i.Units, i.Ingredients, i.Percent, i.ingredientid, i.Yield, i.ingredid,"
+         " i.PercentMain, i.Static, i.staticunits, l.Unit, l.Cost FROM tblingredients AS i JOIN tblingredlist AS l"
+         " ON l.ingredid = i.ingredid WHERE i.RecipeID = ?1",
+         kRecipe);
+    Step(db, "SELECT count(*), max(Steps) FROM tblingredients WHERE RecipeID = ?1", kRecipe);
+    Step(db, "SELECT sum(PercentMain) FROM tblingredients WHERE RecipeID = ?1", kRecipe);
+    Step(db, "SELECT sumofyield, units FROM sqlsum WHERE percentmain = 100 AND recipeid = ?1", kRecipe);
+  }
+  sqlite3_close(db);
+}
+BENCHMARK(BM_RawEditorLoad)->Unit(benchmark::kMillisecond);
+
+// The book's lines name no recipe: the walk reads and looks up, and writes
+// nothing, so every run measures the same work.
+void BM_AttachEmbeddedRecipes(benchmark::State& state) {
+  EditorSession s(kRecipe);
+  Database& db = MainDatabase(s.session.app());
+  for (auto _ : state) MarkEmbeddedRecipes(db);
+}
+BENCHMARK(BM_AttachEmbeddedRecipes)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// The floor: one bare pass over the book's lines.
+void BM_RawLinePass(benchmark::State& state) {
+  EditorSession s(kRecipe);
+  sqlite3* db = OpenRaw();
+  for (auto _ : state) Step(db, "SELECT ingredientid, Ingredients FROM tblingredients");
+  sqlite3_close(db);
+}
+BENCHMARK(BM_RawLinePass)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 }  // namespace
 }  // namespace kelvaro

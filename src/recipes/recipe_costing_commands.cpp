@@ -2,6 +2,7 @@
 // Cost Analysis), linking every line to the item master list, marking
 // embedded recipes, sending recipes to the inventory list and the picture
 // label.
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -21,8 +22,6 @@
 namespace kelvaro {
 
 namespace {
-
-constexpr const char* kComplete = "Attachement Complete !";
 
 // The unit a yield caption names ("lbs (Yield)" is lb).
 std::string YieldUnitWord(const std::string& caption) {
@@ -97,29 +96,27 @@ void RecipeWindow::cmdCost_Click() {
 }
 
 void RecipeWindow::AttachIngreds_Click() {
-  App& a = app();
-  if (a.dialogs().msgBox("Are you Sure You Want to Attach ALL recipe Ingredients? NOTE: This Will Add All recipe "
-                         "Ingredients Into The Ingredient List !",
-                         MsgButtons::YesNo, "Ingredient Attachement: For Costing Purposes") != MsgAnswer::Yes)
-    return;
-  {
-    const RecipeOperation operation(a);
-    if (!a.guard("AttachIngreds_Click", [&] { AttachRecipeIngredients(a); })) return;
-  }
-  a.dialogs().msgBox(kComplete);
-  cmdViewAll.press();
+  runBookWalk("Are you Sure You Want to Attach ALL recipe Ingredients? NOTE: This Will Add All recipe Ingredients "
+              "Into The Ingredient List !",
+              "Ingredient Attachement: For Costing Purposes", [](App& a) { AttachRecipeIngredients(a); });
 }
 
 void RecipeWindow::mnuAttachEmbed_Click() {
+  runBookWalk("Attaching Embedded Recipes For Printing Purposes, Continue ?", "Embedded Recipe Attachment For Printing",
+              [](App& a) { AttachEmbeddedRecipes(a); });
+}
+
+// A walk over the whole book: asked first, reported, then the list shown
+// again.
+void RecipeWindow::runBookWalk(const std::string& question, const std::string& title,
+                               const std::function<void(App&)>& walk) {
   App& a = app();
-  if (a.dialogs().msgBox("Attaching Embedded Recipes For Printing Purposes, Continue ?", MsgButtons::YesNo,
-                         "Embedded Recipe Attachment For Printing") != MsgAnswer::Yes)
-    return;
+  if (a.dialogs().msgBox(question, MsgButtons::YesNo, title) != MsgAnswer::Yes) return;
   {
     const RecipeOperation operation(a);
-    if (!a.guard("mnuAttachEmbed_Click", [&] { AttachEmbeddedRecipes(a); })) return;
+    if (!a.guard(title, [&] { walk(a); })) return;
   }
-  a.dialogs().msgBox(kComplete);
+  a.dialogs().msgBox("Attachement Complete !");
   cmdViewAll.press();
 }
 

@@ -10,8 +10,10 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
+#include <string>
 
 #include "platform/forms/forms.h"
 
@@ -251,6 +253,7 @@ class RecipeWindow : public Form {
   void setQuantityDisplay(const DisplayForm& form);
   void convertUnits(UnitSystem system);
   void bindCostingCommands();
+  void runBookWalk(const std::string& question, const std::string& title, const std::function<void(App&)>& walk);
   void headerKeyUp(int keyCode);
   bool savedExisting(std::int64_t id, const std::string& servings);
   bool saveNew();
