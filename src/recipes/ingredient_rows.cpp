@@ -96,6 +96,10 @@ std::optional<MainIngredient> ReadMainIngredient(Database& db, std::int64_t reci
                     {Variant(recipeId)}, [&](const Database::RowView& r) {
                       main = MainIngredient{r[0].toTextOrEmpty(), std::string(r.text(1))};
                     });
+  // Lines marked with another share than 100 name no main unit.
+  if (!main && NumberOf(db.scalar("SELECT sum(PercentMain) FROM tblingredients WHERE RecipeID = ?1",
+                                  {Variant(recipeId)})).value_or(0) > 0)
+    main = MainIngredient{"0", ""};
   return main;
 }
 

@@ -45,6 +45,8 @@ std::int64_t LineCount(Database& db, std::int64_t recipeId);
 struct MainIngredient {
   std::string yield, units;
 };
+// The main-ingredient lines' summed weight and unit; "0" and no unit when
+// lines carry a main share but none is 100; none without any share.
 std::optional<MainIngredient> ReadMainIngredient(Database& db, std::int64_t recipeId);
 
 struct RecipeCostFields {
