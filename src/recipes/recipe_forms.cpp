@@ -5,7 +5,12 @@
 #include "inventory/item_picker_refills.h"
 #include "platform/app/app.h"
 #include "platform/forms/form_registry.h"
+#include "recipes/fraAdvanced.h"
+#include "recipes/fraDirections.h"
+#include "recipes/fraEditCategories.h"
+#include "recipes/fraEditCategory.h"
 #include "recipes/fraEditIngredient.h"
+#include "recipes/fraSearch.h"
 #include "recipes/recipe_window.h"
 
 namespace kelvaro {
@@ -14,6 +19,11 @@ void RegisterRecipeForms(FormRegistry& registry) {
   for (const RecipeLayout* layout : {&kRecipeLayoutSmall, &kRecipeLayoutLarge})
     registry.add(layout->formName, [layout] { return std::make_unique<RecipeWindow>(*layout); });
   registry.add<fraEditIngredient>("fraEditIngredient");
+  registry.add<fraDirections>("fraDirections");
+  registry.add<fraEditCategories>("fraEditCategories");
+  registry.add<fraEditCategory>("fraEditCategory");
+  registry.add<fraSearch>("fraSearch");
+  registry.add<fraAdvanced>("fraAdvanced");
   if (App* app = registry.app()) {
     app->state<ItemPickerRefills>().LoadIngredientEditor = [](App& a) {
       if (auto* editor = a.forms().find<fraEditIngredient>()) editor->LoadIngredientEditor();

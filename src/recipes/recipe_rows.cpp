@@ -42,10 +42,28 @@ std::vector<ListControl::Item> ReadRecipeListInCategory(Database& db, const std:
   std::string where;
   for (const char* field : {"Categoryname", "Categoryname2", "Categoryname3", "Categoryname4", "Categoryname5",
                             "Categoryname6", "Categoryname7", "Categoryname8"})
-    where += std::string(where.empty() ? "" : " OR ") + field + " = ?1";
+    where += std::string(where.empty() ? "" : " OR ") + field + " LIKE ?1";
   std::vector<ListControl::Item> entries;
   ReadEntries(db, "SELECT Recipe, RecipeID FROM tblrecipedetails WHERE " + where + " ORDER BY Recipe",
               {Variant(category)}, entries);
+  return entries;
+}
+
+std::vector<ListControl::Item> ReadRecipeListNamedLike(Database& db, const std::string& text) {
+  std::vector<ListControl::Item> entries;
+  ReadEntries(db, "SELECT Recipe, RecipeID FROM tblrecipedetails WHERE Recipe LIKE ?1 ORDER BY Recipe",
+              {Variant("*" + text + "*")}, entries);
+  return entries;
+}
+
+// One query over the lines (by their recipe index), in place of one a recipe.
+std::vector<ListControl::Item> ReadRecipeListByIngredient(Database& db, const std::string& text) {
+  std::vector<ListControl::Item> entries;
+  ReadEntries(db,
+              "SELECT Recipe, RecipeID FROM tblrecipedetails r WHERE EXISTS (SELECT 1 FROM tblingredients i "
+              "WHERE i.RecipeID = r.ID AND i.Ingredients <> '' AND instr(lcase(i.Ingredients), lcase(?1)) > 0) "
+              "ORDER BY Recipe",
+              {Variant(text)}, entries);
   return entries;
 }
 

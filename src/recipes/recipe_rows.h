@@ -19,8 +19,15 @@ class Database;
 // recipe without a name gives an empty entry, an id that is no number 0.
 std::vector<ListControl::Item> ReadRecipeList(Database& db);
 // The same for the recipes that hold the category in any of their eight
-// category fields; each recipe once.
+// category fields (matched under LIKE, the category the whole pattern);
+// each recipe once.
 std::vector<ListControl::Item> ReadRecipeListInCategory(Database& db, const std::string& category);
+// The recipes whose name contains the text (LIKE wildcards in it keep their
+// meaning); recipes without a name are left out.
+std::vector<ListControl::Item> ReadRecipeListNamedLike(Database& db, const std::string& text);
+// The recipes with an ingredient line whose text contains the text as it
+// stands (no wildcards), letter case ignored; each recipe once.
+std::vector<ListControl::Item> ReadRecipeListByIngredient(Database& db, const std::string& text);
 
 // Appends a recipe without a name and sets its RecipeID to its own id, in
 // one transaction; returns the id.

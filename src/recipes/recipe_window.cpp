@@ -10,6 +10,7 @@
 #include "core/startup/screen_layout.h"
 #include "platform/app/app.h"
 #include "recipes/data_folders.h"
+#include "recipes/recipe_filters.h"
 #include "recipes/recipe_list.h"
 #include "recipes/recipe_operation.h"
 #include "recipes/recipe_rows.h"
@@ -26,6 +27,7 @@ RecipeWindow::RecipeWindow(const RecipeLayout& layout) : Form(layout.formName), 
   bindCommands();
   bindScaling();
   bindPortioning();
+  BindRecipeFilterCommands(*this);
 }
 
 void RecipeWindow::bindEvents() {

@@ -1,0 +1,102 @@
+// The recipe categories' queries; names reach them as bound values.
+#include "recipes/category_rows.h"
+
+#include "platform/data/database.h"
+#include "platform/value/utf8.h"
+
+namespace kelvaro {
+
+namespace {
+
+constexpr const char* kSlotFields =
+    "Categoryname, Categoryname2, Categoryname3, Categoryname4, Categoryname5, Categoryname6, Categoryname7, "
+    "Categoryname8";
+
+}  // namespace
+
+std::vector<std::string> ReadRecipeCategoryNames(Database& db) {
+  std::vector<std::string> names;
+  db.forEachRowView("SELECT category FROM tblcategory ORDER BY category", {},
+                    [&](const Database::RowView& r) { names.emplace_back(r.text(0)); });
+  return names;
+}
+
+std::vector<ListControl::Item> ReadRecipeCategoryEntries(Database& db) {
+  std::vector<ListControl::Item> entries;
+  db.forEachRowView("SELECT category, ID FROM tblcategory", {}, [&](const Database::RowView& r) {
+    entries.push_back({std::string(r.text(0)), r[1].toInt64()});
+  });
+  return entries;
+}
+
+std::int64_t AddRecipeCategory(Database& db, const std::string& name) {
+  Database::Transaction t(db);
+  db.execute("INSERT INTO tblcategory (category) VALUES (?1)", {Variant(name)});
+  const std::int64_t id = db.lastInsertId();
+  db.execute("UPDATE tblcategory SET categoryid = ID WHERE ID = ?1", {Variant(id)});
+  t.commit();
+  return id;
+}
+
+void RenameRecipeCategory(Database& db, std::int64_t id, const std::string& name) {
+  db.execute("UPDATE tblcategory SET category = ?1 WHERE ID = ?2", {Variant(name), Variant(id)});
+}
+
+void DeleteRecipeCategory(Database& db, std::int64_t id) {
+  db.execute("DELETE FROM tblcategory WHERE ID = ?1", {Variant(id)});
+}
+
+std::optional<CategorySlots> ReadCategorySlots(Database& db, std::int64_t recipeId) {
+  std::optional<CategorySlots> slots;
+  db.forEachRowView(std::string("SELECT ") + kSlotFields + " FROM tblrecipedetails WHERE ID = ?1",
+                    {Variant(recipeId)}, [&](const Database::RowView& r) {
+                      slots.emplace();
+                      for (int i = 0; i < kCategorySlots; ++i) (*slots)[i] = std::string(r.text(i));
+                    });
+  return slots;
+}
+
+void WriteCategorySlots(Database& db, std::int64_t recipeId, const CategorySlots& slots) {
+  Params params;
+  for (const std::string& s : slots) params.emplace_back(s);
+  params.emplace_back(recipeId);
+  db.execute(
+      "UPDATE tblrecipedetails SET Categoryname = ?1, Categoryname2 = ?2, Categoryname3 = ?3, Categoryname4 = ?4, "
+      "Categoryname5 = ?5, Categoryname6 = ?6, Categoryname7 = ?7, Categoryname8 = ?8 WHERE ID = ?9",
+      params);
+}
+
+CategorySlots SlotsFromLines(const std::vector<std::pair<std::string, bool>>& lines) {
+  CategorySlots slots;
+  for (std::size_t i = 0; i < lines.size() && i < slots.size(); ++i)
+    if (!lines[i].second) slots[i] = lines[i].first;
+  return slots;
+}
+
+std::optional<CategorySlots> SlotsWithCategory(const CategorySlots& slots, const std::string& category) {
+  for (const std::string& s : slots)
+    if (utf8::compareFolded(s, category) == 0) return std::nullopt;
+  CategorySlots shifted;
+  shifted[0] = category;
+  for (int i = 1; i < kCategorySlots; ++i) shifted[i] = slots[i - 1];
+  return shifted;
+}
+
+void CategorizeRecipes(Database& db, const std::vector<std::int64_t>& recipeIds, const std::string& category) {
+  Database::Transaction t(db);
+  for (std::int64_t id : recipeIds) {
+    const auto slots = ReadCategorySlots(db, id);
+    if (!slots) continue;
+    if (const auto given = SlotsWithCategory(*slots, category)) WriteCategorySlots(db, id, *given);
+  }
+  t.commit();
+}
+
+std::vector<std::int64_t> RecipeIdsNamedLike(Database& db, const std::string& word) {
+  std::vector<std::int64_t> ids;
+  db.forEachRowView("SELECT ID FROM tblrecipedetails WHERE lcase(Recipe) LIKE ?1", {Variant("*" + word + "*")},
+                    [&](const Database::RowView& r) { ids.push_back(r[0].toInt64()); });
+  return ids;
+}
+
+}  // namespace kelvaro

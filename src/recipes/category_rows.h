@@ -1,0 +1,54 @@
+// The recipe categories' SQL and rules: the category list (tblcategory) and
+// the eight category slots of a recipe (Categoryname .. Categoryname8),
+// which hold copies of category names, not keys.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/forms/list_controls.h"
+
+namespace kelvaro {
+
+class Database;
+
+inline constexpr int kCategorySlots = 8;
+using CategorySlots = std::array<std::string, kCategorySlots>;
+
+// Every category name in name order (a row without a name gives "").
+std::vector<std::string> ReadRecipeCategoryNames(Database& db);
+// List entries of every category: its name and its ID as item data.
+std::vector<ListControl::Item> ReadRecipeCategoryEntries(Database& db);
+// Adds a category (categoryid = its new ID) in one transaction; the new ID.
+std::int64_t AddRecipeCategory(Database& db, const std::string& name);
+void RenameRecipeCategory(Database& db, std::int64_t id, const std::string& name);
+void DeleteRecipeCategory(Database& db, std::int64_t id);
+
+// The recipe's eight slots (a slot without a value reads ""), or nothing
+// when the recipe does not exist.
+std::optional<CategorySlots> ReadCategorySlots(Database& db, std::int64_t recipeId);
+// Writes all eight slots of the recipe in one statement.
+void WriteCategorySlots(Database& db, std::int64_t recipeId, const CategorySlots& slots);
+
+// The slots the categories editor stores from its list of lines (text,
+// ticked): each unticked line in the slot of its position; a ticked line
+// leaves its slot empty. At most eight lines are taken.
+CategorySlots SlotsFromLines(const std::vector<std::pair<std::string, bool>>& lines);
+
+// The slots after giving the recipe a category: the category first and the
+// old first seven behind it (the eighth is dropped); nothing when a slot
+// holds the category already (letter case ignored).
+std::optional<CategorySlots> SlotsWithCategory(const CategorySlots& slots, const std::string& category);
+
+// Gives the category to each recipe of the ids (in one transaction); the
+// ones that carry it already are left as they are.
+void CategorizeRecipes(Database& db, const std::vector<std::int64_t>& recipeIds, const std::string& category);
+// The ids of the recipes whose name contains the word (LIKE wildcards of the
+// word keep their meaning, letter case ignored), in table order.
+std::vector<std::int64_t> RecipeIdsNamedLike(Database& db, const std::string& word);
+
+}  // namespace kelvaro

@@ -1,0 +1,95 @@
+// fraAdvanced: advanced categorizing.
+#include "recipes/fraAdvanced.h"
+
+#include "core/centre_on_screen.h"
+#include "core/dialog_close.h"
+#include "platform/app/app.h"
+#include "platform/value/text.h"
+#include "recipes/category_rows.h"
+#include "recipes/recipe_operation.h"
+#include "recipes/recipe_window.h"
+
+namespace kelvaro {
+
+fraAdvanced::fraAdvanced() : Form("fraAdvanced") {
+  setCaption("Advanced Find for Recipe Category");
+  move(0, 0, 6135 + 120, 2895 + 510);
+  struct Place {
+    Control* control;
+    const char* caption;
+    int left, top, width, height;
+  };
+  // In tab order.
+  const Place places[] = {
+      {&Combo1, nullptr, 2400, 120, 3615, 315},
+      {&Text1, nullptr, 2400, 570, 3615, 315},
+      {&Check1, "To All Selected Recipes", 720, 1050, 2415, 315},
+      {&Command1, "Categorize", 4560, 1020, 1455, 375},
+      {&Label1, "Add Existing Category", 120, 180, 2175, 255},
+      {&Label2, "Where Recipe Name Is:", 120, 600, 2175, 255},
+      {&Label5, "OR..", 120, 1080, 495, 255},
+      {&Label3, "Note:", 120, 1560, 495, 255},
+      {&Label4,
+       "You can add an existing category to a recipe or recipes that share a common name i.e. Banana Bread and Olive "
+       "bread can be searched for using the word 'Bread', and then categorized using the Category List provided.",
+       720, 1560, 5295, 1095},
+  };
+  int tab = 0;
+  for (const Place& p : places) {
+    p.control->move(p.left, p.top, p.width, p.height);
+    p.control->setTabIndex(tab++);
+    if (p.caption) p.control->set("Caption", Variant(p.caption));
+  }
+  Label4.setWordWrap(true);
+  Check1.onClick = [this] { Text1.setText(""); };
+  Command1.onClick = [this] { Command1_Click(); };
+}
+
+void fraAdvanced::Form_Load() {
+  CentreOnScreen(*this);
+  App& a = app();
+  const RecipeOperation operation(a);
+  a.guard("Form_Load", [&] {
+    for (const std::string& name : ReadRecipeCategoryNames(RecipeDatabase(a))) Combo1.addItem(name);
+  });
+  Combo1.setListIndex(0);
+}
+
+bool fraAdvanced::categorize(const std::vector<std::int64_t>& ids) {
+  App& a = app();
+  const std::string category = Combo1.text();
+  if (category.empty()) return true;  // an empty category is no category to give
+  const RecipeOperation operation(a);
+  return a.guard("Command1_Click", [&] { CategorizeRecipes(RecipeDatabase(a), ids, category); });
+}
+
+void fraAdvanced::finish(const std::string& message) {
+  app().dialogs().msgBox(message);
+  Text1.setText("");
+  Text1.setFocus();
+}
+
+// The selected recipes when the box is ticked, else those whose name
+// contains the word.
+void fraAdvanced::Command1_Click() {
+  App& a = app();
+  const std::string word = Trim(Text1.text());
+  std::vector<std::int64_t> ids;
+  if (Check1.value() == 1) {
+    if (RecipeWindow* window = CurrentRecipeWindow(a))
+      for (int index : window->lstRecipeList.selectedIndexes()) ids.push_back(window->lstRecipeList.itemData(index));
+    if (ids.empty()) return finish("No Recipes Have Been Selected !");
+    if (categorize(ids)) finish("Finished Categorizing Selected Recipes !");
+    return;
+  }
+  {
+    const RecipeOperation operation(a);
+    if (!a.guard("Command1_Click", [&] { ids = RecipeIdsNamedLike(RecipeDatabase(a), LCase(word)); })) return;
+  }
+  if (ids.empty()) return finish(word + " Not Found !");
+  if (categorize(ids)) finish("Finished Categorizing !");
+}
+
+void fraAdvanced::Form_QueryUnload(int& /*cancel*/, int /*unloadMode*/) { CloseDialog(app()); }
+
+}  // namespace kelvaro

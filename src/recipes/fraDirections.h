@@ -1,0 +1,64 @@
+// fraDirections, "Edit Directions": the numbered steps of the recipe in use.
+// A step number and a line of text are added (or, after a click on a step,
+// updated: the mode is the caption of cmdAdd), deleted, or exchanged with a
+// neighbour's text by the spin control; step numbers are never renumbered.
+// Closing refills the recipe window's directions grid. LoadDirectionsEditor
+// and RefreshMainDirections fill the two directions grids.
+#pragma once
+
+#include "platform/forms/forms.h"
+
+namespace kelvaro {
+
+class App;
+class RecipeWindow;
+
+class fraDirections : public Form {
+ public:
+  fraDirections();
+  App& app() const { return *Form::app(); }
+
+  Label Label1{this, "Label1"};
+  TextBox Text3{this, "Text3"};  // the step box
+  CommandButton cmdAdd{this, "cmdAdd"};
+  Label Label2{this, "Label2"};
+  TextBox Text1{this, "Text1"};  // the directions box
+  Shape Shape1{this, "Shape1"};
+  CommandButton Command1{this, "Command1"};  // Cancel
+  CommandButton cmdDeleteIngredient{this, "cmdDeleteIngredient"};
+  Grid flxg{this, "flxg"};
+  UpDown UpDown1{this, "UpDown1"};
+  CommandButton Command2{this, "Command2"};  // OK
+  TextBox Text2{this, "Text2"};              // hidden: the loaded step's key
+  CommandButton cmdUp{this, "cmdUp"};
+  CommandButton cmdDown{this, "cmdDown"};
+
+  void cmdAdd_Click();
+  void flxg_Click();
+  void cmdDeleteIngredient_Click();
+  void cmdDown_Click();
+  void cmdUp_Click();
+  void Command1_Click();
+
+ protected:
+  void Form_Load() override;
+  void Form_QueryUnload(int& cancel, int unloadMode) override;
+  void Form_Unload(int& cancel) override;
+
+ private:
+  // Empties the directions box (and the loaded step), focuses it, "Add".
+  void startOver(bool forgetStep);
+  // Exchanges the selected step's text with the one `offset` rows away.
+  void moveText(int offset);
+  // Makes the row current and loads it (the header row loads nothing).
+  void selectRow(int row);
+};
+
+// Fills the editor's grid with the steps of the recipe in use (numeric step
+// order; hidden columns: the key and the step number) and proposes the next
+// step number (highest + 1) in its step box.
+void LoadDirectionsEditor(App& app, fraDirections& editor);
+// Refills the recipe window's directions grid in the same layout.
+void RefreshMainDirections(App& app, RecipeWindow& window);
+
+}  // namespace kelvaro

@@ -1,0 +1,65 @@
+// fraEditCategory: the category list editor.
+#include "recipes/fraEditCategory.h"
+
+#include "core/database/open_database.h"
+#include "platform/app/app.h"
+#include "recipes/category_rows.h"
+#include "recipes/fraEditCategories.h"
+#include "recipes/recipe_operation.h"
+
+namespace kelvaro {
+
+fraEditCategory::fraEditCategory()
+    : NameListEditor({"fraEditCategory",
+                      "Edit Category List",
+                      "Add/Edit..",
+                      4380,
+                      5370,
+                      {{240, 120, 855, 255},
+                       {240, 360, 2895, 285},
+                       {3360, 360, 735, 255},
+                       {240, 840, 3855, 615},
+                       {480, 960, 975, 375},
+                       {2040, 960, 615, 285},
+                       {3000, 960, 855, 375},
+                       {240, 1560, 3855, 3180},
+                       {1800, 4800, 855, 495}},
+                      "Are you sure you want to delete this category ?",
+                      "Deleting Category"}) {
+  txtNewcategory.setTabIndex(0);  // the name box has the focus when the window opens
+}
+
+void fraEditCategory::LoadCategoryList() {
+  App& a = app();
+  a.guard("LoadCategoryList", [&] { fillList(RecipeDatabase(a)); });
+}
+
+void fraEditCategory::fillList(Database& db) {
+  lstCategoryList.clear();
+  for (const ListControl::Item& entry : ReadRecipeCategoryEntries(db)) addEntry(entry.text, entry.data);
+}
+
+void fraEditCategory::addRow(Database& db, const std::string& name) { AddRecipeCategory(db, name); }
+
+void fraEditCategory::renameRow(Database& db, std::int64_t id, const std::string& name) {
+  RenameRecipeCategory(db, id, name);
+}
+
+void fraEditCategory::deleteRow(Database& db, std::int64_t id) { DeleteRecipeCategory(db, id); }
+
+// An open recipe categories editor (found by its caption) offers the names
+// as they now are, and so does the recipe window's category combo.
+void fraEditCategory::Form_Unload(int& /*cancel*/) {
+  App& a = app();
+  auto* editor = dynamic_cast<fraEditCategories*>(a.forms().findByCaption("Edit Categories"));
+  if (!editor) return;
+  const RecipeOperation operation(a);
+  a.guard("Form_Unload", [&] {
+    Database& db = RecipeDatabase(a);
+    editor->fillAllCategories(db);
+    editor->lstCategories0.setFocus();
+    RefillCategoryCombo(a, db);
+  });
+}
+
+}  // namespace kelvaro

@@ -1,0 +1,46 @@
+// The directions' rows: steps listed in numeric order with their keys, and a
+// move that exchanges two texts and nothing else.
+#include <gtest/gtest.h>
+
+#include "fixtures/shop_app.h"
+#include "platform/data/database.h"
+#include "recipes/direction_rows.h"
+
+namespace kelvaro {
+namespace {
+
+std::string Listed(Database& db, std::int64_t recipe) {
+  std::string out;
+  for (const DirectionRow& d : ReadDirectionRows(db, recipe)) out += d.shownStep + ":" + d.directions + " ";
+  return out;
+}
+
+TEST(DirectionRows, NumericOrderAndNoRenumbering) {
+  testing::ShopApp t;
+  Database& db = t.db();
+  for (const auto& [step, text] : {std::pair{10, "ten"}, {1, "one"}, {2, "two"}}) AddDirection(db, 40000, step, text);
+  EXPECT_EQ(Listed(db, 40000), "1:one 2:two 10:ten ");
+  EXPECT_EQ(HighestStep(db, 40000), 10);
+  EXPECT_EQ(t.text("SELECT count(*) FROM tbldirections WHERE directionsid2 = CAST(directionsid AS TEXT)"), "3");
+  const auto rows = ReadDirectionRows(db, 40000);
+  DeleteDirection(db, rows[1].id);
+  UpdateDirection(db, rows[0].id, 5, "five");
+  EXPECT_EQ(Listed(db, 40000), "5:five 10:ten ");
+  EXPECT_EQ(HighestStep(db, 1), 0);
+}
+
+TEST(DirectionRows, MoveExchangesTextsOnly) {
+  testing::ShopApp t;
+  Database& db = t.db();
+  const std::int64_t a = AddDirection(db, 1, 1, "A");
+  const std::int64_t b = AddDirection(db, 1, 2, "B");
+  ExchangeDirectionTexts(db, a, "A", b, "B");
+  EXPECT_EQ(Listed(db, 1), "1:B 2:A ");
+  EXPECT_EQ(ReadDirectionRows(db, 1)[0].id, a);
+  // A step deleted meanwhile: only the one found changes.
+  ExchangeDirectionTexts(db, a, "B", b + 100, "C");
+  EXPECT_EQ(Listed(db, 1), "1:C 2:A ");
+}
+
+}  // namespace
+}  // namespace kelvaro
