@@ -76,7 +76,7 @@ void fraAdvanced::Command1_Click() {
   const std::string word = Trim(Text1.text());
   std::vector<std::int64_t> ids;
   if (Check1.value() == 1) {
-    if (RecipeWindow* window = CurrentRecipeWindow(a))
+    if (RecipeWindow* window = LoadedRecipeWindow(a))
       for (int index : window->lstRecipeList.selectedIndexes()) ids.push_back(window->lstRecipeList.itemData(index));
     if (ids.empty()) return finish("No Recipes Have Been Selected !");
     if (categorize(ids)) finish("Finished Categorizing Selected Recipes !");

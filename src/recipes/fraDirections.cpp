@@ -48,7 +48,7 @@ void FillDirectionsGrid(Grid& grid, const std::vector<DirectionRow>& rows, int t
 }
 
 std::optional<std::int64_t> RecipeInUse(App& app) {
-  RecipeWindow* window = CurrentRecipeWindow(app);
+  RecipeWindow* window = LoadedRecipeWindow(app);
   return window ? CurrentRecipeId(*window) : std::nullopt;
 }
 
@@ -246,7 +246,7 @@ void fraDirections::Form_QueryUnload(int& /*cancel*/, int /*unloadMode*/) { app(
 // The recipe window shows the directions as they now are.
 void fraDirections::Form_Unload(int& /*cancel*/) {
   App& a = app();
-  RecipeWindow* window = CurrentRecipeWindow(a);
+  RecipeWindow* window = LoadedRecipeWindow(a);
   if (!window) return;
   const RecipeOperation operation(a);
   a.guard("RefreshMainDirections", [&] { RefreshMainDirections(a, *window); });

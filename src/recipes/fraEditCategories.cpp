@@ -12,7 +12,7 @@
 namespace kelvaro {
 
 void RefillCategoryCombo(App& app, Database& db) {
-  RecipeWindow* window = CurrentRecipeWindow(app);
+  RecipeWindow* window = LoadedRecipeWindow(app);
   if (!window) return;
   const std::string text = window->Combo1.text();
   window->Combo1.clear();
@@ -60,7 +60,7 @@ void fraEditCategories::fillAllCategories(Database& db) {
 void fraEditCategories::Form_Load() {
   CentreOnScreen(*this);
   App& a = app();
-  RecipeWindow* window = CurrentRecipeWindow(a);
+  RecipeWindow* window = LoadedRecipeWindow(a);
   recipe_ = window ? CurrentRecipeId(*window) : std::nullopt;
   if (window) {
     const std::string typed = window->txtRecipeName.text();
@@ -119,7 +119,7 @@ void fraEditCategories::cmdExit_Click() {
 
 void fraEditCategories::cmdCancel_Click() {
   unload();
-  if (RecipeWindow* window = CurrentRecipeWindow(app()); window && window->lstRecipeList.enabled())
+  if (RecipeWindow* window = LoadedRecipeWindow(app()); window && window->lstRecipeList.enabled())
     window->lstRecipeList.setFocus();
 }
 
@@ -138,7 +138,7 @@ void fraEditCategories::Form_Unload(int& /*cancel*/) {
   App& a = app();
   const RecipeOperation operation(a);
   a.guard("Form_Unload", [&] { RefillCategoryCombo(a, RecipeDatabase(a)); });
-  if (RecipeWindow* window = CurrentRecipeWindow(a); window && window->lstRecipeList.enabled())
+  if (RecipeWindow* window = LoadedRecipeWindow(a); window && window->lstRecipeList.enabled())
     window->lstRecipeList.setFocus();
 }
 

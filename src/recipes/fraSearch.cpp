@@ -34,7 +34,7 @@ void fraSearch::Form_Load() { CentreOnScreen(*this); }
 // closes; with none found the shown dialog stays for another try.
 void fraSearch::Command2_Click() {
   App& a = app();
-  RecipeWindow* window = CurrentRecipeWindow(a);
+  RecipeWindow* window = LoadedRecipeWindow(a);
   const std::string text = Trim(Text1.text());
   std::vector<ListControl::Item> found;
   bool read = false;

@@ -107,6 +107,10 @@ RecipeWindow* CurrentRecipeWindow(App& app) {
   return dynamic_cast<RecipeWindow*>(app.forms().get(app.state<ScreenLayout>().frmCurrentRecipe));
 }
 
+RecipeWindow* LoadedRecipeWindow(App& app) {
+  return dynamic_cast<RecipeWindow*>(app.forms().find(app.state<ScreenLayout>().frmCurrentRecipe));
+}
+
 std::optional<std::int64_t> CurrentRecipeId(const RecipeWindow& window) {
   if (!window.lstRecipeList.enabled()) return window.newRecipeId;
   const int index = window.lstRecipeList.listIndex();

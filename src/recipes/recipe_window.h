@@ -296,6 +296,8 @@ FramePlacement PlaceRecipeFrame(double windowWidth, double windowHeight, double 
 // The recipe window in use (frmCurrentRecipe), loaded at this first use;
 // null while none is chosen.
 RecipeWindow* CurrentRecipeWindow(App& app);
+// The same when it is loaded already; null otherwise (loads nothing).
+RecipeWindow* LoadedRecipeWindow(App& app);
 
 // The recipe the window works on, for every caller: while the list is
 // enabled the item data of its current entry (none without one), while it

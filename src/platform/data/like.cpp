@@ -9,8 +9,8 @@ namespace kelvaro {
 
 namespace {
 
-std::vector<char32_t> decodeUtf8(std::string_view s) {
-  std::vector<char32_t> out;
+void decodeUtf8(std::string_view s, std::vector<char32_t>& out) {
+  out.clear();
   out.reserve(s.size());
   for (std::size_t i = 0; i < s.size();) {
     auto c = static_cast<unsigned char>(s[i]);
@@ -20,6 +20,11 @@ std::vector<char32_t> decodeUtf8(std::string_view s) {
     for (int k = 0; k < extra && i < s.size(); ++k, ++i) cp = (cp << 6) | (static_cast<unsigned char>(s[i]) & 0x3F);
     out.push_back(cp);
   }
+}
+
+std::vector<char32_t> decodeUtf8(std::string_view s) {
+  std::vector<char32_t> out;
+  decodeUtf8(s, out);
   return out;
 }
 
@@ -94,9 +99,19 @@ std::vector<Token> parsePattern(const std::vector<char32_t>& p) {
 
 }  // namespace
 
-bool likeMatch(std::string_view text, std::string_view pattern) {
-  std::vector<char32_t> t = decodeUtf8(text);
-  std::vector<Token> p = parsePattern(decodeUtf8(pattern));
+struct LikePattern::Tokens {
+  std::vector<Token> list;
+};
+
+LikePattern::LikePattern(std::string_view pattern)
+    : tokens_(std::make_unique<Tokens>(Tokens{parsePattern(decodeUtf8(pattern))})) {}
+
+LikePattern::~LikePattern() = default;
+
+bool LikePattern::matches(std::string_view text) const {
+  thread_local std::vector<char32_t> t;  // the decoded text, its room kept from row to row
+  decodeUtf8(text, t);
+  const std::vector<Token>& p = tokens_->list;
   // Greedy match with one back-tracking point: the last "*" seen.
   std::size_t ti = 0, pi = 0, starP = SIZE_MAX, starT = 0;
   while (ti < t.size()) {
@@ -115,5 +130,7 @@ bool likeMatch(std::string_view text, std::string_view pattern) {
   while (pi < p.size() && p[pi].kind == Token::Kind::AnyRun) ++pi;
   return pi == p.size();
 }
+
+bool likeMatch(std::string_view text, std::string_view pattern) { return LikePattern(pattern).matches(text); }
 
 }  // namespace kelvaro

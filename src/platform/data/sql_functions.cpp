@@ -124,7 +124,12 @@ std::string_view textOf(sqlite3_value* v) {
 void likeFunction(sqlite3_context* ctx, int, sqlite3_value** argv) {
   if (sqlite3_value_type(argv[0]) == SQLITE_NULL || sqlite3_value_type(argv[1]) == SQLITE_NULL)
     return sqlite3_result_null(ctx);
-  sqlite3_result_int(ctx, likeMatch(textOf(argv[1]), textOf(argv[0])) ? 1 : 0);
+  // A statement's pattern is parsed at its first row and kept for the others.
+  if (const auto* kept = static_cast<const LikePattern*>(sqlite3_get_auxdata(ctx, 0)))
+    return sqlite3_result_int(ctx, kept->matches(textOf(argv[1])) ? 1 : 0);
+  auto* pattern = new LikePattern(textOf(argv[0]));
+  sqlite3_result_int(ctx, pattern->matches(textOf(argv[1])) ? 1 : 0);
+  sqlite3_set_auxdata(ctx, 0, pattern, [](void* p) { delete static_cast<LikePattern*>(p); });
 }
 
 // first(x) / last(x): the value of the first / last row in the order the
