@@ -118,8 +118,9 @@ void fraEditCategories::cmdExit_Click() {
 }
 
 void fraEditCategories::cmdCancel_Click() {
+  App& a = app();
   unload();
-  if (RecipeWindow* window = LoadedRecipeWindow(app()); window && window->lstRecipeList.enabled())
+  if (RecipeWindow* window = LoadedRecipeWindow(a); window && window->lstRecipeList.enabled())
     window->lstRecipeList.setFocus();
 }
 
