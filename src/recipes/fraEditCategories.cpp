@@ -39,7 +39,10 @@ fraEditCategories::fraEditCategories() : Form("fraEditCategories") {
   };
   ApplyDesign(design);
   for (CommandButton* b : {&cmdAdd, &cmdRemove, &cmdCancel, &cmdExit}) b->setStyle(1);
-  for (ListBox* list : {&lstCategories0, &lstCategories1}) list->setMultiSelect(1);
+  for (ListBox* list : {&lstCategories0, &lstCategories1}) {
+    list->setMultiSelect(1);
+    list->setStyle(1);
+  }
   lstCategories0.setSorted(true);
   cmdAdd.setDefault(true);
   cmdExit.setCancel(true);

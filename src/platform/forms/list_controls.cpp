@@ -197,6 +197,8 @@ ListBox::ListBox(Form* form, std::string name) : ListControl(form, std::move(nam
 
 void ListBox::setMultiSelect(int v) { change(multiSelect_, v, "MultiSelect"); }
 
+void ListBox::setStyle(int v) { change(style_, v, "Style"); }
+
 bool ListBox::selected(int i) const { return inRange(i, items_.size()) && items_[static_cast<std::size_t>(i)].selected; }
 
 void ListBox::setSelected(int i, bool v) {
@@ -273,6 +275,7 @@ void ListBox::pickExtended(int index, int shift) {
 void ListBox::copyDesign(const Control& from) {
   ListControl::copyDesign(from);
   multiSelect_ = static_cast<const ListBox&>(from).multiSelect_;
+  style_ = static_cast<const ListBox&>(from).style_;
 }
 
 const PropertyDef* ListBox::findOwnProperty(std::string_view property) const {
@@ -282,6 +285,8 @@ const PropertyDef* ListBox::findOwnProperty(std::string_view property) const {
               [](L& c, const Variant& v) { c.setMultiSelect(intFromVariant(v)); }),
       indexedProp<L>("Selected", 1, [](const L& c, std::span<const int> a) { return Variant(c.selected(a[0])); },
                      [](L& c, const Variant& v, std::span<const int> a) { c.setSelected(a[0], v.toBool()); }),
+      prop<L>("Style", [](const L& c) { return Variant(c.style()); },
+              [](L& c, const Variant& v) { c.setStyle(intFromVariant(v)); }),
       prop<L>("SelCount", [](const L& c) { return Variant(c.selCount()); }),
       prop<L>("Text", [](const L& c) { return Variant(c.text()); }),
   };

@@ -68,6 +68,10 @@ class ListBox : public ListControl {
 
   int multiSelect() const { return multiSelect_; }  // 0 none, 1 simple, 2 extended
   void setMultiSelect(int v);
+  // 0 standard, 1 a check box on each line showing its selection (apart
+  // from the current line); design time.
+  int style() const { return style_; }
+  void setStyle(int v);
   bool selected(int i) const;
   // Runs Click when the selection changes. In a single-selection list,
   // selecting an entry makes it the ListIndex.
@@ -92,6 +96,7 @@ class ListBox : public ListControl {
   void pickExtended(int index, int shift);
 
   int multiSelect_ = 0;
+  int style_ = 0;
   int anchor_ = -1;  // where an extended Shift+click range starts
 };
 

@@ -145,11 +145,15 @@ class ListBoxView : public ControlView {
     const auto& l = static_cast<const ListBox&>(*control());
     static constexpr QAbstractItemView::SelectionMode kModes[] = {
         QAbstractItemView::SingleSelection, QAbstractItemView::MultiSelection, QAbstractItemView::ExtendedSelection};
-    list_->setSelectionMode(kModes[l.multiSelect() >= 0 && l.multiSelect() <= 2 ? l.multiSelect() : 0]);
+    // Check boxes show the selection; the highlight is the current line.
+    const bool boxes = l.style() == 1;
+    list_->setSelectionMode(boxes ? QAbstractItemView::SingleSelection
+                                  : kModes[l.multiSelect() >= 0 && l.multiSelect() <= 2 ? l.multiSelect() : 0]);
     const auto& items = l.items();
     for (int i = 0; i < list_->count() && i < static_cast<int>(items.size()); ++i) {
-      const bool selected = l.multiSelect() == 0 ? i == l.listIndex() : items[static_cast<std::size_t>(i)].selected;
-      list_->item(i)->setSelected(selected);
+      const bool ticked = items[static_cast<std::size_t>(i)].selected;
+      if (boxes) list_->item(i)->setCheckState(ticked ? Qt::Checked : Qt::Unchecked);
+      list_->item(i)->setSelected(l.multiSelect() == 0 || boxes ? i == l.listIndex() : ticked);
     }
     if (l.listIndex() >= 0) {
       list_->setCurrentRow(l.listIndex(), QItemSelectionModel::NoUpdate);

@@ -1,5 +1,5 @@
 // The recipe categories editor through its real widgets: two categories
-// ticked on the left and added, one ticked on the right and removed, and
+// ticked on the left (their check boxes show it) and added, one ticked on the right and removed, and
 // OK, which stores the recipe's categories in slot order.
 #include <QListWidget>
 #include <QTest>
@@ -35,13 +35,16 @@ TEST_F(CategoriesUi, TickAddRemoveAndStore) {
   settle();
   EXPECT_FALSE(w.enabled());
   ASSERT_EQ(widget<QListWidget>(editor->lstCategories0)->count(), 3);
+  EXPECT_TRUE(widget<QListWidget>(editor->lstCategories0)->item(0)->data(Qt::CheckStateRole).isValid());
   saveScreenshot(*editor);
 
   clickEntry(editor->lstCategories0, 0);  // Breads
+  EXPECT_EQ(widget<QListWidget>(editor->lstCategories0)->item(0)->checkState(), Qt::Checked);
   clickEntry(editor->lstCategories0, 1);  // Cakes
   click(editor->cmdAdd);
   EXPECT_EQ(editor->lstCategories1.listCount(), 3);
   EXPECT_EQ(editor->lstCategories0.selCount(), 0);
+  EXPECT_EQ(widget<QListWidget>(editor->lstCategories1)->item(1)->checkState(), Qt::Unchecked);
   clickEntry(editor->lstCategories1, 0);  // Desserts
   click(editor->cmdRemove);
   ASSERT_EQ(widget<QListWidget>(editor->lstCategories1)->count(), 2);
