@@ -107,6 +107,10 @@ TEST_F(DatabaseTest, LikeInQueries) {
   EXPECT_EQ(db_->scalar("SELECT count(*) FROM c WHERE name like ?", {"b*"}), Variant(1));
   EXPECT_EQ(db_->scalar("SELECT count(*) FROM c WHERE name like '*%'"), Variant(1));
   EXPECT_EQ(db_->scalar("SELECT count(*) FROM c WHERE name not like 'x*'"), Variant(3));
+  // A pattern that changes from row to row is read afresh for each.
+  db_->executeScript("CREATE TABLE p (pattern TEXT); INSERT INTO p VALUES ('a*'), ('*b'), ('x*')");
+  EXPECT_EQ(db_->scalar("SELECT group_concat(p.pattern || '=' || c.name, ',') FROM p, c WHERE c.name like p.pattern"),
+            Variant("a*=Ann Lee,*b=BOB"));
 }
 
 }  // namespace
