@@ -8,25 +8,25 @@ namespace kelvaro {
 namespace {
 
 // The next break after position p (1-based positions; n + 1 when none): a tab
-// that comes before the next blank, else the next blank.
-std::size_t nextBreak(std::string_view r, std::size_t p) {
+// that comes before the next blank (any tab when tabsAlone), else the next blank.
+std::size_t nextBreak(std::string_view r, std::size_t p, bool tabsAlone) {
   const std::size_t blank = r.find(' ', p);
-  if (blank == std::string_view::npos) return r.size() + 1;
   const std::size_t tab = r.find('\t', p);
+  if (blank == std::string_view::npos) return (tabsAlone && tab != std::string_view::npos ? tab : r.size()) + 1;
   return (tab != std::string_view::npos && tab < blank ? tab : blank) + 1;
 }
 
 }  // namespace
 
 std::vector<std::string> WrapParagraph(std::string_view paragraph,
-                                       const std::function<bool(std::string_view)>& fits) {
+                                       const std::function<bool(std::string_view)>& fits, bool tabsAlone) {
   std::vector<std::string> lines;
   std::string_view rest = paragraph;
   while (!rest.empty()) {
     const std::size_t n = rest.size();
     std::size_t fit = 0;
     for (std::size_t p = 0;;) {
-      const std::size_t b = nextBreak(rest, p);
+      const std::size_t b = nextBreak(rest, p, tabsAlone);
       if (!fits(rest.substr(0, b - 1))) break;
       fit = b;
       p = b;

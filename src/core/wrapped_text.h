@@ -17,7 +17,9 @@ class Printer;
 // next blank; the break character stays on the line) or at the paragraph's
 // end, and that fits; when not even the first word fits, as many characters
 // as fit, at least one. Continuation lines lose their leading blanks.
-std::vector<std::string> WrapParagraph(std::string_view paragraph, const std::function<bool(std::string_view)>& fits);
+// tabsAlone: a tab breaks the line wherever it stands, like a blank.
+std::vector<std::string> WrapParagraph(std::string_view paragraph, const std::function<bool(std::string_view)>& fits,
+                                       bool tabsAlone = false);
 
 // Prints the text from the current position in the current font: paragraphs
 // at each CR LF (an empty one, also after a final CR LF, is an empty line),

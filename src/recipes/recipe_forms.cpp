@@ -11,6 +11,7 @@
 #include "recipes/fraEditCategory.h"
 #include "recipes/fraEditIngredient.h"
 #include "recipes/fraSearch.h"
+#include "recipes/fraSinglecopies.h"
 #include "recipes/recipe_window.h"
 
 namespace kelvaro {
@@ -24,6 +25,7 @@ void RegisterRecipeForms(FormRegistry& registry) {
   registry.add<fraEditCategory>("fraEditCategory");
   registry.add<fraSearch>("fraSearch");
   registry.add<fraAdvanced>("fraAdvanced");
+  registry.add<fraSinglecopies>("fraSinglecopies");
   if (App* app = registry.app()) {
     app->state<ItemPickerRefills>().LoadIngredientEditor = [](App& a) {
       if (auto* editor = a.forms().find<fraEditIngredient>()) editor->LoadIngredientEditor();

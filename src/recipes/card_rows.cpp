@@ -1,0 +1,70 @@
+// The recipe card's SQL.
+#include "recipes/card_rows.h"
+
+#include "platform/data/database.h"
+#include "platform/value/text.h"
+
+namespace kelvaro {
+
+std::optional<CardRecipe> ReadCardRecipe(Database& db, std::int64_t id) {
+  std::optional<CardRecipe> found;
+  db.forEachRowView(
+      "SELECT Recipe, Recipeby, Servings, newservings, ServingType, YieldType, TotalCost, picturepath, Notes, "
+      "printcopies, Categoryname, Categoryname2, Categoryname3, Categoryname4, Categoryname5, Categoryname6, "
+      "Categoryname7, Categoryname8, printyield, printcost, printpercent, PrintCategories, PrintAuthor, "
+      "printpicture FROM tblrecipedetails WHERE ID = ?1",
+      {Variant(id)}, [&](const Database::RowView& r) {
+        CardRecipe c{r[0], r[1], r[2], r[3], r[4], r[5], r[6], r[7], r[8], r[9], {}, {}, {}, {}, {}, {}, {}};
+        for (int i = 0; i < 8; ++i) c.categories[i] = r[10 + i];
+        for (auto [column, option] : {std::pair{18, &c.printyield}, {19, &c.printcost}, {20, &c.printpercent},
+                                      {21, &c.printcategories}, {22, &c.printauthor}, {23, &c.printpicture}})
+          *option = std::string(r.text(column));
+        found = std::move(c);
+      });
+  return found;
+}
+
+namespace {
+
+const std::string kLineColumns = "SELECT recipe, quantity, col1, units, ingredients, cost, percent FROM query1 ";
+
+void AddLines(Database& db, const std::string& where, std::int64_t id, std::vector<CardLine>& lines) {
+  db.forEachRowView(kLineColumns + where, {Variant(id)}, [&](const Database::RowView& r) {
+    auto text = [&](int c) { return r.isNull(c) ? std::string() : r[c].toTextOrEmpty(); };
+    lines.push_back({text(0), text(1), text(2), text(3), text(4), text(5), text(6)});
+  });
+}
+
+}  // namespace
+
+std::vector<CardLine> ReadCardLines(Database& db, std::int64_t id) {
+  std::vector<CardLine> lines;
+  AddLines(db, "WHERE recipeid = ?1", id, lines);
+  return lines;
+}
+
+std::vector<CardLine> ReadCardLinesByName(Database& db, const std::string& name) {
+  std::vector<std::int64_t> ids;
+  db.forEachRowView("SELECT ID FROM tblrecipedetails WHERE Recipe = ?1 COLLATE NOCASE ORDER BY ID",
+                    {Variant(Trim(name))}, [&](const Database::RowView& r) { ids.push_back(r[0].toInt64()); });
+  std::vector<CardLine> lines;
+  for (std::int64_t id : ids) AddLines(db, "WHERE recipeid = ?1", id, lines);
+  return lines;
+}
+
+std::vector<CardDirection> ReadCardDirections(Database& db, std::int64_t id) {
+  std::vector<CardDirection> steps;
+  db.forEachRowView("SELECT steps, directions FROM sqldirections WHERE recipeid = ?1", {Variant(id)},
+                    [&](const Database::RowView& r) { steps.push_back({r[0], r[1]}); });
+  return steps;
+}
+
+void SaveCardOptions(Database& db, std::int64_t id, const CardOptions& o) {
+  db.execute(
+      "UPDATE tblrecipedetails SET printcopies = ?2, printyield = ?3, printcost = ?4, printpercent = ?5, "
+      "PrintCategories = ?6, PrintAuthor = ?7, printpicture = ?8 WHERE ID = ?1",
+      {Variant(id), Variant(o.copies), Variant(o.printyield), Variant(o.printcost), Variant(o.printpercent),
+       Variant(o.printcategories), Variant(o.printauthor), Variant(o.printpicture)});
+}
+
+}  // namespace kelvaro

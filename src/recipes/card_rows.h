@@ -1,0 +1,48 @@
+// The recipe card's SQL: the recipe's row with its print options, its
+// ingredient lines (query1) by id or, for an embedded recipe, by name, its
+// direction steps, and the write of the print options.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/value/variant.h"
+
+namespace kelvaro {
+
+class Database;
+
+struct CardRecipe {
+  Variant recipe, recipeby, servings, newservings, servingtype, yieldtype, totalcost, picturepath, notes,
+      printcopies;
+  std::array<Variant, 8> categories;  // Categoryname, Categoryname2 ... 8
+  // The options as stored; an option is on only when it is exactly "Yes".
+  std::string printyield, printcost, printpercent, printcategories, printauthor, printpicture;
+};
+std::optional<CardRecipe> ReadCardRecipe(Database& db, std::int64_t id);
+
+// A line of query1, every field as text ("" for a field without value).
+struct CardLine {
+  std::string recipe, quantity, col1, units, ingredients, cost, percent;
+};
+std::vector<CardLine> ReadCardLines(Database& db, std::int64_t id);
+// The lines of the recipes named so (blanks at the ends and letter case
+// ignored), found through the index of recipe names.
+std::vector<CardLine> ReadCardLinesByName(Database& db, const std::string& name);
+
+struct CardDirection {
+  Variant steps, directions;
+};
+std::vector<CardDirection> ReadCardDirections(Database& db, std::int64_t id);
+
+// The seven options of the print dialog, written in one update.
+struct CardOptions {
+  std::int64_t copies = 1;
+  std::string printyield, printcost, printpercent, printcategories, printauthor, printpicture;
+};
+void SaveCardOptions(Database& db, std::int64_t id, const CardOptions& options);
+
+}  // namespace kelvaro

@@ -1,0 +1,122 @@
+// The recipe card's ingredient list: one line per ingredient line (quantity
+// carried to a handier unit, unit, name, percent and cost columns), in
+// fractions or, as the recipe window shows them, in decimals; then a section
+// for each of up to six embedded recipes with that recipe's own lines.
+#include <cmath>
+#include <optional>
+
+#include "platform/app/app.h"
+#include "platform/print/printer.h"
+#include "platform/value/format.h"
+#include "platform/value/numbers.h"
+#include "platform/value/text.h"
+#include "core/text_helpers.h"
+#include "recipes/card_quantities.h"
+#include "recipes/recipe_card.h"
+#include "recipes/recipe_card_parts.h"
+
+namespace kelvaro {
+
+namespace {
+
+constexpr std::size_t kMaxSections = 6;
+constexpr std::string_view kRecipeSuffix = "(recipe)";
+
+std::string PadLeft(std::string text, std::size_t width) {
+  if (text.size() < width) text.insert(0, width - text.size(), ' ');
+  return text;
+}
+
+// The cost column: the symbol and the amount in "####.00" right-aligned in 6
+// characters; empty for no cost, a zero one or one that is no number.
+std::string CostColumn(const std::string& cost, const std::string& currency) {
+  const auto value = ParseNumber(Trim(cost));
+  if (Trim(cost).empty() || !value) return {};
+  const std::string amount = FormatNumber(*value, "####.00");
+  if (Val(amount) == 0) return {};
+  return currency + " " + PadLeft(amount, 6);
+}
+
+// The percent column: the stored value right-aligned in 5 characters and
+// " %"; empty for no percent, a zero one or one that is no number.
+std::string PercentColumn(const std::string& percent) {
+  const auto value = ParseNumber(percent);
+  if (Trim(percent).empty() || !value || *value == 0) return {};
+  return PadLeft(percent, 5) + " %";
+}
+
+class CardLines {
+ public:
+  CardLines(const RecipeCard& card, const CardRecipe& recipe)
+      : card_(card),
+        p_(card.printer),
+        cost_(recipe.printcost == "Yes"),
+        percent_(recipe.printpercent == "Yes"),
+        fixedName_((cost_ || percent_) && IsYesNo(recipe.printcost) && IsYesNo(recipe.printpercent)) {}
+
+  // section: a line of an embedded recipe, whose stored quantity prints.
+  void print(const CardLine& line, bool section) {
+    const std::string& source = section || card_.severalSelected ? line.quantity : line.col1;
+    CardQuantity q;
+    if (!card_.decimals) {
+      q = CarryFraction(source, line.units, card_.smartFractions);
+    } else {
+      const auto value = ParseNumber(source);
+      q = CarryDecimal(section || source.empty() || !value ? source : FormatNumber(*value, "##.00"), line.units);
+    }
+    std::string name = Trim(line.ingredients);
+    if (fixedName_) name = FitText(name, 20);
+    const std::string percent = percent_ ? PercentColumn(line.percent) : std::string();
+    const std::string cost = cost_ ? CostColumn(line.cost, card_.currency) : std::string();
+    p_.print({spc(5), q.quantity, tab(18), q.unit, tab(30), name, spc(2), percent, "   " + cost});
+  }
+
+ private:
+  static bool IsYesNo(const std::string& option) { return option == "Yes" || option == "No"; }
+
+  const RecipeCard& card_;
+  Printer& p_;
+  const bool cost_, percent_, fixedName_;
+};
+
+// The embedded recipe a line names ("Beef stock (Recipe)" gives "Beef stock "),
+// or nothing.
+std::optional<std::string> EmbeddedName(const std::string& ingredients) {
+  const std::string name = Trim(ingredients);
+  if (name.size() <= kRecipeSuffix.size()) return std::nullopt;
+  if (LCase(name.substr(name.size() - kRecipeSuffix.size())) != kRecipeSuffix) return std::nullopt;
+  return name.substr(0, name.size() - kRecipeSuffix.size());
+}
+
+bool AtPageFoot(const Printer& p) { return p.currentY() + std::round(p.textHeight("X")) >= p.scaleHeight(); }
+
+}  // namespace
+
+void PrintIngredientList(const RecipeCard& card, const CardRecipe& recipe, const std::vector<CardLine>& lines) {
+  std::string& embedded = card.app.state<RecipeCardState>().strPrintEmbedded;
+  const bool collect = embedded == "Yes";
+  CardLines printer(card, recipe);
+  std::vector<std::string> sections;
+  for (const CardLine& line : lines) {
+    if (collect && sections.size() < kMaxSections) {
+      if (auto name = EmbeddedName(line.ingredients)) sections.push_back(std::move(*name));
+    }
+    printer.print(line, false);
+  }
+  const std::string cardName = lines.empty() ? std::string() : lines.front().recipe;
+  Printer& p = card.printer;
+  for (const std::string& name : sections) {
+    const std::vector<CardLine> rows = ReadCardLinesByName(card.db, name);
+    p.print();
+    p.setFontUnderline(true);
+    p.print({spc(29), rows.empty() ? "'" + name + "'" : rows.front().recipe});
+    p.setFontUnderline(false);
+    for (const CardLine& row : rows) {
+      if (AtPageFoot(p)) PrintContinuationHeading(p, cardName);
+      printer.print(row, true);
+    }
+  }
+  embedded.clear();
+}
+
+}  // namespace kelvaro
