@@ -1,0 +1,311 @@
+// The single-serving recipe card: the heading's figures, the category lines,
+// the notes' word wrap, and whole cards as golden text (every line with its
+// font size, B for bold, U for underlined) and as a PDF read back.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <sstream>
+
+#include "core/startup/screen_layout.h"
+#include "core/system_forms.h"
+#include "fixtures/shop_app.h"
+#include "platform/print/font_library.h"
+#include "platform/print/output_sinks.h"
+#include "platform/print/printer.h"
+#include "platform/print/printers.h"
+#include "recipes/fraSinglecopies.h"
+#include "recipes/recipe_card.h"
+#include "recipes/recipe_card_parts.h"
+#include "recipes/recipe_window.h"
+
+namespace kelvaro::testing {
+namespace {
+
+// The pages as text: a line for each y that holds text, headed by its y in
+// twips, its font size and B (bold) or U (underlined); each run at the
+// character column of its x in its own font.
+std::string CardText(const PrintJob& job, FontLibrary& fonts) {
+  std::ostringstream out;
+  for (std::size_t page = 0; page < job.pages.size(); ++page) {
+    out << "== page " << page + 1 << " ==\n";
+    std::map<long, std::pair<std::string, std::string>> lines;  // y: head, text
+    for (const TextRun& run : textRuns(job.pages[page])) {
+      auto& [head, text] = lines[std::lround(run.y)];
+      const auto column = static_cast<std::size_t>(std::lround(run.x / fonts.metrics(run.font).columnWidth));
+      if (text.size() < column) text.resize(column, ' ');
+      text.replace(column, std::min(run.text.size(), text.size() - column), run.text);
+      head = std::to_string(static_cast<int>(run.font.size)) + (run.font.bold ? "B" : "") +
+             (run.font.underline ? "U" : "");
+      head.resize(4, ' ');
+    }
+    for (const auto& [y, line] : lines) {
+      out << y << " " << line.first << "|" << line.second << "\n";
+    }
+    for (const PageItem& item : job.pages[page].items)
+      if (const auto* pic = std::get_if<PrintedPicture>(&item))
+        out << "picture at " << pic->x << ", " << pic->y << ": " << pic->width << " x " << pic->height << "\n";
+  }
+  return out.str();
+}
+
+// The lines of CardText without their y.
+std::string WithoutY(const std::string& text) {
+  std::istringstream in(text);
+  std::string out;
+  for (std::string line; std::getline(in, line);) {
+    const auto bar = line.find('|');
+    if (bar == std::string::npos) out += line + "\n";
+    else out += line.substr(line.find(' ') + 1) + "\n";
+  }
+  return out;
+}
+
+CardLine Line(const char* quantity, const char* units) { return {"r", quantity, quantity, units, "x", "", ""}; }
+
+// The total cost and the yield for the amount printed, in the recipe's yield
+// measure; the unit comes from the measure alone.
+TEST(CardFigures, CostAndYieldForTheAmountPrinted) {
+  const std::vector<CardLine> metric = {Line("1.25", "kg"), Line("300", "gm"), Line("2", "cups")};
+  const struct {
+    double totalcost, servings, amount;
+    const char* yieldtype;
+    const char* totalYield;
+    std::vector<CardLine> lines;
+    const char* cost;
+    double yield;
+    const char* unit;
+  } cases[] = {
+      {25, 4, 2, "uswt", "0", {}, "12.50", 0, ""},
+      {1, 4, 2, "uswt", "", {}, ".50", 0, ""},
+      {1, 4, 6, "uswt", "10", {}, "1.50", 15, "lb"},
+      {1, 2, 2, "usoz", "1.5", {}, "1.00", 24, "oz"},
+      {1, 1, 1, "usvol", "3", {}, "1.00", 1.5, "Qt"},
+      {1, 2, 4, "metrickg", "1", metric, "2.00", 3.1, "kg"},
+      {1, 2, 4, "metricwt", "1", metric, "2.00", 3100, "gm"},
+      {1, 2, 2, "metricL", "1", {Line("1.5", "litres"), Line("250", "ml")}, "1.00", 1.75, "Litre"},
+      {1, 1, 1, "metrickg", "1", {Line("0", "kg")}, "1.00", 0, "kg"},  // a zero line adds nothing
+      {1, 1, 1, "metricvol", "1", {Line("2", "cups")}, "1.00", 0, "ml"},
+      {1, 4, 1, "metricwt", "1", {Line("1", "gm")}, ".25", 0, "gm"},
+      {1, 1, 1, "USWT", "4", {}, "1.00", 0, ""},
+      {0, 4, 1, "uswt", "4", {}, ".00", 1, "lb"},
+  };
+  for (const auto& c : cases) {
+    CardRecipe recipe{};
+    recipe.totalcost = c.totalcost;
+    recipe.servings = c.servings;
+    recipe.yieldtype = c.yieldtype;
+    const CardFigures f = ComputeCardFigures(recipe, Variant(c.amount), c.totalYield, c.lines);
+    EXPECT_EQ(f.totalCost, c.cost) << c.yieldtype << " " << c.amount;
+    EXPECT_DOUBLE_EQ(f.yield, c.yield) << c.yieldtype << " " << c.amount;
+    EXPECT_EQ(f.yieldUnit, c.unit) << c.yieldtype << " " << c.amount;
+  }
+}
+
+// Servings 0 or empty: no total cost; copies a whole number of at least 1.
+TEST(CardFigures, NoServingsNoCostAndCopiesAtLeastOne) {
+  for (const Variant& servings : {Variant(0), Variant(), Variant("")}) {
+    CardRecipe recipe{};
+    recipe.totalcost = 10;
+    recipe.servings = servings;
+    EXPECT_EQ(ComputeCardFigures(recipe, Variant(2), "", {}).totalCost, "");
+  }
+  const std::pair<Variant, int> copies[] = {{Variant(3), 3}, {Variant(), 1}, {Variant(0), 1}};
+  for (const auto& [stored, count] : copies) {
+    CardRecipe recipe{};
+    recipe.printcopies = stored;
+    EXPECT_EQ(ComputeCardFigures(recipe, Variant(1), "", {}).copies, count);
+  }
+}
+
+// Every filled slot in slot order, five on the first line; empty and Null
+// slots are passed over wherever they stand.
+TEST(CardCategories, FilledSlotsFiveToALine) {
+  const Variant null;
+  const struct {
+    std::array<Variant, 8> slots;
+    std::vector<std::string> lines;
+  } cases[] = {
+      {{"Soup", "Winter", "", "", "", "", "", ""}, {"Soup , Winter"}},
+      {{"Soup", "", "Winter", null, "", "", "", ""}, {"Soup , Winter"}},
+      {{"Soup", null, "", "", "", "", "", ""}, {"Soup"}},
+      {{"", "", "", "", "", "", "", ""}, {}},
+      {{null, null, null, null, null, null, null, null}, {}},
+      {{"a", "b", "c", "d", "e", "", "", ""}, {"a , b , c , d , e"}},
+      {{"a", "b", "c", "d", "e", "f", "g", "h"}, {"a , b , c , d , e", "f , g , h"}},
+      {{"", "a", "b", "c", "d", "e", "", "f"}, {"a , b , c , d , e", "f"}},
+  };
+  for (const auto& c : cases) EXPECT_EQ(CategoryLines(c.slots), c.lines);
+}
+
+class RecipeCardPrint : public ::testing::Test {
+ protected:
+  RecipeCardPrint() {
+    shop_.db().execute("UPDATE tblstatus SET currency = '$'");
+    PrepareSystem(app());
+    SelectScreenLayout(app());
+  }
+  App& app() { return shop_.app(); }
+  Printer& printer() { return app().printers().printer(); }
+  const PrintJob& job() { return shop_.printed().jobs().back(); }
+
+  ShopApp shop_;
+};
+
+// W as wide as 20 and as 5 characters of the fixed-pitch font: whole words to
+// a line (a line keeps its breaking blank or tab), a word wider than W cut.
+TEST_F(RecipeCardPrint, NotesWrapToTheWidth) {
+  Printer& p = printer();
+  p.setFontName("Courier New");
+  p.setFontSize(12);
+  const double column = p.textWidth("X");
+  const struct {
+    const char* notes;
+    int width;
+    std::vector<std::string> lines;
+  } cases[] = {
+      {"The quick brown fox jumps over the lazy dog", 20, {"The quick brown fox ", "jumps over the lazy ", "dog"}},
+      {"abcdefghijkl", 5, {"abcde", "fghij", "kl"}},
+      {"abc\tdefgh", 5, {"abc\t", "defgh"}},
+      {"Salt\r\n\r\n  Pepper\r\n", 20, {"Salt", "", "  Pepper", ""}},
+  };
+  for (const auto& c : cases) {
+    PrintNotesText(p, c.notes, "Chili", column * c.width);
+    p.endDoc();
+    std::string expected = "== page 1 ==\n";
+    for (const std::string& line : c.lines)
+      if (!line.empty()) expected += "12  |     " + line + "\n";
+    EXPECT_EQ(WithoutY(CardText(job(), *app().printers().fonts())), expected) << c.notes;
+  }
+}
+
+// A full page: the continuation heading (the recipe's name, the rule) opens
+// the next page before the notes go on, at 12 points, not bold.
+TEST_F(RecipeCardPrint, NotesGoOnUnderAContinuationHeading) {
+  Printer& p = printer();
+  p.setFontName("Courier New");
+  p.setFontSize(12);
+  p.setFontBold(false);
+  p.setCurrentY(p.scaleHeight() - p.textHeight("X") / 2);
+  PrintNotesText(p, "Salt", "Chili", p.scaleWidth() - 1000);
+  p.endDoc();
+  ASSERT_EQ(job().pages.size(), 2u);
+  const std::string text = WithoutY(CardText(job(), *app().printers().fonts()));
+  EXPECT_NE(text.find("== page 2 ==\n16B |    Chili\n10  |   -----"), std::string::npos) << text;
+  EXPECT_NE(text.find("-\n12  |     Salt\n"), std::string::npos) << text;
+}
+
+
+// The recipe book of the card tests: Chili (the worked heading, seven kinds
+// of lines, directions, notes, a picture) and Beef Stock, which Chili embeds.
+void AddRecipes(Database& db) {
+  db.execute(
+      "INSERT INTO tblrecipedetails (ID, RecipeID, Recipe, Recipeby, Servings, newservings, ServingType, YieldType, "
+      "TotalCost, Categoryname, Categoryname2, Categoryname3, Notes, picturepath) VALUES (1, '1', 'Chili', 'Ann', 4, "
+      "4, 'Bowls', 'uswt', 10, 'Soup', '', 'Winter', 'Serve hot.' || char(13) || char(10) || 'Keeps a week.', "
+      "'\\pictures\\chili.jpg'), (2, '2', 'Beef Stock', '', 8, 8, 'Cups', '', 0, '', '', '', '', ''), "
+      "(3, '3', 'Plain', '', 2, 2, '', '', 0, '', '', '', '   ', '')");
+  db.execute(
+      "INSERT INTO tblingredients (RecipeID, Steps, Quantity, Units, Ingredients, Yield, TheCost, Percent) VALUES "
+      "(1, 1, 2, 'lb', 'Ground beef', 10, 12345.678, 100), "
+      "(1, 2, 0.75, 'lb', 'Kidney beans -- drained and rinsed', 2.5, 0.5, 12.5), "
+      "(1, 3, 0.5, 'Qt', 'Beef stock (Recipe)', 0, 1234.5, 0), "
+      "(1, 4, 1.333333, 'Cups', 'tomatoes', 0, 0, 33.3333), "
+      "(1, 5, 0.25, 'kg', 'onion', 0, NULL, NULL), "
+      "(1, 6, NULL, 'tsp', 'salt', 0, 0, 0), "
+      "(1, 7, 1, 'Ea.', 'Lost stock (Recipe)', 0, 0, 0), "
+      "(2, 1, 2, 'Qt', 'water', 0, 0, 0), (2, 2, 0.996, 'lb', 'bones', 0, 1.25, 50), "
+      "(2, 3, 1.5, 'Cup', 'carrots (Recipe)', 0, 0, 0), "
+      "(3, 1, 24, 'oz', 'rice', 1.5, 3, 100)");
+  db.execute("INSERT INTO tbldirections (RecipeID, Steps, Directions) VALUES (1, 2, 'Simmer for an hour.'), "
+             "(1, 1, 'Brown the beef.')");
+}
+
+class RecipeCardGolden : public RecipeCardPrint {
+ protected:
+  RecipeCardGolden() {
+    AddRecipes(shop_.db());
+    std::filesystem::create_directories(shop_.path() / "pictures");
+    std::filesystem::copy_file(std::filesystem::path(KELVARO_TESTS_DIR) / "platform/print/pictures/blue-4x3.jpg",
+                               shop_.path() / "pictures/chili.jpg");
+    window_ = dynamic_cast<RecipeWindow*>(app().forms().get("frmMain2"));
+    window_->show();
+  }
+  // Selects the recipes (Ctrl for every one after the first) and prints with
+  // the boxes ticked that are named.
+  void print(std::initializer_list<const char*> recipes, std::initializer_list<const char*> ticked) {
+    bool first = true;
+    for (const char* name : recipes) {
+      window_->lstRecipeList.userPick(window_->lstRecipeList.findItem(name), first ? 0 : 2);
+      first = false;
+    }
+    auto& dialog = dynamic_cast<fraSinglecopies&>(*app().forms().get("fraSinglecopies"));
+    dialog.show();
+    for (CheckBox* box : {&dialog.Check1, &dialog.Check2, &dialog.Check3, &dialog.Check4, &dialog.Check5,
+                          &dialog.Check6, &dialog.Check7})
+      box->setValue(0);
+    for (const char* name : ticked) dialog.control<CheckBox>(name).setValue(1);
+    dialog.Command1.press();
+  }
+  std::string cards() {
+    std::string text;
+    for (const PrintJob& job : shop_.printed().jobs())
+      text += "## " + job.documentName + " (" + std::to_string(job.copies) + ")\n" +
+              CardText(job, *app().printers().fonts());
+    return text;
+  }
+  void expectGolden(const char* name) {
+    const auto golden = std::filesystem::path(KELVARO_TESTS_DIR) / "recipes/golden" / name;
+    const std::string actual = cards();
+    const auto written = std::filesystem::current_path() / (std::string(name) + ".actual");
+    std::ofstream(written, std::ios::binary) << actual;
+    std::ifstream in(golden, std::ios::binary);
+    const std::string expected((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(actual, expected) << "actual card written to " << written;
+  }
+
+  RecipeWindow* window_ = nullptr;
+};
+
+// Every option on, in fractions: the worked heading, the picture, the fraction
+// list with its columns, the embedded sections, directions, notes, the rule.
+TEST_F(RecipeCardGolden, FractionsWithEverything) {
+  print({"Chili"}, {"Check1", "Check2", "Check3", "Check4", "Check5", "Check6", "Check7"});
+  expectGolden("card_fractions.txt");
+}
+
+// Decimals as the window shows them, cost without percentages.
+TEST_F(RecipeCardGolden, DecimalsWithCost) {
+  window_->mnuDecimals.userClick();
+  print({"Chili"}, {"Check2", "Check7"});
+  expectGolden("card_decimals.txt");
+}
+
+// Two recipes: two documents at their stored servings, without directions or
+// notes (blank notes count as none), in fractions, options off.
+TEST_F(RecipeCardGolden, TwoRecipesTwoDocuments) {
+  print({"Beef Stock", "Plain"}, {});
+  expectGolden("card_two_recipes.txt");
+}
+
+// The "PDF" printer's card reads back with pdftotext.
+TEST_F(RecipeCardGolden, SavedAsPdf) {
+  print({"Chili"}, {"Check1", "Check2", "Check4", "Check5", "Check7"});
+  PdfFolderSink pdf(shop_.path() / "printouts", [] { return ScriptedSetup::defaultNow(); });
+  pdf.deliver(shop_.printed().jobs().back());
+  const std::string text = shop_.path().string() + "/card.txt";
+  ASSERT_EQ(std::system(("pdftotext -layout '" + pdf.lastFile().string() + "' '" + text + "'").c_str()), 0);
+  std::ifstream in(text);
+  const std::string read((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  for (const char* expected : {"Chili", "Recipe By: Ann", "Categories: Soup , Winter", "Total Cost: $ 10.00",
+                               "Ingredients", "Ground beef", "Beef Stock", "Directions", "Brown the beef.",
+                               "Keeps a week."})
+    EXPECT_NE(read.find(expected), std::string::npos) << expected << "\n" << read;
+}
+
+}  // namespace
+}  // namespace kelvaro::testing
