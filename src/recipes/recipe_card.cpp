@@ -69,7 +69,7 @@ void PrintCard(const RecipeCard& card) {
   }
   const std::string notes = recipe->notes.toTextOrEmpty();
   if (!Trim(notes).empty()) {
-    if (!directions.empty()) p.print();
+    p.print();
     PrintCaption(p, "Notes");
     PrintNotesText(p, notes, name, p.scaleWidth() - kNotesMargin);
     p.print();

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <algorithm>
 #include <map>
 #include <sstream>
 
@@ -290,6 +291,25 @@ TEST_F(RecipeCardGolden, DecimalsWithCost) {
 TEST_F(RecipeCardGolden, TwoRecipesTwoDocuments) {
   print({"Beef Stock", "Plain"}, {});
   expectGolden("card_two_recipes.txt");
+}
+
+// A picture path leading out of the program's folder prints nothing; its
+// space stays, so the list starts where it would under a picture.
+TEST_F(RecipeCardGolden, PictureOnlyFromTheProgramFolder) {
+  auto pictures = [](const PrintJob& job) {
+    return std::count_if(job.pages.at(0).items.begin(), job.pages.at(0).items.end(),
+                         [](const PageItem& i) { return std::holds_alternative<PrintedPicture>(i); });
+  };
+  print({"Chili"}, {"Check6"});
+  const std::string inside = CardText(shop_.printed().jobs().back(), *app().printers().fonts());
+  EXPECT_EQ(pictures(shop_.printed().jobs().back()), 1);
+  std::filesystem::copy_file(shop_.path() / "pictures/chili.jpg", shop_.path().parent_path() / "outside.jpg",
+                             std::filesystem::copy_options::overwrite_existing);
+  shop_.db().execute("UPDATE tblrecipedetails SET picturepath = '\\..\\outside.jpg' WHERE ID = 1");
+  print({"Chili"}, {"Check6"});
+  EXPECT_EQ(pictures(shop_.printed().jobs().back()), 0);
+  const std::string outside = CardText(shop_.printed().jobs().back(), *app().printers().fonts());
+  EXPECT_EQ(outside, inside.substr(0, inside.find("picture at")));
 }
 
 // The "PDF" printer's card reads back with pdftotext.
