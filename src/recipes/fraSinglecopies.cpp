@@ -5,7 +5,6 @@
 #include <optional>
 
 #include "core/centre_on_screen.h"
-#include "core/database/open_database.h"
 #include "core/dialog_close.h"
 #include "core/printer_check.h"
 #include "core/startup/screen_layout.h"
@@ -14,6 +13,7 @@
 #include "platform/value/text.h"
 #include "recipes/card_rows.h"
 #include "recipes/recipe_card.h"
+#include "recipes/recipe_operation.h"
 #include "recipes/recipe_window.h"
 
 namespace kelvaro {
@@ -88,27 +88,29 @@ void fraSinglecopies::Form_Load() {
 // goes through the recipe window's Text9, which the card reads.
 void fraSinglecopies::Command1_Click() {
   App& a = app();
-  Form* window = a.forms().find(a.state<ScreenLayout>().frmCurrentRecipe);
-  if (window) window->control("Text9").set("Text", Variant(""));
-  if (!PrinterInstalled(a)) return;
-  const auto copies = CopiesOf(Text1.text());
-  if (!copies) {
-    a.dialogs().msgBox("Please Enter A Number In The Box(es) And Try Again", MsgButtons::OK, "Invald Data Type!");
-    return;
-  }
-  ChooseReceiptPrinter(a);
-  const CardOptions options{*copies,        YesNo(Check1), YesNo(Check2), YesNo(Check3),
-                            YesNo(Check4), YesNo(Check5), YesNo(Check6)};
-  const bool printed = a.guard("Command1_Click", [&] {
+  bool printed = false;
+  a.guard("Command1_Click", [&] {
+    RecipeOperation operation(a);
+    Form* window = a.forms().find(a.state<ScreenLayout>().frmCurrentRecipe);
+    if (window) window->control("Text9").set("Text", Variant(""));
+    if (!PrinterInstalled(a)) return;
+    const auto copies = CopiesOf(Text1.text());
+    if (!copies) {
+      a.dialogs().msgBox("Please Enter A Number In The Box(es) And Try Again", MsgButtons::OK, "Invald Data Type!");
+      return;
+    }
+    ChooseReceiptPrinter(a);
+    const CardOptions options{*copies,        YesNo(Check1), YesNo(Check2), YesNo(Check3),
+                              YesNo(Check4), YesNo(Check5), YesNo(Check6)};
     const auto* list = window ? dynamic_cast<const ListBox*>(&window->control("lstRecipeList")) : nullptr;
-    if (!list) return;
-    for (int index : list->selectedIndexes()) {
+    for (int index : list ? list->selectedIndexes() : std::vector<int>{}) {
       const std::int64_t id = list->itemData(index);
       window->control("Text9").set("Text", Variant(std::to_string(id)));
-      SaveCardOptions(MainDatabase(a), id, options);
+      SaveCardOptions(RecipeDatabase(a), id, options);
       a.state<RecipeCardState>().strPrintEmbedded = YesNo(Check7);
       PrintSelectedRecipe(a);
     }
+    printed = true;
   });
   if (!printed) return;
   unload();

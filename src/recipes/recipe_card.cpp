@@ -5,7 +5,6 @@
 
 #include <cmath>
 
-#include "core/database/open_database.h"
 #include "core/settings.h"
 #include "core/startup/screen_layout.h"
 #include "core/text_helpers.h"
@@ -18,6 +17,7 @@
 #include "platform/value/text.h"
 #include "recipes/fractions.h"
 #include "recipes/recipe_card_parts.h"
+#include "recipes/recipe_operation.h"
 
 namespace kelvaro {
 
@@ -115,7 +115,7 @@ void PrintNotesText(Printer& p, std::string_view notes, const std::string& recip
 void PrintSelectedRecipe(App& app) {
   Form* window = app.forms().find(app.state<ScreenLayout>().frmCurrentRecipe);
   if (!window) return;
-  Database& db = MainDatabase(app);
+  Database& db = RecipeDatabase(app);
   const auto* list = dynamic_cast<const ListBox*>(&window->control("lstRecipeList"));
   RecipeCard card{app, app.printers().printer(), db, 0, false, false, false, 0, {}};
   card.id = CardRecipeId(*window, list);
