@@ -78,6 +78,8 @@ void PrintCard(const RecipeCard& card) {
   p.endDoc();
 }
 
+Form* RecipeWindowInUse(App& app) { return app.forms().find(app.state<ScreenLayout>().frmCurrentRecipe); }
+
 }  // namespace
 
 void PrintRuleLine(Printer& printer) { printer.print({spc(3), std::string(162, '-')}); }
@@ -112,8 +114,18 @@ void PrintNotesText(Printer& p, std::string_view notes, const std::string& recip
   }
 }
 
+void PrintRecipeNotes(App& app) {
+  Form* window = RecipeWindowInUse(app);
+  if (!window) return;
+  const auto id = CardRecipeId(*window, dynamic_cast<const ListBox*>(&window->control("lstRecipeList")));
+  const auto recipe = ReadCardRecipe(RecipeDatabase(app), id);
+  if (!recipe) return;
+  Printer& p = app.printers().printer();
+  PrintNotesText(p, recipe->notes.toTextOrEmpty(), recipe->recipe.toTextOrEmpty(), p.scaleWidth() - kNotesMargin);
+}
+
 void PrintSelectedRecipe(App& app) {
-  Form* window = app.forms().find(app.state<ScreenLayout>().frmCurrentRecipe);
+  Form* window = RecipeWindowInUse(app);
   if (!window) return;
   Database& db = RecipeDatabase(app);
   const auto* list = dynamic_cast<const ListBox*>(&window->control("lstRecipeList"));

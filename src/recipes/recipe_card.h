@@ -26,4 +26,9 @@ struct RecipeCardState {
 // it is scaled to.
 void PrintSelectedRecipe(App& app);
 
+// The notes of that same recipe, word-wrapped from the current position of
+// the current printer (for prints that show a recipe's notes under their own
+// heading); nothing when it has none.
+void PrintRecipeNotes(App& app);
+
 }  // namespace kelvaro

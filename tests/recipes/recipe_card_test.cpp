@@ -312,6 +312,19 @@ TEST_F(RecipeCardGolden, PictureOnlyFromTheProgramFolder) {
   EXPECT_EQ(outside, inside.substr(0, inside.find("picture at")));
 }
 
+// The notes alone, for another print: the selected recipe's, from where the
+// printer stands; nothing while no recipe is selected.
+TEST_F(RecipeCardGolden, NotesOfTheSelectedRecipe) {
+  PrintRecipeNotes(app());
+  EXPECT_FALSE(printer().documentOpen());
+  window_->lstRecipeList.userPick(window_->lstRecipeList.findItem("Chili"));
+  printer().setFontName("Courier New");
+  PrintRecipeNotes(app());
+  printer().endDoc();
+  EXPECT_EQ(WithoutY(CardText(job(), *app().printers().fonts())),
+            "== page 1 ==\n10  |     Serve hot.\n10  |     Keeps a week.\n");
+}
+
 // The "PDF" printer's card reads back with pdftotext.
 TEST_F(RecipeCardGolden, SavedAsPdf) {
   print({"Chili"}, {"Check1", "Check2", "Check4", "Check5", "Check7"});
