@@ -57,6 +57,8 @@ TEST_F(SinglecopiesUi, PrintsTheSelectedRecipe) {
   EXPECT_TRUE(recipes.enabled());
   EXPECT_EQ(text("SELECT printcopies || PrintCategories || printpercent || printcost FROM tblrecipedetails"),
             "2YesYesNo");
+  ASSERT_EQ(this->printed().jobs().size(), 1u);
+  EXPECT_EQ(this->printed().jobs().back().copies, 2);
   const std::string printed = this->printed().takePrintedText();
   EXPECT_NE(printed.find("Categories:"), std::string::npos) << printed;
   EXPECT_NE(printed.find("12  "), std::string::npos) << printed;
