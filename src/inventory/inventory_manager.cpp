@@ -9,6 +9,7 @@
 #include "platform/data/database.h"
 #include "platform/value/text.h"
 #include "sales/business_type.h"
+#include "reports/report_routines.h"
 #include "reports/viewer/view_keys.h"
 
 namespace kelvaro {
@@ -129,9 +130,19 @@ Form* openFrom(InventoryManager& w, const char* name) {
 
 }  // namespace
 
+// On RECEIVING: every purchase invoice in the viewer, to print from there.
 void InventoryManager::mnuPrint_Click() {
-  if (SSTab1.tab() == 2) mnuPurchases_Click();
-  else cmdPrint.press();
+  if (SSTab1.tab() != 2) {
+    cmdPrint.press();
+    return;
+  }
+  Form* viewer = app().forms().get("fraDisplay");
+  if (!viewer) return;
+  viewer->show();
+  setEnabled(false);
+  viewer->setCaption("View : All Purchases");
+  RunReportRoutine(app(), "ShowPurchasesAll");
+  CloseMainDatabase(app());
 }
 
 void InventoryManager::mnuPrintInventory_Click() {
@@ -150,6 +161,8 @@ void InventoryManager::mnuStoreP_Click() { openFrom(*this, "fraShop"); }
 void InventoryManager::mnuPurchases_Click() {
   Form* viewer = PrepareFilteredView(app(), "fraDisplay", "View : All Purchases", false);
   if (!viewer) return;
+  // The unpaid-invoices choice belongs to the layout whose receiving offers "Pend Payment".
+  if (wide()) viewer->control("Check1").setVisible(true);
   viewer->show();
   setEnabled(false);
 }

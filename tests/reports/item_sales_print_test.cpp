@@ -4,9 +4,14 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+
 #include "core/settings.h"
 #include "fixtures/shop_app.h"
 #include "platform/forms/forms.h"
+#include "platform/print/output_sinks.h"
 
 namespace kelvaro::testing {
 namespace {
@@ -64,6 +69,25 @@ TEST(MenuItemSalesReport, PrintsTheWindowAsItStands) {
     EXPECT_NE(p[0].find(line), std::string::npos) << line << "\n" << p[0];
   EXPECT_EQ(p[1].rfind(std::string(56, ' ') + "-- Page 2 --", 0), 0u) << p[1];
   EXPECT_NE(p.back().find("  Item 59 "), std::string::npos);
+}
+
+// The same report as the PDF a printer receives, landscape, read back with pdftotext.
+TEST(MenuItemSalesReport, BecomesALandscapePdf) {
+  ShopApp shop;
+  ItemSalesWindow window;
+  window.cboMenuSelect.setText("Lunch");
+  window.lblPeriod.setCaption("3/7/2026");
+  window.flxg.addItem("Burger\t20\t40.00 %\t30.00\t123456.78\t70.00\tHIGH\tHIGH\tSTAR");
+  PrintMenuItemSalesReport(shop.app(), window);
+  ASSERT_EQ(shop.printed().jobs().size(), 1u);
+  PdfFolderSink pdf(shop.path() / "printouts", [] { return ScriptedSetup::defaultNow(); });
+  pdf.deliver(shop.printed().jobs().back());
+  const std::string text = shop.path().string() + "/page.txt";
+  ASSERT_EQ(std::system(("pdftotext -layout '" + pdf.lastFile().string() + "' '" + text + "'").c_str()), 0);
+  std::ifstream in(text);
+  const std::string page((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  for (const char* expected : {"Menu Item Sales Report", "Menu : Lunch", "Burger", "123456.78", "STAR"})
+    EXPECT_NE(page.find(expected), std::string::npos) << expected << "\n" << page;
 }
 
 }  // namespace

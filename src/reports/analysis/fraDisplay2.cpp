@@ -14,6 +14,7 @@
 #include "platform/value/numbers.h"
 #include "platform/value/text.h"
 #include "reports/analysis/item_sales_loaders.h"
+#include "reports/item_sales_print.h"
 #include "reports/report_routines.h"
 #include "sales/sales_state.h"
 
@@ -44,6 +45,7 @@ fraDisplay2::fraDisplay2() : Form("fraDisplay2") {
   cmdPending.onClick = [this] { cmdPending_Click(); };
   cmdInhouse.onClick = [this] { cmdInhouse_Click(); };
   cmdOk.onClick = [this] { unload(); };
+  cmdPrint.onClick = [this] { PrintMenuItemSalesReport(app(), *this); };
 }
 
 void fraDisplay2::Form_Load() {
