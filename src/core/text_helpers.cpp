@@ -78,6 +78,13 @@ std::string MoneyText(const Variant& value) {
   return (d.negative ? "-" : "") + d.integerPart() + "." + d.fractionPart(2);
 }
 
+std::string PadText(std::string_view text, std::size_t width, bool right) {
+  const std::size_t characters = utf8::characterOffsets(text).size() - 1;
+  if (characters >= width) return std::string(text);
+  const std::string blanks(width - characters, ' ');
+  return right ? blanks + std::string(text) : std::string(text) + blanks;
+}
+
 std::string FitText(std::string_view text, std::size_t width, bool right) {
   const std::vector<std::size_t> offsets = utf8::characterOffsets(text);
   const std::size_t characters = offsets.size() - 1;

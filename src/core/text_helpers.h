@@ -31,6 +31,9 @@ std::string MoneyText(const Variant& value);
 // `width` characters, a shorter one padded with blanks after it (before it
 // when `right`). Characters, not bytes, are counted.
 std::string FitText(std::string_view text, std::size_t width, bool right = false);
+// Padded with blanks to `width` characters (before it when `right`); a longer
+// text is never cut.
+std::string PadText(std::string_view text, std::size_t width, bool right = false);
 
 // An amount as printed reports write it: the currency symbol, one blank and
 // the amount's text ("$ 437.50"; an empty symbol still leaves the blank).

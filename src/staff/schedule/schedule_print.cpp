@@ -7,6 +7,7 @@
 #include "core/printer_check.h"
 #include "core/settings.h"
 #include "core/startup/screen_layout.h"
+#include "core/text_helpers.h"
 #include "platform/app/app.h"
 #include "platform/value/text.h"
 #include "staff/schedule/fraWorkSchedule.h"
@@ -28,12 +29,6 @@ std::string Placed(std::size_t length, std::initializer_list<std::pair<std::size
 std::string Dashes(std::size_t count) { return std::string(count, '-'); }
 
 }  // namespace
-
-std::string FitField(std::string_view text, std::size_t width) {
-  std::string fitted(text.substr(0, std::min(text.size(), width)));
-  fitted.resize(width, ' ');
-  return fitted;
-}
 
 std::string DayStart(std::string_view cell) {
   const std::size_t dash = cell.find('-');
@@ -64,18 +59,18 @@ ScheduleTable WideScheduleTable(const GridCells& grid) {
   for (std::size_t r = 2; r < grid.size(); ++r) {
     std::vector<std::string> cells;
     for (const std::string& cell : grid[r]) cells.push_back(Trim(cell));
-    const std::string name = FitField(cells[0], kNameWidth);
-    const std::string hours = FitField(cells[8], 9);
+    const std::string name = FitText(cells[0], kNameWidth);
+    const std::string hours = FitText(cells[8], 9);
     if (cells[0] == "TOTAL HOURS") {
       std::string totals = name;
-      for (int d = 1; d <= 7; ++d) totals += kSeparator + FitField(cells[d], 9);
+      for (int d = 1; d <= 7; ++d) totals += kSeparator + FitText(cells[d], 9);
       t.blocks.push_back({totals + kSeparator + hours});
       continue;
     }
     std::string starts(kNameWidth, ' '), ends = name;
     for (int d = 1; d <= 7; ++d) {
-      starts += kSeparator + FitField(DayStart(cells[d]), 9);
-      ends += kSeparator + FitField(DayEnd(cells[d]), 9);
+      starts += kSeparator + FitText(DayStart(cells[d]), 9);
+      ends += kSeparator + FitText(DayEnd(cells[d]), 9);
     }
     t.blocks.push_back({starts + kSeparator, ends + kSeparator + hours, Dashes(122)});
   }
@@ -100,9 +95,9 @@ ScheduleTable NarrowScheduleTable(const GridCells& grid) {
     const std::vector<std::string>& cells = grid[r];
     std::vector<std::string> block;
     if (r >= 3) block.push_back(Dashes(182));
-    std::string line = FitField(cells[0], kNameWidth);
-    for (int d = 1; d <= 7; ++d) line += kSeparator + FitField(cells[d], 18);
-    block.push_back(line + kSeparator + FitField(cells[8], 6));
+    std::string line = FitText(cells[0], kNameWidth);
+    for (int d = 1; d <= 7; ++d) line += kSeparator + FitText(cells[d], 18);
+    block.push_back(line + kSeparator + FitText(cells[8], 6));
     if (r == 1) {
       block.push_back(columnRule);
       block.push_back("");

@@ -14,8 +14,6 @@ namespace kelvaro {
 class App;
 class fraWorkSchedule;
 
-// The text cut or padded with blanks to the width.
-std::string FitField(std::string_view text, std::size_t width);
 // A day cell's start time (the text before its "-") and end time (the text
 // after the "-" and the character beside it; the whole cell without "-").
 std::string DayStart(std::string_view cell);

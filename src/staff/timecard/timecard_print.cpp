@@ -6,6 +6,7 @@
 #include "core/database/open_database.h"
 #include "core/printer_check.h"
 #include "core/settings.h"
+#include "core/text_helpers.h"
 #include "platform/app/app.h"
 #include "platform/value/format.h"
 #include "platform/value/numbers.h"
@@ -27,11 +28,6 @@ constexpr const char* kSummaryHeading =
 constexpr const char* kSummaryRule =
     "   --------  ------------------------------  --------  ------------  --------  ------------";
 
-std::string RightFit(std::string_view text, std::size_t width) {
-  if (text.size() >= width) return std::string(text.substr(0, width));
-  return std::string(width - text.size(), ' ') + std::string(text);
-}
-
 std::string Money(const std::string& caption) { return Format(Variant(Val(Trim(caption))), "##.00"); }
 
 // Starts a new page when `lines` more lines would reach the bottom: the page
@@ -51,16 +47,16 @@ void MakeRoom(Printer& p, int lines, std::initializer_list<const char*> heading)
 }  // namespace
 
 std::string TimeCardLine(const std::vector<std::string>& c, const std::string& currency) {
-  return c[0] + "  " + RightFit(c[1] + ", " + c[2], 18) + "  " + FitField(Trim(c[3]), 9) + "  " +
-         FitField(Trim(c[4]), 9) + "  " + FitField(Trim(c[5]), 6) + "  " + FitField(Trim(c[6]), 5) + "  " + currency +
-         " " + FitField(Trim(c[8]), 10) + "  " + FitField(Trim(c[7]), 5) + "   " + currency + " " +
-         FitField(Trim(c[9]), 10);
+  return c[0] + "  " + FitText(c[1] + ", " + c[2], 18, true) + "  " + FitText(Trim(c[3]), 9) + "  " +
+         FitText(Trim(c[4]), 9) + "  " + FitText(Trim(c[5]), 6) + "  " + FitText(Trim(c[6]), 5) + "  " + currency +
+         " " + FitText(Trim(c[8]), 10) + "  " + FitText(Trim(c[7]), 5) + "   " + currency + " " +
+         FitText(Trim(c[9]), 10);
 }
 
 std::string SummaryLine(const SummaryFigures& f, const std::string& currency) {
-  return "  " + FitField(f.empId, 6) + "  " + FitField(f.name, 30) + "  " + FitField(f.hours, 8) + "  " + currency +
-         " " + RightFit(Money(f.pay), 8) + "    " + FitField(f.hoursOT, 8) + "  " + currency + " " +
-         RightFit(Money(f.payOT), 8);
+  return "  " + FitText(f.empId, 6) + "  " + FitText(f.name, 30) + "  " + FitText(f.hours, 8) + "  " + currency +
+         " " + FitText(Money(f.pay), 8, true) + "    " + FitText(f.hoursOT, 8) + "  " + currency + " " +
+         FitText(Money(f.payOT), 8, true);
 }
 
 void PrintTimeCard(App& app, fraSchedule& w) {

@@ -6,6 +6,7 @@
 #include "core/database/open_database.h"
 #include "core/printer_check.h"
 #include "core/settings.h"
+#include "core/text_helpers.h"
 #include "core/wrapped_text.h"
 #include "platform/app/app.h"
 #include "platform/value/format.h"
@@ -21,16 +22,6 @@ namespace {
 // The notes keep this much of the printable width free on the right.
 constexpr double kNotesMargin = 1000;
 
-std::string Fit(const std::string& text, std::size_t width) {
-  if (text.size() >= width) return text.substr(0, width);
-  return text + std::string(width - text.size(), ' ');
-}
-std::string PadRight(const std::string& text, std::size_t width) {
-  return text.size() >= width ? text : text + std::string(width - text.size(), ' ');
-}
-std::string PadLeft(const std::string& text, std::size_t width) {
-  return text.size() >= width ? text : std::string(width - text.size(), ' ') + text;
-}
 
 // An amount of the ticket table: empty for zero (or none).
 std::string Amount(const std::string& value, const std::string& symbol) {
@@ -50,9 +41,9 @@ std::string Discount(const std::string& value) {
 // One ticket row of the report, numbered from 1.
 std::string CustomerReportRow(std::size_t number, const CustomerTicket& t, const std::string& symbol) {
   const std::string n = std::to_string(number);
-  return "  " + n + (number < 10 ? "  " : " ") + Fit(t.date, 10) + "  " + Fit(t.invoice, 7) + "  " +
-         Fit(t.payMethod, 14) + "  " + PadRight(Amount(t.total, symbol), 10) + "  " +
-         PadRight(Amount(t.tax, symbol), 8) + "  " + PadLeft(Discount(t.discount), 12) + "  " + t.status;
+  return "  " + n + (number < 10 ? "  " : " ") + FitText(t.date, 10) + "  " + FitText(t.invoice, 7) + "  " +
+         FitText(t.payMethod, 14) + "  " + PadText(Amount(t.total, symbol), 10) + "  " +
+         PadText(Amount(t.tax, symbol), 8) + "  " + PadText(Discount(t.discount), 12, true) + "  " + t.status;
 }
 
 void fraCustomers::mnuPrint_Click() {

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/printer_check.h"
+#include "core/text_helpers.h"
 #include "platform/app/app.h"
 #include "platform/print/printer.h"
 #include "platform/print/printers.h"
@@ -14,10 +15,6 @@ namespace kelvaro {
 namespace {
 
 constexpr std::size_t kWidths[] = {10, 10, 8, 14, 30, 20, 12, 10};
-
-std::string Fit(const std::string& text, std::size_t width) {
-  return text.size() >= width ? text.substr(0, width) : text + std::string(width - text.size(), ' ');
-}
 
 void Heading(Printer& p) {
   p.setFontBold(true);
@@ -32,7 +29,7 @@ std::string DelayedOrderLine(const Grid& grid, int row) {
   std::string line = "  ";
   for (int c = 0; c < 8; ++c) {
     if (c > 0) line += "  ";
-    line += Fit(grid.textMatrix(row, c), kWidths[c]);
+    line += FitText(grid.textMatrix(row, c), kWidths[c]);
   }
   return line;
 }

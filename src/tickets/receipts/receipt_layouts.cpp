@@ -22,12 +22,6 @@ std::string Cut(std::string_view text, std::size_t width) {
   return out;
 }
 // Numbers: padded to their column, never cut.
-std::string PadRight(const std::string& text, std::size_t width) {
-  return text.size() >= width ? text : text + std::string(width - text.size(), ' ');
-}
-std::string PadLeft(const std::string& text, std::size_t width) {
-  return text.size() >= width ? text : std::string(width - text.size(), ' ') + text;
-}
 std::string Money(const std::string& text) { return MoneyText(Variant(text)); }
 bool NonZero(const std::string& text) { return Val(text) != 0; }
 
@@ -83,10 +77,10 @@ void FullPageItems(Lines& out, const ReceiptData& r) {
     }
     const auto [text, note] = ItemAndNote(item.item);
     const std::string amount = NetLineAmount(item) + (Trim(item.taxed) == "T" ? " T" : "  ");
-    const std::string total = PadLeft(amount, 10);
+    const std::string total = PadText(amount, 10, true);
     if (Val(Trim(total)) > 0) {
-      out.line("  " + Cut(text, 50) + "  " + PadRight(r.currency + " " + Money(Trim(item.price)), 10) + "    " +
-               PadRight(item.quantity, 3) + "    " + r.currency + " " + total);
+      out.line("  " + Cut(text, 50) + "  " + PadText(r.currency + " " + Money(Trim(item.price)), 10) + "    " +
+               PadText(item.quantity, 3) + "    " + r.currency + " " + total);
     } else {
       out.line("  " + Cut(text, 50));
     }
@@ -101,8 +95,8 @@ void NarrowItems(Lines& out, const ReceiptData& r) {
     std::string amount = NetLineAmount(item);
     if (Val(amount) == 0 && name.find(">>") != std::string::npos) quantity.clear(), amount = "  ";
     amount += Trim(item.taxed) == "T" ? " T" : "  ";
-    const std::string field = PadLeft(amount, 8);
-    if (Val(Trim(field)) > 0) out.line(Cut(name, 20) + " " + PadRight(quantity, 3) + " " + field);
+    const std::string field = PadText(amount, 8, true);
+    if (Val(Trim(field)) > 0) out.line(Cut(name, 20) + " " + PadText(quantity, 3) + " " + field);
     else out.line(Cut(name, 20));
     if (!note.empty()) out.line("* " + Left(note, 18));
   }
@@ -167,11 +161,11 @@ void PrintFullPageBody(Printer& p, const ReceiptData& r, const std::function<voi
   out.style(12, true);
   const std::string money = r.currency + " ";
   if (NonZero(r.discount)) out.line(Space(53) + "Discount: " + r.discount + " %");
-  out.line(Space(53) + "Subtotal: " + money + PadLeft(Money(r.subtotal), 6));
-  out.line(Space(53) + "     Tax: " + money + PadLeft(Money(r.tax), 6));
-  if (NonZero(r.shipping)) out.line(Space(46) + r.chargeLabel + ": " + money + PadLeft(Money(r.shipping), 6));
+  out.line(Space(53) + "Subtotal: " + money + PadText(Money(r.subtotal), 6, true));
+  out.line(Space(53) + "     Tax: " + money + PadText(Money(r.tax), 6, true));
+  if (NonZero(r.shipping)) out.line(Space(46) + r.chargeLabel + ": " + money + PadText(Money(r.shipping), 6, true));
   out.line(Space(53) + std::string(20, '-'));
-  out.line(Space(53) + "   Total: " + money + PadLeft(Money(r.total), 6));
+  out.line(Space(53) + "   Total: " + money + PadText(Money(r.total), 6, true));
   out.style(12, false).line();
   const std::string number = Trim(r.payNumber);
   out.style(12, true).underlinedTail("  Method of Payment : ", r.payMethod + (number.empty() ? "" : " - " + number));
@@ -225,11 +219,11 @@ void PrintNarrowBody(Printer& p, const ReceiptData& r, const std::function<void(
   out.line();
   out.style(9, true);
   if (NonZero(r.discount)) out.line(Space(15) + "Discount:  " + r.discount + " %");
-  out.line(Space(15) + "Subtotal: " + PadLeft(r.subtotal, 6));
-  out.line(Space(15) + "     Tax: " + PadLeft(Money(r.tax), 6));
-  if (NonZero(r.shipping)) out.line(Space(8) + r.chargeLabel + ": " + PadLeft(Money(r.shipping), 6));
+  out.line(Space(15) + "Subtotal: " + PadText(r.subtotal, 6, true));
+  out.line(Space(15) + "     Tax: " + PadText(Money(r.tax), 6, true));
+  if (NonZero(r.shipping)) out.line(Space(8) + r.chargeLabel + ": " + PadText(Money(r.shipping), 6, true));
   out.line(Space(15) + std::string(17, '-'));
-  out.line(Space(15) + "   Total: " + PadLeft(r.total, 6));
+  out.line(Space(15) + "   Total: " + PadText(r.total, 6, true));
   out.style(9, false).line();
   const std::string method = Trim(r.payMethod);
   const std::string number = Trim(r.payNumber);

@@ -66,4 +66,27 @@ TEST(QuantityNumber, FractionsAndMixedNumbersReadAsTheirValue) {
 }
 
 }  // namespace
+// Printed fields: cut or padded by characters (not bytes), on either side; padding never cuts.
+TEST(TextHelpers, FittedAndPaddedFields) {
+  const struct {
+    const char* text;
+    std::size_t width;
+    bool right;
+    const char* fitted;
+    const char* padded;
+  } cases[] = {
+      {"OFF", 9, false, "OFF      ", "OFF      "},
+      {"37.3333333333", 9, false, "37.333333", "37.3333333333"},
+      {"", 3, false, "   ", "   "},
+      {"12.5", 6, true, "  12.5", "  12.5"},
+      {"1234567", 6, true, "123456", "1234567"},
+      {"Crème brûlée", 6, false, "Crème ", "Crème brûlée"},
+      {"€ 5", 5, true, "  € 5", "  € 5"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(FitText(c.text, c.width, c.right), c.fitted) << c.text;
+    EXPECT_EQ(PadText(c.text, c.width, c.right), c.padded) << c.text;
+  }
+}
+
 }  // namespace kelvaro

@@ -25,11 +25,8 @@ std::string Golden(const std::string& name) {
   return text.str();
 }
 
-// Fields are cut or padded to their width; a day cell splits at its "-".
-TEST(SchedulePrint, FittingAndSplitting) {
-  EXPECT_EQ(FitField("OFF", 9), "OFF      ");
-  EXPECT_EQ(FitField("37.3333333333", 9), "37.333333");
-  EXPECT_EQ(FitField("", 3), "   ");
+// A day cell splits at its "-".
+TEST(SchedulePrint, Splitting) {
   const struct {
     const char* cell;
     const char* start;
