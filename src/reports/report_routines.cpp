@@ -51,6 +51,10 @@ constexpr NamedRoutine kRoutines[] = {
     {"ShowItemSalesFullDate", ShowItemSalesFullDate},
     {"ShowItemSalesFullMonth", ShowItemSalesFullMonth},
     {"ShowItemSalesFullYear", ShowItemSalesFullYear},
+    {"ShowItemSalesByMenuAll", ShowItemSalesByMenuAll},
+    {"ShowItemSalesByMenuDate", ShowItemSalesByMenuDate},
+    {"ShowItemSalesByMenuMonth", ShowItemSalesByMenuMonth},
+    {"ShowItemSalesByMenuYear", ShowItemSalesByMenuYear},
 };
 
 }  // namespace

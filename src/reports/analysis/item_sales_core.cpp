@@ -1,6 +1,8 @@
 // The analysis core: rows, one pass over the lines, totals, classes.
 #include "reports/analysis/item_sales_core.h"
 
+#include <algorithm>
+
 #include "platform/value/decimal.h"
 #include "platform/value/format.h"
 #include "platform/value/numbers.h"
@@ -38,6 +40,19 @@ constexpr ClassName kClasses[] = {
     {false, false, "DOG", "1"},
 };
 
+// A group row as shown: a ruled line across the figures, or the tab's name
+// in brackets over empty cells; both keep "--------" as their item id.
+void FinishGroupRow(std::array<std::string, kItemSalesColumns>& cells, const ReportRowName& row) {
+  if (row.kind == ItemSalesRowKind::Item) return;
+  cells[kColPlateId] = "--------";
+  const bool separator = row.kind == ItemSalesRowKind::Separator;
+  cells[kColItem] = separator ? std::string(61, '-') : "[" + row.name + "]";
+  for (int c = kColUnits; c <= kColClass; ++c) {
+    const std::size_t dashes = c <= kColProfit ? 15 : c <= kColProfitCateg ? 22 : 40;
+    cells[static_cast<std::size_t>(c)] = separator ? std::string(dashes, '-') : std::string();
+  }
+}
+
 }  // namespace
 
 std::string FoldSaleItemName(std::string_view item) {
@@ -73,12 +88,52 @@ std::vector<ReportRowName> BuildReportRows(const std::vector<PlateRecord>& plate
   return rows;
 }
 
+bool IsMenuMember(const std::optional<std::string>& menuid, std::int64_t menuId) {
+  if (!menuid) return false;
+  const std::string text = Trim(*menuid);
+  return !text.empty() && Val(text) == static_cast<double>(menuId);
+}
+
+void SortByTab(std::vector<PlateRecord>& plates) {
+  std::vector<std::pair<std::string, std::size_t>> keys;
+  keys.reserve(plates.size());
+  for (std::size_t i = 0; i < plates.size(); ++i) keys.emplace_back(UCase(Trim(plates[i].quick)), i);
+  std::ranges::sort(keys, [&](const auto& a, const auto& b) {
+    if (a.first != b.first) return a.first < b.first;
+    return plates[a.second].id < plates[b.second].id;
+  });
+  std::vector<PlateRecord> sorted;
+  sorted.reserve(plates.size());
+  for (const auto& k : keys) sorted.push_back(std::move(plates[k.second]));
+  plates = std::move(sorted);
+}
+
+std::vector<ReportRowName> BuildMenuReportRows(const std::vector<PlateRecord>& plates, bool summaryView) {
+  std::vector<ReportRowName> rows;
+  std::string tab;
+  for (const PlateRecord& p : plates) {
+    const std::string quick = UCase(Trim(p.quick));
+    if (!quick.empty() && quick != tab) {
+      if (!rows.empty()) rows.push_back({"", 0, ItemSalesRowKind::Separator});
+      rows.push_back({UCase(p.quick), 0, ItemSalesRowKind::Header});
+      tab = quick;
+    }
+    for (ReportRowName& r : BuildReportRows({p}, summaryView)) rows.push_back(std::move(r));
+  }
+  return rows;
+}
+
 ItemSalesTally::ItemSalesTally(const std::vector<PlateRecord>& plates, const std::unordered_set<std::int64_t>& sold,
                                bool summaryView)
-    : names_(BuildReportRows(plates, summaryView)), figures_(names_.size()), summaryView_(summaryView) {
-  // The rows that pass the gate, under the name the lines are matched on.
+    : ItemSalesTally(BuildReportRows(plates, summaryView), sold, summaryView) {}
+
+ItemSalesTally::ItemSalesTally(std::vector<ReportRowName> rows, const std::unordered_set<std::int64_t>& sold,
+                               bool summaryView)
+    : names_(std::move(rows)), figures_(names_.size()), summaryView_(summaryView) {
+  // The item rows that pass the gate, under the name the lines are matched on.
   for (std::size_t r = 0; r < names_.size(); ++r)
-    if (sold.contains(names_[r].plateId)) rowsByName_[LCase(Trim(names_[r].name))].push_back(r);
+    if (names_[r].kind == ItemSalesRowKind::Item && sold.contains(names_[r].plateId))
+      rowsByName_[LCase(Trim(names_[r].name))].push_back(r);
 }
 
 void ItemSalesTally::add(std::string_view item, double quantity, double cost, double price) {
@@ -130,14 +185,17 @@ ItemSalesReport ItemSalesTally::finish() const {
   if (price != 0)
     report.foodCost = FormatNumber(static_cast<double>(cost) / static_cast<double>(price) * 100, "####.0") + " %";
   if (anyUnits) report.avgProfit = FormatNumber(static_cast<double>(profit) / 100.0 / units, "####.00");
+  // The factor counts item rows: a menu's group rows are no items.
+  const auto items = std::ranges::count(names, ItemSalesRowKind::Item, &ReportRowName::kind);
   std::string popular = "0";
-  if (!names.empty()) popular = FormatNumber(100.0 / static_cast<double>(names.size()) * 0.8, "####.00");
+  if (items != 0) popular = FormatNumber(100.0 / static_cast<double>(items) * 0.8, "####.00");
   report.popular = popular + " %";
 
   // Rows: figures, share, categories and class, compared as shown.
   const double popularShown = Val(popular);
   const long long avgCents = decimal::toCents(Val(report.avgProfit));
   report.rows.reserve(names.size());
+  report.kinds.reserve(names.size());
   for (std::size_t r = 0; r < names.size(); ++r) {
     const Figures& f = figures[r];
     auto& cells = report.rows.emplace_back();
@@ -168,6 +226,8 @@ ItemSalesReport ItemSalesTally::finish() const {
         cells[kColClassNumber] = c.number;
         break;
       }
+    report.kinds.push_back(names[r].kind);
+    FinishGroupRow(cells, names[r]);
   }
   return report;
 }

@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -20,6 +21,7 @@ struct PlateRecord {
   std::string plate;    // the name as stored
   std::string portion;  // "T": sold in the five portion sizes
   std::string pizza;    // "Yes": a pizza
+  std::string quick;    // the caption of the menu tab it stands on
 };
 
 // A ticket line of the period, in the order the lines were written.
@@ -30,10 +32,16 @@ struct SaleLine {
   double price = 0;  // the whole line's amount without its sales tax
 };
 
-// One report row before its figures: its name and its menu item's id.
+// What a report row is: a menu item's row, or one of the two rows that open
+// a tab's group in the analysis of one menu (a ruled line, the tab's name).
+enum class ItemSalesRowKind { Item, Separator, Header };
+
+// One report row before its figures: its name and its menu item's id; a
+// header row's name is its tab, upper-cased.
 struct ReportRowName {
   std::string name;
   std::int64_t plateId = 0;
+  ItemSalesRowKind kind = ItemSalesRowKind::Item;
 };
 
 // The grid's columns of a data row.
@@ -54,6 +62,7 @@ enum ItemSalesColumn {
 
 struct ItemSalesReport {
   std::vector<std::array<std::string, kItemSalesColumns>> rows;  // in menu-item order
+  std::vector<ItemSalesRowKind> kinds;                            // one per row
   std::string total = "0", cost = "0", sales = "0", profit = "0";
   std::string foodCost = "0", avgProfit = "0", popular = "0 %";
 };
@@ -70,6 +79,19 @@ std::string ExactSaleItemName(std::string_view item);
 // summary view; otherwise the portion sizes and pizza variants as rows too.
 std::vector<ReportRowName> BuildReportRows(const std::vector<PlateRecord>& plates, bool summaryView);
 
+// Whether a menu item whose `menuid` holds this text (no value: null) is on
+// the menu: the trimmed text read as a number equals the menu's id.
+bool IsMenuMember(const std::optional<std::string>& menuid, std::int64_t menuId);
+
+// The items of one menu in tab order: by tab (trimmed, letter case aside,
+// no tab first), then by id.
+void SortByTab(std::vector<PlateRecord>& plates);
+
+// The rows of one menu's items (in tab order): each tab (trimmed, letter
+// case aside) opens a group with a separator row, unless it is the first
+// row, and a header row; an item without a tab opens none.
+std::vector<ReportRowName> BuildMenuReportRows(const std::vector<PlateRecord>& plates, bool summaryView);
+
 // The report built line by line: the rows of the menu items first, then the
 // period's ticket lines in the order they were written, then the figures.
 // `sold` holds the ids of the menu items that have at least one ticket line
@@ -81,6 +103,8 @@ class ItemSalesTally {
  public:
   ItemSalesTally(const std::vector<PlateRecord>& plates, const std::unordered_set<std::int64_t>& sold,
                  bool summaryView);
+  // Over rows already built; group rows gather nothing and count as no item.
+  ItemSalesTally(std::vector<ReportRowName> rows, const std::unordered_set<std::int64_t>& sold, bool summaryView);
   void add(std::string_view item, double quantity, double cost, double price);
   ItemSalesReport finish() const;
 

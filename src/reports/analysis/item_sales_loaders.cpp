@@ -75,7 +75,7 @@ Condition PeriodCondition(ItemSalesPeriod period, const PeriodTexts& texts) {
   return {};
 }
 
-void WriteReport(fraDisplay2& w, const ItemSalesReport& report) {
+void WriteReport(fraDisplay2& w, const ItemSalesReport& report, bool sorted) {
   w.Label3.setVisible(true);
   w.lblTotal.setVisible(true);
   w.Frame1.setVisible(false);
@@ -100,7 +100,7 @@ void WriteReport(fraDisplay2& w, const ItemSalesReport& report) {
   w.lblFoodcost.setCaption(report.foodCost);
   w.lblAvgProfit.setCaption(report.avgProfit);
   w.lblPopular.setCaption(report.popular);
-  w.sortByKey();
+  if (sorted) w.sortByKey();
   g.setRedraw(true);
 }
 
@@ -122,14 +122,20 @@ ItemSalesPeriod PeriodOfCaption(std::string_view caption) {
 }
 
 ItemSalesReport ReadItemSalesReport(Database& db, ItemSalesPeriod period, const PeriodTexts& texts,
-                                    bool summaryView) {
+                                    bool summaryView, std::optional<std::int64_t> menuId) {
   ReadSnapshot snapshot(db);
   std::vector<PlateRecord> plates;
-  db.forEachRowView("SELECT id, plate, portion, pizza FROM tblplates ORDER BY id", {},
+  db.forEachRowView("SELECT id, plate, portion, pizza, quick, menuid FROM tblplates ORDER BY id", {},
                     [&](const Database::RowView& row) {
+                      if (menuId && !IsMenuMember(row.isNull(5) ? std::nullopt
+                                                                : std::optional<std::string>(row.text(5)),
+                                                  *menuId))
+                        return;
                       plates.push_back({static_cast<std::int64_t>(NumberOf(row, 0)), std::string(row.text(1)),
-                                        std::string(row.text(2)), std::string(row.text(3))});
+                                        std::string(row.text(2)), std::string(row.text(3)),
+                                        std::string(row.text(4))});
                     });
+  if (menuId) SortByTab(plates);
   // The gate: one probe of the ParentID index per menu item.
   std::unordered_set<std::int64_t> sold;
   db.forEachRowView(
@@ -139,7 +145,8 @@ ItemSalesReport ReadItemSalesReport(Database& db, ItemSalesPeriod period, const 
   std::unordered_set<std::int64_t> voided;
   db.forEachRowView("SELECT Invoice FROM tblVoid WHERE Invoice IS NOT NULL", {},
                     [&](const Database::RowView& row) { voided.insert(static_cast<std::int64_t>(NumberOf(row, 0))); });
-  ItemSalesTally tally(plates, sold, summaryView);
+  ItemSalesTally tally(menuId ? BuildMenuReportRows(plates, summaryView) : BuildReportRows(plates, summaryView), sold,
+                       summaryView);
   const Condition condition = PeriodCondition(period, texts);
   db.forEachRowView("SELECT Item, Quantity, Cost, Total, Salestax, Invoice FROM tblsales" + condition.where +
                         " ORDER BY ID",
@@ -160,7 +167,36 @@ void RunItemSalesAnalysis(App& app, ItemSalesPeriod period) {
   app.guard(LoaderName(summary, period), [&] {
     const ItemSalesReport report = ReadItemSalesReport(MainDatabase(app), period, texts, summary);
     CloseMainDatabase(app);
-    WriteReport(window, report);
+    WriteReport(window, report, true);
+  });
+}
+
+std::optional<std::int64_t> ChosenMenuId(const ComboBox& choice) {
+  const int index = choice.listIndex();
+  if (index > 0 && choice.list(index) == choice.text()) return choice.itemData(index);
+  const std::string typed = LCase(Trim(choice.text()));
+  for (int i = 1; i < choice.listCount(); ++i)
+    if (LCase(Trim(choice.list(i))) == typed) return choice.itemData(i);
+  return std::nullopt;
+}
+
+// One menu's run: the menu by the choice; a text naming no menu shows the
+// header row and zero figures.
+void RunItemSalesByMenu(App& app, ItemSalesPeriod period) {
+  static constexpr const char* kNames[] = {"ShowItemSalesByMenuAll", "ShowItemSalesByMenuDate",
+                                           "ShowItemSalesByMenuMonth", "ShowItemSalesByMenuYear"};
+  auto& window = app.forms().get<fraDisplay2>();
+  const bool summary = app.state<SalesState>().strSummaryView == "Yes";
+  const PeriodTexts texts{window.lblPeriod.caption(), window.lblMonth.caption(), window.lblYear.caption()};
+  const std::optional<std::int64_t> menuId = ChosenMenuId(window.cboMenuSelect);
+  app.guard(kNames[static_cast<int>(period)], [&] {
+    if (!menuId) {
+      WriteReport(window, ItemSalesReport{}, false);
+      return;
+    }
+    const ItemSalesReport report = ReadItemSalesReport(MainDatabase(app), period, texts, summary, menuId);
+    CloseMainDatabase(app);
+    WriteReport(window, report, false);
   });
 }
 
@@ -174,6 +210,10 @@ void ShowItemSalesFullAll(App& app) { RunItemSalesAnalysis(app, ItemSalesPeriod:
 void ShowItemSalesFullDate(App& app) { RunItemSalesAnalysis(app, ItemSalesPeriod::Date); }
 void ShowItemSalesFullMonth(App& app) { RunItemSalesAnalysis(app, ItemSalesPeriod::Month); }
 void ShowItemSalesFullYear(App& app) { RunItemSalesAnalysis(app, ItemSalesPeriod::Year); }
+void ShowItemSalesByMenuAll(App& app) { RunItemSalesByMenu(app, ItemSalesPeriod::All); }
+void ShowItemSalesByMenuDate(App& app) { RunItemSalesByMenu(app, ItemSalesPeriod::Date); }
+void ShowItemSalesByMenuMonth(App& app) { RunItemSalesByMenu(app, ItemSalesPeriod::Month); }
+void ShowItemSalesByMenuYear(App& app) { RunItemSalesByMenu(app, ItemSalesPeriod::Year); }
 
 void OpenItemSalesReport(App& app, Form& caller) {
   app.state<SalesState>().strSummaryView = "Yes";

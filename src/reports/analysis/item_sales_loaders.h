@@ -6,6 +6,8 @@
 // then sorts it by the window's sort key. Also the window's one opener.
 #pragma once
 
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -16,6 +18,7 @@ namespace kelvaro {
 class App;
 class Database;
 class Form;
+class ComboBox;
 
 enum class ItemSalesPeriod { All, Date, Month, Year };
 
@@ -33,8 +36,14 @@ struct PeriodTexts {
 // Reads the menu items, the gate and the period's lines (by ID, voided
 // tickets left out) in one read transaction on the connection, and tallies
 // the report of every menu.
+// With a menu id: that menu's items alone, grouped by their tabs.
 ItemSalesReport ReadItemSalesReport(Database& db, ItemSalesPeriod period, const PeriodTexts& texts,
-                                    bool summaryView);
+                                    bool summaryView, std::optional<std::int64_t> menuId = std::nullopt);
+
+// The id of the menu the choice names: the chosen entry's, or that of the
+// entry whose name the typed text is (letter case and outer blanks aside);
+// none for "All Menus" or a text naming no menu.
+std::optional<std::int64_t> ChosenMenuId(const ComboBox& choice);
 
 // Runs the analysis of every menu for the period into fraDisplay2 (loaded
 // when it is not), the view by strSummaryView.
@@ -48,6 +57,11 @@ void ShowItemSalesFullAll(App& app);
 void ShowItemSalesFullDate(App& app);
 void ShowItemSalesFullMonth(App& app);
 void ShowItemSalesFullYear(App& app);
+// One menu (chosen in cboMenuSelect) grouped by its tabs, never re-sorted.
+void ShowItemSalesByMenuAll(App& app);
+void ShowItemSalesByMenuDate(App& app);
+void ShowItemSalesByMenuMonth(App& app);
+void ShowItemSalesByMenuYear(App& app);
 
 // The Item Sales commands: the summary view of today's sales, the caller
 // disabled until the window closes.
