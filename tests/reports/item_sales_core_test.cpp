@@ -3,6 +3,7 @@
 // figures and the classes, and a row-by-row text reference on random data.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <random>
 
 #include "platform/value/format.h"
@@ -269,5 +270,74 @@ TEST(ItemSalesCore, NumberPatterns) {
   EXPECT_EQ(r.foodCost, ".0 %");
 }
 
+
+TEST(ItemSalesByMenu, Membership) {
+  const struct {
+    std::optional<std::string> menuid;
+    std::int64_t menu;
+    bool member;
+  } cases[] = {
+      {"2", 2, true},      {" 02 ", 2, true},  {"2", 3, false},       {std::nullopt, 0, false},
+      {"", 0, false},      {"  ", 0, false},   {"40000", 40000, true}, {"4294967298", 2, false},
+      {"4294967298", 4294967298, true},         {"2.5", 2, false},
+  };
+  for (const auto& c : cases) EXPECT_EQ(IsMenuMember(c.menuid, c.menu), c.member) << c.menuid.value_or("(null)");
+}
+
+// Rows as "kind:name" (S separator, H header, I item) after sorting by tab.
+std::vector<std::string> MenuRows(std::vector<PlateRecord> plates, bool summary) {
+  SortByTab(plates);
+  std::vector<std::string> out;
+  for (const ReportRowName& r : BuildMenuReportRows(plates, summary))
+    out.push_back(std::string(r.kind == ItemSalesRowKind::Item ? "I" : r.kind == ItemSalesRowKind::Header ? "H" : "S") +
+                  ":" + r.name);
+  return out;
+}
+
+TEST(ItemSalesByMenu, GroupRows) {
+  const struct {
+    std::vector<PlateRecord> plates;
+    std::vector<std::string> rows;
+  } cases[] = {
+      // The first group has no ruled line above it; ids order a tab's items.
+      {{{5, "B", "", "", "Mains"}, {3, "A", "", "", "Mains"}, {4, "C", "", "", "Drinks"}},
+       {"H:DRINKS", "I:C", "S:", "H:MAINS", "I:A", "I:B"}},
+      // Items without a tab come first and open no group; a later group then gets its line.
+      {{{1, "A", "", "", "Mains"}, {2, "B", "", "", ""}, {3, "C", "", "", "  "}},
+       {"I:B", "I:C", "S:", "H:MAINS", "I:A"}},
+      // Letter case and outer blanks make no new group; the heading is the first item's tab as stored.
+      {{{1, "A", "", "", " mains "}, {2, "B", "", "", "MAINS"}, {3, "C", "", "", "Mains"}},
+       {"H: MAINS ", "I:A", "I:B", "I:C"}},
+      {{}, {}},
+  };
+  for (const auto& c : cases) EXPECT_EQ(MenuRows(c.plates, true), c.rows);
+  // The full view: the group rows stand before the first size row.
+  EXPECT_EQ(MenuRows({{1, "Cola", "T", "", "Drinks"}}, false),
+            (std::vector<std::string>{"H:DRINKS", "I:Cola", "I:Cola [sml]", "I:Cola [med]", "I:Cola [reg]",
+                                      "I:Cola [lrg]", "I:Cola [xlg]"}));
+}
+
+// Group rows gather nothing, count as no item for the factor, and show
+// their finished texts; items keep theirs whatever marks their names hold.
+TEST(ItemSalesByMenu, FinishedGroupRowsAndFactor) {
+  std::vector<PlateRecord> plates = {{1, "Club * Sandwich", "", "", "Mains"}, {2, "> Tea", "", "", "Drinks"}};
+  SortByTab(plates);
+  const std::vector<SaleLine> lines = {{"Club * Sandwich", 2, 1, 5}, {"> Tea", 1, 1, 2}, {"--------", 9, 9, 9}};
+  ItemSalesTally tally(BuildMenuReportRows(plates, true), {0, 1, 2}, true);
+  for (const SaleLine& l : lines) tally.add(l.item, l.quantity, l.cost, l.price);
+  const ItemSalesReport r = tally.finish();
+  using K = ItemSalesRowKind;
+  EXPECT_EQ(r.kinds, (std::vector<K>{K::Header, K::Item, K::Separator, K::Header, K::Item}));
+  const std::string d15(15, '-'), d22(22, '-'), d40(40, '-'), d8(8, '-');
+  using Row = std::array<std::string, kItemSalesColumns>;
+  EXPECT_EQ(r.rows[0], (Row{"[DRINKS]", "", "", "", "", "", "", "", "", d8, "1"}));
+  EXPECT_EQ(r.rows[2], (Row{std::string(61, '-'), d15, d15, d15, d15, d15, d22, d22, d40, d8, "1"}));
+  EXPECT_EQ(r.rows[1][kColItem], "> Tea");
+  EXPECT_EQ(r.rows[1][kColUnits], "1");
+  EXPECT_EQ(r.rows[4][kColItem], "Club * Sandwich");
+  EXPECT_EQ(r.rows[4][kColPrice], "5.00");
+  EXPECT_EQ(r.total, "3");
+  EXPECT_EQ(r.popular, "40.00 %");
+}
 }  // namespace
 }  // namespace kelvaro::testing
