@@ -1,7 +1,10 @@
 // The menu-item sales analysis through the real widgets: opened from the
 // back-office menu on today's summary, FULL VIEW with its size rows, the
 // units strip, View All Dates, the period filter by year, and OK; a
-// screenshot of the window.
+// screenshot of the window; a menu picked from the menu box, listed by its
+// tabs for the day and for all dates, and "All Menus" again.
+#include <QAbstractItemView>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -76,6 +79,45 @@ TEST_F(ItemSalesUi, TodayFullViewSortedThenAllDatesAndAYear) {
   click(window->cmdOk);
   EXPECT_FALSE(app().forms().isLoaded("fraDisplay2"));
   EXPECT_TRUE(menu.enabled());
+}
+
+TEST_F(ItemSalesUi, OneMenuByTabsThenAllMenus) {
+  db().execute("INSERT INTO tblQMenu (Menu, MenuID) VALUES ('Lunch', 2)");
+  db().execute("UPDATE tblplates SET menuid = '2', quick = CASE id WHEN 1 THEN 'Drinks' ELSE 'Mains' END WHERE id < 3");
+  fraReportMenu& menu = show<fraReportMenu>();
+  click(menu.cmdItemSales);
+  auto* window = app().forms().find<fraDisplay2>();
+  ASSERT_NE(window, nullptr);
+  settle();
+  QComboBox* menus = widget<QComboBox>(window->cboMenuSelect);
+  ASSERT_NE(menus, nullptr);
+  const auto pick = [&](int entry) {
+    menus->showPopup();
+    QAbstractItemView* list = menus->view();
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                      list->visualRect(list->model()->index(entry, 0)).center());
+    settle();
+  };
+  pick(1);
+  EXPECT_EQ(window->cboMenuSelect.text(), "Lunch");
+  EXPECT_FALSE(widget<QPushButton>(window->cmdFull)->isVisible());
+  QTableView* grid = widget<QTableView>(window->flxg);
+  EXPECT_EQ(grid->model()->rowCount(), 5);
+  EXPECT_EQ(window->flxg.textMatrix(1, 0), "[DRINKS]");
+  EXPECT_EQ(window->flxg.textMatrix(2, 1), "2");
+  EXPECT_EQ(window->flxg.textMatrix(3, 0), std::string(61, '-'));
+  EXPECT_EQ(window->flxg.textMatrix(5, 0), "Burger");
+  EXPECT_EQ(window->flxg.textMatrix(5, 1), "1");
+  saveScreenshot(*window, "fraDisplay2_menu");
+
+  click(window->Command1);
+  EXPECT_EQ(window->flxg.textMatrix(5, 1), "7");
+  EXPECT_EQ(widget<QLabel>(window->lblTotal)->text(), "9");
+
+  pick(0);
+  EXPECT_TRUE(widget<QPushButton>(window->cmdFull)->isVisible());
+  EXPECT_EQ(window->cmdStd.backColor(), colors::kLightCyan);
+  EXPECT_EQ(grid->model()->rowCount(), 3);
 }
 
 }  // namespace
