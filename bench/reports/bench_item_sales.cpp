@@ -5,6 +5,8 @@
 // and labels written and sorted), against one hand-written aggregate query
 // returning the same rows (the figures per row, menu items in id order),
 // stepped through as raw SQL. The ratio of the two is the figure to watch.
+// The menu cases run one menu (a fifth of the items) grouped by its tabs;
+// their query returns that menu's item rows in tab order.
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
@@ -27,6 +29,7 @@ struct Case {
   bool summary;
   ItemSalesPeriod period;
   const char* condition;  // the period's lines, its values inline
+  const char* menu = nullptr;  // one menu by its name, or every menu
 };
 
 const Case kCases[] = {
@@ -36,6 +39,8 @@ const Case kCases[] = {
     {"FullMonth", false, ItemSalesPeriod::Month, "Month = '6' AND trim(Year) = '2026' COLLATE NOCASE"},
     {"SummaryDate", true, ItemSalesPeriod::Date, "calendar_day(\"Date\") = calendar_day('6/15/2026')"},
     {"FullDate", false, ItemSalesPeriod::Date, "calendar_day(\"Date\") = calendar_day('6/15/2026')"},
+    {"MenuSummaryYear", true, ItemSalesPeriod::Year, "Year = '2026'", "Menu 2"},
+    {"MenuFullYear", false, ItemSalesPeriod::Year, "Year = '2026'", "Menu 2"},
 };
 
 // The hand-written query: the period's unvoided lines summed per item text,
@@ -53,17 +58,20 @@ std::string rawQuery(const Case& c) {
            "FROM named), folded AS (SELECT trim(CASE WHEN substr(t, -6) IN (' [sml]', ' [med]', ' [reg]', ' [lrg]', "
            "' [xlg]') THEN substr(t, 1, length(t) - 6) ELSE t END) AS t, u, c, p FROM unprefixed), "
            "sums AS (SELECT t, sum(u) AS u, sum(c) AS c, sum(p) AS p FROM folded GROUP BY t), "
-           "rows AS (SELECT id, 0 AS k, trim(plate) AS name FROM tblplates) ";
+           "rows AS (SELECT id, 0 AS k, trim(plate) AS name, menuid, quick FROM tblplates) ";
   } else {
     sql += "sums AS (SELECT t, sum(u) AS u, sum(c) AS c, sum(p) AS p FROM named GROUP BY t), "
            "sizes(k, tag) AS (VALUES (0, ''), (1, ' [sml]'), (2, ' [med]'), (3, ' [reg]'), (4, ' [lrg]'), "
            "(5, ' [xlg]')), rows AS (SELECT id, k, CASE WHEN trim(Pizza) = 'Yes' THEN 'PIZZA : ' ELSE '' END || "
-           "CASE WHEN trim(Portion) = 'T' THEN trim(plate) ELSE plate END || tag AS name FROM tblplates JOIN sizes "
-           "ON k = 0 OR trim(Portion) = 'T') ";
+           "CASE WHEN trim(Portion) = 'T' THEN trim(plate) ELSE plate END || tag AS name, menuid, quick FROM "
+           "tblplates JOIN sizes ON k = 0 OR trim(Portion) = 'T') ";
   }
+  const std::string menu = c.menu ? " WHERE trim(r.menuid) <> '' AND CAST(trim(r.menuid) AS REAL) = (SELECT MenuID "
+                                    "FROM tblQMenu WHERE Menu = '" + std::string(c.menu) + "')" : std::string();
+  const std::string order = c.menu ? "upper(trim(coalesce(r.quick, ''))), " : "";
   return sql +
          "SELECT r.name, s.u, s.c, s.p, s.p - s.c FROM rows r LEFT JOIN sums s ON s.t = lower(trim(r.name)) AND "
-         "EXISTS (SELECT 1 FROM tblsales WHERE ParentID = r.id) ORDER BY r.id, r.k";
+         "EXISTS (SELECT 1 FROM tblsales WHERE ParentID = r.id)" + menu + " ORDER BY " + order + "r.id, r.k";
 }
 
 void BM_RawSql(benchmark::State& state, const Case& c) {
@@ -99,11 +107,21 @@ void BM_Analysis(benchmark::State& state, const Case& c) {
   window.lblPeriod.setCaption("6/15/2026");
   window.lblMonth.setCaption("6");
   window.lblYear.setCaption("2026");
-  for (auto _ : state) RunItemSalesAnalysis(app, c.period);
-  int sold = 0;
-  for (int r = 1; r < window.flxg.rows(); ++r) sold += window.flxg.textMatrix(r, 1) != "0";
+  if (c.menu) window.cboMenuSelect.setText(c.menu);
+  for (auto _ : state) {
+    if (c.menu)
+      ShowItemSalesByMenuYear(app);
+    else
+      RunItemSalesAnalysis(app, c.period);
+  }
+  int sold = 0, items = 0;
+  for (int r = 1; r < window.flxg.rows(); ++r) {
+    const std::string units = window.flxg.textMatrix(r, 1);
+    sold += units != "0" && units != "" && units[0] != '-';
+    items += window.flxg.textMatrix(r, 9) != "--------";
+  }
   if (sold == 0) state.SkipWithError("nothing sold");
-  state.counters["rows"] = window.flxg.rows() - 1;
+  state.counters["rows"] = items;
   state.counters["sold"] = sold;
 }
 

@@ -1,5 +1,6 @@
 // The analysis pipeline: the period's data read in one snapshot, the report
-// computed, the window written and sorted; the twelve entries and the opener.
+// computed, the window written (and sorted unless it is one menu's); the
+// sixteen entries and the opener.
 #include "reports/analysis/item_sales_loaders.h"
 
 #include "core/database/open_database.h"

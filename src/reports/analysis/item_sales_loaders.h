@@ -1,9 +1,10 @@
 // The loaders of the menu-item sales analysis: one pipeline over scope (all
-// menus here) x period (all dates, one date, one month, one year), the view
-// taken from strSummaryView. A run reads the menu items, the gate and the
-// period's ticket lines through one connection in one read transaction,
-// computes the report (item_sales_core.h) and writes it into fraDisplay2,
-// then sorts it by the window's sort key. Also the window's one opener.
+// menus, or one menu grouped by its tabs) x period (all dates, one date, one
+// month, one year), the view taken from strSummaryView. A run reads the menu
+// items, the gate and the period's ticket lines through one connection in
+// one read transaction, computes the report (item_sales_core.h) and writes
+// it into fraDisplay2; every menu's report is then sorted by the window's
+// sort key, one menu's keeps its tab order. Also the window's one opener.
 #pragma once
 
 #include <cstdint>
