@@ -21,7 +21,7 @@ struct PlateRecord {
   std::string plate;    // the name as stored
   std::string portion;  // "T": sold in the five portion sizes
   std::string pizza;    // "Yes": a pizza
-  std::string quick;    // the caption of the menu tab it stands on
+  std::string quick{};  // the caption of the menu tab it stands on
 };
 
 // A ticket line of the period, in the order the lines were written.
