@@ -25,6 +25,7 @@ void RecipeWindow::bindCommands() {
   };
   for (const auto& [menu, formName] : tools) menu->onClick = [this, name = formName] { showTool(name); };
   bindCostingCommands();
+  bindCleanupCommands();
 }
 
 Form* RecipeWindow::showTool(std::string_view formName) {

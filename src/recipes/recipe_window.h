@@ -230,6 +230,8 @@ class RecipeWindow : public Form {
   void mnuAttachEmbed_Click();
   void mnuInventory_Click();
   void Label19_Click();
+  void mnuRemoveCategory_Click();
+  void mnuRemoveMethods_Click();
   void Calc_Click();
   void Calculator_Click();
   void Exit_Click();
@@ -253,6 +255,7 @@ class RecipeWindow : public Form {
   void setQuantityDisplay(const DisplayForm& form);
   void convertUnits(UnitSystem system);
   void bindCostingCommands();
+  void bindCleanupCommands();
   void runBookWalk(const std::string& question, const std::string& title, const std::function<void(App&)>& walk);
   void headerKeyUp(int keyCode);
   bool savedExisting(std::int64_t id, const std::string& servings);
