@@ -63,6 +63,7 @@ InventoryManager::InventoryManager(std::string name, InventoryLayout layout) : F
   setTabOrder();
   bindEvents();
   bindRecordEvents();
+  bindReceivingEvents();
 }
 
 void InventoryManager::setTabOrder() {

@@ -54,6 +54,7 @@ void InventoryManager::Form_Load() {
                                                         &Label3(1)})
         c->setVisible(true);
     fillPickers();
+    LoadInvoiceItems();
   });
   CloseMainDatabase(a);
   setKeyPreview(true);

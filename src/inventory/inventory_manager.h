@@ -13,9 +13,12 @@
 // pickers, type-ahead and arrow keys.
 #pragma once
 
+#include <cstdint>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/forms/forms.h"
 
@@ -245,6 +248,25 @@ class InventoryManager : public Form {
   void cboSupplier_Click();
   // Up and Down in one of the eleven record boxes.
   void recordBox_KeyUp(TextBox& box, int keyCode);
+  // Receiving
+  void LoadInvoiceItems();
+  void SizeInvoiceGridColumns();
+  void RefreshReceivingCombos();
+  void cboPItem_Click();
+  void cmdItemIDR_Click();
+  void cboPSupplier_Click();
+  void chkFSupplier_Click();
+  void cmdEqual_Click();
+  void cmdPAdd_Click();
+  void cmdPDelete_Click();
+  void flxg4_Click();
+  void flxg4_DblClick();
+  void cmdPInvoice_Click();
+  void cmdPClear_Click();
+  void cmdPDate_Click();
+  void cmdPNew_Click();
+  void cmdPRefresh_Click();
+  void Label30_Click();  // the invoice finder on the "Invoice " caption
 
  protected:
   void Form_Load() override;
@@ -260,6 +282,15 @@ class InventoryManager : public Form {
   void setTabOrder();
   void bindEvents();
   void bindRecordEvents();
+  void bindReceivingEvents();
+  // Receiving: the item list, every item or the supplier's.
+  void fillReceivingItems(bool filtered);
+  void lookUpItem(bool byName);
+  // The line boxes; with `header` the invoice boxes and date too.
+  void clearReceiving(bool header);
+  void resetReceiving();
+  // Opens the finished invoice in txtPInvoice; false when it has no header.
+  bool reopenInvoice(const char* banner);
   void fillPickers();
   // A label filter: the field's text, trimmed or not, against its column.
   void filterBy(const std::string& text, bool trim, int column);
@@ -277,7 +308,15 @@ class InventoryManager : public Form {
   // only the boxes changed since.
   std::map<const Control*, std::string> loaded_;
   bool lastSaveRefused_ = false;
+  // The header a reopened invoice updates, and the lines a new invoice's
+  // entry stored (its cancel deletes those, never a finished invoice's).
+  std::optional<std::int64_t> reopenedHeader_;
+  std::vector<std::int64_t> entryLines_;
 };
+
+// An edit entry of a picker chosen: the box empties, and the editor window,
+// when it exists, opens while the inventory window waits disabled.
+void OpenPickerEditor(InventoryManager& w, ComboBox& box, const char* entry, const char* editor);
 
 class fraMainInv2 : public InventoryManager {
  public:

@@ -230,11 +230,7 @@ void InventoryManager::cmdReorder_Click() {
 
 // ---- pickers ----
 
-namespace {
-
-// An edit entry chosen: the box empties, and the editor window, when it
-// exists, opens while the inventory window waits disabled.
-void openEditor(InventoryManager& w, ComboBox& box, const char* entry, const char* editor) {
+void OpenPickerEditor(InventoryManager& w, ComboBox& box, const char* entry, const char* editor) {
   if (box.text() != entry) return;
   box.setText("");
   if (Form* f = w.app().forms().get(editor)) {
@@ -243,11 +239,9 @@ void openEditor(InventoryManager& w, ComboBox& box, const char* entry, const cha
   }
 }
 
-}  // namespace
+void InventoryManager::cboStorage_Click() { OpenPickerEditor(*this, cboStorage, kEditStorage, "fraStorage"); }
 
-void InventoryManager::cboStorage_Click() { openEditor(*this, cboStorage, kEditStorage, "fraStorage"); }
-
-void InventoryManager::cboSupplier_Click() { openEditor(*this, cboSupplier, kEditSuppliers, "fraSuppliers"); }
+void InventoryManager::cboSupplier_Click() { OpenPickerEditor(*this, cboSupplier, kEditSuppliers, "fraSuppliers"); }
 
 // ---- arrow keys ----
 

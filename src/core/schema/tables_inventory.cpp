@@ -57,7 +57,7 @@ TableDef PurchaseTable() {
                      .text("Checknumber");
   // The purchase listings find a day by the date read as a calendar day, a
   // month by the stored month and trimmed year, a year by the stored year.
-  t.lookupFields = {"Year"};
+  t.lookupFields = {"Year", "Invoice"};
   t.expressionIndexes = {
       {"day", {"Date"}, "calendar_day(\"Date\")"},
       {"Month_Year", {"Month", "Year"}, "\"Month\", trim(\"Year\")"},
@@ -73,6 +73,7 @@ TableDef PurchaseItemsTable() {
                      .texts({"Date", "Invoice", "Item", "UnitSpec", "Unit"})
                      .numbers({"UnitCost", "Quantity", "Total"});
   t.addedFields = FieldList().text("ItemID");
+  t.lookupFields = {"Invoice"};  // an invoice's lines are read by its number
   return t;
 }
 
@@ -110,7 +111,7 @@ TableDef ShopTable() {
   t.addedFields = FieldList().text("ExpType");
   // The expense lists find a day by the date read as a calendar day, a
   // month by the stored month and trimmed year, a year by the stored year.
-  t.lookupFields = {"Year"};
+  t.lookupFields = {"Year", "Invoice"};
   t.expressionIndexes = {
       {"day", {"Date"}, "calendar_day(\"Date\")"},
       {"Month_Year", {"Month", "Year"}, "\"Month\", trim(\"Year\")"},

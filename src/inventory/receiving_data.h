@@ -1,0 +1,104 @@
+// The purchase invoices' SQL (tblpurchase headers, tblpurchaseitems lines)
+// and the booking of received lines into the item master list. Every write
+// of an invoice runs in one transaction, so a failure leaves nothing half
+// done and a retry books each line once.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "platform/value/variant.h"
+
+namespace kelvaro {
+
+class Database;
+
+// One line as the line editor stores it.
+struct InvoiceLine {
+  std::string date, invoice, itemId, item, unitSpec, unit;
+  double unitCost = 0, quantity = 0, total = 0;
+};
+
+// A stored line as the invoice grid shows it.
+struct StoredInvoiceLine {
+  std::int64_t id = 0;
+  Variant itemId, item, unitSpec, unit, unitCost, quantity, total;
+};
+
+// The lines stored under that invoice text (exact text, as typed).
+std::vector<StoredInvoiceLine> InvoiceLines(Database& db, const std::string& invoice);
+std::int64_t AddInvoiceLine(Database& db, const InvoiceLine& line);
+// Rewrites the item, unit and amounts of the line; false when it is gone.
+bool UpdateInvoiceLine(Database& db, std::int64_t id, const InvoiceLine& line);
+void DeleteInvoiceLines(Database& db, const std::vector<std::int64_t>& ids);
+// A finished invoice's header and every line of that number; one transaction.
+void DeleteFinishedInvoice(Database& db, const std::string& invoice);
+
+// The header of a purchase invoice.
+struct PurchaseHeader {
+  std::string date, invoice, supplier;
+  double discount = 0, salesTax = 0, shipping = 0;
+  std::string payType;
+  double payAmount = 0;
+  std::string checkNumber;
+};
+
+// A header with that invoice number exists (letter case ignored).
+bool PurchaseHeaderExists(Database& db, const std::string& invoice);
+// The first header of that number: its ID and its fields as stored.
+struct StoredHeader {
+  std::int64_t id = 0;
+  Variant date, invoice, supplier, discount, salesTax, shipping, payType, payAmount, checkNumber;
+};
+std::optional<StoredHeader> FindPurchaseHeader(Database& db, const std::string& invoice);
+
+// A received line as FINISH books it.
+struct ReceivedLine {
+  std::string itemId, item, unitSpec, unit;
+  double unitCost = 0, quantity = 0;
+};
+
+// The cost per counting unit: the unit cost over the quantity the unit spec
+// reads as when both are above 0, else the unit cost; four decimals.
+double CountingUnitCost(double unitCost, const std::string& unitSpec);
+
+// The supplier's ID by name (letter case ignored), added when missing;
+// nothing for an empty name.
+std::optional<std::int64_t> EnsureSupplier(Database& db, const std::string& name);
+
+// The invoice supplier that booked items take.
+struct BookingSupplier {
+  std::string name;
+  std::int64_t id = 0;
+};
+
+// Raised when a line would add an item whose name another item bears.
+struct ItemNameClash : std::runtime_error {
+  explicit ItemNameClash(const std::string& name) : std::runtime_error("item name taken: " + name) {}
+};
+
+// Books one line: the item of its (trimmed) Item ID takes the line's unit,
+// spec, costs and supplier and its on-hand rises by the quantity (an on-hand
+// below 0 or without value counts 0); an item of the line's name without an
+// Item ID takes the line's first; otherwise a new item is added with par,
+// begin, on-hand and count the quantity. Returns the item's ID.
+std::int64_t BookReceivedLine(Database& db, const ReceivedLine& line, const std::optional<BookingSupplier>& supplier,
+                              bool taxable);
+
+// Why a finish wrote nothing.
+enum class FinishResult { Done, DuplicateInvoice, NameClash };
+
+// A new invoice: refuses a number a header already has; else books the
+// lines (when `book`), adds a missing supplier and the header with the month
+// and year of the day it runs; one transaction.
+FinishResult FinishNewInvoice(Database& db, const PurchaseHeader& header, const std::vector<ReceivedLine>& lines,
+                              bool book, bool taxable, int month, int year);
+// A reopened invoice: rewrites the header with that ID (its date, month,
+// year and number kept) and adds a missing supplier; false, writing nothing,
+// when the header is gone.
+bool UpdatePurchaseHeader(Database& db, std::int64_t id, const PurchaseHeader& header);
+
+}  // namespace kelvaro

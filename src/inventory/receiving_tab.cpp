@@ -1,0 +1,483 @@
+// The inventory manager's RECEIVING tab: the invoice line grid and its
+// look-ups, the line editor ("=", Add / Update Item, Delete), New Invoice,
+// Clear, the purchase date, FINISH / UPDATE and the reopening of a
+// finished invoice (the hidden cmdPRefresh and the finder on its caption).
+#include <cmath>
+
+#include "core/database/open_database.h"
+#include "core/text_helpers.h"
+#include "inventory/inventory_grid.h"
+#include "inventory/inventory_manager.h"
+#include "inventory/item_list_data.h"
+#include "inventory/receiving_data.h"
+#include "platform/app/app.h"
+#include "platform/data/database.h"
+#include "platform/forms/keys.h"
+#include "platform/value/dates.h"
+#include "platform/value/numbers.h"
+#include "platform/value/text.h"
+#include "sales/ticket_rows.h"
+
+namespace kelvaro {
+namespace {
+
+constexpr const char* kNewBanner =
+    "-----------------------------------------------------NEW INVOICE"
+    "-------------------------------------------------------------";
+constexpr const char* kFinderBanner =
+    "-----------------------------------------------------EDIT INVOICE"
+    "-------------------------------------------------------------";
+constexpr const char* kReloadBanner =
+    "---------------------------------------EDIT INVOICE---------------------------------------";
+constexpr const char* kDuplicateInvoice =
+    "Another Item with the same invoice number already exists, please verify the invoice number.";
+constexpr const char* kDuplicateTitle = "Duplicate Invoice Number Not Allowed";
+
+struct InvoiceColumn {
+  const char* heading;
+  int narrow, wide;
+};
+constexpr InvoiceColumn kInvoiceColumns[7] = {{"Item ID", 1600, 1600}, {"Item", 3200, 3800}, {"Unit Spec", 1000, 1200},
+                                              {"Unit", 1000, 1200},    {"Unit Cost", 1000, 1200},
+                                              {"Quantity", 1000, 1200}, {"Total", 1200, 1400}};
+
+std::string cell(const Variant& v) { return v.isNull() || v.isEmpty() ? std::string() : v.toTextOrEmpty(); }
+
+// The line id a caption holds, nothing when it is not above 0.
+std::optional<std::int64_t> lineId(const std::string& caption) {
+  const double n = std::round(LeadingNumber(caption));
+  if (!(n > 0) || n > 9.2e18) return std::nullopt;
+  return static_cast<std::int64_t>(n);
+}
+
+}  // namespace
+
+void InventoryManager::bindReceivingEvents() {
+  cboPItem.onClick = [this] { cboPItem_Click(); };
+  cmdItemIDR.onClick = [this] { cmdItemIDR_Click(); };
+  cboPSupplier.onClick = [this] { cboPSupplier_Click(); };
+  chkFSupplier.onClick = [this] { chkFSupplier_Click(); };
+  cmdEqual.onClick = [this] { cmdEqual_Click(); };
+  txtPQuantity.onKeyPress = [this](int& keyAscii) {
+    if (keyAscii == keys::kReturn) cmdEqual.press();
+  };
+  cmdPAdd.onClick = [this] { cmdPAdd_Click(); };
+  cmdPDelete.onClick = [this] { cmdPDelete_Click(); };
+  flxg4.onClick = [this] { flxg4_Click(); };
+  flxg4.onDblClick = [this] { flxg4_DblClick(); };
+  cmdPInvoice.onClick = [this] { cmdPInvoice_Click(); };
+  cmdPClear.onClick = [this] { cmdPClear_Click(); };
+  cmdPDate.onClick = [this] { cmdPDate_Click(); };
+  cmdPNew.onClick = [this] { cmdPNew_Click(); };
+  cmdPRefresh.onClick = [this] { cmdPRefresh_Click(); };
+  Label30.onClick = [this] { Label30_Click(); };
+}
+
+// ---- grid and lists ----
+
+void InventoryManager::SizeInvoiceGridColumns() {
+  const bool wideScreen = WideInventoryColumns(app().screen().width(), app().screen().height());
+  for (int c = 0; c < 7; ++c) flxg4.setColWidth(c, wideScreen ? kInvoiceColumns[c].wide : kInvoiceColumns[c].narrow);
+}
+
+void InventoryManager::LoadInvoiceItems() {
+  const std::string invoice = txtPInvoice.text();
+  const bool open = LeadingNumber(invoice) != 0;
+  std::vector<StoredInvoiceLine> lines;
+  if (open) lines = InvoiceLines(OpenedMainDatabase(app()), invoice);
+  flxg4.setRows(1);
+  flxg4.clear();
+  flxg4.setCols(9);
+  SizeInvoiceGridColumns();
+  for (int c = 0; c < 7; ++c) flxg4.setTextMatrix(0, c, c == 0 && !open ? "Date" : kInvoiceColumns[c].heading);
+  for (int c = 1; c < 7; ++c) flxg4.setColAlignment(c, 1);
+  if (!open) return;
+  flxg4.setRedraw(false);
+  for (const StoredInvoiceLine& l : lines) {
+    const std::string cells[8] = {cell(l.itemId),   cell(l.item),       cell(l.unitSpec),
+                                  cell(l.unit),     MoneyText(l.unitCost), cell(l.quantity),
+                                  MoneyText(l.total), std::to_string(l.id)};
+    std::string row;
+    for (int c = 0; c < 8; ++c) {
+      std::string text = cells[c];
+      for (char& ch : text)
+        if (ch == '\t') ch = ' ';
+      row += text + '\t';
+    }
+    flxg4.addItem(row);
+  }
+  flxg4.setRedraw(true);
+  if (flxg4.rows() > 2) {
+    flxg4.setCol(1);
+    flxg4.setColSel(1);
+    flxg4.sort(grid_sort::kGenericAscending);
+  }
+}
+
+void InventoryManager::fillReceivingItems(bool filtered) {
+  App& a = app();
+  a.guard("fillReceivingItems", [&] {
+    Database& db = OpenedMainDatabase(a);
+    PickEntries items;
+    const std::int64_t supplier = cboPSupplier.listIndex() >= 0 ? cboPSupplier.itemData(cboPSupplier.listIndex()) : -1;
+    db.forEachRow("select ID, ingredientlist, SupplierID from tblingredlist order by ingredientlist", {},
+                  [&](const std::vector<Variant>& r) {
+                    const std::string name = r[1].toTextOrEmpty();
+                    if (name.empty() || name == kNoCostName) return;
+                    if (filtered) {
+                      const std::string id = Trim(r[2].toTextOrEmpty());
+                      if (id.empty() || !IsNumeric(id) || LeadingNumber(id) != static_cast<double>(supplier)) return;
+                    }
+                    items.emplace_back(name, r[0].toInt64());
+                  });
+    FillPickList(cboPItem, items, nullptr);
+  });
+}
+
+void InventoryManager::RefreshReceivingCombos() {
+  App& a = app();
+  a.guard("RefreshReceivingCombos", [&] {
+    Database& db = MainDatabase(a);
+    FillPickList(cboPItem, ItemPickEntries(db), nullptr);
+    FillPickList(cboPSupplier, SupplierPickEntries(db), kEditSuppliers);
+  });
+}
+
+// ---- look-ups ----
+
+void InventoryManager::lookUpItem(bool byName) {
+  App& a = app();
+  bool found = false;
+  a.guard(byName ? "cboPItem_Click" : "cmdItemIDR_Click", [&] {
+    Database& db = MainDatabase(a);
+    const std::string sql = std::string("SELECT ItemID, ingredientlist, Unit, UnitSpec, UnitCost, UnitPrice, Taxable "
+                                        "FROM tblingredlist WHERE ") +
+                            (byName ? "ingredientlist" : "ItemID") + " = ? ORDER BY ID";
+    std::vector<Variant> last;
+    db.forEachRow(sql, {Variant(byName ? cboPItem.text() : txtItemIDR.text())},
+                  [&](const std::vector<Variant>& r) { last = r; });
+    if (last.empty()) return;
+    found = true;
+    if (byName) txtItemIDR.setText(cell(last[0]));
+    cboPItem.setText(cell(last[1]));
+    txtPUnit.setText(cell(last[2]));
+    txtPUnitSpec.setText(cell(last[3]));
+    // No operation writes UnitCost; the item's unit price stands in for it.
+    txtPUnitCost.setText(cell(last[4]).empty() ? cell(last[5]) : cell(last[4]));
+    Check2.setValue(cell(last[6]) == "T" ? 1 : 0);
+    txtPQuantity.setFocus();
+  });
+  CloseMainDatabase(a);
+  if (!found)
+    a.dialogs().msgBox("No item found in inventory, a New item will now be Added to current inventory", MsgButtons::OK);
+}
+
+void InventoryManager::cboPItem_Click() { lookUpItem(true); }
+
+void InventoryManager::cmdItemIDR_Click() { lookUpItem(false); }
+
+void InventoryManager::cboPSupplier_Click() {
+  if (cboPSupplier.text() == kEditSuppliers) {
+    OpenPickerEditor(*this, cboPSupplier, kEditSuppliers, "fraSuppliers");
+    return;
+  }
+  if (!wide()) return;
+  if (chkFSupplier.value() == 0) chkFSupplier.setValue(1);  // its click refills for the pick
+  else fillReceivingItems(true);
+}
+
+void InventoryManager::chkFSupplier_Click() {
+  fillReceivingItems(chkFSupplier.value() != 0);
+  CloseMainDatabase(app());
+}
+
+// ---- lines ----
+
+void InventoryManager::cmdEqual_Click() {
+  const double quantity = QuantityNumber(txtPQuantity.text());
+  if (quantity != 0) txtPUnitCost.setText(MoneyText(Variant(LeadingNumber(txtPTotal.text()) / quantity)));
+  else txtPUnitCost.setText(MoneyText(Variant(txtPUnitCost.text())));
+}
+
+void InventoryManager::cmdPAdd_Click() {
+  App& a = app();
+  struct Check {
+    bool failed;
+    const char *message, *title;
+    Control& focus;
+  };
+  const Check checks[] = {
+      {LeadingNumber(txtPInvoice.text()) == 0, "Please enter the invoice number to save new Item",
+       "No Invoice Number Present", cboPItem},
+      {cboPItem.text().empty(), "Please enter the Item Name to save new purchase", "No Item Name Present", cboPItem},
+      {Trim(txtItemIDR.text()).empty(), "Please enter the Item ID to save new purchase", "No Item ID Present",
+       txtItemIDR},
+  };
+  for (const Check& c : checks)
+    if (c.failed) {
+      a.dialogs().msgBox(c.message, MsgButtons::OK, c.title);
+      c.focus.setFocus();
+      return;
+    }
+  if (!lblPInvoice.visible()) return;
+  const bool update = cmdPAdd.caption() == "Update Item";
+  if (!update && cmdPAdd.caption() != "Add Item") return;
+  const std::optional<std::int64_t> id = lineId(lblPID.caption());
+  if (update && !id) return;
+  cmdEqual.press();
+  const InvoiceLine line{lblPDate.caption(),
+                         txtPInvoice.text(),
+                         txtItemIDR.text(),
+                         cboPItem.text(),
+                         txtPUnitSpec.text(),
+                         txtPUnit.text(),
+                         LeadingNumber(txtPUnitCost.text()),
+                         QuantityNumber(txtPQuantity.text()),
+                         LeadingNumber(txtPTotal.text())};
+  enum class Outcome { Stored, Duplicate, Gone } outcome = Outcome::Stored;
+  const bool ok = a.guard("cmdPAdd_Click", [&] {
+    Database& db = MainDatabase(a);
+    if (update) {
+      if (!UpdateInvoiceLine(db, *id, line)) outcome = Outcome::Gone;
+      return;
+    }
+    // A new invoice may not take a finished invoice's number.
+    if (cmdPNew.caption() == "FINISH" && PurchaseHeaderExists(db, line.invoice)) {
+      outcome = Outcome::Duplicate;
+      return;
+    }
+    entryLines_.push_back(AddInvoiceLine(db, line));
+  });
+  if (!ok || outcome != Outcome::Stored) {
+    CloseMainDatabase(a);
+    if (outcome == Outcome::Duplicate) {
+      a.dialogs().msgBox(kDuplicateInvoice, MsgButtons::OK, kDuplicateTitle);
+      txtPInvoice.setText("");
+      txtPInvoice.setFocus();
+    }
+    return;
+  }
+  txtItemIDR.setText("");
+  cboPItem.setText("");
+  for (TextBox* box : {&txtPUnit, &txtPUnitSpec, &txtPUnitCost, &txtPQuantity, &txtPTotal}) box->setText("");
+  Check2.setValue(0);
+  a.guard("cmdPAdd_Click", [this] { LoadInvoiceItems(); });
+  cmdPAdd.setCaption("Add Item");
+  cboPItem.setFocus();
+  fillReceivingItems(false);
+  CloseMainDatabase(a);
+}
+
+void InventoryManager::flxg4_Click() {
+  const int r = flxg4.row();
+  if (r < 1 || r >= flxg4.rows()) return;
+  txtItemIDR.setText(flxg4.textMatrix(r, 0));
+  cboPItem.setText(flxg4.textMatrix(r, 1));
+  TextBox* boxes[] = {&txtPUnitSpec, &txtPUnit, &txtPUnitCost, &txtPQuantity, &txtPTotal};
+  for (int c = 0; c < 5; ++c) boxes[c]->setText(flxg4.textMatrix(r, c + 2));
+  lblPID.setCaption(flxg4.textMatrix(r, 7));
+  cmdPAdd.setCaption("Update Item");
+}
+
+void InventoryManager::flxg4_DblClick() { cmdPDelete.press(); }
+
+void InventoryManager::cmdPDelete_Click() {
+  if (!lblPInvoice.visible()) return;
+  App& a = app();
+  const bool line = cmdPAdd.caption() == "Update Item";
+  const std::optional<std::int64_t> id = lineId(lblPID.caption());
+  if (line && !id) return;
+  if (a.dialogs().msgBox("Are you sure you want to delete this Item?", MsgButtons::YesNo, "Deleting Item") !=
+      MsgAnswer::Yes)
+    return;
+  if (line) {
+    a.guard("cmdPDelete_Click", [&] { DeleteInvoiceLines(MainDatabase(a), {*id}); });
+    for (TextBox* box : {&txtPUnit, &txtPUnitSpec, &txtPUnitCost, &txtPQuantity, &txtPTotal}) box->setText("");
+    a.guard("cmdPDelete_Click", [this] { LoadInvoiceItems(); });
+    cmdPAdd.setCaption("Add Item");
+    CloseMainDatabase(a);
+    return;
+  }
+  // A reopened invoice goes whole; a new one only loses the lines its entry stored.
+  const bool ok = a.guard("cmdPDelete_Click", [&] {
+    Database& db = MainDatabase(a);
+    if (cmdPNew.caption() == "UPDATE") {
+      if (LeadingNumber(txtPInvoice.text()) > 0) DeleteFinishedInvoice(db, txtPInvoice.text());
+    } else {
+      DeleteInvoiceLines(db, entryLines_);
+    }
+  });
+  CloseMainDatabase(a);
+  if (!ok) return;
+  resetReceiving();
+}
+
+// ---- new invoice, clear, date ----
+
+void InventoryManager::clearReceiving(bool header) {
+  if (header) lblPDate.setCaption("");
+  cboPItem.setText("");
+  if (header) txtPInvoice.setText("");
+  for (TextBox* box : {&txtPUnit, &txtPUnitSpec, &txtPUnitCost}) box->setText("");
+  if (header) cboPSupplier.setText("");
+  txtPQuantity.setText("");
+  if (header) {
+    for (TextBox* box : {&txtPDiscount, &txtPSalesTax, &txtPShipping}) box->setText("");
+    cboPayType.setText("");
+    txtCheck.setText("");
+    txtPayAmount.setText("");
+  }
+}
+
+// The tab after an invoice is finished, updated or deleted: no invoice open.
+void InventoryManager::resetReceiving() {
+  clearReceiving(true);
+  txtPTotal.setText("");
+  Check2.setValue(0);
+  cmdPNew.setCaption("FINISH");
+  lblPInvoice.setVisible(false);
+  cmdPAdd.setCaption("Add Item");
+  reopenedHeader_.reset();
+  entryLines_.clear();
+  app().guard("LoadInvoiceItems", [this] { LoadInvoiceItems(); });
+  CloseMainDatabase(app());
+}
+
+void InventoryManager::cmdPInvoice_Click() {
+  if (lblPInvoice.visible()) return;
+  clearReceiving(true);
+  lblPInvoice.setCaption(kNewBanner);
+  lblPInvoice.setVisible(true);
+  lblPDate.setCaption(TodayText(app()));
+  entryLines_.clear();
+  reopenedHeader_.reset();
+  txtPInvoice.setFocus();
+}
+
+void InventoryManager::cmdPClear_Click() {
+  const bool line = cmdPAdd.caption() == "Update Item";
+  clearReceiving(!line);
+  txtPTotal.setText("");
+  if (cmdPNew.caption() == "FINISH") {
+    cmdPDelete.press();
+    return;
+  }
+  if (line) {
+    cmdPAdd.setCaption("Add Item");
+  } else {
+    lblPInvoice.setVisible(false);
+    cmdPNew.setCaption("FINISH");
+    reopenedHeader_.reset();
+  }
+  app().guard("cmdPClear_Click", [this] { LoadInvoiceItems(); });
+  CloseMainDatabase(app());
+}
+
+void InventoryManager::cmdPDate_Click() {
+  Form* picker = app().forms().get("fraCalendar");
+  if (!picker) return;
+  picker->show();
+  setEnabled(false);
+  picker->control("lblLocation").set("Caption", std::string("lblpdate"));
+}
+
+// ---- finish and reopen ----
+
+void InventoryManager::cmdPNew_Click() {
+  App& a = app();
+  if (!lblPInvoice.visible()) return;
+  if (LeadingNumber(txtPInvoice.text()) == 0) {
+    cboPItem.setFocus();
+    a.dialogs().msgBox("Please enter the invoice number to save new purchase", MsgButtons::OK,
+                       "No Invoice Number Present");
+    return;
+  }
+  const PurchaseHeader header{lblPDate.caption(),
+                              txtPInvoice.text(),
+                              cboPSupplier.text(),
+                              LeadingNumber(txtPDiscount.text()),
+                              LeadingNumber(txtPSalesTax.text()),
+                              LeadingNumber(txtPShipping.text()),
+                              cboPayType.text(),
+                              LeadingNumber(txtPayAmount.text()),
+                              txtCheck.text()};
+  if (cmdPNew.caption() == "UPDATE") {
+    a.dialogs().msgBox("Inventory stock level will NOT be updated", MsgButtons::OK);
+    bool updated = false;
+    const bool ok = a.guard("cmdPNew_Click", [&] {
+      updated = reopenedHeader_ && UpdatePurchaseHeader(MainDatabase(a), *reopenedHeader_, header);
+    });
+    CloseMainDatabase(a);
+    if (!ok) return;
+    if (!updated) {
+      a.dialogs().msgBox("Item Not Found !", MsgButtons::OK, "Item Invoice Finder");
+      return;
+    }
+    resetReceiving();
+    cmdPDate.setFocus();
+    return;
+  }
+  if (cmdPNew.caption() != "FINISH") return;
+  const bool book = a.dialogs().msgBox("Inventory will now be updated", MsgButtons::YesNo, "Receiving Invoice") ==
+                    MsgAnswer::Yes;
+  // The lines as the grid shows them, each read as a row pick reads it.
+  std::vector<ReceivedLine> lines;
+  for (int r = 1; r < flxg4.rows(); ++r)
+    lines.push_back({flxg4.textMatrix(r, 0), flxg4.textMatrix(r, 1), flxg4.textMatrix(r, 2), flxg4.textMatrix(r, 3),
+                     LeadingNumber(flxg4.textMatrix(r, 4)), QuantityNumber(flxg4.textMatrix(r, 5))});
+  FinishResult result = FinishResult::Done;
+  const DateTime today = a.clock().now();
+  const bool ok = a.guard("cmdPNew_Click", [&] {
+    result = FinishNewInvoice(MainDatabase(a), header, lines, book, Check2.value() != 0, Month(today), Year(today));
+  });
+  CloseMainDatabase(a);
+  if (!ok) return;
+  if (result == FinishResult::DuplicateInvoice) {
+    a.dialogs().msgBox(kDuplicateInvoice, MsgButtons::OK, kDuplicateTitle);
+    txtPInvoice.setText("");
+    txtPInvoice.setFocus();
+    return;
+  }
+  if (result == FinishResult::NameClash) {
+    a.dialogs().msgBox("Another Item with the same name already exists, please verify the invoice number.",
+                       MsgButtons::OK, kDuplicateTitle);
+    return;
+  }
+  resetReceiving();
+  cmdPDate.setFocus();
+}
+
+bool InventoryManager::reopenInvoice(const char* banner) {
+  App& a = app();
+  std::optional<StoredHeader> h;
+  a.guard("cmdPRefresh_Click", [&] {
+    h = FindPurchaseHeader(MainDatabase(a), txtPInvoice.text());
+    if (!h) return;
+    lblPDate.setCaption(cell(h->date));
+    txtPInvoice.setText(cell(h->invoice));
+    cboPSupplier.setText(cell(h->supplier));
+    txtPDiscount.setText(cell(h->discount));
+    txtPSalesTax.setText(cell(h->salesTax));
+    txtPShipping.setText(cell(h->shipping));
+    cboPayType.setText(cell(h->payType));
+    txtPayAmount.setText(cell(h->payAmount));
+    txtCheck.setText(cell(h->checkNumber));
+    reopenedHeader_ = h->id;
+    entryLines_.clear();
+    lblPInvoice.setCaption(banner);
+    lblPInvoice.setVisible(true);
+    cmdPNew.setCaption("UPDATE");
+    LoadInvoiceItems();
+  });
+  CloseMainDatabase(a);
+  return h.has_value();
+}
+
+void InventoryManager::cmdPRefresh_Click() { reopenInvoice(kReloadBanner); }
+
+void InventoryManager::Label30_Click() {
+  if (lblPInvoice.visible()) return;
+  if (!reopenInvoice(kFinderBanner)) app().dialogs().msgBox("Item Not Found !", MsgButtons::OK, "Item Invoice Finder");
+}
+
+}  // namespace kelvaro
