@@ -202,7 +202,6 @@ void InventoryManager::layoutOtherTabs() {
          {&Label26, "Total Cost : ", 120, 7500, 1200, kLabelH}, {&lblOCost, "0", 1440, 7500, 1200, kLabelH},
          {&lblOID, "", 120, 600, 900, kLabelH},                {&lblOSupplier, "", 120, 600, 900, kLabelH},
          {&lblOSupplierID, "", 120, 600, 900, kLabelH},        {&lblFilterS, "", 120, 600, 900, kLabelH},
-         {&chkFSupplier, "Filter By Supplier", 12000, bBox, 2400, kBoxH},
          {&cmdExit(1), "Exit", 12960, 9600, 1500, 495}},
         SSTab1, 1);
   hideAll({&Command4, &cmdODelete, &lblOID, &lblOSupplier, &lblOSupplierID, &lblFilterS});
@@ -236,7 +235,9 @@ void InventoryManager::layoutOtherTabs() {
           "been entered press the 'Finish' button to save the invoice.",
           120, 7080, 11400, 735},
          {&cmdPRefresh, "Refresh", 120, 600, 900, kBoxH},      {&lblPID, "", 120, 600, 900, kLabelH},
-         {&lblPInvoice, "", 120, 600, 900, kLabelH},           {&cmdExit(2), "Exit", 12960, 9600, 1500, 495}},
+         {&lblPInvoice, "", 4200, 540, 7320, kLabelH},
+         {&chkFSupplier, "Filter Supplier Items", 11640, cBox, 2400, kBoxH},
+         {&cmdExit(2), "Exit", 12960, 9600, 1500, 495}},
         SSTab1, 2);
   hideAll({&cmdPRefresh, &lblPID, &lblPInvoice});
   for (TextBox* zero : {&txtPDiscount, &txtPSalesTax, &txtPShipping}) zero->setText("0");

@@ -1,6 +1,6 @@
 // The inventory manager through its real widgets: the list with its totals,
 // a row picked into the record fields, a label filter on a typed name, the
-// tabs, and the Exit button.
+// tabs, and the Exit button; a purchase invoice received on RECEIVING.
 #include <QLabel>
 #include <QLineEdit>
 #include <QTabBar>
@@ -55,6 +55,38 @@ TEST_F(InventoryManagerUi, ListPickFilterTabsAndExit) {
 
   click(form.cmdExit(0));
   EXPECT_FALSE(app().forms().isLoaded<fraMainInv2>());
+}
+
+// A new invoice typed in, a line looked up by Item ID and added, then FINISH
+// answered Yes raises the item's stock and stores the header.
+TEST_F(InventoryManagerUi, ReceivesAnInvoice) {
+  fraMainInv2& form = show<fraMainInv2>();
+  auto* tabs = widget(form.SSTab1)->findChild<QTabBar*>();
+  QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(2).center());
+  click(form.cmdPInvoice);
+  EXPECT_TRUE(form.lblPInvoice.visible());
+  type(form.txtPInvoice, "4711");
+  type(form.cboPSupplier, "Farm");
+  type(form.txtItemIDR, "b1");
+  click(form.cmdItemIDR);
+  EXPECT_EQ(form.cboPItem.text(), "black beans");
+  type(form.txtPTotal, "30");
+  type(form.txtPQuantity, "4");
+  click(form.txtPQuantity);
+  press(Qt::Key_Return);
+  EXPECT_EQ(widget<QLineEdit>(form.txtPUnitCost)->text(), "7.50");
+  click(form.cmdPAdd);
+  ASSERT_EQ(form.flxg4.rows(), 2);
+  EXPECT_EQ(form.flxg4.textMatrix(1, 1), "black beans");
+  saveScreenshot(form, "fraMainInv2_receiving");
+
+  dialogs().answer(MsgAnswer::Yes);
+  click(form.cmdPNew);
+  EXPECT_EQ(dialogs().messages().back().text, "Inventory will now be updated");
+  EXPECT_EQ(text("SELECT Onhand FROM tblingredlist WHERE ItemID = 'B1'"), "5");
+  EXPECT_EQ(text("SELECT Supplier FROM tblpurchase WHERE Invoice = '4711'"), "Farm");
+  EXPECT_FALSE(form.lblPInvoice.visible());
+  EXPECT_EQ(form.flxg4.rows(), 1);
 }
 
 }  // namespace
