@@ -1,0 +1,99 @@
+// Booking received lines into the item list: found and new items, on-hand
+// below 0 or without value, the same new Item ID twice, an item found by
+// name without an Item ID; the cost per counting unit; a finish that fails
+// part way or races another terminal.
+#include "inventory/receiving_data.h"
+
+#include <gtest/gtest.h>
+
+#include "core/database/open_database.h"
+#include "fixtures/shop_app.h"
+#include "platform/data/database.h"
+
+namespace kelvaro {
+namespace {
+
+class ReceivingBooking : public ::testing::Test {
+ protected:
+  ReceivingBooking() {
+    t.db().execute("INSERT INTO tblingredlist (ID, ingredid, ItemID, ingredientlist, Unit, Onhand, Par) VALUES "
+                   "(40, '40', 'SU1', 'Sugar', 'lb', -3, 20), (41, '41', ' SA1 ', 'Salt', 'lb', NULL, 5), "
+                   "(42, '42', '', 'Pepper', 'oz', 2, 1)");
+  }
+  std::string item(const std::string& itemId, const char* fields) {
+    return t.text(std::string("SELECT ") + fields + " FROM tblingredlist WHERE ItemID = '" + itemId + "'");
+  }
+  testing::ShopApp t;
+};
+
+// Each line booked alone on the same starting rows: the item it reaches and what it holds after.
+TEST_F(ReceivingBooking, BooksALineIntoTheItemItNamesOrANewOne) {
+  struct Case {
+    ReceivedLine line;
+    std::string itemId, fields, expected;
+  } cases[] = {
+      {{"SU1", "Sugar", "1", "lb", 2.5, 10}, "SU1", "Onhand || '|' || Par || '|' || Cost", "10.0|20.0|2.5"},
+      {{"sa1", "Salt", "4", "lb", 2, 1.5}, " SA1 ", "Onhand || '|' || Cost || '|' || ParUnit", "1.5|0.5|lb"},
+      {{"PE1", "pepper", "", "oz", 3, 2}, "PE1", "ID || '|' || Onhand", "42|4.0"},
+      {{"NEW", "Nutmeg", "2", "jar", 5, 3}, "NEW",
+       "Par || '|' || \"Begin\" || '|' || Onhand || '|' || \"Count\" || '|' || Cost || '|' || Note", "3.0|3.0|3.0|3.0|2.5|Nutmeg"},
+  };
+  for (const Case& c : cases) {
+    Database::Transaction tx(t.db());
+    BookReceivedLine(t.db(), c.line, BookingSupplier{"Acme", 7}, false);
+    EXPECT_EQ(item(c.itemId, (c.fields + " || '|' || Supplier || '|' || SupplierID").c_str()),
+              c.expected + "|Acme|7")
+        << c.line.itemId;
+  }
+}
+
+// The same new Item ID twice: the second line only adds to the on-hand.
+TEST_F(ReceivingBooking, TheSameNewItemTwiceAddsItOnce) {
+  BookReceivedLine(t.db(), {"NE1", "Nutmeg", "", "jar", 5, 3}, std::nullopt, true);
+  BookReceivedLine(t.db(), {"NE1", "Nutmeg", "", "jar", 5, 2}, std::nullopt, true);
+  EXPECT_EQ(item("NE1", "count(*) || '|' || Par || '|' || Onhand || '|' || Taxable || '|' || SupplierID"),
+            "1|3.0|5.0|T|0");
+}
+
+// A new item whose name another item bears (under another Item ID) is refused.
+TEST_F(ReceivingBooking, ANewItemMayNotTakeAnotherItemsName) {
+  EXPECT_THROW(BookReceivedLine(t.db(), {"SU2", "SUGAR", "", "lb", 1, 1}, std::nullopt, false), ItemNameClash);
+}
+
+TEST(ReceivingCost, CostPerCountingUnit) {
+  struct Case {
+    double unitCost;
+    const char* unitSpec;
+    double expected;
+  } cases[] = {{20, "50", 0.4}, {10, "3", 3.3333}, {10, "", 10}, {10, "0", 10}, {0, "4", 0}, {6, "1 1/2", 4}};
+  for (const Case& c : cases) EXPECT_DOUBLE_EQ(CountingUnitCost(c.unitCost, c.unitSpec), c.expected) << c.unitSpec;
+}
+
+// A failure at the third line leaves the items and the purchase tables as they were.
+TEST_F(ReceivingBooking, AFailedFinishWritesNothing) {
+  t.db().executeScript(
+      "CREATE TRIGGER boom BEFORE INSERT ON tblingredlist WHEN NEW.ingredientlist = 'Boom' "
+      "BEGIN SELECT RAISE(ABORT, 'disk full'); END;");
+  const std::vector<ReceivedLine> lines{
+      {"SU1", "Sugar", "1", "lb", 2, 10}, {"NE1", "Nutmeg", "", "jar", 5, 3}, {"BO1", "Boom", "", "", 1, 1}};
+  const PurchaseHeader header{"3/7/2026", "77", "New Supplier", 0, 0, 0, "", 0, ""};
+  EXPECT_ANY_THROW(FinishNewInvoice(t.db(), header, lines, true, false, 3, 2026));
+  EXPECT_EQ(item("SU1", "Onhand"), "-3");
+  EXPECT_EQ(t.text("SELECT count(*) FROM tblingredlist"), "4");
+  EXPECT_EQ(t.text("SELECT count(*) FROM tblpurchase"), "0");
+  EXPECT_EQ(t.text("SELECT count(*) FROM tblsuppliers WHERE Supplier = 'New Supplier'"), "0");
+}
+
+// Two terminals finishing the same number: one header, the stock booked once.
+TEST_F(ReceivingBooking, TwoTerminalsFinishingOneNumberBookItOnce) {
+  const std::vector<ReceivedLine> lines{{"SU1", "Sugar", "1", "lb", 2, 10}};
+  const PurchaseHeader header{"3/7/2026", "88", "Acme", 0, 0, 0, "", 0, ""};
+  Database& other = MainDatabase(t.app());
+  EXPECT_EQ(FinishNewInvoice(t.db(), header, lines, true, false, 3, 2026), FinishResult::Done);
+  EXPECT_EQ(FinishNewInvoice(other, header, lines, true, false, 3, 2026), FinishResult::DuplicateInvoice);
+  EXPECT_EQ(t.text("SELECT count(*) FROM tblpurchase WHERE Invoice = '88'"), "1");
+  EXPECT_EQ(item("SU1", "Onhand"), "10");
+}
+
+}  // namespace
+}  // namespace kelvaro
