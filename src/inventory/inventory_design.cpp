@@ -94,10 +94,10 @@ void InventoryManager::layoutViewTab() {
          {&lblSupplier, "", 120, 600, 900, kLabelH},        {&lblSupplierID, "", 120, 600, 900, kLabelH},
          {&cmdUp, "Up", 120, 600, 900, kBoxH},              {&cmdDown, "Dn", 120, 600, 900, kBoxH},
          {&cmdRow, "Row", 120, 600, 900, kBoxH},            {&cmdSaveReport, "Save Report", 120, 600, 900, kBoxH},
-         {&cmdPrint, "Print", 120, 600, 900, kBoxH},        {&cmdCalc, "Calc", 120, 600, 900, kBoxH}},
+         {&cmdPrint, "Print", 120, 600, 900, kBoxH}},
         SSTab1, 0);
   hideAll({&lblPeriod2, &lblSort, &lblID, &lblItemID, &lblSupplier, &lblSupplierID, &cmdUp, &cmdDown, &cmdRow,
-        &cmdSaveReport, &cmdPrint, &cmdCalc});
+        &cmdSaveReport, &cmdPrint});
   lblRow.setCaption("0");
   lblRow.setVisible(false);
   for (Grid* g : {&flxg2, &flxg4, &flxg3}) {
@@ -226,7 +226,7 @@ void InventoryManager::layoutOtherTabs() {
          {&Label53, "Total Price", 7560, d, 1080, kLabelH},    {&txtPTotal, nullptr, 7560, dBox, 780, kBoxH},
          {&cmdEqual, "=", 8400, dBox, 240, kBoxH},
          {&Label54, "New Unit Cost", 8760, d, 1200, kLabelH},  {&txtPUnitCost, nullptr, 8760, dBox, 1200, kBoxH},
-         {&Check2, "Taxable Item", 10080, dBox, 1440, kBoxH},
+         {&Check2, "Taxable Item", 10080, dBox, 1440, kBoxH},  {&cmdCalc, "CalcT", 11640, dBox, 720, kBoxH},
          {&cmdPAdd, "Add Item", 120, 2340, 1440, kButtonH},    {&cmdPNew, "FINISH", 1680, 2340, 1440, kButtonH},
          {&cmdPClear, "Clear", 3240, 2340, 1080, kButtonH},    {&cmdPDelete, "Delete", 4440, 2340, 1080, kButtonH},
          {&flxg4, nullptr, 120, 2880, 11400, 4080},

@@ -257,6 +257,7 @@ class InventoryManager : public Form {
   void cboPSupplier_Click();
   void chkFSupplier_Click();
   void cmdEqual_Click();
+  void cmdCalc_Click();  // "CalcT": the line total from the unit cost
   void cmdPAdd_Click();
   void cmdPDelete_Click();
   void flxg4_Click();

@@ -58,6 +58,7 @@ void InventoryManager::bindReceivingEvents() {
   cboPSupplier.onClick = [this] { cboPSupplier_Click(); };
   chkFSupplier.onClick = [this] { chkFSupplier_Click(); };
   cmdEqual.onClick = [this] { cmdEqual_Click(); };
+  cmdCalc.onClick = [this] { cmdCalc_Click(); };
   txtPQuantity.onKeyPress = [this](int& keyAscii) {
     if (keyAscii == keys::kReturn) cmdEqual.press();
   };
@@ -197,6 +198,10 @@ void InventoryManager::cmdEqual_Click() {
   const double quantity = QuantityNumber(txtPQuantity.text());
   if (quantity != 0) txtPUnitCost.setText(MoneyText(Variant(LeadingNumber(txtPTotal.text()) / quantity)));
   else txtPUnitCost.setText(MoneyText(Variant(txtPUnitCost.text())));
+}
+
+void InventoryManager::cmdCalc_Click() {
+  txtPTotal.setText(MoneyText(Variant(LeadingNumber(txtPUnitCost.text()) * QuantityNumber(txtPQuantity.text()))));
 }
 
 void InventoryManager::cmdPAdd_Click() {
