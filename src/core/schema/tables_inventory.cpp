@@ -111,7 +111,7 @@ TableDef ShopTable() {
   t.addedFields = FieldList().text("ExpType");
   // The expense lists find a day by the date read as a calendar day, a
   // month by the stored month and trimmed year, a year by the stored year.
-  t.lookupFields = {"Year", "Invoice"};
+  t.lookupFields = {"Year"};
   t.expressionIndexes = {
       {"day", {"Date"}, "calendar_day(\"Date\")"},
       {"Month_Year", {"Month", "Year"}, "\"Month\", trim(\"Year\")"},
