@@ -90,7 +90,7 @@ BENCHMARK(BM_BareFinishSql)->Unit(benchmark::kMillisecond);
 // An invoice's ten lines into the grid, out of 50,000 stored lines.
 void BM_LoadInvoiceItems(benchmark::State& state) {
   OpenReceiving r;
-  r.window->txtPInvoice.setText("R2500");
+  r.window->txtPInvoice.setText("102500");
   for (auto _ : state) r.window->LoadInvoiceItems();
   state.counters["rows"] = r.window->flxg4.rows() - 1;
 }
@@ -101,14 +101,14 @@ void BM_BareInvoiceLinesQuery(benchmark::State& state) {
   for (auto _ : state)
     db->forEachRow("SELECT id, ItemID, Item, UnitSpec, Unit, UnitCost, Quantity, Total FROM tblpurchaseitems WHERE "
                    "Invoice = ?",
-                   {"R2500"}, [](const std::vector<Variant>& row) { benchmark::DoNotOptimize(row.data()); });
+                   {"102500"}, [](const std::vector<Variant>& row) { benchmark::DoNotOptimize(row.data()); });
 }
 BENCHMARK(BM_BareInvoiceLinesQuery)->Unit(benchmark::kMicrosecond);
 
 // The duplicate number check among 25,000 headers.
 void BM_InvoiceNumberCheck(benchmark::State& state) {
   auto db = Database::open(shopDatabase());
-  for (auto _ : state) benchmark::DoNotOptimize(PurchaseHeaderExists(*db, "R4999"));
+  for (auto _ : state) benchmark::DoNotOptimize(PurchaseHeaderExists(*db, "104999"));
 }
 BENCHMARK(BM_InvoiceNumberCheck)->Unit(benchmark::kMicrosecond);
 

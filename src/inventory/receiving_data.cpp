@@ -126,10 +126,10 @@ std::int64_t BookReceivedLine(Database& db, const ReceivedLine& line, const std:
 
 namespace {
 
-// The header's values after `first`, in the order both writes name them.
-Params headerValues(Variant first, const PurchaseHeader& h) {
-  return {std::move(first),   Variant(h.supplier),  Variant(h.discount),   Variant(h.salesTax),
-          Variant(h.shipping), Variant(h.payType),   Variant(h.payAmount), Variant(h.checkNumber)};
+// The header's id and the values an update rewrites.
+Params headerValues(std::int64_t id, const PurchaseHeader& h) {
+  return {Variant(id),         Variant(h.supplier), Variant(h.discount),   Variant(h.salesTax),
+          Variant(h.shipping), Variant(h.payType),  Variant(h.payAmount), Variant(h.checkNumber)};
 }
 
 std::optional<BookingSupplier> addSupplier(Database& db, const std::string& name) {
@@ -150,13 +150,11 @@ FinishResult FinishNewInvoice(Database& db, const PurchaseHeader& h, const std::
     } catch (const ItemNameClash&) {
       return FinishResult::NameClash;
     }
-  const std::int64_t id = db.execute("INSERT INTO tblpurchase (Invoice, Supplier, Discount, Salestax, Shipping, PayType, "
-                                     "payamount, Checknumber) VALUES (?, ?, ?, ?, ?, ?, ?, ?)",
-                                     headerValues(Variant(h.invoice), h))
-                              ? db.lastInsertId()
-                              : 0;
-  db.execute("UPDATE tblpurchase SET \"Date\" = ?, \"Month\" = ?, \"Year\" = ? WHERE ID = ?",
-             {Variant(h.date), Variant(std::to_string(month)), Variant(std::to_string(year)), Variant(id)});
+  db.execute("INSERT INTO tblpurchase (\"Date\", \"Month\", \"Year\", Invoice, Supplier, Discount, Salestax, Shipping, "
+             "PayType, payamount, Checknumber) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
+             {Variant(h.date), Variant(std::to_string(month)), Variant(std::to_string(year)), Variant(h.invoice),
+              Variant(h.supplier), Variant(h.discount), Variant(h.salesTax), Variant(h.shipping), Variant(h.payType),
+              Variant(h.payAmount), Variant(h.checkNumber)});
   t.commit();
   return FinishResult::Done;
 }
@@ -165,7 +163,7 @@ bool UpdatePurchaseHeader(Database& db, std::int64_t id, const PurchaseHeader& h
   Database::Transaction t(db);
   if (db.execute("UPDATE tblpurchase SET Supplier = ?2, Discount = ?3, Salestax = ?4, Shipping = ?5, PayType = ?6, "
                  "payamount = ?7, Checknumber = ?8 WHERE ID = ?1",
-                 headerValues(Variant(id), h)) == 0)
+                 headerValues(id, h)) == 0)
     return false;
   addSupplier(db, h.supplier);
   t.commit();

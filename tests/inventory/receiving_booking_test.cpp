@@ -36,7 +36,8 @@ TEST_F(ReceivingBooking, BooksALineIntoTheItemItNamesOrANewOne) {
       {{"sa1", "Salt", "4", "lb", 2, 1.5}, " SA1 ", "Onhand || '|' || Cost || '|' || ParUnit", "1.5|0.5|lb"},
       {{"PE1", "pepper", "", "oz", 3, 2}, "PE1", "ID || '|' || Onhand", "42|4.0"},
       {{"NEW", "Nutmeg", "2", "jar", 5, 3}, "NEW",
-       "Par || '|' || \"Begin\" || '|' || Onhand || '|' || \"Count\" || '|' || Cost || '|' || Note", "3.0|3.0|3.0|3.0|2.5|Nutmeg"},
+       "Par || '|' || \"Begin\" || '|' || Onhand || '|' || \"Count\" || '|' || Cost || '|' || Note",
+       "3.0|3.0|3.0|3.0|2.5|Nutmeg"},
   };
   for (const Case& c : cases) {
     Database::Transaction tx(t.db());
