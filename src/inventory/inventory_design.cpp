@@ -241,6 +241,12 @@ void InventoryManager::layoutOtherTabs() {
         SSTab1, 2);
   hideAll({&cmdPRefresh, &lblPID, &lblPInvoice});
   for (TextBox* zero : {&txtPDiscount, &txtPSalesTax, &txtPShipping}) zero->setText("0");
+  for (const char* pay : {"Credit Card", "Check", "Cash"}) cboPayType.addItem(pay);
+  if (wide()) {
+    cboPayType.addItem("Pend Payment");
+    Label52.setCaption("Qty Received");
+    Label46.setCaption("Total Inv. Price");
+  }
   if (wide()) {
     flxg2.move(120, 1920, 14640, 7440);
     Label26.move(120, 9480, 1200, kLabelH);

@@ -149,7 +149,7 @@ void InventoryManager::RefreshReceivingCombos() {
 void InventoryManager::lookUpItem(bool byName) {
   App& a = app();
   bool found = false;
-  a.guard(byName ? "cboPItem_Click" : "cmdItemIDR_Click", [&] {
+  const bool read = a.guard(byName ? "cboPItem_Click" : "cmdItemIDR_Click", [&] {
     Database& db = MainDatabase(a);
     const std::string sql = std::string("SELECT ItemID, ingredientlist, Unit, UnitSpec, UnitCost, UnitPrice, Taxable "
                                         "FROM tblingredlist WHERE ") +
@@ -169,7 +169,7 @@ void InventoryManager::lookUpItem(bool byName) {
     txtPQuantity.setFocus();
   });
   CloseMainDatabase(a);
-  if (!found)
+  if (read && !found)
     a.dialogs().msgBox("No item found in inventory, a New item will now be Added to current inventory", MsgButtons::OK);
 }
 
