@@ -235,12 +235,13 @@ void InventoryManager::layoutOtherTabs() {
           "been entered press the 'Finish' button to save the invoice.",
           120, 7080, 11400, 735},
          {&cmdPRefresh, "Refresh", 120, 600, 900, kBoxH},      {&lblPID, "", 120, 600, 900, kLabelH},
-         {&lblPInvoice, "", 4200, 540, 7320, kLabelH},
+         {&lblPInvoice, "", 4080, 540, 7440, kLabelH},
          {&chkFSupplier, "Filter Supplier Items", 11640, cBox, 2400, kBoxH},
          {&cmdExit(2), "Exit", 12960, 9600, 1500, 495}},
         SSTab1, 2);
   hideAll({&cmdPRefresh, &lblPID, &lblPInvoice});
   for (TextBox* zero : {&txtPDiscount, &txtPSalesTax, &txtPShipping}) zero->setText("0");
+  lblPInvoice.setFontSize(7);  // the banner's dashes fit on one line beside the date
   for (const char* pay : {"Credit Card", "Check", "Cash"}) cboPayType.addItem(pay);
   if (wide()) {
     cboPayType.addItem("Pend Payment");

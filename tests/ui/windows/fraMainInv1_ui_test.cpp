@@ -1,8 +1,10 @@
 // The compact inventory manager through its real widgets: a new item typed
 // with the type-ahead and saved, its row picked, its on-hand stepped with the
-// Down arrow, the cost worked out, and Ctrl+X closing the window from a box.
+// Down arrow, the cost worked out, and Ctrl+X closing the window from a box;
+// a purchase line entered and stored on RECEIVING.
 #include <QLabel>
 #include <QLineEdit>
+#include <QTabBar>
 #include <QTableView>
 
 #include "inventory/inventory_manager.h"
@@ -69,6 +71,27 @@ TEST_F(CompactInventoryUi, AddPickStepCostAndClose) {
   click(form.txtNote);
   press(Qt::Key_X, Qt::ControlModifier);
   EXPECT_FALSE(app().forms().isLoaded<fraMainInv1>());
+}
+
+// A new invoice's line typed in with Enter in the quantity working out the
+// unit cost, stored with Add Item and listed in the invoice grid.
+TEST_F(CompactInventoryUi, StoresAnInvoiceLine) {
+  fraMainInv1& form = show<fraMainInv1>();
+  auto* tabs = widget(form.SSTab1)->findChild<QTabBar*>();
+  QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(2).center());
+  click(form.cmdPInvoice);
+  type(form.txtPInvoice, "88");
+  type(form.txtItemIDR, "A1");
+  click(form.cmdItemIDR);
+  type(form.txtPTotal, "9");
+  type(form.txtPQuantity, "3");
+  press(Qt::Key_Return);
+  EXPECT_EQ(widget<QLineEdit>(form.txtPUnitCost)->text(), "3.00");
+  click(form.cmdPAdd);
+  ASSERT_EQ(form.flxg4.rows(), 2);
+  EXPECT_EQ(form.flxg4.textMatrix(1, 1), "apples");
+  EXPECT_EQ(form.flxg4.textMatrix(1, 4), "3.00");
+  saveScreenshot(form, "fraMainInv1_receiving");
 }
 
 }  // namespace
