@@ -114,4 +114,19 @@ CardQuantity CarryDecimal(const std::string& quantity, const std::string& unit) 
   return out;
 }
 
+CardQuantity CarryPlainDecimal(const std::string& quantity, const std::string& unit) {
+  const auto q = NumberOf(quantity);
+  if (!q) return {quantity, unit};
+  CardQuantity out{quantity, unit};
+  if (const Carry* c = FindCarry(unit, *q)) {
+    out.unit = c->shown;
+    const double value = *q * c->times / c->per;
+    if (c->again && value > 0.5) out.quantity = NumberToText(value);
+    else if (c->again) out = {FormatNumber(value * 2, c->pattern), c->again};
+    else if (c->pattern) out.quantity = FormatNumber(value, c->pattern);
+  }
+  if (out.quantity == "0") out.quantity.clear();
+  return out;
+}
+
 }  // namespace kelvaro

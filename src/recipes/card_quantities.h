@@ -23,4 +23,10 @@ CardQuantity CarryFraction(const std::string& quantity, const std::string& unit,
 // the text it came with. Zero and non-numbers as in the fraction form.
 CardQuantity CarryDecimal(const std::string& quantity, const std::string& unit);
 
+// The decimal form of the multi-serving print: a converted quantity in
+// "##.00" (a quart carried to a pint keeps its plain text), kilograms and
+// litres in "##.000", grams and millilitres in "##", every other quantity as
+// the plain text it came with; only a plain "0" prints no figure.
+CardQuantity CarryPlainDecimal(const std::string& quantity, const std::string& unit);
+
 }  // namespace kelvaro

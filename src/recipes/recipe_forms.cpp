@@ -10,6 +10,8 @@
 #include "recipes/fraEditCategories.h"
 #include "recipes/fraEditCategory.h"
 #include "recipes/fraEditIngredient.h"
+#include "recipes/fraPrintOption.h"
+#include "recipes/fraPrintServings.h"
 #include "recipes/fraSearch.h"
 #include "recipes/fraSinglecopies.h"
 #include "recipes/recipe_window.h"
@@ -26,6 +28,8 @@ void RegisterRecipeForms(FormRegistry& registry) {
   registry.add<fraSearch>("fraSearch");
   registry.add<fraAdvanced>("fraAdvanced");
   registry.add<fraSinglecopies>("fraSinglecopies");
+  registry.add<fraPrintOption>("fraPrintOption");
+  registry.add<fraPrintServings>("fraPrintServings");
   if (App* app = registry.app()) {
     app->state<ItemPickerRefills>().LoadIngredientEditor = [](App& a) {
       if (auto* editor = a.forms().find<fraEditIngredient>()) editor->LoadIngredientEditor();

@@ -1,0 +1,185 @@
+// fraPrintServings: the multi-serving setup window and its print command.
+#include "recipes/fraPrintServings.h"
+
+#include <cmath>
+#include <regex>
+
+#include "core/centre_on_screen.h"
+#include "core/dialog_close.h"
+#include "core/printer_check.h"
+#include "core/startup/screen_layout.h"
+#include "platform/app/app.h"
+#include "platform/value/numbers.h"
+#include "platform/value/text.h"
+#include "recipes/recipe_operation.h"
+#include "recipes/recipe_window.h"
+#include "recipes/servings_print.h"
+#include "recipes/servings_rows.h"
+
+namespace kelvaro {
+
+namespace {
+
+// The Label1 index beside each amount box, serving 2 to serving 6.
+constexpr int kLabelIndex[] = {1, 2, 4, 0, 5};
+
+// One number and nothing else: sign, digits with at most one point, exponent.
+bool IsPlainNumber(const std::string& text) {
+  static const std::regex number(R"([+-]?(\d+\.?\d*|\.\d+)([eEdD][+-]?\d+)?)");
+  return std::regex_match(Trim(text), number);
+}
+
+bool IsCopies(const std::string& text) {
+  if (!IsPlainNumber(text)) return false;
+  const double copies = Val(text);
+  return copies >= 1 && copies <= 999 && copies == std::floor(copies);
+}
+
+const char* const kNotANumber = "Please Enter A Number In The Box(es) And Try Again";
+
+}  // namespace
+
+fraPrintServings::fraPrintServings() : Form("fraPrintServings") {
+  setCaption("Multi-Serving Setup");
+  move(0, 0, 5040, 4380);
+  Frame1.setCaption("Serving Amounts");
+  Frame1.setFontBold(true);
+  Frame1.move(120, 60, 4695, 3240);
+  Label3.setContainer(&Frame1);
+  Label3.setCaption("Serving 1");
+  Label3.move(120, 330, 975, 255);
+  Label4.setContainer(&Frame1);
+  Label4.setBorderStyle(1);
+  Label4.setBackColor(Color(0xFFFFFF));
+  Label4.move(1140, 300, 855, 315);
+  TextBox* boxes[] = {&Text1, &Text2, &Text3, &Text4, &Text5};
+  for (int i = 0; i < 5; ++i) {
+    Label& label = Label1.add(kLabelIndex[i]);
+    label.setContainer(&Frame1);
+    label.setCaption("Serving " + std::to_string(i + 2));
+    label.move(120, 810 + i * 480, 975, 255);
+    boxes[i]->setContainer(&Frame1);
+    boxes[i]->setVisible(false);
+    boxes[i]->move(1140, 780 + i * 480, 855, 315);
+    boxes[i]->setTabIndex(i);
+  }
+  Line1.setContainer(&Frame1);
+  Line1.setPoints(2160, 240, 2160, 3120);
+  Label2.setContainer(&Frame1);
+  Label2.setCaption("Copies");
+  Label2.setFontBold(true);
+  Label2.move(2400, 810, 855, 255);
+  Text6.setContainer(&Frame1);
+  Text6.setText("1");
+  Text6.move(3360, 780, 735, 315);
+  Text6.setTabIndex(5);
+  Check1.setContainer(&Frame1);
+  Check1.setCaption("Print Yield");
+  Check1.setFontBold(true);
+  Check1.setValue(1);
+  Check1.move(2400, 1290, 1935, 315);
+  Check1.setTabIndex(9);
+  Command1.setContainer(&Frame1);
+  Command1.setStyle(1);
+  Command1.setCaption("Print");
+  Command1.setDefault(true);
+  Command1.move(2760, 1920, 1335, 615);
+  Command1.setTabIndex(6);
+  Command3.setStyle(1);
+  Command3.setCaption("Back");
+  Command3.move(120, 3420, 1335, 615);
+  Command3.setTabIndex(7);
+  Command2.setStyle(1);
+  Command2.setCaption("Cancel");
+  Command2.setCancel(true);
+  Command2.move(3480, 3420, 1335, 615);
+  Command2.setTabIndex(8);
+  Command1.onClick = [this] { Command1_Click(); };
+  Command2.onClick = [this] { Command2_Click(); };
+  Command3.onClick = [this] { Command3_Click(); };
+}
+
+// Shows a box for each amount beyond the first; the others stay hidden at
+// "0" with their labels emptied.
+void fraPrintServings::Form_Load() {
+  CentreOnScreen(*this);
+  App& a = app();
+  std::int64_t count = 2;
+  std::string scale;
+  a.guard("Form_Load", [&] {
+    RecipeOperation operation(a);
+    Form* window = a.forms().find(a.state<ScreenLayout>().frmCurrentRecipe);
+    if (!window) return;
+    scale = window->control("txtScale").get("Text").toTextOrEmpty();
+    const auto* list = dynamic_cast<const ListBox*>(&window->control("lstRecipeList"));
+    if (list && list->listIndex() >= 0) count = ReadServingCount(RecipeDatabase(a), list->itemData(list->listIndex()));
+  });
+  const bool laidOut = count >= 2 && count <= 6;
+  TextBox* boxes[] = {&Text1, &Text2, &Text3, &Text4, &Text5};
+  for (int i = 0; i < 5 && laidOut; ++i) {
+    const bool used = i + 2 <= count;
+    boxes[i]->setVisible(used);
+    boxes[i]->setText(used ? "" : "0");
+    if (!used) Label1(kLabelIndex[i]).setCaption("");
+  }
+  Label4.setCaption(scale);
+}
+
+// Checks the boxes, stores the amounts, copies and yield option with the
+// selected recipe and prints it for its stored number of amounts.
+void fraPrintServings::Command1_Click() {
+  App& a = app();
+  bool done = false;
+  a.guard("Command1_Click", [&] {
+    RecipeOperation operation(a);
+    if (!PrinterInstalled(a)) return;
+    ChooseReceiptPrinter(a);
+    for (TextBox* box : {&Text1, &Text2, &Text3, &Text4, &Text5}) {
+      if (!IsPlainNumber(box->text())) {
+        a.dialogs().msgBox(kNotANumber, MsgButtons::OK, "Invald Data Type!");
+        Text1.setFocus();
+        return;
+      }
+    }
+    if (!IsCopies(Text6.text())) {
+      a.dialogs().msgBox(kNotANumber, MsgButtons::OK, "Invald Data Type!");
+      Text6.setFocus();
+      return;
+    }
+    done = true;
+    Form* window = a.forms().find(a.state<ScreenLayout>().frmCurrentRecipe);
+    const auto* list = window ? dynamic_cast<const ListBox*>(&window->control("lstRecipeList")) : nullptr;
+    if (!list || list->listIndex() < 0) return;
+    const std::int64_t id = list->itemData(list->listIndex());
+    ServingOptions options;
+    options.amounts[0] = Val(window->control("txtScale").get("Text").toTextOrEmpty());
+    int i = 1;
+    for (TextBox* box : {&Text1, &Text2, &Text3, &Text4, &Text5}) options.amounts[i++] = Val(box->text());
+    options.copies = Val(Text6.text());
+    options.printYield = Check1.value() != 0;
+    Database& db = RecipeDatabase(a);
+    SaveServingOptions(db, id, options);
+    const std::int64_t count = ReadServingCount(db, id);
+    if (count >= 2 && count <= 6)
+      PrintServings(a, id, static_cast<int>(count), window->control("mnuDecimals").get("Checked") == Variant(true));
+  });
+  if (!done) return;
+  unload();
+  if (Form* view = a.forms().findByCaption("Recipe View ")) view->show();
+}
+
+void fraPrintServings::Command2_Click() { unload(); }
+
+// Back to the chooser, opened afresh; the recipe window stays disabled.
+void fraPrintServings::Command3_Click() {
+  App& a = app();
+  unload();
+  if (auto* recipes = dynamic_cast<RecipeWindow*>(a.forms().find(a.state<ScreenLayout>().frmCurrentRecipe)))
+    recipes->showTool("fraPrintOption");
+  else if (Form* chooser = a.forms().get("fraPrintOption"))
+    chooser->show();
+}
+
+void fraPrintServings::Form_QueryUnload(int& /*cancel*/, int /*unloadMode*/) { CloseDialog(app()); }
+
+}  // namespace kelvaro
