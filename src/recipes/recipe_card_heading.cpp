@@ -69,13 +69,25 @@ CardFigures ComputeCardFigures(const CardRecipe& recipe, const Variant& amount, 
   if (const auto copies = NumberIn(recipe.printcopies); copies && *copies >= 1)
     f.copies = static_cast<int>(std::min(*copies, 999.0));
   if (ParseNumber(totalYield).value_or(0) == 0) return f;
+  const MeasuredYield y = MeasureYield(recipe, amount, totalYield, lines);
+  f.yield = y.total;
+  f.yieldUnit = y.unit;
+  return f;
+}
+
+MeasuredYield MeasureYield(const CardRecipe& recipe, const Variant& amount, const std::string& totalYield,
+                           const std::vector<CardLine>& lines) {
+  MeasuredYield y;
+  const auto servings = NumberIn(recipe.servings);
+  const auto scaled = NumberIn(amount);
+  const bool scales = servings && *servings != 0 && scaled;
   const std::string code = recipe.yieldtype.toTextOrEmpty();
-  const auto m = std::ranges::find_if(kYieldMeasures, [&](const YieldMeasure& y) { return code == y.code; });
-  if (m == std::end(kYieldMeasures)) return f;
-  f.yieldUnit = m->unit;
+  const auto m = std::ranges::find_if(kYieldMeasures, [&](const YieldMeasure& k) { return code == k.code; });
+  if (m == std::end(kYieldMeasures)) return y;
+  y.unit = m->unit;
   if (!m->large) {
-    if (scales) f.yield = Val(FormatNumber(Val(totalYield) / *servings * *scaled * m->factor, "####.##"));
-    return f;
+    if (scales) y.total = Val(FormatNumber(Val(totalYield) / *servings * *scaled * m->factor, "####.##"));
+    return y;
   }
   double sum = 0;
   for (const CardLine& line : lines) {
@@ -85,8 +97,8 @@ CardFigures ComputeCardFigures(const CardRecipe& recipe, const Variant& amount, 
   }
   if (sum != 0 && scales) sum = Val(FormatNumber(sum / *servings * *scaled, "##"));
   if (sum != 0 && m->inLarge) sum = Val(FormatNumber(sum / 1000, "##.000"));
-  f.yield = sum;
-  return f;
+  y.total = sum;
+  return y;
 }
 
 std::vector<std::string> CategoryLines(const std::array<Variant, 8>& slots) {

@@ -40,6 +40,16 @@ struct CardFigures {
 CardFigures ComputeCardFigures(const CardRecipe& recipe, const Variant& amount, const std::string& totalYield,
                                const std::vector<CardLine>& lines);
 
+// The yield for `amount` servings in the recipe's yield measure: U.S. ones
+// from the lines' total yield in pounds, metric ones by adding the lines in
+// the measure's large and small units; 0 and no unit for no known measure.
+struct MeasuredYield {
+  double total = 0;
+  std::string unit;
+};
+MeasuredYield MeasureYield(const CardRecipe& recipe, const Variant& amount, const std::string& totalYield,
+                           const std::vector<CardLine>& lines);
+
 // The category lines: the filled slots in slot order, five on the first line.
 std::vector<std::string> CategoryLines(const std::array<Variant, 8>& slots);
 

@@ -72,7 +72,7 @@ CardQuantity LineQuantity(const Block& b, const ServingLine& line, int block) {
   return CarryFraction(FormatNumber(q, "##.00"), line.units, b.smartFractions);
 }
 
-void PrintBlock(const Block& b, int block, const Variant& amount, const BlockYield& yield) {
+void PrintBlock(const Block& b, int block, const Variant& amount, const MeasuredYield& yield) {
   Printer& p = b.p;
   p.print();
   p.setFontUnderline(true);
@@ -117,13 +117,13 @@ std::vector<std::vector<int>> ServingPagePlan(std::int64_t ingredientLines, int 
   return pages;
 }
 
-BlockYield ServingBlockYield(const CardRecipe& recipe, const Variant& amount, const std::string& totalYield,
+MeasuredYield ServingBlockYield(const CardRecipe& recipe, const Variant& amount, const std::string& totalYield,
                              const std::vector<CardLine>& lines) {
   const auto servings = NumberIn(recipe.servings);
   if (!servings || *servings == 0) return {};
-  const CardFigures figures = ComputeCardFigures(recipe, amount, totalYield, lines);
+  const MeasuredYield y = MeasureYield(recipe, amount, totalYield, lines);
   // The block writes the U.S. volume in quarts as "Qts".
-  return {figures.yield, figures.yieldUnit == "Qt" ? "Qts" : figures.yieldUnit};
+  return {y.total, y.unit == "Qt" ? "Qts" : y.unit};
 }
 
 void PrintServings(App& app, std::int64_t id, int amounts, bool decimals) {

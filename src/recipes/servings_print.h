@@ -9,24 +9,20 @@
 #include <vector>
 
 #include "platform/value/variant.h"
+#include "recipes/recipe_card_parts.h"
 
 namespace kelvaro {
 
 class App;
-struct CardRecipe;
-struct CardLine;
 
 // The blocks (1 to `amounts`) of each page: pages take blocks in order up to
 // a capacity that falls as the recipe's ingredient lines grow (6 blocks up to
 // 5 lines, 5 up to 8, 4 up to 11, 3 up to 16, 2 up to 27, then 1).
 std::vector<std::vector<int>> ServingPagePlan(std::int64_t ingredientLines, int amounts);
 
-// The yield a block shows for `amount` servings, with its unit.
-struct BlockYield {
-  double total = 0;
-  std::string unit;
-};
-BlockYield ServingBlockYield(const CardRecipe& recipe, const Variant& amount, const std::string& totalYield,
+// The yield a block shows for `amount` servings, with its unit ("Qts" for
+// the U.S. volume); 0 when the recipe's servings are no number or 0.
+MeasuredYield ServingBlockYield(const CardRecipe& recipe, const Variant& amount, const std::string& totalYield,
                              const std::vector<CardLine>& lines);
 
 // Prints recipe `id` for its stored amounts (`amounts` of them, 2 to 6) on

@@ -65,5 +65,26 @@ TEST(CardQuantity, DecimalCarryOver) {
   }
 }
 
+// The multi-serving decimals start from the plain four-decimal text: carried
+// quantities in "##.00" (zero as .00), a quart carried to a pint as plain
+// text, kg and litres in "##.000"; only a plain "0" prints no figure.
+TEST(CardQuantity, PlainDecimalCarryOver) {
+  const Case cases[] = {
+      {"0.9963", "lb", "15.94", "oz"}, {"0", "lb", ".00", "oz"},        {"1.5", "lb", "1.5", "lb"},
+      {"0", "oz", "", "oz"},           {"20", "oz", "1.25", "lb"},      {"12.5", "oz", "12.5", "oz"},
+      {"6", "Qt", "1.50", "Gal"},      {"0.4", "Qt", "0.8", "Pint"},    {"0.25", "Qt", "1.00", "Cup"},
+      {"0", "Qt", ".00", "Cup"},       {"2.5", "Qt", "2.5", "Qt"},      {"0.5", "Gal", "2.00", "Qt"},
+      {"3", "Pints", "1.50", "Qt"},    {"0.5", "Pints", "1.00", "Cups"}, {"1", "Pints", "1", "Pints"},
+      {"1.5", "kg", "1.500", "kg"},    {"0.25", "kg", "250", "gm"},     {"0", "kg", "", "gm"},
+      {"1500", "gm", "1.500", "kg"},   {"250.4", "gm", "250", "gm"},    {"2", "litres", "2.000", "litres"},
+      {"0.6667", "tsp", "0.6667", "tsp"}, {"0", "tsp", "", "tsp"},      {"2", "LB", "2", "LB"},
+  };
+  for (const Case& c : cases) {
+    const CardQuantity q = CarryPlainDecimal(c.quantity, c.unit);
+    EXPECT_EQ(q.quantity, c.text) << c.quantity << " " << c.unit;
+    EXPECT_EQ(q.unit, c.shown) << c.quantity << " " << c.unit;
+  }
+}
+
 }  // namespace
 }  // namespace kelvaro
