@@ -14,7 +14,7 @@ namespace kelvaro {
 
 fraPrintOption::fraPrintOption() : Form("fraPrintOption") {
   setCaption("Choose Servings");
-  move(0, 0, 4200, 3330);
+  move(0, 0, 4290, 3630);
   Label1.setCaption("How Many Servings do you want to print ?");
   Label1.setFontBold(true);
   Label1.move(240, 120, 3735, 315);

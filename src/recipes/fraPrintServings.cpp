@@ -41,7 +41,7 @@ const char* const kNotANumber = "Please Enter A Number In The Box(es) And Try Ag
 
 fraPrintServings::fraPrintServings() : Form("fraPrintServings") {
   setCaption("Multi-Serving Setup");
-  move(0, 0, 5040, 4380);
+  move(0, 0, 5040, 4650);
   Frame1.setCaption("Serving Amounts");
   Frame1.setFontBold(true);
   Frame1.move(120, 60, 4695, 3240);
