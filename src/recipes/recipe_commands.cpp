@@ -38,8 +38,17 @@ Form* RecipeWindow::showTool(std::string_view formName) {
 
 // Checks that there is something to print and a printer, then hands over
 // to the print dialogs, which select the receipt printer when they print.
-void RecipeWindow::mnuPrint_Click() {
+void RecipeWindow::mnuPrint_Click() { startPrint(*this); }
+
+void RecipeWindow::startPrint(Form& opener) {
   App& a = app();
+  auto openTool = [&](std::string_view name) {
+    Form* tool = a.forms().get(name);
+    if (!tool) return tool;
+    tool->show();
+    opener.setEnabled(false);
+    return tool;
+  };
   if (flxg.rows() < 2) {
     a.dialogs().msgBox("Cannot Print Recipes Without Any Ingredients !");
     return;
@@ -48,7 +57,7 @@ void RecipeWindow::mnuPrint_Click() {
   if (selected < 1) return;
   if (!PrinterInstalled(a)) return;
   if (selected > 1) {
-    if (Form* dialog = showTool("fraSinglecopies")) {
+    if (Form* dialog = openTool("fraSinglecopies")) {
       dialog->control("Check2").setVisible(false);
       dialog->control("cmdBack").setVisible(false);
     }
@@ -56,7 +65,7 @@ void RecipeWindow::mnuPrint_Click() {
   }
   switch (a.dialogs().msgBox("Are You Printing Multiple Servings?", MsgButtons::YesNoCancel, "Choose Servings")) {
     case MsgAnswer::Yes:
-      showTool("fraPrintOption");
+      openTool("fraPrintOption");
       break;
     case MsgAnswer::No:
       // The recipe's line costs are brought up to date first.
@@ -64,7 +73,7 @@ void RecipeWindow::mnuPrint_Click() {
         editor->control("cmdUpdateCost").set("Value", Variant(true));
         editor->unload();
       }
-      showTool("fraSinglecopies");
+      openTool("fraSinglecopies");
       break;
     default:
       break;

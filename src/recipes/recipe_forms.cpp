@@ -14,6 +14,7 @@
 #include "recipes/fraPrintServings.h"
 #include "recipes/fraSearch.h"
 #include "recipes/fraSinglecopies.h"
+#include "recipes/frmRecipeDisplay.h"
 #include "recipes/recipe_window.h"
 
 namespace kelvaro {
@@ -30,6 +31,7 @@ void RegisterRecipeForms(FormRegistry& registry) {
   registry.add<fraSinglecopies>("fraSinglecopies");
   registry.add<fraPrintOption>("fraPrintOption");
   registry.add<fraPrintServings>("fraPrintServings");
+  registry.add<frmRecipeDisplay>("frmRecipeDisplay");
   if (App* app = registry.app()) {
     app->state<ItemPickerRefills>().LoadIngredientEditor = [](App& a) {
       if (auto* editor = a.forms().find<fraEditIngredient>()) editor->LoadIngredientEditor();

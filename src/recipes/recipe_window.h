@@ -238,6 +238,9 @@ class RecipeWindow : public Form {
   // Opens a window of the recipe book modeless by name and disables this
   // one; a window not built yet opens nothing. The window shown, or null.
   Form* showTool(std::string_view formName);
+  // The print entry of this window or of the recipe view (`opener`, which
+  // the print dialog shown disables).
+  void startPrint(Form& opener);
 
  protected:
   void Form_Load() override;
