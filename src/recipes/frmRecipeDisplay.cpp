@@ -68,7 +68,7 @@ void AddCosts(App& app, RecipeWindow& w, RecipeViewSource& s) {
 
 frmRecipeDisplay::frmRecipeDisplay() : Form("frmRecipeDisplay") {
   setCaption("Recipe View ");
-  move(0, 0, 8700, 8430);
+  move(0, 0, 8700, 8580);
   Text1.setMultiLine(true);
   Text1.setLocked(true);
   Text1.setTabStop(false);
