@@ -1,6 +1,14 @@
 // The multi-serving printout's page plans and the yield of a block.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include "core/system_forms.h"
+#include "fixtures/shop_app.h"
+#include "platform/print/output_sinks.h"
 #include "recipes/card_rows.h"
 #include "recipes/servings_print.h"
 
@@ -77,6 +85,69 @@ TEST(ServingBlockYield, ByYieldType) {
     EXPECT_DOUBLE_EQ(y.total, c.yield) << c.yieldtype << " " << c.amount;
     EXPECT_EQ(y.unit, c.unit) << c.yieldtype << " " << c.amount;
   }
+}
+
+class ServingsPrintout : public ::testing::Test {
+ protected:
+  ServingsPrintout() {
+    PrepareSystem(shop_.app());
+    Database& db = shop_.db();
+    db.execute(
+        "INSERT INTO tblrecipedetails (ID, RecipeID, Recipe, Servings, newservings, newservings2, newservings3, "
+        "newservings4, newservings5, newservings6, ServingType, YieldType, printcopies, printyield, Categoryname, "
+        "Categoryname2, Categoryname3) VALUES (1, '1', 'Chili', 4, 4, 8, 2, 0.5, 12, 40, 'Bowls', 'uswt', 2.5, "
+        "'Yes', 'Soup', NULL, 'Winter')");
+    db.execute(
+        "INSERT INTO tblingredients (RecipeID, Steps, Quantity, Units, Ingredients, Yield) VALUES "
+        "(1, 1, 1.5, 'lb', 'beef', 1.5), (1, 2, 6, 'oz', 'onion', 0.375), (1, 3, 0.5, 'Qt', 'stock', 1), "
+        "(1, 4, 250, 'gm', 'beans', 0.5), (1, 5, 1, 'tsp', 'salt', 0), (1, 6, 0.333, 'Cups', 'paste', 0.2)");
+  }
+  const PrintJob& job() { return shop_.printed().jobs().back(); }
+  ShopApp shop_;
+};
+
+// Six amounts of a six-line recipe, in fractions: blocks 1 to 5 on page 1
+// and block 6 on page 2, each page under the heading; copies 2.5 to even.
+TEST_F(ServingsPrintout, SixAmountsAsGoldenText) {
+  PrintServings(shop_.app(), 1, 6, false);
+  ASSERT_EQ(shop_.printed().jobs().size(), 1u);
+  EXPECT_EQ(job().copies, 2);
+  std::string actual;
+  int page = 0;
+  for (const std::string& text : shop_.printed().pageTexts()) actual += "== page " + std::to_string(++page) + " ==\n" + text;
+  const auto golden = std::filesystem::path(KELVARO_TESTS_DIR) / "recipes/golden/servings_six.txt";
+  const auto written = std::filesystem::current_path() / "servings_six.txt.actual";
+  std::ofstream(written, std::ios::binary) << actual;
+  std::ifstream in(golden, std::ios::binary);
+  const std::string expected((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  EXPECT_EQ(actual, expected) << "actual printout written to " << written;
+}
+
+// The printout in decimals as a PDF read back with pdftotext: two copies of
+// two pages, each page with the heading.
+TEST_F(ServingsPrintout, SavedAsPdf) {
+  PrintServings(shop_.app(), 1, 6, true);
+  PdfFolderSink pdf(shop_.path() / "printouts", [] { return ScriptedSetup::defaultNow(); });
+  pdf.deliver(job());
+  const std::string text = shop_.path().string() + "/servings.txt";
+  ASSERT_EQ(std::system(("pdftotext -layout '" + pdf.lastFile().string() + "' '" + text + "'").c_str()), 0);
+  std::ifstream in(text);
+  const std::string read((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  std::vector<std::string> pages;
+  for (std::size_t start = 0, end; start < read.size(); start = end + 1) {
+    end = read.find('\f', start);
+    if (end == std::string::npos) end = read.size();
+    if (read.find_first_not_of(" \n", start) < end) pages.push_back(read.substr(start, end - start));
+  }
+  ASSERT_EQ(pages.size(), 4u) << read;
+  for (const std::string& p : pages) {
+    EXPECT_NE(p.find("Chili"), std::string::npos) << p;
+    EXPECT_NE(p.find("Soup , Winter"), std::string::npos) << p;
+  }
+  EXPECT_NE(pages[0].find("0.1665"), std::string::npos) << pages[0];  // 0.333 Cups for 2 of 4
+  EXPECT_NE(pages[1].find("Serves : 40 - Bowls"), std::string::npos) << pages[1];
+  EXPECT_EQ(pages[1].find("Serves : 12"), std::string::npos) << pages[1];
+  EXPECT_EQ(pages[3], pages[1]);
 }
 
 }  // namespace
