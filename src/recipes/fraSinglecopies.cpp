@@ -115,7 +115,7 @@ void fraSinglecopies::Command1_Click() {
   if (!printed) return;
   unload();
   if (Form* multiple = a.forms().find("fraPrintOption")) multiple->unload();
-  if (Form* view = a.forms().findByCaption("Recipe View")) view->show();
+  if (Form* view = a.forms().findByCaption("Recipe View ")) view->show();
 }
 
 void fraSinglecopies::cmdEmbed_Click() {
