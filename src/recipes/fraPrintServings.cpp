@@ -146,10 +146,12 @@ void fraPrintServings::Command1_Click() {
       Text6.setFocus();
       return;
     }
-    done = true;
     Form* window = a.forms().find(a.state<ScreenLayout>().frmCurrentRecipe);
     const auto* list = window ? dynamic_cast<const ListBox*>(&window->control("lstRecipeList")) : nullptr;
-    if (!list || list->listIndex() < 0) return;
+    if (!list || list->listIndex() < 0) {
+      done = true;  // no recipe to store or print: the window just closes
+      return;
+    }
     const std::int64_t id = list->itemData(list->listIndex());
     ServingOptions options;
     options.amounts[0] = Val(window->control("txtScale").get("Text").toTextOrEmpty());
@@ -162,6 +164,7 @@ void fraPrintServings::Command1_Click() {
     const std::int64_t count = ReadServingCount(db, id);
     if (count >= 2 && count <= 6)
       PrintServings(a, id, static_cast<int>(count), window->control("mnuDecimals").get("Checked") == Variant(true));
+    done = true;
   });
   if (!done) return;
   unload();
