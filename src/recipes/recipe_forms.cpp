@@ -15,6 +15,7 @@
 #include "recipes/fraSearch.h"
 #include "recipes/fraSinglecopies.h"
 #include "recipes/frmRecipeDisplay.h"
+#include "recipes/meals/fraMeal.h"
 #include "recipes/recipe_window.h"
 
 namespace kelvaro {
@@ -32,6 +33,7 @@ void RegisterRecipeForms(FormRegistry& registry) {
   registry.add<fraPrintOption>("fraPrintOption");
   registry.add<fraPrintServings>("fraPrintServings");
   registry.add<frmRecipeDisplay>("frmRecipeDisplay");
+  registry.add<fraMeal>("fraMeal");
   if (App* app = registry.app()) {
     app->state<ItemPickerRefills>().LoadIngredientEditor = [](App& a) {
       if (auto* editor = a.forms().find<fraEditIngredient>()) editor->LoadIngredientEditor();

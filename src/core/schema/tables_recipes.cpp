@@ -116,6 +116,7 @@ TableDef MealsTable() {
                      .whole("Day")
                      .texts({"Note", "NoteID", "Daily"})
                      .whole("RecipeID");
+  t.lookupFields = {"Day"};
   return t;
 }
 

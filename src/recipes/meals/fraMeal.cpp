@@ -1,0 +1,154 @@
+// fraMeal: the window, its two name lists, the type-ahead and closing.
+#include "recipes/meals/fraMeal.h"
+
+#include "core/design_table.h"
+#include "core/input/type_ahead.h"
+#include "platform/app/app.h"
+#include "platform/value/dates.h"
+#include "recipes/meals/meal_rows.h"
+#include "recipes/recipe_operation.h"
+
+namespace kelvaro {
+
+int MealTabWeekday(int tab) { return tab == 6 ? 1 : tab + 2; }
+
+int MealWeekdayTab(int weekday) {
+  if (weekday == 1) return 6;
+  return weekday >= 2 && weekday <= 7 ? weekday - 2 : -1;
+}
+
+fraMeal::fraMeal() : Form("fraMeal") {
+  layoutControls();
+  Option1.onClick = [this] { Option1_Click(); };
+  Option2.onClick = [this] { Option2_Click(); };
+  cboRecipe.onClick = [this] { cboRecipe_Click(); };
+  for (ComboBox* box : {&cboRecipe, &cboType})
+    box->onKeyPress = [box](int& key) {
+      autocomplete(*box, key);
+      key = 0;
+    };
+  cmdAdd.onClick = [this] { cmdAdd_Click(); };
+  cmdDelete.onClick = [this] { cmdDelete_Click(); };
+  Command2.onClick = [this] { Command2_Click(); };
+  Command7.onClick = [this] { Command7_Click(); };
+  Command1.onClick = [this] { Command1_Click(); };
+  cmdExit.onClick = [this] { cmdExit_Click(); };
+  SSTab1.onTabClick = [this](int previous) { SSTab1_Click(previous); };
+  flxg.forEach([this](Grid& grid, int) {
+    grid.onClick = [this] { flxg_Click(); };
+    grid.onSelChange = [this] { flxg_Click(); };
+    grid.onDblClick = [this] { cmdDelete.press(); };
+  });
+  mnuShop.onClick = [this] { mnuShop_Click(); };
+  mnuDeleteMeals.onClick = [this] { mnuDeleteMeals_Click(); };
+  mnuExit.onClick = [this] { cmdExit.press(); };
+}
+
+void fraMeal::layoutControls() {
+  setCaption("Meal Planner");
+  move(0, 0, 8310 + frameWidth(), 7320 + frameHeight());
+  // In tab order: Date, recipe, servings, type, note, daily, ADD, delete, Exit.
+  const DesignRow design[] = {
+      {&Command7, nullptr, 0, 120, 240, 1335, 252, "Date", 8.25, true},
+      {&cboRecipe, nullptr, 0, 1560, 480, 3375, 315, nullptr, 8.25, false},
+      {&txtServings, nullptr, 0, 5040, 480, 1335, 288, nullptr, 8.25, false},
+      {&cboType, nullptr, 0, 6480, 480, 1332, 315, nullptr, 8.25, false},
+      {&Text1, nullptr, 0, 1560, 840, 6255, 285, nullptr, 8.25, false},
+      {&Check1, nullptr, 0, 4920, 1200, 2655, 255, "Include in Daily Meal Schedule", 8.25, false},
+      {&cmdAdd, nullptr, 0, 6480, 1680, 975, 375, "ADD", 8.25, true},
+      {&cmdDelete, nullptr, 0, 480, 1680, 1215, 375, "Delete", 8.25, false},
+      {&cmdExit, nullptr, 0, 3720, 6720, 855, 495, "Exit", 8.25, false},
+      {&Command2, nullptr, 0, 2400, 1680, 1215, 375, "Clear", 8.25, false},
+      {&Command1, nullptr, 0, 4680, 1680, 1095, 375, "Copy", 8.25, false},
+      {&lblDate, nullptr, 0, 120, 480, 1335, 300, "", 8.25, false},
+      {&Option1, nullptr, 0, 1560, 240, 1575, 255, "Recipe List", 8.25, false},
+      {&Option2, nullptr, 0, 3000, 240, 1575, 255, "Menu / Plate List", 8.25, false},
+      {&Label3, nullptr, 0, 5040, 240, 735, 255, "Servings", 8.25, false},
+      {&Label1, nullptr, 0, 6480, 240, 1095, 255, "Meal Type", 8.25, false},
+      {&Label4, nullptr, 0, 840, 840, 615, 255, "Note:", 8.25, false},
+      {&lblID, nullptr, 0, 2280, 1200, 495, 255, "ID", 8.25, false},
+      {&lblDay, nullptr, 0, 3120, 1200, 615, 255, "Day", 8.25, false},
+      {&lblRecipeID, nullptr, 0, 3960, 1200, 735, 255, "RecipeID", 8.25, false},
+      {&Shape1, nullptr, 0, 120, 1560, 8055, 615, nullptr, 8.25, false},
+      {&SSTab1, nullptr, 0, 120, 2400, 8040, 4215, nullptr, 8.25, false},
+  };
+  ApplyDesign(design);
+  for (Label* hidden : {&lblID, &lblDay, &lblRecipeID}) hidden->setVisible(false);
+  Option1.setValue(true);
+  cboRecipe.setSorted(true);
+  cboType.setSorted(true);
+  for (const char* type : {"Appetizer", "Breakfast", "Dessert", "Dinner", "Entree", "Lunch", "Salad", "Sanwich",
+                           "Snack", "Soup"})
+    cboType.addItem(type);
+  cmdAdd.setDefault(true);
+  Command2.setCancel(true);
+  SSTab1.setTabs(8);
+  const char* tabs[] = {"Mon", "Tues", "Wed", "Thurs", "Fri", "Sat", "Sun", "Daily"};
+  for (int k = 0; k < 8; ++k) {
+    SSTab1.setTabCaption(k, tabs[k]);
+    Grid& grid = flxg(k);
+    grid.setContainer(&SSTab1, k);
+    grid.move(120, 360, 7695, 3735);
+    grid.setFixedCols(0);
+    grid.setTabStop(false);
+  }
+  DesignMenus({
+      {&mnuFile, nullptr, "File"},
+      {&mnuPrintOpts, &mnuFile, "Print Options"},
+      {&mnuPrintToday, &mnuPrintOpts, "Print Today"},
+      {&mnuPrint, &mnuPrintOpts, "Print All Meals"},
+      {&mnuDaily, &mnuPrintOpts, "Print Daily Meals"},
+      {&mnuPrintDate, &mnuPrintOpts, "Print Selected Date/s"},
+      {&mnuPMealtype, &mnuPrintOpts, "Print Selected Meal Type"},
+      {&mnuShop, &mnuFile, "Send To Shopping List"},
+      {&mnuDeleteMeals, &mnuFile, "Delete All Meals"},
+      {&mnuExit, &mnuFile, "Exit"},
+  });
+}
+
+// Opens on today's tab with its meals; the other grids keep their headers.
+void fraMeal::Form_Load() {
+  App& a = app();
+  const RecipeOperation operation(a);
+  a.guard("Form_Load", [&] {
+    Database& db = RecipeDatabase(a);
+    for (int k = 0; k < 8; ++k) layoutGrid(k);
+    fillNames(Option2.value());
+    const int today = Weekday(a.clock().now());
+    const int tab = MealWeekdayTab(today);
+    lblDay.setCaption(std::to_string(today));
+    if (SSTab1.tab() == tab)
+      fillGrid(db, tab);
+    else
+      SSTab1.setTab(tab);  // the tab change fills its grid
+  });
+}
+
+void fraMeal::fillNames(bool plates) {
+  App& a = app();
+  const RecipeOperation operation(a);
+  a.guard(plates ? "Option2_Click" : "Option1_Click", [&] {
+    Database& db = RecipeDatabase(a);
+    const std::vector<NamedId> names = plates ? ReadPlateNames(db) : ReadRecipeNames(db);
+    cboRecipe.clear();
+    for (const NamedId& entry : names) {
+      cboRecipe.addItem(entry.name);
+      cboRecipe.setItemData(cboRecipe.newIndex(), entry.id);
+    }
+  });
+}
+
+void fraMeal::Option1_Click() { fillNames(false); }
+void fraMeal::Option2_Click() { fillNames(true); }
+
+void fraMeal::cmdExit_Click() { unload(); }
+
+// Every window is enabled again and the settings reloaded; closing is never refused.
+void fraMeal::Form_QueryUnload(int& /*cancel*/, int /*unloadMode*/) {
+  App& a = app();
+  a.forms().enableAll();
+  const RecipeOperation operation(a);
+  a.guard("Form_QueryUnload", [&] { RecipeDatabase(a); });
+}
+
+}  // namespace kelvaro

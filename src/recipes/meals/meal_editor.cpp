@@ -1,0 +1,180 @@
+// fraMeal: the editor band (add, update, delete, clear, the date), the row
+// load, the copy and the shopping-list hand-off.
+#include "core/text_helpers.h"
+#include "platform/app/app.h"
+#include "platform/value/dates.h"
+#include "platform/value/text.h"
+#include "recipes/ingredient_links.h"
+#include "recipes/meals/fraMeal.h"
+#include "recipes/meals/meal_rows.h"
+#include "recipes/recipe_operation.h"
+#include "recipes/recipe_window.h"
+
+namespace kelvaro {
+
+namespace {
+
+bool updateMode(const fraMeal& w) { return w.cmdAdd.caption() == "Update"; }
+
+std::int64_t wholeNumber(const std::string& text) { return static_cast<std::int64_t>(LeadingNumber(text)); }
+
+// The weekday of the date, which the day label follows unless no date can
+// be read (a tab change after the pick rewrites the label).
+std::int64_t mealWeekday(const fraMeal& w) {
+  if (const auto date = ParseDateTime(Trim(w.lblDate.caption()))) return Weekday(*date);
+  return wholeNumber(w.lblDay.caption());
+}
+
+}  // namespace
+
+void fraMeal::resetEditor() {
+  cmdAdd.setCaption("Add");
+  cboRecipe.setText("");
+  cboType.setText("");
+  txtServings.setText("");
+  Text1.setText("");
+  Check1.setValue(0);
+}
+
+void fraMeal::cmdAdd_Click() {
+  App& a = app();
+  if (Trim(lblDay.caption()).empty() || Trim(lblDate.caption()).empty()) {
+    a.dialogs().msgBox("Please Enter A Date And Try Again", MsgButtons::OK, "No Date or Day Chosen");
+    cboRecipe.setFocus();
+    return;
+  }
+  const bool update = updateMode(*this);
+  MealFields meal;
+  meal.date = update ? lblDate.caption() : lblDate.caption() + " ";
+  meal.recipe = cboRecipe.text();
+  meal.servings = txtServings.text();
+  meal.type = cboType.text();
+  meal.day = mealWeekday(*this);
+  meal.note = Text1.text();
+  meal.daily = Check1.value() == 1;
+  if (cboRecipe.listIndex() >= 0)
+    meal.recipeId = cboRecipe.itemData(cboRecipe.listIndex());
+  else if (update)
+    meal.recipeId = wholeNumber(lblRecipeID.caption());
+  {
+    const RecipeOperation operation(a);
+    if (!a.guard("cmdAdd_Click", [&] {
+          Database& db = RecipeDatabase(a);
+          if (update)
+            UpdateMeal(db, wholeNumber(lblID.caption()), meal);
+          else
+            AddMeal(db, meal);
+        }))
+      return;
+  }
+  lblDay.setCaption(std::to_string(meal.day));
+  RefreshMeal();
+  resetEditor();
+  Command7.setFocus();
+}
+
+void fraMeal::cboRecipe_Click() {
+  const int entry = cboRecipe.listIndex();
+  if (entry < 0) return;
+  if (Option2.value()) {
+    txtServings.setText("");
+    return;
+  }
+  App& a = app();
+  const RecipeOperation operation(a);
+  a.guard("cboRecipe_Click", [&] {
+    if (const auto servings = ReadRecipeServings(RecipeDatabase(a), cboRecipe.itemData(entry)))
+      txtServings.setText(*servings + " Servings");
+  });
+}
+
+void fraMeal::cmdDelete_Click() {
+  if (!updateMode(*this) || shownGrid().row() < 1) return;
+  App& a = app();
+  resetEditor();
+  lblDate.setCaption("");
+  if (a.dialogs().msgBox("Are you sure you want to delete this Meal ?", MsgButtons::YesNo, "Deleting Meal") !=
+      MsgAnswer::Yes)
+    return;
+  {
+    const RecipeOperation operation(a);
+    if (!a.guard("cmdDelete_Click", [&] { DeleteMeal(RecipeDatabase(a), wholeNumber(lblID.caption())); })) return;
+  }
+  RefreshMeal();
+  Command7.setFocus();
+}
+
+void fraMeal::mnuDeleteMeals_Click() {
+  App& a = app();
+  if (a.dialogs().msgBox("Are you sure you want to delete All meals ?", MsgButtons::YesNo, "Deleting All Meals") ==
+      MsgAnswer::Yes) {
+    const RecipeOperation operation(a);
+    if (!a.guard("mnuDeleteMeals_Click", [&] { DeleteAllMeals(RecipeDatabase(a)); })) return;
+  }
+  RefreshMeal();
+}
+
+void fraMeal::Command2_Click() {
+  resetEditor();
+  lblDate.setCaption("");
+  Command7.setFocus();
+}
+
+void fraMeal::Command7_Click() {
+  Form* picker = app().forms().get("fraCalendar");
+  if (!picker) return;
+  picker->show();
+  setEnabled(false);
+  picker->control("lblLocation").set("Caption", Variant("Meal"));
+}
+
+// The picker stores the loaded meal again on the picked date.
+void fraMeal::Command1_Click() {
+  if (!updateMode(*this)) return;
+  Form* picker = app().forms().get("fraCalendar");
+  if (!picker) return;
+  picker->show();
+  setEnabled(false);
+  picker->setCaption("Copying Meal");
+}
+
+void fraMeal::flxg_Click() {
+  if (filling_) return;
+  Grid& grid = shownGrid();
+  const int row = grid.rowSel();
+  if (row < 1 || row >= grid.rows()) return;
+  cmdAdd.setCaption("Update");
+  lblDate.setCaption(grid.textMatrix(row, 0));
+  loadedRecipe_ = grid.textMatrix(row, 1);
+  cboRecipe.setText(loadedRecipe_);
+  txtServings.setText(grid.textMatrix(row, 2));
+  cboType.setText(grid.textMatrix(row, 3));
+  lblDay.setCaption(grid.textMatrix(row, 5));
+  lblID.setCaption(grid.textMatrix(row, 6));
+  lblRecipeID.setCaption(grid.textMatrix(row, 7));
+  Check1.setValue(grid.textMatrix(row, 9) == "Yes" ? 1 : 0);
+  Text1.setText(grid.textMatrix(row, 8));
+}
+
+// Only a recipe that carries the loaded meal's name is handed over: a menu
+// item's id is no recipe id.
+void fraMeal::mnuShop_Click() {
+  if (shownGrid().rowSel() < 1) return;
+  App& a = app();
+  const std::int64_t recipeId = wholeNumber(lblRecipeID.caption());
+  const RecipeOperation operation(a);
+  a.guard("mnuShop_Click", [&] {
+    Database& db = RecipeDatabase(a);
+    if (recipeId == 0 || !RecipeHasName(db, recipeId, loadedRecipe_)) {
+      a.dialogs().msgBox(
+          "The selected meal does not have a valid recipe and will not not be added to the shopping list !");
+      return;
+    }
+    if (RecipeWindow* window = LoadedRecipeWindow(a)) window->Text2.setText(std::to_string(recipeId));
+    if (a.dialogs().msgBox("Adding selected recipe's ingredients to the shopping list, continue addition ?",
+                           MsgButtons::YesNo, "Adding To Shopping List") == MsgAnswer::Yes)
+      AddIngredientsToList(db, recipeId, ItemListFlag::Shop);
+  });
+}
+
+}  // namespace kelvaro

@@ -1,0 +1,54 @@
+// The planned meals (tblmeals) and the names the planner picks them from:
+// every statement of the meal planner on the database.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace kelvaro {
+
+class Database;
+
+// One planned meal as the planner writes it: texts, save the two numbers.
+struct MealFields {
+  std::string date;
+  std::string recipe;
+  std::string servings;
+  std::string type;
+  std::int64_t day = 0;  // 1 = Sunday ... 7 = Saturday (9: saved from the daily list)
+  std::string note;
+  bool daily = false;
+  std::int64_t recipeId = 0;
+};
+
+// A list entry: the name shown and the id it carries.
+struct NamedId {
+  std::string name;
+  std::int64_t id = 0;
+};
+
+// The ten grid columns of a meal joined by tabs: Date, Recipe, Servings,
+// Type, NoteID, Day, id, RecipeID, Note, Daily.
+using MealRowText = std::string;
+
+// The meals of one weekday, in stored order.
+std::vector<MealRowText> ReadWeekdayMeals(Database& db, int weekday);
+// The meals whose Daily is exactly "Yes", by meal type.
+std::vector<MealRowText> ReadDailyMeals(Database& db);
+
+std::int64_t AddMeal(Database& db, const MealFields& meal);
+// False when no meal has that id.
+bool UpdateMeal(Database& db, std::int64_t id, const MealFields& meal);
+void DeleteMeal(Database& db, std::int64_t id);
+void DeleteAllMeals(Database& db);
+
+std::vector<NamedId> ReadRecipeNames(Database& db);
+std::vector<NamedId> ReadPlateNames(Database& db);
+// The recipe's servings as text; nothing when there is no such recipe.
+std::optional<std::string> ReadRecipeServings(Database& db, std::int64_t recipeId);
+// Whether the recipe with that id carries that name (letter case aside).
+bool RecipeHasName(Database& db, std::int64_t recipeId, const std::string& name);
+
+}  // namespace kelvaro
