@@ -46,7 +46,8 @@ fraMeal::fraMeal() : Form("fraMeal") {
 
 void fraMeal::layoutControls() {
   setCaption("Meal Planner");
-  move(0, 0, 8310 + frameWidth(), 7320 + frameHeight());
+  const int width = 8310 + frameWidth();
+  move(0, 0, width, 7320 + frameHeight());
   // In tab order: Date, recipe, servings, type, note, daily, ADD, delete, Exit.
   const DesignRow design[] = {
       {&Command7, nullptr, 0, 120, 240, 1335, 252, "Date", 8.25, true},
@@ -54,15 +55,15 @@ void fraMeal::layoutControls() {
       {&txtServings, nullptr, 0, 5040, 480, 1335, 288, nullptr, 8.25, false},
       {&cboType, nullptr, 0, 6480, 480, 1332, 315, nullptr, 8.25, false},
       {&Text1, nullptr, 0, 1560, 840, 6255, 285, nullptr, 8.25, false},
-      {&Check1, nullptr, 0, 4920, 1200, 2655, 255, "Include in Daily Meal Schedule", 8.25, false},
+      {&Check1, nullptr, 0, 4920, 1200, 2655, 255, nullptr, 8.25, false},
       {&cmdAdd, nullptr, 0, 6480, 1680, 975, 375, "ADD", 8.25, true},
       {&cmdDelete, nullptr, 0, 480, 1680, 1215, 375, "Delete", 8.25, false},
       {&cmdExit, nullptr, 0, 3720, 6720, 855, 495, "Exit", 8.25, false},
       {&Command2, nullptr, 0, 2400, 1680, 1215, 375, "Clear", 8.25, false},
       {&Command1, nullptr, 0, 4680, 1680, 1095, 375, "Copy", 8.25, false},
       {&lblDate, nullptr, 0, 120, 480, 1335, 300, "", 8.25, false},
-      {&Option1, nullptr, 0, 1560, 240, 1575, 255, "Recipe List", 8.25, false},
-      {&Option2, nullptr, 0, 3000, 240, 1575, 255, "Menu / Plate List", 8.25, false},
+      {&Option1, nullptr, 0, 1560, 240, 1395, 255, nullptr, 8.25, false},
+      {&Option2, nullptr, 0, 3000, 240, 1815, 255, nullptr, 8.25, false},
       {&Label3, nullptr, 0, 5040, 240, 735, 255, "Servings", 8.25, false},
       {&Label1, nullptr, 0, 6480, 240, 1095, 255, "Meal Type", 8.25, false},
       {&Label4, nullptr, 0, 840, 840, 615, 255, "Note:", 8.25, false},
@@ -73,6 +74,9 @@ void fraMeal::layoutControls() {
       {&SSTab1, nullptr, 0, 120, 2400, 8040, 4215, nullptr, 8.25, false},
   };
   ApplyDesign(design);
+  Option1.setCaption("Recipe List");
+  Option2.setCaption("Menu / Plate List");
+  Check1.setCaption("Include in Daily Meal Schedule");
   for (Label* hidden : {&lblID, &lblDay, &lblRecipeID}) hidden->setVisible(false);
   Option1.setValue(true);
   cboRecipe.setSorted(true);
@@ -104,6 +108,8 @@ void fraMeal::layoutControls() {
       {&mnuDeleteMeals, &mnuFile, "Delete All Meals"},
       {&mnuExit, &mnuFile, "Exit"},
   });
+  // The client area keeps its height under the menu bar.
+  move(0, 0, width, 2 * 7320 + frameHeight() - scaleHeight());
 }
 
 // Opens on today's tab with its meals; the other grids keep their headers.
