@@ -1,0 +1,61 @@
+// The meal planner's numbering, its meal-type type-ahead and the meals each
+// grid lists.
+#include <gtest/gtest.h>
+
+#include "fixtures/shop_app.h"
+#include "recipes/meals/fraMeal.h"
+#include "recipes/meals/meal_rows.h"
+
+namespace kelvaro {
+namespace {
+
+TEST(MealPlannerTabs, TabsAndWeekdayNumbers) {
+  // tab, weekday number (1 = Sunday); the Daily tab writes 9.
+  const std::pair<int, int> cases[] = {{0, 2}, {1, 3}, {4, 6}, {5, 7}, {6, 1}, {7, 9}};
+  for (const auto& [tab, weekday] : cases) {
+    EXPECT_EQ(MealTabWeekday(tab), weekday) << tab;
+    EXPECT_EQ(MealWeekdayTab(weekday), tab == 7 ? -1 : tab) << weekday;
+  }
+  EXPECT_EQ(MealWeekdayTab(0), -1);
+}
+
+TEST(MealPlannerTypeAhead, LastMatchingMealTypeWins) {
+  struct Case {
+    std::vector<int> keys;
+    const char* text;
+    int selected;
+  };
+  const Case cases[] = {
+      {{'S'}, "Soup", 3}, {{'S', 'a'}, "Sanwich", 5}, {{'s', 'n'}, "snack", 3},
+      {{'B'}, "Breakfast", 8}, {{'X'}, "X", 0},      {{'S', 'a', 8}, "Soup", 3}, {{'S', 8}, "", 0},
+  };
+  for (const Case& c : cases) {
+    fraMeal w;
+    for (int key : c.keys) {
+      int k = key;
+      w.cboType.onKeyPress(k);
+      EXPECT_EQ(k, 0);
+    }
+    EXPECT_EQ(w.cboType.text(), c.text) << c.text;
+    EXPECT_EQ(w.cboType.selLength(), c.selected) << c.text;
+  }
+}
+
+TEST(MealPlannerGrids, WeekdayByDayDailyByExactYesAndType) {
+  testing::ShopApp t;
+  t.db().execute(
+      "INSERT INTO tblmeals (id, Date, Recipe, Type, Day, Daily, NoteID) VALUES "
+      "(1, '1/5/2026 ', 'Stew', 'Dinner', 2, 'Yes', 'No'), (2, '1/12/2026 ', 'Soup', 'Lunch', 2, 'yes', 'No'), "
+      "(3, '1/7/2026 ', 'Toast', 'Breakfast', 4, 'Yes', 'No'), (4, '1/7/2026 ', 'Tea', NULL, 9, 'Yes', NULL), "
+      "(5, '', 'Cake', 'Appetizer', NULL, 'No', 'No')");
+  const std::vector<std::string> monday = ReadWeekdayMeals(t.db(), 2);
+  ASSERT_EQ(monday.size(), 2u);
+  EXPECT_EQ(monday[0], "1/5/2026 \tStew\t\tDinner\tNo\t2\t1\t\t\tYes");
+  EXPECT_EQ(ReadWeekdayMeals(t.db(), 4).size(), 1u);
+  std::vector<std::string> daily;
+  for (const std::string& row : ReadDailyMeals(t.db())) daily.push_back(row.substr(row.find('\t') + 1, 4));
+  EXPECT_EQ(daily, (std::vector<std::string>{"Tea\t", "Toas", "Stew"}));
+}
+
+}  // namespace
+}  // namespace kelvaro
