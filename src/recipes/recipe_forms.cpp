@@ -16,6 +16,7 @@
 #include "recipes/fraSinglecopies.h"
 #include "recipes/frmRecipeDisplay.h"
 #include "recipes/meals/fraMeal.h"
+#include "recipes/meals/fraMealHeading.h"
 #include "recipes/recipe_window.h"
 
 namespace kelvaro {
@@ -34,6 +35,7 @@ void RegisterRecipeForms(FormRegistry& registry) {
   registry.add<fraPrintServings>("fraPrintServings");
   registry.add<frmRecipeDisplay>("frmRecipeDisplay");
   registry.add<fraMeal>("fraMeal");
+  registry.add<fraMealHeading>("fraMealHeading");
   if (App* app = registry.app()) {
     app->state<ItemPickerRefills>().LoadIngredientEditor = [](App& a) {
       if (auto* editor = a.forms().find<fraEditIngredient>()) editor->LoadIngredientEditor();

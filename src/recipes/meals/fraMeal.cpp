@@ -2,6 +2,7 @@
 #include "recipes/meals/fraMeal.h"
 
 #include "core/design_table.h"
+#include "core/printer_check.h"
 #include "core/input/type_ahead.h"
 #include "platform/app/app.h"
 #include "platform/value/dates.h"
@@ -40,6 +41,8 @@ fraMeal::fraMeal() : Form("fraMeal") {
     grid.onDblClick = [this] { cmdDelete.press(); };
   });
   mnuShop.onClick = [this] { mnuShop_Click(); };
+  for (Menu* command : {&mnuPrintToday, &mnuPrint, &mnuDaily, &mnuPrintDate, &mnuPMealtype})
+    command->onClick = [this, command] { printPlan(*command); };
   mnuDeleteMeals.onClick = [this] { mnuDeleteMeals_Click(); };
   mnuExit.onClick = [this] { cmdExit.press(); };
 }
@@ -142,6 +145,44 @@ void fraMeal::fillNames(bool plates) {
       cboRecipe.setItemData(cboRecipe.newIndex(), entry.id);
     }
   });
+}
+
+namespace {
+
+// Each print command's mode (the dialog's caption, which its print button
+// reads) and the dialog controls that do not apply to it.
+struct PrintMode {
+  const Menu fraMeal::*command;
+  const char* caption;
+  std::vector<const char*> disabled;
+};
+
+const std::vector<PrintMode>& printModes() {
+  static const std::vector<PrintMode> modes = {
+      {&fraMeal::mnuPrintToday, "Meal Plan : Today", {"Check1", "Frame1", "Frame2", "Command3", "Command4"}},
+      {&fraMeal::mnuPrint, "Meal Plan : All Meals", {"Frame1", "Frame2", "Command3", "Command4"}},
+      {&fraMeal::mnuDaily, "Meal Plan : Daily Meals", {"Check1", "Frame1", "Frame2", "Command3", "Command4"}},
+      {&fraMeal::mnuPrintDate, "Select Dates To Print", {"Frame2"}},
+      {&fraMeal::mnuPMealtype, "Meal Plan : Meal Type", {"Check1", "Frame1", "Command3", "Command4"}},
+  };
+  return modes;
+}
+
+}  // namespace
+
+void fraMeal::printPlan(const Menu& command) {
+  App& a = app();
+  if (!PrinterInstalled(a)) return;
+  ChooseReceiptPrinter(a);
+  Form* dialog = a.forms().get("fraMealHeading");
+  if (!dialog) return;
+  dialog->show();
+  setEnabled(false);
+  for (const PrintMode& mode : printModes()) {
+    if (&(this->*mode.command) != &command) continue;
+    dialog->setCaption(mode.caption);
+    for (const char* control : mode.disabled) dialog->control(control).setEnabled(false);
+  }
 }
 
 void fraMeal::Option1_Click() { fillNames(false); }

@@ -79,6 +79,8 @@ class fraMeal : public Form {
   void Command1_Click();
   void flxg_Click();
   void mnuShop_Click();
+  // The five print commands: the meal plan print dialog opened in one mode.
+  void printPlan(const Menu& command);
   void cmdExit_Click();
 
   Grid& shownGrid() { return flxg(SSTab1.tab()); }

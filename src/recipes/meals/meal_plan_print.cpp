@@ -1,0 +1,123 @@
+// The printed meal plans.
+#include "recipes/meals/meal_plan_print.h"
+
+#include <algorithm>
+#include <cmath>
+#include <tuple>
+
+#include "platform/data/database.h"
+#include "platform/print/printer.h"
+#include "platform/value/dates.h"
+#include "platform/value/text.h"
+
+namespace kelvaro {
+
+namespace {
+
+// A date sorts as a date; an unreadable one after every date, by its text.
+std::pair<double, std::string> dateKey(const std::string& text) {
+  if (const auto date = ParseDateTime(Trim(text))) return {date->serial, ""};
+  return {HUGE_VAL, text};
+}
+
+auto sortKey(const PlannedMeal& m, PlanSort sort) {
+  const std::string& first = sort == PlanSort::MealType ? m.type : m.recipe;
+  return std::tuple(sort == PlanSort::Date ? dateKey(m.date) : std::pair<double, std::string>{0, LCase(first)},
+                    LCase(sort == PlanSort::MealType ? m.recipe : std::string()),
+                    sort == PlanSort::Meal ? dateKey(m.date) : std::pair<double, std::string>{0, ""},
+                    LCase(sort == PlanSort::Date ? m.recipe : std::string()));
+}
+
+// Sunday (1) first; a day outside 1..7 goes by its date's weekday.
+int weekdayOf(const PlannedMeal& m) {
+  if (m.day && *m.day >= 1 && *m.day <= 7) return static_cast<int>(*m.day);
+  if (const auto date = ParseDateTime(Trim(m.date))) return Weekday(*date);
+  return 8;
+}
+
+}  // namespace
+
+std::vector<PlannedMeal> ReadPlannedMeals(Database& db) {
+  std::vector<PlannedMeal> meals;
+  db.forEachRowView(
+      "SELECT coalesce(Date, ''), coalesce(Recipe, ''), coalesce(Servings, ''), coalesce(Type, ''), "
+      "coalesce(Note, ''), coalesce(Daily, ''), Day FROM tblmeals ORDER BY id",
+      {}, [&](const Database::RowView& r) {
+        meals.push_back({std::string(r.text(0)), std::string(r.text(1)), r[2].toText(), std::string(r.text(3)),
+                         std::string(r.text(4)), std::string(r.text(5)), r.integer(6)});
+      });
+  return meals;
+}
+
+void SortMealList(std::vector<PlannedMeal>& meals, PlanSort sort) {
+  std::ranges::stable_sort(meals, {}, [sort](const PlannedMeal& m) { return sortKey(m, sort); });
+}
+
+void SortMealWeek(std::vector<PlannedMeal>& meals, PlanSort sort) {
+  std::ranges::stable_sort(meals, {}, [sort](const PlannedMeal& m) { return std::tuple(weekdayOf(m), sortKey(m, sort)); });
+}
+
+std::string MealNumberLeadIn(std::int64_t number) {
+  return (number < 10 ? "   " : "  ") + std::to_string(number) + "  ";
+}
+
+std::string MealDayLabel(const PlannedMeal& meal, bool withDate) {
+  static const char* const kLabels[] = {"Sun ", "Mon ", "Tue ", "Wed ", "Thur ", "Fri ", "Sat "};
+  const int weekday = weekdayOf(meal);
+  std::string label = weekday <= 7 ? kLabels[weekday - 1] : "";
+  if (withDate) label += meal.date;
+  label.resize(withDate ? 15 : 4, ' ');
+  return label;
+}
+
+MealPlanPrint::MealPlanPrint(Printer& printer, bool withType, bool weekly)
+    : p_(printer), withType_(withType), weekly_(weekly) {}
+
+void MealPlanPrint::header(int blankLines, const std::string& title) {
+  p_.setFontName("Courier New");
+  for (int i = 0; i < blankLines; ++i) p_.print();
+  p_.setFontSize(16);
+  p_.setFontBold(true);
+  p_.setFontUnderline(true);
+  p_.print({spc(3), title});
+  p_.setFontUnderline(false);
+  p_.setFontBold(false);
+  p_.setFontSize(12);
+  p_.print();
+}
+
+// A new page when the whole meal block would not fit on this one.
+void MealPlanPrint::pageBreak(int lines) {
+  if (p_.scaleHeight() > std::round(p_.currentY() + lines * p_.textHeight("X"))) return;
+  p_.newPage();
+  p_.print();
+  p_.print({spc(24), "-- Page " + std::to_string(p_.page()) + " --"});
+  p_.setFontBold(true);
+  p_.print();
+  p_.print();
+}
+
+void MealPlanPrint::meal(const std::string& leadIn, const PlannedMeal& m) {
+  const bool note = !m.note.empty();
+  pageBreak(2 + (note ? (weekly_ ? 2 : 1) : 0));
+  p_.setFontBold(false);
+  p_.setFontSize(12);
+  p_.print();
+  p_.print({leadIn, keepLine});
+  p_.setFontBold(true);
+  p_.print({m.recipe, keepLine});
+  p_.setFontBold(false);
+  p_.print({" , " + m.servings + (withType_ ? " , " + m.type : std::string())});
+  if (!note) return;
+  p_.setFontBold(true);
+  p_.setFontSize(10);
+  p_.print({spc(weekly_ ? 9 : 7), "Note: ", keepLine});
+  p_.setFontBold(false);
+  p_.print({m.note});
+  if (weekly_) p_.print();
+  p_.setFontSize(12);
+}
+
+void MealPlanPrint::end() { p_.endDoc(); }
+
+}  // namespace kelvaro
