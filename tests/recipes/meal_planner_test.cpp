@@ -4,6 +4,7 @@
 
 #include "fixtures/shop_app.h"
 #include "recipes/meals/fraMeal.h"
+#include "recipes/meals/meal_plan_print.h"
 #include "recipes/meals/meal_rows.h"
 
 namespace kelvaro {
@@ -55,6 +56,37 @@ TEST(MealPlannerGrids, WeekdayByDayDailyByExactYesAndType) {
   std::vector<std::string> daily;
   for (const std::string& row : ReadDailyMeals(t.db())) daily.push_back(row.substr(row.find('\t') + 1, 4));
   EXPECT_EQ(daily, (std::vector<std::string>{"Tea\t", "Toas", "Stew"}));
+}
+
+TEST(MealPlanPrint, LeadInsAndDayLabels) {
+  EXPECT_EQ(MealNumberLeadIn(1), "   1  ");
+  EXPECT_EQ(MealNumberLeadIn(10), "  10  ");
+  struct Case {
+    std::optional<std::int64_t> day;
+    const char* date;
+    bool withDate;
+    const char* label;
+  };
+  const Case cases[] = {
+      {5, "1/15/2026 ", false, "Thur"},
+      {5, "1/15/2026 ", true, "Thur 1/15/2026 "},
+      {2, "12/14/2026 ", true, "Mon 12/14/2026 "},
+      {1, "", true, "Sun            "},
+      {9, "1/14/2026 ", false, "Wed "},  // the date's weekday
+      {std::nullopt, "", false, "    "},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(MealDayLabel({.date = c.date, .day = c.day}, c.withDate), c.label) << c.label;
+  }
+}
+
+TEST(MealPlanPrint, DatesSortAsDates) {
+  std::vector<PlannedMeal> meals = {{.date = "1/10/2026 "}, {.date = "1/2/2026 ", .recipe = "b"},
+                                    {.date = "1/2/2026", .recipe = "a"}};
+  SortMealList(meals, PlanSort::Date);
+  EXPECT_EQ(meals[0].recipe, "a");
+  EXPECT_EQ(meals[1].recipe, "b");
+  EXPECT_EQ(meals[2].date, "1/10/2026 ");
 }
 
 }  // namespace
