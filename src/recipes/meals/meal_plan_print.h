@@ -13,8 +13,8 @@ class Database;
 class Printer;
 
 struct PlannedMeal {
-  std::string date, recipe, servings, type, note, daily;
-  std::optional<std::int64_t> day;
+  std::string date{}, recipe{}, servings{}, type{}, note{}, daily{};
+  std::optional<std::int64_t> day{};
 };
 
 enum class PlanSort { Meal, MealType, Date };
