@@ -26,27 +26,13 @@ class CloseOutUi : public ShopWindows {
         "INSERT INTO tblDriver (TheDate, Employee, EmpID, CD1, CD2, CD3, CD4, CD5, CD6, CDT, Closed) VALUES "
         "('12/17/2026', 'Sam Server', '12', '0', '0', '0', '0', '0', '0', '0', 'No')");
   }
-  void pick(const ComboBox& combo, int index) {
-    QComboBox* box = widget<QComboBox>(combo);
-    ASSERT_NE(box, nullptr);
-    box->showPopup();
-    QAbstractItemView* list = box->view();
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(list->model()->index(index, 0)).center());
-    settle();
-  }
-  void showTab(fraCollect& w, int tab) {
-    auto* bar = widget(w.SSTab1)->findChild<QTabBar*>();
-    ASSERT_NE(bar, nullptr);
-    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(tab).center());
-    settle();
-  }
 };
 
 TEST_F(CloseOutUi, CashDropsTakingsAndCloseOut) {
   fraCollect& w = show<fraCollect>();
   saveScreenshot(w, "fraCollect_empty");
 
-  showTab(w, 2);
+  showTab(w.SSTab1, 2);
   pick(w.cboCashdrop, 0);
   EXPECT_EQ(w.lblCDStatus.caption(), "UPDATE");
   EXPECT_EQ(w.txtCashdrop(0).text(), ".00");
@@ -59,7 +45,7 @@ TEST_F(CloseOutUi, CashDropsTakingsAndCloseOut) {
   EXPECT_EQ(dialogs().messages().back().text, "CASH DROP COMPLETE.");
   EXPECT_EQ(db().scalar("SELECT CDT FROM tblDriver").toText(), "12.5");
 
-  showTab(w, 1);
+  showTab(w.SSTab1, 1);
   pick(w.cboEmployee2, 0);
   EXPECT_EQ(w.lblID2.caption(), "12");
   w.lblDate.setCaption("12/17/2026");
@@ -71,7 +57,7 @@ TEST_F(CloseOutUi, CashDropsTakingsAndCloseOut) {
   EXPECT_EQ(w.flxg2.textMatrix(1, 1), "72");
   saveScreenshot(w, "fraCollect_sales");
 
-  showTab(w, 0);
+  showTab(w.SSTab1, 0);
   pick(w.cboEmployee, 0);
   EXPECT_EQ(w.lblName(0).caption(), "Sam Server");
   ASSERT_EQ(w.flxg.rows(), 3);

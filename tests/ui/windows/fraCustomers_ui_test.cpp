@@ -20,11 +20,6 @@ class CustomersUi : public ShopWindows {
     ASSERT_EQ(found.size(), 1) << text;
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(found[0]).center());
   }
-  void showTab(fraCustomers& dir, int tab) {
-    auto* bar = widget(dir.SSTab1)->findChild<QTabBar*>();
-    ASSERT_NE(bar, nullptr);
-    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(tab).center());
-  }
 };
 
 TEST_F(CustomersUi, AddFindRenameAndSeeTheTickets) {
@@ -68,7 +63,7 @@ TEST_F(CustomersUi, AddFindRenameAndSeeTheTickets) {
   click(dir.Command2);  // Update: the tickets follow the new name
   EXPECT_EQ(text("SELECT group_concat(DISTINCT Customer) FROM tblreceipt"), "Zoe Hill Ray");
   clickEntry(dir, "Zoe Hill Ray");
-  showTab(dir, 1);
+  showTab(dir.SSTab1, 1);
   EXPECT_EQ(dir.SSTab1.tab(), 1);
   EXPECT_EQ(widget<QTableView>(dir.flxg)->model()->index(0, 1).data().toString(), "2");
   EXPECT_EQ(dir.lblTotalP.caption(), "14.50");

@@ -23,20 +23,6 @@ class MealPlannerUi : public ShopWindows {
                  "(7, '7', 'Apple Tart', 8)");
     closeDb();
   }
-  void pick(const ComboBox& combo, int index) {
-    QComboBox* box = widget<QComboBox>(combo);
-    ASSERT_NE(box, nullptr);
-    box->showPopup();
-    QAbstractItemView* list = box->view();
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(list->model()->index(index, 0)).center());
-    settle();
-  }
-  void showTab(fraMeal& w, int tab) {
-    auto* bar = widget(w.SSTab1)->findChild<QTabBar*>();
-    ASSERT_NE(bar, nullptr);
-    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(tab).center());
-    settle();
-  }
 };
 
 TEST_F(MealPlannerUi, AddAMealThenLoadAndUpdateIt) {
@@ -64,7 +50,7 @@ TEST_F(MealPlannerUi, AddAMealThenLoadAndUpdateIt) {
   EXPECT_EQ(text("SELECT Date || '|' || Recipe || '|' || Type || '|' || Day || '|' || RecipeID FROM tblmeals"),
             "12/23/2026 |Pie|Sanwich|4|4");
 
-  showTab(w, 2);  // "Wed"
+  showTab(w.SSTab1, 2);  // "Wed"
   auto* grid = widget<QTableView>(w.flxg(2));
   ASSERT_NE(grid, nullptr);
   ASSERT_EQ(w.flxg(2).rows(), 2);

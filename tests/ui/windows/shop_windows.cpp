@@ -2,11 +2,13 @@
 #include "ui/windows/shop_windows.h"
 
 #include <QApplication>
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QLineEdit>
+#include <QTabBar>
 #include <iostream>
 #include <iterator>
 #include <utility>
@@ -65,6 +67,22 @@ void ShopFrontEnd::click(const Control& control) {
   ASSERT_TRUE(target->isVisible()) << control.name() << " is not on screen";
   QTest::mouseClick(inputWidget(target), Qt::LeftButton);
   settle();  // a window the click opened becomes the active one
+}
+
+void ShopFrontEnd::pick(const ComboBox& combo, int index) {
+  QComboBox* box = widget<QComboBox>(combo);
+  ASSERT_NE(box, nullptr) << combo.name();
+  box->showPopup();
+  QAbstractItemView* list = box->view();
+  QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(list->model()->index(index, 0)).center());
+  settle();
+}
+
+void ShopFrontEnd::showTab(const TabControl& tabs, int tab) {
+  auto* bar = widget(tabs)->findChild<QTabBar*>();
+  ASSERT_NE(bar, nullptr) << tabs.name();
+  QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(tab).center());
+  settle();
 }
 
 namespace {

@@ -74,6 +74,10 @@ class ShopFrontEnd : public kelvaro::testing::ShopApp {
 
   // A left click in the middle of the control's widget (it must be shown).
   void click(const Control& control);
+  // A click on the entry of the combo box's opened list.
+  void pick(const ComboBox& combo, int index);
+  // A click on the tab's caption.
+  void showTab(const TabControl& tabs, int tab);
   // Key presses as a user makes them: the control's widget (the text field
   // of a combo box) takes the keyboard focus, as a click gives it, then each
   // character goes where the focus is, with Shift held for capitals and
