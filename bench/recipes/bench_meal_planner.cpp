@@ -24,7 +24,7 @@ void PlanMeals(std::int64_t count) {
       "WITH RECURSIVE n(i) AS (SELECT (SELECT count(*) FROM tblmeals) + 1 UNION ALL SELECT i + 1 FROM n WHERE i < "
       "?1) INSERT INTO tblmeals (Date, Recipe, Servings, Type, Day, Note, Daily, NoteID, RecipeID) SELECT "
       "(1 + i % 12) || '/' || (1 + i % 28) || '/2026 ', 'Recipe ' || i, '4 Servings', 'Lunch', 1 + i % 7, "
-      "CASE WHEN i % 3 = 0 THEN 'note' ELSE '' END, CASE WHEN i % 8 = 0 THEN 'Yes' ELSE 'No' END, 'No', i FROM n",
+      "CASE WHEN i % 3 = 0 THEN 'note' ELSE '' END, CASE WHEN i % 8 = 0 THEN 'Yes' ELSE 'No' END, 'No', i FROM n WHERE i <= ?1",
       {Variant(count)});
 }
 

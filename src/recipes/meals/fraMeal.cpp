@@ -139,11 +139,11 @@ void fraMeal::fillNames(bool plates) {
   a.guard(plates ? "Option2_Click" : "Option1_Click", [&] {
     Database& db = RecipeDatabase(a);
     const std::vector<NamedId> names = plates ? ReadPlateNames(db) : ReadRecipeNames(db);
+    std::vector<ListControl::Item> entries;
+    entries.reserve(names.size());
+    for (const NamedId& entry : names) entries.push_back({entry.name, entry.id});
     cboRecipe.clear();
-    for (const NamedId& entry : names) {
-      cboRecipe.addItem(entry.name);
-      cboRecipe.setItemData(cboRecipe.newIndex(), entry.id);
-    }
+    cboRecipe.addItems(std::move(entries));
   });
 }
 

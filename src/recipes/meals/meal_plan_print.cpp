@@ -49,12 +49,32 @@ std::vector<PlannedMeal> ReadPlannedMeals(Database& db) {
   return meals;
 }
 
+namespace {
+
+// Sorts by keys worked out once per meal.
+template <class Key>
+void sortBy(std::vector<PlannedMeal>& meals, Key key) {
+  using K = decltype(key(meals.front()));
+  std::vector<std::pair<K, std::size_t>> keyed;
+  keyed.reserve(meals.size());
+  for (std::size_t i = 0; i < meals.size(); ++i) keyed.emplace_back(key(meals[i]), i);
+  std::ranges::stable_sort(keyed, {}, [](const auto& k) -> const K& { return k.first; });
+  std::vector<PlannedMeal> sorted;
+  sorted.reserve(meals.size());
+  for (const auto& k : keyed) sorted.push_back(std::move(meals[k.second]));
+  meals = std::move(sorted);
+}
+
+}  // namespace
+
 void SortMealList(std::vector<PlannedMeal>& meals, PlanSort sort) {
-  std::ranges::stable_sort(meals, {}, [sort](const PlannedMeal& m) { return sortKey(m, sort); });
+  if (meals.empty()) return;
+  sortBy(meals, [sort](const PlannedMeal& m) { return sortKey(m, sort); });
 }
 
 void SortMealWeek(std::vector<PlannedMeal>& meals, PlanSort sort) {
-  std::ranges::stable_sort(meals, {}, [sort](const PlannedMeal& m) { return std::tuple(weekdayOf(m), sortKey(m, sort)); });
+  if (meals.empty()) return;
+  sortBy(meals, [sort](const PlannedMeal& m) { return std::tuple(weekdayOf(m), sortKey(m, sort)); });
 }
 
 std::string MealNumberLeadIn(std::int64_t number) {

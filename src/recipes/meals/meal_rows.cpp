@@ -75,11 +75,11 @@ void DeleteMeal(Database& db, std::int64_t id) { db.execute("DELETE FROM tblmeal
 void DeleteAllMeals(Database& db) { db.execute("DELETE FROM tblmeals"); }
 
 std::vector<NamedId> ReadRecipeNames(Database& db) {
-  return readNames(db, "SELECT coalesce(recipe, ''), id FROM tblrecipedetails");
+  return readNames(db, "SELECT coalesce(recipe, ''), id FROM tblrecipedetails ORDER BY recipe");
 }
 
 std::vector<NamedId> ReadPlateNames(Database& db) {
-  return readNames(db, "SELECT coalesce(plate, ''), id FROM tblplates");
+  return readNames(db, "SELECT coalesce(plate, ''), id FROM tblplates ORDER BY plate");
 }
 
 std::optional<std::string> ReadRecipeServings(Database& db, std::int64_t recipeId) {
