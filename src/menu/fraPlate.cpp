@@ -268,6 +268,8 @@ void fraPlate::bindEvents() {
   Label13.onClick = [this] { Label13_Click(); };
   mnuSearch.onClick = [this] { mnuSearch_Click(); };
   mnuImport.onClick = [this] { mnuImport_Click(); };
+  mnuExport.onClick = [this] { mnuExport_Click(); };
+  mnuPExport.onClick = [this] { mnuPExport_Click(); };
   mnuCopy.onClick = [this] { mnuCopy_Click(); };
   mnuDups.onClick = [this] { mnuDups_Click(); };
   mnuPizza.onClick = [this] { mnuPizza_Click(); };

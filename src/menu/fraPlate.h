@@ -172,6 +172,8 @@ class fraPlate : public Form {
   void Label13_Click();
   void mnuSearch_Click();
   void mnuImport_Click();
+  void mnuExport_Click();
+  void mnuPExport_Click();
   void mnuCopy_Click();
   void mnuDups_Click();
   void mnuPizza_Click();
@@ -190,6 +192,13 @@ class fraPlate : public Form {
   bool AddNewPlate();
   void CopyPlate();
   void ListDuplicatePlates();
+  // The plate exchange (fraPlate_exchange.cpp): the selected plates' ids into
+  // "recipeid.txt"; the listed plates into a chosen file (false when nothing
+  // was written: a cancelled dialog); a chosen file's plates added, with
+  // strPlateImportDone "Yes" when the import was cancelled or failed.
+  void WriteSelectedPlateIds();
+  bool ExportPlates();
+  void ImportPlates();
   // Empties the current plate's picture path and removes its file.
   void DeletePlatePicture();
   // The item picker: the item master list, or the combination meals while

@@ -41,21 +41,6 @@ void fraPlate::mnuSearch_Click() {
   if (Form* find = plateSearch(true)) find->control("Option2").set("Visible", false);
 }
 
-// Plates named "... - New" must be renamed first: the import would give a
-// clashing name that suffix again.
-void fraPlate::mnuImport_Click() {
-  app().guard("mnuImport_Click", [&] {
-    Database& db = MainDatabase(app());
-    if (!plates::AnyNamedNew(db)) return;  // the plate import itself is not part of the system yet
-    app().dialogs().msgBox("Please Rename All Plates With the ' - New' Extension Before Importing More Plates");
-    if (Form* find = plateSearch(false)) {
-      find->control("Text1").set("Text", "- new");
-      find->control("Option3").set("Value", true);
-      find->control<CommandButton>("Command1").press();
-    }
-  });
-}
-
 void fraPlate::mnuCopy_Click() {
   app().guard("mnuCopy_Click", [&] {
     CopyPlate();

@@ -1,0 +1,316 @@
+// The plate exchange file: writer, reader and encoding.
+#include "menu/plate_exchange.h"
+
+#include <charconv>
+#include <cmath>
+#include <variant>
+
+#include "core/text_helpers.h"
+#include "inventory/item_cost_csv.h"
+#include "platform/value/text.h"
+#include "platform/value/utf8.h"
+#include "recipes/fractions.h"
+#include "recipes/quantity.h"
+
+namespace kelvaro {
+namespace {
+
+constexpr std::string_view kCrLf = "\r\n";
+constexpr std::string_view kHeading = "  Amount  Measure       Plate Items ";
+constexpr std::string_view kRule = "--------  ------------  -----------------------------------------";
+constexpr std::string_view kUnderline = "-----------";
+constexpr std::string_view kSeparator = "                   - - - - - - - - - - - - - - - - - -";
+
+// The labelled lines, 17 characters each, in file order.
+constexpr std::string_view kCreated = "   Created By  : ";
+constexpr std::string_view kPicture = "      Picture  : ";
+constexpr std::string_view kCost = "   Total Cost  : ";
+constexpr std::string_view kWaste = "Waste Percent  : ";
+constexpr std::string_view kPrice = "Selling Price  : ";
+constexpr std::string_view kPercent = " Cost Percent  : ";
+
+std::string numberText(double v) {
+  char buf[64];
+  const auto r = std::to_chars(buf, buf + sizeof buf, v);
+  return std::string(buf, r.ptr);
+}
+
+double cents(double v) { return std::round(v * 100) / 100; }
+
+std::string padLeft(std::string_view s, std::int64_t width) {
+  const std::int64_t n = Len(s);
+  return n >= width ? std::string(s) : Space(width - n) + std::string(s);
+}
+
+// A text that is wholly a number.
+std::optional<double> wholeNumber(std::string_view text) {
+  const std::string t = Trim(text);
+  if (t.empty()) return std::nullopt;
+  const char* first = t.data();
+  if (*first == '+') ++first;
+  double v = 0;
+  const auto r = std::from_chars(first, t.data() + t.size(), v);
+  if (r.ec != std::errc() || r.ptr != t.data() + t.size() || !std::isfinite(v)) return std::nullopt;
+  return v;
+}
+
+// The number of an amount text ("$ 1.80": the part after the last blank);
+// 0 for an empty text, nothing when it is no number.
+std::optional<double> amountNumber(std::string_view text) {
+  std::string t = Trim(text);
+  if (t.empty()) return 0.0;
+  if (const auto blank = t.rfind(' '); blank != std::string::npos) t = t.substr(blank + 1);
+  return wholeNumber(t);
+}
+
+// Windows-1252's bytes 0x80 to 0x9F; unassigned bytes as 0.
+constexpr char32_t kCp1252High[32] = {
+    0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+    0x2039, 0x0152, 0,      0x017D, 0,      0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
+
+std::optional<char> cp1252Byte(char32_t c) {
+  if (c < 0x80 || (c >= 0xA0 && c <= 0xFF)) return static_cast<char>(c);
+  for (int i = 0; i < 32; ++i)
+    if (kCp1252High[i] == c && c != 0) return static_cast<char>(0x80 + i);
+  return std::nullopt;
+}
+
+// The lines of a text: at CR LF when the text has one, else at LF or CR.
+std::vector<std::string_view> splitLines(std::string_view text) {
+  std::vector<std::string_view> lines;
+  const bool crlf = text.find(kCrLf) != std::string_view::npos;
+  std::size_t start = 0;
+  while (start < text.size()) {
+    std::size_t end, next;
+    if (crlf) {
+      end = text.find(kCrLf, start);
+      next = end == std::string_view::npos ? end : end + 2;
+    } else {
+      end = text.find_first_of("\r\n", start);
+      next = end == std::string_view::npos ? end : end + 1;
+    }
+    if (end == std::string_view::npos) {
+      lines.push_back(text.substr(start));
+      break;
+    }
+    lines.push_back(text.substr(start, end - start));
+    start = next;
+  }
+  return lines;
+}
+
+bool blankLine(std::string_view line) { return Trim(line).empty(); }
+
+// The words before the colon of a labelled line and its value; nothing for
+// another line.
+std::optional<std::pair<std::string, std::string>> labelled(std::string_view line) {
+  const auto colon = line.find(':');
+  if (colon == std::string_view::npos || colon > 16) return std::nullopt;
+  return std::pair{Trim(line.substr(0, colon)), Trim(line.substr(colon + 1))};
+}
+
+bool isRule(std::string_view line) { return line.starts_with("--------  "); }
+
+// The item line read with the shifts a long amount or unit caused.
+std::variant<ExchangeItem, std::string> readItemLine(std::string_view line) {
+  const auto off = utf8::characterOffsets(line);
+  const std::size_t n = off.size() - 1;
+  const auto blankAt = [&](std::size_t k) { return k >= n || line[off[k]] == ' '; };
+  const auto chars = [&](std::size_t from, std::size_t to) {  // [from, to) in characters
+    from = std::min(from, n);
+    to = std::min(std::max(to, from), n);
+    return line.substr(off[from], off[to] - off[from]);
+  };
+  // A field right-aligned to end at column `last` (0-based) unless longer:
+  // the shift that puts its end before two blanks.
+  const auto shiftOf = [&](std::size_t begin, std::size_t last) {
+    bool allBlank = true;
+    for (std::size_t k = begin; k <= last; ++k) allBlank = allBlank && blankAt(k);
+    if (allBlank) return std::size_t{0};
+    for (std::size_t s = 0; last + s < n; ++s)
+      if (!blankAt(last + s) && blankAt(last + s + 1) && blankAt(last + s + 2)) return s;
+    return n - last;
+  };
+  const std::size_t s = shiftOf(0, 7);
+  const std::size_t t = shiftOf(10 + s, 21 + s);
+  const std::size_t itemStart = 24 + s + t;
+  ExchangeItem item;
+  const std::string amount = Trim(chars(0, 8 + s));
+  if (!amount.empty()) {
+    const std::string q = ParseQuantity(amount);
+    if (q.empty() || (q == "0" && !wholeNumber(amount)))
+      return "the amount \"" + amount + "\" can't be read";
+    item.quantity = wholeNumber(q).value_or(0);
+  }
+  item.unit = Trim(chars(10 + s, 22 + s + t));
+  item.item = Trim(chars(itemStart, itemStart + 34));
+  const std::string costText = Trim(chars(itemStart + 36, n));
+  const auto cost = amountNumber(costText);
+  if (!cost) return "the cost \"" + costText + "\" is no number";
+  item.cost = *cost;
+  return item;
+}
+
+// One record: its lines from the title line (excluded) to the next.
+ReadPlateRecord readRecord(std::int64_t place, const std::vector<std::string_view>& lines, std::size_t from,
+                           std::size_t to) {
+  ReadPlateRecord record;
+  record.place = place;
+  ExchangePlate plate;
+  std::size_t i = from;
+  while (i < to && blankLine(lines[i])) ++i;
+  if (i < to && !labelled(lines[i]) && !isRule(lines[i]) && Trim(lines[i]) != "Description") {
+    plate.name = Trim(lines[i]);
+    ++i;
+  }
+  if (plate.name.empty()) {
+    record.reason = "no name";
+    return record;
+  }
+  const auto bad = [&](std::string reason) {
+    record.reason = std::move(reason);
+    return record;
+  };
+  std::size_t rule = to;
+  for (; i < to; ++i) {
+    if (isRule(lines[i])) {
+      rule = i;
+      break;
+    }
+    if (Trim(lines[i]) == "Description") break;
+    const auto label = labelled(lines[i]);
+    if (!label) continue;
+    const auto& [words, value] = *label;
+    if (words == "Created By") {
+      plate.creator = value;
+    } else if (words == "Picture") {
+      plate.picture = value;
+    } else if (words == "Total Cost" || words == "Selling Price") {
+      const auto amount = amountNumber(value);
+      if (!amount) return bad("the " + std::string(words == "Total Cost" ? "cost" : "price") + " \"" + value +
+                              "\" is no number");
+      (words == "Total Cost" ? plate.cost : plate.price) = *amount;
+    } else if (words == "Waste Percent") {
+      if (!value.empty() && !wholeNumber(value)) return bad("the waste \"" + value + "\" is no number");
+      plate.waste = value;
+    }
+  }
+  std::size_t j = rule < to ? rule + 1 : i;
+  if (rule < to) {
+    for (; j < to && !blankLine(lines[j]) && Trim(lines[j]) != "Description"; ++j) {
+      auto item = readItemLine(lines[j]);
+      if (auto* reason = std::get_if<std::string>(&item)) return bad(*reason);
+      plate.items.push_back(std::get<ExchangeItem>(item));
+    }
+  }
+  for (; j < to; ++j)
+    if (Trim(lines[j]) == "Description" && j + 1 < to && lines[j + 1].starts_with(kUnderline)) break;
+  if (j < to) {
+    std::size_t start = j + 2;
+    if (start < to && lines[start].empty()) ++start;
+    std::size_t end = to;
+    bool separated = false;
+    for (std::size_t k = to; k > start && !separated; --k)
+      if (lines[k - 1] == kSeparator) end = k - 1, separated = true;
+    if (separated) {
+      if (end > start && lines[end - 1].empty()) --end;  // the empty line before the separator
+    } else {
+      while (end > start && lines[end - 1].empty()) --end;  // a cut file's trailing lines
+    }
+    for (std::size_t k = start; k < end; ++k) {
+      if (k > start) plate.description += kCrLf;
+      plate.description += lines[k];
+    }
+  }
+  record.plate = std::move(plate);
+  return record;
+}
+
+}  // namespace
+
+std::string PlateAmountText(std::string_view currency, double amount) {
+  if (amount == 0 || !std::isfinite(amount)) return {};
+  return AmountText(currency, MoneyText(Variant(amount)));
+}
+
+std::string PlateCostPercentText(std::string_view currency, double cost, double price) {
+  if (PlateAmountText(currency, cost).empty() || PlateAmountText(currency, price).empty() || cents(price) == 0)
+    return {};
+  return MoneyText(Variant(cents(cost) * 100 / cents(price))) + " %";
+}
+
+std::string PlateItemLine(std::string_view currency, const ExchangeItem& item) {
+  std::string amount = Trim(FormatFraction(numberText(item.quantity)));
+  if (amount == "0") amount.clear();
+  std::string line = padLeft(amount, 8) + "  " + padLeft(Trim(item.unit), 12) + "  ";
+  const std::string name = Left(Trim(item.item), 34);
+  line += name + Space(34 - Len(name)) + "  " + PlateAmountText(currency, item.cost);
+  return line;
+}
+
+std::string PlateRecordText(std::string_view currency, const ExchangePlate& plate) {
+  std::string out;
+  const auto line = [&](std::string_view text) {
+    out += text;
+    out += kCrLf;
+  };
+  line("");
+  line("");
+  line(kPlateTitle);
+  line("");
+  line(plate.name);
+  line("");
+  line(std::string(kCreated) + plate.creator);
+  line(std::string(kPicture) + plate.picture);
+  line(std::string(kCost) + PlateAmountText(currency, plate.cost));
+  line(std::string(kWaste) + plate.waste);
+  line(std::string(kPrice) + PlateAmountText(currency, plate.price));
+  line(std::string(kPercent) + PlateCostPercentText(currency, plate.cost, plate.price));
+  line("");
+  line("");
+  line(kHeading);
+  line(kRule);
+  for (const auto& item : plate.items) line(PlateItemLine(currency, item));
+  line("");
+  line("");
+  line("Description");
+  line(kUnderline);
+  line("");
+  line(plate.description);
+  line("");
+  line(kSeparator);
+  return out;
+}
+
+std::string EncodeExchangeFile(std::string_view utf8Text) {
+  std::string out;
+  out.reserve(utf8Text.size());
+  for (char32_t c : utf8::decode(utf8Text)) {
+    const auto b = cp1252Byte(c);
+    if (!b) return "\xEF\xBB\xBF" + std::string(utf8Text);
+    out += *b;
+  }
+  return out;
+}
+
+std::string DecodeExchangeFile(std::string_view bytes) { return DecodeItemCostText(bytes); }
+
+std::vector<ReadPlateRecord> ReadPlateFile(std::string_view bytes) {
+  const std::string text = DecodeExchangeFile(bytes);
+  const auto lines = splitLines(text);
+  std::vector<std::size_t> titles;
+  for (std::size_t i = 0; i < lines.size(); ++i)
+    if (Trim(lines[i]) == kPlateTitle) titles.push_back(i);
+  std::vector<ReadPlateRecord> records;
+  for (std::size_t r = 0; r < titles.size(); ++r) {
+    std::size_t end = r + 1 < titles.size() ? titles[r + 1] : lines.size();
+    // The two empty lines that open the next record belong to it.
+    if (r + 1 < titles.size())
+      for (int k = 0; k < 2 && end > titles[r] + 1 && lines[end - 1].empty(); ++k) --end;
+    records.push_back(readRecord(static_cast<std::int64_t>(r) + 1, lines, titles[r] + 1, end));
+  }
+  return records;
+}
+
+}  // namespace kelvaro

@@ -1,0 +1,89 @@
+// The plate exchange's SQL.
+#include "menu/plate_exchange_data.h"
+
+#include "core/text_helpers.h"
+#include "platform/app/variables.h"
+#include "platform/data/database.h"
+#include "platform/value/text.h"
+
+namespace kelvaro {
+
+void PlateExchangeState::bindVariables(VariableTable& table) {
+  table.bind("strPlateImportDone", &strPlateImportDone);
+}
+
+namespace plates {
+namespace {
+
+// The imported name: trimmed, first letter capital, the rest small.
+std::string ImportedName(std::string_view name) {
+  const std::string t = Trim(name);
+  return UCase(Left(t, 1)) + LCase(Mid(t, 2));
+}
+
+bool NameTaken(Database& db, const std::string& name) {
+  return !db.scalar("SELECT 1 FROM tblplates WHERE Plate = ? COLLATE NOCASE LIMIT 1", {name}).isNull();
+}
+
+std::string FreeName(Database& db, const std::string& name) {
+  if (!NameTaken(db, name)) return name;
+  std::string candidate = name + " - New";
+  for (std::int64_t n = 2; NameTaken(db, candidate); ++n) candidate = name + " (" + std::to_string(n) + ") - New";
+  return candidate;
+}
+
+}  // namespace
+
+std::string ExchangeText(Database& db, const std::vector<std::int64_t>& ids, std::string_view currency) {
+  std::string out;
+  for (const std::int64_t id : ids) {
+    ExchangePlate plate;
+    bool found = false;
+    db.forEachRowView("SELECT Plate, Creator, picturepath, Cost, Waste, Price, Description FROM tblplates WHERE id = ?",
+                      {id}, [&](const Database::RowView& row) {
+                        found = true;
+                        plate.name = row.text(0);
+                        plate.creator = row.text(1);
+                        plate.picture = row.text(2);
+                        plate.cost = row[3].isNull() ? 0 : row[3].toDouble();
+                        plate.waste = row.text(4);
+                        plate.price = row[5].isNull() ? 0 : row[5].toDouble();
+                        plate.description = row.text(6);
+                      });
+    if (!found) continue;
+    db.forEachRowView("SELECT Quantity, Unit, Item, Cost FROM tblplateitems WHERE PlateID = ? ORDER BY id", {id},
+                      [&](const Database::RowView& row) {
+                        plate.items.push_back({row[0].isNull() ? 0 : row[0].toDouble(), std::string(row.text(1)),
+                                               std::string(row.text(2)), row[3].isNull() ? 0 : row[3].toDouble()});
+                      });
+    out += PlateRecordText(currency, plate);
+  }
+  return out;
+}
+
+PlateImport StorePlateRecords(Database& db, const std::vector<ReadPlateRecord>& records) {
+  PlateImport result;
+  Database::Transaction t(db);
+  for (const auto& record : records) {
+    if (!record.plate) {
+      result.problems.push_back("Plate " + std::to_string(record.place) + ": " + record.reason);
+      continue;
+    }
+    const ExchangePlate& p = *record.plate;
+    const std::string name = FreeName(db, ImportedName(p.name));
+    const double waste = LeadingNumber(p.waste);
+    db.execute("INSERT INTO tblplates (Plate, Creator, Cost, Waste, Price, Description) VALUES (?, ?, ?, ?, ?, ?)",
+               {name, p.creator, p.cost, waste, p.price, p.description});
+    const std::int64_t id = db.lastInsertId();
+    db.execute("UPDATE tblplates SET id2 = id WHERE id = ?", {id});
+    for (const auto& item : p.items)
+      db.execute("INSERT INTO tblplateitems (PlateID, id2, Quantity, Unit, Item, Cost) VALUES (?, ?, ?, ?, ?, ?)",
+                 {id, id, item.quantity, item.unit, item.item, item.cost});
+    result.ids.push_back(id);
+  }
+  t.commit();
+  return result;
+}
+
+}  // namespace plates
+}  // namespace kelvaro

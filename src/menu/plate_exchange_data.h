@@ -1,0 +1,41 @@
+// The plate exchange's reads and writes of the menu item tables: the records
+// an export writes and the one-transaction store of an imported file.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "menu/plate_exchange.h"
+
+namespace kelvaro {
+
+class Database;
+class VariableTable;
+
+// The import's shared flag: "Yes" when the last plate import was abandoned
+// (cancelled or failed); the editor's Import entry empties it.
+struct PlateExchangeState {
+  std::string strPlateImportDone;
+  void bindVariables(VariableTable& table);
+};
+
+namespace plates {
+
+// The file text (UTF-8, not yet encoded) of the plates with these ids, in
+// that order; an id without plate is passed over. Item lines by ascending id.
+std::string ExchangeText(Database& db, const std::vector<std::int64_t>& ids, std::string_view currency);
+
+struct PlateImport {
+  std::vector<std::int64_t> ids;        // the plates stored, in file order
+  std::vector<std::string> problems;    // "Plate N: reason" of each record skipped
+};
+// Stores every readable record as a new plate with its item lines and
+// description, in one transaction: a name trimmed, its first letter capital
+// and the rest small; a name taken gets " - New", then " (2) - New", ...
+// No picture is stored. Raises on a failing write (nothing stored then).
+PlateImport StorePlateRecords(Database& db, const std::vector<ReadPlateRecord>& records);
+
+}  // namespace plates
+}  // namespace kelvaro

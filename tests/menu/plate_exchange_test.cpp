@@ -1,0 +1,204 @@
+// The plate exchange file: the record layout byte for byte, its amount,
+// percent and item columns, the reader's structure rules, and a database
+// round trip through export and import.
+#include <gtest/gtest.h>
+
+#include "fixtures/shop_app.h"
+#include "menu/plate_exchange.h"
+#include "menu/plate_exchange_data.h"
+#include "platform/data/database.h"
+
+namespace kelvaro {
+namespace {
+
+std::string crlf(std::initializer_list<std::string_view> lines) {
+  std::string out;
+  for (auto l : lines) (out += l) += "\r\n";
+  return out;
+}
+
+ExchangePlate gardenSalad() {
+  ExchangePlate p;
+  p.name = "Garden Salad";
+  p.creator = "Kitchen";
+  p.cost = 2.35;
+  p.waste = "5";
+  p.price = 6.95;
+  p.items = {{1.5, "lb", "Mixed greens", 1.80}, {0.25, "lb", "Tomato", 0.55}, {2, "Ea.", "Lemon wedge", 0}};
+  p.description = "Greens, tomato and lemon.";
+  return p;
+}
+
+const std::string kGardenSalad = crlf({
+    "", "", "* Plates exported from Kelvaro *", "", "Garden Salad", "",
+    "   Created By  : Kitchen", "      Picture  : ", "   Total Cost  : $ 2.35", "Waste Percent  : 5",
+    "Selling Price  : $ 6.95", " Cost Percent  : 33.81 %", "", "",
+    "  Amount  Measure       Plate Items ",
+    "--------  ------------  -----------------------------------------",
+    "  1  1/2            lb  Mixed greens                        $ 1.80",
+    "     1/4            lb  Tomato                              $ .55",
+    "       2           Ea.  Lemon wedge                         ",
+    "", "", "Description", "-----------", "", "Greens, tomato and lemon.", "",
+    "                   - - - - - - - - - - - - - - - - - -"});
+
+TEST(PlateExchange, RecordLayoutByteForByte) {
+  EXPECT_EQ(PlateRecordText("$", gardenSalad()), kGardenSalad);
+  // No items and no description: the rule runs into the two empty lines, and
+  // three empty lines stand between the underline and the separator.
+  ExchangePlate bare;
+  bare.name = "Water";
+  const std::string text = PlateRecordText("$", bare);
+  EXPECT_NE(text.find("-----------------------------------------\r\n\r\n\r\nDescription\r\n"), std::string::npos);
+  EXPECT_NE(text.find("-----------\r\n\r\n\r\n\r\n                   - -"), std::string::npos);
+  EXPECT_NE(text.find("\r\n   Total Cost  : \r\n"), std::string::npos);
+}
+
+TEST(PlateExchange, AmountsPercentsAndItemColumns) {
+  const struct {
+    double cost, price;
+    std::string costText, priceText, percent;
+  } money[] = {{0, 12, "", "$ 12.00", ""},
+               {4.25, 12, "$ 4.25", "$ 12.00", "35.42 %"},
+               {0.5, 0, "$ .50", "", ""},
+               {2.354, 6.949, "$ 2.35", "$ 6.95", "33.81 %"}};
+  for (const auto& m : money) {
+    SCOPED_TRACE(m.costText + "/" + m.priceText);
+    EXPECT_EQ(PlateAmountText("$", m.cost), m.costText);
+    EXPECT_EQ(PlateAmountText("$", m.price), m.priceText);
+    EXPECT_EQ(PlateCostPercentText("$", m.cost, m.price), m.percent);
+  }
+  const std::string name34(34, 'x');
+  const struct {
+    ExchangeItem item;
+    std::string line;
+  } items[] = {
+      {{0, "oz", "Salt", 0}, std::string(20, ' ') + "oz  Salt" + std::string(30, ' ') + "  "},
+      {{1, "", name34, 0}, "       1                " + name34 + "  "},
+      {{1, "", name34 + "yyyyyy", 1}, "       1                " + name34 + "  $ 1.00"},
+      {{3, "tablespoonful", "Oil", 0}, "       3  tablespoonful  Oil" + std::string(31, ' ') + "  "},
+  };
+  for (const auto& c : items) {
+    SCOPED_TRACE(c.item.item);
+    EXPECT_EQ(PlateItemLine("$", c.item), c.line);
+  }
+  EXPECT_EQ(PlateItemLine("$", {0, "oz", "Salt", 0}).size(), 60u);
+}
+
+TEST(PlateExchange, ReaderTakesRecordsByStructure) {
+  // A description line that reads as an amount stays text; a blank-amount
+  // item keeps quantity 0; a shifted unit is read with its shift; lines
+  // before the first title are ignored.
+  ExchangePlate p = gardenSalad();
+  p.items.push_back({0, "pinch", "Pepper", 0.1});
+  p.items.push_back({2, "tablespoonful", "Oil", 0.2});
+  p.description = "2 1/2 hours\r\n\r\n350 degrees";
+  const std::string file = "stray line\r\n   12  lb  Beans\r\n" + PlateRecordText("$", p);
+  const auto records = ReadPlateFile(file);
+  ASSERT_EQ(records.size(), 1u);
+  ASSERT_TRUE(records[0].plate) << records[0].reason;
+  const ExchangePlate& r = *records[0].plate;
+  EXPECT_EQ(r.name, "Garden Salad");
+  EXPECT_EQ(r.description, p.description);
+  ASSERT_EQ(r.items.size(), 5u);
+  EXPECT_DOUBLE_EQ(r.items[0].quantity, 1.5);
+  EXPECT_EQ(r.items[3].unit, "pinch");
+  EXPECT_DOUBLE_EQ(r.items[3].quantity, 0);
+  EXPECT_EQ(r.items[4].unit, "tablespoonful");
+  EXPECT_EQ(r.items[4].item, "Oil");
+  EXPECT_DOUBLE_EQ(r.items[4].cost, 0.2);
+}
+
+TEST(PlateExchange, LineEndsAndEncodings) {
+  const std::string crlfFile = PlateRecordText("$", gardenSalad());
+  std::string lfOnly, crOnly;
+  for (std::size_t i = 0; i < crlfFile.size(); ++i) {
+    if (crlfFile.compare(i, 2, "\r\n") == 0) {
+      lfOnly += '\n';
+      crOnly += '\r';
+      ++i;
+    } else {
+      lfOnly += crlfFile[i];
+      crOnly += crlfFile[i];
+    }
+  }
+  for (const auto& file : {crlfFile, lfOnly, crOnly, "\xEF\xBB\xBF" + crlfFile}) {
+    const auto records = ReadPlateFile(file);
+    ASSERT_EQ(records.size(), 1u);
+    ASSERT_TRUE(records[0].plate);
+    EXPECT_EQ(records[0].plate->items.size(), 3u);
+    EXPECT_EQ(records[0].plate->description, "Greens, tomato and lemon.");
+  }
+  // Windows-1252 when it can hold the text, else UTF-8 behind a mark; both
+  // read back.
+  EXPECT_EQ(EncodeExchangeFile("Cr\xC3\xA8me \xE2\x82\xAC"), "Cr\xE8me \x80");
+  EXPECT_EQ(EncodeExchangeFile("\xE6\x97\xA5"), "\xEF\xBB\xBF\xE6\x97\xA5");
+  EXPECT_EQ(DecodeExchangeFile("Cr\xE8me \x80"), "Cr\xC3\xA8me \xE2\x82\xAC");
+}
+
+TEST(PlateExchange, BadRecordsSayWhy) {
+  const auto withLine = [](std::string_view from, std::string_view to) {
+    std::string f = kGardenSalad;
+    f.replace(f.find(from), from.size(), to);
+    return f;
+  };
+  const struct {
+    std::string file, reason;
+  } cases[] = {
+      {withLine("Garden Salad\r\n", "\r\n"), "no name"},
+      {withLine("  1  1/2", "     1/0"), "the amount \"1/0\" can't be read"},
+      {withLine("  1  1/2", "     abc"), "the amount \"abc\" can't be read"},
+      {withLine("$ 1.80", "$ 1.8x"), "the cost \"$ 1.8x\" is no number"},
+      {withLine("Total Cost  : $ 2.35", "Total Cost  : lots"), "the cost \"lots\" is no number"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.reason);
+    const auto records = ReadPlateFile(kGardenSalad + c.file);
+    ASSERT_EQ(records.size(), 2u);
+    EXPECT_TRUE(records[0].plate);
+    EXPECT_FALSE(records[1].plate);
+    EXPECT_EQ(records[1].place, 2);
+    EXPECT_EQ(records[1].reason, c.reason);
+  }
+  // A record without a "Selling Price" line, and a file cut in its items.
+  const auto noPrice = ReadPlateFile(withLine("Selling Price  : $ 6.95\r\n", ""));
+  ASSERT_TRUE(noPrice.at(0).plate);
+  EXPECT_DOUBLE_EQ(noPrice[0].plate->price, 0);
+  const auto cut = ReadPlateFile(kGardenSalad.substr(0, kGardenSalad.find("     1/4")));
+  ASSERT_TRUE(cut.at(0).plate);
+  EXPECT_EQ(cut[0].plate->items.size(), 1u);
+}
+
+TEST(PlateExchange, RoundTripThroughTheDatabase) {
+  testing::ShopApp t;
+  Database& db = t.db();
+  db.execute("INSERT INTO tblplates (id, Plate, Creator, Cost, Waste, Price, Description, picturepath) VALUES "
+             "(40000, 'GARDEN salad', 'Kitchen', 2.35, 5, 6.95, ?, 'x.jpg'), "
+             "(7, 'Chef''s Soup', '', 0, 0, 4, '', '')",
+             {std::string("Greens.\r\n\r\nServe \xE2\x82\xAC cold\nnow")});
+  db.execute("INSERT INTO tblplateitems (PlateID, Quantity, Unit, Item, Cost) VALUES "
+             "(40000, 1.5, 'lb', 'Mixed greens', 1.8), (40000, 0.75, 'lb', 'Tomato', 0.55), "
+             "(40000, 2, 'Ea.', 'Lemon wedge', 0), (7, 3, 'cup', 'Broth', 1)");
+  const std::string exported = plates::ExchangeText(db, {40000, 99, 7}, "$");
+  const auto result = plates::StorePlateRecords(db, ReadPlateFile(EncodeExchangeFile(exported)));
+  ASSERT_EQ(result.ids.size(), 2u);
+  EXPECT_TRUE(result.problems.empty());
+  EXPECT_EQ(t.text("SELECT Plate FROM tblplates WHERE id = " + std::to_string(result.ids[0])),
+            "Garden salad - New");
+  EXPECT_EQ(t.text("SELECT Plate || '|' || id2 FROM tblplates WHERE id = " + std::to_string(result.ids[1])),
+            "Chef's soup - New|" + std::to_string(result.ids[1]));
+  EXPECT_EQ(t.text("SELECT coalesce(picturepath, '') FROM tblplates WHERE id = " + std::to_string(result.ids[0])),
+            "");
+  // Exported again under the original names, the records are the same bytes.
+  db.execute("DELETE FROM tblplates WHERE id IN (40000, 7)");
+  db.execute("UPDATE tblplates SET Plate = 'GARDEN salad', picturepath = 'x.jpg' WHERE id = ?", {result.ids[0]});
+  db.execute("UPDATE tblplates SET Plate = 'Chef''s Soup' WHERE id = ?", {result.ids[1]});
+  EXPECT_EQ(plates::ExchangeText(db, result.ids, "$"), exported);
+  // The same file once more: the second clash gets a number.
+  plates::StorePlateRecords(db, ReadPlateFile(exported));
+  const auto third = plates::StorePlateRecords(db, ReadPlateFile(exported));
+  EXPECT_EQ(t.text("SELECT Plate FROM tblplates WHERE id = " + std::to_string(third.ids[1])), "Chef's soup (2) - New");
+  EXPECT_EQ(t.text("SELECT count(*) FROM tblplateitems WHERE PlateID = id2 AND PlateID = " + std::to_string(third.ids[0])), "3");
+}
+
+}  // namespace
+}  // namespace kelvaro
