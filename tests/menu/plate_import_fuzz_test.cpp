@@ -32,8 +32,8 @@ std::string mutate(const std::string& source, std::mt19937& rng) {
       case 1: lines.insert(lines.begin() + static_cast<long>(pick(lines.size())), line); break;  // doubled
       case 2: line.insert(pick(line.size() + 1), std::string(1 + pick(4), ' ')); break;  // shifted columns
       case 3: line.replace(0, std::min<std::size_t>(8, line.size()), "     1/0"); break;
-      case 4: line.insert(pick(line.size() + 1), std::string(1, '\0')); break;
-      case 5: line.insert(pick(line.size() + 1), pick(2) ? "\xFF" : "\xC3"); break;  // bad UTF-8
+      case 4: line.insert(pick(line.size() + 1), 1, '\0'); break;
+      case 5: line.insert(pick(line.size() + 1), 1, pick(2) ? '\xFF' : '\xC3'); break;  // bad UTF-8
       case 6: line.insert(0, "     abc  "); break;
       case 7: line.resize(pick(line.size() + 1)); break;
       case 8: if (pick(50) == 0) line.append(1 << 20, 'x'); break;  // a 1 MB line
