@@ -286,10 +286,19 @@ std::string PlateRecordText(std::string_view currency, const ExchangePlate& plat
 std::string EncodeExchangeFile(std::string_view utf8Text) {
   std::string out;
   out.reserve(utf8Text.size());
-  for (char32_t c : utf8::decode(utf8Text)) {
-    const auto b = cp1252Byte(c);
-    if (!b) return "\xEF\xBB\xBF" + std::string(utf8Text);
-    out += *b;
+  for (std::size_t i = 0; i < utf8Text.size();) {
+    const auto b = static_cast<unsigned char>(utf8Text[i]);
+    if (b < 0x80) {
+      out += utf8Text[i++];
+      continue;
+    }
+    std::size_t n = 1;
+    while (i + n < utf8Text.size() && (static_cast<unsigned char>(utf8Text[i + n]) & 0xC0) == 0x80) ++n;
+    const std::u32string c = utf8::decode(utf8Text.substr(i, n));
+    const auto byte = c.size() == 1 ? cp1252Byte(c[0]) : std::nullopt;
+    if (!byte) return "\xEF\xBB\xBF" + std::string(utf8Text);
+    out += *byte;
+    i += n;
   }
   return out;
 }
