@@ -3,6 +3,7 @@
 
 #include "menu/fraCombo.h"
 #include "menu/fraEditPizza.h"
+#include "menu/fraFind.h"
 #include "menu/fraMenuName.h"
 #include "menu/fraPlate.h"
 #include "menu/fraQMenu.h"
@@ -18,6 +19,7 @@ void RegisterMenuItemForms(FormRegistry& registry) {
   registry.add<fraCombo>("fraCombo");
   registry.add<fraEditPizza>("fraEditPizza");
   registry.add<fraStorage>("fraStorage");
+  registry.add<fraFind>("fraFind");
 }
 
 }  // namespace kelvaro

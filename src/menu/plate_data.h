@@ -7,6 +7,7 @@
 #include <array>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/data/first_row.h"
@@ -61,6 +62,10 @@ std::vector<Entry> OfMenu(Database& db, const std::string& menuText, const std::
 // The menu items whose name, description or category holds the text
 // (already trimmed and lower-cased).
 std::vector<Entry> Matching(Database& db, const std::string& text);
+// The menu items whose field ("Plate", "Description" or "Category"), in
+// small letters, is like the pattern: * any text, ? one character; other
+// characters stand for themselves.
+std::vector<Entry> Like(Database& db, std::string_view field, std::string_view pattern);
 std::optional<QueryRow> Record(Database& db, std::int64_t id);
 // The stored quantity and unit of an item line.
 std::optional<QueryRow> LineRecord(Database& db, std::int64_t lineId);
