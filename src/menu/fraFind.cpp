@@ -21,15 +21,15 @@ fraFind::fraFind() : Form("fraFind") {
   move(0, 0, 5415 + 120, 3555 + 510);
   const DesignRow design[] = {
       {&Frame1, nullptr, 0, 120, 60, 5175, 915, "", 8.25, false},
-      {&Option4, &Frame1, 0, 120, 240, 1815, 255, "Exact Match", 8.25, false},
-      {&Option5, &Frame1, 0, 2160, 240, 1815, 255, "Partial Match", 8.25, false},
+      {&Option4, &Frame1, 0, 120, 240, 1815, 255, nullptr, 8.25, false},
+      {&Option5, &Frame1, 0, 2160, 240, 1815, 255, nullptr, 8.25, false},
       {&Label5, &Frame1, 0, 120, 540, 4935, 255, "Note : Partial match does not apply to recipe categories.", 8.25,
        false},
       {&Label1, nullptr, 0, 120, 1140, 615, 255, "Find ", 8.25, false},
       {&Text1, nullptr, 0, 780, 1095, 4515, 315, nullptr, 8.25, false},
-      {&Option3, nullptr, 0, 120, 1560, 1695, 255, "Recipe Categories", 8.25, false},
-      {&Option1, nullptr, 0, 1860, 1560, 1815, 255, "Recipe Ingredients", 8.25, false},
-      {&Option2, nullptr, 0, 3720, 1560, 1575, 255, "Recipe Units", 8.25, false},
+      {&Option3, nullptr, 0, 120, 1560, 1695, 255, nullptr, 8.25, false},
+      {&Option1, nullptr, 0, 1860, 1560, 1815, 255, nullptr, 8.25, false},
+      {&Option2, nullptr, 0, 3720, 1560, 1575, 255, nullptr, 8.25, false},
       {&Label2, nullptr, 0, 120, 2010, 1095, 255, "Replace With", 8.25, false},
       {&Text2, nullptr, 0, 1260, 1965, 4035, 315, nullptr, 8.25, false},
       {&Command1, nullptr, 0, 4080, 2400, 1215, 375, "Replace", 8.25, false},
@@ -40,6 +40,12 @@ fraFind::fraFind() : Form("fraFind") {
        8.25, false},
   };
   ApplyDesign(design);
+  const std::pair<OptionButton*, const char*> options[] = {{&Option4, "Exact Match"},
+                                                           {&Option5, "Partial Match"},
+                                                           {&Option3, "Recipe Categories"},
+                                                           {&Option1, "Recipe Ingredients"},
+                                                           {&Option2, "Recipe Units"}};
+  for (const auto& [option, caption] : options) option->setCaption(caption);
   Option4.setValue(true);
   Option3.setValue(true);
   int tab = 0;
