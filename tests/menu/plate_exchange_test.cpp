@@ -4,6 +4,13 @@
 #include <gtest/gtest.h>
 
 #include "fixtures/shop_app.h"
+#include <fstream>
+#include <iterator>
+
+#include "core/database/open_database.h"
+#include "core/settings.h"
+#include "menu/fraPlate.h"
+#include "menu/menu_item_forms.h"
 #include "menu/plate_exchange.h"
 #include "menu/plate_exchange_data.h"
 #include "platform/data/database.h"
@@ -198,6 +205,44 @@ TEST(PlateExchange, RoundTripThroughTheDatabase) {
   const auto third = plates::StorePlateRecords(db, ReadPlateFile(exported));
   EXPECT_EQ(t.text("SELECT Plate FROM tblplates WHERE id = " + std::to_string(third.ids[1])), "Chef's soup (2) - New");
   EXPECT_EQ(t.text("SELECT count(*) FROM tblplateitems WHERE PlateID = id2 AND PlateID = " + std::to_string(third.ids[0])), "3");
+}
+
+// Export from the editor: the selected plates in list order, the hand-off
+// file with their ids, "Plate Export Complete" only after a written file.
+TEST(PlateExchange, EditorExportsTheSelectedPlates) {
+  testing::ShopApp t;
+  App& app = t.app();
+  RegisterMenuItemForms(app.forms());
+  app.state<CoreSettings>().strCurrencySymbol = "$";
+  OpenMainDatabase(app);
+  t.db().execute("UPDATE tblMenuTab SET Category = 1, CategoryName = 'Main', Menu1 = 'Entrees'");
+  t.db().execute("INSERT INTO tblplates (id, Plate, Menu, menuID, quick, Waste, Cost, Price) VALUES "
+                 "(5, 'Stew', 'Main', '1', 'Entrees', 0, 0, 12), (3, 'Broth', 'Main', '1', 'Entrees', 0, 0, 4), "
+                 "(4, 'Cake', 'Main', '1', 'Entrees', 0, 0, 3)");
+  fraPlate& editor = app.forms().get<fraPlate>();
+  editor.show();
+  ASSERT_EQ(editor.lstPlate.listCount(), 3);
+  editor.lstPlate.setSelected(0, true);  // Broth
+  editor.lstPlate.setSelected(2, true);  // Stew
+  t.dialogs().clearLog();
+  t.dialogs().choose("");
+  editor.mnuExport_Click();
+  EXPECT_TRUE(t.dialogs().messages().empty());
+  const auto target = t.path() / "out.plt";
+  t.dialogs().choose(target.string());
+  editor.mnuExport_Click();
+  ASSERT_EQ(t.dialogs().messages().size(), 1u);
+  EXPECT_EQ(t.dialogs().messages()[0].text, "Plate Export Complete");
+  std::ifstream in(target, std::ios::binary);
+  const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  const auto records = ReadPlateFile(bytes);
+  ASSERT_EQ(records.size(), 2u);
+  EXPECT_EQ(records[0].plate->name, "Broth");
+  EXPECT_EQ(records[1].plate->name, "Stew");
+  EXPECT_NE(bytes.find("Selling Price  : $ 12.00\r\n Cost Percent  : \r\n"), std::string::npos);
+  std::ifstream ids(t.path() / "recipeid.txt", std::ios::binary);
+  EXPECT_EQ(std::string((std::istreambuf_iterator<char>(ids)), std::istreambuf_iterator<char>()), "3\r\n5\r\n");
+  EXPECT_FALSE(std::filesystem::exists(t.path() / "out.plt.part"));
 }
 
 }  // namespace
