@@ -1,5 +1,5 @@
 // The inventory manager's item record: the save (Add / Update), the cost per
-// spec unit, the clear, the delete, the reorder and the removal from the
+// UnitSpec unit, the clear, the delete, the reorder and the removal from the
 // inventory list, the pickers' edit entries and type-ahead, and the arrow
 // keys of the eleven record boxes.
 #include <cmath>
@@ -158,7 +158,7 @@ bool InventoryManager::saveRecord() {
   return true;
 }
 
-// ---- cost per spec unit, clear ----
+// ---- cost per UnitSpec unit, clear ----
 
 void InventoryManager::cmdCalculate_Click() {
   const ActualCostResult cost = ActualCost(txtUnitCost.text(), txtUnitSpec.text());

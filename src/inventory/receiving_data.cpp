@@ -65,9 +65,9 @@ std::optional<StoredHeader> FindPurchaseHeader(Database& db, const std::string& 
 }
 
 double CountingUnitCost(double unitCost, const std::string& unitSpec) {
-  const double spec = QuantityNumber(unitSpec);
-  if (unitCost > 0 && spec > 0) {
-    const double cost = Round(unitCost / spec, 4);
+  const double perUnit = QuantityNumber(unitSpec);
+  if (unitCost > 0 && perUnit > 0) {
+    const double cost = Round(unitCost / perUnit, 4);
     if (std::isfinite(cost)) return cost;
   }
   return Round(unitCost, 4);

@@ -81,7 +81,7 @@ struct ItemNameClash : std::runtime_error {
 };
 
 // Books one line: the item of its (trimmed) Item ID takes the line's unit,
-// spec, costs and supplier and its on-hand rises by the quantity (an on-hand
+// UnitSpec, costs and supplier and its on-hand rises by the quantity (an on-hand
 // below 0 or without value counts 0); an item of the line's name without an
 // Item ID takes the line's first; otherwise a new item is added with par,
 // begin, on-hand and count the quantity. Returns the item's ID.

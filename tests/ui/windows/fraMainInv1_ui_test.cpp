@@ -57,7 +57,7 @@ TEST_F(CompactInventoryUi, AddPickStepCostAndClose) {
   EXPECT_EQ(db().scalar("SELECT Onhand FROM tblingredlist WHERE ID = 60").toDouble(), 9);
   closeDb();
 
-  // The cost of one spec unit, in a cleared record.
+  // The cost of one UnitSpec unit, in a cleared record.
   click(form.cmdClear);
   EXPECT_EQ(form.cmdAdd.caption(), "Add");
   type(form.txtUnitSpec, "24");
