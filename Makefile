@@ -16,7 +16,8 @@ test: build
 	$(MAKE) test-asan
 
 test-asan:
-	scripts/setup.sh $(BUILD_ASAN) -DKELVARO_SANITIZE=ON -DKELVARO_BUILD_BENCH=OFF -DCMAKE_BUILD_TYPE=Debug
+	scripts/setup.sh $(BUILD_ASAN) -DKELVARO_SANITIZE=ON -DKELVARO_BUILD_BENCH=OFF -DCMAKE_BUILD_TYPE=Debug \
+		-DCMAKE_CXX_FLAGS_DEBUG=-g1
 	ctest --test-dir $(BUILD_ASAN) --output-on-failure -j $(JOBS)
 
 bench: build
