@@ -13,6 +13,7 @@
 #include "platform/data/database.h"
 #include "platform/system/files.h"
 #include "platform/value/text.h"
+#include "recipes/cookbook_cleanup.h"
 
 namespace kelvaro {
 
@@ -25,30 +26,6 @@ constexpr const char* kRunningTables[] = {
 
 void EmptyTables(Database& db, std::initializer_list<const char*> tables) {
   for (const char* table : tables) db.execute(std::string("DELETE FROM ") + table);
-}
-
-// The recipe book emptied down to its sample recipe.
-void DeleteAllRecipes(Database& db) {
-  EmptyTables(db, {"tblrecipedetails", "tblingredients", "tbldirections"});
-  db.execute("INSERT INTO tblrecipedetails (Recipe) VALUES ('Simple Syrup')");
-  const std::int64_t id = db.lastInsertId();
-  db.execute("UPDATE tblrecipedetails SET RecipeID = ?2 WHERE ID = ?1", {Variant(id), Variant(std::to_string(id))});
-  int step = 0;
-  for (const char* ingredient : {"sugar", "Water"})
-    db.execute("INSERT INTO tblingredients (RecipeID, recipeid2, Steps, Ingredients) VALUES (?1, ?2, ?3, ?4)",
-               {Variant(id), Variant(std::to_string(id)), Variant(++step), Variant(std::string(ingredient))});
-  db.execute("UPDATE tblingredients SET ingredientid2 = CAST(ingredientid AS TEXT) WHERE RecipeID = ?1",
-             {Variant(id)});
-}
-
-void DeletePictureFiles(App& app) {
-  const std::filesystem::path folder = app.folder().resolve("pictures");
-  if (!folderExists(folder)) return;
-  std::error_code ec;
-  for (const auto& entry : std::filesystem::directory_iterator(folder, ec)) {
-    if (entry.is_regular_file() && LCase(entry.path().extension().string()) == ".jpg")
-      std::filesystem::remove(entry.path(), ec);
-  }
 }
 
 }  // namespace
@@ -70,7 +47,7 @@ void CleanUpDatabase(App& app) {
   DeleteCleanupRows(db, choice);
   tx.commit();
   if (choice.recipes) {
-    DeletePictureFiles(app);
+    DeletePictureFiles(app.folder().root());
     // An open recipe window lists the book again.
     if (Form* recipes = app.forms().find(app.state<ScreenLayout>().frmCurrentRecipe))
       recipes->control<CommandButton>("cmdViewAll").press();

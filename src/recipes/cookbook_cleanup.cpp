@@ -2,8 +2,50 @@
 #include "recipes/cookbook_cleanup.h"
 
 #include "platform/data/database.h"
+#include "platform/system/program_folder.h"
+#include "platform/value/text.h"
 
 namespace kelvaro {
+
+namespace {
+
+void deleteJpegFiles(const std::filesystem::path& folder) {
+  std::error_code ec;
+  for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+    std::error_code kind;
+    if (it->is_regular_file(kind) && LCase(it->path().extension().string()) == ".jpg") {
+      std::error_code removed;
+      std::filesystem::remove(it->path(), removed);
+    }
+  }
+}
+
+}  // namespace
+
+void DeleteAllRecipes(Database& db) {
+  for (const char* table : {"tblrecipedetails", "tblingredients", "tbldirections"})
+    db.execute(std::string("DELETE FROM ") + table);
+  db.execute("INSERT INTO tblrecipedetails (Recipe) VALUES ('Simple Syrup')");
+  const std::int64_t id = db.lastInsertId();
+  const Variant recipe(static_cast<long long>(id));
+  const Variant recipeText(std::to_string(id));
+  db.execute("UPDATE tblrecipedetails SET RecipeID = ?2 WHERE ID = ?1", {recipe, recipeText});
+  for (const char* ingredient : {"sugar", "Water"}) {
+    db.execute("INSERT INTO tblingredients (RecipeID, Quantity, Static, Units, staticunits, Ingredients, Yield, "
+               "ingredid, recipeid2, yieldmetric, Steps) VALUES (?1, 1, '1', 'lb', 'lb', ?2, 1, '93', ?3, 0.45, 1)",
+               {recipe, Variant(std::string(ingredient)), recipeText});
+    db.execute("UPDATE tblingredients SET ingredientid2 = CAST(ingredientid AS TEXT) WHERE rowid = ?1",
+               {Variant(static_cast<long long>(db.lastInsertId()))});
+  }
+}
+
+void DeletePictureFiles(const std::filesystem::path& programFolder) {
+  deleteJpegFiles(resolveIgnoringCase(programFolder / "pictures"));
+}
+
+void DeletePlatePictureFiles(const std::filesystem::path& programFolder) {
+  deleteJpegFiles(resolveIgnoringCase(programFolder / "Platepictures"));
+}
 
 void ClearRecipeCategories(Database& db, const std::vector<std::int64_t>& recipeIds) {
   Database::Transaction tx(db);

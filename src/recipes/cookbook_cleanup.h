@@ -3,12 +3,24 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <string>
 #include <vector>
 
 namespace kelvaro {
 
 class Database;
+
+// Empties the recipe book down to its starter recipe "Simple Syrup" with its
+// two lines ("sugar", "Water": 1 lb each, not costed), inside the caller's
+// transaction.
+void DeleteAllRecipes(Database& db);
+
+// Deletes the ".jpg" files (any letter case) directly in the program's
+// "pictures" or "Platepictures" folder; a missing folder or a file that
+// cannot go is passed over.
+void DeletePictureFiles(const std::filesystem::path& programFolder);
+void DeletePlatePictureFiles(const std::filesystem::path& programFolder);
 
 // Empties the eight category slots of each recipe, in one transaction.
 void ClearRecipeCategories(Database& db, const std::vector<std::int64_t>& recipeIds);

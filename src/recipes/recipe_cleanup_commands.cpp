@@ -1,8 +1,9 @@
-// The recipe window's Remove commands: the categories of the selected
-// recipes, and the ingredient preparations of the whole book.
+// The recipe window's Remove commands: delete all recipes, the categories of
+// the selected recipes, and the ingredient preparations of the whole book.
 #include <vector>
 
 #include "platform/app/app.h"
+#include "platform/data/database.h"
 #include "recipes/cookbook_cleanup.h"
 #include "recipes/recipe_operation.h"
 #include "recipes/recipe_window.h"
@@ -13,6 +14,29 @@ namespace kelvaro {
 void RecipeWindow::bindCleanupCommands() {
   mnuRemoveCategory.onClick = [this] { mnuRemoveCategory_Click(); };
   mnuRemoveMethods.onClick = [this] { mnuRemoveMethods_Click(); };
+  mnuDeleteAll.onClick = [this] { mnuDeleteAll_Click(); };
+}
+
+// The book emptied to its starter recipe in one transaction; the pictures go
+// only after it is committed, so a failed delete keeps recipes and pictures.
+void RecipeWindow::mnuDeleteAll_Click() {
+  App& a = app();
+  if (a.dialogs().msgBox("You will not be able to restore pictures previously backed up if you perform a complete "
+                         "recipe delete, Do you wish to continue ?",
+                         MsgButtons::YesNo, "Deleting All Recipes") != MsgAnswer::Yes)
+    return;
+  {
+    const RecipeOperation operation(a);
+    if (!a.guard("mnuDeleteAll_Click", [&] {
+          Database& db = RecipeDatabase(a);
+          Database::Transaction tx(db);
+          DeleteAllRecipes(db);
+          tx.commit();
+        }))
+      return;
+  }
+  DeletePictureFiles(a.folder().root());
+  cmdViewAll.press();
 }
 
 void RecipeWindow::mnuRemoveCategory_Click() {

@@ -230,6 +230,7 @@ class RecipeWindow : public Form {
   void mnuAttachEmbed_Click();
   void mnuInventory_Click();
   void Label19_Click();
+  void mnuDeleteAll_Click();
   void mnuRemoveCategory_Click();
   void mnuRemoveMethods_Click();
   void Calc_Click();
