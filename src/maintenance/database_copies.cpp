@@ -31,12 +31,14 @@ std::filesystem::path DatabaseInUsePath(App& app) {
 }
 
 // Asks, then writes `source` over the database in use; says so when another
-// terminal has it open.
-void AskAndRestore(App& app, const std::filesystem::path& source, const std::filesystem::path& live,
+// terminal has it open. True when written.
+bool AskAndRestore(App& app, const std::filesystem::path& source, const std::filesystem::path& live,
                    const char* question, const char* title) {
-  if (app.dialogs().msgBox(question, MsgButtons::YesNo, title) != MsgAnswer::Yes) return;
+  if (app.dialogs().msgBox(question, MsgButtons::YesNo, title) != MsgAnswer::Yes) return false;
   CloseMainDatabase(app);
-  if (!ReplaceDatabase(source, live)) app.dialogs().msgBox(kInUseText, MsgButtons::OK, title);
+  if (ReplaceDatabase(source, live)) return true;
+  app.dialogs().msgBox(kInUseText, MsgButtons::OK, title);
+  return false;
 }
 
 void RestoreCopyBeside(App& app, const char* copyName, const char* question, const char* title, const char* source) {
@@ -98,6 +100,15 @@ bool ReplaceDatabase(const std::filesystem::path& source, const std::filesystem:
   from.reset();
   UpgradeToCurrentSchema(*only);
   return true;
+}
+
+bool AskAndReplaceDatabase(App& app, const std::filesystem::path& source, const char* question, const char* title) {
+  bool written = false;
+  app.guard(title, [&] {
+    const std::filesystem::path live = DatabaseInUsePath(app);
+    written = AskAndRestore(app, source, live, question, title);
+  });
+  return written;
 }
 
 void RestoreBackup(App& app) {

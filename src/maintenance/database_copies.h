@@ -41,6 +41,10 @@ void RestoreShutdownBackup(App& app);
 // this system; a cancelled dialog does nothing.
 void RestoreBackupFromFile(App& app);
 
+// Asks `question` under `title`; Yes writes the database `source` over the
+// database in use, as the restores do. True when it was written.
+bool AskAndReplaceDatabase(App& app, const std::filesystem::path& source, const char* question, const char* title);
+
 // Writes the database `source` over `live` through the online backup, in one
 // write transaction of an exclusive connection, then brings it up to the
 // current schema. False, with nothing written, while another connection

@@ -1,10 +1,16 @@
-// The recipe window's Remove commands: delete all recipes, the categories of
-// the selected recipes, and the ingredient preparations of the whole book.
+// The recipe window's cookbook commands: the default cookbook restored, all
+// recipes deleted, the categories of the selected recipes and the ingredient
+// preparations of the whole book removed.
+#include <filesystem>
 #include <vector>
 
+#include "core/schema/template_database.h"
+#include "maintenance/database_copies.h"
 #include "platform/app/app.h"
 #include "platform/data/database.h"
+#include "platform/system/files.h"
 #include "recipes/cookbook_cleanup.h"
+#include "recipes/ingredient_links.h"
 #include "recipes/recipe_operation.h"
 #include "recipes/recipe_window.h"
 #include "recipes/show_recipe.h"
@@ -15,6 +21,29 @@ void RecipeWindow::bindCleanupCommands() {
   mnuRemoveCategory.onClick = [this] { mnuRemoveCategory_Click(); };
   mnuRemoveMethods.onClick = [this] { mnuRemoveMethods_Click(); };
   mnuDeleteAll.onClick = [this] { mnuDeleteAll_Click(); };
+  mnuRestoreDefault.onClick = [this] { mnuRestoreDefault_Click(); };
+}
+
+// The template written over the database this terminal uses (never a copy
+// over an open file); the pictures, the relink and the listing only after it
+// was written.
+void RecipeWindow::mnuRestoreDefault_Click() {
+  App& a = app();
+  const std::filesystem::path source = a.folder().resolve(kTemplateDatabaseFileName);
+  if (!fileExists(source)) {
+    a.dialogs().msgBox("This CookBook Has Never Been Backed Up !");
+    return;
+  }
+  if (!AskAndReplaceDatabase(a, source,
+                             "You Are About To Replace Your Current Recipes, Plates And Other Items With The Original "
+                             "Cookbook. Note: ALL pictures previously backed up will not be able to be restored !, "
+                             "Continue Complete Restore ?",
+                             "Restoring Backup"))
+    return;
+  DeletePictureFiles(a.folder().root());
+  DeletePlatePictureFiles(a.folder().root());
+  a.guard("mnuRestoreDefault_Click", [&] { RelinkAllRecipeIngredients(a); });
+  cmdViewAll.press();
 }
 
 // The book emptied to its starter recipe in one transaction; the pictures go

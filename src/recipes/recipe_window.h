@@ -231,6 +231,7 @@ class RecipeWindow : public Form {
   void mnuInventory_Click();
   void Label19_Click();
   void mnuDeleteAll_Click();
+  void mnuRestoreDefault_Click();
   void mnuRemoveCategory_Click();
   void mnuRemoveMethods_Click();
   void Calc_Click();

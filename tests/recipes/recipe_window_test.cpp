@@ -184,5 +184,29 @@ TEST_F(RecipeRoutines, UpdateNoticeOpensAShortcutInTheProgramFolder) {
   EXPECT_FALSE(std::filesystem::exists(opened.target));
 }
 
+// Restore Default Cookbook: without the template only its message; No changes nothing; Yes writes
+// the template over the database in use, removes both picture folders' ".jpg" files and lists the
+// template's book.
+TEST_F(RecipeRoutines, DefaultCookbookRestoredOverTheDatabaseInUse) {
+  addRecipe("Apple Pie");
+  t.closeDb();
+  RecipeWindow& w = window();
+  w.mnuRestoreDefault_Click();
+  ASSERT_EQ(t.dialogs().messages().back().text, "This CookBook Has Never Been Backed Up !");
+  std::filesystem::copy_file(testing::ShopTemplate(), file("newvarda.mdb"));
+  t.write("pictures/cake.jpg", "jpeg");
+  t.write("Platepictures/Burger.JPG", "jpeg");
+  t.dialogs().answer(MsgAnswer::No);
+  w.mnuRestoreDefault_Click();
+  EXPECT_EQ(t.text("SELECT count(*) FROM tblrecipedetails WHERE Recipe = 'Apple Pie'"), "1");
+  t.closeDb();
+  t.dialogs().answer(MsgAnswer::Yes);
+  w.mnuRestoreDefault_Click();
+  EXPECT_EQ(t.dialogs().messages().back().title, "Restoring Backup");
+  EXPECT_EQ(t.text("SELECT count(*) FROM tblrecipedetails WHERE Recipe = 'Apple Pie'"), "0");
+  EXPECT_FALSE(fileExists(file("pictures/cake.jpg")));
+  EXPECT_FALSE(fileExists(file("Platepictures/Burger.JPG")));
+}
+
 }  // namespace
 }  // namespace kelvaro
