@@ -14,8 +14,9 @@
 namespace kelvaro {
 namespace {
 
-// The header words, by field: a field holding its own column's word is not written.
-constexpr const char* kHeaderWords[7] = {"itemid", "ingredient", "unit spec", "unit", "unit price", "cost", "per unit"};
+// The file's column headings, by field: a field holding its own column's
+// heading (letter case aside) is not written.
+constexpr const char* kHeadings[7] = {"itemID", "Ingredient", "Unit Spec", "Unit", "Unit Price", "Cost", "Per Unit"};
 enum Field { kItemId, kName, kUnitSpec, kParUnit, kUnitPrice, kCost, kUnit };
 constexpr std::size_t kMaxListed = 20;
 
@@ -65,7 +66,7 @@ std::variant<ItemCostLine, std::string> checkLine(const ItemCostFields& f) {
   const std::optional<Variant> cost = moneyField(normalise(f[kCost]));
   if (!cost) return std::string("the cost is not a number");
   auto unlessHeader = [&](Field field, Variant value) {
-    return normalise(f[field]) == kHeaderWords[field] ? Variant() : std::move(value);
+    return normalise(f[field]) == LCase(kHeadings[field]) ? Variant() : std::move(value);
   };
   ItemColumns& c = line.columns;
   c.name = line.name;
@@ -79,7 +80,7 @@ std::variant<ItemCostLine, std::string> checkLine(const ItemCostFields& f) {
 }
 
 bool isHeader(const ItemCostFields& f) {
-  return normalise(f[kItemId]) == kHeaderWords[kItemId] && normalise(f[kName]) == kHeaderWords[kName];
+  return normalise(f[kItemId]) == LCase(kHeadings[kItemId]) && normalise(f[kName]) == LCase(kHeadings[kName]);
 }
 
 }  // namespace

@@ -61,8 +61,8 @@ struct ReceivedLine {
   double unitCost = 0, quantity = 0;
 };
 
-// The cost per counting unit: the unit cost over the quantity the unit spec
-// reads as when both are above 0, else the unit cost; four decimals.
+// The cost per counting unit: the unit cost over the quantity the item's
+// UnitSpec reads as when both are above 0, else the unit cost; four decimals.
 double CountingUnitCost(double unitCost, const std::string& unitSpec);
 
 // The supplier's ID by name (letter case ignored), added when missing;

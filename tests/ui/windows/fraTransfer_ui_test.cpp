@@ -1,10 +1,11 @@
-// The transfer window through the real widgets: a folder opened by a double click in the folder
-// list, Transfer Database chosen with the mouse, the copy answered Yes.
+// The transfer windows through the real widgets: a folder opened by a double click in the folder
+// list, Transfer Database chosen with the mouse, the copy answered Yes; the folder transfer likewise.
 #include <QListWidget>
 #include <QTest>
 
 #include "maintenance/database_copies.h"
 #include "maintenance/fraTransfer.h"
+#include "maintenance/fraTransfer2.h"
 #include "platform/system/files.h"
 #include "ui/windows/shop_windows.h"
 
@@ -45,6 +46,22 @@ TEST_F(TransferUi, OpenAFolderAndTransferTheDatabase) {
   EXPECT_TRUE(fileExists(app().folder().resolve("usb/varda.mdb")));
   EXPECT_EQ(dialogs().messages().back().text, "Backup Transfer Complete !");
   EXPECT_FALSE(app().forms().isLoaded("fraTransfer"));
+}
+
+// The folder transfer: "usb" opened by a double click, the text backup folder copied into it.
+TEST_F(TransferUi, OpenAFolderAndTransferTheBackupFolder) {
+  makeFolders(app().folder().resolve("usb"));
+  makeFolders(app().folder().resolve("Backup"));
+  writeLines(app().folder().resolve("Backup/units.csv"), {"Cup"});
+  fraTransfer2& window = show<fraTransfer2>();
+  saveScreenshot(window);
+  doubleClickEntry(window.Dir1, "usb");
+  EXPECT_EQ(window.Dir1.path().filename(), "usb");
+  dialogs().answer(MsgAnswer::Yes);
+  click(window.Command1);
+  EXPECT_TRUE(fileExists(app().folder().resolve("usb/Backup/units.csv")));
+  EXPECT_EQ(dialogs().messages().back().text, "Backup Transfer Complete !");
+  EXPECT_FALSE(app().forms().isLoaded("fraTransfer2"));
 }
 
 }  // namespace
