@@ -21,6 +21,13 @@ void ClockFace::tick(DateTime now) {
   showDate(now);
 }
 
+void TimeOfDayLabel::tick(DateTime now) {
+  const DateTime time = TimeValue(Variant(now));
+  if (shown_ == time) return;
+  label_.setCaption(Format(Variant(time), "Long Time"));
+  shown_ = time;
+}
+
 void ClockFace::showDate(DateTime now) {
   date_.setCaption(Format(Variant(now), "Short Date"));
   day_.setCaption(UCase(WeekdayName(Weekday(now))));

@@ -4,6 +4,8 @@
 // when the date they show is no longer today's.
 #pragma once
 
+#include <optional>
+
 #include "platform/forms/forms.h"
 
 namespace kelvaro {
@@ -24,6 +26,19 @@ class ClockFace {
   Label& date_;
   Label& clock_;
   DateTime lastShown_{};  // midnight of day 0 before the first tick
+};
+
+// A label that shows the time of day ("5:31:47 PM"), rewritten only when the
+// second it shows changes: the clock of the report and labour windows and the
+// sales screen.
+class TimeOfDayLabel {
+ public:
+  explicit TimeOfDayLabel(Label& label) : label_(label) {}
+  void tick(DateTime now);
+
+ private:
+  Label& label_;
+  std::optional<DateTime> shown_;
 };
 
 }  // namespace kelvaro

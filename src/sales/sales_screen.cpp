@@ -146,13 +146,7 @@ Form* SalesScreen::showAndWait(std::string_view formName) {
   return window;
 }
 
-void SalesScreen::tmrClock_Timer() {
-  const DateTime now = app().clock().now();
-  const DateTime timeOfDay = TimeValue(Variant(now));
-  if (timeOfDay == lastClock_) return;
-  lblClock.setCaption(Format(Variant(timeOfDay), "Long Time"));
-  lastClock_ = timeOfDay;
-}
+void SalesScreen::tmrClock_Timer() { clockShown_.tick(app().clock().now()); }
 
 void SalesScreen::tmrClock2_Timer() {
   cmdChkPickup.press();

@@ -13,6 +13,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/clock_face.h"
 #include "platform/forms/forms.h"
 
 namespace kelvaro {
@@ -312,7 +313,7 @@ class SalesScreen : public Form {
   void repriceForSize(int size);
   void showLoggedOut();  // nobody logged in: ID box shown, Log IN
   void handRefundToCheckout();  // check-out opened in refund mode for the open ticket
-  DateTime lastClock_{};                // the time the clock shows, midnight before the first tick
+  TimeOfDayLabel clockShown_{lblClock};
   bool focusItemIdOnShow_ = false;      // retail: the Item ID box takes the focus when the window shows
   bool pickedSinceSelection_ = false;   // an item was picked after the line selection
 };

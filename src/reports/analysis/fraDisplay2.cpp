@@ -67,12 +67,7 @@ void fraDisplay2::Form_Load() {
   tmrClock_Timer();
 }
 
-void fraDisplay2::tmrClock_Timer() {
-  const DateTime time = TimeValue(Variant(app().clock().now()));
-  if (time == lastShown_) return;
-  lblClock.setCaption(Format(Variant(time), "Long Time"));
-  lastShown_ = time;
-}
+void fraDisplay2::tmrClock_Timer() { clockShown_.tick(app().clock().now()); }
 
 // Picking "All Menus" offers the views and sorts again and, after a menu,
 // reloads the summary view; picking a menu reloads that menu by its tabs.

@@ -5,6 +5,7 @@
 // fill its grid and figure labels.
 #pragma once
 
+#include "core/clock_face.h"
 #include "platform/forms/forms.h"
 
 namespace kelvaro {
@@ -83,7 +84,7 @@ class fraDisplay2 : public Form {
  private:
   void layOut();
   void sortBy(const char* key);
-  DateTime lastShown_{};
+  TimeOfDayLabel clockShown_{lblClock};
 };
 
 }  // namespace kelvaro

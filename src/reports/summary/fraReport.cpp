@@ -76,12 +76,7 @@ void fraReport::Form_Load() {
   cmdRefresh.press();
 }
 
-void fraReport::tmrClock_Timer() {
-  const DateTime time = TimeValue(Variant(app().clock().now()));
-  if (time == lastShown_) return;
-  lblClock.setCaption(Format(Variant(time), "Long Time"));
-  lastShown_ = time;
-}
+void fraReport::tmrClock_Timer() { clockShown_.tick(app().clock().now()); }
 
 // Each figure from the window that lists it, for the report date; a failed
 // step keeps the labels it would have written and leaves no window loaded.

@@ -5,6 +5,7 @@
 // 65535 ms and prints them as one page.
 #pragma once
 
+#include "core/clock_face.h"
 #include "platform/forms/forms.h"
 
 namespace kelvaro {
@@ -62,7 +63,7 @@ class fraReport : public Form {
 
  private:
   void layOut();
-  DateTime lastShown_{};
+  TimeOfDayLabel clockShown_{lblClock};
 };
 
 }  // namespace kelvaro

@@ -48,13 +48,7 @@ void fraDisplay::Form_Load() {
   setKeyPreview(true);
 }
 
-void fraDisplay::tmrClock_Timer() {
-  const DateTime now = app().clock().now();
-  const DateTime time = TimeValue(Variant(now));
-  if (time == lastShown_) return;
-  lblClock.setCaption(Format(Variant(time), "Long Time"));
-  lastShown_ = time;
-}
+void fraDisplay::tmrClock_Timer() { clockShown_.tick(app().clock().now()); }
 
 void fraDisplay::Form_KeyUp(int& keyCode, int /*shift*/) {
   switch (keyCode) {

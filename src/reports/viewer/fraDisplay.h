@@ -4,6 +4,7 @@
 // its controls by name.
 #pragma once
 
+#include "core/clock_face.h"
 #include "platform/forms/forms.h"
 
 namespace kelvaro {
@@ -78,7 +79,7 @@ class fraDisplay : public Form {
   // Row r made current and selected over columns 0 to 5, with the focus.
   void selectRow(int r);
   int keyRow() const;  // the row the grid's selection ends at
-  DateTime lastShown_{};
+  TimeOfDayLabel clockShown_{lblClock};
 };
 
 // View All of the viewer: the all-periods loader of the view its caption

@@ -160,12 +160,7 @@ void fraLabor::cmdDate_Click() {
   picker->control("lblLocation").set("Caption", Variant(std::string("Labor")));
 }
 
-void fraLabor::tmrClock_Timer() {
-  const DateTime now = app().clock().now();
-  if (now == lastShown_) return;
-  lblClock.setCaption(Format(Variant(TimeValue(Variant(now))), "Long Time"));
-  lastShown_ = now;
-}
+void fraLabor::tmrClock_Timer() { clockShown_.tick(app().clock().now()); }
 
 void fraLabor::Form_QueryUnload(int& /*cancel*/, int /*unloadMode*/) {
   tmrClock.setEnabled(false);

@@ -4,6 +4,7 @@
 // the listings and the shut-down read (lblTLabor, Print).
 #pragma once
 
+#include "core/clock_face.h"
 #include "platform/forms/forms.h"
 
 namespace kelvaro {
@@ -50,7 +51,7 @@ class fraLabor : public Form {
   void Form_QueryUnload(int& cancel, int unloadMode) override;
 
  private:
-  DateTime lastShown_{-1};
+  TimeOfDayLabel clockShown_{lblClock};
 };
 
 // The day type of a date text: "Holiday ; " and the name of the last paid
