@@ -124,7 +124,7 @@ BENCHMARK(BM_ImportPlatesRawSql)->Unit(benchmark::kMillisecond);
 void BM_ExportPlates(benchmark::State& state) {
   ExchangeShop& shop = ExchangeShop::instance();
   for (auto _ : state) {
-    const std::string text = EncodeExchangeFile(plates::ExchangeText(*shop.db, shop.ids, "$"));
+    const std::string text = EncodeWindows1252OrUtf8(plates::ExchangeText(*shop.db, shop.ids, "$"));
     if (text.empty()) state.SkipWithError("nothing exported");
     benchmark::DoNotOptimize(text.data());
   }

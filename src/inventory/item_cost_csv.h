@@ -11,13 +11,6 @@
 
 namespace kelvaro {
 
-// The file's bytes as UTF-8 text: a UTF-8 byte-order mark is skipped, valid
-// UTF-8 is kept, and any other byte is read as Windows-1252 (older files).
-std::string DecodeItemCostText(std::string_view bytes);
-
-// The lines of a text; a line ends at CR LF, LF or CR.
-std::vector<std::string_view> SplitItemCostLines(std::string_view text);
-
 // The seven fields of a line, separated by ",". Any field may be quoted, then
 // holding commas, "" being one quote; the seventh takes the rest of the line,
 // so extra commas there stay in it. Or why the line can't be read.

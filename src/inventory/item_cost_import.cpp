@@ -4,6 +4,7 @@
 #include <cmath>
 #include <optional>
 
+#include "core/text_files.h"
 #include "core/text_helpers.h"
 #include "inventory/item_cost_csv.h"
 #include "platform/data/database.h"
@@ -87,9 +88,9 @@ bool isHeader(const ItemCostFields& f) {
 
 ItemCostFile ReadItemCostFile(std::string_view bytes) {
   ItemCostFile file;
-  const std::string text = DecodeItemCostText(bytes);
+  const std::string text = DecodeTextFile(bytes);
   std::int64_t number = 0;
-  for (std::string_view raw : SplitItemCostLines(text)) {
+  for (std::string_view raw : SplitTextLines(text, LineEnds::Any)) {
     ++number;
     if (Trim(raw).empty()) continue;
     if (raw.find('\0') != std::string_view::npos) {

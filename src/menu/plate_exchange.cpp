@@ -6,7 +6,7 @@
 #include <variant>
 
 #include "core/text_helpers.h"
-#include "inventory/item_cost_csv.h"
+#include "core/text_files.h"
 #include "platform/value/text.h"
 #include "platform/value/utf8.h"
 #include "recipes/fractions.h"
@@ -61,43 +61,6 @@ std::optional<double> amountNumber(std::string_view text) {
   if (t.empty()) return 0.0;
   if (const auto blank = t.rfind(' '); blank != std::string::npos) t = t.substr(blank + 1);
   return wholeNumber(t);
-}
-
-// Windows-1252's bytes 0x80 to 0x9F; unassigned bytes as 0.
-constexpr char32_t kCp1252High[32] = {
-    0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-    0x2039, 0x0152, 0,      0x017D, 0,      0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
-
-std::optional<char> cp1252Byte(char32_t c) {
-  if (c < 0x80 || (c >= 0xA0 && c <= 0xFF)) return static_cast<char>(c);
-  for (int i = 0; i < 32; ++i)
-    if (kCp1252High[i] == c && c != 0) return static_cast<char>(0x80 + i);
-  return std::nullopt;
-}
-
-// The lines of a text: at CR LF when the text has one, else at LF or CR.
-std::vector<std::string_view> splitLines(std::string_view text) {
-  std::vector<std::string_view> lines;
-  const bool crlf = text.find(kCrLf) != std::string_view::npos;
-  std::size_t start = 0;
-  while (start < text.size()) {
-    std::size_t end, next;
-    if (crlf) {
-      end = text.find(kCrLf, start);
-      next = end == std::string_view::npos ? end : end + 2;
-    } else {
-      end = text.find_first_of("\r\n", start);
-      next = end == std::string_view::npos ? end : end + 1;
-    }
-    if (end == std::string_view::npos) {
-      lines.push_back(text.substr(start));
-      break;
-    }
-    lines.push_back(text.substr(start, end - start));
-    start = next;
-  }
-  return lines;
 }
 
 bool blankLine(std::string_view line) { return Trim(line).empty(); }
@@ -283,31 +246,9 @@ std::string PlateRecordText(std::string_view currency, const ExchangePlate& plat
   return out;
 }
 
-std::string EncodeExchangeFile(std::string_view utf8Text) {
-  std::string out;
-  out.reserve(utf8Text.size());
-  for (std::size_t i = 0; i < utf8Text.size();) {
-    const auto b = static_cast<unsigned char>(utf8Text[i]);
-    if (b < 0x80) {
-      out += utf8Text[i++];
-      continue;
-    }
-    std::size_t n = 1;
-    while (i + n < utf8Text.size() && (static_cast<unsigned char>(utf8Text[i + n]) & 0xC0) == 0x80) ++n;
-    const std::u32string c = utf8::decode(utf8Text.substr(i, n));
-    const auto byte = c.size() == 1 ? cp1252Byte(c[0]) : std::nullopt;
-    if (!byte) return "\xEF\xBB\xBF" + std::string(utf8Text);
-    out += *byte;
-    i += n;
-  }
-  return out;
-}
-
-std::string DecodeExchangeFile(std::string_view bytes) { return DecodeItemCostText(bytes); }
-
 std::vector<ReadPlateRecord> ReadPlateFile(std::string_view bytes) {
-  const std::string text = DecodeExchangeFile(bytes);
-  const auto lines = splitLines(text);
+  const std::string text = DecodeTextFile(bytes);
+  const auto lines = SplitTextLines(text, LineEnds::CrLfFirst);
   std::vector<std::size_t> titles;
   for (std::size_t i = 0; i < lines.size(); ++i)
     if (Trim(lines[i]) == kPlateTitle) titles.push_back(i);

@@ -38,13 +38,6 @@ std::string PlateItemLine(std::string_view currency, const ExchangeItem& item);
 // One whole record, every line ending in CR LF.
 std::string PlateRecordText(std::string_view currency, const ExchangePlate& plate);
 
-// The file's bytes for its text: Windows-1252 when every character has a
-// byte there, else UTF-8 behind a byte-order mark.
-std::string EncodeExchangeFile(std::string_view utf8);
-// The file's text: UTF-8 (byte-order mark or not) when the bytes are valid
-// UTF-8, else read as Windows-1252.
-std::string DecodeExchangeFile(std::string_view bytes);
-
 // A record of the file as read: the plate, or why it can't be stored.
 struct ReadPlateRecord {
   std::int64_t place = 0;  // 1 for the file's first record

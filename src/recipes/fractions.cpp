@@ -91,6 +91,8 @@ std::string InParts(std::string_view quantity, int denominator, bool thirds,
 
 std::string FormatFraction(std::string_view quantity) { return InParts(quantity, 8, true, Reduced); }
 
+std::string FormatFractionExport(std::string_view quantity) { return FormatFraction(quantity); }
+
 std::string FormatFractionSixteenths(std::string_view quantity, bool smartFractions) {
   if (!smartFractions) return FormatFraction(quantity);
   return InParts(quantity, 16, false, Sixteenths);

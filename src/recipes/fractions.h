@@ -14,6 +14,9 @@ class App;
 // two blanks before eighths (1  1/2), one blank before a third (1 2/3); the
 // fraction alone below 1; eighths carried into the whole part (.94 gives 1).
 std::string FormatFraction(std::string_view quantity);
+// The amount text of exchange and backup files: always FormatFraction's
+// text, whatever the recipe window shows. Writers trim it ("2  " → "2").
+std::string FormatFractionExport(std::string_view quantity);
 
 // With smartFractions off both answer as FormatFraction.
 std::string FormatFractionSixteenths(std::string_view quantity, bool smartFractions);

@@ -3,6 +3,7 @@
 #include "recipes/recipe_list.h"
 
 #include "core/database/open_database.h"
+#include "core/text_files.h"
 #include "platform/app/app.h"
 #include "platform/value/numbers.h"
 #include "recipes/recipe_operation.h"
@@ -80,6 +81,13 @@ void RecipeWindow::lstRecipeList_MouseDown(int button) {
 }
 
 // Adds a recipe without a name, which sorts first and is shown by View All.
+void RecipeWindow::WriteSelectedRecipeIds() {
+  std::vector<std::int64_t> ids;
+  for (int i = 0; i < lstRecipeList.listCount(); ++i)
+    if (lstRecipeList.selected(i)) ids.push_back(lstRecipeList.itemData(i));
+  WriteIdFile(app(), ids);
+}
+
 void RecipeWindow::Label6_Click() {
   App& a = app();
   if (!a.guard("Label6_Click", [&] { AddNewRecipeRecord(MainDatabase(a)); })) return;

@@ -230,6 +230,9 @@ class RecipeWindow : public Form {
   void mnuAttachEmbed_Click();
   void mnuInventory_Click();
   void Label19_Click();
+  // Writes the ids of the selected recipes, top to bottom, to "recipeid.txt"
+  // for the exporters (recipe_list.cpp).
+  void WriteSelectedRecipeIds();
   void mnuDeleteAll_Click();
   void mnuRestoreDefault_Click();
   void mnuRemoveCategory_Click();

@@ -42,21 +42,5 @@ INSTANTIATE_TEST_SUITE_P(
         LineCase{"1,2,3,4,5,6,\"open", {}, "unclosed quote"}),
     caseName);
 
-// Lines end at CR LF, LF or a lone CR; an empty line in between is kept.
-TEST(CsvLines, EndAtCrLfLfOrCr) {
-  const std::vector<std::string_view> expected = {"a", "b", "", "c", "d"};
-  EXPECT_EQ(SplitItemCostLines("a\r\nb\n\rc\rd"), expected);
-  EXPECT_EQ(SplitItemCostLines(""), std::vector<std::string_view>{});
-}
-
-// A byte-order mark is skipped; UTF-8 stays; other bytes are Windows-1252.
-TEST(CsvText, Utf8KeptOtherBytesReadAsWindows1252) {
-  EXPECT_EQ(DecodeItemCostText("\xEF\xBB\xBFitemID"), "itemID");
-  EXPECT_EQ(DecodeItemCostText("Cr\xC3\xA8me"), "Cr\xC3\xA8me");
-  EXPECT_EQ(DecodeItemCostText("Cr\xE8me \x80" "5"), "Cr\xC3\xA8me \xE2\x82\xAC" "5");
-  EXPECT_EQ(DecodeItemCostText("\xC3"), "\xC3\x83");         // a cut UTF-8 sequence
-  EXPECT_EQ(DecodeItemCostText("\xED\xA0\x80"), "\xC3\xAD\xC2\xA0\xE2\x82\xAC");  // no surrogates
-}
-
 }  // namespace
 }  // namespace kelvaro

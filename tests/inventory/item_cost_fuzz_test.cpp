@@ -5,6 +5,7 @@
 #include <random>
 
 #include "fixtures/shop_app.h"
+#include "core/text_files.h"
 #include "inventory/item_cost_csv.h"
 #include "inventory/item_cost_import.h"
 #include "platform/data/database.h"
@@ -49,8 +50,8 @@ TEST(ItemCostFuzz, EveryLineTakenOrReportedAndTheListStaysWhole) {
     const ItemCostFile file = ReadItemCostFile(bytes);
     // Every non-blank line is a good line, a reported one, or the header.
     std::size_t nonBlank = 0, headers = 0;
-    const std::string text = DecodeItemCostText(bytes);
-    for (std::string_view line : SplitItemCostLines(text)) {
+    const std::string text = DecodeTextFile(bytes);
+    for (std::string_view line : SplitTextLines(text, LineEnds::Any)) {
       if (Trim(line).empty()) continue;
       ++nonBlank;
       const auto fields = ReadItemCostFields(line);

@@ -11,6 +11,7 @@
 #include "core/settings.h"
 #include "menu/fraPlate.h"
 #include "menu/menu_item_forms.h"
+#include "core/text_files.h"
 #include "menu/plate_exchange.h"
 #include "menu/plate_exchange_data.h"
 #include "platform/data/database.h"
@@ -135,11 +136,6 @@ TEST(PlateExchange, LineEndsAndEncodings) {
     EXPECT_EQ(records[0].plate->items.size(), 3u);
     EXPECT_EQ(records[0].plate->description, "Greens, tomato and lemon.");
   }
-  // Windows-1252 when it can hold the text, else UTF-8 behind a mark; both
-  // read back.
-  EXPECT_EQ(EncodeExchangeFile("Cr\xC3\xA8me \xE2\x82\xAC"), "Cr\xE8me \x80");
-  EXPECT_EQ(EncodeExchangeFile("\xE6\x97\xA5"), "\xEF\xBB\xBF\xE6\x97\xA5");
-  EXPECT_EQ(DecodeExchangeFile("Cr\xE8me \x80"), "Cr\xC3\xA8me \xE2\x82\xAC");
 }
 
 TEST(PlateExchange, BadRecordsSayWhy) {
@@ -186,7 +182,7 @@ TEST(PlateExchange, RoundTripThroughTheDatabase) {
              "(40000, 1.5, 'lb', 'Mixed greens', 1.8), (40000, 0.75, 'lb', 'Tomato', 0.55), "
              "(40000, 2, 'Ea.', 'Lemon wedge', 0), (7, 3, 'cup', 'Broth', 1)");
   const std::string exported = plates::ExchangeText(db, {40000, 99, 7}, "$");
-  const auto result = plates::StorePlateRecords(db, ReadPlateFile(EncodeExchangeFile(exported)));
+  const auto result = plates::StorePlateRecords(db, ReadPlateFile(EncodeWindows1252OrUtf8(exported)));
   ASSERT_EQ(result.ids.size(), 2u);
   EXPECT_TRUE(result.problems.empty());
   EXPECT_EQ(t.text("SELECT Plate FROM tblplates WHERE id = " + std::to_string(result.ids[0])),

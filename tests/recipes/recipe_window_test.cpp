@@ -150,6 +150,24 @@ TEST_F(RecipeRoutines, ListAllRecipesHandsOverToViewAll) {
   EXPECT_EQ(w.txtRecipeName.text(), "bread");
 }
 
+// The hand-off file lists the selected recipes top to bottom, whatever the
+// order they were picked in, and holds only the last selection.
+TEST_F(RecipeRoutines, SelectedRecipeIdsInListOrder) {
+  for (const char* name : {"pie", "tart", "bread"}) addRecipe(name);
+  RecipeWindow& w = window();
+  ListAllRecipes(t.app(), w);
+  ASSERT_EQ(w.lstRecipeList.listCount(), 3);
+  w.lstRecipeList.setSelected(2, true);
+  w.lstRecipeList.setSelected(0, true);
+  w.WriteSelectedRecipeIds();
+  const std::string expected = std::to_string(w.lstRecipeList.itemData(0)) + "\r\n" +
+                               std::to_string(w.lstRecipeList.itemData(2)) + "\r\n";
+  EXPECT_EQ(readText(file("recipeid.txt")), expected);
+  for (int i = 0; i < 3; ++i) w.lstRecipeList.setSelected(i, false);
+  w.WriteSelectedRecipeIds();
+  EXPECT_EQ(readText(file("recipeid.txt")), "");
+}
+
 // While the list is disabled the current recipe is the new one the window
 // keeps, not the highest id (another terminal may have added one since).
 TEST_F(RecipeRoutines, CurrentRecipeWhileANewOneIsEntered) {
