@@ -120,6 +120,13 @@ std::string SkippedRecordsText(const std::vector<std::string>& problems, std::st
   return text + std::string(closing);
 }
 
+std::string FreeImportName(const std::string& name, const std::function<bool(const std::string&)>& taken) {
+  if (!taken(name)) return name;
+  std::string candidate = name + " - New";
+  for (std::int64_t n = 2; taken(candidate); ++n) candidate = name + " (" + std::to_string(n) + ") - New";
+  return candidate;
+}
+
 std::string ReadFileBytes(const std::filesystem::path& file) {
   std::ifstream in(file, std::ios::binary);
   if (!in) throw RuntimeError(53, "File not found", file.string());

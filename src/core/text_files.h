@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -32,6 +33,10 @@ std::vector<std::string_view> SplitTextLines(std::string_view text, LineEnds end
 // The records an import passed over ("Recipe 3: no title"), twenty at most
 // and then how many more, each on its own line, followed by the closing line.
 std::string SkippedRecordsText(const std::vector<std::string>& problems, std::string_view closing);
+
+// The name an imported record is stored under: its own when free, else with
+// " - New", then " (2) - New", " (3) - New" ... until one is free.
+std::string FreeImportName(const std::string& name, const std::function<bool(const std::string&)>& taken);
 
 // The whole file's bytes; raises 53 "File not found" when it can't be read.
 std::string ReadFileBytes(const std::filesystem::path& file);

@@ -1,6 +1,7 @@
 // The plate exchange's SQL.
 #include "menu/plate_exchange_data.h"
 
+#include "core/text_files.h"
 #include "core/text_helpers.h"
 #include "platform/app/variables.h"
 #include "platform/data/database.h"
@@ -26,10 +27,7 @@ bool NameTaken(Database& db, const std::string& name) {
 }
 
 std::string FreeName(Database& db, const std::string& name) {
-  if (!NameTaken(db, name)) return name;
-  std::string candidate = name + " - New";
-  for (std::int64_t n = 2; NameTaken(db, candidate); ++n) candidate = name + " (" + std::to_string(n) + ") - New";
-  return candidate;
+  return FreeImportName(name, [&](const std::string& candidate) { return NameTaken(db, candidate); });
 }
 
 }  // namespace

@@ -1,0 +1,59 @@
+// The one writer of imported recipes: every recipe reader (other programs'
+// files, the own .qzw format, the text backup) hands each recipe it read to
+// it, inside the reader's one transaction.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "platform/value/variant.h"
+#include "recipes/exchange/unit_table.h"
+
+namespace kelvaro {
+
+class Database;
+
+// One ingredient line as read.
+struct ImportedIngredient {
+  std::string amount;  // the amount text (ParseQuantity's): Quantity and Static
+  double amountValue = 0;
+  ReaderUnit unit;     // Units and staticunits, with the static weight
+  std::string text;    // Ingredients, apostrophes already removed by the reader's rule
+};
+
+// One recipe as read.
+struct ImportedRecipe {
+  std::string name;  // the cleaned name; a taken name gets " - New" and so on
+  // Further columns of tblrecipedetails with their values (the readers name
+  // them by constant: "Recipeby", "Servings", "Categoryname2", "Notes" ...).
+  std::vector<std::pair<std::string_view, Variant>> header;
+  std::vector<ImportedIngredient> lines;
+  std::vector<std::string> directions;  // direction rows, Steps 1..n
+};
+
+// A record of a file as read: the recipe, or why it can't be stored.
+struct ReadRecipeRecord {
+  std::int64_t place = 0;  // 1 for the file's first record
+  std::optional<ImportedRecipe> recipe;
+  std::string reason;
+};
+
+struct RecipeImport {
+  std::vector<std::int64_t> ids;      // the recipes stored, in file order
+  std::vector<std::string> problems;  // "Recipe N: reason" of each record skipped
+};
+
+// Adds the recipe with its lines and directions ("Steps" 1..n in order, "ingredid" 93, the
+// "No Cost" item; weight fields by the unit table) and returns its id. The
+// caller holds the transaction; a refused value raises.
+std::int64_t StoreImportedRecipe(Database& db, const ImportedRecipe& recipe);
+
+// Stores every readable record in one transaction and lists the others; a
+// failing write raises and stores nothing.
+RecipeImport StoreRecipeRecords(Database& db, const std::vector<ReadRecipeRecord>& records);
+
+}  // namespace kelvaro
