@@ -15,6 +15,17 @@ struct WeightCase {
   std::optional<std::string> yield, metric;
 };
 
+template <std::size_t N, typename Lookup>
+void check(const WeightCase (&cases)[N], Lookup lookup) {
+  for (const WeightCase& c : cases) {
+    const ReaderUnit unit = lookup(c);
+    EXPECT_EQ(unit.word, c.unit) << c.measure;
+    const StaticWeight weight = StaticWeightOf(unit, c.amount);
+    EXPECT_EQ(weight.yield, c.yield) << c.measure;
+    EXPECT_EQ(weight.yieldMetric, c.metric) << c.measure;
+  }
+}
+
 TEST(ReaderUnits, MeasureWordsAndWeights) {
   const WeightCase cases[] = {
       {"cups", true, 1.5, "Cups", ".75", ".34"},
@@ -38,13 +49,7 @@ TEST(ReaderUnits, MeasureWordsAndWeights) {
       {"Lb.", true, 1, "lb.", "0", ".00"},
       {"", false, 1, "", "0", ".00"},
   };
-  for (const WeightCase& c : cases) {
-    const ReaderUnit unit = UnitForMeasure(c.measure, c.hasIngredient);
-    EXPECT_EQ(unit.word, c.unit) << c.measure;
-    const StaticWeight weight = StaticWeightOf(unit, c.amount);
-    EXPECT_EQ(weight.yield, c.yield) << c.measure;
-    EXPECT_EQ(weight.yieldMetric, c.metric) << c.measure;
-  }
+  check(cases, [](const WeightCase& c) { return UnitForMeasure(c.measure, c.hasIngredient); });
 }
 
 TEST(ReaderUnits, MealMasterCodesExactlyAndBack) {
@@ -60,13 +65,7 @@ TEST(ReaderUnits, MealMasterCodesExactlyAndBack) {
       {"cl", true, 2, "cl", "0", ".00"},
       {"LB", true, 2, "LB", "0", ".00"},
   };
-  for (const WeightCase& c : cases) {
-    const ReaderUnit unit = UnitForMealMasterCode(c.measure);
-    EXPECT_EQ(unit.word, c.unit) << c.measure;
-    const StaticWeight weight = StaticWeightOf(unit, c.amount);
-    EXPECT_EQ(weight.yield, c.yield) << c.measure;
-    EXPECT_EQ(weight.yieldMetric, c.metric) << c.measure;
-  }
+  check(cases, [](const WeightCase& c) { return UnitForMealMasterCode(c.measure); });
   // Writers use the first code of a word's row, so the reader finds the word again.
   for (const char* word : {"lb", "Pints", "oz", "Gal", "Qt", "litres", "kg", "gm", "Ea.", "pinch", "Can", "Pkg",
                            "small", "medium", "large", "ml", "tsp", "tbsp", "fl. oz", "Cups"}) {
