@@ -6,6 +6,7 @@
 #include "menu/fraFind.h"
 #include "menu/fraMenuName.h"
 #include "menu/fraPlate.h"
+#include "menu/fraPrintPlate.h"
 #include "menu/fraQMenu.h"
 #include "menu/fraStorage.h"
 #include "platform/forms/form_registry.h"
@@ -20,6 +21,7 @@ void RegisterMenuItemForms(FormRegistry& registry) {
   registry.add<fraEditPizza>("fraEditPizza");
   registry.add<fraStorage>("fraStorage");
   registry.add<fraFind>("fraFind");
+  registry.add<fraPrintPlate>("fraPrintPlate");
 }
 
 }  // namespace kelvaro

@@ -173,6 +173,13 @@ void SetPicturePath(Database& db, std::int64_t id, const std::string& path) {
   db.execute("UPDATE tblplates SET picturepath = ? WHERE id = ?", {path, id});
 }
 
+void SetPrintOptions(Database& db, std::int64_t id, std::int64_t copies, const std::optional<std::string>& picture) {
+  if (picture)
+    db.execute("UPDATE tblplates SET printcopies = ?, printpicture = ? WHERE id = ?", {copies, *picture, id});
+  else
+    db.execute("UPDATE tblplates SET printcopies = ? WHERE id = ?", {copies, id});
+}
+
 bool Save(Database& db, std::int64_t id, const PlateRecordFields& f) {
   std::string sql =
       "UPDATE tblplates SET Date = ?, Plate = ?, Pizza = ?, Creator = ?, category = ?, Description = ?, "

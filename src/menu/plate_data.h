@@ -82,6 +82,8 @@ void DeleteWithLines(Database& db, std::int64_t id);
 // transaction.
 void DeleteWithAll(Database& db, std::int64_t id);
 void SetPicturePath(Database& db, std::int64_t id, const std::string& path);
+// The card's copies, and its picture choice ("Yes"/"No") when one is given.
+void SetPrintOptions(Database& db, std::int64_t id, std::int64_t copies, const std::optional<std::string>& picture);
 // Writes the fields; raises the duplicate-key error when the name is taken.
 // False when no row has that id.
 bool Save(Database& db, std::int64_t id, const PlateRecordFields& fields);

@@ -14,6 +14,7 @@
 
 #include "core/startup/screen_layout.h"
 #include "core/system_forms.h"
+#include "fixtures/card_text.h"
 #include "fixtures/shop_app.h"
 #include "platform/print/font_library.h"
 #include "platform/print/output_sinks.h"
@@ -26,45 +27,6 @@
 
 namespace kelvaro::testing {
 namespace {
-
-// The pages as text: a line for each y that holds text, headed by its y in
-// twips, its font size and B (bold) or U (underlined); each run at the
-// character column of its x in its own font.
-std::string CardText(const PrintJob& job, FontLibrary& fonts) {
-  std::ostringstream out;
-  for (std::size_t page = 0; page < job.pages.size(); ++page) {
-    out << "== page " << page + 1 << " ==\n";
-    std::map<long, std::pair<std::string, std::string>> lines;  // y: head, text
-    for (const TextRun& run : textRuns(job.pages[page])) {
-      auto& [head, text] = lines[std::lround(run.y)];
-      const auto column = static_cast<std::size_t>(std::lround(run.x / fonts.metrics(run.font).columnWidth));
-      if (text.size() < column) text.resize(column, ' ');
-      text.replace(column, std::min(run.text.size(), text.size() - column), run.text);
-      head = std::to_string(static_cast<int>(run.font.size)) + (run.font.bold ? "B" : "") +
-             (run.font.underline ? "U" : "");
-      head.resize(4, ' ');
-    }
-    for (const auto& [y, line] : lines) {
-      out << y << " " << line.first << "|" << line.second << "\n";
-    }
-    for (const PageItem& item : job.pages[page].items)
-      if (const auto* pic = std::get_if<PrintedPicture>(&item))
-        out << "picture at " << pic->x << ", " << pic->y << ": " << pic->width << " x " << pic->height << "\n";
-  }
-  return out.str();
-}
-
-// The lines of CardText without their y.
-std::string WithoutY(const std::string& text) {
-  std::istringstream in(text);
-  std::string out;
-  for (std::string line; std::getline(in, line);) {
-    const auto bar = line.find('|');
-    if (bar == std::string::npos) out += line + "\n";
-    else out += line.substr(line.find(' ') + 1) + "\n";
-  }
-  return out;
-}
 
 CardLine Line(const char* quantity, const char* units) { return {"r", quantity, quantity, units, "x", "", ""}; }
 
@@ -260,13 +222,7 @@ class RecipeCardGolden : public RecipeCardPrint {
     return text;
   }
   void expectGolden(const char* name) {
-    const auto golden = std::filesystem::path(KELVARO_TESTS_DIR) / "recipes/golden" / name;
-    const std::string actual = cards();
-    const auto written = std::filesystem::current_path() / (std::string(name) + ".actual");
-    std::ofstream(written, std::ios::binary) << actual;
-    std::ifstream in(golden, std::ios::binary);
-    const std::string expected((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    EXPECT_EQ(actual, expected) << "actual card written to " << written;
+    ExpectGolden(std::filesystem::path(KELVARO_TESTS_DIR) / "recipes/golden" / name, cards());
   }
 
   RecipeWindow* window_ = nullptr;
