@@ -27,8 +27,8 @@ fraPrintPlate::fraPrintPlate() : Form("fraPrintPlate") {
   const DesignRow design[] = {
       {&Label1, nullptr, 0, 240, 255, 1335, 255, "Plate Copies", 8.25, true},
       {&Text1, nullptr, 0, 1680, 210, 735, 315, nullptr, 8.25, false},
-      {&Check1, nullptr, 0, 240, 720, 4335, 255, "Print Picture (if present)", 8.25, false},
-      {&Check2, nullptr, 0, 240, 1080, 4335, 255, "Print Cover Page (Includes Tabletalk)", 8.25, false},
+      {&Check1, nullptr, 0, 240, 720, 2295, 255, nullptr, 8.25, false},
+      {&Check2, nullptr, 0, 240, 1080, 3135, 255, nullptr, 8.25, false},
       {&Command2, nullptr, 0, 240, 1560, 1335, 615, "Cancel", 8.25, false},
       {&Command1, nullptr, 0, 3240, 1560, 1335, 615, "Print", 8.25, false},
       {&Label2, nullptr, 0, 240, 2400, 495, 255, "Note:", 8.25, true},
@@ -38,6 +38,8 @@ fraPrintPlate::fraPrintPlate() : Form("fraPrintPlate") {
        8.25, false},
   };
   ApplyDesign(design);
+  Check1.setCaption("Print Picture (if present)");
+  Check2.setCaption("Print Cover Page (Includes Tabletalk)");
   // Picture buttons: their faces show the words of their icons.
   for (CommandButton* button : {&Command2, &Command1}) button->setStyle(1);
   Text1.setText("1");
