@@ -47,7 +47,8 @@ std::vector<std::string> WrapParagraph(std::string_view paragraph,
   return lines;
 }
 
-void PrintWrappedText(Printer& printer, std::string_view text, double width, std::string_view lead) {
+void PrintWrappedText(Printer& printer, std::string_view text, double rightMargin, std::string_view lead) {
+  const double width = printer.scaleWidth() - rightMargin;
   if (text.empty() || width <= 0 || printer.scaleHeight() <= 0) return;
   auto fits = [&](std::string_view line) { return printer.textWidth(line) <= width; };
   auto printLine = [&](const std::string& line) {

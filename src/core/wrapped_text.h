@@ -24,8 +24,8 @@ std::vector<std::string> WrapParagraph(std::string_view paragraph, const std::fu
 // Prints the text from the current position in the current font: paragraphs
 // at each CR LF (an empty one, also after a final CR LF, is an empty line),
 // each line after `lead` and wrapped so that the line without `lead` is at
-// most `width` wide. Nothing for an empty text, or when the width or the
-// printable height is not above zero.
-void PrintWrappedText(Printer& printer, std::string_view text, double width, std::string_view lead = {});
+// most the printable width less `rightMargin` (twips) wide. Nothing for an
+// empty text, or when that width or the printable height is not above zero.
+void PrintWrappedText(Printer& printer, std::string_view text, double rightMargin, std::string_view lead = {});
 
 }  // namespace kelvaro

@@ -9,10 +9,14 @@
 
 namespace kelvaro {
 
+namespace {
+constexpr double kRightMargin = 1000;  // twips kept free at the right of the page
+}  // namespace
+
 void PrintPlateDescription(App& app, Printer& printer, std::int64_t plateId) {
   const auto record = plates::Record(MainDatabase(app), plateId);
   if (!record) return;
-  PrintWrappedText(printer, record->field("Description").toTextOrEmpty(), printer.scaleWidth() - 1000);
+  PrintWrappedText(printer, record->field("Description").toTextOrEmpty(), kRightMargin);
 }
 
 }  // namespace kelvaro

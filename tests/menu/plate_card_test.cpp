@@ -8,6 +8,7 @@
 #include <fstream>
 #include <iterator>
 #include <map>
+#include <regex>
 
 #include "core/startup/screen_layout.h"
 #include "core/system_forms.h"
@@ -196,6 +197,23 @@ TEST_F(PlateCardPrint, ItemLinesGoOnOnANewPage) {
   EXPECT_NE(pageText(job.pages[1], *app().printers().fonts()).find("dish 90"), std::string::npos);
 }
 
+// Pounds in sixteenths only while the recipe window in use has "Smart
+// Fractions" ticked; the stored setting alone, with the window not loaded,
+// leaves eighths.
+TEST_F(PlateCardPrint, SmartFractionsOfTheRecipeWindow) {
+  shop_.db().executeScript(
+      "UPDATE tblstatus SET smartfractions = 'Yes';"
+      "INSERT INTO tblplates (id, Plate, Waste) VALUES (1, 'Roast', 0);"
+      "INSERT INTO tblplateitems (PlateID, Quantity, Unit, Item) VALUES (1, 24, 'oz', 'Beef');");
+  PrintPlates(app(), printer(), 1);
+  EXPECT_TRUE(std::regex_search(shop_.printed().takePrintedText(), std::regex("\n     1  1/2 +lb +Beef\n")));
+  Form* recipes = app().forms().get(app().state<ScreenLayout>().frmCurrentRecipe);
+  ASSERT_NE(recipes, nullptr);
+  recipes->control("mnuSmartFractions").set("Checked", true);
+  PrintPlates(app(), printer(), 1);
+  EXPECT_TRUE(std::regex_search(shop_.printed().takePrintedText(), std::regex("\n     1  8/16 +lb +Beef\n")));
+}
+
 // The description block from the left edge: paragraphs at CR LF (an empty
 // one an empty line, also a final one), nothing for an empty or Null text;
 // a line that would pass the bottom begins a new page.
@@ -220,6 +238,14 @@ TEST_F(PlateCardPrint, DescriptionBlock) {
     EXPECT_NEAR(printer().currentY() / lineHeight, c.lines, 1e-6) << c.text.toTextOrEmpty();
     printer().killDoc();
   }
+  // An empty line that would pass the bottom begins the new page too.
+  shop_.db().execute("UPDATE tblplates SET Description = ?", {"\r\nlast"});
+  printer().print();
+  printer().setCurrentY(printer().scaleHeight() - 0.5 * lineHeight);
+  PrintPlateDescription(app(), printer(), 7);
+  EXPECT_EQ(printer().page(), 2);
+  EXPECT_NEAR(printer().currentY() / lineHeight, 2, 1e-6);
+  printer().killDoc();
   // The long paragraph wraps within the page less 1000 twips, no character lost.
   std::string words;
   for (int i = 0; i < 60; ++i) words += "word" + std::to_string(i) + " ";

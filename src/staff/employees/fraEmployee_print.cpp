@@ -41,7 +41,7 @@ class Sheet {
     p_.print({value});
     p_.setFontUnderline(false);
   }
-  void block(const std::string& text) { PrintWrappedText(p_, text, p_.scaleWidth() - kBlockMargin, kBlockLead); }
+  void block(const std::string& text) { PrintWrappedText(p_, text, kBlockMargin, kBlockLead); }
 
  private:
   Printer& p_;

@@ -94,7 +94,7 @@ void fraCustomers::mnuPrint_Click() {
       style(6, false, false);
       p.print();
       p.setFontSize(10);
-      PrintWrappedText(p, r.notes, p.scaleWidth() - kNotesMargin, "      ");
+      PrintWrappedText(p, r.notes, kNotesMargin, "      ");
     }
     p.setFontSize(10);
     p.print();

@@ -77,7 +77,7 @@ void PrintInvoiceNote(App& app) {
   });
   if (note.empty()) return;
   Printer& p = app.printers().printer();
-  PrintWrappedText(p, note, p.scaleWidth() - kNoteRightMargin, "  ");
+  PrintWrappedText(p, note, kNoteRightMargin, "  ");
 }
 
 }  // namespace kelvaro
