@@ -3,10 +3,7 @@
 // once as a PDF read back.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <map>
 #include <regex>
 
@@ -20,6 +17,7 @@
 #include "platform/print/font_library.h"
 #include "platform/print/output_sinks.h"
 #include "platform/print/printer.h"
+#include "platform/print/pdf_tools.h"
 #include "platform/print/printers.h"
 #include "platform/value/text.h"
 
@@ -123,25 +121,7 @@ TEST(PlateItems, Fields) {
   }
 }
 
-class PlateCardPrint : public ::testing::Test {
- protected:
-  PlateCardPrint() {
-    shop_.db().execute("UPDATE tblstatus SET currency = '$'");
-    PrepareSystem(app());
-    SelectScreenLayout(app());
-  }
-  App& app() { return shop_.app(); }
-  Printer& printer() { return app().printers().printer(); }
-  std::string cards() {
-    std::string text;
-    for (const PrintJob& job : shop_.printed().jobs())
-      text += "## " + job.documentName + " (" + std::to_string(job.copies) + ")\n" +
-              CardText(job, *app().printers().fonts());
-    return text;
-  }
-
-  ShopApp shop_;
-};
+class PlateCardPrint : public CardPrintTest {};
 
 // The four shapes: items with a description (two blank lines, 12 point from
 // the bold "Description" on, a blank line before the rule), items alone (10
@@ -275,12 +255,12 @@ TEST_F(PlateCardPrint, SavedAsPdf) {
   PrintPlates(app(), printer(), 1);
   PdfFolderSink pdf(shop_.path() / "printouts", [] { return ScriptedSetup::defaultNow(); });
   pdf.deliver(shop_.printed().jobs().back());
-  const std::string text = shop_.path().string() + "/card.txt";
-  ASSERT_EQ(std::system(("pdftotext -layout '" + pdf.lastFile().string() + "' '" + text + "'").c_str()), 0);
-  std::ifstream in(text);
-  const std::string read((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  for (const char* expected : {"Stew", "Actual Name", "Beef stew", "$ 12.50", "32. %", "Description",
-                               "Slow cooked beef", "Menu Items", "oz", "Beef chuck", "2.50"})
+  const auto pages = test::pdfPages(pdf.lastFile());
+  ASSERT_EQ(pages.size(), 1u);
+  const std::string& read = pages[0];
+  // The 10 point heading in its columns; the 12 point sections word by word.
+  for (const char* expected : {"Actual Name :  Beef stew", "Price :  $ 12.50", "Cost % :  32. %", "Description",
+                               "Slow", "cooked", "Items", "oz", "chuck", "$    2.50"})
     EXPECT_NE(read.find(expected), std::string::npos) << expected << "\n" << read;
 }
 

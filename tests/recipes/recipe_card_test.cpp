@@ -105,19 +105,7 @@ TEST(CardCategories, FilledSlotsFiveToALine) {
   for (const auto& c : cases) EXPECT_EQ(CategoryLines(c.slots), c.lines);
 }
 
-class RecipeCardPrint : public ::testing::Test {
- protected:
-  RecipeCardPrint() {
-    shop_.db().execute("UPDATE tblstatus SET currency = '$'");
-    PrepareSystem(app());
-    SelectScreenLayout(app());
-  }
-  App& app() { return shop_.app(); }
-  Printer& printer() { return app().printers().printer(); }
-  const PrintJob& job() { return shop_.printed().jobs().back(); }
-
-  ShopApp shop_;
-};
+class RecipeCardPrint : public CardPrintTest {};
 
 // W as wide as 20 and as 5 characters of the fixed-pitch font: whole words to
 // a line (a line keeps its breaking blank or tab), a word wider than W cut.
@@ -213,13 +201,6 @@ class RecipeCardGolden : public RecipeCardPrint {
       box->setValue(0);
     for (const char* name : ticked) dialog.control<CheckBox>(name).setValue(1);
     dialog.Command1.press();
-  }
-  std::string cards() {
-    std::string text;
-    for (const PrintJob& job : shop_.printed().jobs())
-      text += "## " + job.documentName + " (" + std::to_string(job.copies) + ")\n" +
-              CardText(job, *app().printers().fonts());
-    return text;
   }
   void expectGolden(const char* name) {
     ExpectGolden(std::filesystem::path(KELVARO_TESTS_DIR) / "recipes/golden" / name, cards());
