@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "core/text_files.h"
 #include "fixtures/busy_year.h"
 #include "menu/plate_exchange.h"
 #include "menu/plate_exchange_data.h"
