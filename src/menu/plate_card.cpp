@@ -74,7 +74,9 @@ std::vector<std::string> PlateHeadingLines(const QueryRow& plate, std::string_vi
   if (!plate.field("price").isNull() && !plate.field("price").toTextOrEmpty().empty())
     lines.push_back(Labelled("      Price : ", AmountText(currency, priceText)));
   if (cost.value_or(0) != 0) lines.push_back(Labelled("       Cost : ", AmountText(currency, costText)));
-  if (cost.value_or(0) != 0 && price.value_or(0) != 0) lines.push_back(Labelled("     Cost % : ", percent + " %"));
+  // A price or cost that rounds to .00 has no percentage: no line with a bare " %".
+  if (cost.value_or(0) != 0 && price.value_or(0) != 0 && !percent.empty())
+    lines.push_back(Labelled("     Cost % : ", percent + " %"));
   if (const std::string w = Trimmed(plate, "Waste"); !w.empty() && w != "0")
     lines.push_back(Labelled("    Waste % : ", Format(plate.field("Waste"), "####.#") + " %"));
   if (Trimmed(plate, "Portion") == "T") {

@@ -72,6 +72,9 @@ TEST(PlateHeading, ValueLines) {
         "       Waste % :  12.5 %"}},
       {"a cost without a price", PlateRow({{"cost", 4.0}, {"Waste", 0.0}}),
        {"     Item Type :  Non-Combination", "   -------------", "          Cost :  $ 4.00"}},
+      {"a price that rounds to nothing", PlateRow({{"price", .004}, {"cost", 4.0}, {"Waste", 0.0}}),
+       {"     Item Type :  Non-Combination", "   -------------", "         Price :  $ .00",
+        "          Cost :  $ 4.00"}},
       {"nothing stored", PlateRow({}), {"     Item Type :  Non-Combination", "   -------------"}},
   };
   for (const auto& c : cases) EXPECT_EQ(PlateHeadingLines(c.row, "$"), c.lines) << c.name;
