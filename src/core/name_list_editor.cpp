@@ -9,7 +9,7 @@
 namespace kelvaro {
 
 NameListEditor::NameListEditor(const Design& d)
-    : Form(d.name), deleteQuestion_(d.deleteQuestion), deleteTitle_(d.deleteTitle) {
+    : Form(d.name), lstCategoryList(this, d.listName), deleteQuestion_(d.deleteQuestion), deleteTitle_(d.deleteTitle) {
   setCaption(d.caption);
   move(0, 0, d.clientWidth + 120, d.clientHeight + 510);
   Control* placed[] = {&Label1,   &txtNewcategory, &cmdCategoryAdd,  &Shape1, &cmdCategoryDelete,

@@ -26,7 +26,7 @@ class NameListEditor : public Form {
   CommandButton cmdCategoryDelete{this, "cmdCategoryDelete"};
   TextBox Text1{this, "Text1"};
   CommandButton Command2{this, "Command2"};
-  ListBox lstCategoryList{this, "lstCategoryList"};
+  ListBox lstCategoryList;  // named by the design
   CommandButton cmdExit{this, "cmdExit"};
 
   void lstCategoryList_GotFocus();
@@ -46,6 +46,7 @@ class NameListEditor : public Form {
     int places[9][4];
     const char* deleteQuestion;
     const char* deleteTitle;
+    const char* listName = "lstCategoryList";
   };
   explicit NameListEditor(const Design& design);
 

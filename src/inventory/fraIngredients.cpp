@@ -10,6 +10,7 @@
 #include "inventory/item_picker_refills.h"
 #include "menu/fraPlate.h"
 #include "platform/app/app.h"
+#include "recipes/fraConverter.h"
 
 namespace kelvaro {
 
@@ -283,7 +284,7 @@ Form* fraIngredients::showDialog(std::string_view formName) {
 }
 
 void fraIngredients::mnuConvCalc_Click() {
-  if (Form* converter = showDialog("fraConverter")) converter->control("OptWeight").setFocus();
+  OpenConverter(app(), *this);
 }
 
 void fraIngredients::mnExport_Click() { showDialog("fraExportIngreds"); }

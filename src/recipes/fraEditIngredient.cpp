@@ -13,6 +13,7 @@
 #include "platform/value/format.h"
 #include "platform/value/numbers.h"
 #include "platform/value/text.h"
+#include "recipes/fraConverter.h"
 #include "recipes/ingredient_rows.h"
 #include "recipes/recipe_operation.h"
 #include "recipes/recipe_window.h"
@@ -74,23 +75,14 @@ fraEditIngredient::fraEditIngredient() : Form("fraEditIngredient") {
     if (button == keys::kRightButton) popupMenu(mnuPFile);
   };
   mnuPDelete.onClick = [this] { cmdDeleteIngredient.press(); };
-  // The converter takes the line's amount and unit (nothing until it exists).
+  // The converter takes the line's amount and unit.
   mnuPConvert.onClick = [this] {
-    Form* converter = app().forms().get("fraConverter");
+    fraConverter* converter = OpenConverter(app(), *this);
     if (!converter) return;
-    converter->show();
-    setEnabled(false);
-    converter->control("txtInput").set("Text", Variant(txtInput.text()));
-    converter->control("lblQuestion").set("Caption", Variant(Combo1.text()));
-    converter->control("OptWeight").setFocus();
+    converter->txtInput.setText(txtInput.text());
+    converter->lblQuestion.setCaption(Combo1.text());
   };
-  Label1.onClick = [this] {
-    Form* converter = app().forms().get("fraConverter");
-    if (!converter) return;
-    converter->show();
-    setEnabled(false);
-    converter->control("OptWeight").setFocus();
-  };
+  Label1.onClick = [this] { OpenConverter(app(), *this); };
   mnuConvertM.onClick = [this] { mnuConvertM.setChecked(!mnuConvertM.checked()); };
   mnuDeselectMain.onClick = [this] { mnuDeselectMain_Click(); };
 

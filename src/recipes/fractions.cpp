@@ -77,7 +77,13 @@ std::string InParts(std::string_view quantity, int denominator, bool thirds,
   const std::string t = Trim(quantity);
   const auto value = QuantityValue(t);
   if (!value) return "0";
-  if (*value < 0) return "-" + InParts(t.substr(t.find('-') + 1), denominator, thirds, name);
+  if (*value < 0) {
+    // The sign, then the text of the amount without it; nothing to sign
+    // when that is "0" or empty.
+    const std::string magnitude = t.front() == '-' ? t.substr(1) : NumberToText(-*value);
+    std::string text = InParts(magnitude, denominator, thirds, name);
+    return text.empty() || text == "0" ? text : "-" + text;
+  }
   if (thirds) {
     if (auto third = Third(t)) return *third;
   }

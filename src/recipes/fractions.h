@@ -13,6 +13,8 @@ class App;
 // "0" for a zero quantity or a text that is not a number; a whole number and
 // two blanks before eighths (1  1/2), one blank before a third (1 2/3); the
 // fraction alone below 1; eighths carried into the whole part (.94 gives 1).
+// A negative quantity gives its sign and then the text of its amount
+// (-6.67 gives -6 2/3, -40.00 gives -40 and two blanks).
 std::string FormatFraction(std::string_view quantity);
 // The amount text of exchange and backup files: always FormatFraction's
 // text, whatever the recipe window shows. Writers trim it ("2  " → "2").

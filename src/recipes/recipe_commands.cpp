@@ -4,6 +4,7 @@
 #include "core/printer_check.h"
 #include "platform/app/app.h"
 #include "platform/value/numbers.h"
+#include "recipes/fraConverter.h"
 #include "recipes/fraEditIngredient.h"
 #include "recipes/recipe_window.h"
 
@@ -99,14 +100,7 @@ void RecipeWindow::cmdEditIngredients_Click() {
   editor->RunCostingSequence();
 }
 
-// The converter opens with its Weight category chosen and focused.
-void RecipeWindow::Calc_Click() {
-  Form* converter = showTool("fraConverter");
-  if (!converter) return;
-  Control& weight = converter->control("OptWeight");
-  weight.set("Value", Variant(true));
-  weight.setFocus();
-}
+void RecipeWindow::Calc_Click() { OpenConverter(app(), *this); }
 
 void RecipeWindow::Calculator_Click() { StartCalculator(app()); }
 

@@ -6,14 +6,18 @@
 #include "platform/app/app.h"
 #include "platform/forms/form_registry.h"
 #include "recipes/fraAdvanced.h"
+#include "recipes/fraConverter.h"
 #include "recipes/fraDirections.h"
 #include "recipes/fraEditCategories.h"
 #include "recipes/fraEditCategory.h"
 #include "recipes/fraEditIngredient.h"
+#include "recipes/fraGlossary.h"
 #include "recipes/fraPrintOption.h"
 #include "recipes/fraPrintServings.h"
 #include "recipes/fraSearch.h"
 #include "recipes/fraSinglecopies.h"
+#include "recipes/fraSubstitutions.h"
+#include "recipes/fraUnits.h"
 #include "recipes/frmRecipeDisplay.h"
 #include "recipes/meals/fraMeal.h"
 #include "recipes/meals/fraMealHeading.h"
@@ -28,6 +32,10 @@ void RegisterRecipeForms(FormRegistry& registry) {
   registry.add<fraDirections>("fraDirections");
   registry.add<fraEditCategories>("fraEditCategories");
   registry.add<fraEditCategory>("fraEditCategory");
+  registry.add<fraConverter>("fraConverter");
+  registry.add<fraUnits>("fraUnits");
+  registry.add<fraSubstitutions>("fraSubstitutions");
+  registry.add<fraGlossary>("fraGlossary");
   registry.add<fraSearch>("fraSearch");
   registry.add<fraAdvanced>("fraAdvanced");
   registry.add<fraSinglecopies>("fraSinglecopies");

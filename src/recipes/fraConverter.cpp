@@ -1,0 +1,196 @@
+// fraConverter: the kitchen converter window.
+#include "recipes/fraConverter.h"
+
+#include "core/centre_on_screen.h"
+#include "core/database/open_database.h"
+#include "core/design_table.h"
+#include "platform/app/app.h"
+#include "platform/value/format.h"
+#include "platform/value/numbers.h"
+#include "recipes/fraEditIngredient.h"
+#include "recipes/fractions.h"
+#include "recipes/kitchen_conversions.h"
+#include "recipes/quantity.h"
+
+namespace kelvaro {
+namespace {
+
+constexpr const char* kEditorCaption = "Edit Ingredients";
+
+// "##.00": two decimals, no 0 before the point (.50); nothing for nothing.
+std::string TwoDecimals(const std::string& number) {
+  const auto value = ParseNumber(number);
+  if (!value) return "";
+  return Format(Variant(*value), "##.00");
+}
+
+std::string Decimals(App&, const std::string& shown) { return shown; }
+std::string Eighths(App&, const std::string& shown) { return FormatFraction(shown); }
+std::string Sixteenths(App& app, const std::string& shown) {
+  return FormatFractionSixteenths(shown, SmartFractionsOn(app));
+}
+
+// The position, within the category's table, of the list item whose text
+// is the chosen unit's; -1 with nothing chosen.
+int SelectedPosition(const ListBox& list, MeasureCategory category) {
+  if (list.listIndex() < 0) return -1;
+  const std::string chosen = list.text();
+  const int size = static_cast<int>(MeasureUnits(category).size());
+  for (int k = 0; k < size; ++k)
+    if (list.list(k) == chosen) return k;
+  return -1;
+}
+
+}  // namespace
+
+fraConverter::fraConverter() : Form("fraConverter") {
+  setCaption("Kitchen Converter");
+  move(0, 0, 4680 + 120, 5760 + 510);
+  const DesignRow design[] = {
+      {&fraConvert, nullptr, 0, 120, 120, 4440, 615, "Category", 8.25, true},
+      {&OptWeight, &fraConvert, 0, 120, 260, 1215, 255, "Weight", 8.25, false},
+      {&OptVolume, &fraConvert, 0, 1500, 260, 1215, 255, "Volume", 8.25, false},
+      {&optTemp, &fraConvert, 0, 2880, 260, 1455, 255, "Temperature", 8.25, false},
+      {&fraUnits, nullptr, 0, 120, 840, 4440, 2655, "Measures", 8.25, true},
+      {&Label2, &fraUnits, 0, 120, 240, 2055, 255, "Input", 8.25, false},
+      {&Label3, &fraUnits, 0, 2280, 240, 2040, 255, "Output", 8.25, false},
+      {&lstInput, &fraUnits, 0, 120, 480, 2055, 2055, nullptr, 8.25, false},
+      {&lstOutput, &fraUnits, 0, 2280, 480, 2040, 2055, nullptr, 8.25, false},
+      {&fraResults, nullptr, 0, 120, 3600, 4440, 1455, "Convert", 8.25, true},
+      {&txtInput, &fraResults, 0, 120, 300, 1695, 315, nullptr, 8.25, false},
+      {&Command1, &fraResults, 0, 1920, 240, 495, 435, "=", 12, true},
+      {&Label1, &fraResults, 0, 2520, 300, 1800, 315, "", 9.75, true},
+      {&lblQuestion, &fraResults, 0, 120, 660, 1695, 255, "", 8.25, false},
+      {&lblAnswer, &fraResults, 0, 2520, 660, 1800, 255, "", 8.25, true},
+      {&lblOutput, &fraResults, 0, 1920, 700, 495, 255, "", 8.25, false},
+      {&Option1, &fraResults, 0, 120, 1080, 1455, 255, "Decimals (X.00)", 8.25, false},
+      {&Option2, &fraResults, 0, 1560, 1080, 1395, 255, "Fractions (X/8)", 8.25, false},
+      {&Option3, &fraResults, 0, 2940, 1080, 1455, 255, "Fractions (X/16)", 8.25, false},
+      {&Command2, nullptr, 0, 120, 5160, 1215, 495, "Clear", 8.25, false},
+      {&cmdPaste, nullptr, 0, 1740, 5160, 1215, 495, "Paste Conversion", 8.25, false},
+      {&Command3, nullptr, 0, 3345, 5160, 1215, 495, "OK", 8.25, false},
+  };
+  ApplyDesign(design);
+  Line1.setContainer(&fraUnits);
+  Line1.setPoints(2220, 480, 2220, 2535);
+  lblOutput.setVisible(false);
+  Label1.setBorderStyle(1);
+  Label1.setBackColor(colors::kWhite);
+  for (CommandButton* b : {&Command2, &cmdPaste, &Command3}) b->setStyle(1);
+  cmdPaste.setEnabled(false);
+  cmdPaste.setDefault(true);
+  Command3.setCancel(true);
+
+  const std::pair<OptionButton*, int> categories[] = {{&optTemp, static_cast<int>(MeasureCategory::Temperature)},
+                                                      {&OptWeight, static_cast<int>(MeasureCategory::Weight)},
+                                                      {&OptVolume, static_cast<int>(MeasureCategory::Volume)}};
+  for (const auto& [option, category] : categories) option->onClick = [this, c = category] { fillCategory(c); };
+  lstOutput.onClick = [this] {
+    if (!txtInput.text().empty() && !lblQuestion.caption().empty()) Command1.press();
+  };
+  Option1.onClick = [this] { formatOnce(Option1, Decimals); };
+  Option2.onClick = [this] { formatOnce(Option2, Eighths); };
+  Option3.onClick = [this] { formatOnce(Option3, Sixteenths); };
+  Command1.onClick = [this] { Command1_Click(); };
+  cmdPaste.onClick = [this] { cmdPaste_Click(); };
+  Command2.onClick = [this] { Command2_Click(); };
+  Command3.onClick = [this] { unload(); };
+}
+
+void fraConverter::Form_Load() { CentreOnScreen(*this); }
+
+// Both lists get the category's units at their fixed places, nothing
+// chosen; the amount and the from-unit stay. An ingredient editor that is
+// updating a line hands over its amount and unit word.
+void fraConverter::fillCategory(int category) {
+  lblAnswer.setCaption("");
+  lblOutput.setCaption("");
+  Label1.setCaption("");
+  lstInput.clear();
+  lstOutput.clear();
+  const auto units = MeasureUnits(static_cast<MeasureCategory>(category));
+  for (ListBox* list : {&lstInput, &lstOutput})
+    for (std::size_t i = 0; i < units.size(); ++i) list->addItem(units[i], static_cast<int>(i));
+  auto* editor = dynamic_cast<fraEditIngredient*>(app().forms().findByCaption(kEditorCaption));
+  if (!editor) return;
+  cmdPaste.setEnabled(true);
+  if (editor->cmdAdd.caption() != "Update") return;
+  txtInput.setText(editor->txtInput.text());
+  lblQuestion.setCaption(editor->Combo1.text());
+}
+
+// "=": the amount normalised, the cell of the two chosen units, the result
+// shown once with two decimals. A cell that cannot work the amount out (no
+// number, an overflow) leaves the previous result.
+void fraConverter::Command1_Click() {
+  if (txtInput.text().empty()) {
+    app().dialogs().msgBox("You have not yet inputed a valid amount to convert");
+    return;
+  }
+  txtInput.setText(ParseQuantity(txtInput.text()));
+  const std::pair<const OptionButton*, MeasureCategory> options[] = {{&optTemp, MeasureCategory::Temperature},
+                                                                     {&OptWeight, MeasureCategory::Weight},
+                                                                     {&OptVolume, MeasureCategory::Volume}};
+  for (const auto& [option, category] : options) {
+    if (!option->value()) continue;
+    const auto result = ConvertMeasure(category, SelectedPosition(lstInput, category),
+                                       SelectedPosition(lstOutput, category), txtInput.text());
+    if (result) lblOutput.setCaption(*result);
+  }
+  Label1.setCaption(TwoDecimals(lblOutput.caption()));
+  lblQuestion.setCaption(lstInput.text());
+  lblAnswer.setCaption(lstOutput.text());
+  txtInput.setFocus();
+}
+
+void fraConverter::formatOnce(OptionButton& option, std::string (*format)(App&, const std::string&)) {
+  Command1.press();
+  Label1.setCaption(format(app(), Label1.caption()));
+  option.setValue(false);
+}
+
+// The shown result and the to-unit go into the line the editor is updating,
+// which it then stores with its own checks and unit words.
+void fraConverter::cmdPaste_Click() {
+  App& a = app();
+  auto* editor = dynamic_cast<fraEditIngredient*>(a.forms().findByCaption(kEditorCaption));
+  if (!editor || editor->cmdAdd.caption() != "Update") return;
+  if (a.dialogs().msgBox("Are You Sure you want to Convert Ingredient ?", MsgButtons::YesNo,
+                         "Conversion Confirmation") == MsgAnswer::Yes) {
+    editor->Combo3.setListIndex(0);
+    editor->txtInput.setText(Label1.caption());
+    editor->Combo1.setText(lblAnswer.caption());
+    editor->cmdAdd.press();
+  }
+  unload();
+}
+
+void fraConverter::Command2_Click() {
+  txtInput.setText("");
+  Label1.setCaption("");
+  lblQuestion.setCaption("");
+  lblAnswer.setCaption("");
+  txtInput.setFocus();
+}
+
+void fraConverter::Form_QueryUnload(int& /*cancel*/, int /*unloadMode*/) { app().forms().enableAll(); }
+
+// An open ingredient editor shows its lines as they now are.
+void fraConverter::Form_Unload(int& /*cancel*/) {
+  App& a = app();
+  if (auto* editor = dynamic_cast<fraEditIngredient*>(a.forms().findByCaption(kEditorCaption)))
+    editor->LoadIngredientEditor();
+  a.guard("Form_Unload", [&] { OpenMainDatabase(a); });
+  CloseMainDatabase(a);
+}
+
+fraConverter* OpenConverter(App& app, Form& opener) {
+  auto* converter = dynamic_cast<fraConverter*>(app.forms().get("fraConverter"));
+  if (!converter) return nullptr;
+  converter->show();
+  opener.setEnabled(false);
+  if (!converter->OptWeight.setFocus()) converter->OptWeight.setValue(true);
+  return converter;
+}
+
+}  // namespace kelvaro

@@ -1,0 +1,30 @@
+// fraUnits, "Edit Units": the unit words (tblunits) that the ingredient
+// editor and the menu item editor offer, added, renamed and deleted exactly
+// as typed. Lines keep the word itself, so nothing here changes a line. Its
+// closing reloads whichever of the two editors is open.
+#pragma once
+
+#include "core/name_list_editor.h"
+
+namespace kelvaro {
+
+class fraUnits : public NameListEditor {
+ public:
+  fraUnits();
+  ListBox& lstUnits = lstCategoryList;
+
+  // Refills the list with every unit (its ID as item data) and empties the
+  // unit box; the database stays open.
+  void LoadUnitList();
+
+ protected:
+  void fillList(Database& db) override;
+  void refreshAfterStore(Database& db) override;
+  std::string storedName(const std::string& typed) const override { return typed; }
+  void addRow(Database& db, const std::string& name) override;
+  void renameRow(Database& db, std::int64_t id, const std::string& name) override;
+  void deleteRow(Database& db, std::int64_t id) override;
+  void Form_Unload(int& cancel) override;
+};
+
+}  // namespace kelvaro

@@ -1,0 +1,157 @@
+// ReferenceListWindow: the shared handlers of the reference windows.
+#include "recipes/reference_list_window.h"
+
+#include "core/centre_on_screen.h"
+#include "core/database/open_database.h"
+#include "platform/app/app.h"
+
+namespace kelvaro {
+
+ReferenceListWindow::ReferenceListWindow(std::string name, const Behaviour& behaviour)
+    : Form(std::move(name)), behaviour_(behaviour) {
+  List1.setSorted(true);
+  Command2.setCaption("Update");
+  Command5.setCaption("New Item");
+  for (CommandButton* b : {&Command2, &Command5}) b->setFontBold(true);
+  // Picture buttons: their faces show the words of their icons.
+  for (const auto& [button, words] :
+       {std::pair{&Command6, "Cancel"}, std::pair{&Command3, "Delete"}, std::pair{&Command4, "OK"}}) {
+    button->setStyle(1);
+    button->setCaption(words);
+  }
+  Command6.setCancel(true);
+  List1.onClick = [this] { List1_Click(); };
+  List1.onDblClick = [this] { Command3.press(); };
+  Command2.onClick = [this] { Command2_Click(); };
+  Command3.onClick = [this] { Command3_Click(); };
+  Command5.onClick = [this] { Command5_Click(); };
+  Command6.onClick = [this] { Command6_Click(); };
+  Command4.onClick = [this] { unload(); };
+}
+
+void ReferenceListWindow::fillEntries(Database& db) {
+  auto entries = readEntries(db);
+  List1.clear();
+  for (ListControl::Item& entry : entries) {
+    List1.addItem(std::move(entry.text));
+    List1.setItemData(List1.newIndex(), entry.data);
+  }
+}
+
+void ReferenceListWindow::refillList(Database& db) {
+  fillEntries(db);
+  clearBoxes();
+}
+
+void ReferenceListWindow::showSelected(Database& db) {
+  clearBoxes();
+  const int index = List1.listIndex();
+  if (index < 0) return;
+  showRow(db, List1.itemData(index));
+  shown(index);
+}
+
+void ReferenceListWindow::select(int position) {
+  if (position >= 0 && position < List1.listCount()) List1.setListIndex(position);
+}
+
+void ReferenceListWindow::Form_Load() {
+  CentreOnScreen(*this);
+  App& a = app();
+  a.guard("Form_Load", [&] { refillList(MainDatabase(a)); });
+  setMode(List1.listCount() > 0);
+  select(0);
+  CloseMainDatabase(a);
+}
+
+void ReferenceListWindow::List1_Click() {
+  App& a = app();
+  a.guard("List1_Click", [&] { showSelected(MainDatabase(a)); });
+  CloseMainDatabase(a);
+}
+
+void ReferenceListWindow::Command5_Click() {
+  clearBoxes();
+  nameBox().setFocus();
+  Command2.setCaption("Add");
+}
+
+// Update rewrites the chosen row and shows the entry now at its place; Add
+// stores a new row and leaves the boxes empty with nothing chosen.
+void ReferenceListWindow::Command2_Click() {
+  App& a = app();
+  if (nameBox().text().empty()) {
+    a.dialogs().msgBox(behaviour_.blankMessage, MsgButtons::OK, "Blank Ingredient Box");
+    nameBox().setFocus();
+    return;
+  }
+  if (Command2.caption() == "Update") {
+    const int position = List1.listIndex();
+    if (position < 0) return;
+    const std::int64_t id = List1.itemData(position);
+    a.guard("Command2_Click", [&] {
+      Database& db = MainDatabase(a);
+      updateRow(db, id);
+      refillList(db);
+    });
+    setMode(List1.listCount() > 0);
+    select(position);
+  } else {
+    a.guard("Command2_Click", [&] {
+      Database& db = MainDatabase(a);
+      addRow(db);
+      refillList(db);
+    });
+    Command2.setCaption(List1.listCount() > 0 ? behaviour_.captionAfterAdd : "Add");
+  }
+  Command5.setFocus();
+  CloseMainDatabase(a);
+}
+
+void ReferenceListWindow::Command3_Click() {
+  App& a = app();
+  const int position = List1.listIndex();
+  if (position < 0) return;
+  const std::int64_t id = List1.itemData(position);
+  List1.setFocus();
+  clearBoxes();
+  if (a.dialogs().msgBox("Are you sure you want to delete this Item ?", MsgButtons::YesNo, "Deleting Item") ==
+      MsgAnswer::Yes) {
+    if (!a.guard("Command3_Click", [&] { deleteRow(MainDatabase(a), id); })) {
+      CloseMainDatabase(a);
+      return;
+    }
+    // Selecting shows the entry (and opens the database for that), so it
+    // comes before or after the refill, never inside it.
+    if (!behaviour_.selectFirstAfterDelete) select(0);
+    a.guard("Command3_Click", [&] { fillEntries(MainDatabase(a)); });
+    if (behaviour_.selectFirstAfterDelete) {
+      setMode(List1.listCount() > 0);
+      select(0);
+    } else if (List1.listCount() == 0) {
+      setMode(false);
+    }
+    List1.setFocus();
+  }
+  CloseMainDatabase(a);
+}
+
+// Drops what was typed: the list as the table now holds it, the first entry shown.
+void ReferenceListWindow::Command6_Click() {
+  App& a = app();
+  a.guard("Command6_Click", [&] { fillEntries(MainDatabase(a)); });
+  setMode(List1.listCount() > 0);
+  select(0);
+  List1.setFocus();
+  CloseMainDatabase(a);
+}
+
+void ReferenceListWindow::Form_QueryUnload(int& /*cancel*/, int /*unloadMode*/) { app().forms().enableAll(); }
+
+void ReferenceListWindow::Form_Unload(int& /*cancel*/) {
+  App& a = app();
+  a.guard("Form_Unload", [&] { OpenMainDatabase(a); });
+  CloseMainDatabase(a);
+}
+
+}  // namespace kelvaro

@@ -1,0 +1,74 @@
+// ReferenceListWindow: the reference windows of the recipe book (the
+// substitutions and equivalents, the cooking glossary): a sorted list of
+// rows on the left, the chosen row's texts in boxes, and New Item, Cancel,
+// Add/Update, Delete and OK. The mode is the caption of Command2 ("Add" or
+// "Update"). Each window supplies its table's rows and boxes.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/forms/forms.h"
+
+namespace kelvaro {
+
+class App;
+class Database;
+
+class ReferenceListWindow : public Form {
+ public:
+  App& app() const { return *Form::app(); }
+
+  ListBox List1{this, "List1"};
+  CommandButton Command5{this, "Command5"};  // New Item
+  CommandButton Command6{this, "Command6"};  // Cancel
+  CommandButton Command2{this, "Command2"};  // Add / Update
+  CommandButton Command3{this, "Command3"};  // Delete
+  CommandButton Command4{this, "Command4"};  // OK
+
+  void List1_Click();
+  void Command2_Click();
+  void Command3_Click();
+  void Command5_Click();
+  void Command6_Click();
+
+  // The list refilled with every row (nothing selected); the boxes emptied.
+  void refillList(Database& db);
+  // The boxes show the selected entry's row (empty when there is none).
+  void showSelected(Database& db);
+
+ protected:
+  struct Behaviour {
+    const char* blankMessage;  // the empty-name message under "Blank Ingredient Box"
+    // Delete answered Yes: the first entry selected and shown afterwards, or
+    // (the substitutions) the first entry shown before the refill and
+    // nothing selected after it.
+    bool selectFirstAfterDelete;
+    const char* captionAfterAdd;  // the mode after an add (nothing is selected then)
+  };
+  ReferenceListWindow(std::string name, const Behaviour& behaviour);
+
+  virtual std::vector<ListControl::Item> readEntries(Database& db) = 0;
+  virtual void showRow(Database& db, std::int64_t id) = 0;  // boxes already empty
+  virtual void clearBoxes() = 0;
+  virtual TextBox& nameBox() = 0;
+  virtual void addRow(Database& db) = 0;
+  virtual void updateRow(Database& db, std::int64_t id) = 0;
+  virtual void deleteRow(Database& db, std::int64_t id) = 0;
+  // Told the position of the entry just shown.
+  virtual void shown(int /*position*/) {}
+
+  void Form_Load() override;
+  void Form_QueryUnload(int& cancel, int unloadMode) override;
+  void Form_Unload(int& cancel) override;
+
+ private:
+  // Selects the entry at the position when there is one (which shows it).
+  void select(int position);
+  void fillEntries(Database& db);  // the list alone
+  void setMode(bool rows) { Command2.setCaption(rows ? "Update" : "Add"); }
+  Behaviour behaviour_;
+};
+
+}  // namespace kelvaro

@@ -1,0 +1,97 @@
+// The reference lists' queries; every text reaches them as a bound value.
+#include "recipes/reference_rows.h"
+
+#include "platform/data/database.h"
+
+namespace kelvaro {
+namespace {
+
+std::vector<ListControl::Item> Entries(Database& db, const std::string& sql) {
+  std::vector<ListControl::Item> entries;
+  db.forEachRowView(sql, {}, [&](const Database::RowView& r) {
+    entries.push_back({std::string(r.text(0)), r[1].toInt64()});
+  });
+  return entries;
+}
+
+}  // namespace
+
+std::vector<ListControl::Item> ReadUnitListEntries(Database& db) {
+  return Entries(db, "SELECT Unit, ID FROM tblunits ORDER BY Unit");
+}
+
+std::int64_t AddUnit(Database& db, const std::string& unit) {
+  Database::Transaction t(db);
+  db.execute("INSERT INTO tblunits (Unit) VALUES (?1)", {Variant(unit)});
+  const std::int64_t id = db.lastInsertId();
+  db.execute("UPDATE tblunits SET unitid = ID WHERE ID = ?1", {Variant(id)});
+  t.commit();
+  return id;
+}
+
+void RenameUnit(Database& db, std::int64_t id, const std::string& unit) {
+  db.execute("UPDATE tblunits SET Unit = ?1 WHERE ID = ?2", {Variant(unit), Variant(id)});
+}
+
+void DeleteUnit(Database& db, std::int64_t id) { db.execute("DELETE FROM tblunits WHERE ID = ?1", {Variant(id)}); }
+
+std::vector<ListControl::Item> ReadSubstitutionEntries(Database& db) {
+  return Entries(db, "SELECT ingredients, id FROM tblsubstitutions");
+}
+
+std::optional<Substitution> ReadSubstitution(Database& db, std::int64_t id) {
+  std::optional<Substitution> s;
+  db.forEachRowView("SELECT ingredients, Measure, equivalent, Substitutions FROM tblsubstitutions WHERE id = ?1",
+                    {Variant(id)}, [&](const Database::RowView& r) {
+                      s = Substitution{std::string(r.text(0)), std::string(r.text(1)), std::string(r.text(2)),
+                                       std::string(r.text(3))};
+                    });
+  return s;
+}
+
+std::int64_t AddSubstitution(Database& db, const Substitution& s) {
+  db.execute("INSERT INTO tblsubstitutions (ingredients, Measure, equivalent, Substitutions) VALUES (?1, ?2, ?3, ?4)",
+             {Variant(s.ingredients), Variant(s.measure), Variant(s.equivalent), Variant(s.substitutions)});
+  return db.lastInsertId();
+}
+
+void UpdateSubstitution(Database& db, std::int64_t id, const Substitution& s) {
+  db.execute(
+      "UPDATE tblsubstitutions SET ingredients = ?1, equivalent = ?2, Measure = ?3, Substitutions = ?4 WHERE id = ?5",
+      {Variant(s.ingredients), Variant(s.equivalent), Variant(s.measure), Variant(s.substitutions), Variant(id)});
+}
+
+void DeleteSubstitution(Database& db, std::int64_t id) {
+  db.execute("DELETE FROM tblsubstitutions WHERE id = ?1", {Variant(id)});
+}
+
+std::vector<ListControl::Item> ReadGlossaryEntries(Database& db) {
+  return Entries(db, "SELECT item, id FROM tblglossary");
+}
+
+std::optional<GlossaryTerm> ReadGlossaryTerm(Database& db, std::int64_t id) {
+  std::optional<GlossaryTerm> term;
+  db.forEachRowView("SELECT item, Desc FROM tblglossary WHERE id = ?1", {Variant(id)},
+                    [&](const Database::RowView& r) { term = GlossaryTerm{std::string(r.text(0)), std::string(r.text(1))}; });
+  return term;
+}
+
+std::int64_t AddGlossaryTerm(Database& db, const GlossaryTerm& term) {
+  db.execute("INSERT INTO tblglossary (item, Desc) VALUES (?1, ?2)", {Variant(term.item), Variant(term.desc)});
+  return db.lastInsertId();
+}
+
+void UpdateGlossaryTerm(Database& db, std::int64_t id, const GlossaryTerm& term) {
+  db.execute("UPDATE tblglossary SET item = ?1, Desc = ?2 WHERE id = ?3",
+             {Variant(term.item), Variant(term.desc), Variant(id)});
+}
+
+void DeleteGlossaryTerm(Database& db, std::int64_t id) {
+  db.execute("DELETE FROM tblglossary WHERE id = ?1", {Variant(id)});
+}
+
+bool GlossaryHasTerm(Database& db, const std::string& item) {
+  return db.scalar("SELECT count(*) FROM tblglossary WHERE item = ?1", {Variant(item)}).toInt64() > 0;
+}
+
+}  // namespace kelvaro
