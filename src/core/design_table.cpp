@@ -22,6 +22,8 @@ void ApplyDesign(std::span<const DesignRow> rows) {
     } else if (auto* label = dynamic_cast<Label*>(d.control)) {
       if (d.caption) label->setCaption(d.caption);
       if (d.back != kOwnColor) label->setBackColor(d.back);
+    } else if (d.caption) {
+      d.control->set("Caption", Variant(std::string(d.caption)));  // frames, options, check boxes
     }
   }
 }

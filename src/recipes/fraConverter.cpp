@@ -45,34 +45,34 @@ int SelectedPosition(const ListBox& list, MeasureCategory category) {
 
 fraConverter::fraConverter() : Form("fraConverter") {
   setCaption("Kitchen Converter");
-  move(0, 0, 4680 + 120, 5760 + 510);
+  move(0, 0, 5280 + 120, 5760 + 510);
   const DesignRow design[] = {
-      {&fraConvert, nullptr, 0, 120, 120, 4440, 615, "Category", 8.25, true},
-      {&OptWeight, &fraConvert, 0, 120, 260, 1215, 255, "Weight", 8.25, false},
-      {&OptVolume, &fraConvert, 0, 1500, 260, 1215, 255, "Volume", 8.25, false},
-      {&optTemp, &fraConvert, 0, 2880, 260, 1455, 255, "Temperature", 8.25, false},
-      {&fraUnits, nullptr, 0, 120, 840, 4440, 2655, "Measures", 8.25, true},
-      {&Label2, &fraUnits, 0, 120, 240, 2055, 255, "Input", 8.25, false},
-      {&Label3, &fraUnits, 0, 2280, 240, 2040, 255, "Output", 8.25, false},
-      {&lstInput, &fraUnits, 0, 120, 480, 2055, 2055, nullptr, 8.25, false},
-      {&lstOutput, &fraUnits, 0, 2280, 480, 2040, 2055, nullptr, 8.25, false},
-      {&fraResults, nullptr, 0, 120, 3600, 4440, 1455, "Convert", 8.25, true},
-      {&txtInput, &fraResults, 0, 120, 300, 1695, 315, nullptr, 8.25, false},
-      {&Command1, &fraResults, 0, 1920, 240, 495, 435, "=", 12, true},
-      {&Label1, &fraResults, 0, 2520, 300, 1800, 315, "", 9.75, true},
-      {&lblQuestion, &fraResults, 0, 120, 660, 1695, 255, "", 8.25, false},
-      {&lblAnswer, &fraResults, 0, 2520, 660, 1800, 255, "", 8.25, true},
-      {&lblOutput, &fraResults, 0, 1920, 700, 495, 255, "", 8.25, false},
-      {&Option1, &fraResults, 0, 120, 1080, 1455, 255, "Decimals (X.00)", 8.25, false},
-      {&Option2, &fraResults, 0, 1560, 1080, 1395, 255, "Fractions (X/8)", 8.25, false},
-      {&Option3, &fraResults, 0, 2940, 1080, 1455, 255, "Fractions (X/16)", 8.25, false},
+      {&fraConvert, nullptr, 0, 120, 120, 5040, 615, "Category", 8.25, true},
+      {&OptWeight, &fraConvert, 0, 120, 260, 1455, 255, "Weight", 8.25, false},
+      {&OptVolume, &fraConvert, 0, 1800, 260, 1455, 255, "Volume", 8.25, false},
+      {&optTemp, &fraConvert, 0, 3480, 260, 1455, 255, "Temperature", 8.25, false},
+      {&fraUnits, nullptr, 0, 120, 840, 5040, 2655, "Measures", 8.25, true},
+      {&Label2, &fraUnits, 0, 120, 240, 2310, 255, "Input", 8.25, false},
+      {&Label3, &fraUnits, 0, 2640, 240, 2280, 255, "Output", 8.25, false},
+      {&lstInput, &fraUnits, 0, 120, 480, 2310, 2055, nullptr, 8.25, false},
+      {&lstOutput, &fraUnits, 0, 2640, 480, 2280, 2055, nullptr, 8.25, false},
+      {&fraResults, nullptr, 0, 120, 3600, 5040, 1455, "Convert", 8.25, true},
+      {&txtInput, &fraResults, 0, 120, 300, 1935, 315, nullptr, 8.25, false},
+      {&Command1, &fraResults, 0, 2160, 240, 495, 435, "=", 12, true},
+      {&Label1, &fraResults, 0, 2760, 300, 2160, 315, "", 9.75, true},
+      {&lblQuestion, &fraResults, 0, 120, 660, 1935, 255, "", 8.25, false},
+      {&lblAnswer, &fraResults, 0, 2760, 660, 2160, 255, "", 8.25, true},
+      {&lblOutput, &fraResults, 0, 2160, 700, 495, 255, "", 8.25, false},
+      {&Option1, &fraResults, 0, 120, 1080, 1620, 255, "Decimals (X.00)", 8.25, false},
+      {&Option2, &fraResults, 0, 1800, 1080, 1500, 255, "Fractions (X/8)", 8.25, false},
+      {&Option3, &fraResults, 0, 3360, 1080, 1620, 255, "Fractions (X/16)", 8.25, false},
       {&Command2, nullptr, 0, 120, 5160, 1215, 495, "Clear", 8.25, false},
-      {&cmdPaste, nullptr, 0, 1740, 5160, 1215, 495, "Paste Conversion", 8.25, false},
-      {&Command3, nullptr, 0, 3345, 5160, 1215, 495, "OK", 8.25, false},
+      {&cmdPaste, nullptr, 0, 2040, 5160, 1335, 495, "Paste Conversion", 8.25, false},
+      {&Command3, nullptr, 0, 3945, 5160, 1215, 495, "OK", 8.25, false},
   };
   ApplyDesign(design);
   Line1.setContainer(&fraUnits);
-  Line1.setPoints(2220, 480, 2220, 2535);
+  Line1.setPoints(2535, 480, 2535, 2535);
   lblOutput.setVisible(false);
   Label1.setBorderStyle(1);
   Label1.setBackColor(colors::kWhite);

@@ -39,7 +39,13 @@ INSTANTIATE_TEST_SUITE_P(
         FractionCase{"100.125", "100  1/8"}, FractionCase{"2.66666666666667", "2 2/3"},
         FractionCase{"10.3333333333333", "10 1/3"}, FractionCase{"0.0625", ""}, FractionCase{"0.1875", "1/4"},
         FractionCase{"0.3125", "1/3"}, FractionCase{"0.4375", "1/2"}, FractionCase{"0.9375", "1"},
-        FractionCase{"19.75", "19  3/4"}));
+        FractionCase{"19.75", "19  3/4"}, FractionCase{"1.5", "1  1/2"}, FractionCase{"9.75", "9  3/4"},
+        FractionCase{"0.5625", "1/2"}, FractionCase{"0.6875", "2/3"}, FractionCase{"0.8125", "3/4"},
+        FractionCase{"9.5", "9  1/2"}, FractionCase{"99.5", "99  1/2"},
+        // A negative quantity: its sign, then the text of its amount.
+        FractionCase{"-6.67", "-6 2/3"}, FractionCase{"-40.00", "-40  "}, FractionCase{"-.50", "-1/2"},
+        FractionCase{"-1.95", "-2"}, FractionCase{"-0.004", "0"}, FractionCase{"-.05", ""},
+        FractionCase{"(2.5)", "-2  1/2"}));
 
 struct SmartCase {
   const char* quantity;
@@ -71,7 +77,9 @@ INSTANTIATE_TEST_SUITE_P(
                       SmartCase{"5.28", "5  4/16", "5  1/4"}, SmartCase{"8", "8  ", "8  "},
                       SmartCase{"1.0625", "1  1/16", "1  "}, SmartCase{"2.66666666666667", "2  11/16", "2 2/3"},
                       SmartCase{"abc", "0", "0"}, SmartCase{"1E-05", "0", "0"}, SmartCase{"", "0", "0"},
-                      SmartCase{"2.6999", "2  11/16", "2 2/3"}, SmartCase{"2.7001", "2  11/16", "2  3/4"}));
+                      SmartCase{"2.6999", "2  11/16", "2 2/3"}, SmartCase{"2.7001", "2  11/16", "2  3/4"},
+                      SmartCase{"-2.50", "-2  8/16", "-2  1/2"}, SmartCase{"-.70", "-11/16", "-2/3"},
+                      SmartCase{"-.03", "", ""}));
 
 }  // namespace
 }  // namespace kelvaro

@@ -1,8 +1,6 @@
 // Advanced categorizing through its real widgets: opened from the menu bar,
 // a name word typed and "Categorize" pressed.
 #include <QAction>
-#include <QMenu>
-#include <QMenuBar>
 #include <QTest>
 
 #include "recipes/fraAdvanced.h"
@@ -23,18 +21,9 @@ class AdvancedUi : public ShopWindows {
   }
 };
 
-QAction* FindAction(const QList<QAction*>& actions, const QString& text) {
-  for (QAction* a : actions) {
-    if (a->text().remove('&') == text) return a;
-    if (a->menu())
-      if (QAction* inner = FindAction(a->menu()->actions(), text)) return inner;
-  }
-  return nullptr;
-}
-
 TEST_F(AdvancedUi, CategorizeByName) {
   RecipeWindow& w = dynamic_cast<RecipeWindow&>(show("frmMain2"));
-  QAction* advanced = FindAction(window(w)->menuBar()->actions(), "Advanced Categorizing");
+  QAction* advanced = menuAction(w, "Advanced Categorizing");
   ASSERT_NE(advanced, nullptr);
   advanced->trigger();
   settle();

@@ -8,6 +8,9 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
 #include <QTabBar>
 #include <iostream>
 #include <iterator>
@@ -148,6 +151,28 @@ QString ShopFrontEnd::saveScreenshot(const Form& form, const QString& name) {
   EXPECT_TRUE(shown->grab().save(file)) << file.toStdString();
   std::cout << "screenshot: " << file.toStdString() << '\n';
   return file;
+}
+
+namespace {
+QAction* FindAction(const QList<QAction*>& actions, const QString& text) {
+  for (QAction* a : actions) {
+    if (a->text().remove('&') == text) return a;
+    if (a->menu())
+      if (QAction* inner = FindAction(a->menu()->actions(), text)) return inner;
+  }
+  return nullptr;
+}
+}  // namespace
+
+QAction* ShopFrontEnd::menuAction(const Form& form, const QString& caption) const {
+  FormWindow* w = window(form);
+  return w ? FindAction(w->menuBar()->actions(), caption) : nullptr;
+}
+
+void ShopFrontEnd::clickEntry(const ListBox& list, int index) {
+  auto* view = widget<QListWidget>(list);
+  if (!view || !view->item(index)) return;
+  QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualItemRect(view->item(index)).center());
 }
 
 void ShopFrontEnd::settle() {

@@ -47,6 +47,8 @@
 #include "ui/form_renderer.h"
 #include "ui/form_window.h"
 
+class QAction;
+
 namespace kelvaro::ui::testing {
 
 class ShopFrontEnd : public kelvaro::testing::ShopApp {
@@ -91,6 +93,11 @@ class ShopFrontEnd : public kelvaro::testing::ShopApp {
   // name unless given, may hold a folder) under the working folder (the
   // test's build folder under ctest); returns the file.
   QString saveScreenshot(const Form& form, const QString& name = {});
+  // The action of the menu bar item with this caption ("&" ignored), found
+  // in every menu of the form's window; null when there is none.
+  QAction* menuAction(const Form& form, const QString& caption) const;
+  // A left click on the list box's entry.
+  void clickEntry(const ListBox& list, int index);
   // Lets queued events (deferred deletes, activations, timers due) run.
   static void settle();
 
