@@ -2,7 +2,7 @@
 #include "recipes/glossary_import.h"
 
 #include "core/database/open_database.h"
-#include "inventory/item_cost_csv.h"
+#include "core/text_files.h"
 #include "platform/app/app.h"
 #include "platform/data/database.h"
 #include "platform/system/files.h"
@@ -34,10 +34,10 @@ void ImportGlossary(App& app) {
     return;
   }
   const bool read = app.guard("ImportGlossary", [&] {
-    const std::string text = DecodeItemCostText(readText(file));
+    const std::string text = DecodeTextFile(ReadFileBytes(file));
     Database& db = MainDatabase(app);
     Database::Transaction t(db);
-    for (std::string_view line : SplitItemCostLines(text)) {
+    for (std::string_view line : SplitTextLines(text, LineEnds::Any)) {
       const auto term = SplitGlossaryLine(line);
       if (term && !GlossaryHasTerm(db, term->item)) AddGlossaryTerm(db, *term);
     }

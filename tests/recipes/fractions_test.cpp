@@ -17,7 +17,9 @@ class FormatFractionCases : public ::testing::TestWithParam<FractionCase> {};
 TEST_P(FormatFractionCases, Eighths) {
   const auto& c = GetParam();
   EXPECT_EQ(FormatFraction(c.quantity), c.text) << c.quantity;
-  // Without Smart Fractions the other two answer the same.
+  // Exchange files carry the same text; without Smart Fractions the other
+  // two answer the same.
+  EXPECT_EQ(FormatFractionExport(c.quantity), c.text) << c.quantity;
   EXPECT_EQ(FormatFractionSixteenths(c.quantity, false), c.text) << c.quantity;
   EXPECT_EQ(FormatFractionQuarters(c.quantity, false), c.text) << c.quantity;
 }
