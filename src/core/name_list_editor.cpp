@@ -42,6 +42,28 @@ NameListEditor::NameListEditor(const Design& d)
   cmdExit.onClick = [this] { unload(); };
 }
 
+NameListEditor::Design NameListEditor::RecipeBookDesign(const char* name, const char* caption, const char* heading,
+                                                        const char* deleteQuestion, const char* deleteTitle,
+                                                        const char* listName) {
+  return {name,
+          caption,
+          heading,
+          4380,
+          5370,
+          {{240, 120, 855, 255},
+           {240, 360, 2895, 285},
+           {3360, 360, 735, 255},
+           {240, 840, 3855, 615},
+           {480, 960, 975, 375},
+           {2040, 960, 615, 285},
+           {3000, 960, 855, 375},
+           {240, 1560, 3855, 3180},
+           {1800, 4800, 855, 495}},
+          deleteQuestion,
+          deleteTitle,
+          listName};
+}
+
 void NameListEditor::addEntry(const std::string& text, std::int64_t id) {
   lstCategoryList.addItem(text);
   lstCategoryList.setItemData(lstCategoryList.newIndex(), id);

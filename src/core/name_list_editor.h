@@ -49,6 +49,9 @@ class NameListEditor : public Form {
     const char* listName = "lstCategoryList";
   };
   explicit NameListEditor(const Design& design);
+  // The size and places the recipe book's list editors share.
+  static Design RecipeBookDesign(const char* name, const char* caption, const char* heading,
+                                 const char* deleteQuestion, const char* deleteTitle, const char* listName);
 
   // Adds the table's rows to the list (emptied first where the list is refilled).
   virtual void fillList(Database& db) = 0;

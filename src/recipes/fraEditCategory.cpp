@@ -10,22 +10,9 @@
 namespace kelvaro {
 
 fraEditCategory::fraEditCategory()
-    : NameListEditor({"fraEditCategory",
-                      "Edit Category List",
-                      "Add/Edit..",
-                      4380,
-                      5370,
-                      {{240, 120, 855, 255},
-                       {240, 360, 2895, 285},
-                       {3360, 360, 735, 255},
-                       {240, 840, 3855, 615},
-                       {480, 960, 975, 375},
-                       {2040, 960, 615, 285},
-                       {3000, 960, 855, 375},
-                       {240, 1560, 3855, 3180},
-                       {1800, 4800, 855, 495}},
-                      "Are you sure you want to delete this category ?",
-                      "Deleting Category"}) {
+    : NameListEditor(RecipeBookDesign("fraEditCategory", "Edit Category List", "Add/Edit..",
+                                      "Are you sure you want to delete this category ?", "Deleting Category",
+                                      "lstCategoryList")) {
   txtNewcategory.setTabIndex(0);  // the name box has the focus when the window opens
 }
 

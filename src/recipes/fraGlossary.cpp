@@ -2,31 +2,20 @@
 #include "recipes/fraGlossary.h"
 
 #include "core/database/open_database.h"
-#include "core/design_table.h"
 #include "platform/app/app.h"
 #include "recipes/glossary_import.h"
 #include "recipes/reference_rows.h"
 
 namespace kelvaro {
 
-namespace {
-constexpr int kPixel = 15;  // twips
-}
-
 // After an add the window stays ready for the next term: "Add", nothing
 // chosen, so a second term typed is added too, never written over another.
 fraGlossary::fraGlossary()
     : ReferenceListWindow("fraGlossary", {"Please Enter An Item And Try Again", true, "Add"}) {
   setCaption("Glossary");
-  move(0, 0, 573 * kPixel + 120, 343 * kPixel + 510 + 300);
-  struct Place {
-    Control* control;
-    int left, top, width, height;
-    const char* caption;
-    bool bold;
-  };
+  setPixelSize(573, 343, true);
   // Pixels at 96 dots per inch, in the tab order.
-  const Place places[] = {
+  const PixelPlace places[] = {
       {&Text3, 248, 32, 313, 19, nullptr, false},    {&Text2, 248, 72, 313, 209, nullptr, false},
       {&Command2, 256, 304, 81, 25, "Update", true}, {&Command6, 152, 304, 81, 25, "Cancel", false},
       {&Command5, 16, 304, 121, 25, "New Item", true}, {&Command4, 488, 304, 57, 25, "OK", false},
@@ -34,14 +23,10 @@ fraGlossary::fraGlossary()
       {&Label1, 8, 16, 201, 17, "Glossary", false},  {&Label4, 248, 16, 225, 17, "Term", true},
       {&Label3, 248, 56, 169, 17, "Definition", true},
   };
-  std::vector<DesignRow> design;
-  for (const Place& p : places)
-    design.push_back({p.control, nullptr, 0, p.left * kPixel, p.top * kPixel, p.width * kPixel, p.height * kPixel,
-                      p.caption, 8.25, p.bold});
-  ApplyDesign(design);
+  ApplyPixelDesign(places);
   Text2.setMultiLine(true);
-  Line1.setPoints(8 * kPixel, 296 * kPixel, 560 * kPixel, 296 * kPixel);
-  Line2.setPoints(8 * kPixel, 336 * kPixel, 560 * kPixel, 336 * kPixel);
+  PlaceRowLine(Line1, 8, 560, 296);
+  PlaceRowLine(Line2, 8, 560, 336);
   mnuFile.setCaption("File");
   mnuImport.setCaption("Import");
   mnuImport.setContainer(&mnuFile);

@@ -1,27 +1,16 @@
 // fraSubstitutions: the substitutions and equivalents list.
 #include "recipes/fraSubstitutions.h"
 
-#include "core/design_table.h"
 #include "recipes/reference_rows.h"
 
 namespace kelvaro {
 
-namespace {
-constexpr int kPixel = 15;  // twips
-}
-
 fraSubstitutions::fraSubstitutions()
     : ReferenceListWindow("fraSubstitutions", {"Please Enter An Ingredient And Try Again", false, "Update"}) {
   setCaption("Substitutions & Equivalents");
-  move(0, 0, 539 * kPixel + 120, 328 * kPixel + 510);
+  setPixelSize(539, 328, false);
   // Pixels at 96 dots per inch, in the tab order.
-  struct Place {
-    Control* control;
-    int left, top, width, height;
-    const char* caption;
-    bool bold;
-  };
-  const Place places[] = {
+  const PixelPlace places[] = {
       {&Text3, 272, 24, 241, 19, nullptr, false},   {&Text1, 272, 72, 241, 19, nullptr, false},
       {&Text5, 272, 120, 241, 19, nullptr, false},  {&Text2, 272, 168, 241, 97, nullptr, false},
       {&Command2, 272, 280, 65, 33, "Update", true}, {&Command6, 160, 280, 65, 33, "Cancel", false},
@@ -31,14 +20,10 @@ fraSubstitutions::fraSubstitutions()
       {&Label2, 272, 56, 161, 17, "Measure/Units", false}, {&Label5, 272, 104, 225, 17, "Measure Equivalent to:", false},
       {&Label3, 272, 152, 169, 17, "Substitute Ingredients with:", false},
   };
-  std::vector<DesignRow> design;
-  for (const Place& p : places)
-    design.push_back({p.control, nullptr, 0, p.left * kPixel, p.top * kPixel, p.width * kPixel, p.height * kPixel,
-                      p.caption, 8.25, p.bold});
-  ApplyDesign(design);
+  ApplyPixelDesign(places);
   Text2.setMultiLine(true);
-  Line1.setPoints(8 * kPixel, 272 * kPixel, 528 * kPixel, 272 * kPixel);
-  Line2.setPoints(8 * kPixel, 320 * kPixel, 528 * kPixel, 320 * kPixel);
+  PlaceRowLine(Line1, 8, 528, 272);
+  PlaceRowLine(Line2, 8, 528, 320);
   Text4.setVisible(false);
 }
 

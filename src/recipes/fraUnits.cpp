@@ -10,23 +10,8 @@
 namespace kelvaro {
 
 fraUnits::fraUnits()
-    : NameListEditor({"fraUnits",
-                      "Edit Units",
-                      "Add/Edit.. ",
-                      4380,
-                      5370,
-                      {{240, 120, 855, 255},
-                       {240, 360, 2895, 285},
-                       {3360, 360, 735, 255},
-                       {240, 840, 3855, 615},
-                       {480, 960, 975, 375},
-                       {2040, 960, 615, 285},
-                       {3000, 960, 855, 375},
-                       {240, 1560, 3855, 3180},
-                       {1800, 4800, 855, 495}},
-                      "Are you sure you want to delete this unit ?",
-                      "Deleting Unit",
-                      "lstUnits"}) {
+    : NameListEditor(RecipeBookDesign("fraUnits", "Edit Units", "Add/Edit.. ", "Are you sure you want to delete this unit ?",
+                                      "Deleting Unit", "lstUnits")) {
   int tab = 0;
   for (Control* c : {static_cast<Control*>(&txtNewcategory), static_cast<Control*>(&cmdCategoryAdd),
                      static_cast<Control*>(&cmdCategoryDelete), static_cast<Control*>(&Command2),

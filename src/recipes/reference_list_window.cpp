@@ -3,6 +3,7 @@
 
 #include "core/centre_on_screen.h"
 #include "core/database/open_database.h"
+#include "core/design_table.h"
 #include "platform/app/app.h"
 
 namespace kelvaro {
@@ -27,6 +28,26 @@ ReferenceListWindow::ReferenceListWindow(std::string name, const Behaviour& beha
   Command5.onClick = [this] { Command5_Click(); };
   Command6.onClick = [this] { Command6_Click(); };
   Command4.onClick = [this] { unload(); };
+}
+
+namespace {
+constexpr int kPixel = 15;  // twips
+}
+
+void ReferenceListWindow::ApplyPixelDesign(std::span<const PixelPlace> places) {
+  std::vector<DesignRow> design;
+  for (const PixelPlace& p : places)
+    design.push_back({p.control, nullptr, 0, p.left * kPixel, p.top * kPixel, p.width * kPixel, p.height * kPixel,
+                      p.caption, 8.25, p.bold});
+  ApplyDesign(design);
+}
+
+void ReferenceListWindow::setPixelSize(int width, int height, bool menuBar) {
+  move(0, 0, width * kPixel + 120, height * kPixel + 510 + (menuBar ? 300 : 0));
+}
+
+void ReferenceListWindow::PlaceRowLine(Line& line, int left, int right, int top) {
+  line.setPoints(left * kPixel, top * kPixel, right * kPixel, top * kPixel);
 }
 
 void ReferenceListWindow::fillEntries(Database& db) {

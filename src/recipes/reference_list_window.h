@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -48,6 +49,19 @@ class ReferenceListWindow : public Form {
     const char* captionAfterAdd;  // the mode after an add (nothing is selected then)
   };
   ReferenceListWindow(std::string name, const Behaviour& behaviour);
+
+  // A control's place in pixels at 96 dots per inch; the rows are applied
+  // in the tab order.
+  struct PixelPlace {
+    Control* control;
+    int left, top, width, height;
+    const char* caption;  // null: none
+    bool bold;
+  };
+  static void ApplyPixelDesign(std::span<const PixelPlace> places);
+  // The client area in pixels, and the two lines framing the button row.
+  void setPixelSize(int width, int height, bool menuBar);
+  static void PlaceRowLine(Line& line, int left, int right, int top);
 
   virtual std::vector<ListControl::Item> readEntries(Database& db) = 0;
   virtual void showRow(Database& db, std::int64_t id) = 0;  // boxes already empty

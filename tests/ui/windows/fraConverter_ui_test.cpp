@@ -2,8 +2,6 @@
 // window's menu: Weight chosen on opening, an amount typed, the units
 // clicked, "=", a click on another to-unit converting again, and the
 // sixteenths option following the recipe window's Smart Fractions check.
-#include <QAction>
-
 #include "recipes/fraConverter.h"
 #include "recipes/recipe_window.h"
 #include "ui/windows/shop_windows.h"
@@ -20,11 +18,7 @@ TEST_F(ConverterUi, ConvertsAndFormatsOnce) {
   smart->trigger();
   settle();
   ASSERT_TRUE(w.mnuSmartFractions.checked());
-  QAction* calc = menuAction(w, "Conversion Calc.");
-  ASSERT_NE(calc, nullptr);
-  calc->trigger();
-  settle();
-  auto* c = app().forms().find<fraConverter>();
+  auto* c = openFromMenu<fraConverter>(w, "Conversion Calc.");
   ASSERT_NE(c, nullptr);
   EXPECT_FALSE(w.enabled());
   EXPECT_TRUE(c->OptWeight.value());

@@ -2,8 +2,6 @@
 // Tools menu: New Item, a term and a two-line definition typed and added
 // (the window stays in Add for the next term), a term clicked and
 // rewritten, and OK.
-#include <QAction>
-
 #include "recipes/fraGlossary.h"
 #include "recipes/recipe_window.h"
 #include "ui/windows/shop_windows.h"
@@ -21,11 +19,7 @@ class GlossaryUi : public ShopWindows {
 
 TEST_F(GlossaryUi, AddAndRewrite) {
   RecipeWindow& w = dynamic_cast<RecipeWindow&>(show("frmMain2"));
-  QAction* glossary = menuAction(w, "Glossary");
-  ASSERT_NE(glossary, nullptr);
-  glossary->trigger();
-  settle();
-  auto* g = app().forms().find<fraGlossary>();
+  auto* g = openFromMenu<fraGlossary>(w, "Glossary");
   ASSERT_NE(g, nullptr);
   EXPECT_EQ(g->Text3.text(), "Sear");
 

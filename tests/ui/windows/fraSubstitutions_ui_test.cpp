@@ -1,8 +1,6 @@
 // The substitutions list through its real widgets, opened from the recipe
 // window's Tools menu: New Item, the four boxes typed and added, an entry
 // clicked and rewritten, a delete answered Yes, and OK.
-#include <QAction>
-
 #include "recipes/fraSubstitutions.h"
 #include "recipes/recipe_window.h"
 #include "ui/windows/shop_windows.h"
@@ -14,11 +12,7 @@ class SubstitutionsUi : public ShopWindows {};
 
 TEST_F(SubstitutionsUi, AddRewriteDelete) {
   RecipeWindow& w = dynamic_cast<RecipeWindow&>(show("frmMain2"));
-  QAction* open = menuAction(w, "Substitutions And Equivalents");
-  ASSERT_NE(open, nullptr);
-  open->trigger();
-  settle();
-  auto* s = app().forms().find<fraSubstitutions>();
+  auto* s = openFromMenu<fraSubstitutions>(w, "Substitutions And Equivalents");
   ASSERT_NE(s, nullptr);
   EXPECT_EQ(s->Command2.caption(), "Add");
 

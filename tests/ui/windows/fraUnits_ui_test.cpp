@@ -1,8 +1,6 @@
 // The units editor through its real widgets, opened from the recipe window's
 // Tools menu: a unit typed and added with Enter, an entry clicked and
 // renamed, and Esc, which closes it and enables the recipe window again.
-#include <QAction>
-
 #include "recipes/fraUnits.h"
 #include "recipes/recipe_window.h"
 #include "ui/windows/shop_windows.h"
@@ -14,11 +12,7 @@ class UnitsUi : public ShopWindows {};
 
 TEST_F(UnitsUi, AddRenameAndClose) {
   RecipeWindow& w = dynamic_cast<RecipeWindow&>(show("frmMain2"));
-  QAction* units = menuAction(w, "Units");
-  ASSERT_NE(units, nullptr);
-  units->trigger();
-  settle();
-  auto* editor = app().forms().find<fraUnits>();
+  auto* editor = openFromMenu<fraUnits>(w, "Units");
   ASSERT_NE(editor, nullptr);
   EXPECT_FALSE(w.enabled());
   type(editor->txtNewcategory, "Pinch");

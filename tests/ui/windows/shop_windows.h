@@ -35,6 +35,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QString>
 #include <QTest>
 #include <QWidget>
@@ -46,8 +47,6 @@
 #include "platform/app/app.h"
 #include "ui/form_renderer.h"
 #include "ui/form_window.h"
-
-class QAction;
 
 namespace kelvaro::ui::testing {
 
@@ -96,6 +95,16 @@ class ShopFrontEnd : public kelvaro::testing::ShopApp {
   // The action of the menu bar item with this caption ("&" ignored), found
   // in every menu of the form's window; null when there is none.
   QAction* menuAction(const Form& form, const QString& caption) const;
+  // Chooses that menu item and returns the window it opened (null when the
+  // item or the window is missing).
+  template <class F>
+  F* openFromMenu(const Form& form, const QString& caption) {
+    QAction* item = menuAction(form, caption);
+    if (!item) return nullptr;
+    item->trigger();
+    settle();
+    return app().forms().find<F>();
+  }
   // A left click on the list box's entry.
   void clickEntry(const ListBox& list, int index);
   // Lets queued events (deferred deletes, activations, timers due) run.
