@@ -124,6 +124,12 @@ void ReferenceListWindow::Command2_Click() {
       refillList(db);
     });
     Command2.setCaption(List1.listCount() > 0 ? behaviour_.captionAfterAdd : "Add");
+    // Ready for the next entry when the window stays in Add.
+    if (Command2.caption() == "Add") {
+      nameBox().setFocus();
+      CloseMainDatabase(a);
+      return;
+    }
   }
   Command5.setFocus();
   CloseMainDatabase(a);
