@@ -106,9 +106,10 @@ void ReferenceListWindow::Command2_Click() {
     nameBox().setFocus();
     return;
   }
-  if (Command2.caption() == "Update") {
+  // Update with nothing chosen (the substitutions stay in Update after an
+  // add) stores the typed entry as a new one rather than dropping it.
+  if (Command2.caption() == "Update" && List1.listIndex() >= 0) {
     const int position = List1.listIndex();
-    if (position < 0) return;
     const std::int64_t id = List1.itemData(position);
     a.guard("Command2_Click", [&] {
       Database& db = MainDatabase(a);
