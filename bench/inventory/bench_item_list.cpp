@@ -3,7 +3,9 @@
 // them, a 10,000-line item cost import against 10,000 bare upserts in one
 // transaction, the attach over the recipe book's lines against their bare
 // look-ups and updates, and the inventory manager's whole-list load and one
-// label filter against the query walking the same rows.
+// label filter against the query walking the same rows; View > Inventory's
+// work (the list with its valuation, the month's row saved, the Inventory
+// Report's lines built) against one query giving the same rows and totals.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -16,6 +18,7 @@
 #include "inventory/fraIngredients.h"
 #include "inventory/inventory_manager.h"
 #include "inventory/inventory_grid.h"
+#include "inventory/inventory_report_print.h"
 #include "inventory/item_cost_import.h"
 #include "inventory/item_list_grid.h"
 #include "inventory/item_list_procedures.h"
@@ -184,6 +187,36 @@ void BM_WalkFilterQuery(benchmark::State& state) {
     walk(*db, std::string(kInventoryRowSelect) + " where instr(ingredientlist, ?) > 0", {"item 1"});
 }
 BENCHMARK(BM_WalkFilterQuery)->Unit(benchmark::kMillisecond);
+
+// View > Inventory: every item listed with its valuation and the totals (the
+// window's listing; argument 0 leaves it out), the month's row saved from
+// them, and the report's line of every row built.
+void BM_ViewInventoryReport(benchmark::State& state) {
+  OpenInventory w;
+  App& app = w.scripted.app();
+  const bool listing = state.range(0) == 1;
+  std::size_t lines = 0;
+  for (auto _ : state) {
+    if (listing) LoadInventoryGrid(app);
+    w.window->cmdSaveReport.press();
+    lines = InventoryReportLines(w.window->flxg3, "$").size();
+    benchmark::DoNotOptimize(lines);
+  }
+  state.counters["rows"] = static_cast<double>(lines);
+}
+BENCHMARK(BM_ViewInventoryReport)->ArgName("listing")->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
+
+// The bare query: the listed items' fields with their inventory cost and
+// budget, then a last row with the two totals.
+void BM_WalkInventoryReportQuery(benchmark::State& state) {
+  auto db = Database::open(shopDatabase());
+  std::string sql = std::string(kInventoryRowSelect).insert(7, "UnitPrice * Onhand, UnitPrice * Par, ") +
+                    " where ingredientlist <> 'No Cost' union all select sum(UnitPrice * Onhand), sum(UnitPrice * Par)";
+  for (int c = 0; c < 19; ++c) sql += ", null";
+  sql += " from tblingredlist where ingredientlist <> 'No Cost'";
+  for (auto _ : state) walk(*db, sql);
+}
+BENCHMARK(BM_WalkInventoryReportQuery)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace kelvaro

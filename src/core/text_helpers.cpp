@@ -78,17 +78,32 @@ std::string MoneyText(const Variant& value) {
   return (d.negative ? "-" : "") + d.integerPart() + "." + d.fractionPart(2);
 }
 
+namespace {
+
+// The characters of a text: its bytes when it is plain ASCII, as printed
+// fields mostly are.
+std::size_t characterCount(std::string_view text) {
+  for (unsigned char c : text)
+    if (c >= 0x80) return utf8::characterOffsets(text).size() - 1;
+  return text.size();
+}
+
+}  // namespace
+
 std::string PadText(std::string_view text, std::size_t width, bool right) {
-  const std::size_t characters = utf8::characterOffsets(text).size() - 1;
+  const std::size_t characters = characterCount(text);
   if (characters >= width) return std::string(text);
   const std::string blanks(width - characters, ' ');
   return right ? blanks + std::string(text) : std::string(text) + blanks;
 }
 
 std::string FitText(std::string_view text, std::size_t width, bool right) {
-  const std::vector<std::size_t> offsets = utf8::characterOffsets(text);
-  const std::size_t characters = offsets.size() - 1;
-  if (characters >= width) return std::string(text.substr(0, offsets[width]));
+  const std::size_t characters = characterCount(text);
+  if (characters > width) {
+    if (characters == text.size()) return std::string(text.substr(0, width));
+    return std::string(text.substr(0, utf8::characterOffsets(text)[width]));
+  }
+  if (characters == width) return std::string(text);
   const std::string blanks(width - characters, ' ');
   return right ? blanks + std::string(text) : std::string(text) + blanks;
 }

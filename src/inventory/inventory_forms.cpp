@@ -2,6 +2,8 @@
 #include "inventory/inventory_forms.h"
 
 #include "inventory/fraIngredients.h"
+#include "inventory/fraInventory.h"
+#include "inventory/fraPrintSheet.h"
 #include "inventory/inventory_manager.h"
 #include "platform/forms/form_registry.h"
 
@@ -11,6 +13,8 @@ void RegisterInventoryForms(FormRegistry& registry) {
   registry.add<fraIngredients>("fraIngredients");
   registry.add<fraMainInv1>("fraMainInv1");
   registry.add<fraMainInv2>("fraMainInv2");
+  registry.add<fraPrintSheet>("fraPrintSheet");
+  registry.add<fraInventory>("fraInventory");
 }
 
 }  // namespace kelvaro

@@ -3,6 +3,7 @@
 #include "inventory/inventory_manager.h"
 
 #include "core/database/open_database.h"
+#include "core/printer_check.h"
 #include "inventory/inventory_grid.h"
 #include "inventory/item_list_procedures.h"
 #include "platform/app/app.h"
@@ -26,6 +27,8 @@ void InventoryManager::bindEvents() {
   mnuStoreP.onClick = [this] { mnuStoreP_Click(); };
   mnuPurchases.onClick = [this] { mnuPurchases_Click(); };
   mnuInventory.onClick = [this] { mnuInventory_Click(); };
+  cmdPrint.onClick = [this] { cmdPrint_Click(); };
+  cmdSaveReport.onClick = [this] { cmdSaveReport_Click(); };
   Label1.onClick = [this] { Label1_Click(); };
   Label2.onClick = [this] { Label2_Click(); };
   Label42.onClick = [this] { Label42_Click(); };
@@ -146,13 +149,14 @@ void InventoryManager::mnuPrint_Click() {
   CloseMainDatabase(app());
 }
 
+// The sheet prints the item list as it stands on VIEW / EDIT; the caption,
+// set once the window shows, chooses the worksheet.
 void InventoryManager::mnuPrintInventory_Click() {
-  if (SSTab1.tab() != 0) SSTab1.setTab(0);
-  if (Form* sheet = app().forms().get("fraPrintSheet")) {
-    sheet->setCaption("Physical Inventory Worksheet");
-    sheet->show();
-    setEnabled(false);
+  if (SSTab1.tab() != 0) {
+    SSTab1.setTab(0);
+    if (wide()) ChooseReceiptPrinter(app());
   }
+  if (Form* sheet = openFrom(*this, "fraPrintSheet")) sheet->setCaption("Physical Inventory Worksheet");
 }
 
 void InventoryManager::mnuSupplier_Click() { openFrom(*this, "fraSuppliers"); }

@@ -10,7 +10,8 @@
 // inventory_design.cpp: the two layouts; inventory_manager_list.cpp: the
 // label filters, row pick, row loader and sort buttons;
 // inventory_record.cpp: the record's save, cost, clear, delete, reorder,
-// pickers, type-ahead and arrow keys.
+// pickers, type-ahead and arrow keys; inventory_reports.cpp: the print and
+// the month save.
 #pragma once
 
 #include <cstdint>
@@ -225,6 +226,9 @@ class InventoryManager : public Form {
   void mnuStoreP_Click();
   void mnuPurchases_Click();
   void mnuInventory_Click();
+  // The hidden report buttons (inventory_reports.cpp)
+  void cmdPrint_Click();
+  void cmdSaveReport_Click();
   // Item list
   void Label1_Click();
   void Label2_Click();

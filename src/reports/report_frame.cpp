@@ -58,6 +58,8 @@ void tableHead(Printer& p, const ReportLayout& layout) {
 
 }  // namespace
 
+bool PageFull(const Printer& p) { return std::nearbyint(p.currentY() + p.textHeight("X")) >= p.scaleHeight(); }
+
 std::string ReportLine(const ReportLayout& layout, const std::vector<std::string>& cells) {
   std::string line;
   for (std::size_t i = 0; i < layout.fields.size(); ++i) {
@@ -97,7 +99,7 @@ void PrintReportFrame(Printer& p, const ReportLayout& layout, const Form& window
   tableHead(p, layout);
   const int rows = grid.rows();
   for (int r = 1; r < rows; ++r) {
-    if (std::nearbyint(p.currentY() + p.textHeight("X")) >= p.scaleHeight()) {
+    if (PageFull(p)) {
       p.newPage();
       p.print({spc(static_cast<int>(layout.pageIndent)), "-- Page " + std::to_string(p.page()) + " --"});
       p.print();

@@ -61,4 +61,11 @@ void MakeRecipeNamesUnique(Database& db) {
       "tblrecipedetails.ID)");
 }
 
+void MergeReportPeriods(Database& db) {
+  if (!db.tableExists("tblreport")) return;
+  db.execute(
+      "DELETE FROM tblreport WHERE Period IS NOT NULL AND EXISTS (SELECT 1 FROM tblreport AS first WHERE "
+      "first.Period = tblreport.Period AND first.id < tblreport.id)");
+}
+
 }  // namespace kelvaro

@@ -45,6 +45,9 @@ void FixPlatePizzaFlags(Database& db);
 // Before recipe names become unique: a name that several recipes share stays
 // with the lowest id; the others get their id in brackets behind it.
 void MakeRecipeNamesUnique(Database& db);
+// Before a month's row becomes unique: of the rows that two terminals saved
+// for one period, the first stays (the one the month save updates).
+void MergeReportPeriods(Database& db);
 
 // Steps 23 to 31: each makes its table when missing (with all its fields),
 // adds the fields it lacks, then runs its follow-up.
@@ -81,7 +84,7 @@ void RunAllSchemaSteps(Database& db);
 
 // The version of the schema the steps make, stored in the database file
 // (PRAGMA user_version). Raise it whenever a step is added or changed.
-inline constexpr int kSchemaVersion = 4;
+inline constexpr int kSchemaVersion = 5;
 int SchemaVersion(Database& db);
 
 // A database of the current version is left alone: no write lock, nothing

@@ -100,6 +100,7 @@ void UpgradeSchema(Database& db) {
       step(db);
     }
     MakeRecipeNamesUnique(db);
+    MergeReportPeriods(db);
     EnsureAllIndexes(db);
   });
 }

@@ -86,6 +86,7 @@ TableDef ReportTable() {
                      .whole("Year")
                      .whole("Period")
                      .numbers({"InvStart", "InvCost", "InvBudget", "InvPercent"});
+  t.uniqueFields = {"Period"};  // one row per month, whichever terminal saves it first
   return t;
 }
 

@@ -72,10 +72,11 @@ TEST_F(MonthlyTotals, TextValuesAndNumericPaycheckMonth) {
   EXPECT_EQ(field("Purchases").toDouble(), 7);
 }
 
-// Two inventory rows of the month add up; a December run uses its own key and leaves March alone.
+// A month's inventory rows add up (one without a period, as a restore may leave it); a December
+// run uses its own key and leaves March alone.
 TEST_F(MonthlyTotals, InventoryRowsAddAndOtherMonthsStay) {
   sql("INSERT INTO tblreport (Month, Year, Period, InvStart, InvCost) VALUES ('3', 2008, 32008, 100, 150), "
-      "('3', 2008, 32008, 1, 2)");
+      "('3', 2008, NULL, 1, 2)");
   WriteMonthlyTotals(*db, march);
   WriteMonthlyTotals(*db, DateSerial(2008, 12, 1));
   EXPECT_EQ(field("StartInv").toDouble(), 101);

@@ -99,5 +99,15 @@ TEST_F(FixupTest, RecipeNamesMadeUniqueBeforeTheirIndex) {
   EXPECT_NE(errorNumberOf([&] { db().execute("INSERT INTO tblrecipedetails (Recipe) VALUES ('TART')"); }), 0);
 }
 
+// Two rows saved for one month keep the first; months without a period stay.
+TEST_F(FixupTest, MonthRowsMadeUniqueBeforeTheirIndex) {
+  db().execute("DROP INDEX ux_tblreport_Period");
+  fill("tblreport", "Period", {"32008", "42008", "32008", none, none});
+  MergeReportPeriods(db());
+  EXPECT_EQ(read("tblreport", "Period"), (Column{"32008", "42008", none, none}));
+  UpgradeSchema(db());
+  EXPECT_NE(errorNumberOf([&] { db().execute("INSERT INTO tblreport (Period) VALUES (42008)"); }), 0);
+}
+
 }  // namespace
 }  // namespace kelvaro::testing

@@ -1,0 +1,41 @@
+// The two count sheets filled in by hand: the "Physical Inventory Worksheet"
+// (the items of the inventory window's item list, a blank ruled field for the
+// count) and the "Item Sales Data Sheet" (every menu item, a blank "Total
+// Sales" column). Portrait, "Courier New", one document, the printer making
+// the copies.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace kelvaro {
+
+class Grid;
+class Printer;
+
+// The copy count of a copies box: its leading number, to the nearest whole
+// number (halves to even); none when that is no count from 1 to 32767, and
+// the printer keeps the count it had.
+std::optional<int> SheetCopies(std::string_view text);
+
+// A worksheet item as the item list shows it (columns 0, 1, 2, 4 and 21).
+struct WorksheetItem {
+  std::string itemId, name, unitSpec, unit, location;
+};
+// The item's line: row number, location, item ID, the name in proper case,
+// the blank count field, then the unit and "[unit spec]" unchanged.
+std::string WorksheetLine(std::int64_t row, const WorksheetItem& item);
+// The item of row r of the item list, trimmed.
+WorksheetItem WorksheetItemOf(const Grid& items, int r);
+
+void PrintInventoryWorksheet(Printer& printer, const Grid& items, std::optional<int> copies);
+
+// A menu item's line: its number and its name in proper case in 30 characters.
+std::string ItemSalesLine(std::int64_t number, std::string_view plate);
+
+void PrintItemSalesSheet(Printer& printer, const std::vector<std::string>& plates, std::optional<int> copies);
+
+}  // namespace kelvaro

@@ -1,0 +1,36 @@
+// fraInventory ("Inventory Edit "): corrects the starting inventory of one
+// month row of tblreport. The report viewer's monthly inventory report opens
+// it from a row, handing over the row id (lblID) and the stored start
+// (txtStart); Adjust stores the amount and lists the months of all years.
+#pragma once
+
+#include "platform/forms/forms.h"
+
+namespace kelvaro {
+
+class App;
+
+class fraInventory : public Form {
+ public:
+  fraInventory();
+  App& app() const { return *Form::app(); }
+
+  Label Label1{this, "Label1"};
+  TextBox txtStart{this, "txtStart"};
+  Label lblID{this, "lblID"};
+  Label Label3{this, "Label3"};
+  Line Line1{this, "Line1"};
+  Label Label2{this, "Label2"};
+  Shape Shape1{this, "Shape1"};
+  CommandButton cmdCancel{this, "cmdCancel"};
+  CommandButton cmdAdjust{this, "cmdAdjust"};
+
+  void cmdAdjust_Click();
+  void cmdCancel_Click();
+
+ protected:
+  void Form_Load() override;
+  void Form_QueryUnload(int& cancel, int unloadMode) override;
+};
+
+}  // namespace kelvaro

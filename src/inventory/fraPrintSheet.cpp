@@ -1,0 +1,82 @@
+// fraPrintSheet: the copies box, Print and Cancel.
+#include "inventory/fraPrintSheet.h"
+
+#include <string>
+#include <vector>
+
+#include "core/centre_on_screen.h"
+#include "core/database/open_database.h"
+#include "core/dialog_close.h"
+#include "core/printer_check.h"
+#include "core/startup/screen_layout.h"
+#include "inventory/count_sheets.h"
+#include "platform/app/app.h"
+#include "platform/data/database.h"
+
+namespace kelvaro {
+
+fraPrintSheet::fraPrintSheet() : Form("fraPrintSheet") {
+  move(0, 0, 4095, 1755);
+  Label1.setCaption("Copies To Print :");
+  Label1.setFontBold(true);
+  Label1.move(840, 240, 1695, 255);
+  txtCopies.move(2640, 240, 855, 285);
+  txtCopies.setTabIndex(0);
+  Command1.setStyle(1);
+  Command1.setCaption("Print");
+  Command1.move(2040, 720, 1455, 495);
+  Command1.setTabIndex(1);
+  Command2.setStyle(1);
+  Command2.setCaption("Cancel");
+  Command2.move(480, 840, 975, 375);
+  Command2.setTabIndex(2);
+  Command1.onClick = [this] { Command1_Click(); };
+  Command2.onClick = [this] { Command2_Click(); };
+}
+
+void fraPrintSheet::Form_Load() {
+  setCaption("Print :");
+  txtCopies.setText("1");
+  CentreOnScreen(*this);
+}
+
+// The printer check (the window stays open without a printer), the receipt
+// printer, the sheet the caption names; then the report viewer, when open,
+// and this window close.
+void fraPrintSheet::Command1_Click() {
+  App& a = app();
+  if (!PrinterInstalled(a)) return;
+  ChooseReceiptPrinter(a);
+  a.guard("Command1_Click", [&] { OpenMainDatabase(a); });
+  if (caption() == "Physical Inventory Worksheet") printWorksheet();
+  else if (caption() == "Physical Item Worksheet") printItemSalesSheet();
+  if (Form* viewer = a.forms().find("fraDisplay")) viewer->unload();
+  unload();
+}
+
+void fraPrintSheet::printWorksheet() {
+  App& a = app();
+  a.dialogs().msgBox("The physical inventory worksheet will include ALL items currently on the 'View/Edit' screen.");
+  Form* inventory = a.forms().get(a.state<ScreenLayout>().frmCurrentInventory);
+  if (!inventory || inventory->control<TabControl>("SSTab1").tab() != 0) return;
+  a.guard("Command1_Click", [&] {
+    PrintInventoryWorksheet(a.printers().printer(), inventory->control<Grid>("flxg3"), SheetCopies(txtCopies.text()));
+  });
+}
+
+// The names are read whole before the sheet starts, so a failed read prints nothing.
+void fraPrintSheet::printItemSalesSheet() {
+  App& a = app();
+  a.guard("Command1_Click", [&] {
+    std::vector<std::string> plates;
+    OpenedMainDatabase(a).forEachRow("SELECT plate FROM tblplates ORDER BY ID", {},
+                                     [&](const std::vector<Variant>& row) { plates.push_back(row[0].toTextOrEmpty()); });
+    PrintItemSalesSheet(a.printers().printer(), plates, SheetCopies(txtCopies.text()));
+  });
+}
+
+void fraPrintSheet::Command2_Click() { unload(); }
+
+void fraPrintSheet::Form_QueryUnload(int& /*cancel*/, int /*unloadMode*/) { CloseDialog(app()); }
+
+}  // namespace kelvaro

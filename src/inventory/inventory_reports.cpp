@@ -1,0 +1,44 @@
+// The inventory manager's two hidden report buttons: cmdPrint prints what the
+// tab in front shows, cmdSaveReport saves the month's figures of the listing.
+#include "core/database/open_database.h"
+#include "core/printer_check.h"
+#include "core/settings.h"
+#include "inventory/inventory_manager.h"
+#include "inventory/inventory_report_print.h"
+#include "inventory/month_figures.h"
+#include "platform/app/app.h"
+#include "platform/value/dates.h"
+#include "platform/value/format.h"
+
+namespace kelvaro {
+
+// One command for both layouts: the printer check, the receipt printer, the
+// settings reloaded; the Inventory Report on VIEW / EDIT, the order form on
+// ORDERING, nothing on RECEIVING.
+void InventoryManager::cmdPrint_Click() {
+  App& a = app();
+  if (!PrinterInstalled(a)) return;
+  ChooseReceiptPrinter(a);
+  a.guard("cmdPrint_Click", [&] {
+    OpenMainDatabase(a);
+    const CoreSettings& s = a.state<CoreSettings>();
+    const InventoryPrintHeading heading{s.strBusinessName, s.strCurrencySymbol,
+                                        Format(Variant(DateValue(Variant(a.clock().now()))), "Short Date")};
+    if (SSTab1.tab() == 0) PrintInventoryReport(a.printers().printer(), *this, heading);
+    // ORDERING (tab 1) prints the Product Order Form here: PrintProductOrderForm(*this);
+  });
+  CloseMainDatabase(a);
+}
+
+// The figures of the listing as the labels show them, under the listing's
+// period key; a key that is not a month writes nothing.
+void InventoryManager::cmdSaveReport_Click() {
+  App& a = app();
+  a.guard("cmdSaveReport_Click", [&] {
+    SaveMonthFigures(MainDatabase(a), lblPeriod2.caption(),
+                     {lblInvCost.caption(), lblInvBudget.caption(), lblInvPercent.caption()});
+  });
+  CloseMainDatabase(a);
+}
+
+}  // namespace kelvaro

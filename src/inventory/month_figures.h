@@ -1,0 +1,39 @@
+// The month's inventory figures in tblreport: one row per period (month
+// number and four-digit year, "32008"), with the month's starting value, its
+// ending value (the listed items' inventory cost), the budget and the cost as
+// a percentage of the budget. The first save of a month adds the row,
+// starting from the previous month's ending value; later saves rewrite the
+// figures but keep the starting value, which only the adjustment changes.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string_view>
+
+namespace kelvaro {
+
+class Database;
+
+struct MonthKey {
+  int month;
+  int year;
+};
+
+// The month of a period key: 1 to 12 followed by four year digits, blanks
+// around it allowed; none for anything else.
+std::optional<MonthKey> MonthOfPeriodKey(std::string_view key);
+
+// The totals as the window shows them: each caption read by its leading number.
+struct MonthTotals {
+  std::string_view cost, budget, percent;
+};
+
+// Finds the period's row and updates it, or adds it with the previous
+// month's ending value as its start, in one transaction. A key that is not a
+// month writes nothing and gives false.
+bool SaveMonthFigures(Database& db, std::string_view periodKey, const MonthTotals& totals);
+
+// Sets a month row's starting value; false when no row has the id.
+bool AdjustMonthStart(Database& db, std::int64_t id, double start);
+
+}  // namespace kelvaro
