@@ -8,16 +8,12 @@
 #include <string>
 #include <vector>
 
-#include "core/startup/screen_layout.h"
-#include "core/system_forms.h"
-#include "fixtures/printed_lines.h"
-#include "fixtures/shop_app.h"
+#include "fixtures/card_text.h"
 #include "inventory/count_sheets.h"
 #include "inventory/fraPrintSheet.h"
 #include "inventory/inventory_manager.h"
 #include "inventory/inventory_report_print.h"
 #include "platform/print/output_sinks.h"
-#include "platform/print/printers.h"
 
 namespace kelvaro::testing {
 namespace {
@@ -70,14 +66,10 @@ TEST(SheetCopies, LeadingNumberRoundedOrNone) {
   for (const auto& [text, copies] : cases) EXPECT_EQ(SheetCopies(text), copies) << text;
 }
 
-class InventoryPrintouts : public ::testing::Test {
+// The shop "Joe's Diner", its windows registered, "$" for its currency.
+class InventoryPrintouts : public CardPrintTest {
  protected:
-  InventoryPrintouts() {
-    PrepareSystem(app());
-    SelectScreenLayout(app());
-    shop_.db().execute("UPDATE tblstatus SET name = 'Joe''s Diner', currency = '$'");
-  }
-  App& app() { return shop_.app(); }
+  InventoryPrintouts() { shop_.db().execute("UPDATE tblstatus SET name = 'Joe''s Diner'"); }
   void items(int count) {
     for (int i = 1; i <= count; ++i)
       shop_.db().execute(
@@ -96,10 +88,9 @@ class InventoryPrintouts : public ::testing::Test {
     for (const PrintJob& job : shop_.printed().jobs())
       text += "## copies " + std::to_string(job.copies) +
               (job.pages.at(0).geometry.paperWidth > job.pages.at(0).geometry.paperHeight ? ", landscape\n" : "\n") +
-              PrintedLines(job, *app().printers().fonts());
+              CardText(job, *app().printers().fonts());
     return text;
   }
-  ShopApp shop_;
 };
 
 TEST_F(InventoryPrintouts, InventoryReportGolden) {
@@ -108,7 +99,7 @@ TEST_F(InventoryPrintouts, InventoryReportGolden) {
       "Inventory) VALUES ('1', 'A1', 'GREEN apples', '40 lbs', 'case', 1, 7, 6, 'Yes'), ('2', 'B1', 'butter', '', "
       "'lb', 2, 12.5, 1200, 'Yes'), ('3', 'C1', 'capers', '', 'jar', NULL, NULL, NULL, 'Yes')");
   inventory().cmdPrint.press();
-  ExpectGoldenText("inventory/golden/inventory_report.txt", printed());
+  ExpectGolden(std::filesystem::path(KELVARO_TESTS_DIR) / "inventory/golden/inventory_report.txt", printed());
 }
 
 // A long list: page 2 starts with the page line, two empty lines and the
@@ -134,7 +125,7 @@ TEST_F(InventoryPrintouts, WorksheetGolden) {
   sheet.setCaption("Physical Inventory Worksheet");
   sheet.txtCopies.setText("3");
   sheet.Command1.press();
-  ExpectGoldenText("inventory/golden/inventory_worksheet.txt", printed());
+  ExpectGolden(std::filesystem::path(KELVARO_TESTS_DIR) / "inventory/golden/inventory_worksheet.txt", printed());
 }
 
 // Forty menu items run onto a second page: the page line, the title at 12 points, the fill-in lines again.
@@ -146,7 +137,7 @@ TEST_F(InventoryPrintouts, ItemSalesSheetGolden) {
   sheet.show();
   sheet.setCaption("Physical Item Worksheet");
   sheet.Command1.press();
-  ExpectGoldenText("inventory/golden/item_sales_sheet.txt", printed());
+  ExpectGolden(std::filesystem::path(KELVARO_TESTS_DIR) / "inventory/golden/item_sales_sheet.txt", printed());
 }
 
 // Without a printer the window stays open; a caption naming no sheet prints
