@@ -5,6 +5,7 @@
 
 #include "core/centre_on_screen.h"
 #include "core/database/open_database.h"
+#include "core/design_table.h"
 #include "core/text_helpers.h"
 #include "inventory/month_figures.h"
 #include "platform/app/app.h"
@@ -14,35 +15,28 @@ namespace kelvaro {
 
 fraInventory::fraInventory() : Form("fraInventory") {
   setCaption("Inventory Edit ");
-  move(0, 0, 4710, 3255);
-  Label1.setCaption("Starting Inventory");
-  Label1.setFontBold(true);
-  Label1.move(360, 240, 1815, 255);
+  move(0, 0, 4620 + 120, 2850 + 405);
+  const DesignRow design[] = {
+      {&txtStart, nullptr, 0, 2280, 240, 1335, 285, nullptr, 8.25, false},
+      {&cmdCancel, nullptr, 0, 360, 2160, 975, 375, "Cancel", 8.25, false},
+      {&cmdAdjust, nullptr, 0, 2880, 2160, 1335, 375, "Adjust", 8.25, true},
+      {&Label1, nullptr, 0, 360, 240, 1815, 255, "Starting Inventory", 8.25, true},
+      {&lblID, nullptr, 0, 3720, 240, 735, 255, "ID", 8.25, false},
+      {&Label3, nullptr, 0, 120, 720, 1455, 255, "Please Note :", 8.25, true},
+      {&Label2, nullptr, 0, 120, 1080, 4335, 855,
+       "A physical inventory count MUST be taken to determine the actual Ending Inventory at the end of every "
+       "month. Under normal circumstances the Ending Inventory should match the Starting Inventory of the "
+       "following month.",
+       8.25, false},
+      {&Shape1, nullptr, 0, 120, 2040, 4335, 615, nullptr, 8.25, false},
+  };
+  ApplyDesign(design);
   txtStart.setText("0");
-  txtStart.move(2280, 240, 1335, 285);
-  txtStart.setTabIndex(0);
-  lblID.setCaption("ID");
-  lblID.move(3720, 240, 735, 255);
   lblID.setVisible(false);
-  Label3.setCaption("Please Note :");
-  Label3.setFontBold(true);
-  Label3.move(120, 720, 1455, 255);
   Line1.setPoints(120, 960, 4440, 960);
-  Label2.setCaption(
-      "A physical inventory count MUST be taken to determine the actual Ending Inventory at the end of every month. "
-      "Under normal circumstances the Ending Inventory should match the Starting Inventory of the following month.");
-  Label2.move(120, 1080, 4335, 855);
-  Shape1.move(120, 2040, 4335, 615);
-  cmdCancel.setStyle(1);
-  cmdCancel.setCaption("Cancel");
+  cmdCancel.setStyle(1);  // a picture button: the word beside the arrow
   cmdCancel.setCancel(true);
-  cmdCancel.move(360, 2160, 975, 375);
-  cmdCancel.setTabIndex(1);
-  cmdAdjust.setCaption("Adjust");
-  cmdAdjust.setFontBold(true);
   cmdAdjust.setDefault(true);
-  cmdAdjust.move(2880, 2160, 1335, 375);
-  cmdAdjust.setTabIndex(2);
   cmdAdjust.onClick = [this] { cmdAdjust_Click(); };
   cmdCancel.onClick = [this] { cmdCancel_Click(); };
 }

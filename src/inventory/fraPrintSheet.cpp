@@ -6,6 +6,7 @@
 
 #include "core/centre_on_screen.h"
 #include "core/database/open_database.h"
+#include "core/design_table.h"
 #include "core/dialog_close.h"
 #include "core/printer_check.h"
 #include "core/startup/screen_layout.h"
@@ -16,20 +17,16 @@
 namespace kelvaro {
 
 fraPrintSheet::fraPrintSheet() : Form("fraPrintSheet") {
-  move(0, 0, 4095, 1755);
-  Label1.setCaption("Copies To Print :");
-  Label1.setFontBold(true);
-  Label1.move(840, 240, 1695, 255);
-  txtCopies.move(2640, 240, 855, 285);
-  txtCopies.setTabIndex(0);
-  Command1.setStyle(1);
-  Command1.setCaption("Print");
-  Command1.move(2040, 720, 1455, 495);
-  Command1.setTabIndex(1);
+  move(0, 0, 3975 + 120, 1350 + 405);
+  const DesignRow design[] = {
+      {&txtCopies, nullptr, 0, 2640, 240, 855, 285, nullptr, 8.25, false},
+      {&Command1, nullptr, 0, 2040, 720, 1455, 495, "Print", 8.25, false},
+      {&Command2, nullptr, 0, 480, 840, 975, 375, "Cancel", 8.25, false},
+      {&Label1, nullptr, 0, 840, 240, 1695, 255, "Copies To Print :", 8.25, true},
+  };
+  ApplyDesign(design);
+  Command1.setStyle(1);  // picture buttons: the word beside the picture
   Command2.setStyle(1);
-  Command2.setCaption("Cancel");
-  Command2.move(480, 840, 975, 375);
-  Command2.setTabIndex(2);
   Command1.onClick = [this] { Command1_Click(); };
   Command2.onClick = [this] { Command2_Click(); };
 }
