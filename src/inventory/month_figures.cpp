@@ -20,31 +20,36 @@ std::optional<MonthKey> MonthOfPeriodKey(std::string_view key) {
   return MonthKey{month, std::stoi(k.substr(k.size() - 4))};
 }
 
+namespace {
+
+// The month's starting figure: the cost of the month before (December of
+// the year before for January); of several rows the last one stored. The
+// month is bound as a number: the text column compares it as its text.
+Variant PreviousMonthCost(Database& db, const MonthKey& key) {
+  const MonthKey previous = key.month > 1 ? MonthKey{key.month - 1, key.year} : MonthKey{12, key.year - 1};
+  const Variant start = db.scalar("SELECT InvCost FROM tblreport WHERE Month = ? AND Year = ? ORDER BY id DESC LIMIT 1",
+                                  {std::int64_t{previous.month}, previous.year});
+  return start.isNull() ? Variant(0.0) : start;
+}
+
+}  // namespace
+
 bool SaveMonthFigures(Database& db, std::string_view periodKey, const MonthTotals& totals) {
   const std::optional<MonthKey> key = MonthOfPeriodKey(periodKey);
   if (!key) return false;
   const std::int64_t period = std::int64_t{key->month} * 10000 + key->year;
-  const Params figures{std::to_string(key->month), key->year, LeadingNumber(totals.cost),
-                       LeadingNumber(totals.budget), LeadingNumber(totals.percent)};
+  const std::string month = std::to_string(key->month);
+  const double cost = LeadingNumber(totals.cost), budget = LeadingNumber(totals.budget),
+               percent = LeadingNumber(totals.percent);
   Database::Transaction tx(db);
   const Variant id = db.scalar("SELECT id FROM tblreport WHERE Period = ? ORDER BY id LIMIT 1", {period});
   if (!id.isNull()) {
-    Params values = figures;
-    values.push_back(id);
     db.execute("UPDATE tblreport SET Month = ?, Year = ?, InvCost = ?, InvBudget = ?, InvPercent = ? WHERE id = ?",
-               values);
+               {month, key->year, cost, budget, percent, id});
   } else {
-    const MonthKey previous = key->month > 1 ? MonthKey{key->month - 1, key->year} : MonthKey{12, key->year - 1};
-    // Of several rows of the previous month, the last one stored gives the start.
-    const Variant start = db.scalar(
-        "SELECT InvCost FROM tblreport WHERE Month = ? AND Year = ? ORDER BY id DESC LIMIT 1",
-        {std::to_string(previous.month), previous.year});
-    Params values = figures;
-    values.push_back(start.isNull() ? Variant(0.0) : start);
-    values.push_back(period);
     db.execute("INSERT INTO tblreport (Month, Year, InvCost, InvBudget, InvPercent, InvStart, Period) "
                "VALUES (?, ?, ?, ?, ?, ?, ?)",
-               values);
+               {month, key->year, cost, budget, percent, PreviousMonthCost(db, *key), period});
   }
   tx.commit();
   return true;
