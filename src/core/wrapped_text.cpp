@@ -47,7 +47,8 @@ std::vector<std::string> WrapParagraph(std::string_view paragraph,
   return lines;
 }
 
-void PrintWrappedText(Printer& printer, std::string_view text, double rightMargin, std::string_view lead) {
+void PrintWrappedText(Printer& printer, std::string_view text, double rightMargin, std::string_view lead,
+                      bool tabsAlone) {
   const double width = printer.scaleWidth() - rightMargin;
   if (text.empty() || width <= 0 || printer.scaleHeight() <= 0) return;
   auto fits = [&](std::string_view line) { return printer.textWidth(line) <= width; };
@@ -59,7 +60,7 @@ void PrintWrappedText(Printer& printer, std::string_view text, double rightMargi
     const std::size_t end = text.find("\r\n", start);
     const std::string_view paragraph = text.substr(start, end == std::string_view::npos ? text.npos : end - start);
     if (paragraph.empty()) printLine({});
-    for (const std::string& line : WrapParagraph(paragraph, fits)) printLine(line);
+    for (const std::string& line : WrapParagraph(paragraph, fits, tabsAlone)) printLine(line);
     if (end == std::string_view::npos) break;
     start = end + 2;
   }

@@ -26,6 +26,8 @@ std::vector<std::string> WrapParagraph(std::string_view paragraph, const std::fu
 // each line after `lead` and wrapped so that the line without `lead` is at
 // most the printable width less `rightMargin` (twips) wide. Nothing for an
 // empty text, or when that width or the printable height is not above zero.
-void PrintWrappedText(Printer& printer, std::string_view text, double rightMargin, std::string_view lead = {});
+// tabsAlone as for WrapParagraph.
+void PrintWrappedText(Printer& printer, std::string_view text, double rightMargin, std::string_view lead = {},
+                      bool tabsAlone = false);
 
 }  // namespace kelvaro

@@ -64,6 +64,7 @@ InventoryManager::InventoryManager(std::string name, InventoryLayout layout) : F
   bindEvents();
   bindRecordEvents();
   bindReceivingEvents();
+  bindOrderingEvents();
 }
 
 void InventoryManager::setTabOrder() {
@@ -205,6 +206,8 @@ void InventoryManager::layoutOtherTabs() {
          {&cmdExit(1), "Exit", 12960, 9600, 1500, 495}},
         SSTab1, 1);
   hideAll({&Command4, &cmdODelete, &lblOID, &lblOSupplier, &lblOSupplierID, &lblFilterS});
+  lblOID.setCaption("ID");
+  if (wide()) cmdViewAllOrders.setVisible(false);  // the wide layout lists again by its own commands
   const int c = 960, cBox = c + kLabelH, d = 1620, dBox = d + kLabelH;
   place({{&cmdPInvoice, "New Invoice", 120, 480, 1440, 375},   {&cmdPDate, "Date", 1680, 480, 840, 375},
          {&lblPDate, "", 2640, 540, 1440, kLabelH},

@@ -4,6 +4,7 @@
 #include "inventory/fraIngredients.h"
 #include "inventory/fraInventory.h"
 #include "inventory/fraPrintSheet.h"
+#include "inventory/fraSuppliers.h"
 #include "inventory/inventory_manager.h"
 #include "platform/forms/form_registry.h"
 
@@ -15,6 +16,7 @@ void RegisterInventoryForms(FormRegistry& registry) {
   registry.add<fraMainInv2>("fraMainInv2");
   registry.add<fraPrintSheet>("fraPrintSheet");
   registry.add<fraInventory>("fraInventory");
+  registry.add<fraSuppliers>("fraSuppliers");
 }
 
 }  // namespace kelvaro

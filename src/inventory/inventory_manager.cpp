@@ -6,6 +6,7 @@
 #include "core/printer_check.h"
 #include "inventory/inventory_grid.h"
 #include "inventory/item_list_procedures.h"
+#include "inventory/order_list.h"
 #include "platform/app/app.h"
 #include "platform/data/database.h"
 #include "platform/value/text.h"
@@ -93,19 +94,31 @@ void InventoryManager::mnuDeleteAll_Click() {
     a.guard("mnuDeleteAll_Click", [&a] {
       DeleteAllIngredientItems(a);
       LoadInventoryGrid(a);
+      LoadOrderList(a);
     });
   CloseMainDatabase(a);
 }
 
-// VIEW / EDIT lists every item again; the order list fills itself with the
-// ORDERING tab's own work; RECEIVING reloads nothing.
+// VIEW / EDIT lists every item again, ORDERING the order list; RECEIVING
+// reloads nothing.
 void InventoryManager::SSTab1_Click(int /*previousTab*/) {
-  if (SSTab1.tab() == 0) cmdViewAll.press();
-  else if (SSTab1.tab() == 1) CloseMainDatabase(app());
+  if (SSTab1.tab() == 0) {
+    cmdViewAll.press();
+  } else if (SSTab1.tab() == 1) {
+    app().guard("SSTab1_Click", [this] { LoadOrderList(app()); });
+    CloseMainDatabase(app());
+  }
 }
 
+// Enter moves to the next field, except in the ORDERING editor, whose boxes
+// step through the order list with the arrows instead.
 void InventoryManager::Form_KeyUp(int& keyCode, int /*shift*/) {
-  if (keyCode == keys::kReturn) sendKeys("{TAB}");
+  if (keyCode != keys::kReturn) return;
+  const Control* at = activeControl();
+  for (const Control* editor : std::initializer_list<const Control*>{
+           &txtOItemID, &cboOItem, &txtOUnitSpec, &txtOUnit, &txtOUnitCost, &txtOReorderQ, &cboOSupplier, &txtONote})
+    if (at == editor) return;
+  sendKeys("{TAB}");
 }
 
 void InventoryManager::cmdExit_Click(int /*index*/) { unload(); }

@@ -252,6 +252,15 @@ class InventoryManager : public Form {
   void cboSupplier_Click();
   // Up and Down in one of the eleven record boxes.
   void recordBox_KeyUp(TextBox& box, int keyCode);
+  // Ordering
+  void cmdOAdd_Click();
+  void cmdOClear_Click();
+  void cboOSupplier_Click();
+  void Check5_Click();
+  void cmdViewAllOrders_Click();
+  void flxg2_Click();
+  // Up and Down in one of the six ordering boxes.
+  void orderBox_KeyUp(TextBox& box, int keyCode);
   // Receiving
   void LoadInvoiceItems();
   void SizeInvoiceGridColumns();
@@ -288,6 +297,7 @@ class InventoryManager : public Form {
   void bindEvents();
   void bindRecordEvents();
   void bindReceivingEvents();
+  void bindOrderingEvents();
   // Receiving: the item list, every item or the supplier's.
   void fillReceivingItems(bool filtered);
   void lookUpItem(bool byName);
@@ -306,18 +316,33 @@ class InventoryManager : public Form {
   void step(std::string_view key);
   // The save behind cmdAdd; false when it refused the record.
   bool saveRecord();
+  // The save behind cmdOAdd; false when it refused or failed.
+  bool saveOrderItem();
+  // Up or Down from a box: lblRow moves by one within the grid's item rows,
+  // then `save` (the box holds text) or cmdRow loads that row; a refused save
+  // undoes the move and the box keeps its text. False when nothing moved.
+  bool stepFromBox(TextBox& box, int keyCode, const Grid& grid, CommandButton& save);
   // Empties the ten fields the clear and the delete empty, and returns to
   // Add mode.
   void clearRecord();
   // What the row load put into each record box, for the update to write
   // only the boxes changed since.
   std::map<const Control*, std::string> loaded_;
+  // The same for the ORDERING editor's row load.
+  std::map<const Control*, std::string> orderLoaded_;
   bool lastSaveRefused_ = false;
   // The header a reopened invoice updates, and the lines a new invoice's
   // entry stored (its cancel deletes those, never a finished invoice's).
   std::optional<std::int64_t> reopenedHeader_;
   std::vector<std::int64_t> entryLines_;
 };
+
+// The item key a caption holds (lblID, lblOID): its leading number as a
+// whole number, nothing when that is not above 0.
+std::optional<std::int64_t> ItemKeyOf(const std::string& caption);
+// The supplier named by the box's text (trimmed, letter case ignored) among
+// its entries, selected or not: its id, or 0.
+std::int64_t SupplierIdOf(const ComboBox& box);
 
 // An edit entry of a picker chosen: the box empties, and the editor window,
 // when it exists, opens while the inventory window waits disabled.

@@ -82,6 +82,7 @@ void InventoryManager::cmdRow_Click() {
   if (n < 1 || n > 2147483647.0) return;
   if (SSTab1.tab() == 1) {
     selectRow(flxg2, static_cast<int>(n));
+    flxg2_Click();
   } else if (SSTab1.tab() == 0) {
     selectRow(flxg3, static_cast<int>(n));
     flxg3_Click();

@@ -17,27 +17,20 @@
 #include "platform/value/text.h"
 
 namespace kelvaro {
-namespace {
 
-// The item key a caption holds (lblID): its leading number as a whole
-// number, nothing when that is not above 0.
-std::optional<std::int64_t> keyOf(const std::string& caption) {
+std::optional<std::int64_t> ItemKeyOf(const std::string& caption) {
   const double n = std::round(LeadingNumber(caption));
   if (!(n > 0) || n > 9.2e18) return std::nullopt;
   return static_cast<std::int64_t>(n);
 }
 
-// The supplier named by the box's text (trimmed, letter case ignored) among
-// its entries, selected or not: its id, or 0.
-std::int64_t supplierIdOf(const ComboBox& box) {
+std::int64_t SupplierIdOf(const ComboBox& box) {
   const std::string name = LCase(Trim(box.text()));
   if (name.empty()) return 0;
   for (const auto& entry : box.items())
     if (LCase(entry.text) == name && entry.text != kEditSuppliers) return entry.data;
   return 0;
 }
-
-}  // namespace
 
 void InventoryManager::bindRecordEvents() {
   cmdAdd.onClick = [this] { cmdAdd_Click(); };
@@ -78,7 +71,7 @@ bool InventoryManager::saveRecord() {
   }
   const bool update = cmdAdd.caption() == "Update";
   if (!update && cmdAdd.caption() != "Add") return true;
-  const std::optional<std::int64_t> id = update ? keyOf(lblID.caption()) : std::nullopt;
+  const std::optional<std::int64_t> id = update ? ItemKeyOf(lblID.caption()) : std::nullopt;
   // A box takes part in an update only when it no longer holds what the row
   // load put there, so values booked meanwhile elsewhere are kept.
   auto changed = [&](const Control& box, const std::string& now) {
@@ -123,7 +116,7 @@ bool InventoryManager::saveRecord() {
     put(txtNote, "Note", Trim(txtNote.text()));
     put(cboStorage, "Storage", Trim(cboStorage.text()));
     if (changed(cboSupplier, cboSupplier.text())) {
-      const std::int64_t supplier = supplierIdOf(cboSupplier);
+      const std::int64_t supplier = SupplierIdOf(cboSupplier);
       columns.emplace_back("Supplier", Trim(cboSupplier.text()));
       columns.emplace_back("SupplierID", std::to_string(supplier));
       columns.emplace_back("supplierid2", supplier);
@@ -189,7 +182,7 @@ void InventoryManager::cmdClear_Click() {
 
 void InventoryManager::cmdDelete_Click() {
   App& a = app();
-  const std::optional<std::int64_t> key = keyOf(lblID.caption());
+  const std::optional<std::int64_t> key = ItemKeyOf(lblID.caption());
   if (!key || cmdAdd.caption() == "Add") return;
   if (a.dialogs().msgBox("Are you sure you want to delete this Item?", MsgButtons::YesNo, "Deleting Item") !=
       MsgAnswer::Yes) {
@@ -206,7 +199,7 @@ void InventoryManager::cmdDelete_Click() {
 
 void InventoryManager::cmdRemoveInventory_Click() {
   App& a = app();
-  const std::optional<std::int64_t> key = keyOf(lblID.caption());
+  const std::optional<std::int64_t> key = ItemKeyOf(lblID.caption());
   if (!key) return;
   a.guard("cmdRemoveInventory_Click", [&] {
     RemoveFromInventoryList(MainDatabase(a), std::to_string(*key));
@@ -217,7 +210,7 @@ void InventoryManager::cmdRemoveInventory_Click() {
 
 void InventoryManager::cmdReorder_Click() {
   App& a = app();
-  const std::optional<std::int64_t> key = keyOf(lblID.caption());
+  const std::optional<std::int64_t> key = ItemKeyOf(lblID.caption());
   if (!key) return;
   bool sent = false;
   a.guard("cmdReorder_Click", [&] {
@@ -245,27 +238,30 @@ void InventoryManager::cboSupplier_Click() { OpenPickerEditor(*this, cboSupplier
 
 // ---- arrow keys ----
 
-void InventoryManager::recordBox_KeyUp(TextBox& box, int keyCode) {
-  // A box holding text saves the record before the step; an empty one only steps.
-  const bool save = !box.text().empty();
-  CommandButton& button = save ? cmdAdd : cmdRow;
+bool InventoryManager::stepFromBox(TextBox& box, int keyCode, const Grid& grid, CommandButton& save) {
+  // A box holding text saves before the step; an empty one only steps.
+  const bool saving = !box.text().empty();
   const double row = LeadingNumber(lblRow.caption());
   std::optional<double> next;
-  if (keyCode == keys::kDown && row < flxg3.rows() - 1) next = row + 1;
+  if (keyCode == keys::kDown && row < grid.rows() - 1) next = row + 1;
   else if (keyCode == keys::kUp && row > 1) next = row - 1;
-  if (next) {
-    const std::string before = lblRow.caption();
-    lblRow.setCaption(NumberToText(std::floor(*next)));
-    lastSaveRefused_ = false;
-    button.press();
-    if (save && lastSaveRefused_) {
-      // The refused save undoes the step: the row stays, the box keeps its text.
-      lblRow.setCaption(before);
-    } else {
-      box.setText("");
-    }
-    box.setFocus();
+  if (!next) return false;
+  const std::string before = lblRow.caption();
+  lblRow.setCaption(NumberToText(std::floor(*next)));
+  lastSaveRefused_ = false;
+  (saving ? save : cmdRow).press();
+  if (saving && lastSaveRefused_) {
+    // The refused save undoes the step: the row stays, the box keeps its text.
+    lblRow.setCaption(before);
+  } else {
+    box.setText("");
   }
+  box.setFocus();
+  return true;
+}
+
+void InventoryManager::recordBox_KeyUp(TextBox& box, int keyCode) {
+  stepFromBox(box, keyCode, flxg3, cmdAdd);
   if (&box == &txtUnit) txtSaleUnit.setText(txtUnit.text());
 }
 

@@ -15,17 +15,17 @@ constexpr const char* kNotComputed = "0.00";
 // "##.00" and "####.00" write the same text.
 std::string money(double value) { return MoneyText(Variant(value)); }
 
-double numberOf(const Variant& v) {
+}  // namespace
+
+double StoredNumber(const Variant& v) {
   if (v.isNumber()) return v.toDouble();
   return v.isText() ? LeadingNumber(v.asText()) : 0.0;
 }
 
-}  // namespace
-
 ItemValuation ValueItem(const Variant& unitPrice, const Variant& par, const Variant& onHand) {
-  const double p = numberOf(unitPrice);
-  const double r = numberOf(par);
-  double q = numberOf(onHand);
+  const double p = StoredNumber(unitPrice);
+  const double r = StoredNumber(par);
+  double q = StoredNumber(onHand);
   if (q < 0) q = 0;
   ItemValuation v;
   v.onHand = NumberToText(q);

@@ -13,6 +13,10 @@
 
 namespace kelvaro {
 
+// A stored quantity or price as a number: a number as it is, a text by its
+// leading number, no value as 0.
+double StoredNumber(const Variant& v);
+
 struct ItemValuation {
   std::string onHand;     // the on-hand quantity, a negative one as "0"
   std::string invCost;    // price x on-hand as "##.00" when price, on-hand and par are non-zero, else "0.00"

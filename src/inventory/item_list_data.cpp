@@ -91,9 +91,11 @@ bool taken(Database& db, const char* column, const std::string& text, std::optio
 
 }  // namespace
 
-std::int64_t AddInventoryItem(Database& db, const NamedColumns& columns) { return insertItem(db, columns, true); }
+std::int64_t AddInventoryItem(Database& db, const NamedColumns& columns, bool recount) {
+  return insertItem(db, columns, recount);
+}
 
-bool UpdateInventoryItem(Database& db, std::int64_t id, const NamedColumns& columns) {
+bool UpdateInventoryItem(Database& db, std::int64_t id, const NamedColumns& columns, bool recount) {
   Database::Transaction t(db);
   if (db.scalar("select count(*) from tblingredlist where ID = ?", {id}).toInt64() == 0) return false;
   if (!columns.empty()) {
@@ -106,7 +108,7 @@ bool UpdateInventoryItem(Database& db, std::int64_t id, const NamedColumns& colu
     params.emplace_back(id);
     db.execute("update tblingredlist set " + sets + " where ID = ?", params);
   }
-  db.execute(kCountFromStock, {id});
+  if (recount) db.execute(kCountFromStock, {id});
   t.commit();
   return true;
 }

@@ -39,12 +39,12 @@ std::optional<std::int64_t> FindItemByName(Database& db, const std::string& name
 
 // The inventory record's columns by name (named by the window, never typed).
 using NamedColumns = std::vector<std::pair<const char*, Variant>>;
-// Adds an item from the record's columns: its ingredid is its own ID and its
-// Count Par less Onhand; one transaction. Returns the ID.
-std::int64_t AddInventoryItem(Database& db, const NamedColumns& columns);
-// Writes the columns into the item with that ID, then Count = Par less
-// Onhand as stored; false when there is no such item.
-bool UpdateInventoryItem(Database& db, std::int64_t id, const NamedColumns& columns);
+// Adds an item from the record's columns: its ingredid is its own ID and,
+// with `recount`, its Count Par less Onhand; one transaction. Returns the ID.
+std::int64_t AddInventoryItem(Database& db, const NamedColumns& columns, bool recount = true);
+// Writes the columns into the item with that ID, then with `recount` Count =
+// Par less Onhand as stored; false when there is no such item.
+bool UpdateInventoryItem(Database& db, std::int64_t id, const NamedColumns& columns, bool recount = true);
 // Another item than `except` carries that Item ID or that name (letter case
 // ignored, the text taken as given).
 bool ItemIdTaken(Database& db, const std::string& itemId, std::optional<std::int64_t> except);

@@ -1,0 +1,219 @@
+// fraSuppliers: design, opening and closing, the list, the supplier shown and
+// the items it supplies.
+#include "inventory/fraSuppliers.h"
+
+#include <span>
+
+#include "core/centre_on_screen.h"
+#include "core/database/open_database.h"
+#include "inventory/supplier_data.h"
+#include "platform/app/app.h"
+#include "platform/forms/keys.h"
+
+namespace kelvaro {
+
+namespace {
+
+constexpr int kPlain = -1;  // not on a tab page
+
+struct Design {
+  Control* control;
+  int left, top, width, height;
+  const char* caption;
+  Control* container = nullptr;
+  int page = kPlain;
+};
+
+// A column of the items grid's header row: its head, width and alignment
+// (-1: the alignment stays as it was).
+struct Head {
+  const char* text;
+  int width;  // -1: the width stays as it was
+  int alignment;
+};
+constexpr int kGeneral = 9, kLeftCentre = 1;
+
+// The items grid as the list of one supplier lays it out.
+constexpr Head kItemHeads[5] = {
+    {"ID", 1250, kGeneral}, {"Ingredient", 2750, kLeftCentre}, {"Unit Spec", 800, kLeftCentre},
+    {"Unit", 800, kLeftCentre}, {"Price", 800, kLeftCentre}};
+// The header row of an empty directory.
+constexpr Head kNoSupplierHeads[5] = {
+    {"ID", 600, kLeftCentre}, {"Ingredient", 2800, -1}, {"Unit Spec", 1000, -1}, {"Unit Price", 1000, -1},
+    {"", -1, -1}};
+// The header row a delete and New Supplier leave.
+constexpr Head kEmptiedHeads[5] = {
+    {"ID", 600, -1}, {"Ingredient", 2700, kLeftCentre}, {"Unit Spec", 1000, kLeftCentre},
+    {"Unit Price", 1000, kLeftCentre}, {"", -1, -1}};
+
+void resetGrid(Grid& grid, std::span<const Head> heads) {
+  grid.clear();
+  grid.setCols(static_cast<int>(heads.size()));
+  grid.setRows(1);
+  for (int c = 0; c < static_cast<int>(heads.size()); ++c) {
+    grid.setTextMatrix(0, c, heads[c].text);
+    if (heads[c].width >= 0) grid.setColWidth(c, heads[c].width);
+    if (heads[c].alignment >= 0) grid.setColAlignment(c, heads[c].alignment);
+  }
+}
+
+}  // namespace
+
+fraSuppliers::fraSuppliers() : Form("fraSuppliers") {
+  setCaption("Supplier Directory");
+  move(0, 0, 9600, 7260);
+  SSTab1.setTabs(2);
+  SSTab1.setTabCaption(0, "Contact Info.");
+  SSTab1.setTabCaption(1, "Items Supplied");
+  Label7.add(0);
+  Label7.add(1);
+  for (int i = 0; i < 3; ++i) Label19.add(i);
+  const Design design[] = {
+      {&Label1, 120, 120, 2535, 255, "Supplier List:"},
+      {&lstSuppliers, 120, 420, 2535, 5295, ""},
+      {&SSTab1, 2760, 120, 6600, 5595, ""},
+      {&Label4, 240, 600, 1200, 255, "Name", &SSTab1, 0},
+      {&txtSupplier, 1560, 540, 4800, 375, "", &SSTab1, 0},
+      {&Combo1, 240, 1050, 1560, 315, "", &SSTab1, 0},
+      {&Text1, 1920, 1020, 4440, 375, "", &SSTab1, 0},
+      {&Label6, 240, 1560, 1200, 255, "E-Mail", &SSTab1, 0},
+      {&Text6, 1560, 1500, 4800, 375, "", &SSTab1, 0},
+      {&Frame3, 120, 1980, 6360, 1575, "", &SSTab1, 0},
+      {&Label7(1), 120, 150, 1200, 255, "Address 1 :", &Frame3},
+      {&txtAddress1, 1440, 120, 4800, 315, "", &Frame3},
+      {&Label19(0), 120, 510, 1200, 255, "Address 2 :", &Frame3},
+      {&txtAddress2, 1440, 480, 4800, 315, "", &Frame3},
+      {&Label19(1), 120, 870, 1200, 255, "Address 3 :", &Frame3},
+      {&txtAddress3, 1440, 840, 4800, 315, "", &Frame3},
+      {&Label19(2), 120, 1230, 1200, 255, "Address 4 :", &Frame3},
+      {&txtAddress4, 1440, 1200, 4800, 315, "", &Frame3},
+      {&Label7(0), 240, 3660, 1800, 255, "Important Notes", &SSTab1, 0},
+      {&Text7, 240, 3930, 6120, 1485, "", &SSTab1, 0},
+      {&flxg, 120, 480, 6360, 4935, "", &SSTab1, 1},
+      {&Command5, 120, 5820, 1440, 495, "New Supplier"},
+      {&Command6, 1665, 5820, 1440, 495, "Cancel"},
+      {&Command1, 3210, 5820, 1440, 495, "Print"},
+      {&Command3, 4755, 5820, 1440, 495, "Delete"},
+      {&Command2, 6300, 5820, 1440, 495, "Update"},
+      {&Command4, 7845, 5820, 1440, 495, "OK"},
+      {&Text4, 120, 120, 900, 315, ""},
+      {&lblOldSupplier, 120, 120, 900, 255, ""},
+  };
+  for (const Design& d : design) {
+    if (d.container) d.control->setContainer(d.container, d.page == kPlain ? 0 : d.page);
+    d.control->move(d.left, d.top, d.width, d.height);
+    if (*d.caption) d.control->set("Caption", std::string(d.caption));
+  }
+  int tab = 0;
+  for (Control* c : std::initializer_list<Control*>{&txtSupplier, &Combo1, &Text1, &Text6, &Text7, &Command2,
+                                                     &Command6, &Command4, &Command3, &Command5, &lstSuppliers,
+                                                     &SSTab1, &flxg, &Command1, &txtAddress1, &txtAddress2,
+                                                     &txtAddress3, &txtAddress4})
+    c->setTabIndex(tab++);
+  Label1.setFontBold(true);
+  Command2.setFontBold(true);
+  Combo1.setText("Contact");
+  for (const char* kind : {"Phone", "Cell Phone", "Fax", "Pager"}) Combo1.addItem(kind);
+  lstSuppliers.setSorted(true);
+  Text7.setMultiLine(true);
+  flxg.setFixedCols(0);
+  flxg.setCols(5);
+  flxg.setRows(1);
+  for (CommandButton* b : {&Command5, &Command6, &Command1, &Command3, &Command4}) b->setStyle(1);
+  Text4.setText("Text4");
+  lblOldSupplier.setCaption("OldSupplier");
+  Text4.setVisible(false);
+  lblOldSupplier.setVisible(false);
+  DesignMenus({{&mnuFile, nullptr, "File"},
+               {&mnuPrint, &mnuFile, "Print"},
+               {&mnuExit, &mnuFile, "Exit"},
+               {&mnuPFile, nullptr, "File"},
+               {&mnuPPrint, &mnuPFile, "Print"},
+               {&mnuPDelete, &mnuPFile, "Delete"}});
+  mnuPFile.setVisible(false);
+
+  lstSuppliers.onClick = [this] { lstSuppliers_Click(); };
+  lstSuppliers.onDblClick = [this] { Command3.press(); };
+  lstSuppliers.onMouseDown = [this](int button, int, int, int) {
+    if (button == keys::kRightButton) popupMenu(mnuPFile);
+  };
+  Command2.onClick = [this] { Command2_Click(); };
+  Command3.onClick = [this] { Command3_Click(); };
+  Command5.onClick = [this] { Command5_Click(); };
+  Command6.onClick = [this] { Command6_Click(); };
+  Command1.onClick = [this] { mnuPrint_Click(); };
+  Command4.onClick = [this] { unload(); };
+  mnuPrint.onClick = [this] { mnuPrint_Click(); };
+  mnuExit.onClick = [this] { Command4.press(); };
+  mnuPPrint.onClick = [this] { mnuPrint_Click(); };
+  mnuPDelete.onClick = [this] { Command3_Click(); };
+}
+
+void fraSuppliers::Form_Load() {
+  CentreOnScreen(*this);
+  App& a = app();
+  a.guard("Form_Load", [&] { OpenMainDatabase(a); });
+  LoadSupplierList();
+  SSTab1.setTab(0);
+  CloseMainDatabase(a);
+}
+
+// Never refused: every window enabled again; the refresh is Form_Unload's.
+void fraSuppliers::Form_QueryUnload(int& /*cancel*/, int /*unloadMode*/) {
+  if (registry()) registry()->enableAll();
+}
+
+std::int64_t fraSuppliers::selectedId() const { return lstSuppliers.itemData(lstSuppliers.listIndex()); }
+
+void fraSuppliers::LoadSupplierList() {
+  App& a = app();
+  std::vector<std::pair<std::int64_t, std::string>> names;
+  a.guard("LoadSupplierList", [&] { names = ReadSupplierNames(MainDatabase(a)); });
+  std::vector<ListControl::Item> entries;
+  entries.reserve(names.size());
+  for (auto& [id, name] : names) entries.push_back({std::move(name), id});
+  lstSuppliers.clear();
+  lstSuppliers.addItems(std::move(entries));
+  if (lstSuppliers.listCount() > 0) {
+    lstSuppliers.setListIndex(0);
+    return;
+  }
+  resetGrid(flxg, kNoSupplierHeads);
+  Command2.setCaption("Add");
+}
+
+void fraSuppliers::lstSuppliers_Click() {
+  App& a = app();
+  const std::int64_t id = selectedId();
+  Text4.setText(std::to_string(id));
+  std::optional<SupplierRecord> record;
+  a.guard("lstSuppliers_Click", [&] { record = ReadSupplier(MainDatabase(a), id); });
+  const SupplierRecord r = record.value_or(SupplierRecord{});
+  txtSupplier.setText(r.name);
+  lblOldSupplier.setCaption(r.name);
+  Combo1.setText(r.quickName.value_or(""));
+  Text1.setText(r.quickContact.value_or(""));
+  Text6.setText(r.email);
+  TextBox* lines[] = {&txtAddress1, &txtAddress2, &txtAddress3, &txtAddress4};
+  for (int i = 0; i < 4; ++i) lines[i]->setText(r.address[i]);
+  Text7.setText(r.notes);
+  LoadSupplierItems();
+  CloseMainDatabase(a);
+}
+
+void fraSuppliers::LoadSupplierItems() {
+  if (lstSuppliers.listCount() == 0) return;
+  App& a = app();
+  const std::string name = lstSuppliers.list(lstSuppliers.listIndex());
+  std::vector<SuppliedItem> items;
+  a.guard("LoadSupplierItems", [&] { items = ReadSuppliedItems(MainDatabase(a), name); });
+  resetGrid(flxg, kItemHeads);
+  for (const SuppliedItem& item : items) {
+    if (item.name == "No Cost") continue;
+    flxg.addItem(item.itemId + "\t" + item.name + "\t" + item.unitSpec + "\t" + item.parUnit + "\t" + item.unitPrice);
+  }
+}
+
+void fraSuppliers::emptyItemsGrid() { resetGrid(flxg, kEmptiedHeads); }
+
+}  // namespace kelvaro

@@ -1,0 +1,136 @@
+// fraSuppliers: save (Update / Add), delete, New Supplier, Cancel, and the
+// closing refresh of the inventory manager.
+#include "core/database/open_database.h"
+#include "core/startup/screen_layout.h"
+#include "inventory/fraSuppliers.h"
+#include "inventory/inventory_grid.h"
+#include "inventory/inventory_manager.h"
+#include "inventory/order_list.h"
+#include "inventory/supplier_data.h"
+#include "platform/app/app.h"
+#include "platform/value/numbers.h"
+#include "platform/value/runtime_error.h"
+
+namespace kelvaro {
+
+namespace {
+
+// The contact controls as a row, exactly as they hold them.
+SupplierRecord typedRecord(const fraSuppliers& w) {
+  return {w.txtSupplier.text(), w.Combo1.text(), w.Text1.text(), w.Text6.text(),
+          {w.txtAddress1.text(), w.txtAddress2.text(), w.txtAddress3.text(), w.txtAddress4.text()}, w.Text7.text()};
+}
+
+}  // namespace
+
+void fraSuppliers::Command2_Click() {
+  App& a = app();
+  a.guard("Command2_Click", [&] { OpenMainDatabase(a); });
+  if (txtSupplier.text().empty()) {
+    a.dialogs().msgBox("Please Enter A Supplier And Try Again", MsgButtons::OK, "No Supplier Provided");
+    txtSupplier.setFocus();
+    return;
+  }
+  const bool update = Command2.caption() == "Update";
+  const SupplierRecord record = typedRecord(*this);
+  bool duplicate = false;
+  const bool stored = a.guard("Command2_Click", [&] {
+    try {
+      Database& db = MainDatabase(a);
+      if (!update) AddSupplier(db, record);
+      else if (lstSuppliers.listIndex() >= 0) UpdateSupplier(db, selectedId(), record, lblOldSupplier.caption());
+    } catch (const RuntimeError& e) {
+      if (e.number() != err::kDuplicateKey) throw;
+      duplicate = true;
+    }
+  });
+  if (duplicate)
+    a.dialogs().msgBox("Another Supplier by the same name already exists, please change the current supplier's name",
+                       MsgButtons::OK, "Duplicate Suppliers Not Allowed");
+  if (!stored || duplicate) return;
+  LoadSupplierList();
+  Command5.setFocus();
+  Command2.setCaption("Update");
+  SSTab1.setTab(0);
+  lstSuppliers.setEnabled(true);
+  Command3.setEnabled(true);
+  CloseMainDatabase(a);
+}
+
+// The boxes empty only once the delete is confirmed, so a No leaves nothing
+// blank for the next save to store.
+void fraSuppliers::Command3_Click() {
+  App& a = app();
+  a.guard("Command3_Click", [&] { OpenMainDatabase(a); });
+  if (a.dialogs().msgBox("Are you sure you want to delete the supplier ?", MsgButtons::YesNo, "Deleting Supplier") !=
+      MsgAnswer::Yes)
+    return;
+  for (TextBox* box : {&Text1, &Text6, &Text7, &txtSupplier}) box->setText("");
+  Combo1.setText("Contact Type");
+  if (lstSuppliers.listCount() == 0) {
+    txtSupplier.setFocus();
+    return;
+  }
+  const std::int64_t id = CLng(Variant(Val(Text4.text())));
+  if (!a.guard("Command3_Click", [&] { DeleteSupplier(MainDatabase(a), id); })) return;
+  emptyItemsGrid();
+  LoadSupplierList();
+  txtSupplier.setFocus();
+  SSTab1.setTab(0);
+  CloseMainDatabase(a);
+}
+
+void fraSuppliers::Command5_Click() {
+  for (TextBox* box : {&Text1, &Text6, &Text7, &txtSupplier, &txtAddress1, &txtAddress2, &txtAddress3, &txtAddress4})
+    box->setText("");
+  Combo1.setText("Contact Type");
+  SSTab1.setTab(0);
+  txtSupplier.setFocus();
+  Command2.setCaption("Add");
+  lstSuppliers.setEnabled(false);
+  Command3.setEnabled(false);
+  emptyItemsGrid();
+}
+
+void fraSuppliers::Command6_Click() {
+  App& a = app();
+  a.guard("Command6_Click", [&] { OpenMainDatabase(a); });
+  Command2.setCaption("Update");
+  for (TextBox* box : {&txtAddress1, &txtAddress2, &txtAddress3, &txtAddress4}) box->setText("");
+  LoadSupplierList();
+  txtSupplier.setFocus();
+  SSTab1.setTab(0);
+  lstSuppliers.setEnabled(true);
+  Command3.setEnabled(true);
+  CloseMainDatabase(a);
+}
+
+// The inventory manager, when open, takes the directory's suppliers into its
+// two supplier combos and reloads the tab in front.
+void fraSuppliers::Form_Unload(int& /*cancel*/) {
+  App& a = app();
+  auto* inventory =
+      dynamic_cast<InventoryManager*>(a.forms().find(a.state<ScreenLayout>().frmCurrentInventory));
+  a.guard("Form_Unload", [&] {
+    Database& db = MainDatabase(a);
+    if (!inventory || inventory->caption() != "Inventory Manager") return;
+    const PickEntries suppliers = SupplierPickEntries(db);
+    FillPickList(inventory->cboSupplier, suppliers, kEditSuppliers);
+    FillPickList(inventory->cboOSupplier, suppliers, kEditSuppliers);
+    switch (inventory->SSTab1.tab()) {
+      case 0:
+        inventory->cmdViewAll.press();
+        break;
+      case 1:
+        LoadOrderList(a);
+        break;
+      case 2:
+        inventory->RefreshReceivingCombos();
+        break;
+    }
+  });
+  a.guard("Form_Unload", [&] { OpenMainDatabase(a); });
+  CloseMainDatabase(a);
+}
+
+}  // namespace kelvaro

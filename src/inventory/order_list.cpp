@@ -1,0 +1,139 @@
+// The order list: what one load reads, then the grid, the sort, the total
+// and the combos.
+#include "inventory/order_list.h"
+
+#include <algorithm>
+#include <optional>
+
+#include "core/database/open_database.h"
+#include "core/startup/screen_layout.h"
+#include "core/text_helpers.h"
+#include "inventory/inventory_grid.h"
+#include "inventory/inventory_manager.h"
+#include "inventory/inventory_valuation.h"
+#include "inventory/item_list_data.h"
+#include "platform/app/app.h"
+#include "platform/data/database.h"
+#include "platform/value/numbers.h"
+#include "platform/value/text.h"
+
+namespace kelvaro {
+namespace {
+
+constexpr const char* kOrderSelect =
+    "select ItemID, ingredientlist, Supplier, UnitSpec, ParUnit, UnitPrice, Onhand, Par, ingredid, Unit, "
+    "SupplierID, Shop, Note, MinQty, ID from tblingredlist order by ingredientlist";
+enum Field { kItemId, kName, kSupplier, kUnitSpec, kParUnit, kUnitPrice, kOnhand, kPar, kIngredid, kUnit,
+             kSupplierId, kShop, kNote, kMinQty, kId };
+
+struct Column {
+  const char* header;
+  int alignment;  // -1: the grid's general alignment
+  int narrow, wide;
+};
+constexpr int kLeftCentre = 1, kCentreTop = 3;
+const Column kColumns[9] = {
+    {"ItemID", -1, 1100, 1500},   {"Item", kLeftCentre, 2200, 3200},      {"Supplier", kLeftCentre, 1700, 2300},
+    {"Unit Spec", -1, 800, 900},  {"Unit", -1, 800, 800},                 {"Unit Cost", -1, 800, 1000},
+    {"On-Hand", kCentreTop, 900, 1000}, {"Reorder Qty", kCentreTop, 1000, 1200}, {"Cost", kLeftCentre, 1100, 1100}};
+constexpr int kCostCell = 8;
+
+std::string stored(const Variant& v) { return v.isNull() || v.isEmpty() ? std::string() : CStr(v); }
+
+bool noValue(const Variant& v) { return v.isNull() || v.isEmpty(); }
+
+// What a load read, before anything on the window changes.
+struct OrderListData {
+  PickEntries items, suppliers;
+  std::vector<std::string> rows;
+};
+
+OrderListData readOrderList(Database& db, const std::optional<std::string>& supplier) {
+  OrderListData data;
+  db.forEachRow(kOrderSelect, {}, [&](const std::vector<Variant>& f) {
+    if (noValue(f[kName]) || (f[kName].isText() && f[kName].asText() == kNoCostName)) return;
+    data.items.emplace_back(CStr(f[kName]), f[kId].toInt64());
+    if (supplier && (noValue(f[kSupplier]) || LCase(CStr(f[kSupplier])) != *supplier)) return;
+    if (OrderListed(f[kMinQty], f[kOnhand])) data.rows.push_back(OrderGridRow(f));
+  });
+  if (!supplier) data.suppliers = SupplierPickEntries(db);
+  return data;
+}
+
+InventoryManager* inventoryWindow(App& app) {
+  return dynamic_cast<InventoryManager*>(app.forms().get(app.state<ScreenLayout>().frmCurrentInventory));
+}
+
+}  // namespace
+
+bool OrderListed(const Variant& minQty, const Variant& onHand) {
+  if (noValue(minQty) || noValue(onHand)) return true;
+  return StoredNumber(minQty) >= StoredNumber(onHand);
+}
+
+std::string OrderCost(const Variant& unitPrice, const Variant& par) {
+  return MoneyText(Variant(StoredNumber(unitPrice) * StoredNumber(par)));
+}
+
+std::string OrderGridRow(const OrderFields& f) {
+  const std::string cells[14] = {
+      stored(f[kItemId]),  ProperCase(stored(f[kName])), stored(f[kSupplier]),  stored(f[kUnitSpec]),
+      stored(f[kParUnit]), MoneyText(f[kUnitPrice]),     stored(f[kOnhand]),    stored(f[kPar]),
+      OrderCost(f[kUnitPrice], f[kPar]), stored(f[kIngredid]), stored(f[kUnit]), stored(f[kSupplierId]),
+      stored(f[kShop]),    stored(f[kNote])};
+  std::string text;
+  text.reserve(160);
+  for (int c = 0; c < 14; ++c) {
+    if (c > 0) text += '\t';
+    const std::size_t start = text.size();
+    text += cells[c];
+    std::replace(text.begin() + static_cast<std::ptrdiff_t>(start), text.end(), '\t', ' ');
+  }
+  return text;
+}
+
+std::string OrderListTotal(const std::vector<std::string>& costCells) {
+  std::string total = "0";
+  for (const std::string& cost : costCells)
+    total = MoneyText(Variant(LeadingNumber(cost) + LeadingNumber(total)));
+  return total;
+}
+
+void SizeOrderGridColumns(App& app) {
+  InventoryManager* w = inventoryWindow(app);
+  if (!w) return;
+  const bool wide = WideInventoryColumns(app.screen().width(), app.screen().height());
+  for (int c = 0; c < 9; ++c) w->flxg2.setColWidth(c, wide ? kColumns[c].wide : kColumns[c].narrow);
+}
+
+void LoadOrderList(App& app) {
+  InventoryManager* w = inventoryWindow(app);
+  if (!w) return;
+  std::optional<std::string> supplier;
+  if (w->Check5.value() == 1 && !w->cboOSupplier.text().empty()) supplier = LCase(Trim(w->cboOSupplier.text()));
+  const OrderListData data = readOrderList(MainDatabase(app), supplier);
+  Grid& grid = w->flxg2;
+  grid.clear();
+  grid.setCols(kOrderGridCols);
+  SizeOrderGridColumns(app);
+  grid.setRows(1);
+  for (int c = 0; c < 9; ++c) {
+    grid.setTextMatrix(0, c, kColumns[c].header);
+    if (kColumns[c].alignment >= 0) grid.setColAlignment(c, kColumns[c].alignment);
+  }
+  FillPickList(w->cboOItem, data.items, nullptr);
+  if (!supplier) FillPickList(w->cboOSupplier, data.suppliers, kEditSuppliers);
+  grid.setRedraw(false);
+  for (const std::string& row : data.rows) grid.addItem(row);
+  grid.setRedraw(true);
+  if (!supplier) FillPickList(w->cboSupplier, data.suppliers, kEditSuppliers);
+  grid.setCol(0);
+  grid.sort(grid_sort::kGenericAscending);
+  std::vector<std::string> costs;
+  costs.reserve(static_cast<std::size_t>(grid.rows()));
+  for (int r = 1; r < grid.rows(); ++r) costs.push_back(grid.textMatrix(r, kCostCell));
+  w->lblOCost.setCaption(OrderListTotal(costs));
+  CloseMainDatabase(app);
+}
+
+}  // namespace kelvaro

@@ -1,0 +1,159 @@
+// The ORDERING tab's editor: the save (Add / Update) into the item master
+// list, the clear, the supplier entry and filter, View All, the row load from
+// the order list and the Up and Down keys of the six boxes.
+#include <cmath>
+
+#include "core/database/open_database.h"
+#include "core/text_helpers.h"
+#include "inventory/inventory_grid.h"
+#include "inventory/inventory_manager.h"
+#include "inventory/item_list_data.h"
+#include "inventory/order_list.h"
+#include "platform/app/app.h"
+#include "platform/value/numbers.h"
+#include "platform/value/text.h"
+
+namespace kelvaro {
+
+void InventoryManager::bindOrderingEvents() {
+  cmdOAdd.onClick = [this] { cmdOAdd_Click(); };
+  cmdOClear.onClick = [this] { cmdOClear_Click(); };
+  cboOSupplier.onClick = [this] { cboOSupplier_Click(); };
+  Check5.onClick = [this] { Check5_Click(); };
+  cmdViewAllOrders.onClick = [this] { cmdViewAllOrders_Click(); };
+  flxg2.onClick = [this] { flxg2_Click(); };
+  for (TextBox* box : {&txtOItemID, &txtONote, &txtOReorderQ, &txtOUnit, &txtOUnitCost, &txtOUnitSpec})
+    box->onKeyUp = [this, box](int& keyCode, int /*shift*/) { orderBox_KeyUp(*box, keyCode); };
+}
+
+// ---- save ----
+
+void InventoryManager::cmdOAdd_Click() { lastSaveRefused_ = !saveOrderItem(); }
+
+bool InventoryManager::saveOrderItem() {
+  App& a = app();
+  if (cboOItem.text().empty()) {
+    a.dialogs().msgBox("Please Enter New Ingredient And Try Again", MsgButtons::OK, "No Ingredient Added !!");
+    cboOItem.setFocus();
+    return false;
+  }
+  const std::string name = Trim(cboOItem.text());
+  const bool update = cmdOAdd.caption() == "Update";
+  const std::optional<std::int64_t> id = update ? ItemKeyOf(lblOID.caption()) : std::nullopt;
+  if (update && !id) {
+    cboOItem.setFocus();
+    return false;
+  }
+  // An update writes only the boxes changed since the row load, so the
+  // stored letters of the name and the decimals of the price survive.
+  auto changed = [&](const Control& box) {
+    if (!update) return true;
+    auto it = orderLoaded_.find(&box);
+    return it == orderLoaded_.end() || it->second != box.get("Text").toTextOrEmpty();
+  };
+  bool refused = false;
+  const bool ok = a.guard("cmdOAdd_Click", [&] {
+    Database& db = MainDatabase(a);
+    if (changed(cboOItem) && ItemNameTaken(db, name, id)) {
+      a.dialogs().msgBox("Another Item with the same name already exists, please verify the invoice number.",
+                         MsgButtons::OK, "Duplicate Invoice Number Not Allowed");
+      refused = true;
+      return;
+    }
+    NamedColumns columns;
+    if (!update) columns.emplace_back("Begin", 0.0), columns.emplace_back("Onhand", 0.0);
+    if (!update) columns.emplace_back("Shop", "Yes");
+    auto put = [&](const Control& box, const char* column, Variant value) {
+      if (changed(box)) columns.emplace_back(column, std::move(value));
+    };
+    put(cboOItem, "ingredientlist", name);
+    put(txtOItemID, "ItemID", Trim(txtOItemID.text()));
+    put(txtOUnitSpec, "UnitSpec", Trim(txtOUnitSpec.text()));
+    put(txtOUnitCost, "UnitPrice", LeadingNumber(txtOUnitCost.text()));
+    put(txtOUnit, "ParUnit", Trim(txtOUnit.text()));
+    put(txtONote, "Note", Trim(txtONote.text()));
+    put(txtOReorderQ, "Par", LeadingNumber(txtOReorderQ.text()));
+    if (changed(cboOSupplier)) {
+      const std::int64_t supplier = SupplierIdOf(cboOSupplier);
+      columns.emplace_back("Supplier", Trim(cboOSupplier.text()));
+      columns.emplace_back("SupplierID", std::to_string(supplier));
+      columns.emplace_back("supplierid2", supplier);
+    }
+    if (update) UpdateInventoryItem(db, *id, columns, false);
+    else AddInventoryItem(db, columns, false);
+    LoadOrderList(a);
+  });
+  CloseMainDatabase(a);
+  if (!ok || refused) return false;
+  for (Control* box : std::initializer_list<Control*>{&txtOItemID, &cboOItem, &txtOUnitSpec, &txtOUnit,
+                                                       &txtOUnitCost, &cboOSupplier, &txtONote})
+    box->set("Text", Variant(""));
+  cmdOAdd.setCaption("Add");
+  cmdRow.press();
+  return true;
+}
+
+// ---- clear, supplier entry, filter, View All ----
+
+void InventoryManager::cmdOClear_Click() {
+  for (Control* box : std::initializer_list<Control*>{&txtOItemID, &cboOItem, &txtOUnitSpec, &txtOUnit,
+                                                       &txtOUnitCost, &cboOSupplier, &txtOReorderQ, &txtONote})
+    box->set("Text", Variant(""));
+  cmdOAdd.setCaption("Add");
+  txtOItemID.setFocus();
+}
+
+void InventoryManager::cboOSupplier_Click() {
+  if (cboOSupplier.text() == kEditSuppliers) {
+    OpenPickerEditor(*this, cboOSupplier, kEditSuppliers, "fraSuppliers");
+    return;
+  }
+  app().guard("cboOSupplier_Click", [this] { LoadOrderList(app()); });
+  CloseMainDatabase(app());
+}
+
+// Ticking alone changes nothing; the next load filters.
+void InventoryManager::Check5_Click() {
+  if (Check5.value() != 0) return;
+  cboOSupplier.setText("");
+  app().guard("Check5_Click", [this] { LoadOrderList(app()); });
+  CloseMainDatabase(app());
+}
+
+void InventoryManager::cmdViewAllOrders_Click() {
+  app().guard("cmdViewAllOrders_Click", [this] { LoadOrderList(app()); });
+  CloseMainDatabase(app());
+}
+
+// ---- row load ----
+
+void InventoryManager::flxg2_Click() {
+  const int r = flxg2.rowSel();
+  if (r <= 0) return;
+  for (Control* box : std::initializer_list<Control*>{&txtOItemID, &cboOItem, &txtOUnitSpec, &txtOUnit,
+                                                       &txtOUnitCost, &cboOSupplier, &txtOReorderQ, &txtONote})
+    box->set("Text", Variant(""));
+  cmdOAdd.setCaption("Update");
+  auto cell = [&](int col) { return flxg2.textMatrix(r, col); };
+  lblRow.setCaption(std::to_string(r));
+  txtOItemID.setText(cell(0));
+  cboOItem.setText(cell(1));
+  txtOUnitSpec.setText(cell(3));
+  txtOUnit.setText(cell(4));
+  txtOUnitCost.setText(MoneyText(Variant(cell(5))));
+  cboOSupplier.setText(cell(2));
+  txtOReorderQ.setText(cell(7));
+  lblOID.setCaption(cell(9));
+  txtONote.setText(cell(13));
+  orderLoaded_.clear();
+  for (const Control* c : std::initializer_list<const Control*>{&txtOItemID, &cboOItem, &txtOUnitSpec, &txtOUnit,
+                                                                 &txtOUnitCost, &cboOSupplier, &txtOReorderQ,
+                                                                 &txtONote})
+    orderLoaded_[c] = c->get("Text").toTextOrEmpty();
+}
+
+// ---- arrow keys ----
+
+void InventoryManager::orderBox_KeyUp(TextBox& box, int keyCode) { stepFromBox(box, keyCode, flxg2, cmdOAdd); }
+
+}  // namespace kelvaro

@@ -1,0 +1,107 @@
+// The supplier directory's SQL.
+#include "inventory/supplier_data.h"
+
+#include "platform/data/database.h"
+#include "platform/value/numbers.h"
+#include "platform/value/runtime_error.h"
+
+namespace kelvaro {
+namespace {
+
+std::string textOf(const Variant& v) { return v.isNull() || v.isEmpty() ? std::string() : CStr(v); }
+
+std::optional<std::string> optionalText(const Variant& v) {
+  if (v.isNull() || v.isEmpty()) return std::nullopt;
+  return CStr(v);
+}
+
+// The unique name, checked first so the refusal carries the engine's 3022
+// whatever index the file has.
+void refuseTakenName(Database& db, const std::string& name, std::int64_t except) {
+  if (db.scalar("select count(*) from tblsuppliers where Supplier = ? and id <> ?", {name, except}).toInt64() > 0)
+    throw RuntimeError(err::kDuplicateKey, "The changes you requested to the table were not successful because "
+                                             "they would create duplicate values in the index.",
+                       "tblsuppliers");
+}
+
+Params fieldsOf(const SupplierRecord& r) {
+  return {r.name, r.quickName.value_or(""), r.quickContact.value_or(""), r.email, r.address[0], r.address[1],
+          r.address[2], r.address[3], r.notes};
+}
+
+}  // namespace
+
+std::vector<std::pair<std::int64_t, std::string>> ReadSupplierNames(Database& db) {
+  std::vector<std::pair<std::int64_t, std::string>> names;
+  db.forEachRow("select id, Supplier from tblsuppliers", {},
+                [&](const std::vector<Variant>& row) { names.emplace_back(row[0].toInt64(), textOf(row[1])); });
+  return names;
+}
+
+namespace {
+
+std::optional<SupplierRecord> readFirst(Database& db, const char* where, const Variant& key) {
+  std::optional<SupplierRecord> record;
+  db.forEachRow(
+      std::string("select Supplier, quickname, quickcontact, email, Address1, Address2, Address3, Address4, notes "
+                  "from tblsuppliers where ") + where + " order by id",
+      {key}, [&](const std::vector<Variant>& row) {
+        if (record) return;
+        record = SupplierRecord{textOf(row[0]), optionalText(row[1]), optionalText(row[2]), textOf(row[3]),
+                                {textOf(row[4]), textOf(row[5]), textOf(row[6]), textOf(row[7])}, textOf(row[8])};
+      });
+  return record;
+}
+
+}  // namespace
+
+std::optional<SupplierRecord> ReadSupplier(Database& db, std::int64_t id) { return readFirst(db, "id = ?", id); }
+
+std::optional<SupplierRecord> ReadSupplierByName(Database& db, const std::string& name) {
+  return readFirst(db, "Supplier = ?", name);
+}
+
+std::vector<SuppliedItem> ReadSuppliedItems(Database& db, const std::string& name) {
+  std::vector<SuppliedItem> items;
+  db.forEachRow("select ItemID, ingredientlist, UnitSpec, ParUnit, UnitPrice from tblingredlist where Supplier = ?",
+                {name}, [&](const std::vector<Variant>& row) {
+                  items.push_back({textOf(row[0]), textOf(row[1]), textOf(row[2]), textOf(row[3]), textOf(row[4]),
+                                   row[4].isNull() || row[4].isEmpty()});
+                });
+  return items;
+}
+
+std::int64_t AddSupplier(Database& db, const SupplierRecord& r) {
+  Database::Transaction t(db);
+  refuseTakenName(db, r.name, -1);
+  db.execute(
+      "insert into tblsuppliers (Supplier, quickname, quickcontact, email, Address1, Address2, Address3, Address4, "
+      "notes) values (?, ?, ?, ?, ?, ?, ?, ?, ?)",
+      fieldsOf(r));
+  const std::int64_t id = db.lastInsertId();
+  db.execute("update tblsuppliers set supplierid2 = ? where id = ?", {id, id});
+  t.commit();
+  return id;
+}
+
+void UpdateSupplier(Database& db, std::int64_t id, const SupplierRecord& r, const std::string& oldName) {
+  Database::Transaction t(db);
+  refuseTakenName(db, r.name, id);
+  Params params = fieldsOf(r);
+  params.emplace_back(id);
+  db.execute(
+      "update tblsuppliers set Supplier = ?, quickname = ?, quickcontact = ?, email = ?, Address1 = ?, Address2 = ?, "
+      "Address3 = ?, Address4 = ?, notes = ? where id = ?",
+      params);
+  db.execute("update tblingredlist set Supplier = ? where Supplier = ?", {r.name, oldName});
+  t.commit();
+}
+
+void DeleteSupplier(Database& db, std::int64_t id) {
+  Database::Transaction t(db);
+  db.execute("delete from tblsuppliers where id = ?", {id});
+  db.execute("update tblingredlist set SupplierID = '1' where SupplierID = ?", {std::to_string(id)});
+  t.commit();
+}
+
+}  // namespace kelvaro

@@ -1,0 +1,51 @@
+// The supplier directory's SQL (tblsuppliers, and the supplier names and ids
+// the items of tblingredlist carry): every column the directory reads and
+// writes is named here once.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace kelvaro {
+
+class Database;
+
+// A supplier row's fields as text; `quickName` / `quickContact` are
+// nothing when the field holds no value.
+struct SupplierRecord {
+  std::string name;
+  std::optional<std::string> quickName, quickContact;
+  std::string email;
+  std::array<std::string, 4> address;
+  std::string notes;
+};
+
+// Every supplier: its id and name, in stored order.
+std::vector<std::pair<std::int64_t, std::string>> ReadSupplierNames(Database& db);
+std::optional<SupplierRecord> ReadSupplier(Database& db, std::int64_t id);
+// The first supplier bearing the name (letter case ignored).
+std::optional<SupplierRecord> ReadSupplierByName(Database& db, const std::string& name);
+
+// An item of a supplier, its fields as stored text.
+struct SuppliedItem {
+  std::string itemId, name, unitSpec, parUnit, unitPrice;
+  bool priceIsNull = true;
+};
+// The items whose supplier name is `name`, letter case ignored, in stored order.
+std::vector<SuppliedItem> ReadSuppliedItems(Database& db, const std::string& name);
+
+// Adds a supplier (supplierid2 its own id) in one transaction; returns the id.
+// A name another supplier bears (letter case ignored) raises 3022.
+std::int64_t AddSupplier(Database& db, const SupplierRecord& r);
+// Rewrites the supplier with that id and carries the new name into the items
+// that bore the old one (letter case ignored), in one transaction. 3022 as
+// AddSupplier, and then nothing is written.
+void UpdateSupplier(Database& db, std::int64_t id, const SupplierRecord& r, const std::string& oldName);
+// Deletes the supplier and points its items' SupplierID at the placeholder
+// "1", in one transaction; their supplier names stay.
+void DeleteSupplier(Database& db, std::int64_t id);
+
+}  // namespace kelvaro
