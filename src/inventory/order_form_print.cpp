@@ -98,7 +98,9 @@ void PrintProductOrderForm(InventoryManager& w) {
   const int rows = grid.rows();
   std::vector<std::string> cells(6);
   for (int r = 1; r < rows; ++r) {
-    if (std::nearbyint(p.currentY() + p.textHeight("X")) >= p.scaleHeight()) {
+    // Room for the item line and its rule, so a page never starts with a
+    // stray rule above its page line.
+    if (std::nearbyint(p.currentY() + 2 * p.textHeight("X")) >= p.scaleHeight()) {
       p.newPage();
       p.print({std::string(48, ' ') + "-- Page " + std::to_string(p.page()) + " --"});
       p.print();
