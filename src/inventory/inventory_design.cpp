@@ -200,7 +200,7 @@ void InventoryManager::layoutOtherTabs() {
          {&Command4, "Remove From Shopping List", 9840, 1440, 1680, kButtonH},
          {&cmdODelete, "Delete", 9840, 1440, 1680, kButtonH},
          {&flxg2, nullptr, 120, 1920, 11400, 5460},
-         {&Label26, "Total Cost : ", 120, 7500, 1200, kLabelH}, {&lblOCost, "0", 1440, 7500, 1200, kLabelH},
+         {&Label26, "Total Cost : ", 9000, 7500, 1200, kLabelH}, {&lblOCost, "0", 10320, 7500, 1200, kLabelH},
          {&lblOID, "", 120, 600, 900, kLabelH},                {&lblOSupplier, "", 120, 600, 900, kLabelH},
          {&lblOSupplierID, "", 120, 600, 900, kLabelH},        {&lblFilterS, "", 120, 600, 900, kLabelH},
          {&cmdExit(1), "Exit", 12960, 9600, 1500, 495}},
@@ -253,8 +253,8 @@ void InventoryManager::layoutOtherTabs() {
   }
   if (wide()) {
     flxg2.move(120, 1920, 14640, 7440);
-    Label26.move(120, 9480, 1200, kLabelH);
-    lblOCost.move(1440, 9480, 1200, kLabelH);
+    Label26.move(9840, 9480, 1200, kLabelH);
+    lblOCost.move(11160, 9480, 1200, kLabelH);
     flxg4.move(120, 2880, 14640, 5880);
     Label55.move(120, 8880, 12600, 735);
   }

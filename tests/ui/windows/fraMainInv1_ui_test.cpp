@@ -1,7 +1,9 @@
 // The compact inventory manager through its real widgets: a new item typed
 // with the type-ahead and saved, its row picked, its on-hand stepped with the
 // Down arrow, the cost worked out, and Ctrl+X closing the window from a box;
-// a purchase line entered and stored on RECEIVING.
+// a purchase line entered and stored on RECEIVING; on ORDERING a row loaded,
+// its reorder quantity typed and saved with Down, the list narrowed to one
+// supplier and listed again with View All.
 #include <QLabel>
 #include <QLineEdit>
 #include <QTabBar>
@@ -92,6 +94,45 @@ TEST_F(CompactInventoryUi, StoresAnInvoiceLine) {
   EXPECT_EQ(form.flxg4.textMatrix(1, 1), "apples");
   EXPECT_EQ(form.flxg4.textMatrix(1, 4), "3.00");
   saveScreenshot(form, "fraMainInv1_receiving");
+}
+
+// The order list: a row clicked into the editor, a reorder quantity typed and
+// saved with the Down arrow, which loads the next row; then "Filter
+// Suppliers" and a supplier picked narrow the list, and View All keeps it.
+TEST_F(CompactInventoryUi, WorksTheOrderList) {
+  db().execute("UPDATE tblingredlist SET Supplier = 'Acme Foods', UnitPrice = 2.5 WHERE ID = 60");
+  closeDb();
+  fraMainInv1& form = show<fraMainInv1>();
+  showTab(form.SSTab1, 1);
+  ASSERT_EQ(form.flxg2.rows(), 3);
+  EXPECT_EQ(widget<QLabel>(form.lblOCost)->text(), "25.00");
+
+  auto* grid = widget<QTableView>(form.flxg2);
+  QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(grid->model()->index(0, 1)).center());
+  EXPECT_EQ(form.cmdOAdd.caption(), "Update");
+  EXPECT_EQ(inputWidget(widget(form.cboOItem))->property("text").toString(), "Apples");
+  EXPECT_EQ(widget<QLineEdit>(form.txtOUnitCost)->text(), "2.50");
+  click(form.txtOReorderQ);
+  press(Qt::Key_A, Qt::ControlModifier);
+  press(Qt::Key_Delete);
+  type(form.txtOReorderQ, "6");
+  press(Qt::Key_Down);
+  EXPECT_EQ(db().scalar("SELECT Par FROM tblingredlist WHERE ID = 60").toDouble(), 6);
+  EXPECT_EQ(db().scalar("SELECT ingredientlist FROM tblingredlist WHERE ID = 60").toTextOrEmpty(), "apples");
+  closeDb();
+  EXPECT_EQ(form.lblRow.caption(), "2");
+  EXPECT_EQ(inputWidget(widget(form.cboOItem))->property("text").toString(), "Beans");
+  EXPECT_EQ(widget<QLineEdit>(form.txtOReorderQ)->text(), "");
+  EXPECT_EQ(widget<QLabel>(form.lblOCost)->text(), "15.00");
+
+  click(form.Check5);
+  click(form.cmdOClear);
+  pick(form.cboOSupplier, 0);
+  ASSERT_EQ(form.flxg2.rows(), 2);
+  EXPECT_EQ(form.flxg2.textMatrix(1, 1), "Apples");
+  click(form.cmdViewAllOrders);
+  EXPECT_EQ(form.flxg2.rows(), 2);
+  saveScreenshot(form, "fraMainInv1_ordering");
 }
 
 }  // namespace
