@@ -20,9 +20,9 @@
 namespace kelvaro {
 namespace {
 
-constexpr const char* kOrderSelect =
+const std::string kOrderSelect =
     "select ItemID, ingredientlist, Supplier, UnitSpec, ParUnit, UnitPrice, Onhand, Par, ingredid, Unit, "
-    "SupplierID, Shop, Note, MinQty, ID from tblingredlist order by ingredientlist";
+    "SupplierID, Shop, Note, MinQty, ID from tblingredlist";
 enum Field { kItemId, kName, kSupplier, kUnitSpec, kParUnit, kUnitPrice, kOnhand, kPar, kIngredid, kUnit,
              kSupplierId, kShop, kNote, kMinQty, kId };
 
@@ -48,15 +48,19 @@ struct OrderListData {
   std::vector<std::string> rows;
 };
 
+// The full list reads every item once, for the grid and the item combo; one
+// supplier's list reads only its items, and the item names apart.
 OrderListData readOrderList(Database& db, const std::optional<std::string>& supplier) {
   OrderListData data;
-  db.forEachRow(kOrderSelect, {}, [&](const std::vector<Variant>& f) {
+  const std::string where = supplier ? " where lcase(Supplier) = ?" : "";
+  const Params params = supplier ? Params{*supplier} : Params{};
+  db.forEachRow(kOrderSelect + where + " order by ingredientlist", params, [&](const std::vector<Variant>& f) {
     if (noValue(f[kName]) || (f[kName].isText() && f[kName].asText() == kNoCostName)) return;
-    data.items.emplace_back(CStr(f[kName]), f[kId].toInt64());
-    if (supplier && (noValue(f[kSupplier]) || LCase(CStr(f[kSupplier])) != *supplier)) return;
+    if (!supplier) data.items.emplace_back(CStr(f[kName]), f[kId].toInt64());
     if (OrderListed(f[kMinQty], f[kOnhand])) data.rows.push_back(OrderGridRow(f));
   });
-  if (!supplier) data.suppliers = SupplierPickEntries(db);
+  if (supplier) data.items = ItemPickEntries(db);
+  else data.suppliers = SupplierPickEntries(db);
   return data;
 }
 
