@@ -61,7 +61,7 @@ void InventoryManager::flxg3_Click() {
            &txtItemID, &cboItem, &txtUnitSpec, &txtUnit, &txtUnitCost, &cboSupplier, &txtPar, &txtDeduct, &txtBegin,
            &txtSalePrice, &txtSaleUnit, &txtDiscount, &txtNote, &cboStorage, &txtCost, &txtPerUnit})
     loaded_[c] = c->get("Text").toTextOrEmpty();
-  loaded_[&Check3] = Check3.value() == 1 ? "T" : "F";
+  loaded_[&Check3] = std::string(Check3.value() == 1 ? "T" : "F");
 }
 
 void InventoryManager::flxg3_DblClick() { cmdDelete.press(); }
