@@ -6,6 +6,7 @@
 
 #include "core/centre_on_screen.h"
 #include "core/database/open_database.h"
+#include "core/place_controls.h"
 #include "inventory/supplier_data.h"
 #include "platform/app/app.h"
 #include "platform/forms/keys.h"
@@ -13,16 +14,6 @@
 namespace kelvaro {
 
 namespace {
-
-constexpr int kPlain = -1;  // not on a tab page
-
-struct Design {
-  Control* control;
-  int left, top, width, height;
-  const char* caption;
-  Control* container = nullptr;
-  int page = kPlain;
-};
 
 // A column of the items grid's header row: its head, width and alignment
 // (-1: the alignment stays as it was).
@@ -68,42 +59,30 @@ fraSuppliers::fraSuppliers() : Form("fraSuppliers") {
   Label7.add(0);
   Label7.add(1);
   for (int i = 0; i < 3; ++i) Label19.add(i);
-  const Design design[] = {
-      {&Label1, 120, 120, 2535, 255, "Supplier List:"},
-      {&lstSuppliers, 120, 420, 2535, 5295, ""},
-      {&SSTab1, 2760, 120, 6600, 5595, ""},
-      {&Label4, 240, 600, 1200, 255, "Name", &SSTab1, 0},
-      {&txtSupplier, 1560, 540, 4800, 375, "", &SSTab1, 0},
-      {&Combo1, 240, 1050, 1560, 315, "", &SSTab1, 0},
-      {&Text1, 1920, 1020, 4440, 375, "", &SSTab1, 0},
-      {&Label6, 240, 1560, 1200, 255, "E-Mail", &SSTab1, 0},
-      {&Text6, 1560, 1500, 4800, 375, "", &SSTab1, 0},
-      {&Frame3, 120, 1980, 6360, 1575, "", &SSTab1, 0},
-      {&Label7(1), 120, 150, 1200, 255, "Address 1 :", &Frame3},
-      {&txtAddress1, 1440, 120, 4800, 315, "", &Frame3},
-      {&Label19(0), 120, 510, 1200, 255, "Address 2 :", &Frame3},
-      {&txtAddress2, 1440, 480, 4800, 315, "", &Frame3},
-      {&Label19(1), 120, 870, 1200, 255, "Address 3 :", &Frame3},
-      {&txtAddress3, 1440, 840, 4800, 315, "", &Frame3},
-      {&Label19(2), 120, 1230, 1200, 255, "Address 4 :", &Frame3},
-      {&txtAddress4, 1440, 1200, 4800, 315, "", &Frame3},
-      {&Label7(0), 240, 3660, 1800, 255, "Important Notes", &SSTab1, 0},
-      {&Text7, 240, 3930, 6120, 1485, "", &SSTab1, 0},
-      {&flxg, 120, 480, 6360, 4935, "", &SSTab1, 1},
-      {&Command5, 120, 5820, 1440, 495, "New Supplier"},
-      {&Command6, 1665, 5820, 1440, 495, "Cancel"},
-      {&Command1, 3210, 5820, 1440, 495, "Print"},
-      {&Command3, 4755, 5820, 1440, 495, "Delete"},
-      {&Command2, 6300, 5820, 1440, 495, "Update"},
-      {&Command4, 7845, 5820, 1440, 495, "OK"},
-      {&Text4, 120, 120, 900, 315, ""},
-      {&lblOldSupplier, 120, 120, 900, 255, ""},
-  };
-  for (const Design& d : design) {
-    if (d.container) d.control->setContainer(d.container, d.page == kPlain ? 0 : d.page);
-    d.control->move(d.left, d.top, d.width, d.height);
-    if (*d.caption) d.control->set("Caption", std::string(d.caption));
-  }
+  PlaceControls(nullptr, 0,
+                {{&Label1, 120, 120, 2535, 255}, {&lstSuppliers, 120, 420, 2535, 5295},
+                 {&SSTab1, 2760, 120, 6600, 5595}, {&Command5, 120, 5820, 1440, 495},
+                 {&Command6, 1665, 5820, 1440, 495}, {&Command1, 3210, 5820, 1440, 495},
+                 {&Command3, 4755, 5820, 1440, 495}, {&Command2, 6300, 5820, 1440, 495},
+                 {&Command4, 7845, 5820, 1440, 495}, {&Text4, 120, 120, 900, 315},
+                 {&lblOldSupplier, 120, 120, 900, 255}});
+  PlaceControls(&SSTab1, 0,
+                {{&Label4, 240, 240, 1200, 255}, {&txtSupplier, 1560, 180, 4800, 375}, {&Combo1, 240, 690, 1560, 315},
+                 {&Text1, 1920, 660, 4440, 375}, {&Label6, 240, 1200, 1200, 255}, {&Text6, 1560, 1140, 4800, 375},
+                 {&Frame3, 120, 1620, 6360, 1575}, {&Label7(0), 240, 3300, 1800, 255},
+                 {&Text7, 240, 3570, 6120, 1485}});
+  PlaceControls(&Frame3, 0,
+                {{&Label7(1), 120, 150, 1200, 255}, {&txtAddress1, 1440, 120, 4800, 315},
+                 {&Label19(0), 120, 510, 1200, 255}, {&txtAddress2, 1440, 480, 4800, 315},
+                 {&Label19(1), 120, 870, 1200, 255}, {&txtAddress3, 1440, 840, 4800, 315},
+                 {&Label19(2), 120, 1230, 1200, 255}, {&txtAddress4, 1440, 1200, 4800, 315}});
+  PlaceControls(&SSTab1, 1, {{&flxg, 120, 120, 6360, 4935}});
+  const std::pair<Control*, const char*> captions[] = {
+      {&Label1, "Supplier List:"}, {&Label4, "Name"},          {&Label6, "E-Mail"},       {&Label7(1), "Address 1 :"},
+      {&Label19(0), "Address 2 :"}, {&Label19(1), "Address 3 :"}, {&Label19(2), "Address 4 :"},
+      {&Label7(0), "Important Notes"}, {&Command5, "New Supplier"}, {&Command6, "Cancel"}, {&Command1, "Print"},
+      {&Command3, "Delete"},        {&Command2, "Update"},        {&Command4, "OK"}};
+  for (const auto& [control, caption] : captions) control->set("Caption", std::string(caption));
   int tab = 0;
   for (Control* c : std::initializer_list<Control*>{&txtSupplier, &Combo1, &Text1, &Text6, &Text7, &Command2,
                                                      &Command6, &Command4, &Command3, &Command5, &lstSuppliers,
