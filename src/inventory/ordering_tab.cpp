@@ -11,6 +11,7 @@
 #include "inventory/order_list.h"
 #include "platform/app/app.h"
 #include "platform/value/numbers.h"
+#include "platform/value/runtime_error.h"
 #include "platform/value/text.h"
 
 namespace kelvaro {
@@ -52,14 +53,14 @@ bool InventoryManager::saveOrderItem() {
     return it == orderLoaded_.end() || it->second != box.get("Text").toTextOrEmpty();
   };
   bool refused = false;
+  auto refuseDuplicate = [&] {
+    a.dialogs().msgBox("Another Item with the same name already exists, please verify the invoice number.",
+                       MsgButtons::OK, "Duplicate Invoice Number Not Allowed");
+    refused = true;
+  };
   const bool ok = a.guard("cmdOAdd_Click", [&] {
     Database& db = MainDatabase(a);
-    if (changed(cboOItem) && ItemNameTaken(db, name, id)) {
-      a.dialogs().msgBox("Another Item with the same name already exists, please verify the invoice number.",
-                         MsgButtons::OK, "Duplicate Invoice Number Not Allowed");
-      refused = true;
-      return;
-    }
+    if (changed(cboOItem) && ItemNameTaken(db, name, id)) return refuseDuplicate();
     NamedColumns columns;
     if (!update) columns.emplace_back("Begin", 0.0), columns.emplace_back("Onhand", 0.0);
     if (!update) columns.emplace_back("Shop", "Yes");
@@ -79,8 +80,14 @@ bool InventoryManager::saveOrderItem() {
       columns.emplace_back("SupplierID", std::to_string(supplier));
       columns.emplace_back("supplierid2", supplier);
     }
-    if (update) UpdateInventoryItem(db, *id, columns, false);
-    else AddInventoryItem(db, columns, false);
+    try {
+      if (update) UpdateInventoryItem(db, *id, columns, false);
+      else AddInventoryItem(db, columns, false);
+    } catch (const RuntimeError& e) {
+      // Another terminal stored the name since the check: the index refuses it.
+      if (e.number() != err::kDuplicateKey) throw;
+      return refuseDuplicate();
+    }
     LoadOrderList(a);
   });
   CloseMainDatabase(a);
