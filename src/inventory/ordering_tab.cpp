@@ -62,8 +62,11 @@ bool InventoryManager::saveOrderItem() {
     Database& db = MainDatabase(a);
     if (changed(cboOItem) && ItemNameTaken(db, name, id)) return refuseDuplicate();
     NamedColumns columns;
-    if (!update) columns.emplace_back("Begin", 0.0), columns.emplace_back("Onhand", 0.0);
-    if (!update) columns.emplace_back("Shop", "Yes");
+    if (!update) {  // a new item starts with no stock, marked for ordering
+      columns.emplace_back("Begin", 0.0);
+      columns.emplace_back("Onhand", 0.0);
+      columns.emplace_back("Shop", "Yes");
+    }
     auto put = [&](const Control& box, const char* column, Variant value) {
       if (changed(box)) columns.emplace_back(column, std::move(value));
     };
