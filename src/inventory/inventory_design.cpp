@@ -255,6 +255,11 @@ void InventoryManager::layoutOtherTabs() {
     flxg2.move(120, 1920, 14640, 7440);
     Label26.move(9840, 9480, 1200, kLabelH);
     lblOCost.move(11160, 9480, 1200, kLabelH);
+    place({{&lblOrderNote,
+            "NOTE : The Estimated quantity is the automatically generated reorder quantity of items. You MUST enter "
+            "the actual reorder quantity of every item being ordered for the total count to be accurate. ",
+            120, 9480, 9360, 735}},
+          SSTab1, 1);
     flxg4.move(120, 2880, 14640, 5880);
     Label55.move(120, 8880, 12600, 735);
   }

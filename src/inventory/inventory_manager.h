@@ -152,6 +152,8 @@ class InventoryManager : public Form {
   Label lblOSupplier{this, "lblOSupplier"};
   Label lblOSupplierID{this, "lblOSupplierID"};
   Label lblFilterS{this, "lblFilterS"};
+  // The note on the reorder quantities (its usual name is RECEIVING's here).
+  Label lblOrderNote{wideOnly(), "lblOrderNote"};
 
   // RECEIVING
   CommandButton cmdPInvoice{this, "cmdPInvoice"};  // "New Invoice"

@@ -46,8 +46,14 @@ TEST_F(InventoryManagerUi, ListPickFilterTabsAndExit) {
   EXPECT_EQ(widget<QLabel>(form.lblInvCost)->text(), "36.00");
   saveScreenshot(form);
 
-  // RECEIVING reloads nothing; back on VIEW / EDIT every item is listed again.
+  // ORDERING lists the items due (none has a minimum) with their total.
   auto* tabs = widget(form.SSTab1)->findChild<QTabBar*>();
+  QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(1).center());
+  ASSERT_EQ(form.flxg2.rows(), 4);
+  EXPECT_EQ(widget<QLabel>(form.lblOCost)->text(), "286.00");
+  saveScreenshot(form, "fraMainInv2_ordering");
+
+  // RECEIVING reloads nothing; back on VIEW / EDIT every item is listed again.
   QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(2).center());
   EXPECT_EQ(form.SSTab1.tab(), 2);
   QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(0).center());
