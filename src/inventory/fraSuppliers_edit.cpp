@@ -33,12 +33,12 @@ void fraSuppliers::Command2_Click() {
   }
   const bool update = Command2.caption() == "Update";
   const SupplierRecord record = typedRecord(*this);
-  bool duplicate = false;
+  bool duplicate = false, gone = false;
   const bool stored = a.guard("Command2_Click", [&] {
     try {
       Database& db = MainDatabase(a);
       if (!update) AddSupplier(db, record);
-      else if (lstSuppliers.listIndex() >= 0) UpdateSupplier(db, selectedId(), record, lblOldSupplier.caption());
+      else gone = !UpdateSupplier(db, selectedId(), record, lblOldSupplier.caption());
     } catch (const RuntimeError& e) {
       if (e.number() != err::kDuplicateKey) throw;
       duplicate = true;
@@ -47,7 +47,8 @@ void fraSuppliers::Command2_Click() {
   if (duplicate)
     a.dialogs().msgBox("Another Supplier by the same name already exists, please change the current supplier's name",
                        MsgButtons::OK, "Duplicate Suppliers Not Allowed");
-  if (!stored || duplicate) return;
+  // A supplier another terminal deleted meanwhile ends the save, as a refusal does.
+  if (!stored || duplicate || gone) return;
   LoadSupplierList();
   Command5.setFocus();
   Command2.setCaption("Update");

@@ -84,17 +84,19 @@ std::int64_t AddSupplier(Database& db, const SupplierRecord& r) {
   return id;
 }
 
-void UpdateSupplier(Database& db, std::int64_t id, const SupplierRecord& r, const std::string& oldName) {
+bool UpdateSupplier(Database& db, std::int64_t id, const SupplierRecord& r, const std::string& oldName) {
   Database::Transaction t(db);
   refuseTakenName(db, r.name, id);
   Params params = fieldsOf(r);
   params.emplace_back(id);
-  db.execute(
+  const auto updated = db.execute(
       "update tblsuppliers set Supplier = ?, quickname = ?, quickcontact = ?, email = ?, Address1 = ?, Address2 = ?, "
       "Address3 = ?, Address4 = ?, notes = ? where id = ?",
       params);
+  if (updated == 0) return false;
   db.execute("update tblingredlist set Supplier = ? where Supplier = ?", {r.name, oldName});
   t.commit();
+  return true;
 }
 
 void DeleteSupplier(Database& db, std::int64_t id) {

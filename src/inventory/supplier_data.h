@@ -41,9 +41,10 @@ std::vector<SuppliedItem> ReadSuppliedItems(Database& db, const std::string& nam
 // A name another supplier bears (letter case ignored) raises 3022.
 std::int64_t AddSupplier(Database& db, const SupplierRecord& r);
 // Rewrites the supplier with that id and carries the new name into the items
-// that bore the old one (letter case ignored), in one transaction. 3022 as
-// AddSupplier, and then nothing is written.
-void UpdateSupplier(Database& db, std::int64_t id, const SupplierRecord& r, const std::string& oldName);
+// that bore the old one (letter case ignored), in one transaction; false,
+// writing nothing, when the supplier is gone. 3022 as AddSupplier, and then
+// nothing is written.
+bool UpdateSupplier(Database& db, std::int64_t id, const SupplierRecord& r, const std::string& oldName);
 // Deletes the supplier and points its items' SupplierID at the placeholder
 // "1", in one transaction; their supplier names stay.
 void DeleteSupplier(Database& db, std::int64_t id);
