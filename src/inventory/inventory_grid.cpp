@@ -126,11 +126,11 @@ PickEntries SupplierPickEntries(Database& db) {
 void FillPickList(ComboBox& box, const PickEntries& entries, const char* closing) {
   box.clear();
   box.setText("");
-  for (const auto& [text, data] : entries) {
-    box.addItem(text);
-    box.setItemData(box.newIndex(), data);
-  }
-  if (closing) box.addItem(closing);
+  std::vector<ListControl::Item> items;
+  items.reserve(entries.size() + 1);
+  for (const auto& [text, data] : entries) items.push_back({text, data});
+  if (closing) items.push_back({closing, 0});
+  box.addItems(std::move(items));
 }
 
 bool NamedItem(const ItemFields& row) {

@@ -3,6 +3,8 @@
 #include "inventory/order_list.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstdint>
 #include <optional>
 
 #include "core/database/open_database.h"
@@ -96,11 +98,13 @@ std::string OrderGridRow(const OrderFields& f) {
   return text;
 }
 
+// Each cell is a sum in cents already, so adding whole cents is the running
+// total rounded to cents after every row.
 std::string OrderListTotal(const std::vector<std::string>& costCells) {
-  std::string total = "0";
-  for (const std::string& cost : costCells)
-    total = MoneyText(Variant(LeadingNumber(cost) + LeadingNumber(total)));
-  return total;
+  if (costCells.empty()) return "0";
+  std::int64_t cents = 0;
+  for (const std::string& cost : costCells) cents += std::llround(LeadingNumber(cost) * 100);
+  return MoneyText(Variant(static_cast<double>(cents) / 100));
 }
 
 void SizeOrderGridColumns(App& app) {
