@@ -6,6 +6,7 @@
 #include "inventory/inventory_manager.h"
 #include "inventory/inventory_report_print.h"
 #include "inventory/month_figures.h"
+#include "inventory/order_form_print.h"
 #include "platform/app/app.h"
 #include "platform/value/dates.h"
 #include "platform/value/format.h"
@@ -25,7 +26,7 @@ void InventoryManager::cmdPrint_Click() {
     const InventoryPrintHeading heading{s.strBusinessName, s.strCurrencySymbol,
                                         Format(Variant(DateValue(Variant(a.clock().now()))), "Short Date")};
     if (SSTab1.tab() == 0) PrintInventoryReport(a.printers().printer(), *this, heading);
-    // ORDERING (tab 1) prints the Product Order Form here: PrintProductOrderForm(*this);
+    else if (SSTab1.tab() == 1) PrintProductOrderForm(*this);
   });
   CloseMainDatabase(a);
 }
