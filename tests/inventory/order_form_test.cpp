@@ -10,10 +10,7 @@
 #include <fstream>
 #include <iterator>
 
-#include "core/settings.h"
-#include "core/startup/screen_layout.h"
-#include "core/system_forms.h"
-#include "fixtures/shop_app.h"
+#include "fixtures/card_text.h"
 #include "inventory/inventory_manager.h"
 #include "platform/print/output_sinks.h"
 
@@ -40,11 +37,9 @@ TEST(OrderFormLine, FieldsOfTheItemLine) {
   for (const auto& c : cases) EXPECT_EQ(OrderFormLine(c.row, c.cells, "$"), c.line) << c.row;
 }
 
-class OrderFormPrint : public ::testing::Test {
+class OrderFormPrint : public testing::CardPrintTest {
  protected:
   OrderFormPrint() {
-    PrepareSystem(t.app());
-    SelectScreenLayout(t.app());
     t.db().execute(
         "UPDATE tblstatus SET name = 'Corner Bistro', phone = '555-0199', Address1 = '12 Elm St', Address2 = '', "
         "Address3 = 'Springfield', Address4 = ''");
@@ -58,26 +53,17 @@ class OrderFormPrint : public ::testing::Test {
     t.closeDb();
   }
   fraMainInv2& ordering() {
-    auto& w = t.app().forms().get<fraMainInv2>();
+    auto& w = app().forms().get<fraMainInv2>();
     w.show();
     w.SSTab1.setTab(1);
     return w;
   }
-  std::string printout() {
-    std::string text;
-    int page = 0;
-    for (const std::string& p : t.printed().pageTexts()) text += "== page " + std::to_string(++page) + " ==\n" + p;
-    return text;
+  // The document as text: each line at its y in twips with its font size, B bold, U underlined.
+  void expectGolden(const char* name) {
+    testing::ExpectGolden(std::filesystem::path(KELVARO_TESTS_DIR) / "inventory/golden" / name,
+                          cards());
   }
-  void expectGolden(const std::string& actual, const char* name) {
-    const auto golden = std::filesystem::path(KELVARO_TESTS_DIR) / "inventory/golden" / name;
-    const auto written = std::filesystem::current_path() / (std::string(name) + ".actual");
-    std::ofstream(written, std::ios::binary) << actual;
-    std::ifstream in(golden, std::ios::binary);
-    const std::string expected((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    EXPECT_EQ(actual, expected) << "actual printout written to " << written;
-  }
-  testing::ShopApp t;
+  testing::ShopApp& t = shop_;
 };
 
 // The whole list: heading, business block with its four address lines, no
@@ -87,7 +73,7 @@ TEST_F(OrderFormPrint, EveryItemWithoutSupplierBlock) {
   w.cboOSupplier.setText("Acme Foods");
   PrintProductOrderForm(w);
   ASSERT_EQ(t.printed().jobs().size(), 1u);
-  expectGolden(printout(), "order_form_all.txt");
+  expectGolden("order_form_all.txt");
 }
 
 // One supplier's list carries its block: name, contact, e-mail and only its
@@ -99,7 +85,7 @@ TEST_F(OrderFormPrint, OneSupplierWithItsBlock) {
   w.cmdViewAllOrders.press();
   ASSERT_EQ(w.flxg2.rows(), 3);
   PrintProductOrderForm(w);
-  expectGolden(printout(), "order_form_supplier.txt");
+  expectGolden("order_form_supplier.txt");
 }
 
 // A long list goes on to page 2 under "-- Page 2 --" after 48 blanks, two

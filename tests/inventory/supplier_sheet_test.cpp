@@ -4,12 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
-#include <iterator>
-
-#include "core/system_forms.h"
-#include "fixtures/shop_app.h"
+#include "fixtures/card_text.h"
 #include "inventory/fraSuppliers.h"
 #include "inventory/supplier_data.h"
 #include "platform/print/printer.h"
@@ -38,9 +33,8 @@ TEST(SupplierSheetRow, FieldsOfTheRow) {
   for (const auto& c : cases) EXPECT_EQ(SupplierSheetRow(c.number, c.item, "$"), c.row) << c.number;
 }
 
-class SupplierSheet : public ::testing::Test {
+class SupplierSheet : public testing::CardPrintTest {
  protected:
-  SupplierSheet() { PrepareSystem(t.app()); }
   fraSuppliers& directory(const std::string& notes) {
     t.db().execute("DELETE FROM tblsuppliers");
     t.db().execute(
@@ -48,11 +42,11 @@ class SupplierSheet : public ::testing::Test {
         "('Acme', 'Fax', '555-0111', '', 'PO Box 9', ?)",
         {notes});
     t.closeDb();
-    auto& w = t.app().forms().get<fraSuppliers>();
+    auto& w = app().forms().get<fraSuppliers>();
     w.show();
     return w;
   }
-  testing::ShopApp t;
+  testing::ShopApp& t = shop_;
 };
 
 // A word wider than the line is split where it no longer fits, no character
@@ -98,13 +92,8 @@ TEST_F(SupplierSheet, WholeSheetAsGoldenText) {
   fraSuppliers& w = directory("");
   w.mnuPrint_Click();
   ASSERT_EQ(t.printed().jobs().size(), 1u);
-  const std::string actual = t.printed().pageTexts().at(0);
-  const auto golden = std::filesystem::path(KELVARO_TESTS_DIR) / "inventory/golden/supplier_sheet.txt";
-  const auto written = std::filesystem::current_path() / "supplier_sheet.txt.actual";
-  std::ofstream(written, std::ios::binary) << actual;
-  std::ifstream in(golden, std::ios::binary);
-  const std::string expected((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  EXPECT_EQ(actual, expected) << "actual printout written to " << written;
+  testing::ExpectGolden(std::filesystem::path(KELVARO_TESTS_DIR) / "inventory/golden/supplier_sheet.txt",
+                        cards());
 }
 
 }  // namespace
