@@ -5,14 +5,12 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 
 #include "fixtures/card_text.h"
 #include "inventory/inventory_manager.h"
 #include "platform/print/output_sinks.h"
+#include "platform/print/pdf_tools.h"
 
 namespace kelvaro {
 namespace {
@@ -110,17 +108,15 @@ TEST_F(OrderFormPrint, PagesAndTheEmptyList) {
   EXPECT_EQ(t.printed().jobs().size(), 1u);
 }
 
-// The document as a PDF, read back: title, business, a line and the total.
+// The document as a PDF, read back: title, business phone, a line and the total.
 TEST_F(OrderFormPrint, SavedAsPdf) {
   PrintProductOrderForm(ordering());
   PdfFolderSink pdf(t.path() / "printouts", [] { return ScriptedSetup::defaultNow(); });
   pdf.deliver(t.printed().jobs().back());
-  const std::string text = t.path().string() + "/order.txt";
-  ASSERT_EQ(std::system(("pdftotext -layout '" + pdf.lastFile().string() + "' '" + text + "'").c_str()), 0);
-  std::ifstream in(text);
-  const std::string read((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  for (const char* expected : {"Product Order Form", "Corner Bistro", "Bread Flour", "Total Cost : $", "13.50"})
-    EXPECT_NE(read.find(expected), std::string::npos) << expected << "\n" << read;
+  const auto pages = test::pdfPages(pdf.lastFile());
+  ASSERT_EQ(pages.size(), 1u);
+  for (const char* expected : {"Product    Order    Form", "Phone 555-0199", "Bread Flour", "$ 2.50", "Total Cost : $    13.50"})
+    EXPECT_NE(pages[0].find(expected), std::string::npos) << expected << "\n" << pages[0];
 }
 
 }  // namespace
