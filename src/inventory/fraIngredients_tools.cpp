@@ -5,6 +5,7 @@
 #include "core/settings.h"
 #include "core/text_helpers.h"
 #include "inventory/fraIngredients.h"
+#include "inventory/item_cost_csv.h"
 #include "inventory/item_cost_import.h"
 #include "inventory/item_list_data.h"
 #include "inventory/item_list_grid.h"
@@ -14,10 +15,6 @@
 #include "platform/system/files.h"
 
 namespace kelvaro {
-
-namespace {
-constexpr const char* kItemCostFilter = "VevodoDozo (*.csv)|*.csv|";
-}  // namespace
 
 void fraIngredients::cmdCategoryDelete_Click() {
   if (Text2.text().empty() || LeadingNumber(Text2.text()) == 0) {

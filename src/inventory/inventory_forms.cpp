@@ -1,6 +1,7 @@
 // Registers the inventory windows by name.
 #include "inventory/inventory_forms.h"
 
+#include "inventory/fraExportIngreds.h"
 #include "inventory/fraIngredients.h"
 #include "inventory/fraInventory.h"
 #include "inventory/fraPrintSheet.h"
@@ -12,6 +13,7 @@ namespace kelvaro {
 
 void RegisterInventoryForms(FormRegistry& registry) {
   registry.add<fraIngredients>("fraIngredients");
+  registry.add<fraExportIngreds>("fraExportIngreds");
   registry.add<fraMainInv1>("fraMainInv1");
   registry.add<fraMainInv2>("fraMainInv2");
   registry.add<fraPrintSheet>("fraPrintSheet");

@@ -1,6 +1,7 @@
-// Item cost file: decoding, lines and fields.
+// Item cost file: the fields of a line read and written.
 #include "inventory/item_cost_csv.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <optional>
 
@@ -54,6 +55,39 @@ std::variant<ItemCostFields, CsvLineError> ReadItemCostFields(std::string_view l
     fields[6] = std::string(line.substr(pos));
   }
   return fields;
+}
+
+namespace {
+
+// The field as written: quoted, its quotes doubled, when it holds a comma or
+// a quote.
+void appendCsvField(std::string& out, std::string_view text) {
+  if (text.find_first_of(",\"") == std::string_view::npos) {
+    out.append(text);
+    return;
+  }
+  out.push_back('"');
+  for (char c : text) {
+    if (c == '"') out.push_back('"');
+    out.push_back(c);
+  }
+  out.push_back('"');
+}
+
+}  // namespace
+
+std::string ItemCostFileText(const std::vector<ItemCostFields>& items) {
+  std::string out = "itemID,Ingredient,Unit Spec,Unit,Unit Price,Cost,Per Unit\r\n";
+  for (ItemCostFields fields : items) {
+    std::replace(fields[1].begin(), fields[1].end(), ',', ' ');
+    if (fields[5].empty()) fields[5].assign(1, '0');
+    for (std::size_t f = 0; f < fields.size(); ++f) {
+      if (f > 0) out += ',';
+      appendCsvField(out, fields[f]);
+    }
+    out += "\r\n";
+  }
+  return out;
 }
 
 }  // namespace kelvaro

@@ -1,6 +1,5 @@
-// Reading the item cost file: its bytes as text, its lines, and the seven
-// fields of a line (itemID, Ingredient, Unit Spec, Unit, Unit Price, Cost,
-// Per Unit).
+// The item cost file: the seven fields of a line (itemID, Ingredient, Unit
+// Spec, Unit, Unit Price, Cost, Per Unit) read and written.
 #pragma once
 
 #include <array>
@@ -19,5 +18,13 @@ struct CsvLineError {
   std::string reason;
 };
 std::variant<ItemCostFields, CsvLineError> ReadItemCostFields(std::string_view line);
+
+// The file's save and open dialog filter.
+inline constexpr const char* kItemCostFilter = "VevodoDozo (*.csv)|*.csv|";
+
+// The whole file (UTF-8, every line ending CR LF): the heading line, then one
+// line per item as the list shows it. The name's commas become blanks, an
+// empty cost is "0", and a field holding a comma or a quote is quoted.
+std::string ItemCostFileText(const std::vector<ItemCostFields>& items);
 
 }  // namespace kelvaro

@@ -27,6 +27,7 @@ void RecipeWindow::bindCommands() {
   for (const auto& [menu, formName] : tools) menu->onClick = [this, name = formName] { showTool(name); };
   bindCostingCommands();
   bindCleanupCommands();
+  bindExportCommands();
 }
 
 Form* RecipeWindow::showTool(std::string_view formName) {

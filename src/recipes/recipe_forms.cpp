@@ -5,6 +5,7 @@
 #include "inventory/item_picker_refills.h"
 #include "platform/app/app.h"
 #include "platform/forms/form_registry.h"
+#include "recipes/exchange/fraExport.h"
 #include "recipes/fraAdvanced.h"
 #include "recipes/fraConverter.h"
 #include "recipes/fraDirections.h"
@@ -44,6 +45,7 @@ void RegisterRecipeForms(FormRegistry& registry) {
   registry.add<frmRecipeDisplay>("frmRecipeDisplay");
   registry.add<fraMeal>("fraMeal");
   registry.add<fraMealHeading>("fraMealHeading");
+  registry.add<fraExport>("fraExport");
   if (App* app = registry.app()) {
     app->state<ItemPickerRefills>().LoadIngredientEditor = [](App& a) {
       if (auto* editor = a.forms().find<fraEditIngredient>()) editor->LoadIngredientEditor();

@@ -233,6 +233,10 @@ class RecipeWindow : public Form {
   // Writes the ids of the selected recipes, top to bottom, to "recipeid.txt"
   // for the exporters (recipe_list.cpp).
   void WriteSelectedRecipeIds();
+  // The export commands (recipe_export_commands.cpp).
+  void mnuExport_Click();
+  void mnuExportAll_Click();
+  void mnuPExport_Click();
   void mnuDeleteAll_Click();
   void mnuRestoreDefault_Click();
   void mnuRemoveCategory_Click();
@@ -264,6 +268,7 @@ class RecipeWindow : public Form {
   void convertUnits(UnitSystem system);
   void bindCostingCommands();
   void bindCleanupCommands();
+  void bindExportCommands();
   void runBookWalk(const std::string& question, const std::string& title, const std::function<void(App&)>& walk);
   void headerKeyUp(int keyCode);
   bool savedExisting(std::int64_t id, const std::string& servings);

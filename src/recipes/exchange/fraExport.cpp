@@ -1,0 +1,103 @@
+// fraExport: the export format chooser and the run of one writer.
+#include "recipes/exchange/fraExport.h"
+
+#include "core/centre_on_screen.h"
+#include "core/database/open_database.h"
+#include "core/dialog_close.h"
+#include "core/text_files.h"
+#include "platform/app/app.h"
+
+namespace kelvaro {
+
+fraExport::fraExport() : Form("fraExport") {
+  setCaption("Export Format Selector");
+  move(0, 0, 3900, 2445);  // client area 260 x 163 pixels
+  struct Choice {
+    OptionButton* option;
+    const char* caption;
+    int top, width;
+  };
+  const Choice choices[] = {{&Option1, "MasterCook File (.txt)", 240, 3015},
+                            {&Option3, "MasterCook 4.0 File (.mxp)", 600, 2655},
+                            {&Option2, "Kelvaro File (.qzw)", 960, 1695},
+                            {&Option4, "Meal Master", 1320, 2535}};
+  int tab = 2;
+  for (const Choice& c : choices) {
+    c.option->setCaption(c.caption);
+    c.option->move(240, c.top, c.width, 255);
+    c.option->setTabIndex(tab++);
+  }
+  Command2.setStyle(1);
+  Command2.setCaption("Export");
+  Command2.setDefault(true);
+  Command2.move(1920, 1680, 1575, 615);
+  Command2.setTabIndex(1);
+  Command1.setStyle(1);
+  Command1.setCaption("Cancel");
+  Command1.setCancel(true);
+  Command1.move(240, 1920, 975, 375);
+  Command1.setTabIndex(0);
+  Text1.setVisible(false);
+  Label3.setVisible(false);
+  Command2.onClick = [this] { Command2_Click(); };
+  Command1.onClick = [this] { Command1_Click(); };
+}
+
+void fraExport::Form_Load() {
+  CentreOnScreen(*this);
+  Option4.setVisible(false);
+  Option1.setValue(true);
+  Text1.setText("No");
+  Label3.setCaption("No");
+  Command1.setFocus();
+}
+
+bool fraExport::exportRecipes(RecipeFileFormat format, bool all) {
+  App& a = app();
+  std::string& lastFile = a.state<RecipeExportState>().lastFile;
+  const auto chosen = a.dialogs().saveFile({"Exporting Recipes", std::string(RecipeFileFilter(format)), {}, lastFile});
+  if (!chosen || chosen->empty()) {
+    Label3.setCaption("Yes");
+    return false;
+  }
+  lastFile = *chosen;
+  if (all) {
+    hide();
+    a.dialogs().msgBox("Recipe Export May Take Some Time, Please Be Patient");
+  }
+  // The file takes its name only when complete: a failure leaves the chosen
+  // file as it was.
+  return a.guard("Command2_Click", [&] {
+    Database& db = MainDatabase(a);
+    const std::vector<std::int64_t> ids = all ? AllRecipeIds(db) : ReadIdFile(a);
+    WriteFileWhole(a.folder().resolve(*chosen), RecipeExportBytes(db, format, ids));
+  });
+}
+
+// The first option selected picks the format; Meal-Master only for the
+// chosen recipes.
+void fraExport::Command2_Click() {
+  const bool all = Text1.text() != "No";
+  const struct {
+    OptionButton* option;
+    RecipeFileFormat format;
+    bool chosenOnly;
+  } writers[] = {{&Option1, RecipeFileFormat::MasterCook, false},
+                 {&Option2, RecipeFileFormat::Qzw, false},
+                 {&Option3, RecipeFileFormat::Mxp, false},
+                 {&Option4, RecipeFileFormat::MealMaster, true}};
+  bool written = false;
+  for (const auto& w : writers) {
+    if (!w.option->value() || (all && w.chosenOnly)) continue;
+    written = exportRecipes(w.format, all);
+    break;
+  }
+  if (written && Label3.caption() == "No") app().dialogs().msgBox("Recipe Export Complete");
+  unload();
+}
+
+void fraExport::Command1_Click() { unload(); }
+
+void fraExport::Form_QueryUnload(int& /*cancel*/, int /*unloadMode*/) { CloseDialog(app()); }
+
+}  // namespace kelvaro

@@ -1,0 +1,210 @@
+// The recipe record writer and the layouts of its four formats.
+#include "recipes/exchange/recipe_writers.h"
+
+#include "core/text_files.h"
+#include "platform/data/database.h"
+#include "platform/value/text.h"
+#include "recipes/exchange/unit_table.h"
+#include "recipes/fractions.h"
+
+namespace kelvaro {
+namespace {
+
+constexpr std::string_view kCrLf = "\r\n";
+constexpr std::string_view kTableHeading =
+    "\r\n\r\n"
+    "  Amount  Measure       Ingredient -- Preparation Method\r\n"
+    "--------  ------------  --------------------------------\r\n";
+// Five empty lines and the closing rule with its empty line.
+constexpr std::string_view kClosing = "\r\n\r\n\r\n\r\n\r\n                   - - - - - - - - - - - - - - - - - -\r\n\r\n";
+// The nutrition block after the closing, all figures zero.
+constexpr std::string_view kNutrition =
+    "Per Serving (excluding unknown items): 0 Calories; 0g Fat (0% calories from fat); 0g Protein; 0g "
+    "Carbohydrate; 0g Dietary Fiber; 0mg Cholesterol; 0mg Sodium.  Exchanges: 0 Grain(Starch); 0 Lean Meat; 0 "
+    "Fat; 0 Other Carbohydrates.\r\n\r\n\r\nNutr. Assoc. : 0 0 0 0 0 0 0 0 0\r\n\r\n";
+const std::string kClosingWithNutrition = std::string(kClosing) + std::string(kNutrition);
+
+// What a labelled header line carries.
+enum class HeaderValue { Author, Picture, ServingsFiveWide, Servings, Categories };
+struct HeaderLine {
+  std::string_view label;
+  HeaderValue value;
+};
+
+// Everything that differs between the formats.
+struct RecordLayout {
+  std::string_view banner;
+  std::string_view titleLabel;
+  bool emptyLineAfterTitle;
+  std::vector<HeaderLine> header;
+  std::string_view categorySeparator;
+  bool filledCategoriesOnly;  // else all eight places, empty ones too
+  std::string_view tableHeading;  // after the header lines, before the ingredient lines
+  std::int64_t amountWidth;
+  std::string_view amountGap;
+  std::int64_t unitWidth;
+  std::string_view unitGap;
+  std::string_view zeroAmount;  // written for an amount of "0" or none
+  bool mealMasterCodes;         // a unit word with a Meal-Master code is written as the code
+  std::string_view closing;     // after the directions and notes
+  bool windows1252;             // else UTF-8
+  std::string_view filter;
+};
+
+const RecordLayout& LayoutOf(RecipeFileFormat format) {
+  static const RecordLayout kQzw{"* Exported from Kelvaro *", "", true,
+                                 {{"Recipe By     : ", HeaderValue::Author},
+                                  {"Picture       : ", HeaderValue::Picture},
+                                  {"Serving Size  : ", HeaderValue::ServingsFiveWide},
+                                  {"Categories    : ", HeaderValue::Categories}},
+                                 ",", false, kTableHeading, 8, "  ", 12, "  ", "0", false, kClosingWithNutrition,
+                                 false, "Kelvaro Format (*.qzw)|*.qzw|"};
+  static const RecordLayout kMasterCook{"* Exported from MasterCook *", "", true,
+                                        {{"Recipe By     : ", HeaderValue::Author},
+                                         {"Serving Size  : ", HeaderValue::Servings},
+                                         {"Categories    : ", HeaderValue::Categories}},
+                                        "   ", false, kTableHeading, 8, "  ", 12, "  ", "", false, kClosing,
+                                        true, "Text Format (*.txt)|*.txt|"};
+  static const RecordLayout kMxp = [] {
+    RecordLayout l = kMasterCook;
+    l.closing = kClosingWithNutrition;
+    l.filter = "MasterCook 4 (*.mxp)|*.mxp|";
+    return l;
+  }();
+  static const RecordLayout kMealMaster{"---------- Recipe via Meal-Master (tm) v8.02", "      Title: ", false,
+                                        {{" Categories: ", HeaderValue::Categories},
+                                         {"      Yield: ", HeaderValue::Servings}},
+                                        ", ", true, kCrLf, 7, " ", 2, " ", "", true, "\r\n-----\r\n\r\n",
+                                        true, "Meal Master (tm) v8.02 (*.txt)|*.txt|"};
+  switch (format) {
+    case RecipeFileFormat::Qzw: return kQzw;
+    case RecipeFileFormat::MasterCook: return kMasterCook;
+    case RecipeFileFormat::Mxp: return kMxp;
+    case RecipeFileFormat::MealMaster: break;
+  }
+  return kMealMaster;
+}
+
+// Filled with blanks on the left to `width` characters; a longer text whole.
+void appendRight(std::string& out, std::string_view text, std::int64_t width) {
+  const std::int64_t n = Len(text);
+  if (n < width) out.append(static_cast<std::size_t>(width - n), ' ');
+  out += text;
+}
+
+// Cut to or filled on the right to `width` characters.
+std::string fixedWidth(std::string_view text, std::int64_t width) {
+  std::string out = Left(text, width);
+  out.append(static_cast<std::size_t>(width - Len(out)), ' ');
+  return out;
+}
+
+std::string categoryText(const RecordLayout& layout, const std::array<std::string, 8>& slots) {
+  std::string out = slots[0];
+  for (std::size_t i = 1; i < slots.size(); ++i) {
+    if (layout.filledCategoriesOnly && slots[i].empty()) continue;
+    (out += layout.categorySeparator) += slots[i];
+  }
+  return out;
+}
+
+std::string headerValue(const RecordLayout& layout, HeaderValue value, const ExportRecipe& r) {
+  switch (value) {
+    case HeaderValue::Author: return r.author;
+    case HeaderValue::Picture: return r.picture;
+    case HeaderValue::ServingsFiveWide: return fixedWidth(r.servings, 5) + " " + r.servingType;
+    case HeaderValue::Servings: return r.servings;
+    case HeaderValue::Categories: break;
+  }
+  return categoryText(layout, r.categories);
+}
+
+void appendLine(std::string& out, const RecordLayout& layout, const ExportRecipe::Line& line) {
+  std::string amount = Trim(FormatFractionExport(line.quantity));
+  if (amount.empty() || amount == "0") amount = layout.zeroAmount;
+  std::string unit = Trim(line.units);
+  if (layout.mealMasterCodes)
+    if (const std::string_view code = MealMasterCodeFor(unit); !code.empty()) unit = code;
+  appendRight(out, amount, layout.amountWidth);
+  out += layout.amountGap;
+  appendRight(out, unit, layout.unitWidth);
+  out += layout.unitGap;
+  (out += Trim(line.ingredients)) += kCrLf;
+}
+
+}  // namespace
+
+std::string RecipeRecordText(RecipeFileFormat format, const ExportRecipe& r) {
+  const RecordLayout& layout = LayoutOf(format);
+  std::string out;
+  out += kCrLf;
+  (out += layout.banner) += kCrLf;
+  out += kCrLf;
+  ((out += layout.titleLabel) += r.name) += kCrLf;
+  if (layout.emptyLineAfterTitle) out += kCrLf;
+  for (const HeaderLine& line : layout.header) ((out += line.label) += headerValue(layout, line.value, r)) += kCrLf;
+  out += layout.tableHeading;
+  for (const auto& line : r.lines) appendLine(out, layout, line);
+  out += kCrLf;
+  for (const auto& step : r.steps) (((out += step.number) += "   ") += step.text) += kCrLf;
+  if (!r.notes.empty()) (out += r.notes) += kCrLf;
+  out += layout.closing;
+  return out;
+}
+
+std::optional<ExportRecipe> ReadExportRecipe(Database& db, std::int64_t id) {
+  std::optional<ExportRecipe> recipe;
+  db.forEachRowView(
+      "SELECT Recipe, Recipeby, picturepath, Servings, ServingType, Notes, Categoryname, Categoryname2, "
+      "Categoryname3, Categoryname4, Categoryname5, Categoryname6, Categoryname7, Categoryname8 "
+      "FROM tblrecipedetails WHERE ID = ?",
+      {id}, [&](const Database::RowView& row) {
+        ExportRecipe& r = recipe.emplace();
+        r.name = row.text(0);
+        r.author = row.text(1);
+        r.picture = row.text(2);
+        r.servings = row[3].toTextOrEmpty();
+        r.servingType = row.text(4);
+        r.notes = row.text(5);
+        for (int c = 0; c < 8; ++c) r.categories[c] = row.text(6 + c);
+      });
+  if (!recipe) return recipe;
+  db.forEachRowView("SELECT Quantity, Units, Ingredients FROM tblingredients WHERE RecipeID = ? "
+                    "ORDER BY Steps, ingredientid",
+                    {id}, [&](const Database::RowView& row) {
+                      recipe->lines.push_back({row[0].toTextOrEmpty(), std::string(row.text(1)),
+                                               std::string(row.text(2))});
+                    });
+  db.forEachRowView("SELECT Steps, Directions FROM tbldirections WHERE RecipeID = ? ORDER BY Steps, directionsid",
+                    {id}, [&](const Database::RowView& row) {
+                      recipe->steps.push_back({row[0].toTextOrEmpty(), std::string(row.text(1))});
+                    });
+  return recipe;
+}
+
+std::vector<std::int64_t> AllRecipeIds(Database& db) {
+  std::vector<std::int64_t> ids;
+  db.forEachRowView("SELECT ID FROM tblrecipedetails ORDER BY ID", {},
+                    [&](const Database::RowView& row) { ids.push_back(row[0].toInt64()); });
+  return ids;
+}
+
+std::string RecipeExportText(Database& db, RecipeFileFormat format, const std::vector<std::int64_t>& ids) {
+  std::string out;
+  for (const std::int64_t id : ids)
+    if (const auto recipe = ReadExportRecipe(db, id)) out += RecipeRecordText(format, *recipe);
+  return out;
+}
+
+std::string RecipeExportBytes(Database& db, RecipeFileFormat format, const std::vector<std::int64_t>& ids) {
+  std::string text = RecipeExportText(db, format, ids);
+  return LayoutOf(format).windows1252 ? EncodeWindows1252OrUtf8(text) : text;
+}
+
+std::string QzwExportText(Database& db, const std::vector<std::int64_t>& ids) {
+  return RecipeExportText(db, RecipeFileFormat::Qzw, ids);
+}
+
+std::string_view RecipeFileFilter(RecipeFileFormat format) { return LayoutOf(format).filter; }
+
+}  // namespace kelvaro

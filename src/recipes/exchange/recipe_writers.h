@@ -1,0 +1,57 @@
+// The recipe files the book writes: its own .qzw text, MasterCook text,
+// MasterCook 4 (.mxp) and Meal-Master. One record writer; what differs
+// between the formats is a table of layouts (recipe_writers.cpp).
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace kelvaro {
+
+class Database;
+
+enum class RecipeFileFormat { Qzw, MasterCook, Mxp, MealMaster };
+
+// One recipe as the files carry it: the stored texts, a field without value
+// as empty text.
+struct ExportRecipe {
+  std::string name, author, picture, servings, servingType;
+  std::array<std::string, 8> categories;  // categoryname .. categoryname8
+  struct Line {
+    std::string quantity, units, ingredients;
+  };
+  std::vector<Line> lines;
+  struct Step {
+    std::string number, text;
+  };
+  std::vector<Step> steps;
+  std::string notes;
+};
+
+// The whole record of one recipe in that format, every line ending CR LF.
+std::string RecipeRecordText(RecipeFileFormat format, const ExportRecipe& recipe);
+
+// The recipe with that id as stored (lines and steps in their order);
+// nothing when no recipe has that id.
+std::optional<ExportRecipe> ReadExportRecipe(Database& db, std::int64_t id);
+
+// Every recipe id of the book, ascending.
+std::vector<std::int64_t> AllRecipeIds(Database& db);
+
+// The records of the recipes with these ids, in that order, as UTF-8 text;
+// an id whose recipe is gone is passed over.
+std::string RecipeExportText(Database& db, RecipeFileFormat format, const std::vector<std::int64_t>& ids);
+// The same in the bytes of its file: .qzw as UTF-8, the other formats in
+// Windows-1252 (UTF-8 behind a byte-order mark for text it can't hold).
+std::string RecipeExportBytes(Database& db, RecipeFileFormat format, const std::vector<std::int64_t>& ids);
+// The .qzw text of these recipes (the recipe text backup writes it too).
+std::string QzwExportText(Database& db, const std::vector<std::int64_t>& ids);
+
+// The save dialog's filter for the format ("Kelvaro Format (*.qzw)|*.qzw|").
+std::string_view RecipeFileFilter(RecipeFileFormat format);
+
+}  // namespace kelvaro

@@ -1,0 +1,32 @@
+// The recipe window's export commands: the selected recipes or all of them
+// handed to the export dialog, which the window stays disabled behind.
+#include "core/database/open_database.h"
+#include "platform/app/app.h"
+#include "recipes/recipe_window.h"
+
+namespace kelvaro {
+
+void RecipeWindow::bindExportCommands() {
+  mnuExport.onClick = [this] { mnuExport_Click(); };
+  mnuExportAll.onClick = [this] { mnuExportAll_Click(); };
+  mnuPExport.onClick = [this] { mnuPExport_Click(); };
+}
+
+// Nothing without a selection; else "recipeid.txt" lists the selected
+// recipes for the dialog, which reads it in chosen mode.
+void RecipeWindow::mnuExport_Click() {
+  if (lstRecipeList.selCount() < 1) return;
+  if (!app().guard("mnuExport_Click", [&] { WriteSelectedRecipeIds(); })) return;
+  if (Form* dialog = showTool("fraExport")) dialog->control("Text1").set("Text", "No");
+}
+
+void RecipeWindow::mnuExportAll_Click() {
+  if (Form* dialog = showTool("fraExport")) dialog->control("Text1").set("Text", "Yes");
+}
+
+void RecipeWindow::mnuPExport_Click() {
+  mnuExport_Click();
+  CloseMainDatabase(app());
+}
+
+}  // namespace kelvaro
