@@ -1,0 +1,102 @@
+// The recipe files byte for byte against golden files (a zero amount, a long
+// measure, categories in slots 1 and 3, no author, text outside ASCII, two
+// records, an id whose recipe is gone), and the record's column rules.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include "fixtures/shop_app.h"
+#include "recipes/exchange/recipe_writers.h"
+
+namespace kelvaro {
+namespace {
+
+class RecipeWriters : public ::testing::Test {
+ protected:
+  RecipeWriters() {
+    shop_.db().executeScript(
+        "INSERT INTO tblrecipedetails (ID, RecipeID, Recipe, picturepath, Servings, ServingType, Categoryname, "
+        "Categoryname3, Notes) VALUES (1, '1', 'Pumpkin Purée', 'pumpkin.jpg', 4, 'Bowls', 'Soups', 'Winter', "
+        "'Serve hot.' || char(13, 10) || 'Keeps two days.');"
+        "INSERT INTO tblingredients (RecipeID, Steps, Quantity, Units, Ingredients) VALUES "
+        "(1, 1, 2, 'Cups', 'Pumpkin -- cubed'), (1, 2, 0, 'pinch', 'Salt'), "
+        "(1, 3, 1.5, 'tablespoonfuls', ' Butter '), (1, 4, 0.3333333, 'tsp', 'Nutmeg'), (1, 5, 12.875, '', 'Eggs');"
+        "INSERT INTO tbldirections (RecipeID, Steps, Directions) VALUES (1, 2, 'Blend with stock.'), "
+        "(1, 1, 'Roast the pumpkin.');"
+        "INSERT INTO tblrecipedetails (ID, RecipeID, Recipe, Recipeby, Servings) VALUES (2, '2', 'Toast', 'Ann', "
+        "100.25);");
+  }
+  // The file of recipes 1 and 2, with a gone id between them.
+  std::string file(RecipeFileFormat format) { return RecipeExportBytes(shop_.db(), format, {1, 99, 2}); }
+
+  testing::ShopApp shop_;
+};
+
+std::string Golden(const std::string& name) {
+  std::ifstream in(std::filesystem::path(KELVARO_TESTS_DIR) / "recipes/golden" / name, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+TEST_F(RecipeWriters, EachFormatByteForByte) {
+  const struct {
+    RecipeFileFormat format;
+    const char* golden;
+  } cases[] = {{RecipeFileFormat::Qzw, "export_two.qzw"},
+               {RecipeFileFormat::MasterCook, "export_two_mastercook.txt"},
+               {RecipeFileFormat::Mxp, "export_two.mxp"},
+               {RecipeFileFormat::MealMaster, "export_two_mealmaster.txt"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.golden);
+    const std::string actual = file(c.format);
+    std::ofstream(std::filesystem::current_path() / (std::string(c.golden) + ".actual"), std::ios::binary) << actual;
+    EXPECT_EQ(actual, Golden(c.golden));
+  }
+}
+
+// The own format is UTF-8; the other programs' files Windows-1252.
+TEST_F(RecipeWriters, EncodingByFormat) {
+  EXPECT_NE(file(RecipeFileFormat::Qzw).find("Pumpkin Pur\xC3\xA9" "e\r\n"), std::string::npos);
+  for (auto format : {RecipeFileFormat::MasterCook, RecipeFileFormat::Mxp, RecipeFileFormat::MealMaster})
+    EXPECT_NE(file(format).find("Pumpkin Pur\xE9" "e\r\n"), std::string::npos);
+}
+
+// "All" takes every recipe in id order; no ids, or none left, give an empty file.
+TEST_F(RecipeWriters, AllInIdOrderAndEmptyLists) {
+  shop_.db().execute("INSERT INTO tblrecipedetails (ID, RecipeID, Recipe) VALUES (7, '7', 'Aioli')");
+  EXPECT_EQ(AllRecipeIds(shop_.db()), (std::vector<std::int64_t>{1, 2, 7}));
+  EXPECT_EQ(RecipeExportBytes(shop_.db(), RecipeFileFormat::Qzw, {}), "");
+  EXPECT_EQ(RecipeExportBytes(shop_.db(), RecipeFileFormat::MealMaster, {99}), "");
+  EXPECT_EQ(QzwExportText(shop_.db(), {1, 99, 2}), file(RecipeFileFormat::Qzw));
+}
+
+// One ingredient line per format: amount and measure columns, the zero
+// amount, the Meal-Master unit code, a long amount moving the rest right.
+TEST(RecipeRecord, IngredientColumns) {
+  const struct {
+    RecipeFileFormat format;
+    ExportRecipe::Line line;
+    const char* expected;
+  } cases[] = {
+      {RecipeFileFormat::Qzw, {"2", "Cups", "Flour"}, "       2          Cups  Flour"},
+      {RecipeFileFormat::Qzw, {"0", "pinch", "Salt"}, "       0         pinch  Salt"},
+      {RecipeFileFormat::Qzw, {"", "", "Eggs"}, "       0                Eggs"},
+      {RecipeFileFormat::Qzw, {"1234567.5", "lb", "Beef"}, "1234567  1/2            lb  Beef"},
+      {RecipeFileFormat::MasterCook, {"0", "pinch", "Salt"}, "                 pinch  Salt"},
+      {RecipeFileFormat::Mxp, {"1.5", "a very long unit", "Oil"}, "  1  1/2  a very long unit  Oil"},
+      {RecipeFileFormat::MealMaster, {"2", "Cups", "Flour"}, "      2  c Flour"},
+      {RecipeFileFormat::MealMaster, {"0", "", "Salt"}, "           Salt"},
+      {RecipeFileFormat::MealMaster, {"0.25", "tablespoonfuls", "Oil"}, "    1/4 tablespoonfuls Oil"},
+  };
+  for (const auto& c : cases) {
+    ExportRecipe r;
+    r.lines = {c.line};
+    const std::string record = RecipeRecordText(c.format, r);
+    EXPECT_NE(record.find(std::string("\r\n") + c.expected + "\r\n"), std::string::npos) << c.expected << "\n"
+                                                                                           << record;
+  }
+}
+
+}  // namespace
+}  // namespace kelvaro
