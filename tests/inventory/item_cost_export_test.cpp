@@ -1,0 +1,89 @@
+// The item cost export: the list's rows as the grid shows them, byte for
+// byte against a golden file, read back by the list's own import, and a
+// cancelled or failed save that leaves the file alone.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include "core/system_forms.h"
+#include "core/text_files.h"
+#include "fixtures/shop_app.h"
+#include "inventory/fraExportIngreds.h"
+#include "inventory/fraIngredients.h"
+#include "inventory/item_cost_import.h"
+
+namespace kelvaro {
+namespace {
+
+class ItemCostExport : public ::testing::Test {
+ protected:
+  ItemCostExport() {
+    PrepareSystem(t.app());
+    t.db().execute(
+        "INSERT INTO tblingredlist (ingredid, ItemID, ingredientlist, UnitSpec, ParUnit, UnitPrice, Cost, Unit) "
+        "VALUES ('0', 'f-1', 'flour, all purpose', '50 lbs', 'bag', 20, 0.4, 'lb'), "
+        "('0', 's-2', 'sugar', '10 \"kg\"', 'sack', 0, NULL, 'kg, fine'), "
+        "('0', 'rcp', 'stock (Recipe)', '', '', 0, 0, 'qt')");
+    t.db().execute("UPDATE tblingredlist SET ingredid = CAST(ID AS TEXT) WHERE ingredid = '0'");
+    t.closeDb();
+  }
+  // The list window open with the export dialog over it; the save dialog
+  // answered with `path`, Export pressed.
+  fraIngredients& exportTo(const std::string& path) {
+    auto& list = t.app().forms().get<fraIngredients>();
+    list.show();
+    list.mnExport.userClick();
+    t.dialogs().choose(path);
+    t.app().forms().get<fraExportIngreds>().Command1.press();
+    return list;
+  }
+  std::filesystem::path file() const { return t.path() / "costs.csv"; }
+
+  testing::ShopApp t;
+};
+
+TEST_F(ItemCostExport, WritesTheListedRowsAndReadsBack) {
+  fraIngredients& list = exportTo(file().string());
+  EXPECT_FALSE(t.app().forms().isLoaded<fraExportIngreds>());
+  EXPECT_TRUE(list.enabled());
+  const std::string bytes = ReadFileBytes(file());
+  std::ifstream golden(std::filesystem::path(KELVARO_TESTS_DIR) / "inventory/golden/item_costs.csv", std::ios::binary);
+  std::ofstream(std::filesystem::current_path() / "item_costs.csv.actual", std::ios::binary) << bytes;
+  EXPECT_EQ(bytes, std::string(std::istreambuf_iterator<char>(golden), std::istreambuf_iterator<char>()));
+
+  // Into an empty list through the import, then out again: the same file.
+  testing::ShopApp other;
+  PrepareSystem(other.app());
+  const ItemCostFile read = ReadItemCostFile(bytes);
+  EXPECT_TRUE(read.skipped.empty());
+  EXPECT_EQ(WriteItemCosts(other.db(), read.lines), 3);
+  other.closeDb();
+  auto& otherList = other.app().forms().get<fraIngredients>();
+  otherList.show();
+  otherList.mnExport.userClick();
+  other.dialogs().choose((other.path() / "again.csv").string());
+  other.app().forms().get<fraExportIngreds>().Command1.press();
+  // The import stores an empty cost as zero.
+  std::string expected = bytes;
+  expected.replace(expected.find("sack,.00,0,"), 11, "sack,.00,.00,");
+  EXPECT_EQ(ReadFileBytes(other.path() / "again.csv"), expected);
+}
+
+// A cancelled save writes nothing and says nothing; a save that can't be
+// written shows "Error Reporting" and leaves what stood under that name.
+TEST_F(ItemCostExport, CancelOrFailureLeavesTheFile) {
+  exportTo("");
+  EXPECT_FALSE(std::filesystem::exists(file()));
+  EXPECT_TRUE(t.dialogs().messages().empty());
+  std::filesystem::create_directory(file());
+  exportTo(file().string());
+  EXPECT_TRUE(std::filesystem::is_directory(file()));
+  ASSERT_EQ(t.dialogs().messages().size(), 1u);
+  EXPECT_EQ(t.dialogs().messages()[0].title, "Error Reporting");
+  EXPECT_TRUE(t.app().forms().get<fraIngredients>().enabled());
+}
+
+}  // namespace
+}  // namespace kelvaro
