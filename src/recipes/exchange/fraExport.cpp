@@ -11,7 +11,7 @@ namespace kelvaro {
 
 fraExport::fraExport() : Form("fraExport") {
   setCaption("Export Format Selector");
-  move(0, 0, 3900, 2445);  // client area 260 x 163 pixels
+  move(0, 0, 4020, 2955);  // client area 260 x 163 pixels
   struct Choice {
     OptionButton* option;
     const char* caption;
@@ -19,7 +19,7 @@ fraExport::fraExport() : Form("fraExport") {
   };
   const Choice choices[] = {{&Option1, "MasterCook File (.txt)", 240, 3015},
                             {&Option3, "MasterCook 4.0 File (.mxp)", 600, 2655},
-                            {&Option2, "Kelvaro File (.qzw)", 960, 1695},
+                            {&Option2, "Kelvaro File (.qzw)", 960, 1815},
                             {&Option4, "Meal Master", 1320, 2535}};
   int tab = 2;
   for (const Choice& c : choices) {
