@@ -1,9 +1,5 @@
 // The item cost export through the real widgets: the list's Tools menu entry,
 // Export pressed with the mouse; a screenshot of the dialog.
-#include <QAction>
-#include <QMenu>
-#include <QMenuBar>
-
 #include "core/text_files.h"
 #include "inventory/fraExportIngreds.h"
 #include "inventory/fraIngredients.h"
@@ -20,23 +16,11 @@ class ExportIngredsUi : public ShopWindows {
         "VALUES ('0', '11', 'rye flour', '25 lbs', 'bag', 10, 0.4, 'lb')");
     closeDb();
   }
-  static QAction* entry(const QList<QAction*>& actions, const QString& text) {
-    for (QAction* a : actions) {
-      if (a->text().remove('&') == text) return a;
-      if (a->menu())
-        if (QAction* inner = entry(a->menu()->actions(), text)) return inner;
-    }
-    return nullptr;
-  }
 };
 
 TEST_F(ExportIngredsUi, WritesTheListedItems) {
   auto& list = show<fraIngredients>();
-  QAction* exportEntry = entry(window(list)->menuBar()->actions(), "Ingredient format (Can be imported back)");
-  ASSERT_NE(exportEntry, nullptr);
-  exportEntry->trigger();
-  settle();
-  auto* dialog = app().forms().find<fraExportIngreds>();
+  auto* dialog = openFromMenu<fraExportIngreds>(list, "Ingredient format (Can be imported back)");
   ASSERT_NE(dialog, nullptr);
   ASSERT_NE(window(*dialog), nullptr);
   EXPECT_FALSE(list.enabled());

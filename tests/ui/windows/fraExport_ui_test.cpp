@@ -1,10 +1,7 @@
 // The recipe export through the real widgets: two recipes picked with the
 // mouse (Ctrl for the second), File > Export, the own format chosen, Export
 // pressed; a screenshot of the dialog.
-#include <QAction>
 #include <QListWidget>
-#include <QMenu>
-#include <QMenuBar>
 #include <QRadioButton>
 
 #include "core/text_files.h"
@@ -25,28 +22,17 @@ class ExportUi : public ShopWindows {
         "(1, 1, 6, 'Ea.', 'apples'), (3, 1, 0.75, 'Cups', 'cornmeal');");
     closeDb();
   }
-  QAction* fileEntry(RecipeWindow& w, const QString& text) {
-    for (QAction* menu : window(w)->menuBar()->actions())
-      if (menu->text().remove('&') == "File" && menu->menu())
-        for (QAction* a : menu->menu()->actions())
-          if (a->text().remove('&').section('\t', 0, 0) == text) return a;
-    return nullptr;
-  }
 };
 
 TEST_F(ExportUi, ExportsTheSelectedRecipes) {
   auto& recipes = dynamic_cast<RecipeWindow&>(show("frmMain2"));
   auto* list = widget<QListWidget>(recipes.lstRecipeList);
   ASSERT_NE(list, nullptr);
-  QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(0)).center());
+  clickEntry(recipes.lstRecipeList, 0);
   QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::ControlModifier,
                     list->visualItemRect(list->item(2)).center());
   ASSERT_EQ(recipes.lstRecipeList.selCount(), 2);
-  QAction* exportEntry = fileEntry(recipes, "Export");
-  ASSERT_NE(exportEntry, nullptr);
-  exportEntry->trigger();
-  settle();
-  auto* dialog = app().forms().find<fraExport>();
+  auto* dialog = openFromMenu<fraExport>(recipes, "Export");
   ASSERT_NE(dialog, nullptr);
   ASSERT_NE(window(*dialog), nullptr);
   EXPECT_FALSE(recipes.enabled());

@@ -156,7 +156,7 @@ QString ShopFrontEnd::saveScreenshot(const Form& form, const QString& name) {
 namespace {
 QAction* FindAction(const QList<QAction*>& actions, const QString& text) {
   for (QAction* a : actions) {
-    if (a->text().remove('&') == text) return a;
+    if (a->text().remove('&').section('\t', 0, 0) == text) return a;  // the shortcut shown after a tab
     if (a->menu())
       if (QAction* inner = FindAction(a->menu()->actions(), text)) return inner;
   }

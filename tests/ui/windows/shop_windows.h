@@ -92,8 +92,8 @@ class ShopFrontEnd : public kelvaro::testing::ShopApp {
   // name unless given, may hold a folder) under the working folder (the
   // test's build folder under ctest); returns the file.
   QString saveScreenshot(const Form& form, const QString& name = {});
-  // The action of the menu bar item with this caption ("&" ignored), found
-  // in every menu of the form's window; null when there is none.
+  // The action of the menu bar item with this caption ("&" and the shortcut
+  // ignored), found in every menu of the form's window; null when none.
   QAction* menuAction(const Form& form, const QString& caption) const;
   // Chooses that menu item and returns the window it opened (null when the
   // item or the window is missing).
