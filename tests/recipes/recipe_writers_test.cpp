@@ -62,10 +62,14 @@ TEST_F(RecipeWriters, EncodingByFormat) {
     EXPECT_NE(file(format).find("Pumpkin Pur\xE9" "e\r\n"), std::string::npos);
 }
 
-// "All" takes every recipe in id order; no ids, or none left, give an empty file.
+// "All" takes every recipe in id order, ids past 16 bits too; no ids, or
+// none left, give an empty file.
 TEST_F(RecipeWriters, AllInIdOrderAndEmptyLists) {
-  shop_.db().execute("INSERT INTO tblrecipedetails (ID, RecipeID, Recipe) VALUES (7, '7', 'Aioli')");
-  EXPECT_EQ(AllRecipeIds(shop_.db()), (std::vector<std::int64_t>{1, 2, 7}));
+  shop_.db().execute("INSERT INTO tblrecipedetails (ID, RecipeID, Recipe) VALUES (3000000000, '3000000000', 'Aioli'), "
+                     "(7, '7', 'Dip')");
+  EXPECT_EQ(AllRecipeIds(shop_.db()), (std::vector<std::int64_t>{1, 2, 7, 3000000000}));
+  EXPECT_NE(RecipeExportBytes(shop_.db(), RecipeFileFormat::MealMaster, {3000000000}).find("Title: Aioli\r\n"),
+            std::string::npos);
   EXPECT_EQ(RecipeExportBytes(shop_.db(), RecipeFileFormat::Qzw, {}), "");
   EXPECT_EQ(RecipeExportBytes(shop_.db(), RecipeFileFormat::MealMaster, {99}), "");
   EXPECT_EQ(QzwExportText(shop_.db(), {1, 99, 2}), file(RecipeFileFormat::Qzw));
