@@ -1,8 +1,8 @@
 // Benchmarks of the recipe exports on the busy year's recipe book (50,000
 // recipes of 40 ingredient lines and 5 steps): the whole book as one file in
 // the own format and in Meal-Master, against the raw queries over the same
-// rows (every id in order, then each recipe's row, lines and steps, every
-// column read).
+// rows in one read transaction, as the export reads them (every id in order,
+// then each recipe's row, lines and steps, every column read).
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
@@ -57,6 +57,7 @@ void BM_ExportAllRecipesRawSql(benchmark::State& state) {
   long long bytes = 0;
   std::int64_t recipes = 0;
   for (auto _ : state) {
+    sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr);
     std::vector<sqlite3_int64> all;
     while (sqlite3_step(ids) == SQLITE_ROW) all.push_back(sqlite3_column_int64(ids, 0));
     sqlite3_reset(ids);
@@ -70,6 +71,7 @@ void BM_ExportAllRecipesRawSql(benchmark::State& state) {
           }
         sqlite3_reset(s);
       }
+    sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
     recipes = static_cast<std::int64_t>(all.size());
   }
   benchmark::DoNotOptimize(bytes);

@@ -132,11 +132,7 @@ void appendLine(std::string& out, const RecordLayout& layout, const ExportRecipe
   (out += Trim(line.ingredients)) += kCrLf;
 }
 
-}  // namespace
-
-std::string RecipeRecordText(RecipeFileFormat format, const ExportRecipe& r) {
-  const RecordLayout& layout = LayoutOf(format);
-  std::string out;
+void appendRecord(std::string& out, const RecordLayout& layout, const ExportRecipe& r) {
   out += kCrLf;
   (out += layout.banner) += kCrLf;
   out += kCrLf;
@@ -149,6 +145,13 @@ std::string RecipeRecordText(RecipeFileFormat format, const ExportRecipe& r) {
   for (const auto& step : r.steps) (((out += step.number) += "   ") += step.text) += kCrLf;
   if (!r.notes.empty()) (out += r.notes) += kCrLf;
   out += layout.closing;
+}
+
+}  // namespace
+
+std::string RecipeRecordText(RecipeFileFormat format, const ExportRecipe& recipe) {
+  std::string out;
+  appendRecord(out, LayoutOf(format), recipe);
   return out;
 }
 
@@ -172,7 +175,8 @@ std::optional<ExportRecipe> ReadExportRecipe(Database& db, std::int64_t id) {
   db.forEachRowView("SELECT Quantity, Units, Ingredients FROM tblingredients WHERE RecipeID = ? "
                     "ORDER BY Steps, ingredientid",
                     {id}, [&](const Database::RowView& row) {
-                      recipe->lines.push_back({row[0].toTextOrEmpty(), std::string(row.text(1)),
+                      // The stored number's text only feeds the fraction formatter.
+                      recipe->lines.push_back({std::string(row.text(0)), std::string(row.text(1)),
                                                std::string(row.text(2))});
                     });
   db.forEachRowView("SELECT Steps, Directions FROM tbldirections WHERE RecipeID = ? ORDER BY Steps, directionsid",
@@ -189,10 +193,15 @@ std::vector<std::int64_t> AllRecipeIds(Database& db) {
   return ids;
 }
 
+// One read transaction: the file shows the book at one moment, even while
+// other terminals write.
 std::string RecipeExportText(Database& db, RecipeFileFormat format, const std::vector<std::int64_t>& ids) {
+  const RecordLayout& layout = LayoutOf(format);
+  Database::Transaction snapshot(db);
   std::string out;
   for (const std::int64_t id : ids)
-    if (const auto recipe = ReadExportRecipe(db, id)) out += RecipeRecordText(format, *recipe);
+    if (const auto recipe = ReadExportRecipe(db, id)) appendRecord(out, layout, *recipe);
+  snapshot.commit();
   return out;
 }
 
