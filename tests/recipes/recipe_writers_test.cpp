@@ -75,6 +75,15 @@ TEST_F(RecipeWriters, AllInIdOrderAndEmptyLists) {
   EXPECT_EQ(QzwExportText(shop_.db(), {1, 99, 2}), file(RecipeFileFormat::Qzw));
 }
 
+// The export's read leaves a caller's transaction able to commit.
+TEST_F(RecipeWriters, ReadsInsideACallersTransaction) {
+  Database::Transaction outer(shop_.db());
+  EXPECT_EQ(QzwExportText(shop_.db(), {1, 99, 2}), file(RecipeFileFormat::Qzw));
+  shop_.db().execute("INSERT INTO tblrecipedetails (ID, RecipeID, Recipe) VALUES (5, '5', 'Dip')");
+  outer.commit();
+  EXPECT_EQ(shop_.text("SELECT Recipe FROM tblrecipedetails WHERE ID = 5"), "Dip");
+}
+
 // One ingredient line per format: amount and measure columns, the zero
 // amount, the Meal-Master unit code, a long amount moving the rest right.
 TEST(RecipeRecord, IngredientColumns) {

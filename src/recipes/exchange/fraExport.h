@@ -39,7 +39,8 @@ class fraExport : public Form {
   bool exportRecipes(RecipeFileFormat format, bool all);
 };
 
-// The file name the recipe exports last chose, proposed at the next export.
+// The file name last chosen in the recipe window's save dialog, proposed at
+// its next use: the recipe exports and the item cost export share it.
 struct RecipeExportState {
   std::string lastFile;
 };
