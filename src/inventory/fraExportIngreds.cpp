@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/centre_on_screen.h"
+#include "core/design_table.h"
 #include "core/dialog_close.h"
 #include "core/text_files.h"
 #include "inventory/fraIngredients.h"
@@ -17,23 +18,19 @@ namespace kelvaro {
 fraExportIngreds::fraExportIngreds() : Form("fraExportIngreds") {
   setCaption("Exporting Ingredients");
   move(0, 0, 5295, 2685);
-  Label2.setCaption("NOTE:");
-  Label2.setFontBold(true);
-  Label2.move(240, 240, 975, 255);
-  Label1.setCaption(
-      "You are about to export Only the filtered Items, to export ALL items select \"No Filter\" click on the filter "
-      "button and proceed with export.");
-  Label1.move(240, 540, 4695, 855);
-  Command2.setStyle(1);
-  Command2.setCaption("Cancel");
-  Command2.setCancel(true);
-  Command2.move(240, 1560, 1335, 495);
-  Command2.setTabIndex(1);
-  Command1.setStyle(1);
-  Command1.setCaption("Export");
+  const DesignRow design[] = {
+      {&Command1, nullptr, 0, 3600, 1560, 1335, 495, "Export", 8.25, false},
+      {&Command2, nullptr, 0, 240, 1560, 1335, 495, "Cancel", 8.25, false},
+      {&Label2, nullptr, 0, 240, 240, 975, 255, "NOTE:", 8.25, true},
+      {&Label1, nullptr, 0, 240, 540, 4695, 855,
+       "You are about to export Only the filtered Items, to export ALL items select \"No Filter\" click on the "
+       "filter button and proceed with export.",
+       8.25, false},
+  };
+  ApplyDesign(design);
+  for (CommandButton* b : {&Command1, &Command2}) b->setStyle(1);
   Command1.setDefault(true);
-  Command1.move(3600, 1560, 1335, 495);
-  Command1.setTabIndex(0);
+  Command2.setCancel(true);
   Command1.onClick = [this] { Command1_Click(); };
   Command2.onClick = [this] { Command2_Click(); };
 }

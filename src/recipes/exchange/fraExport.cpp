@@ -2,6 +2,7 @@
 #include "recipes/exchange/fraExport.h"
 
 #include "core/centre_on_screen.h"
+#include "core/design_table.h"
 #include "core/database/open_database.h"
 #include "core/dialog_close.h"
 #include "core/text_files.h"
@@ -12,33 +13,23 @@ namespace kelvaro {
 fraExport::fraExport() : Form("fraExport") {
   setCaption("Export Format Selector");
   move(0, 0, 4020, 2955);  // client area 260 x 163 pixels
-  struct Choice {
-    OptionButton* option;
-    const char* caption;
-    int top, width;
+  // In tab order: Cancel, Export, the options; the mode and the cancel
+  // marker are hidden holders.
+  const DesignRow design[] = {
+      {&Command1, nullptr, 0, 240, 1920, 975, 375, "Cancel", 8.25, false},
+      {&Command2, nullptr, 0, 1920, 1680, 1575, 615, "Export", 8.25, false},
+      {&Option1, nullptr, 0, 240, 240, 3015, 255, "MasterCook File (.txt)", 8.25, false},
+      {&Option3, nullptr, 0, 240, 600, 2655, 255, "MasterCook 4.0 File (.mxp)", 8.25, false},
+      {&Option2, nullptr, 0, 240, 960, 1815, 255, "Kelvaro File (.qzw)", 8.25, false},
+      {&Option4, nullptr, 0, 240, 1320, 2535, 255, "Meal Master", 8.25, false},
+      {&Text1, nullptr, 0, 0, 0, 0, 0, nullptr, 8.25, false},
+      {&Label3, nullptr, 0, 0, 0, 0, 0, nullptr, 8.25, false},
   };
-  const Choice choices[] = {{&Option1, "MasterCook File (.txt)", 240, 3015},
-                            {&Option3, "MasterCook 4.0 File (.mxp)", 600, 2655},
-                            {&Option2, "Kelvaro File (.qzw)", 960, 1815},
-                            {&Option4, "Meal Master", 1320, 2535}};
-  int tab = 2;
-  for (const Choice& c : choices) {
-    c.option->setCaption(c.caption);
-    c.option->move(240, c.top, c.width, 255);
-    c.option->setTabIndex(tab++);
-  }
-  Command2.setStyle(1);
-  Command2.setCaption("Export");
-  Command2.setDefault(true);
-  Command2.move(1920, 1680, 1575, 615);
-  Command2.setTabIndex(1);
+  ApplyDesign(design);
   Command1.setStyle(1);
-  Command1.setCaption("Cancel");
   Command1.setCancel(true);
-  Command1.move(240, 1920, 975, 375);
-  Command1.setTabIndex(0);
-  Text1.setVisible(false);
-  Label3.setVisible(false);
+  Command2.setStyle(1);
+  Command2.setDefault(true);
   Command2.onClick = [this] { Command2_Click(); };
   Command1.onClick = [this] { Command1_Click(); };
 }
