@@ -84,6 +84,24 @@ TEST_F(RecipeWriters, ReadsInsideACallersTransaction) {
   EXPECT_EQ(shop_.text("SELECT Recipe FROM tblrecipedetails WHERE ID = 5"), "Dip");
 }
 
+// Header lines per format: servings cut or padded to 5 only in the own
+// format, categories in all eight places or only the filled ones.
+TEST(RecipeRecord, HeaderLines) {
+  ExportRecipe soup;
+  soup.servings = std::string("12");
+  soup.categories = {"", "Soups", "", "", "", "", "", "Cold"};
+  const struct {
+    RecipeFileFormat format;
+    const char* expected;
+  } cases[] = {
+      {RecipeFileFormat::Qzw, "Serving Size  : 12    \r\nCategories    : ,Soups,,,,,,Cold\r\n"},
+      {RecipeFileFormat::MasterCook, "Serving Size  : 12\r\nCategories    :    Soups                  Cold\r\n"},
+      {RecipeFileFormat::MealMaster, " Categories: , Soups, Cold\r\n      Yield: 12\r\n"},
+  };
+  for (const auto& c : cases)
+    EXPECT_NE(RecipeRecordText(c.format, soup).find(c.expected), std::string::npos) << c.expected;
+}
+
 // One ingredient line per format: amount and measure columns, the zero
 // amount, the Meal-Master unit code, a long amount moving the rest right.
 TEST(RecipeRecord, IngredientColumns) {
