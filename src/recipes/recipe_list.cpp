@@ -80,7 +80,6 @@ void RecipeWindow::lstRecipeList_MouseDown(int button) {
   if (button == keys::kRightButton) popupMenu(mnuPRecipe);
 }
 
-// Adds a recipe without a name, which sorts first and is shown by View All.
 void RecipeWindow::WriteSelectedRecipeIds() {
   std::vector<std::int64_t> ids;
   for (int i = 0; i < lstRecipeList.listCount(); ++i)
@@ -88,6 +87,7 @@ void RecipeWindow::WriteSelectedRecipeIds() {
   WriteIdFile(app(), ids);
 }
 
+// Adds a recipe without a name, which sorts first and is shown by View All.
 void RecipeWindow::Label6_Click() {
   App& a = app();
   if (!a.guard("Label6_Click", [&] { AddNewRecipeRecord(MainDatabase(a)); })) return;
