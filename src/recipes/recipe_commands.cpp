@@ -17,12 +17,13 @@ void RecipeWindow::bindCommands() {
   mnuPlate.onClick = [this] { mnuPlate_Click(); };
   Calc.onClick = [this] { Calc_Click(); };
   Calculator.onClick = [this] { Calculator_Click(); };
+  Import.onClick = [this] { Import_Click(); };
   // The windows the menus open as tools: each enables every window again
   // when it closes.
   const std::pair<Menu*, const char*> tools[] = {
       {&mnuCurrency, "fraCurrency"}, {&Ingredients, "fraIngredients"},  {&Units, "fraUnits"},
       {&Substitutions, "fraSubstitutions"}, {&mnumeal, "fraMeal"}, {&mnuGlossary, "fraGlossary"},
-      {&mnuFind, "fraFind"},
+      {&mnuFind, "fraFind"}, {&mnuDuplicates, "fraDuplicates"},
   };
   for (const auto& [menu, formName] : tools) menu->onClick = [this, name = formName] { showTool(name); };
   bindCostingCommands();

@@ -9,6 +9,7 @@
 #include "recipes/fraAdvanced.h"
 #include "recipes/fraConverter.h"
 #include "recipes/fraDirections.h"
+#include "recipes/fraDuplicates.h"
 #include "recipes/fraEditCategories.h"
 #include "recipes/fraEditCategory.h"
 #include "recipes/fraEditIngredient.h"
@@ -22,6 +23,7 @@
 #include "recipes/frmRecipeDisplay.h"
 #include "recipes/meals/fraMeal.h"
 #include "recipes/meals/fraMealHeading.h"
+#include "recipes/recipe_import.h"
 #include "recipes/recipe_window.h"
 
 namespace kelvaro {
@@ -46,7 +48,9 @@ void RegisterRecipeForms(FormRegistry& registry) {
   registry.add<fraMeal>("fraMeal");
   registry.add<fraMealHeading>("fraMealHeading");
   registry.add<fraExport>("fraExport");
+  registry.add<fraDuplicates>("fraDuplicates");
   if (App* app = registry.app()) {
+    app->state<RecipeImportState>();
     app->state<ItemPickerRefills>().LoadIngredientEditor = [](App& a) {
       if (auto* editor = a.forms().find<fraEditIngredient>()) editor->LoadIngredientEditor();
     };

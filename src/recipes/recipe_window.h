@@ -238,6 +238,9 @@ class RecipeWindow : public Form {
   void mnuExportAll_Click();
   void mnuPExport_Click();
   void mnuDeleteAll_Click();
+  // The recipe import, refused while recipes named "... - New" are left
+  // (recipe_import.cpp).
+  void Import_Click();
   void mnuRestoreDefault_Click();
   void mnuRemoveCategory_Click();
   void mnuRemoveMethods_Click();

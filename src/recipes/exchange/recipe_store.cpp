@@ -55,16 +55,18 @@ std::int64_t StoreImportedRecipe(Database& db, const ImportedRecipe& recipe) {
   return id;
 }
 
-RecipeImport StoreRecipeRecords(Database& db, const std::vector<ReadRecipeRecord>& records) {
+RecipeImport StoreRecipeRecords(Database& db, const std::vector<ReadRecipeRecord>& records, std::string* storing) {
   RecipeImport result;
   Database::Transaction t(db);
   for (const ReadRecipeRecord& record : records) {
     if (record.recipe) {
+      if (storing) *storing = record.recipe->name;
       result.ids.push_back(StoreImportedRecipe(db, *record.recipe));
     } else {
       result.problems.push_back("Recipe " + std::to_string(record.place) + ": " + record.reason);
     }
   }
+  if (storing) storing->clear();
   t.commit();
   return result;
 }

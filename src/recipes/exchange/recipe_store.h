@@ -53,7 +53,9 @@ struct RecipeImport {
 std::int64_t StoreImportedRecipe(Database& db, const ImportedRecipe& recipe);
 
 // Stores every readable record in one transaction and lists the others; a
-// failing write raises and stores nothing.
-RecipeImport StoreRecipeRecords(Database& db, const std::vector<ReadRecipeRecord>& records);
+// failing write raises and stores nothing (`storing`, when given, then
+// names the recipe being stored).
+RecipeImport StoreRecipeRecords(Database& db, const std::vector<ReadRecipeRecord>& records,
+                                std::string* storing = nullptr);
 
 }  // namespace kelvaro

@@ -1,0 +1,38 @@
+// What the two column-laid recipe readers (MasterCook text and the own .qzw
+// format) share: the ingredient line read by its columns (amount 1-10,
+// measure 10-24, ingredient from 25), the record-start line, the name and
+// author rules, and the longest value a text field takes.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "recipes/exchange/recipe_store.h"
+
+namespace kelvaro {
+
+// The longest text a recipe or ingredient field stores.
+inline constexpr std::int64_t kLongestFieldText = 255;
+
+// "* Exported from " or "*  Exported from" in columns 1-16 of the line.
+bool IsExportedFromLine(std::string_view line);
+
+// The first character upper case and the rest lower case, after the blanks
+// at both ends are removed ("the TEST kitchen" gives "The test kitchen").
+std::string FirstCapital(std::string_view text);
+
+// Every apostrophe removed.
+std::string WithoutApostrophes(std::string_view text);
+
+// An ingredient-table line: nothing when its amount column reads as no
+// amount (0, empty, words), else the line, or why it can't be read ("1/0",
+// a value too long). With zeroAmount the amount text "0" is an amount too
+// (an ingredient without quantity).
+struct ColumnIngredient {
+  std::optional<ImportedIngredient> line;
+  std::string problem;
+};
+ColumnIngredient ReadColumnIngredient(std::string_view line, bool zeroAmount);
+
+}  // namespace kelvaro

@@ -1,0 +1,145 @@
+// The MasterCook text reader.
+#include "recipes/exchange/mastercook_text_reader.h"
+
+#include <exception>
+
+#include "core/text_files.h"
+#include "platform/value/numbers.h"
+#include "platform/value/text.h"
+#include "recipes/exchange/column_reader.h"
+
+namespace kelvaro {
+namespace {
+
+constexpr std::string_view kCrLf = "\r\n";
+constexpr std::string_view kNotesRule = "- - - - - - - - - - - - - - - - - -";
+constexpr std::string_view kMasterCookTwoBanner = "*  Exported from  MasterCook II  *";
+
+bool isRecordStart(std::string_view line) { return IsExportedFromLine(Trim(line)); }
+
+bool isTableRule(std::string_view line) { return line.starts_with("--------  "); }
+
+// A servings text: the number the text from column 16 begins with, when it
+// is one above 0.
+std::optional<std::string> servingsOf(std::string_view line) {
+  const std::string value = Trim(Mid(line, 16));
+  const std::string token = value.substr(0, value.find(' '));
+  if (token.empty() || !IsNumeric(Variant(token))) return std::nullopt;
+  const auto number = ParseNumber(token);
+  if (!number || !(*number > 0)) return std::nullopt;
+  return token;
+}
+
+ReadRecipeRecord readRecord(std::int64_t place, const std::vector<std::string_view>& lines, std::size_t start,
+                            std::size_t end, MasterCookTail tail) {
+  ReadRecipeRecord record;
+  record.place = place;
+  const auto bad = [&](std::string reason) {
+    record.reason = std::move(reason);
+    return record;
+  };
+  // The line after the start line is passed over; the next is the title.
+  if (start + 2 >= end) return bad("no title");
+  ImportedRecipe recipe;
+  recipe.name = WithoutApostrophes(FirstCapital(lines[start + 2]));
+  if (recipe.name.empty()) return bad("no title");
+  if (Len(recipe.name) > kLongestFieldText) return bad("the title is too long");
+  std::string author;
+  std::string servings = "1";
+  bool inTable = false;
+  for (std::size_t i = start + 3; i < end; ++i) {
+    const std::string_view line = lines[i];
+    if (inTable) {
+      if (Trim(line).empty()) {
+        inTable = false;
+        continue;
+      }
+      ColumnIngredient ingredient = ReadColumnIngredient(line, false);
+      if (!ingredient.problem.empty()) return bad(ingredient.problem);
+      if (ingredient.line) recipe.lines.push_back(std::move(*ingredient.line));
+    } else if (isTableRule(line)) {
+      inTable = true;
+    } else if (line.starts_with("Recipe By     :")) {
+      author = FirstCapital(Mid(line, 16));
+      if (Len(author) > kLongestFieldText) return bad("the author is too long");
+    } else if (line.starts_with("Serving Size  :")) {
+      if (auto s = servingsOf(line)) servings = *s;
+    }
+  }
+  recipe.header.emplace_back("Recipeby", Variant(author));
+  recipe.header.emplace_back("Servings", Variant(servings));
+  const std::vector<std::string_view> own(lines.begin() + static_cast<long>(start) + 1,
+                                          lines.begin() + static_cast<long>(end));
+  if (auto notes = MasterCookNotes(lines[start], own, tail)) recipe.header.emplace_back("Notes", Variant(*notes));
+  record.recipe = std::move(recipe);
+  return record;
+}
+
+}  // namespace
+
+std::string CollapseBlankRuns(std::string text) {
+  for (int run = 2; run <= 8; ++run) text = Replace(text, std::string(static_cast<std::size_t>(run), ' '), " ");
+  return text;
+}
+
+std::optional<std::string> MasterCookNotes(std::string_view banner, const std::vector<std::string_view>& lines,
+                                           MasterCookTail tail) {
+  // The record as the text after its start line, each line ended by CR LF,
+  // and one CR LF more; cut at every empty line (CR LF CR LF).
+  std::string piece(kCrLf);
+  for (std::string_view line : lines) {
+    piece += line;
+    piece += kCrLf;
+  }
+  piece += kCrLf;
+  std::vector<std::string_view> blocks;
+  const std::string_view all(piece);
+  for (std::size_t from = 0;;) {
+    const std::size_t cut = all.find("\r\n\r\n", from);
+    if (cut == std::string_view::npos) {
+      blocks.push_back(all.substr(from));
+      break;
+    }
+    blocks.push_back(all.substr(from, cut - from));
+    from = cut + 4;
+  }
+  const long last = static_cast<long>(blocks.size()) - 1 - static_cast<long>(tail);
+  if (last < 0) return std::nullopt;
+  const long headBlocks = Trim(banner) == kMasterCookTwoBanner ? 2 : 3;
+  std::string notes;
+  for (long j = headBlocks + 1; j <= last; ++j) {
+    const std::string_view block = blocks[static_cast<std::size_t>(j)];
+    if (LTrim(Left(block, 12)) == "Per Serving ") continue;
+    std::string text = Replace(block, kNotesRule, "");
+    text = Replace(text, kCrLf, " ");
+    text = Replace(Replace(text, "\r", ""), "\n", "");
+    notes += text;
+  }
+  return Trim(CollapseBlankRuns(std::move(notes)));
+}
+
+std::vector<ReadRecipeRecord> ReadMasterCookTextFile(std::string_view bytes, MasterCookTail tail) {
+  const std::string text = DecodeTextFile(bytes);
+  const std::vector<std::string_view> lines = SplitTextLines(text, LineEnds::Any);
+  std::vector<std::size_t> starts;
+  for (std::size_t i = 0; i < lines.size(); ++i)
+    if (isRecordStart(lines[i])) starts.push_back(i);
+  std::vector<ReadRecipeRecord> records;
+  records.reserve(starts.size());
+  for (std::size_t r = 0; r < starts.size(); ++r) {
+    const std::size_t end = r + 1 < starts.size() ? starts[r + 1] : lines.size();
+    const auto place = static_cast<std::int64_t>(r) + 1;
+    try {
+      records.push_back(readRecord(place, lines, starts[r], end, tail));
+    } catch (const std::exception&) {
+      records.push_back({place, std::nullopt, "it can't be read"});
+    }
+  }
+  return records;
+}
+
+std::vector<ReadRecipeRecord> ReadMxpFile(std::string_view bytes) {
+  return ReadMasterCookTextFile(bytes, MasterCookTail::Mxp);
+}
+
+}  // namespace kelvaro

@@ -1,0 +1,148 @@
+// The own recipe text format's reader.
+#include "recipes/exchange/qzw_reader.h"
+
+#include <cctype>
+#include <exception>
+
+#include "core/text_files.h"
+#include "platform/value/numbers.h"
+#include "platform/value/text.h"
+#include "recipes/exchange/column_reader.h"
+
+namespace kelvaro {
+namespace {
+
+constexpr std::string_view kClosingRule = "                   - - - - - - - - - - - - - - - - - -";
+constexpr std::string_view kCategoryColumns[] = {"Categoryname",  "Categoryname2", "Categoryname3", "Categoryname4",
+                                                 "Categoryname5", "Categoryname6", "Categoryname7", "Categoryname8"};
+constexpr int kEmptyLinesBeforeRule = 5;
+
+bool isTableRule(std::string_view line) { return line.starts_with("--------  "); }
+
+// Column 17 on, capitalised as the author and picture lines are stored.
+std::string labelledValue(std::string_view line) { return FirstCapital(Mid(line, 17)); }
+
+// The notes: the record's lines after its ingredient table (from `from`) up
+// to the empty lines before its closing rule (or, in a cut record, its last
+// line that is not empty), as written.
+std::string notesOf(const std::vector<std::string_view>& lines, std::size_t from, std::size_t end) {
+  std::size_t stop = end;
+  for (std::size_t k = from; k < end; ++k)
+    if (lines[k] == kClosingRule) {
+      stop = k;
+      for (int n = 0; n < kEmptyLinesBeforeRule && stop > from && lines[stop - 1].empty(); ++n) --stop;
+      break;
+    }
+  if (stop == end)
+    while (stop > from && Trim(lines[stop - 1]).empty()) --stop;
+  std::string notes;
+  for (std::size_t k = from; k < stop; ++k) {
+    if (k > from) notes += "\r\n";
+    notes += lines[k];
+  }
+  return notes;
+}
+
+ReadRecipeRecord readRecord(std::int64_t place, const std::vector<std::string_view>& lines, std::size_t start,
+                            std::size_t end) {
+  ReadRecipeRecord record;
+  record.place = place;
+  const auto bad = [&](std::string reason) {
+    record.reason = std::move(reason);
+    return record;
+  };
+  if (start + 2 >= end) return bad("no name");
+  ImportedRecipe recipe;
+  recipe.name = ProperCase(WithoutApostrophes(Trim(lines[start + 2])));
+  if (recipe.name.empty()) return bad("no name");
+  const auto tooLong = [](const std::string& text) { return Len(text) > kLongestFieldText; };
+  if (tooLong(recipe.name)) return bad("the name is too long");
+  auto& header = recipe.header;
+  std::string servings = "1";
+  std::optional<std::size_t> notesFrom;
+  for (std::size_t i = start + 3; i < end && !notesFrom; ++i) {
+    const std::string_view line = lines[i];
+    if (isTableRule(line)) {
+      std::size_t k = i + 1;
+      for (; k < end && !Trim(lines[k]).empty(); ++k) {
+        ColumnIngredient ingredient = ReadColumnIngredient(lines[k], true);
+        if (!ingredient.problem.empty()) return bad(ingredient.problem);
+        if (ingredient.line) recipe.lines.push_back(std::move(*ingredient.line));
+      }
+      notesFrom = std::min(k + 1, end);
+    } else if (line.starts_with("Recipe By ") || line.starts_with("Picture   ")) {
+      const bool author = line.starts_with("Recipe By ");
+      std::string value = labelledValue(line);
+      if (tooLong(value)) return bad(author ? "the author is too long" : "the picture is too long");
+      if (!author) value = PicturePathInsideFolder(value);
+      header.emplace_back(author ? "Recipeby" : "picturepath", Variant(value));
+    } else if (line.starts_with("Serving Si")) {
+      const std::string amount = Trim(Mid(line, 17, 5));
+      const auto number = IsNumeric(Variant(amount)) ? ParseNumber(amount) : std::nullopt;
+      if (number && *number > 0) {
+        servings = amount;
+        const std::string type = Trim(Mid(line, 22));
+        if (tooLong(type)) return bad("the serving type is too long");
+        header.emplace_back("ServingType", Variant(type));
+      }
+    } else if (line.starts_with("Categories")) {
+      // Eight fields at the first seven commas; the last takes the rest.
+      std::string_view list = Trim(Mid(line, 16));
+      for (std::size_t slot = 0; slot < 8 && !list.empty(); ++slot) {
+        const std::size_t comma = slot < 7 ? list.find(',') : std::string_view::npos;
+        const std::string field(list.substr(0, comma));
+        if (tooLong(field)) return bad("a category is too long");
+        if (!field.empty()) header.emplace_back(kCategoryColumns[slot], Variant(field));
+        list = comma == std::string_view::npos ? std::string_view() : list.substr(comma + 1);
+      }
+    }
+  }
+  header.emplace_back("Servings", Variant(servings));
+  if (notesFrom) header.emplace_back("Notes", Variant(notesOf(lines, *notesFrom, end)));
+  record.recipe = std::move(recipe);
+  return record;
+}
+
+}  // namespace
+
+std::string PicturePathInsideFolder(std::string_view path) {
+  std::string text(path);
+  if (text.starts_with('/')) return {};
+  std::string_view rest(text);
+  if (rest.size() >= 2 && std::isalpha(static_cast<unsigned char>(rest[0])) && rest[1] == ':') rest.remove_prefix(2);
+  int depth = 0;
+  for (std::size_t from = 0; from <= rest.size();) {
+    std::size_t next = rest.find_first_of("/\\", from);
+    if (next == std::string_view::npos) next = rest.size();
+    const std::string_view part = rest.substr(from, next - from);
+    if (part == "..") {
+      if (--depth < 0) return {};
+    } else if (!part.empty() && part != ".") {
+      ++depth;
+    }
+    from = next + 1;
+  }
+  return text;
+}
+
+std::vector<ReadRecipeRecord> ReadQzwFile(std::string_view bytes) {
+  const std::string text = DecodeTextFile(bytes);
+  const std::vector<std::string_view> lines = SplitTextLines(text, LineEnds::Any);
+  std::vector<std::size_t> starts;
+  for (std::size_t i = 0; i < lines.size(); ++i)
+    if (IsExportedFromLine(lines[i])) starts.push_back(i);
+  std::vector<ReadRecipeRecord> records;
+  records.reserve(starts.size());
+  for (std::size_t r = 0; r < starts.size(); ++r) {
+    const std::size_t end = r + 1 < starts.size() ? starts[r + 1] : lines.size();
+    const auto place = static_cast<std::int64_t>(r) + 1;
+    try {
+      records.push_back(readRecord(place, lines, starts[r], end));
+    } catch (const std::exception&) {
+      records.push_back({place, std::nullopt, "it can't be read"});
+    }
+  }
+  return records;
+}
+
+}  // namespace kelvaro

@@ -1,0 +1,22 @@
+// The reader of the book's own recipe text format (".qzw"), as its export
+// and the recipe text backup write it. A record runs from its
+// "* Exported from" line to the next: the name two lines below it, the
+// labelled header lines, the ingredient table (from its dashed rule to the
+// next empty line) and, as the notes, the lines after the table up to the
+// five empty lines before the closing rule.
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+#include "recipes/exchange/recipe_store.h"
+
+namespace kelvaro {
+
+std::vector<ReadRecipeRecord> ReadQzwFile(std::string_view bytes);
+
+// A stored picture path, or "" when it would lead out of the program
+// folder (a drive, a root of its own or "..").
+std::string PicturePathInsideFolder(std::string_view path);
+
+}  // namespace kelvaro

@@ -1,0 +1,124 @@
+// The recipe import command and its dispatcher.
+#include "recipes/recipe_import.h"
+
+#include "core/text_files.h"
+#include "platform/app/app.h"
+#include "platform/app/variables.h"
+#include "platform/data/database.h"
+#include "platform/value/numbers.h"
+#include "recipes/exchange/recipe_readers.h"
+#include "recipes/fraEditCategories.h"
+#include "recipes/recipe_operation.h"
+#include "recipes/recipe_window.h"
+
+namespace kelvaro {
+namespace {
+
+constexpr const char* kFileFilter = "(*.txt,*.kxp,*.mxp,*.mx2,*.mmf,*.qzw)|*.txt;*.kxp;*.mxp;*.mmf;*.mx2;*.qzw|";
+
+void showAbort(App& app, const std::string& name) {
+  app.dialogs().msgBox("Encountered a problem importing " + name + " Import will now abort");
+}
+
+// Reads the file, stores its recipes and reports what was passed over; the
+// import's outcome in strImportResult.
+void runReader(App& app, RecipeWindow& window, const RecipeReaderRow& row, const std::string& bytes) {
+  const std::vector<ReadRecipeRecord> records = row.read(bytes);
+  if (records.empty()) {
+    app.dialogs().msgBox(kUnrecognisedRecipeTextMessage);
+    return;
+  }
+  app.dialogs().msgBox("Recipe Import May Take Some Time, Please Be Patient");
+  window.Text7.setText(std::to_string(static_cast<std::int64_t>(Val(window.Text7.text())) +
+                                      static_cast<std::int64_t>(records.size())));
+  std::string storing;
+  RecipeImport stored;
+  try {
+    const RecipeOperation operation(app);
+    stored = StoreRecipeRecords(RecipeDatabase(app), records, &storing);
+  } catch (const std::exception&) {
+    showAbort(app, storing);
+    return;
+  }
+  if (row.listsIds) app.guard("ImportRecipes", [&] { WriteIdFile(app, stored.ids); });
+  if (!stored.problems.empty())
+    app.dialogs().msgBox(SkippedRecordsText(stored.problems, "These recipes were not imported."));
+  app.state<RecipeImportState>().strImportResult = "No";
+}
+
+// After every import the file's kind was known for: the category box
+// refilled, the outcome reported, every recipe listed again.
+void finishImport(App& app, RecipeWindow& window) {
+  RecipeImportState& state = app.state<RecipeImportState>();
+  state.intScratch = 0;
+  window.flxg3.clear();
+  window.flxg3.setRows(1);
+  {
+    const RecipeOperation operation(app);
+    app.guard("ImportRecipes", [&] {
+      RefillCategoryCombo(app, RecipeDatabase(app));
+      window.Combo1.setText("All Recipes");
+    });
+  }
+  if (state.strImportResult == "No") app.dialogs().msgBox("Import Complete");
+  window.cmdViewAll.press();
+  state.strImportResult.clear();
+}
+
+}  // namespace
+
+void RecipeImportState::bindVariables(VariableTable& table) {
+  table.bind("strImportResult", &strImportResult);
+  table.bind("intScratch", &intScratch);
+}
+
+bool AnyRecipeNamedNew(Database& db) {
+  return !db.scalar("SELECT 1 FROM tblrecipedetails WHERE substr(Recipe, -5) = '- new' LIMIT 1").isNull();
+}
+
+void ImportRecipes(App& app) {
+  RecipeWindow* window = CurrentRecipeWindow(app);
+  if (!window) return;
+  const auto chosen = app.dialogs().openFile({"Importing Recipes", kFileFilter, {}, {}});
+  if (!chosen || chosen->empty()) return;
+  window->Text8.setText(*chosen);
+  const std::string key = RecipeFileKey(*chosen);
+  if (!KnownRecipeFileKey(key)) {
+    app.dialogs().msgBox(kUnknownRecipeFileMessage);
+    return;
+  }
+  std::string bytes;
+  try {
+    bytes = ReadFileBytes(*chosen);
+  } catch (const std::exception&) {
+    showAbort(app, "");
+    finishImport(app, *window);
+    return;
+  }
+  const RecipeReaderRow* row = ChooseRecipeReader(key, bytes);
+  if (!row) {
+    app.dialogs().msgBox(kUnrecognisedRecipeTextMessage);
+    return;
+  }
+  runReader(app, *window, *row, bytes);
+  finishImport(app, *window);
+}
+
+// Recipes named "... - New" must be resolved first: the import gives a
+// clashing name that suffix again.
+void RecipeWindow::Import_Click() {
+  App& a = app();
+  bool named = false;
+  {
+    const RecipeOperation operation(a);
+    if (!a.guard("Import_Click", [&] { named = AnyRecipeNamedNew(RecipeDatabase(a)); })) return;
+  }
+  if (!named) {
+    ImportRecipes(a);
+    return;
+  }
+  a.dialogs().msgBox("Please Rename All Recipes With the ' - New' Extension Before Importing More Recipes");
+  showTool("fraDuplicates");
+}
+
+}  // namespace kelvaro
