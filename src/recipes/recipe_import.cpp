@@ -20,14 +20,10 @@ void showAbort(App& app, const std::string& name) {
   app.dialogs().msgBox("Encountered a problem importing " + name + " Import will now abort");
 }
 
-// Reads the file, stores its recipes and reports what was passed over; the
-// import's outcome in strImportResult.
-void runReader(App& app, RecipeWindow& window, const RecipeReaderRow& row, const std::string& bytes) {
-  const std::vector<ReadRecipeRecord> records = row.read(bytes);
-  if (records.empty()) {
-    app.dialogs().msgBox(kUnrecognisedRecipeTextMessage);
-    return;
-  }
+// Stores the file's recipes and reports what was passed over; the import's
+// outcome in strImportResult.
+void storeRecords(App& app, RecipeWindow& window, const RecipeReaderRow& row,
+                  const std::vector<ReadRecipeRecord>& records) {
   app.dialogs().msgBox("Recipe Import May Take Some Time, Please Be Patient");
   window.Text7.setText(std::to_string(static_cast<std::int64_t>(Val(window.Text7.text())) +
                                       static_cast<std::int64_t>(records.size())));
@@ -96,11 +92,12 @@ void ImportRecipes(App& app) {
     return;
   }
   const RecipeReaderRow* row = ChooseRecipeReader(key, bytes);
-  if (!row) {
+  const std::vector<ReadRecipeRecord> records = row ? row->read(bytes) : std::vector<ReadRecipeRecord>{};
+  if (records.empty()) {
     app.dialogs().msgBox(kUnrecognisedRecipeTextMessage);
     return;
   }
-  runReader(app, *window, *row, bytes);
+  storeRecords(app, *window, *row, records);
   finishImport(app, *window);
 }
 

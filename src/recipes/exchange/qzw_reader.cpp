@@ -87,7 +87,8 @@ ReadRecipeRecord readRecord(std::int64_t place, const std::vector<std::string_vi
       }
     } else if (line.starts_with("Categories")) {
       // Eight fields at the first seven commas; the last takes the rest.
-      std::string_view list = Trim(Mid(line, 16));
+      const std::string categories = Trim(Mid(line, 16));
+      std::string_view list = categories;
       for (std::size_t slot = 0; slot < 8 && !list.empty(); ++slot) {
         const std::size_t comma = slot < 7 ? list.find(',') : std::string_view::npos;
         const std::string field(list.substr(0, comma));
