@@ -1,0 +1,237 @@
+// The recipe file readers: the reader chosen by file name and content, the
+// ingredient columns, the MasterCook text records with their notes (blank
+// runs, the MasterCook 4 tail), encodings and line ends, the own format's
+// header columns and picture paths, and the duplicate base names.
+#include <gtest/gtest.h>
+
+#include "recipes/duplicate_recipes.h"
+#include "recipes/exchange/column_reader.h"
+#include "recipes/exchange/mastercook_text_reader.h"
+#include "recipes/exchange/qzw_reader.h"
+#include "recipes/exchange/recipe_readers.h"
+
+namespace kelvaro {
+namespace {
+
+std::string headerOf(const ImportedRecipe& recipe, std::string_view column) {
+  for (const auto& [name, value] : recipe.header)
+    if (name == column) return value.toText();
+  return "<none>";
+}
+
+std::string joined(std::initializer_list<std::string_view> lines, std::string_view end = "\r\n") {
+  std::string text;
+  for (std::string_view line : lines) (text += line) += end;
+  return text;
+}
+
+TEST(RecipeReaders, ChosenByNameAndContent) {
+  struct Case {
+    const char* path;
+    const char* content;
+    const char* key;  // the row chosen; "" none (the short message when the key is known, else the long one)
+    bool known;
+  } cases[] = {
+      {"/a/cook.txt", "MasterCook and Meal-Master", "txt", true},
+      {"/a/cook.TXT", "* Exported from MasterCook *", "txt", true},
+      {"/a/cooktxt", "MasterCook", "txt", true},
+      {"/a/cook.txt", "mastercook", "", true},
+      {"/a/cook.txt", "", "", true},
+      {"/a/cook.txt.bak", "MasterCook", "", false},
+      {"/a/cook.KXP", "anything", "kxp", true},
+      {"/a/cook.mxp", "", "mxp", true},
+      {"/a/cook.Qzw", "", "qzw", true},
+      {"/a/cook.doc", "MasterCook", "", false},
+  };
+  for (const Case& c : cases) {
+    const std::string key = RecipeFileKey(c.path);
+    EXPECT_EQ(KnownRecipeFileKey(key), c.known) << c.path;
+    const RecipeReaderRow* row = ChooseRecipeReader(key, c.content);
+    EXPECT_EQ(row ? std::string(row->key) : "", c.key) << c.path << " " << c.content;
+  }
+  EXPECT_EQ(kUnknownRecipeFileMessage,
+            "The file selected is not a recognised recipe file format.\rCompatible Formats: \rMasterCook 1-6 (*.txt, "
+            "*.mxp, *.mx2)\rMeal-Master (*.txt, *.mmf)\rKey Home Gourmet (*.kxp) & Kelvaro (*.qzw)");
+}
+
+// Amount in columns 1-10, measure 11-24, ingredient text from 25.
+TEST(RecipeReaders, IngredientColumns) {
+  struct Case {
+    const char* amount;
+    const char* measure;
+    const char* text;
+    const char* units;
+    const char* quantity;
+    const char* yield;  // "-": not written
+    const char* metric;
+    const char* ingredient;
+  } cases[] = {
+      {"1 1/2", "cups", "brown sugar", "Cups", "1.50", ".75", ".34", "Brown sugar"},
+      {"2", "lb", "Butter, SOFTENED", "lb", "2", "2.00", ".90", "Butter, softened"},
+      {"1/4", "pound", "bacon", "lb", ".25", ".25", ".11", "Bacon"},
+      {"1/2", "tsp", "Salt", "tsp", ".50", ".01", ".00", "Salt"},
+      {"2", "Tbsp", "Olive Oil", "tbsp", "2", ".06", ".03", "Olive oil"},
+      {"1", "qt", "Milk", "Qt", "1", "2.00", ".90", "Milk"},
+      {"1", "gallon", "stock", "Gal", "1", "8.00", "3.60", "Stock"},
+      {"250", "g", "Flour", "gm", "250", ".55", ".25", "Flour"},
+      {"1", "kg", "Potatoes", "kg", "1", "2.21", ".99", "Potatoes"},
+      {"2", "litres", "Water", "litres", "2", "4.22", "1.90", "Water"},
+      {"100", "ml", "cream", "ml", "100", ".21", ".09", "Cream"},
+      {"1", "pint", "Stock", "Pints", "1", "1.00", ".45", "Stock"},
+      {"2", "each", "Onions", "Ea.", "2", "-", "-", "Onions"},
+      {"3", "", "Eggs", "Ea.", "3", "0", ".00", "Eggs"},
+      {"2", "cloves", "Garlic -- minced", "cloves", "2", "0", ".00", "Garlic -- minced"},
+      {"1", "Lb.", "Ground Beef", "lb.", "1", "0", ".00", "Ground beef"},
+      {"2", "cups", "", "Cups", "2", "1.00", ".45", ""},
+      {"1", "", "", "", "1", "0", ".00", ""},
+      {"1", "cup", "Baker's chocolate", "Cups", "1", ".50", ".23", "Bakers chocolate"},
+  };
+  for (const Case& c : cases) {
+    std::string line = std::string(c.amount);
+    line.resize(10, ' ');
+    line += c.measure;
+    line.resize(24, ' ');
+    line += c.text;
+    if (!*c.text) line = line.substr(0, 24);
+    const ColumnIngredient read = ReadColumnIngredient(line, false);
+    ASSERT_TRUE(read.line) << line;
+    const StaticWeight weight = StaticWeightOf(read.line->unit, read.line->amountValue);
+    EXPECT_EQ(read.line->unit.word, c.units) << line;
+    EXPECT_EQ(read.line->amount, c.quantity) << line;
+    EXPECT_EQ(weight.yield.value_or("-"), c.yield) << line;
+    EXPECT_EQ(weight.yieldMetric.value_or("-"), c.metric) << line;
+    EXPECT_EQ(read.line->text, c.ingredient) << line;
+  }
+  // No amount: no line; a fraction over 0: the line can't be read.
+  for (const char* amount : {"2-3", "", "Recipe By ", "0", "00"})
+    EXPECT_FALSE(ReadColumnIngredient(std::string(amount) + "          cups      flour", false).line) << amount;
+  EXPECT_EQ(ReadColumnIngredient("     1/0  cups          flour", false).problem, "the amount \"1/0\" can't be read");
+  EXPECT_EQ(ReadColumnIngredient("       0        lb  flour", true).line->amount, "0");
+}
+
+TEST(RecipeReaders, BlankRunsShortened) {
+  const std::pair<int, int> runs[] = {{1, 1}, {2, 1}, {3, 2}, {4, 2}, {5, 1}, {6, 1}, {7, 2}, {8, 2}, {9, 3}};
+  const auto run = [](int blanks) { return std::string("a").append(static_cast<std::size_t>(blanks), ' ').append("b"); };
+  for (const auto& [before, after] : runs) EXPECT_EQ(CollapseBlankRuns(run(before)), run(after)) << before;
+}
+
+std::string masterCookRecord(std::string_view banner, std::string_view title) {
+  return joined({"", banner, "", title, "", "Recipe By     :KITCHEN staff", "Serving Size  : 12    Preparation Time :0:30",
+                 "Categories    : Desserts", "", "  Amount  Measure       Ingredient -- Preparation Method",
+                 "--------  ------------  --------------------------------", "   1 1/2  cups          brown sugar",
+                 "       2                eggs", "", "Mix well.", "Bake.", "", "Per Serving: not a nutrition block", "",
+                 "", "", "", "", "                   - - - - - - - - - - - - - - - - - -", "",
+                 "Per Serving (excluding unknown items): 0 Calories", "", "", "Nutr. Assoc. : 0 0 0 0 0 0 0 0 0", ""});
+}
+
+// One file in every encoding and line end gives the same records; lines
+// before the first record are no recipe.
+TEST(RecipeReaders, MasterCookTextEncodingsAndLineEnds) {
+  const std::string utf8 = "stray line\r\n       3  cups          ignored\r\n" +
+                           masterCookRecord("*  Exported from  MasterCook  *", "  crème BRÛLÉE") +
+                           masterCookRecord("* Exported from MasterCook *", "Grandma's Pie");
+  std::string cp1252 = utf8;
+  for (const auto& [from, to] : {std::pair<std::string, std::string>{"è", "\xE8"}, {"Û", "\xDB"}, {"É", "\xC9"}})
+    cp1252.replace(cp1252.find(from), from.size(), to);
+  const auto ends = [&](std::string text, std::string_view end) {
+    std::string out;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+      if (text.compare(i, 2, "\r\n") == 0) {
+        out += end;
+        ++i;
+      } else {
+        out += text[i];
+      }
+    }
+    return out;
+  };
+  for (const std::string& file : {utf8, "\xEF\xBB\xBF" + utf8, cp1252, ends(utf8, "\n"), ends(utf8, "\r")}) {
+    const auto records = ReadMasterCookTextFile(file, MasterCookTail::Mxp);
+    ASSERT_EQ(records.size(), 2u);
+    const ImportedRecipe& first = *records[0].recipe;
+    EXPECT_EQ(first.name, "Crème brûlée");
+    EXPECT_EQ(records[1].recipe->name, "Grandmas pie");
+    EXPECT_EQ(headerOf(first, "Recipeby"), "Kitchen staff");
+    EXPECT_EQ(headerOf(first, "Servings"), "12");
+    EXPECT_EQ(headerOf(first, "Notes"), "Mix well. Bake.Per Serving: not a nutrition block");
+    ASSERT_EQ(first.lines.size(), 2u);
+    EXPECT_EQ(first.lines[1].unit.word, "Ea.");
+  }
+  // A text export's tail is one block: the nutrition lines of a MasterCook 4
+  // record would reach the notes.
+  const auto asText = ReadMasterCookTextFile(utf8, MasterCookTail::Text);
+  EXPECT_EQ(headerOf(*asText[0].recipe, "Notes"),
+            "Mix well. Bake.Per Serving: not a nutrition block Nutr. Assoc. : 0 0 0 0 0 0 0 0 0");
+}
+
+TEST(RecipeReaders, MasterCookTextRecordEdges) {
+  // The MasterCook II banner has one head block less: the header block is notes.
+  const auto two = ReadMasterCookTextFile(
+      joined({"*  Exported from  MasterCook II  *", "", "Stew", "", "Serving Size  : 0", "", "--------  ------------",
+              "       1  lb            beef", "", "Simmer.", "", ""}));
+  ASSERT_EQ(two.size(), 1u);
+  EXPECT_EQ(headerOf(*two[0].recipe, "Servings"), "1");
+  EXPECT_EQ(headerOf(*two[0].recipe, "Notes"), "-------- ------------  1 lb  beefSimmer.");
+  // A record that ends before its title, or has an empty one.
+  for (const std::string& file : {joined({"* Exported from MasterCook *", ""}),
+                                  joined({"* Exported from MasterCook *", "", "  '  ", "Recipe By     : x"})}) {
+    const auto records = ReadMasterCookTextFile(file);
+    ASSERT_EQ(records.size(), 1u);
+    EXPECT_FALSE(records[0].recipe);
+    EXPECT_EQ(records[0].reason, "no title");
+  }
+  // Not record starts: no blank after the star, a small e.
+  EXPECT_TRUE(ReadMasterCookTextFile(joined({"*Exported from MasterCook", "* exported from MasterCook *"})).empty());
+}
+
+TEST(RecipeReaders, QzwHeaderColumns) {
+  struct Case {
+    const char* line;
+    const char* column;
+    const char* value;
+  } cases[] = {
+      {"Serving Size  : 4     Each", "Servings", "4"},
+      {"Serving Size  : 4     Each", "ServingType", "Each"},
+      {"Serving Size  : 1000  Plates", "Servings", "1000"},
+      {"Serving Size  : 12.50 Cakes", "Servings", "12.50"},
+      {"Serving Size  : 0     Each", "Servings", "1"},
+      {"Serving Size  : 0     Each", "ServingType", "<none>"},
+      {"Serving Size  : many  Each", "Servings", "1"},
+      {"Categories    : ,,,,,,,", "Categoryname", "<none>"},
+      {"Categories    : A,,,,,,,B", "Categoryname8", "B"},
+      {"Categories    : A, B", "Categoryname2", " B"},
+      {"Categories    : A,B,C,D,E,F,G,H,I", "Categoryname8", "H,I"},
+      {"Recipe By     : CHEF OF THE HOUSE", "Recipeby", "Chef of the house"},
+      {"Picture       : Pie.JPG", "picturepath", "Pie.jpg"},
+      {"Picture       : ../../etc/x.jpg", "picturepath", ""},
+  };
+  for (const Case& c : cases) {
+    const auto records = ReadQzwFile(joined({"* Exported from Kelvaro *", "", "pie", "", c.line}));
+    ASSERT_EQ(records.size(), 1u);
+    EXPECT_EQ(headerOf(*records[0].recipe, c.column), c.value) << c.line;
+  }
+}
+
+TEST(RecipeReaders, PicturePathsStayInTheFolder) {
+  const std::pair<const char*, const char*> paths[] = {
+      {"\\pictures\\a.jpg", "\\pictures\\a.jpg"}, {"C:\\pictures\\a.jpg", "C:\\pictures\\a.jpg"},
+      {"pictures/x/../a.jpg", "pictures/x/../a.jpg"}, {"..\\a.jpg", ""}, {"pictures/../../a.jpg", ""},
+      {"/etc/passwd", ""}, {"", ""}};
+  for (const auto& [path, stored] : paths) EXPECT_EQ(PicturePathInsideFolder(path), stored) << path;
+}
+
+TEST(DuplicateRecipes, BaseNames) {
+  const std::pair<const char*, const char*> names[] = {
+      {"Apple Pie - New", "Apple Pie"}, {"Apple Pie - NEW  ", "Apple Pie"}, {"Apple Pie- New", "Apple Pie"},
+      {"- New", ""}, {"Apple Pie - New Style", nullptr}, {"New", nullptr}, {"Apple Pie -New", nullptr}};
+  for (const auto& [name, base] : names) {
+    const auto found = ImportedDuplicateBase(name);
+    EXPECT_EQ(found.has_value(), base != nullptr) << name;
+    if (found && base) {
+      EXPECT_EQ(*found, base) << name;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace kelvaro
