@@ -16,8 +16,8 @@ fraDuplicates::fraDuplicates() : Form("fraDuplicates") {
   move(0, 0, 4935 + 120, 2040 + 510);
   // In tab order.
   const DesignRow design[] = {
-      {&Option1, nullptr, 0, 120, 120, 2295, 375, "All Previous Recipes", 8.25, false},
-      {&Option2, nullptr, 0, 2520, 120, 2295, 375, "All Imported Recipes", 8.25, false},
+      {&Option1, nullptr, 0, 120, 120, 2295, 375, nullptr, 8.25, false},
+      {&Option2, nullptr, 0, 2520, 120, 2295, 375, nullptr, 8.25, false},
       {&Command1, nullptr, 0, 2520, 660, 2295, 420, "Remove Duplicates", 8.25, true},
       {&Command2, nullptr, 0, 120, 705, 825, 330, "Cancel", 8.25, false},  // the word its picture shows
       {&Label2, nullptr, 0, 120, 1260, 615, 255, "Note:", 8.25, true},
@@ -27,6 +27,8 @@ fraDuplicates::fraDuplicates() : Form("fraDuplicates") {
        8.25, false},
   };
   ApplyDesign(design);
+  Option1.setCaption("All Previous Recipes");
+  Option2.setCaption("All Imported Recipes");
   Command2.setStyle(1);
   Label1.setWordWrap(true);
   Command1.onClick = [this] { Command1_Click(); };
