@@ -65,6 +65,13 @@ std::string DecodeTextFile(std::string_view bytes) {
   std::string out;
   out.reserve(bytes.size());
   for (std::size_t i = 0; i < bytes.size();) {
+    std::size_t ascii = i;
+    while (ascii < bytes.size() && static_cast<unsigned char>(bytes[ascii]) < 0x80) ++ascii;
+    if (ascii > i) {  // a run of plain ASCII at once
+      out.append(bytes.substr(i, ascii - i));
+      i = ascii;
+      continue;
+    }
     if (const std::size_t n = utf8Length(bytes, i)) {
       out.append(bytes.substr(i, n));
       i += n;
@@ -100,7 +107,13 @@ std::vector<std::string_view> SplitTextLines(std::string_view text, LineEnds end
   const bool crlfOnly = ends == LineEnds::CrLfFirst && text.find(kCrLf) != std::string_view::npos;
   std::size_t start = 0;
   while (start < text.size()) {
-    const std::size_t end = crlfOnly ? text.find(kCrLf, start) : text.find_first_of("\r\n", start);
+    std::size_t end = start;
+    if (crlfOnly) {
+      end = text.find(kCrLf, start);
+    } else {  // one pass for either line end (find_first_of would search the set at every byte)
+      while (end < text.size() && text[end] != '\r' && text[end] != '\n') ++end;
+      if (end == text.size()) end = std::string_view::npos;
+    }
     if (end == std::string_view::npos) {
       lines.push_back(text.substr(start));
       break;

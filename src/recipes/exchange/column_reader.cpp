@@ -1,11 +1,14 @@
 // The column-laid recipe files' shared line rules.
 #include "recipes/exchange/column_reader.h"
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "platform/value/numbers.h"
 #include "platform/value/runtime_error.h"
 #include "platform/value/text.h"
+#include "platform/value/utf8.h"
 #include "recipes/exchange/unit_table.h"
 #include "recipes/quantity.h"
 
@@ -24,7 +27,14 @@ std::string WithoutApostrophes(std::string_view text) { return Replace(text, "'"
 
 ColumnIngredient ReadColumnIngredient(std::string_view line, bool zeroAmount) {
   ColumnIngredient result;
-  const std::string amount = Trim(Left(line, 10));
+  // Columns counted in characters, from 1.
+  const std::vector<std::size_t> off = utf8::characterOffsets(line);
+  const std::size_t length = off.size() - 1;
+  const auto columns = [&](std::size_t from, std::size_t count) {
+    const std::size_t first = std::min(from - 1, length), last = std::min(first + count, length);
+    return line.substr(off[first], off[last] - off[first]);
+  };
+  const std::string amount = Trim(columns(1, 10));
   std::string quantity = zeroAmount && amount == "0" ? "0" : ParseQuantity(amount);
   double value = 0;
   try {
@@ -38,9 +48,9 @@ ColumnIngredient ReadColumnIngredient(std::string_view line, bool zeroAmount) {
   }
   if (value == 0 && !(zeroAmount && amount == "0")) return result;
   std::string text;
-  if (Len(line) >= 25) text = WithoutApostrophes(UCase(Mid(line, 25, 1)) + LCase(Mid(line, 26)));
+  if (length >= 25) text = WithoutApostrophes(UCase(columns(25, 1)) + LCase(columns(26, length)));
   ImportedIngredient ingredient;
-  ingredient.unit = UnitForMeasure(Mid(line, 10, 15), !text.empty());
+  ingredient.unit = UnitForMeasure(columns(10, 15), !text.empty());
   ingredient.amount = std::move(quantity);
   ingredient.amountValue = value;
   ingredient.text = Trim(text);

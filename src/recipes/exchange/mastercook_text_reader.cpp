@@ -77,9 +77,22 @@ ReadRecipeRecord readRecord(std::int64_t place, const std::vector<std::string_vi
 
 }  // namespace
 
+// Each run of blanks on its own: a pass over n blanks leaves a run of k as
+// k / n blanks for the n-blank pieces plus the k % n left over.
 std::string CollapseBlankRuns(std::string text) {
-  for (int run = 2; run <= 8; ++run) text = Replace(text, std::string(static_cast<std::size_t>(run), ' '), " ");
-  return text;
+  std::string out;
+  out.reserve(text.size());
+  for (std::size_t i = 0; i < text.size();) {
+    if (text[i] != ' ') {
+      out += text[i++];
+      continue;
+    }
+    std::size_t run = 0;
+    while (i < text.size() && text[i] == ' ') ++run, ++i;
+    for (std::size_t n = 2; n <= 8; ++n) run = run / n + run % n;
+    out.append(run, ' ');
+  }
+  return out;
 }
 
 std::optional<std::string> MasterCookNotes(std::string_view banner, const std::vector<std::string_view>& lines,

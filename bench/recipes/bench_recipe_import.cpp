@@ -1,0 +1,164 @@
+// Benchmarks of the recipe import on a copy of the busy year's database (a
+// book of 50,000 recipes): 50,000 generated MasterCook text, MasterCook 4
+// and own-format recipes read and stored end to end, against bare prepared
+// inserts of the same rows in one transaction.
+#include <benchmark/benchmark.h>
+#include <sqlite3.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "fixtures/busy_year.h"
+#include "fixtures/recipe_files.h"
+#include "platform/data/database.h"
+#include "recipes/exchange/mastercook_text_reader.h"
+#include "recipes/exchange/qzw_reader.h"
+#include "recipes/exchange/recipe_store.h"
+
+namespace kelvaro {
+namespace {
+
+constexpr std::int64_t kRecipes = 50'000;
+
+struct ImportShop {
+  static ImportShop& instance() {
+    static ImportShop shop;
+    return shop;
+  }
+  std::unique_ptr<Database> db;
+  std::int64_t lastRecipe = 0, lastLine = 0;
+  std::string text, mxp, own;
+
+  void removeImported() {
+    db->execute("DELETE FROM tblingredients WHERE ingredientid > ?", {Variant(lastLine)});
+    db->execute("DELETE FROM tblrecipedetails WHERE ID > ?", {Variant(lastRecipe)});
+  }
+
+ private:
+  ImportShop() {
+    const auto folder = std::filesystem::temp_directory_path() / "kelvaro-bench-recipe-import";
+    std::filesystem::create_directories(folder);
+    db = Database::open(bench::CopyBusyYear(folder));
+    lastRecipe = db->scalar("SELECT max(ID) FROM tblrecipedetails").toInt64();
+    lastLine = db->scalar("SELECT max(ingredientid) FROM tblingredients").toInt64();
+    text = bench::RecipeFile(bench::RecipeFileKind::MasterCookText, kRecipes);
+    mxp = bench::RecipeFile(bench::RecipeFileKind::MasterCook4, kRecipes);
+    own = bench::RecipeFile(bench::RecipeFileKind::Own, kRecipes);
+  }
+};
+
+template <class Read>
+void importFile(benchmark::State& state, const std::string& file, Read read) {
+  ImportShop& shop = ImportShop::instance();
+  for (auto _ : state) {
+    const RecipeImport result = StoreRecipeRecords(*shop.db, read(file));
+    if (result.ids.size() + result.problems.size() != kRecipes || result.ids.size() < kRecipes * 95 / 100)
+      state.SkipWithError("recipes not stored");
+    state.PauseTiming();
+    shop.removeImported();
+    state.ResumeTiming();
+  }
+  state.SetItemsProcessed(state.iterations() * kRecipes);
+}
+
+void BM_ImportMasterCookText(benchmark::State& state) {
+  importFile(state, ImportShop::instance().text, [](std::string_view b) { return ReadMasterCookTextFile(b); });
+}
+BENCHMARK(BM_ImportMasterCookText)->Unit(benchmark::kMillisecond);
+
+// The reading alone, nothing stored.
+void BM_ReadMasterCookText(benchmark::State& state) {
+  const std::string& file = ImportShop::instance().text;
+  for (auto _ : state) benchmark::DoNotOptimize(ReadMasterCookTextFile(file).size());
+  state.SetItemsProcessed(state.iterations() * kRecipes);
+}
+BENCHMARK(BM_ReadMasterCookText)->Unit(benchmark::kMillisecond);
+
+void BM_ImportMasterCook4(benchmark::State& state) { importFile(state, ImportShop::instance().mxp, ReadMxpFile); }
+BENCHMARK(BM_ImportMasterCook4)->Unit(benchmark::kMillisecond);
+
+void BM_ImportOwnFormat(benchmark::State& state) { importFile(state, ImportShop::instance().own, ReadQzwFile); }
+BENCHMARK(BM_ImportOwnFormat)->Unit(benchmark::kMillisecond);
+
+void bindVariant(sqlite3_stmt* s, int i, const Variant& v) {
+  const std::string t = v.toTextOrEmpty();
+  sqlite3_bind_text(s, i, t.c_str(), static_cast<int>(t.size()), SQLITE_TRANSIENT);
+}
+
+// The rows the import stores for a file's readable records (unique names
+// given), through bare prepared statements in one transaction.
+void rawInserts(benchmark::State& state, const std::vector<ReadRecipeRecord>& records) {
+  ImportShop& shop = ImportShop::instance();
+  sqlite3* db = shop.db->handle();
+  sqlite3_stmt *recipe, *link, *line, *lineLink;
+  sqlite3_prepare_v2(db, "INSERT INTO tblrecipedetails (Recipe, Recipeby, Servings, Notes) VALUES (?, ?, ?, ?)", -1,
+                     &recipe, nullptr);
+  sqlite3_prepare_v2(db, "UPDATE tblrecipedetails SET RecipeID = ? WHERE ID = ?", -1, &link, nullptr);
+  sqlite3_prepare_v2(db,
+                     "INSERT INTO tblingredients (Units, staticunits, Quantity, Static, Yield, yieldmetric, Ingredients, "
+                     "RecipeID, recipeid2, Steps, ingredid) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, '93')",
+                     -1, &line, nullptr);
+  sqlite3_prepare_v2(db, "UPDATE tblingredients SET ingredientid2 = CAST(ingredientid AS TEXT) WHERE RecipeID = ?", -1,
+                     &lineLink, nullptr);
+  for (auto _ : state) {
+    sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr);
+    std::int64_t n = 0;
+    for (const ReadRecipeRecord& record : records) {
+      if (!record.recipe) continue;
+      const ImportedRecipe& r = *record.recipe;
+      const std::string name = "Raw " + std::to_string(++n);
+      sqlite3_bind_text(recipe, 1, name.c_str(), -1, SQLITE_TRANSIENT);
+      int column = 2;
+      for (const auto& [field, value] : r.header)
+        if (field == "Recipeby" || field == "Servings" || field == "Notes") bindVariant(recipe, column++, value);
+      sqlite3_step(recipe);
+      sqlite3_reset(recipe);
+      const sqlite3_int64 id = sqlite3_last_insert_rowid(db);
+      const std::string idText = std::to_string(id);
+      sqlite3_bind_text(link, 1, idText.c_str(), -1, SQLITE_TRANSIENT);
+      sqlite3_bind_int64(link, 2, id);
+      sqlite3_step(link);
+      sqlite3_reset(link);
+      int step = 0;
+      for (const ImportedIngredient& l : r.lines) {
+        const StaticWeight weight = StaticWeightOf(l.unit, l.amountValue);
+        sqlite3_bind_text(line, 1, l.unit.word.c_str(), -1, SQLITE_TRANSIENT);
+        sqlite3_bind_text(line, 2, l.unit.word.c_str(), -1, SQLITE_TRANSIENT);
+        sqlite3_bind_text(line, 3, l.amount.c_str(), -1, SQLITE_TRANSIENT);
+        sqlite3_bind_text(line, 4, l.amount.c_str(), -1, SQLITE_TRANSIENT);
+        sqlite3_bind_text(line, 5, weight.yield.value_or("").c_str(), -1, SQLITE_TRANSIENT);
+        sqlite3_bind_text(line, 6, weight.yieldMetric.value_or("").c_str(), -1, SQLITE_TRANSIENT);
+        sqlite3_bind_text(line, 7, l.text.c_str(), -1, SQLITE_TRANSIENT);
+        sqlite3_bind_int64(line, 8, id);
+        sqlite3_bind_text(line, 9, idText.c_str(), -1, SQLITE_TRANSIENT);
+        sqlite3_bind_int(line, 10, ++step);
+        sqlite3_step(line);
+        sqlite3_reset(line);
+      }
+      sqlite3_bind_int64(lineLink, 1, id);
+      sqlite3_step(lineLink);
+      sqlite3_reset(lineLink);
+    }
+    sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+    state.PauseTiming();
+    shop.removeImported();
+    state.ResumeTiming();
+  }
+  for (sqlite3_stmt* s : {recipe, link, line, lineLink}) sqlite3_finalize(s);
+  state.SetItemsProcessed(state.iterations() * kRecipes);
+}
+
+void BM_ImportMasterCookTextRawSql(benchmark::State& state) {
+  rawInserts(state, ReadMasterCookTextFile(ImportShop::instance().text));
+}
+BENCHMARK(BM_ImportMasterCookTextRawSql)->Unit(benchmark::kMillisecond);
+
+void BM_ImportOwnFormatRawSql(benchmark::State& state) { rawInserts(state, ReadQzwFile(ImportShop::instance().own)); }
+BENCHMARK(BM_ImportOwnFormatRawSql)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace kelvaro
+
+BENCHMARK_MAIN();
