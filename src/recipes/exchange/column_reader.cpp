@@ -3,8 +3,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <exception>
 #include <vector>
 
+#include "core/text_files.h"
 #include "platform/value/numbers.h"
 #include "platform/value/runtime_error.h"
 #include "platform/value/text.h"
@@ -60,6 +62,27 @@ ColumnIngredient ReadColumnIngredient(std::string_view line, bool zeroAmount) {
   }
   result.line = std::move(ingredient);
   return result;
+}
+
+std::vector<ReadRecipeRecord> ReadRecordsOfFile(std::string_view bytes, bool (*isStart)(std::string_view),
+                                                const RecordReader& read) {
+  const std::string text = DecodeTextFile(bytes);
+  const std::vector<std::string_view> lines = SplitTextLines(text, LineEnds::Any);
+  std::vector<std::size_t> starts;
+  for (std::size_t i = 0; i < lines.size(); ++i)
+    if (isStart(lines[i])) starts.push_back(i);
+  std::vector<ReadRecipeRecord> records;
+  records.reserve(starts.size());
+  for (std::size_t r = 0; r < starts.size(); ++r) {
+    const std::size_t end = r + 1 < starts.size() ? starts[r + 1] : lines.size();
+    const auto place = static_cast<std::int64_t>(r) + 1;
+    try {
+      records.push_back(read(place, lines, starts[r], end));
+    } catch (const std::exception&) {
+      records.push_back({place, std::nullopt, "it can't be read"});
+    }
+  }
+  return records;
 }
 
 }  // namespace kelvaro

@@ -4,9 +4,12 @@
 // author rules, and the longest value a text field takes.
 #pragma once
 
+#include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "recipes/exchange/recipe_store.h"
 
@@ -34,5 +37,15 @@ struct ColumnIngredient {
   std::string problem;
 };
 ColumnIngredient ReadColumnIngredient(std::string_view line, bool zeroAmount);
+
+// Every record of a file's bytes (decoded; CR LF, LF or CR end a line): one
+// from each line `isStart` accepts to the next, read by `read` with its
+// place in the file (from 1) and its lines [start, end); lines before the
+// first are no record. A record whose reading raises is listed as one that
+// can't be read.
+using RecordReader = std::function<ReadRecipeRecord(std::int64_t place, const std::vector<std::string_view>& lines,
+                                                    std::size_t start, std::size_t end)>;
+std::vector<ReadRecipeRecord> ReadRecordsOfFile(std::string_view bytes, bool (*isStart)(std::string_view),
+                                                const RecordReader& read);
 
 }  // namespace kelvaro

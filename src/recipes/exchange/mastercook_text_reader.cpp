@@ -1,9 +1,7 @@
 // The MasterCook text reader.
 #include "recipes/exchange/mastercook_text_reader.h"
 
-#include <exception>
 
-#include "core/text_files.h"
 #include "platform/value/numbers.h"
 #include "platform/value/text.h"
 #include "recipes/exchange/column_reader.h"
@@ -132,23 +130,10 @@ std::optional<std::string> MasterCookNotes(std::string_view banner, const std::v
 }
 
 std::vector<ReadRecipeRecord> ReadMasterCookTextFile(std::string_view bytes, MasterCookTail tail) {
-  const std::string text = DecodeTextFile(bytes);
-  const std::vector<std::string_view> lines = SplitTextLines(text, LineEnds::Any);
-  std::vector<std::size_t> starts;
-  for (std::size_t i = 0; i < lines.size(); ++i)
-    if (isRecordStart(lines[i])) starts.push_back(i);
-  std::vector<ReadRecipeRecord> records;
-  records.reserve(starts.size());
-  for (std::size_t r = 0; r < starts.size(); ++r) {
-    const std::size_t end = r + 1 < starts.size() ? starts[r + 1] : lines.size();
-    const auto place = static_cast<std::int64_t>(r) + 1;
-    try {
-      records.push_back(readRecord(place, lines, starts[r], end, tail));
-    } catch (const std::exception&) {
-      records.push_back({place, std::nullopt, "it can't be read"});
-    }
-  }
-  return records;
+  return ReadRecordsOfFile(bytes, isRecordStart, [tail](std::int64_t place, const auto& lines, std::size_t start,
+                                                        std::size_t end) {
+    return readRecord(place, lines, start, end, tail);
+  });
 }
 
 std::vector<ReadRecipeRecord> ReadMxpFile(std::string_view bytes) {

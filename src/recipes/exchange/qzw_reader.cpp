@@ -2,9 +2,7 @@
 #include "recipes/exchange/qzw_reader.h"
 
 #include <cctype>
-#include <exception>
 
-#include "core/text_files.h"
 #include "platform/value/numbers.h"
 #include "platform/value/text.h"
 #include "recipes/exchange/column_reader.h"
@@ -127,23 +125,7 @@ std::string PicturePathInsideFolder(std::string_view path) {
 }
 
 std::vector<ReadRecipeRecord> ReadQzwFile(std::string_view bytes) {
-  const std::string text = DecodeTextFile(bytes);
-  const std::vector<std::string_view> lines = SplitTextLines(text, LineEnds::Any);
-  std::vector<std::size_t> starts;
-  for (std::size_t i = 0; i < lines.size(); ++i)
-    if (IsExportedFromLine(lines[i])) starts.push_back(i);
-  std::vector<ReadRecipeRecord> records;
-  records.reserve(starts.size());
-  for (std::size_t r = 0; r < starts.size(); ++r) {
-    const std::size_t end = r + 1 < starts.size() ? starts[r + 1] : lines.size();
-    const auto place = static_cast<std::int64_t>(r) + 1;
-    try {
-      records.push_back(readRecord(place, lines, starts[r], end));
-    } catch (const std::exception&) {
-      records.push_back({place, std::nullopt, "it can't be read"});
-    }
-  }
-  return records;
+  return ReadRecordsOfFile(bytes, IsExportedFromLine, readRecord);
 }
 
 }  // namespace kelvaro
