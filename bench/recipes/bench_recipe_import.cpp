@@ -16,6 +16,7 @@
 #include "recipes/exchange/mastercook_text_reader.h"
 #include "recipes/exchange/qzw_reader.h"
 #include "recipes/exchange/recipe_store.h"
+#include "recipes/recipe_import.h"
 
 namespace kelvaro {
 namespace {
@@ -76,11 +77,32 @@ void BM_ReadMasterCookText(benchmark::State& state) {
 }
 BENCHMARK(BM_ReadMasterCookText)->Unit(benchmark::kMillisecond);
 
+// The storing alone, of the records read once.
+void BM_StoreMasterCookText(benchmark::State& state) {
+  ImportShop& shop = ImportShop::instance();
+  const auto records = ReadMasterCookTextFile(shop.text);
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(StoreRecipeRecords(*shop.db, records).ids.size());
+    state.PauseTiming();
+    shop.removeImported();
+    state.ResumeTiming();
+  }
+  state.SetItemsProcessed(state.iterations() * kRecipes);
+}
+BENCHMARK(BM_StoreMasterCookText)->Unit(benchmark::kMillisecond);
+
 void BM_ImportMasterCook4(benchmark::State& state) { importFile(state, ImportShop::instance().mxp, ReadMxpFile); }
 BENCHMARK(BM_ImportMasterCook4)->Unit(benchmark::kMillisecond);
 
 void BM_ImportOwnFormat(benchmark::State& state) { importFile(state, ImportShop::instance().own, ReadQzwFile); }
 BENCHMARK(BM_ImportOwnFormat)->Unit(benchmark::kMillisecond);
+
+// The Import command's check of the book's 50,000 names for "- new".
+void BM_ImportGuard(benchmark::State& state) {
+  ImportShop& shop = ImportShop::instance();
+  for (auto _ : state) benchmark::DoNotOptimize(AnyRecipeNamedNew(*shop.db));
+}
+BENCHMARK(BM_ImportGuard)->Unit(benchmark::kMillisecond);
 
 void bindVariant(sqlite3_stmt* s, int i, const Variant& v) {
   const std::string t = v.toTextOrEmpty();
