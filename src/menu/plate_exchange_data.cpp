@@ -59,7 +59,7 @@ std::string ExchangeText(Database& db, const std::vector<std::int64_t>& ids, std
   return out;
 }
 
-PlateImport StorePlateRecords(Database& db, const std::vector<ReadPlateRecord>& records) {
+PlateImport StorePlateRecords(Database& db, const std::vector<ReadPlateRecord>& records, PlateStore how) {
   PlateImport result;
   Database::Transaction t(db);
   for (const auto& record : records) {
@@ -68,10 +68,13 @@ PlateImport StorePlateRecords(Database& db, const std::vector<ReadPlateRecord>& 
       continue;
     }
     const ExchangePlate& p = *record.plate;
-    const std::string name = FreeName(db, ImportedName(p.name));
+    const bool restore = how == PlateStore::Restore;
+    const std::string name = FreeName(db, restore ? Trim(p.name) : ImportedName(p.name));
     const double waste = LeadingNumber(p.waste);
-    db.execute("INSERT INTO tblplates (Plate, Creator, Cost, Waste, Price, Description) VALUES (?, ?, ?, ?, ?, ?)",
-               {name, p.creator, p.cost, waste, p.price, p.description});
+    db.execute(
+        "INSERT INTO tblplates (Plate, Creator, Cost, Waste, Price, Description, picturepath) "
+        "VALUES (?, ?, ?, ?, ?, ?, ?)",
+        {name, p.creator, p.cost, waste, p.price, p.description, restore ? Variant(p.picture) : Variant::null()});
     const std::int64_t id = db.lastInsertId();
     db.execute("UPDATE tblplates SET id2 = id WHERE id = ?", {id});
     for (const auto& item : p.items)

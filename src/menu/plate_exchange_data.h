@@ -31,11 +31,15 @@ struct PlateImport {
   std::vector<std::int64_t> ids;        // the plates stored, in file order
   std::vector<std::string> problems;    // "Plate N: reason" of each record skipped
 };
+// How a record's name and picture are taken: an import capitalises the
+// name's first letter only and stores no picture; a restore gives back the
+// name as written (trimmed) and the picture path.
+enum class PlateStore { Import, Restore };
 // Stores every readable record as a new plate with its item lines and
-// description, in one transaction: a name trimmed, its first letter capital
-// and the rest small; a name taken gets " - New", then " (2) - New", ...
-// No picture is stored. Raises on a failing write (nothing stored then).
-PlateImport StorePlateRecords(Database& db, const std::vector<ReadPlateRecord>& records);
+// description, in one transaction; a name taken gets " - New", then
+// " (2) - New", ... Raises on a failing write (nothing stored then).
+PlateImport StorePlateRecords(Database& db, const std::vector<ReadPlateRecord>& records,
+                              PlateStore how = PlateStore::Import);
 
 }  // namespace plates
 }  // namespace kelvaro

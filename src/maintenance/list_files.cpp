@@ -1,0 +1,366 @@
+// The list files' table, writer and reader.
+#include "maintenance/list_files.h"
+
+#include <cmath>
+#include <optional>
+#include <variant>
+
+#include "core/text_files.h"
+#include "core/text_helpers.h"
+#include "platform/data/database.h"
+#include "platform/value/dates.h"
+#include "platform/value/numbers.h"
+#include "platform/value/text.h"
+
+namespace kelvaro {
+
+using F = ListField;
+
+const ListFile kCategoriesFile{
+    .fileName = "categories.csv",
+    .table = "tblcategory",
+    .columns = {{"category", F::Text, false}},
+    .required = 1,
+    .key = 0,
+    .order = "category",
+    .link = "categoryid",
+    .missingMessage = "There Are No Categories To Be Restored !",
+    .problemMessage = "Category Restore Has A Problem, Some Categories Will Not Be Restored Correctly.",
+};
+
+const ListFile kIngredientsFile{
+    .fileName = "ingredients.csv",
+    .table = "tblingredlist",
+    .columns = {{"ItemID"},
+                {"ingredientlist"},
+                {"UnitSpec"},
+                {"UnitPrice", F::Number, true, true},
+                {"Cost", F::Number, true, true, true},
+                {"Unit"},
+                {"Supplier"},
+                {"SupplierID", F::LeadingWhole, true, false, false, "supplierid2"},
+                {"Shop"},
+                {"Count", F::Number},
+                {"Inventory"},
+                {"ParUnit"},
+                {"Par", F::Number},
+                {"Onhand", F::Number},
+                // Added after the original fields: every column the item windows edit.
+                {"Saleprice"},
+                {"Discount"},
+                {"Taxable"},
+                {"Storage"},
+                {"Note"},
+                {"MinQty"},
+                {"UnitCost"},
+                {"Begin", F::Number}},
+    .required = 14,
+    .key = 1,
+    .mode = ListRestoreMode::Overwrite,
+    .order = "ingredientlist",
+    .filter = "ingredientlist <> 'No Cost' COLLATE BINARY",
+    .link = "ingredid",
+    .closingTab = true,
+    .headingKey = "itemid",
+    .missingMessage = "There Are No Ingredients To Be Restored !",
+    .problemMessage = "Ingredient Restore Has A Problem, Some Ingredients Will Not Be Restored Correctly.",
+};
+
+const ListFile kUnitsFile{
+    .fileName = "units.csv",
+    .table = "tblunits",
+    .columns = {{"Unit", F::Text, false}},
+    .required = 1,
+    .key = 0,
+    .order = "Unit",
+    .link = "unitid",
+    .missingMessage = "There Are No Units To Be Restored !",
+    .problemMessage = "Units Restore Has A Problem, Some Units Will Not Be Restored Correctly.",
+};
+
+const ListFile kSubstitutionsFile{
+    .fileName = "subs.csv",
+    .table = "tblsubstitutions",
+    .columns = {{"Ingredients", F::Text, false}, {"Measure"}, {"Substitutions"}, {"equivalent"}},
+    .required = 4,
+    .key = 0,
+    .tabText = "   ",
+    .missingMessage = "There Are No Substitutions/Equivalents To Be Restored !",
+    .problemMessage = "Substitutions Restore Has A Problem, Some Substitutions Will Not Be Restored Correctly.",
+};
+
+const ListFile kSuppliersFile{
+    .fileName = "suppliers.csv",
+    .table = "tblsuppliers",
+    .columns = {{"Supplier", F::Text, false},
+                {"quickname"},
+                {"quickcontact"},
+                {"Address"},
+                {"notes"},
+                {"email"},
+                {"Address1"},
+                {"Address2"},
+                {"Address3"},
+                {"Address4"}},
+    .required = 6,
+    .key = 0,
+    .link = "supplierid2",
+    .missingMessage = "There Are No Suppliers To Be Restored !",
+    .problemMessage = "Supplier Restore Has A Problem, Some Suppliers Will Not Be Restored Correctly.",
+};
+
+const ListFile kMealsFile{
+    .fileName = "Meals.csv",
+    .table = "tblmeals",
+    .columns = {{"recipe", F::Text, false},
+                {"date", F::Date},
+                {"servings"},
+                {"type"},
+                {"recipeid", F::Whole},
+                {"day", F::Whole},
+                {"note"},
+                {"NoteID"},
+                {"Daily"}},
+    .required = 9,
+    .mode = ListRestoreMode::AddAlways,
+    .missingMessage = "There Are No Meal Plans To Be Restored !",
+    .problemMessage = "Meal Plan Restore Has A Problem, Some Meal Plans Will Not Be Restored Correctly.",
+};
+
+const ListFile kGlossaryFile{
+    .fileName = "glossary.csv",
+    .table = "tblglossary",
+    .columns = {{"item", F::Text, false}, {"Desc", F::Text, false}},
+    .required = 2,
+    .key = 0,
+    .missingMessage = "There Is No Glossary To Be Restored !",
+    .problemMessage = "Glossary Restore Has A Problem, Some Terms Will Not Be Restored Correctly.",
+};
+
+const ListFile kReportsFile{
+    .fileName = "Reports.csv",
+    .table = "tblreport",
+    .columns = {{"Period", F::Whole},
+                {"Month"},
+                {"Year", F::Whole},
+                {"InvCost", F::Number},
+                {"InvBudget", F::Number},
+                {"InvPercent", F::Number},
+                {"InvStart", F::Number}},
+    .required = 6,
+    .key = 0,
+    .missingMessage = "There Is No Inventory Reports To Be Restored !",
+    .problemMessage = "Inventory Reports Restore Has A Problem, Some Reports Will Not Be Restored Correctly.",
+};
+
+namespace {
+
+constexpr std::string_view kLineEnd = "\r\n";
+
+void encodeText(std::string& out, std::string_view text, std::string_view tabText) {
+  for (const char c : text) {
+    if (c == '\t')
+      out += tabText;
+    else if (c == '\r')
+      out += '!';
+    else
+      out += c;
+  }
+}
+
+// "!" followed by a line feed was a CR; any other "!" was typed.
+std::string decodeText(std::string_view text) {
+  std::string out(text);
+  for (std::size_t i = 0; i + 1 < out.size(); ++i)
+    if (out[i] == '!' && out[i + 1] == '\n') out[i] = '\r';
+  return out;
+}
+
+std::string trimBlanks(std::string_view text) {
+  const std::size_t first = text.find_first_not_of(' ');
+  if (first == std::string_view::npos) return {};
+  return std::string(text.substr(first, text.find_last_not_of(' ') - first + 1));
+}
+
+// A column's name as SQL takes it ("Desc" is a word of the language).
+std::string quoted(const char* column) { return '"' + std::string(column) + '"'; }
+
+std::string columnList(const ListFile& file) {
+  std::string list;
+  for (std::size_t i = 0; i < file.columns.size(); ++i) list += (i ? ", " : "") + quoted(file.columns[i].name);
+  return list;
+}
+
+// The fields of a line: split at its TABs, the last column taking the rest.
+std::vector<std::string_view> cutFields(std::string_view line, const ListFile& file) {
+  if (file.closingTab && line.ends_with('\t')) line.remove_suffix(1);
+  std::vector<std::string_view> fields;
+  while (fields.size() + 1 < file.columns.size()) {
+    const std::size_t tab = line.find('\t');
+    if (tab == std::string_view::npos) break;
+    fields.push_back(line.substr(0, tab));
+    line.remove_prefix(tab + 1);
+  }
+  fields.push_back(line);
+  return fields;
+}
+
+struct Cell {
+  const char* column;
+  Variant value;
+};
+
+// A field's value for its column, or why the column can't take it.
+std::variant<Variant, std::string> fieldValue(const ListColumn& column, std::string_view raw) {
+  std::string text = decodeText(raw);
+  if (column.trim) text = trimBlanks(text);
+  if (column.dollar) {
+    std::erase(text, '$');
+    text = trimBlanks(text);
+  }
+  const auto refused = [&](const char* what) {
+    return std::string("the ") + column.name + " \"" + text + "\" is " + what;
+  };
+  switch (column.kind) {
+    case F::Text:
+      return Variant(std::move(text));
+    case F::LeadingWhole:
+      return Variant(static_cast<std::int64_t>(LeadingNumber(text)));
+    case F::Date:
+      if (text.empty()) return Variant::null();
+      if (!ParseDateTime(text)) return refused("not a date");
+      return Variant(std::move(text));
+    case F::Number:
+    case F::Whole: {
+      if (text.empty()) return Variant::null();
+      const auto number = ParseNumber(text);
+      if (!number || !std::isfinite(*number)) return refused("not a number");
+      if (column.kind == F::Number) return Variant(*number);
+      if (*number != std::floor(*number) || std::fabs(*number) > 9e15) return refused("not a whole number");
+      return Variant(static_cast<std::int64_t>(*number));
+    }
+  }
+  return Variant(std::move(text));
+}
+
+class ListWriter {
+ public:
+  ListWriter(Database& db, const ListFile& file) : db_(db), file_(file) {}
+
+  std::optional<std::int64_t> find(const Variant& key) {
+    const Variant id = db_.scalar(
+        "SELECT rowid FROM " + std::string(file_.table) + " WHERE " + quoted(file_.columns[file_.key].name) + " = ? LIMIT 1",
+        {key});
+    if (id.isNull()) return std::nullopt;
+    return id.toInt64();
+  }
+
+  void add(const std::vector<Cell>& cells) {
+    std::string names, marks;
+    Params params;
+    for (const Cell& c : cells) {
+      names += (params.empty() ? "" : ", ") + quoted(c.column);
+      marks += params.empty() ? "?" : ", ?";
+      params.push_back(c.value);
+    }
+    db_.execute("INSERT INTO " + std::string(file_.table) + " (" + names + ") VALUES (" + marks + ")", params);
+    if (*file_.link) {
+      const std::int64_t id = db_.lastInsertId();
+      db_.execute("UPDATE " + std::string(file_.table) + " SET " + file_.link + " = ? WHERE rowid = ?", {id, id});
+    }
+  }
+
+  void overwrite(std::int64_t id, const std::vector<Cell>& cells) {
+    std::string sets;
+    Params params{Variant(static_cast<long long>(id))};
+    for (const Cell& c : cells) {
+      sets += (params.size() > 1 ? ", " : "") + quoted(c.column) + " = ?" + std::to_string(params.size() + 1);
+      params.push_back(c.value);
+    }
+    db_.execute("UPDATE " + std::string(file_.table) + " SET " + sets + " WHERE rowid = ?1", params);
+  }
+
+ private:
+  Database& db_;
+  const ListFile& file_;
+};
+
+}  // namespace
+
+std::string ListFileText(Database& db, const ListFile& file) {
+  std::string sql = "SELECT " + columnList(file) + " FROM " + file.table;
+  if (*file.filter) sql += std::string(" WHERE ") + file.filter;
+  sql += std::string(" ORDER BY ") + (*file.order ? file.order : "rowid");
+  std::string out;
+  db.forEachRowView(sql, {}, [&](const Database::RowView& row) {
+    for (std::size_t i = 0; i < file.columns.size(); ++i) {
+      const ListColumn& column = file.columns[i];
+      if (i) out += '\t';
+      if (column.kind == F::Text || column.kind == F::Date) {
+        encodeText(out, row.text(static_cast<int>(i)), file.tabText);
+        continue;
+      }
+      const std::string text = row[static_cast<int>(i)].toTextOrEmpty();
+      encodeText(out, text.empty() && column.zeroWhenEmpty ? "0" : text, file.tabText);
+    }
+    if (file.closingTab) out += '\t';
+    out += kLineEnd;
+  });
+  return out;
+}
+
+ListRestore StoreListFile(Database& db, const ListFile& file, std::string_view text) {
+  ListRestore result;
+  ListWriter writer(db, file);
+  Database::Transaction transaction(db);
+  const auto lines = SplitTextLines(text, LineEnds::CrLfFirst);
+  for (std::size_t n = 0; n < lines.size(); ++n) {
+    const auto problem = [&](const std::string& reason) {
+      result.problems.push_back("Line " + std::to_string(n + 1) + ": " + reason);
+    };
+    const auto fields = cutFields(lines[n], file);
+    if (*file.headingKey && LCase(trimBlanks(fields[0])) == file.headingKey) {
+      ++result.headings;
+      continue;
+    }
+    if (fields.size() < file.required) {
+      problem("too few fields");
+      continue;
+    }
+    std::vector<Cell> cells;
+    Variant key;
+    std::string refusal;
+    for (std::size_t i = 0; i < fields.size() && refusal.empty(); ++i) {
+      const ListColumn& column = file.columns[i];
+      auto value = fieldValue(column, fields[i]);
+      if (auto* reason = std::get_if<std::string>(&value)) {
+        refusal = *reason;
+        break;
+      }
+      const Variant& v = std::get<Variant>(value);
+      if (static_cast<int>(i) == file.key && column.kind == F::Text && v.toTextOrEmpty().empty()) refusal = "no name";
+      if (static_cast<int>(i) == file.key && v.isNull()) refusal = std::string("no ") + column.name;
+      if (static_cast<int>(i) == file.key) key = v;
+      cells.push_back({column.name, v});
+      if (column.alsoTo) cells.push_back({column.alsoTo, v});
+    }
+    if (!refusal.empty()) {
+      problem(refusal);
+      continue;
+    }
+    const auto existing = file.mode == ListRestoreMode::AddAlways ? std::nullopt : writer.find(key);
+    if (!existing) {
+      writer.add(cells);
+      ++result.added;
+    } else if (file.mode == ListRestoreMode::Overwrite) {
+      writer.overwrite(*existing, cells);
+      ++result.changed;
+    } else {
+      ++result.unchanged;
+    }
+  }
+  transaction.commit();
+  return result;
+}
+
+}  // namespace kelvaro

@@ -1,0 +1,46 @@
+// The text backups of the backup window: where a writer writes and a reader
+// reads (the backup folder, the chosen restore folder), the writer and the
+// reader of each data set, and the data sets in the order every run takes
+// them.
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace kelvaro {
+
+class App;
+
+// The restore source as the backup window holds it: the chosen folder
+// ("Nothing": none) and whether the earlier edition's folder was chosen.
+struct RestoreSource {
+  std::string folder = "Nothing";
+  bool earlierEdition = false;
+};
+
+// The file in the folder "Backup" beside the program, the folder made when
+// it is missing.
+std::filesystem::path BackupFilePath(App& app, std::string_view fileName);
+// The file in the restore source, its name matched without regard to letter
+// case; none for the earlier edition's folder, which no install here has.
+std::optional<std::filesystem::path> RestoreFilePath(App& app, const RestoreSource& source,
+                                                     std::string_view fileName);
+
+// One data set of the backup window. A writer or reader shows its own
+// messages and returns false only when its file failed as a whole (the
+// "Error Reporting" box was shown); a missing file or skipped records are
+// no failure.
+struct BackupDataSet {
+  const char* box;      // the window's check box
+  const char* caption;  // its caption
+  const char* fileName;
+  bool (*backup)(App& app);
+  bool (*restore)(App& app, const RestoreSource& source);
+};
+// The ten data sets in the order of every run.
+const std::vector<BackupDataSet>& BackupDataSets();
+
+}  // namespace kelvaro

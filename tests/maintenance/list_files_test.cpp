@@ -1,0 +1,204 @@
+// The list files of the text backup: every file gives back its rows (commas,
+// apostrophes, "!", TAB, CR LF, empty and Null fields, non-ASCII), each
+// writer's bytes match its golden file, and the readers' rules on hand-written
+// files (present names, overwrite, bad lines, older files, headings).
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+
+#include "fixtures/shop_app.h"
+#include "maintenance/list_files.h"
+#include "platform/data/database.h"
+#include "platform/value/numbers.h"
+
+namespace kelvaro {
+namespace {
+
+using testing::ShopApp;
+
+const ListFile* const kFiles[] = {&kCategoriesFile, &kIngredientsFile, &kUnitsFile,    &kSubstitutionsFile,
+                                  &kSuppliersFile,  &kMealsFile,       &kGlossaryFile, &kReportsFile};
+
+const char* const kTexts[] = {"Smith, Jones & Co.", "O'Brien's \"best\"", "Sour!",     "two\r\nlines",
+                              "tab\there",          "",                  "Crème brûlée – 20 °C", "¡Olé!"};
+const char* const kNumbers[] = {"4.5", "12.375", "0", "-3", "1234567.25"};
+const char* const kWholes[] = {"3", "122026", "-5", "0"};
+const char* const kDates[] = {"12/17/2026", "1/2/2027"};
+const char* const kLeading[] = {"7", "12", "0"};
+constexpr int kRows = 8;  // the last one Null in every column but the key
+
+template <std::size_t N>
+const char* Pick(const char* const (&samples)[N], int i) {
+  return samples[static_cast<std::size_t>(i) % N];
+}
+
+Variant SampleValue(const ListFile& file, int row, int column) {
+  const ListColumn& c = file.columns[static_cast<std::size_t>(column)];
+  if (column == file.key) {
+    if (c.kind == ListField::Whole) return Variant(100 + row);
+    const std::string text = Pick(kTexts, row);
+    return Variant("Key " + std::to_string(row) + (text.empty() ? "" : " " + text));
+  }
+  if (row == kRows - 1) return Variant::null();
+  const int i = row + column;
+  switch (c.kind) {
+    case ListField::Number: return Variant(*ParseNumber(Pick(kNumbers, i)));
+    case ListField::Whole: return Variant(static_cast<long long>(*ParseNumber(Pick(kWholes, i))));
+    case ListField::Date: return Variant(Pick(kDates, i));
+    case ListField::LeadingWhole: return Variant(Pick(kLeading, i));
+    case ListField::Text: break;
+  }
+  return Variant(Pick(kTexts, i));
+}
+
+std::string Where(const ListFile& file) { return *file.filter ? std::string(" WHERE ") + file.filter : ""; }
+
+void FillSamples(Database& db, const ListFile& file) {
+  db.execute("DELETE FROM " + std::string(file.table) + Where(file));
+  for (int r = 0; r < kRows; ++r) {
+    std::string names, marks;
+    Params values;
+    for (std::size_t c = 0; c < file.columns.size(); ++c) {
+      names += std::string(c ? ", \"" : "\"") + file.columns[c].name + "\"";
+      marks += c ? ", ?" : "?";
+      values.push_back(SampleValue(file, r, static_cast<int>(c)));
+    }
+    db.execute("INSERT INTO " + std::string(file.table) + " (" + names + ") VALUES (" + marks + ")", values);
+  }
+}
+
+// The file's columns of every row it carries, each as text.
+std::vector<std::vector<std::string>> Rows(Database& db, const ListFile& file) {
+  std::string sql = "SELECT ";
+  for (std::size_t c = 0; c < file.columns.size(); ++c)
+    sql += std::string(c ? ", \"" : "\"") + file.columns[c].name + "\"";
+  sql += " FROM " + std::string(file.table) + Where(file) + " ORDER BY " + (*file.order ? file.order : "rowid");
+  std::vector<std::vector<std::string>> rows;
+  db.forEachRow(sql, {}, [&](const std::vector<Variant>& row) {
+    std::vector<std::string> texts;
+    for (const Variant& v : row) texts.push_back(v.toTextOrEmpty());
+    rows.push_back(texts);
+  });
+  return rows;
+}
+
+// What the format keeps of a row: a TAB becomes blanks, an empty amount or
+// supplier id 0.
+std::vector<std::vector<std::string>> Kept(const ListFile& file, std::vector<std::vector<std::string>> rows) {
+  for (auto& row : rows)
+    for (std::size_t c = 0; c < row.size(); ++c) {
+      const ListColumn& column = file.columns[c];
+      std::string& v = row[c];
+      for (std::size_t at; (at = v.find('\t')) != std::string::npos;) v.replace(at, 1, file.tabText);
+      if (v.empty() && (column.zeroWhenEmpty || column.kind == ListField::LeadingWhole)) v = "0";
+    }
+  return rows;
+}
+
+class ListFileRoundTrip : public ::testing::TestWithParam<const ListFile*> {};
+
+// Backup, empty the table, restore: the same rows.
+TEST_P(ListFileRoundTrip, RestoreGivesBackWhatWasWritten) {
+  const ListFile& file = *GetParam();
+  ShopApp t;
+  Database& db = t.db();
+  FillSamples(db, file);
+  const auto before = Rows(db, file);
+  ASSERT_EQ(before.size(), static_cast<std::size_t>(kRows));
+  const std::string text = ListFileText(db, file);
+  db.execute("DELETE FROM " + std::string(file.table) + Where(file));
+  const ListRestore result = StoreListFile(db, file, text);
+  EXPECT_TRUE(result.problems.empty()) << result.problems.front();
+  EXPECT_EQ(result.added, kRows);
+  EXPECT_EQ(Rows(db, file), Kept(file, before));
+}
+
+// Each writer's bytes, against the golden file of the same rows.
+TEST_P(ListFileRoundTrip, WriterMatchesItsGoldenFile) {
+  const ListFile& file = *GetParam();
+  ShopApp t;
+  FillSamples(t.db(), file);
+  const std::string actual = ListFileText(t.db(), file);
+  const auto golden = std::filesystem::path(KELVARO_TESTS_DIR) / "maintenance/golden" / file.fileName;
+  const auto written = std::filesystem::current_path() / (std::string(file.fileName) + ".actual");
+  std::ofstream(written, std::ios::binary) << actual;
+  std::ifstream in(golden, std::ios::binary);
+  const std::string expected((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  EXPECT_EQ(actual, expected) << "actual file written to " << written;
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryListFile, ListFileRoundTrip, ::testing::ValuesIn(kFiles),
+                         [](const ::testing::TestParamInfo<const ListFile*>& p) { return std::string(p.param->table); });
+
+struct HandWritten {
+  const char* rule;
+  const ListFile* file;
+  const char* setup;  // SQL before the restore ("" none)
+  const char* text;
+  const char* check;  // a query whose first value is compared
+  const char* expected;
+  std::vector<std::string> problems;
+};
+
+// Hand-written files: present names, overwrite, bad lines, older files.
+TEST(ListFileReader, HandWrittenFiles) {
+  const HandWritten cases[] = {
+      {"a unit the list holds in other letter case adds nothing", &kUnitsFile, "", "LB\r\nPinch\r\npinch\r\n",
+       "SELECT count(*) || '/' || group_concat(Unit, ',') FROM tblunits WHERE Unit IN ('lb', 'pinch')", "2/lb,Pinch",
+       {}},
+      {"a new category's link is its own id", &kCategoriesFile, "", "Soups\r\n",
+       "SELECT categoryid = ID FROM tblcategory WHERE category = 'Soups'", "1", {}},
+      {"an empty line is no name", &kCategoriesFile, "", "Soups\r\n\r\nStews\r\n", "SELECT count(*) FROM tblcategory",
+       "2", {"Line 2: no name"}},
+      {"an item in the list is overwritten and keeps its id and link", &kIngredientsFile,
+       "INSERT INTO tblingredlist (ID, ingredid, ingredientlist, Cost) VALUES (500, '500', 'Flour, white', 1)",
+       "f1\tFLOUR, WHITE\t50 lb\t$ 12.50\t$4.50\tlb\tMill's\t7\tYes\t2\tYes\tlb\t3\t4\t\r\n",
+       "SELECT ID || '|' || ingredid || '|' || ingredientlist || '|' || UnitPrice || '|' || Cost || '|' || Supplier || "
+       "'|' || SupplierID || '|' || supplierid2 FROM tblingredlist WHERE ingredientlist = 'flour, white'",
+       "500|500|FLOUR, WHITE|12.5|4.5|Mill's|7|7", {}},
+      {"an older items file leaves the later columns as they are", &kIngredientsFile,
+       "INSERT INTO tblingredlist (ingredientlist, Note, Saleprice) VALUES ('Salt', 'keep', '1.99')",
+       "s1\tSalt\t\t\t0\tlb\t\t0\t\t\t\t\t\t\t\r\n",
+       "SELECT ItemID || '|' || Note || '|' || Saleprice FROM tblingredlist WHERE ingredientlist = 'Salt'",
+       "s1|keep|1.99", {}},
+      {"a heading line adds nothing, a refused amount skips its line whole", &kIngredientsFile, "",
+       "ItemID\tName\r\nx\tSugar\t\tabc\t1\t\t\t\t\t\t\t\t\t\t\r\nx\tHoney\t\t\t1\t\t\t\t\t\t\t\t\t\t\r\n",
+       "SELECT group_concat(ingredientlist) FROM tblingredlist WHERE ID <> 93", "Honey",
+       {"Line 2: the UnitPrice \"abc\" is not a number"}},
+      {"a supplier the list holds stays; the addresses come back", &kSuppliersFile,
+       "INSERT INTO tblsuppliers (Supplier, notes) VALUES ('Acme', 'old')",
+       "acme\tq\tc\ta\tnew\te\r\nBest's\tq\tc\ta\tn!\nm\te\t1 Main St\t\t\tZip!\r\n",
+       "SELECT group_concat(Supplier || ':' || notes || ':' || ifnull(Address1, '') || ':' || ifnull(Address4, ''), "
+       "'|') FROM tblsuppliers WHERE id > 1",
+       "Acme:old::|Best's:n\r\nm:1 Main St:Zip!", {}},
+      {"a line with too few fields is listed", &kSubstitutionsFile, "", "Butter\t1 cup\r\nEggs\t1\tflax\t\r\n",
+       "SELECT group_concat(Ingredients) FROM tblsubstitutions", "Eggs", {"Line 1: too few fields"}},
+      {"meals add every line; a date that is none is refused", &kMealsFile, "",
+       "Soup\t12/1/2026\t4\tLunch\t5\t1\t\tNo\tNo\r\nSoup\t12/1/2026\t4\tLunch\t5\t1\t\tNo\tNo\r\n"
+       "Stew\tsoon\t4\tLunch\t5\t1\t\tNo\tNo\r\n",
+       "SELECT count(*) FROM tblmeals", "2", {"Line 3: the date \"soon\" is not a date"}},
+      {"a month the reports hold adds nothing; a missing one is added", &kReportsFile,
+       "INSERT INTO tblreport (Period, Month, Year, InvCost) VALUES (122026, '12', 2026, 5)",
+       "122026\t12\t2026\t99\t\t\r\n12027\t1\t2027\t7\t8\t9\t10\r\n",
+       "SELECT group_concat(Period || ':' || InvCost || ':' || ifnull(InvStart, ''), '|') FROM tblreport",
+       "122026:5.0:|12027:7.0:10.0",
+       {}},
+      {"a glossary term keeps its first definition; a typed \"!\" stays", &kGlossaryFile, "",
+       "Roux\tFlour and fat!\r\nroux\tother\r\nJulienne\tcut!\nthin\r\n",
+       "SELECT group_concat(item || '=' || \"Desc\", '|') FROM tblglossary", "Roux=Flour and fat!|Julienne=cut\r\nthin",
+       {}},
+  };
+  for (const HandWritten& c : cases) {
+    SCOPED_TRACE(c.rule);
+    ShopApp t;
+    Database& db = t.db();
+    if (*c.setup) db.execute(c.setup);
+    const ListRestore result = StoreListFile(db, *c.file, c.text);
+    EXPECT_EQ(t.text(c.check), c.expected);
+    EXPECT_EQ(result.problems, c.problems);
+  }
+}
+
+}  // namespace
+}  // namespace kelvaro
