@@ -192,6 +192,9 @@ class fraPlate : public Form {
   bool AddNewPlate();
   void CopyPlate();
   void ListDuplicatePlates();
+  // The hidden plate search for names holding "- new": the plates found
+  // are listed and the first loaded.
+  void SearchNamedNew();
   // The plate exchange (fraPlate_exchange.cpp): the selected plates' ids into
   // "recipeid.txt"; the listed plates into a chosen file (false when nothing
   // was written: a cancelled dialog); a chosen file's plates added, with

@@ -58,6 +58,14 @@ void fraPlate::ImportPlates() {
   if (!stored) done = "Yes";
 }
 
+void fraPlate::SearchNamedNew() {
+  if (Form* find = plateSearch(false)) {
+    find->control("Text1").set("Text", "- new");
+    find->control("Option3").set("Value", true);
+    find->control<CommandButton>("Command1").press();
+  }
+}
+
 // Plates named "... - New" must be renamed first: the import would give a
 // clashing name that suffix again.
 void fraPlate::mnuImport_Click() {
@@ -67,11 +75,7 @@ void fraPlate::mnuImport_Click() {
     refused = plates::AnyNamedNew(db);
     if (!refused) return;
     app().dialogs().msgBox("Please Rename All Plates With the ' - New' Extension Before Importing More Plates");
-    if (Form* find = plateSearch(false)) {
-      find->control("Text1").set("Text", "- new");
-      find->control("Option3").set("Value", true);
-      find->control<CommandButton>("Command1").press();
-    }
+    SearchNamedNew();
   });
   if (refused) return;
   ImportPlates();

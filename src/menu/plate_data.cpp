@@ -247,6 +247,10 @@ bool AnyNamedNew(Database& db) {
   return !db.scalar("SELECT 1 FROM tblplates WHERE substr(plate, -5) = '- New' COLLATE BINARY LIMIT 1").isNull();
 }
 
+bool AnyImportedDuplicate(Database& db) {
+  return !db.scalar("SELECT 1 FROM tblplates WHERE substr(lower(plate), -5) = '- new' COLLATE BINARY LIMIT 1").isNull();
+}
+
 void SetPriceAndCost(Database& db, std::int64_t id, double price, double cost) {
   db.execute("UPDATE tblplates SET Price = ?, Cost = ? WHERE id = ?", {price, cost, id});
 }

@@ -99,6 +99,8 @@ void CopyItems(Database& db, std::int64_t sourceId, std::int64_t copyId);
 // ends in exactly "- New".
 std::vector<Entry> NamedNew(Database& db);
 bool AnyNamedNew(Database& db);
+// True when a plate's name ends in "- new" in any letter case.
+bool AnyImportedDuplicate(Database& db);
 void SetPriceAndCost(Database& db, std::int64_t id, double price, double cost);
 // The waste, and the cost when one is given.
 void SetWaste(Database& db, std::int64_t id, double waste, std::optional<double> cost);

@@ -29,6 +29,7 @@ void RecipeWindow::bindCommands() {
   bindCostingCommands();
   bindCleanupCommands();
   bindExportCommands();
+  bindBackupCommands();
 }
 
 Form* RecipeWindow::showTool(std::string_view formName) {

@@ -214,4 +214,9 @@ std::optional<std::int64_t> CopyRecipeRows(Database& db, std::int64_t source) {
   return id;
 }
 
+bool AnyImportedDuplicateRecipe(Database& db) {
+  return !db.scalar("SELECT 1 FROM tblrecipedetails WHERE substr(lower(Recipe), -5) = '- new' COLLATE BINARY LIMIT 1")
+              .isNull();
+}
+
 }  // namespace kelvaro

@@ -63,6 +63,9 @@ struct RecipeHeaderEdit {
 bool RecipeExists(Database& db, std::int64_t id);
 // Another recipe than `id` has this name (letter case ignored).
 bool RecipeNameTaken(Database& db, const std::string& name, std::int64_t id);
+// True when a recipe's name ends in "- new" in any letter case: a duplicate
+// an import or a restore left.
+bool AnyImportedDuplicateRecipe(Database& db);
 // Writes the header and RecipeID = the row's id.
 void SaveRecipeHeaderRow(Database& db, std::int64_t id, const RecipeHeaderEdit& header);
 std::string ReadPicturePath(Database& db, std::int64_t id);

@@ -192,6 +192,11 @@ class RecipeWindow : public Form {
   // from its insert while the list is disabled; see CurrentRecipeId.
   std::optional<std::int64_t> newRecipeId;
 
+  // The Backup Options commands (recipe_backup_commands.cpp).
+  void Backup_Click();
+  void RestoreAutobackup_Click();
+  void mnuTransfer_Click();
+
   // The list and selection (recipe_list.cpp).
   void cmdViewAll_Click();
   void lstRecipeList_Click();
@@ -272,6 +277,8 @@ class RecipeWindow : public Form {
   void bindCostingCommands();
   void bindCleanupCommands();
   void bindExportCommands();
+  void bindBackupCommands();
+  bool importedDuplicatesFound(bool backup);
   void runBookWalk(const std::string& question, const std::string& title, const std::function<void(App&)>& walk);
   void headerKeyUp(int keyCode);
   bool savedExisting(std::int64_t id, const std::string& servings);
