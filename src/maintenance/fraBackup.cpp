@@ -18,9 +18,10 @@ fraBackup::fraBackup() : Form("fraBackup") {
   const DesignRow design[] = {
       {&Label1, nullptr, 0, 480, 240, 3135, 255, "Check Items to be backed up or restored", 8.25, false},
       {&Shape1, nullptr, 0, 240, 480, 4455, 1935, nullptr, 8.25, false},
-      {&Check1, nullptr, 0, 480, 600, 1935, 255, "Recipes", 8.25, false},
-      {&Check2, nullptr, 0, 480, 960, 2055, 255, "Plates", 8.25, false},
-      {&Check3, nullptr, 0, 480, 1320, 2055, 255, "Categories", 8.25, false},
+      // The left column ends before the right one begins.
+      {&Check1, nullptr, 0, 480, 600, 1575, 255, "Recipes", 8.25, false},
+      {&Check2, nullptr, 0, 480, 960, 1575, 255, "Plates", 8.25, false},
+      {&Check3, nullptr, 0, 480, 1320, 1575, 255, "Categories", 8.25, false},
       {&Check9, nullptr, 0, 480, 1680, 1455, 255, "Meal Planner", 8.25, false},
       {&Check10, nullptr, 0, 480, 2040, 1335, 255, "Glossary", 8.25, false},
       {&Check4, nullptr, 0, 2160, 600, 2055, 255, "Ingredients", 8.25, false},
