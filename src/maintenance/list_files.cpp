@@ -2,6 +2,7 @@
 #include "maintenance/list_files.h"
 
 #include <cmath>
+#include <map>
 #include <optional>
 #include <variant>
 
@@ -187,7 +188,10 @@ std::string quoted(const char* column) { return '"' + std::string(column) + '"';
 
 std::string columnList(const ListFile& file) {
   std::string list;
-  for (std::size_t i = 0; i < file.columns.size(); ++i) list += (i ? ", " : "") + quoted(file.columns[i].name);
+  for (std::size_t i = 0; i < file.columns.size(); ++i) {
+    if (i) list += ", ";
+    list += quoted(file.columns[i].name);
+  }
   return list;
 }
 
@@ -243,46 +247,81 @@ std::variant<Variant, std::string> fieldValue(const ListColumn& column, std::str
   return Variant(std::move(text));
 }
 
+// The writes of one restore, their SQL made once for each number of fields
+// a line brings.
 class ListWriter {
  public:
-  ListWriter(Database& db, const ListFile& file) : db_(db), file_(file) {}
+  ListWriter(Database& db, const ListFile& file)
+      : db_(db),
+        file_(file),
+        table_(file.table),
+        find_(file.key < 0 ? "" : "SELECT rowid FROM " + table_ + " WHERE " + quoted(file.columns[file.key].name) +
+                                      " = ? LIMIT 1") {}
 
   std::optional<std::int64_t> find(const Variant& key) {
-    const Variant id = db_.scalar(
-        "SELECT rowid FROM " + std::string(file_.table) + " WHERE " + quoted(file_.columns[file_.key].name) + " = ? LIMIT 1",
-        {key});
+    const Variant id = db_.scalar(find_, {key});
     if (id.isNull()) return std::nullopt;
     return id.toInt64();
   }
 
   void add(const std::vector<Cell>& cells) {
-    std::string names, marks;
-    Params params;
-    for (const Cell& c : cells) {
-      names += (params.empty() ? "" : ", ") + quoted(c.column);
-      marks += params.empty() ? "?" : ", ?";
-      params.push_back(c.value);
-    }
-    db_.execute("INSERT INTO " + std::string(file_.table) + " (" + names + ") VALUES (" + marks + ")", params);
-    if (*file_.link) {
-      const std::int64_t id = db_.lastInsertId();
-      db_.execute("UPDATE " + std::string(file_.table) + " SET " + file_.link + " = ? WHERE rowid = ?", {id, id});
-    }
+    db_.execute(sqlFor(cells).insert, values(cells, std::nullopt));
+    if (*file_.link) added_.push_back(db_.lastInsertId());
   }
 
-  void overwrite(std::int64_t id, const std::vector<Cell>& cells) {
-    std::string sets;
-    Params params{Variant(static_cast<long long>(id))};
-    for (const Cell& c : cells) {
-      sets += (params.size() > 1 ? ", " : "") + quoted(c.column) + " = ?" + std::to_string(params.size() + 1);
-      params.push_back(c.value);
+  void overwrite(std::int64_t id, const std::vector<Cell>& cells) { db_.execute(sqlFor(cells).update, values(cells, id)); }
+
+  // Each new row's link is its own id, by the ids its insert returned.
+  void linkAdded() {
+    if (added_.empty()) return;
+    std::string ids = "[";
+    for (const std::int64_t id : added_) {
+      if (ids.size() > 1) ids += ',';
+      ids += std::to_string(id);
     }
-    db_.execute("UPDATE " + std::string(file_.table) + " SET " + sets + " WHERE rowid = ?1", params);
+    db_.execute("UPDATE " + table_ + " SET " + quoted(file_.link) +
+                    " = rowid WHERE rowid IN (SELECT value FROM json_each(?))",
+                {ids + "]"});
+    added_.clear();
   }
 
  private:
+  struct Sql {
+    std::string insert, update;
+  };
+  const Sql& sqlFor(const std::vector<Cell>& cells) {
+    Sql& sql = sql_[cells.size()];
+    if (!sql.insert.empty()) return sql;
+    std::string names, marks, sets;
+    for (std::size_t i = 0; i < cells.size(); ++i) {
+      const std::string separator = i ? ", " : "";
+      const std::string column = quoted(cells[i].column);
+      names += separator;
+      names += column;
+      marks += separator;
+      marks += '?';
+      sets += separator;
+      sets += column;
+      sets += " = ?";
+      sets += std::to_string(i + 2);
+    }
+    sql.insert = "INSERT INTO " + table_ + " (" + names + ") VALUES (" + marks + ")";
+    sql.update = "UPDATE " + table_ + " SET " + sets + " WHERE rowid = ?1";
+    return sql;
+  }
+  static Params values(const std::vector<Cell>& cells, std::optional<std::int64_t> id) {
+    Params params;
+    params.reserve(cells.size() + 1);
+    if (id) params.emplace_back(static_cast<long long>(*id));
+    for (const Cell& c : cells) params.push_back(c.value);
+    return params;
+  }
+
   Database& db_;
   const ListFile& file_;
+  const std::string table_, find_;
+  std::map<std::size_t, Sql> sql_;
+  std::vector<std::int64_t> added_;
 };
 
 }  // namespace
@@ -359,6 +398,7 @@ ListRestore StoreListFile(Database& db, const ListFile& file, std::string_view t
       ++result.unchanged;
     }
   }
+  writer.linkAdded();
   transaction.commit();
   return result;
 }
