@@ -12,6 +12,7 @@
 #include "platform/value/dates.h"
 #include "platform/value/numbers.h"
 #include "platform/value/text.h"
+#include "platform/value/utf8.h"
 
 namespace kelvaro {
 
@@ -256,17 +257,35 @@ class ListWriter {
         file_(file),
         table_(file.table),
         find_(file.key < 0 ? "" : "SELECT rowid FROM " + table_ + " WHERE " + quoted(file.columns[file.key].name) +
-                                      " = ? LIMIT 1") {}
+                                      " = ? LIMIT 1"),
+        textKey_(file.key >= 0 && file.columns[file.key].kind == ListField::Text) {}
 
+  // The first row whose key equals this one (letter case aside, as the
+  // table compares), the rows added by earlier lines included. Text keys are
+  // held in memory, read once, by the comparison the table's collation uses.
   std::optional<std::int64_t> find(const Variant& key) {
-    const Variant id = db_.scalar(find_, {key});
-    if (id.isNull()) return std::nullopt;
-    return id.toInt64();
+    if (!textKey_) {
+      const Variant id = db_.scalar(find_, {key});
+      if (id.isNull()) return std::nullopt;
+      return id.toInt64();
+    }
+    if (!keysRead_) {
+      db_.forEachRowView("SELECT rowid, " + quoted(file_.columns[file_.key].name) + " FROM " + table_ + " ORDER BY rowid",
+                         {}, [&](const Database::RowView& row) {
+                           if (!row.isNull(1)) keys_.emplace(std::string(row.text(1)), row.integer(0).value_or(0));
+                         });
+      keysRead_ = true;
+    }
+    const auto it = keys_.find(key.toTextOrEmpty());
+    if (it == keys_.end()) return std::nullopt;
+    return it->second;
   }
 
-  void add(const std::vector<Cell>& cells) {
+  void add(const std::vector<Cell>& cells, const Variant& key) {
     db_.execute(sqlFor(cells).insert, values(cells, std::nullopt));
-    if (*file_.link) added_.push_back(db_.lastInsertId());
+    const std::int64_t id = db_.lastInsertId();
+    if (*file_.link) added_.push_back(id);
+    if (keysRead_) keys_.emplace(key.toTextOrEmpty(), id);
   }
 
   void overwrite(std::int64_t id, const std::vector<Cell>& cells) { db_.execute(sqlFor(cells).update, values(cells, id)); }
@@ -320,6 +339,12 @@ class ListWriter {
   Database& db_;
   const ListFile& file_;
   const std::string table_, find_;
+  const bool textKey_;
+  struct FoldedLess {
+    bool operator()(const std::string& a, const std::string& b) const { return utf8::compareFolded(a, b) < 0; }
+  };
+  bool keysRead_ = false;
+  std::map<std::string, std::int64_t, FoldedLess> keys_;
   std::map<std::size_t, Sql> sql_;
   std::vector<std::int64_t> added_;
 };
@@ -389,7 +414,7 @@ ListRestore StoreListFile(Database& db, const ListFile& file, std::string_view t
     }
     const auto existing = file.mode == ListRestoreMode::AddAlways ? std::nullopt : writer.find(key);
     if (!existing) {
-      writer.add(cells);
+      writer.add(cells, key);
       ++result.added;
     } else if (file.mode == ListRestoreMode::Overwrite) {
       writer.overwrite(*existing, cells);
