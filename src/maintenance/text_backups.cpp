@@ -11,6 +11,7 @@
 #include "platform/data/database.h"
 #include "platform/system/files.h"
 #include "platform/system/program_folder.h"
+#include "recipes/recipe_window.h"
 
 namespace kelvaro {
 
@@ -32,12 +33,15 @@ namespace {
 // The file's bytes from the restore source, or none after the reader's
 // missing-file message.
 std::optional<std::string> ReadRestoreFile(App& app, const RestoreSource& source, std::string_view fileName,
-                                           const char* missingMessage) {
+                                           const char* missingMessage, bool shownInRecipeWindow = false) {
   const auto path = RestoreFilePath(app, source, fileName);
   if (!path || !fileExists(*path)) {
     app.dialogs().msgBox(missingMessage);
     return std::nullopt;
   }
+  // The recipe window holds the recipe or plate file being restored.
+  if (RecipeWindow* window = shownInRecipeWindow ? LoadedRecipeWindow(app) : nullptr)
+    window->Text8.setText(path->string());
   return ReadFileBytes(*path);
 }
 
@@ -99,7 +103,7 @@ bool RestorePlatesText(App& app, const RestoreSource& source) {
   plates::PlateImport result;
   bool missing = false;
   const bool done = app.guard("RestorePlatesText", [&] {
-    const auto bytes = ReadRestoreFile(app, source, kPlatesFile, "There Are No Plates To Be Restored !");
+    const auto bytes = ReadRestoreFile(app, source, kPlatesFile, "There Are No Plates To Be Restored !", true);
     if (!bytes) {
       missing = true;
       return;
@@ -119,7 +123,7 @@ constexpr const char* kRecipesFile = "recipes.qzw";
 bool BackupRecipesText(App& /*app*/) { return true; }
 bool RestoreRecipesText(App& app, const RestoreSource& source) {
   return app.guard("RestoreRecipesText", [&] {
-    ReadRestoreFile(app, source, kRecipesFile, "There Are No Recipes To Be Restored !");
+    ReadRestoreFile(app, source, kRecipesFile, "There Are No Recipes To Be Restored !", true);
   });
 }
 

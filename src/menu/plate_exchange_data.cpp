@@ -44,7 +44,7 @@ std::string ExchangeText(Database& db, const std::vector<std::int64_t>& ids, std
                         plate.creator = row.text(1);
                         plate.picture = row.text(2);
                         plate.cost = row[3].isNull() ? 0 : row[3].toDouble();
-                        plate.waste = row.text(4);
+                        plate.waste = row[4].toTextOrEmpty();  // the number as the system writes it: 5, not 5.0
                         plate.price = row[5].isNull() ? 0 : row[5].toDouble();
                         plate.description = row.text(6);
                       });

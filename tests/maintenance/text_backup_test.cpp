@@ -3,6 +3,9 @@
 // completion is claimed.
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
+
 #include "fixtures/shop_app.h"
 #include "maintenance/fraBackup.h"
 #include "platform/app/app.h"
@@ -24,6 +27,48 @@ TEST(TextBackup, AFailedFileIsReportedAndNoCompletionIsClaimed) {
   EXPECT_TRUE(fileExists(t.path() / "Backup" / "categories.csv"));
   EXPECT_TRUE(fileExists(t.path() / "Backup" / "Reports.csv"));
   EXPECT_FALSE(t.app().forms().isLoaded("fraBackup"));
+}
+
+std::vector<std::string> PlateRows(testing::ShopApp& t) {
+  std::vector<std::string> rows;
+  t.db().forEachRow(
+      "SELECT p.Plate, p.Creator, p.picturepath, p.Cost, p.Waste, p.Price, p.Description, i.Quantity, i.Unit, i.Item, "
+      "i.Cost FROM tblplates p LEFT JOIN tblplateitems i ON i.PlateID = p.id ORDER BY p.id, i.id",
+      {}, [&](const std::vector<Variant>& row) {
+        std::string text;
+        for (const Variant& v : row) text += v.toTextOrEmpty() + "|";
+        rows.push_back(text);
+      });
+  return rows;
+}
+
+// Plates backed up, the tables emptied, restored: the same plates with their
+// names as written, pictures, descriptions and item lines (item texts to the
+// format's 34 characters); the file matches its golden copy.
+TEST(TextBackup, PlatesComeBackAsWritten) {
+  testing::ShopApp t;
+  t.db().executeScript(
+      "INSERT INTO tblplates (id, Plate, Creator, picturepath, Cost, Waste, Price, Description) VALUES "
+      "(1, 'Smith''s Chili, HOT', 'Al', '\\platepictures\\chili.jpg', 2.35, 5, 6.95, 'Spicy!' || char(13, 10) || "
+      "'Serve with rice.'), (2, 'Crème brûlée', '', '', 1.1, 0, 4.5, ''), (3, 'Bread', 'Kitchen', '', 0.5, 0, 2, "
+      "'Warm');"
+      "INSERT INTO tblplateitems (PlateID, Quantity, Unit, Item, Cost) VALUES "
+      "(1, 1.5, 'lb', 'Ground beef, lean', 1.8), (1, 0.25, 'cup', 'Chili powder ''hot''', 0.55), "
+      "(2, 4, 'Ea.', 'Egg yolks from free-range farm hens', 0.6)");
+  const BackupDataSet& plates = BackupDataSets()[1];
+  ASSERT_TRUE(plates.backup(t.app()));
+  std::vector<std::string> before = PlateRows(t);
+  before[2].replace(before[2].find("hens"), 4, "hen");  // the item text cut to 34 characters
+  for (const char* table : {"tblplates", "tblplateitems"}) t.db().execute(std::string("DELETE FROM ") + table);
+  ASSERT_TRUE(plates.restore(t.app(), RestoreSource{}));
+  EXPECT_EQ(PlateRows(t), before);
+  EXPECT_TRUE(t.dialogs().messages().empty());
+
+  std::ifstream written(t.path() / "Backup" / "plates.plt", std::ios::binary);
+  std::ifstream golden(std::filesystem::path(KELVARO_TESTS_DIR) / "maintenance/golden/plates.plt", std::ios::binary);
+  const std::string actual(std::istreambuf_iterator<char>(written), {});
+  std::ofstream(std::filesystem::current_path() / "plates.plt.actual", std::ios::binary) << actual;
+  EXPECT_EQ(actual, std::string(std::istreambuf_iterator<char>(golden), {})) << "actual file: plates.plt.actual";
 }
 
 }  // namespace
