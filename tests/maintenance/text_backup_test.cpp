@@ -29,6 +29,49 @@ TEST(TextBackup, AFailedFileIsReportedAndNoCompletionIsClaimed) {
   EXPECT_FALSE(t.app().forms().isLoaded("fraBackup"));
 }
 
+// The restore source: the backup folder (any letter case of the file), the
+// chosen folder whatever the option says, and no folder for the earlier
+// edition, whose readers then report their files missing.
+TEST(TextBackup, RestoreSourceRule) {
+  testing::ShopApp t;
+  t.write("Backup/Meals.csv", "");
+  t.write("usb/Backup/meals.csv", "");
+  const std::string chosen = (t.path() / "usb" / "Backup").string();
+  struct Case {
+    RestoreSource source;
+    std::optional<std::filesystem::path> expected;
+  };
+  const std::vector<Case> cases = {
+      {{"Nothing", false}, t.path() / "Backup" / "Meals.csv"},
+      {{"Nothing", true}, std::nullopt},
+      {{chosen, true}, t.path() / "usb" / "Backup" / "meals.csv"},
+      {{"nothing", false}, std::filesystem::path("nothing") / "meals.csv"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.source.folder);
+    EXPECT_EQ(RestoreFilePath(t.app(), c.source, "meals.csv"), c.expected);
+  }
+}
+
+// A file whose rows can't be stored fails as a whole: the "Error Reporting"
+// box, the other files are still read, and no completion is claimed.
+TEST(TextBackup, AFileThatCantBeStoredIsReportedAndNoCompletionIsClaimed) {
+  testing::ShopApp t;
+  t.db().execute("DROP TABLE tblunits");
+  t.write("Backup/units.csv", "Pinch\r\n");
+  t.write("Backup/categories.csv", "Soups\r\n");
+  auto& window = t.app().forms().get<fraBackup>();
+  window.show();
+  window.setRestoreMode();
+  window.Check5.setValue(1);
+  window.Check3.setValue(1);
+  window.Command2.press();
+  std::vector<std::string> texts;
+  for (const auto& m : t.dialogs().messages()) texts.push_back(m.title == "Error Reporting" ? "Error Reporting" : m.text);
+  EXPECT_EQ(texts, (std::vector<std::string>{"Restore May Take Some Time, Please Be Patient", "Error Reporting"}));
+  EXPECT_EQ(t.text("SELECT count(*) FROM tblcategory WHERE category = 'Soups'"), "1");
+}
+
 std::vector<std::string> PlateRows(testing::ShopApp& t) {
   std::vector<std::string> rows;
   t.db().forEachRow(
