@@ -93,10 +93,13 @@ void fraBackup::Command2_Click() {
   const bool all = Check7.isChecked();
   const RestoreSource source = restoreSource();
   bool failed = false;
-  for (const BackupDataSet& set : BackupDataSets()) {
-    if (!all && !box(set).isChecked()) continue;
-    const bool done = backup ? set.backup(a) : set.restore(a, source);
-    failed = failed || !done;
+  {
+    const BusyPointer hourglass(a.screen());
+    for (const BackupDataSet& set : BackupDataSets()) {
+      if (!all && !box(set).isChecked()) continue;
+      const bool done = backup ? set.backup(a) : set.restore(a, source);
+      failed = failed || !done;
+    }
   }
   if (!failed) a.dialogs().msgBox(backup ? "Backup Complete !" : "Restore Complete !");
   if (!backup) {

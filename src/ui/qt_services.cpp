@@ -26,4 +26,10 @@ int QtScreen::widthPixels() const { return scale_.modelScreen(primaryScreenSize(
 
 int QtScreen::heightPixels() const { return scale_.modelScreen(primaryScreenSize()).height(); }
 
+void QtScreen::setBusy(bool busy) {
+  if (busy && !this->busy()) QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+  if (!busy && this->busy()) QGuiApplication::restoreOverrideCursor();
+  Screen::setBusy(busy);
+}
+
 }  // namespace kelvaro::ui

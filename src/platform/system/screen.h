@@ -14,6 +14,25 @@ class Screen {
   // The size as the windows read it, in twips.
   int width() const { return widthPixels() * kTwipsPerPixel; }
   int height() const { return heightPixels() * kTwipsPerPixel; }
+  // The mouse pointer of the whole screen: the hourglass while a long run
+  // holds the window thread.
+  virtual void setBusy(bool busy) { busy_ = busy; }
+  bool busy() const { return busy_; }
+
+ private:
+  bool busy_ = false;
+};
+
+// The hourglass for as long as it lives.
+class BusyPointer {
+ public:
+  explicit BusyPointer(Screen& screen) : screen_(screen) { screen_.setBusy(true); }
+  ~BusyPointer() { screen_.setBusy(false); }
+  BusyPointer(const BusyPointer&) = delete;
+  BusyPointer& operator=(const BusyPointer&) = delete;
+
+ private:
+  Screen& screen_;
 };
 
 class FixedScreen : public Screen {
