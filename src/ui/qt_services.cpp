@@ -2,6 +2,7 @@
 #include "ui/qt_services.h"
 
 #include <QClipboard>
+#include <QCursor>
 #include <QGuiApplication>
 #include <QScreen>
 
@@ -27,7 +28,7 @@ int QtScreen::widthPixels() const { return scale_.modelScreen(primaryScreenSize(
 int QtScreen::heightPixels() const { return scale_.modelScreen(primaryScreenSize()).height(); }
 
 void QtScreen::setBusy(bool busy) {
-  if (busy && !this->busy()) QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+  if (busy && !this->busy()) QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
   if (!busy && this->busy()) QGuiApplication::restoreOverrideCursor();
   Screen::setBusy(busy);
 }

@@ -59,28 +59,31 @@ TEST(PlateImportFuzz, DamagedFilesStoreWholePlatesOrNothing) {
   const std::string source = plates::ExchangeText(db, {1, 2, 3}, "$");
   db.execute("DELETE FROM tblplates");
   db.execute("DELETE FROM tblplateitems");
-  std::mt19937 rng(45);
-  for (int run = 0; run < 5000; ++run) {
-    SCOPED_TRACE(run);
-    const std::string file = run == 0 ? std::string() : mutate(source, rng);
-    const auto records = ReadPlateFile(file);
-    std::optional<plates::PlateImport> result;
-    try {
-      result = plates::StorePlateRecords(db, records);
-    } catch (const std::exception&) {
+  // Imports, then restores of the text backup (names as written, pictures kept).
+  for (const plates::PlateStore how : {plates::PlateStore::Import, plates::PlateStore::Restore}) {
+    std::mt19937 rng(45);
+    for (int run = 0; run < 5000; ++run) {
+      SCOPED_TRACE(run);
+      const std::string file = run == 0 ? std::string() : mutate(source, rng);
+      const auto records = ReadPlateFile(file);
+      std::optional<plates::PlateImport> result;
+      try {
+        result = plates::StorePlateRecords(db, records, how);
+      } catch (const std::exception&) {
+      }
+      const auto count = [&](const std::string& sql) { return db.scalar(sql).toTextOrEmpty(); };
+      if (!result) {
+        ASSERT_EQ(count("SELECT count(*) FROM tblplates"), "0");
+        continue;
+      }
+      ASSERT_EQ(result->ids.size() + result->problems.size(), records.size());
+      ASSERT_EQ(count("SELECT count(*) FROM tblplates"), std::to_string(result->ids.size()));
+      ASSERT_EQ(count("SELECT count(*) FROM tblplateitems WHERE PlateID NOT IN (SELECT id FROM tblplates)"), "0");
+      ASSERT_EQ(count("SELECT count(*) FROM (SELECT 1 FROM tblplates GROUP BY Plate COLLATE NOCASE HAVING count(*) > 1)"),
+                "0");
+      db.execute("DELETE FROM tblplates");
+      db.execute("DELETE FROM tblplateitems");
     }
-    const auto count = [&](const std::string& sql) { return db.scalar(sql).toTextOrEmpty(); };
-    if (!result) {
-      ASSERT_EQ(count("SELECT count(*) FROM tblplates"), "0");
-      continue;
-    }
-    ASSERT_EQ(result->ids.size() + result->problems.size(), records.size());
-    ASSERT_EQ(count("SELECT count(*) FROM tblplates"), std::to_string(result->ids.size()));
-    ASSERT_EQ(count("SELECT count(*) FROM tblplateitems WHERE PlateID NOT IN (SELECT id FROM tblplates)"), "0");
-    ASSERT_EQ(count("SELECT count(*) FROM (SELECT 1 FROM tblplates GROUP BY Plate COLLATE NOCASE HAVING count(*) > 1)"),
-              "0");
-    db.execute("DELETE FROM tblplates");
-    db.execute("DELETE FROM tblplateitems");
   }
 }
 
