@@ -11,6 +11,9 @@
 #include "platform/data/database.h"
 #include "platform/system/files.h"
 #include "platform/system/program_folder.h"
+#include "recipes/exchange/qzw_reader.h"
+#include "recipes/exchange/recipe_store.h"
+#include "recipes/exchange/recipe_writers.h"
 #include "recipes/recipe_window.h"
 
 namespace kelvaro {
@@ -117,14 +120,30 @@ bool RestorePlatesText(App& app, const RestoreSource& source) {
 
 constexpr const char* kRecipesFile = "recipes.qzw";
 
-// Not yet connected: the recipe file's writer and reader come with the
-// recipe exchange format. Until then the backup writes no recipe file and
-// the restore reports a missing file only.
-bool BackupRecipesText(App& /*app*/) { return true; }
-bool RestoreRecipesText(App& app, const RestoreSource& source) {
-  return app.guard("RestoreRecipesText", [&] {
-    ReadRestoreFile(app, source, kRecipesFile, "There Are No Recipes To Be Restored !", true);
+// Every recipe of the book in the book's own recipe format.
+bool BackupRecipesText(App& app) {
+  return app.guard("BackupRecipesText", [&] {
+    Database& db = MainDatabase(app);
+    WriteFileWhole(BackupFilePath(app, kRecipesFile), RecipeExportBytes(db, RecipeFileFormat::Qzw, AllRecipeIds(db)));
   });
+}
+
+// The recipes with their lines, directions and notes, each from its own
+// record in the same pass and transaction; a name taken gets " - New".
+bool RestoreRecipesText(App& app, const RestoreSource& source) {
+  RecipeImport result;
+  bool missing = false;
+  const bool done = app.guard("RestoreRecipesText", [&] {
+    const auto bytes = ReadRestoreFile(app, source, kRecipesFile, "There Are No Recipes To Be Restored !", true);
+    if (!bytes) {
+      missing = true;
+      return;
+    }
+    result = StoreRecipeRecords(MainDatabase(app), ReadQzwBackup(*bytes));
+  });
+  if (done && !missing)
+    ShowProblems(app, result.problems, "Recipe Import Has A Problem , Some Recipes Will Not Be Restored Correctly.");
+  return done;
 }
 
 }  // namespace

@@ -114,5 +114,55 @@ TEST(TextBackup, PlatesComeBackAsWritten) {
   EXPECT_EQ(actual, std::string(std::istreambuf_iterator<char>(golden), {})) << "actual file: plates.plt.actual";
 }
 
+std::vector<std::string> RecipeRows(testing::ShopApp& t) {
+  std::vector<std::string> rows;
+  const auto add = [&](const std::string& sql) {
+    t.db().forEachRow(sql, {}, [&](const std::vector<Variant>& row) {
+      std::string text;
+      for (const Variant& v : row) text += v.toTextOrEmpty() + "|";
+      rows.push_back(text);
+    });
+  };
+  add("SELECT Recipe, Recipeby, picturepath, Servings, ServingType, Notes, Categoryname, Categoryname2 "
+      "FROM tblrecipedetails ORDER BY ID");
+  add("SELECT r.Recipe, i.Quantity, i.Units, i.Ingredients FROM tblingredients i JOIN tblrecipedetails r "
+      "ON r.ID = i.RecipeID ORDER BY r.ID, i.Steps");
+  add("SELECT r.Recipe, d.Steps, d.Directions FROM tbldirections d JOIN tblrecipedetails r ON r.ID = d.RecipeID "
+      "ORDER BY r.ID, d.Steps");
+  return rows;
+}
+
+// Recipes backed up, the book emptied, restored: the same header,
+// categories, lines, directions and notes.
+TEST(TextBackup, RecipesComeBackAsWritten) {
+  testing::ShopApp t;
+  t.db().executeScript(
+      "DELETE FROM tblrecipedetails; DELETE FROM tblingredients; DELETE FROM tbldirections;"
+      "INSERT INTO tblrecipedetails (ID, RecipeID, Recipe, Recipeby, picturepath, Servings, ServingType, Notes, "
+      "Categoryname, Categoryname2) VALUES "
+      "(1, '1', 'Smith''s Chili, HOT!', 'Al O''Brien', '\\pictures\\chili.jpg', 6, 'Bowls', "
+      "'Freezes well.' || char(13, 10) || 'Reheat slowly.', 'Soups', 'Spicy'), "
+      "(2, '2', 'Crème brûlée', '', '', 4, '', '', 'Desserts', '');"
+      "INSERT INTO tblingredients (RecipeID, recipeid2, Steps, Quantity, Static, Units, staticunits, Ingredients) "
+      "VALUES (1, '1', 1, '2', '2', 'lb', 'lb', 'Ground beef, lean'), (1, '1', 2, '1.5', '1.5', 'Cups', 'Cups', "
+      "'Kidney beans'), (1, '1', 3, '1', '1', 'Pinch', 'Pinch', 'Salt, ''kosher'''), "
+      "(2, '2', 1, '4', '4', 'Ea.', 'Ea.', 'Egg yolks');"
+      "INSERT INTO tbldirections (RecipeID, recipeid2, Steps, Directions) VALUES "
+      "(1, '1', 1, 'Brown the beef.'), (1, '1', 2, 'Add the beans; simmer 2 hours.'), (2, '2', 1, 'Bake.');");
+  const BackupDataSet& recipes = BackupDataSets()[0];
+  ASSERT_TRUE(recipes.backup(t.app()));
+  const std::vector<std::string> before = RecipeRows(t);
+  t.db().executeScript("DELETE FROM tblrecipedetails; DELETE FROM tblingredients; DELETE FROM tbldirections;");
+  ASSERT_TRUE(recipes.restore(t.app(), RestoreSource{}));
+  EXPECT_TRUE(t.dialogs().messages().empty());
+  EXPECT_EQ(RecipeRows(t), before);
+
+  std::ifstream written(t.path() / "Backup" / "recipes.qzw", std::ios::binary);
+  std::ifstream golden(std::filesystem::path(KELVARO_TESTS_DIR) / "maintenance/golden/recipes.qzw", std::ios::binary);
+  const std::string actual(std::istreambuf_iterator<char>(written), {});
+  std::ofstream(std::filesystem::current_path() / "recipes.qzw.actual", std::ios::binary) << actual;
+  EXPECT_EQ(actual, std::string(std::istreambuf_iterator<char>(golden), {})) << "actual file: recipes.qzw.actual";
+}
+
 }  // namespace
 }  // namespace kelvaro

@@ -45,7 +45,7 @@ struct Corpus {
 };
 
 std::vector<Corpus> corpora() {
-  std::vector<Corpus> out(3);
+  std::vector<Corpus> out(4);
   for (const char* title : {"Soup", "soup", "Bread"}) {
     for (const auto& l : masterCookRecord(title, "*  Exported from  MasterCook  *", false)) out[0].lines.push_back(l);
     for (const auto& l : masterCookRecord(title, "* Exported from MasterCook *", true)) out[1].lines.push_back(l);
@@ -54,6 +54,7 @@ std::vector<Corpus> corpora() {
   out[0].read = [](std::string_view b) { return ReadMasterCookTextFile(b); };
   out[1].read = ReadMxpFile;
   out[2].read = ReadQzwFile;
+  out[3] = {out[2].lines, ReadQzwBackup};  // the text backup's restore of the same format
   return out;
 }
 

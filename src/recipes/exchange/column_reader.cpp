@@ -27,7 +27,7 @@ std::string FirstCapital(std::string_view text) {
 
 std::string WithoutApostrophes(std::string_view text) { return Replace(text, "'", ""); }
 
-ColumnIngredient ReadColumnIngredient(std::string_view line, bool zeroAmount) {
+ColumnIngredient ReadColumnIngredient(std::string_view line, bool zeroAmount, bool asWritten) {
   ColumnIngredient result;
   // Columns counted in characters, from 1.
   const std::vector<std::size_t> off = utf8::characterOffsets(line);
@@ -50,9 +50,14 @@ ColumnIngredient ReadColumnIngredient(std::string_view line, bool zeroAmount) {
   }
   if (value == 0 && !(zeroAmount && amount == "0")) return result;
   std::string text;
-  if (length >= 25) text = WithoutApostrophes(UCase(columns(25, 1)) + LCase(columns(26, length)));
+  if (length >= 25)
+    text = asWritten ? std::string(columns(25, length))
+                     : WithoutApostrophes(UCase(columns(25, 1)) + LCase(columns(26, length)));
   ImportedIngredient ingredient;
-  ingredient.unit = UnitForMeasure(columns(10, 15), !text.empty());
+  ingredient.unit = UnitForMeasure(columns(10, 15), !Trim(text).empty());
+  // A word the unit table doesn't know keeps the letter case it was written in.
+  if (asWritten && ingredient.unit.weight == UnitWeight::Unknown && !Trim(columns(10, 15)).empty())
+    ingredient.unit.word = Trim(columns(10, 15));
   ingredient.amount = std::move(quantity);
   ingredient.amountValue = value;
   ingredient.text = Trim(text);

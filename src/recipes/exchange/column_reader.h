@@ -31,12 +31,14 @@ std::string WithoutApostrophes(std::string_view text);
 // An ingredient-table line: nothing when its amount column reads as no
 // amount (0, empty, words), else the line, or why it can't be read ("1/0",
 // a value too long). With zeroAmount the amount text "0" is an amount too
-// (an ingredient without quantity).
+// (an ingredient without quantity). With asWritten the ingredient text and
+// an unknown unit word keep their letters and apostrophes (the text backup's
+// restore gives back what it wrote).
 struct ColumnIngredient {
   std::optional<ImportedIngredient> line;
   std::string problem;
 };
-ColumnIngredient ReadColumnIngredient(std::string_view line, bool zeroAmount);
+ColumnIngredient ReadColumnIngredient(std::string_view line, bool zeroAmount, bool asWritten = false);
 
 // Every record of a file's bytes (decoded; CR LF, LF or CR end a line): one
 // from each line `isStart` accepts to the next, read by `read` with its

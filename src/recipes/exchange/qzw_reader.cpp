@@ -41,8 +41,20 @@ std::string notesOf(const std::vector<std::string_view>& lines, std::size_t from
   return notes;
 }
 
-ReadRecipeRecord readRecord(std::int64_t place, const std::vector<std::string_view>& lines, std::size_t start,
-                            std::size_t end) {
+// An import cleans the texts it reads; a restore takes them as written.
+enum class QzwRead { Import, Restore };
+
+// "2   Simmer.": a direction line as the writer numbers it.
+std::optional<std::string> directionOf(std::string_view line) {
+  std::size_t digits = 0;
+  while (digits < line.size() && std::isdigit(static_cast<unsigned char>(line[digits]))) ++digits;
+  if (digits == 0 || line.substr(digits, 3) != "   ") return std::nullopt;
+  return std::string(line.substr(digits + 3));
+}
+
+ReadRecipeRecord readRecord(QzwRead how, std::int64_t place, const std::vector<std::string_view>& lines,
+                            std::size_t start, std::size_t end) {
+  const bool restore = how == QzwRead::Restore;
   ReadRecipeRecord record;
   record.place = place;
   const auto bad = [&](std::string reason) {
@@ -51,7 +63,7 @@ ReadRecipeRecord readRecord(std::int64_t place, const std::vector<std::string_vi
   };
   if (start + 2 >= end) return bad("no name");
   ImportedRecipe recipe;
-  recipe.name = ProperCase(WithoutApostrophes(Trim(lines[start + 2])));
+  recipe.name = restore ? Trim(lines[start + 2]) : ProperCase(WithoutApostrophes(Trim(lines[start + 2])));
   if (recipe.name.empty()) return bad("no name");
   const auto tooLong = [](const std::string& text) { return Len(text) > kLongestFieldText; };
   if (tooLong(recipe.name)) return bad("the name is too long");
@@ -63,14 +75,14 @@ ReadRecipeRecord readRecord(std::int64_t place, const std::vector<std::string_vi
     if (isTableRule(line)) {
       std::size_t k = i + 1;
       for (; k < end && !Trim(lines[k]).empty(); ++k) {
-        ColumnIngredient ingredient = ReadColumnIngredient(lines[k], true);
+        ColumnIngredient ingredient = ReadColumnIngredient(lines[k], true, restore);
         if (!ingredient.problem.empty()) return bad(ingredient.problem);
         if (ingredient.line) recipe.lines.push_back(std::move(*ingredient.line));
       }
       notesFrom = std::min(k + 1, end);
     } else if (line.starts_with("Recipe By ") || line.starts_with("Picture   ")) {
       const bool author = line.starts_with("Recipe By ");
-      std::string value = labelledValue(line);
+      std::string value = restore ? Trim(Mid(line, 17)) : labelledValue(line);
       if (tooLong(value)) return bad(author ? "the author is too long" : "the picture is too long");
       if (!author) value = PicturePathInsideFolder(value);
       header.emplace_back(author ? "Recipeby" : "picturepath", Variant(value));
@@ -97,9 +109,24 @@ ReadRecipeRecord readRecord(std::int64_t place, const std::vector<std::string_vi
     }
   }
   header.emplace_back("Servings", Variant(servings));
-  if (notesFrom) header.emplace_back("Notes", Variant(notesOf(lines, *notesFrom, end)));
+  if (notesFrom) {
+    std::size_t from = *notesFrom;
+    for (; restore && from < end; ++from) {
+      auto direction = directionOf(lines[from]);
+      if (!direction) break;
+      if (tooLong(*direction)) return bad("a direction is too long");
+      recipe.directions.push_back(std::move(*direction));
+    }
+    header.emplace_back("Notes", Variant(notesOf(lines, from, end)));
+  }
   record.recipe = std::move(recipe);
   return record;
+}
+
+std::vector<ReadRecipeRecord> readFile(std::string_view bytes, QzwRead how) {
+  return ReadRecordsOfFile(bytes, IsExportedFromLine,
+                           [how](std::int64_t place, const std::vector<std::string_view>& lines, std::size_t start,
+                                 std::size_t end) { return readRecord(how, place, lines, start, end); });
 }
 
 }  // namespace
@@ -124,8 +151,8 @@ std::string PicturePathInsideFolder(std::string_view path) {
   return text;
 }
 
-std::vector<ReadRecipeRecord> ReadQzwFile(std::string_view bytes) {
-  return ReadRecordsOfFile(bytes, IsExportedFromLine, readRecord);
-}
+std::vector<ReadRecipeRecord> ReadQzwFile(std::string_view bytes) { return readFile(bytes, QzwRead::Import); }
+
+std::vector<ReadRecipeRecord> ReadQzwBackup(std::string_view bytes) { return readFile(bytes, QzwRead::Restore); }
 
 }  // namespace kelvaro

@@ -14,6 +14,11 @@
 namespace kelvaro {
 
 std::vector<ReadRecipeRecord> ReadQzwFile(std::string_view bytes);
+// The same file as the recipe text backup's restore reads it: names,
+// authors, pictures and ingredient texts as written (trimmed), and the
+// numbered direction lines after the ingredient table as direction rows
+// again; the rest of that block is the notes.
+std::vector<ReadRecipeRecord> ReadQzwBackup(std::string_view bytes);
 
 // A stored picture path, or "" when it would lead out of the program
 // folder (a drive, a root of its own or "..").
