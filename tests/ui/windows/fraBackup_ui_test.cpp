@@ -47,7 +47,7 @@ TEST_F(BackupUi, UnitsBackedUpAndRestored) {
   EXPECT_EQ(texts(), (std::vector<std::string>{"Backup May Take Some Time, Please Be Patient", "Backup Complete !"}));
   db().execute("DELETE FROM tblunits");
 
-  backup = openFromMenu<fraBackup>(w, "Restore Backup\tCtrl+R");
+  backup = openFromMenu<fraBackup>(w, "Restore Backup");
   ASSERT_NE(backup, nullptr);
   saveScreenshot(*backup, "fraBackup_restore");
   EXPECT_EQ(backup->Command2.caption(), "Restore");
@@ -62,7 +62,7 @@ TEST_F(BackupUi, UnitsBackedUpAndRestored) {
 // window is usable again.
 TEST_F(BackupUi, EscapeClosesWithoutARun) {
   RecipeWindow& w = dynamic_cast<RecipeWindow&>(show("frmMain2"));
-  auto* backup = openFromMenu<fraBackup>(w, "Backup \tCtrl+B");
+  auto* backup = openFromMenu<fraBackup>(w, "Backup ");
   ASSERT_NE(backup, nullptr);
   press(Qt::Key_Escape);
   EXPECT_FALSE(app().forms().isLoaded("fraBackup"));
