@@ -72,17 +72,32 @@ TEST(TextBackup, AFileThatCantBeStoredIsReportedAndNoCompletionIsClaimed) {
   EXPECT_EQ(t.text("SELECT count(*) FROM tblcategory WHERE category = 'Soups'"), "1");
 }
 
-std::vector<std::string> PlateRows(testing::ShopApp& t) {
+// Each row of the queries as its values joined by "|".
+std::vector<std::string> Rows(testing::ShopApp& t, std::initializer_list<const char*> queries) {
   std::vector<std::string> rows;
-  t.db().forEachRow(
-      "SELECT p.Plate, p.Creator, p.picturepath, p.Cost, p.Waste, p.Price, p.Description, i.Quantity, i.Unit, i.Item, "
-      "i.Cost FROM tblplates p LEFT JOIN tblplateitems i ON i.PlateID = p.id ORDER BY p.id, i.id",
-      {}, [&](const std::vector<Variant>& row) {
-        std::string text;
-        for (const Variant& v : row) text += v.toTextOrEmpty() + "|";
-        rows.push_back(text);
-      });
+  for (const char* sql : queries)
+    t.db().forEachRow(sql, {}, [&](const std::vector<Variant>& row) {
+      std::string text;
+      for (const Variant& v : row) text += v.toTextOrEmpty() + "|";
+      rows.push_back(text);
+    });
   return rows;
+}
+
+// The file the backup wrote, against its golden copy (the actual one is
+// left in the test's folder).
+void ExpectGolden(testing::ShopApp& t, const std::string& fileName) {
+  std::ifstream written(t.path() / "Backup" / fileName, std::ios::binary);
+  std::ifstream golden(std::filesystem::path(KELVARO_TESTS_DIR) / "maintenance/golden" / fileName, std::ios::binary);
+  const std::string actual(std::istreambuf_iterator<char>(written), {});
+  std::ofstream(std::filesystem::current_path() / (fileName + ".actual"), std::ios::binary) << actual;
+  EXPECT_EQ(actual, std::string(std::istreambuf_iterator<char>(golden), {})) << "actual file: " << fileName << ".actual";
+}
+
+std::vector<std::string> PlateRows(testing::ShopApp& t) {
+  return Rows(t, {"SELECT p.Plate, p.Creator, p.picturepath, p.Cost, p.Waste, p.Price, p.Description, i.Quantity, "
+                  "i.Unit, i.Item, i.Cost FROM tblplates p LEFT JOIN tblplateitems i ON i.PlateID = p.id "
+                  "ORDER BY p.id, i.id"});
 }
 
 // Plates backed up, the tables emptied, restored: the same plates with their
@@ -107,29 +122,16 @@ TEST(TextBackup, PlatesComeBackAsWritten) {
   EXPECT_EQ(PlateRows(t), before);
   EXPECT_TRUE(t.dialogs().messages().empty());
 
-  std::ifstream written(t.path() / "Backup" / "plates.plt", std::ios::binary);
-  std::ifstream golden(std::filesystem::path(KELVARO_TESTS_DIR) / "maintenance/golden/plates.plt", std::ios::binary);
-  const std::string actual(std::istreambuf_iterator<char>(written), {});
-  std::ofstream(std::filesystem::current_path() / "plates.plt.actual", std::ios::binary) << actual;
-  EXPECT_EQ(actual, std::string(std::istreambuf_iterator<char>(golden), {})) << "actual file: plates.plt.actual";
+  ExpectGolden(t, "plates.plt");
 }
 
 std::vector<std::string> RecipeRows(testing::ShopApp& t) {
-  std::vector<std::string> rows;
-  const auto add = [&](const std::string& sql) {
-    t.db().forEachRow(sql, {}, [&](const std::vector<Variant>& row) {
-      std::string text;
-      for (const Variant& v : row) text += v.toTextOrEmpty() + "|";
-      rows.push_back(text);
-    });
-  };
-  add("SELECT Recipe, Recipeby, picturepath, Servings, ServingType, Notes, Categoryname, Categoryname2 "
-      "FROM tblrecipedetails ORDER BY ID");
-  add("SELECT r.Recipe, i.Quantity, i.Units, i.Ingredients FROM tblingredients i JOIN tblrecipedetails r "
-      "ON r.ID = i.RecipeID ORDER BY r.ID, i.Steps");
-  add("SELECT r.Recipe, d.Steps, d.Directions FROM tbldirections d JOIN tblrecipedetails r ON r.ID = d.RecipeID "
-      "ORDER BY r.ID, d.Steps");
-  return rows;
+  return Rows(t, {"SELECT Recipe, Recipeby, picturepath, Servings, ServingType, Notes, Categoryname, Categoryname2 "
+                  "FROM tblrecipedetails ORDER BY ID",
+                  "SELECT r.Recipe, i.Quantity, i.Units, i.Ingredients FROM tblingredients i JOIN tblrecipedetails r "
+                  "ON r.ID = i.RecipeID ORDER BY r.ID, i.Steps",
+                  "SELECT r.Recipe, d.Steps, d.Directions FROM tbldirections d JOIN tblrecipedetails r "
+                  "ON r.ID = d.RecipeID ORDER BY r.ID, d.Steps"});
 }
 
 // Recipes backed up, the book emptied, restored: the same header,
@@ -157,11 +159,7 @@ TEST(TextBackup, RecipesComeBackAsWritten) {
   EXPECT_TRUE(t.dialogs().messages().empty());
   EXPECT_EQ(RecipeRows(t), before);
 
-  std::ifstream written(t.path() / "Backup" / "recipes.qzw", std::ios::binary);
-  std::ifstream golden(std::filesystem::path(KELVARO_TESTS_DIR) / "maintenance/golden/recipes.qzw", std::ios::binary);
-  const std::string actual(std::istreambuf_iterator<char>(written), {});
-  std::ofstream(std::filesystem::current_path() / "recipes.qzw.actual", std::ios::binary) << actual;
-  EXPECT_EQ(actual, std::string(std::istreambuf_iterator<char>(golden), {})) << "actual file: recipes.qzw.actual";
+  ExpectGolden(t, "recipes.qzw");
 }
 
 }  // namespace
