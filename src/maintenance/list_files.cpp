@@ -2,7 +2,9 @@
 #include "maintenance/list_files.h"
 
 #include <cmath>
+#include <algorithm>
 #include <map>
+#include <unordered_map>
 #include <optional>
 #include <variant>
 
@@ -248,6 +250,20 @@ std::variant<Variant, std::string> fieldValue(const ListColumn& column, std::str
   return Variant(std::move(text));
 }
 
+// A text as the table's comparison sees it: two texts are equal there
+// exactly when their folded keys are.
+std::string foldedKey(std::string_view text) {
+  if (std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; })) {
+    std::string out(text);
+    for (char& c : out)
+      if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    return out;
+  }
+  std::u32string letters = utf8::decode(text);
+  for (char32_t& c : letters) c = utf8::foldCase(c);
+  return utf8::encode(letters);
+}
+
 // The writes of one restore, their SQL made once for each number of fields
 // a line brings.
 class ListWriter {
@@ -262,7 +278,7 @@ class ListWriter {
 
   // The first row whose key equals this one (letter case aside, as the
   // table compares), the rows added by earlier lines included. Text keys are
-  // held in memory, read once, by the comparison the table's collation uses.
+  // held in memory, read once, folded as the table's collation compares them.
   std::optional<std::int64_t> find(const Variant& key) {
     if (!textKey_) {
       const Variant id = db_.scalar(find_, {key});
@@ -272,11 +288,11 @@ class ListWriter {
     if (!keysRead_) {
       db_.forEachRowView("SELECT rowid, " + quoted(file_.columns[file_.key].name) + " FROM " + table_ + " ORDER BY rowid",
                          {}, [&](const Database::RowView& row) {
-                           if (!row.isNull(1)) keys_.emplace(std::string(row.text(1)), row.integer(0).value_or(0));
+                           if (!row.isNull(1)) keys_.emplace(foldedKey(row.text(1)), row.integer(0).value_or(0));
                          });
       keysRead_ = true;
     }
-    const auto it = keys_.find(key.toTextOrEmpty());
+    const auto it = keys_.find(foldedKey(key.toTextOrEmpty()));
     if (it == keys_.end()) return std::nullopt;
     return it->second;
   }
@@ -285,7 +301,7 @@ class ListWriter {
     db_.execute(sqlFor(cells).insert, values(cells, std::nullopt));
     const std::int64_t id = db_.lastInsertId();
     if (*file_.link) added_.push_back(id);
-    if (keysRead_) keys_.emplace(key.toTextOrEmpty(), id);
+    if (keysRead_) keys_.emplace(foldedKey(key.toTextOrEmpty()), id);
   }
 
   void overwrite(std::int64_t id, const std::vector<Cell>& cells) { db_.execute(sqlFor(cells).update, values(cells, id)); }
@@ -340,11 +356,8 @@ class ListWriter {
   const ListFile& file_;
   const std::string table_, find_;
   const bool textKey_;
-  struct FoldedLess {
-    bool operator()(const std::string& a, const std::string& b) const { return utf8::compareFolded(a, b) < 0; }
-  };
   bool keysRead_ = false;
-  std::map<std::string, std::int64_t, FoldedLess> keys_;
+  std::unordered_map<std::string, std::int64_t> keys_;  // by foldedKey
   std::map<std::size_t, Sql> sql_;
   std::vector<std::int64_t> added_;
 };
