@@ -1,0 +1,180 @@
+// The MasterCook XML reader: the file's elements walked in order, each
+// recipe element collecting its servings, ingredients, directions and
+// categories until the next recipe element or its end tag.
+#include "recipes/exchange/mastercook_xml_reader.h"
+
+#include <optional>
+#include <string>
+
+#include "core/text_files.h"
+#include "core/text_helpers.h"
+#include "platform/value/text.h"
+#include "recipes/exchange/xml_elements.h"
+#include "recipes/quantity.h"
+
+namespace kelvaro {
+namespace {
+
+bool space(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
+
+// An element's text without the layout around it (blanks and line breaks at
+// both ends, before references are decoded), its line breaks as CR LF.
+std::string elementText(std::string_view raw) {
+  std::size_t from = 0, to = raw.size();
+  while (from < to && space(raw[from])) ++from;
+  while (to > from && space(raw[to - 1])) --to;
+  const std::string decoded = DecodeCharacterReferences(raw.substr(from, to - from));
+  std::string text;
+  text.reserve(decoded.size());
+  for (std::size_t i = 0; i < decoded.size(); ++i) {
+    if (decoded[i] == '\r' || decoded[i] == '\n') {
+      if (decoded[i] == '\r' && i + 1 < decoded.size() && decoded[i + 1] == '\n') ++i;
+      text += "\r\n";
+    } else {
+      text += decoded[i];
+    }
+  }
+  return text;
+}
+
+std::string withoutApostrophes(std::string_view text) { return Replace(text, "'", ""); }
+
+class RecipeReader {
+ public:
+  std::vector<ReadRecipeRecord> records;
+
+  void start(const XmlEvent& tag) {
+    finishRecipe();
+    ReadRecipeRecord record;
+    record.place = static_cast<std::int64_t>(records.size()) + 1;
+    recipe_.emplace();
+    const std::string* name = tag.attribute("name");
+    recipe_->name = name ? ProperCase(withoutApostrophes(Trim(*name))) : std::string();
+    if (const std::string* author = tag.attribute("author")) recipe_->header.emplace_back("Recipeby", Variant(ProperCase(*author)));
+    records.push_back(std::move(record));
+    if (Trim(recipe_->name).empty()) fail("no name");
+    if (tag.broken) fail("an attribute of <RcpE> has no closing quote");
+  }
+
+  // A tag inside the current recipe element.
+  void inside(const XmlEvent& tag) {
+    if (!recipe_) return;
+    if (tag.broken) fail("an attribute of <" + std::string(tag.name) + "> has no closing quote");
+    if (tag.name == "Serv" && !servings_) {
+      const std::string* qty = tag.attribute("qty");
+      const double count = qty ? LeadingNumber(*qty) : 0;
+      servings_ = count > 0 ? count : 1;
+    } else if (tag.name == "IngR") {
+      ingredient(tag);
+    } else if (tag.name == "DirT" || tag.name == "CatT") {
+      capture_ = tag.name == "DirT" ? Capture::Direction : Capture::Category;
+      if (tag.selfClosing) endCapture();
+    }
+  }
+
+  void text(const std::string& raw) {
+    if (capture_ != Capture::None) captured_ += raw;
+  }
+
+  // Any tag ends the text of a direction or category.
+  void endCapture() {
+    if (capture_ == Capture::None) return;
+    std::string value = elementText(captured_);
+    if (capture_ == Capture::Direction) {
+      if (directions_) *directions_ += "\r\n" + value;
+      else directions_ = std::move(value);
+    } else {
+      categories_.push_back(std::move(value));
+    }
+    capture_ = Capture::None;
+    captured_.clear();
+  }
+
+  void finishRecipe() {
+    endCapture();
+    if (!recipe_) return;
+    if (!failed_) {
+      ImportedRecipe& r = *recipe_;
+      r.header.emplace_back("Servings", Variant(servings_.value_or(1)));
+      if (directions_) r.header.emplace_back("Notes", Variant(*directions_));
+      // The first category in the first slot, the later ones newest first.
+      static constexpr std::string_view kColumns[] = {"Categoryname",  "Categoryname2", "Categoryname3",
+                                                      "Categoryname4", "Categoryname5", "Categoryname6",
+                                                      "Categoryname7", "Categoryname8"};
+      if (!categories_.empty()) r.header.emplace_back(kColumns[0], Variant(categories_.front()));
+      std::size_t slot = 1;
+      for (std::size_t k = categories_.size(); k > 1 && slot < 8; --k, ++slot)
+        r.header.emplace_back(kColumns[slot], Variant(categories_[k - 1]));
+      records.back().recipe = std::move(r);
+    }
+    recipe_.reset();
+    servings_.reset();
+    directions_.reset();
+    categories_.clear();
+    failed_ = false;
+  }
+
+ private:
+  enum class Capture { None, Direction, Category };
+
+  void fail(std::string reason) {
+    if (failed_) return;
+    failed_ = true;
+    records.back().reason = std::move(reason);
+  }
+
+  void ingredient(const XmlEvent& tag) {
+    const std::string* nameValue = tag.attribute("name");
+    const std::string* unitValue = tag.attribute("unit");
+    const std::string* qtyValue = tag.attribute("qty");
+    std::string name = nameValue ? withoutApostrophes(Trim(*nameValue)) : std::string();
+    const std::string unitWord = unitValue ? LCase(Trim(*unitValue)) : std::string();
+    std::string amount;
+    if (qtyValue) {
+      amount = ParseQuantity(*qtyValue);
+      if (amount.empty()) return fail("the quantity \"" + *qtyValue + "\" can't be read");
+      name = LeadingNumber(amount) == 0 ? UCase(name) : ProperCase(name);
+    }
+    const double value = LeadingNumber(amount);
+    ReaderUnit unit = UnitForMeasure(unitWord, !amount.empty());
+    // A word the table lacks keeps its amount only when it is one.
+    const bool each = unitWord.empty() && !amount.empty() && !name.empty();
+    if (unit.weight == UnitWeight::Unknown && !each && value == 0) amount.clear();
+    recipe_->lines.push_back({amount, value, std::move(unit), std::move(name)});
+  }
+
+  std::optional<ImportedRecipe> recipe_;
+  bool failed_ = false;
+  std::optional<double> servings_;
+  std::optional<std::string> directions_;
+  std::vector<std::string> categories_;
+  Capture capture_ = Capture::None;
+  std::string captured_;
+};
+
+}  // namespace
+
+std::vector<ReadRecipeRecord> ReadMasterCookXmlFile(std::string_view bytes) {
+  const std::string text = DecodeTextFile(bytes);
+  XmlElements elements(text);
+  RecipeReader reader;
+  XmlEvent event;
+  while (elements.next(event)) {
+    if (event.kind == XmlEvent::Text) {
+      reader.text(event.text);
+      continue;
+    }
+    reader.endCapture();
+    if (event.kind == XmlEvent::End) {
+      if (event.name == "RcpE") reader.finishRecipe();
+    } else if (event.name == "RcpE") {
+      reader.start(event);
+    } else {
+      reader.inside(event);
+    }
+  }
+  reader.finishRecipe();
+  return std::move(reader.records);
+}
+
+}  // namespace kelvaro

@@ -1,0 +1,21 @@
+// MasterCook XML recipe files (".mx2"): a pure reader from the file's bytes
+// to its records, for the recipe import to store.
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+#include "recipes/exchange/recipe_store.h"
+
+namespace kelvaro {
+
+// Every recipe element (<RcpE name= author=>) of the file in file order,
+// read as elements wherever their tags stand: its servings (<Serv qty=>, 1
+// when none above 0), ingredient elements (<IngR name= unit= qty=>),
+// directions (<DirT>) joined into its notes by CR LF, and categories (<CatT>:
+// the first in the first slot, the later ones newest first). A recipe that
+// can't be read (no name, a quantity such as 1/0, an attribute without its
+// closing quote) is returned with its reason.
+std::vector<ReadRecipeRecord> ReadMasterCookXmlFile(std::string_view bytes);
+
+}  // namespace kelvaro

@@ -1,0 +1,219 @@
+// The Meal-Master reader: records cut at their banner or title lines, then
+// each record read on its own (header fields, ingredient columns, notes).
+#include "recipes/exchange/mealmaster_reader.h"
+
+#include <array>
+#include <optional>
+#include <string>
+
+#include "core/text_files.h"
+#include "core/text_helpers.h"
+#include "platform/value/numbers.h"
+#include "platform/value/text.h"
+#include "recipes/quantity.h"
+
+namespace kelvaro {
+namespace {
+
+constexpr std::size_t kAll = std::string_view::npos;
+
+// A line whose columns count characters (1-based), not bytes.
+class Columns {
+ public:
+  explicit Columns(std::string_view line) : line_(line) {
+    for (std::size_t i = 0; i < line.size(); ++i)
+      if (static_cast<unsigned char>(line[i]) >= 0x80) {
+        for (std::size_t j = 0; j < line.size(); ++j)
+          if ((static_cast<unsigned char>(line[j]) & 0xC0) != 0x80) starts_.push_back(j);
+        ascii_ = false;
+        break;
+      }
+  }
+  std::size_t size() const { return ascii_ ? line_.size() : starts_.size(); }
+  // `count` characters from column `from`; fewer at the end of the line.
+  std::string_view cut(std::size_t from, std::size_t count = kAll) const {
+    const std::size_t n = size();
+    if (from < 1 || from > n) return {};
+    const std::size_t first = from - 1;
+    const std::size_t last = count >= n - first ? n : first + count;
+    return line_.substr(offset(first), offset(last) - offset(first));
+  }
+
+ private:
+  std::size_t offset(std::size_t k) const {
+    if (ascii_) return k;
+    return k < starts_.size() ? starts_[k] : line_.size();
+  }
+  std::string_view line_;
+  bool ascii_ = true;
+  std::vector<std::size_t> starts_;
+};
+
+std::string withoutApostrophes(std::string_view text) { return Replace(text, "'", ""); }
+
+// One line as the reader sees it: the amount of its first column and, for a
+// header line, its keyword field.
+struct LineView {
+  Columns columns;
+  std::string amount;  // ParseQuantity of columns 1-7: "0" for none, "" when it can't be worked out
+  std::string field;   // columns 1-12, trimmed
+
+  explicit LineView(std::string_view line)
+      : columns(line), amount(ParseQuantity(Trim(columns.cut(1, 7)))), field(Trim(columns.cut(1, 12))) {}
+  bool ingredient() const { return !amount.empty() && LeadingNumber(amount) != 0; }
+  bool header() const { return !amount.empty() && !ingredient(); }
+  bool title() const { return header() && field == "Title:"; }
+  bool banner() const { return header() && !title() && columns.cut(1).find("Meal-Master") != std::string_view::npos; }
+};
+
+std::string cannotRead(std::string_view what, std::string_view amount) {
+  return "the " + std::string(what) + " \"" + Trim(amount) + "\" can't be read";
+}
+
+// One column of an ingredient line as a row of the recipe.
+ImportedIngredient ingredientOf(const std::string& amount, std::string_view code, std::string_view text) {
+  return {amount, LeadingNumber(amount), UnitForMealMasterCode(code), Trim(withoutApostrophes(text))};
+}
+
+// The category text cut at its commas into the eight slots: a piece empty
+// before trimming leaves its slot as it was, pieces past the eighth are lost.
+void readCategories(std::string_view text, std::array<std::optional<std::string>, 8>& slots) {
+  std::size_t slot = 0, start = 0;
+  while (slot < slots.size()) {
+    const std::size_t comma = text.find(',', start);
+    const std::string_view piece = text.substr(start, comma == kAll ? kAll : comma - start);
+    if (!piece.empty() || (comma == kAll && slot == 0)) slots[slot] = Trim(piece);
+    if (comma == kAll) break;
+    ++slot;
+    start = comma + 1;
+  }
+}
+
+// The servings text as a number of servings (never below one: 1 when the
+// text gives none above 0) and what it counts.
+std::pair<double, std::optional<std::string>> readServings(const std::string& text) {
+  if (text.empty()) return {1, std::nullopt};
+  if (const auto whole = ParseNumber(text)) return {*whole > 0 ? *whole : 1, std::string("Servings")};
+  const std::size_t blank = text.find(' ');
+  const double count = LeadingNumber(text.substr(0, blank));
+  return {count > 0 ? count : 1, blank == kAll ? text : text.substr(blank + 1)};
+}
+
+// A record: from its first line (a banner, or its title line when no
+// banner opened it) to the next record's first line.
+struct RecordSpan {
+  std::size_t first = 0, title = kAll, end = 0;
+  bool banner = false;
+};
+
+// The notes of a record: its lines from the fourth blank line on (counted
+// from the banner, the title being the record's third line), at the sixth
+// line or later, joined as they stand without the rule marks.
+std::string readNotes(const std::vector<std::string_view>& lines, const RecordSpan& span) {
+  std::size_t number = span.banner ? 0 : 2;  // a record without banner reads as if it had one and a blank line
+  int blanks = span.banner ? 0 : 2;
+  std::string notes;
+  for (std::size_t i = span.first; i < span.end; ++i, ++number) {
+    const std::string_view line = i == span.first && span.banner ? std::string_view() : lines[i];
+    if (Trim(line).empty()) ++blanks;
+    if (blanks > 3 && number > 5) notes += Replace(Replace(line, "MMMMM", ""), "-----", "");
+  }
+  return ShortenBlankRuns(notes);
+}
+
+ReadRecipeRecord readRecord(std::int64_t place, const std::vector<std::string_view>& lines, const RecordSpan& span) {
+  ReadRecipeRecord record;
+  record.place = place;
+  ImportedRecipe recipe;
+  recipe.name = ProperCase(withoutApostrophes(Trim(Columns(lines[span.title]).cut(13))));
+  if (Trim(recipe.name).empty()) {
+    record.reason = "no title";
+    return record;
+  }
+  std::array<std::optional<std::string>, 8> categories;
+  std::optional<std::pair<double, std::optional<std::string>>> servings;
+  bool servingsLine = false;
+  for (std::size_t i = span.title + 1; i < span.end; ++i) {
+    const LineView line(lines[i]);
+    if (line.amount.empty()) {
+      record.reason = cannotRead("amount", line.columns.cut(1, 7));
+      return record;
+    }
+    if (line.ingredient()) {
+      const std::size_t size = line.columns.size();
+      recipe.lines.push_back(ingredientOf(line.amount, line.columns.cut(9, 2), line.columns.cut(11, size > 41 ? 30 : kAll)));
+      if (size < 43) continue;
+      const std::string second = ParseQuantity(Trim(line.columns.cut(42, 7)));
+      if (second.empty()) {
+        record.reason = cannotRead("amount", line.columns.cut(42, 7));
+        return record;
+      }
+      if (size >= 53 && LeadingNumber(second) != 0)
+        recipe.lines.push_back(ingredientOf(second, line.columns.cut(50, 2), line.columns.cut(53)));
+      continue;
+    }
+    const std::string value = Trim(line.columns.cut(13));
+    if (line.field == "Categories:") {
+      readCategories(value, categories);
+    } else if (line.field == "Servings:" && !servingsLine) {
+      // A serving-size line wins over a yield line; later ones are passed over.
+      servings = readServings(value);
+      servingsLine = true;
+    } else if (line.field == "Yield:" && !servings) {
+      servings = readServings(value);
+    }
+  }
+  static constexpr std::array<std::string_view, 8> kCategoryColumns = {
+      "Categoryname",  "Categoryname2", "Categoryname3", "Categoryname4",
+      "Categoryname5", "Categoryname6", "Categoryname7", "Categoryname8"};
+  for (std::size_t k = 0; k < categories.size(); ++k)
+    if (categories[k]) recipe.header.emplace_back(kCategoryColumns[k], Variant(*categories[k]));
+  recipe.header.emplace_back("Servings", Variant(servings ? servings->first : 1.0));
+  if (servings && servings->second) recipe.header.emplace_back("ServingType", Variant(*servings->second));
+  recipe.header.emplace_back("Notes", Variant(readNotes(lines, span)));
+  record.recipe = std::move(recipe);
+  return record;
+}
+
+}  // namespace
+
+std::string ShortenBlankRuns(std::string_view text) {
+  std::string out;
+  out.reserve(text.size());
+  for (std::size_t i = 0; i < text.size();) {
+    if (text[i] != ' ') {
+      out += text[i++];
+      continue;
+    }
+    std::size_t run = 0;
+    for (; i < text.size() && text[i] == ' '; ++i) ++run;
+    // Each of the replacements of k blanks by one (k from 2 to 8) in turn.
+    for (std::size_t k = 2; k <= 8; ++k) run = run / k + run % k;
+    out.append(run, ' ');
+  }
+  return out;
+}
+
+std::vector<ReadRecipeRecord> ReadMealMasterFile(std::string_view bytes) {
+  const std::string text = DecodeTextFile(bytes);
+  const auto lines = SplitTextLines(text, LineEnds::Any);
+  std::vector<RecordSpan> spans;
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    const LineView line(lines[i]);
+    if (line.banner()) {
+      spans.push_back({i, kAll, 0, true});
+    } else if (line.title()) {
+      if (spans.empty() || spans.back().title != kAll || !spans.back().banner) spans.push_back({i, kAll, 0, false});
+      spans.back().title = i;
+    }
+  }
+  std::vector<ReadRecipeRecord> records;
+  for (std::size_t s = 0; s < spans.size(); ++s) {
+    spans[s].end = s + 1 < spans.size() ? spans[s + 1].first : lines.size();
+    if (spans[s].title == kAll) continue;  // a banner without a recipe
+    records.push_back(readRecord(static_cast<std::int64_t>(records.size()) + 1, lines, spans[s]));
+  }
+  return records;
+}
+
+}  // namespace kelvaro

@@ -1,0 +1,181 @@
+// The tolerant XML event reader of the exchange files.
+#include "recipes/exchange/xml_elements.h"
+
+#include <array>
+#include <cstdint>
+
+#include "platform/value/utf8.h"
+
+namespace kelvaro {
+namespace {
+
+constexpr std::size_t kNone = std::string_view::npos;
+
+bool space(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
+// Characters that end a tag or attribute name.
+bool nameEnd(char c) { return space(c) || c == '/' || c == '>' || c == '<' || c == '='; }
+
+// The character a reference body (between "&" and ";") names, if any.
+std::optional<std::string> referenced(std::string_view body) {
+  static constexpr std::array<std::pair<std::string_view, std::string_view>, 5> kNamed = {
+      {{"amp", "&"}, {"lt", "<"}, {"gt", ">"}, {"quot", "\""}, {"apos", "'"}}};
+  for (const auto& [name, character] : kNamed)
+    if (body == name) return std::string(character);
+  if (body.size() < 2 || body[0] != '#') return std::nullopt;
+  const bool hex = body[1] == 'x' || body[1] == 'X';
+  const std::string_view digits = body.substr(hex ? 2 : 1);
+  if (digits.empty() || digits.size() > 8) return std::nullopt;
+  std::uint32_t code = 0;
+  for (char c : digits) {
+    int digit;
+    if (c >= '0' && c <= '9') digit = c - '0';
+    else if (hex && c >= 'a' && c <= 'f') digit = c - 'a' + 10;
+    else if (hex && c >= 'A' && c <= 'F') digit = c - 'A' + 10;
+    else return std::nullopt;
+    code = code * (hex ? 16 : 10) + static_cast<std::uint32_t>(digit);
+  }
+  if (code == 0 || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) return std::nullopt;
+  return utf8::encode(static_cast<char32_t>(code));
+}
+
+}  // namespace
+
+std::string DecodeCharacterReferences(std::string_view text) {
+  std::string out;
+  out.reserve(text.size());
+  for (std::size_t i = 0; i < text.size();) {
+    const std::size_t amp = text.find('&', i);
+    out.append(text.substr(i, amp == kNone ? kNone : amp - i));
+    if (amp == kNone) break;
+    const std::size_t semicolon = text.find(';', amp + 1);
+    // References are short; a far semicolon belongs to other text.
+    const auto character = semicolon != kNone && semicolon - amp <= 12
+                               ? referenced(text.substr(amp + 1, semicolon - amp - 1))
+                               : std::nullopt;
+    if (character) {
+      out += *character;
+      i = semicolon + 1;
+    } else {
+      out += '&';
+      i = amp + 1;
+    }
+  }
+  return out;
+}
+
+const std::string* XmlEvent::attribute(std::string_view attributeName) const {
+  for (const XmlAttribute& a : attributes)
+    if (a.name == attributeName) return &a.value;
+  return nullptr;
+}
+
+bool XmlElements::next(XmlEvent& event) {
+  while (p_ < s_.size()) {
+    event = XmlEvent();
+    if (s_[p_] != '<') {
+      const std::size_t lt = s_.find('<', p_);
+      event.text = std::string(s_.substr(p_, lt == kNone ? kNone : lt - p_));
+      p_ = lt == kNone ? s_.size() : lt;
+      return true;
+    }
+    const std::string_view rest = s_.substr(p_);
+    // Comments, CDATA sections, declarations and processing instructions.
+    const auto skipPast = [&](std::string_view close) {
+      const std::size_t at = s_.find(close, p_);
+      p_ = at == kNone ? s_.size() : at + close.size();
+    };
+    if (rest.starts_with("<!--")) {
+      skipPast("-->");
+    } else if (rest.starts_with("<![CDATA[")) {
+      const std::size_t begin = p_ + 9;
+      const std::size_t close = s_.find("]]>", begin);
+      const std::size_t end = close == kNone ? s_.size() : close;
+      for (char c : s_.substr(begin, end - begin)) {
+        if (c == '&') event.text += "&amp;";
+        else event.text += c;
+      }
+      p_ = close == kNone ? s_.size() : close + 3;
+      return true;
+    } else if (rest.starts_with("<!") || rest.starts_with("<?")) {
+      const std::size_t bracket = s_.find_first_of("[>", p_);
+      if (bracket != kNone && s_[bracket] == '[') p_ = bracket;  // a document type with its own declarations
+      skipPast(bracket != kNone && s_[bracket] == '[' ? "]>" : ">");
+    } else if (readTag(event)) {
+      return true;
+    }
+  }
+  return false;
+}
+
+bool XmlElements::readTag(XmlEvent& event) {
+  std::size_t q = p_ + 1;
+  const bool end = q < s_.size() && s_[q] == '/';
+  if (end) ++q;
+  std::size_t nameStart = q;
+  while (q < s_.size() && !nameEnd(s_[q])) ++q;
+  if (q == nameStart) {  // a lone "<" is text
+    event.text.assign(1, '<');
+    ++p_;
+    return true;
+  }
+  event.kind = end ? XmlEvent::End : XmlEvent::Start;
+  event.name = s_.substr(nameStart, q - nameStart);
+  while (true) {
+    while (q < s_.size() && space(s_[q])) ++q;
+    if (q >= s_.size()) {  // cut off by the end of the file
+      p_ = s_.size();
+      return false;
+    }
+    const char c = s_[q];
+    if (c == '>') {
+      p_ = q + 1;
+      return true;
+    }
+    if (c == '/' && q + 1 < s_.size() && s_[q + 1] == '>') {
+      event.selfClosing = true;
+      p_ = q + 2;
+      return true;
+    }
+    if (c == '<') {  // the tag never closed: the next one begins here
+      event.broken = true;
+      p_ = q;
+      return true;
+    }
+    const std::size_t attributeStart = q;
+    while (q < s_.size() && !nameEnd(s_[q])) ++q;
+    if (q == attributeStart) {  // a stray "/" or "="
+      ++q;
+      continue;
+    }
+    XmlAttribute attribute{s_.substr(attributeStart, q - attributeStart), {}};
+    std::size_t v = q;
+    while (v < s_.size() && space(s_[v])) ++v;
+    if (v < s_.size() && s_[v] == '=') {
+      ++v;
+      while (v < s_.size() && space(s_[v])) ++v;
+      if (v < s_.size() && (s_[v] == '"' || s_[v] == '\'')) {
+        const char quote = s_[v];
+        const std::size_t close = s_.find_first_of(quote == '"' ? "\"<" : "'<", v + 1);
+        if (close == kNone) {  // cut off by the end of the file
+          p_ = s_.size();
+          return false;
+        }
+        if (s_[close] == '<') {
+          event.broken = true;
+          p_ = close;
+          return true;
+        }
+        attribute.value = DecodeCharacterReferences(s_.substr(v + 1, close - v - 1));
+        q = close + 1;
+      } else {
+        const std::size_t valueStart = v;
+        while (v < s_.size() && !space(s_[v]) && s_[v] != '>' && s_[v] != '<') ++v;
+        attribute.value = DecodeCharacterReferences(s_.substr(valueStart, v - valueStart));
+        q = v;
+      }
+    }
+    event.attributes.push_back(std::move(attribute));
+  }
+}
+
+}  // namespace kelvaro

@@ -1,0 +1,50 @@
+// A tolerant reader of XML-like exchange files: the file as a stream of
+// start tags, end tags and text, whatever lines they stand on. Comments,
+// declarations and processing instructions are passed over; a tag cut off by
+// the end of the file is dropped; an attribute whose closing quote never
+// comes before the next tag marks its tag as broken.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace kelvaro {
+
+// The character references of a value decoded (&amp; &lt; &gt; &quot;
+// &apos; &#13; &#x0A;); a reference that names no character stays as written.
+std::string DecodeCharacterReferences(std::string_view text);
+
+struct XmlAttribute {
+  std::string_view name;
+  std::string value;  // references decoded
+};
+
+struct XmlEvent {
+  enum Kind { Start, End, Text } kind = Text;
+  std::string_view name;  // Start and End: the tag name, letter case kept
+  std::vector<XmlAttribute> attributes;
+  bool selfClosing = false;
+  bool broken = false;  // an attribute value without its closing quote
+  // Text: the characters as written, references not yet decoded (a CDATA
+  // section's "&" is written as "&amp;", so decoding gives it back).
+  std::string text;
+
+  // The value of the first attribute of that name, if the tag has one.
+  const std::string* attribute(std::string_view attributeName) const;
+};
+
+class XmlElements {
+ public:
+  explicit XmlElements(std::string_view text) : s_(text) {}
+  // The next event; false at the end of the text.
+  bool next(XmlEvent& event);
+
+ private:
+  bool readTag(XmlEvent& event);
+  std::string_view s_;
+  std::size_t p_ = 0;
+};
+
+}  // namespace kelvaro

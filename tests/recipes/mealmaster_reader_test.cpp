@@ -1,0 +1,247 @@
+// The Meal-Master reader: unit codes, column cuts, header fields, the notes
+// of each record, record cutting, encodings and line ends.
+#include "recipes/exchange/mealmaster_reader.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+
+#include "fixtures/shop_app.h"
+#include "platform/data/database.h"
+
+namespace kelvaro {
+namespace {
+
+// An ingredient column as the format lays it out: amount right in 7, the
+// code in 9-10, the text from 11 (a second column starts at 42).
+std::string column(std::string_view amount, std::string_view code, std::string_view text) {
+  char buffer[256];
+  std::snprintf(buffer, sizeof buffer, "%7.*s %-2.*s %.*s", static_cast<int>(amount.size()), amount.data(),
+                static_cast<int>(code.size()), code.data(), static_cast<int>(text.size()), text.data());
+  return buffer;
+}
+std::string twoColumns(std::string_view left, std::string_view right) {
+  std::size_t characters = 0;
+  for (char c : left) characters += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+  return std::string(left) + std::string(41 - characters, ' ') + std::string(right);
+}
+
+const char* const kBanner = "MMMMM----- Recipe via Meal-Master (tm) v8.05";
+
+// One record in the usual layout, lines joined by `end`.
+std::string record(std::string_view title, const std::vector<std::string>& ingredients,
+                   const std::vector<std::string>& directions, std::string_view end = "\r\n",
+                   std::string_view servings = "     Yield: 4 servings") {
+  std::string text = std::string(kBanner) + std::string(end) + std::string(end) + "      Title: " +
+                     std::string(title) + std::string(end) + " Categories: Desserts, Pies" + std::string(end) +
+                     std::string(servings) + std::string(end) + std::string(end);
+  for (const auto& line : ingredients) text += line + std::string(end);
+  text += std::string(end);
+  for (const auto& line : directions) text += line + std::string(end);
+  return text + std::string(end) + "MMMMM" + std::string(end) + std::string(end);
+}
+
+ImportedRecipe only(const std::vector<ReadRecipeRecord>& records) {
+  EXPECT_EQ(records.size(), 1u);
+  EXPECT_TRUE(records.at(0).recipe) << records.at(0).reason;
+  return *records.at(0).recipe;
+}
+
+std::string header(const ImportedRecipe& recipe, std::string_view column) {
+  for (const auto& [name, value] : recipe.header)
+    if (name == column) return value.isNull() ? "(null)" : value.toText();
+  return "(unset)";
+}
+
+TEST(MealMasterReader, UnitCodesGiveWordsAndWeights) {
+  struct Case {
+    const char *amount, *code, *unit, *yield, *metric;
+  };
+  const Case cases[] = {
+      {"2", "lb", "lb", "2.00", ".90"},      {"1", "pt", "Pints", "1.00", ".45"},
+      {"4", "oz", "oz", ".25", ".11"},       {"1", "ga", "Gal", "8.00", "3.60"},
+      {"2", "qt", "Qt", "4.00", "1.80"},     {"1", "L", "litres", "2.11", ".95"},
+      {"1", "kg", "kg", "2.21", ".99"},      {"250", "g", "gm", ".55", ".25"},
+      {"1", "ea", "Ea.", "-", "-"},          {"2", "x", "Ea.", "-", "-"},
+      {"1", "pn", "pinch", "-", "-"},        {"1", "cn", "Can", "-", "-"},
+      {"1", "pk", "Pkg", "-", "-"},          {"1", "sm", "small", "-", "-"},
+      {"1", "md", "medium", "-", "-"},       {"1", "lg", "large", "-", "-"},
+      {"2", "l", "litres", "4.22", "1.90"},  {"100", "ml", "ml", ".21", ".09"},
+      {"1", "ts", "tsp", ".01", ".00"},      {"1", "t", "tsp", ".01", ".00"},
+      {"1", "t.", "tsp", ".01", ".00"},      {"1", "tb", "tbsp", ".03", ".01"},
+      {"1", "T", "tbsp", ".03", ".01"},      {"1", "T.", "tbsp", ".03", ".01"},
+      {"4", "fl", "fl. oz", ".25", ".11"},   {"1 1/2", "c", "Cups", ".75", ".34"},
+      {"3", "", "Ea.", "0", ".00"},          {"2", "cl", "cl", "0", ".00"},
+      {"2", "LB", "LB", "0", ".00"},         {"1", "C", "C", "0", ".00"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.amount) + " " + c.code);
+    const ImportedRecipe recipe = only(ReadMealMasterFile(record("Cake", {column(c.amount, c.code, "flour")}, {})));
+    ASSERT_EQ(recipe.lines.size(), 1u);
+    const ImportedIngredient& line = recipe.lines[0];
+    const StaticWeight weight = StaticWeightOf(line.unit, line.amountValue);
+    EXPECT_EQ(line.unit.word, c.unit);
+    EXPECT_EQ(weight.yield.value_or("-"), c.yield);
+    EXPECT_EQ(weight.yieldMetric.value_or("-"), c.metric);
+    EXPECT_EQ(line.text, "flour");
+  }
+}
+
+// Which lines are ingredient lines and what their columns give: amount,
+// unit word and text of each row, in row order.
+TEST(MealMasterReader, IngredientColumns) {
+  struct Case {
+    const char* what;
+    std::string line;
+    std::vector<std::string> rows;  // "amount|unit|text"
+  };
+  const std::string longText = "all-purpose flour, sifted twice and more";
+  const Case cases[] = {
+      {"fraction", column("1 1/2", "c", "flour"), {"1.50|Cups|flour"}},
+      {"two columns, left first", twoColumns(column("2", "lb", "butter"), column("3/4", "c", "cook's sugar")),
+       {"2|lb|butter", ".75|Cups|cooks sugar"}},
+      {"second column without amount", twoColumns(column("2", "lb", "butter"), column("", "c", "sugar")),
+       {"2|lb|butter"}},
+      {"no first amount, second ignored", twoColumns(column("", "", "-- or more"), column("1", "c", "sugar")), {}},
+      {"numbered step is no ingredient", "1. Heat the oven", {}},
+      {"lone number in a direction", "      2", {"2|Ea.|"}},
+      {"range is no amount", column("2-3", "c", "flour"), {}},
+      {"text cut at 40 on a long line", column("1", "c", longText), {"1|Cups|all-purpose flour, sifted twi"}},
+      {"41 characters keep 11-41", column("1", "c", longText.substr(0, 30)), {"1|Cups|all-purpose flour, sifted twic"}},
+      {"short line keeps no second column", twoColumns(column("1", "c", "flour"), "   2 c"), {"1|Cups|flour"}},
+      {"apostrophe first", column("1", "", "'tis salt"), {"1|Ea.|tis salt"}},
+      {"non-ASCII text counts characters", twoColumns(column("1", "c", "crème fraîche"), column("2", "ts", "sel")),
+       {"1|Cups|crème fraîche", "2|tsp|sel"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const ImportedRecipe recipe = only(ReadMealMasterFile(record("Cake", {c.line}, {})));
+    std::vector<std::string> rows;
+    for (const auto& line : recipe.lines) rows.push_back(line.amount + "|" + line.unit.word + "|" + line.text);
+    EXPECT_EQ(rows, c.rows);
+  }
+}
+
+TEST(MealMasterReader, HeaderFields) {
+  struct Case {
+    const char* what;
+    std::vector<std::string> header;  // lines after the title line
+    std::vector<std::string> fields;  // "column=value" checked
+  };
+  const Case cases[] = {
+      {"categories", {" Categories: Main dish, Meats"}, {"Categoryname=Main dish", "Categoryname2=Meats"}},
+      {"one category", {" Categories: Soups"}, {"Categoryname=Soups", "Categoryname2=(unset)"}},
+      {"empty categories", {" Categories:"}, {"Categoryname="}},
+      {"empty piece keeps its place", {" Categories: a,,b"},
+       {"Categoryname=a", "Categoryname2=(unset)", "Categoryname3=b"}},
+      {"eight kept of ten", {" Categories: 1,2,3,4,5,6,7,8,9,10"}, {"Categoryname8=8"}},
+      {"number of servings", {"  Servings: 4"}, {"Servings=4", "ServingType=Servings"}},
+      {"yield with a word", {"     Yield: 1 loaf"}, {"Servings=1", "ServingType=loaf"}},
+      {"yield with a range", {"     Yield: 6 to 8 servings"}, {"Servings=6", "ServingType=to 8 servings"}},
+      {"yield with a fraction", {"     Yield: 1 1/2 cups"}, {"Servings=1", "ServingType=1/2 cups"}},
+      {"yield without number", {"     Yield: dozen"}, {"Servings=1", "ServingType=dozen"}},
+      {"zero servings", {"  Servings: 0"}, {"Servings=1"}},
+      {"no servings line", {}, {"Servings=1", "ServingType=(unset)"}},
+      {"serving size wins", {"     Yield: 2 cakes", "  Servings: 12"}, {"Servings=12", "ServingType=Servings"}},
+      {"first yield kept", {"     Yield: 2 cakes", "     Yield: 3 pies"}, {"Servings=2", "ServingType=cakes"}},
+      {"keyword case matters", {"     YIELD: 7"}, {"Servings=1"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::string text = std::string(kBanner) + "\r\n\r\n      Title: Cake\r\n";
+    for (const auto& line : c.header) text += line + "\r\n";
+    const ImportedRecipe recipe = only(ReadMealMasterFile(text));
+    for (const auto& field : c.fields) {
+      const auto eq = field.find('=');
+      EXPECT_EQ(field.substr(0, eq) + "=" + header(recipe, field.substr(0, eq)), field);
+    }
+  }
+}
+
+TEST(MealMasterReader, TitlesAndBadRecords) {
+  struct Case {
+    const char* what;
+    std::string text;
+    std::string result;  // the name, or "!" and the reason
+  };
+  const Case cases[] = {
+      {"proper case, no apostrophes", "      Title:  Mom's apple PIE\n", "Moms Apple Pie"},
+      {"title in column 8 is no title", "Title: Apple pie\n", ""},
+      {"empty title", "      Title:\n", "!no title"},
+      {"amount 1/0", "      Title: Pie\n    1/0 c  flour\n", "!the amount \"1/0\" can't be read"},
+      {"second amount 1/0", "      Title: Pie\n" + twoColumns(column("1", "c", "flour"), column("1/0", "c", "sugar")) + "\n",
+       "!the amount \"1/0\" can't be read"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const auto records = ReadMealMasterFile(c.text);
+    std::string result;
+    for (const auto& r : records) result += r.recipe ? r.recipe->name : "!" + r.reason;
+    EXPECT_EQ(result, c.result);
+  }
+}
+
+TEST(MealMasterReader, BlankRunsShortened) {
+  const std::pair<int, int> runs[] = {{1, 1}, {2, 1}, {3, 2}, {4, 2}, {5, 1}, {6, 1}, {7, 2}, {8, 2}, {9, 3}, {10, 3}};
+  const auto spaced = [](int blanks) {
+    std::string text = "a";
+    text.append(static_cast<std::size_t>(blanks), ' ');
+    return text + 'b';
+  };
+  for (const auto& [in, out] : runs) EXPECT_EQ(ShortenBlankRuns(spaced(in)), spaced(out)) << in;
+}
+
+// Each record keeps the notes of its own lines, whatever ends the lines and
+// however the bytes are encoded; lines before the first record are passed
+// over and a record without banner is cut at its title.
+TEST(MealMasterReader, NotesOfEachRecord) {
+  const auto file = [](std::string_view end) {
+    return "Some mail header\r\nMMMMM\r\n" +
+           record("Apple pie", {column("2", "c", "apples")}, {"  Peel the apples,", "  then bake.", "", "  Serve at 180°."},
+                  end) +
+           record("Plain cake", {column("1", "c", "flour")}, {"Mix----------  all."}, end) +
+           std::string("      Title: Bare bread\r\n     Yield: 2\r\n\r\n") + column("1", "lb", "flour") +
+           "\r\n\r\n  Knead.\r\n";
+  };
+  const std::string notes[] = {" Peel the apples, then bake. Serve at 180°.", "Mix all.", " Knead."};
+  for (const char* end : {"\r\n", "\n", "\r"}) {
+    std::string text = file(end);
+    for (const bool windows1252 : {false, true}) {
+      SCOPED_TRACE(std::string(windows1252 ? "1252 " : "UTF-8 ") + (end[0] == '\n' ? "LF" : end[1] ? "CRLF" : "CR"));
+      std::string bytes = text;
+      if (windows1252) bytes.replace(bytes.find("\xC2\xB0"), 2, "\xB0");
+      const auto records = ReadMealMasterFile(bytes);
+      ASSERT_EQ(records.size(), 3u);
+      for (std::size_t k = 0; k < 3; ++k) {
+        ASSERT_TRUE(records[k].recipe);
+        EXPECT_EQ(header(*records[k].recipe, "Notes"), notes[k]) << k;
+      }
+      EXPECT_EQ(records[2].recipe->name, "Bare Bread");
+      EXPECT_EQ(records[2].recipe->lines.size(), 1u);
+    }
+  }
+}
+
+TEST(MealMasterReader, StoredThroughTheImportWriter) {
+  testing::ShopApp shop;
+  Database& db = shop.db();
+  const std::string file = record("Pie", {twoColumns(column("1", "c", "flour"), column("2", "T", "sugar")), column("3", "", "eggs")},
+                                  {"  Bake."}) +
+                           record("Pie", {column("1", "lb", "apples")}, {"  Again."}) +
+                           record("Broken", {column("1/0", "c", "x")}, {});
+  const RecipeImport result = StoreRecipeRecords(db, ReadMealMasterFile(file));
+  ASSERT_EQ(result.ids.size(), 2u);
+  EXPECT_EQ(result.problems, std::vector<std::string>{"Recipe 3: the amount \"1/0\" can't be read"});
+  EXPECT_EQ(db.scalar("SELECT group_concat(Recipe || '/' || CAST(Servings AS INTEGER) || '/' || ServingType || '/' || Categoryname || '/' "
+                      "|| Categoryname2 || '/' || Notes, '|') FROM tblrecipedetails WHERE ID IN (?, ?)",
+                      {Variant(result.ids[0]), Variant(result.ids[1])})
+                .toText(),
+            "Pie/4/servings/Desserts/Pies/ Bake.|Pie - New/4/servings/Desserts/Pies/ Again.");
+  EXPECT_EQ(db.scalar("SELECT group_concat(Steps || Units || Ingredients, ' ') FROM (SELECT * FROM tblingredients "
+                      "WHERE RecipeID = ? ORDER BY Steps)", {Variant(result.ids[0])})
+                .toText(),
+            "1Cupsflour 2tbspsugar 3Ea.eggs");
+}
+
+}  // namespace
+}  // namespace kelvaro
