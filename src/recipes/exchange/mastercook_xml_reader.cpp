@@ -52,8 +52,8 @@ class RecipeReader {
     recipe_->name = name ? ProperCase(withoutApostrophes(Trim(*name))) : std::string();
     if (const std::string* author = tag.attribute("author")) recipe_->header.emplace_back("Recipeby", Variant(ProperCase(*author)));
     records.push_back(std::move(record));
-    if (Trim(recipe_->name).empty()) fail("no name");
     if (tag.broken) fail("an attribute of <RcpE> has no closing quote");
+    if (Trim(recipe_->name).empty()) fail("no name");
   }
 
   // A tag inside the current recipe element.
