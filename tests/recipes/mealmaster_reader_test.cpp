@@ -4,26 +4,18 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
-
 #include "fixtures/shop_app.h"
 #include "platform/data/database.h"
+#include "recipes/mealmaster_lines.h"
 
 namespace kelvaro {
 namespace {
 
-// An ingredient column as the format lays it out: amount right in 7, the
-// code in 9-10, the text from 11 (a second column starts at 42).
 std::string column(std::string_view amount, std::string_view code, std::string_view text) {
-  char buffer[256];
-  std::snprintf(buffer, sizeof buffer, "%7.*s %-2.*s %.*s", static_cast<int>(amount.size()), amount.data(),
-                static_cast<int>(code.size()), code.data(), static_cast<int>(text.size()), text.data());
-  return buffer;
+  return testing::MealMasterColumn(amount, code, text);
 }
 std::string twoColumns(std::string_view left, std::string_view right) {
-  std::size_t characters = 0;
-  for (char c : left) characters += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
-  return std::string(left) + std::string(41 - characters, ' ') + std::string(right);
+  return testing::MealMasterTwoColumns(left, right);
 }
 
 const char* const kBanner = "MMMMM----- Recipe via Meal-Master (tm) v8.05";
