@@ -72,7 +72,7 @@ class RecipeReader {
     }
   }
 
-  void text(const std::string& raw) {
+  void text(std::string_view raw) {
     if (capture_ != Capture::None) captured_ += raw;
   }
 

@@ -3,6 +3,7 @@
 #include "recipes/exchange/mealmaster_reader.h"
 
 #include <array>
+#include <charconv>
 #include <optional>
 #include <string>
 
@@ -51,28 +52,65 @@ class Columns {
 
 std::string withoutApostrophes(std::string_view text) { return Replace(text, "'", ""); }
 
+std::string_view trimmed(std::string_view text) {
+  const std::size_t first = text.find_first_not_of(' ');
+  if (first == kAll) return {};
+  return text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
+
+// An amount field read: ParseQuantity's text ("" when it can't be worked
+// out, "0" for none) and its value.
+struct Amount {
+  std::string text;
+  double value = 0;
+};
+
+Amount amountOf(std::string_view field) {
+  const std::string_view text = trimmed(field);
+  if (text.empty()) return {"0", 0};
+  // Most lines of a file start with a letter (no number) or are whole
+  // numbers (their own text).
+  const char c = text.front();
+  if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z')) return {"0", 0};
+  int whole = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), whole);
+  if (error == std::errc() && end == text.data() + text.size() && c != '-') return {std::string(text), double(whole)};
+  std::string quantity = ParseQuantity(text);
+  const double value = quantity.empty() ? 0 : LeadingNumber(quantity);
+  return {std::move(quantity), value};
+}
+
 // One line as the reader sees it: the amount of its first column and, for a
 // header line, its keyword field.
 struct LineView {
   Columns columns;
-  std::string amount;  // ParseQuantity of columns 1-7: "0" for none, "" when it can't be worked out
-  std::string field;   // columns 1-12, trimmed
+  Amount amount;           // of columns 1-7
+  std::string_view field;  // columns 1-12, trimmed
 
   explicit LineView(std::string_view line)
-      : columns(line), amount(ParseQuantity(Trim(columns.cut(1, 7)))), field(Trim(columns.cut(1, 12))) {}
-  bool ingredient() const { return !amount.empty() && LeadingNumber(amount) != 0; }
-  bool header() const { return !amount.empty() && !ingredient(); }
-  bool title() const { return header() && field == "Title:"; }
-  bool banner() const { return header() && !title() && columns.cut(1).find("Meal-Master") != std::string_view::npos; }
+      : columns(line), amount(amountOf(columns.cut(1, 7))), field(trimmed(columns.cut(1, 12))) {}
+  bool ingredient() const { return !amount.text.empty() && amount.value != 0; }
+  bool header() const { return !amount.text.empty() && amount.value == 0; }
 };
+
+// What starts a record: a banner line, or a title line.
+enum class RecordStart { None, Banner, Title };
+RecordStart recordStartOf(std::string_view line) {
+  const Columns columns(line);
+  const std::string_view field = trimmed(columns.cut(1, 12));
+  const bool title = field == "Title:";
+  if (!title && line.find("Meal-Master") == kAll) return RecordStart::None;
+  if (!LineView(line).header()) return RecordStart::None;
+  return title ? RecordStart::Title : RecordStart::Banner;
+}
 
 std::string cannotRead(std::string_view what, std::string_view amount) {
   return "the " + std::string(what) + " \"" + Trim(amount) + "\" can't be read";
 }
 
 // One column of an ingredient line as a row of the recipe.
-ImportedIngredient ingredientOf(const std::string& amount, std::string_view code, std::string_view text) {
-  return {amount, LeadingNumber(amount), UnitForMealMasterCode(code), Trim(withoutApostrophes(text))};
+ImportedIngredient ingredientOf(const Amount& amount, std::string_view code, std::string_view text) {
+  return {amount.text, amount.value, UnitForMealMasterCode(code), Trim(withoutApostrophes(text))};
 }
 
 // The category text cut at its commas into the eight slots: a piece empty
@@ -115,8 +153,10 @@ std::string readNotes(const std::vector<std::string_view>& lines, const RecordSp
   std::string notes;
   for (std::size_t i = span.first; i < span.end; ++i, ++number) {
     const std::string_view line = i == span.first && span.banner ? std::string_view() : lines[i];
-    if (Trim(line).empty()) ++blanks;
-    if (blanks > 3 && number > 5) notes += Replace(Replace(line, "MMMMM", ""), "-----", "");
+    if (line.find_first_not_of(' ') == kAll) ++blanks;
+    if (blanks <= 3 || number <= 5) continue;
+    if (line.find("MMMMM") == kAll && line.find("-----") == kAll) notes += line;
+    else notes += Replace(Replace(line, "MMMMM", ""), "-----", "");
   }
   return ShortenBlankRuns(notes);
 }
@@ -135,7 +175,7 @@ ReadRecipeRecord readRecord(std::int64_t place, const std::vector<std::string_vi
   bool servingsLine = false;
   for (std::size_t i = span.title + 1; i < span.end; ++i) {
     const LineView line(lines[i]);
-    if (line.amount.empty()) {
+    if (line.amount.text.empty()) {
       record.reason = cannotRead("amount", line.columns.cut(1, 7));
       return record;
     }
@@ -143,24 +183,24 @@ ReadRecipeRecord readRecord(std::int64_t place, const std::vector<std::string_vi
       const std::size_t size = line.columns.size();
       recipe.lines.push_back(ingredientOf(line.amount, line.columns.cut(9, 2), line.columns.cut(11, size > 41 ? 30 : kAll)));
       if (size < 43) continue;
-      const std::string second = ParseQuantity(Trim(line.columns.cut(42, 7)));
-      if (second.empty()) {
+      const Amount second = amountOf(line.columns.cut(42, 7));
+      if (second.text.empty()) {
         record.reason = cannotRead("amount", line.columns.cut(42, 7));
         return record;
       }
-      if (size >= 53 && LeadingNumber(second) != 0)
+      if (size >= 53 && second.value != 0)
         recipe.lines.push_back(ingredientOf(second, line.columns.cut(50, 2), line.columns.cut(53)));
       continue;
     }
-    const std::string value = Trim(line.columns.cut(13));
+    const auto value = [&] { return Trim(line.columns.cut(13)); };
     if (line.field == "Categories:") {
-      readCategories(value, categories);
+      readCategories(value(), categories);
     } else if (line.field == "Servings:" && !servingsLine) {
       // A serving-size line wins over a yield line; later ones are passed over.
-      servings = readServings(value);
+      servings = readServings(value());
       servingsLine = true;
     } else if (line.field == "Yield:" && !servings) {
-      servings = readServings(value);
+      servings = readServings(value());
     }
   }
   static constexpr std::array<std::string_view, 8> kCategoryColumns = {
@@ -199,10 +239,10 @@ std::vector<ReadRecipeRecord> ReadMealMasterFile(std::string_view bytes) {
   const auto lines = SplitTextLines(text, LineEnds::Any);
   std::vector<RecordSpan> spans;
   for (std::size_t i = 0; i < lines.size(); ++i) {
-    const LineView line(lines[i]);
-    if (line.banner()) {
+    const RecordStart start = recordStartOf(lines[i]);
+    if (start == RecordStart::Banner) {
       spans.push_back({i, kAll, 0, true});
-    } else if (line.title()) {
+    } else if (start == RecordStart::Title) {
       if (spans.empty() || spans.back().title != kAll || !spans.back().banner) spans.push_back({i, kAll, 0, false});
       spans.back().title = i;
     }

@@ -1,6 +1,8 @@
 // The one writer of imported recipes.
 #include "recipes/exchange/recipe_store.h"
 
+#include <algorithm>
+
 #include "core/text_files.h"
 #include "platform/data/database.h"
 
@@ -9,6 +11,24 @@ namespace {
 
 // The ingredient item every imported line starts with: "No Cost".
 constexpr const char* kNoCostItem = "93";
+
+constexpr std::size_t kRowsPerInsert = 32;
+
+// The insert of that many ingredient lines, 1 to kRowsPerInsert.
+const std::string& lineInsert(std::size_t rows) {
+  static const std::vector<std::string> statements = [] {
+    std::vector<std::string> all(kRowsPerInsert + 1);
+    std::string sql =
+        "INSERT INTO tblingredients (Units, staticunits, Quantity, Static, Yield, yieldmetric, Ingredients, "
+        "RecipeID, recipeid2, Steps, ingredid) VALUES ";
+    for (std::size_t n = 1; n <= kRowsPerInsert; ++n) {
+      sql += n == 1 ? "(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)" : ", (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)";
+      all[n] = sql;
+    }
+    return all;
+  }();
+  return statements[rows];
+}
 
 bool RecipeNameTaken(Database& db, const std::string& name) {
   return !db.scalar("SELECT 1 FROM tblrecipedetails WHERE Recipe = ? COLLATE NOCASE LIMIT 1", {name}).isNull();
@@ -30,16 +50,22 @@ std::int64_t StoreImportedRecipe(Database& db, const ImportedRecipe& recipe) {
   db.execute("INSERT INTO tblrecipedetails (" + columns + ") VALUES (" + marks + ")", params);
   const std::int64_t id = db.lastInsertId();
   db.execute("UPDATE tblrecipedetails SET RecipeID = ? WHERE ID = ?", {Variant(std::to_string(id)), Variant(id)});
+  // The lines go in a few rows a statement: a whole book imports in seconds.
   std::int64_t step = 0;
-  for (const ImportedIngredient& line : recipe.lines) {
-    const StaticWeight weight = StaticWeightOf(line.unit, line.amountValue);
-    const auto orNull = [](const std::optional<std::string>& v) { return v ? Variant(*v) : Variant(); };
-    db.execute(
-        "INSERT INTO tblingredients (Units, staticunits, Quantity, Static, Yield, yieldmetric, Ingredients, "
-        "RecipeID, recipeid2, Steps, ingredid) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
-        {Variant(line.unit.word), Variant(line.unit.word), Variant(line.amount), Variant(line.amount),
-         orNull(weight.yield), orNull(weight.yieldMetric), Variant(line.text), Variant(id),
-         Variant(std::to_string(id)), Variant(++step), Variant(kNoCostItem)});
+  for (std::size_t first = 0; first < recipe.lines.size(); first += kRowsPerInsert) {
+    const std::size_t rows = std::min(kRowsPerInsert, recipe.lines.size() - first);
+    Params values;
+    values.reserve(rows * 11);
+    for (std::size_t k = first; k < first + rows; ++k) {
+      const ImportedIngredient& line = recipe.lines[k];
+      const StaticWeight weight = StaticWeightOf(line.unit, line.amountValue);
+      const auto orNull = [](const std::optional<std::string>& v) { return v ? Variant(*v) : Variant(); };
+      values.insert(values.end(), {Variant(line.unit.word), Variant(line.unit.word), Variant(line.amount),
+                                   Variant(line.amount), orNull(weight.yield), orNull(weight.yieldMetric),
+                                   Variant(line.text), Variant(id), Variant(std::to_string(id)), Variant(++step),
+                                   Variant(kNoCostItem)});
+    }
+    db.execute(lineInsert(rows), values);
   }
   // Each line's link copy of its own id, for the whole recipe at once.
   if (!recipe.lines.empty())

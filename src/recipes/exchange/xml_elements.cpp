@@ -71,10 +71,14 @@ const std::string* XmlEvent::attribute(std::string_view attributeName) const {
 
 bool XmlElements::next(XmlEvent& event) {
   while (p_ < s_.size()) {
-    event = XmlEvent();
+    event.kind = XmlEvent::Text;
+    event.name = {};
+    event.attributes.clear();
+    event.selfClosing = event.broken = false;
+    event.text = {};
     if (s_[p_] != '<') {
       const std::size_t lt = s_.find('<', p_);
-      event.text = std::string(s_.substr(p_, lt == kNone ? kNone : lt - p_));
+      event.text = s_.substr(p_, lt == kNone ? kNone : lt - p_);
       p_ = lt == kNone ? s_.size() : lt;
       return true;
     }
@@ -90,10 +94,12 @@ bool XmlElements::next(XmlEvent& event) {
       const std::size_t begin = p_ + 9;
       const std::size_t close = s_.find("]]>", begin);
       const std::size_t end = close == kNone ? s_.size() : close;
+      cdata_.clear();
       for (char c : s_.substr(begin, end - begin)) {
-        if (c == '&') event.text += "&amp;";
-        else event.text += c;
+        if (c == '&') cdata_ += "&amp;";
+        else cdata_ += c;
       }
+      event.text = cdata_;
       p_ = close == kNone ? s_.size() : close + 3;
       return true;
     } else if (rest.starts_with("<!") || rest.starts_with("<?")) {
@@ -114,7 +120,7 @@ bool XmlElements::readTag(XmlEvent& event) {
   std::size_t nameStart = q;
   while (q < s_.size() && !nameEnd(s_[q])) ++q;
   if (q == nameStart) {  // a lone "<" is text
-    event.text.assign(1, '<');
+    event.text = s_.substr(p_, 1);
     ++p_;
     return true;
   }
@@ -155,7 +161,9 @@ bool XmlElements::readTag(XmlEvent& event) {
       while (v < s_.size() && space(s_[v])) ++v;
       if (v < s_.size() && (s_[v] == '"' || s_[v] == '\'')) {
         const char quote = s_[v];
-        const std::size_t close = s_.find_first_of(quote == '"' ? "\"<" : "'<", v + 1);
+        std::size_t close = v + 1;
+        while (close < s_.size() && s_[close] != quote && s_[close] != '<') ++close;
+        if (close == s_.size()) close = kNone;
         if (close == kNone) {  // cut off by the end of the file
           p_ = s_.size();
           return false;

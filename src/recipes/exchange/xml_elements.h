@@ -28,8 +28,9 @@ struct XmlEvent {
   bool selfClosing = false;
   bool broken = false;  // an attribute value without its closing quote
   // Text: the characters as written, references not yet decoded (a CDATA
-  // section's "&" is written as "&amp;", so decoding gives it back).
-  std::string text;
+  // section's "&" is written as "&amp;", so decoding gives it back). Valid
+  // until the next event.
+  std::string_view text;
 
   // The value of the first attribute of that name, if the tag has one.
   const std::string* attribute(std::string_view attributeName) const;
@@ -45,6 +46,7 @@ class XmlElements {
   bool readTag(XmlEvent& event);
   std::string_view s_;
   std::size_t p_ = 0;
+  std::string cdata_;
 };
 
 }  // namespace kelvaro
