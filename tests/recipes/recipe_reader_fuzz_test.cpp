@@ -7,6 +7,7 @@
 #include <functional>
 #include <random>
 
+#include "core/text_files.h"
 #include "fixtures/shop_app.h"
 #include "platform/data/database.h"
 #include "recipes/exchange/mastercook_xml_reader.h"
@@ -85,20 +86,13 @@ const char* const kMasterCookXml =
     "<DirS>\r\n<DirT>\r\nSimmer.</DirT>\r\n</DirS>\r\n"
     "</RcpE></mx2>\r\n";
 
-std::vector<std::string> splitCrLf(const std::string& text) {
-  std::vector<std::string> lines;
-  std::size_t start = 0;
-  for (std::size_t end; (end = text.find("\r\n", start)) != std::string::npos; start = end + 2)
-    lines.push_back(text.substr(start, end - start));
-  return lines;
-}
-
 std::string mutate(const std::string& source, std::mt19937& rng) {
   static const char* const kStray[] = {
       "MMMMM----- Recipe via Meal-Master (tm) v8.05", "      Title: Apple crumble", "      Title:", "      Yield: dozen",
       "<RcpE name=\"Stray\">", "</RcpE>", "<DirT>", "</CatT>", "<CatT>", "<Serv qty=\"0\"/>",
       "<IngR name=\"a\" qty=\"1/0\"/>", "<IngR name=\"", "&#xD800;&amp", "<![CDATA[", "<!--"};
-  auto lines = splitCrLf(source);
+  std::vector<std::string> lines;
+  for (std::string_view line : SplitTextLines(source, LineEnds::CrLfFirst)) lines.emplace_back(line);
   const auto pick = [&](std::size_t n) { return std::uniform_int_distribution<std::size_t>(0, n - 1)(rng); };
   const int rounds = 1 + static_cast<int>(pick(4));
   for (int r = 0; r < rounds && !lines.empty(); ++r) {
