@@ -23,13 +23,13 @@ namespace {
 
 constexpr int kRecipes = 50'000;
 
-const char* const kWords[] = {"apple", "beef",  "carrot", "dill",   "egg",    "fennel", "garlic", "honey",
-                              "leek",  "mango", "nutmeg", "olive",  "pepper", "quince", "rice",   "sage",
-                              "thyme", "veal",  "walnut", "yogurt", "zucchini"};
+const char* const kWords[] = {"apple", "beef", "carrot", "dill",   "egg",    "fennel", "garlic",
+                              "honey", "leek", "mango",  "nutmeg", "olive",  "pepper", "quince",
+                              "rice",  "sage", "thyme",  "veal",   "walnut", "yogurt", "zucchini"};
 const char* const kCategories[] = {"Desserts", "Soups", "Main dish", "Salads", "Breads", "Sauces", "Baking", "Fruit"};
 // Every Meal-Master unit code, with an empty code and one the table lacks.
-const char* const kCodes[] = {"lb", "pt", "oz", "ga", "qt", "L",  "kg", "g",  "ea", "x",  "pn", "cn", "pk", "sm",
-                              "md", "lg", "l",  "ml", "ts", "t",  "t.", "tb", "T",  "T.", "fl", "c",  "",   "cl"};
+const char* const kCodes[] = {"lb", "pt", "oz", "ga", "qt", "L", "kg", "g",  "ea", "x",  "pn", "cn", "pk", "sm",
+                              "md", "lg", "l",  "ml", "ts", "t", "t.", "tb", "T",  "T.", "fl", "c",  "",   "cl"};
 const char* const kAmounts[] = {"1", "2", "1/2", "3/4", "1 1/2", "4", "250", "1/4", "2 1/3", "12"};
 
 struct Generated {
@@ -65,11 +65,12 @@ Generated Generate(int recipes) {
     }
     const int servings = 2 + pick(10);
     std::string& mm = out.mealMaster;
-    mm += "MMMMM----- Recipe via Meal-Master (tm) v8.05\r\n\r\n      Title: " + title + "\r\n Categories: " +
-          categories + "\r\n      Yield: " + std::to_string(servings) + " servings\r\n\r\n";
+    mm += "MMMMM----- Recipe via Meal-Master (tm) v8.05\r\n\r\n      Title: " + title +
+          "\r\n Categories: " + categories + "\r\n      Yield: " + std::to_string(servings) + " servings\r\n\r\n";
     std::string& xml = out.xml;
-    xml += "<RcpE name=\"" + title + "\" author=\"club kitchen\">\r\n<RcpT rc=\"0\">" + title + "</RcpT>\r\n<Serv qty=\"" +
-           std::to_string(servings) + "\"/>\r\n<CatS>\r\n" + xmlCategories + "\r\n</CatS>\r\n";
+    xml += "<RcpE name=\"" + title + "\" author=\"club kitchen\">\r\n<RcpT rc=\"0\">" + title +
+           "</RcpT>\r\n<Serv qty=\"" + std::to_string(servings) + "\"/>\r\n<CatS>\r\n" + xmlCategories +
+           "\r\n</CatS>\r\n";
     const int lines = 5 + pick(21);
     for (int i = 0; i < lines; ++i) {
       const char* amount = bad && i == 0 ? "1/0" : kAmounts[pick(10)];
@@ -98,8 +99,10 @@ Generated Generate(int recipes) {
     mm += "MMMMM\r\n\r\n";
     xml += "</DirS>\r\n</RcpE>\r\n";
   }
-  out.xml = "<?xml version=\"1.0\" standalone=\"yes\" encoding=\"ISO-8859-1\"?>\r\n<!DOCTYPE mx2 SYSTEM \"mx2.dtd\">\r\n"
-            "<mx2 source=\"bench\">\r\n" + out.xml + "</mx2>\r\n";
+  out.xml =
+      "<?xml version=\"1.0\" standalone=\"yes\" encoding=\"ISO-8859-1\"?>\r\n<!DOCTYPE mx2 SYSTEM \"mx2.dtd\">\r\n"
+      "<mx2 source=\"bench\">\r\n" +
+      out.xml + "</mx2>\r\n";
   return out;
 }
 
@@ -157,6 +160,21 @@ void BM_ReadMasterCookXml(benchmark::State& state) {
 }
 BENCHMARK(BM_ReadMasterCookXml)->Unit(benchmark::kMillisecond);
 
+// Storing alone: the records read once before the timing.
+void BM_StoreMealMaster(benchmark::State& state) {
+  ImportShop& shop = ImportShop::instance();
+  const auto records = ReadMealMasterFile(shop.files.mealMaster);
+  const std::int64_t last = lastRecipe(*shop.db);
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(StoreRecipeRecords(*shop.db, records).ids.size());
+    state.PauseTiming();
+    removeSince(*shop.db, last);
+    state.ResumeTiming();
+  }
+  state.SetItemsProcessed(state.iterations() * kRecipes);
+}
+BENCHMARK(BM_StoreMealMaster)->Unit(benchmark::kMillisecond);
+
 void BM_ImportMealMaster(benchmark::State& state) {
   importFile(state, ReadMealMasterFile, ImportShop::instance().files.mealMaster);
 }
@@ -170,7 +188,13 @@ BENCHMARK(BM_ImportMasterCookXml)->Unit(benchmark::kMillisecond);
 // The rows one file gives, as bare values, worked out before the timing.
 struct RawRow {
   std::string name;
-  std::vector<std::pair<std::string, Variant>> header;
+  struct Value {
+    std::string column;
+    bool number = false;
+    double value = 0;
+    std::string text;
+  };
+  std::vector<Value> header;
   std::vector<std::array<std::string, 5>> lines;  // Units, Quantity, Yield, yieldmetric, Ingredients ("\x01": null)
 };
 
@@ -179,11 +203,13 @@ std::vector<RawRow> rawRows(Reader read, const std::string& file) {
   for (const ReadRecipeRecord& record : read(file)) {
     if (!record.recipe) continue;
     RawRow row{"Raw " + std::to_string(rows.size()) + " " + record.recipe->name, {}, {}};
-    for (const auto& [column, value] : record.recipe->header) row.header.emplace_back(std::string(column), value);
+    for (const auto& [column, value] : record.recipe->header)
+      row.header.push_back({std::string(column), value.isNumber(), value.isNumber() ? value.toDouble() : 0,
+                            value.isNumber() ? std::string() : value.toText()});
     for (const ImportedIngredient& line : record.recipe->lines) {
       const StaticWeight weight = StaticWeightOf(line.unit, line.amountValue);
-      row.lines.push_back({line.unit.word, line.amount, weight.yield.value_or("\x01"),
-                           weight.yieldMetric.value_or("\x01"), line.text});
+      row.lines.push_back(
+          {line.unit.word, line.amount, weight.yield.value_or("\x01"), weight.yieldMetric.value_or("\x01"), line.text});
     }
     rows.push_back(std::move(row));
   }
@@ -191,8 +217,10 @@ std::vector<RawRow> rawRows(Reader read, const std::string& file) {
 }
 
 void bindText(sqlite3_stmt* s, int index, const std::string& text) {
-  if (text == "\x01") sqlite3_bind_null(s, index);
-  else sqlite3_bind_text(s, index, text.data(), static_cast<int>(text.size()), SQLITE_STATIC);
+  if (text == "\x01")
+    sqlite3_bind_null(s, index);
+  else
+    sqlite3_bind_text(s, index, text.data(), static_cast<int>(text.size()), SQLITE_STATIC);
 }
 
 // The same recipes and lines through prepared statements in one
@@ -214,12 +242,12 @@ void importRaw(benchmark::State& state, Reader read, const std::string& file) {
                      &lineLinks, nullptr);
   const auto recipeInsert = [&](const RawRow& row) {
     std::string columns = "Recipe", marks = "?";
-    for (const auto& [column, value] : row.header) columns += ", \"" + column + "\"", marks += ", ?";
+    for (const RawRow::Value& value : row.header) columns += ", \"" + value.column + "\"", marks += ", ?";
     for (auto& [key, stmt] : recipeInserts)
       if (key == columns) return stmt;
     sqlite3_stmt* stmt;
-    sqlite3_prepare_v2(db, ("INSERT INTO tblrecipedetails (" + columns + ") VALUES (" + marks + ")").c_str(), -1,
-                       &stmt, nullptr);
+    sqlite3_prepare_v2(db, ("INSERT INTO tblrecipedetails (" + columns + ") VALUES (" + marks + ")").c_str(), -1, &stmt,
+                       nullptr);
     recipeInserts.emplace_back(columns, stmt);
     return stmt;
   };
@@ -229,9 +257,11 @@ void importRaw(benchmark::State& state, Reader read, const std::string& file) {
       sqlite3_stmt* recipe = recipeInsert(row);
       sqlite3_bind_text(recipe, 1, row.name.data(), static_cast<int>(row.name.size()), SQLITE_STATIC);
       int index = 2;
-      for (const auto& [column, value] : row.header) {
-        if (value.isNumber()) sqlite3_bind_double(recipe, index++, value.toDouble());
-        else bindText(recipe, index++, value.toText());
+      for (const RawRow::Value& value : row.header) {
+        if (value.number)
+          sqlite3_bind_double(recipe, index++, value.value);
+        else
+          bindText(recipe, index++, value.text);
       }
       sqlite3_step(recipe);
       sqlite3_reset(recipe);

@@ -50,8 +50,8 @@ TEST(MasterCookXmlReader, IngredientElements) {
       {R"(<IngR name="" qty="2"/>)", "", "Ea.", "2", "0", ".00"},
       {R"(<IngR name=" baker's chocolate " unit="oz" qty="2"/>)", "Bakers Chocolate", "oz", "2", ".13", ".06"},
       {R"(<IngR name="salt &amp; pepper" qty="1"/>)", "Salt & Pepper", "Ea.", "1", "0", ".00"},
-      {R"(<IngR name="CatS sauce" unit="tsp" qty="1/2"><IngP>to taste</IngP></IngR>)", "Cats Sauce", "tsp", ".50", ".01",
-       ".00"},
+      {R"(<IngR name="CatS sauce" unit="tsp" qty="1/2"><IngP>to taste</IngP></IngR>)", "Cats Sauce", "tsp", ".50",
+       ".01", ".00"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.element);
@@ -79,9 +79,14 @@ TEST(MasterCookXmlReader, RecipeElements) {
   const Case cases[] = {
       {"name and author cleaned",
        recipeFile("<Serv qty=\"6\"/>", R"(name="  3-BEAN soup &amp; rice's  " author="mary o'neil")"),
-       {"3-bean Soup & Rices"}, "Mary O'neil", "6"},
-      {"attributes over lines", recipeFile("<Serv\r\n qty='2.5'\r\n/>", "\r\n name=\"Pie\"\r\n author=\"AL\""),
-       {"Pie"}, "Al", "2.5"},
+       {"3-bean Soup & Rices"},
+       "Mary O'neil",
+       "6"},
+      {"attributes over lines",
+       recipeFile("<Serv\r\n qty='2.5'\r\n/>", "\r\n name=\"Pie\"\r\n author=\"AL\""),
+       {"Pie"},
+       "Al",
+       "2.5"},
       {"servings 0", recipeFile("<Serv qty=\"0\"/>"), {"Cake"}},
       {"servings in words", recipeFile("<Serv qty=\"about six\"/>"), {"Cake"}},
       {"servings empty", recipeFile("<Serv qty=\"\"/>"), {"Cake"}},
@@ -89,9 +94,11 @@ TEST(MasterCookXmlReader, RecipeElements) {
       {"first servings kept", recipeFile("<Serv qty=\"3\"/><Serv qty=\"5\"/>"), {"Cake"}, "(unset)", "3"},
       {"tags in another case", "<rcpe name=\"Cake\"><Serv qty=\"2\"/></rcpe>", {}},
       {"no name", recipeFile("", "author=\"Al\""), {"!no name"}},
-      {"name without closing quote", recipeFile("", "name=\"Cake") + recipeFile(""),
+      {"name without closing quote",
+       recipeFile("", "name=\"Cake") + recipeFile(""),
        {"!an attribute of <RcpE> has no closing quote", "Cake"}},
-      {"ingredient without closing quote", recipeFile("<IngR name=\"flour\" qty=\"1>\r\n") + recipeFile(""),
+      {"ingredient without closing quote",
+       recipeFile("<IngR name=\"flour\" qty=\"1>\r\n") + recipeFile(""),
        {"!an attribute of <IngR> has no closing quote", "Cake"}},
       {"quantity 1/0", recipeFile("<IngR name=\"flour\" qty=\"1/0\"/>"), {"!the quantity \"1/0\" can't be read"}},
       {"cut inside a tag", recipeFile("").substr(0, recipeFile("").find("</RcpE>")) + "<IngR name=\"sug", {"Cake"}},
@@ -112,7 +119,8 @@ TEST(MasterCookXmlReader, DirectionsAndCategories) {
       "<Serv qty=\"4\"/>\r\n<CatS>\r\n<CatT>\r\nDesserts\r\n</CatT>\r\n<CatT>Pies &amp; tarts</CatT><CatT>B</CatT>\r\n"
       "<CatT>C</CatT><CatT>D</CatT><CatT>E</CatT><CatT>F</CatT><CatT>G</CatT><CatT>H</CatT>\r\n</CatS>\r\n"
       "<IngR name=\"flour\" unit=\"cup\" qty=\"2\"></IngR><IngR name=\"sugar\" unit=\"cup\" qty=\"1\"></IngR>\r\n"
-      "<DirS>\r\n<DirT>\r\nMix the flour&#013;&#010;and the sugar.\r\n</DirT>\r\n<DirT>Bake &quot;slowly&quot;\r\nuntil "
+      "<DirS>\r\n<DirT>\r\nMix the flour&#013;&#010;and the sugar.\r\n</DirT>\r\n<DirT>Bake "
+      "&quot;slowly&quot;\r\nuntil "
       "done.</DirT>\r\n<DirT>Cool (CatS&apos; rule).</DirT>\r\n</DirS>\r\n";
   const auto records = ReadMasterCookXmlFile(recipeFile(inside));
   ASSERT_EQ(outcomes(records), std::vector<std::string>{"Cake"});
@@ -121,16 +129,21 @@ TEST(MasterCookXmlReader, DirectionsAndCategories) {
             "Mix the flour\r\nand the sugar.\r\nBake \"slowly\"\r\nuntil done.\r\nCool (CatS' rule).");
   const std::vector<std::string> expected = {"Desserts", "H", "G", "F", "E", "D", "C", "B"};
   for (std::size_t k = 0; k < expected.size(); ++k)
-    EXPECT_EQ(header(recipe, k == 0 ? std::string("Categoryname") : "Categoryname" + std::to_string(k + 1)), expected[k]);
+    EXPECT_EQ(header(recipe, k == 0 ? std::string("Categoryname") : "Categoryname" + std::to_string(k + 1)),
+              expected[k]);
   ASSERT_EQ(recipe.lines.size(), 2u);  // two elements on one line give two rows
   EXPECT_EQ(recipe.lines[1].text, "Sugar");
 }
 
 TEST(MasterCookXmlReader, CharacterReferences) {
   const std::pair<const char*, const char*> cases[] = {
-      {"a &amp;amp; b", "a &amp; b"}, {"&lt;&gt;&quot;&apos;", "<>\"'"},  {"&#65;&#x42;&#X43;", "ABC"},
-      {"&#233;", "\xC3\xA9"},          {"&#0; &#xD800; &#99999999;", "&#0; &#xD800; &#99999999;"},
-      {"&nbsp; & ;", "&nbsp; & ;"},     {"AT&T;", "AT&T;"},
+      {"a &amp;amp; b", "a &amp; b"},
+      {"&lt;&gt;&quot;&apos;", "<>\"'"},
+      {"&#65;&#x42;&#X43;", "ABC"},
+      {"&#233;", "\xC3\xA9"},
+      {"&#0; &#xD800; &#99999999;", "&#0; &#xD800; &#99999999;"},
+      {"&nbsp; & ;", "&nbsp; & ;"},
+      {"AT&T;", "AT&T;"},
   };
   for (const auto& [in, out] : cases) EXPECT_EQ(DecodeCharacterReferences(in), out) << in;
 }
@@ -138,10 +151,11 @@ TEST(MasterCookXmlReader, CharacterReferences) {
 TEST(MasterCookXmlReader, StoredThroughTheImportWriter) {
   testing::ShopApp shop;
   Database& db = shop.db();
-  const std::string file = recipeFile("<Serv qty=\"4\"/><CatS><CatT>Soups</CatT></CatS>"
-                                      "<IngR name=\"broth\" unit=\"quart\" qty=\"1\"/><IngR name=\"salt\" qty=\"1\"/>"
-                                      "<DirS><DirT>Heat.</DirT><DirT>Serve.</DirT></DirS>",
-                                      "name=\"Soup\" author=\"ann\"");
+  const std::string file = recipeFile(
+      "<Serv qty=\"4\"/><CatS><CatT>Soups</CatT></CatS>"
+      "<IngR name=\"broth\" unit=\"quart\" qty=\"1\"/><IngR name=\"salt\" qty=\"1\"/>"
+      "<DirS><DirT>Heat.</DirT><DirT>Serve.</DirT></DirS>",
+      "name=\"Soup\" author=\"ann\"");
   const RecipeImport result = StoreRecipeRecords(db, ReadMasterCookXmlFile(file + file));
   ASSERT_EQ(result.ids.size(), 2u);
   EXPECT_TRUE(result.problems.empty());
@@ -151,7 +165,8 @@ TEST(MasterCookXmlReader, StoredThroughTheImportWriter) {
                 .toText(),
             "Soup/Ann/4/Soups/Heat.\r\nServe.|Soup - New/Ann/4/Soups/Heat.\r\nServe.");
   EXPECT_EQ(db.scalar("SELECT group_concat(Steps || Units || Ingredients, ' ') FROM (SELECT * FROM "
-                      "tblingredients WHERE RecipeID = ? ORDER BY Steps)", {Variant(result.ids[1])})
+                      "tblingredients WHERE RecipeID = ? ORDER BY Steps)",
+                      {Variant(result.ids[1])})
                 .toText(),
             "1QtBroth 2Ea.Salt");
 }

@@ -26,9 +26,9 @@ const char* const kBanner = "MMMMM----- Recipe via Meal-Master (tm) v8.05";
 std::string record(std::string_view title, const std::vector<std::string>& ingredients,
                    const std::vector<std::string>& directions, std::string_view end = "\r\n",
                    std::string_view servings = "     Yield: 4 servings") {
-  std::string text = std::string(kBanner) + std::string(end) + std::string(end) + "      Title: " +
-                     std::string(title) + std::string(end) + " Categories: Desserts, Pies" + std::string(end) +
-                     std::string(servings) + std::string(end) + std::string(end);
+  std::string text = std::string(kBanner) + std::string(end) + std::string(end) + "      Title: " + std::string(title) +
+                     std::string(end) + " Categories: Desserts, Pies" + std::string(end) + std::string(servings) +
+                     std::string(end) + std::string(end);
   for (const auto& line : ingredients) text += line + std::string(end);
   text += std::string(end);
   for (const auto& line : directions) text += line + std::string(end);
@@ -52,21 +52,16 @@ TEST(MealMasterReader, UnitCodesGiveWordsAndWeights) {
     const char *amount, *code, *unit, *yield, *metric;
   };
   const Case cases[] = {
-      {"2", "lb", "lb", "2.00", ".90"},      {"1", "pt", "Pints", "1.00", ".45"},
-      {"4", "oz", "oz", ".25", ".11"},       {"1", "ga", "Gal", "8.00", "3.60"},
-      {"2", "qt", "Qt", "4.00", "1.80"},     {"1", "L", "litres", "2.11", ".95"},
-      {"1", "kg", "kg", "2.21", ".99"},      {"250", "g", "gm", ".55", ".25"},
-      {"1", "ea", "Ea.", "-", "-"},          {"2", "x", "Ea.", "-", "-"},
-      {"1", "pn", "pinch", "-", "-"},        {"1", "cn", "Can", "-", "-"},
-      {"1", "pk", "Pkg", "-", "-"},          {"1", "sm", "small", "-", "-"},
-      {"1", "md", "medium", "-", "-"},       {"1", "lg", "large", "-", "-"},
-      {"2", "l", "litres", "4.22", "1.90"},  {"100", "ml", "ml", ".21", ".09"},
-      {"1", "ts", "tsp", ".01", ".00"},      {"1", "t", "tsp", ".01", ".00"},
-      {"1", "t.", "tsp", ".01", ".00"},      {"1", "tb", "tbsp", ".03", ".01"},
-      {"1", "T", "tbsp", ".03", ".01"},      {"1", "T.", "tbsp", ".03", ".01"},
-      {"4", "fl", "fl. oz", ".25", ".11"},   {"1 1/2", "c", "Cups", ".75", ".34"},
-      {"3", "", "Ea.", "0", ".00"},          {"2", "cl", "cl", "0", ".00"},
-      {"2", "LB", "LB", "0", ".00"},         {"1", "C", "C", "0", ".00"},
+      {"2", "lb", "lb", "2.00", ".90"},    {"1", "pt", "Pints", "1.00", ".45"},  {"4", "oz", "oz", ".25", ".11"},
+      {"1", "ga", "Gal", "8.00", "3.60"},  {"2", "qt", "Qt", "4.00", "1.80"},    {"1", "L", "litres", "2.11", ".95"},
+      {"1", "kg", "kg", "2.21", ".99"},    {"250", "g", "gm", ".55", ".25"},     {"1", "ea", "Ea.", "-", "-"},
+      {"2", "x", "Ea.", "-", "-"},         {"1", "pn", "pinch", "-", "-"},       {"1", "cn", "Can", "-", "-"},
+      {"1", "pk", "Pkg", "-", "-"},        {"1", "sm", "small", "-", "-"},       {"1", "md", "medium", "-", "-"},
+      {"1", "lg", "large", "-", "-"},      {"2", "l", "litres", "4.22", "1.90"}, {"100", "ml", "ml", ".21", ".09"},
+      {"1", "ts", "tsp", ".01", ".00"},    {"1", "t", "tsp", ".01", ".00"},      {"1", "t.", "tsp", ".01", ".00"},
+      {"1", "tb", "tbsp", ".03", ".01"},   {"1", "T", "tbsp", ".03", ".01"},     {"1", "T.", "tbsp", ".03", ".01"},
+      {"4", "fl", "fl. oz", ".25", ".11"}, {"1 1/2", "c", "Cups", ".75", ".34"}, {"3", "", "Ea.", "0", ".00"},
+      {"2", "cl", "cl", "0", ".00"},       {"2", "LB", "LB", "0", ".00"},        {"1", "C", "C", "0", ".00"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.amount) + " " + c.code);
@@ -92,9 +87,11 @@ TEST(MealMasterReader, IngredientColumns) {
   const std::string longText = "all-purpose flour, sifted twice and more";
   const Case cases[] = {
       {"fraction", column("1 1/2", "c", "flour"), {"1.50|Cups|flour"}},
-      {"two columns, left first", twoColumns(column("2", "lb", "butter"), column("3/4", "c", "cook's sugar")),
+      {"two columns, left first",
+       twoColumns(column("2", "lb", "butter"), column("3/4", "c", "cook's sugar")),
        {"2|lb|butter", ".75|Cups|cooks sugar"}},
-      {"second column without amount", twoColumns(column("2", "lb", "butter"), column("", "c", "sugar")),
+      {"second column without amount",
+       twoColumns(column("2", "lb", "butter"), column("", "c", "sugar")),
        {"2|lb|butter"}},
       {"no first amount, second ignored", twoColumns(column("", "", "-- or more"), column("1", "c", "sugar")), {}},
       {"numbered step is no ingredient", "1. Heat the oven", {}},
@@ -104,7 +101,8 @@ TEST(MealMasterReader, IngredientColumns) {
       {"41 characters keep 11-41", column("1", "c", longText.substr(0, 30)), {"1|Cups|all-purpose flour, sifted twic"}},
       {"short line keeps no second column", twoColumns(column("1", "c", "flour"), "   2 c"), {"1|Cups|flour"}},
       {"apostrophe first", column("1", "", "'tis salt"), {"1|Ea.|tis salt"}},
-      {"non-ASCII text counts characters", twoColumns(column("1", "c", "crème fraîche"), column("2", "ts", "sel")),
+      {"non-ASCII text counts characters",
+       twoColumns(column("1", "c", "crème fraîche"), column("2", "ts", "sel")),
        {"1|Cups|crème fraîche", "2|tsp|sel"}},
   };
   for (const Case& c : cases) {
@@ -126,7 +124,8 @@ TEST(MealMasterReader, HeaderFields) {
       {"categories", {" Categories: Main dish, Meats"}, {"Categoryname=Main dish", "Categoryname2=Meats"}},
       {"one category", {" Categories: Soups"}, {"Categoryname=Soups", "Categoryname2=(unset)"}},
       {"empty categories", {" Categories:"}, {"Categoryname="}},
-      {"empty piece keeps its place", {" Categories: a,,b"},
+      {"empty piece keeps its place",
+       {" Categories: a,,b"},
        {"Categoryname=a", "Categoryname2=(unset)", "Categoryname3=b"}},
       {"eight kept of ten", {" Categories: 1,2,3,4,5,6,7,8,9,10"}, {"Categoryname8=8"}},
       {"number of servings", {"  Servings: 4"}, {"Servings=4", "ServingType=Servings"}},
@@ -163,7 +162,8 @@ TEST(MealMasterReader, TitlesAndBadRecords) {
       {"title in column 8 is no title", "Title: Apple pie\n", ""},
       {"empty title", "      Title:\n", "!no title"},
       {"amount 1/0", "      Title: Pie\n    1/0 c  flour\n", "!the amount \"1/0\" can't be read"},
-      {"second amount 1/0", "      Title: Pie\n" + twoColumns(column("1", "c", "flour"), column("1/0", "c", "sugar")) + "\n",
+      {"second amount 1/0",
+       "      Title: Pie\n" + twoColumns(column("1", "c", "flour"), column("1/0", "c", "sugar")) + "\n",
        "!the amount \"1/0\" can't be read"},
   };
   for (const Case& c : cases) {
@@ -191,8 +191,8 @@ TEST(MealMasterReader, BlankRunsShortened) {
 TEST(MealMasterReader, NotesOfEachRecord) {
   const auto file = [](std::string_view end) {
     return "Some mail header\r\nMMMMM\r\n" +
-           record("Apple pie", {column("2", "c", "apples")}, {"  Peel the apples,", "  then bake.", "", "  Serve at 180°."},
-                  end) +
+           record("Apple pie", {column("2", "c", "apples")},
+                  {"  Peel the apples,", "  then bake.", "", "  Serve at 180°."}, end) +
            record("Plain cake", {column("1", "c", "flour")}, {"Mix----------  all."}, end) +
            std::string("      Title: Bare bread\r\n     Yield: 2\r\n\r\n") + column("1", "lb", "flour") +
            "\r\n\r\n  Knead.\r\n";
@@ -219,20 +219,22 @@ TEST(MealMasterReader, NotesOfEachRecord) {
 TEST(MealMasterReader, StoredThroughTheImportWriter) {
   testing::ShopApp shop;
   Database& db = shop.db();
-  const std::string file = record("Pie", {twoColumns(column("1", "c", "flour"), column("2", "T", "sugar")), column("3", "", "eggs")},
-                                  {"  Bake."}) +
-                           record("Pie", {column("1", "lb", "apples")}, {"  Again."}) +
-                           record("Broken", {column("1/0", "c", "x")}, {});
+  const std::string file =
+      record("Pie", {twoColumns(column("1", "c", "flour"), column("2", "T", "sugar")), column("3", "", "eggs")},
+             {"  Bake."}) +
+      record("Pie", {column("1", "lb", "apples")}, {"  Again."}) + record("Broken", {column("1/0", "c", "x")}, {});
   const RecipeImport result = StoreRecipeRecords(db, ReadMealMasterFile(file));
   ASSERT_EQ(result.ids.size(), 2u);
   EXPECT_EQ(result.problems, std::vector<std::string>{"Recipe 3: the amount \"1/0\" can't be read"});
-  EXPECT_EQ(db.scalar("SELECT group_concat(Recipe || '/' || CAST(Servings AS INTEGER) || '/' || ServingType || '/' || Categoryname || '/' "
+  EXPECT_EQ(db.scalar("SELECT group_concat(Recipe || '/' || CAST(Servings AS INTEGER) || '/' || ServingType || '/' || "
+                      "Categoryname || '/' "
                       "|| Categoryname2 || '/' || Notes, '|') FROM tblrecipedetails WHERE ID IN (?, ?)",
                       {Variant(result.ids[0]), Variant(result.ids[1])})
                 .toText(),
             "Pie/4/servings/Desserts/Pies/ Bake.|Pie - New/4/servings/Desserts/Pies/ Again.");
   EXPECT_EQ(db.scalar("SELECT group_concat(Steps || Units || Ingredients, ' ') FROM (SELECT * FROM tblingredients "
-                      "WHERE RecipeID = ? ORDER BY Steps)", {Variant(result.ids[0])})
+                      "WHERE RecipeID = ? ORDER BY Steps)",
+                      {Variant(result.ids[0])})
                 .toText(),
             "1Cupsflour 2tbspsugar 3Ea.eggs");
 }
@@ -265,7 +267,8 @@ TEST(MealMasterReader, ReadsTheBooksOwnExport) {
   std::vector<std::string> lines;
   for (const auto& line : read->lines)
     lines.push_back(NumberToText(std::stod(line.quantity)) + "|" + line.units + "|" + line.ingredients);
-  EXPECT_EQ(lines, (std::vector<std::string>{"1.5|Cups|Flour", "2|tsp|Cinnamon", "6|Ea.|Apples, sliced", "0.5|lb|Butter"}));
+  EXPECT_EQ(lines,
+            (std::vector<std::string>{"1.5|Cups|Flour", "2|tsp|Cinnamon", "6|Ea.|Apples, sliced", "0.5|lb|Butter"}));
   EXPECT_NE(read->notes.find("Mix the flour and butter."), std::string::npos) << read->notes;
 }
 

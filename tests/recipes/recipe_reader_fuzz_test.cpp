@@ -31,8 +31,9 @@ std::string mealMasterCorpus() {
          " Categories: Desserts, Fruit, Baking\r\n"
          "      Yield: 6 servings\r\n"
          "\r\n" +
-         two("6", "md", "apples, peeled", "1 1/2", "c", "flour") + two("3/4", "c", "brown sugar", "1", "ts", "cinnamon") +
-         MealMasterColumn("1/2", "lb", "butter") + "\r\n" + two("2", "T", "lemon juice", "1", "pn", "salt") +
+         two("6", "md", "apples, peeled", "1 1/2", "c", "flour") +
+         two("3/4", "c", "brown sugar", "1", "ts", "cinnamon") + MealMasterColumn("1/2", "lb", "butter") + "\r\n" +
+         two("2", "T", "lemon juice", "1", "pn", "salt") +
          "\r\n"
          "  Heat the oven to 375°F. Slice the apples into the dish and sprinkle\r\n"
          "  with the lemon juice.\r\n"
@@ -75,20 +76,23 @@ const char* const kMasterCookXml =
     "<IngR name=\"flour\" unit=\"cups\" qty=\"1 1/2\"></IngR>\r\n"
     "<IngR name=\"butter\" unit=\"lb\" qty=\"1/2\"></IngR>\r\n"
     "<IngR name=\"salt\"></IngR>\r\n"
-    "<DirS>\r\n<DirT>\r\nHeat the oven.&#013;&#010;Slice the apples.</DirT>\r\n<DirT>\r\nBake 40 minutes.</DirT>\r\n</DirS>\r\n"
+    "<DirS>\r\n<DirT>\r\nHeat the oven.&#013;&#010;Slice the apples.</DirT>\r\n"
+    "<DirT>\r\nBake 40 minutes.</DirT>\r\n</DirS>\r\n"
     "<Srce>\r\nClub</Srce>\r\n"
     "</RcpE>\r\n"
     "<RcpE name=\"Chicken soup\">\r\n"
     "<Serv qty=\"8\"/>\r\n"
     "<CatS>\r\n<CatT>\r\nSoups</CatT></CatS>\r\n"
-    "<IngR name=\"chicken parts\" unit=\"pounds\" qty=\"3\"></IngR><IngR name=\"water\" unit=\"quarts\" qty=\"2\"></IngR>\r\n"
+    "<IngR name=\"chicken parts\" unit=\"pounds\" qty=\"3\"></IngR>"
+    "<IngR name=\"water\" unit=\"quarts\" qty=\"2\"></IngR>\r\n"
     "<IngR name=\"noodles\" unit=\"grams\" qty=\"250\"></IngR>\r\n"
     "<DirS>\r\n<DirT>\r\nSimmer.</DirT>\r\n</DirS>\r\n"
     "</RcpE></mx2>\r\n";
 
 std::string mutate(const std::string& source, std::mt19937& rng) {
   static const char* const kStray[] = {
-      "MMMMM----- Recipe via Meal-Master (tm) v8.05", "      Title: Apple crumble", "      Title:", "      Yield: dozen",
+      "MMMMM----- Recipe via Meal-Master (tm) v8.05", "      Title: Apple crumble", "      Title:",
+      "      Yield: dozen",
       "<RcpE name=\"Stray\">", "</RcpE>", "<DirT>", "</CatT>", "<CatT>", "<Serv qty=\"0\"/>",
       "<IngR name=\"a\" qty=\"1/0\"/>", "<IngR name=\"", "&#xD800;&amp", "<![CDATA[", "<!--"};
   std::vector<std::string> lines;

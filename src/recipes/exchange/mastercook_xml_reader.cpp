@@ -50,7 +50,8 @@ class RecipeReader {
     recipe_.emplace();
     const std::string* name = tag.attribute("name");
     recipe_->name = name ? ProperCase(withoutApostrophes(Trim(*name))) : std::string();
-    if (const std::string* author = tag.attribute("author")) recipe_->header.emplace_back("Recipeby", Variant(ProperCase(*author)));
+    if (const std::string* author = tag.attribute("author"))
+      recipe_->header.emplace_back("Recipeby", Variant(ProperCase(*author)));
     records.push_back(std::move(record));
     if (tag.broken) fail("an attribute of <RcpE> has no closing quote");
     if (Trim(recipe_->name).empty()) fail("no name");
@@ -81,8 +82,10 @@ class RecipeReader {
     if (capture_ == Capture::None) return;
     std::string value = elementText(captured_);
     if (capture_ == Capture::Direction) {
-      if (directions_) *directions_ += "\r\n" + value;
-      else directions_ = std::move(value);
+      if (directions_)
+        *directions_ += "\r\n" + value;
+      else
+        directions_ = std::move(value);
     } else {
       categories_.push_back(std::move(value));
     }
@@ -98,13 +101,10 @@ class RecipeReader {
       r.header.emplace_back("Servings", Variant(servings_.value_or(1)));
       if (directions_) r.header.emplace_back("Notes", Variant(*directions_));
       // The first category in the first slot, the later ones newest first.
-      static constexpr std::string_view kColumns[] = {"Categoryname",  "Categoryname2", "Categoryname3",
-                                                      "Categoryname4", "Categoryname5", "Categoryname6",
-                                                      "Categoryname7", "Categoryname8"};
-      if (!categories_.empty()) r.header.emplace_back(kColumns[0], Variant(categories_.front()));
+      if (!categories_.empty()) r.header.emplace_back(kCategoryColumns[0], Variant(categories_.front()));
       std::size_t slot = 1;
-      for (std::size_t k = categories_.size(); k > 1 && slot < 8; --k, ++slot)
-        r.header.emplace_back(kColumns[slot], Variant(categories_[k - 1]));
+      for (std::size_t k = categories_.size(); k > 1 && slot < kCategoryColumns.size(); --k, ++slot)
+        r.header.emplace_back(kCategoryColumns[slot], Variant(categories_[k - 1]));
       records.back().recipe = std::move(r);
     }
     recipe_.reset();

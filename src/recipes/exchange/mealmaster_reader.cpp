@@ -6,6 +6,8 @@
 #include <charconv>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "core/text_files.h"
 #include "core/text_helpers.h"
@@ -155,8 +157,10 @@ std::string readNotes(const std::vector<std::string_view>& lines, const RecordSp
     const std::string_view line = i == span.first && span.banner ? std::string_view() : lines[i];
     if (line.find_first_not_of(' ') == kAll) ++blanks;
     if (blanks <= 3 || number <= 5) continue;
-    if (line.find("MMMMM") == kAll && line.find("-----") == kAll) notes += line;
-    else notes += Replace(Replace(line, "MMMMM", ""), "-----", "");
+    if (line.find("MMMMM") == kAll && line.find("-----") == kAll)
+      notes += line;
+    else
+      notes += Replace(Replace(line, "MMMMM", ""), "-----", "");
   }
   return ShortenBlankRuns(notes);
 }
@@ -181,7 +185,8 @@ ReadRecipeRecord readRecord(std::int64_t place, const std::vector<std::string_vi
     }
     if (line.ingredient()) {
       const std::size_t size = line.columns.size();
-      recipe.lines.push_back(ingredientOf(line.amount, line.columns.cut(9, 2), line.columns.cut(11, size > 41 ? 30 : kAll)));
+      const std::string_view text = line.columns.cut(11, size > 41 ? 30 : kAll);
+      recipe.lines.push_back(ingredientOf(line.amount, line.columns.cut(9, 2), text));
       if (size < 43) continue;
       const Amount second = amountOf(line.columns.cut(42, 7));
       if (second.text.empty()) {
@@ -203,9 +208,6 @@ ReadRecipeRecord readRecord(std::int64_t place, const std::vector<std::string_vi
       servings = readServings(value());
     }
   }
-  static constexpr std::array<std::string_view, 8> kCategoryColumns = {
-      "Categoryname",  "Categoryname2", "Categoryname3", "Categoryname4",
-      "Categoryname5", "Categoryname6", "Categoryname7", "Categoryname8"};
   for (std::size_t k = 0; k < categories.size(); ++k)
     if (categories[k]) recipe.header.emplace_back(kCategoryColumns[k], Variant(*categories[k]));
   recipe.header.emplace_back("Servings", Variant(servings ? servings->first : 1.0));

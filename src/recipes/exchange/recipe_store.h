@@ -3,6 +3,7 @@
 // it, inside the reader's one transaction.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -34,6 +35,11 @@ struct ImportedRecipe {
   std::vector<ImportedIngredient> lines;
   std::vector<std::string> directions;  // direction rows, Steps 1..n
 };
+
+// The recipe's eight category columns, in slot order.
+inline constexpr std::array<std::string_view, 8> kCategoryColumns = {
+    "Categoryname",  "Categoryname2", "Categoryname3", "Categoryname4",
+    "Categoryname5", "Categoryname6", "Categoryname7", "Categoryname8"};
 
 // A record of a file as read: the recipe, or why it can't be stored.
 struct ReadRecipeRecord {

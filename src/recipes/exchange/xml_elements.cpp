@@ -28,10 +28,14 @@ std::optional<std::string> referenced(std::string_view body) {
   std::uint32_t code = 0;
   for (char c : digits) {
     int digit;
-    if (c >= '0' && c <= '9') digit = c - '0';
-    else if (hex && c >= 'a' && c <= 'f') digit = c - 'a' + 10;
-    else if (hex && c >= 'A' && c <= 'F') digit = c - 'A' + 10;
-    else return std::nullopt;
+    if (c >= '0' && c <= '9')
+      digit = c - '0';
+    else if (hex && c >= 'a' && c <= 'f')
+      digit = c - 'a' + 10;
+    else if (hex && c >= 'A' && c <= 'F')
+      digit = c - 'A' + 10;
+    else
+      return std::nullopt;
     code = code * (hex ? 16 : 10) + static_cast<std::uint32_t>(digit);
   }
   if (code == 0 || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) return std::nullopt;
@@ -96,8 +100,10 @@ bool XmlElements::next(XmlEvent& event) {
       const std::size_t end = close == kNone ? s_.size() : close;
       cdata_.clear();
       for (char c : s_.substr(begin, end - begin)) {
-        if (c == '&') cdata_ += "&amp;";
-        else cdata_ += c;
+        if (c == '&')
+          cdata_ += "&amp;";
+        else
+          cdata_ += c;
       }
       event.text = cdata_;
       p_ = close == kNone ? s_.size() : close + 3;
