@@ -131,7 +131,7 @@ class RecipeReader {
     const std::string unitWord = unitValue ? LCase(Trim(*unitValue)) : std::string();
     std::string amount;
     if (qtyValue) {
-      amount = ParseQuantity(*qtyValue);
+      amount = ParseQuantity(Trim(*qtyValue));
       if (amount.empty()) return fail("the quantity \"" + *qtyValue + "\" can't be read");
       name = LeadingNumber(amount) == 0 ? UCase(name) : ProperCase(name);
     }
