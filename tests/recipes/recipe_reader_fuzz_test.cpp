@@ -110,7 +110,7 @@ std::string mutate(const std::string& source, std::mt19937& rng) {
       case 5: line.insert(pick(line.size() + 1), 1, pick(2) ? '\xFF' : '\xC3'); break;  // bad UTF-8
       case 6: line.insert(pick(line.size() + 1), kStray[pick(std::size(kStray))]); break;
       case 7: line.resize(pick(line.size() + 1)); break;
-      case 8: if (pick(40) == 0) line.append(1 << 20, pick(2) ? 'x' : ' '); break;  // a 1 MB line
+      case 8: if (pick(40) == 0) line.append(1 << 20, "x &<"[pick(4)]); break;  // a 1 MB line
       case 9: for (int b = 0; b < 4; ++b) line.insert(pick(line.size() + 1), 1, static_cast<char>(pick(256))); break;
       default: lines.insert(lines.begin() + static_cast<long>(pick(lines.size())), kStray[pick(std::size(kStray))]);
     }

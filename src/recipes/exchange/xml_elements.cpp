@@ -51,14 +51,12 @@ std::string DecodeCharacterReferences(std::string_view text) {
     const std::size_t amp = text.find('&', i);
     out.append(text.substr(i, amp == kNone ? kNone : amp - i));
     if (amp == kNone) break;
-    const std::size_t semicolon = text.find(';', amp + 1);
-    // References are short; a far semicolon belongs to other text.
-    const auto character = semicolon != kNone && semicolon - amp <= 12
-                               ? referenced(text.substr(amp + 1, semicolon - amp - 1))
-                               : std::nullopt;
+    // References are short: the semicolon is looked for close by only.
+    const std::size_t semicolon = text.substr(amp + 1, 12).find(';');
+    const auto character = semicolon != kNone ? referenced(text.substr(amp + 1, semicolon)) : std::nullopt;
     if (character) {
       out += *character;
-      i = semicolon + 1;
+      i = amp + semicolon + 2;
     } else {
       out += '&';
       i = amp + 1;
