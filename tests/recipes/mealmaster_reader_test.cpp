@@ -175,16 +175,6 @@ TEST(MealMasterReader, TitlesAndBadRecords) {
   }
 }
 
-TEST(MealMasterReader, BlankRunsShortened) {
-  const std::pair<int, int> runs[] = {{1, 1}, {2, 1}, {3, 2}, {4, 2}, {5, 1}, {6, 1}, {7, 2}, {8, 2}, {9, 3}, {10, 3}};
-  const auto spaced = [](int blanks) {
-    std::string text = "a";
-    text.append(static_cast<std::size_t>(blanks), ' ');
-    return text + 'b';
-  };
-  for (const auto& [in, out] : runs) EXPECT_EQ(ShortenBlankRuns(spaced(in)), spaced(out)) << in;
-}
-
 // Each record keeps the notes of its own lines, whatever ends the lines and
 // however the bytes are encoded; lines before the first record are passed
 // over and a record without banner is cut at its title.

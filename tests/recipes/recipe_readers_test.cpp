@@ -7,6 +7,8 @@
 #include "recipes/duplicate_recipes.h"
 #include "recipes/exchange/column_reader.h"
 #include "recipes/exchange/mastercook_text_reader.h"
+#include "recipes/exchange/mastercook_xml_reader.h"
+#include "recipes/exchange/mealmaster_reader.h"
 #include "recipes/exchange/qzw_reader.h"
 #include "recipes/exchange/recipe_readers.h"
 
@@ -42,6 +44,10 @@ TEST(RecipeReaders, ChosenByNameAndContent) {
       {"/a/cook.mxp", "", "mxp", true},
       {"/a/cook.Qzw", "", "qzw", true},
       {"/a/cook.doc", "MasterCook", "", false},
+      {"/a/club.txt", "MMMMM----- Recipe via Meal-Master (tm) v8.05", "txt", true},
+      {"/a/club.txt", "meal-master", "", true},
+      {"/a/club.MMF", "", "mmf", true},
+      {"/a/cook.mx2", "", "mx2", true},
   };
   for (const Case& c : cases) {
     const std::string key = RecipeFileKey(c.path);
@@ -49,6 +55,9 @@ TEST(RecipeReaders, ChosenByNameAndContent) {
     const RecipeReaderRow* row = ChooseRecipeReader(key, c.content);
     EXPECT_EQ(row ? std::string(row->key) : "", c.key) << c.path << " " << c.content;
   }
+  EXPECT_NE(ChooseRecipeReader("txt", "MasterCook and Meal-Master")->read, ReadMealMasterFile);
+  EXPECT_EQ(ChooseRecipeReader("txt", "Meal-Master")->read, ReadMealMasterFile);
+  EXPECT_EQ(ChooseRecipeReader("mx2", "")->read, ReadMasterCookXmlFile);
   EXPECT_EQ(kUnknownRecipeFileMessage,
             "The file selected is not a recognised recipe file format.\rCompatible Formats: \rMasterCook 1-6 (*.txt, "
             "*.mxp, *.mx2)\rMeal-Master (*.txt, *.mmf)\rKey Home Gourmet (*.kxp) & Kelvaro (*.qzw)");

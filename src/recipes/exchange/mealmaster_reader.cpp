@@ -13,6 +13,7 @@
 #include "core/text_helpers.h"
 #include "platform/value/numbers.h"
 #include "platform/value/text.h"
+#include "recipes/exchange/mastercook_text_reader.h"
 #include "recipes/quantity.h"
 
 namespace kelvaro {
@@ -162,7 +163,7 @@ std::string readNotes(const std::vector<std::string_view>& lines, const RecordSp
     else
       notes += Replace(Replace(line, "MMMMM", ""), "-----", "");
   }
-  return ShortenBlankRuns(notes);
+  return CollapseBlankRuns(std::move(notes));
 }
 
 ReadRecipeRecord readRecord(std::int64_t place, const std::vector<std::string_view>& lines, const RecordSpan& span) {
@@ -218,23 +219,6 @@ ReadRecipeRecord readRecord(std::int64_t place, const std::vector<std::string_vi
 }
 
 }  // namespace
-
-std::string ShortenBlankRuns(std::string_view text) {
-  std::string out;
-  out.reserve(text.size());
-  for (std::size_t i = 0; i < text.size();) {
-    if (text[i] != ' ') {
-      out += text[i++];
-      continue;
-    }
-    std::size_t run = 0;
-    for (; i < text.size() && text[i] == ' '; ++i) ++run;
-    // Each of the replacements of k blanks by one (k from 2 to 8) in turn.
-    for (std::size_t k = 2; k <= 8; ++k) run = run / k + run % k;
-    out.append(run, ' ');
-  }
-  return out;
-}
 
 std::vector<ReadRecipeRecord> ReadMealMasterFile(std::string_view bytes) {
   const std::string text = DecodeTextFile(bytes);

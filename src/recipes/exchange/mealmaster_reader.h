@@ -19,8 +19,4 @@ namespace kelvaro {
 // such as 1/0) is returned with its reason.
 std::vector<ReadRecipeRecord> ReadMealMasterFile(std::string_view bytes);
 
-// The notes' runs of blanks shortened as the format's wrapped lines need:
-// two blanks become one, three or four two, five or six one, nine three.
-std::string ShortenBlankRuns(std::string_view text);
-
 }  // namespace kelvaro

@@ -5,6 +5,8 @@
 
 #include "platform/value/text.h"
 #include "recipes/exchange/mastercook_text_reader.h"
+#include "recipes/exchange/mastercook_xml_reader.h"
+#include "recipes/exchange/mealmaster_reader.h"
 #include "recipes/exchange/qzw_reader.h"
 
 namespace kelvaro {
@@ -14,6 +16,9 @@ std::vector<ReadRecipeRecord> readMasterCookText(std::string_view bytes) { retur
 
 const std::array kRows = {
     RecipeReaderRow{"txt", "MasterCook", readMasterCookText, true},
+    RecipeReaderRow{"txt", "Meal-Master", ReadMealMasterFile, false},
+    RecipeReaderRow{"mmf", "", ReadMealMasterFile, false},
+    RecipeReaderRow{"mx2", "", ReadMasterCookXmlFile, true},
     RecipeReaderRow{"kxp", "", readMasterCookText, true},
     RecipeReaderRow{"qzw", "", ReadQzwFile, false},
     RecipeReaderRow{"mxp", "", ReadMxpFile, true},
