@@ -1,7 +1,7 @@
 // Benchmarks of the recipe import on a copy of the busy year's database (a
-// book of 50,000 recipes): 50,000 generated MasterCook text, MasterCook 4
-// and own-format recipes read and stored end to end, against bare prepared
-// inserts of the same rows in one transaction.
+// book of 50,000 recipes): 50,000 generated MasterCook text, MasterCook 4,
+// own-format, Meal-Master and MasterCook XML recipes read and stored end to
+// end, against bare prepared inserts of the same rows in one transaction.
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
@@ -14,6 +14,8 @@
 #include "fixtures/recipe_files.h"
 #include "platform/data/database.h"
 #include "recipes/exchange/mastercook_text_reader.h"
+#include "recipes/exchange/mastercook_xml_reader.h"
+#include "recipes/exchange/mealmaster_reader.h"
 #include "recipes/exchange/qzw_reader.h"
 #include "recipes/exchange/recipe_store.h"
 #include "recipes/recipe_import.h"
@@ -30,7 +32,7 @@ struct ImportShop {
   }
   std::unique_ptr<Database> db;
   std::int64_t lastRecipe = 0, lastLine = 0;
-  std::string text, mxp, own;
+  std::string text, mxp, own, mealMaster, xml;
 
   void removeImported() {
     db->execute("DELETE FROM tblingredients WHERE ingredientid > ?", {Variant(lastLine)});
@@ -47,6 +49,8 @@ struct ImportShop {
     text = bench::RecipeFile(bench::RecipeFileKind::MasterCookText, kRecipes);
     mxp = bench::RecipeFile(bench::RecipeFileKind::MasterCook4, kRecipes);
     own = bench::RecipeFile(bench::RecipeFileKind::Own, kRecipes);
+    mealMaster = bench::RecipeFile(bench::RecipeFileKind::MealMaster, kRecipes);
+    xml = bench::RecipeFile(bench::RecipeFileKind::MasterCookXml, kRecipes);
   }
 };
 
@@ -97,6 +101,30 @@ BENCHMARK(BM_ImportMasterCook4)->Unit(benchmark::kMillisecond);
 void BM_ImportOwnFormat(benchmark::State& state) { importFile(state, ImportShop::instance().own, ReadQzwFile); }
 BENCHMARK(BM_ImportOwnFormat)->Unit(benchmark::kMillisecond);
 
+void BM_ImportMealMaster(benchmark::State& state) {
+  importFile(state, ImportShop::instance().mealMaster, ReadMealMasterFile);
+}
+BENCHMARK(BM_ImportMealMaster)->Unit(benchmark::kMillisecond);
+
+void BM_ReadMealMaster(benchmark::State& state) {
+  const std::string& file = ImportShop::instance().mealMaster;
+  for (auto _ : state) benchmark::DoNotOptimize(ReadMealMasterFile(file).size());
+  state.SetItemsProcessed(state.iterations() * kRecipes);
+}
+BENCHMARK(BM_ReadMealMaster)->Unit(benchmark::kMillisecond);
+
+void BM_ImportMasterCookXml(benchmark::State& state) {
+  importFile(state, ImportShop::instance().xml, ReadMasterCookXmlFile);
+}
+BENCHMARK(BM_ImportMasterCookXml)->Unit(benchmark::kMillisecond);
+
+void BM_ReadMasterCookXml(benchmark::State& state) {
+  const std::string& file = ImportShop::instance().xml;
+  for (auto _ : state) benchmark::DoNotOptimize(ReadMasterCookXmlFile(file).size());
+  state.SetItemsProcessed(state.iterations() * kRecipes);
+}
+BENCHMARK(BM_ReadMasterCookXml)->Unit(benchmark::kMillisecond);
+
 // The Import command's check of the book's 50,000 names for "- new".
 void BM_ImportGuard(benchmark::State& state) {
   ImportShop& shop = ImportShop::instance();
@@ -114,9 +142,21 @@ void bindVariant(sqlite3_stmt* s, int i, const Variant& v) {
 void rawInserts(benchmark::State& state, const std::vector<ReadRecipeRecord>& records) {
   ImportShop& shop = ImportShop::instance();
   sqlite3* db = shop.db->handle();
-  sqlite3_stmt *recipe, *link, *line, *lineLink;
-  sqlite3_prepare_v2(db, "INSERT INTO tblrecipedetails (Recipe, Recipeby, Servings, Notes) VALUES (?, ?, ?, ?)", -1,
-                     &recipe, nullptr);
+  sqlite3_stmt *link, *line, *lineLink;
+  // The recipe row with the header columns the record carries: one
+  // statement for each list of columns.
+  std::vector<std::pair<std::string, sqlite3_stmt*>> recipeInserts;
+  const auto recipeInsert = [&](const ImportedRecipe& r) {
+    std::string columns = "Recipe", marks = "?";
+    for (const auto& [field, value] : r.header) columns += ", \"" + std::string(field) + "\"", marks += ", ?";
+    for (const auto& [key, stmt] : recipeInserts)
+      if (key == columns) return stmt;
+    sqlite3_stmt* stmt = nullptr;
+    sqlite3_prepare_v2(db, ("INSERT INTO tblrecipedetails (" + columns + ") VALUES (" + marks + ")").c_str(), -1, &stmt,
+                       nullptr);
+    recipeInserts.emplace_back(columns, stmt);
+    return stmt;
+  };
   sqlite3_prepare_v2(db, "UPDATE tblrecipedetails SET RecipeID = ? WHERE ID = ?", -1, &link, nullptr);
   sqlite3_prepare_v2(db,
                      "INSERT INTO tblingredients (Units, staticunits, Quantity, Static, Yield, yieldmetric, Ingredients, "
@@ -131,10 +171,10 @@ void rawInserts(benchmark::State& state, const std::vector<ReadRecipeRecord>& re
       if (!record.recipe) continue;
       const ImportedRecipe& r = *record.recipe;
       const std::string name = "Raw " + std::to_string(++n);
+      sqlite3_stmt* recipe = recipeInsert(r);
       sqlite3_bind_text(recipe, 1, name.c_str(), -1, SQLITE_TRANSIENT);
       int column = 2;
-      for (const auto& [field, value] : r.header)
-        if (field == "Recipeby" || field == "Servings" || field == "Notes") bindVariant(recipe, column++, value);
+      for (const auto& [field, value] : r.header) bindVariant(recipe, column++, value);
       sqlite3_step(recipe);
       sqlite3_reset(recipe);
       const sqlite3_int64 id = sqlite3_last_insert_rowid(db);
@@ -168,7 +208,8 @@ void rawInserts(benchmark::State& state, const std::vector<ReadRecipeRecord>& re
     shop.removeImported();
     state.ResumeTiming();
   }
-  for (sqlite3_stmt* s : {recipe, link, line, lineLink}) sqlite3_finalize(s);
+  for (sqlite3_stmt* s : {link, line, lineLink}) sqlite3_finalize(s);
+  for (const auto& [key, stmt] : recipeInserts) sqlite3_finalize(stmt);
   state.SetItemsProcessed(state.iterations() * kRecipes);
 }
 
@@ -179,6 +220,16 @@ BENCHMARK(BM_ImportMasterCookTextRawSql)->Unit(benchmark::kMillisecond);
 
 void BM_ImportOwnFormatRawSql(benchmark::State& state) { rawInserts(state, ReadQzwFile(ImportShop::instance().own)); }
 BENCHMARK(BM_ImportOwnFormatRawSql)->Unit(benchmark::kMillisecond);
+
+void BM_ImportMealMasterRawSql(benchmark::State& state) {
+  rawInserts(state, ReadMealMasterFile(ImportShop::instance().mealMaster));
+}
+BENCHMARK(BM_ImportMealMasterRawSql)->Unit(benchmark::kMillisecond);
+
+void BM_ImportMasterCookXmlRawSql(benchmark::State& state) {
+  rawInserts(state, ReadMasterCookXmlFile(ImportShop::instance().xml));
+}
+BENCHMARK(BM_ImportMasterCookXmlRawSql)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace kelvaro

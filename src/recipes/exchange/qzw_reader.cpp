@@ -11,8 +11,6 @@ namespace kelvaro {
 namespace {
 
 constexpr std::string_view kClosingRule = "                   - - - - - - - - - - - - - - - - - -";
-constexpr std::string_view kCategoryColumns[] = {"Categoryname",  "Categoryname2", "Categoryname3", "Categoryname4",
-                                                 "Categoryname5", "Categoryname6", "Categoryname7", "Categoryname8"};
 constexpr int kEmptyLinesBeforeRule = 5;
 
 bool isTableRule(std::string_view line) { return line.starts_with("--------  "); }
