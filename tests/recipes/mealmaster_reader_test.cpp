@@ -6,8 +6,6 @@
 
 #include "fixtures/shop_app.h"
 #include "platform/data/database.h"
-#include "platform/value/numbers.h"
-#include "recipes/exchange/recipe_writers.h"
 #include "recipes/mealmaster_lines.h"
 
 namespace kelvaro {
@@ -227,39 +225,6 @@ TEST(MealMasterReader, StoredThroughTheImportWriter) {
                       {Variant(result.ids[0])})
                 .toText(),
             "1Cupsflour 2tbspsugar 3Ea.eggs");
-}
-
-// A recipe written by the book's own Meal-Master export reads back as the
-// same recipe: name, categories, servings and every line.
-TEST(MealMasterReader, ReadsTheBooksOwnExport) {
-  testing::ShopApp shop;
-  Database& db = shop.db();
-  ImportedRecipe pie;
-  pie.name = "Apple Pie";
-  pie.header = {{"Categoryname", Variant("Desserts")}, {"Categoryname2", Variant("Pies")}, {"Servings", Variant(8)}};
-  pie.lines = {{"1.5", 1.5, UnitForMeasure("cups", true), "Flour"},
-               {"2", 2, UnitForMeasure("tsp", true), "Cinnamon"},
-               {"6", 6, UnitForMeasure("each", true), "Apples, sliced"},
-               {"0.5", 0.5, UnitForMeasure("lb", true), "Butter"}};
-  pie.directions = {"Mix the flour and butter.", "Bake for an hour."};
-  Database::Transaction t(db);
-  const std::int64_t id = StoreImportedRecipe(db, pie);
-  t.commit();
-  const std::string file = RecipeExportBytes(db, RecipeFileFormat::MealMaster, {id});
-  db.execute("DELETE FROM tblrecipedetails");
-  db.execute("DELETE FROM tblingredients");
-  const RecipeImport result = StoreRecipeRecords(db, ReadMealMasterFile(file));
-  ASSERT_EQ(result.ids.size(), 1u);
-  const auto read = ReadExportRecipe(db, result.ids[0]);
-  ASSERT_TRUE(read);
-  EXPECT_EQ(read->name, "Apple Pie");
-  EXPECT_EQ(read->categories[0] + "," + read->categories[1] + "," + read->servings, "Desserts,Pies,8");
-  std::vector<std::string> lines;
-  for (const auto& line : read->lines)
-    lines.push_back(NumberToText(std::stod(line.quantity)) + "|" + line.units + "|" + line.ingredients);
-  EXPECT_EQ(lines,
-            (std::vector<std::string>{"1.5|Cups|Flour", "2|tsp|Cinnamon", "6|Ea.|Apples, sliced", "0.5|lb|Butter"}));
-  EXPECT_NE(read->notes.find("Mix the flour and butter."), std::string::npos) << read->notes;
 }
 
 }  // namespace

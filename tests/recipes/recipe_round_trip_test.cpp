@@ -1,6 +1,7 @@
 // Recipes written by the book's exporters and read back by its readers come
-// back the same: header, categories, lines in eighths, unit words, texts in
-// the reader's letter case; the direction lines come back in the notes.
+// back the same: header (Meal-Master carries no author), categories, lines in
+// eighths, unit words, texts in the reader's letter case; the direction
+// lines come back in the notes.
 #include <gtest/gtest.h>
 
 #include "fixtures/shop_app.h"
@@ -8,6 +9,7 @@
 #include "platform/value/text.h"
 #include "recipes/fractions.h"
 #include "recipes/exchange/mastercook_text_reader.h"
+#include "recipes/exchange/mealmaster_reader.h"
 #include "recipes/exchange/qzw_reader.h"
 #include "recipes/exchange/recipe_store.h"
 #include "recipes/exchange/recipe_writers.h"
@@ -31,6 +33,7 @@ struct Format {
   RecipeFileFormat format;
   std::vector<ReadRecipeRecord> (*read)(std::string_view);
   const char* name;
+  bool writesAuthor = true;
 };
 
 // The text's words, one blank between them.
@@ -49,6 +52,15 @@ std::string words(std::string_view text) {
   return out;
 }
 
+// The text without its blanks and line breaks: Meal-Master glues the lines
+// of its notes together.
+std::string withoutBlanks(std::string_view text) {
+  std::string out;
+  for (const char c : text)
+    if (c != ' ' && c != '\r' && c != '\n') out += c;
+  return out;
+}
+
 std::vector<ReadRecipeRecord> readMasterCook(std::string_view bytes) {
   return ReadMasterCookTextFile(bytes, MasterCookTail::Text);
 }
@@ -58,7 +70,8 @@ TEST(RecipeRoundTrip, ExportThenImportGivesTheSameRecipes) {
   source.db().executeScript(kBook);
   const Format formats[] = {{RecipeFileFormat::Qzw, ReadQzwFile, "qzw"},
                             {RecipeFileFormat::MasterCook, readMasterCook, "MasterCook"},
-                            {RecipeFileFormat::Mxp, ReadMxpFile, "mxp"}};
+                            {RecipeFileFormat::Mxp, ReadMxpFile, "mxp"},
+                            {RecipeFileFormat::MealMaster, ReadMealMasterFile, "Meal-Master", false}};
   for (const Format& f : formats) {
     SCOPED_TRACE(f.name);
     const std::string bytes = RecipeExportBytes(source.db(), f.format, AllRecipeIds(source.db()));
@@ -75,7 +88,9 @@ TEST(RecipeRoundTrip, ExportThenImportGivesTheSameRecipes) {
       if (f.format == RecipeFileFormat::Qzw) {
         EXPECT_EQ(after->name, before->name);
       }
-      EXPECT_EQ(after->author, before->author);
+      if (f.writesAuthor) {
+        EXPECT_EQ(after->author, before->author);
+      }
       EXPECT_EQ(after->servings, before->servings);
       if (f.format == RecipeFileFormat::Qzw) {
         EXPECT_EQ(after->servingType, before->servingType);
@@ -90,9 +105,10 @@ TEST(RecipeRoundTrip, ExportThenImportGivesTheSameRecipes) {
       }
       // The direction lines, then the notes; MasterCook joins a paragraph's
       // lines with blanks.
-      const std::string notes = words(after->notes);
-      for (const auto& step : before->steps) EXPECT_NE(notes.find(words(step.text)), std::string::npos);
-      EXPECT_NE(notes.find(words(before->notes)), std::string::npos) << after->notes;
+      const auto text = f.format == RecipeFileFormat::MealMaster ? withoutBlanks : words;
+      const std::string notes = text(after->notes);
+      for (const auto& step : before->steps) EXPECT_NE(notes.find(text(step.text)), std::string::npos);
+      EXPECT_NE(notes.find(text(before->notes)), std::string::npos) << after->notes;
       if (f.format == RecipeFileFormat::Qzw) {
         EXPECT_NE(after->notes.find(before->notes), std::string::npos);
       }
