@@ -103,6 +103,8 @@ TEST(MasterCookXmlReader, RecipeElements) {
        {"!an attribute of <IngR> has no closing quote", "Cake"}},
       {"quantity 1/0", recipeFile("<IngR name=\"flour\" qty=\"1/0\"/>"), {"!the quantity \"1/0\" can't be read"}},
       {"cut inside a tag", recipeFile("").substr(0, recipeFile("").find("</RcpE>")) + "<IngR name=\"sug", {"Cake"}},
+      {"Windows-1252 bytes", recipeFile("", "name=\"cr\xE8me br\xFBl\xE9" "e\""), {"Crème Brûlée"}},
+      {"UTF-8 behind a byte-order mark", "\xEF\xBB\xBF" + recipeFile("", "name=\"cr\xC3\xA8me\""), {"Crème"}},
       {"escaped tag text is text", recipeFile("<DirT>&lt;RcpE name=\"Pie\"&gt;</DirT>"), {"Cake"}},
   };
   for (const Case& c : cases) {
@@ -134,6 +136,18 @@ TEST(MasterCookXmlReader, DirectionsAndCategories) {
               expected[k]);
   ASSERT_EQ(recipe.lines.size(), 2u);  // two elements on one line give two rows
   EXPECT_EQ(recipe.lines[1].text, "Sugar");
+}
+
+// A direction's line breaks are kept as CR LF whatever ended the file's lines.
+TEST(MasterCookXmlReader, LineEndsInDirections) {
+  for (const char* end : {"\r\n", "\n", "\r"}) {
+    const std::string file = "<RcpE name=\"Cake\">" + std::string(end) + "<DirS><DirT>" + end + "Mix" + end + "well." +
+                             end + "</DirT></DirS></RcpE>" + end;
+    const auto records = ReadMasterCookXmlFile(file);
+    ASSERT_EQ(records.size(), 1u);
+    ASSERT_TRUE(records[0].recipe);
+    EXPECT_EQ(header(*records[0].recipe, "Notes"), "Mix\r\nwell.") << (end[1] ? "CRLF" : end[0] == '\n' ? "LF" : "CR");
+  }
 }
 
 TEST(MasterCookXmlReader, CharacterReferences) {
