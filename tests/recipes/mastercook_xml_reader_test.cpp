@@ -105,6 +105,7 @@ TEST(MasterCookXmlReader, RecipeElements) {
       {"cut inside a tag", recipeFile("").substr(0, recipeFile("").find("</RcpE>")) + "<IngR name=\"sug", {"Cake"}},
       {"Windows-1252 bytes", recipeFile("", "name=\"cr\xE8me br\xFBl\xE9" "e\""), {"Crème Brûlée"}},
       {"UTF-8 behind a byte-order mark", "\xEF\xBB\xBF" + recipeFile("", "name=\"cr\xC3\xA8me\""), {"Crème"}},
+      {"category too long", recipeFile("<CatT>" + std::string(300, 'c') + "</CatT>"), {"!a category is too long"}},
       {"escaped tag text is text", recipeFile("<DirT>&lt;RcpE name=\"Pie\"&gt;</DirT>"), {"Cake"}},
   };
   for (const Case& c : cases) {

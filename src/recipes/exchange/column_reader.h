@@ -1,7 +1,7 @@
 // What the two column-laid recipe readers (MasterCook text and the own .qzw
 // format) share: the ingredient line read by its columns (amount 1-10,
 // measure 10-24, ingredient from 25), the record-start line, the name and
-// author rules, and the longest value a text field takes.
+// author rules.
 #pragma once
 
 #include <cstdint>
@@ -14,9 +14,6 @@
 #include "recipes/exchange/recipe_store.h"
 
 namespace kelvaro {
-
-// The longest text a recipe or ingredient field stores.
-inline constexpr std::int64_t kLongestFieldText = 255;
 
 // "* Exported from " or "*  Exported from" in columns 1-16 of the line.
 bool IsExportedFromLine(std::string_view line);

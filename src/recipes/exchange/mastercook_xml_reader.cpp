@@ -9,6 +9,7 @@
 #include "core/text_files.h"
 #include "core/text_helpers.h"
 #include "platform/value/text.h"
+#include "recipes/exchange/column_reader.h"
 #include "recipes/exchange/xml_elements.h"
 #include "recipes/quantity.h"
 
@@ -37,8 +38,6 @@ std::string elementText(std::string_view raw) {
   return text;
 }
 
-std::string withoutApostrophes(std::string_view text) { return Replace(text, "'", ""); }
-
 class RecipeReader {
  public:
   std::vector<ReadRecipeRecord> records;
@@ -49,7 +48,7 @@ class RecipeReader {
     record.place = static_cast<std::int64_t>(records.size()) + 1;
     recipe_.emplace();
     const std::string* name = tag.attribute("name");
-    recipe_->name = name ? ProperCase(withoutApostrophes(Trim(*name))) : std::string();
+    recipe_->name = name ? ProperCase(WithoutApostrophes(Trim(*name))) : std::string();
     if (const std::string* author = tag.attribute("author"))
       recipe_->header.emplace_back("Recipeby", Variant(ProperCase(*author)));
     records.push_back(std::move(record));
@@ -105,7 +104,10 @@ class RecipeReader {
       std::size_t slot = 1;
       for (std::size_t k = categories_.size(); k > 1 && slot < kCategoryColumns.size(); --k, ++slot)
         r.header.emplace_back(kCategoryColumns[slot], Variant(categories_[k - 1]));
-      records.back().recipe = std::move(r);
+      if (auto reason = OverlongValue(r))
+        records.back().reason = std::move(*reason);
+      else
+        records.back().recipe = std::move(r);
     }
     recipe_.reset();
     servings_.reset();
@@ -127,7 +129,7 @@ class RecipeReader {
     const std::string* nameValue = tag.attribute("name");
     const std::string* unitValue = tag.attribute("unit");
     const std::string* qtyValue = tag.attribute("qty");
-    std::string name = nameValue ? withoutApostrophes(Trim(*nameValue)) : std::string();
+    std::string name = nameValue ? WithoutApostrophes(Trim(*nameValue)) : std::string();
     const std::string unitWord = unitValue ? LCase(Trim(*unitValue)) : std::string();
     std::string amount;
     if (qtyValue) {

@@ -13,6 +13,7 @@
 #include "core/text_helpers.h"
 #include "platform/value/numbers.h"
 #include "platform/value/text.h"
+#include "recipes/exchange/column_reader.h"
 #include "recipes/exchange/mastercook_text_reader.h"
 #include "recipes/quantity.h"
 
@@ -52,8 +53,6 @@ class Columns {
   bool ascii_ = true;
   std::vector<std::size_t> starts_;
 };
-
-std::string withoutApostrophes(std::string_view text) { return Replace(text, "'", ""); }
 
 std::string_view trimmed(std::string_view text) {
   const std::size_t first = text.find_first_not_of(' ');
@@ -113,7 +112,7 @@ std::string cannotRead(std::string_view what, std::string_view amount) {
 
 // One column of an ingredient line as a row of the recipe.
 ImportedIngredient ingredientOf(const Amount& amount, std::string_view code, std::string_view text) {
-  return {amount.text, amount.value, UnitForMealMasterCode(code), Trim(withoutApostrophes(text))};
+  return {amount.text, amount.value, UnitForMealMasterCode(code), Trim(WithoutApostrophes(text))};
 }
 
 // The category text cut at its commas into the eight slots: a piece empty
@@ -170,7 +169,7 @@ ReadRecipeRecord readRecord(std::int64_t place, const std::vector<std::string_vi
   ReadRecipeRecord record;
   record.place = place;
   ImportedRecipe recipe;
-  recipe.name = ProperCase(withoutApostrophes(Trim(Columns(lines[span.title]).cut(13))));
+  recipe.name = ProperCase(WithoutApostrophes(Trim(Columns(lines[span.title]).cut(13))));
   if (Trim(recipe.name).empty()) {
     record.reason = "no title";
     return record;
@@ -214,6 +213,10 @@ ReadRecipeRecord readRecord(std::int64_t place, const std::vector<std::string_vi
   recipe.header.emplace_back("Servings", Variant(servings ? servings->first : 1.0));
   if (servings && servings->second) recipe.header.emplace_back("ServingType", Variant(*servings->second));
   recipe.header.emplace_back("Notes", Variant(readNotes(lines, span)));
+  if (auto reason = OverlongValue(recipe)) {
+    record.reason = std::move(*reason);
+    return record;
+  }
   record.recipe = std::move(recipe);
   return record;
 }

@@ -5,6 +5,7 @@
 
 #include "core/text_files.h"
 #include "platform/data/database.h"
+#include "platform/value/text.h"
 
 namespace kelvaro {
 namespace {
@@ -34,7 +35,26 @@ bool RecipeNameTaken(Database& db, const std::string& name) {
   return !db.scalar("SELECT 1 FROM tblrecipedetails WHERE Recipe = ? COLLATE NOCASE LIMIT 1", {name}).isNull();
 }
 
+bool overlong(std::string_view text) {
+  if (text.size() <= static_cast<std::size_t>(kLongestFieldText)) return false;  // bytes: no more characters
+  return Len(text) > kLongestFieldText;
+}
+
 }  // namespace
+
+std::optional<std::string> OverlongValue(const ImportedRecipe& recipe) {
+  if (overlong(recipe.name)) return "the name is too long";
+  for (const auto& [column, value] : recipe.header) {
+    if (column == "Notes" || !value.isText() || !overlong(value.toText())) continue;
+    if (column.starts_with("Categoryname")) return "a category is too long";
+    if (column == "Recipeby") return "the author is too long";
+    if (column == "ServingType") return "the serving type is too long";
+    return "the " + std::string(column) + " is too long";
+  }
+  for (const ImportedIngredient& line : recipe.lines)
+    if (overlong(line.text) || overlong(line.unit.word)) return "an ingredient is too long";
+  return std::nullopt;
+}
 
 std::int64_t StoreImportedRecipe(Database& db, const ImportedRecipe& recipe) {
   const std::string name =

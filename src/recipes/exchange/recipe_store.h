@@ -41,6 +41,15 @@ inline constexpr std::array<std::string_view, 8> kCategoryColumns = {
     "Categoryname",  "Categoryname2", "Categoryname3", "Categoryname4",
     "Categoryname5", "Categoryname6", "Categoryname7", "Categoryname8"};
 
+// The longest text a recipe or ingredient field stores, in characters.
+inline constexpr std::int64_t kLongestFieldText = 255;
+
+// Why the recipe can't be stored when a value is longer than its text field
+// takes (the notes are long text): "the name is too long",
+// "a category is too long", "an ingredient is too long" ...; nothing when
+// every value fits.
+std::optional<std::string> OverlongValue(const ImportedRecipe& recipe);
+
 // A record of a file as read: the recipe, or why it can't be stored.
 struct ReadRecipeRecord {
   std::int64_t place = 0;  // 1 for the file's first record
