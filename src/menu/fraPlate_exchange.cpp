@@ -12,6 +12,7 @@
 #include "menu/plate_data.h"
 #include "menu/plate_exchange_data.h"
 #include "platform/app/app.h"
+#include "platform/system/screen.h"
 #include "platform/value/runtime_error.h"
 
 namespace kelvaro {
@@ -50,6 +51,7 @@ void fraPlate::ImportPlates() {
   }
   app().dialogs().msgBox("Plate Import May Take Some Time, Please Be Patient");
   const bool stored = app().guard("ImportPlates", [&] {
+    const BusyPointer hourglass(app().screen());
     const auto records = ReadPlateFile(ReadFileBytes(*chosen));
     const auto result = plates::StorePlateRecords(MainDatabase(app()), records);
     WriteIdFile(app(), result.ids);

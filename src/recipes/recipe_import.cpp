@@ -3,6 +3,7 @@
 
 #include "core/text_files.h"
 #include "platform/app/app.h"
+#include "platform/system/screen.h"
 #include "platform/app/variables.h"
 #include "platform/data/database.h"
 #include "platform/value/numbers.h"
@@ -30,6 +31,7 @@ void storeRecords(App& app, RecipeWindow& window, const RecipeReaderRow& row,
   std::string storing;
   RecipeImport stored;
   try {
+    const BusyPointer hourglass(app.screen());
     const RecipeOperation operation(app);
     stored = StoreRecipeRecords(RecipeDatabase(app), records, &storing);
   } catch (const std::exception&) {

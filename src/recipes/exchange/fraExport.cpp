@@ -7,6 +7,7 @@
 #include "core/dialog_close.h"
 #include "core/text_files.h"
 #include "platform/app/app.h"
+#include "platform/system/screen.h"
 
 namespace kelvaro {
 
@@ -59,6 +60,7 @@ bool fraExport::exportRecipes(RecipeFileFormat format, bool all) {
   // The file takes its name only when complete: a failure leaves the chosen
   // file as it was.
   return a.guard("Command2_Click", [&] {
+    const BusyPointer hourglass(a.screen());
     Database& db = MainDatabase(a);
     const std::vector<std::int64_t> ids = all ? AllRecipeIds(db) : ReadIdFile(a);
     WriteFileWhole(a.folder().resolve(*chosen), RecipeExportBytes(db, format, ids));
