@@ -50,13 +50,8 @@ void PrintProductOrderForm(InventoryManager& w) {
   if (bySupplier) supplier = ReadSupplierByName(OpenedMainDatabase(a), w.cboOSupplier.text());
   const std::string date = FormatDateTime(a.clock().now(), "m/d/yyyy");
   Printer& p = a.printers().printer();
-  auto style = [&](double size, bool bold, bool underline) {
-    p.setFontSize(size);
-    p.setFontBold(bold);
-    p.setFontUnderline(underline);
-  };
   auto line = [&](double size, bool bold, bool underline, const std::string& text) {
-    style(size, bold, underline);
+    p.setFontStyle(size, bold, underline);
     p.print({text});
   };
   auto heads = [&] {

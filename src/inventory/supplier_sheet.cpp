@@ -58,23 +58,18 @@ void fraSuppliers::mnuPrint_Click() {
   const std::string symbol = a.state<CoreSettings>().strCurrencySymbol;
   a.guard("mnuPrint_Click", [&] {
     Printer& p = a.printers().printer();
-    auto style = [&](double size, bool bold, bool underline) {
-      p.setFontSize(size);
-      p.setFontBold(bold);
-      p.setFontUnderline(underline);
-    };
     auto line = [&](double size, const std::string& text) {
-      style(size, false, false);
+      p.setFontStyle(size, false, false);
       p.print({text});
     };
     p.setFontBold(false);
     p.setFontName("Courier New");
     line(16, "");
     line(16, "");
-    style(16, true, true);
+    p.setFontStyle(16, true, true);
     p.print({std::string(15, ' ') + "Supplier Information"});
     line(16, "");
-    style(12, true, false);
+    p.setFontStyle(12, true, false);
     p.print({"    " + r.name});
     line(6, "");
     const std::string contact = r.quickName && r.quickContact ? *r.quickName + " - " + *r.quickContact : "";
@@ -85,10 +80,10 @@ void fraSuppliers::mnuPrint_Click() {
       if (!address.empty()) line(10, "     " + address);
     if (!r.notes.empty()) {
       line(6, "");
-      style(12, false, true);
+      p.setFontStyle(12, false, true);
       p.print({std::string("     Notes")});
       line(6, "");
-      style(12, false, false);
+      p.setFontStyle(12, false, false);
       PrintSupplierNotes(p);
     }
     line(10, "");

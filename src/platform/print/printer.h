@@ -38,6 +38,12 @@ class Printer {
   void setFontItalic(bool on) { font_.italic = on; }
   bool fontUnderline() const { return font_.underline; }
   void setFontUnderline(bool on) { font_.underline = on; }
+  // Size, weight and underline at once, as the printouts switch them per line.
+  void setFontStyle(double points, bool bold, bool underline) {
+    setFontSize(points);
+    setFontBold(bold);
+    setFontUnderline(underline);
+  }
   const FontSpec& font() const { return font_; }
 
   double currentX() const { return x_; }

@@ -61,22 +61,17 @@ void fraCustomers::mnuPrint_Click() {
   const std::string symbol = a.state<CoreSettings>().strCurrencySymbol;
   a.guard("mnuPrint_Click", [&] {
     Printer& p = a.printers().printer();
-    auto style = [&](double size, bool bold, bool underline) {
-      p.setFontSize(size);
-      p.setFontBold(bold);
-      p.setFontUnderline(underline);
-    };
     p.setFontName("Courier New");
-    style(16, false, false);
+    p.setFontStyle(16, false, false);
     p.print();
     p.print();
-    style(16, true, true);
+    p.setFontStyle(16, true, true);
     p.print({spc(15), std::string("customer Information")});
-    style(16, false, false);
+    p.setFontStyle(16, false, false);
     p.print();
-    style(12, true, false);
+    p.setFontStyle(12, true, false);
     p.print({spc(3), r.name});
-    style(10, false, false);
+    p.setFontStyle(10, false, false);
     p.print({spc(4), "Main Phone: " + txtArea.text() + "-" + txt1.text() + "-" + txt2.text()});
     const std::string contact = r.quickName + (r.quickContact ? " - " + *r.quickContact : "");
     if (Trim(contact).size() > 1) p.print({spc(4), contact});
@@ -89,18 +84,18 @@ void fraCustomers::mnuPrint_Click() {
     if (!r.notes.empty()) {
       p.setFontSize(6);
       p.print();
-      style(10, false, true);
+      p.setFontStyle(10, false, true);
       p.print({spc(4), std::string("Notes")});
-      style(6, false, false);
+      p.setFontStyle(6, false, false);
       p.print();
       p.setFontSize(10);
       PrintWrappedText(p, r.notes, kNotesMargin, "      ");
     }
     p.setFontSize(10);
     p.print();
-    style(10, true, true);
+    p.setFontStyle(10, true, true);
     p.print({spc(6), std::string("PURCHASE SUMMARY")});
-    style(6, false, false);
+    p.setFontStyle(6, false, false);
     p.print();
     p.setFontSize(10);
     p.print({spc(2), "      Customer Since : " + lblCustDate.caption()});
