@@ -26,7 +26,7 @@ struct WorksheetItem {
   std::string itemId, name, unitSpec, unit, location;
 };
 // The item's line: row number, location, item ID, the name in proper case,
-// the blank count field, then the unit and "[unit spec]" unchanged.
+// the blank count field, then the unit and the UnitSpec in brackets, unchanged.
 std::string WorksheetLine(std::int64_t row, const WorksheetItem& item);
 // The item of row r of the item list, trimmed.
 WorksheetItem WorksheetItemOf(const Grid& items, int r);

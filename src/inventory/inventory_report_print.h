@@ -23,7 +23,7 @@ struct InventoryPrintHeading {
 };
 
 // One item line after the six leading blanks: the row number, then the cells
-// of the grid row (indexed by column; 1 product, 2 unit spec, 3 unit cost,
+// of the grid row (indexed by column; 1 product, 2 UnitSpec, 3 unit cost,
 // 4 unit, 5 par, 7 on hand, 11 inventory cost, 12 inventory budget). Names
 // and texts are cut to their fields; a number (row number, counts, amounts,
 // the percentage) prints whole and pushes the rest of the line right.

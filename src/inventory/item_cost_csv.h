@@ -1,5 +1,6 @@
-// The item cost file: the seven fields of a line (itemID, Ingredient, Unit
-// Spec, Unit, Unit Price, Cost, Per Unit) read and written.
+// The item cost file: the seven fields of a line, as its heading names them
+// ("itemID,Ingredient,Unit Spec,Unit,Unit Price,Cost,Per Unit"), read and
+// written.
 #pragma once
 
 #include <array>

@@ -18,10 +18,10 @@
 namespace kelvaro::testing {
 namespace {
 
-// Cells by grid column: 1 product, 2 unit spec, 3 unit cost, 4 unit, 5 par, 7 on hand, 11 cost, 12 budget.
-std::vector<std::string> Cells(const char* product, const char* spec, const char* unitCost, const char* unit,
+// Cells by grid column: 1 product, 2 UnitSpec, 3 unit cost, 4 unit, 5 par, 7 on hand, 11 cost, 12 budget.
+std::vector<std::string> Cells(const char* product, const char* unitSpec, const char* unitCost, const char* unit,
                                const char* par, const char* onHand, const char* cost, const char* budget) {
-  return {"", product, spec, unitCost, unit, par, "", onHand, "", "", "", cost, budget};
+  return {"", product, unitSpec, unitCost, unit, par, "", onHand, "", "", "", cost, budget};
 }
 
 TEST(InventoryReportLine, FieldsAsTheReportFitsThem) {
@@ -34,8 +34,8 @@ TEST(InventoryReportLine, FieldsAsTheReportFitsThem) {
       {1, Cells("GREEN apples", "40 lbs", "1.00", "case", "7", "6", "6.00", "7.00"),
        "1   Green Apples                40 lbs      case      $ 1.00        7       6     $ 6.00       $ 7.00       85.71 %"},
       // Names and texts cut; empty amounts "  ---"; counts that are no number read 0; no percentage.
-      {12, Cells("a product name of thirty-one ch", "a long unit spec", "", "kilogram bag", "x", "", "", ""),
-       "12  A Product Name Of Thirty-o  a long uni  kilogram    ---         0       0       ---          ---        0 %  "},
+      {12, Cells("a product name of thirty-one ch", "a long size text", "", "kilogram bag", "x", "", "", ""),
+       "12  A Product Name Of Thirty-o  a long siz  kilogram    ---         0       0       ---          ---        0 %  "},
       // Numbers print whole and push the line right: row 1000, par 12.5, 1200 on hand, wide amounts.
       {1000, Cells("Butter", "", "2.00", "lb", "12.5", "1200", "123456.78", "25.00"),
        "1000 Butter                                  lb        $ 2.00        12.5     1200   $ 123456.78   $ 25.00      "

@@ -20,13 +20,13 @@ namespace {
 TEST(OrderFormLine, FieldsOfTheItemLine) {
   const struct {
     std::int64_t row;
-    std::vector<std::string> cells;  // product, unit spec, unit, unit cost, count, cost
+    std::vector<std::string> cells;  // product, UnitSpec, unit, unit cost, count, cost
     const char* line;
   } cases[] = {
       {1, {"chicken BREAST", "40 lbs", "case", "2.50", "4", "10.00"},
        "  1   Chicken Breast                  40 lbs      case      $ 2.50        4     $    10.00"},
-      {12, {"a name of thirty-one characters", "a spec of 12", "a unit of 9", "", "", ""},
-       "  12  A Name Of Thirty-one Character  a spec of   a unit o    ---               $      ---"},
+      {12, {"a name of thirty-one characters", "a size of 12", "a unit of 9", "", "", ""},
+       "  12  A Name Of Thirty-one Character  a size of   a unit o    ---               $      ---"},
       {1000, {"Oil", "1 gal", "jug", "1234567.50", "1200", "1481481000.00"},
        "  1000 Oil                             1 gal       jug       $ 1234567.50    1200   $ 1481481000.00"},
       {3, {"Salt", "", "", "12345678", "12.5", "25.00"},

@@ -12,7 +12,7 @@
 namespace kelvaro {
 namespace {
 
-// Name 30, spec and unit 10 ("  ---" when empty), the price after the symbol
+// Name 30, UnitSpec and unit 10 ("  ---" when empty), the price after the symbol
 // padded to 8 and never cut, none for 0, empty or no number; from row 10 on
 // one blank after the number.
 TEST(SupplierSheetRow, FieldsOfTheRow) {
@@ -23,8 +23,8 @@ TEST(SupplierSheetRow, FieldsOfTheRow) {
   } cases[] = {
       {1, {"", "flour", "50 lbs", "bag", "12.5", false},
        "  1  flour                           50 lbs        bag           $     12.5"},
-      {10, {"", "a name of thirty-one characters", "a spec of 12", "", "0.00", false},
-       "  10 a name of thirty-one character  a spec of       ---         "},
+      {10, {"", "a name of thirty-one characters", "a size of 12", "", "0.00", false},
+       "  10 a name of thirty-one character  a size of       ---         "},
       {100, {"", "oil", "", "jug", "123456789", false},
        "  100 oil                               ---         jug           $ 123456789"},
       {2, {"", "salt", "1 lb", "box", "", true}, "  2  salt                            1 lb          box           "},
