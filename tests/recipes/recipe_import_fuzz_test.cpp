@@ -132,7 +132,8 @@ std::vector<Corpus> corpora() {
   out[1].read = ReadMxpFile;
   out[2].read = ReadQzwFile;
   out[3] = {out[2].lines, ReadQzwBackup};  // the text backup's restore of the same format
-  for (std::string_view line : SplitTextLines(mealMasterCorpus(), LineEnds::CrLfFirst)) out[4].lines.emplace_back(line);
+  const std::string mealMaster = mealMasterCorpus();  // the lines below view it
+  for (std::string_view line : SplitTextLines(mealMaster, LineEnds::CrLfFirst)) out[4].lines.emplace_back(line);
   out[4].read = ReadMealMasterFile;
   for (std::string_view line : SplitTextLines(kMasterCookXml, LineEnds::CrLfFirst)) out[5].lines.emplace_back(line);
   out[5].read = ReadMasterCookXmlFile;
