@@ -90,22 +90,30 @@ std::size_t characterCount(std::string_view text) {
 
 }  // namespace
 
-std::string PadText(std::string_view text, std::size_t width, bool right) {
+void AppendPadText(std::string& out, std::string_view text, std::size_t width, bool right) {
   const std::size_t characters = characterCount(text);
-  if (characters >= width) return std::string(text);
-  const std::string blanks(width - characters, ' ');
-  return right ? blanks + std::string(text) : std::string(text) + blanks;
+  const std::size_t blanks = characters < width ? width - characters : 0;
+  if (right) out.append(blanks, ' ');
+  out += text;
+  if (!right) out.append(blanks, ' ');
+}
+
+void AppendFitText(std::string& out, std::string_view text, std::size_t width, bool right) {
+  const std::size_t characters = characterCount(text);
+  if (characters <= width) return AppendPadText(out, text, width, right);
+  out += characters == text.size() ? text.substr(0, width) : text.substr(0, utf8::characterOffsets(text)[width]);
+}
+
+std::string PadText(std::string_view text, std::size_t width, bool right) {
+  std::string out;
+  AppendPadText(out, text, width, right);
+  return out;
 }
 
 std::string FitText(std::string_view text, std::size_t width, bool right) {
-  const std::size_t characters = characterCount(text);
-  if (characters > width) {
-    if (characters == text.size()) return std::string(text.substr(0, width));
-    return std::string(text.substr(0, utf8::characterOffsets(text)[width]));
-  }
-  if (characters == width) return std::string(text);
-  const std::string blanks(width - characters, ' ');
-  return right ? blanks + std::string(text) : std::string(text) + blanks;
+  std::string out;
+  AppendFitText(out, text, width, right);
+  return out;
 }
 
 std::string AmountText(std::string_view symbol, std::string_view amount) {

@@ -34,6 +34,9 @@ std::string FitText(std::string_view text, std::size_t width, bool right = false
 // Padded with blanks to `width` characters (before it when `right`); a longer
 // text is never cut.
 std::string PadText(std::string_view text, std::size_t width, bool right = false);
+// The same fields written onto the end of `out`, for lines built field by field.
+void AppendFitText(std::string& out, std::string_view text, std::size_t width, bool right = false);
+void AppendPadText(std::string& out, std::string_view text, std::size_t width, bool right = false);
 
 // An amount as printed reports write it: the currency symbol, one blank and
 // the amount's text ("$ 437.50"; an empty symbol still leaves the blank).

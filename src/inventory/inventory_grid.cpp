@@ -4,6 +4,7 @@
 #include "inventory/inventory_grid.h"
 
 #include <algorithm>
+#include <iterator>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -43,19 +44,34 @@ const Column kColumns[13] = {
 constexpr int kCostCell = 11, kBudgetCell = 12;
 constexpr int kLeftCentre = 1;
 
-std::string stored(const Variant& v) { return v.isNull() || v.isEmpty() ? std::string() : CStr(v); }
+// A value as the grid shows it: a text as it is, no value as "", a number
+// as its text; a TAB becomes a blank.
+std::string shown(std::string text) {
+  std::replace(text.begin(), text.end(), '\t', ' ');
+  return text;
+}
+std::string stored(const Variant& v) { return v.isNull() ? std::string() : shown(CStr(v)); }
+// A field read without making a value of a stored text.
+std::string stored(const ItemFields& row, int field) {
+  return row.isText(field) ? shown(std::string(row.text(field))) : stored(row[field]);
+}
+
+// Exactly that stored text.
+bool storedAs(const ItemFields& row, int field, std::string_view text) {
+  return row.isText(field) && row.text(field) == text;
+}
 
 // What a fill read, before anything on the window changes.
 struct ItemListData {
   PickEntries items, suppliers;
-  std::vector<std::string> rows;
+  std::vector<std::vector<std::string>> rows;
 };
 
 ItemListData readItemList(Database& db, const std::string& where, const Params& params) {
   ItemListData data{ItemPickEntries(db), SupplierPickEntries(db), {}};
-  db.forEachRow(std::string(kRowSelect) + where, params, [&](const std::vector<Variant>& row) {
+  db.forEachRowView(std::string(kRowSelect) + where, params, [&](const ItemFields& row) {
     // The full list shows every item; a filter leaves out those taken off the inventory list.
-    if (where.empty() ? NamedItem(row) : ListedOnInventory(row)) data.rows.push_back(ItemGridRow(row));
+    if (where.empty() ? NamedItem(row) : ListedOnInventory(row)) data.rows.push_back(ItemGridCells(row));
   });
   return data;
 }
@@ -63,26 +79,26 @@ ItemListData readItemList(Database& db, const std::string& where, const Params& 
 // The entries of a query's (id, name) rows, but unnamed ones and the one excluded name.
 PickEntries pickEntries(Database& db, const char* sql, const char* excluded) {
   PickEntries entries;
-  db.forEachRow(sql, {}, [&](const std::vector<Variant>& row) {
-    if (row[1].isNull() || (row[1].isText() && row[1].asText() == excluded)) return;
-    entries.emplace_back(CStr(row[1]), row[0].toInt64());
+  db.forEachRowView(sql, {}, [&](const Database::RowView& row) {
+    if (row.isNull(1) || storedAs(row, 1, excluded)) return;
+    entries.emplace_back(row.isText(1) ? std::string(row.text(1)) : CStr(row[1]), row[0].toInt64());
   });
   return entries;
 }
 
 // Writes what was read into the window, sorts, totals and dates the list.
-void showItemList(App& app, Form& w, const ItemListData& data, bool filtered) {
+void showItemList(App& app, Form& w, ItemListData data, bool filtered) {
   FillPickList(w.control<ComboBox>("cboItem"), data.items, nullptr);
   FillPickList(w.control<ComboBox>("cboSupplier"), data.suppliers, kEditSuppliers);
   Grid& grid = w.control<Grid>("flxg3");
+  grid.setRows(1);
   grid.clear();
   grid.setCols(kInventoryGridCols);
   SizeInventoryGridColumns(app);
-  grid.setRows(1);
   for (int c = 0; c < 13; ++c) grid.setTextMatrix(0, c, kColumns[c].header);
   for (int c = 1; c < 13; ++c) grid.setColAlignment(c, kLeftCentre);
   grid.setRedraw(false);
-  for (const std::string& row : data.rows) grid.addItem(row);
+  grid.addRows(std::move(data.rows));
   grid.setRedraw(true);
   // The 800 x 600 window has no sort label: its full list sorts by product,
   // its filters by Item ID.
@@ -108,8 +124,7 @@ Form* inventoryWindow(App& app) { return app.forms().get(app.state<ScreenLayout>
 void fill(App& app, const std::string& where, const Params& params) {
   Form* w = inventoryWindow(app);
   if (!w) return;
-  const ItemListData data = readItemList(MainDatabase(app), where, params);
-  showItemList(app, *w, data, !where.empty());
+  showItemList(app, *w, readItemList(MainDatabase(app), where, params), !where.empty());
   CloseMainDatabase(app);
 }
 
@@ -133,35 +148,26 @@ void FillPickList(ComboBox& box, const PickEntries& entries, const char* closing
   box.addItems(std::move(items));
 }
 
-bool NamedItem(const ItemFields& row) {
-  const Variant& name = row[kName];
-  return !name.isNull() && !(name.isText() && name.asText() == kNoCostName);
-}
+bool NamedItem(const ItemFields& row) { return !row.isNull(kName) && !storedAs(row, kName, kNoCostName); }
 
-bool ListedOnInventory(const std::vector<Variant>& row) {
-  if (!NamedItem(row)) return false;
-  const Variant& flag = row[kInventory];
-  return !(flag.isText() && flag.asText() == "No");
-}
+bool ListedOnInventory(const ItemFields& row) { return NamedItem(row) && !storedAs(row, kInventory, "No"); }
 
-std::string ItemGridRow(const std::vector<Variant>& f) {
-  const ItemValuation v = ValueItem(f[kUnitPrice], f[kPar], f[kOnhand]);
-  const std::string cells[24] = {
-      stored(f[kItemId]),   ProperCase(stored(f[kName])), stored(f[kUnitSpec]),  MoneyText(f[kUnitPrice]),
-      stored(f[kParUnit]),  stored(f[kPar]),              stored(f[kMinQty]),    v.onHand,
-      MoneyText(f[kSalePrice]), stored(f[kUnit]),         MoneyText(f[kDiscount]), v.invCost,
-      v.invBudget,          stored(f[kItemId]),           MoneyText(f[kCost]),   stored(f[kSupplier]),
-      stored(f[kSupplierId]), stored(f[kInventory]),      stored(f[kIngredid]),  stored(f[kTaxable]),
-      stored(f[kNote]),     stored(f[kStorage]),          stored(f[kCost]),      stored(f[kUnit])};
-  std::string text;
-  text.reserve(256);
-  for (int c = 0; c < 24; ++c) {
-    if (c > 0) text += '\t';
-    const std::size_t start = text.size();
-    text += cells[c];
-    std::replace(text.begin() + static_cast<std::ptrdiff_t>(start), text.end(), '\t', ' ');
-  }
-  return text;
+std::vector<std::string> ItemGridCells(const ItemFields& f) {
+  const Variant unitPrice = f[kUnitPrice], cost = f[kCost];
+  ItemValuation v = ValueItem(unitPrice, f[kPar], f[kOnhand]);
+  const std::string itemId = stored(f, kItemId), unit = stored(f, kUnit);
+  std::string cells[] = {
+      itemId,                 ProperCase(stored(f, kName)), stored(f, kUnitSpec),    MoneyText(unitPrice),
+      stored(f, kParUnit),    stored(f, kPar),              stored(f, kMinQty),      std::move(v.onHand),
+      MoneyText(f[kSalePrice]), unit,                       MoneyText(f[kDiscount]), std::move(v.invCost),
+      std::move(v.invBudget), itemId,                       MoneyText(cost),         stored(f, kSupplier),
+      stored(f, kSupplierId), stored(f, kInventory),        stored(f, kIngredid),    stored(f, kTaxable),
+      stored(f, kNote),       stored(f, kStorage),          stored(cost),           unit};
+  // Room for every column of the grid, so that the row is never copied again.
+  std::vector<std::string> row;
+  row.reserve(kInventoryGridCols);
+  row.insert(row.end(), std::make_move_iterator(std::begin(cells)), std::make_move_iterator(std::end(cells)));
+  return row;
 }
 
 bool WideInventoryColumns(int screenWidthTwips, int screenHeightTwips) {

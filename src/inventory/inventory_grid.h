@@ -1,5 +1,5 @@
 // The item list of the inventory manager (VIEW / EDIT tab): the grid flxg3
-// with one ItemGridRow per listed item, its pick lists, sort, totals and
+// with one row of ItemGridCells per listed item, its pick lists, sort, totals and
 // period. The routines work on the inventory window in use
 // (frmCurrentInventory) by control name, so they serve both layouts; each
 // opens the database and leaves it closed. A failing data step stops the
@@ -12,13 +12,12 @@
 #include <utility>
 #include <vector>
 
-#include "platform/value/variant.h"
+#include "platform/data/database.h"
 
 namespace kelvaro {
 
 class App;
 class ComboBox;
-class Database;
 
 // Pick-list entries: text and item data.
 using PickEntries = std::vector<std::pair<std::string, std::int64_t>>;
@@ -37,7 +36,7 @@ inline constexpr int kInventoryGridCols = 25;
 // UnitSpec, UnitPrice, ParUnit, Par, MinQty, Onhand, Saleprice, Unit,
 // Discount, Cost, Supplier, SupplierID, Inventory, ingredid, Taxable, Note,
 // Storage.
-using ItemFields = std::vector<Variant>;
+using ItemFields = Database::RowView;
 
 // An item of the full list: named, and not "No Cost".
 bool NamedItem(const ItemFields& row);
@@ -45,9 +44,9 @@ bool NamedItem(const ItemFields& row);
 // inventory flag is exactly "No" (a flag without a value stays listed).
 bool ListedOnInventory(const ItemFields& row);
 
-// The row text of one item: columns 0 to 23 joined by TAB (a TAB inside a
-// stored value becomes a blank).
-std::string ItemGridRow(const ItemFields& row);
+// The cells of one item's grid row, columns 0 to 23 (a TAB inside a stored
+// value becomes a blank, as in every grid row built from text).
+std::vector<std::string> ItemGridCells(const ItemFields& row);
 
 // Columns 0 to 12 of flxg3 at the 800 x 600 or the 1024 x 768 widths, by
 // the screen size.

@@ -23,8 +23,11 @@ constexpr const char* kHeadRule =
     "------";
 constexpr const char* kEmptyValue = "  ---";
 
-std::string cell(const std::vector<std::string>& cells, std::size_t column) {
-  return column < cells.size() ? Trim(cells[column]) : std::string();
+// The text without its leading and trailing blanks.
+std::string_view trimmed(std::string_view t) {
+  const std::size_t first = t.find_first_not_of(' ');
+  if (first == std::string_view::npos) return {};
+  return t.substr(first, t.find_last_not_of(' ') - first + 1);
 }
 
 bool digit(char c) { return c >= '0' && c <= '9'; }
@@ -43,18 +46,48 @@ bool plainNumber(std::string_view t) {
 }
 
 // "$ 12.50" from a filled cell (whole when it holds a number), "  ---" from an empty one.
-std::string moneyField(const std::string& trimmed, std::string_view currency) {
-  if (trimmed.empty()) return FitText(kEmptyValue, 10);
-  const std::string amount = AmountText(currency, trimmed);
-  return plainNumber(trimmed) ? PadText(amount, 10) : FitText(amount, 10);
+void appendMoney(std::string& line, std::string_view cell, std::string_view currency) {
+  if (cell.empty()) return AppendFitText(line, kEmptyValue, 10);
+  const std::string amount = AmountText(currency, cell);
+  if (plainNumber(cell)) AppendPadText(line, amount, 10);
+  else AppendFitText(line, amount, 10);
 }
 
 // The shortest text of the number the cell begins with; whole digits without
 // a leading zero are that text already.
-std::string countField(const std::string& trimmed) {
-  const bool shortest = !trimmed.empty() && trimmed.size() < 16 && (trimmed == "0" || trimmed[0] != '0') &&
-                        std::all_of(trimmed.begin(), trimmed.end(), digit);
-  return PadText(shortest ? trimmed : NumberToText(LeadingNumber(trimmed)), 3);
+void appendCount(std::string& line, std::string_view cell) {
+  const bool shortest = !cell.empty() && cell.size() < 16 && (cell == "0" || cell[0] != '0') &&
+                        std::all_of(cell.begin(), cell.end(), digit);
+  if (shortest) AppendPadText(line, cell, 3);
+  else AppendPadText(line, NumberToText(LeadingNumber(cell)), 3);
+}
+
+// One item line from the cells of a grid row, read by column through `cell`.
+template <class Cells>
+std::string reportLine(std::int64_t row, const Cells& cell, std::string_view currency) {
+  const std::string_view cost = trimmed(cell(11)), budget = trimmed(cell(12));
+  std::string line;
+  line.reserve(128);
+  AppendPadText(line, std::to_string(row), 3);
+  line += ' ';
+  AppendFitText(line, ProperCase(trimmed(cell(1))), 26);
+  line += "  ";
+  AppendFitText(line, trimmed(cell(2)), 10);
+  line += "  ";
+  AppendFitText(line, trimmed(cell(4)), 8);
+  line += "  ";
+  appendMoney(line, trimmed(cell(3)), currency);
+  line += "    ";
+  appendCount(line, trimmed(cell(5)));
+  line += "     ";
+  appendCount(line, trimmed(cell(7)));
+  line += "   ";
+  appendMoney(line, cost, currency);
+  line += "   ";
+  appendMoney(line, budget, currency);
+  line += "   ";
+  AppendPadText(line, NumberToText(ItemCostPercent(LeadingNumber(cost), LeadingNumber(budget))) + " %", 5);
+  return line;
 }
 
 void heads(Printer& p) {
@@ -77,40 +110,17 @@ double ItemCostPercent(double cost, double budget) {
 }
 
 std::string InventoryReportLine(std::int64_t row, const std::vector<std::string>& cells, std::string_view currency) {
-  const std::string cost = cell(cells, 11), budget = cell(cells, 12);
-  std::string line;
-  line.reserve(128);
-  line += PadText(std::to_string(row), 3);
-  line += ' ';
-  line += FitText(ProperCase(cell(cells, 1)), 26);
-  line += "  ";
-  line += FitText(cell(cells, 2), 10);
-  line += "  ";
-  line += FitText(cell(cells, 4), 8);
-  line += "  ";
-  line += moneyField(cell(cells, 3), currency);
-  line += "    ";
-  line += countField(cell(cells, 5));
-  line += "     ";
-  line += countField(cell(cells, 7));
-  line += "   ";
-  line += moneyField(cost, currency);
-  line += "   ";
-  line += moneyField(budget, currency);
-  line += "   ";
-  line += PadText(NumberToText(ItemCostPercent(LeadingNumber(cost), LeadingNumber(budget))) + " %", 5);
-  return line;
+  return reportLine(row, [&](std::size_t column) {
+    return column < cells.size() ? std::string_view(cells[column]) : std::string_view();
+  }, currency);
 }
 
 std::vector<std::string> InventoryReportLines(const Grid& items, std::string_view currency) {
   std::vector<std::string> lines;
   const int rows = items.rows();
   lines.reserve(static_cast<std::size_t>(std::max(rows - 1, 0)));
-  std::vector<std::string> cells(13);
-  for (int r = 1; r < rows; ++r) {
-    for (int c : {1, 2, 3, 4, 5, 7, 11, 12}) cells[static_cast<std::size_t>(c)] = items.textMatrix(r, c);
-    lines.push_back(InventoryReportLine(r, cells, currency));
-  }
+  for (int r = 1; r < rows; ++r)
+    lines.push_back(reportLine(r, [&](int column) { return items.cellText(r, column); }, currency));
   return lines;
 }
 

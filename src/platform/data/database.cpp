@@ -175,6 +175,10 @@ bool Database::RowView::isNull(int column) const {
   return sqlite3_column_type(rowStatement(stmt_), column) == SQLITE_NULL;
 }
 
+bool Database::RowView::isText(int column) const {
+  return sqlite3_column_type(rowStatement(stmt_), column) == SQLITE_TEXT;
+}
+
 std::string_view Database::RowView::text(int column) const {
   const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(rowStatement(stmt_), column));
   if (!text) return {};

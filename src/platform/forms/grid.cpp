@@ -1,4 +1,4 @@
-// Grid: cells, rows from tab-separated text, current cell and selection, sorting.
+// Grid: cells, rows from tab-separated text or cells, current cell and selection, sorting.
 #include "platform/forms/grid.h"
 
 #include <algorithm>
@@ -116,7 +116,9 @@ void Grid::setFixedCols(int v) {
   }
 }
 
-std::string Grid::textMatrix(int row, int col) const {
+std::string Grid::textMatrix(int row, int col) const { return std::string(cellText(row, col)); }
+
+std::string_view Grid::cellText(int row, int col) const {
   if (row < 0 || row >= rows_ || col < 0 || col >= cols_) return {};
   return cells_[static_cast<std::size_t>(row)][static_cast<std::size_t>(col)];
 }
@@ -217,6 +219,18 @@ void Grid::addItem(std::string_view tabbedText, int index) {
   }
   cells_.insert(cells_.begin() + index, std::move(row));
   ++rows_;
+  notifyChanged("Rows");
+  cellsChanged();
+}
+
+void Grid::addRows(std::vector<std::vector<std::string>> rows) {
+  if (isNull() || rows.empty()) return;
+  cells_.reserve(cells_.size() + rows.size());
+  for (auto& row : rows) {
+    row.resize(static_cast<std::size_t>(cols_));
+    cells_.push_back(std::move(row));
+  }
+  rows_ += static_cast<int>(rows.size());
   notifyChanged("Rows");
   cellsChanged();
 }

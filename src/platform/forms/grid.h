@@ -1,6 +1,6 @@
 // Grid: a table of text cells with fixed (header) rows and columns, the
 // current cell (Row, Col) and the far corner of the selection (RowSel, ColSel),
-// rows added from tab-separated text, and the sort modes of the original grid.
+// rows added from tab-separated text or as cells, and the sort modes of the original grid.
 #pragma once
 
 #include "platform/forms/control.h"
@@ -34,6 +34,7 @@ class Grid : public Control {
 
   // Cell text; "" out of range, and a write out of range does nothing.
   std::string textMatrix(int row, int col) const;
+  std::string_view cellText(int row, int col) const;  // the same, read in place until the grid changes
   void setTextMatrix(int row, int col, std::string text);
   std::string text() const { return textMatrix(row_, col_); }  // the current cell
   void setText(std::string v) { setTextMatrix(row_, col_, std::move(v)); }
@@ -63,6 +64,9 @@ class Grid : public Control {
   // Adds a row from text split at tab characters into columns 0, 1, ...;
   // at index (-1: after the last row).
   void addItem(std::string_view tabbedText, int index = -1);
+  // Adds rows of cells (columns 0, 1, ...; cells past the last column are
+  // dropped) after the last row, with one notice for them all.
+  void addRows(std::vector<std::vector<std::string>> rows);
   void removeItem(int row);  // the last non-fixed row or a fixed row: nothing
   void clear();               // empties every cell; rows and columns stay
   // Sorts the non-fixed rows on the columns Col..ColSel (a grid_sort mode).

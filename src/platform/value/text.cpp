@@ -14,6 +14,11 @@ namespace {
   throw RuntimeError(err::kInvalidProcedureCall, "Invalid procedure call or argument");
 }
 
+// Plain ASCII, the usual case, needs no decoding.
+bool plainAscii(std::string_view s) {
+  return std::all_of(s.begin(), s.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+}
+
 std::u32string lowered(std::u32string s) {
   for (char32_t& c : s) c = utf8::toLower(c);
   return s;
@@ -49,8 +54,7 @@ std::string UCase(std::string_view s) {
 }
 
 std::string LCase(std::string_view s) {
-  // Plain ASCII, the usual case, needs no decoding.
-  if (std::all_of(s.begin(), s.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; })) {
+  if (plainAscii(s)) {
     std::string out(s);
     for (char& c : out)
       if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
@@ -60,6 +64,17 @@ std::string LCase(std::string_view s) {
 }
 
 std::string ProperCase(std::string_view s) {
+  if (plainAscii(s)) {
+    std::string out(s);
+    bool wordStart = true;
+    for (char& c : out) {
+      const bool separator = c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f' || c == 0;
+      if (wordStart && c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+      else if (!wordStart && c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+      wordStart = separator;
+    }
+    return out;
+  }
   auto chars = utf8::decode(s);
   bool wordStart = true;
   for (char32_t& c : chars) {
