@@ -72,6 +72,16 @@ double QuantityNumber(std::string_view text) {
 std::string MoneyText(const Variant& value) {
   constexpr const char* kPattern = "####.00";
   if (!value.isNumber() || !std::isfinite(value.toDouble())) return Format(value, kPattern);
+  // Whole cents, as most stored amounts are: written from the cents directly.
+  if (const std::optional<long long> cents = decimal::exactCents(value.toDouble()); cents && *cents != 0) {
+    const long long k = std::llabs(*cents);
+    std::string out = *cents < 0 ? "-" : "";
+    if (k >= 100) out += std::to_string(k / 100);
+    out += '.';
+    out += static_cast<char>('0' + k / 10 % 10);
+    out += static_cast<char>('0' + k % 10);
+    return out;
+  }
   const decimal::Digits d =
       decimal::roundAt(decimal::fromDouble(value.toDouble()), 2, decimal::Tie::AwayFromZero);
   if (d.isZero()) return FormatNumber(value.toDouble(), kPattern);

@@ -39,17 +39,23 @@ std::string Digits::fractionPart(int places) const {
   return out;
 }
 
+std::optional<long long> exactCents(double d) {
+  if (!(std::fabs(d) < 1e13)) return std::nullopt;
+  const double cents = std::nearbyint(d * 100);
+  if (cents / 100 != d) return std::nullopt;
+  return static_cast<long long>(cents);
+}
+
 Digits fromDouble(double d, int significant) {
   Digits out;
   if (d == 0 || !std::isfinite(d)) return out;
   // Whole numbers and whole cents below 10^13 (most stored amounts): the
   // double nearest to k / 100 reads back as k / 100 at 15 significant
   // digits, so its digits are those of k, without printing the double.
-  if (significant == 15 && std::fabs(d) < 1e13) {
-    const double cents = std::nearbyint(d * 100);
-    if (cents / 100 == d) {
+  if (significant == 15) {
+    if (const std::optional<long long> cents = exactCents(d)) {
       out.negative = d < 0;
-      out.digits = std::to_string(static_cast<long long>(std::fabs(cents)));
+      out.digits = std::to_string(std::llabs(*cents));
       out.pointPos = static_cast<int>(out.digits.size()) - 2;
       normalise(out);
       return out;

@@ -3,6 +3,7 @@
 // chosen decimal place (half away from zero or half to even).
 #pragma once
 
+#include <optional>
 #include <string>
 
 namespace kelvaro::decimal {
@@ -23,6 +24,10 @@ struct Digits {
 enum class Tie { AwayFromZero, ToEven };
 
 Digits fromDouble(double d, int significant = 15);
+// The value in whole cents when it is the double nearest to a whole number of
+// cents below 10^13 in amount, as most stored amounts are: its digits at 15
+// significant digits are then exactly those of the cents.
+std::optional<long long> exactCents(double d);
 // Rounds to `places` digits after the point (negative: to tens, hundreds...).
 Digits roundAt(Digits d, int places, Tie tie);
 double toDouble(const Digits& d);

@@ -4,6 +4,7 @@
 
 #include <cctype>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 
 #include "platform/value/decimal.h"
@@ -65,6 +66,33 @@ bool readDecimal(std::string_view s, std::size_t& i, std::string& out, bool allo
   return true;
 }
 
+// A plain decimal text of at most 15 digits ("12.50", "-3", ".5"), as stored
+// amounts mostly are: its digits as a whole number over a power of ten. Both
+// are exact doubles, so the one rounded division gives what strtod reads.
+std::optional<double> plainDecimal(std::string_view s) {
+  static constexpr double kPowers[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                       1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+  const bool negative = !s.empty() && s[0] == '-';
+  std::size_t i = !s.empty() && (s[0] == '-' || s[0] == '+') ? 1 : 0;
+  std::int64_t whole = 0;
+  int digits = 0, decimals = 0;
+  bool point = false;
+  for (; i < s.size(); ++i) {
+    if (isDigit(s[i])) {
+      if (++digits > 15) return std::nullopt;
+      whole = whole * 10 + (s[i] - '0');
+      decimals += point ? 1 : 0;
+    } else if (s[i] == '.' && !point) {
+      point = true;
+    } else {
+      return std::nullopt;
+    }
+  }
+  if (digits == 0) return std::nullopt;
+  const double value = static_cast<double>(whole) / kPowers[decimals];
+  return negative ? -value : value;
+}
+
 double finiteOrOverflow(double d) {
   if (!std::isfinite(d)) throw RuntimeError(err::kOverflow, "Overflow");
   return d;
@@ -78,6 +106,7 @@ double roundHalfEvenToInteger(double d) {
 }  // namespace
 
 double Val(std::string_view s) {
+  if (const std::optional<double> plain = plainDecimal(s)) return *plain;
   std::string clean;
   clean.reserve(s.size());
   for (char c : s) {
@@ -146,6 +175,17 @@ bool IsNumeric(const Variant& v) {
 std::string NumberToText(double d) {
   if (std::isnan(d)) return "NaN";
   if (std::isinf(d)) return d > 0 ? "Infinity" : "-Infinity";
+  // Whole cents, as most stored numbers are: written from the cents directly.
+  if (const std::optional<long long> cents = decimal::exactCents(d)) {
+    const long long k = std::llabs(*cents);
+    std::string out = (k != 0 && d < 0 ? "-" : "") + std::to_string(k / 100);
+    if (k % 100 != 0) {
+      out += '.';
+      out += static_cast<char>('0' + k / 10 % 10);
+      if (k % 10 != 0) out += static_cast<char>('0' + k % 10);
+    }
+    return out;
+  }
   const decimal::Digits digits = decimal::fromDouble(d);
   if (digits.isZero()) return "0";
   std::string out = digits.negative ? "-" : "";

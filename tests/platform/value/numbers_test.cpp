@@ -1,7 +1,9 @@
 // Val, IsNumeric, number text, CLng/CInt/CDbl and Round.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdio>
+#include <cstdlib>
 
 #include "fixtures/error_number.h"
 #include "platform/value/numbers.h"
@@ -21,6 +23,17 @@ TEST(Val, ReadsTheLeadingNumber) {
       {"&HFF", 255},    {"&O17", 15},      {"&Hzz", 0},       {"--5", 0},         {"007", 7},
       {"3.", 3},        {"1e-2", 0.01}};
   for (const auto& [text, expected] : cases) EXPECT_DOUBLE_EQ(Val(text), expected) << text;
+}
+
+// A plain decimal text reads as exactly the double strtod gives, to the last bit and the sign of zero.
+TEST(Val, PlainDecimalsReadExactly) {
+  const char* cases[] = {"0.1",   "0.3",  "2.675", "1.005", "-12.5", "123456789012.345", "999999999999999",
+                         "9007199254740993", "0.000000000000001", "-0", "5.", ".07", "+.5", "0.00"};
+  for (const char* text : cases) {
+    const double expected = std::strtod(text, nullptr);
+    EXPECT_EQ(Val(text), expected) << text;
+    EXPECT_EQ(std::signbit(Val(text)), std::signbit(expected)) << text;
+  }
 }
 
 // Val of a number too large for a double raises 6 "Overflow".
