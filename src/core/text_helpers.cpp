@@ -127,7 +127,12 @@ std::string FitText(std::string_view text, std::size_t width, bool right) {
 }
 
 std::string AmountText(std::string_view symbol, std::string_view amount) {
-  return std::string(symbol) + " " + std::string(amount);
+  std::string text;
+  text.reserve(symbol.size() + 1 + amount.size());
+  text += symbol;
+  text += ' ';
+  text += amount;
+  return text;
 }
 
 }  // namespace kelvaro

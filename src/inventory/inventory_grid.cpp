@@ -107,8 +107,9 @@ void showItemList(App& app, Form& w, ItemListData data, bool filtered) {
       sortLabel ? LeadingNumber(sortLabel->get("Caption").toTextOrEmpty()) == 2 : !filtered;
   grid.setCol(byProduct ? 1 : 0);
   grid.sort(grid_sort::kGenericAscending);
-  std::vector<std::pair<std::string, std::string>> values;
-  for (int r = 1; r < grid.rows(); ++r) values.emplace_back(grid.textMatrix(r, kCostCell), grid.textMatrix(r, kBudgetCell));
+  std::vector<std::pair<std::string_view, std::string_view>> values;
+  values.reserve(static_cast<std::size_t>(grid.rows()));
+  for (int r = 1; r < grid.rows(); ++r) values.emplace_back(grid.cellText(r, kCostCell), grid.cellText(r, kBudgetCell));
   const ListTotals totals = TotalItemRows(values);
   w.control<Label>("lblInvCost").setCaption(totals.invCost);
   w.control<Label>("lblInvBudget").setCaption(totals.invBudget);

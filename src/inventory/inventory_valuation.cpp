@@ -35,6 +35,11 @@ ItemValuation ValueItem(const Variant& unitPrice, const Variant& par, const Vari
 }
 
 ListTotals TotalItemRows(const std::vector<std::pair<std::string, std::string>>& costAndBudget) {
+  std::vector<std::pair<std::string_view, std::string_view>> cells(costAndBudget.begin(), costAndBudget.end());
+  return TotalItemRows(cells);
+}
+
+ListTotals TotalItemRows(std::span<const std::pair<std::string_view, std::string_view>> costAndBudget) {
   ListTotals t;
   if (costAndBudget.empty()) return t;
   // Each running total is rounded to cents after every row, as the label

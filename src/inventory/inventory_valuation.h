@@ -4,6 +4,7 @@
 // these over the whole inventory list, not labels a filter may have left.
 #pragma once
 
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -33,6 +34,8 @@ struct ListTotals {
 // after every row; the percent as "##.00", or "0" when either total is 0. An
 // empty list gives "0" three times.
 ListTotals TotalItemRows(const std::vector<std::pair<std::string, std::string>>& costAndBudget);
+// The same over cells read in place.
+ListTotals TotalItemRows(std::span<const std::pair<std::string_view, std::string_view>> costAndBudget);
 
 // The period labels of a month: "March , 2025" and "32025".
 std::pair<std::string, std::string> PeriodLabels(int month, int year);
