@@ -53,13 +53,12 @@ std::string shown(std::string text) {
 std::string stored(const Variant& v) { return v.isNull() ? std::string() : shown(CStr(v)); }
 // A field read without making a value of a stored text.
 std::string stored(const ItemFields& row, int field) {
-  return row.isText(field) ? shown(std::string(row.text(field))) : stored(row[field]);
+  const std::optional<std::string_view> text = row.storedText(field);
+  return text ? shown(std::string(*text)) : stored(row[field]);
 }
 
 // Exactly that stored text.
-bool storedAs(const ItemFields& row, int field, std::string_view text) {
-  return row.isText(field) && row.text(field) == text;
-}
+bool storedAs(const ItemFields& row, int field, std::string_view text) { return row.storedText(field) == text; }
 
 // What a fill read, before anything on the window changes.
 struct ItemListData {
@@ -80,16 +79,17 @@ ItemListData readItemList(Database& db, const std::string& where, const Params& 
 PickEntries pickEntries(Database& db, const char* sql, const char* excluded) {
   PickEntries entries;
   db.forEachRowView(sql, {}, [&](const Database::RowView& row) {
-    if (row.isNull(1) || storedAs(row, 1, excluded)) return;
-    entries.emplace_back(row.isText(1) ? std::string(row.text(1)) : CStr(row[1]), row[0].toInt64());
+    const std::optional<std::string_view> name = row.storedText(1);
+    if (name == excluded || (!name && row.isNull(1))) return;
+    entries.emplace_back(name ? std::string(*name) : CStr(row[1]), row[0].toInt64());
   });
   return entries;
 }
 
 // Writes what was read into the window, sorts, totals and dates the list.
 void showItemList(App& app, Form& w, ItemListData data, bool filtered) {
-  FillPickList(w.control<ComboBox>("cboItem"), data.items, nullptr);
-  FillPickList(w.control<ComboBox>("cboSupplier"), data.suppliers, kEditSuppliers);
+  FillPickList(w.control<ComboBox>("cboItem"), std::move(data.items), nullptr);
+  FillPickList(w.control<ComboBox>("cboSupplier"), std::move(data.suppliers), kEditSuppliers);
   Grid& grid = w.control<Grid>("flxg3");
   grid.setRows(1);
   grid.clear();
@@ -139,12 +139,12 @@ PickEntries SupplierPickEntries(Database& db) {
   return pickEntries(db, "select id, Supplier from tblsuppliers", "None");
 }
 
-void FillPickList(ComboBox& box, const PickEntries& entries, const char* closing) {
+void FillPickList(ComboBox& box, PickEntries entries, const char* closing) {
   box.clear();
   box.setText("");
   std::vector<ListControl::Item> items;
   items.reserve(entries.size() + 1);
-  for (const auto& [text, data] : entries) items.push_back({text, data});
+  for (auto& [text, data] : entries) items.push_back({std::move(text), data});
   if (closing) items.push_back({closing, 0});
   box.addItems(std::move(items));
 }
@@ -154,12 +154,12 @@ bool NamedItem(const ItemFields& row) { return !row.isNull(kName) && !storedAs(r
 bool ListedOnInventory(const ItemFields& row) { return NamedItem(row) && !storedAs(row, kInventory, "No"); }
 
 std::vector<std::string> ItemGridCells(const ItemFields& f) {
-  const Variant unitPrice = f[kUnitPrice], cost = f[kCost];
-  ItemValuation v = ValueItem(unitPrice, f[kPar], f[kOnhand]);
+  const Variant unitPrice = f[kUnitPrice], par = f[kPar], cost = f[kCost];
+  ItemValuation v = ValueItem(unitPrice, par, f[kOnhand]);
   const std::string itemId = stored(f, kItemId), unit = stored(f, kUnit);
   std::string cells[] = {
       itemId,                 ProperCase(stored(f, kName)), stored(f, kUnitSpec),    MoneyText(unitPrice),
-      stored(f, kParUnit),    stored(f, kPar),              stored(f, kMinQty),      std::move(v.onHand),
+      stored(f, kParUnit),    stored(par),                  stored(f, kMinQty),      std::move(v.onHand),
       MoneyText(f[kSalePrice]), unit,                       MoneyText(f[kDiscount]), std::move(v.invCost),
       std::move(v.invBudget), itemId,                       MoneyText(cost),         stored(f, kSupplier),
       stored(f, kSupplierId), stored(f, kInventory),        stored(f, kIngredid),    stored(f, kTaxable),

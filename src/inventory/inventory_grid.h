@@ -26,7 +26,7 @@ PickEntries ItemPickEntries(Database& db);
 // Every supplier but "None" and unnamed ones, in stored order, with its id.
 PickEntries SupplierPickEntries(Database& db);
 // Empties the box (list and text), adds the entries, then the closing entry when given.
-void FillPickList(ComboBox& box, const PickEntries& entries, const char* closing);
+void FillPickList(ComboBox& box, PickEntries entries, const char* closing);
 inline constexpr const char* kEditSuppliers = "...Edit Supplier Directory";
 inline constexpr const char* kEditStorage = "...Edit Storage List";
 

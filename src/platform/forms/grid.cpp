@@ -255,16 +255,19 @@ void Grid::sort(int mode) {
   const int first = std::min(col_, colSel_), last = std::max(col_, colSel_);
   const bool down = descending(mode);
   const std::size_t count = cells_.size() - static_cast<std::size_t>(fixedRows_);
-  // Each cell's key once, then the rows put in the order of their keys.
-  std::vector<std::vector<SortKey>> keys(count);
+  // Each cell's key once (row by row, `width` keys a row), then the rows put
+  // in the order of their keys.
+  const std::size_t width = static_cast<std::size_t>(last - first + 1);
+  std::vector<SortKey> keys;
+  keys.reserve(count * width);
   for (std::size_t r = 0; r < count; ++r)
     for (int c = first; c <= last; ++c)
-      keys[r].push_back(sortKey(cells_[r + static_cast<std::size_t>(fixedRows_)][static_cast<std::size_t>(c)], mode));
+      keys.push_back(sortKey(cells_[r + static_cast<std::size_t>(fixedRows_)][static_cast<std::size_t>(c)], mode));
   std::vector<std::size_t> order(count);
   for (std::size_t r = 0; r < count; ++r) order[r] = r;
   std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
-    for (std::size_t c = 0; c < keys[a].size(); ++c) {
-      int r = compareKeys(keys[a][c], keys[b][c]);
+    for (std::size_t c = 0; c < width; ++c) {
+      int r = compareKeys(keys[a * width + c], keys[b * width + c]);
       if (r != 0) return down ? r > 0 : r < 0;
     }
     return false;
