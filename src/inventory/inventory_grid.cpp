@@ -4,7 +4,6 @@
 #include "inventory/inventory_grid.h"
 
 #include <algorithm>
-#include <iterator>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -51,13 +50,26 @@ std::string shown(std::string text) {
   return text;
 }
 std::string stored(const Variant& v) { return v.isNull() ? std::string() : shown(CStr(v)); }
-// A field read without making a value of a stored text.
-std::string stored(const ItemFields& row, int field) {
-  const std::optional<std::string_view> text = row.storedText(field);
-  return text ? shown(std::string(*text)) : stored(row[field]);
+// A field written into its cell, a stored text without making a value of it.
+void store(std::string& cell, const ItemFields& row, int field) {
+  if (const std::optional<std::string_view> text = row.storedText(field)) {
+    cell.assign(*text);
+    std::replace(cell.begin(), cell.end(), '\t', ' ');
+  } else {
+    cell = stored(row[field]);
+  }
 }
 
-// Exactly that stored text.
+// The grid columns that show a field as it is stored.
+struct StoredColumn {
+  int column;
+  Field field;
+};
+constexpr StoredColumn kStoredColumns[] = {
+    {0, kItemId},       {1, kName},       {2, kUnitSpec},  {4, kParUnit},  {6, kMinQty},   {9, kUnit},   {15, kSupplier},
+    {16, kSupplierId},  {17, kInventory}, {18, kIngredid}, {19, kTaxable}, {20, kNote},     {21, kStorage}};
+
+// Exactly that stored text (not empty).
 bool storedAs(const ItemFields& row, int field, std::string_view text) { return row.storedText(field) == text; }
 
 // What a fill read, before anything on the window changes.
@@ -79,8 +91,8 @@ ItemListData readItemList(Database& db, const std::string& where, const Params& 
 PickEntries pickEntries(Database& db, const char* sql, const char* excluded) {
   PickEntries entries;
   db.forEachRowView(sql, {}, [&](const Database::RowView& row) {
+    if (row.isNull(1) || storedAs(row, 1, excluded)) return;
     const std::optional<std::string_view> name = row.storedText(1);
-    if (name == excluded || (!name && row.isNull(1))) return;
     entries.emplace_back(name ? std::string(*name) : CStr(row[1]), row[0].toInt64());
   });
   return entries;
@@ -154,21 +166,24 @@ bool NamedItem(const ItemFields& row) { return !row.isNull(kName) && !storedAs(r
 bool ListedOnInventory(const ItemFields& row) { return NamedItem(row) && !storedAs(row, kInventory, "No"); }
 
 std::vector<std::string> ItemGridCells(const ItemFields& f) {
+  // Every column of the grid, each cell written in place: the row is never copied again.
+  std::vector<std::string> cells(kInventoryGridCols);
+  for (const auto& [column, field] : kStoredColumns) store(cells[column], f, field);
+  cells[1] = ProperCase(cells[1]);
+  cells[13] = cells[0];
+  cells[23] = cells[9];
   const Variant unitPrice = f[kUnitPrice], par = f[kPar], cost = f[kCost];
   ItemValuation v = ValueItem(unitPrice, par, f[kOnhand]);
-  const std::string itemId = stored(f, kItemId), unit = stored(f, kUnit);
-  std::string cells[] = {
-      itemId,                 ProperCase(stored(f, kName)), stored(f, kUnitSpec),    MoneyText(unitPrice),
-      stored(f, kParUnit),    stored(par),                  stored(f, kMinQty),      std::move(v.onHand),
-      MoneyText(f[kSalePrice]), unit,                       MoneyText(f[kDiscount]), std::move(v.invCost),
-      std::move(v.invBudget), itemId,                       MoneyText(cost),         stored(f, kSupplier),
-      stored(f, kSupplierId), stored(f, kInventory),        stored(f, kIngredid),    stored(f, kTaxable),
-      stored(f, kNote),       stored(f, kStorage),          stored(cost),           unit};
-  // Room for every column of the grid, so that the row is never copied again.
-  std::vector<std::string> row;
-  row.reserve(kInventoryGridCols);
-  row.insert(row.end(), std::make_move_iterator(std::begin(cells)), std::make_move_iterator(std::end(cells)));
-  return row;
+  cells[3] = MoneyText(unitPrice);
+  cells[5] = stored(par);
+  cells[7] = std::move(v.onHand);
+  cells[8] = MoneyText(f[kSalePrice]);
+  cells[10] = MoneyText(f[kDiscount]);
+  cells[11] = std::move(v.invCost);
+  cells[12] = std::move(v.invBudget);
+  cells[14] = MoneyText(cost);
+  cells[22] = stored(cost);
+  return cells;
 }
 
 bool WideInventoryColumns(int screenWidthTwips, int screenHeightTwips) {

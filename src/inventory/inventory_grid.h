@@ -44,8 +44,9 @@ bool NamedItem(const ItemFields& row);
 // inventory flag is exactly "No" (a flag without a value stays listed).
 bool ListedOnInventory(const ItemFields& row);
 
-// The cells of one item's grid row, columns 0 to 23 (a TAB inside a stored
-// value becomes a blank, as in every grid row built from text).
+// The cells of one item's grid row: every column of flxg3, 0 to 23 filled
+// (a TAB inside a stored value becomes a blank, as in every grid row built
+// from text).
 std::vector<std::string> ItemGridCells(const ItemFields& row);
 
 // Columns 0 to 12 of flxg3 at the 800 x 600 or the 1024 x 768 widths, by

@@ -178,7 +178,9 @@ bool Database::RowView::isNull(int column) const {
 std::optional<std::string_view> Database::RowView::storedText(int column) const {
   // One look-up of the column; the value's own accessors then read it.
   sqlite3_value* value = sqlite3_column_value(rowStatement(stmt_), column);
-  if (sqlite3_value_type(value) != SQLITE_TEXT) return std::nullopt;
+  const int type = sqlite3_value_type(value);
+  if (type == SQLITE_NULL) return std::string_view();
+  if (type != SQLITE_TEXT) return std::nullopt;
   const auto* text = reinterpret_cast<const char*>(sqlite3_value_text(value));
   if (!text) return std::string_view();
   return std::string_view(text, static_cast<std::size_t>(sqlite3_value_bytes(value)));

@@ -81,7 +81,8 @@ class Database {
     int columns() const;
     Variant operator[](int column) const;  // as a record set's field reads it
     bool isNull(int column) const;
-    // A stored text (not a number read as one) in place; nullopt for any other value.
+    // A stored text (not a number read as one) in place, "" for Null; nullopt
+    // for any other value.
     std::optional<std::string_view> storedText(int column) const;
     std::string_view text(int column) const;  // the column as text; "" for Null
     // The value when the column holds a whole number (not a text).

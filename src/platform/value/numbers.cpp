@@ -178,7 +178,8 @@ std::string NumberToText(double d) {
   // Whole cents, as most stored numbers are: written from the cents directly.
   if (const std::optional<long long> cents = decimal::exactCents(d)) {
     const long long k = std::llabs(*cents);
-    std::string out = (k != 0 && d < 0 ? "-" : "") + std::to_string(k / 100);
+    std::string out = k != 0 && d < 0 ? "-" : "";
+    out += std::to_string(k / 100);
     if (k % 100 != 0) {
       out += '.';
       out += static_cast<char>('0' + k / 10 % 10);
