@@ -43,18 +43,19 @@ const Column kColumns[13] = {
 constexpr int kCostCell = 11, kBudgetCell = 12;
 constexpr int kLeftCentre = 1;
 
-// A value as the grid shows it: a text as it is, no value as "", a number
-// as its text; a TAB becomes a blank.
-std::string shown(std::string text) {
-  std::replace(text.begin(), text.end(), '\t', ' ');
+// A TAB inside a value becomes a blank, as in every grid row built from text.
+void blankTabs(std::string& text) { std::replace(text.begin(), text.end(), '\t', ' '); }
+// A value as the grid shows it: a text as it is, no value as "", a number as its text.
+std::string stored(const Variant& v) {
+  std::string text = v.isNull() ? std::string() : CStr(v);
+  blankTabs(text);
   return text;
 }
-std::string stored(const Variant& v) { return v.isNull() ? std::string() : shown(CStr(v)); }
 // A field written into its cell, a stored text without making a value of it.
 void store(std::string& cell, const ItemFields& row, int field) {
   if (const std::optional<std::string_view> text = row.storedText(field)) {
     cell.assign(*text);
-    std::replace(cell.begin(), cell.end(), '\t', ' ');
+    blankTabs(cell);
   } else {
     cell = stored(row[field]);
   }
@@ -69,7 +70,7 @@ constexpr StoredColumn kStoredColumns[] = {
     {0, kItemId},       {1, kName},       {2, kUnitSpec},  {4, kParUnit},  {6, kMinQty},   {9, kUnit},   {15, kSupplier},
     {16, kSupplierId},  {17, kInventory}, {18, kIngredid}, {19, kTaxable}, {20, kNote},     {21, kStorage}};
 
-// Exactly that stored text (not empty).
+// Exactly that stored text, a non-empty one (no value reads as "").
 bool storedAs(const ItemFields& row, int field, std::string_view text) { return row.storedText(field) == text; }
 
 // What a fill read, before anything on the window changes.
