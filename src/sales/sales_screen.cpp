@@ -104,12 +104,10 @@ void SalesScreen::Form_Load() {
   SetUpItemSource();
   app().guard("Form_Load", [&] { RefreshSale(*this); });
   app().guard("Form_Load", [&] { OpenMainDatabase(app()); });
-  tmrClock.setInterval(1000);
-  tmrClock.setEnabled(true);
+  tmrClock.start(1000);
   tmrClock_Timer();
   if (wide()) {
-    tmrClock2.setInterval(65535);
-    tmrClock2.setEnabled(true);
+    tmrClock2.start(65535);
     tmrClock2_Timer();
   }
   CloseMainDatabase(app());

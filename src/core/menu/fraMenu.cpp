@@ -120,8 +120,7 @@ void fraMenu::bindEvents() {
 
 void fraMenu::Form_Load() {
   CentreOnScreen(*this);
-  tmrClock.setInterval(1000);
-  tmrClock.setEnabled(true);
+  tmrClock.start(1000);
   clock_.start(app().clock().now());
   app().state<AccessState>().strPasswordApproved = "No";
   cmdRefresh.press();

@@ -109,8 +109,7 @@ fraShutdown::fraShutdown() : Form("fraShutdown") {
 
 void fraShutdown::Form_Load() {
   CentreOnScreen(*this);
-  tmrClock.setInterval(1000);
-  tmrClock.setEnabled(true);
+  tmrClock.start(1000);
   tmrClock_Timer();
 }
 

@@ -116,6 +116,11 @@ class Timer : public Control {
   Timer(Form* form, std::string name);
   int interval() const { return interval_; }  // milliseconds; 0 stops the timer
   void setInterval(int v);
+  // Sets the interval and enables the timer.
+  void start(int milliseconds) {
+    setInterval(milliseconds);
+    setEnabled(true);
+  }
   bool isRunning() const;  // Enabled, Interval > 0, form loaded
   // Runs the Timer event when running. A tick that arrives while a handler
   // runs waits until that handler has returned. False when not running.

@@ -62,8 +62,7 @@ void fraDisplay2::Form_Load() {
                                        });
   });
   cboMenuSelect.setText(kAllMenus);
-  tmrClock.setInterval(1000);
-  tmrClock.setEnabled(true);
+  tmrClock.start(1000);
   tmrClock_Timer();
 }
 

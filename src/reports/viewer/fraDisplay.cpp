@@ -42,8 +42,7 @@ fraDisplay::fraDisplay() : Form("fraDisplay") {
 
 void fraDisplay::Form_Load() {
   CentreOnScreen(*this);
-  tmrClock.setInterval(1000);
-  tmrClock.setEnabled(true);
+  tmrClock.start(1000);
   tmrClock_Timer();
   setKeyPreview(true);
 }

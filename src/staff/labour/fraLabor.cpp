@@ -117,11 +117,9 @@ fraLabor::fraLabor() : Form("fraLabor") {
 void fraLabor::Form_Load() {
   CentreOnScreen(*this);
   lblDate.setCaption(Format(Variant(app().clock().now()), "Short Date"));
-  tmrClock.setInterval(1000);
-  tmrClock.setEnabled(true);
+  tmrClock.start(1000);
   tmrClock_Timer();
-  tmrClock2.setInterval(65535);
-  tmrClock2.setEnabled(true);
+  tmrClock2.start(65535);
   cmdType.press();
   cmdRefresh.press();
 }

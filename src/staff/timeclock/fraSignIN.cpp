@@ -154,8 +154,7 @@ void fraSignIN::bindEvents() {
 }
 
 void fraSignIN::Form_Load() {
-  tmrClock.setInterval(1000);
-  tmrClock.setEnabled(true);
+  tmrClock.start(1000);
   clock_.start(app()->clock().now());
   if (Option1.value()) cmdJB1.setBackColor(kChosen);
   setKeyPreview(true);

@@ -36,8 +36,7 @@ fraTime::fraTime() : Form("fraTime") {
 
 void fraTime::Form_Load() {
   CentreOnScreen(*this);
-  tmrClock.setInterval(1000);
-  tmrClock.setEnabled(true);
+  tmrClock.start(1000);
   clock_.start(app()->clock().now());
 }
 

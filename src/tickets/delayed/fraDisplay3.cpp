@@ -95,11 +95,9 @@ void fraDisplay3::layOut() {
 
 void fraDisplay3::Form_Load() {
   CentreOnScreen(*this);
-  tmrClock.setInterval(1000);
-  tmrClock.setEnabled(true);
+  tmrClock.start(1000);
   tmrClock_Timer();
-  tmrClock2.setInterval(65535);
-  tmrClock2.setEnabled(true);
+  tmrClock2.start(65535);
   cmdPickup.press();
   setKeyPreview(true);
 }

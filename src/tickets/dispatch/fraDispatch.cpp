@@ -83,11 +83,9 @@ bool fraDispatch::driverLoggedIn() const { return !Trim(lblEmployee.caption()).e
 
 void fraDispatch::Form_Load() {
   CentreOnScreen(*this);
-  tmrClock.setInterval(1000);
-  tmrClock.setEnabled(true);
+  tmrClock.start(1000);
   tmrClock_Timer();
-  tmrClock2.setInterval(65535);
-  tmrClock2.setEnabled(true);
+  tmrClock2.start(65535);
   const std::string today = DateToText(DateValue(Variant(app()->clock().now())));
   for (Label* date : {&lblDate, &lblDate2, &lblDelDate}) date->setCaption(today);
   tmrClock2_Timer();
