@@ -9,6 +9,7 @@
 #include "platform/value/format.h"
 #include "platform/value/numbers.h"
 #include "platform/value/runtime_error.h"
+#include "platform/value/text.h"
 #include "platform/value/utf8.h"
 
 namespace kelvaro {
@@ -69,6 +70,11 @@ double QuantityNumber(std::string_view text) {
 
 // A number goes straight to its digits (15 significant, rounded at the cents
 // half away from zero), as Format does, without reading the pattern each time.
+std::string FirstCapital(std::string_view text) {
+  const std::string t = Trim(text);
+  return UCase(Left(t, 1)) + LCase(Mid(t, 2));
+}
+
 std::string MoneyText(const Variant& value) {
   constexpr const char* kPattern = "####.00";
   if (!value.isNumber() || !std::isfinite(value.toDouble())) return Format(value, kPattern);

@@ -22,6 +22,11 @@ double LeadingNumber(std::string_view text);
 // whole part.
 double QuantityNumber(std::string_view text);
 
+// The first character upper case and the rest lower case, after the blanks
+// at both ends are removed ("the TEST kitchen" gives "The test kitchen"):
+// imported names and authors.
+std::string FirstCapital(std::string_view text);
+
 // A value in the money pattern "####.00" (the same text as "##.00"): two
 // decimals, no digit before the point below 1 (.50), no grouping. A text
 // that is not wholly a number stays as it is; Null and "" give "".

@@ -16,12 +16,6 @@ void PlateExchangeState::bindVariables(VariableTable& table) {
 namespace plates {
 namespace {
 
-// The imported name: trimmed, first letter capital, the rest small.
-std::string ImportedName(std::string_view name) {
-  const std::string t = Trim(name);
-  return UCase(Left(t, 1)) + LCase(Mid(t, 2));
-}
-
 bool NameTaken(Database& db, const std::string& name) {
   return !db.scalar("SELECT 1 FROM tblplates WHERE Plate = ? COLLATE NOCASE LIMIT 1", {name}).isNull();
 }
@@ -69,7 +63,7 @@ PlateImport StorePlateRecords(Database& db, const std::vector<ReadPlateRecord>& 
     }
     const ExchangePlate& p = *record.plate;
     const bool restore = how == PlateStore::Restore;
-    const std::string name = FreeName(db, restore ? Trim(p.name) : ImportedName(p.name));
+    const std::string name = FreeName(db, restore ? Trim(p.name) : FirstCapital(p.name));
     const double waste = LeadingNumber(p.waste);
     db.execute(
         "INSERT INTO tblplates (Plate, Creator, Cost, Waste, Price, Description, picturepath) "

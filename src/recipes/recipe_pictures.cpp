@@ -34,13 +34,10 @@ std::optional<std::filesystem::path> PictureFile(App& app, const std::string& pa
 }  // namespace
 
 void CopyPictureFile(const std::filesystem::path& chosen, const std::filesystem::path& target) {
-  std::error_code ec;
-  std::filesystem::create_directories(target.parent_path(), ec);
-  const std::filesystem::path temporary = target.parent_path() / (".copy-" + target.filename().string());
-  std::filesystem::copy_file(chosen, temporary, std::filesystem::copy_options::overwrite_existing, ec);
-  if (!ec) std::filesystem::rename(temporary, target, ec);
-  if (ec) {
-    std::filesystem::remove(temporary, ec);
+  try {
+    makeFolders(target.parent_path());
+    copyFileWhole(chosen, target);
+  } catch (const RuntimeError&) {
     throw RuntimeError(75, "Path/File access error: the picture could not be copied", "Add Picture");
   }
 }

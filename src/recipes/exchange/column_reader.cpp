@@ -20,11 +20,6 @@ bool IsExportedFromLine(std::string_view line) {
   return line.starts_with("* Exported from ") || line.starts_with("*  Exported from");
 }
 
-std::string FirstCapital(std::string_view text) {
-  const std::string t = Trim(text);
-  return UCase(Left(t, 1)) + LCase(Mid(t, 2));
-}
-
 std::string WithoutApostrophes(std::string_view text) { return Replace(text, "'", ""); }
 
 ColumnIngredient ReadColumnIngredient(std::string_view line, bool zeroAmount, bool asWritten) {

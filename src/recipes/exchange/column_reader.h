@@ -18,10 +18,6 @@ namespace kelvaro {
 // "* Exported from " or "*  Exported from" in columns 1-16 of the line.
 bool IsExportedFromLine(std::string_view line);
 
-// The first character upper case and the rest lower case, after the blanks
-// at both ends are removed ("the TEST kitchen" gives "The test kitchen").
-std::string FirstCapital(std::string_view text);
-
 // Every apostrophe removed.
 std::string WithoutApostrophes(std::string_view text);
 

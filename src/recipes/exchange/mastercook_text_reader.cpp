@@ -2,6 +2,7 @@
 #include "recipes/exchange/mastercook_text_reader.h"
 
 
+#include "core/text_helpers.h"
 #include "platform/value/numbers.h"
 #include "platform/value/text.h"
 #include "recipes/exchange/column_reader.h"

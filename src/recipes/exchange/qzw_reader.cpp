@@ -3,6 +3,7 @@
 
 #include <cctype>
 
+#include "core/text_helpers.h"
 #include "platform/value/numbers.h"
 #include "platform/value/text.h"
 #include "recipes/exchange/column_reader.h"
