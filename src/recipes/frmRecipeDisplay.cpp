@@ -1,13 +1,12 @@
 // frmRecipeDisplay: the recipe view window.
 #include "recipes/frmRecipeDisplay.h"
 
-#include <fstream>
-#include <iterator>
 #include <sstream>
 
 #include "core/dialog_close.h"
 #include "core/settings.h"
 #include "core/startup/screen_layout.h"
+#include "core/text_files.h"
 #include "core/text_helpers.h"
 #include "platform/app/app.h"
 #include "platform/value/numbers.h"
@@ -107,14 +106,14 @@ void frmRecipeDisplay::Form_Load() {
     if (a.dialogs().msgBox("Do You Want To View Ingredient Costs ?", MsgButtons::YesNo, "Recipe View") ==
         MsgAnswer::Yes)
       AddCosts(a, *w, source);
-    const auto path = a.folder().resolve(kTextFile);
-    {
-      std::ofstream out(path, std::ios::binary | std::ios::trunc);
-      for (const std::string& line : RecipeViewLines(source)) out << line << "\r\n";
-      if (!out) return;
+    std::string text;
+    for (const std::string& line : RecipeViewLines(source)) text += line + "\r\n";
+    try {
+      WriteFileWhole(a.folder().resolve(kTextFile), text);
+    } catch (const RuntimeError&) {
+      return;  // nothing written, nothing shown
     }
-    std::ifstream in(path, std::ios::binary);
-    Text1.setText(std::string(std::istreambuf_iterator<char>(in), {}));
+    Text1.setText(text);
   });
 }
 
