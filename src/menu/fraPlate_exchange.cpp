@@ -1,10 +1,5 @@
 // fraPlate: the plate exchange — Export (the selected plates into a .plt
 // file) and Import (a .plt file as new plates), with the "- New" guard.
-#include <filesystem>
-#include <fstream>
-#include <iterator>
-#include <sstream>
-
 #include "core/database/open_database.h"
 #include "core/settings.h"
 #include "core/text_files.h"

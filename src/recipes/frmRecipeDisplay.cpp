@@ -1,8 +1,6 @@
 // frmRecipeDisplay: the recipe view window.
 #include "recipes/frmRecipeDisplay.h"
 
-#include <sstream>
-
 #include "core/dialog_close.h"
 #include "core/settings.h"
 #include "core/startup/screen_layout.h"
