@@ -5,6 +5,7 @@
 
 #include <filesystem>
 
+#include "core/database/database_files.h"
 #include "core/database/open_database.h"
 #include "fixtures/busy_year.h"
 #include "maintenance/database_cleanup.h"

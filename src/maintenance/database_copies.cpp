@@ -6,9 +6,7 @@
 #include "core/database/database_files.h"
 #include "core/database/open_database.h"
 #include "core/database/settings_files.h"
-#include "core/schema/schema_steps.h"
 #include "platform/app/app.h"
-#include "platform/data/data_errors.h"
 #include "platform/system/files.h"
 #include "platform/value/runtime_error.h"
 
@@ -85,21 +83,6 @@ void OfferBackupTransfer(App& app) {
   app.dbMain.reset();
   if (!fileExists(app.folder().resolve(kBackupFile))) return;
   if (Form* transfer = app.forms().get("fraTransfer")) transfer->show();
-}
-
-bool ReplaceDatabase(const std::filesystem::path& source, const std::filesystem::path& live) {
-  std::unique_ptr<Database> only;
-  try {
-    only = Database::open(live, false, Database::Mode::Exclusive);
-  } catch (const RuntimeError& e) {
-    if (e.number() == err::kLocked) return false;
-    throw;
-  }
-  std::unique_ptr<Database> from = Database::open(source);
-  only->restoreFrom(*from);
-  from.reset();
-  UpgradeToCurrentSchema(*only);
-  return true;
 }
 
 bool AskAndReplaceDatabase(App& app, const std::filesystem::path& source, const char* question, const char* title) {

@@ -45,10 +45,5 @@ void RestoreBackupFromFile(App& app);
 // database in use, as the restores do. True when it was written.
 bool AskAndReplaceDatabase(App& app, const std::filesystem::path& source, const char* question, const char* title);
 
-// Writes the database `source` over `live` through the online backup, in one
-// write transaction of an exclusive connection, then brings it up to the
-// current schema. False, with nothing written, while another connection
-// (this program's or another terminal's) has `live` open.
-bool ReplaceDatabase(const std::filesystem::path& source, const std::filesystem::path& live);
 
 }  // namespace kelvaro

@@ -40,9 +40,7 @@ bool OfferEmergencyRestore(App& app) {
   bool restored = false;
   app.guard("OfferEmergencyRestore", [&] {
     const std::filesystem::path live = DefaultDatabasePath(app);
-    if (!fileExists(live)) {
-      Database::open(copy)->backupTo(live);
-    } else if (!ReplaceDatabase(copy, live)) {
+    if (!ReplaceDatabase(copy, live)) {
       app.dialogs().msgBox(
           "The database is open on another terminal. Close the program on every terminal, then start it again "
           "to restore the emergency backup.",
@@ -58,14 +56,9 @@ bool OfferEmergencyRestore(App& app) {
 void SaveEmergencyBackup(App& app) {
   const std::filesystem::path live = DefaultDatabasePath(app);
   if (!fileExists(live)) return;
-  // Made under another name and then put in place, so an older copy of any
-  // kind is replaced whole.
-  const std::filesystem::path copy = app.folder().resolve(kEmergencyCopyFile);
-  const std::filesystem::path made = copy.string() + ".new";
+  // The backup replaces an older copy whole, never leaving half of one.
   try {
-    DeleteDatabaseFiles(made);
-    Database::open(live)->backupTo(made);
-    std::filesystem::rename(made, copy);
+    Database::open(live)->backupTo(app.folder().resolve(kEmergencyCopyFile));
   } catch (const std::exception&) {
     // The start failed already; a copy that cannot be made is left out.
   }

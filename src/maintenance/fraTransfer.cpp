@@ -33,10 +33,15 @@ constexpr TransferChoice kDatabaseChoice{
     "varda.mdb", "Current Backup Will Overwrite Any Existing File With The Name 'Varda.mdb', Do You Wish To Continue ?"};
 
 // The database in use is copied from a snapshot the online backup takes
-// beside the program, never from the live file.
+// beside the program, never from the live file, and never onto it: other
+// terminals may have it open.
 void TransferDatabaseInUse(App& app, const std::filesystem::path& target) {
   const std::filesystem::path snapshot = app.folder().resolve("\\VardaTransfer.tmp");
-  MainDatabase(app).backupTo(snapshot);
+  Database& live = MainDatabase(app);
+  std::error_code ec;
+  if (std::filesystem::equivalent(live.path(), target, ec))
+    throw RuntimeError(75, "Path/File access error: " + target.string() + " is the database in use");
+  live.backupTo(snapshot);
   app.dbMain.reset();
   try {
     TransferFile(app, snapshot, target);

@@ -49,14 +49,13 @@ bool RestoreCookbookFromFile(App& app, RecipeWindow& window) {
   }
   bool restored = false;
   app.guard("RestoreCookbookFromFile", [&] {
-    if (fileExists(live) && DatabaseInUse(live)) {
+    if (!ReplaceDatabase(source, live)) {
       app.dialogs().msgBox(
           "The database is open on another terminal. Close the program on every other terminal, then restore the "
           "cookbook again.",
           MsgButtons::OK, kDialogTitle);
       return;
     }
-    Database::open(source)->backupTo(live);
     restored = true;
   });
   if (!restored) return false;

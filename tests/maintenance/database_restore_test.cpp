@@ -4,6 +4,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "core/database/database_files.h"
 #include "core/database/open_database.h"
 #include "core/schema/schema_steps.h"
 #include "fixtures/shop_app.h"

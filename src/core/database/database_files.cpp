@@ -2,17 +2,19 @@
 #include "core/database/database_files.h"
 
 #include <fcntl.h>
-#include <signal.h>
 #include <sys/file.h>
 #include <unistd.h>
 
 #include <cerrno>
-#include <fstream>
+#include <cstdint>
+#include <memory>
 #include <string>
 
+#include "core/schema/schema_steps.h"
 #include "platform/app/app.h"
 #include "platform/data/data_errors.h"
 #include "platform/data/database.h"
+#include "platform/system/files.h"
 #include "platform/value/runtime_error.h"
 
 namespace kelvaro {
@@ -31,18 +33,6 @@ void removeQuietly(const fs::path& file) {
 }  // namespace
 
 std::filesystem::path DefaultDatabasePath(const App& app) { return app.folder().resolve(kMainDatabaseFile); }
-
-// Opening the database exclusively succeeds only while no other connection
-// has it open; the lock goes with the connection.
-bool DatabaseInUse(const std::filesystem::path& file) {
-  try {
-    Database::open(file, false, Database::Mode::Exclusive);
-    return false;
-  } catch (const RuntimeError& e) {
-    if (e.number() == err::kLocked) return true;
-    throw;
-  }
-}
 
 void RestrictDatabaseFile(const std::filesystem::path& file) {
   using std::filesystem::perms;
@@ -68,16 +58,14 @@ FolderLock::~FolderLock() {
 }
 
 bool LooksLikeDatabase(const fs::path& file) {
-  static constexpr char kHeader[] = "SQLite format 3";  // and its terminating zero: 16 bytes
-  std::ifstream in(file, std::ios::binary);
-  if (!in) return true;  // unreadable: the open reports why
-  char head[sizeof kHeader] = {};
-  in.read(head, sizeof head);
-  if (in.gcount() == 0) {
-    std::error_code ec;
-    return fs::file_size(file.string() + "-wal", ec) > 0 && !ec;
+  std::error_code ec;
+  const std::uintmax_t size = fs::file_size(file, ec);
+  if (ec) return true;  // unreadable: the open reports why
+  if (size == 0) {
+    const std::uintmax_t log = fs::file_size(file.string() + "-wal", ec);
+    return !ec && log > 0;
   }
-  return in.gcount() == sizeof head && std::equal(head, head + sizeof head, kHeader);
+  return Database::isDatabaseFile(file);
 }
 
 bool IsShopDatabase(const fs::path& file) {
@@ -89,6 +77,27 @@ bool IsShopDatabase(const fs::path& file) {
   } catch (const RuntimeError&) {
     return false;
   }
+}
+
+bool ReplaceDatabase(const fs::path& source, const fs::path& live) {
+  std::error_code ec;
+  if (!fs::exists(live, ec)) {
+    Database::open(source)->backupTo(live);
+    UpgradeToCurrentSchema(*Database::open(live));
+    return true;
+  }
+  std::unique_ptr<Database> only;
+  try {
+    only = Database::open(live, false, Database::Mode::Exclusive);
+  } catch (const RuntimeError& e) {
+    if (e.number() == err::kLocked) return false;
+    throw;
+  }
+  std::unique_ptr<Database> from = Database::open(source);
+  only->restoreFrom(*from);
+  from.reset();
+  UpgradeToCurrentSchema(*only);
+  return true;
 }
 
 fs::path KeepAside(const fs::path& file) {
@@ -114,19 +123,7 @@ bool PlaceWithoutReplacing(const fs::path& made, const fs::path& file) {
 
 void RemoveStartLeftovers(const fs::path& databaseFile) {
   removeQuietly(databaseFile.string() + ".template");
-  std::error_code ec;
-  const fs::path folder = databaseFile.has_parent_path() ? databaseFile.parent_path() : fs::path(".");
-  for (fs::directory_iterator it(folder, ec); !ec && it != fs::directory_iterator(); it.increment(ec)) {
-    const std::string name = it->path().filename().string();
-    const std::size_t mark = name.rfind(".building-");
-    if (mark == std::string::npos) continue;
-    std::string pid = name.substr(mark + 10);
-    for (const char* suffix : {"-wal", "-shm", "-journal"})
-      if (pid.ends_with(suffix)) pid.erase(pid.size() - std::string(suffix).size());
-    if (pid.empty() || pid.find_first_not_of("0123456789") != std::string::npos) continue;
-    const long long id = std::stoll(pid);
-    if (id > 0 && ::kill(static_cast<pid_t>(id), 0) != 0 && errno == ESRCH) removeQuietly(it->path());
-  }
+  removeLeftoversOfEndedProcesses(databaseFile.parent_path(), ".building-");
 }
 
 }  // namespace kelvaro

@@ -16,10 +16,6 @@ inline constexpr const char* kMainDatabaseFile = "varda.mdb";
 // The database file in the program's folder ("\varda.mdb").
 std::filesystem::path DefaultDatabasePath(const App& app);
 
-// True while another connection (this program's or another terminal's)
-// has the database file open: an exclusive open is refused then.
-bool DatabaseInUse(const std::filesystem::path& file);
-
 // Database files are readable and writable by their owner and group only:
 // SQLite has no password of its own.
 void RestrictDatabaseFile(const std::filesystem::path& file);
@@ -38,15 +34,24 @@ class FolderLock {
   int fd_ = -1;
 };
 
-// The file starts as an SQLite database does; a zero-byte file counts as one
+// The engine reads the file as a database; a zero-byte file counts as one
 // only while it has a write-ahead log beside it (a new database whose pages
-// are all in the log).
+// are all in the log). The file is never opened outside the engine: closing
+// such a handle would drop the locks this process's connections hold on it.
 bool LooksLikeDatabase(const std::filesystem::path& file);
 
 // A database of this system: it opens, holds the recipe and settings tables
 // and passes the integrity check. Checked before a chosen file replaces the
 // database in use.
 bool IsShopDatabase(const std::filesystem::path& file);
+
+// Writes the database `source` over `live` through the online backup, in one
+// write transaction of an exclusive connection, then brings it up to the
+// current schema. False, with nothing written, while another connection
+// (this program's or another terminal's) has `live` open. The live file is
+// never replaced by name: a terminal that opens it meanwhile waits. A missing
+// `live` is made as a backup of `source`.
+bool ReplaceDatabase(const std::filesystem::path& source, const std::filesystem::path& live);
 
 // Moves a damaged file to "<name>.damaged-N" (the first N not in use), never
 // over another file; returns the new name. Raises 75 when it can't.

@@ -40,6 +40,15 @@ bool SameFile(const MainConnection& m, const struct stat& info) {
   return m.device == info.st_dev && m.inode == info.st_ino;
 }
 
+// The process's own shared connection is on this file already: nothing needs
+// to look at the file again.
+bool HoldsSharedConnection(App& app, const std::filesystem::path& file) {
+  const MainConnection& main = app.state<MainConnection>();
+  struct stat info {};
+  return app.dbMain && app.dbMain.get() == main.made && !main.exclusive && ::stat(file.c_str(), &info) == 0 &&
+         SameFile(main, info);
+}
+
 void Connect(App& app, const std::filesystem::path& file, Database::Mode mode) {
   MainConnection& main = app.state<MainConnection>();
   SharedRecordsets& shared = app.state<SharedRecordsets>();
@@ -242,7 +251,8 @@ void OpenMainDatabase(App& app) {
   OpenFailure& state = app.state<OpenFailure>();
   std::optional<RuntimeError>& failure = state.error;
   try {
-    if (state.leftoversChecked && fileExists(file) && LooksLikeDatabase(file)) {
+    if (state.leftoversChecked &&
+        (HoldsSharedConnection(app, file) || (fileExists(file) && LooksLikeDatabase(file)))) {
       Connect(app, file, Database::Mode::Shared);
       CopySettings(*app.dbMain, settings);
     } else {

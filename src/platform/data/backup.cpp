@@ -1,11 +1,14 @@
 // Whole-database copies of a live database: the online backup API, VACUUM
 // INTO for a compacted copy, and the integrity check.
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <unistd.h>
 
 #include "platform/data/data_errors.h"
 #include "platform/data/database.h"
 #include "platform/data/file_access.h"
 #include "platform/data/statement.h"
+#include "platform/system/files.h"
 
 namespace kelvaro {
 
@@ -38,19 +41,67 @@ int copyAllPages(sqlite3* dest, sqlite3* source) {
   throw RuntimeError(locked ? err::kLocked : err::kReservedError, what + " failed (" + problem + ")", "DAO.Database");
 }
 
+constexpr const char* kPartialMarker = ".partial-";
+
+void removeDatabaseFiles(const std::filesystem::path& file) {
+  std::error_code ignored;
+  for (const char* suffix : {"", "-wal", "-shm", "-journal"}) std::filesystem::remove(file.string() + suffix, ignored);
+}
+
+// Writes the file's data (or, for a folder, its entries) to the disk.
+bool syncPath(const std::filesystem::path& path, bool folder) {
+  const int fd = ::open(path.c_str(), (folder ? O_RDONLY | O_DIRECTORY : O_RDONLY) | O_CLOEXEC);
+  if (fd < 0) return false;
+  const bool synced = ::fsync(fd) == 0;
+  ::close(fd);
+  return synced;
+}
+
 }  // namespace
 
 void Database::backupTo(const std::filesystem::path& target) {
-  detail::createPrivateFile(target);
+  const std::filesystem::path folder = target.has_parent_path() ? target.parent_path() : ".";
+  removeLeftoversOfEndedProcesses(folder, target.filename().string() + kPartialMarker);
+  const std::filesystem::path partial = target.string() + kPartialMarker + std::to_string(::getpid());
+  removeDatabaseFiles(partial);
+  detail::createPrivateFile(partial);
   sqlite3* dest = nullptr;
-  int rc = sqlite3_open_v2(target.c_str(), &dest, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+  int rc = sqlite3_open_v2(partial.c_str(), &dest, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
   if (rc == SQLITE_OK) {
     sqlite3_busy_timeout(dest, kBusyTimeoutMs);
     rc = copyAllPages(dest, db_);
   }
-  const std::string problem = rc == SQLITE_OK ? "" : dest ? sqlite3_errmsg(dest) : "out of memory";
-  sqlite3_close(dest);
-  if (rc != SQLITE_OK) raiseCopyFailure(rc, "Backup to " + target.string(), problem);
+  // The copied header names the source's write-ahead log: the copy is turned
+  // back to a rollback journal, so it is complete without a log beside it.
+  if (rc == SQLITE_OK) rc = sqlite3_exec(dest, "PRAGMA journal_mode=DELETE", nullptr, nullptr, nullptr);
+  std::string problem = rc == SQLITE_OK ? "" : dest ? sqlite3_errmsg(dest) : "out of memory";
+  if (sqlite3_close(dest) != SQLITE_OK && rc == SQLITE_OK) {
+    rc = SQLITE_IOERR;
+    problem = "the copy could not be closed";
+  }
+  if (rc == SQLITE_OK && !syncPath(partial, false)) {
+    rc = SQLITE_IOERR;
+    problem = "the copy could not be written to the disk";
+  }
+  if (rc == SQLITE_OK) {
+    // A journal or log left beside an older copy would be read into the new one.
+    for (const char* suffix : {"-wal", "-shm", "-journal"}) {
+      std::error_code ignored;
+      std::filesystem::remove(target.string() + suffix, ignored);
+    }
+    std::error_code ec;
+    std::filesystem::rename(partial, target, ec);
+    if (ec) {
+      rc = SQLITE_IOERR;
+      problem = ec.message();
+    } else {
+      syncPath(folder, true);
+    }
+  }
+  if (rc != SQLITE_OK) {
+    removeDatabaseFiles(partial);
+    raiseCopyFailure(rc, "Backup to " + target.string(), problem);
+  }
 }
 
 void Database::restoreFrom(Database& source) {

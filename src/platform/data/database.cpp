@@ -93,6 +93,14 @@ std::unique_ptr<Database> Database::open(const std::filesystem::path& file, bool
   return db;
 }
 
+bool Database::isDatabaseFile(const std::filesystem::path& file) {
+  sqlite3* handle = nullptr;
+  int rc = sqlite3_open_v2(file.c_str(), &handle, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr);
+  if (rc == SQLITE_OK) rc = sqlite3_exec(handle, "PRAGMA schema_version", nullptr, nullptr, nullptr);
+  sqlite3_close(handle);
+  return (rc & 0xff) != SQLITE_NOTADB;
+}
+
 Database::~Database() {
   // Record sets outliving their database become invalid, as the engine's did.
   for (Recordset* rs : std::vector<Recordset*>(recordsets_)) rs->detach();

@@ -54,6 +54,10 @@ class Database {
   // Exclusive fails at once with 3218 while another connection has the file.
   static std::unique_ptr<Database> open(const std::filesystem::path& file, bool create = false,
                                         Mode mode = Mode::Shared);
+  // Whether the engine reads the file as a database (its header), through a
+  // read-only connection of its own: the file is never opened by another
+  // handle, whose closing would drop this process's locks on it.
+  static bool isDatabaseFile(const std::filesystem::path& file);
   // Closing invalidates the record sets still open on it (error 3420).
   ~Database();
   Database(const Database&) = delete;
@@ -131,7 +135,10 @@ class Database {
   void createUniqueIndex(const std::string& table, const std::string& field);
 
   // Whole-database copies of a live database.
-  void backupTo(const std::filesystem::path& target);  // online backup API; replaces target
+  // The online backup into a temporary file beside `target`, made one
+  // self-contained file (rollback journal, no log beside it), synced, then
+  // renamed over `target`: an interrupted backup leaves the older copy whole.
+  void backupTo(const std::filesystem::path& target);
   // Replaces this database's content with `source`'s through the online
   // backup, in one write transaction of this connection: an interrupted copy
   // leaves the old content.

@@ -10,6 +10,7 @@
 #include <system_error>
 
 #include <fcntl.h>
+#include <signal.h>
 #include <unistd.h>
 
 #include "platform/value/runtime_error.h"
@@ -217,6 +218,25 @@ std::vector<std::string> listFiles(const fs::path& folder, std::string_view patt
   }
   std::sort(names.begin(), names.end());
   return names;
+}
+
+void removeLeftoversOfEndedProcesses(const fs::path& folder, std::string_view marker) {
+  std::error_code ec;
+  for (fs::directory_iterator it(folder.empty() ? fs::path(".") : folder, ec); !ec && it != fs::directory_iterator();
+       it.increment(ec)) {
+    const std::string name = it->path().filename().string();
+    const std::size_t mark = name.rfind(marker);
+    if (mark == std::string::npos) continue;
+    std::string pid = name.substr(mark + marker.size());
+    for (std::string_view suffix : {"-wal", "-shm", "-journal"})
+      if (pid.ends_with(suffix)) pid.erase(pid.size() - suffix.size());
+    if (pid.empty() || pid.size() > 9 || pid.find_first_not_of("0123456789") != std::string::npos) continue;
+    const long id = std::stol(pid);
+    if (id > 0 && ::kill(static_cast<pid_t>(id), 0) != 0 && errno == ESRCH) {
+      std::error_code ignored;
+      fs::remove(it->path(), ignored);
+    }
+  }
 }
 
 }  // namespace kelvaro

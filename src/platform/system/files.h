@@ -49,5 +49,9 @@ void makeFolders(const std::filesystem::path& folder);
 // ('*' any run, '?' one character, letter case ignored), in name order.
 std::vector<std::string> listFiles(const std::filesystem::path& folder,
                                    std::string_view pattern = "*");
+// Removes the temporary files that processes which no longer run left in the
+// folder: names holding `marker` followed by the process id, with or without a
+// database journal's ending ("-wal", "-shm", "-journal").
+void removeLeftoversOfEndedProcesses(const std::filesystem::path& folder, std::string_view marker);
 
 }  // namespace kelvaro

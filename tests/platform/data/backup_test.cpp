@@ -1,7 +1,12 @@
 // Whole-database copies of a live database and the integrity check.
+#include <signal.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <chrono>
 #include <fstream>
+#include <thread>
 
 #include "database_fixture.h"
 #include "platform/data/data_errors.h"
@@ -43,6 +48,58 @@ TEST_F(BackupTest, BackupReplacesTarget) {
   Database::open(target, true)->executeScript("CREATE TABLE t (id INTEGER); INSERT INTO t VALUES (1)");
   db_->backupTo(target);
   EXPECT_EQ(countIn(target), Variant(2000));
+}
+
+// The copy is one file on its own: a rollback-journal database (header bytes 18 and 19 are 1) with no log,
+// journal or temporary file beside it; a log or journal left beside an older copy is gone, not read into it.
+TEST_F(BackupTest, BackupIsSelfContained) {
+  auto target = temp_ / "copy.db";
+  for (const char* suffix : {"-wal", "-journal"}) std::ofstream(target.string() + suffix) << "stale";
+  db_->execute("INSERT INTO t (name) VALUES ('in the log only')");
+  db_->backupTo(target);
+  char header[20] = {};
+  std::ifstream(target, std::ios::binary).read(header, sizeof header);
+  EXPECT_EQ(header[18], 1);
+  EXPECT_EQ(header[19], 1);
+  std::vector<std::string> beside;
+  for (const auto& entry : std::filesystem::directory_iterator(temp_.path()))
+    if (entry.path().filename().string().starts_with("copy.db")) beside.push_back(entry.path().filename().string());
+  EXPECT_EQ(beside, std::vector<std::string>{"copy.db"});
+  EXPECT_EQ(countIn(target), Variant(2001));
+}
+
+// A backup killed half-way leaves the previous copy whole; its temporary file goes at the next backup.
+TEST_F(BackupTest, KilledBackupLeavesThePreviousCopy) {
+  {
+    Database::Transaction tx(*db_);
+    for (int i = 0; i < 60000; ++i)
+      db_->execute("INSERT INTO t (name) VALUES (?)", {std::string(200, static_cast<char>('a' + i % 26))});
+    tx.commit();
+  }
+  auto target = temp_ / "copy.db";
+  db_->backupTo(target);
+  for (int attempt = 0; attempt < 3; ++attempt) {
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      try {
+        auto own = Database::open(file_);
+        for (;;) own->backupTo(target);
+      } catch (...) {
+      }
+      ::_exit(1);
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(30 + 40 * attempt));
+    ::kill(child, SIGKILL);
+    ::waitpid(child, nullptr, 0);
+    EXPECT_EQ(countIn(target), Variant(62000)) << "attempt " << attempt;
+    EXPECT_TRUE(Database::open(target)->integrityCheck());
+  }
+  db_->backupTo(target);
+  std::size_t partials = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(temp_.path()))
+    partials += entry.path().filename().string().find(".partial-") != std::string::npos;
+  EXPECT_EQ(partials, 0u);
 }
 
 // VACUUM INTO writes a compacted copy and refuses an existing target (3204).

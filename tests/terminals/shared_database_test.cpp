@@ -1,0 +1,206 @@
+// Several terminals ring up sales on one database at the same time, each a
+// process of its own with its own program folder whose path file names the
+// shared database; one terminal is killed in the middle of its sales, and
+// one closes out an employee and shuts down (backup, compaction attempt)
+// meanwhile. Nothing a terminal was told is stored may be missing.
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "fixtures/temp_folder.h"
+#include "platform/data/database.h"
+
+extern char** environ;
+
+namespace kelvaro {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::TempFolder;
+
+constexpr int kSellers = 4;
+constexpr int kSales = 25;
+
+// The shop: a taxed menu of two items and an employee with tickets to close out.
+constexpr const char* kShopScript = R"scn(now 12/17/2026 08:00:00
+start
+sql "UPDATE tblstatus SET salestax = '10'"
+sql "INSERT INTO tblMenuTab (Category, Menu1) VALUES (1, 'Drinks')"
+sql "INSERT INTO tblplates (id, plate, price, Tax, cost, quick, menuID) VALUES (5, 'Soda', 2, 'T', 0.5, 'Drinks', '1')"
+sql "INSERT INTO tblplates (id, plate, price, Tax, cost, quick, menuID) VALUES (6, 'Tea', 3, 'T', 0.5, 'Drinks', '1')"
+sql "INSERT INTO tblservers (EmpID, Employee, bank) VALUES (12, 'Sam Server', 50)"
+sql "INSERT INTO tblreceipt (ID, Date, Time, SaleType, PayMethod, Total, EmpID, Employee, collected, Delivered) VALUES (201, '1/15/2008', '5:00:00 PM', 'Delivery', 'Cash', 25, 12, 'Sam Server', 'No', 'No')"
+sql "INSERT INTO tblreceipt (ID, Date, Time, SaleType, PayMethod, Total, EmpID, Employee, collected, Delivered) VALUES (202, '1/15/2008', '6:00:00 PM', 'Delivery', 'Cash', 10, 12, 'Sam Server', 'No', 'Yes')"
+sql "INSERT INTO tblDriver (TheDate, Employee, EmpID, CD1, CDT, Closed) VALUES ('01/15/2008', 'Sam Server', '12', '10', '10', 'No')"
+)scn";
+
+// `sales` cash sales of two of the item on the order pad's button `item`,
+// each told "CHECK-OUT COMPLETED" with the total `total`.
+std::string SalesScript(int item, int sales, const char* total) {
+  std::ostringstream s;
+  s << "now 12/17/2026 18:30:00\nprinters \"PDF\"\nstart\nclick fraMenu.cmdSales\nclick fraSales2.cmdMgr\n";
+  for (int i = 0; i < sales; ++i) {
+    s << "click fraSales2.cmdNewSale\nclick fraSaleType.cmdDine\nclick fraSaleType.Command1\nexpect nomsg\n"
+      << "click fraQuick.cmdItem(" << item << ")\nclick fraQuick.cmdItem(" << item << ")\nexpect nomsg\n"
+      << "click fraQuick.Command2\nclick fraSales2.cmdReceipt\nexpect nomsg\n"
+      << "expect fraReceipt.lblTotal.Caption == \"" << total << "\"\n"
+      << "click fraReceipt.cmdCash\ntype fraReceipt.txtReceived \"20\"\nclick fraReceipt.Command2\n"
+      << "expect msg \"CHECK-OUT COMPLETED, THANK YOU\" title \"Check-Out\"\nexpect unloaded fraReceipt\n";
+  }
+  return s.str();
+}
+
+// The office closes out the employee the shop script gave two tickets, then
+// shuts down: the month's totals, the backup and the compaction, which the
+// other terminals' connections must turn away.
+constexpr const char* kOfficeScript = R"scn(now 01/15/2008 23:00:00
+printers "PDF"
+start
+show fraCollect
+select fraCollect.cboEmployee "Sam Server"
+expect fraCollect.lblTotal.Caption == "75.00"
+type fraCollect.txtAmount "75"
+answer No
+click fraCollect.cmdComplete
+expect msg "Employee Close Out Is Complete, Print Close-Out Report ?" title "Employee Close Out"
+close fraCollect
+answer Yes
+click fraMenu.mnuUpdate
+click fraShutdown.cmdShutdown
+expect unloaded fraMenu
+expect file "VardaBackup.mdb" exists
+)scn";
+
+class Terminal {
+ public:
+  Terminal(const fs::path& folder, const fs::path& database, const std::string& script) : folder_(folder) {
+    fs::create_directories(folder);
+    std::ofstream(folder / "DefaultPath.txt") << database.string() << "\r\n";
+    std::ofstream(folder / "terminal.scn") << script;
+  }
+
+  void start() {
+    const std::string program = KELVARO_SCRIPT;
+    const std::string script = (folder_ / "terminal.scn").string();
+    const std::string home = folder_.string();
+    const std::string log = (folder_ / "terminal.log").string();
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 1, log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    posix_spawn_file_actions_adddup2(&actions, 1, 2);
+    std::vector<char*> argv = {const_cast<char*>(program.c_str()), const_cast<char*>(script.c_str()),
+                               const_cast<char*>("--home"), const_cast<char*>(home.c_str()), nullptr};
+    ASSERT_EQ(posix_spawn(&pid_, program.c_str(), &actions, nullptr, argv.data(), environ), 0);
+    posix_spawn_file_actions_destroy(&actions);
+  }
+
+  void kill() const { ::kill(pid_, SIGKILL); }
+  bool running() const { return ::waitpid(pid_, nullptr, WNOHANG) == 0; }
+
+  // The exit code, or -1 when the process was killed; its log on failure.
+  int wait() {
+    int status = 0;
+    if (!waited_) {
+      ::waitpid(pid_, &status, 0);
+      status_ = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+      waited_ = true;
+    }
+    return status_;
+  }
+  std::string log() const {
+    std::ifstream in(folder_ / "terminal.log");
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  }
+  const fs::path& folder() const { return folder_; }
+
+ private:
+  fs::path folder_;
+  pid_t pid_ = 0;
+  int status_ = 0;
+  bool waited_ = false;
+};
+
+std::int64_t Count(Database& db, const std::string& sql) { return db.scalar(sql).toInt64(); }
+
+TEST(SharedDatabase, TerminalsSellAtOnceAndLoseNothing) {
+  TempFolder temp;
+  const fs::path shop = temp / "shop";
+  const fs::path database = shop / "varda.mdb";
+  {
+    Terminal maker(shop, database, kShopScript);
+    maker.start();
+    ASSERT_EQ(maker.wait(), 0) << maker.log();
+  }
+
+  std::vector<Terminal> terminals;
+  terminals.reserve(kSellers + 2);
+  for (int i = 0; i < kSellers; ++i)
+    terminals.emplace_back(temp / ("till" + std::to_string(i)), database, SalesScript(1, kSales, "4.40"));
+  terminals.emplace_back(temp / "killed", database, SalesScript(2, kSales, "6.60"));
+  terminals.emplace_back(temp / "office", database, kOfficeScript);
+  for (Terminal& t : terminals) t.start();
+
+  // The killed terminal dies once it has finished a few sales, in the middle of
+  // another.
+  Terminal& killed = terminals[kSellers];
+  {
+    auto watcher = Database::open(database);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(120);
+    while (killed.running() && std::chrono::steady_clock::now() < deadline &&
+           Count(*watcher, "SELECT count(*) FROM tblreceipt WHERE Total = 6.6 AND Status = 'Paid'") < 5)
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+  std::this_thread::sleep_for(std::chrono::milliseconds(17));
+  killed.kill();
+  EXPECT_EQ(killed.wait(), -1) << "the terminal ended before it was killed:\n" << killed.log();
+
+  for (std::size_t i = 0; i < terminals.size(); ++i) {
+    if (i == static_cast<std::size_t>(kSellers)) continue;
+    EXPECT_EQ(terminals[i].wait(), 0) << terminals[i].folder() << "\n" << terminals[i].log();
+  }
+
+  auto db = Database::open(database);
+  EXPECT_TRUE(db->integrityCheck());
+  // Every sale the four tills were told was completed is stored, paid in cash, with its two lines.
+  EXPECT_EQ(Count(*db, "SELECT count(*) FROM tblreceipt WHERE Total = 4.4 AND Status = 'Paid' AND PayMethod = 'Cash'"
+                       " AND cash = 4.4"),
+            kSellers * kSales);
+  EXPECT_EQ(Count(*db, "SELECT count(*) FROM tblreceipt r WHERE Status = 'Paid' AND Date = '12/17/2026' AND"
+                       " (SELECT count(*) FROM tblsales s WHERE s.Invoice = r.ID) <> 2"),
+            0);
+  // The day's ticket numbers are unique.
+  EXPECT_EQ(Count(*db, "SELECT count(*) FROM (SELECT Ticket FROM tblreceipt WHERE Date = '12/17/2026'"
+                       " GROUP BY Ticket HAVING count(*) > 1)"),
+            0);
+  EXPECT_EQ(Count(*db, "SELECT count(*) FROM tblreceipt WHERE Date = '12/17/2026' AND (Ticket IS NULL OR Ticket = '')"),
+            0);
+  // The killed terminal's sales are each whole or not paid at all: no payment without its status, no line
+  // without its ticket, no paid total that its lines don't make.
+  EXPECT_EQ(Count(*db, "SELECT count(*) FROM tblreceipt WHERE Date = '12/17/2026' AND (PayMethod IS NULL) <> (Status IS NULL)"), 0);
+  EXPECT_EQ(Count(*db, "SELECT count(*) FROM tblsales s WHERE NOT EXISTS (SELECT 1 FROM tblreceipt r WHERE r.ID = "
+                       "s.Invoice)"),
+            0);
+  EXPECT_EQ(Count(*db, "SELECT count(*) FROM tblreceipt r WHERE Status = 'Paid' AND Date = '12/17/2026' AND"
+                       " abs(Total - (SELECT sum(Total) FROM tblsales s WHERE s.Invoice = r.ID)) > 0.001"),
+            0);
+  EXPECT_GE(Count(*db, "SELECT count(*) FROM tblreceipt WHERE Total = 6.6 AND Status = 'Paid'"), 5);
+  // The close-out finished while the tills sold.
+  EXPECT_EQ(Count(*db, "SELECT count(*) FROM tblreceipt WHERE ID IN (201, 202) AND collected = 'Yes'"), 2);
+  // The shut-down's backup is one complete file on its own, without a log beside it.
+  const fs::path backup = temp / "office" / "VardaBackup.mdb";
+  EXPECT_FALSE(fs::exists(backup.string() + "-wal"));
+  EXPECT_TRUE(Database::open(backup)->integrityCheck());
+}
+
+}  // namespace
+}  // namespace kelvaro
