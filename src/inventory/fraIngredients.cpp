@@ -8,6 +8,7 @@
 #include "core/input/type_ahead.h"
 #include "inventory/item_list_grid.h"
 #include "inventory/item_picker_refills.h"
+#include "inventory/item_rules.h"
 #include "menu/fraPlate.h"
 #include "platform/app/app.h"
 #include "recipes/fraConverter.h"
@@ -49,6 +50,7 @@ void fraIngredients::layoutControls() {
   txtParUnit.move(1560, 1080, 1215, 315);
   txtUnitP.move(2880, 1080, 1215, 315);
   Command1.setCaption("Actual Cost");
+  Command1.setToolTipText(kActualCostToolTip);
   Command1.move(4200, 780, 1335, 300);
   txtCost.move(4200, 1080, 1335, 315);
   Combo1.move(5640, 1080, 1440, 315);
@@ -65,6 +67,7 @@ void fraIngredients::layoutControls() {
     Combo3.addItem(entry);
   Combo3.setText("Filter");
   Label2.setCaption("Find Ingredients/Recipes");
+  Label2.setToolTipText("Type name of recipe or ingredient in the filter field then click here !");
   Label2.setForeColor(kHighlight);
   Label2.move(5160, 1770, 2415, 255);
   cmdViewAll.setCaption("View All");

@@ -13,6 +13,7 @@
 #include "inventory/product_report.h"
 #include "platform/app/app.h"
 #include "platform/system/files.h"
+#include "platform/system/screen.h"
 
 namespace kelvaro {
 
@@ -75,13 +76,16 @@ void fraIngredients::mnuImport_Click() {
     const std::optional<std::string> path = a.dialogs().openFile({"Restoring Ingredients", kItemCostFilter, {}, {}});
     if (!path || path->empty()) return;
     a.dialogs().msgBox("Ingredient Import May Take Some Time, Please Be Patient");
+    BusyPointer hourglass(a.screen());
     const ItemCostFile file = ReadItemCostFile(readText(a.folder().resolve(*path)));
     if (file.nothingImportable()) {
+      hourglass.end();
       a.dialogs().msgBox(
           "Either the file being is not the right format or is missing some information, import will now abort !");
       return;
     }
     WriteItemCosts(db, file.lines);
+    hourglass.end();
     if (!file.skipped.empty())
       a.dialogs().msgBox(SkippedLinesText(file.skipped), MsgButtons::OK, "Importing Ingredients",
                          MsgIcon::Exclamation);

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "inventory/inventory_manager.h"
+#include "inventory/item_rules.h"
 
 namespace kelvaro {
 namespace {
@@ -87,6 +88,7 @@ void InventoryManager::layoutViewTab() {
   else layoutViewTabCompact();
   // The cost-per-unit group starts hidden; the load shows it unless retail.
   hideAll({&cmdCalculate, &Command1, &txtCost, &Label43, &Label3(1), &txtPerUnit});
+  for (CommandButton* cost : {&cmdCalculate, &Command1}) cost->setToolTipText(kActualCostToolTip);
   // Offered by no layout; their actions run when code presses them.
   hideAll({&cmdReorder, &cmdRemoveInventory});
   // Hidden labels and buttons that serve as variables and routines.

@@ -8,6 +8,7 @@
 #include "inventory/item_list_procedures.h"
 #include "platform/app/app.h"
 #include "platform/data/database.h"
+#include "platform/system/screen.h"
 
 namespace kelvaro {
 std::string RecipeLineItemName(const std::string& text) {
@@ -60,6 +61,7 @@ void LinkRecipeLines(Database& db, std::optional<std::int64_t> recipeId, const V
 
 void AttachRecipeIngredients(App& app) {
   app.dialogs().msgBox("Ingredient Attachement May Take Some Time, Please Be Patient");
+  const BusyPointer hourglass(app.screen());
   LinkRecipeLines(MainDatabase(app), std::nullopt, Variant("No"));
 }
 

@@ -32,6 +32,8 @@ struct ActualCostResult {
   std::string text;
 };
 ActualCostResult ActualCost(const std::string& unitPriceText, const std::string& unitSpecText);
+// The tool tip of the buttons that work it out.
+inline constexpr const char* kActualCostToolTip = "Actual Cost = Unit Price / value of (Unit Spec)";
 
 // The quantity an item is sent to the order list with: par less on hand,
 // par alone while on hand is below 0 or par is not above 0, never below 0.

@@ -91,6 +91,7 @@ void fraPlate::layoutSummary() {
   Check2.setCaption("Picture Available");
   cmdSubmenu.setCaption("Edit Submenu");
   Label13.setCaption("Find Menu Item");
+  Label13.setToolTipText("Click here to open plate filter tool.");
   Label13.setForeColor(kLinkBlue);
   const std::pair<const char*, Label*> costs[] = {{"Total Cost:", &lblViewCost},
                                                   {"Reg. Sale Price:", &lblViewPrice},

@@ -5,6 +5,7 @@
 #include "core/design_table.h"
 #include "core/dialog_close.h"
 #include "platform/app/app.h"
+#include "platform/system/screen.h"
 #include "recipes/duplicate_recipes.h"
 #include "recipes/recipe_operation.h"
 #include "recipes/recipe_window.h"
@@ -51,7 +52,10 @@ void fraDuplicates::Command1_Click() {
   bool removed = false;
   {
     const RecipeOperation operation(a);
-    removed = a.guard("Command1_Click", [&] { RemoveDuplicateRecipes(RecipeDatabase(a), mode); });
+    removed = a.guard("Command1_Click", [&] {
+      const BusyPointer hourglass(a.screen());
+      RemoveDuplicateRecipes(RecipeDatabase(a), mode);
+    });
   }
   if (removed) a.dialogs().msgBox("Finished Removing Duplicate Recipes");
   unload();

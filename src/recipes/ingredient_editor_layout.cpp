@@ -85,6 +85,7 @@ void fraEditIngredient::layoutControls() {
   txtLaborCost.setText("0");
   txtWaste.setText("0");
   Combo3.setStyle(2);
+  flxg.setToolTipText("Double click here to change ingredient unit using conversion calculator");
   for (const char* type : {"Quantity", "Percentage", "Main Ingredient", "Insert divider", "Embedded Recipe"})
     Combo3.addItem(type);
   // Working values and routine buttons, never shown.

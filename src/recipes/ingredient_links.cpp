@@ -10,6 +10,7 @@
 #include "inventory/item_list_procedures.h"
 #include "platform/app/app.h"
 #include "platform/data/database.h"
+#include "platform/system/screen.h"
 #include "recipes/fractions.h"
 #include "recipes/recipe_operation.h"
 #include "recipes/recipe_window.h"
@@ -116,6 +117,7 @@ void MarkEmbeddedRecipes(Database& db) {
 
 void AttachEmbeddedRecipes(App& app) {
   app.dialogs().msgBox("Embedded Recipe Attachement May Take Some Time, Please Be Patient");
+  const BusyPointer hourglass(app.screen());
   MarkEmbeddedRecipes(RecipeDatabase(app));
 }
 

@@ -166,6 +166,15 @@ void RecipeWindow::layoutControls() {
   PBar1.setVisible(false);
   cmdSaveYield.setVisible(false);
   cmdCancel.setCancel(true);
+  const std::pair<Control*, const char*> toolTips[] = {
+      {&Label20, "Type name of recipe in the recipe categories field then click here !"},
+      {&Label21, "Type name of ingredient in the recipe categories field then click here !"},
+      {&Label2, "Click To Choose Multiple Categories."},
+      {&Label18, "I.e. 1.45 = 1 Hr & 45 Mins,  .30 = 30 Mins. etc."},
+      {&Label19, "Click here to view picture (if present)"},
+      {&flxg, "Double Click Here For  Full Recipe View."},
+  };
+  for (const auto& [control, tip] : toolTips) control->setToolTipText(tip);
 
   for (CommandButton* b : {&cmdScale, &cmdNewRecipe, &cmdViewAll, &cmdMPrint, &cmdDelete, &cmdCancel, &cmdCopy,
                            &cmdSave})

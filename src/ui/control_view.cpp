@@ -67,6 +67,7 @@ void ControlView::sync() {
   widget_->setEnabled(control_->enabled());
   if (const QFont font = qfont(control_->font(), scale()); widget_->font() != font) widget_->setFont(font);
   syncColors();
+  if (const QString tip = qs(control_->toolTipText()); widget_->toolTip() != tip) widget_->setToolTip(tip);
   syncOwn();
 }
 

@@ -1,8 +1,8 @@
 // ControlView: the widget of one control of a shown form, kept in step with
 // the model both ways. The base handles what every kind shares — geometry in
 // its container, visibility (also on tab pages), enabled, colours, font,
-// mouse presses, focus and keys; each kind adds its own properties and the
-// signals that become its user actions (ui/views/).
+// tool tip, mouse presses, focus and keys; each kind adds its own properties
+// and the signals that become its user actions (ui/views/).
 #pragma once
 
 #include <QObject>

@@ -27,10 +27,13 @@ int QtScreen::widthPixels() const { return scale_.modelScreen(primaryScreenSize(
 
 int QtScreen::heightPixels() const { return scale_.modelScreen(primaryScreenSize()).height(); }
 
-void QtScreen::setBusy(bool busy) {
-  if (busy && !this->busy()) QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
-  if (!busy && this->busy()) QGuiApplication::restoreOverrideCursor();
-  Screen::setBusy(busy);
+// Qt's busy cursor over every window of the program.
+void QtScreen::showBusy(bool busy) {
+  if (busy) {
+    QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
+  } else {
+    QGuiApplication::restoreOverrideCursor();
+  }
 }
 
 }  // namespace kelvaro::ui

@@ -21,7 +21,9 @@ class QtScreen : public Screen {
   explicit QtScreen(Scale scale) : scale_(scale) {}
   int widthPixels() const override;
   int heightPixels() const override;
-  void setBusy(bool busy) override;
+
+ protected:
+  void showBusy(bool busy) override;
 
  private:
   Scale scale_;

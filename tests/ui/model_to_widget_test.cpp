@@ -111,6 +111,15 @@ const ModelChange kChanges[] = {
      [](const UiTest& t, DemoForm&) {
        return !t.widget<QLabel>("imgLogo")->pixmap().isNull() && !t.widget<QPushButton>("cmdColor")->icon().isNull();
      }},
+    {"ToolTipText",
+     [](DemoForm& f) {
+       f.lblStatus.setToolTipText("Click here to open plate filter tool.");
+       f.flxOrders.setToolTipText("Serve warm");
+     },
+     [](const UiTest& t, DemoForm&) {
+       return t.widget<QLabel>("lblStatus")->toolTip() == "Click here to open plate filter tool." &&
+              t.widget<QTableView>("flxOrders")->toolTip() == "Serve warm";
+     }},
     {"FrameCaption", [](DemoForm& f) { f.fraSize.setCaption("Portion"); },
      [](const UiTest& t, DemoForm&) { return t.widget<QGroupBox>("fraSize")->title() == "Portion"; }},
     {"PictureBoxBackColor", [](DemoForm& f) { f.picLogo.setBackColor(Color(0x00FF00)); },

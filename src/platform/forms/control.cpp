@@ -88,6 +88,7 @@ void Control::setFontBold(bool bold) {
 void Control::setTabIndex(int v) { change(tabIndex_, v, "TabIndex"); }
 void Control::setTabStop(bool v) { change(tabStop_, v, "TabStop"); }
 void Control::setTag(std::string v) { change(tag_, std::move(v), "Tag"); }
+void Control::setToolTipText(std::string v) { change(toolTipText_, std::move(v), "ToolTipText"); }
 
 bool Control::isShowing() const {
   if (isNull() || !visible_) return false;
@@ -167,6 +168,8 @@ const PropertyDef* Control::findOwnProperty(std::string_view property) const {
                     [](Control& c, const Variant& v) { c.setTabStop(v.toBool()); }),
       prop<Control>("Tag", [](const Control& c) { return Variant(c.tag()); },
                     [](Control& c, const Variant& v) { c.setTag(v.toText()); }),
+      prop<Control>("ToolTipText", [](const Control& c) { return Variant(c.toolTipText()); },
+                    [](Control& c, const Variant& v) { c.setToolTipText(v.toText()); }),
   };
   return findPropertyIn(table, property);
 }
@@ -203,6 +206,7 @@ void Control::copyDesign(const Control& from) {
   font_ = from.font_;
   tabStop_ = from.tabStop_;
   tag_ = from.tag_;
+  toolTipText_ = from.toolTipText_;
   visible_ = false;
 }
 

@@ -100,6 +100,9 @@ class Control {
   void setTabStop(bool v);
   const std::string& tag() const { return tag_; }
   void setTag(std::string v);
+  // The text shown while the mouse pointer rests on the control.
+  const std::string& toolTipText() const { return toolTipText_; }
+  void setToolTipText(std::string v);
 
   // Visible itself, through every container, on the current tab of a tab control.
   bool isShowing() const;
@@ -220,6 +223,7 @@ class Control {
   int tabIndex_ = 0;
   bool tabStop_ = true;
   std::string tag_;
+  std::string toolTipText_;
 };
 
 // Helpers for the property tables of the control kinds.

@@ -15,24 +15,45 @@ class Screen {
   int width() const { return widthPixels() * kTwipsPerPixel; }
   int height() const { return heightPixels() * kTwipsPerPixel; }
   // The mouse pointer of the whole screen: the hourglass while a long run
-  // holds the window thread.
-  virtual void setBusy(bool busy) { busy_ = busy; }
-  bool busy() const { return busy_; }
+  // holds the window thread, for as long as a BusyPointer lives.
+  bool busy() const { return busyDepth_ > 0; }
+  // How many times the hourglass has come up on this screen.
+  int busySpells() const { return busySpells_; }
+
+ protected:
+  // The pointer changes from normal to hourglass or back.
+  virtual void showBusy(bool /*busy*/) {}
 
  private:
-  bool busy_ = false;
+  friend class BusyPointer;
+  int busyDepth_ = 0;
+  int busySpells_ = 0;
 };
 
-// The hourglass for as long as it lives.
+// The hourglass for as long as it lives, whichever way its scope is left,
+// or until end() (a message shown before the scope closes). Scopes nest: the
+// pointer is normal again when the outermost one ends.
 class BusyPointer {
  public:
-  explicit BusyPointer(Screen& screen) : screen_(screen) { screen_.setBusy(true); }
-  ~BusyPointer() { screen_.setBusy(false); }
+  explicit BusyPointer(Screen& screen) : screen_(screen) {
+    if (screen_.busyDepth_++ == 0) {
+      ++screen_.busySpells_;
+      screen_.showBusy(true);
+    }
+  }
+  ~BusyPointer() { end(); }
   BusyPointer(const BusyPointer&) = delete;
   BusyPointer& operator=(const BusyPointer&) = delete;
 
+  void end() {
+    if (ended_) return;
+    ended_ = true;
+    if (--screen_.busyDepth_ == 0) screen_.showBusy(false);
+  }
+
  private:
   Screen& screen_;
+  bool ended_ = false;
 };
 
 class FixedScreen : public Screen {

@@ -154,6 +154,7 @@ void fraMeal::flxg_Click() {
   lblRecipeID.setCaption(grid.textMatrix(row, 7));
   Check1.setValue(grid.textMatrix(row, 9) == "Yes" ? 1 : 0);
   Text1.setText(grid.textMatrix(row, 8));
+  grid.setToolTipText(grid.textMatrix(row, 8));
 }
 
 // Only a recipe that carries the loaded meal's name is handed over: a menu

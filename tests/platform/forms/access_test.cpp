@@ -1,6 +1,8 @@
 // Access by name: null controls, properties as Variants, enumeration.
 #include "forms_fixture.h"
 
+#include <algorithm>
+
 namespace kelvaro::test {
 namespace {
 
@@ -79,6 +81,23 @@ TEST(FormProperties, HasPropertyKnowsTheFormsOwnNames) {
                                                 {"ActiveControl", true}, {"Name", true},       {"Text", false},
                                                 {"ListIndex", false},    {"", false}};
   for (auto [name, known] : cases) EXPECT_EQ(Form::hasProperty(name), known) << name;
+}
+
+// Every kind carries a tool tip text, by name too; a change is told to the
+// front end once, and a missing control keeps none.
+TEST_F(FormsTest, ToolTipTextOfEveryKind) {
+  RecordingObserver seen;
+  registry.addObserver(&seen);
+  TestForm& f = shown();
+  f.flxg.setToolTipText("Double Click Here For  Full Recipe View.");
+  f.flxg.setToolTipText("Double Click Here For  Full Recipe View.");
+  EXPECT_TRUE(f.control("lblA").set("ToolTipText", "Click here to open plate filter tool."));
+  EXPECT_EQ(f.lblA.toolTipText(), "Click here to open plate filter tool.");
+  EXPECT_EQ(f.control("FLXG").get("tooltiptext"), Variant("Double Click Here For  Full Recipe View."));
+  EXPECT_EQ(std::count(seen.events.begin(), seen.events.end(), "flxg.ToolTipText"), 1);
+  f.control<Label>("lblMissing").setToolTipText("Note");
+  EXPECT_TRUE(f.control("lblMissing").get("ToolTipText").isEmpty());
+  registry.removeObserver(&seen);
 }
 
 // The renderer enumerates every control with its kind, name, container and geometry.

@@ -9,6 +9,7 @@ class ArrayForm : public Form {
   ArrayForm() : Form("frmArray") {
     cmdTab(0).setCaption("Tab 0");
     cmdTab(0).move(100, 200, 900, 400);
+    cmdTab(0).setToolTipText("Next tab");
     cmdTab.add(2).setCaption("Tab 2");
     cmdTab.onClick = [this](int index) { clicks.push_back(index); };
     txtOption.onChange = [this](int index) { changes.push_back(index); };
@@ -49,6 +50,7 @@ TEST_F(FormsTest, LoadElementAtRunTime) {
   EXPECT_FALSE(f.cmdTab.load(5));
   EXPECT_EQ(f.cmdTab(5).caption(), "Tab 0");
   EXPECT_EQ(f.cmdTab(5).width(), 900);
+  EXPECT_EQ(f.cmdTab(5).toolTipText(), "Next tab");
   EXPECT_FALSE(f.cmdTab(5).visible());
   f.cmdTab(5).press();
   EXPECT_EQ(f.clicks, (std::vector<int>{5}));
