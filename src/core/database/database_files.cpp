@@ -65,7 +65,7 @@ bool LooksLikeDatabase(const fs::path& file) {
     const std::uintmax_t log = fs::file_size(file.string() + "-wal", ec);
     return !ec && log > 0;
   }
-  return Database::isDatabaseFile(file);
+  return Database::startsAsDatabase(file);
 }
 
 bool IsShopDatabase(const fs::path& file) {

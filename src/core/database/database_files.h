@@ -34,10 +34,10 @@ class FolderLock {
   int fd_ = -1;
 };
 
-// The engine reads the file as a database; a zero-byte file counts as one
+// The file starts as an SQLite database does; a zero-byte file counts as one
 // only while it has a write-ahead log beside it (a new database whose pages
-// are all in the log). The file is never opened outside the engine: closing
-// such a handle would drop the locks this process's connections hold on it.
+// are all in the log). The file is read only through the engine's file layer:
+// closing another handle would drop the locks this process's connections hold.
 bool LooksLikeDatabase(const std::filesystem::path& file);
 
 // A database of this system: it opens, holds the recipe and settings tables

@@ -93,12 +93,23 @@ std::unique_ptr<Database> Database::open(const std::filesystem::path& file, bool
   return db;
 }
 
-bool Database::isDatabaseFile(const std::filesystem::path& file) {
-  sqlite3* handle = nullptr;
-  int rc = sqlite3_open_v2(file.c_str(), &handle, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr);
-  if (rc == SQLITE_OK) rc = sqlite3_exec(handle, "PRAGMA schema_version", nullptr, nullptr, nullptr);
-  sqlite3_close(handle);
-  return (rc & 0xff) != SQLITE_NOTADB;
+bool Database::startsAsDatabase(const std::filesystem::path& file) {
+  static constexpr char kHeader[] = "SQLite format 3";  // and its terminating zero: 16 bytes
+  // The engine's own file layer: while another connection of this process
+  // holds locks on the file, its close keeps the descriptor open (a plain
+  // close would drop those locks).
+  sqlite3_vfs* vfs = sqlite3_vfs_find(nullptr);
+  std::vector<char> space(static_cast<std::size_t>(vfs->szOsFile));
+  auto* handle = reinterpret_cast<sqlite3_file*>(space.data());
+  int flags = 0;
+  if (vfs->xOpen(vfs, file.c_str(), handle, SQLITE_OPEN_READONLY | SQLITE_OPEN_MAIN_DB, &flags) != SQLITE_OK) {
+    if (handle->pMethods) handle->pMethods->xClose(handle);
+    return true;  // unreadable: the open reports why
+  }
+  char head[sizeof kHeader] = {};
+  const int rc = handle->pMethods->xRead(handle, head, sizeof head, 0);
+  handle->pMethods->xClose(handle);
+  return rc == SQLITE_OK && std::equal(head, head + sizeof head, kHeader);
 }
 
 Database::~Database() {

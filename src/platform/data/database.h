@@ -54,10 +54,11 @@ class Database {
   // Exclusive fails at once with 3218 while another connection has the file.
   static std::unique_ptr<Database> open(const std::filesystem::path& file, bool create = false,
                                         Mode mode = Mode::Shared);
-  // Whether the engine reads the file as a database (its header), through a
-  // read-only connection of its own: the file is never opened by another
-  // handle, whose closing would drop this process's locks on it.
-  static bool isDatabaseFile(const std::filesystem::path& file);
+  // Whether the file starts with the engine's header, read through the
+  // engine's own file layer: the file is never opened by another handle,
+  // whose closing would drop this process's locks on it. True when it can't
+  // be read (the open then says why).
+  static bool startsAsDatabase(const std::filesystem::path& file);
   // Closing invalidates the record sets still open on it (error 3420).
   ~Database();
   Database(const Database&) = delete;

@@ -70,7 +70,7 @@ TEST(DatabaseFiles, CheckingTheOpenFileKeepsTheLocks) {
   EXPECT_EQ(t.text("SELECT group_concat(EmpID) FROM (SELECT EmpID FROM tblservers ORDER BY EmpID)"), "1,2,77");
 }
 
-// The header check as a table: what the engine reads as a database, and what it does not.
+// The header check as a table: what starts as a database, and what does not.
 TEST(DatabaseFiles, LooksLikeDatabase) {
   ShopApp t;
   struct Case {
@@ -81,7 +81,8 @@ TEST(DatabaseFiles, LooksLikeDatabase) {
   const Case cases[] = {
       {"text.mdb", "Hello, this is no database at all, just a text file long enough to read.", false},
       {"empty.mdb", "", false},
-      {"cut-after-header.mdb", std::string("SQLite format 3\0", 16), false},
+      {"header-only.mdb", std::string("SQLite format 3\0", 16), true},
+      {"short.mdb", "SQLite", false},
   };
   for (const Case& c : cases) EXPECT_EQ(LooksLikeDatabase(t.write(c.name, c.bytes)), c.database) << c.name;
   EXPECT_TRUE(LooksLikeDatabase(t.database()));
