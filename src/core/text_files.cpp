@@ -144,6 +144,8 @@ bool IsBinaryText(std::string_view text) {
   return text.substr(0, kBinaryProbe).find('\0') != std::string_view::npos;
 }
 
+bool IsBinaryFile(std::string_view bytes) { return IsBinaryText(DecodeTextFile(bytes.substr(0, 4 * kBinaryProbe))); }
+
 bool HoldsNonTextCharacter(std::string_view text) {
   for (std::size_t i = 0; i < text.size(); ++i) {
     const auto b = static_cast<unsigned char>(text[i]);

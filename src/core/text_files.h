@@ -24,6 +24,8 @@ std::string DecodeTextFile(std::string_view bytes);
 // A text that is binary data, not text: a NUL among its first 8,000
 // characters (a UTF-16 file without its byte-order mark among them).
 bool IsBinaryText(std::string_view text);
+// The same for a file's bytes, its start decoded as DecodeTextFile does.
+bool IsBinaryFile(std::string_view bytes);
 // A character no text holds: a control character other than TAB, CR and LF
 // (a binary file's bytes, a NUL; the bytes Windows-1252 leaves unassigned
 // among them).
