@@ -5,6 +5,7 @@
 #include <fstream>
 #include <iterator>
 #include <optional>
+#include <sstream>
 
 #include "platform/app/app.h"
 #include "platform/value/runtime_error.h"
@@ -58,10 +59,52 @@ std::optional<char> cp1252Byte(char32_t c) {
   return std::nullopt;
 }
 
-}  // namespace
+// UTF-16 code units from two bytes each, in the byte order given, appended
+// to `out` as UTF-8 (an unpaired surrogate as U+FFFD); returns how many
+// bytes were used: an odd last byte or a high surrogate at the end waits for
+// more.
+std::size_t appendUtf16(std::string_view bytes, bool bigEndian, bool atEnd, std::string& out) {
+  const auto unit = [&](std::size_t i) -> char32_t {
+    const auto b0 = static_cast<unsigned char>(bytes[i]), b1 = static_cast<unsigned char>(bytes[i + 1]);
+    return bigEndian ? (char32_t{b0} << 8) | b1 : (char32_t{b1} << 8) | b0;
+  };
+  std::size_t i = 0;
+  while (i + 1 < bytes.size()) {
+    const char32_t u = unit(i);
+    if (u >= 0xD800 && u <= 0xDBFF) {
+      if (i + 3 >= bytes.size() && !atEnd) break;
+      const char32_t low = i + 3 < bytes.size() ? unit(i + 2) : 0;
+      if (low >= 0xDC00 && low <= 0xDFFF) {
+        out += utf8::encode(0x10000 + ((u - 0xD800) << 10) + (low - 0xDC00));
+        i += 4;
+        continue;
+      }
+      out += utf8::encode(char32_t{0xFFFD});
+    } else {
+      out += utf8::encode(u >= 0xDC00 && u <= 0xDFFF ? char32_t{0xFFFD} : u);
+    }
+    i += 2;
+  }
+  if (atEnd && i < bytes.size()) {
+    out += utf8::encode(char32_t{0xFFFD});
+    i = bytes.size();
+  }
+  return i;
+}
 
-std::string DecodeTextFile(std::string_view bytes) {
-  if (bytes.substr(0, 3) == "\xEF\xBB\xBF") bytes.remove_prefix(3);
+enum class Bom { None, Utf8, Utf16Le, Utf16Be };
+
+Bom bomOf(std::string_view bytes) {
+  if (bytes.starts_with("\xEF\xBB\xBF")) return Bom::Utf8;
+  if (bytes.starts_with("\xFF\xFE")) return Bom::Utf16Le;
+  if (bytes.starts_with("\xFE\xFF")) return Bom::Utf16Be;
+  return Bom::None;
+}
+
+std::size_t bomLength(Bom bom) { return bom == Bom::Utf8 ? 3 : bom == Bom::None ? 0 : 2; }
+
+// Bytes without a byte-order mark: UTF-8 kept, other bytes as Windows-1252.
+std::string decodeBytes(std::string_view bytes) {
   std::string out;
   out.reserve(bytes.size());
   for (std::size_t i = 0; i < bytes.size();) {
@@ -80,6 +123,122 @@ std::string DecodeTextFile(std::string_view bytes) {
     out += utf8::encode(cp1252Char(static_cast<unsigned char>(bytes[i++])));
   }
   return out;
+}
+
+constexpr std::size_t kBinaryProbe = 8000;
+constexpr std::size_t kReadBlock = 1 << 16;
+
+}  // namespace
+
+std::string DecodeTextFile(std::string_view bytes) {
+  const Bom bom = bomOf(bytes);
+  bytes.remove_prefix(bomLength(bom));
+  if (bom != Bom::Utf16Le && bom != Bom::Utf16Be) return decodeBytes(bytes);
+  std::string out;
+  out.reserve(bytes.size());
+  appendUtf16(bytes, bom == Bom::Utf16Be, true, out);
+  return out;
+}
+
+bool IsBinaryText(std::string_view text) {
+  return text.substr(0, kBinaryProbe).find('\0') != std::string_view::npos;
+}
+
+bool IsBinaryFile(std::string_view bytes) { return IsBinaryText(DecodeTextFile(bytes.substr(0, 4 * kBinaryProbe))); }
+
+bool HoldsNonTextCharacter(std::string_view text) {
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const auto b = static_cast<unsigned char>(text[i]);
+    if (b < 0x20 && b != '\t' && b != '\r' && b != '\n') return true;
+    if (b == 0x7F) return true;
+    // U+0080 to U+009F are C2 80 to C2 9F in UTF-8.
+    if (b == 0xC2 && i + 1 < text.size() && static_cast<unsigned char>(text[i + 1]) < 0xA0) return true;
+  }
+  return false;
+}
+
+TextFileReader::TextFileReader(const std::filesystem::path& file) {
+  auto in = std::make_unique<std::ifstream>(file, std::ios::binary);
+  if (!*in) throw RuntimeError(53, "File not found", file.string());
+  in_ = std::move(in);
+  start();
+}
+
+TextFileReader::TextFileReader(std::unique_ptr<std::istream> in) : in_(std::move(in)) { start(); }
+
+TextFileReader TextFileReader::fromBytes(std::string bytes) {
+  return TextFileReader(std::make_unique<std::istringstream>(std::move(bytes)));
+}
+
+TextFileReader::TextFileReader(TextFileReader&&) noexcept = default;
+TextFileReader& TextFileReader::operator=(TextFileReader&&) noexcept = default;
+TextFileReader::~TextFileReader() = default;
+
+// The byte-order mark chooses the decoding; the first block tells binary data.
+void TextFileReader::start() {
+  while (buffer_.size() < kBinaryProbe && fill()) {
+  }
+  if (encoding_ == Encoding::Bytes) {
+    const Bom bom = bomOf(buffer_);
+    if (bom == Bom::Utf16Le || bom == Bom::Utf16Be) {
+      encoding_ = bom == Bom::Utf16Le ? Encoding::Utf16Le : Encoding::Utf16Be;
+      pending_ = buffer_.substr(2);
+      buffer_.clear();
+      pending_.erase(0, appendUtf16(pending_, encoding_ == Encoding::Utf16Be, ended_, buffer_));
+    } else {
+      at_ = bomLength(bom);
+    }
+  }
+  binary_ = IsBinaryText(std::string_view(buffer_).substr(at_));
+}
+
+bool TextFileReader::fill() {
+  if (ended_) return false;
+  // A block at a time: a file of any size takes a few of them in memory.
+  std::string block(kReadBlock, '\0');
+  in_->read(block.data(), static_cast<std::streamsize>(block.size()));
+  if (in_->bad()) throw RuntimeError(57, "Device I/O error");
+  block.resize(static_cast<std::size_t>(in_->gcount()));
+  ended_ = in_->eof() || block.empty();
+  if (at_ > 0) {  // what was read already goes
+    buffer_.erase(0, at_);
+    at_ = 0;
+  }
+  if (encoding_ == Encoding::Bytes) {
+    buffer_ += block;
+  } else {
+    pending_ += block;
+    pending_.erase(0, appendUtf16(pending_, encoding_ == Encoding::Utf16Be, ended_, buffer_));
+  }
+  return !block.empty() || !buffer_.empty();
+}
+
+bool TextFileReader::next(std::string& line) {
+  std::size_t end = at_;
+  for (;;) {
+    while (end < buffer_.size() && buffer_[end] != '\r' && buffer_[end] != '\n') ++end;
+    // A CR as the last character read may be the first half of a CR LF.
+    const bool found = end < buffer_.size() && !(buffer_[end] == '\r' && end + 1 == buffer_.size());
+    if (found || ended_) break;
+    const std::size_t scanned = end - at_;  // the block read drops what was taken before at_
+    fill();
+    end = at_ + scanned;
+  }
+  if (at_ >= buffer_.size()) return false;
+  const std::string_view raw = std::string_view(buffer_).substr(at_, end - at_);
+  line = encoding_ == Encoding::Bytes ? decodeBytes(raw) : std::string(raw);
+  at_ = end;
+  if (at_ < buffer_.size())
+    at_ += buffer_[at_] == '\r' && at_ + 1 < buffer_.size() && buffer_[at_ + 1] == '\n' ? 2 : 1;
+  ++lineNumber_;
+  return true;
+}
+
+std::string ImportedCountText(std::int64_t stored, std::string_view record, const std::vector<std::string>& problems,
+                              std::string_view closing) {
+  std::string text = std::to_string(stored) + " " + std::string(record) + (stored == 1 ? "" : "s") + " imported.";
+  if (problems.empty()) return text;
+  return text + "\r\n" + SkippedRecordsText(problems, closing);
 }
 
 std::string EncodeWindows1252OrUtf8(std::string_view utf8Text) {

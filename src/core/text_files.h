@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <istream>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -14,9 +16,65 @@ namespace kelvaro {
 
 class App;
 
-// The file's bytes as UTF-8 text: a UTF-8 byte-order mark is skipped, valid
-// UTF-8 is kept, and any other byte is read as Windows-1252 (older files).
+// The file's bytes as UTF-8 text: a UTF-8 byte-order mark is skipped, UTF-16
+// behind its byte-order mark (either byte order) is decoded, valid UTF-8 is
+// kept, and any other byte is read as Windows-1252 (older files).
 std::string DecodeTextFile(std::string_view bytes);
+
+// A text that is binary data, not text: a NUL among its first 8,000
+// characters (a UTF-16 file without its byte-order mark among them).
+bool IsBinaryText(std::string_view text);
+// The same for a file's bytes, its start decoded as DecodeTextFile does.
+bool IsBinaryFile(std::string_view bytes);
+// A character no text holds: a control character other than TAB, CR and LF
+// (a binary file's bytes, a NUL; the bytes Windows-1252 leaves unassigned
+// among them).
+bool HoldsNonTextCharacter(std::string_view text);
+
+// A text file read line by line in a fixed amount of memory, whatever its
+// size: each line decoded as DecodeTextFile decodes a whole file; CR LF, LF
+// or CR end a line, the last line needs no ending.
+class TextFileReader {
+ public:
+  // Raises 53 "File not found" when the file can't be opened.
+  explicit TextFileReader(const std::filesystem::path& file);
+  // The same over bytes held in memory.
+  static TextFileReader fromBytes(std::string bytes);
+  TextFileReader(TextFileReader&&) noexcept;
+  TextFileReader& operator=(TextFileReader&&) noexcept;
+  ~TextFileReader();
+
+  // The file's start is binary data (IsBinaryText).
+  bool binary() const { return binary_; }
+  // The next line, without its end; false after the last one. Raises 57
+  // "Device I/O error" when the file can't be read on.
+  bool next(std::string& line);
+  // The number of the line `next` gave last, from 1.
+  std::int64_t lineNumber() const { return lineNumber_; }
+
+ private:
+  enum class Encoding { Bytes, Utf16Le, Utf16Be };
+  explicit TextFileReader(std::unique_ptr<std::istream> in);
+  void start();
+  bool fill();  // reads the next block onto the buffer; false at the end
+
+  std::unique_ptr<std::istream> in_;
+  Encoding encoding_ = Encoding::Bytes;
+  std::string buffer_;  // raw bytes, or for UTF-16 the text decoded so far
+  std::size_t at_ = 0;
+  std::string pending_;  // UTF-16 bytes of a character cut at a block's end
+  bool ended_ = false, binary_ = false;
+  std::int64_t lineNumber_ = 0;
+};
+
+// What an import did, for its message: "3 plates imported." or "1 term
+// imported.", and when records were skipped, the skipped list as
+// SkippedRecordsText gives it with the closing line.
+std::string ImportedCountText(std::int64_t stored, std::string_view record, const std::vector<std::string>& problems,
+                              std::string_view closing);
+
+// The import of a file that is binary data.
+inline constexpr const char* kNotTextFileMessage = "This file is not a text file; nothing was imported.";
 
 // The bytes of a UTF-8 text in Windows-1252 when every character has a byte
 // there, else the UTF-8 text behind a byte-order mark.

@@ -3,6 +3,7 @@
 // cost file, print the "Product Report".
 #include "core/database/open_database.h"
 #include "core/settings.h"
+#include "core/text_files.h"
 #include "core/text_helpers.h"
 #include "inventory/fraIngredients.h"
 #include "inventory/item_cost_csv.h"
@@ -64,8 +65,9 @@ void fraIngredients::mnuAttach_Click() {
   CloseMainDatabase(a);
 }
 
-// The file is read and checked whole before anything is written; the good
-// lines go in one transaction, the skipped ones are listed afterwards.
+// The file is read a line at a time, each good line written as it is read,
+// all in one transaction; what was imported and skipped is told before the
+// attach question. A file without any readable line stores nothing.
 void fraIngredients::mnuImport_Click() {
   App& a = app();
   if (a.dialogs().msgBox("Import Will Relace ALL Item Costs With Imported Costs, Do You Want To Continue ?",
@@ -77,18 +79,21 @@ void fraIngredients::mnuImport_Click() {
     if (!path || path->empty()) return;
     a.dialogs().msgBox("Ingredient Import May Take Some Time, Please Be Patient");
     BusyPointer hourglass(a.screen());
-    const ItemCostFile file = ReadItemCostFile(readText(a.folder().resolve(*path)));
-    if (file.nothingImportable()) {
-      hourglass.end();
+    TextFileReader file(a.folder().resolve(*path));
+    const ItemCostImport result = ImportItemCosts(db, file);
+    hourglass.end();
+    const std::string skipped = SkippedLinesText(result.skipped, result.skippedCount);
+    if (result.stored == 0) {
+      if (result.skippedCount > 0)
+        a.dialogs().msgBox(skipped, MsgButtons::OK, "Importing Ingredients", MsgIcon::Exclamation);
       a.dialogs().msgBox(
           "Either the file being is not the right format or is missing some information, import will now abort !");
       return;
     }
-    WriteItemCosts(db, file.lines);
-    hourglass.end();
-    if (!file.skipped.empty())
-      a.dialogs().msgBox(SkippedLinesText(file.skipped), MsgButtons::OK, "Importing Ingredients",
-                         MsgIcon::Exclamation);
+    std::string report = ImportedCountText(result.stored, "item", {}, "");
+    if (result.skippedCount > 0) report += "\r\n" + skipped;
+    a.dialogs().msgBox(report, MsgButtons::OK, "Importing Ingredients",
+                       result.skippedCount > 0 ? MsgIcon::Exclamation : MsgIcon::None);
     if (a.dialogs().msgBox("Import Complete, Do You Want To Attach Imported Items ?", MsgButtons::YesNo,
                            "Attaching Imported Items") == MsgAnswer::Yes) {
       AttachRecipeIngredients(a);

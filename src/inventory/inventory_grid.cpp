@@ -81,9 +81,10 @@ struct ItemListData {
 
 ItemListData readItemList(Database& db, const std::string& where, const Params& params) {
   ItemListData data{ItemPickEntries(db), SupplierPickEntries(db), {}};
+  // One listing rule for the full list and every filter, so the totals never count an item
+  // taken off the inventory list.
   db.forEachRowView(std::string(kRowSelect) + where, params, [&](const ItemFields& row) {
-    // The full list shows every item; a filter leaves out those taken off the inventory list.
-    if (where.empty() ? NamedItem(row) : ListedOnInventory(row)) data.rows.push_back(ItemGridCells(row));
+    if (ListedOnInventory(row)) data.rows.push_back(ItemGridCells(row));
   });
   return data;
 }
@@ -162,9 +163,9 @@ void FillPickList(ComboBox& box, PickEntries entries, const char* closing) {
   box.addItems(std::move(items));
 }
 
-bool NamedItem(const ItemFields& row) { return !row.isNull(kName) && !storedAs(row, kName, kNoCostName); }
-
-bool ListedOnInventory(const ItemFields& row) { return NamedItem(row) && !storedAs(row, kInventory, "No"); }
+bool ListedOnInventory(const ItemFields& row) {
+  return !row.isNull(kName) && !storedAs(row, kName, kNoCostName) && !storedAs(row, kInventory, "No");
+}
 
 std::vector<std::string> ItemGridCells(const ItemFields& f) {
   // Every column of the grid, each cell written in place: the row is never copied again.

@@ -38,10 +38,9 @@ inline constexpr int kInventoryGridCols = 25;
 // Storage.
 using ItemFields = Database::RowView;
 
-// An item of the full list: named, and not "No Cost".
-bool NamedItem(const ItemFields& row);
-// An item is on the item list unless it is "No Cost", has no name, or its
-// inventory flag is exactly "No" (a flag without a value stays listed).
+// An item is on the item list, full or filtered, unless it is "No Cost", has
+// no name, or its inventory flag is exactly "No" (a flag without a value stays
+// listed).
 bool ListedOnInventory(const ItemFields& row);
 
 // The cells of one item's grid row: every column of flxg3, 0 to 23 filled
@@ -55,7 +54,7 @@ void SizeInventoryGridColumns(App& app);
 // The width set for a screen size in twips: true for the 1024 x 768 set.
 bool WideInventoryColumns(int screenWidthTwips, int screenHeightTwips);
 
-// Every listed item.
+// Every listed item, with the totals of those.
 void LoadInventoryGrid(App& app);
 
 // The column a label filter compares.

@@ -125,7 +125,11 @@ void InventoryManager::cmdExit_Click(int /*index*/) { unload(); }
 
 void InventoryManager::mnuExit_Click() { unload(); }
 
-void InventoryManager::Form_QueryUnload(int& /*cancel*/, int /*unloadMode*/) {
+void InventoryManager::Form_QueryUnload(int& cancel, int /*unloadMode*/) {
+  if (!settleUnfinishedInvoice()) {
+    cancel = 1;
+    return;
+  }
   if (registry()) registry()->enableAll();
   app().guard("Form_QueryUnload", [this] { OpenMainDatabase(app()); });
   CloseMainDatabase(app());

@@ -308,6 +308,12 @@ class InventoryManager : public Form {
   void resetReceiving();
   // Opens the finished invoice in txtPInvoice; false when it has no header.
   bool reopenInvoice(const char* banner);
+  // The lines of the new invoice open: those the grid lists and those its
+  // entry stored. Nothing while no new invoice is open.
+  std::vector<std::int64_t> newInvoiceLines() const;
+  // Closing with a new invoice that has stored lines: asks whether to keep
+  // them; No deletes them. False when the delete failed (the window stays).
+  bool settleUnfinishedInvoice();
   void fillPickers();
   // A label filter: the field's text, trimmed or not, against its column.
   void filterBy(const std::string& text, bool trim, int column);
@@ -334,7 +340,8 @@ class InventoryManager : public Form {
   std::map<const Control*, std::string> orderLoaded_;
   bool lastSaveRefused_ = false;
   // The header a reopened invoice updates, and the lines a new invoice's
-  // entry stored (its cancel deletes those, never a finished invoice's).
+  // entry stored (its cancel deletes those, never a finished invoice's, whose
+  // lines are filed under a header's number).
   std::optional<std::int64_t> reopenedHeader_;
   std::vector<std::int64_t> entryLines_;
 };

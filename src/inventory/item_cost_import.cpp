@@ -1,7 +1,9 @@
 // Reading, checking and writing the item cost file.
 #include "inventory/item_cost_import.h"
 
+#include <algorithm>
 #include <cmath>
+#include <functional>
 #include <optional>
 
 #include "core/text_files.h"
@@ -86,59 +88,99 @@ bool isHeader(const ItemCostFields& f) {
 
 }  // namespace
 
+namespace {
+
+// One line of the file (its number from 1): the item it writes, why it is
+// skipped, or nothing for a blank line and the header line.
+std::variant<std::monostate, ItemCostLine, SkippedLine> readLine(std::string_view raw, std::int64_t number) {
+  if (Trim(raw).empty()) return {};
+  if (HoldsNonTextCharacter(raw)) return SkippedLine{number, "holds characters that are not text"};
+  auto fields = ReadItemCostFields(raw);
+  if (auto* error = std::get_if<CsvLineError>(&fields)) return SkippedLine{number, error->reason};
+  const ItemCostFields& f = std::get<ItemCostFields>(fields);
+  if (isHeader(f)) return {};
+  auto checked = checkLine(f);
+  if (auto* reason = std::get_if<std::string>(&checked)) return SkippedLine{number, *reason};
+  ItemCostLine& line = std::get<ItemCostLine>(checked);
+  line.number = number;
+  return std::move(line);
+}
+
+// Every line of the file in turn: a good one to `take`, a skipped one to `skip`.
+void readLines(TextFileReader& file, const std::function<void(ItemCostLine&&)>& take,
+               const std::function<void(SkippedLine&&)>& skip) {
+  for (std::string raw; file.next(raw);) {
+    auto read = readLine(raw, file.lineNumber());
+    if (auto* line = std::get_if<ItemCostLine>(&read)) take(std::move(*line));
+    else if (auto* skipped = std::get_if<SkippedLine>(&read)) skip(std::move(*skipped));
+  }
+}
+
+// Writes one line; true when it added an item.
+bool writeLine(Database& db, const ItemCostLine& line) {
+  if (const auto id = FindItemByName(db, line.name)) {
+    UpdateItem(db, *id, line.columns);
+    return false;
+  }
+  ItemColumns columns = line.columns;
+  columns.supplierId = "0";
+  columns.supplierId2 = 0;
+  AddItem(db, columns);
+  return true;
+}
+
+}  // namespace
+
 ItemCostFile ReadItemCostFile(std::string_view bytes) {
   ItemCostFile file;
-  const std::string text = DecodeTextFile(bytes);
-  std::int64_t number = 0;
-  for (std::string_view raw : SplitTextLines(text, LineEnds::Any)) {
-    ++number;
-    if (Trim(raw).empty()) continue;
-    if (raw.find('\0') != std::string_view::npos) {
-      file.skipped.push_back({number, "a NUL character"});
-      continue;
-    }
-    auto fields = ReadItemCostFields(raw);
-    if (auto* error = std::get_if<CsvLineError>(&fields)) {
-      file.skipped.push_back({number, error->reason});
-      continue;
-    }
-    const ItemCostFields& f = std::get<ItemCostFields>(fields);
-    if (isHeader(f)) continue;
-    auto checked = checkLine(f);
-    if (auto* reason = std::get_if<std::string>(&checked)) {
-      file.skipped.push_back({number, *reason});
-      continue;
-    }
-    ItemCostLine& line = file.lines.emplace_back(std::move(std::get<ItemCostLine>(checked)));
-    line.number = number;
+  TextFileReader reader = TextFileReader::fromBytes(std::string(bytes));
+  if (reader.binary()) {
+    file.skipped.push_back({1, "not a text file"});
+    return file;
   }
+  readLines(
+      reader, [&](ItemCostLine&& line) { file.lines.push_back(std::move(line)); },
+      [&](SkippedLine&& skipped) { file.skipped.push_back(std::move(skipped)); });
   return file;
 }
 
 std::int64_t WriteItemCosts(Database& db, const std::vector<ItemCostLine>& lines) {
   std::int64_t added = 0;
   Database::Transaction t(db);
-  for (const ItemCostLine& line : lines) {
-    if (const auto id = FindItemByName(db, line.name)) {
-      UpdateItem(db, *id, line.columns);
-      continue;
-    }
-    ItemColumns columns = line.columns;
-    columns.supplierId = "0";
-    columns.supplierId2 = 0;
-    AddItem(db, columns);
-    ++added;
-  }
+  for (const ItemCostLine& line : lines) added += writeLine(db, line) ? 1 : 0;
   t.commit();
   return added;
 }
 
-std::string SkippedLinesText(const std::vector<SkippedLine>& skipped) {
+ItemCostImport ImportItemCosts(Database& db, TextFileReader& file) {
+  ItemCostImport result;
+  result.binary = file.binary();
+  if (result.binary) return result;
+  Database::Transaction t(db);
+  readLines(
+      file,
+      [&](ItemCostLine&& line) {
+        result.added += writeLine(db, line) ? 1 : 0;
+        ++result.stored;
+      },
+      [&](SkippedLine&& skipped) {
+        if (++result.skippedCount <= static_cast<std::int64_t>(kMaxListed)) result.skipped.push_back(std::move(skipped));
+      });
+  if (result.stored > 0) t.commit();
+  return result;
+}
+
+std::string SkippedLinesText(const std::vector<SkippedLine>& skipped, std::int64_t total) {
   std::string text = "These lines were not imported:";
   for (std::size_t i = 0; i < skipped.size() && i < kMaxListed; ++i)
     text += "\r\nLine " + std::to_string(skipped[i].number) + ": " + skipped[i].reason;
-  if (skipped.size() > kMaxListed) text += "\r\n... and " + std::to_string(skipped.size() - kMaxListed) + " more.";
+  const auto listed = static_cast<std::int64_t>(std::min(skipped.size(), kMaxListed));
+  if (total > listed) text += "\r\n... and " + std::to_string(total - listed) + " more.";
   return text;
+}
+
+std::string SkippedLinesText(const std::vector<SkippedLine>& skipped) {
+  return SkippedLinesText(skipped, static_cast<std::int64_t>(skipped.size()));
 }
 
 }  // namespace kelvaro

@@ -1,6 +1,7 @@
-// The item cost import: the whole file is read and checked first, then every
-// good line is written in one transaction (a line naming an item the list
-// holds updates it, any other adds one), so a failure writes nothing.
+// The item cost import: the file is read a line at a time and every good
+// line is written as it is read (a line naming an item the list holds
+// updates it, any other adds one), all in one transaction, so a failure
+// writes nothing and a file of any size is read in a fixed amount of memory.
 #pragma once
 
 #include <cstdint>
@@ -13,6 +14,7 @@
 namespace kelvaro {
 
 class Database;
+class TextFileReader;
 
 struct ItemCostLine {
   std::int64_t number = 0;  // from 1, the header line counted
@@ -28,7 +30,7 @@ struct SkippedLine {
 struct ItemCostFile {
   std::vector<ItemCostLine> lines;
   std::vector<SkippedLine> skipped;
-  bool nothingImportable() const { return lines.empty() && !skipped.empty(); }
+  bool nothingImportable() const { return lines.empty(); }  // no readable record
 };
 
 // Reads and checks every line of the file's bytes. Blank lines and the
@@ -38,7 +40,21 @@ ItemCostFile ReadItemCostFile(std::string_view bytes);
 // Writes the lines in one transaction; returns the number of items added.
 std::int64_t WriteItemCosts(Database& db, const std::vector<ItemCostLine>& lines);
 
-// "Line N: reason" for each skipped line, 20 at most, then how many more.
+// What an import did: the lines written, the items added among them, and the
+// lines skipped (the first twenty kept, all counted).
+struct ItemCostImport {
+  bool binary = false;  // binary data: nothing read
+  std::int64_t stored = 0, added = 0, skippedCount = 0;
+  std::vector<SkippedLine> skipped;
+};
+// Reads the file line by line as ReadItemCostFile reads bytes and writes each
+// good line at once, in one transaction committed only when a line was
+// stored; a failing write raises and stores nothing.
+ItemCostImport ImportItemCosts(Database& db, TextFileReader& file);
+
+// "Line N: reason" for each skipped line, 20 at most, then how many more of
+// `total`.
+std::string SkippedLinesText(const std::vector<SkippedLine>& skipped, std::int64_t total);
 std::string SkippedLinesText(const std::vector<SkippedLine>& skipped);
 
 }  // namespace kelvaro

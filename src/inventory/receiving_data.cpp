@@ -12,13 +12,23 @@
 
 namespace kelvaro {
 
+namespace {
+
+constexpr const char* kLineSelect =
+    "SELECT id, ItemID, Item, UnitSpec, Unit, UnitCost, Quantity, Total FROM tblpurchaseitems WHERE ";
+
+StoredInvoiceLine storedLine(const std::vector<Variant>& r) {
+  return {r[0].toInt64(), r[1], r[2], r[3], r[4], r[5], r[6], r[7]};
+}
+
+std::string text(const Variant& v) { return v.isNull() || v.isEmpty() ? std::string() : v.toTextOrEmpty(); }
+
+}  // namespace
+
 std::vector<StoredInvoiceLine> InvoiceLines(Database& db, const std::string& invoice) {
   std::vector<StoredInvoiceLine> lines;
-  db.forEachRow("SELECT id, ItemID, Item, UnitSpec, Unit, UnitCost, Quantity, Total FROM tblpurchaseitems "
-                "WHERE Invoice = ?",
-                {Variant(invoice)}, [&](const std::vector<Variant>& r) {
-                  lines.push_back({r[0].toInt64(), r[1], r[2], r[3], r[4], r[5], r[6], r[7]});
-                });
+  db.forEachRow(std::string(kLineSelect) + "Invoice = ?", {Variant(invoice)},
+                [&](const std::vector<Variant>& r) { lines.push_back(storedLine(r)); });
   return lines;
 }
 
@@ -140,16 +150,28 @@ std::optional<BookingSupplier> addSupplier(Database& db, const std::string& name
 
 }  // namespace
 
-FinishResult FinishNewInvoice(Database& db, const PurchaseHeader& h, const std::vector<ReceivedLine>& lines, bool book,
-                              bool taxable, int month, int year) {
+ReceivedLine ReceivedFromStored(const StoredInvoiceLine& l) {
+  return {text(l.itemId), text(l.item), text(l.unitSpec), text(l.unit), LeadingNumber(MoneyText(l.unitCost)),
+          QuantityNumber(text(l.quantity))};
+}
+
+FinishResult FinishNewInvoice(Database& db, const PurchaseHeader& h, const std::vector<std::int64_t>& lineIds,
+                              bool book, bool taxable, int month, int year) {
   Database::Transaction t(db);
   if (PurchaseHeaderExists(db, h.invoice)) return FinishResult::DuplicateInvoice;
   const std::optional<BookingSupplier> supplier = addSupplier(db, h.supplier);
-  if (book) try {
-      for (const ReceivedLine& line : lines) BookReceivedLine(db, line, supplier, taxable);
-    } catch (const ItemNameClash&) {
-      return FinishResult::NameClash;
-    }
+  for (std::int64_t id : lineIds) {
+    std::optional<StoredInvoiceLine> line;
+    db.forEachRow(std::string(kLineSelect) + "id = ?", {Variant(id)},
+                  [&](const std::vector<Variant>& r) { line = storedLine(r); });
+    if (!line) continue;
+    if (book) try {
+        BookReceivedLine(db, ReceivedFromStored(*line), supplier, taxable);
+      } catch (const ItemNameClash&) {
+        return FinishResult::NameClash;
+      }
+    db.execute("UPDATE tblpurchaseitems SET Invoice = ? WHERE id = ?", {Variant(h.invoice), Variant(id)});
+  }
   db.execute("INSERT INTO tblpurchase (\"Date\", \"Month\", \"Year\", Invoice, Supplier, Discount, Salestax, Shipping, "
              "PayType, payamount, Checknumber) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
              {Variant(h.date), Variant(std::to_string(month)), Variant(std::to_string(year)), Variant(h.invoice),

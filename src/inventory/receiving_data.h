@@ -91,10 +91,16 @@ std::int64_t BookReceivedLine(Database& db, const ReceivedLine& line, const std:
 // Why a finish wrote nothing.
 enum class FinishResult { Done, DuplicateInvoice, NameClash };
 
-// A new invoice: refuses a number a header already has; else books the
-// lines (when `book`), adds a missing supplier and the header with the month
+// A stored line as FINISH books it: its values read as the invoice grid shows
+// them (the unit cost in cents, the quantity by its leading number).
+ReceivedLine ReceivedFromStored(const StoredInvoiceLine& line);
+
+// A new invoice: refuses a number a header already has; else books the lines
+// of those ids as stored (when `book`; a line gone meanwhile is passed over),
+// files each under the header's number, so that no later invoice lists or
+// books it again, and adds a missing supplier and the header with the month
 // and year of the day it runs; one transaction.
-FinishResult FinishNewInvoice(Database& db, const PurchaseHeader& header, const std::vector<ReceivedLine>& lines,
+FinishResult FinishNewInvoice(Database& db, const PurchaseHeader& header, const std::vector<std::int64_t>& lineIds,
                               bool book, bool taxable, int month, int year);
 // A reopened invoice: rewrites the header with that ID (its date, month,
 // year and number kept) and adds a missing supplier; false, writing nothing,

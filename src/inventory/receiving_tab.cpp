@@ -2,6 +2,7 @@
 // look-ups, the line editor ("=", Add / Update Item, Delete), New Invoice,
 // Clear, the purchase date, FINISH / UPDATE and the reopening of a
 // finished invoice (the hidden cmdPRefresh and the finder on its caption).
+#include <algorithm>
 #include <cmath>
 
 #include "core/database/open_database.h"
@@ -32,6 +33,9 @@ constexpr const char* kReloadBanner =
 constexpr const char* kDuplicateInvoice =
     "Another Item with the same invoice number already exists, please verify the invoice number.";
 constexpr const char* kDuplicateTitle = "Duplicate Invoice Number Not Allowed";
+constexpr const char* kUnfinishedInvoice =
+    "This new invoice is not finished. Keep its lines to finish it later under the same invoice number?";
+constexpr const char* kUnfinishedTitle = "Unfinished Invoice";
 
 struct InvoiceColumn {
   const char* heading;
@@ -303,13 +307,13 @@ void InventoryManager::cmdPDelete_Click() {
     CloseMainDatabase(a);
     return;
   }
-  // A reopened invoice goes whole; a new one only loses the lines its entry stored.
+  // A reopened invoice goes whole; a new one loses its lines, never a finished invoice's.
   const bool ok = a.guard("cmdPDelete_Click", [&] {
     Database& db = MainDatabase(a);
     if (cmdPNew.caption() == "UPDATE") {
       if (LeadingNumber(txtPInvoice.text()) > 0) DeleteFinishedInvoice(db, txtPInvoice.text());
     } else {
-      DeleteInvoiceLines(db, entryLines_);
+      DeleteInvoiceLines(db, newInvoiceLines());
     }
   });
   CloseMainDatabase(a);
@@ -425,11 +429,10 @@ void InventoryManager::cmdPNew_Click() {
   if (cmdPNew.caption() != "FINISH") return;
   const bool book = a.dialogs().msgBox("Inventory will now be updated", MsgButtons::YesNo, "Receiving Invoice") ==
                     MsgAnswer::Yes;
-  // The lines as the grid shows them, each read as a row pick reads it.
-  std::vector<ReceivedLine> lines;
+  // The lines the grid shows, each booked once as stored.
+  std::vector<std::int64_t> lines;
   for (int r = 1; r < flxg4.rows(); ++r)
-    lines.push_back({flxg4.textMatrix(r, 0), flxg4.textMatrix(r, 1), flxg4.textMatrix(r, 2), flxg4.textMatrix(r, 3),
-                     LeadingNumber(flxg4.textMatrix(r, 4)), QuantityNumber(flxg4.textMatrix(r, 5))});
+    if (const std::optional<std::int64_t> id = lineId(flxg4.textMatrix(r, 7))) lines.push_back(*id);
   FinishResult result = FinishResult::Done;
   const DateTime today = a.clock().now();
   const bool ok = a.guard("cmdPNew_Click", [&] {
@@ -479,6 +482,27 @@ bool InventoryManager::reopenInvoice(const char* banner) {
 }
 
 void InventoryManager::cmdPRefresh_Click() { reopenInvoice(kReloadBanner); }
+
+std::vector<std::int64_t> InventoryManager::newInvoiceLines() const {
+  if (!lblPInvoice.visible() || cmdPNew.caption() != "FINISH") return {};
+  std::vector<std::int64_t> ids = entryLines_;
+  for (int r = 1; r < flxg4.rows(); ++r) {
+    const std::optional<std::int64_t> id = lineId(flxg4.textMatrix(r, 7));
+    if (id && std::find(ids.begin(), ids.end(), *id) == ids.end()) ids.push_back(*id);
+  }
+  return ids;
+}
+
+bool InventoryManager::settleUnfinishedInvoice() {
+  const std::vector<std::int64_t> ids = newInvoiceLines();
+  if (ids.empty()) return true;
+  App& a = app();
+  if (a.dialogs().msgBox(kUnfinishedInvoice, MsgButtons::YesNo, kUnfinishedTitle) == MsgAnswer::Yes) return true;
+  const bool ok = a.guard("Form_QueryUnload", [&] { DeleteInvoiceLines(MainDatabase(a), ids); });
+  CloseMainDatabase(a);
+  if (ok) entryLines_.clear();
+  return ok;
+}
 
 void InventoryManager::Label30_Click() {
   if (lblPInvoice.visible()) return;

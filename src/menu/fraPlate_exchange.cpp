@@ -45,14 +45,26 @@ void fraPlate::ImportPlates() {
     return;
   }
   app().dialogs().msgBox("Plate Import May Take Some Time, Please Be Patient");
+  // What was imported and skipped; a file without any readable plate is no
+  // completed import.
+  std::string report;
+  bool imported = false;
   const bool stored = app().guard("ImportPlates", [&] {
     const BusyPointer hourglass(app().screen());
-    const auto records = ReadPlateFile(ReadFileBytes(*chosen));
-    const auto result = plates::StorePlateRecords(MainDatabase(app()), records);
+    const std::string bytes = ReadFileBytes(*chosen);
+    if (IsBinaryFile(bytes)) {
+      report = kNotTextFileMessage;
+      return;
+    }
+    const auto result = plates::StorePlateRecords(MainDatabase(app()), ReadPlateFile(bytes));
     WriteIdFile(app(), result.ids);
-    if (!result.problems.empty()) app().dialogs().msgBox(SkippedRecordsText(result.problems, "These plates were not imported."));
+    imported = !result.ids.empty();
+    report = imported ? ImportedCountText(static_cast<std::int64_t>(result.ids.size()), "plate", result.problems,
+                                          "These plates were not imported.")
+                      : SkippedRecordsText(result.problems, "This file holds no plate to import; nothing was imported.");
   });
-  if (!stored) done = "Yes";
+  if (!report.empty()) app().dialogs().msgBox(report);
+  if (!stored || !imported) done = "Yes";
 }
 
 void fraPlate::SearchNamedNew() {

@@ -120,6 +120,11 @@ ReadPlateRecord readRecord(std::int64_t place, const std::vector<std::string_vie
                            std::size_t to) {
   ReadPlateRecord record;
   record.place = place;
+  for (std::size_t k = from; k < to; ++k)
+    if (HoldsNonTextCharacter(lines[k])) {
+      record.reason = "holds characters that are not text";
+      return record;
+    }
   ExchangePlate plate;
   std::size_t i = from;
   while (i < to && blankLine(lines[i])) ++i;

@@ -45,7 +45,8 @@ struct ReadPlateRecord {
   std::string reason;
 };
 // Every record of a file's bytes, in file order. Lines before the first
-// title line are ignored.
+// title line are ignored; a record holding characters no text holds (binary
+// data) is not read.
 std::vector<ReadPlateRecord> ReadPlateFile(std::string_view bytes);
 
 }  // namespace kelvaro

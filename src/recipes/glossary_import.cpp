@@ -1,4 +1,5 @@
-// The glossary import.
+// The glossary import: the file read a line at a time, each term looked up
+// through the glossary's index on its term.
 #include "recipes/glossary_import.h"
 
 #include "core/database/open_database.h"
@@ -24,6 +25,38 @@ std::optional<GlossaryTerm> SplitGlossaryLine(std::string_view line) {
   return term;
 }
 
+GlossaryImport ImportGlossaryFile(Database& db, TextFileReader& file) {
+  GlossaryImport result;
+  result.binary = file.binary();
+  if (result.binary) return result;
+  Database::Transaction t(db);
+  const auto skip = [&](const std::string& reason) {
+    result.problems.push_back("Line " + std::to_string(file.lineNumber()) + ": " + reason);
+  };
+  for (std::string line; file.next(line);) {
+    if (Trim(line).empty()) continue;
+    if (HoldsNonTextCharacter(line)) {
+      skip("holds characters that are not text");
+      continue;
+    }
+    const std::optional<GlossaryTerm> term = SplitGlossaryLine(line);
+    if (!term) {
+      skip(line.find('-') == std::string::npos ? "no \"-\" between a term and its definition"
+                                               : "no term before the \"-\"");
+      continue;
+    }
+    ++result.terms;
+    if (GlossaryHasTerm(db, term->item)) {
+      skip("\"" + term->item + "\" is in the glossary already");
+      continue;
+    }
+    AddGlossaryTerm(db, *term);
+    ++result.added;
+  }
+  if (result.terms > 0) t.commit();
+  return result;
+}
+
 void ImportGlossary(App& app) {
   const auto path =
       app.dialogs().openFile({"Importing Glossary", "Text File (*.txt)|*.txt|Delimited (*.csv|*.csv|", {}, {}});
@@ -33,17 +66,27 @@ void ImportGlossary(App& app) {
     app.dialogs().msgBox("There Is No Glossary To Be Restored !");
     return;
   }
+  std::error_code sizeUnknown;
+  if (std::filesystem::file_size(file, sizeUnknown) > kLargestGlossaryFile && !sizeUnknown) {
+    app.dialogs().msgBox("This file is too large for a glossary (more than 16 MB); nothing was imported.");
+    return;
+  }
+  GlossaryImport result;
   const bool read = app.guard("ImportGlossary", [&] {
-    const std::string text = DecodeTextFile(ReadFileBytes(file));
-    Database& db = MainDatabase(app);
-    Database::Transaction t(db);
-    for (std::string_view line : SplitTextLines(text, LineEnds::Any)) {
-      const auto term = SplitGlossaryLine(line);
-      if (term && !GlossaryHasTerm(db, term->item)) AddGlossaryTerm(db, *term);
-    }
-    t.commit();
+    TextFileReader reader(file);
+    result = ImportGlossaryFile(MainDatabase(app), reader);
   });
   if (!read) return;
+  if (result.binary) {
+    app.dialogs().msgBox(kNotTextFileMessage);
+    return;
+  }
+  if (result.terms == 0) {
+    app.dialogs().msgBox(SkippedRecordsText(
+        result.problems, "This file holds no glossary term (a line \"term - definition\"); nothing was imported."));
+    return;
+  }
+  app.dialogs().msgBox(ImportedCountText(result.added, "term", result.problems, "These lines were not imported."));
   app.dialogs().msgBox("Glossary Import Complete");
   auto* glossary = dynamic_cast<fraGlossary*>(app.forms().get("fraGlossary"));
   if (!glossary) return;

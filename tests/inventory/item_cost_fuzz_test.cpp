@@ -1,5 +1,6 @@
 // The importer on thousands of damaged files (fixed seed): every import
-// ends, every non-blank line is taken or reported, and the list stays whole.
+// ends, every non-blank line is taken or reported (binary data refused
+// whole), and the list stays whole.
 #include <gtest/gtest.h>
 
 #include <random>
@@ -48,6 +49,12 @@ TEST(ItemCostFuzz, EveryLineTakenOrReportedAndTheListStaysWhole) {
   for (int i = 0; i < 3000; ++i) {
     const std::string bytes = mutate(random, kCorpus[random() % std::size(kCorpus)]);
     const ItemCostFile file = ReadItemCostFile(bytes);
+    // Binary data (a NUL near the start) is refused whole.
+    if (IsBinaryFile(bytes)) {
+      ASSERT_TRUE(file.lines.empty()) << "file " << i;
+      ASSERT_EQ(file.skipped.size(), 1u) << "file " << i;
+      continue;
+    }
     // Every non-blank line is a good line, a reported one, or the header.
     std::size_t nonBlank = 0, headers = 0;
     const std::string text = DecodeTextFile(bytes);
@@ -56,7 +63,7 @@ TEST(ItemCostFuzz, EveryLineTakenOrReportedAndTheListStaysWhole) {
       ++nonBlank;
       const auto fields = ReadItemCostFields(line);
       if (const auto* f = std::get_if<ItemCostFields>(&fields);
-          f && LCase(Trim((*f)[0])) == "itemid" && LCase(Trim((*f)[1])) == "ingredient" && line.find('\0') == line.npos)
+          f && LCase(Trim((*f)[0])) == "itemid" && LCase(Trim((*f)[1])) == "ingredient" && !HoldsNonTextCharacter(line))
         ++headers;
     }
     ASSERT_EQ(file.lines.size() + file.skipped.size() + headers, nonBlank) << "file " << i << ": " << ::testing::PrintToString(bytes.substr(0, 300));

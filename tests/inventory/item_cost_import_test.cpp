@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/text_files.h"
 #include "fixtures/shop_app.h"
 
 namespace kelvaro {
@@ -38,11 +39,21 @@ TEST(ItemCostFileRead, GoodLinesTakenBadLinesReported) {
   EXPECT_FALSE(f.nothingImportable());
 }
 
-// A file with lines but nothing importable is told apart from an empty one.
+// A file without a readable line has nothing importable: lines of text, an empty file, the
+// header alone, binary data, NUL-filled; UTF-16 behind its byte-order mark is read.
 TEST(ItemCostFileRead, NothingImportable) {
-  EXPECT_TRUE(ReadItemCostFile("just text\r\nmore").nothingImportable());
-  EXPECT_FALSE(ReadItemCostFile("").nothingImportable());
-  EXPECT_FALSE(ReadItemCostFile("itemID,Ingredient,Unit Spec,Unit,Unit Price,Cost,Per Unit\r\n").nothingImportable());
+  using namespace std::string_literals;
+  std::string random;
+  unsigned state = 11;
+  for (int i = 0; i < 20000; ++i) random += static_cast<char>((state = state * 1103515245 + 12345) >> 16);
+  for (const std::string& bytes : {"just text\r\nmore"s, ""s, "itemID,Ingredient,Unit Spec,Unit,Unit Price,Cost,Per Unit\r\n"s,
+                                   std::string(5000, '\0'), random, "1,\x01\x02,1,ea,1,1,ea\r\n"s})
+    EXPECT_TRUE(ReadItemCostFile(bytes).nothingImportable()) << bytes.substr(0, 20);
+  std::string utf16 = "\xFF\xFE";
+  for (char c : "1,Flour,50 lbs,bag,20.00,0,lb\r\n"s) utf16 += {c, '\0'};
+  const ItemCostFile f = ReadItemCostFile(utf16);
+  ASSERT_EQ(f.lines.size(), 1u);
+  EXPECT_EQ(f.lines[0].name, "flour");
 }
 
 // At most 20 skipped lines are listed, then how many more.
@@ -74,6 +85,26 @@ TEST_F(ItemCostWrite, UpdatesByNameAddsTheRest) {
   EXPECT_EQ(t.text("SELECT ingredid FROM tblingredlist WHERE ingredientlist = 'flour'"), "77");
   EXPECT_EQ(row("sugar"), "2||2.0|lb||1|0");
   EXPECT_EQ(WriteItemCosts(t.db(), f.lines), 0);
+  EXPECT_EQ(t.text("SELECT count(*) FROM tblingredlist"), "3");
+}
+
+// The import writes each good line as it reads it and keeps only the first twenty skipped
+// lines (all counted); a file without a good line writes nothing.
+TEST_F(ItemCostWrite, ImportWritesAsItReadsAndCountsTheSkipped) {
+  std::string bytes = "1,Flour,50 lbs,bag,20,0,lb\r\n";
+  for (int i = 0; i < 30; ++i) bytes += "bad line\r\n";
+  bytes += "2,Sugar,,bag,,$2.00,lb\r\n";
+  TextFileReader file = TextFileReader::fromBytes(bytes);
+  const ItemCostImport r = ImportItemCosts(t.db(), file);
+  EXPECT_EQ(r.stored, 2);
+  EXPECT_EQ(r.added, 2);
+  EXPECT_EQ(r.skippedCount, 30);
+  EXPECT_EQ(r.skipped.size(), 20u);
+  EXPECT_NE(SkippedLinesText(r.skipped, r.skippedCount).find("Line 21: fewer than seven fields\r\n... and 10 more."),
+            std::string::npos);
+  EXPECT_EQ(row("sugar"), "2||2.0|lb||1|0");
+  TextFileReader binary = TextFileReader::fromBytes(std::string(100, '\0'));
+  EXPECT_TRUE(ImportItemCosts(t.db(), binary).binary);
   EXPECT_EQ(t.text("SELECT count(*) FROM tblingredlist"), "3");
 }
 

@@ -23,6 +23,14 @@ class ReceivingBooking : public ::testing::Test {
   std::string item(const std::string& itemId, const char* fields) {
     return t.text(std::string("SELECT ") + fields + " FROM tblingredlist WHERE ItemID = '" + itemId + "'");
   }
+  // The lines stored under the invoice number as the line editor stores them; their ids.
+  std::vector<std::int64_t> store(const std::string& invoice, const std::vector<ReceivedLine>& lines) {
+    std::vector<std::int64_t> ids;
+    for (const ReceivedLine& l : lines)
+      ids.push_back(AddInvoiceLine(
+          t.db(), {"3/7/2026", invoice, l.itemId, l.item, l.unitSpec, l.unit, l.unitCost, l.quantity, 0}));
+    return ids;
+  }
   testing::ShopApp t;
 };
 
@@ -75,8 +83,8 @@ TEST_F(ReceivingBooking, AFailedFinishWritesNothing) {
   t.db().executeScript(
       "CREATE TRIGGER boom BEFORE INSERT ON tblingredlist WHEN NEW.ingredientlist = 'Boom' "
       "BEGIN SELECT RAISE(ABORT, 'disk full'); END;");
-  const std::vector<ReceivedLine> lines{
-      {"SU1", "Sugar", "1", "lb", 2, 10}, {"NE1", "Nutmeg", "", "jar", 5, 3}, {"BO1", "Boom", "", "", 1, 1}};
+  const std::vector<std::int64_t> lines = store(
+      "77", {{"SU1", "Sugar", "1", "lb", 2, 10}, {"NE1", "Nutmeg", "", "jar", 5, 3}, {"BO1", "Boom", "", "", 1, 1}});
   const PurchaseHeader header{"3/7/2026", "77", "New Supplier", 0, 0, 0, "", 0, ""};
   EXPECT_ANY_THROW(FinishNewInvoice(t.db(), header, lines, true, false, 3, 2026));
   EXPECT_EQ(item("SU1", "Onhand"), "-3");
@@ -87,13 +95,26 @@ TEST_F(ReceivingBooking, AFailedFinishWritesNothing) {
 
 // Two terminals finishing the same number: one header, the stock booked once.
 TEST_F(ReceivingBooking, TwoTerminalsFinishingOneNumberBookItOnce) {
-  const std::vector<ReceivedLine> lines{{"SU1", "Sugar", "1", "lb", 2, 10}};
+  const std::vector<std::int64_t> lines = store("88", {{"SU1", "Sugar", "1", "lb", 2, 10}});
   const PurchaseHeader header{"3/7/2026", "88", "Acme", 0, 0, 0, "", 0, ""};
   Database& other = MainDatabase(t.app());
   EXPECT_EQ(FinishNewInvoice(t.db(), header, lines, true, false, 3, 2026), FinishResult::Done);
   EXPECT_EQ(FinishNewInvoice(other, header, lines, true, false, 3, 2026), FinishResult::DuplicateInvoice);
   EXPECT_EQ(t.text("SELECT count(*) FROM tblpurchase WHERE Invoice = '88'"), "1");
   EXPECT_EQ(item("SU1", "Onhand"), "10");
+}
+
+// The finished lines are filed under the header's number, whatever number they were stored
+// under, so no later new invoice lists or books them again; a line deleted meanwhile is passed over.
+TEST_F(ReceivingBooking, FinishedLinesBelongToTheirHeader) {
+  std::vector<std::int64_t> lines = store("90", {{"SU1", "Sugar", "1", "lb", 2, 4}});
+  const std::vector<std::int64_t> gone = store("91", {{"SU1", "Sugar", "1", "lb", 2, 100}});
+  DeleteInvoiceLines(t.db(), gone);
+  lines.insert(lines.end(), gone.begin(), gone.end());
+  const PurchaseHeader header{"3/7/2026", "91", "Acme", 0, 0, 0, "", 0, ""};
+  EXPECT_EQ(FinishNewInvoice(t.db(), header, lines, true, false, 3, 2026), FinishResult::Done);
+  EXPECT_EQ(item("SU1", "Onhand"), "4");
+  EXPECT_EQ(t.text("SELECT group_concat(Invoice) FROM tblpurchaseitems"), "91");
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "menu/plate_exchange.h"
 #include "menu/plate_exchange_data.h"
 #include "platform/data/database.h"
+#include "platform/value/utf8.h"
 
 namespace kelvaro {
 namespace {
@@ -129,7 +130,14 @@ TEST(PlateExchange, LineEndsAndEncodings) {
       crOnly += crlfFile[i];
     }
   }
-  for (const auto& file : {crlfFile, lfOnly, crOnly, "\xEF\xBB\xBF" + crlfFile}) {
+  // UTF-16 behind its byte-order mark, in either byte order.
+  std::string utf16Le = "\xFF\xFE", utf16Be = "\xFE\xFF";
+  for (char32_t c : utf8::decode(crlfFile)) {
+    const char low = static_cast<char>(c & 0xFF), high = static_cast<char>(c >> 8);
+    utf16Le += {low, high};
+    utf16Be += {high, low};
+  }
+  for (const auto& file : {crlfFile, lfOnly, crOnly, "\xEF\xBB\xBF" + crlfFile, utf16Le, utf16Be}) {
     const auto records = ReadPlateFile(file);
     ASSERT_EQ(records.size(), 1u);
     ASSERT_TRUE(records[0].plate);
@@ -152,6 +160,7 @@ TEST(PlateExchange, BadRecordsSayWhy) {
       {withLine("  1  1/2", "     abc"), "the amount \"abc\" can't be read"},
       {withLine("$ 1.80", "$ 1.8x"), "the cost \"$ 1.8x\" is no number"},
       {withLine("Total Cost  : $ 2.35", "Total Cost  : lots"), "the cost \"lots\" is no number"},
+      {withLine("Greens, tomato", "Greens\x01\x02\x7F"), "holds characters that are not text"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.reason);

@@ -104,6 +104,7 @@ TableDef GlossaryTable() {
   TableDef t;
   t.name = "tblglossary";
   t.baseFields = FieldList().counter("id").text("Item").longText("Desc");
+  t.lookupFields = {"Item"};  // the import looks up every term it reads
   return t;
 }
 

@@ -8,6 +8,7 @@
 
 #include "fixtures/shop_app.h"
 #include "platform/value/runtime_error.h"
+#include "platform/value/utf8.h"
 
 namespace kelvaro {
 namespace {
@@ -20,6 +21,70 @@ TEST(TextFiles, Utf8KeptOtherBytesReadAsWindows1252) {
   EXPECT_EQ(DecodeTextFile("\xC3"), "\xC3\x83");         // a cut UTF-8 sequence
   EXPECT_EQ(DecodeTextFile("\xED\xA0\x80"), "\xC3\xAD\xC2\xA0\xE2\x82\xAC");  // no surrogates
   EXPECT_EQ(DecodeTextFile("\x81"), "\xC2\x81");          // an unassigned byte keeps its code
+}
+
+// UTF-16 behind its byte-order mark, either byte order, surrogate pairs joined, a lone
+// surrogate or an odd last byte as U+FFFD.
+TEST(TextFiles, Utf16BehindItsMarkDecoded) {
+  using namespace std::string_literals;
+  EXPECT_EQ(DecodeTextFile("\xFF\xFE" "B\0r\0\xE8\0"s), "Br\xC3\xA8");
+  EXPECT_EQ(DecodeTextFile("\xFE\xFF\0B\0-\x20\xAC"s), "B-\xE2\x82\xAC");
+  EXPECT_EQ(DecodeTextFile("\xFF\xFE\x3D\xD8\x00\xDE"s), "\xF0\x9F\x98\x80");  // U+1F600
+  EXPECT_EQ(DecodeTextFile("\xFF\xFE\x3D\xD8" "A\0"s), "\xEF\xBF\xBD" "A");
+  EXPECT_EQ(DecodeTextFile("\xFF\xFE" "A\0B"s), "A\xEF\xBF\xBD");
+}
+
+// Binary data: a NUL near the start (a UTF-16 file without its mark too); characters no text
+// line holds: control characters but TAB, CR and LF, DEL and U+0080 to U+009F.
+TEST(TextFiles, BinaryDataAndNonTextCharacters) {
+  using namespace std::string_literals;
+  EXPECT_TRUE(IsBinaryText(std::string(100, '\0')));
+  EXPECT_TRUE(IsBinaryText("B\0r\0a\0"s));
+  EXPECT_FALSE(IsBinaryText("plain text\r\n" + std::string(9000, 'x') + "\0"s));
+  const std::pair<std::string, bool> cases[] = {
+      {"Braise\t- cook", false}, {"a\rb\nc", false}, {"Cr\xC3\xA8me \xE2\x82\xAC", false},
+      {"a\0b"s, true},           {"\x01", true},      {"\x1B[0m", true},
+      {"\x7F", true},            {"\xC2\x81", true},  {"\xC2\xA0", false}};
+  for (const auto& [text, expected] : cases) EXPECT_EQ(HoldsNonTextCharacter(text), expected) << text;
+}
+
+// Read line by line in blocks, a file gives the lines the whole-file split gives: CR LF across
+// a block's end, UTF-16 with a character cut at a block's end, a UTF-8 mark, no last line end.
+TEST(TextFiles, ReaderGivesTheLinesOfTheWholeFile) {
+  using namespace std::string_literals;
+  std::string utf16 = "\xFF\xFE"s;
+  for (const char* line : {"Braise - cook", "Cr\xC3\xA8me - \xE2\x82\xAC"}) {
+    for (char32_t c : utf8::decode(line)) utf16 += {static_cast<char>(c & 0xFF), static_cast<char>(c >> 8)};
+    utf16 += "\r\0\n\0"s;
+  }
+  const std::string longLine(65535, 'x');
+  const std::string files[] = {"",
+                               "a\r\nb\n\rc\rd",
+                               "\xEF\xBB\xBFitemID,x\r\n",
+                               longLine + "\r\nnext\r\n",
+                               std::string(65534, 'y') + "\r\n\r\nlast",
+                               "Cr\xE8me\nCr\xC3\xA8me",
+                               std::string(65537, 'z') + utf16.substr(2),
+                               utf16};
+  for (const std::string& bytes : files) {
+    const std::string text = DecodeTextFile(bytes);
+    std::vector<std::string> expected;
+    for (std::string_view l : SplitTextLines(text, LineEnds::Any)) expected.emplace_back(l);
+    TextFileReader reader = TextFileReader::fromBytes(bytes);
+    std::vector<std::string> lines;
+    for (std::string line; reader.next(line);) lines.push_back(line);
+    EXPECT_EQ(lines, expected) << bytes.substr(0, 20);
+    EXPECT_EQ(reader.lineNumber(), static_cast<std::int64_t>(expected.size()));
+    EXPECT_FALSE(reader.binary());
+  }
+  EXPECT_TRUE(TextFileReader::fromBytes(std::string(200000, '\0')).binary());
+  EXPECT_THROW(TextFileReader(std::filesystem::path("/nonexistent/x.txt")), RuntimeError);
+}
+
+TEST(TextFiles, ImportedCountWithTheSkippedList) {
+  EXPECT_EQ(ImportedCountText(1, "term", {}, "These lines were not imported."), "1 term imported.");
+  EXPECT_EQ(ImportedCountText(0, "plate", {"Plate 1: no name"}, "These plates were not imported."),
+            "0 plates imported.\r\nPlate 1: no name\r\nThese plates were not imported.");
 }
 
 // Windows-1252 when every character has a byte there, else UTF-8 with a mark;
