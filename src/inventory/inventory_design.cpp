@@ -117,19 +117,19 @@ void InventoryManager::layoutViewTabWide() {
          {&Label6, "Supplier", 6120, a, 3000, kLabelH},        {&cboSupplier, nullptr, 6120, aBox, 3000, kBoxH},
          {&Label42, "Storage Location", 9240, a, 2400, kLabelH}, {&cboStorage, nullptr, 9240, aBox, 2400, kBoxH},
          {&Label3(0), "Order Unit Spec", 480, b, 1500, kLabelH}, {&txtUnitSpec, nullptr, 480, bBox, 1500, kBoxH},
-         {&Label4, "Order Unit Cost", 2100, b, 1200, kLabelH}, {&txtUnitCost, nullptr, 2100, bBox, 1200, kBoxH},
-         {&Label5, "Order Unit ", 3420, b, 1200, kLabelH},     {&txtUnit, nullptr, 3420, bBox, 1200, kBoxH},
+         {&Label5, "Order Unit Cost", 2100, b, 1200, kLabelH}, {&txtUnitCost, nullptr, 2100, bBox, 1200, kBoxH},
+         {&Label4, "Order Unit ", 3420, b, 1200, kLabelH},     {&txtUnit, nullptr, 3420, bBox, 1200, kBoxH},
          {&Label7, "Reorder Qnt.", 4740, b, 1260, kLabelH},    {&txtPar, nullptr, 4740, bBox, 1260, kBoxH},
          {&Label9, "Minimum Qnt.", 6120, b, 1260, kLabelH},    {&txtDeduct, nullptr, 6120, bBox, 1260, kBoxH},
          {&Label8, "Beginning Qnt.", 7500, b, 1620, kLabelH},  {&txtBegin, nullptr, 7500, bBox, 1620, kBoxH},
-         {&Label10, "Sale Price", 480, c, 1500, kLabelH},      {&txtSalePrice, nullptr, 480, cBox, 1500, kBoxH},
-         {&Label11, "Sale Unit", 2100, c, 1200, kLabelH},      {&txtSaleUnit, nullptr, 2100, cBox, 1200, kBoxH},
-         {&Label12, "Discount (%)", 3420, c, 1200, kLabelH},   {&txtDiscount, nullptr, 3420, cBox, 1200, kBoxH},
+         {&Label40, "Sale Price", 480, c, 1500, kLabelH},      {&txtSalePrice, nullptr, 480, cBox, 1500, kBoxH},
+         {&Label37, "Sale Unit", 2100, c, 1200, kLabelH},      {&txtSaleUnit, nullptr, 2100, cBox, 1200, kBoxH},
+         {&Label38, "Discount (%)", 3420, c, 1200, kLabelH},   {&txtDiscount, nullptr, 3420, cBox, 1200, kBoxH},
          {&Check3, "Taxable Item", 4740, cBox, 1380, kBoxH},
          {&cmdCalculate, "Calc. Spec. Cost", 6120, c - 60, 1620, kLabelH + 60},
          {&txtCost, nullptr, 6120, cBox, 1620, kBoxH},
          {&Label43, "Spec Unit", 7860, c, 1260, kLabelH},      {&txtPerUnit, nullptr, 7860, cBox, 1260, kBoxH},
-         {&Label13, "Notes", 480, d, 1500, kLabelH},           {&txtNote, nullptr, 480, dBox, 8640, kBoxH},
+         {&Label10, "Notes", 480, d, 1500, kLabelH},           {&txtNote, nullptr, 480, dBox, 8640, kBoxH},
          {&cmdAdd, "Add", 9840, b, 1800, 495},                 {&cmdDelete, "Delete", 9840, 1800, 1800, 495},
          {&cmdClear, "New Item / Clear", 9840, 2400, 1800, 495},
          {&cmdReorder, "Reorder Selected Item", 11880, b, 2640, 495},
@@ -179,30 +179,31 @@ void InventoryManager::layoutViewTabCompact() {
          {&cmdRemoveInventory, "Remove From Inventory ", 9840, 2400, 1680, kButtonH},
          {&flxg3, nullptr, 120, 2520, 11400, 4860},
          {&lblPeriod, "0", 120, 7500, 1800, kLabelH},
-         {&Label14, "Total Inv. Cost :", 2040, 7500, 1440, kLabelH}, {&lblInvCost, "0", 3540, 7500, 1080, kLabelH},
-         {&Label15, "Total Inv. Budget :", 4740, 7500, 1560, kLabelH},
+         {&Label50, "Total Inv. Cost :", 2040, 7500, 1440, kLabelH}, {&lblInvCost, "0", 3540, 7500, 1080, kLabelH},
+         {&Label51, "Total Inv. Budget :", 4740, 7500, 1560, kLabelH},
          {&lblInvBudget, "0", 6360, 7500, 1080, kLabelH},
-         {&Label16, "Inv. Percent % :", 7560, 7500, 1440, kLabelH}, {&lblInvPercent, "0", 9060, 7500, 900, kLabelH}},
+         {&Label52, "Inv. Percent % :", 7560, 7500, 1440, kLabelH}, {&lblInvPercent, "0", 9060, 7500, 900, kLabelH}},
         SSTab1, 0);
 }
 
 void InventoryManager::layoutOtherTabs() {
   const int a = 480, aBox = a + kLabelH, b = 1140, bBox = b + kLabelH;
-  place({{&Label20, "Item ID", 120, a, 1080, kLabelH},         {&txtOItemID, nullptr, 120, aBox, 1080, kBoxH},
-         {&Label27, "Item", 1320, a, 2400, kLabelH},           {&cboOItem, nullptr, 1320, aBox, 2400, kBoxH},
-         {&Label21, "Unit Spec", 3840, a, 1080, kLabelH},      {&txtOUnitSpec, nullptr, 3840, aBox, 1080, kBoxH},
-         {&Label23, "Unit", 5040, a, 840, kLabelH},            {&txtOUnit, nullptr, 5040, aBox, 840, kBoxH},
-         {&Label22, "Unit Cost", 6000, a, 1020, kLabelH},      {&txtOUnitCost, nullptr, 6000, aBox, 1020, kBoxH},
-         {&Label24, "Reorder Qnt.", 7140, a, 1200, kLabelH},   {&txtOReorderQ, nullptr, 7140, aBox, 1200, kBoxH},
-         {&Label28, "Supplier", 120, b, 2400, kLabelH},        {&cboOSupplier, nullptr, 120, bBox, 2400, kBoxH},
-         {&Label25, "Notes", 2640, b, 4380, kLabelH},          {&txtONote, nullptr, 2640, bBox, 4380, kBoxH},
+  place({{&Label39, "Item ID", 120, a, 1080, kLabelH},         {&txtOItemID, nullptr, 120, aBox, 1080, kBoxH},
+         {&Label19, "Item", 1320, a, 2400, kLabelH},           {&cboOItem, nullptr, 1320, aBox, 2400, kBoxH},
+         {&Label26, "Unit Spec", 3840, a, 1080, kLabelH},      {&txtOUnitSpec, nullptr, 3840, aBox, 1080, kBoxH},
+         {&Label27, "Unit", 5040, a, 840, kLabelH},            {&txtOUnit, nullptr, 5040, aBox, 840, kBoxH},
+         {&Label28, "Unit Cost", 6000, a, 1020, kLabelH},      {&txtOUnitCost, nullptr, 6000, aBox, 1020, kBoxH},
+         {&Label29, "Reorder Qnt.", 7140, a, 1200, kLabelH},   {&txtOReorderQ, nullptr, 7140, aBox, 1200, kBoxH},
+         {&Label30, "Supplier", 120, b, 2400, kLabelH},        {&cboOSupplier, nullptr, 120, bBox, 2400, kBoxH},
+         {&Label32, "Notes", 2640, b, 4380, kLabelH},          {&txtONote, nullptr, 2640, bBox, 4380, kBoxH},
          {&Check5, "Filter Suppliers", 7140, bBox, 1800, kBoxH},
          {&cmdOAdd, "Add", 9840, 480, 1680, kButtonH},         {&cmdOClear, "Clear", 9840, 960, 1680, kButtonH},
          {&cmdViewAllOrders, "View All", 9840, 1440, 1680, kButtonH},
          {&Command4, "Remove From Shopping List", 9840, 1440, 1680, kButtonH},
          {&cmdODelete, "Delete", 9840, 1440, 1680, kButtonH},
          {&flxg2, nullptr, 120, 1920, 11400, 5460},
-         {&Label26, "Total Cost : ", 9000, 7500, 1200, kLabelH}, {&lblOCost, "0", 10320, 7500, 1200, kLabelH},
+         {&Label48, "Total Cost : ", 9000, 7500, 1200, kLabelH}, {&lblOCost, "0", 10320, 7500, 1200, kLabelH},
+         {&Label54, "", 120, 7500, 8760, kLabelH},  // the wide layout's note on the reorder quantities
          {&lblOID, "", 120, 600, 900, kLabelH},                {&lblOSupplier, "", 120, 600, 900, kLabelH},
          {&lblOSupplierID, "", 120, 600, 900, kLabelH},        {&lblFilterS, "", 120, 600, 900, kLabelH},
          {&cmdExit(1), "Exit", 12960, 9600, 1500, 495}},
@@ -213,29 +214,29 @@ void InventoryManager::layoutOtherTabs() {
   const int c = 960, cBox = c + kLabelH, d = 1620, dBox = d + kLabelH;
   place({{&cmdPInvoice, "New Invoice", 120, 480, 1440, 375},   {&cmdPDate, "Date", 1680, 480, 840, 375},
          {&lblPDate, "", 2640, 540, 1440, kLabelH},
-         {&Label30, "Invoice ", 120, c, 1200, kLabelH},        {&txtPInvoice, nullptr, 120, cBox, 1200, kBoxH},
-         {&Label31, "Supplier", 1440, c, 2400, kLabelH},       {&cboPSupplier, nullptr, 1440, cBox, 2400, kBoxH},
-         {&Label33, "Discount", 3960, c, 960, kLabelH},        {&txtPDiscount, nullptr, 3960, cBox, 960, kBoxH},
-         {&Label34, "Sales Tax", 5040, c, 960, kLabelH},       {&txtPSalesTax, nullptr, 5040, cBox, 960, kBoxH},
-         {&Label35, "Shipping", 6120, c, 960, kLabelH},        {&txtPShipping, nullptr, 6120, cBox, 960, kBoxH},
-         {&Label36, "Payment Type", 7200, c, 1440, kLabelH},   {&cboPayType, nullptr, 7200, cBox, 1440, kBoxH},
-         {&Label39, "Check No.", 8760, c, 1080, kLabelH},      {&txtCheck, nullptr, 8760, cBox, 1080, kBoxH},
-         {&Label46, "Total Inventory Price", 9960, c, 1560, kLabelH},
+         {&Label11, "Invoice ", 120, c, 1200, kLabelH},        {&txtPInvoice, nullptr, 120, cBox, 1200, kBoxH},
+         {&Label21, "Supplier", 1440, c, 2400, kLabelH},       {&cboPSupplier, nullptr, 1440, cBox, 2400, kBoxH},
+         {&Label20, "Discount", 3960, c, 960, kLabelH},        {&txtPDiscount, nullptr, 3960, cBox, 960, kBoxH},
+         {&Label17, "Sales Tax", 5040, c, 960, kLabelH},       {&txtPSalesTax, nullptr, 5040, cBox, 960, kBoxH},
+         {&Label25, "Shipping", 6120, c, 960, kLabelH},        {&txtPShipping, nullptr, 6120, cBox, 960, kBoxH},
+         {&Label22, "Payment Type", 7200, c, 1440, kLabelH},   {&cboPayType, nullptr, 7200, cBox, 1440, kBoxH},
+         {&Label33, "Check No.", 8760, c, 1080, kLabelH},      {&txtCheck, nullptr, 8760, cBox, 1080, kBoxH},
+         {&Label34, "Total Inventory Price", 9960, c, 1560, kLabelH},
          {&txtPayAmount, nullptr, 9960, cBox, 1560, kBoxH},
-         {&Label48, "Item ID", 120, d, 1440, kLabelH},         {&txtItemIDR, nullptr, 120, dBox, 780, kBoxH},
+         {&Label57, "Item ID", 120, d, 1440, kLabelH},         {&txtItemIDR, nullptr, 120, dBox, 780, kBoxH},
          {&cmdItemIDR, "Enter", 960, dBox, 600, kBoxH},
-         {&Label32, "Item", 1680, d, 2400, kLabelH},           {&cboPItem, nullptr, 1680, dBox, 2400, kBoxH},
-         {&Label50, "Unit Spec.", 4200, d, 1080, kLabelH},     {&txtPUnitSpec, nullptr, 4200, dBox, 1080, kBoxH},
-         {&Label51, "Unit", 5400, d, 840, kLabelH},            {&txtPUnit, nullptr, 5400, dBox, 840, kBoxH},
-         {&Label52, "Qty received", 6360, d, 1080, kLabelH},   {&txtPQuantity, nullptr, 6360, dBox, 1080, kBoxH},
-         {&Label53, "Total Price", 7560, d, 1080, kLabelH},    {&txtPTotal, nullptr, 7560, dBox, 780, kBoxH},
+         {&Label12, "Item", 1680, d, 2400, kLabelH},           {&cboPItem, nullptr, 1680, dBox, 2400, kBoxH},
+         {&Label15, "Unit Spec.", 4200, d, 1080, kLabelH},     {&txtPUnitSpec, nullptr, 4200, dBox, 1080, kBoxH},
+         {&Label14, "Unit", 5400, d, 840, kLabelH},            {&txtPUnit, nullptr, 5400, dBox, 840, kBoxH},
+         {&Label13, "Qty received", 6360, d, 1080, kLabelH},   {&txtPQuantity, nullptr, 6360, dBox, 1080, kBoxH},
+         {&Label24, "Total Price", 7560, d, 1080, kLabelH},    {&txtPTotal, nullptr, 7560, dBox, 780, kBoxH},
          {&cmdEqual, "=", 8400, dBox, 240, kBoxH},
-         {&Label54, "New Unit Cost", 8760, d, 1200, kLabelH},  {&txtPUnitCost, nullptr, 8760, dBox, 1200, kBoxH},
+         {&Label16, "New Unit Cost", 8760, d, 1200, kLabelH},  {&txtPUnitCost, nullptr, 8760, dBox, 1200, kBoxH},
          {&Check2, "Taxable Item", 10080, dBox, 1440, kBoxH},  {&cmdCalc, "CalcT", 11640, dBox, 720, kBoxH},
          {&cmdPAdd, "Add Item", 120, 2340, 1440, kButtonH},    {&cmdPNew, "FINISH", 1680, 2340, 1440, kButtonH},
          {&cmdPClear, "Clear", 3240, 2340, 1080, kButtonH},    {&cmdPDelete, "Delete", 4440, 2340, 1080, kButtonH},
          {&flxg4, nullptr, 120, 2880, 11400, 4080},
-         {&Label55,
+         {&Label36,
           "NOTE : To add a new invoice press 'Add Invoice' then fill in the fields accordingly, once ALL items have "
           "been entered press the 'Finish' button to save the invoice.",
           120, 7080, 11400, 735},
@@ -250,20 +251,20 @@ void InventoryManager::layoutOtherTabs() {
   for (const char* pay : {"Credit Card", "Check", "Cash"}) cboPayType.addItem(pay);
   if (wide()) {
     cboPayType.addItem("Pend Payment");
-    Label52.setCaption("Qty Received");
-    Label46.setCaption("Total Inv. Price");
+    Label13.setCaption("Qty Received");
+    Label34.setCaption("Total Inv. Price");
   }
   if (wide()) {
     flxg2.move(120, 1920, 14640, 7440);
-    Label26.move(9840, 9480, 1200, kLabelH);
+    Label48.move(9840, 9480, 1200, kLabelH);
     lblOCost.move(11160, 9480, 1200, kLabelH);
-    place({{&lblOrderNote,
+    place({{&Label54,
             "NOTE : The Estimated quantity is the automatically generated reorder quantity of items. You MUST enter "
             "the actual reorder quantity of every item being ordered for the total count to be accurate. ",
             120, 9480, 9360, 735}},
           SSTab1, 1);
     flxg4.move(120, 2880, 14640, 5880);
-    Label55.move(120, 8880, 12600, 735);
+    Label36.move(120, 8880, 12600, 735);
   }
 }
 

@@ -57,9 +57,9 @@ class InventoryManager : public Form {
   ComboBox cboStorage{this, "cboStorage"};
   ControlArray<Label> Label3{this, "Label3", wide() ? 1 : 2};  // 0 "Unit Spec"; compact 1 "Per Unit"
   TextBox txtUnitSpec{this, "txtUnitSpec"};
-  Label Label4{this, "Label4"};
+  Label Label5{this, "Label5"};  // "Unit Cost" / "Order Unit Cost"
   TextBox txtUnitCost{this, "txtUnitCost"};
-  Label Label5{this, "Label5"};
+  Label Label4{this, "Label4"};  // "Unit " / "Order Unit "
   TextBox txtUnit{this, "txtUnit"};
   Label Label7{this, "Label7"};
   TextBox txtPar{this, "txtPar"};
@@ -67,22 +67,19 @@ class InventoryManager : public Form {
   TextBox txtDeduct{this, "txtDeduct"};
   Label Label8{this, "Label8"};  // "Beginning Qnt." / "On-hand Qnt."
   TextBox txtBegin{this, "txtBegin"};
-  Label Label10{this, "Label10"};
+  Label Label40{this, "Label40"};  // "Sale Price"
   TextBox txtSalePrice{this, "txtSalePrice"};
-  Label Label11{wideOnly(), "Label11"};
-  Label Label37{compactOnly(), "Label37"};
+  Label Label37{this, "Label37"};  // "Sale Unit"
   TextBox txtSaleUnit{this, "txtSaleUnit"};
-  Label Label12{wideOnly(), "Label12"};
-  Label Label38{compactOnly(), "Label38"};
+  Label Label38{this, "Label38"};  // "Discount (%)"
   TextBox txtDiscount{this, "txtDiscount"};
-  Label Label40{compactOnly(), "Label40"};
   CheckBox Check3{this, "Check3"};  // "Taxable Item"
   CommandButton cmdCalculate{wideOnly(), "cmdCalculate"};  // "Calc. Spec. Cost"
   CommandButton Command1{compactOnly(), "Command1"};       // "Actual Cost"
   TextBox txtCost{this, "txtCost"};
   Label Label43{wideOnly(), "Label43"};
   TextBox txtPerUnit{this, "txtPerUnit"};
-  Label Label13{wideOnly(), "Label13"};
+  Label Label10{this, "Label10"};  // "Note" / "Notes"
   TextBox txtNote{this, "txtNote"};
   CommandButton cmdAdd{this, "cmdAdd"};  // "Add" / "Update": the mode of the fields
   CommandButton cmdDelete{this, "cmdDelete"};
@@ -97,13 +94,13 @@ class InventoryManager : public Form {
   Grid flxg3{this, "flxg3"};
   UpDown UpDown1{wideOnly(), "UpDown1"};
   Label Label44{wideOnly(), "Label44"};
-  Label Label14{compactOnly(), "Label14"};
+  Label Label50{compactOnly(), "Label50"};
   Label lblInvCost{this, "lblInvCost"};
   Label Label45{wideOnly(), "Label45"};
-  Label Label15{compactOnly(), "Label15"};
+  Label Label51{compactOnly(), "Label51"};
   Label lblInvBudget{this, "lblInvBudget"};
   Label Label47{wideOnly(), "Label47"};
-  Label Label16{compactOnly(), "Label16"};
+  Label Label52{compactOnly(), "Label52"};
   Label lblInvPercent{this, "lblInvPercent"};
   Label Label49{wideOnly(), "Label49"};
   Label lblPeriod{this, "lblPeriod"};
@@ -122,21 +119,21 @@ class InventoryManager : public Form {
   CommandButton cmdRow{this, "cmdRow"};
 
   // ORDERING
-  Label Label20{this, "Label20"};
+  Label Label39{this, "Label39"};
   TextBox txtOItemID{this, "txtOItemID"};
-  Label Label27{this, "Label27"};
+  Label Label19{this, "Label19"};
   ComboBox cboOItem{this, "cboOItem"};
-  Label Label21{this, "Label21"};
+  Label Label26{this, "Label26"};
   TextBox txtOUnitSpec{this, "txtOUnitSpec"};
-  Label Label23{this, "Label23"};
+  Label Label27{this, "Label27"};
   TextBox txtOUnit{this, "txtOUnit"};
-  Label Label22{this, "Label22"};
-  TextBox txtOUnitCost{this, "txtOUnitCost"};
-  Label Label24{this, "Label24"};
-  TextBox txtOReorderQ{this, "txtOReorderQ"};
   Label Label28{this, "Label28"};
+  TextBox txtOUnitCost{this, "txtOUnitCost"};
+  Label Label29{this, "Label29"};
+  TextBox txtOReorderQ{this, "txtOReorderQ"};
+  Label Label30{this, "Label30"};
   ComboBox cboOSupplier{this, "cboOSupplier"};
-  Label Label25{this, "Label25"};
+  Label Label32{this, "Label32"};
   TextBox txtONote{this, "txtONote"};
   CheckBox Check5{this, "Check5"};  // "Filter Suppliers"
   CheckBox chkFSupplier{wideOnly(), "chkFSupplier"};
@@ -146,50 +143,49 @@ class InventoryManager : public Form {
   CommandButton Command4{this, "Command4"};  // "Remove From Shopping List"
   CommandButton cmdODelete{this, "cmdODelete"};
   Grid flxg2{this, "flxg2"};
-  Label Label26{this, "Label26"};
+  Label Label48{this, "Label48"};  // "Total Cost : "
   Label lblOCost{this, "lblOCost"};
   Label lblOID{this, "lblOID"};
   Label lblOSupplier{this, "lblOSupplier"};
   Label lblOSupplierID{this, "lblOSupplierID"};
   Label lblFilterS{this, "lblFilterS"};
-  // The note on the reorder quantities (its usual name is RECEIVING's here).
-  Label lblOrderNote{wideOnly(), "lblOrderNote"};
+  Label Label54{this, "Label54"};  // the note on the reorder quantities; empty in the compact layout
 
   // RECEIVING
   CommandButton cmdPInvoice{this, "cmdPInvoice"};  // "New Invoice"
   CommandButton cmdPDate{this, "cmdPDate"};
   Label lblPDate{this, "lblPDate"};
-  Label Label30{this, "Label30"};
+  Label Label11{this, "Label11"};  // "Invoice ": the invoice finder
   TextBox txtPInvoice{this, "txtPInvoice"};
-  Label Label31{this, "Label31"};
+  Label Label21{this, "Label21"};
   ComboBox cboPSupplier{this, "cboPSupplier"};
-  Label Label33{this, "Label33"};
+  Label Label20{this, "Label20"};
   TextBox txtPDiscount{this, "txtPDiscount"};
-  Label Label34{this, "Label34"};
+  Label Label17{this, "Label17"};
   TextBox txtPSalesTax{this, "txtPSalesTax"};
-  Label Label35{this, "Label35"};
+  Label Label25{this, "Label25"};
   TextBox txtPShipping{this, "txtPShipping"};
-  Label Label36{this, "Label36"};
+  Label Label22{this, "Label22"};
   ComboBox cboPayType{this, "cboPayType"};
-  Label Label39{this, "Label39"};
+  Label Label33{this, "Label33"};
   TextBox txtCheck{this, "txtCheck"};
-  Label Label46{this, "Label46"};
+  Label Label34{this, "Label34"};
   TextBox txtPayAmount{this, "txtPayAmount"};
-  Label Label48{this, "Label48"};
+  Label Label57{this, "Label57"};
   TextBox txtItemIDR{this, "txtItemIDR"};
   CommandButton cmdItemIDR{this, "cmdItemIDR"};
-  Label Label32{this, "Label32"};
+  Label Label12{this, "Label12"};
   ComboBox cboPItem{this, "cboPItem"};
-  Label Label50{this, "Label50"};
+  Label Label15{this, "Label15"};
   TextBox txtPUnitSpec{this, "txtPUnitSpec"};
-  Label Label51{this, "Label51"};
+  Label Label14{this, "Label14"};
   TextBox txtPUnit{this, "txtPUnit"};
-  Label Label52{this, "Label52"};
+  Label Label13{this, "Label13"};
   TextBox txtPQuantity{this, "txtPQuantity"};
-  Label Label53{this, "Label53"};
+  Label Label24{this, "Label24"};
   TextBox txtPTotal{this, "txtPTotal"};
   CommandButton cmdEqual{this, "cmdEqual"};
-  Label Label54{this, "Label54"};
+  Label Label16{this, "Label16"};
   TextBox txtPUnitCost{this, "txtPUnitCost"};
   CheckBox Check2{this, "Check2"};
   CommandButton cmdPAdd{this, "cmdPAdd"};
@@ -197,7 +193,7 @@ class InventoryManager : public Form {
   CommandButton cmdPClear{this, "cmdPClear"};
   CommandButton cmdPDelete{this, "cmdPDelete"};
   Grid flxg4{this, "flxg4"};
-  Label Label55{this, "Label55"};  // the note on adding an invoice
+  Label Label36{this, "Label36"};  // the note on adding an invoice
   CommandButton cmdPRefresh{this, "cmdPRefresh"};
   Label lblPID{this, "lblPID"};
   Label lblPInvoice{this, "lblPInvoice"};
@@ -282,7 +278,7 @@ class InventoryManager : public Form {
   void cmdPDate_Click();
   void cmdPNew_Click();
   void cmdPRefresh_Click();
-  void Label30_Click();  // the invoice finder on the "Invoice " caption
+  void Label11_Click();  // the invoice finder on the "Invoice " caption
 
  protected:
   void Form_Load() override;

@@ -75,7 +75,7 @@ void InventoryManager::bindReceivingEvents() {
   cmdPDate.onClick = [this] { cmdPDate_Click(); };
   cmdPNew.onClick = [this] { cmdPNew_Click(); };
   cmdPRefresh.onClick = [this] { cmdPRefresh_Click(); };
-  Label30.onClick = [this] { Label30_Click(); };
+  Label11.onClick = [this] { Label11_Click(); };
 }
 
 // ---- grid and lists ----
@@ -504,7 +504,7 @@ bool InventoryManager::settleUnfinishedInvoice() {
   return ok;
 }
 
-void InventoryManager::Label30_Click() {
+void InventoryManager::Label11_Click() {
   if (lblPInvoice.visible()) return;
   if (!reopenInvoice(kFinderBanner)) app().dialogs().msgBox("Item Not Found !", MsgButtons::OK, "Item Invoice Finder");
 }

@@ -106,15 +106,9 @@ std::vector<Entry> OfMenu(Database& db, const std::string& menuText, const std::
 }
 
 std::vector<Entry> Like(Database& db, std::string_view field, std::string_view pattern) {
-  std::string like;
-  for (const char c : pattern) {
-    if (c == '*') like += '%';
-    else if (c == '?') like += '_';
-    else if (c == '%' || c == '_' || c == '\\') (like += '\\') += c;
-    else like += c;
-  }
   const std::string column = field == "Description" ? "Description" : field == "Category" ? "Category" : "Plate";
-  return Entries(db, "SELECT plate, id FROM tblplates WHERE lower(" + column + ") LIKE ? ESCAPE '\\'", {like});
+  return Entries(db, "SELECT plate, id FROM tblplates WHERE lcase(" + column + ") LIKE ?1",
+                 {Variant(std::string(pattern))});
 }
 
 std::vector<Entry> Matching(Database& db, const std::string& text) {

@@ -63,8 +63,8 @@ std::vector<Entry> OfMenu(Database& db, const std::string& menuText, const std::
 // (already trimmed and lower-cased).
 std::vector<Entry> Matching(Database& db, const std::string& text);
 // The menu items whose field ("Plate", "Description" or "Category"), in
-// small letters, is like the pattern: * any text, ? one character; other
-// characters stand for themselves.
+// small letters, is like the pattern with the dialect's wildcards: * any
+// text, ? one character, # one digit, [list] and [!list] one character.
 std::vector<Entry> Like(Database& db, std::string_view field, std::string_view pattern);
 std::optional<QueryRow> Record(Database& db, std::int64_t id);
 // The stored quantity and unit of an item line.

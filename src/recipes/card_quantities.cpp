@@ -94,22 +94,28 @@ CardQuantity CarryFraction(const std::string& quantity, const std::string& unit,
   return {text == "0" ? std::string() : text, shown};
 }
 
+namespace {
+
+// The decimal carry-over both decimal forms share: a converted quantity
+// written with its case's pattern, one that stays in its unit keeps its text.
+// The doubled quart is written "##.00" and read back as written before the
+// second test, so 0.252 Qt doubles to .50 and goes on to cups.
+CardQuantity CarryDecimalText(const std::string& quantity, double q, const std::string& unit) {
+  const Carry* c = FindCarry(unit, q);
+  if (!c) return {quantity, unit};
+  CardQuantity out{quantity, c->shown};
+  if (!c->pattern) return out;
+  out.quantity = FormatNumber(q * c->times / c->per, c->pattern);
+  if (c->again && Val(out.quantity) <= 0.5) out = {FormatNumber(Val(out.quantity) * 2, c->pattern), c->again};
+  return out;
+}
+
+}  // namespace
+
 CardQuantity CarryDecimal(const std::string& quantity, const std::string& unit) {
   const auto q = NumberOf(quantity);
   if (!q) return {quantity, unit};
-  const Carry* c = FindCarry(unit, *q);
-  CardQuantity out{quantity, unit};
-  if (c) {
-    out.unit = c->shown;
-    if (c->pattern) {
-      out.quantity = FormatNumber(*q * c->times / c->per, c->pattern);
-      // The doubled quart is read back as written before the second test.
-      if (c->again && Val(out.quantity) <= 0.5) {
-        out.quantity = FormatNumber(Val(out.quantity) * 2, c->pattern);
-        out.unit = c->again;
-      }
-    }
-  }
+  CardQuantity out = CarryDecimalText(quantity, *q, unit);
   if (Val(out.quantity) == 0) out.quantity.clear();
   return out;
 }
@@ -117,16 +123,14 @@ CardQuantity CarryDecimal(const std::string& quantity, const std::string& unit) 
 CardQuantity CarryPlainDecimal(const std::string& quantity, const std::string& unit) {
   const auto q = NumberOf(quantity);
   if (!q) return {quantity, unit};
-  CardQuantity out{quantity, unit};
-  if (const Carry* c = FindCarry(unit, *q)) {
-    out.unit = c->shown;
-    const double value = *q * c->times / c->per;
-    if (c->again && value > 0.5) out.quantity = NumberToText(value);
-    else if (c->again) out = {FormatNumber(value * 2, c->pattern), c->again};
-    else if (c->pattern) out.quantity = FormatNumber(value, c->pattern);
-  }
+  CardQuantity out = CarryDecimalText(quantity, *q, unit);
   if (out.quantity == "0") out.quantity.clear();
   return out;
+}
+
+CardQuantity CarryServingQuantity(double blockQuantity, const std::string& unit, bool decimals, bool smartFractions) {
+  if (decimals) return CarryPlainDecimal(NumberToText(blockQuantity), unit);
+  return CarryFraction(FormatNumber(blockQuantity, "##.00"), unit, smartFractions);
 }
 
 }  // namespace kelvaro

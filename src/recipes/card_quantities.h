@@ -23,10 +23,12 @@ CardQuantity CarryFraction(const std::string& quantity, const std::string& unit,
 // the text it came with. Zero and non-numbers as in the fraction form.
 CardQuantity CarryDecimal(const std::string& quantity, const std::string& unit);
 
-// The decimal form of the multi-serving print: a converted quantity in
-// "##.00" (a quart carried to a pint keeps its plain text), kilograms and
-// litres in "##.000", grams and millilitres in "##", every other quantity as
-// the plain text it came with; only a plain "0" prints no figure.
+// The decimal form of the multi-serving print: the carry-over of the decimal
+// form, but only a plain "0" prints no figure (a pattern's .00 stays).
 CardQuantity CarryPlainDecimal(const std::string& quantity, const std::string& unit);
+
+// A multi-serving block's line: the block quantity (four decimals) tested as
+// its two-decimal text in fractions, as its plain text in decimals.
+CardQuantity CarryServingQuantity(double blockQuantity, const std::string& unit, bool decimals, bool smartFractions);
 
 }  // namespace kelvaro

@@ -163,9 +163,16 @@ void fraEditIngredient::refreshRecipeWindow(RecipeWindow& w) {
   if (w.lstRecipeList.enabled()) {
     w.cmdScale.press();
   } else {
+    // The pounds of the lines for the new number of servings; without a
+    // serving count the yield shown stays as it was.
     a.guard("Form_Unload", [&] {
       const auto id = CurrentRecipeId(w);
-      w.Label13.setCaption(FormatNumber(Val(id ? TotalYieldText(RecipeDatabase(a), *id) : ""), "####.##"));
+      if (!id) return;
+      const RecipeServings s = ReadRecipeServings(RecipeDatabase(a), *id);
+      const double servings = s.servings.isNull() ? 0 : Val(s.servings.toTextOrEmpty());
+      if (servings == 0) return;
+      const double newServings = s.newservings.isNull() ? 0 : Val(s.newservings.toTextOrEmpty());
+      w.Label13.setCaption(FormatNumber(Val(s.totalYield) / servings * newServings, "####.##"));
     });
     w.Label15.setCaption("lbs (Yield)");
   }

@@ -62,14 +62,12 @@ void PrintHeading(Printer& p, const CardRecipe& recipe) {
   p.setFontUnderline(false);
 }
 
-// A block quantity: the column's value to four decimals (halves to even),
-// as the fraction lines' two-decimal text or the decimal lines' plain text.
+// A block quantity: the column's value to four decimals (halves to even).
 CardQuantity LineQuantity(const Block& b, const ServingLine& line, int block) {
   const auto value = ParseNumber(line.amounts[block - 1]);
   if (line.amounts[block - 1].empty() || !value) return {std::string(), line.units};
   const double q = std::nearbyint(*value * 10000) / 10000;
-  if (b.decimals) return CarryPlainDecimal(NumberToText(q), line.units);
-  return CarryFraction(FormatNumber(q, "##.00"), line.units, b.smartFractions);
+  return CarryServingQuantity(q, line.units, b.decimals, b.smartFractions);
 }
 
 void PrintBlock(const Block& b, int block, const Variant& amount, const MeasuredYield& yield) {

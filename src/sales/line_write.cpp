@@ -74,6 +74,9 @@ void SalesScreen::cmdSAdd_Click() {
   if (!IsNumber(txtsUnitCost.text())) return refuse("Item Price Must Be A Number");
   if (!IsNumber(txtsQuantity.text())) return refuse("Item Quantity Must Be A Number");
   if (!app().guard("cmdSAdd_Click", [&] { OpenMainDatabase(app()); })) return refuse(nullptr);
+  // The stock shown decides; the database's stock may have fallen since, and
+  // the write then leaves it at 0.
+  if (retailMode() && Val(lblSOnhand.caption()) < Val(txtsQuantity.text())) return refuse(kStockShort);
 
   const bool update = cmdSAdd.caption() == "Update Item";
   const bool add = !update && cmdSAdd.caption() == "Add Item" && ticketOpen();
@@ -92,17 +95,19 @@ void SalesScreen::cmdSAdd_Click() {
     line.taxed = Trim(lblTax.caption()) == "T";
     const bool retail = retailMode();
     line.parentId = retail ? lblItemID.caption() : txtItemID.text();
-    bool written = false;
+    // A line or ticket gone meanwhile is not written; the refresh shows so.
     const bool done = app().guard("cmdSAdd_Click", [&] {
       line.unitCost = Val(lblCost.caption());
       if (update && !pickedSinceSelection_)
         if (const std::optional<double> stored = StoredUnitCost(app(), lineId)) line.unitCost = *stored;
       const double rate = SalesTaxRate(app());
-      written = update ? UpdateTicketLine(app(), lineId, line, rate, retail)
-                       : AddTicketLine(app(), invoice, line, rate, retail).has_value();
+      if (update) {
+        UpdateTicketLine(app(), lineId, line, rate, retail);
+      } else {
+        AddTicketLine(app(), invoice, line, rate, retail);
+      }
     });
     if (!done) return refuse(nullptr);
-    if (!written) return refuse(kStockShort);
   }
   emptyEntry();
   app().guard("cmdSAdd_Click", [&] { RefreshSale(*this); });

@@ -22,25 +22,31 @@ constexpr const char* kLineTree =
     "WITH RECURSIVE tree(id) AS (SELECT ?1 UNION SELECT s.ID FROM tblsales s JOIN tree ON s.Parent = tree.id"
     " WHERE s.Parent <> 0) ";
 
-// Moves the stock of the item whose code is given by delta when the line's
-// unit agrees with the item's sale unit. A take (delta < 0) that would leave
-// less than nothing is refused with false and moves nothing.
-bool MoveStock(Database& db, const std::string& itemCode, const std::string& lineUnit, double delta) {
+// Sets the stock of the item whose code is given when the line's unit agrees
+// with the item's sale unit: `next` maps the stock now to the stock after.
+template <typename Next>
+void SetStock(Database& db, const std::string& itemCode, const std::string& lineUnit, Next next) {
   const std::optional<QueryRow> item =
       FirstRow(db, "SELECT ID, Unit, Onhand FROM tblingredlist WHERE ItemID = ?1 ORDER BY ID", {Variant(itemCode)});
-  if (!item || UnitKey(item->field("Unit").toTextOrEmpty()) != UnitKey(lineUnit)) return true;
-  const double now = StoredNumber(item->field("Onhand"));
-  if (delta < 0 && now + delta < 0) return false;
-  db.execute("UPDATE tblingredlist SET Onhand = ?1 WHERE ID = ?2", {Variant(now + delta), item->field("ID")});
-  return true;
+  if (!item || UnitKey(item->field("Unit").toTextOrEmpty()) != UnitKey(lineUnit)) return;
+  db.execute("UPDATE tblingredlist SET Onhand = ?1 WHERE ID = ?2",
+             {Variant(next(StoredNumber(item->field("Onhand")))), item->field("ID")});
+}
+
+// A sale takes its quantity from the stock; when the stock holds less (or
+// none) the line is still sold, the customer has the goods in hand, and
+// the stock is left at 0, never below.
+void TakeStock(Database& db, const std::string& itemCode, const std::string& lineUnit, double quantity) {
+  SetStock(db, itemCode, lineUnit, [&](double now) { return now > 0 && now >= quantity ? now - quantity : 0.0; });
 }
 
 void GiveBack(Database& db, std::int64_t lineId) {
   const std::optional<QueryRow> stored =
       FirstRow(db, "SELECT ParentID, Unit, Quantity FROM tblsales WHERE ID = ?1", {Variant(lineId)});
   if (!stored) return;
-  MoveStock(db, stored->field("ParentID").toTextOrEmpty(), stored->field("Unit").toTextOrEmpty(),
-            StoredNumber(stored->field("Quantity")));
+  const double quantity = StoredNumber(stored->field("Quantity"));
+  SetStock(db, stored->field("ParentID").toTextOrEmpty(), stored->field("Unit").toTextOrEmpty(),
+           [&](double now) { return now + quantity; });
 }
 
 // The ticket's Date, Month and Year; none without a ticket row.
@@ -252,7 +258,7 @@ std::optional<std::int64_t> AddTicketLine(App& app, std::int64_t invoice, const 
                                           bool retail) {
   Database& db = OpenedMainDatabase(app);
   Database::Transaction write(db);
-  if (retail && !MoveStock(db, line.parentId, line.unit.toTextOrEmpty(), -line.quantity)) return std::nullopt;
+  if (retail) TakeStock(db, line.parentId, line.unit.toTextOrEmpty(), line.quantity);
   const std::optional<std::int64_t> id = AddItemLine(db, invoice, line, rate);
   if (!id) return std::nullopt;
   write.commit();
@@ -267,7 +273,7 @@ bool UpdateTicketLine(App& app, std::int64_t lineId, const TicketLine& line, dou
   Database::Transaction write(db);
   if (retail) {
     GiveBack(db, lineId);
-    if (!MoveStock(db, line.parentId, line.unit.toTextOrEmpty(), -line.quantity)) return false;
+    TakeStock(db, line.parentId, line.unit.toTextOrEmpty(), line.quantity);
   }
   Params values = LineValues(*date, line, rate);
   values.emplace_back(lineId);

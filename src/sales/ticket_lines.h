@@ -115,13 +115,14 @@ bool ChangeLineQuantity(Database& db, std::int64_t lineId, double quantity, doub
 // False, nothing deleted, for an id below 1 or a line of another invoice.
 bool DeleteLineTree(Database& db, std::int64_t invoice, std::int64_t lineId);
 
-// The sales screen's writes, moving the retail stock with the line.
-// Adds a line; none when the stock was short (or there is no ticket).
+// The sales screen's writes, moving the retail stock with the line in one
+// transaction. A take larger than the stock leaves the stock at 0.
+// Adds a line; none when there is no ticket (nothing written).
 std::optional<std::int64_t> AddTicketLine(App& app, std::int64_t invoice, const TicketLine& line, double rate,
                                           bool retail);
 // Rewrites a line (its ticket's date again); in retail gives back the stored
 // line's quantity of the stored line's item first, then takes the new one.
-// False when the stock was short (nothing written).
+// False when the line or its ticket is gone (nothing written).
 bool UpdateTicketLine(App& app, std::int64_t lineId, const TicketLine& line, double rate, bool retail);
 // Deletes a line of the invoice with every line below it; gives back its retail stock.
 void DeleteTicketLine(App& app, std::int64_t invoice, std::int64_t lineId, bool retail);

@@ -65,25 +65,62 @@ TEST(CardQuantity, DecimalCarryOver) {
   }
 }
 
-// The multi-serving decimals start from the plain four-decimal text: carried
-// quantities in "##.00" (zero as .00), a quart carried to a pint as plain
-// text, kg and litres in "##.000"; only a plain "0" prints no figure.
-TEST(CardQuantity, PlainDecimalCarryOver) {
-  const Case cases[] = {
-      {"0.9963", "lb", "15.94", "oz"}, {"0", "lb", ".00", "oz"},        {"1.5", "lb", "1.5", "lb"},
-      {"0", "oz", "", "oz"},           {"20", "oz", "1.25", "lb"},      {"12.5", "oz", "12.5", "oz"},
-      {"6", "Qt", "1.50", "Gal"},      {"0.4", "Qt", "0.8", "Pint"},    {"0.25", "Qt", "1.00", "Cup"},
-      {"0", "Qt", ".00", "Cup"},       {"2.5", "Qt", "2.5", "Qt"},      {"0.5", "Gal", "2.00", "Qt"},
-      {"3", "Pints", "1.50", "Qt"},    {"0.5", "Pints", "1.00", "Cups"}, {"1", "Pints", "1", "Pints"},
-      {"1.5", "kg", "1.500", "kg"},    {"0.25", "kg", "250", "gm"},     {"0", "kg", "", "gm"},
-      {"1500", "gm", "1.500", "kg"},   {"250.4", "gm", "250", "gm"},    {"2", "litres", "2.000", "litres"},
-      {"0.6667", "tsp", "0.6667", "tsp"}, {"0", "tsp", "", "tsp"},      {"2", "LB", "2", "LB"},
+// A multi-serving line in both displays from the block quantity: fractions
+// test the two-decimal text, decimals the plain four-decimal text; converted
+// decimals in "##.00" (zero as .00), kg and litres in "##.000", gm and ml in
+// "##"; the quart doubled to a pint is written "##.00" and tested as written.
+TEST(CardQuantity, ServingBlockCarryOver) {
+  struct ServingCase {
+    double quantity;
+    const char* unit;
+    const char* fraction;
+    const char* fractionUnit;
+    const char* decimal;
+    const char* decimalUnit;
   };
-  for (const Case& c : cases) {
-    const CardQuantity q = CarryPlainDecimal(c.quantity, c.unit);
-    EXPECT_EQ(q.quantity, c.text) << c.quantity << " " << c.unit;
-    EXPECT_EQ(q.unit, c.shown) << c.quantity << " " << c.unit;
+  const ServingCase cases[] = {
+      {1.5, "lb", "1  8/16", "lb", "1.5", "lb"},         {1.25, "lb", "1  4/16", "lb", "1.25", "lb"},
+      {1, "lb", "1  ", "lb", "1", "lb"},                 {0.996, "lb", "1  ", "lb", "15.94", "oz"},
+      {0.9963, "lb", "1  ", "lb", "15.94", "oz"},        {1.3333, "lb", "1  5/16", "lb", "1.3333", "lb"},
+      {0.75, "lb", "12  ", "oz", "12.00", "oz"},         {0.33, "lb", "5  1/4", "oz", "5.28", "oz"},
+      {0, "lb", "", "oz", ".00", "oz"},                  {20, "oz", "1  4/16", "lb", "1.25", "lb"},
+      {16, "oz", "1  ", "lb", "1.00", "lb"},             {8, "oz", "8  ", "oz", "8", "oz"},
+      {12.5, "oz", "12  1/2", "oz", "12.5", "oz"},       {15.9999, "oz", "1  ", "lb", "15.9999", "oz"},
+      {0, "oz", "", "oz", "", "oz"},                     {4, "Qt", "1  ", "Gal", "1.00", "Gal"},
+      {6, "Qt", "1  1/2", "Gal", "1.50", "Gal"},         {2.5, "Qt", "2  1/2", "Qt", "2.5", "Qt"},
+      {2, "Qt", "2  ", "Qt", "2", "Qt"},                 {0.6, "Qt", "5/8", "Qt", "0.6", "Qt"},
+      {0.6667, "Qt", "2/3", "Qt", "0.6667", "Qt"},       {0.5, "Qt", "1  ", "Pint", "1.00", "Pint"},
+      {0.4, "Qt", "3/4", "Pint", ".80", "Pint"},         {0.3, "Qt", "5/8", "Pint", ".60", "Pint"},
+      {0.26, "Qt", "1/2", "Pint", ".52", "Pint"},        {0.25, "Qt", "1  ", "Cup", "1.00", "Cup"},
+      {0.252, "Qt", "1  ", "Cup", "1.00", "Cup"},        {0.125, "Qt", "1/2", "Cup", ".50", "Cup"},
+      {0, "Qt", "", "Cup", ".00", "Cup"},                {1, "Gal", "1  ", "Gal", "1", "Gal"},
+      {0.5, "Gal", "2  ", "Qt", "2.00", "Qt"},           {0.4, "Gal", "1  5/8", "Qt", "1.60", "Qt"},
+      {2, "Pints", "1  ", "Qt", "1.00", "Qt"},           {3, "Pints", "1  1/2", "Qt", "1.50", "Qt"},
+      {1, "Pints", "1  ", "Pints", "1", "Pints"},        {0.5, "Pints", "1  ", "Cups", "1.00", "Cups"},
+      {1, "kg", "1  ", "kg", "1.000", "kg"},             {1.25, "kg", "1  1/4", "kg", "1.250", "kg"},
+      {0.5, "kg", "500", "gm", "500", "gm"},             {0.75, "kg", "750", "gm", "750", "gm"},
+      {0, "kg", "", "gm", "", "gm"},                     {1500, "gm", "1  1/2", "kg", "1.500", "kg"},
+      {250.4, "gm", "250", "gm", "250", "gm"},           {999.5, "gm", "1000", "gm", "1000", "gm"},
+      {0.4, "gm", "", "gm", "", "gm"},                   {2, "litres", "2  ", "litres", "2.000", "litres"},
+      {0.25, "litres", "250", "ml", "250", "ml"},        {0.3, "litres", "300", "ml", "300", "ml"},
+      {2000, "ml", "2  ", "litres", "2.000", "litres"},  {2500, "ml", "2  1/2", "litres", "2.500", "litres"},
+      {250, "ml", "250", "ml", "250", "ml"},             {1.33, "Cups", "1 1/3", "Cups", "1.33", "Cups"},
+      {8, "Cups", "8  ", "Cups", "8", "Cups"},           {0.67, "tsp", "2/3", "tsp", "0.67", "tsp"},
+      {0, "tsp", "", "tsp", "", "tsp"},                  {2.25, "lbs", "2  1/4", "lbs", "2.25", "lbs"},
+      {2, "Lb", "2  ", "Lb", "2", "Lb"},                 {1, "Cup", "1  ", "Cup", "1", "Cup"},
+  };
+  for (const ServingCase& c : cases) {
+    const CardQuantity f = CarryServingQuantity(c.quantity, c.unit, false, true);
+    EXPECT_EQ(f.quantity, c.fraction) << c.quantity << " " << c.unit;
+    EXPECT_EQ(f.unit, c.fractionUnit) << c.quantity << " " << c.unit;
+    const CardQuantity d = CarryServingQuantity(c.quantity, c.unit, true, true);
+    EXPECT_EQ(d.quantity, c.decimal) << c.quantity << " " << c.unit;
+    EXPECT_EQ(d.unit, c.decimalUnit) << c.quantity << " " << c.unit;
   }
+  // Without smart fractions pounds and ounces are in eighths like the rest.
+  EXPECT_EQ(CarryServingQuantity(1.5, "lb", false, false).quantity, "1  1/2");
+  EXPECT_EQ(CarryServingQuantity(1.25, "lb", false, false).quantity, "1  1/4");
+  EXPECT_EQ(CarryServingQuantity(20, "oz", false, false).quantity, "1  1/4");
 }
 
 }  // namespace

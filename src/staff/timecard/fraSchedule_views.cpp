@@ -77,21 +77,27 @@ void fraSchedule::Command1_Click() {
   App& a = *app();
   a.guard("Command1_Click", [&] {
     Database& db = MainDatabase(a);
-    const TimeCardEmployee e = TimeCardEmployeeByName(db, lblEmployee.caption()).value_or(TimeCardEmployee{});
+    // A name with no employee row keeps the employee number shown and
+    // shows no rate.
+    const std::optional<TimeCardEmployee> e = TimeCardEmployeeByName(db, lblEmployee.caption());
     const std::vector<TimeCardRecord> rows = PaidRecords(db, lblCheck.caption());
     ResetTimeCardGrid(flxg);
     if (rows.empty()) {
-      lblEmployee.setCaption(e.name);
+      if (e) lblEmployee.setCaption(e->name);
       for (Label* l : {&lblDate, &lblCheck}) l->setCaption("");
       for (TextBox* t : {&txtINhr, &txtINMin, &txtOutHr, &txtOutMin}) t->setText("");
     } else {
       AddTimeCardRows(flxg, rows, false);
       cmdAdd.setCaption("View");
     }
-    showEmployee(lblEmployee.caption(), e.empId, e.rate, e.payType);
+    if (e) {
+      showEmployee(lblEmployee.caption(), e->empId, e->rate, e->payType);
+    } else {
+      lblRate.setCaption("");
+    }
     showTotals();
     lblRefresh.setCaption("");
-    recordListing(e.empId);
+    recordListing(e ? e->empId : static_cast<std::int64_t>(Val(lblEmpID.caption())));
   });
   CloseMainDatabase(a);
 }

@@ -141,10 +141,15 @@ TimeCardTotals TotalsOfGrid(const Grid& grid) {
   if (grid.rows() <= 1) return t;
   const int cols[] = {timecard_col::kRegHours, timecard_col::kOtHours, timecard_col::kRegPay, timecard_col::kOtPay};
   std::string* labels[] = {&t.hours, &t.hoursOT, &t.pay, &t.payOT};
+  // A cell that does not read as a number (an open shift's empty "OT Hrs")
+  // adds nothing and leaves its total as it was, "0" while nothing was added.
   for (int i = 0; i < 4; ++i) {
-    long long cents = 0;
-    for (int row = 1; row < grid.rows(); ++row) cents += decimal::toCents(Val(grid.textMatrix(row, cols[i])));
-    *labels[i] = CentsText(cents);
+    std::optional<long long> cents;
+    for (int row = 1; row < grid.rows(); ++row) {
+      const std::string cell = grid.textMatrix(row, cols[i]);
+      if (IsNumeric(Variant(cell))) cents = cents.value_or(0) + decimal::toCents(Val(cell));
+    }
+    if (cents) *labels[i] = CentsText(*cents);
   }
   return t;
 }

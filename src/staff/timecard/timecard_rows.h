@@ -40,7 +40,8 @@ void ResetTimeCardGrid(Grid& grid, int cols = 14);
 // Appends the rows (already in id order) to the grid.
 void AddTimeCardRows(Grid& grid, const std::vector<TimeCardRecord>& rows, bool monthPlusDay);
 
-// Totals of the rows shown, "####.00" each; "0" when no row is shown.
+// Totals of the rows shown, "####.00" each; "0" when no row is shown or no
+// cell of the column reads as a number.
 struct TimeCardTotals {
   std::string hours = "0", hoursOT = "0", pay = "0", payOT = "0";
 };
