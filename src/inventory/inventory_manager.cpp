@@ -126,7 +126,7 @@ void InventoryManager::cmdExit_Click(int /*index*/) { unload(); }
 void InventoryManager::mnuExit_Click() { unload(); }
 
 void InventoryManager::Form_QueryUnload(int& /*cancel*/, int /*unloadMode*/) {
-  if (registry()) registry()->enableAll();
+  enableBeneath();
   app().guard("Form_QueryUnload", [this] { OpenMainDatabase(app()); });
   CloseMainDatabase(app());
 }
@@ -141,7 +141,7 @@ Form* openFrom(InventoryManager& w, const char* name) {
   Form* f = w.app().forms().get(name);
   if (!f) return nullptr;
   f->show();
-  w.setEnabled(false);
+  w.disableUnder(*f);
   return f;
 }
 
@@ -156,7 +156,7 @@ void InventoryManager::mnuPrint_Click() {
   Form* viewer = app().forms().get("fraDisplay");
   if (!viewer) return;
   viewer->show();
-  setEnabled(false);
+  disableUnder(*viewer);
   viewer->setCaption("View : All Purchases");
   RunReportRoutine(app(), "ShowPurchasesAll");
   CloseMainDatabase(app());
@@ -182,7 +182,7 @@ void InventoryManager::mnuPurchases_Click() {
   // The unpaid-invoices choice belongs to the layout whose receiving offers "Pend Payment".
   if (wide()) viewer->control("Check1").setVisible(true);
   viewer->show();
-  setEnabled(false);
+  disableUnder(*viewer);
 }
 
 void InventoryManager::mnuInventory_Click() {
@@ -190,7 +190,7 @@ void InventoryManager::mnuInventory_Click() {
   Form* viewer = PrepareFilteredView(app(), "fraDisplay", "View : Inventory Report", true);
   if (viewer) {
     viewer->show();
-    setEnabled(false);
+    disableUnder(*viewer);
   }
   CloseMainDatabase(app());
 }

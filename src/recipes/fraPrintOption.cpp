@@ -72,7 +72,7 @@ void fraPrintOption::Command1_Click() {
 void fraPrintOption::Command2_Click() { unload(); }
 
 void fraPrintOption::Form_QueryUnload(int& /*cancel*/, int /*unloadMode*/) {
-  if (!toSetup_) CloseDialog(app());
+  if (!toSetup_) CloseDialog(*this);
 }
 
 }  // namespace kelvaro
