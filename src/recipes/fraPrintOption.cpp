@@ -64,7 +64,10 @@ void fraPrintOption::Command1_Click() {
     if (list && list->listIndex() >= 0)
       SaveServingCount(RecipeDatabase(a), list->itemData(list->listIndex()), std::stoll(lblCount.caption()));
   });
-  if (Form* setup = a.forms().get("fraPrintServings")) setup->show();
+  if (Form* setup = a.forms().get("fraPrintServings")) {
+    setup->show();
+    disableUnder(*setup);  // handed on as this chooser closes
+  }
   toSetup_ = true;
   unload();
 }

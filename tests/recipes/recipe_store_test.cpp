@@ -74,14 +74,15 @@ TEST(RecipeStore, RecordsStoredOrListed) {
 }
 
 // A recipe with an amount outside the quantity range is skipped with its
-// reason; amounts up to 999,999.99 either side of zero are stored.
+// reason; amounts up to 999,999.99 either side of zero are stored (a
+// Meal-Master amount has seven columns).
 TEST(RecipeStore, AmountsOutOfRangeSkipped) {
   struct Case {
     const char* amount;
     bool stored;
   };
-  const Case cases[] = {{"999999.99", true}, {"-999999.99", true}, {"1000000", false},
-                        {"1e17", false},     {"-1e308", false},    {"99999999999", false}};
+  const Case cases[] = {{"999999", true}, {"-999999", true}, {"1000000", false},
+                        {"1e17", false},  {"-1e308", false}, {"1e7", false}};
   testing::ShopApp shop;
   std::string file;
   for (const Case& c : cases)
@@ -95,7 +96,7 @@ TEST(RecipeStore, AmountsOutOfRangeSkipped) {
   EXPECT_EQ(result.problems, skipped);
   EXPECT_EQ(result.ids.size(), 2u);
   EXPECT_EQ(shop.db().scalar("SELECT group_concat(Quantity, '|') FROM tblingredients").toText(),
-            "999999.99|-999999.99");
+            "999999.0|-999999.0");
 }
 
 }  // namespace

@@ -122,8 +122,9 @@ Form* FormRegistry::findByCaption(std::string_view caption) const {
   return nullptr;
 }
 
+// A window that is not open (its Load closed it) holds nothing.
 void FormRegistry::disableUnder(Form& window, Form& beneath) {
-  if (&window == &beneath) return;
+  if (&window == &beneath || !window.isLoaded()) return;
   auto opening = std::find_if(openings_.begin(), openings_.end(), [&](const Opening& o) { return o.window == &window; });
   if (opening == openings_.end()) opening = openings_.insert(openings_.end(), Opening{&window, {}});
   if (std::find(opening->beneath.begin(), opening->beneath.end(), &beneath) == opening->beneath.end())

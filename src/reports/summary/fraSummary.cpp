@@ -39,7 +39,7 @@ void fraSummary::cmdSummary_Click() {
   filter->control<TextBox>("Text1").setText(year);
 }
 
-// Every open window enabled; the database is left as it is.
+// What its opening disabled enabled again; the database is left as it is.
 void fraSummary::Form_QueryUnload(int& /*cancel*/, int /*unloadMode*/) { enableBeneath(); }
 
 void fraSummary::cmdPrint_Click() {
