@@ -215,6 +215,8 @@ void FormRegistry::formUnloaded(Form& form) {
     if (std::erase(o.beneath, &form) > 0) over = &o;
   }
   if (over) {
+    // A window never holds itself: one this window had disabled is enabled.
+    if (std::erase(beneath, over->window) > 0) enableUnheld({over->window});
     for (Form* f : beneath) {
       if (std::find(over->beneath.begin(), over->beneath.end(), f) == over->beneath.end()) over->beneath.push_back(f);
     }

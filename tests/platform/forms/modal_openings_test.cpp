@@ -88,5 +88,17 @@ TEST_F(ModalOpenings, ChooserHandsItsVeilToTheNextStep) {
   EXPECT_FALSE(registry.holdsDisabled(*registry.get("sales")));
 }
 
+// The close-out opened over the sales screen shows that screen again over
+// itself and closes: the sales screen, which it had disabled, is usable.
+TEST_F(ModalOpenings, AWindowNeverHoldsItself) {
+  open("sales");
+  openOver("checkout", {"sales"});
+  registry.get("checkout")->disableUnder(open("sales"));
+  static_cast<Window*>(registry.get("checkout"))->handsOver = true;
+  registry.get("checkout")->unload();
+  EXPECT_TRUE(enabled("sales"));
+  EXPECT_FALSE(registry.holdsDisabled(*registry.get("sales")));
+}
+
 }  // namespace
 }  // namespace kelvaro::test
