@@ -8,8 +8,9 @@ namespace kelvaro {
 
 // A database that cannot be opened leaves nothing to close; the windows are
 // enabled already.
-void CloseDialog(App& app) {
-  app.forms().enableAll();
+void CloseDialog(Form& dialog) {
+  dialog.enableBeneath();
+  App& app = *dialog.app();
   app.guard("Form_QueryUnload", [&] { OpenMainDatabase(app); });
   app.dbMain.reset();
 }

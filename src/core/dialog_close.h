@@ -1,12 +1,13 @@
-// The close of nearly every dialog: every open window enabled again, from the
-// last to the first, then the database opened (OpenMainDatabase, which also
-// reloads the settings) and closed. Called from a dialog's Form_QueryUnload.
+// The close of nearly every dialog: the windows its opening disabled enabled
+// again, from the last to the first, then the database opened
+// (OpenMainDatabase, which also reloads the settings) and closed. Called from
+// a dialog's Form_QueryUnload.
 #pragma once
 
 namespace kelvaro {
 
-class App;
+class Form;
 
-void CloseDialog(App& app);
+void CloseDialog(Form& dialog);
 
 }  // namespace kelvaro

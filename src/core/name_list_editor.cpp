@@ -139,6 +139,6 @@ void NameListEditor::cmdCategoryDelete_Click() {
 
 void NameListEditor::Command2_Click() { reset(true); }
 
-void NameListEditor::Form_QueryUnload(int& /*cancel*/, int /*unloadMode*/) { app().forms().enableAll(); }
+void NameListEditor::Form_QueryUnload(int& /*cancel*/, int /*unloadMode*/) { enableBeneath(); }
 
 }  // namespace kelvaro

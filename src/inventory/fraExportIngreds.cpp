@@ -62,6 +62,6 @@ void fraExportIngreds::Command1_Click() {
 
 void fraExportIngreds::Command2_Click() { unload(); }
 
-void fraExportIngreds::Form_QueryUnload(int& /*cancel*/, int /*unloadMode*/) { CloseDialog(app()); }
+void fraExportIngreds::Form_QueryUnload(int& /*cancel*/, int /*unloadMode*/) { CloseDialog(*this); }
 
 }  // namespace kelvaro

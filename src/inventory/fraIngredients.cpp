@@ -169,7 +169,7 @@ void fraIngredients::Form_Load() {
 }
 
 void fraIngredients::Form_QueryUnload(int& /*cancel*/, int /*unloadMode*/) {
-  if (registry()) registry()->enableAll();
+  enableBeneath();
 }
 
 // The open editors whose item pickers the list feeds are refilled; each
@@ -282,7 +282,7 @@ Form* fraIngredients::showDialog(std::string_view formName) {
   Form* dialog = app().forms().get(formName);
   if (!dialog) return nullptr;
   dialog->show();
-  setEnabled(false);
+  disableUnder(*dialog);
   return dialog;
 }
 

@@ -60,9 +60,9 @@ void fraInventory::cmdAdjust_Click() {
 
 void fraInventory::cmdCancel_Click() { unload(); }
 
-// Every window enabled again; the database is neither opened nor closed.
+// What its opening disabled enabled again; the database is neither opened nor closed.
 void fraInventory::Form_QueryUnload(int& /*cancel*/, int /*unloadMode*/) {
-  if (registry()) registry()->enableAll();
+  enableBeneath();
 }
 
 }  // namespace kelvaro

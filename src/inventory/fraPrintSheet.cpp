@@ -74,6 +74,6 @@ void fraPrintSheet::printItemSalesSheet() {
 
 void fraPrintSheet::Command2_Click() { unload(); }
 
-void fraPrintSheet::Form_QueryUnload(int& /*cancel*/, int /*unloadMode*/) { CloseDialog(app()); }
+void fraPrintSheet::Form_QueryUnload(int& /*cancel*/, int /*unloadMode*/) { CloseDialog(*this); }
 
 }  // namespace kelvaro

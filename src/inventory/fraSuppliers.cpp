@@ -137,9 +137,9 @@ void fraSuppliers::Form_Load() {
   CloseMainDatabase(a);
 }
 
-// Never refused: every window enabled again; the refresh is Form_Unload's.
+// Never refused: what its opening disabled enabled again; the refresh is Form_Unload's.
 void fraSuppliers::Form_QueryUnload(int& /*cancel*/, int /*unloadMode*/) {
-  if (registry()) registry()->enableAll();
+  enableBeneath();
 }
 
 std::int64_t fraSuppliers::selectedId() const { return lstSuppliers.itemData(lstSuppliers.listIndex()); }

@@ -130,7 +130,7 @@ void InventoryManager::Form_QueryUnload(int& cancel, int /*unloadMode*/) {
     cancel = 1;
     return;
   }
-  if (registry()) registry()->enableAll();
+  enableBeneath();
   app().guard("Form_QueryUnload", [this] { OpenMainDatabase(app()); });
   CloseMainDatabase(app());
 }
@@ -145,7 +145,7 @@ Form* openFrom(InventoryManager& w, const char* name) {
   Form* f = w.app().forms().get(name);
   if (!f) return nullptr;
   f->show();
-  w.setEnabled(false);
+  w.disableUnder(*f);
   return f;
 }
 
@@ -160,7 +160,7 @@ void InventoryManager::mnuPrint_Click() {
   Form* viewer = app().forms().get("fraDisplay");
   if (!viewer) return;
   viewer->show();
-  setEnabled(false);
+  disableUnder(*viewer);
   viewer->setCaption("View : All Purchases");
   RunReportRoutine(app(), "ShowPurchasesAll");
   CloseMainDatabase(app());
@@ -186,7 +186,7 @@ void InventoryManager::mnuPurchases_Click() {
   // The unpaid-invoices choice belongs to the layout whose receiving offers "Pend Payment".
   if (wide()) viewer->control("Check1").setVisible(true);
   viewer->show();
-  setEnabled(false);
+  disableUnder(*viewer);
 }
 
 void InventoryManager::mnuInventory_Click() {
@@ -194,7 +194,7 @@ void InventoryManager::mnuInventory_Click() {
   Form* viewer = PrepareFilteredView(app(), "fraDisplay", "View : Inventory Report", true);
   if (viewer) {
     viewer->show();
-    setEnabled(false);
+    disableUnder(*viewer);
   }
   CloseMainDatabase(app());
 }

@@ -228,7 +228,7 @@ void OpenPickerEditor(InventoryManager& w, ComboBox& box, const char* entry, con
   box.setText("");
   if (Form* f = w.app().forms().get(editor)) {
     f->show();
-    w.setEnabled(false);
+    w.disableUnder(*f);
   }
 }
 

@@ -386,7 +386,7 @@ void InventoryManager::cmdPDate_Click() {
   Form* picker = app().forms().get("fraCalendar");
   if (!picker) return;
   picker->show();
-  setEnabled(false);
+  disableUnder(*picker);
   picker->control("lblLocation").set("Caption", std::string("lblpdate"));
 }
 

@@ -113,6 +113,6 @@ void fraBackup::Command1_Click() { unload(); }
 
 void fraBackup::mnuExit_Click() { Command1.press(); }
 
-void fraBackup::Form_QueryUnload(int& /*cancel*/, int /*unloadMode*/) { CloseTransferWindow(app()); }
+void fraBackup::Form_QueryUnload(int& /*cancel*/, int /*unloadMode*/) { CloseTransferWindow(*this); }
 
 }  // namespace kelvaro

@@ -76,6 +76,6 @@ void fraCleanup::cmdCleanup_Click() {
 
 void fraCleanup::Command2_Click() { unload(); }
 
-void fraCleanup::Form_QueryUnload(int& /*cancel*/, int /*unloadMode*/) { app().forms().enableAll(); }
+void fraCleanup::Form_QueryUnload(int& /*cancel*/, int /*unloadMode*/) { enableBeneath(); }
 
 }  // namespace kelvaro

@@ -132,6 +132,6 @@ void fraTransfer::Command2_Click() { unload(); }
 
 void fraTransfer::Drive1_Change() { FollowDriveChoice(app(), Drive1, Dir1); }
 
-void fraTransfer::Form_QueryUnload(int& /*cancel*/, int /*unloadMode*/) { CloseTransferWindow(app()); }
+void fraTransfer::Form_QueryUnload(int& /*cancel*/, int /*unloadMode*/) { CloseTransferWindow(*this); }
 
 }  // namespace kelvaro

@@ -76,12 +76,12 @@ void fraTransfer2::Command2_Click() { unload(); }
 
 void fraTransfer2::Drive1_Change() { FollowDriveChoice(app(), Drive1, Dir1); }
 
-void fraTransfer2::Form_QueryUnload(int& /*cancel*/, int /*unloadMode*/) { CloseTransferWindow(app()); }
+void fraTransfer2::Form_QueryUnload(int& /*cancel*/, int /*unloadMode*/) { CloseTransferWindow(*this); }
 
 void fraBackup_mnuDlocation_Click(App& app) {
   auto& chooser = app.forms().get<fraTransfer2>();
   chooser.show();
-  if (Form* backup = app.forms().find("fraBackup")) backup->setEnabled(false);
+  if (Form* backup = app.forms().find("fraBackup")) backup->disableUnder(chooser);
   chooser.setCaption(kRestoreCaption);
   chooser.Label1.setCaption("Restore Drive Path");
   chooser.Command1.setCaption("Restore Backups");

@@ -39,8 +39,9 @@ void TransferFolder(App& app, const std::filesystem::path& from, const std::file
   copyFolderWhole(from, to, app.state<MaintenanceState>().transferWrite);
 }
 
-void CloseTransferWindow(App& app) {
-  app.forms().enableAll();
+void CloseTransferWindow(Form& window) {
+  window.enableBeneath();
+  App& app = *window.app();
   try {
     MainDatabase(app);
   } catch (const RuntimeError&) {

@@ -10,6 +10,8 @@
 
 namespace kelvaro {
 
+class Form;
+
 class App;
 
 inline constexpr const char* kOverwriteTitle = "Overwriting Warning";
@@ -28,8 +30,9 @@ bool RunTransferCopy(App& app, std::string_view source, const std::function<void
 void TransferFile(App& app, const std::filesystem::path& from, const std::filesystem::path& to);
 void TransferFolder(App& app, const std::filesystem::path& from, const std::filesystem::path& to);
 
-// The closing of either window: every window enabled again, then the shared
-// database opened and closed (a database that cannot be opened is left so).
-void CloseTransferWindow(App& app);
+// The closing of either window: the windows its opening disabled enabled
+// again, then the shared database opened and closed (a database that cannot
+// be opened is left so).
+void CloseTransferWindow(Form& window);
 
 }  // namespace kelvaro

@@ -260,7 +260,7 @@ void fraCombo::CopyCombo() {
   }
 }
 
-void fraCombo::Form_QueryUnload(int& /*cancel*/, int /*unloadMode*/) { app().forms().enableAll(); }
+void fraCombo::Form_QueryUnload(int& /*cancel*/, int /*unloadMode*/) { enableBeneath(); }
 
 // The menu item editor's picker offers the meals as they now are when it
 // shows meals; either way it shows its "Item Details" page.

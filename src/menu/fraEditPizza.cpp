@@ -128,6 +128,6 @@ void fraEditPizza::cmdOk_Click() {
 
 void fraEditPizza::cmdCancel_Click() { unload(); }
 
-void fraEditPizza::Form_QueryUnload(int& /*cancel*/, int /*unloadMode*/) { app().forms().enableAll(); }
+void fraEditPizza::Form_QueryUnload(int& /*cancel*/, int /*unloadMode*/) { enableBeneath(); }
 
 }  // namespace kelvaro

@@ -115,7 +115,7 @@ void fraFind::FindAndReplace() {
   Text1.setFocus();
 }
 
-void fraFind::Form_QueryUnload(int& /*cancel*/, int /*unloadMode*/) { CloseDialog(app()); }
+void fraFind::Form_QueryUnload(int& /*cancel*/, int /*unloadMode*/) { CloseDialog(*this); }
 
 // After replacements the recipe window lists the book again and an open
 // item master list is reloaded.

@@ -124,7 +124,7 @@ void fraMenuName::cboSelect_Click() {
     clearChoice();
     if (Form* menus = a.forms().get("fraQMenu")) {
       menus->show();
-      setEnabled(false);
+      disableUnder(*menus);
     }
     return;
   }
@@ -180,7 +180,7 @@ void fraMenuName::cmdSave_Click() {
 void fraMenuName::cmdOk_Click() { unload(); }
 void fraMenuName::cmdCancel_Click() { unload(); }
 
-void fraMenuName::Form_QueryUnload(int& /*cancel*/, int /*unloadMode*/) { app().forms().enableAll(); }
+void fraMenuName::Form_QueryUnload(int& /*cancel*/, int /*unloadMode*/) { enableBeneath(); }
 
 void fraMenuName::Form_Unload(int& /*cancel*/) {
   if (auto* editor = app().forms().find<fraPlate>()) RefreshPlateMenuPickers(*editor, true);

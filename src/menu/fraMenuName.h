@@ -1,7 +1,7 @@
 // fraMenuName: "Menu Tab Edit", the sixteen tab captions of each menu. Its
 // picker lists the menus by name, then "...Edit Menu", which opens the menus
-// window. Save writes the captions in capitals; closing enables every window
-// and refreshes the menu item editor's menu pickers.
+// window. Save writes the captions in capitals; closing enables again what its
+// opening disabled and refreshes the menu item editor's menu pickers.
 #pragma once
 
 #include "platform/forms/forms.h"

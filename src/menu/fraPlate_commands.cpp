@@ -20,7 +20,7 @@ Form* fraPlate::plateSearch(bool show) {
   if (!find) return nullptr;
   if (show) {
     find->show();
-    setEnabled(false);
+    disableUnder(*find);
   }
   find->setCaption("Plate Search");
   for (const char* name : {"Text2", "Label2", "Label3", "Label4"}) find->control(name).set("Visible", false);

@@ -84,7 +84,7 @@ void fraPlate::Form_QueryUnload(int& cancel, int /*unloadMode*/) {
     app().dialogs().msgBox("Please Finish Adding A New Menu Item or Press 'Cancel' to Close Editor.");
     cancel = 1;
   }
-  app().forms().enableAll();
+  enableBeneath();
   // A sales screen that stays open offers the menu items as they are now;
   // a refused close offers nothing new (the placeholder is no menu item).
   if (!cancel) app().guard("Form_QueryUnload", [&] { refillSalesItems(); });
@@ -117,7 +117,7 @@ bool fraPlate::openEditor(const char* formName) {
   Form* editor = app().forms().get(formName);
   if (!editor) return false;
   editor->show();
-  setEnabled(false);
+  disableUnder(*editor);
   return true;
 }
 

@@ -91,6 +91,6 @@ void fraPrintPlate::Command1_Click() {
 
 void fraPrintPlate::Command2_Click() { unload(); }
 
-void fraPrintPlate::Form_QueryUnload(int& /*cancel*/, int /*unloadMode*/) { CloseDialog(app()); }
+void fraPrintPlate::Form_QueryUnload(int& /*cancel*/, int /*unloadMode*/) { CloseDialog(*this); }
 
 }  // namespace kelvaro

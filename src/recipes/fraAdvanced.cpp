@@ -90,6 +90,6 @@ void fraAdvanced::Command1_Click() {
   if (categorize(ids)) finish("Finished Categorizing !");
 }
 
-void fraAdvanced::Form_QueryUnload(int& /*cancel*/, int /*unloadMode*/) { CloseDialog(app()); }
+void fraAdvanced::Form_QueryUnload(int& /*cancel*/, int /*unloadMode*/) { CloseDialog(*this); }
 
 }  // namespace kelvaro

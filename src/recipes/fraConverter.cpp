@@ -173,7 +173,7 @@ void fraConverter::Command2_Click() {
   txtInput.setFocus();
 }
 
-void fraConverter::Form_QueryUnload(int& /*cancel*/, int /*unloadMode*/) { app().forms().enableAll(); }
+void fraConverter::Form_QueryUnload(int& /*cancel*/, int /*unloadMode*/) { enableBeneath(); }
 
 // An open ingredient editor shows its lines as they now are.
 void fraConverter::Form_Unload(int& /*cancel*/) {
@@ -188,7 +188,7 @@ fraConverter* OpenConverter(App& app, Form& opener) {
   auto* converter = dynamic_cast<fraConverter*>(app.forms().get("fraConverter"));
   if (!converter) return nullptr;
   converter->show();
-  opener.setEnabled(false);
+  opener.disableUnder(*converter);
   if (!converter->OptWeight.setFocus()) converter->OptWeight.setValue(true);
   return converter;
 }

@@ -241,7 +241,7 @@ void fraDirections::Command1_Click() {
   a.guard("LoadDirectionsEditor", [&] { LoadDirectionsEditor(a, *this); });
 }
 
-void fraDirections::Form_QueryUnload(int& /*cancel*/, int /*unloadMode*/) { app().forms().enableAll(); }
+void fraDirections::Form_QueryUnload(int& /*cancel*/, int /*unloadMode*/) { enableBeneath(); }
 
 // The recipe window shows the directions as they now are.
 void fraDirections::Form_Unload(int& /*cancel*/) {

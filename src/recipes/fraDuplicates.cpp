@@ -61,7 +61,7 @@ void fraDuplicates::Command1_Click() {
   unload();
 }
 
-void fraDuplicates::Form_QueryUnload(int& /*cancel*/, int /*unloadMode*/) { CloseDialog(app()); }
+void fraDuplicates::Form_QueryUnload(int& /*cancel*/, int /*unloadMode*/) { CloseDialog(*this); }
 
 void fraDuplicates::Form_Unload(int& /*cancel*/) {
   if (RecipeWindow* window = LoadedRecipeWindow(app())) window->cmdViewAll.press();

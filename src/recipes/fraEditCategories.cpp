@@ -131,11 +131,11 @@ void fraEditCategories::cmdOpenCategorylist_Click() {
   Form* editor = app().forms().get("fraEditCategory");
   if (!editor) return;
   editor->show();
-  setEnabled(false);
+  disableUnder(*editor);
   editor->control("txtNewcategory").setFocus();
 }
 
-void fraEditCategories::Form_QueryUnload(int& /*cancel*/, int /*unloadMode*/) { app().forms().enableAll(); }
+void fraEditCategories::Form_QueryUnload(int& /*cancel*/, int /*unloadMode*/) { enableBeneath(); }
 
 // The recipe window's category combo offers the names as they now are.
 void fraEditCategories::Form_Unload(int& /*cancel*/) {

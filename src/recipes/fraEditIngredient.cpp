@@ -101,14 +101,14 @@ fraEditIngredient::fraEditIngredient() : Form("fraEditIngredient") {
     Combo1.setText("");
     if (Form* units = app().forms().get("fraUnits")) {
       units->show();
-      setEnabled(false);
+      disableUnder(*units);
     }
   };
   Combo2.onClick = [this] {
     if (Combo2.text() != kEditItems) return;
     if (Form* items = app().forms().get("fraIngredients")) {
       items->show();
-      setEnabled(false);
+      disableUnder(*items);
     }
   };
   // Enter, released, moves on; in the preparation box it saves the line,
@@ -207,7 +207,7 @@ void fraEditIngredient::Form_Load() {
   SSTab1.setTab(0);
 }
 
-void fraEditIngredient::Form_QueryUnload(int& /*cancel*/, int /*unloadMode*/) { app().forms().enableAll(); }
+void fraEditIngredient::Form_QueryUnload(int& /*cancel*/, int /*unloadMode*/) { enableBeneath(); }
 
 void fraEditIngredient::cmdExit_Click() { unload(); }
 

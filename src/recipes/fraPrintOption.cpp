@@ -64,7 +64,10 @@ void fraPrintOption::Command1_Click() {
     if (list && list->listIndex() >= 0)
       SaveServingCount(RecipeDatabase(a), list->itemData(list->listIndex()), std::stoll(lblCount.caption()));
   });
-  if (Form* setup = a.forms().get("fraPrintServings")) setup->show();
+  if (Form* setup = a.forms().get("fraPrintServings")) {
+    setup->show();
+    disableUnder(*setup);  // handed on as this chooser closes
+  }
   toSetup_ = true;
   unload();
 }
@@ -72,7 +75,7 @@ void fraPrintOption::Command1_Click() {
 void fraPrintOption::Command2_Click() { unload(); }
 
 void fraPrintOption::Form_QueryUnload(int& /*cancel*/, int /*unloadMode*/) {
-  if (!toSetup_) CloseDialog(app());
+  if (!toSetup_) CloseDialog(*this);
 }
 
 }  // namespace kelvaro

@@ -183,6 +183,6 @@ void fraPrintServings::Command3_Click() {
     chooser->show();
 }
 
-void fraPrintServings::Form_QueryUnload(int& /*cancel*/, int /*unloadMode*/) { CloseDialog(app()); }
+void fraPrintServings::Form_QueryUnload(int& /*cancel*/, int /*unloadMode*/) { CloseDialog(*this); }
 
 }  // namespace kelvaro

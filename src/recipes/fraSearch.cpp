@@ -60,6 +60,6 @@ void fraSearch::Command2_Click() {
   }
 }
 
-void fraSearch::Form_QueryUnload(int& /*cancel*/, int /*unloadMode*/) { CloseDialog(app()); }
+void fraSearch::Form_QueryUnload(int& /*cancel*/, int /*unloadMode*/) { CloseDialog(*this); }
 
 }  // namespace kelvaro

@@ -138,6 +138,6 @@ void fraSinglecopies::cmdBack_Click() {
     form->show();
 }
 
-void fraSinglecopies::Form_QueryUnload(int& /*cancel*/, int /*unloadMode*/) { CloseDialog(app()); }
+void fraSinglecopies::Form_QueryUnload(int& /*cancel*/, int /*unloadMode*/) { CloseDialog(*this); }
 
 }  // namespace kelvaro

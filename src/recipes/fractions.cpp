@@ -41,7 +41,12 @@ std::optional<std::string> Third(const std::string& t) {
   return whole + " " + fraction;
 }
 
-// The quantity rounded to hundredths, a half going up.
+// From here on a double holds no exact hundredths, and far above it their
+// count no longer fits 64 bits: such a quantity shows its number text.
+constexpr double kLargestInParts = 1e15;
+
+// The quantity rounded to hundredths, a half going up; for a value from 0 to
+// below kLargestInParts.
 struct Hundredths {
   std::int64_t whole;
   int hundredths;
@@ -76,7 +81,7 @@ std::string InParts(std::string_view quantity, int denominator, bool thirds,
                     std::string (*name)(int, int)) {
   const std::string t = Trim(quantity);
   const auto value = QuantityValue(t);
-  if (!value) return "0";
+  if (!value || !std::isfinite(*value)) return "0";
   if (*value < 0) {
     // The sign, then the text of the amount without it; nothing to sign
     // when that is "0" or empty.
@@ -84,6 +89,7 @@ std::string InParts(std::string_view quantity, int denominator, bool thirds,
     std::string text = InParts(magnitude, denominator, thirds, name);
     return text.empty() || text == "0" ? text : "-" + text;
   }
+  if (*value >= kLargestInParts) return NumberToText(*value);
   if (thirds) {
     if (auto third = Third(t)) return *third;
   }

@@ -140,6 +140,6 @@ void frmRecipeDisplay::Command3_Click() {
   a.dialogs().msgBox("Recipe has been copied to clipboard.");
 }
 
-void frmRecipeDisplay::Form_QueryUnload(int& /*cancel*/, int /*unloadMode*/) { CloseDialog(app()); }
+void frmRecipeDisplay::Form_QueryUnload(int& /*cancel*/, int /*unloadMode*/) { CloseDialog(*this); }
 
 }  // namespace kelvaro

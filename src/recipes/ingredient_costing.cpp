@@ -94,6 +94,11 @@ void fraEditIngredient::cmdQuanties_Click() {
         SSTab1.setTab(0);
         return;
       }
+      if (!QuantityInRange(typed)) {
+        a.dialogs().msgBox(kQuantityOutOfRange, MsgButtons::OK, kQuantityOutOfRangeTitle);
+        SSTab1.setTab(0);
+        return;
+      }
       quantities = std::pair{old, typed};
     }
     if (a.guard("cmdQuanties_Click",

@@ -53,6 +53,11 @@ void fraEditIngredient::cmdAdd_Click() {
     return;
   }
   if (!adding && nothing) return refuse(kNoIngredient, "No Ingredient Added");
+  if (!quantityText.empty() && !QuantityInRange(ParseNumber(quantityText).value_or(NAN))) {
+    refuse(kQuantityOutOfRange, kQuantityOutOfRangeTitle);
+    txtInput.setFocus();
+    return;
+  }
 
   LineValues v;
   v.steps = Text1.text();

@@ -32,6 +32,8 @@ std::optional<double> Fraction(std::string_view text) {
 
 }  // namespace
 
+bool QuantityInRange(double value) { return std::isfinite(value) && std::fabs(value) <= kLargestQuantity; }
+
 std::string ParseQuantity(std::string_view text) {
   const std::string t = Trim(text);
   if (WholeNumber(t)) return std::string(text);

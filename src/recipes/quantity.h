@@ -13,4 +13,15 @@ namespace kelvaro {
 // cannot be worked out (a zero denominator, an overflow).
 std::string ParseQuantity(std::string_view text);
 
+// The range of a recipe quantity: at most 999,999.99 either side of zero, so
+// that every quantity text, fraction and weight made from it stays exact.
+// The ingredient editor refuses a quantity outside it, the recipe imports
+// skip a recipe holding one.
+inline constexpr double kLargestQuantity = 999999.99;
+bool QuantityInRange(double value);  // finite and within the range
+// The ingredient editor's refusal, naming its field.
+inline constexpr const char* kQuantityOutOfRange =
+    "Please Enter A Quantity From -999999.99 To 999999.99 In The 'Quantity' Field And Try Again";
+inline constexpr const char* kQuantityOutOfRangeTitle = "Quantity Out Of Range";
+
 }  // namespace kelvaro

@@ -56,7 +56,7 @@ bool RecipeWindow::importedDuplicatesFound(bool backup) {
   if (!editor) return true;
   if (backup) {
     editor->SearchNamedNew();
-    setEnabled(false);  // the plate editor holds the recipe window until it closes
+    disableUnder(*editor);  // the plate editor holds the recipe window until it closes
   } else {
     editor->ListDuplicatePlates();
   }

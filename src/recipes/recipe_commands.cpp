@@ -18,8 +18,8 @@ void RecipeWindow::bindCommands() {
   Calc.onClick = [this] { Calc_Click(); };
   Calculator.onClick = [this] { Calculator_Click(); };
   Import.onClick = [this] { Import_Click(); };
-  // The windows the menus open as tools: each enables every window again
-  // when it closes.
+  // The windows the menus open as tools: each enables the recipe window
+  // again when it closes.
   const std::pair<Menu*, const char*> tools[] = {
       {&mnuCurrency, "fraCurrency"}, {&Ingredients, "fraIngredients"},  {&Units, "fraUnits"},
       {&Substitutions, "fraSubstitutions"}, {&mnumeal, "fraMeal"}, {&mnuGlossary, "fraGlossary"},
@@ -36,7 +36,7 @@ Form* RecipeWindow::showTool(std::string_view formName) {
   Form* tool = app().forms().get(formName);
   if (!tool) return nullptr;
   tool->show();
-  setEnabled(false);
+  disableUnder(*tool);
   return tool;
 }
 
@@ -50,7 +50,7 @@ void RecipeWindow::startPrint(Form& opener) {
     Form* tool = a.forms().get(name);
     if (!tool) return tool;
     tool->show();
-    opener.setEnabled(false);
+    opener.disableUnder(*tool);
     return tool;
   };
   if (flxg.rows() < 2) {

@@ -261,10 +261,10 @@ void RecipeWindow::discardNewRecipe() {
   EndNewRecipeMode(*this);
 }
 
-// Every window is enabled again first; a new recipe not saved yet is kept
+// What its opening disabled is enabled again first; a new recipe not saved yet is kept
 // (Yes, the window stays open) or discarded (No).
 void RecipeWindow::Form_QueryUnload(int& cancel, int /*unloadMode*/) {
-  app().forms().enableAll();
+  enableBeneath();
   if (!lstRecipeList.enabled()) {
     if (app().dialogs().msgBox("Do You Want To Save The New Recipe?", MsgButtons::YesNo, "Unsaved Recipe") ==
         MsgAnswer::Yes) {
@@ -275,7 +275,7 @@ void RecipeWindow::Form_QueryUnload(int& cancel, int /*unloadMode*/) {
       discardNewRecipe();
     }
   }
-  CloseDialog(app());
+  CloseDialog(*this);
 }
 
 }  // namespace kelvaro

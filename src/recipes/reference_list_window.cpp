@@ -174,7 +174,7 @@ void ReferenceListWindow::Command6_Click() {
   CloseMainDatabase(a);
 }
 
-void ReferenceListWindow::Form_QueryUnload(int& /*cancel*/, int /*unloadMode*/) { app().forms().enableAll(); }
+void ReferenceListWindow::Form_QueryUnload(int& /*cancel*/, int /*unloadMode*/) { enableBeneath(); }
 
 void ReferenceListWindow::Form_Unload(int& /*cancel*/) {
   App& a = app();

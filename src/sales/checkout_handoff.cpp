@@ -48,9 +48,9 @@ void SalesScreen::cmdReceipt_Click() {
   }
   fraReceipt& r = a.forms().get<fraReceipt>();
   r.show();
-  setEnabled(false);
+  disableUnder(r);
   // The order pad takes no presses while the ticket is at check-out.
-  if (Form* pad = a.forms().find("fraQuick")) pad->setEnabled(false);
+  if (Form* pad = a.forms().find("fraQuick")) pad->disableUnder(r);
   if (wide()) {
     r.Frame5.setEnabled(false);
     r.lblPhone.setCaption(lblPhone.caption());

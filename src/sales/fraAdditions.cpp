@@ -59,6 +59,6 @@ fraAdditions::fraAdditions() : Form("fraAdditions") {
   cmdOk.move(6880, 5880, 2000, 495);
 }
 
-void fraAdditions::Form_QueryUnload(int& /*cancel*/, int /*unloadMode*/) { app()->forms().enableAll(); }
+void fraAdditions::Form_QueryUnload(int& /*cancel*/, int /*unloadMode*/) { enableBeneath(); }
 
 }  // namespace kelvaro

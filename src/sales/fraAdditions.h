@@ -1,6 +1,6 @@
 // fraAdditions: "MENU ADDITIONS", opened from the sales screen's Quantity
 // heading. Three tabs (whole, two halves) of eight rows each; nothing acts
-// and nothing reads it. Closing it enables every open window.
+// and nothing reads it. Closing it enables again what its opening disabled.
 #pragma once
 
 #include "platform/forms/forms.h"

@@ -61,7 +61,7 @@ fraCSubmenu::fraCSubmenu() : Form("fraCSubmenu") {
   cmdOk.onClick = [this] { unload(); };
 }
 
-void fraCSubmenu::Form_QueryUnload(int& /*cancel*/, int /*unloadMode*/) { app().forms().enableAll(); }
+void fraCSubmenu::Form_QueryUnload(int& /*cancel*/, int /*unloadMode*/) { enableBeneath(); }
 
 // The picker on the first ten choices of the row's meal; a meal the
 // combinations don't hold opens none.
@@ -75,7 +75,7 @@ void fraCSubmenu::cmdItem_Click(int row) {
   auto* picker = dynamic_cast<fraCEdit*>(app().forms().get("fraCEdit"));
   if (!picker) return;
   picker->show();
-  setEnabled(false);
+  disableUnder(*picker);
   for (int k = 1; k <= 10; ++k) {
     const std::string choice = meal->field("opt" + std::to_string(k)).toTextOrEmpty();
     if (!Trim(choice).empty()) picker->cmdItem(k - 1).setCaption(choice);
@@ -89,7 +89,7 @@ void fraCSubmenu::cmdCombi_Click(int row) {
   Form* window = app().forms().get("fraSubmenu");
   if (!window) return;
   window->show();
-  setEnabled(false);
+  disableUnder(*window);
   window->setCaption("Submenu");
   window->control("Label1").setVisible(true);
   window->control("cboItem").setVisible(true);
@@ -133,7 +133,7 @@ fraCEdit::fraCEdit() : Form("fraCEdit") {
   cmdCancel.onClick = [this] { unload(); };
 }
 
-void fraCEdit::Form_QueryUnload(int& /*cancel*/, int /*unloadMode*/) { app().forms().enableAll(); }
+void fraCEdit::Form_QueryUnload(int& /*cancel*/, int /*unloadMode*/) { enableBeneath(); }
 
 void fraCEdit::cmdItem_Click(int index) {
   lblItem.setCaption(cmdItem(index).caption());

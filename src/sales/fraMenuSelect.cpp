@@ -138,7 +138,7 @@ void fraMenuSelect::cmdNext_Click() {
   Form* pad = app().forms().get("fraQuick");
   if (!pad) return;
   pad->show();
-  setEnabled(false);
+  disableUnder(*pad);
   pad->setCaption(UCase(cboSelect.text()) + " MENU");
   if (SalesScreen* sales = LoadedSales(app()))
     for (const char* label : {"lblServer", "lblSaleType", "lblDate"})
@@ -162,6 +162,6 @@ void fraMenuSelect::cmdCancel_Click() {
   unload();
 }
 
-void fraMenuSelect::Form_QueryUnload(int& /*cancel*/, int /*unloadMode*/) { app().forms().enableAll(); }
+void fraMenuSelect::Form_QueryUnload(int& /*cancel*/, int /*unloadMode*/) { enableBeneath(); }
 
 }  // namespace kelvaro

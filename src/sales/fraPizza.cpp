@@ -23,6 +23,6 @@ fraPizza::fraPizza() : Form("fraPizza") {
 
 void fraPizza::Form_Load() { pad.cmdLoad.press(); }
 
-void fraPizza::Form_QueryUnload(int& /*cancel*/, int /*unloadMode*/) { app()->forms().enableAll(); }
+void fraPizza::Form_QueryUnload(int& /*cancel*/, int /*unloadMode*/) { enableBeneath(); }
 
 }  // namespace kelvaro

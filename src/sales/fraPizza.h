@@ -2,7 +2,7 @@
 // by the sales screen's Edit Menu Item on a pizza line of the ticket (which
 // fills its labels and presses the line's size). FINISH adds the chosen
 // preparations and toppings under the line and closes the window; Cancel
-// closes it and leaves the line as it was. Closing enables every open window.
+// closes it and leaves the line as it was. Closing enables again what its opening disabled.
 #pragma once
 
 #include "platform/forms/forms.h"

@@ -108,7 +108,7 @@ void fraSaleType::Form_Load() {
 
 // The close box acts as Cancel; OK and Cancel unload by code.
 void fraSaleType::Form_QueryUnload(int& /*cancel*/, int unloadMode) {
-  if (unloadMode == kUnloadFormControlMenu) app().forms().enableAll();
+  if (unloadMode == kUnloadFormControlMenu) enableBeneath();
 }
 
 void fraSaleType::choose(CommandButton& button, std::string_view followUp, OptionButton* option) {
@@ -120,7 +120,7 @@ void fraSaleType::choose(CommandButton& button, std::string_view followUp, Optio
   if (!followUp.empty() && button.backColor() == kChoiceChosen) {
     if (Form* next = app().forms().get(followUp)) {
       next->show();
-      setEnabled(false);
+      disableUnder(*next);
       if (&button == &cmdDelivery) next->setCaption("Delivery Order");
     }
   }
@@ -137,7 +137,7 @@ void fraSaleType::cmdDate_Click() {
   Form* picker = app().forms().get("fraCalendar");
   if (!picker) return;
   picker->show();
-  setEnabled(false);
+  disableUnder(*picker);
   picker->control("lblLocation").set("Caption", std::string("SaleType"));
 }
 
@@ -145,7 +145,7 @@ void fraSaleType::txtGuests_Click() { OpenPad(txtGuests, Pad::NumberPad); }
 void fraSaleType::Text1_Click() { OpenPad(Text1, Pad::NumberPad); }
 
 void fraSaleType::Command2_Click() {
-  app().forms().enableAll();
+  enableBeneath();
   unload();
 }
 

@@ -7,7 +7,7 @@
 // ticket line. Editing ("Edit Submenu", from the menu item editor): the
 // option texts, the extras' prices and costs and the mix items stand in
 // editable boxes, another item's definition can be taken over, and OK saves
-// them (tblSubmenu). Closing enables every open window.
+// them (tblSubmenu). Closing enables again what its opening disabled.
 //
 // fraSubmenu.cpp holds the design, submenu_window.cpp the handlers.
 #pragma once

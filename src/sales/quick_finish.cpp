@@ -83,7 +83,7 @@ void fraQuick::cmdMenu_Click() {
 void fraQuick::Command1_Click() { unload(); }
 
 void fraQuick::Form_QueryUnload(int& /*cancel*/, int /*unloadMode*/) {
-  app().forms().enableAll();
+  enableBeneath();
   SalesScreen* sales = LoadedSales(app());
   if (!sales) return;
   sales->cmdSAdd.press();

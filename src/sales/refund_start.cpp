@@ -121,7 +121,7 @@ void SalesScreen::handRefundToCheckout() {
   App& a = app();
   fraReceipt& r = a.forms().get<fraReceipt>();
   r.show();
-  setEnabled(false);
+  disableUnder(r);
   if (wide()) {
     r.Frame4.setEnabled(false);
     r.Frame5.setEnabled(false);

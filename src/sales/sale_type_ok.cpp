@@ -25,7 +25,7 @@ void fraSaleType::Command1_Click() {
     OpenMainDatabase(app());
     CloseMainDatabase(app());
   });
-  if (!nextWindow_) app().forms().enableAll();
+  if (!nextWindow_) enableBeneath();
   unload();
 }
 
@@ -52,7 +52,7 @@ bool fraSaleType::createTicket() {
   Form* next = app().forms().get(quick ? "fraQuick" : "fraMenuSelect");
   if (!next) return true;
   next->show();
-  setEnabled(false);
+  disableUnder(*next);
   nextWindow_ = true;
   if (!quick) {
     next->control("cmdCancel").setVisible(true);

@@ -116,7 +116,7 @@ void SalesScreen::cmdSearch2_Click() {
   viewer->setCaption("View : All Sales");
   viewer->control("cmdInvoiceSearch").setVisible(true);
   viewer->control<CommandButton>("cmdInvoiceSearch").press();
-  setEnabled(false);
+  disableUnder(*viewer);
 }
 
 void SalesScreen::cmdCollect_Click() {
@@ -162,7 +162,7 @@ void SalesScreen::showPeriodReport(std::string_view caption) {
   Form* viewer = PrepareFilteredView(app(), "fraDisplay", std::string(caption).c_str(), false);
   if (!viewer) return;
   viewer->show();
-  setEnabled(false);
+  disableUnder(*viewer);
 }
 
 void SalesScreen::mnuSales_Click() {

@@ -121,7 +121,7 @@ void SalesScreen::Form_Activate() {
 }
 
 void SalesScreen::Form_QueryUnload(int& cancel, int /*unloadMode*/) {
-  app().forms().enableAll();
+  enableBeneath();
   if (ticketOpen()) {
     if (Label41.caption().find("NEW") == std::string::npos) return;
     app().dialogs().msgBox("A new sale has not been completed, either complete the sale or delete it.",
@@ -140,7 +140,7 @@ Form* SalesScreen::showAndWait(std::string_view formName) {
   Form* window = app().forms().get(formName);
   if (!window) return nullptr;
   window->show();
-  setEnabled(false);
+  disableUnder(*window);
   return window;
 }
 

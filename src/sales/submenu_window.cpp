@@ -37,7 +37,7 @@ void fraSubmenu::Form_Load() { lblTax.setCaption(app().state<CoreSettings>().str
 // screen shows the ticket again, and after OK takes up the choice (its Add /
 // Update Item); the editing use leaves the sales screen alone.
 void fraSubmenu::Form_QueryUnload(int& /*cancel*/, int /*unloadMode*/) {
-  app().forms().enableAll();
+  enableBeneath();
   if (editing()) return;
   SalesScreen* sales = LoadedSales(app());
   if (!sales) return;

@@ -37,13 +37,13 @@ class ItemListWindow : public ::testing::Test {
   testing::ShopApp t;
 };
 
-// Closing enables every window again, refills the menu item editor's item
+// Closing enables the window it was opened over again, refills the menu item editor's item
 // picker (an item added meanwhile is in it) and shows its "Item Details" tab.
 TEST_F(ItemListWindow, ClosingRefreshesTheMenuItemEditor) {
   auto& plate = t.app().forms().get<fraPlate>();
   plate.show();
-  plate.setEnabled(false);
   fraIngredients& w = open();
+  plate.disableUnder(w);
   w.Combo4.setText("Fennel");
   w.cmdCategoryAdd.press();
   w.cmdOk.press();

@@ -32,7 +32,7 @@ TEST(StorageWindow, ClosingRefillsTheInventoryManagersPickerByName) {
   manager.cboStorage.addItem("stale");
   auto& storage = app.forms().get<fraStorage>();
   storage.show();
-  manager.setEnabled(false);
+  manager.disableUnder(storage);
   storage.txtNewcategory.setText("Dry Store");
   storage.cmdCategoryAdd.press();
   storage.cmdExit.press();

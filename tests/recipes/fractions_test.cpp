@@ -47,7 +47,12 @@ INSTANTIATE_TEST_SUITE_P(
         // A negative quantity: its sign, then the text of its amount.
         FractionCase{"-6.67", "-6 2/3"}, FractionCase{"-40.00", "-40  "}, FractionCase{"-.50", "-1/2"},
         FractionCase{"-1.95", "-2"}, FractionCase{"-0.004", "0"}, FractionCase{"-.05", ""},
-        FractionCase{"(2.5)", "-2  1/2"}));
+        FractionCase{"(2.5)", "-2  1/2"},
+        // Far beyond any quantity entered or imported (older data): the
+        // number text, never a fraction worked out past 64 bits.
+        FractionCase{"999999999999.5", "999999999999  1/2"}, FractionCase{"1E+15", "1E+15"},
+        FractionCase{"1e17", "1E+17"}, FractionCase{"-1e308", "-1E+308"}, FractionCase{"1E+308", "1E+308"},
+        FractionCase{"inf", "0"}, FractionCase{"nan", "0"}, FractionCase{"1.#INF", "0"}));
 
 struct SmartCase {
   const char* quantity;

@@ -5,7 +5,9 @@
 #include <gtest/gtest.h>
 
 #include "fixtures/shop_app.h"
+#include "mealmaster_lines.h"
 #include "platform/data/database.h"
+#include "recipes/exchange/mealmaster_reader.h"
 
 namespace kelvaro {
 namespace {
@@ -69,6 +71,32 @@ TEST(RecipeStore, RecordsStoredOrListed) {
   EXPECT_EQ(db.scalar("SELECT group_concat(Steps || ':' || Directions, ' ') FROM (SELECT * FROM tbldirections "
                       "WHERE RecipeID = ? ORDER BY Steps)", {Variant(result.ids[1])}).toText(),
             "1:Mix. 2:Bake.");
+}
+
+// A recipe with an amount outside the quantity range is skipped with its
+// reason; amounts up to 999,999.99 either side of zero are stored (a
+// Meal-Master amount has seven columns).
+TEST(RecipeStore, AmountsOutOfRangeSkipped) {
+  struct Case {
+    const char* amount;
+    bool stored;
+  };
+  const Case cases[] = {{"999999", true}, {"-999999", true}, {"1000000", false},
+                        {"1e17", false},  {"-1e308", false}, {"1e7", false}};
+  testing::ShopApp shop;
+  std::string file;
+  for (const Case& c : cases)
+    file += "MMMMM----- Recipe via Meal-Master (tm) v8.05\n\n      Title: Big\n Categories: Test\n      Yield: 1\n\n" +
+            testing::MealMasterColumn(c.amount, "c", "flour") + "\n\nMMMMM\n\n";
+  const RecipeImport result = StoreRecipeRecords(shop.db(), ReadMealMasterFile(file));
+  std::vector<std::string> skipped;
+  for (std::size_t k = 0; k < std::size(cases); ++k)
+    if (!cases[k].stored)
+      skipped.push_back("Recipe " + std::to_string(k + 1) + ": the amount \"" + cases[k].amount + "\" is out of range");
+  EXPECT_EQ(result.problems, skipped);
+  EXPECT_EQ(result.ids.size(), 2u);
+  EXPECT_EQ(shop.db().scalar("SELECT group_concat(Quantity, '|') FROM tblingredients").toText(),
+            "999999.0|-999999.0");
 }
 
 }  // namespace

@@ -45,9 +45,9 @@ void fraCalendar::Command1_Click() {
   if (Form* target = a.forms().find(focus.window)) target->control(focus.control).setFocus();
 }
 
-// However the picker closes: every window enabled, the database opened and closed.
+// However the picker closes: what its opening disabled enabled, the database opened and closed.
 void fraCalendar::Form_QueryUnload(int& /*cancel*/, int /*unloadMode*/) {
-  if (app()) CloseDialog(*app());
+  if (app()) CloseDialog(*this);
 }
 
 }  // namespace kelvaro

@@ -84,9 +84,9 @@ void fraNumpad::cmdCancel_Click() { lblView.setCaption(""); }
 
 void fraNumpad::cmdExit_Click() { ReturnPadText(*this, lblView.caption()); }
 
-// However the pad closes, every open window is enabled again.
-void fraNumpad::Form_QueryUnload(int& /*cancel*/, int /*unloadMode*/) {
-  if (registry()) registry()->enableAll();
-}
+// However the pad closes, what its opening disabled is enabled again: the
+// pad is modeless and disables nothing, so a window that a modal window
+// opened over keeps its veil.
+void fraNumpad::Form_QueryUnload(int& /*cancel*/, int /*unloadMode*/) { enableBeneath(); }
 
 }  // namespace kelvaro

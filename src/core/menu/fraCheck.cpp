@@ -16,7 +16,7 @@ bool fraCheck::carryOut(App& app, const std::string& key) {
   if (key != "Void") return false;
   if (Form* voidWindow = app.forms().get("fraVoid")) {
     voidWindow->show();
-    setEnabled(false);
+    disableUnder(*voidWindow);
   }
   SpendApproval(app);
   return true;

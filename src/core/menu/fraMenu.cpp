@@ -144,7 +144,7 @@ void fraMenu::showModule(std::string_view formName) {
   Form* window = app().forms().get(formName);
   if (!window) return;
   window->show();
-  setEnabled(false);
+  disableUnder(*window);
 }
 
 void fraMenu::Command2_Click() { showModule("fraSignIN"); }

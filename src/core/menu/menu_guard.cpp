@@ -29,7 +29,7 @@ bool PasswordAllows(Form& caller, PasswordLevel level, std::string_view actionKe
   if (ApprovalCovers(app, level)) return true;
   if (Form* prompt = app.forms().get(level == PasswordLevel::Lower ? "fraCheck" : "fraCheck3")) {
     prompt->show();
-    caller.setEnabled(false);
+    caller.disableUnder(*prompt);
     prompt->control("lblTitle").set("Caption", std::string(actionKey));
   }
   return false;

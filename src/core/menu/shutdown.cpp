@@ -22,7 +22,7 @@ void showOver(fraMenu& menu, std::string_view formName, const char* actionKey = 
   Form* window = menu.app().forms().get(formName);
   if (!window) return;
   window->show();
-  menu.setEnabled(false);
+  menu.disableUnder(*window);
   if (actionKey) window->control("lblTitle").set("Caption", std::string(actionKey));
 }
 

@@ -44,6 +44,6 @@ void fraAbout::cmdOK_Click() {
   unload();
 }
 
-void fraAbout::Form_QueryUnload(int& /*cancel*/, int /*unloadMode*/) { CloseDialog(app()); }
+void fraAbout::Form_QueryUnload(int& /*cancel*/, int /*unloadMode*/) { CloseDialog(*this); }
 
 }  // namespace kelvaro

@@ -65,6 +65,6 @@ void fraCurrency::Command2_Click() {
 
 void fraCurrency::Command1_Click() { unload(); }
 
-void fraCurrency::Form_QueryUnload(int& /*cancel*/, int /*unloadMode*/) { CloseDialog(app()); }
+void fraCurrency::Form_QueryUnload(int& /*cancel*/, int /*unloadMode*/) { CloseDialog(*this); }
 
 }  // namespace kelvaro

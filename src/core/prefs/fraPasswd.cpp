@@ -96,6 +96,6 @@ void fraPasswd::Command1_Click() { unload(); }
 
 void fraPasswd::Form_Load() { CentreOnScreen(*this); }
 
-void fraPasswd::Form_QueryUnload(int& /*cancel*/, int /*unloadMode*/) { CloseDialog(app()); }
+void fraPasswd::Form_QueryUnload(int& /*cancel*/, int /*unloadMode*/) { CloseDialog(*this); }
 
 }  // namespace kelvaro

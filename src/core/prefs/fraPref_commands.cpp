@@ -111,7 +111,7 @@ void fraPref::Command3_Click() {
   if (!dialog) return;
   const bool upper = Option1.value();
   dialog->show();
-  setEnabled(false);
+  disableUnder(*dialog);
   dialog->setCaption(upper ? "Set Upper Level Password" : "Set Lower Level Password");
   dialog->control("Shape2").setVisible(upper);
 }
@@ -120,14 +120,14 @@ void fraPref::cmdCleanup_Click() {
   Form* dialog = app().forms().get("fraCleanup");
   if (!dialog) return;
   dialog->show();
-  setEnabled(false);
+  disableUnder(*dialog);
 }
 
 void fraPref::Command2_Click() { unload(); }
 
 void fraPref::Form_QueryUnload(int& /*cancel*/, int /*unloadMode*/) {
   App& a = app();
-  a.forms().enableAll();
+  enableBeneath();
   a.guard("Form_QueryUnload", [&] { LoadBusinessType(a); });
   if (Form* menu = a.forms().find("fraMenu")) menu->control<CommandButton>("cmdRefresh").press();
   a.guard("Form_QueryUnload", [&] { OpenMainDatabase(a); });

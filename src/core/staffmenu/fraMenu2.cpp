@@ -123,7 +123,7 @@ void fraMenu2::openStaffWindow(const StaffWindow& staff) {
   Form* window = a.forms().has(name) ? a.forms().get(name) : nullptr;
   if (!window) return;
   window->show();
-  setEnabled(false);
+  disableUnder(*window);
   if (staff.resetsApproval) a.state<AccessState>().strPasswordApproved = "No";
 }
 
@@ -162,7 +162,7 @@ void fraMenu2::Form_KeyUp(int& keyCode, int /*shift*/) {
   }
 }
 
-// Closing never is refused: every window enabled, the database opened and closed.
-void fraMenu2::Form_QueryUnload(int& /*cancel*/, int /*unloadMode*/) { CloseDialog(*app()); }
+// Closing never is refused: what its opening disabled enabled, the database opened and closed.
+void fraMenu2::Form_QueryUnload(int& /*cancel*/, int /*unloadMode*/) { CloseDialog(*this); }
 
 }  // namespace kelvaro

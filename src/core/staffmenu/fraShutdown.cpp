@@ -167,11 +167,11 @@ void fraShutdown::Command1_Click() {
   unload();
 }
 
-// However the dialog closes, every open window is enabled again; closed by
+// However the dialog closes, what its opening disabled is enabled again; closed by
 // its close box, the shut-down is off and its approval withdrawn.
 void fraShutdown::Form_QueryUnload(int& /*cancel*/, int unloadMode) {
   if (unloadMode == kUnloadFormControlMenu && !exitRun_) SpendApproval(*app());
-  if (registry()) registry()->enableAll();
+  enableBeneath();
 }
 
 }  // namespace kelvaro

@@ -106,7 +106,7 @@ void PasswordPrompt::Text1_GotFocus() {
 // Closed by its close box, the prompt approves nothing.
 void PasswordPrompt::Form_QueryUnload(int& /*cancel*/, int unloadMode) {
   if (unloadMode == kUnloadFormControlMenu) SpendApproval(*app());
-  CloseDialog(*app());
+  CloseDialog(*this);
 }
 
 bool PressButtonOf(App& app, std::string_view window, std::string_view button) {

@@ -161,7 +161,7 @@ void fraStart::Command2_Click() {
 void fraStart::Form_QueryUnload(int& /*cancel*/, int unloadMode) {
   App& a = app();
   if (promptWaiting_ && unloadMode == kUnloadFormControlMenu) Command2_Click();
-  a.forms().enableAll();
+  enableBeneath();
   try {
     OpenMainDatabase(a);
     CloseMainDatabase(a);

@@ -96,6 +96,15 @@ void Form::setEnabled(bool v) {
   notifyForm("Enabled");
 }
 
+void Form::disableUnder(Form& window) {
+  if (registry_) registry_->disableUnder(window, *this);
+  else setEnabled(false);
+}
+
+void Form::enableBeneath() {
+  if (registry_) registry_->enableBeneath(*this);
+}
+
 void Form::move(int left, int top, int width, int height) {
   bool sizeChanged = width != width_ || height != height_;
   std::pair<int*, int> fields[] = {{&left_, left}, {&top_, top}, {&width_, width}, {&height_, height}};

@@ -96,6 +96,11 @@ class Form {
   void setVisible(bool v);  // true: show(), false: hide()
   bool enabled() const { return enabled_; }
   void setEnabled(bool v);
+  // Modal openings (FormRegistry::disableUnder, enableBeneath): this window
+  // disabled while `window`, opened over it, stays open; and, as this window
+  // closes, the windows its own opening disabled enabled again.
+  void disableUnder(Form& window);
+  void enableBeneath();
   int left() const { return left_; }
   int top() const { return top_; }
   int width() const { return width_; }

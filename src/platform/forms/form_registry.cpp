@@ -122,9 +122,34 @@ Form* FormRegistry::findByCaption(std::string_view caption) const {
   return nullptr;
 }
 
-void FormRegistry::enableAll() {
-  std::vector<Form*> forms = loaded_;
-  for (auto it = forms.rbegin(); it != forms.rend(); ++it) (*it)->setEnabled(true);
+// A window that is not open (its Load closed it) holds nothing.
+void FormRegistry::disableUnder(Form& window, Form& beneath) {
+  if (&window == &beneath || !window.isLoaded()) return;
+  auto opening = std::find_if(openings_.begin(), openings_.end(), [&](const Opening& o) { return o.window == &window; });
+  if (opening == openings_.end()) opening = openings_.insert(openings_.end(), Opening{&window, {}});
+  if (std::find(opening->beneath.begin(), opening->beneath.end(), &beneath) == opening->beneath.end())
+    opening->beneath.push_back(&beneath);
+  beneath.setEnabled(false);
+}
+
+void FormRegistry::enableBeneath(Form& window) {
+  auto opening = std::find_if(openings_.begin(), openings_.end(), [&](const Opening& o) { return o.window == &window; });
+  if (opening == openings_.end()) return;
+  std::vector<Form*> beneath = std::move(opening->beneath);
+  openings_.erase(opening);
+  enableUnheld(beneath);
+}
+
+bool FormRegistry::holdsDisabled(const Form& beneath) const {
+  return std::any_of(openings_.begin(), openings_.end(), [&](const Opening& o) {
+    return std::find(o.beneath.begin(), o.beneath.end(), &beneath) != o.beneath.end();
+  });
+}
+
+void FormRegistry::enableUnheld(const std::vector<Form*>& forms) {
+  for (auto it = forms.rbegin(); it != forms.rend(); ++it) {
+    if ((*it)->isLoaded() && !holdsDisabled(**it)) (*it)->setEnabled(true);
+  }
 }
 
 bool FormRegistry::unloadAll() {
@@ -174,8 +199,30 @@ void FormRegistry::formHidden(Form& form) {
   }
 }
 
+// An unloading window leaves no opening behind: what its opening disabled
+// passes to the window opened over it, or is enabled again.
 void FormRegistry::formUnloaded(Form& form) {
   std::erase(loaded_, &form);
+  auto own = std::find_if(openings_.begin(), openings_.end(), [&](const Opening& o) { return o.window == &form; });
+  std::vector<Form*> beneath;
+  if (own != openings_.end()) {
+    beneath = std::move(own->beneath);
+    openings_.erase(own);
+  }
+  std::erase(beneath, &form);
+  Opening* over = nullptr;
+  for (Opening& o : openings_) {
+    if (std::erase(o.beneath, &form) > 0) over = &o;
+  }
+  if (over) {
+    // A window never holds itself: one this window had disabled is enabled.
+    if (std::erase(beneath, over->window) > 0) enableUnheld({over->window});
+    for (Form* f : beneath) {
+      if (std::find(over->beneath.begin(), over->beneath.end(), f) == over->beneath.end()) over->beneath.push_back(f);
+    }
+  } else {
+    enableUnheld(beneath);
+  }
   std::vector<FormObserver*> observers = observers_;
   for (FormObserver* o : observers) o->formUnloaded(form);
   formHidden(form);

@@ -74,9 +74,21 @@ class FormRegistry {
   // The loaded forms
   const std::vector<Form*>& loadedForms() const { return loaded_; }  // load order
   Form* findByCaption(std::string_view caption) const;             // exact, first loaded
-  void enableAll();  // every loaded form enabled, from the last to the first
   bool unloadAll();  // unloads from the last to the first; false when one refused
   Form* activeForm() const { return active_; }
+
+  // Modal openings. Each opening of a window over others is kept, in order,
+  // with the windows it disabled; closing that window enables exactly those
+  // again, except any that another still-open opening disabled too. A pad or
+  // dialog closing over a modal window thus leaves that window's veil.
+  // `beneath` disabled while `window` stays open:
+  void disableUnder(Form& window, Form& beneath);
+  // The closing of `window`: what its opening disabled enabled again, from the
+  // last to the first. A window that unloads without it hands what its
+  // opening disabled to the window opened over it, if one is still open (a
+  // chooser that closes as the next step opens), else enables it.
+  void enableBeneath(Form& window);
+  bool holdsDisabled(const Form& beneath) const;  // disabled by a still-open opening
 
   void addObserver(FormObserver* observer);
   void removeObserver(FormObserver* observer);
@@ -108,6 +120,12 @@ class FormRegistry {
   std::vector<Form*> loaded_;
   std::vector<Form*> activation_;  // most recently activated last
   Form* active_ = nullptr;
+  struct Opening {
+    Form* window;
+    std::vector<Form*> beneath;  // disabled by this opening, in order
+  };
+  std::vector<Opening> openings_;  // the stack of modal openings, oldest first
+  void enableUnheld(const std::vector<Form*>& forms);
   std::vector<std::unique_ptr<Form>> released_;  // destroyed when the loop is idle
   std::vector<FormObserver*> observers_;
 };

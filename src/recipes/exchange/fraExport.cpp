@@ -91,6 +91,6 @@ void fraExport::Command2_Click() {
 
 void fraExport::Command1_Click() { unload(); }
 
-void fraExport::Form_QueryUnload(int& /*cancel*/, int /*unloadMode*/) { CloseDialog(app()); }
+void fraExport::Form_QueryUnload(int& /*cancel*/, int /*unloadMode*/) { CloseDialog(*this); }
 
 }  // namespace kelvaro

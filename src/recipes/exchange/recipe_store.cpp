@@ -5,7 +5,9 @@
 
 #include "core/text_files.h"
 #include "platform/data/database.h"
+#include "platform/value/numbers.h"
 #include "platform/value/text.h"
+#include "recipes/quantity.h"
 
 namespace kelvaro {
 namespace {
@@ -53,6 +55,15 @@ std::optional<std::string> OverlongValue(const ImportedRecipe& recipe) {
   }
   for (const ImportedIngredient& line : recipe.lines)
     if (overlong(line.text) || overlong(line.unit.word)) return "an ingredient is too long";
+  return std::nullopt;
+}
+
+std::optional<std::string> AmountOutOfRange(const ImportedRecipe& recipe) {
+  for (const ImportedIngredient& line : recipe.lines) {
+    const auto written = line.amount.empty() ? std::optional<double>(0) : ParseNumber(line.amount);
+    if (!QuantityInRange(line.amountValue) || (written && !QuantityInRange(*written)))
+      return "the amount \"" + Trim(line.amount) + "\" is out of range";
+  }
   return std::nullopt;
 }
 
@@ -105,11 +116,13 @@ RecipeImport StoreRecipeRecords(Database& db, const std::vector<ReadRecipeRecord
   RecipeImport result;
   Database::Transaction t(db);
   for (const ReadRecipeRecord& record : records) {
-    if (record.recipe) {
+    std::optional<std::string> refused;
+    if (record.recipe) refused = AmountOutOfRange(*record.recipe);
+    if (record.recipe && !refused) {
       if (storing) *storing = record.recipe->name;
       result.ids.push_back(StoreImportedRecipe(db, *record.recipe));
     } else {
-      result.problems.push_back("Recipe " + std::to_string(record.place) + ": " + record.reason);
+      result.problems.push_back("Recipe " + std::to_string(record.place) + ": " + (refused ? *refused : record.reason));
     }
   }
   if (storing) storing->clear();

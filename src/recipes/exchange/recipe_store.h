@@ -49,6 +49,9 @@ inline constexpr std::int64_t kLongestFieldText = 255;
 // "a category is too long", "an ingredient is too long" ...; nothing when
 // every value fits.
 std::optional<std::string> OverlongValue(const ImportedRecipe& recipe);
+// Why the recipe can't be stored when an ingredient amount is outside the
+// quantity range (QuantityInRange): "the amount "1e17" is out of range".
+std::optional<std::string> AmountOutOfRange(const ImportedRecipe& recipe);
 
 // A record of a file as read: the recipe, or why it can't be stored.
 struct ReadRecipeRecord {
@@ -67,8 +70,8 @@ struct RecipeImport {
 // caller holds the transaction; a refused value raises.
 std::int64_t StoreImportedRecipe(Database& db, const ImportedRecipe& recipe);
 
-// Stores every readable record in one transaction and lists the others; a
-// failing write raises and stores nothing (`storing`, when given, then
+// Stores every readable record whose amounts are in range in one
+// transaction and lists the others; a failing write raises and stores nothing (`storing`, when given, then
 // names the recipe being stored).
 RecipeImport StoreRecipeRecords(Database& db, const std::vector<ReadRecipeRecord>& records,
                                 std::string* storing = nullptr);

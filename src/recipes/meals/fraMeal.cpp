@@ -177,7 +177,7 @@ void fraMeal::printPlan(const Menu& command) {
   Form* dialog = a.forms().get("fraMealHeading");
   if (!dialog) return;
   dialog->show();
-  setEnabled(false);
+  disableUnder(*dialog);
   for (const PrintMode& mode : printModes()) {
     if (&(this->*mode.command) != &command) continue;
     dialog->setCaption(mode.caption);
@@ -190,10 +190,10 @@ void fraMeal::Option2_Click() { fillNames(true); }
 
 void fraMeal::cmdExit_Click() { unload(); }
 
-// Every window is enabled again and the settings reloaded; closing is never refused.
+// What its opening disabled is enabled again and the settings reloaded; closing is never refused.
 void fraMeal::Form_QueryUnload(int& /*cancel*/, int /*unloadMode*/) {
   App& a = app();
-  a.forms().enableAll();
+  enableBeneath();
   const RecipeOperation operation(a);
   a.guard("Form_QueryUnload", [&] { RecipeDatabase(a); });
 }

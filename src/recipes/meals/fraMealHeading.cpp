@@ -129,7 +129,7 @@ void fraMealHeading::pickDate(const char* tag) {
   Form* picker = app().forms().get("fraCalendar");
   if (!picker) return;
   picker->show();
-  setEnabled(false);
+  disableUnder(*picker);
   picker->setCaption(tag);
 }
 
@@ -138,7 +138,7 @@ void fraMealHeading::Command4_Click() { pickDate("Date To:"); }
 
 void fraMealHeading::Form_QueryUnload(int& /*cancel*/, int /*unloadMode*/) {
   App& a = app();
-  a.forms().enableAll();
+  enableBeneath();
   const RecipeOperation operation(a);
   a.guard("Form_QueryUnload", [&] { RecipeDatabase(a); });
 }

@@ -124,7 +124,7 @@ void fraMeal::Command7_Click() {
   Form* picker = app().forms().get("fraCalendar");
   if (!picker) return;
   picker->show();
-  setEnabled(false);
+  disableUnder(*picker);
   picker->control("lblLocation").set("Caption", Variant("Meal"));
 }
 
@@ -134,7 +134,7 @@ void fraMeal::Command1_Click() {
   Form* picker = app().forms().get("fraCalendar");
   if (!picker) return;
   picker->show();
-  setEnabled(false);
+  disableUnder(*picker);
   picker->setCaption("Copying Meal");
 }
 

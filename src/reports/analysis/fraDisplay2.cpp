@@ -94,7 +94,7 @@ void fraDisplay2::cmdFilter_Click() {
   Form* filter = app().forms().get("fraFilter");
   if (!filter) return;
   filter->show();
-  setEnabled(false);
+  disableUnder(*filter);
   filter->setCaption(caption());
   const std::string year = std::to_string(Year(app().clock().now()));
   filter->control<TextBox>("Text1").setText(year);
@@ -145,7 +145,7 @@ void fraDisplay2::cmdInhouse_Click() {
   lblPend.setCaption("");
 }
 
-// Never refused: every window enabled, the database opened and closed.
-void fraDisplay2::Form_QueryUnload(int& /*cancel*/, int /*unloadMode*/) { CloseDialog(app()); }
+// Never refused: what its opening disabled enabled, the database opened and closed.
+void fraDisplay2::Form_QueryUnload(int& /*cancel*/, int /*unloadMode*/) { CloseDialog(*this); }
 
 }  // namespace kelvaro

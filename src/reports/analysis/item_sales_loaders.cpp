@@ -223,7 +223,7 @@ void OpenItemSalesReport(App& app, Form& caller) {
   window.lblPeriod.setCaption(TodayText(app));
   window.cmdStd.press();
   window.show();
-  caller.setEnabled(false);
+  caller.disableUnder(window);
 }
 
 }  // namespace kelvaro

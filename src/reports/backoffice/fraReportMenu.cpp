@@ -96,7 +96,7 @@ void fraReportMenu::openWindow(std::string_view name) {
   Form* window = app().forms().get(name);
   if (!window) return;
   window->show();
-  setEnabled(false);
+  disableUnder(*window);
 }
 
 bool fraReportMenu::restaurantOnly() {
@@ -116,7 +116,7 @@ void fraReportMenu::runReport(std::string_view button) {
     if (!viewer) return;
     viewer->show();
     shown = viewer;
-    setEnabled(false);
+    disableUnder(*viewer);
     if (report->after) report->after(app(), *viewer);
   });
   // A failed step leaves no hidden calculator behind.
@@ -144,7 +144,7 @@ void fraReportMenu::cmdProfit_Click() {
     Form* summary = app().forms().get("fraSummary");
     if (!summary) return;
     summary->show();
-    setEnabled(false);
+    disableUnder(*summary);
     app().state<BackOfficeState>().strDisabledFormCaption = caption();
   });
   if (!done)
@@ -153,7 +153,7 @@ void fraReportMenu::cmdProfit_Click() {
 
 void fraReportMenu::cmdExit_Click() { unload(); }
 
-// Never refused: every window enabled, the database opened and closed.
-void fraReportMenu::Form_QueryUnload(int& /*cancel*/, int /*unloadMode*/) { CloseDialog(app()); }
+// Never refused: what its opening disabled enabled, the database opened and closed.
+void fraReportMenu::Form_QueryUnload(int& /*cancel*/, int /*unloadMode*/) { CloseDialog(*this); }
 
 }  // namespace kelvaro

@@ -205,7 +205,7 @@ void fraShop::cmdDate_Click() {
   Form* calendar = app().forms().get("fraCalendar");
   if (!calendar) return;
   calendar->show();
-  setEnabled(false);
+  disableUnder(*calendar);
   calendar->control("lblLocation").set("Caption", Variant(std::string("Shop")));
 }
 
@@ -213,14 +213,14 @@ void fraShop::cmdFilter_Click() {
   Form* filter = app().forms().get("fraFilter");
   if (!filter) return;
   filter->show();
-  setEnabled(false);
+  disableUnder(*filter);
   filter->setCaption("Expenses");
   const std::string year = std::to_string(Year(app().clock().now()));
   filter->control<TextBox>("Text1").setText(year);
   filter->control<TextBox>("Text2").setText(year);
 }
 
-// Never refused: every window enabled, the database opened and closed.
-void fraShop::Form_QueryUnload(int& /*cancel*/, int /*unloadMode*/) { CloseDialog(app()); }
+// Never refused: what its opening disabled enabled, the database opened and closed.
+void fraShop::Form_QueryUnload(int& /*cancel*/, int /*unloadMode*/) { CloseDialog(*this); }
 
 }  // namespace kelvaro

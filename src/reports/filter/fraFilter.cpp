@@ -97,7 +97,7 @@ void fraFilter::Command1_Click() {
   Form* picker = app().forms().get("fraCalendar");
   if (!picker) return;
   picker->show();
-  setEnabled(false);
+  disableUnder(*picker);
   picker->control("lblLocation").set("Caption", Variant(std::string("lbldate")));
 }
 
@@ -120,7 +120,7 @@ void fraFilter::Command2_Click() {
   unload();
 }
 
-// Never refused: every window enabled, the database opened and closed.
-void fraFilter::Form_QueryUnload(int& /*cancel*/, int /*unloadMode*/) { CloseDialog(app()); }
+// Never refused: what its opening disabled enabled, the database opened and closed.
+void fraFilter::Form_QueryUnload(int& /*cancel*/, int /*unloadMode*/) { CloseDialog(*this); }
 
 }  // namespace kelvaro

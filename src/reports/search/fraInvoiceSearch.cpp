@@ -121,6 +121,6 @@ void fraInvoiceSearch::cmdSearch_Click() {
 
 void fraInvoiceSearch::txtSearch_Click() { OpenPad(txtSearch, Pad::TextKeyboard); }
 
-void fraInvoiceSearch::Form_QueryUnload(int& /*cancel*/, int /*unloadMode*/) { app().forms().enableAll(); }
+void fraInvoiceSearch::Form_QueryUnload(int& /*cancel*/, int /*unloadMode*/) { enableBeneath(); }
 
 }  // namespace kelvaro

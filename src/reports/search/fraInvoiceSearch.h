@@ -1,6 +1,6 @@
 // fraInvoiceSearch: "Sales Invoice (Receipt) Search". Five type buttons (the
 // chosen one light cyan, its caption in Label2), the key, START SEARCH with
-// its checks, Cancel. Its closing enables every window again.
+// its checks, Cancel. Its closing enables again what its opening disabled.
 #pragma once
 
 #include "platform/forms/forms.h"

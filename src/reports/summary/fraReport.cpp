@@ -128,11 +128,11 @@ void fraReport::Command3_Click() {
   Form* calendar = app().forms().get("fraCalendar");
   if (!calendar) return;
   calendar->show();
-  setEnabled(false);
+  disableUnder(*calendar);
   calendar->control("lblLocation").set("Caption", Variant(std::string("Report Date")));
 }
 
-// Never refused: every window enabled, the database opened and closed.
-void fraReport::Form_QueryUnload(int& /*cancel*/, int /*unloadMode*/) { CloseDialog(app()); }
+// Never refused: what its opening disabled enabled, the database opened and closed.
+void fraReport::Form_QueryUnload(int& /*cancel*/, int /*unloadMode*/) { CloseDialog(*this); }
 
 }  // namespace kelvaro

@@ -30,7 +30,7 @@ void fraSummary::cmdSummary_Click() {
   Form* filter = app().forms().get("fraFilter");
   if (!filter) return;
   filter->show();
-  setEnabled(false);
+  disableUnder(*filter);
   filter->setCaption("Sales Summary");
   filter->control("Option1").setVisible(false);
   filter->control("Frame1").setVisible(false);
@@ -39,8 +39,8 @@ void fraSummary::cmdSummary_Click() {
   filter->control<TextBox>("Text1").setText(year);
 }
 
-// Every open window enabled; the database is left as it is.
-void fraSummary::Form_QueryUnload(int& /*cancel*/, int /*unloadMode*/) { app().forms().enableAll(); }
+// What its opening disabled enabled again; the database is left as it is.
+void fraSummary::Form_QueryUnload(int& /*cancel*/, int /*unloadMode*/) { enableBeneath(); }
 
 void fraSummary::cmdPrint_Click() {
   // The symbol as the print's own database open loads it.

@@ -110,7 +110,7 @@ void fraDisplay::cmdFilter_Click() {
   Form* filter = app().forms().get("fraFilter");
   if (!filter) return;
   filter->show();
-  setEnabled(false);
+  disableUnder(*filter);
   filter->setCaption(std::string(key->caption));
   if (key->filter == FilterOffer::YearOnly || key->filter == FilterOffer::MonthYear) {
     filter->control("Option1").setVisible(false);
@@ -144,10 +144,10 @@ void fraDisplay::cmdInvoiceSearch_Click() {
   Form* search = app().forms().get("fraInvoiceSearch");
   if (!search) return;
   search->show();
-  setEnabled(false);
+  disableUnder(*search);
 }
 
-// Never refused: every window enabled, the database opened and closed.
-void fraDisplay::Form_QueryUnload(int& /*cancel*/, int /*unloadMode*/) { CloseDialog(app()); }
+// Never refused: what its opening disabled enabled, the database opened and closed.
+void fraDisplay::Form_QueryUnload(int& /*cancel*/, int /*unloadMode*/) { CloseDialog(*this); }
 
 }  // namespace kelvaro

@@ -25,7 +25,7 @@ SalesScreen* showSales(App& app, fraDisplay& viewer) {
   SalesScreen* sales = CurrentSales(app);
   if (!sales) return nullptr;
   sales->show();
-  viewer.setEnabled(false);
+  viewer.disableUnder(*sales);
   return sales;
 }
 
@@ -83,7 +83,7 @@ void fraDisplay::flxg_DblClick() {
     Form* inventory = a.forms().get(a.state<ScreenLayout>().frmCurrentInventory);
     if (!inventory) return;
     inventory->show();
-    setEnabled(false);
+    disableUnder(*inventory);
     inventory->control("SSTab1").set("Tab", Variant(2));
     inventory->control("txtPInvoice").set("Text", Variant(invoice));
     inventory->control("cmdPRefresh").set("Value", Variant(true));
@@ -97,7 +97,7 @@ void fraDisplay::flxg_DblClick() {
     Form* edit = a.forms().get("fraInventory");
     if (!edit) return;
     edit->show();
-    setEnabled(false);
+    disableUnder(*edit);
     edit->control("lblID").set("Caption", Variant(id));
     edit->control("txtStart").set("Text", Variant(NumberToText(Val(start))));
   } else if (view == "View : Monthly Sales And Expense Report") {
@@ -106,7 +106,7 @@ void fraDisplay::flxg_DblClick() {
     Form* summary = a.forms().get("fraSummary");
     if (!summary) return;
     summary->show();
-    setEnabled(false);
+    disableUnder(*summary);
     summary->control("lblPeriod").set("Caption", Variant(month + year));
     summary->control("lblPeriod2").set("Caption", Variant(Trim(flxg.textMatrix(r, 0)) + ", " + year));
     ShowSummaryPeriod(a);

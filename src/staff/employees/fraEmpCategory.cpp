@@ -44,12 +44,12 @@ void fraEmpCategory::renameRow(Database& db, std::int64_t id, const std::string&
 
 void fraEmpCategory::deleteRow(Database& db, std::int64_t id) { DeleteCategory(db, id); }
 
-// Closing never is refused: every window enabled, and the employee file's
+// Closing never is refused: what its opening disabled enabled, and the employee file's
 // combos refilled when that window is open (it fills them itself when it opens).
 void fraEmpCategory::Form_QueryUnload(int& /*cancel*/, int /*unloadMode*/) {
   App& a = app();
   a.guard("Form_QueryUnload", [&] { OpenMainDatabase(a); });
-  a.forms().enableAll();
+  enableBeneath();
   if (auto* employee = dynamic_cast<fraEmployee*>(a.forms().find(a.state<ScreenLayout>().frmCurrentEmployee)))
     employee->FillCategoryCombos();
   CloseMainDatabase(a);

@@ -68,8 +68,8 @@ void fraEmployee::FillCategoryCombos() {
   }
 }
 
-// Closing never is refused: every window enabled, the database opened and closed.
-void fraEmployee::Form_QueryUnload(int& /*cancel*/, int /*unloadMode*/) { CloseDialog(app()); }
+// Closing never is refused: what its opening disabled enabled, the database opened and closed.
+void fraEmployee::Form_QueryUnload(int& /*cancel*/, int /*unloadMode*/) { CloseDialog(*this); }
 
 // Enter typed while no field has the focus makes no character (1024 x 768).
 void fraEmployee::Form_KeyPress(int& keyAscii) {
@@ -150,7 +150,7 @@ void fraEmployee::showEditor(const char* window) {
   Form* editor = app().forms().get(window);
   if (!editor) return;
   editor->show();
-  setEnabled(false);
+  disableUnder(*editor);
 }
 
 void fraEmployee::cmdExit_Click() {

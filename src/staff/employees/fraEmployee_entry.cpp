@@ -71,7 +71,7 @@ void fraEmployee::cmdDateButton_Click(const char* tag) {
   Form* picker = app().forms().get("fraCalendar");
   if (!picker) return;
   picker->show();
-  setEnabled(false);
+  disableUnder(*picker);
   picker->control("lblLocation").set("Caption", Variant(std::string(tag)));
 }
 

@@ -128,7 +128,7 @@ void fraHoliday::cmdDate_Click() {
   Form* picker = app().forms().get("fraCalendar");
   if (!picker) return;
   picker->show();
-  setEnabled(false);
+  disableUnder(*picker);
   picker->control("lblLocation").set("Caption", Variant(std::string("Holiday")));
 }
 
@@ -185,7 +185,7 @@ void fraHoliday::cmdCancel_Click() {
   reset();
 }
 
-// Closing never is refused: every window enabled, the database opened and closed.
-void fraHoliday::Form_QueryUnload(int& /*cancel*/, int /*unloadMode*/) { CloseDialog(app()); }
+// Closing never is refused: what its opening disabled enabled, the database opened and closed.
+void fraHoliday::Form_QueryUnload(int& /*cancel*/, int /*unloadMode*/) { CloseDialog(*this); }
 
 }  // namespace kelvaro

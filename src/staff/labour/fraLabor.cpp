@@ -154,7 +154,7 @@ void fraLabor::cmdDate_Click() {
   Form* picker = app().forms().get("fraCalendar");
   if (!picker) return;
   picker->show();
-  setEnabled(false);
+  disableUnder(*picker);
   picker->control("lblLocation").set("Caption", Variant(std::string("Labor")));
 }
 
@@ -163,7 +163,7 @@ void fraLabor::tmrClock_Timer() { clockShown_.tick(app().clock().now()); }
 void fraLabor::Form_QueryUnload(int& /*cancel*/, int /*unloadMode*/) {
   tmrClock.setEnabled(false);
   tmrClock2.setEnabled(false);
-  CloseDialog(app());
+  CloseDialog(*this);
 }
 
 }  // namespace kelvaro

@@ -103,7 +103,7 @@ void fraPayroll::Command2_Click() {
   paycheck->control("cmdOk").set("Caption", Variant(std::string("Update")));
   paycheck->control("txtTip").setEnabled(false);
   paycheck->show();
-  setEnabled(false);
+  disableUnder(*paycheck);
 }
 
 // The time card of the shifts the selected row's check paid.
@@ -120,16 +120,16 @@ void fraPayroll::Command3_Click() {
   card->control<Label>("lblCheck").setCaption(flxg.textMatrix(row, 1));
   card->control<CommandButton>("Command1").press();
   card->show();
-  setEnabled(false);
+  disableUnder(*card);
 }
 
 void fraPayroll::mnuSearch_Click() {
   Form* paycheck = app().forms().get("fraPaycheck");
   if (!paycheck) return;
   paycheck->show();
-  setEnabled(false);
+  disableUnder(*paycheck);
 }
 
-void fraPayroll::Form_QueryUnload(int& /*cancel*/, int /*unloadMode*/) { CloseDialog(app()); }
+void fraPayroll::Form_QueryUnload(int& /*cancel*/, int /*unloadMode*/) { CloseDialog(*this); }
 
 }  // namespace kelvaro

@@ -97,6 +97,6 @@ void fraIncometax::Command2_Click() {
 
 void fraIncometax::Command3_Click() { unload(); }
 
-void fraIncometax::Form_QueryUnload(int& /*cancel*/, int /*unloadMode*/) { CloseDialog(*app()); }
+void fraIncometax::Form_QueryUnload(int& /*cancel*/, int /*unloadMode*/) { CloseDialog(*this); }
 
 }  // namespace kelvaro

@@ -53,7 +53,7 @@ void fraPaycheck::Form_Load() {
 
 void fraPaycheck::Form_QueryUnload(int& /*cancel*/, int /*unloadMode*/) {
   App& a = *app();
-  a.forms().enableAll();
+  enableBeneath();
   RefreshOpenPayrollHistory(a);
   if (fraSchedule* card = TimeCard(a)) card->cmdView.press();
 }
@@ -163,7 +163,7 @@ void fraPaycheck::cmdIncomeTax_Click() {
   Form* calculator = app()->forms().get("fraIncometax");
   if (!calculator) return;
   calculator->show();
-  setEnabled(false);
+  disableUnder(*calculator);
 }
 
 void fraPaycheck::cmdCalc_Click() {

@@ -134,7 +134,7 @@ void fraY2Date::Form_Load() {
   CloseMainDatabase(a);
 }
 
-void fraY2Date::Form_QueryUnload(int& /*cancel*/, int /*unloadMode*/) { CloseDialog(*app()); }
+void fraY2Date::Form_QueryUnload(int& /*cancel*/, int /*unloadMode*/) { CloseDialog(*this); }
 
 void fraY2Date::blankFigures() {
   for (Label* l : {&lblName, &lblDep, &lblStatus, &lblTax1, &lblTax2, &lblTax3, &lblTax4, &lblTax5, &lblAmount, &lblP1,

@@ -145,7 +145,7 @@ void fraScheduleEdit::cmdDate_Click(int /*index*/) {
   Form* picker = app()->forms().get("fraCalendar");
   if (!picker) return;
   picker->show();
-  setEnabled(false);
+  disableUnder(*picker);
   picker->control("lblLocation").set("Caption", "Schedule");
 }
 
@@ -157,7 +157,7 @@ void fraScheduleEdit::Command4_Click() {
 
 void fraScheduleEdit::Form_QueryUnload(int& /*cancel*/, int /*unloadMode*/) {
   App& a = *app();
-  a.forms().enableAll();
+  enableBeneath();
   a.guard("Form_QueryUnload", [&] { FillWorkScheduleGridByCategory(a); });
   CloseMainDatabase(a);
 }

@@ -145,13 +145,13 @@ void fraWorkSchedule::cmdEdit_Click() {
   Form* editor = app()->forms().get("fraScheduleEdit");
   if (!editor) return;
   editor->show();
-  setEnabled(false);
+  disableUnder(*editor);
   editor->control("cboEmployee").set("Text", name);
   editor->control<CommandButton>("Command2").press();
 }
 
 void fraWorkSchedule::cmdPrint_Click() { PrintWorkSchedule(*app(), *this); }
 
-void fraWorkSchedule::Form_QueryUnload(int& /*cancel*/, int /*unloadMode*/) { CloseDialog(*app()); }
+void fraWorkSchedule::Form_QueryUnload(int& /*cancel*/, int /*unloadMode*/) { CloseDialog(*this); }
 
 }  // namespace kelvaro

@@ -180,7 +180,7 @@ void fraSchedule::Form_Load() {
 }
 
 void fraSchedule::Form_QueryUnload(int& /*cancel*/, int /*unloadMode*/) {
-  CloseDialog(*app());
+  CloseDialog(*this);
   RefreshOpenPayrollHistory(*app());
 }
 
@@ -200,7 +200,7 @@ void fraSchedule::openPicker(const char* tag) {
   Form* picker = app()->forms().get("fraCalendar");
   if (!picker) return;
   picker->show();
-  setEnabled(false);
+  disableUnder(*picker);
   picker->control("lblLocation").set("Caption", Variant(std::string(tag)));
 }
 

@@ -206,7 +206,7 @@ void fraSchedule::cmdPrint_Click() {
   Form* paycheck = app()->forms().get("fraPaycheck");
   if (!paycheck) return;
   paycheck->show();
-  setEnabled(false);
+  disableUnder(*paycheck);
 }
 
 }  // namespace kelvaro

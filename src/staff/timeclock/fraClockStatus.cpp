@@ -66,6 +66,6 @@ void fraClockStatus::Command1_Click() {
   unload();
 }
 
-void fraClockStatus::Form_QueryUnload(int& /*cancel*/, int /*unloadMode*/) { CloseDialog(*app()); }
+void fraClockStatus::Form_QueryUnload(int& /*cancel*/, int /*unloadMode*/) { CloseDialog(*this); }
 
 }  // namespace kelvaro

@@ -149,6 +149,6 @@ void fraLogin::markLoggedIn(const std::string& employee) {
 }
 
 // Unlike most dialogs it leaves the database alone.
-void fraLogin::Form_QueryUnload(int& /*cancel*/, int /*unloadMode*/) { app()->forms().enableAll(); }
+void fraLogin::Form_QueryUnload(int& /*cancel*/, int /*unloadMode*/) { enableBeneath(); }
 
 }  // namespace kelvaro

@@ -197,7 +197,7 @@ void fraSignIN::Form_KeyUp(int& keyCode, int /*shift*/) {
 
 void fraSignIN::Form_QueryUnload(int& /*cancel*/, int /*unloadMode*/) {
   app()->state<AccessState>().strPasswordApproved = "No";
-  CloseDialog(*app());
+  CloseDialog(*this);
 }
 
 void fraSignIN::cmdAdjust_Click() { openGuarded("Payroll2", "fraSchedule"); }
@@ -209,7 +209,7 @@ void fraSignIN::openGuarded(const char* actionKey, const char* window) {
   if (!GuardAllows(*this, {TerminalRule::MainOnly, PasswordLevel::Upper, actionKey})) return;
   if (Form* opened = a.forms().get(window)) {
     opened->show();
-    setEnabled(false);
+    disableUnder(*opened);
   }
   SpendApproval(a);
 }

@@ -11,7 +11,7 @@ namespace kelvaro {
 
 namespace {
 
-void ShowStatus(App& app, const PunchOutcome& o) {
+fraClockStatus& ShowStatus(App& app, const PunchOutcome& o) {
   fraClockStatus& box = app.forms().get<fraClockStatus>();
   box.lblStatus.setCaption(o.kind == PunchOutcome::Kind::ClockedIn ? "CLOCK IN" : "CLOCK OUT");
   box.lblName.setCaption(o.name);
@@ -23,6 +23,7 @@ void ShowStatus(App& app, const PunchOutcome& o) {
   box.lblTotal.setCaption(o.total);
   box.lblJobcode.setCaption(o.jobCode);
   box.show();
+  return box;
 }
 
 }  // namespace
@@ -55,8 +56,7 @@ void fraSignIN::Command1_Click() {
     case PunchOutcome::Kind::ClockedIn:
     case PunchOutcome::Kind::ClockedOut:
       showJobCode(1);
-      ShowStatus(a, outcome);
-      setEnabled(false);
+      disableUnder(ShowStatus(a, outcome));
       break;
   }
   txtID.setText("");

@@ -42,6 +42,6 @@ void fraTime::Form_Load() {
 
 void fraTime::tmrClock_Timer() { clock_.tick(app()->clock().now()); }
 
-void fraTime::Form_QueryUnload(int& /*cancel*/, int /*unloadMode*/) { CloseDialog(*app()); }
+void fraTime::Form_QueryUnload(int& /*cancel*/, int /*unloadMode*/) { CloseDialog(*this); }
 
 }  // namespace kelvaro

@@ -137,7 +137,7 @@ void fraReceipt::cmdCustomer_Click() {
   Form* directory = app()->forms().get("fraCustomers");
   if (!directory) return;
   directory->show();
-  setEnabled(false);
+  disableUnder(*directory);
   directory->setCaption("Selct Customer");
   directory->control("Frame1").setVisible(false);
   directory->control("cmdSelect").setVisible(true);
@@ -147,7 +147,7 @@ void fraReceipt::cmdSaletype_Click() {
   Form* chooser = app()->forms().get("fraSaleType");
   if (!chooser) return;
   chooser->show();
-  setEnabled(false);
+  disableUnder(*chooser);
   chooser->setCaption("Edit SaleType");
   chooser->control("Frame2").setEnabled(false);
 }
@@ -156,7 +156,7 @@ void fraReceipt::cmdDate_Click() {
   Form* calendar = app()->forms().get("fraCalendar");
   if (!calendar) return;
   calendar->show();
-  setEnabled(false);
+  disableUnder(*calendar);
   calendar->control("lblLocation").set("Caption", std::string("Receipt"));
 }
 

@@ -52,7 +52,7 @@ void fraBillLater::Form_Load() {
   if (sales && !Trim(sales->lblCustomer2.caption()).empty()) txtCustomer.setText(sales->lblCustomer2.caption());
 }
 
-void fraBillLater::Form_QueryUnload(int& /*cancel*/, int /*unloadMode*/) { app()->forms().enableAll(); }
+void fraBillLater::Form_QueryUnload(int& /*cancel*/, int /*unloadMode*/) { enableBeneath(); }
 
 void fraBillLater::cmdPay_Click() {
   SalesScreen* sales = LoadedSales(*app());

@@ -200,7 +200,7 @@ void fraReceipt::Command3_Click() {
 
 void fraReceipt::cmdExit_Click() { unload(); }
 
-void fraReceipt::Form_QueryUnload(int& /*cancel*/, int /*unloadMode*/) { app()->forms().enableAll(); }
+void fraReceipt::Form_QueryUnload(int& /*cancel*/, int /*unloadMode*/) { enableBeneath(); }
 
 void fraReceipt::Form_Unload(int& /*cancel*/) {
   App& a = *app();

@@ -49,7 +49,7 @@ fraReturns::fraReturns() : Form("fraReturns") {
 
 void fraReturns::Form_Load() { CentreOnScreen(*this); }
 
-void fraReturns::Form_QueryUnload(int& /*cancel*/, int /*unloadMode*/) { app()->forms().enableAll(); }
+void fraReturns::Form_QueryUnload(int& /*cancel*/, int /*unloadMode*/) { enableBeneath(); }
 
 void fraReturns::cmdFullReturn_Click() {
   if (SalesScreen* sales = LoadedSales(*app())) {

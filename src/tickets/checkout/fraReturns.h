@@ -2,7 +2,7 @@
 // 1024 x 768 sales screen. COMPLETE RETURN hands the whole invoice to
 // check-out in refund mode; PARTIAL RETURN puts the sales screen into line
 // selection (return mode 2, Select Item shown, the grid's return view);
-// Cancel changes nothing. Every close enables every open window again.
+// Cancel changes nothing. Every close enables again what its opening disabled.
 #pragma once
 
 #include "platform/forms/forms.h"

@@ -41,7 +41,7 @@ void fraVoid::Form_KeyUp(int& keyCode, int /*shift*/) {
   else if (keyCode == 'V') cmdVoid.press();
 }
 
-void fraVoid::Form_QueryUnload(int& /*cancel*/, int /*unloadMode*/) { app()->forms().enableAll(); }
+void fraVoid::Form_QueryUnload(int& /*cancel*/, int /*unloadMode*/) { enableBeneath(); }
 
 // The message, the void ticket and the clearing follow a committed void
 // only. The kitchen ticket prints from the sales screen, so it prints (and

@@ -107,7 +107,7 @@ void fraCollect::cmdDate_Click() {
   Form* picker = app().forms().get("fraCalendar");
   if (!picker) return;
   picker->show();
-  setEnabled(false);
+  disableUnder(*picker);
   picker->control("lblLocation").set("Caption", Variant(std::string("Collect")));
 }
 
@@ -162,7 +162,7 @@ void fraCollect::flxg2_DblClick() {
   SalesScreen* sales = CurrentSales(a);
   if (!sales) return;
   sales->show();
-  setEnabled(false);
+  disableUnder(*sales);
   sales->txtSInvoice.setText(invoice);
   sales->cmdRefund.setCaption("Bill Late&R");
   if (collected != "No") {

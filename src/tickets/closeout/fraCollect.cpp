@@ -247,7 +247,7 @@ void fraCollect::FillOpenCashDrops() {
   FillList(cboCashdrop, EmployeesWithOpenDayRecord(OpenedMainDatabase(app()), TodayText(app())));
 }
 
-void fraCollect::Form_QueryUnload(int& /*cancel*/, int /*unloadMode*/) { app().forms().enableAll(); }
+void fraCollect::Form_QueryUnload(int& /*cancel*/, int /*unloadMode*/) { enableBeneath(); }
 
 void fraCollect::cmdExit_Click() {
   if (app().dialogs().msgBox("Finished Employee Close Out, Proceed With Exit ?", MsgButtons::YesNo, "Close Out Exit") ==

@@ -84,12 +84,7 @@ void fraCustomerSearch::cmdSearch_Click() {
 
 void fraCustomerSearch::txtSearch_Click() { OpenPad(txtSearch, Pad::TextKeyboard, PadFill::BoxText); }
 
-// The delivery step stays behind the directory this search filled; the
-// directory that opened the search gets its buttons back.
-void fraCustomerSearch::Form_QueryUnload(int& /*cancel*/, int /*unloadMode*/) {
-  FormRegistry& forms = app().forms();
-  if (Form* step = forms.find("fraCustomerSearch2")) step->setEnabled(false);
-  if (Form* dir = forms.find("fraCustomers")) dir->setEnabled(true);
-}
+// The directory that opened the search gets its buttons back.
+void fraCustomerSearch::Form_QueryUnload(int& /*cancel*/, int /*unloadMode*/) { enableBeneath(); }
 
 }  // namespace kelvaro

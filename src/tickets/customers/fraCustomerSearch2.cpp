@@ -190,22 +190,13 @@ void fraCustomerSearch2::cmdCancel_Click() {
 }
 
 void fraCustomerSearch2::cmdBack_Click() {
-  if (Form* chooser = app().forms().find("fraSaleType")) {
+  if (Form* chooser = app().forms().find("fraSaleType"))
     chooser->control<CommandButton>("cmdDelivery").setBackColor(colors::kWhite);
-    chooser->setEnabled(true);
-  }
   unload();
 }
 
-// The windows from the last opened back to the chooser are enabled again;
-// with the chooser gone (Next closed it), every window.
-void fraCustomerSearch2::Form_QueryUnload(int& /*cancel*/, int /*unloadMode*/) {
-  const std::vector<Form*> open = app().forms().loadedForms();
-  for (auto f = open.rbegin(); f != open.rend(); ++f) {
-    (*f)->setEnabled(true);
-    if ((*f)->name() == "fraSaleType") break;
-  }
-}
+// The chooser that opened this step is enabled again.
+void fraCustomerSearch2::Form_QueryUnload(int& /*cancel*/, int /*unloadMode*/) { enableBeneath(); }
 
 void fraCustomerSearch2::cmdViewAll_Click() {
   FormRegistry& forms = app().forms();
@@ -215,12 +206,13 @@ void fraCustomerSearch2::cmdViewAll_Click() {
   search.txtSearch.setText(txtSearch.text());
   search.cmdSearch.press();
   dir.show();
+  disableUnder(dir);  // the delivery step stays behind the directory the search filled
 }
 
 // The last ticket's lines show in the delivery order view.
 void fraCustomerSearch2::cmdViewP_Click() {
   if (!ShowTicketView(app(), "ShowLastPurchaseItems")) return;
-  setEnabled(false);
+  if (Form* view = app().forms().find("fraDeliveryView")) disableUnder(*view);
 }
 
 void fraCustomerSearch2::cmdNext_Click() {

@@ -73,10 +73,9 @@ void fraCustomerSearch3::cmdBack2_Click() {
 
 // No sale type chosen any more; the chooser enabled again.
 void fraCustomerSearch3::undoPickUp() {
-  if (Form* chooser = app().forms().find("fraSaleType")) {
+  if (Form* chooser = app().forms().find("fraSaleType"))
     chooser->control<CommandButton>("cmdTakeout").setBackColor(colors::kWhite);
-    chooser->setEnabled(true);
-  }
+  enableBeneath();
 }
 
 // The close box acts as Back, so the chooser is never left disabled.

@@ -157,9 +157,9 @@ void fraCustomers::Form_Load() {
   CloseMainDatabase(a);
 }
 
-// Closing is never refused: every window enabled again. A check-out that
+// Closing is never refused: what its opening disabled enabled again. A check-out that
 // opened the directory keeps the customer Select Customer gave it.
-void fraCustomers::Form_QueryUnload(int& /*cancel*/, int /*unloadMode*/) { CloseDialog(app()); }
+void fraCustomers::Form_QueryUnload(int& /*cancel*/, int /*unloadMode*/) { CloseDialog(*this); }
 
 void fraCustomers::EmptyRecordBoxes() {
   for (TextBox* box : {&txtArea, &txt1, &txt2, &Text1, &Text2, &Text6, &Text7, &txtCustomer}) box->setText("");
@@ -254,7 +254,7 @@ void fraCustomers::Command8_Click() {
   Form* search = app().forms().get("fraCustomerSearch");
   if (!search) return;
   search->show();
-  setEnabled(false);
+  disableUnder(*search);
 }
 
 }  // namespace kelvaro

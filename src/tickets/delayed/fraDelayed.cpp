@@ -66,7 +66,7 @@ void fraDelayed::cmdDate_Click() {
   Form* picker = app()->forms().get("fraCalendar");
   if (!picker) return;
   picker->show();
-  setEnabled(false);
+  disableUnder(*picker);
   picker->control("lblLocation").set("Caption", std::string("Delayed"));
 }
 
@@ -74,7 +74,7 @@ void fraDelayed::Command1_Click() {
   Form* keypad = app()->forms().get("fraSetTime");
   if (!keypad) return;
   keypad->show();
-  setEnabled(false);
+  disableUnder(*keypad);
 }
 
 // Every check before the chooser is touched: a refusal leaves it as it was.
@@ -102,6 +102,6 @@ void fraDelayed::cmdCancel_Click() {
   unload();
 }
 
-void fraDelayed::Form_QueryUnload(int& /*cancel*/, int /*unloadMode*/) { app()->forms().enableAll(); }
+void fraDelayed::Form_QueryUnload(int& /*cancel*/, int /*unloadMode*/) { enableBeneath(); }
 
 }  // namespace kelvaro

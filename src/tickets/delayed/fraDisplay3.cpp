@@ -172,7 +172,7 @@ void fraDisplay3::Command2_Click() {
   SalesScreen* sales = CurrentSales(a);
   if (!sales) return;
   sales->show();
-  setEnabled(false);
+  disableUnder(*sales);
   sales->txtSInvoice.setText(Trim(n));
   sales->cmdRefund.setCaption("Bill Late&R");
   sales->lblCancel.setCaption("");
@@ -193,7 +193,7 @@ void fraDisplay3::Form_KeyUp(int& keyCode, int /*shift*/) {
 
 void fraDisplay3::Form_Unload(int& /*cancel*/) {
   App& a = *app();
-  a.forms().enableAll();
+  enableBeneath();
   CloseMainDatabase(a);
 }
 

@@ -128,6 +128,6 @@ void fraSetTime::cmdOk_Click() {
   unload();
 }
 
-void fraSetTime::Form_QueryUnload(int& /*cancel*/, int /*unloadMode*/) { app()->forms().enableAll(); }
+void fraSetTime::Form_QueryUnload(int& /*cancel*/, int /*unloadMode*/) { enableBeneath(); }
 
 }  // namespace kelvaro

@@ -97,7 +97,7 @@ void fraDispatch::logIn(std::int64_t empId) {
     case Next::ToDuty:
       if (Form* login = a.forms().get("fraLogin")) {
         login->show();
-        setEnabled(false);
+        disableUnder(*login);
         login->setCaption("Driver Login");
         login->control<CommandButton>("cmdDriver").press();
         login->control("txtEmpID").set("Text", txtEmpID.text());

@@ -116,7 +116,7 @@ void fraDeliveryView::cmdOk_Click() {
 
 void fraDeliveryView::Form_QueryUnload(int& /*cancel*/, int /*unloadMode*/) {
   App& a = *app();
-  a.forms().enableAll();
+  enableBeneath();
   if (Form* dispatch = a.forms().find("fraDispatch")) dispatch->control<CommandButton>("cmdRow").press();
 }
 

@@ -153,7 +153,7 @@ void fraDispatch::Form_QueryUnload(int& cancel, int /*unloadMode*/) {
     cancel = 1;
     return;
   }
-  app()->forms().enableAll();
+  enableBeneath();
 }
 
 }  // namespace kelvaro

@@ -47,7 +47,7 @@ class CalendarTest : public InputTest {
     target.show();
     fraCalendar& picker = forms().get<fraCalendar>();
     picker.show();
-    target.setEnabled(false);
+    target.disableUnder(picker);
     if (inCaption) picker.setCaption(tag);
     else picker.lblLocation.setCaption(tag);
     picker.Calendar1.userPickDate(day);
@@ -150,14 +150,14 @@ TEST_F(CalendarTest, LaborFollowUp) {
 }
 
 // The picker opens on today, weeks from Monday; closing it without a pick
-// writes nothing and enables every window.
+// writes nothing and enables the window it was opened over.
 TEST_F(CalendarTest, OpensOnTodayAndClosesWithoutPick) {
   fraCalendar& picker = forms().get<fraCalendar>();
   picker.show();
   EXPECT_EQ(DayNumber(picker.Calendar1.value()), DayNumber(app().clock().now()));
   EXPECT_EQ(picker.Calendar1.firstDay(), 2);
   frmTarget& shop = static_cast<frmTarget&>(*forms().get("fraShop"));
-  shop.setEnabled(false);
+  shop.disableUnder(picker);
   picker.lblLocation.setCaption("Shop");
   picker.userClose();
   EXPECT_TRUE(shop.enabled());

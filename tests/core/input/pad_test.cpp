@@ -1,4 +1,5 @@
 // The number pad, the keyboards and the pad-caller protocol.
+#include "core/input/fraCalendar.h"
 #include "core/input/fraKeyboard.h"
 #include "core/input/fraKeyboard2.h"
 #include "core/input/fraNumpad.h"
@@ -91,15 +92,21 @@ TEST_F(InputTest, PadsOnlyWhenSettingIsYes) {
   }
 }
 
-// Closing the number pad enables every window; closing a keyboard enables none.
-TEST_F(InputTest, OnlyTheNumberPadEnablesWindowsOnClose) {
+// The pads disable nothing, so their closing enables nothing: a window
+// disabled under a modal window stays disabled until that window closes.
+TEST_F(InputTest, ClosingAPadLeavesAModalWindowModal) {
   frmCaller& f = caller();
+  fraCalendar& modal = forms().get<fraCalendar>();
+  modal.show();
+  f.disableUnder(modal);
   OpenPad(f.txtA, Pad::TextKeyboard);
-  f.setEnabled(false);
   forms().get<fraKeyboard>().cmdOut.press();
   EXPECT_FALSE(f.enabled());
   OpenPad(f.txtA, Pad::NumberPad);
   forms().get<fraNumpad>().userClose();
+  EXPECT_FALSE(f.enabled());
+  EXPECT_TRUE(modal.enabled());
+  modal.userClose();
   EXPECT_TRUE(f.enabled());
 }
 

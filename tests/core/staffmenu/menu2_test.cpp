@@ -101,12 +101,12 @@ TEST_F(Menu2Test, CentringTheFrame) {
   EXPECT_EQ(m.Frame1.top(), -400);
 }
 
-// Closing enables every open window and leaves the database closed.
+// Closing enables the main menu that opened it and leaves the database closed.
 TEST_F(Menu2Test, CloseEnablesEveryWindow) {
   frmStandIn& main = standIn("fraMenu");
   main.show();
-  main.setEnabled(false);
   fraMenu2& m = menu("Main");
+  main.disableUnder(m);
   m.mnuExit.userClick();
   EXPECT_FALSE(forms().isLoaded("fraMenu2"));
   EXPECT_TRUE(main.enabled());

@@ -84,11 +84,13 @@ TEST_F(PromptTest, NoPasswordSetOkDoesNothing) {
 }
 
 // The pressed handler finds the approval "Yes" (and for "Refund" the refund
-// approval too); the prompt's close then enables every window.
+// approval too); the prompt's close then enables the window it was opened over.
 TEST_F(PromptTest, ActionKeysPressTheirButton) {
   setPasswords("lowpass", "boss");
   frmStandIn& sales = standIn("fraSales2");
-  sales.setEnabled(false);
+  fraCheck3& prompt = forms().get<fraCheck3>();
+  prompt.show();
+  sales.disableUnder(prompt);
   enter<fraCheck3>("Refund", "boss");
   enter<fraCheck3>("Collect", "boss");
   enter<fraCheck3>("Prefs", "boss");

@@ -93,13 +93,14 @@ TEST_F(ShutdownTest, ReportsRunInTheirOrder) {
   EXPECT_EQ(MainDatabase(app()).scalar("SELECT count(*) FROM tblmonthly").toInt64(), 1);
 }
 
-// Cancel: approval "No", every window enabled, the shut-down not confirmed.
+// Cancel: approval "No", the main menu enabled again, the shut-down not confirmed.
 TEST_F(ShutdownTest, Cancel) {
   frmStandIn& main = standIn("fraMenu");
   main.show();
-  main.setEnabled(false);
+  fraShutdown& d = dialog();
+  main.disableUnder(d);
   approval() = "Yes";
-  dialog().Command1.press();
+  d.Command1.press();
   EXPECT_FALSE(forms().isLoaded("fraShutdown"));
   EXPECT_TRUE(main.enabled());
   EXPECT_EQ(approval(), "No");

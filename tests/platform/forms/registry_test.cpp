@@ -63,16 +63,20 @@ TEST_F(FormsTest, CloseRequestDuringCloseIsIgnored) {
   EXPECT_FALSE(registry.isLoaded<SelfClosingForm>());
 }
 
-// The loaded forms in load order; enableAll goes from the last to the first.
+// The loaded forms in load order; a closing enables what its opening
+// disabled from the last to the first.
 TEST_F(FormsTest, LoadedFormsInLoadOrder) {
   RecordingObserver seen;
-  registry.get<OtherForm>().setEnabled(false);
-  registry.get<TestForm>().setEnabled(false);
+  Form& opened = shown();
+  OtherForm& other = registry.get<OtherForm>();
+  other.disableUnder(opened);
   ASSERT_EQ(registry.loadedForms().size(), 2u);
-  EXPECT_EQ(registry.loadedForms()[0]->name(), "frmOther");
+  EXPECT_EQ(registry.loadedForms()[0]->name(), "frmTest");
+  auto& third = registry.get<SelfClosingForm>();
+  third.disableUnder(opened);
   registry.addObserver(&seen);
-  registry.enableAll();
-  EXPECT_EQ(seen.events, (Trace{"frmTest.Enabled", "frmOther.Enabled"}));
+  opened.enableBeneath();
+  EXPECT_EQ(seen.events, (Trace{"frmSelf.Enabled", "frmOther.Enabled"}));
 }
 
 // A window found by its exact caption; unloadAll empties the list.

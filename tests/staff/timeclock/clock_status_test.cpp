@@ -40,7 +40,7 @@ class ClockStatusTest : public ::testing::Test {
 };
 
 // Only the exact tags "Server" and "Driver" press a log-in button; every OK
-// closes the box and enables the windows again.
+// closes the box, the window beneath the clock enabled again.
 TEST_F(ClockStatusTest, OkContinuesTheTaggedLogin) {
   const struct {
     const char* tag;
@@ -50,9 +50,9 @@ TEST_F(ClockStatusTest, OkContinuesTheTaggedLogin) {
     frmLoginScreen& sales = screen("fraSales2");
     frmLoginScreen& dispatch = screen("fraDispatch");
     sales.show();
-    sales.setEnabled(false);
 
     fraSignIN& clock = forms().get<fraSignIN>();
+    sales.disableUnder(clock);
     clock.txtID.setText("0042");
     clock.Command1.press();
     clock.unload();

@@ -2,7 +2,11 @@
 // order pad, PAY NOW opens check-out, C&ASH, 20 typed as tendered shows the
 // change, FINISH / PRINT prints the receipt and clears the sales screen.
 // Then Bill Later: the name typed into the bill-later window, PAY LATER.
+// With the number pad on, check-out stays modal after the pad closes.
 #include <QLineEdit>
+#include <QWindow>
+
+#include "core/input/fraNumpad.h"
 
 #include "sales/fraQuick.h"
 #include "sales/fraSaleType.h"
@@ -65,6 +69,41 @@ TEST_F(ReceiptUi, CashSalePaidAndPrinted) {
   EXPECT_NE(printed.find("Ticket # 1"), std::string::npos);
   EXPECT_EQ(sales.txtSInvoice.text(), "");
   EXPECT_TRUE(sales.enabled());
+}
+
+// Cash Tendered tapped with the number pad on, 50, OK: check-out takes the
+// amount and stays modal. The order pad keeps its grey veil, and a tap on
+// one of its items counts nothing and writes nothing.
+TEST_F(ReceiptUi, NumberPadLeavesCheckoutModal) {
+  db().execute("UPDATE tblstatus SET NumberPad = 'Yes'");
+  fraQuick* pad = nullptr;
+  SalesScreen& sales = ringUp(pad);
+  FormWindow* padWindow = window(*pad);
+  const QPoint blank(4, padWindow->height() - 4);
+  const QColor usable = padWindow->grab().toImage().pixelColor(blank);
+  click(pad->cmdComplete);
+  fraReceipt* r = app().forms().find<fraReceipt>();
+  ASSERT_NE(r, nullptr);
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(window(*r)));
+  click(r->cmdCash);
+  click(r->txtReceived);
+  fraNumpad* numpad = app().forms().find<fraNumpad>();
+  ASSERT_NE(numpad, nullptr);
+  click(numpad->control("cmd50"));
+  click(numpad->cmdExit);
+  settle();
+  EXPECT_FALSE(app().forms().isLoaded<fraNumpad>());
+  EXPECT_EQ(r->txtReceived.text(), "50");
+  EXPECT_TRUE(r->enabled());
+  EXPECT_FALSE(pad->enabled());
+  EXPECT_FALSE(sales.enabled());
+  EXPECT_NE(padWindow->grab().toImage().pixelColor(blank), usable) << "the order pad lost its veil";
+  QWidget* item = widget(pad->cmdItem(1));
+  QTest::mouseClick(padWindow->windowHandle(), Qt::LeftButton, {}, item->mapTo(padWindow, item->rect().center()));
+  settle();
+  EXPECT_EQ(pad->cmdQuantity(1).caption(), "");
+  EXPECT_EQ(text("SELECT count(*) FROM tblsales"), "2");
+  EXPECT_EQ(r->lblTotal.caption(), "4.40");
 }
 
 TEST_F(ReceiptUi, BillLaterUnderATypedName) {

@@ -36,10 +36,15 @@ TEST_F(StackingUi, OpenedWindowsStayAboveTheirDisabledOpener) {
   ASSERT_NE(dialog, nullptr);
   EXPECT_EQ(window(*dialog)->windowHandle()->transientParent(), window(*pref)->windowHandle());
 
-  // Closing a dialog enables every window: none is held above another then.
+  // Closing the password dialog enables Preferences only: the main menu
+  // stays veiled beneath it until Preferences closes too.
   click(dialog->Command1);
+  EXPECT_TRUE(pref->enabled());
+  EXPECT_FALSE(menu.enabled());
+  EXPECT_EQ(window(*pref)->windowHandle()->transientParent(), menuWindow->windowHandle());
+  EXPECT_NE(colourAt(menuWindow, blank), enabledColour);
+  click(pref->Command2);
   EXPECT_TRUE(menu.enabled());
-  EXPECT_EQ(window(*pref)->windowHandle()->transientParent(), nullptr);
   EXPECT_EQ(colourAt(menuWindow, blank), enabledColour);
 }
 
