@@ -1,0 +1,40 @@
+// The money range check.
+#include "core/money_entry.h"
+
+#include <cmath>
+#include <optional>
+
+#include "platform/app/app.h"
+#include "platform/value/decimal.h"
+#include "platform/value/numbers.h"
+#include "platform/value/text.h"
+
+namespace kelvaro {
+
+std::string MoneyRangeRefusal(std::string_view field, double amount, MoneySign sign) {
+  constexpr double kLimit = static_cast<double>(decimal::kMoneyLimitCents) / 100;
+  const double lowest = sign == MoneySign::Either ? -kLimit : 0;
+  // Half a cent beyond either end still rounds onto the range's last cent.
+  if (std::isfinite(amount) && amount >= lowest - 0.005 && amount < kLimit + 0.005) {
+    const long long cents = decimal::toCents(amount);
+    if (cents <= decimal::kMoneyLimitCents && cents >= (sign == MoneySign::Either ? -decimal::kMoneyLimitCents : 0))
+      return {};
+  }
+  return std::string(field) + " must be between " + (sign == MoneySign::Either ? "-9,999,999.99" : "0.00") +
+         " and 9,999,999.99.";
+}
+
+std::string MoneyEntryRefusal(std::string_view field, std::string_view text, MoneySign sign) {
+  if (Trim(text).empty()) return {};
+  const std::optional<double> amount = ParseNumber(text);
+  return MoneyRangeRefusal(field, amount ? *amount : NAN, sign);
+}
+
+bool AcceptMoneyEntry(App& app, std::string_view field, std::string_view text, MoneySign sign) {
+  const std::string refusal = MoneyEntryRefusal(field, text, sign);
+  if (refusal.empty()) return true;
+  app.dialogs().msgBox(refusal, MsgButtons::OK, "Money Amount");
+  return false;
+}
+
+}  // namespace kelvaro
