@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "platform/app/app.h"
+#include "platform/forms/text_controls.h"
 #include "platform/value/decimal.h"
 #include "platform/value/numbers.h"
 #include "platform/value/text.h"
@@ -24,17 +25,28 @@ std::string MoneyRangeRefusal(std::string_view field, double amount, MoneySign s
          " and 9,999,999.99.";
 }
 
-std::string MoneyEntryRefusal(std::string_view field, std::string_view text, MoneySign sign) {
+std::string MoneyEntryRefusal(std::string_view field, std::string_view text, MoneySign sign, OtherText other) {
   if (Trim(text).empty()) return {};
   const std::optional<double> amount = ParseNumber(text);
+  if (!amount && other == OtherText::Allowed) return {};
   return MoneyRangeRefusal(field, amount ? *amount : NAN, sign);
 }
 
-bool AcceptMoneyEntry(App& app, std::string_view field, std::string_view text, MoneySign sign) {
-  const std::string refusal = MoneyEntryRefusal(field, text, sign);
+bool AcceptMoneyEntry(App& app, std::string_view field, std::string_view text, MoneySign sign, OtherText other) {
+  const std::string refusal = MoneyEntryRefusal(field, text, sign, other);
   if (refusal.empty()) return true;
   app.dialogs().msgBox(refusal, MsgButtons::OK, "Money Amount");
   return false;
+}
+
+bool AcceptMoneyEntries(App& app, std::initializer_list<MoneyBox> boxes) {
+  for (const MoneyBox& b : boxes) {
+    if (!AcceptMoneyEntry(app, b.field, b.box->text(), b.sign, b.other)) {
+      b.box->setFocus();
+      return false;
+    }
+  }
+  return true;
 }
 
 }  // namespace kelvaro
