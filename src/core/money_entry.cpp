@@ -4,6 +4,7 @@
 #include <cmath>
 #include <optional>
 
+#include "core/text_helpers.h"
 #include "platform/app/app.h"
 #include "platform/forms/text_controls.h"
 #include "platform/value/decimal.h"
@@ -25,15 +26,15 @@ std::string MoneyRangeRefusal(std::string_view field, double amount, MoneySign s
          " and 9,999,999.99.";
 }
 
-std::string MoneyEntryRefusal(std::string_view field, std::string_view text, MoneySign sign, OtherText other) {
+std::string MoneyEntryRefusal(std::string_view field, std::string_view text, MoneySign sign, EntryText reading) {
   if (Trim(text).empty()) return {};
+  if (reading == EntryText::LeadingNumber) return MoneyRangeRefusal(field, LeadingNumber(text), sign);
   const std::optional<double> amount = ParseNumber(text);
-  if (!amount && other == OtherText::Allowed) return {};
   return MoneyRangeRefusal(field, amount ? *amount : NAN, sign);
 }
 
-bool AcceptMoneyEntry(App& app, std::string_view field, std::string_view text, MoneySign sign, OtherText other) {
-  const std::string refusal = MoneyEntryRefusal(field, text, sign, other);
+bool AcceptMoneyEntry(App& app, std::string_view field, std::string_view text, MoneySign sign, EntryText reading) {
+  const std::string refusal = MoneyEntryRefusal(field, text, sign, reading);
   if (refusal.empty()) return true;
   app.dialogs().msgBox(refusal, MsgButtons::OK, "Money Amount");
   return false;
@@ -41,7 +42,7 @@ bool AcceptMoneyEntry(App& app, std::string_view field, std::string_view text, M
 
 bool AcceptMoneyEntries(App& app, std::initializer_list<MoneyBox> boxes) {
   for (const MoneyBox& b : boxes) {
-    if (!AcceptMoneyEntry(app, b.field, b.box->text(), b.sign, b.other)) {
+    if (!AcceptMoneyEntry(app, b.field, b.box->text(), b.sign, b.reading)) {
       b.box->setFocus();
       return false;
     }

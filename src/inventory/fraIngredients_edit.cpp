@@ -94,9 +94,10 @@ void fraIngredients::cmdCategoryAdd_Click() {
       return;
     }
     if (update || mode == "Add") {
-      // A cost that is no number is stored as no cost (unit "None").
-      if (!AcceptMoneyEntries(a, {{&txtUnitP, "Unit Price"},
-                                  {&txtCost, "Cost", MoneySign::NotNegative, OtherText::Allowed}}))
+      // The unit price is stored only as a whole number; a cost that is no
+      // number is stored as no cost (unit "None").
+      if (!AcceptMoneyEntries(a, {{&txtUnitP, "Unit Price", MoneySign::NotNegative, EntryText::WholeNumber},
+                                  {&txtCost, "Cost"}}))
         return;
       const CostAndUnit costAndUnit = ApplyCostRule(txtCost.text(), Combo1.text());
       ItemColumns item;

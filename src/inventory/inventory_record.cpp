@@ -73,9 +73,7 @@ bool InventoryManager::saveRecord() {
   const bool update = cmdAdd.caption() == "Update";
   if (!update && cmdAdd.caption() != "Add") return true;
   if (!AcceptMoneyEntries(a, {{&txtUnitCost, "Unit Cost"}, {&txtSalePrice, "Sale Price"}})) return false;
-  // A cost that is no number is stored as no cost (unit "None").
-  if (txtCost.visible() && !AcceptMoneyEntries(a, {{&txtCost, "Cost", MoneySign::NotNegative, OtherText::Allowed}}))
-    return false;
+  if (txtCost.visible() && !AcceptMoneyEntries(a, {{&txtCost, "Cost"}})) return false;
   const std::optional<std::int64_t> id = update ? ItemKeyOf(lblID.caption()) : std::nullopt;
   // A box takes part in an update only when it no longer holds what the row
   // load put there, so values booked meanwhile elsewhere are kept.

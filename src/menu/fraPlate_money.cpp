@@ -74,7 +74,8 @@ void fraPlate::cmdEditPrice_Click() {
   app().guard("cmdEditPrice_Click", [&] {
     Database& db = MainDatabase(app());
     if (lstPlate.enabled() && lstPlate.listCount() == 0) return;
-    if (!AcceptMoneyEntry(app(), "Price", txtValue.text())) return refuseValue();
+    if (!AcceptMoneyEntry(app(), "Price", txtValue.text(), MoneySign::NotNegative, EntryText::WholeNumber))
+      return refuseValue();
     const double costPW = costWithWaste();
     const double price = LeadingNumber(FormatNumber(LeadingNumber(txtValue.text()), "####.##"));
     const double cost = LeadingNumber(FormatNumber(LeadingNumber(lblCost.caption()), "####.##"));
