@@ -14,13 +14,11 @@
 namespace kelvaro {
 
 std::string MoneyRangeRefusal(std::string_view field, double amount, MoneySign sign) {
-  constexpr double kLimit = static_cast<double>(decimal::kMoneyLimitCents) / 100;
-  const double lowest = sign == MoneySign::Either ? -kLimit : 0;
-  // Half a cent beyond either end still rounds onto the range's last cent.
-  if (std::isfinite(amount) && amount >= lowest - 0.005 && amount < kLimit + 0.005) {
+  const long long highest = decimal::kMoneyLimitCents;
+  const long long lowest = sign == MoneySign::Either ? -highest : 0;
+  if (std::fabs(amount) < decimal::kExactAmountLimit) {  // NaN and infinities too are refused
     const long long cents = decimal::toCents(amount);
-    if (cents <= decimal::kMoneyLimitCents && cents >= (sign == MoneySign::Either ? -decimal::kMoneyLimitCents : 0))
-      return {};
+    if (cents >= lowest && cents <= highest) return {};
   }
   return std::string(field) + " must be between " + (sign == MoneySign::Either ? "-9,999,999.99" : "0.00") +
          " and 9,999,999.99.";
