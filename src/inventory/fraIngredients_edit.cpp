@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "core/database/open_database.h"
+#include "core/money_entry.h"
 #include "core/text_helpers.h"
 #include "inventory/fraIngredients.h"
 #include "inventory/item_list_data.h"
@@ -93,6 +94,11 @@ void fraIngredients::cmdCategoryAdd_Click() {
       return;
     }
     if (update || mode == "Add") {
+      // The unit price is stored only as a whole number; a cost that is no
+      // number is stored as no cost (unit "None").
+      if (!AcceptMoneyEntries(a, {{&txtUnitP, "Unit Price", MoneySign::NotNegative, EntryText::WholeNumber},
+                                  {&txtCost, "Cost"}}))
+        return;
       const CostAndUnit costAndUnit = ApplyCostRule(txtCost.text(), Combo1.text());
       ItemColumns item;
       item.name = Trim(Combo4.text());

@@ -7,6 +7,7 @@
 
 #include "core/database/open_database.h"
 #include "core/input/type_ahead.h"
+#include "core/money_entry.h"
 #include "core/text_helpers.h"
 #include "inventory/inventory_grid.h"
 #include "inventory/inventory_manager.h"
@@ -71,6 +72,8 @@ bool InventoryManager::saveRecord() {
   }
   const bool update = cmdAdd.caption() == "Update";
   if (!update && cmdAdd.caption() != "Add") return true;
+  if (!AcceptMoneyEntries(a, {{&txtUnitCost, "Unit Cost"}, {&txtSalePrice, "Sale Price"}})) return false;
+  if (txtCost.visible() && !AcceptMoneyEntries(a, {{&txtCost, "Cost"}})) return false;
   const std::optional<std::int64_t> id = update ? ItemKeyOf(lblID.caption()) : std::nullopt;
   // A box takes part in an update only when it no longer holds what the row
   // load put there, so values booked meanwhile elsewhere are kept.

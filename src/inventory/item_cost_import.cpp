@@ -6,6 +6,7 @@
 #include <functional>
 #include <optional>
 
+#include "core/money_entry.h"
 #include "core/text_files.h"
 #include "core/text_helpers.h"
 #include "inventory/item_cost_csv.h"
@@ -68,6 +69,12 @@ std::variant<ItemCostLine, std::string> checkLine(const ItemCostFields& f) {
   if (!price) return std::string("the unit price is not a number");
   const std::optional<Variant> cost = moneyField(normalise(f[kCost]));
   if (!cost) return std::string("the cost is not a number");
+  const Variant actualCost = costOf(f, *price, *cost);
+  const std::pair<Field, const Variant*> amounts[] = {{kUnitPrice, &*price}, {kCost, &*cost}, {kCost, &actualCost}};
+  for (const auto& [field, amount] : amounts)
+    if (!amount->isNull())
+      if (std::string refusal = MoneyRangeRefusal(kHeadings[field], amount->toDouble()); !refusal.empty())
+        return refusal;
   auto unlessHeader = [&](Field field, Variant value) {
     return normalise(f[field]) == LCase(kHeadings[field]) ? Variant() : std::move(value);
   };
@@ -77,7 +84,7 @@ std::variant<ItemCostLine, std::string> checkLine(const ItemCostFields& f) {
   c.unitSpec = unlessHeader(kUnitSpec, normalise(f[kUnitSpec]));
   c.parUnit = unlessHeader(kParUnit, normalise(f[kParUnit]));
   c.unitPrice = unlessHeader(kUnitPrice, *price);
-  c.cost = unlessHeader(kCost, costOf(f, *price, *cost));
+  c.cost = unlessHeader(kCost, actualCost);
   c.unit = unlessHeader(kUnit, normalise(f[kUnit]));
   return line;
 }

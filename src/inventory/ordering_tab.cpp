@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/database/open_database.h"
+#include "core/money_entry.h"
 #include "core/text_helpers.h"
 #include "inventory/inventory_grid.h"
 #include "inventory/inventory_manager.h"
@@ -52,6 +53,7 @@ bool InventoryManager::saveOrderItem() {
     auto it = orderLoaded_.find(&box);
     return it == orderLoaded_.end() || it->second != box.get("Text").toTextOrEmpty();
   };
+  if (!AcceptMoneyEntries(a, {{&txtOUnitCost, "Unit Cost"}})) return false;
   bool refused = false;
   auto refuseDuplicate = [&] {
     a.dialogs().msgBox("Another Item with the same name already exists, please verify the invoice number.",

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "core/database/open_database.h"
+#include "core/money_entry.h"
 #include "core/text_helpers.h"
 #include "inventory/inventory_grid.h"
 #include "inventory/inventory_manager.h"
@@ -234,6 +235,7 @@ void InventoryManager::cmdPAdd_Click() {
   const std::optional<std::int64_t> id = lineId(lblPID.caption());
   if (update && !id) return;
   cmdEqual.press();
+  if (!AcceptMoneyEntries(a, {{&txtPTotal, "Total Price"}, {&txtPUnitCost, "New Unit Cost"}})) return;
   const InvoiceLine line{lblPDate.caption(),
                          txtPInvoice.text(),
                          txtItemIDR.text(),
@@ -401,6 +403,11 @@ void InventoryManager::cmdPNew_Click() {
                        "No Invoice Number Present");
     return;
   }
+  if (!AcceptMoneyEntries(a, {{&txtPDiscount, "Discount"},
+                              {&txtPSalesTax, "Sales Tax"},
+                              {&txtPShipping, "Shipping"},
+                              {&txtPayAmount, "Total Inv. Price"}}))
+    return;
   const PurchaseHeader header{lblPDate.caption(),
                               txtPInvoice.text(),
                               cboPSupplier.text(),

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/database/open_database.h"
+#include "core/money_entry.h"
 #include "menu/fraPlate.h"
 #include "menu/item_units.h"
 #include "menu/plate_data.h"
@@ -44,6 +45,7 @@ void fraPlate::cmdAdd_Click() {
       txtQuantity.setFocus();
       return;
     }
+    if (!Check1.isChecked() && !AcceptMoneyEntries(app(), {{&txtCost, "Cost"}})) return;
     const std::int64_t plateId = currentPlateId();
     const std::string unitText = LCase(Trim(Combo2.text()));
     {

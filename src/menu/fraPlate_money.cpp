@@ -2,6 +2,7 @@
 // for a wanted cost percent, and the waste percent — each written into the
 // plate's row at once.
 #include "core/database/open_database.h"
+#include "core/money_entry.h"
 #include "menu/fraPlate.h"
 #include "menu/item_units.h"
 #include "menu/plate_data.h"
@@ -73,6 +74,8 @@ void fraPlate::cmdEditPrice_Click() {
   app().guard("cmdEditPrice_Click", [&] {
     Database& db = MainDatabase(app());
     if (lstPlate.enabled() && lstPlate.listCount() == 0) return;
+    if (!AcceptMoneyEntry(app(), "Price", txtValue.text(), MoneySign::NotNegative, EntryText::WholeNumber))
+      return refuseValue();
     const double costPW = costWithWaste();
     const double price = LeadingNumber(FormatNumber(LeadingNumber(txtValue.text()), "####.##"));
     const double cost = LeadingNumber(FormatNumber(LeadingNumber(lblCost.caption()), "####.##"));

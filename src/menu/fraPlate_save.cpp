@@ -1,5 +1,6 @@
 // fraPlate: New Item, Cancel and the save of a menu item.
 #include "core/database/open_database.h"
+#include "core/money_entry.h"
 #include "menu/fraPlate.h"
 #include "menu/item_units.h"
 #include "menu/plate_data.h"
@@ -101,6 +102,11 @@ void fraPlate::cmdSave_Click() {
     if (Trim(quick().text()).empty())
       return refuse("Menu Tab (Category) Cannot Be Blank, Please Choose Another Menu With A Valid Menu Tab",
                     "Blank Menu Tab");
+    if (!AcceptMoneyEntries(app(), {{&txtSmall, "Sml Price"},   {&txtMedium, "Med Price"}, {&txtRegular, "Reg Price"},
+                                    {&txtLarge, "Lrg Price"},   {&txtXlarge, "Xlg Price"}, {&txtSmlC, "Sml Cost"},
+                                    {&txtMedC, "Med Cost"},     {&txtRegC, "Reg Cost"},    {&txtLrgC, "Lrg Cost"},
+                                    {&txtXlgC, "Xlg Cost"}}))
+      return;
     txtPlateName.setText(Replace(txtPlateName.text(), "/", "-"));
     const bool newPlate = cmdSave.caption() != "Update";
     bool written = false;

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <variant>
 
+#include "core/money_entry.h"
 #include "core/text_helpers.h"
 #include "core/text_files.h"
 #include "platform/value/text.h"
@@ -111,6 +112,7 @@ std::variant<ExchangeItem, std::string> readItemLine(std::string_view line) {
   const std::string costText = Trim(chars(itemStart + 36, n));
   const auto cost = amountNumber(costText);
   if (!cost) return "the cost \"" + costText + "\" is no number";
+  if (std::string refusal = MoneyRangeRefusal("Cost", *cost); !refusal.empty()) return refusal;
   item.cost = *cost;
   return item;
 }
@@ -158,6 +160,7 @@ ReadPlateRecord readRecord(std::int64_t place, const std::vector<std::string_vie
       const auto amount = amountNumber(value);
       if (!amount) return bad("the " + std::string(words == "Total Cost" ? "cost" : "price") + " \"" + value +
                               "\" is no number");
+      if (std::string refusal = MoneyRangeRefusal(words, *amount); !refusal.empty()) return bad(std::move(refusal));
       (words == "Total Cost" ? plate.cost : plate.price) = *amount;
     } else if (words == "Waste Percent") {
       if (!value.empty() && !wholeNumber(value)) return bad("the waste \"" + value + "\" is no number");

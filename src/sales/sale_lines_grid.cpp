@@ -7,6 +7,7 @@
 #include "core/text_helpers.h"
 #include "platform/app/app.h"
 #include "platform/data/database.h"
+#include "platform/value/decimal.h"
 #include "platform/value/format.h"
 #include "platform/value/numbers.h"
 #include "platform/value/text.h"
@@ -29,7 +30,7 @@ std::string Amount(const Variant& v, const char* pattern) {
 
 }  // namespace
 
-std::int64_t CellCents(const std::string& cell) { return std::llround(LeadingNumber(cell) * 100.0); }
+std::int64_t CellCents(const std::string& cell) { return decimal::toCents(LeadingNumber(cell)); }
 
 std::string CentsText(std::int64_t cents, const char* pattern) {
   return Format(Variant(static_cast<double>(cents) / 100.0), pattern);

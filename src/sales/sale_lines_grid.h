@@ -31,7 +31,8 @@ inline constexpr const char* kSaleLineFields =
 // `filled` columns given, as tab-separated text.
 std::string SaleLineRow(const std::vector<Variant>& line, int filled = 12);
 
-// A grid cell's amount in cents (a cell that is no number gives 0), and
+// A grid cell's amount in cents (a cell that is no number gives 0; one
+// beyond the money range raises "Overflow"), and
 // cents written with a money pattern ("####.00", "##.00").
 std::int64_t CellCents(const std::string& cell);
 std::string CentsText(std::int64_t cents, const char* pattern);

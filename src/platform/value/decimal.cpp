@@ -7,6 +7,9 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "platform/value/numbers.h"
+#include "platform/value/runtime_error.h"
+
 namespace kelvaro::decimal {
 namespace {
 
@@ -40,7 +43,7 @@ std::string Digits::fractionPart(int places) const {
 }
 
 std::optional<long long> exactCents(double d) {
-  if (!(std::fabs(d) < 1e13)) return std::nullopt;
+  if (!(std::fabs(d) < kExactAmountLimit)) return std::nullopt;
   const double cents = std::nearbyint(d * 100);
   if (cents / 100 != d) return std::nullopt;
   return static_cast<long long>(cents);
@@ -102,6 +105,8 @@ Digits roundAt(Digits d, int places, Tie tie) {
 }
 
 long long toCents(double d) {
+  if (!(std::fabs(d) < kExactAmountLimit))
+    throw RuntimeError(err::kOverflow, "Overflow: the amount " + NumberToText(d) + " is beyond the money range");
   // Away from a half cent the nearest cent is the answer; at a half cent the
   // 15-digit reading decides, as the format routines see the value.
   const double scaled = d * 100.0;

@@ -32,8 +32,17 @@ std::optional<long long> exactCents(double d);
 Digits roundAt(Digits d, int places, Tie tie);
 double toDouble(const Digits& d);
 
+// The money range: one price, cost or other amount typed, imported or stored
+// lies within 9,999,999.99 either side of zero.
+constexpr long long kMoneyLimitCents = 999'999'999;
+// Amounts below 10^13 in size convert to whole cents exactly; larger ones
+// (and sums of them) no longer have exact cents in a double.
+constexpr double kExactAmountLimit = 1e13;
+
 // A money amount in whole cents: the value rounded half away from zero at two
 // places, as the "##.00" pattern writes it (0.005 gives 1, -3 gives -300).
+// Raises 6 "Overflow" for an amount of kExactAmountLimit or more in size, or
+// no finite number, rather than give a wrong figure.
 long long toCents(double d);
 
 }  // namespace kelvaro::decimal

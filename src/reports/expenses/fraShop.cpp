@@ -9,6 +9,7 @@
 #include "core/centre_on_screen.h"
 #include "core/database/open_database.h"
 #include "core/dialog_close.h"
+#include "core/money_entry.h"
 #include "platform/app/app.h"
 #include "platform/data/database.h"
 #include "platform/value/dates.h"
@@ -162,6 +163,7 @@ void fraShop::cmdAdd_Click() {
     txtItem.setFocus();
     return;
   }
+  if (!AcceptMoneyEntries(app(), {{&txtCost, "Cost"}})) return;
   const bool adding = cmdAdd.caption() == "Add";
   if (!adding && cmdAdd.caption() != "Update") return;
   const bool saved = app().guard("cmdAdd_Click", [&] {

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/database/open_database.h"
+#include "core/money_entry.h"
 #include "platform/app/app.h"
 #include "platform/value/runtime_error.h"
 #include "staff/employees/employee_fields.h"
@@ -50,6 +51,8 @@ void fraEmployee::cmdAdd_Click() {
   }
   const SaveMode mode = SaveModeOf(cmdAdd.caption(), lstEmployee.enabled());
   if (mode == SaveMode::Update && lstEmployee.listCount() == 0) return;
+  if (!AcceptMoneyEntries(a, {{&txtRate, "JB1 Pay Rate"}, {&txtRate2, "JB2 Pay Rate"}, {&txtRate3, "JB3 Pay Rate"}}))
+    return;
   bool stored = true;
   try {
     if (mode == SaveMode::Add) {

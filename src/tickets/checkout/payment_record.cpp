@@ -89,6 +89,10 @@ std::string StoredSaleType(Database& db, std::int64_t invoice) {
 bool WriteSalePayment(Database& db, const SalePayment& p) {
   Database::Transaction transaction(db);
   if (db.scalar("SELECT count(*) FROM tblreceipt WHERE ID = ?1", {Variant(p.invoice)}).toInt64() == 0) return false;
+  // The lines' amounts in cents: a stored amount beyond the money range
+  // raises here, so no payment is stored for a total that can't be right.
+  db.scalar("SELECT sum(cents(Total)) FROM tblsales WHERE Invoice = ?1 AND typeof(Total) IN ('integer', 'real')",
+            {Variant(p.invoice)});
   const Variant cost = db.scalar("SELECT sum(val(Cost)) FROM tblsales WHERE Invoice = ?1", {Variant(p.invoice)});
   const auto [year, month] = YearAndMonth(p.date);
   const PaymentFigures& f = p.figures;

@@ -2,6 +2,7 @@
 // New Cash Drop (the day record routine the dispatch uses too), the running
 // total and Save.
 #include "core/database/open_database.h"
+#include "core/money_entry.h"
 #include "core/text_helpers.h"
 #include "platform/app/app.h"
 #include "platform/value/numbers.h"
@@ -55,6 +56,7 @@ void fraCollect::cmdSaveCashdrop_Click() {
       txtCashdrop(b).setFocus();
       return;
     }
+    if (!AcceptMoneyEntries(a, {{&txtCashdrop(b), "Cash Drop " + std::to_string(b + 1)}})) return;
     amounts[b] = *amount;
   }
   const auto empId = static_cast<std::int64_t>(LeadingNumber(lblCDID.caption()));

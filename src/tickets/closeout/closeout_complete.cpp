@@ -3,6 +3,7 @@
 // day record and the cancelled deliveries; the report on request, the
 // employee off sales duty and the tab emptied for the next one.
 #include "core/database/open_database.h"
+#include "core/money_entry.h"
 #include "core/settings.h"
 #include "core/text_helpers.h"
 #include "platform/app/app.h"
@@ -39,6 +40,7 @@ void fraCollect::cmdComplete_Click() {
   App& a = app();
   const double empId = LeadingNumber(lblEmpID(0).caption());
   if (empId == 0) return;
+  if (!AcceptMoneyEntries(a, {{&txtAmount, "Total Collected"}, {&txtTips, "Tips Earned"}})) return;
   const std::string& currency = a.state<CoreSettings>().strCurrencySymbol;
   const double due = LeadingNumber(MoneyText(Variant(LeadingNumber(lblTotal.caption()))));
   if (const std::optional<std::string> prompt = ShortOverPrompt(due, LeadingNumber(txtAmount.text()), currency))

@@ -1,0 +1,51 @@
+// The money range check.
+#include "core/money_entry.h"
+
+#include <cmath>
+#include <optional>
+
+#include "core/text_helpers.h"
+#include "platform/app/app.h"
+#include "platform/forms/text_controls.h"
+#include "platform/value/decimal.h"
+#include "platform/value/numbers.h"
+#include "platform/value/text.h"
+
+namespace kelvaro {
+
+std::string MoneyRangeRefusal(std::string_view field, double amount, MoneySign sign) {
+  const long long highest = decimal::kMoneyLimitCents;
+  const long long lowest = sign == MoneySign::Either ? -highest : 0;
+  if (std::fabs(amount) < decimal::kExactAmountLimit) {  // NaN and infinities too are refused
+    const long long cents = decimal::toCents(amount);
+    if (cents >= lowest && cents <= highest) return {};
+  }
+  return std::string(field) + " must be between " + (sign == MoneySign::Either ? "-9,999,999.99" : "0.00") +
+         " and 9,999,999.99.";
+}
+
+std::string MoneyEntryRefusal(std::string_view field, std::string_view text, MoneySign sign, EntryText reading) {
+  if (Trim(text).empty()) return {};
+  if (reading == EntryText::LeadingNumber) return MoneyRangeRefusal(field, LeadingNumber(text), sign);
+  const std::optional<double> amount = ParseNumber(text);
+  return MoneyRangeRefusal(field, amount ? *amount : NAN, sign);
+}
+
+bool AcceptMoneyEntry(App& app, std::string_view field, std::string_view text, MoneySign sign, EntryText reading) {
+  const std::string refusal = MoneyEntryRefusal(field, text, sign, reading);
+  if (refusal.empty()) return true;
+  app.dialogs().msgBox(refusal, MsgButtons::OK, "Money Amount");
+  return false;
+}
+
+bool AcceptMoneyEntries(App& app, std::initializer_list<MoneyBox> boxes) {
+  for (const MoneyBox& b : boxes) {
+    if (!AcceptMoneyEntry(app, b.field, b.box->text(), b.sign, b.reading)) {
+      b.box->setFocus();
+      return false;
+    }
+  }
+  return true;
+}
+
+}  // namespace kelvaro

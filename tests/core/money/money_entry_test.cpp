@@ -1,0 +1,285 @@
+// The money range: every money box of the windows and the imports refuses an
+// amount below 0.00 or above 9,999,999.99, and a stored amount beyond exact
+// cents raises rather than give a wrong figure.
+#include "core/money_entry.h"
+
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <cmath>
+#include <limits>
+
+#include "app/script/script_runner.h"
+#include "core/database/database_files.h"
+#include "core/database/settings_files.h"
+#include "core/schema/template_database.h"
+#include "core/startup/startup.h"
+#include "core/system_forms.h"
+#include "fixtures/test_app.h"
+#include "inventory/item_cost_import.h"
+#include "menu/plate_exchange.h"
+#include "platform/app/app.h"
+#include "platform/system/files.h"
+#include "platform/value/decimal.h"
+#include "platform/value/runtime_error.h"
+
+namespace kelvaro {
+namespace {
+
+constexpr const char* kRange = " must be between 0.00 and 9,999,999.99.";
+
+// Entries: the boundary and blank are taken; beyond it, below 0 or (read as a
+// whole number) text is refused with the field's name.
+TEST(MoneyEntry, RefusesAmountsBeyondTheRange) {
+  const std::tuple<const char*, EntryText, MoneySign, bool> cases[] = {
+      {"9999999.99", EntryText::WholeNumber, MoneySign::NotNegative, true},
+      {"9,999,999.99", EntryText::WholeNumber, MoneySign::NotNegative, true},
+      {"", EntryText::WholeNumber, MoneySign::NotNegative, true},
+      {"0", EntryText::WholeNumber, MoneySign::NotNegative, true},
+      {"9999999.995", EntryText::WholeNumber, MoneySign::NotNegative, false},
+      {"10000000", EntryText::WholeNumber, MoneySign::NotNegative, false},
+      {"-1", EntryText::WholeNumber, MoneySign::NotNegative, false},
+      {"-0.01", EntryText::LeadingNumber, MoneySign::NotNegative, false},
+      {"99999999999", EntryText::WholeNumber, MoneySign::NotNegative, false},
+      {"1e308", EntryText::WholeNumber, MoneySign::NotNegative, false},
+      {"1e999", EntryText::WholeNumber, MoneySign::NotNegative, false},
+      {"abc", EntryText::WholeNumber, MoneySign::NotNegative, false},
+      {"abc", EntryText::LeadingNumber, MoneySign::NotNegative, true},
+      {"12.50 ea", EntryText::LeadingNumber, MoneySign::NotNegative, true},
+      {"1e308 ea", EntryText::LeadingNumber, MoneySign::NotNegative, false},
+      {"-9999999.99", EntryText::WholeNumber, MoneySign::Either, true},
+      {"-10000000", EntryText::WholeNumber, MoneySign::Either, false},
+  };
+  for (const auto& [text, reading, sign, taken] : cases) {
+    const std::string refusal = MoneyEntryRefusal("Cost", text, sign, reading);
+    if (taken) {
+      EXPECT_EQ(refusal, "") << text;
+    } else {
+      EXPECT_EQ(refusal, sign == MoneySign::Either ? "Cost must be between -9,999,999.99 and 9,999,999.99."
+                                                    : std::string("Cost") + kRange)
+          << text;
+    }
+  }
+}
+
+// A stored amount whose cents a double no longer holds exactly raises
+// "Overflow" instead of giving a wrong figure.
+TEST(MoneyEntry, CentsOfAnAmountBeyondExactCentsRaise) {
+  EXPECT_EQ(decimal::toCents(99999999999.99), 9999999999999);
+  for (double amount : {1e13, -1e13, 1e308, std::numeric_limits<double>::infinity(), std::nan("")}) {
+    try {
+      decimal::toCents(amount);
+      ADD_FAILURE() << amount;
+    } catch (const RuntimeError& e) {
+      EXPECT_EQ(e.number(), err::kOverflow) << amount;
+    }
+  }
+}
+
+// The imports skip a record with an amount beyond the range, naming the
+// field, and keep the good ones.
+TEST(MoneyEntry, ImportsSkipRecordsBeyondTheRange) {
+  const ItemCostFile costs = ReadItemCostFile(
+      "itemID,Ingredient,Unit Spec,Unit,Unit Price,Cost,Per Unit\r\n"
+      "A1,flour,1,bag,9999999.99,9999999.99,bag\r\n"
+      "A2,sugar,1,bag,99999999999,1,bag\r\n"
+      "A3,salt,1,bag,1,-1,bag\r\n"
+      "A4,rice,,bag,1,1e308,bag\r\n"
+      "A5,oats,0.0000001,bag,5,,bag\r\n");
+  ASSERT_EQ(costs.lines.size(), 1u);
+  EXPECT_EQ(costs.lines[0].name, "flour");
+  const std::vector<std::pair<std::int64_t, std::string>> skipped = {
+      {3, "Unit Price"}, {4, "Cost"}, {5, "Cost"}, {6, "Cost"}};
+  ASSERT_EQ(costs.skipped.size(), skipped.size());
+  for (std::size_t i = 0; i < skipped.size(); ++i) {
+    EXPECT_EQ(costs.skipped[i].number, skipped[i].first);
+    EXPECT_EQ(costs.skipped[i].reason, skipped[i].second + kRange);
+  }
+
+  ExchangePlate plate;
+  plate.name = "Stew";
+  plate.price = 9999999.99;
+  plate.items.push_back({1, "Ea.", "Beef", 2});
+  std::string file = PlateRecordText("$", plate);
+  plate.name = "Soup";
+  plate.price = 99999999999;
+  file += PlateRecordText("$", plate);
+  plate.name = "Pie";
+  plate.price = 3;
+  plate.items[0].cost = 1e308;
+  file += PlateRecordText("$", plate);
+  const std::vector<ReadPlateRecord> records = ReadPlateFile(file);
+  ASSERT_EQ(records.size(), 3u);
+  ASSERT_TRUE(records[0].plate);
+  EXPECT_DOUBLE_EQ(records[0].plate->price, 9999999.99);
+  EXPECT_FALSE(records[1].plate);
+  EXPECT_EQ(records[1].reason, std::string("Selling Price") + kRange);
+  EXPECT_FALSE(records[2].plate);
+  EXPECT_EQ(records[2].reason, std::string("Cost") + kRange);
+}
+
+// One money box of a window: the script that brings the window to the box,
+// the box, the steps that store it, the field its refusal names, and a query
+// that gives "1" once the boundary amount is stored ("0" after a refusal).
+// The price box of the menu item editor refuses a text that is no number
+// without a word, as it always has.
+struct MoneyBoxCase {
+  const char* setup;
+  const char* box;
+  const char* store;
+  const char* field;
+  const char* stored;
+  bool textRefusedSilently = false;
+};
+
+constexpr const char* kPlate =
+    "start\n"
+    "sql \"UPDATE tblMenuTab SET Category = 1, CategoryName = 'Main', Menu1 = 'Entrees'\"\n"
+    "sql \"INSERT INTO tblplates (id, Plate, Menu, menuID, quick, Waste, cost, price) VALUES (1, 'Stew', 'Main', '1', "
+    "'Entrees', 0, 8, 20)\"\n"
+    "sql \"INSERT INTO tblplateitems (PlateID, Quantity, Unit, item, cost) VALUES (1, 1, 'Ea.', 'Stew', 8)\"\n"
+    "show fraPlate\n"
+    "set fraPlate.SSTab1 1\n";
+constexpr const char* kPlateLine = "set fraPlate.txtQuantity \"1\"\nset fraPlate.Combo2 \"Ea.\"\nset fraPlate.Combo3 \"Salt\"\n";
+constexpr const char* kItems = "start\nshow fraIngredients\ntype fraIngredients.Combo4 \"flour\"\n";
+constexpr const char* kInventory =
+    "start\nclick fraMenu.cmdInventory\nset fraMainInv2.cboItem \"Flour\"\nset fraMainInv2.txtItemID \"F1\"\n";
+constexpr const char* kReceiving =
+    "now 3/7/2026 10:00:00\nstart\nclick fraMenu.cmdInventory\nset fraMainInv2.SSTab1.Tab 2\n"
+    "click fraMainInv2.cmdPInvoice\nset fraMainInv2.txtPInvoice \"1001\"\nset fraMainInv2.txtItemIDR \"SU1\"\n"
+    "set fraMainInv2.cboPItem \"Sugar\"\nset fraMainInv2.txtPQuantity \"1\"\n";
+constexpr const char* kOrdering =
+    "start\nclick fraMenu.cmdInventory\nset fraMainInv2.SSTab1.Tab 1\nset fraMainInv2.cboOItem \"Basil\"\n"
+    "set fraMainInv2.txtOItemID \"B2\"\n";
+constexpr const char* kExpenses = "now 3/7/2024 10:00:00\nstart\nshow fraShop\ntype fraShop.txtItem \"Mop\"\n";
+constexpr const char* kEmployee =
+    "start\nsql \"INSERT INTO tblempcategory (category) VALUES ('Server')\"\nshow fraEmployee2\n"
+    "select fraEmployee2.cboCategory \"Server\"\ntype fraEmployee2.txtName \"Dan\"\n"
+    "type fraEmployee2.txtIDType \"Licence\"\ntype fraEmployee2.txtID \"D-55\"\n"
+    "type fraEmployee2.txtSSN \"123-45-6789\"\ntype fraEmployee2.txtEmpID \"42\"\n"
+    "type fraEmployee2.txtDob \"7/4/1985\"\ntype fraEmployee2.txtPhone \"555-0100\"\n"
+    "type fraEmployee2.txtAddress \"1 Main St\"\nset fraEmployee2.lblHireDate \"1/5/2026\"\n"
+    "set fraEmployee2.SSTab2 \"1\"\ntype fraEmployee2.txtTitle \"Cook\"\nset fraEmployee2.txtRate \"10\"\n";
+constexpr const char* kCashDrop =
+    "now 12/17/2026 22:00:00\nstart\n"
+    "sql \"INSERT INTO tblDriver (TheDate, Employee, EmpID, CD1, CDT, Closed) VALUES ('12/17/2026', 'Dan Driver', "
+    "'31', '0', '0', 'No')\"\n"
+    "show fraCollect\nset fraCollect.SSTab1 \"2\"\nselect fraCollect.cboCashdrop \"Dan Driver\"\n";
+constexpr const char* kCloseOut =
+    "now 01/15/2008 23:00:00\nstart\n"
+    "sql \"INSERT INTO tblservers (EmpID, Employee, bank) VALUES (12, 'Sam Server', 0)\"\n"
+    "sql \"INSERT INTO tblDriver (TheDate, Employee, EmpID, CDT, Closed) VALUES ('01/15/2008', 'Sam Server', '12', "
+    "'0', 'No')\"\n"
+    "show fraCollect\nselect fraCollect.cboEmployee \"Sam Server\"\n";
+
+const MoneyBoxCase kMoneyBoxes[] = {
+    {kPlate, "fraPlate.txtSmall", "click fraPlate.cmdSave", "Sml Price",
+     "SELECT count(*) FROM tblplates WHERE Small = '9999999.99'"},
+    {kPlate, "fraPlate.txtMedium", "click fraPlate.cmdSave", "Med Price",
+     "SELECT count(*) FROM tblplates WHERE Medium = '9999999.99'"},
+    {kPlate, "fraPlate.txtRegular", "click fraPlate.cmdSave", "Reg Price",
+     "SELECT count(*) FROM tblplates WHERE Regular = '9999999.99'"},
+    {kPlate, "fraPlate.txtLarge", "click fraPlate.cmdSave", "Lrg Price",
+     "SELECT count(*) FROM tblplates WHERE Large = '9999999.99'"},
+    {kPlate, "fraPlate.txtXlarge", "click fraPlate.cmdSave", "Xlg Price",
+     "SELECT count(*) FROM tblplates WHERE XLarge = '9999999.99'"},
+    {kPlate, "fraPlate.txtSmlC", "click fraPlate.cmdSave", "Sml Cost",
+     "SELECT count(*) FROM tblplates WHERE SmallC = '9999999.99'"},
+    {kPlate, "fraPlate.txtMedC", "click fraPlate.cmdSave", "Med Cost",
+     "SELECT count(*) FROM tblplates WHERE MediumC = '9999999.99'"},
+    {kPlate, "fraPlate.txtRegC", "click fraPlate.cmdSave", "Reg Cost",
+     "SELECT count(*) FROM tblplates WHERE RegularC = '9999999.99'"},
+    {kPlate, "fraPlate.txtLrgC", "click fraPlate.cmdSave", "Lrg Cost",
+     "SELECT count(*) FROM tblplates WHERE LargeC = '9999999.99'"},
+    {kPlate, "fraPlate.txtXlgC", "click fraPlate.cmdSave", "Xlg Cost",
+     "SELECT count(*) FROM tblplates WHERE XLargeC = '9999999.99'"},
+    {kPlate, "fraPlate.txtCost", "click fraPlate.cmdAdd", "Cost",
+     "SELECT count(*) FROM tblplateitems WHERE item = 'Salt' AND cost = 9999999.99"},
+    {kPlate, "fraPlate.txtValue", "click fraPlate.cmdPrice", "Price",
+     "SELECT count(*) FROM tblplates WHERE price = 9999999.99", true},
+    {kItems, "fraIngredients.txtUnitP", "click fraIngredients.cmdCategoryAdd", "Unit Price",
+     "SELECT count(*) FROM tblingredlist WHERE UnitPrice = 9999999.99"},
+    {kItems, "fraIngredients.txtCost", "click fraIngredients.cmdCategoryAdd", "Cost",
+     "SELECT count(*) FROM tblingredlist WHERE Cost = 9999999.99"},
+    {kInventory, "fraMainInv2.txtUnitCost", "click fraMainInv2.cmdAdd", "Unit Cost",
+     "SELECT count(*) FROM tblingredlist WHERE UnitPrice = 9999999.99"},
+    {kInventory, "fraMainInv2.txtSalePrice", "click fraMainInv2.cmdAdd", "Sale Price",
+     "SELECT count(*) FROM tblingredlist WHERE Saleprice = '9999999.99'"},
+    {kReceiving, "fraMainInv2.txtPTotal", "click fraMainInv2.cmdPAdd", "Total Price",
+     "SELECT count(*) FROM tblpurchaseitems WHERE Total = 9999999.99"},
+    {kReceiving, "fraMainInv2.txtPayAmount", "click fraMainInv2.cmdPNew", "Total Inv. Price", nullptr},
+    {kReceiving, "fraMainInv2.txtPDiscount", "click fraMainInv2.cmdPNew", "Discount", nullptr},
+    {kReceiving, "fraMainInv2.txtPSalesTax", "click fraMainInv2.cmdPNew", "Sales Tax", nullptr},
+    {kReceiving, "fraMainInv2.txtPShipping", "click fraMainInv2.cmdPNew", "Shipping", nullptr},
+    {kOrdering, "fraMainInv2.txtOUnitCost", "click fraMainInv2.cmdOAdd", "Unit Cost",
+     "SELECT count(*) FROM tblingredlist WHERE UnitPrice = 9999999.99"},
+    {kExpenses, "fraShop.txtCost", "click fraShop.cmdAdd", "Cost", "SELECT count(*) FROM tblshop"},
+    {kEmployee, "fraEmployee2.txtRate", "click fraEmployee2.cmdAdd", "JB1 Pay Rate",
+     "SELECT count(*) FROM tblemployee WHERE Pay = 9999999.99"},
+    {kEmployee, "fraEmployee2.txtRate2", "click fraEmployee2.cmdAdd", "JB2 Pay Rate",
+     "SELECT count(*) FROM tblemployee WHERE Pay2 = '9999999.99'"},
+    {kEmployee, "fraEmployee2.txtRate3", "click fraEmployee2.cmdAdd", "JB3 Pay Rate",
+     "SELECT count(*) FROM tblemployee WHERE Pay3 = '9999999.99'"},
+    {kCashDrop, "fraCollect.txtCashdrop(0)", "click fraCollect.cmdSaveCashdrop", "Cash Drop 1",
+     "SELECT count(*) FROM tblDriver WHERE CD1 = '9999999.99'"},
+    {kCloseOut, "fraCollect.txtAmount", "click fraCollect.cmdComplete", "Total Collected",
+     "SELECT count(*) FROM tblTips WHERE collected = 9999999.99"},
+    {kCloseOut, "fraCollect.txtTips", "click fraCollect.cmdComplete", "Tips Earned",
+     "SELECT count(*) FROM tblTips WHERE Tip = 9999999.99"},
+};
+
+// The scenario runner's program of the system's own windows.
+script::ScriptProgram SystemProgram() {
+  script::ScriptProgram program;
+  program.prepare = [](App& app) { PrepareSystem(app); };
+  program.startUp = [](App& app) { StartUp(app); };
+  program.databasePath = [](App& app) { return ResolveDatabasePath(app); };
+  program.prepareDatabase = [](App& app, const std::filesystem::path& file) {
+    const std::filesystem::path templateFile = app.folder().resolve(kTemplateDatabaseFileName);
+    EnsureTemplateDatabase(templateFile);
+    copyFile(templateFile, file);
+  };
+  return program;
+}
+
+class EveryMoneyBox : public ::testing::TestWithParam<MoneyBoxCase> {};
+
+// Each money box through its window: -1, 99999999999, 1e308 and a text
+// holding 99999999999 are refused with the box's field named and nothing
+// stored; 9999999.99 is stored.
+TEST_P(EveryMoneyBox, RefusesAmountsBeyondTheRange) {
+  const MoneyBoxCase& c = GetParam();
+  const std::pair<const char*, bool> values[] = {
+      {"-1", false}, {"99999999999", false}, {"1e308", false}, {"99999999999 dollars", false}, {"9999999.99", true}};
+  for (const auto& [value, taken] : values) {
+    const std::string name = std::string(c.box) + " = " + value;
+    std::string text = std::string(c.setup) + "set " + c.box + " \"" + value + "\"\n";
+    if (std::string_view(c.box) == "fraPlate.txtCost") text += kPlateLine;
+    text += std::string(c.store) + "\n";
+    if (c.stored) text += std::string("expect sql \"") + c.stored + "\" == \"" + (taken ? "1" : "0") + "\"\n";
+    testing::TestApp t;
+    script::ScriptRunner runner(t, SystemProgram());
+    try {
+      runner.run(script::parseScript(text, name));
+    } catch (const std::exception& e) {
+      ADD_FAILURE() << name << ": " << e.what();
+      continue;
+    }
+    bool named = false;
+    for (const DialogRecord& m : t.dialogs().messages())
+      named = named || m.text.starts_with(std::string(c.field) + " ");
+    const bool silent = c.textRefusedSilently && std::string_view(value).ends_with("dollars");
+    EXPECT_EQ(named, !taken && !silent) << name;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, EveryMoneyBox, ::testing::ValuesIn(kMoneyBoxes),
+                         [](const ::testing::TestParamInfo<MoneyBoxCase>& p) {
+                           std::string name;
+                           for (char ch : std::string_view(p.param.box))
+                             if (std::isalnum(static_cast<unsigned char>(ch))) name += ch;
+                           return name;
+                         });
+
+}  // namespace
+}  // namespace kelvaro
