@@ -27,7 +27,7 @@ CreatedTicket AddTicket(App& app, const NewTicket& t) {
   Database::Transaction write(db);
   // The day's number: past today's count and today's highest number alike.
   const Variant last = db.scalar(
-      "SELECT max(count(ID), ifnull(max(val(Ticket)), 0)) FROM tblreceipt WHERE trim(Date) = ?1",
+      "SELECT max(count(ID), ifnull(max(val(ifnull(Ticket, ''))), 0)) FROM tblreceipt WHERE trim(Date) = ?1",
       {Variant(TodayText(app))});
   CreatedTicket made;
   made.ticket = CLng(last) + 1;

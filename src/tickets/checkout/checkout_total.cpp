@@ -78,15 +78,9 @@ bool fraReceipt::Total() {
     r.saleType = sales ? sales->lblSaleType.caption() : std::string();
     r.rfType = sales && sales->cmdSelectReturn.visible() ? "P" : " ";
     r.collected = manager;
+    r.cancelDelivery = salesType == "Delivery";
     bool added = false;
-    if (!a.guard("Command1_Click", [&] {
-          Database& db = MainDatabase(a);
-          added = AddRefund(db, r);
-          if (added && salesType == "Delivery")
-            db.execute("UPDATE tblreceipt SET EmpID = ?1, Employee = ?2, Delivered = 'Cancelled' WHERE ID = ?3",
-                       {Variant(r.empId), Variant(r.employee), Variant(invoice)});
-        }))
-      return false;
+    if (!a.guard("Command1_Click", [&] { added = AddRefund(MainDatabase(a), r); })) return false;
     if (!added) {
       a.dialogs().msgBox("This Invoice Has Already Been Refunded");
       return false;
@@ -112,8 +106,11 @@ bool fraReceipt::Total() {
   p.invoice = invoice;
   p.date = lblDate.caption();
   p.figures = figures;
-  // A delayed order keeps the time it was taken for.
-  if (a.state<SalesState>().strStampTime != "Yes") p.time = Format(Variant(a.clock().now()), "Long Time");
+  // A check-out stamps its time; a delayed order keeps the time it was taken
+  // for, and a stored ticket opened again (to refund, reprint or look at)
+  // keeps the time of its own check-out.
+  if (a.state<SalesState>().strStampTime != "Yes" && !restoringOpened_)
+    p.time = Format(Variant(a.clock().now()), "Long Time");
   const bool dispatching = salesType == "Delivery Dispatch";
   // The load's store of an opened ticket runs before any employee is handed
   // in: it keeps the ticket's own employee.

@@ -146,6 +146,10 @@ class fraReceipt : public Form {
   bool printFullPageReceipt();
   struct ReceiptData gatherReceipt(bool narrow);
   void openDrawerForCash(const std::string& payMethod);
+
+  // While the load stores an opened ticket again: nothing is checked out
+  // then, so the ticket keeps its time.
+  bool restoringOpened_ = false;
 };
 
 }  // namespace kelvaro

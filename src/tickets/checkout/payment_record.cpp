@@ -89,7 +89,7 @@ std::string StoredSaleType(Database& db, std::int64_t invoice) {
 bool WriteSalePayment(Database& db, const SalePayment& p) {
   Database::Transaction transaction(db);
   if (db.scalar("SELECT count(*) FROM tblreceipt WHERE ID = ?1", {Variant(p.invoice)}).toInt64() == 0) return false;
-  const Variant cost = db.scalar("SELECT sum(val(Cost)) FROM tblsales WHERE Invoice = ?1", {Variant(p.invoice)});
+  const Variant cost = db.scalar("SELECT sum(val(ifnull(Cost, 0))) FROM tblsales WHERE Invoice = ?1", {Variant(p.invoice)});
   const auto [year, month] = YearAndMonth(p.date);
   const PaymentFigures& f = p.figures;
   std::vector<std::pair<const char*, Variant>> fields = {
@@ -155,6 +155,9 @@ bool AddRefund(Database& db, const RefundPayment& r) {
        Variant(r.empId), Variant(r.employee), Variant(r.saleType), Variant(r.rfType),
        Variant(r.collected ? "Yes" : "No"), status.status[0] ? Variant(status.status) : Variant::null(),
        Variant(status.balance), Variant(status.cash), Variant(status.creditc), Variant(status.checks)});
+  if (r.cancelDelivery)
+    db.execute("UPDATE tblreceipt SET EmpID = ?1, Employee = ?2, Delivered = 'Cancelled' WHERE ID = ?3",
+               {Variant(r.empId), Variant(r.employee), Variant(r.invoice)});
   transaction.commit();
   return true;
 }

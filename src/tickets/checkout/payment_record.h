@@ -70,10 +70,12 @@ struct RefundPayment {
   std::int64_t empId = 0;
   std::string employee;
   bool collected = false;
+  bool cancelDelivery = false;  // a delivery: its ticket goes to the refunding employee, "Cancelled"
 };
 
-// Adds the refund row of the invoice; false, with nothing written, when the
-// invoice has one already.
+// Adds the refund row of the invoice, and for a delivery marks its ticket
+// row cancelled, in one transaction; false, with nothing written, when the
+// invoice has a refund already.
 bool AddRefund(Database& db, const RefundPayment& refund);
 
 // Deletes the invoice's refund rows, in one transaction with, for a

@@ -94,5 +94,24 @@ TEST_F(PaymentRecord, OneRefundPerInvoice) {
   EXPECT_EQ(shop_.text("SELECT count(*) FROM tblrefund WHERE Invoice = 3 AND Status = 'Paid' AND cash = 10"), "1");
 }
 
+// A delivery's refund gives its ticket to the refunding employee as
+// "Cancelled" in the refund's transaction: a failing ticket write leaves no
+// refund behind.
+TEST_F(PaymentRecord, DeliveryRefundCancelsInOneTransaction) {
+  RefundPayment r;
+  r.invoice = 4;
+  r.figures.payMethod = "Cash";
+  r.empId = 12;
+  r.employee = "Ann Lee";
+  r.cancelDelivery = true;
+  shop_.db().execute("CREATE TRIGGER refuse BEFORE UPDATE ON tblreceipt BEGIN SELECT RAISE(ABORT, 'refused'); END");
+  EXPECT_ANY_THROW(AddRefund(shop_.db(), r));
+  EXPECT_EQ(shop_.text("SELECT count(*) FROM tblrefund"), "0");
+  shop_.db().execute("DROP TRIGGER refuse");
+  EXPECT_TRUE(AddRefund(shop_.db(), r));
+  EXPECT_EQ(shop_.text("SELECT EmpID || '|' || Employee || '|' || Delivered FROM tblreceipt WHERE ID = 4"),
+            "12|Ann Lee|Cancelled");
+}
+
 }  // namespace
 }  // namespace kelvaro::testing
