@@ -46,6 +46,14 @@ CreatedTicket AddTicket(App& app, const NewTicket& t) {
   return made;
 }
 
+TicketStage StoredTicketStage(Database& db, std::int64_t invoice) {
+  const Variant kept = db.scalar(
+      "SELECT trim(ifnull(Status, '')) <> '' OR trim(ifnull(Reprint, '')) = 'Yes' FROM tblreceipt WHERE ID = ?1",
+      {Variant(invoice)});
+  if (kept.isNull() || kept.isEmpty()) return TicketStage::Missing;
+  return CDbl(kept) != 0 ? TicketStage::Kept : TicketStage::New;
+}
+
 std::int64_t SetTicketSaleType(App& app, std::int64_t invoice, const std::string& saleType) {
   Database& db = MainDatabase(app);
   db.execute("UPDATE tblreceipt SET SaleType = ?1 WHERE ID = ?2", {Variant(saleType), Variant(invoice)});
