@@ -24,14 +24,19 @@ bool Blank(const std::string& text) { return Trim(text).empty(); }
 
 }  // namespace
 
+// The discount as an amount: the typed amount, else the one worked out
+// from a typed percent.
+double fraReceipt::discountAmount() const {
+  return !Blank(txtDiscountA.text())    ? Val(txtDiscountA.text())
+         : !Blank(lblDiscount.caption()) ? Val(lblDiscount.caption())
+                                         : 0;
+}
+
 // The total (discount, charge, restocking fee) and the change on the window.
 bool fraReceipt::showTotals() {
   if (Val(lblReceipt.caption()) == 0 || cboMethod.text().empty()) return false;
-  const double discountAmount = !Blank(txtDiscountA.text())  ? Val(txtDiscountA.text())
-                                : !Blank(lblDiscount.caption()) ? Val(lblDiscount.caption())
-                                                                : 0;
   lblTotal.setCaption(MoneyText(Variant(Val(lblSubTl.caption()) + Val(lblTax.caption()) + Val(txtShipping.text()) -
-                                        discountAmount)));
+                                        discountAmount())));
   const std::string method = Trim(cboMethod.text());
   if (Trim(Label9.caption()) == kRestockingFee) {
     lblTotal.setCaption(MoneyText(Variant(Val(lblTotal.caption()) * (100 - Val(txtReceived.text())) / 100)));
@@ -62,7 +67,9 @@ bool fraReceipt::Total() {
   const bool manager = lblEmployeeID.caption() == "1111";
   const PaymentFigures figures{txtCustomer.text(),   cboMethod.text(),        cboCardtype.text(),
                                txtPayNumber.text(),  txtExp.text(),           Val(lblSubTl.caption()),
-                               discountPercent,      Val(lblTax.caption()),   Val(txtShipping.text()),
+                               discountPercent,
+                               ChargedTax(Val(lblSubTl.caption()), Val(lblTax.caption()), discountAmount()),
+                               Val(txtShipping.text()),
                                Val(lblTotal.caption())};
   if (refundMode()) {
     Frame3.setEnabled(true);

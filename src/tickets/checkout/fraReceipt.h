@@ -103,6 +103,8 @@ class fraReceipt : public Form {
   // the window's amounts, nothing written; false while no invoice or pay
   // method is in the window.
   bool showTotals();
+  // The discount as an amount (typed, or worked out from a typed percent).
+  double discountAmount() const;
 
  protected:
   void Form_Load() override;

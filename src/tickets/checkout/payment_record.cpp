@@ -2,10 +2,12 @@
 // press writes, the refund row, the status rule as a table.
 #include "tickets/checkout/payment_record.h"
 
+#include <algorithm>
 #include <utility>
 #include <vector>
 
 #include "platform/data/database.h"
+#include "platform/value/decimal.h"
 #include "platform/value/format.h"
 #include "platform/value/numbers.h"
 #include "platform/value/text.h"
@@ -80,6 +82,18 @@ std::optional<PaymentStatus> StatusForMethod(std::string_view payMethod, double 
                          line.checks ? total : 0};
   }
   return std::nullopt;
+}
+
+double ChargedTax(double subtotal, double tax, double discountAmount) {
+  const long long taxCents = decimal::toCents(tax);
+  const long long goods = decimal::toCents(subtotal) + taxCents;
+  const long long discount = std::clamp(decimal::toCents(discountAmount), 0LL, std::max(goods, 0LL));
+  if (goods <= 0 || discount == 0) return tax;
+  // taxCents * charged / goods, rounded half away from zero.
+  const long long charged = goods - discount;
+  const long long scaled = 2 * taxCents * charged;
+  const long long cents = (scaled + (scaled < 0 ? -goods : goods)) / (2 * goods);
+  return static_cast<double>(cents) / 100;
 }
 
 std::string StoredSaleType(Database& db, std::int64_t invoice) {

@@ -27,6 +27,18 @@ TEST(PaymentStatus, ByPayMethod) {
   EXPECT_FALSE(StatusForMethod("cash", 9));
 }
 
+// The stored tax is the tax of what was charged: a discount off the ticket
+// takes its share of the tax.
+TEST(PaymentFigures, ChargedTax) {
+  const struct {
+    double subtotal, tax, discount, charged;
+  } cases[] = {{2, .16, .22, .14},  {2, .16, 0, .16},    {50, 4, 5.4, 3.6},
+               {50, 4, 60, 0},      {0, 0, 1, 0},        {10, 0, 1, 0},
+               {9.99, .83, 1.08, .75}};
+  for (const auto& c : cases)
+    EXPECT_DOUBLE_EQ(ChargedTax(c.subtotal, c.tax, c.discount), c.charged) << c.subtotal << " " << c.discount;
+}
+
 class PaymentRecord : public ::testing::Test {
  protected:
   PaymentRecord() {
