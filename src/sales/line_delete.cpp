@@ -8,6 +8,7 @@
 #include "sales/refresh_sale.h"
 #include "sales/sales_screen.h"
 #include "sales/ticket_lines.h"
+#include "sales/ticket_rows.h"
 
 namespace kelvaro {
 
@@ -19,12 +20,24 @@ void EmptyTexts(std::initializer_list<Control*> controls) {
   for (Control* c : controls) c->set(c->kind() == ControlKind::Label ? "Caption" : "Text", std::string());
 }
 
+// How far the ticket on the screen is stored; none when it could not be
+// read (the error has been shown).
+std::optional<TicketStage> StageOnScreen(SalesScreen& s) {
+  const auto invoice = static_cast<std::int64_t>(Val(s.txtSInvoice.text()));
+  std::optional<TicketStage> stage;
+  if (!s.app().guard("cmdSDelete_Click", [&] { stage = StoredTicketStage(MainDatabase(s.app()), invoice); }))
+    return std::nullopt;
+  return stage;
+}
+
 }  // namespace
 
 void SalesScreen::cmdSDelete_Click() { deleteOperation(); }
 
-// The no-question delete of a ticket happens only under a NEW banner; a
-// ticket deleted takes its lines with it.
+// The no-question delete of a ticket happens only under a NEW banner and
+// only to a ticket never stored beyond its creation; a ticket deleted takes
+// its lines with it. A billed, paid or printed ticket is history whatever
+// its banner: it goes through the void.
 void SalesScreen::deleteOperation() {
   app().guard("cmdSDelete_Click", [&] { OpenMainDatabase(app()); });
   auto enableButtons = [&] {
@@ -67,8 +80,14 @@ void SalesScreen::deleteOperation() {
   if (cmdSAdd.caption() != "Add Item") return finish();
   const std::int64_t invoice = static_cast<std::int64_t>(Val(txtSInvoice.text()));
   if (Has(Label41.caption(), "NEW")) {
-    if (invoice > 0 && !app().guard("cmdSDelete_Click", [&] { DeleteTicket(app(), invoice, retail); })) return;
-    return takeOffScreen();
+    const std::optional<TicketStage> stage = StageOnScreen(*this);
+    if (!stage) return;
+    if (*stage == TicketStage::Missing) return takeOffScreen();
+    bool deleted = false;
+    if (*stage == TicketStage::New &&
+        !app().guard("cmdSDelete_Click", [&] { deleted = DeleteTicket(app(), invoice, retail); }))
+      return;
+    if (deleted) return takeOffScreen();
   }
   if (lblCancel.caption() == "True") return takeOffScreen();
   if (app().dialogs().msgBox("Are You Sure You Want To VOID Pending Sale?", MsgButtons::YesNo, "Void Pending Sale") !=
@@ -93,7 +112,7 @@ void SalesScreen::cmdSClear_Click() {
     cboSItem.setFocus();
     return;
   }
-  if (Has(Label41.caption(), "NEW")) {  // offer to delete the new ticket
+  if (Has(Label41.caption(), "NEW") && StageOnScreen(*this) == TicketStage::New) {  // offer to delete the new ticket
     if (app().dialogs().msgBox("Are you sure you want to delete this Invoice?", MsgButtons::YesNo,
                                "Deleting Invoice") != MsgAnswer::Yes) {
       if (wide()) endReturn();

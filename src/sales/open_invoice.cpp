@@ -15,6 +15,7 @@
 #include "platform/value/text.h"
 #include "sales/sale_lines_grid.h"
 #include "sales/sales_screen.h"
+#include "sales/ticket_rows.h"
 
 namespace kelvaro {
 
@@ -34,7 +35,8 @@ struct LoaderDef {
 };
 
 constexpr LoaderDef kSale{"OpenSaleInvoice",
-                          "SELECT Customer, PayMethod, Employee, SaleType, Date, Time FROM tblreceipt WHERE ID = ?1",
+                          "SELECT Customer, PayMethod, Employee, SaleType, Date, Time, Status FROM tblreceipt"
+                          " WHERE ID = ?1",
                           19, 12, 11, Banner::ByStatus, false, false};
 constexpr LoaderDef kVoid{"OpenVoidInvoice",
                           "SELECT Customer, PayMethod, Employee, SaleType, Date, Time FROM tblVoid"
@@ -63,6 +65,7 @@ struct StoredTicket {
   std::vector<PickerEntry> picker;
   std::vector<std::string> rows;
   std::optional<QueryRow> ticket;
+  TicketStage stage = TicketStage::Missing;
 };
 
 StoredTicket ReadTicket(SalesScreen& s, const LoaderDef& def, std::optional<std::int64_t> invoice) {
@@ -76,13 +79,17 @@ StoredTicket ReadTicket(SalesScreen& s, const LoaderDef& def, std::optional<std:
                   t.rows.push_back(SaleLineRow(line, def.filled));
                 });
   t.ticket = FirstRow(db, def.ticketSql, {Variant(*invoice)});
+  if (def.banner == Banner::ByStatus) t.stage = StoredTicketStage(db, *invoice);
   return t;
 }
 
-std::string_view BannerFor(const SalesScreen& s, Banner banner) {
+// A NEW banner standing on the screen stays over a ticket that is itself
+// still new; a stored ticket opened over it shows its own state.
+std::string_view BannerFor(const SalesScreen& s, Banner banner, TicketStage stage) {
   switch (banner) {
     case Banner::ByStatus:
-      if (s.Label41.caption().find("NEW") != std::string::npos) return s.Label41.caption();
+      if (s.Label41.caption().find("NEW") != std::string::npos && stage == TicketStage::New)
+        return s.Label41.caption();
       return Trim(s.lblStatus.caption()) == "Pending" ? kNewSaleBanner : kEditSaleBanner;
     case Banner::Edit: return kEditSaleBanner;
     case Banner::Void: return kVoidSaleBanner;
@@ -105,8 +112,11 @@ bool LoadTicket(SalesScreen& s, const LoaderDef& def) {
     return false;
   }
   ShowSaleLines(s, t.rows, def.columns, def.sortColumn);
-  s.Label41.setCaption(std::string(BannerFor(s, def.banner)));
+  s.Label41.setCaption(std::string(BannerFor(s, def.banner, t.stage)));
   auto field = [&](const char* name) { return t.ticket->field(name).toTextOrEmpty(); };
+  // A ticket opened as finished that was never paid or billed offers no refund.
+  if (def.banner == Banner::ByStatus)
+    s.cmdRefund.setEnabled(Trim(s.lblStatus.caption()) != "Finished" || !Trim(field("Status")).empty());
   s.lblCustomer.setCaption(field("Customer"));
   s.lblPayMethod.setCaption(field("PayMethod"));
   s.lblServer.setCaption(field("Employee"));

@@ -109,7 +109,10 @@ void fraSubmenu::cmdOk_Click() {
     for (int row = 1; row <= 32; ++row) {
       if (cmdChoose(row).backColor() != colors::kBlack || Trim(txtItem(row).text()).empty()) continue;
       ModifierChoice choice{row, txtItem(row).text()};
-      if (row > 24) choice.price = Val(txtPrice(row - 24).text());
+      if (row > 24) {  // a priced extra, costed from its cost box
+        choice.price = Val(txtPrice(row - 24).text());
+        choice.cost = Val(txtCost(row - 24).text());
+      }
       if (!AddModifierLine(db, invoice, line, line, plateId, choice, rate, ""))
         throw std::runtime_error("The ticket line is no longer on the ticket.");
     }

@@ -8,6 +8,7 @@
 #include "platform/value/numbers.h"
 #include "platform/value/text.h"
 #include "sales/size_tags.h"
+#include "sales/ticket_rows.h"
 
 namespace kelvaro {
 
@@ -301,9 +302,10 @@ void GiveBackLineStock(App& app, std::int64_t lineId) {
   write.commit();
 }
 
-void DeleteTicket(App& app, std::int64_t invoice, bool retail) {
+bool DeleteTicket(App& app, std::int64_t invoice, bool retail) {
   Database& db = OpenedMainDatabase(app);
   Database::Transaction write(db);
+  if (StoredTicketStage(db, invoice) != TicketStage::New) return false;
   if (retail) {
     std::vector<std::int64_t> lines;
     db.forEachRow("SELECT ID FROM tblsales WHERE Invoice = ?1", {Variant(invoice)},
@@ -313,6 +315,7 @@ void DeleteTicket(App& app, std::int64_t invoice, bool retail) {
   db.execute("DELETE FROM tblsales WHERE Invoice = ?1", {Variant(invoice)});
   db.execute("DELETE FROM tblreceipt WHERE ID = ?1", {Variant(invoice)});
   write.commit();
+  return true;
 }
 
 std::string StoredLineUnit(App& app, std::int64_t lineId) {

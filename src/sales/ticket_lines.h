@@ -130,8 +130,10 @@ void DeleteTicketLine(App& app, std::int64_t invoice, std::int64_t lineId, bool 
 // Gives back the retail stock of one stored line (its quantity, its item).
 void GiveBackLineStock(App& app, std::int64_t lineId);
 
-// Deletes a ticket's row and its lines, giving back their retail stock.
-void DeleteTicket(App& app, std::int64_t invoice, bool retail);
+// Deletes a new ticket's row and its lines, giving back their retail stock;
+// false, with nothing deleted, when the ticket is missing or no longer new
+// (another terminal billed or printed it meanwhile).
+bool DeleteTicket(App& app, std::int64_t invoice, bool retail);
 
 // The stored line's unit ("" when there is no such line).
 std::string StoredLineUnit(App& app, std::int64_t lineId);

@@ -27,7 +27,7 @@ CreatedTicket AddTicket(App& app, const NewTicket& t) {
   Database::Transaction write(db);
   // The day's number: past today's count and today's highest number alike.
   const Variant last = db.scalar(
-      "SELECT max(count(ID), ifnull(max(val(Ticket)), 0)) FROM tblreceipt WHERE trim(Date) = ?1",
+      "SELECT max(count(ID), ifnull(max(val(ifnull(Ticket, ''))), 0)) FROM tblreceipt WHERE trim(Date) = ?1",
       {Variant(TodayText(app))});
   CreatedTicket made;
   made.ticket = CLng(last) + 1;
@@ -44,6 +44,14 @@ CreatedTicket AddTicket(App& app, const NewTicket& t) {
   made.invoice = db.lastInsertId();
   write.commit();
   return made;
+}
+
+TicketStage StoredTicketStage(Database& db, std::int64_t invoice) {
+  const Variant kept = db.scalar(
+      "SELECT trim(ifnull(Status, '')) <> '' OR trim(ifnull(Reprint, '')) = 'Yes' FROM tblreceipt WHERE ID = ?1",
+      {Variant(invoice)});
+  if (kept.isNull() || kept.isEmpty()) return TicketStage::Missing;
+  return CDbl(kept) != 0 ? TicketStage::Kept : TicketStage::New;
 }
 
 std::int64_t SetTicketSaleType(App& app, std::int64_t invoice, const std::string& saleType) {

@@ -11,6 +11,7 @@
 namespace kelvaro {
 
 class App;
+class Database;
 
 // Today's date as every ticket stores it (m/d/yyyy).
 std::string TodayText(App& app);
@@ -42,6 +43,13 @@ std::string WalkInText(const std::string& saleType, std::int64_t ticket);
 // greater of today's count and today's highest ticket number, plus 1, taken
 // inside that transaction, so two terminals never give one day's number twice.
 CreatedTicket AddTicket(App& app, const NewTicket& ticket);
+
+// How far a ticket has been stored: Missing (no row), New (as NEW SALE made
+// it: no status and no kitchen ticket printed) or Kept (billed later, paid
+// or sent to the kitchen). Only a new ticket may be discarded; a kept one is
+// history and leaves through the void.
+enum class TicketStage { Missing, New, Kept };
+TicketStage StoredTicketStage(Database& db, std::int64_t invoice);
 
 // Sets the sale type of a ticket; its day's ticket number, 0 when there is
 // no such ticket.

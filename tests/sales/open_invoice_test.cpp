@@ -103,20 +103,22 @@ TEST_F(Loader, SaleLoadsLinesTotalsAndHeader) {
   EXPECT_EQ(s.cboSItem.itemData(1), 32);
 }
 
-// The banner: a NEW banner up stays; else "Pending" (trimmed, exact) gives NEW SALE.
+// The banner: a NEW banner up stays over a ticket still new; else "Pending"
+// (trimmed, exact) gives NEW SALE.
 TEST_F(Loader, BannerByStatus) {
   const std::string custom = "-- NEW order --";
+  shop.db().execute("INSERT INTO tblreceipt (ID, Customer, Reprint) VALUES (13, 'New', 'No')");
   struct Case {
-    std::string before, status;
+    std::string before, status, invoice;
     std::string_view after;
   };
-  for (const Case& c : {Case{"", " Pending ", kNewSaleBanner}, Case{"", "pending", kEditSaleBanner},
-                        Case{std::string(kEditSaleBanner), "Pending", kNewSaleBanner},
-                        Case{custom, "Finished", custom}}) {
+  for (const Case& c : {Case{"", " Pending ", "12", kNewSaleBanner}, Case{"", "pending", "12", kEditSaleBanner},
+                        Case{std::string(kEditSaleBanner), "Pending", "12", kNewSaleBanner},
+                        Case{custom, "Finished", "13", custom}, Case{custom, "Finished", "12", kEditSaleBanner}}) {
     s.Label41.setCaption(c.before);
     s.lblStatus.setCaption(c.status);
-    load("12");
-    EXPECT_EQ(s.Label41.caption(), c.after) << c.status;
+    load(c.invoice.c_str());
+    EXPECT_EQ(s.Label41.caption(), c.after) << c.status << " " << c.invoice;
   }
 }
 

@@ -24,14 +24,19 @@ bool Blank(const std::string& text) { return Trim(text).empty(); }
 
 }  // namespace
 
+// The discount as an amount: the typed amount, else the one worked out
+// from a typed percent.
+double fraReceipt::discountAmount() const {
+  return !Blank(txtDiscountA.text())    ? Val(txtDiscountA.text())
+         : !Blank(lblDiscount.caption()) ? Val(lblDiscount.caption())
+                                         : 0;
+}
+
 // The total (discount, charge, restocking fee) and the change on the window.
 bool fraReceipt::showTotals() {
   if (Val(lblReceipt.caption()) == 0 || cboMethod.text().empty()) return false;
-  const double discountAmount = !Blank(txtDiscountA.text())  ? Val(txtDiscountA.text())
-                                : !Blank(lblDiscount.caption()) ? Val(lblDiscount.caption())
-                                                                : 0;
   lblTotal.setCaption(MoneyText(Variant(Val(lblSubTl.caption()) + Val(lblTax.caption()) + Val(txtShipping.text()) -
-                                        discountAmount)));
+                                        discountAmount())));
   const std::string method = Trim(cboMethod.text());
   if (Trim(Label9.caption()) == kRestockingFee) {
     lblTotal.setCaption(MoneyText(Variant(Val(lblTotal.caption()) * (100 - Val(txtReceived.text())) / 100)));
@@ -62,7 +67,9 @@ bool fraReceipt::Total() {
   const bool manager = lblEmployeeID.caption() == "1111";
   const PaymentFigures figures{txtCustomer.text(),   cboMethod.text(),        cboCardtype.text(),
                                txtPayNumber.text(),  txtExp.text(),           Val(lblSubTl.caption()),
-                               discountPercent,      Val(lblTax.caption()),   Val(txtShipping.text()),
+                               discountPercent,
+                               ChargedTax(Val(lblSubTl.caption()), Val(lblTax.caption()), discountAmount()),
+                               Val(txtShipping.text()),
                                Val(lblTotal.caption())};
   if (refundMode()) {
     Frame3.setEnabled(true);
@@ -78,15 +85,9 @@ bool fraReceipt::Total() {
     r.saleType = sales ? sales->lblSaleType.caption() : std::string();
     r.rfType = sales && sales->cmdSelectReturn.visible() ? "P" : " ";
     r.collected = manager;
+    r.cancelDelivery = salesType == "Delivery";
     bool added = false;
-    if (!a.guard("Command1_Click", [&] {
-          Database& db = MainDatabase(a);
-          added = AddRefund(db, r);
-          if (added && salesType == "Delivery")
-            db.execute("UPDATE tblreceipt SET EmpID = ?1, Employee = ?2, Delivered = 'Cancelled' WHERE ID = ?3",
-                       {Variant(r.empId), Variant(r.employee), Variant(invoice)});
-        }))
-      return false;
+    if (!a.guard("Command1_Click", [&] { added = AddRefund(MainDatabase(a), r); })) return false;
     if (!added) {
       a.dialogs().msgBox("This Invoice Has Already Been Refunded");
       return false;
@@ -112,8 +113,11 @@ bool fraReceipt::Total() {
   p.invoice = invoice;
   p.date = lblDate.caption();
   p.figures = figures;
-  // A delayed order keeps the time it was taken for.
-  if (a.state<SalesState>().strStampTime != "Yes") p.time = Format(Variant(a.clock().now()), "Long Time");
+  // A check-out stamps its time; a delayed order keeps the time it was taken
+  // for, and a stored ticket opened again (to refund, reprint or look at)
+  // keeps the time of its own check-out.
+  if (a.state<SalesState>().strStampTime != "Yes" && !restoringOpened_)
+    p.time = Format(Variant(a.clock().now()), "Long Time");
   const bool dispatching = salesType == "Delivery Dispatch";
   // The load's store of an opened ticket runs before any employee is handed
   // in: it keeps the ticket's own employee.

@@ -175,7 +175,9 @@ void fraReceipt::Form_Load() {
   if (sales && sales->Label41.caption().find("EDIT") != std::string::npos) {
     txtSearch.setText(sales->txtSInvoice.text());
     cmdSearch.press();
+    restoringOpened_ = true;
     Command1.press();
+    restoringOpened_ = false;
   }
   setKeyPreview(true);
 }

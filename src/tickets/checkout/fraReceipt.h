@@ -103,6 +103,8 @@ class fraReceipt : public Form {
   // the window's amounts, nothing written; false while no invoice or pay
   // method is in the window.
   bool showTotals();
+  // The discount as an amount (typed, or worked out from a typed percent).
+  double discountAmount() const;
 
  protected:
   void Form_Load() override;
@@ -146,6 +148,10 @@ class fraReceipt : public Form {
   bool printFullPageReceipt();
   struct ReceiptData gatherReceipt(bool narrow);
   void openDrawerForCash(const std::string& payMethod);
+
+  // While the load stores an opened ticket again: nothing is checked out
+  // then, so the ticket keeps its time.
+  bool restoringOpened_ = false;
 };
 
 }  // namespace kelvaro

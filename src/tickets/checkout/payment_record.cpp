@@ -2,10 +2,12 @@
 // press writes, the refund row, the status rule as a table.
 #include "tickets/checkout/payment_record.h"
 
+#include <algorithm>
 #include <utility>
 #include <vector>
 
 #include "platform/data/database.h"
+#include "platform/value/decimal.h"
 #include "platform/value/format.h"
 #include "platform/value/numbers.h"
 #include "platform/value/text.h"
@@ -82,6 +84,18 @@ std::optional<PaymentStatus> StatusForMethod(std::string_view payMethod, double 
   return std::nullopt;
 }
 
+double ChargedTax(double subtotal, double tax, double discountAmount) {
+  const long long taxCents = decimal::toCents(tax);
+  const long long goods = decimal::toCents(subtotal) + taxCents;
+  const long long discount = std::clamp(decimal::toCents(discountAmount), 0LL, std::max(goods, 0LL));
+  if (goods <= 0 || discount == 0) return tax;
+  // taxCents * charged / goods, rounded half away from zero.
+  const long long charged = goods - discount;
+  const long long scaled = 2 * taxCents * charged;
+  const long long cents = (scaled + (scaled < 0 ? -goods : goods)) / (2 * goods);
+  return static_cast<double>(cents) / 100;
+}
+
 std::string StoredSaleType(Database& db, std::int64_t invoice) {
   return db.scalar("SELECT SaleType FROM tblreceipt WHERE ID = ?1", {Variant(invoice)}).toTextOrEmpty();
 }
@@ -93,7 +107,8 @@ bool WriteSalePayment(Database& db, const SalePayment& p) {
   // raises here, so no payment is stored for a total that can't be right.
   db.scalar("SELECT sum(cents(Total)) FROM tblsales WHERE Invoice = ?1 AND typeof(Total) IN ('integer', 'real')",
             {Variant(p.invoice)});
-  const Variant cost = db.scalar("SELECT sum(val(Cost)) FROM tblsales WHERE Invoice = ?1", {Variant(p.invoice)});
+  const Variant cost =
+      db.scalar("SELECT sum(val(ifnull(Cost, 0))) FROM tblsales WHERE Invoice = ?1", {Variant(p.invoice)});
   const auto [year, month] = YearAndMonth(p.date);
   const PaymentFigures& f = p.figures;
   std::vector<std::pair<const char*, Variant>> fields = {
@@ -159,6 +174,9 @@ bool AddRefund(Database& db, const RefundPayment& r) {
        Variant(r.empId), Variant(r.employee), Variant(r.saleType), Variant(r.rfType),
        Variant(r.collected ? "Yes" : "No"), status.status[0] ? Variant(status.status) : Variant::null(),
        Variant(status.balance), Variant(status.cash), Variant(status.creditc), Variant(status.checks)});
+  if (r.cancelDelivery)
+    db.execute("UPDATE tblreceipt SET EmpID = ?1, Employee = ?2, Delivered = 'Cancelled' WHERE ID = ?3",
+               {Variant(r.empId), Variant(r.employee), Variant(r.invoice)});
   transaction.commit();
   return true;
 }

@@ -34,6 +34,12 @@ struct PaymentStatus {
 };
 std::optional<PaymentStatus> StatusForMethod(std::string_view payMethod, double total);
 
+// The tax of what a ticket charged, in exact cents: a discount taken off the
+// ticket (its subtotal and tax together) takes its share of the tax with it,
+// so the stored tax matches the total collected. 2.00 + .16 tax less 10 %
+// (.22) charges 1.94, of which .14 is tax.
+double ChargedTax(double subtotal, double tax, double discountAmount);
+
 // Which status columns a sale row gets.
 enum class StatusScope { AllMethods, DeliveryMethods, None };
 
@@ -70,10 +76,12 @@ struct RefundPayment {
   std::int64_t empId = 0;
   std::string employee;
   bool collected = false;
+  bool cancelDelivery = false;  // a delivery: its ticket goes to the refunding employee, "Cancelled"
 };
 
-// Adds the refund row of the invoice; false, with nothing written, when the
-// invoice has one already.
+// Adds the refund row of the invoice, and for a delivery marks its ticket
+// row cancelled, in one transaction; false, with nothing written, when the
+// invoice has a refund already.
 bool AddRefund(Database& db, const RefundPayment& refund);
 
 // Deletes the invoice's refund rows, in one transaction with, for a

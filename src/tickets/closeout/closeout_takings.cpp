@@ -26,10 +26,11 @@ void ReadTakings(Database& db, std::int64_t empId, std::vector<TakingsRow>& rows
                         v[3].toTextOrEmpty(), MoneyText(v[4]), v[5].toTextOrEmpty(), v[6].toTextOrEmpty()});
       });
   db.forEachRow(
-      "SELECT Time, ID, SaleType, Total, collected FROM tblrefund WHERE EmpID = ?1 AND collected = 'No' COLLATE BINARY",
+      "SELECT Time, ID, SaleType, Total, collected, PayMethod FROM tblrefund"
+      " WHERE EmpID = ?1 AND collected = 'No' COLLATE BINARY",
       {Variant(empId)}, [&](const std::vector<Variant>& v) {
         rows.push_back({v[0].toTextOrEmpty(), v[1].toTextOrEmpty(), ShortSaleType(v[2].toTextOrEmpty()), "Refund",
-                        MoneyText(v[3]), v[4].toTextOrEmpty(), ""});
+                        MoneyText(v[3]), v[4].toTextOrEmpty(), "", v[5].toTextOrEmpty()});
       });
 }
 

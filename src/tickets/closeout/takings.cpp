@@ -44,7 +44,10 @@ TakingsFigures ComputeTakings(std::vector<TakingsRow>& rows, const std::string& 
                               {"Bill Later", &TakingsFigures::pending},
                               {"Refund", &TakingsFigures::refund}};
   long long deliveries = 0;
+  double cashRefunds = 0;
   for (TakingsRow& row : rows) {
+    if (row.payMethod == "Refund" && Trim(row.refundMethod) == "Cash")
+      if (const std::optional<double> amount = CellAmount(row.total)) cashRefunds = V(Money(cashRefunds + *amount));
     for (const Sum& s : kSums) {
       if (row.payMethod != s.payMethod) continue;
       if (row.payMethod == "Bill Later") row.payMethod = "Pending";
@@ -61,10 +64,10 @@ TakingsFigures ComputeTakings(std::vector<TakingsRow>& rows, const std::string& 
   f.checks = MoneyText(Variant(f.checks));
   f.bank = Money(V(f.bank));
   f.totalMileage = Money(V(f.mileage) * V(f.totalDel));
-  f.collectCash = Money(V(f.cash) - (V(f.totalCashdrop) + V(f.totalMileage)));
+  f.collectCash = Money(V(f.cash) - (V(f.totalCashdrop) + V(f.totalMileage)) - cashRefunds);
   f.totalCash = f.collectCash;
   f.total = Money(V(f.bank) + V(f.totalCash) + V(f.credit) + V(f.checks));
-  f.total = Money(V(f.total) - V(f.refund));
+  f.total = Money(V(f.total) - (V(f.refund) - cashRefunds));
   f.theTotal = f.total;
   f.pending = MoneyText(Variant(f.pending));
   return f;

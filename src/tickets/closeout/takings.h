@@ -13,6 +13,7 @@ namespace kelvaro {
 // One row of the takings grid, cells as shown.
 struct TakingsRow {
   std::string time, invoice, saleType, payMethod, total, collected, delayed;
+  std::string refundMethod{};  // a refund row: how the money went back (not shown)
 };
 
 struct TakingsFigures {
@@ -25,6 +26,8 @@ struct TakingsFigures {
 std::string ShortSaleType(const std::string& saleType);
 
 // The figures of the rows (their "Bill Later" pay methods become "Pending"),
+// cash handed back by a refund taken off the cash to collect (and so not a
+// second time off the total),
 // the bank caption, the mileage rate setting and the CDT of the open day
 // record of today (none: no record).
 TakingsFigures ComputeTakings(std::vector<TakingsRow>& rows, const std::string& bank, const std::string& mileageRate,

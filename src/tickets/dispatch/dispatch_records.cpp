@@ -87,7 +87,7 @@ std::int64_t CheckInDriver(Database& db, std::int64_t empId, const std::string& 
              {inText, kNoTime, NumberToText(next), empId});
   std::vector<std::pair<std::int64_t, std::string>> run;
   db.forEachRowView(
-      "SELECT ID, DelOut FROM tblreceipt WHERE DelOut = ? AND val(DriverID) = ?"
+      "SELECT ID, DelOut FROM tblreceipt WHERE DelOut = ? AND val(ifnull(DriverID, '')) = ?"
       " AND trim(ifnull(DelTime, '')) = ''",
       {row->lastOut, empId},
       [&](const Database::RowView& r) { run.emplace_back(r.integer(0).value_or(0), Text(r, 1)); });

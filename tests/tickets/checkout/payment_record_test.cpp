@@ -27,6 +27,18 @@ TEST(PaymentStatus, ByPayMethod) {
   EXPECT_FALSE(StatusForMethod("cash", 9));
 }
 
+// The stored tax is the tax of what was charged: a discount off the ticket
+// takes its share of the tax.
+TEST(PaymentFigures, ChargedTax) {
+  const struct {
+    double subtotal, tax, discount, charged;
+  } cases[] = {{2, .16, .22, .14},  {2, .16, 0, .16},    {50, 4, 5.4, 3.6},
+               {50, 4, 60, 0},      {0, 0, 1, 0},        {10, 0, 1, 0},
+               {9.99, .83, 1.08, .75}};
+  for (const auto& c : cases)
+    EXPECT_DOUBLE_EQ(ChargedTax(c.subtotal, c.tax, c.discount), c.charged) << c.subtotal << " " << c.discount;
+}
+
 class PaymentRecord : public ::testing::Test {
  protected:
   PaymentRecord() {
@@ -92,6 +104,25 @@ TEST_F(PaymentRecord, OneRefundPerInvoice) {
   EXPECT_TRUE(AddRefund(shop_.db(), r));
   EXPECT_FALSE(AddRefund(shop_.db(), r));
   EXPECT_EQ(shop_.text("SELECT count(*) FROM tblrefund WHERE Invoice = 3 AND Status = 'Paid' AND cash = 10"), "1");
+}
+
+// A delivery's refund gives its ticket to the refunding employee as
+// "Cancelled" in the refund's transaction: a failing ticket write leaves no
+// refund behind.
+TEST_F(PaymentRecord, DeliveryRefundCancelsInOneTransaction) {
+  RefundPayment r;
+  r.invoice = 4;
+  r.figures.payMethod = "Cash";
+  r.empId = 12;
+  r.employee = "Ann Lee";
+  r.cancelDelivery = true;
+  shop_.db().execute("CREATE TRIGGER refuse BEFORE UPDATE ON tblreceipt BEGIN SELECT RAISE(ABORT, 'refused'); END");
+  EXPECT_ANY_THROW(AddRefund(shop_.db(), r));
+  EXPECT_EQ(shop_.text("SELECT count(*) FROM tblrefund"), "0");
+  shop_.db().execute("DROP TRIGGER refuse");
+  EXPECT_TRUE(AddRefund(shop_.db(), r));
+  EXPECT_EQ(shop_.text("SELECT EmpID || '|' || Employee || '|' || Delivered FROM tblreceipt WHERE ID = 4"),
+            "12|Ann Lee|Cancelled");
 }
 
 }  // namespace

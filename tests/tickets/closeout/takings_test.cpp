@@ -12,6 +12,12 @@ TakingsRow Row(const char* payMethod, const char* total, const char* saleType = 
   return {"5:00:00 PM", "1", saleType, payMethod, total, "No", ""};
 }
 
+TakingsRow RefundRow(const char* total, const char* method) {
+  TakingsRow r = Row("Refund", total);
+  r.refundMethod = method;
+  return r;
+}
+
 struct TakingsCase {
   const char* rule;
   std::vector<TakingsRow> rows;
@@ -37,6 +43,9 @@ TEST(Takings, FiguresFromTheShownTexts) {
       {"a refund: subtracted, never a delivery; in-house and empty add nothing",
        {Row("Refund", "4.50", "Delivery"), Row("In-House", "8.00"), Row("", "3.00"), Row("Cash", "")}, "0", "1",
        std::nullopt, {".00", ".00", ".00", ".00", "4.50", "0", "1.00", ".00", "0", ".00", "-4.50"}},
+      {"cash handed back by a refund leaves the cash to collect, once; a card refund only the total",
+       {Row("Cash", "32.40"), RefundRow("2.16", "Cash"), RefundRow("1.00", "Credit Card")}, "100", "", std::nullopt,
+       {"32.40", ".00", ".00", ".00", "3.16", "0", "", ".00", "0", "30.24", "129.24"}},
       {"drops above the cash: a negative cash to collect", {Row("Cash", "5")}, "10", "", "20",
        {"5.00", ".00", ".00", ".00", "0", "0", "", ".00", "20.00", "-15.00", "-5.00"}},
       {"bill later: pending, not in the total", {Row("Bill Later", ".50"), Row("Bill Later", "12")}, "0", "", std::nullopt,

@@ -1,4 +1,5 @@
-// The driver queue under two terminals, and a dispatch whose write fails.
+// The driver queue under two terminals, a dispatch whose write fails, the
+// check-in beside incomplete rows.
 #include <gtest/gtest.h>
 
 #include <set>
@@ -80,6 +81,19 @@ TEST(Dispatch, FailedWriteChangesNothing) {
   EXPECT_EQ(shop.text("SELECT Delivered || Selected FROM tblreceipt WHERE ID = 7"), "NoX");
   EXPECT_EQ(shop.text("SELECT Status || TheOrder FROM tblservers WHERE EmpID = 31"), "IN1");
   EXPECT_EQ(d.lblEmployee.caption(), "Raj Patel");
+}
+
+// Check-in closes the driver's run even beside a ticket of that run's time
+// that carries no driver (older or restored data).
+TEST(Dispatch, CheckInPassesTicketsWithoutDriver) {
+  ShopApp shop;
+  shop.db().execute(
+      "INSERT INTO tblservers (EmpID, Employee, Duty, Status, TimeIN, TimeOUT, TheOrder, LastOut) VALUES "
+      "(31, 'Raj Patel', 'Driver', 'OUT', '------------', '6:00:00 PM', '1', '6:00:00 PM')");
+  shop.db().execute(
+      "INSERT INTO tblreceipt (ID, DelOut, DriverID) VALUES (7, '6:00:00 PM', NULL), (8, '6:00:00 PM', '31')");
+  EXPECT_EQ(CheckInDriver(shop.db(), 31, "6:30:00 PM", DateTime{}), 1);
+  EXPECT_EQ(shop.text("SELECT ID FROM tblreceipt WHERE DelIn = '6:30:00 PM'"), "8");
 }
 
 }  // namespace
