@@ -6,13 +6,14 @@
 
 namespace kelvaro {
 
-// A database that cannot be opened leaves nothing to close; the windows are
-// enabled already.
+// The windows beneath are enabled again and the settings read as stored (a
+// dialog may have changed them); a database that cannot be opened leaves
+// nothing to read.
 void CloseDialog(Form& dialog) {
   dialog.enableBeneath();
   App& app = *dialog.app();
   app.guard("Form_QueryUnload", [&] { OpenMainDatabase(app); });
-  app.dbMain.reset();
+  CloseMainDatabase(app);
 }
 
 }  // namespace kelvaro

@@ -24,7 +24,7 @@ constexpr const char* kInUseText =
 // connection is closed again.
 std::filesystem::path DatabaseInUsePath(App& app) {
   std::filesystem::path live = MainDatabase(app).path();
-  CloseMainDatabase(app);
+  ReleaseMainDatabase(app);
   return live;
 }
 
@@ -33,7 +33,7 @@ std::filesystem::path DatabaseInUsePath(App& app) {
 bool AskAndRestore(App& app, const std::filesystem::path& source, const std::filesystem::path& live,
                    const char* question, const char* title) {
   if (app.dialogs().msgBox(question, MsgButtons::YesNo, title) != MsgAnswer::Yes) return false;
-  CloseMainDatabase(app);
+  ReleaseMainDatabase(app);
   if (ReplaceDatabase(source, live)) return true;
   app.dialogs().msgBox(kInUseText, MsgButtons::OK, title);
   return false;
@@ -55,18 +55,18 @@ void RestoreCopyBeside(App& app, const char* copyName, const char* question, con
 void BackupDatabase(App& app) {
   ResolveDatabasePath(app, PathMode::Tolerant);
   MainDatabase(app).backupTo(app.folder().resolve(kBackupFile));
-  app.dbMain.reset();
+  CloseMainDatabase(app);
 }
 
 void SaveShutdownBackup(App& app) {
   ResolveDatabasePath(app, PathMode::Tolerant);
   MainDatabase(app).backupTo(app.folder().resolve(kShutdownBackupFile));
-  app.dbMain.reset();
+  CloseMainDatabase(app);
 }
 
 bool CompactMainDatabase(App& app) {
   const std::filesystem::path file = MainDatabase(app).path();
-  app.dbMain.reset();
+  ReleaseMainDatabase(app);
   // The exclusive open fails while another connection has the file open.
   std::unique_ptr<Database> only;
   try {
@@ -80,7 +80,7 @@ bool CompactMainDatabase(App& app) {
 
 void OfferBackupTransfer(App& app) {
   MainDatabase(app);
-  app.dbMain.reset();
+  CloseMainDatabase(app);
   if (!fileExists(app.folder().resolve(kBackupFile))) return;
   if (Form* transfer = app.forms().get("fraTransfer")) transfer->show();
 }

@@ -29,7 +29,7 @@ void DeleteDatabaseFiles(const std::filesystem::path& file) {
 bool OfferEmergencyRestore(App& app) {
   OpenMainDatabase(app);
   if (!app.dbMain) return false;
-  CloseMainDatabase(app);
+  ReleaseMainDatabase(app);
 
   const std::filesystem::path copy = app.folder().resolve(kEmergencyCopyFile);
   if (!fileExists(copy)) return false;

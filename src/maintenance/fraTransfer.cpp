@@ -42,7 +42,7 @@ void TransferDatabaseInUse(App& app, const std::filesystem::path& target) {
   if (std::filesystem::equivalent(live.path(), target, ec))
     throw RuntimeError(75, "Path/File access error: " + target.string() + " is the database in use");
   live.backupTo(snapshot);
-  app.dbMain.reset();
+  CloseMainDatabase(app);
   try {
     TransferFile(app, snapshot, target);
   } catch (...) {

@@ -47,7 +47,7 @@ void CloseTransferWindow(Form& window) {
   } catch (const RuntimeError&) {
     // Nothing open, nothing to close.
   }
-  app.dbMain.reset();
+  CloseMainDatabase(app);
 }
 
 }  // namespace kelvaro

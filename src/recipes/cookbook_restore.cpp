@@ -33,7 +33,7 @@ void DeleteJpegFiles(App& app, const char* folderName) {
 
 bool RestoreCookbookFromFile(App& app, RecipeWindow& window) {
   app.guard("RestoreCookbookFromFile", [&] { OpenMainDatabase(app); });
-  CloseMainDatabase(app);
+  ReleaseMainDatabase(app);
   if (app.dialogs().msgBox("All Current Recipes Will Be Replaced With Backed Up Recipes, Continue Restore ?",
                            MsgButtons::YesNo, "Restoring Backup") != MsgAnswer::Yes)
     return false;

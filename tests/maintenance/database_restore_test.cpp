@@ -43,7 +43,7 @@ TEST(DatabaseRestore, RefusedWhileAnotherTerminalHasTheDatabaseOpen) {
   EXPECT_EQ(t.text("SELECT name FROM tblstatus"), "Live");
   t.closeDb();
 
-  CloseMainDatabase(other.app());
+  ReleaseMainDatabase(other.app());  // the other terminal's program ends
   t.dialogs().answer(MsgAnswer::Yes);
   RestoreBackup(t.app());
   EXPECT_EQ(t.dialogs().messages().size(), 3u);

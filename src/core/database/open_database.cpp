@@ -5,6 +5,8 @@
 #include <sys/stat.h>
 
 #include <array>
+#include <cstdint>
+#include <string>
 #include <memory>
 #include <optional>
 #include <span>
@@ -47,6 +49,62 @@ bool HoldsSharedConnection(App& app, const std::filesystem::path& file) {
   struct stat info {};
   return app.dbMain && app.dbMain.get() == main.made && !main.exclusive && ::stat(file.c_str(), &info) == 0 &&
          SameFile(main, info);
+}
+
+// A settings text file as the last open found it.
+struct FileStamp {
+  bool found = false;
+  dev_t device = 0;
+  ino_t inode = 0;
+  std::int64_t modified = 0;  // nanoseconds
+  off_t size = 0;
+  bool operator==(const FileStamp&) const = default;
+};
+
+FileStamp StampOf(const std::filesystem::path& file) {
+  struct stat info {};
+  if (::stat(file.c_str(), &info) != 0) return {};
+  return {true, info.st_dev, info.st_ino,
+          static_cast<std::int64_t>(info.st_mtim.tv_sec) * 1000000000 + info.st_mtim.tv_nsec, info.st_size};
+}
+
+constexpr std::array<const char*, 5> kStampedFiles = {kDefaultPathFile, kTerminalFile, kReceiptPrinterFile,
+                                                      kKitchenPrinterFile, kMainPrinterFile};
+
+std::array<FileStamp, kStampedFiles.size()> SettingsFileStamps(const App& app) {
+  std::array<FileStamp, kStampedFiles.size()> stamps;
+  for (std::size_t i = 0; i < kStampedFiles.size(); ++i) stamps[i] = StampOf(app.folder().resolve(kStampedFiles[i]));
+  return stamps;
+}
+
+// What the last successful open read: the settings files' stamps, the
+// database it connected to, the connection's change counts and the settings
+// variables as it set them. The next open reads everything again only when
+// one of these changed; otherwise it sets the variables back from here, so
+// an operation that changed one in memory finds it as stored, as before.
+struct LoadedSettings {
+  bool valid = false;
+  std::array<FileStamp, kStampedFiles.size()> files;
+  std::filesystem::path database;
+  Database::ChangeCounts changes;
+  std::vector<std::string> values;  // the table settings, then the four terminal settings
+};
+
+constexpr std::array<std::string CoreSettings::*, 4> kTerminalSettings = {
+    &CoreSettings::strTerminalType, &CoreSettings::strReceiptPrinter, &CoreSettings::strKitchenPrinter,
+    &CoreSettings::strMainPrinter};
+
+std::vector<std::string> SettingValues(const CoreSettings& settings) {
+  std::vector<std::string> values;
+  for (const TableSetting& s : TableSettings()) values.push_back(settings.*s.member);
+  for (auto member : kTerminalSettings) values.push_back(settings.*member);
+  return values;
+}
+
+void RestoreSettingValues(const std::vector<std::string>& values, CoreSettings& settings) {
+  std::size_t i = 0;
+  for (const TableSetting& s : TableSettings()) settings.*s.member = values[i++];
+  for (auto member : kTerminalSettings) settings.*member = values[i++];
 }
 
 void Connect(App& app, const std::filesystem::path& file, Database::Mode mode) {
@@ -241,9 +299,27 @@ void OpenUnderLock(App& app, std::filesystem::path file, bool firstInstall) {
   if (damaged) app.dialogs().msgBox("Database has been fixed.");
 }
 
+// Nothing the last open read has changed: the connection stays, the shared
+// record sets start again on it, and the variables are set back as stored.
+bool ReuseLastOpen(App& app) {
+  LoadedSettings& loaded = app.state<LoadedSettings>();
+  if (!loaded.valid || !HoldsSharedConnection(app, loaded.database)) return false;
+  if (SettingsFileStamps(app) != loaded.files) return false;
+  if (app.dbMain->inTransaction() || app.dbMain->changeCounts() != loaded.changes) return false;
+  CoreSettings& settings = app.state<CoreSettings>();
+  RestoreSettingValues(loaded.values, settings);
+  app.state<SharedRecordsets>().reset(app.dbMain.get());
+  settings.blnDatabaseOpen = true;
+  return true;
+}
+
 }  // namespace
 
 void OpenMainDatabase(App& app) {
+  if (ReuseLastOpen(app)) return;
+  LoadedSettings& loaded = app.state<LoadedSettings>();
+  loaded.valid = false;
+  const std::array<FileStamp, kStampedFiles.size()> stamps = SettingsFileStamps(app);
   CoreSettings& settings = app.state<CoreSettings>();
   const bool firstInstall = FirstInstall(app);
   const std::filesystem::path file = ResolveDatabasePath(app);
@@ -260,11 +336,13 @@ void OpenMainDatabase(App& app) {
     }
     settings.blnDatabaseOpen = true;
     failure.reset();
+    if (HoldsSharedConnection(app, file) && !app.dbMain->inTransaction())
+      loaded = {true, stamps, file, app.dbMain->changeCounts(), SettingValues(settings)};
   } catch (const RuntimeError& e) {
     settings.blnDatabaseOpen = false;
     settings.intDatabaseError = e.number();
     failure = RuntimeError(e.number(), e.description() + " [" + file.string() + "]", e.source());
-    if (!SchemaFault(e.number())) CloseMainDatabase(app);
+    if (!SchemaFault(e.number())) ReleaseMainDatabase(app);
   }
 }
 
@@ -287,6 +365,12 @@ Database& MainDatabase(App& app) {
 
 void CloseMainDatabase(App& app) {
   app.state<SharedRecordsets>().reset(nullptr);
+  if (app.dbMain) app.dbMain->endReads();
+}
+
+void ReleaseMainDatabase(App& app) {
+  app.state<SharedRecordsets>().reset(nullptr);
+  app.state<LoadedSettings>().valid = false;
   app.dbMain.reset();
 }
 

@@ -1,13 +1,17 @@
 // OpenMainDatabase: the routine every operation calls before it touches
-// data. Each call resolves the database path from "DefaultPath.txt", re-reads
-// the terminal role and the printer names from their files, restores a
-// missing database file from the template "newvarda.mdb", puts a new
-// connection in app.dbMain, makes the shared record sets open on it at their
-// first use, and reloads the settings variables of CoreSettings from the
-// first row of each settings table. A file at the path that is no database
-// takes the repair road and is kept aside; a new installation (no database,
-// no settings files) gets its database without a word. Nothing is cached, so a setting saved on
-// one terminal reaches the others at their next operation.
+// data. It resolves the database path from "DefaultPath.txt", reads the
+// terminal role and the printer names from their files, restores a missing
+// database file from the template "newvarda.mdb", connects app.dbMain, makes
+// the shared record sets open on it at their first use, and loads the
+// settings variables of CoreSettings from the first row of each settings
+// table. A file at the path that is no database takes the repair road and is
+// kept aside; a new installation (no database, no settings files) gets its
+// database without a word.
+// One connection serves the whole program run. An open reads the files and
+// the settings tables again only when the files changed (time and size) or
+// the database did (another terminal's commit, or this one's own writes), so
+// a setting saved on one terminal reaches the others at their next
+// operation; otherwise it sets the variables back as last read.
 //
 //   Database& db = MainDatabase(app);   // an operation's usual start
 //   ... db.execute(...) ...
@@ -43,8 +47,12 @@ Database& OpenedMainDatabase(App& app);
 // the file's path in its description; null after an open that succeeded.
 const RuntimeError* LastOpenFailure(App& app);
 
-// Closes and releases dbMain (nothing when none is open); the shared record
-// sets go with it.
+// The end of an operation: the shared record sets are dropped and any read
+// still under way ends; the connection stays for the next operation.
 void CloseMainDatabase(App& app);
+
+// Closes dbMain itself, for the steps that need the file alone (restores,
+// compaction, transfers) or must not keep a failed file open.
+void ReleaseMainDatabase(App& app);
 
 }  // namespace kelvaro

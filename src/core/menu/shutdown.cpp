@@ -52,7 +52,7 @@ void finalStage(fraMenu& menu) {
   app.guard("SaveMonthlyReport", [&] { SaveMonthlyReport(app); });
   app.guard("RunShutdownProcedure", [&] {
     OpenMainDatabase(app);
-    app.dbMain.reset();
+    CloseMainDatabase(app);
   });
   app.guard("BackupDatabase", [&] { BackupDatabase(app); });
   app.guard("CompactMainDatabase", [&] { CompactMainDatabase(app); });
@@ -121,7 +121,7 @@ void fraMenu::mnuUpdate_Click() {
   } else {
     access.strUpdateOnExit = "No";
   }
-  app().dbMain.reset();
+  CloseMainDatabase(app());
 }
 
 }  // namespace kelvaro

@@ -80,7 +80,7 @@ void PasswordPrompt::Command2_Click() {
     a.dialogs().msgBox("This Is Not A Valid Password, Please Try Again.");
     Text1.setText("");
     Text1.setFocus();
-    a.dbMain.reset();
+    CloseMainDatabase(a);
     return;
   }
   GrantApproval(a, level());

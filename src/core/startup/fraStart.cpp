@@ -66,6 +66,7 @@ bool fraStart::PrepareStart() {
     }
   });
   if (secondInstance) {
+    ReleaseMainDatabase(a);
     a.dialogs().msgBox("Application is already running!");
     unload();
     return false;
@@ -162,12 +163,6 @@ void fraStart::Form_QueryUnload(int& /*cancel*/, int unloadMode) {
   App& a = app();
   if (promptWaiting_ && unloadMode == kUnloadFormControlMenu) Command2_Click();
   enableBeneath();
-  try {
-    OpenMainDatabase(a);
-    CloseMainDatabase(a);
-  } catch (const RuntimeError&) {
-    // The close has no message of its own: a database it cannot reopen stays as it is.
-  }
   if (a.state<CoreSettings>().strStartupFatal == "True") SaveEmergencyBackup(a);
 }
 

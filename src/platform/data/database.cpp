@@ -218,6 +218,15 @@ std::optional<std::int64_t> Database::RowView::integer(int column) const {
 
 std::int64_t Database::lastInsertId() const { return sqlite3_last_insert_rowid(db_); }
 
+void Database::endReads() {
+  for (sqlite3_stmt* st = sqlite3_next_stmt(db_, nullptr); st; st = sqlite3_next_stmt(db_, st))
+    if (sqlite3_stmt_busy(st)) sqlite3_reset(st);
+}
+
+Database::ChangeCounts Database::changeCounts() {
+  return {scalar("PRAGMA data_version").toInt64(), sqlite3_total_changes64(db_)};
+}
+
 std::unique_ptr<Recordset> Database::openRecordset(const std::string& sqlOrTable, const Params& params) {
   return std::unique_ptr<Recordset>(new Recordset(*this, sqlOrTable, params));
 }

@@ -101,6 +101,18 @@ class Database {
   void forEachRowView(const std::string& sql, const Params& params, const std::function<void(const RowView& row)>& f);
   // Rowid of the row the last INSERT on this connection added.
   std::int64_t lastInsertId() const;
+  // Changes as this connection sees them: a number that moves when another
+  // connection commits, and the rows this connection changed. Equal counts
+  // mean the data read before is still what the file holds.
+  struct ChangeCounts {
+    std::int64_t others = 0;
+    std::int64_t own = 0;
+    bool operator==(const ChangeCounts&) const = default;
+  };
+  ChangeCounts changeCounts();
+  // Ends every read still under way on this connection (a statement not
+  // stepped to its end), so that no old snapshot outlives the operation.
+  void endReads();
 
   // A DAO-like record set from SQL text or a table name.
   std::unique_ptr<Recordset> openRecordset(const std::string& sqlOrTable, const Params& params = {});

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "core/database/open_database.h"
 #include "core/dialog_close.h"
 #include "core/menu/monthly_report.h"
 #include "core/startup/screen_layout.h"
@@ -45,7 +46,7 @@ void HideTotals(App&, Form& viewer) { viewer.control("Frame1").setVisible(false)
 void YearAsPeriod(App& app, Form& viewer) {
   viewer.control("lblPeriod").set("Caption", Variant(std::to_string(Year(app.clock().now()))));
 }
-void CloseDatabase(App& app, Form&) { app.dbMain.reset(); }
+void CloseDatabase(App& app, Form&) { CloseMainDatabase(app); }
 
 constexpr ReportButton kReports[] = {
     {"cmdInventory", nullptr, "fraDisplay", "View : All Purchases", Period::Today, nullptr},

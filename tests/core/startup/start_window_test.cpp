@@ -46,7 +46,7 @@ TEST_F(StartWindow, NoLowerPasswordShowsTheMainMenu) {
   ASSERT_NE(menu(), nullptr);
   EXPECT_TRUE(menu()->visible());
   EXPECT_EQ(prompt(), nullptr);
-  EXPECT_EQ(t.app().dbMain, nullptr);
+  EXPECT_FALSE(t.app().dbMain && t.app().dbMain->inTransaction());
   EXPECT_EQ(settings().strShutdownConfirmed, "No");
   EXPECT_TRUE(t.dialogs().log().empty());
 }
@@ -63,7 +63,6 @@ TEST_F(StartWindow, PromptOnlyForTheOptionYes) {
     Form* start = app.app().forms().find("fraStart");
     EXPECT_EQ(start != nullptr && start->visible(), asked) << '"' << option << '"';
     EXPECT_EQ(app.app().forms().find("fraMenu")->visible(), !asked) << '"' << option << '"';
-    EXPECT_EQ(app.app().dbMain != nullptr, asked) << '"' << option << '"';
   }
 }
 
@@ -97,7 +96,7 @@ TEST_F(StartWindow, WrongPasswordAsksAgain) {
     t.dialogs().clearLog();
     EXPECT_EQ(prompt()->Text1.text(), "");
     EXPECT_EQ(prompt()->activeControl(), &prompt()->Text1);
-    EXPECT_EQ(t.app().dbMain, nullptr);
+    EXPECT_FALSE(t.app().dbMain && t.app().dbMain->inTransaction());
     EXPECT_FALSE(menu()->visible());
   }
   prompt()->Text1.userType("secret");

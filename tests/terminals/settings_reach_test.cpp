@@ -1,0 +1,57 @@
+// A setting saved on one terminal reaches another at its next operation,
+// while that terminal keeps its one connection: the other terminal is a
+// separate process saving through its preferences window.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <fstream>
+
+#include "core/database/open_database.h"
+#include "core/settings.h"
+#include "fixtures/shop_app.h"
+
+namespace kelvaro {
+namespace {
+
+using testing::ShopApp;
+using testing::TempFolder;
+
+constexpr const char* kSaveName = R"scn(start
+click fraMenu.cmdSettings
+set fraPref.txtName "Chez Fay"
+answer Yes
+click fraPref.Command1
+expect msg "Are you sure you want to save changes ?" title "Saving Preferences"
+)scn";
+
+TEST(SettingsReach, SavedOnAnotherTerminalReadAtTheNextOperation) {
+  ShopApp t;
+  OpenMainDatabase(t.app());
+  ASSERT_TRUE(t.app().dbMain);
+  const Database* connection = t.app().dbMain.get();
+  CoreSettings& settings = t.app().state<CoreSettings>();
+  EXPECT_NE(settings.strBusinessName, "Chez Fay");
+  settings.strBusinessName = "changed in memory only";
+  CloseMainDatabase(t.app());
+
+  // Nothing changed: the next operation keeps the connection and finds the settings as stored.
+  OpenMainDatabase(t.app());
+  EXPECT_EQ(t.app().dbMain.get(), connection);
+  EXPECT_NE(settings.strBusinessName, "changed in memory only");
+  CloseMainDatabase(t.app());
+
+  TempFolder other;
+  std::ofstream(other / "DefaultPath.txt") << t.database().string() << "\r\n";
+  std::ofstream(other / "save.scn") << kSaveName;
+  const std::string command = std::string(KELVARO_SCRIPT) + " '" + (other / "save.scn").string() + "' --home '" +
+                              other.path().string() + "' > '" + (other / "log").string() + "' 2>&1";
+  ASSERT_EQ(std::system(command.c_str()), 0) << std::ifstream(other / "log").rdbuf();
+
+  OpenMainDatabase(t.app());
+  EXPECT_EQ(settings.strBusinessName, "Chez Fay");
+  EXPECT_EQ(t.app().dbMain.get(), connection);
+}
+
+}  // namespace
+}  // namespace kelvaro
