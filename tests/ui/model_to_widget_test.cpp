@@ -4,6 +4,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QFontInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -17,6 +18,9 @@
 #include <QMenuBar>
 #include <functional>
 
+#include "platform/print/font_faces.h"
+#include "ui/qt_convert.h"
+#include "ui/scale.h"
 #include "ui/ui_fixture.h"
 
 namespace kelvaro::ui::testing {
@@ -154,6 +158,16 @@ TEST_P(ModelToWidget, ShowsAtOnce) {
 
 INSTANTIATE_TEST_SUITE_P(Kinds, ModelToWidget, ::testing::ValuesIn(kChanges),
                          [](const auto& test) { return std::string(test.param.what); });
+
+// Every face the system names shows on screen in its installed stand-in
+// (Qt names the foundry, "P052 [urw]", where two files share a family).
+TEST(ScreenFonts, KnownFacesShowInTheirFamilies) {
+  for (const FontFace& face : KnownFontFaces())
+    for (bool bold : {false, true}) {
+      const QString shown = QFontInfo(qfont(Font{std::string(face.name), 12, bold}, Scale(1.0))).family();
+      EXPECT_EQ(shown.section(" [", 0, 0).toStdString(), face.family) << face.name << (bold ? " bold" : "");
+    }
+}
 
 }  // namespace
 }  // namespace kelvaro::ui::testing
