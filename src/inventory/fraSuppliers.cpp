@@ -96,6 +96,7 @@ fraSuppliers::fraSuppliers() : Form("fraSuppliers") {
   lstSuppliers.setSorted(true);
   Text7.setMultiLine(true);
   flxg.setFixedCols(0);
+  flxg.setBackColorSel(colors::kCyan);
   flxg.setCols(5);
   flxg.setRows(1);
   for (CommandButton* b : {&Command5, &Command6, &Command1, &Command3, &Command4}) b->setStyle(1);

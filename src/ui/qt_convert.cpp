@@ -3,32 +3,14 @@
 
 #include <QApplication>
 #include <QFontMetrics>
-#include <array>
-#include <utility>
 
+#include "platform/print/font_faces.h"
 #include "ui/scale.h"
 
 namespace kelvaro::ui {
 
-namespace {
-
-constexpr std::array<std::pair<std::string_view, const char*>, 6> kFontFamilies = {{
-    {"MS Sans Serif", "Liberation Sans"},
-    {"Arial", "Liberation Sans"},
-    {"Microsoft Sans Serif", "Liberation Sans"},
-    {"Courier New", "Liberation Mono"},
-    {"Courier", "Liberation Mono"},
-    {"Times New Roman", "Liberation Serif"},
-}};
-
-}  // namespace
-
 QFont qfont(const Font& font, const Scale& scale) {
-  QString family = qs(font.name);
-  for (const auto& [name, replacement] : kFontFamilies) {
-    if (sameName(font.name, name)) family = replacement;
-  }
-  QFont result(family);
+  QFont result(qs(InstalledFamily(font.name)));
   result.setPixelSize(scale.fontPixels(font.size));
   result.setBold(font.bold);
   result.setItalic(font.italic);

@@ -19,8 +19,8 @@ inline QString qs(std::string_view text) { return QString::fromUtf8(text.data(),
 inline std::string str(const QString& text) { return text.toUtf8().toStdString(); }
 inline QColor qcolor(Color c) { return QColor(c.red(), c.green(), c.blue()); }
 
-// The model's font at the scale: the original's font names map to the
-// metric-compatible Liberation fonts, sizes in points become pixels.
+// The model's font at the scale: the faces the system names show in their
+// installed stand-ins (platform/print/font_faces.h), sizes in points become pixels.
 QFont qfont(const Font& font, const Scale& scale);
 
 // A caption with "&" access keys as plain text: "&Save" -> "Save",

@@ -4,6 +4,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QFontInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -17,6 +18,9 @@
 #include <QMenuBar>
 #include <functional>
 
+#include "platform/print/font_faces.h"
+#include "ui/qt_convert.h"
+#include "ui/scale.h"
 #include "ui/ui_fixture.h"
 
 namespace kelvaro::ui::testing {
@@ -163,6 +167,44 @@ TEST_P(ModelToWidget, ShowsAtOnce) {
 
 INSTANTIATE_TEST_SUITE_P(Kinds, ModelToWidget, ::testing::ValuesIn(kChanges),
                          [](const auto& test) { return std::string(test.param.what); });
+
+class GridLooks : public UiTest {};
+
+// The selected cells show in the grid's own selection colours.
+TEST_F(GridLooks, SelectedCellsInTheGridsColours) {
+  form().flxOrders.setBackColorSel(colors::kCyan);
+  form().flxOrders.setForeColorSel(colors::kBlack);
+  form().flxOrders.setRow(2);
+  form().flxOrders.setCol(0);
+  auto* table = widget<QTableView>("flxOrders");
+  const QRect cell = table->visualRect(table->model()->index(1, 0));
+  const QImage shown = table->viewport()->grab().toImage();
+  EXPECT_EQ(shown.pixelColor(cell.right() - 4, cell.top() + 3), QColor(0, 255, 255));
+}
+
+// The heading of a fixed first column shows in the corner above it.
+TEST_F(GridLooks, FixedColumnHeadingInTheCorner) {
+  Grid& grid = form().flxOrders;
+  auto* table = widget<QTableView>("flxOrders");
+  grid.setFixedCols(1);
+  auto* corner = table->findChild<QAbstractButton*>();
+  ASSERT_NE(corner, nullptr);
+  const QImage shown = corner->grab().toImage();
+  int dark = 0;
+  for (int y = 0; y < shown.height(); ++y)
+    for (int x = 0; x < shown.width(); ++x) dark += shown.pixelColor(x, y).lightness() < 100;
+  EXPECT_GT(dark, 10) << "the corner shows no heading";
+}
+
+// Every face the system names shows on screen in its installed stand-in
+// (Qt names the foundry, "P052 [urw]", where two files share a family).
+TEST(ScreenFonts, KnownFacesShowInTheirFamilies) {
+  for (const FontFace& face : KnownFontFaces())
+    for (bool bold : {false, true}) {
+      const QString shown = QFontInfo(qfont(Font{std::string(face.name), 12, bold}, Scale(1.0))).family();
+      EXPECT_EQ(shown.section(" [", 0, 0).toStdString(), face.family) << face.name << (bold ? " bold" : "");
+    }
+}
 
 }  // namespace
 }  // namespace kelvaro::ui::testing

@@ -44,6 +44,9 @@ constexpr Color kLightOrange{0xFFE0C0};
 constexpr Color kLightGrey{0xE0E0E0};
 constexpr Color kTextBlue{0x0000C0};
 constexpr Color kTextDarkRed{0xC00000};
+constexpr Color kSelection{0x0078D7};      // the system's highlight: selected cells
+constexpr Color kSelectionText{0xFFFFFF};
+constexpr Color kCyan{0x00FFFF};           // selected cells of the list grids that name it
 }  // namespace colors
 
 }  // namespace kelvaro

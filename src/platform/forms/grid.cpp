@@ -320,6 +320,8 @@ void Grid::copyDesign(const Control& from) {
   resize(g.rows_, g.cols_);
   colWidth_ = g.colWidth_;
   colAlignment_ = g.colAlignment_;
+  backColorSel_ = g.backColorSel_;
+  foreColorSel_ = g.foreColorSel_;
 }
 
 const PropertyDef* Grid::findOwnProperty(std::string_view property) const {
@@ -338,6 +340,10 @@ const PropertyDef* Grid::findOwnProperty(std::string_view property) const {
                      [](G& c, const Variant& v, std::span<const int> a) { c.setColWidth(a[0], intFromVariant(v)); }),
       indexedProp<G>("ColAlignment", 1, [](const G& c, std::span<const int> a) { return Variant(c.colAlignment(a[0])); },
                      [](G& c, const Variant& v, std::span<const int> a) { c.setColAlignment(a[0], intFromVariant(v)); }),
+      prop<G>("BackColorSel", [](const G& c) { return Variant(c.backColorSel().toHex()); },
+              [](G& c, const Variant& v) { c.setBackColorSel(colorFromVariant(v)); }),
+      prop<G>("ForeColorSel", [](const G& c) { return Variant(c.foreColorSel().toHex()); },
+              [](G& c, const Variant& v) { c.setForeColorSel(colorFromVariant(v)); }),
       prop<G>("Row", [](const G& c) { return Variant(c.row()); }, [](G& c, const Variant& v) { c.setRow(intFromVariant(v)); }),
       prop<G>("Col", [](const G& c) { return Variant(c.col()); }, [](G& c, const Variant& v) { c.setCol(intFromVariant(v)); }),
       prop<G>("RowSel", [](const G& c) { return Variant(c.rowSel()); }, [](G& c, const Variant& v) { c.setRowSel(intFromVariant(v)); }),

@@ -58,6 +58,11 @@ class Grid : public Control {
   void setTopRow(int v);
   int mouseRow() const { return mouseRow_; }  // the cell of the last mouse press
   int mouseCol() const { return mouseCol_; }
+  // The fill and the text colour of the selected cells.
+  Color backColorSel() const { return backColorSel_; }
+  void setBackColorSel(Color c) { change(backColorSel_, c, "BackColorSel"); }
+  Color foreColorSel() const { return foreColorSel_; }
+  void setForeColorSel(Color c) { change(foreColorSel_, c, "ForeColorSel"); }
   bool redraw() const { return redraw_; }
   void setRedraw(bool v);  // observers hear of cell changes when it is on again
 
@@ -103,6 +108,8 @@ class Grid : public Control {
   int mouseRow_ = 0, mouseCol_ = 0;
   bool redraw_ = true;
   bool cellsDirty_ = false;
+  Color backColorSel_ = colors::kSelection;
+  Color foreColorSel_ = colors::kSelectionText;
 };
 
 }  // namespace kelvaro

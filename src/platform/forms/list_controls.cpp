@@ -149,12 +149,19 @@ int ListControl::findItem(std::string_view text) const {
   return -1;
 }
 
+// Choosing the current entry again is a choice too: Click runs, as it does
+// not for code that sets ListIndex to the value it has.
 bool ListControl::userPick(int index, int shift) {
   if (!reachable() || !inRange(index, items_.size())) return false;
   form()->loop().run([&] {
     userFocus();
     raiseMouseDown(keys::kLeftButton, shift, 0, 0);
-    setListIndex(index);
+    if (index != listIndex_) {
+      setListIndex(index);
+    } else {
+      indexChanged();  // a combo's edited text becomes the entry's again
+      raiseClick();
+    }
   });
   return true;
 }

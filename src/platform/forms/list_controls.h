@@ -41,7 +41,8 @@ class ListControl : public Control {
   int findItem(std::string_view text) const;  // exact text, -1 when absent
   const std::vector<Item>& items() const { return items_; }
 
-  // The user picks an entry (by index or exact text): Click when it changes.
+  // The user picks an entry (by index or exact text): Click, also when it is
+  // the current entry already.
   // shift: the keys held (keys::kShiftMask, kCtrlMask), for MouseDown and a
   // list box's extended selection.
   virtual bool userPick(int index, int shift = 0);

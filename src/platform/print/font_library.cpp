@@ -12,6 +12,7 @@
 #include <map>
 #include <tuple>
 
+#include "platform/print/font_faces.h"
 #include "platform/print/font_library_cairo.h"
 #include "platform/print/print_errors.h"
 #include "platform/print/text_lines.h"
@@ -30,25 +31,6 @@ namespace kelvaro {
 namespace {
 
 constexpr double kTwipsPerPixel = 1440.0 / FontLibrary::kDeviceDpi;
-
-// The original's fonts and their metric-compatible replacements.
-struct FontAlias {
-  const char* name;
-  const char* family;
-};
-constexpr FontAlias kAliases[] = {
-    {"courier new", "Liberation Mono"},
-    {"arial", "Liberation Sans"},
-    {"times new roman", "Liberation Serif"},
-    {"ms sans serif", "Liberation Sans"},
-};
-
-std::string familyFor(const std::string& name) {
-  const std::string key = LCase(name);
-  for (const auto& alias : kAliases)
-    if (key == alias.name) return alias.family;
-  return name;
-}
 
 int emPixels(double points) {
   return std::max(1, static_cast<int>(std::lround(points * FontLibrary::kDeviceDpi / 72.0)));
@@ -84,7 +66,7 @@ struct FontLibrary::Impl {
     auto found = faces.find(key);
     if (found != faces.end()) return found->second;
 
-    const std::string wanted = familyFor(font.name);
+    const std::string wanted(InstalledFamily(font.name));
     FcPattern* pattern = FcPatternCreate();
     FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(wanted.c_str()));
     FcPatternAddInteger(pattern, FC_WEIGHT, font.bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);

@@ -90,6 +90,7 @@ void fraShop::layOut() {
   Shape1.move(8 * kPx, 136 * kPx, 657 * kPx, 57 * kPx);
   Shape2.move(8 * kPx, 576 * kPx, 649 * kPx, 57 * kPx);
   flxgshop.setFixedCols(0);
+  flxgshop.setBackColorSel(colors::kCyan);
   flxgshop.setCols(7);
   flxgshop.setRows(1);
   for (Label* hidden : {&lblFilter, &lblMonth, &lblYear, &lblShopID}) hidden->setVisible(false);

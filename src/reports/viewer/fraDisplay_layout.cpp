@@ -103,6 +103,8 @@ void fraDisplay::layOut() {
   }
   flxg.setFont(Font{"MS Sans Serif", 8.25, false});
   flxg.setFixedCols(0);
+  flxg.setBackColorSel(colors::kCyan);
+  flxg.setForeColorSel(colors::kBlack);
   flxg.setCols(1);
   flxg.setRows(2);
   for (Control* hidden :

@@ -46,8 +46,9 @@ void fraSignIN::layoutControls() {
     int left, top, width, height;
     double size;
   };
-  // The date label is three pixels taller than drawn, so that its text shows whole.
-  for (const Face& f : {Face{&lblDay, 96, 32, 481, 65, 36}, Face{&lblDate, 80, 136, 265, 44, 27.75},
+  // The date label is seven pixels taller than drawn, so that its text shows
+  // whole in the script face that stands in for the original's.
+  for (const Face& f : {Face{&lblDay, 96, 32, 481, 65, 36}, Face{&lblDate, 80, 136, 265, 48, 27.75},
                         Face{&lblClock, 80, 200, 265, 49, 24}}) {
     place(*f.label, f.left, f.top, f.width, f.height);
     f.label->setAlignment(2);

@@ -156,6 +156,8 @@ void fraCollect::layOutTab1() {
   cboEmployee.setStyle(2);
   flxg.setFixedRows(1);
   flxg.setFixedCols(0);
+  flxg.setBackColorSel(colors::kCyan);
+  flxg.setForeColorSel(colors::kBlack);  // the menu text colour
 }
 
 void fraCollect::layOutTab2() {
@@ -192,6 +194,8 @@ void fraCollect::layOutTab2() {
   Label19.setAlignment(1);
   flxg2.setFixedRows(1);
   flxg2.setFixedCols(0);
+  flxg2.setBackColorSel(colors::kCyan);
+  flxg2.setForeColorSel(colors::kBlack);
 }
 
 void fraCollect::layOutTab3() {

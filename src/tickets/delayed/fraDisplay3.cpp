@@ -91,6 +91,7 @@ void fraDisplay3::layOut() {
   cmdPrint.setVisible(false);
   flxg.setFixedRows(1);
   flxg.setFixedCols(0);
+  flxg.setBackColorSel(colors::kCyan);
 }
 
 void fraDisplay3::Form_Load() {

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "core/text_helpers.h"
+#include "core/wrapped_text.h"
 #include "platform/print/printer.h"
 #include "platform/value/format.h"
 #include "platform/value/numbers.h"
@@ -39,6 +40,15 @@ class Lines {
     return *this;
   }
   void line(const std::string& text = {}) { text.empty() ? p_.print() : p_.print({text}); }
+  // A caption and its value; a value that would pass the right edge of the
+  // page goes on at word breaks in lines of its own, under its first line.
+  void captioned(const std::string& caption, const std::string& value) {
+    const std::string indent = Space(static_cast<std::int64_t>(caption.size()));
+    auto fits = [&](std::string_view piece) { return p_.textWidth(indent + std::string(piece)) <= p_.scaleWidth(); };
+    const std::vector<std::string> pieces = WrapParagraph(value, fits);
+    line(caption + (pieces.empty() ? std::string() : pieces.front()));
+    for (std::size_t i = 1; i < pieces.size(); ++i) line(indent + pieces[i]);
+  }
   // The text, then the rest underlined.
   void underlinedTail(const std::string& text, const std::string& tail) {
     p_.print({text, keepLine});
@@ -133,12 +143,12 @@ void PrintFullPageBody(Printer& p, const ReceiptData& r, const std::function<voi
   out.style(10, false).line("  " + r.businessPhone);
   out.line();
   out.line();
-  out.style(12, true).line(Space(48) + "  Invoice No. : " + r.invoice);
-  out.line(Space(48) + "Purchase Date : " + r.date);
+  out.style(12, true).captioned(Space(48) + "  Invoice No. : ", r.invoice);
+  out.captioned(Space(48) + "Purchase Date : ", r.date);
   if (!r.retail) {
-    out.line(Space(52) + "   Ticket # " + r.ticket);
-    out.line(Space(52) + "Sale Type : " + r.saleType);
-    out.line(Space(52) + "  Cashier : " + r.server);
+    out.captioned(Space(52) + "   Ticket # ", r.ticket);
+    out.captioned(Space(52) + "Sale Type : ", r.saleType);
+    out.captioned(Space(52) + "  Cashier : ", r.server);
   }
   out.style(12, false).line();
   if (HasCustomer(r)) {

@@ -1,10 +1,13 @@
 // The grid: a table view over the model's cells. The first fixed row and
 // column are the table's headers; further fixed rows and columns are shaded
 // cells. The model's current cell and selection are shown as the view's.
+#include <QAbstractButton>
 #include <QAbstractTableModel>
 #include <QHeaderView>
 #include <QMouseEvent>
 #include <QScrollBar>
+#include <QStyleOptionHeader>
+#include <QStylePainter>
 #include <QTableView>
 #include <algorithm>
 
@@ -30,6 +33,13 @@ constexpr Qt::Alignment kCellAlignments[] = {
 Qt::Alignment cellAlignment(int alignment, const std::string& text) {
   if (alignment >= 0 && alignment < kGeneralAlignment) return kCellAlignments[alignment];
   return (IsNumeric(Variant(text)) ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter;
+}
+
+// A heading keeps its column's side but stands in the middle of the header,
+// which is one row high as in the original but has the style's wider margins:
+// top or bottom alignment there would cut the text.
+Qt::Alignment headingAlignment(int alignment) {
+  return (cellAlignment(alignment, {}) & Qt::AlignHorizontal_Mask) | Qt::AlignVCenter;
 }
 
 class GridTableModel : public QAbstractTableModel {
@@ -85,7 +95,7 @@ class GridTableModel : public QAbstractTableModel {
     const int row = across ? 0 : section + headerRows();
     const int col = across ? section + headerCols() : 0;
     if (role == Qt::DisplayRole) return qs(grid_->textMatrix(row, col));
-    if (role == Qt::TextAlignmentRole) return QVariant::fromValue(cellAlignment(grid_->colAlignment(col), {}));
+    if (role == Qt::TextAlignmentRole) return QVariant::fromValue(headingAlignment(grid_->colAlignment(col)));
     return {};
   }
 
@@ -128,17 +138,24 @@ class GridView : public ControlView {
       header->setHighlightSections(false);
     }
     setWidget(table_);
+    // The corner above the fixed column is the heading of that column.
+    corner_ = table_->findChild<QAbstractButton*>();
     connectUser();
   }
 
   // Cells change often (a report fills thousands): only the table follows.
   void itemsChanged() override {
     cells_->cellsChanged();
+    if (corner_ != nullptr) corner_->update();
     if (control() != nullptr) showSelection(static_cast<const Grid&>(*control()), cells_->headerRows(), cells_->headerCols());
   }
 
   // Dragging with the left button held extends the selection (SelChange).
   bool eventFilter(QObject* watched, QEvent* event) override {
+    if (watched == corner_ && event->type() == QEvent::Paint) {
+      paintCorner();
+      return true;
+    }
     if (event->type() == QEvent::MouseMove && control() != nullptr && watched == table_->viewport()) {
       const auto& mouse = static_cast<const QMouseEvent&>(*event);
       const QModelIndex index = table_->indexAt(mouse.position().toPoint());
@@ -184,9 +201,35 @@ class GridView : public ControlView {
     if (headerCols > 0) table_->verticalHeader()->setFixedWidth(scale().toPixels(grid.colWidth(0)));
     showSelection(grid, headerRows, headerCols);
     table_->verticalScrollBar()->setValue(std::max(0, grid.topRow() - grid.fixedRows()));
+    // The selected cells in the grid's own colours, also while it has no focus.
+    QPalette palette = table_->palette();
+    for (auto group : {QPalette::Active, QPalette::Inactive}) {
+      palette.setColor(group, QPalette::Highlight, qcolor(grid.backColorSel()));
+      palette.setColor(group, QPalette::HighlightedText, qcolor(grid.foreColorSel()));
+    }
+    if (palette != table_->palette()) table_->setPalette(palette);
+    if (corner_ != nullptr) corner_->update();
   }
 
  private:
+  // The heading of the fixed first column, drawn as the other headings are.
+  void paintCorner() {
+    QStylePainter painter(corner_);
+    const QHeaderView* headings = table_->horizontalHeader();
+    painter.setFont(headings->font());
+    QStyleOptionHeader option;
+    option.initFrom(corner_);
+    option.fontMetrics = headings->fontMetrics();
+    option.rect = corner_->rect();
+    option.position = QStyleOptionHeader::OnlyOneSection;
+    option.state |= QStyle::State_Raised;
+    if (const auto* grid = static_cast<const Grid*>(control()); grid != nullptr && cells_->headerRows() > 0) {
+      option.text = qs(grid->cellText(0, 0));
+      option.textAlignment = headingAlignment(grid->colAlignment(0));
+    }
+    painter.drawControl(QStyle::CE_Header, option);
+  }
+
   void showSelection(const Grid& grid, int headerRows, int headerCols) {
     QItemSelectionModel* selection = table_->selectionModel();
     selection->clearSelection();
@@ -211,7 +254,12 @@ class GridView : public ControlView {
     // The second press of a double click on the same cell.
     QObject::connect(table_, &QTableView::doubleClicked, this,
                      [this] { act<Grid>([](Grid& g) { g.userSecondClick(); }); });
-    // A press on a header is a press on the fixed row or column (MouseRow 0).
+    // A press on a header is a press on the fixed row or column (MouseRow 0),
+    // on the corner a press on the cell of both.
+    if (corner_ != nullptr) {
+      QObject::connect(corner_, &QAbstractButton::pressed, this,
+                       [this] { act<Grid>([](Grid& g) { g.userClickCell(0, 0); }); });
+    }
     QObject::connect(table_->horizontalHeader(), &QHeaderView::sectionPressed, this, [this](int section) {
       act<Grid>([this, section](Grid& g) { g.userClickCell(0, section + cells_->headerCols()); });
     });
@@ -229,6 +277,7 @@ class GridView : public ControlView {
 
   QTableView* table_;
   GridTableModel* cells_;
+  QAbstractButton* corner_ = nullptr;
 };
 
 }  // namespace

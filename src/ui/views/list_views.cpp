@@ -68,7 +68,12 @@ class ComboBoxView : public ControlView {
     const bool editable = c.style() != 2;
     if (combo_->isEditable() != editable) {
       combo_->setEditable(editable);
-      if (editable) connectEdit();
+      if (editable) {
+        // Typed text is the model's alone (its windows complete it from
+        // their lists themselves): Qt's inline completion would add to it.
+        combo_->setCompleter(nullptr);
+        connectEdit();
+      }
     }
     // Setting the index again rewrites the text field (and empties its undo history).
     if (combo_->currentIndex() != c.listIndex()) combo_->setCurrentIndex(c.listIndex());

@@ -16,6 +16,26 @@ TEST_F(FormsTest, ListIndexClickOnlyOnChange) {
   EXPECT_EQ(f.trace, (Trace{"lstA_Click 1", "lstA_Click -1"}));
 }
 
+// The user's choice of the current entry runs Click again (a combo's edited
+// text becomes the entry's); code setting the same index runs nothing.
+TEST_F(FormsTest, UserPickOfCurrentEntryClicksAgain) {
+  TestForm& f = shown();
+  for (const char* s : {"am", "pm"}) {
+    f.lstA.addItem(s);
+    f.cboA.addItem(s);
+  }
+  f.lstA.setListIndex(1);
+  f.cboA.setListIndex(1);
+  f.cboA.userEdit("PM");
+  f.trace.clear();
+  ASSERT_TRUE(f.lstA.userPick(1));
+  ASSERT_TRUE(f.cboA.userPick(1));
+  f.lstA.setListIndex(1);
+  f.cboA.setListIndex(1);
+  EXPECT_EQ(f.trace, (Trace{"lstA_Click 1", "cboA_Click"}));
+  EXPECT_EQ(f.cboA.text(), "pm");
+}
+
 // A sorted list places entries without regard to case; NewIndex is the place
 // given; item data travels with its entry.
 TEST_F(FormsTest, SortedListInsertsCaseInsensitive) {

@@ -90,6 +90,17 @@ TEST_F(Receipts, RefundBanner) {
   EXPECT_EQ(print(true, r).rfind("**********************************\n         INVOICE REFUND", 0), 0u);
 }
 
+// A table sale's type passes the right edge of a Letter page at its place:
+// it goes on at a word break under its first line, and nothing is lost.
+TEST_F(Receipts, LongSaleTypeGoesOnUnderItself) {
+  ReceiptData r = CashSale();
+  r.saleType = "Dine-IN : Gst # 2, Tbl # 5";
+  const std::string page = print(false, r);
+  const std::string expected = "\n" + std::string(52, ' ') + "Sale Type : Dine-IN : Gst #\n" + std::string(64, ' ') +
+                               "2, Tbl # 5\n" + std::string(54, ' ') + "Cashier : Manager\n";
+  EXPECT_NE(page.find(expected), std::string::npos) << page;
+}
+
 // The narrow receipt as the "PDF" printer saves it reads back as text.
 TEST_F(Receipts, NarrowReceiptAsPdf) {
   print(true, CashSale());

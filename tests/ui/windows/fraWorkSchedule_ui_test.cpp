@@ -1,6 +1,9 @@
 // The work schedule through the real widgets: a click on an employee's row,
 // Edit Schedule, a day typed into the schedule editor, Save and OK, the grid
 // refilled.
+#include <QApplication>
+#include <QComboBox>
+#include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QTableView>
 
@@ -60,6 +63,33 @@ TEST_F(WorkScheduleUi, EditAWeekFromTheGrid) {
   EXPECT_TRUE(window.enabled());
   EXPECT_EQ(window.flxg.textMatrix(2, 2), "10:00 P - 2:00 A");
   EXPECT_EQ(window.flxg.textMatrix(2, 8), "12");
+}
+
+// Typing a whole entry into an editable combo gives that entry once, whatever
+// the box's own completion shows while the keys come.
+TEST_F(WorkScheduleUi, TypedTextReachesTheComboOnce) {
+  show("fraWorkSchedule2");
+  auto& editor = static_cast<fraScheduleEdit&>(show("fraScheduleEdit"));
+  ComboBox& box = editor.cboIN(2);
+  for (bool inputMethod : {false, true}) {
+    for (const std::string typed : {"PM", "P", "pm", "AM"}) {
+      click(box);
+      press(Qt::Key_End);
+      press(Qt::Key_Home, Qt::ShiftModifier);
+      for (char c : typed) {
+        if (inputMethod) {
+          QInputMethodEvent commit;  // how a desktop's input method hands over text
+          commit.setCommitString(QString(QChar(c)));
+          QApplication::sendEvent(QApplication::focusWidget(), &commit);
+          settle();
+        } else {
+          type(box, QString(QChar(c)));
+        }
+        EXPECT_EQ(widget<QComboBox>(box)->currentText().toStdString(), box.text()) << typed;
+      }
+      EXPECT_EQ(box.text(), typed) << (inputMethod ? "committed" : "typed");
+    }
+  }
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 // calendar, by clicks and typing in the real widgets; a screenshot of each.
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QCalendarWidget>
 #include <QDir>
 #include <QLineEdit>
@@ -70,6 +71,25 @@ TEST_F(StaffDialogsUi, CategoryAddedAndRenamed) {
   EXPECT_EQ(text("SELECT category FROM tblempcategory"), "Cook Chef");
   EXPECT_EQ(list->item(0)->text(), "Cook Chef");
   screenshot(w);
+}
+
+// After Clear the entry stays highlighted; a click on it chooses it again,
+// so Update renames it.
+TEST_F(StaffDialogsUi, HighlightedCategoryChosenAgain) {
+  shop_.db().execute("INSERT INTO tblempcategory (category) VALUES ('Cook')");
+  Form& w = show("fraEmpCategory");
+  QListWidget* list = widget<QListWidget>(w, "lstCategoryList");
+  const QPoint entry = list->visualItemRect(list->item(0)).center();
+  QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, entry);
+  QTest::mouseClick(widget<QAbstractButton>(w, "Command2"), Qt::LeftButton);
+  EXPECT_TRUE(list->item(0)->isSelected());
+  QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, entry);
+  QLineEdit* name = widget<QLineEdit>(w, "txtNewcategory");
+  EXPECT_EQ(name->text(), "Cook");
+  QTest::mouseClick(name, Qt::LeftButton);
+  QTest::keyClicks(name, " Chef");
+  QTest::mouseClick(widget<QPushButton>(w, "cmdCategoryAdd"), Qt::LeftButton);
+  EXPECT_EQ(text("SELECT category FROM tblempcategory"), "Cook Chef");
 }
 
 // DATE opens the picker; a click on the 15th writes month and day; a description and Add store it.
