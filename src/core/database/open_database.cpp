@@ -71,9 +71,22 @@ FileStamp StampOf(const std::filesystem::path& file) {
 constexpr std::array<const char*, 5> kStampedFiles = {kDefaultPathFile, kTerminalFile, kReceiptPrinterFile,
                                                       kKitchenPrinterFile, kMainPrinterFile};
 
-std::array<FileStamp, kStampedFiles.size()> SettingsFileStamps(const App& app) {
+// The settings files' paths, found again (without regard to case) only when
+// the program folder's entries changed.
+struct SettingsFilePaths {
+  FileStamp folder;
+  std::array<std::filesystem::path, kStampedFiles.size()> files;
+};
+
+std::array<FileStamp, kStampedFiles.size()> SettingsFileStamps(App& app) {
+  SettingsFilePaths& paths = app.state<SettingsFilePaths>();
+  const FileStamp folder = StampOf(app.folder().root());
+  if (!(folder == paths.folder) || !folder.found) {
+    for (std::size_t i = 0; i < kStampedFiles.size(); ++i) paths.files[i] = app.folder().resolve(kStampedFiles[i]);
+    paths.folder = folder;
+  }
   std::array<FileStamp, kStampedFiles.size()> stamps;
-  for (std::size_t i = 0; i < kStampedFiles.size(); ++i) stamps[i] = StampOf(app.folder().resolve(kStampedFiles[i]));
+  for (std::size_t i = 0; i < kStampedFiles.size(); ++i) stamps[i] = StampOf(paths.files[i]);
   return stamps;
 }
 
