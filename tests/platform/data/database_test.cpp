@@ -1,6 +1,9 @@
 // Database: opening, statements with bound values, transactions, schema helpers.
 #include "platform/data/database.h"
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <chrono>
 #include <optional>
 #include <thread>
@@ -12,7 +15,6 @@ namespace kelvaro {
 namespace {
 
 using testing::DatabaseTest;
-using testing::Engine;
 
 // The same behaviour on a file and on a server.
 class DatabaseOnEngine : public testing::EngineTest {};
@@ -176,6 +178,66 @@ TEST_P(DatabaseOnEngine, WriterWaitsForOtherTerminal) {
   writer.join();
   EXPECT_EQ(failure, 0);
   EXPECT_EQ(db_->scalar("SELECT group_concat(n) FROM t"), Variant("1,2"));
+}
+
+// Terminals in separate processes numbering tickets at once, each number the
+// highest so far plus one inside a transaction: every number is given once and
+// no terminal fails.
+TEST_P(DatabaseOnEngine, ConcurrentNumberingInSeparateProcesses) {
+  db_->createTable("tblreceipt", {{"ID", Type::Counter}, {"Invoice", Type::Integer}});
+  db_->createUniqueIndex("tblreceipt", "Invoice");
+  constexpr int kTerminals = 4, kTickets = 25;
+  std::vector<pid_t> terminals;
+  for (int t = 0; t < kTerminals; ++t) {
+    const pid_t pid = ::fork();
+    ASSERT_GE(pid, 0);
+    if (pid > 0) {
+      terminals.push_back(pid);
+      continue;
+    }
+    int failed = 0;
+    try {
+      auto db = openAgain();
+      for (int i = 0; i < kTickets; ++i) {
+        Database::Transaction tx(*db);
+        const Variant top = db->scalar("SELECT max(Invoice) FROM tblreceipt");
+        db->execute("INSERT INTO tblreceipt (Invoice) VALUES (?)", {top.isNull() ? 1 : top.toInt64() + 1});
+        tx.commit();
+      }
+    } catch (...) {
+      failed = 1;
+    }
+    ::_exit(failed);
+  }
+  for (pid_t pid : terminals) {
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  }
+  EXPECT_EQ(db_->scalar("SELECT count(*) FROM tblreceipt"), Variant(kTerminals * kTickets));
+  EXPECT_EQ(db_->scalar("SELECT max(Invoice) FROM tblreceipt"), Variant(kTerminals * kTickets));
+}
+
+// A server address never carries the password (it is refused unread and
+// unshown); an unreachable server is reported with its address and the
+// server's text.
+TEST(ServerAddress, PasswordRefusedAndUnreachableServerNamed) {
+  try {
+    Database::open("postgresql://kelvaro:secret@localhost/shop");
+    ADD_FAILURE() << "opened";
+  } catch (const RuntimeError& e) {
+    EXPECT_EQ(e.number(), err::kConnectionFailed);
+    EXPECT_EQ(std::string(e.what()).find("secret"), std::string::npos) << e.what();
+  }
+  const std::string address = "postgresql:///shop?host=/nonexistent-kelvaro-folder&user=kelvaro";
+  try {
+    Database::open(address);
+    ADD_FAILURE() << "opened";
+  } catch (const RuntimeError& e) {
+    EXPECT_EQ(e.number(), err::kConnectionFailed);
+    EXPECT_NE(std::string(e.what()).find(address), std::string::npos) << e.what();
+    EXPECT_NE(std::string(e.what()).find("nonexistent-kelvaro-folder/.s.PGSQL"), std::string::npos) << e.what();
+  }
 }
 
 // Table and field names match without regard to case; a missing table is error 3265.
