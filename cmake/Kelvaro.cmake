@@ -80,10 +80,12 @@ function(kelvaro_library name)
   kelvaro_common_options(${name})
 endfunction()
 
-# kelvaro_test(NAME [DIRS dir...] [DEPS target...])
+# kelvaro_test(NAME [DIRS dir...] [DEPS target...] [SERVER])
 # One GoogleTest executable from every .cpp of the folders, registered with CTest.
+# SERVER: its tests also run against the test run's private database server
+# (tests/fixtures/server_database.h), started before them and stopped after.
 function(kelvaro_test name)
-  cmake_parse_arguments(ARG "" "" "DIRS;DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "SERVER" "" "DIRS;DEPS" ${ARGN})
   kelvaro_reject_unknown("kelvaro_test(${name})")
   kelvaro_sources(sources GLOB ${ARG_DIRS})
   add_executable(${name} ${sources})
@@ -92,7 +94,13 @@ function(kelvaro_test name)
   # Golden files are read from the source tree.
   target_compile_definitions(${name} PRIVATE KELVARO_TESTS_DIR="${PROJECT_SOURCE_DIR}/tests")
   kelvaro_common_options(${name})
-  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+  set(properties ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+  if(ARG_SERVER)
+    target_link_libraries(${name} PRIVATE PostgreSQL::PostgreSQL)
+    target_compile_definitions(${name} PRIVATE KELVARO_TEST_SERVER_RUN="${KELVARO_TEST_SERVER_RUN}")
+    list(APPEND properties FIXTURES_REQUIRED test_server)
+  endif()
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES ${properties})
 endfunction()
 
 # kelvaro_bench(NAME SOURCES file... [DEPS target...])

@@ -59,7 +59,16 @@ bool syncPath(const std::filesystem::path& path, bool folder) {
 
 }  // namespace
 
+// A server's database is copied with the server's own tools.
+namespace {
+[[noreturn]] void notOnServer(const char* what) {
+  throw RuntimeError(err::kInvalidOperation, std::string(what) + " is not available for a database on a server.",
+                     "DAO.Database");
+}
+}  // namespace
+
 void Database::backupTo(const std::filesystem::path& target) {
+  if (server_) notOnServer("A backup copy");
   const std::filesystem::path folder = target.has_parent_path() ? target.parent_path() : ".";
   removeLeftoversOfEndedProcesses(folder, target.filename().string() + kPartialMarker);
   const std::filesystem::path partial = target.string() + kPartialMarker + std::to_string(::getpid());
@@ -105,6 +114,7 @@ void Database::backupTo(const std::filesystem::path& target) {
 }
 
 void Database::restoreFrom(Database& source) {
+  if (server_ || source.server_) notOnServer("A restore");
   const int rc = copyAllPages(db_, source.db_);
   if (rc != SQLITE_OK) raiseCopyFailure(rc, "Restore from " + source.path().string(), sqlite3_errmsg(db_));
 }
@@ -113,11 +123,13 @@ void Database::vacuumInto(const std::filesystem::path& target) {
   std::error_code ec;
   if (std::filesystem::exists(target, ec))
     throw RuntimeError(err::kDatabaseExists, "Database already exists: " + target.string(), "DAO.DBEngine");
+  if (server_) notOnServer("A compacted copy");
   execute("VACUUM INTO ?", {target.string()});
   detail::restrictFileAccess(target);
 }
 
 bool Database::integrityCheck() {
+  if (server_) return true;  // the server checks its own pages
   try {
     detail::Statement st(*this, "PRAGMA integrity_check");
     return st.step() && st.column(0) == Variant("ok") && !st.step();

@@ -16,6 +16,26 @@ constexpr int kRecordDeleted = 3167;
 constexpr int kDatabaseExists = 3204;
 constexpr int kLocked = 3218;
 constexpr int kInvalidOperation = 3219;
+constexpr int kConnectionFailed = 3151;     // a database server that cannot be reached
 constexpr int kFieldRequired = 3314;
 constexpr int kUnrecognizedFormat = 3343;
+
+// The engine's text for the numbers both database engines raise.
+constexpr const char* describe(int number) {
+  switch (number) {
+    case 3022:
+      return "The changes you requested to the table were not successful because they would create duplicate values "
+             "in the index or primary key.";
+    case kFieldRequired: return "The field cannot contain a Null value.";
+    case kLocked: return "Could not update; currently locked.";
+    case kReadOnly: return "Cannot update. Database or object is read-only.";
+    case kUnrecognizedFormat: return "Unrecognized database format.";
+    case 53: return "File not found";
+    case kTableNotFound: return "Cannot find the input table or query.";
+    case kTooFewParameters: return "Too few parameters.";
+    case kTableExists: return "Table already exists.";
+    case kSyntaxError: return "Syntax error in query expression.";
+    default: return "";
+  }
+}
 }  // namespace kelvaro::err

@@ -10,6 +10,7 @@
 #include "platform/data/data_errors.h"
 #include "platform/data/file_access.h"
 #include "platform/data/recordset.h"
+#include "platform/data/server.h"
 #include "platform/data/sql_functions.h"
 #include "platform/data/statement.h"
 
@@ -24,28 +25,23 @@ struct ErrorRule {
   bool extended;
   const char* message;  // part of SQLite's message that must appear, or nullptr
   int number;
-  const char* description;
 };
 
 // First matching rule wins.
 constexpr ErrorRule kErrorRules[] = {
-    {SQLITE_CONSTRAINT_UNIQUE, true, nullptr, err::kDuplicateKey,
-     "The changes you requested to the table were not successful because they would create duplicate values "
-     "in the index or primary key."},
-    {SQLITE_CONSTRAINT_PRIMARYKEY, true, nullptr, err::kDuplicateKey,
-     "The changes you requested to the table were not successful because they would create duplicate values "
-     "in the index or primary key."},
-    {SQLITE_CONSTRAINT_NOTNULL, true, nullptr, err::kFieldRequired, "The field cannot contain a Null value."},
-    {SQLITE_BUSY, false, nullptr, err::kLocked, "Could not update; currently locked."},
-    {SQLITE_LOCKED, false, nullptr, err::kLocked, "Could not update; currently locked."},
-    {SQLITE_READONLY, false, nullptr, err::kReadOnly, "Cannot update. Database or object is read-only."},
-    {SQLITE_NOTADB, false, nullptr, err::kUnrecognizedFormat, "Unrecognized database format."},
-    {SQLITE_CORRUPT, false, nullptr, err::kUnrecognizedFormat, "Unrecognized database format."},
-    {SQLITE_CANTOPEN, false, nullptr, err::kFileNotFound, "File not found"},
-    {SQLITE_ERROR, false, "no such table", err::kTableNotFound, "Cannot find the input table or query."},
-    {SQLITE_ERROR, false, "no such column", err::kTooFewParameters, "Too few parameters."},
-    {SQLITE_ERROR, false, "already exists", err::kTableExists, "Table already exists."},
-    {SQLITE_ERROR, false, "syntax error", err::kSyntaxError, "Syntax error in query expression."},
+    {SQLITE_CONSTRAINT_UNIQUE, true, nullptr, err::kDuplicateKey},
+    {SQLITE_CONSTRAINT_PRIMARYKEY, true, nullptr, err::kDuplicateKey},
+    {SQLITE_CONSTRAINT_NOTNULL, true, nullptr, err::kFieldRequired},
+    {SQLITE_BUSY, false, nullptr, err::kLocked},
+    {SQLITE_LOCKED, false, nullptr, err::kLocked},
+    {SQLITE_READONLY, false, nullptr, err::kReadOnly},
+    {SQLITE_NOTADB, false, nullptr, err::kUnrecognizedFormat},
+    {SQLITE_CORRUPT, false, nullptr, err::kUnrecognizedFormat},
+    {SQLITE_CANTOPEN, false, nullptr, err::kFileNotFound},
+    {SQLITE_ERROR, false, "no such table", err::kTableNotFound},
+    {SQLITE_ERROR, false, "no such column", err::kTooFewParameters},
+    {SQLITE_ERROR, false, "already exists", err::kTableExists},
+    {SQLITE_ERROR, false, "syntax error", err::kSyntaxError},
 };
 
 void rollback(sqlite3* db) {
@@ -58,7 +54,13 @@ void rollback(sqlite3* db) {
 
 Database::Database(sqlite3* db, std::filesystem::path path) : db_(db), path_(std::move(path)) {}
 
+Database::Database(std::unique_ptr<detail::ServerConnection> server, std::filesystem::path address)
+    : server_(std::move(server)), path_(std::move(address)) {}
+
 std::unique_ptr<Database> Database::open(const std::filesystem::path& file, bool create, Mode mode) {
+  if (detail::isServerAddress(file.native()))
+    return std::unique_ptr<Database>(
+        new Database(detail::ServerConnection::connect(file.native(), mode == Mode::Exclusive), file));
   std::error_code ec;
   if (!create && !std::filesystem::exists(file, ec))
     throw RuntimeError(err::kFileNotFound, "File not found: " + file.string(), kSource);
@@ -116,7 +118,7 @@ Database::~Database() {
   // Record sets outliving their database become invalid, as the engine's did.
   for (Recordset* rs : std::vector<Recordset*>(recordsets_)) rs->detach();
   statements_.reset();
-  sqlite3_close_v2(db_);
+  if (db_) sqlite3_close_v2(db_);
 }
 
 detail::StatementCache& Database::statementCache() {
@@ -136,12 +138,13 @@ void Database::raise(int rc, const std::string& sql) {
   for (const ErrorRule& rule : kErrorRules) {
     bool codeMatches = rule.extended ? extended == rule.code : (extended & 0xff) == rule.code;
     if (codeMatches && (!rule.message || message.find(rule.message) != std::string::npos))
-      throw RuntimeError(rule.number, std::string(rule.description) + " (" + message + ")", kSource);
+      throw RuntimeError(rule.number, std::string(err::describe(rule.number)) + " (" + message + ")", kSource);
   }
   throw RuntimeError(err::kReservedError, message + (sql.empty() ? "" : " in: " + sql), kSource);
 }
 
 std::int64_t Database::execute(const std::string& sql, const Params& params) {
+  if (server_) return server_->run(sql, params).changed();
   detail::Statement st(*this, sql);
   st.bind(params);
   while (st.step()) {
@@ -150,6 +153,7 @@ std::int64_t Database::execute(const std::string& sql, const Params& params) {
 }
 
 void Database::executeScript(const std::string& sql) {
+  if (server_) return server_->script(sql);
   char* message = nullptr;
   functionError_.reset();
   detail::noteWrite();
@@ -159,6 +163,10 @@ void Database::executeScript(const std::string& sql) {
 }
 
 Variant Database::scalar(const std::string& sql, const Params& params) {
+  if (server_) {
+    const detail::ServerRows rows = server_->run(sql, params);
+    return rows.rows() > 0 && rows.columns() > 0 ? rows.value(0, 0) : Variant::null();
+  }
   detail::Statement st(*this, sql);
   st.bind(params);
   return st.step() ? st.column(0) : Variant::null();
@@ -176,6 +184,11 @@ void Database::forEachRow(const std::string& sql, const Params& params,
 
 void Database::forEachRowView(const std::string& sql, const Params& params,
                               const std::function<void(const RowView& row)>& f) {
+  if (server_) {
+    const detail::ServerRows rows = server_->run(sql, params);
+    for (int r = 0; r < rows.rows(); ++r) f(RowView(rows, r));
+    return;
+  }
   detail::Statement st(*this, sql);
   st.bind(params);
   const RowView row(st.get());
@@ -186,15 +199,32 @@ namespace {
 sqlite3_stmt* rowStatement(void* stmt) { return static_cast<sqlite3_stmt*>(stmt); }
 }  // namespace
 
-int Database::RowView::columns() const { return sqlite3_column_count(rowStatement(stmt_)); }
+int Database::RowView::columns() const {
+  if (rows_) return rows_->columns();
+  return sqlite3_column_count(rowStatement(stmt_));
+}
 
-Variant Database::RowView::operator[](int column) const { return detail::columnValue(rowStatement(stmt_), column); }
+std::string Database::RowView::columnName(int column) const {
+  if (rows_) return rows_->columnName(column);
+  return sqlite3_column_name(rowStatement(stmt_), column);
+}
+
+Variant Database::RowView::operator[](int column) const {
+  if (rows_) return rows_->value(row_, column);
+  return detail::columnValue(rowStatement(stmt_), column);
+}
 
 bool Database::RowView::isNull(int column) const {
+  if (rows_) return rows_->isNull(row_, column);
   return sqlite3_column_type(rowStatement(stmt_), column) == SQLITE_NULL;
 }
 
 std::optional<std::string_view> Database::RowView::storedText(int column) const {
+  if (rows_) {
+    if (rows_->isNull(row_, column)) return std::string_view();
+    if (!rows_->isTextColumn(column)) return std::nullopt;
+    return rows_->text(row_, column);
+  }
   // One look-up of the column; the value's own accessors then read it.
   sqlite3_value* value = sqlite3_column_value(rowStatement(stmt_), column);
   const int type = sqlite3_value_type(value);
@@ -206,17 +236,22 @@ std::optional<std::string_view> Database::RowView::storedText(int column) const 
 }
 
 std::string_view Database::RowView::text(int column) const {
+  if (rows_) return rows_->isNull(row_, column) ? std::string_view() : rows_->text(row_, column);
   const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(rowStatement(stmt_), column));
   if (!text) return {};
   return {text, static_cast<std::size_t>(sqlite3_column_bytes(rowStatement(stmt_), column))};
 }
 
 std::optional<std::int64_t> Database::RowView::integer(int column) const {
+  if (rows_) return rows_->integer(row_, column);
   if (sqlite3_column_type(rowStatement(stmt_), column) != SQLITE_INTEGER) return std::nullopt;
   return sqlite3_column_int64(rowStatement(stmt_), column);
 }
 
-std::int64_t Database::lastInsertId() const { return sqlite3_last_insert_rowid(db_); }
+std::int64_t Database::lastInsertId() const {
+  if (server_) return server_->lastInsertId();
+  return sqlite3_last_insert_rowid(db_);
+}
 
 void Database::endReads() {
   for (sqlite3_stmt* st = sqlite3_next_stmt(db_, nullptr); st; st = sqlite3_next_stmt(db_, st))
@@ -228,6 +263,9 @@ Database::ChangeCounts Database::changeCounts() {
 }
 
 std::unique_ptr<Recordset> Database::openRecordset(const std::string& sqlOrTable, const Params& params) {
+  if (server_)
+    throw RuntimeError(err::kInvalidOperation, "Record sets are not yet available for a database on a server.",
+                       kSource);
   return std::unique_ptr<Recordset>(new Recordset(*this, sqlOrTable, params));
 }
 
@@ -243,7 +281,10 @@ Database::Transaction::Transaction(Database& db) : db_(db) {
   if (db_.transactionDepth_ == 0) {
     // IMMEDIATE takes the write lock now (waiting up to the busy timeout), so
     // a later write cannot fail on a stale read snapshot.
-    db_.executeScript("BEGIN IMMEDIATE");
+    if (db_.server_)
+      db_.server_->begin();
+    else
+      db_.executeScript("BEGIN IMMEDIATE");
     db_.rollbackPending_ = false;
   }
   ++db_.transactionDepth_;
@@ -255,13 +296,17 @@ Database::Transaction::~Transaction() {
     db_.rollbackPending_ = true;
     return;
   }
-  rollback(db_.db_);
+  if (db_.server_)
+    db_.server_->rollback();
+  else
+    rollback(db_.db_);
 }
 
 void Database::Transaction::commit() {
   if (done_) throw RuntimeError(err::kInvalidArgument, "Transaction already ended.", kSource);
   done_ = true;
   if (--db_.transactionDepth_ > 0) return;
+  if (db_.server_) return commitOnServer();
   if (sqlite3_get_autocommit(db_.db_))
     throw RuntimeError(err::kReservedError, "The transaction was rolled back by the engine.", kSource);
   if (db_.rollbackPending_) {
@@ -277,6 +322,23 @@ void Database::Transaction::commit() {
       throw;
     }
   }
+}
+
+}  // namespace kelvaro
+
+namespace kelvaro {
+
+void Database::Transaction::commitOnServer() {
+  detail::ServerConnection& server = *db_.server_;
+  if (server.transactionFailed()) {
+    server.rollback();
+    throw RuntimeError(err::kReservedError, "The transaction was rolled back by the engine.", kSource);
+  }
+  if (db_.rollbackPending_) {
+    server.rollback();
+    throw RuntimeError(err::kReservedError, "A nested step failed; the transaction was rolled back.", kSource);
+  }
+  server.commit();
 }
 
 }  // namespace kelvaro

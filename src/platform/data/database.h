@@ -26,6 +26,8 @@ class Recordset;
 namespace detail {
 class Statement;
 struct StatementCache;
+class ServerConnection;
+class ServerRows;
 }  // namespace detail
 
 using Params = std::vector<Variant>;
@@ -52,6 +54,8 @@ class Database {
 
   // Opens an existing file (error 53 when missing unless create is true).
   // Exclusive fails at once with 3218 while another connection has the file.
+  // A postgresql:// address opens the database on that server (3151 when it
+  // can't be reached); its password comes from the libpq password file.
   static std::unique_ptr<Database> open(const std::filesystem::path& file, bool create = false,
                                         Mode mode = Mode::Shared);
   // Whether the file starts with the engine's header, read through the
@@ -65,6 +69,8 @@ class Database {
   Database& operator=(const Database&) = delete;
 
   const std::filesystem::path& path() const { return path_; }
+  // Whether the database is on a server rather than in a file.
+  bool onServer() const { return server_ != nullptr; }
 
   // Runs one statement with bound parameters (?1.. or ?); returns rows changed.
   // Null and Empty bind as NULL, a date as its serial number, a boolean as
@@ -83,7 +89,9 @@ class Database {
   class RowView {
    public:
     explicit RowView(void* statement) : stmt_(statement) {}
+    RowView(const detail::ServerRows& rows, int row) : rows_(&rows), row_(row) {}
     int columns() const;
+    std::string columnName(int column) const;
     Variant operator[](int column) const;  // as a record set's field reads it
     bool isNull(int column) const;
     // A stored text (not a number read as one) in place, "" for Null; nullopt
@@ -94,7 +102,9 @@ class Database {
     std::optional<std::int64_t> integer(int column) const;
 
    private:
-    void* stmt_;
+    void* stmt_ = nullptr;
+    const detail::ServerRows* rows_ = nullptr;  // a server's rows instead
+    int row_ = 0;
   };
   // The same read without making a Variant of every value: for listings of
   // many rows (the recipe book's names).
@@ -128,6 +138,7 @@ class Database {
     Transaction& operator=(const Transaction&) = delete;
 
    private:
+    void commitOnServer();
     Database& db_;
     bool done_ = false;
   };
@@ -163,6 +174,7 @@ class Database {
 
  private:
   Database(sqlite3* db, std::filesystem::path path);
+  Database(std::unique_ptr<detail::ServerConnection> server, std::filesystem::path address);
   [[noreturn]] void raise(int rc, const std::string& sql);
   void registerRecordset(Recordset* rs);
   void unregisterRecordset(Recordset* rs);
@@ -170,6 +182,7 @@ class Database {
   detail::StatementCache& statementCache();
 
   sqlite3* db_ = nullptr;
+  std::unique_ptr<detail::ServerConnection> server_;  // set when on a server
   std::filesystem::path path_;
   std::unique_ptr<detail::StatementCache> statements_;
   int transactionDepth_ = 0;

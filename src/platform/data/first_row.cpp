@@ -15,6 +15,20 @@ const Variant& QueryRow::field(std::string_view name) const {
 }
 
 std::optional<QueryRow> FirstRow(Database& db, const std::string& sql, const Params& params) {
+  if (db.onServer()) {
+    std::optional<QueryRow> first;
+    db.forEachRowView(sql, params, [&](const Database::RowView& row) {
+      if (first) return;
+      std::vector<std::string> names;
+      std::vector<Variant> values;
+      for (int i = 0; i < row.columns(); ++i) {
+        names.push_back(row.columnName(i));
+        values.push_back(row[i]);
+      }
+      first.emplace(std::move(names), std::move(values));
+    });
+    return first;
+  }
   detail::Statement st(db, sql);
   st.bind(params);
   if (!st.step()) return std::nullopt;

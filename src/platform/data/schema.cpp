@@ -4,13 +4,21 @@
 
 #include "platform/data/data_errors.h"
 #include "platform/data/database.h"
+#include "platform/data/server.h"
 #include "platform/data/statement.h"
+#include "platform/data/sql_text.h"
+#include "platform/value/names.h"
 
 namespace kelvaro {
 
 using detail::Statement;
 
 namespace {
+
+std::string lowerName(std::string s) {
+  for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return s;
+}
 
 std::string columnDefinition(const FieldDef& f) {
   std::string def = quoteIdentifier(f.name) + " ";
@@ -24,7 +32,18 @@ std::string columnDefinition(const FieldDef& f) {
   return def;
 }
 
+// A field's spelling is kept as its comment: the server keeps names in lower case.
+std::string spellingComment(const std::string& table, const std::string& field) {
+  return "COMMENT ON COLUMN " + quoteIdentifier(lowerName(table)) + "." + quoteIdentifier(lowerName(field)) + " IS " +
+         detail::sqlLiteral(Variant(field));
+}
+
 bool schemaObjectExists(Database& db, const char* type, const std::string& name) {
+  if (db.onServer())
+    return !db.scalar("SELECT 1 FROM pg_class c WHERE c.relname = lower(?) AND c.relkind = ? "
+                      "AND pg_table_is_visible(c.oid)",
+                      {name, std::string(type) == "table" ? "r" : "v"})
+                .isNull();
   return !db.scalar("SELECT 1 FROM sqlite_schema WHERE type = ? AND name = ? COLLATE NOCASE", {type, name})
               .isNull();
 }
@@ -36,6 +55,16 @@ bool Database::tableExists(const std::string& table) { return schemaObjectExists
 bool Database::viewExists(const std::string& view) { return schemaObjectExists(*this, "view", view); }
 
 std::vector<std::string> Database::fieldNames(const std::string& table) {
+  if (server_) {
+    std::vector<std::string> names;
+    try {
+      for (const auto& f : server_->table(table).fields) names.push_back(f.spelling);
+    } catch (const RuntimeError& e) {
+      if (e.number() != err::kTableNotFound) throw;
+      throw RuntimeError(err::kItemNotFound, "Item not found in this collection: " + table, "DAO.TableDefs");
+    }
+    return names;
+  }
   Statement st(*this, "SELECT name FROM pragma_table_info(?)");
   st.bind({table});
   std::vector<std::string> names;
@@ -45,12 +74,25 @@ std::vector<std::string> Database::fieldNames(const std::string& table) {
 }
 
 bool Database::fieldExists(const std::string& table, const std::string& field) {
+  if (server_) {
+    if (!tableExists(table)) return false;
+    for (const auto& f : server_->table(table).fields)
+      if (sameName(f.name, field)) return true;
+    return false;
+  }
   return !scalar("SELECT 1 FROM pragma_table_info(?) WHERE name = ? COLLATE NOCASE", {table, field}).isNull();
 }
 
 void Database::addField(const std::string& table, const FieldDef& field) {
   Transaction tx(*this);
-  executeScript("ALTER TABLE " + quoteIdentifier(table) + " ADD COLUMN " + columnDefinition(field));
+  if (server_) {
+    server_->runNative("ALTER TABLE " + quoteIdentifier(lowerName(table)) + " ADD COLUMN " +
+                       detail::serverColumnDefinition(field));
+    server_->runNative(spellingComment(table, field.name));
+    server_->schemaChanged();
+  } else {
+    executeScript("ALTER TABLE " + quoteIdentifier(table) + " ADD COLUMN " + columnDefinition(field));
+  }
   // SQLite gives existing rows the default; the original engine left them empty.
   if (!field.defaultValue.isEmpty() && !field.defaultValue.isNull())
     execute("UPDATE " + quoteIdentifier(table) + " SET " + quoteIdentifier(field.name) + " = NULL");
@@ -58,18 +100,40 @@ void Database::addField(const std::string& table, const FieldDef& field) {
 }
 
 void Database::createTable(const std::string& table, const std::vector<FieldDef>& fields) {
+  if (server_) {
+    Transaction tx(*this);
+    std::string sql = "CREATE TABLE " + quoteIdentifier(lowerName(table)) + " (";
+    for (std::size_t i = 0; i < fields.size(); ++i) sql += (i ? ", " : "") + detail::serverColumnDefinition(fields[i]);
+    server_->runNative(sql + ")");
+    for (const FieldDef& f : fields) {
+      server_->runNative(spellingComment(table, f.name));
+      if (f.type == FieldDef::Type::Counter)
+        for (const std::string& s : detail::counterStatements(lowerName(table), lowerName(f.name))) server_->runNative(s);
+    }
+    server_->schemaChanged();
+    tx.commit();
+    return;
+  }
   std::string sql = "CREATE TABLE " + quoteIdentifier(table) + " (";
   for (std::size_t i = 0; i < fields.size(); ++i) sql += (i ? ", " : "") + columnDefinition(fields[i]);
   executeScript(sql + ")");
 }
 
 void Database::createView(const std::string& name, const std::string& selectSql) {
+  if (server_) return executeScript("CREATE VIEW " + quoteIdentifier(name) + " AS " + selectSql);
   executeScript("CREATE VIEW " + quoteIdentifier(name) + " AS " + detail::translateDialect(selectSql));
 }
 
 void Database::createUniqueIndex(const std::string& table, const std::string& field) {
   std::string index = "ux_" + table + "_" + field;
   for (char& c : index) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  if (server_) {
+    // Text fields already compare without regard to case; numbers have no collation.
+    server_->runNative("CREATE UNIQUE INDEX IF NOT EXISTS " + quoteIdentifier(index) + " ON " +
+                       quoteIdentifier(lowerName(table)) + " (" + quoteIdentifier(lowerName(field)) + ")");
+    server_->schemaChanged();
+    return;
+  }
   executeScript("CREATE UNIQUE INDEX IF NOT EXISTS " + quoteIdentifier(index) + " ON " + quoteIdentifier(table) +
                 " (" + quoteIdentifier(field) + " COLLATE NOCASE)");
 }

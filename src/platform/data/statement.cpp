@@ -37,6 +37,8 @@ void StatementCache::checkSchema(sqlite3* db) {
 }
 
 Statement::Statement(Database& db, const std::string& sql) : db_(db), key_(sql) {
+  if (db_.onServer())
+    throw RuntimeError(err::kInvalidOperation, "Not available for a database on a server.", "DAO.Database");
   StatementCache& cache = db_.statementCache();
   cache.checkSchema(db_.handle());
   if (auto it = cache.entries.find(sql); it != cache.entries.end()) {

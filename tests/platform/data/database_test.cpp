@@ -1,6 +1,9 @@
 // Database: opening, statements with bound values, transactions, schema helpers.
 #include "platform/data/database.h"
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <chrono>
 #include <optional>
 #include <thread>
@@ -12,9 +15,14 @@ namespace kelvaro {
 namespace {
 
 using testing::DatabaseTest;
+
+// The same behaviour on a file and on a server.
+class DatabaseOnEngine : public testing::EngineTest {};
+KELVARO_ON_BOTH_ENGINES(DatabaseOnEngine);
 using Type = FieldDef::Type;
 
 // A missing file raises 53 unless creating was asked for; a file that is not a database raises 3343.
+// (A file's own: a server's database is reached by its address.)
 TEST_F(DatabaseTest, OpenMissingOrForeignFile) {
   EXPECT_EQ(errorOf([&] { Database::open(temp_ / "missing.db"); }), err::kFileNotFound);
   EXPECT_FALSE(std::filesystem::exists(temp_ / "missing.db"));
@@ -25,7 +33,7 @@ TEST_F(DatabaseTest, OpenMissingOrForeignFile) {
 // Terminals share the file: WAL journal, and a busy timeout instead of an immediate failure.
 // The in-place read hands over every row in the query's order, with bound
 // values, Null and whole numbers told apart.
-TEST_F(DatabaseTest, ForEachRowViewReadsInPlace) {
+TEST_P(DatabaseOnEngine, ForEachRowViewReadsInPlace) {
   db_->execute("CREATE TABLE t (id INTEGER, name TEXT COLLATE NOCASE)");
   db_->execute("INSERT INTO t VALUES (1, 'pear'), (2, NULL), (3, 'Apple'), (4, 'apple')");
   std::vector<std::string> seen;
@@ -38,6 +46,7 @@ TEST_F(DatabaseTest, ForEachRowViewReadsInPlace) {
   EXPECT_EQ(seen, (std::vector<std::string>{"2:null", "3:Apple", "4:apple"}));
 }
 
+// (A file's own: the journal and busy timeout of the embedded engine.)
 TEST_F(DatabaseTest, SharedFileSettings) {
   EXPECT_EQ(db_->scalar("PRAGMA journal_mode"), Variant("wal"));
   EXPECT_EQ(db_->scalar("PRAGMA busy_timeout"), Variant(Database::kBusyTimeoutMs));
@@ -45,23 +54,23 @@ TEST_F(DatabaseTest, SharedFileSettings) {
 }
 
 // An exclusive open is refused with 3218 while another connection has the file, and succeeds once it is closed.
-TEST_F(DatabaseTest, ExclusiveOpenOnlyWhenUnused) {
+TEST_P(DatabaseOnEngine, ExclusiveOpenOnlyWhenUnused) {
   db_->createTable("t", {{"ID", Type::Counter}});
   db_->scalar("SELECT count(*) FROM t");
-  EXPECT_EQ(errorOf([&] { Database::open(file_, false, Database::Mode::Exclusive); }), err::kLocked);
+  EXPECT_EQ(errorOf([&] { openAgain(Database::Mode::Exclusive); }), err::kLocked);
   db_.reset();
-  EXPECT_EQ(errorOf([&] { Database::open(file_, false, Database::Mode::Exclusive); }), 0);
+  EXPECT_EQ(errorOf([&] { openAgain(Database::Mode::Exclusive); }), 0);
 }
 
 // A double-quoted name that is no column is an error, never a text constant.
-TEST_F(DatabaseTest, DoubleQuotedUnknownNameFails) {
+TEST_P(DatabaseOnEngine, DoubleQuotedUnknownNameFails) {
   db_->createTable("t", {{"ID", Type::Counter}, {"name"}});
   EXPECT_NE(errorOf([&] { db_->scalar("SELECT count(*) FROM t WHERE \"nosuch\" = 'x'"); }), 0);
   EXPECT_NE(errorOf([&] { db_->execute("CREATE INDEX i ON t (\"nosuch\")"); }), 0);
 }
 
 // Bound values keep their kinds; Null stays distinct from empty text; ids above 32767 round-trip.
-TEST_F(DatabaseTest, BoundValuesRoundTrip) {
+TEST_P(DatabaseOnEngine, BoundValuesRoundTrip) {
   db_->createTable("t", {{"ID", Type::Counter}, {"name"}, {"amount", Type::Double}, {"ref", Type::Integer}});
   db_->execute("INSERT INTO t (ID, name, amount, ref) VALUES (?, ?, ?, ?)", {40000, "", 2.5, Variant::null()});
   db_->execute("INSERT INTO t (name, amount) VALUES (?1, ?2)", {"it's", DateTime{46000.5}});
@@ -73,7 +82,7 @@ TEST_F(DatabaseTest, BoundValuesRoundTrip) {
 }
 
 // forEachRow hands every row in the query's order, with the dialect's wildcards and bound values.
-TEST_F(DatabaseTest, ForEachRowReadsEveryRowInOrder) {
+TEST_P(DatabaseOnEngine, ForEachRowReadsEveryRowInOrder) {
   db_->createTable("t", {{"ID", Type::Counter}, {"name"}});
   db_->execute("INSERT INTO t (name) VALUES ('Cup'), (NULL), ('cupboard'), ('Pan')");
   std::vector<std::string> rows;
@@ -85,7 +94,7 @@ TEST_F(DatabaseTest, ForEachRowReadsEveryRowInOrder) {
 }
 
 // Failures carry the engine's numbers.
-TEST_F(DatabaseTest, ErrorNumbers) {
+TEST_P(DatabaseOnEngine, ErrorNumbers) {
   db_->createTable("t", {{"ID", Type::Counter}, {"name"}});
   db_->createUniqueIndex("t", "name");
   db_->execute("INSERT INTO t (name) VALUES ('Cup')");
@@ -100,7 +109,7 @@ TEST_F(DatabaseTest, ErrorNumbers) {
 }
 
 // The original dialect's statements run: DELETE with a field list, a left( call.
-TEST_F(DatabaseTest, DialectStatements) {
+TEST_P(DatabaseOnEngine, DialectStatements) {
   db_->executeScript("CREATE TABLE t (id INTEGER, name TEXT); INSERT INTO t VALUES (1,'a'), (2,'b');");
   EXPECT_EQ(db_->execute("delete id from t where id = ?", {1}), 1);
   EXPECT_EQ(db_->execute("delete * from t"), 1);
@@ -108,7 +117,7 @@ TEST_F(DatabaseTest, DialectStatements) {
 }
 
 // Only the outermost commit writes; a failing nested step rolls everything back.
-TEST_F(DatabaseTest, NestedTransactions) {
+TEST_P(DatabaseOnEngine, NestedTransactions) {
   db_->executeScript("CREATE TABLE t (n INTEGER)");
   {
     Database::Transaction outer(*db_);
@@ -129,7 +138,7 @@ TEST_F(DatabaseTest, NestedTransactions) {
 }
 
 // A multi-step write that fails half-way leaves nothing behind.
-TEST_F(DatabaseTest, FailingMultiStepWriteRollsBack) {
+TEST_P(DatabaseOnEngine, FailingMultiStepWriteRollsBack) {
   db_->createTable("t", {{"ID", Type::Counter}, {"name"}});
   db_->createUniqueIndex("t", "name");
   db_->execute("INSERT INTO t (name) VALUES ('a')");
@@ -144,9 +153,9 @@ TEST_F(DatabaseTest, FailingMultiStepWriteRollsBack) {
 }
 
 // Two connections to one file see each other's commits, not uncommitted writes.
-TEST_F(DatabaseTest, TwoConnectionsShareTheFile) {
+TEST_P(DatabaseOnEngine, TwoConnectionsShareTheFile) {
   db_->executeScript("CREATE TABLE t (n INTEGER)");
-  auto other = Database::open(file_);
+  auto other = openAgain();
   other->execute("INSERT INTO t VALUES (1)");
   EXPECT_EQ(db_->scalar("SELECT count(*) FROM t"), Variant(1));
   Database::Transaction tx(*db_);
@@ -157,9 +166,9 @@ TEST_F(DatabaseTest, TwoConnectionsShareTheFile) {
 }
 
 // A terminal writing while another holds the write lock waits for it instead of failing.
-TEST_F(DatabaseTest, WriterWaitsForOtherTerminal) {
+TEST_P(DatabaseOnEngine, WriterWaitsForOtherTerminal) {
   db_->executeScript("CREATE TABLE t (n INTEGER)");
-  auto other = Database::open(file_);
+  auto other = openAgain();
   std::optional<Database::Transaction> tx(std::in_place, *db_);
   db_->execute("INSERT INTO t VALUES (1)");
   int failure = -1;
@@ -171,8 +180,68 @@ TEST_F(DatabaseTest, WriterWaitsForOtherTerminal) {
   EXPECT_EQ(db_->scalar("SELECT group_concat(n) FROM t"), Variant("1,2"));
 }
 
+// Terminals in separate processes numbering tickets at once, each number the
+// highest so far plus one inside a transaction: every number is given once and
+// no terminal fails.
+TEST_P(DatabaseOnEngine, ConcurrentNumberingInSeparateProcesses) {
+  db_->createTable("tblreceipt", {{"ID", Type::Counter}, {"Invoice", Type::Integer}});
+  db_->createUniqueIndex("tblreceipt", "Invoice");
+  constexpr int kTerminals = 4, kTickets = 25;
+  std::vector<pid_t> terminals;
+  for (int t = 0; t < kTerminals; ++t) {
+    const pid_t pid = ::fork();
+    ASSERT_GE(pid, 0);
+    if (pid > 0) {
+      terminals.push_back(pid);
+      continue;
+    }
+    int failed = 0;
+    try {
+      auto db = openAgain();
+      for (int i = 0; i < kTickets; ++i) {
+        Database::Transaction tx(*db);
+        const Variant top = db->scalar("SELECT max(Invoice) FROM tblreceipt");
+        db->execute("INSERT INTO tblreceipt (Invoice) VALUES (?)", {top.isNull() ? 1 : top.toInt64() + 1});
+        tx.commit();
+      }
+    } catch (...) {
+      failed = 1;
+    }
+    ::_exit(failed);
+  }
+  for (pid_t pid : terminals) {
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  }
+  EXPECT_EQ(db_->scalar("SELECT count(*) FROM tblreceipt"), Variant(kTerminals * kTickets));
+  EXPECT_EQ(db_->scalar("SELECT max(Invoice) FROM tblreceipt"), Variant(kTerminals * kTickets));
+}
+
+// A server address never carries the password (it is refused unread and
+// unshown); an unreachable server is reported with its address and the
+// server's text.
+TEST(ServerAddress, PasswordRefusedAndUnreachableServerNamed) {
+  try {
+    Database::open("postgresql://kelvaro:secret@localhost/shop");
+    ADD_FAILURE() << "opened";
+  } catch (const RuntimeError& e) {
+    EXPECT_EQ(e.number(), err::kConnectionFailed);
+    EXPECT_EQ(std::string(e.what()).find("secret"), std::string::npos) << e.what();
+  }
+  const std::string address = "postgresql:///shop?host=/nonexistent-kelvaro-folder&user=kelvaro";
+  try {
+    Database::open(address);
+    ADD_FAILURE() << "opened";
+  } catch (const RuntimeError& e) {
+    EXPECT_EQ(e.number(), err::kConnectionFailed);
+    EXPECT_NE(std::string(e.what()).find(address), std::string::npos) << e.what();
+    EXPECT_NE(std::string(e.what()).find("nonexistent-kelvaro-folder/.s.PGSQL"), std::string::npos) << e.what();
+  }
+}
+
 // Table and field names match without regard to case; a missing table is error 3265.
-TEST_F(DatabaseTest, SchemaLookups) {
+TEST_P(DatabaseOnEngine, SchemaLookups) {
   db_->createTable("tblCashdrawer", {{"ID", Type::Counter}, {"Code", Type::Text, 50}});
   db_->createView("sqlDrawer", "SELECT Code FROM tblcashdrawer");
   EXPECT_TRUE(db_->tableExists("TBLCASHDRAWER"));
@@ -185,7 +254,7 @@ TEST_F(DatabaseTest, SchemaLookups) {
 }
 
 // Text fields compare without regard to case; the counter counts on and never reuses an id.
-TEST_F(DatabaseTest, CreatedTableRules) {
+TEST_P(DatabaseOnEngine, CreatedTableRules) {
   db_->createTable("t", {{"ID", Type::Counter}, {"name"}, {"qty", Type::Double, 0, 0}});
   db_->execute("INSERT INTO t (name) VALUES ('Cheese'), ('cheese'), ('Ham')");
   EXPECT_EQ(db_->scalar("SELECT count(*) FROM t WHERE name = 'CHEESE'"), Variant(2));
@@ -196,7 +265,7 @@ TEST_F(DatabaseTest, CreatedTableRules) {
 }
 
 // An added field is Null in existing rows and takes its default in rows added later.
-TEST_F(DatabaseTest, AddFieldLeavesExistingRowsEmpty) {
+TEST_P(DatabaseOnEngine, AddFieldLeavesExistingRowsEmpty) {
   db_->createTable("t", {{"ID", Type::Counter}, {"name"}});
   db_->execute("INSERT INTO t (name) VALUES ('old')");
   db_->addField("t", {"Tax", Type::Double, 0, 0.0});
@@ -216,7 +285,7 @@ namespace {
 
 // Text compares without regard to case in every script, also where an expression stands for the
 // field, in =, <>, IN, LIKE and ORDER BY; & joins text.
-TEST_F(DatabaseTest, TextComparesWithoutCase) {
+TEST_P(DatabaseOnEngine, TextComparesWithoutCase) {
   db_->createTable("tblcustomers", {{"ID", FieldDef::Type::Counter}, {"Name"}});
   db_->execute("INSERT INTO tblcustomers (Name) VALUES ('Bob '), ('Émile'), ('alice'), ('ÖSTER')");
   db_->createUniqueIndex("tblcustomers", "Name");

@@ -7,13 +7,20 @@
 namespace kelvaro {
 namespace {
 
-using testing::DatabaseTest;
+using testing::Engine;
+
+// The same results on a file and on a server.
+class DialectOnEngine : public testing::EngineTest {};
+KELVARO_ON_BOTH_ENGINES(DialectOnEngine);
 
 // Each function gives what the runtime's own function gives, Null handling included.
-TEST_F(DatabaseTest, DialectFunctions) {
+TEST_P(DialectOnEngine, DialectFunctions) {
   struct Case {
     const char* expression;
     Variant expected;
+    // The server gives a function's result one type from all its arguments:
+    // nz of a text and a number reads the text as a number there.
+    bool server = true;
   } cases[] = {
       {"trim('  ab c  ')", "ab c"},
       {"trim(NULL)", Variant::null()},
@@ -42,19 +49,21 @@ TEST_F(DatabaseTest, DialectFunctions) {
       {"instr('Hello', 'z')", 0},
       {"nz(NULL)", ""},
       {"nz(NULL, 0)", 0},
-      {"nz('x', 0)", "x"},
+      {"nz('x', 0)", "x", false},
       {"iif(1 > 2, 'a', 'b')", "b"},
       {"format(0.5, '##.00')", ".50"},
       {"format(1234.5, '#,##0.00')", "1,234.50"},
       {"format(NULL, '##.00')", ""},
   };
   db_->executeScript("CREATE TABLE p (plate TEXT); INSERT INTO p VALUES ('Soup - New')");
-  for (const Case& c : cases)
+  for (const Case& c : cases) {
+    if (!c.server && onServer()) continue;
     EXPECT_EQ(db_->scalar(std::string("SELECT ") + c.expression + " FROM p"), c.expected) << c.expression;
+  }
 }
 
 // first() and last() give the first and last row's value in stored order, not the lowest or highest.
-TEST_F(DatabaseTest, FirstAndLastAggregates) {
+TEST_P(DialectOnEngine, FirstAndLastAggregates) {
   db_->executeScript("CREATE TABLE p (id INTEGER PRIMARY KEY, \"Check\" TEXT);"
                      "INSERT INTO p (\"Check\") VALUES ('1005'), ('998'), (NULL), ('1002')");
   EXPECT_EQ(db_->scalar("select last(check) as LastCheck from p"), Variant("1002"));
@@ -64,7 +73,7 @@ TEST_F(DatabaseTest, FirstAndLastAggregates) {
 }
 
 // A function that fails stops the statement with the runtime's error number.
-TEST_F(DatabaseTest, DialectFunctionErrors) {
+TEST_P(DialectOnEngine, DialectFunctionErrors) {
   struct Case {
     const char* expression;
     int number;
@@ -101,7 +110,7 @@ TEST(LikeTest, Patterns) {
 }
 
 // The searches of the system: a lower-cased field like the typed text between asterisks, bound.
-TEST_F(DatabaseTest, LikeInQueries) {
+TEST_P(DialectOnEngine, LikeInQueries) {
   db_->executeScript("CREATE TABLE c (name TEXT); INSERT INTO c VALUES ('Ann Lee'), ('BOB'), (NULL), ('100%')");
   EXPECT_EQ(db_->scalar("SELECT count(*) FROM c WHERE lcase(name) like ?", {"*an*"}), Variant(1));
   EXPECT_EQ(db_->scalar("SELECT count(*) FROM c WHERE name like ?", {"b*"}), Variant(1));

@@ -1,0 +1,403 @@
+// ServerConnection: libpq connection, binding, results, the mapping of the
+// server's failures to the file engine's error numbers, and transactions.
+#include "platform/data/server.h"
+
+#include <libpq-fe.h>
+
+#include <chrono>
+#include <cmath>
+#include <thread>
+#include <cstdio>
+#include <cstring>
+
+#include "platform/data/data_errors.h"
+#include "platform/data/sql_text.h"
+#include "platform/value/names.h"
+
+namespace kelvaro::detail {
+
+namespace {
+
+constexpr const char* kSource = "DAO.Database";
+// The advisory locks of the data layer: the database's one write lock, and
+// the lock of the step that creates the dialect's functions.
+constexpr const char* kWriteLock = "7061746801";
+constexpr const char* kFunctionsLock = "7061746802";
+constexpr int kRetries = 5;
+
+struct StateRule {
+  const char* state;  // SQLSTATE, or its class when two characters long
+  int number;
+};
+
+// First matching rule wins.
+constexpr StateRule kStateRules[] = {
+    {"23505", err::kDuplicateKey},     {"23502", err::kFieldRequired},   {"40001", err::kLocked},
+    {"40P01", err::kLocked},           {"55P03", err::kLocked},          {"25006", err::kReadOnly},
+    {"42P01", err::kTableNotFound},    {"42703", err::kTooFewParameters}, {"42P07", err::kTableExists},
+    {"42601", err::kSyntaxError},      {"XX001", err::kUnrecognizedFormat}, {"XX002", err::kUnrecognizedFormat},
+    {"08", err::kConnectionFailed},    {"57P01", err::kConnectionFailed},
+};
+
+bool retryable(const char* state) {
+  return state && (std::strcmp(state, "40001") == 0 || std::strcmp(state, "40P01") == 0);
+}
+
+std::string trimmed(const char* text) {
+  std::string s = text ? text : "";
+  while (!s.empty() && (s.back() == '\n' || s.back() == ' ')) s.pop_back();
+  return s;
+}
+
+std::string number(double d) {
+  char buf[40];
+  std::snprintf(buf, sizeof buf, "%.17g", d);
+  return buf;
+}
+
+// A value as the text the server reads for it.
+std::optional<std::string> boundText(const Variant& value) {
+  switch (value.kind()) {
+    case Variant::Kind::Empty:
+    case Variant::Kind::Null: return std::nullopt;
+    case Variant::Kind::Integer: return std::to_string(value.asInteger());
+    case Variant::Kind::Double: return number(value.asDouble());
+    case Variant::Kind::Date: return number(value.asDate().serial);
+    case Variant::Kind::Boolean: return value.asBoolean() ? "-1" : "0";
+    case Variant::Kind::Text: return value.asText();
+  }
+  return std::nullopt;
+}
+
+// The server's type numbers (pg_type) the rows are read by.
+constexpr unsigned kBool = 16, kInt8 = 20, kInt2 = 21, kInt4 = 23, kOid = 26, kFloat4 = 700, kFloat8 = 701,
+                   kNumeric = 1700;
+
+}  // namespace
+
+bool isServerAddress(std::string_view address) {
+  return address.starts_with("postgresql://") || address.starts_with("postgres://");
+}
+
+// --- Rows --------------------------------------------------------------------
+
+ServerRows::ServerRows(pg_result* result) : result_(result) {}
+ServerRows::~ServerRows() { PQclear(result_); }
+ServerRows::ServerRows(ServerRows&& other) noexcept : result_(other.result_) { other.result_ = nullptr; }
+ServerRows& ServerRows::operator=(ServerRows&& other) noexcept {
+  std::swap(result_, other.result_);
+  return *this;
+}
+
+int ServerRows::rows() const { return result_ ? PQntuples(result_) : 0; }
+int ServerRows::columns() const { return result_ ? PQnfields(result_) : 0; }
+std::string ServerRows::columnName(int column) const { return PQfname(result_, column); }
+bool ServerRows::isNull(int row, int column) const { return PQgetisnull(result_, row, column) != 0; }
+
+std::string_view ServerRows::text(int row, int column) const {
+  return {PQgetvalue(result_, row, column), static_cast<std::size_t>(PQgetlength(result_, row, column))};
+}
+
+bool ServerRows::isTextColumn(int column) const {
+  switch (PQftype(result_, column)) {
+    case kBool: case kInt8: case kInt2: case kInt4: case kOid: case kFloat4: case kFloat8: case kNumeric: return false;
+    default: return true;
+  }
+}
+
+std::optional<std::int64_t> ServerRows::integer(int row, int column) const {
+  if (isNull(row, column)) return std::nullopt;
+  const Variant v = value(row, column);
+  if (v.kind() != Variant::Kind::Integer) return std::nullopt;
+  return v.asInteger();
+}
+
+Variant ServerRows::value(int row, int column) const {
+  if (isNull(row, column)) return Variant::null();
+  const char* text = PQgetvalue(result_, row, column);
+  switch (PQftype(result_, column)) {
+    case kBool: return Variant(static_cast<long long>(text[0] == 't' ? 1 : 0));
+    case kInt8: case kInt2: case kInt4: case kOid: return Variant(static_cast<long long>(std::strtoll(text, nullptr, 10)));
+    case kNumeric:
+      // A whole numeric (a sum of whole numbers) reads as a whole number.
+      if (!std::strpbrk(text, ".eEN")) return Variant(static_cast<long long>(std::strtoll(text, nullptr, 10)));
+      return Variant(std::strtod(text, nullptr));
+    case kFloat4: case kFloat8:
+      if (std::strcmp(text, "Infinity") == 0) return Variant(HUGE_VAL);
+      if (std::strcmp(text, "-Infinity") == 0) return Variant(-HUGE_VAL);
+      return Variant(std::strtod(text, nullptr));
+    default: return Variant(std::string(text, static_cast<std::size_t>(PQgetlength(result_, row, column))));
+  }
+}
+
+std::int64_t ServerRows::changed() const {
+  const char* n = result_ ? PQcmdTuples(result_) : "";
+  return *n ? std::strtoll(n, nullptr, 10) : 0;
+}
+
+// --- Connection ---------------------------------------------------------------
+
+ServerConnection::ServerConnection(pg_conn* conn) : conn_(conn) {}
+
+ServerConnection::~ServerConnection() { PQfinish(conn_); }
+
+std::unique_ptr<ServerConnection> ServerConnection::connect(const std::string& address, bool exclusive) {
+  char* problem = nullptr;
+  PQconninfoOption* options = PQconninfoParse(address.c_str(), &problem);
+  if (!options) {
+    const std::string text = trimmed(problem);
+    PQfreemem(problem);
+    throw RuntimeError(err::kConnectionFailed, "The database address is not valid (" + text + ")", kSource);
+  }
+  bool password = false;
+  for (PQconninfoOption* o = options; o->keyword; ++o)
+    password = password || (std::strcmp(o->keyword, "password") == 0 && o->val && *o->val);
+  PQconninfoFree(options);
+  // The address is shown and kept in settings: a password belongs in the
+  // password file, readable by its owner only.
+  if (password)
+    throw RuntimeError(err::kConnectionFailed,
+                       "The database address holds a password; put it in the password file (~/.pgpass) instead.",
+                       kSource);
+  pg_conn* conn = PQconnectdb(address.c_str());
+  if (PQstatus(conn) != CONNECTION_OK) {
+    const std::string text = trimmed(PQerrorMessage(conn));
+    PQfinish(conn);
+    throw RuntimeError(err::kConnectionFailed, "Could not connect to " + address + " (" + text + ")", kSource);
+  }
+  std::unique_ptr<ServerConnection> server(new ServerConnection(conn));
+  // The dialect's LIKE is an operator of the database's own schema, found
+  // before the server's; a statement waits for another terminal's lock as
+  // long as a file's busy timeout.
+  server->runNative("SELECT set_config('search_path', 'public, pg_catalog', false), "
+                    "set_config('lock_timeout', '" + std::to_string(Database::kBusyTimeoutMs) + "', false), "
+                    "set_config('client_min_messages', 'warning', false)");
+  server->ensureFunctions();
+  if (exclusive) {
+    // Another terminal's connection that just closed leaves the server a
+    // moment later: it is looked for a few times over a short while.
+    for (int look = 0;; ++look) {
+      const std::int64_t others =
+          server->runNative("SELECT count(*) FROM pg_stat_activity WHERE datname = current_database() "
+                            "AND pid <> pg_backend_pid() AND backend_type = 'client backend'")
+              .integer(0, 0)
+              .value_or(0);
+      if (others == 0) break;
+      if (look == 10)
+        throw RuntimeError(err::kLocked, "Could not use the database; another terminal has it open.", kSource);
+      std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+  }
+  return server;
+}
+
+// The dialect's functions are made (or replaced by a newer version) by the
+// first terminal that opens the database, under a lock so that two terminals
+// starting together don't both make them.
+void ServerConnection::ensureFunctions() {
+  const std::string check =
+      "SELECT prosrc FROM pg_proc WHERE proname = 'kv_dialect_version' AND pronamespace = 'public'::regnamespace";
+  auto current = [&] {
+    ServerRows rows = runNative(check);
+    return rows.rows() > 0 && rows.text(0, 0).find(serverFunctionsVersion()) != std::string_view::npos;
+  };
+  if (current()) return;
+  runNative("BEGIN");
+  try {
+    runNative(std::string("SELECT pg_advisory_xact_lock(") + kFunctionsLock + ")");
+    if (!current()) runNative(serverFunctionsScript());
+    runNative("COMMIT");
+  } catch (...) {
+    PQclear(PQexec(conn_, "ROLLBACK"));
+    throw;
+  }
+}
+
+ServerRows ServerConnection::runNative(const std::string& sql, const std::vector<std::string>& params) {
+  std::vector<const char*> values;
+  for (const std::string& p : params) values.push_back(p.c_str());
+  pg_result* result = params.empty() ? PQexec(conn_, sql.c_str())
+                                     : PQexecParams(conn_, sql.c_str(), static_cast<int>(values.size()), nullptr,
+                                                    values.data(), nullptr, nullptr, 0);
+  const ExecStatusType status = PQresultStatus(result);
+  if (status != PGRES_COMMAND_OK && status != PGRES_TUPLES_OK) raise(result, sql);
+  return ServerRows(result);
+}
+
+ServerRows ServerConnection::run(const std::string& sql, const Params& params) {
+  auto it = translated_.find(sql);
+  if (it == translated_.end()) {
+    ServerSql translated = serverDialect(translateDialect(sql));
+    // The id an INSERT gives its row is returned by the statement itself.
+    if (!translated.insertTable.empty()) {
+      try {
+        const std::string& counter = table(translated.insertTable).counter;
+        if (!counter.empty()) translated.text += " RETURNING " + quoteIdentifier(counter);
+      } catch (const RuntimeError&) {
+        // no such table: the statement says so when it runs
+      }
+    }
+    it = translated_.emplace(sql, std::move(translated)).first;
+  }
+  ServerSql& statement = it->second;
+  if (static_cast<int>(params.size()) != statement.parameters)
+    throw RuntimeError(err::kTooFewParameters,
+                       "Wrong number of parameters. Expected " + std::to_string(statement.parameters) + ", given " +
+                           std::to_string(params.size()) + ".",
+                       kSource);
+  if (!statement.targetsKnown && statement.parameters > 0) {
+    std::string name;
+    const std::vector<std::optional<std::string>> fields = parameterFields(statement.text, name);
+    const Table* described = nullptr;
+    if (!name.empty() && fields.size() == params.size()) {
+      try {
+        described = &table(name);
+      } catch (const RuntimeError&) {
+      }
+    }
+    for (const std::optional<std::string>& field : fields) {
+      std::optional<FieldAffinity> target;
+      if (described && field)
+        for (const Table::Field& f : described->fields)
+          if (sameName(f.name, *field)) target = affinityOfDeclared(f.type);
+      statement.targets.push_back(target);
+    }
+    if (statement.targets.size() != params.size()) statement.targets.assign(params.size(), std::nullopt);
+    statement.targetsKnown = true;
+  }
+  std::vector<std::optional<std::string>> values;
+  values.reserve(params.size());
+  for (std::size_t i = 0; i < params.size(); ++i)
+    values.push_back(boundText(statement.targets.size() > i && statement.targets[i]
+                                   ? valueForField(*statement.targets[i], params[i], false)
+                                   : params[i]));
+  return execute(statement, values);
+}
+
+ServerRows ServerConnection::execute(const ServerSql& sql, const std::vector<std::optional<std::string>>& values) {
+  std::vector<const char*> pointers;
+  pointers.reserve(values.size());
+  for (const std::optional<std::string>& v : values) pointers.push_back(v ? v->c_str() : nullptr);
+  auto once = [&] {
+    return PQexecParams(conn_, sql.text.c_str(), static_cast<int>(pointers.size()), nullptr, pointers.data(), nullptr,
+                        nullptr, 0);
+  };
+  auto failed = [](pg_result* r) {
+    const ExecStatusType status = PQresultStatus(r);
+    return status != PGRES_COMMAND_OK && status != PGRES_TUPLES_OK;
+  };
+  pg_result* result = nullptr;
+  if (inTransaction_) {
+    // A failing statement undoes only itself, as on the file: the
+    // transaction goes on (a duplicate key leaves an added row open).
+    PQclear(PQexec(conn_, "SAVEPOINT kv_step"));
+    result = once();
+    PQclear(PQexec(conn_, failed(result) ? "ROLLBACK TO SAVEPOINT kv_step" : "RELEASE SAVEPOINT kv_step"));
+  } else {
+    // Alone, a statement is its own transaction: one that lost to another
+    // terminal's is run again.
+    for (int attempt = 0;; ++attempt) {
+      result = once();
+      if (!failed(result) || attempt + 1 >= kRetries || !retryable(PQresultErrorField(result, PG_DIAG_SQLSTATE))) break;
+      PQclear(result);
+    }
+  }
+  if (failed(result)) raise(result, sql.text);
+  ServerRows rows(result);
+  if (!sql.insertTable.empty() && rows.rows() > 0 && rows.columns() == 1)
+    lastInsertId_ = rows.integer(rows.rows() - 1, 0).value_or(lastInsertId_);
+  if (sql.changesSchema) {
+    schemaChanged();
+    for (const std::string& followUp : sql.followUps) runNative(followUp);
+  }
+  return rows;
+}
+
+void ServerConnection::script(const std::string& sql) {
+  for (const std::string& statement : splitScript(sql)) {
+    ServerSql translated = serverDialect(translateDialect(statement));
+    if (translated.parameters > 0)
+      throw RuntimeError(err::kTooFewParameters, "A script takes no parameters.", kSource);
+    execute(translated, {});
+  }
+}
+
+void ServerConnection::raise(pg_result* result, const std::string& sql) {
+  const char* state = PQresultErrorField(result, PG_DIAG_SQLSTATE);
+  std::string message = trimmed(result ? PQresultErrorField(result, PG_DIAG_MESSAGE_PRIMARY) : nullptr);
+  if (message.empty()) message = trimmed(PQerrorMessage(conn_));
+  const std::string code = state ? state : "";
+  PQclear(result);
+  // The dialect's functions raise the runtime's own numbers (class KV).
+  if (code.starts_with("KV")) throw RuntimeError(std::atoi(code.c_str() + 2), message, kSource);
+  for (const StateRule& rule : kStateRules) {
+    if (!code.starts_with(rule.state)) continue;
+    const std::string description = err::describe(rule.number);
+    throw RuntimeError(rule.number, (description.empty() ? "" : description + " (") + message +
+                                        (description.empty() ? "" : ")"), kSource);
+  }
+  if (code.empty() && PQstatus(conn_) != CONNECTION_OK)
+    throw RuntimeError(err::kConnectionFailed, "The connection to the database server was lost (" + message + ")",
+                       kSource);
+  throw RuntimeError(err::kReservedError, message + (sql.empty() ? "" : " in: " + sql), kSource);
+}
+
+// --- Transactions ---------------------------------------------------------------
+
+void ServerConnection::begin() {
+  runNative(std::string("SELECT pg_advisory_lock(") + kWriteLock + ")");
+  writeLocked_ = true;
+  try {
+    runNative("BEGIN ISOLATION LEVEL SERIALIZABLE");
+  } catch (...) {
+    rollback();
+    throw;
+  }
+  inTransaction_ = true;
+}
+
+void ServerConnection::rollback() {
+  if (PQtransactionStatus(conn_) != PQTRANS_IDLE) PQclear(PQexec(conn_, "ROLLBACK"));
+  inTransaction_ = false;
+  if (writeLocked_) PQclear(PQexec(conn_, (std::string("SELECT pg_advisory_unlock(") + kWriteLock + ")").c_str()));
+  writeLocked_ = false;
+}
+
+void ServerConnection::commit() {
+  try {
+    runNative("COMMIT");
+  } catch (...) {
+    rollback();
+    throw;
+  }
+  inTransaction_ = false;
+  if (writeLocked_) PQclear(PQexec(conn_, (std::string("SELECT pg_advisory_unlock(") + kWriteLock + ")").c_str()));
+  writeLocked_ = false;
+}
+
+bool ServerConnection::transactionFailed() const { return PQtransactionStatus(conn_) != PQTRANS_INTRANS; }
+
+// --- Tables ---------------------------------------------------------------------
+
+const ServerConnection::Table& ServerConnection::table(const std::string& name) {
+  std::string key = name;
+  for (char& c : key) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  if (auto it = tables_.find(key); it != tables_.end()) return it->second;
+  ServerRows rows = runNative(
+      "SELECT a.attname, format_type(a.atttypid, a.atttypmod), coalesce(pg_get_expr(d.adbin, d.adrelid), ''), "
+      "coalesce(i.indisprimary, false), coalesce(col_description(a.attrelid, a.attnum), a.attname) "
+      "FROM pg_attribute a LEFT JOIN pg_attrdef d ON d.adrelid = a.attrelid AND d.adnum = a.attnum "
+      "LEFT JOIN pg_index i ON i.indrelid = a.attrelid AND i.indisprimary AND a.attnum = ANY (i.indkey) "
+      "WHERE a.attrelid = to_regclass(quote_ident($1)) AND a.attnum > 0 AND NOT a.attisdropped ORDER BY a.attnum",
+      {key});
+  if (rows.rows() == 0)
+    throw RuntimeError(err::kTableNotFound, "Cannot find the input table or query '" + name + "'.", kSource);
+  Table described;
+  for (int r = 0; r < rows.rows(); ++r) {
+    described.fields.push_back({std::string(rows.text(r, 0)), std::string(rows.text(r, 1)), std::string(rows.text(r, 4))});
+    if (rows.text(r, 3) == "t" && rows.text(r, 2).starts_with("nextval(")) described.counter = std::string(rows.text(r, 0));
+  }
+  return tables_[key] = std::move(described);
+}
+
+}  // namespace kelvaro::detail

@@ -1,0 +1,137 @@
+// ServerConnection: one connection to a shop's database on a PostgreSQL
+// server, speaking the same dialect as the embedded file. Statements are
+// translated (server_dialect.cpp), values bound as text for the server to
+// read by the field they meet, and failures raised with the same error
+// numbers as the file's. Internal to the data layer.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/data/database.h"
+#include "platform/data/field_values.h"
+
+struct pg_conn;
+struct pg_result;
+
+namespace kelvaro::detail {
+
+// Whether a database address names a server rather than a file.
+bool isServerAddress(std::string_view address);
+
+// A statement in the server's SQL, with what running it needs to know.
+struct ServerSql {
+  std::string text;
+  int parameters = 0;         // $1..$n
+  bool writes = true;         // anything but a plain SELECT
+  bool changesSchema = false; // CREATE, ALTER, DROP
+  std::string insertTable;    // INSERT INTO this table: its counter is returned
+  std::vector<std::string> followUps;  // statements to run after it (a counter's trigger)
+  // The declared kind of the field each parameter stands for, once looked up:
+  // the value is bound in the form that field stores.
+  bool targetsKnown = false;
+  std::vector<std::optional<FieldAffinity>> targets;
+};
+
+// The file's dialect (after translateDialect) in the server's: ?n as $n,
+// quoted names in lower case, the NOCASE collation, the dialect's functions
+// by their server names, the file's column types in table definitions.
+ServerSql serverDialect(const std::string& sql);
+// The statements of a script, split at top-level semicolons.
+std::vector<std::string> splitScript(const std::string& sql);
+// The server's form of a table's field definition (createTable, addField).
+std::string serverColumnDefinition(const FieldDef& field);
+// What makes a counter field count on past an id written explicitly.
+std::vector<std::string> counterStatements(const std::string& table, const std::string& field);
+// The script creating the dialect's functions, LIKE and collation on a
+// server database, and its version's mark.
+const std::string& serverFunctionsScript();
+const std::string& serverFunctionsVersion();
+
+// The rows of one statement's result.
+class ServerRows {
+ public:
+  explicit ServerRows(pg_result* result = nullptr);
+  ~ServerRows();
+  ServerRows(ServerRows&& other) noexcept;
+  ServerRows& operator=(ServerRows&& other) noexcept;
+  ServerRows(const ServerRows&) = delete;
+  ServerRows& operator=(const ServerRows&) = delete;
+
+  int rows() const;
+  int columns() const;
+  std::string columnName(int column) const;
+  bool isNull(int row, int column) const;
+  std::string_view text(int row, int column) const;  // "" for Null
+  std::optional<std::int64_t> integer(int row, int column) const;
+  // As the file's engine gives it: whole numbers, real numbers, text, Null.
+  Variant value(int row, int column) const;
+  bool isTextColumn(int column) const;
+  std::int64_t changed() const;  // rows an INSERT, UPDATE or DELETE changed
+
+ private:
+  pg_result* result_ = nullptr;
+};
+
+class ServerConnection {
+ public:
+  // Connects (3151 with the address and the server's text when it can't) and
+  // makes sure the dialect's functions exist on the database. The password
+  // comes from the libpq password file, never from the address.
+  static std::unique_ptr<ServerConnection> connect(const std::string& address, bool exclusive);
+  ~ServerConnection();
+  ServerConnection(const ServerConnection&) = delete;
+  ServerConnection& operator=(const ServerConnection&) = delete;
+
+  // One statement of the dialect with bound values.
+  ServerRows run(const std::string& sql, const Params& params);
+  // Several statements of the file's dialect, without parameters.
+  void script(const std::string& sql);
+  // The server's own SQL, as it stands (schema helpers).
+  ServerRows runNative(const std::string& sql, const std::vector<std::string>& params = {});
+
+  std::int64_t lastInsertId() const { return lastInsertId_; }
+
+  // The outer transaction: writers take the database's write lock first (as
+  // the file's BEGIN IMMEDIATE does), then run at the serializable level.
+  void begin();
+  void commit();
+  void rollback();
+  bool transactionFailed() const;
+
+  // The fields of a table: name (lower case), declared type, default, and
+  // the counter among them; cached until a schema change.
+  struct Table {
+    struct Field {
+      std::string name, type, spelling;
+    };
+    std::vector<Field> fields;
+    std::string counter;
+  };
+  const Table& table(const std::string& name);
+  void schemaChanged() {
+    tables_.clear();
+    translated_.clear();
+  }
+
+ private:
+  explicit ServerConnection(pg_conn* conn);
+  ServerRows execute(const ServerSql& sql, const std::vector<std::optional<std::string>>& values);
+  [[noreturn]] void raise(pg_result* result, const std::string& sql);
+  void ensureFunctions();
+
+  pg_conn* conn_ = nullptr;
+  bool inTransaction_ = false;
+  bool writeLocked_ = false;
+  std::int64_t lastInsertId_ = 0;
+  std::int64_t savepoint_ = 0;
+  std::unordered_map<std::string, ServerSql> translated_;
+  std::unordered_map<std::string, Table> tables_;
+};
+
+}  // namespace kelvaro::detail

@@ -1,0 +1,242 @@
+// The file's SQL dialect in the server's: parameters, names, collation,
+// function names and the column types of table definitions.
+#include <cctype>
+
+#include "platform/data/server.h"
+#include "platform/data/sql_text.h"
+#include "platform/value/names.h"
+
+namespace kelvaro::detail {
+
+namespace {
+
+std::string lower(std::string s) {
+  for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return s;
+}
+
+// A name as the server keeps it: quoted, in lower case (names compare
+// without regard to case, as on the file).
+std::string serverName(const std::string& name) { return quoteIdentifier(lower(name)); }
+
+// The text of a quoted name token ("x", [x] or `x`) without its quotes.
+std::string unquoted(const std::string& token) {
+  std::string inner = token.substr(1, token.size() >= 2 ? token.size() - 2 : 0);
+  if (token[0] == '"') {
+    std::string out;
+    for (std::size_t i = 0; i < inner.size(); ++i) {
+      out += inner[i];
+      if (inner[i] == '"' && i + 1 < inner.size() && inner[i + 1] == '"') ++i;
+    }
+    return out;
+  }
+  return inner;
+}
+
+// Functions whose server name differs from the dialect's.
+struct Rename {
+  const char* dialect;
+  const char* server;
+};
+constexpr Rename kRenames[] = {{"format", "kv_format"}, {"ifnull", "coalesce"}};
+
+}  // namespace
+
+std::vector<std::string> splitScript(const std::string& sql) {
+  std::vector<std::string> statements;
+  std::size_t from = 0;
+  int depth = 0;
+  std::string part;
+  for (const SqlToken& t : tokenizeSql(sql)) {
+    const char c = t.word ? '\0' : sql[t.begin];
+    if (c == '(') ++depth;
+    if (c == ')') --depth;
+    if (c == ';' && depth == 0) {
+      part = sql.substr(from, t.begin - from);
+      if (part.find_first_not_of(" \t\r\n") != std::string::npos) statements.push_back(part);
+      from = t.end;
+    }
+  }
+  part = sql.substr(from);
+  if (!tokenizeSql(part).empty()) statements.push_back(part);
+  return statements;
+}
+
+ServerSql serverDialect(const std::string& sql) {
+  ServerSql out;
+  const std::vector<SqlToken> tokens = tokenizeSql(sql);
+  auto text = [&](std::size_t k) { return sql.substr(tokens[k].begin, tokens[k].end - tokens[k].begin); };
+  auto is = [&](std::size_t k, const char* word) { return k < tokens.size() && tokens[k].word && sameName(text(k), word); };
+  auto ch = [&](std::size_t k) { return k < tokens.size() && !tokens[k].word ? sql[tokens[k].begin] : '\0'; };
+  // Trailing semicolons (and what follows them) are left out.
+  std::size_t count = tokens.size();
+  while (count > 0 && ch(count - 1) == ';') --count;
+
+  out.writes = !(is(0, "select") || is(0, "with"));
+  out.changesSchema = is(0, "create") || is(0, "alter") || is(0, "drop");
+  if (is(0, "insert") && is(1, "into") && count > 2) out.insertTable = lower(tokens[2].word ? text(2) : unquoted(text(2)));
+  // A table definition: CREATE [TEMP] TABLE [IF NOT EXISTS] name, or ALTER TABLE name.
+  bool definition = false;
+  std::string table;
+  {
+    std::size_t k = 1;
+    if (is(0, "create") && (is(1, "temp") || is(1, "temporary"))) k = 2;
+    if ((is(0, "create") || is(0, "alter")) && is(k, "table")) {
+      definition = true;
+      k += is(k + 1, "if") ? 4 : 1;
+      if (k < count) table = lower(tokens[k].word ? text(k) : unquoted(text(k)));
+    }
+  }
+
+  std::string& result = out.text;
+  std::size_t pos = 0;
+  int largest = 0;
+  // Null sorts first, as on the file: each ORDER BY term gets NULLS FIRST
+  // (ascending) or NULLS LAST (descending) unless it says. One entry per
+  // bracket level: whether an ORDER BY list is open there, and whether its
+  // current term said DESC or NULLS.
+  struct Order {
+    bool open = false, descending = false, nulls = false;
+    bool subquery = false;  // a query in FROM or JOIN, which needs a name on the server
+  };
+  int subqueries = 0;
+  auto aliasFollows = [&](std::size_t k) {
+    if (k >= count) return false;
+    if (!tokens[k].word) return sql[tokens[k].begin] == '"' || sql[tokens[k].begin] == '[' || sql[tokens[k].begin] == '`';
+    for (const char* w : {"where", "group", "order", "limit", "offset", "union", "except", "intersect", "join", "inner",
+                          "left", "right", "full", "cross", "natural", "on", "having", "window", "and", "or"})
+      if (is(k, w)) return false;
+    return true;
+  };
+  std::vector<Order> orders(1);
+  auto endTerm = [&] {
+    Order& o = orders.back();
+    if (o.open && !o.nulls) result += o.descending ? " NULLS LAST" : " NULLS FIRST";
+    o.descending = o.nulls = false;
+  };
+  for (std::size_t k = 0; k < count; ++k) {
+    const SqlToken& t = tokens[k];
+    std::string after;  // text that follows this token
+    {
+      const char c0 = ch(k);
+      if (c0 == '(') {
+        orders.emplace_back();
+        orders.back().subquery = k > 0 && (is(k - 1, "from") || is(k - 1, "join")) && is(k + 1, "select");
+      }
+      if (c0 == ')' && orders.size() > 1 && orders.back().subquery && !aliasFollows(k + 1))
+        after = " AS kv_from_" + std::to_string(++subqueries);
+      if (c0 == ')' || c0 == ',' || is(k, "limit") || is(k, "offset") || is(k, "union") || is(k, "except") ||
+          is(k, "intersect") || is(k, "rows") || is(k, "range")) {
+        endTerm();
+        if (c0 != ',') orders.back().open = false;
+        if (c0 == ')' && orders.size() > 1) orders.pop_back();
+      }
+      if (is(k, "desc")) orders.back().descending = true;
+      if (is(k, "nulls")) orders.back().nulls = true;
+      if (is(k, "order") && is(k + 1, "by")) orders.back().open = true;
+    }
+    result.append(sql, pos, t.begin - pos);
+    pos = t.end;
+    const std::string token = text(k);
+    const char c = ch(k);
+    if (c == '?') {
+      // ?NNN keeps its number; a plain ? takes the next after the largest so far.
+      int n = 0;
+      if (k + 1 < count && tokens[k + 1].word && tokens[k + 1].begin == t.end &&
+          std::isdigit(static_cast<unsigned char>(sql[t.end]))) {
+        n = std::stoi(text(k + 1));
+        pos = tokens[++k].end;
+      } else {
+        n = largest + 1;
+      }
+      largest = std::max(largest, n);
+      result += "$" + std::to_string(n);
+      continue;
+    }
+    if (c == '"' || c == '[' || c == '`') {
+      result += serverName(unquoted(token));
+      continue;
+    }
+    if (!t.word) {
+      result += token + after;
+      continue;
+    }
+    const bool call = ch(k + 1) == '(';
+    if (is(k, "nocase") && k > 0 && is(k - 1, "collate")) {
+      result += "kv_nocase";
+      continue;
+    }
+    bool renamed = false;
+    for (const Rename& r : kRenames)
+      if (call && sameName(token, r.dialect)) {
+        result += r.server;
+        renamed = true;
+      }
+    if (renamed) continue;
+    if (definition) {
+      if (is(k, "integer") || is(k, "int") || is(k, "long")) {
+        if (is(k + 1, "primary") && is(k + 2, "key")) {
+          // The rowid of the file: a counter that counts on past written ids.
+          result += "bigserial";
+          const std::string field = lower(tokens[k - 1].word ? text(k - 1) : unquoted(text(k - 1)));
+          out.followUps = counterStatements(table, field);
+        } else {
+          result += "bigint";
+        }
+        continue;
+      }
+      if (is(k, "autoincrement")) continue;
+      if (is(k, "double") || is(k, "real") || is(k, "float")) {
+        result += is(k + 1, "precision") ? token : "double precision";
+        continue;
+      }
+      if (is(k, "text") || is(k, "varchar") || is(k, "char")) {
+        result += "text";
+        // A size has no meaning for the server's text.
+        if (ch(k + 1) == '(' && ch(k + 3) == ')') {
+          k += 3;
+          pos = tokens[k].end;
+        }
+        continue;
+      }
+    }
+    result += token;
+  }
+  while (!orders.empty()) {
+    endTerm();
+    orders.pop_back();
+  }
+  out.parameters = largest;
+  return out;
+}
+
+std::string serverColumnDefinition(const FieldDef& f) {
+  std::string def = serverName(f.name) + " ";
+  switch (f.type) {
+    case FieldDef::Type::Text: def += "text COLLATE kv_nocase"; break;
+    case FieldDef::Type::Double: def += "double precision"; break;
+    case FieldDef::Type::Integer: def += "bigint"; break;
+    case FieldDef::Type::Counter: def += "bigserial PRIMARY KEY"; break;
+  }
+  if (!f.defaultValue.isEmpty()) def += " DEFAULT " + sqlLiteral(f.defaultValue);
+  return def;
+}
+
+// A counter is a sequence; a row written with a larger id than the sequence
+// gave moves the sequence on, so the next row counts on from it, as the
+// file's counters do.
+std::vector<std::string> counterStatements(const std::string& table, const std::string& field) {
+  const std::string function = serverName("kv_counter_" + table);
+  const std::string column = "NEW." + serverName(field);
+  return {
+      "CREATE OR REPLACE FUNCTION " + function +
+          "() RETURNS trigger LANGUAGE plpgsql AS $kv$ DECLARE s regclass := pg_get_serial_sequence("
+          "quote_ident(TG_TABLE_SCHEMA) || '.' || quote_ident(TG_TABLE_NAME), " + sqlLiteral(Variant(field)) +
+          ")::regclass; BEGIN IF " + column + " > coalesce(pg_sequence_last_value(s), 0) THEN PERFORM setval(s, " +
+          column + "); END IF; RETURN NEW; END $kv$",
+      "CREATE TRIGGER kv_counter BEFORE INSERT ON " + serverName(table) + " FOR EACH ROW EXECUTE FUNCTION " +
+          function + "()",
+  };
+}
+
+}  // namespace kelvaro::detail

@@ -1,0 +1,248 @@
+// The original dialect's functions, its LIKE and its collation as objects of
+// a server database, made by the data layer when it opens one. Each gives
+// what the runtime's own function gives (sql_functions.cpp); a failure
+// raises the runtime's error number as the state KVnnn.
+#include "platform/data/server.h"
+
+namespace kelvaro::detail {
+
+namespace {
+
+constexpr const char* kVersion = "kelvaro-dialect-1";
+
+constexpr const char* kScript = R"SQL(
+CREATE COLLATION IF NOT EXISTS kv_nocase (provider = icu, locale = 'und-u-ks-level2', deterministic = false);
+
+CREATE OR REPLACE FUNCTION kv_fail(number integer, message text) RETURNS text LANGUAGE plpgsql AS $$
+BEGIN
+  RAISE EXCEPTION USING ERRCODE = 'KV' || lpad(number::text, 3, '0'), MESSAGE = message;
+END $$;
+
+-- LIKE with * ? # [list] [!list], without regard to case; % and _ are plain.
+CREATE OR REPLACE FUNCTION kv_like_regex(p text) RETURNS text LANGUAGE plpgsql IMMUTABLE STRICT PARALLEL SAFE AS $$
+DECLARE
+  r text := '^';
+  n integer := length(p);
+  i integer := 1;
+  k integer;
+  close integer;
+  c text;
+  negated boolean;
+BEGIN
+  WHILE i <= n LOOP
+    c := substr(p, i, 1);
+    IF c = '*' THEN r := r || '.*';
+    ELSIF c = '?' THEN r := r || '.';
+    ELSIF c = '#' THEN r := r || '[0-9]';
+    ELSIF c = '[' THEN
+      close := i + 1;
+      negated := substr(p, close, 1) = '!';
+      IF negated THEN close := close + 1; END IF;
+      WHILE close <= n AND substr(p, close, 1) <> ']' LOOP close := close + 1; END LOOP;
+      IF close > n THEN
+        r := r || '\[';
+      ELSIF close = i + 1 THEN
+        i := close;  -- [] matches nothing
+      ELSIF close = i + 2 AND negated THEN
+        r := r || '.';
+        i := close;
+      ELSE
+        r := r || CASE WHEN negated THEN '[^' ELSE '[' END;
+        k := i + 1 + CASE WHEN negated THEN 1 ELSE 0 END;
+        WHILE k < close LOOP
+          c := substr(p, k, 1);
+          r := r || CASE WHEN c ~ '[[:alnum:]]' THEN c ELSE '\' || c END;
+          IF k + 2 < close AND substr(p, k + 1, 1) = '-' THEN
+            c := substr(p, k + 2, 1);
+            r := r || '-' || CASE WHEN c ~ '[[:alnum:]]' THEN c ELSE '\' || c END;
+            k := k + 2;
+          END IF;
+          k := k + 1;
+        END LOOP;
+        r := r || ']';
+        i := close;
+      END IF;
+    ELSIF c ~ '[[:alnum:][:space:]]' THEN r := r || c;
+    ELSE r := r || '\' || c;
+    END IF;
+    i := i + 1;
+  END LOOP;
+  RETURN r || '$';
+END $$;
+
+CREATE OR REPLACE FUNCTION kv_like(t text, p text) RETURNS boolean LANGUAGE sql IMMUTABLE STRICT PARALLEL SAFE AS
+$$ SELECT lower(t COLLATE "und-x-icu") ~ kv_like_regex(lower(p COLLATE "und-x-icu")) $$;
+CREATE OR REPLACE FUNCTION kv_not_like(t text, p text) RETURNS boolean LANGUAGE sql IMMUTABLE STRICT PARALLEL SAFE AS
+$$ SELECT NOT kv_like(t, p) $$;
+DO $$ BEGIN
+  IF NOT EXISTS (SELECT 1 FROM pg_operator WHERE oprname = '~~' AND oprnamespace = 'public'::regnamespace) THEN
+    CREATE OPERATOR public.~~ (LEFTARG = text, RIGHTARG = text, FUNCTION = kv_like, NEGATOR = OPERATOR(public.!~~));
+    CREATE OPERATOR public.!~~ (LEFTARG = text, RIGHTARG = text, FUNCTION = kv_not_like,
+                                NEGATOR = OPERATOR(public.~~));
+  END IF;
+END $$;
+
+-- Text functions work on a value's text.
+CREATE OR REPLACE FUNCTION lcase(s text) RETURNS text LANGUAGE sql IMMUTABLE STRICT PARALLEL SAFE AS
+$$ SELECT lower(s COLLATE "und-x-icu") $$;
+CREATE OR REPLACE FUNCTION lcase(n double precision) RETURNS text LANGUAGE sql IMMUTABLE STRICT PARALLEL SAFE AS
+$$ SELECT n::text $$;
+CREATE OR REPLACE FUNCTION ucase(s text) RETURNS text LANGUAGE sql IMMUTABLE STRICT PARALLEL SAFE AS
+$$ SELECT upper(s COLLATE "und-x-icu") $$;
+CREATE OR REPLACE FUNCTION ucase(n double precision) RETURNS text LANGUAGE sql IMMUTABLE STRICT PARALLEL SAFE AS
+$$ SELECT n::text $$;
+CREATE OR REPLACE FUNCTION len(s text) RETURNS bigint LANGUAGE sql IMMUTABLE STRICT PARALLEL SAFE AS
+$$ SELECT length(s)::bigint $$;
+CREATE OR REPLACE FUNCTION len(n double precision) RETURNS bigint LANGUAGE sql IMMUTABLE STRICT PARALLEL SAFE AS
+$$ SELECT length(n::text)::bigint $$;
+CREATE OR REPLACE FUNCTION str_left(s text, n double precision) RETURNS text LANGUAGE sql IMMUTABLE STRICT AS
+$$ SELECT CASE WHEN n < 0 THEN kv_fail(5, 'Invalid procedure call or argument') ELSE left(s, n::integer) END $$;
+CREATE OR REPLACE FUNCTION str_right(s text, n double precision) RETURNS text LANGUAGE sql IMMUTABLE STRICT AS
+$$ SELECT CASE WHEN n < 0 THEN kv_fail(5, 'Invalid procedure call or argument') ELSE right(s, n::integer) END $$;
+CREATE OR REPLACE FUNCTION mid(s text, start double precision) RETURNS text LANGUAGE sql IMMUTABLE STRICT AS
+$$ SELECT CASE WHEN start < 1 THEN kv_fail(5, 'Invalid procedure call or argument') ELSE substr(s, start::integer) END $$;
+CREATE OR REPLACE FUNCTION mid(s text, start double precision, count double precision) RETURNS text LANGUAGE sql
+IMMUTABLE STRICT AS
+$$ SELECT CASE WHEN start < 1 OR count < 0 THEN kv_fail(5, 'Invalid procedure call or argument')
+               ELSE substr(s, start::integer, count::integer) END $$;
+CREATE OR REPLACE FUNCTION instr(s text, part text) RETURNS bigint LANGUAGE sql IMMUTABLE STRICT PARALLEL SAFE AS
+$$ SELECT strpos(lower(s COLLATE "und-x-icu"), lower(part COLLATE "und-x-icu"))::bigint $$;
+CREATE OR REPLACE FUNCTION instr(start double precision, s text, part text) RETURNS bigint LANGUAGE sql IMMUTABLE
+STRICT AS
+$$ SELECT CASE WHEN start < 1 THEN kv_fail(5, 'Invalid procedure call or argument')::bigint
+               WHEN start > length(s) THEN 0::bigint
+               WHEN instr(substr(s, start::integer), part) = 0 THEN 0::bigint
+               ELSE instr(substr(s, start::integer), part) + start::bigint - 1 END $$;
+
+-- Numbers read from text, as the runtime's Val, CDbl and CLng read them.
+CREATE OR REPLACE FUNCTION val(s text) RETURNS double precision LANGUAGE plpgsql IMMUTABLE PARALLEL SAFE AS $$
+DECLARE
+  m text[];
+BEGIN
+  IF s IS NULL THEN PERFORM kv_fail(94, 'Invalid use of Null'); END IF;
+  m := regexp_match(regexp_replace(s, '[ \t\r\n]', '', 'g'), '^([+-]?)([0-9]*)(\.[0-9]*)?([eEdD][+-]?[0-9]+)?');
+  IF m IS NULL OR (coalesce(m[2], '') = '' AND length(coalesce(m[3], '')) <= 1) THEN RETURN 0; END IF;
+  RETURN (m[1] || CASE WHEN m[2] = '' THEN '0' ELSE m[2] END || coalesce(m[3], '') ||
+          coalesce(translate(m[4], 'dD', 'ee'), ''))::double precision;
+END $$;
+CREATE OR REPLACE FUNCTION val(n double precision) RETURNS double precision LANGUAGE plpgsql IMMUTABLE PARALLEL SAFE AS $$
+BEGIN
+  IF n IS NULL THEN PERFORM kv_fail(94, 'Invalid use of Null'); END IF;
+  RETURN n;
+END $$;
+CREATE OR REPLACE FUNCTION cdbl(s text) RETURNS double precision LANGUAGE plpgsql IMMUTABLE PARALLEL SAFE AS $$
+BEGIN
+  IF s IS NULL THEN PERFORM kv_fail(94, 'Invalid use of Null'); END IF;
+  IF s ~* '^\s*[+-]?(\$\s*)?([0-9][0-9,]*)?(\.[0-9]*)?(e[+-]?[0-9]+)?\s*$' AND s ~ '[0-9]' THEN
+    RETURN replace(replace(s, ',', ''), '$', '')::double precision;
+  END IF;
+  PERFORM kv_fail(13, 'Type mismatch');
+  RETURN NULL;
+END $$;
+CREATE OR REPLACE FUNCTION cdbl(n double precision) RETURNS double precision LANGUAGE plpgsql IMMUTABLE PARALLEL SAFE AS $$
+BEGIN
+  IF n IS NULL THEN PERFORM kv_fail(94, 'Invalid use of Null'); END IF;
+  RETURN n;
+END $$;
+CREATE OR REPLACE FUNCTION clng(n double precision) RETURNS bigint LANGUAGE plpgsql IMMUTABLE PARALLEL SAFE AS $$
+DECLARE
+  r double precision;
+BEGIN
+  IF n IS NULL THEN PERFORM kv_fail(94, 'Invalid use of Null'); END IF;
+  r := round(n);  -- halves to the even number, as CLng rounds
+  IF r < -2147483648 OR r > 2147483647 THEN PERFORM kv_fail(6, 'Overflow'); END IF;
+  RETURN r::bigint;
+END $$;
+CREATE OR REPLACE FUNCTION clng(s text) RETURNS bigint LANGUAGE sql IMMUTABLE PARALLEL SAFE AS
+$$ SELECT clng(cdbl(s)) $$;
+CREATE OR REPLACE FUNCTION cstr(s text) RETURNS text LANGUAGE sql IMMUTABLE PARALLEL SAFE AS
+$$ SELECT CASE WHEN s IS NULL THEN kv_fail(94, 'Invalid use of Null') ELSE s END $$;
+CREATE OR REPLACE FUNCTION cstr(n double precision) RETURNS text LANGUAGE sql IMMUTABLE PARALLEL SAFE AS
+$$ SELECT CASE WHEN n IS NULL THEN kv_fail(94, 'Invalid use of Null') ELSE upper(n::text) END $$;
+CREATE OR REPLACE FUNCTION nz(s text) RETURNS text LANGUAGE sql IMMUTABLE PARALLEL SAFE AS $$ SELECT coalesce(s, '') $$;
+CREATE OR REPLACE FUNCTION nz(n double precision) RETURNS double precision LANGUAGE sql IMMUTABLE PARALLEL SAFE AS
+$$ SELECT coalesce(n, 0) $$;
+CREATE OR REPLACE FUNCTION nz(v anycompatible, otherwise anycompatible) RETURNS anycompatible LANGUAGE sql IMMUTABLE
+PARALLEL SAFE AS $$ SELECT coalesce(v, otherwise) $$;
+CREATE OR REPLACE FUNCTION iif(test boolean, yes anycompatible, no anycompatible) RETURNS anycompatible LANGUAGE sql
+IMMUTABLE PARALLEL SAFE AS $$ SELECT CASE WHEN test THEN yes ELSE no END $$;
+CREATE OR REPLACE FUNCTION round(n double precision, places integer) RETURNS double precision LANGUAGE sql IMMUTABLE
+STRICT PARALLEL SAFE AS $$ SELECT round(n::numeric, places)::double precision $$;
+
+-- Format with the number patterns the system uses (# 0 , .); one argument: the value's text.
+CREATE OR REPLACE FUNCTION kv_format(n double precision, pattern text) RETURNS text LANGUAGE sql IMMUTABLE
+PARALLEL SAFE AS
+$$ SELECT CASE WHEN n IS NULL THEN '' ELSE to_char(n, 'FM' || translate(pattern, '#', '9')) END $$;
+CREATE OR REPLACE FUNCTION kv_format(s text, pattern text) RETURNS text LANGUAGE sql IMMUTABLE PARALLEL SAFE AS
+$$ SELECT CASE WHEN s IS NULL THEN '' ELSE kv_format(cdbl(s), pattern) END $$;
+CREATE OR REPLACE FUNCTION kv_format(n double precision) RETURNS text LANGUAGE sql IMMUTABLE PARALLEL SAFE AS
+$$ SELECT coalesce(upper(n::text), '') $$;
+CREATE OR REPLACE FUNCTION kv_format(s text) RETURNS text LANGUAGE sql IMMUTABLE PARALLEL SAFE AS
+$$ SELECT coalesce(s, '') $$;
+
+-- A money amount in whole cents, half a cent away from zero.
+CREATE OR REPLACE FUNCTION cents(n double precision) RETURNS bigint LANGUAGE plpgsql IMMUTABLE STRICT PARALLEL SAFE AS $$
+BEGIN
+  IF NOT abs(n) < 1e13 THEN PERFORM kv_fail(6, 'Overflow: the amount is beyond the money range'); END IF;
+  RETURN round(n::numeric * 100)::bigint;
+END $$;
+CREATE OR REPLACE FUNCTION cents(s text) RETURNS bigint LANGUAGE sql IMMUTABLE STRICT PARALLEL SAFE AS
+$$ SELECT cents(cdbl(s)) $$;
+
+-- A date text (m/d/yyyy, with or without a time) as its day number; Null when it is no date.
+CREATE OR REPLACE FUNCTION calendar_day(s text) RETURNS bigint LANGUAGE plpgsql IMMUTABLE STRICT PARALLEL SAFE AS $$
+DECLARE
+  m text[];
+  y integer;
+  d date;
+BEGIN
+  m := regexp_match(s, '^\s*([0-9]{1,2})[/-]([0-9]{1,2})[/-]([0-9]{1,4})(\s|$)');
+  IF m IS NULL THEN RETURN NULL; END IF;
+  y := m[3]::integer;
+  IF length(m[3]) <= 2 THEN y := y + CASE WHEN y < 30 THEN 2000 ELSE 1900 END; END IF;
+  IF m[1]::integer NOT BETWEEN 1 AND 12 OR m[2]::integer < 1 OR y < 100 THEN RETURN NULL; END IF;
+  d := make_date(y, m[1]::integer, 1) + (m[2]::integer - 1);
+  IF extract(month FROM d) <> m[1]::integer THEN RETURN NULL; END IF;
+  RETURN d - date '1899-12-30';
+END $$;
+
+-- first() and last(): the first and last row's value as the rows are read, Null included.
+CREATE OR REPLACE FUNCTION kv_first_step(kept anyarray, v anyelement) RETURNS anyarray LANGUAGE sql IMMUTABLE AS
+$$ SELECT CASE WHEN cardinality(kept) > 0 THEN kept ELSE array_append(kept, v) END $$;
+CREATE OR REPLACE FUNCTION kv_last_step(kept anyarray, v anyelement) RETURNS anyarray LANGUAGE sql IMMUTABLE AS
+$$ SELECT ARRAY[v] $$;
+CREATE OR REPLACE FUNCTION kv_kept(kept anyarray) RETURNS anyelement LANGUAGE sql IMMUTABLE AS $$ SELECT kept[1] $$;
+CREATE OR REPLACE AGGREGATE first(anyelement) (SFUNC = kv_first_step, STYPE = anyarray, FINALFUNC = kv_kept,
+                                               INITCOND = '{}');
+CREATE OR REPLACE AGGREGATE last(anyelement) (SFUNC = kv_last_step, STYPE = anyarray, FINALFUNC = kv_kept,
+                                              INITCOND = '{}');
+
+-- group_concat(x [, separator]) as the file's engine joins values.
+CREATE OR REPLACE FUNCTION kv_concat_step(joined text, v anyelement, separator text) RETURNS text LANGUAGE sql
+IMMUTABLE AS
+$$ SELECT CASE WHEN v IS NULL THEN joined WHEN joined IS NULL THEN v::text ELSE joined || separator || v::text END $$;
+CREATE OR REPLACE FUNCTION kv_concat_step(joined text, v anyelement) RETURNS text LANGUAGE sql IMMUTABLE AS
+$$ SELECT kv_concat_step(joined, v, ',') $$;
+CREATE OR REPLACE AGGREGATE group_concat(anyelement) (SFUNC = kv_concat_step, STYPE = text);
+CREATE OR REPLACE AGGREGATE group_concat(anyelement, text) (SFUNC = kv_concat_step, STYPE = text);
+
+CREATE OR REPLACE FUNCTION kv_dialect_version() RETURNS text LANGUAGE sql IMMUTABLE AS $$ SELECT '@VERSION@' $$;
+)SQL";
+
+}  // namespace
+
+const std::string& serverFunctionsVersion() {
+  static const std::string version = kVersion;
+  return version;
+}
+
+const std::string& serverFunctionsScript() {
+  static const std::string script = [] {
+    std::string s = kScript;
+    s.replace(s.find("@VERSION@"), 9, kVersion);
+    return s;
+  }();
+  return script;
+}
+
+}  // namespace kelvaro::detail
