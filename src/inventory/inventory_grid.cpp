@@ -194,7 +194,7 @@ bool WideInventoryColumns(int screenWidthTwips, int screenHeightTwips) {
 void SizeInventoryGridColumns(App& app) {
   Form* w = inventoryWindow(app);
   if (!w) return;
-  const bool wide = WideInventoryColumns(app.screen().width(), app.screen().height());
+  const bool wide = WideInventoryColumns(app.screen().deviceWidth(), app.screen().deviceHeight());
   Grid& grid = w->control<Grid>("flxg3");
   for (int c = 0; c < 13; ++c) grid.setColWidth(c, wide ? kColumns[c].wide : kColumns[c].narrow);
 }

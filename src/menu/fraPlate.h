@@ -246,8 +246,10 @@ class fraPlate : public Form {
   Form* plateSearch(bool show);
   void fillSubmenuCopies(Form& window);
   void deletePlate(Database& db, std::int64_t id);
+  void noteTabOffTheMenu();
 
-  std::int64_t addingPlateId_ = 0;  // the placeholder of this adding cycle
+  std::int64_t addingPlateId_ = 0;
+  bool saving_ = false;  // a save runs: the nested save of the automatic line says nothing again  // the placeholder of this adding cycle
   // What the last line pick put into the quantity and unit boxes.
   std::string pickedQuantity_, pickedUnit_;
 };

@@ -12,12 +12,10 @@ void fraPlate::Form_Load() {
   app().guard("Form_Load", [&] {
     RefreshPlateList();
     if (lstPlate.listCount() == 0) {
-      // The first menu item must be saved before anything else can be done.
+      // The first menu item is added at once; Cancel stays, so that the
+      // editor can be left (for the menus and tabs in File) before one is saved.
       cmdNew.press();
-      if (lblNew.caption() == "Yes") {
-        cmdNew.setEnabled(false);
-        cmdCancel.setEnabled(false);
-      }
+      if (lblNew.caption() == "Yes") cmdNew.setEnabled(false);
     } else {
       lstPlate.setListIndex(0);
       LoadPlate();

@@ -6,6 +6,7 @@
 #include "platform/app/app.h"
 #include "platform/data/database.h"
 #include "platform/value/format.h"
+#include "platform/value/names.h"
 #include "platform/value/numbers.h"
 #include "platform/value/text.h"
 
@@ -101,6 +102,7 @@ void fraPlate::cmdSave_Click() {
     if (Trim(quick().text()).empty())
       return refuse("Menu Tab (Category) Cannot Be Blank, Please Choose Another Menu With A Valid Menu Tab",
                     "Blank Menu Tab");
+    if (!saving_) noteTabOffTheMenu();
     txtPlateName.setText(Replace(txtPlateName.text(), "/", "-"));
     const bool newPlate = cmdSave.caption() != "Update";
     bool written = false;
@@ -109,7 +111,10 @@ void fraPlate::cmdSave_Click() {
       txtQuantity.setText("1");
       Combo2.setText("Ea.");
       Combo3.setText(Trim(txtPlateName.text()));
+      const bool outer = !saving_;
+      saving_ = true;
       cmdAdd.press();
+      if (outer) saving_ = false;
       if (newPlate) {
         SSTab1.setTab(0);
         // The line's add saved the new plate itself (the nested save).
@@ -131,6 +136,19 @@ void fraPlate::cmdSave_Click() {
     lstPlate.setFocus();
     CloseMainDatabase(app());
   });
+}
+
+// The order pad shows an item under its tab only when that tab is one of its
+// menu's tabs: a typed tab that is not says where the tabs are set (the
+// item is saved all the same).
+void fraPlate::noteTabOffTheMenu() {
+  const std::string tab = Trim(quick().text());
+  for (int i = 0; i < quick().listCount(); ++i)
+    if (sameName(Trim(quick().list(i)), tab)) return;
+  app().dialogs().msgBox("The Menu Tab '" + tab + "' Is Not A Tab Of The Menu '" + Trim(cboSelect.text()) +
+                             "'. The Item Shows On The Order Pad Once That Tab Is Set In File > Edit Menus And "
+                             "Menu Tabs.",
+                         MsgButtons::OK, "Menu Tab");
 }
 
 // Writes the plate's row from the window. A name already taken is stored with

@@ -14,6 +14,13 @@ class Screen {
   // The size as the windows read it, in twips.
   int width() const { return widthPixels() * kTwipsPerPixel; }
   int height() const { return heightPixels() * kTwipsPerPixel; }
+  // The size in the display's own pixels, which chooses the screen layout.
+  // A desktop that scales its windows shows them larger than the size above
+  // says; an unscaled screen has the same size in both.
+  virtual int deviceWidthPixels() const { return widthPixels(); }
+  virtual int deviceHeightPixels() const { return heightPixels(); }
+  int deviceWidth() const { return deviceWidthPixels() * kTwipsPerPixel; }
+  int deviceHeight() const { return deviceHeightPixels() * kTwipsPerPixel; }
   // The mouse pointer of the whole screen: the hourglass while a long run
   // holds the window thread.
   virtual void setBusy(bool busy) { busy_ = busy; }

@@ -146,6 +146,8 @@ class fraReceipt : public Form {
   bool printFullPageReceipt();
   struct ReceiptData gatherReceipt(bool narrow);
   void openDrawerForCash(const std::string& payMethod);
+
+  bool closeOutAsked_ = false;  // FINISH / PRINT asked; the FINISH it presses asks no more
 };
 
 }  // namespace kelvaro
