@@ -52,10 +52,19 @@ class FixedScreen : public Screen {
     width_ = widthPixels;
     height_ = heightPixels;
   }
+  // A scaled display: its real pixels, when they differ from the size above.
+  int deviceWidthPixels() const override { return deviceWidth_ > 0 ? deviceWidth_ : width_; }
+  int deviceHeightPixels() const override { return deviceHeight_ > 0 ? deviceHeight_ : height_; }
+  void setDevicePixels(int widthPixels, int heightPixels) {
+    deviceWidth_ = widthPixels;
+    deviceHeight_ = heightPixels;
+  }
 
  private:
   int width_;
   int height_;
+  int deviceWidth_ = 0;
+  int deviceHeight_ = 0;
 };
 
 }  // namespace kelvaro
