@@ -247,9 +247,11 @@ class fraPlate : public Form {
   void fillSubmenuCopies(Form& window);
   void deletePlate(Database& db, std::int64_t id);
   void noteTabOffTheMenu();
+  void noteMenuWithoutTabs();
 
-  std::int64_t addingPlateId_ = 0;
-  bool saving_ = false;  // a save runs: the nested save of the automatic line says nothing again  // the placeholder of this adding cycle
+  std::int64_t addingPlateId_ = 0;  // the placeholder of this adding cycle
+  bool saving_ = false;             // a save runs: the nested save of the automatic line says nothing again
+  bool tabsNoted_ = false;          // the menu without tabs has been pointed out once
   // What the last line pick put into the quantity and unit boxes.
   std::string pickedQuantity_, pickedUnit_;
 };

@@ -9,6 +9,7 @@
 namespace kelvaro {
 
 void fraPlate::Form_Load() {
+  tabsNoted_ = false;
   app().guard("Form_Load", [&] {
     RefreshPlateList();
     if (lstPlate.listCount() == 0) {
@@ -31,10 +32,12 @@ void fraPlate::Form_Load() {
     quick().clear();
     if (!tabs) {
       quick().setText("");
+      noteMenuWithoutTabs();
       return;
     }
     for (const std::string& tab : *tabs) quick().addItem(tab);
     quick().setListIndex(0);
+    noteMenuWithoutTabs();
     // The pickers were filled after the plate was loaded: show the plate's
     // own menu, tab and category again.
     if (lstPlate.enabled() && lstPlate.listIndex() >= 0) lstPlate_Click();

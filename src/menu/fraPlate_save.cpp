@@ -55,6 +55,7 @@ void fraPlate::cmdNew_Click() {
     if (!AddNewPlate()) return;
     cmdSave.setCaption("Add");
     txtPlateName.setFocus();
+    noteMenuWithoutTabs();
   });
 }
 
@@ -136,6 +137,17 @@ void fraPlate::cmdSave_Click() {
     lstPlate.setFocus();
     CloseMainDatabase(app());
   });
+}
+
+// A new menu item of a menu without tabs (a new database's "Main") would
+// show on no tab of the order pad: the editor says once where tabs are set.
+void fraPlate::noteMenuWithoutTabs() {
+  const std::string menu = Trim(cboSelect.text());
+  if (tabsNoted_ || lblNew.caption() != "Yes" || menu.empty() || quick().listCount() > 0) return;
+  tabsNoted_ = true;
+  app().dialogs().msgBox("The Menu '" + menu + "' Has No Menu Tabs Yet. Menu Tabs Are Set In File > Edit Menus And "
+                         "Menu Tabs; Cancel Leaves This New Menu Item.",
+                         MsgButtons::OK, "Menu Tab");
 }
 
 // The order pad shows an item under its tab only when that tab is one of its
