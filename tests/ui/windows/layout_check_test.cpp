@@ -1,7 +1,8 @@
-// The layout check over every window the system registers, at both screen
-// layouts: each window loaded on a fresh shop database (its Load runs),
-// shown through the front end at scale 1 and checked (layout_check.h). A
-// screenshot of each is written to screenshots/WIDTHxHEIGHT/NAME.png.
+// The layout check over every window the system registers, on each display
+// the desktop meets: each window loaded on a fresh shop database (its Load
+// runs), shown through the front end at the display's scale and checked
+// (layout_check.h). A screenshot of each is written to
+// screenshots/WIDTHxHEIGHT/NAME.png.
 #include <QDir>
 
 #include "platform/forms/forms.h"
@@ -16,8 +17,9 @@ namespace kelvaro::ui::testing {
 namespace {
 
 // The displays the desktop meets: each layout on its own screen at scale 1,
-// and the 1024 x 768 layout on a 1280 x 1024 screen, grown by 1.25 (its
-// fonts rounded to whole pixels grow a little more than their boxes).
+// and every window grown by 1.25 on a 1280 x 1024 screen, as the program
+// shows them there (fonts rounded to whole pixels grow a little more than
+// their boxes).
 struct Display {
   QSize screen;  // in real pixels
   double scale;
