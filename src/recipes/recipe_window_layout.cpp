@@ -136,9 +136,9 @@ void RecipeWindow::layoutControls() {
       {&optUSOunce, &Frame2, 0, 1200, 300, 1095, 255},
       {&optUSVol, &Frame2, 0, 2280, 300, 1095, 255},
       {&optMetrickg, &Frame2, 0, 3360, 300, 975, 255},
-      {&optMetricWt, &Frame2, 0, 4320, 300, 975, 255},
-      {&optMetricL, &Frame2, 0, 5280, 300, 975, 255},
-      {&optMetricVol, &Frame2, 0, 6240, 300, 735, 255},
+      {&optMetricWt, &Frame2, 0, 4320, 300, 1020, 255},  // "Grams" needs more than "Kilos"
+      {&optMetricL, &Frame2, 0, 5340, 300, 930, 255},
+      {&optMetricVol, &Frame2, 0, 6270, 300, 735, 255},
       {&cmdSaveYield, &Frame2, 0, 7080, 240, 735, 375},
   };
   for (const OnPage& p : paged) {
