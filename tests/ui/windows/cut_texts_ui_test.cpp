@@ -7,7 +7,6 @@
 #include <QTableView>
 #include <functional>
 
-#include "core/prefs/fraPref.h"
 #include "menu/fraPlate.h"
 #include "reports/viewer/fraDisplay.h"
 #include "sales/fraQuick.h"
