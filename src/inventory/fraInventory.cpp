@@ -23,7 +23,7 @@ fraInventory::fraInventory() : Form("fraInventory") {
       {&Label1, nullptr, 0, 360, 240, 1815, 255, "Starting Inventory", 8.25, true},
       {&lblID, nullptr, 0, 3720, 240, 735, 255, "ID", 8.25, false},
       {&Label3, nullptr, 0, 120, 720, 1455, 255, "Please Note :", 8.25, true},
-      {&Label2, nullptr, 0, 120, 1080, 4335, 855,
+      {&Label2, nullptr, 0, 120, 1000, 4335, 1035,  // four lines of the grown font
        "A physical inventory count MUST be taken to determine the actual Ending Inventory at the end of every "
        "month. Under normal circumstances the Ending Inventory should match the Starting Inventory of the "
        "following month.",

@@ -35,10 +35,11 @@ struct Column {
   const char* header;
   int narrow, wide;
 };
+// Each heading whole in its column.
 const Column kColumns[13] = {
-    {"Item ID", 1100, 1300},  {"Product", 2000, 2700},   {"Unit Spec", 800, 1000}, {"Unit Cost", 800, 900},
-    {"Unit", 600, 700},       {"Reorder", 600, 700},     {"Min. Qty", 600, 700},   {"On-hand", 700, 900},
-    {"Sale Price", 900, 900}, {"Sale Unit", 800, 900},   {"Disct. %", 700, 900},   {"Inv. Cost", 800, 900},
+    {"Item ID", 1100, 1300},  {"Product", 2000, 2700},   {"Unit Spec", 960, 1000}, {"Unit Cost", 930, 930},
+    {"Unit", 600, 700},       {"Reorder", 810, 810},     {"Min. Qty", 855, 855},   {"On-hand", 885, 900},
+    {"Sale Price", 990, 990}, {"Sale Unit", 915, 915},   {"Disct. %", 840, 900},   {"Inv. Cost", 885, 900},
     {"Inv. Bugt", 1000, 1100}};
 constexpr int kCostCell = 11, kBudgetCell = 12;
 constexpr int kLeftCentre = 1;
@@ -195,7 +196,7 @@ bool WideInventoryColumns(int screenWidthTwips, int screenHeightTwips) {
 void SizeInventoryGridColumns(App& app) {
   Form* w = inventoryWindow(app);
   if (!w) return;
-  const bool wide = WideInventoryColumns(app.screen().width(), app.screen().height());
+  const bool wide = WideInventoryColumns(app.screen().deviceWidth(), app.screen().deviceHeight());
   Grid& grid = w->control<Grid>("flxg3");
   for (int c = 0; c < 13; ++c) grid.setColWidth(c, wide ? kColumns[c].wide : kColumns[c].narrow);
 }

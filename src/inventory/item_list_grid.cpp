@@ -26,8 +26,9 @@ struct HeaderColumn {
   const char* text;
   int width;
 };
-const HeaderColumn kHeader[] = {{"ID", 1000},        {"Ingredient/ Recipe", 3900}, {"Unit Spec", 1150},
-                                {"Unit", 900},       {"Unit Price", 900},          {"Actual Cost", 900},
+// Each heading whole in its column; the name column gives up the room.
+const HeaderColumn kHeader[] = {{"ID", 1000},        {"Ingredient/ Recipe", 3570}, {"Unit Spec", 1150},
+                                {"Unit", 900},       {"Unit Price", 990},          {"Actual Cost", 1140},
                                 {"Per Unit", 950}};
 constexpr int kLeftCentre = 1;  // left, vertically centred
 

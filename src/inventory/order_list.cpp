@@ -110,7 +110,7 @@ std::string OrderListTotal(const std::vector<std::string>& costCells) {
 void SizeOrderGridColumns(App& app) {
   InventoryManager* w = inventoryWindow(app);
   if (!w) return;
-  const bool wide = WideInventoryColumns(app.screen().width(), app.screen().height());
+  const bool wide = WideInventoryColumns(app.screen().deviceWidth(), app.screen().deviceHeight());
   for (int c = 0; c < 9; ++c) w->flxg2.setColWidth(c, wide ? kColumns[c].wide : kColumns[c].narrow);
 }
 

@@ -82,7 +82,7 @@ void InventoryManager::bindReceivingEvents() {
 // ---- grid and lists ----
 
 void InventoryManager::SizeInvoiceGridColumns() {
-  const bool wideScreen = WideInventoryColumns(app().screen().width(), app().screen().height());
+  const bool wideScreen = WideInventoryColumns(app().screen().deviceWidth(), app().screen().deviceHeight());
   for (int c = 0; c < 7; ++c) flxg4.setColWidth(c, wideScreen ? kInvoiceColumns[c].wide : kInvoiceColumns[c].narrow);
 }
 

@@ -70,9 +70,11 @@ void fraPlate::layoutList() {
 void fraPlate::layoutSummary() {
   const std::pair<const char*, int> captions[] = {
       {"Menu Name", 120}, {"Actual Name", 480}, {"Menu", 840}, {"Menu Tab (Category)", 1200}, {"Category", 1560}};
-  for (const auto& [text, top] : captions) caption(&SSTab1, 0, text, 120, top, 1560);
-  caption(&SSTab1, 0, "Description / Table Talk", 120, 1920, 1560, 480);
-  caption(&SSTab1, 0, "Items", 120, 2940, 1560);
+  // The titles reach from near the page's edge to the boxes: the longest
+  // needs that room with the fonts grown by a scaled screen.
+  for (const auto& [text, top] : captions) caption(&SSTab1, 0, text, 60, top, 1620);
+  caption(&SSTab1, 0, "Description / Table Talk", 60, 1920, 1620, 480);
+  caption(&SSTab1, 0, "Items", 60, 2940, 1620);
   PlaceControls(&SSTab1, 0,
         {{&txtPlateName, 1680, 120, 2520, 285}, {&txtCreator, 1680, 480, 2520, 285},
          {&cboSelect, 1680, 840, 2520, 315}, {&quick(), 1680, 1200, 2520, 315},

@@ -246,8 +246,12 @@ class fraPlate : public Form {
   Form* plateSearch(bool show);
   void fillSubmenuCopies(Form& window);
   void deletePlate(Database& db, std::int64_t id);
+  void noteTabOffTheMenu();
+  void noteMenuWithoutTabs();
 
   std::int64_t addingPlateId_ = 0;  // the placeholder of this adding cycle
+  bool saving_ = false;             // a save runs: the nested save of the automatic line says nothing again
+  bool tabsNoted_ = false;          // the menu without tabs has been pointed out once
   // What the last line pick put into the quantity and unit boxes.
   std::string pickedQuantity_, pickedUnit_;
 };

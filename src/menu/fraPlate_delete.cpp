@@ -62,10 +62,9 @@ void fraPlate::deletePlates(bool fromButton) {
       lstPlate.setFocus();
     }
     if (fromButton && lstPlate.listCount() == 0) {
-      // The first-plate state: a menu item must be saved before anything else.
+      // The first-plate state again; Cancel leaves it, as on opening.
       cmdNew.press();
       cmdNew.setEnabled(false);
-      cmdCancel.setEnabled(false);
     }
     CloseMainDatabase(app());
   });

@@ -9,15 +9,14 @@
 namespace kelvaro {
 
 void fraPlate::Form_Load() {
+  tabsNoted_ = false;
   app().guard("Form_Load", [&] {
     RefreshPlateList();
     if (lstPlate.listCount() == 0) {
-      // The first menu item must be saved before anything else can be done.
+      // The first menu item is added at once; Cancel stays, so that the
+      // editor can be left (for the menus and tabs in File) before one is saved.
       cmdNew.press();
-      if (lblNew.caption() == "Yes") {
-        cmdNew.setEnabled(false);
-        cmdCancel.setEnabled(false);
-      }
+      if (lblNew.caption() == "Yes") cmdNew.setEnabled(false);
     } else {
       lstPlate.setListIndex(0);
       LoadPlate();
@@ -33,10 +32,12 @@ void fraPlate::Form_Load() {
     quick().clear();
     if (!tabs) {
       quick().setText("");
+      noteMenuWithoutTabs();
       return;
     }
     for (const std::string& tab : *tabs) quick().addItem(tab);
     quick().setListIndex(0);
+    noteMenuWithoutTabs();
     // The pickers were filled after the plate was loaded: show the plate's
     // own menu, tab and category again.
     if (lstPlate.enabled() && lstPlate.listIndex() >= 0) lstPlate_Click();

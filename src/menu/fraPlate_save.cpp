@@ -7,6 +7,7 @@
 #include "platform/app/app.h"
 #include "platform/data/database.h"
 #include "platform/value/format.h"
+#include "platform/value/names.h"
 #include "platform/value/numbers.h"
 #include "platform/value/text.h"
 
@@ -55,6 +56,7 @@ void fraPlate::cmdNew_Click() {
     if (!AddNewPlate()) return;
     cmdSave.setCaption("Add");
     txtPlateName.setFocus();
+    noteMenuWithoutTabs();
   });
 }
 
@@ -107,6 +109,7 @@ void fraPlate::cmdSave_Click() {
                                     {&txtMedC, "Med Cost"},     {&txtRegC, "Reg Cost"},    {&txtLrgC, "Lrg Cost"},
                                     {&txtXlgC, "Xlg Cost"}}))
       return;
+    if (!saving_) noteTabOffTheMenu();
     txtPlateName.setText(Replace(txtPlateName.text(), "/", "-"));
     const bool newPlate = cmdSave.caption() != "Update";
     bool written = false;
@@ -115,7 +118,10 @@ void fraPlate::cmdSave_Click() {
       txtQuantity.setText("1");
       Combo2.setText("Ea.");
       Combo3.setText(Trim(txtPlateName.text()));
+      const bool outer = !saving_;
+      saving_ = true;
       cmdAdd.press();
+      if (outer) saving_ = false;
       if (newPlate) {
         SSTab1.setTab(0);
         // The line's add saved the new plate itself (the nested save).
@@ -137,6 +143,30 @@ void fraPlate::cmdSave_Click() {
     lstPlate.setFocus();
     CloseMainDatabase(app());
   });
+}
+
+// A new menu item of a menu without tabs (a new database's "Main") would
+// show on no tab of the order pad: the editor says once where tabs are set.
+void fraPlate::noteMenuWithoutTabs() {
+  const std::string menu = Trim(cboSelect.text());
+  if (tabsNoted_ || lblNew.caption() != "Yes" || menu.empty() || quick().listCount() > 0) return;
+  tabsNoted_ = true;
+  app().dialogs().msgBox("The Menu '" + menu + "' Has No Menu Tabs Yet. Menu Tabs Are Set In File > Edit Menus And "
+                         "Menu Tabs; Cancel Leaves This New Menu Item.",
+                         MsgButtons::OK, "Menu Tab");
+}
+
+// The order pad shows an item under its tab only when that tab is one of its
+// menu's tabs: a typed tab that is not says where the tabs are set (the
+// item is saved all the same).
+void fraPlate::noteTabOffTheMenu() {
+  const std::string tab = Trim(quick().text());
+  for (int i = 0; i < quick().listCount(); ++i)
+    if (sameName(Trim(quick().list(i)), tab)) return;
+  app().dialogs().msgBox("The Menu Tab '" + tab + "' Is Not A Tab Of The Menu '" + Trim(cboSelect.text()) +
+                             "'. The Item Shows On The Order Pad Once That Tab Is Set In File > Edit Menus And "
+                             "Menu Tabs.",
+                         MsgButtons::OK, "Menu Tab");
 }
 
 // Writes the plate's row from the window. A name already taken is stored with

@@ -143,7 +143,7 @@ void fraEditIngredient::LoadIngredientEditor() {
   flxg.setCols(10);
   flxg.setFixedCols(0);
   flxg.setRows(1);
-  const int widths[] = {300, 800, 900, 3600, 700, 1000};
+  const int widths[] = {300, 900, 900, 3500, 700, 1000};  // "Quantity" whole in its column
   for (int c = 0; c < 6; ++c) flxg.setColWidth(c, widths[c]);
   const char* headings[] = {"", "Quantity", "Units", "Ingredients", "Cost", "Pct (%)"};
   for (int c = 0; c < 6; ++c) flxg.setTextMatrix(0, c, headings[c]);

@@ -86,7 +86,7 @@ void RecipeWindow::layoutControls() {
       {&cmdScale, 13320, 600, 1335, 495},    {&Label18, 5880, 960, 1560, 480},
       {&Text5, 7440, 960, 975, 285},         {&Label14, 11040, 1200, 1155, 255},
       {&Text1, 12240, 1200, 2415, 285},      {&Option1, 11280, 1560, 1455, 255},
-      {&Option2, 12840, 1560, 1695, 255},    {&cmdEditIngredients, 5880, 1920, 2175, 252},
+      {&Option2, 12840, 1560, 1695, 255},    {&cmdEditIngredients, 5880, 1860, 2175, 300},
       {&Check1, 8160, 1920, 255, 255},       {&Label19, 8400, 1920, 1575, 255},
       {&flxg, 5880, 2160, 8775, 3375},       {&flxg3, 8400, 2280, 2775, 2655},
       {&Label13, 5880, 5520, 975, 255},      {&Label15, 6960, 5520, 2175, 255},
@@ -116,7 +116,7 @@ void RecipeWindow::layoutControls() {
     int left, top, width, height;
   };
   const OnPage paged[] = {
-      {&cmdDirections, &SSTab1, 0, 120, 360, 1935, 255},
+      {&cmdDirections, &SSTab1, 0, 120, 360, 1935, 300},
       {&PBar1, &SSTab1, 0, 2280, 360, 3000, 255},
       {&flxg2, &SSTab1, 0, 120, 660, pageWidth, pageHeight - 780},
       {&TextBox1, &SSTab1, 1, 120, 480, pageWidth, pageHeight - 600},
@@ -136,9 +136,9 @@ void RecipeWindow::layoutControls() {
       {&optUSOunce, &Frame2, 0, 1200, 300, 1095, 255},
       {&optUSVol, &Frame2, 0, 2280, 300, 1095, 255},
       {&optMetrickg, &Frame2, 0, 3360, 300, 975, 255},
-      {&optMetricWt, &Frame2, 0, 4320, 300, 975, 255},
-      {&optMetricL, &Frame2, 0, 5280, 300, 975, 255},
-      {&optMetricVol, &Frame2, 0, 6240, 300, 735, 255},
+      {&optMetricWt, &Frame2, 0, 4320, 300, 1020, 255},  // "Grams" needs more than "Kilos"
+      {&optMetricL, &Frame2, 0, 5340, 300, 930, 255},
+      {&optMetricVol, &Frame2, 0, 6270, 300, 735, 255},
       {&cmdSaveYield, &Frame2, 0, 7080, 240, 735, 375},
   };
   for (const OnPage& p : paged) {

@@ -40,7 +40,8 @@ void fraSubmenu::layout() {
   const Place places[] = {
       {&Label1, nullptr, 120, 330, 1860, 255, "Select Menu Item"},
       {&cboItem, nullptr, 2040, 240, 5295, 420, ""},
-      {&Label5, nullptr, 120, 720, 7575, 255,
+      // Two lines between the list and the menu item's name: one is too short for it.
+      {&Label5, nullptr, 120, 690, 7500, 450,
        "Selecting submenu will replace current prep., remove , add, extras with submenus from another menu item."},
       {&Frame4, nullptr, 480, 960, 6855, 735, ""},
       {&lblMenuItem, nullptr, 480, 1140, 6855, 495, "Menu Item"},

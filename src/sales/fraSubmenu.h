@@ -31,16 +31,17 @@ class fraSubmenu : public Form {
   ComboBox cboItem{this, "cboItem"};
   Label Label5{this, "Label5"};
   Frame Frame4{this, "Frame4"};
-  CommandButton cmdSmall{this, "cmdSmall"};
-  CommandButton cmdMedium{this, "cmdMedium"};
-  CommandButton cmdRegular{this, "cmdRegular"};
-  CommandButton cmdLarge{this, "cmdLarge"};
-  CommandButton cmdXlarge{this, "cmdXlarge"};
+  // Each size button stands over its option (made later, it lies on top).
   OptionButton optSmall{this, "optSmall"};
   OptionButton optMedium{this, "optMedium"};
   OptionButton optRegular{this, "optRegular"};
   OptionButton optLarge{this, "optLarge"};
   OptionButton optXlarge{this, "optXlarge"};
+  CommandButton cmdSmall{this, "cmdSmall"};
+  CommandButton cmdMedium{this, "cmdMedium"};
+  CommandButton cmdRegular{this, "cmdRegular"};
+  CommandButton cmdLarge{this, "cmdLarge"};
+  CommandButton cmdXlarge{this, "cmdXlarge"};
   Label lblMenuItem{this, "lblMenuItem"};
   Line Line1{this, "Line1"};
   CommandButton cmd1{this, "cmd1"};

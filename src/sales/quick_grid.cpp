@@ -16,6 +16,7 @@
 #include "platform/value/text.h"
 #include "sales/fraQuick.h"
 #include "sales/refresh_sale.h"
+#include "sales/sale_lines_grid.h"
 #include "sales/sales_screen.h"
 #include "sales/sales_state.h"
 #include "sales/ticket_lines.h"
@@ -68,7 +69,13 @@ void fraQuick::RefreshQuickSale() {
       });
   flxg.setRedraw(true);
   if (SalesScreen* sales = LoadedSales(app())) {
-    lblSubTotal.setCaption(sales->lblSubTotal.caption());
+    // The 800 x 600 sales screen has no sub total of its own: the pad shows
+    // its total less its tax, as the larger screen's sub total is made.
+    const std::int64_t total = CellCents(sales->lblTotalSales.caption());
+    const std::int64_t tax = CellCents(sales->lblTotalTax.caption());
+    lblSubTotal.setCaption(!sales->lblSubTotal.isNull() ? sales->lblSubTotal.caption()
+                           : total == 0 && tax == 0     ? sales->lblTotalSales.caption()
+                                                        : CentsText(total - tax, "##.00"));
     lblTotalTax.setCaption(sales->lblTotalTax.caption());
     lblTotalSales.setCaption(sales->lblTotalSales.caption());
   }

@@ -46,7 +46,7 @@ void RefreshSale(App& app) {
 }
 
 void SetSalesGridWidths(SalesScreen& s) {
-  const std::array<int, 5> widths = SalesGridWidths(s.app().screen().width(), s.app().screen().height());
+  const std::array<int, 5> widths = SalesGridWidths(s.app().screen().deviceWidth(), s.app().screen().deviceHeight());
   for (int c = 0; c < 5; ++c) s.flxg.setColWidth(c, widths[static_cast<std::size_t>(c)]);
 }
 

@@ -51,7 +51,13 @@ void SalesScreen::cmdRefund_Click() {
       cmdSubmenu.setVisible(false);
       return;
     }
-    if (flxg.rowSel() == 0) return;
+    if (flxg.rowSel() == 0) {
+      // Bill later goes by a picked line: say so rather than do nothing.
+      if (flxg.rows() > 1)
+        a.dialogs().msgBox("Please Select An Item On The Ticket, Then Press Bill Later.", MsgButtons::OK,
+                           "Bill Later");
+      return;
+    }
     showAndWait("fraBillLater");
     return;
   }

@@ -70,7 +70,7 @@ void RefreshSaleReturns(SalesScreen& s) {
   const QuietRowChange quiet(g);
   g.clear();
   g.setCols(kColumns);
-  const std::array<int, 5> widths = ReturnGridWidths(a.screen().width(), a.screen().height());
+  const std::array<int, 5> widths = ReturnGridWidths(a.screen().deviceWidth(), a.screen().deviceHeight());
   for (int c = 0; c < 5; ++c) g.setColWidth(c, widths[static_cast<std::size_t>(c)]);
   g.setRows(1);
   for (int c = 0; c < 6; ++c) {

@@ -98,16 +98,17 @@ class SalesScreen : public Form {
   ComboBox cboCombo{this, "cboCombo"};
   Label Label6{this, "Label6"};
   Frame Frame2{this, "Frame2"};
-  CommandButton cmdSmall{wideOnly(), "cmdSmall"};
-  CommandButton cmdMedium{wideOnly(), "cmdMedium"};
-  CommandButton cmdRegular{wideOnly(), "cmdRegular"};
-  CommandButton cmdLarge{wideOnly(), "cmdLarge"};
-  CommandButton cmdXlarge{wideOnly(), "cmdXlarge"};
+  // Each size button stands over its option (made later, it lies on top).
   OptionButton optSmall{wideOnly(), "optSmall"};
   OptionButton optMedium{wideOnly(), "optMedium"};
   OptionButton optRegular{wideOnly(), "optRegular"};
   OptionButton optLarge{wideOnly(), "optLarge"};
   OptionButton optXlarge{wideOnly(), "optXlarge"};
+  CommandButton cmdSmall{wideOnly(), "cmdSmall"};
+  CommandButton cmdMedium{wideOnly(), "cmdMedium"};
+  CommandButton cmdRegular{wideOnly(), "cmdRegular"};
+  CommandButton cmdLarge{wideOnly(), "cmdLarge"};
+  CommandButton cmdXlarge{wideOnly(), "cmdXlarge"};
   OptionButton Option1{smallOnly(), "Option1"};
   OptionButton Option2{smallOnly(), "Option2"};
   OptionButton Option3{smallOnly(), "Option3"};

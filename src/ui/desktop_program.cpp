@@ -51,7 +51,7 @@ std::optional<ProgramFolder> openProgramFolder(const DesktopOptions& options) {
   }
 }
 
-int runDesktopProgram(int argc, char** argv, const StartRoutine& start) {
+int runDesktopProgram(int argc, char** argv, const StartRoutine& start, const DesignedScreen& designed) {
   const DesktopOptions options = parseDesktopOptions(std::vector<std::string>(argv + 1, argv + argc));
   if (!options.error.empty()) {
     std::cerr << "kelvaro: " << options.error << "\n\n" << desktopUsage();
@@ -78,7 +78,8 @@ int runDesktopProgram(int argc, char** argv, const StartRoutine& start) {
 
   std::optional<ProgramFolder> folder = openProgramFolder(options);
   if (!folder) return kNoProgramFolder;
-  const Scale scale = Scale::forScreen(QApplication::primaryScreen()->geometry().size());
+  const QScreen* primary = QApplication::primaryScreen();
+  const Scale scale = Scale::forDisplay(primary->geometry().size(), primary->devicePixelRatio(), designed);
   AppServices services;
   services.dialogs = std::make_unique<QtDialogService>();
   services.clipboard = std::make_unique<QtClipboard>();

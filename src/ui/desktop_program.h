@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "platform/system/program_folder.h"
+#include "ui/scale.h"
 
 namespace kelvaro {
 class App;
@@ -25,7 +26,9 @@ struct DesktopOptions;
 std::optional<ProgramFolder> openProgramFolder(const DesktopOptions& options);
 
 // Exit codes: 0 normal end (also after --help and --version), 1 the program
-// folder cannot be used, 2 bad command line, 3 no display.
-int runDesktopProgram(int argc, char** argv, const StartRoutine& start);
+// folder cannot be used, 2 bad command line, 3 no display. The windows are
+// scaled to fill the primary screen as the designed screen of its real
+// pixels (1024 x 768 when none is given).
+int runDesktopProgram(int argc, char** argv, const StartRoutine& start, const DesignedScreen& designed = {});
 
 }  // namespace kelvaro::ui

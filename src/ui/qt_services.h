@@ -21,6 +21,10 @@ class QtScreen : public Screen {
   explicit QtScreen(Scale scale) : scale_(scale) {}
   int widthPixels() const override;
   int heightPixels() const override;
+  // In real pixels: a desktop scaled by 1.25 on 1280 x 1024 is 1280 x 1024
+  // here and 1024 x 819 logical pixels to Qt.
+  int deviceWidthPixels() const override;
+  int deviceHeightPixels() const override;
 
  protected:
   void showBusy(bool busy) override;

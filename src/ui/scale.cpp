@@ -8,14 +8,20 @@
 
 namespace kelvaro::ui {
 
-namespace {
-constexpr double kLayoutWidth = 1024.0;
-constexpr double kLayoutHeight = 768.0;
-}  // namespace
+Scale Scale::forScreen(QSize logicalPixels, QSize designedPixels) {
+  const double fit = std::min(static_cast<double>(logicalPixels.width()) / designedPixels.width(),
+                              static_cast<double>(logicalPixels.height()) / designedPixels.height());
+  return Scale(fit < 1.0 ? fit : std::floor(fit * 4.0) / 4.0);
+}
 
-Scale Scale::forScreen(QSize logicalPixels) {
-  const double fit = std::min(logicalPixels.width() / kLayoutWidth, logicalPixels.height() / kLayoutHeight);
-  return Scale(std::max(1.0, std::floor(fit * 4.0) / 4.0));
+Scale Scale::forDisplay(QSize logicalPixels, double devicePixelRatio, const DesignedScreen& designed) {
+  const QSize design = designed ? designed(devicePixels(logicalPixels, devicePixelRatio)) : QSize(1024, 768);
+  return forScreen(logicalPixels, design);
+}
+
+QSize Scale::devicePixels(QSize logicalPixels, double devicePixelRatio) {
+  return QSize(static_cast<int>(std::lround(logicalPixels.width() * devicePixelRatio)),
+               static_cast<int>(std::lround(logicalPixels.height() * devicePixelRatio)));
 }
 
 int Scale::toPixels(long long twips) const {

@@ -6,17 +6,31 @@
 
 #include <QRect>
 #include <QSize>
+#include <functional>
 
 namespace kelvaro::ui {
+
+// The screen the windows were laid out for, for a display of this many real
+// (device) pixels: the screen layout the start-up chooses for it.
+using DesignedScreen = std::function<QSize(QSize devicePixels)>;
 
 class Scale {
  public:
   explicit Scale(double factor = 1.0) : factor_(factor) {}
 
-  // The factor for a screen of this logical size: 1 up to about twice the
-  // 1024 x 768 layout, then in quarter steps so those layouts fill a
-  // similar share of the screen.
-  static Scale forScreen(QSize logicalPixels);
+  // The factor that makes windows laid out for the designed screen fill a
+  // screen of this logical size: in quarter steps from 1 up, so that the
+  // layouts fill a similar share of a large screen, and exactly the fit on a
+  // screen smaller than the design (a scaled desktop: 1280 x 800 at 1.25 is
+  // 1024 x 640 logical pixels for the 1024 x 768 windows).
+  static Scale forScreen(QSize logicalPixels, QSize designedPixels = QSize(1024, 768));
+
+  // The factor for a display of this logical size at this device pixel
+  // ratio: its real pixels choose the designed screen (1024 x 768 when none
+  // is given), whose windows then fill it.
+  static Scale forDisplay(QSize logicalPixels, double devicePixelRatio, const DesignedScreen& designed);
+  // A logical size in the display's real pixels.
+  static QSize devicePixels(QSize logicalPixels, double devicePixelRatio);
 
   double factor() const { return factor_; }
   int toPixels(long long twips) const;

@@ -119,12 +119,14 @@ INSTANTIATE_TEST_SUITE_P(
                       FilterCase{"Pictures|*.jpg;*.bmp", {"Pictures (*.jpg *.bmp)"}},
                       FilterCase{"", {}}));
 
-// Twips become pixels at 15 a pixel times the factor; large screens grow in quarter steps.
+// Twips become pixels at 15 a pixel times the factor; large screens grow in
+// quarter steps, a screen smaller than the design shrinks to fit.
 TEST(Scale, TwipsToPixelsAndScreenFactor) {
   EXPECT_EQ(Scale().toPixels(1500), 100);
   EXPECT_EQ(Scale(1.5).toPixels(1500), 150);
   EXPECT_EQ(Scale(1.5).toTwips(150), 1500);
-  EXPECT_EQ(Scale::forScreen({800, 600}).factor(), 1.0);
+  EXPECT_EQ(Scale::forScreen({800, 600}, {800, 600}).factor(), 1.0);
+  EXPECT_EQ(Scale::forScreen({1024, 576}).factor(), 0.75);
   EXPECT_EQ(Scale::forScreen({1920, 1080}).factor(), 1.25);
   EXPECT_EQ(Scale(1.25).modelScreen({1920, 1080}), QSize(1536, 864));
 }

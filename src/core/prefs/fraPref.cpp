@@ -166,7 +166,7 @@ void fraPref::layoutSales() {
   caption(SSTab1, 3, "Sales Tax (%)", 4920, 600, 1800);
   caption(SSTab1, 3, "Inventory Restocking Fee (%)", 4920, 960, 2400);
   caption(SSTab1, 3, "Cash Drawer Open Code", 240, 3000, 2400);
-  caption(SSTab1, 3, "Example of drawer connected to Epson printer ; 27,112,0,48", 240, 3660, 4440, 285);
+  caption(SSTab1, 3, "Example of drawer connected to Epson printer ; 27,112,0,48", 240, 3660, 4680, 285);
   caption(SSTab1, 3, "Select Main Printer", 4920, 3000, 2400);
   caption(SSTab1, 3, "Select Receipt Printer", 4920, 3720, 2400);
   caption(SSTab1, 3, "Select Kitchen Printer", 4920, 4680, 2400);

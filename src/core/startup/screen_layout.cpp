@@ -4,6 +4,7 @@
 #include <charconv>
 
 #include "platform/app/app.h"
+#include "platform/system/screen.h"
 #include "platform/value/names.h"
 
 namespace kelvaro {
@@ -51,6 +52,12 @@ int LayoutForScreen(int widthTwips, int heightTwips) {
   return width > 1024.0f ? 2 : 1;
 }
 
+LayoutScreen LayoutScreenOf(int layout) { return layout == 1 ? LayoutScreen{800, 600} : LayoutScreen{1024, 768}; }
+
+LayoutScreen LayoutScreenFor(int deviceWidthPixels, int deviceHeightPixels) {
+  return LayoutScreenOf(LayoutForScreen(deviceWidthPixels * kTwipsPerPixel, deviceHeightPixels * kTwipsPerPixel));
+}
+
 int LayoutOfWindow(std::string_view name) {
   for (int layout = 1; layout <= 2; ++layout) {
     const LayoutWindows& w = kLayouts[layout - 1];
@@ -62,7 +69,7 @@ int LayoutOfWindow(std::string_view name) {
 }
 
 void SelectScreenLayout(App& app) {
-  const LayoutWindows& chosen = kLayouts[LayoutForScreen(app.screen().width(), app.screen().height()) - 1];
+  const LayoutWindows& chosen = kLayouts[LayoutForScreen(app.screen().deviceWidth(), app.screen().deviceHeight()) - 1];
   ScreenLayout& layout = app.state<ScreenLayout>();
   layout.frmCurrentRecipe = chosen.recipe;
   layout.frmCurrentInventory = chosen.inventory;

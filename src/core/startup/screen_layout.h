@@ -34,7 +34,19 @@ int LayoutForScreen(int widthTwips, int heightTwips);
 // (fraSales1 is 1, fraSales2 is 2), 0 for a window both layouts share.
 int LayoutOfWindow(std::string_view name);
 
-// Sets the layout variables from the screen's size. Loads no window.
+// The screen a layout was designed for, in pixels: 800 x 600 for layout 1,
+// 1024 x 768 for layout 2.
+struct LayoutScreen {
+  int width;
+  int height;
+};
+LayoutScreen LayoutScreenOf(int layout);
+// The designed screen of the layout a display of this many real pixels chooses.
+LayoutScreen LayoutScreenFor(int deviceWidthPixels, int deviceHeightPixels);
+
+// Sets the layout variables from the screen's size in the display's own
+// pixels (a desktop scaled by 1.25 on 1280 x 1024 still chooses layout 2).
+// Loads no window.
 void SelectScreenLayout(App& app);
 
 }  // namespace kelvaro

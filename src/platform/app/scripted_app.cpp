@@ -30,7 +30,8 @@ ScriptedApp::ScriptedApp(const std::filesystem::path& folder, const ScriptedSetu
   screen_ = make<FixedScreen>(services.screen, setup.screenWidth, setup.screenHeight);
   shell_ = make<RecordingShell>(services.shell);
   clipboard_ = make<MemoryClipboard>(services.clipboard);
-  services.printers = std::make_unique<Printers>(listedPrinters(setup.printers), printed_);
+  services.printers = std::make_unique<Printers>(listedPrinters(setup.printers),
+                                                 setup.sink ? setup.sink : std::shared_ptr<JobSink>(printed_));
   app_ = std::make_unique<App>(ProgramFolder(folder), std::move(services));
 }
 

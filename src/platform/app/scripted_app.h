@@ -20,6 +20,8 @@ struct ScriptedSetup {
   DateTime now = defaultNow();
   int screenWidth = 1024;  // pixels
   int screenHeight = 768;
+  // Where the printers' jobs go; none: they are captured (printed()).
+  std::shared_ptr<JobSink> sink{};
 
   static DateTime defaultNow();  // 12/17/2026 6:30:00 PM
 };

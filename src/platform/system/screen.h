@@ -14,6 +14,13 @@ class Screen {
   // The size as the windows read it, in twips.
   int width() const { return widthPixels() * kTwipsPerPixel; }
   int height() const { return heightPixels() * kTwipsPerPixel; }
+  // The size in the display's own pixels, which chooses the screen layout.
+  // A desktop that scales its windows shows them larger than the size above
+  // says; an unscaled screen has the same size in both.
+  virtual int deviceWidthPixels() const { return widthPixels(); }
+  virtual int deviceHeightPixels() const { return heightPixels(); }
+  int deviceWidth() const { return deviceWidthPixels() * kTwipsPerPixel; }
+  int deviceHeight() const { return deviceHeightPixels() * kTwipsPerPixel; }
   // The mouse pointer of the whole screen: the hourglass while a long run
   // holds the window thread, for as long as a BusyPointer lives.
   bool busy() const { return busyDepth_ > 0; }
@@ -66,10 +73,19 @@ class FixedScreen : public Screen {
     width_ = widthPixels;
     height_ = heightPixels;
   }
+  // A scaled display: its real pixels, when they differ from the size above.
+  int deviceWidthPixels() const override { return deviceWidth_ > 0 ? deviceWidth_ : width_; }
+  int deviceHeightPixels() const override { return deviceHeight_ > 0 ? deviceHeight_ : height_; }
+  void setDevicePixels(int widthPixels, int heightPixels) {
+    deviceWidth_ = widthPixels;
+    deviceHeight_ = heightPixels;
+  }
 
  private:
   int width_;
   int height_;
+  int deviceWidth_ = 0;
+  int deviceHeight_ = 0;
 };
 
 }  // namespace kelvaro

@@ -31,7 +31,7 @@ fraFilter::fraFilter() : Form("fraFilter") {
       {&Text2, &Frame2, 1800, 840, 1815, 420},     {&Combo1, &Frame2, 1320, 240, 2295, 420},
       {&cmdCancel, nullptr, 600, 5520, 1095, 615}, {&Frame1, nullptr, 240, 480, 3855, 855},
       {&lblDate, &Frame1, 1680, 240, 1935, 405},   {&Frame2, nullptr, 240, 1800, 3855, 1455},
-      {&Label3, &Frame2, 120, 240, 1155, 255},     {&Label2, &Frame2, 120, 960, 1575, 255},
+      {&Label3, &Frame2, 120, 240, 1155, 255},     {&Label2, &Frame2, 120, 960, 1680, 255},
       {&Frame3, nullptr, 240, 3720, 3855, 855},    {&Label1, &Frame3, 120, 360, 1695, 375},
       {&Label4, nullptr, 240, 4800, 3495, 495},
   };

@@ -49,15 +49,15 @@ struct Title {
 };
 
 constexpr Title kTitles[] = {
-    {"Employee Category", In::Page0, 120, 420, 1560, 255, Mark::Blue},
-    {"Name ", In::Page0, 120, 810, 1560, 255, Mark::Required},
-    {"ID Type", In::Page0, 120, 1200, 1560, 255, Mark::Required},
-    {"ID No.", In::Page0, 120, 1590, 1560, 255, Mark::Required},
-    {"SSN No.", In::Page0, 120, 1980, 1560, 255, Mark::RequiredPlainSmall},
-    {"Employee ID (####)", In::Page0, 120, 2370, 1560, 255, Mark::Blue},
-    {"Phone", In::Page0, 120, 3150, 1560, 255, Mark::RequiredPlainSmall},
-    {"Emergency Phone", In::Page0, 120, 3540, 1560, 255},
-    {"Address", In::Page0, 120, 3930, 1560, 255, Mark::Required},
+    {"Employee Category", In::Page0, 120, 420, 1620, 255, Mark::Blue},
+    {"Name ", In::Page0, 120, 810, 1620, 255, Mark::Required},
+    {"ID Type", In::Page0, 120, 1200, 1620, 255, Mark::Required},
+    {"ID No.", In::Page0, 120, 1590, 1620, 255, Mark::Required},
+    {"SSN No.", In::Page0, 120, 1980, 1620, 255, Mark::RequiredPlainSmall},
+    {"Employee ID (####)", In::Page0, 120, 2370, 1620, 255, Mark::Blue},
+    {"Phone", In::Page0, 120, 3150, 1620, 255, Mark::RequiredPlainSmall},
+    {"Emergency Phone", In::Page0, 120, 3540, 1620, 255},
+    {"Address", In::Page0, 120, 3930, 1620, 255, Mark::Required},
     {"NOTE : Please make sure ALL fields where field title is in bold are filled correctly. Employee ID MUST be a "
      "four digit number and once entered it Can NOT be updated. ",
      In::Page0, 120, 5100, 8040, 660},

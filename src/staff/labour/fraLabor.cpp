@@ -20,7 +20,7 @@ namespace {
 
 constexpr std::array<const char*, 8> kHeadings = {"Employee", "Time IN",    "Time OUT", "Rate",
                                                   "Reg. Hrs", "Reg. Labor", "OT Hrs",   "OT Labor"};
-constexpr std::array<int, 8> kWidths = {3200, 1000, 1000, 800, 1000, 1000, 1000, 1400};
+constexpr std::array<int, 8> kWidths = {3120, 1000, 1000, 800, 1000, 1080, 1000, 1400};
 
 void fillGrid(Grid& grid, const LabourDay& day) {
   grid.clear();

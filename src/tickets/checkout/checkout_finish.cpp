@@ -55,9 +55,12 @@ bool fraReceipt::payTypeValid(const char* cardMessage) {
   return message == nullptr;
 }
 
+// Asked once a check-out: FINISH / PRINT asks before printing and the FINISH
+// it then presses does not ask again; a refund closes out nothing.
 void fraReceipt::closeOutDuePickUp() {
   App& a = *app();
-  if (cmdSaletype.caption() != "Pick-Up") return;
+  if (closeOutAsked_ || refundMode() || cmdSaletype.caption() != "Pick-Up") return;
+  closeOutAsked_ = true;
   const std::optional<DateTime> date = ParseDateTime(lblDate.caption());
   if (!date || DayNumber(*date) > DayNumber(a.clock().now())) return;
   if (a.dialogs().msgBox("Would You Like To Close Out This Ticket ?", MsgButtons::YesNo, "Ticket Close Out") !=
@@ -74,6 +77,7 @@ void fraReceipt::Command2_Click() {
   if (!refundMode() && visible()) {
     if (!payTypeValid("Please Input Credit Card Authorization /Approval Number To Continue..")) return;
     closeOutDuePickUp();
+    closeOutAsked_ = false;
     if (!Total()) return;
     bool hasLines = false;
     a.guard("Command2_Click", [&] {
@@ -90,6 +94,7 @@ void fraReceipt::cmdPrint_Click() {
   App& a = *app();
   const bool shown = visible();
   if (shown && !payTypeValid("Please Input Credit Card Auth. or Approval Number To Continue..")) return;
+  closeOutAsked_ = false;
   closeOutDuePickUp();
   // The payment record is written before anything prints, and not at all
   // when nothing can print.

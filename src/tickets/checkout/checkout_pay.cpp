@@ -114,6 +114,10 @@ void fraReceipt::cboMethod_Click() {
     txtCustomer.setText(SalesServer(*app()));
     return;
   }
+  // A customer chosen in the directory (Select Custmr pressed, no quick
+  // sale since) stays: a pay type pressed after the choice does not put the
+  // ticket's own name back.
+  if (cmdCustomer.backColor() != kPayTypeWhite && !Check1.isChecked()) return;
   SalesScreen* sales = LoadedSales(*app());
   if (sales && !sales->lblCustomer.caption().empty()) txtCustomer.setText(sales->lblCustomer.caption());
   else Check1.setValue(1);

@@ -152,6 +152,7 @@ class fraReceipt : public Form {
   // While the load stores an opened ticket again: nothing is checked out
   // then, so the ticket keeps its time.
   bool restoringOpened_ = false;
+  bool closeOutAsked_ = false;  // FINISH / PRINT asked; the FINISH it presses asks no more
 };
 
 }  // namespace kelvaro

@@ -23,6 +23,16 @@ namespace {
 
 std::string Plain(const std::string& caption) { return NumberToText(LeadingNumber(caption)); }
 
+// The employee off sales duty is logged out of this terminal's sales screen
+// too, as its Log OUT does (not while a ticket is open there).
+void LogOutOfSales(App& app, double empId) {
+  Form* sales = app.forms().find("fraSales2");
+  if (sales == nullptr || !sales->isLoaded()) return;
+  const double loggedIn = LeadingNumber(sales->control("lblEmpID").get("Caption").toTextOrEmpty());
+  if (loggedIn == 0 || loggedIn != empId) return;
+  sales->control<CommandButton>("cmdLogin").press();
+}
+
 // One listed ticket or refund marked collected; one gone or collected
 // elsewhere undoes the whole close-out.
 void MarkCollected(Database& db, const char* table, const std::string& cell) {
@@ -95,16 +105,20 @@ void fraCollect::cmdComplete_Click() {
     MainDatabase(a).execute("DELETE FROM tblservers WHERE EmpID = ?1",
                             {Variant(static_cast<std::int64_t>(empId))});
   });
+  LogOutOfSales(a, empId);
   resetAfterCloseOut();
 }
 
-// The tab as a close-out leaves it: no employee, the figures at the
-// currency symbol and 0, an empty six-column grid, the lists read again.
+// The tab as a close-out leaves it: no employee, every figure at the
+// currency symbol and 0 (none of the closed-out employee's stays beside an
+// empty choice), an empty six-column grid, the lists read again.
 void fraCollect::resetAfterCloseOut() {
   App& a = app();
   const std::string zero = a.state<CoreSettings>().strCurrencySymbol + " 0";
-  for (Label* figure : {&lblTotal, &lblCredit, &lblCash, &lblChecks, &lblBank, &lblPending})
+  for (Label* figure : {&lblTotal, &lblCredit, &lblCash, &lblChecks, &lblBank, &lblPending, &lblRefund,
+                        &lblCollectCash, &lblTotalCash, &lblTotalCashdrop, &lblMileage, &lblTotalMileage})
     figure->setCaption(zero);
+  lblTotalDel.setCaption("0");
   txtAmount.setText("");
   txtTips.setText("");
   for (Label* empty : {&lblName(0), &lblEmpID(0), &lblTheTotal}) empty->setCaption("");

@@ -110,9 +110,11 @@ std::string Plain(double d) { return NumberToText(d); }
 
 }  // namespace
 
+// The pay method takes eleven columns, one of the gap before it, so that
+// "Credit Card" prints whole; the amount keeps its place.
 std::string SalesReportLine(const std::vector<std::string>& cells, const std::string& currency) {
   return "  " + FitText(cells.at(0), 12, true) + "  " + FitText(cells.at(1), 9, true) + "  " +
-         FitText(ShortSaleType(cells.at(2)), 10, true) + "    " + FitText(cells.at(3), 10) + "  " + currency + " " +
+         FitText(ShortSaleType(cells.at(2)), 10, true) + "   " + FitText(cells.at(3), 11) + "  " + currency + " " +
          FitText(cells.at(4), 8, true);
 }
 

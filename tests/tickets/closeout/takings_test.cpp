@@ -90,13 +90,14 @@ TEST(Takings, DineInCut) {
   EXPECT_EQ(ShortSaleType("Delivery"), "Delivery");
 }
 
-// Cells cut or padded to their widths, right aligned but the pay method.
+// Cells cut or padded to their widths, right aligned but the pay method,
+// which "Credit Card" fills whole.
 TEST(ReportLines, FixedWidthCells) {
   const std::pair<std::vector<std::string>, const char*> sales[] = {
       {{"5:00:00 PM", "1234", "Dine-IN : Gst # 2", "Cash", "12.50"},
-       "    5:00:00 PM       1234     Dine-IN    Cash        $    12.50"},
+       "    5:00:00 PM       1234     Dine-IN   Cash         $    12.50"},
       {{"12:00:00 AM XX", "1234567890", "Delivery", "Credit Card", "123456789"},
-       "  12:00:00 AM   123456789    Delivery    Credit Car  $ 12345678"},
+       "  12:00:00 AM   123456789    Delivery   Credit Card  $ 12345678"},
   };
   for (const auto& [cells, line] : sales) EXPECT_EQ(SalesReportLine(cells, "$"), line);
   EXPECT_EQ(std::string(kSalesHeading).size(), 63u);

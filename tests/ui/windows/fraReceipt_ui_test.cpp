@@ -13,6 +13,8 @@
 #include "sales/sales_screen.h"
 #include "tickets/checkout/fraBillLater.h"
 #include "tickets/checkout/fraReceipt.h"
+#include "tickets/customers/fraCustomerSearch.h"
+#include "tickets/customers/fraCustomers.h"
 #include "ui/windows/shop_windows.h"
 
 namespace kelvaro::ui::testing {
@@ -127,6 +129,48 @@ TEST_F(ReceiptUi, BillLaterUnderATypedName) {
   settle();
   EXPECT_FALSE(app().forms().isLoaded("fraBillLater"));
   EXPECT_EQ(text("SELECT Customer || '|' || Status FROM tblreceipt WHERE Balance = 4.4"), "Ann Lee|Pending");
+}
+
+// A name typed into the customer box first, then Select Custmr: the
+// customer found by phone in the directory and chosen is the ticket's, with
+// the phone and address of the directory, also when the card is pressed
+// after the choice.
+TEST_F(ReceiptUi, CustomerChosenByPhoneReachesTheTicket) {
+  db().execute("INSERT INTO tblcustomers (Customer, Area, Phone1, Phone2, Address1, Address2) VALUES ('Ann Lee', "
+               "'555', '123', '4567', '1 Main St', 'Springfield')");
+  fraQuick* pad = nullptr;
+  ringUp(pad);
+  click(pad->cmdComplete);
+  settle();
+  fraReceipt* r = app().forms().find<fraReceipt>();
+  ASSERT_NE(r, nullptr);
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(window(*r)));
+  click(r->txtCustomer);
+  press(Qt::Key_A, Qt::ControlModifier);
+  type(r->txtCustomer, "Typed Name");
+  click(r->cmdCustomer);
+  fraCustomers* directory = app().forms().find<fraCustomers>();
+  ASSERT_NE(directory, nullptr);
+  click(directory->Command8);
+  fraCustomerSearch* search = app().forms().find<fraCustomerSearch>();
+  ASSERT_NE(search, nullptr);
+  click(search->cmdPhone);
+  type(search->txtSearch, "5551234567");
+  click(search->cmdSearch);
+  settle();
+  click(directory->cmdSelect);
+  settle();
+  EXPECT_EQ(r->txtCustomer.text(), "Ann Lee");
+  EXPECT_EQ(widget<QLineEdit>(r->txtCustomer)->text(), "Ann Lee");
+  click(r->cmdCredit);
+  EXPECT_EQ(widget<QLineEdit>(r->txtCustomer)->text(), "Ann Lee");
+  type(r->txtPayNumber, "4321");
+  dialogs().answer(MsgAnswer::OK);
+  click(r->Command2);
+  settle();
+  EXPECT_EQ(text("SELECT Customer || '|' || Phone || '|' || Address || '|' || PayMethod FROM tblreceipt WHERE "
+                 "Total = 4.4"),
+            "Ann Lee|555-123-4567|1 Main St, Springfield|Credit Card");
 }
 
 }  // namespace

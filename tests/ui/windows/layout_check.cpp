@@ -2,7 +2,9 @@
 #include "ui/windows/layout_check.h"
 
 #include <QFontMetrics>
+#include <QHeaderView>
 #include <QRegularExpression>
+#include <QTableView>
 #include <QStyle>
 #include <QWidget>
 #include <sstream>
@@ -191,6 +193,9 @@ class Checker {
         if (!caption.isEmpty() && needed.width() > size.width() + kSlack) tooSmall("its caption", needed);
         return;
       }
+      case ControlKind::Grid:
+        checkHeaders(control, widget);
+        return;
       case ControlKind::TextBox:
       case ControlKind::ComboBox: {
         const QSize needed(0, metrics.height() + 4);
@@ -199,6 +204,25 @@ class Checker {
       }
       default:
         return;
+    }
+  }
+
+  // Each column heading of a grid within its column, between the header's
+  // margins and its dividing line (a column of no width is hidden, not cut).
+  void checkHeaders(const Control& control, const QWidget& widget) {
+    const auto* table = qobject_cast<const QTableView*>(&widget);
+    const QHeaderView* header = table != nullptr ? table->horizontalHeader() : nullptr;
+    if (header == nullptr || header->isHidden()) return;
+    const QFontMetrics metrics(header->font());
+    const int margins = 2 * header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header) + 1;
+    for (int section = 0; section < header->count(); ++section) {
+      const int width = header->sectionSize(section);
+      const QString heading = header->model()->headerData(section, Qt::Horizontal).toString();
+      const int needed = metrics.horizontalAdvance(heading) + margins;
+      if (width == 0 || heading.isEmpty() || needed <= width + kSlack) continue;
+      std::ostringstream out;
+      out << "its heading \"" << str(heading) << "\" needs " << needed << " px, the column is " << width;
+      fault(&control, out.str());
     }
   }
 
@@ -227,6 +251,9 @@ class Checker {
         QWidget* otherWidget = window_.widgetFor(*other);
         if (otherWidget == nullptr || !samePage(control, *other)) continue;
         const QRect theirs = otherLabel ? labelTextRect(*other, *otherWidget) : otherWidget->geometry();
+        // A windowed control wholly under one made after it (a size button
+        // over its option) is covered by design.
+        if (!graphic && !isGraphic(other->kind()) && theirs.contains(mine)) continue;
         const QRect overlap = mine.intersected(theirs);
         if (overlap.width() > kSlack && overlap.height() > kSlack) {
           const char* what = otherLabel ? "its text runs into the text of " : label ? "its text is hidden under " : "overlaps ";

@@ -12,9 +12,10 @@ namespace kelvaro::ui {
 
 class FormWindow;
 
-// The faults of a shown window at scale 1: a caption or text wider or
-// taller than its control at its font, text hidden under another control or
-// running into another label's,
+// The faults of a shown window at its front end's scale: a caption or text
+// wider or taller than its control at its font, a grid heading wider than its
+// column, text hidden under another control or running into another label's,
+// windowed controls over each other (but one wholly under a later one),
 // a control outside its container or the window, and a window (with its
 // title bar and borders) larger than the screen it was designed for.
 // Hidden controls, and controls in hidden containers, are not checked.

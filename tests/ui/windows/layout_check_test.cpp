@@ -1,7 +1,8 @@
-// The layout check over every window the system registers, at both screen
-// layouts: each window loaded on a fresh shop database (its Load runs),
-// shown through the front end at scale 1 and checked (layout_check.h). A
-// screenshot of each is written to screenshots/WIDTHxHEIGHT/NAME.png.
+// The layout check over every window the system registers, on each display
+// the desktop meets: each window loaded on a fresh shop database (its Load
+// runs), shown through the front end at the display's scale and checked
+// (layout_check.h). A screenshot of each is written to
+// screenshots/WIDTHxHEIGHT/NAME.png.
 #include <QDir>
 
 #include "platform/forms/forms.h"
@@ -15,11 +16,25 @@
 namespace kelvaro::ui::testing {
 namespace {
 
-constexpr QSize kScreens[] = {{1024, 768}, {800, 600}};
+// The displays the desktop meets: each layout on its own screen at scale 1,
+// and every window grown by 1.25 on a 1280 x 1024 screen, as the program
+// shows them there (fonts rounded to whole pixels grow a little more than
+// their boxes).
+struct Display {
+  QSize screen;  // in real pixels
+  double scale;
+};
+constexpr Display kDisplays[] = {{{1024, 768}, 1.0}, {{1280, 1024}, 1.25}, {{800, 600}, 1.0}};
 
 // The screen a window was designed for: the small one for the windows of
 // the 800 x 600 layout, the large one for all others.
-QSize designedScreen(const std::string& name) { return LayoutOfWindow(name) == 1 ? kScreens[1] : kScreens[0]; }
+QSize designedScreen(const std::string& name) {
+  const LayoutScreen screen = LayoutScreenOf(LayoutOfWindow(name) == 1 ? 1 : 2);
+  return {screen.width, screen.height};
+}
+
+// That screen as the display shows it: grown by the scale.
+QSize shownScreen(const std::string& name, double scale) { return designedScreen(name) * scale; }
 
 std::vector<std::string> registeredWindows() {
   kelvaro::testing::TestApp probe;
@@ -54,14 +69,16 @@ void saveScreenshots(ShopFrontEnd& shop, Form& form, const QString& name) {
 // Every window fits its controls' texts, its controls and its screen. A
 // window that its Load closes or hides (with this database) is checked as
 // its design.
-TEST(LayoutCheck, EveryWindowAtBothScreenLayouts) {
+TEST(LayoutCheck, EveryWindowOnEachDisplay) {
   const std::vector<std::string> windows = registeredWindows();
   ASSERT_FALSE(windows.empty());
-  for (QSize screen : kScreens) {
-    const QString folder = QString("%1x%2/").arg(screen.width()).arg(screen.height());
+  for (const Display& display : kDisplays) {
+    const QString folder = QString("%1x%2/").arg(display.screen.width()).arg(display.screen.height());
+    const QSize model = display.screen / display.scale;  // the screen in the windows' own pixels
     for (const std::string& name : windows) {
       SCOPED_TRACE(name + " on a " + str(folder.chopped(1)) + " screen");
-      ShopFrontEnd shop({.screenWidth = screen.width(), .screenHeight = screen.height()});
+      ShopFrontEnd shop({.screenWidth = model.width(), .screenHeight = model.height()}, display.scale);
+      const QSize screen = shownScreen(name, display.scale);
       shop.app().guard("LayoutCheck", [&] {
         if (Form* loaded = shop.app().forms().get(name); loaded != nullptr && loaded->isLoaded()) loaded->show();
       });
@@ -69,8 +86,8 @@ TEST(LayoutCheck, EveryWindowAtBothScreenLayouts) {
       Form* form = shop.app().forms().find(name);
       if (form != nullptr && form->visible() && shop.window(*form) != nullptr) {
         FormWindow& shown = *shop.window(*form);
-        if (form->windowState() == 2) fillScreen(shown, designedScreen(name));
-        for (const std::string& fault : CheckLayout(shown, designedScreen(name))) ADD_FAILURE() << fault;
+        if (form->windowState() == 2) fillScreen(shown, screen);
+        for (const std::string& fault : CheckLayout(shown, screen)) ADD_FAILURE() << fault;
         saveScreenshots(shop, *form, folder + QString::fromStdString(name));
         continue;
       }
@@ -78,7 +95,7 @@ TEST(LayoutCheck, EveryWindowAtBothScreenLayouts) {
       ASSERT_NE(design, nullptr) << name;
       FormWindow window(*design, shop.renderer());
       window.show();
-      for (const std::string& fault : CheckLayout(window, designedScreen(name))) ADD_FAILURE() << fault << " (design)";
+      for (const std::string& fault : CheckLayout(window, screen)) ADD_FAILURE() << fault << " (design)";
       QDir().mkpath("screenshots/" + folder);
       window.grab().save("screenshots/" + folder + QString::fromStdString(name) + ".png");
     }

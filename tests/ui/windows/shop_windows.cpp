@@ -30,11 +30,14 @@ namespace {
 
 }  // namespace
 
-ShopFrontEnd::ShopFrontEnd(const ScriptedSetup& setup) : ShopApp(setup) {
+ShopFrontEnd::ShopFrontEnd(const ScriptedSetup& setup, double scale) : ShopApp(setup) {
+  // The windows' screen grown by the scale is the display's real one.
+  screen().setDevicePixels(static_cast<int>(setup.screenWidth * scale + 0.5),
+                           static_cast<int>(setup.screenHeight * scale + 0.5));
   PrepareSystem(app());
   SelectScreenLayout(app());
   OpenMainDatabase(app());
-  renderer_ = std::make_unique<FormRenderer>(app(), Scale(1.0));
+  renderer_ = std::make_unique<FormRenderer>(app(), Scale(scale));
 }
 
 ShopFrontEnd::~ShopFrontEnd() {

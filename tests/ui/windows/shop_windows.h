@@ -52,7 +52,10 @@ namespace kelvaro::ui::testing {
 
 class ShopFrontEnd : public kelvaro::testing::ShopApp {
  public:
-  explicit ShopFrontEnd(const ScriptedSetup& setup = {});
+  // scale: the front end's factor; the display's real pixels are the setup's
+  // screen grown by it (1.25: the 1024 x 768 layout on a 1280 x 1024 screen,
+  // a 1024 x 819 screen to the windows).
+  explicit ShopFrontEnd(const ScriptedSetup& setup = {}, double scale = 1.0);
   ~ShopFrontEnd();
 
   FormRenderer& renderer() { return *renderer_; }
