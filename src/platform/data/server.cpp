@@ -307,8 +307,10 @@ ServerRows ServerConnection::execute(const ServerSql& sql, const std::vector<std
   if (!sql.insertTable.empty() && rows.rows() > 0 && rows.columns() == 1)
     lastInsertId_ = rows.integer(rows.rows() - 1, 0).value_or(lastInsertId_);
   if (sql.changesSchema) {
+    // `sql` may be an entry of the translation cache the change empties.
+    const std::vector<std::string> followUps = sql.followUps;
     schemaChanged();
-    for (const std::string& followUp : sql.followUps) runNative(followUp);
+    for (const std::string& followUp : followUps) runNative(followUp);
   }
   return rows;
 }
