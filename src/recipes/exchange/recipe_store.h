@@ -5,18 +5,18 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
+#include "platform/data/database.h"
 #include "platform/value/variant.h"
 #include "recipes/exchange/unit_table.h"
 
 namespace kelvaro {
-
-class Database;
 
 // One ingredient line as read.
 struct ImportedIngredient {
@@ -65,9 +65,33 @@ struct RecipeImport {
   std::vector<std::string> problems;  // "Recipe N: reason" of each record skipped
 };
 
-// Adds the recipe with its lines and directions ("Steps" 1..n in order, "ingredid" 93, the
-// "No Cost" item; weight fields by the unit table) and returns its id. The
-// caller holds the transaction; a refused value raises.
+// Stores imported recipes with their lines and directions in one
+// transaction, held from its making to commit(). Under that transaction's
+// write lock it takes the next free id of the recipe, line and direction
+// tables once, so every row is added with its id and link copies in its
+// one insert (RecipeID, recipeid2, ingredientid2, directionsid2).
+class ImportedRecipeWriter {
+ public:
+  explicit ImportedRecipeWriter(Database& db);
+  ImportedRecipeWriter(const ImportedRecipeWriter&) = delete;
+  ImportedRecipeWriter& operator=(const ImportedRecipeWriter&) = delete;
+  ~ImportedRecipeWriter();  // rolls back unless committed
+
+  // Adds the recipe with its lines and directions ("Steps" 1..n in order,
+  // "ingredid" 93, the "No Cost" item; weight fields by the unit table) and
+  // returns its id; a taken name gets " - New" and so on. A refused value
+  // raises.
+  std::int64_t store(const ImportedRecipe& recipe);
+  void commit();
+
+ private:
+  Database& db_;
+  std::unique_ptr<Database::Transaction> transaction_;
+  std::int64_t nextRecipe_ = 0, nextLine_ = 0, nextDirection_ = 0;
+};
+
+// One recipe through its own writer. The caller holds the transaction; a
+// refused value raises.
 std::int64_t StoreImportedRecipe(Database& db, const ImportedRecipe& recipe);
 
 // Stores every readable record whose amounts are in range in one
