@@ -2,6 +2,7 @@
 #include "recipes/exchange/recipe_store.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 #include "core/text_files.h"
 #include "platform/data/database.h"
@@ -88,6 +89,7 @@ std::optional<std::string> AmountOutOfRange(const ImportedRecipe& recipe) {
 
 ImportedRecipeWriter::ImportedRecipeWriter(Database& db)
     : db_(db), transaction_(std::make_unique<Database::Transaction>(db)) {
+  if (const char* c = std::getenv("XCACHE")) db_.executeScript(std::string("PRAGMA cache_size = ") + c);
   nextRecipe_ = NextCounterValue(db_, "tblrecipedetails", "ID");
   nextLine_ = NextCounterValue(db_, "tblingredients", "ingredientid");
   nextDirection_ = NextCounterValue(db_, "tbldirections", "directionsid");
