@@ -2,7 +2,6 @@
 #include "recipes/exchange/recipe_store.h"
 
 #include <algorithm>
-#include <cstdlib>
 
 #include "core/text_files.h"
 #include "platform/data/database.h"
@@ -89,7 +88,6 @@ std::optional<std::string> AmountOutOfRange(const ImportedRecipe& recipe) {
 
 ImportedRecipeWriter::ImportedRecipeWriter(Database& db)
     : db_(db), transaction_(std::make_unique<Database::Transaction>(db)) {
-  if (const char* c = std::getenv("XCACHE")) db_.executeScript(std::string("PRAGMA cache_size = ") + c);
   nextRecipe_ = NextCounterValue(db_, "tblrecipedetails", "ID");
   nextLine_ = NextCounterValue(db_, "tblingredients", "ingredientid");
   nextDirection_ = NextCounterValue(db_, "tbldirections", "directionsid");
@@ -155,22 +153,30 @@ std::int64_t StoreImportedRecipe(Database& db, const ImportedRecipe& recipe) {
   return id;
 }
 
-RecipeImport StoreRecipeRecords(Database& db, const std::vector<ReadRecipeRecord>& records, std::string* storing) {
+RecipeImport StoreRecipeRecordsFrom(Database& db, const std::function<const ReadRecipeRecord*()>& next,
+                                    std::string* storing) {
   RecipeImport result;
   ImportedRecipeWriter writer(db);
-  for (const ReadRecipeRecord& record : records) {
+  while (const ReadRecipeRecord* record = next()) {
     std::optional<std::string> refused;
-    if (record.recipe) refused = AmountOutOfRange(*record.recipe);
-    if (record.recipe && !refused) {
-      if (storing) *storing = record.recipe->name;
-      result.ids.push_back(writer.store(*record.recipe));
+    if (record->recipe) refused = AmountOutOfRange(*record->recipe);
+    if (record->recipe && !refused) {
+      if (storing) *storing = record->recipe->name;
+      result.ids.push_back(writer.store(*record->recipe));
     } else {
-      result.problems.push_back("Recipe " + std::to_string(record.place) + ": " + (refused ? *refused : record.reason));
+      result.problems.push_back("Recipe " + std::to_string(record->place) + ": " +
+                                (refused ? *refused : record->reason));
     }
   }
   if (storing) storing->clear();
   writer.commit();
   return result;
+}
+
+RecipeImport StoreRecipeRecords(Database& db, const std::vector<ReadRecipeRecord>& records, std::string* storing) {
+  std::size_t at = 0;
+  return StoreRecipeRecordsFrom(
+      db, [&]() -> const ReadRecipeRecord* { return at < records.size() ? &records[at++] : nullptr; }, storing);
 }
 
 }  // namespace kelvaro

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -60,6 +61,23 @@ struct ReadRecipeRecord {
   std::string reason;
 };
 
+// Takes each record a reader gives, in file order; false stops the reading.
+using RecipeRecordSink = std::function<bool(ReadRecipeRecord&& record)>;
+// A reader that hands every record of a file's bytes to a sink.
+using RecipeRecordReader = void (*)(std::string_view bytes, const RecipeRecordSink& sink);
+
+// Every record such a reading gives, in a list: `read` is called with the
+// sink that collects them.
+template <class Read>
+std::vector<ReadRecipeRecord> CollectRecipeRecords(Read&& read) {
+  std::vector<ReadRecipeRecord> records;
+  read([&](ReadRecipeRecord&& record) {
+    records.push_back(std::move(record));
+    return true;
+  });
+  return records;
+}
+
 struct RecipeImport {
   std::vector<std::int64_t> ids;      // the recipes stored, in file order
   std::vector<std::string> problems;  // "Recipe N: reason" of each record skipped
@@ -99,5 +117,9 @@ std::int64_t StoreImportedRecipe(Database& db, const ImportedRecipe& recipe);
 // names the recipe being stored).
 RecipeImport StoreRecipeRecords(Database& db, const std::vector<ReadRecipeRecord>& records,
                                 std::string* storing = nullptr);
+// The same for the records `next` hands out one at a time (null after the
+// last; each valid until the next call).
+RecipeImport StoreRecipeRecordsFrom(Database& db, const std::function<const ReadRecipeRecord*()>& next,
+                                    std::string* storing = nullptr);
 
 }  // namespace kelvaro
