@@ -2,6 +2,7 @@
 #include "recipes/exchange/recipe_store.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "core/text_files.h"
 #include "platform/data/database.h"
@@ -43,10 +44,6 @@ constexpr std::size_t kLineMarks = 13;
 constexpr char kDirectionInsert[] =
     "INSERT INTO tbldirections (directionsid, directionsid2, Directions, RecipeID, recipeid2, Steps, steps2) VALUES ";
 constexpr std::size_t kDirectionMarks = 7;
-
-bool RecipeNameTaken(Database& db, const std::string& name) {
-  return !db.scalar("SELECT 1 FROM tblrecipedetails WHERE Recipe = ? COLLATE NOCASE LIMIT 1", {name}).isNull();
-}
 
 // The id the table's counter gives its next row: past the highest id it
 // ever gave (its sqlite_sequence entry) and past every row it holds.
@@ -97,20 +94,40 @@ ImportedRecipeWriter::~ImportedRecipeWriter() = default;
 
 void ImportedRecipeWriter::commit() { transaction_->commit(); }
 
+const StaticWeight& ImportedRecipeWriter::weightOf(const ImportedIngredient& line) {
+  // Zero is passed by too: 0 and -0 are one key but may not print alike.
+  if (line.unit.weight != UnitWeight::Pounds || line.amountValue == 0 || !std::isfinite(line.amountValue) ||
+      !std::isfinite(line.unit.poundsPerUnit)) {
+    weight_ = StaticWeightOf(line.unit, line.amountValue);
+    return weight_;
+  }
+  constexpr std::size_t kKept = 4'096;
+  if (weights_.size() >= kKept) weights_.clear();
+  const auto [at, added] = weights_.try_emplace({line.unit.poundsPerUnit, line.amountValue});
+  if (added) at->second = StaticWeightOf(line.unit, line.amountValue);
+  return at->second;
+}
+
 std::int64_t ImportedRecipeWriter::store(const ImportedRecipe& recipe) {
-  const std::string name =
-      FreeImportName(recipe.name, [&](const std::string& candidate) { return RecipeNameTaken(db_, candidate); });
   const std::int64_t id = nextRecipe_;
   const Variant idValue(id), idText(std::to_string(id));
   std::string columns = "ID, RecipeID, Recipe";
   std::string marks = "?, ?, ?";
-  Params params{idValue, idText, Variant(name)};
+  Params params{idValue, idText, Variant()};
   for (const auto& [column, value] : recipe.header) {
     columns += ", \"" + std::string(column) + "\"";
     marks += ", ?";
     params.push_back(value);
   }
-  db_.execute("INSERT INTO tblrecipedetails (" + columns + ") VALUES (" + marks + ")", params);
+  // The unique index on the name (letter case ignored) is the check for a
+  // taken name: an insert that meets it adds nothing, and the next free name
+  // is tried.
+  const std::string insert =
+      "INSERT INTO tblrecipedetails (" + columns + ") VALUES (" + marks + ") ON CONFLICT (Recipe) DO NOTHING";
+  FreeImportName(recipe.name, [&](const std::string& candidate) {
+    params[2] = Variant(candidate);
+    return db_.execute(insert, params) == 0;
+  });
   ++nextRecipe_;
   // The lines and directions go in a few rows a statement: a whole book
   // imports in seconds.
@@ -122,7 +139,7 @@ std::int64_t ImportedRecipeWriter::store(const ImportedRecipe& recipe) {
     values.reserve(rows * kLineMarks);
     for (std::size_t k = first; k < first + rows; ++k) {
       const ImportedIngredient& line = recipe.lines[k];
-      const StaticWeight weight = StaticWeightOf(line.unit, line.amountValue);
+      const StaticWeight& weight = weightOf(line);
       const std::int64_t lineId = nextLine_++;
       values.insert(values.end(), {Variant(lineId), Variant(std::to_string(lineId)), Variant(line.unit.word),
                                    Variant(line.unit.word), Variant(line.amount), Variant(line.amount),

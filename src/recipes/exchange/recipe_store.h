@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -103,9 +104,15 @@ class ImportedRecipeWriter {
   void commit();
 
  private:
+  const StaticWeight& weightOf(const ImportedIngredient& line);
+
   Database& db_;
   std::unique_ptr<Database::Transaction> transaction_;
   std::int64_t nextRecipe_ = 0, nextLine_ = 0, nextDirection_ = 0;
+  // The weight fields of the units and amounts met so far (pounds per unit,
+  // amount): a book uses few of them, and formatting them is costly.
+  std::map<std::pair<double, double>, StaticWeight> weights_;
+  StaticWeight weight_;
 };
 
 // One recipe through its own writer. The caller holds the transaction; a
