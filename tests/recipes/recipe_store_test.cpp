@@ -82,6 +82,20 @@ TEST(RecipeStore, IdsFollowTheCountersWithTheirLinkCopies) {
                       "recipeid2 = CAST(RecipeID AS TEXT) AND steps2 = Steps").toInt64(), 2);
 }
 
+// The larger page cache of a store is given back to the connection, after a
+// store that failed as well.
+TEST(RecipeStore, PageCacheGivenBack) {
+  testing::ShopApp shop;
+  Database& db = shop.db();
+  db.executeScript("PRAGMA cache_size = -3000");
+  StoreRecipeRecords(db, {{1, soup(), ""}});
+  EXPECT_EQ(db.scalar("PRAGMA cache_size").toInt64(), -3000);
+  ImportedRecipe bad = soup();
+  bad.header.emplace_back("NoSuchField", Variant("x"));
+  EXPECT_ANY_THROW(StoreRecipeRecords(db, {{1, bad, ""}}));
+  EXPECT_EQ(db.scalar("PRAGMA cache_size").toInt64(), -3000);
+}
+
 // Good records are stored in file order with their directions; the others
 // are listed by their place in the file.
 TEST(RecipeStore, RecordsStoredOrListed) {

@@ -83,14 +83,30 @@ std::optional<std::string> AmountOutOfRange(const ImportedRecipe& recipe) {
   return std::nullopt;
 }
 
+// The page cache while a writer runs, in KiB: a whole book written in one
+// transaction would otherwise spill and write again the same index pages
+// many times over.
+constexpr std::int64_t kWriterCacheKiB = 65'536;
+
 ImportedRecipeWriter::ImportedRecipeWriter(Database& db)
-    : db_(db), transaction_(std::make_unique<Database::Transaction>(db)) {
+    : db_(db), cacheBefore_(db.scalar("PRAGMA cache_size").toInt64()) {
+  // A negative size is in KiB, a positive one in pages.
+  if (cacheBefore_ >= 0 || -cacheBefore_ < kWriterCacheKiB)
+    db_.executeScript("PRAGMA cache_size = " + std::to_string(-kWriterCacheKiB));
+  transaction_ = std::make_unique<Database::Transaction>(db);
   nextRecipe_ = NextCounterValue(db_, "tblrecipedetails", "ID");
   nextLine_ = NextCounterValue(db_, "tblingredients", "ingredientid");
   nextDirection_ = NextCounterValue(db_, "tbldirections", "directionsid");
 }
 
-ImportedRecipeWriter::~ImportedRecipeWriter() = default;
+ImportedRecipeWriter::~ImportedRecipeWriter() {
+  transaction_.reset();
+  try {
+    db_.executeScript("PRAGMA cache_size = " + std::to_string(cacheBefore_));
+  } catch (const std::exception&) {
+    // The cache keeps the larger size; nothing else depends on it.
+  }
+}
 
 void ImportedRecipeWriter::commit() { transaction_->commit(); }
 
@@ -110,10 +126,10 @@ const StaticWeight& ImportedRecipeWriter::weightOf(const ImportedIngredient& lin
 
 std::int64_t ImportedRecipeWriter::store(const ImportedRecipe& recipe) {
   const std::int64_t id = nextRecipe_;
-  const Variant idValue(id), idText(std::to_string(id));
+  const Variant idText(std::to_string(id));
   std::string columns = "ID, RecipeID, Recipe";
   std::string marks = "?, ?, ?";
-  Params params{idValue, idText, Variant()};
+  Params params{Variant(id), idText, Variant()};
   for (const auto& [column, value] : recipe.header) {
     columns += ", \"" + std::string(column) + "\"";
     marks += ", ?";
@@ -143,7 +159,7 @@ std::int64_t ImportedRecipeWriter::store(const ImportedRecipe& recipe) {
       const std::int64_t lineId = nextLine_++;
       values.insert(values.end(), {Variant(lineId), Variant(std::to_string(lineId)), Variant(line.unit.word),
                                    Variant(line.unit.word), Variant(line.amount), Variant(line.amount),
-                                   orNull(weight.yield), orNull(weight.yieldMetric), Variant(line.text), idValue,
+                                   orNull(weight.yield), orNull(weight.yieldMetric), Variant(line.text), Variant(id),
                                    idText, Variant(static_cast<std::int64_t>(k + 1)), Variant(kNoCostItem)});
     }
     db_.execute(rowsInsert<kLineInsert, kLineMarks>(rows), values);
@@ -156,7 +172,7 @@ std::int64_t ImportedRecipeWriter::store(const ImportedRecipe& recipe) {
       const std::int64_t directionId = nextDirection_++;
       const Variant step(static_cast<std::int64_t>(k + 1));
       values.insert(values.end(), {Variant(directionId), Variant(std::to_string(directionId)),
-                                   Variant(recipe.directions[k]), idValue, idText, step, step});
+                                   Variant(recipe.directions[k]), Variant(id), idText, step, step});
     }
     db_.execute(rowsInsert<kDirectionInsert, kDirectionMarks>(rows), values);
   }

@@ -88,7 +88,8 @@ struct RecipeImport {
 // transaction, held from its making to commit(). Under that transaction's
 // write lock it takes the next free id of the recipe, line and direction
 // tables once, so every row is added with its id and link copies in its
-// one insert (RecipeID, recipeid2, ingredientid2, directionsid2).
+// one insert (RecipeID, recipeid2, ingredientid2, directionsid2). The
+// connection has a larger page cache for as long as the writer lives.
 class ImportedRecipeWriter {
  public:
   explicit ImportedRecipeWriter(Database& db);
@@ -107,6 +108,7 @@ class ImportedRecipeWriter {
   const StaticWeight& weightOf(const ImportedIngredient& line);
 
   Database& db_;
+  std::int64_t cacheBefore_;  // the connection's page cache size, given back at the end
   std::unique_ptr<Database::Transaction> transaction_;
   std::int64_t nextRecipe_ = 0, nextLine_ = 0, nextDirection_ = 0;
   // The weight fields of the units and amounts met so far (pounds per unit,
