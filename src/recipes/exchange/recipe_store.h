@@ -117,8 +117,8 @@ class ImportedRecipeWriter {
   StaticWeight weight_;
 };
 
-// One recipe through its own writer. The caller holds the transaction; a
-// refused value raises.
+// One recipe through a writer of its own, inside the caller's transaction
+// when it holds one; a refused value raises.
 std::int64_t StoreImportedRecipe(Database& db, const ImportedRecipe& recipe);
 
 // Stores every readable record whose amounts are in range in one
