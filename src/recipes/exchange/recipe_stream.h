@@ -49,7 +49,7 @@ class RecipeRecordStream {
   Batch current_;  // the caller's side: the batch being handed out
   std::size_t at_ = 0;
   std::int64_t taken_ = 0;
-  std::thread reader_;
+  std::thread reader_;  // made last: it starts once everything above is made
 };
 
 // Stores every record of the stream as StoreRecipeRecords does its list: one
