@@ -15,6 +15,7 @@
 #include "platform/data/database.h"
 #include "recipes/exchange/qzw_reader.h"
 #include "recipes/exchange/recipe_store.h"
+#include "recipes/exchange/recipe_stream.h"
 #include "recipes/exchange/recipe_writers.h"
 
 namespace kelvaro {
@@ -88,7 +89,10 @@ void BM_RestoreRecipes(benchmark::State& state) {
     state.PauseTiming();
     shop.emptyBook();
     state.ResumeTiming();
-    const RecipeImport result = StoreRecipeRecords(*shop.db, ReadQzwBackup(shop.file));
+    // As the restore runs it: the file read in its own thread while the
+    // records are stored.
+    RecipeRecordStream records(shop.file, ReadQzwBackupRecords);
+    const RecipeImport result = StoreRecipeRecords(*shop.db, records);
     if (result.ids.size() != shop.ids.size()) state.SkipWithError("recipes not restored");
   }
   state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(shop.ids.size()));
@@ -99,62 +103,97 @@ void bindText(sqlite3_stmt* s, int i, const std::string& text) {
   sqlite3_bind_text(s, i, text.data(), static_cast<int>(text.size()), SQLITE_STATIC);
 }
 
-// The rows of the records read once (header, lines, directions) through
-// bare prepared inserts in one transaction.
+// The rows the restore stores for the records read once (header, lines,
+// directions, ids and their link copies in each insert) through bare
+// prepared inserts in one transaction.
 void BM_RestoreRecipesRawSql(benchmark::State& state) {
   RecipeBackupShop& shop = RecipeBackupShop::instance();
   sqlite3* db = shop.db->handle();
   const std::vector<ReadRecipeRecord> records = ReadQzwBackup(shop.file);
-  sqlite3_stmt *recipe, *line, *step;
-  sqlite3_prepare_v2(db, "INSERT INTO tblrecipedetails (Recipe, Recipeby, Servings, Notes) VALUES (?, ?, ?, ?)", -1,
-                     &recipe, nullptr);
+  sqlite3_stmt *line, *step;
+  // The recipe row with the header columns the record carries: one
+  // statement for each list of columns.
+  std::vector<std::pair<std::string, sqlite3_stmt*>> recipeInserts;
+  const auto recipeInsert = [&](const ImportedRecipe& r) {
+    std::string columns = "ID, RecipeID, Recipe", marks = "?, ?, ?";
+    for (const auto& [field, value] : r.header) columns += ", \"" + std::string(field) + "\"", marks += ", ?";
+    for (const auto& [key, stmt] : recipeInserts)
+      if (key == columns) return stmt;
+    sqlite3_stmt* stmt = nullptr;
+    sqlite3_prepare_v2(db, ("INSERT INTO tblrecipedetails (" + columns + ") VALUES (" + marks + ")").c_str(), -1, &stmt,
+                       nullptr);
+    recipeInserts.emplace_back(columns, stmt);
+    return stmt;
+  };
   sqlite3_prepare_v2(db,
-                     "INSERT INTO tblingredients (Units, staticunits, Quantity, Static, Ingredients, RecipeID, Steps) "
-                     "VALUES (?, ?, ?, ?, ?, ?, ?)",
+                     "INSERT INTO tblingredients (ingredientid, ingredientid2, Units, staticunits, Quantity, Static, "
+                     "Yield, yieldmetric, Ingredients, RecipeID, recipeid2, Steps, ingredid) "
+                     "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, '93')",
                      -1, &line, nullptr);
-  sqlite3_prepare_v2(db, "INSERT INTO tbldirections (Directions, RecipeID, Steps) VALUES (?, ?, ?)", -1, &step,
-                     nullptr);
+  sqlite3_prepare_v2(db,
+                     "INSERT INTO tbldirections (directionsid, directionsid2, Directions, RecipeID, recipeid2, Steps, "
+                     "steps2) VALUES (?, ?, ?, ?, ?, ?, ?)",
+                     -1, &step, nullptr);
+  const auto next = [&](const char* table) {
+    return shop.db->scalar(std::string("SELECT seq FROM sqlite_sequence WHERE name = '") + table + "'").toInt64();
+  };
   for (auto _ : state) {
     state.PauseTiming();
     shop.emptyBook();
+    sqlite3_int64 id = next("tblrecipedetails"), lineId = next("tblingredients"), stepId = next("tbldirections");
     state.ResumeTiming();
     sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr);
     for (const ReadRecipeRecord& record : records) {
       const ImportedRecipe& r = *record.recipe;
-      bindText(recipe, 1, r.name);
-      int column = 2;
-      for (const auto& [field, value] : r.header)
-        if (column <= 4 && (field == "Recipeby" || field == "Servings" || field == "Notes")) {
-          const std::string text = value.toTextOrEmpty();
-          sqlite3_bind_text(recipe, column++, text.c_str(), -1, SQLITE_TRANSIENT);
-        }
+      const std::string idText = std::to_string(++id);
+      sqlite3_stmt* recipe = recipeInsert(r);
+      sqlite3_bind_int64(recipe, 1, id);
+      bindText(recipe, 2, idText);
+      bindText(recipe, 3, r.name);
+      int column = 4;
+      for (const auto& [field, value] : r.header) {
+        const std::string text = value.toTextOrEmpty();
+        sqlite3_bind_text(recipe, column++, text.c_str(), -1, SQLITE_TRANSIENT);
+      }
       sqlite3_step(recipe);
       sqlite3_reset(recipe);
-      const sqlite3_int64 id = sqlite3_last_insert_rowid(db);
       int n = 0;
       for (const ImportedIngredient& l : r.lines) {
-        bindText(line, 1, l.unit.word);
-        bindText(line, 2, l.unit.word);
-        bindText(line, 3, l.amount);
-        bindText(line, 4, l.amount);
-        bindText(line, 5, l.text);
-        sqlite3_bind_int64(line, 6, id);
-        sqlite3_bind_int(line, 7, ++n);
+        const StaticWeight weight = StaticWeightOf(l.unit, l.amountValue);
+        const std::string lineText = std::to_string(++lineId);
+        sqlite3_bind_int64(line, 1, lineId);
+        bindText(line, 2, lineText);
+        bindText(line, 3, l.unit.word);
+        bindText(line, 4, l.unit.word);
+        bindText(line, 5, l.amount);
+        bindText(line, 6, l.amount);
+        sqlite3_bind_text(line, 7, weight.yield.value_or("").c_str(), -1, SQLITE_TRANSIENT);
+        sqlite3_bind_text(line, 8, weight.yieldMetric.value_or("").c_str(), -1, SQLITE_TRANSIENT);
+        bindText(line, 9, l.text);
+        sqlite3_bind_int64(line, 10, id);
+        bindText(line, 11, idText);
+        sqlite3_bind_int(line, 12, ++n);
         sqlite3_step(line);
         sqlite3_reset(line);
       }
       n = 0;
       for (const std::string& d : r.directions) {
-        bindText(step, 1, d);
-        sqlite3_bind_int64(step, 2, id);
-        sqlite3_bind_int(step, 3, ++n);
+        const std::string stepText = std::to_string(++stepId);
+        sqlite3_bind_int64(step, 1, stepId);
+        bindText(step, 2, stepText);
+        bindText(step, 3, d);
+        sqlite3_bind_int64(step, 4, id);
+        bindText(step, 5, idText);
+        sqlite3_bind_int(step, 6, ++n);
+        sqlite3_bind_int(step, 7, n);
         sqlite3_step(step);
         sqlite3_reset(step);
       }
     }
     sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
   }
-  for (sqlite3_stmt* s : {recipe, line, step}) sqlite3_finalize(s);
+  for (sqlite3_stmt* s : {line, step}) sqlite3_finalize(s);
+  for (const auto& [key, stmt] : recipeInserts) sqlite3_finalize(stmt);
   state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(shop.ids.size()));
 }
 BENCHMARK(BM_RestoreRecipesRawSql)->Unit(benchmark::kMillisecond)->Iterations(2);

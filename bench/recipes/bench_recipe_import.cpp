@@ -1,7 +1,9 @@
 // Benchmarks of the recipe import on a copy of the busy year's database (a
 // book of 50,000 recipes): 50,000 generated MasterCook text, MasterCook 4,
 // own-format, Meal-Master and MasterCook XML recipes read and stored end to
-// end, against bare prepared inserts of the same rows in one transaction.
+// end (the file read in its own thread while the records are stored, as the
+// Import command does), against bare prepared inserts of the same rows in
+// one transaction.
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
@@ -18,6 +20,7 @@
 #include "recipes/exchange/mealmaster_reader.h"
 #include "recipes/exchange/qzw_reader.h"
 #include "recipes/exchange/recipe_store.h"
+#include "recipes/exchange/recipe_stream.h"
 #include "recipes/recipe_import.h"
 
 namespace kelvaro {
@@ -54,11 +57,11 @@ struct ImportShop {
   }
 };
 
-template <class Read>
-void importFile(benchmark::State& state, const std::string& file, Read read) {
+void importFile(benchmark::State& state, const std::string& file, RecipeRecordReader read) {
   ImportShop& shop = ImportShop::instance();
   for (auto _ : state) {
-    const RecipeImport result = StoreRecipeRecords(*shop.db, read(file));
+    RecipeRecordStream records(file, read);
+    const RecipeImport result = StoreRecipeRecords(*shop.db, records);
     if (result.ids.size() + result.problems.size() != kRecipes || result.ids.size() < kRecipes * 95 / 100)
       state.SkipWithError("recipes not stored");
     state.PauseTiming();
@@ -69,7 +72,8 @@ void importFile(benchmark::State& state, const std::string& file, Read read) {
 }
 
 void BM_ImportMasterCookText(benchmark::State& state) {
-  importFile(state, ImportShop::instance().text, [](std::string_view b) { return ReadMasterCookTextFile(b); });
+  importFile(state, ImportShop::instance().text,
+             [](std::string_view b, const RecipeRecordSink& sink) { ReadMasterCookTextRecords(b, sink); });
 }
 BENCHMARK(BM_ImportMasterCookText)->Unit(benchmark::kMillisecond);
 
@@ -95,14 +99,14 @@ void BM_StoreMasterCookText(benchmark::State& state) {
 }
 BENCHMARK(BM_StoreMasterCookText)->Unit(benchmark::kMillisecond);
 
-void BM_ImportMasterCook4(benchmark::State& state) { importFile(state, ImportShop::instance().mxp, ReadMxpFile); }
+void BM_ImportMasterCook4(benchmark::State& state) { importFile(state, ImportShop::instance().mxp, ReadMxpRecords); }
 BENCHMARK(BM_ImportMasterCook4)->Unit(benchmark::kMillisecond);
 
-void BM_ImportOwnFormat(benchmark::State& state) { importFile(state, ImportShop::instance().own, ReadQzwFile); }
+void BM_ImportOwnFormat(benchmark::State& state) { importFile(state, ImportShop::instance().own, ReadQzwRecords); }
 BENCHMARK(BM_ImportOwnFormat)->Unit(benchmark::kMillisecond);
 
 void BM_ImportMealMaster(benchmark::State& state) {
-  importFile(state, ImportShop::instance().mealMaster, ReadMealMasterFile);
+  importFile(state, ImportShop::instance().mealMaster, ReadMealMasterRecords);
 }
 BENCHMARK(BM_ImportMealMaster)->Unit(benchmark::kMillisecond);
 
@@ -114,7 +118,7 @@ void BM_ReadMealMaster(benchmark::State& state) {
 BENCHMARK(BM_ReadMealMaster)->Unit(benchmark::kMillisecond);
 
 void BM_ImportMasterCookXml(benchmark::State& state) {
-  importFile(state, ImportShop::instance().xml, ReadMasterCookXmlFile);
+  importFile(state, ImportShop::instance().xml, ReadMasterCookXmlRecords);
 }
 BENCHMARK(BM_ImportMasterCookXml)->Unit(benchmark::kMillisecond);
 
@@ -138,16 +142,17 @@ void bindVariant(sqlite3_stmt* s, int i, const Variant& v) {
 }
 
 // The rows the import stores for a file's readable records (unique names
-// given), through bare prepared statements in one transaction.
+// given, ids and their link copies in each insert), through bare prepared
+// statements in one transaction.
 void rawInserts(benchmark::State& state, const std::vector<ReadRecipeRecord>& records) {
   ImportShop& shop = ImportShop::instance();
   sqlite3* db = shop.db->handle();
-  sqlite3_stmt *link, *line, *lineLink;
+  sqlite3_stmt* line;
   // The recipe row with the header columns the record carries: one
   // statement for each list of columns.
   std::vector<std::pair<std::string, sqlite3_stmt*>> recipeInserts;
   const auto recipeInsert = [&](const ImportedRecipe& r) {
-    std::string columns = "Recipe", marks = "?";
+    std::string columns = "ID, RecipeID, Recipe", marks = "?, ?, ?";
     for (const auto& [field, value] : r.header) columns += ", \"" + std::string(field) + "\"", marks += ", ?";
     for (const auto& [key, stmt] : recipeInserts)
       if (key == columns) return stmt;
@@ -157,58 +162,53 @@ void rawInserts(benchmark::State& state, const std::vector<ReadRecipeRecord>& re
     recipeInserts.emplace_back(columns, stmt);
     return stmt;
   };
-  sqlite3_prepare_v2(db, "UPDATE tblrecipedetails SET RecipeID = ? WHERE ID = ?", -1, &link, nullptr);
   sqlite3_prepare_v2(db,
-                     "INSERT INTO tblingredients (Units, staticunits, Quantity, Static, Yield, yieldmetric, Ingredients, "
-                     "RecipeID, recipeid2, Steps, ingredid) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, '93')",
+                     "INSERT INTO tblingredients (ingredientid, ingredientid2, Units, staticunits, Quantity, Static, "
+                     "Yield, yieldmetric, Ingredients, RecipeID, recipeid2, Steps, ingredid) "
+                     "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, '93')",
                      -1, &line, nullptr);
-  sqlite3_prepare_v2(db, "UPDATE tblingredients SET ingredientid2 = CAST(ingredientid AS TEXT) WHERE RecipeID = ?", -1,
-                     &lineLink, nullptr);
   for (auto _ : state) {
     sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr);
-    std::int64_t n = 0;
+    sqlite3_int64 id = shop.lastRecipe, lineId = shop.lastLine;
     for (const ReadRecipeRecord& record : records) {
       if (!record.recipe) continue;
       const ImportedRecipe& r = *record.recipe;
-      const std::string name = "Raw " + std::to_string(++n);
+      const std::string name = "Raw " + std::to_string(++id);
+      const std::string idText = std::to_string(id);
       sqlite3_stmt* recipe = recipeInsert(r);
-      sqlite3_bind_text(recipe, 1, name.c_str(), -1, SQLITE_TRANSIENT);
-      int column = 2;
+      sqlite3_bind_int64(recipe, 1, id);
+      sqlite3_bind_text(recipe, 2, idText.c_str(), -1, SQLITE_TRANSIENT);
+      sqlite3_bind_text(recipe, 3, name.c_str(), -1, SQLITE_TRANSIENT);
+      int column = 4;
       for (const auto& [field, value] : r.header) bindVariant(recipe, column++, value);
       sqlite3_step(recipe);
       sqlite3_reset(recipe);
-      const sqlite3_int64 id = sqlite3_last_insert_rowid(db);
-      const std::string idText = std::to_string(id);
-      sqlite3_bind_text(link, 1, idText.c_str(), -1, SQLITE_TRANSIENT);
-      sqlite3_bind_int64(link, 2, id);
-      sqlite3_step(link);
-      sqlite3_reset(link);
       int step = 0;
       for (const ImportedIngredient& l : r.lines) {
         const StaticWeight weight = StaticWeightOf(l.unit, l.amountValue);
-        sqlite3_bind_text(line, 1, l.unit.word.c_str(), -1, SQLITE_TRANSIENT);
-        sqlite3_bind_text(line, 2, l.unit.word.c_str(), -1, SQLITE_TRANSIENT);
-        sqlite3_bind_text(line, 3, l.amount.c_str(), -1, SQLITE_TRANSIENT);
-        sqlite3_bind_text(line, 4, l.amount.c_str(), -1, SQLITE_TRANSIENT);
-        sqlite3_bind_text(line, 5, weight.yield.value_or("").c_str(), -1, SQLITE_TRANSIENT);
-        sqlite3_bind_text(line, 6, weight.yieldMetric.value_or("").c_str(), -1, SQLITE_TRANSIENT);
-        sqlite3_bind_text(line, 7, l.text.c_str(), -1, SQLITE_TRANSIENT);
-        sqlite3_bind_int64(line, 8, id);
-        sqlite3_bind_text(line, 9, idText.c_str(), -1, SQLITE_TRANSIENT);
-        sqlite3_bind_int(line, 10, ++step);
+        const std::string lineText = std::to_string(++lineId);
+        sqlite3_bind_int64(line, 1, lineId);
+        sqlite3_bind_text(line, 2, lineText.c_str(), -1, SQLITE_TRANSIENT);
+        sqlite3_bind_text(line, 3, l.unit.word.c_str(), -1, SQLITE_TRANSIENT);
+        sqlite3_bind_text(line, 4, l.unit.word.c_str(), -1, SQLITE_TRANSIENT);
+        sqlite3_bind_text(line, 5, l.amount.c_str(), -1, SQLITE_TRANSIENT);
+        sqlite3_bind_text(line, 6, l.amount.c_str(), -1, SQLITE_TRANSIENT);
+        sqlite3_bind_text(line, 7, weight.yield.value_or("").c_str(), -1, SQLITE_TRANSIENT);
+        sqlite3_bind_text(line, 8, weight.yieldMetric.value_or("").c_str(), -1, SQLITE_TRANSIENT);
+        sqlite3_bind_text(line, 9, l.text.c_str(), -1, SQLITE_TRANSIENT);
+        sqlite3_bind_int64(line, 10, id);
+        sqlite3_bind_text(line, 11, idText.c_str(), -1, SQLITE_TRANSIENT);
+        sqlite3_bind_int(line, 12, ++step);
         sqlite3_step(line);
         sqlite3_reset(line);
       }
-      sqlite3_bind_int64(lineLink, 1, id);
-      sqlite3_step(lineLink);
-      sqlite3_reset(lineLink);
     }
     sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
     state.PauseTiming();
     shop.removeImported();
     state.ResumeTiming();
   }
-  for (sqlite3_stmt* s : {link, line, lineLink}) sqlite3_finalize(s);
+  sqlite3_finalize(line);
   for (const auto& [key, stmt] : recipeInserts) sqlite3_finalize(stmt);
   state.SetItemsProcessed(state.iterations() * kRecipes);
 }

@@ -165,8 +165,8 @@ void BM_RawDeleteHundred(benchmark::State& state) {
   sqlite3_int64 next = 40'001;
   {
     RawQuery begin(db, "BEGIN"), commit(db, "COMMIT");
-    RawQuery lines(db, "DELETE FROM tblingredients WHERE recipeid2 = CAST(?1 AS TEXT) OR RecipeID = ?1");
-    RawQuery directions(db, "DELETE FROM tbldirections WHERE recipeid2 = CAST(?1 AS TEXT) OR RecipeID = ?1");
+    RawQuery lines(db, "DELETE FROM tblingredients WHERE RecipeID = ?1");
+    RawQuery directions(db, "DELETE FROM tbldirections WHERE RecipeID = ?1");
     RawQuery recipe(db, "DELETE FROM tblrecipedetails WHERE ID = ?1");
     for (auto _ : state) {
       for (int i = 0; i < 100; ++i, ++next) {

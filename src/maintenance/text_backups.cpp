@@ -13,6 +13,7 @@
 #include "platform/system/program_folder.h"
 #include "recipes/exchange/qzw_reader.h"
 #include "recipes/exchange/recipe_store.h"
+#include "recipes/exchange/recipe_stream.h"
 #include "recipes/exchange/recipe_writers.h"
 #include "recipes/recipe_window.h"
 
@@ -139,7 +140,9 @@ bool RestoreRecipesText(App& app, const RestoreSource& source) {
       missing = true;
       return;
     }
-    result = StoreRecipeRecords(MainDatabase(app), ReadQzwBackup(*bytes));
+    // The file is read in a thread of its own while its records are stored.
+    RecipeRecordStream records(*bytes, ReadQzwBackupRecords);
+    result = StoreRecipeRecords(MainDatabase(app), records);
   });
   if (done && !missing)
     ShowProblems(app, result.problems, "Recipe Import Has A Problem , Some Recipes Will Not Be Restored Correctly.");

@@ -1,6 +1,8 @@
 // The recipe import command and its dispatcher.
 #include "recipes/recipe_import.h"
 
+#include <optional>
+
 #include "core/text_files.h"
 #include "platform/app/app.h"
 #include "platform/system/screen.h"
@@ -8,6 +10,7 @@
 #include "platform/data/database.h"
 #include "platform/value/numbers.h"
 #include "recipes/exchange/recipe_readers.h"
+#include "recipes/exchange/recipe_stream.h"
 #include "recipes/fraEditCategories.h"
 #include "recipes/recipe_operation.h"
 #include "recipes/recipe_window.h"
@@ -21,20 +24,22 @@ void showAbort(App& app, const std::string& name) {
   app.dialogs().msgBox("Encountered a problem importing " + name + " Import will now abort");
 }
 
-// Stores the file's recipes and reports what was passed over; the import's
-// outcome in strImportResult.
-void storeRecords(App& app, RecipeWindow& window, const RecipeReaderRow& row,
-                  const std::vector<ReadRecipeRecord>& records) {
+// Stores the file's recipes as they are read and reports what was passed
+// over; the import's outcome in strImportResult. Text7 counts the records read.
+void storeRecords(App& app, RecipeWindow& window, const RecipeReaderRow& row, RecipeRecordStream& records) {
   app.dialogs().msgBox("Recipe Import May Take Some Time, Please Be Patient");
-  window.Text7.setText(std::to_string(static_cast<std::int64_t>(Val(window.Text7.text())) +
-                                      static_cast<std::int64_t>(records.size())));
   std::string storing;
   RecipeImport stored;
+  bool failed = false;
   try {
     const BusyPointer hourglass(app.screen());
     const RecipeOperation operation(app);
     stored = StoreRecipeRecords(RecipeDatabase(app), records, &storing);
   } catch (const std::exception&) {
+    failed = true;
+  }
+  window.Text7.setText(std::to_string(static_cast<std::int64_t>(Val(window.Text7.text())) + records.taken()));
+  if (failed) {
     showAbort(app, storing);
     return;
   }
@@ -94,12 +99,14 @@ void ImportRecipes(App& app) {
     return;
   }
   const RecipeReaderRow* row = ChooseRecipeReader(key, bytes);
-  const std::vector<ReadRecipeRecord> records = row ? row->read(bytes) : std::vector<ReadRecipeRecord>{};
-  if (records.empty()) {
+  // The file is read in a thread of its own while its records are stored.
+  std::optional<RecipeRecordStream> records;
+  if (row) records.emplace(bytes, row->stream);
+  if (!records || !records->more()) {
     app.dialogs().msgBox(kUnrecognisedRecipeTextMessage);
     return;
   }
-  storeRecords(app, *window, *row, records);
+  storeRecords(app, *window, *row, *records);
   finishImport(app, *window);
 }
 

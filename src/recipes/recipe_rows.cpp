@@ -175,9 +175,10 @@ void SavePicturePath(Database& db, std::int64_t id, const std::string& path) {
 
 void DeleteRecipeRows(Database& db, std::int64_t id) {
   Database::Transaction t(db);
-  const Params key = {Variant(std::to_string(id)), Variant(id)};
-  db.execute("DELETE FROM tblingredients WHERE recipeid2 = ?1 OR RecipeID = ?2", key);
-  db.execute("DELETE FROM tbldirections WHERE recipeid2 = ?1 OR RecipeID = ?2", key);
+  // Every writer gives a line or direction its recipe's id twice, in RecipeID
+  // and as text in recipeid2: the rows are found by the indexed number.
+  db.execute("DELETE FROM tblingredients WHERE RecipeID = ?1", {Variant(id)});
+  db.execute("DELETE FROM tbldirections WHERE RecipeID = ?1", {Variant(id)});
   db.execute("DELETE FROM tblrecipedetails WHERE ID = ?1", {Variant(id)});
   t.commit();
 }

@@ -56,6 +56,46 @@ TEST(RecipeStore, ClashNamesLinesAndWeights) {
                                             "3|Ea.|3|0|0|Eggs|93|" + id + "|1|"}));
 }
 
+// Each row gets the id its counter would give it, never one a deleted row
+// had, and carries its link copies from its insert on: the recipe's RecipeID,
+// each line's and direction's recipe ids and own id copy.
+TEST(RecipeStore, IdsFollowTheCountersWithTheirLinkCopies) {
+  testing::ShopApp shop;
+  Database& db = shop.db();
+  ImportedRecipe pie = soup();
+  pie.name = "Pie";
+  pie.directions = {"Mix.", "Bake."};
+  const std::int64_t dropped = StoreImportedRecipe(db, pie);
+  const std::int64_t lastLine = db.scalar("SELECT max(ingredientid) FROM tblingredients").toInt64();
+  const std::int64_t lastStep = db.scalar("SELECT max(directionsid) FROM tbldirections").toInt64();
+  db.executeScript("DELETE FROM tblrecipedetails; DELETE FROM tblingredients; DELETE FROM tbldirections;");
+  const RecipeImport result = StoreRecipeRecords(db, {{1, pie, ""}, {2, soup(), ""}});
+  ASSERT_EQ(result.ids, (std::vector<std::int64_t>{dropped + 1, dropped + 2}));
+  EXPECT_EQ(db.scalar("SELECT group_concat(ID || '=' || RecipeID, ' ') FROM tblrecipedetails").toText(),
+            std::to_string(dropped + 1) + "=" + std::to_string(dropped + 1) + " " + std::to_string(dropped + 2) + "=" +
+                std::to_string(dropped + 2));
+  EXPECT_EQ(db.scalar("SELECT min(ingredientid) FROM tblingredients").toInt64(), lastLine + 1);
+  EXPECT_EQ(db.scalar("SELECT min(directionsid) FROM tbldirections").toInt64(), lastStep + 1);
+  EXPECT_EQ(db.scalar("SELECT count(*) FROM tblingredients WHERE ingredientid2 = CAST(ingredientid AS TEXT) AND "
+                      "recipeid2 = CAST(RecipeID AS TEXT)").toInt64(), 6);
+  EXPECT_EQ(db.scalar("SELECT count(*) FROM tbldirections WHERE directionsid2 = CAST(directionsid AS TEXT) AND "
+                      "recipeid2 = CAST(RecipeID AS TEXT) AND steps2 = Steps").toInt64(), 2);
+}
+
+// The larger page cache of a store is given back to the connection, after a
+// store that failed as well.
+TEST(RecipeStore, PageCacheGivenBack) {
+  testing::ShopApp shop;
+  Database& db = shop.db();
+  db.executeScript("PRAGMA cache_size = -3000");
+  StoreRecipeRecords(db, {{1, soup(), ""}});
+  EXPECT_EQ(db.scalar("PRAGMA cache_size").toInt64(), -3000);
+  ImportedRecipe bad = soup();
+  bad.header.emplace_back("NoSuchField", Variant("x"));
+  EXPECT_ANY_THROW(StoreRecipeRecords(db, {{1, bad, ""}}));
+  EXPECT_EQ(db.scalar("PRAGMA cache_size").toInt64(), -3000);
+}
+
 // Good records are stored in file order with their directions; the others
 // are listed by their place in the file.
 TEST(RecipeStore, RecordsStoredOrListed) {

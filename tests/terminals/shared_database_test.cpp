@@ -202,5 +202,58 @@ TEST(SharedDatabase, TerminalsSellAtOnceAndLoseNothing) {
   EXPECT_TRUE(Database::open(backup)->integrityCheck());
 }
 
+// Two terminals import recipe files into one book at the same time. Each
+// import takes the ids of its rows under its write lock: every recipe is
+// stored whole once, its rows carry their own ids in their link copies, and
+// the name both files use is stored once as it was and once with " - New".
+TEST(SharedDatabase, TerminalsImportRecipesAtOnce) {
+  constexpr int kRecipes = 1'500;
+  constexpr int kLines = 12;
+  TempFolder temp;
+  const fs::path shop = temp / "shop";
+  const fs::path database = shop / "varda.mdb";
+  {
+    Terminal maker(shop, database, "start\n");
+    maker.start();
+    ASSERT_EQ(maker.wait(), 0) << maker.log();
+  }
+  const auto mealMaster = [](const std::string& prefix) {
+    std::string file;
+    for (int r = 0; r <= kRecipes; ++r) {
+      const std::string title = r == kRecipes ? std::string("Shared pie") : prefix + " " + std::to_string(r);
+      file += "MMMMM----- Recipe via Meal-Master (tm) v8.05\r\n\r\n      Title: " + title +
+              "\r\n Categories: Test\r\n      Yield: 4\r\n\r\n";
+      for (int l = 0; l < kLines; ++l) file += "      1 c  flour\r\n";
+      file += "\r\n  Mix.\r\n\r\nMMMMM\r\n\r\n";
+    }
+    return file;
+  };
+  const char* kImport =
+      "start\nshow frmMain2\nchoose \"book.mmf\"\nclick frmMain2.Import\n"
+      "expect msg \"Recipe Import May Take Some Time, Please Be Patient\"\n"
+      "expect msg \"Import Complete\" title \"Kelvaro Point Of Sale\"\nexpect nomsg\n";
+  std::vector<Terminal> terminals;
+  terminals.reserve(2);
+  for (const char* name : {"Ann", "Bo"}) {
+    terminals.emplace_back(temp / name, database, kImport);
+    std::ofstream(temp / name / "book.mmf", std::ios::binary) << mealMaster(name);
+  }
+  for (Terminal& t : terminals) t.start();
+  for (Terminal& t : terminals) EXPECT_EQ(t.wait(), 0) << t.folder() << "\n" << t.log();
+
+  auto db = Database::open(database);
+  EXPECT_TRUE(db->integrityCheck());
+  EXPECT_EQ(Count(*db, "SELECT count(*) FROM tblrecipedetails WHERE Recipe LIKE 'Ann *' OR Recipe LIKE 'Bo *'"),
+            2 * kRecipes);
+  EXPECT_EQ(Count(*db, "SELECT count(*) FROM tblrecipedetails WHERE Recipe IN ('Shared Pie', 'Shared Pie - New')"), 2);
+  EXPECT_EQ(Count(*db, "SELECT count(*) FROM tblrecipedetails WHERE RecipeID IS NOT CAST(ID AS TEXT)"), 0);
+  EXPECT_EQ(Count(*db, "SELECT count(*) FROM tblrecipedetails r WHERE (SELECT count(*) FROM tblingredients i WHERE "
+                       "i.RecipeID = r.ID) <> " + std::to_string(kLines)),
+            0);
+  EXPECT_EQ(Count(*db, "SELECT count(*) FROM tblingredients WHERE ingredientid2 IS NOT CAST(ingredientid AS TEXT) OR "
+                       "recipeid2 IS NOT CAST(RecipeID AS TEXT)"),
+            0);
+}
+
 }  // namespace
 }  // namespace kelvaro

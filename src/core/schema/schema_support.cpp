@@ -79,6 +79,8 @@ void EnsureIndexes(Database& db, const TableDef& def) {
   // Only on fields that exist: SQLite would take an unknown quoted name for
   // a text constant and index that instead.
   if (!db.tableExists(def.name)) return;
+  for (const std::string& field : def.droppedLookupFields)
+    db.execute("DROP INDEX IF EXISTS " + quoteIdentifier(IndexName(def, field, false)));
   const std::vector<std::string> present = db.fieldNames(def.name);
   for (const std::string& field : def.uniqueFields) {
     if (HasName(present, field)) make(field, true);

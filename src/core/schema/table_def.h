@@ -29,6 +29,9 @@ struct TableDef {
   std::vector<FieldDef> addedFields;  // added by the table's schema step, in this order
   std::vector<std::string> uniqueFields;  // each its own case-insensitive unique index
   std::vector<std::string> lookupFields;  // plain indexes on keys rows are found by
+  // Plain indexes an earlier schema made that nothing reads by any more:
+  // dropped, so that adding a row no longer writes them.
+  std::vector<std::string> droppedLookupFields;
   // Indexes on expressions of fields, for rows found by a trimmed or
   // lower-cased key: made once every field they read is there.
   struct ExpressionIndex {

@@ -53,7 +53,10 @@ TableDef IngredientsTable() {
                      .whole("PercentMain")
                      .text("ingredid")
                      .number("TheCost");
-  t.lookupFields = {"RecipeID", "recipeid2"};
+  // A recipe's lines are found by RecipeID; recipeid2 holds the same id as
+  // text, so an index on it only slowed every added line.
+  t.lookupFields = {"RecipeID"};
+  t.droppedLookupFields = {"recipeid2"};
   return t;
 }
 
@@ -68,7 +71,8 @@ TableDef DirectionsTable() {
                      .whole("Steps")
                      .whole("steps2")
                      .longText("Directions");
-  t.lookupFields = {"RecipeID", "recipeid2"};
+  t.lookupFields = {"RecipeID"};
+  t.droppedLookupFields = {"recipeid2"};
   return t;
 }
 

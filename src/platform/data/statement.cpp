@@ -103,7 +103,12 @@ void Statement::bind(const Params& params, int first) {
 
 void Statement::bindOne(int index, const Variant& given) {
   const auto slot = static_cast<std::size_t>(index - 1);
-  const Variant value = slot < targets_.size() && targets_[slot] ? valueForField(*targets_[slot], given, false) : given;
+  // Text and Null go in as they are whatever the field (valueForField leaves
+  // them so); only other values are converted, into a copy.
+  std::optional<Variant> converted;
+  if (slot < targets_.size() && targets_[slot] && !given.isText() && !given.isNull() && !given.isEmpty())
+    converted = valueForField(*targets_[slot], given, false);
+  const Variant& value = converted ? *converted : given;
   int rc = SQLITE_OK;
   switch (value.kind()) {
     case Variant::Kind::Empty:

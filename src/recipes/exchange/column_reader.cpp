@@ -64,25 +64,24 @@ ColumnIngredient ReadColumnIngredient(std::string_view line, bool zeroAmount, bo
   return result;
 }
 
-std::vector<ReadRecipeRecord> ReadRecordsOfFile(std::string_view bytes, bool (*isStart)(std::string_view),
-                                                const RecordReader& read) {
+void ReadRecordsOfFile(std::string_view bytes, bool (*isStart)(std::string_view), const RecordReader& read,
+                       const RecipeRecordSink& sink) {
   const std::string text = DecodeTextFile(bytes);
   const std::vector<std::string_view> lines = SplitTextLines(text, LineEnds::Any);
   std::vector<std::size_t> starts;
   for (std::size_t i = 0; i < lines.size(); ++i)
     if (isStart(lines[i])) starts.push_back(i);
-  std::vector<ReadRecipeRecord> records;
-  records.reserve(starts.size());
   for (std::size_t r = 0; r < starts.size(); ++r) {
     const std::size_t end = r + 1 < starts.size() ? starts[r + 1] : lines.size();
     const auto place = static_cast<std::int64_t>(r) + 1;
+    ReadRecipeRecord record;
     try {
-      records.push_back(read(place, lines, starts[r], end));
+      record = read(place, lines, starts[r], end);
     } catch (const std::exception&) {
-      records.push_back({place, std::nullopt, "it can't be read"});
+      record = {place, std::nullopt, "it can't be read"};
     }
+    if (!sink(std::move(record))) return;
   }
-  return records;
 }
 
 }  // namespace kelvaro

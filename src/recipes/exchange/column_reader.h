@@ -33,14 +33,14 @@ struct ColumnIngredient {
 };
 ColumnIngredient ReadColumnIngredient(std::string_view line, bool zeroAmount, bool asWritten = false);
 
-// Every record of a file's bytes (decoded; CR LF, LF or CR end a line): one
-// from each line `isStart` accepts to the next, read by `read` with its
-// place in the file (from 1) and its lines [start, end); lines before the
-// first are no record. A record whose reading raises is listed as one that
-// can't be read.
+// Every record of a file's bytes (decoded; CR LF, LF or CR end a line), to
+// the sink in file order: one from each line `isStart` accepts to the next,
+// read by `read` with its place in the file (from 1) and its lines
+// [start, end); lines before the first are no record. A record whose reading
+// raises is handed on as one that can't be read.
 using RecordReader = std::function<ReadRecipeRecord(std::int64_t place, const std::vector<std::string_view>& lines,
                                                     std::size_t start, std::size_t end)>;
-std::vector<ReadRecipeRecord> ReadRecordsOfFile(std::string_view bytes, bool (*isStart)(std::string_view),
-                                                const RecordReader& read);
+void ReadRecordsOfFile(std::string_view bytes, bool (*isStart)(std::string_view), const RecordReader& read,
+                       const RecipeRecordSink& sink);
 
 }  // namespace kelvaro

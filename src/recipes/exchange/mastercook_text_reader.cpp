@@ -130,11 +130,21 @@ std::optional<std::string> MasterCookNotes(std::string_view banner, const std::v
   return Trim(CollapseBlankRuns(std::move(notes)));
 }
 
+void ReadMasterCookTextRecords(std::string_view bytes, const RecipeRecordSink& sink, MasterCookTail tail) {
+  ReadRecordsOfFile(
+      bytes, isRecordStart,
+      [tail](std::int64_t place, const auto& lines, std::size_t start, std::size_t end) {
+        return readRecord(place, lines, start, end, tail);
+      },
+      sink);
+}
+
+void ReadMxpRecords(std::string_view bytes, const RecipeRecordSink& sink) {
+  ReadMasterCookTextRecords(bytes, sink, MasterCookTail::Mxp);
+}
+
 std::vector<ReadRecipeRecord> ReadMasterCookTextFile(std::string_view bytes, MasterCookTail tail) {
-  return ReadRecordsOfFile(bytes, isRecordStart, [tail](std::int64_t place, const auto& lines, std::size_t start,
-                                                        std::size_t end) {
-    return readRecord(place, lines, start, end, tail);
-  });
+  return CollectRecipeRecords([&](const RecipeRecordSink& sink) { ReadMasterCookTextRecords(bytes, sink, tail); });
 }
 
 std::vector<ReadRecipeRecord> ReadMxpFile(std::string_view bytes) {

@@ -22,6 +22,10 @@ std::vector<ReadRecipeRecord> ReadMasterCookTextFile(std::string_view bytes,
                                                      MasterCookTail tail = MasterCookTail::Text);
 // The same for a MasterCook 4 file.
 std::vector<ReadRecipeRecord> ReadMxpFile(std::string_view bytes);
+// The same two readings, each record handed to the sink as soon as it is read.
+void ReadMasterCookTextRecords(std::string_view bytes, const RecipeRecordSink& sink,
+                               MasterCookTail tail = MasterCookTail::Text);
+void ReadMxpRecords(std::string_view bytes, const RecipeRecordSink& sink);
 
 // The notes of one record: `lines` are the record's lines after its start
 // line `banner`. The record, cut into blocks at its empty lines: the blocks

@@ -40,18 +40,20 @@ std::string elementText(std::string_view raw) {
 
 class RecipeReader {
  public:
-  std::vector<ReadRecipeRecord> records;
+  explicit RecipeReader(const RecipeRecordSink& sink) : sink_(sink) {}
+
+  // False once the sink wants no more records.
+  bool wanted() const { return wanted_; }
 
   void start(const XmlEvent& tag) {
     finishRecipe();
-    ReadRecipeRecord record;
-    record.place = static_cast<std::int64_t>(records.size()) + 1;
+    record_ = ReadRecipeRecord{};
+    record_.place = ++places_;
     recipe_.emplace();
     const std::string* name = tag.attribute("name");
     recipe_->name = name ? ProperCase(WithoutApostrophes(Trim(*name))) : std::string();
     if (const std::string* author = tag.attribute("author"))
       recipe_->header.emplace_back("Recipeby", Variant(ProperCase(*author)));
-    records.push_back(std::move(record));
     if (tag.broken) fail("an attribute of <RcpE> has no closing quote");
     if (Trim(recipe_->name).empty()) fail("no name");
   }
@@ -105,10 +107,11 @@ class RecipeReader {
       for (std::size_t k = categories_.size(); k > 1 && slot < kCategoryColumns.size(); --k, ++slot)
         r.header.emplace_back(kCategoryColumns[slot], Variant(categories_[k - 1]));
       if (auto reason = OverlongValue(r))
-        records.back().reason = std::move(*reason);
+        record_.reason = std::move(*reason);
       else
-        records.back().recipe = std::move(r);
+        record_.recipe = std::move(r);
     }
+    if (wanted_) wanted_ = sink_(std::move(record_));
     recipe_.reset();
     servings_.reset();
     directions_.reset();
@@ -122,7 +125,7 @@ class RecipeReader {
   void fail(std::string reason) {
     if (failed_) return;
     failed_ = true;
-    records.back().reason = std::move(reason);
+    record_.reason = std::move(reason);
   }
 
   void ingredient(const XmlEvent& tag) {
@@ -145,6 +148,10 @@ class RecipeReader {
     recipe_->lines.push_back({amount, value, std::move(unit), std::move(name)});
   }
 
+  const RecipeRecordSink& sink_;
+  bool wanted_ = true;
+  std::int64_t places_ = 0;
+  ReadRecipeRecord record_;  // the record of the current recipe element
   std::optional<ImportedRecipe> recipe_;
   bool failed_ = false;
   std::optional<double> servings_;
@@ -156,12 +163,12 @@ class RecipeReader {
 
 }  // namespace
 
-std::vector<ReadRecipeRecord> ReadMasterCookXmlFile(std::string_view bytes) {
+void ReadMasterCookXmlRecords(std::string_view bytes, const RecipeRecordSink& sink) {
   const std::string text = DecodeTextFile(bytes);
   XmlElements elements(text);
-  RecipeReader reader;
+  RecipeReader reader(sink);
   XmlEvent event;
-  while (elements.next(event)) {
+  while (reader.wanted() && elements.next(event)) {
     if (event.kind == XmlEvent::Text) {
       reader.text(event.text);
       continue;
@@ -176,7 +183,10 @@ std::vector<ReadRecipeRecord> ReadMasterCookXmlFile(std::string_view bytes) {
     }
   }
   reader.finishRecipe();
-  return std::move(reader.records);
+}
+
+std::vector<ReadRecipeRecord> ReadMasterCookXmlFile(std::string_view bytes) {
+  return CollectRecipeRecords([&](const RecipeRecordSink& sink) { ReadMasterCookXmlRecords(bytes, sink); });
 }
 
 }  // namespace kelvaro

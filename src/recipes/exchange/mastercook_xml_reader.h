@@ -17,5 +17,7 @@ namespace kelvaro {
 // can't be read (no name, a quantity such as 1/0, an attribute without its
 // closing quote) is returned with its reason.
 std::vector<ReadRecipeRecord> ReadMasterCookXmlFile(std::string_view bytes);
+// The same reading, each record handed to the sink as soon as it is read.
+void ReadMasterCookXmlRecords(std::string_view bytes, const RecipeRecordSink& sink);
 
 }  // namespace kelvaro

@@ -223,7 +223,7 @@ ReadRecipeRecord readRecord(std::int64_t place, const std::vector<std::string_vi
 
 }  // namespace
 
-std::vector<ReadRecipeRecord> ReadMealMasterFile(std::string_view bytes) {
+void ReadMealMasterRecords(std::string_view bytes, const RecipeRecordSink& sink) {
   const std::string text = DecodeTextFile(bytes);
   const auto lines = SplitTextLines(text, LineEnds::Any);
   std::vector<RecordSpan> spans;
@@ -236,13 +236,16 @@ std::vector<ReadRecipeRecord> ReadMealMasterFile(std::string_view bytes) {
       spans.back().title = i;
     }
   }
-  std::vector<ReadRecipeRecord> records;
+  std::int64_t place = 0;
   for (std::size_t s = 0; s < spans.size(); ++s) {
     spans[s].end = s + 1 < spans.size() ? spans[s + 1].first : lines.size();
     if (spans[s].title == kAll) continue;  // a banner without a recipe
-    records.push_back(readRecord(static_cast<std::int64_t>(records.size()) + 1, lines, spans[s]));
+    if (!sink(readRecord(++place, lines, spans[s]))) return;
   }
-  return records;
+}
+
+std::vector<ReadRecipeRecord> ReadMealMasterFile(std::string_view bytes) {
+  return CollectRecipeRecords([&](const RecipeRecordSink& sink) { ReadMealMasterRecords(bytes, sink); });
 }
 
 }  // namespace kelvaro

@@ -18,5 +18,7 @@ namespace kelvaro {
 // notes of its own record; a recipe that can't be read (no title, an amount
 // such as 1/0) is returned with its reason.
 std::vector<ReadRecipeRecord> ReadMealMasterFile(std::string_view bytes);
+// The same reading, each record handed to the sink as soon as it is read.
+void ReadMealMasterRecords(std::string_view bytes, const RecipeRecordSink& sink);
 
 }  // namespace kelvaro

@@ -122,10 +122,13 @@ ReadRecipeRecord readRecord(QzwRead how, std::int64_t place, const std::vector<s
   return record;
 }
 
-std::vector<ReadRecipeRecord> readFile(std::string_view bytes, QzwRead how) {
-  return ReadRecordsOfFile(bytes, IsExportedFromLine,
-                           [how](std::int64_t place, const std::vector<std::string_view>& lines, std::size_t start,
-                                 std::size_t end) { return readRecord(how, place, lines, start, end); });
+void readFile(std::string_view bytes, QzwRead how, const RecipeRecordSink& sink) {
+  ReadRecordsOfFile(
+      bytes, IsExportedFromLine,
+      [how](std::int64_t place, const std::vector<std::string_view>& lines, std::size_t start, std::size_t end) {
+        return readRecord(how, place, lines, start, end);
+      },
+      sink);
 }
 
 }  // namespace
@@ -150,8 +153,18 @@ std::string PicturePathInsideFolder(std::string_view path) {
   return text;
 }
 
-std::vector<ReadRecipeRecord> ReadQzwFile(std::string_view bytes) { return readFile(bytes, QzwRead::Import); }
+void ReadQzwRecords(std::string_view bytes, const RecipeRecordSink& sink) { readFile(bytes, QzwRead::Import, sink); }
 
-std::vector<ReadRecipeRecord> ReadQzwBackup(std::string_view bytes) { return readFile(bytes, QzwRead::Restore); }
+void ReadQzwBackupRecords(std::string_view bytes, const RecipeRecordSink& sink) {
+  readFile(bytes, QzwRead::Restore, sink);
+}
+
+std::vector<ReadRecipeRecord> ReadQzwFile(std::string_view bytes) {
+  return CollectRecipeRecords([&](const RecipeRecordSink& sink) { ReadQzwRecords(bytes, sink); });
+}
+
+std::vector<ReadRecipeRecord> ReadQzwBackup(std::string_view bytes) {
+  return CollectRecipeRecords([&](const RecipeRecordSink& sink) { ReadQzwBackupRecords(bytes, sink); });
+}
 
 }  // namespace kelvaro

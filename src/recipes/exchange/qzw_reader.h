@@ -19,6 +19,9 @@ std::vector<ReadRecipeRecord> ReadQzwFile(std::string_view bytes);
 // numbered direction lines after the ingredient table as direction rows
 // again; the rest of that block is the notes.
 std::vector<ReadRecipeRecord> ReadQzwBackup(std::string_view bytes);
+// The same two readings, each record handed to the sink as soon as it is read.
+void ReadQzwRecords(std::string_view bytes, const RecipeRecordSink& sink);
+void ReadQzwBackupRecords(std::string_view bytes, const RecipeRecordSink& sink);
 
 // A stored picture path, or "" when it would lead out of the program
 // folder (a drive, a root of its own or "..").

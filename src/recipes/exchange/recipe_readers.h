@@ -19,6 +19,7 @@ struct RecipeReaderRow {
   std::string_view key;          // the file name's last three characters, lower-cased
   std::string_view contentWord;  // a word the text must hold (exact case); empty: any text
   RecipeFileReader read;
+  RecipeRecordReader stream;  // the same reader, record by record
   bool listsIds;  // the ids of the recipes stored go to "recipeid.txt"
 };
 

@@ -2,6 +2,7 @@
 #include "recipes/exchange/recipe_store.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "core/text_files.h"
 #include "platform/data/database.h"
@@ -17,15 +18,18 @@ constexpr const char* kNoCostItem = "93";
 
 constexpr std::size_t kRowsPerInsert = 32;
 
-// The insert of that many ingredient lines, 1 to kRowsPerInsert.
-const std::string& lineInsert(std::size_t rows) {
+// The insert of that many rows of a table, 1 to kRowsPerInsert: `kHead`
+// names the columns, each row has kMarks parameters.
+template <const char* kHead, std::size_t kMarks>
+const std::string& rowsInsert(std::size_t rows) {
   static const std::vector<std::string> statements = [] {
     std::vector<std::string> all(kRowsPerInsert + 1);
-    std::string sql =
-        "INSERT INTO tblingredients (Units, staticunits, Quantity, Static, Yield, yieldmetric, Ingredients, "
-        "RecipeID, recipeid2, Steps, ingredid) VALUES ";
+    std::string row = "(?";
+    for (std::size_t k = 1; k < kMarks; ++k) row += ", ?";
+    row += ")";
+    std::string sql = kHead;
     for (std::size_t n = 1; n <= kRowsPerInsert; ++n) {
-      sql += n == 1 ? "(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)" : ", (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)";
+      sql += n == 1 ? row : ", " + row;
       all[n] = sql;
     }
     return all;
@@ -33,8 +37,20 @@ const std::string& lineInsert(std::size_t rows) {
   return statements[rows];
 }
 
-bool RecipeNameTaken(Database& db, const std::string& name) {
-  return !db.scalar("SELECT 1 FROM tblrecipedetails WHERE Recipe = ? COLLATE NOCASE LIMIT 1", {name}).isNull();
+constexpr char kLineInsert[] =
+    "INSERT INTO tblingredients (ingredientid, ingredientid2, Units, staticunits, Quantity, Static, Yield, "
+    "yieldmetric, Ingredients, RecipeID, recipeid2, Steps, ingredid) VALUES ";
+constexpr std::size_t kLineMarks = 13;
+constexpr char kDirectionInsert[] =
+    "INSERT INTO tbldirections (directionsid, directionsid2, Directions, RecipeID, recipeid2, Steps, steps2) VALUES ";
+constexpr std::size_t kDirectionMarks = 7;
+
+// The id the table's counter gives its next row: past the highest id it
+// ever gave (its sqlite_sequence entry) and past every row it holds.
+std::int64_t NextCounterValue(Database& db, const std::string& table, const std::string& key) {
+  const Variant given = db.scalar("SELECT seq FROM sqlite_sequence WHERE name = ?", {Variant(table)});
+  const Variant held = db.scalar("SELECT max(" + key + ") FROM " + table);
+  return std::max(given.isNull() ? 0 : given.toInt64(), held.isNull() ? 0 : held.toInt64()) + 1;
 }
 
 bool overlong(std::string_view text) {
@@ -67,67 +83,133 @@ std::optional<std::string> AmountOutOfRange(const ImportedRecipe& recipe) {
   return std::nullopt;
 }
 
-std::int64_t StoreImportedRecipe(Database& db, const ImportedRecipe& recipe) {
-  const std::string name =
-      FreeImportName(recipe.name, [&](const std::string& candidate) { return RecipeNameTaken(db, candidate); });
-  std::string columns = "Recipe";
-  std::string marks = "?";
-  Params params{Variant(name)};
+// The page cache while a writer runs, in KiB: a whole book written in one
+// transaction would otherwise spill and write again the same index pages
+// many times over.
+constexpr std::int64_t kWriterCacheKiB = 65'536;
+
+ImportedRecipeWriter::ImportedRecipeWriter(Database& db)
+    : db_(db), cacheBefore_(db.scalar("PRAGMA cache_size").toInt64()) {
+  // A negative size is in KiB, a positive one in pages.
+  if (cacheBefore_ >= 0 || -cacheBefore_ < kWriterCacheKiB)
+    db_.executeScript("PRAGMA cache_size = " + std::to_string(-kWriterCacheKiB));
+  transaction_ = std::make_unique<Database::Transaction>(db);
+  nextRecipe_ = NextCounterValue(db_, "tblrecipedetails", "ID");
+  nextLine_ = NextCounterValue(db_, "tblingredients", "ingredientid");
+  nextDirection_ = NextCounterValue(db_, "tbldirections", "directionsid");
+}
+
+ImportedRecipeWriter::~ImportedRecipeWriter() {
+  transaction_.reset();
+  try {
+    db_.executeScript("PRAGMA cache_size = " + std::to_string(cacheBefore_));
+  } catch (const std::exception&) {
+    // The cache keeps the larger size; nothing else depends on it.
+  }
+}
+
+void ImportedRecipeWriter::commit() { transaction_->commit(); }
+
+const StaticWeight& ImportedRecipeWriter::weightOf(const ImportedIngredient& line) {
+  // Zero is passed by too: 0 and -0 are one key but may not print alike.
+  if (line.unit.weight != UnitWeight::Pounds || line.amountValue == 0 || !std::isfinite(line.amountValue) ||
+      !std::isfinite(line.unit.poundsPerUnit)) {
+    weight_ = StaticWeightOf(line.unit, line.amountValue);
+    return weight_;
+  }
+  constexpr std::size_t kKept = 4'096;
+  if (weights_.size() >= kKept) weights_.clear();
+  const auto [at, added] = weights_.try_emplace({line.unit.poundsPerUnit, line.amountValue});
+  if (added) at->second = StaticWeightOf(line.unit, line.amountValue);
+  return at->second;
+}
+
+std::int64_t ImportedRecipeWriter::store(const ImportedRecipe& recipe) {
+  const std::int64_t id = nextRecipe_;
+  const Variant idText(std::to_string(id));
+  std::string columns = "ID, RecipeID, Recipe";
+  std::string marks = "?, ?, ?";
+  Params params{Variant(id), idText, Variant()};
   for (const auto& [column, value] : recipe.header) {
     columns += ", \"" + std::string(column) + "\"";
     marks += ", ?";
     params.push_back(value);
   }
-  db.execute("INSERT INTO tblrecipedetails (" + columns + ") VALUES (" + marks + ")", params);
-  const std::int64_t id = db.lastInsertId();
-  db.execute("UPDATE tblrecipedetails SET RecipeID = ? WHERE ID = ?", {Variant(std::to_string(id)), Variant(id)});
-  // The lines go in a few rows a statement: a whole book imports in seconds.
-  std::int64_t step = 0;
+  // The unique index on the name (letter case ignored) is the check for a
+  // taken name: an insert that meets it adds nothing, and the next free name
+  // is tried.
+  const std::string insert =
+      "INSERT INTO tblrecipedetails (" + columns + ") VALUES (" + marks + ") ON CONFLICT (Recipe) DO NOTHING";
+  FreeImportName(recipe.name, [&](const std::string& candidate) {
+    params[2] = Variant(candidate);
+    return db_.execute(insert, params) == 0;
+  });
+  ++nextRecipe_;
+  // The lines and directions go in a few rows a statement: a whole book
+  // imports in seconds.
+  Params values;
+  const auto orNull = [](const std::optional<std::string>& v) { return v ? Variant(*v) : Variant(); };
   for (std::size_t first = 0; first < recipe.lines.size(); first += kRowsPerInsert) {
     const std::size_t rows = std::min(kRowsPerInsert, recipe.lines.size() - first);
-    Params values;
-    values.reserve(rows * 11);
+    values.clear();
+    values.reserve(rows * kLineMarks);
     for (std::size_t k = first; k < first + rows; ++k) {
       const ImportedIngredient& line = recipe.lines[k];
-      const StaticWeight weight = StaticWeightOf(line.unit, line.amountValue);
-      const auto orNull = [](const std::optional<std::string>& v) { return v ? Variant(*v) : Variant(); };
-      values.insert(values.end(), {Variant(line.unit.word), Variant(line.unit.word), Variant(line.amount),
-                                   Variant(line.amount), orNull(weight.yield), orNull(weight.yieldMetric),
-                                   Variant(line.text), Variant(id), Variant(std::to_string(id)), Variant(++step),
-                                   Variant(kNoCostItem)});
+      const StaticWeight& weight = weightOf(line);
+      const std::int64_t lineId = nextLine_++;
+      values.insert(values.end(), {Variant(lineId), Variant(std::to_string(lineId)), Variant(line.unit.word),
+                                   Variant(line.unit.word), Variant(line.amount), Variant(line.amount),
+                                   orNull(weight.yield), orNull(weight.yieldMetric), Variant(line.text), Variant(id),
+                                   idText, Variant(static_cast<std::int64_t>(k + 1)), Variant(kNoCostItem)});
     }
-    db.execute(lineInsert(rows), values);
+    db_.execute(rowsInsert<kLineInsert, kLineMarks>(rows), values);
   }
-  // Each line's link copy of its own id, for the whole recipe at once.
-  if (!recipe.lines.empty())
-    db.execute("UPDATE tblingredients SET ingredientid2 = CAST(ingredientid AS TEXT) WHERE RecipeID = ?", {Variant(id)});
-  std::int64_t direction = 0;
-  for (const std::string& text : recipe.directions) {
-    ++direction;
-    db.execute("INSERT INTO tbldirections (Directions, RecipeID, recipeid2, Steps, steps2) VALUES (?, ?, ?, ?, ?)",
-               {Variant(text), Variant(id), Variant(std::to_string(id)), Variant(direction), Variant(direction)});
+  for (std::size_t first = 0; first < recipe.directions.size(); first += kRowsPerInsert) {
+    const std::size_t rows = std::min(kRowsPerInsert, recipe.directions.size() - first);
+    values.clear();
+    values.reserve(rows * kDirectionMarks);
+    for (std::size_t k = first; k < first + rows; ++k) {
+      const std::int64_t directionId = nextDirection_++;
+      const Variant step(static_cast<std::int64_t>(k + 1));
+      values.insert(values.end(), {Variant(directionId), Variant(std::to_string(directionId)),
+                                   Variant(recipe.directions[k]), Variant(id), idText, step, step});
+    }
+    db_.execute(rowsInsert<kDirectionInsert, kDirectionMarks>(rows), values);
   }
-  if (!recipe.directions.empty())
-    db.execute("UPDATE tbldirections SET directionsid2 = CAST(directionsid AS TEXT) WHERE RecipeID = ?", {Variant(id)});
   return id;
 }
 
-RecipeImport StoreRecipeRecords(Database& db, const std::vector<ReadRecipeRecord>& records, std::string* storing) {
+std::int64_t StoreImportedRecipe(Database& db, const ImportedRecipe& recipe) {
+  ImportedRecipeWriter writer(db);
+  const std::int64_t id = writer.store(recipe);
+  writer.commit();
+  return id;
+}
+
+RecipeImport StoreRecipeRecordsFrom(Database& db, const std::function<const ReadRecipeRecord*()>& next,
+                                    std::string* storing) {
   RecipeImport result;
-  Database::Transaction t(db);
-  for (const ReadRecipeRecord& record : records) {
+  ImportedRecipeWriter writer(db);
+  while (const ReadRecipeRecord* record = next()) {
     std::optional<std::string> refused;
-    if (record.recipe) refused = AmountOutOfRange(*record.recipe);
-    if (record.recipe && !refused) {
-      if (storing) *storing = record.recipe->name;
-      result.ids.push_back(StoreImportedRecipe(db, *record.recipe));
+    if (record->recipe) refused = AmountOutOfRange(*record->recipe);
+    if (record->recipe && !refused) {
+      if (storing) *storing = record->recipe->name;
+      result.ids.push_back(writer.store(*record->recipe));
     } else {
-      result.problems.push_back("Recipe " + std::to_string(record.place) + ": " + (refused ? *refused : record.reason));
+      result.problems.push_back("Recipe " + std::to_string(record->place) + ": " +
+                                (refused ? *refused : record->reason));
     }
   }
   if (storing) storing->clear();
-  t.commit();
+  writer.commit();
   return result;
+}
+
+RecipeImport StoreRecipeRecords(Database& db, const std::vector<ReadRecipeRecord>& records, std::string* storing) {
+  std::size_t at = 0;
+  return StoreRecipeRecordsFrom(
+      db, [&]() -> const ReadRecipeRecord* { return at < records.size() ? &records[at++] : nullptr; }, storing);
 }
 
 }  // namespace kelvaro

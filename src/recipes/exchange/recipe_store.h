@@ -5,18 +5,20 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
+#include "platform/data/database.h"
 #include "platform/value/variant.h"
 #include "recipes/exchange/unit_table.h"
 
 namespace kelvaro {
-
-class Database;
 
 // One ingredient line as read.
 struct ImportedIngredient {
@@ -60,14 +62,63 @@ struct ReadRecipeRecord {
   std::string reason;
 };
 
+// Takes each record a reader gives, in file order; false stops the reading.
+using RecipeRecordSink = std::function<bool(ReadRecipeRecord&& record)>;
+// A reader that hands every record of a file's bytes to a sink.
+using RecipeRecordReader = void (*)(std::string_view bytes, const RecipeRecordSink& sink);
+
+// Every record such a reading gives, in a list: `read` is called with the
+// sink that collects them.
+template <class Read>
+std::vector<ReadRecipeRecord> CollectRecipeRecords(Read&& read) {
+  std::vector<ReadRecipeRecord> records;
+  read([&](ReadRecipeRecord&& record) {
+    records.push_back(std::move(record));
+    return true;
+  });
+  return records;
+}
+
 struct RecipeImport {
   std::vector<std::int64_t> ids;      // the recipes stored, in file order
   std::vector<std::string> problems;  // "Recipe N: reason" of each record skipped
 };
 
-// Adds the recipe with its lines and directions ("Steps" 1..n in order, "ingredid" 93, the
-// "No Cost" item; weight fields by the unit table) and returns its id. The
-// caller holds the transaction; a refused value raises.
+// Stores imported recipes with their lines and directions in one
+// transaction, held from its making to commit(). Under that transaction's
+// write lock it takes the next free id of the recipe, line and direction
+// tables once, so every row is added with its id and link copies in its
+// one insert (RecipeID, recipeid2, ingredientid2, directionsid2). The
+// connection has a larger page cache for as long as the writer lives.
+class ImportedRecipeWriter {
+ public:
+  explicit ImportedRecipeWriter(Database& db);
+  ImportedRecipeWriter(const ImportedRecipeWriter&) = delete;
+  ImportedRecipeWriter& operator=(const ImportedRecipeWriter&) = delete;
+  ~ImportedRecipeWriter();  // rolls back unless committed
+
+  // Adds the recipe with its lines and directions ("Steps" 1..n in order,
+  // "ingredid" 93, the "No Cost" item; weight fields by the unit table) and
+  // returns its id; a taken name gets " - New" and so on. A refused value
+  // raises.
+  std::int64_t store(const ImportedRecipe& recipe);
+  void commit();
+
+ private:
+  const StaticWeight& weightOf(const ImportedIngredient& line);
+
+  Database& db_;
+  std::int64_t cacheBefore_;  // the connection's page cache size, given back at the end
+  std::unique_ptr<Database::Transaction> transaction_;
+  std::int64_t nextRecipe_ = 0, nextLine_ = 0, nextDirection_ = 0;
+  // The weight fields of the units and amounts met so far (pounds per unit,
+  // amount): a book uses few of them, and formatting them is costly.
+  std::map<std::pair<double, double>, StaticWeight> weights_;
+  StaticWeight weight_;
+};
+
+// One recipe through a writer of its own, inside the caller's transaction
+// when it holds one; a refused value raises.
 std::int64_t StoreImportedRecipe(Database& db, const ImportedRecipe& recipe);
 
 // Stores every readable record whose amounts are in range in one
@@ -75,5 +126,9 @@ std::int64_t StoreImportedRecipe(Database& db, const ImportedRecipe& recipe);
 // names the recipe being stored).
 RecipeImport StoreRecipeRecords(Database& db, const std::vector<ReadRecipeRecord>& records,
                                 std::string* storing = nullptr);
+// The same for the records `next` hands out one at a time (null after the
+// last; each valid until the next call).
+RecipeImport StoreRecipeRecordsFrom(Database& db, const std::function<const ReadRecipeRecord*()>& next,
+                                    std::string* storing = nullptr);
 
 }  // namespace kelvaro

@@ -54,6 +54,19 @@ TEST_F(OldDatabaseTest, OneStartCompletesEveryTable) {
   EXPECT_TRUE(db().integrityCheck());
 }
 
+// Indexes an earlier schema made on the recipe lines' text copy of the
+// recipe id are dropped by the upgrade; those on the number stay.
+TEST_F(OldDatabaseTest, RetiredIndexesAreDropped) {
+  RunAllSchemaSteps(db());
+  db().executeScript(
+      "CREATE INDEX ix_tblingredients_recipeid2 ON tblingredients (recipeid2);"
+      "CREATE INDEX ix_tbldirections_recipeid2 ON tbldirections (recipeid2); PRAGMA user_version = 6");
+  UpgradeToCurrentSchema(db());
+  EXPECT_EQ(text("SELECT group_concat(name, ' ') FROM (SELECT name FROM sqlite_master WHERE type = 'index' AND "
+                 "tbl_name IN ('tblingredients', 'tbldirections') ORDER BY name)"),
+            "ix_tbldirections_RecipeID ix_tblingredients_RecipeID");
+}
+
 // A table lacking some added fields gets exactly those, after its own fields,
 // in the order of the addition list; the fields it has keep their values.
 TEST_F(OldDatabaseTest, OnlyTheMissingFieldsAreAddedInTheirOrder) {

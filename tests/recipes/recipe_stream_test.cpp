@@ -1,0 +1,120 @@
+// A recipe file read in a thread of its own while its records are stored:
+// the records come over exactly as the reader gives them, a stopped stream
+// ends its reading, and a reading that fails stores nothing.
+#include "recipes/exchange/recipe_stream.h"
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+#include "fixtures/shop_app.h"
+#include "platform/data/database.h"
+#include "recipes/exchange/mastercook_text_reader.h"
+#include "recipes/exchange/mastercook_xml_reader.h"
+#include "recipes/exchange/mealmaster_reader.h"
+#include "recipes/exchange/qzw_reader.h"
+#include "recipes/exchange/recipe_writers.h"
+
+namespace kelvaro {
+namespace {
+
+// More records than the queue between the threads holds.
+constexpr int kRecords = 1'500;
+
+std::string described(const ReadRecipeRecord& r) {
+  std::string text = std::to_string(r.place) + ":" + r.reason;
+  if (r.recipe) text += ":" + r.recipe->name + ":" + std::to_string(r.recipe->lines.size());
+  return text;
+}
+
+std::string times(const std::string& record, int count) {
+  std::string out;
+  for (int n = 0; n < count; ++n) out += record;
+  return out;
+}
+
+TEST(RecipeStream, HandsOverEveryRecordAsTheReaderReadsIt) {
+  testing::ShopApp shop;
+  Database& db = shop.db();
+  db.executeScript(
+      "INSERT INTO tblrecipedetails (ID, RecipeID, Recipe, Recipeby, Servings) VALUES (1, '1', 'Soup', 'Ann', 4);"
+      "INSERT INTO tblingredients (RecipeID, Steps, Quantity, Units, Ingredients) VALUES (1, 1, 2, 'Cups', 'Stock'), "
+      "(1, 2, 1, 'lb', 'Leeks');"
+      "INSERT INTO tbldirections (RecipeID, Steps, Directions) VALUES (1, 1, 'Simmer.');");
+  const auto exported = [&](RecipeFileFormat format) { return RecipeExportBytes(db, format, {1}); };
+  const std::string unreadableMealMaster =
+      "MMMMM----- Recipe via Meal-Master (tm) v8.05\r\n\r\n      Title: \r\n\r\nMMMMM\r\n\r\n";
+  const std::string xmlRecipe =
+      "<RcpE name=\"Soup\"><Serv qty=\"4\"/><IngR name=\"Stock\" unit=\"cups\" qty=\"2\"></IngR></RcpE>"
+      "<RcpE name=\"Pie\"><IngR name=\"Flour\" qty=\"1/0\"></IngR></RcpE>";
+  struct Case {
+    const char* kind;
+    std::vector<ReadRecipeRecord> (*list)(std::string_view);
+    RecipeRecordReader stream;
+    std::string file;
+  };
+  const Case cases[] = {
+      {"own format", ReadQzwFile, ReadQzwRecords, times(exported(RecipeFileFormat::Qzw), kRecords)},
+      {"own format backup", ReadQzwBackup, ReadQzwBackupRecords, times(exported(RecipeFileFormat::Qzw), kRecords)},
+      {"MasterCook text", [](std::string_view b) { return ReadMasterCookTextFile(b); },
+       [](std::string_view b, const RecipeRecordSink& sink) { ReadMasterCookTextRecords(b, sink); },
+       times(exported(RecipeFileFormat::MasterCook), kRecords)},
+      {"MasterCook 4", ReadMxpFile, ReadMxpRecords, times(exported(RecipeFileFormat::Mxp), kRecords)},
+      {"Meal-Master", ReadMealMasterFile, ReadMealMasterRecords,
+       times(exported(RecipeFileFormat::MealMaster) + unreadableMealMaster, kRecords / 2)},
+      {"MasterCook XML", ReadMasterCookXmlFile, ReadMasterCookXmlRecords,
+       "<mx2>" + times(xmlRecipe, kRecords / 2) + "</mx2>"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.kind);
+    std::vector<std::string> expected, handed;
+    for (const ReadRecipeRecord& r : c.list(c.file)) expected.push_back(described(r));
+    RecipeRecordStream stream(c.file, c.stream);
+    while (const ReadRecipeRecord* r = stream.next()) handed.push_back(described(*r));
+    ASSERT_EQ(expected.size(), static_cast<std::size_t>(kRecords));
+    EXPECT_EQ(handed, expected);
+    EXPECT_EQ(stream.taken(), kRecords);
+    EXPECT_FALSE(stream.more());
+  }
+}
+
+// A stream left before its end stops its reader instead of waiting for the
+// rest of the file to be taken.
+TEST(RecipeStream, LeftEarlyStopsTheReading) {
+  int read = 0;
+  static int* counter;
+  counter = &read;
+  {
+    RecipeRecordStream stream("", [](std::string_view, const RecipeRecordSink& sink) {
+      for (int n = 1; n <= 1'000'000; ++n) {
+        ++*counter;
+        if (!sink({n, std::nullopt, "no title"})) return;
+      }
+    });
+    ASSERT_NE(stream.next(), nullptr);
+  }
+  EXPECT_LT(read, 10'000);
+}
+
+// A reading that fails part way raises from the store, which then keeps
+// none of the recipes it stored before.
+TEST(RecipeStream, FailedReadingStoresNothing) {
+  testing::ShopApp shop;
+  Database& db = shop.db();
+  const std::int64_t before = db.scalar("SELECT count(*) FROM tblrecipedetails").toInt64();
+  RecipeRecordStream stream("", [](std::string_view, const RecipeRecordSink& sink) {
+    for (int n = 1; n <= 700; ++n) {
+      ImportedRecipe recipe;
+      recipe.name = "Soup " + std::to_string(n);
+      recipe.lines = {{"2", 2, UnitForMeasure("cups", true), "Stock"}};
+      if (!sink({n, std::move(recipe), ""})) return;
+    }
+    throw std::runtime_error("the disk went away");
+  });
+  EXPECT_THROW(StoreRecipeRecords(db, stream), std::runtime_error);
+  EXPECT_EQ(db.scalar("SELECT count(*) FROM tblrecipedetails").toInt64(), before);
+  EXPECT_EQ(db.scalar("SELECT count(*) FROM tblingredients WHERE Ingredients = 'Stock'").toInt64(), 0);
+}
+
+}  // namespace
+}  // namespace kelvaro
