@@ -49,8 +49,11 @@ class Database {
  public:
   enum class Mode { Shared, Exclusive };
 
-  // How long a statement waits for another terminal's write lock.
-  static constexpr int kBusyTimeoutMs = 5000;
+  // How long a statement waits for another terminal's write lock. The
+  // engine's waiting is not fair: on a busy, loaded machine a terminal can
+  // wait several seconds behind others' commits (each synced to the disk),
+  // and a sale is better late than refused.
+  static constexpr int kBusyTimeoutMs = 30000;
 
   // Opens an existing file (error 53 when missing unless create is true).
   // Exclusive fails at once with 3218 while another connection has the file.
