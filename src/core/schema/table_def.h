@@ -35,6 +35,7 @@ struct TableDef {
     std::string name;
     std::vector<std::string> fields;
     std::string expression;  // the indexed column list
+    std::string where{};     // a partial index: the rows it holds
   };
   std::vector<ExpressionIndex> expressionIndexes;
   std::vector<Row> newTableRows;  // rows a table starts with when made here (not re-added later)

@@ -43,6 +43,10 @@ TableDef ReceiptTable() {
       {"PayExp_value", {"PayExp"}, "val(ifnull(PayExp, ''))"},
       {"uncollected", {"EmpID", "collected"}, kUncollectedKey},
       {"employee_day", {"EmpID", "Date"}, "\"EmpID\", calendar_day(\"Date\")"},
+      // The sales screen counts the pending tickets and the pick-ups not
+      // handed over that are due, by their calendar day.
+      {"pickup_day", {"Status", "Pickup", "Date"}, "calendar_day(\"Date\")",
+       "\"Status\" = 'Pending' COLLATE BINARY OR \"Pickup\" = 'No' COLLATE BINARY"},
   };
   return t;
 }
