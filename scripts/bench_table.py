@@ -15,6 +15,7 @@ failed, or one listed but not run, is marked ERROR and makes the exit status 1.
 """
 import json
 import os
+import re
 import sys
 
 UNITS = {"ns": 1e-6, "us": 1e-3, "ms": 1.0, "s": 1e3}
@@ -33,7 +34,7 @@ def read_results(paths):
         program = os.path.basename(data.get("context", {}).get("executable", path))
         runs = {}
         for b in data.get("benchmarks", []):
-            name = b.get("run_name", b["name"])
+            name = re.sub(r"/iterations:\d+", "", b.get("run_name", b["name"]))
             if b.get("error_occurred"):
                 runs[name] = (None, b.get("error_message", "error"))
                 continue
