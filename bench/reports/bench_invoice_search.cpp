@@ -29,8 +29,9 @@ const Case kCases[] = {
     {"Invoice", SearchType::Invoice, "4242", " WHERE ID = 4242"},
     {"NameEmpty", SearchType::Name, "", " WHERE lcase(Customer) LIKE '**'"},
     {"Name", SearchType::Name, "customer 29", " WHERE lcase(Customer) LIKE '*customer 29*'"},
-    {"CardAuth", SearchType::CardAuth, "123", " WHERE val(ifnull(paynumber, '')) = 123"},
-    {"CheckNo", SearchType::CheckNo, "42", " WHERE val(ifnull(PayExp, '')) = 42"},
+    {"CardAuth", SearchType::CardAuth, "123",
+     " WHERE val(ifnull(paynumber, '')) = 123 AND trim(ifnull(paynumber, '')) <> ''"},
+    {"CheckNo", SearchType::CheckNo, "42", " WHERE val(ifnull(PayExp, '')) = 42 AND trim(ifnull(PayExp, '')) <> ''"},
 };
 
 void BM_RawSql(benchmark::State& state, const Case& c) {
