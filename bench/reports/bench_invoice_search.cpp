@@ -44,7 +44,8 @@ void BM_RawSql(benchmark::State& state, const Case& c) {
   const std::string closed =
       "SELECT Name, \"In\", \"out\", Rate, Total, TotalOT FROM tblclock WHERE \"Date\" = '12/17/2026' AND "
       "ifnull(\"out\", '') <> ''";
-  const std::string open = "SELECT Name, \"In\", Rate, \"Date\", EmpID, id FROM tblclock WHERE ifnull(\"out\", '') = ''";
+  const std::string open =
+      "SELECT Name, \"In\", Rate, \"Date\", EmpID, id FROM tblclock WHERE ifnull(\"out\", '') = ''";
   std::int64_t rows = 0;
   for (auto _ : state) {
     rows = 0;

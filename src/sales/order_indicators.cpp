@@ -1,7 +1,7 @@
 // The order indicators: the rules, and the counts written to the screen.
 #include "sales/order_indicators.h"
 
-#include <cmath>
+#include <string>
 
 #include "core/database/open_database.h"
 #include "platform/app/app.h"
@@ -37,8 +37,8 @@ struct IndicatorDef {
 };
 
 const IndicatorDef kDefs[] = {
-    {Indicator::Pickup, "lblChkpickup", "lblpickup", "(Status = 'Pending' COLLATE BINARY OR Pickup = 'No' COLLATE BINARY)",
-     "OrderTime"},
+    {Indicator::Pickup, "lblChkpickup", "lblpickup",
+     "(Status = 'Pending' COLLATE BINARY OR Pickup = 'No' COLLATE BINARY)", "OrderTime"},
     {Indicator::Delivery, "lblChkDelivery", "lblDelivery",
      "lower(trim(SaleType)) = 'delivery' AND lower(trim(Delivered)) = 'no'", "delayedt"},
     {Indicator::Delayed, "lblChkschd", "lblschd", "", "OrderTime"},
