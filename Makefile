@@ -20,8 +20,18 @@ test-asan:
 		-DCMAKE_CXX_FLAGS_DEBUG=-g1
 	ctest --test-dir $(BUILD_ASAN) --output-on-failure -j $(JOBS)
 
+# Every benchmark program, each figure the median of 5 runs, then one table of
+# every benchmark beside its raw counterpart (bench/pairs.txt).
+BENCH_OUT ?= $(BUILD)/bench-results
+
 bench: build
-	for b in $(BUILD)/bench/*/bench_*; do $$b; done
+	rm -rf $(BENCH_OUT) && mkdir -p $(BENCH_OUT)
+	for b in $(BUILD)/bench/*/bench_*; do \
+		[ -f $$b ] && [ -x $$b ] || continue; \
+		$$b --benchmark_repetitions=5 --benchmark_report_aggregates_only=true \
+			--benchmark_out=$(BENCH_OUT)/$$(basename $$b).json --benchmark_out_format=json; \
+	done
+	python3 scripts/bench_table.py bench/pairs.txt $(BENCH_OUT)/*.json
 
 clean:
 	rm -rf $(BUILD) $(BUILD_ASAN)

@@ -66,6 +66,8 @@ const std::filesystem::path& SalesDatabase(long long rows) {
   return made.emplace(rows, file).first->second;
 }
 
+// Read from /proc: sampled every 64th run in the timed loops, so that the
+// reading adds little to the figure its raw counterpart is compared with.
 double residentMegabytes() {
   std::ifstream statm("/proc/self/statm");
   long pages = 0, resident = 0;
@@ -103,11 +105,12 @@ void BM_OpenTableFindRead(benchmark::State& state) {
   auto db = Database::open(SalesDatabase(state.range(0)));
   std::mt19937 random(42);
   double before = residentMegabytes(), peak = 0;
+  std::int64_t runs = 0;
   for (auto _ : state) {
     auto rs = db->openRecordset("tblsales");
     if (!rs->findFirst("Invoice = ?", {someInvoice(random, state.range(0))})) state.SkipWithError("no match");
     readFields(*rs);
-    peak = std::max(peak, residentMegabytes() - before);
+    if ((++runs & 63) == 0) peak = std::max(peak, residentMegabytes() - before);
   }
   state.counters["extra_MB"] = peak;
 }
@@ -127,6 +130,7 @@ BENCHMARK(BM_RawFindRead)->Arg(kMillion)->Arg(10 * kMillion)->Unit(benchmark::kM
 void BM_AddNewUpdate(benchmark::State& state) {
   auto db = Database::open(SalesDatabase(state.range(0)));
   double before = residentMegabytes(), peak = 0;
+  std::int64_t runs = 0;
   for (auto _ : state) {
     auto rs = db->openRecordset("tblsales");
     rs->addNew();
@@ -134,7 +138,7 @@ void BM_AddNewUpdate(benchmark::State& state) {
     rs->setField("Item", "Coffee");
     rs->setField("Qty", 2);
     rs->update();
-    peak = std::max(peak, residentMegabytes() - before);
+    if ((++runs & 63) == 0) peak = std::max(peak, residentMegabytes() - before);
   }
   state.counters["extra_MB"] = peak;
   db->execute("DELETE FROM tblsales WHERE Invoice = 'bench'");

@@ -43,8 +43,7 @@ struct CostShop {
 
  private:
   CostShop() {
-    const auto folder = std::filesystem::temp_directory_path() / "kelvaro-bench-item-cost-import";
-    std::filesystem::create_directories(folder);
+    const auto folder = bench::ScratchFolder("kelvaro-bench-item-cost-import");
     db = Database::open(bench::CopyBusyYear(folder));
     lastItem = db->scalar("SELECT max(ID) FROM tblingredlist").toInt64();
     std::vector<std::string> names;

@@ -57,8 +57,7 @@ BENCHMARK(BM_TransferBackupCopy)->Unit(benchmark::kMillisecond);
 // Runs `work` on a fresh copy of the busy year each time; the copy is not timed.
 template <class Work>
 void OnFreshCopies(benchmark::State& state, const char* folderName, Work work) {
-  const fs::path folder = fs::temp_directory_path() / folderName;
-  fs::create_directories(folder);
+  const fs::path folder = bench::ScratchFolder(folderName);
   for (auto _ : state) {
     state.PauseTiming();
     auto db = Database::open(bench::CopyBusyYear(folder));

@@ -34,8 +34,7 @@ struct RecipeBackupShop {
 
  private:
   RecipeBackupShop() {
-    const auto folder = std::filesystem::temp_directory_path() / "kelvaro-bench-recipe-backup";
-    std::filesystem::create_directories(folder);
+    const auto folder = bench::ScratchFolder("kelvaro-bench-recipe-backup");
     db = Database::open(bench::CopyBusyYear(folder));
     ids = AllRecipeIds(*db);
     file = RecipeExportBytes(*db, RecipeFileFormat::Qzw, ids);

@@ -31,8 +31,7 @@ struct BackupShop {
 
  private:
   BackupShop() {
-    const auto folder = std::filesystem::temp_directory_path() / "kelvaro-bench-text-backup";
-    std::filesystem::create_directories(folder);
+    const auto folder = bench::ScratchFolder("kelvaro-bench-text-backup");
     db = Database::open(bench::CopyBusyYear(folder));
     Database::Transaction t(*db);
     for (int s = 0; s < kSuppliers; ++s)

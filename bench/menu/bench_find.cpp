@@ -28,8 +28,7 @@ struct FindShop {
 
  private:
   FindShop() {
-    const auto folder = std::filesystem::temp_directory_path() / "kelvaro-bench-find";
-    std::filesystem::create_directories(folder);
+    const auto folder = bench::ScratchFolder("kelvaro-bench-find");
     db = Database::open(bench::CopyBusyYear(folder));
     const long long have = db->scalar("SELECT count(*) FROM tblplates").toInt64();
     db->executeScript("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < " +

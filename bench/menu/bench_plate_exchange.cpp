@@ -34,8 +34,7 @@ struct ExchangeShop {
 
  private:
   ExchangeShop() {
-    const auto folder = std::filesystem::temp_directory_path() / "kelvaro-bench-plate-exchange";
-    std::filesystem::create_directories(folder);
+    const auto folder = bench::ScratchFolder("kelvaro-bench-plate-exchange");
     db = Database::open(bench::CopyBusyYear(folder));
     for (int p = 0; p < kPlates; ++p) {
       ExchangePlate plate;

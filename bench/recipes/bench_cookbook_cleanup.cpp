@@ -63,7 +63,7 @@ struct PreparationLines {
     db.reset();
     std::filesystem::remove(file);
   }
-  const std::filesystem::path file = std::filesystem::temp_directory_path() / "kelvaro_preparation_lines.db";
+  const std::filesystem::path file = bench::ScratchFolder("kelvaro-bench-preparation-lines") / "lines.db";
   std::unique_ptr<Database> db;
 };
 

@@ -42,8 +42,7 @@ struct GlossaryShop {
 
  private:
   GlossaryShop() {
-    folder = std::filesystem::temp_directory_path() / "kelvaro-bench-glossary-import";
-    std::filesystem::create_directories(folder);
+    folder = bench::ScratchFolder("kelvaro-bench-glossary-import");
     db = Database::open(bench::CopyBusyYear(folder));
     removeImported();
   }

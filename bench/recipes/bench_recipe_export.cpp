@@ -18,7 +18,7 @@ namespace kelvaro {
 namespace {
 
 Database& Book() {
-  static const std::unique_ptr<Database> db = Database::open(bench::BusyYearDatabase());
+  static const std::unique_ptr<Database> db = Database::open(bench::BusyYearFolder() / "varda.mdb");
   return *db;
 }
 

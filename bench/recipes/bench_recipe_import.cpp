@@ -44,8 +44,7 @@ struct ImportShop {
 
  private:
   ImportShop() {
-    const auto folder = std::filesystem::temp_directory_path() / "kelvaro-bench-recipe-import";
-    std::filesystem::create_directories(folder);
+    const auto folder = bench::ScratchFolder("kelvaro-bench-recipe-import");
     db = Database::open(bench::CopyBusyYear(folder));
     lastRecipe = db->scalar("SELECT max(ID) FROM tblrecipedetails").toInt64();
     lastLine = db->scalar("SELECT max(ingredientid) FROM tblingredients").toInt64();

@@ -159,10 +159,11 @@ void BM_DeleteHundredSelected(benchmark::State& state) {
 }
 BENCHMARK(BM_DeleteHundredSelected)->Unit(benchmark::kMillisecond)->Iterations(10);
 
-// The floor: the bare deletes of 100 recipes, one transaction each.
+// The floor: the bare deletes of 100 recipes, one transaction each. The next
+// id carries over to the next repetition, so that each deletes recipes still there.
 void BM_RawDeleteHundred(benchmark::State& state) {
   sqlite3* db = OpenRaw();
-  sqlite3_int64 next = 40'001;
+  static sqlite3_int64 next = 40'001;
   {
     RawQuery begin(db, "BEGIN"), commit(db, "COMMIT");
     RawQuery lines(db, "DELETE FROM tblingredients WHERE RecipeID = ?1");

@@ -1,6 +1,7 @@
 // Benchmarks of the five invoice searches on the busy year, each as the
 // search window runs it (rows read, sorted, put in the grid, the sums and
-// today's labour), against one hand-written query returning the same rows.
+// today's labour), against hand-written queries returning the same rows and
+// today's clock rows.
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
@@ -28,8 +29,9 @@ const Case kCases[] = {
     {"Invoice", SearchType::Invoice, "4242", " WHERE ID = 4242"},
     {"NameEmpty", SearchType::Name, "", " WHERE lcase(Customer) LIKE '**'"},
     {"Name", SearchType::Name, "customer 29", " WHERE lcase(Customer) LIKE '*customer 29*'"},
-    {"CardAuth", SearchType::CardAuth, "123", " WHERE val(ifnull(paynumber, '')) = 123"},
-    {"CheckNo", SearchType::CheckNo, "42", " WHERE val(ifnull(PayExp, '')) = 42"},
+    {"CardAuth", SearchType::CardAuth, "123",
+     " WHERE val(ifnull(paynumber, '')) = 123 AND trim(ifnull(paynumber, '')) <> ''"},
+    {"CheckNo", SearchType::CheckNo, "42", " WHERE val(ifnull(PayExp, '')) = 42 AND trim(ifnull(PayExp, '')) <> ''"},
 };
 
 void BM_RawSql(benchmark::State& state, const Case& c) {
@@ -38,6 +40,12 @@ void BM_RawSql(benchmark::State& state, const Case& c) {
                                       "printf('%.2f', Total), Status, sum(round(Total * 100)) OVER () FROM "
                                       "tblreceipt") +
                           c.condition + " ORDER BY ID DESC";
+  // Today's regular labour beside the sums: the day's closed shifts and the open ones.
+  const std::string closed =
+      "SELECT Name, \"In\", \"out\", Rate, Total, TotalOT FROM tblclock WHERE \"Date\" = '12/17/2026' AND "
+      "ifnull(\"out\", '') <> ''";
+  const std::string open =
+      "SELECT Name, \"In\", Rate, \"Date\", EmpID, id FROM tblclock WHERE ifnull(\"out\", '') = ''";
   std::int64_t rows = 0;
   for (auto _ : state) {
     rows = 0;
@@ -45,6 +53,8 @@ void BM_RawSql(benchmark::State& state, const Case& c) {
       benchmark::DoNotOptimize(v);
       ++rows;
     });
+    for (const std::string& labour : {closed, open})
+      db->forEachRow(labour, {}, [&](const std::vector<Variant>& v) { benchmark::DoNotOptimize(v); });
   }
   state.counters["rows"] = static_cast<double>(rows);
 }

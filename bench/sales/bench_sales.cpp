@@ -14,6 +14,7 @@
 #include "fixtures/busy_year.h"
 #include "platform/app/app.h"
 #include "platform/app/scripted_app.h"
+#include "platform/value/dates.h"
 #include "sales/business_type.h"
 #include "sales/fraQuick.h"
 #include "sales/open_invoice.h"
@@ -39,8 +40,8 @@ const std::filesystem::path& ShopFolder() {
         "SELECT Invoice, Date, '  >> extra ' || Item, 1, 1, 0.08, 1.08, Menu, ID, ID2 || '.6' FROM tblsales "
         "WHERE Invoice = ?1",
         {Variant(kInvoice)});
-    // The menu's first tab names the tab its items carry.
-    db->execute("INSERT INTO tblMenuTab (Category, Menu1) VALUES (1, 'Yes')");
+    // The menu's first tab names the tab its items carry ("Tab 1", ...).
+    db->execute("INSERT INTO tblMenuTab (Category, Menu1) VALUES (1, 'Tab 1')");
     return f;
   }();
   return folder;
@@ -170,7 +171,28 @@ void BM_OrderIndicators(benchmark::State& state) {
     CheckDelayedOrders(s.app());
   }
 }
-BENCHMARK(BM_OrderIndicators)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OrderIndicators)->Unit(benchmark::kMicrosecond);
+
+// Their raw counts: the three statements on the open connection.
+void BM_OrderIndicatorsRawQueries(benchmark::State& state) {
+  Session s;
+  Database& db = *s.app().dbMain;
+  const DateTime now = s.app().clock().now();
+  const Params at{Variant(static_cast<long long>(DayNumber(now))), Variant(static_cast<long long>(SecondsOfDay(now)))};
+  const std::string count = "SELECT count(*) FROM tblreceipt WHERE ";
+  const std::string pickup = "(Status = 'Pending' COLLATE BINARY OR Pickup = 'No' COLLATE BINARY) AND ";
+  const std::string delivery = "lower(trim(SaleType)) = 'delivery' AND lower(trim(Delivered)) = 'no' AND ";
+  const std::string day = "calendar_day(\"Date\")";
+  const std::string sql[] = {
+      "SELECT (" + count + pickup + day + " < ?1) + (" + count + pickup + day +
+          " = ?1 AND seconds_of_day(OrderTime) <= ?2)",
+      "SELECT (" + count + delivery + day + " < ?1) + (" + count + delivery + day +
+          " = ?1 AND seconds_of_day(delayedt) <= ?2)",
+      "SELECT (" + count + day + " > ?1) + (" + count + day + " = ?1 AND seconds_of_day(OrderTime) > ?2)"};
+  for (auto _ : state)
+    for (const std::string& q : sql) benchmark::DoNotOptimize(db.scalar(q, at));
+}
+BENCHMARK(BM_OrderIndicatorsRawQueries)->Unit(benchmark::kMicrosecond);
 
 // The order pad opened on the menu and closed: tab captions, the item slots
 // filled from the menu's items, the grid of the 20-line ticket.

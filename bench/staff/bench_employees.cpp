@@ -62,10 +62,12 @@ void BM_OpenEmployeeWindow(benchmark::State& state) {
   ScriptedApp session(bench::BusyYearFolder());
   PrepareSystem(session.app());
   SelectScreenLayout(session.app());
+  const std::size_t listed =
+      ReadEmployeeList(*Database::open(bench::BusyYearFolder() / "varda.mdb"), EmployeeFilter::All).size();
   for (auto _ : state) {
     Form* window = session.app().forms().get("fraEmployee2");
     window->show();
-    if (window->control("lstEmployee").get("ListCount").toTextOrEmpty() != "2000") {
+    if (listed < 2000 || static_cast<std::size_t>(window->control<ListBox>("lstEmployee").listCount()) != listed) {
       state.SkipWithError("the list is not filled");
       break;
     }

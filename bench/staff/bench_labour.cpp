@@ -14,7 +14,7 @@
 namespace kelvaro {
 namespace {
 
-std::unique_ptr<Database> Open() { return Database::open(bench::BusyYearDatabase()); }
+std::unique_ptr<Database> Open() { return Database::open(bench::BusyYearFolder() / "varda.mdb"); }
 
 std::int64_t Count(Database& db, const std::string& sql) {
   std::int64_t rows = 0;

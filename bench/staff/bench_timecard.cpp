@@ -16,7 +16,7 @@ namespace {
 
 constexpr std::int64_t kStaff = 5017;  // one of the time card's staff
 
-std::unique_ptr<Database> Open() { return Database::open(bench::BusyYearDatabase()); }
+std::unique_ptr<Database> Open() { return Database::open(bench::BusyYearFolder() / "varda.mdb"); }
 
 std::int64_t Count(Database& db, const std::string& sql, const Params& params) {
   std::int64_t rows = 0;

@@ -1,5 +1,6 @@
 // Benchmarks of the start-up on a busy year's database: OpenMainDatabase as
-// every operation calls it, and the whole start-up to the main menu.
+// every operation calls it, and the whole start-up to the main menu, each
+// beside the raw statements it stands for.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -11,6 +12,7 @@
 #include "core/system_forms.h"
 #include "fixtures/busy_year.h"
 #include "platform/app/scripted_app.h"
+#include "platform/data/database.h"
 
 namespace kelvaro {
 namespace {
@@ -24,6 +26,22 @@ void BM_OpenMainDatabase(benchmark::State& state) {
 }
 BENCHMARK(BM_OpenMainDatabase)->Unit(benchmark::kMicrosecond);
 
+// The settings rows an open reads, each table's first row.
+std::size_t ReadSettingsRows(Database& db) {
+  std::size_t values = 0;
+  for (const char* table : {"tblstatus", "tblMenuTab", "tblPizza", "tblRestock", "tblCashdrawer"})
+    db.forEachRow(std::string("SELECT * FROM ") + table + " ORDER BY rowid LIMIT 1", {},
+                  [&](const std::vector<Variant>& row) { values += row.size(); });
+  return values;
+}
+
+// Raw: the settings rows read again on an open connection.
+void BM_OpenMainDatabaseRawQueries(benchmark::State& state) {
+  auto db = Database::open(bench::BusyYearFolder() / "varda.mdb");
+  for (auto _ : state) benchmark::DoNotOptimize(ReadSettingsRows(*db));
+}
+BENCHMARK(BM_OpenMainDatabaseRawQueries)->Unit(benchmark::kMicrosecond);
+
 // An operation's usual frame: open, one small query, close.
 void BM_OpenQueryClose(benchmark::State& state) {
   ScriptedApp session(bench::BusyYearFolder());
@@ -34,6 +52,13 @@ void BM_OpenQueryClose(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_OpenQueryClose)->Unit(benchmark::kMicrosecond);
+
+// Raw: the same query on a connection held open.
+void BM_OpenQueryCloseRawQuery(benchmark::State& state) {
+  auto db = Database::open(bench::BusyYearFolder() / "varda.mdb");
+  for (auto _ : state) benchmark::DoNotOptimize(db->scalar("SELECT Total FROM tblreceipt WHERE ID = 50000"));
+}
+BENCHMARK(BM_OpenQueryCloseRawQuery)->Unit(benchmark::kMicrosecond);
 
 // The program's start: schema steps, layout, restore offer, business type,
 // the database open, the main menu shown.
@@ -50,6 +75,18 @@ void BM_StartUpToMainMenu(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_StartUpToMainMenu)->Unit(benchmark::kMillisecond);
+
+// Raw: one connection opened, the schema version, the settings rows and the
+// business type read, closed.
+void BM_StartUpRawQueries(benchmark::State& state) {
+  for (auto _ : state) {
+    auto db = Database::open(bench::BusyYearFolder() / "varda.mdb");
+    benchmark::DoNotOptimize(db->scalar("PRAGMA user_version"));
+    benchmark::DoNotOptimize(ReadSettingsRows(*db));
+    benchmark::DoNotOptimize(db->scalar("SELECT * FROM tblBusiness ORDER BY rowid LIMIT 1"));
+  }
+}
+BENCHMARK(BM_StartUpRawQueries)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace kelvaro

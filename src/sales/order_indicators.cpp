@@ -1,7 +1,7 @@
 // The order indicators: the rules, and the counts written to the screen.
 #include "sales/order_indicators.h"
 
-#include <cmath>
+#include <string>
 
 #include "core/database/open_database.h"
 #include "platform/app/app.h"
@@ -25,28 +25,44 @@ int SecondsOf(const std::string& text) {
   return t ? SecondsOfDay(*t) : 0;
 }
 
+// An indicator's tickets (a condition on tblreceipt, "" for all) and the
+// time of day its rule reads. Pick-ups and pending tickets have an index of
+// their own on the calendar day, so their earlier days count in it alone.
 struct IndicatorDef {
   Indicator kind;
   const char* countLabel;
   const char* nameLabel;
-  const char* sql;  // the rows that may count; the rule decides
+  const char* tickets;
+  const char* time;
 };
 
-std::string Text(const Variant& v) { return v.toTextOrEmpty(); }
+const IndicatorDef kDefs[] = {
+    {Indicator::Pickup, "lblChkpickup", "lblpickup",
+     "(Status = 'Pending' COLLATE BINARY OR Pickup = 'No' COLLATE BINARY)", "OrderTime"},
+    {Indicator::Delivery, "lblChkDelivery", "lblDelivery",
+     "lower(trim(SaleType)) = 'delivery' AND lower(trim(Delivered)) = 'no'", "delayedt"},
+    {Indicator::Delayed, "lblChkschd", "lblschd", "", "OrderTime"},
+};
 
-// This month and the months after it, as the tickets store them ("9" and "09").
-Params MonthsFrom(DateTime today, std::string& marks) {
-  Params params{Variant(std::to_string(Year(today)))};
-  for (int m = Month(today); m <= 12; ++m) {
-    for (const std::string& text : {std::to_string(m), (m < 10 ? "0" : "") + std::to_string(m)}) {
-      marks += (params.size() > 1 ? ", ?" : "?") + std::to_string(params.size() + 1);
-      params.push_back(Variant(text));
-    }
-  }
-  return params;
+const IndicatorDef& DefOf(Indicator kind) {
+  for (const IndicatorDef& def : kDefs)
+    if (def.kind == kind) return def;
+  return kDefs[0];
 }
 
-void Refresh(App& app, const IndicatorDef& def) {
+// The count as two index reads: the tickets of the other days the rule takes
+// (earlier days for a due ticket, later ones for a delayed one), then today's
+// by their time (?1 today's day number, ?2 the seconds of the day so far).
+std::string CountSql(const IndicatorDef& def) {
+  const bool due = def.kind != Indicator::Delayed;
+  const std::string tickets = *def.tickets ? std::string(def.tickets) + " AND " : std::string();
+  return std::string("SELECT (SELECT count(*) FROM tblreceipt WHERE ") + tickets + "calendar_day(\"Date\") " +
+         (due ? "<" : ">") + " ?1) + (SELECT count(*) FROM tblreceipt WHERE " + tickets +
+         "calendar_day(\"Date\") = ?1 AND seconds_of_day(" + def.time + ") " + (due ? "<=" : ">") + " ?2)";
+}
+
+void Refresh(App& app, Indicator kind) {
+  const IndicatorDef& def = DefOf(kind);
   SalesScreen* sales = LoadedSales(app);
   Database& db = MainDatabase(app);
   Control* count = sales ? sales->findControl(def.countLabel) : nullptr;
@@ -54,36 +70,22 @@ void Refresh(App& app, const IndicatorDef& def) {
   if (count) count->set("Caption", std::string("0"));
   if (count) count->setVisible(false);
   if (name) name->setVisible(false);
-  const double now = app.clock().now().serial;
-  std::int64_t n = 0;
-  std::string sql = def.sql;
-  Params params;
-  if (def.kind == Indicator::Delayed) {  // the orders of a later day or of today: this month or later
-    std::string marks;
-    params = MonthsFrom(DateTime{now}, marks);
-    sql += " WHERE Year > ?1 OR (Year = ?1 AND Month IN (" + marks + "))";
-  }
-  db.forEachRow(sql, params, [&](const std::vector<Variant>& row) {
-    const TicketTiming t{Text(row[0]), Text(row[1]), Text(row[2]), Text(row[3]), Text(row[4]), Text(row[5])};
-    if (CountsIn(def.kind, t, now)) ++n;
-  });
+  const std::int64_t n = CountOrders(db, kind, app.clock().now().serial);
   if (n == 0 || !count) return;
   count->set("Caption", std::to_string(n));
   count->setVisible(true);
   if (name) name->setVisible(true);
 }
 
-
-const IndicatorDef kPickup{Indicator::Pickup, "lblChkpickup", "lblpickup",
-                           "SELECT Date, OrderTime, Status, Pickup, SaleType, Delivered FROM tblreceipt"
-                           " WHERE Status = 'Pending' OR Pickup = 'No'"};
-const IndicatorDef kDelivery{Indicator::Delivery, "lblChkDelivery", "lblDelivery",
-                             "SELECT Date, delayedt, Status, Pickup, SaleType, Delivered FROM tblreceipt"
-                             " WHERE lower(trim(SaleType)) = 'delivery' AND lower(trim(Delivered)) = 'no'"};
-const IndicatorDef kDelayed{Indicator::Delayed, "lblChkschd", "lblschd",
-                            "SELECT Date, OrderTime, Status, Pickup, SaleType, Delivered FROM tblreceipt"};
-
 }  // namespace
+
+std::int64_t CountOrders(Database& db, Indicator indicator, double now) {
+  const DateTime at{now};
+  return db
+      .scalar(CountSql(DefOf(indicator)),
+              {Variant(static_cast<long long>(DayNumber(at))), Variant(static_cast<long long>(SecondsOfDay(at)))})
+      .toInt64();
+}
 
 bool CountsIn(Indicator indicator, const TicketTiming& t, double now) {
   const std::optional<std::int64_t> day = DayOf(t.date);
@@ -105,8 +107,8 @@ bool CountsIn(Indicator indicator, const TicketTiming& t, std::int64_t day, doub
   return false;
 }
 
-void CheckPickupOrders(App& app) { Refresh(app, kPickup); }
-void CheckDeliveryOrders(App& app) { Refresh(app, kDelivery); }
-void CheckDelayedOrders(App& app) { Refresh(app, kDelayed); }
+void CheckPickupOrders(App& app) { Refresh(app, Indicator::Pickup); }
+void CheckDeliveryOrders(App& app) { Refresh(app, Indicator::Delivery); }
+void CheckDelayedOrders(App& app) { Refresh(app, Indicator::Delayed); }
 
 }  // namespace kelvaro

@@ -12,6 +12,7 @@
 namespace kelvaro {
 
 class App;
+class Database;
 
 void CheckPickupOrders(App& app);
 void CheckDeliveryOrders(App& app);
@@ -30,5 +31,9 @@ enum class Indicator { Pickup, Delivery, Delayed };
 bool CountsIn(Indicator indicator, const TicketTiming& ticket, double now);
 // The same for a ticket whose date was read already, as its day number.
 bool CountsIn(Indicator indicator, const TicketTiming& ticket, std::int64_t day, double now);
+
+// The tickets that count in an indicator at this moment, counted in the
+// database through the index on the calendar day.
+std::int64_t CountOrders(Database& db, Indicator indicator, double now);
 
 }  // namespace kelvaro

@@ -25,7 +25,7 @@ TEST(InvoiceSearchKeys, NumbersAndInvoiceNumbers) {
 }
 
 // The name pattern keeps the user's wildcards and the apostrophe; an empty key lists every ticket
-// with a customer; the number searches use their indexes.
+// with a customer; the number searches use their indexes, which leave out the tickets without a number.
 TEST(InvoiceSearchKeys, ConditionsOnTheTickets) {
   ShopApp shop;
   shop.db().execute("INSERT INTO tblreceipt (ID, Customer, paynumber) VALUES (1, 'O''Brien', '00123'), "
@@ -49,6 +49,9 @@ TEST(InvoiceSearchKeys, ConditionsOnTheTickets) {
                          [&](const std::vector<Variant>& v) { plan += v[3].toTextOrEmpty() + ";"; });
   }
   EXPECT_EQ(plan.find("SCAN"), std::string::npos) << plan;
+  // Those indexes hold the tickets with a number only: a search for 0 does not read the others.
+  EXPECT_NE(plan.find("ix_tblreceipt_paynumber_number"), std::string::npos) << plan;
+  EXPECT_NE(plan.find("ix_tblreceipt_PayExp_number"), std::string::npos) << plan;
 }
 
 }  // namespace

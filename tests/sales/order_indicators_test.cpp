@@ -1,42 +1,79 @@
-// The order indicators' rules, at 12/17/2026 6:30:00 PM.
+// The order indicators' rules, and the counts the database gives for them.
 #include "sales/order_indicators.h"
 
 #include <gtest/gtest.h>
 
+#include "fixtures/shop_app.h"
 #include "platform/value/dates.h"
 
 namespace kelvaro {
 namespace {
 
+struct Case {
+  const char* what;
+  TicketTiming ticket;
+  bool pickup, delivery, delayed;
+};
+const double kNow = DateSerial(2026, 12, 17).serial + TimeSerial(18, 30, 0).serial;
+const Case kCases[] = {
+    {"pending, due a minute ago", {"12/17/2026", "6:29:00 PM", "Pending"}, true, false, false},
+    {"pending, due now", {"12/17/2026", "6:30:00 PM", "Pending"}, true, false, false},
+    {"pending, a minute ahead", {"12/17/2026", "6:31:00 PM", "Pending"}, false, false, true},
+    {"paid pick-up of yesterday", {"12/16/2026", "9:00:00 PM", "Paid", "No"}, true, false, false},
+    {"handed over", {"12/16/2026", "", "Paid", "Yes"}, false, false, false},
+    {"lower-case pending", {"12/17/2026", "", "pending"}, false, false, false},
+    {"lower-case pick-up", {"12/16/2026", "", "Paid", "no"}, false, false, false},
+    {"tomorrow", {"12/18/2026", "", "Pending", "No"}, false, false, true},
+    {"paid, tomorrow early", {"12/18/2026", "1:00:00 AM", "Paid", "Yes"}, false, false, true},
+    {"today, unreadable time", {"12/17/2026", "soon", "Pending"}, true, false, false},
+    {"retail without time", {"12/17/2026", "", "Pending"}, true, false, false},
+    {"pending of last month", {"11/30/2026", "11:00:00 PM", "Pending"}, true, false, false},
+    {"paid of last month", {"11/30/2026", "11:00:00 PM", "Paid", "Yes"}, false, false, false},
+    {"pending of next year", {"1/2/2027", "9:00:00 AM", "Pending"}, false, false, true},
+    {"date between blanks", {" 12/16/2026 ", "", "Pending"}, true, false, false},
+    {"delivery not out", {"12/17/2026", "", "", "", " DELIVERY ", "NO"}, false, true, false},
+    {"delivery dispatched", {"12/17/2026", "", "", "", "Delivery", "Yes"}, false, false, false},
+    {"delayed delivery ahead", {"12/17/2026", "7:00:00 PM", "", "", "Delivery", "No"}, false, false, true},
+    {"undelivered of yesterday", {"12/16/2026", "11:00:00 PM", "", "", "Delivery", "No"}, false, true, false},
+    {"undelivered of tomorrow", {"12/18/2026", "", "", "", "Delivery", "No"}, false, false, true},
+    {"unreadable date", {"soon", "", "Pending", "No", "Delivery", "No"}, false, false, false},
+};
+
+// At 12/17/2026 6:30:00 PM.
 TEST(OrderIndicators, Rules) {
-  const double now = DateSerial(2026, 12, 17).serial + TimeSerial(18, 30, 0).serial;
-  struct Case {
-    const char* what;
-    TicketTiming ticket;
-    bool pickup, delivery, delayed;
-  };
-  const Case cases[] = {
-      {"pending, due a minute ago", {"12/17/2026", "6:29:00 PM", "Pending"}, true, false, false},
-      {"pending, due now", {"12/17/2026", "6:30:00 PM", "Pending"}, true, false, false},
-      {"pending, a minute ahead", {"12/17/2026", "6:31:00 PM", "Pending"}, false, false, true},
-      {"paid pick-up of yesterday", {"12/16/2026", "9:00:00 PM", "Paid", "No"}, true, false, false},
-      {"handed over", {"12/16/2026", "", "Paid", "Yes"}, false, false, false},
-      {"lower-case pending", {"12/17/2026", "", "pending"}, false, false, false},
-      {"tomorrow", {"12/18/2026", "", "Pending", "No"}, false, false, true},
-      {"paid, tomorrow early", {"12/18/2026", "1:00:00 AM", "Paid", "Yes"}, false, false, true},
-      {"today, unreadable time", {"12/17/2026", "soon", "Pending"}, true, false, false},
-      {"retail without time", {"12/17/2026", "", "Pending"}, true, false, false},
-      {"delivery not out", {"12/17/2026", "", "", "", " DELIVERY ", "NO"}, false, true, false},
-      {"delivery dispatched", {"12/17/2026", "", "", "", "Delivery", "Yes"}, false, false, false},
-      {"delayed delivery ahead", {"12/17/2026", "7:00:00 PM", "", "", "Delivery", "No"}, false, false, true},
-      {"undelivered of yesterday", {"12/16/2026", "11:00:00 PM", "", "", "Delivery", "No"}, false, true, false},
-      {"unreadable date", {"soon", "", "Pending", "No", "Delivery", "No"}, false, false, false},
-  };
+  const double now = kNow;
+  const auto& cases = kCases;
   for (const Case& c : cases) {
     EXPECT_EQ(CountsIn(Indicator::Pickup, c.ticket, now), c.pickup) << c.what;
     EXPECT_EQ(CountsIn(Indicator::Delivery, c.ticket, now), c.delivery) << c.what;
     EXPECT_EQ(CountsIn(Indicator::Delayed, c.ticket, now), c.delayed) << c.what;
   }
+}
+
+// Each ticket alone counts in the database exactly where the rule counts it
+// (the delivery time read from delayedt); together they add up.
+TEST(OrderIndicators, CountsFollowTheRules) {
+  testing::ShopApp shop;
+  Database& db = shop.db();
+  const auto insert = [&](const TicketTiming& t) {
+    db.execute("INSERT INTO tblreceipt (\"Date\", OrderTime, delayedt, Status, Pickup, SaleType, Delivered) "
+               "VALUES (?1, ?2, ?2, ?3, ?4, ?5, ?6)",
+               {t.date, t.time, t.status, t.pickup, t.saleType, t.delivered});
+  };
+  const Indicator kinds[] = {Indicator::Pickup, Indicator::Delivery, Indicator::Delayed};
+  std::int64_t totals[3] = {};
+  for (const Case& c : kCases) {
+    db.execute("DELETE FROM tblreceipt");
+    insert(c.ticket);
+    const bool expected[] = {c.pickup, c.delivery, c.delayed};
+    for (int k = 0; k < 3; ++k) {
+      EXPECT_EQ(CountOrders(db, kinds[k], kNow), expected[k] ? 1 : 0) << c.what << ", indicator " << k;
+      totals[k] += expected[k];
+    }
+  }
+  db.execute("DELETE FROM tblreceipt");
+  for (const Case& c : kCases) insert(c.ticket);
+  for (int k = 0; k < 3; ++k) EXPECT_EQ(CountOrders(db, kinds[k], kNow), totals[k]) << "indicator " << k;
 }
 
 }  // namespace

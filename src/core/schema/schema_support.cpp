@@ -88,10 +88,13 @@ void EnsureIndexes(Database& db, const TableDef& def) {
   for (const std::string& field : def.lookupFields) {
     if (HasName(present, field)) make(field, false);
   }
+  for (const std::string& retired : def.retiredIndexes)
+    db.execute("DROP INDEX IF EXISTS " + quoteIdentifier("ix_" + def.name + "_" + retired));
   for (const TableDef::ExpressionIndex& index : def.expressionIndexes) {
     if (!std::ranges::all_of(index.fields, [&](const std::string& f) { return HasName(present, f); })) continue;
     db.execute("CREATE INDEX IF NOT EXISTS " + quoteIdentifier("ix_" + def.name + "_" + index.name) + " ON " +
-               quoteIdentifier(def.name) + " (" + index.expression + ")");
+               quoteIdentifier(def.name) + " (" + index.expression + ")" +
+               (index.where.empty() ? "" : " WHERE " + index.where));
   }
 }
 

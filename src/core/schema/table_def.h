@@ -38,8 +38,11 @@ struct TableDef {
     std::string name;
     std::vector<std::string> fields;
     std::string expression;  // the indexed column list
+    std::string where{};     // a partial index: the rows it holds
   };
   std::vector<ExpressionIndex> expressionIndexes;
+  // Expression indexes an earlier schema made and this one replaces: dropped.
+  std::vector<std::string> retiredIndexes;
   std::vector<Row> newTableRows;  // rows a table starts with when made here (not re-added later)
   Row firstRow;                   // seed: added whenever the table has no row at all
 

@@ -38,12 +38,19 @@ TableDef ReceiptTable() {
        "lower(trim(\"SaleType\")) COLLATE NOCASE, lower(trim(\"Delivered\")) COLLATE NOCASE"},
       {"Year_Month", {"Year", "Month"}, "\"Year\", \"Month\""},
       {"day", {"Date"}, "calendar_day(\"Date\")"},
-      // The invoice search finds a card authorisation or a check number as a number.
-      {"paynumber_value", {"paynumber"}, "val(ifnull(paynumber, ''))"},
-      {"PayExp_value", {"PayExp"}, "val(ifnull(PayExp, ''))"},
+      // The invoice search finds a card authorisation or a check number as a
+      // number; only the tickets that carry one are indexed (an empty field
+      // would read as 0).
+      {"paynumber_number", {"paynumber"}, "val(ifnull(paynumber, ''))", "trim(ifnull(paynumber, '')) <> ''"},
+      {"PayExp_number", {"PayExp"}, "val(ifnull(PayExp, ''))", "trim(ifnull(PayExp, '')) <> ''"},
       {"uncollected", {"EmpID", "collected"}, kUncollectedKey},
       {"employee_day", {"EmpID", "Date"}, "\"EmpID\", calendar_day(\"Date\")"},
+      // The sales screen counts the pending tickets and the pick-ups not
+      // handed over that are due, by their calendar day.
+      {"pickup_day", {"Status", "Pickup", "Date"}, "calendar_day(\"Date\")",
+       "\"Status\" = 'Pending' COLLATE BINARY OR \"Pickup\" = 'No' COLLATE BINARY"},
   };
+  t.retiredIndexes = {"paynumber_value", "PayExp_value"};  // every ticket, with a number or not
   return t;
 }
 

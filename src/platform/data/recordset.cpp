@@ -374,7 +374,8 @@ Variant Recordset::field(const std::string& name) { return field(indexOf(name));
 
 Variant Recordset::field(int index) {
   columnAt(index);
-  if (editMode_ != EditMode::None) return buffer_[static_cast<std::size_t>(index)];
+  if (editMode_ == EditMode::AddNew) return newRowField(static_cast<std::size_t>(index));
+  if (editMode_ == EditMode::Edit) return buffer_[static_cast<std::size_t>(index)];
   return currentRow()[static_cast<std::size_t>(index)];
 }
 

@@ -74,8 +74,10 @@ class Recordset {
   bool findLast(const std::string& condition, const Params& params = {});
   bool noMatch() const { return noMatch_; }
 
-  // Editing. AddNew gives the counter field its value at once; Update writes
-  // the row (3022 on a duplicate in a unique index; the edit stays open);
+  // Editing. After AddNew the counter field reads the new row's id (taken
+  // for good at that read); Update writes the row in one transaction, the
+  // id its INSERT gave when none was read (3022 on a duplicate in a unique
+  // index; the edit stays open);
   // CancelUpdate drops it. After AddNew + Update the new row is the last one
   // and the current row is the one current before AddNew.
   bool updatable() const { return !baseTable_.empty(); }
@@ -128,6 +130,8 @@ class Recordset {
   std::int64_t windowBase() const;
   Variant convertForField(const Column& column, const Variant& value) const;
   std::int64_t reserveCounter();
+  bool isCounter(std::size_t index) const;
+  Variant newRowField(std::size_t index);  // a field of the row AddNew began
   void endEdit();
   void dropCopy();
 

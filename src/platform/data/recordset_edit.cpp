@@ -1,5 +1,7 @@
-// Recordset editing: Edit, AddNew (with its counter reserved at once),
-// Update, CancelUpdate and Delete, written to the base table by rowid.
+// Recordset editing: Edit, AddNew, Update, CancelUpdate and Delete, written
+// to the base table by rowid. A new row's counter comes from its INSERT, in
+// the insert's own transaction; it is reserved ahead only when read before
+// Update.
 #include <sqlite3.h>
 
 #include "platform/data/data_errors.h"
@@ -50,17 +52,25 @@ void Recordset::addNew() {
   }
   buffer_ = defaults_;
   dirty_.assign(columns_.size(), false);
-  reservedKey_ = reserveCounter();
-  for (std::size_t i = 0; i < columns_.size(); ++i)
-    if (reservedKey_ && sameName(columns_[i].sourceName, counterName_)) buffer_[i] = Variant(static_cast<long long>(reservedKey_));
   editMode_ = EditMode::AddNew;
+}
+
+bool Recordset::isCounter(std::size_t index) const {
+  return !counterName_.empty() && sameName(columns_[index].sourceName, counterName_);
+}
+
+Variant Recordset::newRowField(std::size_t index) {
+  if (isCounter(index) && !reservedKey_) {
+    reservedKey_ = reserveCounter();
+    if (reservedKey_) buffer_[index] = Variant(static_cast<long long>(reservedKey_));
+  }
+  return buffer_[index];
 }
 
 // Takes the next counter value for good, so that the new row's id can be
 // read before Update and no other terminal gets it; a cancelled AddNew
 // leaves a gap, as the engine's counters did.
 std::int64_t Recordset::reserveCounter() {
-  if (counterName_.empty()) return 0;
   Database& d = db();
   Database::Transaction tx(d);
   Variant top = d.scalar("SELECT max(rowid) FROM " + quoteIdentifier(baseTable_));
@@ -132,7 +142,7 @@ void Recordset::update() {
     d.execute("INSERT INTO " + table + " DEFAULT VALUES");
   else
     d.execute("INSERT INTO " + table + " (" + names + ") VALUES (" + values + ")", params);
-  std::int64_t key = reservedKey_ ? reservedKey_ : d.lastInsertId();
+  const std::int64_t key = reservedKey_ ? reservedKey_ : d.lastInsertId();
   bool atEof = position_ >= static_cast<std::int64_t>(keys_.size());
   if (windowed_) {
     // The new row belongs to the set whatever its condition; in table order

@@ -92,6 +92,11 @@ const Registration kFunctions[] = {
        const std::optional<DateTime> day = ParseDateTime(str(a[0]));
        return day ? Variant(static_cast<long long>(DayNumber(*day))) : Variant::null();
      }},
+    // The seconds after midnight of a time text; 0 (midnight) when it is empty or no time.
+    {"seconds_of_day", 1, false, [](const Args& a, int) {
+       const std::optional<DateTime> t = a[0].isNull() ? std::nullopt : ParseDateTime(str(a[0]));
+       return Variant(static_cast<long long>(t ? SecondsOfDay(*t) : 0));
+     }},
 };
 
 struct Binding {

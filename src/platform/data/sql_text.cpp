@@ -181,7 +181,7 @@ std::string translateDialect(const std::string& sql) {
   // also lets an index on the same expression serve the comparison.
   auto numeric = [&](const Token& t) {
     for (const char* name : {"abs", "avg", "calendar_day", "cdbl", "cents", "cint", "clng", "count", "instr",
-                                  "len", "length", "round", "sum", "total", "val"})
+                                  "len", "length", "round", "seconds_of_day", "sum", "total", "val"})
       if (tokenIs(sql, t, name)) return true;
     return false;
   };

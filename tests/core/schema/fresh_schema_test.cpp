@@ -93,6 +93,19 @@ TEST_F(FreshSchemaTest, SecondRunChangesNothing) {
   EXPECT_EQ(dump(), before);
 }
 
+// An index an earlier schema made and this one replaces is dropped by the
+// upgrade; its replacement is made.
+TEST_F(FreshSchemaTest, ReplacedIndexIsDropped) {
+  db().executeScript("DROP INDEX ix_tblreceipt_paynumber_number;"
+                     "CREATE INDEX ix_tblreceipt_paynumber_value ON tblreceipt (val(ifnull(paynumber, '')))");
+  RunAllSchemaSteps(db());
+  const auto has = [&](const char* index) {
+    return db().scalar("SELECT count(*) FROM sqlite_master WHERE type = 'index' AND name = ?1", {index}).toInt64();
+  };
+  EXPECT_EQ(has("ix_tblreceipt_paynumber_value"), 0);
+  EXPECT_EQ(has("ix_tblreceipt_paynumber_number"), 1);
+}
+
 struct DuplicateCase {
   const char* table;
   const char* field;

@@ -1,6 +1,8 @@
 // Recordset: moving, fields, finding, editing, adding and deleting rows.
 #include "platform/data/recordset.h"
 
+#include <sqlite3.h>
+
 #include "database_fixture.h"
 #include "platform/data/data_errors.h"
 
@@ -148,6 +150,7 @@ TEST_F(RecordsetTest, AddNewCounterBeforeUpdate) {
 TEST_F(RecordsetTest, AbandonedAddNewLeavesNoRow) {
   auto rs = open();
   rs->addNew();
+  EXPECT_EQ(rs->field("ID"), Variant(4));
   rs->setField("Name", "Gone");
   rs->cancelUpdate();
   {
@@ -174,6 +177,25 @@ TEST_F(RecordsetTest, ConcurrentAddNewGetsDistinctIds) {
   mine->setField("Name", "M");
   mine->update();
   EXPECT_EQ(count(), Variant(5));
+}
+
+// AddNew + Update commits once, the row under the id its insert gave, even
+// when another terminal added a row in between; ids beyond 32 bits stay whole.
+TEST_F(RecordsetTest, AddNewUpdateCommitsOnceWithTheInsertedId) {
+  db_->execute("INSERT INTO tblemployee (ID, Name) VALUES (5000000000, 'Big')");
+  auto otherDb = Database::open(file_);
+  int commits = 0;
+  sqlite3_commit_hook(db_->handle(), [](void* n) { return ++*static_cast<int*>(n), 0; }, &commits);
+  auto rs = open();
+  rs->addNew();
+  rs->setField("Name", "Mine");
+  otherDb->execute("INSERT INTO tblemployee (Name) VALUES ('Theirs')");
+  rs->update();
+  sqlite3_commit_hook(db_->handle(), nullptr, nullptr);
+  EXPECT_EQ(commits, 1);
+  rs->moveLast();
+  EXPECT_EQ(rs->field("Name"), Variant("Mine"));
+  EXPECT_EQ(rs->field("ID"), Variant(5000000002LL));
 }
 
 // An id above 32767 is written, found and read back whole.
