@@ -84,7 +84,7 @@ void RunAllSchemaSteps(Database& db);
 
 // The version of the schema the steps make, stored in the database file
 // (PRAGMA user_version). Raise it whenever a step is added or changed.
-inline constexpr int kSchemaVersion = 7;
+inline constexpr int kSchemaVersion = 8;
 int SchemaVersion(Database& db);
 
 // A database of the current version is left alone: no write lock, nothing
