@@ -14,6 +14,7 @@
 #include "core/database/open_database.h"
 #include "core/startup/screen_layout.h"
 #include "core/system_forms.h"
+#include "fixtures/qt_application.h"
 #include "fixtures/shop_app.h"
 #include "fixtures/temp_folder.h"
 #include "platform/dialogs/scripted_dialogs.h"
@@ -33,7 +34,7 @@ QSize Designed(QSize devicePixels) {
 }
 
 // The 1280 x 1024 display, scaled by 1.25, before Qt starts.
-class ScaledDisplay : public ::testing::Environment {
+class ScaledDisplay : public kelvaro::testing::QtApplicationEnvironment {
  public:
   void SetUp() override {
     const QString config = QString::fromStdString((folder_.path() / "screen.json").string());
@@ -44,18 +45,11 @@ class ScaledDisplay : public ::testing::Environment {
     file.close();
     qputenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + config).toUtf8());
     qputenv("QT_SCALE_FACTOR", "1.25");
-    static int argc = 1;
-    static char name[] = "kelvaro-test";
-    static char* argv[] = {name, nullptr};
-    application_ = std::make_unique<QApplication>(argc, argv);
-    QApplication::setStyle("Fusion");
-    QApplication::setQuitOnLastWindowClosed(false);
+    QtApplicationEnvironment::SetUp();
   }
-  void TearDown() override { application_.reset(); }
 
  private:
   kelvaro::testing::TempFolder folder_;
-  std::unique_ptr<QApplication> application_;
 };
 
 [[maybe_unused]] ::testing::Environment* const kDisplay = ::testing::AddGlobalTestEnvironment(new ScaledDisplay);
