@@ -135,8 +135,17 @@ void BM_GetTicketCountRawQuery(benchmark::State& state) {
 BENCHMARK(BM_GetTicketCountRawQuery)->Unit(benchmark::kMicrosecond);
 
 // A retail NEW SALE: the ticket row with its day's number, and the screen set up.
+// The tickets a run adds are removed after it, so that the next run and the
+// benchmarks after it find the busy year's day as it was.
+struct AddedTickets {
+  const std::unique_ptr<Database> db = Database::open(ShopFolder() / "varda.mdb");
+  const Variant last = db->scalar("SELECT max(ID) FROM tblreceipt");
+  ~AddedTickets() { db->execute("DELETE FROM tblreceipt WHERE ID > ?1", {last}); }
+};
+
 void BM_NewSale(benchmark::State& state) {
   Session s;
+  const AddedTickets added;
   s.app().state<BusinessType>().strBusinessType = "Retail";
   for (auto _ : state) {
     s.sales->Label41.setCaption("");
@@ -150,6 +159,7 @@ BENCHMARK(BM_NewSale)->Unit(benchmark::kMicrosecond);
 void BM_NewSaleRawStatements(benchmark::State& state) {
   Session s;
   Database& db = *s.app().dbMain;
+  const AddedTickets added;
   for (auto _ : state) {
     Database::Transaction write(db);
     const Variant last = db.scalar(
