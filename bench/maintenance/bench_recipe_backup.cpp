@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "fixtures/busy_year.h"
+#include "fixtures/recipe_files.h"
 #include "platform/data/database.h"
 #include "recipes/exchange/qzw_reader.h"
 #include "recipes/exchange/recipe_store.h"
@@ -110,20 +111,8 @@ void BM_RestoreRecipesRawSql(benchmark::State& state) {
   sqlite3* db = shop.db->handle();
   const std::vector<ReadRecipeRecord> records = ReadQzwBackup(shop.file);
   sqlite3_stmt *line, *step;
-  // The recipe row with the header columns the record carries: one
-  // statement for each list of columns.
-  std::vector<std::pair<std::string, sqlite3_stmt*>> recipeInserts;
-  const auto recipeInsert = [&](const ImportedRecipe& r) {
-    std::string columns = "ID, RecipeID, Recipe", marks = "?, ?, ?";
-    for (const auto& [field, value] : r.header) columns += ", \"" + std::string(field) + "\"", marks += ", ?";
-    for (const auto& [key, stmt] : recipeInserts)
-      if (key == columns) return stmt;
-    sqlite3_stmt* stmt = nullptr;
-    sqlite3_prepare_v2(db, ("INSERT INTO tblrecipedetails (" + columns + ") VALUES (" + marks + ")").c_str(), -1, &stmt,
-                       nullptr);
-    recipeInserts.emplace_back(columns, stmt);
-    return stmt;
-  };
+  // The recipe row with the header columns the record carries.
+  bench::RawRecipeInserts recipeInserts(db);
   sqlite3_prepare_v2(db,
                      "INSERT INTO tblingredients (ingredientid, ingredientid2, Units, staticunits, Quantity, Static, "
                      "Yield, yieldmetric, Ingredients, RecipeID, recipeid2, Steps, ingredid) "
@@ -145,7 +134,7 @@ void BM_RestoreRecipesRawSql(benchmark::State& state) {
     for (const ReadRecipeRecord& record : records) {
       const ImportedRecipe& r = *record.recipe;
       const std::string idText = std::to_string(++id);
-      sqlite3_stmt* recipe = recipeInsert(r);
+      sqlite3_stmt* recipe = recipeInserts.statementFor(r);
       sqlite3_bind_int64(recipe, 1, id);
       bindText(recipe, 2, idText);
       bindText(recipe, 3, r.name);
@@ -192,7 +181,6 @@ void BM_RestoreRecipesRawSql(benchmark::State& state) {
     sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
   }
   for (sqlite3_stmt* s : {line, step}) sqlite3_finalize(s);
-  for (const auto& [key, stmt] : recipeInserts) sqlite3_finalize(stmt);
   state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(shop.ids.size()));
 }
 BENCHMARK(BM_RestoreRecipesRawSql)->Unit(benchmark::kMillisecond)->Iterations(2);

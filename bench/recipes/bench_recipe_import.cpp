@@ -147,20 +147,8 @@ void rawInserts(benchmark::State& state, const std::vector<ReadRecipeRecord>& re
   ImportShop& shop = ImportShop::instance();
   sqlite3* db = shop.db->handle();
   sqlite3_stmt* line;
-  // The recipe row with the header columns the record carries: one
-  // statement for each list of columns.
-  std::vector<std::pair<std::string, sqlite3_stmt*>> recipeInserts;
-  const auto recipeInsert = [&](const ImportedRecipe& r) {
-    std::string columns = "ID, RecipeID, Recipe", marks = "?, ?, ?";
-    for (const auto& [field, value] : r.header) columns += ", \"" + std::string(field) + "\"", marks += ", ?";
-    for (const auto& [key, stmt] : recipeInserts)
-      if (key == columns) return stmt;
-    sqlite3_stmt* stmt = nullptr;
-    sqlite3_prepare_v2(db, ("INSERT INTO tblrecipedetails (" + columns + ") VALUES (" + marks + ")").c_str(), -1, &stmt,
-                       nullptr);
-    recipeInserts.emplace_back(columns, stmt);
-    return stmt;
-  };
+  // The recipe row with the header columns the record carries.
+  bench::RawRecipeInserts recipeInserts(db);
   sqlite3_prepare_v2(db,
                      "INSERT INTO tblingredients (ingredientid, ingredientid2, Units, staticunits, Quantity, Static, "
                      "Yield, yieldmetric, Ingredients, RecipeID, recipeid2, Steps, ingredid) "
@@ -174,7 +162,7 @@ void rawInserts(benchmark::State& state, const std::vector<ReadRecipeRecord>& re
       const ImportedRecipe& r = *record.recipe;
       const std::string name = "Raw " + std::to_string(++id);
       const std::string idText = std::to_string(id);
-      sqlite3_stmt* recipe = recipeInsert(r);
+      sqlite3_stmt* recipe = recipeInserts.statementFor(r);
       sqlite3_bind_int64(recipe, 1, id);
       sqlite3_bind_text(recipe, 2, idText.c_str(), -1, SQLITE_TRANSIENT);
       sqlite3_bind_text(recipe, 3, name.c_str(), -1, SQLITE_TRANSIENT);
@@ -208,7 +196,6 @@ void rawInserts(benchmark::State& state, const std::vector<ReadRecipeRecord>& re
     state.ResumeTiming();
   }
   sqlite3_finalize(line);
-  for (const auto& [key, stmt] : recipeInserts) sqlite3_finalize(stmt);
   state.SetItemsProcessed(state.iterations() * kRecipes);
 }
 
