@@ -12,6 +12,7 @@
 #include "platform/app/app.h"
 #include "platform/value/numbers.h"
 #include "sales/pending_list.h"
+#include "sales/ticket_records.h"
 
 namespace kelvaro {
 
@@ -82,7 +83,7 @@ void fraDeliveryView::cmdClose_Click() {
       MsgAnswer::Yes) {
     const auto invoice = static_cast<std::int64_t>(Val(lblInvoice.caption()));
     if (!a.guard("cmdClose_Click", [&] {
-          MainDatabase(a).execute("UPDATE tblreceipt SET Pickup = 'Yes' WHERE ID = ?", {invoice});
+          CloseOutPickup(MainDatabase(a), invoice);
         }))
       return;
   }
