@@ -68,9 +68,7 @@ void fraCSubmenu::Form_QueryUnload(int& /*cancel*/, int /*unloadMode*/) { enable
 // combinations don't hold opens none.
 void fraCSubmenu::cmdItem_Click(int row) {
   std::optional<QueryRow> meal;
-  app().guard("cmdItem_Click", [&] {
-    meal = ComboRow(MainDatabase(app()), cboCombi(row).text());
-  });
+  app().guard("cmdItem_Click", [&] { meal = ComboRow(MainDatabase(app()), cboCombi(row).text()); });
   if (!meal) return;
   auto* picker = dynamic_cast<fraCEdit*>(app().forms().get("fraCEdit"));
   if (!picker) return;

@@ -91,13 +91,13 @@ void fraMenuSelect::Form_Load() {
   app().guard("Form_Load", [&] {
     int row = 0;
     ForEachMenuRow(MainDatabase(app()), [&](const std::vector<Variant>& menu) {
-          const std::string name = UCase(menu[0].toTextOrEmpty());
-          cboSelect.addItem(name);
-          cboSelect.setItemData(cboSelect.newIndex(), static_cast<std::int64_t>(Val(menu[1].toTextOrEmpty())));
-          if (++row > 4) return;
-          menuButton(row).setCaption(name);
-          menuLabel(row).setCaption(menu[1].toTextOrEmpty());
-        });
+      const std::string name = UCase(menu[0].toTextOrEmpty());
+      cboSelect.addItem(name);
+      cboSelect.setItemData(cboSelect.newIndex(), static_cast<std::int64_t>(Val(menu[1].toTextOrEmpty())));
+      if (++row > 4) return;
+      menuButton(row).setCaption(name);
+      menuLabel(row).setCaption(menu[1].toTextOrEmpty());
+    });
   });
 }
 

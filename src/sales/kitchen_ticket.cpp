@@ -108,10 +108,7 @@ void SalesScreen::cmdPrint2_Click() {
     p.endDoc();
   });
   voidTicket = "No";
-  if (printed && reprint == "No")
-    a.guard("cmdPrint2_Click", [&] {
-      MarkTicketReprinted(MainDatabase(a), invoice);
-    });
+  if (printed && reprint == "No") a.guard("cmdPrint2_Click", [&] { MarkTicketReprinted(MainDatabase(a), invoice); });
   CloseMainDatabase(a);
 }
 

@@ -79,9 +79,9 @@ StoredTicket ReadTicket(SalesScreen& s, const LoaderDef& def, std::optional<std:
   t.picker = ReadItemPicker(s.app(), db);
   if (!invoice) return t;
   ForEachSaleLineWithReturn(db, *invoice, [&](const std::vector<Variant>& line) {
-                  if (def.returnedOnly && Trim(line.back().toTextOrEmpty()) != "X") return;
-                  t.rows.push_back(SaleLineRow(line, def.filled));
-                });
+    if (def.returnedOnly && Trim(line.back().toTextOrEmpty()) != "X") return;
+    t.rows.push_back(SaleLineRow(line, def.filled));
+  });
   t.ticket = def.readTicket(db, *invoice);
   if (def.banner == Banner::ByStatus) t.stage = StoredTicketStage(db, *invoice);
   return t;

@@ -63,15 +63,15 @@ void fraQuick::LoadLineChildren(const std::string& lineId) {
   int row = 0;
   app().guard("LoadLineChildren", [&] {
     ForEachChildLine(MainDatabase(app()), Id(lineId), [&](const std::vector<Variant>& line) {
-          const std::string item = line[0].toTextOrEmpty();
-          if (item.find(">>") != std::string::npos || ++row > 6) return;
-          cmdCSItem(row).setCaption(item.rfind("> ", 0) == 0 ? item.substr(2) : item);
-          lblComboID(row).setCaption(line[1].toTextOrEmpty());
-          lblSubmenu(row).setCaption(line[2].toTextOrEmpty());
-          lblCSPlateID(row).setCaption(line[3].toTextOrEmpty());
-          lblCMenu(row).setCaption(line[4].toTextOrEmpty());
-          lblXCombo(row).setCaption(line[5].toTextOrEmpty());
-        });
+      const std::string item = line[0].toTextOrEmpty();
+      if (item.find(">>") != std::string::npos || ++row > 6) return;
+      cmdCSItem(row).setCaption(item.rfind("> ", 0) == 0 ? item.substr(2) : item);
+      lblComboID(row).setCaption(line[1].toTextOrEmpty());
+      lblSubmenu(row).setCaption(line[2].toTextOrEmpty());
+      lblCSPlateID(row).setCaption(line[3].toTextOrEmpty());
+      lblCMenu(row).setCaption(line[4].toTextOrEmpty());
+      lblXCombo(row).setCaption(line[5].toTextOrEmpty());
+    });
   });
 }
 

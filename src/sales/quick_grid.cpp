@@ -52,18 +52,18 @@ void fraQuick::RefreshQuickSale() {
   for (int c = 3; c < 13; ++c) flxg.setColWidth(c, 0);  // the line's data, out of sight
   flxg.setRedraw(false);
   ForEachOrderPadLine(OpenedMainDatabase(app()), invoice(), [&](const std::vector<Variant>& line) {
-        std::string quantity = line[0].toTextOrEmpty();
-        std::string item = line[1].toTextOrEmpty();
-        if (IsChild(item)) {
-          item = LCase(item);
-          if (Val(quantity) == 1) quantity.clear();
-        }
-        const std::string total = Val(line[2].toTextOrEmpty()) == 0 ? std::string() : Format(line[2], "####.00");
-        std::string row = quantity + '\t' + item + '\t' + total + '\t' +
-                          (line[3].isNull() ? std::string() : Format(line[3], "##.00"));
-        for (int c = 4; c <= 10; ++c) row += '\t' + line[c].toTextOrEmpty();
-        flxg.addItem(row);
-      });
+    std::string quantity = line[0].toTextOrEmpty();
+    std::string item = line[1].toTextOrEmpty();
+    if (IsChild(item)) {
+      item = LCase(item);
+      if (Val(quantity) == 1) quantity.clear();
+    }
+    const std::string total = Val(line[2].toTextOrEmpty()) == 0 ? std::string() : Format(line[2], "####.00");
+    std::string row =
+        quantity + '\t' + item + '\t' + total + '\t' + (line[3].isNull() ? std::string() : Format(line[3], "##.00"));
+    for (int c = 4; c <= 10; ++c) row += '\t' + line[c].toTextOrEmpty();
+    flxg.addItem(row);
+  });
   flxg.setRedraw(true);
   if (SalesScreen* sales = LoadedSales(app())) {
     // The 800 x 600 sales screen has no sub total of its own: the pad shows

@@ -42,9 +42,9 @@ void RefreshSaleReturns(SalesScreen& s) {
     Database& db = MainDatabase(a);
     picker = ReadItemPicker(a, db);
     ForEachReturnViewLine(db, invoice, [&](const std::vector<Variant>& line) {
-                    const std::string mark = line[0].toTextOrEmpty();
-                    rows.push_back(mark + '\t' + SaleLineRow(std::vector<Variant>(line.begin() + 1, line.end())));
-                  });
+      const std::string mark = line[0].toTextOrEmpty();
+      rows.push_back(mark + '\t' + SaleLineRow(std::vector<Variant>(line.begin() + 1, line.end())));
+    });
   });
   if (read) ShowItemPicker(s, picker);
   else rows.clear();

@@ -17,11 +17,16 @@ namespace {
 
 const char* ColumnOf(TicketField field) {
   switch (field) {
-    case TicketField::Ticket: return "Ticket";
-    case TicketField::Reprint: return "Reprint";
-    case TicketField::Status: return "Status";
-    case TicketField::Collected: return "collected";
-    case TicketField::SaleType: return "SaleType";
+    case TicketField::Ticket:
+      return "Ticket";
+    case TicketField::Reprint:
+      return "Reprint";
+    case TicketField::Status:
+      return "Status";
+    case TicketField::Collected:
+      return "collected";
+    case TicketField::SaleType:
+      return "SaleType";
   }
   return "ID";
 }
@@ -38,7 +43,7 @@ std::string TodayText(App& app) { return Format(Variant(app.clock().now()), "Sho
 
 Variant GetTicketCount(App& app) {
   return OpenedMainDatabase(app).scalar("select count(id) as ticketNo from tblreceipt where trim(date) = ?1",
-                                  {Variant(TodayText(app))});
+                                        {Variant(TodayText(app))});
 }
 
 std::string WalkInText(const std::string& saleType, std::int64_t ticket) {
@@ -50,9 +55,9 @@ CreatedTicket AddTicket(App& app, const NewTicket& t) {
   const DateTime date = DateValue(Variant(t.date));
   Database::Transaction write(db);
   // The day's number: past today's count and today's highest number alike.
-  const Variant last = db.scalar(
-      "SELECT max(count(ID), ifnull(max(val(ifnull(Ticket, ''))), 0)) FROM tblreceipt WHERE trim(Date) = ?1",
-      {Variant(TodayText(app))});
+  const Variant last =
+      db.scalar("SELECT max(count(ID), ifnull(max(val(ifnull(Ticket, ''))), 0)) FROM tblreceipt WHERE trim(Date) = ?1",
+                {Variant(TodayText(app))});
   CreatedTicket made;
   made.ticket = CLng(last) + 1;
   made.customer = t.customer.empty() ? WalkInText(t.saleType, made.ticket) : t.customer;
@@ -60,11 +65,10 @@ CreatedTicket AddTicket(App& app, const NewTicket& t) {
   db.execute(
       "INSERT INTO tblreceipt (Date, Month, Year, SaleType, Ticket, OrderTime, Pickup, Customer, Reprint,"
       " Delayed, Time, delayedt) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, 'No', ?9, ?10, ?11)",
-      {Variant(t.date), Variant(std::to_string(Month(date))), Variant(std::to_string(Year(date))),
-       Variant(t.saleType), Variant(std::to_string(made.ticket)), Variant(orderTime),
-       t.pickup ? Variant("No") : Variant::null(), Variant(made.customer),
-       t.delayed ? Variant("X") : Variant::null(), t.delayed ? Variant(t.delayedTime) : Variant::null(),
-       t.delayed ? Variant(t.delayedTime) : Variant::null()});
+      {Variant(t.date), Variant(std::to_string(Month(date))), Variant(std::to_string(Year(date))), Variant(t.saleType),
+       Variant(std::to_string(made.ticket)), Variant(orderTime), t.pickup ? Variant("No") : Variant::null(),
+       Variant(made.customer), t.delayed ? Variant("X") : Variant::null(),
+       t.delayed ? Variant(t.delayedTime) : Variant::null(), t.delayed ? Variant(t.delayedTime) : Variant::null()});
   made.invoice = db.lastInsertId();
   write.commit();
   return made;
@@ -108,7 +112,8 @@ std::optional<QueryRow> ReadTicketDate(Database& db, std::int64_t invoice) {
 }
 
 std::optional<QueryRow> ReadTicketHead(Database& db, std::int64_t invoice) {
-  return FirstRow(db, "SELECT Customer, PayMethod, Employee, SaleType, Date, Time, Status FROM tblreceipt WHERE ID = ?1",
+  return FirstRow(db,
+                  "SELECT Customer, PayMethod, Employee, SaleType, Date, Time, Status FROM tblreceipt WHERE ID = ?1",
                   {Variant(invoice)});
 }
 
@@ -209,8 +214,7 @@ std::int64_t CountIndicatorTickets(Database& db, Indicator kind, std::int64_t to
   const std::string sql = std::string("SELECT (SELECT count(*) FROM tblreceipt WHERE ") + tickets +
                           "calendar_day(\"Date\") " + (due ? "<" : ">") +
                           " ?1) + (SELECT count(*) FROM tblreceipt WHERE " + tickets +
-                          "calendar_day(\"Date\") = ?1 AND seconds_of_day(" + time + ") " + (due ? "<=" : ">") +
-                          " ?2)";
+                          "calendar_day(\"Date\") = ?1 AND seconds_of_day(" + time + ") " + (due ? "<=" : ">") + " ?2)";
   return db.scalar(sql, {Variant(static_cast<long long>(today)), Variant(static_cast<long long>(seconds))}).toInt64();
 }
 
@@ -260,14 +264,17 @@ void ForEachEmployeeDayDelivery(Database& db, const std::string& date, std::int6
 }
 
 void ForEachCustomerTicket(Database& db, const std::string& customer, const TicketRowFn& row) {
-  ForEachRow(db,
-             "SELECT Date, ID, PayMethod, Total, Tax, Discount, Status FROM tblreceipt WHERE Customer = ?1 ORDER BY ID DESC",
-             {Variant(customer)}, row);
+  ForEachRow(
+      db,
+      "SELECT Date, ID, PayMethod, Total, Tax, Discount, Status FROM tblreceipt WHERE Customer = ?1 ORDER BY ID DESC",
+      {Variant(customer)}, row);
 }
 
-void ForEachMonthTicket(Database& db, const Params& monthYear,
-                        const std::function<void(const Variant& status, const Variant& total, const Variant& cost)>& row) {
-  auto rs = db.openRecordset("SELECT Status, Total, Cost FROM tblreceipt WHERE Month = ? AND trim(Year) = ?", monthYear);
+void ForEachMonthTicket(
+    Database& db, const Params& monthYear,
+    const std::function<void(const Variant& status, const Variant& total, const Variant& cost)>& row) {
+  auto rs =
+      db.openRecordset("SELECT Status, Total, Cost FROM tblreceipt WHERE Month = ? AND trim(Year) = ?", monthYear);
   for (; !rs->eof(); rs->moveNext()) row(rs->field(0), rs->field(1), rs->field(2));
 }
 
@@ -315,7 +322,7 @@ void SetTicketDispatched(Database& db, std::int64_t invoice, std::int64_t empId,
 }
 
 std::vector<std::pair<std::int64_t, std::string>> OpenRunTickets(Database& db, const std::string& delOut,
-                                                                  std::int64_t empId) {
+                                                                 std::int64_t empId) {
   std::vector<std::pair<std::int64_t, std::string>> run;
   db.forEachRowView(
       "SELECT ID, DelOut FROM tblreceipt WHERE DelOut = ? AND val(ifnull(DriverID, '')) = ?"
@@ -334,8 +341,8 @@ std::vector<LoggedDelivery> DeliveryLog(Database& db, std::int64_t dayNumber) {
       "SELECT Ticket, ID, Time, DelOut, Wait, DelIn, DelTime, Employee FROM tblreceipt"
       " WHERE calendar_day(\"Date\") = ? AND trim(ifnull(DelTime, '')) <> '' ORDER BY ID",
       {dayNumber}, [&](const Database::RowView& row) {
-        log.push_back({Text(row, 0), Text(row, 1), Text(row, 2), Text(row, 3), Text(row, 4), Text(row, 5),
-                       Text(row, 6), Text(row, 7)});
+        log.push_back({Text(row, 0), Text(row, 1), Text(row, 2), Text(row, 3), Text(row, 4), Text(row, 5), Text(row, 6),
+                       Text(row, 7)});
       });
   return log;
 }

@@ -30,12 +30,12 @@ std::string TodayText(App& app);
 Variant GetTicketCount(App& app);
 
 struct NewTicket {
-  std::string date{};      // the sale date text
+  std::string date{};  // the sale date text
   std::string saleType{};
-  std::string orderTime{}; // the order time text
-  std::string customer{};  // empty: the walk-in text
-  bool pickup = false;     // a pick-up ticket: Pickup "No"
-  bool delayed = false;    // a delayed order: Delayed "X", the delayed time in three fields
+  std::string orderTime{};  // the order time text
+  std::string customer{};   // empty: the walk-in text
+  bool pickup = false;      // a pick-up ticket: Pickup "No"
+  bool delayed = false;     // a delayed order: Delayed "X", the delayed time in three fields
   std::string delayedTime{};
 };
 
@@ -92,8 +92,7 @@ void ForTicketPayMethod(Database& db, std::int64_t invoice, const TicketRowFn& r
 // Deletes the ticket row alone (its lines stay).
 void DeleteTicketRow(Database& db, std::int64_t invoice);
 // Sets the named fields of the ticket, in the order given.
-void UpdateTicketFields(Database& db, std::int64_t invoice,
-                        const std::vector<std::pair<const char*, Variant>>& fields);
+void UpdateTicketFields(Database& db, std::int64_t invoice, const std::vector<std::pair<const char*, Variant>>& fields);
 // The kitchen ticket went out: Reprint "Yes".
 void MarkTicketReprinted(Database& db, std::int64_t invoice);
 // A pick-up handed over: Pickup "Yes".
@@ -141,8 +140,9 @@ void ForEachEmployeeDayDelivery(Database& db, const std::string& date, std::int6
 void ForEachCustomerTicket(Database& db, const std::string& customer, const TicketRowFn& row);
 // A month's tickets (Month, Year as the monthly totals give them): Status,
 // Total, Cost as the record set reads them.
-void ForEachMonthTicket(Database& db, const Params& monthYear, const std::function<void(const Variant& status,
-                        const Variant& total, const Variant& cost)>& row);
+void ForEachMonthTicket(
+    Database& db, const Params& monthYear,
+    const std::function<void(const Variant& status, const Variant& total, const Variant& cost)>& row);
 // The ticket listing's query without its condition: Date, ID, SaleType,
 // Customer, PayMethod, Discount, Total, Status, Pickup.
 const char* TicketListingQuery();
@@ -165,7 +165,7 @@ void SetTicketDispatched(Database& db, std::int64_t invoice, std::int64_t empId,
 // A driver's tickets of the run that went out at `delOut`, not back yet:
 // their ID and DelOut.
 std::vector<std::pair<std::int64_t, std::string>> OpenRunTickets(Database& db, const std::string& delOut,
-                                                                  std::int64_t empId);
+                                                                 std::int64_t empId);
 // A delivered ticket back in: DelIn and the delivery time.
 void SetTicketReturned(Database& db, std::int64_t invoice, const std::string& inText, const std::string& delTime);
 // A day's deliveries back in.

@@ -28,7 +28,6 @@ StoredPasswords ReadStoredPasswords(Database& db);
 
 // Writes the fields into the first row of a one-row settings table
 // (tblCashdrawer, tblRestock, tblBusiness).
-void WriteFirstSettingsRow(Database& db, const char* table,
-                           const std::vector<std::pair<std::string, Variant>>& values);
+void WriteFirstSettingsRow(Database& db, const char* table, const std::vector<std::pair<std::string, Variant>>& values);
 
 }  // namespace kelvaro

@@ -170,7 +170,8 @@ SaveMode SaveModeOf(std::string_view caption, bool listEnabled) {
   return SaveMode::None;
 }
 
-void ForEachEmployeeName(Database& db, EmployeeNameList list, const std::function<void(const std::vector<Variant>&)>& row) {
+void ForEachEmployeeName(Database& db, EmployeeNameList list,
+                         const std::function<void(const std::vector<Variant>&)>& row) {
   switch (list) {
     case EmployeeNameList::Names:
       db.forEachRow("SELECT Name FROM tblemployee", {}, row);

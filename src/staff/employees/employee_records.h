@@ -97,7 +97,8 @@ SaveMode SaveModeOf(std::string_view caption, bool listEnabled);
 // The employees' names for a list, as each window reads them: the name
 // alone, or name and EmpID in the table's own order or by ID.
 enum class EmployeeNameList { Names, NamesAndIds, NamesAndIdsById };
-void ForEachEmployeeName(Database& db, EmployeeNameList list, const std::function<void(const std::vector<Variant>&)>& row);
+void ForEachEmployeeName(Database& db, EmployeeNameList list,
+                         const std::function<void(const std::vector<Variant>&)>& row);
 // The holidays of a day ("m/d"), in table order: holiday.
 void ForEachHolidayOn(Database& db, const std::string& monthSlashDay,
                       const std::function<void(const std::vector<Variant>&)>& row);

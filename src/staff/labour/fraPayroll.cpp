@@ -60,9 +60,8 @@ void fraPayroll::Form_Load() {
   App& a = app();
   a.guard("fraPayroll_Form_Load", [&] {
     std::vector<ListControl::Item> names;
-    ForEachEmployeeName(MainDatabase(a), EmployeeNameList::Names, [&](const std::vector<Variant>& row) {
-      names.push_back({row[0].toTextOrEmpty()});
-    });
+    ForEachEmployeeName(MainDatabase(a), EmployeeNameList::Names,
+                        [&](const std::vector<Variant>& row) { names.push_back({row[0].toTextOrEmpty()}); });
     cboEmployee.clear();
     cboEmployee.addItems(std::move(names));
   });

@@ -9,8 +9,8 @@
 #include "platform/value/dates.h"
 #include "platform/value/format.h"
 #include "staff/employees/employee_records.h"
-#include "staff/timecard/timecard_rows.h"
 #include "staff/labour/payroll_grid.h"
+#include "staff/timecard/timecard_rows.h"
 
 namespace kelvaro {
 

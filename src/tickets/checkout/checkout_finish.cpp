@@ -68,9 +68,8 @@ void fraReceipt::closeOutDuePickUp() {
   if (a.dialogs().msgBox("Would You Like To Close Out This Ticket ?", MsgButtons::YesNo, "Ticket Close Out") !=
       MsgAnswer::Yes)
     return;
-  a.guard("Ticket Close Out", [&] {
-    CloseOutPickup(MainDatabase(a), static_cast<std::int64_t>(Val(lblReceipt.caption())));
-  });
+  a.guard("Ticket Close Out",
+          [&] { CloseOutPickup(MainDatabase(a), static_cast<std::int64_t>(Val(lblReceipt.caption()))); });
 }
 
 void fraReceipt::Command2_Click() {
@@ -203,8 +202,10 @@ ReceiptData fraReceipt::gatherReceipt(bool narrow) {
       r.payNumber = row[1].toTextOrEmpty();
       if (!row[2].isNull() && !row[2].isEmpty()) r.discount = row[2].toTextOrEmpty();
     };
-    if (r.refund) ForRefundPayMethod(db, invoice, payment);
-    else ForTicketPayMethod(db, invoice, payment);
+    if (r.refund)
+      ForRefundPayMethod(db, invoice, payment);
+    else
+      ForTicketPayMethod(db, invoice, payment);
   });
   return r;
 }

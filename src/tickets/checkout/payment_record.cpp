@@ -164,8 +164,7 @@ bool AddRefund(Database& db, const RefundPayment& r) {
        Variant(r.empId), Variant(r.employee), Variant(r.saleType), Variant(r.rfType),
        Variant(r.collected ? "Yes" : "No"), status.status[0] ? Variant(status.status) : Variant::null(),
        Variant(status.balance), Variant(status.cash), Variant(status.creditc), Variant(status.checks)});
-  if (r.cancelDelivery)
-    SetTicketEmployee(db, r.invoice, Variant(r.empId), Variant(r.employee), "Cancelled");
+  if (r.cancelDelivery) SetTicketEmployee(db, r.invoice, Variant(r.empId), Variant(r.employee), "Cancelled");
   transaction.commit();
   return true;
 }
@@ -179,7 +178,8 @@ void DeleteRefund(Database& db, std::int64_t invoice,
   transaction.commit();
 }
 
-void ForRefundPayMethod(Database& db, std::int64_t invoice, const std::function<void(const std::vector<Variant>&)>& row) {
+void ForRefundPayMethod(Database& db, std::int64_t invoice,
+                        const std::function<void(const std::vector<Variant>&)>& row) {
   db.forEachRow("SELECT PayMethod, paynumber, Discount FROM tblrefund WHERE Invoice = ?1", {Variant(invoice)}, row);
 }
 

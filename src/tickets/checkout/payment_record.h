@@ -95,7 +95,8 @@ void DeleteRefund(Database& db, std::int64_t invoice,
                   const std::optional<std::pair<std::int64_t, std::string>>& deliveryEmployee);
 
 // The refund's payment fields: PayMethod, paynumber, Discount.
-void ForRefundPayMethod(Database& db, std::int64_t invoice, const std::function<void(const std::vector<Variant>&)>& row);
+void ForRefundPayMethod(Database& db, std::int64_t invoice,
+                        const std::function<void(const std::vector<Variant>&)>& row);
 // Marks an uncollected refund row (by its ID) collected; false when it is
 // gone or was collected already.
 bool MarkRefundCollected(Database& db, std::int64_t id);

@@ -51,8 +51,7 @@ VoidOutcome VoidPendingTicket(Database& db, std::int64_t invoice) {
   Database::Transaction transaction(db);
   std::string columns;
   for (const CopiedField& f : kCopied) columns += std::string(columns.empty() ? "" : ", ") + f.from;
-  const std::optional<QueryRow> ticket =
-      ReadTicketColumns(db, invoice, columns);
+  const std::optional<QueryRow> ticket = ReadTicketColumns(db, invoice, columns);
   if (!ticket) return {};
   const std::string status = ticket->field("Status").toTextOrEmpty();
   if (Settled(status)) return {VoidOutcome::Kind::Settled, status, 0};

@@ -18,7 +18,8 @@ namespace kelvaro {
 namespace {
 
 void ReadTakings(Database& db, std::int64_t empId, std::vector<TakingsRow>& rows) {
-  ForEachUncollectedTicket(db, empId, [&](const std::vector<Variant>& v) {
+  ForEachUncollectedTicket(
+      db, empId, [&](const std::vector<Variant>& v) {
         rows.push_back({v[0].toTextOrEmpty(), v[1].toTextOrEmpty(), ShortSaleType(v[2].toTextOrEmpty()),
                         v[3].toTextOrEmpty(), MoneyText(v[4]), v[5].toTextOrEmpty(), v[6].toTextOrEmpty()});
       });

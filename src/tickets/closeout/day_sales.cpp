@@ -152,8 +152,8 @@ void fraCollect::flxg2_DblClick() {
   const std::string invoice = flxg2.textMatrix(r, 1);
   std::string collected = "No";
   if (!a.guard("flxg2_DblClick", [&] {
-        const std::optional<Variant> stored = ReadTicketField(
-            MainDatabase(a), static_cast<std::int64_t>(LeadingNumber(invoice)), TicketField::Collected);
+        const std::optional<Variant> stored =
+            ReadTicketField(MainDatabase(a), static_cast<std::int64_t>(LeadingNumber(invoice)), TicketField::Collected);
         if (stored) collected = Trim(stored->toTextOrEmpty());
       }))
     return;

@@ -274,10 +274,7 @@ void fraCollect::cboEmployee_Click() {
   const std::int64_t id = cboEmployee.itemData(i);
   App& a = app();
   std::optional<QueryRow> row;
-  if (!a.guard("cboEmployee_Click", [&] {
-        row = ServerOnDuty(MainDatabase(a), id);
-      }))
-    return;
+  if (!a.guard("cboEmployee_Click", [&] { row = ServerOnDuty(MainDatabase(a), id); })) return;
   if (!row) {
     resetAfterCloseOut();
     return;
@@ -313,10 +310,7 @@ void fraCollect::cmdTransfer_Click() {
                          "Pending Sale Transfer") != MsgAnswer::Yes)
     return;
   std::int64_t changed = 0;
-  if (!a.guard("cmdTransfer_Click", [&] {
-        changed = TransferTicketToManager(MainDatabase(a), n);
-      }))
-    return;
+  if (!a.guard("cmdTransfer_Click", [&] { changed = TransferTicketToManager(MainDatabase(a), n); })) return;
   if (changed > 0)
     a.dialogs().msgBox("Pending Sale Transfer Complete.", MsgButtons::OK);
   else

@@ -130,14 +130,13 @@ void DeleteCustomer(Database& db, std::int64_t id) {
 std::vector<CustomerTicket> ReadCustomerTickets(Database& db, const std::string& name) {
   std::vector<CustomerTicket> tickets;
   ForEachCustomerTicket(db, name, [&](const std::vector<Variant>& row) {
-        CustomerTicket t{row[0].toTextOrEmpty(), row[1].toTextOrEmpty(), row[2].toTextOrEmpty(),
-                         row[3].toTextOrEmpty(), row[4].toTextOrEmpty(), row[5].toTextOrEmpty(),
-                         row[6].toTextOrEmpty()};
-        t.nullTotal = row[3].isNull();
-        t.nullTax = row[4].isNull();
-        t.nullDiscount = row[5].isNull();
-        tickets.push_back(std::move(t));
-      });
+    CustomerTicket t{row[0].toTextOrEmpty(), row[1].toTextOrEmpty(), row[2].toTextOrEmpty(), row[3].toTextOrEmpty(),
+                     row[4].toTextOrEmpty(), row[5].toTextOrEmpty(), row[6].toTextOrEmpty()};
+    t.nullTotal = row[3].isNull();
+    t.nullTax = row[4].isNull();
+    t.nullDiscount = row[5].isNull();
+    tickets.push_back(std::move(t));
+  });
   return tickets;
 }
 

@@ -5,8 +5,8 @@
 #include <optional>
 
 #include "core/centre_on_screen.h"
-#include "core/design_table.h"
 #include "core/database/open_database.h"
+#include "core/design_table.h"
 #include "core/grid_rows.h"
 #include "core/text_helpers.h"
 #include "platform/app/app.h"
