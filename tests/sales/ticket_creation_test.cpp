@@ -1,7 +1,7 @@
 // Ticket creation: the day's number under two terminals, a failed write,
 // the chooser's keys and a delayed order, sale memory on 800 x 600.
-#include <set>
 #include <thread>
+#include <set>
 
 #include "platform/data/first_row.h"
 #include "platform/value/numbers.h"
