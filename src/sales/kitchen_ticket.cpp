@@ -12,7 +12,7 @@
 #include "platform/value/text.h"
 #include "sales/sales_screen.h"
 #include "sales/sales_state.h"
-#include "sales/ticket_rows.h"
+#include "sales/ticket_records.h"
 
 namespace kelvaro {
 
@@ -41,11 +41,8 @@ void SalesScreen::cmdPrint2_Click() {
         Database& db = MainDatabase(a);
         const std::string& kitchen = a.state<CoreSettings>().strKitchenPrinter;
         if (kitchen != "Default") a.printers().selectDevice(kitchen);
-        db.forEachRow("SELECT Ticket, Reprint FROM tblreceipt WHERE ID = ?1", {Variant(invoice)},
-                      [&](const std::vector<Variant>& row) {
-                        ticket = row[0].toTextOrEmpty();
-                        reprint = row[1].toTextOrEmpty();
-                      });
+        ticket = TicketFieldText(db, invoice, TicketField::Ticket);
+        reprint = TicketFieldText(db, invoice, TicketField::Reprint);
       }))
     return;
   const bool voided = voidTicket == "Yes";
@@ -111,10 +108,7 @@ void SalesScreen::cmdPrint2_Click() {
     p.endDoc();
   });
   voidTicket = "No";
-  if (printed && reprint == "No")
-    a.guard("cmdPrint2_Click", [&] {
-      MainDatabase(a).execute("UPDATE tblreceipt SET Reprint = 'Yes' WHERE ID = ?1", {Variant(invoice)});
-    });
+  if (printed && reprint == "No") a.guard("cmdPrint2_Click", [&] { MarkTicketReprinted(MainDatabase(a), invoice); });
   CloseMainDatabase(a);
 }
 

@@ -409,8 +409,7 @@ bool PizzaPad::writePizza() {
     Database& db = MainDatabase(app());
     const double rate = SalesTaxRate(app());
     const SizeRates rates = RatesOf(app().state<CoreSettings>(), size);
-    const auto pizza = FirstRow(db, "SELECT Salestax FROM tblsales WHERE ID = ?1 AND Invoice = ?2",
-                                {Variant(pizzaLine), Variant(invoice)});
+    const auto pizza = ReadInvoiceLineTax(db, pizzaLine, invoice);
     if (!pizza) throw std::runtime_error("The pizza's line is no longer on the ticket.");
     TicketLine child;
     child.taxed = Val(pizza->field("Salestax").toTextOrEmpty()) != 0;

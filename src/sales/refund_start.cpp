@@ -15,7 +15,7 @@
 #include "sales/business_type.h"
 #include "sales/return_lines.h"
 #include "sales/sales_screen.h"
-#include "sales/ticket_rows.h"
+#include "sales/ticket_records.h"
 #include "tickets/checkout/fraReceipt.h"
 
 namespace kelvaro {

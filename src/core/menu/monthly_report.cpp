@@ -10,6 +10,7 @@
 #include "platform/value/dates.h"
 #include "platform/value/numbers.h"
 #include "platform/value/text.h"
+#include "sales/ticket_records.h"
 
 namespace kelvaro {
 namespace {
@@ -43,18 +44,15 @@ struct TicketTotals {
 
 TicketTotals ticketTotals(Database& db, const Params& monthText) {
   TicketTotals t;
-  auto rs =
-      db.openRecordset("SELECT Status, Total, Cost FROM tblreceipt WHERE Month = ? AND trim(Year) = ?", monthText);
-  for (; !rs->eof(); rs->moveNext()) {
-    const Variant status = rs->field(0);
-    const auto total = amountOf(rs->field(1));
+  ForEachMonthTicket(db, monthText, [&](const Variant& status, const Variant& totalField, const Variant& costField) {
+    const auto total = amountOf(totalField);
     if (!status.isNull() && total) {
       const std::string s = Trim(CStr(status));
       if (s == "In-House") t.inhouse += *total;
       else if (s != "Pending") t.sales += *total;
     }
-    if (auto cost = amountOf(rs->field(2))) t.cost = t.cost.value_or(0) + *cost;
-  }
+    if (auto cost = amountOf(costField)) t.cost = t.cost.value_or(0) + *cost;
+  });
   return t;
 }
 

@@ -21,14 +21,6 @@ namespace {
 
 using FieldValues = std::vector<std::pair<std::string, Variant>>;
 
-// Writes the fields into the first row of a settings table.
-void writeFirstRow(Database& db, const char* table, const FieldValues& values) {
-  auto row = db.openRecordset(std::string("select * from ") + table);
-  row->edit();
-  for (const auto& [field, value] : values) row->setField(field, value);
-  row->update();
-}
-
 bool ticked(const CheckBox& box) { return box.isChecked(); }
 std::string yesNo(const CheckBox& box) { return ticked(box) ? "Yes " : "No "; }
 std::string numberText(const std::string& text) { return NumberToText(Val(text)); }
@@ -125,9 +117,9 @@ void fraPref::Command1_Click() {
       const PairState upper = pairState(status->field("upasswd"));
       const PairState lower = pairState(status->field("passwd"));
       Database::Transaction tx(db);
-      writeFirstRow(db, "tblCashdrawer", cashdrawerFields(*this));
-      writeFirstRow(db, "tblRestock", {{"Restock", numberText(Trim(txtRestocking.text()))}});
-      writeFirstRow(db, "tblBusiness", businessFields(*this));
+      WriteFirstSettingsRow(db, "tblCashdrawer", cashdrawerFields(*this));
+      WriteFirstSettingsRow(db, "tblRestock", {{"Restock", numberText(Trim(txtRestocking.text()))}});
+      WriteFirstSettingsRow(db, "tblBusiness", businessFields(*this));
       const bool noOvertime = ticked(Check7);
       const double week = noOvertime ? 100 : Val(txtWeek.text());
       if (upper == PairState::Set && lower == PairState::Unset) {

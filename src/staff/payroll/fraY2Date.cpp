@@ -11,6 +11,7 @@
 #include "platform/app/app.h"
 #include "platform/data/database.h"
 #include "platform/value/dates.h"
+#include "staff/employees/employee_records.h"
 #include "staff/timecard/timecard_rows.h"
 
 namespace kelvaro {
@@ -125,7 +126,7 @@ void fraY2Date::Form_Load() {
   App& a = *app();
   a.guard("Form_Load", [&] {
     cboEmployee.clear();
-    MainDatabase(a).forEachRow("SELECT Name, EmpID FROM tblemployee", {}, [&](const std::vector<Variant>& row) {
+    ForEachEmployeeName(MainDatabase(a), EmployeeNameList::NamesAndIds, [&](const std::vector<Variant>& row) {
       cboEmployee.addItem(row[0].toTextOrEmpty());
       cboEmployee.setItemData(cboEmployee.listCount() - 1, row[1].isNumber() ? row[1].toInt64() : 0);
     });

@@ -8,8 +8,9 @@
 #include "platform/app/app.h"
 #include "platform/value/dates.h"
 #include "platform/value/format.h"
-#include "staff/timecard/timecard_rows.h"
+#include "staff/employees/employee_records.h"
 #include "staff/labour/payroll_grid.h"
+#include "staff/timecard/timecard_rows.h"
 
 namespace kelvaro {
 
@@ -165,7 +166,7 @@ void fraSchedule::Form_Load() {
   a.guard("Form_Load", [&] {
     Database& db = MainDatabase(a);
     cboEmployee.clear();
-    db.forEachRow("select Name, EmpID from tblemployee", {}, [&](const std::vector<Variant>& row) {
+    ForEachEmployeeName(db, EmployeeNameList::NamesAndIds, [&](const std::vector<Variant>& row) {
       cboEmployee.addItem(row[0].toTextOrEmpty());
       cboEmployee.setItemData(cboEmployee.listCount() - 1, row[1].isNumber() ? row[1].toInt64() : 0);
     });

@@ -11,6 +11,8 @@
 #include "sales/business_type.h"
 #include "sales/refresh_sale.h"
 #include "sales/sales_screen.h"
+#include "sales/ticket_lines.h"
+#include "sales/ticket_records.h"
 #include "tickets/checkout/fraReceipt.h"
 #include "tickets/checkout/payment_record.h"
 #include "tickets/receipts/receipt_layouts.h"
@@ -66,10 +68,8 @@ void fraReceipt::closeOutDuePickUp() {
   if (a.dialogs().msgBox("Would You Like To Close Out This Ticket ?", MsgButtons::YesNo, "Ticket Close Out") !=
       MsgAnswer::Yes)
     return;
-  a.guard("Ticket Close Out", [&] {
-    MainDatabase(a).execute("UPDATE tblreceipt SET Pickup = 'Yes' WHERE ID = ?1",
-                            {Variant(static_cast<std::int64_t>(Val(lblReceipt.caption())))});
-  });
+  a.guard("Ticket Close Out",
+          [&] { CloseOutPickup(MainDatabase(a), static_cast<std::int64_t>(Val(lblReceipt.caption()))); });
 }
 
 void fraReceipt::Command2_Click() {
@@ -107,7 +107,7 @@ void fraReceipt::cmdPrint_Click() {
   std::string reprint;
   a.guard("cmdPrint_Click", [&] {
     LoadReceiptItems(a, flxg, invoice);
-    reprint = MainDatabase(a).scalar("SELECT Reprint FROM tblreceipt WHERE ID = ?1", {Variant(invoice)}).toTextOrEmpty();
+    reprint = TicketFieldText(MainDatabase(a), invoice, TicketField::Reprint);
   });
   if (reprint != "Yes")
     if (SalesScreen* sales = LoadedSales(a)) sales->cmdPrint2.press();
@@ -195,15 +195,17 @@ ReceiptData fraReceipt::gatherReceipt(bool narrow) {
   const auto invoice = static_cast<std::int64_t>(Val(r.invoice));
   a.guard("cmdPrint_Click", [&] {
     Database& db = MainDatabase(a);
-    r.ticket = db.scalar("SELECT Ticket FROM tblreceipt WHERE ID = ?1", {Variant(invoice)}).toTextOrEmpty();
+    r.ticket = TicketFieldText(db, invoice, TicketField::Ticket);
     if (Trim(r.customerText) != "Quick Sale") r.customer = FindCustomerByName(db, r.customerText);
-    const char* paymentSql = r.refund ? "SELECT PayMethod, paynumber, Discount FROM tblrefund WHERE Invoice = ?1"
-                                      : "SELECT PayMethod, paynumber, Discount FROM tblreceipt WHERE ID = ?1";
-    db.forEachRow(paymentSql, {Variant(invoice)}, [&](const std::vector<Variant>& row) {
+    const auto payment = [&](const std::vector<Variant>& row) {
       if (const std::string method = row[0].toTextOrEmpty(); !method.empty()) r.payMethod = method;
       r.payNumber = row[1].toTextOrEmpty();
       if (!row[2].isNull() && !row[2].isEmpty()) r.discount = row[2].toTextOrEmpty();
-    });
+    };
+    if (r.refund)
+      ForRefundPayMethod(db, invoice, payment);
+    else
+      ForTicketPayMethod(db, invoice, payment);
   });
   return r;
 }

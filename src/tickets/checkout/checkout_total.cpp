@@ -10,7 +10,7 @@
 #include "platform/value/text.h"
 #include "sales/sales_screen.h"
 #include "sales/sales_state.h"
-#include "sales/ticket_rows.h"
+#include "sales/ticket_records.h"
 #include "tickets/checkout/fraReceipt.h"
 #include "tickets/checkout/payment_record.h"
 
@@ -165,11 +165,7 @@ void fraReceipt::cmdSearch_Click() {
   const std::int64_t invoice = CLng(Variant(Val(txtSearch.text())));
   if (invoice == 0) return;
   a.guard("cmdSearch_Click", [&] {
-    std::optional<std::vector<Variant>> found;
-    MainDatabase(a).forEachRow(
-        "SELECT ID, Date, Customer, PayMethod, Cardtype, paynumber, PayExp, Subtotal, Tax, Discount, Shipping, Total"
-        " FROM tblreceipt WHERE ID = ?1",
-        {Variant(invoice)}, [&](const std::vector<Variant>& row) { found = row; });
+    const std::optional<std::vector<Variant>> found = ReadTicketPayment(MainDatabase(a), invoice);
     if (!found) {
       a.dialogs().msgBox("Invoice Not Found !", MsgButtons::OK, "Searching for Invoice");
       return;

@@ -12,7 +12,7 @@
 #include "platform/print/printer.h"
 #include "platform/print/printers.h"
 #include "platform/value/numbers.h"
-#include "sales/ticket_rows.h"
+#include "sales/ticket_records.h"
 #include "tickets/closeout/fraCollect.h"
 #include "tickets/closeout/takings.h"
 

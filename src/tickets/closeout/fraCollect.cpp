@@ -17,7 +17,9 @@
 #include "platform/value/numbers.h"
 #include "platform/value/runtime_error.h"
 #include "platform/value/text.h"
-#include "sales/ticket_rows.h"
+#include "sales/ticket_records.h"
+#include "staff/employees/employee_records.h"
+#include "staff/timeclock/timeclock_records.h"
 #include "tickets/closeout/closeout_grids.h"
 #include "tickets/day_record.h"
 #include "tickets/dispatch/ticket_view.h"
@@ -36,9 +38,11 @@ void FillList(ComboBox& list, const std::vector<std::pair<std::string, std::int6
   }
 }
 
-std::vector<std::pair<std::string, std::int64_t>> ReadList(Database& db, const std::string& sql) {
+// A list's names and numbers, as a reader gives them.
+template <typename Reader>
+std::vector<std::pair<std::string, std::int64_t>> ReadList(Reader read) {
   std::vector<std::pair<std::string, std::int64_t>> entries;
-  db.forEachRow(sql, {}, [&](const std::vector<Variant>& row) {
+  read([&](const std::vector<Variant>& row) {
     entries.emplace_back(row[0].toTextOrEmpty(), static_cast<std::int64_t>(Val(row[1].toTextOrEmpty())));
   });
   return entries;
@@ -233,7 +237,9 @@ void fraCollect::Form_Load() {
   a.guard("Form_Load", [&] {
     MainDatabase(a);
     FillEmployeesOnDuty();
-    FillList(cboEmployee2, ReadList(OpenedMainDatabase(a), "SELECT Name, EmpID FROM tblemployee ORDER BY ID"));
+    FillList(cboEmployee2, ReadList([&](const auto& row) {
+               ForEachEmployeeName(OpenedMainDatabase(a), EmployeeNameList::NamesAndIdsById, row);
+             }));
     FillOpenCashDrops();
   });
   LayOutTakingsGrid(flxg);
@@ -244,7 +250,7 @@ void fraCollect::Form_Load() {
 }
 
 void fraCollect::FillEmployeesOnDuty() {
-  FillList(cboEmployee, ReadList(OpenedMainDatabase(app()), "SELECT Employee, EmpID FROM tblservers ORDER BY ID"));
+  FillList(cboEmployee, ReadList([&](const auto& row) { ForEachServerOnDuty(OpenedMainDatabase(app()), row); }));
 }
 
 void fraCollect::FillOpenCashDrops() {
@@ -268,11 +274,7 @@ void fraCollect::cboEmployee_Click() {
   const std::int64_t id = cboEmployee.itemData(i);
   App& a = app();
   std::optional<QueryRow> row;
-  if (!a.guard("cboEmployee_Click", [&] {
-        row = FirstRow(MainDatabase(a), "SELECT Employee, EmpID, bank FROM tblservers WHERE EmpID = ?1 ORDER BY ID",
-                       {Variant(id)});
-      }))
-    return;
+  if (!a.guard("cboEmployee_Click", [&] { row = ServerOnDuty(MainDatabase(a), id); })) return;
   if (!row) {
     resetAfterCloseOut();
     return;
@@ -308,11 +310,7 @@ void fraCollect::cmdTransfer_Click() {
                          "Pending Sale Transfer") != MsgAnswer::Yes)
     return;
   std::int64_t changed = 0;
-  if (!a.guard("cmdTransfer_Click", [&] {
-        changed = MainDatabase(a).execute("UPDATE tblreceipt SET EmpID = 1111, Employee = 'Manager' WHERE ID = ?1",
-                                          {Variant(n)});
-      }))
-    return;
+  if (!a.guard("cmdTransfer_Click", [&] { changed = TransferTicketToManager(MainDatabase(a), n); })) return;
   if (changed > 0)
     a.dialogs().msgBox("Pending Sale Transfer Complete.", MsgButtons::OK);
   else

@@ -5,8 +5,8 @@
 #include <optional>
 
 #include "core/centre_on_screen.h"
-#include "core/design_table.h"
 #include "core/database/open_database.h"
+#include "core/design_table.h"
 #include "core/grid_rows.h"
 #include "core/text_helpers.h"
 #include "platform/app/app.h"
@@ -19,6 +19,7 @@
 #include "sales/pending_list.h"
 #include "sales/sales_screen.h"
 #include "sales/sales_state.h"
+#include "sales/ticket_records.h"
 #include "tickets/dispatch/ticket_view.h"
 
 namespace kelvaro {
@@ -162,8 +163,8 @@ void fraDisplay3::Command2_Click() {
         Database& db = MainDatabase(a);
         const std::optional<std::int64_t> invoice = InvoiceOf(n);
         if (!invoice) return;
-        if (const std::optional<QueryRow> row = FirstRow(db, "SELECT Status FROM tblreceipt WHERE ID = ?1", {Variant(*invoice)}))
-          status = row->field("Status").toTextOrEmpty();
+        if (const std::optional<Variant> stored = ReadTicketField(db, *invoice, TicketField::Status))
+          status = stored->toTextOrEmpty();
       }))
     return;
   if (!status || LCase(Trim(*status)) == "paid") {
