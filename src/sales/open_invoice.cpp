@@ -13,10 +13,12 @@
 #include "platform/app/app.h"
 #include "platform/data/first_row.h"
 #include "platform/value/text.h"
+#include "sales/refund_records.h"
 #include "sales/sale_lines_grid.h"
 #include "sales/sales_screen.h"
 #include "sales/ticket_lines.h"
 #include "sales/ticket_records.h"
+#include "sales/void_records.h"
 
 namespace kelvaro {
 
@@ -34,19 +36,6 @@ struct LoaderDef {
   bool dateWithTime;      // lblDate "date , time", lblTime untouched
   bool returnedOnly;      // only the lines given back
 };
-
-std::optional<QueryRow> ReadVoidHead(Database& db, std::int64_t invoice) {
-  return FirstRow(db,
-                  "SELECT Customer, PayMethod, Employee, SaleType, Date, Time FROM tblVoid"
-                  " WHERE Invoice = ?1 ORDER BY rowid LIMIT 1",
-                  {Variant(invoice)});
-}
-std::optional<QueryRow> ReadRefundHead(Database& db, std::int64_t invoice) {
-  return FirstRow(db,
-                  "SELECT Customer, PayMethod, Employee, SaleType, Date, Time FROM tblrefund"
-                  " WHERE Invoice = ?1 ORDER BY rowid LIMIT 1",
-                  {Variant(invoice)});
-}
 
 constexpr LoaderDef kSale{"OpenSaleInvoice", ReadTicketHead, 19, 12, 11, Banner::ByStatus, false, false};
 constexpr LoaderDef kVoid{"OpenVoidInvoice", ReadVoidHead, 15, 10, 6, Banner::Void, true, false};

@@ -13,6 +13,7 @@
 #include "sales/sales_state.h"
 #include "sales/ticket_lines.h"
 #include "sales/ticket_records.h"
+#include "sales/void_records.h"
 
 namespace kelvaro {
 
@@ -144,8 +145,8 @@ ItemSalesReport ReadItemSalesReport(Database& db, ItemSalesPeriod period, const 
                      [&](const Database::RowView& row) { sold.insert(static_cast<std::int64_t>(NumberOf(row, 0))); });
   // A voided ticket keeps its lines for the void views; they are no sales.
   std::unordered_set<std::int64_t> voided;
-  db.forEachRowView("SELECT Invoice FROM tblVoid WHERE Invoice IS NOT NULL", {},
-                    [&](const Database::RowView& row) { voided.insert(static_cast<std::int64_t>(NumberOf(row, 0))); });
+  ForEachVoidedInvoice(
+      db, [&](const Database::RowView& row) { voided.insert(static_cast<std::int64_t>(NumberOf(row, 0))); });
   ItemSalesTally tally(menuId ? BuildMenuReportRows(plates, summaryView) : BuildReportRows(plates, summaryView), sold,
                        summaryView);
   const Condition condition = PeriodCondition(period, texts);

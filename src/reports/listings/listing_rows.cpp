@@ -13,7 +13,9 @@
 #include "platform/value/numbers.h"
 #include "platform/value/text.h"
 #include "reports/listings/listing_format.h"
+#include "sales/refund_records.h"
 #include "sales/ticket_records.h"
+#include "sales/void_records.h"
 
 namespace kelvaro {
 
@@ -25,9 +27,9 @@ const char* columnsOf(ListingSource source) {
     case ListingSource::Tickets:
       return TicketListingQuery();
     case ListingSource::Refunds:
-      return "SELECT \"Date\", Invoice, SaleType, Customer, PayMethod, Discount, Total, Status, RFType FROM tblrefund";
+      return RefundListingQuery();
     case ListingSource::Voids:
-      return "SELECT \"Date\", Invoice, SaleType, Customer, PayMethod, Discount, Total, Status, NULL FROM tblVoid";
+      return VoidListingQuery();
   }
   return "";
 }

@@ -6,9 +6,9 @@
 #include "platform/app/app.h"
 #include "platform/value/numbers.h"
 #include "platform/value/text.h"
+#include "sales/refund_records.h"
 #include "sales/sales_screen.h"
 #include "tickets/checkout/fraReceipt.h"
-#include "tickets/checkout/payment_record.h"
 
 namespace kelvaro {
 
