@@ -1,6 +1,6 @@
 // The receiving of purchase invoices: the booking of received lines into the
 // item master list, the finish of a new invoice and the rewrite of a
-// reopened one (their rows in inventory/purchase_records). Every write of an
+// reopened one (their rows in reports/purchase_records). Every write of an
 // invoice runs in one transaction, so a failure leaves nothing half done and
 // a retry books each line once.
 #pragma once
@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "inventory/purchase_records.h"
 #include "platform/value/variant.h"
+#include "reports/purchase_records.h"
 
 namespace kelvaro {
 

@@ -1,5 +1,5 @@
 // The purchase invoices: every statement on tblpurchase and tblpurchaseitems.
-#include "inventory/purchase_records.h"
+#include "reports/purchase_records.h"
 
 #include "platform/data/database.h"
 

@@ -6,7 +6,6 @@
 #include <array>
 #include <optional>
 
-#include "inventory/purchase_records.h"
 #include "platform/data/database.h"
 #include "platform/value/dates.h"
 #include "platform/value/decimal.h"
@@ -14,6 +13,7 @@
 #include "platform/value/numbers.h"
 #include "platform/value/text.h"
 #include "reports/listings/listing_format.h"
+#include "reports/purchase_records.h"
 
 namespace kelvaro {
 
