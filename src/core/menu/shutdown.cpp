@@ -12,6 +12,7 @@
 #include "core/startup/screen_layout.h"
 #include "maintenance/database_copies.h"
 #include "platform/app/app.h"
+#include "staff/timeclock/clock_records.h"
 
 namespace kelvaro {
 namespace {
@@ -33,8 +34,7 @@ struct StaffOnDuty {
 
 StaffOnDuty readStaffOnDuty(App& app) {
   Database& db = MainDatabase(app);
-  return {!db.scalar("SELECT 1 FROM tblservers LIMIT 1").isNull(),
-          !db.scalar("SELECT 1 FROM tblclock WHERE out = '' LIMIT 1").isNull()};
+  return {!db.scalar("SELECT 1 FROM tblservers LIMIT 1").isNull(), AnyOpenShift(db)};
 }
 
 // The month's inventory numbers: the save-report command of the inventory
