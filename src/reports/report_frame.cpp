@@ -1,10 +1,11 @@
-// The report frame: fitting, the page test, the document.
+// The report frame: fitting and the document, on the page frame of printed lists.
 #include "reports/report_frame.h"
 
 #include <optional>
 
 #include "core/text_helpers.h"
 #include "platform/forms/forms.h"
+#include "platform/print/page_frame.h"
 #include "platform/value/format.h"
 #include "platform/value/numbers.h"
 #include "platform/value/text.h"

@@ -8,7 +8,6 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/print/page_frame.h"
 #include "platform/print/printer.h"
 
 namespace kelvaro {
