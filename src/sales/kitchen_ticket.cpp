@@ -7,6 +7,7 @@
 #include "core/printer_check.h"
 #include "core/settings.h"
 #include "platform/app/app.h"
+#include "platform/print/page_frame.h"
 #include "platform/value/format.h"
 #include "platform/value/numbers.h"
 #include "platform/value/text.h"
@@ -78,22 +79,19 @@ void SalesScreen::cmdPrint2_Click() {
     p.print({" SERVER : " + lblServer.caption()});
     p.print({kKitchenRule});
     p.print();
+    PageFrame pages(p, {46}, [&p] {
+      p.setFontBold(true);
+      p.print({"     Order Items                     "});
+      p.print({kKitchenRule});
+      p.setFontBold(false);
+    });
     for (int row = 1; row < flxg.rows(); ++row) {
       const std::string text = flxg.textMatrix(row, 0);
       const std::size_t dashes = text.find("--");
       const std::string name = dashes == std::string::npos ? text : text.substr(0, dashes);
       const std::string note =
           dashes == std::string::npos || dashes + 3 > text.size() ? std::string() : Trim(text.substr(dashes + 3));
-      if (p.currentY() + p.textHeight("X") >= p.scaleHeight()) {
-        p.newPage();
-        p.print({Space(46) + "-- Page " + std::to_string(p.page()) + " --"});
-        p.print();
-        p.print();
-        p.setFontBold(true);
-        p.print({"     Order Items                     "});
-        p.print({kKitchenRule});
-        p.setFontBold(false);
-      }
+      pages.makeRoom();
       p.print({QuantityField(flxg.textMatrix(row, 2), name) + "  " + name});
       if (!note.empty()) p.print({"     * " + note});
       p.setFontSize(6);
