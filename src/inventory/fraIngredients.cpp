@@ -160,6 +160,8 @@ void fraIngredients::bindEvents() {
 }
 
 void fraIngredients::Form_Load() {
+  // The recipe lines were replaced in: the list is loaded again.
+  app().notices().subscribe(*this, "tblingredients", [this] { LoadIngredientGrid(*this); });
   app().guard("Form_Load", [this] {
     LoadIngredientGrid(*this);
     txtCost.setText("");

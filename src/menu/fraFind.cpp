@@ -5,7 +5,6 @@
 #include "core/database/open_database.h"
 #include "core/design_table.h"
 #include "core/dialog_close.h"
-#include "inventory/fraIngredients.h"
 #include "inventory/item_list_grid.h"
 #include "menu/fraPlate.h"
 #include "menu/plate_data.h"
@@ -121,9 +120,7 @@ void fraFind::Form_QueryUnload(int& /*cancel*/, int /*unloadMode*/) { CloseDialo
 // item master list is reloaded.
 void fraFind::Form_Unload(int& /*cancel*/) {
   if (plateMode()) return;
-  if (RecipeWindow* window = LoadedRecipeWindow(app())) window->cmdViewAll.press();
-  if (Form* list = app().forms().find("fraIngredients"))
-    if (auto* ingredients = dynamic_cast<fraIngredients*>(list)) LoadIngredientGrid(*ingredients);
+  app().changed("tblingredients");
 }
 
 }  // namespace kelvaro

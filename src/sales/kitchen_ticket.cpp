@@ -11,6 +11,7 @@
 #include "platform/value/format.h"
 #include "platform/value/numbers.h"
 #include "platform/value/text.h"
+#include "sales/sale_in_progress.h"
 #include "sales/sales_screen.h"
 #include "sales/sales_state.h"
 #include "sales/ticket_records.h"
@@ -32,10 +33,11 @@ std::string QuantityField(std::string quantity, const std::string& name) {
 
 void SalesScreen::cmdPrint2_Click() {
   App& a = app();
-  if (Label41.caption().empty()) return;
+  const SaleInProgress& sale = a.state<SaleInProgress>();
+  if (!sale.open()) return;
   if (!PrinterInstalled(a)) return;
   std::string& voidTicket = a.state<SalesState>().strVoidTicket;
-  const auto invoice = static_cast<std::int64_t>(Val(txtSInvoice.text()));
+  const std::int64_t invoice = sale.invoice;
   if (wide()) ChooseReceiptPrinter(a);
   std::string ticket, reprint;
   if (!a.guard("cmdPrint2_Click", [&] {
@@ -74,9 +76,9 @@ void SalesScreen::cmdPrint2_Click() {
     p.print();
     p.print({TodayText(a) + Space(11) + Format(Variant(now), "Long Time")});
     p.print({kKitchenRule});
-    p.print({"   SALE : " + lblSaleType.caption()});
-    p.print({"INVOICE : " + txtSInvoice.text()});
-    p.print({" SERVER : " + lblServer.caption()});
+    p.print({"   SALE : " + sale.saleType});
+    p.print({"INVOICE : " + sale.invoiceText});
+    p.print({" SERVER : " + sale.server});
     p.print({kKitchenRule});
     p.print();
     PageFrame pages(p, {46}, [&p] {
