@@ -1,11 +1,11 @@
 // The unit carry-over of printed recipe card lines, as a table.
-#include "recipes/card_quantities.h"
+#include "core/card_quantities.h"
 
 #include <optional>
 
 #include "platform/value/format.h"
 #include "platform/value/numbers.h"
-#include "recipes/fractions.h"
+#include "core/fractions.h"
 
 namespace kelvaro {
 

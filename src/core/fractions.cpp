@@ -1,5 +1,5 @@
 // Fraction texts of quantities.
-#include "recipes/fractions.h"
+#include "core/fractions.h"
 
 #include <cmath>
 #include <cstdint>

@@ -1,5 +1,5 @@
 // The listing texts, on whole cents so that sums add what the rows show.
-#include "reports/listings/listing_format.h"
+#include "core/listing_format.h"
 
 #include "platform/value/decimal.h"
 #include "platform/value/format.h"

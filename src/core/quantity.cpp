@@ -1,5 +1,5 @@
 // ParseQuantity: numbers pass unchanged, fractions are worked out.
-#include "recipes/quantity.h"
+#include "core/quantity.h"
 
 #include <cmath>
 #include <optional>

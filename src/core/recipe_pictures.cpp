@@ -1,5 +1,5 @@
 // Picture file names and their renaming with the recipe.
-#include "recipes/recipe_pictures.h"
+#include "core/recipe_pictures.h"
 
 #include <filesystem>
 

@@ -1,5 +1,5 @@
 // fraFind: the plate search and the recipe book's find and replace.
-#include "menu/fraFind.h"
+#include "recipes/fraFind.h"
 
 #include "core/centre_on_screen.h"
 #include "core/database/open_database.h"

@@ -1,5 +1,5 @@
 // Reading the business type.
-#include "sales/business_type.h"
+#include "core/database/business_type.h"
 
 #include "core/database/open_database.h"
 #include "platform/app/app.h"

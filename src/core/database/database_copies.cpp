@@ -1,5 +1,5 @@
 // The whole-database copies and their restores.
-#include "maintenance/database_copies.h"
+#include "core/database/database_copies.h"
 
 #include <memory>
 

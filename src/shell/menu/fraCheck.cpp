@@ -1,5 +1,5 @@
 // fraCheck: the lower-level prompt's action keys.
-#include "core/menu/fraCheck.h"
+#include "shell/menu/fraCheck.h"
 
 #include "core/menu/menu_guard.h"
 #include "platform/app/app.h"

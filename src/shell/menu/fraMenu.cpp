@@ -1,6 +1,6 @@
 // fraMenu: layout, clock, keys and the unguarded commands. The guarded
 // commands are in fraMenu_commands.cpp, the close in shutdown.cpp.
-#include "core/menu/fraMenu.h"
+#include "shell/menu/fraMenu.h"
 
 #include "core/centre_on_screen.h"
 #include "core/menu/access_state.h"

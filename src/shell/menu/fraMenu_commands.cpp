@@ -1,12 +1,12 @@
 // fraMenu: the guarded commands that reach the modules, the settings and the
 // copies of the database; the refresh of the title.
-#include "core/menu/fraMenu.h"
+#include "shell/menu/fraMenu.h"
 
 #include "core/database/open_database.h"
 #include "core/menu/menu_guard.h"
 #include "core/settings.h"
 #include "core/startup/screen_layout.h"
-#include "maintenance/database_copies.h"
+#include "core/database/database_copies.h"
 #include "platform/app/app.h"
 
 namespace kelvaro {

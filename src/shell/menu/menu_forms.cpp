@@ -1,8 +1,8 @@
 // Registers the windows of the main menu topic by name.
-#include "core/menu/menu_forms.h"
+#include "shell/menu/menu_forms.h"
 
-#include "core/menu/fraCheck.h"
-#include "core/menu/fraMenu.h"
+#include "shell/menu/fraCheck.h"
+#include "shell/menu/fraMenu.h"
 #include "platform/forms/form_registry.h"
 
 namespace kelvaro {

@@ -1,16 +1,16 @@
 // The shut-down procedure and the main menu's close, Exit and Download Update.
-#include "core/menu/shutdown.h"
+#include "shell/menu/shutdown.h"
 
 #include "core/database/open_database.h"
 #include "core/menu/access_state.h"
-#include "core/menu/fraMenu.h"
+#include "shell/menu/fraMenu.h"
 #include "core/menu/menu_guard.h"
 #include "core/menu/monthly_report.h"
 #include "core/menu/web_shortcuts.h"
 #include "core/passwords.h"
 #include "core/settings.h"
 #include "core/startup/screen_layout.h"
-#include "maintenance/database_copies.h"
+#include "core/database/database_copies.h"
 #include "platform/app/app.h"
 
 namespace kelvaro {

@@ -1,5 +1,5 @@
 // fraAbout: the About box. The version numbers come from the build.
-#include "core/prefs/fraAbout.h"
+#include "shell/prefs/fraAbout.h"
 
 #include "core/centre_on_screen.h"
 #include "core/database/open_database.h"

@@ -1,5 +1,5 @@
 // fraCurrency: the currency symbol dialog.
-#include "core/prefs/fraCurrency.h"
+#include "shell/prefs/fraCurrency.h"
 
 #include "core/centre_on_screen.h"
 #include "core/database/open_database.h"

@@ -1,5 +1,5 @@
 // fraPasswd: the password setting dialog.
-#include "core/prefs/fraPasswd.h"
+#include "shell/prefs/fraPasswd.h"
 
 #include "core/centre_on_screen.h"
 #include "core/database/open_database.h"

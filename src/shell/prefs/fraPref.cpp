@@ -1,5 +1,5 @@
 // fraPref: the window's design (pages, controls, captions) and its events.
-#include "core/prefs/fraPref.h"
+#include "shell/prefs/fraPref.h"
 
 #include "core/place_controls.h"
 

@@ -4,11 +4,11 @@
 #include "core/database/database_files.h"
 #include "core/database/open_database.h"
 #include "core/database/settings_files.h"
-#include "core/prefs/fraPref.h"
+#include "shell/prefs/fraPref.h"
 #include "platform/app/app.h"
 #include "platform/system/files.h"
 #include "platform/value/text.h"
-#include "sales/business_type.h"
+#include "core/database/business_type.h"
 
 namespace kelvaro {
 namespace {

@@ -1,6 +1,6 @@
 // fraPref: the load, which fills every control from the settings rows, the
 // settings variables and the settings files.
-#include "core/prefs/fraPref.h"
+#include "shell/prefs/fraPref.h"
 
 #include "core/centre_on_screen.h"
 #include "core/database/database_files.h"
@@ -14,7 +14,7 @@
 #include "platform/value/format.h"
 #include "platform/value/numbers.h"
 #include "platform/value/text.h"
-#include "sales/business_type.h"
+#include "core/database/business_type.h"
 
 namespace kelvaro {
 namespace {

@@ -9,7 +9,7 @@
 #include "core/database/settings_row.h"
 #include "core/database/settings_files.h"
 #include "core/passwords.h"
-#include "core/prefs/fraPref.h"
+#include "shell/prefs/fraPref.h"
 #include "core/settings.h"
 #include "platform/app/app.h"
 #include "platform/data/recordset.h"

@@ -1,10 +1,10 @@
 // Registers the preferences window and its dialogs by name.
-#include "core/prefs/prefs_forms.h"
+#include "shell/prefs/prefs_forms.h"
 
-#include "core/prefs/fraAbout.h"
-#include "core/prefs/fraCurrency.h"
-#include "core/prefs/fraPasswd.h"
-#include "core/prefs/fraPref.h"
+#include "shell/prefs/fraAbout.h"
+#include "shell/prefs/fraCurrency.h"
+#include "shell/prefs/fraPasswd.h"
+#include "shell/prefs/fraPref.h"
 #include "platform/forms/form_registry.h"
 
 namespace kelvaro {

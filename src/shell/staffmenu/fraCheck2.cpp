@@ -1,5 +1,5 @@
 // fraCheck2: the lower-level prompt's one action key.
-#include "core/staffmenu/fraCheck2.h"
+#include "shell/staffmenu/fraCheck2.h"
 
 #include "platform/app/app.h"
 

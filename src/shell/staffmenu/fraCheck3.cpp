@@ -1,5 +1,5 @@
 // fraCheck3: the upper-level prompt's password rule and its action keys.
-#include "core/staffmenu/fraCheck3.h"
+#include "shell/staffmenu/fraCheck3.h"
 
 #include <string_view>
 #include <vector>

@@ -1,5 +1,5 @@
 // fraMenu2: the staff menu's layout, commands, letter keys and close.
-#include "core/staffmenu/fraMenu2.h"
+#include "shell/staffmenu/fraMenu2.h"
 
 #include <cmath>
 

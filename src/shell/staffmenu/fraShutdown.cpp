@@ -1,6 +1,6 @@
 // fraShutdown: the countdown, the Exit run with its reports and second copy
 // of the database, and Cancel.
-#include "core/staffmenu/fraShutdown.h"
+#include "shell/staffmenu/fraShutdown.h"
 
 #include <string>
 #include <string_view>
@@ -14,7 +14,7 @@
 #include "core/printer_check.h"
 #include "core/settings.h"
 #include "core/staffmenu/staff_state.h"
-#include "maintenance/database_copies.h"
+#include "core/database/database_copies.h"
 #include "platform/app/app.h"
 #include "platform/value/dates.h"
 #include "platform/value/numbers.h"

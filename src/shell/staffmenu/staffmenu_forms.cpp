@@ -1,10 +1,10 @@
 // Registers the staff menu, the password prompts and the shut-down dialog by name.
-#include "core/staffmenu/staffmenu_forms.h"
+#include "shell/staffmenu/staffmenu_forms.h"
 
-#include "core/staffmenu/fraCheck2.h"
-#include "core/staffmenu/fraCheck3.h"
-#include "core/staffmenu/fraMenu2.h"
-#include "core/staffmenu/fraShutdown.h"
+#include "shell/staffmenu/fraCheck2.h"
+#include "shell/staffmenu/fraCheck3.h"
+#include "shell/staffmenu/fraMenu2.h"
+#include "shell/staffmenu/fraShutdown.h"
 #include "platform/forms/form_registry.h"
 
 namespace kelvaro {

@@ -1,5 +1,5 @@
 // The start window: the start-up sequence, the password prompt, and its close.
-#include "core/startup/fraStart.h"
+#include "shell/startup/fraStart.h"
 
 #include "core/centre_on_screen.h"
 #include "core/database/open_database.h"
@@ -12,7 +12,7 @@
 #include "platform/app/app.h"
 #include "platform/data/recordset.h"
 #include "platform/value/text.h"
-#include "sales/business_type.h"
+#include "core/database/business_type.h"
 
 namespace kelvaro {
 
