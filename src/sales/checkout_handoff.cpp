@@ -2,7 +2,6 @@
 // hidden Bill Later and Print, which reprints a finished ticket's receipt or prints the
 // kitchen ticket.
 #include "core/printer_check.h"
-#include "core/text_helpers.h"
 #include "platform/app/app.h"
 #include "platform/value/numbers.h"
 #include "platform/value/text.h"
