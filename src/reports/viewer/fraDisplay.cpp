@@ -24,7 +24,7 @@ constexpr int kKeyR = 82;
 }  // namespace
 
 fraDisplay::fraDisplay() : Form("fraDisplay") {
-  layOut();
+  layoutControls();
   tmrClock.onTimer = [this] { tmrClock_Timer(); };
   cmdUp.onClick = [this] { cmdUp_Click(); };
   cmdDown.onClick = [this] { cmdDown_Click(); };

@@ -35,11 +35,11 @@ constexpr Color kLightGrey{0xE0E0E0};
 }  // namespace
 
 fraReceipt::fraReceipt() : Form("fraReceipt") {
-  layout();
+  layoutControls();
   bindEvents();
 }
 
-void fraReceipt::layout() {
+void fraReceipt::layoutControls() {
   setCaption("CHECK OUT");
   // The panel with every control, centred on the screen by the load.
   move(0, 0, 10455 + 120, 9075 + 510);
