@@ -1,7 +1,7 @@
 // The desktop program `kelvaro`: the system's windows and its start-up.
 #include "core/startup/screen_layout.h"
-#include "core/startup/startup.h"
-#include "core/system_forms.h"
+#include "shell/startup/startup.h"
+#include "shell/system_forms.h"
 #include "ui/desktop_program.h"
 
 namespace {

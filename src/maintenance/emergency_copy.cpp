@@ -7,7 +7,7 @@
 
 #include "core/database/database_files.h"
 #include "core/database/open_database.h"
-#include "maintenance/database_copies.h"
+#include "core/database/database_copies.h"
 #include "platform/app/app.h"
 #include "platform/system/files.h"
 

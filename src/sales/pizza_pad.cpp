@@ -82,7 +82,7 @@ int MarkedPlacement(const CommandButton& whole, const CommandButton& halfA, cons
 
 PizzaPad::PizzaPad(Form& host, Control* container, PizzaLineLabels labels, bool window)
     : host_(&host), labels_(labels), window_(window) {
-  layout(container);
+  layoutControls(container);
   bindEvents();
 }
 
@@ -98,7 +98,7 @@ OptionButton& PizzaPad::sizeOption(int size) {
   return *options[size];
 }
 
-void PizzaPad::layout(Control* container) {
+void PizzaPad::layoutControls(Control* container) {
   struct Place {
     Control* control;
     Control* box;

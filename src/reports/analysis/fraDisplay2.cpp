@@ -33,7 +33,7 @@ std::string PeriodName(ItemSalesPeriod period) {
 }  // namespace
 
 fraDisplay2::fraDisplay2() : Form("fraDisplay2") {
-  layOut();
+  layoutControls();
   tmrClock.onTimer = [this] { tmrClock_Timer(); };
   cboMenuSelect.onClick = [this] { cboMenuSelect_Click(); };
   Command1.onClick = [this] { Command1_Click(); };

@@ -31,7 +31,7 @@ std::string YearToDateText(long long cents, const char* zero) { return cents == 
 
 fraY2Date::fraY2Date() : Form("fraY2Date") {
   setCaption("Year to Date Earnings");
-  layOut();
+  layoutControls();
   cboEmployee.onClick = [this] { cboEmployee_Click(); };
   cmdView.onClick = [this] { cmdView_Click(); };
   cmdFormat.onClick = [this] { cmdFormat_Click(); };
@@ -39,7 +39,7 @@ fraY2Date::fraY2Date() : Form("fraY2Date") {
   cmdOk.onClick = [this] { unload(); };
 }
 
-void fraY2Date::layOut() {
+void fraY2Date::layoutControls() {
   move(0, 0, 8925 + 120, 6465 + 510);
   PlaceControls(nullptr, 0,
                 {{&Label1, 480, 120, 2295, 255},

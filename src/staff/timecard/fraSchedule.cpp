@@ -25,7 +25,7 @@ struct Placed {
 
 fraSchedule::fraSchedule() : Form("fraSchedule") {
   setCaption("View / Adjust Time Card");
-  layOut();
+  layoutControls();
 
   cboEmployee.onClick = [this] { cboEmployee_Click(); };
   Command2.onClick = [this] { Command2_Click(); };
@@ -49,7 +49,7 @@ fraSchedule::fraSchedule() : Form("fraSchedule") {
   mnuExit.onClick = [this] { cmdOk.press(); };
 }
 
-void fraSchedule::layOut() {
+void fraSchedule::layoutControls() {
   move(0, 0, 10275 + 120, 7905 + 810);
   const Placed placed[] = {
       {&Label1, 240, 150, 1500, 255},      {&cboEmployee, 1800, 120, 3600, 315},

@@ -8,8 +8,9 @@
 #include "platform/value/format.h"
 #include "platform/value/numbers.h"
 #include "platform/value/text.h"
-#include "sales/business_type.h"
+#include "core/database/business_type.h"
 #include "sales/refresh_sale.h"
+#include "sales/sale_in_progress.h"
 #include "sales/sales_screen.h"
 #include "sales/ticket_lines.h"
 #include "sales/ticket_records.h"
@@ -180,10 +181,9 @@ ReceiptData fraReceipt::gatherReceipt(bool narrow) {
   r.payMethod = cboMethod.text();
   r.received = txtReceived.text();
   r.balance = lblBalance.caption();
-  if (SalesScreen* sales = LoadedSales(a)) {
-    r.saleType = sales->lblSaleType.caption();
-    r.server = sales->lblServer.caption();
-  }
+  const SaleInProgress& sale = a.state<SaleInProgress>();
+  r.saleType = sale.saleType;
+  r.server = sale.server;
   r.businessName = s.strBusinessName;
   r.businessPhone = s.strBusinessPhone;
   r.businessAddress = {s.strAddress1, s.strAddress2, s.strAddress3, s.strAddress4};

@@ -8,6 +8,7 @@
 #include "platform/value/numbers.h"
 #include "platform/value/text.h"
 #include "sales/refresh_sale.h"
+#include "sales/sale_in_progress.h"
 #include "sales/sales_screen.h"
 #include "sales/ticket_records.h"
 
@@ -49,8 +50,8 @@ fraBillLater::fraBillLater() : Form("fraBillLater") {
 
 void fraBillLater::Form_Load() {
   CentreOnScreen(*this);
-  SalesScreen* sales = LoadedSales(*app());
-  if (sales && !Trim(sales->lblCustomer2.caption()).empty()) txtCustomer.setText(sales->lblCustomer2.caption());
+  const std::string& name = app()->state<SaleInProgress>().customerName;
+  if (!Trim(name).empty()) txtCustomer.setText(name);
 }
 
 void fraBillLater::Form_QueryUnload(int& /*cancel*/, int /*unloadMode*/) { enableBeneath(); }

@@ -51,7 +51,7 @@ std::vector<std::pair<std::string, std::int64_t>> ReadList(Reader read) {
 }  // namespace
 
 fraCollect::fraCollect() : Form("fraCollect") {
-  layOut();
+  layoutControls();
   cboEmployee.onClick = [this] { cboEmployee_Click(); };
   cmdCancel.onClick = [this] { unload(); };
   cmdExit.onClick = [this] { cmdExit_Click(); };
@@ -82,7 +82,7 @@ fraCollect::fraCollect() : Form("fraCollect") {
   txtCashdrop.onKeyUp = [this](int, int&, int) { txtCashdrop_KeyUp(); };
 }
 
-void fraCollect::layOut() {
+void fraCollect::layoutControls() {
   setCaption("Employee Sales Close Out");
   move(0, 0, 9660 + 120, 9465 + 510);
   SSTab1.setTabs(3);
@@ -98,12 +98,12 @@ void fraCollect::layOut() {
   ApplyDesign(design);
   cmdComplete.setDefault(true);
   cmdCancel.setCancel(true);
-  layOutTab1();
-  layOutTab2();
-  layOutTab3();
+  layoutTab1();
+  layoutTab2();
+  layoutTab3();
 }
 
-void fraCollect::layOutTab1() {
+void fraCollect::layoutTab1() {
   Control* t = &SSTab1;
   Control* f = &Frame1;
   const DesignRow design[] = {
@@ -164,7 +164,7 @@ void fraCollect::layOutTab1() {
   flxg.setForeColorSel(colors::kBlack);  // the menu text colour
 }
 
-void fraCollect::layOutTab2() {
+void fraCollect::layoutTab2() {
   Control* t = &SSTab1;
   Control* f = &Frame2;
   const DesignRow design[] = {
@@ -202,7 +202,7 @@ void fraCollect::layOutTab2() {
   flxg2.setForeColorSel(colors::kBlack);
 }
 
-void fraCollect::layOutTab3() {
+void fraCollect::layoutTab3() {
   Control* t = &SSTab1;
   const DesignRow head[] = {
       {&Label20, t, 2, 240, 660, 1560, 285, "Select Employee :", 8.25, true},

@@ -45,7 +45,7 @@ std::optional<std::int64_t> InvoiceOf(const std::string& cell) {
 }  // namespace
 
 fraDisplay3::fraDisplay3() : Form("fraDisplay3") {
-  layOut();
+  layoutControls();
   cmdPickup.onClick = [this] { cmdPickup_Click(); };
   cmdDelayed.onClick = [this] { cmdDelayed_Click(); };
   cmdRefresh.onClick = [this] { cmdRefresh_Click(); };
@@ -62,7 +62,7 @@ fraDisplay3::fraDisplay3() : Form("fraDisplay3") {
   tmrClock2.onTimer = [this] { cmdPickup.press(); };
 }
 
-void fraDisplay3::layOut() {
+void fraDisplay3::layoutControls() {
   setCaption("View :");
   move(0, 0, 15240 + 120, 11010 + 510);
   const DesignRow design[] = {

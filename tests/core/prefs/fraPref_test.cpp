@@ -1,10 +1,10 @@
 // The preferences window's page buttons.
-#include "core/prefs/fraPref.h"
+#include "shell/prefs/fraPref.h"
 
 #include <gtest/gtest.h>
 
-#include "core/startup/startup.h"
-#include "core/system_forms.h"
+#include "shell/startup/startup.h"
+#include "shell/system_forms.h"
 #include "fixtures/test_app.h"
 #include "platform/app/app.h"
 
