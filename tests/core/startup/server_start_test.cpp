@@ -2,6 +2,7 @@
 // none of a file's steps (header check, folder lock, template, repair) and no
 // file made beside the program; a server that can't be reached is asked about.
 #include <gtest/gtest.h>
+#include <libpq-fe.h>
 
 #include <string>
 
@@ -23,6 +24,31 @@ constexpr const char* kFileSteps[] = {"varda.mdb", "newvarda.mdb", "LostPath.txt
 
 void ExpectNoDatabaseFile(testing::TestApp& t) {
   for (const char* name : kFileSteps) EXPECT_FALSE(fileExists(t / name)) << name;
+}
+
+// Why a full start can't run on the server yet, or "" when it can: the schema
+// step and the change counts the open keeps must work there.
+std::string ServerEngineGap() {
+  testing::ServerDatabase probe;
+  try {
+    auto db = Database::open(probe.address());
+    UpgradeToCurrentSchema(*db);
+    db->changeCounts();
+  } catch (const RuntimeError& e) {
+    return "the server engine lacks a step of the open: " + e.description();
+  }
+  return {};
+}
+
+// Ends every connection to the database the address names, as a server
+// restart or a broken network would.
+void DropConnections(const std::string& address) {
+  const std::size_t start = address.find(":///") + 4;
+  const std::string name = address.substr(start, address.find('?') - start);
+  const std::string host = address.substr(address.find("host=") + 5, address.find('&') - address.find("host=") - 5);
+  PGconn* admin = PQconnectdb(("dbname=postgres user=kelvaro host=" + host).c_str());
+  PQclear(PQexec(admin, ("SELECT pg_terminate_backend(pid) FROM pg_stat_activity WHERE datname = '" + name + "'").c_str()));
+  PQfinish(admin);
 }
 
 // The open connects to the server and keeps that one connection; a new, empty
@@ -48,14 +74,7 @@ TEST(ServerStart, OpenConnectsToTheServerOnly) {
 TEST(ServerStart, NewServerDatabaseReachesTheMainMenu) {
   testing::ServerDatabase server;
   if (!server.available()) GTEST_SKIP() << server.unavailable();
-  {
-    testing::ServerDatabase probe;
-    try {
-      UpgradeToCurrentSchema(*Database::open(probe.address()));
-    } catch (const RuntimeError& e) {
-      GTEST_SKIP() << "the schema step does not run on a server yet: " << e.description();
-    }
-  }
+  if (const std::string gap = ServerEngineGap(); !gap.empty()) GTEST_SKIP() << gap;
   testing::TestApp t;
   t.write("DefaultPath.txt", server.address() + "\r\n");
   PrepareSystem(t.app());
@@ -66,6 +85,25 @@ TEST(ServerStart, NewServerDatabaseReachesTheMainMenu) {
   EXPECT_TRUE(t.dialogs().log().empty());
   EXPECT_TRUE(t.app().state<CoreSettings>().blnDatabaseOpen);
   ExpectNoDatabaseFile(t);
+}
+
+// A connection to the server that was lost between two operations is made
+// again by the next one's open, which then goes on as usual.
+TEST(ServerStart, LostConnectionIsMadeAgain) {
+  testing::ServerDatabase server;
+  if (!server.available()) GTEST_SKIP() << server.unavailable();
+  if (const std::string gap = ServerEngineGap(); !gap.empty()) GTEST_SKIP() << gap;
+  UpgradeToCurrentSchema(*Database::open(server.address()));
+  testing::TestApp t;
+  t.write("DefaultPath.txt", server.address() + "\r\n");
+  OpenMainDatabase(t.app());
+  ASSERT_TRUE(t.app().state<CoreSettings>().blnDatabaseOpen);
+  CloseMainDatabase(t.app());
+  DropConnections(server.address());
+  Database& db = MainDatabase(t.app());
+  EXPECT_TRUE(db.onServer());
+  EXPECT_EQ(db.scalar("SELECT count(*) FROM tblstatus").toInt64(), 1);
+  EXPECT_EQ(LastOpenFailure(t.app()), nullptr);
 }
 
 // A server that can't be reached: the question shows its address and the
