@@ -70,13 +70,15 @@ TEST(ServerStart, OpenConnectsToTheServerOnly) {
 }
 
 // A new database on the server: the first terminal's start makes the schema
-// there and reaches the main menu without a word.
+// there and reaches the main menu without a word; an emergency copy of the
+// program's own file is no copy of the server's database and is not offered.
 TEST(ServerStart, NewServerDatabaseReachesTheMainMenu) {
   testing::ServerDatabase server;
   if (!server.available()) GTEST_SKIP() << server.unavailable();
   if (const std::string gap = ServerEngineGap(); !gap.empty()) GTEST_SKIP() << gap;
   testing::TestApp t;
   t.write("DefaultPath.txt", server.address() + "\r\n");
+  t.write("EMBackup.mdb", "an emergency copy");
   PrepareSystem(t.app());
   StartUp(t.app());
   Form* menu = t.app().forms().find("fraMenu");
@@ -84,6 +86,7 @@ TEST(ServerStart, NewServerDatabaseReachesTheMainMenu) {
   EXPECT_TRUE(menu->visible());
   EXPECT_TRUE(t.dialogs().log().empty());
   EXPECT_TRUE(t.app().state<CoreSettings>().blnDatabaseOpen);
+  EXPECT_TRUE(fileExists(t / "EMBackup.mdb"));
   ExpectNoDatabaseFile(t);
 }
 
