@@ -6,7 +6,7 @@
 
 #include "core/database/open_database.h"
 #include "core/dialog_close.h"
-#include "core/menu/monthly_report.h"
+#include "reports/summary/monthly_report.h"
 #include "core/startup/screen_layout.h"
 #include "platform/app/app.h"
 #include "platform/value/dates.h"

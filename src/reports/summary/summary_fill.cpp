@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "core/database/open_database.h"
-#include "core/menu/monthly_report.h"
+#include "reports/summary/monthly_report.h"
 #include "platform/app/app.h"
 #include "platform/data/database.h"
 #include "platform/value/dates.h"

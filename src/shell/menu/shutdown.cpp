@@ -5,7 +5,7 @@
 #include "core/menu/access_state.h"
 #include "shell/menu/fraMenu.h"
 #include "core/menu/menu_guard.h"
-#include "core/menu/monthly_report.h"
+#include "reports/summary/monthly_report.h"
 #include "core/menu/web_shortcuts.h"
 #include "core/passwords.h"
 #include "core/settings.h"

@@ -65,7 +65,8 @@ void loadFromVariables(fraPref& w, const CoreSettings& s, const BusinessType& bu
   w.Check4.setValue(ticked(s.strUseReceiptPrinter) ? 1 : 0);
 }
 
-// The current database path, writing the default one when the file is
+// The current database path (a server's address without a password),
+// writing the default one when the file is
 // missing or its line blank; the last failed path when there is one.
 void loadPaths(fraPref& w, App& app) {
   const auto pathFile = app.folder().resolve(kDefaultPathFile);
@@ -75,7 +76,7 @@ void loadPaths(fraPref& w, App& app) {
     WriteSettingFile(app, kDefaultPathFile, path);
     w.lblPath.setCaption(path);
   } else {
-    w.lblPath.setCaption(line);
+    w.lblPath.setCaption(ShownDatabase(line));
   }
   const auto lostFile = app.folder().resolve(kLostPathFile);
   const std::string lost = fileExists(lostFile) ? readFirstLine(lostFile) : std::string();

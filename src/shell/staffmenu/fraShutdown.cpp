@@ -9,7 +9,7 @@
 #include "core/startup/screen_layout.h"
 #include "core/menu/access_state.h"
 #include "core/menu/menu_guard.h"
-#include "core/menu/monthly_report.h"
+#include "reports/summary/monthly_report.h"
 #include "core/database/open_database.h"
 #include "core/printer_check.h"
 #include "core/settings.h"

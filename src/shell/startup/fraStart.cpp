@@ -10,6 +10,7 @@
 #include "core/startup/screen_layout.h"
 #include "maintenance/emergency_copy.h"
 #include "platform/app/app.h"
+#include "platform/data/data_errors.h"
 #include "platform/data/recordset.h"
 #include "platform/value/text.h"
 #include "core/database/business_type.h"
@@ -22,6 +23,20 @@ constexpr const char* kMainMenu = "fraMenu";
 
 // The main menu, loaded (hidden) on first use; null until it is registered.
 Form* MainMenu(App& app) { return app.forms().get(kMainMenu); }
+
+// The first open. A database server that cannot be reached is asked about
+// with its address and the server's text: Retry opens again, Cancel (the
+// default) ends the start. False when cancelled.
+bool ReachDatabase(App& app) {
+  for (;;) {
+    OpenMainDatabase(app);
+    const RuntimeError* failure = LastOpenFailure(app);
+    if (!failure || failure->number() != err::kConnectionFailed) return true;
+    if (app.dialogs().msgBox(failure->description(), MsgButtons::RetryCancel, "Database Server",
+                             MsgIcon::Exclamation, 1) != MsgAnswer::Retry)
+      return false;
+  }
+}
 
 }  // namespace
 
@@ -49,17 +64,20 @@ fraStart::fraStart() : Form("fraStart") {
 // stored schema version is older; when there is no connection, the open at
 // step 8 tells why. The emergency restore waits until this instance
 // is known to be the only one; a restored copy is brought up to date again.
+// It restores the program's own file, so a terminal on a server has none.
 bool fraStart::PrepareStart() {
   App& a = app();
   bool secondInstance = false;
+  bool cancelled = false;
   const bool ok = a.guard("fraStart", [&] {
-    OpenMainDatabase(a);
+    cancelled = !ReachDatabase(a);
+    if (cancelled) return;
     if (a.dbMain) UpgradeToCurrentSchema(*a.dbMain);
     SelectScreenLayout(a);
     if (a.dbMain) LoadBusinessType(a);
     a.state<CoreSettings>().strShutdownConfirmed = "No";
     secondInstance = a.anotherInstanceRunning();
-    if (secondInstance || !a.dbMain) return;
+    if (secondInstance || !a.dbMain || a.dbMain->onServer()) return;
     if (OfferEmergencyRestore(a)) {
       UpgradeToCurrentSchema(MainDatabase(a));
       LoadBusinessType(a);
@@ -68,6 +86,10 @@ bool fraStart::PrepareStart() {
   if (secondInstance) {
     ReleaseMainDatabase(a);
     a.dialogs().msgBox("Application is already running!");
+    unload();
+    return false;
+  }
+  if (cancelled) {
     unload();
     return false;
   }

@@ -13,7 +13,7 @@
 #include "platform/value/numbers.h"
 #include "platform/value/text.h"
 #include "sales/sales_screen.h"
-#include "sales/ticket_rows.h"
+#include "sales/ticket_records.h"
 #include "tickets/checkout/fraReceipt.h"
 
 namespace kelvaro {

@@ -1,5 +1,5 @@
 // The monthly totals of tblmonthly.
-#include "core/menu/monthly_report.h"
+#include "reports/summary/monthly_report.h"
 
 #include <optional>
 
