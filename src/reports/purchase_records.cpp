@@ -2,6 +2,7 @@
 #include "reports/purchase_records.h"
 
 #include "platform/data/database.h"
+#include "platform/data/recordset.h"
 
 namespace kelvaro {
 
@@ -94,6 +95,12 @@ bool RewritePurchaseHeader(Database& db, std::int64_t id, const PurchaseHeader& 
   return db.execute("UPDATE tblpurchase SET Supplier = ?2, Discount = ?3, Salestax = ?4, Shipping = ?5, PayType = ?6, "
                     "payamount = ?7, Checknumber = ?8 WHERE ID = ?1",
                     headerValues(id, h)) > 0;
+}
+
+void ForEachMonthPurchaseAmount(Database& db, const Params& monthYear,
+                                const std::function<void(const Variant&)>& amount) {
+  auto rs = db.openRecordset("SELECT payamount FROM tblpurchase WHERE Month = ? AND trim(Year) = ?", monthYear);
+  for (; !rs->eof(); rs->moveNext()) amount(rs->field(0));
 }
 
 const char* PurchaseListingQuery() {

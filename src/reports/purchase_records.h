@@ -6,15 +6,15 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "platform/data/database.h"
 #include "platform/value/variant.h"
 
 namespace kelvaro {
-
-class Database;
 
 // One line as the line editor stores it.
 struct InvoiceLine {
@@ -63,6 +63,11 @@ void AddPurchaseHeader(Database& db, const PurchaseHeader& header, int month, in
 // Rewrites the header with that ID (its date, month, year and number kept);
 // false when it is gone.
 bool RewritePurchaseHeader(Database& db, std::int64_t id, const PurchaseHeader& header);
+
+// The payamount of each purchase invoice of a month (Month, Year as the
+// monthly totals give them), as the record set reads it.
+void ForEachMonthPurchaseAmount(Database& db, const Params& monthYear,
+                                const std::function<void(const Variant&)>& amount);
 
 // The purchase listing's query without its condition: Date, Invoice,
 // Supplier, payamount, PayType.

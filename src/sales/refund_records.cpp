@@ -2,6 +2,7 @@
 #include "sales/refund_records.h"
 
 #include "platform/data/database.h"
+#include "platform/data/recordset.h"
 #include "platform/value/numbers.h"
 #include "sales/ticket_records.h"
 
@@ -100,6 +101,11 @@ void ForEachUncollectedRefund(Database& db, std::int64_t empId,
       "SELECT Time, ID, SaleType, Total, collected, PayMethod FROM tblrefund"
       " WHERE EmpID = ?1 AND collected = 'No' COLLATE BINARY",
       {Variant(empId)}, row);
+}
+
+void ForEachMonthRefundTotal(Database& db, const Params& monthYear, const std::function<void(const Variant&)>& total) {
+  auto rs = db.openRecordset("SELECT Total FROM tblrefund WHERE Month = ? AND trim(Year) = ?", monthYear);
+  for (; !rs->eof(); rs->moveNext()) total(rs->field(0));
 }
 
 const char* RefundListingQuery() {

@@ -15,12 +15,11 @@
 #include <utility>
 #include <vector>
 
+#include "platform/data/database.h"
 #include "platform/data/first_row.h"
 #include "platform/value/variant.h"
 
 namespace kelvaro {
-
-class Database;
 
 // The columns Status, Balance, cash, creditc and Checks that a pay method
 // gives; none for a method the rule does not know.
@@ -76,6 +75,10 @@ std::optional<QueryRow> ReadRefundHead(Database& db, std::int64_t invoice);
 // Total, collected, PayMethod.
 void ForEachUncollectedRefund(Database& db, std::int64_t empId,
                               const std::function<void(const std::vector<Variant>&)>& row);
+
+// The Total of each refund of a month (Month, Year as the monthly totals
+// give them), as the record set reads it.
+void ForEachMonthRefundTotal(Database& db, const Params& monthYear, const std::function<void(const Variant&)>& total);
 
 // The refund listing's query without its condition: Date, Invoice,
 // SaleType, Customer, PayMethod, Discount, Total, Status, RFType.

@@ -1,6 +1,7 @@
 // The monthly totals of tblmonthly.
 #include "reports/summary/monthly_report.h"
 
+#include <functional>
 #include <optional>
 
 #include "core/database/open_database.h"
@@ -10,6 +11,8 @@
 #include "platform/value/dates.h"
 #include "platform/value/numbers.h"
 #include "platform/value/text.h"
+#include "reports/purchase_records.h"
+#include "sales/refund_records.h"
 #include "sales/ticket_records.h"
 
 namespace kelvaro {
@@ -33,6 +36,14 @@ struct MonthRows {
     auto rs = db.openRecordset("SELECT " + field + " FROM " + table + " WHERE Month = ? AND trim(Year) = ?", params);
     for (; !rs->eof(); rs->moveNext())
       if (auto a = amountOf(rs->field(0))) total += *a;
+    return total;
+  }
+  // The same over the amounts a records file reads for the month.
+  double sum(void (*read)(Database&, const Params&, const std::function<void(const Variant&)>&)) {
+    double total = 0;
+    read(db, params, [&](const Variant& amount) {
+      if (auto a = amountOf(amount)) total += *a;
+    });
     return total;
   }
 };
@@ -68,11 +79,11 @@ void WriteMonthlyTotals(Database& db, DateTime today) {
   MonthRows numberMonth{db, {month, yearText}};
 
   Database::Transaction tx(db);
-  const double purchases = textMonth.sum("tblpurchase", "payamount");
+  const double purchases = textMonth.sum(ForEachMonthPurchaseAmount);
   const double expenses = textMonth.sum("tblshop", "Cost");
   const double labor = numberMonth.sum("tblpaycheck", "Amount");
   const TicketTotals tickets = ticketTotals(db, textMonth.params);
-  const double refund = textMonth.sum("tblrefund", "Total");
+  const double refund = textMonth.sum(ForEachMonthRefundTotal);
   const double startInv = textMonth.sum("tblreport", "InvStart");
   const double endInv = textMonth.sum("tblreport", "InvCost");
   const Variant foodCost = tickets.cost ? Variant(NumberToText(*tickets.cost)) : Variant::null();
