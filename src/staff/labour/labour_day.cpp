@@ -65,7 +65,7 @@ LabourDay ComputeLabourDay(Database& db, std::string_view dateText, DateTime now
                           [&](const std::vector<Variant>& row) { listed.push_back(Closed(row)); });
 
   const std::optional<double> threshold = OvertimeThreshold(payPeriodHours);
-  ForEachOpenShift(
+  ForEachOpenShiftRow(
       db, [&](const std::vector<Variant>& row) {
         const std::string in = Text(row[1]);
         const std::optional<DateTime> date = ParseDateTime(Text(row[3]));

@@ -86,7 +86,7 @@ void ForEachClosedShiftOfDay(Database& db, const std::string& date, const ClockR
       {Variant(date)}, row);
 }
 
-void ForEachOpenShift(Database& db, const ClockRowFn& row) {
+void ForEachOpenShiftRow(Database& db, const ClockRowFn& row) {
   db.forEachRow("SELECT Name, \"In\", Rate, \"Date\", EmpID, id FROM tblclock WHERE ifnull(\"out\", '') = ''", {},
                 row);
 }

@@ -66,7 +66,7 @@ bool HasClockRecords(Database& db, std::int64_t empId);
 // out, Rate, Total, TotalOT), and every open shift, whatever its date, its
 // out empty or without value (Name, In, Rate, Date, EmpID, id).
 void ForEachClosedShiftOfDay(Database& db, const std::string& date, const ClockRowFn& row);
-void ForEachOpenShift(Database& db, const ClockRowFn& row);
+void ForEachOpenShiftRow(Database& db, const ClockRowFn& row);
 
 // The time card's shifts, each as id, Date, Day, In, out, Rate, Total,
 // TotalOT, paid, JobCode, in no set order (an ORDER BY would steer the
