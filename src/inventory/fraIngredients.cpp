@@ -174,17 +174,16 @@ void fraIngredients::Form_QueryUnload(int& /*cancel*/, int /*unloadMode*/) {
 
 // The open editors whose item pickers the list feeds are refilled; each
 // refill stands alone, so one that fails leaves only that editor as it was.
+// The menu item editor follows the list's table; the ingredient editor is
+// refilled through its area's call.
 void fraIngredients::Form_Unload(int& /*cancel*/) {
   App& a = app();
+  a.changed("tblingredlist");
   ItemPickerRefills& refills = a.state<ItemPickerRefills>();
   const std::vector<Form*> open = registry() ? registry()->loadedForms() : std::vector<Form*>{};
   for (Form* f : open) {
     if (f->caption() == "Edit Ingredients" && refills.LoadIngredientEditor)
       a.guard("Form_Unload", [&] { refills.LoadIngredientEditor(a); });
-    if (f->caption() == "Menu Item Editor") {
-      if (refills.RefreshPlateList) a.guard("Form_Unload", [&] { refills.RefreshPlateList(*f); });
-      f->control<TabControl>("SSTab1").setTab(1);
-    }
     if (f->caption() == "Supplier Directory") f->control<TabControl>("SSTab1").setTab(1);
   }
   a.guard("Form_Unload", [&] { OpenMainDatabase(a); });

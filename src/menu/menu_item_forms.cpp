@@ -1,7 +1,6 @@
 // Registers the menu item and menu structure windows by name.
 #include "menu/menu_item_forms.h"
 
-#include "inventory/item_picker_refills.h"
 #include "menu/fraCombo.h"
 #include "menu/fraEditPizza.h"
 #include "menu/fraMenuName.h"
@@ -9,7 +8,6 @@
 #include "menu/fraPrintPlate.h"
 #include "menu/fraQMenu.h"
 #include "menu/fraStorage.h"
-#include "platform/app/app.h"
 #include "platform/forms/form_registry.h"
 
 namespace kelvaro {
@@ -22,10 +20,6 @@ void RegisterMenuItemForms(FormRegistry& registry) {
   registry.add<fraEditPizza>("fraEditPizza");
   registry.add<fraStorage>("fraStorage");
   registry.add<fraPrintPlate>("fraPrintPlate");
-  if (App* app = registry.app())
-    app->state<ItemPickerRefills>().RefreshPlateList = [](Form& editor) {
-      if (auto* plate = dynamic_cast<fraPlate*>(&editor)) plate->RefreshPlateList();
-    };
 }
 
 }  // namespace kelvaro

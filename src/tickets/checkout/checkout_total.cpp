@@ -100,10 +100,7 @@ bool fraReceipt::Total() {
     a.dialogs().msgBox("Invoice Refund Complete.");
     cmdPrint.press();
     if (Form* returns = a.forms().find("fraReturns")) returns->unload();
-    if (Form* dispatch = a.forms().find("fraDispatch")) {
-      a.dialogs().msgBox("Dispatch");
-      dispatch->control<CommandButton>("cmdRefresh").press();
-    }
+    a.changed("tblrefund");
     return true;
   }
   if (visible() && noPayType()) {

@@ -82,6 +82,11 @@ fraDispatch::fraDispatch() : Form("fraDispatch") {
 bool fraDispatch::driverLoggedIn() const { return !Trim(lblEmployee.caption()).empty(); }
 
 void fraDispatch::Form_Load() {
+  // A ticket was refunded: the order list is read again, after a word.
+  app()->notices().subscribe(*this, "tblrefund", [this] {
+    app()->dialogs().msgBox("Dispatch");
+    cmdRefresh.press();
+  });
   CentreOnScreen(*this);
   tmrClock.start(1000);
   tmrClock_Timer();
