@@ -4,6 +4,7 @@
 #include "maintenance/emergency_copy.h"
 
 #include <memory>
+#include <optional>
 
 #include "core/database/database_files.h"
 #include "core/database/open_database.h"
@@ -29,6 +30,9 @@ void DeleteDatabaseFiles(const std::filesystem::path& file) {
 bool OfferEmergencyRestore(App& app) {
   OpenMainDatabase(app);
   if (!app.dbMain) return false;
+  // A shop on a server gets the copy back into its server database.
+  const std::optional<std::filesystem::path> server =
+      app.dbMain->onServer() ? std::optional(app.dbMain->path()) : std::nullopt;
   ReleaseMainDatabase(app);
 
   const std::filesystem::path copy = app.folder().resolve(kEmergencyCopyFile);
@@ -39,7 +43,7 @@ bool OfferEmergencyRestore(App& app) {
 
   bool restored = false;
   app.guard("OfferEmergencyRestore", [&] {
-    const std::filesystem::path live = DefaultDatabasePath(app);
+    const std::filesystem::path live = server ? *server : DefaultDatabasePath(app);
     if (!ReplaceDatabase(copy, live)) {
       app.dialogs().msgBox(
           "The database is open on another terminal. Close the program on every terminal, then start it again "

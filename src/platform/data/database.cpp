@@ -95,6 +95,8 @@ std::unique_ptr<Database> Database::open(const std::filesystem::path& file, bool
   return db;
 }
 
+bool Database::namesServer(const std::filesystem::path& where) { return detail::isServerAddress(where.native()); }
+
 bool Database::startsAsDatabase(const std::filesystem::path& file) {
   static constexpr char kHeader[] = "SQLite format 3";  // and its terminating zero: 16 bytes
   // The engine's own file layer: while another connection of this process

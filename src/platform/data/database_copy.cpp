@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdio>
 #include <optional>
+#include <regex>
 
 #include "platform/data/data_errors.h"
 #include "platform/data/server.h"
@@ -382,8 +383,28 @@ void setCounter(Database& target, const TableShape& table) {
     target.execute("INSERT INTO sqlite_sequence (name, seq) VALUES (?1, ?2)", {table.name, *table.counter});
 }
 
-void createIndex(Database& target, const Definition& index) {
-  target.execute(index.sql);
+// The file ignores a collation on a number; the server refuses one. The
+// server's text fields compare without case already.
+std::string forServer(const std::string& indexSql, const Shape& shape) {
+  static const std::regex onTable(R"re(\sON\s+"?([^"\s(]+)"?)re", std::regex::icase);
+  std::smatch m;
+  if (!std::regex_search(indexSql, m, onTable)) return indexSql;
+  std::string sql = indexSql;
+  for (const TableShape& t : shape.tables) {
+    if (lower(t.name) != lower(m[1].str())) continue;
+    for (const FieldDef& f : t.fields) {
+      if (f.type == FieldDef::Type::Text) continue;
+      std::string name;
+      for (char c : f.name) name += std::isalnum(static_cast<unsigned char>(c)) ? std::string(1, c) : std::string("\\") + c;
+      const std::regex collated("(\"" + name + "\"|\\b" + name + "\\b)\\s+COLLATE\\s+\\w+", std::regex::icase);
+      sql = std::regex_replace(sql, collated, "$1");
+    }
+  }
+  return sql;
+}
+
+void createIndex(Database& target, const Definition& index, const Shape& shape) {
+  target.execute(target.onServer() ? forServer(index.sql, shape) : index.sql);
   // The server keeps the file's text, so a copy back makes the same index.
   if (target.onServer())
     target.serverConnection()->runNative("COMMENT ON INDEX " + quoteIdentifier(lower(index.name)) + " IS " +
@@ -429,7 +450,7 @@ void copyDatabase(Database& source, Database& target, CopyInto how) {
     copyRows(source, target, table);
     setCounter(target, table);
   }
-  for (const Definition& index : shape.indexes) createIndex(target, index);
+  for (const Definition& index : shape.indexes) createIndex(target, index, shape);
   for (const Definition& view : shape.views) createView(target, view);
   if (shape.version) {
     try {

@@ -1,0 +1,88 @@
+// A shop's whole database moved between a file and a server, backed up from
+// a server and restored into one, with the shop's own tables and indexes.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "core/database/database_files.h"
+#include "fixtures/server_database.h"
+#include "fixtures/shop_app.h"
+#include "maintenance/database_move.h"
+#include "platform/data/database_copy.h"
+#include "platform/system/files.h"
+
+namespace kelvaro {
+namespace {
+
+using testing::ServerDatabase;
+using testing::ShopApp;
+
+class ServerShop : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (!server_.available()) GTEST_SKIP() << ServerDatabase::unavailable();
+    t_.db().execute("INSERT INTO tblreceipt (ID, Customer, Total) VALUES (?, ?, ?)", {Variant(70000LL), "Zoë", Variant(12.34)});
+    t_.db().execute("UPDATE tblstatus SET name = 'Corner Café'");
+    before_ = checkDatabase(t_.db());
+    t_.closeDb();
+    writeLines(t_ / "DefaultPath.txt", {t_.database().string()});
+  }
+  std::string defaultPath() { return readFirstLine(t_ / "DefaultPath.txt"); }
+
+  ShopApp t_;
+  ServerDatabase server_;
+  std::vector<TableCheck> before_;
+};
+
+// A local shop moved onto an empty server database: every table equal, then the terminal is switched to it.
+TEST_F(ServerShop, MoveLocalShopOntoServer) {
+  ASSERT_TRUE(MoveShopDatabase(t_.app(), server_.address()));
+  EXPECT_EQ(defaultPath(), server_.address());
+  auto onServer = Database::open(server_.address());
+  EXPECT_EQ(checkDatabase(*onServer), before_);
+  EXPECT_EQ(onServer->scalar("SELECT name FROM tblstatus WHERE name = 'CORNER CAFÉ'"), Variant("Corner Café"));
+  EXPECT_THAT(t_.dialogs().messages().back().text, ::testing::HasSubstr("checked"));
+}
+
+// A second move onto a server database that holds a shop asks first; No writes nothing and keeps the terminal where it was.
+TEST_F(ServerShop, NonEmptyServerAskedFirst) {
+  auto onServer = Database::open(server_.address());
+  copyDatabase(*Database::open(t_.database()), *onServer);
+  onServer->execute("UPDATE tblstatus SET name = 'Other Shop'");
+  const std::string path = defaultPath();
+  t_.dialogs().answer(MsgAnswer::No);
+  EXPECT_FALSE(MoveShopDatabase(t_.app(), server_.address()));
+  EXPECT_THAT(t_.dialogs().messages().back().text, ::testing::HasSubstr("already holds a shop's tables"));
+  EXPECT_EQ(onServer->scalar("SELECT name FROM tblstatus"), Variant("Other Shop"));
+  EXPECT_EQ(defaultPath(), path);
+  t_.dialogs().answer(MsgAnswer::Yes);
+  EXPECT_TRUE(MoveShopDatabase(t_.app(), server_.address()));
+  EXPECT_EQ(checkDatabase(*onServer), before_);
+}
+
+// A server shop copied into a local file: a shop database of its own, equal table by table, and back into a fresh server.
+TEST_F(ServerShop, ServerShopToFileAndBack) {
+  auto onServer = Database::open(server_.address());
+  copyDatabase(*Database::open(t_.database()), *onServer);
+  const auto file = t_ / "moved" / "varda.mdb";
+  std::filesystem::create_directories(file.parent_path());
+  ASSERT_TRUE(CopyShopDatabase(*onServer, file.string(), [](const std::string&) { return false; }));
+  EXPECT_FALSE(std::filesystem::exists(file.string() + "-wal"));  // complete without a log beside it
+  EXPECT_TRUE(IsShopDatabase(file));
+  EXPECT_EQ(checkDatabase(*Database::open(file)), before_);
+  ServerDatabase fresh;
+  ASSERT_TRUE(CopyShopDatabase(*Database::open(file), fresh.address(), [](const std::string&) { return false; }));
+  EXPECT_EQ(checkDatabase(*Database::open(fresh.address())), before_);
+}
+
+// A restore into a server shop is refused while another terminal is connected, naming it.
+TEST_F(ServerShop, RestoreRefusedNamingOtherTerminals) {
+  auto other = Database::open(server_.address());
+  copyDatabase(*Database::open(t_.database()), *other);
+  std::string inUseBy;
+  EXPECT_FALSE(ReplaceDatabase(t_.database(), server_.address(), &inUseBy));
+  EXPECT_THAT(inUseBy, ::testing::MatchesRegex(".*Kelvaro on .* \\(process [0-9]+\\) at this computer.*"));
+  EXPECT_EQ(checkDatabase(*other), before_);
+}
+
+}  // namespace
+}  // namespace kelvaro
