@@ -471,6 +471,18 @@ void copyDatabase(Database& source, Database& target, CopyInto how) {
   tx.commit();
 }
 
+std::int64_t lastCounterValue(Database& db, const std::string& table, const std::string& field) {
+  if (db.onServer()) {
+    const detail::ServerRows rows = db.serverConnection()->runNative(
+        "SELECT coalesce(pg_sequence_last_value(pg_get_serial_sequence(quote_ident($1), $2)), 0)",
+        {lower(table), lower(field)});
+    return rows.integer(0, 0).value_or(0);
+  }
+  if (!db.tableExists("sqlite_sequence")) return 0;
+  const Variant seq = db.scalar("SELECT seq FROM sqlite_sequence WHERE name = ?1", {table});
+  return seq.isNull() ? 0 : seq.toInt64();
+}
+
 std::vector<std::string> otherConnections(Database& db) {
   std::vector<std::string> names;
   if (!db.onServer()) return names;

@@ -40,6 +40,10 @@ enum class CopyInto {
 // source before it commits; a difference rolls the target back and raises.
 void copyDatabase(Database& source, Database& target, CopyInto how = CopyInto::EmptyOnly);
 
+// The last id a table's counter field gave (0 when none yet), on either
+// engine: rows deleted at the end don't lower it.
+std::int64_t lastCounterValue(Database& db, const std::string& table, const std::string& field);
+
 // The other connections to a database on a server, each as its terminal's
 // name and address ("Kelvaro on till-2 (process 41) at 192.168.1.20"); a
 // file has none the engine can name.
