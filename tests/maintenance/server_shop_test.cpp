@@ -7,6 +7,7 @@
 #include "fixtures/server_database.h"
 #include "fixtures/shop_app.h"
 #include "maintenance/database_move.h"
+#include "maintenance/emergency_copy.h"
 #include "platform/data/database_copy.h"
 #include "platform/system/files.h"
 
@@ -82,6 +83,21 @@ TEST_F(ServerShop, RestoreRefusedNamingOtherTerminals) {
   EXPECT_FALSE(ReplaceDatabase(t_.database(), server_.address(), &inUseBy));
   EXPECT_THAT(inUseBy, ::testing::MatchesRegex(".*Kelvaro on .* \\(process [0-9]+\\) at this computer.*"));
   EXPECT_EQ(checkDatabase(*other), before_);
+}
+
+// The emergency copy of a shop on a server is a file of the server's rows.
+TEST_F(ServerShop, EmergencyCopyOfServerShop) {
+  copyDatabase(*Database::open(t_.database()), *Database::open(server_.address()));
+  writeLines(t_ / "DefaultPath.txt", {server_.address()});
+  std::filesystem::remove(t_.database());
+  SaveEmergencyBackup(t_.app());
+  EXPECT_EQ(checkDatabase(*Database::open(t_ / "EMBackup.mdb")), before_);
+}
+
+// A server shop's compaction is the server's own maintenance, run while no other terminal is connected.
+TEST_F(ServerShop, CompactionRunsTheServersMaintenance) {
+  auto only = Database::open(server_.address(), false, Database::Mode::Exclusive);
+  EXPECT_NO_THROW(only->executeScript("VACUUM ANALYZE"));
 }
 
 }  // namespace
