@@ -1,9 +1,9 @@
 // The desktop program `kelvaro`: the system's windows and its start-up.
 #include "core/startup/screen_layout.h"
 #include "database_move_command.h"
+#include "shell/startup/startup.h"
+#include "shell/system_forms.h"
 #include "ui/desktop_options.h"
-#include "core/startup/startup.h"
-#include "core/system_forms.h"
 #include "ui/desktop_program.h"
 
 namespace {

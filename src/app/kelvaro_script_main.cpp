@@ -5,8 +5,8 @@
 #include "core/database/database_files.h"
 #include "core/database/settings_files.h"
 #include "core/schema/template_database.h"
-#include "core/startup/startup.h"
-#include "core/system_forms.h"
+#include "shell/startup/startup.h"
+#include "shell/system_forms.h"
 #include "platform/app/app.h"
 #include "platform/system/files.h"
 

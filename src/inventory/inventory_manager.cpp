@@ -10,7 +10,7 @@
 #include "platform/app/app.h"
 #include "platform/data/database.h"
 #include "platform/value/text.h"
-#include "sales/business_type.h"
+#include "core/database/business_type.h"
 #include "reports/report_routines.h"
 #include "reports/viewer/view_keys.h"
 

@@ -4,12 +4,11 @@
 #include "maintenance/emergency_copy.h"
 
 #include <memory>
-#include <optional>
 
 #include "core/database/database_files.h"
+#include "core/database/database_copies.h"
 #include "core/database/open_database.h"
 #include "core/database/settings_files.h"
-#include "maintenance/database_copies.h"
 #include "platform/app/app.h"
 #include "platform/system/files.h"
 #include "platform/value/text.h"
@@ -32,9 +31,6 @@ void DeleteDatabaseFiles(const std::filesystem::path& file) {
 bool OfferEmergencyRestore(App& app) {
   OpenMainDatabase(app);
   if (!app.dbMain) return false;
-  // A shop on a server gets the copy back into its server database.
-  const std::optional<std::filesystem::path> server =
-      app.dbMain->onServer() ? std::optional(app.dbMain->path()) : std::nullopt;
   ReleaseMainDatabase(app);
 
   const std::filesystem::path copy = app.folder().resolve(kEmergencyCopyFile);
@@ -45,7 +41,7 @@ bool OfferEmergencyRestore(App& app) {
 
   bool restored = false;
   app.guard("OfferEmergencyRestore", [&] {
-    const std::filesystem::path live = server ? *server : DefaultDatabasePath(app);
+    const std::filesystem::path live = DefaultDatabasePath(app);
     if (!ReplaceDatabase(copy, live)) {
       app.dialogs().msgBox(
           "The database is open on another terminal. Close the program on every terminal, then start it again "

@@ -9,6 +9,13 @@
 namespace kelvaro {
 
 void fraPlate::Form_Load() {
+  // The units list closed: the editor lists again on its "Item Details" page.
+  app().notices().subscribe(*this, "tblunits", [this] {
+    if (Form::caption() != "Menu Item Editor") return;
+    app().guard("Form_Unload", [&] { RefreshPlateList(); });
+    SSTab1.setTab(1);
+    show();
+  });
   tabsNoted_ = false;
   app().guard("Form_Load", [&] {
     RefreshPlateList();

@@ -1,14 +1,15 @@
 // Registers the menu item and menu structure windows by name.
 #include "menu/menu_item_forms.h"
 
+#include "inventory/item_picker_refills.h"
 #include "menu/fraCombo.h"
 #include "menu/fraEditPizza.h"
-#include "menu/fraFind.h"
 #include "menu/fraMenuName.h"
 #include "menu/fraPlate.h"
 #include "menu/fraPrintPlate.h"
 #include "menu/fraQMenu.h"
 #include "menu/fraStorage.h"
+#include "platform/app/app.h"
 #include "platform/forms/form_registry.h"
 
 namespace kelvaro {
@@ -20,8 +21,11 @@ void RegisterMenuItemForms(FormRegistry& registry) {
   registry.add<fraCombo>("fraCombo");
   registry.add<fraEditPizza>("fraEditPizza");
   registry.add<fraStorage>("fraStorage");
-  registry.add<fraFind>("fraFind");
   registry.add<fraPrintPlate>("fraPrintPlate");
+  if (App* app = registry.app())
+    app->state<ItemPickerRefills>().RefreshPlateList = [](Form& editor) {
+      if (auto* plate = dynamic_cast<fraPlate*>(&editor)) plate->RefreshPlateList();
+    };
 }
 
 }  // namespace kelvaro

@@ -61,6 +61,8 @@ class Database {
   // can't be reached); its password comes from the libpq password file.
   static std::unique_ptr<Database> open(const std::filesystem::path& file, bool create = false,
                                         Mode mode = Mode::Shared);
+  // Whether the text is a server's address (postgresql://...) rather than a file's path.
+  static bool isServerAddress(std::string_view address);
   // Whether the file starts with the engine's header, read through the
   // engine's own file layer: the file is never opened by another handle,
   // whose closing would drop this process's locks on it. True when it can't

@@ -9,7 +9,7 @@
 #include "platform/data/database_copy.h"
 #include "platform/value/numbers.h"
 #include "platform/value/text.h"
-#include "recipes/quantity.h"
+#include "core/quantity.h"
 
 namespace kelvaro {
 namespace {

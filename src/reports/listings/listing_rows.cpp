@@ -12,7 +12,8 @@
 #include "platform/value/format.h"
 #include "platform/value/numbers.h"
 #include "platform/value/text.h"
-#include "reports/listings/listing_format.h"
+#include "core/listing_format.h"
+#include "sales/ticket_records.h"
 
 namespace kelvaro {
 
@@ -22,7 +23,7 @@ namespace {
 const char* columnsOf(ListingSource source) {
   switch (source) {
     case ListingSource::Tickets:
-      return "SELECT \"Date\", ID, SaleType, Customer, PayMethod, Discount, Total, Status, Pickup FROM tblreceipt";
+      return TicketListingQuery();
     case ListingSource::Refunds:
       return "SELECT \"Date\", Invoice, SaleType, Customer, PayMethod, Discount, Total, Status, RFType FROM tblrefund";
     case ListingSource::Voids:

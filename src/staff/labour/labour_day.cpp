@@ -9,7 +9,7 @@
 #include "platform/value/dates.h"
 #include "platform/value/decimal.h"
 #include "platform/value/numbers.h"
-#include "reports/listings/listing_format.h"
+#include "core/listing_format.h"
 #include "staff/timeclock/clock_hours.h"
 #include "staff/timeclock/timeclock_records.h"
 

@@ -115,4 +115,12 @@ std::int64_t AddServerLogin(Database& db, const ServerLogin& login) {
   return db.lastInsertId();
 }
 
+void ForEachServerOnDuty(Database& db, const std::function<void(const std::vector<Variant>&)>& row) {
+  db.forEachRow("SELECT Employee, EmpID FROM tblservers ORDER BY ID", {}, row);
+}
+
+std::optional<QueryRow> ServerOnDuty(Database& db, std::int64_t empId) {
+  return FirstRow(db, "SELECT Employee, EmpID, bank FROM tblservers WHERE EmpID = ?1 ORDER BY ID", {Variant(empId)});
+}
+
 }  // namespace kelvaro

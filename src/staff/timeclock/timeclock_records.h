@@ -4,11 +4,13 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "platform/data/database.h"
+#include "platform/data/first_row.h"
 
 namespace kelvaro {
 
@@ -95,5 +97,10 @@ double NextQueuePosition(Database& db);
 
 // Adds the row; a driver takes the next place of the queue.
 std::int64_t AddServerLogin(Database& db, const ServerLogin& login);
+
+// The employees on sales duty in table order: Employee, EmpID.
+void ForEachServerOnDuty(Database& db, const std::function<void(const std::vector<Variant>&)>& row);
+// An employee's first sales-duty row: Employee, EmpID, bank.
+std::optional<QueryRow> ServerOnDuty(Database& db, std::int64_t empId);
 
 }  // namespace kelvaro

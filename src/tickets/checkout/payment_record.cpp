@@ -11,6 +11,8 @@
 #include "platform/value/format.h"
 #include "platform/value/numbers.h"
 #include "platform/value/text.h"
+#include "sales/ticket_lines.h"
+#include "sales/ticket_records.h"
 
 namespace kelvaro {
 
@@ -97,18 +99,16 @@ double ChargedTax(double subtotal, double tax, double discountAmount) {
 }
 
 std::string StoredSaleType(Database& db, std::int64_t invoice) {
-  return db.scalar("SELECT SaleType FROM tblreceipt WHERE ID = ?1", {Variant(invoice)}).toTextOrEmpty();
+  return TicketFieldText(db, invoice, TicketField::SaleType);
 }
 
 bool WriteSalePayment(Database& db, const SalePayment& p) {
   Database::Transaction transaction(db);
-  if (db.scalar("SELECT count(*) FROM tblreceipt WHERE ID = ?1", {Variant(p.invoice)}).toInt64() == 0) return false;
+  if (!TicketExists(db, p.invoice)) return false;
   // The lines' amounts in cents: a stored amount beyond the money range
   // raises here, so no payment is stored for a total that can't be right.
-  db.scalar("SELECT sum(cents(Total)) FROM tblsales WHERE Invoice = ?1 AND typeof(Total) IN ('integer', 'real')",
-            {Variant(p.invoice)});
-  const Variant cost =
-      db.scalar("SELECT sum(val(ifnull(Cost, 0))) FROM tblsales WHERE Invoice = ?1", {Variant(p.invoice)});
+  CheckLineTotals(db, p.invoice);
+  const Variant cost = LinesCost(db, p.invoice);
   const auto [year, month] = YearAndMonth(p.date);
   const PaymentFigures& f = p.figures;
   std::vector<std::pair<const char*, Variant>> fields = {
@@ -142,18 +142,8 @@ bool WriteSalePayment(Database& db, const SalePayment& p) {
                                  {"creditc", status->creditc},
                                  {"Checks", status->checks}});
   }
-  std::string sql = "UPDATE tblreceipt SET ";
-  Params params;
-  for (const auto& [column, value] : fields) {
-    if (!params.empty()) sql += ", ";
-    sql += std::string(column) + " = ?";
-    params.push_back(value);
-  }
-  sql += " WHERE ID = ?";
-  params.emplace_back(p.invoice);
-  db.execute(sql, params);
-  db.execute("UPDATE tblsales SET Customer = ?1, Date = ?2 WHERE Invoice = ?3",
-             {Variant(f.customer), Variant(p.date), Variant(p.invoice)});
+  UpdateTicketFields(db, p.invoice, fields);
+  SetLinesCustomerAndDate(db, p.invoice, Variant(f.customer), Variant(p.date));
   transaction.commit();
   return true;
 }
@@ -174,9 +164,7 @@ bool AddRefund(Database& db, const RefundPayment& r) {
        Variant(r.empId), Variant(r.employee), Variant(r.saleType), Variant(r.rfType),
        Variant(r.collected ? "Yes" : "No"), status.status[0] ? Variant(status.status) : Variant::null(),
        Variant(status.balance), Variant(status.cash), Variant(status.creditc), Variant(status.checks)});
-  if (r.cancelDelivery)
-    db.execute("UPDATE tblreceipt SET EmpID = ?1, Employee = ?2, Delivered = 'Cancelled' WHERE ID = ?3",
-               {Variant(r.empId), Variant(r.employee), Variant(r.invoice)});
+  if (r.cancelDelivery) SetTicketEmployee(db, r.invoice, Variant(r.empId), Variant(r.employee), "Cancelled");
   transaction.commit();
   return true;
 }
@@ -186,13 +174,18 @@ void DeleteRefund(Database& db, std::int64_t invoice,
   Database::Transaction transaction(db);
   db.execute("DELETE FROM tblrefund WHERE Invoice = ?1", {Variant(invoice)});
   if (deliveryEmployee)
-    db.execute("UPDATE tblreceipt SET EmpID = ?1, Employee = ?2, Delivered = 'No' WHERE ID = ?3",
-               {Variant(deliveryEmployee->first), Variant(deliveryEmployee->second), Variant(invoice)});
+    SetTicketEmployee(db, invoice, Variant(deliveryEmployee->first), Variant(deliveryEmployee->second), "No");
   transaction.commit();
 }
 
-bool TicketHasLines(Database& db, std::int64_t invoice) {
-  return db.scalar("SELECT count(*) FROM tblsales WHERE Invoice = ?1", {Variant(invoice)}).toInt64() > 0;
+void ForRefundPayMethod(Database& db, std::int64_t invoice,
+                        const std::function<void(const std::vector<Variant>&)>& row) {
+  db.forEachRow("SELECT PayMethod, paynumber, Discount FROM tblrefund WHERE Invoice = ?1", {Variant(invoice)}, row);
+}
+
+bool MarkRefundCollected(Database& db, std::int64_t id) {
+  return db.execute("UPDATE tblrefund SET collected = 'Yes' WHERE ID = ?1 AND collected = 'No' COLLATE BINARY",
+                    {Variant(id)}) > 0;
 }
 
 }  // namespace kelvaro

@@ -7,10 +7,14 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
+
+#include "platform/value/variant.h"
 
 namespace kelvaro {
 
@@ -90,7 +94,11 @@ bool AddRefund(Database& db, const RefundPayment& refund);
 void DeleteRefund(Database& db, std::int64_t invoice,
                   const std::optional<std::pair<std::int64_t, std::string>>& deliveryEmployee);
 
-// The ticket has at least one line.
-bool TicketHasLines(Database& db, std::int64_t invoice);
+// The refund's payment fields: PayMethod, paynumber, Discount.
+void ForRefundPayMethod(Database& db, std::int64_t invoice,
+                        const std::function<void(const std::vector<Variant>&)>& row);
+// Marks an uncollected refund row (by its ID) collected; false when it is
+// gone or was collected already.
+bool MarkRefundCollected(Database& db, std::int64_t id);
 
 }  // namespace kelvaro

@@ -8,6 +8,7 @@
 #include "platform/data/database.h"
 #include "platform/data/first_row.h"
 #include "platform/value/text.h"
+#include "sales/ticket_records.h"
 
 namespace kelvaro {
 
@@ -50,8 +51,7 @@ VoidOutcome VoidPendingTicket(Database& db, std::int64_t invoice) {
   Database::Transaction transaction(db);
   std::string columns;
   for (const CopiedField& f : kCopied) columns += std::string(columns.empty() ? "" : ", ") + f.from;
-  const std::optional<QueryRow> ticket =
-      FirstRow(db, "SELECT " + columns + " FROM tblreceipt WHERE ID = ?1", {Variant(invoice)});
+  const std::optional<QueryRow> ticket = ReadTicketColumns(db, invoice, columns);
   if (!ticket) return {};
   const std::string status = ticket->field("Status").toTextOrEmpty();
   if (Settled(status)) return {VoidOutcome::Kind::Settled, status, 0};
@@ -66,7 +66,7 @@ VoidOutcome VoidPendingTicket(Database& db, std::int64_t invoice) {
   }
   db.execute("INSERT INTO tblVoid (" + into + ") VALUES (" + marks + ")", values);
   const std::int64_t voidId = db.lastInsertId();
-  db.execute("DELETE FROM tblreceipt WHERE ID = ?1", {Variant(invoice)});
+  DeleteTicketRow(db, invoice);
   transaction.commit();
   return {VoidOutcome::Kind::Voided, status, voidId};
 }

@@ -7,7 +7,7 @@
 #include "core/settings.h"
 #include "core/text_helpers.h"
 #include "platform/app/app.h"
-#include "sales/ticket_rows.h"
+#include "sales/ticket_records.h"
 #include "tickets/closeout/closeout_grids.h"
 #include "tickets/closeout/fraCollect.h"
 #include "tickets/closeout/takings.h"
@@ -18,10 +18,8 @@ namespace kelvaro {
 namespace {
 
 void ReadTakings(Database& db, std::int64_t empId, std::vector<TakingsRow>& rows) {
-  db.forEachRow(
-      "SELECT Time, ID, SaleType, PayMethod, Total, collected, Delayed FROM tblreceipt"
-      " WHERE EmpID = ?1 AND collected = 'No' COLLATE BINARY",
-      {Variant(empId)}, [&](const std::vector<Variant>& v) {
+  ForEachUncollectedTicket(
+      db, empId, [&](const std::vector<Variant>& v) {
         rows.push_back({v[0].toTextOrEmpty(), v[1].toTextOrEmpty(), ShortSaleType(v[2].toTextOrEmpty()),
                         v[3].toTextOrEmpty(), MoneyText(v[4]), v[5].toTextOrEmpty(), v[6].toTextOrEmpty()});
       });

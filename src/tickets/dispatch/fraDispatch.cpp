@@ -33,7 +33,7 @@ void RefuseDispatchClosing(App& app) {
 }  // namespace
 
 fraDispatch::fraDispatch() : Form("fraDispatch") {
-  layOut();
+  layoutControls();
   tmrClock.onTimer = [this] { tmrClock_Timer(); };
   tmrClock2.onTimer = [this] { tmrClock2_Timer(); };
   SSTab1.onTabClick = [this](int) { SSTab1_Click(); };
