@@ -32,7 +32,7 @@ void CheckCopy(Database& source, const std::string& target) {
 }  // namespace
 
 bool CopyShopDatabase(Database& source, const std::string& target, const ConfirmReplace& confirm) {
-  if (Database::namesServer(target)) {
+  if (Database::isServerAddress(target)) {
     std::unique_ptr<Database> into = Database::open(target);
     CopyInto how = CopyInto::EmptyOnly;
     if (holdsTables(*into)) {

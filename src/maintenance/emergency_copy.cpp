@@ -61,11 +61,11 @@ void SaveEmergencyBackup(App& app) {
   const std::filesystem::path pathFile = app.folder().resolve(kDefaultPathFile);
   try {
     if (fileExists(pathFile))
-      if (const std::string named = Trim(readFirstLine(pathFile)); Database::namesServer(named)) live = named;
+      if (const std::string named = Trim(readFirstLine(pathFile)); Database::isServerAddress(named)) live = named;
   } catch (const std::exception&) {
     // an unreadable path file: the program folder's own database
   }
-  if (!Database::namesServer(live) && !fileExists(live)) return;
+  if (!Database::isServerAddress(live.native()) && !fileExists(live)) return;
   // The backup replaces an older copy whole, never leaving half of one.
   try {
     Database::open(live)->backupTo(app.folder().resolve(kEmergencyCopyFile));

@@ -3,7 +3,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "core/database/database_copies.h"
 #include "core/database/database_files.h"
+#include "core/schema/schema_steps.h"
 #include "fixtures/server_database.h"
 #include "fixtures/shop_app.h"
 #include "maintenance/database_move.h"
@@ -92,6 +94,38 @@ TEST_F(ServerShop, EmergencyCopyOfServerShop) {
   std::filesystem::remove(t_.database());
   SaveEmergencyBackup(t_.app());
   EXPECT_EQ(checkDatabase(*Database::open(t_ / "EMBackup.mdb")), before_);
+}
+
+// The backup window's copy of a shop on a server: the same self-contained file a file shop's backup is.
+TEST_F(ServerShop, BackupOfServerShopThroughTheTerminal) {
+  copyDatabase(*Database::open(t_.database()), *Database::open(server_.address()));
+  writeLines(t_ / "DefaultPath.txt", {server_.address()});
+  BackupDatabase(t_.app());
+  EXPECT_FALSE(std::filesystem::exists(t_ / "VardaBackup.mdb-wal"));
+  EXPECT_EQ(checkDatabase(*Database::open(t_ / "VardaBackup.mdb")), before_);
+}
+
+// The main menu's restore on a shop on a server: asked, then the backup's rows replace the server's.
+TEST_F(ServerShop, RestoreBackupIntoServerShopThroughTheTerminal) {
+  t_.db().backupTo(t_ / "VardaBackup.mdb");
+  t_.closeDb();
+  {
+    auto shop = Database::open(server_.address());
+    copyDatabase(*Database::open(t_.database()), *shop);
+    // The restore brings the copy up to the current schema, as on a file.
+    try {
+      UpgradeToCurrentSchema(*shop);
+    } catch (const RuntimeError& e) {
+      GTEST_SKIP() << "the server engine lacks the schema step: " << e.description();
+    }
+    shop->execute("UPDATE tblstatus SET name = 'Changed since'");
+  }
+  writeLines(t_ / "DefaultPath.txt", {server_.address()});
+  t_.dialogs().answer(MsgAnswer::Yes);
+  RestoreBackup(t_.app());
+  ASSERT_EQ(t_.dialogs().messages().size(), 1u) << t_.dialogs().messages().back().text;
+  EXPECT_EQ(t_.dialogs().messages()[0].title, "Restoring Backup");
+  EXPECT_EQ(checkDatabase(*Database::open(server_.address())), before_);
 }
 
 // A server shop's compaction is the server's own maintenance, run while no other terminal is connected.

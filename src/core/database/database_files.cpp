@@ -81,7 +81,7 @@ bool IsShopDatabase(const fs::path& file) {
 
 bool ReplaceDatabase(const fs::path& source, const fs::path& live, std::string* inUseBy) {
   std::error_code ec;
-  const bool server = Database::namesServer(live);
+  const bool server = Database::isServerAddress(live.native());
   if (!server && !fs::exists(live, ec)) {
     Database::open(source)->backupTo(live);
     UpgradeToCurrentSchema(*Database::open(live));

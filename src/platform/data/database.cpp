@@ -97,8 +97,6 @@ std::unique_ptr<Database> Database::open(const std::filesystem::path& file, bool
   return db;
 }
 
-bool Database::namesServer(const std::filesystem::path& where) { return detail::isServerAddress(where.native()); }
-
 bool Database::startsAsDatabase(const std::filesystem::path& file) {
   static constexpr char kHeader[] = "SQLite format 3";  // and its terminating zero: 16 bytes
   // The engine's own file layer: while another connection of this process
@@ -258,6 +256,7 @@ std::int64_t Database::lastInsertId() const {
 }
 
 void Database::endReads() {
+  if (server_) return;  // a server's rows are read whole: no read stays open
   for (sqlite3_stmt* st = sqlite3_next_stmt(db_, nullptr); st; st = sqlite3_next_stmt(db_, st))
     if (sqlite3_stmt_busy(st)) sqlite3_reset(st);
 }

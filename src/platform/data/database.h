@@ -68,8 +68,6 @@ class Database {
   // whose closing would drop this process's locks on it. True when it can't
   // be read (the open then says why).
   static bool startsAsDatabase(const std::filesystem::path& file);
-  // Whether a database path is a server's address (postgresql://...).
-  static bool namesServer(const std::filesystem::path& where);
   // Closing invalidates the record sets still open on it (error 3420).
   ~Database();
   Database(const Database&) = delete;

@@ -425,6 +425,17 @@ std::string describe(const TableCheck& c) {
   return c.table + " (" + std::to_string(c.rows) + " rows, checksum " + std::to_string(c.checksum) + ")";
 }
 
+// The schema's version mark as the schema code reads it. On a server it is
+// read before the snapshot starts: a server that lacks it fails the
+// statement, which would end the snapshot's transaction.
+std::optional<std::int64_t> versionMark(Database& db) {
+  try {
+    return db.scalar("PRAGMA user_version").toInt64();
+  } catch (const RuntimeError&) {
+    return std::nullopt;
+  }
+}
+
 }  // namespace
 
 std::vector<TableCheck> checkDatabase(Database& db) { return checkTables(db, shapeOf(db)); }
@@ -435,8 +446,10 @@ bool holdsTables(Database& db) {
 }
 
 void copyDatabase(Database& source, Database& target, CopyInto how) {
+  const std::optional<std::int64_t> version = source.onServer() ? versionMark(source) : std::nullopt;
   ReadSnapshot snapshot(source);
-  const Shape shape = shapeOf(source);
+  Shape shape = shapeOf(source);
+  if (source.onServer()) shape.version = version;
   const std::vector<TableCheck> expected = checkTables(source, shape);
   Database::Transaction tx(target);
   const Shape existing = shapeOf(target);
