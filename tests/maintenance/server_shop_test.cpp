@@ -10,6 +10,8 @@
 #include "fixtures/shop_app.h"
 #include "maintenance/database_move.h"
 #include "maintenance/emergency_copy.h"
+#include "maintenance/fraTransfer.h"
+#include "maintenance/maintenance_forms.h"
 #include "platform/data/database_copy.h"
 #include "platform/system/files.h"
 
@@ -126,6 +128,23 @@ TEST_F(ServerShop, RestoreBackupIntoServerShopThroughTheTerminal) {
   ASSERT_EQ(t_.dialogs().messages().size(), 1u) << t_.dialogs().messages().back().text;
   EXPECT_EQ(t_.dialogs().messages()[0].title, "Restoring Backup");
   EXPECT_EQ(checkDatabase(*Database::open(server_.address())), before_);
+}
+
+// "Transfer Database" on a shop on a server: the chosen folder gets a complete file of the server's database.
+TEST_F(ServerShop, TransferDatabaseOfServerShop) {
+  copyDatabase(*Database::open(t_.database()), *Database::open(server_.address()));
+  writeLines(t_ / "DefaultPath.txt", {server_.address()});
+  makeFolders(t_ / "usb");
+  RegisterMaintenanceForms(t_.app().forms());
+  fraTransfer& window = t_.app().forms().get<fraTransfer>();
+  window.show();
+  window.Option2.setValue(true);
+  window.Dir1.setPath(t_ / "usb");
+  t_.dialogs().answer(MsgAnswer::Yes);
+  window.Command1_Click();
+  EXPECT_EQ(t_.dialogs().messages().back().text, "Backup Transfer Complete !");
+  EXPECT_EQ(checkDatabase(*Database::open(t_ / "usb" / "varda.mdb")), before_);
+  EXPECT_FALSE(fileExists(t_ / "VardaTransfer.tmp"));
 }
 
 // A server shop's compaction is the server's own maintenance, run while no other terminal is connected.
