@@ -201,7 +201,7 @@ Shape serverShape(Database& db) {
     }
     shape.indexes.push_back({std::string(indexes.text(r, 0)), sql});
   }
-  // Saved queries copied here keep the file's text as their comment.
+  // A saved query keeps the file's text as its comment (createView).
   const detail::ServerRows views = server.runNative(
       "SELECT c.relname, coalesce(obj_description(c.oid, 'pg_class'), '') FROM pg_class c WHERE c.relkind = 'v' "
       "AND c.relnamespace = 'public'::regnamespace ORDER BY c.oid");
@@ -417,8 +417,6 @@ void createView(Database& target, const Definition& view) {
     return;
   }
   target.createView(view.name, view.sql);
-  target.serverConnection()->runNative("COMMENT ON VIEW " + quoteIdentifier(lower(view.name)) + " IS " +
-                                       detail::sqlLiteral(Variant(view.sql)));
 }
 
 std::string describe(const TableCheck& c) {

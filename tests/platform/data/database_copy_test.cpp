@@ -102,6 +102,22 @@ TEST_F(DatabaseCopyTest, ServerBackupRestoredIntoEitherEngine) {
   expectBehavesAsShop(*shop);
 }
 
+// Indexes and saved queries the server's own schema step made come back into a file as the same indexes and queries.
+TEST_F(DatabaseCopyTest, ServerMadeIndexesAndQueriesIntoAFile) {
+  auto onServer = Database::open(server_->address());
+  onServer->createTable("tblItems", {{"ID", Type::Counter}, {"Name", Type::Text}, {"Qty", Type::Integer}});
+  onServer->createUniqueIndex("tblItems", "Name");
+  onServer->execute("CREATE INDEX ix_items_qty ON tblItems (Qty) WHERE Qty > 0");
+  onServer->createView("qryItems", "SELECT Name & '!' AS Shout FROM tblItems");
+  onServer->execute("INSERT INTO tblItems (Name, Qty) VALUES ('Soup', 2)");
+  auto file = Database::open(temp_ / "items.db", true);
+  copyDatabase(*onServer, *file);
+  EXPECT_EQ(testing::errorNumberOf([&] { file->execute("INSERT INTO tblItems (Name) VALUES ('SOUP')"); }), 3022);
+  EXPECT_EQ(file->scalar("SELECT count(*) FROM sqlite_schema WHERE name = 'ix_items_qty' AND sql LIKE '*WHERE*'"),
+            Variant(1));
+  EXPECT_EQ(file->scalar("SELECT Shout FROM qryItems"), Variant("Soup!"));
+}
+
 // A target that holds tables is refused and left as it was, on either engine.
 TEST_F(DatabaseCopyTest, NonEmptyTargetRefused) {
   auto onServer = Database::open(server_->address());
