@@ -34,8 +34,10 @@ bool AskAndRestore(App& app, const std::filesystem::path& source, const std::fil
                    const char* question, const char* title) {
   if (app.dialogs().msgBox(question, MsgButtons::YesNo, title) != MsgAnswer::Yes) return false;
   ReleaseMainDatabase(app);
-  if (ReplaceDatabase(source, live)) return true;
-  app.dialogs().msgBox(kInUseText, MsgButtons::OK, title);
+  std::string inUseBy;
+  if (ReplaceDatabase(source, live, &inUseBy)) return true;
+  app.dialogs().msgBox(inUseBy.empty() ? std::string(kInUseText) : std::string(kInUseText) + "\n\n" + inUseBy,
+                       MsgButtons::OK, title);
   return false;
 }
 
@@ -74,7 +76,8 @@ bool CompactMainDatabase(App& app) {
   } catch (const RuntimeError&) {
     return false;
   }
-  only->executeScript("VACUUM");
+  // A server compacts and re-plans its tables itself.
+  only->executeScript(only->onServer() ? "VACUUM ANALYZE" : "VACUUM");
   return true;
 }
 

@@ -176,6 +176,8 @@ class Database {
   bool integrityCheck();
 
   sqlite3* handle() { return db_; }
+  // The server's connection, null for a file (the data layer's whole-database copies).
+  detail::ServerConnection* serverConnection() { return server_.get(); }
 
  private:
   Database(sqlite3* db, std::filesystem::path path);

@@ -120,7 +120,13 @@ void Database::createTable(const std::string& table, const std::vector<FieldDef>
 }
 
 void Database::createView(const std::string& name, const std::string& selectSql) {
-  if (server_) return executeScript("CREATE VIEW " + quoteIdentifier(name) + " AS " + selectSql);
+  if (server_) {
+    executeScript("CREATE VIEW " + quoteIdentifier(name) + " AS " + selectSql);
+    // The file's text is kept with it, so that a copy into a file makes the same query.
+    server_->runNative("COMMENT ON VIEW " + quoteIdentifier(lowerName(name)) + " IS " +
+                       detail::sqlLiteral(Variant(detail::translateDialect(selectSql))));
+    return;
+  }
   executeScript("CREATE VIEW " + quoteIdentifier(name) + " AS " + detail::translateDialect(selectSql));
 }
 

@@ -124,6 +124,8 @@ class ServerConnection {
   ServerRows execute(const ServerSql& sql, const std::vector<std::optional<std::string>>& values);
   [[noreturn]] void raise(pg_result* result, const std::string& sql);
   void ensureFunctions();
+  void configureSession();
+  void reconnectWhenLost();
 
   pg_conn* conn_ = nullptr;
   bool inTransaction_ = false;

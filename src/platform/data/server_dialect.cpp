@@ -166,6 +166,10 @@ ServerSql serverDialect(const std::string& sql) {
       result += "kv_nocase";
       continue;
     }
+    if (is(k, "binary") && k > 0 && is(k - 1, "collate")) {
+      result += "\"C\"";
+      continue;
+    }
     bool renamed = false;
     for (const Rename& r : kRenames)
       if (call && sameName(token, r.dialect)) {

@@ -8,7 +8,7 @@ namespace kelvaro::detail {
 
 namespace {
 
-constexpr const char* kVersion = "kelvaro-dialect-1";
+constexpr const char* kVersion = "kelvaro-dialect-2";
 
 constexpr const char* kScript = R"SQL(
 CREATE COLLATION IF NOT EXISTS kv_nocase (provider = icu, locale = 'und-u-ks-level2', deterministic = false);
@@ -196,7 +196,8 @@ DECLARE
   y integer;
   d date;
 BEGIN
-  m := regexp_match(s, '^\s*([0-9]{1,2})[/-]([0-9]{1,2})[/-]([0-9]{1,4})(\s|$)');
+  -- A case-blind field's text is matched byte by byte: patterns need a deterministic collation.
+  m := regexp_match(s COLLATE "C", '^\s*([0-9]{1,2})[/-]([0-9]{1,2})[/-]([0-9]{1,4})(\s|$)');
   IF m IS NULL THEN RETURN NULL; END IF;
   y := m[3]::integer;
   IF length(m[3]) <= 2 THEN y := y + CASE WHEN y < 30 THEN 2000 ELSE 1900 END; END IF;
