@@ -2,6 +2,7 @@
 // delete, the measure types with the divider, and the new-line button.
 #include <cmath>
 
+#include "core/database/open_database.h"
 #include "platform/app/app.h"
 #include "platform/data/database.h"
 #include "platform/forms/grid.h"
@@ -104,10 +105,12 @@ void fraEditIngredient::cmdAdd_Click() {
     if (!adding) line = static_cast<std::int64_t>(Val(Text2.text()));
     Database& db = RecipeDatabase(a);
     const auto save = [&] { SaveLine(db, *id, line, v, item, link); };
-    if (link.autoAdd)
-      save();
-    else
-      pickers_.keepAcross(db, save);
+    WriteKeepingSettings(a, db, [&] {
+      if (link.autoAdd)
+        save();
+      else
+        pickers_.keepAcross(db, save);
+    });
   });
   if (!saved) {
     LoadIngredientEditor();
