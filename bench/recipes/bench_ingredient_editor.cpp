@@ -102,23 +102,51 @@ void BM_RawCostRecipe(benchmark::State& state) {
 }
 BENCHMARK(BM_RawCostRecipe)->Unit(benchmark::kMicrosecond);
 
+// The lines a run added are removed after it, so that every repetition adds
+// to the recipe as it was.
+void RemoveAddedLines(sqlite3* db, sqlite3_int64 lastBefore) {
+  sqlite3_stmt* stmt = nullptr;
+  sqlite3_prepare_v2(db, "DELETE FROM tblingredients WHERE ingredientid > ?1", -1, &stmt, nullptr);
+  sqlite3_bind_int64(stmt, 1, lastBefore);
+  sqlite3_step(stmt);
+  sqlite3_finalize(stmt);
+}
+
+sqlite3_int64 LastLine() {
+  sqlite3* db = OpenRaw();
+  sqlite3_stmt* stmt = nullptr;
+  sqlite3_prepare_v2(db, "SELECT max(ingredientid) FROM tblingredients", -1, &stmt, nullptr);
+  sqlite3_step(stmt);
+  const sqlite3_int64 last = sqlite3_column_int64(stmt, 0);
+  sqlite3_finalize(stmt);
+  sqlite3_close(db);
+  return last;
+}
+
 void BM_AddLine(benchmark::State& state) {
-  EditorSession s;
-  fraEditIngredient& e = *s.editor;
-  const RecipeOperation operation(s.session.app());
-  e.LoadIngredientEditor();
-  for (auto _ : state) {
-    e.txtInput.setText("2");
-    e.Combo1.setText("cups");
-    e.Combo2.setText("Flour");
-    e.cmdAdd.press();
+  const sqlite3_int64 last = LastLine();
+  {
+    EditorSession s;
+    fraEditIngredient& e = *s.editor;
+    const RecipeOperation operation(s.session.app());
+    e.LoadIngredientEditor();
+    for (auto _ : state) {
+      e.txtInput.setText("2");
+      e.Combo1.setText("cups");
+      e.Combo2.setText("Flour");
+      e.cmdAdd.press();
+    }
   }
+  sqlite3* db = OpenRaw();
+  RemoveAddedLines(db, last);
+  sqlite3_close(db);
 }
 BENCHMARK(BM_AddLine)->Unit(benchmark::kMicrosecond)->Iterations(200);
 
 void BM_RawAddLine(benchmark::State& state) {
   EditorSession s;
   const sqlite3_int64 id = s.window->lstRecipeList.itemData(s.window->lstRecipeList.listIndex());
+  const sqlite3_int64 last = LastLine();
   sqlite3* db = OpenRaw();
   for (auto _ : state) {
     sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr);
@@ -126,6 +154,7 @@ void BM_RawAddLine(benchmark::State& state) {
     Step(db, "SELECT ingredid FROM tblingredlist WHERE ingredientlist = 'Flour'", id);
     sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
   }
+  RemoveAddedLines(db, last);
   sqlite3_close(db);
 }
 BENCHMARK(BM_RawAddLine)->Unit(benchmark::kMicrosecond)->Iterations(200);

@@ -1,6 +1,6 @@
 // Benchmarks of the employee file on the busy year (2,000 employees with
-// their clock rows and paychecks): opening the window against its one list
-// query, and an update renaming a year of paychecks and a delete against the
+// their clock rows and paychecks): opening the window against its
+// statements (categories, list, the first employee), and an update renaming a year of paychecks and a delete against the
 // same statements written by hand.
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
@@ -54,6 +54,30 @@ void BM_OpenMainDatabase(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_OpenMainDatabase)->Unit(benchmark::kMicrosecond);
+
+// The window's opening statements raw: the categories, the list, and the
+// first listed employee's row read by its number, every column stepped.
+void BM_OpenEmployeeWindowRawSql(benchmark::State& state) {
+  auto db = Database::open(bench::BusyYearFolder() / "varda.mdb");
+  const char* sql[] = {"SELECT category, id FROM tblempcategory", "SELECT Name, EmpID FROM tblemployee",
+                       "SELECT * FROM tblemployee WHERE EmpID = ?1 COLLATE NOCASE"};
+  sqlite3_stmt* statements[3] = {};
+  for (int i = 0; i < 3; ++i) sqlite3_prepare_v2(db->handle(), sql[i], -1, &statements[i], nullptr);
+  for (auto _ : state) {
+    sqlite3_int64 first = 0;
+    for (sqlite3_stmt* s : statements) {
+      sqlite3_bind_int64(s, 1, first);
+      while (sqlite3_step(s) == SQLITE_ROW) {
+        for (int c = 0; c < sqlite3_column_count(s); ++c) benchmark::DoNotOptimize(sqlite3_column_text(s, c));
+        if (s == statements[1] && first == 0) first = sqlite3_column_int64(s, 1);
+      }
+      sqlite3_reset(s);
+    }
+    if (first == 0) state.SkipWithError("no employee listed");
+  }
+  for (sqlite3_stmt* s : statements) sqlite3_finalize(s);
+}
+BENCHMARK(BM_OpenEmployeeWindowRawSql)->Unit(benchmark::kMicrosecond);
 
 // The window opened: categories, the list of 2,000, the first employee
 // loaded, each step opening the database as the system does (its close,

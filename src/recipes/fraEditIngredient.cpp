@@ -153,12 +153,20 @@ void fraEditIngredient::LoadIngredientEditor() {
     const std::int64_t id = recipeId().value_or(0);
     Text1.setText(std::to_string(NextStep(db, id)));
     // Each picker's entries, then the entry that opens its list window.
-    for (auto [picker, entries, edit] : {std::tuple{&Combo1, ReadUnitEntries(db), kEditUnits},
-                                         std::tuple{&Combo2, ReadItemEntries(db), kEditItems}}) {
-      entries.push_back({edit, 0});
+    const PickerEntries::Lists& lists = pickers_.read(db);
+    const bool reread = pickers_.generation() != pickersShown_;
+    pickersShown_ = 0;
+    for (auto [picker, entries, edit] : {std::tuple{&Combo1, &lists.units, kEditUnits},
+                                         std::tuple{&Combo2, &lists.items, kEditItems}}) {
+      // A picker that holds these entries already, none of them current
+      // after its text was cleared, is left as it is.
+      if (!reread && picker->listIndex() < 0) continue;
+      std::vector<ListControl::Item> shown = *entries;
+      shown.push_back({edit, 0});
       picker->clear();
-      picker->addItems(std::move(entries));
+      picker->addItems(std::move(shown));
     }
+    pickersShown_ = pickers_.generation();
     double total = 0;
     const auto lines = ReadEditorLines(db, id, unitTable());
     for (const EditorLine& l : lines) {
@@ -205,6 +213,7 @@ void fraEditIngredient::Form_Load() {
     show();
   });
   CentreOnScreen(*this);
+  pickers_.forget();
   LoadIngredientEditor();
   ShowPrepTimeHours();
   if (const RecipeWindow* w = CurrentRecipeWindow(app())) Label7.setCaption(w->Label12.caption());

@@ -18,6 +18,7 @@
 
 #include "platform/forms/forms.h"
 #include "recipes/costing_rules.h"
+#include "recipes/ingredient_rows.h"
 
 namespace kelvaro {
 
@@ -144,6 +145,9 @@ class fraEditIngredient : public Form {
   // The main ingredient's weight; none (after the message) without one.
   std::optional<double> mainWeight();
   void refreshRecipeWindow(RecipeWindow& w);
+  // The pickers' entries as last read, and the reading the pickers show.
+  PickerEntries pickers_;
+  std::uint64_t pickersShown_ = 0;
 };
 
 }  // namespace kelvaro

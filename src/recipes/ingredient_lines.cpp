@@ -2,7 +2,9 @@
 // delete, the measure types with the divider, and the new-line button.
 #include <cmath>
 
+#include "core/database/open_database.h"
 #include "platform/app/app.h"
+#include "platform/data/database.h"
 #include "platform/forms/grid.h"
 #include "platform/value/format.h"
 #include "platform/value/numbers.h"
@@ -101,7 +103,14 @@ void fraEditIngredient::cmdAdd_Click() {
     if (!id) return;
     std::optional<std::int64_t> line;
     if (!adding) line = static_cast<std::int64_t>(Val(Text2.text()));
-    SaveLine(RecipeDatabase(a), *id, line, v, item, link);
+    Database& db = RecipeDatabase(a);
+    const auto save = [&] { SaveLine(db, *id, line, v, item, link); };
+    WriteKeepingSettings(a, db, [&] {
+      if (link.autoAdd)
+        save();
+      else
+        pickers_.keepAcross(db, save);
+    });
   });
   if (!saved) {
     LoadIngredientEditor();

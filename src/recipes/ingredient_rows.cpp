@@ -81,6 +81,34 @@ std::vector<ListControl::Item> ReadItemEntries(Database& db) {
                  " WHERE ingredientlist IS NULL OR ingredientlist <> 'No Cost' COLLATE BINARY ORDER BY ingredientlist");
 }
 
+std::optional<PickerEntries::Stamp> PickerEntries::stampOf(Database& db) {
+  if (db.onServer()) return std::nullopt;
+  const Database::ChangeCounts counts = db.changeCounts();
+  return Stamp{counts.others, counts.own};
+}
+
+const PickerEntries::Lists& PickerEntries::read(Database& db) {
+  if (!isCurrent(db)) {
+    // Stamped before the reads: a commit made meanwhile is read again next time.
+    db_ = nullptr;
+    const std::optional<Stamp> before = stampOf(db);
+    lists_ = {ReadUnitEntries(db), ReadItemEntries(db)};
+    ++generation_;
+    db_ = &db;
+    stamp_ = before;
+  }
+  return lists_;
+}
+
+void PickerEntries::keepAcross(Database& db, const std::function<void()>& write) {
+  // Under the write lock no other terminal commits between the two stamps.
+  Database::Transaction t(db);
+  const bool current = isCurrent(db);
+  write();
+  if (current) stamp_ = stampOf(db);
+  t.commit();
+}
+
 std::int64_t NextStep(Database& db, std::int64_t recipeId) {
   const auto last = NumberOf(db.scalar("SELECT max(Steps) FROM tblingredients WHERE RecipeID = ?1", {Variant(recipeId)}));
   return last && *last != 0 ? static_cast<std::int64_t>(*last) + 1 : 1;
@@ -113,21 +141,6 @@ std::optional<RecipeCostFields> ReadRecipeCostFields(Database& db, std::int64_t 
 std::int64_t SaveLine(Database& db, std::int64_t recipeId, std::optional<std::int64_t> lineId, const LineValues& v,
                       std::int64_t item, const ItemLink& link) {
   Database::Transaction t(db);
-  if (!lineId) {
-    db.execute("INSERT INTO tblingredients (RecipeID, recipeid2) VALUES (?1, ?2)",
-               {Variant(recipeId), Variant(std::to_string(recipeId))});
-    lineId = db.lastInsertId();
-    db.execute("UPDATE tblingredients SET ingredientid2 = ?1 WHERE ingredientid = ?2",
-               {Variant(std::to_string(*lineId)), Variant(*lineId)});
-  }
-  db.execute(
-      "UPDATE tblingredients SET Steps = ?1, Ingredients = ?2, Units = ?3, staticunits = ?3, Quantity = ?4,"
-      " Static = coalesce(?5, Static), Yield = coalesce(?6, Yield), yieldmetric = coalesce(?7, yieldmetric),"
-      " Percent = coalesce(?8, Percent), PercentMain = coalesce(?9, PercentMain), ingredid = ?10"
-      " WHERE ingredientid = ?11",
-      {Variant(v.steps), Variant(v.ingredients), Variant(v.units), Variant(v.quantity), Optional(v.staticAmount),
-       Optional(v.yield), Optional(v.yieldMetric), Optional(v.percent),
-       v.percentMain ? Variant(*v.percentMain) : Variant(), Variant(std::to_string(item)), Variant(*lineId)});
   std::optional<std::int64_t> linked = ItemOfName(db, link.name);
   if (!linked && link.autoAdd) {
     db.execute("INSERT INTO tblingredlist (ingredientlist, Unit, Cost) VALUES (?1, ?2, 0)",
@@ -136,9 +149,23 @@ std::int64_t SaveLine(Database& db, std::int64_t recipeId, std::optional<std::in
     db.execute("UPDATE tblingredlist SET ingredid = ?1 WHERE ID = ?2",
                {Variant(std::to_string(*linked)), Variant(*linked)});
   }
-  if (linked)
-    db.execute("UPDATE tblingredients SET ingredid = ?1 WHERE ingredientid = ?2",
-               {Variant(std::to_string(*linked)), Variant(*lineId)});
+  // A new line is added bare and then written with its own id's text, as an
+  // existing one is rewritten: one update either way.
+  const bool adding = !lineId;
+  if (adding) {
+    db.execute("INSERT INTO tblingredients (RecipeID, recipeid2) VALUES (?1, ?2)",
+               {Variant(recipeId), Variant(std::to_string(recipeId))});
+    lineId = db.lastInsertId();
+  }
+  db.execute(
+      "UPDATE tblingredients SET Steps = ?1, Ingredients = ?2, Units = ?3, staticunits = ?3, Quantity = ?4,"
+      " Static = coalesce(?5, Static), Yield = coalesce(?6, Yield), yieldmetric = coalesce(?7, yieldmetric),"
+      " Percent = coalesce(?8, Percent), PercentMain = coalesce(?9, PercentMain), ingredid = ?10,"
+      " ingredientid2 = coalesce(?12, ingredientid2) WHERE ingredientid = ?11",
+      {Variant(v.steps), Variant(v.ingredients), Variant(v.units), Variant(v.quantity), Optional(v.staticAmount),
+       Optional(v.yield), Optional(v.yieldMetric), Optional(v.percent),
+       v.percentMain ? Variant(*v.percentMain) : Variant(), Variant(std::to_string(linked.value_or(item))),
+       Variant(*lineId), adding ? Variant(std::to_string(*lineId)) : Variant()});
   t.commit();
   return *lineId;
 }

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <utility>
@@ -37,6 +38,37 @@ std::vector<EditorLine> ReadEditorLines(Database& db, std::int64_t recipeId, Uni
 std::vector<ListControl::Item> ReadUnitEntries(Database& db);
 // Every item but the one named exactly "No Cost", by name.
 std::vector<ListControl::Item> ReadItemEntries(Database& db);
+
+// The two pickers' entries (units, items) as last read, kept while the
+// connection's change counts say that nothing has been written since: a
+// reload after each saved line then reads the recipe alone, not the
+// thousands of items again. A database on a server is read every time.
+class PickerEntries {
+ public:
+  struct Lists {
+    std::vector<ListControl::Item> units, items;
+  };
+  // The entries, read again when anything may have changed them.
+  const Lists& read(Database& db);
+  // Runs a write that changes no unit and no item (a line saved without
+  // adding one) in one transaction; entries current before it stay current.
+  void keepAcross(Database& db, const std::function<void()>& write);
+  void forget() { db_ = nullptr; }
+  // Moves on each time the entries are read again.
+  std::uint64_t generation() const { return generation_; }
+
+ private:
+  struct Stamp {
+    std::int64_t others = 0, own = 0;
+    bool operator==(const Stamp&) const = default;
+  };
+  static std::optional<Stamp> stampOf(Database& db);
+  bool isCurrent(Database& db) { return db_ == &db && stamp_ && stampOf(db) == stamp_; }
+  const Database* db_ = nullptr;
+  std::optional<Stamp> stamp_;
+  std::uint64_t generation_ = 0;
+  Lists lists_;
+};
 
 // Highest order number + 1, or 1 for a recipe without lines.
 std::int64_t NextStep(Database& db, std::int64_t recipeId);

@@ -70,7 +70,7 @@ void RecipeWindow::cmdScale_Click() {
       return;
     }
     Database& db = RecipeDatabase(a);
-    SaveNewServings(db, *id, servings);
+    WriteKeepingSettings(a, db, [&] { SaveNewServings(db, *id, servings); });
     LayOutIngredientGrid(*this);
     // The ingredients column as wide as the layout chosen at start-up has it.
     const bool firstLayout = Val(a.state<ScreenLayout>().strLayoutNumber) == 1;

@@ -53,5 +53,38 @@ TEST(SettingsReach, SavedOnAnotherTerminalReadAtTheNextOperation) {
   EXPECT_EQ(t.app().dbMain.get(), connection);
 }
 
+// A write of this terminal's that changes no setting leaves the settings as
+// loaded (the next operation does not read them again: a row changed inside
+// such a write stays unread), while another terminal's save is still read.
+TEST(SettingsReach, OwnWriteOfNoSettingKeepsThemLoaded) {
+  ShopApp t;
+  CoreSettings& settings = t.app().state<CoreSettings>();
+  OpenMainDatabase(t.app());  // the first open writes the path file: the second loads what stays
+  CloseMainDatabase(t.app());
+  Database& db = MainDatabase(t.app());
+  CloseMainDatabase(t.app());
+  const std::string stored = settings.strBusinessName;
+  WriteKeepingSettings(t.app(), db, [&] { db.execute("UPDATE tblstatus SET name = 'unread'"); });
+  OpenMainDatabase(t.app());
+  EXPECT_EQ(settings.strBusinessName, stored);
+  CloseMainDatabase(t.app());
+
+  db.execute("UPDATE tblstatus SET name = 'read after a plain write'");
+  OpenMainDatabase(t.app());
+  EXPECT_EQ(settings.strBusinessName, "read after a plain write");
+  CloseMainDatabase(t.app());
+
+  TempFolder other;
+  std::ofstream(other / "DefaultPath.txt") << t.database().string() << "\r\n";
+  std::ofstream(other / "save.scn") << kSaveName;
+  const std::string command = std::string(KELVARO_SCRIPT) + " '" + (other / "save.scn").string() + "' --home '" +
+                              other.path().string() + "' > '" + (other / "log").string() + "' 2>&1";
+  ASSERT_EQ(std::system(command.c_str()), 0) << std::ifstream(other / "log").rdbuf();
+  WriteKeepingSettings(t.app(), db, [&] { db.execute("UPDATE tblrecipedetails SET newservings = 2"); });
+  OpenMainDatabase(t.app());
+  EXPECT_EQ(settings.strBusinessName, "Chez Fay");
+  EXPECT_EQ(t.app().dbMain.get(), &db);
+}
+
 }  // namespace
 }  // namespace kelvaro

@@ -454,6 +454,16 @@ void CloseMainDatabase(App& app) {
   if (app.dbMain) app.dbMain->endReads();
 }
 
+void WriteKeepingSettings(App& app, Database& db, const std::function<void()>& write) {
+  // Under the write lock no other terminal commits between the two counts.
+  Database::Transaction t(db);
+  LoadedSettings& loaded = app.state<LoadedSettings>();
+  const bool current = loaded.valid && app.dbMain.get() == &db && db.changeCounts() == loaded.changes;
+  write();
+  if (current) loaded.changes = db.changeCounts();
+  t.commit();
+}
+
 void ReleaseMainDatabase(App& app) {
   app.state<SharedRecordsets>().reset(nullptr);
   app.state<LoadedSettings>().valid = false;

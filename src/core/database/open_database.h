@@ -18,6 +18,8 @@
 //   CloseMainDatabase(app);              // when the operation ends
 #pragma once
 
+#include <functional>
+
 namespace kelvaro {
 
 class App;
@@ -50,6 +52,12 @@ const RuntimeError* LastOpenFailure(App& app);
 // The end of an operation: the shared record sets are dropped and any read
 // still under way ends; the connection stays for the next operation.
 void CloseMainDatabase(App& app);
+
+// Runs `write`, which changes no setting (a recipe's servings, a recipe
+// line), in one transaction on dbMain: settings current before it stay
+// current after it, so that the terminal's own write does not make the next
+// operation read them all again.
+void WriteKeepingSettings(App& app, Database& db, const std::function<void()>& write);
 
 // Closes dbMain itself, for the steps that need the file alone (restores,
 // compaction, transfers) or must not keep a failed file open.

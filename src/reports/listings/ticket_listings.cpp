@@ -118,9 +118,8 @@ std::size_t run(App& app, const Member& m, const ListingCondition* search = null
     rows = search ? ReadListingRows(db, m.source, *search, m.ninthColumn)
                   : ReadListingRows(db, m.source, m.selection, period, m.ninthColumn);
     if (m.labour != Labour::None)
-      labour = ComputeLabourDay(db, labourDay(app, m.labour, period), app.clock().now(),
-                                app.state<CoreSettings>().strPayPeriodHours)
-                   .regularLabourCents;
+      labour = RegularLabourCents(db, labourDay(app, m.labour, period), app.clock().now(),
+                                  app.state<CoreSettings>().strPayPeriodHours);
   });
   if (!read) {
     rows.clear();

@@ -44,8 +44,12 @@ std::vector<EmployeeEntry> ReadEmployeeList(Database& db, EmployeeFilter filter,
     params.push_back(Variant("*" + text + "*"));
   }
   std::vector<EmployeeEntry> entries;
-  db.forEachRow(sql, params, [&](const std::vector<Variant>& row) {
-    entries.push_back({row[0].toTextOrEmpty(), row[1].isNull() ? 0 : CLng(row[1])});
+  // Stored texts and whole numbers read in place; any other value as a field reads it.
+  db.forEachRowView(sql, params, [&](const Database::RowView& row) {
+    const std::optional<std::string_view> name = row.storedText(0);
+    const std::optional<std::int64_t> id = row.integer(1);
+    entries.push_back({name ? std::string(*name) : row[0].toTextOrEmpty(),
+                       id ? *id : (row.isNull(1) ? 0 : CLng(row[1]))});
   });
   return entries;
 }
@@ -99,7 +103,9 @@ void DeleteHoliday(Database& db, std::int64_t id) {
 }
 
 std::unique_ptr<Recordset> OpenEmployee(Database& db, std::int64_t empId) {
-  return db.openRecordset("SELECT * FROM tblemployee WHERE EmpID = ?", {Variant(empId)});
+  // The number compared as its unique index compares it (letter case aside),
+  // so that the index finds the row.
+  return db.openRecordset("SELECT * FROM tblemployee WHERE EmpID = ? COLLATE NOCASE", {Variant(empId)});
 }
 
 void AddEmployee(Database& db, const FieldValues& employee, const FieldValues& schedule) {

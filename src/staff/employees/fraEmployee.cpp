@@ -83,10 +83,10 @@ void fraEmployee::Form_KeyPress(int& keyAscii) {
 
 void fraEmployee::fillList(const std::vector<EmployeeEntry>& entries) {
   lstEmployee.clear();
-  for (const EmployeeEntry& entry : entries) {
-    lstEmployee.addItem(entry.name);
-    lstEmployee.setItemData(lstEmployee.newIndex(), entry.empId);
-  }
+  std::vector<ListControl::Item> items;
+  items.reserve(entries.size());
+  for (const EmployeeEntry& entry : entries) items.push_back({entry.name, entry.empId});
+  lstEmployee.addItems(std::move(items));
   if (lstEmployee.listCount() > 0) lstEmployee.setListIndex(0);
 }
 

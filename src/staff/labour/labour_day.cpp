@@ -59,33 +59,51 @@ double OpenShiftHours(std::optional<DateTime> shiftDate, std::string_view clockI
   return hours > 0 ? hours : 0;
 }
 
-LabourDay ComputeLabourDay(Database& db, std::string_view dateText, DateTime now, std::string_view payPeriodHours) {
-  std::vector<Listed> listed;
-  ForEachClosedShiftOfDay(db, std::string(dateText),
-                          [&](const std::vector<Variant>& row) { listed.push_back(Closed(row)); });
+namespace {
 
+// The figures of one shift: its regular and overtime hours at its rate.
+struct ShiftFigures {
+  double rate, regular, overtime;
+};
+
+// The open shifts of any date, each counted up to `now` and split by the
+// week's overtime; `f` gets the row (Name, In, Rate, Date) and its figures.
+template <typename F>
+void ForEachOpenShift(Database& db, DateTime now, std::string_view payPeriodHours, F f) {
   const std::optional<double> threshold = OvertimeThreshold(payPeriodHours);
   ForEachOpenShiftRow(
       db, [&](const std::vector<Variant>& row) {
-        const std::string in = Text(row[1]);
         const std::optional<DateTime> date = ParseDateTime(Text(row[3]));
-        const double hours = OpenShiftHours(date, in, now);
+        const double hours = OpenShiftHours(date, Text(row[1]), now);
         HoursSplit split{hours, 0};
         if (threshold) {
           const double before = HoursOnDates(db, static_cast<std::int64_t>(Leading(row[4])),
                                              WeekDateTexts(date.value_or(now)), CLng(row[5]));
           split = SplitOvertime(hours, before, threshold);
         }
-        const double rate = Leading(row[2]);
-        const bool overtime = split.overtime > 0;
-        listed.push_back({{Text(row[0]), in, kOpenTimeOut, Text(row[2]), Cell(split.regular),
-                           MoneyText(LabourCents(split.regular, rate, false)),
-                           overtime ? Cell(split.overtime) : "0",
-                           overtime ? MoneyText(LabourCents(split.overtime, rate, true)) : "0"},
-                          true,
-                          date ? static_cast<double>(DayNumber(*date)) : 0,
-                          HourOfDay(in).value_or(0)});
+        f(row, date, ShiftFigures{Leading(row[2]), split.regular, split.overtime});
       });
+}
+
+}  // namespace
+
+LabourDay ComputeLabourDay(Database& db, std::string_view dateText, DateTime now, std::string_view payPeriodHours) {
+  std::vector<Listed> listed;
+  ForEachClosedShiftOfDay(db, std::string(dateText),
+                          [&](const std::vector<Variant>& row) { listed.push_back(Closed(row)); });
+
+  ForEachOpenShift(db, now, payPeriodHours,
+                   [&](const std::vector<Variant>& row, std::optional<DateTime> date, const ShiftFigures& s) {
+                     const std::string in = Text(row[1]);
+                     const bool overtime = s.overtime > 0;
+                     listed.push_back({{Text(row[0]), in, kOpenTimeOut, Text(row[2]), Cell(s.regular),
+                                        MoneyText(LabourCents(s.regular, s.rate, false)),
+                                        overtime ? Cell(s.overtime) : "0",
+                                        overtime ? MoneyText(LabourCents(s.overtime, s.rate, true)) : "0"},
+                                       true,
+                                       date ? static_cast<double>(DayNumber(*date)) : 0,
+                                       HourOfDay(in).value_or(0)});
+                   });
 
   std::stable_sort(listed.begin(), listed.end(), [](const Listed& a, const Listed& b) {
     if (a.open != b.open) return a.open;
@@ -108,6 +126,19 @@ LabourDay ComputeLabourDay(Database& db, std::string_view dateText, DateTime now
   }
   day.regularLabourCents = sums[1];
   return day;
+}
+
+std::int64_t RegularLabourCents(Database& db, std::string_view dateText, DateTime now,
+                                std::string_view payPeriodHours) {
+  std::int64_t cents = 0;
+  ForEachClosedShiftRateAndTotal(db, std::string(dateText), [&](const Database::RowView& row) {
+    cents += LabourCents(Leading(row[1]), Leading(row[0]), false);
+  });
+  ForEachOpenShift(db, now, payPeriodHours,
+                   [&](const std::vector<Variant>&, std::optional<DateTime>, const ShiftFigures& s) {
+                     cents += LabourCents(s.regular, s.rate, false);
+                   });
+  return cents;
 }
 
 }  // namespace kelvaro

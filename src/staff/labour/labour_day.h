@@ -42,4 +42,9 @@ double OpenShiftHours(std::optional<DateTime> shiftDate, std::string_view clockI
 // first, then closed shifts by clock-out time of day.
 LabourDay ComputeLabourDay(Database& db, std::string_view dateText, DateTime now, std::string_view payPeriodHours);
 
+// The same day's regular labour in cents (ComputeLabourDay's
+// regularLabourCents) without listing or formatting the shifts.
+std::int64_t RegularLabourCents(Database& db, std::string_view dateText, DateTime now,
+                                std::string_view payPeriodHours);
+
 }  // namespace kelvaro

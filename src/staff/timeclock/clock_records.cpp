@@ -86,6 +86,12 @@ void ForEachClosedShiftOfDay(Database& db, const std::string& date, const ClockR
       {Variant(date)}, row);
 }
 
+void ForEachClosedShiftRateAndTotal(Database& db, const std::string& date,
+                                    const std::function<void(const Database::RowView&)>& row) {
+  db.forEachRowView("SELECT Rate, Total FROM tblclock WHERE \"Date\" = ?1 AND ifnull(\"out\", '') <> ''",
+                    {Variant(date)}, row);
+}
+
 void ForEachOpenShiftRow(Database& db, const ClockRowFn& row) {
   db.forEachRow("SELECT Name, \"In\", Rate, \"Date\", EmpID, id FROM tblclock WHERE ifnull(\"out\", '') = ''", {},
                 row);

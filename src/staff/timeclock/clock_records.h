@@ -67,6 +67,10 @@ bool HasClockRecords(Database& db, std::int64_t empId);
 // out empty or without value (Name, In, Rate, Date, EmpID, id).
 void ForEachClosedShiftOfDay(Database& db, const std::string& date, const ClockRowFn& row);
 void ForEachOpenShiftRow(Database& db, const ClockRowFn& row);
+// Rate and Total of the closed shifts of a date, read in place (a day's labour
+// summed without listing its shifts).
+void ForEachClosedShiftRateAndTotal(Database& db, const std::string& date,
+                                    const std::function<void(const Database::RowView&)>& row);
 
 // The time card's shifts, each as id, Date, Day, In, out, Rate, Total,
 // TotalOT, paid, JobCode, in no set order (an ORDER BY would steer the

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "fixtures/shop_app.h"
+#include "platform/data/recordset.h"
 #include "platform/value/runtime_error.h"
 #include "staff/employees/employee_records.h"
 
@@ -109,6 +110,20 @@ TEST_F(EmployeeRows, DeleteRemovesTheEmployeesRowsOnly) {
   }
   EXPECT_EQ(text("SELECT count(*) FROM tblclock WHERE EmpID = 40000"), "1");
   EXPECT_EQ(text("SELECT count(*) FROM tblpaycheck WHERE EmpID = 40000"), "1");
+}
+
+// An employee's row is found by its number, whether the number was stored as a number or as
+// its text, and no other row comes with it.
+TEST_F(EmployeeRows, RowFoundByNumber) {
+  addAnn();
+  db().execute("INSERT INTO tblemployee (EmpID, Name, ssn) VALUES ('12', 'Bo', '2')");
+  for (const auto& [number, name] : {std::pair{std::int64_t{7}, "Ann"}, std::pair{std::int64_t{12}, "Bo"}}) {
+    const auto row = OpenEmployee(db(), number);
+    ASSERT_FALSE(row->eof()) << number;
+    EXPECT_EQ(row->field("Name").toTextOrEmpty(), name);
+    EXPECT_EQ(row->recordCount(), 1);
+  }
+  EXPECT_TRUE(OpenEmployee(db(), 8)->eof());
 }
 
 // The name search: any case, in the middle or at the end; "*" stays a wildcard; no sort.

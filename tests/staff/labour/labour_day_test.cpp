@@ -69,6 +69,26 @@ TEST_F(LabourDayRows, ClosedAndOpenShifts) {
   EXPECT_EQ(compute("1/1/2027", At(17, 17, 30), "40").rows.size(), 2u);  // the open shifts still listed
 }
 
+// The regular labour alone (the listings' figure) is the listed day's: rates and hours of every
+// kind, open shifts split by the week, a day without shifts.
+TEST_F(LabourDayRows, RegularLabourAloneAsListed) {
+  shop.db().execute(
+      "INSERT INTO tblclock (EmpID, Date, Name, \"In\", \"out\", Total, TotalOT, Rate) VALUES "
+      "(1, '12/17/2026', 'Ann', '9:00 AM', '7:00 PM', 8, 2, 10),"
+      "(2, '12/17/2026', 'Bob', '9:00 AM', '', 0, 0, 10.05),"
+      "(3, '12/16/2026', 'Cy', '10:00 PM', NULL, 0, 0, 'x'),"
+      "(4, '12/17/2026', 'Di', '9:00 AM', '9:20 AM', '0.33', 0, '10.05'),"
+      "(5, '12/17/2026', 'Ed', '6:00 AM', '11:00 AM', -0.1, 0, 0.25),"
+      "(7, '12/17/2026', 'Fay', '7:30 AM', '', 0, 0, 10),"
+      "(7, '12/14/2026', 'Fay', '9:00 AM', '3:00 PM', 6, 0, 10)");
+  for (const char* setting : {"8", "40", "100"})
+    for (const char* date : {"12/17/2026", "12/14/2026", "1/1/2027"}) {
+      const std::int64_t listed = compute(date, At(17, 17, 30), setting).regularLabourCents;
+      EXPECT_EQ(RegularLabourCents(shop.db(), date, At(17, 17, 30), setting), listed) << setting << " " << date;
+    }
+  EXPECT_EQ(RegularLabourCents(shop.db(), "12/17/2026", At(17, 17, 30), "40"), 8000 + 8543 + 332 - 3 + 10000);
+}
+
 // An open shift splits by the week's overtime: 10 hours at threshold 8 → 8 and 2; with 6 hours
 // earlier that week at threshold 40 → no overtime; hours equal to the threshold → none; no
 // overtime setting (100) → all regular. No rows: every total "0".

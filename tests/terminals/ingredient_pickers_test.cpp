@@ -1,0 +1,82 @@
+// The ingredient editor keeps its pickers' entries from one added line to the
+// next only while nothing else writes: an item that another terminal (a
+// separate process) adds, or that this terminal adds outside the editor, is
+// listed after the next line is added.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+
+#include "core/database/open_database.h"
+#include "core/startup/screen_layout.h"
+#include "shell/system_forms.h"
+#include "fixtures/shop_app.h"
+#include "recipes/fraEditIngredient.h"
+#include "recipes/recipe_window.h"
+
+namespace kelvaro {
+namespace {
+
+using testing::ShopApp;
+using testing::TempFolder;
+
+constexpr const char* kAddItem = R"scn(start
+sql "INSERT INTO tblingredlist (ID, ingredid, ingredientlist, Unit, Cost) VALUES (301, '301', 'Fennel', 'lb', 2)"
+)scn";
+
+void AddLine(fraEditIngredient& e, const char* item) {
+  e.txtInput.setText("1");
+  e.Combo1.setText("lb");
+  e.Combo2.setText(item);
+  e.cmdAdd.press();
+}
+
+TEST(IngredientPickers, ItemsAddedElsewhereListedAfterTheNextLine) {
+  ShopApp t;
+  t.db().execute(
+      "INSERT INTO tblrecipedetails (ID, RecipeID, Recipe, Servings, ServingType) VALUES (500, '500', 'Bread', 4, "
+      "'loaves')");
+  t.db().execute("INSERT INTO tblingredlist (ID, ingredid, ingredientlist, Unit, Cost) VALUES (300, '300', 'Onion', "
+                 "'lb', 1)");
+  t.closeDb();
+  App& app = t.app();
+  PrepareSystem(app);
+  app.state<ScreenLayout>().frmCurrentRecipe = "frmMain2";
+  auto& window = dynamic_cast<RecipeWindow&>(*app.forms().get("frmMain2"));
+  window.show();
+  window.lstRecipeList.setListIndex(0);
+  auto& e = dynamic_cast<fraEditIngredient&>(*app.forms().get("fraEditIngredient"));
+  e.show();
+  const auto items = [&] {
+    std::string listed;
+    for (int i = 0; i < e.Combo2.listCount(); ++i) listed += e.Combo2.list(i) + ";";
+    return listed;
+  };
+  EXPECT_EQ(items(), "Onion;...Edit Ingredients;");
+  AddLine(e, "Onion");
+  EXPECT_EQ(items(), "Onion;...Edit Ingredients;");
+
+  TempFolder other;
+  std::ofstream(other / "DefaultPath.txt") << t.database().string() << "\r\n";
+  std::ofstream(other / "add.scn") << kAddItem;
+  const std::string command = std::string(KELVARO_SCRIPT) + " '" + (other / "add.scn").string() + "' --home '" +
+                              other.path().string() + "' > '" + (other / "log").string() + "' 2>&1";
+  ASSERT_EQ(std::system(command.c_str()), 0) << std::ifstream(other / "log").rdbuf();
+  AddLine(e, "Onion");
+  EXPECT_EQ(items(), "Fennel;Onion;...Edit Ingredients;");
+
+  MainDatabase(app).execute(
+      "INSERT INTO tblingredlist (ID, ingredid, ingredientlist, Unit, Cost) VALUES (302, '302', 'Garlic', 'lb', 3)");
+  AddLine(e, "Onion");
+  EXPECT_EQ(items(), "Fennel;Garlic;Onion;...Edit Ingredients;");
+
+  // An item the line itself adds (the box to add it ticked) is listed too.
+  e.chkAddIngred.setValue(1);
+  AddLine(e, "Leek");
+  EXPECT_EQ(items(), "Fennel;Garlic;Leek;Onion;...Edit Ingredients;");
+  EXPECT_EQ(t.text("SELECT group_concat(Ingredients, ',') FROM tblingredients WHERE RecipeID = 500"),
+            "Onion,Onion,Onion,Leek");
+}
+
+}  // namespace
+}  // namespace kelvaro
