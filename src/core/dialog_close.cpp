@@ -13,7 +13,6 @@ void CloseDialog(Form& dialog) {
   dialog.enableBeneath();
   App& app = *dialog.app();
   app.guard("Form_QueryUnload", [&] { OpenMainDatabase(app); });
-  CloseMainDatabase(app);
 }
 
 }  // namespace kelvaro

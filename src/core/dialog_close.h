@@ -1,7 +1,7 @@
 // The close of nearly every dialog: the windows its opening disabled enabled
 // again, from the last to the first, then the database opened
-// (OpenMainDatabase, which also reloads the settings) and closed. Called from
-// a dialog's Form_QueryUnload.
+// (OpenMainDatabase, which also reloads the settings); the step ends the
+// operation. Called from a dialog's Form_QueryUnload.
 #pragma once
 
 namespace kelvaro {

@@ -76,7 +76,6 @@ void NameListEditor::Form_Load() {
     lstCategoryList.clear();
     fillList(MainDatabase(a));
   });
-  CloseMainDatabase(a);
 }
 
 // The list takes the focus before a click chooses an entry: Update from then on.

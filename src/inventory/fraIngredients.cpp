@@ -165,7 +165,6 @@ void fraIngredients::Form_Load() {
     txtCost.setText("");
     Combo1.setText("");
   });
-  CloseMainDatabase(app());
 }
 
 void fraIngredients::Form_QueryUnload(int& /*cancel*/, int /*unloadMode*/) {
@@ -187,7 +186,6 @@ void fraIngredients::Form_Unload(int& /*cancel*/) {
     if (f->caption() == "Supplier Directory") f->control<TabControl>("SSTab1").setTab(1);
   }
   a.guard("Form_Unload", [&] { OpenMainDatabase(a); });
-  CloseMainDatabase(a);
 }
 
 void fraIngredients::cmdOk_Click() { unload(); }
@@ -249,14 +247,12 @@ void fraIngredients::cmdFilterName_Click() {
   mnuRefresh.setChecked(true);
   app().guard("cmdFilterName_Click", [this] { FilterIngredientGrid(*this); });
   Combo3.setFocus();
-  CloseMainDatabase(app());
 }
 
 void fraIngredients::Command3_Click() {
   mnuRefresh.setChecked(false);
   app().guard("Command3_Click", [this] { LoadIngredientGrid(*this); });
   Combo3.setFocus();
-  CloseMainDatabase(app());
 }
 
 void fraIngredients::cmdViewAll_Click() {

@@ -72,7 +72,6 @@ void fraIngredients::Combo4_Click() {
     Combo1.setText(text("Unit"));
     txtParUnit.setText(text("ParUnit"));
   });
-  CloseMainDatabase(a);
 }
 
 // ---- save, actual cost, clear ----
@@ -125,7 +124,6 @@ void fraIngredients::cmdCategoryAdd_Click() {
     resetEditFields();
     cmdRow.press();
   });
-  CloseMainDatabase(a);
 }
 
 void fraIngredients::resetEditFields() {

@@ -25,7 +25,6 @@ void fraIngredients::cmdCategoryDelete_Click() {
   }
   app().guard("cmdCategoryDelete_Click", [this] { DeleteIngredientItem(*this); });
   Command2_Click();  // the fields of a new item, whatever the answer was
-  CloseMainDatabase(app());
 }
 
 void fraIngredients::mnuDeleteAll_Click() {
@@ -36,7 +35,6 @@ void fraIngredients::mnuDeleteAll_Click() {
       DeleteAllIngredientItems(a);
       LoadIngredientGrid(*this);
     });
-  CloseMainDatabase(a);
 }
 
 void fraIngredients::mnuClearInventory_Click() {
@@ -49,7 +47,6 @@ void fraIngredients::mnuClearInventory_Click() {
     ClearInventoryFlags(db);
     LoadIngredientGrid(*this);
   });
-  CloseMainDatabase(a);
 }
 
 void fraIngredients::mnuAttach_Click() {
@@ -62,7 +59,6 @@ void fraIngredients::mnuAttach_Click() {
       a.dialogs().msgBox("Attachement Complete !");
       LoadIngredientGrid(*this);
     });
-  CloseMainDatabase(a);
 }
 
 // The file is read a line at a time, each good line written as it is read,
@@ -101,7 +97,6 @@ void fraIngredients::mnuImport_Click() {
     }
     LoadIngredientGrid(*this);
   });
-  CloseMainDatabase(a);
 }
 
 // Prints on the main printer, as the other reports do, and gives the printer
@@ -132,7 +127,6 @@ void fraIngredients::mnuPrint_Click() {
     }
     printer.setOrientation(before);
   });
-  CloseMainDatabase(a);
 }
 
 }  // namespace kelvaro

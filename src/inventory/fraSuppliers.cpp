@@ -135,7 +135,6 @@ void fraSuppliers::Form_Load() {
   a.guard("Form_Load", [&] { OpenMainDatabase(a); });
   LoadSupplierList();
   SSTab1.setTab(0);
-  CloseMainDatabase(a);
 }
 
 // Never refused: what its opening disabled enabled again; the refresh is Form_Unload's.
@@ -178,7 +177,6 @@ void fraSuppliers::lstSuppliers_Click() {
   for (int i = 0; i < 4; ++i) lines[i]->setText(r.address[i]);
   Text7.setText(r.notes);
   LoadSupplierItems();
-  CloseMainDatabase(a);
 }
 
 void fraSuppliers::LoadSupplierItems() {

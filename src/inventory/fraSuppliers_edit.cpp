@@ -51,7 +51,6 @@ void fraSuppliers::Command2_Click() {
   SSTab1.setTab(0);
   lstSuppliers.setEnabled(true);
   Command3.setEnabled(true);
-  CloseMainDatabase(a);
 }
 
 // The boxes empty only once the delete is confirmed, so a No leaves nothing
@@ -74,7 +73,6 @@ void fraSuppliers::Command3_Click() {
   LoadSupplierList();
   txtSupplier.setFocus();
   SSTab1.setTab(0);
-  CloseMainDatabase(a);
 }
 
 void fraSuppliers::Command5_Click() {
@@ -99,7 +97,6 @@ void fraSuppliers::Command6_Click() {
   SSTab1.setTab(0);
   lstSuppliers.setEnabled(true);
   Command3.setEnabled(true);
-  CloseMainDatabase(a);
 }
 
 // The inventory manager, when open, takes the directory's suppliers into its
@@ -111,7 +108,6 @@ void fraSuppliers::Form_Unload(int& /*cancel*/) {
     a.changed("tblsuppliers");
   });
   a.guard("Form_Unload", [&] { OpenMainDatabase(a); });
-  CloseMainDatabase(a);
 }
 
 }  // namespace kelvaro

@@ -107,7 +107,6 @@ void InventoryManager::cmdViewAll_Click() {
   Label8.setCaption("Beginning Qnt.");
   Check3.setValue(0);
   app().guard("cmdViewAll_Click", [this] { LoadInventoryGrid(app()); });
-  CloseMainDatabase(app());
 }
 
 void InventoryManager::mnuDeleteAll_Click() {
@@ -119,7 +118,6 @@ void InventoryManager::mnuDeleteAll_Click() {
       LoadInventoryGrid(a);
       LoadOrderList(a);
     });
-  CloseMainDatabase(a);
 }
 
 // VIEW / EDIT lists every item again, ORDERING the order list; RECEIVING
@@ -155,7 +153,6 @@ void InventoryManager::Form_QueryUnload(int& cancel, int /*unloadMode*/) {
   }
   enableBeneath();
   app().guard("Form_QueryUnload", [this] { OpenMainDatabase(app()); });
-  CloseMainDatabase(app());
 }
 
 // ---- menus: each opens a window of its own area, when that window exists ----
@@ -186,7 +183,6 @@ void InventoryManager::mnuPrint_Click() {
   disableUnder(*viewer);
   viewer->setCaption("View : All Purchases");
   RunReportRoutine(app(), "ShowPurchasesAll");
-  CloseMainDatabase(app());
 }
 
 // The sheet prints the item list as it stands on VIEW / EDIT; the caption,
@@ -219,7 +215,6 @@ void InventoryManager::mnuInventory_Click() {
     viewer->show();
     disableUnder(*viewer);
   }
-  CloseMainDatabase(app());
 }
 
 }  // namespace kelvaro

@@ -208,7 +208,6 @@ void InventoryManager::cmdRemoveInventory_Click() {
     RemoveFromInventoryList(MainDatabase(a), std::to_string(*key));
     LoadInventoryGrid(a);
   });
-  CloseMainDatabase(a);
 }
 
 void InventoryManager::cmdReorder_Click() {

@@ -28,7 +28,6 @@ void InventoryManager::cmdPrint_Click() {
     if (SSTab1.tab() == 0) PrintInventoryReport(a.printers().printer(), *this, heading);
     else if (SSTab1.tab() == 1) PrintProductOrderForm(*this);
   });
-  CloseMainDatabase(a);
 }
 
 // The figures of the listing as the labels show them, under the listing's
@@ -39,7 +38,6 @@ void InventoryManager::cmdSaveReport_Click() {
     SaveMonthFigures(MainDatabase(a), lblPeriod2.caption(),
                      {lblInvCost.caption(), lblInvBudget.caption(), lblInvPercent.caption()});
   });
-  CloseMainDatabase(a);
 }
 
 }  // namespace kelvaro

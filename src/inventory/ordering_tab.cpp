@@ -121,7 +121,6 @@ void InventoryManager::cboOSupplier_Click() {
     return;
   }
   app().guard("cboOSupplier_Click", [this] { LoadOrderList(app()); });
-  CloseMainDatabase(app());
 }
 
 // Ticking alone changes nothing; the next load filters.
@@ -129,12 +128,10 @@ void InventoryManager::Check5_Click() {
   if (Check5.value() != 0) return;
   cboOSupplier.setText("");
   app().guard("Check5_Click", [this] { LoadOrderList(app()); });
-  CloseMainDatabase(app());
 }
 
 void InventoryManager::cmdViewAllOrders_Click() {
   app().guard("cmdViewAllOrders_Click", [this] { LoadOrderList(app()); });
-  CloseMainDatabase(app());
 }
 
 // ---- row load ----

@@ -194,7 +194,6 @@ void InventoryManager::cboPSupplier_Click() {
 
 void InventoryManager::chkFSupplier_Click() {
   fillReceivingItems(chkFSupplier.value() != 0);
-  CloseMainDatabase(app());
 }
 
 // ---- lines ----
@@ -276,7 +275,6 @@ void InventoryManager::cmdPAdd_Click() {
   cmdPAdd.setCaption("Add Item");
   cboPItem.setFocus();
   fillReceivingItems(false);
-  CloseMainDatabase(a);
 }
 
 void InventoryManager::flxg4_Click() {
@@ -306,7 +304,6 @@ void InventoryManager::cmdPDelete_Click() {
     for (TextBox* box : {&txtPUnit, &txtPUnitSpec, &txtPUnitCost, &txtPQuantity, &txtPTotal}) box->setText("");
     a.guard("cmdPDelete_Click", [this] { LoadInvoiceItems(); });
     cmdPAdd.setCaption("Add Item");
-    CloseMainDatabase(a);
     return;
   }
   // A reopened invoice goes whole; a new one loses its lines, never a finished invoice's.
@@ -381,7 +378,6 @@ void InventoryManager::cmdPClear_Click() {
     reopenedHeader_.reset();
   }
   app().guard("cmdPClear_Click", [this] { LoadInvoiceItems(); });
-  CloseMainDatabase(app());
 }
 
 void InventoryManager::cmdPDate_Click() {

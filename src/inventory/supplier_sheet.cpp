@@ -97,7 +97,6 @@ void fraSuppliers::mnuPrint_Click() {
     line(10, "  " + std::string(80, '-'));
     p.endDoc();
   });
-  CloseMainDatabase(a);
 }
 
 }  // namespace kelvaro

@@ -126,7 +126,6 @@ void fraCombo::List1_Click() {
     txtCost.setText(meal->cost.value_or(""));
     for (int i = 0; i < 24; ++i) Combo1(i + 1).setText(meal->options[i]);
   });
-  CloseMainDatabase(a);
 }
 
 void fraCombo::List1_DblClick() { Command3.press(); }
@@ -154,7 +153,6 @@ void fraCombo::Command6_Click() {
   blankOptions();
   Text3.setText("");
   Command2.setCaption("Add");
-  CloseMainDatabase(a);
 }
 
 void fraCombo::Command4_Click() { unload(); }
@@ -266,7 +264,6 @@ void fraCombo::Form_QueryUnload(int& /*cancel*/, int /*unloadMode*/) { enableBen
 void fraCombo::Form_Unload(int& /*cancel*/) {
   App& a = app();
   a.changed("tblcombo");
-  CloseMainDatabase(a);
 }
 
 }  // namespace kelvaro

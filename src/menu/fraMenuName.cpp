@@ -138,7 +138,6 @@ void fraMenuName::cboSelect_Click() {
     for (int k = 0; k < 16; ++k) txtMenuName(k).setText(captions ? (*captions)[k] : "");
     lblType.setCaption(captions ? "Edit" : "New");
   });
-  CloseMainDatabase(a);
 }
 
 void fraMenuName::RefillAfterMenus() {

@@ -123,7 +123,6 @@ void fraPlate::Option3_Click() {
   }
   refuseValue();
   clearValueEdits();
-  CloseMainDatabase(app());
 }
 
 }  // namespace kelvaro

@@ -63,7 +63,6 @@ void fraStorage::Form_Unload(int& /*cancel*/) {
       picker.addItem("...Edit Storage List");
     }
   });
-  CloseMainDatabase(a);
 }
 
 }  // namespace kelvaro

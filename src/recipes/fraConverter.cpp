@@ -181,7 +181,6 @@ void fraConverter::Form_Unload(int& /*cancel*/) {
   if (auto* editor = dynamic_cast<fraEditIngredient*>(a.forms().findByCaption(kEditorCaption)))
     editor->LoadIngredientEditor();
   a.guard("Form_Unload", [&] { OpenMainDatabase(a); });
-  CloseMainDatabase(a);
 }
 
 fraConverter* OpenConverter(App& app, Form& opener) {

@@ -66,7 +66,6 @@ void fraFind::Command1_Click() {
     PlateSearch();
   else
     FindAndReplace();
-  CloseMainDatabase(app());
 }
 
 // The plates whose chosen field holds the text, listed in the editor with

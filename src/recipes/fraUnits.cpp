@@ -46,7 +46,6 @@ void fraUnits::Form_Unload(int& /*cancel*/) {
   App& a = app();
   a.changed("tblunits");
   a.guard("Form_Unload", [&] { OpenMainDatabase(a); });
-  CloseMainDatabase(a);
 }
 
 }  // namespace kelvaro

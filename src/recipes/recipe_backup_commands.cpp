@@ -68,7 +68,6 @@ void RecipeWindow::Backup_Click() {
   Form* backup = showTool("fraBackup");
   if (!backup) return;
   if (auto& disable = app().state<BackupWindowCalls>().DisableLocationMenu) disable(*backup);
-  CloseMainDatabase(app());
 }
 
 void RecipeWindow::RestoreAutobackup_Click() {

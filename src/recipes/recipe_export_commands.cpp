@@ -1,6 +1,5 @@
 // The recipe window's export commands: the selected recipes or all of them
 // handed to the export dialog, which the window stays disabled behind.
-#include "core/database/open_database.h"
 #include "platform/app/app.h"
 #include "recipes/recipe_window.h"
 
@@ -26,7 +25,6 @@ void RecipeWindow::mnuExportAll_Click() {
 
 void RecipeWindow::mnuPExport_Click() {
   mnuExport_Click();
-  CloseMainDatabase(app());
 }
 
 }  // namespace kelvaro

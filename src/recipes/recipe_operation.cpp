@@ -12,13 +12,11 @@ struct RecipeOperationDepth {
 };
 }  // namespace
 
-RecipeOperation::RecipeOperation(App& app) : app_(app) {
+RecipeOperation::RecipeOperation(App& app) : step_(app), app_(app) {
   if (app.state<RecipeOperationDepth>().depth++ == 0) app.guard("OpenMainDatabase", [&] { OpenMainDatabase(app); });
 }
 
-RecipeOperation::~RecipeOperation() {
-  if (--app_.state<RecipeOperationDepth>().depth == 0) CloseMainDatabase(app_);
-}
+RecipeOperation::~RecipeOperation() { --app_.state<RecipeOperationDepth>().depth; }
 
 Database& RecipeDatabase(App& app) {
   if (app.state<RecipeOperationDepth>().depth > 0 && app.dbMain) return *app.dbMain;

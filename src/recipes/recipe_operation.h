@@ -1,9 +1,13 @@
-// The database of one operation of the recipe window. The outermost
-// operation opens it (OpenMainDatabase, which also reloads the settings)
-// and closes it when it ends; an operation that runs inside another (the
-// list click View All makes, the yield save inside showing a recipe) works
-// on the connection already open instead of opening it again.
+// The database of one operation of the recipe window: a step scope
+// (core/database/step_scope.h) that opens the database at its start. The
+// outermost operation opens it (OpenMainDatabase, which also reloads the
+// settings when they changed); the step ends the operation. An operation
+// that runs inside another (the list click View All makes, the yield save
+// inside showing a recipe) works on the connection already open instead of
+// opening it again.
 #pragma once
+
+#include "core/database/step_scope.h"
 
 namespace kelvaro {
 
@@ -13,11 +17,12 @@ class Database;
 class RecipeOperation {
  public:
   explicit RecipeOperation(App& app);
-  ~RecipeOperation();  // closes dbMain when this is the outermost operation
+  ~RecipeOperation();
   RecipeOperation(const RecipeOperation&) = delete;
   RecipeOperation& operator=(const RecipeOperation&) = delete;
 
  private:
+  StepScope step_;
   App& app_;
 };
 

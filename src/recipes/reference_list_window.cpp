@@ -82,13 +82,11 @@ void ReferenceListWindow::Form_Load() {
   a.guard("Form_Load", [&] { refillList(MainDatabase(a)); });
   setMode(List1.listCount() > 0);
   select(0);
-  CloseMainDatabase(a);
 }
 
 void ReferenceListWindow::List1_Click() {
   App& a = app();
   a.guard("List1_Click", [&] { showSelected(MainDatabase(a)); });
-  CloseMainDatabase(a);
 }
 
 void ReferenceListWindow::Command5_Click() {
@@ -128,12 +126,10 @@ void ReferenceListWindow::Command2_Click() {
     // Ready for the next entry when the window stays in Add.
     if (Command2.caption() == "Add") {
       nameBox().setFocus();
-      CloseMainDatabase(a);
       return;
     }
   }
   Command5.setFocus();
-  CloseMainDatabase(a);
 }
 
 void ReferenceListWindow::Command3_Click() {
@@ -146,7 +142,6 @@ void ReferenceListWindow::Command3_Click() {
   if (a.dialogs().msgBox("Are you sure you want to delete this Item ?", MsgButtons::YesNo, "Deleting Item") ==
       MsgAnswer::Yes) {
     if (!a.guard("Command3_Click", [&] { deleteRow(MainDatabase(a), id); })) {
-      CloseMainDatabase(a);
       return;
     }
     // Selecting shows the entry (and opens the database for that), so it
@@ -161,7 +156,6 @@ void ReferenceListWindow::Command3_Click() {
     }
     List1.setFocus();
   }
-  CloseMainDatabase(a);
 }
 
 // Drops what was typed: the list as the table now holds it, the first entry shown.
@@ -171,7 +165,6 @@ void ReferenceListWindow::Command6_Click() {
   setMode(List1.listCount() > 0);
   select(0);
   List1.setFocus();
-  CloseMainDatabase(a);
 }
 
 void ReferenceListWindow::Form_QueryUnload(int& /*cancel*/, int /*unloadMode*/) { enableBeneath(); }
@@ -179,7 +172,6 @@ void ReferenceListWindow::Form_QueryUnload(int& /*cancel*/, int /*unloadMode*/) 
 void ReferenceListWindow::Form_Unload(int& /*cancel*/) {
   App& a = app();
   a.guard("Form_Unload", [&] { OpenMainDatabase(a); });
-  CloseMainDatabase(a);
 }
 
 }  // namespace kelvaro

@@ -109,7 +109,6 @@ void SalesScreen::cmdPrint2_Click() {
   });
   voidTicket = "No";
   if (printed && reprint == "No") a.guard("cmdPrint2_Click", [&] { MarkTicketReprinted(MainDatabase(a), invoice); });
-  CloseMainDatabase(a);
 }
 
 }  // namespace kelvaro

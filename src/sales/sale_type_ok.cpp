@@ -1,6 +1,5 @@
 // fraSaleType OK: creates the ticket of the chosen sale type (new mode) or
 // changes the sale type of the ticket at check-out (edit mode).
-#include "core/database/open_database.h"
 #include "platform/app/app.h"
 #include "platform/value/numbers.h"
 #include "platform/value/text.h"
@@ -21,10 +20,6 @@ void fraSaleType::Command1_Click() {
   sale.strStampTime = Trim(cboTime.text()).empty() ? "Yes" : "No";
   nextWindow_ = false;
   if (!(caption() == "Choose Sale Type" ? createTicket() : changeSaleType())) return;
-  app().guard("Command1_Click", [&] {
-    OpenMainDatabase(app());
-    CloseMainDatabase(app());
-  });
   if (!nextWindow_) enableBeneath();
   unload();
 }

@@ -1,6 +1,5 @@
 // The sales screen's side commands (pending orders, Open Menu, Select Menu,
 // Search, Search Invoice, Collect, Exit) and its menu commands.
-#include "core/database/open_database.h"
 #include "core/menu/menu_guard.h"
 #include "platform/app/app.h"
 #include "platform/value/numbers.h"
@@ -106,7 +105,6 @@ void SalesScreen::cmdSearch_Click() {
   cmdReceipt.setEnabled(false);
   cmdRefund.setCaption(wide() ? "&Refund" : "&Return");
   lblRefund.setCaption("Refund");
-  CloseMainDatabase(app());
 }
 
 void SalesScreen::cmdSearch2_Click() {

@@ -18,6 +18,7 @@
 #include "core/database/database_files.h"
 #include "core/database/settings_files.h"
 #include "core/database/shared_recordsets.h"
+#include "core/database/step_scope.h"
 #include "core/schema/template_database.h"
 #include "core/settings.h"
 #include "platform/app/app.h"
@@ -397,6 +398,7 @@ bool ReuseLastOpen(App& app) {
 }  // namespace
 
 void OpenMainDatabase(App& app) {
+  InstallStepScope(app);
   if (ReuseLastOpen(app)) return;
   LoadedSettings& loaded = app.state<LoadedSettings>();
   loaded.valid = false;

@@ -80,7 +80,6 @@ void PasswordPrompt::Command2_Click() {
     a.dialogs().msgBox("This Is Not A Valid Password, Please Try Again.");
     Text1.setText("");
     Text1.setFocus();
-    CloseMainDatabase(a);
     return;
   }
   GrantApproval(a, level());

@@ -1,11 +1,18 @@
 // EventLoop: posted actions run once the outermost handler has returned.
 #include "platform/forms/event_loop.h"
 
+#include <utility>
+
 namespace kelvaro {
 
 void EventLoop::post(std::function<void()> action) {
   posted_.push_back(std::move(action));
   if (depth_ == 0) drain();
+}
+
+void EventLoop::setStepHooks(std::function<void()> begin, std::function<void()> end) {
+  stepBegin_ = std::move(begin);
+  stepEnd_ = std::move(end);
 }
 
 void EventLoop::drain() {

@@ -178,14 +178,12 @@ void fraShop::cmdAdd_Click() {
   RefreshExpenseGrid();
   clearEntry();
   cmdAdd.setCaption("Add");
-  CloseMainDatabase(app());
 }
 
 void fraShop::cmdCancel_Click() {
   FillExpenseGridByDate(app());
   clearEntry();
   cmdAdd.setCaption("Add");
-  CloseMainDatabase(app());
 }
 
 void fraShop::cmdDelete_Click() {

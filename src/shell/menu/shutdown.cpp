@@ -50,10 +50,6 @@ void finalStage(fraMenu& menu) {
   App& app = menu.app();
   app.guard("SaveReport", [&] { saveInventoryNumbers(app); });
   app.guard("SaveMonthlyReport", [&] { SaveMonthlyReport(app); });
-  app.guard("RunShutdownProcedure", [&] {
-    OpenMainDatabase(app);
-    CloseMainDatabase(app);
-  });
   app.guard("BackupDatabase", [&] { BackupDatabase(app); });
   app.guard("CompactMainDatabase", [&] { CompactMainDatabase(app); });
   const std::vector<Form*> open = app.forms().loadedForms();
@@ -121,7 +117,6 @@ void fraMenu::mnuUpdate_Click() {
   } else {
     access.strUpdateOnExit = "No";
   }
-  CloseMainDatabase(app());
 }
 
 }  // namespace kelvaro

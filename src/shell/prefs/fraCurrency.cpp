@@ -43,7 +43,6 @@ void fraCurrency::Form_Load() {
     if (!row->eof()) Combo1.setText(row->field("currency").toTextOrEmpty());
   });
   Text1.setText(Combo1.text());
-  CloseMainDatabase(a);
 }
 
 // Yes writes the trimmed symbol; either answer closes the dialog, except

@@ -43,7 +43,6 @@ void fraPref::Command4_Click() {
       lblPath.setCaption(*chosen);
     }
   });
-  CloseMainDatabase(a);
 }
 
 void fraPref::Command5_Click() {
@@ -62,7 +61,6 @@ void fraPref::Command5_Click() {
     lblPath.setCaption(lost);
     lblLostPath.setCaption("");
   });
-  CloseMainDatabase(a);
 }
 
 void fraPref::cmdDefault_Click() {
@@ -79,7 +77,6 @@ void fraPref::cmdDefault_Click() {
     lblPath.setCaption(path);
     lblLostPath.setCaption("");
   });
-  CloseMainDatabase(a);
 }
 
 void fraPref::cmdDeleteCon_Click() {
@@ -131,7 +128,6 @@ void fraPref::Form_QueryUnload(int& /*cancel*/, int /*unloadMode*/) {
   a.guard("Form_QueryUnload", [&] { LoadBusinessType(a); });
   if (Form* menu = a.forms().find("fraMenu")) menu->control<CommandButton>("cmdRefresh").press();
   a.guard("Form_QueryUnload", [&] { OpenMainDatabase(a); });
-  CloseMainDatabase(a);
 }
 
 }  // namespace kelvaro

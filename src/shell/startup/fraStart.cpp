@@ -165,7 +165,6 @@ void fraStart::Command1_Click() {
   a.dialogs().msgBox("This Is Not A Valid Password, Please Try Again.");
   Text1.setText("");
   Text1.setFocus();
-  CloseMainDatabase(a);
 }
 
 // Leaves without a password: a confirmed shut-down through the main menu's

@@ -49,7 +49,6 @@ void fraEmpCategory::Form_QueryUnload(int& /*cancel*/, int /*unloadMode*/) {
   a.guard("Form_QueryUnload", [&] { OpenMainDatabase(a); });
   enableBeneath();
   a.changed("tblempcategory");
-  CloseMainDatabase(a);
 }
 
 }  // namespace kelvaro

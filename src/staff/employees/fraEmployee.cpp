@@ -59,7 +59,6 @@ void fraEmployee::Form_Load() {
   });
   cmdViewAll.press();
   if (lstEmployee.listCount() == 0) cmdNew.press();
-  CloseMainDatabase(a);
 }
 
 void fraEmployee::FillCategoryCombos() {
@@ -124,7 +123,6 @@ void fraEmployee::cmdViewAll_Click() {
     return;
   }
   LoadEmployeeRecord();
-  CloseMainDatabase(app());
 }
 
 void fraEmployee::cboCategory2_Click() {
@@ -144,7 +142,6 @@ void fraEmployee::cboCategory_Click() {
 void fraEmployee::lblFind_Click() {
   if (!lstEmployee.enabled()) return;
   FindEmployeeByName();
-  CloseMainDatabase(app());
 }
 
 void fraEmployee::lstEmployee_DblClick() { cmdDelete.press(); }
@@ -176,7 +173,6 @@ void fraEmployee::lstEmployee_Click() {
     chkWork.setValue(0);
   }
   LoadEmployeeRecord();
-  CloseMainDatabase(app());
 }
 
 void fraEmployee::LoadEmployeeRecord() {

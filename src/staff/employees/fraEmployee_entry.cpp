@@ -2,7 +2,6 @@
 // authorization box), New, Cancel and Clean.
 #include <string>
 
-#include "core/database/open_database.h"
 #include "core/settings.h"
 #include "platform/app/app.h"
 #include "platform/value/format.h"
@@ -55,7 +54,6 @@ void fraEmployee::cmdCancel_Click() {
   lstEmployee.setEnabled(true);
   LoadEmployeeRecord();
   cmdCancel.setEnabled(false);
-  CloseMainDatabase(app());
 }
 
 void fraEmployee::cmdClean_Click() {

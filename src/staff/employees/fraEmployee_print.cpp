@@ -119,7 +119,6 @@ void fraEmployee::cmdPrint_Click() {
     p.print({spc(2), std::string(83, '-')});
     p.endDoc();
   });
-  CloseMainDatabase(a);
 }
 
 }  // namespace kelvaro

@@ -89,7 +89,6 @@ void fraHoliday::Form_Load() {
     MainDatabase(a);
     FillHolidayGrid();
   });
-  CloseMainDatabase(a);
 }
 
 void fraHoliday::FillHolidayGrid() {
@@ -156,7 +155,6 @@ void fraHoliday::cmdAdd_Click() {
     FillHolidayGrid();
   });
   if (stored) reset();
-  CloseMainDatabase(a);
 }
 
 void fraHoliday::cmdDelete_Click() {
@@ -175,7 +173,6 @@ void fraHoliday::cmdDelete_Click() {
     txtHoliday.setText("");
   }
   reset();
-  CloseMainDatabase(a);
 }
 
 void fraHoliday::cmdCancel_Click() {

@@ -129,7 +129,6 @@ void fraLabor::cmdType_Click() {
   std::string type = "Regular";
   a.guard("cmdType_Click", [&] { type = DayTypeOf(MainDatabase(a), lblDate.caption()); });
   lblPaytype.setCaption(type);
-  CloseMainDatabase(a);
 }
 
 // The grid and the four totals of the date shown; a failed read leaves the
@@ -147,7 +146,6 @@ void fraLabor::cmdRefresh_Click() {
   lblTHours.setCaption(day.regularHours);
   lblTLaborOT.setCaption(day.overtimeLabour);
   lblTHoursOT.setCaption(day.overtimeHours);
-  CloseMainDatabase(a);
 }
 
 void fraLabor::cmdDate_Click() {

@@ -66,17 +66,14 @@ void fraPayroll::Form_Load() {
     cboEmployee.addItems(std::move(names));
   });
   FillPayrollGrid(a);
-  CloseMainDatabase(a);
 }
 
 void fraPayroll::cboEmployee_Click() {
   if (cboEmployee.listCount() > 0) FillPayrollGridByEmployee(app());
-  CloseMainDatabase(app());
 }
 
 void fraPayroll::Command1_Click() {
   FillPayrollGrid(app());
-  CloseMainDatabase(app());
 }
 
 void fraPayroll::flxg_Click() {

@@ -88,7 +88,6 @@ void fraLabor::cmdPrint_Click() {
     p.setFontBold(false);
     p.endDoc();
   });
-  CloseMainDatabase(a);
 }
 
 }  // namespace kelvaro

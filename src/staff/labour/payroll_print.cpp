@@ -75,7 +75,6 @@ void fraPayroll::cmdPrint_Click() {
     p.print({std::string(95, '-')});
     p.endDoc();
   });
-  CloseMainDatabase(a);
 }
 
 }  // namespace kelvaro

@@ -48,7 +48,6 @@ void fraPaycheck::Form_Load() {
   App& a = *app();
   a.guard("Form_Load", [&] { txtCheck.setText(NextCheckNumber(MainDatabase(a))); });
   cmdRefresh.press();
-  CloseMainDatabase(a);
 }
 
 void fraPaycheck::Form_QueryUnload(int& /*cancel*/, int /*unloadMode*/) {
@@ -109,7 +108,6 @@ void fraPaycheck::cmdRefresh_Click() {
     txt6.setText(CentsText(0));
   });
   cmdTotal.press();
-  CloseMainDatabase(a);
 }
 
 // The handed-over employee's taxes with their percentages, read anew.

@@ -132,7 +132,6 @@ void fraY2Date::Form_Load() {
     });
   });
   txtYear.setText(std::to_string(Year(DateValue(Variant(a.clock().now())))));
-  CloseMainDatabase(a);
 }
 
 void fraY2Date::Form_QueryUnload(int& /*cancel*/, int /*unloadMode*/) { CloseDialog(*this); }
@@ -175,7 +174,6 @@ void fraY2Date::cmdView_Click() {
     for (std::size_t n = 0; n < 5; ++n) fixedAmounts()[n]->setCaption(YearToDateText(s.fixed[n], ""));
     cmdFormat.press();
   });
-  CloseMainDatabase(a);
 }
 
 void fraY2Date::cmdFormat_Click() {

@@ -122,7 +122,6 @@ void fraPaycheck::cmdPrint_Click() {
     p.print({kRule});
     p.endDoc();
   });
-  CloseMainDatabase(a);
 }
 
 void fraY2Date::cmdPrint_Click() {
@@ -168,7 +167,6 @@ void fraY2Date::cmdPrint_Click() {
     p.print({"  " + std::string(80, '-')});
     p.endDoc();
   });
-  CloseMainDatabase(a);
 }
 
 }  // namespace kelvaro

@@ -127,7 +127,6 @@ void fraScheduleEdit::Form_Load() {
     cboIN(day).setText("AM");
     cboOut(day).setText("PM");
   }
-  CloseMainDatabase(a);
 }
 
 // Ticking a day off fills its hour and minute boxes with "00".
@@ -159,7 +158,6 @@ void fraScheduleEdit::Form_QueryUnload(int& /*cancel*/, int /*unloadMode*/) {
   App& a = *app();
   enableBeneath();
   a.guard("Form_QueryUnload", [&] { FillWorkScheduleGridByCategory(a); });
-  CloseMainDatabase(a);
 }
 
 }  // namespace kelvaro

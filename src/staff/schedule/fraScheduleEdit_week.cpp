@@ -53,7 +53,6 @@ void fraScheduleEdit::Command2_Click() {
         week = FindSchedule(db, cboEmployee.text());
         dates = ScheduleWeekDates(db);
       })) {
-    CloseMainDatabase(a);
     return;
   }
   for (int day = 0; day < 7; ++day) chk1(day).setValue(0);
@@ -73,7 +72,6 @@ void fraScheduleEdit::Command2_Click() {
     txtOutMin(day).setText(end.minutes);
     cboOut(day).setText(end.marker);
   }
-  CloseMainDatabase(a);
 }
 
 std::string fraScheduleEdit::refusal(int day) const {

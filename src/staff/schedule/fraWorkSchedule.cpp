@@ -120,20 +120,17 @@ void fraWorkSchedule::Form_Load() {
   });
   cboEmployee.setText("All Employees");
   a.guard("Form_Load", [&] { FillWorkScheduleGrid(a); });
-  CloseMainDatabase(a);
 }
 
 void fraWorkSchedule::cboEmployee_Click() {
   App& a = *app();
   if (cboEmployee.listCount() > 0) a.guard("cboEmployee_Click", [&] { FillWorkScheduleGridByCategory(a); });
-  CloseMainDatabase(a);
 }
 
 void fraWorkSchedule::Command1_Click() {
   App& a = *app();
   cboEmployee.setText("All Employees");
   a.guard("Command1_Click", [&] { FillWorkScheduleGrid(a); });
-  CloseMainDatabase(a);
 }
 
 // The heading, the week row and the totals row have no schedule to edit.

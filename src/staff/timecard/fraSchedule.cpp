@@ -177,7 +177,6 @@ void fraSchedule::Form_Load() {
   lblStart.setCaption(Format(Variant(monday), "Short Date"));
   lblEnd.setCaption(Format(Variant(DateTime{monday.serial + 6}), "Short Date"));
   ResetTimeCardGrid(flxg);
-  CloseMainDatabase(a);
 }
 
 void fraSchedule::Form_QueryUnload(int& /*cancel*/, int /*unloadMode*/) {

@@ -100,7 +100,6 @@ void fraSchedule::Command1_Click() {
     lblRefresh.setCaption("");
     recordListing(e ? e->empId : static_cast<std::int64_t>(Val(lblEmpID.caption())));
   });
-  CloseMainDatabase(a);
 }
 
 void fraSchedule::pendingView(bool openShifts) {

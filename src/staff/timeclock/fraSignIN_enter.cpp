@@ -37,7 +37,6 @@ void fraSignIN::Command1_Click() {
         PunchClock(db, {txtID.text(), chosenJobCode(), a.clock().now(), a.state<CoreSettings>().strPayPeriodHours});
   });
   if (!done) {
-    CloseMainDatabase(a);
     return;
   }
   switch (outcome.kind) {
@@ -60,7 +59,6 @@ void fraSignIN::Command1_Click() {
       break;
   }
   txtID.setText("");
-  CloseMainDatabase(a);
 }
 
 }  // namespace kelvaro

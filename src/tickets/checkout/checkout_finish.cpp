@@ -121,7 +121,6 @@ void fraReceipt::cmdPrint_Click() {
   SelectPrinter(a, a.state<CoreSettings>().strMainPrinter);
   CloseOrderPad(a);
   Command2.press();
-  CloseMainDatabase(a);
 }
 
 void fraReceipt::openDrawerForCash(const std::string& payMethod) {
@@ -157,7 +156,6 @@ void fraReceipt::cmdPrint2_Click() {
     return;
   SelectPrinter(a, a.state<CoreSettings>().strMainPrinter);
   Command2.press();
-  CloseMainDatabase(a);
 }
 
 // What the receipt prints: the window, its grid, the sales screen, the

@@ -182,7 +182,6 @@ void fraReceipt::cmdSearch_Click() {
     txtShipping.setText(row[10].toTextOrEmpty());
     lblTotal.setCaption(row[11].toTextOrEmpty());
   });
-  CloseMainDatabase(a);
 }
 
 }  // namespace kelvaro

@@ -214,7 +214,6 @@ void fraReceipt::Form_Unload(int& /*cancel*/) {
     sales->cmdChkPickup.press();
     sales->cmdChkDelivery.press();
   }
-  CloseMainDatabase(a);
 }
 
 }  // namespace kelvaro

@@ -154,7 +154,6 @@ void fraCustomers::Form_Load() {
   LoadCustomerList(a);
   LoadCustomerHistory(a);
   SSTab1.setTab(0);
-  CloseMainDatabase(a);
 }
 
 // Closing is never refused: what its opening disabled enabled again. A check-out that
@@ -192,7 +191,6 @@ void fraCustomers::lstCustomers_Click() {
   Text7.setText(r.notes);
   Check1.setValue(r.credit == "Yes" ? 1 : 0);
   LoadCustomerHistory(a);
-  CloseMainDatabase(a);
 }
 
 // The question comes first: a No leaves the shown customer as it was.
@@ -212,7 +210,6 @@ void fraCustomers::Command3_Click() {
   LoadCustomerList(a);
   txtCustomer.setFocus();
   SSTab1.setTab(0);
-  CloseMainDatabase(a);
 }
 
 void fraCustomers::flxg_Click() { lblInvoice.setCaption(flxg.textMatrix(flxg.rowSel(), 1)); }

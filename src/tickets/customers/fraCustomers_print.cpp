@@ -118,7 +118,6 @@ void fraCustomers::mnuPrint_Click() {
     p.print({spc(2), std::string(92, '-')});
     p.endDoc();
   });
-  CloseMainDatabase(a);
 }
 
 }  // namespace kelvaro

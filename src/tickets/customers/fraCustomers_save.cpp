@@ -67,7 +67,6 @@ void fraCustomers::Command2_Click() {
   SSTab1.setTab(0);
   lstCustomers.setEnabled(true);
   Command3.setEnabled(true);
-  CloseMainDatabase(a);
 }
 
 void fraCustomers::Command5_Click() {

@@ -196,7 +196,6 @@ void fraDisplay3::Form_KeyUp(int& keyCode, int /*shift*/) {
 void fraDisplay3::Form_Unload(int& /*cancel*/) {
   App& a = *app();
   enableBeneath();
-  CloseMainDatabase(a);
 }
 
 }  // namespace kelvaro
