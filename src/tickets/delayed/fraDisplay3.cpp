@@ -194,7 +194,6 @@ void fraDisplay3::Form_KeyUp(int& keyCode, int /*shift*/) {
 }
 
 void fraDisplay3::Form_Unload(int& /*cancel*/) {
-  App& a = *app();
   enableBeneath();
 }
 
