@@ -263,9 +263,6 @@ Database::ChangeCounts Database::changeCounts() {
 }
 
 std::unique_ptr<Recordset> Database::openRecordset(const std::string& sqlOrTable, const Params& params) {
-  if (server_)
-    throw RuntimeError(err::kInvalidOperation, "Record sets are not yet available for a database on a server.",
-                       kSource);
   return std::unique_ptr<Recordset>(new Recordset(*this, sqlOrTable, params));
 }
 

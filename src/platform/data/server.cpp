@@ -12,6 +12,7 @@
 
 #include "platform/data/data_errors.h"
 #include "platform/data/sql_text.h"
+#include "platform/data/statement.h"
 #include "platform/value/names.h"
 
 namespace kelvaro::detail {
@@ -224,22 +225,91 @@ ServerRows ServerConnection::runNative(const std::string& sql, const std::vector
   return ServerRows(result);
 }
 
-ServerRows ServerConnection::run(const std::string& sql, const Params& params) {
+ServerSql& ServerConnection::translated(const std::string& sql) {
   auto it = translated_.find(sql);
-  if (it == translated_.end()) {
-    ServerSql translated = serverDialect(translateDialect(sql));
-    // The id an INSERT gives its row is returned by the statement itself.
-    if (!translated.insertTable.empty()) {
-      try {
-        const std::string& counter = table(translated.insertTable).counter;
-        if (!counter.empty()) translated.text += " RETURNING " + quoteIdentifier(counter);
-      } catch (const RuntimeError&) {
-        // no such table: the statement says so when it runs
-      }
+  if (it != translated_.end()) return it->second;
+  auto counterOf = [this](const std::string& name) -> std::string {
+    try {
+      return table(name).counter;
+    } catch (const RuntimeError&) {
+      return {};  // no such table (a name of the statement's own)
     }
-    it = translated_.emplace(sql, std::move(translated)).first;
+  };
+  ServerSql translated = serverDialect(translateDialect(sql), counterOf);
+  // The id an INSERT gives its row is returned by the statement itself.
+  if (!translated.insertTable.empty()) {
+    const std::string counter = counterOf(translated.insertTable);
+    if (!counter.empty()) translated.text += " RETURNING " + quoteIdentifier(counter);
   }
-  ServerSql& statement = it->second;
+  return translated_.emplace(sql, std::move(translated)).first->second;
+}
+
+const ServerColumns& ServerConnection::describe(const std::string& sql) {
+  ServerSql& statement = translated(sql);
+  if (!statement.columns) statement.columns = std::make_shared<const ServerColumns>(describeNative(statement.text));
+  return *statement.columns;
+}
+
+// Prepares the statement unnamed and asks the server what it returns. In a
+// transaction a statement the server refuses undoes only itself.
+ServerColumns ServerConnection::describeNative(const std::string& text, int depth) {
+  const bool guarded = inTransaction_;
+  if (guarded) PQclear(PQexec(conn_, "SAVEPOINT kv_step"));
+  pg_result* prepared = PQprepare(conn_, "", text.c_str(), 0, nullptr);
+  if (PQresultStatus(prepared) != PGRES_COMMAND_OK) {
+    if (guarded) PQclear(PQexec(conn_, "ROLLBACK TO SAVEPOINT kv_step"));
+    raise(prepared, text);
+  }
+  PQclear(prepared);
+  pg_result* described = PQdescribePrepared(conn_, "");
+  if (guarded) PQclear(PQexec(conn_, "RELEASE SAVEPOINT kv_step"));
+  if (PQresultStatus(described) != PGRES_COMMAND_OK) raise(described, text);
+  ServerColumns columns;
+  const int n = PQnfields(described);
+  for (int i = 0; i < n; ++i) {
+    columns.names.emplace_back(PQfname(described, i));
+    columns.types.push_back(PQftype(described, i));
+    const unsigned table = PQftable(described, i);
+    const int column = PQftablecol(described, i);
+    columns.origins.push_back(table != 0 && column > 0 ? originOf(table, column, depth) : std::nullopt);
+  }
+  PQclear(described);
+  return columns;
+}
+
+// A column of a table or view by the server's numbers: a table of the
+// shop's schema names itself, a view the column of its own query.
+std::optional<ColumnOrigin> ServerConnection::originOf(unsigned table, int column, int depth) {
+  const std::pair<unsigned, int> key{table, column};
+  if (auto it = origins_.find(key); it != origins_.end()) return it->second;
+  ServerRows rows = runNative(
+      "SELECT c.relname, c.relkind, n.nspname, a.attname, CASE WHEN c.relkind = 'v' THEN pg_get_viewdef(c.oid) END "
+      "FROM pg_class c JOIN pg_namespace n ON n.oid = c.relnamespace "
+      "JOIN pg_attribute a ON a.attrelid = c.oid AND a.attnum = $2::int2 WHERE c.oid = $1::oid",
+      {std::to_string(table), std::to_string(column)});
+  std::optional<ColumnOrigin> origin;
+  if (rows.rows() == 1 && rows.text(0, 2) == "public") {
+    if (rows.text(0, 1) == "r") {
+      origin = ColumnOrigin{std::string(rows.text(0, 0)), std::string(rows.text(0, 3))};
+    } else if (rows.text(0, 1) == "v" && depth < 8) {
+      std::string definition(rows.text(0, 4));
+      ServerColumns view = describeNative(definition, depth + 1);
+      if (static_cast<std::size_t>(column) <= view.origins.size()) origin = view.origins[static_cast<std::size_t>(column - 1)];
+    }
+  }
+  return origins_[key] = origin;
+}
+
+std::string declaredTypeOf(unsigned type) {
+  switch (type) {
+    case kBool: case kInt8: case kInt2: case kInt4: case kOid: return "INTEGER";
+    case kFloat4: case kFloat8: case kNumeric: return "DOUBLE";
+    default: return "TEXT COLLATE NOCASE";
+  }
+}
+
+ServerRows ServerConnection::run(const std::string& sql, const Params& params) {
+  ServerSql& statement = translated(sql);
   if (static_cast<int>(params.size()) != statement.parameters)
     throw RuntimeError(err::kTooFewParameters,
                        "Wrong number of parameters. Expected " + std::to_string(statement.parameters) + ", given " +
@@ -302,6 +372,7 @@ ServerRows ServerConnection::execute(const ServerSql& sql, const std::vector<std
       PQclear(result);
     }
   }
+  if (sql.writes) noteWrite();
   if (failed(result)) raise(result, sql.text);
   ServerRows rows(result);
   if (!sql.insertTable.empty() && rows.rows() > 0 && rows.columns() == 1)
@@ -317,7 +388,13 @@ ServerRows ServerConnection::execute(const ServerSql& sql, const std::vector<std
 
 void ServerConnection::script(const std::string& sql) {
   for (const std::string& statement : splitScript(sql)) {
-    ServerSql translated = serverDialect(translateDialect(statement));
+    ServerSql translated = serverDialect(translateDialect(statement), [this](const std::string& name) {
+      try {
+        return table(name).counter;
+      } catch (const RuntimeError&) {
+        return std::string();
+      }
+    });
     if (translated.parameters > 0)
       throw RuntimeError(err::kTooFewParameters, "A script takes no parameters.", kSource);
     execute(translated, {});
@@ -396,8 +473,11 @@ const ServerConnection::Table& ServerConnection::table(const std::string& name) 
     throw RuntimeError(err::kTableNotFound, "Cannot find the input table or query '" + name + "'.", kSource);
   Table described;
   for (int r = 0; r < rows.rows(); ++r) {
-    described.fields.push_back({std::string(rows.text(r, 0)), std::string(rows.text(r, 1)), std::string(rows.text(r, 4))});
-    if (rows.text(r, 3) == "t" && rows.text(r, 2).starts_with("nextval(")) described.counter = std::string(rows.text(r, 0));
+    const bool inKey = rows.text(r, 3) == "t";
+    const bool counter = inKey && rows.text(r, 2).starts_with("nextval(");
+    described.fields.push_back({std::string(rows.text(r, 0)), std::string(rows.text(r, 1)), std::string(rows.text(r, 4)),
+                                counter ? std::string() : std::string(rows.text(r, 2)), inKey});
+    if (counter) described.counter = std::string(rows.text(r, 0));
   }
   return tables_[key] = std::move(described);
 }

@@ -1,6 +1,8 @@
 // The file's SQL dialect in the server's: parameters, names, collation,
 // function names and the column types of table definitions.
 #include <cctype>
+#include <map>
+#include <set>
 
 #include "platform/data/server.h"
 #include "platform/data/sql_text.h"
@@ -38,7 +40,7 @@ struct Rename {
   const char* dialect;
   const char* server;
 };
-constexpr Rename kRenames[] = {{"format", "kv_format"}, {"ifnull", "coalesce"}};
+constexpr Rename kRenames[] = {{"format", "kv_format"}, {"ifnull", "coalesce"}, {"json_each", "kv_json_keys"}};
 
 }  // namespace
 
@@ -62,7 +64,7 @@ std::vector<std::string> splitScript(const std::string& sql) {
   return statements;
 }
 
-ServerSql serverDialect(const std::string& sql) {
+ServerSql serverDialect(const std::string& sql, const std::function<std::string(const std::string&)>& counterOf) {
   ServerSql out;
   const std::vector<SqlToken> tokens = tokenizeSql(sql);
   auto text = [&](std::size_t k) { return sql.substr(tokens[k].begin, tokens[k].end - tokens[k].begin); };
@@ -108,6 +110,42 @@ ServerSql serverDialect(const std::string& sql) {
       if (is(k, w)) return false;
     return true;
   };
+  // rowid is the counter of the table it belongs to: the table its
+  // qualifier names, else the one counter of the tables the statement names.
+  std::map<std::string, std::string> tableOf;  // table or alias → table
+  std::map<std::string, std::string> counters;
+  std::string onlyCounter;
+  bool rowids = false;
+  for (std::size_t k = 0; k < count && counterOf; ++k) rowids = rowids || (is(k, "rowid") && ch(k + 1) != '(');
+  if (rowids) {
+    auto nameAt = [&](std::size_t k) -> std::optional<std::string> {
+      if (k >= count) return std::nullopt;
+      if (tokens[k].word) return lower(text(k));
+      if (ch(k) == '"' || ch(k) == '[' || ch(k) == '`') return lower(unquoted(text(k)));
+      return std::nullopt;
+    };
+    for (std::size_t k = 1; k < count; ++k) {
+      if (!(is(k - 1, "from") || is(k - 1, "join") || is(k - 1, "update") || is(k - 1, "into"))) continue;
+      for (std::size_t j = k;;) {
+        if (is(j, "temp") && ch(j + 1) == '.') j += 2;
+        const std::optional<std::string> name = nameAt(j);
+        if (!name) break;
+        tableOf[*name] = *name;
+        std::size_t a = j + 1 + (is(j + 1, "as") ? 1 : 0);
+        const std::optional<std::string> alias = aliasFollows(a) ? nameAt(a) : std::nullopt;
+        if (alias) tableOf[*alias] = *name;
+        j = alias ? a + 1 : a;
+        if (ch(j) != ',') break;
+        ++j;
+      }
+    }
+    std::set<std::string> distinct;
+    for (const auto& [name, named] : tableOf) {
+      if (!counters.contains(named)) counters[named] = counterOf(named);
+      if (!counters[named].empty()) distinct.insert(counters[named]);
+    }
+    if (distinct.size() == 1) onlyCounter = *distinct.begin();
+  }
   std::vector<Order> orders(1);
   auto endTerm = [&] {
     Order& o = orders.back();
@@ -162,6 +200,20 @@ ServerSql serverDialect(const std::string& sql) {
       continue;
     }
     const bool call = ch(k + 1) == '(';
+    if (rowids && is(k, "rowid") && !call) {
+      std::string counter = onlyCounter;
+      if (k >= 2 && ch(k - 1) == '.') {
+        const std::string qualifier = lower(tokens[k - 2].word ? text(k - 2) : unquoted(text(k - 2)));
+        auto at = tableOf.find(qualifier);
+        counter = at == tableOf.end() ? std::string() : counters[at->second];
+      }
+      result += counter.empty() ? token : serverName(counter);
+      continue;
+    }
+    if (is(k, "temp") && ch(k + 1) == '.') {
+      result += "pg_temp";  // the connection's temporary tables
+      continue;
+    }
     if (is(k, "nocase") && k > 0 && is(k - 1, "collate")) {
       result += "kv_nocase";
       continue;

@@ -8,7 +8,7 @@ namespace kelvaro::detail {
 
 namespace {
 
-constexpr const char* kVersion = "kelvaro-dialect-1";
+constexpr const char* kVersion = "kelvaro-dialect-2";
 
 constexpr const char* kScript = R"SQL(
 CREATE COLLATION IF NOT EXISTS kv_nocase (provider = icu, locale = 'und-u-ks-level2', deterministic = false);
@@ -225,6 +225,13 @@ CREATE OR REPLACE FUNCTION kv_concat_step(joined text, v anyelement) RETURNS tex
 $$ SELECT kv_concat_step(joined, v, ',') $$;
 CREATE OR REPLACE AGGREGATE group_concat(anyelement) (SFUNC = kv_concat_step, STYPE = text);
 CREATE OR REPLACE AGGREGATE group_concat(anyelement, text) (SFUNC = kv_concat_step, STYPE = text);
+
+-- A JSON array of whole numbers as rows (key = place from 0, value), as the
+-- file's json_each gives a record set's list of keys.
+CREATE OR REPLACE FUNCTION kv_json_keys(list text) RETURNS TABLE (key bigint, value bigint)
+LANGUAGE sql IMMUTABLE STRICT PARALLEL SAFE AS $$
+  SELECT (e.n - 1)::bigint, e.v::bigint FROM json_array_elements_text(list::json) WITH ORDINALITY AS e(v, n)
+$$;
 
 CREATE OR REPLACE FUNCTION kv_dialect_version() RETURNS text LANGUAGE sql IMMUTABLE AS $$ SELECT '@VERSION@' $$;
 )SQL";

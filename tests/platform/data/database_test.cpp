@@ -116,6 +116,19 @@ TEST_P(DatabaseOnEngine, DialectStatements) {
   EXPECT_EQ(db_->scalar("SELECT count(*) FROM t"), Variant(0));
 }
 
+// rowid names a table's counter: alone, qualified by an alias, in a subquery and in a temporary table's
+// own rowid field.
+TEST_P(DatabaseOnEngine, RowidIsTheCounter) {
+  db_->createTable("tblItem", {{"ItemID", FieldDef::Type::Counter}, {"Name"}});
+  db_->execute("INSERT INTO tblItem (ItemID, Name) VALUES (5, 'a'), (9, 'b'), (7, 'c')");
+  EXPECT_EQ(db_->scalar("SELECT Name FROM tblItem WHERE rowid = ?", {9}), Variant("b"));
+  EXPECT_EQ(db_->scalar("SELECT i.Name FROM tblItem AS i ORDER BY i.rowid DESC LIMIT 1"), Variant("b"));
+  EXPECT_EQ(db_->execute("UPDATE tblItem SET Name = 'z' WHERE rowid = (SELECT min(rowid) FROM tblItem)"), 1);
+  EXPECT_EQ(db_->scalar("SELECT group_concat(Name) FROM (SELECT Name FROM tblItem ORDER BY rowid)"), Variant("z,c,b"));
+  EXPECT_EQ(db_->scalar("SELECT count(*) FROM tblItem WHERE rowid IN (SELECT value FROM json_each(?))", {"[5,7,8]"}),
+            Variant(2));
+}
+
 // Only the outermost commit writes; a failing nested step rolls everything back.
 TEST_P(DatabaseOnEngine, NestedTransactions) {
   db_->executeScript("CREATE TABLE t (n INTEGER)");
