@@ -160,6 +160,17 @@ class Database {
   void createView(const std::string& name, const std::string& selectSql);
   // Unique without regard to case; does nothing when the index exists.
   void createUniqueIndex(const std::string& table, const std::string& field);
+  // The SQL that made a view, as the file keeps it ("CREATE VIEW name AS
+  // select"); nullopt when there is no such view.
+  std::optional<std::string> viewDefinition(const std::string& view);
+  // The version of the schema the shop's schema steps last brought the
+  // database to (0 for a new one).
+  int schemaVersion();
+  void setSchemaVersion(int version);
+  // Rebuilds the indexes on text by the case-blind comparison, those made
+  // when text still compared with case included; where two values now fall
+  // together in a unique index, that index is left as it was.
+  void rebuildTextIndexes();
 
   // Whole-database copies of a live database.
   // The online backup into a temporary file beside `target`, made one

@@ -120,8 +120,56 @@ void Database::createTable(const std::string& table, const std::vector<FieldDef>
 }
 
 void Database::createView(const std::string& name, const std::string& selectSql) {
-  if (server_) return executeScript("CREATE VIEW " + quoteIdentifier(name) + " AS " + selectSql);
-  executeScript("CREATE VIEW " + quoteIdentifier(name) + " AS " + detail::translateDialect(selectSql));
+  const std::string create = "CREATE VIEW " + quoteIdentifier(name) + " AS " + detail::translateDialect(selectSql);
+  if (!server_) return executeScript(create);
+  // The server keeps its own form of the query; the view's comment keeps
+  // the text it was made from, as the file keeps it.
+  Transaction tx(*this);
+  executeScript("CREATE VIEW " + quoteIdentifier(name) + " AS " + selectSql);
+  server_->runNative("COMMENT ON VIEW " + quoteIdentifier(lowerName(name)) + " IS " + detail::sqlLiteral(Variant(create)));
+  tx.commit();
+}
+
+std::optional<std::string> Database::viewDefinition(const std::string& view) {
+  if (!server_) {
+    const Variant found =
+        scalar("SELECT sql FROM sqlite_schema WHERE type = 'view' AND name = ? COLLATE NOCASE", {view});
+    if (found.isNull()) return std::nullopt;
+    return found.toTextOrEmpty();
+  }
+  const detail::ServerRows rows = server_->runNative(
+      "SELECT coalesce(obj_description(c.oid, 'pg_class'), '') FROM pg_class c "
+      "WHERE c.relname = lower($1) AND c.relkind = 'v' AND pg_table_is_visible(c.oid)",
+      {view});
+  if (rows.rows() == 0) return std::nullopt;
+  return std::string(rows.text(0, 0));
+}
+
+// On a server the version is a function's result: a part of the schema,
+// written in the schema step's transaction, and no table among the shop's.
+int Database::schemaVersion() {
+  if (!server_) return static_cast<int>(scalar("PRAGMA user_version").toInt64());
+  const detail::ServerRows rows = server_->runNative(
+      "SELECT substring(prosrc FROM '[0-9]+')::integer FROM pg_proc "
+      "WHERE proname = 'kv_schema_version' AND pronamespace = 'public'::regnamespace");
+  return rows.rows() > 0 ? static_cast<int>(rows.integer(0, 0).value_or(0)) : 0;
+}
+
+void Database::setSchemaVersion(int version) {
+  if (!server_) return executeScript("PRAGMA user_version = " + std::to_string(version));
+  server_->runNative("CREATE OR REPLACE FUNCTION kv_schema_version() RETURNS integer LANGUAGE sql IMMUTABLE AS $$ SELECT " +
+                     std::to_string(version) + " $$");
+}
+
+void Database::rebuildTextIndexes() {
+  if (server_) return;  // its indexes on text were always case-blind
+  executeScript("SAVEPOINT kv_reindex");
+  try {
+    executeScript("REINDEX NOCASE");
+  } catch (const RuntimeError&) {
+    executeScript("ROLLBACK TO kv_reindex");
+  }
+  executeScript("RELEASE kv_reindex");
 }
 
 void Database::createUniqueIndex(const std::string& table, const std::string& field) {

@@ -90,6 +90,9 @@ ServerSql serverDialect(const std::string& sql, const std::function<std::string(
     }
   }
 
+  // An index on the server takes each text field's own case-blind
+  // collation; a collation named on a number field would be refused.
+  const bool index = is(0, "create") && (is(1, "index") || (is(1, "unique") && is(2, "index")));
   std::string& result = out.text;
   std::size_t pos = 0;
   int largest = 0;
@@ -214,8 +217,16 @@ ServerSql serverDialect(const std::string& sql, const std::function<std::string(
       result += "pg_temp";  // the connection's temporary tables
       continue;
     }
+    if (index && is(k, "collate") && is(k + 1, "nocase")) {
+      pos = tokens[++k].end;
+      continue;
+    }
     if (is(k, "nocase") && k > 0 && is(k - 1, "collate")) {
       result += "kv_nocase";
+      continue;
+    }
+    if (is(k, "binary") && k > 0 && is(k - 1, "collate")) {
+      result += "\"C\"";  // byte by byte
       continue;
     }
     bool renamed = false;
@@ -249,6 +260,8 @@ ServerSql serverDialect(const std::string& sql, const std::function<std::string(
           k += 3;
           pos = tokens[k].end;
         }
+        // Text compares without regard to case, as every text on the file.
+        if (!is(k + 1, "collate")) result += " COLLATE kv_nocase";
         continue;
       }
     }
