@@ -8,7 +8,7 @@ namespace kelvaro::detail {
 
 namespace {
 
-constexpr const char* kVersion = "kelvaro-dialect-2";
+constexpr const char* kVersion = "kelvaro-dialect-3";
 
 constexpr const char* kScript = R"SQL(
 CREATE COLLATION IF NOT EXISTS kv_nocase (provider = icu, locale = 'und-u-ks-level2', deterministic = false);
@@ -82,7 +82,9 @@ DO $$ BEGIN
   END IF;
 END $$;
 
--- Text functions work on a value's text.
+-- Text functions work on a value's text. A field's text comes with its
+-- case-blind collation, which the server's pattern and substring searches
+-- refuse: those name a collation of their own.
 CREATE OR REPLACE FUNCTION lcase(s text) RETURNS text LANGUAGE sql IMMUTABLE STRICT PARALLEL SAFE AS
 $$ SELECT lower(s COLLATE "und-x-icu") $$;
 CREATE OR REPLACE FUNCTION lcase(n double precision) RETURNS text LANGUAGE sql IMMUTABLE STRICT PARALLEL SAFE AS
@@ -120,7 +122,7 @@ DECLARE
   m text[];
 BEGIN
   IF s IS NULL THEN PERFORM kv_fail(94, 'Invalid use of Null'); END IF;
-  m := regexp_match(regexp_replace(s, '[ \t\r\n]', '', 'g'), '^([+-]?)([0-9]*)(\.[0-9]*)?([eEdD][+-]?[0-9]+)?');
+  m := regexp_match(regexp_replace(s COLLATE "C", '[ \t\r\n]', '', 'g'), '^([+-]?)([0-9]*)(\.[0-9]*)?([eEdD][+-]?[0-9]+)?');
   IF m IS NULL OR (coalesce(m[2], '') = '' AND length(coalesce(m[3], '')) <= 1) THEN RETURN 0; END IF;
   RETURN (m[1] || CASE WHEN m[2] = '' THEN '0' ELSE m[2] END || coalesce(m[3], '') ||
           coalesce(translate(m[4], 'dD', 'ee'), ''))::double precision;
@@ -133,8 +135,8 @@ END $$;
 CREATE OR REPLACE FUNCTION cdbl(s text) RETURNS double precision LANGUAGE plpgsql IMMUTABLE PARALLEL SAFE AS $$
 BEGIN
   IF s IS NULL THEN PERFORM kv_fail(94, 'Invalid use of Null'); END IF;
-  IF s ~* '^\s*[+-]?(\$\s*)?([0-9][0-9,]*)?(\.[0-9]*)?(e[+-]?[0-9]+)?\s*$' AND s ~ '[0-9]' THEN
-    RETURN replace(replace(s, ',', ''), '$', '')::double precision;
+  IF s COLLATE "C" ~* '^\s*[+-]?(\$\s*)?([0-9][0-9,]*)?(\.[0-9]*)?(e[+-]?[0-9]+)?\s*$' AND s COLLATE "C" ~ '[0-9]' THEN
+    RETURN replace(replace(s COLLATE "C", ',', ''), '$', '')::double precision;
   END IF;
   PERFORM kv_fail(13, 'Type mismatch');
   RETURN NULL;
@@ -196,7 +198,7 @@ DECLARE
   y integer;
   d date;
 BEGIN
-  m := regexp_match(s, '^\s*([0-9]{1,2})[/-]([0-9]{1,2})[/-]([0-9]{1,4})(\s|$)');
+  m := regexp_match(s COLLATE "C", '^\s*([0-9]{1,2})[/-]([0-9]{1,2})[/-]([0-9]{1,4})(\s|$)');
   IF m IS NULL THEN RETURN NULL; END IF;
   y := m[3]::integer;
   IF length(m[3]) <= 2 THEN y := y + CASE WHEN y < 30 THEN 2000 ELSE 1900 END; END IF;

@@ -54,8 +54,14 @@ TEST_P(DialectOnEngine, DialectFunctions) {
       {"format(0.5, '##.00')", ".50"},
       {"format(1234.5, '#,##0.00')", "1,234.50"},
       {"format(NULL, '##.00')", ""},
+      // Over a field's text, which compares without regard to case.
+      {"val(amount)", 12.5},
+      {"cdbl(amount)", 12.5},
+      {"calendar_day(sold)", 46373},
+      {"instr(plate, 'NEW')", 8},
   };
-  db_->executeScript("CREATE TABLE p (plate TEXT); INSERT INTO p VALUES ('Soup - New')");
+  db_->executeScript("CREATE TABLE p (plate TEXT, amount TEXT, sold TEXT); "
+                     "INSERT INTO p VALUES ('Soup - New', ' 12.5', '12/17/2026 6:30:00 PM')");
   for (const Case& c : cases) {
     if (!c.server && onServer()) continue;
     EXPECT_EQ(db_->scalar(std::string("SELECT ") + c.expression + " FROM p"), c.expected) << c.expression;
