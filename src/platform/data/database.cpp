@@ -254,11 +254,13 @@ std::int64_t Database::lastInsertId() const {
 }
 
 void Database::endReads() {
+  if (server_) return;  // a server's rows are read whole by each statement
   for (sqlite3_stmt* st = sqlite3_next_stmt(db_, nullptr); st; st = sqlite3_next_stmt(db_, st))
     if (sqlite3_stmt_busy(st)) sqlite3_reset(st);
 }
 
 Database::ChangeCounts Database::changeCounts() {
+  if (server_) return server_->changeCounts();
   return {scalar("PRAGMA data_version").toInt64(), sqlite3_total_changes64(db_)};
 }
 

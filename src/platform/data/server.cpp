@@ -375,6 +375,7 @@ ServerRows ServerConnection::execute(const ServerSql& sql, const std::vector<std
   if (sql.writes) noteWrite();
   if (failed(result)) raise(result, sql.text);
   ServerRows rows(result);
+  if (sql.writes) changes_ += rows.changed();
   if (!sql.insertTable.empty() && rows.rows() > 0 && rows.columns() == 1)
     lastInsertId_ = rows.integer(rows.rows() - 1, 0).value_or(lastInsertId_);
   if (sql.changesSchema) {
@@ -384,6 +385,11 @@ ServerRows ServerConnection::execute(const ServerSql& sql, const std::vector<std
     for (const std::string& followUp : followUps) runNative(followUp);
   }
   return rows;
+}
+
+Database::ChangeCounts ServerConnection::changeCounts() {
+  const ServerRows position = runNative("SELECT (pg_current_wal_insert_lsn() - '0/0')::bigint");
+  return {position.integer(0, 0).value_or(0), changes_};
 }
 
 void ServerConnection::script(const std::string& sql) {

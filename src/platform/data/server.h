@@ -124,6 +124,9 @@ class ServerConnection {
   ServerRows runNative(const std::string& sql, const std::vector<std::string>& params = {});
 
   std::int64_t lastInsertId() const { return lastInsertId_; }
+  // The server's write position (it moves with every write of any
+  // terminal), and the rows this connection changed.
+  Database::ChangeCounts changeCounts();
 
   // The outer transaction: writers take the database's write lock first (as
   // the file's BEGIN IMMEDIATE does), then run at the serializable level.
@@ -162,6 +165,7 @@ class ServerConnection {
   bool inTransaction_ = false;
   bool writeLocked_ = false;
   std::int64_t lastInsertId_ = 0;
+  std::int64_t changes_ = 0;
   std::int64_t savepoint_ = 0;
   std::unordered_map<std::string, ServerSql> translated_;
   std::unordered_map<std::string, Table> tables_;

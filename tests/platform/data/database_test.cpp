@@ -178,6 +178,22 @@ TEST_P(DatabaseOnEngine, TwoConnectionsShareTheFile) {
   EXPECT_EQ(other->scalar("SELECT count(*) FROM t"), Variant(2));
 }
 
+// The change counts stay equal while nobody writes, and move with another terminal's commit and
+// with this connection's own write; reads leave them.
+TEST_P(DatabaseOnEngine, ChangeCountsMoveWithWrites) {
+  db_->executeScript("CREATE TABLE t (n INTEGER)");
+  auto other = openAgain();
+  const Database::ChangeCounts first = db_->changeCounts();
+  db_->scalar("SELECT count(*) FROM t");
+  EXPECT_EQ(db_->changeCounts(), first);
+  other->execute("INSERT INTO t VALUES (1)");
+  const Database::ChangeCounts second = db_->changeCounts();
+  EXPECT_NE(second, first);
+  db_->execute("UPDATE t SET n = 2");
+  EXPECT_NE(db_->changeCounts(), second);
+  db_->endReads();
+}
+
 // A terminal writing while another holds the write lock waits for it instead of failing.
 TEST_P(DatabaseOnEngine, WriterWaitsForOtherTerminal) {
   db_->executeScript("CREATE TABLE t (n INTEGER)");
