@@ -40,7 +40,7 @@ struct Rename {
   const char* dialect;
   const char* server;
 };
-constexpr Rename kRenames[] = {{"format", "kv_format"}, {"ifnull", "coalesce"}, {"json_each", "kv_json_keys"}};
+constexpr Rename kRenames[] = {{"format", "kv_format"}, {"ifnull", "coalesce"}, {"json_each", "kv_json_keys"}, {"trim", "kv_trim"}};
 
 }  // namespace
 
@@ -103,6 +103,32 @@ ServerSql serverDialect(const std::string& sql, const std::function<std::string(
   struct Order {
     bool open = false, descending = false, nulls = false;
     bool subquery = false;  // a query in FROM or JOIN, which needs a name on the server
+    std::string call;       // the function whose arguments the brackets hold
+    std::size_t from = 0;   // where the brackets open
+  };
+  std::string closedCall;  // the function whose brackets closed last
+  // desc is a field's name (not the order's word) after these.
+  auto nameFollows = [&](std::size_t k) {
+    if (k == 0) return true;
+    const char c = ch(k - 1);
+    if (c == '(' || c == ',' || c == '.') return true;
+    for (const char* w : {"select", "set", "where", "and", "or", "on", "by", "distinct", "not", "when", "then", "else"})
+      if (is(k - 1, w)) return true;
+    return false;
+  };
+  // The arguments of the call whose name is token k: their count at the top level.
+  auto argumentsOf = [&](std::size_t k) {
+    int depth = 0, commas = 0;
+    for (std::size_t j = k + 1; j < count; ++j) {
+      const char c = ch(j);
+      if (c == '(') ++depth;
+      if (c == ')' && --depth == 0) break;
+      if (c == ',' && depth == 1) ++commas;
+    }
+    return commas + 1;
+  };
+  auto isNumber = [&](std::size_t k) {
+    return k < count && tokens[k].word && std::isdigit(static_cast<unsigned char>(sql[tokens[k].begin]));
   };
   int subqueries = 0;
   auto aliasFollows = [&](std::size_t k) {
@@ -163,6 +189,8 @@ ServerSql serverDialect(const std::string& sql, const std::function<std::string(
       if (c0 == '(') {
         orders.emplace_back();
         orders.back().subquery = k > 0 && (is(k - 1, "from") || is(k - 1, "join")) && is(k + 1, "select");
+        if (k > 0 && tokens[k - 1].word) orders.back().call = lower(text(k - 1));
+        orders.back().from = k;
       }
       if (c0 == ')' && orders.size() > 1 && orders.back().subquery && !aliasFollows(k + 1))
         after = " AS kv_from_" + std::to_string(++subqueries);
@@ -170,9 +198,12 @@ ServerSql serverDialect(const std::string& sql, const std::function<std::string(
           is(k, "intersect") || is(k, "rows") || is(k, "range")) {
         endTerm();
         if (c0 != ',') orders.back().open = false;
-        if (c0 == ')' && orders.size() > 1) orders.pop_back();
+        if (c0 == ')' && orders.size() > 1) {
+          closedCall = orders.back().call;
+          orders.pop_back();
+        }
       }
-      if (is(k, "desc")) orders.back().descending = true;
+      if (is(k, "desc") && !nameFollows(k)) orders.back().descending = true;
       if (is(k, "nulls")) orders.back().nulls = true;
       if (is(k, "order") && is(k + 1, "by")) orders.back().open = true;
     }
@@ -217,9 +248,47 @@ ServerSql serverDialect(const std::string& sql, const std::function<std::string(
       result += "pg_temp";  // the connection's temporary tables
       continue;
     }
-    if (index && is(k, "collate") && is(k + 1, "nocase")) {
+    // The result of a function of text compares without regard to case; a
+    // number has no collation (and an index takes its field's).
+    static const std::set<std::string> kTextResults = {"lower", "upper", "lcase", "ucase", "trim", "ltrim", "rtrim",
+                                                       "mid", "substr", "str_left", "str_right", "left", "right",
+                                                       "replace", "cstr", "format", "group_concat", "char"};
+    if ((index || (k > 0 && ch(k - 1) == ')' && !kTextResults.contains(closedCall))) && is(k, "collate") &&
+        is(k + 1, "nocase")) {
       pos = tokens[++k].end;
       continue;
+    }
+    // a IS NOT b, a IS b: whether two values differ, Null included.
+    if (is(k, "is")) {
+      const std::size_t next = k + 1 + (is(k + 1, "not") ? 1 : 0);
+      if (!is(next, "null") && !is(next, "true") && !is(next, "false") && !is(next, "distinct")) {
+        result += next > k + 1 ? "IS DISTINCT FROM" : "IS NOT DISTINCT FROM";
+        if (next > k + 1) pos = tokens[++k].end;
+        continue;
+      }
+    }
+    // A condition that is a number alone: 1 holds, 0 doesn't.
+    if ((is(k, "1") || is(k, "0")) && k > 0 &&
+        (is(k - 1, "where") || is(k - 1, "and") || is(k - 1, "or") || is(k - 1, "having")) &&
+        (k + 1 >= count || is(k + 1, "and") || is(k + 1, "or") || ch(k + 1) == ')' || is(k + 1, "order") ||
+         is(k + 1, "group") || is(k + 1, "limit"))) {
+      result += is(k, "1") ? "true" : "false";
+      continue;
+    }
+    if (is(k, "desc") && nameFollows(k)) {
+      result += serverName(token);
+      continue;
+    }
+    // A number among coalesce's arguments takes the type of the others, as
+    // the file's values have no fixed type.
+    const std::string& within = orders.back().call;
+    const std::size_t first = orders.back().from + 1;
+    const bool fieldFirst = first < count && tokens[first].word && !isNumber(first) && !is(first, "null");
+    if (isNumber(k) && fieldFirst && (within == "coalesce" || within == "ifnull")) {
+      if (ch(k - 1) == ',' && (ch(k + 1) == ',' || ch(k + 1) == ')')) {
+        result += "'" + token + "'";
+        continue;
+      }
     }
     if (is(k, "nocase") && k > 0 && is(k - 1, "collate")) {
       result += "kv_nocase";
@@ -227,6 +296,11 @@ ServerSql serverDialect(const std::string& sql, const std::function<std::string(
     }
     if (is(k, "binary") && k > 0 && is(k - 1, "collate")) {
       result += "\"C\"";  // byte by byte
+      continue;
+    }
+    // max(a, b) and min(a, b) of several values.
+    if (call && (is(k, "max") || is(k, "min")) && argumentsOf(k) > 1) {
+      result += is(k, "max") ? "greatest" : "least";
       continue;
     }
     bool renamed = false;
@@ -260,8 +334,6 @@ ServerSql serverDialect(const std::string& sql, const std::function<std::string(
           k += 3;
           pos = tokens[k].end;
         }
-        // Text compares without regard to case, as every text on the file.
-        if (!is(k + 1, "collate")) result += " COLLATE kv_nocase";
         continue;
       }
     }

@@ -8,7 +8,7 @@ namespace kelvaro::detail {
 
 namespace {
 
-constexpr const char* kVersion = "kelvaro-dialect-3";
+constexpr const char* kVersion = "kelvaro-dialect-4";
 
 constexpr const char* kScript = R"SQL(
 CREATE COLLATION IF NOT EXISTS kv_nocase (provider = icu, locale = 'und-u-ks-level2', deterministic = false);
@@ -207,6 +207,39 @@ BEGIN
   IF extract(month FROM d) <> m[1]::integer THEN RETURN NULL; END IF;
   RETURN d - date '1899-12-30';
 END $$;
+
+-- The seconds after midnight of a time text (h:mm[:ss] [AM|PM], alone or
+-- after a date); 0 when it is empty or no time.
+CREATE OR REPLACE FUNCTION seconds_of_day(s text) RETURNS bigint LANGUAGE plpgsql IMMUTABLE PARALLEL SAFE AS $$
+DECLARE
+  m text[];
+  h integer;
+BEGIN
+  IF s IS NULL THEN RETURN 0; END IF;
+  m := regexp_match(s COLLATE "C", '(^|\s)([0-9]{1,2}):([0-9]{1,2})(:([0-9]{1,2}))?\s*([AaPp][Mm])?\s*$');
+  IF m IS NULL THEN RETURN 0; END IF;
+  h := m[2]::integer;
+  IF m[6] IS NOT NULL THEN
+    IF h < 1 OR h > 12 THEN RETURN 0; END IF;
+    h := h % 12 + CASE WHEN upper(m[6]) = 'PM' THEN 12 ELSE 0 END;
+  END IF;
+  IF h > 23 OR m[3]::integer > 59 OR coalesce(m[5], '0')::integer > 59 THEN RETURN 0; END IF;
+  RETURN h * 3600 + m[3]::integer * 60 + coalesce(m[5], '0')::integer;
+END $$;
+
+-- The kind of a value as the file's engine names it.
+CREATE OR REPLACE FUNCTION typeof(v anyelement) RETURNS text LANGUAGE sql IMMUTABLE PARALLEL SAFE AS
+$$ SELECT CASE WHEN v IS NULL THEN 'null'
+               WHEN pg_typeof(v) IN ('bigint'::regtype, 'integer'::regtype, 'smallint'::regtype, 'boolean'::regtype)
+                 THEN 'integer'
+               WHEN pg_typeof(v) IN ('double precision'::regtype, 'real'::regtype, 'numeric'::regtype) THEN 'real'
+               ELSE 'text' END $$;
+
+-- trim() of a text, or of a number's text, blanks only.
+CREATE OR REPLACE FUNCTION kv_trim(s text) RETURNS text LANGUAGE sql IMMUTABLE STRICT PARALLEL SAFE AS
+$$ SELECT btrim(s, ' ') $$;
+CREATE OR REPLACE FUNCTION kv_trim(n double precision) RETURNS text LANGUAGE sql IMMUTABLE STRICT PARALLEL SAFE AS
+$$ SELECT n::text $$;
 
 -- first() and last(): the first and last row's value as the rows are read, Null included.
 CREATE OR REPLACE FUNCTION kv_first_step(kept anyarray, v anyelement) RETURNS anyarray LANGUAGE sql IMMUTABLE AS

@@ -178,14 +178,14 @@ TEST_P(DatabaseOnEngine, TwoConnectionsShareTheFile) {
   EXPECT_EQ(other->scalar("SELECT count(*) FROM t"), Variant(2));
 }
 
-// The change counts stay equal while nobody writes, and move with another terminal's commit and
-// with this connection's own write; reads leave them.
+// The change counts move with another terminal's commit and with this connection's own write; on
+// a file they stay equal while nobody writes (a server's also move with its other databases).
 TEST_P(DatabaseOnEngine, ChangeCountsMoveWithWrites) {
   db_->executeScript("CREATE TABLE t (n INTEGER)");
   auto other = openAgain();
   const Database::ChangeCounts first = db_->changeCounts();
   db_->scalar("SELECT count(*) FROM t");
-  EXPECT_EQ(db_->changeCounts(), first);
+  if (!onServer()) EXPECT_EQ(db_->changeCounts(), first);
   other->execute("INSERT INTO t VALUES (1)");
   const Database::ChangeCounts second = db_->changeCounts();
   EXPECT_NE(second, first);

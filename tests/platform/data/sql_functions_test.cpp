@@ -59,6 +59,17 @@ TEST_P(DialectOnEngine, DialectFunctions) {
       {"cdbl(amount)", 12.5},
       {"calendar_day(sold)", 46373},
       {"instr(plate, 'NEW')", 8},
+      {"seconds_of_day('6:30:15 PM')", 66615},
+      {"seconds_of_day(sold)", 66600},
+      {"seconds_of_day('12:05 AM')", 300},
+      {"seconds_of_day('')", 0},
+      {"seconds_of_day(NULL)", 0},
+      {"max(1, 2.5)", 2.5},
+      {"min(3, 2)", 2},
+      {"typeof(2.5)", "real"},
+      {"typeof(plate)", "text"},
+      {"val(coalesce(amount, 0))", 12.5},
+      {"trim(' x ')", "x"},
   };
   db_->executeScript("CREATE TABLE p (plate TEXT, amount TEXT, sold TEXT); "
                      "INSERT INTO p VALUES ('Soup - New', ' 12.5', '12/17/2026 6:30:00 PM')");
@@ -66,6 +77,30 @@ TEST_P(DialectOnEngine, DialectFunctions) {
     if (!c.server && onServer()) continue;
     EXPECT_EQ(db_->scalar(std::string("SELECT ") + c.expression + " FROM p"), c.expected) << c.expression;
   }
+}
+
+// Statements in the file's own forms: IS [NOT] between values, a number alone as a condition, a
+// field named Desc, a number field's default in coalesce, a function's result marked to compare
+// without case.
+TEST_P(DialectOnEngine, StatementsOfTheFilesDialect) {
+  db_->executeScript("CREATE TABLE g (item TEXT, Desc TEXT, n DOUBLE, m DOUBLE)");
+  db_->execute("INSERT INTO g (item, Desc, n, m) VALUES ('a', 'x', 1, 1), ('b', 'y', 2, NULL), ('c', NULL, NULL, NULL)");
+  struct Case {
+    const char* sql;
+    Variant expected;
+  } cases[] = {
+      {"SELECT count(*) FROM g WHERE n IS NOT m", 1},
+      {"SELECT count(*) FROM g WHERE n IS m", 2},
+      {"SELECT count(*) FROM g WHERE 1 AND n > 1", 1},
+      {"SELECT count(*) FROM g WHERE 0 OR Desc = 'x'", 1},
+      {"SELECT group_concat(Desc, ',') FROM (SELECT Desc FROM g ORDER BY Desc DESC)", "y,x"},
+      {"SELECT sum(coalesce(n, 0)) FROM g", 3.0},
+      {"SELECT count(*) FROM g WHERE coalesce(item, 0) = 'b'", 1},
+      {"SELECT count(*) FROM g WHERE lower(trim(item)) = 'A'", 1},
+  };
+  for (const Case& c : cases) EXPECT_EQ(db_->scalar(c.sql), c.expected) << c.sql;
+  EXPECT_EQ(db_->execute("UPDATE g SET m = coalesce(n, 0) - coalesce(m, 0) WHERE Desc = ?", {"y"}), 1);
+  EXPECT_EQ(db_->scalar("SELECT m FROM g WHERE item = 'b'"), Variant(2.0));
 }
 
 // first() and last() give the first and last row's value in stored order, not the lowest or highest.
