@@ -8,7 +8,7 @@ namespace kelvaro::detail {
 
 namespace {
 
-constexpr const char* kVersion = "kelvaro-dialect-4";
+constexpr const char* kVersion = "kelvaro-dialect-7";
 
 constexpr const char* kScript = R"SQL(
 CREATE COLLATION IF NOT EXISTS kv_nocase (provider = icu, locale = 'und-u-ks-level2', deterministic = false);
@@ -80,6 +80,55 @@ DO $$ BEGIN
     CREATE OPERATOR public.!~~ (LEFTARG = text, RIGHTARG = text, FUNCTION = kv_not_like,
                                 NEGATOR = OPERATOR(public.~~));
   END IF;
+END $$;
+
+-- A value joined to text (||, group_concat) reads as on the file: a real
+-- number with its decimal point (32.0), a truth value as 1 or 0. (No
+-- operator joins two values of one type: a text in quotes beside one would
+-- be read as that type.)
+CREATE OR REPLACE FUNCTION kv_real_text(n double precision) RETURNS text LANGUAGE sql IMMUTABLE STRICT PARALLEL SAFE AS
+$$ SELECT CASE WHEN n = trunc(n) AND abs(n) < 1e15 THEN trunc(n)::numeric::text || '.0' ELSE n::text END $$;
+CREATE OR REPLACE FUNCTION kv_text(v anyelement) RETURNS text LANGUAGE sql IMMUTABLE PARALLEL SAFE AS
+$$ SELECT CASE WHEN pg_typeof(v) IN ('double precision'::regtype, 'real'::regtype) THEN kv_real_text(v::text::double precision)
+               WHEN pg_typeof(v) = 'boolean'::regtype THEN kv_truth(v::text::boolean)
+               ELSE v::text END $$;
+CREATE OR REPLACE FUNCTION kv_truth(b boolean) RETURNS text LANGUAGE sql IMMUTABLE STRICT PARALLEL SAFE AS
+$$ SELECT CASE WHEN b THEN '1' ELSE '0' END $$;
+CREATE OR REPLACE FUNCTION kv_join(a double precision, b text) RETURNS text LANGUAGE sql IMMUTABLE STRICT
+PARALLEL SAFE AS $$ SELECT kv_real_text(a) || b $$;
+CREATE OR REPLACE FUNCTION kv_join(a text, b double precision) RETURNS text LANGUAGE sql IMMUTABLE STRICT
+PARALLEL SAFE AS $$ SELECT a || kv_real_text(b) $$;
+CREATE OR REPLACE FUNCTION kv_join(a boolean, b text) RETURNS text LANGUAGE sql IMMUTABLE STRICT
+PARALLEL SAFE AS $$ SELECT kv_truth(a) || b $$;
+CREATE OR REPLACE FUNCTION kv_join(a text, b boolean) RETURNS text LANGUAGE sql IMMUTABLE STRICT
+PARALLEL SAFE AS $$ SELECT a || kv_truth(b) $$;
+CREATE OR REPLACE FUNCTION kv_join(a bigint, b text) RETURNS text LANGUAGE sql IMMUTABLE STRICT
+PARALLEL SAFE AS $$ SELECT a::text || b $$;
+CREATE OR REPLACE FUNCTION kv_join(a text, b bigint) RETURNS text LANGUAGE sql IMMUTABLE STRICT
+PARALLEL SAFE AS $$ SELECT a || b::text $$;
+CREATE OR REPLACE FUNCTION kv_join(a integer, b text) RETURNS text LANGUAGE sql IMMUTABLE STRICT
+PARALLEL SAFE AS $$ SELECT a::text || b $$;
+CREATE OR REPLACE FUNCTION kv_join(a text, b integer) RETURNS text LANGUAGE sql IMMUTABLE STRICT
+PARALLEL SAFE AS $$ SELECT a || b::text $$;
+CREATE OR REPLACE FUNCTION kv_join(a double precision, b bigint) RETURNS text LANGUAGE sql IMMUTABLE STRICT
+PARALLEL SAFE AS $$ SELECT kv_real_text(a) || b::text $$;
+CREATE OR REPLACE FUNCTION kv_join(a bigint, b double precision) RETURNS text LANGUAGE sql IMMUTABLE STRICT
+PARALLEL SAFE AS $$ SELECT a::text || kv_real_text(b) $$;
+DO $$
+DECLARE
+  pair record;
+BEGIN
+  FOR pair IN SELECT * FROM (VALUES ('double precision', 'text', 'kv_join'), ('text', 'double precision', 'kv_join'),
+                                    ('boolean', 'text', 'kv_join'), ('text', 'boolean', 'kv_join'),
+                                    ('double precision', 'bigint', 'kv_join'),
+                                    ('bigint', 'text', 'kv_join'), ('text', 'bigint', 'kv_join'),
+                                    ('integer', 'text', 'kv_join'), ('text', 'integer', 'kv_join'),
+                                    ('bigint', 'double precision', 'kv_join')) AS p(l, r, f) LOOP
+    IF NOT EXISTS (SELECT 1 FROM pg_operator WHERE oprname = '||' AND oprnamespace = 'public'::regnamespace
+                   AND oprleft = pair.l::regtype AND oprright = pair.r::regtype) THEN
+      EXECUTE format('CREATE OPERATOR public.|| (LEFTARG = %s, RIGHTARG = %s, FUNCTION = %s)', pair.l, pair.r, pair.f);
+    END IF;
+  END LOOP;
 END $$;
 
 -- Text functions work on a value's text. A field's text comes with its
@@ -255,7 +304,7 @@ CREATE OR REPLACE AGGREGATE last(anyelement) (SFUNC = kv_last_step, STYPE = anya
 -- group_concat(x [, separator]) as the file's engine joins values.
 CREATE OR REPLACE FUNCTION kv_concat_step(joined text, v anyelement, separator text) RETURNS text LANGUAGE sql
 IMMUTABLE AS
-$$ SELECT CASE WHEN v IS NULL THEN joined WHEN joined IS NULL THEN v::text ELSE joined || separator || v::text END $$;
+$$ SELECT CASE WHEN v IS NULL THEN joined WHEN joined IS NULL THEN kv_text(v) ELSE joined || separator || kv_text(v) END $$;
 CREATE OR REPLACE FUNCTION kv_concat_step(joined text, v anyelement) RETURNS text LANGUAGE sql IMMUTABLE AS
 $$ SELECT kv_concat_step(joined, v, ',') $$;
 CREATE OR REPLACE AGGREGATE group_concat(anyelement) (SFUNC = kv_concat_step, STYPE = text);

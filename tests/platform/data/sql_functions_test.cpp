@@ -97,6 +97,9 @@ TEST_P(DialectOnEngine, StatementsOfTheFilesDialect) {
       {"SELECT sum(coalesce(n, 0)) FROM g", 3.0},
       {"SELECT count(*) FROM g WHERE coalesce(item, 0) = 'b'", 1},
       {"SELECT count(*) FROM g WHERE lower(trim(item)) = 'A'", 1},
+      {"SELECT n || '|' || (n = m) || '|' || length(item) FROM g WHERE item = 'a'", "1.0|1|1"},
+      {"SELECT group_concat(n, ' ') FROM (SELECT n FROM g ORDER BY item)", "1.0 2.0"},
+      {"SELECT count(*) || '|' || sum(n) FROM g", "3|3.0"},
   };
   for (const Case& c : cases) EXPECT_EQ(db_->scalar(c.sql), c.expected) << c.sql;
   EXPECT_EQ(db_->execute("UPDATE g SET m = coalesce(n, 0) - coalesce(m, 0) WHERE Desc = ?", {"y"}), 1);
