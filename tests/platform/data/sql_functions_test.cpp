@@ -70,6 +70,7 @@ TEST_P(DialectOnEngine, DialectFunctions) {
       {"typeof(plate)", "text"},
       {"val(coalesce(amount, 0))", 12.5},
       {"trim(' x ')", "x"},
+      {"substr(plate, len(plate) - 2)", "New"},
   };
   db_->executeScript("CREATE TABLE p (plate TEXT, amount TEXT, sold TEXT); "
                      "INSERT INTO p VALUES ('Soup - New', ' 12.5', '12/17/2026 6:30:00 PM')");
