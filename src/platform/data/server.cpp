@@ -348,13 +348,30 @@ ServerRows ServerConnection::execute(const ServerSql& sql, const std::vector<std
   std::vector<const char*> pointers;
   pointers.reserve(values.size());
   for (const std::optional<std::string>& v : values) pointers.push_back(v ? v->c_str() : nullptr);
-  auto once = [&] {
-    return PQexecParams(conn_, sql.text.c_str(), static_cast<int>(pointers.size()), nullptr, pointers.data(), nullptr,
-                        nullptr, 0);
-  };
   auto failed = [](pg_result* r) {
     const ExecStatusType status = PQresultStatus(r);
     return status != PGRES_COMMAND_OK && status != PGRES_TUPLES_OK;
+  };
+  // A value the statement never uses, or uses only where any type would do,
+  // leaves the server without its type: it is then sent as text, as the
+  // file takes it.
+  auto once = [&] {
+    for (;;) {
+      std::vector<unsigned>& types = sql.parameterTypes;
+      pg_result* r = PQexecParams(conn_, sql.text.c_str(), static_cast<int>(pointers.size()),
+                                  types.empty() ? nullptr : types.data(), pointers.data(), nullptr, nullptr, 0);
+      const char* state = PQresultErrorField(r, PG_DIAG_SQLSTATE);
+      const char* message = PQresultErrorField(r, PG_DIAG_MESSAGE_PRIMARY);
+      const char* at = message ? std::strchr(message, '$') : nullptr;
+      const int n = at ? std::atoi(at + 1) : 0;
+      if (!failed(r) || !state || std::strcmp(state, "42P18") != 0 || n < 1 ||
+          n > static_cast<int>(pointers.size()) || (!types.empty() && types[static_cast<std::size_t>(n - 1)] != 0))
+        return r;
+      PQclear(r);
+      if (inTransaction_) PQclear(PQexec(conn_, "ROLLBACK TO SAVEPOINT kv_step"));
+      types.resize(pointers.size(), 0);
+      types[static_cast<std::size_t>(n - 1)] = 25;  // text
+    }
   };
   pg_result* result = nullptr;
   if (inTransaction_) {

@@ -56,6 +56,9 @@ struct ServerSql {
   bool targetsKnown = false;
   std::vector<std::optional<FieldAffinity>> targets;
   std::shared_ptr<const ServerColumns> columns;  // once described
+  // Types given to the server for values it could not type itself (0: the
+  // server's choice); learnt on the first run.
+  mutable std::vector<unsigned> parameterTypes;
 };
 
 // The file's dialect (after translateDialect) in the server's: ?n as $n,

@@ -40,7 +40,7 @@ struct Rename {
   const char* dialect;
   const char* server;
 };
-constexpr Rename kRenames[] = {{"format", "kv_format"}, {"ifnull", "coalesce"}, {"json_each", "kv_json_keys"}, {"trim", "kv_trim"}};
+constexpr Rename kRenames[] = {{"format", "kv_format"}, {"ifnull", "coalesce"}, {"json_each", "kv_json_keys"}, {"trim", "kv_trim"}, {"char", "kv_char"}};
 
 }  // namespace
 
@@ -74,6 +74,12 @@ ServerSql serverDialect(const std::string& sql, const std::function<std::string(
   std::size_t count = tokens.size();
   while (count > 0 && ch(count - 1) == ';') --count;
 
+  // The file's page cache: the server keeps its memory itself.
+  if (is(0, "pragma") && is(1, "cache_size")) {
+    out.text = count > 2 ? "SELECT NULL" : "SELECT -2000";
+    out.writes = false;
+    return out;
+  }
   out.writes = !(is(0, "select") || is(0, "with"));
   out.changesSchema = is(0, "create") || is(0, "alter") || is(0, "drop");
   if (is(0, "insert") && is(1, "into") && count > 2) out.insertTable = lower(tokens[2].word ? text(2) : unquoted(text(2)));
@@ -105,13 +111,14 @@ ServerSql serverDialect(const std::string& sql, const std::function<std::string(
     bool subquery = false;  // a query in FROM or JOIN, which needs a name on the server
     std::string call;       // the function whose arguments the brackets hold
     std::size_t from = 0;   // where the brackets open
+    bool textFirst = false; // coalesce(x, ''): x is read as text, as the file gives a number there
   };
   std::string closedCall;  // the function whose brackets closed last
   // desc is a field's name (not the order's word) after these.
   auto nameFollows = [&](std::size_t k) {
     if (k == 0) return true;
     const char c = ch(k - 1);
-    if (c == '(' || c == ',' || c == '.') return true;
+    if (c == '(' || c == ',' || c == '.' || c == '|' || c == '=' || c == '<' || c == '>') return true;
     for (const char* w : {"select", "set", "where", "and", "or", "on", "by", "distinct", "not", "when", "then", "else"})
       if (is(k - 1, w)) return true;
     return false;
@@ -191,6 +198,15 @@ ServerSql serverDialect(const std::string& sql, const std::function<std::string(
         orders.back().subquery = k > 0 && (is(k - 1, "from") || is(k - 1, "join")) && is(k + 1, "select");
         if (k > 0 && tokens[k - 1].word) orders.back().call = lower(text(k - 1));
         orders.back().from = k;
+        const std::string& call = orders.back().call;
+        if ((call == "coalesce" || call == "ifnull") && argumentsOf(k - 1) == 2) {
+          std::size_t comma = k + 1;
+          for (int depth = 0; comma < count && !(depth == 0 && ch(comma) == ','); ++comma) {
+            if (ch(comma) == '(') ++depth;
+            if (ch(comma) == ')') --depth;
+          }
+          orders.back().textFirst = comma + 2 < count && text(comma + 1) == "''" && ch(comma + 2) == ')';
+        }
       }
       if (c0 == ')' && orders.size() > 1 && orders.back().subquery && !aliasFollows(k + 1))
         after = " AS kv_from_" + std::to_string(++subqueries);
@@ -230,7 +246,12 @@ ServerSql serverDialect(const std::string& sql, const std::function<std::string(
       continue;
     }
     if (!t.word) {
+      if (c == ',' && orders.back().textFirst) {
+        result += " AS text)";
+        orders.back().textFirst = false;
+      }
       result += token + after;
+      if (c == '(' && orders.back().textFirst) result += "CAST(";
       continue;
     }
     const bool call = ch(k + 1) == '(';
@@ -275,7 +296,8 @@ ServerSql serverDialect(const std::string& sql, const std::function<std::string(
       result += is(k, "1") ? "true" : "false";
       continue;
     }
-    if (is(k, "desc") && nameFollows(k)) {
+    // authorization is a word of the server's SQL only: here always a field.
+    if (is(k, "authorization") || (is(k, "desc") && nameFollows(k))) {
       result += serverName(token);
       continue;
     }
@@ -305,7 +327,7 @@ ServerSql serverDialect(const std::string& sql, const std::function<std::string(
     }
     bool renamed = false;
     for (const Rename& r : kRenames)
-      if (call && sameName(token, r.dialect)) {
+      if (call && !definition && sameName(token, r.dialect)) {
         result += r.server;
         renamed = true;
       }

@@ -8,7 +8,7 @@ namespace kelvaro::detail {
 
 namespace {
 
-constexpr const char* kVersion = "kelvaro-dialect-8";
+constexpr const char* kVersion = "kelvaro-dialect-9";
 
 constexpr const char* kScript = R"SQL(
 CREATE COLLATION IF NOT EXISTS kv_nocase (provider = icu, locale = 'und-u-ks-level2', deterministic = false);
@@ -156,6 +156,8 @@ CREATE OR REPLACE FUNCTION mid(s text, start double precision, count double prec
 IMMUTABLE STRICT AS
 $$ SELECT CASE WHEN start < 1 OR count < 0 THEN kv_fail(5, 'Invalid procedure call or argument')
                ELSE substr(s, start::integer, count::integer) END $$;
+CREATE OR REPLACE FUNCTION kv_char(VARIADIC codes bigint[]) RETURNS text LANGUAGE sql IMMUTABLE STRICT PARALLEL SAFE AS
+$$ SELECT string_agg(chr(c::integer), '' ORDER BY n) FROM unnest(codes) WITH ORDINALITY AS u(c, n) $$;
 CREATE OR REPLACE FUNCTION substr(s text, start bigint) RETURNS text LANGUAGE sql IMMUTABLE STRICT PARALLEL SAFE AS
 $$ SELECT substr(s, start::integer) $$;
 CREATE OR REPLACE FUNCTION substr(s text, start bigint, count bigint) RETURNS text LANGUAGE sql IMMUTABLE STRICT

@@ -101,8 +101,25 @@ TEST_P(DialectOnEngine, StatementsOfTheFilesDialect) {
       {"SELECT n || '|' || (n = m) || '|' || length(item) FROM g WHERE item = 'a'", "1.0|1|1"},
       {"SELECT group_concat(n, ' ') FROM (SELECT n FROM g ORDER BY item)", "1.0 2.0"},
       {"SELECT count(*) || '|' || sum(n) FROM g", "3|3.0"},
+      {"SELECT 'a' || char(13, 10) || item || '=' || Desc FROM g WHERE item = 'a'", "a\r\na=x"},
   };
   for (const Case& c : cases) EXPECT_EQ(db_->scalar(c.sql), c.expected) << c.sql;
+  // A number field or nothing: the number, read as text the same on both.
+  EXPECT_EQ(db_->scalar("SELECT coalesce(n, '') FROM g WHERE item = 'b'").toTextOrEmpty(), "2");
+  EXPECT_EQ(db_->scalar("SELECT coalesce(n, '') FROM g WHERE item = 'c'"), Variant(""));
+  // A value the statement leaves unused, or tests only for Null, is taken as it comes.
+  EXPECT_EQ(db_->execute("UPDATE g SET Desc = ?1 WHERE item = ?3", {"z", "unused", "a"}), 1);
+  EXPECT_EQ(db_->scalar("SELECT count(*) FROM g WHERE ? IS NULL", {Variant::null()}), Variant(3));
+  {
+    Database::Transaction tx(*db_);
+    EXPECT_EQ(db_->execute("UPDATE g SET Desc = ?1 WHERE item = ?3", {"w", "unused", "a"}), 1);
+    tx.commit();
+  }
+  EXPECT_EQ(db_->scalar("SELECT Desc FROM g WHERE item = 'a'"), Variant("w"));
+  // The file's page cache is read and set; on a server it has nothing to do.
+  const Variant cache = db_->scalar("PRAGMA cache_size");
+  db_->executeScript("PRAGMA cache_size = -4000");
+  db_->executeScript("PRAGMA cache_size = " + cache.toTextOrEmpty());
   EXPECT_EQ(db_->execute("UPDATE g SET m = coalesce(n, 0) - coalesce(m, 0) WHERE Desc = ?", {"y"}), 1);
   EXPECT_EQ(db_->scalar("SELECT m FROM g WHERE item = 'b'"), Variant(2.0));
 }
