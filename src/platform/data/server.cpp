@@ -4,6 +4,7 @@
 
 #include <libpq-fe.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <thread>
@@ -337,14 +338,21 @@ ServerRows ServerConnection::run(const std::string& sql, const Params& params) {
   }
   std::vector<std::optional<std::string>> values;
   values.reserve(params.size());
-  for (std::size_t i = 0; i < params.size(); ++i)
-    values.push_back(boundText(statement.targets.size() > i && statement.targets[i]
-                                   ? valueForField(*statement.targets[i], params[i], false)
-                                   : params[i]));
-  return execute(statement, values);
+  // Values go as text for the server to read by what they meet; a number
+  // that meets nothing of a type (SELECT ?1 in a query of ids) goes as a
+  // number when the text would not do (see execute).
+  std::vector<unsigned> numbers(params.size(), 0);
+  for (std::size_t i = 0; i < params.size(); ++i) {
+    const bool targeted = statement.targets.size() > i && statement.targets[i];
+    values.push_back(boundText(targeted ? valueForField(*statement.targets[i], params[i], false) : params[i]));
+    if (!targeted && params[i].kind() == Variant::Kind::Integer) numbers[i] = kInt8;
+    if (!targeted && params[i].kind() == Variant::Kind::Double) numbers[i] = kFloat8;
+  }
+  return execute(statement, values, numbers);
 }
 
-ServerRows ServerConnection::execute(const ServerSql& sql, const std::vector<std::optional<std::string>>& values) {
+ServerRows ServerConnection::execute(const ServerSql& sql, const std::vector<std::optional<std::string>>& values,
+                                     const std::vector<unsigned>& numbers) {
   std::vector<const char*> pointers;
   pointers.reserve(values.size());
   for (const std::optional<std::string>& v : values) pointers.push_back(v ? v->c_str() : nullptr);
@@ -355,15 +363,30 @@ ServerRows ServerConnection::execute(const ServerSql& sql, const std::vector<std
   // A value the statement never uses, or uses only where any type would do,
   // leaves the server without its type: it is then sent as text, as the
   // file takes it.
+  std::vector<unsigned> types = sql.parameterTypes;
+  if (sql.numbersTyped)
+    for (std::size_t i = 0; i < numbers.size() && i < types.size(); ++i)
+      if (numbers[i]) types[i] = numbers[i];
   auto once = [&] {
     for (;;) {
-      std::vector<unsigned>& types = sql.parameterTypes;
       pg_result* r = PQexecParams(conn_, sql.text.c_str(), static_cast<int>(pointers.size()),
                                   types.empty() ? nullptr : types.data(), pointers.data(), nullptr, nullptr, 0);
       const char* state = PQresultErrorField(r, PG_DIAG_SQLSTATE);
       const char* message = PQresultErrorField(r, PG_DIAG_MESSAGE_PRIMARY);
       const char* at = message ? std::strchr(message, '$') : nullptr;
       const int n = at ? std::atoi(at + 1) : 0;
+      const bool mismatch = state && (std::strcmp(state, "42883") == 0 || std::strcmp(state, "42804") == 0);
+      if (failed(r) && mismatch && !sql.numbersTyped &&
+          std::any_of(numbers.begin(), numbers.end(), [](unsigned t) { return t != 0; })) {
+        PQclear(r);
+        if (inTransaction_) PQclear(PQexec(conn_, "ROLLBACK TO SAVEPOINT kv_step"));
+        sql.numbersTyped = true;
+        sql.parameterTypes.resize(pointers.size(), 0);
+        types = sql.parameterTypes;
+        for (std::size_t i = 0; i < numbers.size(); ++i)
+          if (numbers[i]) types[i] = numbers[i];
+        continue;
+      }
       if (!failed(r) || !state || std::strcmp(state, "42P18") != 0 || n < 1 ||
           n > static_cast<int>(pointers.size()) || (!types.empty() && types[static_cast<std::size_t>(n - 1)] != 0))
         return r;
@@ -371,6 +394,8 @@ ServerRows ServerConnection::execute(const ServerSql& sql, const std::vector<std
       if (inTransaction_) PQclear(PQexec(conn_, "ROLLBACK TO SAVEPOINT kv_step"));
       types.resize(pointers.size(), 0);
       types[static_cast<std::size_t>(n - 1)] = 25;  // text
+      sql.parameterTypes.resize(pointers.size(), 0);
+      sql.parameterTypes[static_cast<std::size_t>(n - 1)] = 25;
     }
   };
   pg_result* result = nullptr;

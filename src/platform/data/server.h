@@ -59,6 +59,9 @@ struct ServerSql {
   // Types given to the server for values it could not type itself (0: the
   // server's choice); learnt on the first run.
   mutable std::vector<unsigned> parameterTypes;
+  // Numbers meeting no field go as numbers: the statement's text values
+  // met an operator they don't fit.
+  mutable bool numbersTyped = false;
 };
 
 // The file's dialect (after translateDialect) in the server's: ?n as $n,
@@ -160,7 +163,10 @@ class ServerConnection {
   explicit ServerConnection(pg_conn* conn);
   ServerColumns describeNative(const std::string& text, int depth = 0);
   std::optional<ColumnOrigin> originOf(unsigned table, int column, int depth);
-  ServerRows execute(const ServerSql& sql, const std::vector<std::optional<std::string>>& values);
+  // numbers: the server's type of each value that is a number meeting no
+  // field, 0 for the others.
+  ServerRows execute(const ServerSql& sql, const std::vector<std::optional<std::string>>& values,
+                     const std::vector<unsigned>& numbers = {});
   [[noreturn]] void raise(pg_result* result, const std::string& sql);
   void ensureFunctions();
 

@@ -116,6 +116,13 @@ TEST_P(DialectOnEngine, StatementsOfTheFilesDialect) {
     tx.commit();
   }
   EXPECT_EQ(db_->scalar("SELECT Desc FROM g WHERE item = 'a'"), Variant("w"));
+  // A number that meets no field (the root of a line tree) is taken as a number.
+  db_->executeScript("CREATE TABLE lines (ID INTEGER PRIMARY KEY, Parent DOUBLE); "
+                     "INSERT INTO lines VALUES (1, 0), (2, 1), (3, 2), (4, 0)");
+  EXPECT_EQ(db_->execute("WITH RECURSIVE tree(id) AS (SELECT ?1 UNION SELECT s.ID FROM lines s JOIN tree ON "
+                         "s.Parent = tree.id WHERE s.Parent <> 0) DELETE FROM lines WHERE ID IN (SELECT id FROM tree)",
+                         {Variant(1LL)}),
+            3);
   // The file's page cache is read and set; on a server it has nothing to do.
   const Variant cache = db_->scalar("PRAGMA cache_size");
   db_->executeScript("PRAGMA cache_size = -4000");
