@@ -163,6 +163,9 @@ class Database {
   // The SQL that made a view, as the file keeps it ("CREATE VIEW name AS
   // select"); nullopt when there is no such view.
   std::optional<std::string> viewDefinition(const std::string& view);
+  // The highest id the table's counter ever gave (0 when none): an id it
+  // gave stays given, even when its row was deleted.
+  std::int64_t counterGiven(const std::string& table);
   // The version of the schema the shop's schema steps last brought the
   // database to (0 for a new one).
   int schemaVersion();

@@ -145,6 +145,20 @@ std::optional<std::string> Database::viewDefinition(const std::string& view) {
   return std::string(rows.text(0, 0));
 }
 
+std::int64_t Database::counterGiven(const std::string& table) {
+  if (!server_) {
+    if (!tableExists("sqlite_sequence")) return 0;
+    const Variant given = scalar("SELECT seq FROM sqlite_sequence WHERE name = ? COLLATE NOCASE", {table});
+    return given.isNull() ? 0 : given.toInt64();
+  }
+  const std::string& counter = server_->table(table).counter;
+  if (counter.empty()) return 0;
+  const detail::ServerRows rows = server_->runNative(
+      "SELECT coalesce(pg_sequence_last_value(pg_get_serial_sequence(quote_ident($1), $2)::regclass), 0)",
+      {lowerName(table), counter});
+  return rows.integer(0, 0).value_or(0);
+}
+
 // On a server the version is a function's result: a part of the schema,
 // written in the schema step's transaction, and no table among the shop's.
 int Database::schemaVersion() {

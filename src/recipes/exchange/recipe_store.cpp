@@ -46,11 +46,11 @@ constexpr char kDirectionInsert[] =
 constexpr std::size_t kDirectionMarks = 7;
 
 // The id the table's counter gives its next row: past the highest id it
-// ever gave (its sqlite_sequence entry) and past every row it holds.
+// ever gave and past every row it holds.
 std::int64_t NextCounterValue(Database& db, const std::string& table, const std::string& key) {
-  const Variant given = db.scalar("SELECT seq FROM sqlite_sequence WHERE name = ?", {Variant(table)});
+  const std::int64_t given = db.counterGiven(table);
   const Variant held = db.scalar("SELECT max(" + key + ") FROM " + table);
-  return std::max(given.isNull() ? 0 : given.toInt64(), held.isNull() ? 0 : held.toInt64()) + 1;
+  return std::max(given, held.isNull() ? 0 : held.toInt64()) + 1;
 }
 
 bool overlong(std::string_view text) {

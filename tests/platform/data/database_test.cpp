@@ -127,6 +127,11 @@ TEST_P(DatabaseOnEngine, RowidIsTheCounter) {
   EXPECT_EQ(db_->scalar("SELECT group_concat(Name) FROM (SELECT Name FROM tblItem ORDER BY rowid)"), Variant("z,c,b"));
   EXPECT_EQ(db_->scalar("SELECT count(*) FROM tblItem WHERE rowid IN (SELECT value FROM json_each(?))", {"[5,7,8]"}),
             Variant(2));
+  // The highest id given stays given when its row goes.
+  db_->execute("DELETE FROM tblItem WHERE ItemID = 9");
+  EXPECT_EQ(db_->counterGiven("TBLITEM"), 9);
+  db_->execute("INSERT INTO tblItem (Name) VALUES ('d')");
+  EXPECT_EQ(db_->lastInsertId(), 10);
 }
 
 // Only the outermost commit writes; a failing nested step rolls everything back.
