@@ -74,7 +74,9 @@ function(kelvaro_library name)
     target_link_libraries(${name} INTERFACE ${ARG_DEPS})
     return()
   endif()
-  add_library(${name} STATIC ${sources})
+  # Shared: every test program links the areas, and a static copy in each of
+  # them (sanitized, with debug information) filled tens of gigabytes.
+  add_library(${name} SHARED ${sources})
   target_include_directories(${name} PUBLIC ${include_root})
   target_link_libraries(${name} PUBLIC ${ARG_DEPS} PRIVATE ${ARG_PRIVATE_DEPS})
   kelvaro_common_options(${name})

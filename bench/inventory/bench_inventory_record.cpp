@@ -11,7 +11,7 @@
 #include "core/database/open_database.h"
 #include "core/input/type_ahead.h"
 #include "core/startup/screen_layout.h"
-#include "core/system_forms.h"
+#include "shell/system_forms.h"
 #include "fixtures/busy_year.h"
 #include "inventory/inventory_manager.h"
 #include "platform/app/scripted_app.h"

@@ -9,7 +9,7 @@
 #include <string>
 
 #include "core/startup/screen_layout.h"
-#include "core/system_forms.h"
+#include "shell/system_forms.h"
 #include "fixtures/busy_year.h"
 #include "inventory/inventory_manager.h"
 #include "inventory/receiving_data.h"

@@ -9,7 +9,7 @@
 #include "core/database/open_database.h"
 #include "fixtures/busy_year.h"
 #include "maintenance/database_cleanup.h"
-#include "maintenance/database_copies.h"
+#include "core/database/database_copies.h"
 #include "platform/app/scripted_app.h"
 #include "platform/data/database.h"
 #include "platform/system/files.h"

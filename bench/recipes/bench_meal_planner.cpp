@@ -5,7 +5,7 @@
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
-#include "core/system_forms.h"
+#include "shell/system_forms.h"
 #include "fixtures/busy_year.h"
 #include "platform/app/scripted_app.h"
 #include "platform/data/database.h"

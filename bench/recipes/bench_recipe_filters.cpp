@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "core/startup/screen_layout.h"
-#include "core/system_forms.h"
+#include "shell/system_forms.h"
 #include "fixtures/busy_year.h"
 #include "platform/app/scripted_app.h"
 #include "recipes/recipe_filters.h"

@@ -7,7 +7,7 @@
 #include <optional>
 #include <string>
 
-#include "core/system_forms.h"
+#include "shell/system_forms.h"
 #include "fixtures/busy_year.h"
 #include "platform/app/scripted_app.h"
 #include "recipes/recipe_operation.h"

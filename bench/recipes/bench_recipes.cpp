@@ -13,7 +13,7 @@
 #include <utility>
 #include <vector>
 
-#include "core/system_forms.h"
+#include "shell/system_forms.h"
 #include "fixtures/busy_year.h"
 #include "platform/app/scripted_app.h"
 #include "recipes/recipe_operation.h"

@@ -6,7 +6,7 @@
 
 #include <optional>
 
-#include "core/system_forms.h"
+#include "shell/system_forms.h"
 #include "fixtures/busy_year.h"
 #include "platform/app/scripted_app.h"
 #include "platform/data/database.h"

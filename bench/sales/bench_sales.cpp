@@ -10,12 +10,12 @@
 
 #include "core/database/open_database.h"
 #include "core/startup/screen_layout.h"
-#include "core/system_forms.h"
+#include "shell/system_forms.h"
 #include "fixtures/busy_year.h"
 #include "platform/app/app.h"
 #include "platform/app/scripted_app.h"
 #include "platform/value/dates.h"
-#include "sales/business_type.h"
+#include "core/database/business_type.h"
 #include "sales/fraQuick.h"
 #include "sales/open_invoice.h"
 #include "sales/order_indicators.h"
@@ -23,7 +23,7 @@
 #include "sales/return_lines.h"
 #include "sales/sales_screen.h"
 #include "sales/sales_state.h"
-#include "sales/ticket_rows.h"
+#include "sales/ticket_records.h"
 
 namespace kelvaro {
 namespace {

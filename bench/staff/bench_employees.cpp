@@ -10,7 +10,7 @@
 
 #include "core/database/open_database.h"
 #include "core/startup/screen_layout.h"
-#include "core/system_forms.h"
+#include "shell/system_forms.h"
 #include "fixtures/busy_year.h"
 #include "platform/app/scripted_app.h"
 #include "platform/data/database.h"

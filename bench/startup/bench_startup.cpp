@@ -8,8 +8,8 @@
 
 #include "core/database/open_database.h"
 #include "core/settings.h"
-#include "core/startup/startup.h"
-#include "core/system_forms.h"
+#include "shell/startup/startup.h"
+#include "shell/system_forms.h"
 #include "fixtures/busy_year.h"
 #include "platform/app/scripted_app.h"
 #include "platform/data/database.h"

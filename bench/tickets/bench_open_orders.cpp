@@ -7,7 +7,7 @@
 #include <string>
 
 #include "core/database/open_database.h"
-#include "core/system_forms.h"
+#include "shell/system_forms.h"
 #include "fixtures/busy_year.h"
 #include "platform/app/app.h"
 #include "platform/app/scripted_app.h"

@@ -1,7 +1,9 @@
 // The desktop program `kelvaro`: the system's windows and its start-up.
 #include "core/startup/screen_layout.h"
-#include "core/startup/startup.h"
-#include "core/system_forms.h"
+#include "database_move_command.h"
+#include "shell/startup/startup.h"
+#include "shell/system_forms.h"
+#include "ui/desktop_options.h"
 #include "ui/desktop_program.h"
 
 namespace {
@@ -15,6 +17,10 @@ QSize DesignedScreen(QSize devicePixels) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  const kelvaro::ui::DesktopOptions options =
+      kelvaro::ui::parseDesktopOptions(std::vector<std::string>(argv + 1, argv + argc));
+  if (options.error.empty() && !options.help && !options.version && options.moveDatabase)
+    return kelvaro::RunDatabaseMove(options.home, *options.moveDatabase);
   return kelvaro::ui::runDesktopProgram(
       argc, argv,
       [](kelvaro::App& app) {

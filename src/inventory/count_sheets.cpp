@@ -5,9 +5,8 @@
 
 #include "core/text_helpers.h"
 #include "platform/forms/forms.h"
-#include "platform/print/printer.h"
+#include "platform/print/page_frame.h"
 #include "platform/value/text.h"
-#include "reports/report_frame.h"
 
 namespace kelvaro {
 
@@ -29,7 +28,15 @@ void title(Printer& p, const char* text) {
   p.setFontUnderline(false);
 }
 
-void pageLine(Printer& p) { p.print({spc(28), "-- Page " + std::to_string(p.page()) + " --"}); }
+// Further pages: the page line, an empty line, then the title and the head again in bold.
+PageFrame sheetPages(Printer& p, const char* text, void (*head)(Printer&)) {
+  return PageFrame(p, {.indent = 28, .blanksBelow = 1}, [printer = &p, text, head] {
+    printer->setFontBold(true);
+    title(*printer, text);
+    printer->print();
+    head(*printer);
+  });
+}
 
 // ---- the worksheet ----
 
@@ -90,17 +97,10 @@ void PrintInventoryWorksheet(Printer& p, const Grid& items, std::optional<int> c
   title(p, kWorksheet);
   p.print();
   worksheetHead(p);
+  PageFrame pages = sheetPages(p, kWorksheet, worksheetHead);
   const int rows = items.rows();
   for (int r = 1; r < rows; ++r) {
-    if (PageFull(p)) {
-      p.newPage();
-      pageLine(p);
-      p.print();
-      p.setFontBold(true);
-      title(p, kWorksheet);
-      p.print();
-      worksheetHead(p);
-    }
+    pages.makeRoom();
     p.print({WorksheetLine(r, WorksheetItemOf(items, r))});
     p.print({spc(2), "    ------------------------------------------------------  -------------  "});
   }
@@ -120,16 +120,9 @@ void PrintItemSalesSheet(Printer& p, const std::vector<std::string>& plates, std
   itemSalesHead(p);
   const std::string rule = itemSalesRule();
   std::int64_t number = 0;
+  PageFrame pages = sheetPages(p, kItemSales, itemSalesHead);
   for (const std::string& plate : plates) {
-    if (PageFull(p)) {
-      p.newPage();
-      pageLine(p);
-      p.print();
-      p.setFontBold(true);
-      title(p, kItemSales);
-      p.print();
-      itemSalesHead(p);
-    }
+    pages.makeRoom();
     p.print({ItemSalesLine(++number, plate)});
     p.print({rule});
   }

@@ -7,11 +7,11 @@
 #include "core/centre_on_screen.h"
 #include "core/design_table.h"
 #include "core/dialog_close.h"
+#include "core/export_state.h"
 #include "core/text_files.h"
 #include "inventory/fraIngredients.h"
 #include "inventory/item_cost_csv.h"
 #include "platform/app/app.h"
-#include "recipes/exchange/fraExport.h"
 
 namespace kelvaro {
 

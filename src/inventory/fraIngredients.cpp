@@ -9,9 +9,7 @@
 #include "inventory/item_list_grid.h"
 #include "inventory/item_picker_refills.h"
 #include "inventory/item_rules.h"
-#include "menu/fraPlate.h"
 #include "platform/app/app.h"
-#include "recipes/fraConverter.h"
 
 namespace kelvaro {
 
@@ -160,6 +158,8 @@ void fraIngredients::bindEvents() {
 }
 
 void fraIngredients::Form_Load() {
+  // The recipe lines were replaced in: the list is loaded again.
+  app().notices().subscribe(*this, "tblingredients", [this] { LoadIngredientGrid(*this); });
   app().guard("Form_Load", [this] {
     LoadIngredientGrid(*this);
     txtCost.setText("");
@@ -174,17 +174,16 @@ void fraIngredients::Form_QueryUnload(int& /*cancel*/, int /*unloadMode*/) {
 
 // The open editors whose item pickers the list feeds are refilled; each
 // refill stands alone, so one that fails leaves only that editor as it was.
+// The menu item editor follows the list's table; the ingredient editor is
+// refilled through its area's call.
 void fraIngredients::Form_Unload(int& /*cancel*/) {
   App& a = app();
+  a.changed("tblingredlist");
   ItemPickerRefills& refills = a.state<ItemPickerRefills>();
   const std::vector<Form*> open = registry() ? registry()->loadedForms() : std::vector<Form*>{};
   for (Form* f : open) {
     if (f->caption() == "Edit Ingredients" && refills.LoadIngredientEditor)
       a.guard("Form_Unload", [&] { refills.LoadIngredientEditor(a); });
-    if (f->caption() == "Menu Item Editor") {
-      if (auto* plate = dynamic_cast<fraPlate*>(f)) a.guard("Form_Unload", [&] { plate->RefreshPlateList(); });
-      f->control<TabControl>("SSTab1").setTab(1);
-    }
     if (f->caption() == "Supplier Directory") f->control<TabControl>("SSTab1").setTab(1);
   }
   a.guard("Form_Unload", [&] { OpenMainDatabase(a); });
@@ -287,7 +286,7 @@ Form* fraIngredients::showDialog(std::string_view formName) {
 }
 
 void fraIngredients::mnuConvCalc_Click() {
-  OpenConverter(app(), *this);
+  if (auto& open = app().state<ItemPickerRefills>().OpenConverter) open(app(), *this);
 }
 
 void fraIngredients::mnExport_Click() { showDialog("fraExportIngreds"); }

@@ -62,8 +62,7 @@ void fraIngredients::Combo4_Click() {
     txtItemID.setText("");
     txtParUnit.setText("");
     if (Combo4.listIndex() < 0) return;
-    auto rs = db.openRecordset("select ItemID, UnitSpec, UnitPrice, Cost, Unit, ParUnit from tblingredlist where ID = ?",
-                               {Combo4.itemData(Combo4.listIndex())});
+    auto rs = OpenItemUnitFields(db, Combo4.itemData(Combo4.listIndex()));
     if (rs->eof()) return;
     auto text = [&](const char* field) { return rs->field(field).toTextOrEmpty(); };
     txtItemID.setText(text("ItemID"));

@@ -9,7 +9,6 @@
 #include "core/text_helpers.h"
 #include "inventory/month_figures.h"
 #include "platform/app/app.h"
-#include "reports/listings/period_listings.h"
 
 namespace kelvaro {
 
@@ -49,10 +48,7 @@ void fraInventory::cmdAdjust_Click() {
   App& a = app();
   a.guard("cmdAdjust_Click", [&] {
     AdjustMonthStart(MainDatabase(a), std::llround(LeadingNumber(lblID.caption())), LeadingNumber(txtStart.text()));
-    if (Form* viewer = a.forms().find("fraDisplay")) {
-      ShowInventoryReport(a);
-      viewer->control<Label>("lblPeriod").setCaption("All Years");
-    }
+    a.changed("tblreport");
   });
   CloseMainDatabase(a);
   unload();

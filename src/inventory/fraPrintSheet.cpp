@@ -13,6 +13,7 @@
 #include "inventory/count_sheets.h"
 #include "platform/app/app.h"
 #include "platform/data/database.h"
+#include "sales/item_rows.h"
 
 namespace kelvaro {
 
@@ -65,9 +66,7 @@ void fraPrintSheet::printWorksheet() {
 void fraPrintSheet::printItemSalesSheet() {
   App& a = app();
   a.guard("Command1_Click", [&] {
-    std::vector<std::string> plates;
-    OpenedMainDatabase(a).forEachRow("SELECT plate FROM tblplates ORDER BY ID", {},
-                                     [&](const std::vector<Variant>& row) { plates.push_back(row[0].toTextOrEmpty()); });
+    const std::vector<std::string> plates = PlateNamesInIdOrder(OpenedMainDatabase(a));
     PrintItemSalesSheet(a.printers().printer(), plates, SheetCopies(txtCopies.text()));
   });
 }

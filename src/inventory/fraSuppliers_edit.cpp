@@ -1,11 +1,7 @@
 // fraSuppliers: save (Update / Add), delete, New Supplier, Cancel, and the
-// closing refresh of the inventory manager.
+// closing notice the inventory manager refreshes on.
 #include "core/database/open_database.h"
-#include "core/startup/screen_layout.h"
 #include "inventory/fraSuppliers.h"
-#include "inventory/inventory_grid.h"
-#include "inventory/inventory_manager.h"
-#include "inventory/order_list.h"
 #include "inventory/supplier_data.h"
 #include "platform/app/app.h"
 #include "platform/value/numbers.h"
@@ -110,25 +106,9 @@ void fraSuppliers::Command6_Click() {
 // two supplier combos and reloads the tab in front.
 void fraSuppliers::Form_Unload(int& /*cancel*/) {
   App& a = app();
-  auto* inventory =
-      dynamic_cast<InventoryManager*>(a.forms().find(a.state<ScreenLayout>().frmCurrentInventory));
   a.guard("Form_Unload", [&] {
-    Database& db = MainDatabase(a);
-    if (!inventory || inventory->caption() != "Inventory Manager") return;
-    const PickEntries suppliers = SupplierPickEntries(db);
-    FillPickList(inventory->cboSupplier, suppliers, kEditSuppliers);
-    FillPickList(inventory->cboOSupplier, suppliers, kEditSuppliers);
-    switch (inventory->SSTab1.tab()) {
-      case 0:
-        inventory->cmdViewAll.press();
-        break;
-      case 1:
-        LoadOrderList(a);
-        break;
-      case 2:
-        inventory->RefreshReceivingCombos();
-        break;
-    }
+    MainDatabase(a);
+    a.changed("tblsuppliers");
   });
   a.guard("Form_Unload", [&] { OpenMainDatabase(a); });
   CloseMainDatabase(a);

@@ -4,13 +4,14 @@
 
 #include "core/database/open_database.h"
 #include "core/printer_check.h"
+#include "core/startup/screen_layout.h"
 #include "inventory/inventory_grid.h"
 #include "inventory/item_list_procedures.h"
 #include "inventory/order_list.h"
 #include "platform/app/app.h"
 #include "platform/data/database.h"
 #include "platform/value/text.h"
-#include "sales/business_type.h"
+#include "core/database/business_type.h"
 #include "reports/report_routines.h"
 #include "reports/viewer/view_keys.h"
 
@@ -47,7 +48,29 @@ void InventoryManager::bindEvents() {
   cmd2.onClick = [this] { cmd2_Click(); };
 }
 
+// The supplier directory closed: the manager in use takes its suppliers into
+// the two supplier combos and reloads the tab in front.
+void InventoryManager::refreshSuppliers() {
+  App& a = app();
+  if (name() != a.state<ScreenLayout>().frmCurrentInventory || caption() != "Inventory Manager") return;
+  const PickEntries suppliers = SupplierPickEntries(MainDatabase(a));
+  FillPickList(cboSupplier, suppliers, kEditSuppliers);
+  FillPickList(cboOSupplier, suppliers, kEditSuppliers);
+  switch (SSTab1.tab()) {
+    case 0:
+      cmdViewAll.press();
+      break;
+    case 1:
+      LoadOrderList(a);
+      break;
+    case 2:
+      RefreshReceivingCombos();
+      break;
+  }
+}
+
 void InventoryManager::Form_Load() {
+  app().notices().subscribe(*this, "tblsuppliers", [this] { refreshSuppliers(); });
   cmdViewAll.press();
   SSTab1.setTab(0);
   App& a = app();

@@ -296,6 +296,8 @@ class InventoryManager : public Form {
   void bindRecordEvents();
   void bindReceivingEvents();
   void bindOrderingEvents();
+  // The supplier directory closed (the notice of tblsuppliers).
+  void refreshSuppliers();
   // Receiving: the item list, every item or the supplier's.
   void fillReceivingItems(bool filtered);
   void lookUpItem(bool byName);

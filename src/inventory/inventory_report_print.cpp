@@ -6,10 +6,9 @@
 
 #include "core/text_helpers.h"
 #include "platform/forms/forms.h"
-#include "platform/print/printer.h"
+#include "platform/print/page_frame.h"
 #include "platform/value/numbers.h"
 #include "platform/value/text.h"
-#include "reports/report_frame.h"
 
 namespace kelvaro {
 
@@ -153,14 +152,9 @@ void PrintInventoryReport(Printer& p, const Form& window, const InventoryPrintHe
   p.print();
   heads(p);
   const std::string itemRule = "    " + std::string(114, '-');
+  PageFrame pages(p, {48}, [&p] { heads(p); });
   for (const std::string& line : InventoryReportLines(grid, heading.currency)) {
-    if (PageFull(p)) {
-      p.newPage();
-      p.print({spc(48), "-- Page " + std::to_string(p.page()) + " --"});
-      p.print();
-      p.print();
-      heads(p);
-    }
+    pages.makeRoom();
     p.print({spc(6), line});
     p.print({spc(6), itemRule});
   }

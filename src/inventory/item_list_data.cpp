@@ -6,6 +6,7 @@
 
 #include "inventory/item_rules.h"
 #include "platform/data/database.h"
+#include "platform/data/recordset.h"
 #include "platform/value/numbers.h"
 #include "platform/value/runtime_error.h"
 #include "platform/value/text.h"
@@ -159,6 +160,11 @@ void DeleteAllItems(Database& db) {
 
 void ClearInventoryFlags(Database& db) {
   db.execute("update tblingredlist set Inventory = 'No' where Inventory = 'Yes'");
+}
+
+std::unique_ptr<Recordset> OpenItemUnitFields(Database& db, const Variant& id) {
+  return db.openRecordset("select ItemID, UnitSpec, UnitPrice, Cost, Unit, ParUnit from tblingredlist where ID = ?",
+                          {id});
 }
 
 }  // namespace kelvaro

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <utility>
@@ -14,6 +15,7 @@
 namespace kelvaro {
 
 class Database;
+class Recordset;
 
 // The permanent item that stands for every line without a cost.
 inline constexpr const char* kNoCostName = "No Cost";
@@ -67,5 +69,9 @@ void ClearInventoryFlags(Database& db);
 // A number column's value from typed text: Null when blank, else the number
 // the whole text reads as; 3421 when it is no number.
 Variant NumberColumn(const std::string& text);
+
+// The unit and price fields of an item (ItemID, UnitSpec, UnitPrice, Cost,
+// Unit, ParUnit), empty when there is no such item.
+std::unique_ptr<Recordset> OpenItemUnitFields(Database& db, const Variant& id);
 
 }  // namespace kelvaro

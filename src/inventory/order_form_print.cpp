@@ -3,15 +3,13 @@
 // the total under the Cost column.
 #include "inventory/order_form_print.h"
 
-#include <cmath>
-
 #include "core/database/open_database.h"
 #include "core/settings.h"
 #include "core/text_helpers.h"
 #include "inventory/inventory_manager.h"
 #include "inventory/supplier_data.h"
 #include "platform/app/app.h"
-#include "platform/print/printer.h"
+#include "platform/print/page_frame.h"
 #include "platform/value/format.h"
 #include "platform/value/text.h"
 
@@ -90,18 +88,13 @@ void PrintProductOrderForm(InventoryManager& w) {
     line(10, false, false, "");
   }
   heads();
+  PageFrame pages(p, {48}, heads);
   const int rows = grid.rows();
   std::vector<std::string> cells(6);
   for (int r = 1; r < rows; ++r) {
     // Room for the item line and its rule, so a page never starts with a
     // stray rule above its page line.
-    if (std::nearbyint(p.currentY() + 2 * p.textHeight("X")) >= p.scaleHeight()) {
-      p.newPage();
-      p.print({std::string(48, ' ') + "-- Page " + std::to_string(p.page()) + " --"});
-      p.print();
-      p.print();
-      heads();
-    }
+    pages.makeRoom(2);
     for (int i = 0; i < 6; ++i) cells[i] = grid.textMatrix(r, kGridColumns[i]);
     p.print({OrderFormLine(r, cells, s.strCurrencySymbol)});
     p.print({"  " + std::string(kRule)});

@@ -1,10 +1,8 @@
 // The "Product Report" lines and pages.
 #include "inventory/product_report.h"
 
-#include <cmath>
-
 #include "platform/forms/grid.h"
-#include "platform/print/printer.h"
+#include "platform/print/page_frame.h"
 #include "platform/value/text.h"
 
 namespace kelvaro {
@@ -51,18 +49,13 @@ void PrintProductReport(Printer& p, const Grid& grid, std::string_view currencyP
   p.setFontSize(12);
   printHeadingAndRule(p);
   p.setFontBold(false);
+  PageFrame pages(p, {.indent = 48, .blankAbove = true}, [&p] {
+    p.setFontBold(true);
+    printHeadingAndRule(p);
+    p.setFontBold(false);
+  });
   for (int row = 1; row < grid.rows(); ++row) {
-    const double lineBottom = std::round(p.currentY() + p.textHeight("X"));
-    if (p.scaleHeight() <= lineBottom) {
-      p.newPage();
-      p.print();
-      p.print({spc(48), "-- Page " + std::to_string(p.page()) + " --"});
-      p.setFontBold(true);
-      p.print();
-      p.print();
-      printHeadingAndRule(p);
-      p.setFontBold(false);
-    }
+    pages.makeRoom();
     p.print({ProductReportLine(grid, row, currencyPrefix)});
   }
   p.endDoc();

@@ -1,7 +1,8 @@
-// The purchase invoices' SQL (tblpurchase headers, tblpurchaseitems lines)
-// and the booking of received lines into the item master list. Every write
-// of an invoice runs in one transaction, so a failure leaves nothing half
-// done and a retry books each line once.
+// The receiving of purchase invoices: the booking of received lines into the
+// item master list, the finish of a new invoice and the rewrite of a
+// reopened one (their rows in reports/purchase_records). Every write of an
+// invoice runs in one transaction, so a failure leaves nothing half done and
+// a retry books each line once.
 #pragma once
 
 #include <cstdint>
@@ -11,49 +12,11 @@
 #include <vector>
 
 #include "platform/value/variant.h"
+#include "reports/purchase_records.h"
 
 namespace kelvaro {
 
 class Database;
-
-// One line as the line editor stores it.
-struct InvoiceLine {
-  std::string date, invoice, itemId, item, unitSpec, unit;
-  double unitCost = 0, quantity = 0, total = 0;
-};
-
-// A stored line as the invoice grid shows it.
-struct StoredInvoiceLine {
-  std::int64_t id = 0;
-  Variant itemId, item, unitSpec, unit, unitCost, quantity, total;
-};
-
-// The lines stored under that invoice text (exact text, as typed).
-std::vector<StoredInvoiceLine> InvoiceLines(Database& db, const std::string& invoice);
-std::int64_t AddInvoiceLine(Database& db, const InvoiceLine& line);
-// Rewrites the item, unit and amounts of the line; false when it is gone.
-bool UpdateInvoiceLine(Database& db, std::int64_t id, const InvoiceLine& line);
-void DeleteInvoiceLines(Database& db, const std::vector<std::int64_t>& ids);
-// A finished invoice's header and every line of that number; one transaction.
-void DeleteFinishedInvoice(Database& db, const std::string& invoice);
-
-// The header of a purchase invoice.
-struct PurchaseHeader {
-  std::string date, invoice, supplier;
-  double discount = 0, salesTax = 0, shipping = 0;
-  std::string payType;
-  double payAmount = 0;
-  std::string checkNumber;
-};
-
-// A header with that invoice number exists (letter case ignored).
-bool PurchaseHeaderExists(Database& db, const std::string& invoice);
-// The first header of that number: its ID and its fields as stored.
-struct StoredHeader {
-  std::int64_t id = 0;
-  Variant date, invoice, supplier, discount, salesTax, shipping, payType, payAmount, checkNumber;
-};
-std::optional<StoredHeader> FindPurchaseHeader(Database& db, const std::string& invoice);
 
 // A received line as FINISH books it.
 struct ReceivedLine {

@@ -18,7 +18,7 @@
 #include "platform/value/dates.h"
 #include "platform/value/numbers.h"
 #include "platform/value/text.h"
-#include "sales/ticket_rows.h"
+#include "sales/ticket_records.h"
 
 namespace kelvaro {
 namespace {

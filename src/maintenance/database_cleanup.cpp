@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "core/database/open_database.h"
-#include "core/startup/screen_layout.h"
 #include "inventory/item_list_data.h"
 #include "maintenance/fraCleanup.h"
 #include "platform/app/app.h"
@@ -48,9 +47,7 @@ void CleanUpDatabase(App& app) {
   tx.commit();
   if (choice.recipes) {
     DeletePictureFiles(app.folder().root());
-    // An open recipe window lists the book again.
-    if (Form* recipes = app.forms().find(app.state<ScreenLayout>().frmCurrentRecipe))
-      recipes->control<CommandButton>("cmdViewAll").press();
+    app.changed("tblrecipes");  // an open recipe window lists the book again
   }
   app.dialogs().msgBox("Clean Up Complete !");
   window.unload();

@@ -6,10 +6,12 @@
 #include <memory>
 
 #include "core/database/database_files.h"
+#include "core/database/database_copies.h"
 #include "core/database/open_database.h"
-#include "maintenance/database_copies.h"
+#include "core/database/settings_files.h"
 #include "platform/app/app.h"
 #include "platform/system/files.h"
+#include "platform/value/text.h"
 
 namespace kelvaro {
 
@@ -54,8 +56,16 @@ bool OfferEmergencyRestore(App& app) {
 }
 
 void SaveEmergencyBackup(App& app) {
-  const std::filesystem::path live = DefaultDatabasePath(app);
-  if (!fileExists(live)) return;
+  // A shop on a server is copied from its server, as its backups are.
+  std::filesystem::path live = DefaultDatabasePath(app);
+  const std::filesystem::path pathFile = app.folder().resolve(kDefaultPathFile);
+  try {
+    if (fileExists(pathFile))
+      if (const std::string named = Trim(readFirstLine(pathFile)); Database::isServerAddress(named)) live = named;
+  } catch (const std::exception&) {
+    // an unreadable path file: the program folder's own database
+  }
+  if (!Database::isServerAddress(live.native()) && !fileExists(live)) return;
   // The backup replaces an older copy whole, never leaving half of one.
   try {
     Database::open(live)->backupTo(app.folder().resolve(kEmergencyCopyFile));

@@ -8,7 +8,6 @@
 #include "maintenance/transfer_copy.h"
 #include "platform/app/app.h"
 #include "recipes/fraEditCategories.h"
-#include "recipes/recipe_window.h"
 
 namespace kelvaro {
 
@@ -104,7 +103,7 @@ void fraBackup::Command2_Click() {
   if (!failed) a.dialogs().msgBox(backup ? "Backup Complete !" : "Restore Complete !");
   if (!backup) {
     a.guard("RefillCategoryCombo", [&] { RefillCategoryCombo(a, MainDatabase(a)); });
-    if (RecipeWindow* window = LoadedRecipeWindow(a)) window->cmdViewAll.press();
+    a.changed("tblrecipes");  // an open recipe window lists the book again
   }
   unload();
 }

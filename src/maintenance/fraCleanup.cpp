@@ -2,7 +2,7 @@
 #include "maintenance/fraCleanup.h"
 
 #include "core/centre_on_screen.h"
-#include "maintenance/database_copies.h"
+#include "core/database/database_copies.h"
 #include "maintenance/maintenance_state.h"
 #include "platform/app/app.h"
 

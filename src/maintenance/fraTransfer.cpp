@@ -4,7 +4,7 @@
 #include "core/centre_on_screen.h"
 #include "core/database/open_database.h"
 #include "maintenance/database_cleanup.h"
-#include "maintenance/database_copies.h"
+#include "core/database/database_copies.h"
 #include "maintenance/maintenance_state.h"
 #include "maintenance/transfer_copy.h"
 #include "platform/app/app.h"

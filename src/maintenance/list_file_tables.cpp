@@ -9,6 +9,7 @@ using F = ListField;
 const ListFile kCategoriesFile{
     .fileName = "categories.csv",
     .table = "tblcategory",
+    .id = "ID",
     .columns = {{"category", F::Text, false}},
     .required = 1,
     .key = 0,
@@ -21,6 +22,7 @@ const ListFile kCategoriesFile{
 const ListFile kIngredientsFile{
     .fileName = "ingredients.csv",
     .table = "tblingredlist",
+    .id = "ID",
     .columns = {{"ItemID"},
                 {"ingredientlist"},
                 {"UnitSpec"},
@@ -59,6 +61,7 @@ const ListFile kIngredientsFile{
 const ListFile kUnitsFile{
     .fileName = "units.csv",
     .table = "tblunits",
+    .id = "ID",
     .columns = {{"Unit", F::Text, false}},
     .required = 1,
     .key = 0,
@@ -71,6 +74,7 @@ const ListFile kUnitsFile{
 const ListFile kSubstitutionsFile{
     .fileName = "subs.csv",
     .table = "tblsubstitutions",
+    .id = "id",
     .columns = {{"Ingredients", F::Text, false}, {"Measure"}, {"Substitutions"}, {"equivalent"}},
     .required = 4,
     .key = 0,
@@ -82,6 +86,7 @@ const ListFile kSubstitutionsFile{
 const ListFile kSuppliersFile{
     .fileName = "suppliers.csv",
     .table = "tblsuppliers",
+    .id = "id",
     .columns = {{"Supplier", F::Text, false},
                 {"quickname"},
                 {"quickcontact"},
@@ -102,6 +107,7 @@ const ListFile kSuppliersFile{
 const ListFile kMealsFile{
     .fileName = "Meals.csv",
     .table = "tblmeals",
+    .id = "id",
     .columns = {{"recipe", F::Text, false},
                 {"date", F::Date},
                 {"servings"},
@@ -120,6 +126,7 @@ const ListFile kMealsFile{
 const ListFile kGlossaryFile{
     .fileName = "glossary.csv",
     .table = "tblglossary",
+    .id = "id",
     .columns = {{"item", F::Text, false}, {"Desc", F::Text, false}},
     .required = 2,
     .key = 0,
@@ -130,6 +137,7 @@ const ListFile kGlossaryFile{
 const ListFile kReportsFile{
     .fileName = "Reports.csv",
     .table = "tblreport",
+    .id = "id",
     .columns = {{"Period", F::Whole},
                 {"Month"},
                 {"Year", F::Whole},

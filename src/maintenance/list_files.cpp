@@ -135,7 +135,8 @@ class ListWriter {
       : db_(db),
         file_(file),
         table_(file.table),
-        find_(file.key < 0 ? "" : "SELECT rowid FROM " + table_ + " WHERE " + quoted(file.columns[file.key].name) +
+        id_(quoted(file.id)),
+        find_(file.key < 0 ? "" : "SELECT " + id_ + " FROM " + table_ + " WHERE " + quoted(file.columns[file.key].name) +
                                       " = ? LIMIT 1"),
         textKey_(file.key >= 0 && file.columns[file.key].kind == ListField::Text) {}
 
@@ -149,7 +150,8 @@ class ListWriter {
       return id.toInt64();
     }
     if (!keysRead_) {
-      db_.forEachRowView("SELECT rowid, " + quoted(file_.columns[file_.key].name) + " FROM " + table_ + " ORDER BY rowid",
+      db_.forEachRowView("SELECT " + id_ + ", " + quoted(file_.columns[file_.key].name) + " FROM " + table_ +
+                             " ORDER BY " + id_,
                          {}, [&](const Database::RowView& row) {
                            if (!row.isNull(1)) keys_.emplace(foldedKey(row.text(1)), row.integer(0).value_or(0));
                          });
@@ -170,16 +172,21 @@ class ListWriter {
   void overwrite(std::int64_t id, const std::vector<Cell>& cells) { db_.execute(sqlFor(cells).update, values(cells, id)); }
 
   // Each new row's link is its own id, by the ids its insert returned.
+  // The ids go as bound values, a few hundred a statement.
   void linkAdded() {
-    if (added_.empty()) return;
-    std::string ids = "[";
-    for (const std::int64_t id : added_) {
-      if (ids.size() > 1) ids += ',';
-      ids += std::to_string(id);
+    constexpr std::size_t kIdsPerStatement = 500;
+    for (std::size_t from = 0; from < added_.size(); from += kIdsPerStatement) {
+      const std::size_t count = std::min(kIdsPerStatement, added_.size() - from);
+      std::string marks;
+      Params ids;
+      for (std::size_t i = 0; i < count; ++i) {
+        marks += i ? ", ?" : "?";
+        ids.emplace_back(static_cast<long long>(added_[from + i]));
+      }
+      db_.execute("UPDATE " + table_ + " SET " + quoted(file_.link) + " = " + id_ + " WHERE " + id_ + " IN (" + marks +
+                      ")",
+                  ids);
     }
-    db_.execute("UPDATE " + table_ + " SET " + quoted(file_.link) +
-                    " = rowid WHERE rowid IN (SELECT value FROM json_each(?))",
-                {ids + "]"});
     added_.clear();
   }
 
@@ -204,7 +211,7 @@ class ListWriter {
       sets += std::to_string(i + 2);
     }
     sql.insert = "INSERT INTO " + table_ + " (" + names + ") VALUES (" + marks + ")";
-    sql.update = "UPDATE " + table_ + " SET " + sets + " WHERE rowid = ?1";
+    sql.update = "UPDATE " + table_ + " SET " + sets + " WHERE " + id_ + " = ?1";
     return sql;
   }
   static Params values(const std::vector<Cell>& cells, std::optional<std::int64_t> id) {
@@ -217,7 +224,7 @@ class ListWriter {
 
   Database& db_;
   const ListFile& file_;
-  const std::string table_, find_;
+  const std::string table_, id_, find_;
   const bool textKey_;
   bool keysRead_ = false;
   std::unordered_map<std::string, std::int64_t> keys_;  // by foldedKey
@@ -230,7 +237,7 @@ class ListWriter {
 std::string ListFileText(Database& db, const ListFile& file) {
   std::string sql = "SELECT " + columnList(file) + " FROM " + file.table;
   if (*file.filter) sql += std::string(" WHERE ") + file.filter;
-  sql += std::string(" ORDER BY ") + (*file.order ? file.order : "rowid");
+  sql += " ORDER BY " + (*file.order ? std::string(file.order) : quoted(file.id));
   std::string out;
   db.forEachRowView(sql, {}, [&](const Database::RowView& row) {
     for (std::size_t i = 0; i < file.columns.size(); ++i) {

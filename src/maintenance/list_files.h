@@ -41,6 +41,7 @@ enum class ListRestoreMode {
 struct ListFile {
   const char* fileName;  // as written; read back without regard to letter case
   const char* table;
+  const char* id = "";   // the table's counter: the rows' ids
   std::vector<ListColumn> columns;  // in file order
   std::size_t required = 0;  // fields every line must have; later ones were added to the format
   int key = -1;              // the column looked up (-1: none)

@@ -5,7 +5,9 @@
 #include "maintenance/fraCleanup.h"
 #include "maintenance/fraTransfer.h"
 #include "maintenance/fraTransfer2.h"
+#include "platform/app/app.h"
 #include "platform/forms/form_registry.h"
+#include "recipes/backup_window_calls.h"
 
 namespace kelvaro {
 
@@ -14,6 +16,15 @@ void RegisterMaintenanceForms(FormRegistry& registry) {
   registry.add<fraCleanup>("fraCleanup");
   registry.add<fraTransfer>("fraTransfer");
   registry.add<fraTransfer2>("fraTransfer2");
+  if (App* app = registry.app()) {
+    BackupWindowCalls& calls = app->state<BackupWindowCalls>();
+    calls.DisableLocationMenu = [](Form& backup) {
+      if (auto* window = dynamic_cast<fraBackup*>(&backup)) window->mnuDlocation.setEnabled(false);
+    };
+    calls.SetRestoreMode = [](Form& backup) {
+      if (auto* window = dynamic_cast<fraBackup*>(&backup)) window->setRestoreMode();
+    };
+  }
 }
 
 }  // namespace kelvaro

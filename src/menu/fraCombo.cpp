@@ -3,7 +3,6 @@
 
 #include "core/centre_on_screen.h"
 #include "core/database/open_database.h"
-#include "menu/fraPlate.h"
 #include "menu/structure_values.h"
 #include "platform/app/app.h"
 #include "platform/data/database.h"
@@ -266,14 +265,7 @@ void fraCombo::Form_QueryUnload(int& /*cancel*/, int /*unloadMode*/) { enableBen
 // shows meals; either way it shows its "Item Details" page.
 void fraCombo::Form_Unload(int& /*cancel*/) {
   App& a = app();
-  for (Form* form : a.forms().loadedForms()) {
-    if (form->caption() != "Menu Item Editor") continue;
-    auto* editor = dynamic_cast<fraPlate*>(form);
-    if (!editor) continue;
-    if (editor->Check4.value() == 1)
-      a.guard("Form_Unload", [&] { editor->fillItemPicker(MainDatabase(a), true); });
-    editor->SSTab1.setTab(1);
-  }
+  a.changed("tblcombo");
   CloseMainDatabase(a);
 }
 

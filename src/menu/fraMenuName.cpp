@@ -5,7 +5,6 @@
 #include "core/database/open_database.h"
 #include "core/settings.h"
 #include "menu/fraPlate.h"
-#include "menu/menu_pickers.h"
 #include "menu/plate_data.h"
 #include "menu/structure_data.h"
 #include "platform/app/app.h"
@@ -104,6 +103,9 @@ void fraMenuName::fillPicker() {
 }
 
 void fraMenuName::Form_Load() {
+  app().notices().subscribe(*this, "tblQMenu", [this] {
+    if (caption() == "Menu Tab Edit") RefillAfterMenus();
+  });
   CentreOnScreen(*this);
   fillPicker();
   // With no menu the first entry is "...Edit Menu": the menus window opens.
@@ -182,8 +184,7 @@ void fraMenuName::cmdCancel_Click() { unload(); }
 
 void fraMenuName::Form_QueryUnload(int& /*cancel*/, int /*unloadMode*/) { enableBeneath(); }
 
-void fraMenuName::Form_Unload(int& /*cancel*/) {
-  if (auto* editor = app().forms().find<fraPlate>()) RefreshPlateMenuPickers(*editor, true);
-}
+// The menu item editor offers the menus and their tabs as they now are.
+void fraMenuName::Form_Unload(int& /*cancel*/) { app().changed("tblMenuTab"); }
 
 }  // namespace kelvaro

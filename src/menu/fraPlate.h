@@ -231,6 +231,8 @@ class fraPlate : public Form {
   bool openEditor(const char* formName);
   void moveOnWithEnter(int keyCode);
   void refillSalesItems();
+  // Subscribes to the tables whose lists the editor shows (on its load).
+  void followChanges();
   bool saveRecord(Database& db, std::int64_t id, bool newPlate);
   void refreshUnderFilter(std::int64_t savedId);
   void refillList(Database& db, const std::vector<Entry>& entries);

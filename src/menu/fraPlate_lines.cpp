@@ -12,7 +12,7 @@
 #include "platform/value/format.h"
 #include "platform/value/numbers.h"
 #include "platform/value/text.h"
-#include "recipes/quantity.h"
+#include "core/quantity.h"
 
 namespace kelvaro {
 namespace {

@@ -3,12 +3,42 @@
 #include "core/database/open_database.h"
 #include "core/startup/screen_layout.h"
 #include "menu/fraPlate.h"
+#include "menu/menu_pickers.h"
 #include "menu/plate_data.h"
 #include "platform/app/app.h"
 
 namespace kelvaro {
 
+// The lists the editor offers follow the windows that change their tables:
+// the units list and the item master list closed (the editor lists again on
+// its "Item Details" page), the menus, the menu tabs, the combination meals.
+void fraPlate::followChanges() {
+  ChangeNotices& notices = app().notices();
+  auto inUse = [this] { return Form::caption() == "Menu Item Editor"; };
+  notices.subscribe(*this, "tblunits", [this, inUse] {
+    if (!inUse()) return;
+    app().guard("Form_Unload", [&] { RefreshPlateList(); });
+    SSTab1.setTab(1);
+    show();
+  });
+  notices.subscribe(*this, "tblingredlist", [this, inUse] {
+    if (!inUse()) return;
+    app().guard("Form_Unload", [&] { RefreshPlateList(); });
+    SSTab1.setTab(1);
+  });
+  notices.subscribe(*this, "tblQMenu", [this, inUse] {
+    if (inUse()) RefreshPlateMenuPickers(*this, false);
+  });
+  notices.subscribe(*this, "tblMenuTab", [this] { RefreshPlateMenuPickers(*this, true); });
+  notices.subscribe(*this, "tblcombo", [this, inUse] {
+    if (!inUse()) return;
+    if (Check4.value() == 1) app().guard("Form_Unload", [&] { fillItemPicker(MainDatabase(app()), true); });
+    SSTab1.setTab(1);
+  });
+}
+
 void fraPlate::Form_Load() {
+  followChanges();
   tabsNoted_ = false;
   app().guard("Form_Load", [&] {
     RefreshPlateList();

@@ -2,9 +2,6 @@
 #include "menu/fraQMenu.h"
 
 #include "core/database/open_database.h"
-#include "menu/fraMenuName.h"
-#include "menu/fraPlate.h"
-#include "menu/menu_pickers.h"
 #include "menu/structure_data.h"
 #include "platform/app/app.h"
 #include "platform/value/text.h"
@@ -55,16 +52,6 @@ void fraQMenu::deleteRow(Database& db, std::int64_t id) { menus::Delete(db, id);
 
 // The tab captions window and the menu item editor, when loaded, offer the
 // menus as they now are.
-void fraQMenu::Form_Unload(int& /*cancel*/) {
-  App& a = app();
-  const std::vector<Form*> loaded = a.forms().loadedForms();
-  for (Form* form : loaded) {
-    if (form->caption() == "Menu Tab Edit") {
-      if (auto* captions = dynamic_cast<fraMenuName*>(form)) captions->RefillAfterMenus();
-    } else if (form->caption() == "Menu Item Editor") {
-      if (auto* editor = dynamic_cast<fraPlate*>(form)) RefreshPlateMenuPickers(*editor, false);
-    }
-  }
-}
+void fraQMenu::Form_Unload(int& /*cancel*/) { app().changed("tblQMenu"); }
 
 }  // namespace kelvaro

@@ -9,7 +9,7 @@
 #include "core/unit_words.h"
 #include "platform/value/format.h"
 #include "platform/value/numbers.h"
-#include "recipes/fractions.h"
+#include "core/fractions.h"
 
 namespace kelvaro {
 namespace {

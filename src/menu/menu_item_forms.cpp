@@ -3,7 +3,6 @@
 
 #include "menu/fraCombo.h"
 #include "menu/fraEditPizza.h"
-#include "menu/fraFind.h"
 #include "menu/fraMenuName.h"
 #include "menu/fraPlate.h"
 #include "menu/fraPrintPlate.h"
@@ -20,7 +19,6 @@ void RegisterMenuItemForms(FormRegistry& registry) {
   registry.add<fraCombo>("fraCombo");
   registry.add<fraEditPizza>("fraEditPizza");
   registry.add<fraStorage>("fraStorage");
-  registry.add<fraFind>("fraFind");
   registry.add<fraPrintPlate>("fraPrintPlate");
 }
 

@@ -9,8 +9,8 @@
 #include "platform/value/format.h"
 #include "platform/value/numbers.h"
 #include "platform/value/text.h"
-#include "recipes/card_quantities.h"
-#include "recipes/fractions.h"
+#include "core/card_quantities.h"
+#include "core/fractions.h"
 
 namespace kelvaro {
 

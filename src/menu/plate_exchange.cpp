@@ -10,8 +10,8 @@
 #include "core/text_files.h"
 #include "platform/value/text.h"
 #include "platform/value/utf8.h"
-#include "recipes/fractions.h"
-#include "recipes/quantity.h"
+#include "core/fractions.h"
+#include "core/quantity.h"
 
 namespace kelvaro {
 namespace {

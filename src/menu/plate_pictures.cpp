@@ -6,7 +6,7 @@
 #include "platform/system/program_folder.h"
 #include "platform/value/names.h"
 #include "platform/value/runtime_error.h"
-#include "recipes/recipe_pictures.h"
+#include "core/recipe_pictures.h"
 
 namespace kelvaro {
 namespace {

@@ -12,7 +12,7 @@
 #include "platform/value/format.h"
 #include "platform/value/numbers.h"
 #include "platform/value/text.h"
-#include "recipes/fractions.h"
+#include "core/fractions.h"
 
 namespace kelvaro {
 namespace {

@@ -8,9 +8,9 @@
 #include "platform/value/format.h"
 #include "platform/value/numbers.h"
 #include "recipes/fraEditIngredient.h"
-#include "recipes/fractions.h"
+#include "core/fractions.h"
 #include "recipes/kitchen_conversions.h"
-#include "recipes/quantity.h"
+#include "core/quantity.h"
 
 namespace kelvaro {
 namespace {

@@ -244,13 +244,6 @@ void fraDirections::Command1_Click() {
 void fraDirections::Form_QueryUnload(int& /*cancel*/, int /*unloadMode*/) { enableBeneath(); }
 
 // The recipe window shows the directions as they now are.
-void fraDirections::Form_Unload(int& /*cancel*/) {
-  App& a = app();
-  RecipeWindow* window = LoadedRecipeWindow(a);
-  if (!window) return;
-  const RecipeOperation operation(a);
-  a.guard("RefreshMainDirections", [&] { RefreshMainDirections(a, *window); });
-  window->TextBox1.setFocus();
-}
+void fraDirections::Form_Unload(int& /*cancel*/) { app().changed("tbldirections"); }
 
 }  // namespace kelvaro

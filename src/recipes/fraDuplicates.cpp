@@ -63,8 +63,7 @@ void fraDuplicates::Command1_Click() {
 
 void fraDuplicates::Form_QueryUnload(int& /*cancel*/, int /*unloadMode*/) { CloseDialog(*this); }
 
-void fraDuplicates::Form_Unload(int& /*cancel*/) {
-  if (RecipeWindow* window = LoadedRecipeWindow(app())) window->cmdViewAll.press();
-}
+// An open recipe window lists the book again.
+void fraDuplicates::Form_Unload(int& /*cancel*/) { app().changed("tblrecipes"); }
 
 }  // namespace kelvaro

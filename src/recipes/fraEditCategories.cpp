@@ -61,6 +61,19 @@ void fraEditCategories::fillAllCategories(Database& db) {
 
 // The recipe in use is the one edited until the window closes.
 void fraEditCategories::Form_Load() {
+  // The category list editor closed: the names as they now are, here and in
+  // the recipe window's category combo.
+  app().notices().subscribe(*this, "tblcategory", [this] {
+    if (caption() != "Edit Categories") return;
+    App& a = app();
+    const RecipeOperation operation(a);
+    a.guard("Form_Unload", [&] {
+      Database& db = RecipeDatabase(a);
+      fillAllCategories(db);
+      lstCategories0.setFocus();
+      RefillCategoryCombo(a, db);
+    });
+  });
   CentreOnScreen(*this);
   App& a = app();
   RecipeWindow* window = LoadedRecipeWindow(a);

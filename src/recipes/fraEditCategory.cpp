@@ -4,7 +4,6 @@
 #include "core/database/open_database.h"
 #include "platform/app/app.h"
 #include "recipes/category_rows.h"
-#include "recipes/fraEditCategories.h"
 #include "recipes/recipe_operation.h"
 
 namespace kelvaro {
@@ -36,17 +35,6 @@ void fraEditCategory::deleteRow(Database& db, std::int64_t id) { DeleteRecipeCat
 
 // An open recipe categories editor (found by its caption) offers the names
 // as they now are, and so does the recipe window's category combo.
-void fraEditCategory::Form_Unload(int& /*cancel*/) {
-  App& a = app();
-  auto* editor = dynamic_cast<fraEditCategories*>(a.forms().findByCaption("Edit Categories"));
-  if (!editor) return;
-  const RecipeOperation operation(a);
-  a.guard("Form_Unload", [&] {
-    Database& db = RecipeDatabase(a);
-    editor->fillAllCategories(db);
-    editor->lstCategories0.setFocus();
-    RefillCategoryCombo(a, db);
-  });
-}
+void fraEditCategory::Form_Unload(int& /*cancel*/) { app().changed("tblcategory"); }
 
 }  // namespace kelvaro

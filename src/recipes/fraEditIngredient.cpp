@@ -198,6 +198,12 @@ UnitTable fraEditIngredient::unitTable() const {
 }
 
 void fraEditIngredient::Form_Load() {
+  // The units list closed: the editor offers the units as they now are.
+  app().notices().subscribe(*this, "tblunits", [this] {
+    if (caption() != "Edit Ingredients") return;
+    LoadIngredientEditor();
+    show();
+  });
   CentreOnScreen(*this);
   LoadIngredientEditor();
   ShowPrepTimeHours();

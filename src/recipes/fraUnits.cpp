@@ -2,9 +2,7 @@
 #include "recipes/fraUnits.h"
 
 #include "core/database/open_database.h"
-#include "menu/fraPlate.h"
 #include "platform/app/app.h"
-#include "recipes/fraEditIngredient.h"
 #include "recipes/reference_rows.h"
 
 namespace kelvaro {
@@ -43,19 +41,10 @@ void fraUnits::renameRow(Database& db, std::int64_t id, const std::string& name)
 
 void fraUnits::deleteRow(Database& db, std::int64_t id) { DeleteUnit(db, id); }
 
-// The editors that offer units show the list as it now is, in load order.
+// The editors that offer units show the list as it now is.
 void fraUnits::Form_Unload(int& /*cancel*/) {
   App& a = app();
-  for (Form* form : a.forms().loadedForms()) {
-    if (auto* editor = dynamic_cast<fraEditIngredient*>(form); editor && form->caption() == "Edit Ingredients") {
-      editor->LoadIngredientEditor();
-      editor->show();
-    } else if (auto* plate = dynamic_cast<fraPlate*>(form); plate && form->caption() == "Menu Item Editor") {
-      a.guard("Form_Unload", [&] { plate->RefreshPlateList(); });
-      plate->SSTab1.setTab(1);
-      plate->show();
-    }
-  }
+  a.changed("tblunits");
   a.guard("Form_Unload", [&] { OpenMainDatabase(a); });
   CloseMainDatabase(a);
 }

@@ -10,7 +10,7 @@
 #include "platform/value/numbers.h"
 #include "platform/value/runtime_error.h"
 #include "recipes/card_rows.h"
-#include "recipes/quantity.h"
+#include "core/quantity.h"
 #include "recipes/recipe_operation.h"
 #include "recipes/recipe_view_text.h"
 #include "recipes/recipe_window.h"

@@ -15,7 +15,7 @@
 #include "recipes/fraEditIngredient.h"
 #include "recipes/ingredient_links.h"
 #include "recipes/ingredient_rows.h"
-#include "recipes/quantity.h"
+#include "core/quantity.h"
 #include "recipes/recipe_operation.h"
 #include "recipes/recipe_rows.h"
 #include "recipes/recipe_window.h"

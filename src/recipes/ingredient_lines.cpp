@@ -10,7 +10,7 @@
 #include "recipes/fraEditIngredient.h"
 #include "recipes/ingredient_rows.h"
 #include "recipes/ingredient_units.h"
-#include "recipes/quantity.h"
+#include "core/quantity.h"
 #include "recipes/recipe_operation.h"
 
 namespace kelvaro {

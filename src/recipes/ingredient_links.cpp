@@ -11,7 +11,7 @@
 #include "platform/app/app.h"
 #include "platform/data/database.h"
 #include "platform/system/screen.h"
-#include "recipes/fractions.h"
+#include "core/fractions.h"
 #include "recipes/recipe_operation.h"
 #include "recipes/recipe_window.h"
 

@@ -8,7 +8,7 @@
 #include "platform/system/files.h"
 #include "recipes/fraEditIngredient.h"
 #include "recipes/recipe_operation.h"
-#include "recipes/recipe_pictures.h"
+#include "core/recipe_pictures.h"
 #include "recipes/recipe_rows.h"
 #include "recipes/recipe_window.h"
 

@@ -3,11 +3,11 @@
 // duplicate (a name ending in "- new"); Transfer Backup opens the folder
 // transfer once a recipe backup exists, else it runs Backup.
 #include "core/database/open_database.h"
-#include "maintenance/fraBackup.h"
 #include "menu/fraPlate.h"
 #include "menu/plate_data.h"
 #include "platform/app/app.h"
 #include "platform/system/files.h"
+#include "recipes/backup_window_calls.h"
 #include "recipes/recipe_rows.h"
 #include "recipes/recipe_window.h"
 
@@ -65,15 +65,16 @@ bool RecipeWindow::importedDuplicatesFound(bool backup) {
 
 void RecipeWindow::Backup_Click() {
   if (importedDuplicatesFound(true)) return;
-  auto* backup = dynamic_cast<fraBackup*>(showTool("fraBackup"));
+  Form* backup = showTool("fraBackup");
   if (!backup) return;
-  backup->mnuDlocation.setEnabled(false);
+  if (auto& disable = app().state<BackupWindowCalls>().DisableLocationMenu) disable(*backup);
   CloseMainDatabase(app());
 }
 
 void RecipeWindow::RestoreAutobackup_Click() {
   if (importedDuplicatesFound(false)) return;
-  if (auto* backup = dynamic_cast<fraBackup*>(showTool("fraBackup"))) backup->setRestoreMode();
+  Form* backup = showTool("fraBackup");
+  if (auto& restore = app().state<BackupWindowCalls>().SetRestoreMode; backup && restore) restore(*backup);
 }
 
 void RecipeWindow::mnuTransfer_Click() {

@@ -15,7 +15,7 @@
 #include "platform/print/printer.h"
 #include "platform/value/numbers.h"
 #include "platform/value/text.h"
-#include "recipes/fractions.h"
+#include "core/fractions.h"
 #include "recipes/recipe_card_parts.h"
 #include "recipes/recipe_operation.h"
 

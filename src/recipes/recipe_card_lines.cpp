@@ -11,7 +11,7 @@
 #include "platform/value/numbers.h"
 #include "platform/value/text.h"
 #include "core/text_helpers.h"
-#include "recipes/card_quantities.h"
+#include "core/card_quantities.h"
 #include "recipes/recipe_card.h"
 #include "recipes/recipe_card_parts.h"
 

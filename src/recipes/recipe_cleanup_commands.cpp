@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "core/schema/template_database.h"
-#include "maintenance/database_copies.h"
+#include "core/database/database_copies.h"
 #include "platform/app/app.h"
 #include "platform/data/database.h"
 #include "platform/system/files.h"

@@ -14,7 +14,7 @@
 #include "platform/value/text.h"
 #include "recipes/fraEditIngredient.h"
 #include "recipes/ingredient_links.h"
-#include "recipes/quantity.h"
+#include "core/quantity.h"
 #include "recipes/recipe_operation.h"
 #include "recipes/recipe_window.h"
 #include "recipes/show_recipe.h"

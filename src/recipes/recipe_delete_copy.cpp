@@ -2,7 +2,7 @@
 // bar) and Copy.
 #include "platform/app/app.h"
 #include "recipes/recipe_operation.h"
-#include "recipes/recipe_pictures.h"
+#include "core/recipe_pictures.h"
 #include "recipes/recipe_rows.h"
 #include "recipes/recipe_window.h"
 #include "recipes/show_recipe.h"

@@ -5,8 +5,8 @@
 
 #include "platform/value/format.h"
 #include "platform/value/numbers.h"
-#include "recipes/fractions.h"
-#include "recipes/quantity.h"
+#include "core/fractions.h"
+#include "core/quantity.h"
 
 namespace kelvaro {
 

@@ -13,6 +13,7 @@
 #include "recipes/fraEditCategories.h"
 #include "recipes/fraEditCategory.h"
 #include "recipes/fraEditIngredient.h"
+#include "recipes/fraFind.h"
 #include "recipes/fraGlossary.h"
 #include "recipes/fraPrintOption.h"
 #include "recipes/fraPrintServings.h"
@@ -49,11 +50,13 @@ void RegisterRecipeForms(FormRegistry& registry) {
   registry.add<fraMealHeading>("fraMealHeading");
   registry.add<fraExport>("fraExport");
   registry.add<fraDuplicates>("fraDuplicates");
+  registry.add<fraFind>("fraFind");
   if (App* app = registry.app()) {
     app->state<RecipeImportState>();
     app->state<ItemPickerRefills>().LoadIngredientEditor = [](App& a) {
       if (auto* editor = a.forms().find<fraEditIngredient>()) editor->LoadIngredientEditor();
     };
+    app->state<ItemPickerRefills>().OpenConverter = [](App& a, Form& opener) { OpenConverter(a, opener); };
   }
 }
 

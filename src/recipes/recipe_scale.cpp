@@ -8,7 +8,7 @@
 #include "platform/data/database.h"
 #include "platform/value/numbers.h"
 #include "platform/value/text.h"
-#include "recipes/quantity.h"
+#include "core/quantity.h"
 #include "recipes/recipe_display.h"
 #include "recipes/recipe_operation.h"
 #include "recipes/recipe_rows.h"

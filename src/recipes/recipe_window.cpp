@@ -10,6 +10,7 @@
 #include "core/startup/screen_layout.h"
 #include "platform/app/app.h"
 #include "recipes/data_folders.h"
+#include "recipes/fraDirections.h"
 #include "recipes/recipe_filters.h"
 #include "recipes/recipe_list.h"
 #include "recipes/recipe_operation.h"
@@ -67,6 +68,18 @@ void RecipeWindow::headerKeyUp(int keyCode) {
 
 void RecipeWindow::Form_Load() {
   App& a = app();
+  // The book or its recipe lines changed elsewhere: the window in use lists the book again.
+  for (const char* table : {"tblrecipes", "tblingredients"})
+    a.notices().subscribe(*this, table, [this] {
+      if (name() == app().state<ScreenLayout>().frmCurrentRecipe) cmdViewAll.press();
+    });
+  // The directions editor closed: the window in use shows the directions as they now are.
+  a.notices().subscribe(*this, "tbldirections", [this] {
+    if (name() != app().state<ScreenLayout>().frmCurrentRecipe) return;
+    const RecipeOperation operation(app());
+    app().guard("RefreshMainDirections", [this] { RefreshMainDirections(app(), *this); });
+    TextBox1.setFocus();
+  });
   if (layout_.maximized) setWindowState(2);
   else CentreOnScreen(*this);
   setKeyPreview(true);

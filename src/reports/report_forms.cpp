@@ -1,8 +1,10 @@
 // The report windows by name.
 #include "reports/report_forms.h"
 
+#include "platform/app/app.h"
 #include "platform/forms/form_registry.h"
 #include "reports/analysis/fraDisplay2.h"
+#include "reports/analysis/item_sales_loaders.h"
 #include "reports/backoffice/fraReportMenu.h"
 #include "reports/expenses/fraShop.h"
 #include "reports/filter/fraFilter.h"
@@ -10,6 +12,8 @@
 #include "reports/summary/fraReport.h"
 #include "reports/summary/fraSummary.h"
 #include "reports/viewer/fraDisplay.h"
+#include "reports/viewer/view_keys.h"
+#include "sales/report_calls.h"
 
 namespace kelvaro {
 
@@ -22,6 +26,11 @@ void RegisterReportForms(FormRegistry& registry) {
   registry.add<fraReport>("fraReport");
   registry.add<fraSummary>("fraSummary");
   registry.add<fraInvoiceSearch>("fraInvoiceSearch");
+  if (App* app = registry.app()) {
+    SalesReportCalls& calls = app->state<SalesReportCalls>();
+    calls.PrepareFilteredView = PrepareFilteredView;
+    calls.OpenItemSalesReport = OpenItemSalesReport;
+  }
 }
 
 }  // namespace kelvaro

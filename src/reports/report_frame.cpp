@@ -1,11 +1,11 @@
-// The report frame: fitting, the page test, the document.
+// The report frame: fitting and the document, on the page frame of printed lists.
 #include "reports/report_frame.h"
 
-#include <cmath>
 #include <optional>
 
 #include "core/text_helpers.h"
 #include "platform/forms/forms.h"
+#include "platform/print/page_frame.h"
 #include "platform/value/format.h"
 #include "platform/value/numbers.h"
 #include "platform/value/text.h"
@@ -58,8 +58,6 @@ void tableHead(Printer& p, const ReportLayout& layout) {
 
 }  // namespace
 
-bool PageFull(const Printer& p) { return std::nearbyint(p.currentY() + p.textHeight("X")) >= p.scaleHeight(); }
-
 std::string ReportLine(const ReportLayout& layout, const std::vector<std::string>& cells) {
   std::string line;
   for (std::size_t i = 0; i < layout.fields.size(); ++i) {
@@ -97,15 +95,10 @@ void PrintReportFrame(Printer& p, const ReportLayout& layout, const Form& window
   }
   p.setFontSize(layout.tableSize);
   tableHead(p, layout);
+  PageFrame pages(p, {layout.pageIndent}, [&] { tableHead(p, layout); });
   const int rows = grid.rows();
   for (int r = 1; r < rows; ++r) {
-    if (PageFull(p)) {
-      p.newPage();
-      p.print({spc(static_cast<int>(layout.pageIndent)), "-- Page " + std::to_string(p.page()) + " --"});
-      p.print();
-      p.print();
-      tableHead(p, layout);
-    }
+    pages.makeRoom();
     std::vector<std::string> cells;
     cells.reserve(layout.fields.size());
     for (const ReportField& f : layout.fields) cells.push_back(grid.textMatrix(r, f.column));

@@ -56,11 +56,6 @@ struct ReportLayout {
   std::size_t closingRule = 0;  // its length in hyphens
 };
 
-// The page test of printed lists, made before a line: the print position
-// with one line of the current font, to the nearest whole twip, reaches the
-// foot of the printable area.
-bool PageFull(const Printer& printer);
-
 // One row's printed line, after the table indent.
 std::string ReportLine(const ReportLayout& layout, const std::vector<std::string>& cells);
 

@@ -6,6 +6,7 @@
 #include "platform/data/first_row.h"
 #include "platform/value/numbers.h"
 #include "platform/value/text.h"
+#include "sales/item_rows.h"
 #include "sales/sales_screen.h"
 #include "sales/ticket_lines.h"
 
@@ -67,10 +68,7 @@ void fraCSubmenu::Form_QueryUnload(int& /*cancel*/, int /*unloadMode*/) { enable
 // combinations don't hold opens none.
 void fraCSubmenu::cmdItem_Click(int row) {
   std::optional<QueryRow> meal;
-  app().guard("cmdItem_Click", [&] {
-    meal = FirstRow(MainDatabase(app()), "SELECT * FROM tblcombo WHERE combo = ?1 ORDER BY id",
-                    {Variant(cboCombi(row).text())});
-  });
+  app().guard("cmdItem_Click", [&] { meal = ComboRow(MainDatabase(app()), cboCombi(row).text()); });
   if (!meal) return;
   auto* picker = dynamic_cast<fraCEdit*>(app().forms().get("fraCEdit"));
   if (!picker) return;

@@ -8,6 +8,7 @@
 #include "platform/app/app.h"
 #include "platform/value/numbers.h"
 #include "platform/value/text.h"
+#include "sales/item_rows.h"
 #include "sales/sales_screen.h"
 #include "sales/sales_state.h"
 
@@ -89,15 +90,14 @@ void fraMenuSelect::Form_Load() {
   CentreOnScreen(*this);
   app().guard("Form_Load", [&] {
     int row = 0;
-    MainDatabase(app()).forEachRow(
-        "SELECT Menu, MenuID FROM tblQMenu ORDER BY Menu", {}, [&](const std::vector<Variant>& menu) {
-          const std::string name = UCase(menu[0].toTextOrEmpty());
-          cboSelect.addItem(name);
-          cboSelect.setItemData(cboSelect.newIndex(), static_cast<std::int64_t>(Val(menu[1].toTextOrEmpty())));
-          if (++row > 4) return;
-          menuButton(row).setCaption(name);
-          menuLabel(row).setCaption(menu[1].toTextOrEmpty());
-        });
+    ForEachMenuRow(MainDatabase(app()), [&](const std::vector<Variant>& menu) {
+      const std::string name = UCase(menu[0].toTextOrEmpty());
+      cboSelect.addItem(name);
+      cboSelect.setItemData(cboSelect.newIndex(), static_cast<std::int64_t>(Val(menu[1].toTextOrEmpty())));
+      if (++row > 4) return;
+      menuButton(row).setCaption(name);
+      menuLabel(row).setCaption(menu[1].toTextOrEmpty());
+    });
   });
 }
 

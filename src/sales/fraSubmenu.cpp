@@ -24,11 +24,11 @@ void Graphical(CommandButton& b, Color back, double size = 12) {
 fraSubmenu::fraSubmenu() : Form("fraSubmenu") {
   setCaption("Submenu");
   move(0, 0, 7740 + frameWidth(), 9525 + frameHeight());
-  layout();
+  layoutControls();
   bindEvents();
 }
 
-void fraSubmenu::layout() {
+void fraSubmenu::layoutControls() {
   Frame2.add(1);
   Frame2.add(2);
   struct Place {

@@ -124,7 +124,7 @@ class fraSubmenu : public Form {
   void Form_QueryUnload(int& cancel, int unloadMode) override;
 
  private:
-  void layout();
+  void layoutControls();
   void bindEvents();
   // The definition onto the boxes; costs only when withCosts.
   void show(const SubmenuDefinition& d, bool withCosts);

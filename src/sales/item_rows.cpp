@@ -37,4 +37,19 @@ std::optional<QueryRow> InventoryItemByCode(Database& db, const std::string& cod
   return FirstRow(db, std::string(kInventoryItem) + " WHERE ItemID = ?1 ORDER BY ID", {Variant(code)});
 }
 
+void ForEachMenuRow(Database& db, const std::function<void(const std::vector<Variant>&)>& row) {
+  db.forEachRow("SELECT Menu, MenuID FROM tblQMenu ORDER BY Menu", {}, row);
+}
+
+std::optional<QueryRow> ComboRow(Database& db, const std::string& combo) {
+  return FirstRow(db, "SELECT * FROM tblcombo WHERE combo = ?1 ORDER BY id", {Variant(combo)});
+}
+
+std::vector<std::string> PlateNamesInIdOrder(Database& db) {
+  std::vector<std::string> plates;
+  db.forEachRow("SELECT plate FROM tblplates ORDER BY ID", {},
+                [&](const std::vector<Variant>& row) { plates.push_back(row[0].toTextOrEmpty()); });
+  return plates;
+}
+
 }  // namespace kelvaro

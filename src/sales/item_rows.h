@@ -1,8 +1,10 @@
 // The items the sales screen reads to fill a line: menu items (tblplates),
-// combinations (tblcombo) and inventory items (tblingredlist).
+// combinations (tblcombo) and inventory items (tblingredlist); the menus
+// (tblQMenu) and menu item names the choosers and sheets list.
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -25,5 +27,12 @@ std::vector<std::string> ComboOptions(Database& db, std::int64_t id);
 std::optional<QueryRow> InventoryItemById(Database& db, std::int64_t id);
 // The first inventory item with the code (letter case aside).
 std::optional<QueryRow> InventoryItemByCode(Database& db, const std::string& code);
+
+// The menus by name: Menu, MenuID.
+void ForEachMenuRow(Database& db, const std::function<void(const std::vector<Variant>&)>& row);
+// The first combination of the name, every field.
+std::optional<QueryRow> ComboRow(Database& db, const std::string& combo);
+// The menu items' names in the order they were added.
+std::vector<std::string> PlateNamesInIdOrder(Database& db);
 
 }  // namespace kelvaro

@@ -3,7 +3,7 @@
 #include "core/database/open_database.h"
 #include "platform/app/app.h"
 #include "platform/value/text.h"
-#include "sales/business_type.h"
+#include "core/database/business_type.h"
 #include "sales/sales_screen.h"
 
 namespace kelvaro {

@@ -7,12 +7,14 @@
 #include "core/printer_check.h"
 #include "core/settings.h"
 #include "platform/app/app.h"
+#include "platform/print/page_frame.h"
 #include "platform/value/format.h"
 #include "platform/value/numbers.h"
 #include "platform/value/text.h"
+#include "sales/sale_in_progress.h"
 #include "sales/sales_screen.h"
 #include "sales/sales_state.h"
-#include "sales/ticket_rows.h"
+#include "sales/ticket_records.h"
 
 namespace kelvaro {
 
@@ -31,21 +33,19 @@ std::string QuantityField(std::string quantity, const std::string& name) {
 
 void SalesScreen::cmdPrint2_Click() {
   App& a = app();
-  if (Label41.caption().empty()) return;
+  const SaleInProgress& sale = a.state<SaleInProgress>();
+  if (!sale.open()) return;
   if (!PrinterInstalled(a)) return;
   std::string& voidTicket = a.state<SalesState>().strVoidTicket;
-  const auto invoice = static_cast<std::int64_t>(Val(txtSInvoice.text()));
+  const std::int64_t invoice = sale.invoice;
   if (wide()) ChooseReceiptPrinter(a);
   std::string ticket, reprint;
   if (!a.guard("cmdPrint2_Click", [&] {
         Database& db = MainDatabase(a);
         const std::string& kitchen = a.state<CoreSettings>().strKitchenPrinter;
         if (kitchen != "Default") a.printers().selectDevice(kitchen);
-        db.forEachRow("SELECT Ticket, Reprint FROM tblreceipt WHERE ID = ?1", {Variant(invoice)},
-                      [&](const std::vector<Variant>& row) {
-                        ticket = row[0].toTextOrEmpty();
-                        reprint = row[1].toTextOrEmpty();
-                      });
+        ticket = TicketFieldText(db, invoice, TicketField::Ticket);
+        reprint = TicketFieldText(db, invoice, TicketField::Reprint);
       }))
     return;
   const bool voided = voidTicket == "Yes";
@@ -76,27 +76,24 @@ void SalesScreen::cmdPrint2_Click() {
     p.print();
     p.print({TodayText(a) + Space(11) + Format(Variant(now), "Long Time")});
     p.print({kKitchenRule});
-    p.print({"   SALE : " + lblSaleType.caption()});
-    p.print({"INVOICE : " + txtSInvoice.text()});
-    p.print({" SERVER : " + lblServer.caption()});
+    p.print({"   SALE : " + sale.saleType});
+    p.print({"INVOICE : " + sale.invoiceText});
+    p.print({" SERVER : " + sale.server});
     p.print({kKitchenRule});
     p.print();
+    PageFrame pages(p, {46}, [&p] {
+      p.setFontBold(true);
+      p.print({"     Order Items                     "});
+      p.print({kKitchenRule});
+      p.setFontBold(false);
+    });
     for (int row = 1; row < flxg.rows(); ++row) {
       const std::string text = flxg.textMatrix(row, 0);
       const std::size_t dashes = text.find("--");
       const std::string name = dashes == std::string::npos ? text : text.substr(0, dashes);
       const std::string note =
           dashes == std::string::npos || dashes + 3 > text.size() ? std::string() : Trim(text.substr(dashes + 3));
-      if (p.currentY() + p.textHeight("X") >= p.scaleHeight()) {
-        p.newPage();
-        p.print({Space(46) + "-- Page " + std::to_string(p.page()) + " --"});
-        p.print();
-        p.print();
-        p.setFontBold(true);
-        p.print({"     Order Items                     "});
-        p.print({kKitchenRule});
-        p.setFontBold(false);
-      }
+      pages.makeRoom();
       p.print({QuantityField(flxg.textMatrix(row, 2), name) + "  " + name});
       if (!note.empty()) p.print({"     * " + note});
       p.setFontSize(6);
@@ -111,10 +108,7 @@ void SalesScreen::cmdPrint2_Click() {
     p.endDoc();
   });
   voidTicket = "No";
-  if (printed && reprint == "No")
-    a.guard("cmdPrint2_Click", [&] {
-      MainDatabase(a).execute("UPDATE tblreceipt SET Reprint = 'Yes' WHERE ID = ?1", {Variant(invoice)});
-    });
+  if (printed && reprint == "No") a.guard("cmdPrint2_Click", [&] { MarkTicketReprinted(MainDatabase(a), invoice); });
   CloseMainDatabase(a);
 }
 

@@ -8,7 +8,7 @@
 #include "sales/refresh_sale.h"
 #include "sales/sales_screen.h"
 #include "sales/ticket_lines.h"
-#include "sales/ticket_rows.h"
+#include "sales/ticket_records.h"
 
 namespace kelvaro {
 

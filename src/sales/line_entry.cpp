@@ -6,7 +6,7 @@
 #include "platform/value/format.h"
 #include "platform/value/numbers.h"
 #include "platform/value/text.h"
-#include "sales/business_type.h"
+#include "core/database/business_type.h"
 #include "sales/item_rows.h"
 #include "sales/sales_screen.h"
 

@@ -6,10 +6,10 @@
 #include "core/database/open_database.h"
 #include "platform/app/app.h"
 #include "platform/value/text.h"
-#include "sales/business_type.h"
+#include "core/database/business_type.h"
 #include "sales/sales_screen.h"
 #include "sales/sales_state.h"
-#include "sales/ticket_rows.h"
+#include "sales/ticket_records.h"
 
 namespace kelvaro {
 

@@ -13,9 +13,12 @@
 #include "platform/app/app.h"
 #include "platform/data/first_row.h"
 #include "platform/value/text.h"
+#include "sales/refund_records.h"
 #include "sales/sale_lines_grid.h"
 #include "sales/sales_screen.h"
-#include "sales/ticket_rows.h"
+#include "sales/ticket_lines.h"
+#include "sales/ticket_records.h"
+#include "sales/void_records.h"
 
 namespace kelvaro {
 
@@ -25,7 +28,7 @@ enum class Banner { ByStatus, Edit, Void };
 
 struct LoaderDef {
   const char* name;       // the routine, for "Error Reporting"
-  const char* ticketSql;  // the ticket row by invoice number
+  std::optional<QueryRow> (*readTicket)(Database&, std::int64_t);  // the ticket row by invoice number
   int columns;            // of the grid
   int filled;             // line columns given
   int sortColumn;         // ID2, or the line's ID for a void
@@ -34,19 +37,10 @@ struct LoaderDef {
   bool returnedOnly;      // only the lines given back
 };
 
-constexpr LoaderDef kSale{"OpenSaleInvoice",
-                          "SELECT Customer, PayMethod, Employee, SaleType, Date, Time, Status FROM tblreceipt"
-                          " WHERE ID = ?1",
-                          19, 12, 11, Banner::ByStatus, false, false};
-constexpr LoaderDef kVoid{"OpenVoidInvoice",
-                          "SELECT Customer, PayMethod, Employee, SaleType, Date, Time FROM tblVoid"
-                          " WHERE Invoice = ?1 ORDER BY rowid LIMIT 1",
-                          15, 10, 6, Banner::Void, true, false};
-constexpr const char* kRefundRow =
-    "SELECT Customer, PayMethod, Employee, SaleType, Date, Time FROM tblrefund"
-    " WHERE Invoice = ?1 ORDER BY rowid LIMIT 1";
-constexpr LoaderDef kRefund{"OpenRefundInvoice", kRefundRow, 19, 12, 11, Banner::Edit, true, false};
-constexpr LoaderDef kReturn{"OpenReturnInvoice", kRefundRow, 19, 12, 11, Banner::Edit, true, true};
+constexpr LoaderDef kSale{"OpenSaleInvoice", ReadTicketHead, 19, 12, 11, Banner::ByStatus, false, false};
+constexpr LoaderDef kVoid{"OpenVoidInvoice", ReadVoidHead, 15, 10, 6, Banner::Void, true, false};
+constexpr LoaderDef kRefund{"OpenRefundInvoice", ReadRefundHead, 19, 12, 11, Banner::Edit, true, false};
+constexpr LoaderDef kReturn{"OpenReturnInvoice", ReadRefundHead, 19, 12, 11, Banner::Edit, true, true};
 
 // The invoice number of a text that reads as a whole number (blanks
 // ignored); nothing for "12abc", "1.5" or a number out of range.
@@ -73,12 +67,11 @@ StoredTicket ReadTicket(SalesScreen& s, const LoaderDef& def, std::optional<std:
   Database& db = MainDatabase(s.app());
   t.picker = ReadItemPicker(s.app(), db);
   if (!invoice) return t;
-  db.forEachRow(std::string("SELECT ") + kSaleLineFields + ", \"Return\" FROM tblsales WHERE Invoice = ?1 ORDER BY ID",
-                {Variant(*invoice)}, [&](const std::vector<Variant>& line) {
-                  if (def.returnedOnly && Trim(line.back().toTextOrEmpty()) != "X") return;
-                  t.rows.push_back(SaleLineRow(line, def.filled));
-                });
-  t.ticket = FirstRow(db, def.ticketSql, {Variant(*invoice)});
+  ForEachSaleLineWithReturn(db, *invoice, [&](const std::vector<Variant>& line) {
+    if (def.returnedOnly && Trim(line.back().toTextOrEmpty()) != "X") return;
+    t.rows.push_back(SaleLineRow(line, def.filled));
+  });
+  t.ticket = def.readTicket(db, *invoice);
   if (def.banner == Banner::ByStatus) t.stage = StoredTicketStage(db, *invoice);
   return t;
 }

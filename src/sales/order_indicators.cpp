@@ -8,6 +8,7 @@
 #include "platform/value/dates.h"
 #include "platform/value/text.h"
 #include "sales/sales_screen.h"
+#include "sales/ticket_records.h"
 
 namespace kelvaro {
 
@@ -25,40 +26,23 @@ int SecondsOf(const std::string& text) {
   return t ? SecondsOfDay(*t) : 0;
 }
 
-// An indicator's tickets (a condition on tblreceipt, "" for all) and the
-// time of day its rule reads. Pick-ups and pending tickets have an index of
-// their own on the calendar day, so their earlier days count in it alone.
+// An indicator's labels on the sales screen.
 struct IndicatorDef {
   Indicator kind;
   const char* countLabel;
   const char* nameLabel;
-  const char* tickets;
-  const char* time;
 };
 
 const IndicatorDef kDefs[] = {
-    {Indicator::Pickup, "lblChkpickup", "lblpickup",
-     "(Status = 'Pending' COLLATE BINARY OR Pickup = 'No' COLLATE BINARY)", "OrderTime"},
-    {Indicator::Delivery, "lblChkDelivery", "lblDelivery",
-     "lower(trim(SaleType)) = 'delivery' AND lower(trim(Delivered)) = 'no'", "delayedt"},
-    {Indicator::Delayed, "lblChkschd", "lblschd", "", "OrderTime"},
+    {Indicator::Pickup, "lblChkpickup", "lblpickup"},
+    {Indicator::Delivery, "lblChkDelivery", "lblDelivery"},
+    {Indicator::Delayed, "lblChkschd", "lblschd"},
 };
 
 const IndicatorDef& DefOf(Indicator kind) {
   for (const IndicatorDef& def : kDefs)
     if (def.kind == kind) return def;
   return kDefs[0];
-}
-
-// The count as two index reads: the tickets of the other days the rule takes
-// (earlier days for a due ticket, later ones for a delayed one), then today's
-// by their time (?1 today's day number, ?2 the seconds of the day so far).
-std::string CountSql(const IndicatorDef& def) {
-  const bool due = def.kind != Indicator::Delayed;
-  const std::string tickets = *def.tickets ? std::string(def.tickets) + " AND " : std::string();
-  return std::string("SELECT (SELECT count(*) FROM tblreceipt WHERE ") + tickets + "calendar_day(\"Date\") " +
-         (due ? "<" : ">") + " ?1) + (SELECT count(*) FROM tblreceipt WHERE " + tickets +
-         "calendar_day(\"Date\") = ?1 AND seconds_of_day(" + def.time + ") " + (due ? "<=" : ">") + " ?2)";
 }
 
 void Refresh(App& app, Indicator kind) {
@@ -81,10 +65,7 @@ void Refresh(App& app, Indicator kind) {
 
 std::int64_t CountOrders(Database& db, Indicator indicator, double now) {
   const DateTime at{now};
-  return db
-      .scalar(CountSql(DefOf(indicator)),
-              {Variant(static_cast<long long>(DayNumber(at))), Variant(static_cast<long long>(SecondsOfDay(at)))})
-      .toInt64();
+  return CountIndicatorTickets(db, indicator, DayNumber(at), SecondsOfDay(at));
 }
 
 bool CountsIn(Indicator indicator, const TicketTiming& t, double now) {

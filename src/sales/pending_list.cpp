@@ -13,6 +13,7 @@
 #include "platform/value/text.h"
 #include "sales/order_indicators.h"
 #include "sales/refresh_sale.h"
+#include "sales/ticket_records.h"
 
 namespace kelvaro {
 
@@ -31,7 +32,7 @@ constexpr int kLeftCentre = 1;
 // ?1 is today's day number) reads no date; the others read each ticket's.
 enum class Day { Read, Today, Later };
 struct ListPart {
-  const char* where;
+  OpenOrderPart tickets;
   Day day;
 };
 struct ListDef {
@@ -39,11 +40,9 @@ struct ListDef {
   std::vector<ListPart> parts;
 };
 
-constexpr const char* kFields = "SELECT Date, OrderTime, ID, SaleType, Customer, Employee, Total, Status, Pickup";
-const ListDef kPickupList{Indicator::Pickup, {{" WHERE (Status = 'Pending' OR Pickup = 'No')", Day::Read}}};
+const ListDef kPickupList{Indicator::Pickup, {{OpenOrderPart::PickupOrPending, Day::Read}}};
 const ListDef kDelayedList{Indicator::Delayed,
-                           {{" WHERE calendar_day(\"Date\") = ?1", Day::Today},
-                            {" WHERE calendar_day(\"Date\") > ?1", Day::Later}}};
+                           {{OpenOrderPart::DelayedToday, Day::Today}, {OpenOrderPart::DelayedLater, Day::Later}}};
 
 void ResetGrid(Grid& g) {
   g.clear();
@@ -70,15 +69,8 @@ void ShowList(App& app, const ListDef& def) {
   const std::int64_t today = DayNumber(DateTime{now});
   std::vector<std::pair<std::int64_t, std::string>> rows;  // by invoice number, then as read
   for (const ListPart& part : def.parts) {
-    std::string sql = std::string(kFields) + (part.day == Day::Read ? ", calendar_day(\"Date\")" : "") +
-                      " FROM tblreceipt" + part.where;
-    Params params;
-    if (part.day != Day::Read) params.push_back(Variant(static_cast<long long>(today)));
-    if (user != "Manager") {
-      sql += " AND Employee = ?" + std::to_string(params.size() + 1);
-      params.push_back(Variant(user));
-    }
-    db.forEachRowView(sql, params, [&](const Database::RowView& r) {
+    const std::optional<std::string> employee = user != "Manager" ? std::optional<std::string>(user) : std::nullopt;
+    ForEachOpenOrder(db, part.tickets, today, employee, [&](const Database::RowView& r) {
       const std::optional<std::int64_t> day =
           part.day == Day::Read ? r.integer(9) : std::optional<std::int64_t>(today + (part.day == Day::Later));
       if (!day) return;  // no date

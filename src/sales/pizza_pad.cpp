@@ -82,7 +82,7 @@ int MarkedPlacement(const CommandButton& whole, const CommandButton& halfA, cons
 
 PizzaPad::PizzaPad(Form& host, Control* container, PizzaLineLabels labels, bool window)
     : host_(&host), labels_(labels), window_(window) {
-  layout(container);
+  layoutControls(container);
   bindEvents();
 }
 
@@ -98,7 +98,7 @@ OptionButton& PizzaPad::sizeOption(int size) {
   return *options[size];
 }
 
-void PizzaPad::layout(Control* container) {
+void PizzaPad::layoutControls(Control* container) {
   struct Place {
     Control* control;
     Control* box;
@@ -409,8 +409,7 @@ bool PizzaPad::writePizza() {
     Database& db = MainDatabase(app());
     const double rate = SalesTaxRate(app());
     const SizeRates rates = RatesOf(app().state<CoreSettings>(), size);
-    const auto pizza = FirstRow(db, "SELECT Salestax FROM tblsales WHERE ID = ?1 AND Invoice = ?2",
-                                {Variant(pizzaLine), Variant(invoice)});
+    const auto pizza = ReadInvoiceLineTax(db, pizzaLine, invoice);
     if (!pizza) throw std::runtime_error("The pizza's line is no longer on the ticket.");
     TicketLine child;
     child.taxed = Val(pizza->field("Salestax").toTextOrEmpty()) != 0;

@@ -116,7 +116,7 @@ class PizzaPad {
 
  private:
   App& app() const;
-  void layout(Control* container);
+  void layoutControls(Control* container);
   void bindEvents();
   void cmdLoad_Click();
   void sizePress(int size);

@@ -62,18 +62,16 @@ void fraQuick::openComboOptions(bool newLine) {
 void fraQuick::LoadLineChildren(const std::string& lineId) {
   int row = 0;
   app().guard("LoadLineChildren", [&] {
-    MainDatabase(app()).forEachRow(
-        "SELECT Item, ID, Submenu, Parent, ParentID, ComboID FROM tblsales WHERE Parent = ?1 ORDER BY ID",
-        {Variant(Id(lineId))}, [&](const std::vector<Variant>& line) {
-          const std::string item = line[0].toTextOrEmpty();
-          if (item.find(">>") != std::string::npos || ++row > 6) return;
-          cmdCSItem(row).setCaption(item.rfind("> ", 0) == 0 ? item.substr(2) : item);
-          lblComboID(row).setCaption(line[1].toTextOrEmpty());
-          lblSubmenu(row).setCaption(line[2].toTextOrEmpty());
-          lblCSPlateID(row).setCaption(line[3].toTextOrEmpty());
-          lblCMenu(row).setCaption(line[4].toTextOrEmpty());
-          lblXCombo(row).setCaption(line[5].toTextOrEmpty());
-        });
+    ForEachChildLine(MainDatabase(app()), Id(lineId), [&](const std::vector<Variant>& line) {
+      const std::string item = line[0].toTextOrEmpty();
+      if (item.find(">>") != std::string::npos || ++row > 6) return;
+      cmdCSItem(row).setCaption(item.rfind("> ", 0) == 0 ? item.substr(2) : item);
+      lblComboID(row).setCaption(line[1].toTextOrEmpty());
+      lblSubmenu(row).setCaption(line[2].toTextOrEmpty());
+      lblCSPlateID(row).setCaption(line[3].toTextOrEmpty());
+      lblCMenu(row).setCaption(line[4].toTextOrEmpty());
+      lblXCombo(row).setCaption(line[5].toTextOrEmpty());
+    });
   });
 }
 
@@ -155,7 +153,7 @@ void fraQuick::cmdCSUpdate_Click() {
   bool swapped = false;
   app().guard("cmdCSUpdate_Click", [&] {
     Database& db = MainDatabase(app());
-    if (!FirstRow(db, "SELECT ID FROM tblsales WHERE ID = ?1", {Variant(line)})) return;
+    if (!LineExists(db, line)) return;
     RenamePartLine(db, line, cmdCSItem(row).caption());
     swapped = true;
   });

@@ -51,22 +51,19 @@ void fraQuick::RefreshQuickSale() {
   }
   for (int c = 3; c < 13; ++c) flxg.setColWidth(c, 0);  // the line's data, out of sight
   flxg.setRedraw(false);
-  OpenedMainDatabase(app()).forEachRow(
-      "SELECT Quantity, Item, Total, Salestax, ID2, ID, Parent, Submenu, UnitPrice, SaleType, Edited FROM tblsales"
-      " WHERE Invoice = ?1 ORDER BY CAST(ID2 AS REAL), ID",
-      {Variant(invoice())}, [&](const std::vector<Variant>& line) {
-        std::string quantity = line[0].toTextOrEmpty();
-        std::string item = line[1].toTextOrEmpty();
-        if (IsChild(item)) {
-          item = LCase(item);
-          if (Val(quantity) == 1) quantity.clear();
-        }
-        const std::string total = Val(line[2].toTextOrEmpty()) == 0 ? std::string() : Format(line[2], "####.00");
-        std::string row = quantity + '\t' + item + '\t' + total + '\t' +
-                          (line[3].isNull() ? std::string() : Format(line[3], "##.00"));
-        for (int c = 4; c <= 10; ++c) row += '\t' + line[c].toTextOrEmpty();
-        flxg.addItem(row);
-      });
+  ForEachOrderPadLine(OpenedMainDatabase(app()), invoice(), [&](const std::vector<Variant>& line) {
+    std::string quantity = line[0].toTextOrEmpty();
+    std::string item = line[1].toTextOrEmpty();
+    if (IsChild(item)) {
+      item = LCase(item);
+      if (Val(quantity) == 1) quantity.clear();
+    }
+    const std::string total = Val(line[2].toTextOrEmpty()) == 0 ? std::string() : Format(line[2], "####.00");
+    std::string row =
+        quantity + '\t' + item + '\t' + total + '\t' + (line[3].isNull() ? std::string() : Format(line[3], "##.00"));
+    for (int c = 4; c <= 10; ++c) row += '\t' + line[c].toTextOrEmpty();
+    flxg.addItem(row);
+  });
   flxg.setRedraw(true);
   if (SalesScreen* sales = LoadedSales(app())) {
     // The 800 x 600 sales screen has no sub total of its own: the pad shows
@@ -190,8 +187,7 @@ void fraQuick::cmdChangeQnt_Click() {
 void fraQuick::cmdChangeQnt2_Click() {
   const std::int64_t lineId = static_cast<std::int64_t>(Val(lblChangeID.caption()));
   app().guard("cmdChangeQnt2_Click", [&] {
-    if (const auto line = FirstRow(MainDatabase(app()), "SELECT UnitPrice, Salestax FROM tblsales WHERE ID = ?1",
-                                   {Variant(lineId)})) {
+    if (const auto line = ReadLinePrice(MainDatabase(app()), lineId)) {
       lblChangeSaleP.setCaption(NumberToText(Val(line->field("UnitPrice").toTextOrEmpty())));
       lblChangeTax.setCaption(Val(line->field("Salestax").toTextOrEmpty()) == 0 ? "F" : "T");
     }

@@ -7,6 +7,7 @@
 #include "platform/data/first_row.h"
 #include "platform/value/numbers.h"
 #include "sales/fraQuick.h"
+#include "sales/ticket_lines.h"
 
 namespace kelvaro {
 
@@ -39,8 +40,7 @@ bool fraQuick::captureQuantity() {
   const std::int64_t lineId = static_cast<std::int64_t>(Val(lblComboID(0).caption()));
   lblChangeID.setCaption(std::to_string(lineId));
   app().guard("txtQnt_GotFocus", [&] {
-    if (const auto line = FirstRow(MainDatabase(app()), "SELECT UnitPrice, Salestax FROM tblsales WHERE ID = ?1",
-                                   {Variant(lineId)})) {
+    if (const auto line = ReadLinePrice(MainDatabase(app()), lineId)) {
       lblChangeTax.setCaption(Val(line->field("Salestax").toTextOrEmpty()) == 0 ? "F" : "T");
       lblChangeSaleP.setCaption(NumberToText(Val(line->field("UnitPrice").toTextOrEmpty())));
     }

@@ -10,6 +10,7 @@
 #include "platform/value/numbers.h"
 #include "sales/sale_lines_grid.h"
 #include "sales/sales_screen.h"
+#include "sales/ticket_lines.h"
 
 namespace kelvaro {
 
@@ -21,17 +22,16 @@ constexpr int kSortColumn = 11;  // ID2
 }  // namespace
 
 void AddTicketLineRows(Grid& g, Database& db, std::int64_t invoice) {
-  db.forEachRow(std::string("SELECT ") + kSaleLineFields +
-                    " FROM tblsales WHERE Invoice = ?1 ORDER BY CAST(ID2 AS REAL), ID",
-                {Variant(invoice)}, [&](const std::vector<Variant>& line) { g.addItem(SaleLineRow(line)); });
+  ForEachSaleLine(db, invoice, LineOrder::ById2,
+                  [&](const std::vector<Variant>& line) { g.addItem(SaleLineRow(line)); });
 }
 
 void LoadSaleLines(SalesScreen& s) {
   Database& db = OpenedMainDatabase(s.app());
   const std::int64_t invoice = static_cast<std::int64_t>(Val(s.txtSInvoice.text()));
   std::vector<std::string> rows;
-  db.forEachRow(std::string("SELECT ") + kSaleLineFields + " FROM tblsales WHERE Invoice = ?1 ORDER BY ID",
-                {Variant(invoice)}, [&](const std::vector<Variant>& line) { rows.push_back(SaleLineRow(line)); });
+  ForEachSaleLine(db, invoice, LineOrder::ById,
+                  [&](const std::vector<Variant>& line) { rows.push_back(SaleLineRow(line)); });
   ShowSaleLines(s, rows, kGridColumns, kSortColumn);
 }
 

@@ -5,18 +5,14 @@
 // Return (cmdRefund2) is COMPLETE RETURN's hand-off.
 #include "core/database/open_database.h"
 #include "core/menu/menu_guard.h"
-#include "core/settings.h"
 #include "core/staffmenu/staff_state.h"
-#include "core/text_helpers.h"
 #include "platform/app/app.h"
-#include "platform/value/format.h"
 #include "platform/value/numbers.h"
 #include "platform/value/text.h"
-#include "sales/business_type.h"
+#include "sales/checkout_calls.h"
 #include "sales/return_lines.h"
 #include "sales/sales_screen.h"
-#include "sales/ticket_rows.h"
-#include "tickets/checkout/fraReceipt.h"
+#include "sales/ticket_records.h"
 
 namespace kelvaro {
 
@@ -25,21 +21,6 @@ namespace {
 bool Has(const std::string& text, std::string_view part) { return text.find(part) != std::string::npos; }
 
 constexpr const char* kLogInTitle = "Employee Must Be Logged In";
-
-// The pay-type button that shows the refunded ticket's pay method.
-CommandButton* PayButtonOf(fraReceipt& r, const std::string& method) {
-  struct Mark {
-    const char* method;
-    CommandButton fraReceipt::*button;
-  };
-  constexpr Mark kMarks[] = {{"Cash", &fraReceipt::cmdCash},
-                             {"Credit Card", &fraReceipt::cmdCredit},
-                             {"Check", &fraReceipt::cmdCheck},
-                             {"In-House", &fraReceipt::cmdEmpl}};
-  for (const Mark& m : kMarks)
-    if (method == m.method) return &(r.*m.button);
-  return nullptr;
-}
 
 }  // namespace
 
@@ -119,49 +100,11 @@ void SalesScreen::cmdRefund2_Click() {
   handRefundToCheckout();
 }
 
-// The check-out window's load has fetched the stored invoice (its pay
-// method, date and total); the screen's amounts, employee and customer
-// follow, and the pay-type button of the invoice's own pay method, as the
-// load read it from the ticket row, is marked.
+// Check-out opens in refund mode for the open ticket (the check-out window
+// copies the screen's amounts, employee and customer); the item options go.
 void SalesScreen::handRefundToCheckout() {
-  App& a = app();
-  fraReceipt& r = a.forms().get<fraReceipt>();
-  r.show();
-  disableUnder(r);
-  if (wide()) {
-    r.Frame4.setEnabled(false);
-    r.Frame5.setEnabled(false);
-    r.Label15.setVisible(false);
-  }
-  // Both layouts: without the mark FINISH / PRINT refuses the refund's receipt.
-  r.lblPayment.setCaption(Trim(r.cboMethod.text()));
-  if (CommandButton* paid = PayButtonOf(r, Trim(r.lblPayment.caption()))) paid->setBackColor(kPayTypeChosen);
-  r.lblReceipt.setCaption(txtSInvoice.text());
-  r.setCaption("Invoice Refund");
-  if (wide()) r.lblSubTl.setCaption(lblSubTotal.caption());
-  r.lblSubTotal.setCaption(lblTotalSales.caption());
-  r.lblTax.setCaption(lblTotalTax.caption());
-  r.lblEmployeeName.setCaption(lblEmployee.caption());
-  r.lblEmployeeID.setCaption(lblEmpID.caption());
-  if (wide()) r.cmdSaletype.setCaption(lblSaleType.caption());
-  if (!lblCustomer.caption().empty()) r.txtCustomer.setText(lblCustomer.caption());
-  else r.Check1.setValue(1);
-  r.Command1.setCaption("REF&UND");
-  if (!wide() && lblRefund.caption() == "Refund") r.lblDate.setCaption(TodayText(a));
-  r.cmdDeleteRefund.setVisible(true);
-  r.cboMethod.setEnabled(false);
+  if (auto& refund = app().state<CheckoutCalls>().Refund) refund(*this);
   clearItemOptions();
-  r.Frame1.setEnabled(false);
-  // The total shown is the one REF&UND stores: for a partial return the
-  // marked lines', not the whole ticket's the load showed.
-  r.showTotals();
-  if (Trim(a.state<BusinessType>().strBusinessType) != "Retail") return;
-  const std::string& fee = a.state<CoreSettings>().strRestockFee;
-  r.Label9.setCaption("Restocking Fee (%)");
-  r.txtReceived.setText(fee);
-  const double percent = LeadingNumber(fee);
-  if (percent != 0)
-    r.lblTotal.setCaption(Format(Variant((100 - percent) * (Val(r.lblTotal.caption()) / 100)), "##.00"));
 }
 
 }  // namespace kelvaro

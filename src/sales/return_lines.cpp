@@ -32,23 +32,6 @@ std::array<int, 5> ReturnGridWidths(int widthTwips, int heightTwips) {
   return {5600, 1600, 1600, 1600, 1600};
 }
 
-void ToggleReturnMark(Database& db, std::int64_t lineId) {
-  db.execute(
-      "UPDATE tblsales SET \"Return\" = CASE WHEN \"Return\" = 'X' COLLATE BINARY THEN '' ELSE 'X' END"
-      " WHERE ID = ?1 OR Parent = ?1",
-      {Variant(lineId)});
-}
-
-void ClearReturnMarks(Database& db, std::int64_t invoice) {
-  db.execute("UPDATE tblsales SET \"Return\" = '' WHERE Invoice = ?1", {Variant(invoice)});
-}
-
-bool HasReturnMark(Database& db, std::int64_t invoice) {
-  return db.scalar("SELECT count(*) FROM tblsales WHERE Invoice = ?1 AND \"Return\" = 'X' COLLATE BINARY",
-                   {Variant(invoice)})
-             .toInt64() > 0;
-}
-
 void RefreshSaleReturns(SalesScreen& s) {
   App& a = s.app();
   for (Label* total : {&s.lblSubTotal, &s.lblTotalSales, &s.lblTotalTax}) total->setCaption("0");
@@ -58,11 +41,10 @@ void RefreshSaleReturns(SalesScreen& s) {
   const bool read = a.guard("RefreshSaleReturns", [&] {
     Database& db = MainDatabase(a);
     picker = ReadItemPicker(a, db);
-    db.forEachRow(std::string("SELECT \"Return\", ") + kSaleLineFields + " FROM tblsales WHERE Invoice = ?1 ORDER BY CAST(ID2 AS REAL), ID",
-                  {Variant(invoice)}, [&](const std::vector<Variant>& line) {
-                    const std::string mark = line[0].toTextOrEmpty();
-                    rows.push_back(mark + '\t' + SaleLineRow(std::vector<Variant>(line.begin() + 1, line.end())));
-                  });
+    ForEachReturnViewLine(db, invoice, [&](const std::vector<Variant>& line) {
+      const std::string mark = line[0].toTextOrEmpty();
+      rows.push_back(mark + '\t' + SaleLineRow(std::vector<Variant>(line.begin() + 1, line.end())));
+    });
   });
   if (read) ShowItemPicker(s, picker);
   else rows.clear();

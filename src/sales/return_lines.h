@@ -9,6 +9,8 @@
 #include <array>
 #include <cstdint>
 
+#include "sales/ticket_lines.h"
+
 namespace kelvaro {
 
 class App;
@@ -25,13 +27,7 @@ void RefreshSaleReturns(App& app);  // on frmCurrentSales
 // size in twips.
 std::array<int, 5> ReturnGridWidths(int widthTwips, int heightTwips);
 
-// Flips the mark of the line and of each of its direct child lines, each
-// from its own value ("X" exactly becomes empty, anything else "X"), in one
-// transaction.
-void ToggleReturnMark(Database& db, std::int64_t lineId);
-// Every line of the invoice unmarked.
-void ClearReturnMarks(Database& db, std::int64_t invoice);
-// At least one line of the invoice is marked.
-bool HasReturnMark(Database& db, std::int64_t invoice);
+// The return marks themselves (ToggleReturnMark, ClearReturnMarks,
+// HasReturnMark) are line records, in ticket_lines.h.
 
 }  // namespace kelvaro

@@ -11,7 +11,7 @@
 #include "platform/value/format.h"
 #include "platform/value/numbers.h"
 #include "platform/value/text.h"
-#include "sales/business_type.h"
+#include "core/database/business_type.h"
 #include "sales/refresh_sale.h"
 #include "sales/sales_screen.h"
 

@@ -8,7 +8,7 @@
 #include "sales/new_sale.h"
 #include "sales/sales_screen.h"
 #include "sales/sales_state.h"
-#include "sales/ticket_rows.h"
+#include "sales/ticket_records.h"
 
 namespace kelvaro {
 

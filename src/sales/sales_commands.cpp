@@ -5,15 +5,14 @@
 #include "platform/app/app.h"
 #include "platform/value/numbers.h"
 #include "platform/value/text.h"
-#include "reports/analysis/item_sales_loaders.h"
-#include "reports/viewer/view_keys.h"
-#include "sales/business_type.h"
+#include "core/database/business_type.h"
 #include "sales/open_invoice.h"
 #include "sales/pending_list.h"
+#include "sales/report_calls.h"
 #include "sales/return_lines.h"
 #include "sales/sales_screen.h"
 #include "sales/sales_state.h"
-#include "sales/ticket_rows.h"
+#include "sales/ticket_records.h"
 
 namespace kelvaro {
 
@@ -159,7 +158,8 @@ void SalesScreen::mnuPlates_Click() {
 // The report viewer listing today by the period filter, titled by the caption.
 void SalesScreen::showPeriodReport(std::string_view caption) {
   if (ticketOpen()) return;
-  Form* viewer = PrepareFilteredView(app(), "fraDisplay", std::string(caption).c_str(), false);
+  auto& prepare = app().state<SalesReportCalls>().PrepareFilteredView;
+  Form* viewer = prepare ? prepare(app(), "fraDisplay", std::string(caption).c_str(), false) : nullptr;
   if (!viewer) return;
   viewer->show();
   disableUnder(*viewer);
@@ -180,7 +180,7 @@ void SalesScreen::mnuVoid_Click() {
 
 void SalesScreen::mnuItemSales_Click() {
   if (ticketOpen() || !requireRestaurant()) return;
-  OpenItemSalesReport(app(), *this);
+  if (auto& open = app().state<SalesReportCalls>().OpenItemSalesReport) open(app(), *this);
 }
 
 void SalesScreen::mnuReport_Click() {

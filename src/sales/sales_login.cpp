@@ -8,7 +8,7 @@
 #include "platform/value/numbers.h"
 #include "platform/value/text.h"
 #include "sales/sales_screen.h"
-#include "staff/timeclock/timeclock_records.h"
+#include "staff/timeclock/clock_records.h"
 
 namespace kelvaro {
 

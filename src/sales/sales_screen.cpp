@@ -101,6 +101,7 @@ void SalesScreen::bindEvents() {
 // Each step runs on its own: a failure is reported and the opening goes on,
 // so the window always opens.
 void SalesScreen::Form_Load() {
+  saleFeed_.start();
   SetUpItemSource();
   app().guard("Form_Load", [&] { RefreshSale(*this); });
   app().guard("Form_Load", [&] { OpenMainDatabase(app()); });
@@ -135,6 +136,8 @@ void SalesScreen::Form_QueryUnload(int& cancel, int /*unloadMode*/) {
     cancel = 1;
   }
 }
+
+void SalesScreen::Form_Unload(int& /*cancel*/) { saleFeed_.stop(); }
 
 Form* SalesScreen::showAndWait(std::string_view formName) {
   Form* window = app().forms().get(formName);

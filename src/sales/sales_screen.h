@@ -2,8 +2,10 @@
 // wider) and fraSales1 (800 x 600). Every other window reaches it through
 // frmCurrentSales by control name, so both layouts carry the same names;
 // a control one layout lacks is a null control there (writes do nothing,
-// reads are empty). The sale in progress lives in the controls: invoice
-// number, banner, header, the logged-in employee, totals and the grid.
+// reads are empty). The screen shows the sale in progress (invoice number,
+// banner, header, the logged-in employee, totals and the grid); other
+// windows read it as the typed SaleInProgress (sale_in_progress.h), which
+// follows the screen.
 //
 // The handlers are split by topic: sales_screen.cpp (opening, closing, clock,
 // indicators), sales_login.cpp, new_sale.cpp, item_source.cpp,
@@ -15,6 +17,7 @@
 
 #include "core/clock_face.h"
 #include "platform/forms/forms.h"
+#include "sales/sale_in_progress.h"
 
 namespace kelvaro {
 
@@ -294,6 +297,7 @@ class SalesScreen : public Form {
   void Form_Load() override;
   void Form_Activate() override;
   void Form_QueryUnload(int& cancel, int unloadMode) override;
+  void Form_Unload(int& cancel) override;
   void Form_KeyUp(int& keyCode, int shift) override;  // sales_keys.cpp
 
  private:
@@ -315,6 +319,7 @@ class SalesScreen : public Form {
   void showLoggedOut();  // nobody logged in: ID box shown, Log IN
   void handRefundToCheckout();  // check-out opened in refund mode for the open ticket
   TimeOfDayLabel clockShown_{lblClock};
+  SaleFeed saleFeed_{*this};  // the App's SaleInProgress follows this screen
   bool focusItemIdOnShow_ = false;      // retail: the Item ID box takes the focus when the window shows
   bool pickedSinceSelection_ = false;   // an item was picked after the line selection
 };

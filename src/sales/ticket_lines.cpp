@@ -7,8 +7,9 @@
 #include "platform/data/first_row.h"
 #include "platform/value/numbers.h"
 #include "platform/value/text.h"
+#include "sales/sale_lines_grid.h"
 #include "sales/size_tags.h"
-#include "sales/ticket_rows.h"
+#include "sales/ticket_records.h"
 
 namespace kelvaro {
 
@@ -51,9 +52,7 @@ void GiveBack(Database& db, std::int64_t lineId) {
 }
 
 // The ticket's Date, Month and Year; none without a ticket row.
-std::optional<QueryRow> TicketDate(Database& db, std::int64_t invoice) {
-  return FirstRow(db, "SELECT Date, Month, Year FROM tblreceipt WHERE ID = ?1", {Variant(invoice)});
-}
+std::optional<QueryRow> TicketDate(Database& db, std::int64_t invoice) { return ReadTicketDate(db, invoice); }
 
 // The fields every line writes, in the order of kLineFields.
 Params LineValues(const QueryRow& date, const TicketLine& l, double rate) {
@@ -313,7 +312,7 @@ bool DeleteTicket(App& app, std::int64_t invoice, bool retail) {
     for (std::int64_t line : lines) GiveBack(db, line);
   }
   db.execute("DELETE FROM tblsales WHERE Invoice = ?1", {Variant(invoice)});
-  db.execute("DELETE FROM tblreceipt WHERE ID = ?1", {Variant(invoice)});
+  DeleteTicketRow(db, invoice);
   write.commit();
   return true;
 }
@@ -340,6 +339,100 @@ void SetPartLine(App& app, std::int64_t lineId, const std::string& part, double 
 
 void RenamePartLine(Database& db, std::int64_t lineId, const std::string& part) {
   db.execute("UPDATE tblsales SET Item = ?1 WHERE ID = ?2", {Variant("> " + LCase(part)), Variant(lineId)});
+}
+
+void ForEachSaleLine(Database& db, std::int64_t invoice, LineOrder order, const LineRowFn& row) {
+  db.forEachRow(std::string("SELECT ") + kSaleLineFields + " FROM tblsales WHERE Invoice = ?1" +
+                    (order == LineOrder::ById2 ? " ORDER BY CAST(ID2 AS REAL), ID" : " ORDER BY ID"),
+                {Variant(invoice)}, row);
+}
+
+void ForEachSaleLineWithReturn(Database& db, std::int64_t invoice, const LineRowFn& row) {
+  db.forEachRow(std::string("SELECT ") + kSaleLineFields + ", \"Return\" FROM tblsales WHERE Invoice = ?1 ORDER BY ID",
+                {Variant(invoice)}, row);
+}
+
+void ForEachReturnViewLine(Database& db, std::int64_t invoice, const LineRowFn& row) {
+  db.forEachRow(std::string("SELECT \"Return\", ") + kSaleLineFields +
+                    " FROM tblsales WHERE Invoice = ?1 ORDER BY CAST(ID2 AS REAL), ID",
+                {Variant(invoice)}, row);
+}
+
+void ForEachOrderPadLine(Database& db, std::int64_t invoice, const LineRowFn& row) {
+  db.forEachRow(
+      "SELECT Quantity, Item, Total, Salestax, ID2, ID, Parent, Submenu, UnitPrice, SaleType, Edited FROM tblsales"
+      " WHERE Invoice = ?1 ORDER BY CAST(ID2 AS REAL), ID",
+      {Variant(invoice)}, row);
+}
+
+void ForEachViewLine(Database& db, std::int64_t invoice, const LineRowFn& row) {
+  db.forEachRow("SELECT Item, Quantity, Total, Salestax, ID2 FROM tblsales WHERE Invoice = ?", {Variant(invoice)}, row);
+}
+
+void ForEachChildLine(Database& db, std::int64_t parentLine, const LineRowFn& row) {
+  db.forEachRow("SELECT Item, ID, Submenu, Parent, ParentID, ComboID FROM tblsales WHERE Parent = ?1 ORDER BY ID",
+                {Variant(parentLine)}, row);
+}
+
+void ForEachSoldPlateId(Database& db, const LineRowViewFn& row) {
+  db.forEachRowView(
+      "SELECT id FROM tblplates WHERE EXISTS (SELECT 1 FROM tblsales WHERE tblsales.ParentID = tblplates.id)", {}, row);
+}
+
+void ForEachLineInPeriod(Database& db, const std::string& condition, const Params& params, const LineRowViewFn& row) {
+  db.forEachRowView("SELECT Item, Quantity, Cost, Total, Salestax, Invoice FROM tblsales" + condition + " ORDER BY ID",
+                    params, row);
+}
+
+bool LineExists(Database& db, std::int64_t lineId) {
+  return FirstRow(db, "SELECT ID FROM tblsales WHERE ID = ?1", {Variant(lineId)}).has_value();
+}
+
+std::optional<QueryRow> ReadLinePrice(Database& db, std::int64_t lineId) {
+  return FirstRow(db, "SELECT UnitPrice, Salestax FROM tblsales WHERE ID = ?1", {Variant(lineId)});
+}
+
+std::optional<QueryRow> ReadInvoiceLineTax(Database& db, std::int64_t lineId, std::int64_t invoice) {
+  return FirstRow(db, "SELECT Salestax FROM tblsales WHERE ID = ?1 AND Invoice = ?2",
+                  {Variant(lineId), Variant(invoice)});
+}
+
+bool TicketHasLines(Database& db, std::int64_t invoice) {
+  return db.scalar("SELECT count(*) FROM tblsales WHERE Invoice = ?1", {Variant(invoice)}).toInt64() > 0;
+}
+
+void CheckLineTotals(Database& db, std::int64_t invoice) {
+  db.scalar("SELECT sum(cents(Total)) FROM tblsales WHERE Invoice = ?1 AND typeof(Total) IN ('integer', 'real')",
+            {Variant(invoice)});
+}
+
+Variant LinesCost(Database& db, std::int64_t invoice) {
+  return db.scalar("SELECT sum(val(ifnull(Cost, 0))) FROM tblsales WHERE Invoice = ?1", {Variant(invoice)});
+}
+
+void SetLinesCustomerAndDate(Database& db, std::int64_t invoice, const Variant& customer, const Variant& date) {
+  db.execute("UPDATE tblsales SET Customer = ?1, Date = ?2 WHERE Invoice = ?3", {customer, date, Variant(invoice)});
+}
+
+void RenameLineCustomer(Database& db, const std::string& oldName, const std::string& newName) {
+  db.execute("UPDATE tblsales SET Customer = ?1 WHERE Customer = ?2", {Variant(newName), Variant(oldName)});
+}
+
+void ToggleReturnMark(Database& db, std::int64_t lineId) {
+  db.execute(
+      "UPDATE tblsales SET \"Return\" = CASE WHEN \"Return\" = 'X' COLLATE BINARY THEN '' ELSE 'X' END"
+      " WHERE ID = ?1 OR Parent = ?1",
+      {Variant(lineId)});
+}
+
+void ClearReturnMarks(Database& db, std::int64_t invoice) {
+  db.execute("UPDATE tblsales SET \"Return\" = '' WHERE Invoice = ?1", {Variant(invoice)});
+}
+
+bool HasReturnMark(Database& db, std::int64_t invoice) {
+  return db.scalar("SELECT count(*) FROM tblsales WHERE Invoice = ?1 AND \"Return\" = 'X' COLLATE BINARY",
+                   {Variant(invoice)})
+             .toInt64() > 0;
 }
 
 }  // namespace kelvaro

@@ -8,15 +8,21 @@
 //   every line takes its ticket's date (the tblreceipt row's Date, Month, Year);
 //   Cost = UnitCost x quantity, UnitCost stored on the line, so a quantity
 //   change keeps it; nothing rolls a cost up into another line.
-// Multi-step writes run in one transaction. The retail stock the sales
+// Multi-step writes run in one transaction. Every statement on tblsales is
+// here: the writers, and the readers of the sales screen, the order pad,
+// check-out, the ticket view, returns and the item sales analysis. The retail stock the sales
 // screen moves with its lines (tblingredlist Onhand) is checked and moved
 // against the database, never against what a screen shows.
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
+#include "platform/data/database.h"
+#include "platform/data/first_row.h"
 #include "platform/value/variant.h"
 
 namespace kelvaro {
@@ -148,5 +154,56 @@ void SetPartLine(App& app, std::int64_t lineId, const std::string& part, double 
 // Swaps a combination part on the order pad: the line's Item becomes "> "
 // and the alternative in lower case; nothing else changes.
 void RenamePartLine(Database& db, std::int64_t lineId, const std::string& part);
+
+// The rows of a line query, each as its values in the order the function names.
+using LineRowFn = std::function<void(const std::vector<Variant>&)>;
+using LineRowViewFn = std::function<void(const Database::RowView&)>;
+
+// The ticket's lines in the fields of kSaleLineFields (sale_lines_grid.h),
+// in ID2 order (then ID) or in the order they were added.
+enum class LineOrder { ById2, ById };
+void ForEachSaleLine(Database& db, std::int64_t invoice, LineOrder order, const LineRowFn& row);
+// The same fields and then Return, in the order they were added.
+void ForEachSaleLineWithReturn(Database& db, std::int64_t invoice, const LineRowFn& row);
+// Return first, then the fields of kSaleLineFields, in ID2 order.
+void ForEachReturnViewLine(Database& db, std::int64_t invoice, const LineRowFn& row);
+// The order pad's grid: Quantity, Item, Total, Salestax, ID2, ID, Parent,
+// Submenu, UnitPrice, SaleType, Edited, in ID2 order.
+void ForEachOrderPadLine(Database& db, std::int64_t invoice, const LineRowFn& row);
+// The ticket view: Item, Quantity, Total, Salestax, ID2.
+void ForEachViewLine(Database& db, std::int64_t invoice, const LineRowFn& row);
+// The lines directly under a line: Item, ID, Submenu, Parent, ParentID, ComboID.
+void ForEachChildLine(Database& db, std::int64_t parentLine, const LineRowFn& row);
+// The item sales analysis: the menu items (ids) any line names, and the
+// lines under a period condition (" WHERE ..." on Date, Month, Year, or "")
+// as Item, Quantity, Cost, Total, Salestax, Invoice in ID order.
+void ForEachSoldPlateId(Database& db, const LineRowViewFn& row);
+void ForEachLineInPeriod(Database& db, const std::string& condition, const Params& params, const LineRowViewFn& row);
+
+bool LineExists(Database& db, std::int64_t lineId);
+// The line's UnitPrice and Salestax; none without the line.
+std::optional<QueryRow> ReadLinePrice(Database& db, std::int64_t lineId);
+// The line's Salestax when it is a line of the invoice.
+std::optional<QueryRow> ReadInvoiceLineTax(Database& db, std::int64_t lineId, std::int64_t invoice);
+
+bool TicketHasLines(Database& db, std::int64_t invoice);
+// The lines' amounts in cents, summed: a stored amount beyond the money
+// range raises, so nothing is stored on a total that can't be right.
+void CheckLineTotals(Database& db, std::int64_t invoice);
+// The sum of the lines' Cost (Null without lines).
+Variant LinesCost(Database& db, std::int64_t invoice);
+// Every line of the ticket takes the ticket's customer and date.
+void SetLinesCustomerAndDate(Database& db, std::int64_t invoice, const Variant& customer, const Variant& date);
+// Renames a customer on every line of the old name.
+void RenameLineCustomer(Database& db, const std::string& oldName, const std::string& newName);
+
+// Flips the return mark of the line and of each of its direct child lines,
+// each from its own value ("X" exactly becomes empty, anything else "X"), in
+// one statement.
+void ToggleReturnMark(Database& db, std::int64_t lineId);
+// Every line of the invoice unmarked.
+void ClearReturnMarks(Database& db, std::int64_t invoice);
+// At least one line of the invoice is marked.
+bool HasReturnMark(Database& db, std::int64_t invoice);
 
 }  // namespace kelvaro

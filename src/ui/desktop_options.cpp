@@ -30,6 +30,12 @@ DesktopOptions parseDesktopOptions(const std::vector<std::string>& args) {
       } else {
         options.home = args[++i];
       }
+    } else if (arg == "--move-database") {
+      if (i + 1 == args.size() || args[i + 1].empty()) {
+        options.error = "--move-database needs a file or a server address";
+      } else {
+        options.moveDatabase = args[++i];
+      }
     } else if (arg.starts_with(homeEquals)) {
       if (arg.size() == homeEquals.size()) {
         options.error = "--home needs a folder";
@@ -44,11 +50,15 @@ DesktopOptions parseDesktopOptions(const std::vector<std::string>& args) {
 }
 
 std::string desktopUsage() {
-  return "Usage: kelvaro [--home DIR]\n"
+  return "Usage: kelvaro [--home DIR] [--move-database TARGET]\n"
          "Starts the Kelvaro point-of-sale desktop program.\n"
          "\n"
          "  --home DIR   use DIR as the program folder (settings, database, backups)\n"
          "               instead of $KELVARO_HOME or ~/.local/share/kelvaro\n"
+         "  --move-database TARGET\n"
+         "               copy the shop's database to TARGET (a new file, or an empty database on a\n"
+         "               server: postgresql://user@host/name), check the copy table by table, and\n"
+         "               make it this terminal's database; run while no other terminal has it open\n"
          "  --help       show this help and exit\n"
          "  --version    show the version and exit\n";
 }

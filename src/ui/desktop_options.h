@@ -10,6 +10,9 @@ namespace kelvaro::ui {
 
 struct DesktopOptions {
   std::optional<std::filesystem::path> home;  // --home DIR: another program folder
+  // --move-database TARGET: copy the shop's database to a file or server
+  // database, check it, and switch this terminal to it (no windows).
+  std::optional<std::string> moveDatabase;
   bool help = false;
   bool version = false;
   std::string error;  // set when the command line is not understood

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/startup/screen_layout.h"
-#include "core/system_forms.h"
+#include "shell/system_forms.h"
 #include "fixtures/layout_check.h"
 #include "fixtures/shop_app.h"
 

@@ -5,9 +5,9 @@
 #include <gtest/gtest.h>
 
 #include "core/startup/screen_layout.h"
-#include "core/system_forms.h"
+#include "shell/system_forms.h"
 #include "fixtures/shop_app.h"
-#include "sales/business_type.h"
+#include "core/database/business_type.h"
 
 namespace kelvaro {
 namespace {

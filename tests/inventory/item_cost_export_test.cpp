@@ -7,7 +7,7 @@
 #include <fstream>
 #include <iterator>
 
-#include "core/system_forms.h"
+#include "shell/system_forms.h"
 #include "core/text_files.h"
 #include "fixtures/shop_app.h"
 #include "inventory/fraExportIngreds.h"

@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "core/system_forms.h"
+#include "shell/system_forms.h"
 #include "fixtures/shop_app.h"
 #include "inventory/item_picker_refills.h"
 #include "menu/fraPlate.h"

@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "core/startup/screen_layout.h"
-#include "core/system_forms.h"
+#include "shell/system_forms.h"
 #include "fixtures/shop_app.h"
 #include "inventory/inventory_manager.h"
 #include "platform/value/numbers.h"

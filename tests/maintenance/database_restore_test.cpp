@@ -8,7 +8,7 @@
 #include "core/database/open_database.h"
 #include "core/schema/schema_steps.h"
 #include "fixtures/shop_app.h"
-#include "maintenance/database_copies.h"
+#include "core/database/database_copies.h"
 #include "platform/system/files.h"
 
 namespace kelvaro {

@@ -6,8 +6,9 @@
 
 #include <fstream>
 #include <iterator>
+#include <tuple>
 
-#include "fixtures/shop_app.h"
+#include "fixtures/server_shop.h"
 #include "maintenance/list_files.h"
 #include "platform/data/database.h"
 #include "platform/value/numbers.h"
@@ -73,7 +74,7 @@ std::vector<std::vector<std::string>> Rows(Database& db, const ListFile& file) {
   std::string sql = "SELECT ";
   for (std::size_t c = 0; c < file.columns.size(); ++c)
     sql += std::string(c ? ", \"" : "\"") + file.columns[c].name + "\"";
-  sql += " FROM " + std::string(file.table) + Where(file) + " ORDER BY " + (*file.order ? file.order : "rowid");
+  sql += " FROM " + std::string(file.table) + Where(file) + " ORDER BY " + (*file.order ? std::string(file.order) : "\"" + std::string(file.id) + "\"");
   std::vector<std::vector<std::string>> rows;
   db.forEachRow(sql, {}, [&](const std::vector<Variant>& row) {
     std::vector<std::string> texts;
@@ -96,13 +97,14 @@ std::vector<std::vector<std::string>> Kept(const ListFile& file, std::vector<std
   return rows;
 }
 
-class ListFileRoundTrip : public ::testing::TestWithParam<const ListFile*> {};
+class ListFileRoundTrip : public ::testing::TestWithParam<std::tuple<const ListFile*, bool>> {};
 
-// Backup, empty the table, restore: the same rows.
+// Backup, empty the table, restore: the same rows, on a file and on a server.
 TEST_P(ListFileRoundTrip, RestoreGivesBackWhatWasWritten) {
-  const ListFile& file = *GetParam();
-  ShopApp t;
-  Database& db = t.db();
+  const ListFile& file = *std::get<0>(GetParam());
+  testing::ShopOnEngine shop(std::get<1>(GetParam()));
+  if (!shop.ready()) GTEST_SKIP() << testing::ServerDatabase::unavailable();
+  Database& db = shop.db();
   FillSamples(db, file);
   const auto before = Rows(db, file);
   ASSERT_EQ(before.size(), static_cast<std::size_t>(kRows));
@@ -114,12 +116,13 @@ TEST_P(ListFileRoundTrip, RestoreGivesBackWhatWasWritten) {
   EXPECT_EQ(Rows(db, file), Kept(file, before));
 }
 
-// Each writer's bytes, against the golden file of the same rows.
+// Each writer's bytes, against the golden file of the same rows, on a file and on a server.
 TEST_P(ListFileRoundTrip, WriterMatchesItsGoldenFile) {
-  const ListFile& file = *GetParam();
-  ShopApp t;
-  FillSamples(t.db(), file);
-  const std::string actual = ListFileText(t.db(), file);
+  const ListFile& file = *std::get<0>(GetParam());
+  testing::ShopOnEngine shop(std::get<1>(GetParam()));
+  if (!shop.ready()) GTEST_SKIP() << testing::ServerDatabase::unavailable();
+  FillSamples(shop.db(), file);
+  const std::string actual = ListFileText(shop.db(), file);
   const auto golden = std::filesystem::path(KELVARO_TESTS_DIR) / "maintenance/golden" / file.fileName;
   const auto written = std::filesystem::current_path() / (std::string(file.fileName) + ".actual");
   std::ofstream(written, std::ios::binary) << actual;
@@ -128,8 +131,11 @@ TEST_P(ListFileRoundTrip, WriterMatchesItsGoldenFile) {
   EXPECT_EQ(actual, expected) << "actual file written to " << written;
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryListFile, ListFileRoundTrip, ::testing::ValuesIn(kFiles),
-                         [](const ::testing::TestParamInfo<const ListFile*>& p) { return std::string(p.param->table); });
+INSTANTIATE_TEST_SUITE_P(EveryListFile, ListFileRoundTrip,
+                         ::testing::Combine(::testing::ValuesIn(kFiles), ::testing::Bool()),
+                         [](const ::testing::TestParamInfo<std::tuple<const ListFile*, bool>>& p) {
+                           return std::string(std::get<0>(p.param)->table) + (std::get<1>(p.param) ? "_server" : "_file");
+                         });
 
 struct HandWritten {
   const char* rule;

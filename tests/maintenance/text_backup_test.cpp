@@ -6,10 +6,16 @@
 #include <fstream>
 #include <iterator>
 
-#include "fixtures/shop_app.h"
+#include "core/text_files.h"
+#include "fixtures/server_shop.h"
 #include "maintenance/fraBackup.h"
+#include "menu/plate_exchange.h"
+#include "menu/plate_exchange_data.h"
 #include "platform/app/app.h"
 #include "platform/system/files.h"
+#include "recipes/exchange/qzw_reader.h"
+#include "recipes/exchange/recipe_stream.h"
+#include "recipes/exchange/recipe_writers.h"
 
 namespace kelvaro {
 namespace {
@@ -72,11 +78,36 @@ TEST(TextBackup, AFileThatCantBeStoredIsReportedAndNoCompletionIsClaimed) {
   EXPECT_EQ(t.text("SELECT count(*) FROM tblcategory WHERE category = 'Soups'"), "1");
 }
 
+// Plates with names, pictures, descriptions and item lines.
+constexpr const char* kPlatesScript =
+    "INSERT INTO tblplates (id, Plate, Creator, picturepath, Cost, Waste, Price, Description) VALUES "
+      "(1, 'Smith''s Chili, HOT', 'Al', '\\platepictures\\chili.jpg', 2.35, 5, 6.95, 'Spicy!' || char(13, 10) || "
+      "'Serve with rice.'), (2, 'Crème brûlée', '', '', 1.1, 0, 4.5, ''), (3, 'Bread', 'Kitchen', '', 0.5, 0, 2, "
+      "'Warm');"
+      "INSERT INTO tblplateitems (PlateID, Quantity, Unit, Item, Cost) VALUES "
+      "(1, 1.5, 'lb', 'Ground beef, lean', 1.8), (1, 0.25, 'cup', 'Chili powder ''hot''', 0.55), "
+      "(2, 4, 'Ea.', 'Egg yolks from free-range farm hens', 0.6)";
+
+// Two recipes with their lines and directions, the book otherwise empty.
+constexpr const char* kRecipesScript =
+    "DELETE FROM tblrecipedetails; DELETE FROM tblingredients; DELETE FROM tbldirections;"
+      "INSERT INTO tblrecipedetails (ID, RecipeID, Recipe, Recipeby, picturepath, Servings, ServingType, Notes, "
+      "Categoryname, Categoryname2) VALUES "
+      "(1, '1', 'Smith''s Chili, HOT!', 'Al O''Brien', '\\pictures\\chili.jpg', 6, 'Bowls', "
+      "'Freezes well.' || char(13, 10) || 'Reheat slowly.', 'Soups', 'Spicy'), "
+      "(2, '2', 'Crème brûlée', '', '', 4, '', '', 'Desserts', '');"
+      "INSERT INTO tblingredients (RecipeID, recipeid2, Steps, Quantity, Static, Units, staticunits, Ingredients) "
+      "VALUES (1, '1', 1, '2', '2', 'lb', 'lb', 'Ground beef, lean'), (1, '1', 2, '1.5', '1.5', 'Cups', 'Cups', "
+      "'Kidney beans'), (1, '1', 3, '1', '1', 'Pinch', 'Pinch', 'Salt, ''kosher'''), "
+      "(2, '2', 1, '4', '4', 'Ea.', 'Ea.', 'Egg yolks');"
+      "INSERT INTO tbldirections (RecipeID, recipeid2, Steps, Directions) VALUES "
+      "(1, '1', 1, 'Brown the beef.'), (1, '1', 2, 'Add the beans; simmer 2 hours.'), (2, '2', 1, 'Bake.');";
+
 // Each row of the queries as its values joined by "|".
-std::vector<std::string> Rows(testing::ShopApp& t, std::initializer_list<const char*> queries) {
+std::vector<std::string> Rows(Database& db, std::initializer_list<const char*> queries) {
   std::vector<std::string> rows;
   for (const char* sql : queries)
-    t.db().forEachRow(sql, {}, [&](const std::vector<Variant>& row) {
+    db.forEachRow(sql, {}, [&](const std::vector<Variant>& row) {
       std::string text;
       for (const Variant& v : row) text += v.toTextOrEmpty() + "|";
       rows.push_back(text);
@@ -86,16 +117,19 @@ std::vector<std::string> Rows(testing::ShopApp& t, std::initializer_list<const c
 
 // The file the backup wrote, against its golden copy (the actual one is
 // left in the test's folder).
-void ExpectGolden(testing::ShopApp& t, const std::string& fileName) {
-  std::ifstream written(t.path() / "Backup" / fileName, std::ios::binary);
+void ExpectGoldenText(const std::string& actual, const std::string& fileName) {
   std::ifstream golden(std::filesystem::path(KELVARO_TESTS_DIR) / "maintenance/golden" / fileName, std::ios::binary);
-  const std::string actual(std::istreambuf_iterator<char>(written), {});
   std::ofstream(std::filesystem::current_path() / (fileName + ".actual"), std::ios::binary) << actual;
   EXPECT_EQ(actual, std::string(std::istreambuf_iterator<char>(golden), {})) << "actual file: " << fileName << ".actual";
 }
 
-std::vector<std::string> PlateRows(testing::ShopApp& t) {
-  return Rows(t, {"SELECT p.Plate, p.Creator, p.picturepath, p.Cost, p.Waste, p.Price, p.Description, i.Quantity, "
+void ExpectGolden(testing::ShopApp& t, const std::string& fileName) {
+  std::ifstream written(t.path() / "Backup" / fileName, std::ios::binary);
+  ExpectGoldenText(std::string(std::istreambuf_iterator<char>(written), {}), fileName);
+}
+
+std::vector<std::string> PlateRows(Database& db) {
+  return Rows(db, {"SELECT p.Plate, p.Creator, p.picturepath, p.Cost, p.Waste, p.Price, p.Description, i.Quantity, "
                   "i.Unit, i.Item, i.Cost FROM tblplates p LEFT JOIN tblplateitems i ON i.PlateID = p.id "
                   "ORDER BY p.id, i.id"});
 }
@@ -105,28 +139,21 @@ std::vector<std::string> PlateRows(testing::ShopApp& t) {
 // format's 34 characters); the file matches its golden copy.
 TEST(TextBackup, PlatesComeBackAsWritten) {
   testing::ShopApp t;
-  t.db().executeScript(
-      "INSERT INTO tblplates (id, Plate, Creator, picturepath, Cost, Waste, Price, Description) VALUES "
-      "(1, 'Smith''s Chili, HOT', 'Al', '\\platepictures\\chili.jpg', 2.35, 5, 6.95, 'Spicy!' || char(13, 10) || "
-      "'Serve with rice.'), (2, 'Crème brûlée', '', '', 1.1, 0, 4.5, ''), (3, 'Bread', 'Kitchen', '', 0.5, 0, 2, "
-      "'Warm');"
-      "INSERT INTO tblplateitems (PlateID, Quantity, Unit, Item, Cost) VALUES "
-      "(1, 1.5, 'lb', 'Ground beef, lean', 1.8), (1, 0.25, 'cup', 'Chili powder ''hot''', 0.55), "
-      "(2, 4, 'Ea.', 'Egg yolks from free-range farm hens', 0.6)");
+  t.db().executeScript(kPlatesScript);
   const BackupDataSet& plates = BackupDataSets()[1];
   ASSERT_TRUE(plates.backup(t.app()));
-  std::vector<std::string> before = PlateRows(t);
+  std::vector<std::string> before = PlateRows(t.db());
   before[2].replace(before[2].find("hens"), 4, "hen");  // the item text cut to 34 characters
   for (const char* table : {"tblplates", "tblplateitems"}) t.db().execute(std::string("DELETE FROM ") + table);
   ASSERT_TRUE(plates.restore(t.app(), RestoreSource{}));
-  EXPECT_EQ(PlateRows(t), before);
+  EXPECT_EQ(PlateRows(t.db()), before);
   EXPECT_TRUE(t.dialogs().messages().empty());
 
   ExpectGolden(t, "plates.plt");
 }
 
-std::vector<std::string> RecipeRows(testing::ShopApp& t) {
-  return Rows(t, {"SELECT Recipe, Recipeby, picturepath, Servings, ServingType, Notes, Categoryname, Categoryname2 "
+std::vector<std::string> RecipeRows(Database& db) {
+  return Rows(db, {"SELECT Recipe, Recipeby, picturepath, Servings, ServingType, Notes, Categoryname, Categoryname2 "
                   "FROM tblrecipedetails ORDER BY ID",
                   "SELECT r.Recipe, i.Quantity, i.Units, i.Ingredients FROM tblingredients i JOIN tblrecipedetails r "
                   "ON r.ID = i.RecipeID ORDER BY r.ID, i.Steps",
@@ -138,28 +165,48 @@ std::vector<std::string> RecipeRows(testing::ShopApp& t) {
 // categories, lines, directions and notes.
 TEST(TextBackup, RecipesComeBackAsWritten) {
   testing::ShopApp t;
-  t.db().executeScript(
-      "DELETE FROM tblrecipedetails; DELETE FROM tblingredients; DELETE FROM tbldirections;"
-      "INSERT INTO tblrecipedetails (ID, RecipeID, Recipe, Recipeby, picturepath, Servings, ServingType, Notes, "
-      "Categoryname, Categoryname2) VALUES "
-      "(1, '1', 'Smith''s Chili, HOT!', 'Al O''Brien', '\\pictures\\chili.jpg', 6, 'Bowls', "
-      "'Freezes well.' || char(13, 10) || 'Reheat slowly.', 'Soups', 'Spicy'), "
-      "(2, '2', 'Crème brûlée', '', '', 4, '', '', 'Desserts', '');"
-      "INSERT INTO tblingredients (RecipeID, recipeid2, Steps, Quantity, Static, Units, staticunits, Ingredients) "
-      "VALUES (1, '1', 1, '2', '2', 'lb', 'lb', 'Ground beef, lean'), (1, '1', 2, '1.5', '1.5', 'Cups', 'Cups', "
-      "'Kidney beans'), (1, '1', 3, '1', '1', 'Pinch', 'Pinch', 'Salt, ''kosher'''), "
-      "(2, '2', 1, '4', '4', 'Ea.', 'Ea.', 'Egg yolks');"
-      "INSERT INTO tbldirections (RecipeID, recipeid2, Steps, Directions) VALUES "
-      "(1, '1', 1, 'Brown the beef.'), (1, '1', 2, 'Add the beans; simmer 2 hours.'), (2, '2', 1, 'Bake.');");
+  t.db().executeScript(kRecipesScript);
   const BackupDataSet& recipes = BackupDataSets()[0];
   ASSERT_TRUE(recipes.backup(t.app()));
-  const std::vector<std::string> before = RecipeRows(t);
+  const std::vector<std::string> before = RecipeRows(t.db());
   t.db().executeScript("DELETE FROM tblrecipedetails; DELETE FROM tblingredients; DELETE FROM tbldirections;");
   ASSERT_TRUE(recipes.restore(t.app(), RestoreSource{}));
   EXPECT_TRUE(t.dialogs().messages().empty());
-  EXPECT_EQ(RecipeRows(t), before);
+  EXPECT_EQ(RecipeRows(t.db()), before);
 
   ExpectGolden(t, "recipes.qzw");
+}
+
+// The plates and recipes data sets on a shop on a server: the backup writes
+// the same bytes as on a file (the golden files), and the restore gives the
+// same rows back.
+TEST(TextBackup, PlatesAndRecipesOnAServerShop) {
+  testing::ShopOnEngine shop(true);
+  shop.app().db().executeScript(kPlatesScript);
+  shop.app().db().executeScript(kRecipesScript);
+  if (!shop.ready()) GTEST_SKIP() << testing::ServerDatabase::unavailable();
+  Database& db = shop.db();
+
+  std::vector<std::int64_t> plateIds;
+  db.forEachRow("SELECT id FROM tblplates ORDER BY id", {},
+                [&](const std::vector<Variant>& row) { plateIds.push_back(row[0].toInt64()); });
+  const std::string plates = EncodeWindows1252OrUtf8(plates::ExchangeText(db, plateIds, "$"));
+  ExpectGoldenText(plates, "plates.plt");
+  std::vector<std::string> before = PlateRows(db);
+  before[2].replace(before[2].find("hens"), 4, "hen");  // the item text cut to 34 characters
+  for (const char* table : {"tblplates", "tblplateitems"}) db.execute(std::string("DELETE FROM ") + table);
+  const plates::PlateImport storedPlates = plates::StorePlateRecords(db, ReadPlateFile(plates), plates::PlateStore::Restore);
+  EXPECT_TRUE(storedPlates.problems.empty());
+  EXPECT_EQ(PlateRows(db), before);
+
+  const std::string recipes = RecipeExportBytes(db, RecipeFileFormat::Qzw, AllRecipeIds(db));
+  ExpectGoldenText(recipes, "recipes.qzw");
+  const std::vector<std::string> recipesBefore = RecipeRows(db);
+  for (const char* table : {"tblrecipedetails", "tblingredients", "tbldirections"})
+    db.execute(std::string("DELETE FROM ") + table);
+  RecipeRecordStream records(recipes, ReadQzwBackupRecords);
+  EXPECT_TRUE(StoreRecipeRecords(db, records).problems.empty());
+  EXPECT_EQ(RecipeRows(db), recipesBefore);
 }
 
 }  // namespace

@@ -5,7 +5,7 @@
 #include <cerrno>
 
 #include "fixtures/shop_app.h"
-#include "maintenance/database_copies.h"
+#include "core/database/database_copies.h"
 #include "maintenance/fraTransfer.h"
 #include "maintenance/fraTransfer2.h"
 #include "maintenance/maintenance_forms.h"

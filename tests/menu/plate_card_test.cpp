@@ -8,7 +8,7 @@
 #include <regex>
 
 #include "core/startup/screen_layout.h"
-#include "core/system_forms.h"
+#include "shell/system_forms.h"
 #include "fixtures/card_text.h"
 #include "fixtures/shop_app.h"
 #include "menu/plate_card.h"

@@ -2,7 +2,7 @@
 // container, none overlapping another.
 #include <gtest/gtest.h>
 
-#include "core/system_forms.h"
+#include "shell/system_forms.h"
 #include "fixtures/layout_check.h"
 #include "fixtures/shop_app.h"
 

@@ -1,6 +1,6 @@
 // The unit carry-over of printed recipe card lines, in fractions and in
 // decimals: bounds inclusive as the table has them, units compared exactly.
-#include "recipes/card_quantities.h"
+#include "core/card_quantities.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // The fraction texts: eighths and thirds, and under "Smart Fractions"
 // sixteenths for pounds and quarters and thirds for ounces.
-#include "recipes/fractions.h"
+#include "core/fractions.h"
 
 #include <gtest/gtest.h>
 

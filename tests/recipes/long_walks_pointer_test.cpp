@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "core/system_forms.h"
+#include "shell/system_forms.h"
 #include "fixtures/shop_app.h"
 
 namespace kelvaro {

@@ -1,6 +1,6 @@
 // ParseQuantity: numbers pass unchanged, fractions give their value in
 // "##.00", other texts "0", a fraction without a value "".
-#include "recipes/quantity.h"
+#include "core/quantity.h"
 
 #include <gtest/gtest.h>
 

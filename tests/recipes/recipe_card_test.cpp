@@ -13,7 +13,7 @@
 #include <sstream>
 
 #include "core/startup/screen_layout.h"
-#include "core/system_forms.h"
+#include "shell/system_forms.h"
 #include "fixtures/card_text.h"
 #include "fixtures/shop_app.h"
 #include "platform/print/font_library.h"

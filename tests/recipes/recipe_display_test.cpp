@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "recipes/fractions.h"
+#include "core/fractions.h"
 
 namespace kelvaro {
 namespace {

@@ -2,7 +2,7 @@
 // its file filter; the hidden Meal-Master option writes only chosen recipes.
 #include <gtest/gtest.h>
 
-#include "core/system_forms.h"
+#include "shell/system_forms.h"
 #include "core/text_files.h"
 #include "fixtures/shop_app.h"
 #include "recipes/exchange/fraExport.h"

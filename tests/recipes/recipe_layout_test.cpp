@@ -1,7 +1,7 @@
 // The layout of the recipe manager in both layouts (fixtures/layout_check.h).
 #include <gtest/gtest.h>
 
-#include "core/system_forms.h"
+#include "shell/system_forms.h"
 #include "fixtures/layout_check.h"
 #include "fixtures/shop_app.h"
 

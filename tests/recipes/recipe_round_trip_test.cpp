@@ -7,7 +7,7 @@
 #include "fixtures/shop_app.h"
 #include "platform/data/database.h"
 #include "platform/value/text.h"
-#include "recipes/fractions.h"
+#include "core/fractions.h"
 #include "recipes/exchange/mastercook_text_reader.h"
 #include "recipes/exchange/mealmaster_reader.h"
 #include "recipes/exchange/qzw_reader.h"

@@ -2,7 +2,7 @@
 // message that refuses them or the values stored.
 #include <gtest/gtest.h>
 
-#include "core/system_forms.h"
+#include "shell/system_forms.h"
 #include "fixtures/shop_app.h"
 #include "recipes/recipe_window.h"
 

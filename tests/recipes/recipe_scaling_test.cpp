@@ -3,7 +3,7 @@
 // unit conversion tables.
 #include <gtest/gtest.h>
 
-#include "core/system_forms.h"
+#include "shell/system_forms.h"
 #include "fixtures/shop_app.h"
 #include "platform/value/format.h"
 #include "recipes/portioning.h"

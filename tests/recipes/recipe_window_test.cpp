@@ -4,13 +4,13 @@
 
 #include <gtest/gtest.h>
 
-#include "core/system_forms.h"
+#include "shell/system_forms.h"
 #include "fixtures/shop_app.h"
 #include "platform/system/files.h"
 #include "recipes/cookbook_restore.h"
 #include "recipes/data_folders.h"
 #include "recipes/recipe_list.h"
-#include "recipes/recipe_pictures.h"
+#include "core/recipe_pictures.h"
 #include "recipes/update_notice.h"
 
 namespace kelvaro {

@@ -3,7 +3,7 @@
 // shown here on windows with just the labels the dispatch writes.
 #include <gtest/gtest.h>
 
-#include "core/system_forms.h"
+#include "shell/system_forms.h"
 #include "fixtures/shop_app.h"
 #include "platform/forms/form_registry.h"
 #include "reports/filter/fraFilter.h"

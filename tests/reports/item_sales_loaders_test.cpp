@@ -3,7 +3,7 @@
 // period caption that is no date counting nothing.
 #include <gtest/gtest.h>
 
-#include "core/system_forms.h"
+#include "shell/system_forms.h"
 #include "fixtures/shop_app.h"
 #include "reports/analysis/fraDisplay2.h"
 #include "reports/analysis/item_sales_loaders.h"

@@ -2,7 +2,7 @@
 // shows the empty listing: the heading row, the sums of no rows, the period.
 #include <gtest/gtest.h>
 
-#include "core/system_forms.h"
+#include "shell/system_forms.h"
 #include "fixtures/shop_app.h"
 #include "reports/listings/ticket_listings.h"
 

@@ -1,6 +1,6 @@
 // The listing texts: the dine-in cut, "##.00" from cents, the plain period
 // total, the Total cell read back, pay-method matching and the share guard.
-#include "reports/listings/listing_format.h"
+#include "core/listing_format.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "core/menu/monthly_report.h"
+#include "reports/summary/monthly_report.h"
 #include "reports/summary/summary_fill.h"
 #include "reports/summary/summary_print.h"
 

@@ -1,5 +1,5 @@
 // The business type read from tblBusiness.
-#include "sales/business_type.h"
+#include "core/database/business_type.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 // the banners and header labels, the not-found and failure roads.
 #include "sales/open_invoice.h"
 
-#include "sales/business_type.h"
+#include "core/database/business_type.h"
 #include "sales/sale_lines_grid.h"
 #include "sales_fixture.h"
 

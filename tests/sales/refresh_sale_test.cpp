@@ -1,6 +1,6 @@
 // RefreshSale: the grid's lines and order, the totals, the item picker.
 #include "platform/value/numbers.h"
-#include "sales/business_type.h"
+#include "core/database/business_type.h"
 #include "sales/refresh_sale.h"
 #include "sales_fixture.h"
 

@@ -4,8 +4,8 @@
 
 #include <gtest/gtest.h>
 
-#include "core/startup/startup.h"
-#include "core/system_forms.h"
+#include "shell/startup/startup.h"
+#include "shell/system_forms.h"
 #include "fixtures/shop_app.h"
 #include "platform/app/app.h"
 #include "sales/sales_screen.h"

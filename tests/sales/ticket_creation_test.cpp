@@ -7,7 +7,7 @@
 #include "platform/value/numbers.h"
 #include "sales/fraSaleType.h"
 #include "sales/sales_state.h"
-#include "sales/ticket_rows.h"
+#include "sales/ticket_records.h"
 #include "sales_fixture.h"
 
 namespace kelvaro {

@@ -17,8 +17,10 @@
 namespace kelvaro::ui {
 namespace {
 
-// --home takes a folder in either spelling; --help and --version are flags.
+// --home takes a folder in either spelling; --move-database its target; --help and --version are flags.
 TEST(DesktopOptions, ReadsHomeHelpAndVersion) {
+  EXPECT_EQ(parseDesktopOptions({"--move-database", "postgresql://kelvaro@server/shop"}).moveDatabase,
+            "postgresql://kelvaro@server/shop");
   EXPECT_EQ(parseDesktopOptions({"--home", "/tmp/shop"}).home, "/tmp/shop");
   EXPECT_EQ(parseDesktopOptions({"--home=/tmp/shop"}).home, "/tmp/shop");
   EXPECT_TRUE(parseDesktopOptions({"--help"}).help);
@@ -28,7 +30,7 @@ TEST(DesktopOptions, ReadsHomeHelpAndVersion) {
 
 // A missing folder or an unknown argument is an error, not ignored.
 TEST(DesktopOptions, RejectsWhatItDoesNotUnderstand) {
-  for (const auto& args : std::vector<std::vector<std::string>>{{"--home"}, {"--home="}, {"--frobnicate"}, {"extra"}}) {
+  for (const auto& args : std::vector<std::vector<std::string>>{{"--home"}, {"--home="}, {"--move-database"}, {"--frobnicate"}, {"extra"}}) {
     EXPECT_FALSE(parseDesktopOptions(args).error.empty()) << args[0];
   }
 }

@@ -15,7 +15,7 @@
 
 #include "fixtures/temp_folder.h"
 #include "platform/app/app.h"
-#include "ui/demo_form.h"
+#include "demo_form.h"
 #include "ui/form_renderer.h"
 #include "ui/form_window.h"
 

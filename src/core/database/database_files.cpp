@@ -79,9 +79,10 @@ bool IsShopDatabase(const fs::path& file) {
   }
 }
 
-bool ReplaceDatabase(const fs::path& source, const fs::path& live) {
+bool ReplaceDatabase(const fs::path& source, const fs::path& live, std::string* inUseBy) {
   std::error_code ec;
-  if (!fs::exists(live, ec)) {
+  const bool server = Database::isServerAddress(live.native());
+  if (!server && !fs::exists(live, ec)) {
     Database::open(source)->backupTo(live);
     UpgradeToCurrentSchema(*Database::open(live));
     return true;
@@ -90,8 +91,10 @@ bool ReplaceDatabase(const fs::path& source, const fs::path& live) {
   try {
     only = Database::open(live, false, Database::Mode::Exclusive);
   } catch (const RuntimeError& e) {
-    if (e.number() == err::kLocked) return false;
-    throw;
+    if (e.number() != err::kLocked) throw;
+    // The server says which terminals have the database.
+    if (server && inUseBy) *inUseBy = e.description();
+    return false;
   }
   std::unique_ptr<Database> from = Database::open(source);
   only->restoreFrom(*from);

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <filesystem>
+#include <string>
 
 namespace kelvaro {
 
@@ -50,8 +51,11 @@ bool IsShopDatabase(const std::filesystem::path& file);
 // current schema. False, with nothing written, while another connection
 // (this program's or another terminal's) has `live` open. The live file is
 // never replaced by name: a terminal that opens it meanwhile waits. A missing
-// `live` is made as a backup of `source`.
-bool ReplaceDatabase(const std::filesystem::path& source, const std::filesystem::path& live);
+// `live` is made as a backup of `source`. `live` may be a server's address:
+// the backup's rows replace the server database's in one transaction, and
+// `inUseBy` gets the server's list of the terminals that have it open.
+bool ReplaceDatabase(const std::filesystem::path& source, const std::filesystem::path& live,
+                     std::string* inUseBy = nullptr);
 
 // Moves a damaged file to "<name>.damaged-N" (the first N not in use), never
 // over another file; returns the new name. Raises 75 when it can't.

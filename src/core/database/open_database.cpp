@@ -5,7 +5,10 @@
 #include <sys/stat.h>
 
 #include <array>
+#include <cctype>
 #include <cstdint>
+#include <cstdlib>
+#include <cstring>
 #include <string>
 #include <memory>
 #include <optional>
@@ -27,28 +30,36 @@ namespace kelvaro {
 
 namespace {
 
-// The connection this routine put in dbMain, and which file it is on: a call
-// that finds it still open on the same file, shared, goes on with it (a new
-// connection would read the whole schema again); an exclusive one is closed
-// first, or the file could not be opened again.
+// The connection this routine put in dbMain, and which file or server it is
+// on: a call that finds it still open on the same database, shared, goes on
+// with it (a new connection would read the whole schema again); an exclusive
+// one is closed first, or the file could not be opened again.
 struct MainConnection {
   const Database* made = nullptr;
   bool exclusive = false;
   dev_t device = 0;
   ino_t inode = 0;
+  std::string address;  // a server's, as the path file names it
 };
 
+bool OnServer(const std::filesystem::path& database) { return Database::isServerAddress(database.native()); }
+
 bool SameFile(const MainConnection& m, const struct stat& info) {
-  return m.device == info.st_dev && m.inode == info.st_ino;
+  return m.address.empty() && m.device == info.st_dev && m.inode == info.st_ino;
 }
 
-// The process's own shared connection is on this file already: nothing needs
-// to look at the file again.
-bool HoldsSharedConnection(App& app, const std::filesystem::path& file) {
-  const MainConnection& main = app.state<MainConnection>();
+// Whether the connection made is on this database.
+bool SameDatabase(const MainConnection& m, const std::filesystem::path& database) {
+  if (OnServer(database)) return m.address == database.native();
   struct stat info {};
-  return app.dbMain && app.dbMain.get() == main.made && !main.exclusive && ::stat(file.c_str(), &info) == 0 &&
-         SameFile(main, info);
+  return ::stat(database.c_str(), &info) == 0 && SameFile(m, info);
+}
+
+// The process's own shared connection is on this database already: nothing
+// needs to look at the file again.
+bool HoldsSharedConnection(App& app, const std::filesystem::path& database) {
+  const MainConnection& main = app.state<MainConnection>();
+  return app.dbMain && app.dbMain.get() == main.made && !main.exclusive && SameDatabase(main, database);
 }
 
 // A settings text file as the last open found it.
@@ -120,13 +131,58 @@ void RestoreSettingValues(const std::vector<std::string>& values, CoreSettings& 
   for (auto member : kTerminalSettings) settings.*member = values[i++];
 }
 
+// Characters of a path that stay as they are in an address's parameter.
+std::string AddressParameter(const std::string& text) {
+  static const char* kHex = "0123456789ABCDEF";
+  std::string encoded;
+  for (const unsigned char c : text) {
+    if (std::isalnum(c) || std::strchr("/-._~", c)) {
+      encoded += static_cast<char>(c);
+    } else {
+      encoded += '%';
+      encoded += kHex[c >> 4];
+      encoded += kHex[c & 15];
+    }
+  }
+  return encoded;
+}
+
+// The password file the connection to a server reads: the program's own
+// setting file (named in the address the connection is given), else
+// PGPASSFILE's, else ~/.pgpass. One that users other than its owner can use
+// is refused (the server's client would pass over it without a word).
+std::string ConnectionAddress(const App& app, const std::string& address) {
+  const std::filesystem::path own = app.folder().resolve(kServerPasswordFile);
+  std::filesystem::path used;
+  if (fileExists(own)) used = own;
+  else if (const char* named = std::getenv("PGPASSFILE"); named && *named) used = named;
+  else if (const char* home = std::getenv("HOME"); home && *home) used = std::filesystem::path(home) / ".pgpass";
+  struct stat info {};
+  if (!used.empty() && ::stat(used.c_str(), &info) == 0 && (info.st_mode & (S_IRWXG | S_IRWXO)) != 0)
+    throw RuntimeError(err::kConnectionFailed, "The password file " + used.string() +
+                                                   " is open to other users; make it readable by its owner only "
+                                                   "(chmod 600 " + used.string() + ").");
+  if (used != own) return address;
+  const char* joint = address.ends_with('?') ? "" : address.find('?') == std::string::npos ? "?" : "&";
+  return address + joint + "passfile=" + AddressParameter(own.string());
+}
+
+// A connection to the server: its failures name the address as the path
+// file gives it.
+std::unique_ptr<Database> OpenOnServer(const App& app, const std::string& address, Database::Mode mode) {
+  const std::string connect = ConnectionAddress(app, address);
+  try {
+    return Database::open(connect, false, mode);
+  } catch (const RuntimeError& e) {
+    throw RuntimeError(e.number(), Replace(e.description(), connect, address), e.source());
+  }
+}
+
 void Connect(App& app, const std::filesystem::path& file, Database::Mode mode) {
   MainConnection& main = app.state<MainConnection>();
   SharedRecordsets& shared = app.state<SharedRecordsets>();
   const bool ours = app.dbMain && app.dbMain.get() == main.made;
-  struct stat info {};
-  const bool found = ::stat(file.c_str(), &info) == 0;
-  if (ours && !main.exclusive && mode == Database::Mode::Shared && found && SameFile(main, info)) {
+  if (ours && !main.exclusive && mode == Database::Mode::Shared && SameDatabase(main, file)) {
     shared.reset(app.dbMain.get());
     return;
   }
@@ -134,10 +190,14 @@ void Connect(App& app, const std::filesystem::path& file, Database::Mode mode) {
     shared.reset(nullptr);
     app.dbMain.reset();
   }
-  std::unique_ptr<Database> db = Database::open(file, false, mode);
+  const bool server = OnServer(file);
+  struct stat info {};
+  if (!server) ::stat(file.c_str(), &info);
+  std::unique_ptr<Database> db = server ? OpenOnServer(app, file.native(), mode) : Database::open(file, false, mode);
   shared.reset(db.get());
   app.dbMain = std::move(db);
-  main = {app.dbMain.get(), mode == Database::Mode::Exclusive, info.st_dev, info.st_ino};
+  main = {app.dbMain.get(), mode == Database::Mode::Exclusive, info.st_dev, info.st_ino,
+          server ? file.native() : std::string()};
 }
 
 std::string Take(const Variant& value, SettingForm form) {
@@ -318,7 +378,15 @@ bool ReuseLastOpen(App& app) {
   LoadedSettings& loaded = app.state<LoadedSettings>();
   if (!loaded.valid || !HoldsSharedConnection(app, loaded.database)) return false;
   if (SettingsFileStamps(app) != loaded.files) return false;
-  if (app.dbMain->inTransaction() || app.dbMain->changeCounts() != loaded.changes) return false;
+  if (app.dbMain->inTransaction()) return false;
+  try {
+    if (app.dbMain->changeCounts() != loaded.changes) return false;
+  } catch (const RuntimeError&) {
+    if (!app.dbMain->onServer()) throw;
+    // The connection to the server was lost: the open connects again.
+    ReleaseMainDatabase(app);
+    return false;
+  }
   CoreSettings& settings = app.state<CoreSettings>();
   RestoreSettingValues(loaded.values, settings);
   app.state<SharedRecordsets>().reset(app.dbMain.get());
@@ -339,9 +407,11 @@ void OpenMainDatabase(App& app) {
   ReadTerminalFiles(app, settings);
   OpenFailure& state = app.state<OpenFailure>();
   std::optional<RuntimeError>& failure = state.error;
+  // A server's database has no file to check, lock, keep aside or repair.
+  const bool server = OnServer(file);
   try {
-    if (state.leftoversChecked &&
-        (HoldsSharedConnection(app, file) || (fileExists(file) && LooksLikeDatabase(file)))) {
+    if (server || (state.leftoversChecked &&
+                   (HoldsSharedConnection(app, file) || (fileExists(file) && LooksLikeDatabase(file))))) {
       Connect(app, file, Database::Mode::Shared);
       CopySettings(*app.dbMain, settings);
     } else {
@@ -354,7 +424,10 @@ void OpenMainDatabase(App& app) {
   } catch (const RuntimeError& e) {
     settings.blnDatabaseOpen = false;
     settings.intDatabaseError = e.number();
-    failure = RuntimeError(e.number(), e.description() + " [" + file.string() + "]", e.source());
+    // A server's address is shown without a password written into it, once.
+    const std::string shown = ShownDatabase(file.string());
+    const bool named = server && e.description().find(shown) != std::string::npos;
+    failure = RuntimeError(e.number(), e.description() + (named ? "" : " [" + shown + "]"), e.source());
     if (!SchemaFault(e.number())) ReleaseMainDatabase(app);
   }
 }

@@ -1,9 +1,12 @@
 // Reading and writing the settings text files.
 #include "core/database/settings_files.h"
 
+#include <algorithm>
+
 #include "core/database/database_files.h"
 #include "core/settings.h"
 #include "platform/app/app.h"
+#include "platform/data/database.h"
 #include "platform/system/files.h"
 #include "platform/value/runtime_error.h"
 #include "platform/value/text.h"
@@ -50,6 +53,9 @@ std::filesystem::path ResolveDatabasePath(App& app, PathMode mode) {
     step([&] { writeLines(pathFile, {defaultPath.string()}); });
     return defaultPath;
   }
+  // A server is used as the line names it: falling back to the default file
+  // would have this terminal work apart from the shop's other terminals.
+  if (const std::string address = Trim(line); Database::isServerAddress(address)) return address;
   // The line as written, blanks included.
   const std::filesystem::path named = app.folder().resolve(line);
   if (fileExists(named)) return named;
@@ -57,6 +63,35 @@ std::filesystem::path ResolveDatabasePath(App& app, PathMode mode) {
   step([&] { writeLines(pathFile, {defaultPath.string()}); });
   step([&] { writeLines(FileBeside(app, kLostPathFile), {line}); });
   return defaultPath;
+}
+
+std::string ShownDatabase(const std::string& line) {
+  if (!Database::isServerAddress(Trim(line))) return line;
+  const std::string database = Trim(line);
+  // scheme://[user[:password]@]host.../database[?name=value&...]
+  const std::size_t start = database.find("://") + 3;
+  const std::size_t query = database.find('?', start);
+  const std::size_t authorityEnd = std::min({database.find('/', start), query, database.size()});
+  std::string shown = database.substr(0, start);
+  const std::string authority = database.substr(start, authorityEnd - start);
+  const std::size_t at = authority.rfind('@');
+  if (at == std::string::npos) {
+    shown += authority;
+  } else {
+    const std::string user = authority.substr(0, std::min(authority.find(':'), at));
+    shown += (user.empty() ? "" : user + "@") + authority.substr(at + 1);
+  }
+  shown += database.substr(authorityEnd, query == std::string::npos ? std::string::npos : query - authorityEnd);
+  if (query == std::string::npos) return shown;
+  std::string kept;
+  for (std::size_t from = query + 1; from <= database.size();) {
+    const std::size_t end = std::min(database.find('&', from), database.size());
+    const std::string parameter = database.substr(from, end - from);
+    if (LCase(Trim(parameter.substr(0, parameter.find('=')))) != "password")
+      kept += (kept.empty() ? "?" : "&") + parameter;
+    from = end + 1;
+  }
+  return shown + kept;
 }
 
 std::string ReadSettingFile(const App& app, std::string_view name, std::string_view defaultValue) {

@@ -18,8 +18,14 @@ inline constexpr const char* kTerminalFile = "terminal.txt";
 inline constexpr const char* kReceiptPrinterFile = "receipt_printer.txt";
 inline constexpr const char* kKitchenPrinterFile = "kitchen_printer.txt";
 inline constexpr const char* kMainPrinterFile = "main_printer.txt";
+// The password of a shop on a server, in the libpq password file's own form
+// (host:port:database:user:password), beside the program; read before
+// PGPASSFILE and ~/.pgpass. Only its owner may read it.
+inline constexpr const char* kServerPasswordFile = "ServerPassword.txt";
 
-// The live database's path from "DefaultPath.txt": the file its line names
+// The live database's path from "DefaultPath.txt": a server's address
+// (postgresql://...) as the line gives it, without blanks around, never
+// replaced by the default file; the file its line names
 // when one exists there; else the default path, after rewriting the file
 // (and, for a path that cannot be reached, telling the user under "Database
 // Path Missing" and keeping the line in "LostPath.txt"). A missing
@@ -30,6 +36,10 @@ inline constexpr const char* kMainPrinterFile = "main_printer.txt";
 // as a blank line, one that cannot be written is left as it was.
 enum class PathMode { Strict, Tolerant };
 std::filesystem::path ResolveDatabasePath(App& app, PathMode mode = PathMode::Strict);
+
+// The database a path line names as it may be shown: a file's path as it
+// stands, a server's address without blanks around or any password in it.
+std::string ShownDatabase(const std::string& line);
 
 // The first line of a settings file, trimmed; a missing file is created
 // holding the default, which is then the value.

@@ -16,4 +16,12 @@ StoredPasswords ReadStoredPasswords(Database& db) {
   return {row->field("passwd").toTextOrEmpty(), row->field("upasswd").toTextOrEmpty()};
 }
 
+void WriteFirstSettingsRow(Database& db, const char* table,
+                           const std::vector<std::pair<std::string, Variant>>& values) {
+  auto row = db.openRecordset(std::string("select * from ") + table);
+  row->edit();
+  for (const auto& [field, value] : values) row->setField(field, value);
+  row->update();
+}
+
 }  // namespace kelvaro

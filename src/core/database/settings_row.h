@@ -5,6 +5,10 @@
 
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/value/variant.h"
 
 namespace kelvaro {
 
@@ -21,5 +25,9 @@ struct StoredPasswords {
   std::string upper;  // upasswd
 };
 StoredPasswords ReadStoredPasswords(Database& db);
+
+// Writes the fields into the first row of a one-row settings table
+// (tblCashdrawer, tblRestock, tblBusiness).
+void WriteFirstSettingsRow(Database& db, const char* table, const std::vector<std::pair<std::string, Variant>>& values);
 
 }  // namespace kelvaro

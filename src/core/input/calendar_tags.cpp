@@ -8,7 +8,6 @@
 #include "platform/app/app.h"
 #include "platform/value/dates.h"
 #include "platform/value/text.h"
-#include "tickets/closeout/fraCollect.h"
 
 namespace kelvaro {
 
@@ -69,7 +68,8 @@ void timeCardPeriodEnd(Form& card, DateTime day) {
 // The close-out window lists the chosen employee's tickets of the new day,
 // in the view it shows.
 void refillDaySales(Form& collect, DateTime) {
-  if (auto* window = dynamic_cast<fraCollect*>(&collect)) window->RefillDayView();
+  if (App* app = collect.app())
+    if (auto& refill = app->state<CalendarFollowUps>().RefillDaySales) refill(collect);
 }
 
 const std::vector<TagRow>& tagTable() {

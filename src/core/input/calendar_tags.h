@@ -4,6 +4,7 @@
 // there (a row whose window is not registered or not loaded does nothing).
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -12,6 +13,13 @@
 namespace kelvaro {
 
 class App;
+class Form;
+
+// Follow-ups of windows above the foundation: the close-out window's refill
+// of its day view, set by the tickets area when it registers its windows.
+struct CalendarFollowUps {
+  std::function<void(Form& collect)> RefillDaySales;
+};
 
 // The control a tag focuses once the picker has closed (empty names: none).
 struct CalendarFocus {

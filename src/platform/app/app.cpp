@@ -35,6 +35,7 @@ App::App(ProgramFolder folder, AppServices services)
   if (!services_.clipboard) services_.clipboard = std::make_unique<MemoryClipboard>();
   if (!services_.shell) services_.shell = std::make_unique<DesktopShell>();
   forms_ = std::make_unique<FormRegistry>(this);
+  notices_ = std::make_unique<ChangeNotices>(*forms_);
 }
 
 App::~App() = default;

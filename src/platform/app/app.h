@@ -8,6 +8,7 @@
 //   app.dbMain                                      the shared connection
 //   app.state<CoreSettings>().strCurrencySymbol     an area's typed state
 //   app.variables().get("strCurrencySymbol")        the same by name
+//   app.changed("tblunits")                         the open windows showing a table refresh
 //   if (!app.guard("cmdSave_Click", [&] { ... })) return;   the error convention
 #pragma once
 
@@ -20,6 +21,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/app/change_notices.h"
 #include "platform/app/variables.h"
 #include "platform/data/database.h"
 #include "platform/dialogs/dialog_service.h"
@@ -68,6 +70,10 @@ class App {
   DialogService& dialogs() { return *services_.dialogs; }
   Printers& printers() { return *services_.printers; }
   FormRegistry& forms() { return *forms_; }
+  // The change notices the open windows subscribe to (change_notices.h).
+  ChangeNotices& notices() { return *notices_; }
+  // Tells the open windows that subscribed to the table that it changed.
+  void changed(std::string_view table) { notices_->changed(table); }
 
   // The shared connection; the start-up and OpenMainDatabase replace it.
   std::unique_ptr<Database> dbMain;
@@ -107,6 +113,7 @@ class App {
   std::vector<std::shared_ptr<void>> states_;
   std::unordered_map<std::type_index, void*> stateByType_;
   std::unique_ptr<FormRegistry> forms_;
+  std::unique_ptr<ChangeNotices> notices_;  // goes before the forms it observes
 };
 
 template <class T>

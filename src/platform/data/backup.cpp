@@ -6,6 +6,7 @@
 
 #include "platform/data/data_errors.h"
 #include "platform/data/database.h"
+#include "platform/data/database_copy.h"
 #include "platform/data/file_access.h"
 #include "platform/data/statement.h"
 #include "platform/system/files.h"
@@ -59,34 +60,54 @@ bool syncPath(const std::filesystem::path& path, bool folder) {
 
 }  // namespace
 
-// A server's database is copied with the server's own tools.
+// A server's database has no pages to copy: the compacted copy is the
+// server's own maintenance.
 namespace {
 [[noreturn]] void notOnServer(const char* what) {
   throw RuntimeError(err::kInvalidOperation, std::string(what) + " is not available for a database on a server.",
                      "DAO.Database");
 }
+
+// Copies a server's database into the new file `partial` table by table,
+// checked, as a self-contained file. Returns the engine's result code.
+int copyServerInto(Database& server, const std::filesystem::path& partial, std::string& problem) {
+  try {
+    std::unique_ptr<Database> copy = Database::open(partial, true);
+    copyDatabase(server, *copy);
+    copy->executeScript("PRAGMA journal_mode=DELETE");
+    return SQLITE_OK;
+  } catch (const RuntimeError& e) {
+    problem = e.description();
+    return SQLITE_ERROR;
+  }
+}
 }  // namespace
 
 void Database::backupTo(const std::filesystem::path& target) {
-  if (server_) notOnServer("A backup copy");
   const std::filesystem::path folder = target.has_parent_path() ? target.parent_path() : ".";
   removeLeftoversOfEndedProcesses(folder, target.filename().string() + kPartialMarker);
   const std::filesystem::path partial = target.string() + kPartialMarker + std::to_string(::getpid());
   removeDatabaseFiles(partial);
   detail::createPrivateFile(partial);
-  sqlite3* dest = nullptr;
-  int rc = sqlite3_open_v2(partial.c_str(), &dest, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
-  if (rc == SQLITE_OK) {
-    sqlite3_busy_timeout(dest, kBusyTimeoutMs);
-    rc = copyAllPages(dest, db_);
-  }
-  // The copied header names the source's write-ahead log: the copy is turned
-  // back to a rollback journal, so it is complete without a log beside it.
-  if (rc == SQLITE_OK) rc = sqlite3_exec(dest, "PRAGMA journal_mode=DELETE", nullptr, nullptr, nullptr);
-  std::string problem = rc == SQLITE_OK ? "" : dest ? sqlite3_errmsg(dest) : "out of memory";
-  if (sqlite3_close(dest) != SQLITE_OK && rc == SQLITE_OK) {
-    rc = SQLITE_IOERR;
-    problem = "the copy could not be closed";
+  int rc = SQLITE_OK;
+  std::string problem;
+  if (server_) {
+    rc = copyServerInto(*this, partial, problem);
+  } else {
+    sqlite3* dest = nullptr;
+    rc = sqlite3_open_v2(partial.c_str(), &dest, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
+    if (rc == SQLITE_OK) {
+      sqlite3_busy_timeout(dest, kBusyTimeoutMs);
+      rc = copyAllPages(dest, db_);
+    }
+    // The copied header names the source's write-ahead log: the copy is turned
+    // back to a rollback journal, so it is complete without a log beside it.
+    if (rc == SQLITE_OK) rc = sqlite3_exec(dest, "PRAGMA journal_mode=DELETE", nullptr, nullptr, nullptr);
+    problem = rc == SQLITE_OK ? "" : dest ? sqlite3_errmsg(dest) : "out of memory";
+    if (sqlite3_close(dest) != SQLITE_OK && rc == SQLITE_OK) {
+      rc = SQLITE_IOERR;
+      problem = "the copy could not be closed";
+    }
   }
   if (rc == SQLITE_OK && !syncPath(partial, false)) {
     rc = SQLITE_IOERR;
@@ -113,8 +134,10 @@ void Database::backupTo(const std::filesystem::path& target) {
   }
 }
 
+// Between engines the copy goes table by table, in one transaction of this
+// database, replacing what it held.
 void Database::restoreFrom(Database& source) {
-  if (server_ || source.server_) notOnServer("A restore");
+  if (server_ || source.server_) return copyDatabase(source, *this, CopyInto::Replace);
   const int rc = copyAllPages(db_, source.db_);
   if (rc != SQLITE_OK) raiseCopyFailure(rc, "Restore from " + source.path().string(), sqlite3_errmsg(db_));
 }

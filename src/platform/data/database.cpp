@@ -57,6 +57,8 @@ Database::Database(sqlite3* db, std::filesystem::path path) : db_(db), path_(std
 Database::Database(std::unique_ptr<detail::ServerConnection> server, std::filesystem::path address)
     : server_(std::move(server)), path_(std::move(address)) {}
 
+bool Database::isServerAddress(std::string_view address) { return detail::isServerAddress(address); }
+
 std::unique_ptr<Database> Database::open(const std::filesystem::path& file, bool create, Mode mode) {
   if (detail::isServerAddress(file.native()))
     return std::unique_ptr<Database>(
@@ -254,7 +256,7 @@ std::int64_t Database::lastInsertId() const {
 }
 
 void Database::endReads() {
-  if (server_) return;  // a server's rows are read whole by each statement
+  if (server_) return;  // a server's rows are read whole: no read stays open
   for (sqlite3_stmt* st = sqlite3_next_stmt(db_, nullptr); st; st = sqlite3_next_stmt(db_, st))
     if (sqlite3_stmt_busy(st)) sqlite3_reset(st);
 }

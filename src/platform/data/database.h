@@ -61,6 +61,8 @@ class Database {
   // can't be reached); its password comes from the libpq password file.
   static std::unique_ptr<Database> open(const std::filesystem::path& file, bool create = false,
                                         Mode mode = Mode::Shared);
+  // Whether the text is a server's address (postgresql://...) rather than a file's path.
+  static bool isServerAddress(std::string_view address);
   // Whether the file starts with the engine's header, read through the
   // engine's own file layer: the file is never opened by another handle,
   // whose closing would drop this process's locks on it. True when it can't
@@ -160,12 +162,10 @@ class Database {
   void createView(const std::string& name, const std::string& selectSql);
   // Unique without regard to case; does nothing when the index exists.
   void createUniqueIndex(const std::string& table, const std::string& field);
-  // The SQL that made a view, as the file keeps it ("CREATE VIEW name AS
-  // select"); nullopt when there is no such view.
+  // The SQL a view was made from, ending with its query in the file's form
+  // (a file keeps its CREATE VIEW statement, a server the query); nullopt
+  // when there is no such view.
   std::optional<std::string> viewDefinition(const std::string& view);
-  // The highest id the table's counter ever gave (0 when none): an id it
-  // gave stays given, even when its row was deleted.
-  std::int64_t counterGiven(const std::string& table);
   // The version of the schema the shop's schema steps last brought the
   // database to (0 for a new one).
   int schemaVersion();
@@ -188,6 +188,8 @@ class Database {
   bool integrityCheck();
 
   sqlite3* handle() { return db_; }
+  // The server's connection, null for a file (the data layer's whole-database copies).
+  detail::ServerConnection* serverConnection() { return server_.get(); }
 
  private:
   Database(sqlite3* db, std::filesystem::path path);

@@ -120,14 +120,14 @@ void Database::createTable(const std::string& table, const std::vector<FieldDef>
 }
 
 void Database::createView(const std::string& name, const std::string& selectSql) {
-  const std::string create = "CREATE VIEW " + quoteIdentifier(name) + " AS " + detail::translateDialect(selectSql);
-  if (!server_) return executeScript(create);
-  // The server keeps its own form of the query; the view's comment keeps
-  // the text it was made from, as the file keeps it.
-  Transaction tx(*this);
-  executeScript("CREATE VIEW " + quoteIdentifier(name) + " AS " + selectSql);
-  server_->runNative("COMMENT ON VIEW " + quoteIdentifier(lowerName(name)) + " IS " + detail::sqlLiteral(Variant(create)));
-  tx.commit();
+  if (server_) {
+    executeScript("CREATE VIEW " + quoteIdentifier(name) + " AS " + selectSql);
+    // The file's text is kept with it, so that a copy into a file makes the same query.
+    server_->runNative("COMMENT ON VIEW " + quoteIdentifier(lowerName(name)) + " IS " +
+                       detail::sqlLiteral(Variant(detail::translateDialect(selectSql))));
+    return;
+  }
+  executeScript("CREATE VIEW " + quoteIdentifier(name) + " AS " + detail::translateDialect(selectSql));
 }
 
 std::optional<std::string> Database::viewDefinition(const std::string& view) {
@@ -143,20 +143,6 @@ std::optional<std::string> Database::viewDefinition(const std::string& view) {
       {view});
   if (rows.rows() == 0) return std::nullopt;
   return std::string(rows.text(0, 0));
-}
-
-std::int64_t Database::counterGiven(const std::string& table) {
-  if (!server_) {
-    if (!tableExists("sqlite_sequence")) return 0;
-    const Variant given = scalar("SELECT seq FROM sqlite_sequence WHERE name = ? COLLATE NOCASE", {table});
-    return given.isNull() ? 0 : given.toInt64();
-  }
-  const std::string& counter = server_->table(table).counter;
-  if (counter.empty()) return 0;
-  const detail::ServerRows rows = server_->runNative(
-      "SELECT coalesce(pg_sequence_last_value(pg_get_serial_sequence(quote_ident($1), $2)::regclass), 0)",
-      {lowerName(table), counter});
-  return rows.integer(0, 0).value_or(0);
 }
 
 // On a server the version is a function's result: a part of the schema,

@@ -3,6 +3,7 @@
 #include "platform/data/server.h"
 
 #include <libpq-fe.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
@@ -38,7 +39,7 @@ constexpr StateRule kStateRules[] = {
     {"40P01", err::kLocked},           {"55P03", err::kLocked},          {"25006", err::kReadOnly},
     {"42P01", err::kTableNotFound},    {"42703", err::kTooFewParameters}, {"42P07", err::kTableExists},
     {"42601", err::kSyntaxError},      {"XX001", err::kUnrecognizedFormat}, {"XX002", err::kUnrecognizedFormat},
-    {"08", err::kConnectionFailed},    {"57P01", err::kConnectionFailed},
+    {"08", err::kConnectionFailed},    {"57P", err::kConnectionFailed},
 };
 
 bool retryable(const char* state) {
@@ -168,12 +169,7 @@ std::unique_ptr<ServerConnection> ServerConnection::connect(const std::string& a
     throw RuntimeError(err::kConnectionFailed, "Could not connect to " + address + " (" + text + ")", kSource);
   }
   std::unique_ptr<ServerConnection> server(new ServerConnection(conn));
-  // The dialect's LIKE is an operator of the database's own schema, found
-  // before the server's; a statement waits for another terminal's lock as
-  // long as a file's busy timeout.
-  server->runNative("SELECT set_config('search_path', 'public, pg_catalog', false), "
-                    "set_config('lock_timeout', '" + std::to_string(Database::kBusyTimeoutMs) + "', false), "
-                    "set_config('client_min_messages', 'warning', false)");
+  server->configureSession();
   server->ensureFunctions();
   if (exclusive) {
     // Another terminal's connection that just closed leaves the server a
@@ -185,12 +181,49 @@ std::unique_ptr<ServerConnection> ServerConnection::connect(const std::string& a
               .integer(0, 0)
               .value_or(0);
       if (others == 0) break;
-      if (look == 10)
-        throw RuntimeError(err::kLocked, "Could not use the database; another terminal has it open.", kSource);
+      if (look == 10) {
+        const ServerRows rows = server->runNative(
+            "SELECT string_agg(coalesce(nullif(application_name, ''), 'a program') || ' at ' || "
+            "coalesce(host(client_addr), 'this computer'), ', ' ORDER BY backend_start) FROM pg_stat_activity "
+            "WHERE datname = current_database() AND pid <> pg_backend_pid() AND backend_type = 'client backend'");
+        throw RuntimeError(err::kLocked,
+                           "Could not use the database; another terminal has it open (" +
+                               std::string(rows.text(0, 0)) + ").",
+                           kSource);
+      }
       std::this_thread::sleep_for(std::chrono::milliseconds(20));
     }
   }
   return server;
+}
+
+// The dialect's LIKE is an operator of the database's own schema, found
+// before the server's; a statement waits for another terminal's lock as long
+// as a file's busy timeout; the terminal is named to the server (the address
+// may name it itself), so that a restore can say who still has the database.
+void ServerConnection::configureSession() {
+  char host[256] = {};
+  ::gethostname(host, sizeof host - 1);
+  runNative("SELECT set_config('search_path', 'public, pg_catalog', false), "
+            "set_config('lock_timeout', '" + std::to_string(Database::kBusyTimeoutMs) + "', false), "
+            "set_config('client_min_messages', 'warning', false), "
+            "set_config('application_name', CASE current_setting('application_name') WHEN '' THEN $1 "
+            "ELSE current_setting('application_name') END, false)",
+            {"Kelvaro on " + std::string(host) + " (process " + std::to_string(::getpid()) + ")"});
+}
+
+// A connection the server dropped (it stopped, or the network failed) is
+// made again by the next statement outside a transaction, so the terminal
+// carries on once the server is back; until then each step fails with 3151.
+void ServerConnection::reconnectWhenLost() {
+  if (inTransaction_ || PQstatus(conn_) == CONNECTION_OK) return;
+  writeLocked_ = false;  // the server let go of the lost session's locks
+  PQreset(conn_);
+  if (PQstatus(conn_) != CONNECTION_OK)
+    throw RuntimeError(err::kConnectionFailed,
+                       "The connection to the database server was lost (" + trimmed(PQerrorMessage(conn_)) + ")",
+                       kSource);
+  configureSession();
 }
 
 // The dialect's functions are made (or replaced by a newer version) by the
@@ -216,6 +249,7 @@ void ServerConnection::ensureFunctions() {
 }
 
 ServerRows ServerConnection::runNative(const std::string& sql, const std::vector<std::string>& params) {
+  reconnectWhenLost();
   std::vector<const char*> values;
   for (const std::string& p : params) values.push_back(p.c_str());
   pg_result* result = params.empty() ? PQexec(conn_, sql.c_str())
@@ -360,6 +394,7 @@ ServerRows ServerConnection::execute(const ServerSql& sql, const std::vector<std
     const ExecStatusType status = PQresultStatus(r);
     return status != PGRES_COMMAND_OK && status != PGRES_TUPLES_OK;
   };
+  reconnectWhenLost();
   // A value the statement never uses, or uses only where any type would do,
   // leaves the server without its type: it is then sent as text, as the
   // file takes it.

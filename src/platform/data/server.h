@@ -169,6 +169,8 @@ class ServerConnection {
                      const std::vector<unsigned>& numbers = {});
   [[noreturn]] void raise(pg_result* result, const std::string& sql);
   void ensureFunctions();
+  void configureSession();
+  void reconnectWhenLost();
 
   pg_conn* conn_ = nullptr;
   bool inTransaction_ = false;

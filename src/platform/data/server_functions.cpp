@@ -8,7 +8,7 @@ namespace kelvaro::detail {
 
 namespace {
 
-constexpr const char* kVersion = "kelvaro-dialect-9";
+constexpr const char* kVersion = "kelvaro-dialect-10";
 
 constexpr const char* kScript = R"SQL(
 CREATE COLLATION IF NOT EXISTS kv_nocase (provider = icu, locale = 'und-u-ks-level2', deterministic = false);
@@ -253,6 +253,7 @@ DECLARE
   y integer;
   d date;
 BEGIN
+  -- A case-blind field's text is matched byte by byte: patterns need a deterministic collation.
   m := regexp_match(s COLLATE "C", '^\s*([0-9]{1,2})[/-]([0-9]{1,2})[/-]([0-9]{1,4})(\s|$)');
   IF m IS NULL THEN RETURN NULL; END IF;
   y := m[3]::integer;

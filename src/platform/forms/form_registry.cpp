@@ -83,7 +83,13 @@ Form* FormRegistry::findByType(std::type_index type) const {
 }
 
 Form& FormRegistry::instance(Slot& slot) {
-  if (slot.instance) return *slot.instance;
+  Form* form = loadedInstance(slot);
+  if (form == nullptr) throw RuntimeError(kObjectWasUnloaded, "Object was unloaded");
+  return *form;
+}
+
+Form* FormRegistry::loadedInstance(Slot& slot) {
+  if (slot.instance) return slot.instance.get();
   slot.instance = slot.factory();
   Form& form = *slot.instance;
   if (slot.name.empty()) slot.name = form.name_;
@@ -93,8 +99,8 @@ Form& FormRegistry::instance(Slot& slot) {
   Form* created = &form;
   form.load();
   // A form whose Load unloaded it is gone (perhaps destroyed already).
-  if (slot.instance.get() != created) throw RuntimeError(kObjectWasUnloaded, "Object was unloaded");
-  return *created;
+  if (slot.instance.get() != created) return nullptr;
+  return created;
 }
 
 Form* FormRegistry::get(std::string_view name) {

@@ -55,6 +55,12 @@ class FormRegistry {
   T& get() {
     return static_cast<T&>(instance(slotFor(std::type_index(typeid(T)), [] { return std::make_unique<T>(); })));
   }
+  // The same for a form whose Load may close it again (a window that is a
+  // step of a sequence): null then, without an error.
+  template <class T>
+  T* load() {
+    return static_cast<T*>(loadedInstance(slotFor(std::type_index(typeid(T)), [] { return std::make_unique<T>(); })));
+  }
   template <class T>
   bool isLoaded() const {
     return findByType(std::type_index(typeid(T))) != nullptr;
@@ -108,6 +114,7 @@ class FormRegistry {
   Slot* slotByName(std::string_view name) const;
   Form* findByType(std::type_index type) const;
   Form& instance(Slot& slot);
+  Form* loadedInstance(Slot& slot);  // null when its Load unloaded it
   // Called by Form
   void formLoaded(Form& form);
   void formUnloaded(Form& form);

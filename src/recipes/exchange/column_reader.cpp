@@ -12,7 +12,7 @@
 #include "platform/value/text.h"
 #include "platform/value/utf8.h"
 #include "recipes/exchange/unit_table.h"
-#include "recipes/quantity.h"
+#include "core/quantity.h"
 
 namespace kelvaro {
 

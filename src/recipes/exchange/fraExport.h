@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "core/export_state.h"
 #include "platform/forms/forms.h"
 #include "recipes/exchange/recipe_writers.h"
 
@@ -37,12 +38,6 @@ class fraExport : public Form {
  private:
   // Asks for the file and writes it; false when cancelled or failed.
   bool exportRecipes(RecipeFileFormat format, bool all);
-};
-
-// The file name last chosen in the recipe window's save dialog, proposed at
-// its next use: the recipe exports and the item cost export share it.
-struct RecipeExportState {
-  std::string lastFile;
 };
 
 }  // namespace kelvaro

@@ -11,7 +11,7 @@
 #include "platform/value/text.h"
 #include "recipes/exchange/column_reader.h"
 #include "recipes/exchange/xml_elements.h"
-#include "recipes/quantity.h"
+#include "core/quantity.h"
 
 namespace kelvaro {
 namespace {

@@ -15,7 +15,7 @@
 #include "platform/value/text.h"
 #include "recipes/exchange/column_reader.h"
 #include "recipes/exchange/mastercook_text_reader.h"
-#include "recipes/quantity.h"
+#include "core/quantity.h"
 
 namespace kelvaro {
 namespace {

@@ -6,9 +6,10 @@
 
 #include "core/text_files.h"
 #include "platform/data/database.h"
+#include "platform/data/database_copy.h"
 #include "platform/value/numbers.h"
 #include "platform/value/text.h"
-#include "recipes/quantity.h"
+#include "core/quantity.h"
 
 namespace kelvaro {
 namespace {
@@ -48,9 +49,8 @@ constexpr std::size_t kDirectionMarks = 7;
 // The id the table's counter gives its next row: past the highest id it
 // ever gave and past every row it holds.
 std::int64_t NextCounterValue(Database& db, const std::string& table, const std::string& key) {
-  const std::int64_t given = db.counterGiven(table);
   const Variant held = db.scalar("SELECT max(" + key + ") FROM " + table);
-  return std::max(given, held.isNull() ? 0 : held.toInt64()) + 1;
+  return std::max(lastCounterValue(db, table, key), held.isNull() ? 0 : held.toInt64()) + 1;
 }
 
 bool overlong(std::string_view text) {
@@ -89,9 +89,10 @@ std::optional<std::string> AmountOutOfRange(const ImportedRecipe& recipe) {
 constexpr std::int64_t kWriterCacheKiB = 65'536;
 
 ImportedRecipeWriter::ImportedRecipeWriter(Database& db)
-    : db_(db), cacheBefore_(db.scalar("PRAGMA cache_size").toInt64()) {
-  // A negative size is in KiB, a positive one in pages.
-  if (cacheBefore_ >= 0 || -cacheBefore_ < kWriterCacheKiB)
+    : db_(db), cacheBefore_(db.onServer() ? 0 : db.scalar("PRAGMA cache_size").toInt64()) {
+  // A negative size is in KiB, a positive one in pages. (A server sizes its
+  // own cache.)
+  if (!db.onServer() && (cacheBefore_ >= 0 || -cacheBefore_ < kWriterCacheKiB))
     db_.executeScript("PRAGMA cache_size = " + std::to_string(-kWriterCacheKiB));
   transaction_ = std::make_unique<Database::Transaction>(db);
   nextRecipe_ = NextCounterValue(db_, "tblrecipedetails", "ID");
@@ -101,6 +102,7 @@ ImportedRecipeWriter::ImportedRecipeWriter(Database& db)
 
 ImportedRecipeWriter::~ImportedRecipeWriter() {
   transaction_.reset();
+  if (db_.onServer()) return;
   try {
     db_.executeScript("PRAGMA cache_size = " + std::to_string(cacheBefore_));
   } catch (const std::exception&) {

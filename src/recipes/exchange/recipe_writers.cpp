@@ -5,7 +5,7 @@
 #include "platform/data/database.h"
 #include "platform/value/text.h"
 #include "recipes/exchange/unit_table.h"
-#include "recipes/fractions.h"
+#include "core/fractions.h"
 
 namespace kelvaro {
 namespace {

@@ -91,7 +91,10 @@ std::string MealDayLabel(const PlannedMeal& meal, bool withDate) {
 }
 
 MealPlanPrint::MealPlanPrint(Printer& printer, bool withType, bool weekly)
-    : p_(printer), withType_(withType), weekly_(weekly) {}
+    : p_(printer),
+      pages_(printer, {.indent = 24, .blankAbove = true}, [&p = printer] { p.setFontBold(true); }),
+      withType_(withType),
+      weekly_(weekly) {}
 
 void MealPlanPrint::header(int blankLines, const std::string& title) {
   p_.setFontName("Courier New");
@@ -106,20 +109,10 @@ void MealPlanPrint::header(int blankLines, const std::string& title) {
   p_.print();
 }
 
-// A new page when the whole meal block would not fit on this one.
-void MealPlanPrint::pageBreak(int lines) {
-  if (p_.scaleHeight() > std::round(p_.currentY() + lines * p_.textHeight("X"))) return;
-  p_.newPage();
-  p_.print();
-  p_.print({spc(24), "-- Page " + std::to_string(p_.page()) + " --"});
-  p_.setFontBold(true);
-  p_.print();
-  p_.print();
-}
-
 void MealPlanPrint::meal(const std::string& leadIn, const PlannedMeal& m) {
   const bool note = !m.note.empty();
-  pageBreak(2 + (note ? (weekly_ ? 2 : 1) : 0));
+  // A new page when the whole meal block would not fit on this one.
+  pages_.makeRoom(2 + (note ? (weekly_ ? 2 : 1) : 0));
   p_.setFontBold(false);
   p_.setFontSize(12);
   p_.print();

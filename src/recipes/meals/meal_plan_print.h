@@ -7,10 +7,11 @@
 #include <string>
 #include <vector>
 
+#include "platform/print/page_frame.h"
+
 namespace kelvaro {
 
 class Database;
-class Printer;
 
 struct PlannedMeal {
   std::string date{}, recipe{}, servings{}, type{}, note{}, daily{};
@@ -43,8 +44,8 @@ class MealPlanPrint {
   void end();
 
  private:
-  void pageBreak(int lines);
   Printer& p_;
+  PageFrame pages_;
   bool withType_;
   bool weekly_;
 };

@@ -16,6 +16,7 @@
 #include "reports/analysis/item_sales_loaders.h"
 #include "reports/item_sales_print.h"
 #include "reports/report_routines.h"
+#include "sales/item_rows.h"
 #include "sales/sales_state.h"
 
 namespace kelvaro {
@@ -32,7 +33,7 @@ std::string PeriodName(ItemSalesPeriod period) {
 }  // namespace
 
 fraDisplay2::fraDisplay2() : Form("fraDisplay2") {
-  layOut();
+  layoutControls();
   tmrClock.onTimer = [this] { tmrClock_Timer(); };
   cboMenuSelect.onClick = [this] { cboMenuSelect_Click(); };
   Command1.onClick = [this] { Command1_Click(); };
@@ -54,12 +55,10 @@ void fraDisplay2::Form_Load() {
   cboMenuSelect.addItem(kAllMenus);
   // Without a readable database the choice offers every menu only.
   app().guard("Form_Load", [&] {
-    MainDatabase(app()).forEachRowView("SELECT Menu, MenuID FROM tblqmenu ORDER BY Menu", {},
-                                       [&](const Database::RowView& row) {
-                                         cboMenuSelect.addItem(std::string(row.text(0)));
-                                         cboMenuSelect.setItemData(cboMenuSelect.newIndex(),
-                                                                   static_cast<std::int64_t>(Val(row.text(1))));
-                                       });
+    ForEachMenuRow(MainDatabase(app()), [&](const std::vector<Variant>& row) {
+      cboMenuSelect.addItem(row[0].toTextOrEmpty());
+      cboMenuSelect.setItemData(cboMenuSelect.newIndex(), static_cast<std::int64_t>(Val(row[1].toTextOrEmpty())));
+    });
   });
   cboMenuSelect.setText(kAllMenus);
   tmrClock.start(1000);

@@ -82,7 +82,7 @@ class fraDisplay2 : public Form {
   void Form_QueryUnload(int& cancel, int unloadMode) override;
 
  private:
-  void layOut();
+  void layoutControls();
   void sortBy(const char* key);
   TimeOfDayLabel clockShown_{lblClock};
 };

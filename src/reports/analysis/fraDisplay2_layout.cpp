@@ -20,7 +20,7 @@ struct Placed {
 
 }  // namespace
 
-void fraDisplay2::layOut() {
+void fraDisplay2::layoutControls() {
   setCaption("View :");
   move(0, 0, 15240 + 120, 11010 + 510);
   // The sort strips sit right above the grid's header row.

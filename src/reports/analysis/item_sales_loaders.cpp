@@ -11,7 +11,9 @@
 #include "platform/value/text.h"
 #include "reports/analysis/fraDisplay2.h"
 #include "sales/sales_state.h"
-#include "sales/ticket_rows.h"
+#include "sales/ticket_lines.h"
+#include "sales/ticket_records.h"
+#include "sales/void_records.h"
 
 namespace kelvaro {
 
@@ -139,25 +141,20 @@ ItemSalesReport ReadItemSalesReport(Database& db, ItemSalesPeriod period, const 
   if (menuId) SortByTab(plates);
   // The gate: one probe of the ParentID index per menu item.
   std::unordered_set<std::int64_t> sold;
-  db.forEachRowView(
-      "SELECT id FROM tblplates WHERE EXISTS (SELECT 1 FROM tblsales WHERE tblsales.ParentID = tblplates.id)", {},
-      [&](const Database::RowView& row) { sold.insert(static_cast<std::int64_t>(NumberOf(row, 0))); });
+  ForEachSoldPlateId(db,
+                     [&](const Database::RowView& row) { sold.insert(static_cast<std::int64_t>(NumberOf(row, 0))); });
   // A voided ticket keeps its lines for the void views; they are no sales.
   std::unordered_set<std::int64_t> voided;
-  db.forEachRowView("SELECT Invoice FROM tblVoid WHERE Invoice IS NOT NULL", {},
-                    [&](const Database::RowView& row) { voided.insert(static_cast<std::int64_t>(NumberOf(row, 0))); });
+  ForEachVoidedInvoice(
+      db, [&](const Database::RowView& row) { voided.insert(static_cast<std::int64_t>(NumberOf(row, 0))); });
   ItemSalesTally tally(menuId ? BuildMenuReportRows(plates, summaryView) : BuildReportRows(plates, summaryView), sold,
                        summaryView);
   const Condition condition = PeriodCondition(period, texts);
-  db.forEachRowView("SELECT Item, Quantity, Cost, Total, Salestax, Invoice FROM tblsales" + condition.where +
-                        " ORDER BY ID",
-                    condition.params, [&](const Database::RowView& row) {
-                      if (row.isNull(0)) return;
-                      if (!voided.empty() && !row.isNull(5) &&
-                          voided.contains(static_cast<std::int64_t>(NumberOf(row, 5))))
-                        return;
-                      tally.add(row.text(0), NumberOf(row, 1), NumberOf(row, 2), NumberOf(row, 3) - NumberOf(row, 4));
-                    });
+  ForEachLineInPeriod(db, condition.where, condition.params, [&](const Database::RowView& row) {
+    if (row.isNull(0)) return;
+    if (!voided.empty() && !row.isNull(5) && voided.contains(static_cast<std::int64_t>(NumberOf(row, 5)))) return;
+    tally.add(row.text(0), NumberOf(row, 1), NumberOf(row, 2), NumberOf(row, 3) - NumberOf(row, 4));
+  });
   return tally.finish();
 }
 

@@ -6,7 +6,7 @@
 
 #include "core/database/open_database.h"
 #include "core/dialog_close.h"
-#include "core/menu/monthly_report.h"
+#include "reports/summary/monthly_report.h"
 #include "core/startup/screen_layout.h"
 #include "platform/app/app.h"
 #include "platform/value/dates.h"
@@ -14,7 +14,7 @@
 #include "reports/analysis/item_sales_loaders.h"
 #include "reports/backoffice/backoffice_state.h"
 #include "reports/viewer/view_keys.h"
-#include "sales/business_type.h"
+#include "core/database/business_type.h"
 
 namespace kelvaro {
 
@@ -77,7 +77,7 @@ constexpr WindowButton kWindows[] = {
 }  // namespace
 
 fraReportMenu::fraReportMenu() : Form("fraReportMenu") {
-  layOut();
+  layoutControls();
   for (const WindowButton& w : kWindows) {
     control<CommandButton>(w.button).onClick = [this, w] {
       if (w.restaurantOnly && !restaurantOnly()) return;

@@ -54,7 +54,7 @@ class fraReportMenu : public Form {
   void Form_QueryUnload(int& cancel, int unloadMode) override;
 
  private:
-  void layOut();
+  void layoutControls();
   // Shows the window of that name, not modal, and disables the menu.
   void openWindow(std::string_view name);
   // False, with the message, unless the business type is "Restaurant".

@@ -17,7 +17,7 @@ struct Panel {
 
 }  // namespace
 
-void fraReportMenu::layOut() {
+void fraReportMenu::layoutControls() {
   setCaption("BackOffice Menu");
   move(0, 0, 642 * kPx + 120, 607 * kPx + 510);
   setBackColor(colors::kWhite);

@@ -3,10 +3,10 @@
 #include "reports/expenses/expense_print.h"
 
 #include <array>
-#include <cmath>
 
 #include "core/printer_check.h"
 #include "platform/app/app.h"
+#include "platform/print/page_frame.h"
 #include "platform/value/text.h"
 #include "reports/expenses/fraShop.h"
 
@@ -56,15 +56,10 @@ void fraShop::cmdPrint_Click() {
     p.print();
     p.setFontSize(9);
     tableHead(p);
+    PageFrame pages(p, {24}, [&] { tableHead(p); });
     const int rows = flxgshop.rows();
     for (int r = 1; r < rows; ++r) {
-      if (std::round(p.currentY() + p.textHeight("X")) >= p.scaleHeight()) {
-        p.newPage();
-        p.print({spc(24), "-- Page " + std::to_string(p.page()) + " --"});
-        p.print();
-        p.print();
-        tableHead(p);
-      }
+      pages.makeRoom();
       std::vector<std::string> cells;
       for (int c = 0; c < 5; ++c) cells.push_back(flxgshop.textMatrix(r, c));
       p.print({ExpenseTableLine(cells)});

@@ -9,7 +9,7 @@
 #include "platform/value/format.h"
 #include "platform/value/numbers.h"
 #include "platform/value/text.h"
-#include "reports/listings/listing_format.h"
+#include "core/listing_format.h"
 
 namespace kelvaro {
 

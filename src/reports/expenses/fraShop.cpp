@@ -82,7 +82,7 @@ void FillExpenseGridByMonth(App& app) { fill(app, ExpensePeriod::Month); }
 void FillExpenseGridByYear(App& app) { fill(app, ExpensePeriod::Year); }
 
 fraShop::fraShop() : Form("fraShop") {
-  layOut();
+  layoutControls();
   cmdAll.onClick = [this] { chooseType(cmdAll); };
   cmdFixed.onClick = [this] { chooseType(cmdFixed); };
   cmdVariable.onClick = [this] { chooseType(cmdVariable); };

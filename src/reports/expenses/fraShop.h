@@ -63,7 +63,7 @@ class fraShop : public Form {
   void Form_QueryUnload(int& cancel, int unloadMode) override;
 
  private:
-  void layOut();
+  void layoutControls();
   // A type button pressed: it alone light cyan (unless it already was), then the refresh.
   void chooseType(CommandButton& button);
   // The entry fields emptied, the focus in txtItem.

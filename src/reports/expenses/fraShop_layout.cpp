@@ -24,7 +24,7 @@ constexpr Color kNone{0xF0F0F0};
 
 }  // namespace
 
-void fraShop::layOut() {
+void fraShop::layoutControls() {
   setCaption("Store and Other Misc. Purchases");
   move(0, 0, 678 * kPx + 120, 645 * kPx + 510);
   const Placed placed[] = {

@@ -12,7 +12,10 @@
 #include "platform/value/format.h"
 #include "platform/value/numbers.h"
 #include "platform/value/text.h"
-#include "reports/listings/listing_format.h"
+#include "core/listing_format.h"
+#include "sales/refund_records.h"
+#include "sales/ticket_records.h"
+#include "sales/void_records.h"
 
 namespace kelvaro {
 
@@ -22,11 +25,11 @@ namespace {
 const char* columnsOf(ListingSource source) {
   switch (source) {
     case ListingSource::Tickets:
-      return "SELECT \"Date\", ID, SaleType, Customer, PayMethod, Discount, Total, Status, Pickup FROM tblreceipt";
+      return TicketListingQuery();
     case ListingSource::Refunds:
-      return "SELECT \"Date\", Invoice, SaleType, Customer, PayMethod, Discount, Total, Status, RFType FROM tblrefund";
+      return RefundListingQuery();
     case ListingSource::Voids:
-      return "SELECT \"Date\", Invoice, SaleType, Customer, PayMethod, Discount, Total, Status, NULL FROM tblVoid";
+      return VoidListingQuery();
   }
   return "";
 }

@@ -8,7 +8,7 @@
 #include "core/settings.h"
 #include "platform/app/app.h"
 #include "platform/forms/forms.h"
-#include "reports/listings/listing_format.h"
+#include "core/listing_format.h"
 #include "reports/listings/listing_grid.h"
 #include "reports/listings/period_rows.h"
 

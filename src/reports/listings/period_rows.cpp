@@ -12,7 +12,8 @@
 #include "platform/value/format.h"
 #include "platform/value/numbers.h"
 #include "platform/value/text.h"
-#include "reports/listings/listing_format.h"
+#include "core/listing_format.h"
+#include "reports/purchase_records.h"
 
 namespace kelvaro {
 
@@ -31,8 +32,6 @@ std::int64_t cents(const Variant& v) { return v.isNull() ? 0 : decimal::toCents(
 
 // The typed year as the listings read it: its leading number.
 double typedYear(const std::string& typed) { return Val(typed); }
-
-constexpr const char* kPurchaseColumns = "SELECT \"Date\", Invoice, Supplier, payamount, PayType FROM tblpurchase";
 
 std::optional<std::pair<std::string, Params>> purchaseCondition(PeriodSelection selection,
                                                                 const ListingPeriod& period) {
@@ -66,7 +65,7 @@ std::vector<ListingRow> ReadPurchaseRows(Database& db, PeriodSelection selection
     condition->first += condition->first.empty() ? " WHERE " : " AND ";
     condition->first += "PayType = 'Pend Payment' COLLATE BINARY";
   }
-  db.forEachRow(kPurchaseColumns + condition->first, condition->second, [&](const std::vector<Variant>& v) {
+  db.forEachRow(PurchaseListingQuery() + condition->first, condition->second, [&](const std::vector<Variant>& v) {
     rows.push_back(ListingRow{{text(v[0]), text(v[1]), text(v[2]), amountText(v[3]), text(v[4])}});
   });
   return rows;

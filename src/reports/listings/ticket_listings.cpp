@@ -13,7 +13,7 @@
 #include "platform/value/dates.h"
 #include "platform/value/format.h"
 #include "platform/value/numbers.h"
-#include "reports/listings/listing_format.h"
+#include "core/listing_format.h"
 #include "reports/listings/listing_grid.h"
 #include "reports/listings/listing_rows.h"
 #include "staff/labour/labour_day.h"

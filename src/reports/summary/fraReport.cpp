@@ -13,7 +13,7 @@
 #include "platform/value/dates.h"
 #include "platform/value/format.h"
 #include "reports/expenses/fraShop.h"
-#include "reports/listings/listing_format.h"
+#include "core/listing_format.h"
 #include "reports/listings/listing_rows.h"
 #include "reports/summary/summary_amounts.h"
 
@@ -56,7 +56,7 @@ void closeHidden(App& app, const char* name) {
 }  // namespace
 
 fraReport::fraReport() : Form("fraReport") {
-  layOut();
+  layoutControls();
   cmdRefresh.onClick = [this] { cmdRefresh_Click(); };
   Command1.onClick = [this] { unload(); };
   Command2.onClick = [this] { Command2_Click(); };

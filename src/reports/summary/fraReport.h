@@ -62,7 +62,7 @@ class fraReport : public Form {
   void Form_QueryUnload(int& cancel, int unloadMode) override;
 
  private:
-  void layOut();
+  void layoutControls();
   TimeOfDayLabel clockShown_{lblClock};
 };
 

@@ -17,7 +17,7 @@ struct Row {
 
 }  // namespace
 
-void fraReport::layOut() {
+void fraReport::layoutControls() {
   setCaption("Sales And Labor Report Summary");
   move(0, 0, 600 * kPx + 120, 584 * kPx + 510);
   const Row rows[] = {

@@ -14,7 +14,7 @@
 namespace kelvaro {
 
 fraSummary::fraSummary() : Form("fraSummary") {
-  layOut();
+  layoutControls();
   cmdRefresh.onClick = [this] { ShowSummaryCurrentPeriod(app()); };
   cmdSummary.onClick = [this] { cmdSummary_Click(); };
   cmdPrint.onClick = [this] { cmdPrint_Click(); };

@@ -69,7 +69,7 @@ class fraSummary : public Form {
   void Form_QueryUnload(int& cancel, int unloadMode) override;
 
  private:
-  void layOut();
+  void layoutControls();
 };
 
 }  // namespace kelvaro

@@ -18,7 +18,7 @@ struct Row {
 
 }  // namespace
 
-void fraSummary::layOut() {
+void fraSummary::layoutControls() {
   setCaption("Sales Summary");
   move(0, 0, 520 * kPx + 120, 640 * kPx + 510);
   struct Button {

@@ -3,7 +3,7 @@
 
 #include "platform/value/decimal.h"
 #include "platform/value/numbers.h"
-#include "reports/listings/listing_format.h"
+#include "core/listing_format.h"
 
 namespace kelvaro {
 

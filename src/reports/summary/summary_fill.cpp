@@ -5,14 +5,14 @@
 #include <vector>
 
 #include "core/database/open_database.h"
-#include "core/menu/monthly_report.h"
+#include "reports/summary/monthly_report.h"
 #include "platform/app/app.h"
 #include "platform/data/database.h"
 #include "platform/value/dates.h"
 #include "platform/value/decimal.h"
 #include "platform/value/numbers.h"
 #include "platform/value/text.h"
-#include "reports/listings/listing_format.h"
+#include "core/listing_format.h"
 #include "reports/summary/fraSummary.h"
 
 namespace kelvaro {

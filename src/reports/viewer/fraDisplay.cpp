@@ -8,6 +8,7 @@
 #include "platform/app/app.h"
 #include "platform/value/dates.h"
 #include "platform/value/format.h"
+#include "reports/listings/period_listings.h"
 #include "reports/report_routines.h"
 #include "reports/viewer/view_keys.h"
 #include "reports/viewer/viewer_print.h"
@@ -23,7 +24,7 @@ constexpr int kKeyR = 82;
 }  // namespace
 
 fraDisplay::fraDisplay() : Form("fraDisplay") {
-  layOut();
+  layoutControls();
   tmrClock.onTimer = [this] { tmrClock_Timer(); };
   cmdUp.onClick = [this] { cmdUp_Click(); };
   cmdDown.onClick = [this] { cmdDown_Click(); };
@@ -41,6 +42,11 @@ fraDisplay::fraDisplay() : Form("fraDisplay") {
 }
 
 void fraDisplay::Form_Load() {
+  // A month's figures were adjusted: the viewer lists every year's months.
+  app().notices().subscribe(*this, "tblreport", [this] {
+    ShowInventoryReport(app());
+    lblPeriod.setCaption("All Years");
+  });
   CentreOnScreen(*this);
   tmrClock.start(1000);
   tmrClock_Timer();

@@ -75,7 +75,7 @@ class fraDisplay : public Form {
   void Form_QueryUnload(int& cancel, int unloadMode) override;
 
  private:
-  void layOut();
+  void layoutControls();
   // Row r made current and selected over columns 0 to 5, with the focus.
   void selectRow(int r);
   int keyRow() const;  // the row the grid's selection ends at

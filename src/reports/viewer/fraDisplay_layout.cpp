@@ -18,7 +18,7 @@ struct Placed {
 
 }  // namespace
 
-void fraDisplay::layOut() {
+void fraDisplay::layoutControls() {
   setCaption("View :");
   move(0, 0, 10800 + 120, 8475 + 510);
   // Positions in twips; the panel's controls lie within Frame1. A few panel

@@ -170,4 +170,25 @@ SaveMode SaveModeOf(std::string_view caption, bool listEnabled) {
   return SaveMode::None;
 }
 
+void ForEachEmployeeName(Database& db, EmployeeNameList list,
+                         const std::function<void(const std::vector<Variant>&)>& row) {
+  switch (list) {
+    case EmployeeNameList::Names:
+      db.forEachRow("SELECT Name FROM tblemployee", {}, row);
+      return;
+    case EmployeeNameList::NamesAndIds:
+      db.forEachRow("SELECT Name, EmpID FROM tblemployee", {}, row);
+      return;
+    case EmployeeNameList::NamesAndIdsById:
+      db.forEachRow("SELECT Name, EmpID FROM tblemployee ORDER BY ID", {}, row);
+      return;
+  }
+}
+
+void ForEachHolidayOn(Database& db, const std::string& monthSlashDay,
+                      const std::function<void(const std::vector<Variant>&)>& row) {
+  db.forEachRow("SELECT holiday FROM tblholiday WHERE trim(month || '/' || day) = ?1 COLLATE BINARY ORDER BY rowid",
+                {Variant(monthSlashDay)}, row);
+}
+
 }  // namespace kelvaro

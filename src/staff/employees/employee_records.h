@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -92,5 +93,14 @@ bool IsExactly(const Variant& stored, std::string_view text);
 // What the save does, from the save button's caption and whether the list is enabled.
 enum class SaveMode { Add, Update, None };
 SaveMode SaveModeOf(std::string_view caption, bool listEnabled);
+
+// The employees' names for a list, as each window reads them: the name
+// alone, or name and EmpID in the table's own order or by ID.
+enum class EmployeeNameList { Names, NamesAndIds, NamesAndIdsById };
+void ForEachEmployeeName(Database& db, EmployeeNameList list,
+                         const std::function<void(const std::vector<Variant>&)>& row);
+// The holidays of a day ("m/d"), in table order: holiday.
+void ForEachHolidayOn(Database& db, const std::string& monthSlashDay,
+                      const std::function<void(const std::vector<Variant>&)>& row);
 
 }  // namespace kelvaro

@@ -2,10 +2,8 @@
 #include "staff/employees/fraEmpCategory.h"
 
 #include "core/database/open_database.h"
-#include "core/startup/screen_layout.h"
 #include "platform/app/app.h"
 #include "staff/employees/employee_records.h"
-#include "staff/employees/fraEmployee.h"
 
 namespace kelvaro {
 
@@ -50,8 +48,7 @@ void fraEmpCategory::Form_QueryUnload(int& /*cancel*/, int /*unloadMode*/) {
   App& a = app();
   a.guard("Form_QueryUnload", [&] { OpenMainDatabase(a); });
   enableBeneath();
-  if (auto* employee = dynamic_cast<fraEmployee*>(a.forms().find(a.state<ScreenLayout>().frmCurrentEmployee)))
-    employee->FillCategoryCombos();
+  a.changed("tblempcategory");
   CloseMainDatabase(a);
 }
 

@@ -5,6 +5,7 @@
 #include "core/centre_on_screen.h"
 #include "core/database/open_database.h"
 #include "core/dialog_close.h"
+#include "core/startup/screen_layout.h"
 #include "platform/app/app.h"
 #include "platform/data/recordset.h"
 #include "staff/employees/employee_fields.h"
@@ -48,6 +49,10 @@ void fraEmployee::bindEvents() {
 void fraEmployee::Form_Load() {
   CentreOnScreen(*this);
   App& a = app();
+  // The categories window closed: the employee file in use offers them as they now are.
+  a.notices().subscribe(*this, "tblempcategory", [this] {
+    if (name() == app().state<ScreenLayout>().frmCurrentEmployee) FillCategoryCombos();
+  });
   a.guard("Form_Load", [&] {
     OpenMainDatabase(a);
     FillCategoryCombos();

@@ -12,6 +12,7 @@
 #include "platform/value/dates.h"
 #include "platform/value/format.h"
 #include "platform/value/text.h"
+#include "staff/employees/employee_records.h"
 #include "staff/labour/labour_day.h"
 
 namespace kelvaro {
@@ -44,8 +45,7 @@ std::string DayTypeOf(Database& db, const std::string& dateText) {
   const std::string trimmed = Trim(dateText);
   const std::string key = Trim(trimmed.size() > 5 ? trimmed.substr(0, trimmed.size() - 5) : std::string());
   std::string type;
-  db.forEachRow("SELECT holiday FROM tblholiday WHERE trim(month || '/' || day) = ?1 COLLATE BINARY ORDER BY rowid",
-                {Variant(key)}, [&](const std::vector<Variant>& row) { type = "Holiday ; " + row[0].toTextOrEmpty(); });
+  ForEachHolidayOn(db, key, [&](const std::vector<Variant>& row) { type = "Holiday ; " + row[0].toTextOrEmpty(); });
   return type.empty() ? "Regular" : type;
 }
 

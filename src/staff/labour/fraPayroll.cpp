@@ -7,6 +7,7 @@
 #include "core/dialog_close.h"
 #include "platform/app/app.h"
 #include "platform/data/database.h"
+#include "staff/employees/employee_records.h"
 #include "staff/labour/payroll_grid.h"
 
 namespace kelvaro {
@@ -59,9 +60,8 @@ void fraPayroll::Form_Load() {
   App& a = app();
   a.guard("fraPayroll_Form_Load", [&] {
     std::vector<ListControl::Item> names;
-    MainDatabase(a).forEachRow("SELECT Name FROM tblemployee", {}, [&](const std::vector<Variant>& row) {
-      names.push_back({row[0].toTextOrEmpty()});
-    });
+    ForEachEmployeeName(MainDatabase(a), EmployeeNameList::Names,
+                        [&](const std::vector<Variant>& row) { names.push_back({row[0].toTextOrEmpty()}); });
     cboEmployee.clear();
     cboEmployee.addItems(std::move(names));
   });

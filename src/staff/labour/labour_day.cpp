@@ -9,9 +9,9 @@
 #include "platform/value/dates.h"
 #include "platform/value/decimal.h"
 #include "platform/value/numbers.h"
-#include "reports/listings/listing_format.h"
+#include "core/listing_format.h"
 #include "staff/timeclock/clock_hours.h"
-#include "staff/timeclock/timeclock_records.h"
+#include "staff/timeclock/clock_records.h"
 
 namespace kelvaro {
 
@@ -61,15 +61,12 @@ double OpenShiftHours(std::optional<DateTime> shiftDate, std::string_view clockI
 
 LabourDay ComputeLabourDay(Database& db, std::string_view dateText, DateTime now, std::string_view payPeriodHours) {
   std::vector<Listed> listed;
-  db.forEachRow(
-      "SELECT Name, \"In\", \"out\", Rate, Total, TotalOT FROM tblclock WHERE \"Date\" = ?1 AND "
-      "ifnull(\"out\", '') <> ''",
-      {Variant(std::string(dateText))}, [&](const std::vector<Variant>& row) { listed.push_back(Closed(row)); });
+  ForEachClosedShiftOfDay(db, std::string(dateText),
+                          [&](const std::vector<Variant>& row) { listed.push_back(Closed(row)); });
 
   const std::optional<double> threshold = OvertimeThreshold(payPeriodHours);
-  db.forEachRow(
-      "SELECT Name, \"In\", Rate, \"Date\", EmpID, id FROM tblclock WHERE ifnull(\"out\", '') = ''", {},
-      [&](const std::vector<Variant>& row) {
+  ForEachOpenShiftRow(
+      db, [&](const std::vector<Variant>& row) {
         const std::string in = Text(row[1]);
         const std::optional<DateTime> date = ParseDateTime(Text(row[3]));
         const double hours = OpenShiftHours(date, in, now);

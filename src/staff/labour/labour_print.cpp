@@ -2,14 +2,13 @@
 #include "staff/labour/labour_print.h"
 
 #include <array>
-#include <cmath>
 
 #include "core/database/open_database.h"
 #include "core/printer_check.h"
 #include "core/settings.h"
 #include "core/text_helpers.h"
 #include "platform/app/app.h"
-#include "platform/print/printer.h"
+#include "platform/print/page_frame.h"
 #include "platform/value/text.h"
 #include "staff/labour/fraLabor.h"
 
@@ -69,15 +68,10 @@ void fraLabor::cmdPrint_Click() {
     p.print();
     p.setFontSize(10);
     heading(p, false);
+    PageFrame pages(p, {14}, [&] { heading(p, true); });
     const int rows = flxg.rows();
     for (int r = 1; r < rows; ++r) {
-      if (std::nearbyint(p.currentY() + p.textHeight("X")) >= p.scaleHeight()) {
-        p.newPage();
-        p.print({spc(14), "-- Page " + std::to_string(p.page()) + " --"});
-        p.print();
-        p.print();
-        heading(p, true);
-      }
+      pages.makeRoom();
       std::vector<std::string> cells;
       for (int c = 0; c < 8; ++c) cells.push_back(flxg.textMatrix(r, c));
       p.print({spc(2), LabourReportLine(cells, s.strCurrencySymbol)});

@@ -1,13 +1,12 @@
 // fraPayroll's Print: the listed paychecks as the payroll report.
 #include <array>
-#include <cmath>
 
 #include "core/database/open_database.h"
 #include "core/printer_check.h"
 #include "core/settings.h"
 #include "core/text_helpers.h"
 #include "platform/app/app.h"
-#include "platform/print/printer.h"
+#include "platform/print/page_frame.h"
 #include "platform/value/text.h"
 #include "staff/labour/fraPayroll.h"
 
@@ -65,14 +64,9 @@ void fraPayroll::cmdPrint_Click() {
     p.setFontSize(10);
     p.print();
     heading(p);
+    PageFrame pages(p, {}, [&] { heading(p); });
     for (int r = 1; r < flxg.rows(); ++r) {
-      if (std::nearbyint(p.currentY() + p.textHeight("X")) >= p.scaleHeight()) {
-        p.newPage();
-        p.print({"-- Page " + std::to_string(p.page()) + " --"});
-        p.print();
-        p.print();
-        heading(p);
-      }
+      pages.makeRoom();
       std::vector<std::string> cells;
       for (int c = 0; c < 6; ++c) cells.push_back(flxg.textMatrix(r, c));
       p.print({PayrollReportLine(cells, s.strCurrencySymbol)});

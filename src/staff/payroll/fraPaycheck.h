@@ -97,7 +97,7 @@ class fraPaycheck : public Form {
     std::vector<std::int64_t> clockIds;
   };
 
-  void layOut();
+  void layoutControls();
   bool grossPay();                  // GROSS PAY's work; false on a box that holds no number
   void showEmployeeTaxes(Database& db, bool withPercent);
   void loadPaycheck();              // Go and the caption click

@@ -6,7 +6,7 @@ namespace kelvaro {
 
 fraPaycheck::fraPaycheck() : Form("fraPaycheck") {
   setCaption("PayCheck :");
-  layOut();
+  layoutControls();
   cmdRefresh.onClick = [this] { cmdRefresh_Click(); };
   cmdGross.onClick = [this] { cmdGross_Click(); };
   cmdTotal.onClick = [this] { cmdTotal_Click(); };
@@ -21,7 +21,7 @@ fraPaycheck::fraPaycheck() : Form("fraPaycheck") {
   cmdExit.onClick = [this] { unload(); };
 }
 
-void fraPaycheck::layOut() {
+void fraPaycheck::layoutControls() {
   move(0, 0, 9720 + 120, 7080 + 510);
   // The right column: captions, hours and the amounts at the right edge.
   constexpr int kCaption = 4800, kHours = 6480, kAmount = 8160, kAmountWidth = 1320;

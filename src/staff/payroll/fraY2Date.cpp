@@ -11,6 +11,7 @@
 #include "platform/app/app.h"
 #include "platform/data/database.h"
 #include "platform/value/dates.h"
+#include "staff/employees/employee_records.h"
 #include "staff/timecard/timecard_rows.h"
 
 namespace kelvaro {
@@ -30,7 +31,7 @@ std::string YearToDateText(long long cents, const char* zero) { return cents == 
 
 fraY2Date::fraY2Date() : Form("fraY2Date") {
   setCaption("Year to Date Earnings");
-  layOut();
+  layoutControls();
   cboEmployee.onClick = [this] { cboEmployee_Click(); };
   cmdView.onClick = [this] { cmdView_Click(); };
   cmdFormat.onClick = [this] { cmdFormat_Click(); };
@@ -38,7 +39,7 @@ fraY2Date::fraY2Date() : Form("fraY2Date") {
   cmdOk.onClick = [this] { unload(); };
 }
 
-void fraY2Date::layOut() {
+void fraY2Date::layoutControls() {
   move(0, 0, 8925 + 120, 6465 + 510);
   PlaceControls(nullptr, 0,
                 {{&Label1, 480, 120, 2295, 255},
@@ -125,7 +126,7 @@ void fraY2Date::Form_Load() {
   App& a = *app();
   a.guard("Form_Load", [&] {
     cboEmployee.clear();
-    MainDatabase(a).forEachRow("SELECT Name, EmpID FROM tblemployee", {}, [&](const std::vector<Variant>& row) {
+    ForEachEmployeeName(MainDatabase(a), EmployeeNameList::NamesAndIds, [&](const std::vector<Variant>& row) {
       cboEmployee.addItem(row[0].toTextOrEmpty());
       cboEmployee.setItemData(cboEmployee.listCount() - 1, row[1].isNumber() ? row[1].toInt64() : 0);
     });

@@ -71,7 +71,7 @@ class fraY2Date : public Form {
   void Form_QueryUnload(int& cancel, int unloadMode) override;
 
  private:
-  void layOut();
+  void layoutControls();
   void blankFigures();
 };
 

@@ -4,6 +4,7 @@
 #include "core/text_helpers.h"
 #include "platform/data/database.h"
 #include "platform/value/numbers.h"
+#include "staff/timeclock/clock_records.h"
 
 namespace kelvaro {
 
@@ -71,11 +72,8 @@ PaycheckWrite AddPaycheck(Database& db, const PaycheckRow& row, const std::strin
     marks += (marks.empty() ? "?" : ", ?") + std::to_string(values.size());
   }
   db.execute("INSERT INTO tblpaycheck (" + columns + ") VALUES (" + marks + ")", values);
-  for (const std::int64_t id : clockIds) {
-    if (db.execute("UPDATE tblclock SET paid = ?1 WHERE id = ?2 AND EmpID = ?3 AND paid = 'Pending' COLLATE BINARY",
-                   {Variant(check), Variant(id), Variant(empId)}) != 1)
-      return PaycheckWrite::AlreadyPaid;
-  }
+  for (const std::int64_t id : clockIds)
+    if (!StampShiftPaid(db, id, empId, check)) return PaycheckWrite::AlreadyPaid;
   t.commit();
   return PaycheckWrite::Done;
 }
@@ -87,14 +85,14 @@ PaycheckWrite RenumberPaycheck(Database& db, const std::string& oldCheck, const 
                  "LIMIT 1)",
                  {Variant(newCheck), Variant(oldCheck)}) != 1)
     return PaycheckWrite::NotFound;
-  db.execute("UPDATE tblclock SET paid = ?1 WHERE paid = ?2", {Variant(newCheck), Variant(oldCheck)});
+  MoveShiftsToCheck(db, oldCheck, newCheck);
   t.commit();
   return PaycheckWrite::Done;
 }
 
 void DeletePaycheck(Database& db, const std::string& check) {
   Database::Transaction t(db);
-  db.execute("UPDATE tblclock SET paid = 'Pending' WHERE paid = ?1", {Variant(check)});
+  ReturnShiftsToPending(db, check);
   db.execute("DELETE FROM tblpaycheck WHERE \"Check\" = ?1", {Variant(check)});
   t.commit();
 }

@@ -1,7 +1,7 @@
-// The SQL of the paychecks (tblpaycheck) and of the clock rows they pay
-// (tblclock.paid): the next check number, add with the stamping of the paid
-// shifts, renumber, delete, the look-up by number, the employee's pay and
-// tax settings, and the year-to-date sums. Multi-step writes are one
+// The SQL of the paychecks (tblpaycheck): the next check number, add with
+// the stamping of the paid shifts (their clock rows through clock_records),
+// renumber, delete, the look-up by number, the employee's pay and tax
+// settings, and the year-to-date sums. Multi-step writes are one
 // transaction; check numbers and names are always bound.
 #pragma once
 

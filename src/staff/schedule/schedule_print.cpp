@@ -1,14 +1,13 @@
 // The weekly work-schedule printout.
 #include "staff/schedule/schedule_print.h"
 
-#include <cmath>
-
 #include "core/database/open_database.h"
 #include "core/printer_check.h"
 #include "core/settings.h"
 #include "core/startup/screen_layout.h"
 #include "core/text_helpers.h"
 #include "platform/app/app.h"
+#include "platform/print/page_frame.h"
 #include "platform/value/text.h"
 #include "staff/schedule/fraWorkSchedule.h"
 
@@ -139,16 +138,12 @@ void PrintWorkSchedule(App& app, fraWorkSchedule& window) {
     for (const std::string& line : table.heading) p.print({line});
     // A block that does not fit below the last line starts a new page, with
     // the page line and the heading; the title stays on page 1.
+    PageFrame pages(p, {}, [&] {
+      p.setFontBold(true);
+      for (const std::string& line : table.heading) p.print({line});
+    });
     for (const std::vector<std::string>& block : table.blocks) {
-      const double needed = p.textHeight("X") * static_cast<double>(block.size());
-      if (std::lround(p.currentY() + needed) >= p.scaleHeight()) {
-        p.newPage();
-        p.print({"-- Page " + std::to_string(p.page()) + " --"});
-        p.print();
-        p.print();
-        p.setFontBold(true);
-        for (const std::string& line : table.heading) p.print({line});
-      }
+      pages.makeRoom(static_cast<int>(block.size()));
       p.setFontBold(false);
       for (const std::string& line : block) p.print({line});
     }

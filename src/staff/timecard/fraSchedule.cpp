@@ -8,8 +8,9 @@
 #include "platform/app/app.h"
 #include "platform/value/dates.h"
 #include "platform/value/format.h"
-#include "staff/timecard/timecard_rows.h"
+#include "staff/employees/employee_records.h"
 #include "staff/labour/payroll_grid.h"
+#include "staff/timecard/timecard_rows.h"
 
 namespace kelvaro {
 
@@ -24,7 +25,7 @@ struct Placed {
 
 fraSchedule::fraSchedule() : Form("fraSchedule") {
   setCaption("View / Adjust Time Card");
-  layOut();
+  layoutControls();
 
   cboEmployee.onClick = [this] { cboEmployee_Click(); };
   Command2.onClick = [this] { Command2_Click(); };
@@ -48,7 +49,7 @@ fraSchedule::fraSchedule() : Form("fraSchedule") {
   mnuExit.onClick = [this] { cmdOk.press(); };
 }
 
-void fraSchedule::layOut() {
+void fraSchedule::layoutControls() {
   move(0, 0, 10275 + 120, 7905 + 810);
   const Placed placed[] = {
       {&Label1, 240, 150, 1500, 255},      {&cboEmployee, 1800, 120, 3600, 315},
@@ -165,7 +166,7 @@ void fraSchedule::Form_Load() {
   a.guard("Form_Load", [&] {
     Database& db = MainDatabase(a);
     cboEmployee.clear();
-    db.forEachRow("select Name, EmpID from tblemployee", {}, [&](const std::vector<Variant>& row) {
+    ForEachEmployeeName(db, EmployeeNameList::NamesAndIds, [&](const std::vector<Variant>& row) {
       cboEmployee.addItem(row[0].toTextOrEmpty());
       cboEmployee.setItemData(cboEmployee.listCount() - 1, row[1].isNumber() ? row[1].toInt64() : 0);
     });

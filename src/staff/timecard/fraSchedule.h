@@ -86,7 +86,7 @@ class fraSchedule : public Form {
   void Form_QueryUnload(int& cancel, int unloadMode) override;
 
  private:
-  void layOut();
+  void layoutControls();
   void openPicker(const char* tag);
   std::int64_t chosenEmpId() const;
   void showEmployee(const std::string& name, std::int64_t empId, const std::string& rate, const std::string& payType);

@@ -8,6 +8,7 @@
 #include "platform/value/text.h"
 #include "staff/timecard/fraSchedule.h"
 #include "staff/timecard/timecard_rows.h"
+#include "staff/timeclock/clock_records.h"
 
 namespace kelvaro {
 

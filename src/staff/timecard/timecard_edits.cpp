@@ -9,6 +9,7 @@
 #include "platform/value/numbers.h"
 #include "platform/value/text.h"
 #include "staff/timeclock/clock_hours.h"
+#include "staff/timeclock/clock_records.h"
 #include "staff/timeclock/timeclock_records.h"
 
 namespace kelvaro {
@@ -31,6 +32,12 @@ ShiftRate RateOn(Database& db, std::int64_t empId, const ShiftEntry& entry, Empl
 
 double ShiftLength(const ShiftEntry& entry) { return PlannedHours(entry.in, entry.out).value_or(0); }
 
+// The row of a shift entry worked at that rate.
+ShiftRow ShiftRowOf(const ShiftEntry& entry, const ShiftRate& rate) {
+  return {DateText(entry.date), std::to_string(Weekday(entry.date)), entry.in, entry.out, ShiftLength(entry),
+          rate.code, rate.rate, rate.type};
+}
+
 struct StoredShift {
   std::int64_t empId = 0;
   std::string date, paid;
@@ -38,9 +45,7 @@ struct StoredShift {
 };
 StoredShift ReadShift(Database& db, std::int64_t id) {
   StoredShift s;
-  db.forEachRow("select EmpID, Date, paid from tblclock where id = ?", {id}, [&](const std::vector<Variant>& row) {
-    s = {row[0].toInt64(), row[1].toTextOrEmpty(), row[2].toTextOrEmpty(), true};
-  });
+  if (const std::optional<ClockRowOwner> row = ReadClockRowOwner(db, id)) s = {row->empId, row->date, row->paid, true};
   return s;
 }
 
@@ -93,17 +98,8 @@ void SplitWeekAgain(Database& db, std::int64_t empId, DateTime day, const std::s
     bool paid;
   };
   std::vector<Shift> shifts;
-  const std::vector<std::string> dates = WeekDateTexts(day);
-  std::string marks;
-  Params params{empId};
-  for (const std::string& d : dates) {
-    marks += marks.empty() ? "?" : ", ?";
-    params.emplace_back(d);
-  }
-  db.forEachRow(
-      "select id, Date, \"In\", Total, TotalOT, paid from tblclock where EmpID = ? and ifnull(out, '') <> '' and "
-      "trim(Date) in (" + marks + ")",
-      params, [&](const std::vector<Variant>& row) {
+  ForEachClosedShiftOfWeek(
+      db, empId, WeekDateTexts(day), [&](const std::vector<Variant>& row) {
         const std::optional<DateTime> date = DateOf(row[1].toTextOrEmpty());
         shifts.push_back({row[0].toInt64(), date ? date->serial : 0, HourOfDay(row[2].toTextOrEmpty()).value_or(0),
                           NumberOf(row[3]) + NumberOf(row[4]), IsPaid(row[5].toTextOrEmpty())});
@@ -118,8 +114,7 @@ void SplitWeekAgain(Database& db, std::int64_t empId, DateTime day, const std::s
   for (const Shift& s : shifts) {
     if (!s.paid) {
       const HoursSplit split = threshold ? SplitOvertime(s.hours, before, threshold) : HoursSplit{s.hours, 0};
-      db.execute("update tblclock set Total = ?, TotalOT = ? where id = ?",
-                 {split.regular, NumberToText(split.overtime), s.id});
+      SetShiftHours(db, s.id, split.regular, split.overtime);
     }
     before += s.hours;
   }
@@ -129,12 +124,7 @@ std::int64_t AddShift(Database& db, std::int64_t empId, const ShiftEntry& entry,
   Database::Transaction tx(db);
   EmployeeRecord e;
   const ShiftRate rate = RateOn(db, empId, entry, &e);
-  db.execute(
-      "insert into tblclock (Date, Day, PayType, Name, EmpID, \"In\", out, Total, TotalOT, paid, JobCode, Rate, "
-      "Type) values (?, ?, ?, ?, ?, ?, ?, ?, '0', 'Pending', ?, ?, ?)",
-      {DateText(entry.date), std::to_string(Weekday(entry.date)), e.payType, e.name, empId, entry.in, entry.out,
-       ShiftLength(entry), rate.code, rate.rate, rate.type});
-  const std::int64_t id = db.lastInsertId();
+  const std::int64_t id = AddShiftRow(db, empId, e.payType, e.name, ShiftRowOf(entry, rate));
   SplitWeekAgain(db, empId, entry.date, payPeriodHours);
   tx.commit();
   return id;
@@ -150,20 +140,13 @@ EditOutcome RewriteShift(Database& db, std::int64_t id, const ShiftEntry& entry,
   EditOutcome outcome;
   const std::optional<StoredShift> before = EditableShift(db, id, outcome);
   if (!before) return outcome;
-  const ShiftRate rate = RateOn(db, before->empId, entry);
-  const std::string date = DateText(entry.date), day = std::to_string(Weekday(entry.date));
+  const ShiftRow shift = ShiftRowOf(entry, RateOn(db, before->empId, entry));
   if (!closed) {
-    db.execute(
-        "update tblclock set Date = ?, Day = ?, \"In\" = ?, out = '', Total = 0, paid = 'Pending', JobCode = ?, "
-        "Rate = ?, Type = ? where id = ?",
-        {date, day, entry.in, rate.code, rate.rate, rate.type, id});
+    RewriteOpenShift(db, id, shift);
     tx.commit();
     return EditOutcome::Done;
   }
-  db.execute(
-      "update tblclock set Date = ?, Day = ?, \"In\" = ?, out = ?, Total = ?, TotalOT = '0', paid = 'Pending', "
-      "JobCode = ?, Rate = ?, Type = ? where id = ?",
-      {date, day, entry.in, entry.out, ShiftLength(entry), rate.code, rate.rate, rate.type, id});
+  RewriteClosedShift(db, id, shift);
   if (const std::optional<DateTime> old = DateOf(before->date);
       old && WeekStart(*old).serial != WeekStart(entry.date).serial)
     SplitWeekAgain(db, before->empId, *old, payPeriodHours);
@@ -187,7 +170,7 @@ EditOutcome DeleteShift(Database& db, std::int64_t id, const std::string& payPer
   EditOutcome outcome;
   const std::optional<StoredShift> before = EditableShift(db, id, outcome);
   if (!before) return outcome;
-  db.execute("delete from tblclock where id = ?", {id});
+  DeleteClockRow(db, id);
   if (const std::optional<DateTime> day = DateOf(before->date)) SplitWeekAgain(db, before->empId, *day, payPeriodHours);
   tx.commit();
   return EditOutcome::Done;

@@ -1,13 +1,12 @@
 // The time card's printouts.
 #include "staff/timecard/timecard_print.h"
 
-#include <cmath>
-
 #include "core/database/open_database.h"
 #include "core/printer_check.h"
 #include "core/settings.h"
 #include "core/text_helpers.h"
 #include "platform/app/app.h"
+#include "platform/print/page_frame.h"
 #include "platform/value/format.h"
 #include "platform/value/numbers.h"
 #include "platform/value/text.h"
@@ -30,18 +29,13 @@ constexpr const char* kSummaryRule =
 
 std::string Money(const std::string& caption) { return Format(Variant(Val(Trim(caption))), "##.00"); }
 
-// Starts a new page when `lines` more lines would reach the bottom: the page
-// line, two blank lines and the column heading.
-void MakeRoom(Printer& p, int lines, std::initializer_list<const char*> heading) {
-  if (std::lround(p.currentY() + p.textHeight("X") * lines) < p.scaleHeight()) return;
-  const bool bold = p.fontBold();
-  p.newPage();
-  p.setFontBold(false);
-  p.print({std::string(14, ' ') + "-- Page " + std::to_string(p.page()) + " --"});
-  p.print();
-  p.print();
-  for (const char* line : heading) p.print({std::string(line)});
-  p.setFontBold(bold);
+// The frame of both printouts: each further page begins with the page line,
+// two blank lines and the column heading.
+PageFrame Pages(Printer& p, const char* heading, const char* rule) {
+  return PageFrame(p, {14}, [printer = &p, heading, rule] {
+    printer->print({std::string(heading)});
+    printer->print({std::string(rule)});
+  });
 }
 
 }  // namespace
@@ -90,14 +84,15 @@ void PrintTimeCard(App& app, fraSchedule& w) {
     p.print();
     p.print({std::string(kCardHeading)});
     p.print({std::string(kCardRule)});
+    PageFrame pages = Pages(p, kCardHeading, kCardRule);
     for (int row = 1; row < w.flxg.rows(); ++row) {
-      MakeRoom(p, 1, {kCardHeading, kCardRule});
+      pages.makeRoom();
       std::vector<std::string> cells;
       for (int c = 0; c < 10; ++c) cells.push_back(w.flxg.textMatrix(row, c));
       p.print({TimeCardLine(cells, s.strCurrencySymbol)});
     }
     // The closing rule and the totals stay together on one page.
-    MakeRoom(p, 7, {kCardHeading, kCardRule});
+    pages.makeRoom(7);
     p.print();
     p.print({std::string(100, '-')});
     p.print();
@@ -145,9 +140,10 @@ void PrintTimeCardSummary(App& app, fraSchedule& w) {
     p.setFontSize(10);
     p.print({std::string(kSummaryHeading)});
     p.print({std::string(kSummaryRule)});
+    PageFrame pages = Pages(p, kSummaryHeading, kSummaryRule);
     for (const std::int64_t empId : employees) {
       w.showPeriodOf(empId);
-      MakeRoom(p, 1, {kSummaryHeading, kSummaryRule});
+      pages.makeRoom();
       p.print({"   " + SummaryLine({w.lblEmpID.caption(), w.lblEmployee.caption(), w.lblTHours.caption(),
                                      w.lblTPay.caption(), w.lblTHoursOT.caption(), w.lblTPayOT.caption()},
                                     currency)});

@@ -10,14 +10,12 @@
 #include "platform/value/format.h"
 #include "platform/value/numbers.h"
 #include "platform/value/text.h"
+#include "staff/timeclock/clock_records.h"
 #include "staff/timeclock/timeclock_records.h"
 
 namespace kelvaro {
 
 namespace {
-
-constexpr const char* kColumns =
-    "id, Date, Day, \"In\", out, Rate, Total, TotalOT, paid, JobCode from tblclock ";
 
 struct Column {
   const char* heading;
@@ -48,12 +46,10 @@ TimeCardRecord RecordOf(const std::vector<Variant>& row) {
   return r;
 }
 
-std::vector<TimeCardRecord> Read(Database& db, const std::string& where, const Params& params) {
+// The shifts a reader gives, sorted by id as the grid sorted on its id column.
+std::vector<TimeCardRecord> Read(const std::function<void(const ClockRowFn&)>& read) {
   std::vector<TimeCardRecord> rows;
-  // Sorted here, like the grid sorted on its id column: an ORDER BY would
-  // steer the planner to the EmpID index alone.
-  db.forEachRow("select " + std::string(kColumns) + where, params,
-                [&](const std::vector<Variant>& row) { rows.push_back(RecordOf(row)); });
+  read([&](const std::vector<Variant>& row) { rows.push_back(RecordOf(row)); });
   std::sort(rows.begin(), rows.end(), [](const TimeCardRecord& a, const TimeCardRecord& b) { return a.id < b.id; });
   return rows;
 }
@@ -158,20 +154,16 @@ std::vector<TimeCardRecord> PeriodRecords(Database& db, std::int64_t empId, Date
   // A period of up to a year is read by its dates (the EmpID and Date index),
   // written as the system writes them (m/d/yyyy); a longer one reads all the
   // employee's shifts and compares their dates.
-  const std::string closed = "where EmpID = ? and ifnull(out, '') <> ''";
   if (end.serial >= start.serial && end.serial - start.serial <= 366) {
-    std::string marks;
-    Params params{empId};
+    std::vector<std::string> dates;
     for (double d = start.serial; d <= end.serial; ++d) {
-      marks += marks.empty() ? "?" : ", ?";
       const DateTime day{d};
-      params.emplace_back(std::to_string(Month(day)) + "/" + std::to_string(Day(day)) + "/" +
-                          std::to_string(Year(day)));
+      dates.push_back(std::to_string(Month(day)) + "/" + std::to_string(Day(day)) + "/" + std::to_string(Year(day)));
     }
-    return Read(db, closed + " and Date in (" + marks + ")", params);
+    return Read([&](const ClockRowFn& row) { ForEachClosedShiftDated(db, empId, dates, row); });
   }
   std::vector<TimeCardRecord> rows;
-  for (TimeCardRecord& r : Read(db, closed, {empId})) {
+  for (TimeCardRecord& r : Read([&](const ClockRowFn& row) { ForEachClosedShift(db, empId, row); })) {
     const Variant date(Trim(r.date));
     if (!IsDate(date)) continue;
     const DateTime d = DateValue(date);
@@ -181,18 +173,11 @@ std::vector<TimeCardRecord> PeriodRecords(Database& db, std::int64_t empId, Date
 }
 
 std::vector<TimeCardRecord> PaidRecords(Database& db, const std::string& check) {
-  return Read(db, "where paid = ? and ifnull(out, '') <> ''", {check});
+  return Read([&](const ClockRowFn& row) { ForEachShiftPaidBy(db, check, row); });
 }
 
 std::vector<TimeCardRecord> PendingRecords(Database& db, std::int64_t empId, bool openShifts) {
-  return Read(db,
-              std::string("where EmpID = ? and paid = 'Pending' collate binary and out ") +
-                  (openShifts ? "= ''" : "<> ''"),
-              {empId});
-}
-
-bool HasClockRecords(Database& db, std::int64_t empId) {
-  return db.scalar("select count(*) from (select 1 from tblclock where EmpID = ? limit 1)", {empId}).toInt64() > 0;
+  return Read([&](const ClockRowFn& row) { ForEachPendingShift(db, empId, openShifts, row); });
 }
 
 std::optional<TimeCardEmployee> TimeCardEmployeeById(Database& db, std::int64_t empId) {

@@ -55,8 +55,6 @@ std::vector<TimeCardRecord> PaidRecords(Database& db, const std::string& check);
 // The employee's shifts whose paid is exactly "Pending": the closed ones
 // (openShifts false) or the open ones.
 std::vector<TimeCardRecord> PendingRecords(Database& db, std::int64_t empId, bool openShifts);
-// True when the employee has any clock record.
-bool HasClockRecords(Database& db, std::int64_t empId);
 
 // The employee's labels as the views show them.
 struct TimeCardEmployee {

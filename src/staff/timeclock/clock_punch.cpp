@@ -8,6 +8,7 @@
 #include "platform/value/numbers.h"
 #include "platform/value/text.h"
 #include "staff/timeclock/clock_hours.h"
+#include "staff/timeclock/clock_records.h"
 #include "staff/timeclock/timeclock_records.h"
 
 namespace kelvaro {

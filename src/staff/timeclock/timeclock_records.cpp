@@ -37,60 +37,6 @@ bool IsPaidHoliday(Database& db, const std::string& monthSlashDay) {
   return db.scalar("select count(*) from tblholiday where (month || '/' || day) = ?", {monthSlashDay}).toInt64() > 0;
 }
 
-std::optional<ClockRecord> LastClockRecord(Database& db, std::int64_t empId) {
-  std::optional<ClockRecord> last;
-  db.forEachRow(
-      "select id, Date, \"In\", out, Total, TotalOT, paid, JobCode, Type from tblclock where EmpID = ? "
-      "order by id desc limit 1",
-      {empId}, [&](const std::vector<Variant>& row) {
-        last = ClockRecord{row[0].toInt64(),      row[1],           row[2].toTextOrEmpty(), row[3],
-                           NumberOf(row[4]),      NumberOf(row[5]), row[6].toTextOrEmpty(), row[7].toTextOrEmpty(),
-                           row[8].toTextOrEmpty()};
-      });
-  return last;
-}
-
-std::optional<double> UnpaidHours(Database& db, std::int64_t empId) {
-  const Variant hours = db.scalar(
-      "select sum(val(ifnull(Total, 0)) + val(ifnull(TotalOT, 0))) from tblclock where EmpID = ? and trim(paid) = "
-      "'Pending' collate binary",
-      {empId});
-  if (hours.isNull()) return std::nullopt;
-  return NumberOf(hours);
-}
-
-std::int64_t AddClockIn(Database& db, const ClockIn& r) {
-  db.execute(
-      "insert into tblclock (Date, Day, PayType, Name, EmpID, \"In\", out, Total, paid, JobCode, Rate, Type) "
-      "values (?, ?, ?, ?, ?, ?, '', 0, 'Pending', ?, ?, ?)",
-      {r.date, r.day, r.payType, r.name, r.empId, r.in, r.jobCode, r.rate, r.type});
-  return db.lastInsertId();
-}
-
-void CloseClockRecord(Database& db, std::int64_t id, const std::string& out, double total, double totalOT) {
-  db.execute("update tblclock set out = ?, Total = ?, TotalOT = ? where id = ?",
-             {out, total, NumberToText(totalOT), id});
-}
-
-double HoursOnDates(Database& db, std::int64_t empId, const std::vector<std::string>& dates, std::int64_t except) {
-  std::string marks;
-  Params params{empId, except};
-  for (const std::string& date : dates) {
-    marks += marks.empty() ? "?" : ", ?";
-    params.emplace_back(date);
-  }
-  const Variant sum = db.scalar(
-      "select sum(val(ifnull(Total, 0)) + val(ifnull(TotalOT, 0))) from tblclock where EmpID = ? and id <> ? "
-      "and trim(Date) in (" +
-          marks + ")",
-      params);
-  return NumberOf(sum);
-}
-
-bool HasOpenShift(Database& db, std::int64_t empId) {
-  return db.scalar("SELECT count(*) FROM tblclock WHERE EmpID = ? AND \"out\" = ''", {empId}).toInt64() > 0;
-}
-
 bool OnSalesDuty(Database& db, std::int64_t empId) {
   return db.scalar("select count(*) from tblservers where EmpID = ?", {empId}).toInt64() > 0;
 }
@@ -113,6 +59,14 @@ std::int64_t AddServerLogin(Database& db, const ServerLogin& login) {
       "values (?, ?, ?, ?, '------------', ?, ?, ?, ?)",
       {login.empId, login.employee, login.bank, login.timeIn, login.duty, phone, order, status});
   return db.lastInsertId();
+}
+
+void ForEachServerOnDuty(Database& db, const std::function<void(const std::vector<Variant>&)>& row) {
+  db.forEachRow("SELECT Employee, EmpID FROM tblservers ORDER BY ID", {}, row);
+}
+
+std::optional<QueryRow> ServerOnDuty(Database& db, std::int64_t empId) {
+  return FirstRow(db, "SELECT Employee, EmpID, bank FROM tblservers WHERE EmpID = ?1 ORDER BY ID", {Variant(empId)});
 }
 
 }  // namespace kelvaro

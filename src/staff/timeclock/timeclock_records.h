@@ -1,14 +1,17 @@
 // The time clock's SQL, one place per table group: the employee it looks up,
-// the paid holidays, the clock records (tblclock) and the staff on sales duty
-// (tblservers). Callers hold the transaction around multi-step writes.
+// the paid holidays and the staff on sales duty (tblservers); the clock rows
+// are in clock_records. Callers hold the transaction around multi-step
+// writes.
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "platform/data/database.h"
+#include "platform/data/first_row.h"
 
 namespace kelvaro {
 
@@ -39,45 +42,6 @@ std::optional<EmployeeRecord> FindEmployee(Database& db, double empId);
 // True when one tblholiday row's month "/" day equals the text ("12/25").
 bool IsPaidHoliday(Database& db, const std::string& monthSlashDay);
 
-// One clock record as the clock reads it.
-struct ClockRecord {
-  std::int64_t id = 0;
-  Variant date;  // the clock-in date text
-  std::string in;
-  Variant out;  // Null when never written
-  double total = 0;
-  double totalOT = 0;
-  std::string paid, jobCode, type;
-};
-
-// The employee's last clock record (the one added last); none before the
-// first clock-in.
-std::optional<ClockRecord> LastClockRecord(Database& db, std::int64_t empId);
-
-// The hours (Total and TotalOT) of the employee's unpaid records, those whose
-// paid reads exactly "Pending" between blanks; none when no record is unpaid.
-std::optional<double> UnpaidHours(Database& db, std::int64_t empId);
-
-// The clock record of a clock-in; out is empty, Total 0, paid "Pending".
-struct ClockIn {
-  std::string date, day, payType, name;
-  std::int64_t empId = 0;
-  std::string in, jobCode, type;
-  double rate = 0;
-};
-std::int64_t AddClockIn(Database& db, const ClockIn& record);
-
-// Completes an open record: out, Total and TotalOT.
-void CloseClockRecord(Database& db, std::int64_t id, const std::string& out, double total, double totalOT);
-
-// The hours (Total and TotalOT) of the employee's records dated on one of
-// the dates, the record `except` left out.
-double HoursOnDates(Database& db, std::int64_t empId, const std::vector<std::string>& dates, std::int64_t except);
-
-// An open shift: a clock row of the employee whose out is the empty text (no
-// value is not open).
-bool HasOpenShift(Database& db, std::int64_t empId);
-
 // True when the employee has a row in tblservers (on sales or delivery duty).
 bool OnSalesDuty(Database& db, std::int64_t empId);
 
@@ -95,5 +59,10 @@ double NextQueuePosition(Database& db);
 
 // Adds the row; a driver takes the next place of the queue.
 std::int64_t AddServerLogin(Database& db, const ServerLogin& login);
+
+// The employees on sales duty in table order: Employee, EmpID.
+void ForEachServerOnDuty(Database& db, const std::function<void(const std::vector<Variant>&)>& row);
+// An employee's first sales-duty row: Employee, EmpID, bank.
+std::optional<QueryRow> ServerOnDuty(Database& db, std::int64_t empId);
 
 }  // namespace kelvaro

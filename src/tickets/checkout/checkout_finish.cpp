@@ -8,9 +8,12 @@
 #include "platform/value/format.h"
 #include "platform/value/numbers.h"
 #include "platform/value/text.h"
-#include "sales/business_type.h"
+#include "core/database/business_type.h"
 #include "sales/refresh_sale.h"
+#include "sales/sale_in_progress.h"
 #include "sales/sales_screen.h"
+#include "sales/ticket_lines.h"
+#include "sales/ticket_records.h"
 #include "tickets/checkout/fraReceipt.h"
 #include "tickets/checkout/payment_record.h"
 #include "tickets/receipts/receipt_layouts.h"
@@ -66,10 +69,8 @@ void fraReceipt::closeOutDuePickUp() {
   if (a.dialogs().msgBox("Would You Like To Close Out This Ticket ?", MsgButtons::YesNo, "Ticket Close Out") !=
       MsgAnswer::Yes)
     return;
-  a.guard("Ticket Close Out", [&] {
-    MainDatabase(a).execute("UPDATE tblreceipt SET Pickup = 'Yes' WHERE ID = ?1",
-                            {Variant(static_cast<std::int64_t>(Val(lblReceipt.caption())))});
-  });
+  a.guard("Ticket Close Out",
+          [&] { CloseOutPickup(MainDatabase(a), static_cast<std::int64_t>(Val(lblReceipt.caption()))); });
 }
 
 void fraReceipt::Command2_Click() {
@@ -107,7 +108,7 @@ void fraReceipt::cmdPrint_Click() {
   std::string reprint;
   a.guard("cmdPrint_Click", [&] {
     LoadReceiptItems(a, flxg, invoice);
-    reprint = MainDatabase(a).scalar("SELECT Reprint FROM tblreceipt WHERE ID = ?1", {Variant(invoice)}).toTextOrEmpty();
+    reprint = TicketFieldText(MainDatabase(a), invoice, TicketField::Reprint);
   });
   if (reprint != "Yes")
     if (SalesScreen* sales = LoadedSales(a)) sales->cmdPrint2.press();
@@ -180,10 +181,9 @@ ReceiptData fraReceipt::gatherReceipt(bool narrow) {
   r.payMethod = cboMethod.text();
   r.received = txtReceived.text();
   r.balance = lblBalance.caption();
-  if (SalesScreen* sales = LoadedSales(a)) {
-    r.saleType = sales->lblSaleType.caption();
-    r.server = sales->lblServer.caption();
-  }
+  const SaleInProgress& sale = a.state<SaleInProgress>();
+  r.saleType = sale.saleType;
+  r.server = sale.server;
   r.businessName = s.strBusinessName;
   r.businessPhone = s.strBusinessPhone;
   r.businessAddress = {s.strAddress1, s.strAddress2, s.strAddress3, s.strAddress4};
@@ -195,15 +195,17 @@ ReceiptData fraReceipt::gatherReceipt(bool narrow) {
   const auto invoice = static_cast<std::int64_t>(Val(r.invoice));
   a.guard("cmdPrint_Click", [&] {
     Database& db = MainDatabase(a);
-    r.ticket = db.scalar("SELECT Ticket FROM tblreceipt WHERE ID = ?1", {Variant(invoice)}).toTextOrEmpty();
+    r.ticket = TicketFieldText(db, invoice, TicketField::Ticket);
     if (Trim(r.customerText) != "Quick Sale") r.customer = FindCustomerByName(db, r.customerText);
-    const char* paymentSql = r.refund ? "SELECT PayMethod, paynumber, Discount FROM tblrefund WHERE Invoice = ?1"
-                                      : "SELECT PayMethod, paynumber, Discount FROM tblreceipt WHERE ID = ?1";
-    db.forEachRow(paymentSql, {Variant(invoice)}, [&](const std::vector<Variant>& row) {
+    const auto payment = [&](const std::vector<Variant>& row) {
       if (const std::string method = row[0].toTextOrEmpty(); !method.empty()) r.payMethod = method;
       r.payNumber = row[1].toTextOrEmpty();
       if (!row[2].isNull() && !row[2].isEmpty()) r.discount = row[2].toTextOrEmpty();
-    });
+    };
+    if (r.refund)
+      ForRefundPayMethod(db, invoice, payment);
+    else
+      ForTicketPayMethod(db, invoice, payment);
   });
   return r;
 }

@@ -2,11 +2,14 @@
 // return type choice.
 #include "tickets/checkout/checkout_forms.h"
 
+#include "platform/app/app.h"
 #include "platform/forms/form_registry.h"
+#include "sales/checkout_calls.h"
 #include "tickets/checkout/fraBillLater.h"
 #include "tickets/checkout/fraReceipt.h"
 #include "tickets/checkout/fraReturns.h"
 #include "tickets/checkout/fraVoid.h"
+#include "tickets/checkout/sales_handoff.h"
 
 namespace kelvaro {
 
@@ -15,6 +18,8 @@ void RegisterCheckoutForms(FormRegistry& registry) {
   registry.add<fraBillLater>("fraBillLater");
   registry.add<fraVoid>("fraVoid");
   registry.add<fraReturns>("fraReturns");
+  if (App* app = registry.app())
+    app->state<CheckoutCalls>() = {CheckOutTicket, BillTicketLater, PrintFinishedTicket, RefundTicket};
 }
 
 }  // namespace kelvaro

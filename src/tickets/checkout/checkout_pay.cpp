@@ -9,7 +9,7 @@
 #include "platform/forms/keys.h"
 #include "platform/value/numbers.h"
 #include "platform/value/text.h"
-#include "sales/sales_screen.h"
+#include "sales/sale_in_progress.h"
 #include "tickets/checkout/fraReceipt.h"
 
 namespace kelvaro {
@@ -24,10 +24,7 @@ struct PayType {
   std::vector<Control*> shows, hides, empties;
 };
 
-std::string SalesServer(App& app) {
-  SalesScreen* sales = LoadedSales(app);
-  return sales ? Trim(sales->lblServer.caption()) : std::string();
-}
+std::string SalesServer(App& app) { return Trim(app.state<SaleInProgress>().server); }
 
 }  // namespace
 
@@ -118,8 +115,8 @@ void fraReceipt::cboMethod_Click() {
   // sale since) stays: a pay type pressed after the choice does not put the
   // ticket's own name back.
   if (cmdCustomer.backColor() != kPayTypeWhite && !Check1.isChecked()) return;
-  SalesScreen* sales = LoadedSales(*app());
-  if (sales && !sales->lblCustomer.caption().empty()) txtCustomer.setText(sales->lblCustomer.caption());
+  const SaleInProgress& sale = app()->state<SaleInProgress>();
+  if (!sale.customer.empty()) txtCustomer.setText(sale.customer);
   else Check1.setValue(1);
 }
 

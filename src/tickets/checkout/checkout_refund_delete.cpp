@@ -6,9 +6,9 @@
 #include "platform/app/app.h"
 #include "platform/value/numbers.h"
 #include "platform/value/text.h"
-#include "sales/sales_screen.h"
+#include "sales/refund_records.h"
+#include "sales/sale_in_progress.h"
 #include "tickets/checkout/fraReceipt.h"
-#include "tickets/checkout/payment_record.h"
 
 namespace kelvaro {
 
@@ -19,9 +19,8 @@ void fraReceipt::cmdDeleteRefund_Click() {
   if (a.dialogs().msgBox("Are you sure you want to delete this Refund?", MsgButtons::YesNo, "Deleting Refund") !=
       MsgAnswer::Yes)
     return;
-  SalesScreen* sales = LoadedSales(a);
   std::optional<std::pair<std::int64_t, std::string>> delivery;
-  if (sales && Trim(sales->lblSaleType.caption()) == "Delivery")
+  if (Trim(a.state<SaleInProgress>().saleType) == "Delivery")
     delivery = std::pair{static_cast<std::int64_t>(Val(lblEmployeeID.caption())), lblEmployeeName.caption()};
   if (!a.guard("cmdDeleteRefund_Click", [&] { DeleteRefund(MainDatabase(a), invoice, delivery); })) return;
   a.dialogs().msgBox("Refund Has Been Deleted.");

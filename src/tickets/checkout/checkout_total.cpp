@@ -8,9 +8,10 @@
 #include "platform/value/format.h"
 #include "platform/value/numbers.h"
 #include "platform/value/text.h"
+#include "sales/sale_in_progress.h"
 #include "sales/sales_screen.h"
 #include "sales/sales_state.h"
-#include "sales/ticket_rows.h"
+#include "sales/ticket_records.h"
 #include "tickets/checkout/fraReceipt.h"
 #include "tickets/checkout/payment_record.h"
 
@@ -57,9 +58,9 @@ bool fraReceipt::Total() {
   const auto invoice = static_cast<std::int64_t>(Val(lblReceipt.caption()));
   if (invoice == 0 || cboMethod.text().empty()) return false;
   if (Blank(txtCustomer.text())) txtCustomer.setText("Quick Sale");
-  SalesScreen* sales = LoadedSales(a);
-  const bool edit = sales && sales->Label41.caption().find("EDIT") != std::string::npos;
-  const std::string salesType = sales ? Trim(sales->lblSaleType.caption()) : std::string();
+  const SaleInProgress& sale = a.state<SaleInProgress>();
+  const bool edit = sale.editing();
+  const std::string salesType = Trim(sale.saleType);
   showTotals();
   const double discountPercent = Blank(txtDiscount.text()) && !Blank(txtDiscountA.text())
                                      ? Val(lblDiscount.caption())
@@ -79,11 +80,11 @@ bool fraReceipt::Total() {
     r.time = Format(Variant(a.clock().now()), "Long Time");
     r.phone = Trim(lblPhone.caption());
     r.figures = figures;
-    if (sales && sales->cmdRefund.caption() == "Bill Late&R") r.figures.total = Val(sales->lblTotalSales.caption());
+    if (sale.billLater) r.figures.total = Val(sale.total);
     r.empId = static_cast<std::int64_t>(Val(lblEmployeeID.caption()));
     r.employee = lblEmployeeName.caption();
-    r.saleType = sales ? sales->lblSaleType.caption() : std::string();
-    r.rfType = sales && sales->cmdSelectReturn.visible() ? "P" : " ";
+    r.saleType = sale.saleType;
+    r.rfType = sale.returnPicking ? "P" : " ";
     r.collected = manager;
     r.cancelDelivery = salesType == "Delivery";
     bool added = false;
@@ -92,17 +93,14 @@ bool fraReceipt::Total() {
       a.dialogs().msgBox("This Invoice Has Already Been Refunded");
       return false;
     }
-    if (sales) {
+    if (SalesScreen* sales = LoadedSales(a)) {
       sales->lblReturn.setCaption("1");
       sales->cmdSelectReturn.setVisible(false);
     }
     a.dialogs().msgBox("Invoice Refund Complete.");
     cmdPrint.press();
     if (Form* returns = a.forms().find("fraReturns")) returns->unload();
-    if (Form* dispatch = a.forms().find("fraDispatch")) {
-      a.dialogs().msgBox("Dispatch");
-      dispatch->control<CommandButton>("cmdRefresh").press();
-    }
+    a.changed("tblrefund");
     return true;
   }
   if (visible() && noPayType()) {
@@ -165,11 +163,7 @@ void fraReceipt::cmdSearch_Click() {
   const std::int64_t invoice = CLng(Variant(Val(txtSearch.text())));
   if (invoice == 0) return;
   a.guard("cmdSearch_Click", [&] {
-    std::optional<std::vector<Variant>> found;
-    MainDatabase(a).forEachRow(
-        "SELECT ID, Date, Customer, PayMethod, Cardtype, paynumber, PayExp, Subtotal, Tax, Discount, Shipping, Total"
-        " FROM tblreceipt WHERE ID = ?1",
-        {Variant(invoice)}, [&](const std::vector<Variant>& row) { found = row; });
+    const std::optional<std::vector<Variant>> found = ReadTicketPayment(MainDatabase(a), invoice);
     if (!found) {
       a.dialogs().msgBox("Invoice Not Found !", MsgButtons::OK, "Searching for Invoice");
       return;

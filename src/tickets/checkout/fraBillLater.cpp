@@ -8,7 +8,9 @@
 #include "platform/value/numbers.h"
 #include "platform/value/text.h"
 #include "sales/refresh_sale.h"
+#include "sales/sale_in_progress.h"
 #include "sales/sales_screen.h"
+#include "sales/ticket_records.h"
 
 namespace kelvaro {
 
@@ -48,8 +50,8 @@ fraBillLater::fraBillLater() : Form("fraBillLater") {
 
 void fraBillLater::Form_Load() {
   CentreOnScreen(*this);
-  SalesScreen* sales = LoadedSales(*app());
-  if (sales && !Trim(sales->lblCustomer2.caption()).empty()) txtCustomer.setText(sales->lblCustomer2.caption());
+  const std::string& name = app()->state<SaleInProgress>().customerName;
+  if (!Trim(name).empty()) txtCustomer.setText(name);
 }
 
 void fraBillLater::Form_QueryUnload(int& /*cancel*/, int /*unloadMode*/) { enableBeneath(); }
@@ -69,9 +71,8 @@ void fraBillLater::cmdPend_Click() {
   const std::string name = Trim(txtCustomer.text());
   if (Form* checkout = a.forms().get("fraReceipt")) checkout->control("Label9").set("Caption", std::string());
   const bool written = a.guard("cmdPend_Click", [&] {
-    MainDatabase(a).execute("UPDATE tblreceipt SET Customer = ?1, Total = ?2 WHERE ID = ?3",
-                            {Variant(name), Variant(Val(sales->lblTotalSales.caption())),
-                             Variant(static_cast<std::int64_t>(Val(sales->txtSInvoice.text())))});
+    SetBillLaterTicket(MainDatabase(a), static_cast<std::int64_t>(Val(sales->txtSInvoice.text())), name,
+                       Val(sales->lblTotalSales.caption()));
   });
   if (!written) return;
   sales->lblCustomer.setCaption(name);

@@ -11,9 +11,10 @@
 #include "platform/value/numbers.h"
 #include "platform/value/text.h"
 #include "sales/refresh_sale.h"
+#include "sales/sale_in_progress.h"
 #include "sales/sales_screen.h"
 #include "sales/sales_state.h"
-#include "sales/ticket_rows.h"
+#include "sales/ticket_records.h"
 
 namespace kelvaro {
 
@@ -34,11 +35,11 @@ constexpr Color kLightGrey{0xE0E0E0};
 }  // namespace
 
 fraReceipt::fraReceipt() : Form("fraReceipt") {
-  layout();
+  layoutControls();
   bindEvents();
 }
 
-void fraReceipt::layout() {
+void fraReceipt::layoutControls() {
   setCaption("CHECK OUT");
   // The panel with every control, centred on the screen by the load.
   move(0, 0, 10455 + 120, 9075 + 510);
@@ -158,23 +159,23 @@ void fraReceipt::Form_Load() {
   App& a = *app();
   CentreOnScreen(*this);
   const CoreSettings& settings = a.state<CoreSettings>();
-  SalesScreen* sales = LoadedSales(a);
+  const SaleInProgress& sale = a.state<SaleInProgress>();
   Label7.setCaption(settings.strChargeLabel + " Charge");
-  const bool delivery = sales && Trim(sales->lblSaleType.caption()) == "Delivery";
+  const bool delivery = Trim(sale.saleType) == "Delivery";
   txtShipping.setText(Label7.caption() == "Delivery Charge" && delivery
                           ? MoneyText(Variant(Val(settings.strDeliveryCharge)))
                           : std::string());
   a.guard("Form_Load", [&] { OpenMainDatabase(a); });
   const std::string chosen = Trim(a.state<SalesState>().strSaleCustomer);
   if (!chosen.empty()) txtCustomer.setText(chosen);
-  if (sales && !sales->lblCustomer.caption().empty()) txtCustomer.setText(sales->lblCustomer.caption());
+  if (!sale.customer.empty()) txtCustomer.setText(sale.customer);
   else Check1.setValue(1);
-  lblDate.setCaption(sales && sales->flxg.rows() > 1 ? sales->lblDate.caption() : TodayText(a));
+  lblDate.setCaption(sale.hasLines ? sale.date : TodayText(a));
   const double discount = Val(lblSubTotal.caption()) / 100 * Val(txtDiscount.text());
   lblTotal.setCaption(MoneyText(Variant(Val(lblSubTl.caption()) + Val(lblTax.caption()) + Val(txtShipping.text()) -
                                         discount)));
-  if (sales && sales->Label41.caption().find("EDIT") != std::string::npos) {
-    txtSearch.setText(sales->txtSInvoice.text());
+  if (sale.editing()) {
+    txtSearch.setText(sale.invoiceText);
     cmdSearch.press();
     restoringOpened_ = true;
     Command1.press();
@@ -187,7 +188,7 @@ void fraReceipt::Form_Load() {
 void fraReceipt::Command3_Click() {
   App& a = *app();
   SalesScreen* sales = LoadedSales(a);
-  if (!refundMode() && sales && sales->Label41.caption().find("NEW") == std::string::npos) {
+  if (!refundMode() && sales && !a.state<SaleInProgress>().isNew()) {
     for (TextBox* box : {&sales->txtSInvoice, &sales->txtsUnitCost, &sales->txtsQuantity, &sales->txtNote})
       box->setText("");
     sales->cboSItem.setText("");

@@ -113,7 +113,7 @@ class fraReceipt : public Form {
   void Form_KeyUp(int& keyCode, int shift) override;
 
  private:
-  void layout();
+  void layoutControls();
   void bindEvents();
   // fraReceipt.cpp
   void Command3_Click();

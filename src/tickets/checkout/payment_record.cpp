@@ -1,5 +1,5 @@
-// The payment record's SQL: the ticket row's update built from the fields a
-// press writes, the refund row, the status rule as a table.
+// The payment record: the ticket row's update built from the fields a press
+// writes.
 #include "tickets/checkout/payment_record.h"
 
 #include <algorithm>
@@ -11,41 +11,15 @@
 #include "platform/value/format.h"
 #include "platform/value/numbers.h"
 #include "platform/value/text.h"
+#include "sales/ticket_lines.h"
+#include "sales/ticket_records.h"
 
 namespace kelvaro {
 
 namespace {
 
-struct StatusLine {
-  const char* method;
-  const char* status;
-  bool balance, cash, creditc, checks;  // which column carries the total
-};
-
-constexpr StatusLine kStatusRule[] = {
-    {"Bill Later", "Pending", true, false, false, false},
-    {"In-House", "In-House", false, false, false, false},
-    {"Cash", "Paid", false, true, false, false},
-    {"Credit Card", "Paid", false, false, true, false},
-    {"Check", "Paid", false, false, false, true},
-};
-
 // A delivery ticket's status follows payment and billing, not the in-house meal.
 bool DeliveryMethod(std::string_view method) { return method != "In-House"; }
-
-// Date parts of a month/day/year text; empty when the text is no date.
-std::pair<std::string, std::string> YearAndMonth(const std::string& date) {
-  const std::vector<std::string> parts = [&] {
-    std::vector<std::string> out(1);
-    for (char c : date) {
-      if (c == '/') out.emplace_back();
-      else out.back() += c;
-    }
-    return out;
-  }();
-  if (parts.size() != 3) return {};
-  return {std::to_string(static_cast<long long>(Val(parts[2]))), std::to_string(static_cast<long long>(Val(parts[0])))};
-}
 
 }  // namespace
 
@@ -75,15 +49,6 @@ std::optional<CustomerContact> FindCustomerByName(Database& db, std::string_view
   return found;
 }
 
-std::optional<PaymentStatus> StatusForMethod(std::string_view payMethod, double total) {
-  for (const StatusLine& line : kStatusRule) {
-    if (payMethod != line.method) continue;
-    return PaymentStatus{line.status, line.balance ? total : 0, line.cash ? total : 0, line.creditc ? total : 0,
-                         line.checks ? total : 0};
-  }
-  return std::nullopt;
-}
-
 double ChargedTax(double subtotal, double tax, double discountAmount) {
   const long long taxCents = decimal::toCents(tax);
   const long long goods = decimal::toCents(subtotal) + taxCents;
@@ -97,19 +62,17 @@ double ChargedTax(double subtotal, double tax, double discountAmount) {
 }
 
 std::string StoredSaleType(Database& db, std::int64_t invoice) {
-  return db.scalar("SELECT SaleType FROM tblreceipt WHERE ID = ?1", {Variant(invoice)}).toTextOrEmpty();
+  return TicketFieldText(db, invoice, TicketField::SaleType);
 }
 
 bool WriteSalePayment(Database& db, const SalePayment& p) {
   Database::Transaction transaction(db);
-  if (db.scalar("SELECT count(*) FROM tblreceipt WHERE ID = ?1", {Variant(p.invoice)}).toInt64() == 0) return false;
+  if (!TicketExists(db, p.invoice)) return false;
   // The lines' amounts in cents: a stored amount beyond the money range
   // raises here, so no payment is stored for a total that can't be right.
-  db.scalar("SELECT sum(cents(Total)) FROM tblsales WHERE Invoice = ?1 AND typeof(Total) IN ('integer', 'real')",
-            {Variant(p.invoice)});
-  const Variant cost =
-      db.scalar("SELECT sum(val(ifnull(Cost, 0))) FROM tblsales WHERE Invoice = ?1", {Variant(p.invoice)});
-  const auto [year, month] = YearAndMonth(p.date);
+  CheckLineTotals(db, p.invoice);
+  const Variant cost = LinesCost(db, p.invoice);
+  const auto [year, month] = PaymentYearAndMonth(p.date);
   const PaymentFigures& f = p.figures;
   std::vector<std::pair<const char*, Variant>> fields = {
       {"Date", p.date}, {"Year", year}, {"Month", month}, {"Customer", f.customer}};
@@ -142,57 +105,10 @@ bool WriteSalePayment(Database& db, const SalePayment& p) {
                                  {"creditc", status->creditc},
                                  {"Checks", status->checks}});
   }
-  std::string sql = "UPDATE tblreceipt SET ";
-  Params params;
-  for (const auto& [column, value] : fields) {
-    if (!params.empty()) sql += ", ";
-    sql += std::string(column) + " = ?";
-    params.push_back(value);
-  }
-  sql += " WHERE ID = ?";
-  params.emplace_back(p.invoice);
-  db.execute(sql, params);
-  db.execute("UPDATE tblsales SET Customer = ?1, Date = ?2 WHERE Invoice = ?3",
-             {Variant(f.customer), Variant(p.date), Variant(p.invoice)});
+  UpdateTicketFields(db, p.invoice, fields);
+  SetLinesCustomerAndDate(db, p.invoice, Variant(f.customer), Variant(p.date));
   transaction.commit();
   return true;
-}
-
-bool AddRefund(Database& db, const RefundPayment& r) {
-  Database::Transaction transaction(db);
-  if (db.scalar("SELECT count(*) FROM tblrefund WHERE Invoice = ?1", {Variant(r.invoice)}).toInt64() > 0) return false;
-  const auto [year, month] = YearAndMonth(r.date);
-  const PaymentFigures& f = r.figures;
-  const PaymentStatus status = StatusForMethod(f.payMethod, f.total).value_or(PaymentStatus{"", 0, 0, 0, 0});
-  db.execute(
-      "INSERT INTO tblrefund (Invoice, Date, Year, Month, Customer, Phone, PayMethod, Cardtype, paynumber, PayExp,"
-      " Subtotal, Discount, Tax, Shipping, Total, Time, EmpID, Employee, SaleType, RFType, collected, Status,"
-      " Balance, cash, creditc, Checks) VALUES (?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)",
-      {Variant(r.invoice), Variant(r.date), Variant(year), Variant(month), Variant(f.customer), Variant(r.phone),
-       Variant(f.payMethod), Variant(f.cardType), Variant(f.payNumber), Variant(f.payExp), Variant(f.subtotal),
-       Variant(f.discount), Variant(f.tax), Variant(f.shipping), Variant(f.total), Variant(r.time),
-       Variant(r.empId), Variant(r.employee), Variant(r.saleType), Variant(r.rfType),
-       Variant(r.collected ? "Yes" : "No"), status.status[0] ? Variant(status.status) : Variant::null(),
-       Variant(status.balance), Variant(status.cash), Variant(status.creditc), Variant(status.checks)});
-  if (r.cancelDelivery)
-    db.execute("UPDATE tblreceipt SET EmpID = ?1, Employee = ?2, Delivered = 'Cancelled' WHERE ID = ?3",
-               {Variant(r.empId), Variant(r.employee), Variant(r.invoice)});
-  transaction.commit();
-  return true;
-}
-
-void DeleteRefund(Database& db, std::int64_t invoice,
-                  const std::optional<std::pair<std::int64_t, std::string>>& deliveryEmployee) {
-  Database::Transaction transaction(db);
-  db.execute("DELETE FROM tblrefund WHERE Invoice = ?1", {Variant(invoice)});
-  if (deliveryEmployee)
-    db.execute("UPDATE tblreceipt SET EmpID = ?1, Employee = ?2, Delivered = 'No' WHERE ID = ?3",
-               {Variant(deliveryEmployee->first), Variant(deliveryEmployee->second), Variant(invoice)});
-  transaction.commit();
-}
-
-bool TicketHasLines(Database& db, std::int64_t invoice) {
-  return db.scalar("SELECT count(*) FROM tblsales WHERE Invoice = ?1", {Variant(invoice)}).toInt64() > 0;
 }
 
 }  // namespace kelvaro

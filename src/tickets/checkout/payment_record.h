@@ -1,8 +1,7 @@
-// The payment record of a ticket: the fields check-out writes into the
-// ticket's tblreceipt row (a sale) or into a new tblrefund row (a refund),
-// with the status and amount columns the pay method gives; the customer
-// look-up by name; the ticket's line cost. All SQL of the check-out's money
-// rows lives here.
+// The payment record of a sale: the fields check-out writes into the
+// ticket's row, with the status and amount columns the pay method gives
+// (sales/refund_records holds the rule and the refund rows); the customer
+// look-up by name; the tax of what a ticket charged.
 #pragma once
 
 #include <array>
@@ -11,6 +10,9 @@
 #include <string>
 #include <string_view>
 #include <utility>
+
+#include "platform/value/variant.h"
+#include "sales/refund_records.h"
 
 namespace kelvaro {
 
@@ -26,14 +28,6 @@ struct CustomerContact {
 };
 std::optional<CustomerContact> FindCustomerByName(Database& db, std::string_view name);
 
-// The columns Status, Balance, cash, creditc and Checks that a pay method
-// gives; none for a method the rule does not know.
-struct PaymentStatus {
-  const char* status;
-  double balance, cash, creditc, checks;
-};
-std::optional<PaymentStatus> StatusForMethod(std::string_view payMethod, double total);
-
 // The tax of what a ticket charged, in exact cents: a discount taken off the
 // ticket (its subtotal and tax together) takes its share of the tax with it,
 // so the stored tax matches the total collected. 2.00 + .16 tax less 10 %
@@ -42,12 +36,6 @@ double ChargedTax(double subtotal, double tax, double discountAmount);
 
 // Which status columns a sale row gets.
 enum class StatusScope { AllMethods, DeliveryMethods, None };
-
-// What a sale and a refund record alike.
-struct PaymentFigures {
-  std::string customer, payMethod, cardType, payNumber, payExp;
-  double subtotal = 0, discount = 0, tax = 0, shipping = 0, total = 0;
-};
 
 struct SalePayment {
   std::int64_t invoice = 0;
@@ -68,29 +56,5 @@ std::string StoredSaleType(Database& db, std::int64_t invoice);
 // in one transaction. Cost is the lines' cost summed, "##.00". False when
 // there is no such ticket row (nothing is written).
 bool WriteSalePayment(Database& db, const SalePayment& payment);
-
-struct RefundPayment {
-  std::int64_t invoice = 0;
-  std::string date, time, phone, saleType, rfType;
-  PaymentFigures figures;
-  std::int64_t empId = 0;
-  std::string employee;
-  bool collected = false;
-  bool cancelDelivery = false;  // a delivery: its ticket goes to the refunding employee, "Cancelled"
-};
-
-// Adds the refund row of the invoice, and for a delivery marks its ticket
-// row cancelled, in one transaction; false, with nothing written, when the
-// invoice has a refund already.
-bool AddRefund(Database& db, const RefundPayment& refund);
-
-// Deletes the invoice's refund rows, in one transaction with, for a
-// delivery ticket, its row given back to the employee (EmpID, Employee) as
-// not delivered.
-void DeleteRefund(Database& db, std::int64_t invoice,
-                  const std::optional<std::pair<std::int64_t, std::string>>& deliveryEmployee);
-
-// The ticket has at least one line.
-bool TicketHasLines(Database& db, std::int64_t invoice);
 
 }  // namespace kelvaro

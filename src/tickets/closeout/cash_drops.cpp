@@ -6,7 +6,7 @@
 #include "core/text_helpers.h"
 #include "platform/app/app.h"
 #include "platform/value/numbers.h"
-#include "sales/ticket_rows.h"
+#include "sales/ticket_records.h"
 #include "tickets/closeout/fraCollect.h"
 #include "tickets/closeout/takings.h"
 #include "tickets/day_record.h"

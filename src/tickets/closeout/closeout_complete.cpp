@@ -11,7 +11,8 @@
 #include "platform/value/numbers.h"
 #include "platform/value/runtime_error.h"
 #include "platform/value/text.h"
-#include "sales/ticket_rows.h"
+#include "sales/refund_records.h"
+#include "sales/ticket_records.h"
 #include "tickets/closeout/closeout_grids.h"
 #include "tickets/closeout/fraCollect.h"
 #include "tickets/closeout/takings.h"
@@ -35,13 +36,12 @@ void LogOutOfSales(App& app, double empId) {
 
 // One listed ticket or refund marked collected; one gone or collected
 // elsewhere undoes the whole close-out.
-void MarkCollected(Database& db, const char* table, const std::string& cell) {
+void MarkCollected(Database& db, bool refund, const std::string& cell) {
   const auto id = static_cast<std::int64_t>(LeadingNumber(cell));
-  const std::int64_t changed =
-      db.execute(std::string("UPDATE ") + table + " SET collected = 'Yes' WHERE ID = ?1 AND collected = 'No' COLLATE BINARY",
-                 {Variant(id)});
-  if (changed == 0)
-    throw RuntimeError(err::kNoCurrentRecord, std::string("No uncollected row ") + cell + " in " + table + ".");
+  const bool changed = refund ? MarkRefundCollected(db, id) : MarkTicketCollected(db, id);
+  if (!changed)
+    throw RuntimeError(err::kNoCurrentRecord, std::string("No uncollected row ") + cell + " in " +
+                                                  (refund ? "tblrefund" : "tblreceipt") + ".");
 }
 
 }  // namespace
@@ -65,12 +65,8 @@ void fraCollect::cmdComplete_Click() {
     Database::Transaction tx(db);
     for (int r = 1; r < flxg.rows(); ++r) {
       const bool refund = Trim(flxg.textMatrix(r, 3)) == "Refund";
-      MarkCollected(db, refund ? "tblrefund" : "tblreceipt", flxg.textMatrix(r, 1));
-      if (!refund)
-        db.execute(
-            "UPDATE tblreceipt SET Delivered = 'Cancelled' WHERE ID = ?1 AND trim(SaleType) = 'Delivery' COLLATE BINARY"
-            " AND trim(Delivered) = 'No' COLLATE BINARY",
-            {Variant(static_cast<std::int64_t>(LeadingNumber(flxg.textMatrix(r, 1))))});
+      MarkCollected(db, refund, flxg.textMatrix(r, 1));
+      if (!refund) CancelWaitingDelivery(db, static_cast<std::int64_t>(LeadingNumber(flxg.textMatrix(r, 1))));
     }
     const DateTime now = a.clock().now();
     const double bank = LeadingNumber(lblBank.caption());

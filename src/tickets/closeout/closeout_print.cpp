@@ -1,7 +1,6 @@
 // The close-out print frame and its three printouts.
 #include "tickets/closeout/closeout_print.h"
 
-#include <cmath>
 #include <functional>
 
 #include "core/database/open_database.h"
@@ -9,10 +8,10 @@
 #include "core/settings.h"
 #include "core/text_helpers.h"
 #include "platform/app/app.h"
-#include "platform/print/printer.h"
+#include "platform/print/page_frame.h"
 #include "platform/print/printers.h"
 #include "platform/value/numbers.h"
-#include "sales/ticket_rows.h"
+#include "sales/ticket_records.h"
 #include "tickets/closeout/fraCollect.h"
 #include "tickets/closeout/takings.h"
 
@@ -73,15 +72,12 @@ void PrintCloseOut(App& a, double employeeId, const std::string& employee, const
     p.print();
     p.print();
     Heading(p, job);
+    PageFrame pages(p, {14}, [&] {
+      p.setFontBold(false);
+      Heading(p, job);
+    });
     for (const std::string& row : job.rows) {
-      if (p.scaleHeight() <= std::round(p.currentY() + p.textHeight("X"))) {
-        p.newPage();
-        p.print({std::string(14, ' ') + "-- Page " + std::to_string(p.page()) + " --"});
-        p.print();
-        p.print();
-        p.setFontBold(false);
-        Heading(p, job);
-      }
+      pages.makeRoom();
       p.setFontBold(false);
       p.print({row});
     }

@@ -7,7 +7,8 @@
 #include "core/settings.h"
 #include "core/text_helpers.h"
 #include "platform/app/app.h"
-#include "sales/ticket_rows.h"
+#include "sales/refund_records.h"
+#include "sales/ticket_records.h"
 #include "tickets/closeout/closeout_grids.h"
 #include "tickets/closeout/fraCollect.h"
 #include "tickets/closeout/takings.h"
@@ -18,17 +19,13 @@ namespace kelvaro {
 namespace {
 
 void ReadTakings(Database& db, std::int64_t empId, std::vector<TakingsRow>& rows) {
-  db.forEachRow(
-      "SELECT Time, ID, SaleType, PayMethod, Total, collected, Delayed FROM tblreceipt"
-      " WHERE EmpID = ?1 AND collected = 'No' COLLATE BINARY",
-      {Variant(empId)}, [&](const std::vector<Variant>& v) {
+  ForEachUncollectedTicket(
+      db, empId, [&](const std::vector<Variant>& v) {
         rows.push_back({v[0].toTextOrEmpty(), v[1].toTextOrEmpty(), ShortSaleType(v[2].toTextOrEmpty()),
                         v[3].toTextOrEmpty(), MoneyText(v[4]), v[5].toTextOrEmpty(), v[6].toTextOrEmpty()});
       });
-  db.forEachRow(
-      "SELECT Time, ID, SaleType, Total, collected, PayMethod FROM tblrefund"
-      " WHERE EmpID = ?1 AND collected = 'No' COLLATE BINARY",
-      {Variant(empId)}, [&](const std::vector<Variant>& v) {
+  ForEachUncollectedRefund(
+      db, empId, [&](const std::vector<Variant>& v) {
         rows.push_back({v[0].toTextOrEmpty(), v[1].toTextOrEmpty(), ShortSaleType(v[2].toTextOrEmpty()), "Refund",
                         MoneyText(v[3]), v[4].toTextOrEmpty(), "", v[5].toTextOrEmpty()});
       });

@@ -10,6 +10,7 @@
 #include "platform/value/text.h"
 #include "sales/open_invoice.h"
 #include "sales/sales_screen.h"
+#include "sales/ticket_records.h"
 #include "tickets/closeout/closeout_grids.h"
 #include "tickets/closeout/fraCollect.h"
 #include "tickets/closeout/takings.h"
@@ -40,7 +41,9 @@ DayChoice ChoiceOf(fraCollect& w) {
 
 // One fill: the grid laid out, then the rows of the query (the day's
 // tickets of the employee, read through the day index).
-void FillDayView(fraCollect& w, std::span<const GridColumn> columns, const std::string& sql,
+using DayReader = void (*)(Database&, const std::string& date, std::int64_t empId, const TicketRowFn& row);
+
+void FillDayView(fraCollect& w, std::span<const GridColumn> columns, DayReader read,
                  const std::function<std::string(const std::vector<Variant>&)>& line) {
   App& a = w.app();
   LayOutGrid(w.flxg2, columns);
@@ -49,8 +52,7 @@ void FillDayView(fraCollect& w, std::span<const GridColumn> columns, const std::
   a.guard("LoadEmployeeDaySales", [&] {
     Database& db = MainDatabase(a);
     if (!choice.day) return;
-    db.forEachRow(sql, {Variant(DateToText(*choice.day)), Variant(choice.empId)},
-                  [&](const std::vector<Variant>& v) { lines.push_back(line(v)); });
+    read(db, DateToText(*choice.day), choice.empId, [&](const std::vector<Variant>& v) { lines.push_back(line(v)); });
   });
   w.flxg2.setRedraw(false);
   for (const std::string& l : lines) w.flxg2.addItem(l);
@@ -70,9 +72,7 @@ std::string Cells(const std::vector<Variant>& v, std::size_t count) {
 }  // namespace
 
 void LoadEmployeeDaySales(fraCollect& w) {
-  FillDayView(w, kSalesColumns,
-              "SELECT Time, ID, SaleType, PayMethod, Total, collected, Ticket FROM tblreceipt"
-              " WHERE calendar_day(\"Date\") = calendar_day(?1) AND EmpID = ?2 ORDER BY ID DESC",
+  FillDayView(w, kSalesColumns, ForEachEmployeeDayTicket,
               [](const std::vector<Variant>& v) {
                 return v[0].toTextOrEmpty() + '\t' + v[1].toTextOrEmpty() + '\t' +
                        ShortSaleType(v[2].toTextOrEmpty()) + '\t' + v[3].toTextOrEmpty() + '\t' + MoneyText(v[4]) +
@@ -81,9 +81,7 @@ void LoadEmployeeDaySales(fraCollect& w) {
 }
 
 void LoadDriverDeliverySummary(fraCollect& w) {
-  FillDayView(w, kDeliveryColumns,
-              "SELECT Ticket, ID, Time, DelOut, Wait, DelIn, DelTime FROM tblreceipt"
-              " WHERE calendar_day(\"Date\") = calendar_day(?1) AND EmpID = ?2 AND trim(DelTime) <> '' ORDER BY ID",
+  FillDayView(w, kDeliveryColumns, ForEachEmployeeDayDelivery,
               [](const std::vector<Variant>& v) { return Cells(v, 7) + "\t\t"; });
 }
 
@@ -154,9 +152,9 @@ void fraCollect::flxg2_DblClick() {
   const std::string invoice = flxg2.textMatrix(r, 1);
   std::string collected = "No";
   if (!a.guard("flxg2_DblClick", [&] {
-        const std::optional<QueryRow> row = FirstRow(MainDatabase(a), "SELECT collected FROM tblreceipt WHERE ID = ?1",
-                                                     {Variant(static_cast<std::int64_t>(LeadingNumber(invoice)))});
-        if (row) collected = Trim(row->field("collected").toTextOrEmpty());
+        const std::optional<Variant> stored =
+            ReadTicketField(MainDatabase(a), static_cast<std::int64_t>(LeadingNumber(invoice)), TicketField::Collected);
+        if (stored) collected = Trim(stored->toTextOrEmpty());
       }))
     return;
   SalesScreen* sales = CurrentSales(a);

@@ -17,7 +17,9 @@
 #include "platform/value/numbers.h"
 #include "platform/value/runtime_error.h"
 #include "platform/value/text.h"
-#include "sales/ticket_rows.h"
+#include "sales/ticket_records.h"
+#include "staff/employees/employee_records.h"
+#include "staff/timeclock/timeclock_records.h"
 #include "tickets/closeout/closeout_grids.h"
 #include "tickets/day_record.h"
 #include "tickets/dispatch/ticket_view.h"
@@ -36,9 +38,11 @@ void FillList(ComboBox& list, const std::vector<std::pair<std::string, std::int6
   }
 }
 
-std::vector<std::pair<std::string, std::int64_t>> ReadList(Database& db, const std::string& sql) {
+// A list's names and numbers, as a reader gives them.
+template <typename Reader>
+std::vector<std::pair<std::string, std::int64_t>> ReadList(Reader read) {
   std::vector<std::pair<std::string, std::int64_t>> entries;
-  db.forEachRow(sql, {}, [&](const std::vector<Variant>& row) {
+  read([&](const std::vector<Variant>& row) {
     entries.emplace_back(row[0].toTextOrEmpty(), static_cast<std::int64_t>(Val(row[1].toTextOrEmpty())));
   });
   return entries;
@@ -47,7 +51,7 @@ std::vector<std::pair<std::string, std::int64_t>> ReadList(Database& db, const s
 }  // namespace
 
 fraCollect::fraCollect() : Form("fraCollect") {
-  layOut();
+  layoutControls();
   cboEmployee.onClick = [this] { cboEmployee_Click(); };
   cmdCancel.onClick = [this] { unload(); };
   cmdExit.onClick = [this] { cmdExit_Click(); };
@@ -78,7 +82,7 @@ fraCollect::fraCollect() : Form("fraCollect") {
   txtCashdrop.onKeyUp = [this](int, int&, int) { txtCashdrop_KeyUp(); };
 }
 
-void fraCollect::layOut() {
+void fraCollect::layoutControls() {
   setCaption("Employee Sales Close Out");
   move(0, 0, 9660 + 120, 9465 + 510);
   SSTab1.setTabs(3);
@@ -94,12 +98,12 @@ void fraCollect::layOut() {
   ApplyDesign(design);
   cmdComplete.setDefault(true);
   cmdCancel.setCancel(true);
-  layOutTab1();
-  layOutTab2();
-  layOutTab3();
+  layoutTab1();
+  layoutTab2();
+  layoutTab3();
 }
 
-void fraCollect::layOutTab1() {
+void fraCollect::layoutTab1() {
   Control* t = &SSTab1;
   Control* f = &Frame1;
   const DesignRow design[] = {
@@ -160,7 +164,7 @@ void fraCollect::layOutTab1() {
   flxg.setForeColorSel(colors::kBlack);  // the menu text colour
 }
 
-void fraCollect::layOutTab2() {
+void fraCollect::layoutTab2() {
   Control* t = &SSTab1;
   Control* f = &Frame2;
   const DesignRow design[] = {
@@ -198,7 +202,7 @@ void fraCollect::layOutTab2() {
   flxg2.setForeColorSel(colors::kBlack);
 }
 
-void fraCollect::layOutTab3() {
+void fraCollect::layoutTab3() {
   Control* t = &SSTab1;
   const DesignRow head[] = {
       {&Label20, t, 2, 240, 660, 1560, 285, "Select Employee :", 8.25, true},
@@ -233,7 +237,9 @@ void fraCollect::Form_Load() {
   a.guard("Form_Load", [&] {
     MainDatabase(a);
     FillEmployeesOnDuty();
-    FillList(cboEmployee2, ReadList(OpenedMainDatabase(a), "SELECT Name, EmpID FROM tblemployee ORDER BY ID"));
+    FillList(cboEmployee2, ReadList([&](const auto& row) {
+               ForEachEmployeeName(OpenedMainDatabase(a), EmployeeNameList::NamesAndIdsById, row);
+             }));
     FillOpenCashDrops();
   });
   LayOutTakingsGrid(flxg);
@@ -244,7 +250,7 @@ void fraCollect::Form_Load() {
 }
 
 void fraCollect::FillEmployeesOnDuty() {
-  FillList(cboEmployee, ReadList(OpenedMainDatabase(app()), "SELECT Employee, EmpID FROM tblservers ORDER BY ID"));
+  FillList(cboEmployee, ReadList([&](const auto& row) { ForEachServerOnDuty(OpenedMainDatabase(app()), row); }));
 }
 
 void fraCollect::FillOpenCashDrops() {
@@ -268,11 +274,7 @@ void fraCollect::cboEmployee_Click() {
   const std::int64_t id = cboEmployee.itemData(i);
   App& a = app();
   std::optional<QueryRow> row;
-  if (!a.guard("cboEmployee_Click", [&] {
-        row = FirstRow(MainDatabase(a), "SELECT Employee, EmpID, bank FROM tblservers WHERE EmpID = ?1 ORDER BY ID",
-                       {Variant(id)});
-      }))
-    return;
+  if (!a.guard("cboEmployee_Click", [&] { row = ServerOnDuty(MainDatabase(a), id); })) return;
   if (!row) {
     resetAfterCloseOut();
     return;
@@ -308,11 +310,7 @@ void fraCollect::cmdTransfer_Click() {
                          "Pending Sale Transfer") != MsgAnswer::Yes)
     return;
   std::int64_t changed = 0;
-  if (!a.guard("cmdTransfer_Click", [&] {
-        changed = MainDatabase(a).execute("UPDATE tblreceipt SET EmpID = 1111, Employee = 'Manager' WHERE ID = ?1",
-                                          {Variant(n)});
-      }))
-    return;
+  if (!a.guard("cmdTransfer_Click", [&] { changed = TransferTicketToManager(MainDatabase(a), n); })) return;
   if (changed > 0)
     a.dialogs().msgBox("Pending Sale Transfer Complete.", MsgButtons::OK);
   else

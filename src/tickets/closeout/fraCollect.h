@@ -122,10 +122,10 @@ class fraCollect : public Form {
   void Form_QueryUnload(int& cancel, int unloadMode) override;
 
  private:
-  void layOut();
-  void layOutTab1();
-  void layOutTab2();
-  void layOutTab3();
+  void layoutControls();
+  void layoutTab1();
+  void layoutTab2();
+  void layoutTab3();
   void resetAfterCloseOut();
 };
 

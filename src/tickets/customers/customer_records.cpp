@@ -7,6 +7,8 @@
 #include "platform/value/format.h"
 #include "platform/value/numbers.h"
 #include "platform/value/text.h"
+#include "sales/ticket_lines.h"
+#include "sales/ticket_records.h"
 
 namespace kelvaro {
 
@@ -114,9 +116,8 @@ bool UpdateCustomer(Database& db, std::int64_t id, const CustomerFields& fields,
       params);
   const std::string oldName = stored.toTextOrEmpty();
   if (changed > 0 && !Trim(oldName).empty()) {
-    for (const char* table : {"tblreceipt", "tblsales"})
-      db.execute(std::string("UPDATE ") + table + " SET Customer = ?1 WHERE Customer = ?2",
-                 {Variant(fields.name), Variant(oldName)});
+    RenameTicketCustomer(db, oldName, fields.name);
+    RenameLineCustomer(db, oldName, fields.name);
   }
   t.commit();
   return changed > 0;
@@ -128,17 +129,14 @@ void DeleteCustomer(Database& db, std::int64_t id) {
 
 std::vector<CustomerTicket> ReadCustomerTickets(Database& db, const std::string& name) {
   std::vector<CustomerTicket> tickets;
-  db.forEachRow(
-      "SELECT Date, ID, PayMethod, Total, Tax, Discount, Status FROM tblreceipt WHERE Customer = ?1 ORDER BY ID DESC",
-      {Variant(name)}, [&](const std::vector<Variant>& row) {
-        CustomerTicket t{row[0].toTextOrEmpty(), row[1].toTextOrEmpty(), row[2].toTextOrEmpty(),
-                         row[3].toTextOrEmpty(), row[4].toTextOrEmpty(), row[5].toTextOrEmpty(),
-                         row[6].toTextOrEmpty()};
-        t.nullTotal = row[3].isNull();
-        t.nullTax = row[4].isNull();
-        t.nullDiscount = row[5].isNull();
-        tickets.push_back(std::move(t));
-      });
+  ForEachCustomerTicket(db, name, [&](const std::vector<Variant>& row) {
+    CustomerTicket t{row[0].toTextOrEmpty(), row[1].toTextOrEmpty(), row[2].toTextOrEmpty(), row[3].toTextOrEmpty(),
+                     row[4].toTextOrEmpty(), row[5].toTextOrEmpty(), row[6].toTextOrEmpty()};
+    t.nullTotal = row[3].isNull();
+    t.nullTax = row[4].isNull();
+    t.nullDiscount = row[5].isNull();
+    tickets.push_back(std::move(t));
+  });
   return tickets;
 }
 

@@ -5,8 +5,8 @@
 #include <optional>
 
 #include "core/centre_on_screen.h"
-#include "core/design_table.h"
 #include "core/database/open_database.h"
+#include "core/design_table.h"
 #include "core/grid_rows.h"
 #include "core/text_helpers.h"
 #include "platform/app/app.h"
@@ -19,6 +19,7 @@
 #include "sales/pending_list.h"
 #include "sales/sales_screen.h"
 #include "sales/sales_state.h"
+#include "sales/ticket_records.h"
 #include "tickets/dispatch/ticket_view.h"
 
 namespace kelvaro {
@@ -44,7 +45,7 @@ std::optional<std::int64_t> InvoiceOf(const std::string& cell) {
 }  // namespace
 
 fraDisplay3::fraDisplay3() : Form("fraDisplay3") {
-  layOut();
+  layoutControls();
   cmdPickup.onClick = [this] { cmdPickup_Click(); };
   cmdDelayed.onClick = [this] { cmdDelayed_Click(); };
   cmdRefresh.onClick = [this] { cmdRefresh_Click(); };
@@ -61,7 +62,7 @@ fraDisplay3::fraDisplay3() : Form("fraDisplay3") {
   tmrClock2.onTimer = [this] { cmdPickup.press(); };
 }
 
-void fraDisplay3::layOut() {
+void fraDisplay3::layoutControls() {
   setCaption("View :");
   move(0, 0, 15240 + 120, 11010 + 510);
   const DesignRow design[] = {
@@ -162,8 +163,8 @@ void fraDisplay3::Command2_Click() {
         Database& db = MainDatabase(a);
         const std::optional<std::int64_t> invoice = InvoiceOf(n);
         if (!invoice) return;
-        if (const std::optional<QueryRow> row = FirstRow(db, "SELECT Status FROM tblreceipt WHERE ID = ?1", {Variant(*invoice)}))
-          status = row->field("Status").toTextOrEmpty();
+        if (const std::optional<Variant> stored = ReadTicketField(db, *invoice, TicketField::Status))
+          status = stored->toTextOrEmpty();
       }))
     return;
   if (!status || LCase(Trim(*status)) == "paid") {

@@ -59,7 +59,7 @@ class fraDisplay3 : public Form {
   void Form_Unload(int& cancel) override;
 
  private:
-  void layOut();
+  void layoutControls();
   void step(bool up);
   bool pickupShown() const;
 };

@@ -1,12 +1,11 @@
 // fraDisplay3: the printed delayed-order list "All Delayed Orders", from the
 // grid as it stands, on the receipt printer.
-#include <cmath>
 #include <string>
 
 #include "core/printer_check.h"
 #include "core/text_helpers.h"
 #include "platform/app/app.h"
-#include "platform/print/printer.h"
+#include "platform/print/page_frame.h"
 #include "platform/print/printers.h"
 #include "tickets/delayed/fraDisplay3.h"
 
@@ -46,14 +45,9 @@ void PrintDelayedOrders(Printer& p, const Grid& grid) {
   p.print();
   p.setFontSize(9);
   Heading(p);
+  PageFrame pages(p, {24}, [&] { Heading(p); });
   for (int r = 1; r < grid.rows(); ++r) {
-    if (p.scaleHeight() <= std::round(p.currentY() + p.textHeight("X"))) {
-      p.newPage();
-      p.print({std::string(24, ' ') + "-- Page " + std::to_string(p.page()) + " --"});
-      p.print();
-      p.print();
-      Heading(p);
-    }
+    pages.makeRoom();
     p.print({DelayedOrderLine(grid, r)});
   }
   p.print();

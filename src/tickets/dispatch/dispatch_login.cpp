@@ -6,6 +6,7 @@
 #include "platform/app/app.h"
 #include "platform/value/numbers.h"
 #include "platform/value/text.h"
+#include "staff/timeclock/clock_records.h"
 #include "staff/timeclock/timeclock_records.h"
 #include "tickets/dispatch/dispatch_records.h"
 #include "tickets/dispatch/fraDispatch.h"

@@ -1,4 +1,4 @@
-// The dispatch screen's SQL.
+// The dispatch screen's driver queue, dispatch and check-in.
 #include "tickets/dispatch/dispatch_records.h"
 
 #include "platform/value/numbers.h"
@@ -13,20 +13,6 @@ namespace {
 std::string Text(const Database::RowView& row, int column) { return std::string(row.text(column)); }
 
 }  // namespace
-
-std::vector<WaitingOrder> WaitingOrders(Database& db, std::int64_t dayNumber) {
-  std::vector<WaitingOrder> orders;
-  // The expressions of the ticket table's delivery-state index.
-  db.forEachRowView(
-      "SELECT ID, Selected, Ticket, Date, Time, Address, Delivered FROM tblreceipt"
-      " WHERE lower(trim(SaleType)) = 'delivery' AND lower(trim(Delivered)) = 'no'"
-      " AND calendar_day(\"Date\") <= ?",
-      {dayNumber}, [&](const Database::RowView& row) {
-        orders.push_back({row.integer(0).value_or(0), Text(row, 1), Text(row, 2), Text(row, 3), Text(row, 4),
-                          Text(row, 5), LCase(Trim(Text(row, 6)))});
-      });
-  return orders;
-}
 
 std::vector<DriverRow> DriverRows(Database& db) {
   std::vector<DriverRow> drivers;
@@ -49,26 +35,11 @@ std::optional<DutyRow> FindDutyRow(Database& db, std::int64_t empId) {
   return found;
 }
 
-void ToggleMark(Database& db, std::int64_t invoice) {
-  db.execute(
-      "UPDATE tblreceipt SET Selected = CASE WHEN Selected = 'X' COLLATE BINARY THEN '' ELSE 'X' END WHERE ID = ?",
-      {invoice});
-}
-
-void ClearMark(Database& db, std::int64_t invoice) {
-  db.execute("UPDATE tblreceipt SET Selected = '' WHERE ID = ? AND Selected = 'X' COLLATE BINARY", {invoice});
-}
-
 bool DispatchTicket(Database& db, std::int64_t invoice, const DispatchRun& run) {
-  std::optional<std::pair<std::string, std::string>> when;
-  db.forEachRowView("SELECT Date, Time FROM tblreceipt WHERE ID = ? AND Selected = 'X' COLLATE BINARY", {invoice},
-                    [&](const Database::RowView& row) { when.emplace(Text(row, 0), Text(row, 1)); });
+  const std::optional<std::pair<std::string, std::string>> when = MarkedTicketMoment(db, invoice);
   if (!when) return false;
   const std::string wait = ElapsedText(MomentOf(when->first, when->second), run.out, "0");
-  db.execute(
-      "UPDATE tblreceipt SET Driver = ?, DriverID = ?, Delivered = 'Yes', EmpID = ?, Employee = ?, DelOut = ?,"
-      " Wait = ? WHERE ID = ?",
-      {run.driver, std::to_string(run.empId), run.empId, run.driver, run.outText, wait, invoice});
+  SetTicketDispatched(db, invoice, run.empId, run.driver, run.outText, wait);
   return true;
 }
 
@@ -85,28 +56,9 @@ std::int64_t CheckInDriver(Database& db, std::int64_t empId, const std::string& 
   const double next = NextQueuePosition(db);
   db.execute("UPDATE tblservers SET TimeIN = ?, TimeOUT = ?, TheOrder = ?, Status = 'IN' WHERE EmpID = ?",
              {inText, kNoTime, NumberToText(next), empId});
-  std::vector<std::pair<std::int64_t, std::string>> run;
-  db.forEachRowView(
-      "SELECT ID, DelOut FROM tblreceipt WHERE DelOut = ? AND val(ifnull(DriverID, '')) = ?"
-      " AND trim(ifnull(DelTime, '')) = ''",
-      {row->lastOut, empId},
-      [&](const Database::RowView& r) { run.emplace_back(r.integer(0).value_or(0), Text(r, 1)); });
-  for (const auto& [id, delOut] : run)
-    db.execute("UPDATE tblreceipt SET DelIn = ?, DelTime = ? WHERE ID = ?",
-               {inText, DeliveryTimeText(delOut, in), id});
+  const std::vector<std::pair<std::int64_t, std::string>> run = OpenRunTickets(db, row->lastOut, empId);
+  for (const auto& [id, delOut] : run) SetTicketReturned(db, id, inText, DeliveryTimeText(delOut, in));
   return static_cast<std::int64_t>(run.size());
-}
-
-std::vector<LoggedDelivery> DeliveryLog(Database& db, std::int64_t dayNumber) {
-  std::vector<LoggedDelivery> log;
-  db.forEachRowView(
-      "SELECT Ticket, ID, Time, DelOut, Wait, DelIn, DelTime, Employee FROM tblreceipt"
-      " WHERE calendar_day(\"Date\") = ? AND trim(ifnull(DelTime, '')) <> '' ORDER BY ID",
-      {dayNumber}, [&](const Database::RowView& row) {
-        log.push_back({Text(row, 0), Text(row, 1), Text(row, 2), Text(row, 3), Text(row, 4), Text(row, 5),
-                       Text(row, 6), Text(row, 7)});
-      });
-  return log;
 }
 
 }  // namespace kelvaro

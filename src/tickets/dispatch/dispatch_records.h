@@ -1,6 +1,7 @@
-// The dispatch screen's SQL, one place: the deliveries waiting for a driver,
-// the driver queue, the selection mark, the dispatch, the check-in and the
-// delivery log. Callers hold the transaction around multi-step writes.
+// The dispatch screen's records: the driver queue (tblservers), the dispatch
+// and the check-in; the tickets' side (the deliveries waiting for a driver,
+// the selection mark, the delivery log) is in the ticket records. Callers
+// hold the transaction around multi-step writes.
 #pragma once
 
 #include <cstdint>
@@ -9,19 +10,13 @@
 #include <vector>
 
 #include "platform/data/database.h"
+#include "sales/ticket_records.h"
 
 namespace kelvaro {
 
 // The driver queue's "no time" (twelve hyphens): TimeOUT while a driver is
 // in, TimeIN while he is out on a run.
 inline constexpr const char* kNoTime = "------------";
-
-// A delivery ticket not yet sent out, dated on or before the day.
-struct WaitingOrder {
-  std::int64_t id = 0;
-  std::string selected, ticket, date, time, address, delivered;
-};
-std::vector<WaitingOrder> WaitingOrders(Database& db, std::int64_t dayNumber);
 
 // One tblservers row of the duty "Driver" (in any case), in table order.
 struct DriverRow {
@@ -35,11 +30,6 @@ struct DutyRow {
   std::string empId, employee, timeOut, lastOut;
 };
 std::optional<DutyRow> FindDutyRow(Database& db, std::int64_t empId);
-
-// Select Order: "X" becomes empty, anything else "X".
-void ToggleMark(Database& db, std::int64_t invoice);
-// Cancel: an "X" becomes empty.
-void ClearMark(Database& db, std::int64_t invoice);
 
 // The driver a dispatch goes to, and the moment it is confirmed.
 struct DispatchRun {
@@ -57,11 +47,5 @@ void SendDriverOut(Database& db, const DispatchRun& run);
 // The check-in: the driver back in at the end of the queue, the run's tickets
 // still out (no delivery time yet) stamped. Returns the tickets stamped.
 std::int64_t CheckInDriver(Database& db, std::int64_t empId, const std::string& inText, DateTime in);
-
-// The delivery log of a day: the tickets dated that day with a delivery time.
-struct LoggedDelivery {
-  std::string ticket, id, time, delOut, wait, delIn, delTime, employee;
-};
-std::vector<LoggedDelivery> DeliveryLog(Database& db, std::int64_t dayNumber);
 
 }  // namespace kelvaro

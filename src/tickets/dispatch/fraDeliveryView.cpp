@@ -12,6 +12,7 @@
 #include "platform/app/app.h"
 #include "platform/value/numbers.h"
 #include "sales/pending_list.h"
+#include "sales/ticket_records.h"
 
 namespace kelvaro {
 
@@ -81,10 +82,7 @@ void fraDeliveryView::cmdClose_Click() {
   if (a.dialogs().msgBox("Would You Like To Close Out This Ticket ?", MsgButtons::YesNo, "Ticket Close Out") ==
       MsgAnswer::Yes) {
     const auto invoice = static_cast<std::int64_t>(Val(lblInvoice.caption()));
-    if (!a.guard("cmdClose_Click", [&] {
-          MainDatabase(a).execute("UPDATE tblreceipt SET Pickup = 'Yes' WHERE ID = ?", {invoice});
-        }))
-      return;
+    if (!a.guard("cmdClose_Click", [&] { CloseOutPickup(MainDatabase(a), invoice); })) return;
   }
   cmdOk.press();
 }

@@ -33,7 +33,7 @@ void RefuseDispatchClosing(App& app) {
 }  // namespace
 
 fraDispatch::fraDispatch() : Form("fraDispatch") {
-  layOut();
+  layoutControls();
   tmrClock.onTimer = [this] { tmrClock_Timer(); };
   tmrClock2.onTimer = [this] { tmrClock2_Timer(); };
   SSTab1.onTabClick = [this](int) { SSTab1_Click(); };
@@ -82,6 +82,11 @@ fraDispatch::fraDispatch() : Form("fraDispatch") {
 bool fraDispatch::driverLoggedIn() const { return !Trim(lblEmployee.caption()).empty(); }
 
 void fraDispatch::Form_Load() {
+  // A ticket was refunded: the order list is read again, after a word.
+  app()->notices().subscribe(*this, "tblrefund", [this] {
+    app()->dialogs().msgBox("Dispatch");
+    cmdRefresh.press();
+  });
   CentreOnScreen(*this);
   tmrClock.start(1000);
   tmrClock_Timer();

@@ -86,7 +86,7 @@ class fraDispatch : public Form {
   void Form_QueryUnload(int& cancel, int unloadMode) override;
 
  private:
-  void layOut();
+  void layoutControls();
   void tmrClock_Timer();
   void tmrClock2_Timer();
   void SSTab1_Click();

@@ -20,7 +20,7 @@ constexpr Color kNavy = Color::fromRgb(0, 0, 192);
 
 }  // namespace
 
-void fraDispatch::layOut() {
+void fraDispatch::layoutControls() {
   setCaption("Driver Dispatch");
   move(0, 0, 15240 + 120, 11010 + 510);
   SSTab1.setTabs(3);

@@ -9,6 +9,8 @@
 #include "platform/value/format.h"
 #include "platform/value/numbers.h"
 #include "platform/value/text.h"
+#include "sales/ticket_lines.h"
+#include "sales/ticket_records.h"
 #include "tickets/dispatch/fraDeliveryView.h"
 
 namespace kelvaro {
@@ -75,10 +77,8 @@ void Fill(App& app, const ViewSource& source) {
   std::string ticket;
   app.guard(source.routine, [&] {
     Database& db = MainDatabase(app);
-    db.forEachRow("SELECT Item, Quantity, Total, Salestax, ID2 FROM tblsales WHERE Invoice = ?", {invoice},
-                  [&](const std::vector<Variant>& row) { lines.push_back(row); });
-    if (source.ticket == TicketFrom::Receipt)
-      ticket = db.scalar("SELECT Ticket FROM tblreceipt WHERE ID = ?", {invoice}).toTextOrEmpty();
+    ForEachViewLine(db, invoice, [&](const std::vector<Variant>& row) { lines.push_back(row); });
+    if (source.ticket == TicketFrom::Receipt) ticket = TicketFieldText(db, invoice, TicketField::Ticket);
   });
   if (source.ticket == TicketFrom::OrderListColumn) {
     if (Form* dispatch = app.forms().find("fraDispatch")) {

@@ -5,7 +5,7 @@
 
 #include "core/text_helpers.h"
 #include "core/wrapped_text.h"
-#include "platform/print/printer.h"
+#include "platform/print/page_frame.h"
 #include "platform/value/format.h"
 #include "platform/value/numbers.h"
 #include "platform/value/text.h"
@@ -74,17 +74,13 @@ const std::string kFullHeadingRule =
 const std::string kFullRule = "  " + std::string(114, '-');
 
 void FullPageItems(Lines& out, const ReceiptData& r) {
-  Printer& p = out.printer();
+  PageFrame pages(out.printer(), {48}, [&] {
+    out.bold(true).line(kFullHeading);
+    out.line(kFullHeadingRule);
+    out.bold(false);
+  });
   for (const ReceiptItem& item : r.items) {
-    if (p.currentY() + p.textHeight("X") >= p.scaleHeight()) {
-      p.newPage();
-      out.style(10, false).line(Space(48) + "-- Page " + std::to_string(p.page()) + " --");
-      out.line();
-      out.line();
-      out.bold(true).line(kFullHeading);
-      out.line(kFullHeadingRule);
-      out.bold(false);
-    }
+    pages.makeRoom();
     const auto [text, note] = ItemAndNote(item.item);
     const std::string amount = NetLineAmount(item) + (Trim(item.taxed) == "T" ? " T" : "  ");
     const std::string total = PadText(amount, 10, true);

@@ -1,10 +1,17 @@
 // The settings text files and the database path they give.
 #include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <filesystem>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "core/database/open_database.h"
 #include "core/database/settings_files.h"
 #include "core/settings.h"
 #include "fixtures/shop_app.h"
+#include "fixtures/test_app.h"
 #include "platform/system/files.h"
 #include "platform/value/runtime_error.h"
 
@@ -109,6 +116,118 @@ TEST(SettingsFiles, PathToAnotherDatabaseIsUsed) {
   EXPECT_EQ(t.app().dbMain->path(), t / "shared/shop.mdb");
   EXPECT_EQ(readText(t / "DefaultPath.txt"), (t / "shared/shop.mdb").string() + "\r\n");
   EXPECT_TRUE(t.dialogs().log().empty());
+}
+
+// An address no server answers at once: a socket folder that does not exist.
+constexpr const char* kNoServer = "postgresql:///shop?host=/nonexistent/kelvaro-no-server&user=kelvaro";
+
+// The path line names a file or a server. A server's address is taken as it stands
+// (blanks around aside), never checked as a file nor replaced by the default; the
+// open refuses one holding a password. Nothing is written, nothing is shown.
+TEST(SettingsFiles, PathLineNamesAFileOrAServer) {
+  struct Case {
+    const char* line;
+    const char* resolved;  // "" for the default database
+  };
+  const Case cases[] = {
+      {"postgresql://kelvaro@shop-server/shop", "postgresql://kelvaro@shop-server/shop"},
+      {"  postgres://kelvaro@shop-server:5433/shop?sslmode=require ",
+       "postgres://kelvaro@shop-server:5433/shop?sslmode=require"},
+      {"postgresql://kelvaro:secret@shop-server/shop", "postgresql://kelvaro:secret@shop-server/shop"},
+      {"   ", ""},
+      {"/nowhere/postgresql:/shop", ""},  // a file path that merely looks like one
+  };
+  for (const Case& c : cases) {
+    ShopApp t;
+    t.write("DefaultPath.txt", std::string(c.line) + "\r\n");
+    const std::string expected = *c.resolved ? c.resolved : t.database().string();
+    EXPECT_EQ(ResolveDatabasePath(t.app()).string(), expected) << c.line;
+    const bool server = *c.resolved != 0;
+    EXPECT_EQ(readText(t / "DefaultPath.txt"), (server ? std::string(c.line) : expected) + "\r\n") << c.line;
+    EXPECT_EQ(fileExists(t / "LostPath.txt"), c.line == std::string("/nowhere/postgresql:/shop")) << c.line;
+  }
+}
+
+// A server that can't be reached, or an address holding a password, fails the open with
+// the address (never its password) and leaves the folder as it was: no database file
+// made or repaired, the path file kept, nothing lost.
+TEST(SettingsFiles, ServerAddressNeverFallsBackToAFile) {
+  struct Case {
+    std::string line;
+    std::string text;  // in the failure's description
+  };
+  const Case cases[] = {
+      {kNoServer, std::string("Could not connect to ") + kNoServer + " ("},
+      {"postgresql://kelvaro:secret@shop-server/shop", "the password file (~/.pgpass)"},
+      {"postgresql://kelvaro@shop-server/shop?password=secret", "the password file (~/.pgpass)"},
+  };
+  for (const Case& c : cases) {
+    testing::TestApp t;
+    t.write("DefaultPath.txt", c.line + "\r\n");
+    OpenMainDatabase(t.app());
+    const CoreSettings& s = t.app().state<CoreSettings>();
+    EXPECT_FALSE(s.blnDatabaseOpen) << c.line;
+    EXPECT_EQ(s.intDatabaseError, 3151) << c.line;
+    ASSERT_NE(LastOpenFailure(t.app()), nullptr) << c.line;
+    const std::string failure = LastOpenFailure(t.app())->description();
+    EXPECT_NE(failure.find(c.text), std::string::npos) << failure;
+    EXPECT_EQ(failure.find("secret"), std::string::npos) << failure;
+    EXPECT_EQ(t.app().dbMain, nullptr);
+    EXPECT_EQ(readText(t / "DefaultPath.txt"), c.line + "\r\n");
+    for (const char* made : {"varda.mdb", "newvarda.mdb", "LostPath.txt"}) EXPECT_FALSE(fileExists(t / made)) << made;
+    EXPECT_TRUE(t.dialogs().log().empty());
+  }
+}
+
+// How the path line is shown: a server's address without any password.
+TEST(SettingsFiles, ShownDatabaseLeavesThePasswordOut) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"/srv/shop/varda.mdb", "/srv/shop/varda.mdb"},
+      {" /srv/shop/varda.mdb", " /srv/shop/varda.mdb"},
+      {"postgresql://kelvaro@shop-server/shop", "postgresql://kelvaro@shop-server/shop"},
+      {" postgresql://kelvaro:pa:ss@w0rd@shop-server:5432/shop ", "postgresql://kelvaro@shop-server:5432/shop"},
+      {"postgresql://:secret@shop-server", "postgresql://shop-server"},
+      {"postgresql://shop-server/shop?password=secret", "postgresql://shop-server/shop"},
+      {"postgresql:///shop?user=kelvaro&Password=secret&host=/run/pg", "postgresql:///shop?user=kelvaro&host=/run/pg"},
+  };
+  for (const auto& [line, shown] : cases) EXPECT_EQ(ShownDatabase(line), shown) << line;
+}
+
+// The password file in effect (the program's "ServerPassword.txt", else PGPASSFILE's) is
+// refused while anyone but its owner may use it; an owner-only one lets the connection go on.
+TEST(SettingsFiles, PasswordFileOpenToOthersIsRefused) {
+  struct Case {
+    bool own;  // the setting file beside the program, else PGPASSFILE
+    std::filesystem::perms mode;
+    bool refused;
+  };
+  using P = std::filesystem::perms;
+  const Case cases[] = {
+      {true, P::owner_read | P::owner_write, false},
+      {true, P::owner_read, false},
+      {true, P::owner_read | P::owner_write | P::group_read, true},
+      {true, P::owner_read | P::others_read, true},
+      {false, P::owner_read | P::owner_write, false},
+      {false, P::owner_read | P::owner_write | P::group_read | P::others_read, true},
+  };
+  for (const Case& c : cases) {
+    testing::TestApp t;
+    t.write("DefaultPath.txt", std::string(kNoServer) + "\r\n");
+    const std::filesystem::path file =
+        t.write(c.own ? "ServerPassword.txt" : "elsewhere/pgpass", "*:*:*:kelvaro:secret\n");
+    std::filesystem::permissions(file, c.mode);
+    if (!c.own) ::setenv("PGPASSFILE", file.c_str(), 1);
+    OpenMainDatabase(t.app());
+    ::unsetenv("PGPASSFILE");
+    ASSERT_NE(LastOpenFailure(t.app()), nullptr);
+    const std::string failure = LastOpenFailure(t.app())->description();
+    const std::string refusal = "The password file " + file.string() +
+                                " is open to other users; make it readable by its owner only (chmod 600 " +
+                                file.string() + ").";
+    EXPECT_EQ(failure.starts_with(refusal), c.refused) << failure;
+    // Otherwise the connection was tried, and is named as the path file names it.
+    EXPECT_EQ(failure.starts_with(std::string("Could not connect to ") + kNoServer + " ("), !c.refused) << failure;
+  }
 }
 
 }  // namespace

@@ -1,9 +1,9 @@
 // The main menu window: caption, clock, date and weekday labels, keys.
-#include "core/menu/fraMenu.h"
+#include "shell/menu/fraMenu.h"
 
 #include <gtest/gtest.h>
 
-#include "core/system_forms.h"
+#include "shell/system_forms.h"
 #include "fixtures/test_app.h"
 #include "platform/value/dates.h"
 

@@ -1,6 +1,6 @@
 // The monthly totals on a small fixture: which rows count, how values add,
 // one row per period.
-#include "core/menu/monthly_report.h"
+#include "reports/summary/monthly_report.h"
 
 #include <gtest/gtest.h>
 

@@ -3,12 +3,12 @@
 
 #include "core/database/database_files.h"
 #include "core/menu/access_state.h"
-#include "core/menu/fraMenu.h"
+#include "shell/menu/fraMenu.h"
 #include "core/settings.h"
-#include "core/startup/startup.h"
-#include "core/system_forms.h"
+#include "shell/startup/startup.h"
+#include "shell/system_forms.h"
 #include "fixtures/test_app.h"
-#include "maintenance/database_copies.h"
+#include "core/database/database_copies.h"
 #include "platform/system/files.h"
 
 namespace kelvaro {

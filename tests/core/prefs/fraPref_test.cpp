@@ -1,10 +1,10 @@
-// The preferences window's page buttons.
-#include "core/prefs/fraPref.h"
+// The preferences window's page buttons and the database it shows.
+#include "shell/prefs/fraPref.h"
 
 #include <gtest/gtest.h>
 
-#include "core/startup/startup.h"
-#include "core/system_forms.h"
+#include "shell/startup/startup.h"
+#include "shell/system_forms.h"
 #include "fixtures/test_app.h"
 #include "platform/app/app.h"
 
@@ -29,6 +29,18 @@ TEST_F(Preferences, PageButtonsAreTheOnlyWayBetweenPages) {
   ASSERT_TRUE(pref.cmd3.userClick());
   EXPECT_EQ(pref.SSTab1.tab(), 2);
   EXPECT_EQ(pref.cmd3.backColor(), Color::fromRgb(192, 255, 255));
+}
+
+// The connection page shows the server a terminal is on without the password
+// written into its address (which the open refuses, also without showing it).
+TEST_F(Preferences, ServerAddressIsShownWithoutItsPassword) {
+  t.write("DefaultPath.txt", "postgresql://kelvaro:secret@shop-server/shop\r\n");
+  fraPref& pref = t.app().forms().get<fraPref>();
+  pref.show();
+  ASSERT_TRUE(pref.cmd3.userClick());
+  EXPECT_EQ(pref.lblPath.caption(), "postgresql://kelvaro@shop-server/shop");
+  ASSERT_FALSE(t.dialogs().messages().empty());
+  for (const auto& m : t.dialogs().messages()) EXPECT_EQ(m.text.find("secret"), std::string::npos) << m.text;
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
 // The staff menu: role test, staff windows, letter keys, centring, close.
-#include "core/staffmenu/fraMenu2.h"
+#include "shell/staffmenu/fraMenu2.h"
 #include "platform/forms/keys.h"
 #include "staffmenu_fixture.h"
 

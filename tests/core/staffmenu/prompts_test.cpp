@@ -3,8 +3,8 @@
 #include <fstream>
 
 #include "core/input/fraKeyboard2.h"
-#include "core/staffmenu/fraCheck2.h"
-#include "core/staffmenu/fraCheck3.h"
+#include "shell/staffmenu/fraCheck2.h"
+#include "shell/staffmenu/fraCheck3.h"
 #include "staffmenu_fixture.h"
 
 namespace kelvaro::testing {

@@ -1,7 +1,7 @@
 // The shut-down dialog: countdown, the Exit run, the second copy, Cancel.
 #include <filesystem>
 
-#include "core/staffmenu/fraShutdown.h"
+#include "shell/staffmenu/fraShutdown.h"
 #include "staffmenu_fixture.h"
 
 namespace kelvaro::testing {

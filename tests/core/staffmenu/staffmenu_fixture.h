@@ -14,7 +14,7 @@
 #include "core/menu/access_state.h"
 #include "core/settings.h"
 #include "core/staffmenu/staff_state.h"
-#include "core/staffmenu/staffmenu_forms.h"
+#include "shell/staffmenu/staffmenu_forms.h"
 #include "core/startup/screen_layout.h"
 #include "fixtures/test_app.h"
 #include "platform/app/app.h"

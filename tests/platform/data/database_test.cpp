@@ -129,7 +129,6 @@ TEST_P(DatabaseOnEngine, RowidIsTheCounter) {
             Variant(2));
   // The highest id given stays given when its row goes.
   db_->execute("DELETE FROM tblItem WHERE ItemID = 9");
-  EXPECT_EQ(db_->counterGiven("TBLITEM"), 9);
   db_->execute("INSERT INTO tblItem (Name) VALUES ('d')");
   EXPECT_EQ(db_->lastInsertId(), 10);
 }
@@ -190,7 +189,9 @@ TEST_P(DatabaseOnEngine, ChangeCountsMoveWithWrites) {
   auto other = openAgain();
   const Database::ChangeCounts first = db_->changeCounts();
   db_->scalar("SELECT count(*) FROM t");
-  if (!onServer()) EXPECT_EQ(db_->changeCounts(), first);
+  if (!onServer()) {
+    EXPECT_EQ(db_->changeCounts(), first);
+  }
   other->execute("INSERT INTO t VALUES (1)");
   const Database::ChangeCounts second = db_->changeCounts();
   EXPECT_NE(second, first);

@@ -4,7 +4,7 @@
 // except the shapes drawn around button groups.
 #include <gtest/gtest.h>
 
-#include "core/system_forms.h"
+#include "shell/system_forms.h"
 #include "fixtures/layout_check.h"
 #include "fixtures/shop_app.h"
 

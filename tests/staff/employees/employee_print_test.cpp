@@ -8,7 +8,7 @@
 
 #include "core/database/open_database.h"
 #include "core/startup/screen_layout.h"
-#include "core/system_forms.h"
+#include "shell/system_forms.h"
 #include "core/wrapped_text.h"
 #include "fixtures/shop_app.h"
 #include "platform/print/output_sinks.h"

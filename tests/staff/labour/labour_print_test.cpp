@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/settings.h"
-#include "core/system_forms.h"
+#include "shell/system_forms.h"
 #include "fixtures/shop_app.h"
 #include "staff/labour/fraLabor.h"
 #include "staff/labour/fraPayroll.h"
@@ -83,6 +83,33 @@ TEST_F(LabourPrints, PayrollReportAndTheEmptyList) {
   for (const char* line : {"Joe's Diner", "Payroll Report : All Employees",
                            "12/1/2026          1234  Ann Lee", "$ 512.5"})
     EXPECT_NE(p[0].find(line), std::string::npos) << line << "\n" << p[0];
+}
+
+// A long payroll runs onto page 2: its page line at the left edge, two empty lines, the heading
+// again, and every paycheck once.
+TEST_F(LabourPrints, PayrollReportRunsOntoPageTwo) {
+  std::string rows;
+  for (int i = 1; i <= 80; ++i)
+    rows += std::string(i > 1 ? ", " : "") + "('12/1/2026', '" + std::to_string(1000 + i) +
+            "', 'Ann Lee', '11/16/2026', '11/29/2026', 512.5)";
+  shop.db().execute("INSERT INTO tblpaycheck (\"Date\", \"Check\", Name, Start, \"End\", Amount) VALUES " + rows);
+  shop.closeDb();
+  auto& history = shop.app().forms().get<fraPayroll>();
+  history.Command1.press();
+  history.cmdPrint.press();
+  const std::vector<std::string> p = pages();
+  ASSERT_EQ(p.size(), 2u);
+  EXPECT_EQ(p[0].find("-- Page"), std::string::npos);
+  const std::string head =
+      "-- Page 2 --\n\n\nDate          Check No.  Employee                  Start Date    End Date      Amount\n"
+      "------------  ---------  ------------------------  ------------  ------------  ----------\n";
+  EXPECT_EQ(p[1].rfind(head, 0), 0u) << p[1];
+  const std::string all = p[0] + p[1];
+  for (int i = 1; i <= 80; ++i) {
+    const std::string check = "      " + std::to_string(1000 + i) + "  Ann Lee";
+    EXPECT_NE(all.find(check), std::string::npos) << check;
+    EXPECT_EQ(all.find(check), all.rfind(check)) << check;
+  }
 }
 
 }  // namespace

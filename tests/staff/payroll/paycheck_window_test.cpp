@@ -6,7 +6,7 @@
 #include <fstream>
 #include <iterator>
 
-#include "core/system_forms.h"
+#include "shell/system_forms.h"
 #include "fixtures/shop_app.h"
 #include "platform/print/output_sinks.h"
 #include "staff/payroll/fraPaycheck.h"

@@ -2,7 +2,7 @@
 // container, no two controls of one container overlapping.
 #include <gtest/gtest.h>
 
-#include "core/system_forms.h"
+#include "shell/system_forms.h"
 #include "fixtures/layout_check.h"
 #include "fixtures/shop_app.h"
 

@@ -6,8 +6,8 @@
 
 #include <fstream>
 
-#include "core/startup/startup.h"
-#include "core/system_forms.h"
+#include "shell/startup/startup.h"
+#include "shell/system_forms.h"
 #include "fixtures/shop_app.h"
 #include "platform/print/cups_client.h"
 #include "platform/print/output_sinks.h"

@@ -8,7 +8,7 @@
 #include <fstream>
 #include <iterator>
 
-#include "core/system_forms.h"
+#include "shell/system_forms.h"
 #include "fixtures/shop_app.h"
 #include "platform/print/output_sinks.h"
 #include "tickets/receipts/receipt_layouts.h"
@@ -88,6 +88,27 @@ TEST_F(Receipts, RefundBanner) {
   r.refund = true;
   EXPECT_NE(print(false, r).find("  ******************** INVOICE REFUND *********************"), std::string::npos);
   EXPECT_EQ(print(true, r).rfind("**********************************\n         INVOICE REFUND", 0), 0u);
+}
+
+// A long sale runs onto page 2 of the full-page receipt: the page line after 48 blanks, two empty
+// lines, the column heading again, and every item once.
+TEST_F(Receipts, LongSaleRunsOntoPageTwo) {
+  ReceiptData r = CashSale();
+  r.items.clear();
+  for (int i = 1; i <= 80; ++i) r.items.push_back({"Dish " + std::to_string(i), "1.00", "1", "1.00", "F", ".00"});
+  const std::string text = print(false, r);
+  const std::vector<std::string> pages = shop_.printed().pageTexts();
+  ASSERT_EQ(pages.size(), 2u);
+  EXPECT_EQ(pages[0].find("-- Page"), std::string::npos);
+  const std::string head = std::string(48, ' ') + "-- Page 2 --\n\n\n" +
+                           "  Item                                                Item Price  Qnt.          Total\n"
+                           "  --------------------------------------------------  ----------  -----    ------------\n";
+  EXPECT_EQ(pages[1].rfind(head, 0), 0u) << pages[1];
+  for (int i = 1; i <= 80; ++i) {
+    const std::string item = "  Dish " + std::to_string(i) + " ";
+    EXPECT_NE(text.find(item), std::string::npos) << item;
+    EXPECT_EQ(text.find(item), text.rfind(item)) << item;
+  }
 }
 
 // A table sale's type passes the right edge of a Letter page at its place:

@@ -7,7 +7,7 @@
 #include <sstream>
 
 #include "../../platform/print/pdf_tools.h"
-#include "core/system_forms.h"
+#include "shell/system_forms.h"
 #include "fixtures/shop_app.h"
 #include "platform/print/pdf_renderer.h"
 #include "tickets/delayed/fraDisplay3.h"

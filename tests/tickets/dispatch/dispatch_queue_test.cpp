@@ -6,8 +6,8 @@
 #include <thread>
 
 #include "core/database/open_database.h"
-#include "core/startup/startup.h"
-#include "core/system_forms.h"
+#include "shell/startup/startup.h"
+#include "shell/system_forms.h"
 #include "fixtures/shop_app.h"
 #include "platform/app/app.h"
 #include "platform/value/dates.h"

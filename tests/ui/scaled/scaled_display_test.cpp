@@ -13,7 +13,7 @@
 
 #include "core/database/open_database.h"
 #include "core/startup/screen_layout.h"
-#include "core/system_forms.h"
+#include "shell/system_forms.h"
 #include "fixtures/qt_application.h"
 #include "fixtures/shop_app.h"
 #include "fixtures/temp_folder.h"

@@ -14,7 +14,7 @@
 #include "reports/analysis/fraDisplay2.h"
 #include "reports/backoffice/fraReportMenu.h"
 #include "reports/filter/fraFilter.h"
-#include "sales/business_type.h"
+#include "core/database/business_type.h"
 #include "ui/windows/shop_windows.h"
 
 namespace kelvaro::ui::testing {

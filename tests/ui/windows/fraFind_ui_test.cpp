@@ -3,7 +3,7 @@
 // mode with Enter.
 #include <QTest>
 
-#include "menu/fraFind.h"
+#include "recipes/fraFind.h"
 #include "menu/fraPlate.h"
 #include "ui/windows/shop_windows.h"
 

@@ -2,7 +2,7 @@
 // viewer on today's sales with the menu disabled; the viewer's OK gives the
 // menu back; Menu Items opens the menu item editor; Exit closes the menu.
 #include "reports/backoffice/fraReportMenu.h"
-#include "sales/business_type.h"
+#include "core/database/business_type.h"
 #include "ui/windows/shop_windows.h"
 
 namespace kelvaro::ui::testing {

@@ -3,7 +3,7 @@
 #include <QListWidget>
 #include <QTest>
 
-#include "maintenance/database_copies.h"
+#include "core/database/database_copies.h"
 #include "maintenance/fraTransfer.h"
 #include "maintenance/fraTransfer2.h"
 #include "platform/system/files.h"

@@ -5,9 +5,9 @@
 #include "core/input/fraKeyboard2.h"
 #include "core/input/fraNumpad.h"
 #include "core/input/pad_caller.h"
-#include "core/prefs/fraPasswd.h"
-#include "core/prefs/fraPref.h"
-#include "core/staffmenu/fraCheck2.h"
+#include "shell/prefs/fraPasswd.h"
+#include "shell/prefs/fraPref.h"
+#include "shell/staffmenu/fraCheck2.h"
 #include "ui/windows/shop_windows.h"
 
 namespace kelvaro::ui::testing {

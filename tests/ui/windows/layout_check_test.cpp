@@ -8,7 +8,7 @@
 #include "platform/forms/forms.h"
 
 #include "core/startup/screen_layout.h"
-#include "core/system_forms.h"
+#include "shell/system_forms.h"
 #include "ui/qt_convert.h"
 #include "ui/windows/layout_check.h"
 #include "ui/windows/shop_windows.h"

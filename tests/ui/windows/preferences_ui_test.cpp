@@ -2,7 +2,7 @@
 // shortcuts in the text boxes of every page, and the save.
 #include <QTabBar>
 
-#include "core/prefs/fraPref.h"
+#include "shell/prefs/fraPref.h"
 #include "ui/windows/shop_windows.h"
 
 namespace kelvaro::ui::testing {

@@ -18,7 +18,7 @@
 
 #include "core/database/open_database.h"
 #include "core/startup/screen_layout.h"
-#include "core/system_forms.h"
+#include "shell/system_forms.h"
 #include "fixtures/qt_application.h"
 
 namespace kelvaro::ui::testing {

@@ -3,9 +3,9 @@
 // brings the opened window forward.
 #include <QWindow>
 
-#include "core/menu/fraMenu.h"
-#include "core/prefs/fraPasswd.h"
-#include "core/prefs/fraPref.h"
+#include "shell/menu/fraMenu.h"
+#include "shell/prefs/fraPasswd.h"
+#include "shell/prefs/fraPref.h"
 #include "ui/windows/shop_windows.h"
 
 namespace kelvaro::ui::testing {

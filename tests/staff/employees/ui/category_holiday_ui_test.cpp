@@ -13,7 +13,7 @@
 #include <QTest>
 
 #include "core/startup/screen_layout.h"
-#include "core/system_forms.h"
+#include "shell/system_forms.h"
 #include "fixtures/shop_app.h"
 #include "ui/form_renderer.h"
 #include "ui/form_window.h"

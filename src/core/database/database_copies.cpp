@@ -1,0 +1,127 @@
+// The whole-database copies and their restores.
+#include "core/database/database_copies.h"
+
+#include <memory>
+
+#include "core/database/database_files.h"
+#include "core/database/open_database.h"
+#include "core/database/settings_files.h"
+#include "platform/app/app.h"
+#include "platform/system/files.h"
+#include "platform/value/runtime_error.h"
+
+namespace kelvaro {
+
+namespace {
+
+constexpr const char* kProceedText =
+    "You Are About To Replace The Current Database With A Previous Backup, Do You Want To Proceed ?";
+constexpr const char* kInUseText =
+    "The database is open on another terminal. Close the program on every other terminal, then restore the "
+    "database again.";
+
+// The database file the terminal works on, as the open found it; the shared
+// connection is closed again.
+std::filesystem::path DatabaseInUsePath(App& app) {
+  std::filesystem::path live = MainDatabase(app).path();
+  ReleaseMainDatabase(app);
+  return live;
+}
+
+// Asks, then writes `source` over the database in use; says so when another
+// terminal has it open. True when written.
+bool AskAndRestore(App& app, const std::filesystem::path& source, const std::filesystem::path& live,
+                   const char* question, const char* title) {
+  if (app.dialogs().msgBox(question, MsgButtons::YesNo, title) != MsgAnswer::Yes) return false;
+  ReleaseMainDatabase(app);
+  std::string inUseBy;
+  if (ReplaceDatabase(source, live, &inUseBy)) return true;
+  app.dialogs().msgBox(inUseBy.empty() ? std::string(kInUseText) : std::string(kInUseText) + "\n\n" + inUseBy,
+                       MsgButtons::OK, title);
+  return false;
+}
+
+void RestoreCopyBeside(App& app, const char* copyName, const char* question, const char* title, const char* source) {
+  app.guard(source, [&] {
+    const std::filesystem::path live = DatabaseInUsePath(app);
+    const std::filesystem::path copy = app.folder().resolve(copyName);
+    if (!fileExists(copy)) return;
+    AskAndRestore(app, copy, live, question, title);
+  });
+}
+
+}  // namespace
+
+// The copies resolve the path tolerantly first (it repairs "DefaultPath.txt"
+// without stopping the copy), then copy the database the open uses.
+void BackupDatabase(App& app) {
+  ResolveDatabasePath(app, PathMode::Tolerant);
+  MainDatabase(app).backupTo(app.folder().resolve(kBackupFile));
+  CloseMainDatabase(app);
+}
+
+void SaveShutdownBackup(App& app) {
+  ResolveDatabasePath(app, PathMode::Tolerant);
+  MainDatabase(app).backupTo(app.folder().resolve(kShutdownBackupFile));
+  CloseMainDatabase(app);
+}
+
+bool CompactMainDatabase(App& app) {
+  const std::filesystem::path file = MainDatabase(app).path();
+  ReleaseMainDatabase(app);
+  // The exclusive open fails while another connection has the file open.
+  std::unique_ptr<Database> only;
+  try {
+    only = Database::open(file, false, Database::Mode::Exclusive);
+  } catch (const RuntimeError&) {
+    return false;
+  }
+  // A server compacts and re-plans its tables itself.
+  only->executeScript(only->onServer() ? "VACUUM ANALYZE" : "VACUUM");
+  return true;
+}
+
+void OfferBackupTransfer(App& app) {
+  MainDatabase(app);
+  CloseMainDatabase(app);
+  if (!fileExists(app.folder().resolve(kBackupFile))) return;
+  if (Form* transfer = app.forms().get("fraTransfer")) transfer->show();
+}
+
+bool AskAndReplaceDatabase(App& app, const std::filesystem::path& source, const char* question, const char* title) {
+  bool written = false;
+  app.guard(title, [&] {
+    const std::filesystem::path live = DatabaseInUsePath(app);
+    written = AskAndRestore(app, source, live, question, title);
+  });
+  return written;
+}
+
+void RestoreBackup(App& app) {
+  RestoreCopyBeside(app, kBackupFile, kProceedText, "Restoring Backup", "RestoreBackup");
+}
+
+void RestoreShutdownBackup(App& app) {
+  RestoreCopyBeside(app, kShutdownBackupFile,
+                    "You Are About To Replace The Current Database With A Previous Shutdown Backup, Do You Want To "
+                    "Proceed ?",
+                    "Restoring Shutdown Backup", "RestoreShutdownBackup");
+}
+
+void RestoreBackupFromFile(App& app) {
+  constexpr const char* kTitle = "Restoring Backup";
+  std::filesystem::path live;
+  if (!app.guard("RestoreBackupFromFile", [&] { live = DatabaseInUsePath(app); })) return;
+  const auto picked = app.dialogs().openFile({kTitle, "VardaBackup.mdb|VardaBackup.mdb|", "", ""});
+  if (!picked || picked->empty()) return;
+  const std::filesystem::path source = *picked;
+  std::error_code ec;
+  if (std::filesystem::equivalent(source, live, ec)) return;  // the database itself: nothing to replace
+  if (!IsShopDatabase(source)) {
+    app.dialogs().msgBox("The Chosen File Is Not A Kelvaro Database, Nothing Was Restored !", MsgButtons::OK, kTitle);
+    return;
+  }
+  app.guard("RestoreBackupFromFile", [&] { AskAndRestore(app, source, live, kProceedText, kTitle); });
+}
+
+}  // namespace kelvaro

@@ -1,0 +1,90 @@
+// The move of a shop's database to a new file or server database.
+#include "maintenance/database_move.h"
+
+#include <memory>
+
+#include "core/database/open_database.h"
+#include "core/database/settings_files.h"
+#include "platform/app/app.h"
+#include "platform/data/data_errors.h"
+#include "platform/data/database.h"
+#include "platform/data/database_copy.h"
+#include "platform/value/runtime_error.h"
+
+namespace kelvaro {
+
+namespace {
+
+constexpr const char* kTitle = "Moving Database";
+
+std::string replaceQuestion(const std::string& target) {
+  return "The database " + target +
+         " already holds a shop's tables. Do you want to replace everything in it with this shop's database ?";
+}
+
+// The check the copy passed, made again on the target as it now stands.
+void CheckCopy(Database& source, const std::string& target) {
+  if (checkDatabase(source) != checkDatabase(*Database::open(target)))
+    throw RuntimeError(err::kReservedError, "The copy in " + target + " does not match the shop's database.",
+                       "DAO.Database");
+}
+
+}  // namespace
+
+bool CopyShopDatabase(Database& source, const std::string& target, const ConfirmReplace& confirm) {
+  if (Database::isServerAddress(target)) {
+    std::unique_ptr<Database> into = Database::open(target);
+    CopyInto how = CopyInto::EmptyOnly;
+    if (holdsTables(*into)) {
+      if (!confirm(replaceQuestion(target))) return false;
+      how = CopyInto::Replace;
+    }
+    copyDatabase(source, *into, how);
+  } else {
+    std::error_code ec;
+    if (std::filesystem::exists(target, ec) && std::filesystem::file_size(target, ec) > 0) {
+      bool holds = true;
+      try {
+        holds = holdsTables(*Database::open(target));
+      } catch (const RuntimeError&) {
+        // not a database: asked about like one that holds tables
+      }
+      if (holds && !confirm(replaceQuestion(target))) return false;
+    }
+    source.backupTo(target);
+  }
+  CheckCopy(source, target);
+  return true;
+}
+
+bool MoveShopDatabase(App& app, const std::string& target) {
+  bool moved = false;
+  app.guard("MoveShopDatabase", [&] {
+    const std::filesystem::path live = MainDatabase(app).path();
+    ReleaseMainDatabase(app);
+    if (live == std::filesystem::path(target)) return;
+    std::unique_ptr<Database> only;
+    try {
+      only = Database::open(live, false, Database::Mode::Exclusive);
+    } catch (const RuntimeError& e) {
+      if (e.number() != err::kLocked) throw;
+      app.dialogs().msgBox("The database is open on another terminal. Close the program on every other terminal, "
+                           "then move the database again.\n\n" + e.description(),
+                           MsgButtons::OK, kTitle);
+      return;
+    }
+    const bool copied = CopyShopDatabase(*only, target, [&](const std::string& question) {
+      return app.dialogs().msgBox(question, MsgButtons::YesNo, kTitle) == MsgAnswer::Yes;
+    });
+    if (!copied) return;
+    only.reset();
+    WriteSettingFile(app, kDefaultPathFile, target);
+    moved = true;
+    app.dialogs().msgBox("The shop's database was copied to " + target +
+                             " and checked; this terminal now works on it.",
+                         MsgButtons::OK, kTitle);
+  });
+  return moved;
+}
+
+}  // namespace kelvaro

@@ -1,0 +1,33 @@
+// Moving a shop's database between a file and a server: the database in use
+// copied into a new file or an empty server database, checked table by table,
+// and only then named in "DefaultPath.txt", so that the terminal works on the
+// copy from its next operation. An administrator runs it from the command
+// line (kelvaro --move-database TARGET).
+#pragma once
+
+#include <functional>
+#include <string>
+
+namespace kelvaro {
+
+class App;
+class Database;
+
+// Asked before anything is written over a target that holds tables; true
+// replaces them.
+using ConfirmReplace = std::function<bool(const std::string& question)>;
+
+// Copies `source` (no other terminal may have it open) into `target`, a file
+// path or a server address, and checks the copy against the source. A target
+// holding tables is replaced only when `confirm` agrees; false then, with
+// nothing written. A file target is written through a temporary file and a
+// rename. Raises on failure, leaving the target as it was.
+bool CopyShopDatabase(Database& source, const std::string& target, const ConfirmReplace& confirm);
+
+// The move of the terminal's database (the one "DefaultPath.txt" names) to
+// `target`: refused, naming them, while other terminals have it open; copied
+// and checked; then "DefaultPath.txt" names `target`. Says how it went
+// through the App's message box; true when moved.
+bool MoveShopDatabase(App& app, const std::string& target);
+
+}  // namespace kelvaro

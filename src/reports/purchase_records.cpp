@@ -1,0 +1,110 @@
+// The purchase invoices: every statement on tblpurchase and tblpurchaseitems.
+#include "reports/purchase_records.h"
+
+#include "platform/data/database.h"
+#include "platform/data/recordset.h"
+
+namespace kelvaro {
+
+namespace {
+
+constexpr const char* kLineSelect =
+    "SELECT id, ItemID, Item, UnitSpec, Unit, UnitCost, Quantity, Total FROM tblpurchaseitems WHERE ";
+
+StoredInvoiceLine storedLine(const std::vector<Variant>& r) {
+  return {r[0].toInt64(), r[1], r[2], r[3], r[4], r[5], r[6], r[7]};
+}
+
+// The header's id and the values an update rewrites.
+Params headerValues(std::int64_t id, const PurchaseHeader& h) {
+  return {Variant(id),         Variant(h.supplier), Variant(h.discount),   Variant(h.salesTax),
+          Variant(h.shipping), Variant(h.payType),  Variant(h.payAmount), Variant(h.checkNumber)};
+}
+
+}  // namespace
+
+std::vector<StoredInvoiceLine> InvoiceLines(Database& db, const std::string& invoice) {
+  std::vector<StoredInvoiceLine> lines;
+  db.forEachRow(std::string(kLineSelect) + "Invoice = ?", {Variant(invoice)},
+                [&](const std::vector<Variant>& r) { lines.push_back(storedLine(r)); });
+  return lines;
+}
+
+std::optional<StoredInvoiceLine> InvoiceLineById(Database& db, std::int64_t id) {
+  std::optional<StoredInvoiceLine> line;
+  db.forEachRow(std::string(kLineSelect) + "id = ?", {Variant(id)},
+                [&](const std::vector<Variant>& r) { line = storedLine(r); });
+  return line;
+}
+
+std::int64_t AddInvoiceLine(Database& db, const InvoiceLine& l) {
+  db.execute("INSERT INTO tblpurchaseitems (\"Date\", Invoice, ItemID, Item, UnitSpec, Unit, UnitCost, Quantity, "
+             "Total) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)",
+             {Variant(l.date), Variant(l.invoice), Variant(l.itemId), Variant(l.item), Variant(l.unitSpec),
+              Variant(l.unit), Variant(l.unitCost), Variant(l.quantity), Variant(l.total)});
+  return db.lastInsertId();
+}
+
+bool UpdateInvoiceLine(Database& db, std::int64_t id, const InvoiceLine& l) {
+  return db.execute("UPDATE tblpurchaseitems SET ItemID = ?, Item = ?, UnitSpec = ?, Unit = ?, UnitCost = ?, "
+                    "Quantity = ?, Total = ? WHERE id = ?",
+                    {Variant(l.itemId), Variant(l.item), Variant(l.unitSpec), Variant(l.unit), Variant(l.unitCost),
+                     Variant(l.quantity), Variant(l.total), Variant(id)}) > 0;
+}
+
+void FileInvoiceLine(Database& db, std::int64_t id, const std::string& invoice) {
+  db.execute("UPDATE tblpurchaseitems SET Invoice = ? WHERE id = ?", {Variant(invoice), Variant(id)});
+}
+
+void DeleteInvoiceLines(Database& db, const std::vector<std::int64_t>& ids) {
+  Database::Transaction t(db);
+  for (std::int64_t id : ids) db.execute("DELETE FROM tblpurchaseitems WHERE id = ?", {Variant(id)});
+  t.commit();
+}
+
+void DeleteFinishedInvoice(Database& db, const std::string& invoice) {
+  Database::Transaction t(db);
+  db.execute("DELETE FROM tblpurchase WHERE Invoice = ?", {Variant(invoice)});
+  db.execute("DELETE FROM tblpurchaseitems WHERE Invoice = ?", {Variant(invoice)});
+  t.commit();
+}
+
+bool PurchaseHeaderExists(Database& db, const std::string& invoice) {
+  return !db.scalar("SELECT 1 FROM tblpurchase WHERE Invoice = ? LIMIT 1", {Variant(invoice)}).isNull();
+}
+
+std::optional<StoredHeader> FindPurchaseHeader(Database& db, const std::string& invoice) {
+  std::optional<StoredHeader> found;
+  db.forEachRow("SELECT ID, \"Date\", Invoice, Supplier, Discount, Salestax, Shipping, PayType, payamount, "
+                "Checknumber FROM tblpurchase WHERE Invoice = ? ORDER BY ID LIMIT 1",
+                {Variant(invoice)}, [&](const std::vector<Variant>& r) {
+                  found = StoredHeader{r[0].toInt64(), r[1], r[2], r[3], r[4], r[5], r[6], r[7], r[8], r[9]};
+                });
+  return found;
+}
+
+void AddPurchaseHeader(Database& db, const PurchaseHeader& h, int month, int year) {
+  db.execute("INSERT INTO tblpurchase (\"Date\", \"Month\", \"Year\", Invoice, Supplier, Discount, Salestax, Shipping, "
+             "PayType, payamount, Checknumber) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
+             {Variant(h.date), Variant(std::to_string(month)), Variant(std::to_string(year)), Variant(h.invoice),
+              Variant(h.supplier), Variant(h.discount), Variant(h.salesTax), Variant(h.shipping), Variant(h.payType),
+              Variant(h.payAmount), Variant(h.checkNumber)});
+}
+
+bool RewritePurchaseHeader(Database& db, std::int64_t id, const PurchaseHeader& h) {
+  return db.execute("UPDATE tblpurchase SET Supplier = ?2, Discount = ?3, Salestax = ?4, Shipping = ?5, PayType = ?6, "
+                    "payamount = ?7, Checknumber = ?8 WHERE ID = ?1",
+                    headerValues(id, h)) > 0;
+}
+
+void ForEachMonthPurchaseAmount(Database& db, const Params& monthYear,
+                                const std::function<void(const Variant&)>& amount) {
+  auto rs = db.openRecordset("SELECT payamount FROM tblpurchase WHERE Month = ? AND trim(Year) = ?", monthYear);
+  for (; !rs->eof(); rs->moveNext()) amount(rs->field(0));
+}
+
+const char* PurchaseListingQuery() {
+  return "SELECT \"Date\", Invoice, Supplier, payamount, PayType FROM tblpurchase";
+}
+
+}  // namespace kelvaro

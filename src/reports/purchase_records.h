@@ -1,0 +1,76 @@
+// The purchase invoices (tblpurchase headers, tblpurchaseitems lines): the
+// one place that reads and writes them. The receiving tab's lines and
+// headers and the purchase listing. A function that writes more than one
+// statement runs in a transaction of its own, or joins the caller's
+// (transactions nest).
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/data/database.h"
+#include "platform/value/variant.h"
+
+namespace kelvaro {
+
+// One line as the line editor stores it.
+struct InvoiceLine {
+  std::string date, invoice, itemId, item, unitSpec, unit;
+  double unitCost = 0, quantity = 0, total = 0;
+};
+
+// A stored line as the invoice grid shows it.
+struct StoredInvoiceLine {
+  std::int64_t id = 0;
+  Variant itemId, item, unitSpec, unit, unitCost, quantity, total;
+};
+
+// The lines stored under that invoice text (exact text, as typed).
+std::vector<StoredInvoiceLine> InvoiceLines(Database& db, const std::string& invoice);
+// The line of that ID; none when it is gone.
+std::optional<StoredInvoiceLine> InvoiceLineById(Database& db, std::int64_t id);
+std::int64_t AddInvoiceLine(Database& db, const InvoiceLine& line);
+// Rewrites the item, unit and amounts of the line; false when it is gone.
+bool UpdateInvoiceLine(Database& db, std::int64_t id, const InvoiceLine& line);
+// Files the line under the invoice number.
+void FileInvoiceLine(Database& db, std::int64_t id, const std::string& invoice);
+void DeleteInvoiceLines(Database& db, const std::vector<std::int64_t>& ids);
+// A finished invoice's header and every line of that number; one transaction.
+void DeleteFinishedInvoice(Database& db, const std::string& invoice);
+
+// The header of a purchase invoice.
+struct PurchaseHeader {
+  std::string date, invoice, supplier;
+  double discount = 0, salesTax = 0, shipping = 0;
+  std::string payType;
+  double payAmount = 0;
+  std::string checkNumber;
+};
+
+// A header with that invoice number exists (letter case ignored).
+bool PurchaseHeaderExists(Database& db, const std::string& invoice);
+// The first header of that number: its ID and its fields as stored.
+struct StoredHeader {
+  std::int64_t id = 0;
+  Variant date, invoice, supplier, discount, salesTax, shipping, payType, payAmount, checkNumber;
+};
+std::optional<StoredHeader> FindPurchaseHeader(Database& db, const std::string& invoice);
+// Adds the header with the month and year given.
+void AddPurchaseHeader(Database& db, const PurchaseHeader& header, int month, int year);
+// Rewrites the header with that ID (its date, month, year and number kept);
+// false when it is gone.
+bool RewritePurchaseHeader(Database& db, std::int64_t id, const PurchaseHeader& header);
+
+// The payamount of each purchase invoice of a month (Month, Year as the
+// monthly totals give them), as the record set reads it.
+void ForEachMonthPurchaseAmount(Database& db, const Params& monthYear,
+                                const std::function<void(const Variant&)>& amount);
+
+// The purchase listing's query without its condition: Date, Invoice,
+// Supplier, payamount, PayType.
+const char* PurchaseListingQuery();
+
+}  // namespace kelvaro

@@ -1,0 +1,109 @@
+// The monthly totals of tblmonthly.
+#include "reports/summary/monthly_report.h"
+
+#include <functional>
+#include <optional>
+
+#include "core/database/open_database.h"
+#include "platform/app/app.h"
+#include "platform/data/database.h"
+#include "platform/data/recordset.h"
+#include "platform/value/dates.h"
+#include "platform/value/numbers.h"
+#include "platform/value/text.h"
+#include "reports/purchase_records.h"
+#include "sales/refund_records.h"
+#include "sales/ticket_records.h"
+
+namespace kelvaro {
+namespace {
+
+// The value a row adds: a number as it is, a text by its leading number;
+// nothing for a field without a value.
+std::optional<double> amountOf(const Variant& v) {
+  if (v.isNull() || v.isEmpty()) return std::nullopt;
+  if (v.isNumber()) return CDbl(v);
+  return Val(CStr(v));
+}
+
+struct MonthRows {
+  Database& db;
+  Params params;  // the month (as the table keeps it) and the year text
+
+  // The sum of one field over the month's rows of a table whose Month is text.
+  double sum(const std::string& table, const std::string& field) {
+    double total = 0;
+    auto rs = db.openRecordset("SELECT " + field + " FROM " + table + " WHERE Month = ? AND trim(Year) = ?", params);
+    for (; !rs->eof(); rs->moveNext())
+      if (auto a = amountOf(rs->field(0))) total += *a;
+    return total;
+  }
+  // The same over the amounts a records file reads for the month.
+  double sum(void (*read)(Database&, const Params&, const std::function<void(const Variant&)>&)) {
+    double total = 0;
+    read(db, params, [&](const Variant& amount) {
+      if (auto a = amountOf(amount)) total += *a;
+    });
+    return total;
+  }
+};
+
+struct TicketTotals {
+  double sales = 0, inhouse = 0;
+  std::optional<double> cost;  // none while no ticket of the month has a cost
+};
+
+TicketTotals ticketTotals(Database& db, const Params& monthText) {
+  TicketTotals t;
+  ForEachMonthTicket(db, monthText, [&](const Variant& status, const Variant& totalField, const Variant& costField) {
+    const auto total = amountOf(totalField);
+    if (!status.isNull() && total) {
+      const std::string s = Trim(CStr(status));
+      if (s == "In-House") t.inhouse += *total;
+      else if (s != "Pending") t.sales += *total;
+    }
+    if (auto cost = amountOf(costField)) t.cost = t.cost.value_or(0) + *cost;
+  });
+  return t;
+}
+
+}  // namespace
+
+std::string PeriodKey(int month, int year) { return std::to_string(month) + std::to_string(year); }
+
+void WriteMonthlyTotals(Database& db, DateTime today) {
+  const int month = Month(today), year = Year(today);
+  const std::string monthText = std::to_string(month), yearText = std::to_string(year);
+  const std::string period = PeriodKey(month, year);
+  MonthRows textMonth{db, {monthText, yearText}};
+  MonthRows numberMonth{db, {month, yearText}};
+
+  Database::Transaction tx(db);
+  const double purchases = textMonth.sum(ForEachMonthPurchaseAmount);
+  const double expenses = textMonth.sum("tblshop", "Cost");
+  const double labor = numberMonth.sum("tblpaycheck", "Amount");
+  const TicketTotals tickets = ticketTotals(db, textMonth.params);
+  const double refund = textMonth.sum(ForEachMonthRefundTotal);
+  const double startInv = textMonth.sum("tblreport", "InvStart");
+  const double endInv = textMonth.sum("tblreport", "InvCost");
+  const Variant foodCost = tickets.cost ? Variant(NumberToText(*tickets.cost)) : Variant::null();
+
+  Params values{monthText, yearText, purchases, labor, expenses, tickets.sales, refund, startInv, endInv,
+                tickets.inhouse, foodCost, period};
+  const Variant id = db.scalar("SELECT ID FROM tblmonthly WHERE Period = ? ORDER BY ID LIMIT 1", {period});
+  if (id.isNull()) {
+    db.execute("INSERT INTO tblmonthly (Month, Year, Purchases, Labor, Expenses, Sales, Refund, StartInv, EndInv, "
+               "Inhouse, FoodCost, Period) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
+               values);
+  } else {
+    values.back() = id;
+    db.execute("UPDATE tblmonthly SET Month = ?, Year = ?, Purchases = ?, Labor = ?, Expenses = ?, Sales = ?, "
+               "Refund = ?, StartInv = ?, EndInv = ?, Inhouse = ?, FoodCost = ? WHERE ID = ?",
+               values);
+  }
+  tx.commit();
+}
+
+void SaveMonthlyReport(App& app) { WriteMonthlyTotals(MainDatabase(app), app.clock().now()); }
+
+}  // namespace kelvaro

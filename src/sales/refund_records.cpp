@@ -1,0 +1,115 @@
+// The refund rows: every statement on tblrefund, and the status rule.
+#include "sales/refund_records.h"
+
+#include "platform/data/database.h"
+#include "platform/data/recordset.h"
+#include "platform/value/numbers.h"
+#include "sales/ticket_records.h"
+
+namespace kelvaro {
+
+namespace {
+
+struct StatusLine {
+  const char* method;
+  const char* status;
+  bool balance, cash, creditc, checks;  // which column carries the total
+};
+
+constexpr StatusLine kStatusRule[] = {
+    {"Bill Later", "Pending", true, false, false, false},
+    {"In-House", "In-House", false, false, false, false},
+    {"Cash", "Paid", false, true, false, false},
+    {"Credit Card", "Paid", false, false, true, false},
+    {"Check", "Paid", false, false, false, true},
+};
+
+}  // namespace
+
+std::optional<PaymentStatus> StatusForMethod(std::string_view payMethod, double total) {
+  for (const StatusLine& line : kStatusRule) {
+    if (payMethod != line.method) continue;
+    return PaymentStatus{line.status, line.balance ? total : 0, line.cash ? total : 0, line.creditc ? total : 0,
+                         line.checks ? total : 0};
+  }
+  return std::nullopt;
+}
+
+std::pair<std::string, std::string> PaymentYearAndMonth(const std::string& date) {
+  const std::vector<std::string> parts = [&] {
+    std::vector<std::string> out(1);
+    for (char c : date) {
+      if (c == '/') out.emplace_back();
+      else out.back() += c;
+    }
+    return out;
+  }();
+  if (parts.size() != 3) return {};
+  return {std::to_string(static_cast<long long>(Val(parts[2]))), std::to_string(static_cast<long long>(Val(parts[0])))};
+}
+
+bool AddRefund(Database& db, const RefundPayment& r) {
+  Database::Transaction transaction(db);
+  if (db.scalar("SELECT count(*) FROM tblrefund WHERE Invoice = ?1", {Variant(r.invoice)}).toInt64() > 0) return false;
+  const auto [year, month] = PaymentYearAndMonth(r.date);
+  const PaymentFigures& f = r.figures;
+  const PaymentStatus status = StatusForMethod(f.payMethod, f.total).value_or(PaymentStatus{"", 0, 0, 0, 0});
+  db.execute(
+      "INSERT INTO tblrefund (Invoice, Date, Year, Month, Customer, Phone, PayMethod, Cardtype, paynumber, PayExp,"
+      " Subtotal, Discount, Tax, Shipping, Total, Time, EmpID, Employee, SaleType, RFType, collected, Status,"
+      " Balance, cash, creditc, Checks) VALUES (?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)",
+      {Variant(r.invoice), Variant(r.date), Variant(year), Variant(month), Variant(f.customer), Variant(r.phone),
+       Variant(f.payMethod), Variant(f.cardType), Variant(f.payNumber), Variant(f.payExp), Variant(f.subtotal),
+       Variant(f.discount), Variant(f.tax), Variant(f.shipping), Variant(f.total), Variant(r.time),
+       Variant(r.empId), Variant(r.employee), Variant(r.saleType), Variant(r.rfType),
+       Variant(r.collected ? "Yes" : "No"), status.status[0] ? Variant(status.status) : Variant::null(),
+       Variant(status.balance), Variant(status.cash), Variant(status.creditc), Variant(status.checks)});
+  if (r.cancelDelivery) SetTicketEmployee(db, r.invoice, Variant(r.empId), Variant(r.employee), "Cancelled");
+  transaction.commit();
+  return true;
+}
+
+void DeleteRefund(Database& db, std::int64_t invoice,
+                  const std::optional<std::pair<std::int64_t, std::string>>& deliveryEmployee) {
+  Database::Transaction transaction(db);
+  db.execute("DELETE FROM tblrefund WHERE Invoice = ?1", {Variant(invoice)});
+  if (deliveryEmployee)
+    SetTicketEmployee(db, invoice, Variant(deliveryEmployee->first), Variant(deliveryEmployee->second), "No");
+  transaction.commit();
+}
+
+void ForRefundPayMethod(Database& db, std::int64_t invoice,
+                        const std::function<void(const std::vector<Variant>&)>& row) {
+  db.forEachRow("SELECT PayMethod, paynumber, Discount FROM tblrefund WHERE Invoice = ?1", {Variant(invoice)}, row);
+}
+
+bool MarkRefundCollected(Database& db, std::int64_t id) {
+  return db.execute("UPDATE tblrefund SET collected = 'Yes' WHERE ID = ?1 AND collected = 'No' COLLATE BINARY",
+                    {Variant(id)}) > 0;
+}
+
+std::optional<QueryRow> ReadRefundHead(Database& db, std::int64_t invoice) {
+  return FirstRow(db,
+                  "SELECT Customer, PayMethod, Employee, SaleType, Date, Time FROM tblrefund"
+                  " WHERE Invoice = ?1 ORDER BY rowid LIMIT 1",
+                  {Variant(invoice)});
+}
+
+void ForEachUncollectedRefund(Database& db, std::int64_t empId,
+                              const std::function<void(const std::vector<Variant>&)>& row) {
+  db.forEachRow(
+      "SELECT Time, ID, SaleType, Total, collected, PayMethod FROM tblrefund"
+      " WHERE EmpID = ?1 AND collected = 'No' COLLATE BINARY",
+      {Variant(empId)}, row);
+}
+
+void ForEachMonthRefundTotal(Database& db, const Params& monthYear, const std::function<void(const Variant&)>& total) {
+  auto rs = db.openRecordset("SELECT Total FROM tblrefund WHERE Month = ? AND trim(Year) = ?", monthYear);
+  for (; !rs->eof(); rs->moveNext()) total(rs->field(0));
+}
+
+const char* RefundListingQuery() {
+  return "SELECT \"Date\", Invoice, SaleType, Customer, PayMethod, Discount, Total, Status, RFType FROM tblrefund";
+}
+
+}  // namespace kelvaro

@@ -1,0 +1,87 @@
+// The refund rows (tblrefund): the one place that reads and writes them.
+// The refund check-out adds, the refund deleted again, the close-out's
+// uncollected refunds, the refunded ticket the sales screen opens and the
+// refund listing; with them the pay-method status rule a refund row and a
+// sale's ticket row alike take. A function that writes more than one
+// statement runs in a transaction of its own, or joins the caller's
+// (transactions nest).
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "platform/data/database.h"
+#include "platform/data/first_row.h"
+#include "platform/value/variant.h"
+
+namespace kelvaro {
+
+// The columns Status, Balance, cash, creditc and Checks that a pay method
+// gives; none for a method the rule does not know.
+struct PaymentStatus {
+  const char* status;
+  double balance, cash, creditc, checks;
+};
+std::optional<PaymentStatus> StatusForMethod(std::string_view payMethod, double total);
+
+// The Year and Month a payment row stores of its m/d/yyyy date, each as a
+// plain number; both empty when the text is no date.
+std::pair<std::string, std::string> PaymentYearAndMonth(const std::string& date);
+
+// What a sale and a refund record alike.
+struct PaymentFigures {
+  std::string customer, payMethod, cardType, payNumber, payExp;
+  double subtotal = 0, discount = 0, tax = 0, shipping = 0, total = 0;
+};
+
+struct RefundPayment {
+  std::int64_t invoice = 0;
+  std::string date, time, phone, saleType, rfType;
+  PaymentFigures figures;
+  std::int64_t empId = 0;
+  std::string employee;
+  bool collected = false;
+  bool cancelDelivery = false;  // a delivery: its ticket goes to the refunding employee, "Cancelled"
+};
+
+// Adds the refund row of the invoice, and for a delivery marks its ticket
+// row cancelled, in one transaction; false, with nothing written, when the
+// invoice has a refund already.
+bool AddRefund(Database& db, const RefundPayment& refund);
+
+// Deletes the invoice's refund rows, in one transaction with, for a
+// delivery ticket, its row given back to the employee (EmpID, Employee) as
+// not delivered.
+void DeleteRefund(Database& db, std::int64_t invoice,
+                  const std::optional<std::pair<std::int64_t, std::string>>& deliveryEmployee);
+
+// The refund's payment fields: PayMethod, paynumber, Discount.
+void ForRefundPayMethod(Database& db, std::int64_t invoice,
+                        const std::function<void(const std::vector<Variant>&)>& row);
+// Marks an uncollected refund row (by its ID) collected; false when it is
+// gone or was collected already.
+bool MarkRefundCollected(Database& db, std::int64_t id);
+
+// The refund of an invoice as the sales screen shows it: Customer,
+// PayMethod, Employee, SaleType, Date, Time of its first row.
+std::optional<QueryRow> ReadRefundHead(Database& db, std::int64_t invoice);
+
+// The close-out's uncollected refunds of an employee: Time, ID, SaleType,
+// Total, collected, PayMethod.
+void ForEachUncollectedRefund(Database& db, std::int64_t empId,
+                              const std::function<void(const std::vector<Variant>&)>& row);
+
+// The Total of each refund of a month (Month, Year as the monthly totals
+// give them), as the record set reads it.
+void ForEachMonthRefundTotal(Database& db, const Params& monthYear, const std::function<void(const Variant&)>& total);
+
+// The refund listing's query without its condition: Date, Invoice,
+// SaleType, Customer, PayMethod, Discount, Total, Status, RFType.
+const char* RefundListingQuery();
+
+}  // namespace kelvaro

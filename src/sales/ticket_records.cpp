@@ -1,0 +1,350 @@
+// The ticket rows: every statement on tblreceipt.
+#include "sales/ticket_records.h"
+
+#include "core/database/open_database.h"
+#include "platform/app/app.h"
+#include "platform/data/database.h"
+#include "platform/data/recordset.h"
+#include "platform/value/dates.h"
+#include "platform/value/format.h"
+#include "platform/value/numbers.h"
+#include "platform/value/text.h"
+#include "sales/order_indicators.h"
+
+namespace kelvaro {
+
+namespace {
+
+const char* ColumnOf(TicketField field) {
+  switch (field) {
+    case TicketField::Ticket:
+      return "Ticket";
+    case TicketField::Reprint:
+      return "Reprint";
+    case TicketField::Status:
+      return "Status";
+    case TicketField::Collected:
+      return "collected";
+    case TicketField::SaleType:
+      return "SaleType";
+  }
+  return "ID";
+}
+
+std::string Text(const Database::RowView& row, int column) { return std::string(row.text(column)); }
+
+void ForEachRow(Database& db, const char* sql, const Params& params, const TicketRowFn& row) {
+  db.forEachRow(sql, params, row);
+}
+
+}  // namespace
+
+std::string TodayText(App& app) { return Format(Variant(app.clock().now()), "Short Date"); }
+
+Variant GetTicketCount(App& app) {
+  return OpenedMainDatabase(app).scalar("select count(id) as ticketNo from tblreceipt where trim(date) = ?1",
+                                        {Variant(TodayText(app))});
+}
+
+std::string WalkInText(const std::string& saleType, std::int64_t ticket) {
+  return saleType + " tckt # " + std::to_string(ticket);
+}
+
+CreatedTicket AddTicket(App& app, const NewTicket& t) {
+  Database& db = OpenedMainDatabase(app);
+  const DateTime date = DateValue(Variant(t.date));
+  Database::Transaction write(db);
+  // The day's number: past today's count and today's highest number alike.
+  const Variant last =
+      db.scalar("SELECT max(count(ID), ifnull(max(val(ifnull(Ticket, ''))), 0)) FROM tblreceipt WHERE trim(Date) = ?1",
+                {Variant(TodayText(app))});
+  CreatedTicket made;
+  made.ticket = CLng(last) + 1;
+  made.customer = t.customer.empty() ? WalkInText(t.saleType, made.ticket) : t.customer;
+  const std::string orderTime = t.delayed ? t.delayedTime : t.orderTime;
+  db.execute(
+      "INSERT INTO tblreceipt (Date, Month, Year, SaleType, Ticket, OrderTime, Pickup, Customer, Reprint,"
+      " Delayed, Time, delayedt) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, 'No', ?9, ?10, ?11)",
+      {Variant(t.date), Variant(std::to_string(Month(date))), Variant(std::to_string(Year(date))), Variant(t.saleType),
+       Variant(std::to_string(made.ticket)), Variant(orderTime), t.pickup ? Variant("No") : Variant::null(),
+       Variant(made.customer), t.delayed ? Variant("X") : Variant::null(),
+       t.delayed ? Variant(t.delayedTime) : Variant::null(), t.delayed ? Variant(t.delayedTime) : Variant::null()});
+  made.invoice = db.lastInsertId();
+  write.commit();
+  return made;
+}
+
+TicketStage StoredTicketStage(Database& db, std::int64_t invoice) {
+  const Variant kept = db.scalar(
+      "SELECT trim(ifnull(Status, '')) <> '' OR trim(ifnull(Reprint, '')) = 'Yes' FROM tblreceipt WHERE ID = ?1",
+      {Variant(invoice)});
+  if (kept.isNull() || kept.isEmpty()) return TicketStage::Missing;
+  return CDbl(kept) != 0 ? TicketStage::Kept : TicketStage::New;
+}
+
+std::int64_t SetTicketSaleType(App& app, std::int64_t invoice, const std::string& saleType) {
+  Database& db = MainDatabase(app);
+  db.execute("UPDATE tblreceipt SET SaleType = ?1 WHERE ID = ?2", {Variant(saleType), Variant(invoice)});
+  const Variant ticket = ReadTicketField(db, invoice, TicketField::Ticket).value_or(Variant::null());
+  return ticket.isNull() || ticket.isEmpty() ? 0 : static_cast<std::int64_t>(Val(ticket.toTextOrEmpty()));
+}
+
+std::optional<Variant> ReadTicketField(Database& db, std::int64_t invoice, TicketField field) {
+  std::optional<Variant> value;
+  db.forEachRow(std::string("SELECT ") + ColumnOf(field) + " FROM tblreceipt WHERE ID = ?1", {Variant(invoice)},
+                [&](const std::vector<Variant>& row) {
+                  if (!value) value = row[0];
+                });
+  return value;
+}
+
+std::string TicketFieldText(Database& db, std::int64_t invoice, TicketField field) {
+  const std::optional<Variant> value = ReadTicketField(db, invoice, field);
+  return value ? value->toTextOrEmpty() : std::string();
+}
+
+bool TicketExists(Database& db, std::int64_t invoice) {
+  return db.scalar("SELECT count(*) FROM tblreceipt WHERE ID = ?1", {Variant(invoice)}).toInt64() > 0;
+}
+
+std::optional<QueryRow> ReadTicketDate(Database& db, std::int64_t invoice) {
+  return FirstRow(db, "SELECT Date, Month, Year FROM tblreceipt WHERE ID = ?1", {Variant(invoice)});
+}
+
+std::optional<QueryRow> ReadTicketHead(Database& db, std::int64_t invoice) {
+  return FirstRow(db,
+                  "SELECT Customer, PayMethod, Employee, SaleType, Date, Time, Status FROM tblreceipt WHERE ID = ?1",
+                  {Variant(invoice)});
+}
+
+std::optional<QueryRow> ReadTicketColumns(Database& db, std::int64_t invoice, const std::string& columns) {
+  return FirstRow(db, "SELECT " + columns + " FROM tblreceipt WHERE ID = ?1", {Variant(invoice)});
+}
+
+std::optional<std::vector<Variant>> ReadTicketPayment(Database& db, std::int64_t invoice) {
+  std::optional<std::vector<Variant>> found;
+  db.forEachRow(
+      "SELECT ID, Date, Customer, PayMethod, Cardtype, paynumber, PayExp, Subtotal, Tax, Discount, Shipping, Total"
+      " FROM tblreceipt WHERE ID = ?1",
+      {Variant(invoice)}, [&](const std::vector<Variant>& row) { found = row; });
+  return found;
+}
+
+void ForTicketPayMethod(Database& db, std::int64_t invoice, const TicketRowFn& row) {
+  ForEachRow(db, "SELECT PayMethod, paynumber, Discount FROM tblreceipt WHERE ID = ?1", {Variant(invoice)}, row);
+}
+
+void DeleteTicketRow(Database& db, std::int64_t invoice) {
+  db.execute("DELETE FROM tblreceipt WHERE ID = ?1", {Variant(invoice)});
+}
+
+void UpdateTicketFields(Database& db, std::int64_t invoice,
+                        const std::vector<std::pair<const char*, Variant>>& fields) {
+  std::string sql = "UPDATE tblreceipt SET ";
+  Params params;
+  for (const auto& [column, value] : fields) {
+    if (!params.empty()) sql += ", ";
+    sql += std::string(column) + " = ?";
+    params.push_back(value);
+  }
+  sql += " WHERE ID = ?";
+  params.emplace_back(invoice);
+  db.execute(sql, params);
+}
+
+void MarkTicketReprinted(Database& db, std::int64_t invoice) {
+  db.execute("UPDATE tblreceipt SET Reprint = 'Yes' WHERE ID = ?1", {Variant(invoice)});
+}
+
+void CloseOutPickup(Database& db, std::int64_t invoice) {
+  db.execute("UPDATE tblreceipt SET Pickup = 'Yes' WHERE ID = ?1", {Variant(invoice)});
+}
+
+void SetBillLaterTicket(Database& db, std::int64_t invoice, const std::string& customer, double total) {
+  db.execute("UPDATE tblreceipt SET Customer = ?1, Total = ?2 WHERE ID = ?3",
+             {Variant(customer), Variant(total), Variant(invoice)});
+}
+
+void SetTicketEmployee(Database& db, std::int64_t invoice, const Variant& empId, const Variant& employee,
+                       const char* delivered) {
+  db.execute("UPDATE tblreceipt SET EmpID = ?1, Employee = ?2, Delivered = ?3 WHERE ID = ?4",
+             {empId, employee, Variant(delivered), Variant(invoice)});
+}
+
+std::int64_t TransferTicketToManager(Database& db, std::int64_t invoice) {
+  return db.execute("UPDATE tblreceipt SET EmpID = 1111, Employee = 'Manager' WHERE ID = ?1", {Variant(invoice)});
+}
+
+bool MarkTicketCollected(Database& db, std::int64_t invoice) {
+  return db.execute("UPDATE tblreceipt SET collected = 'Yes' WHERE ID = ?1 AND collected = 'No' COLLATE BINARY",
+                    {Variant(invoice)}) > 0;
+}
+
+void CancelWaitingDelivery(Database& db, std::int64_t invoice) {
+  db.execute(
+      "UPDATE tblreceipt SET Delivered = 'Cancelled' WHERE ID = ?1 AND trim(SaleType) = 'Delivery' COLLATE BINARY"
+      " AND trim(Delivered) = 'No' COLLATE BINARY",
+      {Variant(invoice)});
+}
+
+void RenameTicketCustomer(Database& db, const std::string& oldName, const std::string& newName) {
+  db.execute("UPDATE tblreceipt SET Customer = ?1 WHERE Customer = ?2", {Variant(newName), Variant(oldName)});
+}
+
+std::int64_t CountIndicatorTickets(Database& db, Indicator kind, std::int64_t today, std::int64_t seconds) {
+  // Pick-ups and pending tickets have an index of their own on the calendar
+  // day, so their earlier days count in it alone.
+  const char* tickets = "";
+  const char* time = "OrderTime";
+  switch (kind) {
+    case Indicator::Pickup:
+      tickets = "(Status = 'Pending' COLLATE BINARY OR Pickup = 'No' COLLATE BINARY) AND ";
+      break;
+    case Indicator::Delivery:
+      tickets = "lower(trim(SaleType)) = 'delivery' AND lower(trim(Delivered)) = 'no' AND ";
+      time = "delayedt";
+      break;
+    case Indicator::Delayed:
+      break;
+  }
+  // Two index reads: the tickets of the other days the rule takes (earlier
+  // days for a due ticket, later ones for a delayed one), then today's by
+  // their time.
+  const bool due = kind != Indicator::Delayed;
+  const std::string sql = std::string("SELECT (SELECT count(*) FROM tblreceipt WHERE ") + tickets +
+                          "calendar_day(\"Date\") " + (due ? "<" : ">") +
+                          " ?1) + (SELECT count(*) FROM tblreceipt WHERE " + tickets +
+                          "calendar_day(\"Date\") = ?1 AND seconds_of_day(" + time + ") " + (due ? "<=" : ">") + " ?2)";
+  return db.scalar(sql, {Variant(static_cast<long long>(today)), Variant(static_cast<long long>(seconds))}).toInt64();
+}
+
+void ForEachOpenOrder(Database& db, OpenOrderPart part, std::int64_t today, const std::optional<std::string>& employee,
+                      const TicketRowViewFn& row) {
+  std::string sql = "SELECT Date, OrderTime, ID, SaleType, Customer, Employee, Total, Status, Pickup";
+  Params params;
+  switch (part) {
+    case OpenOrderPart::PickupOrPending:
+      sql += ", calendar_day(\"Date\") FROM tblreceipt WHERE (Status = 'Pending' OR Pickup = 'No')";
+      break;
+    case OpenOrderPart::DelayedToday:
+      sql += " FROM tblreceipt WHERE calendar_day(\"Date\") = ?1";
+      params.push_back(Variant(static_cast<long long>(today)));
+      break;
+    case OpenOrderPart::DelayedLater:
+      sql += " FROM tblreceipt WHERE calendar_day(\"Date\") > ?1";
+      params.push_back(Variant(static_cast<long long>(today)));
+      break;
+  }
+  if (employee) {
+    sql += " AND Employee = ?" + std::to_string(params.size() + 1);
+    params.push_back(Variant(*employee));
+  }
+  db.forEachRowView(sql, params, row);
+}
+
+void ForEachUncollectedTicket(Database& db, std::int64_t empId, const TicketRowFn& row) {
+  ForEachRow(db,
+             "SELECT Time, ID, SaleType, PayMethod, Total, collected, Delayed FROM tblreceipt"
+             " WHERE EmpID = ?1 AND collected = 'No' COLLATE BINARY",
+             {Variant(empId)}, row);
+}
+
+void ForEachEmployeeDayTicket(Database& db, const std::string& date, std::int64_t empId, const TicketRowFn& row) {
+  ForEachRow(db,
+             "SELECT Time, ID, SaleType, PayMethod, Total, collected, Ticket FROM tblreceipt"
+             " WHERE calendar_day(\"Date\") = calendar_day(?1) AND EmpID = ?2 ORDER BY ID DESC",
+             {Variant(date), Variant(empId)}, row);
+}
+
+void ForEachEmployeeDayDelivery(Database& db, const std::string& date, std::int64_t empId, const TicketRowFn& row) {
+  ForEachRow(db,
+             "SELECT Ticket, ID, Time, DelOut, Wait, DelIn, DelTime FROM tblreceipt"
+             " WHERE calendar_day(\"Date\") = calendar_day(?1) AND EmpID = ?2 AND trim(DelTime) <> '' ORDER BY ID",
+             {Variant(date), Variant(empId)}, row);
+}
+
+void ForEachCustomerTicket(Database& db, const std::string& customer, const TicketRowFn& row) {
+  ForEachRow(
+      db,
+      "SELECT Date, ID, PayMethod, Total, Tax, Discount, Status FROM tblreceipt WHERE Customer = ?1 ORDER BY ID DESC",
+      {Variant(customer)}, row);
+}
+
+void ForEachMonthTicket(
+    Database& db, const Params& monthYear,
+    const std::function<void(const Variant& status, const Variant& total, const Variant& cost)>& row) {
+  auto rs =
+      db.openRecordset("SELECT Status, Total, Cost FROM tblreceipt WHERE Month = ? AND trim(Year) = ?", monthYear);
+  for (; !rs->eof(); rs->moveNext()) row(rs->field(0), rs->field(1), rs->field(2));
+}
+
+const char* TicketListingQuery() {
+  return "SELECT \"Date\", ID, SaleType, Customer, PayMethod, Discount, Total, Status, Pickup FROM tblreceipt";
+}
+
+std::vector<WaitingOrder> WaitingOrders(Database& db, std::int64_t dayNumber) {
+  std::vector<WaitingOrder> orders;
+  // The expressions of the ticket table's delivery-state index.
+  db.forEachRowView(
+      "SELECT ID, Selected, Ticket, Date, Time, Address, Delivered FROM tblreceipt"
+      " WHERE lower(trim(SaleType)) = 'delivery' AND lower(trim(Delivered)) = 'no'"
+      " AND calendar_day(\"Date\") <= ?",
+      {dayNumber}, [&](const Database::RowView& row) {
+        orders.push_back({row.integer(0).value_or(0), Text(row, 1), Text(row, 2), Text(row, 3), Text(row, 4),
+                          Text(row, 5), LCase(Trim(Text(row, 6)))});
+      });
+  return orders;
+}
+
+void ToggleMark(Database& db, std::int64_t invoice) {
+  db.execute(
+      "UPDATE tblreceipt SET Selected = CASE WHEN Selected = 'X' COLLATE BINARY THEN '' ELSE 'X' END WHERE ID = ?",
+      {invoice});
+}
+
+void ClearMark(Database& db, std::int64_t invoice) {
+  db.execute("UPDATE tblreceipt SET Selected = '' WHERE ID = ? AND Selected = 'X' COLLATE BINARY", {invoice});
+}
+
+std::optional<std::pair<std::string, std::string>> MarkedTicketMoment(Database& db, std::int64_t invoice) {
+  std::optional<std::pair<std::string, std::string>> when;
+  db.forEachRowView("SELECT Date, Time FROM tblreceipt WHERE ID = ? AND Selected = 'X' COLLATE BINARY", {invoice},
+                    [&](const Database::RowView& row) { when.emplace(Text(row, 0), Text(row, 1)); });
+  return when;
+}
+
+void SetTicketDispatched(Database& db, std::int64_t invoice, std::int64_t empId, const std::string& driver,
+                         const std::string& outText, const std::string& wait) {
+  db.execute(
+      "UPDATE tblreceipt SET Driver = ?, DriverID = ?, Delivered = 'Yes', EmpID = ?, Employee = ?, DelOut = ?,"
+      " Wait = ? WHERE ID = ?",
+      {driver, std::to_string(empId), empId, driver, outText, wait, invoice});
+}
+
+std::vector<std::pair<std::int64_t, std::string>> OpenRunTickets(Database& db, const std::string& delOut,
+                                                                 std::int64_t empId) {
+  std::vector<std::pair<std::int64_t, std::string>> run;
+  db.forEachRowView(
+      "SELECT ID, DelOut FROM tblreceipt WHERE DelOut = ? AND val(ifnull(DriverID, '')) = ?"
+      " AND trim(ifnull(DelTime, '')) = ''",
+      {delOut, empId}, [&](const Database::RowView& r) { run.emplace_back(r.integer(0).value_or(0), Text(r, 1)); });
+  return run;
+}
+
+void SetTicketReturned(Database& db, std::int64_t invoice, const std::string& inText, const std::string& delTime) {
+  db.execute("UPDATE tblreceipt SET DelIn = ?, DelTime = ? WHERE ID = ?", {inText, delTime, invoice});
+}
+
+std::vector<LoggedDelivery> DeliveryLog(Database& db, std::int64_t dayNumber) {
+  std::vector<LoggedDelivery> log;
+  db.forEachRowView(
+      "SELECT Ticket, ID, Time, DelOut, Wait, DelIn, DelTime, Employee FROM tblreceipt"
+      " WHERE calendar_day(\"Date\") = ? AND trim(ifnull(DelTime, '')) <> '' ORDER BY ID",
+      {dayNumber}, [&](const Database::RowView& row) {
+        log.push_back({Text(row, 0), Text(row, 1), Text(row, 2), Text(row, 3), Text(row, 4), Text(row, 5), Text(row, 6),
+                       Text(row, 7)});
+      });
+  return log;
+}
+
+}  // namespace kelvaro

@@ -1,0 +1,177 @@
+// The ticket rows (tblreceipt): the one place that reads and writes them.
+// Today's count, a new ticket with its day's number, its sale type; the
+// fields check-out, the kitchen ticket, the close-out, dispatch, the
+// customer directory and the listings read and set. A function that writes
+// more than one statement runs in a transaction of its own, or joins the
+// caller's (transactions nest).
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/data/database.h"
+#include "platform/data/first_row.h"
+#include "platform/value/variant.h"
+
+namespace kelvaro {
+
+class App;
+class Database;
+
+// Today's date as every ticket stores it (m/d/yyyy).
+std::string TodayText(App& app);
+
+// The number of tickets dated today (Date, trimmed, is today's text).
+// Uses the open database, opening it when none is, and leaves it open.
+Variant GetTicketCount(App& app);
+
+struct NewTicket {
+  std::string date{};  // the sale date text
+  std::string saleType{};
+  std::string orderTime{};  // the order time text
+  std::string customer{};   // empty: the walk-in text
+  bool pickup = false;      // a pick-up ticket: Pickup "No"
+  bool delayed = false;     // a delayed order: Delayed "X", the delayed time in three fields
+  std::string delayedTime{};
+};
+
+struct CreatedTicket {
+  std::int64_t invoice = 0;  // the row's ID
+  std::int64_t ticket = 0;   // the day's ticket number
+  std::string customer{};    // as written
+};
+
+// The walk-in customer text of a ticket without a customer.
+std::string WalkInText(const std::string& saleType, std::int64_t ticket);
+
+// Adds the ticket row in one write transaction. Its ticket number is the
+// greater of today's count and today's highest ticket number, plus 1, taken
+// inside that transaction, so two terminals never give one day's number twice.
+CreatedTicket AddTicket(App& app, const NewTicket& ticket);
+
+// How far a ticket has been stored: Missing (no row), New (as NEW SALE made
+// it: no status and no kitchen ticket printed) or Kept (billed later, paid
+// or sent to the kitchen). Only a new ticket may be discarded; a kept one is
+// history and leaves through the void.
+enum class TicketStage { Missing, New, Kept };
+TicketStage StoredTicketStage(Database& db, std::int64_t invoice);
+
+// Sets the sale type of a ticket; its day's ticket number, 0 when there is
+// no such ticket.
+std::int64_t SetTicketSaleType(App& app, std::int64_t invoice, const std::string& saleType);
+
+// One stored field of a ticket.
+enum class TicketField { Ticket, Reprint, Status, Collected, SaleType };
+// The field's value; none when there is no such ticket.
+std::optional<Variant> ReadTicketField(Database& db, std::int64_t invoice, TicketField field);
+// The same as text, "" without the ticket.
+std::string TicketFieldText(Database& db, std::int64_t invoice, TicketField field);
+bool TicketExists(Database& db, std::int64_t invoice);
+
+// The rows of a query, each as its values in the order the function names.
+using TicketRowFn = std::function<void(const std::vector<Variant>&)>;
+using TicketRowViewFn = std::function<void(const Database::RowView&)>;
+
+// The ticket's Date, Month and Year; none without the ticket.
+std::optional<QueryRow> ReadTicketDate(Database& db, std::int64_t invoice);
+// The ticket's head as the sales screen shows it: Customer, PayMethod,
+// Employee, SaleType, Date, Time, Status.
+std::optional<QueryRow> ReadTicketHead(Database& db, std::int64_t invoice);
+// The named fields of the ticket (a comma-separated list of its columns).
+std::optional<QueryRow> ReadTicketColumns(Database& db, std::int64_t invoice, const std::string& columns);
+// Check-out's invoice search: ID, Date, Customer, PayMethod, Cardtype,
+// paynumber, PayExp, Subtotal, Tax, Discount, Shipping, Total.
+std::optional<std::vector<Variant>> ReadTicketPayment(Database& db, std::int64_t invoice);
+// The receipt's payment fields: PayMethod, paynumber, Discount.
+void ForTicketPayMethod(Database& db, std::int64_t invoice, const TicketRowFn& row);
+
+// Deletes the ticket row alone (its lines stay).
+void DeleteTicketRow(Database& db, std::int64_t invoice);
+// Sets the named fields of the ticket, in the order given.
+void UpdateTicketFields(Database& db, std::int64_t invoice, const std::vector<std::pair<const char*, Variant>>& fields);
+// The kitchen ticket went out: Reprint "Yes".
+void MarkTicketReprinted(Database& db, std::int64_t invoice);
+// A pick-up handed over: Pickup "Yes".
+void CloseOutPickup(Database& db, std::int64_t invoice);
+// A bill-later ticket's customer and total.
+void SetBillLaterTicket(Database& db, std::int64_t invoice, const std::string& customer, double total);
+// Gives the ticket to an employee, with the delivery state given.
+void SetTicketEmployee(Database& db, std::int64_t invoice, const Variant& empId, const Variant& employee,
+                       const char* delivered);
+// A pending ticket moved to the manager's tab; the rows changed.
+std::int64_t TransferTicketToManager(Database& db, std::int64_t invoice);
+// Marks an uncollected ticket collected; false when it is gone or was
+// collected already.
+bool MarkTicketCollected(Database& db, std::int64_t invoice);
+// A delivery still waiting to go out is cancelled.
+void CancelWaitingDelivery(Database& db, std::int64_t invoice);
+// Renames a customer on every ticket of the old name.
+void RenameTicketCustomer(Database& db, const std::string& oldName, const std::string& newName);
+
+// The open tickets an order indicator counts (Indicator of
+// order_indicators.h): the other days' through the calendar-day index, then
+// today's by their time of day (`seconds` so far).
+enum class Indicator;
+std::int64_t CountIndicatorTickets(Database& db, Indicator kind, std::int64_t today, std::int64_t seconds);
+
+// The open-orders lists: pick-ups and pending tickets (with the calendar
+// day read last), delayed tickets of today or of later days. Each row:
+// Date, OrderTime, ID, SaleType, Customer, Employee, Total, Status, Pickup
+// [, calendar day]. An employee given keeps that employee's only.
+enum class OpenOrderPart { PickupOrPending, DelayedToday, DelayedLater };
+void ForEachOpenOrder(Database& db, OpenOrderPart part, std::int64_t today, const std::optional<std::string>& employee,
+                      const TicketRowViewFn& row);
+
+// The close-out's uncollected tickets of an employee: Time, ID, SaleType,
+// PayMethod, Total, collected, Delayed.
+void ForEachUncollectedTicket(Database& db, std::int64_t empId, const TicketRowFn& row);
+// An employee's tickets of a day (the date as text), latest first: Time, ID,
+// SaleType, PayMethod, Total, collected, Ticket.
+void ForEachEmployeeDayTicket(Database& db, const std::string& date, std::int64_t empId, const TicketRowFn& row);
+// An employee's deliveries of a day back in: Ticket, ID, Time, DelOut, Wait,
+// DelIn, DelTime.
+void ForEachEmployeeDayDelivery(Database& db, const std::string& date, std::int64_t empId, const TicketRowFn& row);
+// A customer's tickets, latest first: Date, ID, PayMethod, Total, Tax,
+// Discount, Status.
+void ForEachCustomerTicket(Database& db, const std::string& customer, const TicketRowFn& row);
+// A month's tickets (Month, Year as the monthly totals give them): Status,
+// Total, Cost as the record set reads them.
+void ForEachMonthTicket(
+    Database& db, const Params& monthYear,
+    const std::function<void(const Variant& status, const Variant& total, const Variant& cost)>& row);
+// The ticket listing's query without its condition: Date, ID, SaleType,
+// Customer, PayMethod, Discount, Total, Status, Pickup.
+const char* TicketListingQuery();
+
+// Deliveries waiting to go out, up to a day (the delivery-state index).
+struct WaitingOrder {
+  std::int64_t id = 0;
+  std::string selected, ticket, date, time, address, delivered;
+};
+std::vector<WaitingOrder> WaitingOrders(Database& db, std::int64_t dayNumber);
+// Flips a waiting order's dispatch mark (Selected "X"); clears it.
+void ToggleMark(Database& db, std::int64_t invoice);
+void ClearMark(Database& db, std::int64_t invoice);
+// The Date and Time of a marked ticket; none when it is not marked.
+std::optional<std::pair<std::string, std::string>> MarkedTicketMoment(Database& db, std::int64_t invoice);
+// A ticket sent out with a driver: Delivered "Yes", the driver as its
+// employee, the time out and the wait.
+void SetTicketDispatched(Database& db, std::int64_t invoice, std::int64_t empId, const std::string& driver,
+                         const std::string& outText, const std::string& wait);
+// A driver's tickets of the run that went out at `delOut`, not back yet:
+// their ID and DelOut.
+std::vector<std::pair<std::int64_t, std::string>> OpenRunTickets(Database& db, const std::string& delOut,
+                                                                 std::int64_t empId);
+// A delivered ticket back in: DelIn and the delivery time.
+void SetTicketReturned(Database& db, std::int64_t invoice, const std::string& inText, const std::string& delTime);
+// A day's deliveries back in.
+struct LoggedDelivery {
+  std::string ticket, id, time, delOut, wait, delIn, delTime, employee;
+};
+std::vector<LoggedDelivery> DeliveryLog(Database& db, std::int64_t dayNumber);
+
+}  // namespace kelvaro

@@ -1,0 +1,38 @@
+// The voided tickets (tblVoid): the one place that reads and writes them.
+// The copy of a ticket row a void keeps under the ticket's old number, the
+// voided ticket the sales screen opens, the void listing and the numbers the
+// item sales leave out.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "platform/data/database.h"
+#include "platform/data/first_row.h"
+
+namespace kelvaro {
+
+// The ticket row's columns a void copies, comma-separated, for
+// ReadTicketColumns.
+const std::string& VoidCopiedColumns();
+// Adds the void row copied from the ticket row read with those columns:
+// stored fields pass with their own type, the others as text, a null
+// becoming the empty text in a text column and the column's default in a
+// number column. Returns the new row's ID.
+std::int64_t AddVoidCopy(Database& db, const QueryRow& ticket);
+
+// The voided ticket as the sales screen shows it: Customer, PayMethod,
+// Employee, SaleType, Date, Time of the first row of its old number.
+std::optional<QueryRow> ReadVoidHead(Database& db, std::int64_t invoice);
+
+// The old number of every voided ticket that has one (column 0).
+void ForEachVoidedInvoice(Database& db, const std::function<void(const Database::RowView&)>& row);
+
+// The void listing's query without its condition: Date, Invoice, SaleType,
+// Customer, PayMethod, Discount, Total, Status, and NULL in place of a
+// ninth column.
+const char* VoidListingQuery();
+
+}  // namespace kelvaro

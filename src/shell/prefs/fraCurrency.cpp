@@ -1,0 +1,70 @@
+// fraCurrency: the currency symbol dialog.
+#include "shell/prefs/fraCurrency.h"
+
+#include "core/centre_on_screen.h"
+#include "core/database/open_database.h"
+#include "core/database/settings_row.h"
+#include "core/dialog_close.h"
+#include "core/settings.h"
+#include "platform/app/app.h"
+#include "platform/data/recordset.h"
+#include "platform/value/text.h"
+
+namespace kelvaro {
+
+fraCurrency::fraCurrency() : Form("fraCurrency") {
+  setCaption("Currency Symbol Setting");
+  move(0, 0, 4170, 2430);  // a client area of 4050 x 1920
+  Label2.setCaption("Current currency symbol is: ");
+  Label2.move(120, 240, 2535, 255);
+  Combo1.move(2760, 240, 1215, 315);
+  for (const char* symbol : {"$", "\u20AC", "\u00A3", "\u00A5"}) Combo1.addItem(symbol);
+  Label1.setCaption("Choose or type a currency Symbol");
+  Label1.move(0, 600, 2655, 255);
+  Text1.setLocked(true);
+  Text1.move(2760, 840, 1215, 285);
+  Command1.setStyle(1);
+  Command1.setCaption("Cancel");
+  Command1.move(240, 1440, 975, 375);
+  Command2.setStyle(1);
+  Command2.setCaption("Save");
+  Command2.move(2520, 1320, 1335, 495);
+  int tab = 0;
+  for (Control* c : std::initializer_list<Control*>{&Combo1, &Command1, &Command2, &Text1}) c->setTabIndex(tab++);
+  Command1.onClick = [this] { Command1_Click(); };
+  Command2.onClick = [this] { Command2_Click(); };
+}
+
+void fraCurrency::Form_Load() {
+  CentreOnScreen(*this);
+  App& a = app();
+  a.guard("Form_Load", [&] {
+    auto row = OpenSettingsRow(MainDatabase(a));
+    if (!row->eof()) Combo1.setText(row->field("currency").toTextOrEmpty());
+  });
+  Text1.setText(Combo1.text());
+  CloseMainDatabase(a);
+}
+
+// Yes writes the trimmed symbol; either answer closes the dialog, except
+// after a failed write, which shows the error box and keeps it open.
+void fraCurrency::Command2_Click() {
+  App& a = app();
+  const bool closing = a.guard("Command2_Click", [&] {
+    auto row = OpenSettingsRow(MainDatabase(a));
+    if (a.dialogs().msgBox("Save New Currency Symbol ?", MsgButtons::YesNo, "Change Currency") != MsgAnswer::Yes)
+      return;
+    const std::string symbol = Trim(Combo1.text());
+    row->edit();
+    row->setField("currency", symbol);
+    row->update();
+    a.state<CoreSettings>().strCurrencySymbol = symbol;
+  });
+  if (closing) unload();
+}
+
+void fraCurrency::Command1_Click() { unload(); }
+
+void fraCurrency::Form_QueryUnload(int& /*cancel*/, int /*unloadMode*/) { CloseDialog(*this); }
+
+}  // namespace kelvaro

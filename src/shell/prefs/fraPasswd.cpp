@@ -1,0 +1,101 @@
+// fraPasswd: the password setting dialog.
+#include "shell/prefs/fraPasswd.h"
+
+#include "core/centre_on_screen.h"
+#include "core/database/open_database.h"
+#include "core/database/settings_row.h"
+#include "core/dialog_close.h"
+#include "core/passwords.h"
+#include "platform/app/app.h"
+#include "platform/data/recordset.h"
+
+namespace kelvaro {
+
+fraPasswd::fraPasswd() : Form("fraPasswd") {
+  setCaption("Set  Password");
+  move(0, 0, 5190, 5370);  // a client area of 5070 x 4860
+  Shape2.move(120, 120, 4815, 4575);
+  Shape1.move(240, 240, 4575, 2055);
+  Label5.setCaption(
+      "NOTE : The upper level password will overide the lower level password when prompted to enter password at "
+      "the lower level. Upper level password will protect ALL employee records, timecards, yearly earnings report, "
+      "payroll history and reports view from lower level users. The lower level password will be used to open the "
+      "program itself, and open Recipe, Inventory and Sales Management forms. Only the Clock IN/OUT form can be "
+      "viewed by every user, it is NOT password protected.");
+  Label5.setWordWrap(true);
+  Label5.move(360, 360, 4335, 1815);
+  Label1.setCaption("New Password");
+  Label1.move(720, 2400, 1455, 255);
+  Label2.setCaption("Re-Enter Password");
+  Label2.move(480, 3000, 1695, 255);
+  for (TextBox* box : {&Text1, &Text2}) box->setPasswordChar("*");
+  Text1.move(2280, 2400, 2415, 285);
+  Text2.move(2280, 3000, 2415, 285);
+  Command1.setStyle(1);
+  Command1.setCaption("Cancel");
+  Command1.setCancel(true);
+  Command1.move(1200, 3480, 975, 375);
+  Command2.setCaption("Assign Password");
+  Command2.setDefault(true);
+  Command2.move(3000, 3480, 1695, 375);
+  Label3.setCaption("Note:");
+  Label3.move(480, 3960, 495, 255);
+  Label4.setCaption(
+      "To delete the old passwd simply enter the old passwd in the 'New Passwd' Field and leave the 'Re-Enter "
+      "Passwd' field empty.");
+  Label4.setWordWrap(true);
+  Label4.move(1080, 3960, 3615, 615);
+  int tab = 0;
+  for (Control* c : std::initializer_list<Control*>{&Text1, &Text2, &Command1, &Command2}) c->setTabIndex(tab++);
+  Command1.onClick = [this] { Command1_Click(); };
+  Command2.onClick = [this] { Command2_Click(); };
+}
+
+void fraPasswd::refuse(const char* message) {
+  app().dialogs().msgBox(message);
+  Text1.setText("");
+  Text2.setText("");
+  Text1.setFocus();
+}
+
+// The row is written before the message shows; a failed write shows the error
+// box instead and leaves the dialog open.
+void fraPasswd::Command2_Click() {
+  App& a = app();
+  const char* field = caption() == "Set Lower Level Password" ? "passwd" : "upasswd";
+  const char* done = nullptr;
+  a.guard("Command2_Click", [&] {
+    auto row = OpenSettingsRow(MainDatabase(a));
+    const std::string stored = row->field(field).toTextOrEmpty();
+    std::string newValue;
+    const char* message = nullptr;
+    if (!PasswordIsSet(stored)) {
+      if (Text1.text() != Text2.text()) return refuse("Passwords Do Not Match, Please Re-Enter Passwords");
+      newValue = ProtectPassword(Text1.text());
+      message = "Password Successfully Entered !";
+    } else if (!OldPasswordMatches(Text1.text(), stored)) {
+      return refuse("The Password Entered Does Not Match Your Old Password, Try Again.");
+    } else if (Text2.text().empty()) {
+      newValue = std::string(kNoPasswordStored);
+      message = "Password Successfully Removed !";
+    } else {
+      newValue = ProtectPassword(Text2.text());
+      message = "Password Successfully Changed !";
+    }
+    row->edit();
+    row->setField(field, newValue);
+    row->update();
+    done = message;
+  });
+  if (!done) return;
+  a.dialogs().msgBox(done);
+  unload();
+}
+
+void fraPasswd::Command1_Click() { unload(); }
+
+void fraPasswd::Form_Load() { CentreOnScreen(*this); }
+
+void fraPasswd::Form_QueryUnload(int& /*cancel*/, int /*unloadMode*/) { CloseDialog(*this); }
+
+}  // namespace kelvaro

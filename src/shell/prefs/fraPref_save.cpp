@@ -1,0 +1,159 @@
+// fraPref: "Save | Close". The printer files first; then the role test, the
+// confirmation, the currency test, the cash-drawer, restocking and business
+// rows, the password-pair test, the pay-period test and the settings row, each
+// test able to stop the save with the window left open.
+#include <utility>
+#include <vector>
+
+#include "core/database/open_database.h"
+#include "core/database/settings_row.h"
+#include "core/database/settings_files.h"
+#include "core/passwords.h"
+#include "shell/prefs/fraPref.h"
+#include "core/settings.h"
+#include "platform/app/app.h"
+#include "platform/data/recordset.h"
+#include "platform/value/numbers.h"
+#include "platform/value/text.h"
+
+namespace kelvaro {
+namespace {
+
+using FieldValues = std::vector<std::pair<std::string, Variant>>;
+
+bool ticked(const CheckBox& box) { return box.isChecked(); }
+std::string yesNo(const CheckBox& box) { return ticked(box) ? "Yes " : "No "; }
+std::string numberText(const std::string& text) { return NumberToText(Val(text)); }
+
+// A password field of the settings row counts as set unless it holds the
+// marker exactly as the password dialog writes it.
+enum class PairState { Set, Unset, Unknown };
+PairState pairState(const Variant& stored) {
+  if (stored.isNull() || stored.isEmpty()) return PairState::Unknown;
+  return Trim(CStr(stored)) == kNoPasswordStored ? PairState::Unset : PairState::Set;
+}
+
+void writePrinterFiles(fraPref& w) {
+  const std::pair<const char*, ComboBox*> files[] = {
+      {kMainPrinterFile, &w.cboMain}, {kKitchenPrinterFile, &w.cboKitchen}, {kReceiptPrinterFile, &w.cboReceipt}};
+  for (const auto& [file, box] : files) WriteSettingFile(w.app(), file, box->text().empty() ? "Default" : box->text());
+}
+
+FieldValues cashdrawerFields(fraPref& w) {
+  FieldValues v;
+  const char* codes[] = {"C1", "C2", "C3", "C4", "C5"};
+  for (std::size_t i = 0; i < 5; ++i) v.emplace_back(codes[i], Trim(w.drawerCodes()[i]->text()));
+  v.emplace_back("Areacode", w.txtAreaCode.text());
+  v.emplace_back("Mileage", numberText(w.txtMileage.text()));
+  v.emplace_back("DCharge", Trim(w.txtDCharge.text()));
+  if (w.Option6.value()) v.emplace_back("Charge", "Shipping");
+  else if (w.Option7.value()) v.emplace_back("Charge", "Delivery");
+  v.emplace_back("StartBank", Trim(w.txtStartBank.text()));
+  v.emplace_back("Checkdrawer", ticked(w.chkCashdrawer) ? "Y" : "N");
+  return v;
+}
+
+FieldValues businessFields(fraPref& w) {
+  FieldValues v;
+  if (w.optRestaurant.value()) v.emplace_back("Business", "Restaurant");
+  else if (w.optRetail.value()) v.emplace_back("Business", "Retail");
+  v.emplace_back("Switch", ticked(w.Check8) ? "Yes" : "No");
+  return v;
+}
+
+// The settings row from currency to RPrinter (week is written before them).
+FieldValues statusFields(fraPref& w) {
+  FieldValues v{{"currency", w.cboCurrency.text()}, {"salestax", w.txtSalestax.text()},
+                {"name", w.txtName.text()},         {"phone", w.txtPhone.text()},
+                {"Email", w.txtEmail.text()},       {"fax", w.txtFax.text()},
+                {"url", w.txtURL.text()}};
+  for (std::size_t i = 0; i < 4; ++i)
+    v.emplace_back("Address" + std::to_string(i + 1), w.addressLines()[i]->text());
+  v.emplace_back("taxid", w.txtTaxID.text());
+  v.emplace_back("InvoiceNote", w.txtInvoiceNote.text());
+  static const char* const names[4][5] = {{"tax1", "tax2", "tax3", "tax4", "tax5"},
+                                          {"p1", "p2", "p3", "p4", "p5"},
+                                          {"FixedD1", "FixedD2", "FixedD3", "FixedD4", "FixedD5"},
+                                          {"FixedA1", "FixedA2", "FixedA3", "FixedA4", "FixedA5"}};
+  const std::array<std::array<TextBox*, 5>, 4> boxes = {w.taxNames(), w.taxPercents(), w.deductionNames(),
+                                                          w.deductionAmounts()};
+  for (std::size_t g = 0; g < 4; ++g)
+    for (std::size_t i = 0; i < 5; ++i) v.emplace_back(names[g][i], boxes[g][i]->text());
+  v.emplace_back("Launch", ticked(w.Check1) ? "Clock " : "Main ");
+  v.emplace_back("Startup", yesNo(w.Check2));
+  v.emplace_back("NumberPad", yesNo(w.Check3));
+  v.emplace_back("RPrinter", yesNo(w.Check4));
+  return v;
+}
+
+}  // namespace
+
+void fraPref::Command1_Click() {
+  App& a = app();
+  if (!a.guard("Command1_Click", [&] {
+        OpenMainDatabase(a);
+        writePrinterFiles(*this);
+      }))
+    return;
+  if (!Option3.value() && !PasswordIsSet(a.state<CoreSettings>().strUpperPassword)) {
+    a.dialogs().msgBox("Please Set Upper Level Password");
+    Option1.setValue(true);
+    Command3.press();
+    return;
+  }
+  const bool confirmed = a.dialogs().msgBox("Are you sure you want to save changes ?", MsgButtons::YesNo,
+                                            "Saving Preferences") == MsgAnswer::Yes;
+  if (confirmed) {
+    bool stopped = false;
+    const bool written = a.guard("Command1_Click", [&] {
+      Database& db = MainDatabase(a);
+      auto status = OpenSettingsRow(db);
+      if (cboCurrency.text().empty()) {
+        a.dialogs().msgBox("Please Enter A Currency Symbol i.e. $");
+        cboCurrency.setFocus();
+        stopped = true;
+        return;
+      }
+      const PairState upper = pairState(status->field("upasswd"));
+      const PairState lower = pairState(status->field("passwd"));
+      Database::Transaction tx(db);
+      WriteFirstSettingsRow(db, "tblCashdrawer", cashdrawerFields(*this));
+      WriteFirstSettingsRow(db, "tblRestock", {{"Restock", numberText(Trim(txtRestocking.text()))}});
+      WriteFirstSettingsRow(db, "tblBusiness", businessFields(*this));
+      const bool noOvertime = ticked(Check7);
+      const double week = noOvertime ? 100 : Val(txtWeek.text());
+      if (upper == PairState::Set && lower == PairState::Unset) {
+        tx.commit();
+        a.dialogs().msgBox(
+            "Both Upper Level Password and Lower Level Password MUST be set, Please Set Lower Level Password.");
+        Option2.setValue(true);
+      } else if (upper == PairState::Unset && lower == PairState::Set) {
+        tx.commit();
+        a.dialogs().msgBox(
+            "Both Upper Level Password and Lower Level Password MUST be set , Please Set Upper Level Password.");
+        Option1.setValue(true);
+      } else if (week <= 0) {
+        tx.commit();
+        a.dialogs().msgBox("Pay Period In Hours MUST Be Greater Than Zero Hours");
+        txtWeek.setFocus();
+        stopped = true;
+        return;
+      } else {
+        FieldValues fields{{"week", week}};
+        for (auto& f : statusFields(*this)) fields.push_back(std::move(f));
+        status->edit();
+        for (const auto& [field, value] : fields) status->setField(field, value);
+        status->update();
+        tx.commit();
+        return;
+      }
+      stopped = true;
+      Command3.press();
+    });
+    if (!written || stopped) return;
+  }
+  a.guard("Command1_Click", [&] { OpenMainDatabase(a); });
+  unload();
+}
+
+}  // namespace kelvaro

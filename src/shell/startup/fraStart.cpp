@@ -1,0 +1,191 @@
+// The start window: the start-up sequence, the password prompt, and its close.
+#include "shell/startup/fraStart.h"
+
+#include "core/centre_on_screen.h"
+#include "core/database/open_database.h"
+#include "core/database/settings_row.h"
+#include "core/passwords.h"
+#include "core/schema/schema_steps.h"
+#include "core/settings.h"
+#include "core/startup/screen_layout.h"
+#include "maintenance/emergency_copy.h"
+#include "platform/app/app.h"
+#include "platform/data/data_errors.h"
+#include "platform/data/recordset.h"
+#include "platform/value/text.h"
+#include "core/database/business_type.h"
+
+namespace kelvaro {
+
+namespace {
+
+constexpr const char* kMainMenu = "fraMenu";
+
+// The main menu, loaded (hidden) on first use; null until it is registered.
+Form* MainMenu(App& app) { return app.forms().get(kMainMenu); }
+
+// The first open. A database server that cannot be reached is asked about
+// with its address and the server's text: Retry opens again, Cancel (the
+// default) ends the start. False when cancelled.
+bool ReachDatabase(App& app) {
+  for (;;) {
+    OpenMainDatabase(app);
+    const RuntimeError* failure = LastOpenFailure(app);
+    if (!failure || failure->number() != err::kConnectionFailed) return true;
+    if (app.dialogs().msgBox(failure->description(), MsgButtons::RetryCancel, "Database Server",
+                             MsgIcon::Exclamation, 1) != MsgAnswer::Retry)
+      return false;
+  }
+}
+
+}  // namespace
+
+fraStart::fraStart() : Form("fraStart") {
+  setCaption("Lower Level Authorization Required");
+  move(0, 0, 5400, 2640);  // wide enough for the caption in a title bar
+  Label1.move(240, 240, 4800, 360);
+  Label1.setCaption("Please Enter Your Password");
+  Text1.move(240, 720, 4800, 375);
+  Text1.setPasswordChar("*");
+  Command1.move(240, 1380, 1800, 600);
+  Command1.setStyle(1);
+  Command1.setCaption("OK");
+  Command1.setDefault(true);
+  Command2.move(3240, 1380, 1800, 600);
+  Command2.setStyle(1);
+  Command2.setCaption("Cancel");
+  Command2.setCancel(true);
+  Command1.onClick = [this] { Command1_Click(); };
+  Command2.onClick = [this] { Command2_Click(); };
+}
+
+// Steps 1 to 7 and the restore offer. The schema steps work on the
+// connection of the first open, the database in use, and only when its
+// stored schema version is older; when there is no connection, the open at
+// step 8 tells why. The emergency restore waits until this instance
+// is known to be the only one; a restored copy is brought up to date again.
+// It restores the program's own file, so a terminal on a server has none.
+bool fraStart::PrepareStart() {
+  App& a = app();
+  bool secondInstance = false;
+  bool cancelled = false;
+  const bool ok = a.guard("fraStart", [&] {
+    cancelled = !ReachDatabase(a);
+    if (cancelled) return;
+    if (a.dbMain) UpgradeToCurrentSchema(*a.dbMain);
+    SelectScreenLayout(a);
+    if (a.dbMain) LoadBusinessType(a);
+    a.state<CoreSettings>().strShutdownConfirmed = "No";
+    secondInstance = a.anotherInstanceRunning();
+    if (secondInstance || !a.dbMain || a.dbMain->onServer()) return;
+    if (OfferEmergencyRestore(a)) {
+      UpgradeToCurrentSchema(MainDatabase(a));
+      LoadBusinessType(a);
+    }
+  });
+  if (secondInstance) {
+    ReleaseMainDatabase(a);
+    a.dialogs().msgBox("Application is already running!");
+    unload();
+    return false;
+  }
+  if (cancelled) {
+    unload();
+    return false;
+  }
+  if (!ok) FailStart();
+  return ok;
+}
+
+// The start cannot go on: the program ends without its main menu. A missing
+// file also leaves the emergency copy to the close of this window.
+void fraStart::FailStart() {
+  CoreSettings& settings = app().state<CoreSettings>();
+  if (const RuntimeError* failure = LastOpenFailure(app()))
+    app().reportError(failure->number(), failure->description(), failure->source());
+  if (!settings.blnDatabaseOpen && settings.intDatabaseError == err::kFileNotFound) {
+    app().dialogs().msgBox(
+        "An Unresolvable Error Has Occured, Please Uninstall Program and Reinstall Full Version Again.");
+    settings.strStartupFatal = "True";
+  } else {
+    app().dialogs().msgBox("An Unresolvable Error has Occured, Application Will Now Close.");
+  }
+  unload();
+}
+
+void fraStart::ShowMainMenu() {
+  if (Form* menu = MainMenu(app())) menu->setVisible(true);
+}
+
+void fraStart::Form_Load() {
+  App& a = app();
+  CentreOnScreen(*this);
+  if (!PrepareStart()) return;
+  CoreSettings& settings = a.state<CoreSettings>();
+  const bool opened = a.guard("fraStart", [&] { OpenMainDatabase(a); });
+  if (!opened || !settings.blnDatabaseOpen) {
+    FailStart();
+    return;
+  }
+  if (!PasswordIsSet(settings.strLowerPassword)) {
+    ShowMainMenu();
+    CloseMainDatabase(a);
+    unload();
+    return;
+  }
+  MainMenu(a);  // loaded, hidden until the prompt is answered
+  if (Trim(settings.strStartupPassword) == "Yes") {
+    promptWaiting_ = true;
+    show();
+    return;
+  }
+  ShowMainMenu();
+  CloseMainDatabase(a);
+  unload();
+}
+
+// The typed text against the lower-level password (as just reloaded) and the
+// upper-level one of the settings row.
+void fraStart::Command1_Click() {
+  App& a = app();
+  bool accepted = false;
+  if (!a.guard("Command1_Click", [&] {
+        Database& db = MainDatabase(a);
+        const std::string upper = ReadStoredPasswords(db).upper;
+        const std::string entry = Text1.text();
+        accepted = PasswordMatches(entry, a.state<CoreSettings>().strLowerPassword) || PasswordMatches(entry, upper);
+      }))
+    return;
+  if (accepted) {
+    promptWaiting_ = false;
+    ShowMainMenu();
+    unload();
+    return;
+  }
+  a.dialogs().msgBox("This Is Not A Valid Password, Please Try Again.");
+  Text1.setText("");
+  Text1.setFocus();
+  CloseMainDatabase(a);
+}
+
+// Leaves without a password: a confirmed shut-down through the main menu's
+// Exit, without the exit password, its checks, its dialog or its reports.
+void fraStart::Command2_Click() {
+  CoreSettings& settings = app().state<CoreSettings>();
+  settings.strStartupPassword = "No";
+  settings.strSkipShutdownReports = "Yes";
+  settings.strShutdownConfirmed = "Yes";
+  promptWaiting_ = false;
+  if (Form* menu = MainMenu(app())) menu->control<CommandButton>("cmdShutdown").press();
+}
+
+// Closing the prompt's window while it waits leaves the program as Cancel
+// does, rather than keeping it running with its main menu hidden.
+void fraStart::Form_QueryUnload(int& /*cancel*/, int unloadMode) {
+  App& a = app();
+  if (promptWaiting_ && unloadMode == kUnloadFormControlMenu) Command2_Click();
+  enableBeneath();
+  if (a.state<CoreSettings>().strStartupFatal == "True") SaveEmergencyBackup(a);
+}
+
+}  // namespace kelvaro

@@ -1,0 +1,177 @@
+// The clock rows: every statement on tblclock.
+#include "staff/timeclock/clock_records.h"
+
+#include "platform/value/numbers.h"
+#include "staff/timeclock/timeclock_records.h"
+
+namespace kelvaro {
+
+namespace {
+
+constexpr const char* kTimeCardColumns =
+    "select id, Date, Day, \"In\", out, Rate, Total, TotalOT, paid, JobCode from tblclock ";
+
+// "?, ?, ?" for the texts, each appended to the parameters.
+std::string Marks(const std::vector<std::string>& texts, Params& params) {
+  std::string marks;
+  for (const std::string& text : texts) {
+    marks += marks.empty() ? "?" : ", ?";
+    params.emplace_back(text);
+  }
+  return marks;
+}
+
+}  // namespace
+
+std::optional<ClockRecord> LastClockRecord(Database& db, std::int64_t empId) {
+  std::optional<ClockRecord> last;
+  db.forEachRow(
+      "select id, Date, \"In\", out, Total, TotalOT, paid, JobCode, Type from tblclock where EmpID = ? "
+      "order by id desc limit 1",
+      {empId}, [&](const std::vector<Variant>& row) {
+        last = ClockRecord{row[0].toInt64(),      row[1],           row[2].toTextOrEmpty(), row[3],
+                           NumberOf(row[4]),      NumberOf(row[5]), row[6].toTextOrEmpty(), row[7].toTextOrEmpty(),
+                           row[8].toTextOrEmpty()};
+      });
+  return last;
+}
+
+std::optional<double> UnpaidHours(Database& db, std::int64_t empId) {
+  const Variant hours = db.scalar(
+      "select sum(val(ifnull(Total, 0)) + val(ifnull(TotalOT, 0))) from tblclock where EmpID = ? and trim(paid) = "
+      "'Pending' collate binary",
+      {empId});
+  if (hours.isNull()) return std::nullopt;
+  return NumberOf(hours);
+}
+
+std::int64_t AddClockIn(Database& db, const ClockIn& r) {
+  db.execute(
+      "insert into tblclock (Date, Day, PayType, Name, EmpID, \"In\", out, Total, paid, JobCode, Rate, Type) "
+      "values (?, ?, ?, ?, ?, ?, '', 0, 'Pending', ?, ?, ?)",
+      {r.date, r.day, r.payType, r.name, r.empId, r.in, r.jobCode, r.rate, r.type});
+  return db.lastInsertId();
+}
+
+void CloseClockRecord(Database& db, std::int64_t id, const std::string& out, double total, double totalOT) {
+  db.execute("update tblclock set out = ?, Total = ?, TotalOT = ? where id = ?",
+             {out, total, NumberToText(totalOT), id});
+}
+
+double HoursOnDates(Database& db, std::int64_t empId, const std::vector<std::string>& dates, std::int64_t except) {
+  Params params{empId, except};
+  const std::string marks = Marks(dates, params);
+  const Variant sum = db.scalar(
+      "select sum(val(ifnull(Total, 0)) + val(ifnull(TotalOT, 0))) from tblclock where EmpID = ? and id <> ? "
+      "and trim(Date) in (" +
+          marks + ")",
+      params);
+  return NumberOf(sum);
+}
+
+bool HasOpenShift(Database& db, std::int64_t empId) {
+  return db.scalar("SELECT count(*) FROM tblclock WHERE EmpID = ? AND \"out\" = ''", {empId}).toInt64() > 0;
+}
+
+bool AnyOpenShift(Database& db) { return !db.scalar("SELECT 1 FROM tblclock WHERE out = '' LIMIT 1").isNull(); }
+
+bool HasClockRecords(Database& db, std::int64_t empId) {
+  return db.scalar("select count(*) from (select 1 from tblclock where EmpID = ? limit 1)", {empId}).toInt64() > 0;
+}
+
+void ForEachClosedShiftOfDay(Database& db, const std::string& date, const ClockRowFn& row) {
+  db.forEachRow(
+      "SELECT Name, \"In\", \"out\", Rate, Total, TotalOT FROM tblclock WHERE \"Date\" = ?1 AND "
+      "ifnull(\"out\", '') <> ''",
+      {Variant(date)}, row);
+}
+
+void ForEachOpenShiftRow(Database& db, const ClockRowFn& row) {
+  db.forEachRow("SELECT Name, \"In\", Rate, \"Date\", EmpID, id FROM tblclock WHERE ifnull(\"out\", '') = ''", {},
+                row);
+}
+
+void ForEachClosedShiftDated(Database& db, std::int64_t empId, const std::vector<std::string>& dates,
+                             const ClockRowFn& row) {
+  Params params{empId};
+  const std::string marks = Marks(dates, params);
+  db.forEachRow(std::string(kTimeCardColumns) + "where EmpID = ? and ifnull(out, '') <> '' and Date in (" + marks +
+                    ")",
+                params, row);
+}
+
+void ForEachClosedShift(Database& db, std::int64_t empId, const ClockRowFn& row) {
+  db.forEachRow(std::string(kTimeCardColumns) + "where EmpID = ? and ifnull(out, '') <> ''", {empId}, row);
+}
+
+void ForEachShiftPaidBy(Database& db, const std::string& check, const ClockRowFn& row) {
+  db.forEachRow(std::string(kTimeCardColumns) + "where paid = ? and ifnull(out, '') <> ''", {check}, row);
+}
+
+void ForEachPendingShift(Database& db, std::int64_t empId, bool openShifts, const ClockRowFn& row) {
+  db.forEachRow(std::string(kTimeCardColumns) + "where EmpID = ? and paid = 'Pending' collate binary and out " +
+                    (openShifts ? "= ''" : "<> ''"),
+                {empId}, row);
+}
+
+std::optional<ClockRowOwner> ReadClockRowOwner(Database& db, std::int64_t id) {
+  std::optional<ClockRowOwner> owner;
+  db.forEachRow("select EmpID, Date, paid from tblclock where id = ?", {id}, [&](const std::vector<Variant>& row) {
+    owner = ClockRowOwner{row[0].toInt64(), row[1].toTextOrEmpty(), row[2].toTextOrEmpty()};
+  });
+  return owner;
+}
+
+void ForEachClosedShiftOfWeek(Database& db, std::int64_t empId, const std::vector<std::string>& dates,
+                              const ClockRowFn& row) {
+  Params params{empId};
+  const std::string marks = Marks(dates, params);
+  db.forEachRow(
+      "select id, Date, \"In\", Total, TotalOT, paid from tblclock where EmpID = ? and ifnull(out, '') <> '' and "
+      "trim(Date) in (" + marks + ")",
+      params, row);
+}
+
+void SetShiftHours(Database& db, std::int64_t id, double regular, double overtime) {
+  db.execute("update tblclock set Total = ?, TotalOT = ? where id = ?", {regular, NumberToText(overtime), id});
+}
+
+std::int64_t AddShiftRow(Database& db, std::int64_t empId, const std::string& payType, const std::string& name,
+                         const ShiftRow& s) {
+  db.execute(
+      "insert into tblclock (Date, Day, PayType, Name, EmpID, \"In\", out, Total, TotalOT, paid, JobCode, Rate, "
+      "Type) values (?, ?, ?, ?, ?, ?, ?, ?, '0', 'Pending', ?, ?, ?)",
+      {s.date, s.day, payType, name, empId, s.in, s.out, s.total, s.jobCode, s.rate, s.type});
+  return db.lastInsertId();
+}
+
+void RewriteClosedShift(Database& db, std::int64_t id, const ShiftRow& s) {
+  db.execute(
+      "update tblclock set Date = ?, Day = ?, \"In\" = ?, out = ?, Total = ?, TotalOT = '0', paid = 'Pending', "
+      "JobCode = ?, Rate = ?, Type = ? where id = ?",
+      {s.date, s.day, s.in, s.out, s.total, s.jobCode, s.rate, s.type, id});
+}
+
+void RewriteOpenShift(Database& db, std::int64_t id, const ShiftRow& s) {
+  db.execute(
+      "update tblclock set Date = ?, Day = ?, \"In\" = ?, out = '', Total = 0, paid = 'Pending', JobCode = ?, "
+      "Rate = ?, Type = ? where id = ?",
+      {s.date, s.day, s.in, s.jobCode, s.rate, s.type, id});
+}
+
+void DeleteClockRow(Database& db, std::int64_t id) { db.execute("delete from tblclock where id = ?", {id}); }
+
+bool StampShiftPaid(Database& db, std::int64_t id, std::int64_t empId, const std::string& check) {
+  return db.execute("UPDATE tblclock SET paid = ?1 WHERE id = ?2 AND EmpID = ?3 AND paid = 'Pending' COLLATE BINARY",
+                    {Variant(check), Variant(id), Variant(empId)}) == 1;
+}
+
+void MoveShiftsToCheck(Database& db, const std::string& oldCheck, const std::string& newCheck) {
+  db.execute("UPDATE tblclock SET paid = ?1 WHERE paid = ?2", {Variant(newCheck), Variant(oldCheck)});
+}
+
+void ReturnShiftsToPending(Database& db, const std::string& check) {
+  db.execute("UPDATE tblclock SET paid = 'Pending' WHERE paid = ?1", {Variant(check)});
+}
+
+}  // namespace kelvaro

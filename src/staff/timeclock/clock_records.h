@@ -1,0 +1,122 @@
+// The clock rows (tblclock): the one place that reads and writes them. The
+// time clock's punches, the time card's shifts and their hand edits, the
+// paychecks' stamping of the shifts they pay, the day's labour and the
+// open shifts that sales duty, dispatch and the shut-down ask about. A
+// function that writes more than one statement runs in a transaction of its
+// own, or joins the caller's (transactions nest).
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/data/database.h"
+
+namespace kelvaro {
+
+// The rows of a query, each as its values in the order the function names.
+using ClockRowFn = std::function<void(const std::vector<Variant>&)>;
+
+// One clock record as the clock reads it.
+struct ClockRecord {
+  std::int64_t id = 0;
+  Variant date;  // the clock-in date text
+  std::string in;
+  Variant out;  // Null when never written
+  double total = 0;
+  double totalOT = 0;
+  std::string paid, jobCode, type;
+};
+
+// The employee's last clock record (the one added last); none before the
+// first clock-in.
+std::optional<ClockRecord> LastClockRecord(Database& db, std::int64_t empId);
+
+// The hours (Total and TotalOT) of the employee's unpaid records, those whose
+// paid reads exactly "Pending" between blanks; none when no record is unpaid.
+std::optional<double> UnpaidHours(Database& db, std::int64_t empId);
+
+// The clock record of a clock-in; out is empty, Total 0, paid "Pending".
+struct ClockIn {
+  std::string date, day, payType, name;
+  std::int64_t empId = 0;
+  std::string in, jobCode, type;
+  double rate = 0;
+};
+std::int64_t AddClockIn(Database& db, const ClockIn& record);
+
+// Completes an open record: out, Total and TotalOT.
+void CloseClockRecord(Database& db, std::int64_t id, const std::string& out, double total, double totalOT);
+
+// The hours (Total and TotalOT) of the employee's records dated on one of
+// the dates, the record `except` left out.
+double HoursOnDates(Database& db, std::int64_t empId, const std::vector<std::string>& dates, std::int64_t except);
+
+// An open shift: a clock row of the employee whose out is the empty text (no
+// value is not open).
+bool HasOpenShift(Database& db, std::int64_t empId);
+// Anyone's open shift, the same way.
+bool AnyOpenShift(Database& db);
+// True when the employee has any clock record.
+bool HasClockRecords(Database& db, std::int64_t empId);
+
+// The day's labour: the closed shifts dated exactly with the text (Name, In,
+// out, Rate, Total, TotalOT), and every open shift, whatever its date, its
+// out empty or without value (Name, In, Rate, Date, EmpID, id).
+void ForEachClosedShiftOfDay(Database& db, const std::string& date, const ClockRowFn& row);
+void ForEachOpenShiftRow(Database& db, const ClockRowFn& row);
+
+// The time card's shifts, each as id, Date, Day, In, out, Rate, Total,
+// TotalOT, paid, JobCode, in no set order (an ORDER BY would steer the
+// planner to the EmpID index alone). The employee's closed shifts: those
+// dated with one of the texts, or all of them.
+void ForEachClosedShiftDated(Database& db, std::int64_t empId, const std::vector<std::string>& dates,
+                             const ClockRowFn& row);
+void ForEachClosedShift(Database& db, std::int64_t empId, const ClockRowFn& row);
+// The closed shifts whose paid text equals the check number, any employee.
+void ForEachShiftPaidBy(Database& db, const std::string& check, const ClockRowFn& row);
+// The employee's shifts whose paid is exactly "Pending": the closed ones
+// (openShifts false) or the open ones (out the empty text).
+void ForEachPendingShift(Database& db, std::int64_t empId, bool openShifts, const ClockRowFn& row);
+
+// The employee, date and paid text of a clock row; none when it is gone.
+struct ClockRowOwner {
+  std::int64_t empId = 0;
+  std::string date, paid;
+};
+std::optional<ClockRowOwner> ReadClockRowOwner(Database& db, std::int64_t id);
+
+// The employee's closed shifts whose trimmed date is one of the texts (a
+// week's): id, Date, In, Total, TotalOT, paid.
+void ForEachClosedShiftOfWeek(Database& db, std::int64_t empId, const std::vector<std::string>& dates,
+                              const ClockRowFn& row);
+// A shift's hours split again: Total and TotalOT.
+void SetShiftHours(Database& db, std::int64_t id, double regular, double overtime);
+
+// A shift as the time card writes it, paid "Pending".
+struct ShiftRow {
+  std::string date, day, in, out;
+  double total = 0;
+  std::string jobCode;
+  double rate = 0;
+  std::string type;
+};
+// Adds a closed shift of the employee (TotalOT "0"); its ID.
+std::int64_t AddShiftRow(Database& db, std::int64_t empId, const std::string& payType, const std::string& name,
+                         const ShiftRow& shift);
+// Rewrites a closed shift (TotalOT "0"), or an open one with only its
+// clock-in (out empty, Total 0; the shift's out and total unused).
+void RewriteClosedShift(Database& db, std::int64_t id, const ShiftRow& shift);
+void RewriteOpenShift(Database& db, std::int64_t id, const ShiftRow& shift);
+void DeleteClockRow(Database& db, std::int64_t id);
+
+// A paycheck's stamping: the employee's "Pending" row takes the check
+// number; false when the row is not the employee's or no longer pending.
+bool StampShiftPaid(Database& db, std::int64_t id, std::int64_t empId, const std::string& check);
+// The rows a check paid move to another number, or back to "Pending".
+void MoveShiftsToCheck(Database& db, const std::string& oldCheck, const std::string& newCheck);
+void ReturnShiftsToPending(Database& db, const std::string& check);
+
+}  // namespace kelvaro

@@ -1,0 +1,146 @@
+// The sales screen's hand-offs to the check-out window: CHECK OUT, the
+// hidden Bill Later, the reprint of a finished ticket's receipt, and the
+// refund or return of the open ticket.
+#include "tickets/checkout/sales_handoff.h"
+
+#include <string>
+
+#include "core/database/business_type.h"
+#include "core/settings.h"
+#include "core/text_helpers.h"
+#include "platform/app/app.h"
+#include "platform/value/format.h"
+#include "platform/value/numbers.h"
+#include "platform/value/text.h"
+#include "sales/sales_screen.h"
+#include "sales/ticket_records.h"
+#include "tickets/checkout/fraReceipt.h"
+
+namespace kelvaro {
+
+namespace {
+
+// The subtotal the check-out window adds the tax to: the 800 x 600 layout
+// has no subtotal label and works it out from its total and tax.
+std::string SubtotalOf(SalesScreen& s) {
+  if (s.wide()) return s.lblSubTotal.caption();
+  return MoneyText(Variant(Val(s.lblTotalSales.caption()) - Val(s.lblTotalTax.caption())));
+}
+
+void CopyTicket(SalesScreen& s, fraReceipt& r) {
+  r.lblReceipt.setCaption(s.txtSInvoice.text());
+  r.setCaption("CHECK OUT");
+  r.lblSubTl.setCaption(SubtotalOf(s));
+  r.lblSubTotal.setCaption(s.lblTotalSales.caption());
+  r.lblTax.setCaption(s.lblTotalTax.caption());
+  r.lblEmployeeName.setCaption(s.lblEmployee.caption());
+  r.lblEmployeeID.setCaption(s.lblEmpID.caption());
+}
+
+// The pay-type button that shows the refunded ticket's pay method.
+CommandButton* PayButtonOf(fraReceipt& r, const std::string& method) {
+  struct Mark {
+    const char* method;
+    CommandButton fraReceipt::*button;
+  };
+  constexpr Mark kMarks[] = {{"Cash", &fraReceipt::cmdCash},
+                             {"Credit Card", &fraReceipt::cmdCredit},
+                             {"Check", &fraReceipt::cmdCheck},
+                             {"In-House", &fraReceipt::cmdEmpl}};
+  for (const Mark& m : kMarks)
+    if (method == m.method) return &(r.*m.button);
+  return nullptr;
+}
+
+}  // namespace
+
+void CheckOutTicket(SalesScreen& s) {
+  App& a = s.app();
+  fraReceipt& r = a.forms().get<fraReceipt>();
+  r.show();
+  s.disableUnder(r);
+  // The order pad takes no presses while the ticket is at check-out.
+  if (Form* pad = a.forms().find("fraQuick")) pad->disableUnder(r);
+  if (s.wide()) {
+    r.Frame5.setEnabled(false);
+    r.lblPhone.setCaption(s.lblPhone.caption());
+    r.txtCustomer.setText(s.lblCustomer.caption());
+  }
+  CopyTicket(s, r);
+  if (s.wide()) r.cmdSaletype.setCaption(s.lblSaleType.caption());
+  r.Check1.setValue(1);
+  if (s.wide()) {
+    if (!s.lblCustomer2.caption().empty()) r.txtCustomer.setText(s.lblCustomer2.caption());
+    r.showMethod(s.lblSaleType.caption() == "Employee" ? "In-House" : "Cash");
+  } else {
+    r.showMethod("Cash");
+    if (!s.lblCustomer.caption().empty()) r.txtCustomer.setText(s.lblCustomer.caption());
+  }
+  r.cmdTotal2.press();
+}
+
+void BillTicketLater(SalesScreen& s) {
+  fraReceipt& r = s.app().forms().get<fraReceipt>();
+  CopyTicket(s, r);
+  if (!s.lblCustomer.caption().empty()) r.txtCustomer.setText(s.lblCustomer.caption());
+  else r.Check1.setValue(1);
+  r.cboMethod.setListIndex(3);
+  r.Command1.press();
+  r.Command2.press();
+}
+
+void PrintFinishedTicket(SalesScreen& s) {
+  App& a = s.app();
+  fraReceipt& r = a.forms().get<fraReceipt>();
+  if (s.wide()) r.lblSubTl.setCaption(s.lblSubTotal.caption());
+  r.lblSubTotal.setCaption(s.lblTotalSales.caption());
+  r.lblTax.setCaption(s.lblTotalTax.caption());
+  r.cmdPrint.press();
+  if (fraReceipt* open = a.forms().find<fraReceipt>()) open->cmdExit.press();
+}
+
+// The check-out window's load has fetched the stored invoice (its pay
+// method, date and total); the screen's amounts, employee and customer
+// follow, and the pay-type button of the invoice's own pay method, as the
+// load read it from the ticket row, is marked.
+void RefundTicket(SalesScreen& s) {
+  App& a = s.app();
+  fraReceipt& r = a.forms().get<fraReceipt>();
+  r.show();
+  s.disableUnder(r);
+  if (s.wide()) {
+    r.Frame4.setEnabled(false);
+    r.Frame5.setEnabled(false);
+    r.Label15.setVisible(false);
+  }
+  // Both layouts: without the mark FINISH / PRINT refuses the refund's receipt.
+  r.lblPayment.setCaption(Trim(r.cboMethod.text()));
+  if (CommandButton* paid = PayButtonOf(r, Trim(r.lblPayment.caption()))) paid->setBackColor(kPayTypeChosen);
+  r.lblReceipt.setCaption(s.txtSInvoice.text());
+  r.setCaption("Invoice Refund");
+  if (s.wide()) r.lblSubTl.setCaption(s.lblSubTotal.caption());
+  r.lblSubTotal.setCaption(s.lblTotalSales.caption());
+  r.lblTax.setCaption(s.lblTotalTax.caption());
+  r.lblEmployeeName.setCaption(s.lblEmployee.caption());
+  r.lblEmployeeID.setCaption(s.lblEmpID.caption());
+  if (s.wide()) r.cmdSaletype.setCaption(s.lblSaleType.caption());
+  if (!s.lblCustomer.caption().empty()) r.txtCustomer.setText(s.lblCustomer.caption());
+  else r.Check1.setValue(1);
+  r.Command1.setCaption("REF&UND");
+  if (!s.wide() && s.lblRefund.caption() == "Refund") r.lblDate.setCaption(TodayText(a));
+  r.cmdDeleteRefund.setVisible(true);
+  r.cboMethod.setEnabled(false);
+  r.Frame1.setEnabled(false);
+  // The total shown is the one REF&UND stores: for a partial return the
+  // marked lines', not the whole ticket's the load showed.
+  r.showTotals();
+  if (Trim(a.state<BusinessType>().strBusinessType) != "Retail") return;
+  const std::string& fee = a.state<CoreSettings>().strRestockFee;
+  r.Label9.setCaption("Restocking Fee (%)");
+  r.txtReceived.setText(fee);
+  const double percent = LeadingNumber(fee);
+  if (percent != 0)
+    r.lblTotal.setCaption(Format(Variant((100 - percent) * (Val(r.lblTotal.caption()) / 100)), "##.00"));
+}
+
+}  // namespace kelvaro

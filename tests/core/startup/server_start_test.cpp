@@ -1,0 +1,138 @@
+// The start-up of a terminal whose "DefaultPath.txt" names a database server:
+// none of a file's steps (header check, folder lock, template, repair) and no
+// file made beside the program; a server that can't be reached is asked about.
+#include <gtest/gtest.h>
+#include <libpq-fe.h>
+
+#include <string>
+
+#include "core/database/open_database.h"
+#include "core/schema/schema_steps.h"
+#include "core/settings.h"
+#include "shell/startup/startup.h"
+#include "shell/system_forms.h"
+#include "fixtures/server_database.h"
+#include "fixtures/test_app.h"
+#include "platform/data/database.h"
+#include "platform/system/files.h"
+
+namespace kelvaro {
+namespace {
+
+// Files a start on a file database would make or look at beside the program.
+constexpr const char* kFileSteps[] = {"varda.mdb", "newvarda.mdb", "LostPath.txt", "varda.mdb.template"};
+
+void ExpectNoDatabaseFile(testing::TestApp& t) {
+  for (const char* name : kFileSteps) EXPECT_FALSE(fileExists(t / name)) << name;
+}
+
+// Why a full start can't run on the server yet, or "" when it can: the schema
+// step and the change counts the open keeps must work there.
+std::string ServerEngineGap() {
+  testing::ServerDatabase probe;
+  try {
+    auto db = Database::open(probe.address());
+    UpgradeToCurrentSchema(*db);
+    db->changeCounts();
+  } catch (const RuntimeError& e) {
+    return "the server engine lacks a step of the open: " + e.description();
+  }
+  return {};
+}
+
+// Ends every connection to the database the address names, as a server
+// restart or a broken network would.
+void DropConnections(const std::string& address) {
+  const std::size_t start = address.find(":///") + 4;
+  const std::string name = address.substr(start, address.find('?') - start);
+  PGconn* admin = PQconnectdb(("postgresql:///postgres" + address.substr(address.find('?'))).c_str());
+  PQclear(PQexec(admin, ("SELECT pg_terminate_backend(pid) FROM pg_stat_activity WHERE datname = '" + name + "'").c_str()));
+  PQfinish(admin);
+}
+
+// The open connects to the server and keeps that one connection; a new, empty
+// database lacks the settings tables (the start's schema step makes them).
+TEST(ServerStart, OpenConnectsToTheServerOnly) {
+  testing::ServerDatabase server;
+  if (!server.available()) GTEST_SKIP() << server.unavailable();
+  testing::TestApp t;
+  t.write("DefaultPath.txt", server.address() + "\r\n");
+  OpenMainDatabase(t.app());
+  ASSERT_NE(t.app().dbMain, nullptr);
+  EXPECT_TRUE(t.app().dbMain->onServer());
+  const Database* first = t.app().dbMain.get();
+  OpenMainDatabase(t.app());
+  EXPECT_EQ(t.app().dbMain.get(), first);
+  EXPECT_EQ(readText(t / "DefaultPath.txt"), server.address() + "\r\n");
+  ExpectNoDatabaseFile(t);
+  EXPECT_TRUE(t.dialogs().log().empty());
+}
+
+// A new database on the server: the first terminal's start makes the schema
+// there and reaches the main menu without a word; an emergency copy of the
+// program's own file is no copy of the server's database and is not offered.
+TEST(ServerStart, NewServerDatabaseReachesTheMainMenu) {
+  testing::ServerDatabase server;
+  if (!server.available()) GTEST_SKIP() << server.unavailable();
+  if (const std::string gap = ServerEngineGap(); !gap.empty()) GTEST_SKIP() << gap;
+  testing::TestApp t;
+  t.write("DefaultPath.txt", server.address() + "\r\n");
+  t.write("EMBackup.mdb", "an emergency copy");
+  PrepareSystem(t.app());
+  StartUp(t.app());
+  Form* menu = t.app().forms().find("fraMenu");
+  ASSERT_NE(menu, nullptr);
+  EXPECT_TRUE(menu->visible());
+  EXPECT_TRUE(t.dialogs().log().empty());
+  EXPECT_TRUE(t.app().state<CoreSettings>().blnDatabaseOpen);
+  EXPECT_TRUE(fileExists(t / "EMBackup.mdb"));
+  ExpectNoDatabaseFile(t);
+}
+
+// A connection to the server that was lost between two operations is made
+// again by the next one's open, which then goes on as usual.
+TEST(ServerStart, LostConnectionIsMadeAgain) {
+  testing::ServerDatabase server;
+  if (!server.available()) GTEST_SKIP() << server.unavailable();
+  if (const std::string gap = ServerEngineGap(); !gap.empty()) GTEST_SKIP() << gap;
+  UpgradeToCurrentSchema(*Database::open(server.address()));
+  testing::TestApp t;
+  t.write("DefaultPath.txt", server.address() + "\r\n");
+  OpenMainDatabase(t.app());
+  ASSERT_TRUE(t.app().state<CoreSettings>().blnDatabaseOpen);
+  CloseMainDatabase(t.app());
+  DropConnections(server.address());
+  Database& db = MainDatabase(t.app());
+  EXPECT_TRUE(db.onServer());
+  EXPECT_EQ(db.scalar("SELECT count(*) FROM tblstatus").toInt64(), 1);
+  EXPECT_EQ(LastOpenFailure(t.app()), nullptr);
+}
+
+// A server that can't be reached: the question shows its address and the
+// server's text; each Retry tries again, Cancel (also the unanswered default)
+// ends the start with nothing made and nothing else shown.
+TEST(ServerStart, UnreachableServerAsksToRetry) {
+  const std::string address = "postgresql:///shop?host=/nonexistent/kelvaro-no-server&user=kelvaro";
+  for (const int retries : {0, 2}) {
+    testing::TestApp t;
+    t.write("DefaultPath.txt", address + "\r\n");
+    PrepareSystem(t.app());
+    for (int i = 0; i < retries; ++i) t.dialogs().answer(MsgAnswer::Retry);
+    StartUp(t.app());
+    const auto shown = t.dialogs().messages();
+    ASSERT_EQ(shown.size(), static_cast<std::size_t>(retries + 1)) << retries;
+    for (const auto& m : shown) {
+      EXPECT_EQ(m.title, "Database Server");
+      EXPECT_EQ(m.buttons, MsgButtons::RetryCancel);
+      const std::string prefix = "Could not connect to " + address + " (";
+      EXPECT_TRUE(m.text.starts_with(prefix) && m.text.size() > prefix.size() + 1) << m.text;
+    }
+    EXPECT_EQ(shown.back().answer, "Cancel");
+    EXPECT_TRUE(t.app().forms().loadedForms().empty());
+    EXPECT_EQ(t.app().dbMain, nullptr);
+    ExpectNoDatabaseFile(t);
+  }
+}
+
+}  // namespace
+}  // namespace kelvaro

@@ -1,0 +1,170 @@
+// Terminals selling on a server that stops at once (as in a crash or a power
+// cut) and comes back: each terminal is a process of its own, writing a
+// sale's rows (ticket, lines, payment) in one transaction as the sales screen
+// and check-out do, and keeps its one connection object throughout.
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <fstream>
+#include <set>
+#include <thread>
+
+#include "database_fixture.h"
+#include "platform/data/data_errors.h"
+
+namespace kelvaro {
+namespace {
+
+using namespace std::chrono_literals;
+using Type = FieldDef::Type;
+
+constexpr int kTerminals = 4;
+constexpr int kLinesPerSale = 3;
+constexpr int kSalesAfterOutage = 5;
+
+// A server of this test's own: the shared test server must not go away
+// under the other tests.
+class PrivateServer {
+ public:
+  explicit PrivateServer(const std::filesystem::path& run) : run_(run) {
+    ok_ = control("start", "durable");
+    std::ifstream in(run_ / "host");
+    std::getline(in, host_);
+    std::ifstream port(run_ / "port");
+    std::getline(port, port_);
+  }
+  ~PrivateServer() { control("stop"); }
+  bool ok() const { return ok_ && !host_.empty(); }
+  bool control(const char* action, const char* extra = "") const {
+    const std::string command = std::string("bash '") + KELVARO_TESTS_DIR + "/fixtures/test_server.sh' " + action +
+                                " '" + run_.string() + "' " + extra + " >/dev/null";
+    return std::system(command.c_str()) == 0;
+  }
+  std::string address(const std::string& db) const {
+    return "postgresql:///" + db + "?host=" + host_ + "&port=" + port_ + "&user=kelvaro";
+  }
+
+ private:
+  std::filesystem::path run_;
+  std::string host_, port_;
+  bool ok_ = false;
+};
+
+std::vector<std::string> lines(const std::filesystem::path& file) {
+  std::vector<std::string> result;
+  std::ifstream in(file);
+  for (std::string line; std::getline(in, line);)
+    if (!line.empty()) result.push_back(line);
+  return result;
+}
+
+// One terminal: sells until it has come through a failure and sold a few
+// times after it. Each committed ticket's id goes to `sold`, each failed
+// step's error to `failed`.
+[[noreturn]] void RunTerminal(const std::string& address, int terminal, const std::filesystem::path& sold,
+                              const std::filesystem::path& failed) {
+  std::ofstream soldOut(sold), failedOut(failed);
+  const auto deadline = std::chrono::steady_clock::now() + 90s;
+  std::unique_ptr<Database> db;
+  int afterFailure = 0;
+  bool sawFailure = false;
+  while (std::chrono::steady_clock::now() < deadline) {
+    try {
+      if (!db) db = Database::open(address);
+      Database::Transaction tx(*db);
+      db->execute("INSERT INTO tblreceipt (Terminal, Total) VALUES (?, ?)", {terminal, 12.5});
+      const std::int64_t ticket = db->lastInsertId();
+      for (int line = 0; line < kLinesPerSale; ++line) {
+        db->execute("INSERT INTO tblsales (Invoice, Item, Price) VALUES (?, ?, ?)", {ticket, "Item", 4.0});
+        std::this_thread::sleep_for(2ms);  // the user picks the next item
+      }
+      db->execute("INSERT INTO tblpayments (Invoice, Amount) VALUES (?, ?)", {ticket, 12.5});
+      tx.commit();
+      soldOut << ticket << std::endl;
+      if (sawFailure && ++afterFailure >= kSalesAfterOutage) ::_exit(0);
+    } catch (const RuntimeError& e) {
+      std::string text = e.description();
+      std::ranges::replace(text, '\n', ' ');
+      failedOut << e.number() << ' ' << text << std::endl;
+      sawFailure = true;
+      afterFailure = 0;
+      std::this_thread::sleep_for(50ms);
+    }
+  }
+  ::_exit(1);
+}
+
+// The server killed mid-run and started again: every terminal says why its
+// step failed, nothing committed is lost, no sale is half there, and every
+// terminal sells again without a new program run.
+TEST(ServerOutage, TerminalsSurviveTheServerGoingAway) {
+  testing::TempFolder temp;
+  PrivateServer server(temp / "run");
+  ASSERT_TRUE(server.ok()) << "the test's own server did not start";
+  {
+    auto admin = Database::open(server.address("postgres"));
+    admin->execute("CREATE DATABASE shop");
+  }
+  const std::string address = server.address("shop");
+  {
+    auto db = Database::open(address);
+    db->createTable("tblreceipt", {{"ID", Type::Counter}, {"Terminal", Type::Integer}, {"Total", Type::Double}});
+    db->createTable("tblsales", {{"ID", Type::Counter}, {"Invoice", Type::Integer}, {"Item", Type::Text}, {"Price", Type::Double}});
+    db->createTable("tblpayments", {{"ID", Type::Counter}, {"Invoice", Type::Integer}, {"Amount", Type::Double}});
+  }
+  std::vector<pid_t> terminals;
+  for (int t = 0; t < kTerminals; ++t) {
+    const pid_t pid = ::fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0)
+      RunTerminal(address, t, temp / ("sold" + std::to_string(t)), temp / ("failed" + std::to_string(t)));
+    terminals.push_back(pid);
+  }
+  // Every terminal is selling before the server goes.
+  const auto selling = std::chrono::steady_clock::now() + 30s;
+  auto allSelling = [&] {
+    for (int t = 0; t < kTerminals; ++t)
+      if (lines(temp / ("sold" + std::to_string(t))).size() < 3) return false;
+    return true;
+  };
+  while (!allSelling() && std::chrono::steady_clock::now() < selling) std::this_thread::sleep_for(20ms);
+  ASSERT_TRUE(server.control("kill"));
+  std::this_thread::sleep_for(1500ms);
+  ASSERT_TRUE(server.control("restart"));
+  for (pid_t pid : terminals) {
+    int status = 0;
+    ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "a terminal did not sell again after the outage";
+  }
+
+  auto db = Database::open(address);
+  std::set<std::int64_t> committed;
+  for (int t = 0; t < kTerminals; ++t) {
+    const std::vector<std::string> errors = lines(temp / ("failed" + std::to_string(t)));
+    EXPECT_FALSE(errors.empty()) << "terminal " << t << " reported no failed step";
+    for (const std::string& e : errors)
+      EXPECT_EQ(e.rfind(std::to_string(err::kConnectionFailed) + " ", 0), 0u) << e;
+    for (const std::string& id : lines(temp / ("sold" + std::to_string(t)))) committed.insert(std::stoll(id));
+  }
+  for (std::int64_t ticket : committed) {
+    EXPECT_EQ(db->scalar("SELECT count(*) FROM tblreceipt WHERE ID = ?", {ticket}), Variant(1)) << ticket;
+  }
+  // Nothing half-written: a ticket has all its lines and its payment; no line or payment lacks its ticket.
+  db->forEachRow("SELECT r.ID, (SELECT count(*) FROM tblsales s WHERE s.Invoice = r.ID), "
+                 "(SELECT count(*) FROM tblpayments p WHERE p.Invoice = r.ID) FROM tblreceipt r",
+                 {}, [](const std::vector<Variant>& row) {
+                   EXPECT_EQ(row[1], Variant(kLinesPerSale)) << "ticket " << row[0].toInt64();
+                   EXPECT_EQ(row[2], Variant(1)) << "ticket " << row[0].toInt64();
+                 });
+  EXPECT_EQ(db->scalar("SELECT count(*) FROM tblsales s WHERE NOT EXISTS (SELECT 1 FROM tblreceipt r WHERE r.ID = s.Invoice)"),
+            Variant(0));
+  EXPECT_EQ(db->scalar("SELECT count(*) FROM tblpayments p WHERE NOT EXISTS (SELECT 1 FROM tblreceipt r WHERE r.ID = p.Invoice)"),
+            Variant(0));
+  EXPECT_GE(db->scalar("SELECT count(*) FROM tblreceipt").toInt64(), static_cast<std::int64_t>(committed.size()));
+}
+
+}  // namespace
+}  // namespace kelvaro
