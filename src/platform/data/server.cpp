@@ -445,6 +445,13 @@ ServerRows ServerConnection::execute(const ServerSql& sql, const std::vector<std
     // terminal's is run again.
     for (int attempt = 0;; ++attempt) {
       result = once();
+      // A read on a connection the server dropped since the last statement
+      // is asked again on a new one (a write might have been done).
+      if (failed(result) && !sql.writes && attempt == 0 && PQstatus(conn_) != CONNECTION_OK) {
+        PQclear(result);
+        reconnectWhenLost();
+        continue;
+      }
       if (!failed(result) || attempt + 1 >= kRetries || !retryable(PQresultErrorField(result, PG_DIAG_SQLSTATE))) break;
       PQclear(result);
     }
@@ -464,9 +471,18 @@ ServerRows ServerConnection::execute(const ServerSql& sql, const std::vector<std
   return rows;
 }
 
+// The first read of an operation: a connection the server dropped since the
+// last one is made again (the read is asked again on the new one).
 Database::ChangeCounts ServerConnection::changeCounts() {
-  const ServerRows position = runNative("SELECT (pg_current_wal_insert_lsn() - '0/0')::bigint");
-  return {position.integer(0, 0).value_or(0), changes_};
+  const char* position = "SELECT (pg_current_wal_insert_lsn() - '0/0')::bigint";
+  reconnectWhenLost();
+  try {
+    return {runNative(position).integer(0, 0).value_or(0), changes_};
+  } catch (const RuntimeError&) {
+    if (inTransaction_ || PQstatus(conn_) == CONNECTION_OK) throw;
+  }
+  reconnectWhenLost();
+  return {runNative(position).integer(0, 0).value_or(0), changes_};
 }
 
 void ServerConnection::script(const std::string& sql) {
