@@ -4,10 +4,12 @@
 #include "app/script/script_main.h"
 #include "core/database/database_files.h"
 #include "core/database/settings_files.h"
+#include "core/schema/schema_steps.h"
 #include "core/schema/template_database.h"
 #include "shell/startup/startup.h"
 #include "shell/system_forms.h"
 #include "platform/app/app.h"
+#include "platform/data/database.h"
 #include "platform/system/files.h"
 
 namespace {
@@ -29,5 +31,12 @@ int main(int argc, char** argv) {
   program.startUp = [](kelvaro::App& app) { kelvaro::StartUp(app); };
   program.databasePath = [](kelvaro::App& app) { return kelvaro::ResolveDatabasePath(app); };
   program.prepareDatabase = CopyTemplate;
+  program.prepareServerDatabase = [](const std::string& address) {
+    kelvaro::RunAllSchemaSteps(*kelvaro::Database::open(address, true));
+  };
+  // The path file names the server's database, as a shop on a server has it.
+  program.useServerDatabase = [](kelvaro::App& app, const std::string& address) {
+    kelvaro::WriteSettingFile(app, kelvaro::kDefaultPathFile, address);
+  };
   return kelvaro::script::runScriptProgram(argc, argv, program);
 }

@@ -2,7 +2,8 @@
 // process of its own with its own program folder whose path file names the
 // shared database; one terminal is killed in the middle of its sales, and
 // one closes out an employee and shuts down (backup, compaction attempt)
-// meanwhile. Nothing a terminal was told is stored may be missing.
+// meanwhile. Nothing a terminal was told is stored may be missing. The same
+// sales run on a database server, the terminals connecting over TCP.
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
@@ -17,6 +18,8 @@
 #include <thread>
 #include <vector>
 
+#include "core/schema/schema_steps.h"
+#include "fixtures/server_database.h"
 #include "fixtures/temp_folder.h"
 #include "platform/data/database.h"
 
@@ -132,6 +135,45 @@ class Terminal {
 
 std::int64_t Count(Database& db, const std::string& sql) { return db.scalar(sql).toInt64(); }
 
+// Every sale the tills were told was completed is stored, paid in cash, with its two lines; the
+// day's ticket numbers are unique; the killed terminal's sales are each whole or not paid at all.
+void ExpectEverySaleWhole(Database& db, int sellers) {
+  EXPECT_EQ(Count(db, "SELECT count(*) FROM tblreceipt WHERE Total = 4.4 AND Status = 'Paid' AND PayMethod = 'Cash'"
+                      " AND cash = 4.4"),
+            sellers * kSales);
+  EXPECT_EQ(Count(db, "SELECT count(*) FROM tblreceipt r WHERE Status = 'Paid' AND Date = '12/17/2026' AND"
+                      " (SELECT count(*) FROM tblsales s WHERE s.Invoice = r.ID) <> 2"),
+            0);
+  EXPECT_EQ(Count(db, "SELECT count(*) FROM (SELECT Ticket FROM tblreceipt WHERE Date = '12/17/2026'"
+                      " GROUP BY Ticket HAVING count(*) > 1)"),
+            0);
+  EXPECT_EQ(Count(db, "SELECT count(*) FROM tblreceipt WHERE Date = '12/17/2026' AND (Ticket IS NULL OR Ticket = '')"),
+            0);
+  // No payment without its status, no line without its ticket, no paid total that its lines don't make.
+  EXPECT_EQ(Count(db, "SELECT count(*) FROM tblreceipt WHERE Date = '12/17/2026' AND (PayMethod IS NULL) <> (Status IS NULL)"), 0);
+  EXPECT_EQ(Count(db, "SELECT count(*) FROM tblsales s WHERE NOT EXISTS (SELECT 1 FROM tblreceipt r WHERE r.ID = "
+                      "s.Invoice)"),
+            0);
+  EXPECT_EQ(Count(db, "SELECT count(*) FROM tblreceipt r WHERE Status = 'Paid' AND Date = '12/17/2026' AND"
+                      " abs(Total - (SELECT sum(Total) FROM tblsales s WHERE s.Invoice = r.ID)) > 0.001"),
+            0);
+  EXPECT_GE(Count(db, "SELECT count(*) FROM tblreceipt WHERE Total = 6.6 AND Status = 'Paid'"), 5);
+}
+
+// Kills `killed` once it has finished a few sales, in the middle of another.
+void KillMidSale(Terminal& killed, const fs::path& database) {
+  {
+    auto watcher = Database::open(database);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(120);
+    while (killed.running() && std::chrono::steady_clock::now() < deadline &&
+           Count(*watcher, "SELECT count(*) FROM tblreceipt WHERE Total = 6.6 AND Status = 'Paid'") < 5)
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+  std::this_thread::sleep_for(std::chrono::milliseconds(17));
+  killed.kill();
+  EXPECT_EQ(killed.wait(), -1) << "the terminal ended before it was killed:\n" << killed.log();
+}
+
 TEST(SharedDatabase, TerminalsSellAtOnceAndLoseNothing) {
   TempFolder temp;
   const fs::path shop = temp / "shop";
@@ -152,17 +194,7 @@ TEST(SharedDatabase, TerminalsSellAtOnceAndLoseNothing) {
 
   // The killed terminal dies once it has finished a few sales, in the middle of
   // another.
-  Terminal& killed = terminals[kSellers];
-  {
-    auto watcher = Database::open(database);
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(120);
-    while (killed.running() && std::chrono::steady_clock::now() < deadline &&
-           Count(*watcher, "SELECT count(*) FROM tblreceipt WHERE Total = 6.6 AND Status = 'Paid'") < 5)
-      std::this_thread::sleep_for(std::chrono::milliseconds(5));
-  }
-  std::this_thread::sleep_for(std::chrono::milliseconds(17));
-  killed.kill();
-  EXPECT_EQ(killed.wait(), -1) << "the terminal ended before it was killed:\n" << killed.log();
+  KillMidSale(terminals[kSellers], database);
 
   for (std::size_t i = 0; i < terminals.size(); ++i) {
     if (i == static_cast<std::size_t>(kSellers)) continue;
@@ -171,35 +203,40 @@ TEST(SharedDatabase, TerminalsSellAtOnceAndLoseNothing) {
 
   auto db = Database::open(database);
   EXPECT_TRUE(db->integrityCheck());
-  // Every sale the four tills were told was completed is stored, paid in cash, with its two lines.
-  EXPECT_EQ(Count(*db, "SELECT count(*) FROM tblreceipt WHERE Total = 4.4 AND Status = 'Paid' AND PayMethod = 'Cash'"
-                       " AND cash = 4.4"),
-            kSellers * kSales);
-  EXPECT_EQ(Count(*db, "SELECT count(*) FROM tblreceipt r WHERE Status = 'Paid' AND Date = '12/17/2026' AND"
-                       " (SELECT count(*) FROM tblsales s WHERE s.Invoice = r.ID) <> 2"),
-            0);
-  // The day's ticket numbers are unique.
-  EXPECT_EQ(Count(*db, "SELECT count(*) FROM (SELECT Ticket FROM tblreceipt WHERE Date = '12/17/2026'"
-                       " GROUP BY Ticket HAVING count(*) > 1)"),
-            0);
-  EXPECT_EQ(Count(*db, "SELECT count(*) FROM tblreceipt WHERE Date = '12/17/2026' AND (Ticket IS NULL OR Ticket = '')"),
-            0);
-  // The killed terminal's sales are each whole or not paid at all: no payment without its status, no line
-  // without its ticket, no paid total that its lines don't make.
-  EXPECT_EQ(Count(*db, "SELECT count(*) FROM tblreceipt WHERE Date = '12/17/2026' AND (PayMethod IS NULL) <> (Status IS NULL)"), 0);
-  EXPECT_EQ(Count(*db, "SELECT count(*) FROM tblsales s WHERE NOT EXISTS (SELECT 1 FROM tblreceipt r WHERE r.ID = "
-                       "s.Invoice)"),
-            0);
-  EXPECT_EQ(Count(*db, "SELECT count(*) FROM tblreceipt r WHERE Status = 'Paid' AND Date = '12/17/2026' AND"
-                       " abs(Total - (SELECT sum(Total) FROM tblsales s WHERE s.Invoice = r.ID)) > 0.001"),
-            0);
-  EXPECT_GE(Count(*db, "SELECT count(*) FROM tblreceipt WHERE Total = 6.6 AND Status = 'Paid'"), 5);
+  ExpectEverySaleWhole(*db, kSellers);
   // The close-out finished while the tills sold.
   EXPECT_EQ(Count(*db, "SELECT count(*) FROM tblreceipt WHERE ID IN (201, 202) AND collected = 'Yes'"), 2);
   // The shut-down's backup is one complete file on its own, without a log beside it.
   const fs::path backup = temp / "office" / "VardaBackup.mdb";
   EXPECT_FALSE(fs::exists(backup.string() + "-wal"));
   EXPECT_TRUE(Database::open(backup)->integrityCheck());
+}
+
+// Eight terminals on separate computers, as the shop's database server sees them: each connects
+// over TCP, seven sell 25 sales each and the eighth is killed in the middle of its sales.
+TEST(SharedServerDatabase, EightTerminalsSellOverTcpAndLoseNothing) {
+  constexpr int kServerSellers = 7;
+  testing::ServerDatabase server;
+  if (!server.available()) GTEST_SKIP() << testing::ServerDatabase::unavailable();
+  TempFolder temp;
+  const fs::path database = server.tcpAddress();
+  RunAllSchemaSteps(*Database::open(database));
+  {
+    Terminal maker(temp / "shop", database, kShopScript);
+    maker.start();
+    ASSERT_EQ(maker.wait(), 0) << maker.log();
+  }
+  std::vector<Terminal> terminals;
+  terminals.reserve(kServerSellers + 1);
+  for (int i = 0; i < kServerSellers; ++i)
+    terminals.emplace_back(temp / ("till" + std::to_string(i)), database, SalesScript(1, kSales, "4.40"));
+  terminals.emplace_back(temp / "killed", database, SalesScript(2, kSales, "6.60"));
+  for (Terminal& t : terminals) t.start();
+  KillMidSale(terminals[kServerSellers], database);
+  for (int i = 0; i < kServerSellers; ++i)
+    EXPECT_EQ(terminals[static_cast<std::size_t>(i)].wait(), 0) << terminals[static_cast<std::size_t>(i)].folder()
+                                                                 << "\n" << terminals[static_cast<std::size_t>(i)].log();
+  ExpectEverySaleWhole(*Database::open(database), kServerSellers);
 }
 
 // Two terminals import recipe files into one book at the same time. Each

@@ -9,6 +9,7 @@
 #include <sstream>
 
 #include "app/script/script_runner.h"
+#include "app/script/script_server.h"
 
 namespace kelvaro::script {
 
@@ -17,11 +18,12 @@ namespace {
 struct Options {
   std::string file;
   std::optional<std::filesystem::path> home;
+  std::string server;  // --server: a database server's address, or @FILE holding it
   bool keep = false;
   std::string error;
 };
 
-const char* const kUsage = "usage: kelvaro-script FILE.scn [--home DIR] [--keep]\n";
+const char* const kUsage = "usage: kelvaro-script FILE.scn [--home DIR] [--keep] [--server ADDRESS|@FILE]\n";
 
 Options parseOptions(const std::vector<std::string>& args) {
   Options o;
@@ -30,6 +32,9 @@ Options parseOptions(const std::vector<std::string>& args) {
     if (a == "--home") {
       if (i + 1 >= args.size() || args[i + 1].empty()) o.error = "--home needs a folder";
       else o.home = args[++i];
+    } else if (a == "--server") {
+      if (i + 1 >= args.size() || args[i + 1].empty()) o.error = "--server needs an address";
+      else o.server = args[++i];
     } else if (a == "--keep") {
       o.keep = true;
     } else if (a.starts_with("-") || !o.file.empty()) {
@@ -72,7 +77,21 @@ int runScriptProgram(const std::vector<std::string>& args, const ScriptProgram& 
   try {
     const Script script = parseScript(text.str(), options.file);
     folder = options.home ? *options.home : makeTempFolder();
+    std::optional<ServerScratch> scratch;
+    if (!options.server.empty()) {
+      std::string address = options.server;
+      if (address.starts_with("@")) {
+        std::ifstream named(address.substr(1));
+        std::getline(named, address);
+        if (address.empty()) throw std::runtime_error("no server address in " + options.server.substr(1));
+      }
+      scratch.emplace(address, program.prepareServerDatabase);
+    }
     ScriptedApp session(folder);
+    if (scratch) {
+      if (!program.useServerDatabase) throw std::runtime_error("this runner has no database on a server");
+      program.useServerDatabase(session.app(), scratch->address());
+    }
     ScriptRunner runner(session, program);
     runner.run(script);
   } catch (const ScriptError& e) {

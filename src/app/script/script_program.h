@@ -12,6 +12,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <string>
 
 namespace kelvaro {
 class App;
@@ -37,6 +38,11 @@ struct ScriptProgram {
   // sql` comes before `start` and no file is there. The default: an empty
   // database.
   std::function<void(App&, const std::filesystem::path&)> prepareDatabase;
+  // With --server: makes a shop's schema on an empty database of a server
+  // (the runner's template of each run's database), and has the program use
+  // the run's database at that address.
+  std::function<void(const std::string& address)> prepareServerDatabase;
+  std::function<void(App&, const std::string& address)> useServerDatabase;
 };
 
 // The default start-up: app.dbMain on the main database file, created when missing.

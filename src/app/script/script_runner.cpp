@@ -47,7 +47,9 @@ std::unique_ptr<Database> ScriptRunner::openDatabase() {
   App& app = session_.app();
   const std::filesystem::path file =
       program_.databasePath ? program_.databasePath(app) : app.folder().resolve(kMainDatabaseFileName);
-  if (!started_ && !fileExists(file)) {
+  // A server's database (an address) is made by the runner before the script.
+  const bool address = file.native().find("://") != std::string::npos;
+  if (!started_ && !address && !fileExists(file)) {
     if (program_.prepareDatabase)
       program_.prepareDatabase(app, file);
     else

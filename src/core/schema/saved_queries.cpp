@@ -62,11 +62,10 @@ const std::vector<SavedQuery>& SavedQueries() {
 
 void CreateSavedQueries(Database& db) {
   for (const SavedQuery& q : SavedQueries()) {
-    const Variant found = db.scalar(
-        "SELECT sql FROM sqlite_master WHERE type = 'view' AND name = ?1 COLLATE NOCASE", {q.name});
+    const std::optional<std::string> found = db.viewDefinition(q.name);
     // A view from an older definition is made again.
-    if (!found.isNull() && found.toTextOrEmpty().ends_with(kelvaro::detail::translateDialect(q.select))) continue;
-    if (!found.isNull()) db.execute("DROP VIEW \"" + q.name + "\"");
+    if (found && found->ends_with(kelvaro::detail::translateDialect(q.select))) continue;
+    if (found) db.execute("DROP VIEW \"" + q.name + "\"");
     db.createView(q.name, q.select);
   }
 }

@@ -83,7 +83,7 @@ const std::array<SchemaStep, 9>& TableCreationSteps();
 void RunAllSchemaSteps(Database& db);
 
 // The version of the schema the steps make, stored in the database file
-// (PRAGMA user_version). Raise it whenever a step is added or changed.
+// (Database::schemaVersion). Raise it whenever a step is added or changed.
 inline constexpr int kSchemaVersion = 8;
 int SchemaVersion(Database& db);
 

@@ -110,18 +110,12 @@ void RunAllSchemaSteps(Database& db) {
     // Indexes on text made before text compared without case in every script.
     // Where two values now fall together in a unique index (an old "é" and
     // "É"), the index is left as it was rather than failing the start.
-    db.executeScript("SAVEPOINT kv_reindex");
-    try {
-      db.executeScript("REINDEX NOCASE");
-    } catch (const RuntimeError&) {
-      db.executeScript("ROLLBACK TO kv_reindex");
-    }
-    db.executeScript("RELEASE kv_reindex");
-    db.executeScript("PRAGMA user_version = " + std::to_string(kSchemaVersion));
+    db.rebuildTextIndexes();
+    db.setSchemaVersion(kSchemaVersion);
   });
 }
 
-int SchemaVersion(Database& db) { return static_cast<int>(db.scalar("PRAGMA user_version").toInt64()); }
+int SchemaVersion(Database& db) { return db.schemaVersion(); }
 
 void UpgradeToCurrentSchema(Database& db) {
   if (SchemaVersion(db) >= kSchemaVersion) return;

@@ -262,13 +262,11 @@ void Database::endReads() {
 }
 
 Database::ChangeCounts Database::changeCounts() {
+  if (server_) return server_->changeCounts();
   return {scalar("PRAGMA data_version").toInt64(), sqlite3_total_changes64(db_)};
 }
 
 std::unique_ptr<Recordset> Database::openRecordset(const std::string& sqlOrTable, const Params& params) {
-  if (server_)
-    throw RuntimeError(err::kInvalidOperation, "Record sets are not yet available for a database on a server.",
-                       kSource);
   return std::unique_ptr<Recordset>(new Recordset(*this, sqlOrTable, params));
 }
 

@@ -162,6 +162,18 @@ class Database {
   void createView(const std::string& name, const std::string& selectSql);
   // Unique without regard to case; does nothing when the index exists.
   void createUniqueIndex(const std::string& table, const std::string& field);
+  // The SQL a view was made from, ending with its query in the file's form
+  // (a file keeps its CREATE VIEW statement, a server the query); nullopt
+  // when there is no such view.
+  std::optional<std::string> viewDefinition(const std::string& view);
+  // The version of the schema the shop's schema steps last brought the
+  // database to (0 for a new one).
+  int schemaVersion();
+  void setSchemaVersion(int version);
+  // Rebuilds the indexes on text by the case-blind comparison, those made
+  // when text still compared with case included; where two values now fall
+  // together in a unique index, that index is left as it was.
+  void rebuildTextIndexes();
 
   // Whole-database copies of a live database.
   // The online backup into a temporary file beside `target`, made one

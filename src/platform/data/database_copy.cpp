@@ -119,7 +119,7 @@ Shape fileShape(Database& db) {
       if (as != std::string::npos) shape.views.push_back({name, sql.substr(as + 4)});
     }
   }
-  shape.version = db.scalar("PRAGMA user_version").toInt64();
+  shape.version = db.schemaVersion();
   return shape;
 }
 
@@ -423,16 +423,9 @@ std::string describe(const TableCheck& c) {
   return c.table + " (" + std::to_string(c.rows) + " rows, checksum " + std::to_string(c.checksum) + ")";
 }
 
-// The schema's version mark as the schema code reads it. On a server it is
-// read before the snapshot starts: a server that lacks it fails the
-// statement, which would end the snapshot's transaction.
-std::optional<std::int64_t> versionMark(Database& db) {
-  try {
-    return db.scalar("PRAGMA user_version").toInt64();
-  } catch (const RuntimeError&) {
-    return std::nullopt;
-  }
-}
+// The schema's version mark as the schema code reads it, read before the
+// snapshot starts.
+std::optional<std::int64_t> versionMark(Database& db) { return db.schemaVersion(); }
 
 }  // namespace
 
@@ -463,13 +456,7 @@ void copyDatabase(Database& source, Database& target, CopyInto how) {
   }
   for (const Definition& index : shape.indexes) createIndex(target, index, shape);
   for (const Definition& view : shape.views) createView(target, view);
-  if (shape.version) {
-    try {
-      target.executeScript("PRAGMA user_version = " + std::to_string(*shape.version));
-    } catch (const RuntimeError&) {
-      // a server without the schema's version mark: its schema step sets it
-    }
-  }
+  if (shape.version) target.setSchemaVersion(static_cast<int>(*shape.version));
   const std::vector<TableCheck> copied = checkTables(target, shape);
   for (std::size_t i = 0; i < std::max(expected.size(), copied.size()); ++i) {
     if (i < expected.size() && i < copied.size() && expected[i] == copied[i]) continue;

@@ -67,8 +67,16 @@ void Recordset::close() {
 }
 
 void Recordset::dropCopy() {
-  if (db_ && !copyTable_.empty())
+  if (!db_ || copyTable_.empty()) return;
+  if (!db_->onServer()) {
     sqlite3_exec(db_->handle(), ("DROP TABLE IF EXISTS temp." + copyTable_).c_str(), nullptr, nullptr, nullptr);
+    return;
+  }
+  try {
+    db_->server_->runNative("DROP TABLE IF EXISTS pg_temp." + copyTable_);
+  } catch (const RuntimeError&) {
+    // the connection is gone, and its temporary tables with it
+  }
 }
 
 void Recordset::detach() {
@@ -84,6 +92,16 @@ detail::TableInfo Recordset::describeTable(Database& d, const std::string& table
   const std::string key = upper(table);
   if (auto it = cache.tables.find(key); it != cache.tables.end()) return it->second;
   detail::TableInfo described;
+  if (d.onServer()) {
+    // Fields by their spelling; the counter is a sequence, never reused.
+    const detail::ServerConnection::Table& onServer = d.server_->table(key);
+    for (const auto& f : onServer.fields) {
+      described.fields.push_back({f.spelling, f.type, f.defaultSql, f.key});
+      if (sameName(f.name, onServer.counter)) described.counter = f.spelling;
+    }
+    described.autoIncrement = true;
+    return described;  // the server's own description is kept until a schema change
+  }
   Statement info(d, "SELECT name, type, dflt_value, pk FROM pragma_table_info(?)");
   info.bind({table});
   int keyParts = 0;
@@ -115,11 +133,12 @@ bool Recordset::openKeyset(const std::string& sql, const Params& params) {
   int n = probe.columnCount();
   if (n == 0) throw RuntimeError(err::kInvalidOperation, "Invalid operation: not a query returning rows.", kSource);
   std::string table;
+  std::vector<detail::ColumnOrigin> origins;
   for (int i = 0; i < n; ++i) {
-    const char* t = sqlite3_column_table_name(probe.get(), i);
-    const char* schema = sqlite3_column_database_name(probe.get(), i);
-    if (!t || !schema || std::strcmp(schema, "main") != 0 || (i > 0 && !sameName(table, t))) return false;
-    table = t;
+    std::optional<detail::ColumnOrigin> origin = probe.origin(i);
+    if (!origin || (i > 0 && !sameName(table, origin->table))) return false;
+    table = origin->table;
+    origins.push_back(std::move(*origin));
   }
 
   const detail::TableInfo described = describeTable(d, table);
@@ -129,11 +148,14 @@ bool Recordset::openKeyset(const std::string& sql, const Params& params) {
   for (int i = 0; i < n; ++i) {
     Column c;
     c.name = probe.columnName(i);
-    c.sourceName = sqlite3_column_origin_name(probe.get(), i);
+    c.sourceName = origins[static_cast<std::size_t>(i)].field;
     for (const detail::TableInfo::Field& f : described.fields) {
       if (!sameName(f.name, c.sourceName)) continue;
       c.affinity = affinityOf(f.type);
       c.defaultSql = f.defaultSql;
+      // The server names a plain field in lower case: it keeps its spelling.
+      if (sameName(c.name, f.name)) c.name = f.name;
+      c.sourceName = f.name;
     }
     if (!counter.empty() && sameName(c.sourceName, counter)) keyIndex = i;
     columns_.push_back(std::move(c));
@@ -156,8 +178,8 @@ bool Recordset::openKeyset(const std::string& sql, const Params& params) {
     // No counter among the fields: the query with rowid added as kv_key.
     keySql = detail::withKeyColumn(sql, shape);
     auto keyed = prepare(keySql);
-    const char* t = keyed ? sqlite3_column_table_name(keyed->get(), 0) : nullptr;
-    if (!t || !sameName(t, table)) {
+    const std::optional<detail::ColumnOrigin> key = keyed ? keyed->origin(0) : std::nullopt;
+    if (!key || !sameName(key->table, table)) {
       columns_.clear();
       return false;
     }
@@ -179,15 +201,15 @@ bool Recordset::openKeyset(const std::string& sql, const Params& params) {
   // does not compile.
   std::string ordered = detail::inTableOrder(keySql, detail::analyseQuery(keySql));
   std::unique_ptr<Statement> keys = prepare(detail::keysOnly(ordered, detail::analyseQuery(ordered)));
-  const char* keyTable = keys ? sqlite3_column_table_name(keys->get(), 0) : nullptr;
-  if (keyTable && sameName(keyTable, table))  // a view's rowid is no table's key
+  const std::optional<detail::ColumnOrigin> keyOrigin = keys ? keys->origin(0) : std::nullopt;
+  if (keyOrigin && sameName(keyOrigin->table, table))  // a view's rowid is no table's key
     keyIndex = 0;
   else
     keys = prepare(ordered);
   if (!keys) keys = std::make_unique<Statement>(d, keySql);
   keys->bind(params);
   while (keys->step())
-    if (sqlite3_column_type(keys->get(), keyIndex) != SQLITE_NULL) keys_.push_back(keys->columnInt64(keyIndex));
+    if (!keys->isNull(keyIndex)) keys_.push_back(keys->columnInt64(keyIndex));
   keys_.shrink_to_fit();
   return true;
 }
@@ -213,14 +235,17 @@ void Recordset::openCopy(const std::string& sql, const Params& params) {
     columns_.push_back(std::move(c));
   }
   copyNames_ = used;
+  for (int i = 0; i < n; ++i) copyTypes_.push_back(rows.copyType(i));
   rows.bind(params);
+  // A server's rows have all come in one answer: they stay in memory.
+  const std::size_t inMemory = d.onServer() ? std::numeric_limits<std::size_t>::max() : kRowsInMemory;
   std::size_t count = 0;
   while (rows.step()) {
     for (int i = 0; i < n; ++i) copyRows_.push_back(rows.column(i));
-    if (++count > kRowsInMemory) break;
+    if (++count > inMemory) break;
   }
   rows.reset();
-  if (count > kRowsInMemory) {
+  if (count > inMemory) {
     copyRows_.clear();
     copyRows_.shrink_to_fit();
     makeCopyTable(sql, params);
@@ -242,8 +267,34 @@ void Recordset::makeCopyTable(const std::string& sql, const Params& params) {
   std::string create = "CREATE TEMP TABLE " + copyTable_ + " (";
   std::string fromJson = "SELECT ";
   for (std::size_t i = 0; i < copyNames_.size(); ++i) {
-    create += (i ? ", " : "") + quoteIdentifier(copyNames_[i]) + " COLLATE NOCASE";
+    create += (i ? ", " : "") + quoteIdentifier(copyNames_[i]) + " " + copyTypes_[i];
     fromJson += (i ? ", " : "") + std::string("json_extract(value, '$[") + std::to_string(i) + "]')";
+  }
+  findSource_ = "SELECT rowid AS kv_key, * FROM temp." + copyTable_;
+  rowSelect_ = "SELECT rowid, * FROM temp." + copyTable_;
+  if (d.onServer()) {
+    // The server's copy has typed fields and its row numbers as a field;
+    // the rows in memory go in a few at a statement.
+    d.executeScript("CREATE TEMP TABLE " + copyTable_ + " (rowid INTEGER NOT NULL" + (copyNames_.empty() ? "" : ", ") +
+                    create.substr(create.find('(') + 1) + ")");
+    const std::size_t n = copyNames_.size();
+    const std::size_t rows = n ? copyRows_.size() / n : 0;
+    const std::size_t perStatement = std::max<std::size_t>(1, 8000 / (n + 1));
+    for (std::size_t first = 0; first < rows; first += perStatement) {
+      const std::size_t last = std::min(rows, first + perStatement);
+      std::string insert = "INSERT INTO temp." + copyTable_ + " VALUES ";
+      Params values;
+      for (std::size_t r = first; r < last; ++r) {
+        insert += r > first ? ", (?" : "(?";
+        for (std::size_t c = 0; c < n; ++c) insert += ", ?";
+        insert += ")";
+        values.emplace_back(static_cast<long long>(r + 1));
+        values.insert(values.end(), copyRows_.begin() + static_cast<std::ptrdiff_t>(r * n),
+                      copyRows_.begin() + static_cast<std::ptrdiff_t>((r + 1) * n));
+      }
+      d.execute(insert, values);
+    }
+    return;
   }
   d.executeScript(create + ")");
   if (!sql.empty()) {
@@ -253,8 +304,6 @@ void Recordset::makeCopyTable(const std::string& sql, const Params& params) {
     d.execute("INSERT INTO temp." + copyTable_ + " " + fromJson + " FROM json_each(?) ORDER BY key",
               {detail::jsonRows(copyRows_, copyNames_.size())});
   }
-  findSource_ = "SELECT rowid AS kv_key, * FROM temp." + copyTable_;
-  rowSelect_ = "SELECT rowid, * FROM temp." + copyTable_;
 }
 
 // --- Position ---------------------------------------------------------------
@@ -397,7 +446,7 @@ const std::vector<std::int64_t>& Recordset::matchesOf(const std::string& conditi
   st.bind(all);
   m.keys.clear();
   while (st.step())
-    if (sqlite3_column_type(st.get(), 0) != SQLITE_NULL) m.keys.push_back(st.columnInt64(0));
+    if (!st.isNull(0)) m.keys.push_back(st.columnInt64(0));
   std::sort(m.keys.begin(), m.keys.end());
   m.condition = condition;
   m.params = params;

@@ -140,6 +140,7 @@ class Recordset {
   std::string baseTable_;    // table that edits write to; empty: read-only
   std::string copyTable_;    // temporary copy of a read-only query
   std::vector<std::string> copyNames_;  // its field names, made unique
+  std::vector<std::string> copyTypes_;  // its fields' declared types
   bool copyInMemory_ = false;           // its rows are read from copyRows_
   std::vector<Variant> copyRows_;       // every row's fields, row after row
   std::string counterName_;  // the base table's INTEGER PRIMARY KEY, if any

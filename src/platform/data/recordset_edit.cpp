@@ -2,10 +2,9 @@
 // to the base table by rowid. A new row's counter comes from its INSERT, in
 // the insert's own transaction; it is reserved ahead only when read before
 // Update.
-#include <sqlite3.h>
-
 #include "platform/data/data_errors.h"
 #include "platform/data/recordset.h"
+#include "platform/data/server.h"
 #include "platform/data/statement.h"
 #include "platform/value/names.h"
 #include "platform/value/numbers.h"
@@ -46,8 +45,16 @@ void Recordset::addNew() {
   Database& d = db();
   if (!defaultsLoaded_) {
     defaults_.assign(columns_.size(), Variant::null());
-    for (std::size_t i = 0; i < columns_.size(); ++i)
-      if (!columns_[i].defaultSql.empty()) defaults_[i] = d.scalar("SELECT " + columns_[i].defaultSql);
+    for (std::size_t i = 0; i < columns_.size(); ++i) {
+      if (columns_[i].defaultSql.empty()) continue;
+      if (!d.onServer()) {
+        defaults_[i] = d.scalar("SELECT " + columns_[i].defaultSql);
+        continue;
+      }
+      // The server's own expression, as it gave it.
+      const detail::ServerRows value = d.server_->runNative("SELECT " + columns_[i].defaultSql);
+      defaults_[i] = value.value(0, 0);
+    }
     defaultsLoaded_ = true;
   }
   buffer_ = defaults_;
@@ -72,6 +79,8 @@ Variant Recordset::newRowField(std::size_t index) {
 // leaves a gap, as the engine's counters did.
 std::int64_t Recordset::reserveCounter() {
   Database& d = db();
+  if (d.onServer())  // the counter's sequence: given out once, whatever becomes of the transaction
+    return d.scalar("SELECT nextval(pg_get_serial_sequence(lower(?), lower(?)))", {baseTable_, counterName_}).toInt64();
   Database::Transaction tx(d);
   Variant top = d.scalar("SELECT max(rowid) FROM " + quoteIdentifier(baseTable_));
   std::int64_t next = top.isNull() ? 0 : top.toInt64();

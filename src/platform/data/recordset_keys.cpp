@@ -2,8 +2,6 @@
 // page at a time by key range (rowid order), so that opening the set,
 // finding in it, adding to it and reading a few rows never list the whole
 // table; counts and absolute positions are counted only when asked.
-#include <sqlite3.h>
-
 #include <algorithm>
 #include <limits>
 
@@ -39,8 +37,8 @@ bool Recordset::openWindow(const std::string& sql, const detail::QueryShape& sha
       sql.substr(0, shape.fieldsBegin) + " rowid AS kv_k " + sql.substr(shape.from, shape.end - shape.from);
   try {
     Statement probe(db(), source);
-    const char* keyTable = sqlite3_column_table_name(probe.get(), 0);
-    if (!keyTable || !sameName(keyTable, table)) return false;
+    const std::optional<detail::ColumnOrigin> key = probe.origin(0);
+    if (!key || !sameName(key->table, table)) return false;
   } catch (const RuntimeError&) {
     return false;
   }
@@ -175,7 +173,7 @@ bool Recordset::findByKey(const std::string& condition, const Params& params, in
     all.emplace_back(static_cast<long long>(bound));
     Statement st(d, "SELECT kv_key FROM (" + source + ") WHERE (" + condition + ")" + order);
     st.bind(all);
-    if (st.step() && sqlite3_column_type(st.get(), 0) != SQLITE_NULL) return st.columnInt64(0);
+    if (st.step() && !st.isNull(0)) return st.columnInt64(0);
     return std::nullopt;
   };
   std::optional<std::int64_t> found = firstOf(findSource_, findParams_);

@@ -1,7 +1,5 @@
 // Recordset: reading the current row by its key, with read-ahead while the
 // record set is walked row by row.
-#include <sqlite3.h>
-
 #include "platform/data/data_errors.h"
 #include "platform/data/recordset.h"
 #include "platform/data/statement.h"

@@ -130,6 +130,48 @@ void Database::createView(const std::string& name, const std::string& selectSql)
   executeScript("CREATE VIEW " + quoteIdentifier(name) + " AS " + detail::translateDialect(selectSql));
 }
 
+std::optional<std::string> Database::viewDefinition(const std::string& view) {
+  if (!server_) {
+    const Variant found =
+        scalar("SELECT sql FROM sqlite_schema WHERE type = 'view' AND name = ? COLLATE NOCASE", {view});
+    if (found.isNull()) return std::nullopt;
+    return found.toTextOrEmpty();
+  }
+  const detail::ServerRows rows = server_->runNative(
+      "SELECT coalesce(obj_description(c.oid, 'pg_class'), '') FROM pg_class c "
+      "WHERE c.relname = lower($1) AND c.relkind = 'v' AND pg_table_is_visible(c.oid)",
+      {view});
+  if (rows.rows() == 0) return std::nullopt;
+  return std::string(rows.text(0, 0));
+}
+
+// On a server the version is a function's result: a part of the schema,
+// written in the schema step's transaction, and no table among the shop's.
+int Database::schemaVersion() {
+  if (!server_) return static_cast<int>(scalar("PRAGMA user_version").toInt64());
+  const detail::ServerRows rows = server_->runNative(
+      "SELECT substring(prosrc FROM '[0-9]+')::integer FROM pg_proc "
+      "WHERE proname = 'kv_schema_version' AND pronamespace = 'public'::regnamespace");
+  return rows.rows() > 0 ? static_cast<int>(rows.integer(0, 0).value_or(0)) : 0;
+}
+
+void Database::setSchemaVersion(int version) {
+  if (!server_) return executeScript("PRAGMA user_version = " + std::to_string(version));
+  server_->runNative("CREATE OR REPLACE FUNCTION kv_schema_version() RETURNS integer LANGUAGE sql IMMUTABLE AS $$ SELECT " +
+                     std::to_string(version) + " $$");
+}
+
+void Database::rebuildTextIndexes() {
+  if (server_) return;  // its indexes on text were always case-blind
+  executeScript("SAVEPOINT kv_reindex");
+  try {
+    executeScript("REINDEX NOCASE");
+  } catch (const RuntimeError&) {
+    executeScript("ROLLBACK TO kv_reindex");
+  }
+  executeScript("RELEASE kv_reindex");
+}
+
 void Database::createUniqueIndex(const std::string& table, const std::string& field) {
   std::string index = "ux_" + table + "_" + field;
   for (char& c : index) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));

@@ -5,6 +5,7 @@
 #include <libpq-fe.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <thread>
@@ -13,6 +14,7 @@
 
 #include "platform/data/data_errors.h"
 #include "platform/data/sql_text.h"
+#include "platform/data/statement.h"
 #include "platform/value/names.h"
 
 namespace kelvaro::detail {
@@ -258,22 +260,91 @@ ServerRows ServerConnection::runNative(const std::string& sql, const std::vector
   return ServerRows(result);
 }
 
-ServerRows ServerConnection::run(const std::string& sql, const Params& params) {
+ServerSql& ServerConnection::translated(const std::string& sql) {
   auto it = translated_.find(sql);
-  if (it == translated_.end()) {
-    ServerSql translated = serverDialect(translateDialect(sql));
-    // The id an INSERT gives its row is returned by the statement itself.
-    if (!translated.insertTable.empty()) {
-      try {
-        const std::string& counter = table(translated.insertTable).counter;
-        if (!counter.empty()) translated.text += " RETURNING " + quoteIdentifier(counter);
-      } catch (const RuntimeError&) {
-        // no such table: the statement says so when it runs
-      }
+  if (it != translated_.end()) return it->second;
+  auto counterOf = [this](const std::string& name) -> std::string {
+    try {
+      return table(name).counter;
+    } catch (const RuntimeError&) {
+      return {};  // no such table (a name of the statement's own)
     }
-    it = translated_.emplace(sql, std::move(translated)).first;
+  };
+  ServerSql translated = serverDialect(translateDialect(sql), counterOf);
+  // The id an INSERT gives its row is returned by the statement itself.
+  if (!translated.insertTable.empty()) {
+    const std::string counter = counterOf(translated.insertTable);
+    if (!counter.empty()) translated.text += " RETURNING " + quoteIdentifier(counter);
   }
-  ServerSql& statement = it->second;
+  return translated_.emplace(sql, std::move(translated)).first->second;
+}
+
+const ServerColumns& ServerConnection::describe(const std::string& sql) {
+  ServerSql& statement = translated(sql);
+  if (!statement.columns) statement.columns = std::make_shared<const ServerColumns>(describeNative(statement.text));
+  return *statement.columns;
+}
+
+// Prepares the statement unnamed and asks the server what it returns. In a
+// transaction a statement the server refuses undoes only itself.
+ServerColumns ServerConnection::describeNative(const std::string& text, int depth) {
+  const bool guarded = inTransaction_;
+  if (guarded) PQclear(PQexec(conn_, "SAVEPOINT kv_step"));
+  pg_result* prepared = PQprepare(conn_, "", text.c_str(), 0, nullptr);
+  if (PQresultStatus(prepared) != PGRES_COMMAND_OK) {
+    if (guarded) PQclear(PQexec(conn_, "ROLLBACK TO SAVEPOINT kv_step"));
+    raise(prepared, text);
+  }
+  PQclear(prepared);
+  pg_result* described = PQdescribePrepared(conn_, "");
+  if (guarded) PQclear(PQexec(conn_, "RELEASE SAVEPOINT kv_step"));
+  if (PQresultStatus(described) != PGRES_COMMAND_OK) raise(described, text);
+  ServerColumns columns;
+  const int n = PQnfields(described);
+  for (int i = 0; i < n; ++i) {
+    columns.names.emplace_back(PQfname(described, i));
+    columns.types.push_back(PQftype(described, i));
+    const unsigned table = PQftable(described, i);
+    const int column = PQftablecol(described, i);
+    columns.origins.push_back(table != 0 && column > 0 ? originOf(table, column, depth) : std::nullopt);
+  }
+  PQclear(described);
+  return columns;
+}
+
+// A column of a table or view by the server's numbers: a table of the
+// shop's schema names itself, a view the column of its own query.
+std::optional<ColumnOrigin> ServerConnection::originOf(unsigned table, int column, int depth) {
+  const std::pair<unsigned, int> key{table, column};
+  if (auto it = origins_.find(key); it != origins_.end()) return it->second;
+  ServerRows rows = runNative(
+      "SELECT c.relname, c.relkind, n.nspname, a.attname, CASE WHEN c.relkind = 'v' THEN pg_get_viewdef(c.oid) END "
+      "FROM pg_class c JOIN pg_namespace n ON n.oid = c.relnamespace "
+      "JOIN pg_attribute a ON a.attrelid = c.oid AND a.attnum = $2::int2 WHERE c.oid = $1::oid",
+      {std::to_string(table), std::to_string(column)});
+  std::optional<ColumnOrigin> origin;
+  if (rows.rows() == 1 && rows.text(0, 2) == "public") {
+    if (rows.text(0, 1) == "r") {
+      origin = ColumnOrigin{std::string(rows.text(0, 0)), std::string(rows.text(0, 3))};
+    } else if (rows.text(0, 1) == "v" && depth < 8) {
+      std::string definition(rows.text(0, 4));
+      ServerColumns view = describeNative(definition, depth + 1);
+      if (static_cast<std::size_t>(column) <= view.origins.size()) origin = view.origins[static_cast<std::size_t>(column - 1)];
+    }
+  }
+  return origins_[key] = origin;
+}
+
+std::string declaredTypeOf(unsigned type) {
+  switch (type) {
+    case kBool: case kInt8: case kInt2: case kInt4: case kOid: return "INTEGER";
+    case kFloat4: case kFloat8: case kNumeric: return "DOUBLE";
+    default: return "TEXT COLLATE NOCASE";
+  }
+}
+
+ServerRows ServerConnection::run(const std::string& sql, const Params& params) {
+  ServerSql& statement = translated(sql);
   if (static_cast<int>(params.size()) != statement.parameters)
     throw RuntimeError(err::kTooFewParameters,
                        "Wrong number of parameters. Expected " + std::to_string(statement.parameters) + ", given " +
@@ -301,26 +372,67 @@ ServerRows ServerConnection::run(const std::string& sql, const Params& params) {
   }
   std::vector<std::optional<std::string>> values;
   values.reserve(params.size());
-  for (std::size_t i = 0; i < params.size(); ++i)
-    values.push_back(boundText(statement.targets.size() > i && statement.targets[i]
-                                   ? valueForField(*statement.targets[i], params[i], false)
-                                   : params[i]));
-  return execute(statement, values);
+  // Values go as text for the server to read by what they meet; a number
+  // that meets nothing of a type (SELECT ?1 in a query of ids) goes as a
+  // number when the text would not do (see execute).
+  std::vector<unsigned> numbers(params.size(), 0);
+  for (std::size_t i = 0; i < params.size(); ++i) {
+    const bool targeted = statement.targets.size() > i && statement.targets[i];
+    values.push_back(boundText(targeted ? valueForField(*statement.targets[i], params[i], false) : params[i]));
+    if (!targeted && params[i].kind() == Variant::Kind::Integer) numbers[i] = kInt8;
+    if (!targeted && params[i].kind() == Variant::Kind::Double) numbers[i] = kFloat8;
+  }
+  return execute(statement, values, numbers);
 }
 
-ServerRows ServerConnection::execute(const ServerSql& sql, const std::vector<std::optional<std::string>>& values) {
+ServerRows ServerConnection::execute(const ServerSql& sql, const std::vector<std::optional<std::string>>& values,
+                                     const std::vector<unsigned>& numbers) {
   std::vector<const char*> pointers;
   pointers.reserve(values.size());
   for (const std::optional<std::string>& v : values) pointers.push_back(v ? v->c_str() : nullptr);
-  auto once = [&] {
-    return PQexecParams(conn_, sql.text.c_str(), static_cast<int>(pointers.size()), nullptr, pointers.data(), nullptr,
-                        nullptr, 0);
-  };
   auto failed = [](pg_result* r) {
     const ExecStatusType status = PQresultStatus(r);
     return status != PGRES_COMMAND_OK && status != PGRES_TUPLES_OK;
   };
   reconnectWhenLost();
+  // A value the statement never uses, or uses only where any type would do,
+  // leaves the server without its type: it is then sent as text, as the
+  // file takes it.
+  std::vector<unsigned> types = sql.parameterTypes;
+  if (sql.numbersTyped)
+    for (std::size_t i = 0; i < numbers.size() && i < types.size(); ++i)
+      if (numbers[i]) types[i] = numbers[i];
+  auto once = [&] {
+    for (;;) {
+      pg_result* r = PQexecParams(conn_, sql.text.c_str(), static_cast<int>(pointers.size()),
+                                  types.empty() ? nullptr : types.data(), pointers.data(), nullptr, nullptr, 0);
+      const char* state = PQresultErrorField(r, PG_DIAG_SQLSTATE);
+      const char* message = PQresultErrorField(r, PG_DIAG_MESSAGE_PRIMARY);
+      const char* at = message ? std::strchr(message, '$') : nullptr;
+      const int n = at ? std::atoi(at + 1) : 0;
+      const bool mismatch = state && (std::strcmp(state, "42883") == 0 || std::strcmp(state, "42804") == 0);
+      if (failed(r) && mismatch && !sql.numbersTyped &&
+          std::any_of(numbers.begin(), numbers.end(), [](unsigned t) { return t != 0; })) {
+        PQclear(r);
+        if (inTransaction_) PQclear(PQexec(conn_, "ROLLBACK TO SAVEPOINT kv_step"));
+        sql.numbersTyped = true;
+        sql.parameterTypes.resize(pointers.size(), 0);
+        types = sql.parameterTypes;
+        for (std::size_t i = 0; i < numbers.size(); ++i)
+          if (numbers[i]) types[i] = numbers[i];
+        continue;
+      }
+      if (!failed(r) || !state || std::strcmp(state, "42P18") != 0 || n < 1 ||
+          n > static_cast<int>(pointers.size()) || (!types.empty() && types[static_cast<std::size_t>(n - 1)] != 0))
+        return r;
+      PQclear(r);
+      if (inTransaction_) PQclear(PQexec(conn_, "ROLLBACK TO SAVEPOINT kv_step"));
+      types.resize(pointers.size(), 0);
+      types[static_cast<std::size_t>(n - 1)] = 25;  // text
+      sql.parameterTypes.resize(pointers.size(), 0);
+      sql.parameterTypes[static_cast<std::size_t>(n - 1)] = 25;
+    }
+  };
   pg_result* result = nullptr;
   if (inTransaction_) {
     // A failing statement undoes only itself, as on the file: the
@@ -333,12 +445,21 @@ ServerRows ServerConnection::execute(const ServerSql& sql, const std::vector<std
     // terminal's is run again.
     for (int attempt = 0;; ++attempt) {
       result = once();
+      // A read on a connection the server dropped since the last statement
+      // is asked again on a new one (a write might have been done).
+      if (failed(result) && !sql.writes && attempt == 0 && PQstatus(conn_) != CONNECTION_OK) {
+        PQclear(result);
+        reconnectWhenLost();
+        continue;
+      }
       if (!failed(result) || attempt + 1 >= kRetries || !retryable(PQresultErrorField(result, PG_DIAG_SQLSTATE))) break;
       PQclear(result);
     }
   }
+  if (sql.writes) noteWrite();
   if (failed(result)) raise(result, sql.text);
   ServerRows rows(result);
+  if (sql.writes) changes_ += rows.changed();
   if (!sql.insertTable.empty() && rows.rows() > 0 && rows.columns() == 1)
     lastInsertId_ = rows.integer(rows.rows() - 1, 0).value_or(lastInsertId_);
   if (sql.changesSchema) {
@@ -350,9 +471,29 @@ ServerRows ServerConnection::execute(const ServerSql& sql, const std::vector<std
   return rows;
 }
 
+// The first read of an operation: a connection the server dropped since the
+// last one is made again (the read is asked again on the new one).
+Database::ChangeCounts ServerConnection::changeCounts() {
+  const char* position = "SELECT (pg_current_wal_insert_lsn() - '0/0')::bigint";
+  reconnectWhenLost();
+  try {
+    return {runNative(position).integer(0, 0).value_or(0), changes_};
+  } catch (const RuntimeError&) {
+    if (inTransaction_ || PQstatus(conn_) == CONNECTION_OK) throw;
+  }
+  reconnectWhenLost();
+  return {runNative(position).integer(0, 0).value_or(0), changes_};
+}
+
 void ServerConnection::script(const std::string& sql) {
   for (const std::string& statement : splitScript(sql)) {
-    ServerSql translated = serverDialect(translateDialect(statement));
+    ServerSql translated = serverDialect(translateDialect(statement), [this](const std::string& name) {
+      try {
+        return table(name).counter;
+      } catch (const RuntimeError&) {
+        return std::string();
+      }
+    });
     if (translated.parameters > 0)
       throw RuntimeError(err::kTooFewParameters, "A script takes no parameters.", kSource);
     execute(translated, {});
@@ -431,8 +572,11 @@ const ServerConnection::Table& ServerConnection::table(const std::string& name) 
     throw RuntimeError(err::kTableNotFound, "Cannot find the input table or query '" + name + "'.", kSource);
   Table described;
   for (int r = 0; r < rows.rows(); ++r) {
-    described.fields.push_back({std::string(rows.text(r, 0)), std::string(rows.text(r, 1)), std::string(rows.text(r, 4))});
-    if (rows.text(r, 3) == "t" && rows.text(r, 2).starts_with("nextval(")) described.counter = std::string(rows.text(r, 0));
+    const bool inKey = rows.text(r, 3) == "t";
+    const bool counter = inKey && rows.text(r, 2).starts_with("nextval(");
+    described.fields.push_back({std::string(rows.text(r, 0)), std::string(rows.text(r, 1)), std::string(rows.text(r, 4)),
+                                counter ? std::string() : std::string(rows.text(r, 2)), inKey});
+    if (counter) described.counter = std::string(rows.text(r, 0));
   }
   return tables_[key] = std::move(described);
 }

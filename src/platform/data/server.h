@@ -6,6 +6,8 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -24,6 +26,23 @@ namespace kelvaro::detail {
 // Whether a database address names a server rather than a file.
 bool isServerAddress(std::string_view address);
 
+// Where a query's column comes from: a field of a table of the shop (not a
+// temporary one), through views and subqueries.
+struct ColumnOrigin {
+  std::string table, field;  // as the server keeps them (lower case)
+};
+
+// What a query returns, known before it runs.
+struct ServerColumns {
+  std::vector<std::string> names;
+  std::vector<unsigned> types;  // the server's type numbers
+  std::vector<std::optional<ColumnOrigin>> origins;
+};
+
+// The field type of the file's dialect that holds a column of this server
+// type (a read-only record set's copy).
+std::string declaredTypeOf(unsigned type);
+
 // A statement in the server's SQL, with what running it needs to know.
 struct ServerSql {
   std::string text;
@@ -36,12 +55,22 @@ struct ServerSql {
   // the value is bound in the form that field stores.
   bool targetsKnown = false;
   std::vector<std::optional<FieldAffinity>> targets;
+  std::shared_ptr<const ServerColumns> columns;  // once described
+  // Types given to the server for values it could not type itself (0: the
+  // server's choice); learnt on the first run.
+  mutable std::vector<unsigned> parameterTypes;
+  // Numbers meeting no field go as numbers: the statement's text values
+  // met an operator they don't fit.
+  mutable bool numbersTyped = false;
 };
 
 // The file's dialect (after translateDialect) in the server's: ?n as $n,
 // quoted names in lower case, the NOCASE collation, the dialect's functions
-// by their server names, the file's column types in table definitions.
-ServerSql serverDialect(const std::string& sql);
+// by their server names, the file's column types in table definitions, and
+// rowid as the counter of the statement's table (counterOf gives a table's
+// counter, "" when it has none).
+ServerSql serverDialect(const std::string& sql,
+                        const std::function<std::string(const std::string&)>& counterOf = {});
 // The statements of a script, split at top-level semicolons.
 std::vector<std::string> splitScript(const std::string& sql);
 // The server's form of a table's field definition (createTable, addField).
@@ -90,12 +119,20 @@ class ServerConnection {
 
   // One statement of the dialect with bound values.
   ServerRows run(const std::string& sql, const Params& params);
+  // A statement of the dialect in the server's SQL, kept for the next use.
+  ServerSql& translated(const std::string& sql);
+  // The columns a statement of the dialect returns, without running it
+  // (raises as running it would on a statement the server can't prepare).
+  const ServerColumns& describe(const std::string& sql);
   // Several statements of the file's dialect, without parameters.
   void script(const std::string& sql);
   // The server's own SQL, as it stands (schema helpers).
   ServerRows runNative(const std::string& sql, const std::vector<std::string>& params = {});
 
   std::int64_t lastInsertId() const { return lastInsertId_; }
+  // The server's write position (it moves with every write of any
+  // terminal), and the rows this connection changed.
+  Database::ChangeCounts changeCounts();
 
   // The outer transaction: writers take the database's write lock first (as
   // the file's BEGIN IMMEDIATE does), then run at the serializable level.
@@ -109,6 +146,8 @@ class ServerConnection {
   struct Table {
     struct Field {
       std::string name, type, spelling;
+      std::string defaultSql;  // the server's default expression, "" for none (and for the counter)
+      bool key = false;        // part of the primary key
     };
     std::vector<Field> fields;
     std::string counter;
@@ -117,11 +156,17 @@ class ServerConnection {
   void schemaChanged() {
     tables_.clear();
     translated_.clear();
+    origins_.clear();
   }
 
  private:
   explicit ServerConnection(pg_conn* conn);
-  ServerRows execute(const ServerSql& sql, const std::vector<std::optional<std::string>>& values);
+  ServerColumns describeNative(const std::string& text, int depth = 0);
+  std::optional<ColumnOrigin> originOf(unsigned table, int column, int depth);
+  // numbers: the server's type of each value that is a number meeting no
+  // field, 0 for the others.
+  ServerRows execute(const ServerSql& sql, const std::vector<std::optional<std::string>>& values,
+                     const std::vector<unsigned>& numbers = {});
   [[noreturn]] void raise(pg_result* result, const std::string& sql);
   void ensureFunctions();
   void configureSession();
@@ -131,9 +176,11 @@ class ServerConnection {
   bool inTransaction_ = false;
   bool writeLocked_ = false;
   std::int64_t lastInsertId_ = 0;
+  std::int64_t changes_ = 0;
   std::int64_t savepoint_ = 0;
   std::unordered_map<std::string, ServerSql> translated_;
   std::unordered_map<std::string, Table> tables_;
+  std::map<std::pair<unsigned, int>, std::optional<ColumnOrigin>> origins_;
 };
 
 }  // namespace kelvaro::detail

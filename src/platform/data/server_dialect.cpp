@@ -1,6 +1,8 @@
 // The file's SQL dialect in the server's: parameters, names, collation,
 // function names and the column types of table definitions.
 #include <cctype>
+#include <map>
+#include <set>
 
 #include "platform/data/server.h"
 #include "platform/data/sql_text.h"
@@ -38,7 +40,7 @@ struct Rename {
   const char* dialect;
   const char* server;
 };
-constexpr Rename kRenames[] = {{"format", "kv_format"}, {"ifnull", "coalesce"}};
+constexpr Rename kRenames[] = {{"format", "kv_format"}, {"ifnull", "coalesce"}, {"json_each", "kv_json_keys"}, {"trim", "kv_trim"}, {"char", "kv_char"}};
 
 }  // namespace
 
@@ -62,7 +64,7 @@ std::vector<std::string> splitScript(const std::string& sql) {
   return statements;
 }
 
-ServerSql serverDialect(const std::string& sql) {
+ServerSql serverDialect(const std::string& sql, const std::function<std::string(const std::string&)>& counterOf) {
   ServerSql out;
   const std::vector<SqlToken> tokens = tokenizeSql(sql);
   auto text = [&](std::size_t k) { return sql.substr(tokens[k].begin, tokens[k].end - tokens[k].begin); };
@@ -72,6 +74,12 @@ ServerSql serverDialect(const std::string& sql) {
   std::size_t count = tokens.size();
   while (count > 0 && ch(count - 1) == ';') --count;
 
+  // The file's page cache: the server keeps its memory itself.
+  if (is(0, "pragma") && is(1, "cache_size")) {
+    out.text = count > 2 ? "SELECT NULL" : "SELECT -2000";
+    out.writes = false;
+    return out;
+  }
   out.writes = !(is(0, "select") || is(0, "with"));
   out.changesSchema = is(0, "create") || is(0, "alter") || is(0, "drop");
   if (is(0, "insert") && is(1, "into") && count > 2) out.insertTable = lower(tokens[2].word ? text(2) : unquoted(text(2)));
@@ -88,6 +96,9 @@ ServerSql serverDialect(const std::string& sql) {
     }
   }
 
+  // An index on the server takes each text field's own case-blind
+  // collation; a collation named on a number field would be refused.
+  const bool index = is(0, "create") && (is(1, "index") || (is(1, "unique") && is(2, "index")));
   std::string& result = out.text;
   std::size_t pos = 0;
   int largest = 0;
@@ -98,6 +109,33 @@ ServerSql serverDialect(const std::string& sql) {
   struct Order {
     bool open = false, descending = false, nulls = false;
     bool subquery = false;  // a query in FROM or JOIN, which needs a name on the server
+    std::string call;       // the function whose arguments the brackets hold
+    std::size_t from = 0;   // where the brackets open
+    bool textFirst = false; // coalesce(x, ''): x is read as text, as the file gives a number there
+  };
+  std::string closedCall;  // the function whose brackets closed last
+  // desc is a field's name (not the order's word) after these.
+  auto nameFollows = [&](std::size_t k) {
+    if (k == 0) return true;
+    const char c = ch(k - 1);
+    if (c == '(' || c == ',' || c == '.' || c == '|' || c == '=' || c == '<' || c == '>') return true;
+    for (const char* w : {"select", "set", "where", "and", "or", "on", "by", "distinct", "not", "when", "then", "else"})
+      if (is(k - 1, w)) return true;
+    return false;
+  };
+  // The arguments of the call whose name is token k: their count at the top level.
+  auto argumentsOf = [&](std::size_t k) {
+    int depth = 0, commas = 0;
+    for (std::size_t j = k + 1; j < count; ++j) {
+      const char c = ch(j);
+      if (c == '(') ++depth;
+      if (c == ')' && --depth == 0) break;
+      if (c == ',' && depth == 1) ++commas;
+    }
+    return commas + 1;
+  };
+  auto isNumber = [&](std::size_t k) {
+    return k < count && tokens[k].word && std::isdigit(static_cast<unsigned char>(sql[tokens[k].begin]));
   };
   int subqueries = 0;
   auto aliasFollows = [&](std::size_t k) {
@@ -108,6 +146,42 @@ ServerSql serverDialect(const std::string& sql) {
       if (is(k, w)) return false;
     return true;
   };
+  // rowid is the counter of the table it belongs to: the table its
+  // qualifier names, else the one counter of the tables the statement names.
+  std::map<std::string, std::string> tableOf;  // table or alias → table
+  std::map<std::string, std::string> counters;
+  std::string onlyCounter;
+  bool rowids = false;
+  for (std::size_t k = 0; k < count && counterOf; ++k) rowids = rowids || (is(k, "rowid") && ch(k + 1) != '(');
+  if (rowids) {
+    auto nameAt = [&](std::size_t k) -> std::optional<std::string> {
+      if (k >= count) return std::nullopt;
+      if (tokens[k].word) return lower(text(k));
+      if (ch(k) == '"' || ch(k) == '[' || ch(k) == '`') return lower(unquoted(text(k)));
+      return std::nullopt;
+    };
+    for (std::size_t k = 1; k < count; ++k) {
+      if (!(is(k - 1, "from") || is(k - 1, "join") || is(k - 1, "update") || is(k - 1, "into"))) continue;
+      for (std::size_t j = k;;) {
+        if (is(j, "temp") && ch(j + 1) == '.') j += 2;
+        const std::optional<std::string> name = nameAt(j);
+        if (!name) break;
+        tableOf[*name] = *name;
+        std::size_t a = j + 1 + (is(j + 1, "as") ? 1 : 0);
+        const std::optional<std::string> alias = aliasFollows(a) ? nameAt(a) : std::nullopt;
+        if (alias) tableOf[*alias] = *name;
+        j = alias ? a + 1 : a;
+        if (ch(j) != ',') break;
+        ++j;
+      }
+    }
+    std::set<std::string> distinct;
+    for (const auto& [name, named] : tableOf) {
+      if (!counters.contains(named)) counters[named] = counterOf(named);
+      if (!counters[named].empty()) distinct.insert(counters[named]);
+    }
+    if (distinct.size() == 1) onlyCounter = *distinct.begin();
+  }
   std::vector<Order> orders(1);
   auto endTerm = [&] {
     Order& o = orders.back();
@@ -122,6 +196,17 @@ ServerSql serverDialect(const std::string& sql) {
       if (c0 == '(') {
         orders.emplace_back();
         orders.back().subquery = k > 0 && (is(k - 1, "from") || is(k - 1, "join")) && is(k + 1, "select");
+        if (k > 0 && tokens[k - 1].word) orders.back().call = lower(text(k - 1));
+        orders.back().from = k;
+        const std::string& call = orders.back().call;
+        if ((call == "coalesce" || call == "ifnull") && argumentsOf(k - 1) == 2) {
+          std::size_t comma = k + 1;
+          for (int depth = 0; comma < count && !(depth == 0 && ch(comma) == ','); ++comma) {
+            if (ch(comma) == '(') ++depth;
+            if (ch(comma) == ')') --depth;
+          }
+          orders.back().textFirst = comma + 2 < count && text(comma + 1) == "''" && ch(comma + 2) == ')';
+        }
       }
       if (c0 == ')' && orders.size() > 1 && orders.back().subquery && !aliasFollows(k + 1))
         after = " AS kv_from_" + std::to_string(++subqueries);
@@ -129,9 +214,12 @@ ServerSql serverDialect(const std::string& sql) {
           is(k, "intersect") || is(k, "rows") || is(k, "range")) {
         endTerm();
         if (c0 != ',') orders.back().open = false;
-        if (c0 == ')' && orders.size() > 1) orders.pop_back();
+        if (c0 == ')' && orders.size() > 1) {
+          closedCall = orders.back().call;
+          orders.pop_back();
+        }
       }
-      if (is(k, "desc")) orders.back().descending = true;
+      if (is(k, "desc") && !nameFollows(k)) orders.back().descending = true;
       if (is(k, "nulls")) orders.back().nulls = true;
       if (is(k, "order") && is(k + 1, "by")) orders.back().open = true;
     }
@@ -158,21 +246,88 @@ ServerSql serverDialect(const std::string& sql) {
       continue;
     }
     if (!t.word) {
+      if (c == ',' && orders.back().textFirst) {
+        result += " AS text)";
+        orders.back().textFirst = false;
+      }
       result += token + after;
+      if (c == '(' && orders.back().textFirst) result += "CAST(";
       continue;
     }
     const bool call = ch(k + 1) == '(';
+    if (rowids && is(k, "rowid") && !call) {
+      std::string counter = onlyCounter;
+      if (k >= 2 && ch(k - 1) == '.') {
+        const std::string qualifier = lower(tokens[k - 2].word ? text(k - 2) : unquoted(text(k - 2)));
+        auto at = tableOf.find(qualifier);
+        counter = at == tableOf.end() ? std::string() : counters[at->second];
+      }
+      result += counter.empty() ? token : serverName(counter);
+      continue;
+    }
+    if (is(k, "temp") && ch(k + 1) == '.') {
+      result += "pg_temp";  // the connection's temporary tables
+      continue;
+    }
+    // The result of a function of text compares without regard to case; a
+    // number has no collation (and an index takes its field's).
+    static const std::set<std::string> kTextResults = {"lower", "upper", "lcase", "ucase", "trim", "ltrim", "rtrim",
+                                                       "mid", "substr", "str_left", "str_right", "left", "right",
+                                                       "replace", "cstr", "format", "group_concat", "char"};
+    if ((index || (k > 0 && ch(k - 1) == ')' && !kTextResults.contains(closedCall))) && is(k, "collate") &&
+        is(k + 1, "nocase")) {
+      pos = tokens[++k].end;
+      continue;
+    }
+    // a IS NOT b, a IS b: whether two values differ, Null included.
+    if (is(k, "is")) {
+      const std::size_t next = k + 1 + (is(k + 1, "not") ? 1 : 0);
+      if (!is(next, "null") && !is(next, "true") && !is(next, "false") && !is(next, "distinct")) {
+        result += next > k + 1 ? "IS DISTINCT FROM" : "IS NOT DISTINCT FROM";
+        if (next > k + 1) pos = tokens[++k].end;
+        continue;
+      }
+    }
+    // A condition that is a number alone: 1 holds, 0 doesn't.
+    if ((is(k, "1") || is(k, "0")) && k > 0 &&
+        (is(k - 1, "where") || is(k - 1, "and") || is(k - 1, "or") || is(k - 1, "having")) &&
+        (k + 1 >= count || is(k + 1, "and") || is(k + 1, "or") || ch(k + 1) == ')' || is(k + 1, "order") ||
+         is(k + 1, "group") || is(k + 1, "limit"))) {
+      result += is(k, "1") ? "true" : "false";
+      continue;
+    }
+    // authorization is a word of the server's SQL only: here always a field.
+    if (is(k, "authorization") || (is(k, "desc") && nameFollows(k))) {
+      result += serverName(token);
+      continue;
+    }
+    // A number among coalesce's arguments takes the type of the others, as
+    // the file's values have no fixed type.
+    const std::string& within = orders.back().call;
+    const std::size_t first = orders.back().from + 1;
+    const bool fieldFirst = first < count && tokens[first].word && !isNumber(first) && !is(first, "null");
+    if (isNumber(k) && fieldFirst && (within == "coalesce" || within == "ifnull")) {
+      if (ch(k - 1) == ',' && (ch(k + 1) == ',' || ch(k + 1) == ')')) {
+        result += "'" + token + "'";
+        continue;
+      }
+    }
     if (is(k, "nocase") && k > 0 && is(k - 1, "collate")) {
       result += "kv_nocase";
       continue;
     }
     if (is(k, "binary") && k > 0 && is(k - 1, "collate")) {
-      result += "\"C\"";
+      result += "\"C\"";  // byte by byte
+      continue;
+    }
+    // max(a, b) and min(a, b) of several values.
+    if (call && (is(k, "max") || is(k, "min")) && argumentsOf(k) > 1) {
+      result += is(k, "max") ? "greatest" : "least";
       continue;
     }
     bool renamed = false;
     for (const Rename& r : kRenames)
-      if (call && sameName(token, r.dialect)) {
+      if (call && !definition && sameName(token, r.dialect)) {
         result += r.server;
         renamed = true;
       }

@@ -8,7 +8,7 @@ namespace kelvaro::detail {
 
 namespace {
 
-constexpr const char* kVersion = "kelvaro-dialect-2";
+constexpr const char* kVersion = "kelvaro-dialect-10";
 
 constexpr const char* kScript = R"SQL(
 CREATE COLLATION IF NOT EXISTS kv_nocase (provider = icu, locale = 'und-u-ks-level2', deterministic = false);
@@ -82,7 +82,58 @@ DO $$ BEGIN
   END IF;
 END $$;
 
--- Text functions work on a value's text.
+-- A value joined to text (||, group_concat) reads as on the file: a real
+-- number with its decimal point (32.0), a truth value as 1 or 0. (No
+-- operator joins two values of one type: a text in quotes beside one would
+-- be read as that type.)
+CREATE OR REPLACE FUNCTION kv_real_text(n double precision) RETURNS text LANGUAGE sql IMMUTABLE STRICT PARALLEL SAFE AS
+$$ SELECT CASE WHEN n = trunc(n) AND abs(n) < 1e15 THEN trunc(n)::numeric::text || '.0' ELSE n::text END $$;
+CREATE OR REPLACE FUNCTION kv_text(v anyelement) RETURNS text LANGUAGE sql IMMUTABLE PARALLEL SAFE AS
+$$ SELECT CASE WHEN pg_typeof(v) IN ('double precision'::regtype, 'real'::regtype) THEN kv_real_text(v::text::double precision)
+               WHEN pg_typeof(v) = 'boolean'::regtype THEN kv_truth(v::text::boolean)
+               ELSE v::text END $$;
+CREATE OR REPLACE FUNCTION kv_truth(b boolean) RETURNS text LANGUAGE sql IMMUTABLE STRICT PARALLEL SAFE AS
+$$ SELECT CASE WHEN b THEN '1' ELSE '0' END $$;
+CREATE OR REPLACE FUNCTION kv_join(a double precision, b text) RETURNS text LANGUAGE sql IMMUTABLE STRICT
+PARALLEL SAFE AS $$ SELECT kv_real_text(a) || b $$;
+CREATE OR REPLACE FUNCTION kv_join(a text, b double precision) RETURNS text LANGUAGE sql IMMUTABLE STRICT
+PARALLEL SAFE AS $$ SELECT a || kv_real_text(b) $$;
+CREATE OR REPLACE FUNCTION kv_join(a boolean, b text) RETURNS text LANGUAGE sql IMMUTABLE STRICT
+PARALLEL SAFE AS $$ SELECT kv_truth(a) || b $$;
+CREATE OR REPLACE FUNCTION kv_join(a text, b boolean) RETURNS text LANGUAGE sql IMMUTABLE STRICT
+PARALLEL SAFE AS $$ SELECT a || kv_truth(b) $$;
+CREATE OR REPLACE FUNCTION kv_join(a bigint, b text) RETURNS text LANGUAGE sql IMMUTABLE STRICT
+PARALLEL SAFE AS $$ SELECT a::text || b $$;
+CREATE OR REPLACE FUNCTION kv_join(a text, b bigint) RETURNS text LANGUAGE sql IMMUTABLE STRICT
+PARALLEL SAFE AS $$ SELECT a || b::text $$;
+CREATE OR REPLACE FUNCTION kv_join(a integer, b text) RETURNS text LANGUAGE sql IMMUTABLE STRICT
+PARALLEL SAFE AS $$ SELECT a::text || b $$;
+CREATE OR REPLACE FUNCTION kv_join(a text, b integer) RETURNS text LANGUAGE sql IMMUTABLE STRICT
+PARALLEL SAFE AS $$ SELECT a || b::text $$;
+CREATE OR REPLACE FUNCTION kv_join(a double precision, b bigint) RETURNS text LANGUAGE sql IMMUTABLE STRICT
+PARALLEL SAFE AS $$ SELECT kv_real_text(a) || b::text $$;
+CREATE OR REPLACE FUNCTION kv_join(a bigint, b double precision) RETURNS text LANGUAGE sql IMMUTABLE STRICT
+PARALLEL SAFE AS $$ SELECT a::text || kv_real_text(b) $$;
+DO $$
+DECLARE
+  pair record;
+BEGIN
+  FOR pair IN SELECT * FROM (VALUES ('double precision', 'text', 'kv_join'), ('text', 'double precision', 'kv_join'),
+                                    ('boolean', 'text', 'kv_join'), ('text', 'boolean', 'kv_join'),
+                                    ('double precision', 'bigint', 'kv_join'),
+                                    ('bigint', 'text', 'kv_join'), ('text', 'bigint', 'kv_join'),
+                                    ('integer', 'text', 'kv_join'), ('text', 'integer', 'kv_join'),
+                                    ('bigint', 'double precision', 'kv_join')) AS p(l, r, f) LOOP
+    IF NOT EXISTS (SELECT 1 FROM pg_operator WHERE oprname = '||' AND oprnamespace = 'public'::regnamespace
+                   AND oprleft = pair.l::regtype AND oprright = pair.r::regtype) THEN
+      EXECUTE format('CREATE OPERATOR public.|| (LEFTARG = %s, RIGHTARG = %s, FUNCTION = %s)', pair.l, pair.r, pair.f);
+    END IF;
+  END LOOP;
+END $$;
+
+-- Text functions work on a value's text. A field's text comes with its
+-- case-blind collation, which the server's pattern and substring searches
+-- refuse: those name a collation of their own.
 CREATE OR REPLACE FUNCTION lcase(s text) RETURNS text LANGUAGE sql IMMUTABLE STRICT PARALLEL SAFE AS
 $$ SELECT lower(s COLLATE "und-x-icu") $$;
 CREATE OR REPLACE FUNCTION lcase(n double precision) RETURNS text LANGUAGE sql IMMUTABLE STRICT PARALLEL SAFE AS
@@ -105,6 +156,12 @@ CREATE OR REPLACE FUNCTION mid(s text, start double precision, count double prec
 IMMUTABLE STRICT AS
 $$ SELECT CASE WHEN start < 1 OR count < 0 THEN kv_fail(5, 'Invalid procedure call or argument')
                ELSE substr(s, start::integer, count::integer) END $$;
+CREATE OR REPLACE FUNCTION kv_char(VARIADIC codes bigint[]) RETURNS text LANGUAGE sql IMMUTABLE STRICT PARALLEL SAFE AS
+$$ SELECT string_agg(chr(c::integer), '' ORDER BY n) FROM unnest(codes) WITH ORDINALITY AS u(c, n) $$;
+CREATE OR REPLACE FUNCTION substr(s text, start bigint) RETURNS text LANGUAGE sql IMMUTABLE STRICT PARALLEL SAFE AS
+$$ SELECT substr(s, start::integer) $$;
+CREATE OR REPLACE FUNCTION substr(s text, start bigint, count bigint) RETURNS text LANGUAGE sql IMMUTABLE STRICT
+PARALLEL SAFE AS $$ SELECT substr(s, start::integer, count::integer) $$;
 CREATE OR REPLACE FUNCTION instr(s text, part text) RETURNS bigint LANGUAGE sql IMMUTABLE STRICT PARALLEL SAFE AS
 $$ SELECT strpos(lower(s COLLATE "und-x-icu"), lower(part COLLATE "und-x-icu"))::bigint $$;
 CREATE OR REPLACE FUNCTION instr(start double precision, s text, part text) RETURNS bigint LANGUAGE sql IMMUTABLE
@@ -120,7 +177,7 @@ DECLARE
   m text[];
 BEGIN
   IF s IS NULL THEN PERFORM kv_fail(94, 'Invalid use of Null'); END IF;
-  m := regexp_match(regexp_replace(s, '[ \t\r\n]', '', 'g'), '^([+-]?)([0-9]*)(\.[0-9]*)?([eEdD][+-]?[0-9]+)?');
+  m := regexp_match(regexp_replace(s COLLATE "C", '[ \t\r\n]', '', 'g'), '^([+-]?)([0-9]*)(\.[0-9]*)?([eEdD][+-]?[0-9]+)?');
   IF m IS NULL OR (coalesce(m[2], '') = '' AND length(coalesce(m[3], '')) <= 1) THEN RETURN 0; END IF;
   RETURN (m[1] || CASE WHEN m[2] = '' THEN '0' ELSE m[2] END || coalesce(m[3], '') ||
           coalesce(translate(m[4], 'dD', 'ee'), ''))::double precision;
@@ -133,8 +190,8 @@ END $$;
 CREATE OR REPLACE FUNCTION cdbl(s text) RETURNS double precision LANGUAGE plpgsql IMMUTABLE PARALLEL SAFE AS $$
 BEGIN
   IF s IS NULL THEN PERFORM kv_fail(94, 'Invalid use of Null'); END IF;
-  IF s ~* '^\s*[+-]?(\$\s*)?([0-9][0-9,]*)?(\.[0-9]*)?(e[+-]?[0-9]+)?\s*$' AND s ~ '[0-9]' THEN
-    RETURN replace(replace(s, ',', ''), '$', '')::double precision;
+  IF s COLLATE "C" ~* '^\s*[+-]?(\$\s*)?([0-9][0-9,]*)?(\.[0-9]*)?(e[+-]?[0-9]+)?\s*$' AND s COLLATE "C" ~ '[0-9]' THEN
+    RETURN replace(replace(s COLLATE "C", ',', ''), '$', '')::double precision;
   END IF;
   PERFORM kv_fail(13, 'Type mismatch');
   RETURN NULL;
@@ -207,6 +264,39 @@ BEGIN
   RETURN d - date '1899-12-30';
 END $$;
 
+-- The seconds after midnight of a time text (h:mm[:ss] [AM|PM], alone or
+-- after a date); 0 when it is empty or no time.
+CREATE OR REPLACE FUNCTION seconds_of_day(s text) RETURNS bigint LANGUAGE plpgsql IMMUTABLE PARALLEL SAFE AS $$
+DECLARE
+  m text[];
+  h integer;
+BEGIN
+  IF s IS NULL THEN RETURN 0; END IF;
+  m := regexp_match(s COLLATE "C", '(^|\s)([0-9]{1,2}):([0-9]{1,2})(:([0-9]{1,2}))?\s*([AaPp][Mm])?\s*$');
+  IF m IS NULL THEN RETURN 0; END IF;
+  h := m[2]::integer;
+  IF m[6] IS NOT NULL THEN
+    IF h < 1 OR h > 12 THEN RETURN 0; END IF;
+    h := h % 12 + CASE WHEN upper(m[6]) = 'PM' THEN 12 ELSE 0 END;
+  END IF;
+  IF h > 23 OR m[3]::integer > 59 OR coalesce(m[5], '0')::integer > 59 THEN RETURN 0; END IF;
+  RETURN h * 3600 + m[3]::integer * 60 + coalesce(m[5], '0')::integer;
+END $$;
+
+-- The kind of a value as the file's engine names it.
+CREATE OR REPLACE FUNCTION typeof(v anyelement) RETURNS text LANGUAGE sql IMMUTABLE PARALLEL SAFE AS
+$$ SELECT CASE WHEN v IS NULL THEN 'null'
+               WHEN pg_typeof(v) IN ('bigint'::regtype, 'integer'::regtype, 'smallint'::regtype, 'boolean'::regtype)
+                 THEN 'integer'
+               WHEN pg_typeof(v) IN ('double precision'::regtype, 'real'::regtype, 'numeric'::regtype) THEN 'real'
+               ELSE 'text' END $$;
+
+-- trim() of a text, or of a number's text, blanks only.
+CREATE OR REPLACE FUNCTION kv_trim(s text) RETURNS text LANGUAGE sql IMMUTABLE STRICT PARALLEL SAFE AS
+$$ SELECT btrim(s, ' ') $$;
+CREATE OR REPLACE FUNCTION kv_trim(n double precision) RETURNS text LANGUAGE sql IMMUTABLE STRICT PARALLEL SAFE AS
+$$ SELECT n::text $$;
+
 -- first() and last(): the first and last row's value as the rows are read, Null included.
 CREATE OR REPLACE FUNCTION kv_first_step(kept anyarray, v anyelement) RETURNS anyarray LANGUAGE sql IMMUTABLE AS
 $$ SELECT CASE WHEN cardinality(kept) > 0 THEN kept ELSE array_append(kept, v) END $$;
@@ -221,11 +311,18 @@ CREATE OR REPLACE AGGREGATE last(anyelement) (SFUNC = kv_last_step, STYPE = anya
 -- group_concat(x [, separator]) as the file's engine joins values.
 CREATE OR REPLACE FUNCTION kv_concat_step(joined text, v anyelement, separator text) RETURNS text LANGUAGE sql
 IMMUTABLE AS
-$$ SELECT CASE WHEN v IS NULL THEN joined WHEN joined IS NULL THEN v::text ELSE joined || separator || v::text END $$;
+$$ SELECT CASE WHEN v IS NULL THEN joined WHEN joined IS NULL THEN kv_text(v) ELSE joined || separator || kv_text(v) END $$;
 CREATE OR REPLACE FUNCTION kv_concat_step(joined text, v anyelement) RETURNS text LANGUAGE sql IMMUTABLE AS
 $$ SELECT kv_concat_step(joined, v, ',') $$;
 CREATE OR REPLACE AGGREGATE group_concat(anyelement) (SFUNC = kv_concat_step, STYPE = text);
 CREATE OR REPLACE AGGREGATE group_concat(anyelement, text) (SFUNC = kv_concat_step, STYPE = text);
+
+-- A JSON array of whole numbers as rows (key = place from 0, value), as the
+-- file's json_each gives a record set's list of keys.
+CREATE OR REPLACE FUNCTION kv_json_keys(list text) RETURNS TABLE (key bigint, value bigint)
+LANGUAGE sql IMMUTABLE STRICT PARALLEL SAFE AS $$
+  SELECT (e.n - 1)::bigint, e.v::bigint FROM json_array_elements_text(list::json) WITH ORDINALITY AS e(v, n)
+$$;
 
 CREATE OR REPLACE FUNCTION kv_dialect_version() RETURNS text LANGUAGE sql IMMUTABLE AS $$ SELECT '@VERSION@' $$;
 )SQL";

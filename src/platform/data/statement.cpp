@@ -4,6 +4,7 @@
 #include <atomic>
 #include <cctype>
 #include <cstdio>
+#include <cstring>
 
 #include "platform/data/data_errors.h"
 
@@ -37,8 +38,12 @@ void StatementCache::checkSchema(sqlite3* db) {
 }
 
 Statement::Statement(Database& db, const std::string& sql) : db_(db), key_(sql) {
-  if (db_.onServer())
-    throw RuntimeError(err::kInvalidOperation, "Not available for a database on a server.", "DAO.Database");
+  if (db_.onServer()) {
+    columns_ = &db_.server_->describe(sql);
+    parameters_ = db_.server_->translated(sql).parameters;
+    values_.assign(static_cast<std::size_t>(parameters_), Variant::null());
+    return;
+  }
   StatementCache& cache = db_.statementCache();
   cache.checkSchema(db_.handle());
   if (auto it = cache.entries.find(sql); it != cache.entries.end()) {
@@ -77,7 +82,7 @@ Statement::Statement(Database& db, const std::string& sql) : db_(db), key_(sql) 
 // The statement goes back to the cache, reset and unbound, for the next use
 // of the same text.
 Statement::~Statement() {
-  if (!stmt_) return;
+  if (!stmt_) return;  // on a server, or never prepared
   sqlite3_reset(stmt_);
   sqlite3_clear_bindings(stmt_);
   StatementCache& cache = db_.statementCache();
@@ -103,6 +108,11 @@ void Statement::bind(const Params& params, int first) {
 
 void Statement::bindOne(int index, const Variant& given) {
   const auto slot = static_cast<std::size_t>(index - 1);
+  if (columns_) {
+    if (slot >= values_.size()) throw RuntimeError(err::kInvalidArgument, "Invalid argument.", "DAO.Database");
+    values_[slot] = given;
+    return;
+  }
   // Text and Null go in as they are whatever the field (valueForField leaves
   // them so); only other values are converted, into a copy.
   std::optional<Variant> converted;
@@ -126,6 +136,15 @@ void Statement::bindOne(int index, const Variant& given) {
 }
 
 bool Statement::step() {
+  if (columns_) {
+    if (!rows_) {
+      rows_ = std::make_unique<ServerRows>(db_.server_->run(key_, values_));
+      row_ = 0;
+    } else if (row_ < rows_->rows()) {
+      ++row_;
+    }
+    return row_ < rows_->rows();
+  }
   db_.functionError_.reset();
   if (!sqlite3_stmt_readonly(stmt_)) noteWrite();
   int rc = sqlite3_step(stmt_);
@@ -135,12 +154,48 @@ bool Statement::step() {
   db_.raise(rc, sql_);
 }
 
-void Statement::reset() { sqlite3_reset(stmt_); }
+void Statement::reset() {
+  if (columns_) {
+    rows_.reset();
+    row_ = -1;
+    return;
+  }
+  sqlite3_reset(stmt_);
+}
 
-int Statement::parameterCount() const { return sqlite3_bind_parameter_count(stmt_); }
-int Statement::columnCount() const { return sqlite3_column_count(stmt_); }
-std::string Statement::columnName(int i) const { return sqlite3_column_name(stmt_, i); }
-std::int64_t Statement::columnInt64(int i) const { return sqlite3_column_int64(stmt_, i); }
+int Statement::parameterCount() const { return columns_ ? parameters_ : sqlite3_bind_parameter_count(stmt_); }
+
+int Statement::columnCount() const {
+  return columns_ ? static_cast<int>(columns_->names.size()) : sqlite3_column_count(stmt_);
+}
+
+std::string Statement::columnName(int i) const {
+  return columns_ ? columns_->names[static_cast<std::size_t>(i)] : sqlite3_column_name(stmt_, i);
+}
+
+std::int64_t Statement::columnInt64(int i) const {
+  if (!columns_) return sqlite3_column_int64(stmt_, i);
+  const Variant v = rows_->value(row_, i);
+  return v.isNull() ? 0 : v.toInt64();
+}
+
+bool Statement::isNull(int i) const {
+  return columns_ ? rows_->isNull(row_, i) : sqlite3_column_type(stmt_, i) == SQLITE_NULL;
+}
+
+std::optional<ColumnOrigin> Statement::origin(int i) const {
+  if (columns_) return columns_->origins[static_cast<std::size_t>(i)];
+  const char* table = sqlite3_column_table_name(stmt_, i);
+  const char* schema = sqlite3_column_database_name(stmt_, i);
+  const char* field = sqlite3_column_origin_name(stmt_, i);
+  if (!table || !schema || !field || std::strcmp(schema, "main") != 0) return std::nullopt;
+  return ColumnOrigin{table, field};
+}
+
+std::string Statement::copyType(int i) const {
+  // The file's copy keeps each value as the query gave it: no type.
+  return columns_ ? declaredTypeOf(columns_->types[static_cast<std::size_t>(i)]) : "COLLATE NOCASE";
+}
 
 Variant columnValue(sqlite3_stmt* stmt, int i) {
   switch (sqlite3_column_type(stmt, i)) {
@@ -154,7 +209,7 @@ Variant columnValue(sqlite3_stmt* stmt, int i) {
   }
 }
 
-Variant Statement::column(int i) const { return columnValue(stmt_, i); }
+Variant Statement::column(int i) const { return columns_ ? rows_->value(row_, i) : columnValue(stmt_, i); }
 
 namespace {
 std::atomic<std::uint64_t> writes{0};

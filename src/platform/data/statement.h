@@ -1,5 +1,6 @@
-// Statement: a prepared SQLite statement of one Database, with Variant
-// binding and reading. Internal to the data layer.
+// Statement: a prepared statement of one Database, with Variant binding and
+// reading: an SQLite statement, or on a server the statement's description,
+// its values and, once stepped, its rows. Internal to the data layer.
 #pragma once
 
 #include <sqlite3.h>
@@ -12,6 +13,7 @@
 
 #include "platform/data/database.h"
 #include "platform/data/field_values.h"
+#include "platform/data/server.h"
 #include "platform/data/sql_text.h"
 
 namespace kelvaro::detail {
@@ -70,6 +72,12 @@ class Statement {
   std::string columnName(int i) const;
   Variant column(int i) const;
   std::int64_t columnInt64(int i) const;
+  bool isNull(int i) const;
+  // The table field a column reads, through views and subqueries; nullopt
+  // for an expression or a temporary table's column.
+  std::optional<ColumnOrigin> origin(int i) const;
+  // The column's type as a field of a read-only set's temporary copy.
+  std::string copyType(int i) const;
   sqlite3_stmt* get() { return stmt_; }
   const std::string& sql() const { return sql_; }
 
@@ -81,6 +89,12 @@ class Statement {
   // value is bound in the form that field stores.
   std::vector<std::optional<FieldAffinity>> targets_;
   std::string key_;  // the SQL text as given: the statement's name in the cache
+  // On a server.
+  const ServerColumns* columns_ = nullptr;
+  int parameters_ = 0;
+  Params values_;
+  std::unique_ptr<ServerRows> rows_;
+  int row_ = -1;
 };
 
 // A column of the statement's current row as a Variant.

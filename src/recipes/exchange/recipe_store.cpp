@@ -47,7 +47,7 @@ constexpr char kDirectionInsert[] =
 constexpr std::size_t kDirectionMarks = 7;
 
 // The id the table's counter gives its next row: past the highest id it
-// ever gave (its sqlite_sequence entry) and past every row it holds.
+// ever gave and past every row it holds.
 std::int64_t NextCounterValue(Database& db, const std::string& table, const std::string& key) {
   const Variant held = db.scalar("SELECT max(" + key + ") FROM " + table);
   return std::max(lastCounterValue(db, table, key), held.isNull() ? 0 : held.toInt64()) + 1;

@@ -45,8 +45,7 @@ std::string ServerEngineGap() {
 void DropConnections(const std::string& address) {
   const std::size_t start = address.find(":///") + 4;
   const std::string name = address.substr(start, address.find('?') - start);
-  const std::string host = address.substr(address.find("host=") + 5, address.find('&') - address.find("host=") - 5);
-  PGconn* admin = PQconnectdb(("dbname=postgres user=kelvaro host=" + host).c_str());
+  PGconn* admin = PQconnectdb(("postgresql:///postgres" + address.substr(address.find('?'))).c_str());
   PQclear(PQexec(admin, ("SELECT pg_terminate_backend(pid) FROM pg_stat_activity WHERE datname = '" + name + "'").c_str()));
   PQfinish(admin);
 }

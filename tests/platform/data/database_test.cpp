@@ -116,6 +116,23 @@ TEST_P(DatabaseOnEngine, DialectStatements) {
   EXPECT_EQ(db_->scalar("SELECT count(*) FROM t"), Variant(0));
 }
 
+// rowid names a table's counter: alone, qualified by an alias, in a subquery and in a temporary table's
+// own rowid field.
+TEST_P(DatabaseOnEngine, RowidIsTheCounter) {
+  db_->createTable("tblItem", {{"ItemID", FieldDef::Type::Counter}, {"Name"}});
+  db_->execute("INSERT INTO tblItem (ItemID, Name) VALUES (5, 'a'), (9, 'b'), (7, 'c')");
+  EXPECT_EQ(db_->scalar("SELECT Name FROM tblItem WHERE rowid = ?", {9}), Variant("b"));
+  EXPECT_EQ(db_->scalar("SELECT i.Name FROM tblItem AS i ORDER BY i.rowid DESC LIMIT 1"), Variant("b"));
+  EXPECT_EQ(db_->execute("UPDATE tblItem SET Name = 'z' WHERE rowid = (SELECT min(rowid) FROM tblItem)"), 1);
+  EXPECT_EQ(db_->scalar("SELECT group_concat(Name) FROM (SELECT Name FROM tblItem ORDER BY rowid)"), Variant("z,c,b"));
+  EXPECT_EQ(db_->scalar("SELECT count(*) FROM tblItem WHERE rowid IN (SELECT value FROM json_each(?))", {"[5,7,8]"}),
+            Variant(2));
+  // The highest id given stays given when its row goes.
+  db_->execute("DELETE FROM tblItem WHERE ItemID = 9");
+  db_->execute("INSERT INTO tblItem (Name) VALUES ('d')");
+  EXPECT_EQ(db_->lastInsertId(), 10);
+}
+
 // Only the outermost commit writes; a failing nested step rolls everything back.
 TEST_P(DatabaseOnEngine, NestedTransactions) {
   db_->executeScript("CREATE TABLE t (n INTEGER)");
@@ -163,6 +180,24 @@ TEST_P(DatabaseOnEngine, TwoConnectionsShareTheFile) {
   EXPECT_EQ(other->scalar("SELECT count(*) FROM t"), Variant(1));
   tx.commit();
   EXPECT_EQ(other->scalar("SELECT count(*) FROM t"), Variant(2));
+}
+
+// The change counts move with another terminal's commit and with this connection's own write; on
+// a file they stay equal while nobody writes (a server's also move with its other databases).
+TEST_P(DatabaseOnEngine, ChangeCountsMoveWithWrites) {
+  db_->executeScript("CREATE TABLE t (n INTEGER)");
+  auto other = openAgain();
+  const Database::ChangeCounts first = db_->changeCounts();
+  db_->scalar("SELECT count(*) FROM t");
+  if (!onServer()) {
+    EXPECT_EQ(db_->changeCounts(), first);
+  }
+  other->execute("INSERT INTO t VALUES (1)");
+  const Database::ChangeCounts second = db_->changeCounts();
+  EXPECT_NE(second, first);
+  db_->execute("UPDATE t SET n = 2");
+  EXPECT_NE(db_->changeCounts(), second);
+  db_->endReads();
 }
 
 // A terminal writing while another holds the write lock waits for it instead of failing.

@@ -11,10 +11,13 @@ namespace {
 
 using Type = FieldDef::Type;
 
-// A small employee table: ids 1..3, one name in capitals, one Null.
-class RecordsetTest : public testing::DatabaseTest {
+// A small employee table: ids 1..3, one name in capitals, one Null; on a
+// file and on the test server.
+class RecordsetTest : public testing::EngineTest {
  protected:
-  RecordsetTest() {
+  void SetUp() override {
+    EngineTest::SetUp();
+    if (IsSkipped()) return;
     db_->createTable("tblemployee", {{"ID", Type::Counter}, {"empid"}, {"Name"}, {"Rate", Type::Double}});
     db_->createUniqueIndex("tblemployee", "Name");
     db_->execute("INSERT INTO tblemployee (empid, Name, Rate) VALUES ('100', 'ANNA', 9.5), "
@@ -25,9 +28,10 @@ class RecordsetTest : public testing::DatabaseTest {
   }
   Variant count() { return db_->scalar("SELECT count(*) FROM tblemployee"); }
 };
+KELVARO_ON_BOTH_ENGINES(RecordsetTest);
 
 // Moving through the rows; EOF and BOF at the ends; 3021 past them.
-TEST_F(RecordsetTest, Navigation) {
+TEST_P(RecordsetTest, Navigation) {
   auto rs = open("select * from tblemployee order by ID desc");
   EXPECT_EQ(rs->recordCount(), 3);
   EXPECT_FALSE(rs->eof() || rs->bof());
@@ -48,7 +52,7 @@ TEST_F(RecordsetTest, Navigation) {
 }
 
 // An empty record set is at both EOF and BOF; MoveFirst raises 3021.
-TEST_F(RecordsetTest, EmptyRecordset) {
+TEST_P(RecordsetTest, EmptyRecordset) {
   auto rs = open("select * from tblemployee where empid = ?", {"none"});
   EXPECT_TRUE(rs->eof() && rs->bof());
   EXPECT_EQ(rs->recordCount(), 0);
@@ -58,7 +62,7 @@ TEST_F(RecordsetTest, EmptyRecordset) {
 }
 
 // Fields by name without regard to case and by index; Null is not ""; unknown names raise 3265.
-TEST_F(RecordsetTest, Fields) {
+TEST_P(RecordsetTest, Fields) {
   auto rs = open();
   EXPECT_EQ(rs->fieldCount(), 4);
   EXPECT_EQ(rs->fieldName(2), "Name");
@@ -73,7 +77,7 @@ TEST_F(RecordsetTest, Fields) {
 }
 
 // Finds move to the first, next, last or previous match; no match keeps the row and sets NoMatch.
-TEST_F(RecordsetTest, FindWithBoundValues) {
+TEST_P(RecordsetTest, FindWithBoundValues) {
   db_->execute("INSERT INTO tblemployee (empid, Name) VALUES ('7', 'Carl')");
   auto rs = open();
   EXPECT_TRUE(rs->findFirst("name = ?", {"anna"}));  // text compares without case
@@ -92,7 +96,7 @@ TEST_F(RecordsetTest, FindWithBoundValues) {
 }
 
 // A find sees only the record set's own rows, in its own order, with the query's own values bound.
-TEST_F(RecordsetTest, FindWithinQuery) {
+TEST_P(RecordsetTest, FindWithinQuery) {
   auto rs = open("select Name, empid from tblemployee where ID >= ? order by Name desc", {2});
   EXPECT_EQ(rs->field("name"), Variant("Bob"));
   EXPECT_TRUE(rs->findFirst("empid like ?", {"*0*"}));
@@ -101,7 +105,7 @@ TEST_F(RecordsetTest, FindWithinQuery) {
 }
 
 // Edit + Update writes the row; a field write without Edit raises 3020; moving away drops an edit.
-TEST_F(RecordsetTest, EditAndUpdate) {
+TEST_P(RecordsetTest, EditAndUpdate) {
   auto rs = open("select Name, Rate from tblemployee");
   EXPECT_EQ(errorOf([&] { rs->setField("Rate", 1); }), err::kUpdateWithoutEdit);
   rs->edit();
@@ -118,7 +122,7 @@ TEST_F(RecordsetTest, EditAndUpdate) {
 }
 
 // Values take the field's type: numbers become text in text fields; non-numbers in a number field raise 3421.
-TEST_F(RecordsetTest, FieldConversions) {
+TEST_P(RecordsetTest, FieldConversions) {
   auto rs = open();
   rs->edit();
   rs->setField("empid", 12.5);
@@ -131,7 +135,7 @@ TEST_F(RecordsetTest, FieldConversions) {
 }
 
 // AddNew gives the counter at once; Update stores the row under that id; the current row stays.
-TEST_F(RecordsetTest, AddNewCounterBeforeUpdate) {
+TEST_P(RecordsetTest, AddNewCounterBeforeUpdate) {
   auto rs = open("select * from tblemployee where empid = ?", {"100"});
   rs->addNew();
   Variant id = rs->field("ID");
@@ -147,7 +151,7 @@ TEST_F(RecordsetTest, AddNewCounterBeforeUpdate) {
 }
 
 // CancelUpdate, or a record set closed without Update, leaves no row; the id is not given out again.
-TEST_F(RecordsetTest, AbandonedAddNewLeavesNoRow) {
+TEST_P(RecordsetTest, AbandonedAddNewLeavesNoRow) {
   auto rs = open();
   rs->addNew();
   EXPECT_EQ(rs->field("ID"), Variant(4));
@@ -165,8 +169,8 @@ TEST_F(RecordsetTest, AbandonedAddNewLeavesNoRow) {
 }
 
 // Two terminals adding at once get different ids.
-TEST_F(RecordsetTest, ConcurrentAddNewGetsDistinctIds) {
-  auto otherDb = Database::open(file_);
+TEST_P(RecordsetTest, ConcurrentAddNewGetsDistinctIds) {
+  auto otherDb = openAgain();
   auto mine = open();
   auto theirs = otherDb->openRecordset("tblemployee");
   mine->addNew();
@@ -181,25 +185,27 @@ TEST_F(RecordsetTest, ConcurrentAddNewGetsDistinctIds) {
 
 // AddNew + Update commits once, the row under the id its insert gave, even
 // when another terminal added a row in between; ids beyond 32 bits stay whole.
-TEST_F(RecordsetTest, AddNewUpdateCommitsOnceWithTheInsertedId) {
+TEST_P(RecordsetTest, AddNewUpdateCommitsOnceWithTheInsertedId) {
   db_->execute("INSERT INTO tblemployee (ID, Name) VALUES (5000000000, 'Big')");
-  auto otherDb = Database::open(file_);
+  auto otherDb = openAgain();
   int commits = 0;
-  sqlite3_commit_hook(db_->handle(), [](void* n) { return ++*static_cast<int*>(n), 0; }, &commits);
+  if (!onServer()) sqlite3_commit_hook(db_->handle(), [](void* n) { return ++*static_cast<int*>(n), 0; }, &commits);
   auto rs = open();
   rs->addNew();
   rs->setField("Name", "Mine");
   otherDb->execute("INSERT INTO tblemployee (Name) VALUES ('Theirs')");
   rs->update();
-  sqlite3_commit_hook(db_->handle(), nullptr, nullptr);
-  EXPECT_EQ(commits, 1);
+  if (!onServer()) {
+    sqlite3_commit_hook(db_->handle(), nullptr, nullptr);
+    EXPECT_EQ(commits, 1);
+  }
   rs->moveLast();
   EXPECT_EQ(rs->field("Name"), Variant("Mine"));
   EXPECT_EQ(rs->field("ID"), Variant(5000000002LL));
 }
 
 // An id above 32767 is written, found and read back whole.
-TEST_F(RecordsetTest, LargeIdRoundTrip) {
+TEST_P(RecordsetTest, LargeIdRoundTrip) {
   db_->execute("INSERT INTO tblemployee (ID, Name) VALUES (70000, 'Big')");
   auto rs = open();
   EXPECT_TRUE(rs->findFirst("ID = ?", {70000}));
@@ -210,7 +216,7 @@ TEST_F(RecordsetTest, LargeIdRoundTrip) {
 }
 
 // A duplicate in a unique index raises 3022 and keeps the new row open for a corrected Update.
-TEST_F(RecordsetTest, DuplicateKeyOnUpdate) {
+TEST_P(RecordsetTest, DuplicateKeyOnUpdate) {
   auto rs = open();
   rs->addNew();
   rs->setField("Name", "anna");
@@ -222,7 +228,7 @@ TEST_F(RecordsetTest, DuplicateKeyOnUpdate) {
 }
 
 // Delete removes the row; the position has no current row (3167) until a move goes on to the next one.
-TEST_F(RecordsetTest, DeleteCurrent) {
+TEST_P(RecordsetTest, DeleteCurrent) {
   auto rs = open();
   rs->moveNext();
   rs->deleteCurrent();
@@ -234,7 +240,7 @@ TEST_F(RecordsetTest, DeleteCurrent) {
 }
 
 // Deleting every row with the usual loop ends at EOF and leaves the table empty.
-TEST_F(RecordsetTest, DeleteLoop) {
+TEST_P(RecordsetTest, DeleteLoop) {
   auto rs = open();
   while (!rs->eof()) {
     rs->deleteCurrent();
@@ -244,9 +250,9 @@ TEST_F(RecordsetTest, DeleteLoop) {
 }
 
 // A row another terminal deleted reads as 3167.
-TEST_F(RecordsetTest, RowDeletedElsewhere) {
+TEST_P(RecordsetTest, RowDeletedElsewhere) {
   auto rs = open();
-  Database::open(file_)->execute("DELETE FROM tblemployee WHERE ID = 2");
+  openAgain()->execute("DELETE FROM tblemployee WHERE ID = 2");
   rs->moveNext();
   EXPECT_EQ(errorOf([&] { rs->field("Name"); }), err::kRecordDeleted);
   rs->moveNext();
@@ -254,8 +260,8 @@ TEST_F(RecordsetTest, RowDeletedElsewhere) {
 }
 
 // Walking row by row, each row read shows the writes made before it by any connection of the program.
-TEST_F(RecordsetTest, WalkSeesEarlierWrites) {
-  auto other = Database::open(file_);
+TEST_P(RecordsetTest, WalkSeesEarlierWrites) {
+  auto other = openAgain();
   auto rs = open();
   rs->moveNext();
   EXPECT_EQ(rs->field("Name"), Variant("Bob"));  // rows ahead are read now
@@ -270,7 +276,7 @@ TEST_F(RecordsetTest, WalkSeesEarlierWrites) {
 }
 
 // A query without ORDER BY lists rows in table order, whatever index could serve it.
-TEST_F(RecordsetTest, TableOrderWithoutOrderBy) {
+TEST_P(RecordsetTest, TableOrderWithoutOrderBy) {
   auto rs = open("select Name from tblemployee");
   std::string names;
   for (; !rs->eof(); rs->moveNext()) names += rs->field(0).asText() + ",";
@@ -278,7 +284,7 @@ TEST_F(RecordsetTest, TableOrderWithoutOrderBy) {
 }
 
 // A query without the counter among its fields still edits its table's rows.
-TEST_F(RecordsetTest, QueryWithoutCounterIsUpdatable) {
+TEST_P(RecordsetTest, QueryWithoutCounterIsUpdatable) {
   auto rs = open("select Name from tblemployee where Name <> ''");
   ASSERT_TRUE(rs->updatable());
   ASSERT_TRUE(rs->findFirst("name = 'bob'"));
@@ -289,8 +295,8 @@ TEST_F(RecordsetTest, QueryWithoutCounterIsUpdatable) {
 }
 
 // Joins, groups and expressions are read-only (3027) but read and find as usual, text without case.
-TEST_F(RecordsetTest, ReadOnlyQueries) {
-  auto rs = open("select Name, count(*) AS n, Rate * 2 AS twice from tblemployee group by Name order by Name");
+TEST_P(RecordsetTest, ReadOnlyQueries) {
+  auto rs = open("select Name, count(*) AS n, max(Rate) * 2 AS twice from tblemployee group by Name order by Name");
   EXPECT_FALSE(rs->updatable());
   EXPECT_EQ(rs->recordCount(), 3);
   EXPECT_EQ(rs->field("name"), Variant(""));
@@ -302,7 +308,7 @@ TEST_F(RecordsetTest, ReadOnlyQueries) {
 }
 
 // A GROUP BY or DISTINCT set of plain fields is read-only too: one of its rows stands for several.
-TEST_F(RecordsetTest, GroupedSetsAreReadOnly) {
+TEST_P(RecordsetTest, GroupedSetsAreReadOnly) {
   for (const char* sql : {"select empid from tblemployee group by empid", "select distinct Name, Rate from tblemployee",
                           "SELECT Name, empid FROM tblemployee GROUP BY Name, empid"}) {
     auto rs = open(sql);
@@ -315,7 +321,7 @@ TEST_F(RecordsetTest, GroupedSetsAreReadOnly) {
 
 // A read-only set keeps each value's kind (whole reals, text with quotes, breaks and accents,
 // Null), walks its rows and finds in them, text without regard to case.
-TEST_F(RecordsetTest, ReadOnlySetKeepsValues) {
+TEST_P(RecordsetTest, ReadOnlySetKeepsValues) {
   db_->execute("UPDATE tblemployee SET Name = ? WHERE ID = 3", {"Zoë \"Q\" \\ \r\nnext"});
   auto rs = open("select e.ID, e.Name, e.Rate * 2 AS twice, 'x' || e.empid AS tag from tblemployee e "
                  "inner join tblemployee f on f.ID = e.ID order by e.ID");
@@ -336,7 +342,7 @@ TEST_F(RecordsetTest, ReadOnlySetKeepsValues) {
 }
 
 // A saved query (view) opens by name and edits its table's rows; a union keeps its own order.
-TEST_F(RecordsetTest, ViewsAndUnions) {
+TEST_P(RecordsetTest, ViewsAndUnions) {
   db_->createView("sqlPaid", "select * from tblemployee where Rate > 10");
   auto view = open("SQLPAID");
   ASSERT_TRUE(view->updatable());
@@ -351,14 +357,14 @@ TEST_F(RecordsetTest, ViewsAndUnions) {
 }
 
 // A closed record set, or one whose database closed, raises 3420; a missing table raises 3078.
-TEST_F(RecordsetTest, InvalidObjects) {
+TEST_P(RecordsetTest, InvalidObjects) {
   auto rs = open();
   rs->close();
   EXPECT_EQ(errorOf([&] { rs->eof(); }), err::kObjectInvalid);
   auto orphan = open();
   db_.reset();
   EXPECT_EQ(errorOf([&] { orphan->addNew(); }), err::kObjectInvalid);
-  db_ = Database::open(file_);
+  db_ = openAgain();
   EXPECT_EQ(errorOf([&] { open("tblMissing"); }), err::kTableNotFound);
 }
 

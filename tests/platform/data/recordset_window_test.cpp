@@ -11,9 +11,11 @@ namespace {
 using Type = FieldDef::Type;
 
 // 1,000 ticket lines with gaps in their ids (every seventh deleted); invoice = id / 10.
-class RecordsetWindowTest : public testing::DatabaseTest {
+class RecordsetWindowTest : public testing::EngineTest {
  protected:
-  RecordsetWindowTest() {
+  void SetUp() override {
+    EngineTest::SetUp();
+    if (IsSkipped()) return;
     db_->createTable("tblsales", {{"ID", Type::Counter}, {"Invoice"}, {"Qty", Type::Double}});
     db_->executeScript(
         "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 1000) "
@@ -31,10 +33,11 @@ class RecordsetWindowTest : public testing::DatabaseTest {
     return ids;
   }
 };
+KELVARO_ON_BOTH_ENGINES(RecordsetWindowTest);
 
 // Walking forward and back over many pages, MoveLast, the count and positions agree with the
 // listed set.
-TEST_F(RecordsetWindowTest, MovesAgreeWithTheListedSet) {
+TEST_P(RecordsetWindowTest, MovesAgreeWithTheListedSet) {
   for (const char* where : {"", " where Qty > 1", " where Invoice = '3'", " where Qty > 99"}) {
     auto paged = db_->openRecordset(std::string("select * from tblsales") + where);
     auto listed = db_->openRecordset(std::string("select * from tblsales") + where + " order by ID");
@@ -56,7 +59,7 @@ TEST_F(RecordsetWindowTest, MovesAgreeWithTheListedSet) {
 
 // FindFirst, FindNext, FindLast and FindPrevious find the same rows in the same order, and a
 // move after a find goes on from the row found.
-TEST_F(RecordsetWindowTest, FindsAgreeWithTheListedSet) {
+TEST_P(RecordsetWindowTest, FindsAgreeWithTheListedSet) {
   auto paged = db_->openRecordset("tblsales");
   auto listed = db_->openRecordset("select * from tblsales order by ID");
   const char* condition = "Qty = ? and Invoice > '50'";
@@ -86,7 +89,7 @@ TEST_F(RecordsetWindowTest, FindsAgreeWithTheListedSet) {
 
 // AddNew on a set with a condition: the new row is counted, found and walked to as the last row
 // even when it does not meet the condition, and the current row stays.
-TEST_F(RecordsetWindowTest, AddedRowBelongsToTheSet) {
+TEST_P(RecordsetWindowTest, AddedRowBelongsToTheSet) {
   auto rs = db_->openRecordset("select * from tblsales where Qty = 1");
   const std::int64_t before = rs->recordCount();
   rs->addNew();
@@ -104,7 +107,7 @@ TEST_F(RecordsetWindowTest, AddedRowBelongsToTheSet) {
 }
 
 // Deleting every row with the usual loop crosses the pages and empties the table.
-TEST_F(RecordsetWindowTest, DeleteLoopCrossesPages) {
+TEST_P(RecordsetWindowTest, DeleteLoopCrossesPages) {
   const std::int64_t rows = db_->scalar("SELECT count(*) FROM tblsales WHERE Qty <> 2").toInt64();
   auto rs = db_->openRecordset("select * from tblsales where Qty <> 2");
   std::int64_t deleted = 0;

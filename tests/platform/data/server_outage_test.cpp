@@ -33,6 +33,8 @@ class PrivateServer {
     ok_ = control("start", "durable");
     std::ifstream in(run_ / "host");
     std::getline(in, host_);
+    std::ifstream port(run_ / "port");
+    std::getline(port, port_);
   }
   ~PrivateServer() { control("stop"); }
   bool ok() const { return ok_ && !host_.empty(); }
@@ -42,12 +44,12 @@ class PrivateServer {
     return std::system(command.c_str()) == 0;
   }
   std::string address(const std::string& db) const {
-    return "postgresql:///" + db + "?host=" + host_ + "&user=kelvaro";
+    return "postgresql:///" + db + "?host=" + host_ + "&port=" + port_ + "&user=kelvaro";
   }
 
  private:
   std::filesystem::path run_;
-  std::string host_;
+  std::string host_, port_;
   bool ok_ = false;
 };
 

@@ -54,12 +54,81 @@ TEST_P(DialectOnEngine, DialectFunctions) {
       {"format(0.5, '##.00')", ".50"},
       {"format(1234.5, '#,##0.00')", "1,234.50"},
       {"format(NULL, '##.00')", ""},
+      // Over a field's text, which compares without regard to case.
+      {"val(amount)", 12.5},
+      {"cdbl(amount)", 12.5},
+      {"calendar_day(sold)", 46373},
+      {"instr(plate, 'NEW')", 8},
+      {"seconds_of_day('6:30:15 PM')", 66615},
+      {"seconds_of_day(sold)", 66600},
+      {"seconds_of_day('12:05 AM')", 300},
+      {"seconds_of_day('')", 0},
+      {"seconds_of_day(NULL)", 0},
+      {"max(1, 2.5)", 2.5},
+      {"min(3, 2)", 2},
+      {"typeof(2.5)", "real"},
+      {"typeof(plate)", "text"},
+      {"val(coalesce(amount, 0))", 12.5},
+      {"trim(' x ')", "x"},
+      {"substr(plate, len(plate) - 2)", "New"},
   };
-  db_->executeScript("CREATE TABLE p (plate TEXT); INSERT INTO p VALUES ('Soup - New')");
+  db_->executeScript("CREATE TABLE p (plate TEXT, amount TEXT, sold TEXT); "
+                     "INSERT INTO p VALUES ('Soup - New', ' 12.5', '12/17/2026 6:30:00 PM')");
   for (const Case& c : cases) {
     if (!c.server && onServer()) continue;
     EXPECT_EQ(db_->scalar(std::string("SELECT ") + c.expression + " FROM p"), c.expected) << c.expression;
   }
+}
+
+// Statements in the file's own forms: IS [NOT] between values, a number alone as a condition, a
+// field named Desc, a number field's default in coalesce, a function's result marked to compare
+// without case.
+TEST_P(DialectOnEngine, StatementsOfTheFilesDialect) {
+  db_->executeScript("CREATE TABLE g (item TEXT, Desc TEXT, n DOUBLE, m DOUBLE)");
+  db_->execute("INSERT INTO g (item, Desc, n, m) VALUES ('a', 'x', 1, 1), ('b', 'y', 2, NULL), ('c', NULL, NULL, NULL)");
+  struct Case {
+    const char* sql;
+    Variant expected;
+  } cases[] = {
+      {"SELECT count(*) FROM g WHERE n IS NOT m", 1},
+      {"SELECT count(*) FROM g WHERE n IS m", 2},
+      {"SELECT count(*) FROM g WHERE 1 AND n > 1", 1},
+      {"SELECT count(*) FROM g WHERE 0 OR Desc = 'x'", 1},
+      {"SELECT group_concat(Desc, ',') FROM (SELECT Desc FROM g ORDER BY Desc DESC)", "y,x"},
+      {"SELECT sum(coalesce(n, 0)) FROM g", 3.0},
+      {"SELECT count(*) FROM g WHERE coalesce(item, 0) = 'b'", 1},
+      {"SELECT count(*) FROM g WHERE lower(trim(item)) = 'A'", 1},
+      {"SELECT n || '|' || (n = m) || '|' || length(item) FROM g WHERE item = 'a'", "1.0|1|1"},
+      {"SELECT group_concat(n, ' ') FROM (SELECT n FROM g ORDER BY item)", "1.0 2.0"},
+      {"SELECT count(*) || '|' || sum(n) FROM g", "3|3.0"},
+      {"SELECT 'a' || char(13, 10) || item || '=' || Desc FROM g WHERE item = 'a'", "a\r\na=x"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(db_->scalar(c.sql), c.expected) << c.sql;
+  // A number field or nothing: the number, read as text the same on both.
+  EXPECT_EQ(db_->scalar("SELECT coalesce(n, '') FROM g WHERE item = 'b'").toTextOrEmpty(), "2");
+  EXPECT_EQ(db_->scalar("SELECT coalesce(n, '') FROM g WHERE item = 'c'"), Variant(""));
+  // A value the statement leaves unused, or tests only for Null, is taken as it comes.
+  EXPECT_EQ(db_->execute("UPDATE g SET Desc = ?1 WHERE item = ?3", {"z", "unused", "a"}), 1);
+  EXPECT_EQ(db_->scalar("SELECT count(*) FROM g WHERE ? IS NULL", {Variant::null()}), Variant(3));
+  {
+    Database::Transaction tx(*db_);
+    EXPECT_EQ(db_->execute("UPDATE g SET Desc = ?1 WHERE item = ?3", {"w", "unused", "a"}), 1);
+    tx.commit();
+  }
+  EXPECT_EQ(db_->scalar("SELECT Desc FROM g WHERE item = 'a'"), Variant("w"));
+  // A number that meets no field (the root of a line tree) is taken as a number.
+  db_->executeScript("CREATE TABLE lines (ID INTEGER PRIMARY KEY, Parent DOUBLE); "
+                     "INSERT INTO lines VALUES (1, 0), (2, 1), (3, 2), (4, 0)");
+  EXPECT_EQ(db_->execute("WITH RECURSIVE tree(id) AS (SELECT ?1 UNION SELECT s.ID FROM lines s JOIN tree ON "
+                         "s.Parent = tree.id WHERE s.Parent <> 0) DELETE FROM lines WHERE ID IN (SELECT id FROM tree)",
+                         {Variant(1LL)}),
+            3);
+  // The file's page cache is read and set; on a server it has nothing to do.
+  const Variant cache = db_->scalar("PRAGMA cache_size");
+  db_->executeScript("PRAGMA cache_size = -4000");
+  db_->executeScript("PRAGMA cache_size = " + cache.toTextOrEmpty());
+  EXPECT_EQ(db_->execute("UPDATE g SET m = coalesce(n, 0) - coalesce(m, 0) WHERE Desc = ?", {"y"}), 1);
+  EXPECT_EQ(db_->scalar("SELECT m FROM g WHERE item = 'b'"), Variant(2.0));
 }
 
 // first() and last() give the first and last row's value in stored order, not the lowest or highest.

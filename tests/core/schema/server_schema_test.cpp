@@ -1,0 +1,52 @@
+// The same schema code on a database server: a new database gets the file's tables, fields,
+// saved queries and first rows; the version is kept, and an upgrade from an older version and a
+// second run change nothing.
+#include "core/schema/saved_queries.h"
+#include "core/schema/schema_steps.h"
+#include "fixtures/server_database.h"
+#include "schema_fixture.h"
+
+namespace kelvaro::testing {
+namespace {
+
+// Each table of the catalog: its fields, then its rows in id order, values as text.
+std::string Contents(Database& db) {
+  std::string out;
+  for (const auto& def : schema::AllTableDefs()) {
+    out += def.name + (db.tableExists(def.name) ? ":" : " missing") + "\n";
+    if (!db.tableExists(def.name)) continue;
+    for (const std::string& field : db.fieldNames(def.name)) out += " " + field;
+    out += "\n";
+    db.forEachRow("SELECT * FROM " + quoteIdentifier(def.name) + " ORDER BY rowid", {},
+                  [&](const std::vector<Variant>& row) {
+                    for (const Variant& v : row) out += (v.isNull() ? "Null" : v.toTextOrEmpty()) + "|";
+                    out += "\n";
+                  });
+  }
+  return out;
+}
+
+class ServerSchemaTest : public SchemaTest {};
+
+TEST_F(ServerSchemaTest, ServerDatabaseMatchesTheFile) {
+  ServerDatabase server;
+  if (!server.available()) GTEST_SKIP() << ServerDatabase::unavailable();
+  auto onServer = Database::open(server.address(), true);
+  EXPECT_EQ(onServer->schemaVersion(), 0);
+  UpgradeToCurrentSchema(db());
+  UpgradeToCurrentSchema(*onServer);
+  EXPECT_EQ(onServer->schemaVersion(), kSchemaVersion);
+  const std::string file = Contents(db());
+  EXPECT_EQ(Contents(*onServer), file);
+  for (const schema::SavedQuery& q : schema::SavedQueries()) {
+    EXPECT_TRUE(onServer->viewExists(q.name)) << q.name;
+    EXPECT_NO_THROW(onServer->forEachRow("SELECT * FROM " + quoteIdentifier(q.name), {}, [](const auto&) {})) << q.name;
+  }
+  onServer->setSchemaVersion(kSchemaVersion - 1);
+  UpgradeToCurrentSchema(*onServer);
+  EXPECT_EQ(onServer->schemaVersion(), kSchemaVersion);
+  EXPECT_EQ(Contents(*onServer), file);
+}
+
+}  // namespace
+}  // namespace kelvaro::testing
