@@ -115,11 +115,7 @@ TEST_F(ServerShop, RestoreBackupIntoServerShopThroughTheTerminal) {
     auto shop = Database::open(server_.address());
     copyDatabase(*Database::open(t_.database()), *shop);
     // The restore brings the copy up to the current schema, as on a file.
-    try {
-      UpgradeToCurrentSchema(*shop);
-    } catch (const RuntimeError& e) {
-      GTEST_SKIP() << "the server engine lacks the schema step: " << e.description();
-    }
+    UpgradeToCurrentSchema(*shop);
     shop->execute("UPDATE tblstatus SET name = 'Changed since'");
   }
   writeLines(t_ / "DefaultPath.txt", {server_.address()});

@@ -28,18 +28,6 @@ void ExpectNoDatabaseFile(testing::TestApp& t) {
 
 // Why a full start can't run on the server yet, or "" when it can: the schema
 // step and the change counts the open keeps must work there.
-std::string ServerEngineGap() {
-  testing::ServerDatabase probe;
-  try {
-    auto db = Database::open(probe.address());
-    UpgradeToCurrentSchema(*db);
-    db->changeCounts();
-  } catch (const RuntimeError& e) {
-    return "the server engine lacks a step of the open: " + e.description();
-  }
-  return {};
-}
-
 // Ends every connection to the database the address names, as a server
 // restart or a broken network would.
 void DropConnections(const std::string& address) {
@@ -74,7 +62,6 @@ TEST(ServerStart, OpenConnectsToTheServerOnly) {
 TEST(ServerStart, NewServerDatabaseReachesTheMainMenu) {
   testing::ServerDatabase server;
   if (!server.available()) GTEST_SKIP() << server.unavailable();
-  if (const std::string gap = ServerEngineGap(); !gap.empty()) GTEST_SKIP() << gap;
   testing::TestApp t;
   t.write("DefaultPath.txt", server.address() + "\r\n");
   t.write("EMBackup.mdb", "an emergency copy");
@@ -94,7 +81,6 @@ TEST(ServerStart, NewServerDatabaseReachesTheMainMenu) {
 TEST(ServerStart, LostConnectionIsMadeAgain) {
   testing::ServerDatabase server;
   if (!server.available()) GTEST_SKIP() << server.unavailable();
-  if (const std::string gap = ServerEngineGap(); !gap.empty()) GTEST_SKIP() << gap;
   UpgradeToCurrentSchema(*Database::open(server.address()));
   testing::TestApp t;
   t.write("DefaultPath.txt", server.address() + "\r\n");
