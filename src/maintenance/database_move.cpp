@@ -62,7 +62,10 @@ bool MoveShopDatabase(App& app, const std::string& target) {
   app.guard("MoveShopDatabase", [&] {
     const std::filesystem::path live = MainDatabase(app).path();
     ReleaseMainDatabase(app);
-    if (live == std::filesystem::path(target)) return;
+    if (live == std::filesystem::path(target)) {
+      app.dialogs().msgBox("This terminal already works on " + target + ".", MsgButtons::OK, kTitle);
+      return;
+    }
     std::unique_ptr<Database> only;
     try {
       only = Database::open(live, false, Database::Mode::Exclusive);

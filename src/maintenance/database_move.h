@@ -21,7 +21,9 @@ using ConfirmReplace = std::function<bool(const std::string& question)>;
 // path or a server address, and checks the copy against the source. A target
 // holding tables is replaced only when `confirm` agrees; false then, with
 // nothing written. A file target is written through a temporary file and a
-// rename. Raises on failure, leaving the target as it was.
+// rename. Raises on failure: a copy that fails its check while being written
+// leaves the target as it was; one that fails the check made again after it
+// was written stays in the target, and the caller does not switch to it.
 bool CopyShopDatabase(Database& source, const std::string& target, const ConfirmReplace& confirm);
 
 // The move of the terminal's database (the one "DefaultPath.txt" names) to

@@ -46,6 +46,9 @@ TEST_F(ServerShop, MoveLocalShopOntoServer) {
   EXPECT_EQ(checkDatabase(*onServer), before_);
   EXPECT_EQ(onServer->scalar("SELECT name FROM tblstatus WHERE name = 'CORNER CAFÉ'"), Variant("Corner Café"));
   EXPECT_THAT(t_.dialogs().messages().back().text, ::testing::HasSubstr("checked"));
+  // Moving again onto the database it already works on copies nothing and says so.
+  EXPECT_FALSE(MoveShopDatabase(t_.app(), server_.address()));
+  EXPECT_EQ(t_.dialogs().messages().back().text, "This terminal already works on " + server_.address() + ".");
 }
 
 // A second move onto a server database that holds a shop asks first; No writes nothing and keeps the terminal where it was.
