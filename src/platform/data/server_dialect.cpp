@@ -40,7 +40,7 @@ struct Rename {
   const char* dialect;
   const char* server;
 };
-constexpr Rename kRenames[] = {{"format", "kv_format"}, {"ifnull", "coalesce"}, {"json_each", "kv_json_keys"}, {"trim", "kv_trim"}, {"char", "kv_char"}};
+constexpr Rename kRenames[] = {{"format", "kv_format"}, {"ifnull", "coalesce"}, {"json_each", "kv_json_keys"}, {"trim", "kv_trim"}, {"char", "kv_char"}, {"substr", "kv_substr"}};
 
 }  // namespace
 
