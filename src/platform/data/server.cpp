@@ -422,7 +422,9 @@ ServerRows ServerConnection::execute(const ServerSql& sql, const std::vector<std
           if (numbers[i]) types[i] = numbers[i];
         continue;
       }
-      if (!failed(r) || !state || std::strcmp(state, "42P18") != 0 || n < 1 ||
+      // Indeterminate (42P18) or, used both as a value and in a test, ambiguous (42P08).
+      const bool untyped = state && (std::strcmp(state, "42P18") == 0 || std::strcmp(state, "42P08") == 0);
+      if (!failed(r) || !untyped || n < 1 ||
           n > static_cast<int>(pointers.size()) || (!types.empty() && types[static_cast<std::size_t>(n - 1)] != 0))
         return r;
       PQclear(r);

@@ -40,7 +40,7 @@ struct Rename {
   const char* dialect;
   const char* server;
 };
-constexpr Rename kRenames[] = {{"format", "kv_format"}, {"ifnull", "coalesce"}, {"json_each", "kv_json_keys"}, {"trim", "kv_trim"}, {"char", "kv_char"}};
+constexpr Rename kRenames[] = {{"format", "kv_format"}, {"ifnull", "coalesce"}, {"json_each", "kv_json_keys"}, {"trim", "kv_trim"}, {"char", "kv_char"}, {"substr", "kv_substr"}};
 
 }  // namespace
 
@@ -80,7 +80,17 @@ ServerSql serverDialect(const std::string& sql, const std::function<std::string(
     out.writes = false;
     return out;
   }
-  out.writes = !(is(0, "select") || is(0, "with"));
+  out.writes = !is(0, "select");
+  if (is(0, "with")) {
+    // A WITH writes when the statement after its queries does.
+    int depth = 0;
+    for (std::size_t k = 1; k < count; ++k) {
+      depth += ch(k) == '(' ? 1 : ch(k) == ')' ? -1 : 0;
+      if (depth > 0) continue;
+      if (is(k, "select")) out.writes = false;
+      if (is(k, "select") || is(k, "insert") || is(k, "update") || is(k, "delete")) break;
+    }
+  }
   out.changesSchema = is(0, "create") || is(0, "alter") || is(0, "drop");
   if (is(0, "insert") && is(1, "into") && count > 2) out.insertTable = lower(tokens[2].word ? text(2) : unquoted(text(2)));
   // A table definition: CREATE [TEMP] TABLE [IF NOT EXISTS] name, or ALTER TABLE name.

@@ -8,7 +8,7 @@ namespace kelvaro::detail {
 
 namespace {
 
-constexpr const char* kVersion = "kelvaro-dialect-10";
+constexpr const char* kVersion = "kelvaro-dialect-11";
 
 constexpr const char* kScript = R"SQL(
 CREATE COLLATION IF NOT EXISTS kv_nocase (provider = icu, locale = 'und-u-ks-level2', deterministic = false);
@@ -162,6 +162,12 @@ CREATE OR REPLACE FUNCTION substr(s text, start bigint) RETURNS text LANGUAGE sq
 $$ SELECT substr(s, start::integer) $$;
 CREATE OR REPLACE FUNCTION substr(s text, start bigint, count bigint) RETURNS text LANGUAGE sql IMMUTABLE STRICT
 PARALLEL SAFE AS $$ SELECT substr(s, start::integer, count::integer) $$;
+-- The dialect's substr: a start below 0 counts from the end of the text.
+CREATE OR REPLACE FUNCTION kv_substr(s text, start bigint) RETURNS text LANGUAGE sql IMMUTABLE STRICT PARALLEL SAFE AS
+$$ SELECT substr(s, (CASE WHEN start < 0 THEN length(s) + start + 1 ELSE start END)::integer) $$;
+CREATE OR REPLACE FUNCTION kv_substr(s text, start bigint, count bigint) RETURNS text LANGUAGE sql IMMUTABLE STRICT
+PARALLEL SAFE AS
+$$ SELECT substr(s, (CASE WHEN start < 0 THEN length(s) + start + 1 ELSE start END)::integer, count::integer) $$;
 CREATE OR REPLACE FUNCTION instr(s text, part text) RETURNS bigint LANGUAGE sql IMMUTABLE STRICT PARALLEL SAFE AS
 $$ SELECT strpos(lower(s COLLATE "und-x-icu"), lower(part COLLATE "und-x-icu"))::bigint $$;
 CREATE OR REPLACE FUNCTION instr(start double precision, s text, part text) RETURNS bigint LANGUAGE sql IMMUTABLE

@@ -82,7 +82,7 @@ void DeleteCategory(Database& db, std::int64_t id) {
 
 std::vector<Holiday> ReadHolidays(Database& db) {
   std::vector<Holiday> holidays;
-  db.forEachRow("SELECT month, day, holiday, id FROM tblholiday", {}, [&](const std::vector<Variant>& row) {
+  db.forEachRow("SELECT month, day, holiday, id FROM tblholiday ORDER BY id", {}, [&](const std::vector<Variant>& row) {
     holidays.push_back({row[0].toTextOrEmpty(), row[1].toTextOrEmpty(), row[2].toTextOrEmpty(), CLng(row[3])});
   });
   return holidays;

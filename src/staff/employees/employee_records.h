@@ -56,7 +56,7 @@ struct Holiday {
   std::string month, day, holiday;
   std::int64_t id = 0;
 };
-std::vector<Holiday> ReadHolidays(Database& db);  // table order
+std::vector<Holiday> ReadHolidays(Database& db);  // in the order they were added
 void AddHoliday(Database& db, const Holiday& holiday);
 void UpdateHoliday(Database& db, const Holiday& holiday);  // the row of holiday.id; nothing when gone
 void DeleteHoliday(Database& db, std::int64_t id);

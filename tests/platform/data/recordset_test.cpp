@@ -259,6 +259,18 @@ TEST_P(RecordsetTest, RowDeletedElsewhere) {
   EXPECT_EQ(rs->field("ID"), Variant(3));
 }
 
+// A write led by WITH (a line and the lines below it deleted through a
+// recursive query) counts as a write: the rows read ahead are read again.
+TEST_P(RecordsetTest, WriteLedByWithIsSeen) {
+  auto rs = open();
+  EXPECT_EQ(rs->field("Name"), Variant("ANNA"));  // rows ahead are read now
+  EXPECT_EQ(db_->execute("WITH RECURSIVE tree(id) AS (SELECT ?1) DELETE FROM tblemployee WHERE ID IN (SELECT id FROM tree)",
+                         {Variant(2)}),
+            1);
+  rs->moveNext();
+  EXPECT_EQ(errorOf([&] { rs->field("Name"); }), err::kRecordDeleted);
+}
+
 // Walking row by row, each row read shows the writes made before it by any connection of the program.
 TEST_P(RecordsetTest, WalkSeesEarlierWrites) {
   auto other = openAgain();

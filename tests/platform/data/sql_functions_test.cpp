@@ -38,6 +38,11 @@ TEST_P(DialectOnEngine, DialectFunctions) {
       {"clng('3.5')", 4},
       {"clng(40000)", 40000},
       {"mid('abcdef', 2, 3)", "bcd"},
+      {"substr('Plate - New', -5)", "- New"},
+      {"substr('abc', -5)", "abc"},
+      {"substr('abcdef', -4, 2)", "cd"},
+      {"substr('abc', -5, 3)", "a"},
+      {"substr('abc', 0, 2)", "a"},
       {"mid('abcdef', 4)", "def"},
       {"left('abcdef', 2)", "ab"},
       {"Right(plate, 5)", "- New"},
@@ -116,6 +121,16 @@ TEST_P(DialectOnEngine, StatementsOfTheFilesDialect) {
     tx.commit();
   }
   EXPECT_EQ(db_->scalar("SELECT Desc FROM g WHERE item = 'a'"), Variant("w"));
+  // A value tested for Null and given by a CASE takes the type of the field it is written to.
+  for (const Variant& given : {Variant::null(), Variant("v")}) {
+    Database::Transaction tx(*db_);
+    EXPECT_EQ(db_->execute("UPDATE g SET Desc = CASE WHEN coalesce(Desc, '') = '' AND ?1 IS NOT NULL THEN ?1"
+                           " ELSE Desc END WHERE item = ?2",
+                           {given, "c"}),
+              1);
+    tx.commit();
+  }
+  EXPECT_EQ(db_->scalar("SELECT Desc FROM g WHERE item = 'c'"), Variant("v"));
   // A number that meets no field (the root of a line tree) is taken as a number.
   db_->executeScript("CREATE TABLE lines (ID INTEGER PRIMARY KEY, Parent DOUBLE); "
                      "INSERT INTO lines VALUES (1, 0), (2, 1), (3, 2), (4, 0)");
