@@ -5,8 +5,9 @@
 // after the start-up and the log-in. Each sale told completed writes "sold"
 // to EVENTS; each sale that stopped writes "error" with every message box it
 // showed ("box TITLE|TEXT"), or "silent" with the step that failed when none
-// showed. After a failure the till closes the sale's windows and opens the
-// sales screen again, as the cashier would, without a new program run. Ends
+// showed. After a failure the till closes the sale's windows, opens the sales
+// screen again when it closed and deletes the ticket the failed sale left on
+// it, as the cashier would, without a new program run. Ends
 // with 0 once AFTER sales were completed after its last failure, 1 when none
 // came within two minutes.
 #include <chrono>
@@ -65,6 +66,12 @@ int main(int argc, char** argv) {
   // After a failure: the sale's windows still open are closed, and the sales
   // screen is opened again and logged in.
   const char* const kSaleWindows[] = {"fraReceipt", "fraQuick", "fraSaleType"};
+  // A ticket the failed sale left on the sales screen is deleted, as the cashier clears it.
+  const script::Script ticketOnScreen = script::parseScript("expect fraSales2.txtSInvoice.Text != \"\"\n", "ticket");
+  const script::Script clearTicket = script::parseScript(
+      "answer Yes\nclick fraSales2.cmdSClear\nexpect msg \"Are you sure you want to delete this Invoice?\"\n"
+      "expect nomsg\nexpect fraSales2.txtSInvoice.Text == \"\"\n",
+      "clear");
   const script::Script reopen = script::parseScript("click fraMenu.cmdSales\nclick fraSales2.cmdMgr\n", "reopen");
   try {
     for (const script::Command& c : opening.commands) runner.run(c);
@@ -99,6 +106,15 @@ int main(int argc, char** argv) {
     std::cerr << event << " (" << failure << ")\n";  // the terminal's log
     return false;
   };
+  // True when `s` holds; nothing is written.
+  auto holds = [&](const script::Script& s) {
+    try {
+      for (const script::Command& c : s.commands) runner.run(c);
+      return true;
+    } catch (const std::exception&) {
+      return false;
+    }
+  };
   bool sawFailure = false;
   while (std::chrono::steady_clock::now() < deadline) {
     if (failing) {
@@ -108,6 +124,7 @@ int main(int argc, char** argv) {
         if (session.app().forms().find(name)) closing += std::string("close ") + name + "\n";
       if (!attempt(script::parseScript(closing, "closing"))) continue;
       if (!session.app().forms().find("fraSales2") && !attempt(reopen)) continue;
+      if (holds(ticketOnScreen) && !attempt(clearTicket)) continue;
       failing = false;
     }
     if (!attempt(sale)) {
