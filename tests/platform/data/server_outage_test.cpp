@@ -7,12 +7,12 @@
 
 #include <algorithm>
 #include <chrono>
-#include <cstdlib>
 #include <fstream>
 #include <set>
 #include <thread>
 
 #include "database_fixture.h"
+#include "fixtures/private_server.h"
 #include "platform/data/data_errors.h"
 
 namespace kelvaro {
@@ -24,34 +24,6 @@ using Type = FieldDef::Type;
 constexpr int kTerminals = 4;
 constexpr int kLinesPerSale = 3;
 constexpr int kSalesAfterOutage = 5;
-
-// A server of this test's own: the shared test server must not go away
-// under the other tests.
-class PrivateServer {
- public:
-  explicit PrivateServer(const std::filesystem::path& run) : run_(run) {
-    ok_ = control("start", "durable");
-    std::ifstream in(run_ / "host");
-    std::getline(in, host_);
-    std::ifstream port(run_ / "port");
-    std::getline(port, port_);
-  }
-  ~PrivateServer() { control("stop"); }
-  bool ok() const { return ok_ && !host_.empty(); }
-  bool control(const char* action, const char* extra = "") const {
-    const std::string command = std::string("bash '") + KELVARO_TESTS_DIR + "/fixtures/test_server.sh' " + action +
-                                " '" + run_.string() + "' " + extra + " >/dev/null";
-    return std::system(command.c_str()) == 0;
-  }
-  std::string address(const std::string& db) const {
-    return "postgresql:///" + db + "?host=" + host_ + "&port=" + port_ + "&user=kelvaro";
-  }
-
- private:
-  std::filesystem::path run_;
-  std::string host_, port_;
-  bool ok_ = false;
-};
 
 std::vector<std::string> lines(const std::filesystem::path& file) {
   std::vector<std::string> result;
@@ -102,7 +74,7 @@ std::vector<std::string> lines(const std::filesystem::path& file) {
 // terminal sells again without a new program run.
 TEST(ServerOutage, TerminalsSurviveTheServerGoingAway) {
   testing::TempFolder temp;
-  PrivateServer server(temp / "run");
+  testing::PrivateServer server(temp / "run");
   ASSERT_TRUE(server.ok()) << "the test's own server did not start";
   {
     auto admin = Database::open(server.address("postgres"));

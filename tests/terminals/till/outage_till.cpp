@@ -1,0 +1,140 @@
+// A till that keeps selling through a database outage, as a cashier would:
+//   outage-till HOME SALE.scn EVENTS AFTER
+// HOME is the program folder (its path file names the shop's database);
+// SALE.scn one cash sale, run again and again through the real windows
+// after the start-up and the log-in. Each sale told completed writes "sold"
+// to EVENTS; each sale that stopped writes "error" with every message box it
+// showed ("box TITLE|TEXT"), or "silent" with the step that failed when none
+// showed. After a failure the till closes the sale's windows, opens the sales
+// screen again when it closed and deletes the ticket the failed sale left on
+// it, as the cashier would, without a new program run. Ends
+// with 0 once AFTER sales were completed after its last failure, 1 when none
+// came within two minutes.
+#include <chrono>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+#include <string>
+#include <thread>
+
+#include "app/script/script_parser.h"
+#include "app/script/script_runner.h"
+#include "core/database/database_files.h"
+#include "core/database/settings_files.h"
+#include "platform/app/scripted_app.h"
+#include "shell/startup/startup.h"
+#include "shell/system_forms.h"
+
+namespace {
+
+using namespace kelvaro;
+using namespace std::chrono_literals;
+
+std::string readFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+// One line per box, its carriage returns and line ends made spaces.
+std::string oneLine(std::string text) {
+  for (char& c : text)
+    if (c == '\r' || c == '\n') c = ' ';
+  return text;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 5) {
+    std::cerr << "usage: outage-till HOME SALE.scn EVENTS AFTER\n";
+    return 2;
+  }
+  const std::string saleFile = argv[2];
+  const int wanted = std::stoi(argv[4]);
+  std::ofstream events(argv[3]);
+  script::ScriptProgram program;
+  program.prepare = [](App& app) { PrepareSystem(app); };
+  program.startUp = [](App& app) { StartUp(app); };
+  program.databasePath = [](App& app) { return ResolveDatabasePath(app); };
+  ScriptedApp session(argv[1]);
+  script::ScriptRunner runner(session, program);
+  const script::Script opening = script::parseScript(
+      "now 12/17/2026 18:30:00\nprinters \"PDF\"\nstart\nclick fraMenu.cmdSales\nclick fraSales2.cmdMgr\n", "opening");
+  const script::Script sale = script::parseScript(readFile(saleFile), saleFile);
+  // After a failure: the sale's windows still open are closed, and the sales
+  // screen is opened again and logged in.
+  const char* const kSaleWindows[] = {"fraReceipt", "fraQuick", "fraSaleType"};
+  // A ticket the failed sale left on the sales screen is deleted, as the cashier clears it.
+  const script::Script ticketOnScreen = script::parseScript("expect fraSales2.txtSInvoice.Text != \"\"\n", "ticket");
+  const script::Script clearTicket = script::parseScript(
+      "answer Yes\nclick fraSales2.cmdSClear\nexpect msg \"Are you sure you want to delete this Invoice?\"\n"
+      "expect nomsg\nexpect fraSales2.txtSInvoice.Text == \"\"\n",
+      "clear");
+  const script::Script reopen = script::parseScript("click fraMenu.cmdSales\nclick fraSales2.cmdMgr\n", "reopen");
+  try {
+    for (const script::Command& c : opening.commands) runner.run(c);
+  } catch (const std::exception& e) {
+    std::cerr << "the opening failed: " << e.what() << "\n";
+    return 1;
+  }
+
+  const auto deadline = std::chrono::steady_clock::now() + 120s;
+  int afterFailure = 0;
+  bool failing = false;
+  std::size_t seen = session.dialogs().log().size();
+  // Runs `s`; false, with what the till showed written to the events, when a step failed.
+  auto attempt = [&](const script::Script& s) {
+    std::string failure;
+    try {
+      for (const script::Command& c : s.commands) runner.run(c);
+    } catch (const std::exception& e) {
+      failure = oneLine(e.what());
+    }
+    const auto& log = session.dialogs().log();
+    if (failure.empty()) {
+      seen = log.size();
+      return true;
+    }
+    std::string event = "error";
+    for (; seen < log.size(); ++seen)
+      if (log[seen].kind == DialogRecord::Kind::Message)
+        event += "\tbox " + oneLine(log[seen].title) + "|" + oneLine(log[seen].text);
+    if (event == "error") event += "\tsilent " + failure;
+    events << event << std::endl;
+    std::cerr << event << " (" << failure << ")\n";  // the terminal's log
+    return false;
+  };
+  // True when `s` holds; nothing is written.
+  auto holds = [&](const script::Script& s) {
+    try {
+      for (const script::Command& c : s.commands) runner.run(c);
+      return true;
+    } catch (const std::exception&) {
+      return false;
+    }
+  };
+  bool sawFailure = false;
+  while (std::chrono::steady_clock::now() < deadline) {
+    if (failing) {
+      std::this_thread::sleep_for(100ms);
+      std::string closing;
+      for (const char* name : kSaleWindows)
+        if (session.app().forms().find(name)) closing += std::string("close ") + name + "\n";
+      if (!attempt(script::parseScript(closing, "closing"))) continue;
+      if (!session.app().forms().find("fraSales2") && !attempt(reopen)) continue;
+      if (holds(ticketOnScreen) && !attempt(clearTicket)) continue;
+      failing = false;
+    }
+    if (!attempt(sale)) {
+      failing = sawFailure = true;
+      afterFailure = 0;
+      continue;
+    }
+    events << "sold" << std::endl;
+    std::cerr << "sold\n";
+    if (sawFailure && ++afterFailure >= wanted) return 0;
+  }
+  return 1;
+}
