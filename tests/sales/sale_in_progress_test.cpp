@@ -74,8 +74,9 @@ TEST(SaleInProgress, FollowsTheSalesScreenUntilItUnloads) {
     EXPECT_FALSE(sale.open());
     s.Label41.setCaption(std::string(kEditSaleBanner));
     ASSERT_TRUE(sale.open());
-    s.unload();
-    ASSERT_FALSE(s.isLoaded());
+    const std::string screen = s.name();
+    s.unload();  // the registry lets go of the screen: s is not used after this
+    ASSERT_EQ(shop.app().forms().find(screen), nullptr);
     EXPECT_FALSE(sale.open());
     EXPECT_EQ(sale.invoice, 0);
   }
