@@ -106,10 +106,13 @@ void BM_RawDailySummary(benchmark::State& state) {
   for (auto _ : state) stepAll(state, db->handle(), sql);
 }
 
-// The same query bare on one connection to the server.
+// The same query bare on one connection to the server, where the expenses'
+// costs are text summed by their values (the file sums text as numbers).
 void BM_ServerRawDailySummary(benchmark::State& state) {
   bench::ServerRaw raw;
-  const std::string sql = DailySummarySql();
+  std::string sql = DailySummarySql();
+  const std::string cost = "sum(Cost)";
+  sql.replace(sql.find(cost), cost.size(), "sum(val(Cost))");
   for (auto _ : state) raw.run(sql);
 }
 

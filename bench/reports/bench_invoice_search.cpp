@@ -73,7 +73,8 @@ void BM_RawSql(benchmark::State& state, const Case& c) {
 // The same queries bare on one connection to the server.
 void BM_ServerRawSql(benchmark::State& state, const Case& c) {
   bench::ServerRaw raw;
-  const auto [sql, closed, open] = rawQueries(c);
+  const auto [fileSql, closed, open] = rawQueries(c);
+  const std::string sql = bench::ServerRaw::withServerDecimals(fileSql);
   std::int64_t rows = 0;
   for (auto _ : state) {
     rows = raw.run(sql);

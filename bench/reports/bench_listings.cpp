@@ -112,7 +112,7 @@ void BM_RawSql(benchmark::State& state, const Case& c) {
 // The same query bare on one connection to the server.
 void BM_ServerRawSql(benchmark::State& state, const Case& c) {
   bench::ServerRaw raw;
-  const std::string sql = rawQuery(c);
+  const std::string sql = bench::ServerRaw::withServerDecimals(rawQuery(c));
   std::int64_t rows = 0;
   for (auto _ : state) rows = raw.run(sql);
   state.counters["rows"] = static_cast<double>(rows);
