@@ -123,7 +123,7 @@ def main():
         ratio = ms / raw_ms if ms is not None and raw_ms else None
         status = judge(goal, ms, ratio)
         if error or raw_error:
-            status = "ERROR: " + (error or f"raw {raw_error}")
+            status = "ERROR: " + (error or f"raw {raw_error}")[:120]
             failed = True
         rows.append((name, program, shown(ms), shown(raw_ms) + (f" ({raw_program})" if raw_program != program else ""),
                      f"{ratio:.2f}x" if ratio else "-", goal, status))
