@@ -20,8 +20,10 @@ test-asan:
 		-DCMAKE_CXX_FLAGS_DEBUG=-g1
 	ctest --test-dir $(BUILD_ASAN) --output-on-failure -j $(JOBS)
 
-# Every benchmark program, each figure the median of 5 runs, then one table of
-# every benchmark beside its raw counterpart (bench/pairs.txt).
+# Every benchmark program, each figure the median of 5 runs, then the user
+# actions again with the shop on a private server over loopback TCP
+# (scripts/bench_server.sh), then one table of every benchmark beside its raw
+# counterpart (bench/pairs.txt).
 BENCH_OUT ?= $(BUILD)/bench-results
 
 bench: build
@@ -31,6 +33,8 @@ bench: build
 		$$b --benchmark_repetitions=5 --benchmark_report_aggregates_only=true \
 			--benchmark_out=$(BENCH_OUT)/$$(basename $$b).json --benchmark_out_format=json; \
 	done
+	scripts/bench_server.sh $(BUILD) $(BENCH_OUT) bench/pairs.txt --benchmark_repetitions=5 \
+		--benchmark_report_aggregates_only=true || true
 	python3 scripts/bench_table.py bench/pairs.txt $(BENCH_OUT)/*.json
 
 clean:

@@ -6,8 +6,11 @@ usage: bench_table.py PAIRS RESULT.json...
 PAIRS (bench/pairs.txt) lists a line per benchmark: program, benchmark, its raw
 counterpart ("-" when it has none) and its goal: "x2" (at most twice the raw
 time), "<5ms" (at most that time) or "-"; "BM_X/*" stands for every case of a
-family, paired with the raw case of the same name. Each RESULT.json is the
---benchmark_out of one program; a run with repetitions is read by its median.
+family, paired with the raw case of the same name. A raw counterpart written
+"program:benchmark" is read from that program's results. Each RESULT.json is
+the --benchmark_out of one program; a run with repetitions is read by its
+median. A program's run with the shop on a server (RESULT named
+"program.server.json") is listed as "program@server".
 
 Every benchmark is shown once: listed ones with their raw time, ratio and goal,
 then any the list lacks. A goal missed is marked MISSED; a benchmark that
@@ -32,6 +35,8 @@ def read_results(paths):
             results[(os.path.basename(path).split(".")[0], "(its output)")] = (None, f"unreadable: {e}")
             continue
         program = os.path.basename(data.get("context", {}).get("executable", path))
+        if os.path.basename(path).endswith(".server.json"):
+            program += "@server"
         runs = {}
         for b in data.get("benchmarks", []):
             name = re.sub(r"/iterations:\d+", "", b.get("run_name", b["name"]))
@@ -111,15 +116,17 @@ def main():
     seen = set()
     for program, name, raw, goal in pairs:
         seen.add((program, name))
-        seen.add((program, raw))
+        raw_program, raw_name = raw.split(":", 1) if ":" in raw else (program, raw)
+        seen.add((raw_program, raw_name))
         ms, error = results.get((program, name), (None, "not run"))
-        raw_ms, raw_error = results.get((program, raw), (None, None if raw == "-" else "not run"))
+        raw_ms, raw_error = results.get((raw_program, raw_name), (None, None if raw == "-" else "not run"))
         ratio = ms / raw_ms if ms is not None and raw_ms else None
         status = judge(goal, ms, ratio)
         if error or raw_error:
-            status = "ERROR: " + (error or f"raw {raw_error}")
+            status = "ERROR: " + (error or f"raw {raw_error}")[:120]
             failed = True
-        rows.append((name, program, shown(ms), shown(raw_ms), f"{ratio:.2f}x" if ratio else "-", goal, status))
+        rows.append((name, program, shown(ms), shown(raw_ms) + (f" ({raw_program})" if raw_program != program else ""),
+                     f"{ratio:.2f}x" if ratio else "-", goal, status))
     for (program, name), (ms, error) in sorted(results.items()):
         if (program, name) in seen:
             continue

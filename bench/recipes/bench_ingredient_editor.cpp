@@ -11,6 +11,7 @@
 #include "core/startup/screen_layout.h"
 #include "shell/system_forms.h"
 #include "fixtures/busy_year.h"
+#include "fixtures/server_raw.h"
 #include "inventory/item_list_procedures.h"
 #include "platform/app/scripted_app.h"
 #include "platform/value/format.h"
@@ -123,7 +124,16 @@ sqlite3_int64 LastLine() {
   return last;
 }
 
+// The last line of the shop the benchmarks' sessions work on, and the lines
+// after it removed: on a server the lines are added there.
+Variant LastShopLine() { return Database::open(bench::BusyYearShop())->scalar("SELECT max(ingredientid) FROM tblingredients"); }
+void RemoveAddedShopLines(const Variant& last) {
+  Database::open(bench::BusyYearShop())->execute("DELETE FROM tblingredients WHERE ingredientid > ?1", {last});
+}
+
 void BM_AddLine(benchmark::State& state) {
+  const bool onServer = !bench::BenchServer().empty();
+  const Variant lastOnServer = onServer ? LastShopLine() : Variant();
   const sqlite3_int64 last = LastLine();
   {
     EditorSession s;
@@ -140,6 +150,7 @@ void BM_AddLine(benchmark::State& state) {
   sqlite3* db = OpenRaw();
   RemoveAddedLines(db, last);
   sqlite3_close(db);
+  if (onServer) RemoveAddedShopLines(lastOnServer);
 }
 BENCHMARK(BM_AddLine)->Unit(benchmark::kMicrosecond)->Iterations(200);
 
@@ -158,6 +169,31 @@ void BM_RawAddLine(benchmark::State& state) {
   sqlite3_close(db);
 }
 BENCHMARK(BM_RawAddLine)->Unit(benchmark::kMicrosecond)->Iterations(200);
+
+// The same statements bare on one connection to the server.
+void BM_ServerRawAddLine(benchmark::State& state) {
+  EditorSession s;
+  const std::string id = std::to_string(s.window->lstRecipeList.itemData(s.window->lstRecipeList.listIndex()));
+  const Variant last = LastShopLine();
+  {
+    bench::ServerRaw raw;
+    for (auto _ : state) {
+      raw.run("BEGIN");
+      raw.run("INSERT INTO tblingredients (RecipeID, Steps, Quantity, Units, Ingredients) VALUES (?1, 99, 2, 'Cups', "
+              "'Flour')",
+              {id});
+      raw.run("SELECT ingredid FROM tblingredlist WHERE ingredientlist = 'Flour'");
+      raw.run("COMMIT");
+    }
+  }
+  RemoveAddedShopLines(last);
+}
+
+[[maybe_unused]] const bool kOnServer = [] {
+  if (auto* b = bench::RegisterOnServer("BM_ServerRawAddLine", benchmark::kMicrosecond, BM_ServerRawAddLine))
+    b->Iterations(200);
+  return true;
+}();
 
 void BM_CostRecipeLines(benchmark::State& state) {
   EditorSession s(kRecipe);

@@ -9,6 +9,7 @@
 
 #include "shell/system_forms.h"
 #include "fixtures/busy_year.h"
+#include "fixtures/server_raw.h"
 #include "platform/app/scripted_app.h"
 #include "recipes/recipe_operation.h"
 #include "recipes/recipe_window.h"
@@ -81,6 +82,24 @@ void BM_RawScaleStatements(benchmark::State& state) {
   sqlite3_close(db);
 }
 BENCHMARK(BM_RawScaleStatements)->Unit(benchmark::kMicrosecond);
+
+// The same statements bare on one connection to the server.
+void BM_ServerRawScaleStatements(benchmark::State& state) {
+  bench::ServerRaw raw;
+  int count = 0;
+  for (auto _ : state) {
+    raw.run("UPDATE tblrecipedetails SET newservings = ?1, RecipeID = CAST(ID AS TEXT) WHERE ID = 25000",
+            {std::to_string(3 + count++ % 5)});
+    raw.run("SELECT multiple, units, ingredients, steps FROM sqlvevododozo WHERE recipeid = 25000");
+    raw.run("SELECT Servings, newservings, YieldType, (SELECT sum(Yield) FROM tblingredients WHERE RecipeID = "
+            "25000) FROM tblrecipedetails WHERE ID = 25000");
+  }
+}
+
+[[maybe_unused]] const bool kOnServer = [] {
+  bench::RegisterOnServer("BM_ServerRawScaleStatements", benchmark::kMicrosecond, BM_ServerRawScaleStatements);
+  return true;
+}();
 
 }  // namespace
 }  // namespace kelvaro

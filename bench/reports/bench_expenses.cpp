@@ -10,6 +10,7 @@
 #include "core/startup/screen_layout.h"
 #include "shell/system_forms.h"
 #include "fixtures/busy_year.h"
+#include "fixtures/server_raw.h"
 #include "platform/app/scripted_app.h"
 #include "platform/data/database.h"
 #include "platform/value/dates.h"
@@ -84,8 +85,7 @@ void BM_ExpenseList(benchmark::State& state, const Case& c) {
 // The figures of the day by hand: the sums by pay method and their total,
 // the day's regular labour, voids, refunds and expenses (the purchase
 // listing the summary also runs lists nothing yet).
-void BM_RawDailySummary(benchmark::State& state) {
-  auto db = Database::open(bench::BusyYearFolder() / "varda.mdb");
+std::string DailySummarySql() {
   const std::string day = "calendar_day(\"Date\") = calendar_day('6/15/2026')";
   const std::string sql =
       "SELECT (SELECT sum(CASE WHEN PayMethod = 'Cash' THEN Total END) FROM tblreceipt WHERE " + day +
@@ -97,7 +97,23 @@ void BM_RawDailySummary(benchmark::State& state) {
       "FROM tblVoid WHERE " +
       day + "), (SELECT sum(Total) FROM tblrefund WHERE " + day + "), (SELECT sum(Cost) FROM tblshop WHERE " + day +
       ")";
+  return sql;
+}
+
+void BM_RawDailySummary(benchmark::State& state) {
+  auto db = Database::open(bench::BusyYearFolder() / "varda.mdb");
+  const std::string sql = DailySummarySql();
   for (auto _ : state) stepAll(state, db->handle(), sql);
+}
+
+// The same query bare on one connection to the server, where the expenses'
+// costs are text summed by their values (the file sums text as numbers).
+void BM_ServerRawDailySummary(benchmark::State& state) {
+  bench::ServerRaw raw;
+  std::string sql = DailySummarySql();
+  const std::string cost = "sum(Cost)";
+  sql.replace(sql.find(cost), cost.size(), "sum(val(Cost))");
+  for (auto _ : state) raw.run(sql);
 }
 
 void BM_DailySummaryRefresh(benchmark::State& state) {
@@ -119,6 +135,7 @@ BENCHMARK(BM_DailySummaryRefresh)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark((std::string("BM_ExpenseList/") + c.name).c_str(), BM_ExpenseList, c)
         ->Unit(benchmark::kMillisecond);
   }
+  bench::RegisterOnServer("BM_ServerRawDailySummary", benchmark::kMillisecond, BM_ServerRawDailySummary);
   return true;
 }();
 

@@ -10,6 +10,7 @@
 #include "core/startup/screen_layout.h"
 #include "shell/system_forms.h"
 #include "fixtures/busy_year.h"
+#include "fixtures/server_raw.h"
 #include "platform/app/scripted_app.h"
 #include "platform/data/database.h"
 #include "reports/listings/ticket_listings.h"
@@ -34,8 +35,12 @@ const Case kCases[] = {
     {"CheckNo", SearchType::CheckNo, "42", " WHERE val(ifnull(PayExp, '')) = 42 AND trim(ifnull(PayExp, '')) <> ''"},
 };
 
-void BM_RawSql(benchmark::State& state, const Case& c) {
-  auto db = Database::open(bench::BusyYearFolder() / "varda.mdb");
+// The search's query and today's two labour queries.
+struct SearchSql {
+  std::string sql, closed, open;
+};
+
+SearchSql rawQueries(const Case& c) {
   const std::string sql = std::string("SELECT \"Date\", ID, SaleType, Customer, PayMethod, Discount, "
                                       "printf('%.2f', Total), Status, sum(round(Total * 100)) OVER () FROM "
                                       "tblreceipt") +
@@ -46,6 +51,12 @@ void BM_RawSql(benchmark::State& state, const Case& c) {
       "ifnull(\"out\", '') <> ''";
   const std::string open =
       "SELECT Name, \"In\", Rate, \"Date\", EmpID, id FROM tblclock WHERE ifnull(\"out\", '') = ''";
+  return {sql, closed, open};
+}
+
+void BM_RawSql(benchmark::State& state, const Case& c) {
+  auto db = Database::open(bench::BusyYearFolder() / "varda.mdb");
+  const auto [sql, closed, open] = rawQueries(c);
   std::int64_t rows = 0;
   for (auto _ : state) {
     rows = 0;
@@ -55,6 +66,20 @@ void BM_RawSql(benchmark::State& state, const Case& c) {
     });
     for (const std::string& labour : {closed, open})
       db->forEachRow(labour, {}, [&](const std::vector<Variant>& v) { benchmark::DoNotOptimize(v); });
+  }
+  state.counters["rows"] = static_cast<double>(rows);
+}
+
+// The same queries bare on one connection to the server.
+void BM_ServerRawSql(benchmark::State& state, const Case& c) {
+  bench::ServerRaw raw;
+  const auto [fileSql, closed, open] = rawQueries(c);
+  const std::string sql = bench::ServerRaw::withServerDecimals(fileSql);
+  std::int64_t rows = 0;
+  for (auto _ : state) {
+    rows = raw.run(sql);
+    raw.run(closed);
+    raw.run(open);
   }
   state.counters["rows"] = static_cast<double>(rows);
 }
@@ -75,6 +100,8 @@ void BM_Search(benchmark::State& state, const Case& c) {
   for (const Case& c : kCases) {
     benchmark::RegisterBenchmark((std::string("BM_RawSql/") + c.name).c_str(), BM_RawSql, c)
         ->Unit(benchmark::kMillisecond);
+    bench::RegisterOnServer((std::string("BM_ServerRawSql/") + c.name).c_str(), benchmark::kMillisecond,
+                            [&c](benchmark::State& state) { BM_ServerRawSql(state, c); });
     benchmark::RegisterBenchmark((std::string("BM_Search/") + c.name).c_str(), BM_Search, c)
         ->Unit(benchmark::kMillisecond);
   }

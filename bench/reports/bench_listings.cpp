@@ -15,6 +15,7 @@
 #include "core/startup/screen_layout.h"
 #include "shell/system_forms.h"
 #include "fixtures/busy_year.h"
+#include "fixtures/server_raw.h"
 #include "platform/app/scripted_app.h"
 #include "platform/data/database.h"
 #include "platform/value/dates.h"
@@ -108,6 +109,15 @@ void BM_RawSql(benchmark::State& state, const Case& c) {
   state.counters["rows"] = static_cast<double>(rows);
 }
 
+// The same query bare on one connection to the server.
+void BM_ServerRawSql(benchmark::State& state, const Case& c) {
+  bench::ServerRaw raw;
+  const std::string sql = bench::ServerRaw::withServerDecimals(rawQuery(c));
+  std::int64_t rows = 0;
+  for (auto _ : state) rows = raw.run(sql);
+  state.counters["rows"] = static_cast<double>(rows);
+}
+
 void BM_Listing(benchmark::State& state, const Case& c) {
   ScriptedApp session(bench::BusyYearFolder(), onThePickedDay());
   App& app = session.app();
@@ -142,6 +152,8 @@ BENCHMARK(BM_OpenAndCloseDatabase)->Unit(benchmark::kMillisecond);
   for (const Case& c : kCases) {
     benchmark::RegisterBenchmark((std::string("BM_RawSql/") + c.name).c_str(), BM_RawSql, c)
         ->Unit(benchmark::kMillisecond);
+    bench::RegisterOnServer((std::string("BM_ServerRawSql/") + c.name).c_str(), benchmark::kMillisecond,
+                            [&c](benchmark::State& state) { BM_ServerRawSql(state, c); });
     benchmark::RegisterBenchmark((std::string("BM_Listing/") + c.name).c_str(), BM_Listing, c)
         ->Unit(benchmark::kMillisecond);
   }

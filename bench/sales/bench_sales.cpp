@@ -12,6 +12,7 @@
 #include "core/startup/screen_layout.h"
 #include "shell/system_forms.h"
 #include "fixtures/busy_year.h"
+#include "fixtures/server_raw.h"
 #include "platform/app/app.h"
 #include "platform/app/scripted_app.h"
 #include "platform/value/dates.h"
@@ -34,7 +35,7 @@ constexpr std::int64_t kInvoice = 50'000;  // a ticket of the busy year, made 20
 const std::filesystem::path& ShopFolder() {
   static const std::filesystem::path folder = [] {
     const std::filesystem::path& f = bench::BusyYearFolder();
-    auto db = Database::open(f / "varda.mdb");
+    auto db = Database::open(bench::BusyYearShop());
     db->execute(
         "INSERT INTO tblsales (Invoice, Date, Item, UnitPrice, Quantity, Salestax, Total, Menu, Parent, ID2) "
         "SELECT Invoice, Date, '  >> extra ' || Item, 1, 1, 0.08, 1.08, Menu, ID, ID2 || '.6' FROM tblsales "
@@ -138,7 +139,7 @@ BENCHMARK(BM_GetTicketCountRawQuery)->Unit(benchmark::kMicrosecond);
 // The tickets a run adds are removed after it, so that the next run and the
 // benchmarks after it find the busy year's day as it was.
 struct AddedTickets {
-  const std::unique_ptr<Database> db = Database::open(ShopFolder() / "varda.mdb");
+  const std::unique_ptr<Database> db = Database::open(bench::BusyYearShop());
   const Variant last = db->scalar("SELECT max(ID) FROM tblreceipt");
   ~AddedTickets() { db->execute("DELETE FROM tblreceipt WHERE ID > ?1", {last}); }
 };
@@ -172,6 +173,21 @@ void BM_NewSaleRawStatements(benchmark::State& state) {
 }
 BENCHMARK(BM_NewSaleRawStatements)->Unit(benchmark::kMicrosecond);
 
+// The same statements bare on one connection to the server.
+void BM_ServerRawNewSale(benchmark::State& state) {
+  const AddedTickets added;
+  bench::ServerRaw raw;
+  for (auto _ : state) {
+    raw.run("BEGIN");
+    const std::string last =
+        raw.value("SELECT max(count(ID), ifnull(max(val(Ticket)), 0)) FROM tblreceipt WHERE trim(Date) = '12/17/2026'");
+    raw.run("INSERT INTO tblreceipt (Date, Month, Year, SaleType, Ticket, Customer, Reprint) VALUES "
+            "('12/17/2026', '12', '2026', 'Retail', ?1, ' ', 'No')",
+            {last});
+    raw.run("COMMIT");
+  }
+}
+
 // The three order indicators, as the screen's timer refreshes them.
 void BM_OrderIndicators(benchmark::State& state) {
   Session s;
@@ -183,26 +199,46 @@ void BM_OrderIndicators(benchmark::State& state) {
 }
 BENCHMARK(BM_OrderIndicators)->Unit(benchmark::kMicrosecond);
 
-// Their raw counts: the three statements on the open connection.
+// Their raw counts: the three statements, the day and the time as ?1 and ?2.
+std::vector<std::string> OrderIndicatorSql() {
+  const std::string count = "SELECT count(*) FROM tblreceipt WHERE ";
+  const std::string pickup = "(Status = 'Pending' COLLATE BINARY OR Pickup = 'No' COLLATE BINARY) AND ";
+  const std::string delivery = "lower(trim(SaleType)) = 'delivery' AND lower(trim(Delivered)) = 'no' AND ";
+  const std::string day = "calendar_day(\"Date\")";
+  return {"SELECT (" + count + pickup + day + " < ?1) + (" + count + pickup + day +
+              " = ?1 AND seconds_of_day(OrderTime) <= ?2)",
+          "SELECT (" + count + delivery + day + " < ?1) + (" + count + delivery + day +
+              " = ?1 AND seconds_of_day(delayedt) <= ?2)",
+          "SELECT (" + count + day + " > ?1) + (" + count + day + " = ?1 AND seconds_of_day(OrderTime) > ?2)"};
+}
+
+// Their raw counts on the open connection.
 void BM_OrderIndicatorsRawQueries(benchmark::State& state) {
   Session s;
   Database& db = *s.app().dbMain;
   const DateTime now = s.app().clock().now();
   const Params at{Variant(static_cast<long long>(DayNumber(now))), Variant(static_cast<long long>(SecondsOfDay(now)))};
-  const std::string count = "SELECT count(*) FROM tblreceipt WHERE ";
-  const std::string pickup = "(Status = 'Pending' COLLATE BINARY OR Pickup = 'No' COLLATE BINARY) AND ";
-  const std::string delivery = "lower(trim(SaleType)) = 'delivery' AND lower(trim(Delivered)) = 'no' AND ";
-  const std::string day = "calendar_day(\"Date\")";
-  const std::string sql[] = {
-      "SELECT (" + count + pickup + day + " < ?1) + (" + count + pickup + day +
-          " = ?1 AND seconds_of_day(OrderTime) <= ?2)",
-      "SELECT (" + count + delivery + day + " < ?1) + (" + count + delivery + day +
-          " = ?1 AND seconds_of_day(delayedt) <= ?2)",
-      "SELECT (" + count + day + " > ?1) + (" + count + day + " = ?1 AND seconds_of_day(OrderTime) > ?2)"};
+  const std::vector<std::string> sql = OrderIndicatorSql();
   for (auto _ : state)
     for (const std::string& q : sql) benchmark::DoNotOptimize(db.scalar(q, at));
 }
 BENCHMARK(BM_OrderIndicatorsRawQueries)->Unit(benchmark::kMicrosecond);
+
+// The same counts bare on one connection to the server.
+void BM_ServerRawOrderIndicators(benchmark::State& state) {
+  const DateTime now = Session().app().clock().now();
+  const std::vector<std::string> at{std::to_string(DayNumber(now)), std::to_string(SecondsOfDay(now))};
+  const std::vector<std::string> sql = OrderIndicatorSql();
+  bench::ServerRaw raw;
+  for (auto _ : state)
+    for (const std::string& q : sql) raw.run(q, at);
+}
+
+[[maybe_unused]] const bool kOnServer = [] {
+  bench::RegisterOnServer("BM_ServerRawNewSale", benchmark::kMicrosecond, BM_ServerRawNewSale);
+  bench::RegisterOnServer("BM_ServerRawOrderIndicators", benchmark::kMicrosecond, BM_ServerRawOrderIndicators);
+  return true;
+}();
 
 // The order pad opened on the menu and closed: tab captions, the item slots
 // filled from the menu's items, the grid of the 20-line ticket.

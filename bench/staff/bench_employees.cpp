@@ -12,6 +12,7 @@
 #include "core/startup/screen_layout.h"
 #include "shell/system_forms.h"
 #include "fixtures/busy_year.h"
+#include "fixtures/server_raw.h"
 #include "platform/app/scripted_app.h"
 #include "platform/data/database.h"
 #include "staff/employees/employee_records.h"
@@ -78,6 +79,22 @@ void BM_OpenEmployeeWindowRawSql(benchmark::State& state) {
   for (sqlite3_stmt* s : statements) sqlite3_finalize(s);
 }
 BENCHMARK(BM_OpenEmployeeWindowRawSql)->Unit(benchmark::kMicrosecond);
+
+// The same statements bare on one connection to the server.
+void BM_ServerRawOpenEmployeeWindow(benchmark::State& state) {
+  bench::ServerRaw raw;
+  const std::string first = raw.value("SELECT EmpID FROM tblemployee LIMIT 1");
+  for (auto _ : state) {
+    raw.run("SELECT category, id FROM tblempcategory");
+    raw.run("SELECT Name, EmpID FROM tblemployee");
+    raw.run("SELECT * FROM tblemployee WHERE EmpID = ?1 COLLATE NOCASE", {first});
+  }
+}
+
+[[maybe_unused]] const bool kOnServer = [] {
+  bench::RegisterOnServer("BM_ServerRawOpenEmployeeWindow", benchmark::kMicrosecond, BM_ServerRawOpenEmployeeWindow);
+  return true;
+}();
 
 // The window opened: categories, the list of 2,000, the first employee
 // loaded, each step opening the database as the system does (its close,

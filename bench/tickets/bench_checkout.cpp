@@ -9,6 +9,7 @@
 #include "core/database/open_database.h"
 #include "shell/system_forms.h"
 #include "fixtures/busy_year.h"
+#include "fixtures/server_raw.h"
 #include "platform/app/app.h"
 #include "platform/app/scripted_app.h"
 #include "platform/forms/forms.h"
@@ -94,6 +95,28 @@ void BM_WriteSalePaymentRawSql(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_WriteSalePaymentRawSql)->Unit(benchmark::kMicrosecond);
+
+// The same statements bare on one connection to the server, undone as the
+// benchmark's own transaction is.
+void BM_ServerRawWriteSalePayment(benchmark::State& state) {
+  const std::string invoice = std::to_string(Session().invoice);
+  bench::ServerRaw raw;
+  for (auto _ : state) {
+    raw.run("BEGIN");
+    raw.run("SELECT Customer FROM tblcustomers WHERE Customer = ?1 COLLATE NOCASE LIMIT 1", {"Quick Sale"});
+    raw.run("SELECT count(*) FROM tblreceipt WHERE ID = ?1", {invoice});
+    raw.run("SELECT sum(val(Cost)) FROM tblsales WHERE Invoice = ?1", {invoice});
+    raw.run("UPDATE tblreceipt SET Date = ?, Customer = ?, PayMethod = ?, Total = ?, Status = ?, cash = ? WHERE ID = ?",
+            {"12/17/2026", "Quick Sale", "Cash", "21.6", "Paid", "21.6", invoice});
+    raw.run("UPDATE tblsales SET Customer = ?1, Date = ?2 WHERE Invoice = ?3", {"Quick Sale", "12/17/2026", invoice});
+    raw.run("ROLLBACK");
+  }
+}
+
+[[maybe_unused]] const bool kOnServer = [] {
+  bench::RegisterOnServer("BM_ServerRawWriteSalePayment", benchmark::kMicrosecond, BM_ServerRawWriteSalePayment);
+  return true;
+}();
 
 }  // namespace
 }  // namespace kelvaro

@@ -1,0 +1,30 @@
+#!/usr/bin/env bash
+# The user actions bench/pairs.txt lists as "program@server", run a second
+# time with the shop on a private PostgreSQL server reached over loopback TCP
+# (tests/fixtures/test_server.sh), the busy year copied onto the server once
+# for the run; each program's results in OUT/program.server.json. The server
+# is stopped at the end, also after a failure.
+#   bench_server.sh BUILD OUT PAIRS [benchmark options...]
+set -euo pipefail
+build=${1:?build folder}
+out=${2:?results folder}
+pairs=${3:?pairs file}
+shift 3
+here=$(cd "$(dirname "$0")/.." && pwd)
+run=$build/bench-server
+trap '"$here/tests/fixtures/test_server.sh" stop "$run"' EXIT
+"$here/tests/fixtures/test_server.sh" start "$run"
+export KELVARO_BENCH_SERVER
+KELVARO_BENCH_SERVER=$(cat "$run/address")
+status=0
+for program in $(awk '!/^#/ && $1 ~ /@server$/ { sub(/@server$/, "", $1); print $1 }' "$pairs" | sort -u); do
+  # The program's listed benchmarks and their raw counterparts on the server.
+  filter=$(awk -v p="$program@server" '!/^#/ && $1 == p {
+      print $2
+      if ($3 != "-" && $3 !~ /:/) print $3
+    }' "$pairs" | sort -u | sed 's|/\*$|/.*|' | paste -sd '|')
+  binary=$(ls "$build"/bench/*/"$program")
+  "$binary" --benchmark_filter="^($filter)(/|\$)" "$@" \
+    --benchmark_out="$out/$program.server.json" --benchmark_out_format=json || status=1
+done
+exit $status
