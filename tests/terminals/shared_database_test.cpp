@@ -261,8 +261,9 @@ std::vector<std::string> Lines(const fs::path& file) {
   return result;
 }
 
-// Disabled: one till in four stays stuck after the restart, its sales screen
-// holding the failed sale's ticket with cmdSClear hidden or disabled.
+// Disabled: now and then a step that failed as the server went reports 3000
+// ("rolled back by the engine") in place of 3151, or a till records a failure
+// whose boxes it had already passed over as "silent".
 // Four tills sell on a server of the test's own, which is killed in the middle of their sales and
 // started again. Each till shows the "Error Reporting" box with the lost connection for the steps
 // that failed meanwhile and for nothing else, sells again without a new program run, and every sale

@@ -64,8 +64,9 @@ int main(int argc, char** argv) {
       "now 12/17/2026 18:30:00\nprinters \"PDF\"\nstart\nclick fraMenu.cmdSales\nclick fraSales2.cmdMgr\n", "opening");
   const script::Script sale = script::parseScript(readFile(saleFile), saleFile);
   // After a failure: the sale's windows still open are closed, and the sales
-  // screen is opened again and logged in.
-  const char* const kSaleWindows[] = {"fraReceipt", "fraQuick", "fraSaleType"};
+  // screen is opened again and logged in. The menu chooser stays open, holding
+  // the sales screen, when its list of menus could not be read.
+  const char* const kSaleWindows[] = {"fraReceipt", "fraQuick", "fraMenuSelect", "fraSaleType"};
   // A ticket the failed sale left on the sales screen is deleted, as the cashier clears it.
   const script::Script ticketOnScreen = script::parseScript("expect fraSales2.txtSInvoice.Text != \"\"\n", "ticket");
   const script::Script clearTicket = script::parseScript(
