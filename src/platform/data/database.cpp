@@ -331,6 +331,13 @@ namespace kelvaro {
 
 void Database::Transaction::commitOnServer() {
   detail::ServerConnection& server = *db_.server_;
+  // A connection lost inside the transaction is said as such, whatever a
+  // handler made of the step that met it: nothing of the transaction was kept.
+  if (server.lost()) {
+    server.rollback();
+    throw RuntimeError(err::kConnectionFailed,
+                       "The connection to the database server was lost; the transaction was not committed.", kSource);
+  }
   if (server.transactionFailed()) {
     server.rollback();
     throw RuntimeError(err::kReservedError, "The transaction was rolled back by the engine.", kSource);

@@ -557,6 +557,8 @@ void ServerConnection::commit() {
 
 bool ServerConnection::transactionFailed() const { return PQtransactionStatus(conn_) != PQTRANS_INTRANS; }
 
+bool ServerConnection::lost() const { return PQstatus(conn_) != CONNECTION_OK; }
+
 // --- Tables ---------------------------------------------------------------------
 
 const ServerConnection::Table& ServerConnection::table(const std::string& name) {

@@ -140,6 +140,8 @@ class ServerConnection {
   void commit();
   void rollback();
   bool transactionFailed() const;
+  // True when the server dropped the connection (it stopped, or the network failed).
+  bool lost() const;
 
   // The fields of a table: name (lower case), declared type, default, and
   // the counter among them; cached until a schema change.

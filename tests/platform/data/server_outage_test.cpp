@@ -138,5 +138,31 @@ TEST(ServerOutage, TerminalsSurviveTheServerGoingAway) {
   EXPECT_GE(db->scalar("SELECT count(*) FROM tblreceipt").toInt64(), static_cast<std::int64_t>(committed.size()));
 }
 
+// A step that met the lost connection and was passed over by its handler does
+// not turn the commit into a generic failure: the commit says the connection
+// was lost, and nothing of the transaction is there once the server is back.
+TEST(ServerOutage, CommitAfterTheConnectionWasLostSaysSo) {
+  testing::TempFolder temp;
+  testing::PrivateServer server(temp / "run");
+  ASSERT_TRUE(server.ok()) << "the test's own server did not start";
+  Database::open(server.address("postgres"))->execute("CREATE DATABASE shop");
+  auto db = Database::open(server.address("shop"));
+  db->createTable("tblreceipt", {{"ID", Type::Counter}, {"Total", Type::Double}});
+  {
+    Database::Transaction tx(*db);
+    db->execute("INSERT INTO tblreceipt (Total) VALUES (1)");
+    Database::open(server.address("postgres"))
+        ->execute("SELECT pg_terminate_backend(pid) FROM pg_stat_activity WHERE datname = 'shop'");
+    EXPECT_THROW(db->execute("INSERT INTO tblreceipt (Total) VALUES (2)"), RuntimeError);
+    try {
+      tx.commit();
+      ADD_FAILURE() << "the commit reported success";
+    } catch (const RuntimeError& e) {
+      EXPECT_EQ(e.number(), err::kConnectionFailed) << e.description();
+    }
+  }
+  EXPECT_EQ(db->scalar("SELECT count(*) FROM tblreceipt"), Variant(0));
+}
+
 }  // namespace
 }  // namespace kelvaro
