@@ -25,6 +25,17 @@ click fraPref.Command1
 expect msg "Are you sure you want to save changes ?" title "Saving Preferences"
 )scn";
 
+// Another terminal (a program of its own, its own folder) saves the business
+// name through Preferences on the same database.
+void SaveNameOnAnotherTerminal(const std::filesystem::path& database) {
+  TempFolder other;
+  std::ofstream(other / "DefaultPath.txt") << database.string() << "\r\n";
+  std::ofstream(other / "save.scn") << kSaveName;
+  const std::string command = std::string(KELVARO_SCRIPT) + " '" + (other / "save.scn").string() + "' --home '" +
+                              other.path().string() + "' > '" + (other / "log").string() + "' 2>&1";
+  ASSERT_EQ(std::system(command.c_str()), 0) << std::ifstream(other / "log").rdbuf();
+}
+
 TEST(SettingsReach, SavedOnAnotherTerminalReadAtTheNextOperation) {
   ShopApp t;
   OpenMainDatabase(t.app());
@@ -41,12 +52,7 @@ TEST(SettingsReach, SavedOnAnotherTerminalReadAtTheNextOperation) {
   EXPECT_NE(settings.strBusinessName, "changed in memory only");
   CloseMainDatabase(t.app());
 
-  TempFolder other;
-  std::ofstream(other / "DefaultPath.txt") << t.database().string() << "\r\n";
-  std::ofstream(other / "save.scn") << kSaveName;
-  const std::string command = std::string(KELVARO_SCRIPT) + " '" + (other / "save.scn").string() + "' --home '" +
-                              other.path().string() + "' > '" + (other / "log").string() + "' 2>&1";
-  ASSERT_EQ(std::system(command.c_str()), 0) << std::ifstream(other / "log").rdbuf();
+  ASSERT_NO_FATAL_FAILURE(SaveNameOnAnotherTerminal(t.database()));
 
   OpenMainDatabase(t.app());
   EXPECT_EQ(settings.strBusinessName, "Chez Fay");
@@ -74,12 +80,7 @@ TEST(SettingsReach, OwnWriteOfNoSettingKeepsThemLoaded) {
   EXPECT_EQ(settings.strBusinessName, "read after a plain write");
   CloseMainDatabase(t.app());
 
-  TempFolder other;
-  std::ofstream(other / "DefaultPath.txt") << t.database().string() << "\r\n";
-  std::ofstream(other / "save.scn") << kSaveName;
-  const std::string command = std::string(KELVARO_SCRIPT) + " '" + (other / "save.scn").string() + "' --home '" +
-                              other.path().string() + "' > '" + (other / "log").string() + "' 2>&1";
-  ASSERT_EQ(std::system(command.c_str()), 0) << std::ifstream(other / "log").rdbuf();
+  ASSERT_NO_FATAL_FAILURE(SaveNameOnAnotherTerminal(t.database()));
   WriteKeepingSettings(t.app(), db, [&] { db.execute("UPDATE tblrecipedetails SET newservings = 2"); });
   OpenMainDatabase(t.app());
   EXPECT_EQ(settings.strBusinessName, "Chez Fay");
