@@ -54,12 +54,15 @@ void GiveBack(Database& db, std::int64_t lineId) {
 // The ticket's Date, Month and Year; none without a ticket row.
 std::optional<QueryRow> TicketDate(Database& db, std::int64_t invoice) { return ReadTicketDate(db, invoice); }
 
-// The fields every line writes, in the order of kLineFields.
+// The fields every line writes, in the order of kLineFields. A line without
+// an item id (a restaurant add, a part whose group is not set) leaves the
+// whole-number ParentID without a value rather than holding an empty text.
 Params LineValues(const QueryRow& date, const TicketLine& l, double rate) {
   const LineAmounts a = ComputeLine(l.unitPrice, l.quantity, l.taxed, rate, l.unitCost);
+  const Variant parentId = Trim(l.parentId).empty() ? Variant::null() : Variant(l.parentId);
   return {date.field("Date"), date.field("Month"), date.field("Year"), Variant(l.item), l.unit,
           Variant(l.unitPrice), Variant(l.quantity), Variant(a.salestax), Variant(a.total),
-          Variant(NumberToText(l.unitCost)), Variant(NumberToText(a.cost)), Variant(l.menu), Variant(l.parentId),
+          Variant(NumberToText(l.unitCost)), Variant(NumberToText(a.cost)), Variant(l.menu), parentId,
           Variant(l.submenu), Variant(l.saleType), Variant(l.edited), Variant(l.comboId)};
 }
 constexpr const char* kLineFields =

@@ -192,6 +192,48 @@ ServerSql serverDialect(const std::string& sql, const std::function<std::string(
     }
     if (distinct.size() == 1) onlyCounter = *distinct.begin();
   }
+  // A division or remainder by zero gives Null, as on the file: the right
+  // operand of / and % is read through NULLIF(operand, 0). closeAfter[j]
+  // counts the NULLIFs that close after token j. A parameter is left as it
+  // is (NULLIF would give it the type of the 0), and so is a number other
+  // than 0.
+  std::vector<int> closeAfter(count, 0);
+  std::size_t closed = 0;
+  auto closesUpTo = [&](std::size_t end) {
+    for (; closed < end; ++closed)
+      for (int n = 0; n < closeAfter[closed]; ++n) result += ", 0)";
+  };
+  auto matching = [&](std::size_t open) {
+    int depth = 0;
+    for (std::size_t j = open; j < count; ++j) {
+      if (ch(j) == '(') ++depth;
+      if (ch(j) == ')' && --depth == 0) return j;
+    }
+    return count;
+  };
+  // The last token of the operand that begins at token k, or count when it
+  // is one to leave alone.
+  auto operandEnd = [&](std::size_t k) -> std::size_t {
+    while (ch(k) == '-' || ch(k) == '+') ++k;
+    if (k >= count || ch(k) == '?') return count;
+    if (ch(k) == '(') return matching(k);
+    if (is(k, "case")) {
+      for (int depth = 0; k < count; ++k) {
+        if (is(k, "case")) ++depth;
+        if (is(k, "end") && --depth == 0) return k;
+      }
+      return count;
+    }
+    if (!tokens[k].word && ch(k) != '"' && ch(k) != '[' && ch(k) != '`') return count;
+    if (ch(k + 1) == '(') return matching(k + 1);
+    std::size_t end = k;
+    while (ch(end + 1) == '.' && end + 2 < count && !(ch(end + 2) == '.' || ch(end + 2) == '(')) end += 2;
+    if (isNumber(k)) {
+      const std::string digits = sql.substr(tokens[k].begin, tokens[end].end - tokens[k].begin);
+      if (digits.find_first_not_of("0.") != std::string::npos) return count;
+    }
+    return end;
+  };
   std::vector<Order> orders(1);
   auto endTerm = [&] {
     Order& o = orders.back();
@@ -199,6 +241,7 @@ ServerSql serverDialect(const std::string& sql, const std::function<std::string(
     o.descending = o.nulls = false;
   };
   for (std::size_t k = 0; k < count; ++k) {
+    closesUpTo(k);
     const SqlToken& t = tokens[k];
     std::string after;  // text that follows this token
     {
@@ -254,6 +297,15 @@ ServerSql serverDialect(const std::string& sql, const std::function<std::string(
     if (c == '"' || c == '[' || c == '`') {
       result += serverName(unquoted(token));
       continue;
+    }
+    if ((c == '/' || c == '%') && !definition) {
+      const std::size_t end = operandEnd(k + 1);
+      if (end < count) {
+        result += token + " NULLIF(";
+        pos = tokens[k + 1].begin;
+        ++closeAfter[end];
+        continue;
+      }
     }
     if (!t.word) {
       if (c == ',' && orders.back().textFirst) {
@@ -371,6 +423,7 @@ ServerSql serverDialect(const std::string& sql, const std::function<std::string(
     }
     result += token;
   }
+  closesUpTo(count);
   while (!orders.empty()) {
     endTerm();
     orders.pop_back();

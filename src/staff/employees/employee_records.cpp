@@ -62,7 +62,7 @@ std::vector<std::string> ReadEmployeeCategories(Database& db) {
 
 std::vector<CategoryEntry> ReadCategoryEntries(Database& db) {
   std::vector<CategoryEntry> entries;
-  db.forEachRow("SELECT category, id FROM tblempcategory", {}, [&](const std::vector<Variant>& row) {
+  db.forEachRow("SELECT category, id FROM tblempcategory ORDER BY id", {}, [&](const std::vector<Variant>& row) {
     entries.push_back({row[0].toTextOrEmpty(), CLng(row[1])});
   });
   return entries;

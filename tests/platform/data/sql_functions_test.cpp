@@ -146,6 +146,40 @@ TEST_P(DialectOnEngine, StatementsOfTheFilesDialect) {
   EXPECT_EQ(db_->scalar("SELECT m FROM g WHERE item = 'b'"), Variant(2.0));
 }
 
+// A division or remainder by zero gives Null, whatever the right operand's form; the rest divide as
+// before, with the operators' precedence kept.
+TEST_P(DialectOnEngine, DivisionByZeroIsNull) {
+  db_->executeScript("CREATE TABLE d (a DOUBLE, b DOUBLE, w INTEGER, z INTEGER); INSERT INTO d VALUES (6, 0, 7, 2)");
+  db_->executeScript("CREATE VIEW dv AS SELECT a / b AS q, a / (b + 3) AS r FROM d");
+  struct Case {
+    const char* expression;
+    Variant expected;
+  } cases[] = {
+      {"a / b", Variant::null()},
+      {"a / d.b", Variant::null()},
+      {"a / 0", Variant::null()},
+      {"a / 0.0", Variant::null()},
+      {"a / -b", Variant::null()},
+      {"w % 0", Variant::null()},
+      {"a / (b * 2)", Variant::null()},
+      {"a / abs(b)", Variant::null()},
+      {"a / CASE WHEN b = 0 THEN 0 ELSE 1 END", Variant::null()},
+      {"coalesce(a / b, -1.5)", -1.5},
+      {"a / (b + 3) / 2", 1.0},
+      {"a / 3 + 1", 3.0},
+      {"1 + a / 2 * 3", 10.0},
+      {"w / z", 3},
+      {"w % z", 1},
+      {"a / (SELECT z FROM d)", 3.0},
+      {"(SELECT q FROM dv)", Variant::null()},
+      {"(SELECT r FROM dv)", 2.0},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(db_->scalar(std::string("SELECT ") + c.expression + " FROM d"), c.expected) << c.expression;
+  EXPECT_EQ(db_->scalar("SELECT a / ?1 FROM d", {Variant(4.0)}), Variant(1.5));
+  EXPECT_EQ(db_->scalar("SELECT w FROM d WHERE a / b IS NULL ORDER BY a / b, w / 0"), Variant(7));
+}
+
 // first() and last() give the first and last row's value in stored order, not the lowest or highest.
 TEST_P(DialectOnEngine, FirstAndLastAggregates) {
   db_->executeScript("CREATE TABLE p (id INTEGER PRIMARY KEY, \"Check\" TEXT);"
