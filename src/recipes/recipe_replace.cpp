@@ -24,14 +24,15 @@ void ReplaceInRecipeLines(Database& db, ReplaceTarget target, std::string_view f
 }
 
 void ReplaceRecipeCategory(Database& db, std::string_view find, std::string_view replacement) {
-  std::string sets, earlier = "0";
+  // earlier: whether a slot before this one holds the name.
+  std::string sets, earlier;
   for (int slot = 1; slot <= 8; ++slot) {
     std::string name = "Categoryname";
     if (slot > 1) name.append(std::to_string(slot));
     const std::string equal = "ifnull(" + name + " = ?2 COLLATE NOCASE, 0)";
-    sets += std::string(slot == 1 ? "" : ", ") + name + " = CASE WHEN NOT (" + earlier + ") AND " + equal +
-            " THEN ?1 ELSE " + name + " END";
-    earlier += " OR " + equal;
+    sets += std::string(slot == 1 ? "" : ", ") + name + " = CASE WHEN " +
+            (earlier.empty() ? "" : "NOT (" + earlier + ") AND ") + equal + " THEN ?1 ELSE " + name + " END";
+    earlier += (earlier.empty() ? "" : " OR ") + equal;
   }
   Database::Transaction t(db);
   db.execute("UPDATE tblrecipedetails SET " + sets + " WHERE " + earlier, {std::string(replacement), std::string(find)});

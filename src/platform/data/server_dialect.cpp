@@ -234,6 +234,22 @@ ServerSql serverDialect(const std::string& sql, const std::function<std::string(
     }
     return end;
   };
+  // LIKE with an ESCAPE clause is the file's own LIKE (% and _, case-blind),
+  // not the dialect's: the server's ILIKE, by bytes, as ILIKE refuses a
+  // case-blind collation. standardLike holds the LIKE and ESCAPE tokens.
+  std::set<std::size_t> standardLike;
+  for (std::size_t k = 0; k < count; ++k) {
+    if (!is(k, "escape")) continue;
+    int depth = 0;
+    for (std::size_t j = k; j-- > 0;) {
+      if (ch(j) == ')') ++depth;
+      if (ch(j) == '(' && --depth < 0) break;
+      if (depth == 0 && is(j, "like")) {
+        standardLike.insert({j, k});
+        break;
+      }
+    }
+  }
   std::vector<Order> orders(1);
   auto endTerm = [&] {
     Order& o = orders.back();
@@ -356,6 +372,10 @@ ServerSql serverDialect(const std::string& sql, const std::function<std::string(
         (k + 1 >= count || is(k + 1, "and") || is(k + 1, "or") || ch(k + 1) == ')' || is(k + 1, "order") ||
          is(k + 1, "group") || is(k + 1, "limit"))) {
       result += is(k, "1") ? "true" : "false";
+      continue;
+    }
+    if (standardLike.contains(k)) {
+      result += is(k, "like") ? "ILIKE" : "COLLATE \"C\" ESCAPE";
       continue;
     }
     // authorization is a word of the server's SQL only: here always a field.

@@ -238,6 +238,23 @@ TEST_P(DialectOnEngine, LikeInQueries) {
   db_->executeScript("CREATE TABLE p (pattern TEXT); INSERT INTO p VALUES ('a*'), ('*b'), ('x*')");
   EXPECT_EQ(db_->scalar("SELECT group_concat(p.pattern || '=' || c.name, ',') FROM p, c WHERE c.name like p.pattern"),
             Variant("a*=Ann Lee,*b=BOB"));
+  // With ESCAPE it is the standard LIKE: % and _ are the wildcards, the escape makes them plain, case is
+  // ignored.
+  struct Case {
+    const char* condition;
+    Params params;
+    const char* names;
+  } cases[] = {
+      {"name LIKE '%' || ?1 || '%' ESCAPE '\\'", {"lee"}, "Ann Lee"},
+      {"name LIKE ?1 ESCAPE '\\'", {"b_b"}, "BOB"},
+      {"name LIKE '%\\%' ESCAPE '\\'", {}, "100%"},
+      {"name NOT LIKE '%o%' ESCAPE '\\' AND (name LIKE '*e*')", {}, "Ann Lee"},
+      {"name LIKE 'x%' ESCAPE '\\' OR name like '1*'", {}, "100%"},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(db_->scalar(std::string("SELECT group_concat(name, ',') FROM c WHERE ") + c.condition, c.params),
+              Variant(c.names))
+        << c.condition;
 }
 
 }  // namespace
