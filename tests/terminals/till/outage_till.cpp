@@ -3,11 +3,12 @@
 // HOME is the program folder (its path file names the shop's database);
 // SALE.scn one cash sale, run again and again through the real windows
 // after the start-up and the log-in. Each sale told completed writes "sold"
-// to EVENTS; each sale that stopped writes "error" with every message box it
-// showed ("box TITLE|TEXT"), or "silent" with the step that failed when none
-// showed. After a failure the till closes the sale's windows, opens the sales
-// screen again when it closed and deletes the ticket the failed sale left on
-// it, as the cashier would, without a new program run. Ends
+// to EVENTS. After a failure the till closes the sale's windows, opens the
+// sales screen again when it closed and deletes the ticket the failed sale
+// left on it, as the cashier would, without a new program run. Each of these
+// steps and each sale is done when it showed no box it did not expect; one
+// that stopped writes "error" with every message box it showed ("box
+// TITLE|TEXT"), or "silent" with the command that failed when none showed. Ends
 // with 0 once AFTER sales were completed after its last failure, 1 when none
 // came within two minutes.
 #include <chrono>
@@ -74,8 +75,13 @@ int main(int argc, char** argv) {
       "expect nomsg\nexpect fraSales2.txtSInvoice.Text == \"\"\n",
       "clear");
   const script::Script reopen = script::parseScript("click fraMenu.cmdSales\nclick fraSales2.cmdMgr\n", "reopen");
+  // Ends each step: a box the step showed and did not expect fails it. Run
+  // after a failed step too, it moves the runner's check of boxes past the
+  // step's boxes, so that the next step answers only for its own.
+  const script::Script noBox = script::parseScript("expect nomsg\n", "no box");
   try {
     for (const script::Command& c : opening.commands) runner.run(c);
+    for (const script::Command& c : noBox.commands) runner.run(c);
   } catch (const std::exception& e) {
     std::cerr << "the opening failed: " << e.what() << "\n";
     return 1;
@@ -84,24 +90,26 @@ int main(int argc, char** argv) {
   const auto deadline = std::chrono::steady_clock::now() + 120s;
   int afterFailure = 0;
   bool failing = false;
-  std::size_t seen = session.dialogs().log().size();
-  // Runs `s`; false, with what the till showed written to the events, when a step failed.
+  // Runs `s`; false, with the boxes it showed written to the events, when a step failed.
   auto attempt = [&](const script::Script& s) {
+    const auto& log = session.dialogs().log();
+    const std::size_t first = log.size();
     std::string failure;
     try {
       for (const script::Command& c : s.commands) runner.run(c);
+      for (const script::Command& c : noBox.commands) runner.run(c);
+      return true;
     } catch (const std::exception& e) {
       failure = oneLine(e.what());
     }
-    const auto& log = session.dialogs().log();
-    if (failure.empty()) {
-      seen = log.size();
-      return true;
+    try {
+      for (const script::Command& c : noBox.commands) runner.run(c);
+    } catch (const std::exception&) {
     }
     std::string event = "error";
-    for (; seen < log.size(); ++seen)
-      if (log[seen].kind == DialogRecord::Kind::Message)
-        event += "\tbox " + oneLine(log[seen].title) + "|" + oneLine(log[seen].text);
+    for (std::size_t i = first; i < log.size(); ++i)
+      if (log[i].kind == DialogRecord::Kind::Message)
+        event += "\tbox " + oneLine(log[i].title) + "|" + oneLine(log[i].text);
     if (event == "error") event += "\tsilent " + failure;
     events << event << std::endl;
     std::cerr << event << " (" << failure << ")\n";  // the terminal's log
