@@ -106,6 +106,7 @@ int main(int argc, char** argv) {
       for (const script::Command& c : noBox.commands) runner.run(c);
     } catch (const std::exception&) {
     }
+    session.dialogs().dropAnswers();  // those of the dialogs that never came
     std::string event = "error";
     for (std::size_t i = first; i < log.size(); ++i)
       if (log[i].kind == DialogRecord::Kind::Message)
