@@ -4,7 +4,7 @@
 // SALE.scn one cash sale, run again and again through the real windows
 // after the start-up and the log-in. Each sale told completed writes "sold"
 // to EVENTS. After a failure the till closes the sale's windows, opens the
-// sales screen again when it closed and deletes the ticket the failed sale
+// sales screen again when it closed and clears the ticket the failed sale
 // left on it, as the cashier would, without a new program run. Each of these
 // steps and each sale is done when it showed no box it did not expect; one
 // that stopped writes "error" with every message box it showed ("box
