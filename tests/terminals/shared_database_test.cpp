@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <chrono>
 #include <fstream>
+#include <iostream>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -261,14 +262,11 @@ std::vector<std::string> Lines(const fs::path& file) {
   return result;
 }
 
-// Disabled: now and then a step that failed as the server went reports 3000
-// ("rolled back by the engine") in place of 3151, or a till records a failure
-// whose boxes it had already passed over as "silent".
 // Four tills sell on a server of the test's own, which is killed in the middle of their sales and
 // started again. Each till shows the "Error Reporting" box with the lost connection for the steps
 // that failed meanwhile and for nothing else, sells again without a new program run, and every sale
 // it was told was completed is stored whole; nothing half-written is left.
-TEST(SharedServerDatabase, DISABLED_TillsCarryOnAfterTheServerIsKilledAndRestarted) {
+TEST(SharedServerDatabase, TillsCarryOnAfterTheServerIsKilledAndRestarted) {
   constexpr int kTills = 4;
   constexpr int kSalesAfter = 5;
   TempFolder temp;
@@ -330,6 +328,9 @@ TEST(SharedServerDatabase, DISABLED_TillsCarryOnAfterTheServerIsKilledAndRestart
   EXPECT_GE(paid, told);
   EXPECT_LE(paid, told + kTills);
   ExpectSalesWhole(*db);
+  // What each till went through, when something above failed.
+  if (::testing::Test::HasFailure())
+    for (const Terminal& t : tills) std::cerr << t.folder() << ":\n" << t.log();
 }
 
 // Two terminals import recipe files into one book at the same time. Each

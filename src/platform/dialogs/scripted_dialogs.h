@@ -38,6 +38,13 @@ class ScriptedDialogs : public DialogService {
   void clearLog() { log_.clear(); }
   // Answers queued but not used yet (a script expecting a dialog that never came).
   std::size_t pendingAnswers() const { return messages_.size() + inputs_.size() + files_.size(); }
+  // Drops the answers not used yet: a step that stopped before its dialog came
+  // leaves none for the dialogs of a later one.
+  void dropAnswers() {
+    messages_.clear();
+    inputs_.clear();
+    files_.clear();
+  }
 
  protected:
   MsgAnswer showMessage(const MessageRequest& request) override;

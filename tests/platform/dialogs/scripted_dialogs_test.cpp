@@ -51,6 +51,14 @@ TEST(ScriptedDialogs, QueuedAnswersInOrder) {
   EXPECT_EQ(d.messages().size(), 3u);
   EXPECT_TRUE(d.log()[0].scripted);
   EXPECT_FALSE(d.log()[1].scripted);
+  // Answers dropped are not given to later boxes.
+  d.answer(MsgAnswer::Yes);
+  d.input("3");
+  d.choose("a.txt");
+  d.dropAnswers();
+  EXPECT_EQ(d.pendingAnswers(), 0u);
+  EXPECT_EQ(d.msgBox("third?", MsgButtons::YesNo, "", MsgIcon::Question, 1), MsgAnswer::No);
+  EXPECT_FALSE(d.log().back().scripted);
 }
 
 // An input box returns the queued text, its default when unanswered, nothing when cancelled.

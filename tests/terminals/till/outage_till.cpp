@@ -3,11 +3,12 @@
 // HOME is the program folder (its path file names the shop's database);
 // SALE.scn one cash sale, run again and again through the real windows
 // after the start-up and the log-in. Each sale told completed writes "sold"
-// to EVENTS; each sale that stopped writes "error" with every message box it
-// showed ("box TITLE|TEXT"), or "silent" with the step that failed when none
-// showed. After a failure the till closes the sale's windows, opens the sales
-// screen again when it closed and deletes the ticket the failed sale left on
-// it, as the cashier would, without a new program run. Ends
+// to EVENTS. After a failure the till closes the sale's windows, opens the
+// sales screen again when it closed and clears the ticket the failed sale
+// left on it, as the cashier would, without a new program run. Each of these
+// steps and each sale is done when it showed no box it did not expect; one
+// that stopped writes "error" with every message box it showed ("box
+// TITLE|TEXT"), or "silent" with the command that failed when none showed. Ends
 // with 0 once AFTER sales were completed after its last failure, 1 when none
 // came within two minutes.
 #include <chrono>
@@ -67,15 +68,22 @@ int main(int argc, char** argv) {
   // screen is opened again and logged in. The menu chooser stays open, holding
   // the sales screen, when its list of menus could not be read.
   const char* const kSaleWindows[] = {"fraReceipt", "fraQuick", "fraMenuSelect", "fraSaleType"};
-  // A ticket the failed sale left on the sales screen is deleted, as the cashier clears it.
+  // A ticket the failed sale left on the sales screen is cleared from it, as
+  // the cashier does: a new one is deleted after the question; one stored
+  // further (the sale's commit reached the server as it went) leaves the
+  // screen without it.
   const script::Script ticketOnScreen = script::parseScript("expect fraSales2.txtSInvoice.Text != \"\"\n", "ticket");
   const script::Script clearTicket = script::parseScript(
-      "answer Yes\nclick fraSales2.cmdSClear\nexpect msg \"Are you sure you want to delete this Invoice?\"\n"
-      "expect nomsg\nexpect fraSales2.txtSInvoice.Text == \"\"\n",
-      "clear");
+      "answer Yes\nclick fraSales2.cmdSClear\nexpect fraSales2.txtSInvoice.Text == \"\"\n", "clear");
+  const std::string kDeleteQuestion = "Are you sure you want to delete this Invoice?";
   const script::Script reopen = script::parseScript("click fraMenu.cmdSales\nclick fraSales2.cmdMgr\n", "reopen");
+  // Ends each step: a box the step showed and did not expect fails it. Run
+  // after a failed step too, it moves the runner's check of boxes past the
+  // step's boxes, so that the next step answers only for its own.
+  const script::Script noBox = script::parseScript("expect nomsg\n", "no box");
   try {
     for (const script::Command& c : opening.commands) runner.run(c);
+    for (const script::Command& c : noBox.commands) runner.run(c);
   } catch (const std::exception& e) {
     std::cerr << "the opening failed: " << e.what() << "\n";
     return 1;
@@ -84,29 +92,43 @@ int main(int argc, char** argv) {
   const auto deadline = std::chrono::steady_clock::now() + 120s;
   int afterFailure = 0;
   bool failing = false;
-  std::size_t seen = session.dialogs().log().size();
-  // Runs `s`; false, with what the till showed written to the events, when a step failed.
-  auto attempt = [&](const script::Script& s) {
+  // Runs `s`; false, with the boxes it showed written to the events, when a
+  // step failed. `question`, when given, is a box the step may show first.
+  // Answers the step queued for dialogs that never came are dropped.
+  auto attemptAsking = [&](const script::Script& s, const std::string& question) {
+    const auto& log = session.dialogs().log();
+    const std::size_t first = log.size();
+    const auto firstBox = [&]() -> const DialogRecord* {
+      for (std::size_t i = first; i < log.size(); ++i)
+        if (log[i].kind == DialogRecord::Kind::Message) return &log[i];
+      return nullptr;
+    };
     std::string failure;
     try {
       for (const script::Command& c : s.commands) runner.run(c);
+      if (const DialogRecord* box = firstBox(); box && !question.empty() && box->text == question)
+        for (const script::Command& c : script::parseScript("expect msg \"" + question + "\"\n", "asked").commands)
+          runner.run(c);
+      for (const script::Command& c : noBox.commands) runner.run(c);
     } catch (const std::exception& e) {
       failure = oneLine(e.what());
     }
-    const auto& log = session.dialogs().log();
-    if (failure.empty()) {
-      seen = log.size();
-      return true;
+    session.dialogs().dropAnswers();
+    if (failure.empty()) return true;
+    try {
+      for (const script::Command& c : noBox.commands) runner.run(c);
+    } catch (const std::exception&) {
     }
     std::string event = "error";
-    for (; seen < log.size(); ++seen)
-      if (log[seen].kind == DialogRecord::Kind::Message)
-        event += "\tbox " + oneLine(log[seen].title) + "|" + oneLine(log[seen].text);
+    for (std::size_t i = first; i < log.size(); ++i)
+      if (log[i].kind == DialogRecord::Kind::Message)
+        event += "\tbox " + oneLine(log[i].title) + "|" + oneLine(log[i].text);
     if (event == "error") event += "\tsilent " + failure;
     events << event << std::endl;
     std::cerr << event << " (" << failure << ")\n";  // the terminal's log
     return false;
   };
+  auto attempt = [&](const script::Script& s) { return attemptAsking(s, {}); };
   // True when `s` holds; nothing is written.
   auto holds = [&](const script::Script& s) {
     try {
@@ -125,7 +147,7 @@ int main(int argc, char** argv) {
         if (session.app().forms().find(name)) closing += std::string("close ") + name + "\n";
       if (!attempt(script::parseScript(closing, "closing"))) continue;
       if (!session.app().forms().find("fraSales2") && !attempt(reopen)) continue;
-      if (holds(ticketOnScreen) && !attempt(clearTicket)) continue;
+      if (holds(ticketOnScreen) && !attemptAsking(clearTicket, kDeleteQuestion)) continue;
       failing = false;
     }
     if (!attempt(sale)) {
