@@ -9,6 +9,7 @@
 #include "core/centre_on_screen.h"
 #include "core/input/type_ahead.h"
 #include "platform/app/app.h"
+#include "platform/data/database.h"
 #include "platform/forms/keys.h"
 #include "platform/value/format.h"
 #include "platform/value/numbers.h"
@@ -150,6 +151,7 @@ void fraEditIngredient::LoadIngredientEditor() {
   for (int c = 2; c <= 5; ++c) flxg.setColAlignment(c, 1);
   a.guard("LoadIngredientEditor", [&] {
     Database& db = RecipeDatabase(a);
+    const Database::ReadScope snapshot(db);  // the reload's reads in one go
     const std::int64_t id = recipeId().value_or(0);
     Text1.setText(std::to_string(NextStep(db, id)));
     // Each picker's entries, then the entry that opens its list window.

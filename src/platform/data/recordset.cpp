@@ -149,13 +149,18 @@ bool Recordset::openKeyset(const std::string& sql, const Params& params) {
     Column c;
     c.name = probe.columnName(i);
     c.sourceName = origins[static_cast<std::size_t>(i)].field;
-    for (const detail::TableInfo::Field& f : described.fields) {
+    // Columns mostly follow the table's order (SELECT *): the field at the
+    // same place is tried first, then the others.
+    const std::size_t fields = described.fields.size();
+    for (std::size_t k = 0; k < fields; ++k) {
+      const detail::TableInfo::Field& f = described.fields[(static_cast<std::size_t>(i) + k) % fields];
       if (!sameName(f.name, c.sourceName)) continue;
       c.affinity = affinityOf(f.type);
       c.defaultSql = f.defaultSql;
       // The server names a plain field in lower case: it keeps its spelling.
       if (sameName(c.name, f.name)) c.name = f.name;
       c.sourceName = f.name;
+      break;
     }
     if (!counter.empty() && sameName(c.sourceName, counter)) keyIndex = i;
     columns_.push_back(std::move(c));

@@ -146,7 +146,10 @@ bool Statement::step() {
     return row_ < rows_->rows();
   }
   db_.functionError_.reset();
-  if (!sqlite3_stmt_readonly(stmt_)) noteWrite();
+  if (!sqlite3_stmt_readonly(stmt_)) {
+    db_.endReadScope();
+    noteWrite();
+  }
   int rc = sqlite3_step(stmt_);
   if (rc == SQLITE_ROW) return true;
   if (rc == SQLITE_DONE) return false;

@@ -324,7 +324,9 @@ void ComboBox::editChanged(const std::string& before) {
   const std::string key = LCase(e_.text);
   const bool asciiKey = isAscii(e_.text);
   // Plain ASCII entries are compared in place: a picker may hold thousands.
+  // An emptied text matches only an empty entry.
   auto matches = [&](const std::string& entry) {
+    if (e_.text.empty()) return entry.empty();
     return asciiKey && isAscii(entry) ? sameAscii(entry, e_.text) : LCase(entry) == key;
   };
   int match = -1;
