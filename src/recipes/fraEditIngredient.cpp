@@ -170,7 +170,7 @@ void fraEditIngredient::LoadIngredientEditor() {
     }
     pickersShown_ = pickers_.generation();
     double total = 0;
-    const auto lines = ReadEditorLines(db, id, unitTable());
+    const std::vector<EditorLine>& lines = lines_.read(db, id, unitTable());
     for (const EditorLine& l : lines) {
       const std::string cost = FormatNumber(l.cost, "####.00");
       total += Val(cost);
@@ -216,6 +216,7 @@ void fraEditIngredient::Form_Load() {
   });
   CentreOnScreen(*this);
   pickers_.forget();
+  lines_.forget();
   LoadIngredientEditor();
   ShowPrepTimeHours();
   if (const RecipeWindow* w = CurrentRecipeWindow(app())) Label7.setCaption(w->Label12.caption());
