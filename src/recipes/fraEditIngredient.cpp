@@ -9,6 +9,7 @@
 #include "core/centre_on_screen.h"
 #include "core/input/type_ahead.h"
 #include "platform/app/app.h"
+#include "platform/data/database.h"
 #include "platform/forms/keys.h"
 #include "platform/value/format.h"
 #include "platform/value/numbers.h"
@@ -150,6 +151,7 @@ void fraEditIngredient::LoadIngredientEditor() {
   for (int c = 2; c <= 5; ++c) flxg.setColAlignment(c, 1);
   a.guard("LoadIngredientEditor", [&] {
     Database& db = RecipeDatabase(a);
+    const Database::ReadScope snapshot(db);  // the reload's reads in one go
     const std::int64_t id = recipeId().value_or(0);
     Text1.setText(std::to_string(NextStep(db, id)));
     // Each picker's entries, then the entry that opens its list window.
@@ -168,7 +170,7 @@ void fraEditIngredient::LoadIngredientEditor() {
     }
     pickersShown_ = pickers_.generation();
     double total = 0;
-    const auto lines = ReadEditorLines(db, id, unitTable());
+    const std::vector<EditorLine>& lines = lines_.read(db, id, unitTable());
     for (const EditorLine& l : lines) {
       const std::string cost = FormatNumber(l.cost, "####.00");
       total += Val(cost);
@@ -214,6 +216,7 @@ void fraEditIngredient::Form_Load() {
   });
   CentreOnScreen(*this);
   pickers_.forget();
+  lines_.forget();
   LoadIngredientEditor();
   ShowPrepTimeHours();
   if (const RecipeWindow* w = CurrentRecipeWindow(app())) Label7.setCaption(w->Label12.caption());

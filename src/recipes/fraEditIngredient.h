@@ -148,6 +148,8 @@ class fraEditIngredient : public Form {
   // The pickers' entries as last read, and the reading the pickers show.
   PickerEntries pickers_;
   std::uint64_t pickersShown_ = 0;
+  // The recipe's lines as the grid last showed them.
+  ShownLines lines_;
 };
 
 }  // namespace kelvaro

@@ -104,10 +104,12 @@ void fraEditIngredient::cmdAdd_Click() {
     std::optional<std::int64_t> line;
     if (!adding) line = static_cast<std::int64_t>(Val(Text2.text()));
     Database& db = RecipeDatabase(a);
-    const auto save = [&] { SaveLine(db, *id, line, v, item, link); };
+    const auto save = [&] { return SaveLine(db, *id, line, v, item, link); };
     WriteKeepingSettings(a, db, [&] {
       if (link.autoAdd)
-        save();
+        save();  // an item added may price other lines
+      else if (adding)
+        pickers_.keepAcross(db, [&] { lines_.addAcross(db, save); });
       else
         pickers_.keepAcross(db, save);
     });

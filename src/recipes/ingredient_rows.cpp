@@ -1,6 +1,8 @@
 // The ingredient editor's queries. Ids and names reach them as bound values.
 #include "recipes/ingredient_rows.h"
 
+#include <utility>
+
 #include "platform/data/database.h"
 #include "platform/value/numbers.h"
 #include "platform/value/format.h"
@@ -42,17 +44,19 @@ std::vector<ListControl::Item> Entries(Database& db, const std::string& sql) {
 
 }  // namespace
 
-std::vector<EditorLine> ReadEditorLines(Database& db, std::int64_t recipeId, UnitTable table) {
+namespace {
+
+// The lines `where` picks, each once: the first item bearing its ingredid
+// prices it, and a line whose ingredid names no item costs nothing.
+std::vector<EditorLine> ReadLines(Database& db, const std::string& where, const Params& params, UnitTable table) {
   std::vector<EditorLine> lines;
-  // Every line, each once: the first item bearing its ingredid prices it, and
-  // a line whose ingredid names no item costs nothing.
   db.forEachRowView(
       "SELECT i.Steps, i.Quantity, i.Units, i.Ingredients, i.Percent, i.ingredientid, i.Yield, i.ingredid,"
       " i.PercentMain, i.Static, i.staticunits, l.Unit, l.Cost"
       " FROM tblingredients AS i LEFT JOIN tblingredlist AS l"
       " ON l.ID = (SELECT min(x.ID) FROM tblingredlist AS x WHERE x.ingredid = i.ingredid)"
-      " WHERE i.RecipeID = ?1 ORDER BY i.Steps, i.ingredientid",
-      {Variant(recipeId)}, [&](const Database::RowView& r) {
+      " WHERE " + where,
+      params, [&](const Database::RowView& r) {
         EditorLine line;
         line.steps = r[0];
         line.quantity = r[1];
@@ -68,6 +72,73 @@ std::vector<EditorLine> ReadEditorLines(Database& db, std::int64_t recipeId, Uni
         lines.push_back(std::move(line));
       });
   return lines;
+}
+
+}  // namespace
+
+std::vector<EditorLine> ReadEditorLines(Database& db, std::int64_t recipeId, UnitTable table) {
+  return ReadLines(db, "i.RecipeID = ?1 ORDER BY i.Steps, i.ingredientid", {Variant(recipeId)}, table);
+}
+
+std::optional<ShownLines::Stamp> ShownLines::stampOf(Database& db) {
+  if (db.onServer()) return std::nullopt;
+  const Database::ChangeCounts counts = db.changeCounts();
+  return Stamp{counts.others, counts.own};
+}
+
+const std::vector<EditorLine>& ShownLines::read(Database& db, std::int64_t recipeId, UnitTable table) {
+  const std::optional<std::int64_t> added = std::exchange(added_, std::nullopt);
+  if (isCurrent(db) && recipe_ == recipeId && table_ == table) {
+    if (!added) return lines_;
+    if (auto lines = withAdded(db, *added)) {
+      lines_ = std::move(*lines);
+      return lines_;
+    }
+  }
+  // Stamped before the read: a commit made meanwhile is read again next time.
+  db_ = nullptr;
+  const std::optional<Stamp> before = stampOf(db);
+  lines_ = ReadEditorLines(db, recipeId, table);
+  db_ = &db;
+  stamp_ = before;
+  recipe_ = recipeId;
+  table_ = table;
+  return lines_;
+}
+
+std::optional<std::vector<EditorLine>> ShownLines::withAdded(Database& db, std::int64_t line) const {
+  std::vector<EditorLine> fresh = ReadLines(db, "i.ingredientid = ?1 AND i.RecipeID = ?2",
+                                            {Variant(line), Variant(recipe_)}, table_);
+  std::vector<std::int64_t> order;
+  db.forEachRowView("SELECT ingredientid FROM tblingredients WHERE RecipeID = ?1 ORDER BY Steps, ingredientid",
+                    {Variant(recipe_)},
+                    [&](const Database::RowView& r) { order.push_back(r.integer(0).value_or(0)); });
+  if (fresh.size() != 1 || order.size() != lines_.size() + 1) return std::nullopt;
+  std::vector<EditorLine> lines;
+  lines.reserve(order.size());
+  std::size_t kept = 0;
+  for (const std::int64_t id : order) {
+    if (id == line) {
+      lines.push_back(fresh.front());
+    } else if (kept < lines_.size() && lines_[kept].ingredientId == id) {
+      lines.push_back(lines_[kept++]);
+    } else {
+      return std::nullopt;  // the kept lines moved: read them all
+    }
+  }
+  return lines;
+}
+
+void ShownLines::addAcross(Database& db, const std::function<std::int64_t()>& add) {
+  // Under the write lock no other terminal commits between the two stamps.
+  Database::Transaction t(db);
+  const bool current = isCurrent(db);
+  const std::int64_t line = add();
+  if (current) {
+    stamp_ = stampOf(db);
+    added_ = line;
+  }
+  t.commit();
 }
 
 std::vector<ListControl::Item> ReadUnitEntries(Database& db) {

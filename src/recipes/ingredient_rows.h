@@ -35,6 +35,37 @@ struct EditorLine {
 // item is missing costs 0.
 std::vector<EditorLine> ReadEditorLines(Database& db, std::int64_t recipeId, UnitTable table);
 
+// The lines an editor shows, kept while the connection's change counts say
+// that nothing but a line it added itself was written since: the reload
+// after an added line reads the lines' order and that line alone. A
+// database on a server is read every time.
+class ShownLines {
+ public:
+  // Every line of the recipe, as ReadEditorLines reads them.
+  const std::vector<EditorLine>& read(Database& db, std::int64_t recipeId, UnitTable table);
+  // Runs a write that adds one line and changes nothing else (no item), in
+  // one transaction; `add` returns the new line's id.
+  void addAcross(Database& db, const std::function<std::int64_t()>& add);
+  void forget() { db_ = nullptr; }
+
+ private:
+  struct Stamp {
+    std::int64_t others = 0, own = 0;
+    bool operator==(const Stamp&) const = default;
+  };
+  static std::optional<Stamp> stampOf(Database& db);
+  bool isCurrent(Database& db) { return db_ == &db && stamp_ && stampOf(db) == stamp_; }
+  // The kept lines with the added one in its place; none when the recipe
+  // holds any other change.
+  std::optional<std::vector<EditorLine>> withAdded(Database& db, std::int64_t line) const;
+  const Database* db_ = nullptr;
+  std::optional<Stamp> stamp_;
+  std::int64_t recipe_ = 0;
+  UnitTable table_ = UnitTable::StoredRecipe;
+  std::optional<std::int64_t> added_;
+  std::vector<EditorLine> lines_;
+};
+
 std::vector<ListControl::Item> ReadUnitEntries(Database& db);
 // Every item but the one named exactly "No Cost", by name.
 std::vector<ListControl::Item> ReadItemEntries(Database& db);

@@ -78,5 +78,54 @@ TEST(IngredientPickers, ItemsAddedElsewhereListedAfterTheNextLine) {
             "Onion,Onion,Onion,Leek");
 }
 
+// The grid after an added line shows every line in order with its cost and
+// the total, as a full read shows them: a line given an earlier order number
+// takes its place, and an item cost that another terminal or this one changed
+// meanwhile prices every line.
+TEST(IngredientPickers, GridAfterAnAddedLineShowsTheRecipeAsStored) {
+  ShopApp t;
+  t.db().execute(
+      "INSERT INTO tblrecipedetails (ID, RecipeID, Recipe, Servings, ServingType) VALUES (500, '500', 'Bread', 4, "
+      "'loaves')");
+  t.db().execute("INSERT INTO tblingredlist (ID, ingredid, ingredientlist, Unit, Cost) VALUES (300, '300', 'Onion', "
+                 "'lb', 1)");
+  t.closeDb();
+  App& app = t.app();
+  PrepareSystem(app);
+  app.state<ScreenLayout>().frmCurrentRecipe = "frmMain2";
+  auto& window = dynamic_cast<RecipeWindow&>(*app.forms().get("frmMain2"));
+  window.show();
+  window.lstRecipeList.setListIndex(0);
+  auto& e = dynamic_cast<fraEditIngredient&>(*app.forms().get("fraEditIngredient"));
+  e.show();
+  const auto grid = [&] {
+    std::string shown;
+    for (int r = 1; r < e.flxg.rows(); ++r)
+      shown += e.flxg.textMatrix(r, 0) + " " + e.flxg.textMatrix(r, 1) + " " + e.flxg.textMatrix(r, 4) + ";";
+    return shown + " = " + e.Label5.caption() + ", next " + e.Text1.text();
+  };
+  AddLine(e, "Onion");
+  AddLine(e, "Onion");
+  e.Text1.setText("1");
+  e.txtInput.setText("2");
+  e.Combo1.setText("lb");
+  e.Combo2.setText("Onion");
+  e.cmdAdd.press();
+  EXPECT_EQ(grid(), "1 1.00 1.00;1 2.00 2.00;2 1.00 1.00; = 4.00, next 3");
+
+  TempFolder other;
+  std::ofstream(other / "DefaultPath.txt") << t.database().string() << "\r\n";
+  std::ofstream(other / "cost.scn") << "start\nsql \"UPDATE tblingredlist SET Cost = 5 WHERE ID = 300\"\n";
+  const std::string command = std::string(KELVARO_SCRIPT) + " '" + (other / "cost.scn").string() + "' --home '" +
+                              other.path().string() + "' > '" + (other / "log").string() + "' 2>&1";
+  ASSERT_EQ(std::system(command.c_str()), 0) << std::ifstream(other / "log").rdbuf();
+  AddLine(e, "Onion");
+  EXPECT_EQ(grid(), "1 1.00 5.00;1 2.00 10.00;2 1.00 5.00;3 1.00 5.00; = 25.00, next 4");
+
+  MainDatabase(app).execute("UPDATE tblingredlist SET Cost = 2 WHERE ID = 300");
+  AddLine(e, "Onion");
+  EXPECT_EQ(grid(), "1 1.00 2.00;1 2.00 4.00;2 1.00 2.00;3 1.00 2.00;4 1.00 2.00; = 12.00, next 5");
+}
+
 }  // namespace
 }  // namespace kelvaro

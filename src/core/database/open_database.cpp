@@ -3,6 +3,7 @@
 #include "core/database/open_database.h"
 
 #include <sys/stat.h>
+#include <time.h>
 
 #include <array>
 #include <cctype>
@@ -88,17 +89,38 @@ constexpr std::array<const char*, 5> kStampedFiles = {kDefaultPathFile, kTermina
 struct SettingsFilePaths {
   FileStamp folder;
   std::array<std::filesystem::path, kStampedFiles.size()> files;
+  // Missing while the folder's stamp was already a while old: a file made
+  // since would have given the folder a new time.
+  std::array<bool, kStampedFiles.size()> surelyMissing{};
 };
+
+// Whether the folder's last change is old enough that the next one gets
+// another time (file times move in coarse steps).
+bool Settled(const FileStamp& folder) {
+  constexpr std::int64_t kSecond = 1000000000;
+  timespec now {};
+  ::clock_gettime(CLOCK_REALTIME, &now);
+  return folder.found && folder.modified < static_cast<std::int64_t>(now.tv_sec) * kSecond + now.tv_nsec - kSecond;
+}
 
 std::array<FileStamp, kStampedFiles.size()> SettingsFileStamps(App& app) {
   SettingsFilePaths& paths = app.state<SettingsFilePaths>();
   const FileStamp folder = StampOf(app.folder().root());
   if (!(folder == paths.folder) || !folder.found) {
     for (std::size_t i = 0; i < kStampedFiles.size(); ++i) paths.files[i] = app.folder().resolve(kStampedFiles[i]);
+    paths.surelyMissing = {};
     paths.folder = folder;
   }
+  // A file that was missing in the folder as it still is stays missing; the
+  // others are looked at every time (a file rewritten in place keeps the
+  // folder's time).
+  const bool settled = Settled(folder);
   std::array<FileStamp, kStampedFiles.size()> stamps;
-  for (std::size_t i = 0; i < kStampedFiles.size(); ++i) stamps[i] = StampOf(paths.files[i]);
+  for (std::size_t i = 0; i < kStampedFiles.size(); ++i) {
+    if (paths.surelyMissing[i]) continue;
+    stamps[i] = StampOf(paths.files[i]);
+    paths.surelyMissing[i] = settled && !stamps[i].found;
+  }
   return stamps;
 }
 

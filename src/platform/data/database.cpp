@@ -156,6 +156,7 @@ std::int64_t Database::execute(const std::string& sql, const Params& params) {
 
 void Database::executeScript(const std::string& sql) {
   if (server_) return server_->script(sql);
+  endReadScope();
   char* message = nullptr;
   functionError_.reset();
   detail::noteWrite();
@@ -277,6 +278,25 @@ void Database::unregisterRecordset(Recordset* rs) {
 }
 
 // --- Transactions ----------------------------------------------------------
+
+Database::ReadScope::ReadScope(Database& db) : db_(db) {
+  if (db_.server_ || db_.transactionDepth_ > 0 || db_.readScope_ || !sqlite3_get_autocommit(db_.db_)) return;
+  if (sqlite3_exec(db_.db_, "BEGIN DEFERRED", nullptr, nullptr, nullptr) != SQLITE_OK) return;
+  db_.readScope_ = began_ = true;
+}
+
+Database::ReadScope::~ReadScope() {
+  if (began_) db_.endReadScope();
+}
+
+// Only reads ran in it: nothing to keep, nothing to lose.
+void Database::endReadScope() {
+  if (!readScope_) return;
+  readScope_ = false;
+  if (sqlite3_get_autocommit(db_)) return;
+  if (sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK)
+    sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+}
 
 Database::Transaction::Transaction(Database& db) : db_(db) {
   if (db_.transactionDepth_ == 0) {

@@ -149,6 +149,23 @@ class Database {
   };
   bool inTransaction() const { return transactionDepth_ > 0; }
 
+  // Reads that belong together (a window's reload) on one snapshot of the
+  // file: one read transaction for all of them, not one per statement.
+  // Nothing happens inside a transaction, inside another such scope or on a
+  // server. A write, or a transaction begun, inside it ends the snapshot
+  // first, so that it works on the newest data.
+  class ReadScope {
+   public:
+    explicit ReadScope(Database& db);
+    ~ReadScope();
+    ReadScope(const ReadScope&) = delete;
+    ReadScope& operator=(const ReadScope&) = delete;
+
+   private:
+    Database& db_;
+    bool began_ = false;
+  };
+
   // Schema helpers (names compare without regard to case).
   bool tableExists(const std::string& table);
   bool viewExists(const std::string& view);
@@ -206,12 +223,15 @@ class Database {
   std::unique_ptr<detail::StatementCache> statements_;
   int transactionDepth_ = 0;
   bool rollbackPending_ = false;
+  bool readScope_ = false;  // a ReadScope's read transaction is open
+  void endReadScope();
   std::vector<Recordset*> recordsets_;
   std::int64_t tempSerial_ = 0;
   // An error a registered SQL function raised, rethrown with its number.
   std::optional<RuntimeError> functionError_;
 
   friend class Transaction;
+  friend class ReadScope;
   friend class Recordset;
   friend class detail::Statement;
   friend void registerSqlFunctions(Database& db);

@@ -128,6 +128,14 @@ Database& Recordset::db() const {
 // read rows from the table, write back to it. False for any other query.
 bool Recordset::openKeyset(const std::string& sql, const Params& params) {
   Database& d = db();
+  detail::StatementCache* cache = d.onServer() ? nullptr : &d.statementCache();
+  if (cache) {
+    cache->checkSchema(d.handle());
+    if (auto it = cache->keysets.find(sql); it != cache->keysets.end()) {
+      openByPlan(it->second, params);
+      return true;
+    }
+  }
   if (detail::analyseQuery(sql).grouped) return false;  // a row stands for several: read-only
   Statement probe(d, sql);
   int n = probe.columnCount();
@@ -149,13 +157,18 @@ bool Recordset::openKeyset(const std::string& sql, const Params& params) {
     Column c;
     c.name = probe.columnName(i);
     c.sourceName = origins[static_cast<std::size_t>(i)].field;
-    for (const detail::TableInfo::Field& f : described.fields) {
+    // Columns mostly follow the table's order (SELECT *): the field at the
+    // same place is tried first, then the others.
+    const std::size_t fields = described.fields.size();
+    for (std::size_t k = 0; k < fields; ++k) {
+      const detail::TableInfo::Field& f = described.fields[(static_cast<std::size_t>(i) + k) % fields];
       if (!sameName(f.name, c.sourceName)) continue;
       c.affinity = affinityOf(f.type);
       c.defaultSql = f.defaultSql;
       // The server names a plain field in lower case: it keeps its spelling.
       if (sameName(c.name, f.name)) c.name = f.name;
       c.sourceName = f.name;
+      break;
     }
     if (!counter.empty() && sameName(c.sourceName, counter)) keyIndex = i;
     columns_.push_back(std::move(c));
@@ -194,24 +207,61 @@ bool Recordset::openKeyset(const std::string& sql, const Params& params) {
   rowSelect_ = "SELECT rowid";
   for (const Column& c : columns_) rowSelect_ += ", " + quoteIdentifier(c.sourceName);
   rowSelect_ += " FROM " + quoteIdentifier(table);
-  if (openWindow(sql, shape, table)) return true;
+  // Kept for the next open of the same text (the schema unchanged).
+  auto remember = [&](std::string rangeSource, std::string keysText, int keyColumn) {
+    if (!cache) return;
+    cache->keysets[sql] = {columns_, baseTable_, counterName_, findSource_, rowSelect_, autoIncrement_,
+                           std::move(rangeSource), std::move(keysText), keyColumn};
+  };
+  if (openWindow(sql, shape, table)) {
+    remember(rangeSource_, {}, 0);
+    return true;
+  }
 
   // Rows come in the query's order: its keys are listed now. Listing only
   // the keys is much faster on large tables; the fuller forms serve when it
   // does not compile.
   std::string ordered = detail::inTableOrder(keySql, detail::analyseQuery(keySql));
-  std::unique_ptr<Statement> keys = prepare(detail::keysOnly(ordered, detail::analyseQuery(ordered)));
+  std::string keysText = detail::keysOnly(ordered, detail::analyseQuery(ordered));
+  std::unique_ptr<Statement> keys = prepare(keysText);
   const std::optional<detail::ColumnOrigin> keyOrigin = keys ? keys->origin(0) : std::nullopt;
-  if (keyOrigin && sameName(keyOrigin->table, table))  // a view's rowid is no table's key
+  if (keyOrigin && sameName(keyOrigin->table, table)) {  // a view's rowid is no table's key
     keyIndex = 0;
-  else
+  } else {
+    keysText = ordered;
     keys = prepare(ordered);
-  if (!keys) keys = std::make_unique<Statement>(d, keySql);
+  }
+  if (!keys) {
+    keysText = keySql;
+    keys = std::make_unique<Statement>(d, keySql);
+  }
+  remember({}, keysText, keyIndex);
   keys->bind(params);
   while (keys->step())
     if (!keys->isNull(keyIndex)) keys_.push_back(keys->columnInt64(keyIndex));
   keys_.shrink_to_fit();
   return true;
+}
+
+// The open of a query whose plan was found before: the keys are read as
+// that first open read them.
+void Recordset::openByPlan(const detail::KeysetPlan& plan, const Params& params) {
+  columns_ = plan.columns;
+  baseTable_ = plan.table;
+  counterName_ = plan.counter;
+  autoIncrement_ = plan.autoIncrement;
+  findSource_ = plan.findSource;
+  findParams_ = params;
+  rowSelect_ = plan.rowSelect;
+  // Copied first: a statement made below may empty the cache that holds the plan.
+  if (!plan.rangeSource.empty()) return startWindow(plan.rangeSource);
+  const std::string keysSql = plan.keysSql;
+  const int keyIndex = plan.keyIndex;
+  Statement keys(db(), keysSql);
+  keys.bind(params);
+  while (keys.step())
+    if (!keys.isNull(keyIndex)) keys_.push_back(keys.columnInt64(keyIndex));
+  keys_.shrink_to_fit();
 }
 
 // Any other query (a join, a group, expressions): read-only. Its rows are

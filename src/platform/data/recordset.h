@@ -28,6 +28,8 @@ namespace detail {
 class Statement;
 struct QueryShape;
 struct TableInfo;
+struct RecordsetColumn;
+struct KeysetPlan;
 }  // namespace detail
 
 class Recordset {
@@ -96,17 +98,13 @@ class Recordset {
   void detach();  // the database closed
 
   using Affinity = detail::FieldAffinity;
-  struct Column {
-    std::string name;         // as the query names it
-    std::string sourceName;   // the table's field, empty for read-only columns
-    Affinity affinity = Affinity::Other;
-    std::string defaultSql;   // the table's default expression, if any
-  };
+  using Column = detail::RecordsetColumn;
 
   static Affinity affinityOf(const std::string& declared);
   static detail::TableInfo describeTable(Database& db, const std::string& table);
   Database& db() const;
   bool openKeyset(const std::string& sql, const Params& params);
+  void openByPlan(const detail::KeysetPlan& plan, const Params& params);
   void openCopy(const std::string& sql, const Params& params);
   void makeCopyTable(const std::string& sql, const Params& params);
   int indexOf(const std::string& name) const;
@@ -121,6 +119,7 @@ class Recordset {
   const std::vector<std::int64_t>& matchesOf(const std::string& condition, const Params& params);
   // The key window of a set in table order (recordset_keys.cpp).
   bool openWindow(const std::string& sql, const detail::QueryShape& shape, const std::string& table);
+  void startWindow(std::string rangeSource);
   std::vector<std::int64_t> fetchKeys(std::int64_t bound, int step, std::int64_t limit, std::int64_t offset = 0);
   void setWindow(std::vector<std::int64_t> keys, std::int64_t base, bool atStart, bool atEnd);
   bool pageForward();

@@ -42,13 +42,18 @@ bool Recordset::openWindow(const std::string& sql, const detail::QueryShape& sha
   } catch (const RuntimeError&) {
     return false;
   }
+  startWindow(std::move(source));
+  return true;
+}
+
+// The set's first page of keys read by range from `source`.
+void Recordset::startWindow(std::string source) {
   rangeSource_ = std::move(source);
   windowed_ = true;
   pageSize_ = kFirstPage;
   std::vector<std::int64_t> first = fetchKeys(kLowest, 1, pageSize_);
   const bool all = static_cast<std::int64_t>(first.size()) < pageSize_;
   setWindow(std::move(first), 0, true, all);
-  return true;
 }
 
 // Up to limit keys of the set from bound on (step 1: keys >= bound, rising;

@@ -23,6 +23,7 @@ void StatementCache::clear() {
   for (auto& [sql, entry] : entries) sqlite3_finalize(entry.stmt);
   entries.clear();
   tables.clear();
+  keysets.clear();
 }
 
 void StatementCache::checkSchema(sqlite3* db) {
@@ -33,7 +34,12 @@ void StatementCache::checkSchema(sqlite3* db) {
   std::int64_t now = -1;
   if (sqlite3_step(schemaVersion) == SQLITE_ROW) now = sqlite3_column_int64(schemaVersion, 0);
   sqlite3_reset(schemaVersion);
-  if (now != version || now < 0) clear();
+  if (now != version || now < 0) {
+    clear();
+    // The connection reads the new schema now, not at its next step: a
+    // statement prepared next (a record set's look at its columns) sees it.
+    sqlite3_exec(db, "SELECT 1 FROM sqlite_schema LIMIT 1", nullptr, nullptr, nullptr);
+  }
   version = now;
 }
 
@@ -146,7 +152,10 @@ bool Statement::step() {
     return row_ < rows_->rows();
   }
   db_.functionError_.reset();
-  if (!sqlite3_stmt_readonly(stmt_)) noteWrite();
+  if (!sqlite3_stmt_readonly(stmt_)) {
+    db_.endReadScope();
+    noteWrite();
+  }
   int rc = sqlite3_step(stmt_);
   if (rc == SQLITE_ROW) return true;
   if (rc == SQLITE_DONE) return false;

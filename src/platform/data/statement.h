@@ -30,6 +30,27 @@ struct TableInfo {
   bool autoIncrement = false;
 };
 
+// A record set's column: as the query names it, the table's field (empty for
+// a read-only column), its affinity and default expression.
+struct RecordsetColumn {
+  std::string name;
+  std::string sourceName;
+  FieldAffinity affinity = FieldAffinity::Other;
+  std::string defaultSql;
+};
+
+// How a record set over one table opens on a query text: its columns and the
+// statements it reads keys and rows with. Found once while the schema is
+// unchanged; opening the same query again skips the look at its columns.
+struct KeysetPlan {
+  std::vector<RecordsetColumn> columns;
+  std::string table, counter, findSource, rowSelect;
+  bool autoIncrement = false;
+  std::string rangeSource;  // set: keys read a page at a time by range
+  std::string keysSql;      // else: the statement listing every key,
+  int keyIndex = 0;         // and the key's column in it
+};
+
 // Prepared statements of one connection kept for reuse, by their SQL text,
 // while the database's schema is unchanged: opening a record set or running
 // a statement again skips SQLite's parse and plan. The tables record sets
@@ -42,6 +63,7 @@ struct StatementCache {
   };
   std::unordered_map<std::string, Entry> entries;
   std::unordered_map<std::string, TableInfo> tables;  // by lower-case name
+  std::unordered_map<std::string, KeysetPlan> keysets;  // by the query's text
   sqlite3_stmt* schemaVersion = nullptr;  // PRAGMA schema_version
   std::int64_t version = -1;
 

@@ -49,7 +49,7 @@ void DriveListBox::setVolumes(const std::vector<fs::path>& volumes) {
   for (const fs::path& v : volumes) items_.push_back(Item{v.string()});
   listIndex_ = findItem(current);
   ComboBox::indexChanged();
-  notifyItemsChanged();
+  itemsChanged();
 }
 
 void DriveListBox::setDrive(const std::string& volume) {
@@ -116,7 +116,7 @@ void DirListBox::setPath(const fs::path& folder) {
   items_ = std::move(items);
   listIndex_ = current;
   indexChanged();
-  notifyItemsChanged();
+  itemsChanged();
   notifyChanged("Path");
   if (changed) raiseChange();
 }

@@ -54,7 +54,7 @@ void ListControl::addItem(std::string text, int index) {
   items_.insert(items_.begin() + static_cast<std::ptrdiff_t>(at), Item{std::move(text)});
   newIndex_ = static_cast<int>(at);
   if (listIndex_ >= newIndex_) ++listIndex_;  // the current entry stays current
-  notifyItemsChanged();
+  itemsChanged();
 }
 
 void ListControl::addItems(std::vector<Item> entries) {
@@ -88,7 +88,7 @@ void ListControl::addItems(std::vector<Item> entries) {
     items_ = std::move(placed);
     listIndex_ = newCurrent;  // the current entry stays current
   }
-  notifyItemsChanged();
+  itemsChanged();
 }
 
 void ListControl::removeItem(int index) {
@@ -100,7 +100,7 @@ void ListControl::removeItem(int index) {
   } else if (listIndex_ > index) {
     --listIndex_;
   }
-  notifyItemsChanged();
+  itemsChanged();
 }
 
 void ListControl::clear() {
@@ -109,7 +109,7 @@ void ListControl::clear() {
   newIndex_ = -1;
   listIndex_ = -1;
   indexChanged();
-  notifyItemsChanged();
+  itemsChanged();
 }
 
 std::string ListControl::list(int i) const { return inRange(i, items_.size()) ? items_[static_cast<std::size_t>(i)].text : std::string(); }
@@ -118,7 +118,7 @@ void ListControl::setList(int i, std::string text) {
   if (isNull() || !inRange(i, items_.size())) return;
   items_[static_cast<std::size_t>(i)].text = std::move(text);
   if (i == listIndex_) indexChanged();
-  notifyItemsChanged();
+  itemsChanged();
 }
 
 std::int64_t ListControl::itemData(int i) const { return inRange(i, items_.size()) ? items_[static_cast<std::size_t>(i)].data : 0; }
@@ -136,8 +136,22 @@ void ListControl::setListIndex(int i) {
   raiseClick();
 }
 
+void ListControl::itemsChanged() {
+  firstEmpty_.reset();
+  notifyItemsChanged();
+}
+
+int ListControl::firstEmptyEntry() const {
+  if (!firstEmpty_) {
+    const auto empty = std::find_if(items_.begin(), items_.end(), [](const Item& it) { return it.text.empty(); });
+    firstEmpty_ = empty == items_.end() ? -1 : static_cast<int>(empty - items_.begin());
+  }
+  return *firstEmpty_;
+}
+
 void ListControl::setSorted(bool v) {
   if (!change(sorted_, v, "Sorted") || !v) return;
+  firstEmpty_.reset();
   std::stable_sort(items_.begin(), items_.end(),
                    [](const Item& a, const Item& b) { return LCase(a.text) < LCase(b.text); });
 }
@@ -327,8 +341,9 @@ void ComboBox::editChanged(const std::string& before) {
   auto matches = [&](const std::string& entry) {
     return asciiKey && isAscii(entry) ? sameAscii(entry, e_.text) : LCase(entry) == key;
   };
-  int match = -1;
-  for (std::size_t i = 0; i < items_.size(); ++i) {
+  // An emptied text matches only an empty entry.
+  int match = e_.text.empty() ? firstEmptyEntry() : -1;
+  for (std::size_t i = 0; i < items_.size() && !e_.text.empty(); ++i) {
     if (matches(items_[i].text)) {
       match = static_cast<int>(i);
       break;

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 #include "platform/forms/control.h"
 #include "platform/forms/editable_text.h"
@@ -56,11 +57,20 @@ class ListControl : public Control {
   void copyDesign(const Control& from) override;
   // Sets the index without events; subclasses keep their text in step.
   virtual void indexChanged() {}
+  // After any change of the entries: the notice, and the first empty entry
+  // looked for again.
+  void itemsChanged();
+  // The first entry without text, -1 when none: a cleared combo text matches
+  // it, and a picker may hold thousands of entries.
+  int firstEmptyEntry() const;
 
   std::vector<Item> items_;
   int listIndex_ = -1;
   int newIndex_ = -1;
   bool sorted_ = false;
+
+ private:
+  mutable std::optional<int> firstEmpty_;
 };
 
 class ListBox : public ListControl {

@@ -5,7 +5,9 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <map>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "platform/value/dates.h"
@@ -244,8 +246,18 @@ std::string renderSection(const NumberSection& section, const RenderedNumber& nu
   return out;
 }
 
+// A grid formats every row with the same few patterns: each is parsed once.
+template <typename Parsed>
+const Parsed& Remembered(std::string_view pattern, Parsed (*parse)(std::string_view)) {
+  constexpr std::size_t kPatterns = 256;  // past that, start again
+  thread_local std::map<std::string, Parsed, std::less<>> parsed;
+  if (auto it = parsed.find(pattern); it != parsed.end()) return it->second;
+  if (parsed.size() >= kPatterns) parsed.clear();
+  return parsed.emplace(std::string(pattern), parse(pattern)).first->second;
+}
+
 std::string formatNumberSection(double magnitude, std::string_view pattern, bool minus) {
-  const NumberSection section = parseSection(pattern);
+  const NumberSection& section = Remembered(pattern, parseSection);
   const RenderedNumber number = renderDigits(magnitude, section);
   const std::string text = renderSection(section, number);
   return minus && !number.zero ? "-" + text : text;
@@ -272,6 +284,17 @@ Converted convert(const Variant& value, bool datePattern) {
   return {Converted::Kind::Number, value.toDouble(), {}};
 }
 
+// Which engine a pattern takes.
+struct PatternKind {
+  const NamedFormat* named = nullptr;
+  bool datePattern = false;
+};
+
+PatternKind KindOf(std::string_view pattern) {
+  const NamedFormat* named = findNamed(pattern);
+  return {named, named ? (named->kind == Named::Date || named->kind == Named::GeneralDate) : IsDatePattern(pattern)};
+}
+
 }  // namespace
 
 std::string FormatNumber(double value, std::string_view pattern) {
@@ -288,9 +311,9 @@ std::string Format(const Variant& value, std::string_view pattern) {
   if (value.isNull() || value.isEmpty()) return {};
   if (value.isText() && value.asText().empty()) return {};
   if (pattern.empty()) return value.toText();
-  const NamedFormat* named = findNamed(pattern);
-  const bool datePattern = named ? (named->kind == Named::Date || named->kind == Named::GeneralDate)
-                                 : IsDatePattern(pattern);
+  const PatternKind& kind = Remembered(pattern, KindOf);
+  const NamedFormat* named = kind.named;
+  const bool datePattern = kind.datePattern;
   const Converted converted = convert(value, datePattern);
   if (converted.kind == Converted::Kind::Unchanged) return converted.text;
   if (named) {

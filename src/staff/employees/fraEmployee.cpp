@@ -7,6 +7,7 @@
 #include "core/dialog_close.h"
 #include "core/startup/screen_layout.h"
 #include "platform/app/app.h"
+#include "platform/data/database.h"
 #include "platform/data/recordset.h"
 #include "staff/employees/employee_fields.h"
 
@@ -181,6 +182,7 @@ void fraEmployee::LoadEmployeeRecord() {
   a.guard("LoadEmployeeRecord", [&] {
     Database& db = MainDatabase(a);
     if (lstEmployee.listIndex() < 0) return;
+    const Database::ReadScope snapshot(db);  // the record's reads in one go
     auto row = OpenEmployee(db, lstEmployee.itemData(lstEmployee.listIndex()));
     if (!row->eof()) ShowEmployeeRow(*this, *row);
   });

@@ -1,6 +1,11 @@
 // OpenMainDatabase: the repair from the template, the settings copy and its
 // failures, the connection it leaves.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <ctime>
+#include <fstream>
 
 #include "core/database/open_database.h"
 #include "core/settings.h"
@@ -156,6 +161,27 @@ TEST(OpenMainDatabase, CallsInARowKeepTheOpenConnection) {
   EXPECT_TRUE(Settings(t).blnDatabaseOpen);
   EXPECT_EQ(Settings(t).strSalesTax, "8.25");
   EXPECT_EQ(Settings(t).intDatabaseError, 3021);
+}
+
+// A terminal file made in a folder that had not changed for a while, or
+// rewritten in place, is read at the next call: a file found missing is
+// looked at again once the folder changed.
+TEST(OpenMainDatabase, TerminalFileMadeOrRewrittenLaterIsRead) {
+  ShopApp t;
+  OpenMainDatabase(t.app());  // the database's own files made beside it
+  const timespec longAgo[2] = {{::time(nullptr) - 60, 0}, {::time(nullptr) - 60, 0}};
+  ASSERT_EQ(::utimensat(AT_FDCWD, t.path().c_str(), longAgo, 0), 0);
+  OpenMainDatabase(t.app());
+  OpenMainDatabase(t.app());
+  EXPECT_EQ(Settings(t).strTerminalType, "Main");
+  t.write("terminal.txt", "Kitchen");
+  OpenMainDatabase(t.app());
+  EXPECT_EQ(Settings(t).strTerminalType, "Kitchen");
+  ASSERT_EQ(::utimensat(AT_FDCWD, t.path().c_str(), longAgo, 0), 0);
+  OpenMainDatabase(t.app());
+  std::ofstream(t / "terminal.txt", std::ios::trunc) << "Bar\r\n";
+  OpenMainDatabase(t.app());
+  EXPECT_EQ(Settings(t).strTerminalType, "Bar");
 }
 
 // Another database named in "DefaultPath.txt" since the last call gets a connection of its own.

@@ -182,6 +182,35 @@ TEST_P(DatabaseOnEngine, TwoConnectionsShareTheFile) {
   EXPECT_EQ(other->scalar("SELECT count(*) FROM t"), Variant(2));
 }
 
+// Reads in a read scope see one snapshot: another terminal's commit shows
+// after the scope. A write or a transaction inside it ends the snapshot
+// first and works on the newest data.
+TEST_F(DatabaseTest, ReadScopeHoldsOneSnapshotUntilAWrite) {
+  db_->executeScript("CREATE TABLE t (n INTEGER)");
+  auto other = Database::open(file_);
+  {
+    const Database::ReadScope scope(*db_);
+    EXPECT_EQ(db_->scalar("SELECT count(*) FROM t"), Variant(0));
+    other->execute("INSERT INTO t VALUES (1)");
+    EXPECT_EQ(db_->scalar("SELECT count(*) FROM t"), Variant(0));
+    const Database::ReadScope inner(*db_);
+  }
+  EXPECT_EQ(db_->scalar("SELECT count(*) FROM t"), Variant(1));
+  {
+    const Database::ReadScope scope(*db_);
+    EXPECT_EQ(db_->scalar("SELECT count(*) FROM t"), Variant(1));
+    other->execute("INSERT INTO t VALUES (2)");
+    db_->execute("INSERT INTO t VALUES (3)");
+    EXPECT_EQ(db_->scalar("SELECT count(*) FROM t"), Variant(3));
+    other->execute("INSERT INTO t VALUES (4)");
+    Database::Transaction tx(*db_);
+    db_->execute("INSERT INTO t VALUES (5)");
+    tx.commit();
+  }
+  EXPECT_EQ(other->scalar("SELECT count(*) FROM t"), Variant(5));
+  EXPECT_FALSE(db_->inTransaction());
+}
+
 // The change counts move with another terminal's commit and with this connection's own write; on
 // a file they stay equal while nobody writes (a server's also move with its other databases).
 TEST_P(DatabaseOnEngine, ChangeCountsMoveWithWrites) {

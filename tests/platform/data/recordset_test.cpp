@@ -76,6 +76,28 @@ TEST_P(RecordsetTest, Fields) {
   EXPECT_EQ(errorOf([&] { rs->field(4); }), err::kItemNotFound);
 }
 
+// The same query opened again, after another terminal added a field and
+// with other values, lists the new field and its own rows, in table order
+// and in the query's order; the new field can be written.
+TEST_P(RecordsetTest, QueryOpenedAgainFollowsTheSchema) {
+  if (onServer()) GTEST_SKIP() << "a server connection keeps a query's description across another's schema change";
+  for (const char* sql : {"SELECT * FROM tblemployee WHERE ID >= ?", "SELECT * FROM tblemployee WHERE ID >= ? ORDER BY Name"}) {
+    SCOPED_TRACE(sql);
+    const int before = open(sql, {Variant(1)})->fieldCount();
+    EXPECT_EQ(open(sql, {Variant(2)})->recordCount(), 2);
+    const std::string nickname = "Nick" + std::to_string(before);
+    openAgain()->addField("tblemployee", {nickname});
+    auto rs = open(sql, {Variant(3)});
+    EXPECT_EQ(rs->fieldCount(), before + 1);
+    EXPECT_EQ(rs->recordCount(), 1);
+    EXPECT_EQ(rs->field("ID"), Variant(3));
+    rs->edit();
+    rs->setField(nickname, Variant("Kit"));
+    rs->update();
+    EXPECT_EQ(db_->scalar("SELECT " + nickname + " FROM tblemployee WHERE ID = 3"), Variant("Kit"));
+  }
+}
+
 // Finds move to the first, next, last or previous match; no match keeps the row and sets NoMatch.
 TEST_P(RecordsetTest, FindWithBoundValues) {
   db_->execute("INSERT INTO tblemployee (empid, Name) VALUES ('7', 'Carl')");

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "fixtures/error_number.h"
+#include "platform/value/names.h"
 #include "platform/value/runtime_error.h"
 #include "platform/value/text.h"
 
@@ -9,6 +10,18 @@ namespace kelvaro {
 namespace {
 
 using testing::errorNumberOf;
+
+// Names match without regard to the case of ASCII letters, and of nothing
+// else: bytes that differ by the case bit but are no letters stay apart.
+TEST(Text, SameNameFoldsAsciiLettersOnly) {
+  const struct {
+    const char *a, *b;
+    bool same;
+  } cases[] = {{"EmpID", "empid", true}, {"tbl_Pay2", "TBL_PAY2", true}, {"", "", true},
+               {"Name", "Names", false}, {"@", "`", false},          {"[", "{", false},
+               {"^", "~", false},        {"\xc3\xa9", "\xc3\x89", false}};
+  for (const auto& c : cases) EXPECT_EQ(sameName(c.a, c.b), c.same) << c.a << " / " << c.b;
+}
 
 // Trim functions remove blanks only, not tabs.
 TEST(Text, TrimRemovesBlanks) {
