@@ -148,7 +148,7 @@ void Database::raise(int rc, const std::string& sql) {
 std::int64_t Database::execute(const std::string& sql, const Params& params) {
   if (server_) return server_->run(sql, params).changed();
   detail::Statement st(*this, sql);
-  st.bind(params);
+  st.bind(params, 1, true);  // params outlive st
   while (st.step()) {
   }
   return sqlite3_changes64(db_);
