@@ -98,6 +98,32 @@ ImportedRecipeWriter::ImportedRecipeWriter(Database& db)
   nextRecipe_ = NextCounterValue(db_, "tblrecipedetails", "ID");
   nextLine_ = NextCounterValue(db_, "tblingredients", "ingredientid");
   nextDirection_ = NextCounterValue(db_, "tbldirections", "directionsid");
+  if (!db_.onServer())
+    for (const char* table : {"tblrecipedetails", "tblingredients", "tbldirections"}) putOffIndexesOfEmpty(table);
+}
+
+// Into an empty table (a book restored into a new database) the rows go
+// faster without the lookup indexes, each built once from the sorted rows
+// at commit; the unique ones stay, as the check for a taken name. The drop
+// is part of the transaction: a rollback gives every index back.
+void ImportedRecipeWriter::putOffIndexesOfEmpty(const std::string& table) {
+  if (!db_.scalar("SELECT 1 FROM " + quoteIdentifier(table) + " LIMIT 1").isNull()) return;
+  std::vector<std::pair<std::string, std::string>> indexes;
+  db_.forEachRowView(
+      "SELECT s.name, s.sql FROM sqlite_schema s JOIN pragma_index_list(?) i ON i.name = s.name "
+      "WHERE s.type = 'index' AND s.sql IS NOT NULL AND i.\"unique\" = 0",
+      {Variant(table)},
+      [&](const Database::RowView& row) { indexes.emplace_back(row.text(0), row.text(1)); });
+  for (auto& [name, sql] : indexes) {
+    db_.executeScript("DROP INDEX " + quoteIdentifier(name));
+    putOffIndexes_.push_back(std::move(sql));
+  }
+}
+
+void ImportedRecipeWriter::commit() {
+  for (const std::string& sql : putOffIndexes_) db_.executeScript(sql);
+  putOffIndexes_.clear();
+  transaction_->commit();
 }
 
 ImportedRecipeWriter::~ImportedRecipeWriter() {
@@ -110,7 +136,6 @@ ImportedRecipeWriter::~ImportedRecipeWriter() {
   }
 }
 
-void ImportedRecipeWriter::commit() { transaction_->commit(); }
 
 const StaticWeight& ImportedRecipeWriter::weightOf(const ImportedIngredient& line) {
   // Zero is passed by too: 0 and -0 are one key but may not print alike.
