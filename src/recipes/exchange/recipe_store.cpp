@@ -184,10 +184,20 @@ std::int64_t ImportedRecipeWriter::store(const ImportedRecipe& recipe) {
       const ImportedIngredient& line = recipe.lines[k];
       const StaticWeight& weight = weightOf(line);
       const std::int64_t lineId = nextLine_++;
-      values.insert(values.end(), {Variant(lineId), Variant(std::to_string(lineId)), Variant(line.unit.word),
-                                   Variant(line.unit.word), Variant(line.amount), Variant(line.amount),
-                                   orNull(weight.yield), orNull(weight.yieldMetric), Variant(line.text), Variant(id),
-                                   idText, Variant(static_cast<std::int64_t>(k + 1)), Variant(kNoCostItem)});
+      // Made in place: a list of them would be copied once more.
+      values.emplace_back(lineId);
+      values.emplace_back(std::to_string(lineId));
+      values.emplace_back(line.unit.word);
+      values.emplace_back(line.unit.word);
+      values.emplace_back(line.amount);
+      values.emplace_back(line.amount);
+      values.push_back(orNull(weight.yield));
+      values.push_back(orNull(weight.yieldMetric));
+      values.emplace_back(line.text);
+      values.emplace_back(id);
+      values.push_back(idText);
+      values.emplace_back(static_cast<std::int64_t>(k + 1));
+      values.emplace_back(kNoCostItem);
     }
     db_.execute(rowsInsert<kLineInsert, kLineMarks>(rows), values);
   }
@@ -198,8 +208,13 @@ std::int64_t ImportedRecipeWriter::store(const ImportedRecipe& recipe) {
     for (std::size_t k = first; k < first + rows; ++k) {
       const std::int64_t directionId = nextDirection_++;
       const Variant step(static_cast<std::int64_t>(k + 1));
-      values.insert(values.end(), {Variant(directionId), Variant(std::to_string(directionId)),
-                                   Variant(recipe.directions[k]), Variant(id), idText, step, step});
+      values.emplace_back(directionId);
+      values.emplace_back(std::to_string(directionId));
+      values.emplace_back(recipe.directions[k]);
+      values.emplace_back(id);
+      values.push_back(idText);
+      values.push_back(step);
+      values.push_back(step);
     }
     db_.execute(rowsInsert<kDirectionInsert, kDirectionMarks>(rows), values);
   }
@@ -218,14 +233,11 @@ RecipeImport StoreRecipeRecordsFrom(Database& db, const std::function<const Read
   RecipeImport result;
   ImportedRecipeWriter writer(db);
   while (const ReadRecipeRecord* record = next()) {
-    std::optional<std::string> refused;
-    if (record->recipe) refused = AmountOutOfRange(*record->recipe);
-    if (record->recipe && !refused) {
+    if (record->recipe) {
       if (storing) *storing = record->recipe->name;
       result.ids.push_back(writer.store(*record->recipe));
     } else {
-      result.problems.push_back("Recipe " + std::to_string(record->place) + ": " +
-                                (refused ? *refused : record->reason));
+      result.problems.push_back("Recipe " + std::to_string(record->place) + ": " + record->reason);
     }
   }
   if (storing) storing->clear();
@@ -233,10 +245,29 @@ RecipeImport StoreRecipeRecordsFrom(Database& db, const std::function<const Read
   return result;
 }
 
+void RefuseAmountOutOfRange(ReadRecipeRecord& record) {
+  if (!record.recipe) return;
+  if (auto reason = AmountOutOfRange(*record.recipe)) {
+    record.recipe.reset();
+    record.reason = std::move(*reason);
+  }
+}
+
 RecipeImport StoreRecipeRecords(Database& db, const std::vector<ReadRecipeRecord>& records, std::string* storing) {
   std::size_t at = 0;
+  ReadRecipeRecord refused;  // a record of the list with an amount out of range, as refused
   return StoreRecipeRecordsFrom(
-      db, [&]() -> const ReadRecipeRecord* { return at < records.size() ? &records[at++] : nullptr; }, storing);
+      db,
+      [&]() -> const ReadRecipeRecord* {
+        if (at == records.size()) return nullptr;
+        const ReadRecipeRecord& record = records[at++];
+        auto reason = record.recipe ? AmountOutOfRange(*record.recipe) : std::nullopt;
+        if (!reason) return &record;
+        refused.place = record.place;
+        refused.reason = std::move(*reason);
+        return &refused;
+      },
+      storing);
 }
 
 }  // namespace kelvaro

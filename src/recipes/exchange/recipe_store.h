@@ -124,13 +124,18 @@ class ImportedRecipeWriter {
 // when it holds one; a refused value raises.
 std::int64_t StoreImportedRecipe(Database& db, const ImportedRecipe& recipe);
 
+// Makes a record with an amount out of range one that can't be stored, for
+// that reason.
+void RefuseAmountOutOfRange(ReadRecipeRecord& record);
+
 // Stores every readable record whose amounts are in range in one
 // transaction and lists the others; a failing write raises and stores nothing (`storing`, when given, then
 // names the recipe being stored).
 RecipeImport StoreRecipeRecords(Database& db, const std::vector<ReadRecipeRecord>& records,
                                 std::string* storing = nullptr);
 // The same for the records `next` hands out one at a time (null after the
-// last; each valid until the next call).
+// last; each valid until the next call), their amounts already checked
+// (RefuseAmountOutOfRange).
 RecipeImport StoreRecipeRecordsFrom(Database& db, const std::function<const ReadRecipeRecord*()>& next,
                                     std::string* storing = nullptr);
 
