@@ -182,6 +182,16 @@ TEST(RecipeStore, IndexesOfAnEmptyBookBuiltAtTheEnd) {
                       {Variant(result.ids[1])}).toInt64(), 3);
   EXPECT_EQ(db.scalar("SELECT Recipe FROM tblrecipedetails INDEXED BY ix_tblrecipedetails_Categoryname WHERE "
                       "Categoryname = 'desserts'").toText(), "Pie");
+
+  // With a read of the connection under way (the engine then drops no
+  // index) the store goes on with the indexes in place.
+  db.executeScript("DELETE FROM tblrecipedetails; DELETE FROM tblingredients; DELETE FROM tbldirections;");
+  std::size_t stored = 0;
+  db.forEachRowView("SELECT 1 UNION ALL SELECT 2", {}, [&](const Database::RowView& row) {
+    if (row.integer(0) == 1) stored = StoreRecipeRecords(db, {{1, soup(), ""}, {2, pie, ""}}).ids.size();
+  });
+  EXPECT_EQ(stored, 2u);
+  EXPECT_EQ(indexes(), before);
 }
 
 }  // namespace

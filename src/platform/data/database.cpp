@@ -261,6 +261,13 @@ void Database::endReads() {
     if (sqlite3_stmt_busy(st)) sqlite3_reset(st);
 }
 
+bool Database::readsUnderWay() {
+  if (server_) return false;
+  for (sqlite3_stmt* st = sqlite3_next_stmt(db_, nullptr); st; st = sqlite3_next_stmt(db_, st))
+    if (sqlite3_stmt_busy(st)) return true;
+  return false;
+}
+
 Database::ChangeCounts Database::changeCounts() {
   if (server_) return server_->changeCounts();
   return {scalar("PRAGMA data_version").toInt64(), sqlite3_total_changes64(db_)};

@@ -98,14 +98,16 @@ ImportedRecipeWriter::ImportedRecipeWriter(Database& db)
   nextRecipe_ = NextCounterValue(db_, "tblrecipedetails", "ID");
   nextLine_ = NextCounterValue(db_, "tblingredients", "ingredientid");
   nextDirection_ = NextCounterValue(db_, "tbldirections", "directionsid");
-  if (!db_.onServer())
+  if (!db_.onServer() && !db_.readsUnderWay())
     for (const char* table : {"tblrecipedetails", "tblingredients", "tbldirections"}) putOffIndexesOfEmpty(table);
 }
 
 // Into an empty table (a book restored into a new database) the rows go
 // faster without the lookup indexes, each built once from the sorted rows
 // at commit; the unique ones stay, as the check for a taken name. The drop
-// is part of the transaction: a rollback gives every index back.
+// is part of the transaction: a rollback gives every index back. (With a
+// read of the connection under way the engine drops no index: the rows then
+// go in with them.)
 void ImportedRecipeWriter::putOffIndexesOfEmpty(const std::string& table) {
   if (!db_.scalar("SELECT 1 FROM " + quoteIdentifier(table) + " LIMIT 1").isNull()) return;
   std::vector<std::pair<std::string, std::string>> indexes;
