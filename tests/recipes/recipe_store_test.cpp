@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "fixtures/shop_app.h"
 #include "mealmaster_lines.h"
 #include "platform/data/database.h"
@@ -187,8 +189,9 @@ TEST(RecipeStore, IndexesOfAnEmptyBookBuiltAtTheEnd) {
   // index) the store goes on with the indexes in place.
   db.executeScript("DELETE FROM tblrecipedetails; DELETE FROM tblingredients; DELETE FROM tbldirections;");
   std::size_t stored = 0;
-  db.forEachRowView("SELECT 1 UNION ALL SELECT 2", {}, [&](const Database::RowView& row) {
-    if (row.integer(0) == 1) stored = StoreRecipeRecords(db, {{1, soup(), ""}, {2, pie, ""}}).ids.size();
+  bool first = true;
+  db.forEachRowView("SELECT Unit FROM tblunits", {}, [&](const Database::RowView&) {
+    if (std::exchange(first, false)) stored = StoreRecipeRecords(db, {{1, soup(), ""}, {2, pie, ""}}).ids.size();
   });
   EXPECT_EQ(stored, 2u);
   EXPECT_EQ(indexes(), before);
