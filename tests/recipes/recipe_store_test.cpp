@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "fixtures/shop_app.h"
 #include "mealmaster_lines.h"
 #include "platform/data/database.h"
@@ -137,6 +139,62 @@ TEST(RecipeStore, AmountsOutOfRangeSkipped) {
   EXPECT_EQ(result.ids.size(), 2u);
   EXPECT_EQ(shop.db().scalar("SELECT group_concat(Quantity, '|') FROM tblingredients").toText(),
             "999999.0|-999999.0");
+}
+
+// Into an empty book the lookup indexes are built at the end of the store:
+// afterwards every index is there as before, a name taken within the file
+// was still caught, and a store that fails leaves the book empty with all
+// its indexes.
+TEST(RecipeStore, IndexesOfAnEmptyBookBuiltAtTheEnd) {
+  testing::ShopApp shop;
+  Database& db = shop.db();
+  const auto indexes = [&] {
+    return db
+        .scalar("SELECT group_concat(name || ':' || sql, ' | ') FROM (SELECT name, sql FROM sqlite_schema WHERE "
+                "type = 'index' AND sql IS NOT NULL AND tbl_name IN ('tblrecipedetails', 'tblingredients', "
+                "'tbldirections') ORDER BY name)")
+        .toText();
+  };
+  db.executeScript("DELETE FROM tblrecipedetails; DELETE FROM tblingredients; DELETE FROM tbldirections;");
+  const std::string before = indexes();
+  ASSERT_NE(before.find("ix_tblingredients_RecipeID"), std::string::npos);
+  ASSERT_NE(before.find("ux_tblrecipedetails_Recipe"), std::string::npos);
+
+  ImportedRecipe bad = soup();
+  bad.name = "Stew";
+  bad.header.emplace_back("NoSuchField", Variant("x"));
+  EXPECT_ANY_THROW(StoreRecipeRecords(db, {{1, soup(), ""}, {2, bad, ""}}));
+  EXPECT_EQ(indexes(), before);
+  EXPECT_EQ(db.scalar("SELECT count(*) FROM tblrecipedetails").toInt64(), 0);
+  EXPECT_EQ(db.scalar("SELECT count(*) FROM tblingredients").toInt64(), 0);
+
+  ImportedRecipe pie = soup();
+  pie.name = "Pie";
+  pie.header.emplace_back("Categoryname", Variant("Desserts"));
+  pie.directions = {"Mix.", "Bake."};
+  const RecipeImport result = StoreRecipeRecords(db, {{1, soup(), ""}, {2, pie, ""}, {3, soup(), ""}});
+  ASSERT_EQ(result.ids.size(), 3u);
+  EXPECT_EQ(indexes(), before);
+  EXPECT_EQ(db.scalar("SELECT group_concat(Recipe, '|') FROM (SELECT Recipe FROM tblrecipedetails ORDER BY ID)")
+                .toText(),
+            "Soup|Pie|Soup - New");
+  // The indexes hold the rows stored without them.
+  EXPECT_TRUE(db.integrityCheck());
+  EXPECT_EQ(db.scalar("SELECT count(*) FROM tblingredients INDEXED BY ix_tblingredients_RecipeID WHERE RecipeID = ?",
+                      {Variant(result.ids[1])}).toInt64(), 3);
+  EXPECT_EQ(db.scalar("SELECT Recipe FROM tblrecipedetails INDEXED BY ix_tblrecipedetails_Categoryname WHERE "
+                      "Categoryname = 'desserts'").toText(), "Pie");
+
+  // With a read of the connection under way (the engine then drops no
+  // index) the store goes on with the indexes in place.
+  db.executeScript("DELETE FROM tblrecipedetails; DELETE FROM tblingredients; DELETE FROM tbldirections;");
+  std::size_t stored = 0;
+  bool first = true;
+  db.forEachRowView("SELECT Unit FROM tblunits", {}, [&](const Database::RowView&) {
+    if (std::exchange(first, false)) stored = StoreRecipeRecords(db, {{1, soup(), ""}, {2, pie, ""}}).ids.size();
+  });
+  EXPECT_EQ(stored, 2u);
+  EXPECT_EQ(indexes(), before);
 }
 
 }  // namespace

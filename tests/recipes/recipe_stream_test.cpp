@@ -116,5 +116,28 @@ TEST(RecipeStream, FailedReadingStoresNothing) {
   EXPECT_EQ(db.scalar("SELECT count(*) FROM tblingredients WHERE Ingredients = 'Stock'").toInt64(), 0);
 }
 
+// A record with an amount out of range is refused as the list's store
+// refuses it, with the recipes around it stored.
+TEST(RecipeStream, AmountOutOfRangeRefused) {
+  testing::ShopApp shop;
+  Database& db = shop.db();
+  const auto file = [](std::string_view, const RecipeRecordSink& sink) {
+    std::int64_t place = 0;
+    for (const char* amount : {"2", "1e17", "3"}) {
+      ImportedRecipe recipe;
+      recipe.name = std::string("Soup ") + amount;
+      recipe.lines = {{amount, std::stod(amount), UnitForMeasure("cups", true), "Stock"}};
+      if (!sink({++place, std::move(recipe), ""})) return;
+    }
+  };
+  RecipeRecordStream stream("", file);
+  const RecipeImport streamed = StoreRecipeRecords(db, stream);
+  EXPECT_EQ(streamed.ids.size(), 2u);
+  EXPECT_EQ(streamed.problems, std::vector<std::string>{"Recipe 2: the amount \"1e17\" is out of range"});
+  EXPECT_EQ(db.scalar("SELECT group_concat(Recipe, '|') FROM (SELECT Recipe FROM tblrecipedetails WHERE Recipe LIKE "
+                      "'Soup *' ORDER BY ID)").toText(),
+            "Soup 2|Soup 3");
+}
+
 }  // namespace
 }  // namespace kelvaro

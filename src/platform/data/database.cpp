@@ -148,7 +148,7 @@ void Database::raise(int rc, const std::string& sql) {
 std::int64_t Database::execute(const std::string& sql, const Params& params) {
   if (server_) return server_->run(sql, params).changed();
   detail::Statement st(*this, sql);
-  st.bind(params);
+  st.bind(params, 1, true);  // params outlive st
   while (st.step()) {
   }
   return sqlite3_changes64(db_);
@@ -260,6 +260,13 @@ void Database::endReads() {
   if (server_) return;  // a server's rows are read whole: no read stays open
   for (sqlite3_stmt* st = sqlite3_next_stmt(db_, nullptr); st; st = sqlite3_next_stmt(db_, st))
     if (sqlite3_stmt_busy(st)) sqlite3_reset(st);
+}
+
+bool Database::readsUnderWay() {
+  if (server_) return false;
+  for (sqlite3_stmt* st = sqlite3_next_stmt(db_, nullptr); st; st = sqlite3_next_stmt(db_, st))
+    if (sqlite3_stmt_busy(st)) return true;
+  return false;
 }
 
 Database::ChangeCounts Database::changeCounts() {

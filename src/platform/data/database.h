@@ -128,6 +128,8 @@ class Database {
   // Ends every read still under way on this connection (a statement not
   // stepped to its end), so that no old snapshot outlives the operation.
   void endReads();
+  // Whether such a read is under way (the engine then refuses to drop an index).
+  bool readsUnderWay();
 
   // A DAO-like record set from SQL text or a table name.
   std::unique_ptr<Recordset> openRecordset(const std::string& sqlOrTable, const Params& params = {});

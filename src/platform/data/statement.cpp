@@ -101,7 +101,7 @@ Statement::~Statement() {
   it->second = {stmt_, std::move(sql_), std::move(targets_)};
 }
 
-void Statement::bind(const Params& params, int first) {
+void Statement::bind(const Params& params, int first, bool lent) {
   int count = parameterCount();
   if (first == 1 && static_cast<int>(params.size()) != count) {
     throw RuntimeError(err::kTooFewParameters,
@@ -109,10 +109,10 @@ void Statement::bind(const Params& params, int first) {
                            std::to_string(params.size()) + ".",
                        "DAO.Database");
   }
-  for (std::size_t i = 0; i < params.size(); ++i) bindOne(first + static_cast<int>(i), params[i]);
+  for (std::size_t i = 0; i < params.size(); ++i) bindOne(first + static_cast<int>(i), params[i], lent);
 }
 
-void Statement::bindOne(int index, const Variant& given) {
+void Statement::bindOne(int index, const Variant& given, bool lent) {
   const auto slot = static_cast<std::size_t>(index - 1);
   if (columns_) {
     if (slot >= values_.size()) throw RuntimeError(err::kInvalidArgument, "Invalid argument.", "DAO.Database");
@@ -134,8 +134,10 @@ void Statement::bindOne(int index, const Variant& given) {
     case Variant::Kind::Date: rc = sqlite3_bind_double(stmt_, index, value.asDate().serial); break;
     case Variant::Kind::Boolean: rc = sqlite3_bind_int64(stmt_, index, value.asBoolean() ? -1 : 0); break;
     case Variant::Kind::Text:
-      rc = sqlite3_bind_text64(stmt_, index, value.asText().data(), value.asText().size(), SQLITE_TRANSIENT,
-                               SQLITE_UTF8);
+      // A converted value dies here; a lent one stays until the statement
+      // is back in the cache with its bindings cleared.
+      rc = sqlite3_bind_text64(stmt_, index, value.asText().data(), value.asText().size(),
+                               lent && !converted ? SQLITE_STATIC : SQLITE_TRANSIENT, SQLITE_UTF8);
       break;
   }
   if (rc != SQLITE_OK) db_.raise(rc, sql_);

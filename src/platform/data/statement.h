@@ -82,9 +82,10 @@ class Statement {
   Statement& operator=(const Statement&) = delete;
 
   // Binds params from parameter number `first`; the count must match exactly
-  // when first is 1 and all parameters are given here.
-  void bind(const Params& params, int first = 1);
-  void bindOne(int index, const Variant& value);
+  // when first is 1 and all parameters are given here. Texts are copied
+  // unless `lent`: the caller's params then outlive this statement.
+  void bind(const Params& params, int first = 1, bool lent = false);
+  void bindOne(int index, const Variant& value, bool lent = false);
   // True when a row is ready; raises on failure.
   bool step();
   // Ready for another run; keeps bindings.

@@ -98,6 +98,34 @@ ImportedRecipeWriter::ImportedRecipeWriter(Database& db)
   nextRecipe_ = NextCounterValue(db_, "tblrecipedetails", "ID");
   nextLine_ = NextCounterValue(db_, "tblingredients", "ingredientid");
   nextDirection_ = NextCounterValue(db_, "tbldirections", "directionsid");
+  if (!db_.onServer() && !db_.readsUnderWay())
+    for (const char* table : {"tblrecipedetails", "tblingredients", "tbldirections"}) putOffIndexesOfEmpty(table);
+}
+
+// Into an empty table (a book restored into a new database) the rows go
+// faster without the lookup indexes, each built once from the sorted rows
+// at commit; the unique ones stay, as the check for a taken name. The drop
+// is part of the transaction: a rollback gives every index back. (With a
+// read of the connection under way the engine drops no index: the rows then
+// go in with them.)
+void ImportedRecipeWriter::putOffIndexesOfEmpty(const std::string& table) {
+  if (!db_.scalar("SELECT 1 FROM " + quoteIdentifier(table) + " LIMIT 1").isNull()) return;
+  std::vector<std::pair<std::string, std::string>> indexes;
+  db_.forEachRowView(
+      "SELECT s.name, s.sql FROM sqlite_schema s JOIN pragma_index_list(?) i ON i.name = s.name "
+      "WHERE s.type = 'index' AND s.sql IS NOT NULL AND i.\"unique\" = 0",
+      {Variant(table)},
+      [&](const Database::RowView& row) { indexes.emplace_back(row.text(0), row.text(1)); });
+  for (auto& [name, sql] : indexes) {
+    db_.executeScript("DROP INDEX " + quoteIdentifier(name));
+    putOffIndexes_.push_back(std::move(sql));
+  }
+}
+
+void ImportedRecipeWriter::commit() {
+  for (const std::string& sql : putOffIndexes_) db_.executeScript(sql);
+  putOffIndexes_.clear();
+  transaction_->commit();
 }
 
 ImportedRecipeWriter::~ImportedRecipeWriter() {
@@ -110,7 +138,6 @@ ImportedRecipeWriter::~ImportedRecipeWriter() {
   }
 }
 
-void ImportedRecipeWriter::commit() { transaction_->commit(); }
 
 const StaticWeight& ImportedRecipeWriter::weightOf(const ImportedIngredient& line) {
   // Zero is passed by too: 0 and -0 are one key but may not print alike.
@@ -159,10 +186,20 @@ std::int64_t ImportedRecipeWriter::store(const ImportedRecipe& recipe) {
       const ImportedIngredient& line = recipe.lines[k];
       const StaticWeight& weight = weightOf(line);
       const std::int64_t lineId = nextLine_++;
-      values.insert(values.end(), {Variant(lineId), Variant(std::to_string(lineId)), Variant(line.unit.word),
-                                   Variant(line.unit.word), Variant(line.amount), Variant(line.amount),
-                                   orNull(weight.yield), orNull(weight.yieldMetric), Variant(line.text), Variant(id),
-                                   idText, Variant(static_cast<std::int64_t>(k + 1)), Variant(kNoCostItem)});
+      // Made in place: a list of them would be copied once more.
+      values.emplace_back(lineId);
+      values.emplace_back(std::to_string(lineId));
+      values.emplace_back(line.unit.word);
+      values.emplace_back(line.unit.word);
+      values.emplace_back(line.amount);
+      values.emplace_back(line.amount);
+      values.push_back(orNull(weight.yield));
+      values.push_back(orNull(weight.yieldMetric));
+      values.emplace_back(line.text);
+      values.emplace_back(id);
+      values.push_back(idText);
+      values.emplace_back(static_cast<std::int64_t>(k + 1));
+      values.emplace_back(kNoCostItem);
     }
     db_.execute(rowsInsert<kLineInsert, kLineMarks>(rows), values);
   }
@@ -173,8 +210,13 @@ std::int64_t ImportedRecipeWriter::store(const ImportedRecipe& recipe) {
     for (std::size_t k = first; k < first + rows; ++k) {
       const std::int64_t directionId = nextDirection_++;
       const Variant step(static_cast<std::int64_t>(k + 1));
-      values.insert(values.end(), {Variant(directionId), Variant(std::to_string(directionId)),
-                                   Variant(recipe.directions[k]), Variant(id), idText, step, step});
+      values.emplace_back(directionId);
+      values.emplace_back(std::to_string(directionId));
+      values.emplace_back(recipe.directions[k]);
+      values.emplace_back(id);
+      values.push_back(idText);
+      values.push_back(step);
+      values.push_back(step);
     }
     db_.execute(rowsInsert<kDirectionInsert, kDirectionMarks>(rows), values);
   }
@@ -193,14 +235,11 @@ RecipeImport StoreRecipeRecordsFrom(Database& db, const std::function<const Read
   RecipeImport result;
   ImportedRecipeWriter writer(db);
   while (const ReadRecipeRecord* record = next()) {
-    std::optional<std::string> refused;
-    if (record->recipe) refused = AmountOutOfRange(*record->recipe);
-    if (record->recipe && !refused) {
+    if (record->recipe) {
       if (storing) *storing = record->recipe->name;
       result.ids.push_back(writer.store(*record->recipe));
     } else {
-      result.problems.push_back("Recipe " + std::to_string(record->place) + ": " +
-                                (refused ? *refused : record->reason));
+      result.problems.push_back("Recipe " + std::to_string(record->place) + ": " + record->reason);
     }
   }
   if (storing) storing->clear();
@@ -208,10 +247,29 @@ RecipeImport StoreRecipeRecordsFrom(Database& db, const std::function<const Read
   return result;
 }
 
+void RefuseAmountOutOfRange(ReadRecipeRecord& record) {
+  if (!record.recipe) return;
+  if (auto reason = AmountOutOfRange(*record.recipe)) {
+    record.recipe.reset();
+    record.reason = std::move(*reason);
+  }
+}
+
 RecipeImport StoreRecipeRecords(Database& db, const std::vector<ReadRecipeRecord>& records, std::string* storing) {
   std::size_t at = 0;
+  ReadRecipeRecord refused;  // a record of the list with an amount out of range, as refused
   return StoreRecipeRecordsFrom(
-      db, [&]() -> const ReadRecipeRecord* { return at < records.size() ? &records[at++] : nullptr; }, storing);
+      db,
+      [&]() -> const ReadRecipeRecord* {
+        if (at == records.size()) return nullptr;
+        const ReadRecipeRecord& record = records[at++];
+        auto reason = record.recipe ? AmountOutOfRange(*record.recipe) : std::nullopt;
+        if (!reason) return &record;
+        refused.place = record.place;
+        refused.reason = std::move(*reason);
+        return &refused;
+      },
+      storing);
 }
 
 }  // namespace kelvaro

@@ -89,7 +89,8 @@ struct RecipeImport {
 // write lock it takes the next free id of the recipe, line and direction
 // tables once, so every row is added with its id and link copies in its
 // one insert (RecipeID, recipeid2, ingredientid2, directionsid2). The
-// connection has a larger page cache for as long as the writer lives.
+// connection has a larger page cache for as long as the writer lives. The
+// lookup indexes of a table empty at the start are built at commit.
 class ImportedRecipeWriter {
  public:
   explicit ImportedRecipeWriter(Database& db);
@@ -106,11 +107,13 @@ class ImportedRecipeWriter {
 
  private:
   const StaticWeight& weightOf(const ImportedIngredient& line);
+  void putOffIndexesOfEmpty(const std::string& table);
 
   Database& db_;
   std::int64_t cacheBefore_;  // the connection's page cache size, given back at the end
   std::unique_ptr<Database::Transaction> transaction_;
   std::int64_t nextRecipe_ = 0, nextLine_ = 0, nextDirection_ = 0;
+  std::vector<std::string> putOffIndexes_;  // CREATE INDEX of each index dropped, run at commit
   // The weight fields of the units and amounts met so far (pounds per unit,
   // amount): a book uses few of them, and formatting them is costly.
   std::map<std::pair<double, double>, StaticWeight> weights_;
@@ -121,13 +124,18 @@ class ImportedRecipeWriter {
 // when it holds one; a refused value raises.
 std::int64_t StoreImportedRecipe(Database& db, const ImportedRecipe& recipe);
 
+// Makes a record with an amount out of range one that can't be stored, for
+// that reason.
+void RefuseAmountOutOfRange(ReadRecipeRecord& record);
+
 // Stores every readable record whose amounts are in range in one
 // transaction and lists the others; a failing write raises and stores nothing (`storing`, when given, then
 // names the recipe being stored).
 RecipeImport StoreRecipeRecords(Database& db, const std::vector<ReadRecipeRecord>& records,
                                 std::string* storing = nullptr);
 // The same for the records `next` hands out one at a time (null after the
-// last; each valid until the next call).
+// last; each valid until the next call), their amounts already checked
+// (RefuseAmountOutOfRange).
 RecipeImport StoreRecipeRecordsFrom(Database& db, const std::function<const ReadRecipeRecord*()>& next,
                                     std::string* storing = nullptr);
 

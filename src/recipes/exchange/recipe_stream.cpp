@@ -29,6 +29,7 @@ void RecipeRecordStream::readAll(std::string_view bytes, RecipeRecordReader read
   Batch batch;
   try {
     read(bytes, [&](ReadRecipeRecord&& record) {
+      RefuseAmountOutOfRange(record);  // here rather than in the storing thread
       batch.push_back(std::move(record));
       return batch.size() < kBatchRecords || hand(batch);
     });
@@ -50,9 +51,11 @@ bool RecipeRecordStream::hand(Batch& batch) {
   if (stopped_) return false;
   const bool wasEmpty = queue_.empty();
   queue_.push_back(std::exchange(batch, {}));
-  batch.reserve(kBatchRecords);
+  std::vector<Batch> spent = std::exchange(spent_, {});
   lock.unlock();
   if (wasEmpty) changed_.notify_all();
+  spent.clear();  // the records' memory is given back here, not in the storing thread
+  batch.reserve(kBatchRecords);
   return true;
 }
 
@@ -65,6 +68,7 @@ bool RecipeRecordStream::more() {
     return false;
   }
   const bool wasFull = queue_.size() >= kQueuedBatches;
+  if (!current_.empty()) spent_.push_back(std::move(current_));
   current_ = std::move(queue_.front());
   queue_.pop_front();
   at_ = 0;

@@ -42,6 +42,7 @@ class RecipeRecordStream {
   std::mutex mutex_;
   std::condition_variable changed_;
   std::deque<Batch> queue_;  // batches read, not yet taken
+  std::vector<Batch> spent_;  // batches handed out, freed by the reading thread
   bool finished_ = false;    // the reading ended (all read, failed or stopped)
   bool stopped_ = false;     // the caller wants no more
   std::exception_ptr failure_;
