@@ -10,6 +10,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -163,6 +164,24 @@ class ServerConnection {
 
  private:
   explicit ServerConnection(pg_conn* conn);
+  // One step of a batch: a statement run with its values, the unnamed
+  // statement prepared from text, the unnamed statement described, or a sync
+  // (the steps after it run even when one before it failed).
+  struct Step {
+    enum class Kind { Run, Prepare, Describe, Sync };
+    const char* text = "";
+    Kind kind = Kind::Run;
+    int count = 0;
+    const unsigned* types = nullptr;
+    const char* const* values = nullptr;
+  };
+  struct ResultFree {
+    void operator()(pg_result* result) const;
+  };
+  using Result = std::unique_ptr<pg_result, ResultFree>;
+  // The steps sent together, waiting once for the server: each step's
+  // result, a step after a failing one (up to a sync) not run, and failed.
+  std::vector<Result> batch(std::span<const Step> steps);
   ServerColumns describeNative(const std::string& text, int depth = 0);
   std::optional<ColumnOrigin> originOf(unsigned table, int column, int depth);
   // numbers: the server's type of each value that is a number meeting no
