@@ -599,10 +599,15 @@ void ServerConnection::begin() {
   raise((locked ? results[2] : results[0]).release(), locked ? start : lock);
 }
 
+// ROLLBACK and the write lock's release in one batch.
 void ServerConnection::rollback() {
-  if (PQtransactionStatus(conn_) != PQTRANS_IDLE) PQclear(PQexec(conn_, "ROLLBACK"));
+  const std::string unlock = std::string("SELECT pg_advisory_unlock(") + kWriteLock + ")";
+  std::vector<Step> steps;
+  if (PQtransactionStatus(conn_) != PQTRANS_IDLE) steps.push_back({"ROLLBACK"});
+  if (!steps.empty() && writeLocked_) steps.push_back({"", Step::Kind::Sync});
+  if (writeLocked_) steps.push_back({unlock.c_str()});
+  if (!steps.empty()) batch(steps);
   inTransaction_ = false;
-  if (writeLocked_) PQclear(PQexec(conn_, (std::string("SELECT pg_advisory_unlock(") + kWriteLock + ")").c_str()));
   writeLocked_ = false;
 }
 
