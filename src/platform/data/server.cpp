@@ -27,6 +27,8 @@ constexpr const char* kSource = "DAO.Database";
 constexpr const char* kWriteLock = "7061746801";
 constexpr const char* kFunctionsLock = "7061746802";
 constexpr int kRetries = 5;
+constexpr const char* kFunctionsCheck =
+    "SELECT prosrc FROM pg_proc WHERE proname = 'kv_dialect_version' AND pronamespace = 'public'::regnamespace";
 
 struct StateRule {
   const char* state;  // SQLSTATE, or its class when two characters long
@@ -169,8 +171,7 @@ std::unique_ptr<ServerConnection> ServerConnection::connect(const std::string& a
     throw RuntimeError(err::kConnectionFailed, "Could not connect to " + address + " (" + text + ")", kSource);
   }
   std::unique_ptr<ServerConnection> server(new ServerConnection(conn));
-  server->configureSession();
-  server->ensureFunctions();
+  server->ensureFunctions(server->configureSession());
   if (exclusive) {
     // Another terminal's connection that just closed leaves the server a
     // moment later: it is looked for a few times over a short while.
@@ -201,15 +202,23 @@ std::unique_ptr<ServerConnection> ServerConnection::connect(const std::string& a
 // before the server's; a statement waits for another terminal's lock as long
 // as a file's busy timeout; the terminal is named to the server (the address
 // may name it itself), so that a restore can say who still has the database.
-void ServerConnection::configureSession() {
+// Asked in the same batch: whether the dialect's functions are current.
+bool ServerConnection::configureSession() {
   char host[256] = {};
   ::gethostname(host, sizeof host - 1);
-  runNative("SELECT set_config('search_path', 'public, pg_catalog', false), "
-            "set_config('lock_timeout', '" + std::to_string(Database::kBusyTimeoutMs) + "', false), "
-            "set_config('client_min_messages', 'warning', false), "
-            "set_config('application_name', CASE current_setting('application_name') WHEN '' THEN $1 "
-            "ELSE current_setting('application_name') END, false)",
-            {"Kelvaro on " + std::string(host) + " (process " + std::to_string(::getpid()) + ")"});
+  const std::string name = "Kelvaro on " + std::string(host) + " (process " + std::to_string(::getpid()) + ")";
+  const std::string settings =
+      "SELECT set_config('search_path', 'public, pg_catalog', false), "
+      "set_config('lock_timeout', '" + std::to_string(Database::kBusyTimeoutMs) + "', false), "
+      "set_config('client_min_messages', 'warning', false), "
+      "set_config('application_name', CASE current_setting('application_name') WHEN '' THEN $1 "
+      "ELSE current_setting('application_name') END, false)";
+  const char* values[] = {name.c_str()};
+  const Step steps[] = {{settings.c_str(), Step::Kind::Run, 1, nullptr, values}, {kFunctionsCheck}};
+  std::vector<Result> results = batch(steps);
+  for (std::size_t i = 0; i < results.size(); ++i)
+    if (PQresultStatus(results[i].get()) != PGRES_TUPLES_OK) raise(results[i].release(), i == 0 ? settings : kFunctionsCheck);
+  return functionsCurrent(results[1].get());
 }
 
 // A connection the server dropped (it stopped, or the network failed) is
@@ -229,23 +238,21 @@ void ServerConnection::reconnectWhenLost() {
 // The dialect's functions are made (or replaced by a newer version) by the
 // first terminal that opens the database, under a lock so that two terminals
 // starting together don't both make them.
-void ServerConnection::ensureFunctions() {
-  const std::string check =
-      "SELECT prosrc FROM pg_proc WHERE proname = 'kv_dialect_version' AND pronamespace = 'public'::regnamespace";
-  auto current = [&] {
-    ServerRows rows = runNative(check);
-    return rows.rows() > 0 && rows.text(0, 0).find(serverFunctionsVersion()) != std::string_view::npos;
-  };
-  if (current()) return;
+void ServerConnection::ensureFunctions(bool current) {
+  if (current) return;
   runNative("BEGIN");
   try {
     runNative(std::string("SELECT pg_advisory_xact_lock(") + kFunctionsLock + ")");
-    if (!current()) runNative(serverFunctionsScript());
+    if (!functionsCurrent(runNative(kFunctionsCheck).result())) runNative(serverFunctionsScript());
     runNative("COMMIT");
   } catch (...) {
     PQclear(PQexec(conn_, "ROLLBACK"));
     throw;
   }
+}
+
+bool ServerConnection::functionsCurrent(const pg_result* check) {
+  return PQntuples(check) > 0 && std::string_view(PQgetvalue(check, 0, 0)).find(serverFunctionsVersion()) != std::string_view::npos;
 }
 
 ServerRows ServerConnection::runNative(const std::string& sql, const std::vector<std::string>& params) {

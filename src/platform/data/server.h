@@ -103,6 +103,7 @@ class ServerRows {
   Variant value(int row, int column) const;
   bool isTextColumn(int column) const;
   std::int64_t changed() const;  // rows an INSERT, UPDATE or DELETE changed
+  const pg_result* result() const { return result_; }
 
  private:
   pg_result* result_ = nullptr;
@@ -189,8 +190,10 @@ class ServerConnection {
   ServerRows execute(const ServerSql& sql, const std::vector<std::optional<std::string>>& values,
                      const std::vector<unsigned>& numbers = {});
   [[noreturn]] void raise(pg_result* result, const std::string& sql);
-  void ensureFunctions();
-  void configureSession();
+  void ensureFunctions(bool current);
+  static bool functionsCurrent(const pg_result* check);
+  // Sets the session up; says whether the dialect's functions are current.
+  bool configureSession();
   void reconnectWhenLost();
 
   pg_conn* conn_ = nullptr;
