@@ -217,7 +217,8 @@ bool ServerConnection::configureSession() {
   const Step steps[] = {{settings.c_str(), Step::Kind::Run, 1, nullptr, values}, {kFunctionsCheck}};
   std::vector<Result> results = batch(steps);
   for (std::size_t i = 0; i < results.size(); ++i)
-    if (PQresultStatus(results[i].get()) != PGRES_TUPLES_OK) raise(results[i].release(), i == 0 ? settings : kFunctionsCheck);
+    if (PQresultStatus(results[i].get()) != PGRES_TUPLES_OK)
+      raise(results[i].release(), i == 0 ? settings : kFunctionsCheck);
   return functionsCurrent(results[1].get());
 }
 
@@ -252,7 +253,8 @@ void ServerConnection::ensureFunctions(bool current) {
 }
 
 bool ServerConnection::functionsCurrent(const pg_result* check) {
-  return PQntuples(check) > 0 && std::string_view(PQgetvalue(check, 0, 0)).find(serverFunctionsVersion()) != std::string_view::npos;
+  return PQntuples(check) > 0 &&
+         std::string_view(PQgetvalue(check, 0, 0)).find(serverFunctionsVersion()) != std::string_view::npos;
 }
 
 ServerRows ServerConnection::runNative(const std::string& sql, const std::vector<std::string>& params) {
@@ -463,7 +465,8 @@ ServerRows ServerConnection::execute(const ServerSql& sql, const std::vector<std
   auto send = [&]() -> pg_result* {
     const int count = static_cast<int>(pointers.size());
     const unsigned* typed = types.empty() ? nullptr : types.data();
-    if (!inTransaction_) return PQexecParams(conn_, sql.text.c_str(), count, typed, pointers.data(), nullptr, nullptr, 0);
+    if (!inTransaction_)
+      return PQexecParams(conn_, sql.text.c_str(), count, typed, pointers.data(), nullptr, nullptr, 0);
     const Step steps[] = {{"SAVEPOINT kv_step"},
                           {sql.text.c_str(), Step::Kind::Run, count, typed, pointers.data()},
                           {"RELEASE SAVEPOINT kv_step"}};
