@@ -226,9 +226,10 @@ bool ServerConnection::configureSession() {
 // made again by the next statement outside a transaction, so the terminal
 // carries on once the server is back; until then each step fails with 3151.
 void ServerConnection::reconnectWhenLost() {
-  if (inTransaction_ || PQstatus(conn_) == CONNECTION_OK) return;
+  if (inTransaction_ || !lost()) return;
   writeLocked_ = false;  // the server let go of the lost session's locks
   PQreset(conn_);
+  broken_ = false;
   if (PQstatus(conn_) != CONNECTION_OK)
     throw RuntimeError(err::kConnectionFailed,
                        "The connection to the database server was lost (" + trimmed(PQerrorMessage(conn_)) + ")",
@@ -309,6 +310,8 @@ std::vector<ServerConnection::Result> ServerConnection::batch(std::span<const St
       PQclear(result);
       if (sync && PQexitPipelineMode(conn_) == 1) break;
     }
+    // A connection left in the middle of a batch is lost: it is made again.
+    broken_ = PQpipelineStatus(conn_) != PQ_PIPELINE_OFF;
   }
   while (results.size() < steps.size()) results.emplace_back(PQmakeEmptyPGresult(conn_, PGRES_FATAL_ERROR));
   return results;
@@ -547,7 +550,7 @@ Database::ChangeCounts ServerConnection::changeCounts() {
   try {
     return {runNative(position).integer(0, 0).value_or(0), changes_};
   } catch (const RuntimeError&) {
-    if (inTransaction_ || PQstatus(conn_) == CONNECTION_OK) throw;
+    if (inTransaction_ || !lost()) throw;
   }
   reconnectWhenLost();
   return {runNative(position).integer(0, 0).value_or(0), changes_};
@@ -582,7 +585,7 @@ void ServerConnection::raise(pg_result* result, const std::string& sql) {
     throw RuntimeError(rule.number, (description.empty() ? "" : description + " (") + message +
                                         (description.empty() ? "" : ")"), kSource);
   }
-  if (code.empty() && PQstatus(conn_) != CONNECTION_OK)
+  if ((code.empty() && PQstatus(conn_) != CONNECTION_OK) || broken_)
     throw RuntimeError(err::kConnectionFailed, "The connection to the database server was lost (" + message + ")",
                        kSource);
   throw RuntimeError(err::kReservedError, message + (sql.empty() ? "" : " in: " + sql), kSource);
@@ -639,7 +642,7 @@ void ServerConnection::commit() {
 
 bool ServerConnection::transactionFailed() const { return PQtransactionStatus(conn_) != PQTRANS_INTRANS; }
 
-bool ServerConnection::lost() const { return PQstatus(conn_) != CONNECTION_OK; }
+bool ServerConnection::lost() const { return broken_ || PQstatus(conn_) != CONNECTION_OK; }
 
 // --- Tables ---------------------------------------------------------------------
 

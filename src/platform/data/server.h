@@ -199,6 +199,7 @@ class ServerConnection {
   pg_conn* conn_ = nullptr;
   bool inTransaction_ = false;
   bool writeLocked_ = false;
+  bool broken_ = false;  // left in the middle of a batch by a dropped connection
   std::int64_t lastInsertId_ = 0;
   std::int64_t changes_ = 0;
   std::int64_t savepoint_ = 0;
