@@ -27,6 +27,8 @@ constexpr const char* kSource = "DAO.Database";
 constexpr const char* kWriteLock = "7061746801";
 constexpr const char* kFunctionsLock = "7061746802";
 constexpr int kRetries = 5;
+constexpr const char* kFunctionsCheck =
+    "SELECT prosrc FROM pg_proc WHERE proname = 'kv_dialect_version' AND pronamespace = 'public'::regnamespace";
 
 struct StateRule {
   const char* state;  // SQLSTATE, or its class when two characters long
@@ -169,8 +171,7 @@ std::unique_ptr<ServerConnection> ServerConnection::connect(const std::string& a
     throw RuntimeError(err::kConnectionFailed, "Could not connect to " + address + " (" + text + ")", kSource);
   }
   std::unique_ptr<ServerConnection> server(new ServerConnection(conn));
-  server->configureSession();
-  server->ensureFunctions();
+  server->ensureFunctions(server->configureSession());
   if (exclusive) {
     // Another terminal's connection that just closed leaves the server a
     // moment later: it is looked for a few times over a short while.
@@ -201,24 +202,34 @@ std::unique_ptr<ServerConnection> ServerConnection::connect(const std::string& a
 // before the server's; a statement waits for another terminal's lock as long
 // as a file's busy timeout; the terminal is named to the server (the address
 // may name it itself), so that a restore can say who still has the database.
-void ServerConnection::configureSession() {
+// Asked in the same batch: whether the dialect's functions are current.
+bool ServerConnection::configureSession() {
   char host[256] = {};
   ::gethostname(host, sizeof host - 1);
-  runNative("SELECT set_config('search_path', 'public, pg_catalog', false), "
-            "set_config('lock_timeout', '" + std::to_string(Database::kBusyTimeoutMs) + "', false), "
-            "set_config('client_min_messages', 'warning', false), "
-            "set_config('application_name', CASE current_setting('application_name') WHEN '' THEN $1 "
-            "ELSE current_setting('application_name') END, false)",
-            {"Kelvaro on " + std::string(host) + " (process " + std::to_string(::getpid()) + ")"});
+  const std::string name = "Kelvaro on " + std::string(host) + " (process " + std::to_string(::getpid()) + ")";
+  const std::string settings =
+      "SELECT set_config('search_path', 'public, pg_catalog', false), "
+      "set_config('lock_timeout', '" + std::to_string(Database::kBusyTimeoutMs) + "', false), "
+      "set_config('client_min_messages', 'warning', false), "
+      "set_config('application_name', CASE current_setting('application_name') WHEN '' THEN $1 "
+      "ELSE current_setting('application_name') END, false)";
+  const char* values[] = {name.c_str()};
+  const Step steps[] = {{settings.c_str(), Step::Kind::Run, 1, nullptr, values}, {kFunctionsCheck}};
+  std::vector<Result> results = batch(steps);
+  for (std::size_t i = 0; i < results.size(); ++i)
+    if (PQresultStatus(results[i].get()) != PGRES_TUPLES_OK)
+      raise(results[i].release(), i == 0 ? settings : kFunctionsCheck);
+  return functionsCurrent(results[1].get());
 }
 
 // A connection the server dropped (it stopped, or the network failed) is
 // made again by the next statement outside a transaction, so the terminal
 // carries on once the server is back; until then each step fails with 3151.
 void ServerConnection::reconnectWhenLost() {
-  if (inTransaction_ || PQstatus(conn_) == CONNECTION_OK) return;
+  if (inTransaction_ || !lost()) return;
   writeLocked_ = false;  // the server let go of the lost session's locks
   PQreset(conn_);
+  broken_ = false;
   if (PQstatus(conn_) != CONNECTION_OK)
     throw RuntimeError(err::kConnectionFailed,
                        "The connection to the database server was lost (" + trimmed(PQerrorMessage(conn_)) + ")",
@@ -229,23 +240,22 @@ void ServerConnection::reconnectWhenLost() {
 // The dialect's functions are made (or replaced by a newer version) by the
 // first terminal that opens the database, under a lock so that two terminals
 // starting together don't both make them.
-void ServerConnection::ensureFunctions() {
-  const std::string check =
-      "SELECT prosrc FROM pg_proc WHERE proname = 'kv_dialect_version' AND pronamespace = 'public'::regnamespace";
-  auto current = [&] {
-    ServerRows rows = runNative(check);
-    return rows.rows() > 0 && rows.text(0, 0).find(serverFunctionsVersion()) != std::string_view::npos;
-  };
-  if (current()) return;
+void ServerConnection::ensureFunctions(bool current) {
+  if (current) return;
   runNative("BEGIN");
   try {
     runNative(std::string("SELECT pg_advisory_xact_lock(") + kFunctionsLock + ")");
-    if (!current()) runNative(serverFunctionsScript());
+    if (!functionsCurrent(runNative(kFunctionsCheck).result())) runNative(serverFunctionsScript());
     runNative("COMMIT");
   } catch (...) {
     PQclear(PQexec(conn_, "ROLLBACK"));
     throw;
   }
+}
+
+bool ServerConnection::functionsCurrent(const pg_result* check) {
+  return PQntuples(check) > 0 &&
+         std::string_view(PQgetvalue(check, 0, 0)).find(serverFunctionsVersion()) != std::string_view::npos;
 }
 
 ServerRows ServerConnection::runNative(const std::string& sql, const std::vector<std::string>& params) {
@@ -258,6 +268,53 @@ ServerRows ServerConnection::runNative(const std::string& sql, const std::vector
   const ExecStatusType status = PQresultStatus(result);
   if (status != PGRES_COMMAND_OK && status != PGRES_TUPLES_OK) raise(result, sql);
   return ServerRows(result);
+}
+
+void ServerConnection::ResultFree::operator()(pg_result* result) const { PQclear(result); }
+
+// In the server's pipeline mode the steps and a sync go out in one write;
+// the server skips the steps after a failing one up to the sync. A step
+// whose result never came (the connection dropped) reads as failed.
+std::vector<ServerConnection::Result> ServerConnection::batch(std::span<const Step> steps) {
+  std::vector<Result> results;
+  results.reserve(steps.size());
+  bool sent = PQenterPipelineMode(conn_) == 1;
+  for (const Step& step : steps) {
+    if (!sent) break;
+    switch (step.kind) {
+      case Step::Kind::Run:
+        sent = PQsendQueryParams(conn_, step.text, step.count, step.types, step.values, nullptr, nullptr, 0) == 1;
+        break;
+      case Step::Kind::Prepare: sent = PQsendPrepare(conn_, "", step.text, step.count, step.types) == 1; break;
+      case Step::Kind::Describe: sent = PQsendDescribePrepared(conn_, "") == 1; break;
+      case Step::Kind::Sync: sent = PQpipelineSync(conn_) == 1; break;
+    }
+  }
+  sent = sent && PQpipelineSync(conn_) == 1;
+  if (sent) {
+    for (const Step& step : steps) {
+      pg_result* result = PQgetResult(conn_);
+      if (!result) break;
+      results.emplace_back(result);
+      // Each statement's result is followed by a null, a sync's is not.
+      if (step.kind != Step::Kind::Sync)
+        while (pg_result* more = PQgetResult(conn_)) PQclear(more);
+    }
+    if (results.size() == steps.size()) PQclear(PQgetResult(conn_));  // the sync's
+  }
+  if (PQexitPipelineMode(conn_) != 1) {
+    // Results left unread (a dropped connection): read to the sync.
+    for (int left = 4 * static_cast<int>(steps.size()) + 4; left > 0 && PQstatus(conn_) == CONNECTION_OK; --left) {
+      pg_result* result = PQgetResult(conn_);
+      const bool sync = result && PQresultStatus(result) == PGRES_PIPELINE_SYNC;
+      PQclear(result);
+      if (sync && PQexitPipelineMode(conn_) == 1) break;
+    }
+    // A connection left in the middle of a batch is lost: it is made again.
+    broken_ = PQpipelineStatus(conn_) != PQ_PIPELINE_OFF;
+  }
+  while (results.size() < steps.size()) results.emplace_back(PQmakeEmptyPGresult(conn_, PGRES_FATAL_ERROR));
+  return results;
 }
 
 ServerSql& ServerConnection::translated(const std::string& sql) {
@@ -285,20 +342,23 @@ const ServerColumns& ServerConnection::describe(const std::string& sql) {
   return *statement.columns;
 }
 
-// Prepares the statement unnamed and asks the server what it returns. In a
-// transaction a statement the server refuses undoes only itself.
+// Prepares the statement unnamed and asks the server what it returns, in
+// one batch. In a transaction a statement the server refuses undoes only
+// itself.
 ServerColumns ServerConnection::describeNative(const std::string& text, int depth) {
+  reconnectWhenLost();
   const bool guarded = inTransaction_;
-  if (guarded) PQclear(PQexec(conn_, "SAVEPOINT kv_step"));
-  pg_result* prepared = PQprepare(conn_, "", text.c_str(), 0, nullptr);
-  if (PQresultStatus(prepared) != PGRES_COMMAND_OK) {
-    if (guarded) PQclear(PQexec(conn_, "ROLLBACK TO SAVEPOINT kv_step"));
-    raise(prepared, text);
+  const Step steps[] = {{"SAVEPOINT kv_step"},
+                        {text.c_str(), Step::Kind::Prepare},
+                        {"", Step::Kind::Describe},
+                        {"RELEASE SAVEPOINT kv_step"}};
+  std::vector<Result> results = batch(guarded ? std::span<const Step>(steps) : std::span<const Step>(steps + 1, 2));
+  for (Result& result : results) {
+    if (PQresultStatus(result.get()) == PGRES_COMMAND_OK) continue;
+    if (guarded) PQclear(PQexec(conn_, "ROLLBACK TO SAVEPOINT kv_step; RELEASE SAVEPOINT kv_step"));
+    raise(result.release(), text);
   }
-  PQclear(prepared);
-  pg_result* described = PQdescribePrepared(conn_, "");
-  if (guarded) PQclear(PQexec(conn_, "RELEASE SAVEPOINT kv_step"));
-  if (PQresultStatus(described) != PGRES_COMMAND_OK) raise(described, text);
+  pg_result* described = results[guarded ? 2 : 1].release();
   ServerColumns columns;
   const int n = PQnfields(described);
   for (int i = 0; i < n; ++i) {
@@ -402,10 +462,25 @@ ServerRows ServerConnection::execute(const ServerSql& sql, const std::vector<std
   if (sql.numbersTyped)
     for (std::size_t i = 0; i < numbers.size() && i < types.size(); ++i)
       if (numbers[i]) types[i] = numbers[i];
+  // In a transaction a failing statement undoes only itself, as on the file:
+  // the transaction goes on (a duplicate key leaves an added row open). The
+  // savepoint, the statement and the savepoint's release go in one batch.
+  auto send = [&]() -> pg_result* {
+    const int count = static_cast<int>(pointers.size());
+    const unsigned* typed = types.empty() ? nullptr : types.data();
+    if (!inTransaction_)
+      return PQexecParams(conn_, sql.text.c_str(), count, typed, pointers.data(), nullptr, nullptr, 0);
+    const Step steps[] = {{"SAVEPOINT kv_step"},
+                          {sql.text.c_str(), Step::Kind::Run, count, typed, pointers.data()},
+                          {"RELEASE SAVEPOINT kv_step"}};
+    std::vector<Result> results = batch(steps);
+    if (!failed(results[0].get()) && !failed(results[1].get())) return results[1].release();
+    PQclear(PQexec(conn_, "ROLLBACK TO SAVEPOINT kv_step; RELEASE SAVEPOINT kv_step"));
+    return (failed(results[0].get()) ? results[0] : results[1]).release();
+  };
   auto once = [&] {
     for (;;) {
-      pg_result* r = PQexecParams(conn_, sql.text.c_str(), static_cast<int>(pointers.size()),
-                                  types.empty() ? nullptr : types.data(), pointers.data(), nullptr, nullptr, 0);
+      pg_result* r = send();
       const char* state = PQresultErrorField(r, PG_DIAG_SQLSTATE);
       const char* message = PQresultErrorField(r, PG_DIAG_MESSAGE_PRIMARY);
       const char* at = message ? std::strchr(message, '$') : nullptr;
@@ -414,7 +489,6 @@ ServerRows ServerConnection::execute(const ServerSql& sql, const std::vector<std
       if (failed(r) && mismatch && !sql.numbersTyped &&
           std::any_of(numbers.begin(), numbers.end(), [](unsigned t) { return t != 0; })) {
         PQclear(r);
-        if (inTransaction_) PQclear(PQexec(conn_, "ROLLBACK TO SAVEPOINT kv_step"));
         sql.numbersTyped = true;
         sql.parameterTypes.resize(pointers.size(), 0);
         types = sql.parameterTypes;
@@ -428,7 +502,6 @@ ServerRows ServerConnection::execute(const ServerSql& sql, const std::vector<std
           n > static_cast<int>(pointers.size()) || (!types.empty() && types[static_cast<std::size_t>(n - 1)] != 0))
         return r;
       PQclear(r);
-      if (inTransaction_) PQclear(PQexec(conn_, "ROLLBACK TO SAVEPOINT kv_step"));
       types.resize(pointers.size(), 0);
       types[static_cast<std::size_t>(n - 1)] = 25;  // text
       sql.parameterTypes.resize(pointers.size(), 0);
@@ -437,11 +510,7 @@ ServerRows ServerConnection::execute(const ServerSql& sql, const std::vector<std
   };
   pg_result* result = nullptr;
   if (inTransaction_) {
-    // A failing statement undoes only itself, as on the file: the
-    // transaction goes on (a duplicate key leaves an added row open).
-    PQclear(PQexec(conn_, "SAVEPOINT kv_step"));
     result = once();
-    PQclear(PQexec(conn_, failed(result) ? "ROLLBACK TO SAVEPOINT kv_step" : "RELEASE SAVEPOINT kv_step"));
   } else {
     // Alone, a statement is its own transaction: one that lost to another
     // terminal's is run again.
@@ -481,7 +550,7 @@ Database::ChangeCounts ServerConnection::changeCounts() {
   try {
     return {runNative(position).integer(0, 0).value_or(0), changes_};
   } catch (const RuntimeError&) {
-    if (inTransaction_ || PQstatus(conn_) == CONNECTION_OK) throw;
+    if (inTransaction_ || !lost()) throw;
   }
   reconnectWhenLost();
   return {runNative(position).integer(0, 0).value_or(0), changes_};
@@ -516,7 +585,7 @@ void ServerConnection::raise(pg_result* result, const std::string& sql) {
     throw RuntimeError(rule.number, (description.empty() ? "" : description + " (") + message +
                                         (description.empty() ? "" : ")"), kSource);
   }
-  if (code.empty() && PQstatus(conn_) != CONNECTION_OK)
+  if ((code.empty() && PQstatus(conn_) != CONNECTION_OK) || broken_)
     throw RuntimeError(err::kConnectionFailed, "The connection to the database server was lost (" + message + ")",
                        kSource);
   throw RuntimeError(err::kReservedError, message + (sql.empty() ? "" : " in: " + sql), kSource);
@@ -524,40 +593,56 @@ void ServerConnection::raise(pg_result* result, const std::string& sql) {
 
 // --- Transactions ---------------------------------------------------------------
 
+// The write lock and BEGIN go in one batch, a sync between them (the
+// transaction's level is set before its first statement).
 void ServerConnection::begin() {
-  runNative(std::string("SELECT pg_advisory_lock(") + kWriteLock + ")");
-  writeLocked_ = true;
-  try {
-    runNative("BEGIN ISOLATION LEVEL SERIALIZABLE");
-  } catch (...) {
-    rollback();
-    throw;
+  reconnectWhenLost();
+  const std::string lock = std::string("SELECT pg_advisory_lock(") + kWriteLock + ")";
+  const char* start = "BEGIN ISOLATION LEVEL SERIALIZABLE";
+  const Step steps[] = {{lock.c_str()}, {"", Step::Kind::Sync}, {start}};
+  std::vector<Result> results = batch(steps);
+  const bool locked = PQresultStatus(results[0].get()) == PGRES_TUPLES_OK;
+  const bool begun = PQresultStatus(results[2].get()) == PGRES_COMMAND_OK;
+  writeLocked_ = locked;
+  if (locked && begun) {
+    inTransaction_ = true;
+    return;
   }
-  inTransaction_ = true;
+  rollback();
+  raise((locked ? results[2] : results[0]).release(), locked ? start : lock);
 }
 
+// ROLLBACK and the write lock's release in one batch.
 void ServerConnection::rollback() {
-  if (PQtransactionStatus(conn_) != PQTRANS_IDLE) PQclear(PQexec(conn_, "ROLLBACK"));
+  const std::string unlock = std::string("SELECT pg_advisory_unlock(") + kWriteLock + ")";
+  std::vector<Step> steps;
+  if (PQtransactionStatus(conn_) != PQTRANS_IDLE) steps.push_back({"ROLLBACK"});
+  if (!steps.empty() && writeLocked_) steps.push_back({"", Step::Kind::Sync});
+  if (writeLocked_) steps.push_back({unlock.c_str()});
+  if (!steps.empty()) batch(steps);
   inTransaction_ = false;
-  if (writeLocked_) PQclear(PQexec(conn_, (std::string("SELECT pg_advisory_unlock(") + kWriteLock + ")").c_str()));
   writeLocked_ = false;
 }
 
+// COMMIT and the write lock's release go in one batch; the lock is let go
+// also when the commit fails.
 void ServerConnection::commit() {
-  try {
-    runNative("COMMIT");
-  } catch (...) {
+  const std::string unlock = std::string("SELECT pg_advisory_unlock(") + kWriteLock + ")";
+  const Step steps[] = {{"COMMIT"}, {"", Step::Kind::Sync}, {unlock.c_str()}};
+  std::vector<Result> results = batch(writeLocked_ ? std::span<const Step>(steps) : std::span<const Step>(steps, 1));
+  if (writeLocked_ && PQresultStatus(results[2].get()) == PGRES_TUPLES_OK) writeLocked_ = false;
+  if (PQresultStatus(results[0].get()) != PGRES_COMMAND_OK) {
     rollback();
-    throw;
+    raise(results[0].release(), "COMMIT");
   }
   inTransaction_ = false;
-  if (writeLocked_) PQclear(PQexec(conn_, (std::string("SELECT pg_advisory_unlock(") + kWriteLock + ")").c_str()));
+  if (writeLocked_) PQclear(PQexec(conn_, unlock.c_str()));
   writeLocked_ = false;
 }
 
 bool ServerConnection::transactionFailed() const { return PQtransactionStatus(conn_) != PQTRANS_INTRANS; }
 
-bool ServerConnection::lost() const { return PQstatus(conn_) != CONNECTION_OK; }
+bool ServerConnection::lost() const { return broken_ || PQstatus(conn_) != CONNECTION_OK; }
 
 // --- Tables ---------------------------------------------------------------------
 

@@ -10,6 +10,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -102,6 +103,7 @@ class ServerRows {
   Variant value(int row, int column) const;
   bool isTextColumn(int column) const;
   std::int64_t changed() const;  // rows an INSERT, UPDATE or DELETE changed
+  const pg_result* result() const { return result_; }
 
  private:
   pg_result* result_ = nullptr;
@@ -163,6 +165,24 @@ class ServerConnection {
 
  private:
   explicit ServerConnection(pg_conn* conn);
+  // One step of a batch: a statement run with its values, the unnamed
+  // statement prepared from text, the unnamed statement described, or a sync
+  // (the steps after it run even when one before it failed).
+  struct Step {
+    enum class Kind { Run, Prepare, Describe, Sync };
+    const char* text = "";
+    Kind kind = Kind::Run;
+    int count = 0;
+    const unsigned* types = nullptr;
+    const char* const* values = nullptr;
+  };
+  struct ResultFree {
+    void operator()(pg_result* result) const;
+  };
+  using Result = std::unique_ptr<pg_result, ResultFree>;
+  // The steps sent together, waiting once for the server: each step's
+  // result, a step after a failing one (up to a sync) not run, and failed.
+  std::vector<Result> batch(std::span<const Step> steps);
   ServerColumns describeNative(const std::string& text, int depth = 0);
   std::optional<ColumnOrigin> originOf(unsigned table, int column, int depth);
   // numbers: the server's type of each value that is a number meeting no
@@ -170,13 +190,16 @@ class ServerConnection {
   ServerRows execute(const ServerSql& sql, const std::vector<std::optional<std::string>>& values,
                      const std::vector<unsigned>& numbers = {});
   [[noreturn]] void raise(pg_result* result, const std::string& sql);
-  void ensureFunctions();
-  void configureSession();
+  void ensureFunctions(bool current);
+  static bool functionsCurrent(const pg_result* check);
+  // Sets the session up; says whether the dialect's functions are current.
+  bool configureSession();
   void reconnectWhenLost();
 
   pg_conn* conn_ = nullptr;
   bool inTransaction_ = false;
   bool writeLocked_ = false;
+  bool broken_ = false;  // left in the middle of a batch by a dropped connection
   std::int64_t lastInsertId_ = 0;
   std::int64_t changes_ = 0;
   std::int64_t savepoint_ = 0;

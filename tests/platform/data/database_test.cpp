@@ -10,6 +10,7 @@
 
 #include "database_fixture.h"
 #include "platform/data/data_errors.h"
+#include "platform/data/recordset.h"
 
 namespace kelvaro {
 namespace {
@@ -106,6 +107,39 @@ TEST_P(DatabaseOnEngine, ErrorNumbers) {
   EXPECT_EQ(errorOf([&] { db_->execute("DELETE FROM t; DROP TABLE t"); }), err::kSyntaxError);
   EXPECT_EQ(db_->scalar("SELECT count(*) FROM t; -- rows"), Variant(1));
   EXPECT_EQ(errorOf([&] { db_->createTable("T", {{"x"}}); }), err::kTableExists);
+}
+
+// Inside a transaction a failing statement (run, or opened as a record set)
+// undoes only itself and raises the number it raises alone; the transaction
+// goes on and commits the writes around it.
+TEST_P(DatabaseOnEngine, FailingStatementInsideTransactionUndoesOnlyItself) {
+  db_->createTable("t", {{"ID", Type::Counter}, {"name"}, {"n", Type::Integer}});
+  db_->createUniqueIndex("t", "name");
+  db_->execute("INSERT INTO t (name) VALUES ('Cup')");
+  const struct {
+    const char* sql;
+    int number;
+  } failures[] = {
+      {"INSERT INTO t (name) VALUES ('CUP')", err::kDuplicateKey},
+      {"SELECT * FROM nowhere", err::kTableNotFound},
+      {"SELECT nofield FROM t", err::kTooFewParameters},
+      {"SELEKT 1", err::kSyntaxError},
+  };
+  Database::Transaction tx(*db_);
+  for (const auto& failure : failures) {
+    SCOPED_TRACE(failure.sql);
+    db_->execute("INSERT INTO t (name) VALUES (?)", {std::string("before ") + failure.sql});
+    EXPECT_EQ(errorOf([&] { db_->execute(failure.sql); }), failure.number);
+    if (std::string_view(failure.sql).starts_with("SELECT")) {
+      EXPECT_EQ(errorOf([&] { db_->openRecordset(failure.sql); }), failure.number);
+    }
+    EXPECT_EQ(db_->execute("UPDATE t SET n = coalesce(n, 0) + 1 WHERE name = ?", {"Cup"}), 1);
+  }
+  // A number meeting no field, sent again typed, inside the transaction.
+  EXPECT_EQ(db_->scalar("SELECT ?1 + n FROM t WHERE name = 'Cup'", {Variant(2)}), Variant(6));
+  tx.commit();
+  EXPECT_EQ(db_->scalar("SELECT count(*) FROM t WHERE name <> 'Cup'"), Variant(4));
+  EXPECT_EQ(db_->scalar("SELECT n FROM t WHERE name = 'Cup'"), Variant(4));
 }
 
 // The original dialect's statements run: DELETE with a field list, a left( call.
