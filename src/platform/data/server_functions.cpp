@@ -253,58 +253,57 @@ CREATE OR REPLACE FUNCTION cents(s text) RETURNS bigint LANGUAGE sql IMMUTABLE S
 $$ SELECT cents(cdbl(s)) $$;
 
 -- A date text (m/d/yyyy, with or without a time) as its day number; Null
--- when it is no date. The day and the time read their parts with plain
--- expressions, planned once in the function (a pattern that captures its
--- parts costs many times more; the expressions put into each statement, a
--- plan many times more). The helpers are named with their schema, as a
--- restore builds the indexes without a search path.
--- m, d: the month and day; y: the year's digits (two of them: 1930 to 2029).
-CREATE OR REPLACE FUNCTION kv_date_number(m integer, d integer, y text) RETURNS bigint LANGUAGE sql IMMUTABLE
-PARALLEL SAFE AS
-$$ SELECT CASE WHEN y::integer + CASE WHEN length(y) > 2 THEN 0 WHEN y::integer < 30 THEN 2000 ELSE 1900 END < 100
-                 OR extract(month FROM make_date(y::integer + CASE WHEN length(y) > 2 THEN 0 WHEN y::integer < 30
-                                                                  THEN 2000 ELSE 1900 END, m, 1) + (d - 1)) <> m
-                 THEN NULL
-               ELSE make_date(y::integer + CASE WHEN length(y) > 2 THEN 0 WHEN y::integer < 30 THEN 2000 ELSE 1900 END,
-                              m, 1) + (d - 1) - date '1899-12-30' END::bigint $$;
--- p: the date's text from its month on, its separators as /.
-CREATE OR REPLACE FUNCTION kv_date_parts(p text) RETURNS bigint LANGUAGE sql IMMUTABLE PARALLEL SAFE AS
-$$ SELECT CASE WHEN split_part(p, '/', 1)::integer NOT BETWEEN 1 AND 12 OR split_part(p, '/', 2)::integer < 1 THEN NULL
-               ELSE public.kv_date_number(split_part(p, '/', 1)::integer, split_part(p, '/', 2)::integer,
-                                          split_part(translate(split_part(p, '/', 3), E'\t\n\v\f\r', '     '), ' ', 1))
-          END $$;
--- A case-blind field's text is matched byte by byte: patterns and searches
--- need a deterministic collation.
+-- when it is no date. The text is tested by a pattern that captures nothing
+-- and taken apart by plain text functions: capturing its parts costs many
+-- times more. A case-blind field's text is read byte by byte (patterns and
+-- searches need a deterministic collation).
 CREATE OR REPLACE FUNCTION calendar_day(s text) RETURNS bigint LANGUAGE plpgsql IMMUTABLE STRICT PARALLEL SAFE AS $$
+DECLARE
+  p text COLLATE "C";
+  y text COLLATE "C";
+  m integer;
+  d integer;
+  yr integer;
 BEGIN
-  IF s COLLATE "C" ~ '^\s*[0-9]{1,2}[/-][0-9]{1,2}[/-][0-9]{1,4}(\s|$)' THEN
-    RETURN public.kv_date_parts(translate(ltrim(s COLLATE "C", E' \t\n\v\f\r'), '-', '/'));
+  IF NOT s COLLATE "C" ~ '^\s*[0-9]{1,2}[/-][0-9]{1,2}[/-][0-9]{1,4}(\s|$)' THEN RETURN NULL; END IF;
+  p := translate(ltrim(s COLLATE "C", E' \t\n\v\f\r'), '-', '/');
+  m := split_part(p, '/', 1)::integer;
+  d := split_part(p, '/', 2)::integer;
+  y := split_part(translate(split_part(p, '/', 3), E'\t\n\v\f\r', '     '), ' ', 1);
+  yr := y::integer + CASE WHEN length(y) > 2 THEN 0 WHEN y::integer < 30 THEN 2000 ELSE 1900 END;
+  IF m NOT BETWEEN 1 AND 12 OR d < 1 OR yr < 100
+     OR d > (CASE WHEN m = 2 THEN 28 + (yr % 4 = 0 AND yr % 100 <> 0 OR yr % 400 = 0)::integer
+                  ELSE 30 + (m + m / 8) % 2 END) THEN
+    RETURN NULL;
   END IF;
-  RETURN NULL;
+  RETURN make_date(yr, m, d) - date '1899-12-30';
 END $$;
 
 -- The seconds after midnight of a time text (h:mm[:ss] [AM|PM], alone or
--- after a date); 0 when it is empty or no time. t: h:mm[:ss]; marker: the
--- text's last two letters in capitals.
-CREATE OR REPLACE FUNCTION kv_time_parts(t text, marker text) RETURNS bigint LANGUAGE sql IMMUTABLE PARALLEL SAFE AS
-$$ SELECT CASE WHEN marker IN ('AM', 'PM') AND split_part(t, ':', 1)::integer NOT BETWEEN 1 AND 12 THEN 0
-               WHEN split_part(t, ':', 1)::integer % CASE WHEN marker IN ('AM', 'PM') THEN 12 ELSE 100 END
-                      + CASE WHEN marker = 'PM' THEN 12 ELSE 0 END > 23
-                 OR split_part(t, ':', 2)::integer > 59 OR coalesce(nullif(split_part(t, ':', 3), ''), '0')::integer > 59
-                 THEN 0
-               ELSE (split_part(t, ':', 1)::integer % CASE WHEN marker IN ('AM', 'PM') THEN 12 ELSE 100 END
-                       + CASE WHEN marker = 'PM' THEN 12 ELSE 0 END) * 3600
-                    + split_part(t, ':', 2)::integer * 60 + coalesce(nullif(split_part(t, ':', 3), ''), '0')::integer
-          END::bigint $$;
--- t: the text with its blanks as spaces, none at its end.
-CREATE OR REPLACE FUNCTION kv_time_of(t text) RETURNS bigint LANGUAGE sql IMMUTABLE PARALLEL SAFE AS
-$$ SELECT public.kv_time_parts(reverse(split_part(reverse(rtrim(t, ' AaPpMm')), ' ', 1)), upper(right(t, 2))) $$;
+-- after a date); 0 when it is empty or no time.
 CREATE OR REPLACE FUNCTION seconds_of_day(s text) RETURNS bigint LANGUAGE plpgsql IMMUTABLE PARALLEL SAFE AS $$
+DECLARE
+  t text COLLATE "C";
+  marker text COLLATE "C";
+  h integer;
+  m integer;
+  sec integer;
 BEGIN
-  IF s COLLATE "C" ~ '(^|\s)[0-9]{1,2}:[0-9]{1,2}(:[0-9]{1,2})?\s*([AaPp][Mm])?\s*$' THEN
-    RETURN public.kv_time_of(rtrim(translate(s COLLATE "C", E'\t\n\v\f\r', '     '), ' '));
+  IF s IS NULL OR NOT s COLLATE "C" ~ '(^|\s)[0-9]{1,2}:[0-9]{1,2}(:[0-9]{1,2})?\s*([AaPp][Mm])?\s*$' THEN
+    RETURN 0;
   END IF;
-  RETURN 0;
+  t := rtrim(translate(s COLLATE "C", E'\t\n\v\f\r', '     '), ' ');
+  marker := upper(right(t, 2));
+  t := reverse(split_part(reverse(rtrim(t, ' AaPpMm')), ' ', 1));  -- h:mm[:ss]
+  h := split_part(t, ':', 1)::integer;
+  m := split_part(t, ':', 2)::integer;
+  sec := coalesce(nullif(split_part(t, ':', 3), ''), '0')::integer;
+  IF marker IN ('AM', 'PM') THEN
+    IF h < 1 OR h > 12 THEN RETURN 0; END IF;
+    h := h % 12 + CASE WHEN marker = 'PM' THEN 12 ELSE 0 END;
+  END IF;
+  IF h > 23 OR m > 59 OR sec > 59 THEN RETURN 0; END IF;
+  RETURN h * 3600 + m * 60 + sec;
 END $$;
 
 -- The kind of a value as the file's engine names it.
