@@ -362,6 +362,7 @@ DECLARE
   definition text;
   note text;
   at integer;
+  filled boolean;
 BEGIN
   SELECT * INTO i FROM pg_index WHERE indexrelid = ix;
   IF NOT FOUND OR i.indexprs IS NULL THEN RETURN; END IF;
@@ -370,7 +371,9 @@ BEGIN
     SELECT string_agg('(' || pg_get_indexdef(ix, k, false) || ')', ', ' ORDER BY k) INTO keys
       FROM generate_series(1, i.indnkeyatts) AS k;
     EXECUTE format('CREATE STATISTICS %I (mcv) ON %s FROM %s', left(name, 56) || '_values', keys, i.indrelid::regclass);
-    EXECUTE format('ANALYZE %s', i.indrelid::regclass);
+    -- A table with rows is read for them now; an empty one as it fills.
+    EXECUTE format('SELECT EXISTS (SELECT 1 FROM %s)', i.indrelid::regclass) INTO filled;
+    IF filled THEN EXECUTE format('ANALYZE %s', i.indrelid::regclass); END IF;
   END IF;
   IF i.indnatts > i.indnkeyatts THEN RETURN; END IF;
   SELECT string_agg(quote_ident(a.attname), ', ' ORDER BY a.attnum) INTO fields FROM pg_attribute a
