@@ -193,6 +193,9 @@ Shape serverShape(Database& db) {
       if (open == std::string::npos) continue;
       std::size_t close = def.size();
       if (const std::size_t where = def.rfind(" WHERE "); where != std::string::npos && where > open) close = where;
+      // The fields an index on expressions holds besides are the server's own.
+      if (const std::size_t held = def.rfind(") INCLUDE ("); held != std::string::npos && held > open && held < close)
+        close = held + 1;
       const std::string keys = def.substr(open + 13, close - (open + 13));
       sql = std::string("CREATE ") + (indexes.text(r, 2) == "t" ? "UNIQUE " : "") + "INDEX " +
             quoteIdentifier(std::string(indexes.text(r, 0))) + " ON " + quoteIdentifier(std::string(indexes.text(r, 3))) +

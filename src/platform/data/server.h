@@ -51,7 +51,7 @@ struct ServerSql {
   bool writes = true;         // anything but a plain SELECT
   bool changesSchema = false; // CREATE, ALTER, DROP
   std::string insertTable;    // INSERT INTO this table: its counter is returned
-  std::vector<std::string> followUps;  // statements to run after it (a counter's trigger)
+  std::vector<std::string> followUps;  // statements to run after it (a trigger, an index's fields)
   // The declared kind of the field each parameter stands for, once looked up:
   // the value is bound in the form that field stores.
   bool targetsKnown = false;

@@ -109,6 +109,14 @@ ServerSql serverDialect(const std::string& sql, const std::function<std::string(
   // An index on the server takes each text field's own case-blind
   // collation; a collation named on a number field would be refused.
   const bool index = is(0, "create") && (is(1, "index") || (is(1, "unique") && is(2, "index")));
+  if (index) {
+    // An index on expressions also holds the fields they read (kv_cover_index).
+    std::size_t k = is(1, "unique") ? 3 : 2;
+    if (is(k, "if")) k += 3;
+    if (k < count)
+      out.followUps = {"SELECT kv_cover_index(" +
+                       sqlLiteral(Variant(serverName(tokens[k].word ? text(k) : unquoted(text(k))))) + "::regclass)"};
+  }
   std::string& result = out.text;
   std::size_t pos = 0;
   int largest = 0;

@@ -8,7 +8,7 @@ namespace kelvaro::detail {
 
 namespace {
 
-constexpr const char* kVersion = "kelvaro-dialect-11";
+constexpr const char* kVersion = "kelvaro-dialect-12";
 
 constexpr const char* kScript = R"SQL(
 CREATE COLLATION IF NOT EXISTS kv_nocase (provider = icu, locale = 'und-u-ks-level2', deterministic = false);
@@ -252,41 +252,58 @@ END $$;
 CREATE OR REPLACE FUNCTION cents(s text) RETURNS bigint LANGUAGE sql IMMUTABLE STRICT PARALLEL SAFE AS
 $$ SELECT cents(cdbl(s)) $$;
 
--- A date text (m/d/yyyy, with or without a time) as its day number; Null when it is no date.
+-- A date text (m/d/yyyy, with or without a time) as its day number; Null
+-- when it is no date. The text is tested by a pattern that captures nothing
+-- and taken apart by plain text functions: capturing its parts costs many
+-- times more. A case-blind field's text is read byte by byte (patterns and
+-- searches need a deterministic collation).
 CREATE OR REPLACE FUNCTION calendar_day(s text) RETURNS bigint LANGUAGE plpgsql IMMUTABLE STRICT PARALLEL SAFE AS $$
 DECLARE
-  m text[];
-  y integer;
-  d date;
+  p text COLLATE "C";
+  y text COLLATE "C";
+  m integer;
+  d integer;
+  yr integer;
 BEGIN
-  -- A case-blind field's text is matched byte by byte: patterns need a deterministic collation.
-  m := regexp_match(s COLLATE "C", '^\s*([0-9]{1,2})[/-]([0-9]{1,2})[/-]([0-9]{1,4})(\s|$)');
-  IF m IS NULL THEN RETURN NULL; END IF;
-  y := m[3]::integer;
-  IF length(m[3]) <= 2 THEN y := y + CASE WHEN y < 30 THEN 2000 ELSE 1900 END; END IF;
-  IF m[1]::integer NOT BETWEEN 1 AND 12 OR m[2]::integer < 1 OR y < 100 THEN RETURN NULL; END IF;
-  d := make_date(y, m[1]::integer, 1) + (m[2]::integer - 1);
-  IF extract(month FROM d) <> m[1]::integer THEN RETURN NULL; END IF;
-  RETURN d - date '1899-12-30';
+  IF NOT s COLLATE "C" ~ '^\s*[0-9]{1,2}[/-][0-9]{1,2}[/-][0-9]{1,4}(\s|$)' THEN RETURN NULL; END IF;
+  p := translate(ltrim(s COLLATE "C", E' \t\n\v\f\r'), '-', '/');
+  m := split_part(p, '/', 1)::integer;
+  d := split_part(p, '/', 2)::integer;
+  y := split_part(translate(split_part(p, '/', 3), E'\t\n\v\f\r', '     '), ' ', 1);
+  yr := y::integer + CASE WHEN length(y) > 2 THEN 0 WHEN y::integer < 30 THEN 2000 ELSE 1900 END;
+  IF m NOT BETWEEN 1 AND 12 OR d < 1 OR yr < 100
+     OR d > (CASE WHEN m = 2 THEN 28 + (yr % 4 = 0 AND yr % 100 <> 0 OR yr % 400 = 0)::integer
+                  ELSE 30 + (m + m / 8) % 2 END) THEN
+    RETURN NULL;
+  END IF;
+  RETURN make_date(yr, m, d) - date '1899-12-30';
 END $$;
 
 -- The seconds after midnight of a time text (h:mm[:ss] [AM|PM], alone or
 -- after a date); 0 when it is empty or no time.
 CREATE OR REPLACE FUNCTION seconds_of_day(s text) RETURNS bigint LANGUAGE plpgsql IMMUTABLE PARALLEL SAFE AS $$
 DECLARE
-  m text[];
+  t text COLLATE "C";
+  marker text COLLATE "C";
   h integer;
+  m integer;
+  sec integer;
 BEGIN
-  IF s IS NULL THEN RETURN 0; END IF;
-  m := regexp_match(s COLLATE "C", '(^|\s)([0-9]{1,2}):([0-9]{1,2})(:([0-9]{1,2}))?\s*([AaPp][Mm])?\s*$');
-  IF m IS NULL THEN RETURN 0; END IF;
-  h := m[2]::integer;
-  IF m[6] IS NOT NULL THEN
-    IF h < 1 OR h > 12 THEN RETURN 0; END IF;
-    h := h % 12 + CASE WHEN upper(m[6]) = 'PM' THEN 12 ELSE 0 END;
+  IF s IS NULL OR NOT s COLLATE "C" ~ '(^|\s)[0-9]{1,2}:[0-9]{1,2}(:[0-9]{1,2})?\s*([AaPp][Mm])?\s*$' THEN
+    RETURN 0;
   END IF;
-  IF h > 23 OR m[3]::integer > 59 OR coalesce(m[5], '0')::integer > 59 THEN RETURN 0; END IF;
-  RETURN h * 3600 + m[3]::integer * 60 + coalesce(m[5], '0')::integer;
+  t := rtrim(translate(s COLLATE "C", E'\t\n\v\f\r', '     '), ' ');
+  marker := upper(right(t, 2));
+  t := reverse(split_part(reverse(rtrim(t, ' AaPpMm')), ' ', 1));  -- h:mm[:ss]
+  h := split_part(t, ':', 1)::integer;
+  m := split_part(t, ':', 2)::integer;
+  sec := coalesce(nullif(split_part(t, ':', 3), ''), '0')::integer;
+  IF marker IN ('AM', 'PM') THEN
+    IF h < 1 OR h > 12 THEN RETURN 0; END IF;
+    h := h % 12 + CASE WHEN marker = 'PM' THEN 12 ELSE 0 END;
+  END IF;
+  IF h > 23 OR m > 59 OR sec > 59 THEN RETURN 0; END IF;
+  RETURN h * 3600 + m * 60 + sec;
 END $$;
 
 -- The kind of a value as the file's engine names it.
@@ -329,6 +346,58 @@ CREATE OR REPLACE FUNCTION kv_json_keys(list text) RETURNS TABLE (key bigint, va
 LANGUAGE sql IMMUTABLE STRICT PARALLEL SAFE AS $$
   SELECT (e.n - 1)::bigint, e.v::bigint FROM json_array_elements_text(list::json) WITH ORDINALITY AS e(v, n)
 $$;
+
+-- An index on expressions also holds the fields they read, so that a count
+-- or a test of its expressions is answered by the index alone, as on the
+-- file; one on several values also keeps how often their values go
+-- together, so that a rare pair (the deliveries still out) is known as rare.
+-- An index made without them is made again.
+CREATE OR REPLACE FUNCTION kv_cover_index(ix regclass) RETURNS void LANGUAGE plpgsql AS $$
+DECLARE
+  i pg_index%ROWTYPE;
+  target text := ix::text;
+  name text := (SELECT relname FROM pg_class WHERE oid = ix);
+  fields text;
+  keys text;
+  definition text;
+  note text;
+  at integer;
+  filled boolean;
+BEGIN
+  SELECT * INTO i FROM pg_index WHERE indexrelid = ix;
+  IF NOT FOUND OR i.indexprs IS NULL THEN RETURN; END IF;
+  IF i.indnkeyatts > 1 AND NOT EXISTS (SELECT 1 FROM pg_statistic_ext WHERE stxrelid = i.indrelid
+                                       AND stxname = left(name, 56) || '_values') THEN
+    SELECT string_agg('(' || pg_get_indexdef(ix, k, false) || ')', ', ' ORDER BY k) INTO keys
+      FROM generate_series(1, i.indnkeyatts) AS k;
+    EXECUTE format('CREATE STATISTICS %I (mcv) ON %s FROM %s', left(name, 56) || '_values', keys, i.indrelid::regclass);
+    -- A table with rows is read for them now; an empty one as it fills.
+    EXECUTE format('SELECT EXISTS (SELECT 1 FROM %s)', i.indrelid::regclass) INTO filled;
+    IF filled THEN EXECUTE format('ANALYZE %s', i.indrelid::regclass); END IF;
+  END IF;
+  IF i.indnatts > i.indnkeyatts THEN RETURN; END IF;
+  SELECT string_agg(quote_ident(a.attname), ', ' ORDER BY a.attnum) INTO fields FROM pg_attribute a
+   WHERE a.attrelid = i.indrelid AND NOT (a.attnum = ANY (i.indkey::int2[]))
+     AND a.attnum IN (SELECT m[1]::int2 FROM regexp_matches(i.indexprs::text, ':varattno ([0-9]+)', 'g') AS m);
+  IF fields IS NULL THEN RETURN; END IF;
+  definition := pg_get_indexdef(ix);
+  at := CASE WHEN i.indpred IS NULL THEN 0 ELSE position(' WHERE ' IN definition) END;
+  definition := CASE WHEN at = 0 THEN definition || ' INCLUDE (' || fields || ')'
+                     ELSE left(definition, at - 1) || ' INCLUDE (' || fields || ')' || right(definition, -(at - 1)) END;
+  note := obj_description(ix, 'pg_class');
+  EXECUTE 'DROP INDEX ' || target;
+  EXECUTE definition;
+  IF note IS NOT NULL THEN EXECUTE format('COMMENT ON INDEX %s IS %L', target, note); END IF;
+END $$;
+DO $$
+DECLARE
+  made record;
+BEGIN
+  FOR made IN SELECT i.indexrelid FROM pg_index i JOIN pg_class t ON t.oid = i.indrelid
+              WHERE t.relnamespace = 'public'::regnamespace AND i.indexprs IS NOT NULL LOOP
+    PERFORM kv_cover_index(made.indexrelid);
+  END LOOP;
+END $$;
 
 CREATE OR REPLACE FUNCTION kv_dialect_version() RETURNS text LANGUAGE sql IMMUTABLE AS $$ SELECT '@VERSION@' $$;
 )SQL";

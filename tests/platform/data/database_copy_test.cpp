@@ -108,6 +108,7 @@ TEST_F(DatabaseCopyTest, ServerMadeIndexesAndQueriesIntoAFile) {
   onServer->createTable("tblItems", {{"ID", Type::Counter}, {"Name", Type::Text}, {"Qty", Type::Integer}});
   onServer->createUniqueIndex("tblItems", "Name");
   onServer->execute("CREATE INDEX ix_items_qty ON tblItems (Qty) WHERE Qty > 0");
+  onServer->execute("CREATE INDEX ix_items_day ON tblItems (calendar_day(Name))");
   onServer->createView("qryItems", "SELECT Name & '!' AS Shout FROM tblItems");
   onServer->execute("INSERT INTO tblItems (Name, Qty) VALUES ('Soup', 2)");
   auto file = Database::open(temp_ / "items.db", true);
@@ -116,6 +117,9 @@ TEST_F(DatabaseCopyTest, ServerMadeIndexesAndQueriesIntoAFile) {
   EXPECT_EQ(file->scalar("SELECT count(*) FROM sqlite_schema WHERE name = 'ix_items_qty' AND sql LIKE '*WHERE*'"),
             Variant(1));
   EXPECT_EQ(file->scalar("SELECT Shout FROM qryItems"), Variant("Soup!"));
+  // The fields the server's index holds besides its expressions stay on the server.
+  EXPECT_EQ(file->scalar("SELECT sql FROM sqlite_schema WHERE name = 'ix_items_day'"),
+            Variant("CREATE INDEX \"ix_items_day\" ON \"tblitems\" (calendar_day(name))"));
 }
 
 // A target that holds tables is refused and left as it was, on either engine.

@@ -3,6 +3,7 @@
 
 #include "database_fixture.h"
 #include "platform/data/recordset.h"
+#include "platform/data/server.h"
 
 namespace kelvaro {
 namespace {
@@ -83,6 +84,99 @@ TEST_P(DialectOnEngine, DialectFunctions) {
     if (!c.server && onServer()) continue;
     EXPECT_EQ(db_->scalar(std::string("SELECT ") + c.expression + " FROM p"), c.expected) << c.expression;
   }
+}
+
+// A text's calendar day and time of day, the same on both engines, from a
+// literal and from a case-blind field: separators, two-digit years, days a
+// month lacks, times with and without AM/PM, blanks around, Null.
+TEST_P(DialectOnEngine, DayAndTimeOfText) {
+  const Variant none = Variant::null();
+  struct Case {
+    const char* text;  // nullptr: Null
+    Variant day;
+    long long seconds;
+    // A time alone is day 0 to the file's reading of dates, no date on the server.
+    bool dayOnServer = true;
+  } cases[] = {
+      {"6/15/2026", 46188, 0},
+      {" 6-15-26 10:00 PM", 46188, 79200},
+      {"2/29/2024", 45351, 0},
+      {"2/29/2023", none, 0},
+      {"13/1/2026", none, 0},
+      {"1/0/2026", none, 0},
+      {"1/1/99", 36161, 0},
+      {"1/1/1", 36892, 0},
+      {"12/31/9999 11:59:59 pm", 2958465, 86399},
+      {"1/1/2026 12:00:01PM  ", 46023, 43201},
+      {"6/15/2026x", none, 0},
+      {"12:00 am", none, 0, false},
+      {"12:30 PM", none, 45000, false},
+      {"23:59:59", none, 86399, false},
+      {"24:00", none, 0},
+      {"7:05:61", none, 0},
+      {"10:00PM", none, 79200, false},
+      {"abc", none, 0},
+      {"", none, 0},
+      {nullptr, none, 0},
+  };
+  db_->executeScript("CREATE TABLE d (sold TEXT)");
+  for (const Case& c : cases) {
+    const Variant text = c.text ? Variant(c.text) : Variant::null();
+    db_->executeScript("DELETE FROM d");
+    db_->execute("INSERT INTO d (sold) VALUES (?1)", {text});
+    const std::string shown = c.text ? c.text : "Null";
+    if (c.dayOnServer || !onServer()) {
+      const Variant day = c.dayOnServer ? c.day : Variant(0);
+      EXPECT_EQ(db_->scalar("SELECT calendar_day(sold) FROM d"), day) << shown;
+      EXPECT_EQ(db_->scalar("SELECT calendar_day(?1)", {text}), day) << shown;
+    }
+    EXPECT_EQ(db_->scalar("SELECT seconds_of_day(sold) FROM d"), Variant(c.seconds)) << shown;
+    EXPECT_EQ(db_->scalar("SELECT seconds_of_day(?1)", {text}), Variant(c.seconds)) << shown;
+  }
+}
+
+// A count over an index on expressions is answered by the index alone on the
+// server too: the index holds the fields its expressions read, one made
+// before it did is made again when the server's functions are renewed, and
+// an index on several values keeps how often they go together.
+TEST_P(DialectOnEngine, ExpressionIndexAnswersCountsAlone) {
+  db_->executeScript("CREATE TABLE r (ID INTEGER PRIMARY KEY, \"Date\" TEXT, SaleType TEXT, Delivered TEXT)");
+  db_->execute("INSERT INTO r (\"Date\", SaleType, Delivered) VALUES ('6/14/2026', 'Delivery', 'No'), "
+               "('6/15/2026 1:00 PM', 'Pick Up', 'No'), ('x', 'Delivery', 'Yes'), (NULL, NULL, NULL)");
+  db_->execute("CREATE INDEX IF NOT EXISTS ix_r_day ON r (calendar_day(\"Date\"))");
+  db_->execute("CREATE INDEX ix_r_state ON r (lower(trim(SaleType)) COLLATE NOCASE, lower(trim(Delivered)) COLLATE NOCASE)");
+  EXPECT_EQ(db_->scalar("SELECT count(*) FROM r WHERE calendar_day(\"Date\") < 46189"), Variant(2));
+  EXPECT_EQ(db_->scalar("SELECT count(*) FROM r WHERE lower(trim(SaleType)) = 'delivery' AND "
+                        "lower(trim(Delivered)) = 'no'"),
+            Variant(1));
+  if (!onServer()) return;
+  detail::ServerConnection& server = *db_->serverConnection();
+  auto included = [&](const char* index) {
+    return server.runNative(std::string("SELECT indnatts - indnkeyatts FROM pg_index WHERE indexrelid = '") + index +
+                            "'::regclass").integer(0, 0);
+  };
+  auto plan = [&] {
+    std::string text;
+    const detail::ServerRows rows = server.runNative(
+        "EXPLAIN SELECT count(*) FROM r WHERE calendar_day(\"date\") < 46189");
+    for (int i = 0; i < rows.rows(); ++i) text += std::string(rows.text(i, 0)) + "\n";
+    return text;
+  };
+  EXPECT_EQ(included("ix_r_day"), 1);
+  EXPECT_EQ(included("ix_r_state"), 2);
+  EXPECT_EQ(server.runNative("SELECT count(*) FROM pg_statistic_ext WHERE stxname = 'ix_r_state_values'").integer(0, 0), 1);
+  server.runNative("SET enable_seqscan = off");
+  EXPECT_NE(plan().find("Index Only Scan"), std::string::npos) << plan();
+  // An index as an earlier version made it, then a terminal with newer functions.
+  server.runNative("DROP INDEX ix_r_day; CREATE INDEX ix_r_day ON r (calendar_day(date)); "
+                   "CREATE OR REPLACE FUNCTION kv_dialect_version() RETURNS text LANGUAGE sql AS $$ SELECT 'old' $$");
+  EXPECT_EQ(included("ix_r_day"), 0);
+  db_ = openAgain();
+  detail::ServerConnection& renewed = *db_->serverConnection();
+  EXPECT_EQ(renewed.runNative("SELECT indnatts - indnkeyatts FROM pg_index WHERE indexrelid = 'ix_r_day'::regclass")
+                .integer(0, 0),
+            1);
+  EXPECT_EQ(db_->scalar("SELECT count(*) FROM r WHERE calendar_day(\"Date\") < 46189"), Variant(2));
 }
 
 // Statements in the file's own forms: IS [NOT] between values, a number alone as a condition, a
