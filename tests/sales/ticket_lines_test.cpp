@@ -216,6 +216,26 @@ TEST_P(TicketLineItemIds, CodesAndIdsAreKeptAsWritten) {
   EXPECT_EQ(sold, "5|");
 }
 
+// A file made before ParentID was text keeps its whole-number column: a code
+// is stored as text there all the same, and the ids still match.
+TEST(TicketLineItemIdsOnAnOlderFile, CodesAreKeptAndIdsMatch) {
+  ShopApp shop;
+  shop.db().executeScript(
+      "DROP INDEX ix_tblsales_ParentID; ALTER TABLE tblsales DROP COLUMN ParentID;"
+      "ALTER TABLE tblsales ADD COLUMN ParentID INTEGER; CREATE INDEX ix_tblsales_ParentID ON tblsales (ParentID);"
+      "INSERT INTO tblreceipt (ID, Date, Month, Year) VALUES (7, '12/16/2026', '12', '2026');"
+      "INSERT INTO tblplates (id, plate) VALUES (5, 'Burger'), (6, 'Fries')");
+  for (const char* id : {"A100", "5"}) {
+    TicketLine line = Line("Item");
+    line.parentId = id;
+    ASSERT_TRUE(AddItemLine(shop.db(), 7, line, 0));
+  }
+  EXPECT_EQ(shop.text("SELECT group_concat(ParentID, '|') FROM (SELECT ParentID FROM tblsales ORDER BY ID)"), "A100|5");
+  std::string sold;
+  ForEachSoldPlateId(shop.db(), [&](const Database::RowView& row) { sold += row[0].toTextOrEmpty() + "|"; });
+  EXPECT_EQ(sold, "5|");
+}
+
 INSTANTIATE_TEST_SUITE_P(Engines, TicketLineItemIds, ::testing::Values(false, true),
                          [](const ::testing::TestParamInfo<bool>& engine) { return engine.param ? "server" : "file"; });
 
