@@ -71,7 +71,7 @@ std::string rawQuery(const Case& c) {
   const std::string order = c.menu ? "upper(trim(coalesce(r.quick, ''))), " : "";
   return sql +
          "SELECT r.name, s.u, s.c, s.p, s.p - s.c FROM rows r LEFT JOIN sums s ON s.t = lower(trim(r.name)) AND "
-         "EXISTS (SELECT 1 FROM tblsales WHERE ParentID = r.id)" + menu + " ORDER BY " + order + "r.id, r.k";
+         "EXISTS (SELECT 1 FROM tblsales WHERE ParentID = CAST(r.id AS TEXT))" + menu + " ORDER BY " + order + "r.id, r.k";
 }
 
 void BM_RawSql(benchmark::State& state, const Case& c) {

@@ -55,8 +55,8 @@ void GiveBack(Database& db, std::int64_t lineId) {
 std::optional<QueryRow> TicketDate(Database& db, std::int64_t invoice) { return ReadTicketDate(db, invoice); }
 
 // The fields every line writes, in the order of kLineFields. A line without
-// an item id (a restaurant add, a part whose group is not set) leaves the
-// whole-number ParentID without a value rather than holding an empty text.
+// an item id (a restaurant add, a part whose group is not set) leaves
+// ParentID without a value rather than holding an empty text.
 Params LineValues(const QueryRow& date, const TicketLine& l, double rate) {
   const LineAmounts a = ComputeLine(l.unitPrice, l.quantity, l.taxed, rate, l.unitCost);
   const Variant parentId = Trim(l.parentId).empty() ? Variant::null() : Variant(l.parentId);
@@ -377,9 +377,13 @@ void ForEachChildLine(Database& db, std::int64_t parentLine, const LineRowFn& ro
                 {Variant(parentLine)}, row);
 }
 
+// ParentID is text (a retail line holds its item's code): the menu item's id
+// is compared as its digits, one probe of the ParentID index per item.
 void ForEachSoldPlateId(Database& db, const LineRowViewFn& row) {
   db.forEachRowView(
-      "SELECT id FROM tblplates WHERE EXISTS (SELECT 1 FROM tblsales WHERE tblsales.ParentID = tblplates.id)", {}, row);
+      "SELECT id FROM tblplates WHERE EXISTS (SELECT 1 FROM tblsales"
+      " WHERE tblsales.ParentID = CAST(tblplates.id AS TEXT))",
+      {}, row);
 }
 
 void ForEachLineInPeriod(Database& db, const std::string& condition, const Params& params, const LineRowViewFn& row) {

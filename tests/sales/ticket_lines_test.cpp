@@ -5,6 +5,7 @@
 
 #include <utility>
 
+#include "fixtures/server_shop.h"
 #include "fixtures/shop_app.h"
 #include "sales/ticket_lines.h"
 
@@ -187,6 +188,56 @@ TEST_F(TicketLines, SizeRepricesTheItemLine) {
   EXPECT_FALSE(SizeItemLine(db, 999, 5, 0, true, 8));
   EXPECT_FALSE(SizeItemLine(db, 1, 99, 0, true, 8));
 }
+
+// A line's ParentID keeps what the line names, on the file and on the
+// server: a retail item's code as written (letters, leading zeros), a menu
+// item's id, no value for none; the item sales analysis finds the menu items
+// the lines name by id, and no menu item by a code.
+class TicketLineItemIds : public ::testing::TestWithParam<bool> {};
+
+TEST_P(TicketLineItemIds, CodesAndIdsAreKeptAsWritten) {
+  testing::ShopOnEngine shop(GetParam());
+  shop.app().db().executeScript(
+      "INSERT INTO tblreceipt (ID, Date, Month, Year) VALUES (7, '12/16/2026', '12', '2026');"
+      "INSERT INTO tblplates (id, plate) VALUES (5, 'Burger'), (6, 'Fries'), (123, 'Soup')");
+  if (!shop.ready()) GTEST_SKIP() << testing::ServerDatabase::unavailable();
+  Database& db = shop.db();
+  for (const char* id : {"A100", "0123", "5", ""}) {
+    TicketLine line = Line("Item");
+    line.parentId = id;
+    ASSERT_TRUE(AddItemLine(db, 7, line, 0));
+  }
+  std::string stored;
+  db.forEachRow("SELECT ParentID FROM tblsales ORDER BY ID", {},
+                [&](const std::vector<Variant>& v) { stored += (v[0].isNull() ? "Null" : v[0].toTextOrEmpty()) + "|"; });
+  EXPECT_EQ(stored, "A100|0123|5|Null|");
+  std::string sold;
+  ForEachSoldPlateId(db, [&](const Database::RowView& row) { sold += row[0].toTextOrEmpty() + "|"; });
+  EXPECT_EQ(sold, "5|");
+}
+
+// A file made before ParentID was text keeps its whole-number column: a code
+// is stored as text there all the same, and the ids still match.
+TEST(TicketLineItemIdsOnAnOlderFile, CodesAreKeptAndIdsMatch) {
+  ShopApp shop;
+  shop.db().executeScript(
+      "DROP INDEX ix_tblsales_ParentID; ALTER TABLE tblsales DROP COLUMN ParentID;"
+      "ALTER TABLE tblsales ADD COLUMN ParentID INTEGER; CREATE INDEX ix_tblsales_ParentID ON tblsales (ParentID);"
+      "INSERT INTO tblreceipt (ID, Date, Month, Year) VALUES (7, '12/16/2026', '12', '2026');"
+      "INSERT INTO tblplates (id, plate) VALUES (5, 'Burger'), (6, 'Fries')");
+  for (const char* id : {"A100", "5"}) {
+    TicketLine line = Line("Item");
+    line.parentId = id;
+    ASSERT_TRUE(AddItemLine(shop.db(), 7, line, 0));
+  }
+  EXPECT_EQ(shop.text("SELECT group_concat(ParentID, '|') FROM (SELECT ParentID FROM tblsales ORDER BY ID)"), "A100|5");
+  std::string sold;
+  ForEachSoldPlateId(shop.db(), [&](const Database::RowView& row) { sold += row[0].toTextOrEmpty() + "|"; });
+  EXPECT_EQ(sold, "5|");
+}
+
+INSTANTIATE_TEST_SUITE_P(Engines, TicketLineItemIds, ::testing::Values(false, true),
+                         [](const ::testing::TestParamInfo<bool>& engine) { return engine.param ? "server" : "file"; });
 
 }  // namespace
 }  // namespace kelvaro

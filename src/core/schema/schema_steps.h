@@ -20,7 +20,7 @@ void AddSchemaFieldsMenuTab(Database& db);       // 2
 void AddSchemaFieldsStatus(Database& db);        // 3, then the settings row when there is none
 void AddSchemaFieldsEmployee(Database& db);      // 4: tblemployee, then tblclock
 void AddSchemaFieldsPaycheck(Database& db);      // 5
-void AddSchemaFieldsSales(Database& db);         // 6, then the id2 fill-in
+void AddSchemaFieldsSales(Database& db);         // 6, ParentID made text, then the id2 fill-in
 void AddSchemaFieldsSuppliers(Database& db);     // 7
 void AddSchemaFieldsCustomers(Database& db);     // 8
 void AddSchemaFieldsRefund(Database& db);        // 9
@@ -84,7 +84,7 @@ void RunAllSchemaSteps(Database& db);
 
 // The version of the schema the steps make, stored in the database file
 // (Database::schemaVersion). Raise it whenever a step is added or changed.
-inline constexpr int kSchemaVersion = 8;
+inline constexpr int kSchemaVersion = 9;
 int SchemaVersion(Database& db);
 
 // A database of the current version is left alone: no write lock, nothing

@@ -62,6 +62,8 @@ void AddSchemaFieldsPaycheck(Database& db) { AddFieldsStep(db, {"tblpaycheck"});
 void AddSchemaFieldsSales(Database& db) {
   InTransaction(db, [&] {
     schema::AddMissingFields(db, TableDefinition("tblsales"));
+    // ParentID was a whole number, which a retail item's code is not.
+    db.makeFieldText("tblsales", "ParentID");
     FillSalesId2(db);
   });
 }

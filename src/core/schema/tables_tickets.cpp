@@ -62,7 +62,7 @@ TableDef SalesTable() {
                      .whole("Invoice")
                      .texts({"Date", "Month", "Year", "Item", "UnitSpec", "Customer", "Unit"})
                      .numbers({"UnitPrice", "Quantity", "Salestax", "Total"})
-                     .whole("ParentID");
+                     .text("ParentID");  // the menu item's id, or a retail item's code
   t.addedFields = FieldList()
                       .number("Menu", 0)
                       .number("Parent", 0)

@@ -176,6 +176,10 @@ class Database {
   std::vector<std::string> fieldNames(const std::string& table);
   // Adds a field; rows that exist get NULL, rows added later the default.
   void addField(const std::string& table, const FieldDef& field);
+  // Makes a field text where it holds numbers: a server's column changes
+  // type, each value kept as its digits; a file's column stays as it is
+  // (the file stores text in any field). A missing field is left alone.
+  void makeFieldText(const std::string& table, const std::string& field);
   // Text fields compare without regard to case; a Counter is the rowid.
   void createTable(const std::string& table, const std::vector<FieldDef>& fields);
   void createView(const std::string& name, const std::string& selectSql);

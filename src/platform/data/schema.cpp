@@ -73,6 +73,18 @@ std::vector<std::string> Database::fieldNames(const std::string& table) {
   return names;
 }
 
+void Database::makeFieldText(const std::string& table, const std::string& field) {
+  if (!server_ || !tableExists(table)) return;
+  for (const auto& f : server_->table(table).fields) {
+    if (!sameName(f.name, field) || f.type == "text") continue;
+    const std::string column = quoteIdentifier(lowerName(field));
+    server_->runNative("ALTER TABLE " + quoteIdentifier(lowerName(table)) + " ALTER COLUMN " + column +
+                       " TYPE text COLLATE kv_nocase USING " + column + "::text");
+    server_->schemaChanged();
+    return;
+  }
+}
+
 bool Database::fieldExists(const std::string& table, const std::string& field) {
   if (server_) {
     if (!tableExists(table)) return false;

@@ -1,9 +1,11 @@
 // The same schema code on a database server: a new database gets the file's tables, fields,
 // saved queries and first rows; the version is kept, and an upgrade from an older version and a
-// second run change nothing.
+// second run change nothing; an older server database's whole-number ticket-line ParentID
+// becomes text, its values kept.
 #include "core/schema/saved_queries.h"
 #include "core/schema/schema_steps.h"
 #include "fixtures/server_database.h"
+#include "platform/data/server.h"
 #include "schema_fixture.h"
 
 namespace kelvaro::testing {
@@ -46,6 +48,29 @@ TEST_F(ServerSchemaTest, ServerDatabaseMatchesTheFile) {
   UpgradeToCurrentSchema(*onServer);
   EXPECT_EQ(onServer->schemaVersion(), kSchemaVersion);
   EXPECT_EQ(Contents(*onServer), file);
+}
+
+TEST_F(ServerSchemaTest, AnOlderServerDatabaseGetsTextParentIds) {
+  ServerDatabase server;
+  if (!server.available()) GTEST_SKIP() << ServerDatabase::unavailable();
+  auto onServer = Database::open(server.address(), true);
+  UpgradeToCurrentSchema(*onServer);
+  detail::ServerConnection& native = *onServer->serverConnection();
+  native.runNative("ALTER TABLE tblsales ALTER COLUMN parentid TYPE bigint USING parentid::bigint");
+  native.schemaChanged();
+  onServer->execute("INSERT INTO tblsales (Invoice, ParentID) VALUES (1, 5), (2, NULL)");
+  EXPECT_ANY_THROW(onServer->execute("INSERT INTO tblsales (Invoice, ParentID) VALUES (3, 'A100')"));
+  onServer->setSchemaVersion(kSchemaVersion - 1);
+  UpgradeToCurrentSchema(*onServer);
+  onServer->execute("INSERT INTO tblsales (Invoice, ParentID) VALUES (3, 'A100')");
+  std::string stored;
+  onServer->forEachRow("SELECT ParentID FROM tblsales ORDER BY Invoice", {}, [&](const std::vector<Variant>& v) {
+    stored += (v[0].isNull() ? "Null" : v[0].toTextOrEmpty()) + "|";
+  });
+  EXPECT_EQ(stored, "5|Null|A100|");
+  UpgradeToCurrentSchema(db());
+  onServer->execute("DELETE FROM tblsales");
+  EXPECT_EQ(Contents(*onServer), Contents(db()));
 }
 
 }  // namespace
