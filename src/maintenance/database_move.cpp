@@ -5,6 +5,7 @@
 
 #include "core/database/open_database.h"
 #include "core/database/settings_files.h"
+#include "core/schema/schema_steps.h"
 #include "platform/app/app.h"
 #include "platform/data/data_errors.h"
 #include "platform/data/database.h"
@@ -40,19 +41,22 @@ bool CopyShopDatabase(Database& source, const std::string& target, const Confirm
       how = CopyInto::Replace;
     }
     copyDatabase(source, *into, how);
-  } else {
-    std::error_code ec;
-    if (std::filesystem::exists(target, ec) && std::filesystem::file_size(target, ec) > 0) {
-      bool holds = true;
-      try {
-        holds = holdsTables(*Database::open(target));
-      } catch (const RuntimeError&) {
-        // not a database: asked about like one that holds tables
-      }
-      if (holds && !confirm(replaceQuestion(target))) return false;
-    }
-    source.backupTo(target);
+    CheckCopy(source, target);
+    // The copy keeps an older file's declared types; the server's fields take today's.
+    MakeFieldTypesCurrent(*into);
+    return true;
   }
+  std::error_code ec;
+  if (std::filesystem::exists(target, ec) && std::filesystem::file_size(target, ec) > 0) {
+    bool holds = true;
+    try {
+      holds = holdsTables(*Database::open(target));
+    } catch (const RuntimeError&) {
+      // not a database: asked about like one that holds tables
+    }
+    if (holds && !confirm(replaceQuestion(target))) return false;
+  }
+  source.backupTo(target);
   CheckCopy(source, target);
   return true;
 }

@@ -51,6 +51,21 @@ TEST_F(ServerShop, MoveLocalShopOntoServer) {
   EXPECT_EQ(t_.dialogs().messages().back().text, "This terminal already works on " + server_.address() + ".");
 }
 
+// A file made before ParentID held text moved onto a server: the server's field is text, so a retail code sells there.
+TEST_F(ServerShop, OlderFileMovedOntoServerTakesTextItemIds) {
+  {
+    auto file = Database::open(t_.database());
+    file->executeScript(
+        "DROP INDEX ix_tblsales_ParentID; ALTER TABLE tblsales DROP COLUMN ParentID;"
+        "ALTER TABLE tblsales ADD COLUMN ParentID INTEGER; CREATE INDEX ix_tblsales_ParentID ON tblsales (ParentID);"
+        "INSERT INTO tblsales (Invoice, ParentID) VALUES (70000, 5)");
+  }
+  ASSERT_TRUE(MoveShopDatabase(t_.app(), server_.address()));
+  auto onServer = Database::open(server_.address());
+  onServer->execute("INSERT INTO tblsales (Invoice, ParentID) VALUES (70000, ?)", {Variant(std::string("A100"))});
+  EXPECT_EQ(onServer->scalar("SELECT string_agg(ParentID, '|' ORDER BY ID) FROM tblsales"), Variant("5|A100"));
+}
+
 // A second move onto a server database that holds a shop asks first; No writes nothing and keeps the terminal where it was.
 TEST_F(ServerShop, NonEmptyServerAskedFirst) {
   auto onServer = Database::open(server_.address());

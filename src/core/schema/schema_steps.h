@@ -15,6 +15,12 @@ namespace kelvaro {
 // database lacks (with its starting rows), the unique indexes and the views.
 void UpgradeSchema(Database& db);
 
+// Fields whose type changed since older databases were made, given their
+// present type where the engine holds types strictly (a server); the schema
+// step runs it, and so does a move of a shop onto a server, whose copy takes
+// an older file's declared types.
+void MakeFieldTypesCurrent(Database& db);
+
 void AddSchemaFieldsReceipt(Database& db);       // 1, then FixReceiptDeliveredStatus
 void AddSchemaFieldsMenuTab(Database& db);       // 2
 void AddSchemaFieldsStatus(Database& db);        // 3, then the settings row when there is none

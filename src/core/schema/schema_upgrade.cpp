@@ -59,11 +59,13 @@ void AddSchemaFieldsStatus(Database& db) { AddFieldsAndSeedStep(db, "tblstatus")
 void AddSchemaFieldsEmployee(Database& db) { AddFieldsStep(db, {"tblemployee", "tblclock"}); }
 void AddSchemaFieldsPaycheck(Database& db) { AddFieldsStep(db, {"tblpaycheck"}); }
 
+// ParentID was a whole number, which a retail item's code is not.
+void MakeFieldTypesCurrent(Database& db) { db.makeFieldText("tblsales", "ParentID"); }
+
 void AddSchemaFieldsSales(Database& db) {
   InTransaction(db, [&] {
     schema::AddMissingFields(db, TableDefinition("tblsales"));
-    // ParentID was a whole number, which a retail item's code is not.
-    db.makeFieldText("tblsales", "ParentID");
+    MakeFieldTypesCurrent(db);
     FillSalesId2(db);
   });
 }
