@@ -142,7 +142,8 @@ std::string fileIndexText(std::string text) {
     const char* file;
   };
   static constexpr Back kBack[] = {{"COLLATE kv_nocase", "COLLATE NOCASE"}, {"COLLATE \"C\"", "COLLATE BINARY"},
-                                   {"kv_format(", "format("}, {"COALESCE(", "ifnull("}, {"::text", ""},
+                                   {"kv_format(", "format("}, {"kv_trim(", "trim("}, {"kv_char(", "char("},
+                                   {"kv_substr(", "substr("}, {"COALESCE(", "ifnull("}, {"::text", ""},
                                    {"::double precision", ""}, {"::bigint", ""}, {"::integer", ""}};
   for (const Back& b : kBack)
     for (std::size_t at = text.find(b.server); at != std::string::npos; at = text.find(b.server, at))

@@ -110,12 +110,16 @@ ServerSql serverDialect(const std::string& sql, const std::function<std::string(
   // collation; a collation named on a number field would be refused.
   const bool index = is(0, "create") && (is(1, "index") || (is(1, "unique") && is(2, "index")));
   if (index) {
-    // An index on expressions also holds the fields they read (kv_cover_index).
+    // The index keeps the file's text, so a copy into a file (a backup) makes
+    // the same index; one on expressions also holds the fields they read
+    // (kv_cover_index, which keeps that text).
     std::size_t k = is(1, "unique") ? 3 : 2;
     if (is(k, "if")) k += 3;
-    if (k < count)
-      out.followUps = {"SELECT kv_cover_index(" +
-                       sqlLiteral(Variant(serverName(tokens[k].word ? text(k) : unquoted(text(k))))) + "::regclass)"};
+    if (k < count) {
+      const std::string name = serverName(tokens[k].word ? text(k) : unquoted(text(k)));
+      out.followUps = {"COMMENT ON INDEX " + name + " IS " + sqlLiteral(Variant(sql.substr(0, tokens[count - 1].end))),
+                       "SELECT kv_cover_index(" + sqlLiteral(Variant(name)) + "::regclass)"};
+    }
   }
   std::string& result = out.text;
   std::size_t pos = 0;

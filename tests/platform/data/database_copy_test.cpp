@@ -6,6 +6,7 @@
 
 #include "database_fixture.h"
 #include "platform/data/data_errors.h"
+#include "platform/data/server.h"
 
 namespace kelvaro {
 namespace {
@@ -109,6 +110,10 @@ TEST_F(DatabaseCopyTest, ServerMadeIndexesAndQueriesIntoAFile) {
   onServer->createUniqueIndex("tblItems", "Name");
   onServer->execute("CREATE INDEX ix_items_qty ON tblItems (Qty) WHERE Qty > 0");
   onServer->execute("CREATE INDEX ix_items_day ON tblItems (calendar_day(Name))");
+  onServer->execute("CREATE INDEX ix_items_trimmed ON tblItems (trim(Name), substr(Name, 1, 2))");
+  // An index a server database got before indexes kept the file's text: read back from the server's definition.
+  onServer->execute("CREATE INDEX ix_items_older ON tblItems (trim(Name))");
+  onServer->serverConnection()->runNative("COMMENT ON INDEX ix_items_older IS NULL");
   onServer->createView("qryItems", "SELECT Name & '!' AS Shout FROM tblItems");
   onServer->execute("INSERT INTO tblItems (Name, Qty) VALUES ('Soup', 2)");
   auto file = Database::open(temp_ / "items.db", true);
@@ -117,9 +122,14 @@ TEST_F(DatabaseCopyTest, ServerMadeIndexesAndQueriesIntoAFile) {
   EXPECT_EQ(file->scalar("SELECT count(*) FROM sqlite_schema WHERE name = 'ix_items_qty' AND sql LIKE '*WHERE*'"),
             Variant(1));
   EXPECT_EQ(file->scalar("SELECT Shout FROM qryItems"), Variant("Soup!"));
-  // The fields the server's index holds besides its expressions stay on the server.
+  // Each index as the file's words made it; the fields the server's index holds besides stay on the server.
   EXPECT_EQ(file->scalar("SELECT sql FROM sqlite_schema WHERE name = 'ix_items_day'"),
-            Variant("CREATE INDEX \"ix_items_day\" ON \"tblitems\" (calendar_day(name))"));
+            Variant("CREATE INDEX ix_items_day ON tblItems (calendar_day(Name))"));
+  EXPECT_EQ(file->scalar("SELECT sql FROM sqlite_schema WHERE name = 'ix_items_trimmed'"),
+            Variant("CREATE INDEX ix_items_trimmed ON tblItems (trim(Name), substr(Name, 1, 2))"));
+  EXPECT_EQ(file->scalar("SELECT sql FROM sqlite_schema WHERE name = 'ix_items_older'"),
+            Variant("CREATE INDEX \"ix_items_older\" ON \"tblitems\" (trim(name))"));
+  EXPECT_EQ(file->scalar("SELECT count(*) FROM tblItems WHERE trim(Name) = 'Soup'"), Variant(1));
 }
 
 // A target that holds tables is refused and left as it was, on either engine.
