@@ -562,7 +562,7 @@ ServerRows ServerConnection::execute(const ServerSql& sql, const std::vector<std
       result = once();
       // A read on a connection the server dropped since the last statement
       // is asked again on a new one (a write might have been done).
-      if (failed(result) && !sql.writes && attempt == 0 && PQstatus(conn_) != CONNECTION_OK) {
+      if (failed(result) && !sql.writes && attempt == 0 && lost()) {
         PQclear(result);
         reconnectWhenLost();
         continue;
@@ -653,7 +653,7 @@ std::string ServerConnection::preparedName(const std::string& key) {
 void ServerConnection::keepPrepared(const std::string& key, std::string name) {
   preparedUse_.push_front(key);
   prepared_[key] = {std::move(name), preparedUse_.begin()};
-  if (prepared_.size() > kPreparedKept) forgetPrepared(preparedUse_.back());
+  if (prepared_.size() > kPreparedKept) forgetPrepared(std::string(preparedUse_.back()));
 }
 
 // DEALLOCATE is not undone by a rollback; on a failed transaction it is not
