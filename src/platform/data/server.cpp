@@ -230,6 +230,8 @@ void ServerConnection::reconnectWhenLost() {
   writeLocked_ = false;  // the server let go of the lost session's locks
   PQreset(conn_);
   broken_ = false;
+  prepared_.clear();  // a new session has none
+  preparedUse_.clear();
   if (PQstatus(conn_) != CONNECTION_OK)
     throw RuntimeError(err::kConnectionFailed,
                        "The connection to the database server was lost (" + trimmed(PQerrorMessage(conn_)) + ")",
@@ -285,7 +287,10 @@ std::vector<ServerConnection::Result> ServerConnection::batch(std::span<const St
       case Step::Kind::Run:
         sent = PQsendQueryParams(conn_, step.text, step.count, step.types, step.values, nullptr, nullptr, 0) == 1;
         break;
-      case Step::Kind::Prepare: sent = PQsendPrepare(conn_, "", step.text, step.count, step.types) == 1; break;
+      case Step::Kind::Prepare: sent = PQsendPrepare(conn_, step.name, step.text, step.count, step.types) == 1; break;
+      case Step::Kind::RunPrepared:
+        sent = PQsendQueryPrepared(conn_, step.name, step.count, step.values, nullptr, nullptr, 0) == 1;
+        break;
       case Step::Kind::Describe: sent = PQsendDescribePrepared(conn_, "") == 1; break;
       case Step::Kind::Sync: sent = PQpipelineSync(conn_) == 1; break;
     }
@@ -465,24 +470,63 @@ ServerRows ServerConnection::execute(const ServerSql& sql, const std::vector<std
   // In a transaction a failing statement undoes only itself, as on the file:
   // the transaction goes on (a duplicate key leaves an added row open). The
   // savepoint, the statement and the savepoint's release go in one batch.
+  // A statement run before on this connection is kept prepared, so that the
+  // server parses and plans it once: it is prepared in the same batch that
+  // runs it.
+  const bool keep = sql.runs++ > 0 && !sql.changesSchema;
+  std::string key;           // the prepared statement the last send ran, "" for none
   auto send = [&]() -> pg_result* {
     const int count = static_cast<int>(pointers.size());
     const unsigned* typed = types.empty() ? nullptr : types.data();
-    if (!inTransaction_)
+    key.clear();
+    if (!inTransaction_ && !keep)
       return PQexecParams(conn_, sql.text.c_str(), count, typed, pointers.data(), nullptr, nullptr, 0);
-    const Step steps[] = {{"SAVEPOINT kv_step"},
-                          {sql.text.c_str(), Step::Kind::Run, count, typed, pointers.data()},
-                          {"RELEASE SAVEPOINT kv_step"}};
+    std::string name;
+    bool preparing = false;
+    if (keep) {
+      key = sql.text;
+      key += '\0';
+      for (unsigned type : types) key += std::to_string(type) + ",";
+      name = preparedName(key);
+      preparing = name.empty();
+      if (preparing) name = "kv_s" + std::to_string(++preparedCount_);
+    }
+    std::vector<Step> steps;
+    if (inTransaction_) steps.push_back({"SAVEPOINT kv_step"});
+    if (preparing) steps.push_back({sql.text.c_str(), Step::Kind::Prepare, count, typed, nullptr, name.c_str()});
+    if (keep)
+      steps.push_back({"", Step::Kind::RunPrepared, count, nullptr, pointers.data(), name.c_str()});
+    else
+      steps.push_back({sql.text.c_str(), Step::Kind::Run, count, typed, pointers.data()});
+    const std::size_t ran = steps.size() - 1;
+    if (inTransaction_) steps.push_back({"RELEASE SAVEPOINT kv_step"});
     std::vector<Result> results = batch(steps);
-    if (!failed(results[0].get()) && !failed(results[1].get())) return results[1].release();
-    PQclear(PQexec(conn_, "ROLLBACK TO SAVEPOINT kv_step; RELEASE SAVEPOINT kv_step"));
-    return (failed(results[0].get()) ? results[0] : results[1]).release();
+    std::size_t first = 0;
+    while (first < ran && !failed(results[first].get())) ++first;
+    const bool done = first == ran && !failed(results[ran].get());
+    if (!done && inTransaction_) PQclear(PQexec(conn_, "ROLLBACK TO SAVEPOINT kv_step; RELEASE SAVEPOINT kv_step"));
+    // Kept only when the server took it (a step after a failing one is not
+    // run at all); a rollback leaves a prepared statement in place.
+    if (preparing && PQresultStatus(results[ran - 1].get()) == PGRES_COMMAND_OK) keepPrepared(key, name);
+    return results[done ? ran : first].release();
   };
+  bool preparedAgain = false;
   auto once = [&] {
     for (;;) {
       pg_result* r = send();
       const char* state = PQresultErrorField(r, PG_DIAG_SQLSTATE);
       const char* message = PQresultErrorField(r, PG_DIAG_MESSAGE_PRIMARY);
+      // A kept statement whose result changed shape (another terminal altered
+      // its table) or that the server no longer has is prepared again.
+      const bool stale = state && ((std::strcmp(state, "0A000") == 0 && message &&
+                                    std::strstr(message, "cached plan must not change result type")) ||
+                                   std::strcmp(state, "26000") == 0);
+      if (failed(r) && stale && !key.empty() && !preparedAgain) {
+        PQclear(r);
+        forgetPrepared(key);
+        preparedAgain = true;
+        continue;
+      }
       const char* at = message ? std::strchr(message, '$') : nullptr;
       const int n = at ? std::atoi(at + 1) : 0;
       const bool mismatch = state && (std::strcmp(state, "42883") == 0 || std::strcmp(state, "42804") == 0);
@@ -518,7 +562,7 @@ ServerRows ServerConnection::execute(const ServerSql& sql, const std::vector<std
       result = once();
       // A read on a connection the server dropped since the last statement
       // is asked again on a new one (a write might have been done).
-      if (failed(result) && !sql.writes && attempt == 0 && PQstatus(conn_) != CONNECTION_OK) {
+      if (failed(result) && !sql.writes && attempt == 0 && lost()) {
         PQclear(result);
         reconnectWhenLost();
         continue;
@@ -589,6 +633,38 @@ void ServerConnection::raise(pg_result* result, const std::string& sql) {
     throw RuntimeError(err::kConnectionFailed, "The connection to the database server was lost (" + message + ")",
                        kSource);
   throw RuntimeError(err::kReservedError, message + (sql.empty() ? "" : " in: " + sql), kSource);
+}
+
+// --- Prepared statements ---------------------------------------------------------
+
+namespace {
+// Statements kept prepared per connection: the screens' statements, with
+// room to spare; the server keeps each one's parse tree and plans.
+constexpr std::size_t kPreparedKept = 300;
+}  // namespace
+
+std::string ServerConnection::preparedName(const std::string& key) {
+  const auto it = prepared_.find(key);
+  if (it == prepared_.end()) return {};
+  preparedUse_.splice(preparedUse_.begin(), preparedUse_, it->second.use);
+  return it->second.name;
+}
+
+void ServerConnection::keepPrepared(const std::string& key, std::string name) {
+  preparedUse_.push_front(key);
+  prepared_[key] = {std::move(name), preparedUse_.begin()};
+  if (prepared_.size() > kPreparedKept) forgetPrepared(std::string(preparedUse_.back()));
+}
+
+// DEALLOCATE is not undone by a rollback; on a failed transaction it is not
+// run, and the statement stays on the server unused (its name is not given
+// again).
+void ServerConnection::forgetPrepared(const std::string& key) {
+  const auto it = prepared_.find(key);
+  if (it == prepared_.end()) return;
+  PQclear(PQexec(conn_, ("DEALLOCATE " + it->second.name).c_str()));
+  preparedUse_.erase(it->second.use);
+  prepared_.erase(it);
 }
 
 // --- Transactions ---------------------------------------------------------------

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <list>
 #include <map>
 #include <memory>
 #include <optional>
@@ -63,6 +64,9 @@ struct ServerSql {
   // Numbers meeting no field go as numbers: the statement's text values
   // met an operator they don't fit.
   mutable bool numbersTyped = false;
+  // Times run on this connection: from the second run on it is kept
+  // prepared on the server.
+  mutable int runs = 0;
 };
 
 // The file's dialect (after translateDialect) in the server's: ?n as $n,
@@ -165,16 +169,19 @@ class ServerConnection {
 
  private:
   explicit ServerConnection(pg_conn* conn);
-  // One step of a batch: a statement run with its values, the unnamed
-  // statement prepared from text, the unnamed statement described, or a sync
-  // (the steps after it run even when one before it failed).
+  // One step of a batch: a statement run with its values, a statement
+  // prepared from text (unnamed unless `name` is given), a prepared
+  // statement run with its values (`name`), the unnamed statement
+  // described, or a sync (the steps after it run even when one before it
+  // failed).
   struct Step {
-    enum class Kind { Run, Prepare, Describe, Sync };
+    enum class Kind { Run, Prepare, RunPrepared, Describe, Sync };
     const char* text = "";
     Kind kind = Kind::Run;
     int count = 0;
     const unsigned* types = nullptr;
     const char* const* values = nullptr;
+    const char* name = "";
   };
   struct ResultFree {
     void operator()(pg_result* result) const;
@@ -195,6 +202,19 @@ class ServerConnection {
   // Sets the session up; says whether the dialect's functions are current.
   bool configureSession();
   void reconnectWhenLost();
+  // The statements kept prepared on the server, by their text and the types
+  // given for their values, the least recently used first out.
+  struct Prepared {
+    std::string name;
+    std::list<std::string>::iterator use;
+  };
+  // The prepared statement's name for a text, marked as just used; "" when
+  // it is not prepared.
+  std::string preparedName(const std::string& key);
+  // Keeps a statement prepared under `name`, letting the least recently
+  // used go past the cache's size.
+  void keepPrepared(const std::string& key, std::string name);
+  void forgetPrepared(const std::string& key);
 
   pg_conn* conn_ = nullptr;
   bool inTransaction_ = false;
@@ -206,6 +226,9 @@ class ServerConnection {
   std::unordered_map<std::string, ServerSql> translated_;
   std::unordered_map<std::string, Table> tables_;
   std::map<std::pair<unsigned, int>, std::optional<ColumnOrigin>> origins_;
+  std::unordered_map<std::string, Prepared> prepared_;
+  std::list<std::string> preparedUse_;  // keys, the most recently used first
+  std::int64_t preparedCount_ = 0;      // names are never given twice on a session
 };
 
 }  // namespace kelvaro::detail

@@ -263,6 +263,62 @@ TEST_P(DatabaseOnEngine, ChangeCountsMoveWithWrites) {
   db_->endReads();
 }
 
+// A query run again after another terminal changed its table's fields reads
+// the table as it now is, alone and inside a transaction; a statement that
+// failed once runs again with the same number and then succeeds.
+TEST_P(DatabaseOnEngine, RunsAgainAfterAnotherTerminalChangesTheTable) {
+  db_->createTable("t", {{"ID", Type::Counter}, {"name"}});
+  db_->createUniqueIndex("t", "name");
+  auto other = openAgain();
+  auto columns = [&] {
+    int n = 0;
+    db_->forEachRowView("SELECT * FROM t WHERE ID >= ?1 ORDER BY ID", {Variant(0)},
+                        [&](const Database::RowView& row) { n = row.columns(); });
+    return n;
+  };
+  auto add = [&](const std::string& name) { return errorOf([&] { db_->execute("INSERT INTO t (name) VALUES (?)", {name}); }); };
+  EXPECT_EQ(add("a"), 0);
+  for (int run = 0; run < 3; ++run) EXPECT_EQ(columns(), 2);
+  other->addField("t", {"price", Type::Integer});
+  EXPECT_EQ(columns(), 3);
+  EXPECT_EQ(columns(), 3);
+  {
+    Database::Transaction tx(*db_);
+    EXPECT_EQ(add("b"), 0);
+    EXPECT_EQ(add("b"), err::kDuplicateKey);
+    EXPECT_EQ(add("c"), 0);
+    tx.commit();
+  }
+  other->addField("t", {"cost", Type::Integer});
+  {
+    Database::Transaction tx(*db_);
+    EXPECT_EQ(columns(), 4);
+    EXPECT_EQ(add("B"), err::kDuplicateKey);
+    EXPECT_EQ(add("d"), 0);
+    tx.commit();
+  }
+  EXPECT_EQ(db_->scalar("SELECT group_concat(name) FROM t"), Variant("a,b,c,d"));
+}
+
+// (A server's own.) A statement run again is kept prepared on the
+// connection, a one-off is not, and only so many are kept.
+TEST_P(DatabaseOnEngine, StatementsRunAgainAreKeptPrepared) {
+  if (!onServer()) GTEST_SKIP() << "the file keeps no statements on a server";
+  db_->executeScript("CREATE TABLE t (n INTEGER)");
+  auto kept = [&](const std::string& text) {
+    return db_->scalar("SELECT count(*) FROM pg_prepared_statements WHERE strpos(statement, ?1) > 0", {text});
+  };
+  db_->scalar("SELECT n FROM t WHERE n = 1");
+  for (int run = 0; run < 3; ++run) db_->scalar("SELECT n FROM t WHERE n = ?1", {Variant(run)});
+  EXPECT_EQ(kept("FROM t WHERE n = 1"), Variant(0));
+  EXPECT_EQ(kept("FROM t WHERE n = $1"), Variant(1));
+  for (int k = 0; k < 400; ++k)
+    for (int run = 0; run < 2; ++run) db_->scalar("SELECT n + " + std::to_string(k) + " FROM t");
+  const std::int64_t all = db_->scalar("SELECT count(*) FROM pg_prepared_statements").asInteger();
+  EXPECT_GT(all, 100);
+  EXPECT_LE(all, 310);
+}
+
 // A terminal writing while another holds the write lock waits for it instead of failing.
 TEST_P(DatabaseOnEngine, WriterWaitsForOtherTerminal) {
   db_->executeScript("CREATE TABLE t (n INTEGER)");
