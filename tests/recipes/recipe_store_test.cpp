@@ -157,13 +157,24 @@ TEST(RecipeStore, IndexesOfAnEmptyBookBuiltAtTheEnd) {
   };
   db.executeScript("DELETE FROM tblrecipedetails; DELETE FROM tblingredients; DELETE FROM tbldirections;");
   const std::string before = indexes();
+  // A book large enough that its indexes are put off, after the given records.
+  const auto book = [](std::vector<ReadRecipeRecord> records) {
+    for (int i = 0; i < 150; ++i) {
+      ImportedRecipe broth = soup();
+      broth.name = "Broth " + std::to_string(i);
+      records.push_back({static_cast<std::int64_t>(records.size()) + 1, broth, ""});
+    }
+    return records;
+  };
   ASSERT_NE(before.find("ix_tblingredients_RecipeID"), std::string::npos);
   ASSERT_NE(before.find("ux_tblrecipedetails_Recipe"), std::string::npos);
 
   ImportedRecipe bad = soup();
   bad.name = "Stew";
   bad.header.emplace_back("NoSuchField", Variant("x"));
-  EXPECT_ANY_THROW(StoreRecipeRecords(db, {{1, soup(), ""}, {2, bad, ""}}));
+  std::vector<ReadRecipeRecord> failing = book({{1, soup(), ""}});
+  failing.push_back({static_cast<std::int64_t>(failing.size()) + 1, bad, ""});
+  EXPECT_ANY_THROW(StoreRecipeRecords(db, failing));
   EXPECT_EQ(indexes(), before);
   EXPECT_EQ(db.scalar("SELECT count(*) FROM tblrecipedetails").toInt64(), 0);
   EXPECT_EQ(db.scalar("SELECT count(*) FROM tblingredients").toInt64(), 0);
@@ -172,10 +183,10 @@ TEST(RecipeStore, IndexesOfAnEmptyBookBuiltAtTheEnd) {
   pie.name = "Pie";
   pie.header.emplace_back("Categoryname", Variant("Desserts"));
   pie.directions = {"Mix.", "Bake."};
-  const RecipeImport result = StoreRecipeRecords(db, {{1, soup(), ""}, {2, pie, ""}, {3, soup(), ""}});
-  ASSERT_EQ(result.ids.size(), 3u);
+  const RecipeImport result = StoreRecipeRecords(db, book({{1, soup(), ""}, {2, pie, ""}, {3, soup(), ""}}));
+  ASSERT_EQ(result.ids.size(), 153u);
   EXPECT_EQ(indexes(), before);
-  EXPECT_EQ(db.scalar("SELECT group_concat(Recipe, '|') FROM (SELECT Recipe FROM tblrecipedetails ORDER BY ID)")
+  EXPECT_EQ(db.scalar("SELECT group_concat(Recipe, '|') FROM (SELECT Recipe FROM tblrecipedetails ORDER BY ID LIMIT 3)")
                 .toText(),
             "Soup|Pie|Soup - New");
   // The indexes hold the rows stored without them.
@@ -191,9 +202,9 @@ TEST(RecipeStore, IndexesOfAnEmptyBookBuiltAtTheEnd) {
   std::size_t stored = 0;
   bool first = true;
   db.forEachRowView("SELECT Unit FROM tblunits", {}, [&](const Database::RowView&) {
-    if (std::exchange(first, false)) stored = StoreRecipeRecords(db, {{1, soup(), ""}, {2, pie, ""}}).ids.size();
+    if (std::exchange(first, false)) stored = StoreRecipeRecords(db, book({{1, soup(), ""}, {2, pie, ""}})).ids.size();
   });
-  EXPECT_EQ(stored, 2u);
+  EXPECT_EQ(stored, 152u);
   EXPECT_EQ(indexes(), before);
 }
 

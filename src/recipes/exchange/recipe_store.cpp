@@ -98,18 +98,21 @@ ImportedRecipeWriter::ImportedRecipeWriter(Database& db)
   nextRecipe_ = NextCounterValue(db_, "tblrecipedetails", "ID");
   nextLine_ = NextCounterValue(db_, "tblingredients", "ingredientid");
   nextDirection_ = NextCounterValue(db_, "tbldirections", "directionsid");
-  if (!db_.onServer() && !db_.readsUnderWay())
-    for (const char* table : {"tblrecipedetails", "tblingredients", "tbldirections"}) putOffIndexesOfEmpty(table);
+  if (!db_.onServer())
+    for (const char* table : {"tblrecipedetails", "tblingredients", "tbldirections"})
+      if (db_.scalar("SELECT 1 FROM " + quoteIdentifier(table) + " LIMIT 1").isNull()) emptyAtStart_.push_back(table);
 }
 
-// Into an empty table (a book restored into a new database) the rows go
-// faster without the lookup indexes, each built once from the sorted rows
-// at commit; the unique ones stay, as the check for a taken name. The drop
-// is part of the transaction: a rollback gives every index back. (With a
-// read of the connection under way the engine drops no index: the rows then
-// go in with them.)
-void ImportedRecipeWriter::putOffIndexesOfEmpty(const std::string& table) {
-  if (!db_.scalar("SELECT 1 FROM " + quoteIdentifier(table) + " LIMIT 1").isNull()) return;
+// Into a table empty at the start (a book restored into a new database) a
+// whole book's rows go faster without the lookup indexes, each built once
+// from the sorted rows at commit; the unique ones stay, as the check for a
+// taken name. A few recipes are stored with the indexes in place: the drop
+// and the build are a change of the schema, which costs every prepared
+// statement of the connection its preparation. The drop is part of the
+// transaction: a rollback gives every index back. (With a read of the
+// connection under way the engine drops no index: the rows then go in with
+// them.)
+void ImportedRecipeWriter::putOffIndexes(const std::string& table) {
   std::vector<std::pair<std::string, std::string>> indexes;
   db_.forEachRowView(
       "SELECT s.name, s.sql FROM sqlite_schema s JOIN pragma_index_list(?) i ON i.name = s.name "
@@ -174,6 +177,9 @@ std::int64_t ImportedRecipeWriter::store(const ImportedRecipe& recipe) {
     return db_.execute(insert, params) == 0;
   });
   ++nextRecipe_;
+  constexpr std::int64_t kPutOffAfter = 100;  // recipes stored with the indexes in place
+  if (++stored_ == kPutOffAfter && !db_.readsUnderWay())
+    for (const std::string& table : emptyAtStart_) putOffIndexes(table);
   // The lines and directions go in a few rows a statement: a whole book
   // imports in seconds.
   Params values;

@@ -90,7 +90,8 @@ struct RecipeImport {
 // tables once, so every row is added with its id and link copies in its
 // one insert (RecipeID, recipeid2, ingredientid2, directionsid2). The
 // connection has a larger page cache for as long as the writer lives. The
-// lookup indexes of a table empty at the start are built at commit.
+// lookup indexes of a table empty at the start are built at commit once the
+// writer has stored many recipes (a whole book restored or imported).
 class ImportedRecipeWriter {
  public:
   explicit ImportedRecipeWriter(Database& db);
@@ -107,12 +108,14 @@ class ImportedRecipeWriter {
 
  private:
   const StaticWeight& weightOf(const ImportedIngredient& line);
-  void putOffIndexesOfEmpty(const std::string& table);
+  void putOffIndexes(const std::string& table);
 
   Database& db_;
   std::int64_t cacheBefore_;  // the connection's page cache size, given back at the end
   std::unique_ptr<Database::Transaction> transaction_;
   std::int64_t nextRecipe_ = 0, nextLine_ = 0, nextDirection_ = 0;
+  std::vector<std::string> emptyAtStart_;   // the tables that held no row when the writer began
+  std::int64_t stored_ = 0;
   std::vector<std::string> putOffIndexes_;  // CREATE INDEX of each index dropped, run at commit
   // The weight fields of the units and amounts met so far (pounds per unit,
   // amount): a book uses few of them, and formatting them is costly.
