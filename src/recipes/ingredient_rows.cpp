@@ -80,10 +80,10 @@ std::vector<EditorLine> ReadEditorLines(Database& db, std::int64_t recipeId, Uni
   return ReadLines(db, "i.RecipeID = ?1 ORDER BY i.Steps, i.ingredientid", {Variant(recipeId)}, table);
 }
 
-std::optional<ShownLines::Stamp> ShownLines::stampOf(Database& db) {
+std::optional<ChangeStamp> ChangeStamp::of(Database& db) {
   if (db.onServer()) return std::nullopt;
   const Database::ChangeCounts counts = db.changeCounts();
-  return Stamp{counts.others, counts.own};
+  return ChangeStamp{counts.others, counts.own};
 }
 
 const std::vector<EditorLine>& ShownLines::read(Database& db, std::int64_t recipeId, UnitTable table) {
@@ -97,7 +97,7 @@ const std::vector<EditorLine>& ShownLines::read(Database& db, std::int64_t recip
   }
   // Stamped before the read: a commit made meanwhile is read again next time.
   db_ = nullptr;
-  const std::optional<Stamp> before = stampOf(db);
+  const std::optional<ChangeStamp> before = ChangeStamp::of(db);
   lines_ = ReadEditorLines(db, recipeId, table);
   db_ = &db;
   stamp_ = before;
@@ -135,7 +135,7 @@ void ShownLines::addAcross(Database& db, const std::function<std::int64_t()>& ad
   const bool current = isCurrent(db);
   const std::int64_t line = add();
   if (current) {
-    stamp_ = stampOf(db);
+    stamp_ = ChangeStamp::of(db);
     added_ = line;
   }
   t.commit();
@@ -152,17 +152,11 @@ std::vector<ListControl::Item> ReadItemEntries(Database& db) {
                  " WHERE ingredientlist IS NULL OR ingredientlist <> 'No Cost' COLLATE BINARY ORDER BY ingredientlist");
 }
 
-std::optional<PickerEntries::Stamp> PickerEntries::stampOf(Database& db) {
-  if (db.onServer()) return std::nullopt;
-  const Database::ChangeCounts counts = db.changeCounts();
-  return Stamp{counts.others, counts.own};
-}
-
 const PickerEntries::Lists& PickerEntries::read(Database& db) {
   if (!isCurrent(db)) {
     // Stamped before the reads: a commit made meanwhile is read again next time.
     db_ = nullptr;
-    const std::optional<Stamp> before = stampOf(db);
+    const std::optional<ChangeStamp> before = ChangeStamp::of(db);
     lists_ = {ReadUnitEntries(db), ReadItemEntries(db)};
     ++generation_;
     db_ = &db;
@@ -176,7 +170,7 @@ void PickerEntries::keepAcross(Database& db, const std::function<void()>& write)
   Database::Transaction t(db);
   const bool current = isCurrent(db);
   write();
-  if (current) stamp_ = stampOf(db);
+  if (current) stamp_ = ChangeStamp::of(db);
   t.commit();
 }
 

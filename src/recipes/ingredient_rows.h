@@ -35,6 +35,14 @@ struct EditorLine {
 // item is missing costs 0.
 std::vector<EditorLine> ReadEditorLines(Database& db, std::int64_t recipeId, UnitTable table);
 
+// The connection's change counts when rows were last read: equal counts mean
+// nothing was written since. None on a server, whose rows are read each time.
+struct ChangeStamp {
+  std::int64_t others = 0, own = 0;
+  bool operator==(const ChangeStamp&) const = default;
+  static std::optional<ChangeStamp> of(Database& db);
+};
+
 // The lines an editor shows, kept while the connection's change counts say
 // that nothing but a line it added itself was written since: the reload
 // after an added line reads the lines' order and that line alone. A
@@ -49,17 +57,12 @@ class ShownLines {
   void forget() { db_ = nullptr; }
 
  private:
-  struct Stamp {
-    std::int64_t others = 0, own = 0;
-    bool operator==(const Stamp&) const = default;
-  };
-  static std::optional<Stamp> stampOf(Database& db);
-  bool isCurrent(Database& db) { return db_ == &db && stamp_ && stampOf(db) == stamp_; }
+  bool isCurrent(Database& db) { return db_ == &db && stamp_ && ChangeStamp::of(db) == stamp_; }
   // The kept lines with the added one in its place; none when the recipe
   // holds any other change.
   std::optional<std::vector<EditorLine>> withAdded(Database& db, std::int64_t line) const;
   const Database* db_ = nullptr;
-  std::optional<Stamp> stamp_;
+  std::optional<ChangeStamp> stamp_;
   std::int64_t recipe_ = 0;
   UnitTable table_ = UnitTable::StoredRecipe;
   std::optional<std::int64_t> added_;
@@ -89,14 +92,9 @@ class PickerEntries {
   std::uint64_t generation() const { return generation_; }
 
  private:
-  struct Stamp {
-    std::int64_t others = 0, own = 0;
-    bool operator==(const Stamp&) const = default;
-  };
-  static std::optional<Stamp> stampOf(Database& db);
-  bool isCurrent(Database& db) { return db_ == &db && stamp_ && stampOf(db) == stamp_; }
+  bool isCurrent(Database& db) { return db_ == &db && stamp_ && ChangeStamp::of(db) == stamp_; }
   const Database* db_ = nullptr;
-  std::optional<Stamp> stamp_;
+  std::optional<ChangeStamp> stamp_;
   std::uint64_t generation_ = 0;
   Lists lists_;
 };

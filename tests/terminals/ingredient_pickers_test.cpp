@@ -24,15 +24,8 @@ constexpr const char* kAddItem = R"scn(start
 sql "INSERT INTO tblingredlist (ID, ingredid, ingredientlist, Unit, Cost) VALUES (301, '301', 'Fennel', 'lb', 2)"
 )scn";
 
-void AddLine(fraEditIngredient& e, const char* item) {
-  e.txtInput.setText("1");
-  e.Combo1.setText("lb");
-  e.Combo2.setText(item);
-  e.cmdAdd.press();
-}
-
-TEST(IngredientPickers, ItemsAddedElsewhereListedAfterTheNextLine) {
-  ShopApp t;
+// The ingredient editor open on the recipe "Bread" (one item, "Onion").
+fraEditIngredient& OpenEditor(ShopApp& t) {
   t.db().execute(
       "INSERT INTO tblrecipedetails (ID, RecipeID, Recipe, Servings, ServingType) VALUES (500, '500', 'Bread', 4, "
       "'loaves')");
@@ -47,6 +40,20 @@ TEST(IngredientPickers, ItemsAddedElsewhereListedAfterTheNextLine) {
   window.lstRecipeList.setListIndex(0);
   auto& e = dynamic_cast<fraEditIngredient&>(*app.forms().get("fraEditIngredient"));
   e.show();
+  return e;
+}
+
+void AddLine(fraEditIngredient& e, const char* item) {
+  e.txtInput.setText("1");
+  e.Combo1.setText("lb");
+  e.Combo2.setText(item);
+  e.cmdAdd.press();
+}
+
+TEST(IngredientPickers, ItemsAddedElsewhereListedAfterTheNextLine) {
+  ShopApp t;
+  fraEditIngredient& e = OpenEditor(t);
+  App& app = t.app();
   const auto items = [&] {
     std::string listed;
     for (int i = 0; i < e.Combo2.listCount(); ++i) listed += e.Combo2.list(i) + ";";
@@ -84,20 +91,8 @@ TEST(IngredientPickers, ItemsAddedElsewhereListedAfterTheNextLine) {
 // meanwhile prices every line.
 TEST(IngredientPickers, GridAfterAnAddedLineShowsTheRecipeAsStored) {
   ShopApp t;
-  t.db().execute(
-      "INSERT INTO tblrecipedetails (ID, RecipeID, Recipe, Servings, ServingType) VALUES (500, '500', 'Bread', 4, "
-      "'loaves')");
-  t.db().execute("INSERT INTO tblingredlist (ID, ingredid, ingredientlist, Unit, Cost) VALUES (300, '300', 'Onion', "
-                 "'lb', 1)");
-  t.closeDb();
+  fraEditIngredient& e = OpenEditor(t);
   App& app = t.app();
-  PrepareSystem(app);
-  app.state<ScreenLayout>().frmCurrentRecipe = "frmMain2";
-  auto& window = dynamic_cast<RecipeWindow&>(*app.forms().get("frmMain2"));
-  window.show();
-  window.lstRecipeList.setListIndex(0);
-  auto& e = dynamic_cast<fraEditIngredient&>(*app.forms().get("fraEditIngredient"));
-  e.show();
   const auto grid = [&] {
     std::string shown;
     for (int r = 1; r < e.flxg.rows(); ++r)
