@@ -8,7 +8,9 @@
 #include <fstream>
 
 #include "core/database/open_database.h"
+#include "core/schema/schema_steps.h"
 #include "core/settings.h"
+#include "fixtures/server_database.h"
 #include "fixtures/shop_app.h"
 
 namespace kelvaro {
@@ -82,6 +84,44 @@ TEST(SettingsReach, OwnWriteOfNoSettingKeepsThemLoaded) {
 
   ASSERT_NO_FATAL_FAILURE(SaveNameOnAnotherTerminal(t.database()));
   WriteKeepingSettings(t.app(), db, [&] { db.execute("UPDATE tblrecipedetails SET newservings = 2"); });
+  OpenMainDatabase(t.app());
+  EXPECT_EQ(settings.strBusinessName, "Chez Fay");
+  EXPECT_EQ(t.app().dbMain.get(), &db);
+}
+
+// On a server the terminals are on other computers: both connect over TCP,
+// and each operation reads the settings rows again in one exchange with the
+// server, whatever this terminal or another wrote.
+TEST(SettingsReach, OnAServerSavedOnAnotherTerminalReadAtTheNextOperation) {
+  testing::ServerDatabase server;
+  if (!server.available()) GTEST_SKIP() << testing::ServerDatabase::unavailable();
+  const std::filesystem::path database = server.tcpAddress();
+  RunAllSchemaSteps(*Database::open(database));
+  ShopApp t;
+  std::ofstream(t.path() / "DefaultPath.txt") << database.string() << "\r\n";
+  CoreSettings& settings = t.app().state<CoreSettings>();
+  OpenMainDatabase(t.app());
+  ASSERT_TRUE(t.app().dbMain && t.app().dbMain->onServer());
+  Database& db = *t.app().dbMain;
+  CloseMainDatabase(t.app());
+  OpenMainDatabase(t.app());
+  EXPECT_EQ(t.app().dbMain.get(), &db);
+  settings.strBusinessName = "changed in memory only";
+  CloseMainDatabase(t.app());
+
+  // A write of this terminal's that changes no setting: the next operation
+  // still finds the settings as stored.
+  WriteKeepingSettings(t.app(), db, [&] { db.execute("UPDATE tblrecipedetails SET newservings = 2"); });
+  OpenMainDatabase(t.app());
+  EXPECT_NE(settings.strBusinessName, "changed in memory only");
+  CloseMainDatabase(t.app());
+
+  db.execute("UPDATE tblstatus SET name = 'saved here'");
+  OpenMainDatabase(t.app());
+  EXPECT_EQ(settings.strBusinessName, "saved here");
+  CloseMainDatabase(t.app());
+
+  ASSERT_NO_FATAL_FAILURE(SaveNameOnAnotherTerminal(database));
   OpenMainDatabase(t.app());
   EXPECT_EQ(settings.strBusinessName, "Chez Fay");
   EXPECT_EQ(t.app().dbMain.get(), &db);

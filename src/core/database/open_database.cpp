@@ -129,12 +129,18 @@ std::array<FileStamp, kStampedFiles.size()> SettingsFileStamps(App& app) {
 // variables as it set them. The next open reads everything again only when
 // one of these changed; otherwise it sets the variables back from here, so
 // an operation that changed one in memory finds it as stored, as before.
+// On a server the next open reads the settings rows again in any case (in
+// one exchange with the server), and the change counts are not kept.
 struct LoadedSettings {
   bool valid = false;
   std::array<FileStamp, kStampedFiles.size()> files;
   std::filesystem::path database;
   Database::ChangeCounts changes;
   std::vector<std::string> values;  // the table settings, then the four terminal settings
+  // On a server: the settings rows were read in the step under way, and the
+  // rows this connection had changed then.
+  bool readInStep = false;
+  std::int64_t ownChanges = 0;
 };
 
 constexpr std::array<std::string CoreSettings::*, 4> kTerminalSettings = {
@@ -281,7 +287,14 @@ std::optional<QueryRow> SettingsRow(Database& db, std::size_t table) {
 // without rows fails at its first variable.
 void CopySettings(Database& db, CoreSettings& settings) {
   std::array<std::optional<QueryRow>, kSettingsTables.size()> rows;
-  for (std::size_t i = 0; i < kSettingsTables.size(); ++i) rows[i] = SettingsRow(db, i);
+  try {
+    std::vector<std::optional<QueryRow>> read = FirstRows(db, Queries().narrow);
+    std::move(read.begin(), read.end(), rows.begin());
+  } catch (const RuntimeError&) {
+    // Table by table: a missing field reads the whole row, and a failure
+    // is its own table's.
+    for (std::size_t i = 0; i < kSettingsTables.size(); ++i) rows[i] = SettingsRow(db, i);
+  }
   const std::span<const TableSetting> all = TableSettings();
   for (std::size_t v = 0; v < all.size(); ++v) {
     const std::optional<QueryRow>& row = rows[Queries().tableOf[v]];
@@ -402,15 +415,32 @@ bool ReuseLastOpen(App& app) {
   if (!loaded.valid || !HoldsSharedConnection(app, loaded.database)) return false;
   if (SettingsFileStamps(app) != loaded.files) return false;
   if (app.dbMain->inTransaction()) return false;
+  CoreSettings& settings = app.state<CoreSettings>();
   try {
-    if (app.dbMain->changeCounts() != loaded.changes) return false;
-  } catch (const RuntimeError&) {
+    if (app.dbMain->onServer()) {
+      // Asking a server whether anything changed costs the same wait as
+      // reading the settings rows themselves, all five sent together: they
+      // are read at the first open of each step, and again in the step only
+      // after a write of its own.
+      const std::int64_t own = app.dbMain->ownChanges();
+      if (!loaded.readInStep || !InStep(app) || own != loaded.ownChanges) {
+        RestoreSettingValues(loaded.values, settings);
+        CopySettings(*app.dbMain, settings);
+        loaded.values = SettingValues(settings);
+        loaded.readInStep = InStep(app);
+        loaded.ownChanges = own;
+      }
+    } else if (app.dbMain->changeCounts() != loaded.changes) {
+      return false;
+    }
+  } catch (const RuntimeError& e) {
     if (!app.dbMain->onServer()) throw;
-    // The connection to the server was lost: the open connects again.
-    ReleaseMainDatabase(app);
+    // The connection to the server was lost: the open connects again; any
+    // other failure is met again, and reported, by the open's own reads.
+    if (e.number() == err::kConnectionFailed) ReleaseMainDatabase(app);
+    loaded.valid = false;
     return false;
   }
-  CoreSettings& settings = app.state<CoreSettings>();
   RestoreSettingValues(loaded.values, settings);
   app.state<SharedRecordsets>().reset(app.dbMain.get());
   settings.blnDatabaseOpen = true;
@@ -444,7 +474,13 @@ void OpenMainDatabase(App& app) {
     settings.blnDatabaseOpen = true;
     failure.reset();
     if (HoldsSharedConnection(app, file) && !app.dbMain->inTransaction())
-      loaded = {true, stamps, file, app.dbMain->changeCounts(), SettingValues(settings)};
+      loaded = {true,
+                stamps,
+                file,
+                app.dbMain->onServer() ? Database::ChangeCounts{} : app.dbMain->changeCounts(),
+                SettingValues(settings),
+                InStep(app),
+                app.dbMain->ownChanges()};
   } catch (const RuntimeError& e) {
     settings.blnDatabaseOpen = false;
     settings.intDatabaseError = e.number();
@@ -474,11 +510,17 @@ Database& MainDatabase(App& app) {
 }
 
 void CloseMainDatabase(App& app) {
+  app.state<LoadedSettings>().readInStep = false;
   app.state<SharedRecordsets>().reset(nullptr);
   if (app.dbMain) app.dbMain->endReads();
 }
 
 void WriteKeepingSettings(App& app, Database& db, const std::function<void()>& write) {
+  // A server's settings are read at every step whatever was written.
+  if (db.onServer()) {
+    write();
+    return;
+  }
   // Under the write lock no other terminal commits between the two counts.
   Database::Transaction t(db);
   LoadedSettings& loaded = app.state<LoadedSettings>();

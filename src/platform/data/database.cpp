@@ -274,6 +274,10 @@ Database::ChangeCounts Database::changeCounts() {
   return {scalar("PRAGMA data_version").toInt64(), sqlite3_total_changes64(db_)};
 }
 
+std::int64_t Database::ownChanges() const {
+  return server_ ? server_->ownChanges() : sqlite3_total_changes64(db_);
+}
+
 std::unique_ptr<Recordset> Database::openRecordset(const std::string& sqlOrTable, const Params& params) {
   return std::unique_ptr<Recordset>(new Recordset(*this, sqlOrTable, params));
 }

@@ -125,6 +125,9 @@ class Database {
     bool operator==(const ChangeCounts&) const = default;
   };
   ChangeCounts changeCounts();
+  // The rows this connection changed (changeCounts().own), known without
+  // asking the server.
+  std::int64_t ownChanges() const;
   // Ends every read still under way on this connection (a statement not
   // stepped to its end), so that no old snapshot outlives the operation.
   void endReads();

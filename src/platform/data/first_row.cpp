@@ -1,6 +1,7 @@
 // Reading the first row of a query.
 #include "platform/data/first_row.h"
 
+#include "platform/data/server.h"
 #include "platform/data/sql_text.h"
 #include "platform/data/statement.h"
 #include "platform/value/names.h"
@@ -14,18 +15,25 @@ const Variant& QueryRow::field(std::string_view name) const {
   throw RuntimeError(err::kItemNotFound, "Item not found in this collection.", "DAO.Fields");
 }
 
+namespace {
+
+QueryRow RowOf(const Database::RowView& row) {
+  std::vector<std::string> names;
+  std::vector<Variant> values;
+  for (int i = 0; i < row.columns(); ++i) {
+    names.push_back(row.columnName(i));
+    values.push_back(row[i]);
+  }
+  return QueryRow(std::move(names), std::move(values));
+}
+
+}  // namespace
+
 std::optional<QueryRow> FirstRow(Database& db, const std::string& sql, const Params& params) {
   if (db.onServer()) {
     std::optional<QueryRow> first;
     db.forEachRowView(sql, params, [&](const Database::RowView& row) {
-      if (first) return;
-      std::vector<std::string> names;
-      std::vector<Variant> values;
-      for (int i = 0; i < row.columns(); ++i) {
-        names.push_back(row.columnName(i));
-        values.push_back(row[i]);
-      }
-      first.emplace(std::move(names), std::move(values));
+      if (!first) first = RowOf(row);
     });
     return first;
   }
@@ -39,6 +47,19 @@ std::optional<QueryRow> FirstRow(Database& db, const std::string& sql, const Par
     values.push_back(st.column(i));
   }
   return QueryRow(std::move(names), std::move(values));
+}
+
+std::vector<std::optional<QueryRow>> FirstRows(Database& db, std::span<const std::string> sqls) {
+  std::vector<std::optional<QueryRow>> rows;
+  if (detail::ServerConnection* server = db.serverConnection()) {
+    if (std::optional<std::vector<detail::ServerRows>> read = server->readTogether(sqls)) {
+      for (const detail::ServerRows& r : *read)
+        rows.push_back(r.rows() > 0 ? std::optional<QueryRow>(RowOf(Database::RowView(r, 0))) : std::nullopt);
+      return rows;
+    }
+  }
+  for (const std::string& sql : sqls) rows.push_back(FirstRow(db, sql));
+  return rows;
 }
 
 }  // namespace kelvaro

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -28,5 +29,10 @@ class QueryRow {
 
 // Nothing when the query gives no row. Failures raise as execute() does.
 std::optional<QueryRow> FirstRow(Database& db, const std::string& sql, const Params& params = {});
+
+// The first rows of several queries without values, as FirstRow reads each:
+// on a server sent together, one wait for all of them (each step's settings
+// read). A failure raises as FirstRow's of the first failing query.
+std::vector<std::optional<QueryRow>> FirstRows(Database& db, std::span<const std::string> sqls);
 
 }  // namespace kelvaro

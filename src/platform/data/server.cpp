@@ -450,6 +450,52 @@ ServerRows ServerConnection::run(const std::string& sql, const Params& params) {
   return execute(statement, values, numbers);
 }
 
+std::optional<std::vector<ServerRows>> ServerConnection::readTogether(std::span<const std::string> sqls) {
+  if (inTransaction_) return std::nullopt;
+  reconnectWhenLost();
+  // Each query prepared (unless it is already) and run; one sync for all,
+  // since a failure of any sends the caller to run them one by one.
+  std::vector<std::string> keys(sqls.size()), names(sqls.size());
+  std::vector<bool> preparing(sqls.size(), false);
+  std::vector<Step> steps;
+  steps.reserve(2 * sqls.size());
+  for (std::size_t i = 0; i < sqls.size(); ++i) {
+    ServerSql& statement = translated(sqls[i]);
+    if (statement.parameters > 0 || statement.writes) return std::nullopt;
+    ++statement.runs;
+    keys[i] = statement.text;
+    keys[i] += '\0';  // the key execute() gives a statement without values
+    names[i] = preparedName(keys[i]);
+    for (std::size_t j = 0; j < i && names[i].empty(); ++j)
+      if (keys[j] == keys[i]) names[i] = names[j];
+    if (names[i].empty()) {
+      preparing[i] = true;
+      names[i] = "kv_s" + std::to_string(++preparedCount_);
+      steps.push_back({statement.text.c_str(), Step::Kind::Prepare, 0, nullptr, nullptr, names[i].c_str()});
+    }
+    steps.push_back({"", Step::Kind::RunPrepared, 0, nullptr, nullptr, names[i].c_str()});
+  }
+  std::vector<Result> results = batch(steps);
+  std::vector<ServerRows> rows;
+  bool allRead = true;
+  std::size_t at = 0;
+  for (std::size_t i = 0; i < sqls.size(); ++i) {
+    if (preparing[i] && PQresultStatus(results[at++].get()) == PGRES_COMMAND_OK) keepPrepared(keys[i], names[i]);
+    pg_result* read = results[at++].get();
+    if (PQresultStatus(read) != PGRES_TUPLES_OK) {
+      // A kept statement gone stale (another terminal altered its table) is
+      // prepared again by the caller's own run; one the failure of another
+      // left unrun stays.
+      if (!preparing[i] && PQresultStatus(read) != PGRES_PIPELINE_ABORTED) forgetPrepared(keys[i]);
+      allRead = false;
+      continue;
+    }
+    rows.emplace_back(results[at - 1].release());
+  }
+  if (!allRead) return std::nullopt;
+  return rows;
+}
+
 ServerRows ServerConnection::execute(const ServerSql& sql, const std::vector<std::optional<std::string>>& values,
                                      const std::vector<unsigned>& numbers) {
   std::vector<const char*> pointers;

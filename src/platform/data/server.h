@@ -125,6 +125,12 @@ class ServerConnection {
 
   // One statement of the dialect with bound values.
   ServerRows run(const std::string& sql, const Params& params);
+  // Queries of the dialect without values, outside a transaction, sent to
+  // the server together and kept prepared: one wait for all of them. The
+  // rows of each, in order; nullopt when any of them failed or a
+  // transaction is open (the caller then runs them one by one, which
+  // reports the failure as run() does).
+  std::optional<std::vector<ServerRows>> readTogether(std::span<const std::string> sqls);
   // A statement of the dialect in the server's SQL, kept for the next use.
   ServerSql& translated(const std::string& sql);
   // The columns a statement of the dialect returns, without running it
@@ -139,6 +145,7 @@ class ServerConnection {
   // The server's write position (it moves with every write of any
   // terminal), and the rows this connection changed.
   Database::ChangeCounts changeCounts();
+  std::int64_t ownChanges() const { return changes_; }
 
   // The outer transaction: writers take the database's write lock first (as
   // the file's BEGIN IMMEDIATE does), then run at the serializable level.

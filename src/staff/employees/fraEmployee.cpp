@@ -117,13 +117,15 @@ void fraEmployee::fillFiltered(EmployeeFilter filter) {
 void fraEmployee::cmdViewAll_Click() {
   if (!lstEmployee.enabled()) return;
   cboCategory2.setText(kAllEmployees);
+  const std::uint64_t shown = recordsShown_;
   FillEmployeeList();
   if (lstEmployee.listCount() == 0) {
     cmdClean_Click();
     cmdNew.press();
     return;
   }
-  LoadEmployeeRecord();
+  // The list's click on its first entry has shown that record already.
+  if (recordsShown_ == shown) LoadEmployeeRecord();
 }
 
 void fraEmployee::cboCategory2_Click() {
@@ -185,6 +187,7 @@ void fraEmployee::LoadEmployeeRecord() {
     const Database::ReadScope snapshot(db);  // the record's reads in one go
     auto row = OpenEmployee(db, lstEmployee.itemData(lstEmployee.listIndex()));
     if (!row->eof()) ShowEmployeeRow(*this, *row);
+    ++recordsShown_;
   });
   cmdAdd.setCaption("Update");
 }

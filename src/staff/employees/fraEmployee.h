@@ -8,6 +8,8 @@
 // the save and Delete in fraEmployee_save.cpp, Print in fraEmployee_print.cpp.
 #pragma once
 
+#include <cstdint>
+
 #include <array>
 #include <vector>
 
@@ -166,6 +168,7 @@ class fraEmployee : public Form {
   void focusNextField(Control& from);
 
   Layout layout_;
+  std::uint64_t recordsShown_ = 0;  // employee records LoadEmployeeRecord has shown
 };
 
 class fraEmployee1 : public fraEmployee {

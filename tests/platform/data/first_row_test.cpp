@@ -31,5 +31,60 @@ TEST_F(FirstRowTest, NoRowAndUnknownField) {
   EXPECT_EQ(errorOf([&] { FirstRow(*db_, "SELECT [nothing] FROM tblstatus"); }), 3061);
 }
 
+class FirstRowsTest : public EngineTest {
+ protected:
+  void SetUp() override {
+    EngineTest::SetUp();
+    if (IsSkipped()) return;
+    db_->executeScript("CREATE TABLE tblstatus (id INTEGER PRIMARY KEY, currency TEXT, week REAL);"
+                       "INSERT INTO tblstatus VALUES (7, '$', 40), (3, NULL, 35.5);"
+                       "CREATE TABLE tblpizza (id INTEGER PRIMARY KEY, size TEXT);");
+  }
+  // Each query's first row as FirstRow reads it alone: its names and values.
+  void expectAsOneByOne(const std::vector<std::string>& sqls) {
+    const std::vector<std::optional<QueryRow>> rows = FirstRows(*db_, sqls);
+    ASSERT_EQ(rows.size(), sqls.size());
+    for (std::size_t i = 0; i < sqls.size(); ++i) {
+      const std::optional<QueryRow> alone = FirstRow(*db_, sqls[i]);
+      ASSERT_EQ(rows[i].has_value(), alone.has_value()) << sqls[i];
+      if (!alone) continue;
+      EXPECT_EQ(rows[i]->names(), alone->names()) << sqls[i];
+      for (const std::string& name : alone->names()) EXPECT_EQ(rows[i]->field(name), alone->field(name)) << sqls[i];
+    }
+  }
+};
+
+// Read together, each query gives what it gives alone: a row, or none; again
+// (kept prepared on a server), inside a transaction, and after another
+// terminal changed a table's fields.
+TEST_P(FirstRowsTest, EachAsReadAlone) {
+  const std::vector<std::string> sqls = {"SELECT currency, week FROM tblstatus ORDER BY rowid LIMIT 1",
+                                         "SELECT * FROM tblpizza ORDER BY rowid LIMIT 1",
+                                         "SELECT week FROM tblstatus WHERE id = 7"};
+  for (int round = 0; round < 2; ++round) expectAsOneByOne(sqls);
+  const std::vector<std::optional<QueryRow>> rows = FirstRows(*db_, sqls);
+  EXPECT_EQ(rows[0]->field("week"), Variant(35.5));
+  EXPECT_FALSE(rows[1]);
+  {
+    Database::Transaction t(*db_);
+    db_->execute("INSERT INTO tblpizza (size) VALUES ('Large')");
+    expectAsOneByOne(sqls);
+    t.commit();
+  }
+  openAgain()->executeScript("ALTER TABLE tblpizza ADD COLUMN slices REAL");
+  expectAsOneByOne(sqls);
+  EXPECT_EQ(FirstRows(*db_, sqls)[1]->names(), (std::vector<std::string>{"id", "size", "slices"}));
+}
+
+// A query that fails raises its own error, as alone; the others read on.
+TEST_P(FirstRowsTest, FailureRaisesAsAlone) {
+  const std::vector<std::string> sqls = {"SELECT currency FROM tblstatus", "SELECT [nothing] FROM tblstatus"};
+  EXPECT_EQ(errorOf([&] { FirstRows(*db_, sqls); }), 3061);
+  EXPECT_EQ(errorOf([&] { FirstRows(*db_, std::vector<std::string>{"SELECT * FROM tblmissing"}); }), 3078);
+  expectAsOneByOne({"SELECT currency FROM tblstatus ORDER BY rowid LIMIT 1"});
+}
+
+KELVARO_ON_BOTH_ENGINES(FirstRowsTest);
+
 }  // namespace
 }  // namespace kelvaro::testing
