@@ -131,6 +131,15 @@ std::optional<std::int64_t> fraEditIngredient::recipeId() const {
   return w ? CurrentRecipeId(*w) : std::nullopt;
 }
 
+fraEditIngredient::GridRow fraEditIngredient::FormatGridRow(const EditorLine& l) {
+  const std::string cost = FormatNumber(l.cost, "####.00");
+  return {l,
+          l.steps.toTextOrEmpty() + "\t" + Format(l.quantity, "##.00") + "\t" + l.units + "\t" + l.ingredients +
+              "\t" + cost + "\t" + l.percent.toTextOrEmpty() + "\t" + std::to_string(l.ingredientId) + "\t" +
+              l.yield.toTextOrEmpty() + "\t" + l.ingredid.toTextOrEmpty() + "\t" + l.percentMain.toTextOrEmpty(),
+          Val(cost)};
+}
+
 void fraEditIngredient::LoadIngredientEditor() {
   App& a = app();
   const RecipeOperation operation(a);
@@ -171,14 +180,16 @@ void fraEditIngredient::LoadIngredientEditor() {
     pickersShown_ = pickers_.generation();
     double total = 0;
     const std::vector<EditorLine>& lines = lines_.read(db, id, unitTable());
+    std::unordered_map<std::int64_t, GridRow> rows;
+    rows.reserve(lines.size());
     for (const EditorLine& l : lines) {
-      const std::string cost = FormatNumber(l.cost, "####.00");
-      total += Val(cost);
-      flxg.addItem(l.steps.toTextOrEmpty() + "\t" + Format(l.quantity, "##.00") + "\t" + l.units + "\t" +
-                   l.ingredients + "\t" + cost + "\t" + l.percent.toTextOrEmpty() + "\t" +
-                   std::to_string(l.ingredientId) + "\t" + l.yield.toTextOrEmpty() + "\t" +
-                   l.ingredid.toTextOrEmpty() + "\t" + l.percentMain.toTextOrEmpty());
+      auto kept = gridRows_.extract(l.ingredientId);
+      GridRow row = !kept.empty() && kept.mapped().line == l ? std::move(kept.mapped()) : FormatGridRow(l);
+      total += row.costValue;
+      flxg.addItem(row.text);
+      rows.emplace(l.ingredientId, std::move(row));
     }
+    gridRows_ = std::move(rows);
     if (!lines.empty()) Label5.setCaption(FormatNumber(total, "####.00"));
     const auto main = ReadMainIngredient(db, id);
     Text3.setText(main ? main->yield : "0");

@@ -15,6 +15,8 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
+#include <unordered_map>
 
 #include "platform/forms/forms.h"
 #include "recipes/costing_rules.h"
@@ -150,6 +152,15 @@ class fraEditIngredient : public Form {
   std::uint64_t pickersShown_ = 0;
   // The recipe's lines as the grid last showed them.
   ShownLines lines_;
+  // Each shown line's grid row and cost text, by its id: a reload formats
+  // again only the lines that changed.
+  struct GridRow {
+    EditorLine line;
+    std::string text;
+    double costValue = 0;  // the cost as the grid shows it
+  };
+  static GridRow FormatGridRow(const EditorLine& line);
+  std::unordered_map<std::int64_t, GridRow> gridRows_;
 };
 
 }  // namespace kelvaro

@@ -29,6 +29,7 @@ struct EditorLine {
   Variant percent;
   std::int64_t ingredientId = 0;
   Variant yield, ingredid, percentMain;
+  friend bool operator==(const EditorLine&, const EditorLine&) = default;
 };
 // Every line of the recipe, each once, by order number (the id breaking
 // ties), costed from its item through the given unit table; a line whose
