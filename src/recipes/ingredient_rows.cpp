@@ -80,10 +80,11 @@ std::vector<EditorLine> ReadEditorLines(Database& db, std::int64_t recipeId, Uni
   return ReadLines(db, "i.RecipeID = ?1 ORDER BY i.Steps, i.ingredientid", {Variant(recipeId)}, table);
 }
 
-std::optional<ChangeStamp> ChangeStamp::of(Database& db) {
-  if (db.onServer()) return std::nullopt;
-  const Database::ChangeCounts counts = db.changeCounts();
-  return ChangeStamp{counts.others, counts.own};
+std::optional<ChangeStamp> ChangeStamp::of(Database& db, std::span<const std::string> serverTables) {
+  if (db.onServer() && serverTables.empty()) return std::nullopt;
+  const std::optional<Database::ChangeCounts> counts = db.tableChanges(serverTables);
+  if (!counts) return std::nullopt;
+  return ChangeStamp{counts->others, counts->own};
 }
 
 const std::vector<EditorLine>& ShownLines::read(Database& db, std::int64_t recipeId, UnitTable table) {
@@ -152,11 +153,17 @@ std::vector<ListControl::Item> ReadItemEntries(Database& db) {
                  " WHERE ingredientlist IS NULL OR ingredientlist <> 'No Cost' COLLATE BINARY ORDER BY ingredientlist");
 }
 
+// The tables the entries come from.
+std::optional<ChangeStamp> PickerEntries::stampOf(Database& db) {
+  static const std::string kTables[] = {"tblunits", "tblingredlist"};
+  return ChangeStamp::of(db, kTables);
+}
+
 const PickerEntries::Lists& PickerEntries::read(Database& db) {
   if (!isCurrent(db)) {
     // Stamped before the reads: a commit made meanwhile is read again next time.
     db_ = nullptr;
-    const std::optional<ChangeStamp> before = ChangeStamp::of(db);
+    const std::optional<ChangeStamp> before = stampOf(db);
     lists_ = {ReadUnitEntries(db), ReadItemEntries(db)};
     ++generation_;
     db_ = &db;
@@ -170,7 +177,7 @@ void PickerEntries::keepAcross(Database& db, const std::function<void()>& write)
   Database::Transaction t(db);
   const bool current = isCurrent(db);
   write();
-  if (current) stamp_ = ChangeStamp::of(db);
+  if (current) stamp_ = stampOf(db);
   t.commit();
 }
 

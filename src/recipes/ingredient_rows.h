@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <span>
 #include <string>
 #include <utility>
 #include <vector>
@@ -41,7 +42,9 @@ std::vector<EditorLine> ReadEditorLines(Database& db, std::int64_t recipeId, Uni
 struct ChangeStamp {
   std::int64_t others = 0, own = 0;
   bool operator==(const ChangeStamp&) const = default;
-  static std::optional<ChangeStamp> of(Database& db);
+  // On a server, a stamp of the named tables alone (Database::tableChanges);
+  // none without tables.
+  static std::optional<ChangeStamp> of(Database& db, std::span<const std::string> serverTables = {});
 };
 
 // The lines an editor shows, kept while the connection's change counts say
@@ -75,9 +78,9 @@ std::vector<ListControl::Item> ReadUnitEntries(Database& db);
 std::vector<ListControl::Item> ReadItemEntries(Database& db);
 
 // The two pickers' entries (units, items) as last read, kept while the
-// connection's change counts say that nothing has been written since: a
-// reload after each saved line then reads the recipe alone, not the
-// thousands of items again. A database on a server is read every time.
+// connection's change counts say that nothing has been written since (on a
+// server: to the units and items): a reload after each saved line then reads
+// the recipe alone, not the thousands of items again.
 class PickerEntries {
  public:
   struct Lists {
@@ -93,7 +96,8 @@ class PickerEntries {
   std::uint64_t generation() const { return generation_; }
 
  private:
-  bool isCurrent(Database& db) { return db_ == &db && stamp_ && ChangeStamp::of(db) == stamp_; }
+  static std::optional<ChangeStamp> stampOf(Database& db);
+  bool isCurrent(Database& db) { return db_ == &db && stamp_ && stampOf(db) == stamp_; }
   const Database* db_ = nullptr;
   std::optional<ChangeStamp> stamp_;
   std::uint64_t generation_ = 0;

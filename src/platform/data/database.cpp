@@ -278,6 +278,13 @@ std::int64_t Database::ownChanges() const {
   return server_ ? server_->ownChanges() : sqlite3_total_changes64(db_);
 }
 
+std::optional<Database::ChangeCounts> Database::tableChanges(std::span<const std::string> tables) {
+  if (!server_) return changeCounts();
+  const std::optional<std::int64_t> counted = server_->tableChanges(tables);
+  if (!counted) return std::nullopt;
+  return ChangeCounts{*counted, server_->ownChanges()};
+}
+
 std::unique_ptr<Recordset> Database::openRecordset(const std::string& sqlOrTable, const Params& params) {
   return std::unique_ptr<Recordset>(new Recordset(*this, sqlOrTable, params));
 }

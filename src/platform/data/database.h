@@ -11,6 +11,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -128,6 +129,12 @@ class Database {
   // The rows this connection changed (changeCounts().own), known without
   // asking the server.
   std::int64_t ownChanges() const;
+  // Changes of the named tables as this connection sees them: equal counts
+  // mean that none of them changed in between. On a file the database's
+  // change counts; on a server the tables' own counters (kept by triggers
+  // on them) and the rows this connection changed. None when they can't be
+  // told now (a server's table without its trigger, inside a transaction).
+  std::optional<ChangeCounts> tableChanges(std::span<const std::string> tables);
   // Ends every read still under way on this connection (a statement not
   // stepped to its end), so that no old snapshot outlives the operation.
   void endReads();

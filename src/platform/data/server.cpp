@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
 #include <chrono>
 #include <cmath>
 #include <thread>
@@ -231,6 +232,7 @@ void ServerConnection::reconnectWhenLost() {
   PQreset(conn_);
   broken_ = false;
   prepared_.clear();  // a new session has none
+  watched_.clear();
   preparedUse_.clear();
   if (PQstatus(conn_) != CONNECTION_OK)
     throw RuntimeError(err::kConnectionFailed,
@@ -644,6 +646,87 @@ Database::ChangeCounts ServerConnection::changeCounts() {
   }
   reconnectWhenLost();
   return {runNative(position).integer(0, 0).value_or(0), changes_};
+}
+
+namespace {
+
+// A text array of the server's for the names, as a bound value.
+std::string TextArray(const std::vector<std::string>& names) {
+  std::string array = "{";
+  for (const std::string& name : names) {
+    if (array.size() > 1) array += ',';
+    array += '"';
+    for (const char c : name) {
+      if (c == '"' || c == '\\') array += '\\';
+      array += c;
+    }
+    array += '"';
+  }
+  return array + "}";
+}
+
+}  // namespace
+
+std::optional<std::int64_t> ServerConnection::tableChanges(std::span<const std::string> tables) {
+  std::vector<std::string> names;
+  for (const std::string& table : tables) {
+    std::string name = table;
+    for (char& c : name) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    names.push_back(std::move(name));
+  }
+  // With the counters, whether every table still has its trigger: one made
+  // again by another terminal has lost it.
+  const char* counted =
+      "SELECT coalesce((SELECT sum(changes) FROM kv_meta.table_changes WHERE name = ANY($1::text[])), 0)::bigint, "
+      "(SELECT count(*) FROM pg_trigger t JOIN pg_class c ON c.oid = t.tgrelid WHERE c.relnamespace = "
+      "'public'::regnamespace AND c.relname = ANY($1::text[]) AND t.tgname = 'kv_count_change')";
+  for (int attempt = 0; attempt < 2; ++attempt) {
+    const bool watched = std::all_of(names.begin(), names.end(), [&](const std::string& n) { return watched_.contains(n); });
+    if (!watched && !watchTables(names)) return std::nullopt;
+    const ServerRows rows = runNative(counted, {TextArray(names)});
+    if (rows.integer(0, 1) == static_cast<std::int64_t>(names.size())) return rows.integer(0, 0).value_or(0);
+    for (const std::string& name : names) watched_.erase(name);
+  }
+  return std::nullopt;  // a table that is not there
+}
+
+bool ServerConnection::watchTables(const std::vector<std::string>& tables) {
+  const char* unwatched =
+      "SELECT c.relname FROM pg_class c WHERE c.relnamespace = 'public'::regnamespace AND c.relkind = 'r' "
+      "AND c.relname = ANY($1::text[]) AND NOT EXISTS (SELECT 1 FROM pg_trigger t WHERE t.tgrelid = c.oid "
+      "AND t.tgname = 'kv_count_change')";
+  const std::string names = TextArray(tables);
+  if (runNative(unwatched, {names}).rows() > 0) {
+    // Not made inside a transaction, whose rollback would take them away.
+    if (inTransaction_) return false;
+    // Made by one terminal at a time, under the lock of the dialect's functions.
+    runNative("BEGIN");
+    try {
+      runNative(std::string("SELECT pg_advisory_xact_lock(") + kFunctionsLock + ")");
+      runNative(
+          "CREATE SCHEMA IF NOT EXISTS kv_meta;"
+          "CREATE TABLE IF NOT EXISTS kv_meta.table_changes (name text PRIMARY KEY, changes bigint NOT NULL);"
+          "CREATE OR REPLACE FUNCTION kv_meta.count_change() RETURNS trigger LANGUAGE plpgsql AS $f$ BEGIN "
+          "INSERT INTO kv_meta.table_changes AS c VALUES (TG_TABLE_NAME, 1) "
+          "ON CONFLICT (name) DO UPDATE SET changes = c.changes + 1; RETURN NULL; END $f$");
+      const ServerRows missing = runNative(unwatched, {names});
+      for (int r = 0; r < missing.rows(); ++r) {
+        const std::string table = quoteIdentifier(std::string(missing.text(r, 0)));
+        runNative("CREATE TRIGGER kv_count_change AFTER INSERT OR UPDATE OR DELETE OR TRUNCATE ON public." + table +
+                  " FOR EACH STATEMENT EXECUTE FUNCTION kv_meta.count_change()");
+        // Whoever read the table before its trigger was there reads it again.
+        runNative("INSERT INTO kv_meta.table_changes AS c VALUES ($1, 1) "
+                  "ON CONFLICT (name) DO UPDATE SET changes = c.changes + 1",
+                  {std::string(missing.text(r, 0))});
+      }
+      runNative("COMMIT");
+    } catch (...) {
+      PQclear(PQexec(conn_, "ROLLBACK"));
+      throw;
+    }
+  }
+  watched_.insert(tables.begin(), tables.end());
+  return true;
 }
 
 void ServerConnection::script(const std::string& sql) {

@@ -15,6 +15,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "platform/data/database.h"
@@ -146,6 +147,12 @@ class ServerConnection {
   // terminal), and the rows this connection changed.
   Database::ChangeCounts changeCounts();
   std::int64_t ownChanges() const { return changes_; }
+  // Changes of these tables by every terminal: a number that moves with
+  // each statement writing one of them, once its transaction commits. Kept
+  // by statement triggers on the tables, made at the first ask, in counters
+  // of their own schema (kv_meta), which no copy of the shop's tables takes.
+  // None when a table lacks its trigger inside a transaction.
+  std::optional<std::int64_t> tableChanges(std::span<const std::string> tables);
 
   // The outer transaction: writers take the database's write lock first (as
   // the file's BEGIN IMMEDIATE does), then run at the serializable level.
@@ -169,6 +176,7 @@ class ServerConnection {
   };
   const Table& table(const std::string& name);
   void schemaChanged() {
+    watched_.clear();  // a table made again has lost its trigger
     tables_.clear();
     translated_.clear();
     origins_.clear();
@@ -209,6 +217,10 @@ class ServerConnection {
   // Sets the session up; says whether the dialect's functions are current.
   bool configureSession();
   void reconnectWhenLost();
+  // Gives the tables (lower case) that lack it the trigger tableChanges
+  // reads, each counted as changed; false when one lacks it inside a
+  // transaction.
+  bool watchTables(const std::vector<std::string>& tables);
   // The statements kept prepared on the server, by their text and the types
   // given for their values, the least recently used first out.
   struct Prepared {
@@ -232,6 +244,7 @@ class ServerConnection {
   std::int64_t savepoint_ = 0;
   std::unordered_map<std::string, ServerSql> translated_;
   std::unordered_map<std::string, Table> tables_;
+  std::unordered_set<std::string> watched_;  // tables whose trigger this session has seen
   std::map<std::pair<unsigned, int>, std::optional<ColumnOrigin>> origins_;
   std::unordered_map<std::string, Prepared> prepared_;
   std::list<std::string> preparedUse_;  // keys, the most recently used first
