@@ -11,17 +11,14 @@ build:
 run: build
 	$(BUILD)/src/app/kelvaro $(ARGS)
 
-# A test that fails is run once more (--repeat until-pass:2): one server
-# scenario of the employee file fails now and then under full load with a
-# parameter typed as a number (see the README); its second run must pass.
 test: build
-	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS) --repeat until-pass:2
+	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
 	$(MAKE) test-asan
 
 test-asan:
 	scripts/setup.sh $(BUILD_ASAN) -DKELVARO_SANITIZE=ON -DKELVARO_BUILD_BENCH=OFF -DCMAKE_BUILD_TYPE=Debug \
 		-DCMAKE_CXX_FLAGS_DEBUG=-g1
-	ctest --test-dir $(BUILD_ASAN) --output-on-failure -j $(JOBS) --repeat until-pass:2
+	ctest --test-dir $(BUILD_ASAN) --output-on-failure -j $(JOBS)
 
 # Every benchmark program, each figure the median of 5 runs, then the user
 # actions again with the shop on a private server over loopback TCP

@@ -565,10 +565,18 @@ ServerRows ServerConnection::execute(const ServerSql& sql, const std::vector<std
       const char* state = PQresultErrorField(r, PG_DIAG_SQLSTATE);
       const char* message = PQresultErrorField(r, PG_DIAG_MESSAGE_PRIMARY);
       // A kept statement whose result changed shape (another terminal altered
-      // its table) or that the server no longer has is prepared again.
+      // its table), that the server no longer has, or that the server can't
+      // plan again is prepared again. The last: a whole-number field compared
+      // with a value under the case-blind collation (EmpID = ? COLLATE
+      // NOCASE) is taken when first planned, the value's type still open;
+      // planned again after the table's statistics changed (an ANALYZE, which
+      // the server's autovacuum runs by itself), the value's type is fixed as
+      // a number and the collation refused.
       const bool stale = state && ((std::strcmp(state, "0A000") == 0 && message &&
                                     std::strstr(message, "cached plan must not change result type")) ||
-                                   std::strcmp(state, "26000") == 0);
+                                   std::strcmp(state, "26000") == 0 ||
+                                   (std::strcmp(state, "42804") == 0 && message &&
+                                    std::strstr(message, "collations are not supported by type")));
       if (failed(r) && stale && !key.empty() && !preparedAgain) {
         PQclear(r);
         forgetPrepared(key);

@@ -319,6 +319,31 @@ TEST_P(DatabaseOnEngine, StatementsRunAgainAreKeptPrepared) {
   EXPECT_LE(all, 310);
 }
 
+// A kept statement comparing a whole-number field under the case-blind
+// collation still runs after the table's statistics changed (on a server the
+// plan is made again then, by an ANALYZE the server's autovacuum runs too).
+TEST_P(DatabaseOnEngine, NumberComparedCaseBlindRunsAfterTheStatisticsChanged) {
+  db_->createTable("t", {{"ID", Type::Counter}, {"EmpID", Type::Integer}});
+  db_->execute("INSERT INTO t (EmpID) VALUES (40000)");
+  auto find = [&](std::int64_t id) {
+    return db_->scalar("SELECT count(*) FROM t WHERE EmpID = ? COLLATE NOCASE", {Variant(id)});
+  };
+  auto finds = [&](std::int64_t id) {
+    auto rs = db_->openRecordset("SELECT * FROM t WHERE EmpID = ? COLLATE NOCASE", {Variant(id)});
+    return !rs->eof();
+  };
+  for (int run = 0; run < 3; ++run) {
+    EXPECT_EQ(find(40000), Variant(1));
+    EXPECT_TRUE(finds(40000));
+  }
+  openAgain()->executeScript(onServer() ? "ANALYZE t" : "ANALYZE");
+  EXPECT_EQ(find(40000), Variant(1));
+  EXPECT_TRUE(finds(40000));
+  Database::Transaction tx(*db_);
+  EXPECT_EQ(find(5), Variant(0));
+  tx.commit();
+}
+
 // A terminal writing while another holds the write lock waits for it instead of failing.
 TEST_P(DatabaseOnEngine, WriterWaitsForOtherTerminal) {
   db_->executeScript("CREATE TABLE t (n INTEGER)");
