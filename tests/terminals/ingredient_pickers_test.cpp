@@ -1,15 +1,21 @@
 // The ingredient editor keeps its pickers' entries from one added line to the
 // next only while nothing else writes: an item that another terminal (a
 // separate process) adds, or that this terminal adds outside the editor, is
-// listed after the next line is added.
+// listed after the next line is added. On a file and on a server (the other
+// terminal connecting over TCP).
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <fstream>
+#include <memory>
+#include <optional>
+#include <string>
 
 #include "core/database/open_database.h"
+#include "core/schema/schema_steps.h"
 #include "core/startup/screen_layout.h"
 #include "shell/system_forms.h"
+#include "fixtures/server_database.h"
 #include "fixtures/shop_app.h"
 #include "recipes/fraEditIngredient.h"
 #include "recipes/recipe_window.h"
@@ -24,24 +30,56 @@ constexpr const char* kAddItem = R"scn(start
 sql "INSERT INTO tblingredlist (ID, ingredid, ingredientlist, Unit, Cost) VALUES (301, '301', 'Fennel', 'lb', 2)"
 )scn";
 
-// The ingredient editor open on the recipe "Bread" (one item, "Onion").
-fraEditIngredient& OpenEditor(ShopApp& t) {
-  t.db().execute(
-      "INSERT INTO tblrecipedetails (ID, RecipeID, Recipe, Servings, ServingType) VALUES (500, '500', 'Bread', 4, "
-      "'loaves')");
-  t.db().execute("INSERT INTO tblingredlist (ID, ingredid, ingredientlist, Unit, Cost) VALUES (300, '300', 'Onion', "
-                 "'lb', 1)");
-  t.closeDb();
-  App& app = t.app();
-  PrepareSystem(app);
-  app.state<ScreenLayout>().frmCurrentRecipe = "frmMain2";
-  auto& window = dynamic_cast<RecipeWindow&>(*app.forms().get("frmMain2"));
-  window.show();
-  window.lstRecipeList.setListIndex(0);
-  auto& e = dynamic_cast<fraEditIngredient&>(*app.forms().get("fraEditIngredient"));
-  e.show();
-  return e;
-}
+// The shop on the file of ShopApp, or on a new database of the test server
+// that the app's path file names.
+class IngredientPickers : public ::testing::TestWithParam<bool> {
+ protected:
+  void SetUp() override {
+    if (GetParam()) {
+      server_.emplace();
+      if (!server_->available()) GTEST_SKIP() << testing::ServerDatabase::unavailable();
+      database_ = server_->tcpAddress();
+      RunAllSchemaSteps(*Database::open(database_));
+      std::ofstream(t.path() / "DefaultPath.txt") << database_ << "\r\n";
+    } else {
+      database_ = t.database().string();
+    }
+  }
+  // Another terminal (a program of its own, its own folder) runs the script.
+  void RunOnAnotherTerminal(const std::string& script) {
+    TempFolder other;
+    std::ofstream(other / "DefaultPath.txt") << database_ << "\r\n";
+    std::ofstream(other / "other.scn") << script;
+    const std::string command = std::string(KELVARO_SCRIPT) + " '" + (other / "other.scn").string() + "' --home '" +
+                                other.path().string() + "' > '" + (other / "log").string() + "' 2>&1";
+    ASSERT_EQ(std::system(command.c_str()), 0) << std::ifstream(other / "log").rdbuf();
+  }
+  std::string text(const std::string& sql) { return Database::open(database_)->scalar(sql).toTextOrEmpty(); }
+  // The ingredient editor open on the recipe "Bread" (one item, "Onion").
+  fraEditIngredient& OpenEditor() {
+    {
+      const std::unique_ptr<Database> db = Database::open(database_);
+      db->execute(
+          "INSERT INTO tblrecipedetails (ID, RecipeID, Recipe, Servings, ServingType) VALUES (500, '500', 'Bread', 4, "
+          "'loaves')");
+      db->execute("INSERT INTO tblingredlist (ID, ingredid, ingredientlist, Unit, Cost) VALUES (300, '300', 'Onion', "
+                  "'lb', 1)");
+    }
+    App& app = t.app();
+    PrepareSystem(app);
+    app.state<ScreenLayout>().frmCurrentRecipe = "frmMain2";
+    auto& window = dynamic_cast<RecipeWindow&>(*app.forms().get("frmMain2"));
+    window.show();
+    window.lstRecipeList.setListIndex(0);
+    auto& e = dynamic_cast<fraEditIngredient&>(*app.forms().get("fraEditIngredient"));
+    e.show();
+    return e;
+  }
+
+  ShopApp t;
+  std::optional<testing::ServerDatabase> server_;
+  std::string database_;
+};
 
 void AddLine(fraEditIngredient& e, const char* item) {
   e.txtInput.setText("1");
@@ -50,9 +88,8 @@ void AddLine(fraEditIngredient& e, const char* item) {
   e.cmdAdd.press();
 }
 
-TEST(IngredientPickers, ItemsAddedElsewhereListedAfterTheNextLine) {
-  ShopApp t;
-  fraEditIngredient& e = OpenEditor(t);
+TEST_P(IngredientPickers, ItemsAddedElsewhereListedAfterTheNextLine) {
+  fraEditIngredient& e = OpenEditor();
   App& app = t.app();
   const auto items = [&] {
     std::string listed;
@@ -63,12 +100,7 @@ TEST(IngredientPickers, ItemsAddedElsewhereListedAfterTheNextLine) {
   AddLine(e, "Onion");
   EXPECT_EQ(items(), "Onion;...Edit Ingredients;");
 
-  TempFolder other;
-  std::ofstream(other / "DefaultPath.txt") << t.database().string() << "\r\n";
-  std::ofstream(other / "add.scn") << kAddItem;
-  const std::string command = std::string(KELVARO_SCRIPT) + " '" + (other / "add.scn").string() + "' --home '" +
-                              other.path().string() + "' > '" + (other / "log").string() + "' 2>&1";
-  ASSERT_EQ(std::system(command.c_str()), 0) << std::ifstream(other / "log").rdbuf();
+  ASSERT_NO_FATAL_FAILURE(RunOnAnotherTerminal(kAddItem));
   AddLine(e, "Onion");
   EXPECT_EQ(items(), "Fennel;Onion;...Edit Ingredients;");
 
@@ -81,17 +113,16 @@ TEST(IngredientPickers, ItemsAddedElsewhereListedAfterTheNextLine) {
   e.chkAddIngred.setValue(1);
   AddLine(e, "Leek");
   EXPECT_EQ(items(), "Fennel;Garlic;Leek;Onion;...Edit Ingredients;");
-  EXPECT_EQ(t.text("SELECT group_concat(Ingredients, ',') FROM tblingredients WHERE RecipeID = 500"),
-            "Onion,Onion,Onion,Leek");
+  EXPECT_EQ(text("SELECT count(*) FROM tblingredients WHERE RecipeID = 500 AND Ingredients = 'Onion'"), "3");
+  EXPECT_EQ(text("SELECT count(*) FROM tblingredients WHERE RecipeID = 500 AND Ingredients = 'Leek'"), "1");
 }
 
 // The grid after an added line shows every line in order with its cost and
 // the total, as a full read shows them: a line given an earlier order number
 // takes its place, and an item cost that another terminal or this one changed
 // meanwhile prices every line.
-TEST(IngredientPickers, GridAfterAnAddedLineShowsTheRecipeAsStored) {
-  ShopApp t;
-  fraEditIngredient& e = OpenEditor(t);
+TEST_P(IngredientPickers, GridAfterAnAddedLineShowsTheRecipeAsStored) {
+  fraEditIngredient& e = OpenEditor();
   App& app = t.app();
   const auto grid = [&] {
     std::string shown;
@@ -108,12 +139,7 @@ TEST(IngredientPickers, GridAfterAnAddedLineShowsTheRecipeAsStored) {
   e.cmdAdd.press();
   EXPECT_EQ(grid(), "1 1.00 1.00;1 2.00 2.00;2 1.00 1.00; = 4.00, next 3");
 
-  TempFolder other;
-  std::ofstream(other / "DefaultPath.txt") << t.database().string() << "\r\n";
-  std::ofstream(other / "cost.scn") << "start\nsql \"UPDATE tblingredlist SET Cost = 5 WHERE ID = 300\"\n";
-  const std::string command = std::string(KELVARO_SCRIPT) + " '" + (other / "cost.scn").string() + "' --home '" +
-                              other.path().string() + "' > '" + (other / "log").string() + "' 2>&1";
-  ASSERT_EQ(std::system(command.c_str()), 0) << std::ifstream(other / "log").rdbuf();
+  ASSERT_NO_FATAL_FAILURE(RunOnAnotherTerminal("start\nsql \"UPDATE tblingredlist SET Cost = 5 WHERE ID = 300\"\n"));
   AddLine(e, "Onion");
   EXPECT_EQ(grid(), "1 1.00 5.00;1 2.00 10.00;2 1.00 5.00;3 1.00 5.00; = 25.00, next 4");
 
@@ -121,6 +147,9 @@ TEST(IngredientPickers, GridAfterAnAddedLineShowsTheRecipeAsStored) {
   AddLine(e, "Onion");
   EXPECT_EQ(grid(), "1 1.00 2.00;1 2.00 4.00;2 1.00 2.00;3 1.00 2.00;4 1.00 2.00; = 12.00, next 5");
 }
+
+INSTANTIATE_TEST_SUITE_P(Engines, IngredientPickers, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& info) { return info.param ? "server" : "file"; });
 
 }  // namespace
 }  // namespace kelvaro
