@@ -40,13 +40,7 @@ std::optional<QueryRow> FirstRow(Database& db, const std::string& sql, const Par
   detail::Statement st(db, sql);
   st.bind(params);
   if (!st.step()) return std::nullopt;
-  std::vector<std::string> names;
-  std::vector<Variant> values;
-  for (int i = 0; i < st.columnCount(); ++i) {
-    names.push_back(st.columnName(i));
-    values.push_back(st.column(i));
-  }
-  return QueryRow(std::move(names), std::move(values));
+  return RowOf(Database::RowView(st.get()));
 }
 
 std::vector<std::optional<QueryRow>> FirstRows(Database& db, std::span<const std::string> sqls) {

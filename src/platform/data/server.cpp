@@ -465,8 +465,7 @@ std::optional<std::vector<ServerRows>> ServerConnection::readTogether(std::span<
     ServerSql& statement = translated(sqls[i]);
     if (statement.parameters > 0 || statement.writes) return std::nullopt;
     ++statement.runs;
-    keys[i] = statement.text;
-    keys[i] += '\0';  // the key execute() gives a statement without values
+    keys[i] = preparedKey(statement.text, {});
     names[i] = preparedName(keys[i]);
     for (std::size_t j = 0; j < i && names[i].empty(); ++j)
       if (keys[j] == keys[i]) names[i] = names[j];
@@ -532,9 +531,7 @@ ServerRows ServerConnection::execute(const ServerSql& sql, const std::vector<std
     std::string name;
     bool preparing = false;
     if (keep) {
-      key = sql.text;
-      key += '\0';
-      for (unsigned type : types) key += std::to_string(type) + ",";
+      key = preparedKey(sql.text, types);
       name = preparedName(key);
       preparing = name.empty();
       if (preparing) name = "kv_s" + std::to_string(++preparedCount_);
@@ -779,6 +776,13 @@ namespace {
 // room to spare; the server keeps each one's parse tree and plans.
 constexpr std::size_t kPreparedKept = 300;
 }  // namespace
+
+std::string ServerConnection::preparedKey(const std::string& text, const std::vector<unsigned>& types) {
+  std::string key = text;
+  key += '\0';
+  for (unsigned type : types) key += std::to_string(type) + ",";
+  return key;
+}
 
 std::string ServerConnection::preparedName(const std::string& key) {
   const auto it = prepared_.find(key);

@@ -227,6 +227,9 @@ class ServerConnection {
     std::string name;
     std::list<std::string>::iterator use;
   };
+  // The key a statement is kept prepared under: its text and the types
+  // given for its values.
+  static std::string preparedKey(const std::string& text, const std::vector<unsigned>& types);
   // The prepared statement's name for a text, marked as just used; "" when
   // it is not prepared.
   std::string preparedName(const std::string& key);
