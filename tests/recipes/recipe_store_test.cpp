@@ -6,6 +6,7 @@
 
 #include <utility>
 
+#include "fixtures/server_shop.h"
 #include "fixtures/shop_app.h"
 #include "mealmaster_lines.h"
 #include "platform/data/database.h"
@@ -61,8 +62,12 @@ TEST(RecipeStore, ClashNamesLinesAndWeights) {
 // Each row gets the id its counter would give it, never one a deleted row
 // had, and carries its link copies from its insert on: the recipe's RecipeID,
 // each line's and direction's recipe ids and own id copy.
-TEST(RecipeStore, IdsFollowTheCountersWithTheirLinkCopies) {
-  testing::ShopApp shop;
+// On both engines: the link copies go in as the text of the ids.
+class RecipeStoreIds : public ::testing::TestWithParam<bool> {};
+
+TEST_P(RecipeStoreIds, FollowTheCountersWithTheirLinkCopies) {
+  testing::ShopOnEngine shop(GetParam());
+  if (!shop.ready()) GTEST_SKIP() << testing::ServerDatabase::unavailable();
   Database& db = shop.db();
   ImportedRecipe pie = soup();
   pie.name = "Pie";
@@ -70,19 +75,23 @@ TEST(RecipeStore, IdsFollowTheCountersWithTheirLinkCopies) {
   const std::int64_t dropped = StoreImportedRecipe(db, pie);
   const std::int64_t lastLine = db.scalar("SELECT max(ingredientid) FROM tblingredients").toInt64();
   const std::int64_t lastStep = db.scalar("SELECT max(directionsid) FROM tbldirections").toInt64();
-  db.executeScript("DELETE FROM tblrecipedetails; DELETE FROM tblingredients; DELETE FROM tbldirections;");
+  for (const char* table : {"tblrecipedetails", "tblingredients", "tbldirections"})
+    db.execute(std::string("DELETE FROM ") + table);
   const RecipeImport result = StoreRecipeRecords(db, {{1, pie, ""}, {2, soup(), ""}});
   ASSERT_EQ(result.ids, (std::vector<std::int64_t>{dropped + 1, dropped + 2}));
-  EXPECT_EQ(db.scalar("SELECT group_concat(ID || '=' || RecipeID, ' ') FROM tblrecipedetails").toText(),
+  EXPECT_EQ(db.scalar("SELECT group_concat(ID & '=' & RecipeID, ' ') FROM tblrecipedetails").toText(),
             std::to_string(dropped + 1) + "=" + std::to_string(dropped + 1) + " " + std::to_string(dropped + 2) + "=" +
                 std::to_string(dropped + 2));
   EXPECT_EQ(db.scalar("SELECT min(ingredientid) FROM tblingredients").toInt64(), lastLine + 1);
   EXPECT_EQ(db.scalar("SELECT min(directionsid) FROM tbldirections").toInt64(), lastStep + 1);
   EXPECT_EQ(db.scalar("SELECT count(*) FROM tblingredients WHERE ingredientid2 = CAST(ingredientid AS TEXT) AND "
-                      "recipeid2 = CAST(RecipeID AS TEXT)").toInt64(), 6);
+                      "recipeid2 = CAST(RecipeID AS TEXT) AND ingredid = '93'").toInt64(), 6);
   EXPECT_EQ(db.scalar("SELECT count(*) FROM tbldirections WHERE directionsid2 = CAST(directionsid AS TEXT) AND "
                       "recipeid2 = CAST(RecipeID AS TEXT) AND steps2 = Steps").toInt64(), 2);
 }
+
+INSTANTIATE_TEST_SUITE_P(Engines, RecipeStoreIds, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& engine) { return engine.param ? "server" : "file"; });
 
 // The larger page cache of a store is given back to the connection, after a
 // store that failed as well.

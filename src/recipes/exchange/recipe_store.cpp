@@ -14,23 +14,29 @@
 namespace kelvaro {
 namespace {
 
-// The ingredient item every imported line starts with: "No Cost".
-constexpr const char* kNoCostItem = "93";
-
 constexpr std::size_t kRowsPerInsert = 32;
 
-// The insert of that many rows of a table, 1 to kRowsPerInsert: `kHead`
-// names the columns, each row has kMarks parameters.
-template <const char* kHead, std::size_t kMarks>
+// The insert of that many rows of a table, 1 to kRowsPerInsert. `kHead`
+// names the columns and `kRow` gives one row's values: ?1 is the recipe's
+// id, shared by every row, and ?a, ?b ... are the row's own kOwn values,
+// numbered on for each row. A value that goes in two fields (an id and its
+// text copy) is bound once: the text field's affinity stores the number as
+// its text.
+template <const char* kHead, const char* kRow, std::size_t kOwn>
 const std::string& rowsInsert(std::size_t rows) {
   static const std::vector<std::string> statements = [] {
     std::vector<std::string> all(kRowsPerInsert + 1);
-    std::string row = "(?";
-    for (std::size_t k = 1; k < kMarks; ++k) row += ", ?";
-    row += ")";
     std::string sql = kHead;
     for (std::size_t n = 1; n <= kRowsPerInsert; ++n) {
-      sql += n == 1 ? row : ", " + row;
+      if (n > 1) sql += ", ";
+      const std::size_t first = 2 + (n - 1) * kOwn;
+      for (const char* c = kRow; *c; ++c) {
+        if (*c == '?' && c[1] >= 'a' && c[1] <= 'z') {
+          sql += "?" + std::to_string(first + static_cast<std::size_t>(*++c - 'a'));
+        } else {
+          sql += *c;
+        }
+      }
       all[n] = sql;
     }
     return all;
@@ -41,10 +47,13 @@ const std::string& rowsInsert(std::size_t rows) {
 constexpr char kLineInsert[] =
     "INSERT INTO tblingredients (ingredientid, ingredientid2, Units, staticunits, Quantity, Static, Yield, "
     "yieldmetric, Ingredients, RecipeID, recipeid2, Steps, ingredid) VALUES ";
-constexpr std::size_t kLineMarks = 13;
+// ingredid: the "No Cost" item.
+constexpr char kLineRow[] = "(?a, ?a, ?b, ?b, ?c, ?c, ?d, ?e, ?f, ?1, ?1, ?g, '93')";
+constexpr std::size_t kLineOwn = 7;
 constexpr char kDirectionInsert[] =
     "INSERT INTO tbldirections (directionsid, directionsid2, Directions, RecipeID, recipeid2, Steps, steps2) VALUES ";
-constexpr std::size_t kDirectionMarks = 7;
+constexpr char kDirectionRow[] = "(?a, ?a, ?b, ?1, ?1, ?c, ?c)";
+constexpr std::size_t kDirectionOwn = 3;
 
 // The id the table's counter gives its next row: past the highest id it
 // ever gave and past every row it holds.
@@ -98,15 +107,16 @@ ImportedRecipeWriter::ImportedRecipeWriter(Database& db)
   nextRecipe_ = NextCounterValue(db_, "tblrecipedetails", "ID");
   nextLine_ = NextCounterValue(db_, "tblingredients", "ingredientid");
   nextDirection_ = NextCounterValue(db_, "tbldirections", "directionsid");
-  if (!db_.onServer())
-    for (const char* table : {"tblrecipedetails", "tblingredients", "tbldirections"})
-      if (db_.scalar("SELECT 1 FROM " + quoteIdentifier(table) + " LIMIT 1").isNull()) emptyAtStart_.push_back(table);
+  if (!db_.onServer()) bookEmptyAtStart_ = db_.scalar("SELECT 1 FROM tblrecipedetails LIMIT 1").isNull();
 }
 
-// Into a table empty at the start (a book restored into a new database) a
-// whole book's rows go faster without the lookup indexes, each built once
-// from the sorted rows at commit; the unique ones stay, as the check for a
-// taken name. A few recipes are stored with the indexes in place: the drop
+// Into a book empty at the start (a book restored into a new database) a
+// whole book's recipes go faster without their lookup indexes, each built
+// once from the sorted rows at commit; the unique ones stay, as the check
+// for a taken name. The lines' and directions' indexes stay too: they are
+// on the recipe's id, which the rows take in rising order, so each key goes
+// in at the end of its index, where building it afresh would read every
+// line again. A few recipes are stored with the indexes in place: the drop
 // and the build are a change of the schema, which costs every prepared
 // statement of the connection its preparation. The drop is part of the
 // transaction: a rollback gives every index back. (With a read of the
@@ -178,8 +188,7 @@ std::int64_t ImportedRecipeWriter::store(const ImportedRecipe& recipe) {
   });
   ++nextRecipe_;
   constexpr std::int64_t kPutOffAfter = 100;  // recipes stored with the indexes in place
-  if (++stored_ == kPutOffAfter && !db_.readsUnderWay())
-    for (const std::string& table : emptyAtStart_) putOffIndexes(table);
+  if (++stored_ == kPutOffAfter && bookEmptyAtStart_ && !db_.readsUnderWay()) putOffIndexes("tblrecipedetails");
   // The lines and directions go in a few rows a statement: a whole book
   // imports in seconds.
   Params values;
@@ -187,44 +196,33 @@ std::int64_t ImportedRecipeWriter::store(const ImportedRecipe& recipe) {
   for (std::size_t first = 0; first < recipe.lines.size(); first += kRowsPerInsert) {
     const std::size_t rows = std::min(kRowsPerInsert, recipe.lines.size() - first);
     values.clear();
-    values.reserve(rows * kLineMarks);
+    values.reserve(1 + rows * kLineOwn);
+    values.emplace_back(id);
     for (std::size_t k = first; k < first + rows; ++k) {
       const ImportedIngredient& line = recipe.lines[k];
       const StaticWeight& weight = weightOf(line);
-      const std::int64_t lineId = nextLine_++;
       // Made in place: a list of them would be copied once more.
-      values.emplace_back(lineId);
-      values.emplace_back(std::to_string(lineId));
+      values.emplace_back(nextLine_++);
       values.emplace_back(line.unit.word);
-      values.emplace_back(line.unit.word);
-      values.emplace_back(line.amount);
       values.emplace_back(line.amount);
       values.push_back(orNull(weight.yield));
       values.push_back(orNull(weight.yieldMetric));
       values.emplace_back(line.text);
-      values.emplace_back(id);
-      values.push_back(idText);
       values.emplace_back(static_cast<std::int64_t>(k + 1));
-      values.emplace_back(kNoCostItem);
     }
-    db_.execute(rowsInsert<kLineInsert, kLineMarks>(rows), values);
+    db_.execute(rowsInsert<kLineInsert, kLineRow, kLineOwn>(rows), values);
   }
   for (std::size_t first = 0; first < recipe.directions.size(); first += kRowsPerInsert) {
     const std::size_t rows = std::min(kRowsPerInsert, recipe.directions.size() - first);
     values.clear();
-    values.reserve(rows * kDirectionMarks);
+    values.reserve(1 + rows * kDirectionOwn);
+    values.emplace_back(id);
     for (std::size_t k = first; k < first + rows; ++k) {
-      const std::int64_t directionId = nextDirection_++;
-      const Variant step(static_cast<std::int64_t>(k + 1));
-      values.emplace_back(directionId);
-      values.emplace_back(std::to_string(directionId));
+      values.emplace_back(nextDirection_++);
       values.emplace_back(recipe.directions[k]);
-      values.emplace_back(id);
-      values.push_back(idText);
-      values.push_back(step);
-      values.push_back(step);
+      values.emplace_back(static_cast<std::int64_t>(k + 1));
     }
-    db_.execute(rowsInsert<kDirectionInsert, kDirectionMarks>(rows), values);
+    db_.execute(rowsInsert<kDirectionInsert, kDirectionRow, kDirectionOwn>(rows), values);
   }
   return id;
 }

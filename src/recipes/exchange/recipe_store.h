@@ -114,7 +114,7 @@ class ImportedRecipeWriter {
   std::int64_t cacheBefore_;  // the connection's page cache size, given back at the end
   std::unique_ptr<Database::Transaction> transaction_;
   std::int64_t nextRecipe_ = 0, nextLine_ = 0, nextDirection_ = 0;
-  std::vector<std::string> emptyAtStart_;   // the tables that held no row when the writer began
+  bool bookEmptyAtStart_ = false;           // whether the book held no recipe when the writer began
   std::int64_t stored_ = 0;
   std::vector<std::string> putOffIndexes_;  // CREATE INDEX of each index dropped, run at commit
   // The weight fields of the units and amounts met so far (pounds per unit,
