@@ -9,6 +9,7 @@
 #include <string>
 
 #include "core/database/open_database.h"
+#include "core/database/step_scope.h"
 #include "core/startup/screen_layout.h"
 #include "shell/system_forms.h"
 #include "fixtures/busy_year.h"
@@ -96,9 +97,9 @@ void BM_ServerRawOpenEmployeeWindow(benchmark::State& state) {
   return true;
 }();
 
-// The window opened: categories, the list of 2,000, the first employee
-// loaded, each step opening the database as the system does (its close,
-// which opens the database once more, is not timed).
+// The window opened, as the main menu's click opens it (one step):
+// categories, the list of 2,000, the first employee loaded, opening the
+// database as the system does (its close is not timed).
 void BM_OpenEmployeeWindow(benchmark::State& state) {
   ScriptedApp session(bench::BusyYearFolder());
   PrepareSystem(session.app());
@@ -107,7 +108,10 @@ void BM_OpenEmployeeWindow(benchmark::State& state) {
       ReadEmployeeList(*Database::open(bench::BusyYearFolder() / "varda.mdb"), EmployeeFilter::All).size();
   for (auto _ : state) {
     Form* window = session.app().forms().get("fraEmployee2");
-    window->show();
+    {
+      StepScope step(session.app());
+      window->show();
+    }
     if (listed < 2000 || static_cast<std::size_t>(window->control<ListBox>("lstEmployee").listCount()) != listed) {
       state.SkipWithError("the list is not filled");
       break;

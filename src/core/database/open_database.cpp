@@ -129,18 +129,19 @@ std::array<FileStamp, kStampedFiles.size()> SettingsFileStamps(App& app) {
 // variables as it set them. The next open reads everything again only when
 // one of these changed; otherwise it sets the variables back from here, so
 // an operation that changed one in memory finds it as stored, as before.
-// On a server the next open reads the settings rows again in any case (in
-// one exchange with the server), and the change counts are not kept.
+// On a server the step's first open reads the settings rows again in any
+// case (in one exchange with the server), and the change counts are not kept.
 struct LoadedSettings {
   bool valid = false;
   std::array<FileStamp, kStampedFiles.size()> files;
   std::filesystem::path database;
   Database::ChangeCounts changes;
   std::vector<std::string> values;  // the table settings, then the four terminal settings
-  // On a server: the settings rows were read in the step under way, and the
-  // rows this connection had changed then.
+  // Read in the step under way, and what this terminal had written then:
+  // the rows its connection had changed, the settings files.
   bool readInStep = false;
   std::int64_t ownChanges = 0;
+  std::uint64_t filesWritten = 0;
 };
 
 constexpr std::array<std::string CoreSettings::*, 4> kTerminalSettings = {
@@ -410,36 +411,42 @@ void OpenUnderLock(App& app, std::filesystem::path file, bool firstInstall) {
 
 // Nothing the last open read has changed: the connection stays, the shared
 // record sets start again on it, and the variables are set back as stored.
+// A later open of the step under way in which this terminal has written
+// nothing since (no row, no settings file) looks at nothing: the step's first
+// open read what holds for the whole step, and another terminal's change
+// reaches this one at its next step.
 bool ReuseLastOpen(App& app) {
   LoadedSettings& loaded = app.state<LoadedSettings>();
   if (!loaded.valid || !HoldsSharedConnection(app, loaded.database)) return false;
-  if (SettingsFileStamps(app) != loaded.files) return false;
   if (app.dbMain->inTransaction()) return false;
   CoreSettings& settings = app.state<CoreSettings>();
-  try {
-    if (app.dbMain->onServer()) {
-      // Asking a server whether anything changed costs the same wait as
-      // reading the settings rows themselves, all five sent together: they
-      // are read at the first open of each step, and again in the step only
-      // after a write of its own.
-      const std::int64_t own = app.dbMain->ownChanges();
-      if (!loaded.readInStep || !InStep(app) || own != loaded.ownChanges) {
+  const std::int64_t own = app.dbMain->ownChanges();
+  const std::uint64_t filesWritten = SettingFilesWritten(app);
+  const bool readThisStep =
+      loaded.readInStep && InStep(app) && own == loaded.ownChanges && filesWritten == loaded.filesWritten;
+  if (!readThisStep) {
+    if (SettingsFileStamps(app) != loaded.files) return false;
+    try {
+      if (app.dbMain->onServer()) {
+        // Asking a server whether anything changed costs the same wait as
+        // reading the settings rows themselves, all five sent together.
         RestoreSettingValues(loaded.values, settings);
         CopySettings(*app.dbMain, settings);
         loaded.values = SettingValues(settings);
-        loaded.readInStep = InStep(app);
-        loaded.ownChanges = own;
+      } else if (app.dbMain->changeCounts() != loaded.changes) {
+        return false;
       }
-    } else if (app.dbMain->changeCounts() != loaded.changes) {
+    } catch (const RuntimeError& e) {
+      if (!app.dbMain->onServer()) throw;
+      // The connection to the server was lost: the open connects again; any
+      // other failure is met again, and reported, by the open's own reads.
+      if (e.number() == err::kConnectionFailed) ReleaseMainDatabase(app);
+      loaded.valid = false;
       return false;
     }
-  } catch (const RuntimeError& e) {
-    if (!app.dbMain->onServer()) throw;
-    // The connection to the server was lost: the open connects again; any
-    // other failure is met again, and reported, by the open's own reads.
-    if (e.number() == err::kConnectionFailed) ReleaseMainDatabase(app);
-    loaded.valid = false;
-    return false;
+    loaded.readInStep = InStep(app);
+    loaded.ownChanges = own;
+    loaded.filesWritten = filesWritten;
   }
   RestoreSettingValues(loaded.values, settings);
   app.state<SharedRecordsets>().reset(app.dbMain.get());
@@ -480,7 +487,8 @@ void OpenMainDatabase(App& app) {
                 app.dbMain->onServer() ? Database::ChangeCounts{} : app.dbMain->changeCounts(),
                 SettingValues(settings),
                 InStep(app),
-                app.dbMain->ownChanges()};
+                app.dbMain->ownChanges(),
+                SettingFilesWritten(app)};
   } catch (const RuntimeError& e) {
     settings.blnDatabaseOpen = false;
     settings.intDatabaseError = e.number();

@@ -19,6 +19,10 @@ std::filesystem::path FileBeside(const App& app, std::string_view name) { return
 
 constexpr int kInputPastEnd = 62;
 
+struct SettingFileWrites {
+  std::uint64_t count = 0;
+};
+
 std::string PathMissingText(const std::string& line) {
   return "The file path '" + line +
          "' is currently not available, this terminal will default to its original database, please contact "
@@ -101,9 +105,12 @@ std::string ReadSettingFile(const App& app, std::string_view name, std::string_v
   return std::string(defaultValue);
 }
 
-void WriteSettingFile(const App& app, std::string_view name, const std::string& line) {
+void WriteSettingFile(App& app, std::string_view name, const std::string& line) {
+  ++app.state<SettingFileWrites>().count;
   writeLines(FileBeside(app, name), {line});
 }
+
+std::uint64_t SettingFilesWritten(App& app) { return app.state<SettingFileWrites>().count; }
 
 void ReadTerminalFiles(const App& app, CoreSettings& settings) {
   settings.strTerminalType = ReadSettingFile(app, kTerminalFile, "Main");

@@ -3,6 +3,7 @@
 // (an empty file reads as an empty line); names ignore letter case.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -45,7 +46,9 @@ std::string ShownDatabase(const std::string& line);
 // holding the default, which is then the value.
 std::string ReadSettingFile(const App& app, std::string_view name, std::string_view defaultValue);
 // Replaces a settings file with one line.
-void WriteSettingFile(const App& app, std::string_view name, const std::string& line);
+void WriteSettingFile(App& app, std::string_view name, const std::string& line);
+// How many settings files this program has written so far.
+std::uint64_t SettingFilesWritten(App& app);
 
 // The terminal role and the three printer names, from their files.
 void ReadTerminalFiles(const App& app, CoreSettings& settings);

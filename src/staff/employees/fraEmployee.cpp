@@ -2,6 +2,8 @@
 // View All, the File menu and loading the selected employee.
 #include "staff/employees/fraEmployee.h"
 
+#include <utility>
+
 #include "core/centre_on_screen.h"
 #include "core/database/open_database.h"
 #include "core/dialog_close.h"
@@ -81,11 +83,11 @@ void fraEmployee::Form_KeyPress(int& keyAscii) {
   if (layout_ == Layout::Large && keyAscii == 13) keyAscii = 0;
 }
 
-void fraEmployee::fillList(const std::vector<EmployeeEntry>& entries) {
+void fraEmployee::fillList(std::vector<EmployeeEntry> entries) {
   lstEmployee.clear();
   std::vector<ListControl::Item> items;
   items.reserve(entries.size());
-  for (const EmployeeEntry& entry : entries) items.push_back({entry.name, entry.empId});
+  for (EmployeeEntry& entry : entries) items.push_back({std::move(entry.name), entry.empId});
   lstEmployee.addItems(std::move(items));
   if (lstEmployee.listCount() > 0) lstEmployee.setListIndex(0);
 }
@@ -94,7 +96,7 @@ void fraEmployee::FillEmployeeList() {
   App& a = app();
   std::vector<EmployeeEntry> entries;
   a.guard("FillEmployeeList", [&] { entries = ReadEmployeeList(MainDatabase(a), EmployeeFilter::All); });
-  fillList(entries);
+  fillList(std::move(entries));
 }
 
 void fraEmployee::FillEmployeeListByCategory() {
@@ -111,7 +113,7 @@ void fraEmployee::fillFiltered(EmployeeFilter filter) {
   a.guard(filter == EmployeeFilter::Category ? "FillEmployeeListByCategory" : "FindEmployeeByName",
           [&] { entries = ReadEmployeeList(MainDatabase(a), filter, cboCategory2.text()); });
   cmdClean.press();
-  fillList(entries);
+  fillList(std::move(entries));
 }
 
 void fraEmployee::cmdViewAll_Click() {

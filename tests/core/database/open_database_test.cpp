@@ -8,6 +8,8 @@
 #include <fstream>
 
 #include "core/database/open_database.h"
+#include "core/database/settings_files.h"
+#include "core/database/step_scope.h"
 #include "core/settings.h"
 #include "fixtures/shop_app.h"
 #include "platform/system/files.h"
@@ -182,6 +184,38 @@ TEST(OpenMainDatabase, TerminalFileMadeOrRewrittenLaterIsRead) {
   std::ofstream(t / "terminal.txt", std::ios::trunc) << "Bar\r\n";
   OpenMainDatabase(t.app());
   EXPECT_EQ(Settings(t).strTerminalType, "Bar");
+}
+
+// Within a step the later calls go on with what its first call read, until
+// this terminal writes a row or a settings file; another connection's
+// change is read at the next step.
+TEST(OpenMainDatabase, LaterCallsOfAStepReadAgainOnlyAfterItsOwnWrites) {
+  ShopApp t;
+  OpenMainDatabase(t.app());
+  const auto other = Database::open(t.app().dbMain->path());
+  {
+    StepScope step(t.app());
+    OpenMainDatabase(t.app());
+    other->execute("UPDATE tblstatus SET salestax = '7'");
+    std::ofstream(t / "terminal.txt", std::ios::trunc) << "Bar\r\n";
+    OpenMainDatabase(t.app());
+    EXPECT_NE(Settings(t).strSalesTax, "7");
+    EXPECT_EQ(Settings(t).strTerminalType, "Main");
+    t.app().dbMain->execute("UPDATE tblstatus SET salestax = '8'");
+    OpenMainDatabase(t.app());
+    EXPECT_EQ(Settings(t).strSalesTax, "8");
+    WriteSettingFile(t.app(), "terminal.txt", "Kitchen");
+    OpenMainDatabase(t.app());
+    EXPECT_EQ(Settings(t).strTerminalType, "Kitchen");
+  }
+  other->execute("UPDATE tblstatus SET salestax = '7'");
+  std::ofstream(t / "terminal.txt", std::ios::trunc) << "Bar\r\n";
+  {
+    StepScope step(t.app());
+    OpenMainDatabase(t.app());
+    EXPECT_EQ(Settings(t).strSalesTax, "7");
+    EXPECT_EQ(Settings(t).strTerminalType, "Bar");
+  }
 }
 
 // Another database named in "DefaultPath.txt" since the last call gets a connection of its own.
