@@ -31,10 +31,10 @@ void DeleteDatabaseFiles(const std::filesystem::path& file) {
 bool OfferEmergencyRestore(App& app) {
   OpenMainDatabase(app);
   if (!app.dbMain) return false;
-  ReleaseMainDatabase(app);
-
   const std::filesystem::path copy = app.folder().resolve(kEmergencyCopyFile);
   if (!fileExists(copy)) return false;
+  // The restore replaces the file: this process lets go of it first.
+  ReleaseMainDatabase(app);
   const MsgAnswer answer = app.dialogs().msgBox(
       "An Emergency Backup Has Been Detected, Do You Want Restore The Database ?", MsgButtons::YesNo, kTitle);
   if (answer != MsgAnswer::Yes) return false;

@@ -3,18 +3,18 @@
 
 #include "core/database/open_database.h"
 #include "platform/app/app.h"
-#include "platform/data/recordset.h"
+#include "platform/data/first_row.h"
 
 namespace kelvaro {
 
 void LoadBusinessType(App& app) {
   Database& db = MainDatabase(app);
   if (!db.tableExists("tblBusiness")) return;
-  std::unique_ptr<Recordset> rs = db.openRecordset("select * from tblBusiness");
-  if (rs->eof()) return;
+  const std::optional<QueryRow> row = FirstRow(db, "select * from tblBusiness order by rowid limit 1");
+  if (!row) return;
   BusinessType& type = app.state<BusinessType>();
-  type.strBusinessType = rs->field("Business").toTextOrEmpty();
-  type.strBusinessSwitch = rs->field("Switch").toTextOrEmpty();
+  type.strBusinessType = row->field("Business").toTextOrEmpty();
+  type.strBusinessSwitch = row->field("Switch").toTextOrEmpty();
 }
 
 void WriteBusinessType(App& app, const std::string& business) {

@@ -45,13 +45,16 @@ fs::path defaultProgramFolder(const EnvLookup& env) {
 
 fs::path resolveIgnoringCase(const fs::path& path) {
   fs::path result = path.root_path();
+  // A path found as written is found piece by piece as written too: one look
+  // then does for every piece.
+  std::error_code ec;
+  const bool found = fs::symlink_status(path, ec).type() != fs::file_type::not_found;
   bool parentExists = true;
   for (const fs::path& piece : path.relative_path()) {
     std::string part = piece.string();
     if (part.empty()) continue;  // a trailing separator
     fs::path exact = result / part;
-    std::error_code ec;
-    if (!parentExists || part == "." || part == ".." ||
+    if (found || !parentExists || part == "." || part == ".." ||
         fs::symlink_status(exact, ec).type() != fs::file_type::not_found) {
       result = exact;
       continue;
