@@ -271,7 +271,16 @@ bool Database::readsUnderWay() {
 
 Database::ChangeCounts Database::changeCounts() {
   if (server_) return server_->changeCounts();
-  return {scalar("PRAGMA data_version").toInt64(), sqlite3_total_changes64(db_)};
+  sqlite3_stmt*& read = statementCache().dataVersion;
+  if (!read) {
+    const int rc = sqlite3_prepare_v2(db_, "PRAGMA data_version", -1, &read, nullptr);
+    if (rc != SQLITE_OK) raise(rc, "PRAGMA data_version");
+  }
+  const bool row = sqlite3_step(read) == SQLITE_ROW;
+  const std::int64_t version = row ? sqlite3_column_int64(read, 0) : 0;
+  const int rc = sqlite3_reset(read);
+  if (!row) raise(rc == SQLITE_OK ? SQLITE_ERROR : rc, "PRAGMA data_version");
+  return {version, sqlite3_total_changes64(db_)};
 }
 
 std::int64_t Database::ownChanges() const {

@@ -17,6 +17,7 @@ constexpr std::size_t kCachedStatements = 200;
 StatementCache::~StatementCache() {
   clear();
   sqlite3_finalize(schemaVersion);
+  sqlite3_finalize(dataVersion);
 }
 
 void StatementCache::clear() {

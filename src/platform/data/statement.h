@@ -66,6 +66,9 @@ struct StatementCache {
   std::unordered_map<std::string, KeysetPlan> keysets;  // by the query's text
   sqlite3_stmt* schemaVersion = nullptr;  // PRAGMA schema_version
   std::int64_t version = -1;
+  // PRAGMA data_version, kept apart from the entries: its reading needs no
+  // look at the schema first, which would take the file's read lock once more.
+  sqlite3_stmt* dataVersion = nullptr;
 
   ~StatementCache();
   void clear();
