@@ -7,6 +7,11 @@
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
+#include <initializer_list>
+#include <memory>
+#include <string>
+#include <vector>
+
 #include "core/database/open_database.h"
 #include "core/startup/screen_layout.h"
 #include "shell/system_forms.h"
@@ -14,6 +19,7 @@
 #include "fixtures/server_raw.h"
 #include "inventory/item_list_procedures.h"
 #include "platform/app/scripted_app.h"
+#include "platform/data/database.h"
 #include "platform/value/format.h"
 #include "platform/value/numbers.h"
 #include "recipes/fraEditIngredient.h"
@@ -154,19 +160,84 @@ void BM_AddLine(benchmark::State& state) {
 }
 BENCHMARK(BM_AddLine)->Unit(benchmark::kMicrosecond)->Iterations(200);
 
+// The statements adding a line runs, as the editor writes them: in one
+// transaction the item looked up by its name, the line added (?1 and ?2 the
+// recipe) and filled in (?1 and ?2 the added line); then the editor's reload
+// (?1 the recipe): the next order number, the lines, the main ingredient,
+// the main share, the cost fields. On the file the lines it shows already
+// are kept: the added line is read (?1 the line, ?2 the recipe) with the
+// order of all of them; on a server every line is read again.
+constexpr const char* kAddLineLookup =
+    "SELECT ingredid FROM tblingredlist WHERE ingredientlist = 'Flour' ORDER BY ID LIMIT 1";
+constexpr const char* kAddLineInsert = "INSERT INTO tblingredients (RecipeID, recipeid2) VALUES (?1, ?2)";
+constexpr const char* kAddLineFill =
+    "UPDATE tblingredients SET Steps = '99', Ingredients = 'Flour', Units = 'Cups', staticunits = 'Cups', "
+    "Quantity = '2', Static = coalesce('2', Static), Yield = coalesce('1', Yield), "
+    "yieldmetric = coalesce('0.45', yieldmetric), ingredid = '93', ingredientid2 = coalesce(?2, ingredientid2) "
+    "WHERE ingredientid = ?1";
+constexpr const char* kAddLineNextStep = "SELECT max(Steps) FROM tblingredients WHERE RecipeID = ?1";
+constexpr const char* kAddLineOrder =
+    "SELECT ingredientid FROM tblingredients WHERE RecipeID = ?1 ORDER BY Steps, ingredientid";
+// The editor's lines with the items that price them, those `where` picks.
+std::string LinesWhere(const char* where) {
+  return std::string(
+             "SELECT i.Steps, i.Quantity, i.Units, i.Ingredients, i.Percent, i.ingredientid, i.Yield, i.ingredid,"
+             " i.PercentMain, i.Static, i.staticunits, l.Unit, l.Cost FROM tblingredients AS i"
+             " LEFT JOIN tblingredlist AS l ON l.ID = (SELECT min(x.ID) FROM tblingredlist AS x"
+             " WHERE x.ingredid = i.ingredid) WHERE ") +
+         where;
+}
+const std::string kAddLineAdded = LinesWhere("i.ingredientid = ?1 AND i.RecipeID = ?2");
+const std::string kAddLineAll = LinesWhere("i.RecipeID = ?1 ORDER BY i.Steps, i.ingredientid");
+constexpr const char* kAddLineTotals[] = {
+    "SELECT sumofyield, units FROM sqlsum WHERE percentmain = 100 AND recipeid = ?1",
+    "SELECT sum(PercentMain) FROM tblingredients WHERE RecipeID = ?1",
+    "SELECT laborcost, costwaste, TotalCost FROM tblrecipedetails WHERE ID = ?1"};
+
+// Binds the given whole numbers as ?1, ?2 ... and reads every cell of every row.
+void RunPrepared(sqlite3_stmt* stmt, std::initializer_list<sqlite3_int64> values) {
+  int n = 0;
+  for (const sqlite3_int64 v : values) sqlite3_bind_int64(stmt, ++n, v);
+  while (sqlite3_step(stmt) == SQLITE_ROW)
+    for (int c = 0; c < sqlite3_column_count(stmt); ++c) benchmark::DoNotOptimize(sqlite3_column_text(stmt, c));
+  sqlite3_reset(stmt);
+}
+
 void BM_RawAddLine(benchmark::State& state) {
   EditorSession s;
   const sqlite3_int64 id = s.window->lstRecipeList.itemData(s.window->lstRecipeList.listIndex());
   const sqlite3_int64 last = LastLine();
-  sqlite3* db = OpenRaw();
+  // On a connection of the data layer, with the program's collations and functions.
+  const std::unique_ptr<Database> connection = Database::open(bench::BusyYearFolder() / "varda.mdb");
+  sqlite3* db = connection->handle();
+  const auto prepare = [&](const char* sql) {
+    sqlite3_stmt* stmt = nullptr;
+    sqlite3_prepare_v3(db, sql, -1, SQLITE_PREPARE_PERSISTENT, &stmt, nullptr);
+    return stmt;
+  };
+  sqlite3_stmt* lookup = prepare(kAddLineLookup);
+  sqlite3_stmt* insert = prepare(kAddLineInsert);
+  sqlite3_stmt* fill = prepare(kAddLineFill);
+  sqlite3_stmt* nextStep = prepare(kAddLineNextStep);
+  sqlite3_stmt* added = prepare(kAddLineAdded.c_str());
+  sqlite3_stmt* order = prepare(kAddLineOrder);
+  std::vector<sqlite3_stmt*> totals;
+  for (const char* sql : kAddLineTotals) totals.push_back(prepare(sql));
   for (auto _ : state) {
-    sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr);
-    Step(db, "INSERT INTO tblingredients (RecipeID, Steps, Quantity, Units, Ingredients) VALUES (?1, 99, 2, 'Cups', 'Flour')", id);
-    Step(db, "SELECT ingredid FROM tblingredlist WHERE ingredientlist = 'Flour'", id);
+    sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+    RunPrepared(lookup, {});
+    RunPrepared(insert, {id, id});
+    const sqlite3_int64 line = sqlite3_last_insert_rowid(db);
+    RunPrepared(fill, {line, line});
     sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+    RunPrepared(nextStep, {id});
+    RunPrepared(added, {line, id});
+    RunPrepared(order, {id});
+    for (sqlite3_stmt* stmt : totals) RunPrepared(stmt, {id});
   }
+  for (sqlite3_stmt* stmt : totals) sqlite3_finalize(stmt);
+  for (sqlite3_stmt* stmt : {lookup, insert, fill, nextStep, added, order}) sqlite3_finalize(stmt);
   RemoveAddedLines(db, last);
-  sqlite3_close(db);
 }
 BENCHMARK(BM_RawAddLine)->Unit(benchmark::kMicrosecond)->Iterations(200);
 
@@ -177,13 +248,16 @@ void BM_ServerRawAddLine(benchmark::State& state) {
   const Variant last = LastShopLine();
   {
     bench::ServerRaw raw;
+    const std::string insert = std::string(kAddLineInsert) + " RETURNING ingredientid";
     for (auto _ : state) {
       raw.run("BEGIN");
-      raw.run("INSERT INTO tblingredients (RecipeID, Steps, Quantity, Units, Ingredients) VALUES (?1, 99, 2, 'Cups', "
-              "'Flour')",
-              {id});
-      raw.run("SELECT ingredid FROM tblingredlist WHERE ingredientlist = 'Flour'");
+      raw.run(kAddLineLookup);
+      const std::string line = raw.value(insert, {id, id});
+      raw.run(kAddLineFill, {line, line});
       raw.run("COMMIT");
+      raw.run(kAddLineNextStep, {id});
+      raw.run(kAddLineAll, {id});
+      for (const char* sql : kAddLineTotals) raw.run(sql, {id});
     }
   }
   RemoveAddedShopLines(last);
