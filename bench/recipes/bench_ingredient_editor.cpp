@@ -60,13 +60,23 @@ sqlite3* OpenRaw() {
   return db;
 }
 
+// Binds the given whole numbers as ?1, ?2 ... and reads every cell of every row.
+void RunPrepared(sqlite3_stmt* stmt, std::initializer_list<sqlite3_int64> values) {
+  int n = 0;
+  for (const sqlite3_int64 v : values) sqlite3_bind_int64(stmt, ++n, v);
+  while (sqlite3_step(stmt) == SQLITE_ROW)
+    for (int c = 0; c < sqlite3_column_count(stmt); ++c) benchmark::DoNotOptimize(sqlite3_column_text(stmt, c));
+  sqlite3_reset(stmt);
+}
+
 // Runs a statement (binding the id when it takes one) and reads every cell.
 void Step(sqlite3* db, const char* sql, sqlite3_int64 id = 0) {
   sqlite3_stmt* stmt = nullptr;
   sqlite3_prepare_v3(db, sql, -1, SQLITE_PREPARE_PERSISTENT, &stmt, nullptr);
-  if (sqlite3_bind_parameter_count(stmt) > 0) sqlite3_bind_int64(stmt, 1, id);
-  while (sqlite3_step(stmt) == SQLITE_ROW)
-    for (int c = 0; c < sqlite3_column_count(stmt); ++c) benchmark::DoNotOptimize(sqlite3_column_text(stmt, c));
+  if (sqlite3_bind_parameter_count(stmt) > 0)
+    RunPrepared(stmt, {id});
+  else
+    RunPrepared(stmt, {});
   sqlite3_finalize(stmt);
 }
 
@@ -193,15 +203,6 @@ constexpr const char* kAddLineTotals[] = {
     "SELECT sumofyield, units FROM sqlsum WHERE percentmain = 100 AND recipeid = ?1",
     "SELECT sum(PercentMain) FROM tblingredients WHERE RecipeID = ?1",
     "SELECT laborcost, costwaste, TotalCost FROM tblrecipedetails WHERE ID = ?1"};
-
-// Binds the given whole numbers as ?1, ?2 ... and reads every cell of every row.
-void RunPrepared(sqlite3_stmt* stmt, std::initializer_list<sqlite3_int64> values) {
-  int n = 0;
-  for (const sqlite3_int64 v : values) sqlite3_bind_int64(stmt, ++n, v);
-  while (sqlite3_step(stmt) == SQLITE_ROW)
-    for (int c = 0; c < sqlite3_column_count(stmt); ++c) benchmark::DoNotOptimize(sqlite3_column_text(stmt, c));
-  sqlite3_reset(stmt);
-}
 
 void BM_RawAddLine(benchmark::State& state) {
   EditorSession s;
