@@ -80,8 +80,8 @@ std::string rawQuery(const Case& c) {
   // The day's regular labour: its closed shifts and every open one.
   else
     sql +=
-        ", (SELECT sum(round(Total * Rate, 2)) FROM tblclock WHERE \"Date\" = '6/15/2026'), (SELECT "
-        "count(*) FROM tblclock WHERE ifnull(\"out\", '') = '')";
+        ", (SELECT sum(round(Total * Rate, 2)) FROM tblclock WHERE \"Date\" = '6/15/2026' AND ifnull(\"out\", '') "
+        "COLLATE NOCASE <> ''), (SELECT count(*) FROM tblclock WHERE ifnull(\"out\", '') COLLATE NOCASE = '')";
   for (int m = 0; m < c.methods; ++m)
     sql += std::string(", sum(CASE WHEN PayMethod = '") + methods[m] +
            "' COLLATE BINARY THEN round(Total * 100) END) OVER ()";
