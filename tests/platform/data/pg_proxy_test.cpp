@@ -1,0 +1,85 @@
+// The network stand-in the server tests use (tests/fixtures/pg_proxy.h): it
+// counts what a terminal waits for and loses a commit's answer on request.
+#include "fixtures/pg_proxy.h"
+
+#include <gtest/gtest.h>
+#include <libpq-fe.h>
+
+#include <fstream>
+#include <string>
+
+#include "fixtures/server_database.h"
+
+namespace kelvaro::testing {
+namespace {
+
+int TestServerPort() {
+  std::ifstream in(std::string(KELVARO_TEST_SERVER_RUN) + "/port");
+  int port = 0;
+  in >> port;
+  return port;
+}
+
+struct Connection {
+  explicit Connection(const std::string& address) : conn(PQconnectdb(address.c_str())) {}
+  ~Connection() { PQfinish(conn); }
+  bool run(const char* sql) {
+    PGresult* result = PQexec(conn, sql);
+    const auto status = PQresultStatus(result);
+    PQclear(result);
+    return status == PGRES_COMMAND_OK || status == PGRES_TUPLES_OK;
+  }
+  std::string first(const char* sql) {
+    PGresult* result = PQexec(conn, sql);
+    std::string value = PQresultStatus(result) == PGRES_TUPLES_OK && PQntuples(result) ? PQgetvalue(result, 0, 0) : "";
+    PQclear(result);
+    return value;
+  }
+  PGconn* conn;
+};
+
+std::string ThroughProxy(const ServerDatabase& db, const PgProxy& proxy) {
+  std::string address = db.tcpAddress();
+  const auto colon = address.rfind(':');
+  const auto slash = address.find('/', colon);
+  return address.substr(0, colon + 1) + std::to_string(proxy.port()) + address.substr(slash) + "?sslmode=disable";
+}
+
+// Each statement a terminal waits for is one exchange; a pipelined burst would be one.
+TEST(PgProxy, CountsOneExchangePerAnsweredStatement) {
+  ServerDatabase db;
+  if (!db.available()) GTEST_SKIP() << ServerDatabase::unavailable();
+  PgProxy proxy("127.0.0.1", TestServerPort());
+  ASSERT_TRUE(proxy.ok());
+  Connection terminal(ThroughProxy(db, proxy));
+  ASSERT_EQ(PQstatus(terminal.conn), CONNECTION_OK) << PQerrorMessage(terminal.conn);
+  EXPECT_EQ(proxy.connections(), 1);
+  ASSERT_EQ(proxy.command("reset"), "ok");
+  ASSERT_TRUE(terminal.run("CREATE TABLE t (x integer)"));
+  ASSERT_TRUE(terminal.run("INSERT INTO t VALUES (1)"));
+  EXPECT_EQ(terminal.first("SELECT count(*) FROM t"), "1");
+  EXPECT_EQ(proxy.exchanges(), 3);
+  EXPECT_EQ(proxy.command("nonsense"), "error unknown command nonsense");
+}
+
+// The server carries the commit out; the terminal hears only that the connection broke.
+TEST(PgProxy, CutAfterCommitLosesTheAnswerNotTheCommit) {
+  ServerDatabase db;
+  if (!db.available()) GTEST_SKIP() << ServerDatabase::unavailable();
+  PgProxy proxy("127.0.0.1", TestServerPort());
+  ASSERT_TRUE(proxy.ok());
+  Connection terminal(ThroughProxy(db, proxy));
+  ASSERT_EQ(PQstatus(terminal.conn), CONNECTION_OK) << PQerrorMessage(terminal.conn);
+  ASSERT_TRUE(terminal.run("CREATE TABLE t (x integer)"));
+  ASSERT_TRUE(terminal.run("BEGIN"));
+  ASSERT_TRUE(terminal.run("INSERT INTO t VALUES (1)"));
+  ASSERT_EQ(proxy.command("cut-after-commit"), "ok");
+  EXPECT_FALSE(terminal.run("COMMIT"));
+  EXPECT_EQ(PQstatus(terminal.conn), CONNECTION_BAD);
+
+  Connection direct(db.tcpAddress());
+  EXPECT_EQ(direct.first("SELECT count(*) FROM t"), "1");
+}
+
+}  // namespace
+}  // namespace kelvaro::testing
