@@ -6,26 +6,13 @@
 
 #include "core/centre_on_screen.h"
 #include "core/database/open_database.h"
+#include "core/design_table.h"
 #include "core/dialog_close.h"
 #include "platform/app/app.h"
 #include "platform/value/numbers.h"
 #include "tickets/customers/customer_routines.h"
 
 namespace kelvaro {
-
-namespace {
-
-constexpr int kPlain = -1;  // not on a tab page
-
-struct Design {
-  Control* control;
-  int left, top, width, height;
-  const char* caption;
-  Control* container = nullptr;
-  int page = kPlain;
-};
-
-}  // namespace
 
 fraCustomers::fraCustomers() : Form("fraCustomers") {
   setCaption("Customer Directory");
@@ -36,7 +23,7 @@ fraCustomers::fraCustomers() : Form("fraCustomers") {
   Label7.add(0);
   Label7.add(1);
   for (int i = 0; i < 3; ++i) Label19.add(i);
-  const Design design[] = {
+  const PlaceRow design[] = {
       {&Command8, 120, 120, 2535, 495, "Customer Search"},
       {&lstCustomers, 120, 720, 2535, 4995, ""},
       {&SSTab1, 2760, 120, 6600, 5595, ""},
@@ -90,13 +77,7 @@ fraCustomers::fraCustomers() : Form("fraCustomers") {
       {&Command4, 7695, 120, 1440, 495, "OK", &Frame1},
       {&cmdSelect, 7800, 5940, 1560, 495, "Select Customer"},
   };
-  int tabIndex = 0;
-  for (const Design& d : design) {
-    if (d.container) d.control->setContainer(d.container, d.page == kPlain ? 0 : d.page);
-    d.control->move(d.left, d.top, d.width, d.height);
-    if (*d.caption) d.control->set("Caption", std::string(d.caption));
-    d.control->setTabIndex(tabIndex++);
-  }
+  ApplyPlaces(design, true);
   Combo1.setText("Other Contact");
   for (const char* kind : {"Phone", "Cell Phone", "Fax", "Pager"}) Combo1.addItem(kind);
   lstCustomers.setSorted(true);
