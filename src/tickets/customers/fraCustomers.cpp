@@ -7,6 +7,7 @@
 #include "core/centre_on_screen.h"
 #include "core/database/open_database.h"
 #include "core/design_table.h"
+#include "core/directory_window.h"
 #include "core/dialog_close.h"
 #include "platform/app/app.h"
 #include "platform/value/numbers.h"
@@ -89,43 +90,20 @@ fraCustomers::fraCustomers() : Form("fraCustomers") {
     value->setAlignment(2);
   }
   Label2.setFontBold(true);
-  for (CommandButton* b : {&Command5, &Command6, &Command1, &Command3, &Command4}) b->setStyle(1);
   for (Control* hidden : std::initializer_list<Control*>{&Text4, &lblOldCustomer, &lblInvoice, &lblLastP, &cmdSelect,
                                                          &Text2})
     hidden->setVisible(false);
   Text4.setText("Text4");
   lblOldCustomer.setCaption("OldCustomer");
-  DesignMenus({{&mnuFile, nullptr, "File"},
-               {&mnuPrint, &mnuFile, "Print"},
-               {&mnuExit, &mnuFile, "Exit"},
-               {&mnuPFile, nullptr, "File"},
-               {&mnuPPrint, &mnuPFile, "Print"},
-               {&mnuPDelete, &mnuPFile, "Delete"}});
-  mnuPFile.setVisible(false);
-
-  lstCustomers.onClick = [this] { lstCustomers_Click(); };
-  lstCustomers.onDblClick = [this] { Command3.press(); };
-  lstCustomers.onMouseDown = [this](int button, int, int, int) {
-    if (button == keys::kRightButton) popupMenu(mnuPFile);
-  };
-  Command2.onClick = [this] { Command2_Click(); };
+  WireDirectory(*this, lstCustomers, &fraCustomers::lstCustomers_Click);
   cmdSelect.onClick = [this] { cmdSelect_Click(); };
-  Command3.onClick = [this] { Command3_Click(); };
-  Command5.onClick = [this] { Command5_Click(); };
-  Command6.onClick = [this] { Command6_Click(); };
   Command7.onClick = [this] { Command7_Click(); };
   Command8.onClick = [this] { Command8_Click(); };
-  Command1.onClick = [this] { mnuPrint_Click(); };
-  Command4.onClick = [this] { unload(); };
   cmdUp.onClick = [this] { cmdUp_Click(); };
   cmdDown.onClick = [this] { cmdDown_Click(); };
   flxg.onClick = [this] { flxg_Click(); };
   flxg.onRowColChange = [this] { flxg_Click(); };
   flxg.onDblClick = [this] { flxg_DblClick(); };
-  mnuPrint.onClick = [this] { mnuPrint_Click(); };
-  mnuExit.onClick = [this] { Command4.press(); };
-  mnuPPrint.onClick = [this] { mnuPrint_Click(); };
-  mnuPDelete.onClick = [this] { Command3_Click(); };
 }
 
 void fraCustomers::Form_Load() {
