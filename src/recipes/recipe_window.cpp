@@ -69,7 +69,7 @@ void RecipeWindow::headerKeyUp(int keyCode) {
 void RecipeWindow::Form_Load() {
   App& a = app();
   // The book or its recipe lines changed elsewhere: the window in use lists the book again.
-  for (const char* table : {"tblrecipes", "tblingredients"})
+  for (const char* table : {"tblrecipedetails", "tblingredients"})
     a.notices().subscribe(*this, table, [this] {
       if (name() == app().state<ScreenLayout>().frmCurrentRecipe) cmdViewAll.press();
     });
