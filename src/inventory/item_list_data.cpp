@@ -183,7 +183,9 @@ std::optional<ReceivingItem> LastReceivingItem(Database& db, bool byName, const 
   std::vector<Variant> last;
   db.forEachRow(sql, {Variant(key)}, [&](const std::vector<Variant>& r) { last = r; });
   if (last.empty()) return std::nullopt;
-  auto text = [&](std::size_t i) { return last[i].isNull() || last[i].isEmpty() ? std::string() : last[i].toTextOrEmpty(); };
+  auto text = [&](std::size_t i) {
+    return last[i].isNull() || last[i].isEmpty() ? std::string() : last[i].toTextOrEmpty();
+  };
   return ReceivingItem{text(0), text(1), text(2), text(3), text(4), text(5), text(6)};
 }
 

@@ -154,7 +154,8 @@ void InventoryManager::lookUpItem(bool byName) {
   bool found = false;
   const bool read = a.guard(byName ? "cboPItem_Click" : "cmdItemIDR_Click", [&] {
     Database& db = MainDatabase(a);
-    const std::optional<ReceivingItem> item = LastReceivingItem(db, byName, byName ? cboPItem.text() : txtItemIDR.text());
+    const std::optional<ReceivingItem> item =
+        LastReceivingItem(db, byName, byName ? cboPItem.text() : txtItemIDR.text());
     if (!item) return;
     found = true;
     if (byName) txtItemIDR.setText(item->itemId);

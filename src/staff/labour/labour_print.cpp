@@ -15,8 +15,9 @@ namespace kelvaro {
 
 namespace {
 
-const std::vector<ReportField> kFields = {{0, 24}, {1, 9}, {2, 9}, {3, 6}, {4, 6}, {.column = 5, .width = 8, .currency = true},
-                                          {6, 6}, {.column = 7, .width = 8, .currency = true}};
+const std::vector<ReportField> kFields = {{0, 24}, {1, 9}, {2, 9},
+                                          {3, 6},  {4, 6}, {.column = 5, .width = 8, .currency = true},
+                                          {6, 6},  {.column = 7, .width = 8, .currency = true}};
 
 void heading(Printer& p, bool bold) {
   p.setFontBold(bold);
