@@ -28,4 +28,14 @@ void ApplyDesign(std::span<const DesignRow> rows) {
   }
 }
 
+void ApplyPlaces(std::span<const PlaceRow> rows, bool tabOrder) {
+  int tabIndex = 0;
+  for (const PlaceRow& p : rows) {
+    if (p.container) p.control->setContainer(p.container, p.page);
+    p.control->move(p.left, p.top, p.width, p.height);
+    if (p.caption && *p.caption) p.control->set("Caption", Variant(std::string(p.caption)));
+    if (tabOrder) p.control->setTabIndex(tabIndex++);
+  }
+}
+
 }  // namespace kelvaro

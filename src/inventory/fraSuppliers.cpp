@@ -6,10 +6,10 @@
 
 #include "core/centre_on_screen.h"
 #include "core/database/open_database.h"
+#include "core/directory_window.h"
 #include "core/place_controls.h"
 #include "inventory/supplier_data.h"
 #include "platform/app/app.h"
-#include "platform/forms/keys.h"
 
 namespace kelvaro {
 
@@ -99,34 +99,11 @@ fraSuppliers::fraSuppliers() : Form("fraSuppliers") {
   flxg.setBackColorSel(colors::kCyan);
   flxg.setCols(5);
   flxg.setRows(1);
-  for (CommandButton* b : {&Command5, &Command6, &Command1, &Command3, &Command4}) b->setStyle(1);
   Text4.setText("Text4");
   lblOldSupplier.setCaption("OldSupplier");
   Text4.setVisible(false);
   lblOldSupplier.setVisible(false);
-  DesignMenus({{&mnuFile, nullptr, "File"},
-               {&mnuPrint, &mnuFile, "Print"},
-               {&mnuExit, &mnuFile, "Exit"},
-               {&mnuPFile, nullptr, "File"},
-               {&mnuPPrint, &mnuPFile, "Print"},
-               {&mnuPDelete, &mnuPFile, "Delete"}});
-  mnuPFile.setVisible(false);
-
-  lstSuppliers.onClick = [this] { lstSuppliers_Click(); };
-  lstSuppliers.onDblClick = [this] { Command3.press(); };
-  lstSuppliers.onMouseDown = [this](int button, int, int, int) {
-    if (button == keys::kRightButton) popupMenu(mnuPFile);
-  };
-  Command2.onClick = [this] { Command2_Click(); };
-  Command3.onClick = [this] { Command3_Click(); };
-  Command5.onClick = [this] { Command5_Click(); };
-  Command6.onClick = [this] { Command6_Click(); };
-  Command1.onClick = [this] { mnuPrint_Click(); };
-  Command4.onClick = [this] { unload(); };
-  mnuPrint.onClick = [this] { mnuPrint_Click(); };
-  mnuExit.onClick = [this] { Command4.press(); };
-  mnuPPrint.onClick = [this] { mnuPrint_Click(); };
-  mnuPDelete.onClick = [this] { Command3_Click(); };
+  WireDirectory(*this, lstSuppliers, &fraSuppliers::lstSuppliers_Click);
 }
 
 void fraSuppliers::Form_Load() {

@@ -154,6 +154,13 @@ PickEntries SupplierPickEntries(Database& db) {
   return pickEntries(db, "select id, Supplier from tblsuppliers", "None");
 }
 
+PickEntries StoragePickEntries(Database& db) {
+  PickEntries storage;
+  db.forEachRow("select Storage from tblStorage order by Storage", {},
+                [&](const std::vector<Variant>& row) { storage.emplace_back(row[0].toTextOrEmpty(), 0); });
+  return storage;
+}
+
 void FillPickList(ComboBox& box, PickEntries entries, const char* closing) {
   box.clear();
   box.setText("");

@@ -25,6 +25,8 @@ using PickEntries = std::vector<std::pair<std::string, std::int64_t>>;
 PickEntries ItemPickEntries(Database& db);
 // Every supplier but "None" and unnamed ones, in stored order, with its id.
 PickEntries SupplierPickEntries(Database& db);
+// The storage places (tblStorage) by name, each with 0.
+PickEntries StoragePickEntries(Database& db);
 // Empties the box (list and text), adds the entries, then the closing entry when given.
 void FillPickList(ComboBox& box, PickEntries entries, const char* closing);
 inline constexpr const char* kEditSuppliers = "...Edit Supplier Directory";

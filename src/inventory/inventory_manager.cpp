@@ -93,9 +93,7 @@ void InventoryManager::fillPickers() {
   Database& db = *app().dbMain;
   const PickEntries suppliers = SupplierPickEntries(db);
   const PickEntries items = ItemPickEntries(db);
-  PickEntries storage;
-  db.forEachRow("select Storage from tblStorage order by Storage", {},
-                [&](const std::vector<Variant>& row) { storage.emplace_back(row[0].toTextOrEmpty(), 0); });
+  const PickEntries storage = StoragePickEntries(db);
   FillPickList(cboPSupplier, suppliers, kEditSuppliers);
   FillPickList(cboPItem, items, nullptr);
   FillPickList(cboStorage, storage, kEditStorage);

@@ -167,4 +167,26 @@ std::unique_ptr<Recordset> OpenItemUnitFields(Database& db, const Variant& id) {
                           {id});
 }
 
+std::vector<ReceivingPickRow> ReceivingPickRows(Database& db) {
+  std::vector<ReceivingPickRow> rows;
+  db.forEachRow("select ID, ingredientlist, SupplierID from tblingredlist order by ingredientlist", {},
+                [&](const std::vector<Variant>& r) {
+                  rows.push_back({r[0].toInt64(), r[1].toTextOrEmpty(), r[2].toTextOrEmpty()});
+                });
+  return rows;
+}
+
+std::optional<ReceivingItem> LastReceivingItem(Database& db, bool byName, const std::string& key) {
+  const std::string sql = std::string("SELECT ItemID, ingredientlist, Unit, UnitSpec, UnitCost, UnitPrice, Taxable "
+                                      "FROM tblingredlist WHERE ") +
+                          (byName ? "ingredientlist" : "ItemID") + " = ? ORDER BY ID";
+  std::vector<Variant> last;
+  db.forEachRow(sql, {Variant(key)}, [&](const std::vector<Variant>& r) { last = r; });
+  if (last.empty()) return std::nullopt;
+  auto text = [&](std::size_t i) {
+    return last[i].isNull() || last[i].isEmpty() ? std::string() : last[i].toTextOrEmpty();
+  };
+  return ReceivingItem{text(0), text(1), text(2), text(3), text(4), text(5), text(6)};
+}
+
 }  // namespace kelvaro

@@ -39,6 +39,21 @@ std::optional<std::int64_t> FindItemByKey(Database& db, const std::string& ingre
 // The ID of the item bearing the name, letter case ignored.
 std::optional<std::int64_t> FindItemByName(Database& db, const std::string& name);
 
+// An item as the receiving tab's item picker lists it, by name.
+struct ReceivingPickRow {
+  std::int64_t id;
+  std::string name;
+  std::string supplierId;  // as stored, untrimmed
+};
+std::vector<ReceivingPickRow> ReceivingPickRows(Database& db);
+
+// The fields of a received line the receiving tab fills from an item: the
+// last item (by ID) of that name, or of that Item ID.
+struct ReceivingItem {
+  std::string itemId, name, unit, unitSpec, unitCost, unitPrice, taxable;
+};
+std::optional<ReceivingItem> LastReceivingItem(Database& db, bool byName, const std::string& key);
+
 // The inventory record's columns by name (named by the window, never typed).
 using NamedColumns = std::vector<std::pair<const char*, Variant>>;
 // Adds an item from the record's columns: its ingredid is its own ID and,

@@ -126,16 +126,14 @@ void InventoryManager::fillReceivingItems(bool filtered) {
     Database& db = OpenedMainDatabase(a);
     PickEntries items;
     const std::int64_t supplier = cboPSupplier.listIndex() >= 0 ? cboPSupplier.itemData(cboPSupplier.listIndex()) : -1;
-    db.forEachRow("select ID, ingredientlist, SupplierID from tblingredlist order by ingredientlist", {},
-                  [&](const std::vector<Variant>& r) {
-                    const std::string name = r[1].toTextOrEmpty();
-                    if (name.empty() || name == kNoCostName) return;
-                    if (filtered) {
-                      const std::string id = Trim(r[2].toTextOrEmpty());
-                      if (id.empty() || !IsNumeric(id) || LeadingNumber(id) != static_cast<double>(supplier)) return;
-                    }
-                    items.emplace_back(name, r[0].toInt64());
-                  });
+    for (const ReceivingPickRow& r : ReceivingPickRows(db)) {
+      if (r.name.empty() || r.name == kNoCostName) continue;
+      if (filtered) {
+        const std::string id = Trim(r.supplierId);
+        if (id.empty() || !IsNumeric(id) || LeadingNumber(id) != static_cast<double>(supplier)) continue;
+      }
+      items.emplace_back(r.name, r.id);
+    }
     FillPickList(cboPItem, items, nullptr);
   });
 }
@@ -156,21 +154,17 @@ void InventoryManager::lookUpItem(bool byName) {
   bool found = false;
   const bool read = a.guard(byName ? "cboPItem_Click" : "cmdItemIDR_Click", [&] {
     Database& db = MainDatabase(a);
-    const std::string sql = std::string("SELECT ItemID, ingredientlist, Unit, UnitSpec, UnitCost, UnitPrice, Taxable "
-                                        "FROM tblingredlist WHERE ") +
-                            (byName ? "ingredientlist" : "ItemID") + " = ? ORDER BY ID";
-    std::vector<Variant> last;
-    db.forEachRow(sql, {Variant(byName ? cboPItem.text() : txtItemIDR.text())},
-                  [&](const std::vector<Variant>& r) { last = r; });
-    if (last.empty()) return;
+    const std::optional<ReceivingItem> item =
+        LastReceivingItem(db, byName, byName ? cboPItem.text() : txtItemIDR.text());
+    if (!item) return;
     found = true;
-    if (byName) txtItemIDR.setText(cell(last[0]));
-    cboPItem.setText(cell(last[1]));
-    txtPUnit.setText(cell(last[2]));
-    txtPUnitSpec.setText(cell(last[3]));
+    if (byName) txtItemIDR.setText(item->itemId);
+    cboPItem.setText(item->name);
+    txtPUnit.setText(item->unit);
+    txtPUnitSpec.setText(item->unitSpec);
     // No operation writes UnitCost; the item's unit price stands in for it.
-    txtPUnitCost.setText(cell(last[4]).empty() ? cell(last[5]) : cell(last[4]));
-    Check2.setValue(cell(last[6]) == "T" ? 1 : 0);
+    txtPUnitCost.setText(item->unitCost.empty() ? item->unitPrice : item->unitCost);
+    Check2.setValue(item->taxable == "T" ? 1 : 0);
     txtPQuantity.setFocus();
   });
   CloseMainDatabase(a);

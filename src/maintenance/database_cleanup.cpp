@@ -47,7 +47,7 @@ void CleanUpDatabase(App& app) {
   tx.commit();
   if (choice.recipes) {
     DeletePictureFiles(app.folder().root());
-    app.changed("tblrecipes");  // an open recipe window lists the book again
+    app.changed("tblrecipedetails");  // an open recipe window lists the book again
   }
   app.dialogs().msgBox("Clean Up Complete !");
   window.unload();

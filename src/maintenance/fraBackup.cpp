@@ -103,7 +103,7 @@ void fraBackup::Command2_Click() {
   if (!failed) a.dialogs().msgBox(backup ? "Backup Complete !" : "Restore Complete !");
   if (!backup) {
     a.guard("RefillCategoryCombo", [&] { RefillCategoryCombo(a, MainDatabase(a)); });
-    a.changed("tblrecipes");  // an open recipe window lists the book again
+    a.changed("tblrecipedetails");  // an open recipe window lists the book again
   }
   unload();
 }

@@ -29,6 +29,14 @@ std::vector<ListControl::Item> ReadRecipeCategoryEntries(Database& db) {
   return entries;
 }
 
+std::vector<ListControl::Item> ReadRecipeCategoryEntriesByName(Database& db) {
+  std::vector<ListControl::Item> entries;
+  db.forEachRowView("SELECT category, ID FROM tblcategory ORDER BY category", {}, [&](const Database::RowView& r) {
+    entries.push_back({r[0].toTextOrEmpty(), r[1].isNull() ? 0 : r[1].toInt64()});
+  });
+  return entries;
+}
+
 std::int64_t AddRecipeCategory(Database& db, const std::string& name) {
   Database::Transaction t(db);
   db.execute("INSERT INTO tblcategory (category) VALUES (?1)", {Variant(name)});

@@ -2,6 +2,7 @@
 #include "recipes/fraAdvanced.h"
 
 #include "core/centre_on_screen.h"
+#include "core/design_table.h"
 #include "core/dialog_close.h"
 #include "platform/app/app.h"
 #include "platform/value/text.h"
@@ -14,32 +15,21 @@ namespace kelvaro {
 fraAdvanced::fraAdvanced() : Form("fraAdvanced") {
   setCaption("Advanced Find for Recipe Category");
   move(0, 0, 6135 + 120, 2895 + 510);
-  struct Place {
-    Control* control;
-    const char* caption;
-    int left, top, width, height;
-  };
   // In tab order.
-  const Place places[] = {
-      {&Combo1, nullptr, 2400, 120, 3615, 315},
-      {&Text1, nullptr, 2400, 570, 3615, 315},
-      {&Check1, "To All Selected Recipes", 720, 1050, 2415, 315},
-      {&Command1, "Categorize", 4560, 1020, 1455, 375},
-      {&Label1, "Add Existing Category", 120, 180, 2175, 255},
-      {&Label2, "Where Recipe Name Is:", 120, 600, 2175, 255},
-      {&Label5, "OR..", 120, 1080, 495, 255},
-      {&Label3, "Note:", 120, 1560, 495, 255},
-      {&Label4,
+  const PlaceRow places[] = {
+      {&Combo1, 2400, 120, 3615, 315},
+      {&Text1, 2400, 570, 3615, 315},
+      {&Check1, 720, 1050, 2415, 315, "To All Selected Recipes"},
+      {&Command1, 4560, 1020, 1455, 375, "Categorize"},
+      {&Label1, 120, 180, 2175, 255, "Add Existing Category"},
+      {&Label2, 120, 600, 2175, 255, "Where Recipe Name Is:"},
+      {&Label5, 120, 1080, 495, 255, "OR.."},
+      {&Label3, 120, 1560, 495, 255, "Note:"},
+      {&Label4, 720, 1560, 5295, 1095,
        "You can add an existing category to a recipe or recipes that share a common name i.e. Banana Bread and Olive "
-       "bread can be searched for using the word 'Bread', and then categorized using the Category List provided.",
-       720, 1560, 5295, 1095},
+       "bread can be searched for using the word 'Bread', and then categorized using the Category List provided."},
   };
-  int tab = 0;
-  for (const Place& p : places) {
-    p.control->move(p.left, p.top, p.width, p.height);
-    p.control->setTabIndex(tab++);
-    if (p.caption) p.control->set("Caption", Variant(p.caption));
-  }
+  ApplyPlaces(places, true);
   Label4.setWordWrap(true);
   Check1.onClick = [this] { Text1.setText(""); };
   Command1.onClick = [this] { Command1_Click(); };

@@ -64,6 +64,6 @@ void fraDuplicates::Command1_Click() {
 void fraDuplicates::Form_QueryUnload(int& /*cancel*/, int /*unloadMode*/) { CloseDialog(*this); }
 
 // An open recipe window lists the book again.
-void fraDuplicates::Form_Unload(int& /*cancel*/) { app().changed("tblrecipes"); }
+void fraDuplicates::Form_Unload(int& /*cancel*/) { app().changed("tblrecipedetails"); }
 
 }  // namespace kelvaro

@@ -4,76 +4,67 @@
 
 #include <span>
 
-namespace kelvaro {
+#include "core/design_table.h"
 
-namespace {
-struct Place {
-  Control* control;
-  const char* caption;  // null: none set
-  int left, top, width, height;
-};
-}  // namespace
+namespace kelvaro {
 
 void fraEditIngredient::layoutControls() {
   setCaption("Edit Ingredients");
   move(0, 0, 9480 + frameWidth(), 7380 + frameHeight());  // the menu bar included
-  const Place band[] = {
-      {&Label8, "Select Mesure Type:", 120, 120, 1815, 255},
-      {&Combo3, nullptr, 120, 390, 1815, 315},
-      {&txtInput, nullptr, 2055, 390, 855, 315},
-      {&Label9, "=>", 2955, 420, 300, 255},
-      {&Label3, "Unit", 3300, 120, 1335, 255},
-      {&Combo1, nullptr, 3300, 390, 1335, 315},
-      {&Label2, "Ingredient :", 4755, 120, 2535, 255},
-      {&Combo2, nullptr, 4755, 390, 2535, 315},
-      {&Label15, "Preparation :", 7410, 120, 1935, 255},
-      {&txtPrep, nullptr, 7410, 390, 1935, 315},
-      {&cmdAdd, "Add", 120, 840, 1215, 375},
-      {&chkAddIngred, "Auto Add Ingredient to Ingredientlist", 1455, 870, 3615, 315},
-      {&Command1, "New Line", 5190, 840, 1335, 375},
-      {&cmdDeleteIngredient, "Delete", 6645, 840, 1335, 375},
-      {&SSTab1, nullptr, 120, 1335, 9225, 4815},
-      {&cmdExit, "Exit", 8010, 6300, 1335, 495},
+  const PlaceRow band[] = {
+      {&Label8, 120, 120, 1815, 255, "Select Mesure Type:"},
+      {&Combo3, 120, 390, 1815, 315},
+      {&txtInput, 2055, 390, 855, 315},
+      {&Label9, 2955, 420, 300, 255, "=>"},
+      {&Label3, 3300, 120, 1335, 255, "Unit"},
+      {&Combo1, 3300, 390, 1335, 315},
+      {&Label2, 4755, 120, 2535, 255, "Ingredient :"},
+      {&Combo2, 4755, 390, 2535, 315},
+      {&Label15, 7410, 120, 1935, 255, "Preparation :"},
+      {&txtPrep, 7410, 390, 1935, 315},
+      {&cmdAdd, 120, 840, 1215, 375, "Add"},
+      {&chkAddIngred, 1455, 870, 3615, 315, "Auto Add Ingredient to Ingredientlist"},
+      {&Command1, 5190, 840, 1335, 375, "New Line"},
+      {&cmdDeleteIngredient, 6645, 840, 1335, 375, "Delete"},
+      {&SSTab1, 120, 1335, 9225, 4815},
+      {&cmdExit, 8010, 6300, 1335, 495, "Exit"},
   };
-  const Place ingredients[] = {
-      {&flxg, nullptr, 240, 1800, 7635, 3495},
-      {&UpDown1, nullptr, 7995, 2880, 255, 735},
-      {&Label1, "Original Yield: ", 240, 5415, 1815, 255},
-      {&Label7, nullptr, 2055, 5415, 975, 255},
-      {&Label4, "Original Cost : ", 4680, 5415, 1455, 255},
-      {&Label5, "0", 6135, 5415, 1215, 255},
+  const PlaceRow ingredients[] = {
+      {&flxg, 240, 1800, 7635, 3495},
+      {&UpDown1, 7995, 2880, 255, 735},
+      {&Label1, 240, 5415, 1815, 255, "Original Yield: "},
+      {&Label7, 2055, 5415, 975, 255},
+      {&Label4, 4680, 5415, 1455, 255, "Original Cost : "},
+      {&Label5, 6135, 5415, 1215, 255, "0"},
   };
-  const Place costing[] = {
-      {&Label10, "Total Cost ", 360, 1815, 3015, 315},
-      {&Label11, "Prep Time:", 360, 2295, 3015, 255},
-      {&Label17, "0", 3495, 2295, 1215, 255},
-      {&Label12, "Labor Cost Per Hr.", 360, 2775, 3015, 255},
-      {&txtLaborCost, nullptr, 3495, 2745, 1215, 315},
-      {&Label13, "Recipe Cost :", 360, 3255, 3015, 255},
-      {&lblRecipeCost, "0", 3495, 3255, 1215, 255},
-      {&Label14, "Waste ( As % of Recipe Cost) :", 360, 3735, 3015, 255},
-      {&txtWaste, nullptr, 3495, 3705, 1215, 315},
-      {&Command2, "Recalculate Total Cost", 360, 4335, 3015, 375},
-      {&Label16, "0", 3495, 4395, 1215, 255},
+  const PlaceRow costing[] = {
+      {&Label10, 360, 1815, 3015, 315, "Total Cost "},
+      {&Label11, 360, 2295, 3015, 255, "Prep Time:"},
+      {&Label17, 3495, 2295, 1215, 255, "0"},
+      {&Label12, 360, 2775, 3015, 255, "Labor Cost Per Hr."},
+      {&txtLaborCost, 3495, 2745, 1215, 315},
+      {&Label13, 360, 3255, 3015, 255, "Recipe Cost :"},
+      {&lblRecipeCost, 3495, 3255, 1215, 255, "0"},
+      {&Label14, 360, 3735, 3015, 255, "Waste ( As % of Recipe Cost) :"},
+      {&txtWaste, 3495, 3705, 1215, 315},
+      {&Command2, 360, 4335, 3015, 375, "Recalculate Total Cost"},
+      {&Label16, 3495, 4395, 1215, 255, "0"},
   };
-  for (const Place& p : band) {
-    if (p.caption) p.control->set("Caption", Variant(p.caption));
-    p.control->move(p.left, p.top, p.width, p.height);
-  }
+  ApplyPlaces(band);
   SSTab1.setTabs(3);
   const char* pages[] = {"Ingredients", "Costing", "Picture"};
   for (int i = 0; i < 3; ++i) SSTab1.setTabCaption(i, pages[i]);
-  const Place picture[] = {
-      {&Picture1, nullptr, 360, 1800, 5415, 3975},
-      {&cmdAddP, "Add Picture", 6015, 1800, 1695, 375},
-      {&cmdPrint, "Print Picture", 6015, 2295, 1695, 375},
-      {&cmdDeleteP, "Delete Picture", 6015, 2790, 1695, 375},
-      {&cmdLoadPic, "Load Picture", 6015, 3285, 1695, 375},
+  const PlaceRow picture[] = {
+      {&Picture1, 360, 1800, 5415, 3975},
+      {&cmdAddP, 6015, 1800, 1695, 375, "Add Picture"},
+      {&cmdPrint, 6015, 2295, 1695, 375, "Print Picture"},
+      {&cmdDeleteP, 6015, 2790, 1695, 375, "Delete Picture"},
+      {&cmdLoadPic, 6015, 3285, 1695, 375, "Load Picture"},
   };
-  for (const auto& [places, page] : {std::pair{std::span<const Place>(ingredients), 0},
-                                     std::pair{std::span<const Place>(costing), 1},
-                                     std::pair{std::span<const Place>(picture), 2}})
-    for (const Place& p : places) {
+  for (const auto& [places, page] : {std::pair{std::span<const PlaceRow>(ingredients), 0},
+                                     std::pair{std::span<const PlaceRow>(costing), 1},
+                                     std::pair{std::span<const PlaceRow>(picture), 2}})
+    for (const PlaceRow& p : places) {
       // Places inside the pages are measured from the tab control.
       p.control->setContainer(&SSTab1, page);
       if (p.caption) p.control->set("Caption", Variant(p.caption));

@@ -7,83 +7,47 @@
 #include "platform/value/numbers.h"
 #include "core/fractions.h"
 #include "core/quantity.h"
+#include "core/unit_steps.h"
 
 namespace kelvaro {
 
 namespace {
 
-// How a stepped quantity is written as a fraction: eighths and thirds, or
-// (under "Smart Fractions") sixteenths for pounds, quarters and thirds for
-// ounces; grams and millilitres as a whole number in either display.
-enum class Writer { Fraction, Sixteenths, Quarters, Whole };
-
-// Which values of q a case takes.
-enum class Test { AtLeast, Above, Any };
-
-// One unit case: the shown value is q x times / per, written by `writer` as
-// fractions or in `pattern` as decimals, in the shown unit (empty: as
-// stored).
-struct UnitCase {
-  const char* unit;
-  Test test;
-  double threshold;
-  double times, per;
-  Writer writer;
-  const char* pattern;
-  const char* shown;
-};
-
 // Tried in order; within a unit the first case whose test holds applies.
 // The two lower quart cases are the quart-to-pint doubling tested again
 // (2q <= 0.5 exactly when q <= 0.25, doubling being exact).
-constexpr UnitCase kUnitCases[] = {
-    {"lb", Test::AtLeast, 1, 1, 1, Writer::Sixteenths, "##.00", "lb"},
-    {"lb", Test::Any, 0, 16, 1, Writer::Quarters, "##.00", "oz"},
-    {"oz", Test::AtLeast, 16, 1, 16, Writer::Sixteenths, "##.00", "lb"},
-    {"oz", Test::Any, 0, 1, 1, Writer::Quarters, "##.00", "oz"},
-    {"Qt", Test::AtLeast, 4, 1, 4, Writer::Fraction, "##.00", "Gal"},
-    {"Qt", Test::Above, 0.5, 1, 1, Writer::Fraction, "##.00", "Qt"},
-    {"Qt", Test::Above, 0.25, 2, 1, Writer::Fraction, "##.00", "Pints"},
-    {"Qt", Test::Any, 0, 4, 1, Writer::Fraction, "##.00", "Cups"},
-    {"Pints", Test::AtLeast, 2, 1, 2, Writer::Fraction, "##.00", "Qt"},
-    {"Pints", Test::Above, 0.5, 1, 1, Writer::Fraction, "##.00", "Pints"},
-    {"Pints", Test::Any, 0, 2, 1, Writer::Fraction, "##.00", "Cups"},
-    {"Gal", Test::AtLeast, 1, 1, 1, Writer::Fraction, "##.00", "Gal"},
-    {"Gal", Test::Any, 0, 4, 1, Writer::Fraction, "##.00", "Qt"},
-    {"kg", Test::AtLeast, 1, 1, 1, Writer::Fraction, "##.000", "kg"},
-    {"kg", Test::Any, 0, 1000, 1, Writer::Whole, "##", "gm"},
-    {"gm", Test::AtLeast, 1000, 1, 1000, Writer::Fraction, "##.000", "kg"},
-    {"gm", Test::Any, 0, 1, 1, Writer::Whole, "##", "gm"},
-    {"litres", Test::AtLeast, 1, 1, 1, Writer::Fraction, "##.000", "litres"},
-    {"litres", Test::Any, 0, 1000, 1, Writer::Whole, "##", "ml"},
-    {"ml", Test::AtLeast, 1000, 1, 1000, Writer::Fraction, "##.000", "litres"},
-    {"ml", Test::Any, 0, 1, 1, Writer::Whole, "##", "ml"},
+constexpr UnitStep kUnitCases[] = {
+    {"lb", StepTest::AtLeast, 1, 1, 1, StepWriter::Sixteenths, "##.00", "lb"},
+    {"lb", StepTest::Any, 0, 16, 1, StepWriter::Quarters, "##.00", "oz"},
+    {"oz", StepTest::AtLeast, 16, 1, 16, StepWriter::Sixteenths, "##.00", "lb"},
+    {"oz", StepTest::Any, 0, 1, 1, StepWriter::Quarters, "##.00", "oz"},
+    {"Qt", StepTest::AtLeast, 4, 1, 4, StepWriter::Fraction, "##.00", "Gal"},
+    {"Qt", StepTest::Above, 0.5, 1, 1, StepWriter::Fraction, "##.00", "Qt"},
+    {"Qt", StepTest::Above, 0.25, 2, 1, StepWriter::Fraction, "##.00", "Pints"},
+    {"Qt", StepTest::Any, 0, 4, 1, StepWriter::Fraction, "##.00", "Cups"},
+    {"Pints", StepTest::AtLeast, 2, 1, 2, StepWriter::Fraction, "##.00", "Qt"},
+    {"Pints", StepTest::Above, 0.5, 1, 1, StepWriter::Fraction, "##.00", "Pints"},
+    {"Pints", StepTest::Any, 0, 2, 1, StepWriter::Fraction, "##.00", "Cups"},
+    {"Gal", StepTest::AtLeast, 1, 1, 1, StepWriter::Fraction, "##.00", "Gal"},
+    {"Gal", StepTest::Any, 0, 4, 1, StepWriter::Fraction, "##.00", "Qt"},
 };
-constexpr UnitCase kOtherUnit = {"", Test::Any, 0, 1, 1, Writer::Fraction, "##.00", ""};
+constexpr UnitStep kOtherUnit = {"", StepTest::Any, 0, 1, 1, StepWriter::Fraction, "##.00", ""};
 
-const UnitCase& FindUnitCase(const std::string& unit, double q) {
-  for (const UnitCase& c : kUnitCases) {
-    if (unit != c.unit) continue;
-    if (c.test == Test::Any || (c.test == Test::AtLeast ? q >= c.threshold : q > c.threshold)) return c;
-  }
-  return kOtherUnit;
+const UnitStep& FindUnitCase(const std::string& unit, double q) {
+  const UnitStep* c = FindUnitStep(kUnitCases, unit, q);
+  return c ? *c : kOtherUnit;
 }
 
 // q itself goes on as its "##.00" source text; a worked-out value as its
 // plain number text.
-std::string WriteQuantity(const UnitCase& c, double q, const std::string& source, const QuantityDisplay& display) {
-  const bool asSource = c.times == 1 && c.per == 1;
+std::string WriteQuantity(const UnitStep& c, double q, const std::string& source, const QuantityDisplay& display) {
+  const bool asSource = !StepConverts(c);
   const double value = q * c.times / c.per;
-  if (c.writer == Writer::Whole || display.decimals) {
+  if (c.writer == StepWriter::Whole || display.decimals) {
     if (asSource && c.pattern == std::string_view("##.00")) return source;
     return FormatNumber(value, c.pattern);
   }
-  const std::string handedOn = asSource ? source : NumberToText(value);
-  switch (c.writer) {
-    case Writer::Sixteenths: return FormatFractionSixteenths(handedOn, display.smartFractions);
-    case Writer::Quarters: return FormatFractionQuarters(handedOn, display.smartFractions);
-    default: return FormatFraction(handedOn);
-  }
+  return StepFraction(c, value, asSource ? source : NumberToText(value), display.smartFractions);
 }
 
 }  // namespace
@@ -95,7 +59,7 @@ std::string IngredientGridRow(const IngredientLine& line, const QuantityDisplay&
   if (number) {
     const std::string source = FormatNumber(*number, "##.00");
     const double q = Val(source);
-    const UnitCase& c = FindUnitCase(line.units, q);
+    const UnitStep& c = FindUnitCase(line.units, q);
     if (*c.shown) unit = c.shown;
     quantity = q == 0 ? std::string() : WriteQuantity(c, q, source, display);
   }

@@ -9,6 +9,7 @@
 #include "core/settings.h"
 #include "core/startup/screen_layout.h"
 #include "platform/app/app.h"
+#include "recipes/category_rows.h"
 #include "recipes/data_folders.h"
 #include "recipes/fraDirections.h"
 #include "recipes/recipe_filters.h"
@@ -69,7 +70,7 @@ void RecipeWindow::headerKeyUp(int keyCode) {
 void RecipeWindow::Form_Load() {
   App& a = app();
   // The book or its recipe lines changed elsewhere: the window in use lists the book again.
-  for (const char* table : {"tblrecipes", "tblingredients"})
+  for (const char* table : {"tblrecipedetails", "tblingredients"})
     a.notices().subscribe(*this, table, [this] {
       if (name() == app().state<ScreenLayout>().frmCurrentRecipe) cmdViewAll.press();
     });
@@ -92,10 +93,10 @@ void RecipeWindow::Form_Load() {
     a.state<CoreSettings>().strCurrencySymbol = db.scalar("SELECT currency FROM tblstatus").toTextOrEmpty();
     Combo1.setText("All recipes");
     lstRecipeList.addItems(ReadRecipeList(db));
-    db.forEachRowView("SELECT category, ID FROM tblcategory ORDER BY category", {}, [&](const Database::RowView& r) {
-      Combo1.addItem(r[0].toTextOrEmpty());
-      Combo1.setItemData(Combo1.newIndex(), r[1].isNull() ? 0 : r[1].toInt64());
-    });
+    for (const ListControl::Item& category : ReadRecipeCategoryEntriesByName(db)) {
+      Combo1.addItem(category.text);
+      Combo1.setItemData(Combo1.newIndex(), category.data);
+    }
   });
   if (!opened) Combo1.setText(layout_.categoryTextAtLoad);
   Combo1.addItem("...Edit Category List");

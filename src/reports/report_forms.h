@@ -1,3 +1,9 @@
+// The reports area: the report viewer and its listings, the invoice search,
+// the period filter, the report frame every window report prints on, the
+// purchase invoices' rows, expenses, the daily and profit-and-loss
+// summaries, the menu-item sales analysis and the back-office menu. It may
+// call tickets, sales, staff and core.
+//
 // Registers the report windows by name.
 #pragma once
 

@@ -8,29 +8,13 @@
 #include <string_view>
 #include <vector>
 
+#include "core/report_lines.h"
 #include "platform/print/printer.h"
 
 namespace kelvaro {
 
 class Form;
 class Grid;
-
-// How a grid cell is treated before it is fitted.
-enum class CellTreat { AsIs, DineIn, Money };
-
-// One printed field: the grid column, its width, right alignment, whether
-// it holds a figure (a figure wider than its field prints whole, pushing the
-// line right: a number is never cut; other text is cut), the blanks before
-// it, and whether it is padded to its width.
-struct ReportField {
-  int column;
-  std::size_t width;
-  bool right = false;
-  bool figure = false;
-  CellTreat treat = CellTreat::AsIs;
-  const char* before = "  ";
-  bool padded = true;
-};
 
 // A summary line: its label text, then the window's control shown (a label's
 // caption, a combo box's text), after the currency symbol and a blank when

@@ -3,6 +3,7 @@
 
 #include <utility>
 
+#include "core/design_table.h"
 #include "core/centre_on_screen.h"
 #include "core/database/open_database.h"
 #include "platform/app/app.h"
@@ -23,12 +24,7 @@ constexpr Color kMenuChosen{0xC0FFFF};
 fraMenuSelect::fraMenuSelect() : Form("fraMenuSelect") {
   setCaption("Menu Selector");
   move(0, 0, 6600, 5400);
-  struct Place {
-    Control* control;
-    int left, top, width, height;
-    const char* caption;
-  };
-  const Place places[] = {
+  const PlaceRow places[] = {
       {&Label1, 240, 180, 3000, 300, "Select Menu"},
       {&cboSelect, 240, 540, 6000, 420, ""},
       {&cmdMenu1, 240, 1140, 2940, 900, ""},
@@ -42,10 +38,7 @@ fraMenuSelect::fraMenuSelect() : Form("fraMenuSelect") {
       {&Command1, 3300, 3840, 2940, 780, "OK"},
       {&cmdNext, 0, 0, 1200, 360, "Next"},
   };
-  for (const Place& p : places) {
-    p.control->move(p.left, p.top, p.width, p.height);
-    p.control->set("Caption", std::string(p.caption));
-  }
+  ApplyPlaces(places);
   for (Label* l : {&lblMenu1, &lblMenu2, &lblMenu3, &lblMenu4}) {
     l->move(0, 0, 600, 255);
     l->setVisible(false);

@@ -2,6 +2,7 @@
 // and Cancel. OK is in sale_type_ok.cpp.
 #include "sales/fraSaleType.h"
 
+#include "core/design_table.h"
 #include "core/input/pad_caller.h"
 #include "platform/app/app.h"
 #include "platform/value/format.h"
@@ -32,13 +33,7 @@ std::string NumberOf(const std::string& text) { return NumberToText(Val(text)); 
 fraSaleType::fraSaleType() : Form("fraSaleType") {
   setCaption("Choose Sale Type");
   move(0, 0, 7200, 5760);
-  struct Design {
-    Control* control;
-    int left, top, width, height;
-    const char* caption;
-    Control* container = nullptr;
-  };
-  const Design design[] = {
+  const PlaceRow design[] = {
       {&Frame1, 120, 120, 6840, 1200, ""},
       {&cmdDine, 120, 240, 2520, 840, "DINE - IN", &Frame1},
       {&Label2, 2760, 240, 1800, 255, "No. of &Guests", &Frame1},
@@ -57,11 +52,7 @@ fraSaleType::fraSaleType() : Form("fraSaleType") {
       {&Command1, 120, 4080, 3360, 840, "OK"},
       {&Command2, 3600, 4080, 3360, 840, "Cancel"},
   };
-  for (const Design& d : design) {
-    if (d.container) d.control->setContainer(d.container);
-    d.control->move(d.left, d.top, d.width, d.height);
-    d.control->set("Caption", std::string(d.caption));
-  }
+  ApplyPlaces(design);
   for (CommandButton* b : {&cmdDine, &cmdTakeout, &cmdDelivery, &cmdCatering, &cmdOther, &Command2}) {
     b->setStyle(1);
     b->setBackColor(colors::kWhite);

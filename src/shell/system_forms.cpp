@@ -21,16 +21,8 @@
 #include "core/database/business_type.h"
 #include "sales/sales_forms.h"
 #include "sales/sales_state.h"
-#include "staff/employees/employee_forms.h"
-#include "staff/labour/labour_forms.h"
-#include "staff/payroll/payroll_forms.h"
-#include "staff/schedule/schedule_forms.h"
-#include "staff/timecard/timecard_forms.h"
-#include "staff/timeclock/timeclock_forms.h"
-#include "tickets/checkout/checkout_forms.h"
-#include "tickets/closeout/closeout_forms.h"
-#include "tickets/customers/customer_forms.h"
-#include "tickets/dispatch/dispatch_forms.h"
+#include "staff/staff_forms.h"
+#include "tickets/ticket_forms.h"
 
 namespace kelvaro {
 

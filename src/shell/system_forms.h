@@ -1,3 +1,8 @@
+// The shell: the top of the program — start-up, the main and staff menus,
+// preferences and passwords, shut-down — and the one registration of every
+// area's windows and of the calls the areas make into higher ones. It may
+// call every area.
+//
 // The one list of the system's windows: every area topic's registration.
 #pragma once
 

@@ -4,20 +4,17 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <algorithm>
 #include <map>
 #include <sstream>
 
 #include "core/startup/screen_layout.h"
 #include "shell/system_forms.h"
+#include "fixtures/pdf_text.h"
 #include "fixtures/card_text.h"
 #include "fixtures/shop_app.h"
 #include "platform/print/font_library.h"
-#include "platform/print/output_sinks.h"
 #include "platform/print/printer.h"
 #include "platform/print/printers.h"
 #include "recipes/fraSinglecopies.h"
@@ -265,12 +262,7 @@ TEST_F(RecipeCardGolden, NotesOfTheSelectedRecipe) {
 // The "PDF" printer's card reads back with pdftotext.
 TEST_F(RecipeCardGolden, SavedAsPdf) {
   print({"Chili"}, {"Check1", "Check2", "Check4", "Check5", "Check7"});
-  PdfFolderSink pdf(shop_.path() / "printouts", [] { return ScriptedSetup::defaultNow(); });
-  pdf.deliver(shop_.printed().jobs().back());
-  const std::string text = shop_.path().string() + "/card.txt";
-  ASSERT_EQ(std::system(("pdftotext -layout '" + pdf.lastFile().string() + "' '" + text + "'").c_str()), 0);
-  std::ifstream in(text);
-  const std::string read((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  const std::string read = SavedPdfText(shop_.path(), shop_.printed().jobs().back());
   for (const char* expected : {"Chili", "Recipe By: Ann", "Categories: Soup , Winter", "Total Cost: $ 10.00",
                                "Ingredients", "Ground beef", "Beef Stock", "Directions", "Brown the beef.",
                                "Keeps a week."})

@@ -1,14 +1,13 @@
 // The multi-serving printout's page plans and the yield of a block.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 
 #include "shell/system_forms.h"
+#include "fixtures/pdf_text.h"
 #include "fixtures/shop_app.h"
-#include "platform/print/output_sinks.h"
 #include "recipes/card_rows.h"
 #include "recipes/servings_print.h"
 
@@ -127,12 +126,7 @@ TEST_F(ServingsPrintout, SixAmountsAsGoldenText) {
 // two pages, each page with the heading.
 TEST_F(ServingsPrintout, SavedAsPdf) {
   PrintServings(shop_.app(), 1, 6, true);
-  PdfFolderSink pdf(shop_.path() / "printouts", [] { return ScriptedSetup::defaultNow(); });
-  pdf.deliver(job());
-  const std::string text = shop_.path().string() + "/servings.txt";
-  ASSERT_EQ(std::system(("pdftotext -layout '" + pdf.lastFile().string() + "' '" + text + "'").c_str()), 0);
-  std::ifstream in(text);
-  const std::string read((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  const std::string read = SavedPdfText(shop_.path(), job());
   std::vector<std::string> pages;
   for (std::size_t start = 0, end; start < read.size(); start = end + 1) {
     end = read.find('\f', start);

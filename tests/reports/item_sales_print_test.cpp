@@ -4,14 +4,11 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <fstream>
-#include <iterator>
 
 #include "core/settings.h"
+#include "fixtures/pdf_text.h"
 #include "fixtures/shop_app.h"
 #include "platform/forms/forms.h"
-#include "platform/print/output_sinks.h"
 
 namespace kelvaro::testing {
 namespace {
@@ -80,12 +77,7 @@ TEST(MenuItemSalesReport, BecomesALandscapePdf) {
   window.flxg.addItem("Burger\t20\t40.00 %\t30.00\t123456.78\t70.00\tHIGH\tHIGH\tSTAR");
   PrintMenuItemSalesReport(shop.app(), window);
   ASSERT_EQ(shop.printed().jobs().size(), 1u);
-  PdfFolderSink pdf(shop.path() / "printouts", [] { return ScriptedSetup::defaultNow(); });
-  pdf.deliver(shop.printed().jobs().back());
-  const std::string text = shop.path().string() + "/page.txt";
-  ASSERT_EQ(std::system(("pdftotext -layout '" + pdf.lastFile().string() + "' '" + text + "'").c_str()), 0);
-  std::ifstream in(text);
-  const std::string page((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  const std::string page = SavedPdfText(shop.path(), shop.printed().jobs().back());
   for (const char* expected : {"Menu Item Sales Report", "Menu : Lunch", "Burger", "123456.78", "STAR"})
     EXPECT_NE(page.find(expected), std::string::npos) << expected << "\n" << page;
 }

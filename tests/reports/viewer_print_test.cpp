@@ -4,13 +4,10 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <fstream>
-#include <iterator>
 
 #include "shell/system_forms.h"
+#include "fixtures/pdf_text.h"
 #include "fixtures/shop_app.h"
-#include "platform/print/output_sinks.h"
 #include "reports/report_routines.h"
 
 namespace kelvaro::testing {
@@ -94,12 +91,7 @@ TEST_F(ViewerPrint, PurchaseReportBecomesAPdf) {
   Form& v = viewer("View : All Purchases");
   RunReportRoutine(shop.app(), "ShowPurchasesAll");
   v.control<CommandButton>("cmdPrint").press();
-  PdfFolderSink pdf(shop.path() / "printouts", [] { return ScriptedSetup::defaultNow(); });
-  pdf.deliver(shop.printed().jobs().back());
-  const std::string text = shop.path().string() + "/page.txt";
-  ASSERT_EQ(std::system(("pdftotext -layout '" + pdf.lastFile().string() + "' '" + text + "'").c_str()), 0);
-  std::ifstream in(text);
-  const std::string page((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  const std::string page = SavedPdfText(shop.path(), shop.printed().jobs().back());
   for (const char* expected : {"Purchase Report", "Total : $ 123456.78", "Acme Foods", "123456.78", "Pend Payment"})
     EXPECT_NE(page.find(expected), std::string::npos) << expected << "\n" << page;
 }

@@ -2,9 +2,8 @@
 // page marker and the column heading on every further page.
 #include "reports/expenses/expense_print.h"
 
-#include <array>
-
 #include "core/printer_check.h"
+#include "core/report_lines.h"
 #include "platform/app/app.h"
 #include "platform/print/page_frame.h"
 #include "platform/value/text.h"
@@ -14,7 +13,7 @@ namespace kelvaro {
 
 namespace {
 
-constexpr std::array<std::size_t, 5> kFieldWidths = {10, 30, 14, 14, 12};
+const std::vector<ReportField> kFields = {{0, 10}, {1, 30}, {2, 14}, {3, 14}, {4, 12}};
 
 void tableHead(Printer& p) {
   p.setFontBold(true);
@@ -26,13 +25,7 @@ void tableHead(Printer& p) {
 }  // namespace
 
 std::string ExpenseTableLine(const std::vector<std::string>& cells) {
-  std::string line = "  ";
-  for (std::size_t i = 0; i < kFieldWidths.size(); ++i) {
-    std::string field = i < cells.size() ? cells[i].substr(0, kFieldWidths[i]) : std::string();
-    field.resize(kFieldWidths[i], ' ');
-    line += (i ? "  " : "") + field;
-  }
-  return line;
+  return "  " + ReportLine(kFields, cells);
 }
 
 void fraShop::cmdPrint_Click() {
@@ -43,14 +36,7 @@ void fraShop::cmdPrint_Click() {
   a.guard("cmdPrint_Click", [&] {
     Printer& p = a.printers().printer();
     p.setOrientation(Orientation::Portrait);
-    p.setFontBold(false);
-    p.setFontName("Courier New");
-    p.setFontSize(14);
-    p.setFontBold(true);
-    for (int i = 0; i < 3; ++i) p.print();
-    p.setFontUnderline(true);
-    p.print({spc(2), "Store Expenses"});
-    p.setFontUnderline(false);
+    PrintReportTitle(p, {14, 3, 2, "Store Expenses"});
     p.print();
     p.print({spc(2), "Period : " + Trim(lblDate.caption())});
     p.print();

@@ -1,10 +1,9 @@
 // fraLabor's Print: the view's grid and labels as the "Labor Report".
 #include "staff/labour/labour_print.h"
 
-#include <array>
-
 #include "core/database/open_database.h"
 #include "core/printer_check.h"
+#include "core/report_lines.h"
 #include "core/settings.h"
 #include "core/text_helpers.h"
 #include "platform/app/app.h"
@@ -16,7 +15,9 @@ namespace kelvaro {
 
 namespace {
 
-constexpr std::array<std::size_t, 8> kWidths = {24, 9, 9, 6, 6, 8, 6, 8};
+const std::vector<ReportField> kFields = {{0, 24}, {1, 9}, {2, 9},
+                                          {3, 6},  {4, 6}, {.column = 5, .width = 8, .currency = true},
+                                          {6, 6},  {.column = 7, .width = 8, .currency = true}};
 
 void heading(Printer& p, bool bold) {
   p.setFontBold(bold);
@@ -28,13 +29,7 @@ void heading(Printer& p, bool bold) {
 }  // namespace
 
 std::string LabourReportLine(const std::vector<std::string>& cells, const std::string& currency) {
-  std::string line;
-  for (std::size_t i = 0; i < kWidths.size(); ++i) {
-    if (i > 0) line += "  ";
-    if (i == 5 || i == 7) line += currency + " ";
-    line += FitText(i < cells.size() ? cells[i] : std::string(), kWidths[i]);
-  }
-  return line;
+  return ReportLine(kFields, cells, currency);
 }
 
 // Everything as the window shows it: nothing is summed or read from a table.
@@ -48,17 +43,7 @@ void fraLabor::cmdPrint_Click() {
     const CoreSettings& s = a.state<CoreSettings>();
     Printer& p = a.printers().printer();
     p.setOrientation(Orientation::Portrait);
-    p.setFontName("Courier New");
-    p.setFontSize(16);
-    p.setFontBold(true);
-    p.print();
-    p.setFontUnderline(true);
-    p.print({spc(22), Trim(s.strBusinessName)});
-    p.setFontUnderline(false);
-    p.print();
-    p.setFontUnderline(true);
-    p.print({spc(22), "Labor Report"});
-    p.setFontUnderline(false);
+    PrintReportTitle(p, {16, 1, 22, "Labor Report", Trim(s.strBusinessName)});
     p.setFontSize(12);
     p.setFontBold(false);
     p.print();

@@ -1,8 +1,7 @@
 // fraPayroll's Print: the listed paychecks as the payroll report.
-#include <array>
-
 #include "core/database/open_database.h"
 #include "core/printer_check.h"
+#include "core/report_lines.h"
 #include "core/settings.h"
 #include "core/text_helpers.h"
 #include "platform/app/app.h"
@@ -27,14 +26,9 @@ void heading(Printer& p) {
 }  // namespace
 
 std::string PayrollReportLine(const std::vector<std::string>& cells, const std::string& currency) {
-  constexpr std::array<std::size_t, 6> kWidths = {12, 9, 24, 12, 12, 10};
-  std::string line;
-  for (std::size_t i = 0; i < kWidths.size(); ++i) {
-    if (i > 0) line += "  ";
-    if (i == 5) line += currency + " ";
-    line += FitText(i < cells.size() ? cells[i] : std::string(), kWidths[i], i == 1);
-  }
-  return line;
+  static const std::vector<ReportField> kFields = {
+      {0, 12}, {1, 9, true}, {2, 24}, {3, 12}, {4, 12}, {.column = 5, .width = 10, .currency = true}};
+  return ReportLine(kFields, cells, currency);
 }
 
 void fraPayroll::cmdPrint_Click() {
@@ -47,18 +41,7 @@ void fraPayroll::cmdPrint_Click() {
     const CoreSettings& s = a.state<CoreSettings>();
     Printer& p = a.printers().printer();
     p.setOrientation(Orientation::Portrait);
-    p.setFontBold(false);
-    p.setFontName("Courier New");
-    p.setFontSize(14);
-    p.setFontBold(true);
-    p.print();
-    p.setFontUnderline(true);
-    p.print({Trim(s.strBusinessName)});
-    p.setFontUnderline(false);
-    p.print();
-    p.setFontUnderline(true);
-    p.print({"Payroll Report : " + cboEmployee.text()});
-    p.setFontUnderline(false);
+    PrintReportTitle(p, {14, 1, 0, "Payroll Report : " + cboEmployee.text(), Trim(s.strBusinessName)});
     p.setFontBold(false);
     p.print();
     p.setFontSize(10);

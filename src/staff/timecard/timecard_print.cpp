@@ -3,6 +3,7 @@
 
 #include "core/database/open_database.h"
 #include "core/printer_check.h"
+#include "core/report_lines.h"
 #include "core/settings.h"
 #include "core/text_helpers.h"
 #include "platform/app/app.h"
@@ -62,18 +63,7 @@ void PrintTimeCard(App& app, fraSchedule& w) {
     const CoreSettings& s = app.state<CoreSettings>();
     Printer& p = app.printers().printer();
     p.setOrientation(Orientation::Portrait);
-    p.setFontBold(false);
-    p.setFontName("Courier New");
-    p.setFontSize(16);
-    p.setFontBold(true);
-    p.print();
-    p.setFontUnderline(true);
-    p.print({std::string(22, ' ') + Trim(s.strBusinessName)});
-    p.setFontUnderline(false);
-    p.print();
-    p.setFontUnderline(true);
-    p.print({std::string(22, ' ') + "Time Card Report"});
-    p.setFontUnderline(false);
+    PrintReportTitle(p, {16, 1, 22, "Time Card Report", Trim(s.strBusinessName), true});
     p.setFontBold(false);
     p.print();
     p.setFontSize(12);
@@ -122,14 +112,7 @@ void PrintTimeCardSummary(App& app, fraSchedule& w) {
   app.guard("mnuPrintSummary_Click", [&] {
     Printer& p = app.printers().printer();
     p.setOrientation(Orientation::Portrait);
-    p.setFontName("Courier New");
-    p.setFontSize(16);
-    p.setFontBold(true);
-    p.print();
-    p.print();
-    p.setFontUnderline(true);
-    p.print({std::string(12, ' ') + "Employee Time Card Summary Report"});
-    p.setFontUnderline(false);
+    PrintReportTitle(p, {16, 2, 12, "Employee Time Card Summary Report", std::nullopt, true});
     p.print();
     p.setFontSize(12);
     p.print({"   Report Date : " + today});

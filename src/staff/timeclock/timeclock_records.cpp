@@ -41,6 +41,10 @@ bool OnSalesDuty(Database& db, std::int64_t empId) {
   return db.scalar("select count(*) from tblservers where EmpID = ?", {empId}).toInt64() > 0;
 }
 
+void RemoveFromDuty(Database& db, std::int64_t empId) {
+  db.execute("DELETE FROM tblservers WHERE EmpID = ?1", {Variant(empId)});
+}
+
 double NextQueuePosition(Database& db) {
   if (db.scalar("select count(*) from tblservers where Duty = 'Driver'").toInt64() == 0) return 1;
   return NumberOf(db.scalar("select max(val(ifnull(TheOrder, 0))) from tblservers")) + 1;

@@ -44,6 +44,8 @@ bool IsPaidHoliday(Database& db, const std::string& monthSlashDay);
 
 // True when the employee has a row in tblservers (on sales or delivery duty).
 bool OnSalesDuty(Database& db, std::int64_t empId);
+// Takes the employee off sales and delivery duty: every row of theirs in tblservers.
+void RemoveFromDuty(Database& db, std::int64_t empId);
 
 // The row of a sales-duty log-in. A driver gets the next place of the queue.
 struct ServerLogin {

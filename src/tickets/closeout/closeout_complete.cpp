@@ -13,6 +13,7 @@
 #include "platform/value/text.h"
 #include "sales/refund_records.h"
 #include "sales/ticket_records.h"
+#include "staff/timeclock/timeclock_records.h"
 #include "tickets/closeout/closeout_grids.h"
 #include "tickets/closeout/fraCollect.h"
 #include "tickets/closeout/takings.h"
@@ -98,8 +99,7 @@ void fraCollect::cmdComplete_Click() {
                          "Employee Close Out") == MsgAnswer::Yes)
     cmdPrint.press();
   a.guard("cmdComplete_Click", [&] {
-    MainDatabase(a).execute("DELETE FROM tblservers WHERE EmpID = ?1",
-                            {Variant(static_cast<std::int64_t>(empId))});
+    RemoveFromDuty(MainDatabase(a), static_cast<std::int64_t>(empId));
   });
   LogOutOfSales(a, empId);
   resetAfterCloseOut();

@@ -5,6 +5,7 @@
 
 #include "core/database/open_database.h"
 #include "core/printer_check.h"
+#include "core/report_lines.h"
 #include "core/settings.h"
 #include "core/text_helpers.h"
 #include "platform/app/app.h"
@@ -55,15 +56,7 @@ void PrintCloseOut(App& a, double employeeId, const std::string& employee, const
     const CloseOutPrint job = make();
     Printer& p = a.printers().printer();
     p.setOrientation(Orientation::Portrait);
-    p.setFontBold(false);
-    p.setFontName("Courier New");
-    p.setFontSize(16);
-    p.setFontBold(true);
-    p.print();
-    p.print();
-    p.setFontUnderline(true);
-    p.print({std::string(16, ' ') + job.title});
-    p.setFontUnderline(false);
+    PrintReportTitle(p, {16, 2, 16, job.title, std::nullopt, true});
     p.print();
     p.setFontSize(12);
     HeaderLine(p, "    Employee : ", job.employee);

@@ -3,6 +3,7 @@
 #include "tickets/customers/fraCustomerSearch2.h"
 #include "tickets/dispatch/ticket_view.h"
 
+#include "core/design_table.h"
 #include "core/centre_on_screen.h"
 #include "core/database/open_database.h"
 #include "core/input/pad_caller.h"
@@ -25,13 +26,6 @@ constexpr Color kLightYellow{0xFFFFC0};
 constexpr Color kLightOrange{0xFFE0C0};
 constexpr Color kRed{0xFF0000};
 
-struct Design {
-  Control* control;
-  int left, top, width, height;
-  const char* caption;
-  Control* container = nullptr;
-};
-
 }  // namespace
 
 fraCustomerSearch2::fraCustomerSearch2() : Form("fraCustomerSearch2") {
@@ -43,7 +37,7 @@ fraCustomerSearch2::fraCustomerSearch2() : Form("fraCustomerSearch2") {
   Label5.add(1);
   Label7.add(1);
   for (int i = 0; i < 3; ++i) Label19.add(i);
-  const Design design[] = {
+  const PlaceRow design[] = {
       {&Label2, 240, 120, 4200, 255, "Phone Number Must Have Area Code."},
       {&Label1, 240, 450, 1800, 315, "Enter Phone No."},
       {&txtSearch, 2100, 390, 2880, 435, ""},
@@ -90,11 +84,7 @@ fraCustomerSearch2::fraCustomerSearch2() : Form("fraCustomerSearch2") {
       {&lblID, 0, 0, 600, 255, "ID"},
       {&lblLastP, 0, 0, 600, 255, ""},
   };
-  for (const Design& d : design) {
-    if (d.container) d.control->setContainer(d.container);
-    d.control->move(d.left, d.top, d.width, d.height);
-    if (*d.caption) d.control->set("Caption", std::string(d.caption));
-  }
+  ApplyPlaces(design);
   int tabIndex = 0;
   for (Control* c : std::initializer_list<Control*>{&txtSearch, &txtName, &txtArea, &txt1, &txt2, &txtAddress1,
                                                     &txtAddress2, &txtAddress3, &txtAddress4, &cmdCancel, &cmdBack,

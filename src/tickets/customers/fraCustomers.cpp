@@ -6,26 +6,14 @@
 
 #include "core/centre_on_screen.h"
 #include "core/database/open_database.h"
+#include "core/design_table.h"
+#include "core/directory_window.h"
 #include "core/dialog_close.h"
 #include "platform/app/app.h"
 #include "platform/value/numbers.h"
 #include "tickets/customers/customer_routines.h"
 
 namespace kelvaro {
-
-namespace {
-
-constexpr int kPlain = -1;  // not on a tab page
-
-struct Design {
-  Control* control;
-  int left, top, width, height;
-  const char* caption;
-  Control* container = nullptr;
-  int page = kPlain;
-};
-
-}  // namespace
 
 fraCustomers::fraCustomers() : Form("fraCustomers") {
   setCaption("Customer Directory");
@@ -36,7 +24,7 @@ fraCustomers::fraCustomers() : Form("fraCustomers") {
   Label7.add(0);
   Label7.add(1);
   for (int i = 0; i < 3; ++i) Label19.add(i);
-  const Design design[] = {
+  const PlaceRow design[] = {
       {&Command8, 120, 120, 2535, 495, "Customer Search"},
       {&lstCustomers, 120, 720, 2535, 4995, ""},
       {&SSTab1, 2760, 120, 6600, 5595, ""},
@@ -90,13 +78,7 @@ fraCustomers::fraCustomers() : Form("fraCustomers") {
       {&Command4, 7695, 120, 1440, 495, "OK", &Frame1},
       {&cmdSelect, 7800, 5940, 1560, 495, "Select Customer"},
   };
-  int tabIndex = 0;
-  for (const Design& d : design) {
-    if (d.container) d.control->setContainer(d.container, d.page == kPlain ? 0 : d.page);
-    d.control->move(d.left, d.top, d.width, d.height);
-    if (*d.caption) d.control->set("Caption", std::string(d.caption));
-    d.control->setTabIndex(tabIndex++);
-  }
+  ApplyPlaces(design, true);
   Combo1.setText("Other Contact");
   for (const char* kind : {"Phone", "Cell Phone", "Fax", "Pager"}) Combo1.addItem(kind);
   lstCustomers.setSorted(true);
@@ -108,43 +90,20 @@ fraCustomers::fraCustomers() : Form("fraCustomers") {
     value->setAlignment(2);
   }
   Label2.setFontBold(true);
-  for (CommandButton* b : {&Command5, &Command6, &Command1, &Command3, &Command4}) b->setStyle(1);
   for (Control* hidden : std::initializer_list<Control*>{&Text4, &lblOldCustomer, &lblInvoice, &lblLastP, &cmdSelect,
                                                          &Text2})
     hidden->setVisible(false);
   Text4.setText("Text4");
   lblOldCustomer.setCaption("OldCustomer");
-  DesignMenus({{&mnuFile, nullptr, "File"},
-               {&mnuPrint, &mnuFile, "Print"},
-               {&mnuExit, &mnuFile, "Exit"},
-               {&mnuPFile, nullptr, "File"},
-               {&mnuPPrint, &mnuPFile, "Print"},
-               {&mnuPDelete, &mnuPFile, "Delete"}});
-  mnuPFile.setVisible(false);
-
-  lstCustomers.onClick = [this] { lstCustomers_Click(); };
-  lstCustomers.onDblClick = [this] { Command3.press(); };
-  lstCustomers.onMouseDown = [this](int button, int, int, int) {
-    if (button == keys::kRightButton) popupMenu(mnuPFile);
-  };
-  Command2.onClick = [this] { Command2_Click(); };
+  WireDirectory(*this, lstCustomers, &fraCustomers::lstCustomers_Click);
   cmdSelect.onClick = [this] { cmdSelect_Click(); };
-  Command3.onClick = [this] { Command3_Click(); };
-  Command5.onClick = [this] { Command5_Click(); };
-  Command6.onClick = [this] { Command6_Click(); };
   Command7.onClick = [this] { Command7_Click(); };
   Command8.onClick = [this] { Command8_Click(); };
-  Command1.onClick = [this] { mnuPrint_Click(); };
-  Command4.onClick = [this] { unload(); };
   cmdUp.onClick = [this] { cmdUp_Click(); };
   cmdDown.onClick = [this] { cmdDown_Click(); };
   flxg.onClick = [this] { flxg_Click(); };
   flxg.onRowColChange = [this] { flxg_Click(); };
   flxg.onDblClick = [this] { flxg_DblClick(); };
-  mnuPrint.onClick = [this] { mnuPrint_Click(); };
-  mnuExit.onClick = [this] { Command4.press(); };
-  mnuPPrint.onClick = [this] { mnuPrint_Click(); };
-  mnuPDelete.onClick = [this] { Command3_Click(); };
 }
 
 void fraCustomers::Form_Load() {

@@ -67,7 +67,7 @@ TEST(ChangeNoticesTest, TellsTheTablesSubscribersInOrder) {
   EXPECT_EQ(heard, (std::vector<std::string>{"frmB:tblunits", "frmA:TBLUNITS"}));
   heard.clear();
   t.app().changed("tblplates");
-  t.app().changed("tblrecipes");
+  t.app().changed("tblrecipedetails");
   EXPECT_EQ(heard, (std::vector<std::string>{"frmB:tblplates"}));
 }
 

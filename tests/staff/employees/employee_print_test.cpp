@@ -2,16 +2,13 @@
 // employee information sheet as golden text in both layouts.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <fstream>
-#include <iterator>
 
 #include "core/database/open_database.h"
 #include "core/startup/screen_layout.h"
 #include "shell/system_forms.h"
 #include "core/wrapped_text.h"
+#include "fixtures/pdf_text.h"
 #include "fixtures/shop_app.h"
-#include "platform/print/output_sinks.h"
 #include "staff/employees/fraEmployee.h"
 #include "staff/employees/fraHoliday.h"
 
@@ -169,12 +166,7 @@ TEST_P(EmployeeSheet, LeastRecord) {
 // The sheet as the "PDF" printer saves it: a real PDF whose text reads back.
 TEST_P(EmployeeSheet, SavedAsPdf) {
   w().cmdPrint.press();
-  PdfFolderSink pdf(shop_.path() / "printouts", [] { return ScriptedSetup::defaultNow(); });
-  pdf.deliver(shop_.printed().jobs().back());
-  const std::string text = shop_.path().string() + "/sheet.txt";
-  ASSERT_EQ(std::system(("pdftotext -layout '" + pdf.lastFile().string() + "' '" + text + "'").c_str()), 0);
-  std::ifstream in(text);
-  const std::string read((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  const std::string read = SavedPdfText(shop_.path(), shop_.printed().jobs().back());
   for (const char* expected : {"Employee Information", "Employee : Ann Lee", "12 Long Street Name", "Good worker"})
     EXPECT_NE(read.find(expected), std::string::npos) << expected;
 }

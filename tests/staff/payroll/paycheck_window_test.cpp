@@ -2,13 +2,10 @@
 // block as golden text, and the summary as a real PDF.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <fstream>
-#include <iterator>
 
 #include "shell/system_forms.h"
+#include "fixtures/pdf_text.h"
 #include "fixtures/shop_app.h"
-#include "platform/print/output_sinks.h"
 #include "staff/payroll/fraPaycheck.h"
 #include "staff/payroll/fraY2Date.h"
 
@@ -133,12 +130,7 @@ TEST_F(PaycheckWindow, SummaryAsPdf) {
   w().cmdGo.press();
   w().cmdPrint.press();
   ASSERT_FALSE(shop_.printed().jobs().empty());
-  PdfFolderSink pdf(shop_.path() / "printouts", [] { return ScriptedSetup::defaultNow(); });
-  pdf.deliver(shop_.printed().jobs().back());
-  const std::string text = shop_.path().string() + "/summary.txt";
-  ASSERT_EQ(std::system(("pdftotext -layout '" + pdf.lastFile().string() + "' '" + text + "'").c_str()), 0);
-  std::ifstream in(text);
-  const std::string read((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  const std::string read = SavedPdfText(shop_.path(), shop_.printed().jobs().back());
   for (const char* expected : {"Paycheck Summary", "Amount: $ 361.42", "Year to Date Earnings And Taxes",
                                "Earnings - $ 549.85"})
     EXPECT_NE(read.find(expected), std::string::npos) << expected;

@@ -10,6 +10,7 @@
 
 #include "core/database/open_database.h"
 #include "core/startup/screen_layout.h"
+#include "fixtures/pdf_text.h"
 #include "fixtures/shop_app.h"
 #include "platform/print/pdf_renderer.h"
 #include "staff/schedule/fraWorkSchedule.h"
@@ -116,12 +117,7 @@ TEST_F(SchedulePrintTest, PdfReadsBack) {
   ASSERT_EQ(shop.printed().jobs().size(), 1u);
   const std::filesystem::path pdf = shop.path() / "schedule.pdf";
   writePdf(shop.printed().jobs()[0], pdf);
-  std::string text;
-  if (FILE* pipe = ::popen(("pdftotext -layout '" + pdf.string() + "' -").c_str(), "r")) {
-    char buffer[4096];
-    for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) text.append(buffer, n);
-    ::pclose(pipe);
-  }
+  const std::string text = PdfLayoutText(pdf);
   EXPECT_NE(text.find("Work Schedule ; All Employees"), std::string::npos) << text;
   EXPECT_NE(text.find("Ann Lee"), std::string::npos) << text;
   EXPECT_NE(text.find("TOTAL HOURS"), std::string::npos) << text;

@@ -4,9 +4,9 @@
 // weeks split again).
 #include <gtest/gtest.h>
 
+#include "fixtures/pdf_text.h"
 #include "fixtures/shop_app.h"
 #include "platform/print/pdf_renderer.h"
-#include "platform/print/pdf_tools.h"
 #include "platform/value/dates.h"
 #include "staff/timecard/fraSchedule.h"
 #include "staff/timecard/timecard_forms.h"
@@ -178,7 +178,7 @@ TEST(TimeCardPrint, PdfReadsBack) {
   ASSERT_EQ(shop.printed().jobs().size(), 1u);
   const std::filesystem::path pdf = shop.path() / "timecard.pdf";
   writePdf(shop.printed().jobs()[0], pdf);
-  const std::string text = test::commandOutput("pdftotext -layout '" + pdf.string() + "' -");
+  const std::string text = PdfLayoutText(pdf);
   EXPECT_NE(text.find("Time Card Report"), std::string::npos) << text;
   EXPECT_NE(text.find("Employee : Bo Park"), std::string::npos) << text;
   EXPECT_NE(text.find("Regular Pay : $ 80.00"), std::string::npos) << text;

@@ -3,14 +3,13 @@
 // device that lpt1.txt names.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 
 #include "shell/system_forms.h"
+#include "fixtures/pdf_text.h"
 #include "fixtures/shop_app.h"
-#include "platform/print/output_sinks.h"
 #include "tickets/receipts/receipt_layouts.h"
 #include "tickets/receipts/receipt_printing.h"
 
@@ -125,11 +124,7 @@ TEST_F(Receipts, LongSaleTypeGoesOnUnderItself) {
 // The narrow receipt as the "PDF" printer saves it reads back as text.
 TEST_F(Receipts, NarrowReceiptAsPdf) {
   print(true, CashSale());
-  PdfFolderSink pdf(shop_.path() / "printouts", [] { return ScriptedSetup::defaultNow(); });
-  pdf.deliver(shop_.printed().jobs().back());
-  const std::string text = (shop_.path() / "narrow.txt").string();
-  ASSERT_EQ(std::system(("pdftotext -layout '" + pdf.lastFile().string() + "' '" + text + "'").c_str()), 0);
-  const std::string read = ReadFile(text);
+  const std::string read = SavedPdfText(shop_.path(), shop_.printed().jobs().back());
   for (const char* expected : {"Chez Fay", "Ticket # 4", "Invoice No. 17", "Party Tray", "Change : 53.80",
                                "Come again soon!"})
     EXPECT_NE(read.find(expected), std::string::npos) << expected << "\n" << read;
