@@ -51,8 +51,8 @@ bool AcceptMoneyEntries(App& app, std::initializer_list<MoneyBox> boxes) {
 
 void RequireMoneyInRange(double amount, std::string_view what) {
   if (MoneyRangeRefusal(what, amount, MoneySign::Either).empty()) return;
-  throw RuntimeError(err::kOverflow,
-                     "Overflow: " + std::string(what) + " " + NumberToText(amount) + " is beyond the money range");
+  throw RuntimeError(err::kOverflow, "Overflow: the amount " + NumberToText(amount) + " is beyond the money range (" +
+                                         std::string(what) + ")");
 }
 
 double WholeCents(double amount) { return static_cast<double>(decimal::toCents(amount)) / 100.0; }

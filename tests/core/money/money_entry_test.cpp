@@ -265,8 +265,8 @@ const MoneyBoxCase kMoneyBoxes[] = {
      true},
     {kCheckOutSetup.c_str(), "fraReceipt.txtDiscount", "click fraReceipt.Command2", "Discount (%)", nullptr, false,
      true},
-    {kPizzaSetup.c_str(), "fraEditPizza.txtSml", "click fraEditPizza.cmdOk", "Price", nullptr, false, true},
-    {kPizzaSetup.c_str(), "fraEditPizza.txtHXlgC", "click fraEditPizza.cmdOk", "Cost", nullptr, false, true},
+    {kPizzaSetup.c_str(), "fraEditPizza.txtSml", "click fraEditPizza.cmdOk", "Price", nullptr},
+    {kPizzaSetup.c_str(), "fraEditPizza.txtHXlgC", "click fraEditPizza.cmdOk", "Cost", nullptr, false, false, true},
     {kComboSetup, "fraCombo.txtCost", "click fraCombo.Command2", "Cost", nullptr, false, true},
     {kEmployee, "fraEmployee2.txtFA1", "click fraEmployee2.cmdAdd", "Fixed Deduction", nullptr, false, true},
 };
