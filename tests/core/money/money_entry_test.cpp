@@ -196,6 +196,13 @@ const std::string kExtrasSetup = OrderPad(kExtras);
 const std::string kCheckOutSetup = OrderPad(kCheckOut);
 const std::string kPizzaSetup = "start\nsql \"DELETE FROM tblPizza\"\nsql \"INSERT INTO tblPizza (ID) VALUES (1)\"\n"
                                 "show fraEditPizza\n";
+// The 800 x 600 sales screen on a new catering ticket with a burger picked.
+constexpr const char* kSalesScreen =
+    "screen 800 600\nnow 3/7/2026 10:00:00\nstart\n"
+    "sql \"INSERT INTO tblplates (id, plate, price, Tax) VALUES (5, 'Burger', 4, 'F')\"\n"
+    "click fraMenu.cmdSales\nclick fraSales1.cmdMgr\nclick fraSales1.cmdNewSale\nclick fraSaleType.cmdCatering\n"
+    "click fraSaleType.Command1\nset fraSales1.txtItemID \"5\"\nset fraSales1.cboSItem \"Burger\"\n";
+const std::string kSalesPrice = std::string(kSalesScreen) + "set fraSales1.txtsQuantity \"1\"\n";
 constexpr const char* kComboSetup = "start\nshow fraCombo\nset fraCombo.Text3 \"Meal Deal\"\n";
 
 const MoneyBoxCase kMoneyBoxes[] = {
@@ -268,6 +275,8 @@ const MoneyBoxCase kMoneyBoxes[] = {
     {kPizzaSetup.c_str(), "fraEditPizza.txtSml", "click fraEditPizza.cmdOk", "Price", nullptr},
     {kPizzaSetup.c_str(), "fraEditPizza.txtHXlgC", "click fraEditPizza.cmdOk", "Cost", nullptr, false, false, true},
     {kComboSetup, "fraCombo.txtCost", "click fraCombo.Command2", "Cost", nullptr, false, true},
+    {kSalesPrice.c_str(), "fraSales1.txtsUnitCost", "click fraSales1.cmdSAdd", "Item Price",
+     "SELECT count(*) FROM tblsales WHERE UnitPrice = 9999999.99", false, true},
     {kEmployee, "fraEmployee2.txtFA1", "click fraEmployee2.cmdAdd", "Fixed Deduction", nullptr, false, true},
 };
 
@@ -380,12 +389,15 @@ const QuantityBoxCase kQuantityBoxes[] = {
      kPadQuantity, "", "1"},
     {OrderPad("click fraQuick.cmdPrep(1)\nclick fraQuick.cmdMix(1)\n"), "fraQuick.txtMixItem",
      "click fraQuick.cmdMixNext", "expect fraQuick.txtItem(1).Text ==", " Onion", "Rare"},
+    {std::string(kSalesScreen) + "set fraSales1.txtsUnitCost \"4\"\n", "fraSales1.txtsQuantity",
+     "click fraSales1.cmdSAdd",
+     "expect sql \"SELECT ifnull((SELECT printf('%g', Quantity) FROM tblsales), 'none')\" ==", "", "none"},
 };
 class EveryQuantityBox : public ::testing::TestWithParam<QuantityBoxCase> {};
 
 // Each quantity box through its window: a quantity above 0 and at most 9,999
 // is kept as typed (0.005 stays 0.005); -1, 0, 99999999999, 1e308 and a text
-// are refused with the quantity message and nothing is changed.
+// are refused with a message about the quantity and nothing is changed.
 TEST_P(EveryQuantityBox, KeepsQuantitiesWithinTheRange) {
   const QuantityBoxCase& c = GetParam();
   const std::pair<const char*, const char*> values[] = {{"-1", nullptr},          {"0", nullptr},
@@ -404,9 +416,11 @@ TEST_P(EveryQuantityBox, KeepsQuantitiesWithinTheRange) {
       ADD_FAILURE() << name << ": " << e.what();
       continue;
     }
+    // "Quantity field does not have a valid quantity", or the sales screen's
+    // "Item Quantity Must Be A Number" for a text.
     bool refused = false;
     for (const DialogRecord& m : t.dialogs().messages())
-      refused = refused || m.text == "Quantity field does not have a valid quantity";
+      refused = refused || m.text.find("Quantity") != std::string::npos;
     EXPECT_EQ(refused, kept == nullptr) << name;
   }
 }
