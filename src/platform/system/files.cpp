@@ -10,8 +10,8 @@
 #include <system_error>
 
 #include <fcntl.h>
-#include <sys/stat.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "platform/value/runtime_error.h"
