@@ -30,6 +30,7 @@ struct ExchangeShop {
   }
   std::unique_ptr<Database> db;
   std::string file;
+  std::string oneName;  // the same plates, every one named alike
   std::vector<std::int64_t> ids;  // the plates of the file, stored once for the export
 
  private:
@@ -48,6 +49,8 @@ struct ExchangeShop {
       plate.description = "Serve warm.\r\nGarnish with parsley.";
       for (int l = 0; l < kLines; ++l) plate.items.push_back({0.25 * (l + 1), "oz", "Item " + std::to_string(l), 0.4});
       file += PlateRecordText("$", plate);
+      plate.name = "Exchange plate";
+      oneName += PlateRecordText("$", plate);
     }
     ids = plates::StorePlateRecords(*db, ReadPlateFile(file)).ids;
   }
@@ -71,6 +74,22 @@ void BM_ImportPlates(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * kPlates);
 }
 BENCHMARK(BM_ImportPlates)->Unit(benchmark::kMillisecond);
+
+// A file of plates all of one name: every one after the first is renamed
+// ("Exchange plate (n) - New"), at the rate of a file of unique names.
+void BM_ImportPlatesOneName(benchmark::State& state) {
+  ExchangeShop& shop = ExchangeShop::instance();
+  const std::int64_t last = shop.db->scalar("SELECT max(id) FROM tblplates").toInt64();
+  for (auto _ : state) {
+    const auto result = plates::StorePlateRecords(*shop.db, ReadPlateFile(shop.oneName));
+    if (result.ids.size() != kPlates) state.SkipWithError("plates not stored");
+    state.PauseTiming();
+    removeSince(*shop.db, last);
+    state.ResumeTiming();
+  }
+  state.SetItemsProcessed(state.iterations() * kPlates);
+}
+BENCHMARK(BM_ImportPlatesOneName)->Unit(benchmark::kMillisecond);
 
 // The same rows through bare prepared statements in one transaction.
 void BM_ImportPlatesRawSql(benchmark::State& state) {

@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "fixtures/busy_year.h"
@@ -36,6 +37,7 @@ struct ImportShop {
   std::unique_ptr<Database> db;
   std::int64_t lastRecipe = 0, lastLine = 0;
   std::string text, mxp, own, mealMaster, xml;
+  std::string mealMasterOneName;  // the Meal-Master file with every recipe titled alike
 
   void removeImported() {
     db->execute("DELETE FROM tblingredients WHERE ingredientid > ?", {Variant(lastLine)});
@@ -52,6 +54,14 @@ struct ImportShop {
     mxp = bench::RecipeFile(bench::RecipeFileKind::MasterCook4, kRecipes);
     own = bench::RecipeFile(bench::RecipeFileKind::Own, kRecipes);
     mealMaster = bench::RecipeFile(bench::RecipeFileKind::MealMaster, kRecipes);
+    constexpr std::string_view kTitle = "      Title: ";
+    for (std::size_t at = 0, line; at < mealMaster.size(); at = line + 1) {
+      line = mealMaster.find('\n', at);
+      if (line == std::string::npos) line = mealMaster.size();
+      const std::string_view text = std::string_view(mealMaster).substr(at, line - at);
+      mealMasterOneName += text.starts_with(kTitle) ? std::string(kTitle) + "Beef Stew\r" : std::string(text);
+      if (line < mealMaster.size()) mealMasterOneName += '\n';
+    }
     xml = bench::RecipeFile(bench::RecipeFileKind::MasterCookXml, kRecipes);
   }
 };
@@ -108,6 +118,13 @@ void BM_ImportMealMaster(benchmark::State& state) {
   importFile(state, ImportShop::instance().mealMaster, ReadMealMasterRecords);
 }
 BENCHMARK(BM_ImportMealMaster)->Unit(benchmark::kMillisecond);
+
+// Every title alike: each recipe after the first is renamed ("Beef Stew (n)
+// - New"), at the rate of the file of its own titles.
+void BM_ImportMealMasterOneName(benchmark::State& state) {
+  importFile(state, ImportShop::instance().mealMasterOneName, ReadMealMasterRecords);
+}
+BENCHMARK(BM_ImportMealMasterOneName)->Unit(benchmark::kMillisecond);
 
 void BM_ReadMealMaster(benchmark::State& state) {
   const std::string& file = ImportShop::instance().mealMaster;

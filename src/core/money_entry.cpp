@@ -9,6 +9,7 @@
 #include "platform/forms/text_controls.h"
 #include "platform/value/decimal.h"
 #include "platform/value/numbers.h"
+#include "platform/value/runtime_error.h"
 #include "platform/value/text.h"
 
 namespace kelvaro {
@@ -46,6 +47,26 @@ bool AcceptMoneyEntries(App& app, std::initializer_list<MoneyBox> boxes) {
     }
   }
   return true;
+}
+
+void RequireMoneyInRange(double amount, std::string_view what) {
+  if (MoneyRangeRefusal(what, amount, MoneySign::Either).empty()) return;
+  throw RuntimeError(err::kOverflow, "Overflow: the amount " + NumberToText(amount) + " is beyond the money range (" +
+                                         std::string(what) + ")");
+}
+
+double WholeCents(double amount) { return static_cast<double>(decimal::toCents(amount)) / 100.0; }
+
+std::optional<double> LineQuantity(std::string_view text) {
+  const std::optional<double> quantity = ParseNumber(text);
+  if (!quantity || !(*quantity > 0 && *quantity <= kLargestLineQuantity)) return std::nullopt;
+  return quantity;
+}
+
+std::optional<double> AcceptQuantityEntry(App& app, std::string_view text) {
+  const std::optional<double> quantity = LineQuantity(text);
+  if (!quantity) app.dialogs().msgBox(kInvalidQuantity);
+  return quantity;
 }
 
 }  // namespace kelvaro

@@ -1,9 +1,13 @@
-// The money range check of every money entry and import: an amount lies
-// within 0.00 and 9,999,999.99 (from -9,999,999.99 where the field may be
-// negative), so it is always exact cents the system can add up.
+// The money and quantity range check of every money or quantity entry and
+// import: an amount lies within 0.00 and 9,999,999.99 (from -9,999,999.99
+// where the field may be negative), so it is always exact cents the system
+// can add up; a line quantity lies above 0 and at most 9,999. Below the
+// boxes, the line and ticket writers check what they store against the same
+// range.
 #pragma once
 
 #include <initializer_list>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -45,5 +49,25 @@ struct MoneyBox {
 // The boxes checked in order: the first refused one shows its message, takes
 // the focus and gives false.
 bool AcceptMoneyEntries(App& app, std::initializer_list<MoneyBox> boxes);
+
+// The writers' check below every box: raises 6 "Overflow" (nothing is then
+// stored) unless `amount` is a finite number whose cents lie within the
+// money range, either side of zero; `what` names the figure in the error.
+void RequireMoneyInRange(double amount, std::string_view what);
+
+// An amount as it is stored: rounded to whole cents ("##.00", half away
+// from zero), so 0.005 is stored as 0.01.
+double WholeCents(double amount);
+
+// A ticket line's quantity: more than 0 and at most 9,999, kept as typed
+// (a line stores its quantity as the number itself).
+inline constexpr double kLargestLineQuantity = 9999;
+inline constexpr const char* kInvalidQuantity = "Quantity field does not have a valid quantity";
+// The typed quantity, the whole text read as a number; none for a text that
+// is not a number or lies outside the range.
+std::optional<double> LineQuantity(std::string_view text);
+// The check at a window's quantity box: a refused entry shows
+// kInvalidQuantity and gives none.
+std::optional<double> AcceptQuantityEntry(App& app, std::string_view text);
 
 }  // namespace kelvaro

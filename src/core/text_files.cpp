@@ -292,11 +292,18 @@ std::string SkippedRecordsText(const std::vector<std::string>& problems, std::st
   return text + std::string(closing);
 }
 
-std::string FreeImportName(const std::string& name, const std::function<bool(const std::string&)>& taken) {
-  if (!taken(name)) return name;
-  std::string candidate = name + " - New";
-  for (std::int64_t n = 2; taken(candidate); ++n) candidate = name + " (" + std::to_string(n) + ") - New";
-  return candidate;
+std::string ImportNames::freeName(const std::string& name, const std::function<bool(const std::string&)>& taken) {
+  const auto form = [&](std::int64_t n) {
+    return n == 0 ? name : n == 1 ? name + " - New" : name + " (" + std::to_string(n) + ") - New";
+  };
+  // Letters compared as the store compares names: ASCII case ignored. A name
+  // met before was taken then; its own form is not asked again.
+  std::string key = name;
+  for (char& c : key)
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  std::int64_t& n = next_.try_emplace(std::move(key), 0).first->second;
+  while (taken(form(n))) ++n;
+  return form(n++);
 }
 
 std::string ReadFileBytes(const std::filesystem::path& file) {
@@ -307,23 +314,10 @@ std::string ReadFileBytes(const std::filesystem::path& file) {
   return bytes;
 }
 
-void WriteFileWhole(const std::filesystem::path& file, std::string_view bytes) {
-  std::filesystem::path temp = file;
-  temp += ".part";
-  std::error_code ec;
-  {
-    std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    out.close();
-    if (!out) {
-      std::filesystem::remove(temp, ec);
-      throw RuntimeError(75, "Path/File access error", file.string());
-    }
-  }
-  std::filesystem::rename(temp, file, ec);
-  if (ec) {
-    std::error_code ignored;
-    std::filesystem::remove(temp, ignored);
+void WriteFileWhole(const std::filesystem::path& file, std::string_view bytes, FileAccess access) {
+  try {
+    writeBytesWhole(file, bytes, access);
+  } catch (const RuntimeError&) {
     throw RuntimeError(75, "Path/File access error", file.string());
   }
 }

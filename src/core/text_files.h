@@ -10,7 +10,10 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
+
+#include "platform/system/files.h"
 
 namespace kelvaro {
 
@@ -92,16 +95,33 @@ std::vector<std::string_view> SplitTextLines(std::string_view text, LineEnds end
 // and then how many more, each on its own line, followed by the closing line.
 std::string SkippedRecordsText(const std::vector<std::string>& problems, std::string_view closing);
 
-// The name an imported record is stored under: its own when free, else with
-// " - New", then " (2) - New", " (3) - New" ... until one is free.
-std::string FreeImportName(const std::string& name, const std::function<bool(const std::string&)>& taken);
+// The names of one import, restore or copy: a record is stored under its
+// own name when free, else with " - New", then " (2) - New", " (3) - New"
+// ... the first one free. The forms a name was given or found taken are
+// remembered (letter case ignored), so the next record of the same name
+// starts after them: a file of one name repeated renames in linear time.
+class ImportNames {
+ public:
+  // The first free form of the name; `taken` tells whether the store holds
+  // a form (for a store that takes the form when it is free, the attempt
+  // itself). Each form is asked about once in the import.
+  std::string freeName(const std::string& name, const std::function<bool(const std::string&)>& taken);
+
+ private:
+  // Per name in lower case: the number of the next form to try (1 is
+  // " - New").
+  std::unordered_map<std::string, std::int64_t> next_;
+};
 
 // The whole file's bytes; raises 53 "File not found" when it can't be read.
 std::string ReadFileBytes(const std::filesystem::path& file);
 // Creates or replaces the file with these bytes through a temporary file
 // beside it that takes the name only when complete: a failure (raised as
-// 75 "Path/File access error") leaves an earlier file as it was.
-void WriteFileWhole(const std::filesystem::path& file, std::string_view bytes);
+// 75 "Path/File access error") leaves an earlier file as it was. An export
+// a user asks for keeps the user's umask; a backup of the shop's records
+// is the owner's and group's only.
+void WriteFileWhole(const std::filesystem::path& file, std::string_view bytes,
+                    FileAccess access = FileAccess::UserDefault);
 
 // "recipeid.txt" in the program folder: one id a line, each ending CR LF.
 // The export commands hand the chosen recipes or plates to the writers

@@ -81,9 +81,9 @@ void fraBackup::Check7_Click() {
   for (const BackupDataSet& set : BackupDataSets()) box(set).setValue(0);
 }
 
-// Every chosen data set in table order; the completion message only when no
-// file failed as a whole (a missing file or skipped lines are reported by
-// their reader and are no failure).
+// Every chosen data set in table order (a restore as one transaction); the
+// completion message only when no file failed as a whole (a missing file or
+// skipped lines are reported by their reader and are no failure).
 void fraBackup::Command2_Click() {
   App& a = app();
   const bool backup = backupMode();
@@ -94,10 +94,12 @@ void fraBackup::Command2_Click() {
   bool failed = false;
   {
     const BusyPointer hourglass(a.screen());
-    for (const BackupDataSet& set : BackupDataSets()) {
-      if (!all && !box(set).isChecked()) continue;
-      const bool done = backup ? set.backup(a) : set.restore(a, source);
-      failed = failed || !done;
+    const auto chosen = [&](const BackupDataSet& set) { return all || box(set).isChecked(); };
+    if (backup) {
+      for (const BackupDataSet& set : BackupDataSets())
+        if (chosen(set)) failed = !set.backup(a) || failed;
+    } else {
+      failed = !RestoreDataSets(a, chosen, source);
     }
   }
   if (!failed) a.dialogs().msgBox(backup ? "Backup Complete !" : "Restore Complete !");

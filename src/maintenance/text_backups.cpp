@@ -1,6 +1,8 @@
 // The text backups' folders, writers and readers, and the table of data sets.
 #include "maintenance/text_backups.h"
 
+#include <utility>
+
 #include "core/database/open_database.h"
 #include "core/settings.h"
 #include "core/text_files.h"
@@ -34,13 +36,28 @@ std::optional<std::filesystem::path> RestoreFilePath(App& app, const RestoreSour
 
 namespace {
 
+// The readers' messages while a restore holds the database's write lock: kept
+// and shown once it has ended, so that no terminal waits on an open box.
+struct HeldRestoreMessages {
+  bool holding = false;
+  std::vector<std::string> texts;
+};
+
+void Say(App& app, std::string text) {
+  HeldRestoreMessages& held = app.state<HeldRestoreMessages>();
+  if (held.holding)
+    held.texts.push_back(std::move(text));
+  else
+    app.dialogs().msgBox(text);
+}
+
 // The file's bytes from the restore source, or none after the reader's
 // missing-file message.
 std::optional<std::string> ReadRestoreFile(App& app, const RestoreSource& source, std::string_view fileName,
                                            const char* missingMessage, bool shownInRecipeWindow = false) {
   const auto path = RestoreFilePath(app, source, fileName);
   if (!path || !fileExists(*path)) {
-    app.dialogs().msgBox(missingMessage);
+    Say(app, missingMessage);
     return std::nullopt;
   }
   // The recipe window holds the recipe or plate file being restored.
@@ -54,13 +71,13 @@ void ShowProblems(App& app, const std::vector<std::string>& problems, const char
   if (problems.empty()) return;
   std::string text = SkippedRecordsText(problems, "");
   if (text.ends_with("\r\n")) text.resize(text.size() - 2);
-  app.dialogs().msgBox(std::string(message) + "\r\n" + text);
+  Say(app, std::string(message) + "\r\n" + text);
 }
 
 bool BackupList(App& app, const ListFile& file, std::string_view routine) {
   return app.guard(routine, [&] {
     const std::string text = ListFileText(MainDatabase(app), file);
-    WriteFileWhole(BackupFilePath(app, file.fileName), text);
+    WriteFileWhole(BackupFilePath(app, file.fileName), text, FileAccess::OwnerAndGroup);
   });
 }
 
@@ -97,7 +114,7 @@ bool BackupPlatesText(App& app) {
     db.forEachRowView("SELECT id FROM tblplates ORDER BY id", {},
                       [&](const Database::RowView& row) { ids.push_back(row.integer(0).value_or(0)); });
     const std::string text = plates::ExchangeText(db, ids, app.state<CoreSettings>().strCurrencySymbol);
-    WriteFileWhole(BackupFilePath(app, kPlatesFile), EncodeWindows1252OrUtf8(text));
+    WriteFileWhole(BackupFilePath(app, kPlatesFile), EncodeWindows1252OrUtf8(text), FileAccess::OwnerAndGroup);
   });
 }
 
@@ -125,7 +142,8 @@ constexpr const char* kRecipesFile = "recipes.qzw";
 bool BackupRecipesText(App& app) {
   return app.guard("BackupRecipesText", [&] {
     Database& db = MainDatabase(app);
-    WriteFileWhole(BackupFilePath(app, kRecipesFile), RecipeExportBytes(db, RecipeFileFormat::Qzw, AllRecipeIds(db)));
+    WriteFileWhole(BackupFilePath(app, kRecipesFile), RecipeExportBytes(db, RecipeFileFormat::Qzw, AllRecipeIds(db)),
+                   FileAccess::OwnerAndGroup);
   });
 }
 
@@ -170,6 +188,28 @@ const std::vector<BackupDataSet>& BackupDataSets() {
        RestoreListFile<kReportsFile>},
   };
   return sets;
+}
+
+bool RestoreDataSets(App& app, const std::function<bool(const BackupDataSet&)>& chosen,
+                     const RestoreSource& source) {
+  HeldRestoreMessages& held = app.state<HeldRestoreMessages>();
+  bool done = false;
+  {
+    std::optional<Database::Transaction> whole;
+    held.holding = true;
+    if (app.guard("Restore", [&] { whole.emplace(MainDatabase(app)); })) {
+      done = true;
+      for (const BackupDataSet& set : BackupDataSets())
+        if (chosen(set) && !set.restore(app, source)) {
+          done = false;  // the whole run is rolled back
+          break;
+        }
+      done = done && app.guard("Restore", [&] { whole->commit(); });
+    }
+    held.holding = false;
+  }
+  for (const std::string& text : std::exchange(held.texts, {})) app.dialogs().msgBox(text);
+  return done;
 }
 
 }  // namespace kelvaro

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -42,5 +43,12 @@ struct BackupDataSet {
 };
 // The ten data sets in the order of every run.
 const std::vector<BackupDataSet>& BackupDataSets();
+
+// Restores the chosen data sets in table order as one transaction: the book
+// takes every file, or, when one fails as a whole (its "Error Reporting" box
+// shown), none, and the run stops there; a run cut off anywhere leaves the
+// book as it was. False after a failure.
+bool RestoreDataSets(App& app, const std::function<bool(const BackupDataSet&)>& chosen,
+                     const RestoreSource& source);
 
 }  // namespace kelvaro

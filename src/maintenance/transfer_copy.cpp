@@ -32,11 +32,11 @@ bool RunTransferCopy(App& app, std::string_view source, const std::function<void
 }
 
 void TransferFile(App& app, const std::filesystem::path& from, const std::filesystem::path& to) {
-  copyFileWhole(from, to, app.state<MaintenanceState>().transferWrite);
+  copyFileWhole(from, to, app.state<MaintenanceState>().transferWrite, FileAccess::OwnerAndGroup);
 }
 
 void TransferFolder(App& app, const std::filesystem::path& from, const std::filesystem::path& to) {
-  copyFolderWhole(from, to, app.state<MaintenanceState>().transferWrite);
+  copyFolderWhole(from, to, app.state<MaintenanceState>().transferWrite, FileAccess::OwnerAndGroup);
 }
 
 void CloseTransferWindow(Form& window) {

@@ -3,6 +3,7 @@
 
 #include "core/centre_on_screen.h"
 #include "core/database/open_database.h"
+#include "core/money_entry.h"
 #include "menu/structure_values.h"
 #include "platform/app/app.h"
 #include "platform/data/database.h"
@@ -178,6 +179,7 @@ void fraCombo::Command2_Click() {
   }
   const bool update = Command2.caption() == "Update";
   if (update && List1.listIndex() < 0) return;
+  if (!AcceptMoneyEntries(a, {{&txtCost, "Cost", MoneySign::NotNegative, EntryText::WholeNumber}})) return;
   const combos::ComboFields fields = shown(true);
   bool stored = false;
   a.guard("Command2_Click", [&] {

@@ -3,6 +3,7 @@
 
 #include "core/centre_on_screen.h"
 #include "core/database/open_database.h"
+#include "core/money_entry.h"
 #include "menu/structure_data.h"
 #include "menu/structure_values.h"
 #include "platform/app/app.h"
@@ -112,6 +113,12 @@ void fraEditPizza::cmdOk_Click() {
   // "ID": no row was loaded, there is nothing to write back.
   if (caption != "ID") {
     const auto boxes = moneyBoxes();
+    // The prices first, then the costs, which the window keeps negative too.
+    for (std::size_t i = 0; i < boxes.size(); ++i) {
+      const bool price = i < 10;
+      const MoneySign sign = price ? MoneySign::NotNegative : MoneySign::Either;
+      if (!AcceptMoneyEntries(a, {{boxes[i], price ? "Price" : "Cost", sign}})) return;
+    }
     std::vector<std::pair<std::string, std::string>> fields;
     for (std::size_t i = 0; i < 20; ++i) fields.emplace_back(pizza::AmountFields()[i], NumberText(boxes[i]->text()));
     for (int i = 1; i <= 10; ++i) fields.emplace_back("Prep" + std::to_string(i), txtPrep(i).text());

@@ -20,8 +20,8 @@ bool NameTaken(Database& db, const std::string& name) {
   return !db.scalar("SELECT 1 FROM tblplates WHERE Plate = ? COLLATE NOCASE LIMIT 1", {name}).isNull();
 }
 
-std::string FreeName(Database& db, const std::string& name) {
-  return FreeImportName(name, [&](const std::string& candidate) { return NameTaken(db, candidate); });
+std::string FreeName(Database& db, ImportNames& names, const std::string& name) {
+  return names.freeName(name, [&](const std::string& candidate) { return NameTaken(db, candidate); });
 }
 
 }  // namespace
@@ -55,6 +55,7 @@ std::string ExchangeText(Database& db, const std::vector<std::int64_t>& ids, std
 
 PlateImport StorePlateRecords(Database& db, const std::vector<ReadPlateRecord>& records, PlateStore how) {
   PlateImport result;
+  ImportNames names;
   Database::Transaction t(db);
   for (const auto& record : records) {
     if (!record.plate) {
@@ -63,7 +64,7 @@ PlateImport StorePlateRecords(Database& db, const std::vector<ReadPlateRecord>& 
     }
     const ExchangePlate& p = *record.plate;
     const bool restore = how == PlateStore::Restore;
-    const std::string name = FreeName(db, restore ? Trim(p.name) : FirstCapital(p.name));
+    const std::string name = FreeName(db, names, restore ? Trim(p.name) : FirstCapital(p.name));
     const double waste = LeadingNumber(p.waste);
     db.execute(
         "INSERT INTO tblplates (Plate, Creator, Cost, Waste, Price, Description, picturepath) "

@@ -271,6 +271,7 @@ class fraQuick : public Form {
   void bindOptionEvents();
   void loadSizes(const std::string& plateId);
   bool captureQuantity();
+  bool acceptExtraPrices();  // false, with the message shown, for a chosen extra's price out of range
   void beginOptions(bool newLine, bool combination);
   void loadSubmenu(const std::string& plateId);
   bool writeChosenRows(const std::string& targetLine);  // false when the write failed

@@ -96,6 +96,7 @@ class fraSubmenu : public Form {
   Label lblPrice{this, "lblPrice"};
 
   bool editing() const { return caption() == "Edit Submenu"; }
+  bool acceptExtraAmounts(bool chosenOnly);
 
   void cmdRefresh_Click();
   void cboItem_Click();

@@ -1,6 +1,7 @@
 // Add Item / Update Item: writes the entry as a new line of the open ticket
 // or rewrites the selected line; in retail the stock moves with it.
 #include "core/database/open_database.h"
+#include "core/money_entry.h"
 #include "platform/app/app.h"
 #include "platform/value/numbers.h"
 #include "platform/value/text.h"
@@ -73,6 +74,9 @@ void SalesScreen::cmdSAdd_Click() {
   };
   if (!IsNumber(txtsUnitCost.text())) return refuse("Item Price Must Be A Number");
   if (!IsNumber(txtsQuantity.text())) return refuse("Item Quantity Must Be A Number");
+  if (!AcceptMoneyEntry(app(), "Item Price", txtsUnitCost.text(), MoneySign::NotNegative, EntryText::WholeNumber) ||
+      !AcceptQuantityEntry(app(), txtsQuantity.text()))
+    return refuse(nullptr);
   if (!app().guard("cmdSAdd_Click", [&] { OpenMainDatabase(app()); })) return refuse(nullptr);
   // The stock shown decides; the database's stock may have fallen since, and
   // the write then leaves it at 0.

@@ -7,6 +7,7 @@
 
 #include "core/database/open_database.h"
 #include "core/input/pad_caller.h"
+#include "core/money_entry.h"
 #include "core/settings.h"
 #include "platform/app/app.h"
 #include "platform/data/first_row.h"
@@ -391,11 +392,13 @@ void PizzaPad::cmdOkpz_Click() {
 }
 
 bool PizzaPad::writePizza() {
-  const double quantity = Val(txtQnty.text());
-  if (quantity <= 0 || quantity != std::floor(quantity)) {
-    app().dialogs().msgBox("Quantity field does not have a valid quantity");
+  // A pizza is counted in whole pieces.
+  const std::optional<double> typed = LineQuantity(txtQnty.text());
+  if (!typed || *typed != std::floor(*typed)) {
+    app().dialogs().msgBox(kInvalidQuantity);
     return false;
   }
+  const double quantity = *typed;
   const int size = chosenSize();
   if (size < 0) {
     app().dialogs().msgBox("Please Select Pizza Size i.e. Small or Large, to add toppings.");

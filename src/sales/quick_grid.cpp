@@ -9,6 +9,7 @@
 
 #include "core/database/open_database.h"
 #include "core/input/pad_caller.h"
+#include "core/money_entry.h"
 #include "platform/app/app.h"
 #include "platform/data/first_row.h"
 #include "platform/value/format.h"
@@ -105,8 +106,11 @@ void fraQuick::flxg_Click() {
 // own ID and tax flag among them, so options attach to the edited line.
 void fraQuick::cmdGridEdit_Click() {
   if (editGuard() || flxg.rows() <= 1) return;
+  // A typed quantity other than the line's goes to the line (or is refused
+  // there); an empty box takes the line up for its options.
   const double q = Val(txtEditQnty.text()), p = Val(lblPrevQ.caption());
-  if (q != p && q > 0) {
+  const std::optional<double> typed = LineQuantity(txtEditQnty.text());
+  if (!Trim(txtEditQnty.text()).empty() && (!typed || *typed != p)) {
     cmdChangeQnt.press();
     return;
   }
@@ -172,10 +176,16 @@ void fraQuick::changeQuantity(std::int64_t lineId, double quantity) {
   });
 }
 
+// The grid's edited quantity to its line; one outside the line range or no
+// number is refused and the box shows the line's quantity again.
 void fraQuick::cmdChangeQnt_Click() {
+  const std::optional<double> quantity = AcceptQuantityEntry(app(), txtEditQnty.text());
+  if (!quantity) {
+    txtEditQnty.setText(lblPrevQ.caption());
+    return;
+  }
   const int r = static_cast<int>(Val(lblX.caption()));
-  if (r >= 1 && r < flxg.rows())
-    changeQuantity(static_cast<std::int64_t>(Val(flxg.textMatrix(r, 5))), Val(txtEditQnty.text()));
+  if (r >= 1 && r < flxg.rows()) changeQuantity(static_cast<std::int64_t>(Val(flxg.textMatrix(r, 5))), *quantity);
   app().guard("cmdChangeQnt_Click", [&] {
     RefreshSale(app());
     RefreshQuickSale();
@@ -205,8 +215,9 @@ void fraQuick::txtEditQnty_Click() {
 // The number pad gives the box the focus back with the typed quantity.
 void fraQuick::txtEditQnty_GotFocus() {
   if (flxg.rows() <= 1) return;
-  const double n = Val(txtEditQnty.text());
-  if (n != Val(lblPrevQ.caption()) && n != 0) cmdChangeQnt.press();
+  if (Trim(txtEditQnty.text()).empty()) return;
+  const std::optional<double> n = LineQuantity(txtEditQnty.text());
+  if (!n || *n != Val(lblPrevQ.caption())) cmdChangeQnt.press();
 }
 
 void fraQuick::cmdUp_Click() {

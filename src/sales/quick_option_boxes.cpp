@@ -1,11 +1,14 @@
 // fraQuick's option frame boxes: the item's quantity (a change captured for
 // NEXT >>), the mix quantity and the extras' prices, each opening the
-// number pad on a number-pad terminal.
+// number pad on a number-pad terminal, and the range check of the extras'
+// prices.
 #include "core/database/open_database.h"
 #include "core/input/pad_caller.h"
+#include "core/money_entry.h"
 #include "platform/app/app.h"
 #include "platform/data/first_row.h"
 #include "platform/value/numbers.h"
+#include "platform/value/text.h"
 #include "sales/fraQuick.h"
 #include "sales/ticket_lines.h"
 
@@ -25,18 +28,30 @@ void fraQuick::txtPrice_Click(int index) {
 
 void fraQuick::txtQnt_GotFocus() { captureQuantity(); }
 
+// The prices of the chosen extras (rows 25 to 32), each a money amount; the
+// first refused one takes the focus.
+bool fraQuick::acceptExtraPrices() {
+  for (int k = 1; k <= 8; ++k) {
+    if (cmdChoose(24 + k).backColor() != colors::kBlack || Trim(txtItem(24 + k).text()).empty()) continue;
+    if (!AcceptMoneyEntries(app(), {{&txtPrice(k), "Price", MoneySign::NotNegative, EntryText::WholeNumber}}))
+      return false;
+  }
+  return true;
+}
+
 // A quantity other than 1 in the box is captured for the frame's line:
-// its id, tax flag, unit price and the quantity; NEXT >> applies one above
-// 1. A quantity of 0 or less is refused (false) and the box shows 1 again.
+// its id, tax flag, unit price and the quantity as typed; NEXT >> applies
+// it. A quantity outside the line range or no number is refused (false) and
+// the box shows 1 again.
 bool fraQuick::captureQuantity() {
-  const double quantity = Val(txtQnt.text());
-  if (quantity == 1) return true;
-  if (quantity <= 0) {
-    app().dialogs().msgBox("Quantity field does not have a valid quantity");
+  const std::optional<double> typed = AcceptQuantityEntry(app(), txtQnt.text());
+  if (typed && *typed == 1) return true;
+  if (!typed) {
     txtQnt.setText("1");
     for (Label* l : {&lblChangeID, &lblChangeTax, &lblChangeSaleP, &lblChangeQnt}) l->setCaption("");
     return false;
   }
+  const double quantity = *typed;
   const std::int64_t lineId = static_cast<std::int64_t>(Val(lblComboID(0).caption()));
   lblChangeID.setCaption(std::to_string(lineId));
   app().guard("txtQnt_GotFocus", [&] {

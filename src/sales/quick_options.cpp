@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "core/database/open_database.h"
+#include "core/money_entry.h"
 #include "platform/app/app.h"
 #include "platform/data/first_row.h"
 #include "platform/value/numbers.h"
@@ -209,7 +210,7 @@ void fraQuick::showMixHalf(bool second) {
 // DONE: the quantity and the mix item become the preparation's text.
 void fraQuick::cmdMixNext_Click() {
   const int prep = static_cast<int>(Val(lblPrepID.caption()));
-  if (Val(txtMixItem.text()) != 0 && !lblMixItem.caption().empty() && prep >= 1 && prep <= 8)
+  if (LineQuantity(txtMixItem.text()) && !lblMixItem.caption().empty() && prep >= 1 && prep <= 8)
     txtItem(prep).setText(txtMixItem.text() + " " + lblMixItem.caption());
   else
     app().dialogs().msgBox("Quantity field does not have a valid quantity");
@@ -257,13 +258,14 @@ void fraQuick::cmdOk_Click() {
   }
   // A quantity typed in the box without leaving it counts too.
   if (!captureQuantity()) return;
+  if (!cmdUpdateMS.visible() && !acceptExtraPrices()) return;
   lblSize.setCaption("No");
   if (cmdUpdateMS.visible()) {
     cmdOK2.press();  // the choices of the meal or part on the pages
   } else if (!writeChosenRows(lblSID.caption())) {
     return;  // the frame stays open with its choices
   }
-  if (Val(lblChangeQnt.caption()) > 1) {
+  if (const double pending = Val(lblChangeQnt.caption()); pending > 0 && pending != 1) {
     cmdChangeQnt2.press();
   } else {
     for (Label* l : {&lblChangeID, &lblChangeTax, &lblChangeSaleP, &lblChangeQnt}) l->setCaption("");

@@ -1,6 +1,7 @@
 // The refund rows: every statement on tblrefund, and the status rule.
 #include "sales/refund_records.h"
 
+#include "core/money_entry.h"
 #include "platform/data/database.h"
 #include "platform/data/recordset.h"
 #include "platform/value/numbers.h"
@@ -48,7 +49,15 @@ std::pair<std::string, std::string> PaymentYearAndMonth(const std::string& date)
   return {std::to_string(static_cast<long long>(Val(parts[2]))), std::to_string(static_cast<long long>(Val(parts[0])))};
 }
 
+void RequireFiguresInRange(const PaymentFigures& f) {
+  const std::pair<const char*, double> figures[] = {
+      {"the subtotal", f.subtotal}, {"the discount", f.discount}, {"the tax", f.tax},
+      {"the shipping", f.shipping}, {"the total", f.total}};
+  for (const auto& [what, amount] : figures) RequireMoneyInRange(amount, what);
+}
+
 bool AddRefund(Database& db, const RefundPayment& r) {
+  RequireFiguresInRange(r.figures);
   Database::Transaction transaction(db);
   if (db.scalar("SELECT count(*) FROM tblrefund WHERE Invoice = ?1", {Variant(r.invoice)}).toInt64() > 0) return false;
   const auto [year, month] = PaymentYearAndMonth(r.date);

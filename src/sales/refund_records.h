@@ -38,6 +38,9 @@ struct PaymentFigures {
   std::string customer, payMethod, cardType, payNumber, payExp;
   double subtotal = 0, discount = 0, tax = 0, shipping = 0, total = 0;
 };
+// The check of a payment row's writer: every figure a finite amount within
+// the money range, else 6 "Overflow" and nothing stored.
+void RequireFiguresInRange(const PaymentFigures& figures);
 
 struct RefundPayment {
   std::int64_t invoice = 0;

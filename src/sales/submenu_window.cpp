@@ -5,6 +5,7 @@
 
 #include "core/database/open_database.h"
 #include "core/input/pad_caller.h"
+#include "core/money_entry.h"
 #include "core/settings.h"
 #include "platform/app/app.h"
 #include "platform/data/first_row.h"
@@ -21,8 +22,6 @@
 namespace kelvaro {
 
 namespace {
-
-constexpr const char* kInvalidQuantity = "Quantity field does not have a valid quantity";
 
 // A text box gets a loaded value; none keeps what it shows.
 void Fill(TextBox& box, const SubmenuDefinition::Text& value) {
@@ -93,11 +92,26 @@ void fraSubmenu::cboItem_Click() {
 // Ordering: every chosen option line with a text becomes a modifier line
 // of the ticket line, in one transaction; the item choice goes back to the
 // sales screen. Editing: the save.
+// The extras' prices and costs, each a money amount: those of the chosen
+// extras when modifiers are written, all of them when the definition is
+// saved. The first refused one shows its message and takes the focus.
+bool fraSubmenu::acceptExtraAmounts(bool chosenOnly) {
+  for (int k = 1; k <= 8; ++k) {
+    const int row = 24 + k;
+    if (chosenOnly && (cmdChoose(row).backColor() != colors::kBlack || Trim(txtItem(row).text()).empty())) continue;
+    if (!AcceptMoneyEntries(app(), {{&txtPrice(k), "Price", MoneySign::NotNegative, EntryText::WholeNumber},
+                                    {&txtCost(k), "Cost", MoneySign::NotNegative, EntryText::WholeNumber}}))
+      return false;
+  }
+  return true;
+}
+
 void fraSubmenu::cmdOk_Click() {
   if (editing()) {
     cmdUpdate.press();
     return;
   }
+  if (!acceptExtraAmounts(true)) return;
   SalesScreen* sales = LoadedSales(app());
   const std::int64_t invoice = sales ? static_cast<std::int64_t>(Val(sales->txtSInvoice.text())) : 0;
   const std::int64_t line = static_cast<std::int64_t>(Val(lblSID.caption()));
@@ -128,6 +142,7 @@ void fraSubmenu::cmdOk_Click() {
 // their texts); No closes without saving.
 void fraSubmenu::cmdUpdate_Click() {
   if (Trim(lblPlateID.caption()).empty()) return;
+  if (!acceptExtraAmounts(false)) return;
   if (app().dialogs().msgBox("Continue Updating Submenu ?", MsgButtons::YesNo, "Submenu Update") != MsgAnswer::Yes) {
     unload();
     return;
@@ -230,7 +245,7 @@ void fraSubmenu::cmdMix_Click(int index) {
 // The quantity and the mix item become the preparation's text ("3 Spicy").
 void fraSubmenu::cmdMixNext_Click() {
   const int line = static_cast<int>(Val(lblPrepID.caption()));
-  if (Val(txtMixItem.text()) == 0 || Trim(lblMixItem.caption()).empty() || line < 1 || line > 8)
+  if (!LineQuantity(txtMixItem.text()) || Trim(lblMixItem.caption()).empty() || line < 1 || line > 8)
     app().dialogs().msgBox(kInvalidQuantity);
   else
     txtItem(line).setText(txtMixItem.text() + " " + lblMixItem.caption());

@@ -1,11 +1,15 @@
 // The ticket-line routines and the retail stock they move.
 #include "sales/ticket_lines.h"
 
+#include <cmath>
+
 #include "core/database/open_database.h"
+#include "core/money_entry.h"
 #include "core/settings.h"
 #include "platform/app/app.h"
 #include "platform/data/first_row.h"
 #include "platform/value/numbers.h"
+#include "platform/value/runtime_error.h"
 #include "platform/value/text.h"
 #include "sales/sale_lines_grid.h"
 #include "sales/size_tags.h"
@@ -51,6 +55,18 @@ void GiveBack(Database& db, std::int64_t lineId) {
            [&](double now) { return now + quantity; });
 }
 
+// A line's amounts as every writer stores them: a total, tax or cost that is
+// no finite amount within the money range raises 6 "Overflow", so no road
+// stores a line with Inf or a figure the ticket can't add up.
+LineAmounts CheckedLine(double unitPrice, double quantity, bool taxed, double rate, double unitCost) {
+  if (!std::isfinite(quantity)) throw RuntimeError(err::kOverflow, "Overflow: the line's quantity is no number");
+  const LineAmounts a = ComputeLine(unitPrice, quantity, taxed, rate, unitCost);
+  RequireMoneyInRange(a.total, "the line's total");
+  RequireMoneyInRange(a.salestax, "the line's tax");
+  RequireMoneyInRange(a.cost, "the line's cost");
+  return a;
+}
+
 // The ticket's Date, Month and Year; none without a ticket row.
 std::optional<QueryRow> TicketDate(Database& db, std::int64_t invoice) { return ReadTicketDate(db, invoice); }
 
@@ -58,7 +74,7 @@ std::optional<QueryRow> TicketDate(Database& db, std::int64_t invoice) { return 
 // an item id (a restaurant add, a part whose group is not set) leaves
 // ParentID without a value rather than holding an empty text.
 Params LineValues(const QueryRow& date, const TicketLine& l, double rate) {
-  const LineAmounts a = ComputeLine(l.unitPrice, l.quantity, l.taxed, rate, l.unitCost);
+  const LineAmounts a = CheckedLine(l.unitPrice, l.quantity, l.taxed, rate, l.unitCost);
   const Variant parentId = Trim(l.parentId).empty() ? Variant::null() : Variant(l.parentId);
   return {date.field("Date"), date.field("Month"), date.field("Year"), Variant(l.item), l.unit,
           Variant(l.unitPrice), Variant(l.quantity), Variant(a.salestax), Variant(a.total),
@@ -180,7 +196,7 @@ bool PriceSizedLine(Database& db, const QueryRow& line, const QueryRow* plate, s
   const std::string sizeCost = plate ? Trim(plate->field(kSizeCostFields[size]).toTextOrEmpty()) : std::string();
   const double unitCost = sizeCost.empty() ? StoredNumber(line.field("UnitCost")) : Val(sizeCost);
   const double quantity = StoredNumber(line.field("Quantity"));
-  const LineAmounts a = ComputeLine(price, quantity, taxed, rate, unitCost);
+  const LineAmounts a = CheckedLine(price, quantity, taxed, rate, unitCost);
   db.execute("UPDATE tblsales SET Item = ?1, UnitPrice = ?2, Salestax = ?3, Total = ?4, UnitCost = ?5, Cost = ?6"
              " WHERE ID = ?7",
              {Variant(item), Variant(price), Variant(a.salestax), Variant(a.total), Variant(NumberToText(unitCost)),
@@ -215,7 +231,7 @@ bool CompleteSizedLine(Database& db, std::int64_t lineId, std::int64_t plateId, 
 }
 
 bool ChangeLineQuantity(Database& db, std::int64_t lineId, double quantity, double rate) {
-  if (quantity <= 0 || lineId < 1) return false;
+  if (!(quantity > 0) || lineId < 1) return false;
   // The line first, then its children whose unit price is above 0; each
   // taxed when its stored tax is not 0, its cost from its own UnitCost
   // (a line without one keeps its cost).
@@ -240,7 +256,7 @@ bool ChangeLineQuantity(Database& db, std::int64_t lineId, double quantity, doub
   Database::Transaction write(db);
   db.execute("UPDATE tblsales SET Quantity = ?1 WHERE ID = ?2", {Variant(quantity), Variant(lineId)});
   for (const Row& r : rows) {
-    const LineAmounts a = ComputeLine(r.price, quantity, r.taxed, rate, r.unitCost.value_or(0));
+    const LineAmounts a = CheckedLine(r.price, quantity, r.taxed, rate, r.unitCost.value_or(0));
     db.execute("UPDATE tblsales SET Salestax = ?1, Total = ?2 WHERE ID = ?3",
                {Variant(a.salestax), Variant(a.total), r.id});
     if (r.unitCost) db.execute("UPDATE tblsales SET Cost = ?1 WHERE ID = ?2", {Variant(NumberToText(a.cost)), r.id});

@@ -2,6 +2,7 @@
 #include "sales/ticket_records.h"
 
 #include "core/database/open_database.h"
+#include "core/money_entry.h"
 #include "platform/app/app.h"
 #include "platform/data/database.h"
 #include "platform/data/recordset.h"
@@ -161,6 +162,7 @@ void CloseOutPickup(Database& db, std::int64_t invoice) {
 }
 
 void SetBillLaterTicket(Database& db, std::int64_t invoice, const std::string& customer, double total) {
+  RequireMoneyInRange(total, "the total");
   db.execute("UPDATE tblreceipt SET Customer = ?1, Total = ?2 WHERE ID = ?3",
              {Variant(customer), Variant(total), Variant(invoice)});
 }

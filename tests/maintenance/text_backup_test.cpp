@@ -59,8 +59,16 @@ TEST(TextBackup, RestoreSourceRule) {
   }
 }
 
+// A recipe and a category for the whole-restore test.
+constexpr const char* kRecipesScriptForRestore =
+    "INSERT INTO tblrecipedetails (ID, RecipeID, Recipe) VALUES (1, '1', 'Stew');"
+    "INSERT INTO tblingredients (RecipeID, recipeid2, Steps, Quantity, Units, Ingredients) VALUES (1, '1', 1, '2', "
+    "'lb', 'Beef');"
+    "INSERT INTO tblcategory (category) VALUES ('Soups');";
+
 // A file whose rows can't be stored fails as a whole: the "Error Reporting"
-// box, the other files are still read, and no completion is claimed.
+// box, no completion is claimed, and the restore is one transaction: the
+// files restored before it are given up too and the run stops there.
 TEST(TextBackup, AFileThatCantBeStoredIsReportedAndNoCompletionIsClaimed) {
   testing::ShopApp t;
   t.db().execute("DROP TABLE tblunits");
@@ -75,7 +83,36 @@ TEST(TextBackup, AFileThatCantBeStoredIsReportedAndNoCompletionIsClaimed) {
   std::vector<std::string> texts;
   for (const auto& m : t.dialogs().messages()) texts.push_back(m.title == "Error Reporting" ? "Error Reporting" : m.text);
   EXPECT_EQ(texts, (std::vector<std::string>{"Restore May Take Some Time, Please Be Patient", "Error Reporting"}));
-  EXPECT_EQ(t.text("SELECT count(*) FROM tblcategory WHERE category = 'Soups'"), "1");
+  EXPECT_EQ(t.text("SELECT count(*) FROM tblcategory WHERE category = 'Soups'"), "0");
+}
+
+// A restore of every file stores all of them in one transaction: run twice
+// over an emptied book it gives the rows of the first run again, and a
+// restore cut off by a failure leaves the book as it was before it.
+TEST(TextBackup, ARestoreIsCompleteOrNone) {
+  testing::ShopApp t;
+  t.db().executeScript(kRecipesScriptForRestore);
+  auto& window = t.app().forms().get<fraBackup>();
+  window.show();
+  window.Command2.press();
+  t.db().executeScript("DELETE FROM tblrecipedetails; DELETE FROM tblingredients; DELETE FROM tbldirections;"
+                       "DELETE FROM tblcategory;");
+  const std::string emptied = t.text("SELECT (SELECT count(*) FROM tblrecipedetails) || '|' || "
+                                     "(SELECT count(*) FROM tblcategory) || '|' || (SELECT count(*) FROM tblunits)");
+  // The units' table is gone: the recipes and the categories before it are given up.
+  t.db().execute("ALTER TABLE tblunits RENAME TO tblunits_aside");
+  auto& restore = t.app().forms().get<fraBackup>();
+  restore.show();
+  restore.setRestoreMode();
+  restore.Check7.setValue(1);
+  restore.Command2.press();
+  t.db().execute("ALTER TABLE tblunits_aside RENAME TO tblunits");
+  EXPECT_EQ(t.text("SELECT (SELECT count(*) FROM tblrecipedetails) || '|' || (SELECT count(*) FROM tblcategory) || "
+                   "'|' || (SELECT count(*) FROM tblunits)"),
+            emptied);
+  bool reported = false;
+  for (const auto& m : t.dialogs().messages()) reported = reported || m.title == "Error Reporting";
+  EXPECT_TRUE(reported);
 }
 
 // Plates with names, pictures, descriptions and item lines.

@@ -4,8 +4,12 @@
 #include <gtest/gtest.h>
 
 #include "fixtures/shop_app.h"
+#include <cctype>
 #include <fstream>
 #include <iterator>
+#include <set>
+#include <string>
+#include <vector>
 
 #include "core/database/open_database.h"
 #include "core/settings.h"
@@ -210,6 +214,32 @@ TEST(PlateExchange, RoundTripThroughTheDatabase) {
   const auto third = plates::StorePlateRecords(db, ReadPlateFile(exported));
   EXPECT_EQ(t.text("SELECT Plate FROM tblplates WHERE id = " + std::to_string(third.ids[1])), "Chef's soup (2) - New");
   EXPECT_EQ(t.text("SELECT count(*) FROM tblplateitems WHERE PlateID = id2 AND PlateID = " + std::to_string(third.ids[0])), "3");
+}
+
+// A taken name gets the first free form of " - New", " (2) - New" ...; the
+// forms handed out or found taken are remembered (letter case ignored), so a
+// file of one name repeated asks about each form once: linear, not quadratic.
+TEST(PlateExchange, RepeatedNamesAreRenamedInLinearTime) {
+  std::set<std::string> store = {"soup", "soup - new", "soup (3) - new"};
+  std::int64_t asked = 0;
+  // The store takes a form when it is free, as the recipe store's insert does.
+  const auto taken = [&](const std::string& name) {
+    ++asked;
+    std::string key = name;
+    for (char& c : key) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return !store.insert(key).second;
+  };
+  ImportNames names;
+  std::vector<std::string> given;
+  for (const char* name : {"Soup", "Soup", "Soup", "SOUP", "Stew", "Stew"}) given.push_back(names.freeName(name, taken));
+  EXPECT_EQ(given, (std::vector<std::string>{"Soup (2) - New", "Soup (4) - New", "Soup (5) - New", "SOUP (6) - New",
+                                             "Stew", "Stew - New"}));
+  EXPECT_EQ(asked, 9);
+  asked = 0;
+  constexpr std::int64_t kRepeats = 20'000;
+  for (std::int64_t i = 0; i < kRepeats; ++i) names.freeName("Pie", taken);
+  EXPECT_EQ(asked, kRepeats);
+  EXPECT_EQ(names.freeName("Pie", taken), "Pie (" + std::to_string(kRepeats) + ") - New");
 }
 
 // Export from the editor: the selected plates in list order, the hand-off

@@ -3,10 +3,12 @@
 // line tree within its invoice.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <utility>
 
 #include "fixtures/server_shop.h"
 #include "fixtures/shop_app.h"
+#include "platform/value/runtime_error.h"
 #include "sales/ticket_lines.h"
 
 namespace kelvaro {
@@ -187,6 +189,39 @@ TEST_F(TicketLines, SizeRepricesTheItemLine) {
   }
   EXPECT_FALSE(SizeItemLine(db, 999, 5, 0, true, 8));
   EXPECT_FALSE(SizeItemLine(db, 1, 99, 0, true, 8));
+}
+
+// Below every box, the line writers store no amount beyond the money range
+// and no quantity that is no number: each raises 6 "Overflow" and leaves the
+// ticket as it was, whatever road called it; the largest amounts are stored.
+TEST_F(TicketLines, WritersRefuseAmountsBeyondTheRange) {
+  auto& db = shop.db();
+  db.execute("INSERT INTO tblplates (ID, Plate, Small) VALUES (5, 'Pizza', '99999999999')");
+  const std::int64_t line = *AddItemLine(db, 7, Line("SODA", 2, 1), 0);
+  const std::int64_t extra = *AddChildLine(db, 7, line, "", Line("  >> ice", 1, 1), 0);
+  const auto overflows = [](const char* road, const std::function<void()>& write) {
+    try {
+      write();
+      ADD_FAILURE() << road << " stored its line";
+    } catch (const RuntimeError& e) {
+      EXPECT_EQ(e.number(), err::kOverflow) << road;
+    }
+  };
+  const std::string before = shop.text("SELECT group_concat(Item||Quantity||Total, ';') FROM tblsales");
+  overflows("a half-trillion line", [&] { AddItemLine(db, 7, Line("SODA", 4.99999999, 99999999999), 0); });
+  overflows("a price beyond the range", [&] { AddItemLine(db, 7, Line("SODA", 10000000), 0); });
+  overflows("the tax beyond the range", [&] { AddItemLine(db, 7, Line("SODA", 9999999.99, 1, true), 10); });
+  overflows("an endless quantity", [&] { AddItemLine(db, 7, Line("SODA", 0, 1e308 * 10), 0); });
+  overflows("a child of 1e308", [&] { AddChildLine(db, 7, line, "", Line("  >> x", 1e308), 0); });
+  overflows("a quantity change", [&] { ChangeLineQuantity(db, line, 9999999, 0); });
+  overflows("a size beyond the range", [&] { SizeItemLine(db, line, 5, 0, false, 0); });
+  EXPECT_EQ(shop.text("SELECT group_concat(Item||Quantity||Total, ';') FROM tblsales"), before);
+  EXPECT_EQ(row(extra, "Total"), "1");
+  // The largest amount a line may hold is stored as it is.
+  const std::int64_t largest = *AddItemLine(db, 7, Line("SODA", 9999999.99, 1), 0);
+  EXPECT_EQ(row(largest, "Total"), "9999999.99");
+  EXPECT_TRUE(ChangeLineQuantity(db, line, 0.005, 0));
+  EXPECT_EQ(row(line, "Quantity||'|'||Total"), "0.005|0.01");
 }
 
 // A line's ParentID keeps what the line names, on the file and on the

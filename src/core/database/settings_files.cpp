@@ -65,7 +65,7 @@ std::filesystem::path ResolveDatabasePath(App& app, PathMode mode) {
   if (fileExists(named)) return named;
   app.dialogs().msgBox(PathMissingText(line), MsgButtons::OK, "Database Path Missing");
   step([&] { writeLines(pathFile, {defaultPath.string()}); });
-  step([&] { writeLines(FileBeside(app, kLostPathFile), {line}); });
+  step([&] { writeLines(FileBeside(app, kLostPathFile), {line}, FileAccess::OwnerOnly); });
   return defaultPath;
 }
 
@@ -98,16 +98,24 @@ std::string ShownDatabase(const std::string& line) {
   return shown + kept;
 }
 
+// The lost database's path is the owner's only; the other settings files
+// follow the user's umask.
+namespace {
+FileAccess SettingFileAccess(std::string_view name) {
+  return name == kLostPathFile ? FileAccess::OwnerOnly : FileAccess::UserDefault;
+}
+}  // namespace
+
 std::string ReadSettingFile(const App& app, std::string_view name, std::string_view defaultValue) {
   const std::filesystem::path file = FileBeside(app, name);
   if (fileExists(file)) return Trim(readFirstLine(file));
-  writeLines(file, {std::string(defaultValue)});
+  writeLines(file, {std::string(defaultValue)}, SettingFileAccess(name));
   return std::string(defaultValue);
 }
 
 void WriteSettingFile(App& app, std::string_view name, const std::string& line) {
   ++app.state<SettingFileWrites>().count;
-  writeLines(FileBeside(app, name), {line});
+  writeLines(FileBeside(app, name), {line}, SettingFileAccess(name));
 }
 
 std::uint64_t SettingFilesWritten(App& app) { return app.state<SettingFileWrites>().count; }

@@ -11,6 +11,7 @@
 
 #include <fcntl.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "platform/value/runtime_error.h"
@@ -83,28 +84,10 @@ std::string readFirstLine(const fs::path& file) {
   return lines.empty() ? std::string() : lines.front();
 }
 
-void writeLines(const fs::path& file, const std::vector<std::string>& lines) {
-  fs::path temporary = file;
-  temporary += ".tmp" + std::to_string(::getpid());
-  std::error_code ec;
-  {
-    std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-    if (!out) raise(folderExists(file.parent_path()) ? std::errc::permission_denied
-                                                     : std::errc::no_such_file_or_directory,
-                    file);
-    for (const std::string& line : lines) out << line << "\r\n";
-    out.close();
-    if (!out) {
-      fs::remove(temporary, ec);
-      raise(std::errc::io_error, file);
-    }
-  }
-  fs::rename(temporary, file, ec);
-  if (ec) {
-    std::error_code ignored;
-    fs::remove(temporary, ignored);
-    raise(ec, file);
-  }
+void writeLines(const fs::path& file, const std::vector<std::string>& lines, FileAccess access) {
+  std::string bytes;
+  for (const std::string& line : lines) bytes += line + "\r\n";
+  writeBytesWhole(file, bytes, access);
 }
 
 bool fileExists(const fs::path& file) {
@@ -147,15 +130,55 @@ bool PlainWrite(int fd, const char* data, std::size_t size) {
   raise(std::error_code(error, std::generic_category()), target);
 }
 
+// A new file for writing with the access asked for: a mode the umask
+// narrows, or one set afterwards whatever the umask (before any byte is in
+// it). -1 with errno set on failure.
+int CreateForWriting(const fs::path& file, FileAccess access) {
+  const mode_t mode = access == FileAccess::OwnerOnly       ? S_IRUSR | S_IWUSR
+                      : access == FileAccess::OwnerAndGroup ? S_IRUSR | S_IWUSR | S_IRGRP | S_IWGRP
+                                                            : 0666;
+  const int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, mode);
+  if (fd >= 0 && access != FileAccess::UserDefault && ::fchmod(fd, mode) != 0) {
+    const int error = errno;
+    ::close(fd);
+    errno = error;
+    return -1;
+  }
+  return fd;
+}
+
 }  // namespace
 
-void copyFileWhole(const fs::path& from, const fs::path& to, const WriteBytes& write) {
+void writeBytesWhole(const fs::path& file, std::string_view bytes, FileAccess access) {
+  fs::path temporary = file;
+  temporary += ".tmp" + std::to_string(::getpid());
+  const int fd = CreateForWriting(temporary, access);
+  if (fd < 0)
+    raise(folderExists(file.parent_path()) ? std::errc::permission_denied : std::errc::no_such_file_or_directory,
+          file);
+  if (!PlainWrite(fd, bytes.data(), bytes.size())) abandon(fd, temporary, errno, file);
+  if (::close(fd) != 0) {
+    const int error = errno;
+    std::error_code ignored;
+    fs::remove(temporary, ignored);
+    raise(std::error_code(error, std::generic_category()), file);
+  }
+  std::error_code ec;
+  fs::rename(temporary, file, ec);
+  if (ec) {
+    std::error_code ignored;
+    fs::remove(temporary, ignored);
+    raise(ec, file);
+  }
+}
+
+void copyFileWhole(const fs::path& from, const fs::path& to, const WriteBytes& write, FileAccess access) {
   if (!fileExists(from)) raise(std::errc::no_such_file_or_directory, from);
   std::ifstream in(from, std::ios::binary);
   if (!in) raise(std::errc::permission_denied, from);
   fs::path temporary = to;
   temporary += ".part" + std::to_string(::getpid());
-  const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  const int fd = CreateForWriting(temporary, access);
   if (fd < 0) raise(std::error_code(errno, std::generic_category()), to);
   const WriteBytes& put = write ? write : WriteBytes(PlainWrite);
   std::vector<char> buffer(1 << 20);
@@ -180,16 +203,16 @@ void copyFileWhole(const fs::path& from, const fs::path& to, const WriteBytes& w
   }
 }
 
-void copyFolderWhole(const fs::path& from, const fs::path& to, const WriteBytes& write) {
+void copyFolderWhole(const fs::path& from, const fs::path& to, const WriteBytes& write, FileAccess access) {
   if (!folderExists(from)) raise(std::errc::no_such_file_or_directory, from / "");
   makeFolders(to);
   std::error_code ec;
   for (fs::directory_iterator it(from, ec), end; !ec && it != end; it.increment(ec)) {
     const fs::path target = to / it->path().filename();
     if (it->is_directory(ec))
-      copyFolderWhole(it->path(), target, write);
+      copyFolderWhole(it->path(), target, write, access);
     else if (it->is_regular_file(ec))
-      copyFileWhole(it->path(), target, write);
+      copyFileWhole(it->path(), target, write, access);
   }
   if (ec) raise(ec, from);
 }

@@ -21,10 +21,20 @@ std::string readFirstLine(const std::filesystem::path& file);
 // The whole content as it is.
 std::string readText(const std::filesystem::path& file);
 
+// Who may read a file the program creates: as the user's umask says (the
+// exports a user asks for), the owner and group only (the shop's records:
+// the database's copies, the text backups), or the owner only. The last two
+// hold whatever the umask.
+enum class FileAccess { UserDefault, OwnerAndGroup, OwnerOnly };
+
 // Creates or replaces the file whole with each line followed by CR LF.
 // The content goes to a temporary file beside it first, then takes its name,
 // so a reader never sees half a file.
-void writeLines(const std::filesystem::path& file, const std::vector<std::string>& lines);
+void writeLines(const std::filesystem::path& file, const std::vector<std::string>& lines,
+                FileAccess access = FileAccess::UserDefault);
+// The same with the bytes as they are.
+void writeBytesWhole(const std::filesystem::path& file, std::string_view bytes,
+                     FileAccess access = FileAccess::UserDefault);
 
 bool fileExists(const std::filesystem::path& file);  // a file, not a folder
 bool folderExists(const std::filesystem::path& folder);
@@ -37,11 +47,11 @@ using WriteBytes = std::function<bool(int fd, const char* data, std::size_t size
 // target's name only once it is complete and synced, so a full or failing
 // disk never destroys a copy already there.
 void copyFileWhole(const std::filesystem::path& from, const std::filesystem::path& to,
-                   const WriteBytes& write = {});
+                   const WriteBytes& write = {}, FileAccess access = FileAccess::UserDefault);
 // Copies a folder with its files and sub-folders into `to` (created when
 // missing), each file as copyFileWhole does, replacing files of the same name.
 void copyFolderWhole(const std::filesystem::path& from, const std::filesystem::path& to,
-                     const WriteBytes& write = {});
+                     const WriteBytes& write = {}, FileAccess access = FileAccess::UserDefault);
 void deleteFile(const std::filesystem::path& file);
 // Creates the folder and its parents; nothing when it exists.
 void makeFolders(const std::filesystem::path& folder);

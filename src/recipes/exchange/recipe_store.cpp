@@ -182,7 +182,7 @@ std::int64_t ImportedRecipeWriter::store(const ImportedRecipe& recipe) {
   // is tried.
   const std::string insert =
       "INSERT INTO tblrecipedetails (" + columns + ") VALUES (" + marks + ") ON CONFLICT (Recipe) DO NOTHING";
-  FreeImportName(recipe.name, [&](const std::string& candidate) {
+  names_.freeName(recipe.name, [&](const std::string& candidate) {
     params[2] = Variant(candidate);
     return db_.execute(insert, params) == 0;
   });

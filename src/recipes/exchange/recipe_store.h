@@ -14,6 +14,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/text_files.h"
 #include "platform/data/database.h"
 #include "platform/value/variant.h"
 #include "recipes/exchange/unit_table.h"
@@ -116,6 +117,7 @@ class ImportedRecipeWriter {
   std::int64_t nextRecipe_ = 0, nextLine_ = 0, nextDirection_ = 0;
   bool bookEmptyAtStart_ = false;           // whether the book held no recipe when the writer began
   std::int64_t stored_ = 0;
+  ImportNames names_;                        // the names taken so far, for renaming in linear time
   std::vector<std::string> putOffIndexes_;  // CREATE INDEX of each index dropped, run at commit
   // The weight fields of the units and amounts met so far (pounds per unit,
   // amount): a book uses few of them, and formatting them is costly.

@@ -163,7 +163,7 @@ void fraShop::cmdAdd_Click() {
     txtItem.setFocus();
     return;
   }
-  if (!AcceptMoneyEntries(app(), {{&txtCost, "Cost"}})) return;
+  if (!AcceptMoneyEntries(app(), {{&txtCost, "Cost", MoneySign::Either}})) return;
   const bool adding = cmdAdd.caption() == "Add";
   if (!adding && cmdAdd.caption() != "Update") return;
   const bool saved = app().guard("cmdAdd_Click", [&] {

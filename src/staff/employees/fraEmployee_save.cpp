@@ -53,6 +53,8 @@ void fraEmployee::cmdAdd_Click() {
   if (mode == SaveMode::Update && lstEmployee.listCount() == 0) return;
   if (!AcceptMoneyEntries(a, {{&txtRate, "JB1 Pay Rate"}, {&txtRate2, "JB2 Pay Rate"}, {&txtRate3, "JB3 Pay Rate"}}))
     return;
+  for (TextBox* deduction : deductionAmounts())
+    if (!AcceptMoneyEntries(a, {{deduction, "Fixed Deduction", MoneySign::NotNegative, EntryText::WholeNumber}})) return;
   bool stored = true;
   try {
     if (mode == SaveMode::Add) {

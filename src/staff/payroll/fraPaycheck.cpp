@@ -4,6 +4,7 @@
 
 #include "core/centre_on_screen.h"
 #include "core/database/open_database.h"
+#include "core/money_entry.h"
 #include "core/text_helpers.h"
 #include "platform/app/app.h"
 #include "platform/data/database.h"
@@ -128,6 +129,7 @@ bool fraPaycheck::grossPay() {
     SayNotANumber(*app());
     return false;
   }
+  if (!typedAmountsInRange()) return false;
   const long long gross = CentsOf(lblPay.caption()) + decimal::toCents(*tips);
   lblGross.setCaption(CentsText(gross));
   App& a = *app();
@@ -145,12 +147,19 @@ void fraPaycheck::cmdGross_Click() {
   if (!updateMode()) grossPay();
 }
 
+// The tips and the income tax typed, each a money amount.
+bool fraPaycheck::typedAmountsInRange() {
+  return AcceptMoneyEntries(*app(), {{&txtTip, "Tips", MoneySign::NotNegative, EntryText::WholeNumber},
+                                     {&txt6, "Income Tax", MoneySign::NotNegative, EntryText::WholeNumber}});
+}
+
 void fraPaycheck::cmdTotal_Click() {
   const std::optional<double> incomeTax = TypedNumber(txt6.text());
   if (!incomeTax) {
     SayNotANumber(*app());
     return;
   }
+  if (!typedAmountsInRange()) return;
   long long net = CentsOf(lblGross.caption()) - decimal::toCents(*incomeTax) - CentsOf(lblFTotal.caption());
   for (Label* amount : taxAmounts()) net -= CentsOf(amount->caption());
   lblTotal.setCaption(CentsText(net));
@@ -185,6 +194,7 @@ void fraPaycheck::savePaycheck() {
     SayNotANumber(a);
     return;
   }
+  if (!typedAmountsInRange()) return;
   std::array<long long, 5> shown{};
   for (std::size_t n = 0; n < 5; ++n) shown[n] = CentsOf(taxAmounts()[n]->caption());
   const PaycheckAmounts p =

@@ -99,6 +99,7 @@ class fraPaycheck : public Form {
 
   void layoutControls();
   bool grossPay();                  // GROSS PAY's work; false on a box that holds no number
+  bool typedAmountsInRange();       // the tips and income tax within the money range, else its message
   void showEmployeeTaxes(Database& db, bool withPercent);
   void loadPaycheck();              // Go and the caption click
   void savePaycheck();

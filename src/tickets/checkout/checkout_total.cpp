@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "core/database/open_database.h"
+#include "core/money_entry.h"
 #include "core/text_helpers.h"
 #include "platform/app/app.h"
 #include "platform/value/format.h"
@@ -51,12 +52,25 @@ bool fraReceipt::showTotals() {
   return true;
 }
 
+// The typed figures, each a money amount (named by its caption); the first
+// refused one shows its message and takes the focus.
+bool fraReceipt::acceptTypedFigures() {
+  const std::string charge = Trim(Label7.caption()), tendered = Trim(Label9.caption());
+  const std::string_view chargeName = charge.empty() ? std::string_view("Shipping") : std::string_view(charge);
+  const EntryText number = EntryText::WholeNumber;
+  return AcceptMoneyEntries(*app(), {{&txtDiscount, "Discount (%)", MoneySign::NotNegative, number},
+                                     {&txtDiscountA, "Discount Amnt.", MoneySign::NotNegative, number},
+                                     {&txtShipping, chargeName, MoneySign::NotNegative, number},
+                                     {&txtReceived, tendered, MoneySign::NotNegative, number}});
+}
+
 // Total: the window's figures stored as the ticket's payment record, or as
 // the invoice's refund.
 bool fraReceipt::Total() {
   App& a = *app();
   const auto invoice = static_cast<std::int64_t>(Val(lblReceipt.caption()));
   if (invoice == 0 || cboMethod.text().empty()) return false;
+  if (visible() && !acceptTypedFigures()) return false;
   if (Blank(txtCustomer.text())) txtCustomer.setText("Quick Sale");
   const SaleInProgress& sale = a.state<SaleInProgress>();
   const bool edit = sale.editing();

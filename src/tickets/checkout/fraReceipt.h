@@ -137,6 +137,7 @@ class fraReceipt : public Form {
   // checkout_total.cpp
   void Command1_Click() { Total(); }
   bool Total();  // false when the press stopped or failed
+  bool acceptTypedFigures();  // the discount, charge and tendered boxes within the money range
   void cmdTotal2_Click();
   void cmdSearch_Click();
   // checkout_finish.cpp

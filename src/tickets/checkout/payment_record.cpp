@@ -66,6 +66,7 @@ std::string StoredSaleType(Database& db, std::int64_t invoice) {
 }
 
 bool WriteSalePayment(Database& db, const SalePayment& p) {
+  RequireFiguresInRange(p.figures);
   Database::Transaction transaction(db);
   if (!TicketExists(db, p.invoice)) return false;
   // The lines' amounts in cents: a stored amount beyond the money range

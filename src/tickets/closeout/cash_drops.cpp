@@ -57,7 +57,7 @@ void fraCollect::cmdSaveCashdrop_Click() {
       return;
     }
     if (!AcceptMoneyEntries(a, {{&txtCashdrop(b), "Cash Drop " + std::to_string(b + 1)}})) return;
-    amounts[b] = *amount;
+    amounts[b] = WholeCents(*amount);  // stored in whole cents
   }
   const auto empId = static_cast<std::int64_t>(LeadingNumber(lblCDID.caption()));
   std::int64_t written = 0;

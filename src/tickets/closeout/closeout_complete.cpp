@@ -76,8 +76,10 @@ void fraCollect::cmdComplete_Click() {
         " VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10)",
         {Variant(lblName(0).caption()), Variant(static_cast<std::int64_t>(empId)), Variant(TodayText(a)),
          Variant(static_cast<std::int64_t>(Month(now))), Variant(static_cast<std::int64_t>(Year(now))),
-         Variant(std::to_string(Month(now)) + std::to_string(Year(now))), Variant(LeadingNumber(txtTips.text())),
-         Variant(LeadingNumber(txtAmount.text())), Variant(bank), Variant(LeadingNumber(lblTotal.caption()) - bank)});
+         Variant(std::to_string(Month(now)) + std::to_string(Year(now))),
+         Variant(WholeCents(LeadingNumber(txtTips.text()))), Variant(WholeCents(LeadingNumber(txtAmount.text()))),
+         Variant(WholeCents(bank)),
+         Variant(WholeCents(LeadingNumber(lblTotal.caption()) - bank))});
     db.execute(std::string("UPDATE tblDriver SET CDT = ?3, Mileage = ?4, TotalMlg = ?5, Deliveries = ?6, Bank = ?7,"
                            " Cash = ?8, Credit = ?9, \"Check\" = ?10, Pending = ?11, Collected = ?12, Tips = ?13,"
                            " TotalCash = ?14, Cash2Collect = ?15, Closed = 'Yes' WHERE ") +
@@ -87,7 +89,8 @@ void fraCollect::cmdComplete_Click() {
                 Variant(Plain(lblTotalDel.caption())), Variant(Plain(lblBank.caption())),
                 Variant(Plain(lblCash.caption())), Variant(Plain(lblCredit.caption())),
                 Variant(Plain(lblChecks.caption())), Variant(Plain(lblPending.caption())),
-                Variant(Plain(txtAmount.text())), Variant(Plain(txtTips.text())), Variant(Plain(lblCash.caption())),
+                Variant(NumberToText(WholeCents(LeadingNumber(txtAmount.text())))),
+                Variant(NumberToText(WholeCents(LeadingNumber(txtTips.text())))), Variant(Plain(lblCash.caption())),
                 Variant(Plain(lblCollectCash.caption()))});
     tx.commit();
   });

@@ -130,6 +130,11 @@ struct MoneyBoxCase {
   const char* field;
   const char* stored;
   bool textRefusedSilently = false;
+  // The box reads its whole text as the amount: a text that is no number is
+  // refused with the range message (else it reads as the number it begins with).
+  bool wholeNumber = false;
+  // The amount may be negative (an expense's cost: a credit from the vendor).
+  bool negativeAllowed = false;
 };
 
 constexpr const char* kPlate =
@@ -172,6 +177,34 @@ constexpr const char* kCloseOut =
     "'0', 'No')\"\n"
     "show fraCollect\nselect fraCollect.cboEmployee \"Sam Server\"\n";
 
+// The order pad on a new dine-in ticket with a burger (4.50, untaxed) on its
+// first button, whose option frame offers bacon as a priced extra.
+constexpr const char* kOrderPad =
+    "now 12/17/2026 18:30:00\nstart\n"
+    "sql \"INSERT INTO tblMenuTab (Category, Menu1) VALUES (1, 'Burgers')\"\n"
+    "sql \"INSERT INTO tblplates (id, plate, price, Tax, quick, menuID) VALUES (5, 'Burger', 4.5, 'F', 'Burgers', '1')\"\n"
+    "sql \"INSERT INTO tblSubmenu (PlateID, Prep1, Extra1, ExtraP1, Mix1) VALUES ('5', 'Rare', 'Bacon', '2', 'Onion')\"\n"
+    "click fraMenu.cmdSales\nclick fraSales2.cmdMgr\nclick fraSales2.cmdNewSale\nclick fraSaleType.cmdDine\n"
+    "click fraSaleType.Command1\nclick fraQuick.cmdItem(1)\n";
+constexpr const char* kExtras = "click fraQuick.cmd4\nclick fraQuick.cmdChoose(25)\n";
+// Check-out of that ticket, paid in cash.
+constexpr const char* kCheckOut =
+    "click fraQuick.cmdOk\nclick fraQuick.Command2\nclick fraSales2.cmdReceipt\nclick fraReceipt.cmdCash\n";
+constexpr const char* kPaid = "SELECT count(*) FROM tblreceipt WHERE Status = 'Paid'";
+std::string OrderPad(const char* then) { return std::string(kOrderPad) + then; }
+const std::string kExtrasSetup = OrderPad(kExtras);
+const std::string kCheckOutSetup = OrderPad(kCheckOut);
+const std::string kPizzaSetup = "start\nsql \"DELETE FROM tblPizza\"\nsql \"INSERT INTO tblPizza (ID) VALUES (1)\"\n"
+                                "show fraEditPizza\n";
+// The 800 x 600 sales screen on a new catering ticket with a burger picked.
+constexpr const char* kSalesScreen =
+    "screen 800 600\nnow 3/7/2026 10:00:00\nstart\n"
+    "sql \"INSERT INTO tblplates (id, plate, price, Tax) VALUES (5, 'Burger', 4, 'F')\"\n"
+    "click fraMenu.cmdSales\nclick fraSales1.cmdMgr\nclick fraSales1.cmdNewSale\nclick fraSaleType.cmdCatering\n"
+    "click fraSaleType.Command1\nset fraSales1.txtItemID \"5\"\nset fraSales1.cboSItem \"Burger\"\n";
+const std::string kSalesPrice = std::string(kSalesScreen) + "set fraSales1.txtsQuantity \"1\"\n";
+constexpr const char* kComboSetup = "start\nshow fraCombo\nset fraCombo.Text3 \"Meal Deal\"\n";
+
 const MoneyBoxCase kMoneyBoxes[] = {
     {kPlate, "fraPlate.txtSmall", "click fraPlate.cmdSave", "Sml Price",
      "SELECT count(*) FROM tblplates WHERE Small = '9999999.99'"},
@@ -198,7 +231,7 @@ const MoneyBoxCase kMoneyBoxes[] = {
     {kPlate, "fraPlate.txtValue", "click fraPlate.cmdPrice", "Price",
      "SELECT count(*) FROM tblplates WHERE price = 9999999.99", true},
     {kItems, "fraIngredients.txtUnitP", "click fraIngredients.cmdCategoryAdd", "Unit Price",
-     "SELECT count(*) FROM tblingredlist WHERE UnitPrice = 9999999.99"},
+     "SELECT count(*) FROM tblingredlist WHERE UnitPrice = 9999999.99", false, true},
     {kItems, "fraIngredients.txtCost", "click fraIngredients.cmdCategoryAdd", "Cost",
      "SELECT count(*) FROM tblingredlist WHERE Cost = 9999999.99"},
     {kInventory, "fraMainInv2.txtUnitCost", "click fraMainInv2.cmdAdd", "Unit Cost",
@@ -213,7 +246,8 @@ const MoneyBoxCase kMoneyBoxes[] = {
     {kReceiving, "fraMainInv2.txtPShipping", "click fraMainInv2.cmdPNew", "Shipping", nullptr},
     {kOrdering, "fraMainInv2.txtOUnitCost", "click fraMainInv2.cmdOAdd", "Unit Cost",
      "SELECT count(*) FROM tblingredlist WHERE UnitPrice = 9999999.99"},
-    {kExpenses, "fraShop.txtCost", "click fraShop.cmdAdd", "Cost", "SELECT count(*) FROM tblshop"},
+    {kExpenses, "fraShop.txtCost", "click fraShop.cmdAdd", "Cost", "SELECT count(*) FROM tblshop", false, false,
+     true},
     {kEmployee, "fraEmployee2.txtRate", "click fraEmployee2.cmdAdd", "JB1 Pay Rate",
      "SELECT count(*) FROM tblemployee WHERE Pay = 9999999.99"},
     {kEmployee, "fraEmployee2.txtRate2", "click fraEmployee2.cmdAdd", "JB2 Pay Rate",
@@ -221,11 +255,29 @@ const MoneyBoxCase kMoneyBoxes[] = {
     {kEmployee, "fraEmployee2.txtRate3", "click fraEmployee2.cmdAdd", "JB3 Pay Rate",
      "SELECT count(*) FROM tblemployee WHERE Pay3 = '9999999.99'"},
     {kCashDrop, "fraCollect.txtCashdrop(0)", "click fraCollect.cmdSaveCashdrop", "Cash Drop 1",
-     "SELECT count(*) FROM tblDriver WHERE CD1 = '9999999.99'"},
+     "SELECT count(*) FROM tblDriver WHERE CD1 = '9999999.99'", false, true},
     {kCloseOut, "fraCollect.txtAmount", "click fraCollect.cmdComplete", "Total Collected",
      "SELECT count(*) FROM tblTips WHERE collected = 9999999.99"},
     {kCloseOut, "fraCollect.txtTips", "click fraCollect.cmdComplete", "Tips Earned",
      "SELECT count(*) FROM tblTips WHERE Tip = 9999999.99"},
+    {kExtrasSetup.c_str(), "fraQuick.txtPrice(1)", "click fraQuick.cmdOk", "Price",
+     "SELECT count(*) FROM tblsales WHERE UnitPrice = 9999999.99", false, true},
+    {kCheckOutSetup.c_str(), "fraReceipt.txtReceived", "click fraReceipt.Command2", "Cash Tendered", kPaid, false,
+     true},
+    // A charge or a discount of the largest amount makes a total beyond the
+    // range, which the ticket's writer refuses in its turn.
+    {kCheckOutSetup.c_str(), "fraReceipt.txtShipping", "click fraReceipt.Command2", "Charge", nullptr, false,
+     true},
+    {kCheckOutSetup.c_str(), "fraReceipt.txtDiscountA", "click fraReceipt.Command2", "Discount Amnt.", nullptr, false,
+     true},
+    {kCheckOutSetup.c_str(), "fraReceipt.txtDiscount", "click fraReceipt.Command2", "Discount (%)", nullptr, false,
+     true},
+    {kPizzaSetup.c_str(), "fraEditPizza.txtSml", "click fraEditPizza.cmdOk", "Price", nullptr},
+    {kPizzaSetup.c_str(), "fraEditPizza.txtHXlgC", "click fraEditPizza.cmdOk", "Cost", nullptr, false, false, true},
+    {kComboSetup, "fraCombo.txtCost", "click fraCombo.Command2", "Cost", nullptr, false, true},
+    {kSalesPrice.c_str(), "fraSales1.txtsUnitCost", "click fraSales1.cmdSAdd", "Item Price",
+     "SELECT count(*) FROM tblsales WHERE UnitPrice = 9999999.99", false, true},
+    {kEmployee, "fraEmployee2.txtFA1", "click fraEmployee2.cmdAdd", "Fixed Deduction", nullptr, false, true},
 };
 
 // The scenario runner's program of the system's own windows.
@@ -244,19 +296,33 @@ script::ScriptProgram SystemProgram() {
 
 class EveryMoneyBox : public ::testing::TestWithParam<MoneyBoxCase> {};
 
-// Each money box through its window: -1, 99999999999, 1e308 and a text
-// holding 99999999999 are refused with the box's field named and nothing
-// stored; 9999999.99 is stored.
+// Each money box through its window: -1 (where the box takes no negative
+// amount), 99999999999, 1e308 and a text holding 99999999999 are refused with
+// the box's field named and nothing stored; 9999999.99 is stored; 0 and
+// 0.005 are no amount beyond the range; a text that is no number is refused
+// by a box that reads only numbers.
 TEST_P(EveryMoneyBox, RefusesAmountsBeyondTheRange) {
   const MoneyBoxCase& c = GetParam();
-  const std::pair<const char*, bool> values[] = {
-      {"-1", false}, {"99999999999", false}, {"1e308", false}, {"99999999999 dollars", false}, {"9999999.99", true}};
-  for (const auto& [value, taken] : values) {
-    const std::string name = std::string(c.box) + " = " + value;
-    std::string text = std::string(c.setup) + "set " + c.box + " \"" + value + "\"\n";
+  struct Value {
+    const char* text;
+    bool refused;
+    bool checkStored;  // the stored query says whether the amount was stored
+  };
+  const Value values[] = {{"-1", !c.negativeAllowed, true},
+                          {"99999999999", true, true},
+                          {"1e308", true, true},
+                          {"99999999999 dollars", true, true},
+                          {"0", false, false},
+                          {"0.005", false, false},
+                          {"abc", c.wholeNumber, false},
+                          {"9999999.99", false, true}};
+  for (const Value& v : values) {
+    const std::string name = std::string(c.box) + " = " + v.text;
+    std::string text = std::string(c.setup) + "set " + c.box + " \"" + v.text + "\"\n";
     if (std::string_view(c.box) == "fraPlate.txtCost") text += kPlateLine;
     text += std::string(c.store) + "\n";
-    if (c.stored) text += std::string("expect sql \"") + c.stored + "\" == \"" + (taken ? "1" : "0") + "\"\n";
+    if (c.stored && v.checkStored)
+      text += std::string("expect sql \"") + c.stored + "\" == \"" + (v.refused ? "0" : "1") + "\"\n";
     testing::TestApp t;
     script::ScriptRunner runner(t, SystemProgram());
     try {
@@ -268,10 +334,104 @@ TEST_P(EveryMoneyBox, RefusesAmountsBeyondTheRange) {
     bool named = false;
     for (const DialogRecord& m : t.dialogs().messages())
       named = named || m.text.starts_with(std::string(c.field) + " ");
-    const bool silent = c.textRefusedSilently && std::string_view(value).ends_with("dollars");
-    EXPECT_EQ(named, !taken && !silent) << name;
+    const bool silent = c.textRefusedSilently && std::string_view(v.text).ends_with("dollars");
+    EXPECT_EQ(named, v.refused && !silent) << name;
   }
 }
+
+// A negative expense is a credit from the vendor: a cost of -5 is stored as
+// "-5.00" and listed in the window's total.
+TEST(MoneyEntry, ANegativeExpenseIsStored) {
+  testing::TestApp t;
+  script::ScriptRunner runner(t, SystemProgram());
+  runner.run(script::parseScript(std::string(kExpenses) +
+                                     "set fraShop.txtCost \"-5\"\nclick fraShop.cmdAdd\nexpect nomsg\n"
+                                     "expect sql \"SELECT Cost FROM tblshop WHERE Item = 'Mop'\" == \"-5.00\"\n"
+                                     "type fraShop.txtItem \"Mop\"\nset fraShop.txtCost \"-9999999.995\"\nclick fraShop.cmdAdd\n"
+                                     "expect msg \"Cost must be between -9,999,999.99 and 9,999,999.99.\"\n"
+                                     "expect sql \"SELECT count(*) FROM tblshop\" == \"1\"\n",
+                                 "negative expense"));
+}
+
+// The close-out and the cash drops store their amounts in whole cents.
+TEST(MoneyEntry, TheCloseOutStoresWholeCents) {
+  testing::TestApp t;
+  script::ScriptRunner runner(t, SystemProgram());
+  runner.run(script::parseScript(std::string(kCloseOut) +
+                                     "set fraCollect.txtAmount \"0.005\"\nset fraCollect.txtTips \"0.005\"\n"
+                                     "answer Yes\nanswer No\nclick fraCollect.cmdComplete\n"
+                                     "expect sql \"SELECT Tip || '|' || collected FROM tblTips\" == \"0.01|0.01\"\n",
+                                 "close-out cents"));
+  testing::TestApp drops;
+  script::ScriptRunner dropRunner(drops, SystemProgram());
+  dropRunner.run(script::parseScript(std::string(kCashDrop) +
+                                         "set fraCollect.txtCashdrop(0) \"0.005\"\nclick fraCollect.cmdSaveCashdrop\n"
+                                         "expect sql \"SELECT CD1 || '|' || CDT FROM tblDriver\" == \"0.01|0.01\"\n",
+                                     "cash drop cents"));
+}
+
+// One quantity box of a window: the script to the box, the steps that store
+// it, and the expectation that shows what was kept: `check` followed by the
+// kept quantity and `suffix`, or by `refusedResult` after a refusal.
+struct QuantityBoxCase {
+  std::string setup;
+  const char* box;
+  const char* store;
+  const char* check;
+  const char* suffix;
+  const char* refusedResult;
+};
+
+constexpr const char* kPadQuantity = "expect sql \"SELECT printf('%g', Quantity) FROM tblsales WHERE Parent = 0\" ==";
+const QuantityBoxCase kQuantityBoxes[] = {
+    {kOrderPad, "fraQuick.txtQnt", "click fraQuick.cmdOk", kPadQuantity, "", "1"},
+    {OrderPad("click fraQuick.cmdOk\ngrid fraQuick.flxg 1 0\n"), "fraQuick.txtEditQnty", "click fraQuick.cmdGridEdit",
+     kPadQuantity, "", "1"},
+    {OrderPad("click fraQuick.cmdPrep(1)\nclick fraQuick.cmdMix(1)\n"), "fraQuick.txtMixItem",
+     "click fraQuick.cmdMixNext", "expect fraQuick.txtItem(1).Text ==", " Onion", "Rare"},
+    {std::string(kSalesScreen) + "set fraSales1.txtsUnitCost \"4\"\n", "fraSales1.txtsQuantity",
+     "click fraSales1.cmdSAdd",
+     "expect sql \"SELECT ifnull((SELECT printf('%g', Quantity) FROM tblsales), 'none')\" ==", "", "none"},
+};
+class EveryQuantityBox : public ::testing::TestWithParam<QuantityBoxCase> {};
+
+// Each quantity box through its window: a quantity above 0 and at most 9,999
+// is kept as typed (0.005 stays 0.005); -1, 0, 99999999999, 1e308 and a text
+// are refused with a message about the quantity and nothing is changed.
+TEST_P(EveryQuantityBox, KeepsQuantitiesWithinTheRange) {
+  const QuantityBoxCase& c = GetParam();
+  const std::pair<const char*, const char*> values[] = {{"-1", nullptr},          {"0", nullptr},
+                                                        {"0.005", "0.005"},       {"99999999999", nullptr},
+                                                        {"1e308", nullptr},       {"abc", nullptr},
+                                                        {"9999", "9999"}};
+  for (const auto& [value, kept] : values) {
+    const std::string name = std::string(c.box) + " = " + value;
+    std::string text = c.setup + "set " + c.box + " \"" + value + "\"\n" + c.store + "\n";
+    text += std::string(c.check) + " \"" + (kept ? std::string(kept) + c.suffix : c.refusedResult) + "\"\n";
+    testing::TestApp t;
+    script::ScriptRunner runner(t, SystemProgram());
+    try {
+      runner.run(script::parseScript(text, name));
+    } catch (const std::exception& e) {
+      ADD_FAILURE() << name << ": " << e.what();
+      continue;
+    }
+    // "Quantity field does not have a valid quantity", or the sales screen's
+    // "Item Quantity Must Be A Number" for a text.
+    bool refused = false;
+    for (const DialogRecord& m : t.dialogs().messages())
+      refused = refused || m.text.find("Quantity") != std::string::npos;
+    EXPECT_EQ(refused, kept == nullptr) << name;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, EveryQuantityBox, ::testing::ValuesIn(kQuantityBoxes),
+                         [](const ::testing::TestParamInfo<QuantityBoxCase>& p) {
+                           std::string name;
+                           for (char ch : std::string_view(p.param.box))
+                             if (std::isalnum(static_cast<unsigned char>(ch))) name += ch;
+                           return name;
+                         });
 
 INSTANTIATE_TEST_SUITE_P(Windows, EveryMoneyBox, ::testing::ValuesIn(kMoneyBoxes),
                          [](const ::testing::TestParamInfo<MoneyBoxCase>& p) {
