@@ -50,8 +50,11 @@ QRect Scale::toPixels(long long left, long long top, long long width, long long 
   return QRect(x, y, std::max(0, toPixels(left + width) - x), std::max(0, toPixelsY(top + height) - y));
 }
 
+// Shrunk, a font is rounded down, so that its texts stay within their
+// shrunk controls.
 int Scale::fontPixels(double points) const {
-  return std::max(1, static_cast<int>(std::lround(points * 96.0 / 72.0 * factor_)));
+  const double pixels = points * 96.0 / 72.0 * factor_;
+  return std::max(1, static_cast<int>(factor_ < 1.0 ? std::floor(pixels) : std::lround(pixels)));
 }
 
 QSize Scale::modelScreen(QSize logicalPixels) const {

@@ -40,7 +40,8 @@ void fillScreen(FormWindow& window, QSize screen) {
   const QSize border(form.frameWidth() / 15, form.frameHeight() / 15);
   window.showNormal();
   ShopFrontEnd::settle();  // the window leaves the maximized state before it takes the screen's size
-  window.setGeometry(QRect(QPoint(0, 0), screen - border));
+  window.move(0, 0);  // the frame's corner
+  window.resize(screen - border);
   ShopFrontEnd::settle();
 }
 
