@@ -426,7 +426,10 @@ void FormWindow::clientResized() {
   const int borderHeight = form_->height() - form_->scaleHeight();
   const int width = static_cast<int>(scale().toTwips(size.width())) + borderWidth;
   const int height = static_cast<int>(scale().toTwipsY(size.height())) + borderHeight;
+  // The window keeps the size and the scale the user gave it.
+  followingUser_ = true;
   runGuarded([this, width, height] { form_->userResize(width, height); });
+  followingUser_ = false;
 }
 
 }  // namespace kelvaro::ui

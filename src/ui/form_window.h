@@ -101,7 +101,7 @@ class FormWindow : public QWidget {
   QMargins frameUsed_;
   bool applyingGeometry_ = false;
   bool userPlaced_ = false;     // the user has moved the window
-  bool followingUser_ = false;  // the form follows the user's move
+  bool followingUser_ = false;  // the form follows the user's move or resize
 };
 
 }  // namespace kelvaro::ui
