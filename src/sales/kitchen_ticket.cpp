@@ -15,6 +15,7 @@
 #include "sales/sales_screen.h"
 #include "sales/sales_state.h"
 #include "sales/ticket_records.h"
+#include "sales/void_records.h"
 
 namespace kelvaro {
 
@@ -39,16 +40,17 @@ void SalesScreen::cmdPrint2_Click() {
   std::string& voidTicket = a.state<SalesState>().strVoidTicket;
   const std::int64_t invoice = sale.invoice;
   if (wide()) ChooseReceiptPrinter(a);
+  const bool voided = voidTicket == "Yes";
   std::string ticket, reprint;
   if (!a.guard("cmdPrint2_Click", [&] {
         Database& db = MainDatabase(a);
         const std::string& kitchen = a.state<CoreSettings>().strKitchenPrinter;
         if (kitchen != "Default") a.printers().selectDevice(kitchen);
-        ticket = TicketFieldText(db, invoice, TicketField::Ticket);
+        // A voided ticket's row has gone to the voided tickets with its number.
+        ticket = voided ? VoidTicketNumber(db, invoice) : TicketFieldText(db, invoice, TicketField::Ticket);
         reprint = TicketFieldText(db, invoice, TicketField::Reprint);
       }))
     return;
-  const bool voided = voidTicket == "Yes";
   const DateTime now = a.clock().now();
   const bool printed = a.guard("cmdPrint2_Click", [&] {
     Printer& p = a.printers().printer();

@@ -133,6 +133,8 @@ void SalesScreen::cmdSClear_Click() {
     }
     lblCancel.setCaption("True");
     deleteOperation();
+    // No ticket is left for the key to bill later.
+    cmdRefund.setCaption(std::string(idleRefundCaption()));
     mnuFile.setEnabled(true);
     mnuReports.setEnabled(true);
     return;

@@ -197,6 +197,8 @@ class SalesScreen : public Form {
   // The log-in caption pair of this layout ("Log IN" / "&Log IN").
   std::string_view logInCaption() const { return wide() ? "Log IN" : "&Log IN"; }
   std::string_view logOutCaption() const { return wide() ? "Log OUT" : "&Log OUT"; }
+  // The refund key's caption with no ticket on the screen, as designed.
+  std::string_view idleRefundCaption() const { return wide() ? "&Return" : "&REFUND"; }
   // Somebody is logged in / a ticket is open.
   bool loggedIn() const { return !lblEmployee.caption().empty(); }
   bool ticketOpen() const { return !Label41.caption().empty(); }

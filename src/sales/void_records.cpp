@@ -29,6 +29,8 @@ constexpr CopiedField kCopied[] = {
     {"Status", "Status", Copy::TextField},     {"Balance", "Balance", Copy::NumberField},
     {"cash", "cash", Copy::NumberField},       {"creditc", "creditc", Copy::NumberField},
     {"Checks", "Checks", Copy::NumberField},
+    // The daily ticket number, for the kitchen's VOID ticket.
+    {"Ticket", "Ticket", Copy::TextField},
 };
 
 }  // namespace
@@ -61,6 +63,12 @@ std::optional<QueryRow> ReadVoidHead(Database& db, std::int64_t invoice) {
                   "SELECT Customer, PayMethod, Employee, SaleType, Date, Time FROM tblVoid"
                   " WHERE Invoice = ?1 ORDER BY rowid LIMIT 1",
                   {Variant(invoice)});
+}
+
+std::string VoidTicketNumber(Database& db, std::int64_t invoice) {
+  const std::optional<QueryRow> row =
+      FirstRow(db, "SELECT Ticket FROM tblVoid WHERE Invoice = ?1 ORDER BY rowid LIMIT 1", {Variant(invoice)});
+  return row ? row->field("Ticket").toTextOrEmpty() : std::string();
 }
 
 void ForEachVoidedInvoice(Database& db, const std::function<void(const Database::RowView&)>& row) {

@@ -27,6 +27,9 @@ std::int64_t AddVoidCopy(Database& db, const QueryRow& ticket);
 // Employee, SaleType, Date, Time of the first row of its old number.
 std::optional<QueryRow> ReadVoidHead(Database& db, std::int64_t invoice);
 
+// The daily ticket number of a voided ticket, "" when there is none.
+std::string VoidTicketNumber(Database& db, std::int64_t invoice);
+
 // The old number of every voided ticket that has one (column 0).
 void ForEachVoidedInvoice(Database& db, const std::function<void(const Database::RowView&)>& row);
 

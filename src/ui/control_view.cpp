@@ -146,7 +146,7 @@ bool ControlView::mouseEvent(QEvent* event) {
     const QPoint at = widget_->mapFromGlobal(mouse.globalPosition().toPoint());
     act<Control>([&](Control& c) {
       c.userMouseDown(mouseButton(mouse.button()), shiftMask(mouse.modifiers()),
-                      static_cast<int>(scale().toTwips(at.x())), static_cast<int>(scale().toTwips(at.y())));
+                      static_cast<int>(scale().toTwips(at.x())), static_cast<int>(scale().toTwipsY(at.y())));
     });
     return false;
   }

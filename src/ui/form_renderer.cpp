@@ -1,6 +1,8 @@
 // The observer that keeps one window per shown form.
 #include "ui/form_renderer.h"
 
+#include <QGuiApplication>
+#include <QScreen>
 #include <QTimer>
 #include <QWindow>
 
@@ -18,6 +20,12 @@ FormRenderer::~FormRenderer() {
     window->detach();
     delete window;
   }
+}
+
+QRect FormRenderer::workArea() const {
+  if (!workArea_.isEmpty()) return workArea_;
+  const QScreen* screen = QGuiApplication::primaryScreen();
+  return screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
 }
 
 FormWindow* FormRenderer::window(const Form& form) const {

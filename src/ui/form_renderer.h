@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QObject>
+#include <QRect>
 #include <functional>
 #include <map>
 
@@ -23,7 +24,13 @@ class FormRenderer : public QObject, public FormObserver {
   ~FormRenderer() override;
 
   App& app() const { return app_; }
+  // The scale the windows are laid out at; a window larger than the work
+  // area is fitted to it (FormWindow::scale).
   const Scale& scale() const { return scale_; }
+  // The part of the screen the windows may take, in logical pixels: the
+  // primary screen's less the desktop's panels, unless set.
+  QRect workArea() const;
+  void setWorkArea(QRect area) { workArea_ = area; }
   // The window of a form; null while it was never shown or after it unloaded.
   FormWindow* window(const Form& form) const;
   // The widget of a control of a shown form; null when there is none.
@@ -57,6 +64,7 @@ class FormRenderer : public QObject, public FormObserver {
 
   App& app_;
   Scale scale_;
+  QRect workArea_;
   std::map<const Form*, FormWindow*> windows_;
   TimerDriver timers_;
 };

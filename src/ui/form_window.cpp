@@ -6,9 +6,12 @@
 #include <QTimer>
 #include <QMenuBar>
 #include <QVBoxLayout>
+#include <QWindow>
+#include <algorithm>
 
 #include "platform/forms/key_strokes.h"
 #include "platform/forms/keys.h"
+#include "platform/system/screen.h"
 #include "ui/control_view.h"
 #include "ui/form_renderer.h"
 #include "ui/menu_bar_view.h"
@@ -51,7 +54,8 @@ class DisabledVeil : public QWidget {
 
 }  // namespace
 
-FormWindow::FormWindow(Form& form, FormRenderer& renderer) : form_(&form), renderer_(renderer) {
+FormWindow::FormWindow(Form& form, FormRenderer& renderer)
+    : form_(&form), renderer_(renderer), scale_(renderer.scale()) {
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->setSpacing(0);
@@ -71,7 +75,7 @@ FormWindow::FormWindow(Form& form, FormRenderer& renderer) : form_(&form), rende
 
 FormWindow::~FormWindow() = default;
 
-const Scale& FormWindow::scale() const { return renderer_.scale(); }
+const Scale& FormWindow::scale() const { return scale_; }
 
 QMenuBar* FormWindow::menuBar() const { return menus_->bar(); }
 
@@ -161,13 +165,59 @@ void FormWindow::syncBackColor() {
   client_->setPalette(palette);
 }
 
-// A maximized or minimized window keeps the size the desktop gave it.
+QMargins FormWindow::frame() const {
+  const int border = form_->frameWidth() / 2 / kTwipsPerPixel;
+  const QMargins design(border, form_->frameHeight() / kTwipsPerPixel - border, border, border);
+  const QWindow* handle = windowHandle();
+  if (handle == nullptr) return design;
+  const QMargins real = handle->frameMargins();
+  return QMargins(std::max(real.left(), design.left()), std::max(real.top(), design.top()),
+                  std::max(real.right(), design.right()), std::max(real.bottom(), design.bottom()));
+}
+
+Scale FormWindow::fittedScale(QSize room, int menuHeight) const {
+  // How close to the work area's width a window spans it, and how much
+  // more it may grow down than across.
+  constexpr int kSpanSlack = 16;
+  constexpr double kMostStretch = 1.125;
+  const Scale& base = renderer_.scale();
+  const double width = base.toPixels(form_->scaleWidth());
+  const double height = base.toPixelsY(form_->scaleHeight());
+  const double roomHeight = room.height() - menuHeight;
+  if (width <= 0 || height <= 0 || room.width() <= 0 || roomHeight <= 0) return base;
+  const double shrink = std::min({1.0, room.width() / width, roomHeight / height});
+  if (width * shrink < room.width() - kSpanSlack) return Scale(base.factor() * shrink, base.heightFactor() * shrink);
+  // Spanning the width: down to the foot, and a shrunk window to the last
+  // pixel across too (one at the layout's own scale keeps it across).
+  const double across = shrink < 1.0 ? base.factor() * room.width() / width : base.factor();
+  return Scale(across, std::min(base.heightFactor() * roomHeight / height, across * kMostStretch));
+}
+
+// A maximized or minimized window keeps the size the desktop gave it. The
+// window and its frame open within the work area: a window fitted to it
+// stands in its middle until the user moves it, any other where the form
+// puts it, pushed in from the edges it would cross. Where the user moves a
+// window, it stays.
 void FormWindow::syncGeometry() {
-  if (isMaximized() || isMinimized()) return;
+  if (isMaximized() || isMinimized() || followingUser_) return;
   applyingGeometry_ = true;
   const int menuHeight = menus_->hasItems() ? menus_->bar()->sizeHint().height() : 0;
-  move(scale().toPixels(form_->left()), scale().toPixels(form_->top()));
-  resize(scale().toPixels(form_->scaleWidth()), scale().toPixels(form_->scaleHeight()) + menuHeight);
+  const QRect area = renderer_.workArea();
+  frameUsed_ = frame();
+  const QSize frameSize(frameUsed_.left() + frameUsed_.right(), frameUsed_.top() + frameUsed_.bottom());
+  if (const Scale fitted = fittedScale(area.size() - frameSize, menuHeight); !(fitted == scale_)) {
+    scale_ = fitted;
+    for (auto& [control, view] : views_) {
+      if (view) view->sync();
+    }
+  }
+  const QSize inner(scale_.toPixels(form_->scaleWidth()), scale_.toPixelsY(form_->scaleHeight()) + menuHeight);
+  QRect outer(QPoint(scale_.toPixels(form_->left()), scale_.toPixelsY(form_->top())), inner + frameSize);
+  if (!(scale_ == renderer_.scale()) && !userPlaced_) outer.moveCenter(area.center());
+  outer.moveLeft(std::max(area.left(), std::min(outer.left(), area.right() + 1 - outer.width())));
+  outer.moveTop(std::max(area.top(), std::min(outer.top(), area.bottom() + 1 - outer.height())));
+  move(outer.topLeft());
+  resize(inner);
   applyingGeometry_ = false;
 }
 
@@ -314,7 +364,13 @@ bool FormWindow::event(QEvent* event) {
       blocker_->setGeometry(rect());
       break;
     case QEvent::Move:
-      userMoved();
+      // Once the desktop has framed the window, it is fitted and placed
+      // again with the frame it really has.
+      if (form_ != nullptr && !applyingGeometry_ && frame() != frameUsed_) {
+        syncGeometry();
+      } else {
+        userMoved();
+      }
       break;
     case QEvent::KeyPress:
       keyPressed(nullptr, static_cast<const QKeyEvent&>(*event));
@@ -350,23 +406,30 @@ bool FormWindow::eventFilter(QObject* watched, QEvent* event) {
 void FormWindow::userMoved() {
   if (form_ == nullptr || applyingGeometry_ || !isVisible() || isMaximized() || isMinimized()) return;
   const int left = static_cast<int>(scale().toTwips(pos().x()));
-  const int top = static_cast<int>(scale().toTwips(pos().y()));
+  const int top = static_cast<int>(scale().toTwipsY(pos().y()));
   if (left == form_->left() && top == form_->top()) return;
+  // The window stays where the user put it.
+  userPlaced_ = true;
+  followingUser_ = true;
   runGuarded([this, left, top] { form_->move(left, top, form_->width(), form_->height()); });
+  followingUser_ = false;
 }
 
 // The user resized the window: the form's Resize runs with the new size.
 void FormWindow::clientResized() {
   if (form_ == nullptr || applyingGeometry_) return;
   const QSize size = client_->size();
-  if (size.width() == scale().toPixels(form_->scaleWidth()) && size.height() == scale().toPixels(form_->scaleHeight())) {
+  if (size.width() == scale().toPixels(form_->scaleWidth()) && size.height() == scale().toPixelsY(form_->scaleHeight())) {
     return;
   }
   const int borderWidth = form_->width() - form_->scaleWidth();
   const int borderHeight = form_->height() - form_->scaleHeight();
   const int width = static_cast<int>(scale().toTwips(size.width())) + borderWidth;
-  const int height = static_cast<int>(scale().toTwips(size.height())) + borderHeight;
+  const int height = static_cast<int>(scale().toTwipsY(size.height())) + borderHeight;
+  // The window keeps the size and the scale the user gave it.
+  followingUser_ = true;
   runGuarded([this, width, height] { form_->userResize(width, height); });
+  followingUser_ = false;
 }
 
 }  // namespace kelvaro::ui

@@ -12,6 +12,7 @@
 
 #include "platform/forms/form.h"
 #include "ui/key_translation.h"
+#include "ui/scale.h"
 
 class QMenuBar;
 
@@ -20,7 +21,6 @@ namespace kelvaro::ui {
 class ControlView;
 class FormRenderer;
 class MenuBarView;
-class Scale;
 
 class FormWindow : public QWidget {
  public:
@@ -79,6 +79,13 @@ class FormWindow : public QWidget {
   void syncEnabled();
   void syncBackColor();
   void syncGeometry();
+  // The title bar and borders round the window: as the form's design counts
+  // them, or the desktop's where it has framed the window more widely.
+  QMargins frame() const;
+  // The renderer's scale, or the one that fits the window into the work
+  // area: shrunk alike both ways when the design is larger, grown a little
+  // down when the design spans the width but not the height.
+  Scale fittedScale(QSize room, int menuHeight) const;
   void syncWindowState();
   void userMoved();
   void clientResized();
@@ -90,7 +97,11 @@ class FormWindow : public QWidget {
   MenuBarView* menus_;
   QWidget* blocker_;
   std::unordered_map<const Control*, QPointer<ControlView>> views_;
+  Scale scale_;
+  QMargins frameUsed_;
   bool applyingGeometry_ = false;
+  bool userPlaced_ = false;     // the user has moved the window
+  bool followingUser_ = false;  // the form follows the user's move or resize
 };
 
 }  // namespace kelvaro::ui

@@ -24,29 +24,42 @@ QSize Scale::devicePixels(QSize logicalPixels, double devicePixelRatio) {
                static_cast<int>(std::lround(logicalPixels.height() * devicePixelRatio)));
 }
 
-int Scale::toPixels(long long twips) const {
-  return static_cast<int>(std::lround(static_cast<double>(twips) / kTwipsPerPixel * factor_));
+namespace {
+
+int TwipsToPixels(long long twips, double factor) {
+  return static_cast<int>(std::lround(static_cast<double>(twips) / kTwipsPerPixel * factor));
 }
 
-long long Scale::toTwips(int pixels) const {
-  return std::llround(pixels / factor_ * kTwipsPerPixel);
-}
+long long PixelsToTwips(int pixels, double factor) { return std::llround(pixels / factor * kTwipsPerPixel); }
+
+}  // namespace
+
+int Scale::toPixels(long long twips) const { return TwipsToPixels(twips, factor_); }
+
+int Scale::toPixelsY(long long twips) const { return TwipsToPixels(twips, heightFactor_); }
+
+long long Scale::toTwips(int pixels) const { return PixelsToTwips(pixels, factor_); }
+
+long long Scale::toTwipsY(int pixels) const { return PixelsToTwips(pixels, heightFactor_); }
 
 QRect Scale::toPixels(long long left, long long top, long long width, long long height) const {
   const int x = toPixels(left);
-  const int y = toPixels(top);
+  const int y = toPixelsY(top);
   // Right and bottom edges are rounded on their own so that neighbouring
   // controls stay touching after scaling.
-  return QRect(x, y, std::max(0, toPixels(left + width) - x), std::max(0, toPixels(top + height) - y));
+  return QRect(x, y, std::max(0, toPixels(left + width) - x), std::max(0, toPixelsY(top + height) - y));
 }
 
+// Shrunk, a font is rounded down, so that its texts stay within their
+// shrunk controls.
 int Scale::fontPixels(double points) const {
-  return std::max(1, static_cast<int>(std::lround(points * 96.0 / 72.0 * factor_)));
+  const double pixels = points * 96.0 / 72.0 * factor_;
+  return std::max(1, static_cast<int>(factor_ < 1.0 ? std::floor(pixels) : std::lround(pixels)));
 }
 
 QSize Scale::modelScreen(QSize logicalPixels) const {
   return QSize(static_cast<int>(logicalPixels.width() / factor_),
-               static_cast<int>(logicalPixels.height() / factor_));
+               static_cast<int>(logicalPixels.height() / heightFactor_));
 }
 
 }  // namespace kelvaro::ui

@@ -16,7 +16,10 @@ using DesignedScreen = std::function<QSize(QSize devicePixels)>;
 
 class Scale {
  public:
-  explicit Scale(double factor = 1.0) : factor_(factor) {}
+  explicit Scale(double factor = 1.0) : factor_(factor), heightFactor_(factor) {}
+  // A window grown down a little more than across, to fill the screen's
+  // height as well as its width.
+  Scale(double factor, double heightFactor) : factor_(factor), heightFactor_(heightFactor) {}
 
   // The factor that makes windows laid out for the designed screen fill a
   // screen of this logical size: in quarter steps from 1 up, so that the
@@ -32,9 +35,15 @@ class Scale {
   // A logical size in the display's real pixels.
   static QSize devicePixels(QSize logicalPixels, double devicePixelRatio);
 
+  // Across, and the fonts; heightFactor: down.
   double factor() const { return factor_; }
+  double heightFactor() const { return heightFactor_; }
+  bool operator==(const Scale&) const = default;
+  // A width or an x; toPixelsY, toTwipsY: a height or a y.
   int toPixels(long long twips) const;
+  int toPixelsY(long long twips) const;
   long long toTwips(int pixels) const;
+  long long toTwipsY(int pixels) const;
   QRect toPixels(long long left, long long top, long long width, long long height) const;
   // A font size in points as pixels at the original's 96 dots per inch.
   int fontPixels(double points) const;
@@ -43,6 +52,7 @@ class Scale {
 
  private:
   double factor_;
+  double heightFactor_;
 };
 
 }  // namespace kelvaro::ui

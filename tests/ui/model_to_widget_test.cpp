@@ -48,8 +48,8 @@ const ModelChange kChanges[] = {
        return t.widget<QPushButton>("cmdColor")->palette().color(QPalette::Button) ==
               QColor(0x11, 0x22, 0x33);
      }},
-    {"LabelCaption", [](DemoForm& f) { f.lblStatus.setCaption("Fish && &Chips"); },
-     [](const UiTest& t, DemoForm&) { return t.widget<QLabel>("lblStatus")->text() == "Fish & Chips"; }},
+    {"LabelCaption", [](DemoForm& f) { f.lblStatus.setCaption("Rostiva Bistro & Grill"); },
+     [](const UiTest& t, DemoForm&) { return t.widget<QLabel>("lblStatus")->text() == "Rostiva Bistro & Grill"; }},
     {"LabelForeColorAndBold", [](DemoForm& f) { f.lblStatus.setForeColor(Color(0xFF0000)); f.lblStatus.setFontBold(true); },
      [](const UiTest& t, DemoForm&) {
        auto* l = t.widget<QLabel>("lblStatus");

@@ -60,6 +60,10 @@ FieldList& FieldList::whole(std::string name) {
   return add({std::move(name), FieldDef::Type::Integer, 0, {}});
 }
 
+FieldList& FieldList::whole(std::string name, std::int64_t defaultValue) {
+  return add({std::move(name), FieldDef::Type::Integer, 0, Variant(defaultValue)});
+}
+
 FieldList& FieldList::texts(std::initializer_list<const char*> names) {
   for (const char* n : names) text(n);
   return *this;

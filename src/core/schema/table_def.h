@@ -4,6 +4,7 @@
 // these in; the schema steps read them, so each field is named once.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -61,6 +62,7 @@ class FieldList {
   FieldList& number(std::string name);                       // double, no default
   FieldList& number(std::string name, double defaultValue);  // double with a default
   FieldList& whole(std::string name);                        // whole number (ids, counts)
+  FieldList& whole(std::string name, std::int64_t defaultValue);  // whole number with a default
   // Several text fields of size 255 with no default.
   FieldList& texts(std::initializer_list<const char*> names);
   FieldList& numbers(std::initializer_list<const char*> names);

@@ -99,13 +99,13 @@ TableDef RefundTable() {
 }
 
 // The columns of the ticket table as it stands when the void table is made,
-// then the former invoice number.
+// then the former invoice number, a whole number like the ID it was.
 TableDef VoidTable(const TableDef& receipt) {
   TableDef t;
   t.name = "tblVoid";
   t.origin = TableDef::Origin::CopyOfReceipt;
   t.baseFields = receipt.allFields();
-  t.addedFields = FieldList().number("Invoice", 0);
+  t.addedFields = FieldList().whole("Invoice", 0);
   return t;
 }
 

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "core/centre_on_screen.h"
 #include "core/database/open_database.h"
 #include "core/dialog_close.h"
 #include "reports/summary/monthly_report.h"
@@ -155,6 +156,9 @@ void fraReportMenu::cmdProfit_Click() {
 void fraReportMenu::cmdExit_Click() { unload(); }
 
 // Never refused: what its opening disabled enabled, the database opened and closed.
+// Like the main menu, the back-office menu stands in the middle of the screen.
+void fraReportMenu::Form_Load() { CentreOnScreen(*this); }
+
 void fraReportMenu::Form_QueryUnload(int& /*cancel*/, int /*unloadMode*/) { CloseDialog(*this); }
 
 }  // namespace kelvaro

@@ -51,6 +51,7 @@ class fraReportMenu : public Form {
   void cmdExit_Click();
 
  protected:
+  void Form_Load() override;
   void Form_QueryUnload(int& cancel, int unloadMode) override;
 
  private:

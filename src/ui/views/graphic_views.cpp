@@ -195,7 +195,7 @@ class LineView : public PaintedView {
   int margin() const { return std::max(1, static_cast<const Line&>(*control()).borderWidth()); }
 
   QPoint end(int x, int y) const {
-    return QPoint(scale().toPixels(x), scale().toPixels(y));
+    return QPoint(scale().toPixels(x), scale().toPixelsY(y));
   }
 
   QRect bounds() const {

@@ -192,7 +192,7 @@ class GridView : public ControlView {
     const int headerCols = cells_->headerCols();
     table_->horizontalHeader()->setVisible(headerRows > 0);
     table_->verticalHeader()->setVisible(headerCols > 0);
-    const int rowHeight = std::max(scale().toPixels(kDefaultRowHeight), table_->fontMetrics().height() + 2);
+    const int rowHeight = std::max(scale().toPixelsY(kDefaultRowHeight), table_->fontMetrics().height() + 2);
     table_->verticalHeader()->setDefaultSectionSize(rowHeight);
     table_->horizontalHeader()->setFixedHeight(rowHeight);
     for (int col = headerCols; col < grid.cols(); ++col) {

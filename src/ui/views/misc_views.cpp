@@ -52,7 +52,7 @@ class TabControlView : public ControlView {
     bool anyShown = false;
     for (int i = 0; i < tabs.tabs(); ++i) anyShown = anyShown || tabs.tabVisible(i);
     bar_->setVisible(anyShown);
-    const int height = std::max(scale().toPixels(kTabHeight), bar_->sizeHint().height());
+    const int height = std::max(scale().toPixelsY(kTabHeight), bar_->sizeHint().height());
     bar_->setGeometry(0, 0, panel_->width(), height);
   }
 

@@ -31,7 +31,8 @@ class LabelView : public ControlView {
   MouseClicks mouseClicks() const override { return MouseClicks::Here; }
   void syncOwn() override {
     const auto& l = static_cast<const Label&>(*control());
-    label_->setText(withoutAccessKeys(l.caption()));
+    // A label shows its caption as written: "&" is no access key here.
+    label_->setText(qs(l.caption()));
     label_->setAlignment(horizontal(l.alignment()) | Qt::AlignTop);
     label_->setFrameStyle(l.borderStyle() == 1 ? QFrame::Panel | QFrame::Sunken : QFrame::NoFrame);
   }

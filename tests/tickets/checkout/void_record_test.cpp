@@ -14,8 +14,8 @@ class VoidRecord : public ::testing::Test {
  protected:
   VoidRecord() {
     db().execute(
-        "INSERT INTO tblreceipt (ID, Date, Customer, PayMethod, PayExp, Total, Tax, EmpID, Employee, Status)"
-        " VALUES (12, '12/17/2026', NULL, 'Bill Later', NULL, 12.5, NULL, 7, 'Dan', 'Pending')");
+        "INSERT INTO tblreceipt (ID, Date, Customer, PayMethod, PayExp, Total, Tax, EmpID, Employee, Status, Ticket)"
+        " VALUES (12, '12/17/2026', NULL, 'Bill Later', NULL, 12.5, NULL, 7, 'Dan', 'Pending', '4')");
     db().execute("INSERT INTO tblsales (Invoice, Item, Total) VALUES (12, 'Soup', 12.5)");
   }
   Database& db() { return shop_.db(); }
@@ -32,6 +32,13 @@ TEST_F(VoidRecord, CopiesTheTicketAndDeletesItsRowKeepingItsLines) {
                  " PayExp || '|' || Total || '|' || ifnull(Tax, 'null') || '|' || EmpID || '|' || Employee || '|' ||"
                  " Status FROM tblVoid WHERE ID = " + std::to_string(out.voidId)),
             "12|null|Bill Later||12.5|null|7|Dan|Pending");
+}
+
+// The old number is kept as the whole number it was, and the daily ticket
+// number with it, for the kitchen's VOID ticket.
+TEST_F(VoidRecord, KeepsTheNumberWholeAndTheTicketNumber) {
+  ASSERT_EQ(VoidPendingTicket(db(), 12).kind, VoidOutcome::Kind::Voided);
+  EXPECT_EQ(text("SELECT typeof(Invoice) || '|' || Invoice || '|' || Ticket FROM tblVoid"), "integer|12|4");
 }
 
 TEST_F(VoidRecord, SettledAndMissingTicketsAreLeftAlone) {

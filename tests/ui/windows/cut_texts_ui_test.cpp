@@ -124,7 +124,7 @@ TEST(CutTexts, EachTextFitsAtBothScales) {
         ADD_FAILURE() << "the window is not shown";
         continue;
       }
-      for (const std::string& fault : CheckLayout(*window, QSize(1024, 768) * display.scale)) ADD_FAILURE() << fault;
+      for (const std::string& fault : CheckLayout(*window, display.screen)) ADD_FAILURE() << fault;
       shop.saveScreenshot(*form, QString("cut-texts/%1x%2/%3")
                                      .arg(display.screen.width())
                                      .arg(display.screen.height())

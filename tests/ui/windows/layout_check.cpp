@@ -41,6 +41,7 @@ bool isGraphic(ControlKind kind) {
 QString captionOf(const Control& control) {
   switch (control.kind()) {
     case ControlKind::Label:
+      return qs(control.get("Caption").toTextOrEmpty()).replace("\r\n", "\n");
     case ControlKind::CommandButton:
     case ControlKind::CheckBox:
     case ControlKind::OptionButton:
@@ -89,6 +90,11 @@ class Checker {
     return faults_;
   }
 
+  std::vector<std::string> runWindow() {
+    checkWindow();
+    return faults_;
+  }
+
  private:
   void fault(const Control* control, const std::string& what) {
     std::string where = form_.name();
@@ -110,8 +116,11 @@ class Checker {
       std::ostringstream out;
       out << "the window is " << outer.width() << "x" << outer.height() << " with its title bar and borders ("
           << window_.width() << "x" << window_.height() << " inside), larger than the " << screen_.width() << "x"
-          << screen_.height() << " screen it is designed for";
+          << screen_.height() << " screen";
       fault(nullptr, out.str());
+    } else if (const QRect placed(window_.pos(), outer); !QRect(QPoint(0, 0), screen_).contains(placed)) {
+      fault(nullptr, "the window with its title bar and borders stands at " + text(placed) + ", off the " +
+                         std::to_string(screen_.width()) + "x" + std::to_string(screen_.height()) + " screen");
     }
     const QString caption = window_.windowTitle();
     const int needed = titleBarWidth(caption);
@@ -255,7 +264,7 @@ class Checker {
         // over its option) is covered by design.
         if (!graphic && !isGraphic(other->kind()) && theirs.contains(mine)) continue;
         const QRect overlap = mine.intersected(theirs);
-        if (overlap.width() > kSlack && overlap.height() > kSlack) {
+        if (overlap.width() > kSlack && overlap.height() > verticalSlack()) {
           const char* what = otherLabel ? "its text runs into the text of " : label ? "its text is hidden under " : "overlaps ";
           fault(&control, what + nameOf(*other) + " at " + text(theirs));
         }
@@ -270,6 +279,11 @@ class Checker {
         fault(&control, "covers the caption of " + nameOf(*control.container()));
       }
     }
+  }
+
+  // A window grown more down than across rounds its heights a pixel more.
+  int verticalSlack() const {
+    return window_.scale().heightFactor() > window_.scale().factor() ? kSlack + 1 : kSlack;
   }
 
   static bool creationAfter(const Control& a, const Control& b) {
@@ -290,9 +304,14 @@ class Checker {
 
 }  // namespace
 
-std::vector<std::string> CheckLayout(const FormWindow& window, QSize designedScreen) {
+std::vector<std::string> CheckLayout(const FormWindow& window, QSize screen) {
   if (window.form() == nullptr) return {};
-  return Checker(window, designedScreen).run();
+  return Checker(window, screen).run();
+}
+
+std::vector<std::string> CheckWindowFits(const FormWindow& window, QSize screen) {
+  if (window.form() == nullptr) return {};
+  return Checker(window, screen).runWindow();
 }
 
 }  // namespace kelvaro::ui

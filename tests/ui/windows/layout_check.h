@@ -17,8 +17,11 @@ class FormWindow;
 // column, text hidden under another control or running into another label's,
 // windowed controls over each other (but one wholly under a later one),
 // a control outside its container or the window, and a window (with its
-// title bar and borders) larger than the screen it was designed for.
-// Hidden controls, and controls in hidden containers, are not checked.
-std::vector<std::string> CheckLayout(const FormWindow& window, QSize designedScreen);
+// title bar and borders) larger than the screen it is shown on or cutting
+// its caption. Hidden controls, and controls in hidden containers, are not
+// checked.
+std::vector<std::string> CheckLayout(const FormWindow& window, QSize screen);
+// The window's part of that check alone: its size and its caption.
+std::vector<std::string> CheckWindowFits(const FormWindow& window, QSize screen);
 
 }  // namespace kelvaro::ui

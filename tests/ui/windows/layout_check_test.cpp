@@ -23,18 +23,9 @@ namespace {
 struct Display {
   QSize screen;  // in real pixels
   double scale;
+  int layout;  // the screen layout it chooses
 };
-constexpr Display kDisplays[] = {{{1024, 768}, 1.0}, {{1280, 1024}, 1.25}, {{800, 600}, 1.0}};
-
-// The screen a window was designed for: the small one for the windows of
-// the 800 x 600 layout, the large one for all others.
-QSize designedScreen(const std::string& name) {
-  const LayoutScreen screen = LayoutScreenOf(LayoutOfWindow(name) == 1 ? 1 : 2);
-  return {screen.width, screen.height};
-}
-
-// That screen as the display shows it: grown by the scale.
-QSize shownScreen(const std::string& name, double scale) { return designedScreen(name) * scale; }
+constexpr Display kDisplays[] = {{{1024, 768}, 1.0, 2}, {{1280, 1024}, 1.25, 2}, {{800, 600}, 1.0, 1}};
 
 std::vector<std::string> registeredWindows() {
   kelvaro::testing::TestApp probe;
@@ -49,26 +40,34 @@ void fillScreen(FormWindow& window, QSize screen) {
   const QSize border(form.frameWidth() / 15, form.frameHeight() / 15);
   window.showNormal();
   ShopFrontEnd::settle();  // the window leaves the maximized state before it takes the screen's size
-  window.setGeometry(QRect(QPoint(0, 0), screen - border));
+  window.move(0, 0);  // the frame's corner
+  window.resize(screen - border);
   ShopFrontEnd::settle();
 }
 
-// The pictures of a shown window, one for each page of its tab controls.
-void saveScreenshots(ShopFrontEnd& shop, Form& form, const QString& name) {
+// The pictures of a shown window, one for each page of its tab controls;
+// the window fits the screen on each page.
+void saveScreenshots(ShopFrontEnd& shop, Form& form, const QString& name, QSize screen) {
   shop.saveScreenshot(form, name);
   for (Control* control : form.controls()) {
     auto* tabs = dynamic_cast<TabControl*>(control);
     if (tabs == nullptr || !tabs->visible()) continue;
     for (int page = 0; page < tabs->tabs(); ++page) {
       if (page == tabs->tab() || !shop.app().guard("LayoutCheck", [&] { tabs->setTab(page); })) continue;
+      ShopFrontEnd::settle();
+      if (const FormWindow* shown = shop.window(form)) {
+        for (const std::string& fault : CheckWindowFits(*shown, screen)) {
+          ADD_FAILURE() << fault << " (" << tabs->name() << " page " << page << ")";
+        }
+      }
       shop.saveScreenshot(form, QString("%1-%2-%3").arg(name).arg(QString::fromStdString(tabs->name())).arg(page));
     }
   }
 }
 
-// Every window fits its controls' texts, its controls and its screen. A
-// window that its Load closes or hides (with this database) is checked as
-// its design.
+// Every window a display's layout can show fits its controls' texts, its
+// controls and that screen. A window that its Load closes or hides (with
+// this database) is checked as its design.
 TEST(LayoutCheck, EveryWindowOnEachDisplay) {
   const std::vector<std::string> windows = registeredWindows();
   ASSERT_FALSE(windows.empty());
@@ -76,9 +75,10 @@ TEST(LayoutCheck, EveryWindowOnEachDisplay) {
     const QString folder = QString("%1x%2/").arg(display.screen.width()).arg(display.screen.height());
     const QSize model = display.screen / display.scale;  // the screen in the windows' own pixels
     for (const std::string& name : windows) {
+      if (const int layout = LayoutOfWindow(name); layout != 0 && layout != display.layout) continue;
       SCOPED_TRACE(name + " on a " + str(folder.chopped(1)) + " screen");
       ShopFrontEnd shop({.screenWidth = model.width(), .screenHeight = model.height()}, display.scale);
-      const QSize screen = shownScreen(name, display.scale);
+      const QSize screen = display.screen;
       shop.app().guard("LayoutCheck", [&] {
         if (Form* loaded = shop.app().forms().get(name); loaded != nullptr && loaded->isLoaded()) loaded->show();
       });
@@ -88,7 +88,7 @@ TEST(LayoutCheck, EveryWindowOnEachDisplay) {
         FormWindow& shown = *shop.window(*form);
         if (form->windowState() == 2) fillScreen(shown, screen);
         for (const std::string& fault : CheckLayout(shown, screen)) ADD_FAILURE() << fault;
-        saveScreenshots(shop, *form, folder + QString::fromStdString(name));
+        saveScreenshots(shop, *form, folder + QString::fromStdString(name), screen);
         continue;
       }
       std::unique_ptr<Form> design = shop.app().forms().createDesign(name);

@@ -38,6 +38,8 @@ ShopFrontEnd::ShopFrontEnd(const ScriptedSetup& setup, double scale) : ShopApp(s
   SelectScreenLayout(app());
   OpenMainDatabase(app());
   renderer_ = std::make_unique<FormRenderer>(app(), Scale(scale));
+  // The windows take the whole display, as on a desktop without panels.
+  renderer_->setWorkArea(QRect(0, 0, screen().deviceWidthPixels(), screen().deviceHeightPixels()));
 }
 
 ShopFrontEnd::~ShopFrontEnd() {

@@ -1,12 +1,22 @@
 // Where the windows open: in the middle of the screen, the start-up prompt,
-// the main and staff menus and the dialogs alike.
+// the main and staff menus and the dialogs alike; on every screen the
+// desktop meets, within it with their frames, the sales screen filling it
+// and a window designed larger than the screen shrunk to fit.
 #include "core/database/open_database.h"
+#include "core/startup/screen_layout.h"
+#include "ui/qt_convert.h"
 #include "ui/windows/shop_windows.h"
 
 namespace kelvaro::ui::testing {
 namespace {
 
 class PlacementUi : public ShopWindows {};
+
+// A window's frame: title bar and borders as the form counts them.
+QRect frameOf(const FormWindow& window) {
+  const Form& form = *window.form();
+  return QRect(window.pos(), window.size() + QSize(form.frameWidth() / 15, form.frameHeight() / 15));
+}
 
 // Each window's frame (title bar and borders as the form counts them) has
 // its middle within a few pixels of the screen's middle.
@@ -24,6 +34,55 @@ TEST_F(PlacementUi, WindowsOpenCentred) {
     const QPoint offset = frame.center() - middle;
     EXPECT_LE(offset.manhattanLength(), 16) << name << " opens at " << frame.x() << "," << frame.y();
   }
+}
+
+// The displays of the layout check: each layout at scale 1, the large one
+// grown by 1.25 on a 1280 x 1024 screen.
+TEST(Placement, WindowsFitAndSitOnEachScreen) {
+  const struct {
+    QSize screen;
+    double scale;
+  } displays[] = {{{800, 600}, 1.0}, {{1024, 768}, 1.0}, {{1280, 1024}, 1.25}};
+  for (const auto& display : displays) {
+    const QSize model = display.screen / display.scale;
+    ShopFrontEnd shop({.screenWidth = model.width(), .screenHeight = model.height()}, display.scale);
+    const QRect screen(QPoint(0, 0), display.screen);
+    const std::string sales = shop.app().state<ScreenLayout>().frmCurrentSales;
+    for (const std::string& name : {sales, std::string("fraQuick"), std::string("fraCollect"),
+                                   std::string("fraReportMenu"), std::string("fraMenu")}) {
+      SCOPED_TRACE(name + " on " + std::to_string(display.screen.width()) + "x" +
+                   std::to_string(display.screen.height()));
+      const FormWindow* shown = shop.window(shop.show(name));
+      ASSERT_NE(shown, nullptr);
+      const QRect frame = frameOf(*shown);
+      EXPECT_TRUE(screen.contains(frame)) << frame.x() << "," << frame.y() << " " << frame.width() << "x"
+                                          << frame.height();
+      if (name == sales) {
+        // No strip below it (a pixel of rounding) and no edge off the screen.
+        EXPECT_LE(std::abs(frame.width() - screen.width()) + std::abs(frame.height() - screen.height()), 3)
+            << frame.width() << "x" << frame.height();
+      } else {
+        EXPECT_LE((frame.center() - screen.center()).manhattanLength(), 16) << frame.x() << "," << frame.y();
+      }
+    }
+  }
+}
+
+// The order pad, designed for 1024 x 768, is shrunk to the small screen,
+// its texts with it, and fills it; a dialog smaller than the screen keeps
+// its size.
+TEST(Placement, OrderPadShrinksToTheSmallScreen) {
+  ShopFrontEnd shop({.screenWidth = 800, .screenHeight = 600});
+  const FormWindow* pad = shop.window(shop.show("fraQuick"));
+  ASSERT_NE(pad, nullptr);
+  EXPECT_LT(pad->scale().factor(), 0.8);
+  EXPECT_NEAR(pad->scale().heightFactor(), pad->scale().factor(), 0.05);
+  EXPECT_LE(std::abs(frameOf(*pad).width() - 800) + std::abs(frameOf(*pad).height() - 600), 3);
+  const int designed = shop.renderer().scale().fontPixels(12);
+  EXPECT_LT(qfont(Font{"MS Sans Serif", 12, true}, pad->scale()).pixelSize(), designed);
+  const FormWindow* prompt = shop.window(shop.show("fraVoid"));
+  ASSERT_NE(prompt, nullptr);
+  EXPECT_EQ(prompt->scale(), shop.renderer().scale());
 }
 
 }  // namespace
