@@ -1,11 +1,12 @@
 // Benchmarks of the expense lists (all, a year, a month, a day) over the
 // busy year's 100,000 expenses of ten years, and of the daily summary's
-// refresh on the busy year, each against hand-written SQL returning the
-// same rows and sums, stepped through as raw SQL.
+// refresh on the busy year, each against the SQL returning the same rows
+// and sums, stepped through as raw SQL.
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
 #include <string>
+#include <vector>
 
 #include "core/startup/screen_layout.h"
 #include "shell/system_forms.h"
@@ -15,6 +16,7 @@
 #include "platform/data/database.h"
 #include "platform/value/dates.h"
 #include "reports/expenses/fraShop.h"
+#include "reports/summary/day_figures.h"
 #include "reports/summary/fraReport.h"
 
 namespace kelvaro {
@@ -82,38 +84,59 @@ void BM_ExpenseList(benchmark::State& state, const Case& c) {
   if (shop.flxgshop.rows() <= 1) state.SkipWithError("nothing listed");
 }
 
-// The figures of the day by hand: the sums by pay method and their total,
-// the day's regular labour, voids, refunds and expenses (the purchase
-// listing the summary also runs lists nothing yet).
-std::string DailySummarySql() {
-  const std::string day = "calendar_day(\"Date\") = calendar_day('6/15/2026')";
-  const std::string sql =
-      "SELECT (SELECT sum(CASE WHEN PayMethod = 'Cash' THEN Total END) FROM tblreceipt WHERE " + day +
-      "), (SELECT sum(CASE WHEN PayMethod = 'Credit Card' THEN Total END) FROM tblreceipt WHERE " + day +
-      "), (SELECT sum(CASE WHEN PayMethod = 'Check' THEN Total END) FROM tblreceipt WHERE " + day +
-      "), (SELECT sum(CASE WHEN PayMethod IN ('Cash', 'Credit Card', 'Check') THEN Total END) FROM tblreceipt WHERE " +
-      day +
-      "), (SELECT sum(round(Total * Rate, 2)) FROM tblclock WHERE \"Date\" = '6/15/2026'), (SELECT sum(Total) "
-      "FROM tblVoid WHERE " +
-      day + "), (SELECT sum(Total) FROM tblrefund WHERE " + day + "), (SELECT sum(Cost) FROM tblshop WHERE " + day +
-      ")";
-  return sql;
+// One value read in the type it is stored in, as the data layer reads it.
+void readAsStored(sqlite3_stmt* statement, int column) {
+  switch (sqlite3_column_type(statement, column)) {
+    case SQLITE_INTEGER:
+      benchmark::DoNotOptimize(sqlite3_column_int64(statement, column));
+      break;
+    case SQLITE_FLOAT:
+      benchmark::DoNotOptimize(sqlite3_column_double(statement, column));
+      break;
+    case SQLITE_TEXT:
+      benchmark::DoNotOptimize(sqlite3_column_text(statement, column));
+      break;
+  }
 }
+
+// The summary's statements bare, each prepared once and stepped with every
+// value read in its stored type: the day's sums (the program's own statement, the day's number
+// bound) and the day's labour, its closed shifts and the open ones
+// (case-blind, as the data layer compares a function's result, so by the
+// clock's index).
+const char* const kRawClosedShifts =
+    "SELECT Rate, Total FROM tblclock WHERE \"Date\" = '6/15/2026' AND ifnull(\"out\", '') COLLATE NOCASE <> ''";
+const char* const kRawOpenShifts =
+    "SELECT Name, \"In\", Rate, \"Date\", EmpID, id FROM tblclock WHERE ifnull(\"out\", '') COLLATE NOCASE = ''";
+const std::int64_t kPickedDay = DayNumber(JoinDateTime({2026, 6, 15, 0, 0, 0}));
 
 void BM_RawDailySummary(benchmark::State& state) {
   auto db = Database::open(bench::BusyYearFolder() / "varda.mdb");
-  const std::string sql = DailySummarySql();
-  for (auto _ : state) stepAll(state, db->handle(), sql);
+  std::vector<sqlite3_stmt*> statements;
+  for (const std::string& sql : {DaySumsStatement(), std::string(kRawClosedShifts), std::string(kRawOpenShifts)}) {
+    statements.push_back(nullptr);
+    if (sqlite3_prepare_v2(db->handle(), sql.c_str(), -1, &statements.back(), nullptr) != SQLITE_OK)
+      state.SkipWithError(sqlite3_errmsg(db->handle()));
+  }
+  sqlite3_bind_int64(statements[0], 1, kPickedDay);
+  for (auto _ : state)
+    for (sqlite3_stmt* statement : statements) {
+      while (sqlite3_step(statement) == SQLITE_ROW)
+        for (int i = 0; i < sqlite3_column_count(statement); ++i) readAsStored(statement, i);
+      sqlite3_reset(statement);
+    }
+  for (sqlite3_stmt* statement : statements) sqlite3_finalize(statement);
 }
 
-// The same query bare on one connection to the server, where the expenses'
-// costs are text summed by their values (the file sums text as numbers).
+// The same statements bare on one connection to the server.
 void BM_ServerRawDailySummary(benchmark::State& state) {
   bench::ServerRaw raw;
-  std::string sql = DailySummarySql();
-  const std::string cost = "sum(Cost)";
-  sql.replace(sql.find(cost), cost.size(), "sum(val(Cost))");
-  for (auto _ : state) raw.run(sql);
+  const std::string day = std::to_string(kPickedDay);
+  for (auto _ : state) {
+    raw.run(DaySumsStatement(), {day});
+    raw.run(kRawClosedShifts);
+    raw.run(kRawOpenShifts);
+  }
 }
 
 void BM_DailySummaryRefresh(benchmark::State& state) {
