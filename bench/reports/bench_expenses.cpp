@@ -11,6 +11,7 @@
 #include "core/startup/screen_layout.h"
 #include "shell/system_forms.h"
 #include "fixtures/busy_year.h"
+#include "fixtures/raw_rows.h"
 #include "fixtures/server_raw.h"
 #include "platform/app/scripted_app.h"
 #include "platform/data/database.h"
@@ -84,47 +85,23 @@ void BM_ExpenseList(benchmark::State& state, const Case& c) {
   if (shop.flxgshop.rows() <= 1) state.SkipWithError("nothing listed");
 }
 
-// One value read in the type it is stored in, as the data layer reads it.
-void readAsStored(sqlite3_stmt* statement, int column) {
-  switch (sqlite3_column_type(statement, column)) {
-    case SQLITE_INTEGER:
-      benchmark::DoNotOptimize(sqlite3_column_int64(statement, column));
-      break;
-    case SQLITE_FLOAT:
-      benchmark::DoNotOptimize(sqlite3_column_double(statement, column));
-      break;
-    case SQLITE_TEXT:
-      benchmark::DoNotOptimize(sqlite3_column_text(statement, column));
-      break;
-  }
-}
-
 // The summary's statements bare, each prepared once and stepped with every
-// value read in its stored type: the day's sums (the program's own statement, the day's number
-// bound) and the day's labour, its closed shifts and the open ones
-// (case-blind, as the data layer compares a function's result, so by the
-// clock's index).
-const char* const kRawClosedShifts =
-    "SELECT Rate, Total FROM tblclock WHERE \"Date\" = '6/15/2026' AND ifnull(\"out\", '') COLLATE NOCASE <> ''";
-const char* const kRawOpenShifts =
-    "SELECT Name, \"In\", Rate, \"Date\", EmpID, id FROM tblclock WHERE ifnull(\"out\", '') COLLATE NOCASE = ''";
+// value read in its stored type: the day's sums (the program's own
+// statement, the day's number bound) and the day's labour.
 const std::int64_t kPickedDay = DayNumber(JoinDateTime({2026, 6, 15, 0, 0, 0}));
 
 void BM_RawDailySummary(benchmark::State& state) {
   auto db = Database::open(bench::BusyYearFolder() / "varda.mdb");
   std::vector<sqlite3_stmt*> statements;
-  for (const std::string& sql : {DaySumsStatement(), std::string(kRawClosedShifts), std::string(kRawOpenShifts)}) {
+  for (const std::string& sql :
+       {DaySumsStatement(), std::string(bench::kRawClosedShifts), std::string(bench::kRawOpenShifts)}) {
     statements.push_back(nullptr);
     if (sqlite3_prepare_v2(db->handle(), sql.c_str(), -1, &statements.back(), nullptr) != SQLITE_OK)
       state.SkipWithError(sqlite3_errmsg(db->handle()));
   }
   sqlite3_bind_int64(statements[0], 1, kPickedDay);
   for (auto _ : state)
-    for (sqlite3_stmt* statement : statements) {
-      while (sqlite3_step(statement) == SQLITE_ROW)
-        for (int i = 0; i < sqlite3_column_count(statement); ++i) readAsStored(statement, i);
-      sqlite3_reset(statement);
-    }
+    for (sqlite3_stmt* statement : statements) bench::StepRows(statement);
   for (sqlite3_stmt* statement : statements) sqlite3_finalize(statement);
 }
 
@@ -134,8 +111,8 @@ void BM_ServerRawDailySummary(benchmark::State& state) {
   const std::string day = std::to_string(kPickedDay);
   for (auto _ : state) {
     raw.run(DaySumsStatement(), {day});
-    raw.run(kRawClosedShifts);
-    raw.run(kRawOpenShifts);
+    raw.run(bench::kRawClosedShifts);
+    raw.run(bench::kRawOpenShifts);
   }
 }
 
