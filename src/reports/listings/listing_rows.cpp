@@ -100,15 +100,20 @@ std::vector<ListingRow> ReadListingRows(Database& db, ListingSource source, cons
   return rows;
 }
 
-std::string ListingDaySumsQuery(ListingSource source) {
+std::string ListingDaySumsQuery(ListingSource source, bool byPaidMethod) {
   // A stored number is listed in whole cents (cents() rounds as the cell's
   // "##.00" does); a text or Null Total is no number.
   constexpr const char* kNumber = "typeof(Total) IN ('integer', 'real')";
   std::string sql;
-  for (std::size_t i = 0; i < 3; ++i)
-    sql += std::string("sum(CASE WHEN ") + kNumber + " AND PayMethod = '" + kListingPayMethods[i] +
-           "' COLLATE BINARY THEN cents(Total) END), ";
-  return sql + "sum(CASE WHEN " + kNumber + " THEN cents(Total) END) FROM " + tableOf(source) + kDayCondition;
+  if (byPaidMethod) {
+    for (std::size_t i = 0; i < 3; ++i)
+      sql += std::string("sum(CASE WHEN ") + kNumber + " AND PayMethod = '" + kListingPayMethods[i] +
+             "' COLLATE BINARY THEN cents(Total) END), ";
+    sql += "0";
+  } else {
+    sql = std::string("0, 0, 0, sum(CASE WHEN ") + kNumber + " THEN cents(Total) END)";
+  }
+  return sql + " FROM " + tableOf(source) + kDayCondition;
 }
 
 void SortByInvoiceDescending(std::vector<ListingRow>& rows) {

@@ -56,10 +56,11 @@ inline constexpr std::array<const char*, 5> kListingPayMethods = {"Cash", "Credi
                                                                   "In-House"};
 
 // A day's sums of a table's Total cells in cents, as its listing adds them
-// up: over the rows of each paid method (compared exactly), then over every
-// row; a Total that is no number counts in none. The four sums and the table
-// of one query (the text after SELECT) whose ?1 is the day number, read
-// through the table's calendar-day index.
-std::string ListingDaySumsQuery(ListingSource source);
+// up: over the rows of each paid method (compared exactly), or else over
+// every row; a Total that is no number counts in none. Four columns (the
+// three methods' sums then 0, or three 0s then the sum of every row)
+// and the table of one query (the text after SELECT) whose ?1 is the day
+// number, read through the table's calendar-day index.
+std::string ListingDaySumsQuery(ListingSource source, bool byPaidMethod);
 
 }  // namespace kelvaro

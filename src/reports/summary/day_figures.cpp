@@ -21,10 +21,10 @@ std::string makeDaySumsStatement() {
   const auto row = [](Source source, const std::string& sums) {
     return "SELECT " + std::to_string(source) + ", " + sums;
   };
-  const std::string one = "NULL, NULL, NULL, ";
-  return row(Tickets, ListingDaySumsQuery(ListingSource::Tickets)) + " UNION ALL " +
-         row(Refunds, ListingDaySumsQuery(ListingSource::Refunds)) + " UNION ALL " +
-         row(Voids, ListingDaySumsQuery(ListingSource::Voids)) + " UNION ALL " +
+  const std::string one = "0, 0, 0, ";
+  return row(Tickets, ListingDaySumsQuery(ListingSource::Tickets, true)) + " UNION ALL " +
+         row(Refunds, ListingDaySumsQuery(ListingSource::Refunds, true)) + " UNION ALL " +
+         row(Voids, ListingDaySumsQuery(ListingSource::Voids, false)) + " UNION ALL " +
          row(Purchases, one + PurchaseDaySumQuery()) + " UNION ALL " + row(Expenses, one + ExpenseDaySumQuery());
 }
 

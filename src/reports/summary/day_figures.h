@@ -22,8 +22,8 @@ struct DayFigures {
 };
 
 // The statement of the day's sums (?1 the day number): one row per table,
-// its place first, then the sums by the paid methods and over every row
-// (the purchases and expenses: that last one only).
+// its place first, then the sums by the paid methods (tickets, refunds) or
+// over every row (voids, purchases, expenses) in the last column.
 const std::string& DaySumsStatement();
 
 // The sums in one statement (one sum per table, by its calendar-day index),
