@@ -86,7 +86,7 @@ BENCHMARK(BM_WriteSalePayment)->Unit(benchmark::kMicrosecond);
 // cost, every field the payment sets, the lines' customer and date.
 constexpr const char* kRawCustomer =
     "SELECT Customer, Area, phone1, phone2, Address1, Address2, Address3, Address4 FROM tblcustomers"
-    " WHERE Customer = ?1 COLLATE NOCASE ORDER BY rowid LIMIT 1";
+    " WHERE Customer = ?1 COLLATE NOCASE ORDER BY ID LIMIT 1";  // the counter, the file's rowid
 constexpr const char* kRawTicket = "SELECT count(*) FROM tblreceipt WHERE ID = ?1";
 constexpr const char* kRawLineTotals =
     "SELECT sum(cents(Total)) FROM tblsales WHERE Invoice = ?1 AND typeof(Total) IN ('integer', 'real')";
