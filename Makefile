@@ -23,19 +23,23 @@ test-asan:
 # Every benchmark program, each figure the median of 5 runs, then the user
 # actions again with the shop on a private server over loopback TCP
 # (scripts/bench_server.sh), then one table of every benchmark beside its raw
-# counterpart (bench/pairs.txt).
+# counterpart (bench/pairs.txt). Every part runs; the status is 0 only when
+# each program and the server run ended well and the table found no error.
 BENCH_OUT ?= $(BUILD)/bench-results
 
 bench: build
 	rm -rf $(BENCH_OUT) && mkdir -p $(BENCH_OUT)
+	status=0; \
 	for b in $(BUILD)/bench/*/bench_*; do \
 		[ -f $$b ] && [ -x $$b ] || continue; \
 		$$b --benchmark_repetitions=5 --benchmark_report_aggregates_only=true \
-			--benchmark_out=$(BENCH_OUT)/$$(basename $$b).json --benchmark_out_format=json; \
-	done
+			--benchmark_out=$(BENCH_OUT)/$$(basename $$b).json --benchmark_out_format=json \
+			|| { echo "$$b failed" >&2; status=1; }; \
+	done; \
 	scripts/bench_server.sh $(BUILD) $(BENCH_OUT) bench/pairs.txt --benchmark_repetitions=5 \
-		--benchmark_report_aggregates_only=true || true
-	python3 scripts/bench_table.py bench/pairs.txt $(BENCH_OUT)/*.json
+		--benchmark_report_aggregates_only=true || { echo "the server run failed" >&2; status=1; }; \
+	python3 scripts/bench_table.py bench/pairs.txt $(BENCH_OUT)/*.json || status=1; \
+	exit $$status
 
 clean:
 	rm -rf $(BUILD) $(BUILD_ASAN)

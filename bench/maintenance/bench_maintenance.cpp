@@ -19,7 +19,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The raw yardstick: a copy of the database file by the file system.
+// The floor of the copies and the restore: the database file copied by the
+// file system (in the kernel, no engine between), the fastest way to write
+// its bytes anew.
 void BM_PlainFileCopy(benchmark::State& state) {
   const fs::path folder = bench::BusyYearFolder();
   for (auto _ : state)
@@ -34,11 +36,15 @@ void BM_BackupDatabase(benchmark::State& state) {
 }
 BENCHMARK(BM_BackupDatabase)->Unit(benchmark::kMillisecond);
 
-// The backup copy written back over the database in use.
+// The backup copy written back over the database in use, as a restore does
+// once no terminal has it open: the session that made the copy ends first,
+// its connection with it.
 void BM_RestoreBackup(benchmark::State& state) {
   const fs::path folder = bench::BusyYearFolder();
-  ScriptedApp session(folder);
-  BackupDatabase(session.app());
+  {
+    ScriptedApp session(folder);
+    BackupDatabase(session.app());
+  }
   for (auto _ : state)
     if (!ReplaceDatabase(folder / "VardaBackup.mdb", folder / "varda.mdb")) state.SkipWithError("database in use");
 }

@@ -1,20 +1,23 @@
 // Benchmarks of the expense lists (all, a year, a month, a day) over the
 // busy year's 100,000 expenses of ten years, and of the daily summary's
-// refresh on the busy year, each against hand-written SQL returning the
-// same rows and sums, stepped through as raw SQL.
+// refresh on the busy year, each against the SQL returning the same rows
+// and sums, stepped through as raw SQL.
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
 #include <string>
+#include <vector>
 
 #include "core/startup/screen_layout.h"
 #include "shell/system_forms.h"
 #include "fixtures/busy_year.h"
+#include "fixtures/raw_rows.h"
 #include "fixtures/server_raw.h"
 #include "platform/app/scripted_app.h"
 #include "platform/data/database.h"
 #include "platform/value/dates.h"
 #include "reports/expenses/fraShop.h"
+#include "reports/summary/day_figures.h"
 #include "reports/summary/fraReport.h"
 
 namespace kelvaro {
@@ -82,38 +85,35 @@ void BM_ExpenseList(benchmark::State& state, const Case& c) {
   if (shop.flxgshop.rows() <= 1) state.SkipWithError("nothing listed");
 }
 
-// The figures of the day by hand: the sums by pay method and their total,
-// the day's regular labour, voids, refunds and expenses (the purchase
-// listing the summary also runs lists nothing yet).
-std::string DailySummarySql() {
-  const std::string day = "calendar_day(\"Date\") = calendar_day('6/15/2026')";
-  const std::string sql =
-      "SELECT (SELECT sum(CASE WHEN PayMethod = 'Cash' THEN Total END) FROM tblreceipt WHERE " + day +
-      "), (SELECT sum(CASE WHEN PayMethod = 'Credit Card' THEN Total END) FROM tblreceipt WHERE " + day +
-      "), (SELECT sum(CASE WHEN PayMethod = 'Check' THEN Total END) FROM tblreceipt WHERE " + day +
-      "), (SELECT sum(CASE WHEN PayMethod IN ('Cash', 'Credit Card', 'Check') THEN Total END) FROM tblreceipt WHERE " +
-      day +
-      "), (SELECT sum(round(Total * Rate, 2)) FROM tblclock WHERE \"Date\" = '6/15/2026'), (SELECT sum(Total) "
-      "FROM tblVoid WHERE " +
-      day + "), (SELECT sum(Total) FROM tblrefund WHERE " + day + "), (SELECT sum(Cost) FROM tblshop WHERE " + day +
-      ")";
-  return sql;
-}
+// The summary's statements bare, each prepared once and stepped with every
+// value read in its stored type: the day's sums (the program's own
+// statement, the day's number bound) and the day's labour.
+const std::int64_t kPickedDay = DayNumber(JoinDateTime({2026, 6, 15, 0, 0, 0}));
 
 void BM_RawDailySummary(benchmark::State& state) {
   auto db = Database::open(bench::BusyYearFolder() / "varda.mdb");
-  const std::string sql = DailySummarySql();
-  for (auto _ : state) stepAll(state, db->handle(), sql);
+  std::vector<sqlite3_stmt*> statements;
+  for (const std::string& sql :
+       {DaySumsStatement(), std::string(bench::kRawClosedShifts), std::string(bench::kRawOpenShifts)}) {
+    statements.push_back(nullptr);
+    if (sqlite3_prepare_v2(db->handle(), sql.c_str(), -1, &statements.back(), nullptr) != SQLITE_OK)
+      state.SkipWithError(sqlite3_errmsg(db->handle()));
+  }
+  sqlite3_bind_int64(statements[0], 1, kPickedDay);
+  for (auto _ : state)
+    for (sqlite3_stmt* statement : statements) bench::StepRows(statement);
+  for (sqlite3_stmt* statement : statements) sqlite3_finalize(statement);
 }
 
-// The same query bare on one connection to the server, where the expenses'
-// costs are text summed by their values (the file sums text as numbers).
+// The same statements bare on one connection to the server.
 void BM_ServerRawDailySummary(benchmark::State& state) {
   bench::ServerRaw raw;
-  std::string sql = DailySummarySql();
-  const std::string cost = "sum(Cost)";
-  sql.replace(sql.find(cost), cost.size(), "sum(val(Cost))");
-  for (auto _ : state) raw.run(sql);
+  const std::string day = std::to_string(kPickedDay);
+  for (auto _ : state) {
+    raw.run(DaySumsStatement(), {day});
+    raw.run(bench::kRawClosedShifts);
+    raw.run(bench::kRawOpenShifts);
+  }
 }
 
 void BM_DailySummaryRefresh(benchmark::State& state) {

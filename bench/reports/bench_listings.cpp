@@ -1,8 +1,8 @@
 // Benchmarks of the ticket, refund and void listings on the busy year: each
 // member as the viewer runs it (the database opened, the rows read, sorted
-// and put in the grid, the sums and the day's labour), against one
-// hand-written aggregate query returning the same rows, sums and labour,
-// stepped through as raw SQL. The ratio of the two is the figure to watch;
+// and put in the grid, the sums and the day's labour), against the same
+// statements prepared once and stepped bare, each value read in its stored
+// type. The ratio of the two is the figure to watch;
 // the routine's fixed part is the system's per-operation database open and
 // close (BM_OpenAndCloseDatabase, about a millisecond).
 #include <benchmark/benchmark.h>
@@ -15,6 +15,7 @@
 #include "core/startup/screen_layout.h"
 #include "shell/system_forms.h"
 #include "fixtures/busy_year.h"
+#include "fixtures/raw_rows.h"
 #include "fixtures/server_raw.h"
 #include "platform/app/scripted_app.h"
 #include "platform/data/database.h"
@@ -67,54 +68,44 @@ const Case kCases[] = {
     {"Voids", ShowVoids, Period::None, "tblVoid", "NULL", "", 0},
 };
 
-// The hand-written query: the listed cells, the sums over all rows, highest invoice first.
-std::string rawQuery(const Case& c) {
+// The statements the listing runs: its rows (the listed fields of the
+// member's selection; the viewer sorts and sums them), then, beside the
+// ticket and refund rows, the day's regular labour.
+std::vector<std::string> rawStatements(const Case& c) {
   const std::string invoice = std::string(c.table) == "tblreceipt" ? "ID" : "Invoice";
-  std::string sql = "SELECT \"Date\", " + invoice +
-                    ", CASE WHEN substr(SaleType, 1, 7) = 'Dine-IN' COLLATE BINARY AND length(SaleType) >= 10 THEN "
-                    "substr(SaleType, 11) ELSE SaleType END, Customer, PayMethod, Discount, printf('%.2f', Total), "
-                    "Status, " +
-                    std::string(c.ninth);
-  const char* methods[] = {"Cash", "Credit Card", "Check", "Bill Later", "In-House"};
-  if (c.methods == 0) sql += ", sum(round(Total * 100)) OVER ()";
-  // The day's regular labour: its closed shifts and every open one.
-  else
-    sql +=
-        ", (SELECT sum(round(Total * Rate, 2)) FROM tblclock WHERE \"Date\" = '6/15/2026' AND ifnull(\"out\", '') "
-        "COLLATE NOCASE <> ''), (SELECT count(*) FROM tblclock WHERE ifnull(\"out\", '') COLLATE NOCASE = '')";
-  for (int m = 0; m < c.methods; ++m)
-    sql += std::string(", sum(CASE WHEN PayMethod = '") + methods[m] +
-           "' COLLATE BINARY THEN round(Total * 100) END) OVER ()";
-  return sql + " FROM " + c.table + c.condition + " ORDER BY " + invoice + " DESC";
+  std::vector<std::string> sql = {"SELECT \"Date\", " + invoice +
+                                  ", SaleType, Customer, PayMethod, Discount, Total, Status, " + c.ninth + " FROM " +
+                                  c.table + c.condition};
+  if (c.methods != 0) sql.insert(sql.end(), {bench::kRawClosedShifts, bench::kRawOpenShifts});
+  return sql;
 }
 
 void BM_RawSql(benchmark::State& state, const Case& c) {
   auto db = Database::open(bench::BusyYearFolder() / "varda.mdb");
-  const std::string sql = rawQuery(c);
+  std::vector<sqlite3_stmt*> statements;
+  for (const std::string& sql : rawStatements(c)) {
+    statements.push_back(nullptr);
+    if (sqlite3_prepare_v2(db->handle(), sql.c_str(), -1, &statements.back(), nullptr) != SQLITE_OK)
+      state.SkipWithError(sqlite3_errmsg(db->handle()));
+  }
   std::int64_t rows = 0;
   for (auto _ : state) {
-    sqlite3_stmt* statement = nullptr;
-    if (sqlite3_prepare_v2(db->handle(), sql.c_str(), -1, &statement, nullptr) != SQLITE_OK) {
-      state.SkipWithError(sqlite3_errmsg(db->handle()));
-      break;
-    }
-    rows = 0;
-    const int columns = sqlite3_column_count(statement);
-    while (sqlite3_step(statement) == SQLITE_ROW) {
-      for (int i = 0; i < columns; ++i) benchmark::DoNotOptimize(sqlite3_column_text(statement, i));
-      ++rows;
-    }
-    sqlite3_finalize(statement);
+    rows = bench::StepRows(statements[0]);
+    for (std::size_t i = 1; i < statements.size(); ++i) bench::StepRows(statements[i]);
   }
+  for (sqlite3_stmt* statement : statements) sqlite3_finalize(statement);
   state.counters["rows"] = static_cast<double>(rows);
 }
 
-// The same query bare on one connection to the server.
+// The same statements bare on one connection to the server.
 void BM_ServerRawSql(benchmark::State& state, const Case& c) {
   bench::ServerRaw raw;
-  const std::string sql = bench::ServerRaw::withServerDecimals(rawQuery(c));
+  const std::vector<std::string> sql = rawStatements(c);
   std::int64_t rows = 0;
-  for (auto _ : state) rows = raw.run(sql);
+  for (auto _ : state) {
+    rows = raw.run(sql[0]);
+    for (std::size_t i = 1; i < sql.size(); ++i) raw.run(sql[i]);
+  }
   state.counters["rows"] = static_cast<double>(rows);
 }
 

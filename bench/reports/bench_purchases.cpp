@@ -1,7 +1,6 @@
 // Benchmarks of the purchase listings on the busy year's ten years of
 // invoices: each member as the viewer runs it (rows read, sorted, put in the
-// grid, the period total), against one hand-written query returning the same
-// rows and total, stepped through as raw SQL.
+// grid, the period total), against its statement stepped bare.
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
@@ -10,6 +9,7 @@
 #include "core/startup/screen_layout.h"
 #include "shell/system_forms.h"
 #include "fixtures/busy_year.h"
+#include "fixtures/raw_rows.h"
 #include "platform/app/scripted_app.h"
 #include "platform/data/database.h"
 #include "reports/listings/period_listings.h"
@@ -30,25 +30,18 @@ const Case kCases[] = {
     {"Year", ShowPurchasesYear, " WHERE Year = '2026'"},
 };
 
+// The listing's statement (the viewer sorts and sums its rows), prepared
+// once and stepped bare, each value read in its stored type.
 void BM_RawSql(benchmark::State& state, const Case& c) {
   auto db = Database::open(bench::BusyYearFolder() / "varda.mdb");
-  const std::string sql = std::string("SELECT \"Date\", Invoice, Supplier, printf('%.2f', payamount), PayType, "
-                                      "sum(round(payamount * 100)) OVER () FROM tblpurchase") +
-                          c.condition + " ORDER BY CAST(Invoice AS REAL) DESC";
+  const std::string sql =
+      std::string("SELECT \"Date\", Invoice, Supplier, payamount, PayType FROM tblpurchase") + c.condition;
+  sqlite3_stmt* statement = nullptr;
+  if (sqlite3_prepare_v2(db->handle(), sql.c_str(), -1, &statement, nullptr) != SQLITE_OK)
+    state.SkipWithError(sqlite3_errmsg(db->handle()));
   std::int64_t rows = 0;
-  for (auto _ : state) {
-    sqlite3_stmt* statement = nullptr;
-    if (sqlite3_prepare_v2(db->handle(), sql.c_str(), -1, &statement, nullptr) != SQLITE_OK) {
-      state.SkipWithError(sqlite3_errmsg(db->handle()));
-      break;
-    }
-    rows = 0;
-    while (sqlite3_step(statement) == SQLITE_ROW) {
-      for (int i = 0; i < 6; ++i) benchmark::DoNotOptimize(sqlite3_column_text(statement, i));
-      ++rows;
-    }
-    sqlite3_finalize(statement);
-  }
+  for (auto _ : state) rows = bench::StepRows(statement);
+  sqlite3_finalize(statement);
   state.counters["rows"] = static_cast<double>(rows);
 }
 

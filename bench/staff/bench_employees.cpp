@@ -1,11 +1,13 @@
 // Benchmarks of the employee file on the busy year (2,000 employees with
 // their clock rows and paychecks): opening the window against its
-// statements (categories, list, the first employee), and an update renaming a year of paychecks and a delete against the
+// statements (categories, list, the first employee), on a connection that
+// ran them before and on a new one, and an update renaming a year of paychecks and a delete against the
 // same statements written by hand.
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
 #include <filesystem>
+#include <memory>
 #include <string>
 
 #include "core/database/open_database.h"
@@ -92,8 +94,55 @@ void BM_ServerRawOpenEmployeeWindow(benchmark::State& state) {
   }
 }
 
+// The same statements on a new connection each time (made untimed), as at a
+// terminal's first opening: each statement prepared and stepped.
+constexpr const char* kOpeningSql[] = {"SELECT category, id FROM tblempcategory", "SELECT Name, EmpID FROM tblemployee",
+                                       "SELECT * FROM tblemployee WHERE EmpID = ?1 COLLATE NOCASE"};
+
+void BM_OpenEmployeeWindowColdRawSql(benchmark::State& state) {
+  for (auto _ : state) {
+    state.PauseTiming();
+    auto db = Database::open(bench::BusyYearFolder() / "varda.mdb");
+    state.ResumeTiming();
+    sqlite3_int64 first = 0;
+    for (const char* sql : kOpeningSql) {
+      sqlite3_stmt* s = nullptr;
+      sqlite3_prepare_v2(db->handle(), sql, -1, &s, nullptr);
+      sqlite3_bind_int64(s, 1, first);
+      while (sqlite3_step(s) == SQLITE_ROW) {
+        for (int c = 0; c < sqlite3_column_count(s); ++c) benchmark::DoNotOptimize(sqlite3_column_text(s, c));
+        if (sql == kOpeningSql[1] && first == 0) first = sqlite3_column_int64(s, 1);
+      }
+      sqlite3_finalize(s);
+    }
+    if (first == 0) state.SkipWithError("no employee listed");
+    state.PauseTiming();
+    db.reset();
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(BM_OpenEmployeeWindowColdRawSql)->Unit(benchmark::kMicrosecond)->Iterations(50);
+
+void BM_ServerRawOpenEmployeeWindowCold(benchmark::State& state) {
+  const std::string first = bench::ServerRaw().value("SELECT EmpID FROM tblemployee LIMIT 1");
+  for (auto _ : state) {
+    state.PauseTiming();
+    auto raw = std::make_unique<bench::ServerRaw>();
+    state.ResumeTiming();
+    raw->run(kOpeningSql[0]);
+    raw->run(kOpeningSql[1]);
+    raw->run(kOpeningSql[2], {first});
+    state.PauseTiming();
+    raw.reset();
+    state.ResumeTiming();
+  }
+}
+
 [[maybe_unused]] const bool kOnServer = [] {
   bench::RegisterOnServer("BM_ServerRawOpenEmployeeWindow", benchmark::kMicrosecond, BM_ServerRawOpenEmployeeWindow);
+  if (auto* b = bench::RegisterOnServer("BM_ServerRawOpenEmployeeWindowCold", benchmark::kMicrosecond,
+                                        BM_ServerRawOpenEmployeeWindowCold))
+    b->Iterations(50);
   return true;
 }();
 
@@ -122,6 +171,39 @@ void BM_OpenEmployeeWindow(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_OpenEmployeeWindow)->Unit(benchmark::kMicrosecond);
+
+// A terminal's first opening of the window: a new session whose database is
+// open and settings read (not timed), so none of the window's statements is
+// prepared or described on its connection yet.
+void BM_OpenEmployeeWindowCold(benchmark::State& state) {
+  const std::size_t listed =
+      ReadEmployeeList(*Database::open(bench::BusyYearFolder() / "varda.mdb"), EmployeeFilter::All).size();
+  for (auto _ : state) {
+    state.PauseTiming();
+    auto session = std::make_unique<ScriptedApp>(bench::BusyYearFolder());
+    App& app = session->app();
+    PrepareSystem(app);
+    SelectScreenLayout(app);
+    {
+      StepScope step(app);
+      OpenMainDatabase(app);
+    }
+    state.ResumeTiming();
+    Form* window = app.forms().get("fraEmployee2");
+    {
+      StepScope step(app);
+      window->show();
+    }
+    if (listed < 2000 || static_cast<std::size_t>(window->control<ListBox>("lstEmployee").listCount()) != listed) {
+      state.SkipWithError("the list is not filled");
+      break;
+    }
+    state.PauseTiming();
+    session.reset();
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(BM_OpenEmployeeWindowCold)->Unit(benchmark::kMicrosecond)->Iterations(50);
 
 FieldValues employeeRow(const std::string& name) {
   return {{"Name", Variant(name)}, {"Category", Variant(std::string("Cook"))}, {"Title", Variant(std::string("Cook"))},

@@ -1,7 +1,7 @@
 // Benchmarks of check-out on a busy year's database, each beside the raw
 // cost of the SQL it must run (same connection, same run): the ticket's
-// lines loaded in receipt order, and the payment record written (rolled
-// back, so the year stays as generated).
+// lines loaded in receipt order, and the payment record written and
+// committed.
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -13,6 +13,8 @@
 #include "platform/app/app.h"
 #include "platform/app/scripted_app.h"
 #include "platform/forms/forms.h"
+#include "platform/value/format.h"
+#include "platform/value/numbers.h"
 #include "tickets/checkout/payment_record.h"
 #include "tickets/receipts/receipt_printing.h"
 
@@ -65,51 +67,78 @@ SalePayment Payment(std::int64_t invoice) {
   return p;
 }
 
+// A check-out as the cashier's FINISH / PRINT stores it: the customer looked
+// up, then the payment written and committed (the disk synced); each time
+// the same values, so the year stays as generated.
 void BM_WriteSalePayment(benchmark::State& state) {
   Session s;
   Database& db = *s.app().dbMain;
   const SalePayment p = Payment(s.invoice);
   for (auto _ : state) {
-    Database::Transaction undo(db);
     FindCustomerByName(db, p.figures.customer);
-    WriteSalePayment(db, p);
+    if (!WriteSalePayment(db, p)) state.SkipWithError("the ticket is gone");
   }
 }
 BENCHMARK(BM_WriteSalePayment)->Unit(benchmark::kMicrosecond);
 
-// The same reads and writes as bare statements.
+// The same reads and writes as bare statements in one committed
+// transaction: the customer, the ticket's presence, its lines' totals and
+// cost, every field the payment sets, the lines' customer and date.
+constexpr const char* kRawCustomer =
+    "SELECT Customer, Area, phone1, phone2, Address1, Address2, Address3, Address4 FROM tblcustomers"
+    " WHERE Customer = ?1 COLLATE NOCASE ORDER BY ID LIMIT 1";  // the counter, the file's rowid
+constexpr const char* kRawTicket = "SELECT count(*) FROM tblreceipt WHERE ID = ?1";
+constexpr const char* kRawLineTotals =
+    "SELECT sum(cents(Total)) FROM tblsales WHERE Invoice = ?1 AND typeof(Total) IN ('integer', 'real')";
+constexpr const char* kRawLinesCost = "SELECT sum(val(ifnull(Cost, 0))) FROM tblsales WHERE Invoice = ?1";
+constexpr const char* kRawPayment =
+    "UPDATE tblreceipt SET Date = ?, Year = ?, Month = ?, Customer = ?, Address = ?, Phone = ?, PayMethod = ?,"
+    " Cardtype = ?, paynumber = ?, PayExp = ?, Subtotal = ?, Discount = ?, Tax = ?, Shipping = ?, Total = ?, Cost = ?,"
+    " collected = ?, Status = ?, Balance = ?, cash = ?, creditc = ?, Checks = ? WHERE ID = ?";
+constexpr const char* kRawLines = "UPDATE tblsales SET Customer = ?1, Date = ?2 WHERE Invoice = ?3";
+
+// The payment's values in the order of kRawPayment, as text for the server.
+std::vector<std::string> RawPaymentTexts(const std::string& cost) {
+  return {"12/17/2026", "2026", "12", "Quick Sale", "", "", "Cash", "", "", "", "20", "0", "1.6", "0", "21.6",
+          cost, "No", "Paid", "0", "21.6", "0", "0"};
+}
+
 void BM_WriteSalePaymentRawSql(benchmark::State& state) {
   Session s;
   Database& db = *s.app().dbMain;
   const Variant invoice(s.invoice);
   for (auto _ : state) {
-    Database::Transaction undo(db);
-    db.scalar("SELECT Customer FROM tblcustomers WHERE Customer = ?1 COLLATE NOCASE LIMIT 1", {Variant("Quick Sale")});
-    db.scalar("SELECT count(*) FROM tblreceipt WHERE ID = ?1", {invoice});
-    db.scalar("SELECT sum(val(Cost)) FROM tblsales WHERE Invoice = ?1", {invoice});
-    db.execute("UPDATE tblreceipt SET Date = ?, Customer = ?, PayMethod = ?, Total = ?, Status = ?, cash = ? WHERE ID = ?",
-               {Variant("12/17/2026"), Variant("Quick Sale"), Variant("Cash"), Variant(21.6), Variant("Paid"),
-                Variant(21.6), invoice});
-    db.execute("UPDATE tblsales SET Customer = ?1, Date = ?2 WHERE Invoice = ?3",
-               {Variant("Quick Sale"), Variant("12/17/2026"), invoice});
+    Database::Transaction tx(db);
+    db.forEachRow(kRawCustomer, {Variant("Quick Sale")}, [](const std::vector<Variant>&) {});
+    db.scalar(kRawTicket, {invoice});
+    db.scalar(kRawLineTotals, {invoice});
+    const Variant cost = db.scalar(kRawLinesCost, {invoice});
+    db.execute(kRawPayment, {Variant("12/17/2026"), Variant("2026"), Variant("12"), Variant("Quick Sale"), Variant(""),
+                             Variant(""), Variant("Cash"), Variant(""), Variant(""), Variant(""), Variant(20.0),
+                             Variant(0.0), Variant(1.6), Variant(0.0), Variant(21.6),
+                             Variant(FormatNumber(cost.isNull() ? 0.0 : CDbl(cost), "##.00")), Variant("No"),
+                             Variant("Paid"), Variant(0.0), Variant(21.6), Variant(0.0), Variant(0.0), invoice});
+    db.execute(kRawLines, {Variant("Quick Sale"), Variant("12/17/2026"), invoice});
+    tx.commit();
   }
 }
 BENCHMARK(BM_WriteSalePaymentRawSql)->Unit(benchmark::kMicrosecond);
 
-// The same statements bare on one connection to the server, undone as the
-// benchmark's own transaction is.
+// The same statements bare on one connection to the server, committed.
 void BM_ServerRawWriteSalePayment(benchmark::State& state) {
   const std::string invoice = std::to_string(Session().invoice);
   bench::ServerRaw raw;
   for (auto _ : state) {
     raw.run("BEGIN");
-    raw.run("SELECT Customer FROM tblcustomers WHERE Customer = ?1 COLLATE NOCASE LIMIT 1", {"Quick Sale"});
-    raw.run("SELECT count(*) FROM tblreceipt WHERE ID = ?1", {invoice});
-    raw.run("SELECT sum(val(Cost)) FROM tblsales WHERE Invoice = ?1", {invoice});
-    raw.run("UPDATE tblreceipt SET Date = ?, Customer = ?, PayMethod = ?, Total = ?, Status = ?, cash = ? WHERE ID = ?",
-            {"12/17/2026", "Quick Sale", "Cash", "21.6", "Paid", "21.6", invoice});
-    raw.run("UPDATE tblsales SET Customer = ?1, Date = ?2 WHERE Invoice = ?3", {"Quick Sale", "12/17/2026", invoice});
-    raw.run("ROLLBACK");
+    raw.run(kRawCustomer, {"Quick Sale"});
+    raw.run(kRawTicket, {invoice});
+    raw.run(kRawLineTotals, {invoice});
+    const std::string cost = raw.value(kRawLinesCost, {invoice});
+    std::vector<std::string> values = RawPaymentTexts(FormatNumber(Val(cost), "##.00"));
+    values.push_back(invoice);
+    raw.run(kRawPayment, values);
+    raw.run(kRawLines, {"Quick Sale", "12/17/2026", invoice});
+    raw.run("COMMIT");
   }
 }
 

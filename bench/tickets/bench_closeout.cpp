@@ -1,7 +1,7 @@
 // Benchmarks of the close-out window's listings on a busy year's database,
-// each beside one hand-written query for the same rows (same connection,
-// same run): an employee's uncollected tickets and refunds with the takings
-// figures, and an employee's tickets of one day.
+// each beside the statements it runs, bare (same connection, same run): an
+// employee's uncollected tickets and refunds with the takings figures, and
+// an employee's tickets of one day.
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -11,6 +11,7 @@
 #include "fixtures/busy_year.h"
 #include "platform/app/app.h"
 #include "platform/app/scripted_app.h"
+#include "sales/ticket_records.h"
 #include "tickets/closeout/fraCollect.h"
 
 namespace kelvaro {
@@ -55,16 +56,25 @@ void BM_LoadCloseOutSales(benchmark::State& state) {
 }
 BENCHMARK(BM_LoadCloseOutSales)->Unit(benchmark::kMicrosecond);
 
+// The statements the listing runs: the uncollected tickets, the uncollected
+// refunds and today's cash drops of the employee's open day record.
 void BM_LoadCloseOutSalesRawQuery(benchmark::State& state) {
   Session s;
   Database& db = *s.app().dbMain;
+  const Params dayRecord{Variant(std::to_string(kEmployee)), Variant(TodayText(s.app()))};
   for (auto _ : state) {
     std::size_t values = 0;
-    db.forEachRow(
-        "SELECT Time, ID, SaleType, PayMethod, Total, collected, Delayed FROM tblreceipt WHERE EmpID = ?1"
-        " AND collected = 'No' COLLATE BINARY UNION ALL SELECT Time, ID, SaleType, 'Refund', Total, collected, ''"
-        " FROM tblrefund WHERE EmpID = ?1 AND collected = 'No' COLLATE BINARY ORDER BY 2 DESC",
-        {Variant(kEmployee)}, [&](const std::vector<Variant>& row) { values += row.size(); });
+    const auto count = [&](const std::vector<Variant>& row) { values += row.size(); };
+    db.forEachRow("SELECT Time, ID, SaleType, PayMethod, Total, collected, Delayed FROM tblreceipt"
+                  " WHERE EmpID = ?1 AND collected = 'No' COLLATE BINARY",
+                  {Variant(kEmployee)}, count);
+    db.forEachRow("SELECT Time, ID, SaleType, Total, collected, PayMethod FROM tblrefund"
+                  " WHERE EmpID = ?1 AND collected = 'No' COLLATE BINARY",
+                  {Variant(kEmployee)}, count);
+    db.forEachRow("SELECT CD1, CD2, CD3, CD4, CD5, CD6, CDT FROM tblDriver WHERE EmpID = ?1 AND"
+                  " calendar_day(TheDate) = calendar_day(?2) AND trim(Closed) = 'No' COLLATE BINARY"
+                  " ORDER BY ID DESC LIMIT 1",
+                  dayRecord, count);
     benchmark::DoNotOptimize(values);
   }
 }

@@ -106,6 +106,8 @@ TableDef VoidTable(const TableDef& receipt) {
   t.origin = TableDef::Origin::CopyOfReceipt;
   t.baseFields = receipt.allFields();
   t.addedFields = FieldList().whole("Invoice", 0);
+  // The daily summary sums a day's voids by the date read as a calendar day.
+  t.expressionIndexes = {{"day", {"Date"}, "calendar_day(\"Date\")"}};
   return t;
 }
 

@@ -4,6 +4,7 @@
 #include "platform/forms/form.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "platform/forms/form_registry.h"
 
@@ -270,13 +271,26 @@ void Form::attach(Control& c) {
   controls_.push_back(&c);
 }
 
+namespace {
+
+// Removes `item` from `list`, looking from the back: a window's controls and
+// arrays go in the reverse order of their creation as it is destroyed, so
+// each is found at once and closing stays linear in the controls.
+template <class T>
+void eraseFromBack(std::vector<T*>& list, T* item) {
+  const auto it = std::find(list.rbegin(), list.rend(), item);
+  if (it != list.rend()) list.erase(std::next(it).base());
+}
+
+}  // namespace
+
 void Form::detach(Control& c) {
-  std::erase(controls_, &c);
+  eraseFromBack(controls_, &c);
   if (activeControl_ == &c) activeControl_ = nullptr;
 }
 
 void Form::attachArray(ControlArrayBase& a) { arrays_.push_back(&a); }
-void Form::detachArray(ControlArrayBase& a) { std::erase(arrays_, &a); }
+void Form::detachArray(ControlArrayBase& a) { eraseFromBack(arrays_, &a); }
 
 Control* Form::findControl(std::string_view name, int index) const {
   for (Control* c : controls_) {

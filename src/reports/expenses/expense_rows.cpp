@@ -81,6 +81,10 @@ std::string ExpenseTotalText(const std::vector<ExpenseRow>& rows) {
   return MoneyText(cents);
 }
 
+std::string ExpenseDaySumQuery() {
+  return "sum(cents(val(ifnull(Cost, '')))) FROM tblshop WHERE calendar_day(\"Date\") = ?1";
+}
+
 namespace {
 
 Params entryParams(const ExpenseEntry& e) {

@@ -35,6 +35,12 @@ std::vector<ExpenseRow> ReadExpenseRows(Database& db, ExpensePeriod period, cons
 // The list total: "0" for no row, else the sum of the costs in "####.00".
 std::string ExpenseTotalText(const std::vector<ExpenseRow>& rows);
 
+// A day's expenses of every type in cents as the list totals them, each
+// cost by its leading number (none: 0): the sum and table of one query (the
+// text after SELECT) whose ?1 is the day number, read through the
+// calendar-day index.
+std::string ExpenseDaySumQuery();
+
 // One expense as the entry fields give it.
 struct ExpenseEntry {
   std::string date;

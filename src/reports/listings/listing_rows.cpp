@@ -21,6 +21,22 @@ namespace kelvaro {
 
 namespace {
 
+// The table each source lists.
+const char* tableOf(ListingSource source) {
+  switch (source) {
+    case ListingSource::Tickets:
+      return "tblreceipt";
+    case ListingSource::Refunds:
+      return "tblrefund";
+    case ListingSource::Voids:
+      return "tblVoid";
+  }
+  return "";
+}
+
+// The day condition of the Date selection.
+constexpr const char* kDayCondition = " WHERE calendar_day(\"Date\") = ?1";
+
 // The eight listed fields and the ninth of each table.
 const char* columnsOf(ListingSource source) {
   switch (source) {
@@ -43,7 +59,7 @@ std::optional<std::pair<std::string, Params>> conditionOf(ListingSelection selec
     case ListingSelection::Date: {
       const std::optional<DateTime> day = ParseDateTime(Trim(period.dateText));
       if (!day) return std::nullopt;
-      return Condition{" WHERE calendar_day(\"Date\") = ?1", {Variant(static_cast<long long>(DayNumber(*day)))}};
+      return Condition{kDayCondition, {Variant(static_cast<long long>(DayNumber(*day)))}};
     }
     case ListingSelection::Month:
       return Condition{" WHERE Month = ?1 AND trim(Year) = ?2 COLLATE BINARY",
@@ -82,6 +98,22 @@ std::vector<ListingRow> ReadListingRows(Database& db, ListingSource source, cons
     rows.push_back(std::move(row));
   });
   return rows;
+}
+
+std::string ListingDaySumsQuery(ListingSource source, bool byPaidMethod) {
+  // A stored number is listed in whole cents (cents() rounds as the cell's
+  // "##.00" does); a text or Null Total is no number.
+  constexpr const char* kNumber = "typeof(Total) IN ('integer', 'real')";
+  std::string sql;
+  if (byPaidMethod) {
+    for (std::size_t i = 0; i < 3; ++i)
+      sql += std::string("sum(CASE WHEN ") + kNumber + " AND PayMethod = '" + kListingPayMethods[i] +
+             "' COLLATE BINARY THEN cents(Total) END), ";
+    sql += "0";
+  } else {
+    sql = std::string("0, 0, 0, sum(CASE WHEN ") + kNumber + " THEN cents(Total) END)";
+  }
+  return sql + " FROM " + tableOf(source) + kDayCondition;
 }
 
 void SortByInvoiceDescending(std::vector<ListingRow>& rows) {

@@ -2,6 +2,7 @@
 // which table, which selection, and the period the filter dialog holds.
 #pragma once
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -48,5 +49,18 @@ std::vector<ListingRow> ReadListingRows(Database& db, ListingSource source, cons
                                         bool ninthColumn);
 
 void SortByInvoiceDescending(std::vector<ListingRow>& rows);
+
+// The pay methods a listing sums its rows by, in the order of its labels;
+// the first three are the paid ones.
+inline constexpr std::array<const char*, 5> kListingPayMethods = {"Cash", "Credit Card", "Check", "Bill Later",
+                                                                  "In-House"};
+
+// A day's sums of a table's Total cells in cents, as its listing adds them
+// up: over the rows of each paid method (compared exactly), or else over
+// every row; a Total that is no number counts in none. Four columns (the
+// three methods' sums then 0, or three 0s then the sum of every row)
+// and the table of one query (the text after SELECT) whose ?1 is the day
+// number, read through the table's calendar-day index.
+std::string ListingDaySumsQuery(ListingSource source, bool byPaidMethod);
 
 }  // namespace kelvaro

@@ -71,6 +71,10 @@ std::vector<ListingRow> ReadPurchaseRows(Database& db, PeriodSelection selection
   return rows;
 }
 
+std::string PurchaseDaySumQuery() {
+  return "sum(cents(val(ifnull(payamount, 0)))) FROM tblpurchase WHERE calendar_day(\"Date\") = ?1";
+}
+
 std::string MonthCell(const std::string& storedMonth) {
   for (int m = 1; m <= 12; ++m)
     if (storedMonth == std::to_string(m)) return MonthName(m);

@@ -22,6 +22,12 @@ enum class PeriodSelection { All, Date, Month, Year };
 std::vector<ListingRow> ReadPurchaseRows(Database& db, PeriodSelection selection, const ListingPeriod& period,
                                          bool unpaidOnly);
 
+// A day's purchase amounts in cents as the purchase listing adds them up,
+// each by its leading number (none: 0): the sum and table of one query (the
+// text after SELECT) whose ?1 is the day number, read through the
+// calendar-day index.
+std::string PurchaseDaySumQuery();
+
 // The stored month "1"..."12" as its name; any other text as it stands.
 std::string MonthCell(const std::string& storedMonth);
 

@@ -56,8 +56,7 @@ constexpr Member kRefundsYear {Src::Refunds, Sel::Year,    true,  Sums::ThreeMet
 constexpr Member kVoids       {Src::Voids,   Sel::All,     false, Sums::OneTotal,     false, Labour::None,       true};
 // clang-format on
 
-constexpr std::array<const char*, 5> kPayMethods = {"Cash", "Credit Card", "Check", "Bill Later", "In-House"};
-// The labels of the pay-method sums, in the order of kPayMethods.
+// The labels of the pay-method sums, in the order of kListingPayMethods.
 constexpr std::array<const char*, 5> kSumLabels = {"lblCash", "lblCredit", "lblChecks", "lblPending", "lblInhouse"};
 
 
@@ -83,7 +82,7 @@ struct Totals {
 
 Totals sumRows(const Grid& grid, Sums sums) {
   Totals totals;
-  const std::span<const char* const> methods(kPayMethods.data(), sums == Sums::FiveMethods ? 5 : 3);
+  const std::span<const char* const> methods(kListingPayMethods.data(), sums == Sums::FiveMethods ? 5 : 3);
   for (int r = 1; r < grid.rows(); ++r) {
     const int method = sums == Sums::OneTotal ? 0 : PayMethodIndex(grid.textMatrix(r, 4), methods);
     if (method < 0) continue;

@@ -1,8 +1,7 @@
 // fraReport: the daily operations summary ("Sales And Labor Report
-// Summary"). For its report date it runs the viewer's listings of sales,
-// refunds and purchases and the expenses window's day list, each loaded
-// unseen, and copies their totals into its labels; it refreshes every
-// 65535 ms and prints them as one page.
+// Summary"). For its report date it shows the day's sales, labour, voids,
+// refunds and expenses, each summed as the listing that shows it adds it
+// up; it refreshes every 65535 ms and prints them as one page.
 #pragma once
 
 #include "core/clock_face.h"

@@ -67,6 +67,18 @@ TEST_F(OldDatabaseTest, RetiredIndexesAreDropped) {
             "ix_tbldirections_RecipeID ix_tblingredients_RecipeID");
 }
 
+// A database of version 9 had no day index on the voided tickets; the
+// upgrade adds it and keeps their rows.
+TEST_F(OldDatabaseTest, VoidsGetTheirDayIndex) {
+  RunAllSchemaSteps(db());
+  db().executeScript(
+      "DROP INDEX ix_tblVoid_day; INSERT INTO tblVoid (Invoice, \"Date\", Total) VALUES (8, '3/7/2024', 2.5);"
+      "PRAGMA user_version = 9");
+  UpgradeToCurrentSchema(db());
+  EXPECT_EQ(count("SELECT count(*) FROM sqlite_master WHERE type = 'index' AND name = 'ix_tblVoid_day'"), 1);
+  EXPECT_EQ(count("SELECT count(*) FROM tblVoid WHERE calendar_day(\"Date\") = calendar_day('3/7/2024')"), 1);
+}
+
 // A table lacking some added fields gets exactly those, after its own fields,
 // in the order of the addition list; the fields it has keep their values.
 TEST_F(OldDatabaseTest, OnlyTheMissingFieldsAreAddedInTheirOrder) {

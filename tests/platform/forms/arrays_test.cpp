@@ -68,6 +68,17 @@ TEST_F(FormsTest, UnloadElement) {
   EXPECT_TRUE(f.cmdTab.load(3));
 }
 
+// Elements unloaded in any order leave the form's other controls in their
+// creation order.
+TEST_F(FormsTest, UnloadedElementsLeaveTheRestInCreationOrder) {
+  ArrayForm& f = registry.get<ArrayForm>();
+  for (int i : {3, 4, 5, 6}) f.cmdTab.load(i);
+  for (int i : {4, 6, 3}) f.cmdTab.unload(i);
+  std::string order;
+  for (const Control* c : f.controls()) order += c->name() + std::to_string(c->index()) + " ";
+  EXPECT_EQ(order, "cmdTab0 txtOption0 txtOption1 txtOption2 cmdTab2 cmdTab5 ");
+}
+
 // An element that unloads itself from its own Click handler finishes safely.
 TEST_F(FormsTest, ElementUnloadsItselfInItsHandler) {
   ArrayForm& f = registry.get<ArrayForm>();
