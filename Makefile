@@ -36,6 +36,7 @@ bench: build
 	scripts/bench_server.sh $(BUILD) $(BENCH_OUT) bench/pairs.txt --benchmark_repetitions=5 \
 		--benchmark_report_aggregates_only=true || true
 	python3 scripts/bench_table.py bench/pairs.txt $(BENCH_OUT)/*.json
+	cat $(BENCH_OUT)/round_trips.txt
 
 clean:
 	rm -rf $(BUILD) $(BUILD_ASAN)
