@@ -9,6 +9,7 @@
 #include <fstream>
 #include <string>
 
+#include "core/database/open_database.h"
 #include "core/database/step_scope.h"
 #include "core/schema/schema_steps.h"
 #include "fixtures/pg_proxy.h"
@@ -16,6 +17,7 @@
 #include "fixtures/server_database.h"
 #include "fixtures/temp_folder.h"
 #include "platform/data/database.h"
+#include "platform/data/kept_rows.h"
 #include "sales/refresh_sale.h"
 #include "sales/sales_screen.h"
 
@@ -57,19 +59,19 @@ TEST(RoundTrips, CashierSaleAndManagersRoundWithinTheirCounts) {
   const std::string address = testing::ThroughProxy(db.tcpAddress(), proxy.port());
   TempFolder till, office;
   testing::WalkTerminal cashier(till.path(), address, testing::WalkSetup());
-  // The counts reached so far, above the goals (a sale 40 and 4, a round 25 and 5).
-  ExpectWithin(testing::CashierSale(), {138, 21}, cashier.runner(), proxy);
+  // The counts reached so far, above the goals (a sale 40 and 4, a round 25
+  // and 5); the first item press makes the change counters' triggers of a
+  // new database.
+  ExpectWithin(testing::CashierSale(), {160, 21}, cashier.runner(), proxy);
   testing::WalkTerminal manager(office.path(), address);
   ExpectWithin(testing::ManagerRound(), {37, 16}, manager.runner(), proxy);
 }
 
-// Another terminal, a program of its own, adds a menu item through its own
-// connection.
-void AddItemOnAnotherTerminal(const std::string& database) {
+// Another terminal, a program of its own, writes through its own connection.
+void WriteOnAnotherTerminal(const std::string& database, const std::string& sql) {
   TempFolder other;
   std::ofstream(other / "DefaultPath.txt") << database << "\r\n";
-  std::ofstream(other / "add.scn")
-      << "start\nsql \"INSERT INTO tblplates (plate, price, Tax, quick, menuID) VALUES ('Added Elsewhere', 3, 'T', 'Walk', '1')\"\n";
+  std::ofstream(other / "add.scn") << "start\nsql \"" << sql << "\"\n";
   const std::string command = std::string(KELVARO_SCRIPT) + " '" + (other / "add.scn").string() + "' --home '" +
                               other.path().string() + "' > '" + (other / "log").string() + "' 2>&1";
   ASSERT_EQ(std::system(command.c_str()), 0) << std::ifstream(other / "log").rdbuf();
@@ -95,9 +97,31 @@ TEST(RoundTrips, KeptItemPickerShowsAnotherTerminalsItemAtTheNextStep) {
   const int before = refreshed();
   EXPECT_EQ(before, 10);
   EXPECT_EQ(refreshed(), before);
-  ASSERT_NO_FATAL_FAILURE(AddItemOnAnotherTerminal(db.tcpAddress()));
+  ASSERT_NO_FATAL_FAILURE(WriteOnAnotherTerminal(
+      db.tcpAddress(), "INSERT INTO tblplates (plate, price, Tax, quick, menuID) VALUES ('Added Elsewhere', 3, 'T', 'Walk', '1')"));
   EXPECT_EQ(refreshed(), before + 1);
   EXPECT_EQ(sales->cboSItem.list(before), "Added Elsewhere");
+}
+
+// A row kept by the terminal (KeptFirstRow) is read again at its next step
+// once another terminal changed its table.
+TEST(RoundTrips, KeptRowShowsAnotherTerminalsChangeAtTheNextStep) {
+  ServerDatabase db;
+  if (!db.available()) GTEST_SKIP() << ServerDatabase::unavailable();
+  RunAllSchemaSteps(*Database::open(db.tcpAddress(), true));
+  TempFolder till;
+  testing::WalkTerminal cashier(till.path(), db.tcpAddress(), testing::WalkSetup());
+  auto price = [&] {
+    const StepScope step(cashier.app());
+    const auto row = KeptFirstRow(MainDatabase(cashier.app()), "tblplates",
+                                  "SELECT price FROM tblplates WHERE plate = ?1", {Variant("Walk item 1")});
+    return row ? row->field("price").toTextOrEmpty() : "(none)";
+  };
+  EXPECT_EQ(price(), "1");
+  EXPECT_EQ(price(), "1");
+  ASSERT_NO_FATAL_FAILURE(
+      WriteOnAnotherTerminal(db.tcpAddress(), "UPDATE tblplates SET price = 9 WHERE plate = 'Walk item 1'"));
+  EXPECT_EQ(price(), "9");
 }
 
 }  // namespace

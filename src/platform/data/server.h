@@ -20,6 +20,7 @@
 
 #include "platform/data/database.h"
 #include "platform/data/field_values.h"
+#include "platform/data/first_row.h"
 
 struct pg_conn;
 struct pg_result;
@@ -167,6 +168,13 @@ class ServerConnection {
   // The end of an operation: counters read along with its reads are asked
   // again by the next one.
   void endOperation() { counted_.clear(); }
+  // First rows of queries of rarely changed tables (KeptFirstRow), by the
+  // query and its values, with their table's change count when read.
+  struct KeptRow {
+    std::int64_t counted = 0;
+    std::optional<QueryRow> row;
+  };
+  std::unordered_map<std::string, KeptRow>& keptRows() { return keptRows_; }
 
   // The outer transaction: writers take the database's write lock first (as
   // the file's BEGIN IMMEDIATE does), then run at the serializable level.
@@ -192,6 +200,7 @@ class ServerConnection {
   void schemaChanged() {
     watched_.clear();  // a table made again has lost its trigger
     counted_.clear();
+    keptRows_.clear();
     tables_.clear();
     translated_.clear();
     origins_.clear();
@@ -295,6 +304,7 @@ class ServerConnection {
   std::vector<std::string> counters_;        // tables whose counters go with each batch of reads
   std::string countersArray_;                // their names as a bound array
   std::unordered_map<std::string, std::int64_t> counted_;  // as read in this operation
+  std::unordered_map<std::string, KeptRow> keptRows_;
   std::map<std::pair<unsigned, int>, std::optional<ColumnOrigin>> origins_;
   std::unordered_map<std::string, Prepared> prepared_;
   std::list<std::string> preparedUse_;  // keys, the most recently used first
