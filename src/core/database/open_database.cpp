@@ -420,7 +420,7 @@ std::optional<std::int64_t> SettingsCounted(Database& db) {
     const std::vector<std::string> tables(kSettingsTables.begin(), kSettingsTables.end());
     if (const std::optional<Database::ChangeCounts> counts = db.tableChanges(tables)) return counts->others;
   } catch (const RuntimeError&) {
-    // Told by the step's own reads.
+    // A failure is met, and reported, by the step's own reads.
   }
   return std::nullopt;
 }
