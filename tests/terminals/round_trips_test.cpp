@@ -59,12 +59,13 @@ TEST(RoundTrips, CashierSaleAndManagersRoundWithinTheirCounts) {
   const std::string address = testing::ThroughProxy(db.tcpAddress(), proxy.port());
   TempFolder till, office;
   testing::WalkTerminal cashier(till.path(), address, testing::WalkSetup());
-  // The counts reached so far, above the goals (a sale 40 and 4, a round 25
-  // and 5); the first item press makes the change counters' triggers of a
-  // new database.
-  ExpectWithin(testing::CashierSale(), {160, 21}, cashier.runner(), proxy);
+  // The counts reached so far (133 and 15, 37 and 16), with room for a kept
+  // statement prepared again after the server analysed its table; above the
+  // goals (a sale 40 and 4, a round 25 and 5). The first opening and the
+  // first item press make the change counters' triggers of a new database.
+  ExpectWithin(testing::CashierSale(), {150, 16}, cashier.runner(), proxy);
   testing::WalkTerminal manager(office.path(), address);
-  ExpectWithin(testing::ManagerRound(), {37, 16}, manager.runner(), proxy);
+  ExpectWithin(testing::ManagerRound(), {40, 16}, manager.runner(), proxy);
 }
 
 // Another terminal, a program of its own, writes through its own connection.

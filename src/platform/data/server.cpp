@@ -857,27 +857,25 @@ bool ServerConnection::watchTables(const std::vector<std::string>& tables) {
   if (runNative(unwatched, {names}).rows() > 0) {
     // Not made inside a transaction, whose rollback would take them away.
     if (inTransaction_) return false;
-    // Made by one terminal at a time, under the lock of the dialect's functions.
-    runNative("BEGIN");
+    // Made by one terminal at a time, under the lock of the dialect's
+    // functions, in one exchange with the server. Whoever read a table
+    // before its trigger was there reads it again.
+    std::string literal;
+    for (const char c : names) literal += c == '\'' ? std::string("''") : std::string(1, c);
     try {
-      runNative(std::string("SELECT pg_advisory_xact_lock(") + kFunctionsLock + ")");
-      runNative(
-          "CREATE SCHEMA IF NOT EXISTS kv_meta;"
-          "CREATE TABLE IF NOT EXISTS kv_meta.table_changes (name text PRIMARY KEY, changes bigint NOT NULL);"
-          "CREATE OR REPLACE FUNCTION kv_meta.count_change() RETURNS trigger LANGUAGE plpgsql AS $f$ BEGIN "
-          "INSERT INTO kv_meta.table_changes AS c VALUES (TG_TABLE_NAME, 1) "
-          "ON CONFLICT (name) DO UPDATE SET changes = c.changes + 1; RETURN NULL; END $f$");
-      const ServerRows missing = runNative(unwatched, {names});
-      for (int r = 0; r < missing.rows(); ++r) {
-        const std::string table = quoteIdentifier(std::string(missing.text(r, 0)));
-        runNative("CREATE TRIGGER kv_count_change AFTER INSERT OR UPDATE OR DELETE OR TRUNCATE ON public." + table +
-                  " FOR EACH STATEMENT EXECUTE FUNCTION kv_meta.count_change()");
-        // Whoever read the table before its trigger was there reads it again.
-        runNative("INSERT INTO kv_meta.table_changes AS c VALUES ($1, 1) "
-                  "ON CONFLICT (name) DO UPDATE SET changes = c.changes + 1",
-                  {std::string(missing.text(r, 0))});
-      }
-      runNative("COMMIT");
+      runNative(std::string("BEGIN; SELECT pg_advisory_xact_lock(") + kFunctionsLock + ");"
+                "CREATE SCHEMA IF NOT EXISTS kv_meta;"
+                "CREATE TABLE IF NOT EXISTS kv_meta.table_changes (name text PRIMARY KEY, changes bigint NOT NULL);"
+                "CREATE OR REPLACE FUNCTION kv_meta.count_change() RETURNS trigger LANGUAGE plpgsql AS $f$ BEGIN "
+                "INSERT INTO kv_meta.table_changes AS c VALUES (TG_TABLE_NAME, 1) "
+                "ON CONFLICT (name) DO UPDATE SET changes = c.changes + 1; RETURN NULL; END $f$;"
+                "DO $d$ DECLARE missing text; BEGIN FOR missing IN SELECT c.relname FROM pg_class c "
+                "WHERE c.relnamespace = 'public'::regnamespace AND c.relkind = 'r' AND c.relname = ANY('" + literal +
+                "'::text[]) AND NOT EXISTS (SELECT 1 FROM pg_trigger g WHERE g.tgrelid = c.oid AND g.tgname = "
+                "'kv_count_change') LOOP EXECUTE format('CREATE TRIGGER kv_count_change AFTER INSERT OR UPDATE OR "
+                "DELETE OR TRUNCATE ON public.%I FOR EACH STATEMENT EXECUTE FUNCTION kv_meta.count_change()', missing); "
+                "INSERT INTO kv_meta.table_changes AS m VALUES (missing, 1) "
+                "ON CONFLICT (name) DO UPDATE SET changes = m.changes + 1; END LOOP; END $d$; COMMIT");
     } catch (...) {
       PQclear(PQexec(conn_, "ROLLBACK"));
       throw;
