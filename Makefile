@@ -39,6 +39,7 @@ bench: build
 	scripts/bench_server.sh $(BUILD) $(BENCH_OUT) bench/pairs.txt --benchmark_repetitions=5 \
 		--benchmark_report_aggregates_only=true || { echo "the server run failed" >&2; status=1; }; \
 	python3 scripts/bench_table.py bench/pairs.txt $(BENCH_OUT)/*.json || status=1; \
+	if [ -f $(BENCH_OUT)/round_trips.txt ]; then cat $(BENCH_OUT)/round_trips.txt; else status=1; fi; \
 	exit $$status
 
 clean:

@@ -2,8 +2,9 @@
 # The user actions bench/pairs.txt lists as "program@server", run a second
 # time with the shop on a private PostgreSQL server reached over loopback TCP
 # (tests/fixtures/test_server.sh), the busy year copied onto the server once
-# for the run; each program's results in OUT/program.server.json. The server
-# is stopped at the end, also after a failure.
+# for the run; each program's results in OUT/program.server.json, the round
+# trips' table in OUT/round_trips.txt. The server is stopped at the end, also
+# after a failure.
 #   bench_server.sh BUILD OUT PAIRS [benchmark options...]
 set -euo pipefail
 build=${1:?build folder}
@@ -27,4 +28,7 @@ for program in $(awk '!/^#/ && $1 ~ /@server$/ { sub(/@server$/, "", $1); print 
   "$binary" --benchmark_filter="^($filter)(/|\$)" "$@" \
     --benchmark_out="$out/$program.server.json" --benchmark_out_format=json || status=1
 done
+# The exchanges of a cashier's sale and a manager's round through a counting
+# proxy, and their time with round trips made longer (bench/sales/round_trips.cpp).
+"$build/bench/sales/round_trips" | tee "$out/round_trips.txt" || status=1
 exit $status

@@ -110,6 +110,9 @@ void fraQuick::cmdRefresh_Click() {
     Label2(1).setVisible(false);
     lblSize.setCaption("No");
   }
+  // A line an item press has just written is shown by the press's own
+  // refresh, once it is done.
+  if (optionsOnNewLine_) return;
   app().guard("cmdRefresh_Click", [&] {
     RefreshSale(app());
     RefreshQuickSale();

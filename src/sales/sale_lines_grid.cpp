@@ -2,6 +2,9 @@
 #include "sales/sale_lines_grid.h"
 
 #include <cmath>
+#include <filesystem>
+#include <optional>
+#include <span>
 
 #include "core/startup/screen_layout.h"
 #include "core/text_helpers.h"
@@ -23,6 +26,16 @@ constexpr const char* kHeaders[] = {"Item", "Item Price", "Quantity", "Total", "
 constexpr int kLeftCentre = 1;
 
 std::string Stored(const Variant& v) { return v.isNull() || v.isEmpty() ? std::string() : CStr(v); }
+
+// The picker's entries as last read on a server, kept per terminal: read
+// again only when the change counter of their table moved (another
+// terminal's change is seen at its next step). A file reads them each time.
+struct KeptPicker {
+  std::filesystem::path database;
+  std::string table;
+  std::int64_t counted = 0;
+  std::vector<PickerEntry> entries;
+};
 
 std::string Amount(const Variant& v, const char* pattern) {
   return v.isNull() || v.isEmpty() ? std::string() : Format(v, pattern);
@@ -90,10 +103,19 @@ std::vector<PickerEntry> ReadItemPicker(App& app, Database& db) {
                                : "SELECT ingredientlist, id FROM tblingredlist"
                                  " WHERE ingredientlist IS NULL OR ingredientlist <> 'No Cost' COLLATE BINARY"
                                  " ORDER BY rowid";
+  const std::string table = restaurant ? "tblplates" : "tblingredlist";
+  // Counted before the read: a change committed meanwhile is read next time.
+  const std::optional<Database::ChangeCounts> counted =
+      db.onServer() ? db.tableChanges(std::span(&table, 1)) : std::nullopt;
+  KeptPicker& kept = app.state<KeptPicker>();
+  if (counted && kept.database == db.path() && kept.table == table && kept.counted == counted->others)
+    return kept.entries;
   std::vector<PickerEntry> entries;
   db.forEachRow(sql, {}, [&](const std::vector<Variant>& row) {
     entries.push_back({Stored(row[0]), row[1].isNull() ? 0 : row[1].toInt64()});
   });
+  if (counted) kept = {db.path(), table, counted->others, entries};
+  else kept = {};
   return entries;
 }
 

@@ -3,6 +3,7 @@
 
 #include "platform/data/database.h"
 #include "platform/data/first_row.h"
+#include "platform/data/kept_rows.h"
 
 namespace kelvaro {
 
@@ -34,7 +35,9 @@ std::string SubmenuOptionField(int row) {
 }
 
 std::optional<SubmenuDefinition> LoadSubmenu(Database& db, const std::string& plateId) {
-  const auto row = FirstRow(db, "SELECT * FROM tblSubmenu WHERE PlateID = ?1 ORDER BY ID", {Variant(plateId)});
+  // Read at every item press: kept while no terminal changes the definitions.
+  const auto row = KeptFirstRow(db, "tblSubmenu", "SELECT * FROM tblSubmenu WHERE PlateID = ?1 ORDER BY ID",
+                                {Variant(plateId)});
   if (!row) return std::nullopt;
   SubmenuDefinition d;
   ForEachField(d, [&](const std::string& field, SubmenuDefinition::Text& value) { value = TextOf(row->field(field)); });

@@ -8,6 +8,7 @@
 #include "core/settings.h"
 #include "platform/app/app.h"
 #include "platform/data/first_row.h"
+#include "platform/data/queued_write.h"
 #include "platform/value/numbers.h"
 #include "platform/value/runtime_error.h"
 #include "platform/value/text.h"
@@ -99,7 +100,7 @@ std::optional<std::int64_t> Insert(Database& db, std::int64_t invoice, std::int6
                  " ?13, ?14, ?15, ?16, ?17, ?18, ?19, ' ', ' ')",
              values);
   const std::int64_t id = db.lastInsertId();
-  db.execute("UPDATE tblsales SET ID2 = ?1 WHERE ID = ?2",
+  QueueWrite(db, "UPDATE tblsales SET ID2 = ?1 WHERE ID = ?2",
              {Variant(id2.empty() ? std::to_string(id) : id2), Variant(id)});
   write.commit();
   return id;
@@ -434,7 +435,7 @@ Variant LinesCost(Database& db, std::int64_t invoice) {
 }
 
 void SetLinesCustomerAndDate(Database& db, std::int64_t invoice, const Variant& customer, const Variant& date) {
-  db.execute("UPDATE tblsales SET Customer = ?1, Date = ?2 WHERE Invoice = ?3", {customer, date, Variant(invoice)});
+  QueueWrite(db, "UPDATE tblsales SET Customer = ?1, Date = ?2 WHERE Invoice = ?3", {customer, date, Variant(invoice)});
 }
 
 void RenameLineCustomer(Database& db, const std::string& oldName, const std::string& newName) {

@@ -5,6 +5,7 @@
 #include "core/money_entry.h"
 #include "platform/app/app.h"
 #include "platform/data/database.h"
+#include "platform/data/queued_write.h"
 #include "platform/data/recordset.h"
 #include "platform/value/dates.h"
 #include "platform/value/format.h"
@@ -150,7 +151,7 @@ void UpdateTicketFields(Database& db, std::int64_t invoice,
   }
   sql += " WHERE ID = ?";
   params.emplace_back(invoice);
-  db.execute(sql, params);
+  QueueWrite(db, sql, params);
 }
 
 void MarkTicketReprinted(Database& db, std::int64_t invoice) {

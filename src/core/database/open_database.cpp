@@ -142,6 +142,9 @@ struct LoadedSettings {
   bool readInStep = false;
   std::int64_t ownChanges = 0;
   std::uint64_t filesWritten = 0;
+  // On a server, the settings tables' change counters then: a write of this
+  // terminal's own to other tables leaves the step's read standing.
+  std::optional<std::int64_t> settingsCounted;
 };
 
 constexpr std::array<std::string CoreSettings::*, 4> kTerminalSettings = {
@@ -409,12 +412,25 @@ void OpenUnderLock(App& app, std::filesystem::path file, bool firstInstall) {
   if (damaged) app.dialogs().msgBox("Database has been fixed.");
 }
 
+// The settings tables' change counters on a server (none on a file, or
+// when they can't be told now): read along with the settings rows.
+std::optional<std::int64_t> SettingsCounted(Database& db) {
+  if (!db.onServer()) return std::nullopt;
+  try {
+    const std::vector<std::string> tables(kSettingsTables.begin(), kSettingsTables.end());
+    if (const std::optional<Database::ChangeCounts> counts = db.tableChanges(tables)) return counts->others;
+  } catch (const RuntimeError&) {
+    // A failure is met, and reported, by the step's own reads.
+  }
+  return std::nullopt;
+}
+
 // Nothing the last open read has changed: the connection stays, the shared
 // record sets start again on it, and the variables are set back as stored.
 // A later open of the step under way in which this terminal has written
-// nothing since (no row, no settings file) looks at nothing: the step's first
-// open read what holds for the whole step, and another terminal's change
-// reaches this one at its next step.
+// nothing since (no row, no settings file; on a server no row of a settings
+// table) looks at nothing: the step's first open read what holds for the
+// whole step, and another terminal's change reaches this one at its next step.
 bool ReuseLastOpen(App& app) {
   LoadedSettings& loaded = app.state<LoadedSettings>();
   if (!loaded.valid || !HoldsSharedConnection(app, loaded.database)) return false;
@@ -422,8 +438,9 @@ bool ReuseLastOpen(App& app) {
   CoreSettings& settings = app.state<CoreSettings>();
   const std::int64_t own = app.dbMain->ownChanges();
   const std::uint64_t filesWritten = SettingFilesWritten(app);
-  const bool readThisStep =
-      loaded.readInStep && InStep(app) && own == loaded.ownChanges && filesWritten == loaded.filesWritten;
+  const bool sameStep = loaded.readInStep && InStep(app) && filesWritten == loaded.filesWritten;
+  const bool readThisStep = sameStep && (own == loaded.ownChanges ||
+                                         (loaded.settingsCounted && SettingsCounted(*app.dbMain) == loaded.settingsCounted));
   if (!readThisStep) {
     if (SettingsFileStamps(app) != loaded.files) return false;
     try {
@@ -433,6 +450,7 @@ bool ReuseLastOpen(App& app) {
         RestoreSettingValues(loaded.values, settings);
         CopySettings(*app.dbMain, settings);
         loaded.values = SettingValues(settings);
+        loaded.settingsCounted = SettingsCounted(*app.dbMain);
       } else if (app.dbMain->changeCounts() != loaded.changes) {
         return false;
       }
@@ -488,7 +506,8 @@ void OpenMainDatabase(App& app) {
                 SettingValues(settings),
                 InStep(app),
                 app.dbMain->ownChanges(),
-                SettingFilesWritten(app)};
+                SettingFilesWritten(app),
+                SettingsCounted(*app.dbMain)};
   } catch (const RuntimeError& e) {
     settings.blnDatabaseOpen = false;
     settings.intDatabaseError = e.number();

@@ -257,7 +257,9 @@ std::int64_t Database::lastInsertId() const {
 }
 
 void Database::endReads() {
-  if (server_) return;  // a server's rows are read whole: no read stays open
+  // A server's rows are read whole: no read stays open; the counters read
+  // along with the operation's reads are asked again by the next one.
+  if (server_) return server_->endOperation();
   for (sqlite3_stmt* st = sqlite3_next_stmt(db_, nullptr); st; st = sqlite3_next_stmt(db_, st))
     if (sqlite3_stmt_busy(st)) sqlite3_reset(st);
 }

@@ -28,6 +28,12 @@ constexpr const char* kSource = "DAO.Database";
 constexpr const char* kWriteLock = "7061746801";
 constexpr const char* kFunctionsLock = "7061746802";
 constexpr int kRetries = 5;
+// Each table's change counter and whether the table still has the trigger
+// that moves it (tableChanges).
+constexpr const char* kCountedEach =
+    "SELECT c.relname, coalesce((SELECT changes FROM kv_meta.table_changes WHERE name = c.relname), 0)::bigint, "
+    "EXISTS (SELECT 1 FROM pg_trigger t WHERE t.tgrelid = c.oid AND t.tgname = 'kv_count_change') "
+    "FROM pg_class c WHERE c.relnamespace = 'public'::regnamespace AND c.relkind = 'r' AND c.relname = ANY($1::text[])";
 constexpr const char* kFunctionsCheck =
     "SELECT prosrc FROM pg_proc WHERE proname = 'kv_dialect_version' AND pronamespace = 'public'::regnamespace";
 
@@ -264,6 +270,7 @@ bool ServerConnection::functionsCurrent(const pg_result* check) {
 
 ServerRows ServerConnection::runNative(const std::string& sql, const std::vector<std::string>& params) {
   reconnectWhenLost();
+  if (beginPending_ || !queued_.empty()) batch({});
   std::vector<const char*> values;
   for (const std::string& p : params) values.push_back(p.c_str());
   pg_result* result = params.empty() ? PQexec(conn_, sql.c_str())
@@ -276,10 +283,44 @@ ServerRows ServerConnection::runNative(const std::string& sql, const std::vector
 
 void ServerConnection::ResultFree::operator()(pg_result* result) const { PQclear(result); }
 
+std::vector<ServerConnection::Result> ServerConnection::batch(std::span<const Step> steps) {
+  if (queued_.empty()) return beginPending_ ? beginWith(steps) : sendBatch(steps);
+  // The queued writes go first: a failing one leaves the steps after it unrun.
+  std::vector<Step> all(steps.begin(), steps.end());
+  std::vector<Queued> taken;
+  std::vector<std::vector<const char*>> values;
+  takeQueued(all, taken, values);
+  std::vector<Result> results = beginPending_ ? beginWith(all) : sendBatch(all);
+  checkQueued(results, taken, false);
+  return results;
+}
+
+// The write lock, a sync and BEGIN in front of the steps: a transaction
+// costs no exchange of its own. The lock is taken outside the transaction,
+// whose snapshot its first statement takes; when the lock or BEGIN fails the
+// steps after it are undone with the transaction and the failure raised.
+std::vector<ServerConnection::Result> ServerConnection::beginWith(std::span<const Step> steps) {
+  beginPending_ = false;
+  const std::string lock = std::string("SELECT pg_advisory_lock(") + kWriteLock + ")";
+  const char* start = "BEGIN ISOLATION LEVEL SERIALIZABLE";
+  std::vector<Step> all = {{lock.c_str()}, {"", Step::Kind::Sync}, {start}};
+  all.insert(all.end(), steps.begin(), steps.end());
+  std::vector<Result> results = sendBatch(all);
+  const bool locked = PQresultStatus(results[0].get()) == PGRES_TUPLES_OK;
+  const bool begun = PQresultStatus(results[2].get()) == PGRES_COMMAND_OK;
+  writeLocked_ = locked;
+  if (!locked || !begun) {
+    rollback();
+    raise((locked ? results[2] : results[0]).release(), locked ? start : lock);
+  }
+  results.erase(results.begin(), results.begin() + 3);
+  return results;
+}
+
 // In the server's pipeline mode the steps and a sync go out in one write;
 // the server skips the steps after a failing one up to the sync. A step
 // whose result never came (the connection dropped) reads as failed.
-std::vector<ServerConnection::Result> ServerConnection::batch(std::span<const Step> steps) {
+std::vector<ServerConnection::Result> ServerConnection::sendBatch(std::span<const Step> steps) {
   std::vector<Result> results;
   results.reserve(steps.size());
   bool sent = PQenterPipelineMode(conn_) == 1;
@@ -365,41 +406,53 @@ ServerColumns ServerConnection::describeNative(const std::string& text, int dept
     if (guarded) PQclear(PQexec(conn_, "ROLLBACK TO SAVEPOINT kv_step; RELEASE SAVEPOINT kv_step"));
     raise(result.release(), text);
   }
-  pg_result* described = results[guarded ? 2 : 1].release();
-  ServerColumns columns;
-  const int n = PQnfields(described);
+  const Result described(results[guarded ? 2 : 1].release());
+  const int n = PQnfields(described.get());
+  std::vector<std::pair<unsigned, int>> unknown;
   for (int i = 0; i < n; ++i) {
-    columns.names.emplace_back(PQfname(described, i));
-    columns.types.push_back(PQftype(described, i));
-    const unsigned table = PQftable(described, i);
-    const int column = PQftablecol(described, i);
-    columns.origins.push_back(table != 0 && column > 0 ? originOf(table, column, depth) : std::nullopt);
+    const std::pair<unsigned, int> key{PQftable(described.get(), i), PQftablecol(described.get(), i)};
+    if (key.first != 0 && key.second > 0 && !origins_.contains(key)) unknown.push_back(key);
   }
-  PQclear(described);
+  if (!unknown.empty()) findOrigins(unknown, depth);
+  ServerColumns columns;
+  for (int i = 0; i < n; ++i) {
+    columns.names.emplace_back(PQfname(described.get(), i));
+    columns.types.push_back(PQftype(described.get(), i));
+    const std::pair<unsigned, int> key{PQftable(described.get(), i), PQftablecol(described.get(), i)};
+    columns.origins.push_back(key.first != 0 && key.second > 0 ? origins_[key] : std::nullopt);
+  }
   return columns;
 }
 
-// A column of a table or view by the server's numbers: a table of the
-// shop's schema names itself, a view the column of its own query.
-std::optional<ColumnOrigin> ServerConnection::originOf(unsigned table, int column, int depth) {
-  const std::pair<unsigned, int> key{table, column};
-  if (auto it = origins_.find(key); it != origins_.end()) return it->second;
-  ServerRows rows = runNative(
-      "SELECT c.relname, c.relkind, n.nspname, a.attname, CASE WHEN c.relkind = 'v' THEN pg_get_viewdef(c.oid) END "
-      "FROM pg_class c JOIN pg_namespace n ON n.oid = c.relnamespace "
-      "JOIN pg_attribute a ON a.attrelid = c.oid AND a.attnum = $2::int2 WHERE c.oid = $1::oid",
-      {std::to_string(table), std::to_string(column)});
-  std::optional<ColumnOrigin> origin;
-  if (rows.rows() == 1 && rows.text(0, 2) == "public") {
-    if (rows.text(0, 1) == "r") {
-      origin = ColumnOrigin{std::string(rows.text(0, 0)), std::string(rows.text(0, 3))};
-    } else if (rows.text(0, 1) == "v" && depth < 8) {
-      std::string definition(rows.text(0, 4));
-      ServerColumns view = describeNative(definition, depth + 1);
-      if (static_cast<std::size_t>(column) <= view.origins.size()) origin = view.origins[static_cast<std::size_t>(column - 1)];
+// Columns of tables or views by the server's numbers: a table of the shop's
+// schema names itself, a view the column of its own query.
+void ServerConnection::findOrigins(const std::vector<std::pair<unsigned, int>>& columns, int depth) {
+  std::string tables = "{", numbers = "{";
+  for (const auto& [table, column] : columns) {
+    tables += (tables.size() > 1 ? "," : "") + std::to_string(table);
+    numbers += (numbers.size() > 1 ? "," : "") + std::to_string(column);
+  }
+  const ServerRows rows = runNative(
+      "SELECT k.t, k.col, c.relname, c.relkind, n.nspname, a.attname, "
+      "CASE WHEN c.relkind = 'v' THEN pg_get_viewdef(c.oid) END "
+      "FROM unnest($1::oid[], $2::int2[]) AS k(t, col) JOIN pg_class c ON c.oid = k.t "
+      "JOIN pg_namespace n ON n.oid = c.relnamespace JOIN pg_attribute a ON a.attrelid = c.oid AND a.attnum = k.col",
+      {tables + "}", numbers + "}"});
+  for (const auto& key : columns) origins_[key] = std::nullopt;
+  std::map<unsigned, ServerColumns> views;  // each view's query described once
+  for (int r = 0; r < rows.rows(); ++r) {
+    if (rows.text(r, 4) != "public") continue;
+    const std::pair<unsigned, int> key{static_cast<unsigned>(rows.integer(r, 0).value_or(0)),
+                                       static_cast<int>(rows.integer(r, 1).value_or(0))};
+    if (rows.text(r, 3) == "r") {
+      origins_[key] = ColumnOrigin{std::string(rows.text(r, 2)), std::string(rows.text(r, 5))};
+    } else if (rows.text(r, 3) == "v" && depth < 8) {
+      auto view = views.find(key.first);
+      if (view == views.end()) view = views.emplace(key.first, describeNative(std::string(rows.text(r, 6)), depth + 1)).first;
+      if (static_cast<std::size_t>(key.second) <= view->second.origins.size())
+        origins_[key] = view->second.origins[static_cast<std::size_t>(key.second - 1)];
     }
   }
-  return origins_[key] = origin;
 }
 
 std::string declaredTypeOf(unsigned type) {
@@ -412,6 +465,14 @@ std::string declaredTypeOf(unsigned type) {
 
 ServerRows ServerConnection::run(const std::string& sql, const Params& params) {
   ServerSql& statement = translated(sql);
+  std::vector<std::optional<std::string>> values;
+  std::vector<unsigned> numbers;
+  bind(statement, params, values, numbers);
+  return execute(statement, values, numbers);
+}
+
+void ServerConnection::bind(ServerSql& statement, const Params& params, std::vector<std::optional<std::string>>& values,
+                            std::vector<unsigned>& numbers) {
   if (static_cast<int>(params.size()) != statement.parameters)
     throw RuntimeError(err::kTooFewParameters,
                        "Wrong number of parameters. Expected " + std::to_string(statement.parameters) + ", given " +
@@ -437,19 +498,77 @@ ServerRows ServerConnection::run(const std::string& sql, const Params& params) {
     if (statement.targets.size() != params.size()) statement.targets.assign(params.size(), std::nullopt);
     statement.targetsKnown = true;
   }
-  std::vector<std::optional<std::string>> values;
+  values.clear();
   values.reserve(params.size());
   // Values go as text for the server to read by what they meet; a number
   // that meets nothing of a type (SELECT ?1 in a query of ids) goes as a
   // number when the text would not do (see execute).
-  std::vector<unsigned> numbers(params.size(), 0);
+  numbers.assign(params.size(), 0);
   for (std::size_t i = 0; i < params.size(); ++i) {
     const bool targeted = statement.targets.size() > i && statement.targets[i];
     values.push_back(boundText(targeted ? valueForField(*statement.targets[i], params[i], false) : params[i]));
     if (!targeted && params[i].kind() == Variant::Kind::Integer) numbers[i] = kInt8;
     if (!targeted && params[i].kind() == Variant::Kind::Double) numbers[i] = kFloat8;
   }
-  return execute(statement, values, numbers);
+}
+
+bool ServerConnection::queue(const std::string& sql, const Params& params) {
+  if (!inTransaction_) return false;
+  ServerSql& statement = translated(sql);
+  // An insert's new id is read back at once.
+  if (!statement.writes || statement.changesSchema || !statement.insertTable.empty() ||
+      static_cast<int>(params.size()) != statement.parameters)
+    return false;
+  Queued queued{statement.text, statement.parameterTypes, {}};
+  std::vector<unsigned> numbers;
+  bind(statement, params, queued.values, numbers);
+  // Run once, it has learnt the types its values go with; before, each value
+  // must meet a field, which gives the server its type (else the first run
+  // learns it).
+  if (statement.runs == 0 &&
+      !std::all_of(statement.targets.begin(), statement.targets.end(), [](const auto& t) { return t.has_value(); }))
+    return false;
+  if (statement.numbersTyped)
+    for (std::size_t i = 0; i < numbers.size() && i < queued.types.size(); ++i)
+      if (numbers[i]) queued.types[i] = numbers[i];
+  ++statement.runs;
+  noteWrite();
+  if (statement.writtenTable.empty()) counted_.clear();
+  else counted_.erase(statement.writtenTable);
+  queued_.push_back(std::move(queued));
+  return true;
+}
+
+std::size_t ServerConnection::takeQueued(std::vector<Step>& steps, std::vector<Queued>& taken,
+                                         std::vector<std::vector<const char*>>& values) {
+  taken = std::move(queued_);
+  queued_.clear();
+  values.clear();
+  for (const Queued& q : taken) {
+    std::vector<const char*>& pointers = values.emplace_back();
+    for (const std::optional<std::string>& v : q.values) pointers.push_back(v ? v->c_str() : nullptr);
+  }
+  std::vector<Step> queuedSteps;
+  for (std::size_t i = 0; i < taken.size(); ++i)
+    queuedSteps.push_back({taken[i].text.c_str(), Step::Kind::Run, static_cast<int>(values[i].size()),
+                           taken[i].types.empty() ? nullptr : taken[i].types.data(), values[i].data()});
+  steps.insert(steps.begin(), queuedSteps.begin(), queuedSteps.end());
+  return taken.size();
+}
+
+// The first of the queued writes that failed, raised: the transaction is
+// left failed, so that nothing after it is kept (rolled back at once when the
+// batch was its COMMIT); the rows the others changed counted.
+void ServerConnection::checkQueued(std::vector<Result>& results, const std::vector<Queued>& taken, bool ending) {
+  for (std::size_t i = 0; i < taken.size(); ++i) {
+    const ExecStatusType status = PQresultStatus(results[i].get());
+    if (status != PGRES_COMMAND_OK && status != PGRES_TUPLES_OK) {
+      if (ending) rollback();
+      raise(results[i].release(), taken[i].text);
+    }
+    changes_ += ServerRows(results[i].release()).changed();
+  }
+  results.erase(results.begin(), results.begin() + static_cast<std::ptrdiff_t>(taken.size()));
 }
 
 std::optional<std::vector<ServerRows>> ServerConnection::readTogether(std::span<const std::string> sqls) {
@@ -476,7 +595,15 @@ std::optional<std::vector<ServerRows>> ServerConnection::readTogether(std::span<
     }
     steps.push_back({"", Step::Kind::RunPrepared, 0, nullptr, nullptr, names[i].c_str()});
   }
+  // The counters tableChanges was asked about, after a sync of their own: a
+  // failure of theirs leaves the reads alone.
+  const char* const countersValue[] = {countersArray_.c_str()};
+  if (!counters_.empty()) {
+    steps.push_back({"", Step::Kind::Sync});
+    steps.push_back({kCountedEach, Step::Kind::Run, 1, nullptr, countersValue});
+  }
   std::vector<Result> results = batch(steps);
+  if (!counters_.empty()) noteCounted(results.back().get());
   std::vector<ServerRows> rows;
   bool allRead = true;
   std::size_t at = 0;
@@ -624,7 +751,12 @@ ServerRows ServerConnection::execute(const ServerSql& sql, const std::vector<std
       PQclear(result);
     }
   }
-  if (sql.writes) noteWrite();
+  if (sql.writes) {
+    noteWrite();
+    // A counter read along is no longer what this connection sees.
+    if (sql.writtenTable.empty()) counted_.clear();
+    else counted_.erase(sql.writtenTable);
+  }
   if (failed(result)) raise(result, sql.text);
   ServerRows rows(result);
   if (sql.writes) changes_ += rows.changed();
@@ -679,6 +811,12 @@ std::optional<std::int64_t> ServerConnection::tableChanges(std::span<const std::
     for (char& c : name) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     names.push_back(std::move(name));
   }
+  // Read along with this operation's reads, and not written since.
+  if (std::all_of(names.begin(), names.end(), [&](const std::string& n) { return counted_.contains(n); })) {
+    std::int64_t sum = 0;
+    for (const std::string& name : names) sum += counted_[name];
+    return sum;
+  }
   // With the counters, whether every table still has its trigger: one made
   // again by another terminal has lost it.
   const char* counted =
@@ -689,10 +827,25 @@ std::optional<std::int64_t> ServerConnection::tableChanges(std::span<const std::
     const bool watched = std::all_of(names.begin(), names.end(), [&](const std::string& n) { return watched_.contains(n); });
     if (!watched && !watchTables(names)) return std::nullopt;
     const ServerRows rows = runNative(counted, {TextArray(names)});
-    if (rows.integer(0, 1) == static_cast<std::int64_t>(names.size())) return rows.integer(0, 0).value_or(0);
+    if (rows.integer(0, 1) == static_cast<std::int64_t>(names.size())) {
+      for (const std::string& name : names)
+        if (std::find(counters_.begin(), counters_.end(), name) == counters_.end()) counters_.push_back(name);
+      countersArray_ = TextArray(counters_);
+      return rows.integer(0, 0).value_or(0);
+    }
     for (const std::string& name : names) watched_.erase(name);
   }
   return std::nullopt;  // a table that is not there
+}
+
+void ServerConnection::noteCounted(const pg_result* counted) {
+  counted_.clear();
+  if (PQresultStatus(counted) != PGRES_TUPLES_OK) return;
+  for (int r = 0; r < PQntuples(counted); ++r) {
+    // A table without its trigger is asked for by tableChanges, which makes it.
+    if (PQgetvalue(counted, r, 2)[0] != 't') continue;
+    counted_[PQgetvalue(counted, r, 0)] = std::strtoll(PQgetvalue(counted, r, 1), nullptr, 10);
+  }
 }
 
 bool ServerConnection::watchTables(const std::vector<std::string>& tables) {
@@ -704,27 +857,25 @@ bool ServerConnection::watchTables(const std::vector<std::string>& tables) {
   if (runNative(unwatched, {names}).rows() > 0) {
     // Not made inside a transaction, whose rollback would take them away.
     if (inTransaction_) return false;
-    // Made by one terminal at a time, under the lock of the dialect's functions.
-    runNative("BEGIN");
+    // Made by one terminal at a time, under the lock of the dialect's
+    // functions, in one exchange with the server. Whoever read a table
+    // before its trigger was there reads it again.
+    std::string literal;
+    for (const char c : names) literal += c == '\'' ? std::string("''") : std::string(1, c);
     try {
-      runNative(std::string("SELECT pg_advisory_xact_lock(") + kFunctionsLock + ")");
-      runNative(
-          "CREATE SCHEMA IF NOT EXISTS kv_meta;"
-          "CREATE TABLE IF NOT EXISTS kv_meta.table_changes (name text PRIMARY KEY, changes bigint NOT NULL);"
-          "CREATE OR REPLACE FUNCTION kv_meta.count_change() RETURNS trigger LANGUAGE plpgsql AS $f$ BEGIN "
-          "INSERT INTO kv_meta.table_changes AS c VALUES (TG_TABLE_NAME, 1) "
-          "ON CONFLICT (name) DO UPDATE SET changes = c.changes + 1; RETURN NULL; END $f$");
-      const ServerRows missing = runNative(unwatched, {names});
-      for (int r = 0; r < missing.rows(); ++r) {
-        const std::string table = quoteIdentifier(std::string(missing.text(r, 0)));
-        runNative("CREATE TRIGGER kv_count_change AFTER INSERT OR UPDATE OR DELETE OR TRUNCATE ON public." + table +
-                  " FOR EACH STATEMENT EXECUTE FUNCTION kv_meta.count_change()");
-        // Whoever read the table before its trigger was there reads it again.
-        runNative("INSERT INTO kv_meta.table_changes AS c VALUES ($1, 1) "
-                  "ON CONFLICT (name) DO UPDATE SET changes = c.changes + 1",
-                  {std::string(missing.text(r, 0))});
-      }
-      runNative("COMMIT");
+      runNative(std::string("BEGIN; SELECT pg_advisory_xact_lock(") + kFunctionsLock + ");"
+                "CREATE SCHEMA IF NOT EXISTS kv_meta;"
+                "CREATE TABLE IF NOT EXISTS kv_meta.table_changes (name text PRIMARY KEY, changes bigint NOT NULL);"
+                "CREATE OR REPLACE FUNCTION kv_meta.count_change() RETURNS trigger LANGUAGE plpgsql AS $f$ BEGIN "
+                "INSERT INTO kv_meta.table_changes AS c VALUES (TG_TABLE_NAME, 1) "
+                "ON CONFLICT (name) DO UPDATE SET changes = c.changes + 1; RETURN NULL; END $f$;"
+                "DO $d$ DECLARE missing text; BEGIN FOR missing IN SELECT c.relname FROM pg_class c "
+                "WHERE c.relnamespace = 'public'::regnamespace AND c.relkind = 'r' AND c.relname = ANY('" + literal +
+                "'::text[]) AND NOT EXISTS (SELECT 1 FROM pg_trigger g WHERE g.tgrelid = c.oid AND g.tgname = "
+                "'kv_count_change') LOOP EXECUTE format('CREATE TRIGGER kv_count_change AFTER INSERT OR UPDATE OR "
+                "DELETE OR TRUNCATE ON public.%I FOR EACH STATEMENT EXECUTE FUNCTION kv_meta.count_change()', missing); "
+                "INSERT INTO kv_meta.table_changes AS m VALUES (missing, 1) "
+                "ON CONFLICT (name) DO UPDATE SET changes = m.changes + 1; END LOOP; END $d$; COMMIT");
     } catch (...) {
       PQclear(PQexec(conn_, "ROLLBACK"));
       throw;
@@ -810,27 +961,18 @@ void ServerConnection::forgetPrepared(const std::string& key) {
 
 // --- Transactions ---------------------------------------------------------------
 
-// The write lock and BEGIN go in one batch, a sync between them (the
-// transaction's level is set before its first statement).
+// The write lock and BEGIN go with the transaction's first statement
+// (beginWith); a transaction that sends none costs nothing.
 void ServerConnection::begin() {
   reconnectWhenLost();
-  const std::string lock = std::string("SELECT pg_advisory_lock(") + kWriteLock + ")";
-  const char* start = "BEGIN ISOLATION LEVEL SERIALIZABLE";
-  const Step steps[] = {{lock.c_str()}, {"", Step::Kind::Sync}, {start}};
-  std::vector<Result> results = batch(steps);
-  const bool locked = PQresultStatus(results[0].get()) == PGRES_TUPLES_OK;
-  const bool begun = PQresultStatus(results[2].get()) == PGRES_COMMAND_OK;
-  writeLocked_ = locked;
-  if (locked && begun) {
-    inTransaction_ = true;
-    return;
-  }
-  rollback();
-  raise((locked ? results[2] : results[0]).release(), locked ? start : lock);
+  inTransaction_ = true;
+  beginPending_ = true;
 }
 
 // ROLLBACK and the write lock's release in one batch.
 void ServerConnection::rollback() {
+  beginPending_ = false;
+  queued_.clear();
   const std::string unlock = std::string("SELECT pg_advisory_unlock(") + kWriteLock + ")";
   std::vector<Step> steps;
   if (PQtransactionStatus(conn_) != PQTRANS_IDLE) steps.push_back({"ROLLBACK"});
@@ -844,10 +986,29 @@ void ServerConnection::rollback() {
 // COMMIT and the write lock's release go in one batch; the lock is let go
 // also when the commit fails.
 void ServerConnection::commit() {
+  if (beginPending_ && queued_.empty()) {
+    beginPending_ = false;
+    inTransaction_ = false;
+    return;
+  }
   const std::string unlock = std::string("SELECT pg_advisory_unlock(") + kWriteLock + ")";
-  const Step steps[] = {{"COMMIT"}, {"", Step::Kind::Sync}, {unlock.c_str()}};
-  std::vector<Result> results = batch(writeLocked_ ? std::span<const Step>(steps) : std::span<const Step>(steps, 1));
-  if (writeLocked_ && PQresultStatus(results[2].get()) == PGRES_TUPLES_OK) writeLocked_ = false;
+  // The writes queued go in the same exchange, in front of COMMIT; a failing
+  // one leaves COMMIT unrun.
+  std::vector<Step> steps = {{"COMMIT"}};
+  std::vector<Queued> taken;
+  std::vector<std::vector<const char*>> values;
+  takeQueued(steps, taken, values);
+  const bool locked = writeLocked_ || beginPending_;
+  if (locked) {
+    steps.push_back({"", Step::Kind::Sync});
+    steps.push_back({unlock.c_str()});
+  }
+  std::vector<Result> results = beginPending_ ? beginWith(steps) : sendBatch(steps);
+  if (locked) {
+    if (PQresultStatus(results.back().get()) == PGRES_TUPLES_OK) writeLocked_ = false;
+    results.resize(results.size() - 2);  // the sync's and the release's
+  }
+  checkQueued(results, taken, true);
   if (PQresultStatus(results[0].get()) != PGRES_COMMAND_OK) {
     rollback();
     raise(results[0].release(), "COMMIT");
@@ -857,7 +1018,9 @@ void ServerConnection::commit() {
   writeLocked_ = false;
 }
 
-bool ServerConnection::transactionFailed() const { return PQtransactionStatus(conn_) != PQTRANS_INTRANS; }
+bool ServerConnection::transactionFailed() const {
+  return !beginPending_ && PQtransactionStatus(conn_) != PQTRANS_INTRANS;
+}
 
 bool ServerConnection::lost() const { return broken_ || PQstatus(conn_) != CONNECTION_OK; }
 

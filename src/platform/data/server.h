@@ -20,6 +20,7 @@
 
 #include "platform/data/database.h"
 #include "platform/data/field_values.h"
+#include "platform/data/first_row.h"
 
 struct pg_conn;
 struct pg_result;
@@ -53,6 +54,7 @@ struct ServerSql {
   bool writes = true;         // anything but a plain SELECT
   bool changesSchema = false; // CREATE, ALTER, DROP
   std::string insertTable;    // INSERT INTO this table: its counter is returned
+  std::string writtenTable;   // the one table a plain INSERT, UPDATE or DELETE writes ("" otherwise)
   std::vector<std::string> followUps;  // statements to run after it (a trigger, an index's fields)
   // The declared kind of the field each parameter stands for, once looked up:
   // the value is bound in the form that field stores.
@@ -126,6 +128,12 @@ class ServerConnection {
 
   // One statement of the dialect with bound values.
   ServerRows run(const std::string& sql, const Params& params);
+  // A write of the transaction under way whose result nothing reads, sent
+  // with the transaction's next statement or its commit (one exchange for
+  // both); its failure raises there, as its own, and the transaction is
+  // rolled back. False when it must run now (outside a transaction, its
+  // first run on this connection, an INSERT): run() it.
+  bool queue(const std::string& sql, const Params& params);
   // Queries of the dialect without values, outside a transaction, sent to
   // the server together and kept prepared: one wait for all of them. The
   // rows of each, in order; nullopt when any of them failed or a
@@ -151,8 +159,22 @@ class ServerConnection {
   // each statement writing one of them, once its transaction commits. Kept
   // by statement triggers on the tables, made at the first ask, in counters
   // of their own schema (kv_meta), which no copy of the shop's tables takes.
-  // None when a table lacks its trigger inside a transaction.
+  // None when a table lacks its trigger inside a transaction. Tables asked
+  // about once have their counters read along with every later batch of
+  // reads (readTogether, each step's settings read): asked again in the same
+  // operation, before this connection writes one of them, they cost no
+  // exchange with the server.
   std::optional<std::int64_t> tableChanges(std::span<const std::string> tables);
+  // The end of an operation: counters read along with its reads are asked
+  // again by the next one.
+  void endOperation() { counted_.clear(); }
+  // First rows of queries of rarely changed tables (KeptFirstRow), by the
+  // query and its values, with their table's change count when read.
+  struct KeptRow {
+    std::int64_t counted = 0;
+    std::optional<QueryRow> row;
+  };
+  std::unordered_map<std::string, KeptRow>& keptRows() { return keptRows_; }
 
   // The outer transaction: writers take the database's write lock first (as
   // the file's BEGIN IMMEDIATE does), then run at the serializable level.
@@ -177,6 +199,8 @@ class ServerConnection {
   const Table& table(const std::string& name);
   void schemaChanged() {
     watched_.clear();  // a table made again has lost its trigger
+    counted_.clear();
+    keptRows_.clear();
     tables_.clear();
     translated_.clear();
     origins_.clear();
@@ -204,9 +228,36 @@ class ServerConnection {
   using Result = std::unique_ptr<pg_result, ResultFree>;
   // The steps sent together, waiting once for the server: each step's
   // result, a step after a failing one (up to a sync) not run, and failed.
+  // A transaction begun since the last batch is begun in front of them (its
+  // failure raises).
   std::vector<Result> batch(std::span<const Step> steps);
+  std::vector<Result> sendBatch(std::span<const Step> steps);
+  // The write lock and BEGIN of a transaction begun and not yet sent, in
+  // front of `steps`; the results of `steps`.
+  std::vector<Result> beginWith(std::span<const Step> steps);
+  // A write queued: its server text, the types given for its values, its values.
+  struct Queued {
+    std::string text;
+    std::vector<unsigned> types;
+    std::vector<std::optional<std::string>> values;
+  };
+  // The queued writes put in front of `steps` (taken keeps them, values
+  // their values' pointers, while the batch goes); how many.
+  std::size_t takeQueued(std::vector<Step>& steps, std::vector<Queued>& taken,
+                         std::vector<std::vector<const char*>>& values);
+  // The results of the queued writes taken off `results`: the first that
+  // failed raises (after the rollback when the batch was the commit).
+  void checkQueued(std::vector<Result>& results, const std::vector<Queued>& taken, bool ending);
+  // The values of a statement as the text the server reads (see run).
+  void bind(ServerSql& statement, const Params& params, std::vector<std::optional<std::string>>& values,
+            std::vector<unsigned>& numbers);
   ServerColumns describeNative(const std::string& text, int depth = 0);
-  std::optional<ColumnOrigin> originOf(unsigned table, int column, int depth);
+  // The origins of these columns (a table's number and a column's) looked up
+  // in one catalog query, views through their own queries; kept in origins_.
+  void findOrigins(const std::vector<std::pair<unsigned, int>>& columns, int depth);
+  // The counters of the tables tableChanges was asked about, as a step of a
+  // batch of reads; what it read into counted_.
+  void noteCounted(const pg_result* counted);
   // numbers: the server's type of each value that is a number meeting no
   // field, 0 for the others.
   ServerRows execute(const ServerSql& sql, const std::vector<std::optional<std::string>>& values,
@@ -240,6 +291,8 @@ class ServerConnection {
 
   pg_conn* conn_ = nullptr;
   bool inTransaction_ = false;
+  bool beginPending_ = false;  // begun, its BEGIN to go with the first statement
+  std::vector<Queued> queued_;  // writes to go with the next statement or the commit
   bool writeLocked_ = false;
   bool broken_ = false;  // left in the middle of a batch by a dropped connection
   std::int64_t lastInsertId_ = 0;
@@ -248,6 +301,10 @@ class ServerConnection {
   std::unordered_map<std::string, ServerSql> translated_;
   std::unordered_map<std::string, Table> tables_;
   std::unordered_set<std::string> watched_;  // tables whose trigger this session has seen
+  std::vector<std::string> counters_;        // tables whose counters go with each batch of reads
+  std::string countersArray_;                // their names as a bound array
+  std::unordered_map<std::string, std::int64_t> counted_;  // as read in this operation
+  std::unordered_map<std::string, KeptRow> keptRows_;
   std::map<std::pair<unsigned, int>, std::optional<ColumnOrigin>> origins_;
   std::unordered_map<std::string, Prepared> prepared_;
   std::list<std::string> preparedUse_;  // keys, the most recently used first

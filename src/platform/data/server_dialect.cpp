@@ -93,6 +93,10 @@ ServerSql serverDialect(const std::string& sql, const std::function<std::string(
   }
   out.changesSchema = is(0, "create") || is(0, "alter") || is(0, "drop");
   if (is(0, "insert") && is(1, "into") && count > 2) out.insertTable = lower(tokens[2].word ? text(2) : unquoted(text(2)));
+  {
+    const std::size_t named = is(0, "update") ? 1 : (is(0, "insert") && is(1, "into")) || (is(0, "delete") && is(1, "from")) ? 2 : 0;
+    if (named > 0 && count > named) out.writtenTable = lower(tokens[named].word ? text(named) : unquoted(text(named)));
+  }
   // A table definition: CREATE [TEMP] TABLE [IF NOT EXISTS] name, or ALTER TABLE name.
   bool definition = false;
   std::string table;

@@ -1,0 +1,129 @@
+// The exchanges a terminal waits for on a server, counted by a proxy between
+// the terminal and the server: a cashier's ten-item cash sale and a
+// manager's round of the back office, each action and each walk within its
+// count (tests/fixtures/round_trip_walk.h).
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <string>
+
+#include "core/database/open_database.h"
+#include "core/database/step_scope.h"
+#include "core/schema/schema_steps.h"
+#include "fixtures/pg_proxy.h"
+#include "fixtures/round_trip_walk.h"
+#include "fixtures/server_database.h"
+#include "fixtures/temp_folder.h"
+#include "platform/data/database.h"
+#include "platform/data/kept_rows.h"
+#include "sales/refresh_sale.h"
+#include "sales/sales_screen.h"
+
+namespace kelvaro {
+namespace {
+
+using testing::PgProxy;
+using testing::ServerDatabase;
+using testing::TempFolder;
+using testing::Walk;
+
+// A walk's total and its largest action at most.
+struct Ceiling {
+  long long total, action;
+};
+
+void ExpectWithin(const Walk& walk, const Ceiling& ceiling, script::ScriptRunner& runner, const PgProxy& proxy) {
+  const auto counts = testing::RunWalk(
+      runner, walk, [&] { return proxy.exchanges(); }, [&] { proxy.command("reset"); });
+  long long total = 0;
+  for (const testing::ActionCount& c : counts) {
+    std::printf("%s: %s: %lld\n", walk.name.c_str(), c.name.c_str(), c.exchanges);
+    total += c.exchanges;
+    EXPECT_LE(c.exchanges, ceiling.action) << walk.name << ": " << c.name;
+  }
+  EXPECT_LE(total, ceiling.total) << walk.name;
+}
+
+// Both walks on a small shop, each action counted; a change that makes any
+// of them wait for the server more often fails here.
+TEST(RoundTrips, CashierSaleAndManagersRoundWithinTheirCounts) {
+  ServerDatabase db;
+  if (!db.available()) GTEST_SKIP() << ServerDatabase::unavailable();
+  RunAllSchemaSteps(*Database::open(db.tcpAddress(), true));
+  int serverPort = 0;
+  testing::ThroughProxy(db.tcpAddress(), 0, &serverPort);
+  PgProxy proxy("127.0.0.1", serverPort);
+  ASSERT_TRUE(proxy.ok());
+  const std::string address = testing::ThroughProxy(db.tcpAddress(), proxy.port());
+  TempFolder till, office;
+  testing::WalkTerminal cashier(till.path(), address, testing::WalkSetup());
+  // The counts reached so far (133 and 15, 37 and 16), with room for a kept
+  // statement prepared again after the server analysed its table; above the
+  // goals (a sale 40 and 4, a round 25 and 5). The first opening and the
+  // first item press make the change counters' triggers of a new database.
+  ExpectWithin(testing::CashierSale(), {150, 16}, cashier.runner(), proxy);
+  testing::WalkTerminal manager(office.path(), address);
+  ExpectWithin(testing::ManagerRound(), {40, 16}, manager.runner(), proxy);
+}
+
+// Another terminal, a program of its own, writes through its own connection.
+void WriteOnAnotherTerminal(const std::string& database, const std::string& sql) {
+  TempFolder other;
+  std::ofstream(other / "DefaultPath.txt") << database << "\r\n";
+  std::ofstream(other / "add.scn") << "start\nsql \"" << sql << "\"\n";
+  const std::string command = std::string(KELVARO_SCRIPT) + " '" + (other / "add.scn").string() + "' --home '" +
+                              other.path().string() + "' > '" + (other / "log").string() + "' 2>&1";
+  ASSERT_EQ(std::system(command.c_str()), 0) << std::ifstream(other / "log").rdbuf();
+}
+
+// The sales screen's item picker is kept by a terminal on a server and read
+// again once the menu items' change counter moved: another terminal's new
+// item shows at this terminal's next step, not a step later.
+TEST(RoundTrips, KeptItemPickerShowsAnotherTerminalsItemAtTheNextStep) {
+  ServerDatabase db;
+  if (!db.available()) GTEST_SKIP() << ServerDatabase::unavailable();
+  RunAllSchemaSteps(*Database::open(db.tcpAddress(), true));
+  TempFolder till;
+  testing::WalkTerminal cashier(till.path(), db.tcpAddress(), testing::WalkSetup());
+  cashier.runner().run(script::parseScript("click fraMenu.cmdSales\n", "open"));
+  SalesScreen* sales = CurrentSales(cashier.app());
+  ASSERT_NE(sales, nullptr);
+  auto refreshed = [&] {
+    const StepScope step(cashier.app());
+    RefreshSale(*sales);
+    return sales->cboSItem.listCount();
+  };
+  const int before = refreshed();
+  EXPECT_EQ(before, 10);
+  EXPECT_EQ(refreshed(), before);
+  ASSERT_NO_FATAL_FAILURE(WriteOnAnotherTerminal(
+      db.tcpAddress(), "INSERT INTO tblplates (plate, price, Tax, quick, menuID) VALUES ('Added Elsewhere', 3, 'T', 'Walk', '1')"));
+  EXPECT_EQ(refreshed(), before + 1);
+  EXPECT_EQ(sales->cboSItem.list(before), "Added Elsewhere");
+}
+
+// A row kept by the terminal (KeptFirstRow) is read again at its next step
+// once another terminal changed its table.
+TEST(RoundTrips, KeptRowShowsAnotherTerminalsChangeAtTheNextStep) {
+  ServerDatabase db;
+  if (!db.available()) GTEST_SKIP() << ServerDatabase::unavailable();
+  RunAllSchemaSteps(*Database::open(db.tcpAddress(), true));
+  TempFolder till;
+  testing::WalkTerminal cashier(till.path(), db.tcpAddress(), testing::WalkSetup());
+  auto price = [&] {
+    const StepScope step(cashier.app());
+    const auto row = KeptFirstRow(MainDatabase(cashier.app()), "tblplates",
+                                  "SELECT price FROM tblplates WHERE plate = ?1", {Variant("Walk item 1")});
+    return row ? row->field("price").toTextOrEmpty() : "(none)";
+  };
+  EXPECT_EQ(price(), "1");
+  EXPECT_EQ(price(), "1");
+  ASSERT_NO_FATAL_FAILURE(
+      WriteOnAnotherTerminal(db.tcpAddress(), "UPDATE tblplates SET price = 9 WHERE plate = 'Walk item 1'"));
+  EXPECT_EQ(price(), "9");
+}
+
+}  // namespace
+}  // namespace kelvaro
