@@ -189,6 +189,71 @@ TEST(RecipeReaders, MasterCookTextEncodingsAndLineEnds) {
   EXPECT_EQ(headerOf(*ReadMxpFile(cut)[0].recipe, "Notes"), "Mix well.\r\nBake.\r\n\r\nPer Serving: not a nutrition block");
 }
 
+// A MasterCook text record keeps every line of its table, its directions
+// and notes whether or not the nutrition blocks end it, its header fields
+// from the header alone, and lists a line after its closing rule that no
+// field takes.
+TEST(RecipeReaders, MasterCookTextNothingIsLost) {
+  struct Case {
+    const char* what;
+    std::vector<std::string_view> table, after;
+    bool closing;
+    std::vector<std::string> rows;  // "amount|unit|text"
+    std::string notes, servings = "12", categories = "Desserts|Cookies";
+    std::vector<std::string> unplaced = {};
+  };
+  const Case cases[] = {
+      {"lines without an amount, a sub-heading, a range",
+       {"   1 1/2  cups          brown sugar", "                        Salt and pepper to taste",
+        "                        FOR THE TOPPING:", "     1-2  tbsp          margarine"},
+       {"Mix well."},
+       true,
+       {"1.50|Cups|Brown sugar", "0||Salt and pepper to taste", "0||For the topping:", "1|tbsp|Margarine (1-2 tbsp)"},
+       "Mix well."},
+      {"no closing or nutrition blocks", {"       2                eggs"}, {"Mix well.", "", "Bake."}, false,
+       {"2|Ea.|Eggs"}, "Mix well.\r\n\r\nBake."},
+      {"header words among the directions",
+       {"       2                eggs"},
+       {"      1.  Roll out the dough.", "Serving Size  : 99", "Categories    : Stray"},
+       true,
+       {"2|Ea.|Eggs"},
+       "      1.  Roll out the dough.\r\nServing Size  : 99\r\nCategories    : Stray"},
+      {"the book's own numbered directions", {}, {"1   Mix.", "2   Bake.", "Serve warm."}, true, {}, "Serve warm."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::vector<std::string_view> lines = {"* Exported from MasterCook *", "", "Cookies", "",
+                                           "Serving Size  : 12    Preparation Time :0:30",
+                                           "Categories    : Desserts                         Cookies", "",
+                                           "  Amount  Measure       Ingredient -- Preparation Method",
+                                           "--------  ------------  --------------------------------"};
+    lines.insert(lines.end(), c.table.begin(), c.table.end());
+    lines.push_back("");
+    lines.insert(lines.end(), c.after.begin(), c.after.end());
+    if (c.closing)
+      for (std::string_view line : {"", "", "", "", "", "                   - - - - - - - - - - - - - - - - - -", "",
+                                    "Per Serving (excluding unknown items): 0 Calories", "", "A stray line", ""})
+        lines.push_back(line);
+    std::string file;
+    for (std::string_view line : lines) (file += line) += "\r\n";
+    const auto records = ReadMxpFile(file);
+    ASSERT_EQ(records.size(), 1u);
+    ASSERT_TRUE(records[0].recipe) << records[0].reason;
+    const ImportedRecipe& recipe = *records[0].recipe;
+    std::vector<std::string> rows;
+    for (const auto& line : recipe.lines) rows.push_back(line.amount + "|" + line.unit.word + "|" + line.text);
+    EXPECT_EQ(rows, c.rows);
+    EXPECT_EQ(headerOf(recipe, "Notes"), c.notes);
+    EXPECT_EQ(headerOf(recipe, "Servings"), c.servings);
+    EXPECT_EQ(headerOf(recipe, "Categoryname") + "|" + headerOf(recipe, "Categoryname2"), c.categories);
+    EXPECT_EQ(records[0].unplaced, c.closing ? std::vector<std::string>{"A stray line"} : std::vector<std::string>{});
+  }
+  const auto numbered = ReadMxpFile(
+      joined({"* Exported from MasterCook *", "", "Cookies", "", "--------  ------------", "", "1   Mix.", "2   Bake."}));
+  ASSERT_TRUE(numbered[0].recipe);
+  EXPECT_EQ(numbered[0].recipe->directions, (std::vector<std::string>{"Mix.", "Bake."}));
+}
+
 TEST(RecipeReaders, MasterCookTextRecordEdges) {
   // The header and the ingredient table never reach the notes.
   const auto two = ReadMasterCookTextFile(
