@@ -252,6 +252,13 @@ TEST(RecipeReaders, MasterCookTextNothingIsLost) {
       joined({"* Exported from MasterCook *", "", "Cookies", "", "--------  ------------", "", "1   Mix.", "2   Bake."}));
   ASSERT_TRUE(numbered[0].recipe);
   EXPECT_EQ(numbered[0].recipe->directions, (std::vector<std::string>{"Mix.", "Bake."}));
+  // A numbered line longer than a direction step holds stays in the notes.
+  const std::string longStep = "2   " + std::string(300, 'x');
+  const auto longer = ReadMxpFile(joined(
+      {"* Exported from MasterCook *", "", "Cookies", "", "--------  ------------", "", "1   Mix.", longStep}));
+  ASSERT_TRUE(longer[0].recipe);
+  EXPECT_EQ(longer[0].recipe->directions, std::vector<std::string>{"Mix."});
+  EXPECT_EQ(headerOf(*longer[0].recipe, "Notes"), longStep);
 }
 
 TEST(RecipeReaders, MasterCookTextRecordEdges) {

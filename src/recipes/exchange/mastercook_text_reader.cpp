@@ -105,10 +105,10 @@ ReadRecipeRecord readRecord(std::int64_t place, const std::vector<std::string_vi
   }
   // The numbered direction lines the book's export writes after the table.
   while (i < end && Trim(lines[i]).empty()) ++i;
+  // (One longer than a direction step holds stays in the notes.)
   for (; i < end; ++i) {
     auto direction = NumberedDirection(lines[i]);
-    if (!direction) break;
-    if (Len(*direction) > kLongestFieldText) return bad("a direction is too long");
+    if (!direction || Len(*direction) > kLongestFieldText) break;
     recipe.directions.push_back(std::move(*direction));
   }
   recipe.header.emplace_back("Recipeby", Variant(author));

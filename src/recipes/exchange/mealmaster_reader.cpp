@@ -259,7 +259,8 @@ class RecordBody {
     }
     if (isEndMarker(text)) return true;
     if (notes_.empty()) {
-      if (auto direction = NumberedDirection(text)) {
+      // (One longer than a direction step holds stays in the notes.)
+      if (auto direction = NumberedDirection(text); direction && Len(*direction) <= kLongestFieldText) {
         recipe_.directions.push_back(std::move(*direction));
         return true;
       }
