@@ -211,7 +211,8 @@ struct RecordSpan {
 // or line in the ingredient layout to the first empty line after them; a
 // heading or an ingredient line before the directions opens it again), and
 // what comes after it: the numbered lines the book's export writes as
-// direction rows, everything else as the notes, line for line.
+// direction rows, everything else as the notes, line for line. Numbered and
+// oven-led lines ("1.", "500F.") are never ingredients.
 class RecordBody {
  public:
   RecordBody(ImportedRecipe& recipe, ReadRecipeRecord& record) : recipe_(recipe), record_(record) {}
@@ -250,10 +251,16 @@ class RecordBody {
       }
       if (line.amount.text.empty()) return fail(cannotRead("amount", line.columns.cut(1, 7)));
       const bool range = !line.ingredient() && RangeStart(line.columns.cut(1, 7));
-      if ((line.ingredient() && !(!inBlock_ && isNumberedOrHeat(text))) || range ||
-          (!isEndMarker(text) && (inBlock_ || inIngredientLayout(line.columns)))) {
+      if ((line.ingredient() && !isNumberedOrHeat(text)) || range ||
+          (!isEndMarker(text) && inIngredientLayout(line.columns))) {
         if (!inBlock_) openBlock();
         return ingredientLine(line);
+      }
+      // A line out of the ingredient layout inside the block (a direction
+      // with no empty line before it, a note) is kept in the notes.
+      if (inBlock_ && !isEndMarker(text)) {
+        notes_.emplace_back(text);
+        return true;
       }
       directionsBegun_ = true;
     }
@@ -344,13 +351,6 @@ class RecordBody {
   bool ingredientLine(const LineView& line) {
     const Columns& columns = line.columns;
     const std::size_t size = columns.size();
-    const std::string_view amountField = trimmed(columns.cut(1, 7));
-    if (!line.ingredient() && !amountField.empty() && !ParseNumber(amountField) && !RangeStart(amountField)) {
-      // Words over the amount field: the whole line is the text.
-      recipe_.lines.push_back({"0", 0, ReaderUnit{}, Trim(WithoutApostrophes(columns.cut(1)))});
-      left_ = recipe_.lines.size() - 1;
-      return true;
-    }
     // The second column: an amount or a range from column 42, or a text of
     // its own from column 53 after the gap of blanks that ends the first.
     std::optional<Amount> second;
