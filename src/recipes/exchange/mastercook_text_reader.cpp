@@ -16,6 +16,14 @@ bool isRecordStart(std::string_view line) { return IsExportedFromLine(Trim(line)
 
 bool isTableRule(std::string_view line) { return line.starts_with("--------  "); }
 
+// The line without its blanks at both ends (a view: most lines are read only
+// to be tested).
+std::string_view trimmedView(std::string_view line) {
+  const std::size_t first = line.find_first_not_of(' ');
+  if (first == std::string_view::npos) return {};
+  return line.substr(first, line.find_last_not_of(' ') - first + 1);
+}
+
 // The servings of a serving-size line: the number the text from column 16
 // begins with, when it is one above 0, and what follows it up to the
 // preparation time (the serving type the book's export writes there).
@@ -78,8 +86,8 @@ ReadRecipeRecord readRecord(std::int64_t place, const std::vector<std::string_vi
   const bool table = headerEnd < end;
   if (!table) {
     headerEnd = start + 3;
-    while (headerEnd < end && Trim(lines[headerEnd]).empty()) ++headerEnd;
-    while (headerEnd < end && !Trim(lines[headerEnd]).empty()) ++headerEnd;
+    while (headerEnd < end && trimmedView(lines[headerEnd]).empty()) ++headerEnd;
+    while (headerEnd < end && !trimmedView(lines[headerEnd]).empty()) ++headerEnd;
   }
   for (std::size_t h = start + 3; h < headerEnd; ++h) {
     const std::string_view line = lines[h];
@@ -91,20 +99,20 @@ ReadRecipeRecord readRecord(std::int64_t place, const std::vector<std::string_vi
       if (Len(servings.type) > kLongestFieldText) return bad("the serving type is too long");
     } else if (line.starts_with("Categories    :")) {
       if (!readCategories(Mid(line, 17), recipe)) return bad("a category is too long");
-    } else if (!Trim(line).empty() && !line.starts_with("  Amount  Measure")) {
+    } else if (!trimmedView(line).empty() && !line.starts_with("  Amount  Measure")) {
       record.unplaced.push_back(Trim(line));
     }
   }
   std::size_t i = table ? headerEnd + 1 : headerEnd;
   // Every line of the table down to its first empty line is an ingredient
   // row, those without an amount too.
-  for (; table && i < end && !Trim(lines[i]).empty(); ++i) {
+  for (; table && i < end && !trimmedView(lines[i]).empty(); ++i) {
     ColumnIngredient ingredient = ReadColumnIngredient(lines[i]);
     if (!ingredient.problem.empty()) return bad(ingredient.problem);
     if (ingredient.line) recipe.lines.push_back(std::move(*ingredient.line));
   }
   // The numbered direction lines the book's export writes after the table.
-  while (i < end && Trim(lines[i]).empty()) ++i;
+  while (i < end && trimmedView(lines[i]).empty()) ++i;
   // (One longer than a direction step holds stays in the notes.)
   for (; i < end; ++i) {
     auto direction = NumberedDirection(lines[i]);
@@ -114,20 +122,20 @@ ReadRecipeRecord readRecord(std::int64_t place, const std::vector<std::string_vi
   recipe.header.emplace_back("Recipeby", Variant(author));
   recipe.header.emplace_back("Servings", Variant(servings.servings));
   if (!servings.type.empty()) recipe.header.emplace_back("ServingType", Variant(servings.type));
-  const std::vector<std::string_view> rest(lines.begin() + static_cast<long>(i), lines.begin() + static_cast<long>(end));
-  if (auto notes = MasterCookNotes(rest, record.unplaced)) recipe.header.emplace_back("Notes", Variant(*notes));
+  if (auto notes = MasterCookNotes(std::span(lines).subspan(i, end - i), record.unplaced))
+    recipe.header.emplace_back("Notes", Variant(*notes));
   record.recipe = std::move(recipe);
   return record;
 }
 
 }  // namespace
 
-std::optional<std::string> MasterCookNotes(const std::vector<std::string_view>& lines,
+std::optional<std::string> MasterCookNotes(std::span<const std::string_view> lines,
                                            std::vector<std::string>& unplaced) {
   std::vector<std::string_view> kept;
   bool nutrition = false, closed = false;
   for (const std::string_view line : lines) {
-    const std::string trimmed = Trim(line);
+    const std::string_view trimmed = trimmedView(line);
     if (trimmed == kClosingRule) {
       closed = true;
       continue;
@@ -139,7 +147,7 @@ std::optional<std::string> MasterCookNotes(const std::vector<std::string_view>& 
     }
     if (nutrition || (trimmed.empty() && closed)) continue;
     if (closed) {
-      unplaced.push_back(trimmed);
+      unplaced.emplace_back(trimmed);
       continue;
     }
     std::string_view text = line;

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -29,7 +30,7 @@ void ReadMxpRecords(std::string_view bytes, const RecipeRecordSink& sink);
 // kept whole without its trailing blanks, joined by CR LF, with no empty
 // line at either end; nothing when no line is left. Other lines after the
 // closing rule go to `unplaced`.
-std::optional<std::string> MasterCookNotes(const std::vector<std::string_view>& lines,
+std::optional<std::string> MasterCookNotes(std::span<const std::string_view> lines,
                                            std::vector<std::string>& unplaced);
 
 }  // namespace kelvaro
