@@ -90,12 +90,15 @@ TEST(MealMasterReader, IngredientColumns) {
        {"2|lb|butter", ".75|Cups|cooks sugar"}},
       {"second column without amount",
        twoColumns(column("2", "lb", "butter"), column("", "c", "sugar")),
-       {"2|lb|butter"}},
-      {"no first amount, second ignored", twoColumns(column("", "", "-- or more"), column("1", "c", "sugar")), {}},
+       {"2|lb|butter", "0|Cups|sugar"}},
+      {"second column after one without amount",
+       twoColumns(column("", "", "-- or more"), column("1", "c", "sugar")),
+       {"0||-- or more", "1|Cups|sugar"}},
       {"numbered step is no ingredient", "1. Heat the oven", {}},
       {"lone number in a direction", "      2", {"2|Ea.|"}},
-      {"range is no amount", column("2-3", "c", "flour"), {}},
-      {"text cut at 40 on a long line", column("1", "c", longText), {"1|Cups|all-purpose flour, sifted twi"}},
+      {"range keeps its first number", column("2-3", "c", "flour"), {"2|Cups|flour (2-3 c)"}},
+      {"range over the whole field", column("1-1 1/2", "c", "Sliced Mushrooms"), {"1|Cups|Sliced Mushrooms (1-1 1/2 c)"}},
+      {"long line keeps its whole text", column("1", "c", longText), {"1|Cups|" + longText}},
       {"41 characters keep 11-41", column("1", "c", longText.substr(0, 30)), {"1|Cups|all-purpose flour, sifted twic"}},
       {"short line keeps no second column", twoColumns(column("1", "c", "flour"), "   2 c"), {"1|Cups|flour"}},
       {"apostrophe first", column("1", "", "'tis salt"), {"1|Ea.|tis salt"}},
@@ -110,6 +113,74 @@ TEST(MealMasterReader, IngredientColumns) {
     for (const auto& line : recipe.lines) rows.push_back(line.amount + "|" + line.unit.word + "|" + line.text);
     EXPECT_EQ(rows, c.rows);
   }
+}
+
+// What a cook's file holds and what the book keeps of it: every ingredient
+// line in its place (without an amount, headings, ranges, continuations,
+// second columns), directions as notes whatever they start with, header
+// keywords only in the header.
+TEST(MealMasterReader, NothingIsLost) {
+  struct Case {
+    const char* what;
+    std::vector<std::string> ingredients, directions;
+    std::vector<std::string> rows;  // "amount|unit|text"
+    std::string notes;
+    std::string servings = "3/servings";
+  };
+  const Case cases[] = {
+      {"line without an amount",
+       {column("1", "c", "flour"), column("", "", "Salt and pepper to taste"), column("", "lb", "ground beef")},
+       {},
+       {"1|Cups|flour", "0||Salt and pepper to taste", "0|lb|ground beef"},
+       ""},
+      {"headings, also after an empty line",
+       {column("1", "c", "flour"), "MMMMM-----------------------FILLING-----------------------", column("2", "c", "apples"),
+        "", "-----------------------------SAUCE-----------------------------", column("1", "T", "butter"),
+        column("", "", "Salt")},
+       {},
+       {"1|Cups|flour", "0||FILLING", "2|Cups|apples", "0||SAUCE", "1|tbsp|butter", "0||Salt"},
+       ""},
+      {"ranges", {"    1-2 tb Margarine", "1-1 1/2 c  Sliced Mushrooms"}, {},
+       {"1|tbsp|Margarine (1-2 tb)", "1|Cups|Sliced Mushrooms (1-1 1/2 c)"}, ""},
+      {"continuations in their own column, second column after one",
+       {twoColumns(column("1", "lb", "Onions; chopped"), column("2", "c", "milk")),
+        "           - washed and sliced                 1 lb Fresh peas; shucked",
+        twoColumns("", column("", "", "-- warm"))},
+       {},
+       {"1|lb|Onions; chopped washed and sliced", "2|Cups|milk", "1|lb|Fresh peas; shucked warm"},
+       ""},
+      {"numbered and oven-led directions",
+       {column("1", "c", "flour")},
+       {"      1.  Roll out puff pastry dough into a rectangle.", "    500F. Lightly grease 2 baking sheets.",
+        "      2"},
+       {"1|Cups|flour"},
+       "      1.  Roll out puff pastry dough into a rectangle.\r\n    500F. Lightly grease 2 baking sheets.\r\n      2"},
+      {"directions with no empty line before them",
+       {column("2", "c", "flour"), "  Mix well and bake.", "      1.  Roll out.", column("1", "ts", "salt")},
+       {},
+       {"2|Cups|flour", "1|tsp|salt"},
+       "  Mix well and bake.\r\n      1.  Roll out."},
+      {"servings among the directions",
+       {column("1", "c", "flour")},
+       {"  Servings: about 3 lbs", "  Yield: 2 pies", "Title: Other"},
+       {"1|Cups|flour"},
+       "  Servings: about 3 lbs\r\n  Yield: 2 pies\r\nTitle: Other"},
+      {"no ingredients", {}, {"  Just mix."}, {}, "  Just mix."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const ImportedRecipe recipe = only(ReadMealMasterFile(record("Cake", c.ingredients, c.directions, "\r\n",
+                                                                 "     Yield: 3 servings")));
+    std::vector<std::string> rows;
+    for (const auto& line : recipe.lines) rows.push_back(line.amount + "|" + line.unit.word + "|" + line.text);
+    EXPECT_EQ(rows, c.rows);
+    EXPECT_EQ(header(recipe, "Notes"), c.notes);
+    EXPECT_EQ(header(recipe, "Servings") + "/" + header(recipe, "ServingType"), c.servings);
+  }
+  // A header line no field takes is listed, not lost in silence.
+  const auto records = ReadMealMasterFile(std::string(kBanner) + "\r\n\r\n      Title: Cake\r\n  Recipe By: Ann\r\n");
+  ASSERT_EQ(records.size(), 1u);
+  EXPECT_EQ(records[0].unplaced, std::vector<std::string>{"Recipe By: Ann"});
 }
 
 TEST(MealMasterReader, HeaderFields) {
@@ -190,7 +261,7 @@ TEST(MealMasterReader, NotesOfEachRecord) {
            std::string("      Title: Bare bread\r\n     Yield: 2\r\n\r\n") + column("1", "lb", "flour") +
            "\r\n\r\n  Knead.\r\n";
   };
-  const std::string notes[] = {" Peel the apples, then bake. Serve at 180°.", "Mix all.", " Knead."};
+  const std::string notes[] = {"  Peel the apples,\r\n  then bake.\r\n\r\n  Serve at 180°.", "Mix  all.", "  Knead."};
   for (const char* end : {"\r\n", "\n", "\r"}) {
     std::string text = file(end);
     for (const bool windows1252 : {false, true}) {
@@ -224,7 +295,7 @@ TEST(MealMasterReader, StoredThroughTheImportWriter) {
                       "|| Categoryname2 || '/' || Notes, '|') FROM tblrecipedetails WHERE ID IN (?, ?)",
                       {Variant(result.ids[0]), Variant(result.ids[1])})
                 .toText(),
-            "Pie/4/servings/Desserts/Pies/ Bake.|Pie - New/4/servings/Desserts/Pies/ Again.");
+            "Pie/4/servings/Desserts/Pies/  Bake.|Pie - New/4/servings/Desserts/Pies/  Again.");
   EXPECT_EQ(db.scalar("SELECT group_concat(Steps || Units || Ingredients, ' ') FROM (SELECT * FROM tblingredients "
                       "WHERE RecipeID = ? ORDER BY Steps)",
                       {Variant(result.ids[0])})

@@ -102,7 +102,7 @@ TEST(RecipeReaders, IngredientColumns) {
     line.resize(24, ' ');
     line += c.text;
     if (!*c.text) line = line.substr(0, 24);
-    const ColumnIngredient read = ReadColumnIngredient(line, false);
+    const ColumnIngredient read = ReadColumnIngredient(line);
     ASSERT_TRUE(read.line) << line;
     const StaticWeight weight = StaticWeightOf(read.line->unit, read.line->amountValue);
     EXPECT_EQ(read.line->unit.word, c.units) << line;
@@ -111,17 +111,31 @@ TEST(RecipeReaders, IngredientColumns) {
     EXPECT_EQ(weight.yieldMetric.value_or("-"), c.metric) << line;
     EXPECT_EQ(read.line->text, c.ingredient) << line;
   }
-  // No amount: no line; a fraction over 0: the line can't be read.
-  for (const char* amount : {"2-3", "", "Recipe By ", "0", "00"})
-    EXPECT_FALSE(ReadColumnIngredient(std::string(amount) + "          cups      flour", false).line) << amount;
-  EXPECT_EQ(ReadColumnIngredient("     1/0  cups          flour", false).problem, "the amount \"1/0\" can't be read");
-  EXPECT_EQ(ReadColumnIngredient("       0        lb  flour", true).line->amount, "0");
+  EXPECT_EQ(ReadColumnIngredient("     1/0  cups          flour").problem, "the amount \"1/0\" can't be read");
+  EXPECT_FALSE(ReadColumnIngredient("          ").line);
 }
 
-TEST(RecipeReaders, BlankRunsShortened) {
-  const std::pair<int, int> runs[] = {{1, 1}, {2, 1}, {3, 2}, {4, 2}, {5, 1}, {6, 1}, {7, 2}, {8, 2}, {9, 3}};
-  const auto run = [](int blanks) { return std::string("a").append(static_cast<std::size_t>(blanks), ' ').append("b"); };
-  for (const auto& [before, after] : runs) EXPECT_EQ(CollapseBlankRuns(run(before)), run(after)) << before;
+// A table line without an amount keeps its place; a range keeps its first
+// number and shows itself after the text.
+TEST(RecipeReaders, IngredientColumnsWithoutAnAmount) {
+  struct Case {
+    std::string line;
+    const char* row;  // "amount|unit|text"
+  } cases[] = {
+      {"                        Salt and pepper to taste", "0||Salt and pepper to taste"},
+      {"                        FOR THE SAUCE:", "0||For the sauce:"},
+      {"       0        lb      flour", "0|lb|Flour"},
+      {"  1-2           tbsp    margarine", "1|tbsp|Margarine (1-2 tbsp)"},
+      {"1-1 1/2         cups    sliced mushrooms", "1|Cups|Sliced mushrooms (1-1 1/2 cups)"},
+      {"  1/2-1                 lemon", ".50|Ea.|Lemon (1/2-1)"},
+      {"Salt and pepper to taste", "0||Salt and pepper to taste"},
+      {"  2-x           cups    flour", "0||2-x           cups    flour"},
+  };
+  for (const Case& c : cases) {
+    const ColumnIngredient read = ReadColumnIngredient(c.line);
+    ASSERT_TRUE(read.line) << c.line;
+    EXPECT_EQ(read.line->amount + "|" + read.line->unit.word + "|" + read.line->text, c.row) << c.line;
+  }
 }
 
 std::string masterCookRecord(std::string_view banner, std::string_view title) {
@@ -155,32 +169,107 @@ TEST(RecipeReaders, MasterCookTextEncodingsAndLineEnds) {
     return out;
   };
   for (const std::string& file : {utf8, "\xEF\xBB\xBF" + utf8, cp1252, ends(utf8, "\n"), ends(utf8, "\r")}) {
-    const auto records = ReadMasterCookTextFile(file, MasterCookTail::Mxp);
+    const auto records = ReadMxpFile(file);
     ASSERT_EQ(records.size(), 2u);
     const ImportedRecipe& first = *records[0].recipe;
     EXPECT_EQ(first.name, "Crème brûlée");
     EXPECT_EQ(records[1].recipe->name, "Grandmas pie");
     EXPECT_EQ(headerOf(first, "Recipeby"), "Kitchen staff");
     EXPECT_EQ(headerOf(first, "Servings"), "12");
-    EXPECT_EQ(headerOf(first, "Notes"), "Mix well. Bake.Per Serving: not a nutrition block");
+    EXPECT_EQ(headerOf(first, "Categoryname"), "Desserts");
+    EXPECT_EQ(headerOf(first, "Notes"), "Mix well.\r\nBake.\r\n\r\nPer Serving: not a nutrition block");
     ASSERT_EQ(first.lines.size(), 2u);
     EXPECT_EQ(first.lines[1].unit.word, "Ea.");
   }
-  // A text export's tail is one block: the nutrition lines of a MasterCook 4
-  // record would reach the notes.
-  const auto asText = ReadMasterCookTextFile(utf8, MasterCookTail::Text);
-  EXPECT_EQ(headerOf(*asText[0].recipe, "Notes"),
-            "Mix well. Bake.Per Serving: not a nutrition block Nutr. Assoc. : 0 0 0 0 0 0 0 0 0");
+  // The same record read as a text export, and one that ends without its
+  // closing and nutrition blocks, keep their directions.
+  EXPECT_EQ(headerOf(*ReadMasterCookTextFile(utf8)[0].recipe, "Notes"),
+            "Mix well.\r\nBake.\r\n\r\nPer Serving: not a nutrition block");
+  const std::string cut = utf8.substr(0, utf8.find("\r\n\r\n\r\n\r\n", utf8.find("Bake.")));
+  EXPECT_EQ(headerOf(*ReadMxpFile(cut)[0].recipe, "Notes"), "Mix well.\r\nBake.\r\n\r\nPer Serving: not a nutrition block");
+}
+
+// A MasterCook text record keeps every line of its table, its directions
+// and notes whether or not the nutrition blocks end it, its header fields
+// from the header alone, and lists a line after its closing rule that no
+// field takes.
+TEST(RecipeReaders, MasterCookTextNothingIsLost) {
+  struct Case {
+    const char* what;
+    std::vector<std::string_view> table, after;
+    bool closing;
+    std::vector<std::string> rows;  // "amount|unit|text"
+    std::string notes, servings = "12", categories = "Desserts|Cookies";
+    std::vector<std::string> unplaced = {};
+  };
+  const Case cases[] = {
+      {"lines without an amount, a sub-heading, a range",
+       {"   1 1/2  cups          brown sugar", "                        Salt and pepper to taste",
+        "                        FOR THE TOPPING:", "     1-2  tbsp          margarine"},
+       {"Mix well."},
+       true,
+       {"1.50|Cups|Brown sugar", "0||Salt and pepper to taste", "0||For the topping:", "1|tbsp|Margarine (1-2 tbsp)"},
+       "Mix well."},
+      {"no closing or nutrition blocks", {"       2                eggs"}, {"Mix well.", "", "Bake."}, false,
+       {"2|Ea.|Eggs"}, "Mix well.\r\n\r\nBake."},
+      {"header words among the directions",
+       {"       2                eggs"},
+       {"      1.  Roll out the dough.", "Serving Size  : 99", "Categories    : Stray"},
+       true,
+       {"2|Ea.|Eggs"},
+       "      1.  Roll out the dough.\r\nServing Size  : 99\r\nCategories    : Stray"},
+      {"the book's own numbered directions", {}, {"1   Mix.", "2   Bake.", "Serve warm."}, true, {}, "Serve warm."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::vector<std::string_view> lines = {"* Exported from MasterCook *", "", "Cookies", "",
+                                           "Serving Size  : 12    Preparation Time :0:30",
+                                           "Categories    : Desserts                         Cookies", "",
+                                           "  Amount  Measure       Ingredient -- Preparation Method",
+                                           "--------  ------------  --------------------------------"};
+    lines.insert(lines.end(), c.table.begin(), c.table.end());
+    lines.push_back("");
+    lines.insert(lines.end(), c.after.begin(), c.after.end());
+    if (c.closing)
+      for (std::string_view line : {"", "", "", "", "", "                   - - - - - - - - - - - - - - - - - -", "",
+                                    "Per Serving (excluding unknown items): 0 Calories", "", "A stray line", ""})
+        lines.push_back(line);
+    std::string file;
+    for (std::string_view line : lines) (file += line) += "\r\n";
+    const auto records = ReadMxpFile(file);
+    ASSERT_EQ(records.size(), 1u);
+    ASSERT_TRUE(records[0].recipe) << records[0].reason;
+    const ImportedRecipe& recipe = *records[0].recipe;
+    std::vector<std::string> rows;
+    for (const auto& line : recipe.lines) rows.push_back(line.amount + "|" + line.unit.word + "|" + line.text);
+    EXPECT_EQ(rows, c.rows);
+    EXPECT_EQ(headerOf(recipe, "Notes"), c.notes);
+    EXPECT_EQ(headerOf(recipe, "Servings"), c.servings);
+    EXPECT_EQ(headerOf(recipe, "Categoryname") + "|" + headerOf(recipe, "Categoryname2"), c.categories);
+    EXPECT_EQ(records[0].unplaced, c.closing ? std::vector<std::string>{"A stray line"} : std::vector<std::string>{});
+  }
+  const auto numbered = ReadMxpFile(
+      joined({"* Exported from MasterCook *", "", "Cookies", "", "--------  ------------", "", "1   Mix.", "2   Bake."}));
+  ASSERT_TRUE(numbered[0].recipe);
+  EXPECT_EQ(numbered[0].recipe->directions, (std::vector<std::string>{"Mix.", "Bake."}));
+  // A numbered line longer than a direction step holds stays in the notes.
+  const std::string longStep = "2   " + std::string(300, 'x');
+  const auto longer = ReadMxpFile(joined(
+      {"* Exported from MasterCook *", "", "Cookies", "", "--------  ------------", "", "1   Mix.", longStep}));
+  ASSERT_TRUE(longer[0].recipe);
+  EXPECT_EQ(longer[0].recipe->directions, std::vector<std::string>{"Mix."});
+  EXPECT_EQ(headerOf(*longer[0].recipe, "Notes"), longStep);
 }
 
 TEST(RecipeReaders, MasterCookTextRecordEdges) {
-  // The MasterCook II banner has one head block less: the header block is notes.
+  // The header and the ingredient table never reach the notes.
   const auto two = ReadMasterCookTextFile(
       joined({"*  Exported from  MasterCook II  *", "", "Stew", "", "Serving Size  : 0", "", "--------  ------------",
               "       1  lb            beef", "", "Simmer.", "", ""}));
   ASSERT_EQ(two.size(), 1u);
   EXPECT_EQ(headerOf(*two[0].recipe, "Servings"), "1");
-  EXPECT_EQ(headerOf(*two[0].recipe, "Notes"), "-------- ------------  1 lb  beefSimmer.");
+  EXPECT_EQ(headerOf(*two[0].recipe, "Notes"), "Simmer.");
+  EXPECT_EQ(two[0].recipe->lines.size(), 1u);
   // A record that ends before its title, or has an empty one.
   for (const std::string& file : {joined({"* Exported from MasterCook *", ""}),
                                   joined({"* Exported from MasterCook *", "", "  '  ", "Recipe By     : x"})}) {

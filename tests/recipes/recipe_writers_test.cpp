@@ -85,7 +85,8 @@ TEST_F(RecipeWriters, ReadsInsideACallersTransaction) {
 }
 
 // Header lines per format: servings cut or padded to 5 only in the own
-// format, categories in all eight places or only the filled ones.
+// format, categories in all eight places or only the filled ones, the
+// serving type after the servings.
 TEST(RecipeRecord, HeaderLines) {
   ExportRecipe soup;
   soup.servings = std::string("12");
@@ -100,10 +101,24 @@ TEST(RecipeRecord, HeaderLines) {
   };
   for (const auto& c : cases)
     EXPECT_NE(RecipeRecordText(c.format, soup).find(c.expected), std::string::npos) << c.expected;
+  // The serving type goes with the servings where the readers take it back.
+  soup.servingType = "small cakes";
+  const struct {
+    RecipeFileFormat format;
+    const char* expected;
+  } typed[] = {
+      {RecipeFileFormat::Qzw, "Serving Size  : 12    small cakes\r\n"},
+      {RecipeFileFormat::MasterCook, "Serving Size  : 12     small cakes\r\n"},
+      {RecipeFileFormat::MealMaster, "      Yield: 12 small cakes\r\n"},
+  };
+  for (const auto& c : typed)
+    EXPECT_NE(RecipeRecordText(c.format, soup).find(c.expected), std::string::npos) << c.expected;
 }
 
 // One ingredient line per format: amount and measure columns, the zero
-// amount, the Meal-Master unit code, a long amount moving the rest right.
+// amount, the Meal-Master unit code (a longer word without one goes before
+// the text), a long amount moving the rest right, the figure itself where
+// the kitchen fraction would read back another quantity or not fit.
 TEST(RecipeRecord, IngredientColumns) {
   const struct {
     RecipeFileFormat format;
@@ -113,12 +128,16 @@ TEST(RecipeRecord, IngredientColumns) {
       {RecipeFileFormat::Qzw, {"2", "Cups", "Flour"}, "       2          Cups  Flour"},
       {RecipeFileFormat::Qzw, {"0", "pinch", "Salt"}, "       0         pinch  Salt"},
       {RecipeFileFormat::Qzw, {"", "", "Eggs"}, "       0                Eggs"},
-      {RecipeFileFormat::Qzw, {"1234567.5", "lb", "Beef"}, "1234567  1/2            lb  Beef"},
+      {RecipeFileFormat::Qzw, {"1234567.5", "lb", "Beef"}, "1234567.5            lb  Beef"},
+      {RecipeFileFormat::Qzw, {"0.19", "tsp", "Mace"}, "    0.19           tsp  Mace"},
+      {RecipeFileFormat::MasterCook, {"0.125", "tsp", "Mace"}, "     1/8           tsp  Mace"},
       {RecipeFileFormat::MasterCook, {"0", "pinch", "Salt"}, "                 pinch  Salt"},
       {RecipeFileFormat::Mxp, {"1.5", "a very long unit", "Oil"}, "  1  1/2  a very long unit  Oil"},
       {RecipeFileFormat::MealMaster, {"2", "Cups", "Flour"}, "      2  c Flour"},
       {RecipeFileFormat::MealMaster, {"0", "", "Salt"}, "           Salt"},
-      {RecipeFileFormat::MealMaster, {"0.25", "tablespoonfuls", "Oil"}, "    1/4 tablespoonfuls Oil"},
+      {RecipeFileFormat::MealMaster, {"0.25", "tablespoonfuls", "Oil"}, "    1/4    tablespoonfuls Oil"},
+      {RecipeFileFormat::MealMaster, {"0.19", "Cups", "Milk"}, "   0.19  c Milk"},
+      {RecipeFileFormat::MealMaster, {"123.75", "oz", "Beef"}, " 123.75 oz Beef"},
   };
   for (const auto& c : cases) {
     ExportRecipe r;

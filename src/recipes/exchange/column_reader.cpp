@@ -22,8 +22,34 @@ bool IsExportedFromLine(std::string_view line) {
 
 std::string WithoutApostrophes(std::string_view text) { return Replace(text, "'", ""); }
 
-ColumnIngredient ReadColumnIngredient(std::string_view line, bool zeroAmount, bool asWritten) {
+std::optional<std::string> RangeStart(std::string_view amount) {
+  const std::string t = Trim(amount);
+  const std::size_t dash = t.find('-', 1);
+  if (dash == std::string::npos) return std::nullopt;
+  const auto quantity = [](std::string_view part) -> std::optional<std::string> {
+    const std::string q = Trim(part);
+    if (q.empty()) return std::nullopt;
+    std::string parsed = ParseQuantity(q);
+    const auto value = parsed.empty() ? std::nullopt : ParseNumber(parsed);
+    if (!value || !(*value > 0)) return std::nullopt;
+    return parsed;
+  };
+  auto first = quantity(std::string_view(t).substr(0, dash));
+  if (!first || !quantity(std::string_view(t).substr(dash + 1))) return std::nullopt;
+  return first;
+}
+
+std::string WithRange(std::string_view text, std::string_view range, std::string_view measure) {
+  std::string kept = "(" + Trim(range);
+  if (!Trim(measure).empty()) kept += " " + Trim(measure);
+  kept += ")";
+  const std::string t = Trim(text);
+  return t.empty() ? kept : t + " " + kept;
+}
+
+ColumnIngredient ReadColumnIngredient(std::string_view line, bool asWritten) {
   ColumnIngredient result;
+  if (Trim(line).empty()) return result;
   // Columns counted in characters, from 1.
   const std::vector<std::size_t> off = utf8::characterOffsets(line);
   const std::size_t length = off.size() - 1;
@@ -31,8 +57,15 @@ ColumnIngredient ReadColumnIngredient(std::string_view line, bool zeroAmount, bo
     const std::size_t first = std::min(from - 1, length), last = std::min(first + count, length);
     return line.substr(off[first], off[last] - off[first]);
   };
+  // The ingredient text by the reader's letter rule: its first character
+  // capital, the rest small, no apostrophes.
+  const auto textOf = [&](std::string_view raw) {
+    if (asWritten) return Trim(raw);
+    const std::string t = Trim(raw);
+    return Trim(WithoutApostrophes(UCase(Left(t, 1)) + LCase(Mid(t, 2))));
+  };
   const std::string amount = Trim(columns(1, 10));
-  std::string quantity = zeroAmount && amount == "0" ? "0" : ParseQuantity(amount);
+  std::string quantity = ParseQuantity(amount);
   double value = 0;
   try {
     value = quantity.empty() ? NAN : Val(quantity);
@@ -43,25 +76,50 @@ ColumnIngredient ReadColumnIngredient(std::string_view line, bool zeroAmount, bo
     result.problem = "the amount \"" + amount + "\" can't be read";
     return result;
   }
-  if (value == 0 && !(zeroAmount && amount == "0")) return result;
+  const std::string_view measure = columns(10, 15);
   std::string text;
   if (length >= 25)
-    text = asWritten ? std::string(columns(25, length))
-                     : WithoutApostrophes(UCase(columns(25, 1)) + LCase(columns(26, length)));
+    text = asWritten ? Trim(columns(25, length))
+                     : Trim(WithoutApostrophes(UCase(columns(25, 1)) + LCase(columns(26, length))));
   ImportedIngredient ingredient;
-  ingredient.unit = UnitForMeasure(columns(10, 15), !Trim(text).empty());
+  const std::optional<std::string> range = value == 0 ? RangeStart(amount) : std::nullopt;
+  if (range) {
+    quantity = *range;
+    value = Val(quantity);
+    text = WithRange(text, amount, measure);
+  }
+  if (value == 0) {
+    // A line without an amount keeps its place with the amount 0; one whose
+    // amount column holds words (a note, a heading) keeps the whole line.
+    quantity = "0";
+    if (!amount.empty() && !ParseNumber(amount)) {
+      text = textOf(line);
+      ingredient.unit = {};
+    } else {
+      ingredient.unit = UnitForMeasure(measure, false);
+    }
+  } else {
+    ingredient.unit = UnitForMeasure(measure, !text.empty());
+  }
   // A word the unit table doesn't know keeps the letter case it was written in.
-  if (asWritten && ingredient.unit.weight == UnitWeight::Unknown && !Trim(columns(10, 15)).empty())
-    ingredient.unit.word = Trim(columns(10, 15));
+  if (asWritten && ingredient.unit.weight == UnitWeight::Unknown && !Trim(ingredient.unit.word).empty())
+    ingredient.unit.word = Trim(measure);
   ingredient.amount = std::move(quantity);
   ingredient.amountValue = value;
-  ingredient.text = Trim(text);
+  ingredient.text = std::move(text);
   if (Len(ingredient.text) > kLongestFieldText) {
     result.problem = "an ingredient is longer than " + std::to_string(kLongestFieldText) + " characters";
     return result;
   }
   result.line = std::move(ingredient);
   return result;
+}
+
+std::optional<std::string> NumberedDirection(std::string_view line) {
+  std::size_t digits = 0;
+  while (digits < line.size() && line[digits] >= '0' && line[digits] <= '9') ++digits;
+  if (digits == 0 || line.substr(digits, 3) != "   ") return std::nullopt;
+  return std::string(line.substr(digits + 3));
 }
 
 void ReadRecordsOfFile(std::string_view bytes, bool (*isStart)(std::string_view), const RecordReader& read,

@@ -21,17 +21,30 @@ bool IsExportedFromLine(std::string_view line);
 // Every apostrophe removed.
 std::string WithoutApostrophes(std::string_view text);
 
-// An ingredient-table line: nothing when its amount column reads as no
-// amount (0, empty, words), else the line, or why it can't be read ("1/0",
-// a value too long). With zeroAmount the amount text "0" is an amount too
-// (an ingredient without quantity). With asWritten the ingredient text and
-// an unknown unit word keep their letters and apostrophes (the text backup's
+// A range amount ("1-2", "1/2-1", "1-1 1/2"): ParseQuantity's text of its
+// first number, so the line still costs and scales; nothing for any other
+// text.
+std::optional<std::string> RangeStart(std::string_view amount);
+// The ingredient text of a line whose amount was a range, the range and
+// its measure as written kept after it: "Margarine (1-2 tb)".
+std::string WithRange(std::string_view text, std::string_view range, std::string_view measure);
+
+// A line of an ingredient table: the line, or why it can't be read ("1/0",
+// a value too long); nothing for an empty line. A line without an amount
+// (blank or 0) is kept with the amount "0" and its text; a line whose amount
+// column holds words is kept whole as the text; a range amount keeps its
+// first number (WithRange). With asWritten the ingredient text and an
+// unknown unit word keep their letters and apostrophes (the text backup's
 // restore gives back what it wrote).
 struct ColumnIngredient {
   std::optional<ImportedIngredient> line;
   std::string problem;
 };
-ColumnIngredient ReadColumnIngredient(std::string_view line, bool zeroAmount, bool asWritten = false);
+ColumnIngredient ReadColumnIngredient(std::string_view line, bool asWritten = false);
+
+// "2   Simmer.": a direction line as the book's writers number it (the step
+// number, three blanks, the text); its text.
+std::optional<std::string> NumberedDirection(std::string_view line);
 
 // Every record of a file's bytes (decoded; CR LF, LF or CR end a line), to
 // the sink in file order: one from each line `isStart` accepts to the next,

@@ -1,7 +1,6 @@
 // The MasterCook text reader.
 #include "recipes/exchange/mastercook_text_reader.h"
 
-
 #include "core/text_helpers.h"
 #include "platform/value/numbers.h"
 #include "platform/value/text.h"
@@ -11,26 +10,61 @@ namespace kelvaro {
 namespace {
 
 constexpr std::string_view kCrLf = "\r\n";
-constexpr std::string_view kNotesRule = "- - - - - - - - - - - - - - - - - -";
-constexpr std::string_view kMasterCookTwoBanner = "*  Exported from  MasterCook II  *";
+constexpr std::string_view kClosingRule = "- - - - - - - - - - - - - - - - - -";
 
 bool isRecordStart(std::string_view line) { return IsExportedFromLine(Trim(line)); }
 
 bool isTableRule(std::string_view line) { return line.starts_with("--------  "); }
 
-// A servings text: the number the text from column 16 begins with, when it
-// is one above 0.
-std::optional<std::string> servingsOf(std::string_view line) {
+// The line without its blanks at both ends (a view: most lines are read only
+// to be tested).
+std::string_view trimmedView(std::string_view line) {
+  const std::size_t first = line.find_first_not_of(' ');
+  if (first == std::string_view::npos) return {};
+  return line.substr(first, line.find_last_not_of(' ') - first + 1);
+}
+
+// The servings of a serving-size line: the number the text from column 16
+// begins with, when it is one above 0, and what follows it up to the
+// preparation time (the serving type the book's export writes there).
+struct ServingSize {
+  std::string servings, type;
+};
+std::optional<ServingSize> servingsOf(std::string_view line) {
   const std::string value = Trim(Mid(line, 16));
-  const std::string token = value.substr(0, value.find(' '));
+  const std::size_t blank = value.find(' ');
+  const std::string token = value.substr(0, blank);
   if (token.empty() || !IsNumeric(Variant(token))) return std::nullopt;
   const auto number = ParseNumber(token);
   if (!number || !(*number > 0)) return std::nullopt;
-  return token;
+  std::string type = blank == std::string::npos ? std::string() : value.substr(blank + 1);
+  if (const std::size_t time = type.find("Preparation Time"); time != std::string::npos) type.resize(time);
+  return ServingSize{token, Trim(type)};
+}
+
+// The categories of a categories line: the eight places the book's export
+// writes, three blanks apart; a line laid out otherwise (more places) gives
+// its categories in order. False when one is too long.
+bool readCategories(std::string_view text, ImportedRecipe& recipe) {
+  std::vector<std::string> places;
+  for (std::size_t from = 0;;) {
+    const std::size_t cut = text.find("   ", from);
+    places.push_back(Trim(text.substr(from, cut == std::string_view::npos ? std::string_view::npos : cut - from)));
+    if (cut == std::string_view::npos) break;
+    from = cut + 3;
+  }
+  if (places.size() > kCategoryColumns.size())
+    std::erase_if(places, [](const std::string& place) { return place.empty(); });
+  for (std::size_t slot = 0; slot < places.size() && slot < kCategoryColumns.size(); ++slot) {
+    if (places[slot].empty()) continue;
+    if (Len(places[slot]) > kLongestFieldText) return false;
+    recipe.header.emplace_back(kCategoryColumns[slot], Variant(places[slot]));
+  }
+  return true;
 }
 
 ReadRecipeRecord readRecord(std::int64_t place, const std::vector<std::string_view>& lines, std::size_t start,
-                            std::size_t end, MasterCookTail tail) {
+                            std::size_t end) {
   ReadRecipeRecord record;
   record.place = place;
   const auto bad = [&](std::string reason) {
@@ -44,111 +78,103 @@ ReadRecipeRecord readRecord(std::int64_t place, const std::vector<std::string_vi
   if (recipe.name.empty()) return bad("no title");
   if (Len(recipe.name) > kLongestFieldText) return bad("the title is too long");
   std::string author;
-  std::string servings = "1";
-  bool inTable = false;
-  for (std::size_t i = start + 3; i < end; ++i) {
-    const std::string_view line = lines[i];
-    if (inTable) {
-      if (Trim(line).empty()) {
-        inTable = false;
-        continue;
-      }
-      ColumnIngredient ingredient = ReadColumnIngredient(line, false);
-      if (!ingredient.problem.empty()) return bad(ingredient.problem);
-      if (ingredient.line) recipe.lines.push_back(std::move(*ingredient.line));
-    } else if (isTableRule(line)) {
-      inTable = true;
-    } else if (line.starts_with("Recipe By     :")) {
+  ServingSize servings{"1", ""};
+  // The header runs to the ingredient table's rule; in a record without a
+  // table, to the first empty line after a header line.
+  std::size_t headerEnd = start + 3;
+  while (headerEnd < end && !isTableRule(lines[headerEnd])) ++headerEnd;
+  const bool table = headerEnd < end;
+  if (!table) {
+    headerEnd = start + 3;
+    while (headerEnd < end && trimmedView(lines[headerEnd]).empty()) ++headerEnd;
+    while (headerEnd < end && !trimmedView(lines[headerEnd]).empty()) ++headerEnd;
+  }
+  for (std::size_t h = start + 3; h < headerEnd; ++h) {
+    const std::string_view line = lines[h];
+    if (line.starts_with("Recipe By     :")) {
       author = FirstCapital(Mid(line, 16));
       if (Len(author) > kLongestFieldText) return bad("the author is too long");
     } else if (line.starts_with("Serving Size  :")) {
-      if (auto s = servingsOf(line)) servings = *s;
+      if (auto s = servingsOf(line)) servings = std::move(*s);
+      if (Len(servings.type) > kLongestFieldText) return bad("the serving type is too long");
+    } else if (line.starts_with("Categories    :")) {
+      if (!readCategories(Mid(line, 17), recipe)) return bad("a category is too long");
+    } else if (!trimmedView(line).empty() && !line.starts_with("  Amount  Measure")) {
+      record.unplaced.push_back(Trim(line));
     }
   }
+  std::size_t i = table ? headerEnd + 1 : headerEnd;
+  // Every line of the table down to its first empty line is an ingredient
+  // row, those without an amount too.
+  for (; table && i < end && !trimmedView(lines[i]).empty(); ++i) {
+    ColumnIngredient ingredient = ReadColumnIngredient(lines[i]);
+    if (!ingredient.problem.empty()) return bad(ingredient.problem);
+    if (ingredient.line) recipe.lines.push_back(std::move(*ingredient.line));
+  }
+  // The numbered direction lines the book's export writes after the table.
+  while (i < end && trimmedView(lines[i]).empty()) ++i;
+  // (One longer than a direction step holds stays in the notes.)
+  for (; i < end; ++i) {
+    auto direction = NumberedDirection(lines[i]);
+    if (!direction || Len(*direction) > kLongestFieldText) break;
+    recipe.directions.push_back(std::move(*direction));
+  }
   recipe.header.emplace_back("Recipeby", Variant(author));
-  recipe.header.emplace_back("Servings", Variant(servings));
-  const std::vector<std::string_view> own(lines.begin() + static_cast<long>(start) + 1,
-                                          lines.begin() + static_cast<long>(end));
-  if (auto notes = MasterCookNotes(lines[start], own, tail)) recipe.header.emplace_back("Notes", Variant(*notes));
+  recipe.header.emplace_back("Servings", Variant(servings.servings));
+  if (!servings.type.empty()) recipe.header.emplace_back("ServingType", Variant(servings.type));
+  if (auto notes = MasterCookNotes(std::span(lines).subspan(i, end - i), record.unplaced))
+    recipe.header.emplace_back("Notes", Variant(*notes));
   record.recipe = std::move(recipe);
   return record;
 }
 
 }  // namespace
 
-// Each run of blanks on its own: a pass over n blanks leaves a run of k as
-// k / n blanks for the n-blank pieces plus the k % n left over.
-std::string CollapseBlankRuns(std::string text) {
-  std::string out;
-  out.reserve(text.size());
-  for (std::size_t i = 0; i < text.size();) {
-    if (text[i] != ' ') {
-      out += text[i++];
+std::optional<std::string> MasterCookNotes(std::span<const std::string_view> lines,
+                                           std::vector<std::string>& unplaced) {
+  std::vector<std::string_view> kept;
+  bool nutrition = false, closed = false;
+  for (const std::string_view line : lines) {
+    const std::string_view trimmed = trimmedView(line);
+    if (trimmed == kClosingRule) {
+      closed = true;
       continue;
     }
-    std::size_t run = 0;
-    while (i < text.size() && text[i] == ' ') ++run, ++i;
-    for (std::size_t n = 2; n <= 8; ++n) run = run / n + run % n;
-    out.append(run, ' ');
-  }
-  return out;
-}
-
-std::optional<std::string> MasterCookNotes(std::string_view banner, const std::vector<std::string_view>& lines,
-                                           MasterCookTail tail) {
-  // The record as the text after its start line, each line ended by CR LF,
-  // and one CR LF more; cut at every empty line (CR LF CR LF).
-  std::string piece(kCrLf);
-  for (std::string_view line : lines) {
-    piece += line;
-    piece += kCrLf;
-  }
-  piece += kCrLf;
-  std::vector<std::string_view> blocks;
-  const std::string_view all(piece);
-  for (std::size_t from = 0;;) {
-    const std::size_t cut = all.find("\r\n\r\n", from);
-    if (cut == std::string_view::npos) {
-      blocks.push_back(all.substr(from));
-      break;
+    if (trimmed.empty()) {
+      nutrition = false;
+    } else if (line.starts_with("Per Serving ") || line.starts_with("Nutr. Assoc. ")) {
+      nutrition = true;
     }
-    blocks.push_back(all.substr(from, cut - from));
-    from = cut + 4;
+    if (nutrition || (trimmed.empty() && closed)) continue;
+    if (closed) {
+      unplaced.emplace_back(trimmed);
+      continue;
+    }
+    std::string_view text = line;
+    while (!text.empty() && (text.back() == ' ' || text.back() == '\t')) text.remove_suffix(1);
+    if (text.empty() && kept.empty()) continue;
+    kept.push_back(text);
   }
-  const long last = static_cast<long>(blocks.size()) - 1 - static_cast<long>(tail);
-  if (last < 0) return std::nullopt;
-  const long headBlocks = Trim(banner) == kMasterCookTwoBanner ? 2 : 3;
+  while (!kept.empty() && kept.back().empty()) kept.pop_back();
+  if (kept.empty()) return std::nullopt;
   std::string notes;
-  for (long j = headBlocks + 1; j <= last; ++j) {
-    const std::string_view block = blocks[static_cast<std::size_t>(j)];
-    if (LTrim(Left(block, 12)) == "Per Serving ") continue;
-    std::string text = Replace(block, kNotesRule, "");
-    text = Replace(text, kCrLf, " ");
-    text = Replace(Replace(text, "\r", ""), "\n", "");
-    notes += text;
+  for (std::size_t k = 0; k < kept.size(); ++k) {
+    if (k > 0) notes += kCrLf;
+    notes += kept[k];
   }
-  return Trim(CollapseBlankRuns(std::move(notes)));
+  return notes;
 }
 
-void ReadMasterCookTextRecords(std::string_view bytes, const RecipeRecordSink& sink, MasterCookTail tail) {
-  ReadRecordsOfFile(
-      bytes, isRecordStart,
-      [tail](std::int64_t place, const auto& lines, std::size_t start, std::size_t end) {
-        return readRecord(place, lines, start, end, tail);
-      },
-      sink);
+void ReadMasterCookTextRecords(std::string_view bytes, const RecipeRecordSink& sink) {
+  ReadRecordsOfFile(bytes, isRecordStart, readRecord, sink);
 }
 
-void ReadMxpRecords(std::string_view bytes, const RecipeRecordSink& sink) {
-  ReadMasterCookTextRecords(bytes, sink, MasterCookTail::Mxp);
+void ReadMxpRecords(std::string_view bytes, const RecipeRecordSink& sink) { ReadMasterCookTextRecords(bytes, sink); }
+
+std::vector<ReadRecipeRecord> ReadMasterCookTextFile(std::string_view bytes) {
+  return CollectRecipeRecords([&](const RecipeRecordSink& sink) { ReadMasterCookTextRecords(bytes, sink); });
 }
 
-std::vector<ReadRecipeRecord> ReadMasterCookTextFile(std::string_view bytes, MasterCookTail tail) {
-  return CollectRecipeRecords([&](const RecipeRecordSink& sink) { ReadMasterCookTextRecords(bytes, sink, tail); });
-}
-
-std::vector<ReadRecipeRecord> ReadMxpFile(std::string_view bytes) {
-  return ReadMasterCookTextFile(bytes, MasterCookTail::Mxp);
-}
+std::vector<ReadRecipeRecord> ReadMxpFile(std::string_view bytes) { return ReadMasterCookTextFile(bytes); }
 
 }  // namespace kelvaro

@@ -1,10 +1,13 @@
 // The MasterCook text reader: MasterCook text exports (".txt"), MasterCook 4
 // (".mxp") and Key Home Gourmet (".kxp") files. Each record runs from its
 // "* Exported from" line to the next; it gives the recipe's name, author,
-// servings, ingredient lines and, from the record's own free-text blocks,
-// its notes.
+// servings (with the serving type written after them), categories,
+// ingredient lines (those without an amount too),
+// the numbered direction lines the book's own export writes, and its notes.
 #pragma once
 
+#include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -13,31 +16,21 @@
 
 namespace kelvaro {
 
-// How many blocks at the end of a record are closing matter, never notes:
-// the closing rule's blank line (text exports), or the nutrition block too
-// (MasterCook 4).
-enum class MasterCookTail { Text = 1, Mxp = 5 };
-
-std::vector<ReadRecipeRecord> ReadMasterCookTextFile(std::string_view bytes,
-                                                     MasterCookTail tail = MasterCookTail::Text);
-// The same for a MasterCook 4 file.
+std::vector<ReadRecipeRecord> ReadMasterCookTextFile(std::string_view bytes);
+// The same for a MasterCook 4 file (read alike: its nutrition blocks are
+// found by their words).
 std::vector<ReadRecipeRecord> ReadMxpFile(std::string_view bytes);
 // The same two readings, each record handed to the sink as soon as it is read.
-void ReadMasterCookTextRecords(std::string_view bytes, const RecipeRecordSink& sink,
-                               MasterCookTail tail = MasterCookTail::Text);
+void ReadMasterCookTextRecords(std::string_view bytes, const RecipeRecordSink& sink);
 void ReadMxpRecords(std::string_view bytes, const RecipeRecordSink& sink);
 
-// The notes of one record: `lines` are the record's lines after its start
-// line `banner`. The record, cut into blocks at its empty lines: the blocks
-// after the title, header and ingredient blocks and before the tail, each
-// with its lines joined by a blank, less the closing rule and any
-// "Per Serving" block, glued together and their runs of blanks shortened;
-// nothing when the record has no block before its tail.
-std::optional<std::string> MasterCookNotes(std::string_view banner, const std::vector<std::string_view>& lines,
-                                           MasterCookTail tail);
-
-// Seven passes that shorten runs of 2, 3, ... 8 blanks to one blank each
-// (three blanks end as two, five as one, nine as three).
-std::string CollapseBlankRuns(std::string text);
+// The notes of a record from its lines after the ingredient table: up to
+// the closing rule (or the record's end), less the nutrition blocks
+// ("Per Serving ..." to the next empty line, "Nutr. Assoc. ..."), each line
+// kept whole without its trailing blanks, joined by CR LF, with no empty
+// line at either end; nothing when no line is left. Other lines after the
+// closing rule go to `unplaced`.
+std::optional<std::string> MasterCookNotes(std::span<const std::string_view> lines,
+                                           std::vector<std::string>& unplaced);
 
 }  // namespace kelvaro

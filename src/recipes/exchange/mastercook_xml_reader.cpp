@@ -138,7 +138,11 @@ class RecipeReader {
     if (qtyValue) {
       amount = ParseQuantity(Trim(*qtyValue));
       if (amount.empty()) return fail("the quantity \"" + *qtyValue + "\" can't be read");
+      // A range keeps its first number, and the range after the name.
+      const auto first = LeadingNumber(amount) == 0 ? RangeStart(*qtyValue) : std::nullopt;
+      if (first) amount = *first;
       name = LeadingNumber(amount) == 0 ? UCase(name) : ProperCase(name);
+      if (first) name = WithRange(name, *qtyValue, unitValue ? std::string_view(*unitValue) : std::string_view());
     }
     const double value = LeadingNumber(amount);
     ReaderUnit unit = UnitForMeasure(unitWord, !amount.empty());

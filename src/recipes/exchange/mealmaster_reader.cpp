@@ -14,7 +14,6 @@
 #include "platform/value/numbers.h"
 #include "platform/value/text.h"
 #include "recipes/exchange/column_reader.h"
-#include "recipes/exchange/mastercook_text_reader.h"
 #include "core/quantity.h"
 
 namespace kelvaro {
@@ -115,6 +114,67 @@ ImportedIngredient ingredientOf(const Amount& amount, std::string_view code, std
   return {amount.text, amount.value, UnitForMealMasterCode(code), Trim(WithoutApostrophes(text))};
 }
 
+// A column whose amount field holds no quantity: a range keeps its first
+// number and the range after the text; no amount at all keeps the text with
+// the amount 0 and the unit of a code the table knows (none for an empty
+// one; an unknown code is the start of the text).
+ImportedIngredient ingredientWithout(std::string_view amountField, std::string_view code, std::string_view codeAndText,
+                                     std::string_view text) {
+  if (const auto first = RangeStart(amountField)) {
+    ImportedIngredient line = ingredientOf({*first, LeadingNumber(*first)}, code, text);
+    line.text = WithRange(line.text, amountField, code);
+    return line;
+  }
+  const ReaderUnit unit = UnitForMealMasterCode(code);
+  if (unit.weight == UnitWeight::Unknown)
+    return {"0", 0, ReaderUnit{}, Trim(WithoutApostrophes(trimmed(code).empty() ? text : codeAndText))};
+  return {"0", 0, unit, Trim(WithoutApostrophes(text))};
+}
+
+// A sub-heading of the ingredients ("-----FILLING-----", "MMMMM---SAUCE---"):
+// its words; nothing for another line. A line of marks alone (the end
+// marker "MMMMM", a rule "-----") has no words.
+std::optional<std::string> headingOf(std::string_view line) {
+  std::string_view t = trimmed(line);
+  if (t.starts_with("MMMMM")) t.remove_prefix(5);
+  if (!t.starts_with("-----")) return std::nullopt;
+  const std::size_t first = t.find_first_not_of("- ");
+  if (first == kAll) return std::nullopt;
+  return std::string(trimmed(t.substr(first, t.find_last_not_of("- ") - first + 1)));
+}
+
+// The end marker of a record: marks alone, "MMMMM" or "-----".
+bool isEndMarker(std::string_view line) {
+  const std::string_view t = trimmed(line);
+  return !t.empty() && t.find_first_not_of("M-") == kAll;
+}
+
+// A direction step the way cooks number them ("1.", "2)") or one that
+// starts with the oven's heat ("500F.", "350 degrees"): never an ingredient
+// once the ingredients have ended.
+bool isNumberedOrHeat(std::string_view line) {
+  const std::string_view t = trimmed(line);
+  std::size_t digits = 0;
+  while (digits < t.size() && t[digits] >= '0' && t[digits] <= '9') ++digits;
+  if (digits == 0) return false;
+  const std::string_view word = t.substr(digits, t.find(' ', digits) == kAll ? kAll : t.find(' ', digits) - digits);
+  if (word == "." || word == ")" || word == ".)" || word == ":") return true;
+  std::string_view heat = word;
+  if (heat.starts_with("\xC2\xB0")) heat.remove_prefix(2);  // a degree sign
+  if (!heat.empty() && (heat.front() == 'F' || heat.front() == 'C')) {
+    heat.remove_prefix(1);
+    return heat.empty() || heat == "." || heat == ",";
+  }
+  if (!word.empty()) return heat.empty();
+  return LCase(Left(trimmed(t.substr(digits)), 3)) == "deg";
+}
+
+// A line laid out as an ingredient line without an amount: blanks over the
+// amount field and text from the unit code on.
+bool inIngredientLayout(const Columns& columns) {
+  return columns.size() > 9 && trimmed(columns.cut(1, 8)).empty() && !trimmed(columns.cut(9)).empty();
+}
+
 // The category text cut at its commas into the eight slots: a piece empty
 // before trimming leaves its slot as it was, pieces past the eighth are lost.
 void readCategories(std::string_view text, std::array<std::optional<std::string>, 8>& slots) {
@@ -146,24 +206,177 @@ struct RecordSpan {
   bool banner = false;
 };
 
-// The notes of a record: its lines from the fourth blank line on (counted
-// from the banner, the title being the record's third line), at the sixth
-// line or later, joined as they stand without the rule marks.
-std::string readNotes(const std::vector<std::string_view>& lines, const RecordSpan& span) {
-  std::size_t number = span.banner ? 0 : 2;  // a record without banner reads as if it had one and a blank line
-  int blanks = span.banner ? 0 : 2;
-  std::string notes;
-  for (std::size_t i = span.first; i < span.end; ++i, ++number) {
-    const std::string_view line = i == span.first && span.banner ? std::string_view() : lines[i];
-    if (line.find_first_not_of(' ') == kAll) ++blanks;
-    if (blanks <= 3 || number <= 5) continue;
-    if (line.find("MMMMM") == kAll && line.find("-----") == kAll)
-      notes += line;
-    else
-      notes += Replace(Replace(line, "MMMMM", ""), "-----", "");
+// Reads one record's lines after its title: the header (up to its first
+// empty line), the ingredient block (from the first ingredient line, heading
+// or line in the ingredient layout to the first empty line after them; a
+// heading or an ingredient line before the directions opens it again), and
+// what comes after it: the numbered lines the book's export writes as
+// direction rows, everything else as the notes, line for line. Numbered and
+// oven-led lines ("1.", "500F.") are never ingredients.
+class RecordBody {
+ public:
+  RecordBody(ImportedRecipe& recipe, ReadRecipeRecord& record) : recipe_(recipe), record_(record) {}
+
+  // False once the record can't be read.
+  bool read(std::string_view text) {
+    const LineView line(text);
+    const bool blank = trimmed(text).empty();
+    if (header_) {
+      // The header ends at its first empty line (one right after the title
+      // line is passed over), or at an ingredient line.
+      if (blank) {
+        header_ = !headerLines_;
+        emptyLine_ = true;
+        return true;
+      }
+      const bool keyword = line.field == "Categories:" || line.field == "Yield:" || line.field == "Servings:";
+      if (!line.amount.text.empty() && !line.ingredient() && !headingOf(text) && !RangeStart(line.columns.cut(1, 7)) &&
+          (keyword || !emptyLine_)) {
+        headerLine(line);
+        headerLines_ = true;
+        return true;
+      }
+      header_ = false;
+    }
+    if (blank) {
+      inBlock_ = false;
+      if (directionsBegun_) notes_.emplace_back();
+      return true;
+    }
+    if (!directionsBegun_) {
+      if (const auto heading = headingOf(text)) {
+        recipe_.lines.push_back({"0", 0, ReaderUnit{}, *heading});
+        openBlock();
+        return true;
+      }
+      if (line.amount.text.empty()) return fail(cannotRead("amount", line.columns.cut(1, 7)));
+      const bool range = !line.ingredient() && RangeStart(line.columns.cut(1, 7));
+      if ((line.ingredient() && !isNumberedOrHeat(text)) || range ||
+          (!isEndMarker(text) && inIngredientLayout(line.columns))) {
+        if (!inBlock_) openBlock();
+        return ingredientLine(line);
+      }
+      // A line out of the ingredient layout inside the block (a direction
+      // with no empty line before it, a note) is kept in the notes.
+      if (inBlock_ && !isEndMarker(text)) {
+        notes_.emplace_back(text);
+        return true;
+      }
+      directionsBegun_ = true;
+    }
+    if (isEndMarker(text)) return true;
+    if (notes_.empty()) {
+      // (One longer than a direction step holds stays in the notes.)
+      if (auto direction = NumberedDirection(text); direction && Len(*direction) <= kLongestFieldText) {
+        recipe_.directions.push_back(std::move(*direction));
+        return true;
+      }
+    }
+    notes_.push_back(Replace(Replace(text, "MMMMM", ""), "-----", ""));
+    return true;
   }
-  return CollapseBlankRuns(std::move(notes));
-}
+
+  std::array<std::optional<std::string>, 8> categories;
+  std::optional<std::pair<double, std::optional<std::string>>> servings;
+
+  // The notes lines without their trailing blanks, joined by CR LF, no empty
+  // line at either end.
+  std::string notes() {
+    for (std::string& line : notes_)
+      while (!line.empty() && line.back() == ' ') line.pop_back();
+    while (!notes_.empty() && notes_.back().empty()) notes_.pop_back();
+    std::size_t first = 0;
+    while (first < notes_.size() && notes_[first].empty()) ++first;
+    std::string text;
+    for (std::size_t k = first; k < notes_.size(); ++k) {
+      if (k > first) text += "\r\n";
+      text += notes_[k];
+    }
+    return text;
+  }
+
+ private:
+  static constexpr std::size_t kNone = static_cast<std::size_t>(-1);
+
+  bool fail(std::string reason) {
+    record_.reason = std::move(reason);
+    return false;
+  }
+
+  void openBlock() {
+    inBlock_ = true;
+    left_ = right_ = kNone;
+  }
+
+  void headerLine(const LineView& line) {
+    const auto value = [&] { return Trim(line.columns.cut(13)); };
+    if (line.field == "Categories:") {
+      readCategories(value(), categories);
+    } else if (line.field == "Servings:" && !servingsLine_) {
+      // A serving-size line wins over a yield line; later ones are passed over.
+      servings = readServings(value());
+      servingsLine_ = true;
+    } else if (line.field == "Yield:") {
+      if (!servings) servings = readServings(value());
+    } else if (line.field != "Servings:") {
+      record_.unplaced.push_back(Trim(line.columns.cut(1)));
+    }
+  }
+
+  // One column: an amount and its ingredient, a range, a line without an
+  // amount, or a continuation ("-" first) of the ingredient above it in the
+  // same column.
+  void column(const Amount& amount, std::string_view amountField, std::string_view code, std::string_view text,
+              std::string_view codeAndText, std::size_t& last) {
+    if (amount.value != 0) {
+      recipe_.lines.push_back(ingredientOf(amount, code, text));
+    } else {
+      const std::string_view words = trimmed(trimmed(code).empty() ? text : codeAndText);
+      if (words.empty() && trimmed(amountField).empty()) return;  // an empty column
+      if (words.starts_with('-') && last != kNone && trimmed(amountField).empty()) {
+        std::string& above = recipe_.lines[last].text;
+        const std::string more = Trim(WithoutApostrophes(words.substr(words.find_first_not_of('-') == kAll
+                                                                            ? words.size()
+                                                                            : words.find_first_not_of('-'))));
+        if (Len(above) + 1 + Len(more) <= kLongestFieldText) {
+          if (!more.empty()) (above += ' ') += more;
+          return;
+        }
+      }
+      recipe_.lines.push_back(ingredientWithout(amountField, code, codeAndText, text));
+    }
+    last = recipe_.lines.size() - 1;
+  }
+
+  bool ingredientLine(const LineView& line) {
+    const Columns& columns = line.columns;
+    const std::size_t size = columns.size();
+    // The second column: an amount or a range from column 42, or a text of
+    // its own from column 53 after the gap of blanks that ends the first.
+    std::optional<Amount> second;
+    if (size >= 43) {
+      second = amountOf(columns.cut(42, 7));
+      if (second->text.empty()) return fail(cannotRead("amount", columns.cut(42, 7)));
+    }
+    const bool secondAmount = second && (second->value != 0 || RangeStart(columns.cut(42, 7)));
+    const bool twoColumns = size >= 42 && (secondAmount || trimmed(columns.cut(40, 2)).empty());
+    column(line.amount, columns.cut(1, 7), columns.cut(9, 2), columns.cut(11, twoColumns ? 30 : kAll),
+           columns.cut(9, twoColumns ? 32 : kAll), left_);
+    if (!twoColumns) return true;
+    if (size >= 53 && (secondAmount || (trimmed(columns.cut(42, 7)).empty() && !trimmed(columns.cut(53)).empty())))
+      column(*second, columns.cut(42, 7), columns.cut(50, 2), columns.cut(53), columns.cut(50), right_);
+    else if (!trimmed(columns.cut(42)).empty())
+      record_.unplaced.push_back(Trim(columns.cut(42)));
+    return true;
+  }
+
+  ImportedRecipe& recipe_;
+  ReadRecipeRecord& record_;
+  bool header_ = true, headerLines_ = false, emptyLine_ = false, inBlock_ = false, directionsBegun_ = false,
+       servingsLine_ = false;
+  std::size_t left_ = kNone, right_ = kNone;
+  std::vector<std::string> notes_;
+};
 
 ReadRecipeRecord readRecord(std::int64_t place, const std::vector<std::string_view>& lines, const RecordSpan& span) {
   ReadRecipeRecord record;
@@ -174,45 +387,15 @@ ReadRecipeRecord readRecord(std::int64_t place, const std::vector<std::string_vi
     record.reason = "no title";
     return record;
   }
-  std::array<std::optional<std::string>, 8> categories;
-  std::optional<std::pair<double, std::optional<std::string>>> servings;
-  bool servingsLine = false;
-  for (std::size_t i = span.title + 1; i < span.end; ++i) {
-    const LineView line(lines[i]);
-    if (line.amount.text.empty()) {
-      record.reason = cannotRead("amount", line.columns.cut(1, 7));
-      return record;
-    }
-    if (line.ingredient()) {
-      const std::size_t size = line.columns.size();
-      const std::string_view text = line.columns.cut(11, size > 41 ? 30 : kAll);
-      recipe.lines.push_back(ingredientOf(line.amount, line.columns.cut(9, 2), text));
-      if (size < 43) continue;
-      const Amount second = amountOf(line.columns.cut(42, 7));
-      if (second.text.empty()) {
-        record.reason = cannotRead("amount", line.columns.cut(42, 7));
-        return record;
-      }
-      if (size >= 53 && second.value != 0)
-        recipe.lines.push_back(ingredientOf(second, line.columns.cut(50, 2), line.columns.cut(53)));
-      continue;
-    }
-    const auto value = [&] { return Trim(line.columns.cut(13)); };
-    if (line.field == "Categories:") {
-      readCategories(value(), categories);
-    } else if (line.field == "Servings:" && !servingsLine) {
-      // A serving-size line wins over a yield line; later ones are passed over.
-      servings = readServings(value());
-      servingsLine = true;
-    } else if (line.field == "Yield:" && !servings) {
-      servings = readServings(value());
-    }
-  }
-  for (std::size_t k = 0; k < categories.size(); ++k)
-    if (categories[k]) recipe.header.emplace_back(kCategoryColumns[k], Variant(*categories[k]));
+  RecordBody body(recipe, record);
+  for (std::size_t i = span.title + 1; i < span.end; ++i)
+    if (!body.read(lines[i])) return record;
+  for (std::size_t k = 0; k < body.categories.size(); ++k)
+    if (body.categories[k]) recipe.header.emplace_back(kCategoryColumns[k], Variant(*body.categories[k]));
+  const auto& servings = body.servings;
   recipe.header.emplace_back("Servings", Variant(servings ? servings->first : 1.0));
   if (servings && servings->second) recipe.header.emplace_back("ServingType", Variant(*servings->second));
-  recipe.header.emplace_back("Notes", Variant(readNotes(lines, span)));
+  recipe.header.emplace_back("Notes", Variant(body.notes()));
   if (auto reason = OverlongValue(recipe)) {
     record.reason = std::move(*reason);
     return record;

@@ -13,10 +13,13 @@ namespace kelvaro {
 // Every recipe of the file in file order. A record starts at a banner line
 // (a header line holding "Meal-Master") or at a "Title:" line that no
 // banner opened; lines before the first record and records without a
-// "Title:" line are passed over. Each recipe takes its title, categories,
-// servings, ingredient lines (one or two columns a line, unit codes) and the
-// notes of its own record; a recipe that can't be read (no title, an amount
-// such as 1/0) is returned with its reason.
+// "Title:" line are passed over. Each recipe takes its title, and from its
+// header its categories and servings; every line of its ingredient block
+// (one or two columns a line, unit codes; lines without an amount, headings,
+// ranges, continuations); the numbered direction lines the book writes; and
+// the rest of its own record as its notes, line for line. A header line no
+// field takes is listed as unplaced; a recipe that can't be read (no title,
+// an amount such as 1/0) is returned with its reason.
 std::vector<ReadRecipeRecord> ReadMealMasterFile(std::string_view bytes);
 // The same reading, each record handed to the sink as soon as it is read.
 void ReadMealMasterRecords(std::string_view bytes, const RecipeRecordSink& sink);

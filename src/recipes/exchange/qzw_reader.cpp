@@ -43,14 +43,6 @@ std::string notesOf(const std::vector<std::string_view>& lines, std::size_t from
 // An import cleans the texts it reads; a restore takes them as written.
 enum class QzwRead { Import, Restore };
 
-// "2   Simmer.": a direction line as the writer numbers it.
-std::optional<std::string> directionOf(std::string_view line) {
-  std::size_t digits = 0;
-  while (digits < line.size() && std::isdigit(static_cast<unsigned char>(line[digits]))) ++digits;
-  if (digits == 0 || line.substr(digits, 3) != "   ") return std::nullopt;
-  return std::string(line.substr(digits + 3));
-}
-
 ReadRecipeRecord readRecord(QzwRead how, std::int64_t place, const std::vector<std::string_view>& lines,
                             std::size_t start, std::size_t end) {
   const bool restore = how == QzwRead::Restore;
@@ -74,7 +66,7 @@ ReadRecipeRecord readRecord(QzwRead how, std::int64_t place, const std::vector<s
     if (isTableRule(line)) {
       std::size_t k = i + 1;
       for (; k < end && !Trim(lines[k]).empty(); ++k) {
-        ColumnIngredient ingredient = ReadColumnIngredient(lines[k], true, restore);
+        ColumnIngredient ingredient = ReadColumnIngredient(lines[k], restore);
         if (!ingredient.problem.empty()) return bad(ingredient.problem);
         if (ingredient.line) recipe.lines.push_back(std::move(*ingredient.line));
       }
@@ -110,9 +102,13 @@ ReadRecipeRecord readRecord(QzwRead how, std::int64_t place, const std::vector<s
   header.emplace_back("Servings", Variant(servings));
   if (notesFrom) {
     std::size_t from = *notesFrom;
-    for (; restore && from < end; ++from) {
-      auto direction = directionOf(lines[from]);
+    // The numbered lines right after the table are the direction rows the
+    // writer wrote; the rest of the block is the notes.
+    for (; from < end; ++from) {
+      auto direction = NumberedDirection(lines[from]);
       if (!direction) break;
+      // An import leaves one longer than a direction step holds in the notes.
+      if (tooLong(*direction) && !restore) break;
       if (tooLong(*direction)) return bad("a direction is too long");
       recipe.directions.push_back(std::move(*direction));
     }

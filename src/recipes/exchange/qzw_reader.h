@@ -2,8 +2,9 @@
 // and the recipe text backup write it. A record runs from its
 // "* Exported from" line to the next: the name two lines below it, the
 // labelled header lines, the ingredient table (from its dashed rule to the
-// next empty line) and, as the notes, the lines after the table up to the
-// five empty lines before the closing rule.
+// next empty line), the numbered direction lines right after it as
+// direction rows, and, as the notes, the rest up to the five empty lines
+// before the closing rule.
 #pragma once
 
 #include <string_view>
@@ -15,9 +16,7 @@ namespace kelvaro {
 
 std::vector<ReadRecipeRecord> ReadQzwFile(std::string_view bytes);
 // The same file as the recipe text backup's restore reads it: names,
-// authors, pictures and ingredient texts as written (trimmed), and the
-// numbered direction lines after the ingredient table as direction rows
-// again; the rest of that block is the notes.
+// authors, pictures and ingredient texts as written (trimmed).
 std::vector<ReadRecipeRecord> ReadQzwBackup(std::string_view bytes);
 // The same two readings, each record handed to the sink as soon as it is read.
 void ReadQzwRecords(std::string_view bytes, const RecipeRecordSink& sink);

@@ -12,17 +12,12 @@
 namespace kelvaro {
 namespace {
 
-std::vector<ReadRecipeRecord> readMasterCookText(std::string_view bytes) { return ReadMasterCookTextFile(bytes); }
-void streamMasterCookText(std::string_view bytes, const RecipeRecordSink& sink) {
-  ReadMasterCookTextRecords(bytes, sink);
-}
-
 const std::array kRows = {
-    RecipeReaderRow{"txt", "MasterCook", readMasterCookText, streamMasterCookText, true},
+    RecipeReaderRow{"txt", "MasterCook", ReadMasterCookTextFile, ReadMasterCookTextRecords, true},
     RecipeReaderRow{"txt", "Meal-Master", ReadMealMasterFile, ReadMealMasterRecords, false},
     RecipeReaderRow{"mmf", "", ReadMealMasterFile, ReadMealMasterRecords, false},
     RecipeReaderRow{"mx2", "", ReadMasterCookXmlFile, ReadMasterCookXmlRecords, true},
-    RecipeReaderRow{"kxp", "", readMasterCookText, streamMasterCookText, true},
+    RecipeReaderRow{"kxp", "", ReadMasterCookTextFile, ReadMasterCookTextRecords, true},
     RecipeReaderRow{"qzw", "", ReadQzwFile, ReadQzwRecords, false},
     RecipeReaderRow{"mxp", "", ReadMxpFile, ReadMxpRecords, true},
 };

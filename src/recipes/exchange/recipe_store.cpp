@@ -242,6 +242,8 @@ RecipeImport StoreRecipeRecordsFrom(Database& db, const std::function<const Read
     if (record->recipe) {
       if (storing) *storing = record->recipe->name;
       result.ids.push_back(writer.store(*record->recipe));
+      for (const std::string& line : record->unplaced)
+        result.unplaced.push_back("Recipe " + std::to_string(record->place) + ": \"" + line + "\"");
     } else {
       result.problems.push_back("Recipe " + std::to_string(record->place) + ": " + record->reason);
     }

@@ -61,6 +61,7 @@ struct ReadRecipeRecord {
   std::int64_t place = 0;  // 1 for the file's first record
   std::optional<ImportedRecipe> recipe;
   std::string reason;
+  std::vector<std::string> unplaced = {};  // lines of the record the reader found no field for
 };
 
 // Takes each record a reader gives, in file order; false stops the reading.
@@ -83,6 +84,7 @@ std::vector<ReadRecipeRecord> CollectRecipeRecords(Read&& read) {
 struct RecipeImport {
   std::vector<std::int64_t> ids;      // the recipes stored, in file order
   std::vector<std::string> problems;  // "Recipe N: reason" of each record skipped
+  std::vector<std::string> unplaced;  // "Recipe N: "line"" of each stored recipe's line no field took
 };
 
 // Stores imported recipes with their lines and directions in one

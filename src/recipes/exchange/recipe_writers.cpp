@@ -1,11 +1,15 @@
 // The recipe record writer and the layouts of its four formats.
 #include "recipes/exchange/recipe_writers.h"
 
+#include <cmath>
+
 #include "core/text_files.h"
 #include "platform/data/database.h"
+#include "platform/value/numbers.h"
 #include "platform/value/text.h"
 #include "recipes/exchange/unit_table.h"
 #include "core/fractions.h"
+#include "core/quantity.h"
 
 namespace kelvaro {
 namespace {
@@ -25,7 +29,7 @@ constexpr std::string_view kNutrition =
 const std::string kClosingWithNutrition = std::string(kClosing) + std::string(kNutrition);
 
 // What a labelled header line carries.
-enum class HeaderValue { Author, Picture, ServingsFiveWide, Servings, Categories };
+enum class HeaderValue { Author, Picture, ServingsFiveWide, Servings, ServingsAndType, Categories };
 struct HeaderLine {
   std::string_view label;
   HeaderValue value;
@@ -73,7 +77,7 @@ const RecordLayout& LayoutOf(RecipeFileFormat format) {
   }();
   static const RecordLayout kMealMaster{"---------- Recipe via Meal-Master (tm) v8.02", "      Title: ", false,
                                         {{" Categories: ", HeaderValue::Categories},
-                                         {"      Yield: ", HeaderValue::Servings}},
+                                         {"      Yield: ", HeaderValue::ServingsAndType}},
                                         ", ", true, kCrLf, 7, " ", 2, " ", "", true, "\r\n-----\r\n\r\n",
                                         true, "Meal Master (tm) v8.02 (*.txt)|*.txt|"};
   switch (format) {
@@ -113,23 +117,49 @@ std::string headerValue(const RecordLayout& layout, HeaderValue value, const Exp
     case HeaderValue::Author: return r.author;
     case HeaderValue::Picture: return r.picture;
     case HeaderValue::ServingsFiveWide: return fixedWidth(r.servings, 5) + " " + r.servingType;
-    case HeaderValue::Servings: return r.servings;
+    // The serving type after the servings, as the readers take it back: a
+    // MasterCook line has room for it before its preparation time.
+    case HeaderValue::Servings: return r.servingType.empty() ? r.servings : r.servings + "     " + r.servingType;
+    case HeaderValue::ServingsAndType: return r.servingType.empty() ? r.servings : r.servings + " " + r.servingType;
     case HeaderValue::Categories: break;
   }
   return categoryText(layout, r.categories);
 }
 
+// The amount of a line: the kitchen fraction when the readers read it back
+// as the book's quantity to two decimals and it fits the amount column;
+// else the quantity's own figure (.19 is no 1/4).
+std::string amountText(const RecordLayout& layout, std::string_view quantity) {
+  std::string fraction = Trim(FormatFractionExport(quantity));
+  const auto value = ParseNumber(Trim(quantity));
+  if (!value || !std::isfinite(*value)) return fraction;
+  const std::string back = ParseQuantity(fraction);
+  const auto read = back.empty() ? std::nullopt : ParseNumber(back);
+  if (read && std::llround(*read * 100) == std::llround(*value * 100) && Len(fraction) <= layout.amountWidth)
+    return fraction;
+  return NumberToText(static_cast<double>(std::llround(*value * 100)) / 100);
+}
+
 void appendLine(std::string& out, const RecordLayout& layout, const ExportRecipe::Line& line) {
-  std::string amount = Trim(FormatFractionExport(line.quantity));
+  std::string amount = amountText(layout, line.quantity);
   if (amount.empty() || amount == "0") amount = layout.zeroAmount;
   std::string unit = Trim(line.units);
-  if (layout.mealMasterCodes)
-    if (const std::string_view code = MealMasterCodeFor(unit); !code.empty()) unit = code;
+  std::string text = Trim(line.ingredients);
+  if (layout.mealMasterCodes) {
+    // A unit word without a code that won't fit the code's two columns goes
+    // before the text, where the reader keeps it.
+    if (const std::string_view code = MealMasterCodeFor(unit); !code.empty()) {
+      unit = code;
+    } else if (Len(unit) > layout.unitWidth) {
+      text = text.empty() ? unit : unit + " " + text;
+      unit.clear();
+    }
+  }
   appendRight(out, amount, layout.amountWidth);
   out += layout.amountGap;
   appendRight(out, unit, layout.unitWidth);
   out += layout.unitGap;
-  (out += Trim(line.ingredients)) += kCrLf;
+  (out += text) += kCrLf;
 }
 
 void appendRecord(std::string& out, const RecordLayout& layout, const ExportRecipe& r) {
