@@ -40,7 +40,8 @@ void BM_RestoreBackup(benchmark::State& state) {
   ScriptedApp session(folder);
   BackupDatabase(session.app());
   for (auto _ : state)
-    if (!ReplaceDatabase(folder / "VardaBackup.mdb", folder / "varda.mdb")) state.SkipWithError("database in use");
+    if (!ReplaceDatabase(session.app(), folder / "VardaBackup.mdb", folder / "varda.mdb"))
+      state.SkipWithError("database in use");
 }
 BENCHMARK(BM_RestoreBackup)->Unit(benchmark::kMillisecond);
 

@@ -62,7 +62,14 @@ Statement::Statement(Database& db, const std::string& sql) : db_(db), key_(sql) 
   }
   sql_ = translateDialect(sql);
   const char* tail = nullptr;
-  int rc = sqlite3_prepare_v2(db_.handle(), sql_.c_str(), static_cast<int>(sql_.size()), &stmt_, &tail);
+  int rc = SQLITE_ERROR;
+  // In the table's order when the table has one (a view has no rowid: its text stays).
+  if (std::string ordered = inListOrder(sql_, [](const std::string&) { return true; }); ordered != sql_) {
+    rc = sqlite3_prepare_v2(db_.handle(), ordered.c_str(), static_cast<int>(ordered.size()), &stmt_, &tail);
+    if (rc == SQLITE_OK) sql_ = std::move(ordered);
+  }
+  if (rc != SQLITE_OK)
+    rc = sqlite3_prepare_v2(db_.handle(), sql_.c_str(), static_cast<int>(sql_.size()), &stmt_, &tail);
   if (rc != SQLITE_OK) db_.raise(rc, sql_);
   if (!stmt_) throw RuntimeError(err::kSyntaxError, "Empty SQL statement.", "DAO.Database");
   // Only blanks, semicolons and comments may follow the statement.

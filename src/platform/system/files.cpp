@@ -83,10 +83,15 @@ std::string readFirstLine(const fs::path& file) {
   return lines.empty() ? std::string() : lines.front();
 }
 
-void writeLines(const fs::path& file, const std::vector<std::string>& lines) {
+void writeLines(const fs::path& file, const std::vector<std::string>& lines, bool ownerOnly) {
   fs::path temporary = file;
   temporary += ".tmp" + std::to_string(::getpid());
   std::error_code ec;
+  if (ownerOnly) {
+    fs::remove(temporary, ec);
+    const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (fd >= 0) ::close(fd);
+  }
   {
     std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
     if (!out) raise(folderExists(file.parent_path()) ? std::errc::permission_denied

@@ -23,8 +23,9 @@ std::string readText(const std::filesystem::path& file);
 
 // Creates or replaces the file whole with each line followed by CR LF.
 // The content goes to a temporary file beside it first, then takes its name,
-// so a reader never sees half a file.
-void writeLines(const std::filesystem::path& file, const std::vector<std::string>& lines);
+// so a reader never sees half a file. An owner-only file is readable and
+// writable by its owner alone from its first byte.
+void writeLines(const std::filesystem::path& file, const std::vector<std::string>& lines, bool ownerOnly = false);
 
 bool fileExists(const std::filesystem::path& file);  // a file, not a folder
 bool folderExists(const std::filesystem::path& folder);
