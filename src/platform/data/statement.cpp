@@ -63,8 +63,12 @@ Statement::Statement(Database& db, const std::string& sql) : db_(db), key_(sql) 
   sql_ = translateDialect(sql);
   const char* tail = nullptr;
   int rc = SQLITE_ERROR;
-  // In the table's order when the table has one (a view has no rowid: its text stays).
-  if (std::string ordered = inListOrder(sql_, [](const std::string&) { return true; }); ordered != sql_) {
+  // In the table's order when it is a table (a view keeps its own order).
+  const auto isTable = [&](const std::string& name) {
+    return sqlite3_table_column_metadata(db_.handle(), nullptr, name.c_str(), "rowid", nullptr, nullptr, nullptr,
+                                         nullptr, nullptr) == SQLITE_OK;
+  };
+  if (std::string ordered = inListOrder(sql_, isTable); ordered != sql_) {
     rc = sqlite3_prepare_v2(db_.handle(), ordered.c_str(), static_cast<int>(ordered.size()), &stmt_, &tail);
     if (rc == SQLITE_OK) sql_ = std::move(ordered);
   }

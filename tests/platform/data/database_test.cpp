@@ -173,7 +173,7 @@ TEST_P(DatabaseOnEngine, ListsComeInTheTablesOrder) {
   db_->createTable("tblEmp", {{"EmpID", FieldDef::Type::Counter}, {"Employee"}, {"Pay", FieldDef::Type::Double}});
   db_->execute("INSERT INTO tblEmp (Employee, Pay) VALUES ('Ann Lee', 10), ('Bo Ray', 12), ('Cy Tan', 11)");
   db_->execute("UPDATE tblEmp SET Pay = 13 WHERE Employee = 'Ann Lee'");
-  db_->execute("CREATE VIEW vEmp AS SELECT Employee, Pay FROM tblEmp WHERE Pay > 10");
+  db_->execute("CREATE VIEW vEmp AS SELECT Employee, Pay FROM tblEmp WHERE Pay > 10 ORDER BY Pay");
   const auto names = [&](const std::string& sql, const Params& params = {}) {
     std::string listed;
     db_->forEachRow(sql, params, [&](const std::vector<Variant>& row) { listed += row[0].toTextOrEmpty() + ";"; });
@@ -187,6 +187,7 @@ TEST_P(DatabaseOnEngine, ListsComeInTheTablesOrder) {
       {"SELECT Employee FROM tblEmp ORDER BY Pay LIMIT 1", "Cy Tan;"},
       {"SELECT count(*) FROM tblEmp", "3;"},
       {"SELECT Employee FROM vEmp ORDER BY Employee", "Ann Lee;Bo Ray;Cy Tan;"},
+      {"SELECT Employee FROM vEmp", "Cy Tan;Bo Ray;Ann Lee;"},  // the view's own order
   };
   for (const auto& [sql, listed] : cases)
     EXPECT_EQ(names(sql, std::string(sql).find("?1") == std::string::npos ? Params{} : Params{Variant(0)}), listed)
