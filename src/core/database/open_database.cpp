@@ -536,8 +536,8 @@ void OpenMainDatabase(App& app) {
 }
 
 void ForgetServerOutage(App& app) {
-  app.state<OpenFailure>().serverOutInStep = false;
   if (app.dbMain && app.dbMain->serverUnanswered() && !app.dbMain->inTransaction()) ReleaseMainDatabase(app);
+  app.state<OpenFailure>().serverOutInStep = false;
 }
 
 Database& OpenedMainDatabase(App& app) { return app.dbMain ? *app.dbMain : MainDatabase(app); }
