@@ -46,7 +46,8 @@ void BM_RestoreBackup(benchmark::State& state) {
     BackupDatabase(session.app());
   }
   for (auto _ : state)
-    if (!ReplaceDatabase(folder / "VardaBackup.mdb", folder / "varda.mdb")) state.SkipWithError("database in use");
+    if (!ReplaceDatabase(session.app(), folder / "VardaBackup.mdb", folder / "varda.mdb"))
+      state.SkipWithError("database in use");
 }
 BENCHMARK(BM_RestoreBackup)->Unit(benchmark::kMillisecond);
 

@@ -13,12 +13,23 @@ namespace kelvaro {
 
 namespace {
 
+// A message's lines, each ended as the terminal ends lines (the system's
+// boxes break lines with CR, CR LF or LF).
+std::string ConsoleLines(const std::string& text) {
+  std::string lines;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') continue;
+    lines += text[i] == '\r' ? '\n' : text[i];
+  }
+  return lines;
+}
+
 // Messages on the standard output; a question's answer is read from the
 // standard input ("y" or "yes"; anything else, or the end of input, is No).
 class ConsoleDialogs : public DialogService {
  protected:
   MsgAnswer showMessage(const MessageRequest& request) override {
-    std::cout << request.title << ": " << request.text << '\n';
+    std::cout << request.title << ": " << ConsoleLines(request.text) << '\n';
     const std::vector<MsgAnswer> buttons = buttonsOf(request.buttons);
     if (std::find(buttons.begin(), buttons.end(), MsgAnswer::Yes) == buttons.end()) return buttons.front();
     std::cout << "[yes/no] " << std::flush;

@@ -3,6 +3,7 @@
 // system's own path file names.
 #include "app/script/script_main.h"
 #include "core/database/database_files.h"
+#include "core/database/open_database.h"
 #include "core/database/settings_files.h"
 #include "core/schema/schema_steps.h"
 #include "core/schema/template_database.h"
@@ -31,6 +32,9 @@ int main(int argc, char** argv) {
   program.startUp = [](kelvaro::App& app) { kelvaro::StartUp(app); };
   program.databasePath = [](kelvaro::App& app) { return kelvaro::ResolveDatabasePath(app); };
   program.prepareDatabase = CopyTemplate;
+  program.openDatabase = [](kelvaro::App& app, const std::filesystem::path& file) {
+    return kelvaro::OpenDatabase(app, file);
+  };
   program.prepareServerDatabase = [](const std::string& address) {
     kelvaro::RunAllSchemaSteps(*kelvaro::Database::open(address, true));
   };

@@ -24,24 +24,24 @@ std::string replaceQuestion(const std::string& target) {
 }
 
 // The check the copy passed, made again on the target as it now stands.
-void CheckCopy(Database& source, const std::string& target) {
-  if (checkDatabase(source) != checkDatabase(*Database::open(target)))
+void CheckCopy(const App& app, Database& source, const std::string& target) {
+  if (checkDatabase(source) != checkDatabase(*OpenDatabase(app, target)))
     throw RuntimeError(err::kReservedError, "The copy in " + target + " does not match the shop's database.",
                        "DAO.Database");
 }
 
 }  // namespace
 
-bool CopyShopDatabase(Database& source, const std::string& target, const ConfirmReplace& confirm) {
+bool CopyShopDatabase(const App& app, Database& source, const std::string& target, const ConfirmReplace& confirm) {
   if (Database::isServerAddress(target)) {
-    std::unique_ptr<Database> into = Database::open(target);
+    std::unique_ptr<Database> into = OpenDatabase(app, target);
     CopyInto how = CopyInto::EmptyOnly;
     if (holdsTables(*into)) {
       if (!confirm(replaceQuestion(target))) return false;
       how = CopyInto::Replace;
     }
     copyDatabase(source, *into, how);
-    CheckCopy(source, target);
+    CheckCopy(app, source, target);
     // The copy keeps an older file's declared types; the server's fields take today's.
     MakeFieldTypesCurrent(*into);
     return true;
@@ -50,14 +50,14 @@ bool CopyShopDatabase(Database& source, const std::string& target, const Confirm
   if (std::filesystem::exists(target, ec) && std::filesystem::file_size(target, ec) > 0) {
     bool holds = true;
     try {
-      holds = holdsTables(*Database::open(target));
+      holds = holdsTables(*OpenDatabase(app, target));
     } catch (const RuntimeError&) {
       // not a database: asked about like one that holds tables
     }
     if (holds && !confirm(replaceQuestion(target))) return false;
   }
   source.backupTo(target);
-  CheckCopy(source, target);
+  CheckCopy(app, source, target);
   return true;
 }
 
@@ -72,7 +72,7 @@ bool MoveShopDatabase(App& app, const std::string& target) {
     }
     std::unique_ptr<Database> only;
     try {
-      only = Database::open(live, false, Database::Mode::Exclusive);
+      only = OpenDatabase(app, live, false, Database::Mode::Exclusive);
     } catch (const RuntimeError& e) {
       if (e.number() != err::kLocked) throw;
       app.dialogs().msgBox("The database is open on another terminal. Close the program on every other terminal, "
@@ -80,7 +80,7 @@ bool MoveShopDatabase(App& app, const std::string& target) {
                            MsgButtons::OK, kTitle);
       return;
     }
-    const bool copied = CopyShopDatabase(*only, target, [&](const std::string& question) {
+    const bool copied = CopyShopDatabase(app, *only, target, [&](const std::string& question) {
       return app.dialogs().msgBox(question, MsgButtons::YesNo, kTitle) == MsgAnswer::Yes;
     });
     if (!copied) return;

@@ -24,7 +24,7 @@ using ConfirmReplace = std::function<bool(const std::string& question)>;
 // rename. Raises on failure: a copy that fails its check while being written
 // leaves the target as it was; one that fails the check made again after it
 // was written stays in the target, and the caller does not switch to it.
-bool CopyShopDatabase(Database& source, const std::string& target, const ConfirmReplace& confirm);
+bool CopyShopDatabase(const App& app, Database& source, const std::string& target, const ConfirmReplace& confirm);
 
 // The move of the terminal's database (the one "DefaultPath.txt" names) to
 // `target`: refused, naming them, while other terminals have it open; copied

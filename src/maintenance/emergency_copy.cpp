@@ -42,7 +42,7 @@ bool OfferEmergencyRestore(App& app) {
   bool restored = false;
   app.guard("OfferEmergencyRestore", [&] {
     const std::filesystem::path live = DefaultDatabasePath(app);
-    if (!ReplaceDatabase(copy, live)) {
+    if (!ReplaceDatabase(app, copy, live)) {
       app.dialogs().msgBox(
           "The database is open on another terminal. Close the program on every terminal, then start it again "
           "to restore the emergency backup.",
@@ -68,7 +68,7 @@ void SaveEmergencyBackup(App& app) {
   if (!Database::isServerAddress(live.native()) && !fileExists(live)) return;
   // The backup replaces an older copy whole, never leaving half of one.
   try {
-    Database::open(live)->backupTo(app.folder().resolve(kEmergencyCopyFile));
+    OpenDatabase(app, live)->backupTo(app.folder().resolve(kEmergencyCopyFile));
   } catch (const std::exception&) {
     // The start failed already; a copy that cannot be made is left out.
   }

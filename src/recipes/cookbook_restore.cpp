@@ -49,7 +49,7 @@ bool RestoreCookbookFromFile(App& app, RecipeWindow& window) {
   }
   bool restored = false;
   app.guard("RestoreCookbookFromFile", [&] {
-    if (!ReplaceDatabase(source, live)) {
+    if (!ReplaceDatabase(app, source, live)) {
       app.dialogs().msgBox(
           "The database is open on another terminal. Close the program on every other terminal, then restore the "
           "cookbook again.",

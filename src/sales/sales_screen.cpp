@@ -149,7 +149,10 @@ Form* SalesScreen::showAndWait(std::string_view formName) {
 
 void SalesScreen::tmrClock_Timer() { clockShown_.tick(app().clock().now()); }
 
+// A server out of reach is not reported by the timer: the checks try again
+// at its next tick, and the cashier's next action shows the state.
 void SalesScreen::tmrClock2_Timer() {
+  App::QuietConnectionLoss quiet(app());
   cmdChkPickup.press();
   cmdChkDelivery.press();
   cmdChkSchd.press();

@@ -57,7 +57,7 @@ TEST(DatabaseRestore, OlderCopyIsBroughtUpToDate) {
   ShopApp t;
   PrepareBackup(t);
   Database::open(t / "VardaBackup.mdb")->executeScript("PRAGMA user_version = 0");
-  ASSERT_TRUE(ReplaceDatabase(t / "VardaBackup.mdb", t.database()));
+  ASSERT_TRUE(ReplaceDatabase(t.app(), t / "VardaBackup.mdb", t.database()));
   EXPECT_EQ(SchemaVersion(t.db()), kSchemaVersion);
   EXPECT_EQ(t.text("SELECT name FROM tblstatus"), "Saved");
 }
@@ -75,7 +75,7 @@ TEST(DatabaseRestore, KilledRestoreLeavesADatabaseThatOpens) {
     const pid_t child = ::fork();
     ASSERT_GE(child, 0);
     if (child == 0) {
-      ReplaceDatabase(t / "VardaBackup.mdb", t.database());
+      ReplaceDatabase(t.app(), t / "VardaBackup.mdb", t.database());
       ::_exit(0);
     }
     ::usleep(pauseUs);

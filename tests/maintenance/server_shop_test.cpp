@@ -88,12 +88,12 @@ TEST_F(ServerShop, ServerShopToFileAndBack) {
   copyDatabase(*Database::open(t_.database()), *onServer);
   const auto file = t_ / "moved" / "varda.mdb";
   std::filesystem::create_directories(file.parent_path());
-  ASSERT_TRUE(CopyShopDatabase(*onServer, file.string(), [](const std::string&) { return false; }));
+  ASSERT_TRUE(CopyShopDatabase(t_.app(), *onServer, file.string(), [](const std::string&) { return false; }));
   EXPECT_FALSE(std::filesystem::exists(file.string() + "-wal"));  // complete without a log beside it
   EXPECT_TRUE(IsShopDatabase(file));
   EXPECT_EQ(checkDatabase(*Database::open(file)), before_);
   ServerDatabase fresh;
-  ASSERT_TRUE(CopyShopDatabase(*Database::open(file), fresh.address(), [](const std::string&) { return false; }));
+  ASSERT_TRUE(CopyShopDatabase(t_.app(), *Database::open(file), fresh.address(), [](const std::string&) { return false; }));
   EXPECT_EQ(checkDatabase(*Database::open(fresh.address())), before_);
 }
 
@@ -102,7 +102,7 @@ TEST_F(ServerShop, RestoreRefusedNamingOtherTerminals) {
   auto other = Database::open(server_.address());
   copyDatabase(*Database::open(t_.database()), *other);
   std::string inUseBy;
-  EXPECT_FALSE(ReplaceDatabase(t_.database(), server_.address(), &inUseBy));
+  EXPECT_FALSE(ReplaceDatabase(t_.app(), t_.database(), server_.address(), &inUseBy));
   EXPECT_THAT(inUseBy, ::testing::MatchesRegex(".*Kelvaro on .* \\(process [0-9]+\\) at this computer.*"));
   EXPECT_EQ(checkDatabase(*other), before_);
 }

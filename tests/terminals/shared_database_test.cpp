@@ -262,75 +262,170 @@ std::vector<std::string> Lines(const fs::path& file) {
   return result;
 }
 
+// A shop on a server of the test's own, with tills that sell through its outages (outage-till).
+class OutageShop {
+ public:
+  static constexpr int kSalesAfter = 5;
+
+  OutageShop() : server_(temp_ / "run") {}
+  // Starts the server, makes the shop and starts `tills` tills; false when the server did not start.
+  bool open(int tills) {
+    if (!server_.ok()) return false;
+    Database::open(server_.address("postgres"))->execute("CREATE DATABASE shop");
+    database_ = server_.tcpAddress("shop");
+    RunAllSchemaSteps(*Database::open(database_));
+    Terminal maker(temp_ / "shop", database_, kShopScript);
+    maker.start();
+    EXPECT_EQ(maker.wait(), 0) << maker.log();
+    tills_.reserve(static_cast<std::size_t>(tills) + 1);
+    for (int i = 0; i < tills; ++i) startTill("till" + std::to_string(i), false);
+    return true;
+  }
+  Terminal& startTill(const std::string& name, bool starting) {
+    Terminal& till = tills_.emplace_back(temp_ / name, database_, SaleSteps(1, "4.40"));
+    std::vector<std::string> args = {till.folder().string(), (till.folder() / "terminal.scn").string(),
+                                     (till.folder() / "events").string(), std::to_string(kSalesAfter)};
+    if (starting) args.emplace_back("starting");
+    till.start(KELVARO_OUTAGE_TILL, args);
+    return till;
+  }
+  // Waits until every till has sold a few sales.
+  void waitUntilSelling() {
+    const auto selling = std::chrono::steady_clock::now() + std::chrono::seconds(120);
+    const auto allSelling = [&] {
+      for (const Terminal& t : tills_)
+        if (std::ranges::count(Lines(t.folder() / "events"), std::string("sold")) < 3) return false;
+      return true;
+    };
+    while (!allSelling() && std::chrono::steady_clock::now() < selling)
+      std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
+  // Each till's events: sales, then the failed steps of the outage, each with the lost connection's
+  // box, then sales again; the sales told completed, counted.
+  std::int64_t expectOutageEvents() {
+    std::int64_t told = 0;
+    for (const Terminal& t : tills_) {
+      // A till started in the outage begins with the start-up's waits.
+      enum { Before, During, After } phase = Before;
+      int before = 0, after = 0;
+      bool started = false;
+      for (const std::string& event : Lines(t.folder() / "events")) {
+        if (event.starts_with("waited")) {
+          EXPECT_NE(phase, After) << t.folder() << ": " << event;
+          phase = During;
+          started = true;
+          continue;
+        }
+        if (event == "sold") {
+          ++told;
+          if (phase == During) phase = After;
+          (phase == After ? after : before) += 1;
+          continue;
+        }
+        EXPECT_EQ(phase == After ? 1 : 0, 0) << t.folder() << ": a step failed after the till sold again: " << event;
+        phase = During;
+        EXPECT_EQ(event.find("silent"), std::string::npos) << t.folder() << ": " << event;
+        EXPECT_NE(event.find("box Error Reporting|Error Number = 3151 "), std::string::npos) << t.folder() << ": " << event;
+      }
+      if (!started) {
+        EXPECT_GE(before, 3) << t.folder();
+      }
+      EXPECT_GE(after, kSalesAfter) << t.folder();
+    }
+    return told;
+  }
+  // Every sale told completed is stored whole; one whose commit reached the server as the connection
+  // went may be stored though its till was told of the failure.
+  void expectNothingLost(std::int64_t told) {
+    auto db = Database::open(database_);
+    const std::int64_t paid = Count(*db, "SELECT count(*) FROM tblreceipt WHERE Total = 4.4 AND Status = 'Paid'"
+                                         " AND PayMethod = 'Cash' AND cash = 4.4");
+    EXPECT_GE(paid, told);
+    EXPECT_LE(paid, told + static_cast<std::int64_t>(tills_.size()));
+    ExpectSalesWhole(*db);
+  }
+  void printLogsOnFailure() {
+    if (::testing::Test::HasFailure())
+      for (const Terminal& t : tills_) std::cerr << t.folder() << ":\n" << t.log();
+  }
+
+  TempFolder temp_;
+  testing::PrivateServer server_;
+  std::string database_;
+  std::vector<Terminal> tills_;
+};
+
 // Four tills sell on a server of the test's own, which is killed in the middle of their sales and
 // started again. Each till shows the "Error Reporting" box with the lost connection for the steps
 // that failed meanwhile and for nothing else, sells again without a new program run, and every sale
 // it was told was completed is stored whole; nothing half-written is left.
 TEST(SharedServerDatabase, TillsCarryOnAfterTheServerIsKilledAndRestarted) {
-  constexpr int kTills = 4;
-  constexpr int kSalesAfter = 5;
-  TempFolder temp;
-  testing::PrivateServer server(temp / "run");
-  ASSERT_TRUE(server.ok()) << "the test's own server did not start";
-  Database::open(server.address("postgres"))->execute("CREATE DATABASE shop");
-  const std::string database = server.tcpAddress("shop");
-  RunAllSchemaSteps(*Database::open(database));
-  {
-    Terminal maker(temp / "shop", database, kShopScript);
-    maker.start();
-    ASSERT_EQ(maker.wait(), 0) << maker.log();
-  }
-  std::vector<Terminal> tills;
-  tills.reserve(kTills);
-  for (int i = 0; i < kTills; ++i) {
-    Terminal& till = tills.emplace_back(temp / ("till" + std::to_string(i)), database, SaleSteps(1, "4.40"));
-    till.start(KELVARO_OUTAGE_TILL, {till.folder().string(), (till.folder() / "terminal.scn").string(),
-                                     (till.folder() / "events").string(), std::to_string(kSalesAfter)});
-  }
-  // Every till is selling when the server goes.
-  const auto selling = std::chrono::steady_clock::now() + std::chrono::seconds(120);
-  const auto allSelling = [&] {
-    for (const Terminal& t : tills)
-      if (std::ranges::count(Lines(t.folder() / "events"), std::string("sold")) < 3) return false;
-    return true;
-  };
-  while (!allSelling() && std::chrono::steady_clock::now() < selling)
-    std::this_thread::sleep_for(std::chrono::milliseconds(20));
-  ASSERT_TRUE(server.control("kill"));
+  OutageShop shop;
+  ASSERT_TRUE(shop.open(4)) << "the test's own server did not start";
+  shop.waitUntilSelling();
+  ASSERT_TRUE(shop.server_.control("kill"));
   std::this_thread::sleep_for(std::chrono::milliseconds(1500));
-  ASSERT_TRUE(server.control("restart"));
-  for (Terminal& t : tills) EXPECT_EQ(t.wait(), 0) << t.folder() << " did not sell again\n" << t.log();
+  ASSERT_TRUE(shop.server_.control("restart"));
+  for (Terminal& t : shop.tills_) EXPECT_EQ(t.wait(), 0) << t.folder() << " did not sell again\n" << t.log();
+  shop.expectNothingLost(shop.expectOutageEvents());
+  shop.printLogsOnFailure();
+}
 
-  // Each till: sales, then the failed steps of the outage, each with its box, then sales again.
-  std::int64_t told = 0;
-  for (const Terminal& t : tills) {
-    enum { Before, During, After } phase = Before;
-    int before = 0, after = 0;
+// The steady clock's milliseconds after each "shown " in an event line.
+std::vector<std::int64_t> ShownTimes(const std::string& event) {
+  std::vector<std::int64_t> times;
+  for (std::size_t at = event.find("shown "); at != std::string::npos; at = event.find("shown ", at + 1))
+    times.push_back(std::stoll(event.substr(at + 6)));
+  return times;
+}
+
+std::int64_t SteadyMs(std::chrono::steady_clock::time_point t) {
+  return std::chrono::duration_cast<std::chrono::milliseconds>(t.time_since_epoch()).count();
+}
+
+// Four tills sell on a server of the test's own whose processes are stopped for 30 s, as a hung host
+// or a pulled cable looks to them, and a fifth till starts meanwhile. No till waits out the freeze:
+// each selling till shows the lost connection within 15 s of the freeze and again within 15 s at
+// each further step; the starting till is asked "Database Server" within 15 s of its start, Retry
+// its default, and again within 15 s of each Retry. After the thaw every till sells again without a
+// new program run, and every sale told completed is stored whole.
+TEST(SharedServerDatabase, TillsNeverHangOnAFrozenServer) {
+  constexpr std::int64_t kBound = 15000;  // ms
+  constexpr auto kFreeze = std::chrono::seconds(30);
+  OutageShop shop;
+  ASSERT_TRUE(shop.open(4)) << "the test's own server did not start";
+  shop.waitUntilSelling();
+  const auto frozen = std::chrono::steady_clock::now();
+  ASSERT_TRUE(shop.server_.control("freeze"));
+  std::this_thread::sleep_for(std::chrono::seconds(2));
+  const auto started = std::chrono::steady_clock::now();
+  shop.startTill("starting", true);
+  std::this_thread::sleep_for(kFreeze - (std::chrono::steady_clock::now() - frozen));
+  const auto thawed = std::chrono::steady_clock::now();
+  ASSERT_TRUE(shop.server_.control("thaw"));
+  for (Terminal& t : shop.tills_) EXPECT_EQ(t.wait(), 0) << t.folder() << " did not sell again\n" << t.log();
+
+  // The boxes each till showed during the freeze, in order, from the freeze (or its start) on; the
+  // gaps between them and to the thaw.
+  for (const Terminal& t : shop.tills_) {
+    const bool starter = t.folder().filename() == "starting";
+    std::vector<std::int64_t> shown = {SteadyMs(starter ? started : frozen)};
     for (const std::string& event : Lines(t.folder() / "events")) {
-      if (event == "sold") {
-        ++told;
-        (phase == Before ? before : after) += 1;
-        if (phase == During) phase = After;
-        continue;
+      if (starter && event.starts_with("waited")) {
+        EXPECT_NE(event.find("answer Retry"), std::string::npos) << event;
       }
-      EXPECT_EQ(phase == After ? 1 : 0, 0) << t.folder() << ": a step failed after the till sold again: " << event;
-      phase = During;
-      EXPECT_EQ(event.find("silent"), std::string::npos) << t.folder() << ": " << event;
-      EXPECT_NE(event.find("box Error Reporting|Error Number = 3151 "), std::string::npos) << t.folder() << ": " << event;
+      if (starter != event.starts_with("waited")) continue;
+      for (const std::int64_t at : ShownTimes(event))
+        if (at > shown.front() && at < SteadyMs(thawed)) shown.push_back(at);
     }
-    EXPECT_GE(before, 3) << t.folder();
-    EXPECT_GE(after, kSalesAfter) << t.folder();
+    EXPECT_GE(shown.size(), 2u) << t.folder() << ": no box during the freeze";
+    shown.push_back(SteadyMs(thawed));
+    for (std::size_t i = 1; i < shown.size(); ++i)
+      EXPECT_LE(shown[i] - shown[i - 1], kBound) << t.folder() << ": nothing shown for " << shown[i] - shown[i - 1]
+                                                 << " ms (box " << i << ")";
   }
-  auto db = Database::open(database);
-  // A sale whose commit reached the server as it went may be stored though its till was told of the failure.
-  const std::int64_t paid = Count(*db, "SELECT count(*) FROM tblreceipt WHERE Total = 4.4 AND Status = 'Paid'"
-                                       " AND PayMethod = 'Cash' AND cash = 4.4");
-  EXPECT_GE(paid, told);
-  EXPECT_LE(paid, told + kTills);
-  ExpectSalesWhole(*db);
-  // What each till went through, when something above failed.
-  if (::testing::Test::HasFailure())
-    for (const Terminal& t : tills) std::cerr << t.folder() << ":\n" << t.log();
+  shop.expectNothingLost(shop.expectOutageEvents());
+  shop.printLogsOnFailure();
 }
 
 // Two terminals import recipe files into one book at the same time. Each

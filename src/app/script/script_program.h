@@ -12,10 +12,12 @@
 
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <string>
 
 namespace kelvaro {
 class App;
+class Database;
 }  // namespace kelvaro
 
 namespace kelvaro::script {
@@ -38,6 +40,9 @@ struct ScriptProgram {
   // sql` comes before `start` and no file is there. The default: an empty
   // database.
   std::function<void(App&, const std::filesystem::path&)> prepareDatabase;
+  // How `sql` and `expect sql` connect to it: as the system connects (its
+  // password file for a server). The default: the data layer's own open.
+  std::function<std::unique_ptr<Database>(App&, const std::filesystem::path&)> openDatabase;
   // With --server: makes a shop's schema on an empty database of a server
   // (the runner's template of each run's database), and has the program use
   // the run's database at that address.

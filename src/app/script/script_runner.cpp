@@ -48,14 +48,14 @@ std::unique_ptr<Database> ScriptRunner::openDatabase() {
   const std::filesystem::path file =
       program_.databasePath ? program_.databasePath(app) : app.folder().resolve(kMainDatabaseFileName);
   // A server's database (an address) is made by the runner before the script.
-  const bool address = file.native().find("://") != std::string::npos;
+  const bool address = Database::isServerAddress(file.native());
   if (!started_ && !address && !fileExists(file)) {
     if (program_.prepareDatabase)
       program_.prepareDatabase(app, file);
     else
       Database::open(file, true);
   }
-  return Database::open(file);
+  return program_.openDatabase ? program_.openDatabase(app, file) : Database::open(file);
 }
 
 void ScriptRunner::run(const Script& script) {

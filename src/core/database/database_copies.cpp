@@ -35,7 +35,7 @@ bool AskAndRestore(App& app, const std::filesystem::path& source, const std::fil
   if (app.dialogs().msgBox(question, MsgButtons::YesNo, title) != MsgAnswer::Yes) return false;
   ReleaseMainDatabase(app);
   std::string inUseBy;
-  if (ReplaceDatabase(source, live, &inUseBy)) return true;
+  if (ReplaceDatabase(app, source, live, &inUseBy)) return true;
   app.dialogs().msgBox(inUseBy.empty() ? std::string(kInUseText) : std::string(kInUseText) + "\n\n" + inUseBy,
                        MsgButtons::OK, title);
   return false;
@@ -72,7 +72,7 @@ bool CompactMainDatabase(App& app) {
   // The exclusive open fails while another connection has the file open.
   std::unique_ptr<Database> only;
   try {
-    only = Database::open(file, false, Database::Mode::Exclusive);
+    only = OpenDatabase(app, file, false, Database::Mode::Exclusive);
   } catch (const RuntimeError&) {
     return false;
   }

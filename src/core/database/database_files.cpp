@@ -1,5 +1,6 @@
 // The shop's database files beside the program.
 #include "core/database/database_files.h"
+#include "core/database/open_database.h"
 
 #include <fcntl.h>
 #include <sys/file.h>
@@ -79,7 +80,7 @@ bool IsShopDatabase(const fs::path& file) {
   }
 }
 
-bool ReplaceDatabase(const fs::path& source, const fs::path& live, std::string* inUseBy) {
+bool ReplaceDatabase(const App& app, const fs::path& source, const fs::path& live, std::string* inUseBy) {
   std::error_code ec;
   const bool server = Database::isServerAddress(live.native());
   if (!server && !fs::exists(live, ec)) {
@@ -89,7 +90,7 @@ bool ReplaceDatabase(const fs::path& source, const fs::path& live, std::string* 
   }
   std::unique_ptr<Database> only;
   try {
-    only = Database::open(live, false, Database::Mode::Exclusive);
+    only = OpenDatabase(app, live, false, Database::Mode::Exclusive);
   } catch (const RuntimeError& e) {
     if (e.number() != err::kLocked) throw;
     // The server says which terminals have the database.

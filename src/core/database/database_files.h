@@ -54,7 +54,7 @@ bool IsShopDatabase(const std::filesystem::path& file);
 // `live` is made as a backup of `source`. `live` may be a server's address:
 // the backup's rows replace the server database's in one transaction, and
 // `inUseBy` gets the server's list of the terminals that have it open.
-bool ReplaceDatabase(const std::filesystem::path& source, const std::filesystem::path& live,
+bool ReplaceDatabase(const App& app, const std::filesystem::path& source, const std::filesystem::path& live,
                      std::string* inUseBy = nullptr);
 
 // Moves a damaged file to "<name>.damaged-N" (the first N not in use), never

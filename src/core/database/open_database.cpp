@@ -164,69 +164,49 @@ void RestoreSettingValues(const std::vector<std::string>& values, CoreSettings& 
   for (auto member : kTerminalSettings) settings.*member = values[i++];
 }
 
-// Characters of a path that stay as they are in an address's parameter.
-std::string AddressParameter(const std::string& text) {
-  static const char* kHex = "0123456789ABCDEF";
-  std::string encoded;
-  for (const unsigned char c : text) {
-    if (std::isalnum(c) || std::strchr("/-._~", c)) {
-      encoded += static_cast<char>(c);
-    } else {
-      encoded += '%';
-      encoded += kHex[c >> 4];
-      encoded += kHex[c & 15];
-    }
-  }
-  return encoded;
-}
-
 // The password file the connection to a server reads: the program's own
-// setting file (named in the address the connection is given), else
-// PGPASSFILE's, else ~/.pgpass. One that users other than its owner can use
-// is refused (the server's client would pass over it without a word).
-std::string ConnectionAddress(const App& app, const std::string& address) {
+// setting file, else PGPASSFILE's, else ~/.pgpass. One that users other than
+// its owner can use is refused (the server's client would pass over it
+// without a word).
+std::filesystem::path PasswordFile(const App& app) {
   const std::filesystem::path own = app.folder().resolve(kServerPasswordFile);
   std::filesystem::path used;
   if (fileExists(own)) used = own;
   else if (const char* named = std::getenv("PGPASSFILE"); named && *named) used = named;
   else if (const char* home = std::getenv("HOME"); home && *home) used = std::filesystem::path(home) / ".pgpass";
   struct stat info {};
-  if (!used.empty() && ::stat(used.c_str(), &info) == 0 && (info.st_mode & (S_IRWXG | S_IRWXO)) != 0)
+  if (used.empty() || ::stat(used.c_str(), &info) != 0) return {};
+  if ((info.st_mode & (S_IRWXG | S_IRWXO)) != 0)
     throw RuntimeError(err::kConnectionFailed, "The password file " + used.string() +
                                                    " is open to other users; make it readable by its owner only "
                                                    "(chmod 600 " + used.string() + ").");
-  if (used != own) return address;
-  const char* joint = address.ends_with('?') ? "" : address.find('?') == std::string::npos ? "?" : "&";
-  return address + joint + "passfile=" + AddressParameter(own.string());
+  return used;
 }
 
-// A connection to the server: its failures name the address as the path
-// file gives it.
-std::unique_ptr<Database> OpenOnServer(const App& app, const std::string& address, Database::Mode mode) {
-  const std::string connect = ConnectionAddress(app, address);
-  try {
-    return Database::open(connect, false, mode);
-  } catch (const RuntimeError& e) {
-    throw RuntimeError(e.number(), Replace(e.description(), connect, address), e.source());
-  }
-}
+void NoteServerUnanswered(App& app);
 
 void Connect(App& app, const std::filesystem::path& file, Database::Mode mode) {
   MainConnection& main = app.state<MainConnection>();
   SharedRecordsets& shared = app.state<SharedRecordsets>();
   const bool ours = app.dbMain && app.dbMain.get() == main.made;
-  if (ours && !main.exclusive && mode == Database::Mode::Shared && SameDatabase(main, file)) {
+  // A connection given up on a server that stopped answering is made anew.
+  if (ours && app.dbMain->serverUnanswered() && !app.dbMain->inTransaction()) {
+    NoteServerUnanswered(app);
+    shared.reset(nullptr);
+    app.dbMain.reset();
+  }
+  if (app.dbMain && ours && !main.exclusive && mode == Database::Mode::Shared && SameDatabase(main, file)) {
     shared.reset(app.dbMain.get());
     return;
   }
-  if (ours && main.exclusive) {
+  if (app.dbMain && ours && main.exclusive) {
     shared.reset(nullptr);
     app.dbMain.reset();
   }
   const bool server = OnServer(file);
   struct stat info {};
   if (!server) ::stat(file.c_str(), &info);
-  std::unique_ptr<Database> db = server ? OpenOnServer(app, file.native(), mode) : Database::open(file, false, mode);
+  std::unique_ptr<Database> db = OpenDatabase(app, file, false, mode);
   shared.reset(db.get());
   app.dbMain = std::move(db);
   main = {app.dbMain.get(), mode == Database::Mode::Exclusive, info.st_dev, info.st_ino,
@@ -317,6 +297,10 @@ constexpr const char* kRepairText =
 struct OpenFailure {
   std::optional<RuntimeError> error;
   bool leftoversChecked = false;  // the first open of the App clears an interrupted start's files
+  // The server could not be reached in the step under way: the step's
+  // further opens fail at once with the same error (each would wait as long
+  // again), and the next step tries again.
+  bool serverOutInStep = false;
 };
 
 // Failures that say the connection is fit for the schema steps (a settings
@@ -425,6 +409,35 @@ std::optional<std::int64_t> SettingsCounted(Database& db) {
   return std::nullopt;
 }
 
+// A failed open: the outcome in the settings, the failure kept with the
+// database named (a server's address without any password, once), and the
+// connection closed unless the schema steps can mend what failed.
+void RecordOpenFailure(App& app, const std::filesystem::path& file, const RuntimeError& e) {
+  CoreSettings& settings = app.state<CoreSettings>();
+  settings.blnDatabaseOpen = false;
+  settings.intDatabaseError = e.number();
+  const std::string shown = ShownDatabase(file.string());
+  const bool named = OnServer(file) && e.description().find(shown) != std::string::npos;
+  OpenFailure& failure = app.state<OpenFailure>();
+  failure.error = RuntimeError(e.number(), e.description() + (named ? "" : " [" + shown + "]"), e.source());
+  failure.serverOutInStep = OnServer(file) && e.number() == err::kConnectionFailed && InStep(app);
+  if (!SchemaFault(e.number())) ReleaseMainDatabase(app);
+}
+
+// dbMain given up in this step on a server that stopped answering, as it is
+// let go: the step's further opens fail at once with its error.
+void NoteServerUnanswered(App& app) {
+  if (!app.dbMain || !app.dbMain->serverUnanswered() || !InStep(app)) return;
+  try {
+    app.dbMain->changeCounts();  // asking the given-up connection raises its own error
+  } catch (const RuntimeError& e) {
+    OpenFailure& failure = app.state<OpenFailure>();
+    failure.error = RuntimeError(e.number(), e.description() + " [" + ShownDatabase(app.dbMain->path().string()) + "]",
+                                 e.source());
+    failure.serverOutInStep = true;
+  }
+}
+
 // Nothing the last open read has changed: the connection stays, the shared
 // record sets start again on it, and the variables are set back as stored.
 // A later open of the step under way in which this terminal has written
@@ -435,6 +448,7 @@ bool ReuseLastOpen(App& app) {
   LoadedSettings& loaded = app.state<LoadedSettings>();
   if (!loaded.valid || !HoldsSharedConnection(app, loaded.database)) return false;
   if (app.dbMain->inTransaction()) return false;
+  if (app.dbMain->serverUnanswered()) return false;  // given up by an earlier step: connected again
   CoreSettings& settings = app.state<CoreSettings>();
   const std::int64_t own = app.dbMain->ownChanges();
   const std::uint64_t filesWritten = SettingFilesWritten(app);
@@ -457,9 +471,14 @@ bool ReuseLastOpen(App& app) {
     } catch (const RuntimeError& e) {
       if (!app.dbMain->onServer()) throw;
       // The connection to the server was lost: the open connects again; any
-      // other failure is met again, and reported, by the open's own reads.
-      if (e.number() == err::kConnectionFailed) ReleaseMainDatabase(app);
+      // other failure is met again, and reported, by the open's own reads. A
+      // server that stopped answering is not tried again in the same open,
+      // which would wait as long once more: the next one tries.
       loaded.valid = false;
+      if (e.number() != err::kConnectionFailed) return false;
+      const bool unanswered = app.dbMain->serverUnanswered();
+      ReleaseMainDatabase(app);
+      if (unanswered) throw;
       return false;
     }
     loaded.readInStep = InStep(app);
@@ -474,10 +493,32 @@ bool ReuseLastOpen(App& app) {
 
 }  // namespace
 
+std::unique_ptr<Database> OpenDatabase(const App& app, const std::filesystem::path& database, bool create,
+                                       Database::Mode mode) {
+  if (!OnServer(database)) return Database::open(database, create, mode);
+  return Database::openServer(database.native(), mode, PasswordFile(app));
+}
+
 void OpenMainDatabase(App& app) {
   InstallStepScope(app);
-  if (ReuseLastOpen(app)) return;
+  if (InStep(app) && app.state<OpenFailure>().serverOutInStep && !app.dbMain) {
+    app.state<CoreSettings>().blnDatabaseOpen = false;
+    return;
+  }
+  // A connection given up in this step (the server stopped answering) is
+  // not made again until the next.
+  if (InStep(app) && app.dbMain && app.dbMain->serverUnanswered() && !app.dbMain->inTransaction()) {
+    ReleaseMainDatabase(app);
+    app.state<CoreSettings>().blnDatabaseOpen = false;
+    return;
+  }
   LoadedSettings& loaded = app.state<LoadedSettings>();
+  try {
+    if (ReuseLastOpen(app)) return;
+  } catch (const RuntimeError& e) {
+    RecordOpenFailure(app, loaded.database, e);
+    return;
+  }
   loaded.valid = false;
   const std::array<FileStamp, kStampedFiles.size()> stamps = SettingsFileStamps(app);
   CoreSettings& settings = app.state<CoreSettings>();
@@ -509,14 +550,13 @@ void OpenMainDatabase(App& app) {
                 SettingFilesWritten(app),
                 SettingsCounted(*app.dbMain)};
   } catch (const RuntimeError& e) {
-    settings.blnDatabaseOpen = false;
-    settings.intDatabaseError = e.number();
-    // A server's address is shown without a password written into it, once.
-    const std::string shown = ShownDatabase(file.string());
-    const bool named = server && e.description().find(shown) != std::string::npos;
-    failure = RuntimeError(e.number(), e.description() + (named ? "" : " [" + shown + "]"), e.source());
-    if (!SchemaFault(e.number())) ReleaseMainDatabase(app);
+    RecordOpenFailure(app, file, e);
   }
+}
+
+void ForgetServerOutage(App& app) {
+  if (app.dbMain && app.dbMain->serverUnanswered() && !app.dbMain->inTransaction()) ReleaseMainDatabase(app);
+  app.state<OpenFailure>().serverOutInStep = false;
 }
 
 Database& OpenedMainDatabase(App& app) { return app.dbMain ? *app.dbMain : MainDatabase(app); }
@@ -558,6 +598,7 @@ void WriteKeepingSettings(App& app, Database& db, const std::function<void()>& w
 }
 
 void ReleaseMainDatabase(App& app) {
+  NoteServerUnanswered(app);
   app.state<SharedRecordsets>().reset(nullptr);
   app.state<LoadedSettings>().valid = false;
   app.dbMain.reset();

@@ -18,13 +18,25 @@
 //   CloseMainDatabase(app);              // when the operation ends
 #pragma once
 
+#include <filesystem>
 #include <functional>
+#include <memory>
+
+#include "platform/data/database.h"
 
 namespace kelvaro {
 
 class App;
-class Database;
 class RuntimeError;
+
+// The one way this program reaches a database, a file or a server (the
+// start-up, the restores, the move, the compaction, the scenario runner):
+// a server's password comes from the password file, "ServerPassword.txt"
+// beside the program when there is one, else PGPASSFILE's, else ~/.pgpass;
+// one that users other than its owner can use is refused (3151). Failures
+// name a server's address without any password.
+std::unique_ptr<Database> OpenDatabase(const App& app, const std::filesystem::path& database, bool create = false,
+                                       Database::Mode mode = Database::Mode::Shared);
 
 // Never closes anything the caller holds open besides the old dbMain, which
 // the new connection replaces. The outcome is in CoreSettings:
@@ -44,6 +56,12 @@ Database& MainDatabase(App& app);
 // ticket count), which need no settings reloaded, and for a handler that
 // called OpenMainDatabase already (it never reads through a null dbMain).
 Database& OpenedMainDatabase(App& app);
+
+// A server that could not be reached is not tried again by the opens of the
+// same step (each would wait out the connection's bounds again): they fail
+// at once with the same error. The end of the step, or an explicit retry
+// (the start-up's Retry), forgets it.
+void ForgetServerOutage(App& app);
 
 // The error of the last open that failed from the database file on, with
 // the file's path in its description; null after an open that succeeded.

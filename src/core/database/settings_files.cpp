@@ -70,32 +70,7 @@ std::filesystem::path ResolveDatabasePath(App& app, PathMode mode) {
 }
 
 std::string ShownDatabase(const std::string& line) {
-  if (!Database::isServerAddress(Trim(line))) return line;
-  const std::string database = Trim(line);
-  // scheme://[user[:password]@]host.../database[?name=value&...]
-  const std::size_t start = database.find("://") + 3;
-  const std::size_t query = database.find('?', start);
-  const std::size_t authorityEnd = std::min({database.find('/', start), query, database.size()});
-  std::string shown = database.substr(0, start);
-  const std::string authority = database.substr(start, authorityEnd - start);
-  const std::size_t at = authority.rfind('@');
-  if (at == std::string::npos) {
-    shown += authority;
-  } else {
-    const std::string user = authority.substr(0, std::min(authority.find(':'), at));
-    shown += (user.empty() ? "" : user + "@") + authority.substr(at + 1);
-  }
-  shown += database.substr(authorityEnd, query == std::string::npos ? std::string::npos : query - authorityEnd);
-  if (query == std::string::npos) return shown;
-  std::string kept;
-  for (std::size_t from = query + 1; from <= database.size();) {
-    const std::size_t end = std::min(database.find('&', from), database.size());
-    const std::string parameter = database.substr(from, end - from);
-    if (LCase(Trim(parameter.substr(0, parameter.find('=')))) != "password")
-      kept += (kept.empty() ? "?" : "&") + parameter;
-    from = end + 1;
-  }
-  return shown + kept;
+  return Database::isServerAddress(line) ? Database::shownAddress(line) : line;
 }
 
 // The lost database's path is the owner's only; the other settings files

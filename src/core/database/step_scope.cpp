@@ -24,7 +24,11 @@ struct StepDepth {
 void Enter(App& app) { ++app.state<StepDepth>().depth; }
 
 void Leave(App& app) {
-  if (--app.state<StepDepth>().depth == 0) CloseMainDatabase(app);
+  if (--app.state<StepDepth>().depth == 0) {
+    CloseMainDatabase(app);
+    ForgetServerOutage(app);
+    app.stepEnded();
+  }
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <new>
 #include <stdexcept>
 
+#include "platform/data/data_errors.h"
 #include "platform/print/output_sinks.h"
 #include "platform/value/runtime_error.h"
 
@@ -50,6 +51,10 @@ bool App::anotherInstanceRunning() {
 }
 
 void App::reportError(std::int64_t number, std::string_view description, std::string_view source) {
+  if (number == err::kConnectionFailed) {
+    if (connectionLossQuiet_ > 0 || connectionLossShown_) return;
+    connectionLossShown_ = forms().loop().busy();
+  }
   dialogs().msgBox(errorReportText(number, description, source), MsgButtons::OK, "Error Reporting");
 }
 

@@ -98,8 +98,25 @@ class App {
   // exception shows 51 and its text, with the given source.
   template <class F>
   bool guard(std::string_view source, F&& operation);
-  // Shows the "Error Reporting" box, with only an OK button.
+  // Shows the "Error Reporting" box, with only an OK button. The loss of
+  // the database server is shown once in a step (the step's later
+  // operations meet the same loss), and not at all while a
+  // QuietConnectionLoss is alive.
   void reportError(std::int64_t number, std::string_view description, std::string_view source);
+  // The end of a step (a user's action): its next loss is shown again.
+  void stepEnded() { connectionLossShown_ = false; }
+  // For background work (a timer's checks): a lost server is not reported;
+  // the work tries again later, and the user's next action shows the state.
+  class QuietConnectionLoss {
+   public:
+    explicit QuietConnectionLoss(App& app) : app_(app) { ++app_.connectionLossQuiet_; }
+    ~QuietConnectionLoss() { --app_.connectionLossQuiet_; }
+    QuietConnectionLoss(const QuietConnectionLoss&) = delete;
+    QuietConnectionLoss& operator=(const QuietConnectionLoss&) = delete;
+
+   private:
+    App& app_;
+  };
 
  private:
   void reportCurrentException(std::string_view source);
@@ -114,6 +131,8 @@ class App {
   std::unordered_map<std::type_index, void*> stateByType_;
   std::unique_ptr<FormRegistry> forms_;
   std::unique_ptr<ChangeNotices> notices_;  // goes before the forms it observes
+  bool connectionLossShown_ = false;
+  int connectionLossQuiet_ = 0;
 };
 
 template <class T>

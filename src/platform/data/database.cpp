@@ -11,6 +11,7 @@
 #include "platform/data/file_access.h"
 #include "platform/data/recordset.h"
 #include "platform/data/server.h"
+#include "platform/data/server_address.h"
 #include "platform/data/sql_functions.h"
 #include "platform/data/statement.h"
 
@@ -59,10 +60,18 @@ Database::Database(std::unique_ptr<detail::ServerConnection> server, std::filesy
 
 bool Database::isServerAddress(std::string_view address) { return detail::isServerAddress(address); }
 
+std::string Database::shownAddress(std::string_view address) { return detail::shownAddress(address); }
+
+bool Database::serverUnanswered() const { return server_ && server_->unanswered(); }
+
+std::unique_ptr<Database> Database::openServer(const std::string& address, Mode mode,
+                                               const std::filesystem::path& passwordFile) {
+  return std::unique_ptr<Database>(new Database(
+      detail::ServerConnection::connect(address, mode == Mode::Exclusive, passwordFile.string()), address));
+}
+
 std::unique_ptr<Database> Database::open(const std::filesystem::path& file, bool create, Mode mode) {
-  if (detail::isServerAddress(file.native()))
-    return std::unique_ptr<Database>(
-        new Database(detail::ServerConnection::connect(file.native(), mode == Mode::Exclusive), file));
+  if (detail::isServerAddress(file.native())) return openServer(file.native(), mode, {});
   std::error_code ec;
   if (!create && !std::filesystem::exists(file, ec))
     throw RuntimeError(err::kFileNotFound, "File not found: " + file.string(), kSource);

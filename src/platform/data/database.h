@@ -62,8 +62,17 @@ class Database {
   // can't be reached); its password comes from the libpq password file.
   static std::unique_ptr<Database> open(const std::filesystem::path& file, bool create = false,
                                         Mode mode = Mode::Shared);
-  // Whether the text is a server's address (postgresql://...) rather than a file's path.
+  // A server's database, the password read from passwordFile (libpq's own
+  // password file when empty). An address holding a password is refused.
+  static std::unique_ptr<Database> openServer(const std::string& address, Mode mode,
+                                              const std::filesystem::path& passwordFile);
+  // Whether the text is a server's address rather than a file's path: a URI
+  // (postgresql://...), libpq's keyword form (host=... dbname=...) or
+  // user@host...; any text naming a host is one, valid or not.
   static bool isServerAddress(std::string_view address);
+  // A server's address as it may be shown: without blanks around or any
+  // password in it.
+  static std::string shownAddress(std::string_view address);
   // Whether the file starts with the engine's header, read through the
   // engine's own file layer: the file is never opened by another handle,
   // whose closing would drop this process's locks on it. True when it can't
@@ -77,6 +86,9 @@ class Database {
   const std::filesystem::path& path() const { return path_; }
   // Whether the database is on a server rather than in a file.
   bool onServer() const { return server_ != nullptr; }
+  // Whether the server stopped answering: the connection is given up, and a
+  // new one is better not tried at once (it would wait as long again).
+  bool serverUnanswered() const;
 
   // Runs one statement with bound parameters (?1.. or ?); returns rows changed.
   // Null and Empty bind as NULL, a date as its serial number, a boolean as

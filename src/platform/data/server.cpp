@@ -14,6 +14,7 @@
 #include <cstring>
 
 #include "platform/data/data_errors.h"
+#include "platform/data/server_address.h"
 #include "platform/data/sql_text.h"
 #include "platform/data/statement.h"
 #include "platform/value/names.h"
@@ -87,10 +88,6 @@ constexpr unsigned kBool = 16, kInt8 = 20, kInt2 = 21, kInt4 = 23, kOid = 26, kF
 
 }  // namespace
 
-bool isServerAddress(std::string_view address) {
-  return address.starts_with("postgresql://") || address.starts_with("postgres://");
-}
-
 // --- Rows --------------------------------------------------------------------
 
 ServerRows::ServerRows(pg_result* result) : result_(result) {}
@@ -153,31 +150,38 @@ ServerConnection::ServerConnection(pg_conn* conn) : conn_(conn) {}
 
 ServerConnection::~ServerConnection() { PQfinish(conn_); }
 
-std::unique_ptr<ServerConnection> ServerConnection::connect(const std::string& address, bool exclusive) {
-  char* problem = nullptr;
-  PQconninfoOption* options = PQconninfoParse(address.c_str(), &problem);
-  if (!options) {
-    const std::string text = trimmed(problem);
-    PQfreemem(problem);
-    throw RuntimeError(err::kConnectionFailed, "The database address is not valid (" + text + ")", kSource);
-  }
-  bool password = false;
-  for (PQconninfoOption* o = options; o->keyword; ++o)
-    password = password || (std::strcmp(o->keyword, "password") == 0 && o->val && *o->val);
-  PQconninfoFree(options);
+std::unique_ptr<ServerConnection> ServerConnection::connect(const std::string& address, bool exclusive,
+                                                             const std::string& passwordFile) {
+  const std::string shown = shownAddress(address);
   // The address is shown and kept in settings: a password belongs in the
   // password file, readable by its owner only.
-  if (password)
+  if (holdsPassword(address))
     throw RuntimeError(err::kConnectionFailed,
-                       "The database address holds a password; put it in the password file (~/.pgpass) instead.",
+                       "The database address " + shown +
+                           " holds a password; put the password in the password file (ServerPassword.txt "
+                           "beside the program, or ~/.pgpass) instead.",
                        kSource);
-  pg_conn* conn = PQconnectdb(address.c_str());
+  const std::string connectTo = connectionAddress(address, passwordFile);
+  char* problem = nullptr;
+  PQconninfoOption* options = PQconninfoParse(connectTo.c_str(), &problem);
+  if (!options) {
+    // libpq's words may quote the address: only its reason is kept.
+    std::string text = trimmed(problem);
+    PQfreemem(problem);
+    if (const std::size_t quote = text.find('"'); quote != std::string::npos) text = text.substr(0, quote);
+    while (!text.empty() && (text.back() == ' ' || text.back() == ':')) text.pop_back();
+    throw RuntimeError(err::kConnectionFailed, "The database address " + shown + " is not valid (" + text + ")",
+                       kSource);
+  }
+  PQconninfoFree(options);
+  pg_conn* conn = PQconnectdb(connectTo.c_str());
   if (PQstatus(conn) != CONNECTION_OK) {
     const std::string text = trimmed(PQerrorMessage(conn));
     PQfinish(conn);
-    throw RuntimeError(err::kConnectionFailed, "Could not connect to " + address + " (" + text + ")", kSource);
+    throw RuntimeError(err::kConnectionFailed, "Could not connect to " + shown + " (" + text + ")", kSource);
   }
   std::unique_ptr<ServerConnection> server(new ServerConnection(conn));
+  server->conninfo_ = connectTo;
   server->ensureFunctions(server->configureSession());
   if (exclusive) {
     // Another terminal's connection that just closed leaves the server a
@@ -207,7 +211,8 @@ std::unique_ptr<ServerConnection> ServerConnection::connect(const std::string& a
 
 // The dialect's LIKE is an operator of the database's own schema, found
 // before the server's; a statement waits for another terminal's lock as long
-// as a file's busy timeout; the terminal is named to the server (the address
+// as a file's busy timeout, unless the address (options=-c lock_timeout=...)
+// or the server's settings for the shop say otherwise; the terminal is named to the server (the address
 // may name it itself), so that a restore can say who still has the database.
 // Asked in the same batch: whether the dialect's functions are current.
 bool ServerConnection::configureSession() {
@@ -216,7 +221,9 @@ bool ServerConnection::configureSession() {
   const std::string name = "Kelvaro on " + std::string(host) + " (process " + std::to_string(::getpid()) + ")";
   const std::string settings =
       "SELECT set_config('search_path', 'public, pg_catalog', false), "
-      "set_config('lock_timeout', '" + std::to_string(Database::kBusyTimeoutMs) + "', false), "
+      "set_config('lock_timeout', CASE (SELECT source FROM pg_settings WHERE name = 'lock_timeout') "
+      "WHEN 'default' THEN '" + std::to_string(Database::kBusyTimeoutMs) + "' ELSE current_setting('lock_timeout') END, "
+      "false), "
       "set_config('client_min_messages', 'warning', false), "
       "set_config('application_name', CASE current_setting('application_name') WHEN '' THEN $1 "
       "ELSE current_setting('application_name') END, false)";
@@ -234,6 +241,7 @@ bool ServerConnection::configureSession() {
 // carries on once the server is back; until then each step fails with 3151.
 void ServerConnection::reconnectWhenLost() {
   if (inTransaction_ || !lost()) return;
+  if (unanswered_) throw RuntimeError(err::kConnectionFailed, unansweredText(), kSource);
   writeLocked_ = false;  // the server let go of the lost session's locks
   PQreset(conn_);
   broken_ = false;
@@ -258,7 +266,7 @@ void ServerConnection::ensureFunctions(bool current) {
     if (!functionsCurrent(runNative(kFunctionsCheck).result())) runNative(serverFunctionsScript());
     runNative("COMMIT");
   } catch (...) {
-    PQclear(PQexec(conn_, "ROLLBACK"));
+    PQclear(exec("ROLLBACK"));
     throw;
   }
 }
@@ -273,9 +281,8 @@ ServerRows ServerConnection::runNative(const std::string& sql, const std::vector
   if (beginPending_ || !queued_.empty()) batch({});
   std::vector<const char*> values;
   for (const std::string& p : params) values.push_back(p.c_str());
-  pg_result* result = params.empty() ? PQexec(conn_, sql.c_str())
-                                     : PQexecParams(conn_, sql.c_str(), static_cast<int>(values.size()), nullptr,
-                                                    values.data(), nullptr, nullptr, 0);
+  pg_result* result = params.empty() ? exec(sql.c_str())
+                                     : execParams(sql.c_str(), static_cast<int>(values.size()), nullptr, values.data());
   const ExecStatusType status = PQresultStatus(result);
   if (status != PGRES_COMMAND_OK && status != PGRES_TUPLES_OK) raise(result, sql);
   return ServerRows(result);
@@ -303,7 +310,8 @@ std::vector<ServerConnection::Result> ServerConnection::beginWith(std::span<cons
   beginPending_ = false;
   const std::string lock = std::string("SELECT pg_advisory_lock(") + kWriteLock + ")";
   const char* start = "BEGIN ISOLATION LEVEL SERIALIZABLE";
-  std::vector<Step> all = {{lock.c_str()}, {"", Step::Kind::Sync}, {start}};
+  // The transaction's id, by which a commit whose answer is lost is looked up.
+  std::vector<Step> all = {{lock.c_str()}, {"", Step::Kind::Sync}, {start}, {"SELECT pg_current_xact_id()::text"}};
   all.insert(all.end(), steps.begin(), steps.end());
   std::vector<Result> results = sendBatch(all);
   const bool locked = PQresultStatus(results[0].get()) == PGRES_TUPLES_OK;
@@ -313,7 +321,8 @@ std::vector<ServerConnection::Result> ServerConnection::beginWith(std::span<cons
     rollback();
     raise((locked ? results[2] : results[0]).release(), locked ? start : lock);
   }
-  results.erase(results.begin(), results.begin() + 3);
+  noteTransaction(results[3].get());
+  results.erase(results.begin(), results.begin() + 4);
   return results;
 }
 
@@ -341,19 +350,19 @@ std::vector<ServerConnection::Result> ServerConnection::sendBatch(std::span<cons
   sent = sent && PQpipelineSync(conn_) == 1;
   if (sent) {
     for (const Step& step : steps) {
-      pg_result* result = PQgetResult(conn_);
+      pg_result* result = nextResult();
       if (!result) break;
       results.emplace_back(result);
       // Each statement's result is followed by a null, a sync's is not.
       if (step.kind != Step::Kind::Sync)
-        while (pg_result* more = PQgetResult(conn_)) PQclear(more);
+        while (pg_result* more = nextResult()) PQclear(more);
     }
-    if (results.size() == steps.size()) PQclear(PQgetResult(conn_));  // the sync's
+    if (results.size() == steps.size()) PQclear(nextResult());  // the sync's
   }
   if (PQexitPipelineMode(conn_) != 1) {
     // Results left unread (a dropped connection): read to the sync.
     for (int left = 4 * static_cast<int>(steps.size()) + 4; left > 0 && PQstatus(conn_) == CONNECTION_OK; --left) {
-      pg_result* result = PQgetResult(conn_);
+      pg_result* result = nextResult();
       const bool sync = result && PQresultStatus(result) == PGRES_PIPELINE_SYNC;
       PQclear(result);
       if (sync && PQexitPipelineMode(conn_) == 1) break;
@@ -375,7 +384,8 @@ ServerSql& ServerConnection::translated(const std::string& sql) {
       return {};  // no such table (a name of the statement's own)
     }
   };
-  ServerSql translated = serverDialect(translateDialect(sql), counterOf);
+  ServerSql translated = serverDialect(
+      inListOrder(translateDialect(sql), [&](const std::string& name) { return !counterOf(name).empty(); }), counterOf);
   // The id an INSERT gives its row is returned by the statement itself.
   if (!translated.insertTable.empty()) {
     const std::string counter = counterOf(translated.insertTable);
@@ -403,7 +413,7 @@ ServerColumns ServerConnection::describeNative(const std::string& text, int dept
   std::vector<Result> results = batch(guarded ? std::span<const Step>(steps) : std::span<const Step>(steps + 1, 2));
   for (Result& result : results) {
     if (PQresultStatus(result.get()) == PGRES_COMMAND_OK) continue;
-    if (guarded) PQclear(PQexec(conn_, "ROLLBACK TO SAVEPOINT kv_step; RELEASE SAVEPOINT kv_step"));
+    if (guarded) PQclear(exec("ROLLBACK TO SAVEPOINT kv_step; RELEASE SAVEPOINT kv_step"));
     raise(result.release(), text);
   }
   const Result described(results[guarded ? 2 : 1].release());
@@ -654,7 +664,7 @@ ServerRows ServerConnection::execute(const ServerSql& sql, const std::vector<std
     const unsigned* typed = types.empty() ? nullptr : types.data();
     key.clear();
     if (!inTransaction_ && !keep)
-      return PQexecParams(conn_, sql.text.c_str(), count, typed, pointers.data(), nullptr, nullptr, 0);
+      return execParams(sql.text.c_str(), count, typed, pointers.data());
     std::string name;
     bool preparing = false;
     if (keep) {
@@ -676,7 +686,7 @@ ServerRows ServerConnection::execute(const ServerSql& sql, const std::vector<std
     std::size_t first = 0;
     while (first < ran && !failed(results[first].get())) ++first;
     const bool done = first == ran && !failed(results[ran].get());
-    if (!done && inTransaction_) PQclear(PQexec(conn_, "ROLLBACK TO SAVEPOINT kv_step; RELEASE SAVEPOINT kv_step"));
+    if (!done && inTransaction_) PQclear(exec("ROLLBACK TO SAVEPOINT kv_step; RELEASE SAVEPOINT kv_step"));
     // Kept only when the server took it (a step after a failing one is not
     // run at all); a rollback leaves a prepared statement in place.
     if (preparing && PQresultStatus(results[ran - 1].get()) == PGRES_COMMAND_OK) keepPrepared(key, name);
@@ -877,7 +887,7 @@ bool ServerConnection::watchTables(const std::vector<std::string>& tables) {
                 "INSERT INTO kv_meta.table_changes AS m VALUES (missing, 1) "
                 "ON CONFLICT (name) DO UPDATE SET changes = m.changes + 1; END LOOP; END $d$; COMMIT");
     } catch (...) {
-      PQclear(PQexec(conn_, "ROLLBACK"));
+      PQclear(exec("ROLLBACK"));
       throw;
     }
   }
@@ -914,6 +924,7 @@ void ServerConnection::raise(pg_result* result, const std::string& sql) {
     throw RuntimeError(rule.number, (description.empty() ? "" : description + " (") + message +
                                         (description.empty() ? "" : ")"), kSource);
   }
+  if (unanswered_) throw RuntimeError(err::kConnectionFailed, unansweredText(), kSource);
   if ((code.empty() && PQstatus(conn_) != CONNECTION_OK) || broken_)
     throw RuntimeError(err::kConnectionFailed, "The connection to the database server was lost (" + message + ")",
                        kSource);
@@ -954,7 +965,7 @@ void ServerConnection::keepPrepared(const std::string& key, std::string name) {
 void ServerConnection::forgetPrepared(const std::string& key) {
   const auto it = prepared_.find(key);
   if (it == prepared_.end()) return;
-  PQclear(PQexec(conn_, ("DEALLOCATE " + it->second.name).c_str()));
+  PQclear(exec(("DEALLOCATE " + it->second.name).c_str()));
   preparedUse_.erase(it->second.use);
   prepared_.erase(it);
 }
@@ -1008,13 +1019,21 @@ void ServerConnection::commit() {
     if (PQresultStatus(results.back().get()) == PGRES_TUPLES_OK) writeLocked_ = false;
     results.resize(results.size() - 2);  // the sync's and the release's
   }
+  if (lost() && !transactionId_.empty()) {
+    // The answers went with the connection, perhaps after the server stored
+    // the transaction: it is asked before anything is said.
+    for (Result& result : results) {
+      const ExecStatusType status = PQresultStatus(result.get());
+      if (status != PGRES_COMMAND_OK && status != PGRES_TUPLES_OK) return settleLostCommit(result.release());
+    }
+  }
   checkQueued(results, taken, true);
   if (PQresultStatus(results[0].get()) != PGRES_COMMAND_OK) {
     rollback();
     raise(results[0].release(), "COMMIT");
   }
   inTransaction_ = false;
-  if (writeLocked_) PQclear(PQexec(conn_, unlock.c_str()));
+  if (writeLocked_) PQclear(exec(unlock.c_str()));
   writeLocked_ = false;
 }
 

@@ -120,8 +120,10 @@ class ServerConnection {
  public:
   // Connects (3151 with the address and the server's text when it can't) and
   // makes sure the dialect's functions exist on the database. The password
-  // comes from the libpq password file, never from the address.
-  static std::unique_ptr<ServerConnection> connect(const std::string& address, bool exclusive);
+  // comes from the password file (passwordFile when given, else libpq's),
+  // never from the address.
+  static std::unique_ptr<ServerConnection> connect(const std::string& address, bool exclusive,
+                                                   const std::string& passwordFile = {});
   ~ServerConnection();
   ServerConnection(const ServerConnection&) = delete;
   ServerConnection& operator=(const ServerConnection&) = delete;
@@ -184,6 +186,9 @@ class ServerConnection {
   bool transactionFailed() const;
   // True when the server dropped the connection (it stopped, or the network failed).
   bool lost() const;
+  // True when the connection was given up because the server stopped
+  // answering: it is not made again (that would wait as long once more).
+  bool unanswered() const { return unanswered_; }
 
   // The fields of a table: name (lower case), declared type, default, and
   // the counter among them; cached until a schema change.
@@ -263,6 +268,20 @@ class ServerConnection {
   ServerRows execute(const ServerSql& sql, const std::vector<std::optional<std::string>>& values,
                      const std::vector<unsigned>& numbers = {});
   [[noreturn]] void raise(pg_result* result, const std::string& sql);
+  // The server's answers, awaited within the bounds of server_waits.cpp:
+  // as PQexec, PQexecParams and PQgetResult.
+  pg_result* exec(const char* sql);
+  pg_result* execParams(const char* sql, int count, const unsigned* types, const char* const* values);
+  pg_result* nextResult();
+  pg_result* lastResult(bool sent);
+  void awaitAnswer();
+  int silenceMs() const;
+  std::string unansweredText() const;
+  // The transaction begun: its id and its session (server_commit.cpp).
+  void noteTransaction(const pg_result* id);
+  // A COMMIT whose answer never came: returns when the transaction was
+  // committed, raises 3151 saying it was not, or could not be learnt.
+  void settleLostCommit(pg_result* failure);
   void ensureFunctions(bool current);
   static bool functionsCurrent(const pg_result* check);
   // Sets the session up; says whether the dialect's functions are current.
@@ -290,6 +309,11 @@ class ServerConnection {
   void forgetPrepared(const std::string& key);
 
   pg_conn* conn_ = nullptr;
+  std::string conninfo_;     // the address connected to, for asking whether the server is there
+  mutable int silenceMs_ = -1;  // silenceMs(), once known
+  bool unanswered_ = false;  // given up on a silent server
+  std::string transactionId_;  // the open transaction's, "" when unknown
+  int transactionBackend_ = 0; // the server process it runs in
   bool inTransaction_ = false;
   bool beginPending_ = false;  // begun, its BEGIN to go with the first statement
   std::vector<Queued> queued_;  // writes to go with the next statement or the commit

@@ -414,6 +414,11 @@ ServerSql serverDialect(const std::string& sql, const std::function<std::string(
       result += "kv_nocase";
       continue;
     }
+    // CAST(x AS REAL): the file's REAL is a double; the server's real a single.
+    if ((is(k, "real") || is(k, "float")) && k > 0 && is(k - 1, "as") && !definition) {
+      result += "double precision";
+      continue;
+    }
     if (is(k, "binary") && k > 0 && is(k - 1, "collate")) {
       result += "\"C\"";  // byte by byte
       continue;

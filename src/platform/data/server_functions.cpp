@@ -8,7 +8,7 @@ namespace kelvaro::detail {
 
 namespace {
 
-constexpr const char* kVersion = "kelvaro-dialect-12";
+constexpr const char* kVersion = "kelvaro-dialect-13";
 
 constexpr const char* kScript = R"SQL(
 CREATE COLLATION IF NOT EXISTS kv_nocase (provider = icu, locale = 'und-u-ks-level2', deterministic = false);
@@ -162,6 +162,11 @@ CREATE OR REPLACE FUNCTION substr(s text, start bigint) RETURNS text LANGUAGE sq
 $$ SELECT substr(s, start::integer) $$;
 CREATE OR REPLACE FUNCTION substr(s text, start bigint, count bigint) RETURNS text LANGUAGE sql IMMUTABLE STRICT
 PARALLEL SAFE AS $$ SELECT substr(s, start::integer, count::integer) $$;
+-- replace as the file's: letter case counts, also on a case-blind field
+-- (whose collation the server's own replace refuses); the result compares
+-- as the text it was given.
+CREATE OR REPLACE FUNCTION replace(s text, part text, replacement text) RETURNS text LANGUAGE sql IMMUTABLE STRICT
+PARALLEL SAFE AS $$ SELECT pg_catalog.replace(s COLLATE "C", part COLLATE "C", replacement COLLATE "C") $$;
 -- The dialect's substr: a start below 0 counts from the end of the text.
 CREATE OR REPLACE FUNCTION kv_substr(s text, start bigint) RETURNS text LANGUAGE sql IMMUTABLE STRICT PARALLEL SAFE AS
 $$ SELECT substr(s, (CASE WHEN start < 0 THEN length(s) + start + 1 ELSE start END)::integer) $$;
@@ -233,9 +238,26 @@ CREATE OR REPLACE FUNCTION round(n double precision, places integer) RETURNS dou
 STRICT PARALLEL SAFE AS $$ SELECT round(n::numeric, places)::double precision $$;
 
 -- Format with the number patterns the system uses (# 0 , .); one argument: the value's text.
+-- The whole part takes as many digits as the number has (at least as many
+-- as the pattern's zeros), grouped by thousands when the pattern has a comma.
+CREATE OR REPLACE FUNCTION kv_number_pattern(pattern text) RETURNS text LANGUAGE plpgsql IMMUTABLE STRICT
+PARALLEL SAFE AS $$
+DECLARE
+  dot integer := position('.' in pattern);
+  whole text := CASE WHEN dot > 0 THEN left(pattern, dot - 1) ELSE pattern END;
+  zeros integer := length(whole) - length(replace(whole, '0', ''));
+  grouped boolean := position(',' in whole) > 0;
+  digits text := '';
+BEGIN
+  FOR i IN 1..15 LOOP
+    IF grouped AND i > 1 AND (i - 1) % 3 = 0 THEN digits := ',' || digits; END IF;
+    digits := (CASE WHEN i <= zeros THEN '0' ELSE '9' END) || digits;
+  END LOOP;
+  RETURN digits || CASE WHEN dot > 0 THEN translate(substr(pattern, dot), '#', '9') ELSE '' END;
+END $$;
 CREATE OR REPLACE FUNCTION kv_format(n double precision, pattern text) RETURNS text LANGUAGE sql IMMUTABLE
 PARALLEL SAFE AS
-$$ SELECT CASE WHEN n IS NULL THEN '' ELSE to_char(n, 'FM' || translate(pattern, '#', '9')) END $$;
+$$ SELECT CASE WHEN n IS NULL THEN '' ELSE to_char(n::numeric, 'FM' || kv_number_pattern(pattern)) END $$;
 CREATE OR REPLACE FUNCTION kv_format(s text, pattern text) RETURNS text LANGUAGE sql IMMUTABLE PARALLEL SAFE AS
 $$ SELECT CASE WHEN s IS NULL THEN '' ELSE kv_format(cdbl(s), pattern) END $$;
 CREATE OR REPLACE FUNCTION kv_format(n double precision) RETURNS text LANGUAGE sql IMMUTABLE PARALLEL SAFE AS

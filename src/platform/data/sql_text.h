@@ -4,6 +4,7 @@
 // public, in database.h).
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -59,5 +60,11 @@ std::string inTableOrder(const std::string& sql, const QueryShape& q);
 // The query without its ORDER BY (kept with LIMIT), for searches whose order
 // does not matter.
 std::string withoutOrderBy(const std::string& sql, const QueryShape& q);
+// A read of one table's rows without an order of its own lists them in the
+// table's order, by its counter (the file's rowid), on both engines: ORDER
+// BY [name.]rowid appended. Left as it is: any other statement, a read of
+// several tables, a grouped, aggregated, limited or compound one, and one of
+// a table `counted` says has no counter (a view).
+std::string inListOrder(const std::string& sql, const std::function<bool(const std::string& table)>& counted);
 
 }  // namespace kelvaro::detail

@@ -62,7 +62,18 @@ Statement::Statement(Database& db, const std::string& sql) : db_(db), key_(sql) 
   }
   sql_ = translateDialect(sql);
   const char* tail = nullptr;
-  int rc = sqlite3_prepare_v2(db_.handle(), sql_.c_str(), static_cast<int>(sql_.size()), &stmt_, &tail);
+  int rc = SQLITE_ERROR;
+  // In the table's order when it is a table (a view keeps its own order).
+  const auto isTable = [&](const std::string& name) {
+    return sqlite3_table_column_metadata(db_.handle(), nullptr, name.c_str(), "rowid", nullptr, nullptr, nullptr,
+                                         nullptr, nullptr) == SQLITE_OK;
+  };
+  if (std::string ordered = inListOrder(sql_, isTable); ordered != sql_) {
+    rc = sqlite3_prepare_v2(db_.handle(), ordered.c_str(), static_cast<int>(ordered.size()), &stmt_, &tail);
+    if (rc == SQLITE_OK) sql_ = std::move(ordered);
+  }
+  if (rc != SQLITE_OK)
+    rc = sqlite3_prepare_v2(db_.handle(), sql_.c_str(), static_cast<int>(sql_.size()), &stmt_, &tail);
   if (rc != SQLITE_OK) db_.raise(rc, sql_);
   if (!stmt_) throw RuntimeError(err::kSyntaxError, "Empty SQL statement.", "DAO.Database");
   // Only blanks, semicolons and comments may follow the statement.

@@ -5,6 +5,7 @@
 // a file dialog without one is cancelled.
 #pragma once
 
+#include <chrono>
 #include <deque>
 #include <optional>
 #include <string>
@@ -24,6 +25,7 @@ struct DialogRecord {
   std::string answer;     // "Yes", the text entered, the path; "" when cancelled
   bool cancelled = false;  // input or file dialog cancelled
   bool scripted = false;   // answered from the queue (else by its default)
+  std::chrono::steady_clock::time_point shown = std::chrono::steady_clock::now();
 };
 
 class ScriptedDialogs : public DialogService {

@@ -80,7 +80,7 @@ void loadPaths(fraPref& w, App& app) {
   }
   const auto lostFile = app.folder().resolve(kLostPathFile);
   const std::string lost = fileExists(lostFile) ? readFirstLine(lostFile) : std::string();
-  if (!Trim(lost).empty()) w.lblLostPath.setCaption(lost);
+  if (!Trim(lost).empty()) w.lblLostPath.setCaption(ShownDatabase(lost));
 }
 
 void loadPrinters(fraPref& w, App& app, const CoreSettings& s) {

@@ -25,15 +25,16 @@ constexpr const char* kMainMenu = "fraMenu";
 Form* MainMenu(App& app) { return app.forms().get(kMainMenu); }
 
 // The first open. A database server that cannot be reached is asked about
-// with its address and the server's text: Retry opens again, Cancel (the
-// default) ends the start. False when cancelled.
+// with its address and the server's text: Retry (the default) opens again,
+// Cancel ends the start. False when cancelled.
 bool ReachDatabase(App& app) {
   for (;;) {
+    ForgetServerOutage(app);
     OpenMainDatabase(app);
     const RuntimeError* failure = LastOpenFailure(app);
     if (!failure || failure->number() != err::kConnectionFailed) return true;
     if (app.dialogs().msgBox(failure->description(), MsgButtons::RetryCancel, "Database Server",
-                             MsgIcon::Exclamation, 1) != MsgAnswer::Retry)
+                             MsgIcon::Exclamation, 0) != MsgAnswer::Retry)
       return false;
   }
 }

@@ -100,6 +100,8 @@ TEST(SettingsFiles, LostPathFallsBackToTheDefaultDatabase) {
                                  "available, this terminal will default to its original database, please contact "
                                  "supervisor/management for assistance."});
   EXPECT_EQ(readText(t / "LostPath.txt"), " /media/usb/varda.mdb\r\n");
+  EXPECT_EQ(std::filesystem::status(t / "LostPath.txt").permissions() & std::filesystem::perms::all,
+            std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
   EXPECT_EQ(readText(t / "DefaultPath.txt"), t.database().string() + "\r\n");
   EXPECT_EQ(t.app().dbMain->path(), t.database());
   OpenMainDatabase(t.app());
@@ -134,6 +136,9 @@ TEST(SettingsFiles, PathLineNamesAFileOrAServer) {
       {"  postgres://kelvaro@shop-server:5433/shop?sslmode=require ",
        "postgres://kelvaro@shop-server:5433/shop?sslmode=require"},
       {"postgresql://kelvaro:secret@shop-server/shop", "postgresql://kelvaro:secret@shop-server/shop"},
+      {"host=shop-server port=5432 dbname=shop user=kelvaro password=secret",
+       "host=shop-server port=5432 dbname=shop user=kelvaro password=secret"},
+      {"kelvaro:secret@shop-server/shop", "kelvaro:secret@shop-server/shop"},
       {"   ", ""},
       {"/nowhere/postgresql:/shop", ""},  // a file path that merely looks like one
   };
@@ -148,6 +153,11 @@ TEST(SettingsFiles, PathLineNamesAFileOrAServer) {
   }
 }
 
+// The refusal of a password in an address names both password files.
+constexpr const char* kPasswordRefused =
+    "holds a password; put the password in the password file (ServerPassword.txt beside the program, or ~/.pgpass) "
+    "instead.";
+
 // A server that can't be reached, or an address holding a password, fails the open with
 // the address (never its password) and leaves the folder as it was: no database file
 // made or repaired, the path file kept, nothing lost.
@@ -158,8 +168,12 @@ TEST(SettingsFiles, ServerAddressNeverFallsBackToAFile) {
   };
   const Case cases[] = {
       {kNoServer, std::string("Could not connect to ") + kNoServer + " ("},
-      {"postgresql://kelvaro:secret@shop-server/shop", "the password file (~/.pgpass)"},
-      {"postgresql://kelvaro@shop-server/shop?password=secret", "the password file (~/.pgpass)"},
+      {"postgresql://kelvaro:secret@shop-server/shop", kPasswordRefused},
+      {"postgresql://kelvaro@shop-server/shop?password=secret", kPasswordRefused},
+      {"host=shop-server port=5432 dbname=shop user=kelvaro password=secret", kPasswordRefused},
+      {"host=127.0.0.1 port=1 dbname=shop user=kelvaro", "Could not connect to host=127.0.0.1 port=1 dbname=shop"},
+      {"host=shop-server dbname=shop pasword=secret", "is not valid (invalid connection option"},
+      {"kelvaro@127.0.0.1:1/shop", "is not valid ("},
   };
   for (const Case& c : cases) {
     testing::TestApp t;

@@ -95,8 +95,8 @@ TEST(ServerStart, LostConnectionIsMadeAgain) {
 }
 
 // A server that can't be reached: the question shows its address and the
-// server's text; each Retry tries again, Cancel (also the unanswered default)
-// ends the start with nothing made and nothing else shown.
+// server's text; each Retry (the default) tries again, Cancel ends the start
+// with nothing made and nothing else shown.
 TEST(ServerStart, UnreachableServerAsksToRetry) {
   const std::string address = "postgresql:///shop?host=/nonexistent/kelvaro-no-server&user=kelvaro";
   for (const int retries : {0, 2}) {
@@ -104,6 +104,7 @@ TEST(ServerStart, UnreachableServerAsksToRetry) {
     t.write("DefaultPath.txt", address + "\r\n");
     PrepareSystem(t.app());
     for (int i = 0; i < retries; ++i) t.dialogs().answer(MsgAnswer::Retry);
+    t.dialogs().answer(MsgAnswer::Cancel);
     StartUp(t.app());
     const auto shown = t.dialogs().messages();
     ASSERT_EQ(shown.size(), static_cast<std::size_t>(retries + 1)) << retries;

@@ -167,6 +167,36 @@ TEST_P(DatabaseOnEngine, RowidIsTheCounter) {
   EXPECT_EQ(db_->lastInsertId(), 10);
 }
 
+// A read of one table without an order of its own lists its rows by the table's counter on both
+// engines, also after a row was changed (which the server moves to its end); other reads keep theirs.
+TEST_P(DatabaseOnEngine, ListsComeInTheTablesOrder) {
+  db_->createTable("tblEmp", {{"EmpID", FieldDef::Type::Counter}, {"Employee"}, {"Pay", FieldDef::Type::Double}});
+  db_->execute("INSERT INTO tblEmp (Employee, Pay) VALUES ('Ann Lee', 10), ('Bo Ray', 12), ('Cy Tan', 11)");
+  db_->execute("UPDATE tblEmp SET Pay = 13 WHERE Employee = 'Ann Lee'");
+  db_->execute("CREATE VIEW vEmp AS SELECT Employee, Pay FROM tblEmp WHERE Pay > 10 ORDER BY Pay");
+  const auto names = [&](const std::string& sql, const Params& params = {}) {
+    std::string listed;
+    db_->forEachRow(sql, params, [&](const std::vector<Variant>& row) { listed += row[0].toTextOrEmpty() + ";"; });
+    return listed;
+  };
+  const std::pair<const char*, const char*> cases[] = {
+      {"SELECT Employee FROM tblEmp", "Ann Lee;Bo Ray;Cy Tan;"},
+      {"SELECT e.Employee FROM tblEmp AS e WHERE e.Pay > 10", "Ann Lee;Bo Ray;Cy Tan;"},
+      {"SELECT Employee FROM tblEmp WHERE Pay >= ?1 OR Employee LIKE 'B*'", "Ann Lee;Bo Ray;Cy Tan;"},
+      {"SELECT Employee FROM tblEmp ORDER BY Pay", "Cy Tan;Bo Ray;Ann Lee;"},
+      {"SELECT Employee FROM tblEmp ORDER BY Pay LIMIT 1", "Cy Tan;"},
+      {"SELECT count(*) FROM tblEmp", "3;"},
+      {"SELECT Employee FROM vEmp ORDER BY Employee", "Ann Lee;Bo Ray;Cy Tan;"},
+      {"SELECT Employee FROM vEmp", "Cy Tan;Bo Ray;Ann Lee;"},  // the view's own order
+  };
+  for (const auto& [sql, listed] : cases)
+    EXPECT_EQ(names(sql, std::string(sql).find("?1") == std::string::npos ? Params{} : Params{Variant(0)}), listed)
+        << sql;
+  // A view keeps working (it has no counter to order by).
+  EXPECT_EQ(db_->scalar("SELECT count(*) FROM vEmp"), Variant(3));
+  EXPECT_EQ(names("SELECT Employee FROM vEmp").size(), std::string("Ann Lee;Bo Ray;Cy Tan;").size());
+}
+
 // Only the outermost commit writes; a failing nested step rolls everything back.
 TEST_P(DatabaseOnEngine, NestedTransactions) {
   db_->executeScript("CREATE TABLE t (n INTEGER)");

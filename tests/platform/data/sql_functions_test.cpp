@@ -60,6 +60,16 @@ TEST_P(DialectOnEngine, DialectFunctions) {
       {"format(0.5, '##.00')", ".50"},
       {"format(1234.5, '#,##0.00')", "1,234.50"},
       {"format(NULL, '##.00')", ""},
+      // The whole part takes every digit the number has.
+      {"format(12, '0.00')", "12.00"},
+      {"format(1234.5, '##.00')", "1234.50"},
+      {"format(1234567.891, '#,##0.00')", "1,234,567.89"},
+      {"format(-42.25, '0.0')", "-42.3"},
+      {"format(7, '000')", "007"},
+      // REAL is a double on both engines.
+      {"CAST('0.64' AS REAL)", 0.64},
+      {"CAST(amount AS REAL)", 12.5},
+      {"CAST(0.1 AS REAL) * 3", 0.1 * 3},
       // Over a field's text, which compares without regard to case.
       {"val(amount)", 12.5},
       {"cdbl(amount)", 12.5},
@@ -84,6 +94,21 @@ TEST_P(DialectOnEngine, DialectFunctions) {
     if (!c.server && onServer()) continue;
     EXPECT_EQ(db_->scalar(std::string("SELECT ") + c.expression + " FROM p"), c.expected) << c.expression;
   }
+}
+
+// replace as the file's: letter case counts, also over a field that compares without regard to case.
+TEST_P(DialectOnEngine, ReplaceOverACaseBlindField) {
+  db_->createTable("tblPlate", {{"ID", FieldDef::Type::Counter}, {"Plate"}});
+  db_->execute("INSERT INTO tblPlate (Plate) VALUES ('Soup - New')");
+  const std::pair<const char*, const char*> cases[] = {
+      {"replace(Plate, ' - New', '')", "Soup"},
+      {"replace(Plate, 'soup', 'Stew')", "Soup - New"},
+      {"replace(Plate, 'Soup', 'Stew')", "Stew - New"},
+  };
+  for (const auto& [expression, expected] : cases)
+    EXPECT_EQ(db_->scalar(std::string("SELECT ") + expression + " FROM tblPlate"), Variant(expected)) << expression;
+  // The result still compares without regard to case.
+  EXPECT_EQ(db_->scalar("SELECT count(*) FROM tblPlate WHERE replace(Plate, ' - New', '') = 'SOUP'"), Variant(1));
 }
 
 // A text's calendar day and time of day, the same on both engines, from a

@@ -1,5 +1,5 @@
 // A till that keeps selling through a database outage, as a cashier would:
-//   outage-till HOME SALE.scn EVENTS AFTER
+//   outage-till HOME SALE.scn EVENTS AFTER [starting]
 // HOME is the program folder (its path file names the shop's database);
 // SALE.scn one cash sale, run again and again through the real windows
 // after the start-up and the log-in. Each sale told completed writes "sold"
@@ -8,19 +8,24 @@
 // left on it, as the cashier would, without a new program run. Each of these
 // steps and each sale is done when it showed no box it did not expect; one
 // that stopped writes "error" with every message box it showed ("box
-// TITLE|TEXT"), or "silent" with the command that failed when none showed. Ends
-// with 0 once AFTER sales were completed after its last failure, 1 when none
-// came within two minutes.
+// TITLE|TEXT", each followed by "shown MS", the steady clock's milliseconds
+// when it showed), or "silent" with the command that failed when none showed.
+// Ends with 0 once AFTER sales were completed after its last failure, 1 when
+// none came within two minutes. A till `starting` while the server is out of
+// reach may be asked "Database Server" at its start, which takes the box's
+// default; each such box is written as "waited\tshown MS\tanswer ANSWER".
 #include <chrono>
 #include <fstream>
 #include <iostream>
 #include <sstream>
+#include <stdexcept>
 #include <string>
 #include <thread>
 
 #include "app/script/script_parser.h"
 #include "app/script/script_runner.h"
 #include "core/database/database_files.h"
+#include "core/database/open_database.h"
 #include "core/database/settings_files.h"
 #include "platform/app/scripted_app.h"
 #include "shell/startup/startup.h"
@@ -48,10 +53,11 @@ std::string oneLine(std::string text) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 5) {
-    std::cerr << "usage: outage-till HOME SALE.scn EVENTS AFTER\n";
+  if (argc != 5 && !(argc == 6 && std::string(argv[5]) == "starting")) {
+    std::cerr << "usage: outage-till HOME SALE.scn EVENTS AFTER [starting]\n";
     return 2;
   }
+  const bool starting = argc == 6;
   const std::string saleFile = argv[2];
   const int wanted = std::stoi(argv[4]);
   std::ofstream events(argv[3]);
@@ -59,6 +65,7 @@ int main(int argc, char** argv) {
   program.prepare = [](App& app) { PrepareSystem(app); };
   program.startUp = [](App& app) { StartUp(app); };
   program.databasePath = [](App& app) { return ResolveDatabasePath(app); };
+  program.openDatabase = [](App& app, const std::filesystem::path& file) { return OpenDatabase(app, file); };
   ScriptedApp session(argv[1]);
   script::ScriptRunner runner(session, program);
   const script::Script opening = script::parseScript(
@@ -81,8 +88,22 @@ int main(int argc, char** argv) {
   // after a failed step too, it moves the runner's check of boxes past the
   // step's boxes, so that the next step answers only for its own.
   const script::Script noBox = script::parseScript("expect nomsg\n", "no box");
+  const auto milliseconds = [](std::chrono::steady_clock::time_point t) {
+    return std::to_string(std::chrono::duration_cast<std::chrono::milliseconds>(t.time_since_epoch()).count());
+  };
   try {
     for (const script::Command& c : opening.commands) runner.run(c);
+    if (starting) {
+      for (const DialogRecord& box : session.dialogs().log()) {
+        if (box.kind != DialogRecord::Kind::Message) continue;
+        if (box.title != "Database Server") throw std::runtime_error("box " + box.title + "|" + oneLine(box.text));
+        events << "waited\tshown " << milliseconds(box.shown) << "\tanswer " << box.answer << std::endl;
+      }
+      try {
+        for (const script::Command& c : noBox.commands) runner.run(c);  // moves past the boxes
+      } catch (const std::exception&) {
+      }
+    }
     for (const script::Command& c : noBox.commands) runner.run(c);
   } catch (const std::exception& e) {
     std::cerr << "the opening failed: " << e.what() << "\n";
@@ -122,7 +143,7 @@ int main(int argc, char** argv) {
     std::string event = "error";
     for (std::size_t i = first; i < log.size(); ++i)
       if (log[i].kind == DialogRecord::Kind::Message)
-        event += "\tbox " + oneLine(log[i].title) + "|" + oneLine(log[i].text);
+        event += "\tbox " + oneLine(log[i].title) + "|" + oneLine(log[i].text) + "\tshown " + milliseconds(log[i].shown);
     if (event == "error") event += "\tsilent " + failure;
     events << event << std::endl;
     std::cerr << event << " (" << failure << ")\n";  // the terminal's log
@@ -138,7 +159,8 @@ int main(int argc, char** argv) {
       return false;
     }
   };
-  bool sawFailure = false;
+  // A till that waited at its start sells the wanted sales after the waits.
+  bool sawFailure = starting && !session.dialogs().messages().empty();
   while (std::chrono::steady_clock::now() < deadline) {
     if (failing) {
       std::this_thread::sleep_for(100ms);

@@ -2,7 +2,14 @@
 // lines rewritten, a delivery ticket's statuses, one refund per invoice.
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <memory>
+#include <optional>
+
+#include "fixtures/pg_proxy.h"
+#include "fixtures/server_database.h"
 #include "fixtures/shop_app.h"
+#include "platform/data/database_copy.h"
 #include "tickets/checkout/payment_record.h"
 
 namespace kelvaro::testing {
@@ -123,6 +130,45 @@ TEST_F(PaymentRecord, DeliveryRefundCancelsInOneTransaction) {
   EXPECT_TRUE(AddRefund(shop_.db(), r));
   EXPECT_EQ(shop_.text("SELECT EmpID || '|' || Employee || '|' || Delivered FROM tblreceipt WHERE ID = 4"),
             "12|Ann Lee|Cancelled");
+}
+
+// The shop on the test run's server, reached through a proxy of the test's own.
+class PaymentOnServer : public PaymentRecord {
+ protected:
+  void SetUp() override {
+    if (!server_.available()) GTEST_SKIP() << ServerDatabase::unavailable();
+    copyDatabase(shop_.db(), *Database::open(server_.address()));
+    std::ifstream in(std::string(KELVARO_TEST_SERVER_RUN) + "/port");
+    int port = 0;
+    in >> port;
+    proxy_.emplace("127.0.0.1", port);
+    ASSERT_TRUE(proxy_->ok());
+    std::string address = server_.tcpAddress();
+    const auto colon = address.rfind(':');
+    address = address.substr(0, colon + 1) + std::to_string(proxy_->port()) + address.substr(address.find('/', colon));
+    db_ = Database::open(address);
+  }
+  std::string count(const std::string& sql) { return Database::open(server_.address())->scalar(sql).toTextOrEmpty(); }
+
+  ServerDatabase server_;
+  std::optional<PgProxy> proxy_;
+  std::unique_ptr<Database> db_;
+};
+
+// A payment and a refund whose commit's answer the network lost are reported done once the server
+// says they were stored: each is there once, and the refund is not taken a second time.
+TEST_F(PaymentOnServer, LostCommitAnswerIsReportedDone) {
+  ASSERT_EQ(proxy_->command("cut-after-commit"), "ok");
+  EXPECT_TRUE(WriteSalePayment(*db_, payment(3, "Cash")));
+  EXPECT_EQ(count("SELECT count(*) FROM tblreceipt WHERE ID = 3 AND Status = 'Paid' AND cash = 10"), "1");
+  RefundPayment r;
+  r.invoice = 3;
+  r.figures.payMethod = "Cash";
+  r.figures.total = 10;
+  ASSERT_EQ(proxy_->command("cut-after-commit"), "ok");
+  EXPECT_TRUE(AddRefund(*db_, r));
+  EXPECT_FALSE(AddRefund(*db_, r));
+  EXPECT_EQ(count("SELECT count(*) FROM tblrefund WHERE Invoice = 3"), "1");
 }
 
 }  // namespace

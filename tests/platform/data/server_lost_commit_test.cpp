@@ -1,0 +1,72 @@
+// A commit whose answer the network lost: the terminal asks the server
+// whether the transaction was stored before it says anything, so a sale
+// committed as the connection broke is reported done, never rung up twice,
+// and one that never reached the server is reported failed with nothing
+// stored. The network is a proxy of the test's own (tests/fixtures/pg_proxy.py).
+#include <fstream>
+
+#include "database_fixture.h"
+#include "fixtures/pg_proxy.h"
+#include "platform/data/data_errors.h"
+
+namespace kelvaro {
+namespace {
+
+using Type = FieldDef::Type;
+
+int TestServerPort() {
+  std::ifstream in(std::string(KELVARO_TEST_SERVER_RUN) + "/port");
+  int port = 0;
+  in >> port;
+  return port;
+}
+
+// The test database's TCP address through the proxy.
+std::string ThroughProxy(const testing::ServerDatabase& db, const testing::PgProxy& proxy) {
+  std::string address = db.tcpAddress();
+  const auto colon = address.rfind(':');
+  const auto slash = address.find('/', colon);
+  return address.substr(0, colon + 1) + std::to_string(proxy.port()) + address.substr(slash) + "?sslmode=disable";
+}
+
+// The answer cut after the server committed: the commit returns and the row is there once; the
+// connection was lost before COMMIT reached the server: 3151 saying so, and nothing stored. Either
+// way the terminal's connection works on afterwards.
+TEST(ServerLostCommit, TheServerIsAskedBeforeAnythingIsSaid) {
+  struct Case {
+    const char* proxyCommand;  // sent before the commit
+    bool committed;
+  };
+  const Case cases[] = {{"cut-after-commit", true}, {"drop-all", false}};
+  for (const Case& c : cases) {
+    testing::ServerDatabase server;
+    if (!server.available()) GTEST_SKIP() << testing::ServerDatabase::unavailable();
+    testing::PgProxy proxy("127.0.0.1", TestServerPort());
+    ASSERT_TRUE(proxy.ok());
+    auto db = Database::open(ThroughProxy(server, proxy));
+    db->createTable("tblreceipt", {{"ID", Type::Counter}, {"Total", Type::Double}});
+    {
+      Database::Transaction tx(*db);
+      db->execute("INSERT INTO tblreceipt (Total) VALUES (4.4)");
+      ASSERT_EQ(proxy.command(c.proxyCommand), "ok");
+      if (c.committed) {
+        EXPECT_NO_THROW(tx.commit()) << c.proxyCommand;
+      } else {
+        try {
+          tx.commit();
+          ADD_FAILURE() << c.proxyCommand << ": the commit reported success";
+        } catch (const RuntimeError& e) {
+          EXPECT_EQ(e.number(), err::kConnectionFailed) << e.description();
+          EXPECT_NE(e.description().find("not committed"), std::string::npos) << e.description();
+        }
+      }
+    }
+    EXPECT_EQ(Database::open(server.address())->scalar("SELECT count(*) FROM tblreceipt"), Variant(c.committed ? 1 : 0))
+        << c.proxyCommand;
+    db->execute("INSERT INTO tblreceipt (Total) VALUES (1)");
+    EXPECT_EQ(db->scalar("SELECT count(*) FROM tblreceipt"), Variant(c.committed ? 2 : 1)) << c.proxyCommand;
+  }
+}
+
+}  // namespace
+}  // namespace kelvaro
