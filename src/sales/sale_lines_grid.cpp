@@ -105,16 +105,17 @@ std::vector<PickerEntry> ReadItemPicker(App& app, Database& db) {
                                  " ORDER BY rowid";
   const std::string table = restaurant ? "tblplates" : "tblingredlist";
   // Counted before the read: a change committed meanwhile is read next time.
-  const std::optional<Database::ChangeCounts> counted =
-      db.onServer() ? db.tableChanges(std::span(&table, 1)) : std::nullopt;
+  std::optional<std::int64_t> counted;
+  if (db.onServer())
+    if (const std::optional<Database::ChangeCounts> counts = db.tableChanges(std::span(&table, 1)))
+      counted = counts->others;
   KeptPicker& kept = app.state<KeptPicker>();
-  if (counted && kept.database == db.path() && kept.table == table && kept.counted == counted->others)
-    return kept.entries;
+  if (counted && kept.database == db.path() && kept.table == table && kept.counted == *counted) return kept.entries;
   std::vector<PickerEntry> entries;
   db.forEachRow(sql, {}, [&](const std::vector<Variant>& row) {
     entries.push_back({Stored(row[0]), row[1].isNull() ? 0 : row[1].toInt64()});
   });
-  if (counted) kept = {db.path(), table, counted->others, entries};
+  if (counted) kept = {db.path(), table, *counted, entries};
   else kept = {};
   return entries;
 }

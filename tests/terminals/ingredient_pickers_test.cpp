@@ -149,7 +149,7 @@ TEST_P(IngredientPickers, GridAfterAnAddedLineShowsTheRecipeAsStored) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, IngredientPickers, ::testing::Bool(),
-                         [](const ::testing::TestParamInfo<bool>& info) { return info.param ? "server" : "file"; });
+                         [](const ::testing::TestParamInfo<bool>& engine) { return engine.param ? "server" : "file"; });
 
 }  // namespace
 }  // namespace kelvaro
