@@ -45,8 +45,10 @@ void BM_RestoreBackup(benchmark::State& state) {
     ScriptedApp session(folder);
     BackupDatabase(session.app());
   }
+  // The restore's own session, which holds no connection of its own.
+  ScriptedApp restorer(folder);
   for (auto _ : state)
-    if (!ReplaceDatabase(session.app(), folder / "VardaBackup.mdb", folder / "varda.mdb"))
+    if (!ReplaceDatabase(restorer.app(), folder / "VardaBackup.mdb", folder / "varda.mdb"))
       state.SkipWithError("database in use");
 }
 BENCHMARK(BM_RestoreBackup)->Unit(benchmark::kMillisecond);
