@@ -6,6 +6,7 @@
 #include <libpq-fe.h>
 
 #include <fstream>
+#include <memory>
 #include <string>
 
 #include "fixtures/server_database.h"
@@ -38,44 +39,44 @@ struct Connection {
   PGconn* conn;
 };
 
-std::string ThroughProxy(const ServerDatabase& db, const PgProxy& proxy) {
-  std::string address = db.tcpAddress();
-  const auto colon = address.rfind(':');
-  const auto slash = address.find('/', colon);
-  return address.substr(0, colon + 1) + std::to_string(proxy.port()) + address.substr(slash) + "?sslmode=disable";
-}
+// A terminal connected to a fresh database through a proxy of the test's own.
+class PgProxyTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (!db.available()) GTEST_SKIP() << ServerDatabase::unavailable();
+    proxy = std::make_unique<PgProxy>("127.0.0.1", TestServerPort());
+    ASSERT_TRUE(proxy->ok());
+    std::string address = db.tcpAddress();
+    const auto colon = address.rfind(':');
+    const auto slash = address.find('/', colon);
+    terminal = std::make_unique<Connection>(address.substr(0, colon + 1) + std::to_string(proxy->port()) +
+                                            address.substr(slash) + "?sslmode=disable");
+    ASSERT_EQ(PQstatus(terminal->conn), CONNECTION_OK) << PQerrorMessage(terminal->conn);
+  }
+  ServerDatabase db;
+  std::unique_ptr<PgProxy> proxy;
+  std::unique_ptr<Connection> terminal;
+};
 
 // Each statement a terminal waits for is one exchange; a pipelined burst would be one.
-TEST(PgProxy, CountsOneExchangePerAnsweredStatement) {
-  ServerDatabase db;
-  if (!db.available()) GTEST_SKIP() << ServerDatabase::unavailable();
-  PgProxy proxy("127.0.0.1", TestServerPort());
-  ASSERT_TRUE(proxy.ok());
-  Connection terminal(ThroughProxy(db, proxy));
-  ASSERT_EQ(PQstatus(terminal.conn), CONNECTION_OK) << PQerrorMessage(terminal.conn);
-  EXPECT_EQ(proxy.connections(), 1);
-  ASSERT_EQ(proxy.command("reset"), "ok");
-  ASSERT_TRUE(terminal.run("CREATE TABLE t (x integer)"));
-  ASSERT_TRUE(terminal.run("INSERT INTO t VALUES (1)"));
-  EXPECT_EQ(terminal.first("SELECT count(*) FROM t"), "1");
-  EXPECT_EQ(proxy.exchanges(), 3);
-  EXPECT_EQ(proxy.command("nonsense"), "error unknown command nonsense");
+TEST_F(PgProxyTest, CountsOneExchangePerAnsweredStatement) {
+  EXPECT_EQ(proxy->connections(), 1);
+  ASSERT_EQ(proxy->command("reset"), "ok");
+  ASSERT_TRUE(terminal->run("CREATE TABLE t (x integer)"));
+  ASSERT_TRUE(terminal->run("INSERT INTO t VALUES (1)"));
+  EXPECT_EQ(terminal->first("SELECT count(*) FROM t"), "1");
+  EXPECT_EQ(proxy->exchanges(), 3);
+  EXPECT_EQ(proxy->command("nonsense"), "error unknown command nonsense");
 }
 
 // The server carries the commit out; the terminal hears only that the connection broke.
-TEST(PgProxy, CutAfterCommitLosesTheAnswerNotTheCommit) {
-  ServerDatabase db;
-  if (!db.available()) GTEST_SKIP() << ServerDatabase::unavailable();
-  PgProxy proxy("127.0.0.1", TestServerPort());
-  ASSERT_TRUE(proxy.ok());
-  Connection terminal(ThroughProxy(db, proxy));
-  ASSERT_EQ(PQstatus(terminal.conn), CONNECTION_OK) << PQerrorMessage(terminal.conn);
-  ASSERT_TRUE(terminal.run("CREATE TABLE t (x integer)"));
-  ASSERT_TRUE(terminal.run("BEGIN"));
-  ASSERT_TRUE(terminal.run("INSERT INTO t VALUES (1)"));
-  ASSERT_EQ(proxy.command("cut-after-commit"), "ok");
-  EXPECT_FALSE(terminal.run("COMMIT"));
-  EXPECT_EQ(PQstatus(terminal.conn), CONNECTION_BAD);
+TEST_F(PgProxyTest, CutAfterCommitLosesTheAnswerNotTheCommit) {
+  ASSERT_TRUE(terminal->run("CREATE TABLE t (x integer)"));
+  ASSERT_TRUE(terminal->run("BEGIN"));
+  ASSERT_TRUE(terminal->run("INSERT INTO t VALUES (1)"));
+  ASSERT_EQ(proxy->command("cut-after-commit"), "ok");
+  EXPECT_FALSE(terminal->run("COMMIT"));
+  EXPECT_EQ(PQstatus(terminal->conn), CONNECTION_BAD);
 
   Connection direct(db.tcpAddress());
   EXPECT_EQ(direct.first("SELECT count(*) FROM t"), "1");
