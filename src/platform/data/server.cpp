@@ -1045,28 +1045,53 @@ bool ServerConnection::lost() const { return broken_ || PQstatus(conn_) != CONNE
 
 // --- Tables ---------------------------------------------------------------------
 
+namespace {
+
+// A table's columns in their order: name, type, default, in the primary key,
+// the name as the schema wrote it.
+constexpr const char* kColumnsSelect =
+    "SELECT c.relname, a.attname, format_type(a.atttypid, a.atttypmod), coalesce(pg_get_expr(d.adbin, d.adrelid), ''), "
+    "coalesce(i.indisprimary, false), coalesce(col_description(a.attrelid, a.attnum), a.attname) "
+    "FROM pg_attribute a JOIN pg_class c ON c.oid = a.attrelid "
+    "LEFT JOIN pg_attrdef d ON d.adrelid = a.attrelid AND d.adnum = a.attnum "
+    "LEFT JOIN pg_index i ON i.indrelid = a.attrelid AND i.indisprimary AND a.attnum = ANY (i.indkey) "
+    "WHERE a.attnum > 0 AND NOT a.attisdropped AND ";
+
+}  // namespace
+
+// Every table of the shop is described in one exchange at the first look;
+// a table made since (or a name that is none) is asked about alone.
 const ServerConnection::Table& ServerConnection::table(const std::string& name) {
   std::string key = name;
   for (char& c : key) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
   if (auto it = tables_.find(key); it != tables_.end()) return it->second;
-  ServerRows rows = runNative(
-      "SELECT a.attname, format_type(a.atttypid, a.atttypmod), coalesce(pg_get_expr(d.adbin, d.adrelid), ''), "
-      "coalesce(i.indisprimary, false), coalesce(col_description(a.attrelid, a.attnum), a.attname) "
-      "FROM pg_attribute a LEFT JOIN pg_attrdef d ON d.adrelid = a.attrelid AND d.adnum = a.attnum "
-      "LEFT JOIN pg_index i ON i.indrelid = a.attrelid AND i.indisprimary AND a.attnum = ANY (i.indkey) "
-      "WHERE a.attrelid = to_regclass(quote_ident($1)) AND a.attnum > 0 AND NOT a.attisdropped ORDER BY a.attnum",
-      {key});
+  auto describe = [this](const ServerRows& rows) {
+    for (int r = 0; r < rows.rows(); ++r) {
+      Table& described = tables_[std::string(rows.text(r, 0))];
+      const bool inKey = rows.text(r, 4) == "t";
+      const bool counter = inKey && rows.text(r, 3).starts_with("nextval(");
+      described.fields.push_back({std::string(rows.text(r, 1)), std::string(rows.text(r, 2)),
+                                  std::string(rows.text(r, 5)), counter ? std::string() : std::string(rows.text(r, 3)),
+                                  inKey});
+      if (counter) described.counter = std::string(rows.text(r, 1));
+    }
+  };
+  if (!tablesRead_) {
+    tablesRead_ = true;
+    // Names as the schema makes them (lower case), as a look-up by name finds them.
+    describe(runNative(std::string(kColumnsSelect) +
+                       "c.relnamespace = 'public'::regnamespace AND c.relkind IN ('r', 'p', 'v', 'm', 'f') "
+                       "AND c.relname = lower(c.relname) ORDER BY c.relname, a.attnum"));
+    if (auto it = tables_.find(key); it != tables_.end()) return it->second;
+  }
+  const ServerRows rows = runNative(std::string(kColumnsSelect) +
+                                        "a.attrelid = to_regclass(quote_ident($1)) ORDER BY c.relname, a.attnum",
+                                    {key});
   if (rows.rows() == 0)
     throw RuntimeError(err::kTableNotFound, "Cannot find the input table or query '" + name + "'.", kSource);
-  Table described;
-  for (int r = 0; r < rows.rows(); ++r) {
-    const bool inKey = rows.text(r, 3) == "t";
-    const bool counter = inKey && rows.text(r, 2).starts_with("nextval(");
-    described.fields.push_back({std::string(rows.text(r, 0)), std::string(rows.text(r, 1)), std::string(rows.text(r, 4)),
-                                counter ? std::string() : std::string(rows.text(r, 2)), inKey});
-    if (counter) described.counter = std::string(rows.text(r, 0));
-  }
-  return tables_[key] = std::move(described);
+  tables_.erase(std::string(rows.text(0, 0)));
+  describe(rows);
+  return tables_.at(std::string(rows.text(0, 0)));
 }
 
 }  // namespace kelvaro::detail

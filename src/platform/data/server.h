@@ -207,6 +207,7 @@ class ServerConnection {
     counted_.clear();
     keptRows_.clear();
     tables_.clear();
+    tablesRead_ = false;
     translated_.clear();
     origins_.clear();
   }
@@ -324,6 +325,7 @@ class ServerConnection {
   std::int64_t savepoint_ = 0;
   std::unordered_map<std::string, ServerSql> translated_;
   std::unordered_map<std::string, Table> tables_;
+  bool tablesRead_ = false;  // every table described at once
   std::unordered_set<std::string> watched_;  // tables whose trigger this session has seen
   std::vector<std::string> counters_;        // tables whose counters go with each batch of reads
   std::string countersArray_;                // their names as a bound array
