@@ -54,7 +54,10 @@ TEST(RoundTrips, CashierSaleAndManagersRoundWithinTheirCounts) {
   RunAllSchemaSteps(*Database::open(db.tcpAddress(), true));
   int serverPort = 0;
   testing::ThroughProxy(db.tcpAddress(), 0, &serverPort);
-  PgProxy proxy("127.0.0.1", serverPort);
+  // Each round trip made 10 ms longer, as on a network: a batch the client
+  // writes in two parts (a sync inside it) then reaches the proxy whole
+  // before any answer, and counts once, as it costs once.
+  PgProxy proxy("127.0.0.1", serverPort, 10);
   ASSERT_TRUE(proxy.ok());
   const std::string address = testing::ThroughProxy(db.tcpAddress(), proxy.port());
   TempFolder till, office;

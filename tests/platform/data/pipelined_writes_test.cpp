@@ -64,7 +64,10 @@ TEST(PipelinedWrites, ATransactionCostsNoExchangeOfItsOwn) {
   std::string address = server.tcpAddress();
   const auto colon = address.rfind(':');
   const auto slash = address.find('/', colon);
-  PgProxy proxy("127.0.0.1", std::stoi(address.substr(colon + 1, slash - colon - 1)));
+  // Each round trip made 10 ms longer, as on a network: a batch the client
+  // writes in two parts (a sync inside it) then reaches the proxy whole
+  // before any answer, and counts once, as it costs once.
+  PgProxy proxy("127.0.0.1", std::stoi(address.substr(colon + 1, slash - colon - 1)), 10);
   ASSERT_TRUE(proxy.ok());
   auto db = Database::open(address.substr(0, colon + 1) + std::to_string(proxy.port()) + address.substr(slash) +
                                "?sslmode=disable",
