@@ -8,6 +8,9 @@
 #include <cctype>
 #include <cmath>
 #include <limits>
+#include <optional>
+#include <string>
+#include <vector>
 
 #include "app/script/script_runner.h"
 #include "core/database/database_files.h"
@@ -296,6 +299,22 @@ script::ScriptProgram SystemProgram() {
 
 class EveryMoneyBox : public ::testing::TestWithParam<MoneyBoxCase> {};
 
+// Runs one box's script on a fresh shop: the texts of the messages it
+// showed, or nothing (the failure reported) when the script stopped.
+std::optional<std::vector<std::string>> MessagesOfBoxScript(const std::string& text, const std::string& name) {
+  testing::TestApp t;
+  script::ScriptRunner runner(t, SystemProgram());
+  try {
+    runner.run(script::parseScript(text, name));
+  } catch (const std::exception& e) {
+    ADD_FAILURE() << name << ": " << e.what();
+    return std::nullopt;
+  }
+  std::vector<std::string> texts;
+  for (const DialogRecord& m : t.dialogs().messages()) texts.push_back(m.text);
+  return texts;
+}
+
 // Each money box through its window: -1 (where the box takes no negative
 // amount), 99999999999, 1e308 and a text holding 99999999999 are refused with
 // the box's field named and nothing stored; 9999999.99 is stored; 0 and
@@ -323,17 +342,10 @@ TEST_P(EveryMoneyBox, RefusesAmountsBeyondTheRange) {
     text += std::string(c.store) + "\n";
     if (c.stored && v.checkStored)
       text += std::string("expect sql \"") + c.stored + "\" == \"" + (v.refused ? "0" : "1") + "\"\n";
-    testing::TestApp t;
-    script::ScriptRunner runner(t, SystemProgram());
-    try {
-      runner.run(script::parseScript(text, name));
-    } catch (const std::exception& e) {
-      ADD_FAILURE() << name << ": " << e.what();
-      continue;
-    }
+    const std::optional<std::vector<std::string>> messages = MessagesOfBoxScript(text, name);
+    if (!messages) continue;
     bool named = false;
-    for (const DialogRecord& m : t.dialogs().messages())
-      named = named || m.text.starts_with(std::string(c.field) + " ");
+    for (const std::string& m : *messages) named = named || m.starts_with(std::string(c.field) + " ");
     const bool silent = c.textRefusedSilently && std::string_view(v.text).ends_with("dollars");
     EXPECT_EQ(named, v.refused && !silent) << name;
   }
@@ -408,19 +420,12 @@ TEST_P(EveryQuantityBox, KeepsQuantitiesWithinTheRange) {
     const std::string name = std::string(c.box) + " = " + value;
     std::string text = c.setup + "set " + c.box + " \"" + value + "\"\n" + c.store + "\n";
     text += std::string(c.check) + " \"" + (kept ? std::string(kept) + c.suffix : c.refusedResult) + "\"\n";
-    testing::TestApp t;
-    script::ScriptRunner runner(t, SystemProgram());
-    try {
-      runner.run(script::parseScript(text, name));
-    } catch (const std::exception& e) {
-      ADD_FAILURE() << name << ": " << e.what();
-      continue;
-    }
+    const std::optional<std::vector<std::string>> messages = MessagesOfBoxScript(text, name);
+    if (!messages) continue;
     // "Quantity field does not have a valid quantity", or the sales screen's
     // "Item Quantity Must Be A Number" for a text.
     bool refused = false;
-    for (const DialogRecord& m : t.dialogs().messages())
-      refused = refused || m.text.find("Quantity") != std::string::npos;
+    for (const std::string& m : *messages) refused = refused || m.find("Quantity") != std::string::npos;
     EXPECT_EQ(refused, kept == nullptr) << name;
   }
 }
