@@ -158,9 +158,10 @@ TEST(TextRestore, KilledMidRestoreLeavesTheBookAsItWasAndRunsAgainWhole) {
   {
     ScriptRun restorer(shop, kRestoreScript);
     WaitForTheMark(restorer, database);
-    // Half way through the whole run: the recipes, the first of the ten
-    // files, are long stored, the plates under way.
-    std::this_thread::sleep_for(restoring / 2);
+    // A quarter of the whole run: the recipes, the first of the ten files,
+    // are long stored, the plates under way. (Half way was too late once,
+    // when a busy machine slowed the timed run and not this one.)
+    std::this_thread::sleep_for(restoring / 4);
     ASSERT_TRUE(restorer.running()) << "the restore ended before it was killed:\n" << restorer.log();
     restorer.kill();
     EXPECT_EQ(restorer.wait(), -1);
