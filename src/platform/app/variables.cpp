@@ -41,7 +41,11 @@ const VariableTable::Entry& VariableTable::find(std::string_view name) const {
 }
 
 Variant VariableTable::get(std::string_view name) const {
-  return std::visit([](auto* member) { return Variant(*member); }, find(name).target);
+  return std::visit(Overloaded{
+                        [](const TextView& view) { return Variant(view.read()); },
+                        [](auto* member) { return Variant(*member); },
+                    },
+                    find(name).target);
 }
 
 void VariableTable::set(std::string_view name, const Variant& value) {
@@ -50,6 +54,7 @@ void VariableTable::set(std::string_view name, const Variant& value) {
                  [&](std::int64_t* member) { *member = value.toInt64(); },
                  [&](double* member) { *member = value.toDouble(); },
                  [&](bool* member) { *member = value.toBool(); },
+                 [&](const TextView& view) { view.write(value.toTextOrEmpty()); },
              },
              find(name).target);
 }

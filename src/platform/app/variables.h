@@ -2,9 +2,12 @@
 // shared flags as typed members of their state structs and bind each one
 // here, so that scripts and scenarios can read and set any of them by name
 // (letter case ignored): variables().bind("strCurrencySymbol", &s.strCurrencySymbol).
+// A member kept in a type of its own (a flag, an enum) is bound through the
+// text the system writes for it, "Yes"/"No" and the like (TextView).
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <string>
 #include <string_view>
@@ -15,9 +18,19 @@
 
 namespace kelvaro {
 
+// A typed member read and written by name as its text: `read` gives the
+// text, `write` takes one. `member` is the member itself, so binding a name
+// again to the same member does nothing.
+struct TextView {
+  const void* member = nullptr;
+  std::function<std::string()> read;
+  std::function<void(const std::string&)> write;
+  bool operator==(const TextView& other) const { return member == other.member; }
+};
+
 class VariableTable {
  public:
-  using Target = std::variant<std::string*, std::int64_t*, double*, bool*>;
+  using Target = std::variant<std::string*, std::int64_t*, double*, bool*, TextView>;
 
   // Binds a name to a member. Binding a name again to the same member does
   // nothing; to another member it is a programming error (std::logic_error).

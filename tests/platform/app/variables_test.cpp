@@ -64,5 +64,24 @@ TEST_F(VariableTableTest, UnknownAndDoubleBoundNames) {
   EXPECT_THROW(table.bind("strCurrencySymbol", &other), std::logic_error);
 }
 
+// A typed member bound through its texts reads and writes them; a name bound
+// again to the same member is fine, to another one it is refused.
+TEST_F(VariableTableTest, TypedMemberThroughItsTexts) {
+  bool memory = false;
+  const auto view = [](bool& flag) {
+    return TextView{&flag, [&flag] { return std::string(flag ? "yes" : "no"); },
+                    [&flag](const std::string& text) { flag = text == "yes"; }};
+  };
+  table.bind("strSaleMemory", view(memory));
+  EXPECT_EQ(table.get("STRSALEMEMORY"), Variant("no"));
+  table.set("strSaleMemory", "yes");
+  EXPECT_TRUE(memory);
+  memory = false;
+  EXPECT_EQ(table.get("strSaleMemory"), Variant("no"));
+  table.bind("strSaleMemory", view(memory));
+  bool other = false;
+  EXPECT_THROW(table.bind("strSaleMemory", view(other)), std::logic_error);
+}
+
 }  // namespace
 }  // namespace kelvaro
