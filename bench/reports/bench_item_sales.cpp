@@ -19,7 +19,7 @@
 #include "platform/value/dates.h"
 #include "reports/analysis/fraDisplay2.h"
 #include "reports/analysis/item_sales_loaders.h"
-#include "sales/sales_state.h"
+#include "reports/analysis/item_sales_view.h"
 
 namespace kelvaro {
 namespace {
@@ -102,7 +102,7 @@ void BM_Analysis(benchmark::State& state, const Case& c) {
   ScriptedApp session(bench::BusyYearFolder(), setup);
   App& app = session.app();
   PrepareSystem(app);
-  app.state<SalesState>().strSummaryView = c.summary ? "Yes" : "No";
+  app.state<ItemSalesState>().view = c.summary ? ItemSalesView::Summary : ItemSalesView::Full;
   auto& window = app.forms().get<fraDisplay2>();
   window.lblPeriod.setCaption("6/15/2026");
   window.lblMonth.setCaption("6");

@@ -23,7 +23,7 @@
 #include "sales/refresh_sale.h"
 #include "sales/return_lines.h"
 #include "sales/sales_screen.h"
-#include "sales/sales_state.h"
+#include "sales/sale_in_progress.h"
 #include "sales/ticket_records.h"
 
 namespace kelvaro {
@@ -245,7 +245,7 @@ void BM_ServerRawOrderIndicators(benchmark::State& state) {
 void BM_QuickSaleLoad(benchmark::State& state) {
   Session s;
   s.sales->txtSInvoice.setText(std::to_string(kInvoice));
-  s.app().state<SalesState>().strChosenMenu = "1";
+  s.app().state<SaleInProgress>().chosenMenu = 1;
   for (auto _ : state) {
     fraQuick& pad = s.app().forms().get<fraQuick>();
     if (pad.cmdItem(1).caption().empty()) state.SkipWithError("no item on the first tab");
@@ -276,7 +276,7 @@ BENCHMARK(BM_QuickSaleLoadRawQueries)->Unit(benchmark::kMicrosecond);
 void BM_RefreshQuickSale(benchmark::State& state) {
   Session s;
   s.sales->txtSInvoice.setText(std::to_string(kInvoice));
-  s.app().state<SalesState>().strChosenMenu = "1";
+  s.app().state<SaleInProgress>().chosenMenu = 1;
   fraQuick& pad = s.app().forms().get<fraQuick>();
   for (auto _ : state) pad.RefreshQuickSale();
   if (pad.flxg.rows() != 21) state.SkipWithError("the pad does not show the ticket's 20 lines");

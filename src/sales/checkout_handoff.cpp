@@ -7,7 +7,7 @@
 #include "platform/value/text.h"
 #include "sales/checkout_calls.h"
 #include "sales/sales_screen.h"
-#include "sales/sales_state.h"
+#include "sales/sale_in_progress.h"
 
 namespace kelvaro {
 
@@ -43,7 +43,7 @@ void SalesScreen::cmdPrint_Click() {
   if (!PrinterInstalled(a)) return;
   if (wide()) ChooseReceiptPrinter(a);
   const bool finished = !lblCustomer.caption().empty() && !cmdReceipt.enabled() &&
-                        a.state<SalesState>().strVoidTicket != "Yes";
+                        !a.state<SaleInProgress>().voidTicket;
   if (!finished) {
     cmdPrint2.press();
     return;

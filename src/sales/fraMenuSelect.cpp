@@ -11,7 +11,7 @@
 #include "platform/value/text.h"
 #include "sales/item_rows.h"
 #include "sales/sales_screen.h"
-#include "sales/sales_state.h"
+#include "sales/sale_in_progress.h"
 
 namespace kelvaro {
 
@@ -106,18 +106,18 @@ void fraMenuSelect::cmdMenu_Click(int n) {
   if (pressed.backColor() == colors::kWhite)
     for (int other = 1; other <= 4; ++other)
       menuButton(other).setBackColor(other == n ? kMenuChosen : colors::kWhite);
-  app().state<SalesState>().strChosenMenu = menuLabel(n).caption();
+  app().state<SaleInProgress>().chosenMenu = static_cast<std::int64_t>(Val(menuLabel(n).caption()));
   cboSelect.setText(pressed.caption());
 }
 
 void fraMenuSelect::cboSelect_Click() {
   if (cboSelect.listIndex() < 0) return;
-  app().state<SalesState>().strChosenMenu = std::to_string(cboSelect.itemData(cboSelect.listIndex()));
+  app().state<SaleInProgress>().chosenMenu = cboSelect.itemData(cboSelect.listIndex());
   for (int n = 1; n <= 4; ++n) menuButton(n).setBackColor(colors::kWhite);
 }
 
 void fraMenuSelect::Command1_Click() {
-  if (Val(app().state<SalesState>().strChosenMenu) == 0) {
+  if (app().state<SaleInProgress>().chosenMenu == 0) {
     app().dialogs().msgBox("No Menu Selected, Please Select Menu Then Proceed.");
     return;
   }
@@ -125,7 +125,7 @@ void fraMenuSelect::Command1_Click() {
   unload();
 }
 
-// The pad builds its tabs and items from strChosenMenu when it loads; one
+// The pad builds its tabs and items from the menu chosen when it loads; one
 // already open is only brought to the front.
 void fraMenuSelect::cmdNext_Click() {
   Form* pad = app().forms().get("fraQuick");
@@ -139,14 +139,14 @@ void fraMenuSelect::cmdNext_Click() {
 }
 
 void fraMenuSelect::cmdMemory_Click() {
-  SalesState& sale = app().state<SalesState>();
+  SaleInProgress& sale = app().state<SaleInProgress>();
   if (Check1.value() == 0) {
     Check1.setValue(1);
-    sale.strSaleMemory = "yes";
+    sale.saleMemory = true;
     if (SalesScreen* sales = LoadedSales(app())) sales->cmdMem.press();
   } else {
     Check1.setValue(0);
-    sale.strSaleMemory = "no";
+    sale.saleMemory = false;
   }
 }
 

@@ -8,7 +8,7 @@
 #include "platform/value/format.h"
 #include "platform/value/numbers.h"
 #include "platform/value/text.h"
-#include "sales/sales_state.h"
+#include "sales/sale_in_progress.h"
 
 namespace kelvaro {
 
@@ -92,7 +92,7 @@ fraSaleType::fraSaleType() : Form("fraSaleType") {
 void fraSaleType::Form_Load() {
   const DateTime now = app().clock().now();
   lblDate.setCaption(Format(Variant(now), "Short Date"));
-  app().state<SalesState>().strSaleDate = lblDate.caption();
+  app().state<SaleInProgress>().saleDate = lblDate.caption();
   cboTime.setText(Format(Variant(now), "Long Time"));
   setKeyPreview(true);
 }
@@ -103,7 +103,7 @@ void fraSaleType::Form_QueryUnload(int& /*cancel*/, int unloadMode) {
 }
 
 void fraSaleType::choose(CommandButton& button, std::string_view followUp, OptionButton* option) {
-  app().state<SalesState>().strSaleCustomer.clear();
+  app().state<SaleInProgress>().chosenCustomer.clear();
   if (button.backColor() == colors::kWhite) {
     for (CommandButton* b : {&cmdDine, &cmdTakeout, &cmdDelivery, &cmdCatering, &cmdOther})
       b->setBackColor(b == &button ? kChoiceChosen : colors::kWhite);

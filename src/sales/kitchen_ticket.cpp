@@ -13,7 +13,6 @@
 #include "platform/value/text.h"
 #include "sales/sale_in_progress.h"
 #include "sales/sales_screen.h"
-#include "sales/sales_state.h"
 #include "sales/ticket_records.h"
 #include "sales/void_records.h"
 
@@ -37,10 +36,10 @@ void SalesScreen::cmdPrint2_Click() {
   const SaleInProgress& sale = a.state<SaleInProgress>();
   if (!sale.open()) return;
   if (!PrinterInstalled(a)) return;
-  std::string& voidTicket = a.state<SalesState>().strVoidTicket;
+  bool& voidTicket = a.state<SaleInProgress>().voidTicket;
   const std::int64_t invoice = sale.invoice;
   if (wide()) ChooseReceiptPrinter(a);
-  const bool voided = voidTicket == "Yes";
+  const bool voided = voidTicket;
   std::string ticket, reprint;
   if (!a.guard("cmdPrint2_Click", [&] {
         Database& db = MainDatabase(a);
@@ -109,7 +108,7 @@ void SalesScreen::cmdPrint2_Click() {
     p.print();
     p.endDoc();
   });
-  voidTicket = "No";
+  voidTicket = false;
   if (printed && reprint == "No") a.guard("cmdPrint2_Click", [&] { MarkTicketReprinted(MainDatabase(a), invoice); });
 }
 

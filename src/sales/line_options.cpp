@@ -9,7 +9,7 @@
 #include "sales/item_rows.h"
 #include "sales/refresh_sale.h"
 #include "sales/sales_screen.h"
-#include "sales/sales_state.h"
+#include "sales/sale_in_progress.h"
 #include "sales/size_tags.h"
 #include "sales/ticket_lines.h"
 
@@ -66,9 +66,11 @@ void SalesScreen::SizeButton_Click(int size) {
 }
 
 void SalesScreen::cmdSubmenu_Click() {
-  SalesState& sale = app().state<SalesState>();
+  const SelectedLine selected = app().state<SaleInProgress>().selectedLine;
   if (Has(Label41.caption(), "EDIT")) return;
-  if (Trim(lblSubmenu.caption()).empty() || sale.strEditModifierLine != "N") return;
+  // Only a line that is no modifier line takes a sub-menu.
+  if (Trim(lblSubmenu.caption()).empty() || selected == SelectedLine::None || selected == SelectedLine::Modifier)
+    return;
   const std::string reference = NumberToText(Round(Val(Trim(lblSubmenu.caption()))));
   const std::string item = Trim(cboSItem.text());
   if (wide() && Has(item, "PIZZA :")) {
@@ -109,10 +111,10 @@ void SalesScreen::cmdSubmenu_Click() {
 // Exchanges the part of a selected combination part line for the part
 // chosen in the part list; only such a line, only with a part chosen.
 void SalesScreen::cmdCombo_Click() {
-  const SalesState& sale = app().state<SalesState>();
+  const SaleInProgress& sale = app().state<SaleInProgress>();
   const std::string part = Trim(cboCombo.text());
   const double quantity = Val(txtsQuantity.text());
-  if (cmdSAdd.caption() == "Update Item" && sale.strEditPartLine == "Y" && !part.empty()) {
+  if (cmdSAdd.caption() == "Update Item" && sale.selectedLine == SelectedLine::Part && !part.empty()) {
     if (txtsQuantity.text().empty() || quantity > 1) {
       cboSItem.setFocus();
       return;

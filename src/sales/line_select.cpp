@@ -8,7 +8,7 @@
 #include "sales/item_rows.h"
 #include "sales/sales_screen.h"
 #include "sales/ticket_lines.h"
-#include "sales/sales_state.h"
+#include "sales/sale_in_progress.h"
 
 namespace kelvaro {
 
@@ -41,7 +41,7 @@ void SalesScreen::loadSelectedLine() {
   if (editing && (!wide() || lblReturn.caption() == "1")) return;
   const int row = flxg.rowSel();
   if (row <= 0 || row >= flxg.rows()) return;  // the header row, or a grid without lines
-  SalesState& sale = app().state<SalesState>();
+  SaleInProgress& sale = app().state<SaleInProgress>();
   cboSItem.setText("");
   txtsUnitCost.setText("");
   txtsQuantity.setText("");
@@ -81,12 +81,10 @@ void SalesScreen::loadSelectedLine() {
       Label1.setVisible(true);
       if (restaurant) cmdSubmenu.setVisible(true);
     }
-    sale.strEditModifierLine = "Y";
-    sale.strEditPartLine = "N";
+    sale.selectedLine = SelectedLine::Modifier;
     cboSItem.setText("");
   } else if (Has(item, ">")) {  // a combination part line
-    sale.strEditModifierLine = "N";
-    sale.strEditPartLine = "Y";
+    sale.selectedLine = SelectedLine::Part;
     const std::string part = Replace(item, "> ", "");
     Label6.setVisible(true);
     cboCombo.setVisible(true);
@@ -107,8 +105,7 @@ void SalesScreen::loadSelectedLine() {
     }
     return;
   } else {  // a line of its own
-    sale.strEditModifierLine = "N";
-    sale.strEditPartLine = "N";
+    sale.selectedLine = SelectedLine::Own;
     const bool pizza = wide() && Has(item, "PIZZA :");
     if (wide()) {
       cmdSubmenu.setVisible(!editing && restaurant && quickSaleLine);

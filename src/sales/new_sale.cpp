@@ -8,7 +8,7 @@
 #include "platform/value/text.h"
 #include "core/database/business_type.h"
 #include "sales/sales_screen.h"
-#include "sales/sales_state.h"
+#include "sales/sale_in_progress.h"
 #include "sales/ticket_records.h"
 
 namespace kelvaro {
@@ -46,8 +46,7 @@ void ShowNewSale(SalesScreen& s, std::int64_t invoice, const std::string& saleTy
 }
 
 void SalesScreen::cmdNewSale_Click() {
-  SalesState& sale = app().state<SalesState>();
-  if (!wide() && sale.strSaleMemory == "yes") {
+  if (!wide() && app().state<SaleInProgress>().saleMemory) {
     if (ticketOpen()) return;
     if (StartTicketNow(*this, kMemorySaleType)) showAndWait("fraQuick");
     return;

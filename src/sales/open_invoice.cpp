@@ -96,7 +96,7 @@ bool LoadTicket(SalesScreen& s, const LoaderDef& def) {
   const std::optional<std::int64_t> invoice = WholeNumber(text);
   StoredTicket t;
   if (!s.app().guard(def.name, [&] { t = ReadTicket(s, def, invoice); })) return false;
-  for (Label* total : {&s.lblSubTotal, &s.lblTotalSales, &s.lblTotalTax}) total->setCaption("0");
+  ShowSaleTotals(s, std::nullopt);
   ShowItemPicker(s, t.picker);
   if (!t.ticket) {
     s.app().dialogs().msgBox("Invoice Not Found !", MsgButtons::OK, "Searching for Invoice");

@@ -17,7 +17,7 @@
 #include "sales/fraQuick.h"
 #include "sales/refresh_sale.h"
 #include "sales/sales_screen.h"
-#include "sales/sales_state.h"
+#include "sales/sale_in_progress.h"
 #include "sales/size_tags.h"
 #include "sales/ticket_lines.h"
 
@@ -273,10 +273,10 @@ void PizzaPad::cmdLoad_Click() {
       cmdRemoveItem(i).setCaption(name);
     }
   });
-  const SalesState& sale = app().state<SalesState>();
-  labels_.lineId.setCaption(sale.strOptionLineId);
-  labels_.plate.setCaption(sale.strOptionLineSubmenu);
-  labels_.tax.setCaption(sale.strTemp);
+  const PadLine& line = app().state<SaleInProgress>().pad;
+  labels_.lineId.setCaption(LineIdText(line.optionLineId));
+  labels_.plate.setCaption(line.submenu);
+  labels_.tax.setCaption(line.taxText());
 }
 
 void PizzaPad::open(std::int64_t lineId, const std::string& itemText, const std::string& price, std::int64_t plateId,

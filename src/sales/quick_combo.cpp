@@ -13,7 +13,7 @@
 #include "sales/fraQuick.h"
 #include "sales/refresh_sale.h"
 #include "sales/sales_screen.h"
-#include "sales/sales_state.h"
+#include "sales/sale_in_progress.h"
 #include "sales/ticket_lines.h"
 
 namespace kelvaro {
@@ -32,9 +32,9 @@ std::int64_t Id(const std::string& text) { return static_cast<std::int64_t>(Val(
 // takes up its first part, or one taken up from the grid.
 void fraQuick::openComboOptions(bool newLine) {
   beginOptions(newLine, true);
-  const SalesState& sale = app().state<SalesState>();
-  cmdUpdateMS.setCaption(sale.strQuickItem);
-  LoadLineChildren(sale.strOptionLineId);
+  const PadLine& line = app().state<SaleInProgress>().pad;
+  cmdUpdateMS.setCaption(line.item);
+  LoadLineChildren(LineIdText(line.optionLineId));
   cmdUpdateMS.press();
   if (newLine) {
     if (lblSize.caption() != "Yes") {
@@ -87,7 +87,7 @@ void fraQuick::cmdUpdateMS_Click() {
   labelSM1.setCaption("cmdUpdateMS");
   lblindex.setCaption("0");
   lblPlateID.setCaption(lblCMenu(0).caption());
-  lblSID.setCaption(app().state<SalesState>().strModifierLineId);
+  lblSID.setCaption(LineIdText(app().state<SaleInProgress>().pad.modifierLineId));
   txtCombi.setText("");
   lblCSCombi.setCaption(UCase(cmdUpdateMS.caption()));
   cmdRefresh2.press();
@@ -127,7 +127,7 @@ void fraQuick::cmdCSItem_Click(int index) {
   if (sales && sales->Label41.caption().find("EDIT") != std::string::npos) return;
   lblPlateID.setCaption(lblCMenu(index).caption());
   lblCSCombi.setCaption(UCase(cmdCSItem(index).caption()));
-  lblSID.setCaption(app().state<SalesState>().strModifierLineId);
+  lblSID.setCaption(LineIdText(app().state<SaleInProgress>().pad.modifierLineId));
   cmdRefresh2.press();
   lblCSCombi.setCaption(UCase(cmdCSItem(index).caption()));
 }
@@ -181,7 +181,7 @@ void fraQuick::cmdRefresh2_Click() {
   if (labelSM1.caption() == "cmdUpdateMS") {
     lblSMID.setCaption(lblSID.caption());
     lblSMSubmenu.setCaption(lblSubmenu(0).caption());
-    lblSMTax.setCaption(app().state<SalesState>().strTemp);
+    lblSMTax.setCaption(app().state<SaleInProgress>().pad.taxText());
   } else if (row >= 0 && row <= 6) {
     lblSMID.setCaption(lblComboID(row).caption());
     lblSMSubmenu.setCaption(lblSubmenu(row).caption());

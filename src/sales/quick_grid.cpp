@@ -19,7 +19,7 @@
 #include "sales/refresh_sale.h"
 #include "sales/sale_lines_grid.h"
 #include "sales/sales_screen.h"
-#include "sales/sales_state.h"
+#include "sales/sale_in_progress.h"
 #include "sales/ticket_lines.h"
 
 namespace kelvaro {
@@ -69,13 +69,13 @@ void fraQuick::RefreshQuickSale() {
   if (SalesScreen* sales = LoadedSales(app())) {
     // The 800 x 600 sales screen has no sub total of its own: the pad shows
     // its total less its tax, as the larger screen's sub total is made.
-    const std::int64_t total = CellCents(sales->lblTotalSales.caption());
-    const std::int64_t tax = CellCents(sales->lblTotalTax.caption());
-    lblSubTotal.setCaption(!sales->lblSubTotal.isNull() ? sales->lblSubTotal.caption()
-                           : total == 0 && tax == 0     ? sales->lblTotalSales.caption()
-                                                        : CentsText(total - tax, "##.00"));
-    lblTotalTax.setCaption(sales->lblTotalTax.caption());
-    lblTotalSales.setCaption(sales->lblTotalSales.caption());
+    const std::optional<SaleTotals>& totals = app().state<SaleInProgress>().totals;
+    const SaleTotals t = totals.value_or(SaleTotals{});
+    lblSubTotal.setCaption(!sales->lblSubTotal.isNull() ? SubtotalText(totals)
+                           : t.total == 0 && t.tax == 0 ? TotalText(totals)
+                                                        : CentsText(t.subtotal(), "##.00"));
+    lblTotalTax.setCaption(TaxText(totals));
+    lblTotalSales.setCaption(TotalText(totals));
   }
   txtEditQnty.setText("");
 }
@@ -83,17 +83,17 @@ void fraQuick::RefreshQuickSale() {
 void fraQuick::flxg_Click() {
   if (Frame2(0).visible() || flxg.rows() <= 1) return;
   const int r = flxg.rowSel();
-  SalesState& sale = app().state<SalesState>();
+  PadLine& line = app().state<SaleInProgress>().pad;
   lblX.setCaption(std::to_string(r));
   lblQInvoice.setCaption(NumberToText(Val(flxg.textMatrix(r, 5))));
   lblQUpdate.setCaption("Yes");
   const std::string quantity = flxg.textMatrix(r, 0);
-  sale.strQuickItem = flxg.textMatrix(r, 1);
-  sale.strQuickLineId = flxg.textMatrix(r, 5);
-  sale.strOptionLineSubmenu = flxg.textMatrix(r, 7);
-  sale.strQuickUnitPrice = flxg.textMatrix(r, 8);
-  sale.strQuickItemKind = flxg.textMatrix(r, 9);
-  const bool child = IsChild(sale.strQuickItem);
+  line.item = flxg.textMatrix(r, 1);
+  line.lineId = static_cast<std::int64_t>(Val(flxg.textMatrix(r, 5)));
+  line.submenu = flxg.textMatrix(r, 7);
+  line.unitPriceCents = CellCents(flxg.textMatrix(r, 8));
+  line.kind = flxg.textMatrix(r, 9);
+  const bool child = IsChild(line.item);
   const bool editable = !child && Val(quantity) == 1;
   Shape15.setVisible(editable);
   cmdGridEdit.setVisible(editable);
@@ -119,23 +119,23 @@ void fraQuick::cmdGridEdit_Click() {
     return;
   }
   const int r = flxg.rowSel();
-  const std::string id = flxg.textMatrix(r, 5);
-  lblQInvoice.setCaption(NumberToText(Val(id)));
+  const std::int64_t id = static_cast<std::int64_t>(Val(flxg.textMatrix(r, 5)));
+  lblQInvoice.setCaption(NumberToText(static_cast<double>(id)));
   lblQUpdate.setCaption("Yes");
-  SalesState& sale = app().state<SalesState>();
-  sale.strQuickItem = LCase(flxg.textMatrix(r, 1));
-  sale.strOptionLineId = id;
-  sale.strModifierLineId = id;
-  sale.strQuickLineId = id;
-  sale.strOptionLineSubmenu = flxg.textMatrix(r, 7);
-  sale.strQuickParentId = sale.strOptionLineSubmenu;
-  sale.strQuickUnitPrice = flxg.textMatrix(r, 8);
-  sale.strQuickItemKind = flxg.textMatrix(r, 9);
-  sale.strChildParentId = id;
-  sale.strTemp = Val(flxg.textMatrix(r, 3)) > 0 ? "T" : "F";
-  if (Trim(sale.strQuickItemKind) == "F") openPlainOptions(false);
-  if (Trim(sale.strQuickItemKind) == "T") openComboOptions(false);
-  if (Trim(sale.strQuickItemKind) == "P") openPizza(false);
+  PadLine& line = app().state<SaleInProgress>().pad;
+  line.item = LCase(flxg.textMatrix(r, 1));
+  line.optionLineId = id;
+  line.modifierLineId = id;
+  line.lineId = id;
+  line.submenu = flxg.textMatrix(r, 7);
+  line.parentId = line.submenu;
+  line.unitPriceCents = CellCents(flxg.textMatrix(r, 8));
+  line.kind = flxg.textMatrix(r, 9);
+  line.childParentId = id;
+  line.taxed = Val(flxg.textMatrix(r, 3)) > 0;
+  if (Trim(line.kind) == "F") openPlainOptions(false);
+  if (Trim(line.kind) == "T") openComboOptions(false);
+  if (Trim(line.kind) == "P") openPizza(false);
 }
 
 void fraQuick::cmdGridDelete_Click() {

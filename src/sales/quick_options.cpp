@@ -14,7 +14,7 @@
 #include "sales/fraQuick.h"
 #include "sales/refresh_sale.h"
 #include "sales/sales_screen.h"
-#include "sales/sales_state.h"
+#include "sales/sale_in_progress.h"
 #include "sales/submenu_definition.h"
 #include "sales/size_tags.h"
 #include "sales/ticket_lines.h"
@@ -37,15 +37,15 @@ std::int64_t Id(const std::string& text) { return static_cast<std::int64_t>(Val(
 void fraQuick::beginOptions(bool newLine, bool combination) {
   optionsOnNewLine_ = newLine;
   optionLinesWritten_.clear();
-  const SalesState& sale = app().state<SalesState>();
+  const PadLine& line = app().state<SaleInProgress>().pad;
   lblComboF.setCaption(combination ? "T" : "F");
   cmdClearFrame.press();
   cmdClearAll.press();
-  lblCSCombi.setCaption(sale.strQuickItem);
-  lblComboID(0).setCaption(sale.strOptionLineId);
+  lblCSCombi.setCaption(line.item);
+  lblComboID(0).setCaption(LineIdText(line.optionLineId));
   lblSubmenu(0).setCaption("0");
-  lblCSPlateID(0).setCaption(sale.strOptionLineId);
-  lblCMenu(0).setCaption(sale.strOptionLineSubmenu);
+  lblCSPlateID(0).setCaption(LineIdText(line.optionLineId));
+  lblCMenu(0).setCaption(line.submenu);
 }
 
 // Opens the frame on the plain line whose values the shared variables
@@ -53,10 +53,10 @@ void fraQuick::beginOptions(bool newLine, bool combination) {
 // grid.
 void fraQuick::openPlainOptions(bool newLine) {
   beginOptions(newLine, false);
-  const SalesState& sale = app().state<SalesState>();
+  const PadLine& line = app().state<SaleInProgress>().pad;
   cmd5.setVisible(false);
-  lblPlateID.setCaption(sale.strOptionLineSubmenu);
-  lblSID.setCaption(sale.strOptionLineId);
+  lblPlateID.setCaption(line.submenu);
+  lblSID.setCaption(LineIdText(line.optionLineId));
   txtCombi.setText("NN");
   cmdRefresh.press();
   cmd1.press();
@@ -91,11 +91,11 @@ void fraQuick::cmdClearAll_Click() {
 void fraQuick::cmdRefresh_Click() {
   if (Trim(lblPlateID.caption()).empty()) return;
   const bool plain = Trim(txtCombi.text()).find('N') != std::string::npos;
-  const SalesState& sale = app().state<SalesState>();
+  const PadLine& line = app().state<SaleInProgress>().pad;
   loadSubmenu(lblPlateID.caption());
-  lblSMID.setCaption(sale.strOptionLineId);
-  lblSMSubmenu.setCaption(sale.strOptionLineSubmenu);
-  lblSMTax.setCaption(sale.strTemp);
+  lblSMID.setCaption(LineIdText(line.optionLineId));
+  lblSMSubmenu.setCaption(line.submenu);
+  lblSMTax.setCaption(line.taxText());
   if (plain) loadSizes(lblSMSubmenu.caption());
   if (lblSize.caption() == "Yes") {
     bool pending = false;

@@ -7,7 +7,7 @@
 #include "platform/value/text.h"
 #include "sales/fraQuick.h"
 #include "sales/refresh_sale.h"
-#include "sales/sales_state.h"
+#include "sales/sale_in_progress.h"
 #include "sales/ticket_lines.h"
 
 namespace kelvaro {
@@ -42,13 +42,13 @@ void fraQuick::bindPizzaEvents() {
 // new pizza loads the choices and waits for a size; a line from the grid
 // has its size pressed.
 void fraQuick::openPizza(bool newLine) {
-  const SalesState& sale = app().state<SalesState>();
+  const PadLine& line = app().state<SaleInProgress>().pad;
   pizzaOnNewLine_ = newLine;
   Frame2(3).setVisible(true);
   if (newLine) pizza.cmdLoad.press();
-  const std::string item = UCase(sale.strQuickItem);
-  pizza.open(static_cast<std::int64_t>(Val(sale.strQuickLineId)), newLine ? "PIZZA : " + item : item,
-             NumberToText(Val(sale.strQuickUnitPrice)), static_cast<std::int64_t>(Val(sale.strQuickParentId)),
+  const std::string item = UCase(line.item);
+  pizza.open(line.lineId, newLine ? "PIZZA : " + item : item,
+             NumberToText(static_cast<double>(line.unitPriceCents) / 100.0), static_cast<std::int64_t>(Val(line.parentId)),
              !newLine);
 }
 

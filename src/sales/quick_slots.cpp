@@ -7,6 +7,7 @@
 #include "core/settings.h"
 #include "platform/app/app.h"
 #include "platform/data/first_row.h"
+#include "platform/value/decimal.h"
 #include "platform/value/format.h"
 #include "platform/value/numbers.h"
 #include "platform/value/text.h"
@@ -14,7 +15,7 @@
 #include "sales/quick_lines.h"
 #include "sales/refresh_sale.h"
 #include "sales/sales_screen.h"
-#include "sales/sales_state.h"
+#include "sales/sale_in_progress.h"
 
 namespace kelvaro {
 
@@ -50,12 +51,12 @@ void fraQuick::Form_Load() {
   const bool payNow = !PickUpOrDriveThru(lblSaleType.caption());
   cmdComplete.setVisible(payNow);
   Shape5.setVisible(payNow);
-  const std::string menuId = app().state<SalesState>().strChosenMenu;
+  const std::int64_t menuId = app().state<SaleInProgress>().chosenMenu;
   app().guard("Form_Load", [&] {
     Database& db = MainDatabase(app());
     // The menu's tab captions; a menu without a tab row keeps those just loaded.
     const auto tabs = FirstRow(db, "SELECT * FROM tblMenuTab WHERE Category = ?1 ORDER BY ID",
-                               {Variant(static_cast<std::int64_t>(Val(menuId)))});
+                               {Variant(menuId)});
     auto captions = MenuTabs(app().state<CoreSettings>());
     if (tabs)
       for (int tab = 1; tab <= 16; ++tab) *captions[tab - 1] = Trim(tabs->field("Menu" + std::to_string(tab)).toTextOrEmpty());
@@ -66,7 +67,7 @@ void fraQuick::Form_Load() {
           cmdTab(tab).press();
           break;
         }
-    fillSlots(menuId);
+    fillSlots(LineIdText(menuId));  // the menu as the slots read it: "" for none
   });
   app().guard("Form_Load", [&] { RefreshQuickSale(); });
   cmdTab1.press();
@@ -110,17 +111,17 @@ void fraQuick::cmdItem_Click(int index) {
 // for FINISH. A new line opens the option frame, or the pizza frame.
 void fraQuick::cmdEdit_Click(int index) {
   if (pressCount(index) == 0) return;
-  SalesState& sale = app().state<SalesState>();
+  PadLine& line = app().state<SaleInProgress>().pad;
   const std::string kind = SlotKind(*this, index);
   if (kind == "F") {
     SalesScreen* sales = LoadedSales(app());
     if (sales && Has(sales->Label41.caption(), "EDIT")) return;
   }
-  sale.strQuickButton = std::to_string(index);
-  sale.strQuickItemKind = kind;
-  const std::string lastLine = sale.strOptionLineId;
+  line.slot = index;
+  line.kind = kind;
+  const std::int64_t lastLine = line.optionLineId;
   cmdUpdateItem.press();
-  if (sale.strOptionLineId != lastLine) {
+  if (line.optionLineId != lastLine) {
     if (kind == "F") openPlainOptions(true);
     if (kind == "T") openComboOptions(true);
     if (kind == "P") openPizza(true);
@@ -136,14 +137,14 @@ void fraQuick::cmdQuantity_Click(int index) {
   if (pressCount(index) > 0) cmdQuantity(index).setCaption(std::to_string(pressCount(index) - 1));
 }
 
-// Writes the line of the slot in strQuickButton (and its part lines) and
-// leaves the line's values in the shared variables for the frames. Nothing
+// Writes the line of the slot being entered (and its part lines) and
+// leaves the line's values in the pad line for the frames. Nothing
 // is written, and nothing changes, for a slot without an item, a price of
 // 0, no counted press or no open ticket.
 void fraQuick::cmdUpdateItem_Click() {
-  SalesState& sale = app().state<SalesState>();
-  const int slot = static_cast<int>(Val(sale.strQuickButton));
-  if (slot < 1 || slot > kQuickSlots) return;
+  PadLine& line = app().state<SaleInProgress>().pad;
+  if (line.slot < 1 || line.slot > kQuickSlots) return;
+  const int slot = static_cast<int>(line.slot);
   const std::string& symbol = app().state<CoreSettings>().strCurrencySymbol;
   if (Trim(cmdItem(slot).caption()).empty() || PriceOfLabel(lblPrice(slot).caption(), symbol) == 0 ||
       pressCount(slot) == 0)
@@ -153,18 +154,16 @@ void fraQuick::cmdUpdateItem_Click() {
   std::optional<WrittenLine> written;
   app().guard("cmdUpdateItem_Click", [&] {
     OpenMainDatabase(app());
-    written = WriteSlotUnit(app(), ticket, ReadSlot(*this, slot, sale.strQuickItemKind), 1, true);
+    written = WriteSlotUnit(app(), ticket, ReadSlot(*this, slot, line.kind), 1, true);
   });
   if (!written) return;
-  const std::string id = std::to_string(written->id);
-  for (std::string* v : {&sale.strOptionLineId, &sale.strModifierLineId, &sale.strQuickLineId,
-                         &sale.strChildParentId, &sale.strQuickLastId})
-    *v = id;
-  sale.strQuickParentId = written->parentId;
-  sale.strQuickItem = written->item;
-  sale.strQuickUnitPrice = NumberToText(written->unitPrice);
-  sale.strOptionLineSubmenu = written->submenu;
-  sale.strTemp = written->taxed ? "T" : "F";
+  for (std::int64_t* id : {&line.optionLineId, &line.modifierLineId, &line.lineId, &line.childParentId, &line.lastId})
+    *id = written->id;
+  line.parentId = written->parentId;
+  line.item = written->item;
+  line.unitPriceCents = decimal::toCents(written->unitPrice);
+  line.submenu = written->submenu;
+  line.taxed = written->taxed;
 }
 
 }  // namespace kelvaro

@@ -36,7 +36,7 @@ void LoadSaleLines(SalesScreen& s) {
 }
 
 void RefreshSale(SalesScreen& s) {
-  for (Label* total : {&s.lblSubTotal, &s.lblTotalSales, &s.lblTotalTax}) total->setCaption("0");
+  ShowSaleTotals(s, std::nullopt);
   ShowItemPicker(s, ReadItemPicker(s.app(), OpenedMainDatabase(s.app())));
   LoadSaleLines(s);
 }

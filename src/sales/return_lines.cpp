@@ -34,7 +34,7 @@ std::array<int, 5> ReturnGridWidths(int widthTwips, int heightTwips) {
 
 void RefreshSaleReturns(SalesScreen& s) {
   App& a = s.app();
-  for (Label* total : {&s.lblSubTotal, &s.lblTotalSales, &s.lblTotalTax}) total->setCaption("0");
+  ShowSaleTotals(s, std::nullopt);
   const auto invoice = static_cast<std::int64_t>(Val(s.txtSInvoice.text()));
   std::vector<PickerEntry> picker;
   std::vector<std::string> rows;
@@ -73,9 +73,7 @@ void RefreshSaleReturns(SalesScreen& s) {
     tax += CellCents(g.textMatrix(r, 6));
   }
   if (!marked) return;
-  s.lblTotalSales.setCaption(CentsText(total, "####.00"));
-  s.lblTotalTax.setCaption(CentsText(tax, "####.00"));
-  s.lblSubTotal.setCaption(CentsText(total - tax, "##.00"));
+  ShowSaleTotals(s, SaleTotals{total, tax});
 }
 
 void RefreshSaleReturns(App& app) {

@@ -1,5 +1,6 @@
-// The sale in progress read from the sales screen, and the feed that keeps
-// it in step with the screen in use.
+// The sale in progress read from the sales screen, the feed that keeps it in
+// step with the screen in use, the screen's amounts and the sale's shared
+// variables by name.
 #include "sales/sale_in_progress.h"
 
 #include <algorithm>
@@ -8,6 +9,7 @@
 #include "core/startup/screen_layout.h"
 #include "platform/app/app.h"
 #include "platform/value/numbers.h"
+#include "sales/sale_lines_grid.h"
 #include "sales/sales_screen.h"
 
 namespace kelvaro {
@@ -30,8 +32,8 @@ SaleMode SaleModeOfBanner(std::string_view banner) {
   return SaleMode::Void;
 }
 
-SaleInProgress SaleFromScreen(const SaleScreenTexts& t) {
-  SaleInProgress s;
+SaleOnScreen SaleFromScreen(const SaleScreenTexts& t) {
+  SaleOnScreen s;
   s.mode = SaleModeOfBanner(t.banner);
   s.billLater = t.refundKey == kBillLaterKey;
   s.refund = t.refundLabel == "Refund";
@@ -43,9 +45,81 @@ SaleInProgress SaleFromScreen(const SaleScreenTexts& t) {
   s.customerName = t.customerName;
   s.server = t.server;
   s.date = t.date;
-  s.total = t.total;
   s.hasLines = t.rows > 1;
+  s.totals = t.totals;
   return s;
+}
+
+std::string LineIdText(std::int64_t id) { return id == 0 ? std::string() : std::to_string(id); }
+
+std::string TotalText(const std::optional<SaleTotals>& totals) {
+  return totals ? CentsText(totals->total, "####.00") : "0";
+}
+std::string TaxText(const std::optional<SaleTotals>& totals) {
+  return totals ? CentsText(totals->tax, "####.00") : "0";
+}
+std::string SubtotalText(const std::optional<SaleTotals>& totals) {
+  return totals ? CentsText(totals->subtotal(), "##.00") : "0";
+}
+
+void ShowSaleTotals(SalesScreen& s, std::optional<SaleTotals> totals) {
+  s.totals = totals;
+  s.lblTotalSales.setCaption(TotalText(totals));
+  s.lblTotalTax.setCaption(TaxText(totals));
+  s.lblSubTotal.setCaption(SubtotalText(totals));
+}
+
+namespace {
+
+// A flag by its two texts: `on` when set, `off` otherwise.
+TextView FlagText(bool& flag, const char* on, const char* off) {
+  return {&flag, [&flag, on, off] { return std::string(flag ? on : off); },
+          [&flag, on](const std::string& text) { flag = text == on; }};
+}
+
+// The two flags of the line selected last, each "Y" or "N" ("" before any).
+TextView SelectedLineText(SelectedLine& line, SelectedLine kind) {
+  return {&line,
+          [&line, kind] { return std::string(line == SelectedLine::None ? "" : line == kind ? "Y" : "N"); },
+          [&line, kind](const std::string& text) {
+            if (text.empty()) line = SelectedLine::None;
+            else if (text == "Y") line = kind;
+            else if (line == kind || line == SelectedLine::None) line = SelectedLine::Own;
+          }};
+}
+
+}  // namespace
+
+void SaleInProgress::bindVariables(VariableTable& table) {
+  table.bind("strSaleDate", &saleDate);
+  table.bind("strSaleCustomer", &chosenCustomer);
+  table.bind("strStampTime", FlagText(delayed, "Yes", "No"));
+  table.bind("strDelayedTime", &delayedTime);
+  table.bind("strSaleMemory", FlagText(saleMemory, "yes", "no"));
+  table.bind("strVoidTicket", FlagText(voidTicket, "Yes", "No"));
+  table.bind("strChosenMenu", &chosenMenu);
+  table.bind("strEditModifierLine", SelectedLineText(selectedLine, SelectedLine::Modifier));
+  table.bind("strEditPartLine", SelectedLineText(selectedLine, SelectedLine::Part));
+  std::int64_t& slot = pad.slot;
+  table.bind("strQuickButton", TextView{&slot, [&slot] { return LineIdText(slot); },
+                                        [&slot](const std::string& text) { slot = static_cast<std::int64_t>(Val(text)); }});
+  table.bind("strQuickItemKind", &pad.kind);
+  table.bind("strQuickLineId", &pad.lineId);
+  table.bind("strOptionLineId", &pad.optionLineId);
+  table.bind("strModifierLineId", &pad.modifierLineId);
+  table.bind("strChildParentId", &pad.childParentId);
+  table.bind("strQuickLastId", &pad.lastId);
+  table.bind("strQuickItem", &pad.item);
+  std::int64_t& price = pad.unitPriceCents;
+  table.bind("strQuickUnitPrice", TextView{&price, [&price] { return NumberToText(static_cast<double>(price) / 100.0); },
+                                           [&price](const std::string& text) { price = CellCents(text); }});
+  table.bind("strQuickParentId", &pad.parentId);
+  table.bind("strOptionLineSubmenu", &pad.submenu);
+  std::optional<bool>& taxed = pad.taxed;
+  table.bind("strTemp", TextView{&taxed, [this] { return pad.taxText(); },
+                                 [&taxed](const std::string& text) {
+                                   taxed = text.empty() ? std::nullopt : std::optional<bool>(text == "T");
+                                 }});
 }
 
 SaleFeed::~SaleFeed() { stop(); }
@@ -60,7 +134,7 @@ void SaleFeed::start() {
 void SaleFeed::stop() {
   if (!app_) return;
   app_->forms().removeObserver(this);
-  if (feeds()) app_->state<SaleInProgress>() = SaleInProgress{};
+  if (feeds()) app_->state<SaleInProgress>().closeTicket();
   app_ = nullptr;
 }
 
@@ -69,12 +143,11 @@ bool SaleFeed::feeds() const { return app_ && app_->state<ScreenLayout>().frmCur
 void SaleFeed::refresh() {
   if (!feeds()) return;
   const SalesScreen& s = screen_;
-  app_->state<SaleInProgress>() = SaleFromScreen({s.Label41.caption(), s.cmdRefund.caption(), s.lblRefund.caption(),
-                                                  s.txtSInvoice.text(), s.lblSaleType.caption(),
-                                                  s.lblCustomer.caption(), s.lblCustomer2.caption(),
-                                                  s.lblServer.caption(), s.lblDate.caption(),
-                                                  s.lblTotalSales.caption(), s.flxg.rows(),
-                                                  s.cmdSelectReturn.visible()});
+  static_cast<SaleOnScreen&>(app_->state<SaleInProgress>()) =
+      SaleFromScreen({s.Label41.caption(), s.cmdRefund.caption(), s.lblRefund.caption(), s.txtSInvoice.text(),
+                      s.lblSaleType.caption(), s.lblCustomer.caption(), s.lblCustomer2.caption(),
+                      s.lblServer.caption(), s.lblDate.caption(), s.flxg.rows(), s.cmdSelectReturn.visible(),
+                      s.totals});
 }
 
 void SaleFeed::controlChanged(Control& control, std::string_view property) {

@@ -1,7 +1,9 @@
 // The sale in progress on this terminal, typed: which ticket, what kind of
 // sale, for whom, by whom, and what the sales screen is doing with it (a new
 // ticket, a stored one opened again or voided, billed later or refunded).
-// The sales screen keeps it in step with what it shows (SaleFeed); check-out,
+// The sales screen keeps it in step with what it shows (SaleFeed) and sets
+// its amounts with the labels that show them (ShowSaleTotals); beside the
+// ticket it holds the sale being started and the order pad's line. Check-out,
 // the receipt, the kitchen ticket and the other areas read it here, never
 // the screen's captions.
 //
@@ -10,9 +12,11 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
+#include "platform/app/variables.h"
 #include "platform/forms/form_observer.h"
 
 namespace kelvaro {
@@ -28,7 +32,17 @@ enum class SaleMode {
   Void,  // a stored ticket opened to be voided
 };
 
-struct SaleInProgress {
+// The ticket's amounts in cents as its lines add up (within the money
+// range, decimal::kMoneyLimitCents, line by line): the total with tax, the
+// tax and the subtotal without it.
+struct SaleTotals {
+  std::int64_t total = 0;
+  std::int64_t tax = 0;
+  std::int64_t subtotal() const { return total - tax; }
+};
+
+// The ticket as the sales screen shows it, followed from its controls.
+struct SaleOnScreen {
   SaleMode mode = SaleMode::None;
   bool billLater = false;  // the refund key bills the unpaid ticket later
   bool refund = false;     // the ticket is finished: the refund key refunds it
@@ -40,12 +54,63 @@ struct SaleInProgress {
   std::string customerName;    // the customer's name box (wide layout)
   std::string server;          // the employee the ticket is written for
   std::string date;            // the ticket's date as shown
-  std::string total;           // the ticket's total as shown
   bool hasLines = false;       // the ticket shows at least one line
+  // Its amounts as the screen shows them (ShowSaleTotals); none while no
+  // line is added up (the labels show "0").
+  std::optional<SaleTotals> totals;
 
   bool open() const { return mode != SaleMode::None; }
   bool editing() const { return mode == SaleMode::Edit; }
   bool isNew() const { return mode == SaleMode::New; }
+  // The total as an amount for the writers that take one: 0 while none.
+  double totalAmount() const { return totals ? static_cast<double>(totals->total) / 100.0 : 0; }
+};
+
+// The kind of the screen's line selected last, for its option frames: none
+// before any, a modifier line (">>"), a combination part line (">") or a
+// line of its own.
+enum class SelectedLine { None, Modifier, Part, Own };
+
+// The order pad's line being entered, or taken up from its grid, for the
+// pad's frames.
+struct PadLine {
+  std::int64_t slot = 0;            // the item slot being entered, 0 for none
+  std::string kind;                 // its kind letter: "P" pizza, "T" combination, "F" other
+  std::int64_t lineId = 0;          // the line's ID, 0 for none
+  std::int64_t optionLineId = 0;    // the line the option frames attach to
+  std::int64_t modifierLineId = 0;  // the line the modifier lines attach to
+  std::int64_t childParentId = 0;   // the line whose part lines are loaded
+  std::int64_t lastId = 0;          // the item line added last
+  std::string item;                 // the line's Item
+  std::int64_t unitPriceCents = 0;  // its UnitPrice
+  std::string parentId;             // its ParentID: a menu item's id or a retail item's code
+  std::string submenu;              // its Submenu, as stored
+  std::optional<bool> taxed;        // whether it is taxed; none before a line is taken up
+
+  // The tax flag as the frames' labels show it: "T", "F", "" for none.
+  std::string taxText() const { return !taxed ? "" : *taxed ? "T" : "F"; }
+};
+
+// A line id as the frames' labels show it: "" for none.
+std::string LineIdText(std::int64_t id);
+
+struct SaleInProgress : SaleOnScreen {
+  // The sale being started: what the sale-type chooser and its windows set.
+  std::string saleDate;          // the sale date (m/d/yyyy)
+  std::string chosenCustomer;    // the customer picked in a customer window
+  bool delayed = false;          // a delayed order: check-out keeps the ticket's time
+  std::string delayedTime;       // the delayed order's time ("h:mm:00 AM")
+  // The terminal's choices while it sells.
+  bool saleMemory = false;       // the order pad opens on the menu chosen last
+  bool voidTicket = false;       // the next kitchen ticket is a void ticket
+  std::int64_t chosenMenu = 0;   // the menu last chosen in the menu chooser, 0 for none
+  SelectedLine selectedLine = SelectedLine::None;
+  PadLine pad;
+
+  // The screen's part empties; the rest stays.
+  void closeTicket() { static_cast<SaleOnScreen&>(*this) = SaleOnScreen{}; }
+  // Binds the shared variables of the sale by their names and texts.
+  void bindVariables(VariableTable& table);
 };
 
 // The mode a banner stands for: the edit banner, the new-sale banner, any
@@ -60,11 +125,21 @@ struct SaleScreenTexts {
   std::string refundKey;    // cmdRefund
   std::string refundLabel;  // lblRefund
   std::string invoice;      // txtSInvoice
-  std::string saleType, customer, customerName, server, date, total;
+  std::string saleType, customer, customerName, server, date;
   int rows = 0;                 // the line grid's rows, heading included
   bool returnPicking = false;   // cmdSelectReturn shown
+  std::optional<SaleTotals> totals;  // the amounts the screen shows
 };
-SaleInProgress SaleFromScreen(const SaleScreenTexts& texts);
+SaleOnScreen SaleFromScreen(const SaleScreenTexts& texts);
+
+// Shows the ticket's amounts on the screen: kept by the screen (and so in
+// the sale in progress of the screen in use), then written in its labels,
+// the total and tax "####.00", the subtotal "##.00"; none shows "0" in each.
+void ShowSaleTotals(SalesScreen& screen, std::optional<SaleTotals> totals);
+// The texts of the amounts as the screen shows them.
+std::string TotalText(const std::optional<SaleTotals>& totals);
+std::string TaxText(const std::optional<SaleTotals>& totals);
+std::string SubtotalText(const std::optional<SaleTotals>& totals);
 
 // Keeps the App's SaleInProgress in step with the sales screen in use while
 // it is loaded: every change of a control the state is read from refreshes

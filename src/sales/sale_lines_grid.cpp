@@ -82,7 +82,7 @@ void ShowSaleLines(SalesScreen& s, const std::vector<std::string>& rows, int col
   g.setRedraw(false);
   for (const std::string& row : rows) g.addItem(row);
   g.setRedraw(true);
-  for (Label* total : {&s.lblSubTotal, &s.lblTotalSales, &s.lblTotalTax}) total->setCaption("0");
+  ShowSaleTotals(s, std::nullopt);
   if (g.rows() < 2) return;
   g.setCol(sortCol);
   g.setColSel(sortCol);
@@ -92,9 +92,7 @@ void ShowSaleLines(SalesScreen& s, const std::vector<std::string>& rows, int col
     total += CellCents(g.textMatrix(r, 3));
     tax += CellCents(g.textMatrix(r, 5));
   }
-  s.lblTotalSales.setCaption(CentsText(total, "####.00"));
-  s.lblTotalTax.setCaption(CentsText(tax, "####.00"));
-  s.lblSubTotal.setCaption(CentsText(total - tax, "##.00"));
+  ShowSaleTotals(s, SaleTotals{total, tax});
 }
 
 std::vector<PickerEntry> ReadItemPicker(App& app, Database& db) {

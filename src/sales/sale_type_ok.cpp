@@ -6,7 +6,7 @@
 #include "sales/fraSaleType.h"
 #include "sales/new_sale.h"
 #include "sales/sales_screen.h"
-#include "sales/sales_state.h"
+#include "sales/sale_in_progress.h"
 #include "sales/ticket_records.h"
 
 namespace kelvaro {
@@ -16,8 +16,7 @@ void fraSaleType::Command1_Click() {
     app().dialogs().msgBox("Please Select Sale Type To Proceed.");
     return;
   }
-  SalesState& sale = app().state<SalesState>();
-  sale.strStampTime = Trim(cboTime.text()).empty() ? "Yes" : "No";
+  app().state<SaleInProgress>().delayed = Trim(cboTime.text()).empty();
   nextWindow_ = false;
   if (!(caption() == "Choose Sale Type" ? createTicket() : changeSaleType())) return;
   if (!nextWindow_) enableBeneath();
@@ -29,21 +28,21 @@ void fraSaleType::Command1_Click() {
 bool fraSaleType::createTicket() {
   SalesScreen* sales = CurrentSales(app());
   if (!sales || sales->ticketOpen()) return true;
-  SalesState& sale = app().state<SalesState>();
-  sale.strSaleDate = lblDate.caption();
+  SaleInProgress& sale = app().state<SaleInProgress>();
+  sale.saleDate = lblDate.caption();
   NewTicket ticket;
-  ticket.date = sale.strSaleDate;
+  ticket.date = sale.saleDate;
   ticket.saleType = SaleTypeText();
   ticket.orderTime = cboTime.text();
   ticket.pickup = ticket.saleType == "Pick-Up";
-  ticket.customer = Trim(sale.strSaleCustomer);
-  ticket.delayed = sale.strStampTime == "Yes";
-  ticket.delayedTime = sale.strDelayedTime;
+  ticket.customer = Trim(sale.chosenCustomer);
+  ticket.delayed = sale.delayed;
+  ticket.delayedTime = sale.delayedTime;
   CreatedTicket made;
   if (!app().guard("Command1_Click", [&] { made = AddTicket(app(), ticket); })) return false;
   if (ticket.customer.empty()) sales->lblCustomer2.setCaption(made.customer);
-  ShowNewSale(*sales, made.invoice, ticket.saleType, sale.strSaleDate);
-  const bool quick = sale.strSaleMemory == "yes" && sales->cmdRest.caption() != "INV. ITEM";
+  ShowNewSale(*sales, made.invoice, ticket.saleType, sale.saleDate);
+  const bool quick = sale.saleMemory && sales->cmdRest.caption() != "INV. ITEM";
   Form* next = app().forms().get(quick ? "fraQuick" : "fraMenuSelect");
   if (!next) return true;
   next->show();
@@ -57,8 +56,7 @@ bool fraSaleType::createTicket() {
 }
 
 bool fraSaleType::changeSaleType() {
-  SalesState& sale = app().state<SalesState>();
-  sale.strSaleDate = lblDate.caption();
+  app().state<SaleInProgress>().saleDate = lblDate.caption();
   const std::string saleType = SaleTypeText();
   Form* checkout = app().forms().find("fraReceipt");
   const std::int64_t invoice =

@@ -10,7 +10,7 @@
 #include "sales/report_calls.h"
 #include "sales/return_lines.h"
 #include "sales/sales_screen.h"
-#include "sales/sales_state.h"
+#include "sales/sale_in_progress.h"
 #include "sales/ticket_records.h"
 
 namespace kelvaro {
@@ -65,7 +65,7 @@ void SalesScreen::cmdQMenu_Click() {
     return;
   }
   if (!ticketOpen() || lblCancel.caption() == "Complete") return;
-  const bool memory = app().state<SalesState>().strSaleMemory == "yes" && cmdRest.caption() != "INV. ITEM";
+  const bool memory = app().state<SaleInProgress>().saleMemory && cmdRest.caption() != "INV. ITEM";
   showAndWait(wide() && memory ? "fraQuick" : "fraMenuSelect");
 }
 
@@ -136,7 +136,7 @@ void SalesScreen::mnuPrintWst_Click() {
 void SalesScreen::mnuMemorize_Click() {
   if (!mnuMemorize.checked()) return;
   mnuMemorize.setChecked(false);
-  app().state<SalesState>().strSaleMemory = "no";
+  app().state<SaleInProgress>().saleMemory = false;
   app().dialogs().msgBox("Sale Memory Has Been Turned Off.");
 }
 

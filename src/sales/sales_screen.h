@@ -12,6 +12,7 @@
 // sales_commands.cpp (side buttons and menus) and sales_keys.cpp.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -163,6 +164,7 @@ class SalesScreen : public Form {
   Label lblTotalTax{this, "lblTotalTax"};
   Label Label5{this, "Label5"};
   Label lblTotalSales{this, "lblTotalSales"};
+  std::optional<SaleTotals> totals;  // what the three labels show, in cents (ShowSaleTotals)
 
   // Clock and order indicators
   Label lblClock{this, "lblClock"};

@@ -15,7 +15,7 @@
 #include "sales/fraSubmenu.h"
 #include "sales/refresh_sale.h"
 #include "sales/sales_screen.h"
-#include "sales/sales_state.h"
+#include "sales/sale_in_progress.h"
 #include "sales/size_tags.h"
 #include "sales/ticket_lines.h"
 
@@ -75,8 +75,9 @@ void fraSubmenu::cmdRefresh_Click() {
     if (const auto d = LoadSubmenu(MainDatabase(app()), lblPlateID.caption())) show(*d, true);
   });
   lblSubmenu.setCaption(lblPlateID.caption());
-  lblTax.setCaption(app().state<SalesState>().strTemp);
-  if (app().state<SalesState>().strEditPartLine == "Y") cmdRefreshCombo.press();
+  const SaleInProgress& sale = app().state<SaleInProgress>();
+  lblTax.setCaption(sale.pad.taxText());
+  if (sale.selectedLine == SelectedLine::Part) cmdRefreshCombo.press();
 }
 
 // Editing: the chosen item's definition replaces the boxes, the extras'

@@ -15,12 +15,13 @@
 #include "maintenance/maintenance_state.h"
 #include "menu/menu_item_forms.h"
 #include "platform/app/app.h"
+#include "reports/analysis/item_sales_view.h"
 #include "reports/backoffice/backoffice_state.h"
 #include "reports/report_forms.h"
 #include "recipes/recipe_forms.h"
 #include "core/database/business_type.h"
 #include "sales/sales_forms.h"
-#include "sales/sales_state.h"
+#include "sales/sale_in_progress.h"
 #include "staff/staff_forms.h"
 #include "tickets/ticket_forms.h"
 
@@ -55,7 +56,8 @@ void PrepareSystem(App& app) {
   app.state<CoreSettings>();
   app.state<ScreenLayout>();
   app.state<BusinessType>();
-  app.state<SalesState>();
+  app.state<SaleInProgress>();
+  app.state<ItemSalesState>();
   app.state<AccessState>();
   app.state<StaffState>();
   app.state<MaintenanceState>();

@@ -7,7 +7,7 @@
 #include "fixtures/shop_app.h"
 #include "reports/analysis/fraDisplay2.h"
 #include "reports/analysis/item_sales_loaders.h"
-#include "sales/sales_state.h"
+#include "reports/analysis/item_sales_view.h"
 
 namespace kelvaro::testing {
 namespace {
@@ -29,7 +29,7 @@ class ItemSalesLoaderRuns : public ::testing::Test {
  protected:
   ItemSalesLoaderRuns() {
     PrepareSystem(shop.app());
-    shop.app().state<SalesState>().strSummaryView = "Yes";
+    shop.app().state<ItemSalesState>().view = ItemSalesView::Summary;
     shop.db().execute("INSERT INTO tblplates (id, plate) VALUES (1, 'Burger')");
     shop.db().execute(
         "INSERT INTO tblsales (Invoice, Date, Item, Quantity, Cost, Total, Salestax, ParentID) VALUES (1, "

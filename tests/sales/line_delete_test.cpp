@@ -1,6 +1,6 @@
 // Delete on a ticket loaded again: the void question, its password prompt,
 // and that nothing stored is deleted without the void window.
-#include "sales/sales_state.h"
+#include "sales/sale_in_progress.h"
 #include "sales_fixture.h"
 
 namespace kelvaro {

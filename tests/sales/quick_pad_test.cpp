@@ -1,7 +1,7 @@
 // The order pad's rules that scenarios do not reach cheaply: the page shown
 // after the load, FINISH's grouped and single lines, a press without a ticket.
 #include "sales/fraQuick.h"
-#include "sales/sales_state.h"
+#include "sales/sale_in_progress.h"
 #include "sales_fixture.h"
 
 namespace kelvaro {
@@ -14,7 +14,7 @@ class QuickPad : public ::testing::Test {
   // The pad loaded on menu 1 beside the sales screen.
   static fraQuick& openPad(SalesShop& shop) {
     shop.sales();
-    shop.app().state<SalesState>().strChosenMenu = "1";
+    shop.app().state<SaleInProgress>().chosenMenu = 1;
     return shop.app().forms().get<fraQuick>();
   }
   SalesShop shop;

@@ -2,8 +2,15 @@
 // the state following the sales screen in use until it unloads.
 #include "sales/sale_in_progress.h"
 
+#include <functional>
+#include <optional>
+
+#include "platform/value/numbers.h"
+#include "reports/analysis/item_sales_view.h"
+#include "sales/checkout_calls.h"
 #include "sales/open_invoice.h"
 #include "sales_fixture.h"
+#include "tickets/checkout/fraReceipt.h"
 
 namespace kelvaro {
 namespace {
@@ -29,7 +36,7 @@ TEST(SaleInProgress, ModesByBannerAndRefundKey) {
     texts.banner = c.banner;
     texts.refundKey = c.refundKey;
     texts.refundLabel = c.refundLabel;
-    const SaleInProgress sale = SaleFromScreen(texts);
+    const SaleOnScreen sale = SaleFromScreen(texts);
     EXPECT_EQ(sale.mode, c.mode) << c.banner;
     EXPECT_EQ(sale.billLater, c.billLater) << c.refundKey;
     EXPECT_EQ(sale.refund, c.refund) << c.refundLabel;
@@ -43,7 +50,7 @@ TEST(SaleInProgress, InvoiceAndLinesAsShown) {
   texts.invoice = "12";
   texts.saleType = "Delivery";
   texts.rows = 2;
-  const SaleInProgress sale = SaleFromScreen(texts);
+  const SaleOnScreen sale = SaleFromScreen(texts);
   EXPECT_EQ(sale.invoice, 12);
   EXPECT_EQ(sale.invoiceText, "12");
   EXPECT_EQ(sale.saleType, "Delivery");
@@ -79,6 +86,95 @@ TEST(SaleInProgress, FollowsTheSalesScreenUntilItUnloads) {
     ASSERT_EQ(shop.app().forms().find(screen), nullptr);
     EXPECT_FALSE(sale.open());
     EXPECT_EQ(sale.invoice, 0);
+  }
+}
+
+// The amounts are shown from the cents the screen keeps, and check-out takes
+// them from the sale in progress: a label changed behind them is not read.
+TEST(SaleInProgress, CheckOutTakesTheAmountsFromTheSaleNotTheLabels) {
+  struct Case {
+    std::optional<SaleTotals> totals;
+    const char *total, *tax, *subtotal;
+  };
+  const Case cases[] = {
+      {std::nullopt, "0", "0", "0"},
+      {SaleTotals{0, 0}, ".00", ".00", ".00"},
+      {SaleTotals{1250, 100}, "12.50", "1.00", "11.50"},
+      {SaleTotals{999'999'999, 1}, "9999999.99", ".01", "9999999.98"},
+  };
+  for (SalesLayout layout : {SalesLayout::Wide, SalesLayout::Small}) {
+    for (const Case& c : cases) {
+      testing::SalesShop shop(layout);
+      SalesScreen& s = shop.sales();
+      ShowSaleTotals(s, c.totals);
+      EXPECT_EQ(s.lblTotalSales.caption(), c.total);
+      EXPECT_EQ(s.lblTotalTax.caption(), c.tax);
+      if (layout == SalesLayout::Wide) EXPECT_EQ(s.lblSubTotal.caption(), c.subtotal);
+      const SaleInProgress& sale = shop.app().state<SaleInProgress>();
+      ASSERT_EQ(sale.totals.has_value(), c.totals.has_value());
+      if (c.totals) EXPECT_EQ(sale.totals->total, c.totals->total);
+      s.lblTotalSales.setCaption("77.77");
+      s.lblTotalTax.setCaption("7.77");
+      shop.app().state<CheckoutCalls>().CheckOut(s);
+      fraReceipt& r = shop.app().forms().get<fraReceipt>();
+      EXPECT_EQ(r.lblSubTotal.caption(), c.total) << c.total;
+      EXPECT_EQ(r.lblTax.caption(), c.tax) << c.total;
+      if (layout == SalesLayout::Wide) EXPECT_EQ(r.lblSubTl.caption(), c.subtotal) << c.total;
+      else EXPECT_EQ(Val(r.lblSubTl.caption()), Val(c.subtotal)) << c.total;
+    }
+  }
+}
+
+// The sale being started and the pad's line outlive the screen; only the
+// ticket it showed empties with it.
+TEST(SaleInProgress, SaleContextOutlivesTheScreen) {
+  testing::SalesShop shop;
+  SalesScreen& s = shop.sales();
+  SaleInProgress& sale = shop.app().state<SaleInProgress>();
+  s.txtSInvoice.setText("7");
+  ShowSaleTotals(s, SaleTotals{500, 40});
+  sale.saleMemory = true;
+  sale.chosenMenu = 2;
+  sale.delayedTime = "8:15:00 PM";
+  sale.pad.optionLineId = 41;
+  s.unload();
+  EXPECT_EQ(sale.invoice, 0);
+  EXPECT_FALSE(sale.totals);
+  EXPECT_TRUE(sale.saleMemory);
+  EXPECT_EQ(sale.chosenMenu, 2);
+  EXPECT_EQ(sale.delayedTime, "8:15:00 PM");
+  EXPECT_EQ(sale.pad.optionLineId, 41);
+}
+
+// Scripts read the typed flags by their names as the texts the system writes.
+TEST(SaleInProgress, SharedVariablesReadAsTheSystemWritesThem) {
+  struct Case {
+    std::function<void(App&)> change;
+    const char* name;
+    const char* text;
+  };
+  auto sale = [](App& a) -> SaleInProgress& { return a.state<SaleInProgress>(); };
+  const Case cases[] = {
+      {[](App&) {}, "strEditModifierLine", ""},
+      {[](App&) {}, "strTemp", ""},
+      {[](App&) {}, "strSummaryView", ""},
+      {[&](App& a) { sale(a).selectedLine = SelectedLine::Modifier; }, "strEditModifierLine", "Y"},
+      {[&](App& a) { sale(a).selectedLine = SelectedLine::Modifier; }, "strEditPartLine", "N"},
+      {[&](App& a) { sale(a).selectedLine = SelectedLine::Part; }, "strEditPartLine", "Y"},
+      {[&](App& a) { sale(a).selectedLine = SelectedLine::Own; }, "strEditModifierLine", "N"},
+      {[&](App& a) { sale(a).saleMemory = true; }, "strSaleMemory", "yes"},
+      {[&](App& a) { sale(a).saleMemory = false; }, "strSaleMemory", "no"},
+      {[&](App& a) { sale(a).voidTicket = true; }, "strVoidTicket", "Yes"},
+      {[&](App& a) { sale(a).pad.taxed = false; }, "strTemp", "F"},
+      {[&](App& a) { sale(a).pad.taxed = true; }, "strTemp", "T"},
+      {[&](App& a) { sale(a).chosenMenu = 2; }, "strChosenMenu", "2"},
+      {[](App& a) { a.state<ItemSalesState>().view = ItemSalesView::Full; }, "strSummaryView", "No"},
+      {[](App& a) { a.state<ItemSalesState>().view = ItemSalesView::Summary; }, "strSummaryView", "Yes"},
+  };
+  for (const Case& c : cases) {
+    testing::SalesShop shop;
+    c.change(shop.app());
+    EXPECT_EQ(shop.app().variables().get(c.name).toTextOrEmpty(), c.text) << c.name;
   }
 }
 

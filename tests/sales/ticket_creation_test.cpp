@@ -6,7 +6,7 @@
 #include "platform/data/first_row.h"
 #include "platform/value/numbers.h"
 #include "sales/fraSaleType.h"
-#include "sales/sales_state.h"
+#include "sales/sale_in_progress.h"
 #include "sales/ticket_records.h"
 #include "sales_fixture.h"
 
@@ -88,7 +88,7 @@ TEST(TicketCreation, DelayedOrderKeepsItsTime) {
   s.cmdMgr.press();
   s.cmdNewSale.press();
   fraSaleType& chooser = shop.app().forms().get<fraSaleType>();
-  shop.app().state<SalesState>().strDelayedTime = "8:15:00 PM";
+  shop.app().state<SaleInProgress>().delayedTime = "8:15:00 PM";
   chooser.lblDate.setCaption("12/19/2026");
   chooser.cboTime.setText("");
   chooser.cmdCatering.press();
@@ -96,7 +96,7 @@ TEST(TicketCreation, DelayedOrderKeepsItsTime) {
   EXPECT_EQ(shop.text("SELECT Date || '|' || Month || '|' || Delayed || '|' || OrderTime || '|' || Time || '|' || "
                       "delayedt || '|' || Ticket FROM tblreceipt"),
             "12/19/2026|12|X|8:15:00 PM|8:15:00 PM|8:15:00 PM|1");
-  EXPECT_EQ(shop.app().state<SalesState>().strStampTime, "Yes");
+  EXPECT_TRUE(shop.app().state<SaleInProgress>().delayed);
   EXPECT_EQ(s.lblDate.caption(), "12/19/2026");
 }
 
@@ -104,7 +104,7 @@ TEST(TicketCreation, DelayedOrderKeepsItsTime) {
 TEST(TicketCreation, SmallLayoutSaleMemoryStartsAtOnce) {
   SalesShop shop(SalesLayout::Small);
   SalesScreen& s = shop.sales();
-  shop.app().state<SalesState>().strSaleMemory = "yes";
+  shop.app().state<SaleInProgress>().saleMemory = true;
   s.cmdNewSale.press();
   s.cmdNewSale.press();
   EXPECT_FALSE(shop.app().forms().isLoaded("fraSaleType"));

@@ -14,10 +14,10 @@
 #include "platform/value/numbers.h"
 #include "platform/value/text.h"
 #include "reports/analysis/item_sales_loaders.h"
+#include "reports/analysis/item_sales_view.h"
 #include "reports/item_sales_print.h"
 #include "reports/report_routines.h"
 #include "sales/item_rows.h"
-#include "sales/sales_state.h"
 
 namespace kelvaro {
 
@@ -85,7 +85,7 @@ void fraDisplay2::Command1_Click() {
   lblPeriod.setCaption("ALL");
   std::string view = "ByMenu";
   if (Trim(cboMenuSelect.text()) == kAllMenus)
-    view = app().state<SalesState>().strSummaryView == "Yes" ? "Summary" : "Full";
+    view = app().state<ItemSalesState>().summary() ? "Summary" : "Full";
   RunReportRoutine(app(), "ShowItemSales" + view + "All");
 }
 
@@ -104,7 +104,7 @@ void fraDisplay2::cmdStd_Click() {
   if (cmdStd.backColor() != colors::kWhite) return;
   cmdStd.setBackColor(colors::kLightCyan);
   cmdFull.setBackColor(colors::kWhite);
-  app().state<SalesState>().strSummaryView = "Yes";
+  app().state<ItemSalesState>().view = ItemSalesView::Summary;
   lblType.setCaption("Summary");
   RunReportRoutine(app(), "ShowItemSalesSummary" + PeriodName(PeriodOfCaption(lblPeriod.caption())));
 }
@@ -113,7 +113,7 @@ void fraDisplay2::cmdFull_Click() {
   if (cmdFull.backColor() != colors::kWhite) return;
   cmdFull.setBackColor(colors::kLightCyan);
   cmdStd.setBackColor(colors::kWhite);
-  app().state<SalesState>().strSummaryView = "No";
+  app().state<ItemSalesState>().view = ItemSalesView::Full;
   lblType.setCaption("Full");
   RunReportRoutine(app(), "ShowItemSalesFull" + PeriodName(PeriodOfCaption(lblPeriod.caption())));
 }

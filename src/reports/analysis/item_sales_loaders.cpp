@@ -10,7 +10,7 @@
 #include "platform/value/numbers.h"
 #include "platform/value/text.h"
 #include "reports/analysis/fraDisplay2.h"
-#include "sales/sales_state.h"
+#include "reports/analysis/item_sales_view.h"
 #include "sales/ticket_lines.h"
 #include "sales/ticket_records.h"
 #include "sales/void_records.h"
@@ -160,7 +160,7 @@ ItemSalesReport ReadItemSalesReport(Database& db, ItemSalesPeriod period, const 
 
 void RunItemSalesAnalysis(App& app, ItemSalesPeriod period) {
   auto& window = app.forms().get<fraDisplay2>();
-  const bool summary = app.state<SalesState>().strSummaryView == "Yes";
+  const bool summary = app.state<ItemSalesState>().summary();
   const PeriodTexts texts{window.lblPeriod.caption(), window.lblMonth.caption(), window.lblYear.caption()};
   app.guard(LoaderName(summary, period), [&] {
     const ItemSalesReport report = ReadItemSalesReport(MainDatabase(app), period, texts, summary);
@@ -184,7 +184,7 @@ void RunItemSalesByMenu(App& app, ItemSalesPeriod period) {
   static constexpr const char* kNames[] = {"ShowItemSalesByMenuAll", "ShowItemSalesByMenuDate",
                                            "ShowItemSalesByMenuMonth", "ShowItemSalesByMenuYear"};
   auto& window = app.forms().get<fraDisplay2>();
-  const bool summary = app.state<SalesState>().strSummaryView == "Yes";
+  const bool summary = app.state<ItemSalesState>().summary();
   const PeriodTexts texts{window.lblPeriod.caption(), window.lblMonth.caption(), window.lblYear.caption()};
   const std::optional<std::int64_t> menuId = ChosenMenuId(window.cboMenuSelect);
   app.guard(kNames[static_cast<int>(period)], [&] {
@@ -214,7 +214,7 @@ void ShowItemSalesByMenuMonth(App& app) { RunItemSalesByMenu(app, ItemSalesPerio
 void ShowItemSalesByMenuYear(App& app) { RunItemSalesByMenu(app, ItemSalesPeriod::Year); }
 
 void OpenItemSalesReport(App& app, Form& caller) {
-  app.state<SalesState>().strSummaryView = "Yes";
+  app.state<ItemSalesState>().view = ItemSalesView::Summary;
   auto& window = app.forms().get<fraDisplay2>();
   window.setCaption("View : All Item Sales");
   window.lblPeriod.setCaption(TodayText(app));

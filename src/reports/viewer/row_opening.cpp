@@ -10,7 +10,7 @@
 #include "reports/viewer/fraDisplay.h"
 #include "sales/open_invoice.h"
 #include "sales/sales_screen.h"
-#include "sales/sales_state.h"
+#include "sales/sale_in_progress.h"
 #include "tickets/dispatch/ticket_view.h"
 
 namespace kelvaro {
@@ -71,7 +71,7 @@ void fraDisplay::flxg_DblClick() {
     closeViewer(*this);
   } else if (view == "View : All Voids") {
     const std::string invoice = flxg.textMatrix(r, 1);
-    a.state<SalesState>().strVoidTicket = "Yes";
+    a.state<SaleInProgress>().voidTicket = true;
     SalesScreen* s = showSales(a, *this);
     if (!s) return;
     s->txtSInvoice.setText(invoice);

@@ -11,7 +11,6 @@
 #include "platform/value/text.h"
 #include "sales/sale_in_progress.h"
 #include "sales/sales_screen.h"
-#include "sales/sales_state.h"
 #include "sales/ticket_records.h"
 #include "tickets/checkout/fraReceipt.h"
 #include "tickets/checkout/payment_record.h"
@@ -94,7 +93,7 @@ bool fraReceipt::Total() {
     r.time = Format(Variant(a.clock().now()), "Long Time");
     r.phone = Trim(lblPhone.caption());
     r.figures = figures;
-    if (sale.billLater) r.figures.total = Val(sale.total);
+    if (sale.billLater) r.figures.total = sale.totalAmount();
     r.empId = static_cast<std::int64_t>(Val(lblEmployeeID.caption()));
     r.employee = lblEmployeeName.caption();
     r.saleType = sale.saleType;
@@ -128,7 +127,7 @@ bool fraReceipt::Total() {
   // A check-out stamps its time; a delayed order keeps the time it was taken
   // for, and a stored ticket opened again (to refund, reprint or look at)
   // keeps the time of its own check-out.
-  if (a.state<SalesState>().strStampTime != "Yes" && !restoringOpened_)
+  if (!a.state<SaleInProgress>().delayed && !restoringOpened_)
     p.time = Format(Variant(a.clock().now()), "Long Time");
   const bool dispatching = salesType == "Delivery Dispatch";
   // The load's store of an opened ticket runs before any employee is handed

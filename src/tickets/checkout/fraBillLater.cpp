@@ -72,7 +72,7 @@ void fraBillLater::cmdPend_Click() {
   if (Form* checkout = a.forms().get("fraReceipt")) checkout->control("Label9").set("Caption", std::string());
   const bool written = a.guard("cmdPend_Click", [&] {
     SetBillLaterTicket(MainDatabase(a), static_cast<std::int64_t>(Val(sales->txtSInvoice.text())), name,
-                       Val(sales->lblTotalSales.caption()));
+                       a.state<SaleInProgress>().totalAmount());
   });
   if (!written) return;
   sales->lblCustomer.setCaption(name);

@@ -13,7 +13,6 @@
 #include "sales/refresh_sale.h"
 #include "sales/sale_in_progress.h"
 #include "sales/sales_screen.h"
-#include "sales/sales_state.h"
 #include "sales/ticket_records.h"
 
 namespace kelvaro {
@@ -166,7 +165,7 @@ void fraReceipt::Form_Load() {
                           ? MoneyText(Variant(Val(settings.strDeliveryCharge)))
                           : std::string());
   a.guard("Form_Load", [&] { OpenMainDatabase(a); });
-  const std::string chosen = Trim(a.state<SalesState>().strSaleCustomer);
+  const std::string chosen = Trim(sale.chosenCustomer);
   if (!chosen.empty()) txtCustomer.setText(chosen);
   if (!sale.customer.empty()) txtCustomer.setText(sale.customer);
   else Check1.setValue(1);

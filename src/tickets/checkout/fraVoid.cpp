@@ -6,7 +6,7 @@
 #include "platform/app/app.h"
 #include "platform/value/numbers.h"
 #include "sales/sales_screen.h"
-#include "sales/sales_state.h"
+#include "sales/sale_in_progress.h"
 #include "tickets/checkout/void_record.h"
 
 namespace kelvaro {
@@ -64,10 +64,10 @@ void fraVoid::cmdVoid_Click() {
   a.dialogs().msgBox("Pending Sale Has Been Successfully Voided.");
   SalesScreen* sales = LoadedSales(a);
   if (sales && static_cast<std::int64_t>(Val(sales->txtSInvoice.text())) == invoice_) {
-    std::string& voidTicket = a.state<SalesState>().strVoidTicket;
-    voidTicket = "Yes";
+    bool& voidTicket = a.state<SaleInProgress>().voidTicket;
+    voidTicket = true;
     sales->cmdPrint2.press();
-    voidTicket = "No";
+    voidTicket = false;
     sales->cmdSClear.press();
     sales->cmdSClear.press();
   }

@@ -20,19 +20,22 @@ namespace kelvaro {
 
 namespace {
 
+// The amounts of the ticket on the screen, in cents.
+const std::optional<SaleTotals>& TotalsOf(SalesScreen& s) { return s.app().state<SaleInProgress>().totals; }
+
 // The subtotal the check-out window adds the tax to: the 800 x 600 layout
-// has no subtotal label and works it out from its total and tax.
+// shows none and writes it as an amount of its own.
 std::string SubtotalOf(SalesScreen& s) {
-  if (s.wide()) return s.lblSubTotal.caption();
-  return MoneyText(Variant(Val(s.lblTotalSales.caption()) - Val(s.lblTotalTax.caption())));
+  if (s.wide()) return SubtotalText(TotalsOf(s));
+  return MoneyText(Variant(static_cast<double>(TotalsOf(s).value_or(SaleTotals{}).subtotal()) / 100.0));
 }
 
 void CopyTicket(SalesScreen& s, fraReceipt& r) {
   r.lblReceipt.setCaption(s.txtSInvoice.text());
   r.setCaption("CHECK OUT");
   r.lblSubTl.setCaption(SubtotalOf(s));
-  r.lblSubTotal.setCaption(s.lblTotalSales.caption());
-  r.lblTax.setCaption(s.lblTotalTax.caption());
+  r.lblSubTotal.setCaption(TotalText(TotalsOf(s)));
+  r.lblTax.setCaption(TaxText(TotalsOf(s)));
   r.lblEmployeeName.setCaption(s.lblEmployee.caption());
   r.lblEmployeeID.setCaption(s.lblEmpID.caption());
 }
@@ -92,9 +95,9 @@ void BillTicketLater(SalesScreen& s) {
 void PrintFinishedTicket(SalesScreen& s) {
   App& a = s.app();
   fraReceipt& r = a.forms().get<fraReceipt>();
-  if (s.wide()) r.lblSubTl.setCaption(s.lblSubTotal.caption());
-  r.lblSubTotal.setCaption(s.lblTotalSales.caption());
-  r.lblTax.setCaption(s.lblTotalTax.caption());
+  if (s.wide()) r.lblSubTl.setCaption(SubtotalText(TotalsOf(s)));
+  r.lblSubTotal.setCaption(TotalText(TotalsOf(s)));
+  r.lblTax.setCaption(TaxText(TotalsOf(s)));
   r.cmdPrint.press();
   if (fraReceipt* open = a.forms().find<fraReceipt>()) open->cmdExit.press();
 }
@@ -118,9 +121,9 @@ void RefundTicket(SalesScreen& s) {
   if (CommandButton* paid = PayButtonOf(r, Trim(r.lblPayment.caption()))) paid->setBackColor(kPayTypeChosen);
   r.lblReceipt.setCaption(s.txtSInvoice.text());
   r.setCaption("Invoice Refund");
-  if (s.wide()) r.lblSubTl.setCaption(s.lblSubTotal.caption());
-  r.lblSubTotal.setCaption(s.lblTotalSales.caption());
-  r.lblTax.setCaption(s.lblTotalTax.caption());
+  if (s.wide()) r.lblSubTl.setCaption(SubtotalText(TotalsOf(s)));
+  r.lblSubTotal.setCaption(TotalText(TotalsOf(s)));
+  r.lblTax.setCaption(TaxText(TotalsOf(s)));
   r.lblEmployeeName.setCaption(s.lblEmployee.caption());
   r.lblEmployeeID.setCaption(s.lblEmpID.caption());
   if (s.wide()) r.cmdSaletype.setCaption(s.lblSaleType.caption());

@@ -12,7 +12,7 @@
 #include "platform/value/numbers.h"
 #include "platform/value/text.h"
 #include "sales/sales_screen.h"
-#include "sales/sales_state.h"
+#include "sales/sale_in_progress.h"
 #include "tickets/customers/customer_routines.h"
 #include "tickets/customers/fraCustomerSearch.h"
 #include "tickets/customers/fraCustomers.h"
@@ -228,25 +228,25 @@ void fraCustomerSearch2::cmdNext_Click() {
   fields.address = {txtAddress1.text(), txtAddress2.text(), txtAddress3.text(), txtAddress4.text()};
   fields.notes = txtNotes.text();
   fields.credit = "No";
-  SalesState& sale = a.state<SalesState>();
+  SaleInProgress& sale = a.state<SaleInProgress>();
   const std::string found = Trim(lblFound.caption());
   const bool written = a.guard("cmdNext_Click", [&] {
     Database& db = MainDatabase(a);
     if (found == "CUSTOMER FOUND") {
       if (UpdateCustomer(db, CLng(Variant(Val(lblID.caption()))), fields, CustomerUpdate::Delivery))
-        sale.strSaleCustomer = fields.name;
+        sale.chosenCustomer = fields.name;
     } else if (found == "CUSTOMER NOT FOUND") {
       AddCustomer(db, fields, Format(Variant(a.clock().now()), "Short Date"));
-      sale.strSaleCustomer = fields.name;
+      sale.chosenCustomer = fields.name;
     }
   });
   if (!written) return;
   Form* chooser = a.forms().find("fraSaleType");
   SalesScreen* sales = LoadedSales(a);
   if (chooser && chooser->caption() != "Choose Sale Type")
-    chooser->control("lblCustomer").set("Caption", sale.strSaleCustomer);
+    chooser->control("lblCustomer").set("Caption", sale.chosenCustomer);
   else if (sales)
-    sales->control("lblCustomer2").set("Caption", sale.strSaleCustomer);
+    sales->control("lblCustomer2").set("Caption", sale.chosenCustomer);
   if (sales)
     sales->control("lblPhone").set("Caption",
                                    Trim(txtArea.text()) + "-" + Trim(txt1.text()) + "-" + Trim(txt2.text()));

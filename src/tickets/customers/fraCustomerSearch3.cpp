@@ -8,7 +8,7 @@
 #include "platform/app/app.h"
 #include "platform/value/text.h"
 #include "sales/sales_screen.h"
-#include "sales/sales_state.h"
+#include "sales/sale_in_progress.h"
 
 namespace kelvaro {
 
@@ -54,13 +54,13 @@ fraCustomerSearch3::fraCustomerSearch3() : Form("fraCustomerSearch3") {
 void fraCustomerSearch3::cmdNext2_Click() {
   App& a = app();
   a.guard("cmdNext2_Click", [&] { OpenMainDatabase(a); });
-  SalesState& sale = a.state<SalesState>();
-  sale.strSaleCustomer = Trim(txtSearch.text());
+  SaleInProgress& sale = a.state<SaleInProgress>();
+  sale.chosenCustomer = Trim(txtSearch.text());
   Form* chooser = a.forms().find("fraSaleType");
   if (chooser && chooser->caption() != "Choose Sale Type") {
-    chooser->control("lblCustomer").set("Caption", sale.strSaleCustomer);
+    chooser->control("lblCustomer").set("Caption", sale.chosenCustomer);
   } else if (SalesScreen* sales = LoadedSales(a)) {
-    sales->control("lblCustomer2").set("Caption", sale.strSaleCustomer);
+    sales->control("lblCustomer2").set("Caption", sale.chosenCustomer);
   }
   if (chooser) chooser->control<CommandButton>("Command1").press();
   unload();

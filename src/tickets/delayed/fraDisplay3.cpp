@@ -18,7 +18,7 @@
 #include "sales/open_invoice.h"
 #include "sales/pending_list.h"
 #include "sales/sales_screen.h"
-#include "sales/sales_state.h"
+#include "sales/sale_in_progress.h"
 #include "sales/ticket_records.h"
 #include "tickets/dispatch/ticket_view.h"
 
@@ -180,7 +180,7 @@ void fraDisplay3::Command2_Click() {
   sales->lblCancel.setCaption("");
   sales->lblStatus.setCaption("Pending");
   a.guard("OpenSaleInvoice", [&] { OpenSaleInvoice(*sales); });
-  if (a.state<SalesState>().strSaleMemory == "yes") sales->cmdQMenu.press();
+  if (a.state<SaleInProgress>().saleMemory) sales->cmdQMenu.press();
   unload();
 }
 

@@ -7,7 +7,7 @@
 #include "core/centre_on_screen.h"
 #include "platform/app/app.h"
 #include "platform/value/numbers.h"
-#include "sales/sales_state.h"
+#include "sales/sale_in_progress.h"
 #include "tickets/delayed/choice_buttons.h"
 
 namespace kelvaro {
@@ -124,7 +124,7 @@ void fraSetTime::cmdOk_Click() {
     return;
   }
   if (Form* dialog = a.forms().find("fraDelayed")) dialog->control("lblTime").set("Caption", lblTime.caption());
-  a.state<SalesState>().strDelayedTime = lblTime.caption();
+  a.state<SaleInProgress>().delayedTime = lblTime.caption();
   unload();
 }
 

@@ -1,6 +1,6 @@
 // fraSetTime: the "Set Time" keypad of a delayed order: hour and minute
 // fields, AM or PM, digit keys. OK checks the time and hands it, in the
-// system's time format, to the delayed-order dialog and strDelayedTime.
+// system's time format, to the delayed-order dialog and the sale's delayed time.
 #pragma once
 
 #include "platform/forms/forms.h"

@@ -2,7 +2,7 @@
 // the sale memory exactly "yes"; the ticket view's Close Ticket by the noted
 // row; the report viewer's ticket view.
 #include "../../sales/sales_fixture.h"
-#include "sales/sales_state.h"
+#include "sales/sale_in_progress.h"
 #include "tickets/delayed/fraDisplay3.h"
 #include "tickets/dispatch/fraDeliveryView.h"
 #include "tickets/dispatch/ticket_view.h"
@@ -37,7 +37,7 @@ class OpenOrders : public ::testing::Test {
 // The menu opens after the hand-over only for "yes" exactly.
 TEST_F(OpenOrders, EditTicketOpensTheMenuOnlyWithTheMemoryOn) {
   for (const char* memory : {"Yes", "no", "", "yes"}) {
-    shop.app().state<SalesState>().strSaleMemory = memory;
+    shop.app().variables().set("strSaleMemory", memory);
     if (!shop.app().forms().isLoaded("fraDisplay3")) {
       sales.Label41.setCaption("");
       sales.cmdPending.press();

@@ -7,7 +7,7 @@
 #include "sales/fraQuick.h"
 #include "sales/fraSaleType.h"
 #include "sales/sales_screen.h"
-#include "sales/sales_state.h"
+#include "sales/sale_in_progress.h"
 #include "tickets/customers/fraCustomerSearch3.h"
 #include "ui/windows/shop_windows.h"
 
@@ -40,9 +40,9 @@ TEST_F(MenuSelectUi, ServerPicksAMenuAndMemorizesIt) {
   ASSERT_NE(list, nullptr);
   click(chooser.cboSelect);
   press(Qt::Key_Down);  // DINNER to LUNCH in the list
-  EXPECT_EQ(app().state<SalesState>().strChosenMenu, "2");
+  EXPECT_EQ(app().state<SaleInProgress>().chosenMenu, 2);
   click(chooser.cmdMemory);
-  EXPECT_EQ(app().state<SalesState>().strSaleMemory, "yes");
+  EXPECT_TRUE(app().state<SaleInProgress>().saleMemory);
   EXPECT_TRUE(sales.mnuMemorize.checked());
   saveScreenshot(chooser);
 

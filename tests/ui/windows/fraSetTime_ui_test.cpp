@@ -1,6 +1,6 @@
 // The time keypad through the real widgets: hour, minutes, PM and OK; a
 // screenshot.
-#include "sales/sales_state.h"
+#include "sales/sale_in_progress.h"
 #include "shop_windows.h"
 #include "tickets/delayed/fraDelayed.h"
 #include "tickets/delayed/fraSetTime.h"
@@ -26,7 +26,7 @@ TEST_F(SetTimeUi, TimeClickedAndHandedOver) {
   click(keypad->cmdOk);
   EXPECT_FALSE(app().forms().isLoaded("fraSetTime"));
   EXPECT_EQ(dialog.lblTime.caption(), "7:45:00 PM");
-  EXPECT_EQ(app().state<SalesState>().strDelayedTime, "7:45:00 PM");
+  EXPECT_EQ(app().state<SaleInProgress>().delayedTime, "7:45:00 PM");
   EXPECT_TRUE(dialog.enabled());
 }
 
