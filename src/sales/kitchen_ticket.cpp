@@ -12,6 +12,7 @@
 #include "platform/value/numbers.h"
 #include "platform/value/text.h"
 #include "sales/sale_in_progress.h"
+#include "sales/sale_lines_grid.h"
 #include "sales/sales_screen.h"
 #include "sales/ticket_records.h"
 #include "sales/void_records.h"
@@ -89,13 +90,13 @@ void SalesScreen::cmdPrint2_Click() {
       p.setFontBold(false);
     });
     for (int row = 1; row < flxg.rows(); ++row) {
-      const std::string text = flxg.textMatrix(row, 0);
+      const std::string text = flxg.textMatrix(row, sale_column::kItem);
       const std::size_t dashes = text.find("--");
       const std::string name = dashes == std::string::npos ? text : text.substr(0, dashes);
       const std::string note =
           dashes == std::string::npos || dashes + 3 > text.size() ? std::string() : Trim(text.substr(dashes + 3));
       pages.makeRoom();
-      p.print({QuantityField(flxg.textMatrix(row, 2), name) + "  " + name});
+      p.print({QuantityField(flxg.textMatrix(row, sale_column::kQuantity), name) + "  " + name});
       if (!note.empty()) p.print({"     * " + note});
       p.setFontSize(6);
       p.print();

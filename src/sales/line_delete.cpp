@@ -6,6 +6,7 @@
 #include "platform/value/numbers.h"
 #include "platform/value/text.h"
 #include "sales/refresh_sale.h"
+#include "sales/sale_lines_grid.h"
 #include "sales/sales_screen.h"
 #include "sales/ticket_lines.h"
 #include "sales/ticket_records.h"
@@ -60,7 +61,7 @@ void SalesScreen::deleteOperation() {
   if (cmdSAdd.caption() == "Update Item") {
     const std::int64_t lineId = static_cast<std::int64_t>(Val(lblSID.caption()));
     const bool child = Val(lblParent.caption()) > 0;
-    if (child && (!wide() || !Has(flxg.textMatrix(flxg.rowSel(), 0), ">>"))) {
+    if (child && (!wide() || !Has(flxg.textMatrix(flxg.rowSel(), sale_column::kItem), ">>"))) {
       app().dialogs().msgBox("Sub-Menu Item Cannot Be Deleted");
       return;
     }

@@ -6,6 +6,7 @@
 #include "platform/value/numbers.h"
 #include "platform/value/text.h"
 #include "sales/item_rows.h"
+#include "sales/sale_lines_grid.h"
 #include "sales/sales_screen.h"
 #include "sales/ticket_lines.h"
 #include "sales/sale_in_progress.h"
@@ -48,21 +49,21 @@ void SalesScreen::loadSelectedLine() {
   cmdSAdd.setCaption("Update Item");
   pickedSinceSelection_ = false;
   // The returns layout of the grid has its columns one to the right.
-  const int shift = wide() && flxg.textMatrix(0, 0) != "Item" ? 1 : 0;
+  const int shift = wide() && flxg.textMatrix(0, 0) != "Item" ? sale_column::kReturnShift : 0;
   auto cell = [&](int col) { return flxg.textMatrix(row, col + shift); };
-  std::string item = cell(0);
-  const std::string itemId = cell(9);
-  const std::string submenu = cell(10);
-  const std::string sortKey = cell(11);
+  std::string item = cell(sale_column::kItem);
+  const std::string itemId = cell(sale_column::kParentId);
+  const std::string submenu = cell(sale_column::kSubmenu);
+  const std::string sortKey = cell(sale_column::kOrderKey);
   txtItemID.setText(itemId);
   txtSUnit.setText("");
-  txtsUnitCost.setText(cell(1));
-  txtsQuantity.setText(cell(2));
-  lblUnit2.setCaption(cell(2));
-  lblParent.setCaption(cell(8));
-  lblSID.setCaption(cell(6));
+  txtsUnitCost.setText(cell(sale_column::kUnitPrice));
+  txtsQuantity.setText(cell(sale_column::kQuantity));
+  lblUnit2.setCaption(cell(sale_column::kQuantity));
+  lblParent.setCaption(cell(sale_column::kParent));
+  lblSID.setCaption(cell(sale_column::kId));
   lblSubmenu.setCaption(submenu);
-  lblTax.setCaption(cell(4));
+  lblTax.setCaption(cell(sale_column::kTaxed));
   if (const std::size_t dashes = item.find("--"); dashes != std::string::npos) {
     txtNote.setText(Trim(item.size() > dashes + 3 ? item.substr(dashes + 3) : std::string()));
     item = item.substr(0, dashes);

@@ -16,6 +16,7 @@
 #include "platform/value/numbers.h"
 #include "platform/value/text.h"
 #include "sales/fraQuick.h"
+#include "sales/quick_lines.h"
 #include "sales/refresh_sale.h"
 #include "sales/sale_lines_grid.h"
 #include "sales/sales_screen.h"
@@ -85,14 +86,14 @@ void fraQuick::flxg_Click() {
   const int r = flxg.rowSel();
   PadLine& line = app().state<SaleInProgress>().pad;
   lblX.setCaption(std::to_string(r));
-  lblQInvoice.setCaption(NumberToText(Val(flxg.textMatrix(r, 5))));
+  lblQInvoice.setCaption(NumberToText(Val(flxg.textMatrix(r, pad_column::kId))));
   lblQUpdate.setCaption("Yes");
-  const std::string quantity = flxg.textMatrix(r, 0);
-  line.item = flxg.textMatrix(r, 1);
-  line.lineId = static_cast<std::int64_t>(Val(flxg.textMatrix(r, 5)));
-  line.submenu = flxg.textMatrix(r, 7);
-  line.unitPriceCents = CellCents(flxg.textMatrix(r, 8));
-  line.kind = flxg.textMatrix(r, 9);
+  const std::string quantity = flxg.textMatrix(r, pad_column::kQuantity);
+  line.item = flxg.textMatrix(r, pad_column::kItem);
+  line.lineId = static_cast<std::int64_t>(Val(flxg.textMatrix(r, pad_column::kId)));
+  line.submenu = flxg.textMatrix(r, pad_column::kSubmenu);
+  line.unitPriceCents = CellCents(flxg.textMatrix(r, pad_column::kUnitPrice));
+  line.kind = flxg.textMatrix(r, pad_column::kKind);
   const bool child = IsChild(line.item);
   const bool editable = !child && Val(quantity) == 1;
   Shape15.setVisible(editable);
@@ -119,20 +120,20 @@ void fraQuick::cmdGridEdit_Click() {
     return;
   }
   const int r = flxg.rowSel();
-  const std::int64_t id = static_cast<std::int64_t>(Val(flxg.textMatrix(r, 5)));
+  const std::int64_t id = static_cast<std::int64_t>(Val(flxg.textMatrix(r, pad_column::kId)));
   lblQInvoice.setCaption(NumberToText(static_cast<double>(id)));
   lblQUpdate.setCaption("Yes");
   PadLine& line = app().state<SaleInProgress>().pad;
-  line.item = LCase(flxg.textMatrix(r, 1));
+  line.item = LCase(flxg.textMatrix(r, pad_column::kItem));
   line.optionLineId = id;
   line.modifierLineId = id;
   line.lineId = id;
-  line.submenu = flxg.textMatrix(r, 7);
+  line.submenu = flxg.textMatrix(r, pad_column::kSubmenu);
   line.parentId = line.submenu;
-  line.unitPriceCents = CellCents(flxg.textMatrix(r, 8));
-  line.kind = flxg.textMatrix(r, 9);
+  line.unitPriceCents = CellCents(flxg.textMatrix(r, pad_column::kUnitPrice));
+  line.kind = flxg.textMatrix(r, pad_column::kKind);
   line.childParentId = id;
-  line.taxed = Val(flxg.textMatrix(r, 3)) > 0;
+  line.taxed = Val(flxg.textMatrix(r, pad_column::kTax)) > 0;
   if (Trim(line.kind) == "F") openPlainOptions(false);
   if (Trim(line.kind) == "T") openComboOptions(false);
   if (Trim(line.kind) == "P") openPizza(false);
@@ -143,7 +144,7 @@ void fraQuick::cmdGridDelete_Click() {
   SalesScreen* sales = LoadedSales(app());
   if (!sales || !sales->ticketOpen() || lblQUpdate.caption() != "Yes") return;
   const std::int64_t lineId = static_cast<std::int64_t>(Val(lblQInvoice.caption()));
-  const std::string text = flxg.textMatrix(flxg.rowSel(), 1);
+  const std::string text = flxg.textMatrix(flxg.rowSel(), pad_column::kItem);
   if (IsChild(text) && text.find(">>") == std::string::npos) {
     app().dialogs().msgBox("Sub-Menu Item Cannot Be Deleted");
     cmdGridClear.press();
@@ -185,7 +186,7 @@ void fraQuick::cmdChangeQnt_Click() {
     return;
   }
   const int r = static_cast<int>(Val(lblX.caption()));
-  if (r >= 1 && r < flxg.rows()) changeQuantity(static_cast<std::int64_t>(Val(flxg.textMatrix(r, 5))), *quantity);
+  if (r >= 1 && r < flxg.rows()) changeQuantity(static_cast<std::int64_t>(Val(flxg.textMatrix(r, pad_column::kId))), *quantity);
   app().guard("cmdChangeQnt_Click", [&] {
     RefreshSale(app());
     RefreshQuickSale();

@@ -67,10 +67,10 @@ void RefreshSaleReturns(SalesScreen& s) {
   std::int64_t total = 0, tax = 0;
   bool marked = false;
   for (int r = 1; r < g.rows(); ++r) {
-    if (Trim(g.textMatrix(r, 0)) != "X") continue;
+    if (Trim(g.textMatrix(r, sale_column::kReturnMark)) != "X") continue;
     marked = true;
-    total += CellCents(g.textMatrix(r, 4));
-    tax += CellCents(g.textMatrix(r, 6));
+    total += CellCents(g.textMatrix(r, sale_column::kTotal + sale_column::kReturnShift));
+    tax += CellCents(g.textMatrix(r, sale_column::kTax + sale_column::kReturnShift));
   }
   if (!marked) return;
   ShowSaleTotals(s, SaleTotals{total, tax});
@@ -86,7 +86,7 @@ void RefreshSaleReturns(App& app) {
 void SalesScreen::cmdSelectReturn_Click() {
   const int row = flxg.rowSel();
   if (row <= 0 || row >= flxg.rows()) return;
-  if (flxg.textMatrix(row, 1).find('>') != std::string::npos) {
+  if (flxg.textMatrix(row, sale_column::kItem + sale_column::kReturnShift).find('>') != std::string::npos) {
     app().dialogs().msgBox("Only Menu Items Can Be Selected, NOT Submenu Items.");
     return;
   }

@@ -89,8 +89,8 @@ void ShowSaleLines(SalesScreen& s, const std::vector<std::string>& rows, int col
   g.sort(grid_sort::kGenericAscending);
   std::int64_t total = 0, tax = 0;
   for (int r = 1; r < g.rows(); ++r) {
-    total += CellCents(g.textMatrix(r, 3));
-    tax += CellCents(g.textMatrix(r, 5));
+    total += CellCents(g.textMatrix(r, sale_column::kTotal));
+    tax += CellCents(g.textMatrix(r, sale_column::kTax));
   }
   ShowSaleTotals(s, SaleTotals{total, tax});
 }

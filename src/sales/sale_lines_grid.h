@@ -23,6 +23,14 @@ class App;
 class Database;
 class SalesScreen;
 
+// The columns of a line row by name. The return view shows its mark in
+// column 0 and the line's columns one to the right (kReturnShift).
+namespace sale_column {
+inline constexpr int kItem = 0, kUnitPrice = 1, kQuantity = 2, kTotal = 3, kTaxed = 4, kTax = 5, kId = 6, kMenu = 7,
+                     kParent = 8, kParentId = 9, kSubmenu = 10, kOrderKey = 11;
+inline constexpr int kReturnMark = 0, kReturnShift = 1;
+}  // namespace sale_column
+
 // The fields of a line as the grid rows need them, in this order.
 inline constexpr const char* kSaleLineFields =
     "Item, UnitPrice, Quantity, Total, Salestax, ID, Menu, Parent, ParentID, Submenu, ID2";
