@@ -23,7 +23,6 @@ void Graphical(CommandButton& b, Color back) {
   b.setFontSize(12);
 }
 
-bool Has(const std::string& text, std::string_view part) { return text.find(part) != std::string::npos; }
 
 }  // namespace
 
@@ -83,7 +82,7 @@ void fraCSubmenu::cmdItem_Click(int row) {
 
 // The modifier window for the part, in its ordering use.
 void fraCSubmenu::cmdCombi_Click(int row) {
-  if (SalesScreen* sales = LoadedSales(app()); sales && Has(sales->Label41.caption(), "EDIT")) return;
+  if (SalesScreen* sales = LoadedSales(app()); sales && sales->sale().editing()) return;
   Form* window = app().forms().get("fraSubmenu");
   if (!window) return;
   window->show();

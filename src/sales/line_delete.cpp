@@ -80,7 +80,7 @@ void SalesScreen::deleteOperation() {
   }
   if (cmdSAdd.caption() != "Add Item") return finish();
   const std::int64_t invoice = static_cast<std::int64_t>(Val(txtSInvoice.text()));
-  if (Has(Label41.caption(), "NEW")) {
+  if (sale().isNew()) {
     const std::optional<TicketStage> stage = StageOnScreen(*this);
     if (!stage) return;
     if (*stage == TicketStage::Missing) return takeOffScreen();
@@ -113,7 +113,7 @@ void SalesScreen::cmdSClear_Click() {
     cboSItem.setFocus();
     return;
   }
-  if (Has(Label41.caption(), "NEW") && StageOnScreen(*this) == TicketStage::New) {  // offer to delete the new ticket
+  if (sale().isNew() && StageOnScreen(*this) == TicketStage::New) {  // offer to delete the new ticket
     if (app().dialogs().msgBox("Are you sure you want to delete this Invoice?", MsgButtons::YesNo,
                                "Deleting Invoice") != MsgAnswer::Yes) {
       if (wide()) endReturn();

@@ -91,7 +91,7 @@ void SalesScreen::cboSItem_Click() {
 
 // A typed or scanned item code adds one piece of that item to a new sale.
 void SalesScreen::Label8_Click() {
-  if (Label41.caption().find("NEW") == std::string::npos || !retailMode()) return;
+  if (!sale().isNew() || !retailMode()) return;
   std::optional<QueryRow> item;
   if (!app().guard("Label8_Click", [&] {
         item = InventoryItemByCode(MainDatabase(app()), txtItemID.text());

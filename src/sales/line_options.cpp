@@ -67,7 +67,7 @@ void SalesScreen::SizeButton_Click(int size) {
 
 void SalesScreen::cmdSubmenu_Click() {
   const SelectedLine selected = app().state<SaleInProgress>().selectedLine;
-  if (Has(Label41.caption(), "EDIT")) return;
+  if (sale().editing()) return;
   // Only a line that is no modifier line takes a sub-menu.
   if (Trim(lblSubmenu.caption()).empty() || selected == SelectedLine::None || selected == SelectedLine::Modifier)
     return;

@@ -38,7 +38,7 @@ void SalesScreen::flxg_Click() { loadSelectedLine(); }
 
 void SalesScreen::loadSelectedLine() {
   hideItemOptions();
-  const bool editing = Has(Label41.caption(), "EDIT");
+  const bool editing = sale().editing();
   if (editing && (!wide() || lblReturn.caption() == "1")) return;
   const int row = flxg.rowSel();
   if (row <= 0 || row >= flxg.rows()) return;  // the header row, or a grid without lines

@@ -19,8 +19,6 @@ namespace {
 // chooser on that road, so the ticket is a quick sale.
 constexpr const char* kMemorySaleType = "Quick Sale";
 
-bool Contains(const std::string& text, std::string_view part) { return text.find(part) != std::string::npos; }
-
 // Adds a ticket dated today and puts it on the screen; false, after the
 // "Error Reporting" box, when it could not be written.
 bool StartTicketNow(SalesScreen& s, const std::string& saleType) {
@@ -59,7 +57,7 @@ void SalesScreen::cmdNewSale_Click() {
                            MsgButtons::OK, "Employee Must Be Logged In");
     return;
   }
-  if (Contains(Label41.caption(), "NEW") || Contains(Label41.caption(), "EDIT")) return;
+  if (sale().isNew() || sale().editing()) return;
   if (Trim(app().state<BusinessType>().strBusinessType) == "Retail") {
     if (StartTicketNow(*this, "Retail")) txtItemID.setFocus();
     return;

@@ -81,7 +81,7 @@ StoredTicket ReadTicket(SalesScreen& s, const LoaderDef& def, std::optional<std:
 std::string_view BannerFor(const SalesScreen& s, Banner banner, TicketStage stage) {
   switch (banner) {
     case Banner::ByStatus:
-      if (s.Label41.caption().find("NEW") != std::string::npos && stage == TicketStage::New)
+      if (s.sale().isNew() && stage == TicketStage::New)
         return s.Label41.caption();
       return Trim(s.lblStatus.caption()) == "Pending" ? kNewSaleBanner : kEditSaleBanner;
     case Banner::Edit: return kEditSaleBanner;

@@ -124,7 +124,7 @@ void fraQuick::cmdCSItem_Click(int index) {
     });
   lblindex.setCaption(std::to_string(index));
   SalesScreen* sales = LoadedSales(app());
-  if (sales && sales->Label41.caption().find("EDIT") != std::string::npos) return;
+  if (sales && sales->sale().editing()) return;
   lblPlateID.setCaption(lblCMenu(index).caption());
   lblCSCombi.setCaption(UCase(cmdCSItem(index).caption()));
   lblSID.setCaption(LineIdText(app().state<SaleInProgress>().pad.modifierLineId));

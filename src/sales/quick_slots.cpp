@@ -21,8 +21,6 @@ namespace kelvaro {
 
 namespace {
 
-bool Has(const std::string& text, std::string_view part) { return text.find(part) != std::string::npos; }
-
 std::array<std::string*, 16> MenuTabs(CoreSettings& s) {
   return {&s.strMenuTab1,  &s.strMenuTab2,  &s.strMenuTab3,  &s.strMenuTab4,  &s.strMenuTab5,  &s.strMenuTab6,
           &s.strMenuTab7,  &s.strMenuTab8,  &s.strMenuTab9,  &s.strMenuTab10, &s.strMenuTab11, &s.strMenuTab12,
@@ -115,7 +113,7 @@ void fraQuick::cmdEdit_Click(int index) {
   const std::string kind = SlotKind(*this, index);
   if (kind == "F") {
     SalesScreen* sales = LoadedSales(app());
-    if (sales && Has(sales->Label41.caption(), "EDIT")) return;
+    if (sales && sales->sale().editing()) return;
   }
   line.slot = index;
   line.kind = kind;

@@ -18,8 +18,6 @@ namespace kelvaro {
 
 namespace {
 
-bool Has(const std::string& text, std::string_view part) { return text.find(part) != std::string::npos; }
-
 constexpr const char* kLogInTitle = "Employee Must Be Logged In";
 
 }  // namespace
@@ -42,7 +40,7 @@ void SalesScreen::cmdRefund_Click() {
     showAndWait("fraBillLater");
     return;
   }
-  const bool newTicket = Has(Label41.caption(), "NEW");
+  const bool newTicket = sale().isNew();
   if (!wide() && newTicket) {
     cmdSubmenu.setVisible(false);
     return;
@@ -62,7 +60,7 @@ void SalesScreen::cmdRefund_Click() {
     cmdSubmenu.setVisible(false);
     return;
   }
-  if (wide() && flxg.rowSel() > 0 && Has(Label41.caption(), "EDIT") && Val(lblReturn.caption()) == 1 &&
+  if (wide() && flxg.rowSel() > 0 && sale().editing() && Val(lblReturn.caption()) == 1 &&
       cmdRefund.caption() != "Delete Refund") {
     Form* returns = showAndWait("fraReturns");
     if (returns && Trim(lblSaleType.caption()) == "Delivery") returns->control("cmdPartialReturn").setEnabled(false);
@@ -87,7 +85,7 @@ void SalesScreen::cmdRefund2_Click() {
     if (flxg.rowSel() != 0) showAndWait("fraBillLater");
     return;
   }
-  if (Has(Label41.caption(), "NEW")) {
+  if (sale().isNew()) {
     cmdSubmenu.setVisible(false);
     return;
   }

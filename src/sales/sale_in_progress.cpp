@@ -122,6 +122,8 @@ void SaleInProgress::bindVariables(VariableTable& table) {
                                  }});
 }
 
+const SaleInProgress& SalesScreen::sale() const { return app().state<SaleInProgress>(); }
+
 SaleFeed::~SaleFeed() { stop(); }
 
 void SaleFeed::start() {

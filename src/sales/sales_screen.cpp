@@ -124,7 +124,7 @@ void SalesScreen::Form_Activate() {
 void SalesScreen::Form_QueryUnload(int& cancel, int /*unloadMode*/) {
   enableBeneath();
   if (ticketOpen()) {
-    if (Label41.caption().find("NEW") == std::string::npos) return;
+    if (!sale().isNew()) return;
     app().dialogs().msgBox("A new sale has not been completed, either complete the sale or delete it.",
                            MsgButtons::OK, "New Sale NOT complete");
     cancel = 1;

@@ -203,7 +203,9 @@ class SalesScreen : public Form {
   std::string_view idleRefundCaption() const { return wide() ? "&Return" : "&REFUND"; }
   // Somebody is logged in / a ticket is open.
   bool loggedIn() const { return !lblEmployee.caption().empty(); }
-  bool ticketOpen() const { return !Label41.caption().empty(); }
+  bool ticketOpen() const { return sale().open(); }
+  // The sale in progress this screen shows, as the screen in use keeps it.
+  const SaleInProgress& sale() const;
   // Disables this window after it has shown another one by name; a window
   // not built yet opens nothing and leaves this one enabled. The window, or
   // null when it does not exist.

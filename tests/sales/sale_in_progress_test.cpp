@@ -109,18 +109,25 @@ TEST(SaleInProgress, CheckOutTakesTheAmountsFromTheSaleNotTheLabels) {
       ShowSaleTotals(s, c.totals);
       EXPECT_EQ(s.lblTotalSales.caption(), c.total);
       EXPECT_EQ(s.lblTotalTax.caption(), c.tax);
-      if (layout == SalesLayout::Wide) EXPECT_EQ(s.lblSubTotal.caption(), c.subtotal);
+      if (layout == SalesLayout::Wide) {
+        EXPECT_EQ(s.lblSubTotal.caption(), c.subtotal);
+      }
       const SaleInProgress& sale = shop.app().state<SaleInProgress>();
       ASSERT_EQ(sale.totals.has_value(), c.totals.has_value());
-      if (c.totals) EXPECT_EQ(sale.totals->total, c.totals->total);
+      if (c.totals) {
+        EXPECT_EQ(sale.totals->total, c.totals->total);
+      }
       s.lblTotalSales.setCaption("77.77");
       s.lblTotalTax.setCaption("7.77");
       shop.app().state<CheckoutCalls>().CheckOut(s);
       fraReceipt& r = shop.app().forms().get<fraReceipt>();
       EXPECT_EQ(r.lblSubTotal.caption(), c.total) << c.total;
       EXPECT_EQ(r.lblTax.caption(), c.tax) << c.total;
-      if (layout == SalesLayout::Wide) EXPECT_EQ(r.lblSubTl.caption(), c.subtotal) << c.total;
-      else EXPECT_EQ(Val(r.lblSubTl.caption()), Val(c.subtotal)) << c.total;
+      if (layout == SalesLayout::Wide) {
+        EXPECT_EQ(r.lblSubTl.caption(), c.subtotal) << c.total;
+      } else {
+        EXPECT_EQ(Val(r.lblSubTl.caption()), Val(c.subtotal)) << c.total;
+      }
     }
   }
 }
