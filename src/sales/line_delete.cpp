@@ -50,8 +50,9 @@ void SalesScreen::deleteOperation() {
     enableButtons();
   };
   auto takeOffScreen = [&] {
-    EmptyTexts({&txtItemID, &lblSOnhand, &cboSItem, &txtSUnit, &txtSInvoice, &Label41, &txtsUnitCost, &txtsQuantity,
-                &lblCustomer, &lblTime, &lblPayMethod, &lblRefund, &txtNote});
+    EmptyTexts({&txtItemID, &lblSOnhand, &cboSItem, &txtSUnit, &txtSInvoice});
+    ShowSaleMode(*this, SaleMode::None);
+    EmptyTexts({&txtsUnitCost, &txtsQuantity, &lblCustomer, &lblTime, &lblPayMethod, &lblRefund, &txtNote});
     clearItemOptions();
     EmptyTexts({&lblServer, &lblSaleType, &lblDate});
     finish();

@@ -33,7 +33,7 @@ bool StartTicketNow(SalesScreen& s, const std::string& saleType) {
 
 void ShowNewSale(SalesScreen& s, std::int64_t invoice, const std::string& saleType, const std::string& date) {
   s.txtSInvoice.setText(std::to_string(invoice));
-  s.Label41.setCaption(std::string(kNewSaleBanner));
+  ShowSaleMode(s, SaleMode::New);
   s.cmdSAdd.setCaption("Add Item");
   s.mnuFile.setEnabled(false);
   s.mnuReports.setEnabled(false);

@@ -77,17 +77,17 @@ StoredTicket ReadTicket(SalesScreen& s, const LoaderDef& def, std::optional<std:
 }
 
 // A NEW banner standing on the screen stays over a ticket that is itself
-// still new; a stored ticket opened over it shows its own state.
-std::string_view BannerFor(const SalesScreen& s, Banner banner, TicketStage stage) {
+// still new (none: the banner is left as it is); a stored ticket opened over
+// it shows its own state.
+std::optional<SaleMode> ModeFor(const SalesScreen& s, Banner banner, TicketStage stage) {
   switch (banner) {
     case Banner::ByStatus:
-      if (s.sale().isNew() && stage == TicketStage::New)
-        return s.Label41.caption();
-      return Trim(s.lblStatus.caption()) == "Pending" ? kNewSaleBanner : kEditSaleBanner;
-    case Banner::Edit: return kEditSaleBanner;
-    case Banner::Void: return kVoidSaleBanner;
+      if (s.sale().isNew() && stage == TicketStage::New) return std::nullopt;
+      return Trim(s.lblStatus.caption()) == "Pending" ? SaleMode::New : SaleMode::Edit;
+    case Banner::Edit: return SaleMode::Edit;
+    case Banner::Void: return SaleMode::Void;
   }
-  return kEditSaleBanner;
+  return SaleMode::Edit;
 }
 
 bool LoadTicket(SalesScreen& s, const LoaderDef& def) {
@@ -105,7 +105,7 @@ bool LoadTicket(SalesScreen& s, const LoaderDef& def) {
     return false;
   }
   ShowSaleLines(s, t.rows, def.columns, def.sortColumn);
-  s.Label41.setCaption(std::string(BannerFor(s, def.banner, t.stage)));
+  if (const std::optional<SaleMode> mode = ModeFor(s, def.banner, t.stage)) ShowSaleMode(s, *mode);
   auto field = [&](const char* name) { return t.ticket->field(name).toTextOrEmpty(); };
   // A ticket opened as finished that was never paid or billed offers no refund.
   if (def.banner == Banner::ByStatus)

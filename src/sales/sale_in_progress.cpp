@@ -9,6 +9,7 @@
 #include "core/startup/screen_layout.h"
 #include "platform/app/app.h"
 #include "platform/value/numbers.h"
+#include "sales/open_invoice.h"
 #include "sales/sale_lines_grid.h"
 #include "sales/sales_screen.h"
 
@@ -31,6 +32,18 @@ SaleMode SaleModeOfBanner(std::string_view banner) {
   if (Has(banner, "NEW")) return SaleMode::New;
   return SaleMode::Void;
 }
+
+std::string_view BannerOf(SaleMode mode) {
+  switch (mode) {
+    case SaleMode::None: return {};
+    case SaleMode::New: return kNewSaleBanner;
+    case SaleMode::Edit: return kEditSaleBanner;
+    case SaleMode::Void: return kVoidSaleBanner;
+  }
+  return {};
+}
+
+void ShowSaleMode(SalesScreen& s, SaleMode mode) { s.Label41.setCaption(std::string(BannerOf(mode))); }
 
 SaleOnScreen SaleFromScreen(const SaleScreenTexts& t) {
   SaleOnScreen s;

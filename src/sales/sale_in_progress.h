@@ -114,8 +114,12 @@ struct SaleInProgress : SaleOnScreen {
 };
 
 // The mode a banner stands for: the edit banner, the new-sale banner, any
-// other banner (the void one) or none.
+// other banner (the void one) or none; and the banner the screen shows for
+// a mode.
 SaleMode SaleModeOfBanner(std::string_view banner);
+std::string_view BannerOf(SaleMode mode);
+// Shows the ticket's mode on the screen by its banner (Label41).
+void ShowSaleMode(SalesScreen& screen, SaleMode mode);
 // The refund key's caption of a ticket that is billed later.
 inline constexpr std::string_view kBillLaterKey = "Bill Late&R";
 

@@ -44,6 +44,19 @@ TEST(SaleInProgress, ModesByBannerAndRefundKey) {
   }
 }
 
+// The screen shows each mode by a banner that stands for that mode again.
+TEST(SaleInProgress, EachModeShownByItsBanner) {
+  testing::SalesShop shop;
+  SalesScreen& s = shop.sales();
+  for (SaleMode mode : {SaleMode::New, SaleMode::Edit, SaleMode::Void, SaleMode::None}) {
+    ShowSaleMode(s, mode);
+    EXPECT_EQ(SaleModeOfBanner(BannerOf(mode)), mode);
+    EXPECT_EQ(s.Label41.caption(), BannerOf(mode));
+    EXPECT_EQ(s.sale().mode, mode);
+  }
+  EXPECT_EQ(BannerOf(SaleMode::Void), kVoidSaleBanner);
+}
+
 // The invoice is the shown number's value; a ticket has lines past the heading row.
 TEST(SaleInProgress, InvoiceAndLinesAsShown) {
   SaleScreenTexts texts;

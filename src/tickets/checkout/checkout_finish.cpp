@@ -35,7 +35,7 @@ void ClearSalesScreen(App& app) {
   if (!s) return;
   s->cboSItem.setText("");
   for (TextBox* box : {&s->txtSInvoice, &s->txtItemID}) box->setText("");
-  s->Label41.setCaption("");
+  ShowSaleMode(*s, SaleMode::None);
   for (TextBox* box : {&s->txtsUnitCost, &s->txtsQuantity}) box->setText("");
   s->cmdSAdd.setCaption("Add Item");
   s->cmdRefund.setCaption("&Return");

@@ -191,7 +191,7 @@ void fraReceipt::Command3_Click() {
     for (TextBox* box : {&sales->txtSInvoice, &sales->txtsUnitCost, &sales->txtsQuantity, &sales->txtNote})
       box->setText("");
     sales->cboSItem.setText("");
-    sales->Label41.setCaption("");
+    ShowSaleMode(*sales, SaleMode::None);
     sales->lblSOnhand.setCaption("");
     sales->cmdSAdd.setCaption("Add Item");
     sales->mnuFile.setEnabled(true);
