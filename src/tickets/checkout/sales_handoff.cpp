@@ -21,7 +21,7 @@ namespace kelvaro {
 namespace {
 
 // The amounts of the ticket on the screen, in cents.
-const std::optional<SaleTotals>& TotalsOf(SalesScreen& s) { return s.app().state<SaleInProgress>().totals; }
+const std::optional<SaleTotals>& TotalsOf(SalesScreen& s) { return s.sale().totals; }
 
 // The subtotal the check-out window adds the tax to: the 800 x 600 layout
 // shows none and writes it as an amount of its own.
@@ -31,7 +31,7 @@ std::string SubtotalOf(SalesScreen& s) {
 }
 
 void CopyTicket(SalesScreen& s, fraReceipt& r) {
-  r.lblReceipt.setCaption(s.txtSInvoice.text());
+  r.lblReceipt.setCaption(s.sale().invoiceText);
   r.setCaption("CHECK OUT");
   r.lblSubTl.setCaption(SubtotalOf(s));
   r.lblSubTotal.setCaption(TotalText(TotalsOf(s)));
@@ -64,20 +64,21 @@ void CheckOutTicket(SalesScreen& s) {
   s.disableUnder(r);
   // The order pad takes no presses while the ticket is at check-out.
   if (Form* pad = a.forms().find("fraQuick")) pad->disableUnder(r);
+  const SaleInProgress& sale = s.sale();
   if (s.wide()) {
     r.Frame5.setEnabled(false);
     r.lblPhone.setCaption(s.lblPhone.caption());
-    r.txtCustomer.setText(s.lblCustomer.caption());
+    r.txtCustomer.setText(sale.customer);
   }
   CopyTicket(s, r);
-  if (s.wide()) r.cmdSaletype.setCaption(s.lblSaleType.caption());
+  if (s.wide()) r.cmdSaletype.setCaption(sale.saleType);
   r.Check1.setValue(1);
   if (s.wide()) {
-    if (!s.lblCustomer2.caption().empty()) r.txtCustomer.setText(s.lblCustomer2.caption());
-    r.showMethod(s.lblSaleType.caption() == "Employee" ? "In-House" : "Cash");
+    if (!sale.customerName.empty()) r.txtCustomer.setText(sale.customerName);
+    r.showMethod(sale.saleType == "Employee" ? "In-House" : "Cash");
   } else {
     r.showMethod("Cash");
-    if (!s.lblCustomer.caption().empty()) r.txtCustomer.setText(s.lblCustomer.caption());
+    if (!sale.customer.empty()) r.txtCustomer.setText(sale.customer);
   }
   r.cmdTotal2.press();
 }
@@ -85,7 +86,7 @@ void CheckOutTicket(SalesScreen& s) {
 void BillTicketLater(SalesScreen& s) {
   fraReceipt& r = s.app().forms().get<fraReceipt>();
   CopyTicket(s, r);
-  if (!s.lblCustomer.caption().empty()) r.txtCustomer.setText(s.lblCustomer.caption());
+  if (!s.sale().customer.empty()) r.txtCustomer.setText(s.sale().customer);
   else r.Check1.setValue(1);
   r.cboMethod.setListIndex(3);
   r.Command1.press();
@@ -119,18 +120,19 @@ void RefundTicket(SalesScreen& s) {
   // Both layouts: without the mark FINISH / PRINT refuses the refund's receipt.
   r.lblPayment.setCaption(Trim(r.cboMethod.text()));
   if (CommandButton* paid = PayButtonOf(r, Trim(r.lblPayment.caption()))) paid->setBackColor(kPayTypeChosen);
-  r.lblReceipt.setCaption(s.txtSInvoice.text());
+  const SaleInProgress& sale = s.sale();
+  r.lblReceipt.setCaption(sale.invoiceText);
   r.setCaption("Invoice Refund");
   if (s.wide()) r.lblSubTl.setCaption(SubtotalText(TotalsOf(s)));
   r.lblSubTotal.setCaption(TotalText(TotalsOf(s)));
   r.lblTax.setCaption(TaxText(TotalsOf(s)));
   r.lblEmployeeName.setCaption(s.lblEmployee.caption());
   r.lblEmployeeID.setCaption(s.lblEmpID.caption());
-  if (s.wide()) r.cmdSaletype.setCaption(s.lblSaleType.caption());
-  if (!s.lblCustomer.caption().empty()) r.txtCustomer.setText(s.lblCustomer.caption());
+  if (s.wide()) r.cmdSaletype.setCaption(sale.saleType);
+  if (!sale.customer.empty()) r.txtCustomer.setText(sale.customer);
   else r.Check1.setValue(1);
   r.Command1.setCaption("REF&UND");
-  if (!s.wide() && s.lblRefund.caption() == "Refund") r.lblDate.setCaption(TodayText(a));
+  if (!s.wide() && sale.refund) r.lblDate.setCaption(TodayText(a));
   r.cmdDeleteRefund.setVisible(true);
   r.cboMethod.setEnabled(false);
   r.Frame1.setEnabled(false);
