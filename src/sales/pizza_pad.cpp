@@ -405,7 +405,7 @@ bool PizzaPad::writePizza() {
     return false;
   }
   SalesScreen* sales = LoadedSales(app());
-  const std::int64_t invoice = sales ? static_cast<std::int64_t>(Val(sales->txtSInvoice.text())) : 0;
+  const std::int64_t invoice = sales ? sales->sale().invoice : 0;
   const std::int64_t pizzaLine = static_cast<std::int64_t>(Val(lblSIDpz.caption()));
   const std::string plateId = NumberToText(Val(lblPlateIDpz.caption()));
   const bool written = app().guard("cmdOkpz_Click", [&] {

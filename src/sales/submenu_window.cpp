@@ -114,7 +114,7 @@ void fraSubmenu::cmdOk_Click() {
   }
   if (!acceptExtraAmounts(true)) return;
   SalesScreen* sales = LoadedSales(app());
-  const std::int64_t invoice = sales ? static_cast<std::int64_t>(Val(sales->txtSInvoice.text())) : 0;
+  const std::int64_t invoice = sales ? sales->sale().invoice : 0;
   const std::int64_t line = static_cast<std::int64_t>(Val(lblSID.caption()));
   const std::string plateId = NumberToText(Val(lblPlateID.caption()));
   const bool written = app().guard("cmdOk_Click", [&] {

@@ -71,7 +71,7 @@ void fraBillLater::cmdPend_Click() {
   const std::string name = Trim(txtCustomer.text());
   if (Form* checkout = a.forms().get("fraReceipt")) checkout->control("Label9").set("Caption", std::string());
   const bool written = a.guard("cmdPend_Click", [&] {
-    SetBillLaterTicket(MainDatabase(a), static_cast<std::int64_t>(Val(sales->txtSInvoice.text())), name,
+    SetBillLaterTicket(MainDatabase(a), sales->sale().invoice, name,
                        a.state<SaleInProgress>().totalAmount());
   });
   if (!written) return;

@@ -33,7 +33,7 @@ void fraVoid::Form_Load() {
   CentreOnScreen(*this);
   setKeyPreview(true);
   SalesScreen* sales = LoadedSales(*app());
-  invoice_ = sales ? static_cast<std::int64_t>(Val(sales->txtSInvoice.text())) : 0;
+  invoice_ = sales ? sales->sale().invoice : 0;
 }
 
 void fraVoid::Form_KeyUp(int& keyCode, int /*shift*/) {
@@ -63,7 +63,7 @@ void fraVoid::cmdVoid_Click() {
   }
   a.dialogs().msgBox("Pending Sale Has Been Successfully Voided.");
   SalesScreen* sales = LoadedSales(a);
-  if (sales && static_cast<std::int64_t>(Val(sales->txtSInvoice.text())) == invoice_) {
+  if (sales && sales->sale().invoice == invoice_) {
     bool& voidTicket = a.state<SaleInProgress>().voidTicket;
     voidTicket = true;
     sales->cmdPrint2.press();
