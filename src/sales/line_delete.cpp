@@ -123,7 +123,7 @@ void SalesScreen::cmdSClear_Click() {
     deleteOperation();
     if (ticketOpen()) return;  // the delete failed: the ticket stays
     clearItemOptions();
-    if (cmdRefund.caption() != "Bill Late&R") cmdRefund.setCaption("&Return");
+    if (!sale().billLater) cmdRefund.setCaption("&Return");
     mnuFile.setEnabled(true);
     mnuReports.setEnabled(true);
     return;

@@ -56,7 +56,7 @@ bool fraQuick::writeCounted() {
 void fraQuick::Command2_Click() {
   if (!writeCounted()) return;
   SalesScreen* sales = LoadedSales(app());
-  if (sales && PickUpOrDriveThru(sales->lblSaleType.caption())) {
+  if (sales && PickUpOrDriveThru(sales->sale().saleType)) {
     // Bill later goes by a picked line: the ticket's first, when none is.
     if (sales->flxg.rowSel() == 0 && sales->flxg.rows() > 1) sales->flxg.setRowSel(1);
     sales->cmdRefund.press();

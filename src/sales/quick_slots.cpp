@@ -37,14 +37,14 @@ int fraQuick::pressCount(int slot) const { return static_cast<int>(Val(cmdQuanti
 
 std::int64_t fraQuick::invoice() {
   SalesScreen* sales = LoadedSales(app());
-  return sales ? static_cast<std::int64_t>(Val(sales->txtSInvoice.text())) : 0;
+  return sales ? sales->sale().invoice : 0;
 }
 
 void fraQuick::Form_Load() {
   if (SalesScreen* sales = LoadedSales(app())) {
-    lblServer.setCaption(sales->lblServer.caption());
-    lblSaleType.setCaption(sales->lblSaleType.caption());
-    lblDate.setCaption(sales->lblDate.caption());
+    lblServer.setCaption(sales->sale().server);
+    lblSaleType.setCaption(sales->sale().saleType);
+    lblDate.setCaption(sales->sale().date);
   }
   const bool payNow = !PickUpOrDriveThru(lblSaleType.caption());
   cmdComplete.setVisible(payNow);

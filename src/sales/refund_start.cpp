@@ -24,7 +24,7 @@ constexpr const char* kLogInTitle = "Employee Must Be Logged In";
 
 void SalesScreen::cmdRefund_Click() {
   App& a = app();
-  if (cmdRefund.caption() == "Bill Late&R") {
+  if (sale().billLater) {
     if (!wide()) {
       cmdLater2.press();
       cmdSubmenu.setVisible(false);
@@ -63,7 +63,7 @@ void SalesScreen::cmdRefund_Click() {
   if (wide() && flxg.rowSel() > 0 && sale().editing() && Val(lblReturn.caption()) == 1 &&
       cmdRefund.caption() != "Delete Refund") {
     Form* returns = showAndWait("fraReturns");
-    if (returns && Trim(lblSaleType.caption()) == "Delivery") returns->control("cmdPartialReturn").setEnabled(false);
+    if (returns && Trim(sale().saleType) == "Delivery") returns->control("cmdPartialReturn").setEnabled(false);
     return;
   }
   const auto invoice = static_cast<std::int64_t>(Val(txtSInvoice.text()));
@@ -81,7 +81,7 @@ void SalesScreen::cmdRefund_Click() {
 
 // COMPLETE RETURN: the whole invoice to check-out in refund mode.
 void SalesScreen::cmdRefund2_Click() {
-  if (cmdRefund.caption() == "Bill Late&R") {
+  if (sale().billLater) {
     if (flxg.rowSel() != 0) showAndWait("fraBillLater");
     return;
   }
