@@ -1,13 +1,15 @@
 // The sale in progress on this terminal, typed: which ticket, what kind of
 // sale, for whom, by whom, and what the sales screen is doing with it (a new
 // ticket, a stored one opened again or voided, billed later or refunded).
-// The sales screen keeps it in step with what it shows (SaleFeed) and sets
-// its amounts with the labels that show them (ShowSaleTotals); beside the
-// ticket it holds the sale being started and the order pad's line. Check-out,
-// the receipt, the kitchen ticket and the other areas read it here, never
-// the screen's captions.
+// The sales screen writes its banner from the mode (ShowSaleMode) and its
+// amounts from the cents it keeps (ShowSaleTotals), and keeps the state in
+// step with what it shows (SaleFeed); beside the ticket the state holds the
+// sale being started and the order pad's line. Check-out, the receipt, the
+// kitchen ticket and the other areas read it here, never the screen's
+// captions. Scripts read its flags by their shared-variable names, as the
+// texts the system writes for them ("Yes"/"No", "Y"/"N", "T"/"F").
 //
-//   const SaleInProgress& sale = app.state<SaleInProgress>();
+//   const SaleInProgress& sale = app.state<SaleInProgress>();   // or screen.sale()
 //   if (sale.editing()) ...   if (sale.saleType == "Delivery") ...
 #pragma once
 
