@@ -143,6 +143,10 @@ std::vector<Entry> NamesInStoredOrder(Database& db) {
   return Entries(db, "SELECT plate, id FROM tblplates ORDER BY id");
 }
 
+std::vector<Entry> NamesByName(Database& db) {
+  return Entries(db, "SELECT coalesce(plate, ''), id FROM tblplates ORDER BY plate");
+}
+
 std::int64_t AddPlaceholder(Database& db) {
   db.execute("INSERT INTO tblplates (Plate, Waste) VALUES ('New', 0)");
   return db.lastInsertId();

@@ -38,6 +38,27 @@ std::vector<ListControl::Item> ReadRecipeList(Database& db) {
   return entries;
 }
 
+std::vector<ListControl::Item> ReadRecipeNamesWithRowIds(Database& db) {
+  std::vector<ListControl::Item> entries;
+  db.forEachRowView("SELECT coalesce(recipe, ''), id FROM tblrecipedetails ORDER BY recipe", {},
+                    [&](const Database::RowView& row) {
+                      entries.push_back({std::string(row.text(0)), row.integer(1).value_or(0)});
+                    });
+  return entries;
+}
+
+std::optional<std::string> ReadServingsText(Database& db, std::int64_t id) {
+  std::optional<std::string> servings;
+  db.forEachRowView("SELECT coalesce(servings, '') FROM tblrecipedetails WHERE id = ?", {Variant(id)},
+                    [&](const Database::RowView& row) { servings = row[0].toText(); });
+  return servings;
+}
+
+bool RecipeHasName(Database& db, std::int64_t id, const std::string& name) {
+  return db.scalar("SELECT count(*) FROM tblrecipedetails WHERE id = ? AND recipe = ?", {Variant(id), Variant(name)})
+             .toInt64() > 0;
+}
+
 std::vector<ListControl::Item> ReadRecipeListInCategory(Database& db, const std::string& category) {
   std::string where;
   for (const char* field : {"Categoryname", "Categoryname2", "Categoryname3", "Categoryname4", "Categoryname5",

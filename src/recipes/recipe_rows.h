@@ -32,6 +32,14 @@ std::vector<ListControl::Item> ReadRecipeListNamedLike(Database& db, const std::
 // stands (no wildcards), letter case ignored; each recipe once.
 std::vector<ListControl::Item> ReadRecipeListByIngredient(Database& db, const std::string& text);
 
+// Every recipe's name ("" for none) with its row's id as item data, in name
+// order (the meal planner's list).
+std::vector<ListControl::Item> ReadRecipeNamesWithRowIds(Database& db);
+// The recipe's servings as text; nothing when there is no such recipe.
+std::optional<std::string> ReadServingsText(Database& db, std::int64_t id);
+// Whether the recipe with that id carries that name (letter case aside).
+bool RecipeHasName(Database& db, std::int64_t id, const std::string& name);
+
 // Appends a recipe without a name and sets its RecipeID to its own id, in
 // one transaction; returns the id.
 std::int64_t AddNewRecipeRecord(Database& db);

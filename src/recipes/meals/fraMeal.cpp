@@ -6,9 +6,11 @@
 #include "core/design_table.h"
 #include "core/input/type_ahead.h"
 #include "core/printer_check.h"
+#include "menu/plate_data.h"
 #include "platform/app/app.h"
 #include "platform/value/dates.h"
 #include "recipes/meals/meal_rows.h"
+#include "recipes/recipe_rows.h"
 
 namespace kelvaro {
 
@@ -139,10 +141,11 @@ void fraMeal::fillNames(bool plates) {
   const StepScope step(a);
   a.guard(plates ? "Option2_Click" : "Option1_Click", [&] {
     Database& db = MainDatabase(a);
-    const std::vector<NamedId> names = plates ? ReadPlateNames(db) : ReadRecipeNames(db);
     std::vector<ListControl::Item> entries;
-    entries.reserve(names.size());
-    for (const NamedId& entry : names) entries.push_back({entry.name, entry.id});
+    if (plates)
+      for (const Entry& entry : plates::NamesByName(db)) entries.push_back({entry.text, entry.data});
+    else
+      entries = ReadRecipeNamesWithRowIds(db);
     cboRecipe.clear();
     cboRecipe.addItems(std::move(entries));
   });

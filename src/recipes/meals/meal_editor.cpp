@@ -9,6 +9,7 @@
 #include "recipes/ingredient_links.h"
 #include "recipes/meals/fraMeal.h"
 #include "recipes/meals/meal_rows.h"
+#include "recipes/recipe_rows.h"
 #include "recipes/recipe_window.h"
 
 namespace kelvaro {
@@ -84,7 +85,7 @@ void fraMeal::cboRecipe_Click() {
   App& a = app();
   const StepScope step(a);
   a.guard("cboRecipe_Click", [&] {
-    if (const auto servings = ReadRecipeServings(MainDatabase(a), cboRecipe.itemData(entry)))
+    if (const auto servings = ReadServingsText(MainDatabase(a), cboRecipe.itemData(entry)))
       txtServings.setText(*servings + " Servings");
   });
 }
