@@ -99,7 +99,7 @@ void fraCombo::Form_Load() {
   App& a = app();
   a.guard("Form_Load", [&] {
     Database& db = MainDatabase(a);
-    const auto names = combos::PlateNames(db);
+    const auto names = plates::NamesOfNamed(db);
     for (int i = 1; i <= 24; ++i) {
       Combo1(i).clear();
       for (const std::string& name : names) Combo1(i).addItem(name);

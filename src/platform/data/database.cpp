@@ -3,6 +3,7 @@
 #include "platform/data/database.h"
 
 #include <sqlite3.h>
+#include <strings.h>
 
 #include <algorithm>
 #include <cctype>
@@ -290,8 +291,13 @@ std::string LowerName(std::string name) {
 }  // namespace
 
 void Database::noteRowChange(const char* table) {
-  ++ownByTable_[LowerName(table)];
   ++ownPlaced_;
+  // A write of many rows names the same table each time.
+  if (!lastCounted_ || strcasecmp(table, lastTable_.c_str()) != 0) {
+    lastTable_ = LowerName(table);
+    lastCounted_ = &ownByTable_[lastTable_];
+  }
+  ++*lastCounted_;
 }
 
 std::optional<std::int64_t> Database::ownChangesTo(std::span<const std::string> tables) const {

@@ -263,6 +263,8 @@ class Database {
   // This connection's row changes by table (lower case), and their sum.
   std::unordered_map<std::string, std::int64_t> ownByTable_;
   std::int64_t ownPlaced_ = 0;
+  std::string lastTable_;                // the table of the last change noted
+  std::int64_t* lastCounted_ = nullptr;  // its count in ownByTable_
   void noteRowChange(const char* table);
   std::int64_t tempSerial_ = 0;
   // An error a registered SQL function raised, rethrown with its number.
