@@ -13,8 +13,8 @@
 #include <vector>
 
 #include "core/database/open_database.h"
+#include "core/database/step_scope.h"
 #include "core/startup/screen_layout.h"
-#include "shell/system_forms.h"
 #include "fixtures/busy_year.h"
 #include "fixtures/server_raw.h"
 #include "inventory/item_list_procedures.h"
@@ -25,8 +25,8 @@
 #include "recipes/fraEditIngredient.h"
 #include "recipes/ingredient_links.h"
 #include "recipes/ingredient_rows.h"
-#include "recipes/recipe_operation.h"
 #include "recipes/recipe_window.h"
+#include "shell/system_forms.h"
 
 namespace kelvaro {
 namespace {
@@ -82,7 +82,7 @@ void Step(sqlite3* db, const char* sql, sqlite3_int64 id = 0) {
 
 void BM_CostRecipe(benchmark::State& state) {
   EditorSession s;
-  const RecipeOperation operation(s.session.app());
+  const StepScope step(s.session.app());
   for (auto _ : state) {
     s.editor->LoadIngredientEditor();
     s.editor->cmdUpdateCost.press();
@@ -154,7 +154,7 @@ void BM_AddLine(benchmark::State& state) {
   {
     EditorSession s;
     fraEditIngredient& e = *s.editor;
-    const RecipeOperation operation(s.session.app());
+    const StepScope step(s.session.app());
     e.LoadIngredientEditor();
     for (auto _ : state) {
       e.txtInput.setText("2");
@@ -272,8 +272,8 @@ void BM_ServerRawAddLine(benchmark::State& state) {
 
 void BM_CostRecipeLines(benchmark::State& state) {
   EditorSession s(kRecipe);
-  const RecipeOperation operation(s.session.app());
-  Database& db = RecipeDatabase(s.session.app());
+  const StepScope step(s.session.app());
+  Database& db = MainDatabase(s.session.app());
   std::size_t lines = 0;
   for (auto _ : state) {
     double total = 0;
@@ -302,7 +302,7 @@ BENCHMARK(BM_RawCostJoin)->Unit(benchmark::kMicrosecond);
 
 void BM_LoadIngredientEditor(benchmark::State& state) {
   EditorSession s(kRecipe);
-  const RecipeOperation operation(s.session.app());
+  const StepScope step(s.session.app());
   for (auto _ : state) s.editor->LoadIngredientEditor();
   if (s.editor->flxg.rows() != 41) state.SkipWithError("the recipe's lines are not listed");
 }

@@ -8,8 +8,8 @@
 #include <optional>
 #include <string>
 
+#include "core/database/step_scope.h"
 #include "core/startup/screen_layout.h"
-#include "shell/system_forms.h"
 #include "fixtures/busy_year.h"
 #include "platform/app/scripted_app.h"
 #include "platform/data/database.h"
@@ -17,8 +17,8 @@
 #include "platform/print/printer.h"
 #include "platform/print/printers.h"
 #include "recipes/recipe_card.h"
-#include "recipes/recipe_operation.h"
 #include "recipes/recipe_window.h"
+#include "shell/system_forms.h"
 
 namespace kelvaro {
 namespace {
@@ -49,8 +49,8 @@ void BM_PrintRecipeCard(benchmark::State& state) {
   SelectScreenLayout(session.app());
   auto* w = dynamic_cast<RecipeWindow*>(session.app().forms().get("frmMain2"));
   w->Text9.setText(std::to_string(kRecipe));
-  std::optional<RecipeOperation> operation;
-  if (state.range(0) == 1) operation.emplace(session.app());
+  std::optional<StepScope> step;
+  if (state.range(0) == 1) step.emplace(session.app());
   for (auto _ : state) {
     session.app().state<RecipeCardState>().strPrintEmbedded = "Yes";
     PrintSelectedRecipe(session.app());

@@ -11,14 +11,15 @@
 #include <utility>
 #include <vector>
 
+#include "core/database/open_database.h"
+#include "core/database/step_scope.h"
 #include "core/startup/screen_layout.h"
-#include "shell/system_forms.h"
 #include "fixtures/busy_year.h"
 #include "platform/app/scripted_app.h"
 #include "recipes/recipe_filters.h"
-#include "recipes/recipe_operation.h"
 #include "recipes/recipe_rows.h"
 #include "recipes/recipe_window.h"
+#include "shell/system_forms.h"
 
 namespace kelvaro {
 namespace {
@@ -61,7 +62,7 @@ void BM_CategoryFilter(benchmark::State& state) {
   RecipeSession s;
   RecipeWindow& w = *s.window;
   w.Combo1.setText("Category 3");
-  const RecipeOperation operation(s.session.app());
+  const StepScope step(s.session.app());
   for (auto _ : state) FilterRecipesByCategory(s.session.app(), w);
   state.counters["recipes"] = w.lstRecipeList.listCount();
 }
@@ -93,10 +94,10 @@ BENCHMARK(BM_NameFilter)->Unit(benchmark::kMillisecond);
 void BM_NameFilterRefill(benchmark::State& state) {
   RecipeSession s;
   ListBox& list = s.window->lstRecipeList;
-  const RecipeOperation operation(s.session.app());
+  const StepScope step(s.session.app());
   for (auto _ : state) {
     list.clear();
-    list.addItems(ReadRecipeListNamedLike(RecipeDatabase(s.session.app()), "recipe 12"));
+    list.addItems(ReadRecipeListNamedLike(MainDatabase(s.session.app()), "recipe 12"));
   }
   state.counters["recipes"] = list.listCount();
 }
@@ -114,7 +115,7 @@ void BM_IngredientSearch(benchmark::State& state) {
   App& app = s.session.app();
   for (auto _ : state) {
     w.Combo1.setText("item 17");
-    const RecipeOperation operation(app);
+    const StepScope step(app);
     FindRecipesByIngredient(app, w);
   }
   state.counters["recipes"] = w.lstRecipeList.listCount();

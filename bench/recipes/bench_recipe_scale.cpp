@@ -7,12 +7,12 @@
 #include <optional>
 #include <string>
 
-#include "shell/system_forms.h"
+#include "core/database/step_scope.h"
 #include "fixtures/busy_year.h"
 #include "fixtures/server_raw.h"
 #include "platform/app/scripted_app.h"
-#include "recipes/recipe_operation.h"
 #include "recipes/recipe_window.h"
+#include "shell/system_forms.h"
 
 namespace kelvaro {
 namespace {
@@ -25,8 +25,8 @@ void BM_ScaleRecipe(benchmark::State& state) {
   PrepareSystem(session.app());
   auto* w = dynamic_cast<RecipeWindow*>(session.app().forms().get("frmMain2"));
   w->lstRecipeList.setListIndex(w->lstRecipeList.listCount() / 2);
-  std::optional<RecipeOperation> operation;
-  if (state.range(0) == 1) operation.emplace(session.app());
+  std::optional<StepScope> step;
+  if (state.range(0) == 1) step.emplace(session.app());
   int count = 0;
   for (auto _ : state) {
     w->txtScale.setText(std::to_string(3 + count++ % 5));

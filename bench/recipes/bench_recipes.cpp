@@ -13,14 +13,14 @@
 #include <utility>
 #include <vector>
 
-#include "shell/system_forms.h"
+#include "core/database/open_database.h"
+#include "core/database/step_scope.h"
 #include "fixtures/busy_year.h"
 #include "platform/app/scripted_app.h"
-#include "recipes/recipe_operation.h"
 #include "recipes/recipe_rows.h"
 #include "recipes/recipe_window.h"
 #include "recipes/show_recipe.h"
-#include "core/database/open_database.h"
+#include "shell/system_forms.h"
 
 namespace kelvaro {
 namespace {
@@ -109,7 +109,7 @@ void BM_ShowRecipe(benchmark::State& state) {
   RecipeSession s;
   RecipeWindow& w = *s.window;
   w.lstRecipeList.setListIndex(w.lstRecipeList.listCount() / 2);
-  const RecipeOperation operation(s.session.app());  // as the handlers that show a recipe run it
+  const StepScope step(s.session.app());  // as the handlers that show a recipe run it
   for (auto _ : state) ShowRecipe(s.session.app(), w);
   if (w.flxg.rows() != 41) state.SkipWithError("the recipe's lines are not shown");
 }

@@ -6,15 +6,15 @@
 
 #include <optional>
 
-#include "shell/system_forms.h"
+#include "core/database/step_scope.h"
 #include "fixtures/busy_year.h"
 #include "platform/app/scripted_app.h"
 #include "platform/data/database.h"
 #include "platform/print/capture_sink.h"
 #include "platform/print/printer.h"
 #include "platform/print/printers.h"
-#include "recipes/recipe_operation.h"
 #include "recipes/servings_print.h"
+#include "shell/system_forms.h"
 
 namespace kelvaro {
 namespace {
@@ -26,8 +26,8 @@ constexpr std::int64_t kRecipe = 25'000;
 void BM_PrintSixServings(benchmark::State& state) {
   ScriptedApp session(bench::BusyYearFolder());
   PrepareSystem(session.app());
-  std::optional<RecipeOperation> operation;
-  if (state.range(0) == 1) operation.emplace(session.app());
+  std::optional<StepScope> step;
+  if (state.range(0) == 1) step.emplace(session.app());
   for (auto _ : state) {
     PrintServings(session.app(), kRecipe, 6, false);
     session.printed().clear();

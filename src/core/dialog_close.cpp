@@ -12,7 +12,7 @@ namespace kelvaro {
 void CloseDialog(Form& dialog) {
   dialog.enableBeneath();
   App& app = *dialog.app();
-  app.guard("Form_QueryUnload", [&] { OpenMainDatabase(app); });
+  app.guard("Form_QueryUnload", [&] { ReloadSettings(app); });
 }
 
 }  // namespace kelvaro

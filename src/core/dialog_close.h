@@ -1,7 +1,6 @@
 // The close of nearly every dialog: the windows its opening disabled enabled
-// again, from the last to the first, then the database opened
-// (OpenMainDatabase, which also reloads the settings); the step ends the
-// operation. Called from a dialog's Form_QueryUnload.
+// again, from the last to the first, then the settings reloaded
+// (ReloadSettings); the step ends the operation. Called from a dialog's Form_QueryUnload.
 #pragma once
 
 namespace kelvaro {

@@ -116,7 +116,6 @@ void NameListEditor::cmdCategoryAdd_Click() {
       addRow(db, name);
     refreshAfterStore(db);
   });
-  CloseMainDatabase(a);
   if (stored) reset(true);
 }
 
@@ -131,7 +130,6 @@ void NameListEditor::cmdCategoryDelete_Click() {
       lstCategoryList.clear();
       fillList(db);
     });
-    CloseMainDatabase(a);
   }
   reset(true);
 }

@@ -185,7 +185,7 @@ void fraIngredients::Form_Unload(int& /*cancel*/) {
       a.guard("Form_Unload", [&] { refills.LoadIngredientEditor(a); });
     if (f->caption() == "Supplier Directory") f->control<TabControl>("SSTab1").setTab(1);
   }
-  a.guard("Form_Unload", [&] { OpenMainDatabase(a); });
+  a.guard("Form_Unload", [&] { ReloadSettings(a); });
 }
 
 void fraIngredients::cmdOk_Click() { unload(); }

@@ -50,7 +50,6 @@ void fraInventory::cmdAdjust_Click() {
     AdjustMonthStart(MainDatabase(a), std::llround(LeadingNumber(lblID.caption())), LeadingNumber(txtStart.text()));
     a.changed("tblreport");
   });
-  CloseMainDatabase(a);
   unload();
 }
 

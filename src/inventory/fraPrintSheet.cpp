@@ -45,7 +45,7 @@ void fraPrintSheet::Command1_Click() {
   App& a = app();
   if (!PrinterInstalled(a)) return;
   ChooseReceiptPrinter(a);
-  a.guard("Command1_Click", [&] { OpenMainDatabase(a); });
+  a.guard("Command1_Click", [&] { ReloadSettings(a); });
   if (caption() == "Physical Inventory Worksheet") printWorksheet();
   else if (caption() == "Physical Item Worksheet") printItemSalesSheet();
   if (Form* viewer = a.forms().find("fraDisplay")) viewer->unload();
@@ -66,7 +66,7 @@ void fraPrintSheet::printWorksheet() {
 void fraPrintSheet::printItemSalesSheet() {
   App& a = app();
   a.guard("Command1_Click", [&] {
-    const std::vector<std::string> plates = PlateNamesInIdOrder(OpenedMainDatabase(a));
+    const std::vector<std::string> plates = PlateNamesInIdOrder(MainDatabase(a));
     PrintItemSalesSheet(a.printers().printer(), plates, SheetCopies(txtCopies.text()));
   });
 }

@@ -109,7 +109,7 @@ fraSuppliers::fraSuppliers() : Form("fraSuppliers") {
 void fraSuppliers::Form_Load() {
   CentreOnScreen(*this);
   App& a = app();
-  a.guard("Form_Load", [&] { OpenMainDatabase(a); });
+  a.guard("Form_Load", [&] { ReloadSettings(a); });
   LoadSupplierList();
   SSTab1.setTab(0);
 }

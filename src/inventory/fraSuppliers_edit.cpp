@@ -21,7 +21,7 @@ SupplierRecord typedRecord(const fraSuppliers& w) {
 
 void fraSuppliers::Command2_Click() {
   App& a = app();
-  a.guard("Command2_Click", [&] { OpenMainDatabase(a); });
+  a.guard("Command2_Click", [&] { ReloadSettings(a); });
   if (txtSupplier.text().empty()) {
     a.dialogs().msgBox("Please Enter A Supplier And Try Again", MsgButtons::OK, "No Supplier Provided");
     txtSupplier.setFocus();
@@ -57,7 +57,7 @@ void fraSuppliers::Command2_Click() {
 // blank for the next save to store.
 void fraSuppliers::Command3_Click() {
   App& a = app();
-  a.guard("Command3_Click", [&] { OpenMainDatabase(a); });
+  a.guard("Command3_Click", [&] { ReloadSettings(a); });
   if (a.dialogs().msgBox("Are you sure you want to delete the supplier ?", MsgButtons::YesNo, "Deleting Supplier") !=
       MsgAnswer::Yes)
     return;
@@ -89,7 +89,7 @@ void fraSuppliers::Command5_Click() {
 
 void fraSuppliers::Command6_Click() {
   App& a = app();
-  a.guard("Command6_Click", [&] { OpenMainDatabase(a); });
+  a.guard("Command6_Click", [&] { ReloadSettings(a); });
   Command2.setCaption("Update");
   for (TextBox* box : {&txtAddress1, &txtAddress2, &txtAddress3, &txtAddress4}) box->setText("");
   LoadSupplierList();
@@ -107,7 +107,7 @@ void fraSuppliers::Form_Unload(int& /*cancel*/) {
     MainDatabase(a);
     a.changed("tblsuppliers");
   });
-  a.guard("Form_Unload", [&] { OpenMainDatabase(a); });
+  a.guard("Form_Unload", [&] { ReloadSettings(a); });
 }
 
 }  // namespace kelvaro

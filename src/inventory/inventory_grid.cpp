@@ -141,7 +141,6 @@ void fill(App& app, const std::string& where, const Params& params) {
   Form* w = inventoryWindow(app);
   if (!w) return;
   showItemList(app, *w, readItemList(MainDatabase(app), where, params), !where.empty());
-  CloseMainDatabase(app);
 }
 
 }  // namespace

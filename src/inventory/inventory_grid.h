@@ -2,7 +2,7 @@
 // with one row of ItemGridCells per listed item, its pick lists, sort, totals and
 // period. The routines work on the inventory window in use
 // (frmCurrentInventory) by control name, so they serve both layouts; each
-// opens the database and leaves it closed. A failing data step stops the
+// works on MainDatabase within the caller's step. A failing data step stops the
 // routine with the "Error Reporting" box before anything on the window
 // changes.
 #pragma once

@@ -83,14 +83,13 @@ void InventoryManager::Form_Load() {
     fillPickers();
     LoadInvoiceItems();
   });
-  CloseMainDatabase(a);
   setKeyPreview(true);
 }
 
 // The RECEIVING supplier and item pickers and the storage picker, read whole
 // before any of them changes.
 void InventoryManager::fillPickers() {
-  Database& db = *app().dbMain;
+  Database& db = MainDatabase(app());
   const PickEntries suppliers = SupplierPickEntries(db);
   const PickEntries items = ItemPickEntries(db);
   const PickEntries storage = StoragePickEntries(db);
@@ -125,7 +124,6 @@ void InventoryManager::SSTab1_Click(int /*previousTab*/) {
     cmdViewAll.press();
   } else if (SSTab1.tab() == 1) {
     app().guard("SSTab1_Click", [this] { LoadOrderList(app()); });
-    CloseMainDatabase(app());
   }
 }
 
@@ -150,7 +148,7 @@ void InventoryManager::Form_QueryUnload(int& cancel, int /*unloadMode*/) {
     return;
   }
   enableBeneath();
-  app().guard("Form_QueryUnload", [this] { OpenMainDatabase(app()); });
+  app().guard("Form_QueryUnload", [this] { ReloadSettings(app()); });
 }
 
 // ---- menus: each opens a window of its own area, when that window exists ----

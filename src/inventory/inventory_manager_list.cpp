@@ -2,7 +2,6 @@
 // row loader and steps, and the sort buttons.
 #include <cmath>
 
-#include "core/database/open_database.h"
 #include "core/text_helpers.h"
 #include "inventory/inventory_manager.h"
 #include "inventory/inventory_grid.h"
@@ -16,7 +15,6 @@ void InventoryManager::filterBy(const std::string& text, bool trim, int column) 
   Label8.setCaption("Beginning Qnt.");
   app().guard("FilterItemList",
               [&] { FilterItemList(app(), text, trim, static_cast<ItemListColumn>(column)); });
-  CloseMainDatabase(app());
 }
 
 void InventoryManager::Label1_Click() { filterBy(txtItemID.text(), false, static_cast<int>(ItemListColumn::ItemId)); }

@@ -140,7 +140,6 @@ bool InventoryManager::saveRecord() {
     else AddInventoryItem(db, columns);
     LoadInventoryGrid(a);
   });
-  CloseMainDatabase(a);
   if (!ok) outcome = Outcome::Failed;
   if (outcome != Outcome::Saved) return false;
   for (Control* box : std::initializer_list<Control*>{&txtItemID, &cboItem, &txtUnitSpec, &txtUnit, &txtSalePrice,
@@ -196,7 +195,6 @@ void InventoryManager::cmdDelete_Click() {
     DeleteItemsByKey(MainDatabase(a), std::to_string(*key));
     LoadInventoryGrid(a);
   });
-  CloseMainDatabase(a);
   if (deleted) clearRecord();
 }
 
@@ -219,7 +217,6 @@ void InventoryManager::cmdReorder_Click() {
     sent = SendItemToOrderList(MainDatabase(a), *key);
     LoadInventoryGrid(a);
   });
-  CloseMainDatabase(a);
   if (sent) a.dialogs().msgBox("Item has been sent to the Order list", MsgButtons::OK);
 }
 

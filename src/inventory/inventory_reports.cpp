@@ -21,7 +21,7 @@ void InventoryManager::cmdPrint_Click() {
   if (!PrinterInstalled(a)) return;
   ChooseReceiptPrinter(a);
   a.guard("cmdPrint_Click", [&] {
-    OpenMainDatabase(a);
+    ReloadSettings(a);
     const CoreSettings& s = a.state<CoreSettings>();
     const InventoryPrintHeading heading{s.strBusinessName, s.strCurrencySymbol,
                                         Format(Variant(DateValue(Variant(a.clock().now()))), "Short Date")};

@@ -39,8 +39,7 @@ void LinkRecipeLines(Database& db, std::optional<std::int64_t> recipeId, const V
     auto known = keys.find(name);
     if (known == keys.end()) {
       if (const auto id = FindItemByName(db, name)) {
-        const Variant key = db.scalar("select ingredid from tblingredlist where ID = ?", {*id});
-        known = keys.emplace(name, key.toTextOrEmpty()).first;
+        known = keys.emplace(name, ItemKeyOf(db, *id)).first;
       } else if (!line.units.empty() && !name.empty()) {
         ItemColumns item;
         item.name = name;

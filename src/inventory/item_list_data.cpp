@@ -83,6 +83,10 @@ std::optional<std::int64_t> FindItemByName(Database& db, const std::string& name
   return id.toInt64();
 }
 
+std::string ItemKeyOf(Database& db, std::int64_t id) {
+  return db.scalar("select ingredid from tblingredlist where ID = ?", {Variant(id)}).toTextOrEmpty();
+}
+
 namespace {
 
 bool taken(Database& db, const char* column, const std::string& text, std::optional<std::int64_t> except) {

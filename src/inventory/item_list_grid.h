@@ -1,6 +1,6 @@
 // The item list window's grid and item name box, filled from tblingredlist.
-// Both procedures open the database (OpenMainDatabase) and leave it open for
-// the caller to close; neither touches the row label lblRow.
+// Both procedures work on MainDatabase within the caller's step; neither
+// touches the row label lblRow.
 #pragma once
 
 #include <string>

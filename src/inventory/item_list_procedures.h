@@ -1,6 +1,6 @@
-// The item master list's procedures that other windows run too. Each opens
-// the database (OpenMainDatabase) and leaves it open for its caller; each
-// write runs in one transaction, so a failure leaves nothing half done.
+// The item master list's procedures that other windows run too. Each works
+// on MainDatabase within its caller's step; each write runs in one
+// transaction, so a failure leaves nothing half done.
 #pragma once
 
 #include <cstdint>

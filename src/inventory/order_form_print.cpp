@@ -45,7 +45,7 @@ void PrintProductOrderForm(InventoryManager& w) {
   const CoreSettings& s = a.state<CoreSettings>();
   const bool bySupplier = !w.cboOSupplier.text().empty() && w.Check5.value() == 1;
   std::optional<SupplierRecord> supplier;
-  if (bySupplier) supplier = ReadSupplierByName(OpenedMainDatabase(a), w.cboOSupplier.text());
+  if (bySupplier) supplier = ReadSupplierByName(MainDatabase(a), w.cboOSupplier.text());
   const std::string date = FormatDateTime(a.clock().now(), "m/d/yyyy");
   Printer& p = a.printers().printer();
   auto line = [&](double size, bool bold, bool underline, const std::string& text) {

@@ -141,7 +141,6 @@ void LoadOrderList(App& app) {
   costs.reserve(static_cast<std::size_t>(grid.rows()));
   for (int r = 1; r < grid.rows(); ++r) costs.push_back(grid.textMatrix(r, kCostCell));
   w->lblOCost.setCaption(OrderListTotal(costs));
-  CloseMainDatabase(app);
 }
 
 }  // namespace kelvaro

@@ -95,7 +95,6 @@ bool InventoryManager::saveOrderItem() {
     }
     LoadOrderList(a);
   });
-  CloseMainDatabase(a);
   if (!ok || refused) return false;
   for (Control* box : std::initializer_list<Control*>{&txtOItemID, &cboOItem, &txtOUnitSpec, &txtOUnit,
                                                        &txtOUnitCost, &cboOSupplier, &txtONote})

@@ -90,7 +90,7 @@ void InventoryManager::LoadInvoiceItems() {
   const std::string invoice = txtPInvoice.text();
   const bool open = LeadingNumber(invoice) != 0;
   std::vector<StoredInvoiceLine> lines;
-  if (open) lines = InvoiceLines(OpenedMainDatabase(app()), invoice);
+  if (open) lines = InvoiceLines(MainDatabase(app()), invoice);
   flxg4.setRows(1);
   flxg4.clear();
   flxg4.setCols(9);
@@ -123,7 +123,7 @@ void InventoryManager::LoadInvoiceItems() {
 void InventoryManager::fillReceivingItems(bool filtered) {
   App& a = app();
   a.guard("fillReceivingItems", [&] {
-    Database& db = OpenedMainDatabase(a);
+    Database& db = MainDatabase(a);
     PickEntries items;
     const std::int64_t supplier = cboPSupplier.listIndex() >= 0 ? cboPSupplier.itemData(cboPSupplier.listIndex()) : -1;
     for (const ReceivingPickRow& r : ReceivingPickRows(db)) {
@@ -167,7 +167,6 @@ void InventoryManager::lookUpItem(bool byName) {
     Check2.setValue(item->taxable == "T" ? 1 : 0);
     txtPQuantity.setFocus();
   });
-  CloseMainDatabase(a);
   if (read && !found)
     a.dialogs().msgBox("No item found in inventory, a New item will now be Added to current inventory", MsgButtons::OK);
 }
@@ -253,7 +252,6 @@ void InventoryManager::cmdPAdd_Click() {
     entryLines_.push_back(AddInvoiceLine(db, line));
   });
   if (!ok || outcome != Outcome::Stored) {
-    CloseMainDatabase(a);
     if (outcome == Outcome::Duplicate) {
       a.dialogs().msgBox(kDuplicateInvoice, MsgButtons::OK, kDuplicateTitle);
       txtPInvoice.setText("");
@@ -309,7 +307,6 @@ void InventoryManager::cmdPDelete_Click() {
       DeleteInvoiceLines(db, newInvoiceLines());
     }
   });
-  CloseMainDatabase(a);
   if (!ok) return;
   resetReceiving();
 }
@@ -342,7 +339,6 @@ void InventoryManager::resetReceiving() {
   reopenedHeader_.reset();
   entryLines_.clear();
   app().guard("LoadInvoiceItems", [this] { LoadInvoiceItems(); });
-  CloseMainDatabase(app());
 }
 
 void InventoryManager::cmdPInvoice_Click() {
@@ -413,7 +409,6 @@ void InventoryManager::cmdPNew_Click() {
     const bool ok = a.guard("cmdPNew_Click", [&] {
       updated = reopenedHeader_ && UpdatePurchaseHeader(MainDatabase(a), *reopenedHeader_, header);
     });
-    CloseMainDatabase(a);
     if (!ok) return;
     if (!updated) {
       a.dialogs().msgBox("Item Not Found !", MsgButtons::OK, "Item Invoice Finder");
@@ -435,7 +430,6 @@ void InventoryManager::cmdPNew_Click() {
   const bool ok = a.guard("cmdPNew_Click", [&] {
     result = FinishNewInvoice(MainDatabase(a), header, lines, book, Check2.value() != 0, Month(today), Year(today));
   });
-  CloseMainDatabase(a);
   if (!ok) return;
   if (result == FinishResult::DuplicateInvoice) {
     a.dialogs().msgBox(kDuplicateInvoice, MsgButtons::OK, kDuplicateTitle);
@@ -474,7 +468,6 @@ bool InventoryManager::reopenInvoice(const char* banner) {
     cmdPNew.setCaption("UPDATE");
     LoadInvoiceItems();
   });
-  CloseMainDatabase(a);
   return h.has_value();
 }
 
@@ -496,7 +489,6 @@ bool InventoryManager::settleUnfinishedInvoice() {
   App& a = app();
   if (a.dialogs().msgBox(kUnfinishedInvoice, MsgButtons::YesNo, kUnfinishedTitle) == MsgAnswer::Yes) return true;
   const bool ok = a.guard("Form_QueryUnload", [&] { DeleteInvoiceLines(MainDatabase(a), ids); });
-  CloseMainDatabase(a);
   if (ok) entryLines_.clear();
   return ok;
 }

@@ -99,7 +99,7 @@ void fraCombo::Form_Load() {
   App& a = app();
   a.guard("Form_Load", [&] {
     Database& db = MainDatabase(a);
-    const auto names = combos::PlateNames(db);
+    const auto names = plates::NamesOfNamed(db);
     for (int i = 1; i <= 24; ++i) {
       Combo1(i).clear();
       for (const std::string& name : names) Combo1(i).addItem(name);
@@ -108,7 +108,6 @@ void fraCombo::Form_Load() {
   });
   if (List1.listCount() > 0) List1.setListIndex(0);
   Command2.setCaption("Add");
-  CloseMainDatabase(a);
   Command6.setFocus();
 }
 
@@ -197,7 +196,6 @@ void fraCombo::Command2_Click() {
     }
     if (stored) fillList(db);
   });
-  CloseMainDatabase(a);
   if (!stored) return;
   if (update) {
     // The entry now at the edited entry's old position is shown.
@@ -228,13 +226,11 @@ void fraCombo::Command3_Click() {
   blankOptions();
   Text3.setText("");
   const bool deleted = a.guard("Command3_Click", [&] { combos::Delete(MainDatabase(a), List1.itemData(picked)); });
-  CloseMainDatabase(a);
   if (!deleted) return;
   // The first entry as the list still stands is shown; the rebuilt list has
   // no entry chosen.
   List1.setListIndex(0);
   a.guard("Command3_Click", [&] { fillList(MainDatabase(a)); });
-  CloseMainDatabase(a);
   if (List1.listCount() == 0) Command2.setCaption("Add");
   List1.setFocus();
 }
@@ -250,7 +246,6 @@ void fraCombo::CopyCombo() {
     copied = addMeal(db, fields, "This Menu Item already has a copy !", "Copy Error !");
     if (copied) fillList(db);
   });
-  CloseMainDatabase(a);
   if (!copied) return;
   Command2.setCaption("Update");
   if (List1.listCount() > 0) {

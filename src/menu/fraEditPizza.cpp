@@ -103,7 +103,6 @@ void fraEditPizza::Form_Load() {
         txtTop(static_cast<int>(i) - 29).setText(UCase(value));
     }
   });
-  CloseMainDatabase(a);
   txtSml.setFocus();
 }
 
@@ -128,7 +127,6 @@ void fraEditPizza::cmdOk_Click() {
       if (!id || !pizza::Save(MainDatabase(a), static_cast<std::int64_t>(*id), fields))
         a.reportError(err::kNoCurrentRecord, "The pizza definition no longer exists; nothing was saved.", "cmdOk_Click");
     });
-    CloseMainDatabase(a);
   }
   unload();
 }

@@ -110,7 +110,6 @@ void fraMenuName::Form_Load() {
   fillPicker();
   // With no menu the first entry is "...Edit Menu": the menus window opens.
   cboSelect.setListIndex(0);
-  CloseMainDatabase(app());
   if (enabled()) txtMenuName(0).setFocus();
 }
 
@@ -149,7 +148,6 @@ void fraMenuName::RefillAfterMenus() {
     clearChoice();
     for (int k = 0; k < 16; ++k) txtMenuName(k).setText("");
   }
-  CloseMainDatabase(app());
 }
 
 void fraMenuName::cmdSave_Click() {
@@ -165,7 +163,6 @@ void fraMenuName::cmdSave_Click() {
   const bool saved = a.guard("cmdSave_Click", [&] {
     menus::SaveCaptions(MainDatabase(a), CLng(Variant(Val(lblMenuID.caption()))), captions);
   });
-  CloseMainDatabase(a);
   if (!saved) return;
   lblType.setCaption("Edit");  // the row exists now: a second Save updates it
   auto& settings = a.state<CoreSettings>();

@@ -1,7 +1,6 @@
 // fraPlate: the menu commands — the plate search (Filter, Find Menu Item),
 // Import's guard, Duplicate, View Duplicates, the structure editors — and the
 // plate list's pop-up menu.
-#include "core/database/open_database.h"
 #include "menu/fraPlate.h"
 #include "menu/plate_data.h"
 #include "platform/app/app.h"
@@ -61,7 +60,6 @@ void fraPlate::mnuDups_Click() {
       LoadPlate();
       lstPlate.setFocus();
     }
-    CloseMainDatabase(app());
   });
 }
 

@@ -66,7 +66,6 @@ void fraPlate::deletePlates(bool fromButton) {
       cmdNew.press();
       cmdNew.setEnabled(false);
     }
-    CloseMainDatabase(app());
   });
 }
 

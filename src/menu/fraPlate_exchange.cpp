@@ -31,7 +31,6 @@ void fraPlate::mnuExport_Click() {
   app().guard("mnuExport_Click", [&] {
     WriteSelectedPlateIds();
     if (ExportPlates()) app().dialogs().msgBox("Plate Export Complete");
-    CloseMainDatabase(app());
   });
 }
 

@@ -60,7 +60,6 @@ void fraPlate::cmdAdd_Click() {
     }
     SSTab1.setTab(cmdCancel.enabled() ? 1 : 0);
     if (lblNew.caption() == "Yes") cmdSave.press();
-    CloseMainDatabase(app());
   });
 }
 
@@ -167,7 +166,6 @@ void fraPlate::cmdCancelI_Click() {
   app().guard("cmdCancelI_Click", [&] {
     RefreshPlateItems();
     txtQuantity.setFocus();
-    CloseMainDatabase(app());
   });
 }
 
@@ -189,7 +187,6 @@ void fraPlate::cmdDeleteI_Click() {
     writeTotalCost(db, plateId);
     write.commit();
     txtQuantity.setFocus();
-    CloseMainDatabase(app());
   });
 }
 

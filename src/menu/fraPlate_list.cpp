@@ -71,7 +71,6 @@ void fraPlate::Form_Load() {
     // The pickers were filled after the plate was loaded: show the plate's
     // own menu, tab and category again.
     if (lstPlate.enabled() && lstPlate.listIndex() >= 0) lstPlate_Click();
-    CloseMainDatabase(app());
   });
 }
 
@@ -102,7 +101,6 @@ void fraPlate::cmdViewAll_Click() {
       LoadPlate();
       lstPlate.setFocus();
     }
-    CloseMainDatabase(app());
   });
 }
 
@@ -127,7 +125,6 @@ void fraPlate::refillSalesItems() {
   Database& db = MainDatabase(app());
   const auto plates = plates::NamesInStoredOrder(db);
   showEntries(sales->control<ComboBox>("cboSItem"), plates);
-  CloseMainDatabase(app());
 }
 
 void fraPlate::SSTab1_Click() {

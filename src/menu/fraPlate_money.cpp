@@ -94,7 +94,6 @@ void fraPlate::cmdEditPrice_Click() {
     }
     SSTab1.setTab(1);
     txtQuantity.setFocus();
-    CloseMainDatabase(app());
   });
 }
 

@@ -25,7 +25,6 @@ void fraPlate::cmdAddP_Click() {
       plates::SetPicturePath(MainDatabase(app()), currentPlateId(), *stored);
       Picture1.setPicture(*chosen);
       Check2.setValue(1);
-      CloseMainDatabase(app());
     });
   }
   cmdLoadPic.press();
@@ -36,7 +35,6 @@ void fraPlate::cmdDeleteP_Click() {
   Picture1.setPicture("");
   app().guard("cmdDeleteP_Click", [&] {
     DeletePlatePicture();
-    CloseMainDatabase(app());
   });
 }
 
@@ -68,7 +66,6 @@ void fraPlate::cmdLoadPic_Click() {
     } else {
       Picture1.setPicture("");
     }
-    CloseMainDatabase(app());
   });
 }
 

@@ -79,7 +79,6 @@ void fraPlate::cmdPrintpic_Click() {
     p.setFontSize(10);
     PrintPlateDescription(app(), p, id);
     p.endDoc();
-    CloseMainDatabase(app());
   });
 }
 

@@ -77,7 +77,6 @@ void fraPlate::cmdCancel_Click() {
     } else if (lstPlate.listCount() == 0) {
       cmdAdd.setCaption("Add");
     }
-    CloseMainDatabase(app());
   });
 }
 
@@ -141,7 +140,6 @@ void fraPlate::cmdSave_Click() {
     else
       RefreshPlateList();
     lstPlate.setFocus();
-    CloseMainDatabase(app());
   });
 }
 

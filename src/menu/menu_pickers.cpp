@@ -31,13 +31,11 @@ void RefreshPlateMenuPickers(fraPlate& editor, bool withFilter) {
     editor.quick().clear();
     editor.quick().setText("");
     if (editor.cboSelect.listIndex() < 0) return;
-    // The click opened the database afresh: read through the connection it left.
-    Database& db = a.dbMain ? *a.dbMain : MainDatabase(a);
+    Database& db = MainDatabase(a);
     const auto tabs = menu_lists::TabsOfMenuId(db, editor.cboSelect.itemData(editor.cboSelect.listIndex()));
     if (tabs)
       for (const std::string& tab : *tabs) editor.quick().addItem(tab);
   });
-  CloseMainDatabase(a);
 }
 
 }  // namespace kelvaro

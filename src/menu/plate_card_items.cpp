@@ -25,7 +25,7 @@ PlateItemText PlateItemFields(const PlateLine& line, std::string_view currency, 
 }
 
 void PrintPlateItems(App& app, Printer& p, std::int64_t plateId) {
-  Database& db = OpenedMainDatabase(app);
+  Database& db = MainDatabase(app);
   const std::string& currency = app.state<CoreSettings>().strCurrencySymbol;
   const bool smart = SmartFractionsOn(app);
   for (const PlateLine& line : plates::Lines(db, plateId)) {

@@ -143,6 +143,21 @@ std::vector<Entry> NamesInStoredOrder(Database& db) {
   return Entries(db, "SELECT plate, id FROM tblplates ORDER BY id");
 }
 
+std::vector<Entry> NamesByName(Database& db) {
+  return Entries(db, "SELECT coalesce(plate, ''), id FROM tblplates ORDER BY plate");
+}
+
+std::vector<std::string> NamesOfNamed(Database& db) {
+  std::vector<std::string> names;
+  db.forEachRow("SELECT plate FROM tblplates WHERE plate IS NOT NULL ORDER BY id", {},
+                [&](const std::vector<Variant>& row) { names.push_back(row[0].toTextOrEmpty()); });
+  return names;
+}
+
+void SetMenuName(Database& db, std::int64_t menuId, const std::string& name) {
+  db.execute("UPDATE tblplates SET Menu = ? WHERE trim(menuid) = ?", {name, std::to_string(menuId)});
+}
+
 std::int64_t AddPlaceholder(Database& db) {
   db.execute("INSERT INTO tblplates (Plate, Waste) VALUES ('New', 0)");
   return db.lastInsertId();

@@ -73,6 +73,13 @@ std::vector<PlateLine> Lines(Database& db, std::int64_t plateId);
 bool HasLines(Database& db, std::int64_t plateId);
 // Every menu item's name and id in stored order (the sales screen's list).
 std::vector<Entry> NamesInStoredOrder(Database& db);
+// The same by name, "" for an item without one (the meal planner's list).
+std::vector<Entry> NamesByName(Database& db);
+// The names in stored order, items without one left out (the combination
+// editor's list).
+std::vector<std::string> NamesOfNamed(Database& db);
+// A menu renamed: the items filed under it carry its new name.
+void SetMenuName(Database& db, std::int64_t menuId, const std::string& name);
 
 // The placeholder of a new menu item ("New", waste 0); its id.
 std::int64_t AddPlaceholder(Database& db);

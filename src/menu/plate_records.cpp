@@ -17,13 +17,6 @@
 namespace kelvaro {
 namespace {
 
-// The shared connection, opened when no operation holds it open: the loads
-// run many times within one operation and need no fresh connection each time.
-Database& OpenConnection(App& app) {
-  if (app.dbMain) return *app.dbMain;
-  return MainDatabase(app);
-}
-
 std::string Text(const QueryRow& row, const char* field) { return row.field(field).toTextOrEmpty(); }
 
 std::string Money(const Variant& v) { return Format(v, "####.00"); }
@@ -74,7 +67,7 @@ void fraPlate::resetGrids(int flxgCols, int flxg2Cols) {
 }
 
 void fraPlate::LoadPlate() {
-  Database& db = OpenConnection(app());
+  Database& db = MainDatabase(app());
   if (lstPlate.enabled() && lstPlate.listCount() == 0) return;
   const std::int64_t id = currentPlateId();
   lblMenuID.setCaption("");
@@ -130,7 +123,7 @@ void fraPlate::LoadPlate() {
 }
 
 void fraPlate::RefreshPlateItems() {
-  Database& db = OpenConnection(app());
+  Database& db = MainDatabase(app());
   txtQuantity.setText("");
   Combo2.setText("");
   Combo3.setText("");

@@ -42,7 +42,7 @@ void Rename(Database& db, std::int64_t menuId, const std::string& name) {
   db.execute("UPDATE tblMenuTab SET CategoryName = ? WHERE ID = "
              "(SELECT ID FROM tblMenuTab WHERE Category = ? ORDER BY ID LIMIT 1)",
              {name, menuId});
-  db.execute("UPDATE tblplates SET Menu = ? WHERE trim(menuid) = ?", {name, std::to_string(menuId)});
+  plates::SetMenuName(db, menuId, name);
   t.commit();
 }
 
@@ -117,13 +117,6 @@ bool Update(Database& db, std::int64_t id, const ComboFields& f) {
 }
 
 void Delete(Database& db, std::int64_t id) { db.execute("DELETE FROM tblcombo WHERE id = ?", {id}); }
-
-std::vector<std::string> PlateNames(Database& db) {
-  std::vector<std::string> names;
-  db.forEachRow("SELECT plate FROM tblplates WHERE plate IS NOT NULL ORDER BY id", {},
-                [&](const std::vector<Variant>& row) { names.push_back(Text(row[0])); });
-  return names;
-}
 
 }  // namespace combos
 

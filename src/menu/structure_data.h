@@ -50,8 +50,6 @@ std::optional<ComboFields> Record(Database& db, std::int64_t id, std::string* pr
 std::int64_t Add(Database& db, const ComboFields& fields);
 bool Update(Database& db, std::int64_t id, const ComboFields& fields);  // false: no such row
 void Delete(Database& db, std::int64_t id);
-// The names of the menu items, as the table delivers them (unnamed ones left out).
-std::vector<std::string> PlateNames(Database& db);
 
 }  // namespace combos
 

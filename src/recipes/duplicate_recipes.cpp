@@ -23,25 +23,20 @@ std::optional<std::string> ImportedDuplicateBase(std::string_view name) {
 
 void RemoveDuplicateRecipes(Database& db, DuplicateRemoval mode) {
   std::vector<std::pair<std::int64_t, std::string>> duplicates;
-  db.forEachRowView("SELECT ID, Recipe FROM tblrecipedetails WHERE trim(Recipe) LIKE '*- new' ORDER BY ID", {},
-                    [&](const Database::RowView& row) {
-                      if (auto base = ImportedDuplicateBase(row.text(1)))
-                        duplicates.emplace_back(*row.integer(0), std::move(*base));
-                    });
+  for (const auto& [id, name] : RecipesEndingInNew(db))
+    if (auto base = ImportedDuplicateBase(name)) duplicates.emplace_back(id, std::move(*base));
   Database::Transaction t(db);
   std::set<std::int64_t> renamed;
   for (const auto& [id, base] : duplicates) {
     if (!RecipeExists(db, id) || base.empty()) continue;
-    const Variant found =
-        db.scalar("SELECT ID FROM tblrecipedetails WHERE Recipe = ?1 AND ID <> ?2 LIMIT 1", {Variant(base), Variant(id)});
-    const bool namesake = !found.isNull();
+    const std::optional<std::int64_t> namesake = OtherRecipeNamed(db, base, id);
     if (namesake && mode == DuplicateRemoval::Imported) {
       DeleteRecipeRows(db, id);
       continue;
     }
-    if (namesake && !renamed.contains(found.toInt64())) DeleteRecipeRows(db, found.toInt64());
+    if (namesake && !renamed.contains(*namesake)) DeleteRecipeRows(db, *namesake);
     if (RecipeNameTaken(db, base, id)) continue;
-    db.execute("UPDATE tblrecipedetails SET Recipe = ?1 WHERE ID = ?2", {Variant(base), Variant(id)});
+    RenameRecipe(db, id, base);
     renamed.insert(id);
   }
   t.commit();

@@ -2,12 +2,13 @@
 #include "recipes/fraAdvanced.h"
 
 #include "core/centre_on_screen.h"
+#include "core/database/open_database.h"
+#include "core/database/step_scope.h"
 #include "core/design_table.h"
 #include "core/dialog_close.h"
 #include "platform/app/app.h"
 #include "platform/value/text.h"
 #include "recipes/category_rows.h"
-#include "recipes/recipe_operation.h"
 #include "recipes/recipe_window.h"
 
 namespace kelvaro {
@@ -38,9 +39,9 @@ fraAdvanced::fraAdvanced() : Form("fraAdvanced") {
 void fraAdvanced::Form_Load() {
   CentreOnScreen(*this);
   App& a = app();
-  const RecipeOperation operation(a);
+  const StepScope step(a);
   a.guard("Form_Load", [&] {
-    for (const std::string& name : ReadRecipeCategoryNames(RecipeDatabase(a))) Combo1.addItem(name);
+    for (const std::string& name : ReadRecipeCategoryNames(MainDatabase(a))) Combo1.addItem(name);
   });
   Combo1.setListIndex(0);
 }
@@ -49,8 +50,8 @@ bool fraAdvanced::categorize(const std::vector<std::int64_t>& ids) {
   App& a = app();
   const std::string category = Combo1.text();
   if (category.empty()) return true;  // an empty category is no category to give
-  const RecipeOperation operation(a);
-  return a.guard("Command1_Click", [&] { CategorizeRecipes(RecipeDatabase(a), ids, category); });
+  const StepScope step(a);
+  return a.guard("Command1_Click", [&] { CategorizeRecipes(MainDatabase(a), ids, category); });
 }
 
 void fraAdvanced::finish(const std::string& message) {
@@ -73,8 +74,8 @@ void fraAdvanced::Command1_Click() {
     return;
   }
   {
-    const RecipeOperation operation(a);
-    if (!a.guard("Command1_Click", [&] { ids = RecipeIdsNamedLike(RecipeDatabase(a), LCase(word)); })) return;
+    const StepScope step(a);
+    if (!a.guard("Command1_Click", [&] { ids = RecipeIdsNamedLike(MainDatabase(a), LCase(word)); })) return;
   }
   if (ids.empty()) return finish(word + " Not Found !");
   if (categorize(ids)) finish("Finished Categorizing !");

@@ -180,7 +180,7 @@ void fraConverter::Form_Unload(int& /*cancel*/) {
   App& a = app();
   if (auto* editor = dynamic_cast<fraEditIngredient*>(a.forms().findByCaption(kEditorCaption)))
     editor->LoadIngredientEditor();
-  a.guard("Form_Unload", [&] { OpenMainDatabase(a); });
+  a.guard("Form_Unload", [&] { ReloadSettings(a); });
 }
 
 fraConverter* OpenConverter(App& app, Form& opener) {

@@ -5,12 +5,13 @@
 #include <charconv>
 
 #include "core/centre_on_screen.h"
+#include "core/database/open_database.h"
+#include "core/database/step_scope.h"
 #include "core/design_table.h"
 #include "core/startup/screen_layout.h"
 #include "platform/app/app.h"
 #include "platform/value/text.h"
 #include "recipes/direction_rows.h"
-#include "recipes/recipe_operation.h"
 #include "recipes/recipe_window.h"
 
 namespace kelvaro {
@@ -59,7 +60,7 @@ void LoadDirectionsEditor(App& app, fraDirections& editor) {
   std::vector<DirectionRow> rows;
   std::int64_t last = 0;
   if (id) {
-    Database& db = RecipeDatabase(app);
+    Database& db = MainDatabase(app);
     rows = ReadDirectionRows(db, *id);
     last = HighestStep(db, *id);
   }
@@ -70,7 +71,7 @@ void LoadDirectionsEditor(App& app, fraDirections& editor) {
 void RefreshMainDirections(App& app, RecipeWindow& window) {
   const auto id = CurrentRecipeId(window);
   std::vector<DirectionRow> rows;
-  if (id) rows = ReadDirectionRows(RecipeDatabase(app), *id);
+  if (id) rows = ReadDirectionRows(MainDatabase(app), *id);
   FillDirectionsGrid(window.flxg2, rows, app.state<ScreenLayout>().strLayoutNumber == "1" ? 5700 : 8000);
 }
 
@@ -117,7 +118,7 @@ fraDirections::fraDirections() : Form("fraDirections") {
 void fraDirections::Form_Load() {
   CentreOnScreen(*this);
   App& a = app();
-  const RecipeOperation operation(a);
+  const StepScope operation(a);
   a.guard("LoadDirectionsEditor", [&] { LoadDirectionsEditor(a, *this); });
 }
 
@@ -132,7 +133,7 @@ void fraDirections::startOver(bool forgetStep) {
 // step's number and text. Either way the grid is read again.
 void fraDirections::cmdAdd_Click() {
   App& a = app();
-  const RecipeOperation operation(a);
+  const StepScope operation(a);
   const bool update = cmdAdd.caption() == "Update";
   if (Text1.text().empty() || Text3.text().empty()) {
     a.dialogs().msgBox("Either the Steps or Directions  box is empty !", MsgButtons::OK, "Empty Box");
@@ -152,7 +153,7 @@ void fraDirections::cmdAdd_Click() {
   }
   const auto recipe = RecipeInUse(a);
   a.guard("cmdAdd_Click", [&] {
-    Database& db = RecipeDatabase(a);
+    Database& db = MainDatabase(a);
     if (update)
       UpdateDirection(db, std::stoll(Text2.text()), *step, Text1.text());
     else if (recipe)
@@ -196,8 +197,8 @@ void fraDirections::cmdDeleteIngredient_Click() {
     Text1.setFocus();
     return;
   }
-  const RecipeOperation operation(a);
-  a.guard("cmdDeleteIngredient_Click", [&] { DeleteDirection(RecipeDatabase(a), std::stoll(Text2.text())); });
+  const StepScope operation(a);
+  a.guard("cmdDeleteIngredient_Click", [&] { DeleteDirection(MainDatabase(a), std::stoll(Text2.text())); });
   startOver(true);
   a.guard("LoadDirectionsEditor", [&] { LoadDirectionsEditor(a, *this); });
   selectRow(above);
@@ -223,9 +224,9 @@ void fraDirections::moveText(int offset) {
     return;
   }
   const int other = row + offset;
-  const RecipeOperation operation(a);
+  const StepScope operation(a);
   a.guard(offset > 0 ? "cmdDown_Click" : "cmdUp_Click", [&] {
-    ExchangeDirectionTexts(RecipeDatabase(a), std::stoll(flxg.textMatrix(row, 2)), flxg.textMatrix(row, 1),
+    ExchangeDirectionTexts(MainDatabase(a), std::stoll(flxg.textMatrix(row, 2)), flxg.textMatrix(row, 1),
                            std::stoll(flxg.textMatrix(other, 2)), flxg.textMatrix(other, 1));
   });
   a.guard("LoadDirectionsEditor", [&] { LoadDirectionsEditor(a, *this); });
@@ -235,7 +236,7 @@ void fraDirections::moveText(int offset) {
 
 void fraDirections::Command1_Click() {
   App& a = app();
-  const RecipeOperation operation(a);
+  const StepScope operation(a);
   Text3.setText("");
   startOver(true);
   a.guard("LoadDirectionsEditor", [&] { LoadDirectionsEditor(a, *this); });

@@ -2,12 +2,13 @@
 #include "recipes/fraDuplicates.h"
 
 #include "core/centre_on_screen.h"
+#include "core/database/open_database.h"
+#include "core/database/step_scope.h"
 #include "core/design_table.h"
 #include "core/dialog_close.h"
 #include "platform/app/app.h"
 #include "platform/system/screen.h"
 #include "recipes/duplicate_recipes.h"
-#include "recipes/recipe_operation.h"
 #include "recipes/recipe_window.h"
 
 namespace kelvaro {
@@ -51,10 +52,10 @@ void fraDuplicates::Command1_Click() {
   const DuplicateRemoval mode = Option1.value() ? DuplicateRemoval::Previous : DuplicateRemoval::Imported;
   bool removed = false;
   {
-    const RecipeOperation operation(a);
+    const StepScope step(a);
     removed = a.guard("Command1_Click", [&] {
       const BusyPointer hourglass(a.screen());
-      RemoveDuplicateRecipes(RecipeDatabase(a), mode);
+      RemoveDuplicateRecipes(MainDatabase(a), mode);
     });
   }
   if (removed) a.dialogs().msgBox("Finished Removing Duplicate Recipes");

@@ -2,11 +2,12 @@
 #include "recipes/fraEditCategories.h"
 
 #include "core/centre_on_screen.h"
+#include "core/database/open_database.h"
+#include "core/database/step_scope.h"
 #include "core/design_table.h"
 #include "platform/app/app.h"
 #include "recipes/category_rows.h"
 #include "recipes/fraEditCategory.h"
-#include "recipes/recipe_operation.h"
 #include "recipes/recipe_window.h"
 
 namespace kelvaro {
@@ -66,9 +67,9 @@ void fraEditCategories::Form_Load() {
   app().notices().subscribe(*this, "tblcategory", [this] {
     if (caption() != "Edit Categories") return;
     App& a = app();
-    const RecipeOperation operation(a);
+    const StepScope step(a);
     a.guard("Form_Unload", [&] {
-      Database& db = RecipeDatabase(a);
+      Database& db = MainDatabase(a);
       fillAllCategories(db);
       lstCategories0.setFocus();
       RefillCategoryCombo(a, db);
@@ -84,9 +85,9 @@ void fraEditCategories::Form_Load() {
                       : typed.empty()                 ? std::string("New recipe")
                                                       : typed);
   }
-  const RecipeOperation operation(a);
+  const StepScope step(a);
   a.guard("Form_Load", [&] {
-    Database& db = RecipeDatabase(a);
+    Database& db = MainDatabase(a);
     fillAllCategories(db);
     if (!recipe_) return;
     if (const auto slots = ReadCategorySlots(db, *recipe_))
@@ -124,9 +125,9 @@ void fraEditCategories::cmdExit_Click() {
   for (int i = 0; i < lstCategories1.listCount(); ++i)
     lines.emplace_back(lstCategories1.list(i), lstCategories1.selected(i));
   {
-    const RecipeOperation operation(a);
+    const StepScope step(a);
     if (recipe_ && !a.guard("cmdExit_Click", [&] {
-          WriteCategorySlots(RecipeDatabase(a), *recipe_, SlotsFromLines(lines));
+          WriteCategorySlots(MainDatabase(a), *recipe_, SlotsFromLines(lines));
         }))
       return;
   }
@@ -153,8 +154,8 @@ void fraEditCategories::Form_QueryUnload(int& /*cancel*/, int /*unloadMode*/) { 
 // The recipe window's category combo offers the names as they now are.
 void fraEditCategories::Form_Unload(int& /*cancel*/) {
   App& a = app();
-  const RecipeOperation operation(a);
-  a.guard("Form_Unload", [&] { RefillCategoryCombo(a, RecipeDatabase(a)); });
+  const StepScope step(a);
+  a.guard("Form_Unload", [&] { RefillCategoryCombo(a, MainDatabase(a)); });
   if (RecipeWindow* window = LoadedRecipeWindow(a); window && window->lstRecipeList.enabled())
     window->lstRecipeList.setFocus();
 }

@@ -2,9 +2,9 @@
 #include "recipes/fraEditCategory.h"
 
 #include "core/database/open_database.h"
+#include "core/database/step_scope.h"
 #include "platform/app/app.h"
 #include "recipes/category_rows.h"
-#include "recipes/recipe_operation.h"
 
 namespace kelvaro {
 
@@ -17,7 +17,7 @@ fraEditCategory::fraEditCategory()
 
 void fraEditCategory::LoadCategoryList() {
   App& a = app();
-  a.guard("LoadCategoryList", [&] { fillList(RecipeDatabase(a)); });
+  a.guard("LoadCategoryList", [&] { fillList(MainDatabase(a)); });
 }
 
 void fraEditCategory::fillList(Database& db) {

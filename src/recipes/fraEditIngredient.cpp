@@ -7,6 +7,8 @@
 #include <tuple>
 
 #include "core/centre_on_screen.h"
+#include "core/database/open_database.h"
+#include "core/database/step_scope.h"
 #include "core/input/type_ahead.h"
 #include "platform/app/app.h"
 #include "platform/data/database.h"
@@ -16,7 +18,6 @@
 #include "platform/value/text.h"
 #include "recipes/fraConverter.h"
 #include "recipes/ingredient_rows.h"
-#include "recipes/recipe_operation.h"
 #include "recipes/recipe_window.h"
 
 namespace kelvaro {
@@ -142,7 +143,7 @@ fraEditIngredient::GridRow fraEditIngredient::FormatGridRow(const EditorLine& l)
 
 void fraEditIngredient::LoadIngredientEditor() {
   App& a = app();
-  const RecipeOperation operation(a);
+  const StepScope step(a);
   Label5.setCaption("0");
   Text3.setText("0");
   txtInput.setText("");
@@ -159,7 +160,7 @@ void fraEditIngredient::LoadIngredientEditor() {
   for (int c = 0; c < 6; ++c) flxg.setTextMatrix(0, c, headings[c]);
   for (int c = 2; c <= 5; ++c) flxg.setColAlignment(c, 1);
   a.guard("LoadIngredientEditor", [&] {
-    Database& db = RecipeDatabase(a);
+    Database& db = MainDatabase(a);
     const Database::ReadScope snapshot(db);  // the reload's reads in one go
     const std::int64_t id = recipeId().value_or(0);
     Text1.setText(std::to_string(NextStep(db, id)));

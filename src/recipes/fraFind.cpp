@@ -57,7 +57,7 @@ fraFind::fraFind() : Form("fraFind") {
 void fraFind::Form_Load() { CentreOnScreen(*this); }
 
 void fraFind::Command1_Click() {
-  OpenMainDatabase(app());
+  ReloadSettings(app());
   if (Text1.text().empty() || (!plateMode() && Trim(Text1.text()).empty())) {
     Text1.setFocus();
     return;

@@ -36,7 +36,6 @@ fraGlossary::fraGlossary()
   mnuImport.onClick = [this] {
     App& a = app();
     ImportGlossary(a);
-    CloseMainDatabase(a);
   };
 }
 

@@ -4,10 +4,11 @@
 #include <string>
 
 #include "core/centre_on_screen.h"
+#include "core/database/open_database.h"
+#include "core/database/step_scope.h"
 #include "core/dialog_close.h"
 #include "core/startup/screen_layout.h"
 #include "platform/app/app.h"
-#include "recipes/recipe_operation.h"
 #include "recipes/servings_rows.h"
 
 namespace kelvaro {
@@ -58,11 +59,11 @@ void fraPrintOption::Form_Load() {
 void fraPrintOption::Command1_Click() {
   App& a = app();
   a.guard("Command1_Click", [&] {
-    RecipeOperation operation(a);
+    const StepScope step(a);
     Form* window = a.forms().find(a.state<ScreenLayout>().frmCurrentRecipe);
     const auto* list = window ? dynamic_cast<const ListBox*>(&window->control("lstRecipeList")) : nullptr;
     if (list && list->listIndex() >= 0)
-      SaveServingCount(RecipeDatabase(a), list->itemData(list->listIndex()), std::stoll(lblCount.caption()));
+      SaveServingCount(MainDatabase(a), list->itemData(list->listIndex()), std::stoll(lblCount.caption()));
   });
   if (Form* setup = a.forms().get("fraPrintServings")) {
     setup->show();

@@ -5,13 +5,14 @@
 #include <regex>
 
 #include "core/centre_on_screen.h"
+#include "core/database/open_database.h"
+#include "core/database/step_scope.h"
 #include "core/dialog_close.h"
 #include "core/printer_check.h"
 #include "core/startup/screen_layout.h"
 #include "platform/app/app.h"
 #include "platform/value/numbers.h"
 #include "platform/value/text.h"
-#include "recipes/recipe_operation.h"
 #include "recipes/recipe_window.h"
 #include "recipes/servings_print.h"
 #include "recipes/servings_rows.h"
@@ -107,12 +108,12 @@ void fraPrintServings::Form_Load() {
   std::int64_t count = 2;
   std::string scale;
   a.guard("Form_Load", [&] {
-    RecipeOperation operation(a);
+    const StepScope step(a);
     Form* window = a.forms().find(a.state<ScreenLayout>().frmCurrentRecipe);
     if (!window) return;
     scale = window->control("txtScale").get("Text").toTextOrEmpty();
     const auto* list = dynamic_cast<const ListBox*>(&window->control("lstRecipeList"));
-    if (list && list->listIndex() >= 0) count = ReadServingCount(RecipeDatabase(a), list->itemData(list->listIndex()));
+    if (list && list->listIndex() >= 0) count = ReadServingCount(MainDatabase(a), list->itemData(list->listIndex()));
   });
   const bool laidOut = count >= 2 && count <= 6;
   TextBox* boxes[] = {&Text1, &Text2, &Text3, &Text4, &Text5};
@@ -131,7 +132,7 @@ void fraPrintServings::Command1_Click() {
   App& a = app();
   bool done = false;
   a.guard("Command1_Click", [&] {
-    RecipeOperation operation(a);
+    const StepScope step(a);
     if (!PrinterInstalled(a)) return;
     ChooseReceiptPrinter(a);
     for (TextBox* box : {&Text1, &Text2, &Text3, &Text4, &Text5}) {
@@ -159,7 +160,7 @@ void fraPrintServings::Command1_Click() {
     for (TextBox* box : {&Text1, &Text2, &Text3, &Text4, &Text5}) options.amounts[i++] = Val(box->text());
     options.copies = Val(Text6.text());
     options.printYield = Check1.value() != 0;
-    Database& db = RecipeDatabase(a);
+    Database& db = MainDatabase(a);
     SaveServingOptions(db, id, options);
     const std::int64_t count = ReadServingCount(db, id);
     if (count >= 2 && count <= 6)

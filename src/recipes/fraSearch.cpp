@@ -2,11 +2,12 @@
 #include "recipes/fraSearch.h"
 
 #include "core/centre_on_screen.h"
+#include "core/database/open_database.h"
+#include "core/database/step_scope.h"
 #include "core/design_table.h"
 #include "core/dialog_close.h"
 #include "platform/app/app.h"
 #include "platform/value/text.h"
-#include "recipes/recipe_operation.h"
 #include "recipes/recipe_rows.h"
 #include "recipes/recipe_window.h"
 
@@ -39,8 +40,8 @@ void fraSearch::Command2_Click() {
   std::vector<ListControl::Item> found;
   bool read = false;
   {
-    const RecipeOperation operation(a);
-    read = window && a.guard("Command2_Click", [&] { found = ReadRecipeListNamedLike(RecipeDatabase(a), text); });
+    const StepScope step(a);
+    read = window && a.guard("Command2_Click", [&] { found = ReadRecipeListNamedLike(MainDatabase(a), text); });
     if (read && !found.empty()) {
       window->mnuRefresh.setChecked(true);
       window->lstRecipeList.clear();

@@ -5,6 +5,8 @@
 #include <optional>
 
 #include "core/centre_on_screen.h"
+#include "core/database/open_database.h"
+#include "core/database/step_scope.h"
 #include "core/dialog_close.h"
 #include "core/printer_check.h"
 #include "core/startup/screen_layout.h"
@@ -13,7 +15,6 @@
 #include "platform/value/text.h"
 #include "recipes/card_rows.h"
 #include "recipes/recipe_card.h"
-#include "recipes/recipe_operation.h"
 #include "recipes/recipe_window.h"
 
 namespace kelvaro {
@@ -90,7 +91,7 @@ void fraSinglecopies::Command1_Click() {
   App& a = app();
   bool printed = false;
   a.guard("Command1_Click", [&] {
-    RecipeOperation operation(a);
+    const StepScope step(a);
     Form* window = a.forms().find(a.state<ScreenLayout>().frmCurrentRecipe);
     if (window) window->control("Text9").set("Text", Variant(""));
     if (!PrinterInstalled(a)) return;
@@ -106,7 +107,7 @@ void fraSinglecopies::Command1_Click() {
     for (int index : list ? list->selectedIndexes() : std::vector<int>{}) {
       const std::int64_t id = list->itemData(index);
       window->control("Text9").set("Text", Variant(std::to_string(id)));
-      SaveCardOptions(RecipeDatabase(a), id, options);
+      SaveCardOptions(MainDatabase(a), id, options);
       a.state<RecipeCardState>().strPrintEmbedded = YesNo(Check7);
       PrintSelectedRecipe(a);
     }

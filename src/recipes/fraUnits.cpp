@@ -45,7 +45,7 @@ void fraUnits::deleteRow(Database& db, std::int64_t id) { DeleteUnit(db, id); }
 void fraUnits::Form_Unload(int& /*cancel*/) {
   App& a = app();
   a.changed("tblunits");
-  a.guard("Form_Unload", [&] { OpenMainDatabase(a); });
+  a.guard("Form_Unload", [&] { ReloadSettings(a); });
 }
 
 }  // namespace kelvaro

@@ -1,7 +1,10 @@
 // frmRecipeDisplay: the recipe view window.
 #include "recipes/frmRecipeDisplay.h"
 
+#include "core/database/open_database.h"
+#include "core/database/step_scope.h"
 #include "core/dialog_close.h"
+#include "core/quantity.h"
 #include "core/settings.h"
 #include "core/startup/screen_layout.h"
 #include "core/text_files.h"
@@ -10,8 +13,6 @@
 #include "platform/value/numbers.h"
 #include "platform/value/runtime_error.h"
 #include "recipes/card_rows.h"
-#include "core/quantity.h"
-#include "recipes/recipe_operation.h"
 #include "recipes/recipe_view_text.h"
 #include "recipes/recipe_window.h"
 
@@ -36,7 +37,7 @@ RecipeViewSource SourceOf(App& app, RecipeWindow& w) {
   s.yieldAmount = w.Label13.caption();
   s.yieldUnit = w.Label15.caption();
   if (w.lstRecipeList.listIndex() >= 0) {
-    const auto recipe = ReadCardRecipe(RecipeDatabase(app), w.lstRecipeList.itemData(w.lstRecipeList.listIndex()));
+    const auto recipe = ReadCardRecipe(MainDatabase(app), w.lstRecipeList.itemData(w.lstRecipeList.listIndex()));
     if (recipe) s.categories = recipe->categories;
   }
   for (int r = 1; r < w.flxg.rows(); ++r)
@@ -97,7 +98,7 @@ frmRecipeDisplay::frmRecipeDisplay() : Form("frmRecipeDisplay") {
 void frmRecipeDisplay::Form_Load() {
   App& a = app();
   a.guard("Form_Load", [&] {
-    RecipeOperation operation(a);
+    const StepScope step(a);
     RecipeWindow* w = RecipesInUse(a);
     if (!w) return;
     RecipeViewSource source = SourceOf(a, *w);

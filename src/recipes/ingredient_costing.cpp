@@ -7,6 +7,9 @@
 #include <utility>
 #include <vector>
 
+#include "core/database/open_database.h"
+#include "core/database/step_scope.h"
+#include "core/quantity.h"
 #include "platform/app/app.h"
 #include "platform/forms/grid.h"
 #include "platform/value/format.h"
@@ -15,8 +18,6 @@
 #include "recipes/fraEditIngredient.h"
 #include "recipes/ingredient_links.h"
 #include "recipes/ingredient_rows.h"
-#include "core/quantity.h"
-#include "recipes/recipe_operation.h"
 #include "recipes/recipe_rows.h"
 #include "recipes/recipe_window.h"
 #include "recipes/show_recipe.h"
@@ -33,7 +34,7 @@ void fraEditIngredient::cmdUpdateCost_Click() { RunCostingSequence(); }
 // Linked first, then reloaded, so the costs stored are the ones now shown.
 void fraEditIngredient::RunCostingSequence() {
   App& a = app();
-  const RecipeOperation operation(a);
+  const StepScope step(a);
   if (!a.guard("AttachCurrentRecipeIngredients", [&] { AttachCurrentRecipeIngredients(a); })) return;
   LoadIngredientEditor();
   SaveIngredientLineCosts();
@@ -49,14 +50,14 @@ void fraEditIngredient::SaveIngredientLineCosts() {
     if (id && *id == std::trunc(*id)) costs.emplace_back(static_cast<std::int64_t>(*id), flxg.textMatrix(r, 4));
   }
   App& a = app();
-  const RecipeOperation operation(a);
-  a.guard("SaveIngredientLineCosts", [&] { SaveLineCosts(RecipeDatabase(a), costs); });
+  const StepScope step(a);
+  a.guard("SaveIngredientLineCosts", [&] { SaveLineCosts(MainDatabase(a), costs); });
 }
 
 std::optional<double> fraEditIngredient::mainWeight() {
   App& a = app();
   std::optional<double> main;
-  a.guard("mainWeight", [&] { main = MainWeight(RecipeDatabase(a), recipeId().value_or(0)); });
+  a.guard("mainWeight", [&] { main = MainWeight(MainDatabase(a), recipeId().value_or(0)); });
   if (!main)
     a.dialogs().msgBox("No Main Ingredient Has Been Selected (Main Ingredients Are Set To 100 %), Please Select "
                        "Ingredient & Try Again.",
@@ -67,9 +68,9 @@ std::optional<double> fraEditIngredient::mainWeight() {
 // Every line's share of the main ingredient's weight.
 void fraEditIngredient::cmdPercentages_Click() {
   App& a = app();
-  const RecipeOperation operation(a);
+  const StepScope step(a);
   if (const auto main = mainWeight();
-      main && a.guard("cmdPercentages_Click", [&] { SavePercentages(RecipeDatabase(a), *recipeId(), *main); })) {
+      main && a.guard("cmdPercentages_Click", [&] { SavePercentages(MainDatabase(a), *recipeId(), *main); })) {
     LoadIngredientEditor();
     Combo3.setFocus();
   }
@@ -80,7 +81,7 @@ void fraEditIngredient::cmdPercentages_Click() {
 // ingredient from the quantity the selected line shows to the typed one.
 void fraEditIngredient::cmdQuanties_Click() {
   App& a = app();
-  const RecipeOperation operation(a);
+  const StepScope step(a);
   if (const auto main = mainWeight()) {
     const std::string shown = flxg.textMatrix(flxg.row(), 1);
     const double old = flxg.row() > 0 ? ParseNumber(shown).value_or(0) : 0;
@@ -102,7 +103,7 @@ void fraEditIngredient::cmdQuanties_Click() {
       quantities = std::pair{old, typed};
     }
     if (a.guard("cmdQuanties_Click",
-                [&] { SaveQuantitiesFromPercent(RecipeDatabase(a), *recipeId(), *main, quantities); }))
+                [&] { SaveQuantitiesFromPercent(MainDatabase(a), *recipeId(), *main, quantities); }))
       LoadIngredientEditor();
   }
   SSTab1.setTab(0);
@@ -110,7 +111,7 @@ void fraEditIngredient::cmdQuanties_Click() {
 
 void fraEditIngredient::Command2_Click() {
   App& a = app();
-  const RecipeOperation operation(a);
+  const StepScope step(a);
   const std::string rate = NumberText(txtLaborCost.text());
   const std::string waste = NumberText(txtWaste.text());
   const double total = Val(lblLaborCost.caption()) * Val(rate) + (Val(waste) + 100) / 100 * Val(lblRecipeCost.caption());
@@ -120,7 +121,7 @@ void fraEditIngredient::Command2_Click() {
   a.guard("Command2_Click", [&] {
     const auto id = recipeId();
     if (!id) return;
-    Database& db = RecipeDatabase(a);
+    Database& db = MainDatabase(a);
     std::optional<RecipeItem> item;
     // The item takes the recipe's stored name: an unsaved name makes none.
     const auto header = ReadRecipeHeader(db, *id);
@@ -149,8 +150,8 @@ void fraEditIngredient::mnuDeselectMain_Click() {
   mnuDeselectMain.setChecked(!mnuDeselectMain.checked());
   const std::string main = flxg.textMatrix(flxg.row(), 9);
   if (mnuDeselectMain.checked() || main.empty() || Val(main) != 100) return;
-  const RecipeOperation operation(a);
-  if (a.guard("mnuDeselectMain_Click", [&] { ClearMainIngredient(RecipeDatabase(a), recipeId().value_or(0)); }))
+  const StepScope step(a);
+  if (a.guard("mnuDeselectMain_Click", [&] { ClearMainIngredient(MainDatabase(a), recipeId().value_or(0)); }))
     LoadIngredientEditor();
 }
 
@@ -173,7 +174,7 @@ void fraEditIngredient::refreshRecipeWindow(RecipeWindow& w) {
     a.guard("Form_Unload", [&] {
       const auto id = CurrentRecipeId(w);
       if (!id) return;
-      const RecipeServings s = ReadRecipeServings(RecipeDatabase(a), *id);
+      const RecipeServings s = ReadRecipeServings(MainDatabase(a), *id);
       const double servings = s.servings.isNull() ? 0 : Val(s.servings.toTextOrEmpty());
       if (servings == 0) return;
       const double newServings = s.newservings.isNull() ? 0 : Val(s.newservings.toTextOrEmpty());
@@ -186,7 +187,7 @@ void fraEditIngredient::refreshRecipeWindow(RecipeWindow& w) {
 }
 
 void fraEditIngredient::Form_Unload(int& /*cancel*/) {
-  const RecipeOperation operation(app());
+  const StepScope step(app());
   cmdUpdateCost.press();
   Command2.press();
   if (RecipeWindow* w = CurrentRecipeWindow(app())) refreshRecipeWindow(*w);

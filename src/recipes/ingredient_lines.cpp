@@ -3,6 +3,8 @@
 #include <cmath>
 
 #include "core/database/open_database.h"
+#include "core/database/step_scope.h"
+#include "core/quantity.h"
 #include "platform/app/app.h"
 #include "platform/data/database.h"
 #include "platform/forms/grid.h"
@@ -12,8 +14,6 @@
 #include "recipes/fraEditIngredient.h"
 #include "recipes/ingredient_rows.h"
 #include "recipes/ingredient_units.h"
-#include "core/quantity.h"
-#include "recipes/recipe_operation.h"
 
 namespace kelvaro {
 
@@ -32,7 +32,7 @@ bool EndsWithRecipe(const std::string& text) {
 
 void fraEditIngredient::cmdAdd_Click() {
   App& a = app();
-  const RecipeOperation operation(a);
+  const StepScope step(a);
   const int type = std::max(0, Combo3.listIndex());
   const bool adding = cmdAdd.caption() == "Add";
   // The preparation is appended to the name as stored; the box itself keeps
@@ -103,7 +103,7 @@ void fraEditIngredient::cmdAdd_Click() {
     if (!id) return;
     std::optional<std::int64_t> line;
     if (!adding) line = static_cast<std::int64_t>(Val(Text2.text()));
-    Database& db = RecipeDatabase(a);
+    Database& db = MainDatabase(a);
     const auto save = [&] { return SaveLine(db, *id, line, v, item, link); };
     WriteKeepingSettings(a, db, [&] {
       if (link.autoAdd)
@@ -172,19 +172,19 @@ void fraEditIngredient::selectAndLoad(int row, int lastCol) {
 // Nothing happens when either row holds no line.
 void fraEditIngredient::moveLine(int neighbour) {
   App& a = app();
-  const RecipeOperation operation(a);
+  const StepScope step(a);
   const int c = flxg.rowSel();
   const int n = c + neighbour;
   bool limit = c <= 0 || n <= 0 || n >= flxg.rows() || flxg.textMatrix(n, 6).empty();
   if (!limit && neighbour > 0)
-    a.guard("cmdDown_Click", [&] { limit = c + 1 > LineCount(RecipeDatabase(a), recipeId().value_or(0)); });
+    a.guard("cmdDown_Click", [&] { limit = c + 1 > LineCount(MainDatabase(a), recipeId().value_or(0)); });
   if (limit) {
     flxg.setFocus();
     cmdAdd.setCaption("Add");
     return;
   }
   a.guard(neighbour > 0 ? "cmdDown_Click" : "cmdUp_Click", [&] {
-    SwapSteps(RecipeDatabase(a), static_cast<std::int64_t>(Val(flxg.textMatrix(c, 6))), flxg.textMatrix(c, 0),
+    SwapSteps(MainDatabase(a), static_cast<std::int64_t>(Val(flxg.textMatrix(c, 6))), flxg.textMatrix(c, 0),
               static_cast<std::int64_t>(Val(flxg.textMatrix(n, 6))), flxg.textMatrix(n, 0));
   });
   LoadIngredientEditor();
@@ -197,7 +197,7 @@ void fraEditIngredient::cmdDown_Click() { moveLine(1); }
 
 void fraEditIngredient::cmdDeleteIngredient_Click() {
   App& a = app();
-  const RecipeOperation operation(a);
+  const StepScope step(a);
   const int after = flxg.rowSel() - 1;
   if (Text2.text().empty()) {
     Text4.setText("");
@@ -223,7 +223,7 @@ void fraEditIngredient::cmdDeleteIngredient_Click() {
     Combo3.setFocus();
     return;
   }
-  a.guard("cmdDeleteIngredient_Click", [&] { DeleteLine(RecipeDatabase(a), line); });
+  a.guard("cmdDeleteIngredient_Click", [&] { DeleteLine(MainDatabase(a), line); });
   LoadIngredientEditor();
   cmdAdd.setCaption("Add");
   if (after <= 0) {

@@ -6,13 +6,15 @@
 #include <unordered_map>
 #include <vector>
 
+#include "core/database/open_database.h"
+#include "core/database/step_scope.h"
+#include "core/fractions.h"
 #include "inventory/item_list_data.h"
 #include "inventory/item_list_procedures.h"
 #include "platform/app/app.h"
 #include "platform/data/database.h"
 #include "platform/system/screen.h"
-#include "core/fractions.h"
-#include "recipes/recipe_operation.h"
+#include "recipes/recipe_rows.h"
 #include "recipes/recipe_window.h"
 
 namespace kelvaro {
@@ -33,10 +35,10 @@ void AttachCurrentRecipeIngredients(App& app) {
   const RecipeWindow* w = CurrentRecipeWindow(app);
   const auto id = w ? CurrentRecipeId(*w) : std::nullopt;
   if (!id) return;
-  LinkRecipeLines(RecipeDatabase(app), *id, Variant("No"));
+  LinkRecipeLines(MainDatabase(app), *id, Variant("No"));
 }
 
-void RelinkAllRecipeIngredients(App& app) { LinkRecipeLines(RecipeDatabase(app), std::nullopt, Variant()); }
+void RelinkAllRecipeIngredients(App& app) { LinkRecipeLines(MainDatabase(app), std::nullopt, Variant()); }
 
 void AddIngredientsToList(Database& db, std::int64_t recipeId, ItemListFlag flag) {
   const std::string field = flag == ItemListFlag::Shop ? "Shop" : "Inventory";
@@ -96,11 +98,10 @@ void AddIngredientsToList(Database& db, std::int64_t recipeId, ItemListFlag flag
 void MarkEmbeddedRecipes(Database& db) {
   Database::Transaction t(db);
   std::unordered_map<std::string, std::string> recipes;  // the first recipe of a name, by id
-  db.forEachRowView("select Recipe from tblrecipedetails where Recipe is not null order by ID", {},
-                    [&](const Database::RowView& r) {
-                      const std::string name(r.text(0));
-                      recipes.emplace(CaseKey(name), name);
-                    });
+  ForEachRecipeName(db, [&](std::string_view shown) {
+    const std::string name(shown);
+    recipes.emplace(CaseKey(name), name);
+  });
   std::vector<std::pair<std::int64_t, std::string>> marked;
   db.forEachRowView("select ingredientid, Ingredients from tblingredients", {}, [&](const Database::RowView& r) {
     const std::string text(r.text(1));
@@ -118,7 +119,7 @@ void MarkEmbeddedRecipes(Database& db) {
 void AttachEmbeddedRecipes(App& app) {
   app.dialogs().msgBox("Embedded Recipe Attachement May Take Some Time, Please Be Patient");
   const BusyPointer hourglass(app.screen());
-  MarkEmbeddedRecipes(RecipeDatabase(app));
+  MarkEmbeddedRecipes(MainDatabase(app));
 }
 
 }  // namespace kelvaro

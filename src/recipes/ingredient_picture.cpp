@@ -1,14 +1,15 @@
 // The recipe's picture on the editor's "Picture" page: added from a chosen
 // file (copied under the recipe's name into "pictures"), shown, removed.
+#include "core/database/open_database.h"
+#include "core/database/step_scope.h"
 #include "core/printer_check.h"
+#include "core/recipe_pictures.h"
 #include "platform/app/app.h"
 #include "platform/print/picture.h"
 #include "platform/print/printer.h"
-#include "platform/value/text.h"
 #include "platform/system/files.h"
+#include "platform/value/text.h"
 #include "recipes/fraEditIngredient.h"
-#include "recipes/recipe_operation.h"
-#include "core/recipe_pictures.h"
 #include "recipes/recipe_rows.h"
 #include "recipes/recipe_window.h"
 
@@ -21,13 +22,13 @@ void fraEditIngredient::cmdAddP_Click() {
   if (!w->lstRecipeList.enabled()) {
     a.dialogs().msgBox("Please save the new recipe before adding picture");
   } else if (const auto chosen = a.dialogs().openFile({"Inserting Picture", "(*.jpg)|*.jpg|", "", ""})) {
-    const RecipeOperation operation(a);
+    const StepScope step(a);
     const auto id = CurrentRecipeId(*w);
     const std::string stored = PicturePathOf(w->txtRecipeName.text());
     // The path and the check box change only after a good copy.
     const bool copied = id && a.guard("cmdAddP_Click", [&] {
       CopyPictureFile(*chosen, a.folder().resolve(stored));
-      SavePicturePath(RecipeDatabase(a), *id, stored);
+      SavePicturePath(MainDatabase(a), *id, stored);
     });
     if (copied) w->Check1.setValue(1);
   }
@@ -36,12 +37,12 @@ void fraEditIngredient::cmdAddP_Click() {
 
 void fraEditIngredient::cmdLoadPic_Click() {
   App& a = app();
-  const RecipeOperation operation(a);
+  const StepScope step(a);
   a.guard("cmdLoadPic_Click", [&] {
     const RecipeWindow* w = CurrentRecipeWindow(a);
     const auto id = w && w->lstRecipeList.enabled() ? CurrentRecipeId(*w) : std::nullopt;
     if (!id) return;
-    const std::string stored = ReadPicturePath(RecipeDatabase(a), *id);
+    const std::string stored = ReadPicturePath(MainDatabase(a), *id);
     if (stored.empty()) return;
     const auto file = a.folder().resolve(stored);
     Picture1.setPicture(fileExists(file) ? file.string() : "");
@@ -53,11 +54,11 @@ void fraEditIngredient::cmdDeleteP_Click() {
   RecipeWindow* w = CurrentRecipeWindow(a);
   if (!w || w->lstRecipeList.listCount() < 1) return;
   Picture1.setPicture("");
-  const RecipeOperation operation(a);
+  const StepScope step(a);
   const bool cleared = a.guard("cmdDeleteP_Click", [&] {
     const auto id = CurrentRecipeId(*w);
     if (!id) return;
-    Database& db = RecipeDatabase(a);
+    Database& db = MainDatabase(a);
     DeleteRecipePicture(a, ReadPicturePath(db, *id));
     SavePicturePath(db, *id, "");
   });
@@ -70,11 +71,11 @@ void fraEditIngredient::cmdPrint_Click() {
   App& a = app();
   if (!PrinterInstalled(a)) return;
   ChooseReceiptPrinter(a);
-  const RecipeOperation operation(a);
+  const StepScope step(a);
   a.guard("cmdPrint_Click", [&] {
     const RecipeWindow* w = CurrentRecipeWindow(a);
     const auto id = w ? CurrentRecipeId(*w) : std::nullopt;
-    const auto header = id ? ReadRecipeHeader(RecipeDatabase(a), *id) : std::nullopt;
+    const auto header = id ? ReadRecipeHeader(MainDatabase(a), *id) : std::nullopt;
     Printer& p = a.printers().printer();
     p.setFontBold(false);
     p.setFontName("Book Antiqua");

@@ -5,6 +5,9 @@
 
 #include <cmath>
 
+#include "core/database/open_database.h"
+#include "core/database/step_scope.h"
+#include "core/fractions.h"
 #include "core/settings.h"
 #include "core/startup/screen_layout.h"
 #include "core/text_helpers.h"
@@ -15,9 +18,7 @@
 #include "platform/print/printer.h"
 #include "platform/value/numbers.h"
 #include "platform/value/text.h"
-#include "core/fractions.h"
 #include "recipes/recipe_card_parts.h"
-#include "recipes/recipe_operation.h"
 
 namespace kelvaro {
 
@@ -118,7 +119,7 @@ void PrintRecipeNotes(App& app) {
   Form* window = RecipeWindowInUse(app);
   if (!window) return;
   const auto id = CardRecipeId(*window, dynamic_cast<const ListBox*>(&window->control("lstRecipeList")));
-  const auto recipe = ReadCardRecipe(RecipeDatabase(app), id);
+  const auto recipe = ReadCardRecipe(MainDatabase(app), id);
   if (!recipe) return;
   Printer& p = app.printers().printer();
   PrintNotesText(p, recipe->notes.toTextOrEmpty(), recipe->recipe.toTextOrEmpty(), p.scaleWidth() - kNotesMargin);
@@ -127,7 +128,7 @@ void PrintRecipeNotes(App& app) {
 void PrintSelectedRecipe(App& app) {
   Form* window = RecipeWindowInUse(app);
   if (!window) return;
-  Database& db = RecipeDatabase(app);
+  Database& db = MainDatabase(app);
   const auto* list = dynamic_cast<const ListBox*>(&window->control("lstRecipeList"));
   RecipeCard card{app, app.printers().printer(), db, 0, false, false, false, 0, {}};
   card.id = CardRecipeId(*window, list);

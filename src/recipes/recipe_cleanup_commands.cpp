@@ -4,14 +4,15 @@
 #include <filesystem>
 #include <vector>
 
-#include "core/schema/template_database.h"
 #include "core/database/database_copies.h"
+#include "core/database/open_database.h"
+#include "core/database/step_scope.h"
+#include "core/schema/template_database.h"
 #include "platform/app/app.h"
 #include "platform/data/database.h"
 #include "platform/system/files.h"
 #include "recipes/cookbook_cleanup.h"
 #include "recipes/ingredient_links.h"
-#include "recipes/recipe_operation.h"
 #include "recipes/recipe_window.h"
 #include "recipes/show_recipe.h"
 
@@ -55,9 +56,9 @@ void RecipeWindow::mnuDeleteAll_Click() {
                          MsgButtons::YesNo, "Deleting All Recipes") != MsgAnswer::Yes)
     return;
   {
-    const RecipeOperation operation(a);
+    const StepScope step(a);
     if (!a.guard("mnuDeleteAll_Click", [&] {
-          Database& db = RecipeDatabase(a);
+          Database& db = MainDatabase(a);
           Database::Transaction tx(db);
           DeleteAllRecipes(db);
           tx.commit();
@@ -75,9 +76,9 @@ void RecipeWindow::mnuRemoveCategory_Click() {
   if (a.dialogs().msgBox("Are you sure you want to remove ALL categories from the selected recipes?",
                          MsgButtons::YesNo, "Removing Recipe Categories", MsgIcon::Question) != MsgAnswer::Yes)
     return;
-  const RecipeOperation operation(a);
+  const StepScope step(a);
   if (ids.empty()) return;
-  if (!a.guard("mnuRemoveCategory_Click", [&] { ClearRecipeCategories(RecipeDatabase(a), ids); })) return;
+  if (!a.guard("mnuRemoveCategory_Click", [&] { ClearRecipeCategories(MainDatabase(a), ids); })) return;
   ShowRecipe(a, *this);
 }
 
@@ -87,8 +88,8 @@ void RecipeWindow::mnuRemoveMethods_Click() {
                          "Deleting Ingredient Preparations") != MsgAnswer::Yes)
     return;
   {
-    const RecipeOperation operation(a);
-    if (!a.guard("mnuRemoveMethods_Click", [&] { RemoveIngredientPreparations(RecipeDatabase(a)); })) return;
+    const StepScope step(a);
+    if (!a.guard("mnuRemoveMethods_Click", [&] { RemoveIngredientPreparations(MainDatabase(a)); })) return;
   }
   a.dialogs().msgBox("Finished Deleting Ingredient Prep.");
   cmdViewAll.press();

@@ -6,6 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "core/database/open_database.h"
+#include "core/database/step_scope.h"
+#include "core/quantity.h"
 #include "core/settings.h"
 #include "inventory/item_list_procedures.h"
 #include "platform/app/app.h"
@@ -14,8 +17,6 @@
 #include "platform/value/text.h"
 #include "recipes/fraEditIngredient.h"
 #include "recipes/ingredient_links.h"
-#include "core/quantity.h"
-#include "recipes/recipe_operation.h"
 #include "recipes/recipe_window.h"
 #include "recipes/show_recipe.h"
 
@@ -58,7 +59,7 @@ void RecipeWindow::cmdCosting_Click() {
 // cost labels and this window's servings and yield.
 void RecipeWindow::cmdCost_Click() {
   App& a = app();
-  const RecipeOperation operation(a);
+  const StepScope step(a);
   auto* editor = dynamic_cast<fraEditIngredient*>(a.forms().get("fraEditIngredient"));
   if (!editor) return;
   a.dialogs().msgBox("Cost Displayed Will NOT Be Accurate If Some Ingredients Don't Have Costs Attached To Them !");
@@ -118,7 +119,7 @@ void RecipeWindow::runBookWalk(const std::string& question, const std::string& t
   App& a = app();
   if (a.dialogs().msgBox(question, MsgButtons::YesNo, title) != MsgAnswer::Yes) return;
   {
-    const RecipeOperation operation(a);
+    const StepScope step(a);
     if (!a.guard(title, [&] { walk(a); })) return;
   }
   a.dialogs().msgBox("Attachement Complete !");
@@ -129,7 +130,7 @@ void RecipeWindow::runBookWalk(const std::string& question, const std::string& t
 // the current one; each recipe is one transaction.
 void RecipeWindow::mnuInventory_Click() {
   App& a = app();
-  const RecipeOperation operation(a);
+  const StepScope step(a);
   const int current = lstRecipeList.listIndex();
   if (current < 0) return;
   if (a.dialogs().msgBox("Adding Selected Recipe's Ingredients To The Inventory List, Continue Addition ?",
@@ -138,7 +139,7 @@ void RecipeWindow::mnuInventory_Click() {
   const std::vector<int> selected = lstRecipeList.selectedIndexes();
   const auto handOff = [&](int entry) {
     return a.guard("mnuInventory_Click", [&] {
-      AddIngredientsToList(RecipeDatabase(a), lstRecipeList.itemData(entry), ItemListFlag::Inventory);
+      AddIngredientsToList(MainDatabase(a), lstRecipeList.itemData(entry), ItemListFlag::Inventory);
     });
   };
   if (selected.size() <= 1) {

@@ -1,8 +1,9 @@
 // The recipe window's Delete (one recipe, or several with the progress
 // bar) and Copy.
-#include "platform/app/app.h"
-#include "recipes/recipe_operation.h"
+#include "core/database/open_database.h"
+#include "core/database/step_scope.h"
 #include "core/recipe_pictures.h"
+#include "platform/app/app.h"
 #include "recipes/recipe_rows.h"
 #include "recipes/recipe_window.h"
 #include "recipes/show_recipe.h"
@@ -29,7 +30,7 @@ void RecipeWindow::cmdDelete_Click() {
     lstRecipeList.setFocus();
     return;
   }
-  const RecipeOperation operation(a);
+  const StepScope step(a);
   if (selected.size() > 1) {
     PBar1.setMin(0);
     PBar1.setMax(static_cast<int>(selected.size()));
@@ -65,7 +66,7 @@ void RecipeWindow::deleteRecipe(std::int64_t id) {
   App& a = app();
   std::string picture;
   if (!a.guard("cmdDelete_Click", [&] {
-        Database& db = RecipeDatabase(a);
+        Database& db = MainDatabase(a);
         picture = ReadPicturePath(db, id);
         DeleteRecipeRows(db, id);
       }))
@@ -79,13 +80,13 @@ void RecipeWindow::deleteRecipe(std::int64_t id) {
 // the list is rebuilt (the name search again while it is on, else View All).
 void RecipeWindow::cmdCopy_Click() {
   App& a = app();
-  const RecipeOperation operation(a);
+  const StepScope step(a);
   Text6.setText(Combo1.text());
   Text9.setText("No");
   if (lstRecipeList.listIndex() >= 0) {
     bool copied = true;
     a.guard("cmdCopy_Click", [&] {
-      copied = CopyRecipeRows(RecipeDatabase(a), lstRecipeList.itemData(lstRecipeList.listIndex())).has_value();
+      copied = CopyRecipeRows(MainDatabase(a), lstRecipeList.itemData(lstRecipeList.listIndex())).has_value();
     });
     if (!copied) a.dialogs().msgBox("This recipe already has a copy !", MsgButtons::OK, "Copy Error !");
   }

@@ -1,15 +1,16 @@
 // The recipe window's writes of one recipe: New Recipe, Save (an existing
 // recipe or the new one), Cancel and the question about an unsaved new
 // recipe when the window closes.
+#include "core/database/open_database.h"
+#include "core/database/step_scope.h"
 #include "core/dialog_close.h"
+#include "core/quantity.h"
+#include "core/recipe_pictures.h"
 #include "platform/app/app.h"
 #include "platform/value/format.h"
 #include "platform/value/numbers.h"
 #include "platform/value/text.h"
-#include "core/quantity.h"
 #include "recipes/recipe_list.h"
-#include "recipes/recipe_operation.h"
-#include "core/recipe_pictures.h"
 #include "recipes/recipe_rows.h"
 #include "recipes/recipe_window.h"
 #include "recipes/show_recipe.h"
@@ -70,9 +71,9 @@ RecipeHeaderEdit HeaderOf(RecipeWindow& w, std::string name, std::string serving
 void RecipeWindow::cmdNewRecipe_Click() {
   App& a = app();
   if (!lstRecipeList.enabled()) return;
-  const RecipeOperation operation(a);
+  const StepScope step(a);
   std::int64_t id = 0;
-  const auto add = [&] { id = AddNewRecipeRecord(RecipeDatabase(a)); };
+  const auto add = [&] { id = AddNewRecipeRecord(MainDatabase(a)); };
   if (cmdNewrecipe2 && !retryingNewRecipe_) {
     // The large layout tries once more through its second entry point.
     try {
@@ -108,7 +109,7 @@ void RecipeWindow::cmdNewRecipe_Click() {
 // the ingredient editor recompute the cost. A refused save writes nothing.
 void RecipeWindow::cmdSave_Click() {
   App& a = app();
-  const RecipeOperation operation(a);
+  const StepScope step(a);
   Text7.setText(std::to_string(lstRecipeList.listIndex()));
   Text6.setText(Combo1.text());
   const bool existing = lstRecipeList.enabled();
@@ -148,13 +149,13 @@ bool RecipeWindow::savedExisting(std::int64_t id, const std::string& servings) {
   const std::string name = Replace(typed, "'", "");
   std::string oldPicture;
   bool taken = false;
-  if (!a.guard("cmdSave_Click", [&] { taken = RecipeNameTaken(RecipeDatabase(a), name, id); })) return false;
+  if (!a.guard("cmdSave_Click", [&] { taken = RecipeNameTaken(MainDatabase(a), name, id); })) return false;
   if (taken) {
     a.dialogs().msgBox(kDuplicateName, MsgButtons::OK, "Duplicate Name");
     return false;
   }
   if (!a.guard("cmdSave_Click", [&] {
-        Database& db = RecipeDatabase(a);
+        Database& db = MainDatabase(a);
         oldPicture = ReadPicturePath(db, id);
         Database::Transaction t(db);
         SaveRecipeHeaderRow(db, id, HeaderOf(*this, name, servings));
@@ -164,7 +165,7 @@ bool RecipeWindow::savedExisting(std::int64_t id, const std::string& servings) {
   txtRecipeName.setText(name);
   // The picture takes the name as typed, once the header is stored.
   a.guard("cmdSave_Click", [&] {
-    if (const auto moved = RenameRecipePicture(a, oldPicture, typed)) SavePicturePath(RecipeDatabase(a), id, *moved);
+    if (const auto moved = RenameRecipePicture(a, oldPicture, typed)) SavePicturePath(MainDatabase(a), id, *moved);
   });
   Combo1.setEnabled(true);
   Label11.setVisible(false);
@@ -181,7 +182,7 @@ bool RecipeWindow::saveNew() {
   bool hasLines = false;
   bool exists = false;
   if (!a.guard("cmdSave_Click", [&] {
-        Database& db = RecipeDatabase(a);
+        Database& db = MainDatabase(a);
         exists = id && RecipeExists(db, *id);
         hasLines = exists && RecipeHasIngredients(db, *id);
       }))
@@ -202,7 +203,7 @@ bool RecipeWindow::saveNew() {
   std::string name = Replace(txtRecipeName.text(), "'", "");
   bool taken = false;
   if (!a.guard("cmdSave_Click", [&] {
-        Database& db = RecipeDatabase(a);
+        Database& db = MainDatabase(a);
         if (RecipeNameTaken(db, name, *id)) name += " - New";
         taken = RecipeNameTaken(db, name, *id);
       }))
@@ -212,7 +213,7 @@ bool RecipeWindow::saveNew() {
     return false;
   }
   const bool written = a.guard("cmdSave_Click", [&] {
-    Database& db = RecipeDatabase(a);
+    Database& db = MainDatabase(a);
     Database::Transaction t(db);
     SaveRecipeHeaderRow(db, *id, HeaderOf(*this, name, FormatNumber(Val(*servings), "##.00")));
     t.commit();
@@ -248,7 +249,7 @@ void RecipeWindow::cmdCancel_Click() {
     lstRecipeList.setFocus();
     return;
   }
-  const RecipeOperation operation(a);
+  const StepScope step(a);
   discardNewRecipe();
   a.guard("cmdCancel_Click", [&] { ShowRecipe(a, *this); });
   lstRecipeList.setFocus();
@@ -256,7 +257,7 @@ void RecipeWindow::cmdCancel_Click() {
 
 void RecipeWindow::discardNewRecipe() {
   App& a = app();
-  if (newRecipeId) a.guard("DiscardNewRecipe", [&] { DeleteRecipeRows(RecipeDatabase(a), *newRecipeId); });
+  if (newRecipeId) a.guard("DiscardNewRecipe", [&] { DeleteRecipeRows(MainDatabase(a), *newRecipeId); });
   ClearIngredientGrid(flxg);
   EndNewRecipeMode(*this);
 }
@@ -271,7 +272,7 @@ void RecipeWindow::Form_QueryUnload(int& cancel, int /*unloadMode*/) {
       cancel = 1;
       txtRecipeName.setFocus();
     } else {
-      const RecipeOperation operation(app());
+      const StepScope step(app());
       discardNewRecipe();
     }
   }

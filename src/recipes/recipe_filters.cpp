@@ -1,10 +1,11 @@
 // The recipe window's directions, category and search commands.
 #include "recipes/recipe_filters.h"
 
+#include "core/database/open_database.h"
+#include "core/database/step_scope.h"
 #include "platform/app/app.h"
 #include "platform/value/text.h"
 #include "recipes/recipe_list.h"
-#include "recipes/recipe_operation.h"
 #include "recipes/recipe_rows.h"
 #include "recipes/recipe_window.h"
 #include "recipes/show_recipe.h"
@@ -26,7 +27,7 @@ void Categories_Click(App& a, RecipeWindow& w) {
     w.showTool("fraEditCategory");
     return;
   }
-  const RecipeOperation operation(a);
+  const StepScope step(a);
   a.guard("Categories_Click", [&] { RefreshRecipeList(a, w); });
 }
 
@@ -44,7 +45,7 @@ void Label20_Click(App& a, RecipeWindow& w) {
 }
 
 void Label21_Click(App& a, RecipeWindow& w) {
-  const RecipeOperation operation(a);
+  const StepScope step(a);
   FindRecipesByIngredient(a, w);
 }
 
@@ -75,7 +76,7 @@ void Combo1_Click(App& a, RecipeWindow& w) {
     w.showTool("fraEditCategory");
     return;
   }
-  const RecipeOperation operation(a);
+  const StepScope step(a);
   if (!a.guard("Combo1_Click", [&] { FilterRecipesByCategory(a, w); })) return;
   ListBox& list = w.lstRecipeList;
   if (list.listCount() == 0) {
@@ -98,7 +99,7 @@ void Combo1_Click(App& a, RecipeWindow& w) {
 }  // namespace
 
 void FilterRecipesByCategory(App& app, RecipeWindow& w) {
-  auto entries = ReadRecipeListInCategory(RecipeDatabase(app), w.Combo1.text());
+  auto entries = ReadRecipeListInCategory(MainDatabase(app), w.Combo1.text());
   w.lstRecipeList.clear();
   w.lstRecipeList.addItems(std::move(entries));
 }
@@ -109,7 +110,7 @@ void FindRecipesByIngredient(App& app, RecipeWindow& w) {
   w.mnuRefresh.setChecked(true);
   list.clear();
   if (!app.guard("FindRecipesByIngredient",
-                 [&] { list.addItems(ReadRecipeListByIngredient(RecipeDatabase(app), text)); }))
+                 [&] { list.addItems(ReadRecipeListByIngredient(MainDatabase(app), text)); }))
     return;
   if (list.listCount() > 0) {
     list.setListIndex(0);

@@ -3,16 +3,18 @@
 
 #include <optional>
 
+#include "core/database/open_database.h"
+#include "core/database/step_scope.h"
 #include "core/text_files.h"
 #include "platform/app/app.h"
-#include "platform/system/screen.h"
 #include "platform/app/variables.h"
 #include "platform/data/database.h"
+#include "platform/system/screen.h"
 #include "platform/value/numbers.h"
 #include "recipes/exchange/recipe_readers.h"
 #include "recipes/exchange/recipe_stream.h"
 #include "recipes/fraEditCategories.h"
-#include "recipes/recipe_operation.h"
+#include "recipes/recipe_rows.h"
 #include "recipes/recipe_window.h"
 
 namespace kelvaro {
@@ -33,8 +35,8 @@ void storeRecords(App& app, RecipeWindow& window, const RecipeReaderRow& row, Re
   bool failed = false;
   try {
     const BusyPointer hourglass(app.screen());
-    const RecipeOperation operation(app);
-    stored = StoreRecipeRecords(RecipeDatabase(app), records, &storing);
+    const StepScope step(app);
+    stored = StoreRecipeRecords(MainDatabase(app), records, &storing);
   } catch (const std::exception&) {
     failed = true;
   }
@@ -63,9 +65,9 @@ void finishImport(App& app, RecipeWindow& window) {
   window.flxg3.clear();
   window.flxg3.setRows(1);
   {
-    const RecipeOperation operation(app);
+    const StepScope step(app);
     app.guard("ImportRecipes", [&] {
-      RefillCategoryCombo(app, RecipeDatabase(app));
+      RefillCategoryCombo(app, MainDatabase(app));
       window.Combo1.setText("All Recipes");
     });
   }
@@ -79,10 +81,6 @@ void finishImport(App& app, RecipeWindow& window) {
 void RecipeImportState::bindVariables(VariableTable& table) {
   table.bind("strImportResult", &strImportResult);
   table.bind("intScratch", &intScratch);
-}
-
-bool AnyRecipeNamedNew(Database& db) {
-  return !db.scalar("SELECT 1 FROM tblrecipedetails WHERE substr(Recipe, -5) = '- new' LIMIT 1").isNull();
 }
 
 void ImportRecipes(App& app) {
@@ -122,8 +120,8 @@ void RecipeWindow::Import_Click() {
   App& a = app();
   bool named = false;
   {
-    const RecipeOperation operation(a);
-    if (!a.guard("Import_Click", [&] { named = AnyRecipeNamedNew(RecipeDatabase(a)); })) return;
+    const StepScope step(a);
+    if (!a.guard("Import_Click", [&] { named = AnyRecipeNamedNew(MainDatabase(a)); })) return;
   }
   if (!named) {
     ImportRecipes(a);

@@ -9,7 +9,6 @@
 namespace kelvaro {
 
 class App;
-class Database;
 class VariableTable;
 
 // The import's shared variables: strImportResult "No" once a reader has
@@ -20,9 +19,6 @@ struct RecipeImportState {
   std::int64_t intScratch = 0;
   void bindVariables(VariableTable& table);
 };
-
-// True when a recipe's name ends in "- new", letter case ignored.
-bool AnyRecipeNamedNew(Database& db);
 
 // Asks for a recipe file and imports it into the book of the recipe window
 // in use, with its messages, then lists every recipe again.

@@ -3,10 +3,10 @@
 #include "recipes/recipe_list.h"
 
 #include "core/database/open_database.h"
+#include "core/database/step_scope.h"
 #include "core/text_files.h"
 #include "platform/app/app.h"
 #include "platform/value/numbers.h"
-#include "recipes/recipe_operation.h"
 #include "recipes/recipe_rows.h"
 #include "recipes/recipe_window.h"
 #include "recipes/show_recipe.h"
@@ -16,7 +16,7 @@ namespace kelvaro {
 std::string ListingAllCaption(std::int64_t count) { return "Listing All: " + std::to_string(count) + "  Recipes"; }
 
 void FillRecipeList(App& app, RecipeWindow& window) {
-  Database& db = RecipeDatabase(app);
+  Database& db = MainDatabase(app);
   window.lstRecipeList.clear();
   window.Combo1.setText("All Recipes");
   window.lstRecipeList.addItems(ReadRecipeList(db));
@@ -25,7 +25,7 @@ void FillRecipeList(App& app, RecipeWindow& window) {
 void RefreshRecipeList(App& app, RecipeWindow& window) { FillRecipeList(app, window); }
 
 void ListAllRecipes(App& app, RecipeWindow& window) {
-  Database& db = RecipeDatabase(app);
+  Database& db = MainDatabase(app);
   ListBox& list = window.lstRecipeList;
   const std::string category = window.Text6.text();
   const bool wholeBook = category == "All Recipes" || category == "All recipes";
@@ -46,7 +46,7 @@ void ListAllRecipes(App& app, RecipeWindow& window) {
 
 void RecipeWindow::cmdViewAll_Click() {
   App& a = app();
-  const RecipeOperation operation(a);
+  const StepScope step(a);
   a.guard("cmdViewAll_Click", [&] {
     mnuRefresh.setChecked(false);
     RefreshRecipeList(a, *this);
@@ -63,7 +63,7 @@ void RecipeWindow::cmdViewAll_Click() {
 // fields and the unit options, without their Click) and shows it.
 void RecipeWindow::lstRecipeList_Click() {
   App& a = app();
-  const RecipeOperation operation(a);
+  const StepScope step(a);
   a.guard("lstRecipeList_Click", [&] {
     for (TextBox* box : {&Text5, &txtScale, &txtAmount, &txtPortions}) box->setText("");
     cboUnits.setListIndex(0);

@@ -38,6 +38,27 @@ std::vector<ListControl::Item> ReadRecipeList(Database& db) {
   return entries;
 }
 
+std::vector<ListControl::Item> ReadRecipeNamesWithRowIds(Database& db) {
+  std::vector<ListControl::Item> entries;
+  db.forEachRowView("SELECT coalesce(recipe, ''), id FROM tblrecipedetails ORDER BY recipe", {},
+                    [&](const Database::RowView& row) {
+                      entries.push_back({std::string(row.text(0)), row.integer(1).value_or(0)});
+                    });
+  return entries;
+}
+
+std::optional<std::string> ReadServingsText(Database& db, std::int64_t id) {
+  std::optional<std::string> servings;
+  db.forEachRowView("SELECT coalesce(servings, '') FROM tblrecipedetails WHERE id = ?", {Variant(id)},
+                    [&](const Database::RowView& row) { servings = row[0].toText(); });
+  return servings;
+}
+
+bool RecipeHasName(Database& db, std::int64_t id, const std::string& name) {
+  return db.scalar("SELECT count(*) FROM tblrecipedetails WHERE id = ? AND recipe = ?", {Variant(id), Variant(name)})
+             .toInt64() > 0;
+}
+
 std::vector<ListControl::Item> ReadRecipeListInCategory(Database& db, const std::string& category) {
   std::string where;
   for (const char* field : {"Categoryname", "Categoryname2", "Categoryname3", "Categoryname4", "Categoryname5",
@@ -124,6 +145,10 @@ void ResetNewServings(Database& db, std::int64_t id) {
       {Variant(id)});
 }
 
+std::string ReadYieldType(Database& db, std::int64_t id) {
+  return db.scalar("SELECT YieldType FROM tblrecipedetails WHERE ID = ?1", {Variant(id)}).toTextOrEmpty();
+}
+
 void SaveYieldType(Database& db, std::int64_t id, const std::string& yieldType) {
   db.execute("UPDATE tblrecipedetails SET YieldType = ?1 WHERE ID = ?2", {Variant(yieldType), Variant(id)});
 }
@@ -150,6 +175,33 @@ void SaveQuantityDisplay(Database& db, const std::string& value) {
 
 bool RecipeExists(Database& db, std::int64_t id) {
   return !db.scalar("SELECT 1 FROM tblrecipedetails WHERE ID = ?1", {Variant(id)}).isNull();
+}
+
+bool AnyRecipeNamedNew(Database& db) {
+  return !db.scalar("SELECT 1 FROM tblrecipedetails WHERE substr(Recipe, -5) = '- new' LIMIT 1").isNull();
+}
+
+std::vector<std::pair<std::int64_t, std::string>> RecipesEndingInNew(Database& db) {
+  std::vector<std::pair<std::int64_t, std::string>> recipes;
+  db.forEachRowView("SELECT ID, Recipe FROM tblrecipedetails WHERE trim(Recipe) LIKE '*- new' ORDER BY ID", {},
+                    [&](const Database::RowView& row) { recipes.emplace_back(*row.integer(0), row.text(1)); });
+  return recipes;
+}
+
+std::optional<std::int64_t> OtherRecipeNamed(Database& db, const std::string& name, std::int64_t id) {
+  const Variant found =
+      db.scalar("SELECT ID FROM tblrecipedetails WHERE Recipe = ?1 AND ID <> ?2 LIMIT 1", {Variant(name), Variant(id)});
+  if (found.isNull()) return std::nullopt;
+  return found.toInt64();
+}
+
+void RenameRecipe(Database& db, std::int64_t id, const std::string& name) {
+  db.execute("UPDATE tblrecipedetails SET Recipe = ?1 WHERE ID = ?2", {Variant(name), Variant(id)});
+}
+
+void ForEachRecipeName(Database& db, const std::function<void(std::string_view name)>& name) {
+  db.forEachRowView("select Recipe from tblrecipedetails where Recipe is not null order by ID", {},
+                    [&](const Database::RowView& r) { name(r.text(0)); });
 }
 
 bool RecipeNameTaken(Database& db, const std::string& name, std::int64_t id) {

@@ -4,8 +4,11 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/forms/list_controls.h"
@@ -28,6 +31,14 @@ std::vector<ListControl::Item> ReadRecipeListNamedLike(Database& db, const std::
 // The recipes with an ingredient line whose text contains the text as it
 // stands (no wildcards), letter case ignored; each recipe once.
 std::vector<ListControl::Item> ReadRecipeListByIngredient(Database& db, const std::string& text);
+
+// Every recipe's name ("" for none) with its row's id as item data, in name
+// order (the meal planner's list).
+std::vector<ListControl::Item> ReadRecipeNamesWithRowIds(Database& db);
+// The recipe's servings as text; nothing when there is no such recipe.
+std::optional<std::string> ReadServingsText(Database& db, std::int64_t id);
+// Whether the recipe with that id carries that name (letter case aside).
+bool RecipeHasName(Database& db, std::int64_t id, const std::string& name);
 
 // Appends a recipe without a name and sets its RecipeID to its own id, in
 // one transaction; returns the id.
@@ -66,6 +77,16 @@ bool RecipeNameTaken(Database& db, const std::string& name, std::int64_t id);
 // True when a recipe's name ends in "- new" in any letter case: a duplicate
 // an import or a restore left.
 bool AnyImportedDuplicateRecipe(Database& db);
+// True when a recipe's name ends in "- new" (compared as the substring).
+bool AnyRecipeNamedNew(Database& db);
+// The recipes whose name, blanks trimmed, ends in "- new" (LIKE): id and
+// name, in id order.
+std::vector<std::pair<std::int64_t, std::string>> RecipesEndingInNew(Database& db);
+// Another recipe than `id` with this very name, the first the engine finds.
+std::optional<std::int64_t> OtherRecipeNamed(Database& db, const std::string& name, std::int64_t id);
+void RenameRecipe(Database& db, std::int64_t id, const std::string& name);
+// The names of the recipes that have one, in id order, read in place.
+void ForEachRecipeName(Database& db, const std::function<void(std::string_view name)>& name);
 // Writes the header and RecipeID = the row's id.
 void SaveRecipeHeaderRow(Database& db, std::int64_t id, const RecipeHeaderEdit& header);
 std::string ReadPicturePath(Database& db, std::int64_t id);
@@ -81,6 +102,7 @@ std::optional<std::int64_t> CopyRecipeRows(Database& db, std::int64_t source);
 
 // Undoes the recipe's scaling: newservings back to Servings.
 void ResetNewServings(Database& db, std::int64_t id);
+std::string ReadYieldType(Database& db, std::int64_t id);
 void SaveYieldType(Database& db, std::int64_t id, const std::string& yieldType);
 // Scales the recipe: newservings (the parsed "Serves:" text) and RecipeID.
 void SaveNewServings(Database& db, std::int64_t id, const std::string& newServings);

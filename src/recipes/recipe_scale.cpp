@@ -3,14 +3,14 @@
 // metric unit options, each of which draws the recipe again by pressing
 // the scale button.
 #include "core/database/open_database.h"
+#include "core/database/step_scope.h"
+#include "core/quantity.h"
 #include "core/startup/screen_layout.h"
 #include "platform/app/app.h"
 #include "platform/data/database.h"
 #include "platform/value/numbers.h"
 #include "platform/value/text.h"
-#include "core/quantity.h"
 #include "recipes/recipe_display.h"
-#include "recipes/recipe_operation.h"
 #include "recipes/recipe_rows.h"
 #include "recipes/recipe_window.h"
 #include "recipes/show_recipe.h"
@@ -48,7 +48,7 @@ void RecipeWindow::txtScale_KeyUp(int keyCode) {
 
 void RecipeWindow::cmdScale_Click() {
   App& a = app();
-  const RecipeOperation operation(a);
+  const StepScope step(a);
   a.guard("cmdScale_Click", [&] {
     if (flxg.rows() == 1) return;  // no lines shown: nothing to scale
     std::string servings = "0";
@@ -69,7 +69,7 @@ void RecipeWindow::cmdScale_Click() {
       txtScale.setFocus();
       return;
     }
-    Database& db = RecipeDatabase(a);
+    Database& db = MainDatabase(a);
     WriteKeepingSettings(a, db, [&] { SaveNewServings(db, *id, servings); });
     LayOutIngredientGrid(*this);
     // The ingredients column as wide as the layout chosen at start-up has it.
@@ -126,9 +126,9 @@ void RecipeWindow::convertUnits(UnitSystem system) {
   App& a = app();
   std::optional<std::string> yieldType;
   {
-    const RecipeOperation operation(a);
+    const StepScope step(a);
     a.guard(system == UnitSystem::US ? "ConvertRecipeToUS" : "ConvertRecipeToMetric", [&] {
-      if (const auto id = CurrentRecipeId(*this)) yieldType = ConvertRecipeUnits(RecipeDatabase(a), *id, system);
+      if (const auto id = CurrentRecipeId(*this)) yieldType = ConvertRecipeUnits(MainDatabase(a), *id, system);
     });
   }
   if (yieldType) {

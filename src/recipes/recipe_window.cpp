@@ -4,8 +4,10 @@
 
 #include <cmath>
 
-#include "core/database/open_database.h"
 #include "core/centre_on_screen.h"
+#include "core/database/open_database.h"
+#include "core/database/settings_row.h"
+#include "core/database/step_scope.h"
 #include "core/settings.h"
 #include "core/startup/screen_layout.h"
 #include "platform/app/app.h"
@@ -14,7 +16,6 @@
 #include "recipes/fraDirections.h"
 #include "recipes/recipe_filters.h"
 #include "recipes/recipe_list.h"
-#include "recipes/recipe_operation.h"
 #include "recipes/recipe_rows.h"
 #include "recipes/show_recipe.h"
 
@@ -77,7 +78,7 @@ void RecipeWindow::Form_Load() {
   // The directions editor closed: the window in use shows the directions as they now are.
   a.notices().subscribe(*this, "tbldirections", [this] {
     if (name() != app().state<ScreenLayout>().frmCurrentRecipe) return;
-    const RecipeOperation operation(app());
+    const StepScope step(app());
     app().guard("RefreshMainDirections", [this] { RefreshMainDirections(app(), *this); });
     TextBox1.setFocus();
   });
@@ -85,12 +86,12 @@ void RecipeWindow::Form_Load() {
   else CentreOnScreen(*this);
   setKeyPreview(true);
   EnsureDataFolders(a);
-  const RecipeOperation operation(a);
+  const StepScope step(a);
   // A database that cannot be opened is reported once; the window then
   // opens empty.
   const bool opened = a.guard("Form_Load", [&] {
-    Database& db = RecipeDatabase(a);
-    a.state<CoreSettings>().strCurrencySymbol = db.scalar("SELECT currency FROM tblstatus").toTextOrEmpty();
+    Database& db = MainDatabase(a);
+    a.state<CoreSettings>().strCurrencySymbol = ReadStoredCurrency(db);
     Combo1.setText("All recipes");
     lstRecipeList.addItems(ReadRecipeList(db));
     for (const ListControl::Item& category : ReadRecipeCategoryEntriesByName(db)) {

@@ -171,7 +171,7 @@ void ReferenceListWindow::Form_QueryUnload(int& /*cancel*/, int /*unloadMode*/) 
 
 void ReferenceListWindow::Form_Unload(int& /*cancel*/) {
   App& a = app();
-  a.guard("Form_Unload", [&] { OpenMainDatabase(a); });
+  a.guard("Form_Unload", [&] { ReloadSettings(a); });
 }
 
 }  // namespace kelvaro

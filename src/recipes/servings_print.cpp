@@ -4,16 +4,17 @@
 #include <cmath>
 #include <limits>
 
+#include "core/card_quantities.h"
+#include "core/database/open_database.h"
+#include "core/database/step_scope.h"
+#include "core/fractions.h"
 #include "platform/app/app.h"
 #include "platform/print/printer.h"
 #include "platform/value/format.h"
 #include "platform/value/numbers.h"
 #include "platform/value/text.h"
-#include "core/card_quantities.h"
 #include "recipes/card_rows.h"
-#include "core/fractions.h"
 #include "recipes/recipe_card_parts.h"
-#include "recipes/recipe_operation.h"
 #include "recipes/recipe_rows.h"
 #include "recipes/servings_rows.h"
 
@@ -125,7 +126,7 @@ MeasuredYield ServingBlockYield(const CardRecipe& recipe, const Variant& amount,
 }
 
 void PrintServings(App& app, std::int64_t id, int amounts, bool decimals) {
-  Database& db = RecipeDatabase(app);
+  Database& db = MainDatabase(app);
   const auto recipe = ReadCardRecipe(db, id);
   if (!recipe) return;
   const std::vector<ServingLine> lines = ReadServingLines(db, id);

@@ -3,10 +3,10 @@
 #include "recipes/show_recipe.h"
 
 #include "core/database/open_database.h"
+#include "core/database/step_scope.h"
 #include "platform/app/app.h"
 #include "platform/value/text.h"
 #include "recipes/recipe_display.h"
-#include "recipes/recipe_operation.h"
 #include "recipes/recipe_rows.h"
 #include "recipes/recipe_window.h"
 
@@ -79,12 +79,12 @@ void FillIngredientGrid(App& app, RecipeWindow& w) {
   const auto id = CurrentRecipeId(w);
   if (!id) return;
   const QuantityDisplay display{w.mnuDecimals.checked(), w.mnuSmartFractions.checked()};
-  for (const IngredientLine& line : ReadIngredientLines(RecipeDatabase(app), *id, w.lstRecipeList.enabled()))
+  for (const IngredientLine& line : ReadIngredientLines(MainDatabase(app), *id, w.lstRecipeList.enabled()))
     w.flxg.addItem(IngredientGridRow(line, display));
 }
 
 void ShowRecipe(App& app, RecipeWindow& w) {
-  Database& db = RecipeDatabase(app);
+  Database& db = MainDatabase(app);
   w.SSTab1.setTab(0);
   const auto id = CurrentRecipeId(w);
   const auto header = id ? ReadRecipeHeader(db, *id) : std::nullopt;
@@ -143,13 +143,13 @@ OptionButton* RecipeWindow::yieldOption(std::string_view code) {
 // recipe again and brings the portioning tab forward.
 void RecipeWindow::cmdSaveYield_Click() {
   App& a = app();
-  const RecipeOperation operation(a);
+  const StepScope step(a);
   a.guard("cmdSaveYield_Click", [&] {
     const auto id = CurrentRecipeId(*this);
     if (!id) return;
     for (const YieldMeasure& m : kYieldMeasures) {
       if (!(this->*m.option).value()) continue;
-      SaveYieldType(RecipeDatabase(a), *id, m.code);
+      SaveYieldType(MainDatabase(a), *id, m.code);
       break;
     }
     ShowRecipe(a, *this);

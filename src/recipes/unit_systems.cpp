@@ -8,6 +8,7 @@
 
 #include "platform/data/database.h"
 #include "platform/value/numbers.h"
+#include "recipes/recipe_rows.h"
 
 namespace kelvaro {
 
@@ -68,8 +69,7 @@ std::string ConvertRecipeUnits(Database& db, std::int64_t recipeId, UnitSystem s
                     {Variant(recipeId)}, [&](const Database::RowView& r) {
                       lines.push_back({r[0], r[1], r[2]});
                     });
-  const std::string yieldType = ConvertedYieldType(
-      system, db.scalar("SELECT YieldType FROM tblrecipedetails WHERE ID = ?1", {Variant(recipeId)}).toTextOrEmpty());
+  const std::string yieldType = ConvertedYieldType(system, ReadYieldType(db, recipeId));
   Database::Transaction t(db);
   for (const Line& line : lines) {
     ShownQuantity shown = ConvertEntered(system, line.entered, line.units.toTextOrEmpty());
@@ -78,7 +78,7 @@ std::string ConvertRecipeUnits(Database& db, std::int64_t recipeId, UnitSystem s
     db.execute("UPDATE tblingredients SET Quantity = ?1, Units = ?2 WHERE ingredientid = ?3",
                {std::move(shown.quantity), units, line.id});
   }
-  db.execute("UPDATE tblrecipedetails SET YieldType = ?1 WHERE ID = ?2", {Variant(yieldType), Variant(recipeId)});
+  SaveYieldType(db, recipeId, yieldType);
   t.commit();
   return yieldType;
 }

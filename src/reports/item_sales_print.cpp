@@ -44,13 +44,12 @@ void PrintMenuItemSalesReport(App& app, Form& window) {
   if (grid.rows() <= 1) return;
   if (!PrinterInstalled(app)) return;
   // The receipt printer and the symbol of the settings as they stand now.
-  app.guard("cmdPrint_Click", [&] { OpenMainDatabase(app); });
+  app.guard("cmdPrint_Click", [&] { ReloadSettings(app); });
   ChooseReceiptPrinter(app);
   app.guard("cmdPrint_Click", [&] {
     PrintReportFrame(app.printers().printer(), MenuItemSalesLayout(), window, grid,
                      app.state<CoreSettings>().strCurrencySymbol);
   });
-  CloseMainDatabase(app);
 }
 
 }  // namespace kelvaro

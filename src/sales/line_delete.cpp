@@ -40,7 +40,7 @@ void SalesScreen::cmdSDelete_Click() { deleteOperation(); }
 // its lines with it. A billed, paid or printed ticket is history whatever
 // its banner: it goes through the void.
 void SalesScreen::deleteOperation() {
-  app().guard("cmdSDelete_Click", [&] { OpenMainDatabase(app()); });
+  app().guard("cmdSDelete_Click", [&] { ReloadSettings(app()); });
   auto enableButtons = [&] {
     for (CommandButton* b : {&cmdSDelete, &cmdSAdd, &cmdReceipt, &cmdRefund}) b->setEnabled(true);
   };
@@ -101,7 +101,7 @@ void SalesScreen::deleteOperation() {
 }
 
 void SalesScreen::cmdSClear_Click() {
-  app().guard("cmdSClear_Click", [&] { OpenMainDatabase(app()); });
+  app().guard("cmdSClear_Click", [&] { ReloadSettings(app()); });
   auto endReturn = [&] {
     lblReturn.setCaption("1");
     cmdSelectReturn.setVisible(false);

@@ -77,7 +77,7 @@ void SalesScreen::cmdSAdd_Click() {
   if (!AcceptMoneyEntry(app(), "Item Price", txtsUnitCost.text(), MoneySign::NotNegative, EntryText::WholeNumber) ||
       !AcceptQuantityEntry(app(), txtsQuantity.text()))
     return refuse(nullptr);
-  if (!app().guard("cmdSAdd_Click", [&] { OpenMainDatabase(app()); })) return refuse(nullptr);
+  if (!app().guard("cmdSAdd_Click", [&] { ReloadSettings(app()); })) return refuse(nullptr);
   // The stock shown decides; the database's stock may have fallen since, and
   // the write then leaves it at 0.
   if (retailMode() && Val(lblSOnhand.caption()) < Val(txtsQuantity.text())) return refuse(kStockShort);

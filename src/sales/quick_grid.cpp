@@ -53,7 +53,7 @@ void fraQuick::RefreshQuickSale() {
   }
   for (int c = 3; c < 13; ++c) flxg.setColWidth(c, 0);  // the line's data, out of sight
   flxg.setRedraw(false);
-  ForEachOrderPadLine(OpenedMainDatabase(app()), invoice(), [&](const std::vector<Variant>& line) {
+  ForEachOrderPadLine(MainDatabase(app()), invoice(), [&](const std::vector<Variant>& line) {
     std::string quantity = line[0].toTextOrEmpty();
     std::string item = line[1].toTextOrEmpty();
     if (IsChild(item)) {

@@ -41,7 +41,7 @@ SlotItem ReadSlot(const fraQuick& pad, int slot, const std::string& kind) {
 
 std::optional<WrittenLine> WriteSlotUnit(App& app, std::int64_t invoice, const SlotItem& item, double quantity,
                                          bool withParts) {
-  Database& db = OpenedMainDatabase(app);
+  Database& db = MainDatabase(app);
   const double rate = SalesTaxRate(app);
   Database::Transaction write(db);
   TicketLine line = item.line;

@@ -233,7 +233,7 @@ bool fraQuick::writeChosenRows(const std::string& targetLine) {
   const std::int64_t ticket = invoice(), item = Id(lblSID.caption()), target = Id(targetLine);
   if (SalesScreen* sales = LoadedSales(app())) sales->cboCombo.setText(lblCSCombi.caption());
   return app().guard("cmdOk_Click", [&] {
-    Database& db = OpenedMainDatabase(app());
+    Database& db = MainDatabase(app());
     const double rate = SalesTaxRate(app());
     Database::Transaction write(db);
     std::vector<std::int64_t> written;

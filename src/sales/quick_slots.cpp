@@ -151,7 +151,7 @@ void fraQuick::cmdUpdateItem_Click() {
   if (ticket == 0) return;
   std::optional<WrittenLine> written;
   app().guard("cmdUpdateItem_Click", [&] {
-    OpenMainDatabase(app());
+    ReloadSettings(app());
     written = WriteSlotUnit(app(), ticket, ReadSlot(*this, slot, line.kind), 1, true);
   });
   if (!written) return;

@@ -27,7 +27,7 @@ void AddTicketLineRows(Grid& g, Database& db, std::int64_t invoice) {
 }
 
 void LoadSaleLines(SalesScreen& s) {
-  Database& db = OpenedMainDatabase(s.app());
+  Database& db = MainDatabase(s.app());
   const std::int64_t invoice = static_cast<std::int64_t>(Val(s.txtSInvoice.text()));
   std::vector<std::string> rows;
   ForEachSaleLine(db, invoice, LineOrder::ById,
@@ -37,7 +37,7 @@ void LoadSaleLines(SalesScreen& s) {
 
 void RefreshSale(SalesScreen& s) {
   ShowSaleTotals(s, std::nullopt);
-  ShowItemPicker(s, ReadItemPicker(s.app(), OpenedMainDatabase(s.app())));
+  ShowItemPicker(s, ReadItemPicker(s.app(), MainDatabase(s.app())));
   LoadSaleLines(s);
 }
 

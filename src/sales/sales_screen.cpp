@@ -104,14 +104,13 @@ void SalesScreen::Form_Load() {
   saleFeed_.start();
   SetUpItemSource();
   app().guard("Form_Load", [&] { RefreshSale(*this); });
-  app().guard("Form_Load", [&] { OpenMainDatabase(app()); });
+  app().guard("Form_Load", [&] { ReloadSettings(app()); });
   tmrClock.start(1000);
   tmrClock_Timer();
   if (wide()) {
     tmrClock2.start(65535);
     tmrClock2_Timer();
   }
-  CloseMainDatabase(app());
   setKeyPreview(true);
 }
 

@@ -276,7 +276,7 @@ bool DeleteLineTree(Database& db, std::int64_t invoice, std::int64_t lineId) {
 
 std::optional<std::int64_t> AddTicketLine(App& app, std::int64_t invoice, const TicketLine& line, double rate,
                                           bool retail) {
-  Database& db = OpenedMainDatabase(app);
+  Database& db = MainDatabase(app);
   Database::Transaction write(db);
   if (retail) TakeStock(db, line.parentId, line.unit.toTextOrEmpty(), line.quantity);
   const std::optional<std::int64_t> id = AddItemLine(db, invoice, line, rate);
@@ -286,7 +286,7 @@ std::optional<std::int64_t> AddTicketLine(App& app, std::int64_t invoice, const 
 }
 
 bool UpdateTicketLine(App& app, std::int64_t lineId, const TicketLine& line, double rate, bool retail) {
-  Database& db = OpenedMainDatabase(app);
+  Database& db = MainDatabase(app);
   const Variant invoice = db.scalar("SELECT Invoice FROM tblsales WHERE ID = ?1", {Variant(lineId)});
   const std::optional<QueryRow> date = TicketDate(db, invoice.isNull() || invoice.isEmpty() ? 0 : invoice.toInt64());
   if (!date) return false;
@@ -307,7 +307,7 @@ bool UpdateTicketLine(App& app, std::int64_t lineId, const TicketLine& line, dou
 }
 
 void DeleteTicketLine(App& app, std::int64_t invoice, std::int64_t lineId, bool retail) {
-  Database& db = OpenedMainDatabase(app);
+  Database& db = MainDatabase(app);
   Database::Transaction write(db);
   if (retail) GiveBack(db, lineId);
   DeleteLineTree(db, invoice, lineId);
@@ -315,14 +315,14 @@ void DeleteTicketLine(App& app, std::int64_t invoice, std::int64_t lineId, bool 
 }
 
 void GiveBackLineStock(App& app, std::int64_t lineId) {
-  Database& db = OpenedMainDatabase(app);
+  Database& db = MainDatabase(app);
   Database::Transaction write(db);
   GiveBack(db, lineId);
   write.commit();
 }
 
 bool DeleteTicket(App& app, std::int64_t invoice, bool retail) {
-  Database& db = OpenedMainDatabase(app);
+  Database& db = MainDatabase(app);
   Database::Transaction write(db);
   if (StoredTicketStage(db, invoice) != TicketStage::New) return false;
   if (retail) {
@@ -338,12 +338,12 @@ bool DeleteTicket(App& app, std::int64_t invoice, bool retail) {
 }
 
 std::string StoredLineUnit(App& app, std::int64_t lineId) {
-  const auto line = FirstRow(OpenedMainDatabase(app), "SELECT Unit FROM tblsales WHERE ID = ?1", {Variant(lineId)});
+  const auto line = FirstRow(MainDatabase(app), "SELECT Unit FROM tblsales WHERE ID = ?1", {Variant(lineId)});
   return line ? line->field("Unit").toTextOrEmpty() : std::string();
 }
 
 std::optional<double> StoredUnitCost(App& app, std::int64_t lineId) {
-  const auto line = FirstRow(OpenedMainDatabase(app), "SELECT UnitCost, Cost, Quantity FROM tblsales WHERE ID = ?1",
+  const auto line = FirstRow(MainDatabase(app), "SELECT UnitCost, Cost, Quantity FROM tblsales WHERE ID = ?1",
                              {Variant(lineId)});
   if (!line) return std::nullopt;
   if (!Trim(line->field("UnitCost").toTextOrEmpty()).empty()) return StoredNumber(line->field("UnitCost"));
@@ -353,7 +353,7 @@ std::optional<double> StoredUnitCost(App& app, std::int64_t lineId) {
 }
 
 void SetPartLine(App& app, std::int64_t lineId, const std::string& part, double quantity) {
-  OpenedMainDatabase(app).execute("UPDATE tblsales SET Quantity = ?1, Item = ?2 WHERE ID = ?3",
+  MainDatabase(app).execute("UPDATE tblsales SET Quantity = ?1, Item = ?2 WHERE ID = ?3",
                                   {Variant(quantity), Variant("> " + part), Variant(lineId)});
 }
 

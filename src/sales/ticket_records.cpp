@@ -44,7 +44,7 @@ void ForEachRow(Database& db, const char* sql, const Params& params, const Ticke
 std::string TodayText(App& app) { return Format(Variant(app.clock().now()), "Short Date"); }
 
 Variant GetTicketCount(App& app) {
-  return OpenedMainDatabase(app).scalar("select count(id) as ticketNo from tblreceipt where trim(date) = ?1",
+  return MainDatabase(app).scalar("select count(id) as ticketNo from tblreceipt where trim(date) = ?1",
                                         {Variant(TodayText(app))});
 }
 
@@ -53,7 +53,7 @@ std::string WalkInText(const std::string& saleType, std::int64_t ticket) {
 }
 
 CreatedTicket AddTicket(App& app, const NewTicket& t) {
-  Database& db = OpenedMainDatabase(app);
+  Database& db = MainDatabase(app);
   const DateTime date = DateValue(Variant(t.date));
   Database::Transaction write(db);
   // The day's number: past today's count and today's highest number alike.

@@ -11,6 +11,30 @@ Params Key(std::int64_t empId, const std::string& day) { return {Variant(std::to
 
 }  // namespace
 
+std::int64_t WriteOpenDayCashDrops(Database& db, std::int64_t empId, const std::string& day,
+                                   const std::array<std::string, 6>& drops, const std::string& total) {
+  Params params = Key(empId, day);
+  for (const std::string& drop : drops) params.push_back(Variant(drop));
+  params.push_back(Variant(total));
+  return db.execute(std::string("UPDATE tblDriver SET CD1 = ?3, CD2 = ?4, CD3 = ?5, CD4 = ?6, CD5 = ?7, CD6 = ?8, "
+                                "CDT = ?9 WHERE ") +
+                        kOpenDayRecordTest,
+                    params);
+}
+
+void CloseOpenDayRecords(Database& db, std::int64_t empId, const std::string& day, const DayCloseOut& f) {
+  Params params = Key(empId, day);
+  for (const std::string* figure : {&f.cashDropTotal, &f.mileage, &f.totalMileage, &f.deliveries, &f.bank, &f.cash,
+                                    &f.credit, &f.checks, &f.pending, &f.collected, &f.tips, &f.totalCash,
+                                    &f.cashToCollect})
+    params.push_back(Variant(*figure));
+  db.execute(std::string("UPDATE tblDriver SET CDT = ?3, Mileage = ?4, TotalMlg = ?5, Deliveries = ?6, Bank = ?7,"
+                         " Cash = ?8, Credit = ?9, \"Check\" = ?10, Pending = ?11, Collected = ?12, Tips = ?13,"
+                         " TotalCash = ?14, Cash2Collect = ?15, Closed = 'Yes' WHERE ") +
+                 kOpenDayRecordTest,
+             params);
+}
+
 std::vector<std::int64_t> OpenDayRecords(Database& db, std::int64_t empId, const std::string& day) {
   std::vector<std::int64_t> ids;
   db.forEachRow(std::string("SELECT ID FROM tblDriver WHERE ") + kOpenDayRecordTest + " ORDER BY ID", Key(empId, day),

@@ -3,6 +3,7 @@
 // that day read as a date, Closed exactly "No" once blanks are trimmed.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -35,6 +36,20 @@ struct DayRecordOpening {
   bool added = false;
 };
 DayRecordOpening OpenDayRecord(Database& db, std::int64_t empId, const std::string& employee, const std::string& day);
+
+// Writes the six drops and their total (numbers as plain text) into the
+// employee's open records of the day; returns the rows written (0: no open
+// record).
+std::int64_t WriteOpenDayCashDrops(Database& db, std::int64_t empId, const std::string& day,
+                                   const std::array<std::string, 6>& drops, const std::string& total);
+
+// The close-out's figures (numbers as plain text), written into the
+// employee's open records of the day, which they close.
+struct DayCloseOut {
+  std::string cashDropTotal, mileage, totalMileage, deliveries, bank, cash, credit, checks, pending, collected, tips,
+      totalCash, cashToCollect;
+};
+void CloseOpenDayRecords(Database& db, std::int64_t empId, const std::string& day, const DayCloseOut& figures);
 
 // The employees with an open record of the day, any employee: (name, number) in the order added.
 std::vector<std::pair<std::string, std::int64_t>> EmployeesWithOpenDayRecord(Database& db, const std::string& day);

@@ -11,19 +11,14 @@
 # ("where X = ?"); letter case aside. Captions such as "Select Menu" pass.
 # The files in `waiting` still hold window SQL that is yet to move into its
 # table's records file (the order pad and the modifier window, being
-# rewritten; the close-out's day-record and tips writes beside its money
-# boxes; the recipe window's currency read, whose records file is the
-# settings row's); the list only shrinks.
+# rewritten); the list only shrinks.
 # Run as: cmake -DSOURCE_DIR=<dir> -P check_window_sql.cmake
 cmake_policy(SET CMP0057 NEW)  # if(... IN_LIST ...)
 set(waiting
-    recipes/recipe_window.cpp
     sales/quick_combo.cpp
     sales/quick_options.cpp
     sales/quick_slots.cpp
-    sales/submenu_window.cpp
-    tickets/closeout/cash_drops.cpp
-    tickets/closeout/closeout_complete.cpp)
+    sales/submenu_window.cpp)
 file(GLOB_RECURSE files ${SOURCE_DIR}/*.cpp ${SOURCE_DIR}/*.h)
 set(word "[a-z0-9_.]+")
 set(patterns

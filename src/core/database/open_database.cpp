@@ -18,7 +18,6 @@
 
 #include "core/database/database_files.h"
 #include "core/database/settings_files.h"
-#include "core/database/shared_recordsets.h"
 #include "core/database/step_scope.h"
 #include "core/schema/template_database.h"
 #include "core/settings.h"
@@ -145,6 +144,9 @@ struct LoadedSettings {
   // On a server, the settings tables' change counters then: a write of this
   // terminal's own to other tables leaves the step's read standing.
   std::optional<std::int64_t> settingsCounted;
+  // On a file, the rows this terminal had changed in the settings tables
+  // then, to the same end.
+  std::optional<std::int64_t> settingsWritten;
 };
 
 constexpr std::array<std::string CoreSettings::*, 4> kTerminalSettings = {
@@ -187,28 +189,18 @@ void NoteServerUnanswered(App& app);
 
 void Connect(App& app, const std::filesystem::path& file, Database::Mode mode) {
   MainConnection& main = app.state<MainConnection>();
-  SharedRecordsets& shared = app.state<SharedRecordsets>();
   const bool ours = app.dbMain && app.dbMain.get() == main.made;
   // A connection given up on a server that stopped answering is made anew.
   if (ours && app.dbMain->serverUnanswered() && !app.dbMain->inTransaction()) {
     NoteServerUnanswered(app);
-    shared.reset(nullptr);
     app.dbMain.reset();
   }
-  if (app.dbMain && ours && !main.exclusive && mode == Database::Mode::Shared && SameDatabase(main, file)) {
-    shared.reset(app.dbMain.get());
-    return;
-  }
-  if (app.dbMain && ours && main.exclusive) {
-    shared.reset(nullptr);
-    app.dbMain.reset();
-  }
+  if (app.dbMain && ours && !main.exclusive && mode == Database::Mode::Shared && SameDatabase(main, file)) return;
+  if (app.dbMain && ours && main.exclusive) app.dbMain.reset();
   const bool server = OnServer(file);
   struct stat info {};
   if (!server) ::stat(file.c_str(), &info);
-  std::unique_ptr<Database> db = OpenDatabase(app, file, false, mode);
-  shared.reset(db.get());
-  app.dbMain = std::move(db);
+  app.dbMain = OpenDatabase(app, file, false, mode);
   main = {app.dbMain.get(), mode == Database::Mode::Exclusive, info.st_dev, info.st_ino,
           server ? file.native() : std::string()};
 }
@@ -396,6 +388,13 @@ void OpenUnderLock(App& app, std::filesystem::path file, bool firstInstall) {
   if (damaged) app.dialogs().msgBox("Database has been fixed.");
 }
 
+// The rows this terminal changed in the settings tables, on a file (none on
+// a server, or when they can't be told).
+std::optional<std::int64_t> SettingsWritten(Database& db) {
+  const std::vector<std::string> tables(kSettingsTables.begin(), kSettingsTables.end());
+  return db.ownChangesTo(tables);
+}
+
 // The settings tables' change counters on a server (none on a file, or
 // when they can't be told now): read along with the settings rows.
 std::optional<std::int64_t> SettingsCounted(Database& db) {
@@ -438,23 +437,39 @@ void NoteServerUnanswered(App& app) {
   }
 }
 
-// Nothing the last open read has changed: the connection stays, the shared
-// record sets start again on it, and the variables are set back as stored.
-// A later open of the step under way in which this terminal has written
-// nothing since (no row, no settings file; on a server no row of a settings
-// table) looks at nothing: the step's first open read what holds for the
-// whole step, and another terminal's change reaches this one at its next step.
+// Nothing the last open read has changed: the connection stays and the
+// variables are set back as stored.
+// A later open of the step under way in which this terminal has written no
+// settings since (no row of a settings table, no settings file) looks at
+// nothing, neither a file nor the server: the step's first open read what
+// holds for the whole step, and another terminal's change reaches this one
+// at its next step. So the refresh after each change costs nothing.
+// The step under way read the settings on dbMain, and this terminal has
+// written none since: what that read found holds for the whole step. Looks
+// at no file and asks the server nothing (a settings table's counter read
+// along with the step's reads is known).
+bool StepReadStands(App& app) {
+  const LoadedSettings& loaded = app.state<LoadedSettings>();
+  if (!loaded.valid || !loaded.readInStep || !InStep(app) || SettingFilesWritten(app) != loaded.filesWritten)
+    return false;
+  // Within the step the file is the one its first open found: no path
+  // file was written since.
+  const MainConnection& main = app.state<MainConnection>();
+  if (!app.dbMain || app.dbMain.get() != main.made || main.exclusive || app.dbMain->serverUnanswered()) return false;
+  return app.dbMain->ownChanges() == loaded.ownChanges ||
+         (loaded.settingsWritten && SettingsWritten(*app.dbMain) == loaded.settingsWritten) ||
+         (loaded.settingsCounted && SettingsCounted(*app.dbMain) == loaded.settingsCounted);
+}
+
 bool ReuseLastOpen(App& app) {
   LoadedSettings& loaded = app.state<LoadedSettings>();
-  if (!loaded.valid || !HoldsSharedConnection(app, loaded.database)) return false;
+  const bool readThisStep = StepReadStands(app);
+  if (!readThisStep && (!loaded.valid || !HoldsSharedConnection(app, loaded.database))) return false;
   if (app.dbMain->inTransaction()) return false;
   if (app.dbMain->serverUnanswered()) return false;  // given up by an earlier step: connected again
   CoreSettings& settings = app.state<CoreSettings>();
   const std::int64_t own = app.dbMain->ownChanges();
   const std::uint64_t filesWritten = SettingFilesWritten(app);
-  const bool sameStep = loaded.readInStep && InStep(app) && filesWritten == loaded.filesWritten;
-  const bool readThisStep = sameStep && (own == loaded.ownChanges ||
-                                         (loaded.settingsCounted && SettingsCounted(*app.dbMain) == loaded.settingsCounted));
   if (!readThisStep) {
     if (SettingsFileStamps(app) != loaded.files) return false;
     try {
@@ -484,9 +499,9 @@ bool ReuseLastOpen(App& app) {
     loaded.readInStep = InStep(app);
     loaded.ownChanges = own;
     loaded.filesWritten = filesWritten;
+    loaded.settingsWritten = SettingsWritten(*app.dbMain);
   }
   RestoreSettingValues(loaded.values, settings);
-  app.state<SharedRecordsets>().reset(app.dbMain.get());
   settings.blnDatabaseOpen = true;
   return true;
 }
@@ -548,7 +563,8 @@ void OpenMainDatabase(App& app) {
                 InStep(app),
                 app.dbMain->ownChanges(),
                 SettingFilesWritten(app),
-                SettingsCounted(*app.dbMain)};
+                SettingsCounted(*app.dbMain),
+                SettingsWritten(*app.dbMain)};
   } catch (const RuntimeError& e) {
     RecordOpenFailure(app, file, e);
   }
@@ -559,14 +575,17 @@ void ForgetServerOutage(App& app) {
   app.state<OpenFailure>().serverOutInStep = false;
 }
 
-Database& OpenedMainDatabase(App& app) { return app.dbMain ? *app.dbMain : MainDatabase(app); }
-
 const RuntimeError* LastOpenFailure(App& app) {
   const std::optional<RuntimeError>& failure = app.state<OpenFailure>().error;
   return failure ? &*failure : nullptr;
 }
 
+void ReloadSettings(App& app) { OpenMainDatabase(app); }
+
 Database& MainDatabase(App& app) {
+  // The step's later calls, the refresh after each change among them, cost
+  // nothing: the variables stay as the step has them.
+  if (StepReadStands(app) && app.state<CoreSettings>().blnDatabaseOpen) return *app.dbMain;
   OpenMainDatabase(app);
   if (!app.dbMain) {
     if (const RuntimeError* failure = LastOpenFailure(app)) throw *failure;
@@ -578,7 +597,6 @@ Database& MainDatabase(App& app) {
 
 void CloseMainDatabase(App& app) {
   app.state<LoadedSettings>().readInStep = false;
-  app.state<SharedRecordsets>().reset(nullptr);
   if (app.dbMain) app.dbMain->endReads();
 }
 
@@ -599,7 +617,6 @@ void WriteKeepingSettings(App& app, Database& db, const std::function<void()>& w
 
 void ReleaseMainDatabase(App& app) {
   NoteServerUnanswered(app);
-  app.state<SharedRecordsets>().reset(nullptr);
   app.state<LoadedSettings>().valid = false;
   app.dbMain.reset();
 }

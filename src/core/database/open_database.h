@@ -1,21 +1,25 @@
-// OpenMainDatabase: the routine every operation calls before it touches
-// data. It resolves the database path from "DefaultPath.txt", reads the
-// terminal role and the printer names from their files, restores a missing
-// database file from the template "newvarda.mdb", connects app.dbMain, makes
-// the shared record sets open on it at their first use, and loads the
-// settings variables of CoreSettings from the first row of each settings
-// table. A file at the path that is no database takes the repair road and is
-// kept aside; a new installation (no database, no settings files) gets its
-// database without a word.
+// The main database: the one connection of the program run and the settings
+// variables read with it. Window code reaches it one way, within the step
+// its event runs in (core/database/step_scope.h):
+//
+//   Database& db = MainDatabase(app);
+//   ... db.execute(...) ...            no close: the step ends the operation
+//
+// The step's first call opens it (OpenMainDatabase below); the later ones
+// cost nothing while this terminal writes no settings.
+//
+// OpenMainDatabase resolves the database path from "DefaultPath.txt", reads
+// the terminal role and the printer names from their files, restores a
+// missing database file from the template "newvarda.mdb", connects
+// app.dbMain and loads the settings variables of CoreSettings from the first
+// row of each settings table. A file at the path that is no database takes
+// the repair road and is kept aside; a new installation (no database, no
+// settings files) gets its database without a word.
 // One connection serves the whole program run. An open reads the files and
 // the settings tables again only when the files changed (time and size) or
 // the database did (another terminal's commit, or this one's own writes), so
 // a setting saved on one terminal reaches the others at their next
 // operation; otherwise it sets the variables back as last read.
-//
-//   Database& db = MainDatabase(app);   // an operation's usual start
-//   ... db.execute(...) ...
-//   CloseMainDatabase(app);              // when the operation ends
 #pragma once
 
 #include <filesystem>
@@ -38,24 +42,29 @@ class RuntimeError;
 std::unique_ptr<Database> OpenDatabase(const App& app, const std::filesystem::path& database, bool create = false,
                                        Database::Mode mode = Database::Mode::Shared);
 
-// Never closes anything the caller holds open besides the old dbMain, which
-// the new connection replaces. The outcome is in CoreSettings:
-// blnDatabaseOpen, and intDatabaseError when it failed (53: a file was not
-// found); a failure from the database file on shows no message and leaves
+// The open itself, for the start-up, the scenario runner and the maintenance
+// that connects again. Never closes anything the caller holds open besides
+// the old dbMain, which the new connection replaces. The outcome is in
+// CoreSettings: blnDatabaseOpen, and intDatabaseError when it failed (53: a
+// file was not found); a failure from the database file on shows no message and leaves
 // what the call did before it. A failure with the settings text files raises
 // RuntimeError and leaves the outcome and dbMain as they were.
 void OpenMainDatabase(App& app);
 
-// OpenMainDatabase, then the connection in dbMain. Raises the open's error
-// (the engine's number and description, with the file's path) when there is
-// no connection to work on.
+// The connection to work on. The first call of a step opens it
+// (OpenMainDatabase); a later call of the same step, while this terminal has
+// written no row of a settings table and no settings file since, returns it
+// as it is, looking at no file and asking the server nothing (the sales
+// screen's refresh after each change), and leaves the variables as the step
+// has them. Raises the open's error (the engine's number and description,
+// with the file's path) when there is no connection to work on.
 Database& MainDatabase(App& app);
 
-// The connection in dbMain while one is open, else MainDatabase: for the
-// routines that run after every change (the sales screen's refresh, the
-// ticket count), which need no settings reloaded, and for a handler that
-// called OpenMainDatabase already (it never reads through a null dbMain).
-Database& OpenedMainDatabase(App& app);
+// The settings variables as stored, for a handler that reads them before it
+// reaches the database, or a window's close that sets back what it changed
+// in memory: OpenMainDatabase, whose failure it leaves in blnDatabaseOpen
+// without a word (the next MainDatabase reports it).
+void ReloadSettings(App& app);
 
 // A server that could not be reached is not tried again by the opens of the
 // same step (each would wait out the connection's bounds again): they fail
@@ -67,8 +76,7 @@ void ForgetServerOutage(App& app);
 // the file's path in its description; null after an open that succeeded.
 const RuntimeError* LastOpenFailure(App& app);
 
-// The end of an operation: the shared record sets are dropped and any read
-// still under way ends; the connection stays for the next operation.
+// The end of an operation: any read still under way ends; the connection stays for the next operation.
 void CloseMainDatabase(App& app);
 
 // Runs `write`, which changes no setting (a recipe's servings, a recipe

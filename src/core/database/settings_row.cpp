@@ -16,6 +16,10 @@ StoredPasswords ReadStoredPasswords(Database& db) {
   return {row->field("passwd").toTextOrEmpty(), row->field("upasswd").toTextOrEmpty()};
 }
 
+std::string ReadStoredCurrency(Database& db) {
+  return db.scalar("select currency from tblstatus order by rowid limit 1").toTextOrEmpty();
+}
+
 void WriteFirstSettingsRow(Database& db, const char* table,
                            const std::vector<std::pair<std::string, Variant>>& values) {
   auto row = db.openRecordset(std::string("select * from ") + table);

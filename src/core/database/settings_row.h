@@ -1,6 +1,6 @@
 // The shop's settings row: the first row of tblstatus (the lowest rowid).
 // Every reader and writer of the settings and of the two passwords takes
-// this one row, as the settings copy of OpenMainDatabase does.
+// this one row, as the settings copy of the database open does.
 #pragma once
 
 #include <memory>
@@ -25,6 +25,10 @@ struct StoredPasswords {
   std::string upper;  // upasswd
 };
 StoredPasswords ReadStoredPasswords(Database& db);
+
+// The currency symbol as the row stores it (not trimmed); "" for a NULL
+// field or no row.
+std::string ReadStoredCurrency(Database& db);
 
 // Writes the fields into the first row of a one-row settings table
 // (tblCashdrawer, tblRestock, tblBusiness).

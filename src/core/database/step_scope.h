@@ -1,10 +1,10 @@
 // StepScope: one step of the program, a user's action from its start to its
 // end. The outermost scope ends the database operation when it ends
-// (CloseMainDatabase: the shared record sets are dropped and reads end), also
-// when it ends by an exception or an early return; a scope opened within it
-// does nothing. The process's connection stays for the next step, and each
-// step's first OpenMainDatabase reuses it (reloading the settings only when
-// they changed).
+// (CloseMainDatabase: every read still under way ends), also when it ends by
+// an exception or an early return; a scope opened within it does nothing.
+// The process's connection stays for the next step, and each step's first
+// MainDatabase reuses it (reloading the settings only when they changed);
+// its later ones cost nothing.
 //
 // The windows' event loop opens one for each user action, timer tick and
 // posted action, so an event handler opens the database when it needs it

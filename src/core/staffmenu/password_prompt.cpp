@@ -49,7 +49,7 @@ PasswordPrompt::PasswordPrompt(std::string name, std::string caption, std::strin
 void PasswordPrompt::Form_Load() { CentreOnScreen(*this); }
 
 std::string PasswordPrompt::storedPassword(App& app, const char* field) {
-  const StoredPasswords stored = ReadStoredPasswords(OpenedMainDatabase(app));
+  const StoredPasswords stored = ReadStoredPasswords(MainDatabase(app));
   return std::string_view(field) == "passwd" ? stored.lower : stored.upper;
 }
 
@@ -71,7 +71,7 @@ void PasswordPrompt::Command2_Click() {
   bool levelSet = false;
   bool accepted = false;
   const bool read = a.guard("Command2_Click", [&] {
-    OpenMainDatabase(a);
+    ReloadSettings(a);
     levelSet = passwordSet(a);
     accepted = levelSet && accepts(a, Text1.text());
   });
@@ -110,7 +110,7 @@ void PasswordPrompt::Form_QueryUnload(int& /*cancel*/, int unloadMode) {
   if (unloadMode == kUnloadFormControlMenu) SpendApproval(*app());
   if (registry() != nullptr && registry()->holdsDisabled(*this)) {
     App& a = *app();
-    a.guard("Form_QueryUnload", [&] { OpenMainDatabase(a); });
+    a.guard("Form_QueryUnload", [&] { ReloadSettings(a); });
     return;
   }
   CloseDialog(*this);

@@ -3,8 +3,10 @@
 #include "platform/data/database.h"
 
 #include <sqlite3.h>
+#include <strings.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cstring>
 
 #include "platform/data/data_errors.h"
@@ -87,6 +89,12 @@ std::unique_ptr<Database> Database::open(const std::filesystem::path& file, bool
   }
   std::unique_ptr<Database> db(new Database(handle, file));
   sqlite3_extended_result_codes(handle, 1);
+  sqlite3_update_hook(
+      handle,
+      [](void* self, int, const char*, const char* table, sqlite3_int64) {
+        static_cast<Database*>(self)->noteRowChange(table);
+      },
+      db.get());
   // An exclusive open asks whether any other connection has the file: the
   // answer must come at once, not after the busy timeout.
   const bool exclusive = mode == Mode::Exclusive;
@@ -271,6 +279,35 @@ void Database::endReads() {
   if (server_) return server_->endOperation();
   for (sqlite3_stmt* st = sqlite3_next_stmt(db_, nullptr); st; st = sqlite3_next_stmt(db_, st))
     if (sqlite3_stmt_busy(st)) sqlite3_reset(st);
+}
+
+namespace {
+
+std::string LowerName(std::string name) {
+  for (char& c : name) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return name;
+}
+
+}  // namespace
+
+void Database::noteRowChange(const char* table) {
+  ++ownPlaced_;
+  // A write of many rows names the same table each time.
+  if (!lastCounted_ || strcasecmp(table, lastTable_.c_str()) != 0) {
+    lastTable_ = LowerName(table);
+    lastCounted_ = &ownByTable_[lastTable_];
+  }
+  ++*lastCounted_;
+}
+
+std::optional<std::int64_t> Database::ownChangesTo(std::span<const std::string> tables) const {
+  // Rows the engine changed without telling by table (a conflict's
+  // replacement, an emptied table) leave the count unknown.
+  if (server_ || sqlite3_total_changes64(db_) != ownPlaced_) return std::nullopt;
+  std::int64_t changed = 0;
+  for (const std::string& table : tables)
+    if (const auto found = ownByTable_.find(LowerName(table)); found != ownByTable_.end()) changed += found->second;
+  return changed;
 }
 
 bool Database::readsUnderWay() {

@@ -14,6 +14,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/value/runtime_error.h"
@@ -147,6 +148,11 @@ class Database {
   // on them) and the rows this connection changed. None when they can't be
   // told now (a server's table without its trigger, inside a transaction).
   std::optional<ChangeCounts> tableChanges(std::span<const std::string> tables);
+  // The rows this connection changed in these tables (names without regard
+  // to case) since it opened. None on a server (its tables' own counters
+  // tell), and when some of the connection's changes can't be told apart by
+  // table.
+  std::optional<std::int64_t> ownChangesTo(std::span<const std::string> tables) const;
   // Ends every read still under way on this connection (a statement not
   // stepped to its end), so that no old snapshot outlives the operation.
   void endReads();
@@ -254,6 +260,12 @@ class Database {
   bool readScope_ = false;  // a ReadScope's read transaction is open
   void endReadScope();
   std::vector<Recordset*> recordsets_;
+  // This connection's row changes by table (lower case), and their sum.
+  std::unordered_map<std::string, std::int64_t> ownByTable_;
+  std::int64_t ownPlaced_ = 0;
+  std::string lastTable_;                // the table of the last change noted
+  std::int64_t* lastCounted_ = nullptr;  // its count in ownByTable_
+  void noteRowChange(const char* table);
   std::int64_t tempSerial_ = 0;
   // An error a registered SQL function raised, rethrown with its number.
   std::optional<RuntimeError> functionError_;

@@ -1,13 +1,16 @@
 // fraMeal: the window, its two name lists, the type-ahead and closing.
 #include "recipes/meals/fraMeal.h"
 
+#include "core/database/open_database.h"
+#include "core/database/step_scope.h"
 #include "core/design_table.h"
-#include "core/printer_check.h"
 #include "core/input/type_ahead.h"
+#include "core/printer_check.h"
+#include "menu/plate_data.h"
 #include "platform/app/app.h"
 #include "platform/value/dates.h"
 #include "recipes/meals/meal_rows.h"
-#include "recipes/recipe_operation.h"
+#include "recipes/recipe_rows.h"
 
 namespace kelvaro {
 
@@ -118,9 +121,9 @@ void fraMeal::layoutControls() {
 // Opens on today's tab with its meals; the other grids keep their headers.
 void fraMeal::Form_Load() {
   App& a = app();
-  const RecipeOperation operation(a);
+  const StepScope step(a);
   a.guard("Form_Load", [&] {
-    Database& db = RecipeDatabase(a);
+    Database& db = MainDatabase(a);
     for (int k = 0; k < 8; ++k) layoutGrid(k);
     fillNames(Option2.value());
     const int today = Weekday(a.clock().now());
@@ -135,13 +138,14 @@ void fraMeal::Form_Load() {
 
 void fraMeal::fillNames(bool plates) {
   App& a = app();
-  const RecipeOperation operation(a);
+  const StepScope step(a);
   a.guard(plates ? "Option2_Click" : "Option1_Click", [&] {
-    Database& db = RecipeDatabase(a);
-    const std::vector<NamedId> names = plates ? ReadPlateNames(db) : ReadRecipeNames(db);
+    Database& db = MainDatabase(a);
     std::vector<ListControl::Item> entries;
-    entries.reserve(names.size());
-    for (const NamedId& entry : names) entries.push_back({entry.name, entry.id});
+    if (plates)
+      for (const Entry& entry : plates::NamesByName(db)) entries.push_back({entry.text, entry.data});
+    else
+      entries = ReadRecipeNamesWithRowIds(db);
     cboRecipe.clear();
     cboRecipe.addItems(std::move(entries));
   });
@@ -194,8 +198,8 @@ void fraMeal::cmdExit_Click() { unload(); }
 void fraMeal::Form_QueryUnload(int& /*cancel*/, int /*unloadMode*/) {
   App& a = app();
   enableBeneath();
-  const RecipeOperation operation(a);
-  a.guard("Form_QueryUnload", [&] { RecipeDatabase(a); });
+  const StepScope step(a);
+  a.guard("Form_QueryUnload", [&] { MainDatabase(a); });
 }
 
 }  // namespace kelvaro

@@ -3,6 +3,8 @@
 
 #include <functional>
 
+#include "core/database/open_database.h"
+#include "core/database/step_scope.h"
 #include "core/design_table.h"
 #include "core/input/calendar_tags.h"
 #include "core/printer_check.h"
@@ -11,7 +13,6 @@
 #include "platform/value/dates.h"
 #include "platform/value/text.h"
 #include "recipes/meals/meal_plan_print.h"
-#include "recipes/recipe_operation.h"
 
 namespace kelvaro {
 
@@ -100,9 +101,9 @@ void fraMealHeading::Command1_Click() {
   const PlanSort sort = Option1.value() ? PlanSort::Meal : Option2.value() ? PlanSort::MealType : PlanSort::Date;
   std::vector<PlannedMeal> meals;
   {
-    const RecipeOperation operation(a);
+    const StepScope step(a);
     if (!a.guard("Command1_Click", [&] {
-          for (PlannedMeal& m : ReadPlannedMeals(RecipeDatabase(a)))
+          for (PlannedMeal& m : ReadPlannedMeals(MainDatabase(a)))
             if (keep(m)) meals.push_back(std::move(m));
         }))
       return;
@@ -139,8 +140,8 @@ void fraMealHeading::Command4_Click() { pickDate("Date To:"); }
 void fraMealHeading::Form_QueryUnload(int& /*cancel*/, int /*unloadMode*/) {
   App& a = app();
   enableBeneath();
-  const RecipeOperation operation(a);
-  a.guard("Form_QueryUnload", [&] { RecipeDatabase(a); });
+  const StepScope step(a);
+  a.guard("Form_QueryUnload", [&] { MainDatabase(a); });
 }
 
 }  // namespace kelvaro

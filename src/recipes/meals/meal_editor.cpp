@@ -1,5 +1,7 @@
 // fraMeal: the editor band (add, update, delete, clear, the date), the row
 // load, the copy and the shopping-list hand-off.
+#include "core/database/open_database.h"
+#include "core/database/step_scope.h"
 #include "core/text_helpers.h"
 #include "platform/app/app.h"
 #include "platform/value/dates.h"
@@ -7,7 +9,7 @@
 #include "recipes/ingredient_links.h"
 #include "recipes/meals/fraMeal.h"
 #include "recipes/meals/meal_rows.h"
-#include "recipes/recipe_operation.h"
+#include "recipes/recipe_rows.h"
 #include "recipes/recipe_window.h"
 
 namespace kelvaro {
@@ -57,9 +59,9 @@ void fraMeal::cmdAdd_Click() {
   else if (update)
     meal.recipeId = wholeNumber(lblRecipeID.caption());
   {
-    const RecipeOperation operation(a);
+    const StepScope step(a);
     if (!a.guard("cmdAdd_Click", [&] {
-          Database& db = RecipeDatabase(a);
+          Database& db = MainDatabase(a);
           if (update)
             UpdateMeal(db, wholeNumber(lblID.caption()), meal);
           else
@@ -81,9 +83,9 @@ void fraMeal::cboRecipe_Click() {
     return;
   }
   App& a = app();
-  const RecipeOperation operation(a);
+  const StepScope step(a);
   a.guard("cboRecipe_Click", [&] {
-    if (const auto servings = ReadRecipeServings(RecipeDatabase(a), cboRecipe.itemData(entry)))
+    if (const auto servings = ReadServingsText(MainDatabase(a), cboRecipe.itemData(entry)))
       txtServings.setText(*servings + " Servings");
   });
 }
@@ -97,8 +99,8 @@ void fraMeal::cmdDelete_Click() {
       MsgAnswer::Yes)
     return;
   {
-    const RecipeOperation operation(a);
-    if (!a.guard("cmdDelete_Click", [&] { DeleteMeal(RecipeDatabase(a), wholeNumber(lblID.caption())); })) return;
+    const StepScope step(a);
+    if (!a.guard("cmdDelete_Click", [&] { DeleteMeal(MainDatabase(a), wholeNumber(lblID.caption())); })) return;
   }
   RefreshMeal();
   Command7.setFocus();
@@ -108,8 +110,8 @@ void fraMeal::mnuDeleteMeals_Click() {
   App& a = app();
   if (a.dialogs().msgBox("Are you sure you want to delete All meals ?", MsgButtons::YesNo, "Deleting All Meals") ==
       MsgAnswer::Yes) {
-    const RecipeOperation operation(a);
-    if (!a.guard("mnuDeleteMeals_Click", [&] { DeleteAllMeals(RecipeDatabase(a)); })) return;
+    const StepScope step(a);
+    if (!a.guard("mnuDeleteMeals_Click", [&] { DeleteAllMeals(MainDatabase(a)); })) return;
   }
   RefreshMeal();
 }
@@ -163,9 +165,9 @@ void fraMeal::mnuShop_Click() {
   if (shownGrid().rowSel() < 1) return;
   App& a = app();
   const std::int64_t recipeId = wholeNumber(lblRecipeID.caption());
-  const RecipeOperation operation(a);
+  const StepScope step(a);
   a.guard("mnuShop_Click", [&] {
-    Database& db = RecipeDatabase(a);
+    Database& db = MainDatabase(a);
     if (recipeId == 0 || !RecipeHasName(db, recipeId, loadedRecipe_)) {
       a.dialogs().msgBox(
           "The selected meal does not have a valid recipe and will not not be added to the shopping list !");

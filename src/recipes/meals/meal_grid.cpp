@@ -1,10 +1,11 @@
 // fraMeal: the ten-column grids, the tab change and RefreshMeal.
 #include "recipes/meals/fraMeal.h"
 
+#include "core/database/open_database.h"
+#include "core/database/step_scope.h"
+#include "core/text_helpers.h"
 #include "platform/app/app.h"
 #include "recipes/meals/meal_rows.h"
-#include "recipes/recipe_operation.h"
-#include "core/text_helpers.h"
 
 namespace kelvaro {
 
@@ -59,8 +60,8 @@ void fraMeal::RefreshMeal() {
   const int tab = shown == kDailyTab ? kDailyTab : MealWeekdayTab(static_cast<int>(LeadingNumber(lblDay.caption())));
   if (tab < 0) return;
   App& a = app();
-  const RecipeOperation operation(a);
-  a.guard("RefreshMeal", [&] { fillGrid(RecipeDatabase(a), tab); });
+  const StepScope step(a);
+  a.guard("RefreshMeal", [&] { fillGrid(MainDatabase(a), tab); });
 }
 
 void fraMeal::SSTab1_Click(int /*previousTab*/) {
@@ -68,8 +69,8 @@ void fraMeal::SSTab1_Click(int /*previousTab*/) {
   Check1.setValue(0);
   lblDay.setCaption(std::to_string(MealTabWeekday(tab)));
   App& a = app();
-  const RecipeOperation operation(a);
-  a.guard("SSTab1_Click", [&] { fillGrid(RecipeDatabase(a), tab); });
+  const StepScope step(a);
+  a.guard("SSTab1_Click", [&] { fillGrid(MainDatabase(a), tab); });
 }
 
 }  // namespace kelvaro

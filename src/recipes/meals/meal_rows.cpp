@@ -35,14 +35,6 @@ Params fieldParams(const MealFields& meal) {
           Variant(meal.recipeId)};
 }
 
-std::vector<NamedId> readNames(Database& db, const std::string& sql) {
-  std::vector<NamedId> names;
-  db.forEachRowView(sql, {}, [&](const Database::RowView& row) {
-    names.push_back({std::string(row.text(0)), row.integer(1).value_or(0)});
-  });
-  return names;
-}
-
 }  // namespace
 
 std::vector<MealRowText> ReadWeekdayMeals(Database& db, int weekday) {
@@ -73,26 +65,5 @@ bool UpdateMeal(Database& db, std::int64_t id, const MealFields& meal) {
 void DeleteMeal(Database& db, std::int64_t id) { db.execute("DELETE FROM tblmeals WHERE id = ?", {Variant(id)}); }
 
 void DeleteAllMeals(Database& db) { db.execute("DELETE FROM tblmeals"); }
-
-std::vector<NamedId> ReadRecipeNames(Database& db) {
-  return readNames(db, "SELECT coalesce(recipe, ''), id FROM tblrecipedetails ORDER BY recipe");
-}
-
-std::vector<NamedId> ReadPlateNames(Database& db) {
-  return readNames(db, "SELECT coalesce(plate, ''), id FROM tblplates ORDER BY plate");
-}
-
-std::optional<std::string> ReadRecipeServings(Database& db, std::int64_t recipeId) {
-  std::optional<std::string> servings;
-  db.forEachRowView("SELECT coalesce(servings, '') FROM tblrecipedetails WHERE id = ?", {Variant(recipeId)},
-                    [&](const Database::RowView& row) { servings = row[0].toText(); });
-  return servings;
-}
-
-bool RecipeHasName(Database& db, std::int64_t recipeId, const std::string& name) {
-  return db.scalar("SELECT count(*) FROM tblrecipedetails WHERE id = ? AND recipe = ?",
-                   {Variant(recipeId), Variant(name)})
-             .toInt64() > 0;
-}
 
 }  // namespace kelvaro

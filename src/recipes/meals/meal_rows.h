@@ -23,12 +23,6 @@ struct MealFields {
   std::int64_t recipeId = 0;
 };
 
-// A list entry: the name shown and the id it carries.
-struct NamedId {
-  std::string name;
-  std::int64_t id = 0;
-};
-
 // The ten grid columns of a meal joined by tabs: Date, Recipe, Servings,
 // Type, NoteID, Day, id, RecipeID, Note, Daily.
 using MealRowText = std::string;
@@ -43,12 +37,5 @@ std::int64_t AddMeal(Database& db, const MealFields& meal);
 bool UpdateMeal(Database& db, std::int64_t id, const MealFields& meal);
 void DeleteMeal(Database& db, std::int64_t id);
 void DeleteAllMeals(Database& db);
-
-std::vector<NamedId> ReadRecipeNames(Database& db);
-std::vector<NamedId> ReadPlateNames(Database& db);
-// The recipe's servings as text; nothing when there is no such recipe.
-std::optional<std::string> ReadRecipeServings(Database& db, std::int64_t recipeId);
-// Whether the recipe with that id carries that name (letter case aside).
-bool RecipeHasName(Database& db, std::int64_t recipeId, const std::string& name);
 
 }  // namespace kelvaro

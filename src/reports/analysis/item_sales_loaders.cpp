@@ -164,7 +164,6 @@ void RunItemSalesAnalysis(App& app, ItemSalesPeriod period) {
   const PeriodTexts texts{window.lblPeriod.caption(), window.lblMonth.caption(), window.lblYear.caption()};
   app.guard(LoaderName(summary, period), [&] {
     const ItemSalesReport report = ReadItemSalesReport(MainDatabase(app), period, texts, summary);
-    CloseMainDatabase(app);
     WriteReport(window, report, true);
   });
 }
@@ -193,7 +192,6 @@ void RunItemSalesByMenu(App& app, ItemSalesPeriod period) {
       return;
     }
     const ItemSalesReport report = ReadItemSalesReport(MainDatabase(app), period, texts, summary, menuId);
-    CloseMainDatabase(app);
     WriteReport(window, report, false);
   });
 }

@@ -5,7 +5,6 @@
 #include <string>
 
 #include "core/centre_on_screen.h"
-#include "core/database/open_database.h"
 #include "core/dialog_close.h"
 #include "reports/summary/monthly_report.h"
 #include "core/startup/screen_layout.h"
@@ -47,7 +46,6 @@ void HideTotals(App&, Form& viewer) { viewer.control("Frame1").setVisible(false)
 void YearAsPeriod(App& app, Form& viewer) {
   viewer.control("lblPeriod").set("Caption", Variant(std::to_string(Year(app.clock().now()))));
 }
-void CloseDatabase(App& app, Form&) { CloseMainDatabase(app); }
 
 constexpr ReportButton kReports[] = {
     {"cmdInventory", nullptr, "fraDisplay", "View : All Purchases", Period::Today, nullptr},
@@ -56,7 +54,7 @@ constexpr ReportButton kReports[] = {
     {"cmdRefund", nullptr, "fraDisplay", "View : All Refunds", Period::Today, HideTotals},
     {"cmdSchedule", SaveMonthlyReport, "fraDisplay", "View : Monthly Sales And Expense Report", Period::ThisYear,
      YearAsPeriod},
-    {"cmdMonthly", SaveInventoryFigures, "fraDisplay", "View : Inventory Report", Period::ThisYear, CloseDatabase},
+    {"cmdMonthly", SaveInventoryFigures, "fraDisplay", "View : Inventory Report", Period::ThisYear, nullptr},
 };
 
 // The windows the plain buttons open; a guarded one only for a restaurant.

@@ -50,7 +50,7 @@ void fill(App& app, ExpensePeriod period) {
   const ExpensePeriodValues values{shop->lblDate.caption(), shop->lblMonth.caption(), shop->lblYear.caption()};
   std::vector<ExpenseRow> rows;
   if (!app.guard("FillExpenseGrid",
-                 [&] { rows = ReadExpenseRows(OpenedMainDatabase(app), period, values, chosenTypes(*shop)); }))
+                 [&] { rows = ReadExpenseRows(MainDatabase(app), period, values, chosenTypes(*shop)); }))
     rows.clear();
   grid.setRedraw(false);
   grid.setRows(static_cast<int>(rows.size()) + 1);
@@ -103,7 +103,6 @@ void fraShop::Form_Load() {
   lblDate.setCaption(Format(Variant(app().clock().now()), "Short Date"));
   lblFilter.setCaption("Date");
   cmdAll.press();
-  CloseMainDatabase(app());
   txtItem.setFocus();
 }
 

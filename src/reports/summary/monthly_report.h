@@ -22,8 +22,7 @@ std::string PeriodKey(int month, int year);
 // a failing step raises and writes nothing.
 void WriteMonthlyTotals(Database& db, DateTime today);
 
-// Opens the database (OpenMainDatabase) and writes the current month's row.
-// Leaves the database open for the caller.
+// Writes the current month's row on MainDatabase.
 void SaveMonthlyReport(App& app);
 
 }  // namespace kelvaro

@@ -118,7 +118,7 @@ void ShowSummaryYear(App& app) {
 }
 
 void ShowSummaryCurrentPeriod(App& app) {
-  app.guard("ShowSummaryCurrentPeriod", [&] { OpenMainDatabase(app); });
+  app.guard("ShowSummaryCurrentPeriod", [&] { ReloadSettings(app); });
   if (app.forms().findByCaption(kMonthlyCaption)) return;
   auto* w = dynamic_cast<fraSummary*>(app.forms().find("fraSummary"));
   if (!w) return;

@@ -42,7 +42,7 @@ void PrintSummaryPage(App& app, const std::function<std::vector<SummaryLine>()>&
   if (!PrinterInstalled(app)) return;
   ChooseReceiptPrinter(app);
   app.guard("Command2_Click", [&] {
-    OpenMainDatabase(app);
+    ReloadSettings(app);
     Printer& p = app.printers().printer();
     p.setFontName("Courier New");
     for (const SummaryLine& line : page()) {
@@ -57,7 +57,6 @@ void PrintSummaryPage(App& app, const std::function<std::vector<SummaryLine>()>&
         p.print({line.text});
     }
     p.endDoc();
-    CloseMainDatabase(app);
   });
 }
 

@@ -35,8 +35,8 @@ std::vector<SummaryLine> SummaryPageHead(int titleBlanks, const std::string& tit
 std::string SummaryValueLine(std::string_view prompt, std::string_view value, std::size_t width = 27);
 
 // Checks for a printer ("No Printers Found !"), chooses the receipt printer,
-// opens the database (which reloads the settings the page may show), prints
-// the page's lines in "Courier New", ends the document and closes the database.
+// reloads the settings the page may show, prints the page's lines in
+// "Courier New" and ends the document.
 void PrintSummaryPage(App& app, const std::function<std::vector<SummaryLine>()>& page);
 
 }  // namespace kelvaro

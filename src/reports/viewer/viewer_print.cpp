@@ -114,12 +114,11 @@ void PrintViewerReport(App& app, Form& viewer) {
   if (!PrinterInstalled(app)) return;
   ChooseReceiptPrinter(app);
   app.guard("cmdPrint_Click", [&] {
-    OpenMainDatabase(app);
+    ReloadSettings(app);
     if (const ViewerLayout* layout = FindViewerLayout(viewer.caption()))
       PrintReportFrame(app.printers().printer(), layout->report, viewer, grid,
                        app.state<CoreSettings>().strCurrencySymbol);
   });
-  CloseMainDatabase(app);
 }
 
 }  // namespace kelvaro

@@ -80,7 +80,7 @@ void fraMenu::cmdTransfer_Click() {
 }
 
 void fraMenu::cmdRefresh_Click() {
-  app().guard("cmdRefresh_Click", [&] { OpenMainDatabase(app()); });
+  app().guard("cmdRefresh_Click", [&] { ReloadSettings(app()); });
   const std::string& name = app().state<CoreSettings>().strBusinessName;
   Label1.setCaption(name.empty() ? "rostiva" : name);
 }

@@ -39,7 +39,7 @@ void fraAbout::Form_Load() {
 }
 
 void fraAbout::cmdOK_Click() {
-  app().guard("cmdOK_Click", [&] { OpenMainDatabase(app()); });
+  app().guard("cmdOK_Click", [&] { ReloadSettings(app()); });
   if (Form* menu = app().forms().get("fraMenu")) menu->show();
   unload();
 }

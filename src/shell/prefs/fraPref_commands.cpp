@@ -36,7 +36,7 @@ void fraPref::roleOption_Click(OptionButton& option, const char* role) {
 void fraPref::Command4_Click() {
   App& a = app();
   a.guard("Command4_Click", [&] {
-    OpenMainDatabase(a);
+    ReloadSettings(a);
     const auto chosen = a.dialogs().openFile({"Change Default DataBase Path", "(varda.mdb)|varda.mdb|", "", ""});
     if (chosen && fileExists(a.folder().resolve(kDefaultPathFile))) {
       WriteSettingFile(a, kDefaultPathFile, *chosen);
@@ -50,7 +50,7 @@ void fraPref::Command5_Click() {
   if (lost.empty()) return;
   App& a = app();
   a.guard("Command5_Click", [&] {
-    OpenMainDatabase(a);
+    ReloadSettings(a);
     if (!fileExists(lost)) {
       a.dialogs().msgBox(kPathNotAvailable);
       return;
@@ -66,7 +66,7 @@ void fraPref::Command5_Click() {
 void fraPref::cmdDefault_Click() {
   App& a = app();
   a.guard("cmdDefault_Click", [&] {
-    OpenMainDatabase(a);
+    ReloadSettings(a);
     const std::string path = Trim(DefaultDatabasePath(a).string());
     if (!fileExists(path)) {
       a.dialogs().msgBox(kPathNotAvailable);
@@ -127,7 +127,7 @@ void fraPref::Form_QueryUnload(int& /*cancel*/, int /*unloadMode*/) {
   enableBeneath();
   a.guard("Form_QueryUnload", [&] { LoadBusinessType(a); });
   if (Form* menu = a.forms().find("fraMenu")) menu->control<CommandButton>("cmdRefresh").press();
-  a.guard("Form_QueryUnload", [&] { OpenMainDatabase(a); });
+  a.guard("Form_QueryUnload", [&] { ReloadSettings(a); });
 }
 
 }  // namespace kelvaro

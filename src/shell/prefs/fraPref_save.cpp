@@ -91,7 +91,7 @@ FieldValues statusFields(fraPref& w) {
 void fraPref::Command1_Click() {
   App& a = app();
   if (!a.guard("Command1_Click", [&] {
-        OpenMainDatabase(a);
+        ReloadSettings(a);
         writePrinterFiles(*this);
       }))
     return;
@@ -152,7 +152,7 @@ void fraPref::Command1_Click() {
     });
     if (!written || stopped) return;
   }
-  a.guard("Command1_Click", [&] { OpenMainDatabase(a); });
+  a.guard("Command1_Click", [&] { ReloadSettings(a); });
   unload();
 }
 

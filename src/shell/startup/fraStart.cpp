@@ -130,7 +130,6 @@ void fraStart::Form_Load() {
   }
   if (!PasswordIsSet(settings.strLowerPassword)) {
     ShowMainMenu();
-    CloseMainDatabase(a);
     unload();
     return;
   }
@@ -141,7 +140,6 @@ void fraStart::Form_Load() {
     return;
   }
   ShowMainMenu();
-  CloseMainDatabase(a);
   unload();
 }
 

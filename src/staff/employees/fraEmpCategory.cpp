@@ -27,7 +27,7 @@ fraEmpCategory::fraEmpCategory()
   txtNewcategory.setTabIndex(0);  // the name box has the focus when the window opens
 }
 
-void fraEmpCategory::FillEmpCategoryList() { fillList(OpenedMainDatabase(app())); }
+void fraEmpCategory::FillEmpCategoryList() { fillList(MainDatabase(app())); }
 
 void fraEmpCategory::fillList(Database& db) {
   lstCategoryList.clear();
@@ -46,7 +46,7 @@ void fraEmpCategory::deleteRow(Database& db, std::int64_t id) { DeleteCategory(d
 // combos refilled when that window is open (it fills them itself when it opens).
 void fraEmpCategory::Form_QueryUnload(int& /*cancel*/, int /*unloadMode*/) {
   App& a = app();
-  a.guard("Form_QueryUnload", [&] { OpenMainDatabase(a); });
+  a.guard("Form_QueryUnload", [&] { ReloadSettings(a); });
   enableBeneath();
   a.changed("tblempcategory");
 }

@@ -11,7 +11,7 @@ namespace kelvaro {
 class fraEmpCategory : public NameListEditor {
  public:
   fraEmpCategory();
-  // Refills the list from tblempcategory (sorted by the list); dbMain must be open.
+  // Refills the list from tblempcategory (sorted by the list).
   void FillEmpCategoryList();
 
  protected:

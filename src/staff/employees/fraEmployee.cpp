@@ -56,17 +56,14 @@ void fraEmployee::Form_Load() {
   a.notices().subscribe(*this, "tblempcategory", [this] {
     if (name() == app().state<ScreenLayout>().frmCurrentEmployee) FillCategoryCombos();
   });
-  a.guard("Form_Load", [&] {
-    OpenMainDatabase(a);
-    FillCategoryCombos();
-  });
+  FillCategoryCombos();
   cmdViewAll.press();
   if (lstEmployee.listCount() == 0) cmdNew.press();
 }
 
 void fraEmployee::FillCategoryCombos() {
   std::vector<std::string> categories;
-  if (app().dbMain) app().guard("FillCategoryCombos", [&] { categories = ReadEmployeeCategories(*app().dbMain); });
+  app().guard("FillCategoryCombos", [&] { categories = ReadEmployeeCategories(MainDatabase(app())); });
   for (ComboBox* combo : {&cboCategory, &cboCategory2}) {
     combo->clear();
     combo->setText("");

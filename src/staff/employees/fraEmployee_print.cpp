@@ -58,7 +58,7 @@ void fraEmployee::cmdPrint_Click() {
   if (large && settings.strReceiptPrinter != "Default") a.printers().selectDevice(settings.strReceiptPrinter);
   if (lstEmployee.listCount() == 0 || !lstEmployee.enabled()) return;
   a.guard("cmdPrint_Click", [&] {
-    OpenMainDatabase(a);
+    ReloadSettings(a);
     Printer& p = a.printers().printer();
     Sheet sheet(p, !large);
     p.setOrientation(Orientation::Portrait);
@@ -90,7 +90,7 @@ void fraEmployee::cmdPrint_Click() {
     if (!txtAddress.text().empty()) {
       sheet.empty();
       sheet.heading(5, "Address");
-      OpenMainDatabase(a);
+      ReloadSettings(a);
       sheet.block(txtAddress.text());
     }
     sheet.empty();

@@ -41,7 +41,7 @@ bool requiredFieldsFilled(fraEmployee& w) {
 
 void fraEmployee::cmdAdd_Click() {
   App& a = app();
-  a.guard("cmdAdd_Click", [&] { OpenMainDatabase(a); });
+  a.guard("cmdAdd_Click", [&] { ReloadSettings(a); });
   txtName.setText(withoutApostrophes(txtName.text()));
   if (!requiredFieldsFilled(*this)) {
     a.dialogs().msgBox(layout_ == Layout::Small ? kMissingTitle : kMissingFields);
@@ -81,7 +81,7 @@ void fraEmployee::cmdAdd_Click() {
 void fraEmployee::cmdDelete_Click() {
   if (!lstEmployee.enabled() || lstEmployee.listCount() == 0) return;
   App& a = app();
-  if (!a.guard("cmdDelete_Click", [&] { OpenMainDatabase(a); })) return;
+  if (!a.guard("cmdDelete_Click", [&] { ReloadSettings(a); })) return;
   if (cmdAdd.caption() != "Update") return;
   if (a.dialogs().msgBox("Are you sure you want to delete this Employee ?", MsgButtons::YesNo,
                          "Deleting Employee") != MsgAnswer::Yes)

@@ -106,7 +106,7 @@ void fraHoliday::FillHolidayGrid() {
   }
   flxg.setColAlignment(1, 3);
   flxg.setColAlignment(2, 1);
-  for (const Holiday& h : ReadHolidays(OpenedMainDatabase(app())))
+  for (const Holiday& h : ReadHolidays(MainDatabase(app())))
     flxg.addItem(HolidayMonthName(h.month) + "\t" + h.day + "\t" + h.holiday + "\t" + std::to_string(h.id));
 }
 
@@ -141,7 +141,7 @@ void fraHoliday::reset() {
 
 void fraHoliday::cmdAdd_Click() {
   App& a = app();
-  a.guard("cmdAdd_Click", [&] { OpenMainDatabase(a); });
+  a.guard("cmdAdd_Click", [&] { ReloadSettings(a); });
   if (lblMonth.caption().empty() || lblDay.caption().empty() || txtHoliday.text().empty()) {
     txtHoliday.setFocus();
     return;
@@ -159,7 +159,7 @@ void fraHoliday::cmdAdd_Click() {
 
 void fraHoliday::cmdDelete_Click() {
   App& a = app();
-  a.guard("cmdDelete_Click", [&] { OpenMainDatabase(a); });
+  a.guard("cmdDelete_Click", [&] { ReloadSettings(a); });
   if (a.dialogs().msgBox("Are you sure you want to delete this Holiday ?", MsgButtons::YesNo, "Deleting Holiday") ==
       MsgAnswer::Yes) {
     a.guard("cmdDelete_Click", [&] {

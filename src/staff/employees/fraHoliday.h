@@ -44,7 +44,7 @@ class fraHoliday : public Form {
   void cmdAdd_Click();
   void cmdDelete_Click();
   void cmdCancel_Click();
-  // Rebuilds the grid from tblholiday and empties the entry fields; dbMain must be open.
+  // Rebuilds the grid from tblholiday and empties the entry fields.
   void FillHolidayGrid();
 
  protected:

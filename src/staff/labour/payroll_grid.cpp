@@ -88,7 +88,6 @@ void FillPayrollGrid(App& app) {
 void RefreshOpenPayrollHistory(App& app) {
   if (!app.forms().findByCaption("Payroll History")) return;
   FillPayrollGridByEmployee(app);
-  CloseMainDatabase(app);
 }
 
 }  // namespace kelvaro

@@ -37,7 +37,7 @@ void fraPayroll::cmdPrint_Click() {
   if (!PrinterInstalled(a)) return;
   ChooseReceiptPrinter(a);
   a.guard("cmdPrint_Click", [&] {
-    OpenMainDatabase(a);
+    ReloadSettings(a);
     const CoreSettings& s = a.state<CoreSettings>();
     Printer& p = a.printers().printer();
     p.setOrientation(Orientation::Portrait);

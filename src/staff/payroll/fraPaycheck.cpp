@@ -134,7 +134,6 @@ bool fraPaycheck::grossPay() {
   lblGross.setCaption(CentsText(gross));
   App& a = *app();
   a.guard("cmdGross_Click", [&] { showEmployeeTaxes(MainDatabase(a), true); });
-  CloseMainDatabase(a);
   for (std::size_t n = 0; n < 5; ++n) {
     Label& amount = *taxAmounts()[n];
     amount.setCaption(percents_[n] ? CentsText(TaxCents(gross, *percents_[n])) : MoneyText(Variant(amount.caption())));
@@ -248,7 +247,6 @@ void fraPaycheck::savePaycheck() {
     outcome = AddPaycheck(MainDatabase(a), row, check, handover_ ? handover_->empId : 0,
                           handover_ ? handover_->clockIds : std::vector<std::int64_t>{});
   });
-  CloseMainDatabase(a);
   if (!ran) return;
   switch (outcome) {
     case PaycheckWrite::Done:
@@ -277,7 +275,6 @@ void fraPaycheck::renumberPaycheck() {
   PaycheckWrite outcome = PaycheckWrite::Done;
   const bool ran =
       a.guard("cmdOk_Click", [&] { outcome = RenumberPaycheck(MainDatabase(a), oldCheck, newCheck); });
-  CloseMainDatabase(a);
   if (!ran) return;
   switch (outcome) {
     case PaycheckWrite::Done:
@@ -302,7 +299,6 @@ void fraPaycheck::cmdDelete_Click() {
       MsgAnswer::Yes)
     return;
   const bool ran = a.guard("cmdDelete_Click", [&] { DeletePaycheck(MainDatabase(a), *savedCheck_); });
-  CloseMainDatabase(a);
   if (ran) unload();
 }
 
@@ -314,7 +310,6 @@ void fraPaycheck::loadPaycheck() {
   App& a = *app();
   std::optional<std::vector<Variant>> row;
   const bool ran = a.guard("cmdGo_Click", [&] { row = FindPaycheck(MainDatabase(a), txtCheck.text()); });
-  CloseMainDatabase(a);
   if (!ran) return;
   if (!row) {
     a.dialogs().msgBox(kNotFound);

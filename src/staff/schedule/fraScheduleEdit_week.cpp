@@ -120,7 +120,6 @@ void fraScheduleEdit::Command3_Click() {
     saved = SaveScheduleWeek(db, name, dates, days);
     if (saved) tx.commit();
   });
-  CloseMainDatabase(a);
   if (!done) return;
   if (!saved) {
     a.dialogs().msgBox("No Work Schedule Found For " + name + ", Nothing Was Saved.");

@@ -31,8 +31,8 @@ using ScheduleGridRows = std::vector<std::array<std::string, 9>>;
 ScheduleGridRows WorkScheduleRows(Database& db, const std::optional<std::string>& category);
 
 // Fill the grid of frmCurrentWorkSchedule for all employees, or for the
-// category in its cboEmployee ("All Employees": all). They open the shared
-// database and leave it open for the caller to close.
+// category in its cboEmployee ("All Employees": all), on MainDatabase within
+// the caller's step.
 void FillWorkScheduleGrid(App& app);
 void FillWorkScheduleGridByCategory(App& app);
 

@@ -111,7 +111,7 @@ void PrintWorkSchedule(App& app, fraWorkSchedule& window) {
   if (window.flxg.rows() == 2) return;
   if (!PrinterInstalled(app)) return;
   app.printers().selectDevice(app.state<CoreSettings>().strReceiptPrinter);  // "Default" keeps the current one
-  app.guard("cmdPrint_Click", [&] { OpenMainDatabase(app); });
+  app.guard("cmdPrint_Click", [&] { ReloadSettings(app); });
   const bool wide = window.layout() == 2;
   Form* current = app.forms().find(app.state<ScreenLayout>().frmCurrentWorkSchedule);
   const Grid& grid = current ? current->control<Grid>("flxg") : window.flxg;
@@ -150,7 +150,6 @@ void PrintWorkSchedule(App& app, fraWorkSchedule& window) {
     for (const std::string& line : table.closing) p.print({line});
     p.endDoc();
   });
-  CloseMainDatabase(app);
 }
 
 }  // namespace kelvaro

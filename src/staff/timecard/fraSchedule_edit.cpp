@@ -29,7 +29,6 @@ bool MakeEdit(fraSchedule& w, const char* source, const char* paidMessage, Edit 
   App& a = *w.app();
   EditOutcome outcome = EditOutcome::Done;
   const bool ran = a.guard(source, [&] { outcome = edit(MainDatabase(a), a.state<CoreSettings>().strPayPeriodHours); });
-  CloseMainDatabase(a);
   if (!ran) return false;
   if (outcome == EditOutcome::Paid) {
     Say(w, paidMessage);

@@ -71,7 +71,6 @@ void fraSchedule::periodView(std::int64_t empId) {
     lblRefresh.setCaption("");
     recordListing(empId);
   });
-  CloseMainDatabase(a);
 }
 
 void fraSchedule::Command1_Click() {
@@ -131,7 +130,6 @@ void fraSchedule::pendingView(bool openShifts) {
     lblRefresh.setCaption(openShifts ? "Clock IN" : "Unpaid");
     recordListing(empId);
   });
-  CloseMainDatabase(a);
 }
 
 void fraSchedule::mnuClockin_Click() { pendingView(true); }

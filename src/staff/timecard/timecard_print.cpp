@@ -59,7 +59,7 @@ void PrintTimeCard(App& app, fraSchedule& w) {
   if (!PrinterInstalled(app)) return;
   ChooseReceiptPrinter(app);
   app.guard("cmdPrint2_Click", [&] {
-    OpenMainDatabase(app);
+    ReloadSettings(app);
     const CoreSettings& s = app.state<CoreSettings>();
     Printer& p = app.printers().printer();
     p.setOrientation(Orientation::Portrait);
@@ -94,7 +94,6 @@ void PrintTimeCard(App& app, fraSchedule& w) {
     p.setFontBold(false);
     p.endDoc();
   });
-  CloseMainDatabase(app);
 }
 
 void PrintTimeCardSummary(App& app, fraSchedule& w) {
@@ -104,7 +103,6 @@ void PrintTimeCardSummary(App& app, fraSchedule& w) {
         MainDatabase(app).forEachRow("select EmpID from tblemployee", {},
                                      [&](const std::vector<Variant>& row) { employees.push_back(row[0].toInt64()); });
       })) {
-    CloseMainDatabase(app);
     return;
   }
   const std::string currency = app.state<CoreSettings>().strCurrencySymbol;
@@ -136,7 +134,6 @@ void PrintTimeCardSummary(App& app, fraSchedule& w) {
     p.print();
     p.endDoc();
   });
-  CloseMainDatabase(app);
 }
 
 }  // namespace kelvaro

@@ -112,7 +112,7 @@ void fraReceipt::cmdPrint_Click() {
   });
   if (reprint != "Yes")
     if (SalesScreen* sales = LoadedSales(a)) sales->cmdPrint2.press();
-  if (!a.guard("cmdPrint_Click", [&] { OpenMainDatabase(a); })) return;
+  if (!a.guard("cmdPrint_Click", [&] { ReloadSettings(a); })) return;
   if (a.state<CoreSettings>().strUseReceiptPrinter == "Yes") {
     cmdPrint2_Click();
     return;

@@ -164,7 +164,7 @@ void fraReceipt::Form_Load() {
   txtShipping.setText(Label7.caption() == "Delivery Charge" && delivery
                           ? MoneyText(Variant(Val(settings.strDeliveryCharge)))
                           : std::string());
-  a.guard("Form_Load", [&] { OpenMainDatabase(a); });
+  a.guard("Form_Load", [&] { ReloadSettings(a); });
   const std::string chosen = Trim(sale.chosenCustomer);
   if (!chosen.empty()) txtCustomer.setText(chosen);
   if (!sale.customer.empty()) txtCustomer.setText(sale.customer);

@@ -71,7 +71,6 @@ void fraVoid::cmdVoid_Click() {
     sales->cmdSClear.press();
     sales->cmdSClear.press();
   }
-  CloseMainDatabase(a);
   unload();
 }
 

@@ -62,17 +62,13 @@ void fraCollect::cmdSaveCashdrop_Click() {
   const auto empId = static_cast<std::int64_t>(LeadingNumber(lblCDID.caption()));
   std::int64_t written = 0;
   if (!a.guard("cmdSaveCashdrop_Click", [&] {
-        Params params{Variant(std::to_string(empId)), Variant(TodayText(a))};
+        std::array<std::string, 6> drops;
         double total = 0;
-        for (double amount : amounts) {
-          params.push_back(Variant(NumberToText(amount)));
-          total += amount;
+        for (std::size_t b = 0; b < drops.size(); ++b) {
+          drops[b] = NumberToText(amounts[b]);
+          total += amounts[b];
         }
-        params.push_back(Variant(NumberToText(total)));
-        written = MainDatabase(a).execute(
-            std::string("UPDATE tblDriver SET CD1 = ?3, CD2 = ?4, CD3 = ?5, CD4 = ?6, CD5 = ?7, CD6 = ?8, CDT = ?9"
-                        " WHERE ") + kOpenDayRecordTest,
-            params);
+        written = WriteOpenDayCashDrops(MainDatabase(a), empId, TodayText(a), drops, NumberToText(total));
       }))
     return;
   a.dialogs().msgBox(written > 0 ? "CASH DROP COMPLETE."

@@ -18,6 +18,7 @@
 #include "tickets/closeout/fraCollect.h"
 #include "tickets/closeout/takings.h"
 #include "tickets/day_record.h"
+#include "tickets/tip_records.h"
 
 namespace kelvaro {
 
@@ -71,27 +72,18 @@ void fraCollect::cmdComplete_Click() {
     }
     const DateTime now = a.clock().now();
     const double bank = LeadingNumber(lblBank.caption());
-    db.execute(
-        "INSERT INTO tblTips (Employee, EmpID, \"Date\", \"Month\", \"Year\", Period, Tip, collected, bank, Sales)"
-        " VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10)",
-        {Variant(lblName(0).caption()), Variant(static_cast<std::int64_t>(empId)), Variant(TodayText(a)),
-         Variant(static_cast<std::int64_t>(Month(now))), Variant(static_cast<std::int64_t>(Year(now))),
-         Variant(std::to_string(Month(now)) + std::to_string(Year(now))),
-         Variant(WholeCents(LeadingNumber(txtTips.text()))), Variant(WholeCents(LeadingNumber(txtAmount.text()))),
-         Variant(WholeCents(bank)),
-         Variant(WholeCents(LeadingNumber(lblTotal.caption()) - bank))});
-    db.execute(std::string("UPDATE tblDriver SET CDT = ?3, Mileage = ?4, TotalMlg = ?5, Deliveries = ?6, Bank = ?7,"
-                           " Cash = ?8, Credit = ?9, \"Check\" = ?10, Pending = ?11, Collected = ?12, Tips = ?13,"
-                           " TotalCash = ?14, Cash2Collect = ?15, Closed = 'Yes' WHERE ") +
-                   kOpenDayRecordTest,
-               {Variant(NumberToText(empId)), Variant(TodayText(a)), Variant(Plain(lblTotalCashdrop.caption())),
-                Variant(Plain(lblMileage.caption())), Variant(Plain(lblTotalMileage.caption())),
-                Variant(Plain(lblTotalDel.caption())), Variant(Plain(lblBank.caption())),
-                Variant(Plain(lblCash.caption())), Variant(Plain(lblCredit.caption())),
-                Variant(Plain(lblChecks.caption())), Variant(Plain(lblPending.caption())),
-                Variant(NumberToText(WholeCents(LeadingNumber(txtAmount.text())))),
-                Variant(NumberToText(WholeCents(LeadingNumber(txtTips.text())))), Variant(Plain(lblCash.caption())),
-                Variant(Plain(lblCollectCash.caption()))});
+    AddTipRecord(db, {lblName(0).caption(), static_cast<std::int64_t>(empId), TodayText(a),
+                      static_cast<std::int64_t>(Month(now)), static_cast<std::int64_t>(Year(now)),
+                      std::to_string(Month(now)) + std::to_string(Year(now)), WholeCents(LeadingNumber(txtTips.text())),
+                      WholeCents(LeadingNumber(txtAmount.text())), WholeCents(bank),
+                      WholeCents(LeadingNumber(lblTotal.caption()) - bank)});
+    CloseOpenDayRecords(db, static_cast<std::int64_t>(empId), TodayText(a),
+                        {Plain(lblTotalCashdrop.caption()), Plain(lblMileage.caption()),
+                         Plain(lblTotalMileage.caption()), Plain(lblTotalDel.caption()), Plain(lblBank.caption()),
+                         Plain(lblCash.caption()), Plain(lblCredit.caption()), Plain(lblChecks.caption()),
+                         Plain(lblPending.caption()), NumberToText(WholeCents(LeadingNumber(txtAmount.text()))),
+                         NumberToText(WholeCents(LeadingNumber(txtTips.text()))), Plain(lblCash.caption()),
+                         Plain(lblCollectCash.caption())});
     tx.commit();
   });
   if (!done) {

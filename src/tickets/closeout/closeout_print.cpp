@@ -81,7 +81,6 @@ void PrintCloseOut(App& a, double employeeId, const std::string& employee, const
     p.setFontBold(false);
     p.endDoc();
   });
-  CloseMainDatabase(a);
 }
 
 std::vector<std::string> GridRows(const Grid& grid, int cols, const std::function<std::string(const std::vector<std::string>&)>& line) {

@@ -238,7 +238,7 @@ void fraCollect::Form_Load() {
     MainDatabase(a);
     FillEmployeesOnDuty();
     FillList(cboEmployee2, ReadList([&](const auto& row) {
-               ForEachEmployeeName(OpenedMainDatabase(a), EmployeeNameList::NamesAndIdsById, row);
+               ForEachEmployeeName(MainDatabase(a), EmployeeNameList::NamesAndIdsById, row);
              }));
     FillOpenCashDrops();
   });
@@ -250,11 +250,11 @@ void fraCollect::Form_Load() {
 }
 
 void fraCollect::FillEmployeesOnDuty() {
-  FillList(cboEmployee, ReadList([&](const auto& row) { ForEachServerOnDuty(OpenedMainDatabase(app()), row); }));
+  FillList(cboEmployee, ReadList([&](const auto& row) { ForEachServerOnDuty(MainDatabase(app()), row); }));
 }
 
 void fraCollect::FillOpenCashDrops() {
-  FillList(cboCashdrop, EmployeesWithOpenDayRecord(OpenedMainDatabase(app()), TodayText(app())));
+  FillList(cboCashdrop, EmployeesWithOpenDayRecord(MainDatabase(app()), TodayText(app())));
 }
 
 void fraCollect::Form_QueryUnload(int& /*cancel*/, int /*unloadMode*/) { enableBeneath(); }

@@ -83,7 +83,7 @@ void LoadCustomerHistory(App& app) {
   if (dir.lstCustomers.listCount() == 0) return;
   std::vector<CustomerTicket> tickets;
   if (!app.guard("LoadCustomerHistory",
-                 [&] { tickets = ReadCustomerTickets(OpenedMainDatabase(app), dir.lstCustomers.text()); }))
+                 [&] { tickets = ReadCustomerTickets(MainDatabase(app), dir.lstCustomers.text()); }))
     return;
   Grid& g = dir.flxg;
   g.setRedraw(false);

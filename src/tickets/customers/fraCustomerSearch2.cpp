@@ -207,7 +207,7 @@ void fraCustomerSearch2::cmdViewP_Click() {
 
 void fraCustomerSearch2::cmdNext_Click() {
   App& a = app();
-  a.guard("cmdNext_Click", [&] { OpenMainDatabase(a); });
+  a.guard("cmdNext_Click", [&] { ReloadSettings(a); });
   for (TextBox* box : {&txtArea, &txt1, &txt2}) box->setBackColor(colors::kWhite);
   if (txtName.text().empty()) {
     a.dialogs().msgBox("Please Enter Customer Name To Proceed", MsgButtons::OK, "No Customer Provided");

@@ -53,7 +53,7 @@ fraCustomerSearch3::fraCustomerSearch3() : Form("fraCustomerSearch3") {
 // No customer row is read or written: the text goes to the sale as typed.
 void fraCustomerSearch3::cmdNext2_Click() {
   App& a = app();
-  a.guard("cmdNext2_Click", [&] { OpenMainDatabase(a); });
+  a.guard("cmdNext2_Click", [&] { ReloadSettings(a); });
   SaleInProgress& sale = a.state<SaleInProgress>();
   sale.chosenCustomer = Trim(txtSearch.text());
   Form* chooser = a.forms().find("fraSaleType");

@@ -109,7 +109,7 @@ fraCustomers::fraCustomers() : Form("fraCustomers") {
 void fraCustomers::Form_Load() {
   CentreOnScreen(*this);
   App& a = app();
-  a.guard("Form_Load", [&] { OpenMainDatabase(a); });
+  a.guard("Form_Load", [&] { ReloadSettings(a); });
   LoadCustomerList(a);
   LoadCustomerHistory(a);
   SSTab1.setTab(0);
@@ -155,7 +155,7 @@ void fraCustomers::lstCustomers_Click() {
 // The question comes first: a No leaves the shown customer as it was.
 void fraCustomers::Command3_Click() {
   App& a = app();
-  a.guard("Command3_Click", [&] { OpenMainDatabase(a); });
+  a.guard("Command3_Click", [&] { ReloadSettings(a); });
   if (a.dialogs().msgBox("Are you sure you want to delete the customer ?", MsgButtons::YesNo, "Deleting customer") !=
       MsgAnswer::Yes)
     return;

@@ -46,7 +46,7 @@ void fraCustomers::whitenEntryBoxes() {
 // A failed write leaves the window in its mode, with the Error Reporting box.
 void fraCustomers::Command2_Click() {
   App& a = app();
-  a.guard("Command2_Click", [&] { OpenMainDatabase(a); });
+  a.guard("Command2_Click", [&] { ReloadSettings(a); });
   whitenEntryBoxes();
   if (!EntryAccepted(*this)) return;
   const CustomerFields fields = FieldsOf(*this);
@@ -87,7 +87,6 @@ void fraCustomers::Command6_Click() {
   whitenEntryBoxes();
   App& a = app();
   LoadCustomerList(a);
-  CloseMainDatabase(a);
   txtCustomer.setFocus();
   SSTab1.setTab(0);
   lstCustomers.setEnabled(true);

@@ -79,7 +79,7 @@ void fraDispatch::cmdDelRefresh_Click() {
   const std::optional<DateTime> day = ParseDateTime(Trim(lblDelDate.caption()));
   if (!day) return;
   std::vector<LoggedDelivery> log;
-  if (!a.guard("cmdDelRefresh_Click", [&] { log = DeliveryLog(OpenedMainDatabase(a), DayNumber(*day)); })) return;
+  if (!a.guard("cmdDelRefresh_Click", [&] { log = DeliveryLog(MainDatabase(a), DayNumber(*day)); })) return;
   flxg2.setRedraw(false);
   for (const LoggedDelivery& d : log)
     flxg2.addItem(d.ticket + '\t' + d.id + '\t' + d.time + '\t' + d.delOut + '\t' + d.wait + '\t' + d.delIn + '\t' +

@@ -71,7 +71,7 @@ void fraDispatch::cmdRefresh_Click() {
   const DateTime now = a.clock().now();
   // Pressed by the timer and after every change: no settings to reload.
   const bool read = a.guard("cmdRefresh_Click", [&] {
-    Database& db = OpenedMainDatabase(a);
+    Database& db = MainDatabase(a);
     orders = WaitingOrders(db, DayNumber(now));
     drivers = DriverRows(db);
   });

@@ -36,7 +36,7 @@ void LoadReceiptItems(App& app, Grid& grid, std::int64_t invoice) {
   for (int c = 0; c < 5; ++c) grid.setTextMatrix(0, c, kReceiptHeaders[c]);
   for (int c = 1; c < 5; ++c) grid.setColAlignment(c, 1);
   grid.setRedraw(false);
-  AddTicketLineRows(grid, OpenedMainDatabase(app), invoice);
+  AddTicketLineRows(grid, MainDatabase(app), invoice);
   grid.setRedraw(true);
 }
 
@@ -52,7 +52,7 @@ bool SelectPrinter(App& app, std::string_view name) {
 }
 
 void OpenCashDrawer(App& app) {
-  OpenMainDatabase(app);
+  ReloadSettings(app);
   const CoreSettings& s = app.state<CoreSettings>();
   const std::string bytes =
       drawerCodeBytes({s.strDrawerCode1, s.strDrawerCode2, s.strDrawerCode3, s.strDrawerCode4, s.strDrawerCode5});

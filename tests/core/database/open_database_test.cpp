@@ -187,8 +187,9 @@ TEST(OpenMainDatabase, TerminalFileMadeOrRewrittenLaterIsRead) {
 }
 
 // Within a step the later calls go on with what its first call read, until
-// this terminal writes a row or a settings file; another connection's
-// change is read at the next step.
+// this terminal writes a row of a settings table or a settings file (a
+// write of any other table, the sale's refresh after each change, reads
+// nothing again); another connection's change is read at the next step.
 TEST(OpenMainDatabase, LaterCallsOfAStepReadAgainOnlyAfterItsOwnWrites) {
   ShopApp t;
   OpenMainDatabase(t.app());
@@ -201,7 +202,15 @@ TEST(OpenMainDatabase, LaterCallsOfAStepReadAgainOnlyAfterItsOwnWrites) {
     OpenMainDatabase(t.app());
     EXPECT_NE(Settings(t).strSalesTax, "7");
     EXPECT_EQ(Settings(t).strTerminalType, "Main");
-    t.app().dbMain->execute("UPDATE tblstatus SET salestax = '8'");
+    MainDatabase(t.app()).execute("INSERT INTO tblunits (unit) VALUES ('Zz')");
+    Settings(t).strCurrencySymbol = "in memory";
+    MainDatabase(t.app());
+    EXPECT_NE(Settings(t).strSalesTax, "7");
+    EXPECT_EQ(Settings(t).strTerminalType, "Main");
+    EXPECT_EQ(Settings(t).strCurrencySymbol, "in memory");
+    ReloadSettings(t.app());
+    EXPECT_EQ(Settings(t).strCurrencySymbol, "$");
+    t.app().dbMain->execute("UPDATE tblStatus SET salestax = '8'");
     OpenMainDatabase(t.app());
     EXPECT_EQ(Settings(t).strSalesTax, "8");
     WriteSettingFile(t.app(), "terminal.txt", "Kitchen");

@@ -293,6 +293,27 @@ TEST_P(DatabaseOnEngine, ChangeCountsMoveWithWrites) {
   db_->endReads();
 }
 
+// A file's connection counts its own row changes by table, in any letter
+// case; another connection's go uncounted, and rows the engine changes
+// without telling their table (a table emptied whole) leave the count
+// unknown.
+TEST_F(DatabaseTest, OwnChangesAreCountedByTable) {
+  db_->executeScript("CREATE TABLE a (id INTEGER PRIMARY KEY, n INTEGER); CREATE TABLE b (n INTEGER)");
+  const std::vector<std::string> a{"A"}, both{"a", "B"};
+  EXPECT_EQ(db_->ownChangesTo(a), 0);
+  db_->execute("INSERT INTO a (id, n) VALUES (1, 1), (2, 2)");
+  db_->execute("INSERT INTO b VALUES (3), (4)");
+  db_->execute("UPDATE b SET n = 5 WHERE n = 3");
+  auto other = Database::open(file_);
+  other->execute("INSERT INTO a (id, n) VALUES (3, 3)");
+  EXPECT_EQ(db_->ownChangesTo(a), 2);
+  EXPECT_EQ(db_->ownChangesTo(both), 5);
+  db_->execute("DELETE FROM b WHERE n = 4");
+  EXPECT_EQ(db_->ownChangesTo(both), 6);
+  db_->execute("DELETE FROM b");
+  EXPECT_EQ(db_->ownChangesTo(a), std::nullopt);
+}
+
 // A query run again after another terminal changed its table's fields reads
 // the table as it now is, alone and inside a transaction; a statement that
 // failed once runs again with the same number and then succeeds.
