@@ -1,12 +1,15 @@
 // Registers the inventory windows by name.
 #include "inventory/inventory_forms.h"
 
+#include "core/input/calendar_tags.h"
+#include "core/startup/screen_layout.h"
 #include "inventory/fraExportIngreds.h"
 #include "inventory/fraIngredients.h"
 #include "inventory/fraInventory.h"
 #include "inventory/fraPrintSheet.h"
 #include "inventory/fraSuppliers.h"
 #include "inventory/inventory_manager.h"
+#include "platform/app/app.h"
 #include "platform/forms/form_registry.h"
 
 namespace kelvaro {
@@ -19,6 +22,13 @@ void RegisterInventoryForms(FormRegistry& registry) {
   registry.add<fraPrintSheet>("fraPrintSheet");
   registry.add<fraInventory>("fraInventory");
   registry.add<fraSuppliers>("fraSuppliers");
+  // The receiving tab's invoice date, then its invoice number.
+  RegisterCalendarWriter(registry, DateTarget::PurchaseInvoice, [](App& app, DateBox, DateTime day) -> CalendarFocus {
+    auto* manager = LoadedWindow<InventoryManager>(app, app.state<ScreenLayout>().frmCurrentInventory);
+    if (!manager) return {};
+    manager->lblPDate.setCaption(CalendarDateText(day));
+    return FocusOn(*manager, manager->txtPInvoice);
+  });
 }
 
 }  // namespace kelvaro

@@ -2,9 +2,11 @@
 // whose item pickers the item master list refills when it closes.
 #include "recipes/recipe_forms.h"
 
+#include "core/input/calendar_tags.h"
 #include "inventory/item_picker_refills.h"
 #include "platform/app/app.h"
 #include "platform/forms/form_registry.h"
+#include "platform/value/dates.h"
 #include "recipes/exchange/fraExport.h"
 #include "recipes/fraAdvanced.h"
 #include "recipes/fraConverter.h"
@@ -51,6 +53,25 @@ void RegisterRecipeForms(FormRegistry& registry) {
   registry.add<fraExport>("fraExport");
   registry.add<fraDuplicates>("fraDuplicates");
   registry.add<fraFind>("fraFind");
+  // A meal's day and weekday; a copy stores the loaded meal again as a new meal on the picked day.
+  RegisterCalendarWriter(registry, DateTarget::MealPlanner, [](App& app, DateBox box, DateTime day) -> CalendarFocus {
+    auto* meal = LoadedWindow<fraMeal>(app, "fraMeal");
+    if (!meal) return {};
+    meal->lblDate.setCaption(CalendarDateText(day));
+    meal->lblDay.setCaption(std::to_string(Weekday(day)));
+    if (box != DateBox::Copy) return FocusOn(*meal, meal->cboRecipe);
+    meal->cmdAdd.setCaption("Add");
+    meal->cmdAdd.press();
+    return {};
+  });
+  // The meal plan printout's range: a start moves the end along.
+  RegisterCalendarWriter(registry, DateTarget::MealHeading, [](App& app, DateBox box, DateTime day) -> CalendarFocus {
+    if (auto* heading = LoadedWindow<fraMealHeading>(app, "fraMealHeading")) {
+      if (box == DateBox::From) heading->Label1.setCaption(CalendarDateText(day));
+      heading->Label2.setCaption(CalendarDateText(day));
+    }
+    return {};
+  });
   if (App* app = registry.app()) {
     app->state<RecipeImportState>();
     app->state<ItemPickerRefills>().LoadIngredientEditor = [](App& a) {

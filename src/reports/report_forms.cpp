@@ -1,6 +1,7 @@
 // The report windows by name.
 #include "reports/report_forms.h"
 
+#include "core/input/calendar_tags.h"
 #include "platform/app/app.h"
 #include "platform/forms/form_registry.h"
 #include "reports/analysis/fraDisplay2.h"
@@ -26,6 +27,25 @@ void RegisterReportForms(FormRegistry& registry) {
   registry.add<fraReport>("fraReport");
   registry.add<fraSummary>("fraSummary");
   registry.add<fraInvoiceSearch>("fraInvoiceSearch");
+  // The period filter's day, then its first choice.
+  RegisterCalendarWriter(registry, DateTarget::PeriodFilter, [](App& app, DateBox, DateTime day) -> CalendarFocus {
+    auto* filter = LoadedWindow<fraFilter>(app, "fraFilter");
+    if (!filter) return {};
+    filter->lblDate.setCaption(CalendarDateText(day));
+    return FocusOn(*filter, filter->Option1);
+  });
+  RegisterCalendarWriter(registry, DateTarget::Expenses, [](App& app, DateBox, DateTime day) -> CalendarFocus {
+    if (auto* shop = LoadedWindow<fraShop>(app, "fraShop")) shop->lblDate.setCaption(CalendarDateText(day));
+    return {};
+  });
+  // The daily summary of the picked day.
+  RegisterCalendarWriter(registry, DateTarget::DailySummary, [](App& app, DateBox, DateTime day) -> CalendarFocus {
+    if (auto* summary = LoadedWindow<fraReport>(app, "fraReport")) {
+      summary->lblDate.setCaption(CalendarDateText(day));
+      summary->cmdRefresh.press();
+    }
+    return {};
+  });
   if (App* app = registry.app()) {
     SalesReportCalls& calls = app->state<SalesReportCalls>();
     calls.PrepareFilteredView = PrepareFilteredView;

@@ -1,6 +1,7 @@
 // Registers the windows of the sales screen topic by name.
 #include "sales/sales_forms.h"
 
+#include "core/input/calendar_tags.h"
 #include "platform/forms/form_registry.h"
 #include "sales/fraAdditions.h"
 #include "sales/fraCSubmenu.h"
@@ -24,6 +25,10 @@ void RegisterSalesForms(FormRegistry& registry) {
   registry.add<fraSubmenu>("fraSubmenu");
   registry.add<fraCSubmenu>("fraCSubmenu");
   registry.add<fraCEdit>("fraCEdit");
+  RegisterCalendarWriter(registry, DateTarget::SaleType, [](App& app, DateBox, DateTime day) -> CalendarFocus {
+    if (auto* type = LoadedWindow<fraSaleType>(app, "fraSaleType")) type->lblDate.setCaption(CalendarDateText(day));
+    return {};
+  });
 }
 
 }  // namespace kelvaro

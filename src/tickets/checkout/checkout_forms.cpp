@@ -2,6 +2,7 @@
 // return type choice.
 #include "tickets/checkout/checkout_forms.h"
 
+#include "core/input/calendar_tags.h"
 #include "platform/app/app.h"
 #include "platform/forms/form_registry.h"
 #include "sales/checkout_calls.h"
@@ -20,6 +21,10 @@ void RegisterCheckoutForms(FormRegistry& registry) {
   registry.add<fraReturns>("fraReturns");
   if (App* app = registry.app())
     app->state<CheckoutCalls>() = {CheckOutTicket, BillTicketLater, PrintFinishedTicket, RefundTicket};
+  RegisterCalendarWriter(registry, DateTarget::CheckOut, [](App& app, DateBox, DateTime day) -> CalendarFocus {
+    if (auto* receipt = LoadedWindow<fraReceipt>(app, "fraReceipt")) receipt->lblDate.setCaption(CalendarDateText(day));
+    return {};
+  });
 }
 
 }  // namespace kelvaro

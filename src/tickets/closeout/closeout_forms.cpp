@@ -2,7 +2,6 @@
 #include "tickets/closeout/closeout_forms.h"
 
 #include "core/input/calendar_tags.h"
-#include "platform/app/app.h"
 #include "platform/forms/form_registry.h"
 #include "tickets/closeout/fraCollect.h"
 
@@ -10,10 +9,14 @@ namespace kelvaro {
 
 void RegisterCloseOutForms(FormRegistry& registry) {
   registry.add<fraCollect>("fraCollect");
-  if (App* app = registry.app())
-    app->state<CalendarFollowUps>().RefillDaySales = [](Form& collect) {
-      if (auto* window = dynamic_cast<fraCollect*>(&collect)) window->RefillDayView();
-    };
+  // The picked day lists the chosen employee's tickets of that day, in the view shown.
+  RegisterCalendarWriter(registry, DateTarget::CloseOut, [](App& app, DateBox, DateTime day) -> CalendarFocus {
+    if (auto* collect = LoadedWindow<fraCollect>(app, "fraCollect")) {
+      collect->lblDate.setCaption(CalendarDateText(day));
+      collect->RefillDayView();
+    }
+    return {};
+  });
 }
 
 }  // namespace kelvaro

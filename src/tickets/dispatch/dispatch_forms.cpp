@@ -2,6 +2,7 @@
 // and the open-orders window.
 #include "tickets/dispatch/dispatch_forms.h"
 
+#include "core/input/calendar_tags.h"
 #include "platform/forms/form_registry.h"
 #include "tickets/delayed/fraDelayed.h"
 #include "tickets/delayed/fraDisplay3.h"
@@ -17,6 +18,10 @@ void RegisterDispatchForms(FormRegistry& registry) {
   registry.add<fraDelayed>("fraDelayed");
   registry.add<fraDisplay3>("fraDisplay3");
   registry.add<fraSetTime>("fraSetTime");
+  RegisterCalendarWriter(registry, DateTarget::DelayedOrder, [](App& app, DateBox, DateTime day) -> CalendarFocus {
+    if (auto* delayed = LoadedWindow<fraDelayed>(app, "fraDelayed")) delayed->lblDate.setCaption(CalendarDateText(day));
+    return {};
+  });
 }
 
 }  // namespace kelvaro
