@@ -8,6 +8,7 @@
 #include "sales/refresh_sale.h"
 #include "sales/sales_screen.h"
 #include "sales/ticket_lines.h"
+#include "sales/ticket_window_calls.h"
 #include "sales/ticket_records.h"
 
 namespace kelvaro {
@@ -94,7 +95,7 @@ void SalesScreen::deleteOperation() {
       MsgAnswer::Yes)
     return takeOffScreen();
   if (!PasswordAllows(*this, PasswordLevel::Lower, "Void")) return;
-  showAndWait("fraVoid");
+  ShowTicketWindow(app().state<TicketWindowCalls>().Void, *this);
   SpendApproval(app());
 }
 

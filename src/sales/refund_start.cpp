@@ -12,6 +12,7 @@
 #include "sales/checkout_calls.h"
 #include "sales/return_lines.h"
 #include "sales/sales_screen.h"
+#include "sales/ticket_window_calls.h"
 #include "sales/ticket_records.h"
 
 namespace kelvaro {
@@ -39,7 +40,7 @@ void SalesScreen::cmdRefund_Click() {
                            "Bill Later");
       return;
     }
-    showAndWait("fraBillLater");
+    ShowTicketWindow(a.state<TicketWindowCalls>().BillLater, *this);
     return;
   }
   const bool newTicket = Has(Label41.caption(), "NEW");
@@ -64,8 +65,8 @@ void SalesScreen::cmdRefund_Click() {
   }
   if (wide() && flxg.rowSel() > 0 && Has(Label41.caption(), "EDIT") && Val(lblReturn.caption()) == 1 &&
       cmdRefund.caption() != "Delete Refund") {
-    Form* returns = showAndWait("fraReturns");
-    if (returns && Trim(lblSaleType.caption()) == "Delivery") returns->control("cmdPartialReturn").setEnabled(false);
+    if (const auto& returns = a.state<TicketWindowCalls>().Returns)
+      returns(*this, Trim(lblSaleType.caption()) == "Delivery");
     return;
   }
   const auto invoice = static_cast<std::int64_t>(Val(txtSInvoice.text()));
@@ -84,7 +85,7 @@ void SalesScreen::cmdRefund_Click() {
 // COMPLETE RETURN: the whole invoice to check-out in refund mode.
 void SalesScreen::cmdRefund2_Click() {
   if (cmdRefund.caption() == "Bill Late&R") {
-    if (flxg.rowSel() != 0) showAndWait("fraBillLater");
+    if (flxg.rowSel() != 0) ShowTicketWindow(app().state<TicketWindowCalls>().BillLater, *this);
     return;
   }
   if (Has(Label41.caption(), "NEW")) {

@@ -3,7 +3,10 @@
 #include "tickets/dispatch/dispatch_forms.h"
 
 #include "core/input/calendar_tags.h"
+#include "platform/app/app.h"
 #include "platform/forms/form_registry.h"
+#include "sales/pending_list.h"
+#include "sales/ticket_window_calls.h"
 #include "tickets/delayed/fraDelayed.h"
 #include "tickets/delayed/fraDisplay3.h"
 #include "tickets/delayed/fraSetTime.h"
@@ -18,6 +21,18 @@ void RegisterDispatchForms(FormRegistry& registry) {
   registry.add<fraDelayed>("fraDelayed");
   registry.add<fraDisplay3>("fraDisplay3");
   registry.add<fraSetTime>("fraSetTime");
+  if (App* app = registry.app()) {
+    TicketWindowCalls& calls = app->state<TicketWindowCalls>();
+    calls.Dispatch = [](Form& caller) { return ShowOver(caller, caller.app()->forms().get("fraDispatch")); };
+    calls.DelayedOrder = [](Form& caller) { return ShowOver(caller, caller.app()->forms().get("fraDelayed")); };
+  }
+  if (App* app = registry.app())
+    app->state<OpenOrdersWindow>().Reach = [](App& a) -> OpenOrdersList {
+      auto* orders = LoadedWindow<fraDisplay3>(a, "fraDisplay3");
+      if (!orders) return {};
+      if (auto* ticketView = LoadedWindow<fraDeliveryView>(a, "fraDeliveryView")) ticketView->cmdClose.setVisible(true);
+      return {&orders->flxg, orders->lblUser.caption()};
+    };
   RegisterCalendarWriter(registry, DateTarget::DelayedOrder, [](App& app, DateBox, DateTime day) -> CalendarFocus {
     if (auto* delayed = LoadedWindow<fraDelayed>(app, "fraDelayed")) delayed->lblDate.setCaption(CalendarDateText(day));
     return {};

@@ -1,0 +1,34 @@
+// The ticket windows the sales screen and the sale type chooser open over
+// themselves: the tickets area sets these when it registers its windows, so
+// the sales area needs none of their headers. Each shows its window over the
+// caller, which stays disabled until the window closes, and gives the window
+// (null while no area has set the call).
+#pragma once
+
+#include <functional>
+
+namespace kelvaro {
+
+class Form;
+
+struct TicketWindowCalls {
+  using Show = std::function<Form*(Form& caller)>;
+  Show BillLater;         // the bill-later choice
+  Show Void;              // the void of a pending sale
+  Show Dispatch;          // the dispatch screen
+  Show PickUpCustomer;    // the pick-up customer search
+  Show DeliveryCustomer;  // the customer search of a delivery order
+  Show DelayedOrder;      // the delayed-order dialog
+  // The return type choice; a delivery's return has no partial return.
+  std::function<Form*(Form& caller, bool delivery)> Returns;
+};
+
+// Shows the window over the caller and disables the caller under it; null for no window.
+Form* ShowOver(Form& caller, Form* window);
+
+// The call, when set; null otherwise.
+inline Form* ShowTicketWindow(const TicketWindowCalls::Show& show, Form& caller) {
+  return show ? show(caller) : nullptr;
+}
+
+}  // namespace kelvaro
