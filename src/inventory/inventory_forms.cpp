@@ -11,6 +11,7 @@
 #include "inventory/inventory_manager.h"
 #include "platform/app/app.h"
 #include "platform/forms/form_registry.h"
+#include "sales/back_office_calls.h"
 
 namespace kelvaro {
 
@@ -22,6 +23,12 @@ void RegisterInventoryForms(FormRegistry& registry) {
   registry.add<fraPrintSheet>("fraPrintSheet");
   registry.add<fraInventory>("fraInventory");
   registry.add<fraSuppliers>("fraSuppliers");
+  if (App* app = registry.app())
+    app->state<BackOfficeWindowCalls>().CountSheet = [](Form& caller) {
+      Form* sheet = ShowOver(caller, caller.app()->forms().get("fraPrintSheet"));
+      if (sheet) sheet->setCaption("Physical Item Worksheet");
+      return sheet;
+    };
   // The receiving tab's invoice date, then its invoice number.
   RegisterCalendarWriter(registry, DateTarget::PurchaseInvoice, [](App& app, DateBox, DateTime day) -> CalendarFocus {
     auto* manager = LoadedWindow<InventoryManager>(app, app.state<ScreenLayout>().frmCurrentInventory);

@@ -2,6 +2,8 @@
 #include "reports/report_forms.h"
 
 #include "core/input/calendar_tags.h"
+#include <initializer_list>
+
 #include "platform/app/app.h"
 #include "platform/forms/form_registry.h"
 #include "reports/analysis/fraDisplay2.h"
@@ -15,6 +17,7 @@
 #include "reports/viewer/fraDisplay.h"
 #include "reports/viewer/view_keys.h"
 #include "sales/report_calls.h"
+#include "sales/ticket_window_calls.h"
 
 namespace kelvaro {
 
@@ -48,8 +51,38 @@ void RegisterReportForms(FormRegistry& registry) {
   });
   if (App* app = registry.app()) {
     SalesReportCalls& calls = app->state<SalesReportCalls>();
-    calls.PrepareFilteredView = PrepareFilteredView;
+    calls.PrepareTodaysListing = [](App& a, SalesListing listing) {
+      const char* viewKey = listing == SalesListing::AllRefunds ? "View : All Refunds" : "View : All Sales";
+      return PrepareFilteredView(a, "fraDisplay", viewKey, false);
+    };
     calls.OpenItemSalesReport = OpenItemSalesReport;
+    calls.ShowPendingSales = [](Form& caller) {
+      auto* viewer = dynamic_cast<fraDisplay*>(ShowOver(caller, caller.app()->forms().get("fraDisplay")));
+      if (!viewer) return;
+      viewer->setCaption("View : All Sales");
+      viewer->lblPend.setCaption("Pending");
+      viewer->cmdPending.press();
+      for (Control* hidden : std::initializer_list<Control*>{&viewer->Frame1, &viewer->cmdPrint, &viewer->Command1,
+                                                              &viewer->cmdFilter})
+        hidden->setVisible(false);
+      viewer->cmdRefresh.setVisible(true);
+    };
+    calls.ShowVoids = [](Form& caller) {
+      Form* viewer = ShowOver(caller, caller.app()->forms().get("fraDisplay"));
+      if (viewer) viewer->setCaption("View : All Voids");
+    };
+    calls.ShowDailySummary = [](Form& caller) { ShowOver(caller, caller.app()->forms().get("fraReport")); };
+    calls.SearchInvoice = [](Form& caller) {
+      auto* viewer = dynamic_cast<fraDisplay*>(caller.app()->forms().get("fraDisplay"));
+      if (!viewer) return;
+      viewer->setCaption("View : All Sales");
+      viewer->cmdInvoiceSearch.setVisible(true);
+      viewer->cmdInvoiceSearch.press();
+      caller.disableUnder(*viewer);
+    };
+    calls.OfferInvoiceSearch = [](App& a) {
+      if (auto* viewer = LoadedWindow<fraDisplay>(a, "fraDisplay")) viewer->cmdInvoiceSearch.setVisible(true);
+    };
   }
 }
 

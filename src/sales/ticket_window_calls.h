@@ -6,19 +6,28 @@
 #pragma once
 
 #include <functional>
+#include <string>
 
 namespace kelvaro {
 
+class App;
 class Form;
 
+// Shows a window over the caller and gives it.
+using ShowWindow = std::function<Form*(Form& caller)>;
+
 struct TicketWindowCalls {
-  using Show = std::function<Form*(Form& caller)>;
+  using Show = ShowWindow;
   Show BillLater;         // the bill-later choice
   Show Void;              // the void of a pending sale
   Show Dispatch;          // the dispatch screen
   Show PickUpCustomer;    // the pick-up customer search
   Show DeliveryCustomer;  // the customer search of a delivery order
   Show DelayedOrder;      // the delayed-order dialog
+  Show Customers;         // the customer directory
+  Show CloseOut;          // the employee close-out
+  // The open-orders window shown with the pending sales of the user.
+  std::function<void(App&, const std::string& user)> OpenOrders;
   // The return type choice; a delivery's return has no partial return.
   std::function<Form*(Form& caller, bool delivery)> Returns;
 };

@@ -18,6 +18,7 @@ void RegisterCustomerForms(FormRegistry& registry) {
   registry.add<fraCustomerSearch3>("fraCustomerSearch3");
   if (App* app = registry.app()) {
     TicketWindowCalls& calls = app->state<TicketWindowCalls>();
+    calls.Customers = [](Form& caller) { return ShowOver(caller, caller.app()->forms().get("fraCustomers")); };
     calls.PickUpCustomer = [](Form& caller) {
       return ShowOver(caller, caller.app()->forms().get("fraCustomerSearch3"));
     };

@@ -25,6 +25,14 @@ void RegisterDispatchForms(FormRegistry& registry) {
     TicketWindowCalls& calls = app->state<TicketWindowCalls>();
     calls.Dispatch = [](Form& caller) { return ShowOver(caller, caller.app()->forms().get("fraDispatch")); };
     calls.DelayedOrder = [](Form& caller) { return ShowOver(caller, caller.app()->forms().get("fraDelayed")); };
+    calls.OpenOrders = [](App& a, const std::string& user) {
+      auto* view = dynamic_cast<fraDisplay3*>(a.forms().get("fraDisplay3"));
+      if (!view) return;
+      view->setCaption("View : All Pending Sales");
+      view->lblUser.setCaption(user);
+      a.guard("cmdPending_Click", [&] { ShowPendingOrderList(a); });
+      view->show();
+    };
   }
   if (App* app = registry.app())
     app->state<OpenOrdersWindow>().Reach = [](App& a) -> OpenOrdersList {
