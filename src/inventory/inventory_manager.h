@@ -22,7 +22,7 @@
 #include <vector>
 
 #include "platform/forms/forms.h"
-#include "sales/ticket_window_calls.h"
+#include "core/window_calls.h"
 
 namespace kelvaro {
 

@@ -22,6 +22,8 @@ void RegisterMaintenanceForms(FormRegistry& registry) {
       if (Form* transfer = a.forms().get("fraTransfer")) transfer->show();
     };
     BackupWindowCalls& calls = app->state<BackupWindowCalls>();
+    calls.Backup = [](Form& caller) { return ShowOver(caller, caller.app()->forms().get("fraBackup")); };
+    calls.Transfer = [](Form& caller) { return ShowOver(caller, caller.app()->forms().get("fraTransfer2")); };
     calls.DisableLocationMenu = [](Form& backup) {
       if (auto* window = dynamic_cast<fraBackup*>(&backup)) window->mnuDlocation.setEnabled(false);
     };

@@ -2,8 +2,11 @@
 // whose item pickers the item master list refills when it closes.
 #include "recipes/recipe_forms.h"
 
+#include <initializer_list>
+
 #include "core/input/calendar_tags.h"
 #include "inventory/item_picker_refills.h"
+#include "menu/plate_editor_calls.h"
 #include "platform/app/app.h"
 #include "platform/forms/form_registry.h"
 #include "platform/value/dates.h"
@@ -30,6 +33,38 @@
 #include "recipes/recipe_window.h"
 
 namespace kelvaro {
+
+namespace {
+
+// The search window set up for menu items: shown over the editor, or run
+// unseen for the plates named "- new".
+void SearchPlates(Form& caller, PlateSearch use) {
+  auto* find = dynamic_cast<fraFind*>(caller.app()->forms().get("fraFind"));
+  if (!find) return;
+  if (use != PlateSearch::NamedNew) ShowOver(caller, find);
+  find->setCaption("Plate Search");
+  for (Control* hidden : std::initializer_list<Control*>{&find->Text2, &find->Label2, &find->Label3, &find->Label4})
+    hidden->setVisible(false);
+  find->Option3.setCaption("Plate Name");
+  find->Option1.setCaption("Plate Description");
+  find->Command1.setCaption("Search");
+  switch (use) {
+    case PlateSearch::ByCategory:
+      find->Frame1.setVisible(false);
+      find->Option2.setCaption("Menu Category");
+      break;
+    case PlateSearch::ByName:
+      find->Option2.setVisible(false);
+      break;
+    case PlateSearch::NamedNew:
+      find->Text1.setText("- new");
+      find->Option3.setValue(true);
+      find->Command1.press();
+      break;
+  }
+}
+
+}  // namespace
 
 void RegisterRecipeForms(FormRegistry& registry) {
   for (const RecipeLayout* layout : {&kRecipeLayoutSmall, &kRecipeLayoutLarge})
@@ -77,6 +112,9 @@ void RegisterRecipeForms(FormRegistry& registry) {
     app->state<ItemPickerRefills>().LoadIngredientEditor = [](App& a) {
       if (auto* editor = a.forms().find<fraEditIngredient>()) editor->LoadIngredientEditor();
     };
+    app->state<PlateEditorCalls>() = {SearchPlates, [](Form& caller) {
+                                        return ShowOver(caller, caller.app()->forms().get("fraUnits"));
+                                      }};
     app->state<ItemPickerRefills>().OpenConverter = [](App& a, Form& opener) { OpenConverter(a, opener); };
   }
 }

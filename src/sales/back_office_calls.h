@@ -4,13 +4,13 @@
 // stays disabled until the window closes.
 #pragma once
 
-#include "sales/ticket_window_calls.h"
+#include "core/window_calls.h"
 
 namespace kelvaro {
 
 struct BackOfficeWindowCalls {
-  TicketWindowCalls::Show CountSheet;  // the physical item worksheet
-  TicketWindowCalls::Show MenuItems;   // the menu item editor
+  ShowWindow CountSheet;  // the physical item worksheet
+  ShowWindow MenuItems;   // the menu item editor
 };
 
 }  // namespace kelvaro

@@ -110,7 +110,7 @@ void fraSaleType::choose(CommandButton& button, const TicketWindowCalls::Show* f
       b->setBackColor(b == &button ? kChoiceChosen : colors::kWhite);
   }
   if (followUp && button.backColor() == kChoiceChosen) {
-    ShowTicketWindow(*followUp, *this);
+    ShowBy(*followUp, *this);
   }
   if (option) option->setValue(true);
 }

@@ -95,7 +95,7 @@ void SalesScreen::deleteOperation() {
       MsgAnswer::Yes)
     return takeOffScreen();
   if (!PasswordAllows(*this, PasswordLevel::Lower, "Void")) return;
-  ShowTicketWindow(app().state<TicketWindowCalls>().Void, *this);
+  ShowBy(app().state<TicketWindowCalls>().Void, *this);
   SpendApproval(app());
 }
 

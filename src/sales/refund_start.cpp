@@ -40,7 +40,7 @@ void SalesScreen::cmdRefund_Click() {
                            "Bill Later");
       return;
     }
-    ShowTicketWindow(a.state<TicketWindowCalls>().BillLater, *this);
+    ShowBy(a.state<TicketWindowCalls>().BillLater, *this);
     return;
   }
   const bool newTicket = Has(Label41.caption(), "NEW");
@@ -85,7 +85,7 @@ void SalesScreen::cmdRefund_Click() {
 // COMPLETE RETURN: the whole invoice to check-out in refund mode.
 void SalesScreen::cmdRefund2_Click() {
   if (cmdRefund.caption() == "Bill Late&R") {
-    if (flxg.rowSel() != 0) ShowTicketWindow(app().state<TicketWindowCalls>().BillLater, *this);
+    if (flxg.rowSel() != 0) ShowBy(app().state<TicketWindowCalls>().BillLater, *this);
     return;
   }
   if (Has(Label41.caption(), "NEW")) {

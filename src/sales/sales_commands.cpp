@@ -73,7 +73,7 @@ void SalesScreen::cmdMenu2_Click() {
 void SalesScreen::cmdSearch_Click() {
   const std::string number = Trim(txtSInvoice.text());
   if (wide() && (number.empty() || !IsNumeric(Variant(number)))) {
-    ShowTicketWindow(app().state<TicketWindowCalls>().Customers, *this);
+    ShowBy(app().state<TicketWindowCalls>().Customers, *this);
     return;
   }
   const std::string status = lblStatus.caption();
@@ -103,7 +103,7 @@ void SalesScreen::cmdSearch2_Click() {
 
 void SalesScreen::cmdCollect_Click() {
   if (!PasswordAllows(*this, PasswordLevel::Upper, "Collect")) return;
-  ShowTicketWindow(app().state<TicketWindowCalls>().CloseOut, *this);
+  ShowBy(app().state<TicketWindowCalls>().CloseOut, *this);
   SpendApproval(app());
 }
 
@@ -115,7 +115,7 @@ void SalesScreen::mnuDate_Click() { showAndWait("fraTime"); }
 
 void SalesScreen::mnuPrintWst_Click() {
   if (ticketOpen() || !requireRestaurant()) return;
-  ShowTicketWindow(app().state<BackOfficeWindowCalls>().CountSheet, *this);
+  ShowBy(app().state<BackOfficeWindowCalls>().CountSheet, *this);
 }
 
 void SalesScreen::mnuMemorize_Click() {
@@ -130,12 +130,12 @@ void SalesScreen::mnuExit_Click() {
 }
 
 void SalesScreen::mnuCustomer_Click() {
-  if (!ticketOpen()) ShowTicketWindow(app().state<TicketWindowCalls>().Customers, *this);
+  if (!ticketOpen()) ShowBy(app().state<TicketWindowCalls>().Customers, *this);
 }
 
 void SalesScreen::mnuPlates_Click() {
   if (ticketOpen() || !requireRestaurant()) return;
-  ShowTicketWindow(app().state<BackOfficeWindowCalls>().MenuItems, *this);
+  ShowBy(app().state<BackOfficeWindowCalls>().MenuItems, *this);
 }
 
 // The report viewer listing today by the period filter.

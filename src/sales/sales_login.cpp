@@ -169,6 +169,6 @@ void SalesScreen::cmdClockin_Click() {
   clock->setWindowState(0);
 }
 
-void SalesScreen::cmdDispatch_Click() { ShowTicketWindow(app().state<TicketWindowCalls>().Dispatch, *this); }
+void SalesScreen::cmdDispatch_Click() { ShowBy(app().state<TicketWindowCalls>().Dispatch, *this); }
 
 }  // namespace kelvaro

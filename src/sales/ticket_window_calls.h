@@ -8,13 +8,12 @@
 #include <functional>
 #include <string>
 
+#include "core/window_calls.h"
+
 namespace kelvaro {
 
 class App;
 class Form;
-
-// Shows a window over the caller and gives it.
-using ShowWindow = std::function<Form*(Form& caller)>;
 
 struct TicketWindowCalls {
   using Show = ShowWindow;
@@ -31,13 +30,5 @@ struct TicketWindowCalls {
   // The return type choice; a delivery's return has no partial return.
   std::function<Form*(Form& caller, bool delivery)> Returns;
 };
-
-// Shows the window over the caller and disables the caller under it; null for no window.
-Form* ShowOver(Form& caller, Form* window);
-
-// The call, when set; null otherwise.
-inline Form* ShowTicketWindow(const TicketWindowCalls::Show& show, Form& caller) {
-  return show ? show(caller) : nullptr;
-}
 
 }  // namespace kelvaro

@@ -1,5 +1,5 @@
-// Showing a ticket window over its caller.
-#include "sales/ticket_window_calls.h"
+// Showing a window over its caller.
+#include "core/window_calls.h"
 
 #include "platform/forms/form.h"
 
