@@ -5,6 +5,7 @@
 #include <initializer_list>
 
 #include "core/input/calendar_tags.h"
+#include "core/startup/screen_layout.h"
 #include "inventory/item_picker_refills.h"
 #include "menu/plate_editor_calls.h"
 #include "platform/app/app.h"
@@ -31,6 +32,7 @@
 #include "recipes/meals/fraMealHeading.h"
 #include "recipes/recipe_import.h"
 #include "recipes/recipe_window.h"
+#include "sales/back_office_calls.h"
 
 namespace kelvaro {
 
@@ -112,6 +114,11 @@ void RegisterRecipeForms(FormRegistry& registry) {
     app->state<ItemPickerRefills>().LoadIngredientEditor = [](App& a) {
       if (auto* editor = a.forms().find<fraEditIngredient>()) editor->LoadIngredientEditor();
     };
+    BackOfficeWindowCalls& office = app->state<BackOfficeWindowCalls>();
+    office.Recipes = [](Form& caller) {
+      return ShowOver(caller, caller.app()->forms().get(caller.app()->state<ScreenLayout>().frmCurrentRecipe));
+    };
+    office.MealPlanner = [](Form& caller) { return ShowOver(caller, caller.app()->forms().get("fraMeal")); };
     app->state<PlateEditorCalls>() = {SearchPlates, [](Form& caller) {
                                         return ShowOver(caller, caller.app()->forms().get("fraUnits"));
                                       }};
