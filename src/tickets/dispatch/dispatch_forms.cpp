@@ -3,10 +3,12 @@
 #include "tickets/dispatch/dispatch_forms.h"
 
 #include "core/input/calendar_tags.h"
+#include "core/staffmenu/password_prompt.h"
 #include "platform/app/app.h"
 #include "platform/forms/form_registry.h"
 #include "sales/pending_list.h"
 #include "sales/ticket_window_calls.h"
+#include "staff/timeclock/duty_login_calls.h"
 #include "tickets/delayed/fraDelayed.h"
 #include "tickets/delayed/fraDisplay3.h"
 #include "tickets/delayed/fraSetTime.h"
@@ -33,6 +35,21 @@ void RegisterDispatchForms(FormRegistry& registry) {
       a.guard("cmdPending_Click", [&] { ShowPendingOrderList(a); });
       view->show();
     };
+  }
+  if (App* app = registry.app()) {
+    DutyWindowCalls& duty = app->state<DutyLoginCalls>().dispatch;
+    duty.LoggedIn = [](App& a, const std::string& empId, const std::string& employee) {
+      auto* dispatch = LoadedWindow<fraDispatch>(a, "fraDispatch");
+      if (!dispatch) return;
+      dispatch->lblEmpID.setCaption(empId);
+      dispatch->lblEmployee.setCaption(employee);
+      dispatch->txtEmpID.setText("");
+      dispatch->txtEmpID.setVisible(false);
+      dispatch->lblEmpidLabel.setVisible(false);
+      dispatch->cmdLogin.setCaption("Log OUT");
+      PressButtonOf(a, "fraDispatch", "cmdLogout");
+    };
+    duty.AskEmployeeId = [](App& a) { PressButtonOf(a, "fraDispatch", "cmdEmpID"); };
   }
   if (App* app = registry.app())
     app->state<OpenOrdersWindow>().Reach = [](App& a) -> OpenOrdersList {
