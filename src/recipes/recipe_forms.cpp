@@ -4,6 +4,7 @@
 
 #include <initializer_list>
 
+#include "core/fractions.h"
 #include "core/input/calendar_tags.h"
 #include "core/startup/screen_layout.h"
 #include "inventory/item_picker_refills.h"
@@ -113,6 +114,10 @@ void RegisterRecipeForms(FormRegistry& registry) {
     app->state<RecipeImportState>();
     app->state<ItemPickerRefills>().LoadIngredientEditor = [](App& a) {
       if (auto* editor = a.forms().find<fraEditIngredient>()) editor->LoadIngredientEditor();
+    };
+    app->state<SmartFractionsSource>().Ticked = [](App& a) {
+      auto* recipes = LoadedWindow<RecipeWindow>(a, a.state<ScreenLayout>().frmCurrentRecipe);
+      return recipes && recipes->mnuSmartFractions.checked();
     };
     BackOfficeWindowCalls& office = app->state<BackOfficeWindowCalls>();
     office.Recipes = [](Form& caller) {

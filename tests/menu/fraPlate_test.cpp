@@ -9,19 +9,20 @@
 #include "core/startup/screen_layout.h"
 #include "fixtures/shop_app.h"
 #include "menu/menu_item_forms.h"
+#include "recipes/recipe_forms.h"
+#include "recipes/recipe_window.h"
 #include "platform/app/app.h"
 
 namespace kelvaro {
 namespace {
 
-// The parts of the sales screen and the recipe window the editor reaches by name.
+// The parts of the sales screen and the modifier window the editor reaches by name.
 class frmStandIn : public Form {
  public:
   explicit frmStandIn(std::string name) : Form(std::move(name)) {
     cmdRefresh.onClick = [this] { refreshedFor = lblPlateID.caption(); };
   }
   ComboBox cboSItem{this, "cboSItem"};
-  Menu mnuSmartFractions{this, "mnuSmartFractions"};
   Label lblPlateID{this, "lblPlateID"}, lblPlateID2{this, "lblPlateID2"}, lblMenuItem{this, "lblMenuItem"};
   TextBox txtCombi{this, "txtCombi"};
   ComboBox cboItem{this, "cboItem"};
@@ -34,7 +35,8 @@ class PlateEditor : public ::testing::Test {
  protected:
   PlateEditor() {
     RegisterMenuItemForms(app().forms());
-    for (const char* name : {"fraSales2", "frmMain2", "fraSubmenu"})
+    RegisterRecipeForms(app().forms());
+    for (const char* name : {"fraSales2", "fraSubmenu"})
       app().forms().add(name, [name] { return std::make_unique<frmStandIn>(name); });
     app().state<ScreenLayout>().frmCurrentSales = "fraSales2";
     app().state<ScreenLayout>().frmCurrentRecipe = "frmMain2";
@@ -72,7 +74,7 @@ TEST_F(PlateEditor, ClosingRefillsTheSalesItemsWhenTheCloseGoesThrough) {
 TEST_F(PlateEditor, SmartFractionsFollowTheRecipeWindow) {
   editor().show();
   EXPECT_EQ(editor().flxg.textMatrix(1, 0), "1  1/2");  // the recipe window is not open
-  standIn("frmMain2").mnuSmartFractions.setChecked(true);
+  static_cast<RecipeWindow&>(*app().forms().get("frmMain2")).mnuSmartFractions.setChecked(true);
   editor().lstPlate_Click();
   EXPECT_EQ(editor().flxg.textMatrix(1, 0), "1  8/16");
 }
