@@ -22,6 +22,7 @@ void RegisterInventoryForms(FormRegistry& registry) {
   registry.add<fraExportIngreds>("fraExportIngreds");
   registry.add<fraMainInv1>("fraMainInv1");
   registry.add<fraMainInv2>("fraMainInv2");
+  RegisterLayoutWindows(registry, LayoutWindow::Inventory, "fraMainInv1", "fraMainInv2");
   registry.add<fraPrintSheet>("fraPrintSheet");
   registry.add<fraInventory>("fraInventory");
   registry.add<fraSuppliers>("fraSuppliers");

@@ -72,6 +72,7 @@ void SearchPlates(Form& caller, PlateSearch use) {
 void RegisterRecipeForms(FormRegistry& registry) {
   for (const RecipeLayout* layout : {&kRecipeLayoutSmall, &kRecipeLayoutLarge})
     registry.add(layout->formName, [layout] { return std::make_unique<RecipeWindow>(*layout); });
+  RegisterLayoutWindows(registry, LayoutWindow::Recipe, kRecipeLayoutSmall.formName, kRecipeLayoutLarge.formName);
   registry.add<fraEditIngredient>("fraEditIngredient");
   registry.add<fraDirections>("fraDirections");
   registry.add<fraEditCategories>("fraEditCategories");

@@ -21,6 +21,7 @@ namespace kelvaro {
 void RegisterSalesForms(FormRegistry& registry) {
   registry.add<fraSales2>("fraSales2");
   registry.add<fraSales1>("fraSales1");
+  RegisterLayoutWindows(registry, LayoutWindow::Sales, "fraSales1", "fraSales2");
   registry.add<fraSaleType>("fraSaleType");
   registry.add<fraAdditions>("fraAdditions");
   registry.add<fraMenuSelect>("fraMenuSelect");

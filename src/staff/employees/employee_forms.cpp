@@ -15,6 +15,7 @@ namespace kelvaro {
 void RegisterEmployeeForms(FormRegistry& registry) {
   registry.add<fraEmployee1>("fraEmployee1");
   registry.add<fraEmployee2>("fraEmployee2");
+  RegisterLayoutWindows(registry, LayoutWindow::Employee, "fraEmployee1", "fraEmployee2");
   registry.add<fraEmpCategory>("fraEmpCategory");
   registry.add<fraHoliday>("fraHoliday");
   RegisterCalendarWriter(registry, DateTarget::EmployeeFile, [](App& app, DateBox box, DateTime day) -> CalendarFocus {
