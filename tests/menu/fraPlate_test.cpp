@@ -28,6 +28,16 @@ class frmStandIn : public Form {
   ComboBox cboItem{this, "cboItem"};
   CommandButton cmdRefresh{this, "cmdRefresh"};
   ControlArray<CommandButton> cmdMix{this, "cmdMix", 25};
+  // The rest of the modifier window's controls its editing use shows or hides.
+  ControlArray<TextBox> txtMix{this, "txtMix", 25}, txtCost{this, "txtCost", 9};
+  ControlArray<CommandButton> cmdChoose{this, "cmdChoose", 33}, cmdPrep{this, "cmdPrep", 9};
+  CommandButton cmd5{this, "cmd5"}, cmd6{this, "cmd6"}, cmdCancelMix{this, "cmdCancelMix"},
+      cmdMixNext{this, "cmdMixNext"};
+  TextBox txtMixItem{this, "txtMixItem"};
+  Label lblMixItem{this, "lblMixItem"}, Label1{this, "Label1"}, Label2{this, "Label2"}, Label3{this, "Label3"},
+      Label4{this, "Label4"}, Label5{this, "Label5"}, Label7{this, "Label7"};
+  Shape Shape4{this, "Shape4"}, Shape5{this, "Shape5"};
+  Frame Frame4{this, "Frame4"};
   std::string refreshedFor;
 };
 
