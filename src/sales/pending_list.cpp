@@ -57,11 +57,12 @@ void ResetGrid(Grid& g) {
 }
 
 void ShowList(App& app, const ListDef& def) {
-  const auto& reach = app.state<OpenOrdersWindow>().Reach;
-  const OpenOrdersList window = reach ? reach(app) : OpenOrdersList{};
+  const OpenOrdersWindow& calls = app.state<OpenOrdersWindow>();
+  const OpenOrdersList window = calls.Reach ? calls.Reach(app) : OpenOrdersList{};
   if (!window.grid) return;
   Database& db = MainDatabase(app);
   const std::string user = Trim(window.user);
+  if (calls.OfferTicketClose) calls.OfferTicketClose(app);
   Grid& g = *window.grid;
   const QuietRowChange quiet(g);  // a reload selects no ticket
   ResetGrid(g);

@@ -21,15 +21,16 @@ class App;
 class Grid;
 
 // The open-orders window as the lists fill it: its list and the user whose
-// tickets it shows. Reaching it makes the ticket view's "Close Ticket"
-// visible. The tickets area, which owns both windows, sets this when it
-// registers them; a closed window is not opened to be filled (grid null).
+// tickets it shows; a closed window is not opened to be filled (grid null).
+// The tickets area, which owns it and the ticket view, sets these when it
+// registers them.
 struct OpenOrdersList {
   Grid* grid = nullptr;
   std::string user;
 };
 struct OpenOrdersWindow {
   std::function<OpenOrdersList(App&)> Reach;
+  std::function<void(App&)> OfferTicketClose;  // the ticket view's "Close Ticket" shown
 };
 
 void ShowPendingOrderList(App& app);

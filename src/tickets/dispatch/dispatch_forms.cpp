@@ -52,12 +52,15 @@ void RegisterDispatchForms(FormRegistry& registry) {
     duty.AskEmployeeId = [](App& a) { PressButtonOf(a, "fraDispatch", "cmdEmpID"); };
   }
   if (App* app = registry.app())
-    app->state<OpenOrdersWindow>().Reach = [](App& a) -> OpenOrdersList {
-      auto* orders = LoadedWindow<fraDisplay3>(a, "fraDisplay3");
-      if (!orders) return {};
-      if (auto* ticketView = LoadedWindow<fraDeliveryView>(a, "fraDeliveryView")) ticketView->cmdClose.setVisible(true);
-      return {&orders->flxg, orders->lblUser.caption()};
-    };
+    app->state<OpenOrdersWindow>() = {
+        [](App& a) -> OpenOrdersList {
+          auto* orders = LoadedWindow<fraDisplay3>(a, "fraDisplay3");
+          if (!orders) return {};
+          return {&orders->flxg, orders->lblUser.caption()};
+        },
+        [](App& a) {
+          if (auto* view = LoadedWindow<fraDeliveryView>(a, "fraDeliveryView")) view->cmdClose.setVisible(true);
+        }};
   RegisterCalendarWriter(registry, DateTarget::DelayedOrder, [](App& app, DateBox, DateTime day) -> CalendarFocus {
     if (auto* delayed = LoadedWindow<fraDelayed>(app, "fraDelayed")) delayed->lblDate.setCaption(CalendarDateText(day));
     return {};
