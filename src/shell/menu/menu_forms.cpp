@@ -13,7 +13,9 @@ void RegisterMenuForms(FormRegistry& registry) {
   registry.add<fraMenu>("fraMenu");
   registry.add<fraCheck>("fraCheck");
   if (App* app = registry.app())
-    app->state<PasswordPrompts>().lower = [](App& a) { return dynamic_cast<PasswordPrompt*>(a.forms().get("fraCheck")); };
+    app->state<PasswordPrompts>().lower = [](App& a) {
+      return dynamic_cast<PasswordPrompt*>(a.forms().get("fraCheck"));
+    };
 }
 
 }  // namespace kelvaro

@@ -16,7 +16,9 @@ void RegisterStaffMenuForms(FormRegistry& registry) {
   registry.add<fraCheck2>("fraCheck2");
   registry.add<fraCheck3>("fraCheck3");
   if (App* app = registry.app())
-    app->state<PasswordPrompts>().upper = [](App& a) { return dynamic_cast<PasswordPrompt*>(a.forms().get("fraCheck3")); };
+    app->state<PasswordPrompts>().upper = [](App& a) {
+      return dynamic_cast<PasswordPrompt*>(a.forms().get("fraCheck3"));
+    };
   registry.add<fraShutdown>("fraShutdown");
 }
 
