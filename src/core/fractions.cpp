@@ -6,7 +6,6 @@
 #include <optional>
 #include <string>
 
-#include "core/startup/screen_layout.h"
 #include "platform/app/app.h"
 #include "platform/value/numbers.h"
 #include "platform/value/text.h"
@@ -116,9 +115,8 @@ std::string FormatFractionQuarters(std::string_view quantity, bool smartFraction
 }
 
 bool SmartFractionsOn(App& app) {
-  Form* recipe = app.forms().find(app.state<ScreenLayout>().frmCurrentRecipe);
-  if (!recipe) return false;
-  return recipe->control("mnuSmartFractions").get("Checked") == Variant(true);
+  const auto& ticked = app.state<SmartFractionsSource>().Ticked;
+  return ticked && ticked(app);
 }
 
 }  // namespace kelvaro

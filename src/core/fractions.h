@@ -3,6 +3,7 @@
 // pounds and quarters and thirds for ounces.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -24,8 +25,14 @@ std::string FormatFractionExport(std::string_view quantity);
 std::string FormatFractionSixteenths(std::string_view quantity, bool smartFractions);
 std::string FormatFractionQuarters(std::string_view quantity, bool smartFractions);
 
-// The ticked state of "Smart Fractions" (mnuSmartFractions) of the recipe
-// window in use; off while that window is not loaded. Loads no window.
+// The ticked state of "Smart Fractions" of the recipe window in use: the
+// recipe area, which owns the window, sets this when it registers it.
+struct SmartFractionsSource {
+  std::function<bool(App&)> Ticked;
+};
+
+// The ticked state of "Smart Fractions" of the recipe window in use; off
+// while that window is not loaded. Loads no window.
 bool SmartFractionsOn(App& app);
 
 }  // namespace kelvaro

@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "platform/forms/forms.h"
+#include "core/window_calls.h"
 
 namespace kelvaro {
 
@@ -353,7 +354,15 @@ std::int64_t SupplierIdOf(const ComboBox& box);
 
 // An edit entry of a picker chosen: the box empties, and the editor window,
 // when it exists, opens while the inventory window waits disabled.
-void OpenPickerEditor(InventoryManager& w, ComboBox& box, const char* entry, const char* editor);
+void OpenPickerEditor(InventoryManager& w, ComboBox& box, const char* entry, const ShowWindow& editor);
+// The supplier directory shown over the caller.
+Form* ShowSupplierDirectory(Form& caller);
+
+// The storage list's editor, shown over the caller: the menu area, which
+// owns it, sets this when it registers its windows.
+struct StorageEditorCall {
+  ShowWindow Show;
+};
 
 class fraMainInv2 : public InventoryManager {
  public:

@@ -222,18 +222,21 @@ void InventoryManager::cmdReorder_Click() {
 
 // ---- pickers ----
 
-void OpenPickerEditor(InventoryManager& w, ComboBox& box, const char* entry, const char* editor) {
+void OpenPickerEditor(InventoryManager& w, ComboBox& box, const char* entry, const ShowWindow& editor) {
   if (box.text() != entry) return;
   box.setText("");
-  if (Form* f = w.app().forms().get(editor)) {
-    f->show();
-    w.disableUnder(*f);
-  }
+  if (editor) editor(w);
 }
 
-void InventoryManager::cboStorage_Click() { OpenPickerEditor(*this, cboStorage, kEditStorage, "fraStorage"); }
+Form* ShowSupplierDirectory(Form& caller) { return ShowOver(caller, caller.app()->forms().get("fraSuppliers")); }
 
-void InventoryManager::cboSupplier_Click() { OpenPickerEditor(*this, cboSupplier, kEditSuppliers, "fraSuppliers"); }
+void InventoryManager::cboStorage_Click() {
+  OpenPickerEditor(*this, cboStorage, kEditStorage, app().state<StorageEditorCall>().Show);
+}
+
+void InventoryManager::cboSupplier_Click() {
+  OpenPickerEditor(*this, cboSupplier, kEditSuppliers, ShowSupplierDirectory);
+}
 
 // ---- arrow keys ----
 

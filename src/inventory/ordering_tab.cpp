@@ -116,7 +116,7 @@ void InventoryManager::cmdOClear_Click() {
 
 void InventoryManager::cboOSupplier_Click() {
   if (cboOSupplier.text() == kEditSuppliers) {
-    OpenPickerEditor(*this, cboOSupplier, kEditSuppliers, "fraSuppliers");
+    OpenPickerEditor(*this, cboOSupplier, kEditSuppliers, ShowSupplierDirectory);
     return;
   }
   app().guard("cboOSupplier_Click", [this] { LoadOrderList(app()); });

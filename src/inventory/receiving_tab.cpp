@@ -177,7 +177,7 @@ void InventoryManager::cmdItemIDR_Click() { lookUpItem(false); }
 
 void InventoryManager::cboPSupplier_Click() {
   if (cboPSupplier.text() == kEditSuppliers) {
-    OpenPickerEditor(*this, cboPSupplier, kEditSuppliers, "fraSuppliers");
+    OpenPickerEditor(*this, cboPSupplier, kEditSuppliers, ShowSupplierDirectory);
     return;
   }
   if (!wide()) return;

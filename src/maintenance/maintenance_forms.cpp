@@ -1,6 +1,7 @@
 // Registers the maintenance windows by name.
 #include "maintenance/maintenance_forms.h"
 
+#include "core/database/database_copies.h"
 #include "maintenance/fraBackup.h"
 #include "maintenance/fraCleanup.h"
 #include "maintenance/fraTransfer.h"
@@ -17,7 +18,12 @@ void RegisterMaintenanceForms(FormRegistry& registry) {
   registry.add<fraTransfer>("fraTransfer");
   registry.add<fraTransfer2>("fraTransfer2");
   if (App* app = registry.app()) {
+    app->state<TransferWindowCalls>().ShowTransfer = [](App& a) {
+      if (Form* transfer = a.forms().get("fraTransfer")) transfer->show();
+    };
     BackupWindowCalls& calls = app->state<BackupWindowCalls>();
+    calls.Backup = [](Form& caller) { return ShowOver(caller, caller.app()->forms().get("fraBackup")); };
+    calls.Transfer = [](Form& caller) { return ShowOver(caller, caller.app()->forms().get("fraTransfer2")); };
     calls.DisableLocationMenu = [](Form& backup) {
       if (auto* window = dynamic_cast<fraBackup*>(&backup)) window->mnuDlocation.setEnabled(false);
     };

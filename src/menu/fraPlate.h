@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "menu/plate_editor_calls.h"
 #include "platform/forms/forms.h"
 
 namespace kelvaro {
@@ -245,7 +246,7 @@ class fraPlate : public Form {
   double costWithWaste();
   void deletePlates(bool fromButton);
   Form* openSubmenu();
-  Form* plateSearch(bool show);
+  void plateSearch(PlateSearch use);
   void fillSubmenuCopies(Form& window);
   void deletePlate(Database& db, std::int64_t id);
   void noteTabOffTheMenu();

@@ -12,33 +12,14 @@ void fraPlate::lstPlate_MouseDown(int button) {
   if (button == keys::kRightButton) popupMenu(mnuPFile);
 }
 
-// The search window set up for menu items; null while it is not in the system.
-Form* fraPlate::plateSearch(bool show) {
-  if (!app().forms().has("fraFind")) return nullptr;
-  Form* find = app().forms().get("fraFind");
-  if (!find) return nullptr;
-  if (show) {
-    find->show();
-    disableUnder(*find);
-  }
-  find->setCaption("Plate Search");
-  for (const char* name : {"Text2", "Label2", "Label3", "Label4"}) find->control(name).set("Visible", false);
-  find->control("Option3").set("Caption", "Plate Name");
-  find->control("Option1").set("Caption", "Plate Description");
-  find->control("Command1").set("Caption", "Search");
-  return find;
+// The search window set up for menu items; nothing while it is not in the system.
+void fraPlate::plateSearch(PlateSearch use) {
+  if (const auto& search = app().state<PlateEditorCalls>().Search) search(*this, use);
 }
 
-void fraPlate::Label13_Click() {
-  if (Form* find = plateSearch(true)) {
-    find->control("Frame1").set("Visible", false);
-    find->control("Option2").set("Caption", "Menu Category");
-  }
-}
+void fraPlate::Label13_Click() { plateSearch(PlateSearch::ByCategory); }
 
-void fraPlate::mnuSearch_Click() {
-  if (Form* find = plateSearch(true)) find->control("Option2").set("Visible", false);
-}
+void fraPlate::mnuSearch_Click() { plateSearch(PlateSearch::ByName); }
 
 void fraPlate::mnuCopy_Click() {
   app().guard("mnuCopy_Click", [&] {

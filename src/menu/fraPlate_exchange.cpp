@@ -66,13 +66,7 @@ void fraPlate::ImportPlates() {
   if (!stored || !imported) done = "Yes";
 }
 
-void fraPlate::SearchNamedNew() {
-  if (Form* find = plateSearch(false)) {
-    find->control("Text1").set("Text", "- new");
-    find->control("Option3").set("Value", true);
-    find->control<CommandButton>("Command1").press();
-  }
-}
+void fraPlate::SearchNamedNew() { plateSearch(PlateSearch::NamedNew); }
 
 // Plates named "... - New" must be renamed first: the import would give a
 // clashing name that suffix again.

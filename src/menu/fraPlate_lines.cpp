@@ -192,8 +192,10 @@ void fraPlate::cmdDeleteI_Click() {
 
 void fraPlate::Combo2_Click() {
   if (Combo2.list(Combo2.listIndex()) != "..Edit Units") return;
-  if (app().forms().has("fraUnits")) Combo2.setText("");
-  openEditor("fraUnits");
+  const ShowWindow& units = app().state<PlateEditorCalls>().Units;
+  if (!units) return;
+  Combo2.setText("");
+  units(*this);
 }
 
 void fraPlate::Combo3_Click() {

@@ -65,20 +65,20 @@ bool RecipeWindow::importedDuplicatesFound(bool backup) {
 
 void RecipeWindow::Backup_Click() {
   if (importedDuplicatesFound(true)) return;
-  Form* backup = showTool("fraBackup");
+  Form* backup = ShowBy(app().state<BackupWindowCalls>().Backup, *this);
   if (!backup) return;
   if (auto& disable = app().state<BackupWindowCalls>().DisableLocationMenu) disable(*backup);
 }
 
 void RecipeWindow::RestoreAutobackup_Click() {
   if (importedDuplicatesFound(false)) return;
-  Form* backup = showTool("fraBackup");
+  Form* backup = ShowBy(app().state<BackupWindowCalls>().Backup, *this);
   if (auto& restore = app().state<BackupWindowCalls>().SetRestoreMode; backup && restore) restore(*backup);
 }
 
 void RecipeWindow::mnuTransfer_Click() {
   if (fileExists(app().folder().resolve("\\Backup\\recipes.qzw"))) {
-    showTool("fraTransfer2");
+    ShowBy(app().state<BackupWindowCalls>().Transfer, *this);
     return;
   }
   app().dialogs().msgBox("This Cookbook's Recipes Have Never Been BackedUp, Backup Cookbook Then Transfer.");

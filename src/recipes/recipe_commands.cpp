@@ -4,6 +4,7 @@
 #include "core/printer_check.h"
 #include "platform/app/app.h"
 #include "platform/value/numbers.h"
+#include "recipes/backup_window_calls.h"
 #include "recipes/fraConverter.h"
 #include "recipes/fraEditIngredient.h"
 #include "recipes/recipe_window.h"
@@ -20,8 +21,9 @@ void RecipeWindow::bindCommands() {
   Import.onClick = [this] { Import_Click(); };
   // The windows the menus open as tools: each enables the recipe window
   // again when it closes.
+  mnuCurrency.onClick = [this] { ShowBy(app().state<BackupWindowCalls>().Currency, *this); };
   const std::pair<Menu*, const char*> tools[] = {
-      {&mnuCurrency, "fraCurrency"}, {&Ingredients, "fraIngredients"},  {&Units, "fraUnits"},
+      {&Ingredients, "fraIngredients"},  {&Units, "fraUnits"},
       {&Substitutions, "fraSubstitutions"}, {&mnumeal, "fraMeal"}, {&mnuGlossary, "fraGlossary"},
       {&mnuFind, "fraFind"}, {&mnuDuplicates, "fraDuplicates"},
   };

@@ -1,6 +1,9 @@
 // The report windows by name.
 #include "reports/report_forms.h"
 
+#include "core/input/calendar_tags.h"
+#include <initializer_list>
+
 #include "platform/app/app.h"
 #include "platform/forms/form_registry.h"
 #include "reports/analysis/fraDisplay2.h"
@@ -14,6 +17,7 @@
 #include "reports/viewer/fraDisplay.h"
 #include "reports/viewer/view_keys.h"
 #include "sales/report_calls.h"
+#include "sales/ticket_window_calls.h"
 
 namespace kelvaro {
 
@@ -26,10 +30,59 @@ void RegisterReportForms(FormRegistry& registry) {
   registry.add<fraReport>("fraReport");
   registry.add<fraSummary>("fraSummary");
   registry.add<fraInvoiceSearch>("fraInvoiceSearch");
+  // The period filter's day, then its first choice.
+  RegisterCalendarWriter(registry, DateTarget::PeriodFilter, [](App& app, DateBox, DateTime day) -> CalendarFocus {
+    auto* filter = LoadedWindow<fraFilter>(app, "fraFilter");
+    if (!filter) return {};
+    filter->lblDate.setCaption(CalendarDateText(day));
+    return FocusOn(*filter, filter->Option1);
+  });
+  RegisterCalendarWriter(registry, DateTarget::Expenses, [](App& app, DateBox, DateTime day) -> CalendarFocus {
+    if (auto* shop = LoadedWindow<fraShop>(app, "fraShop")) shop->lblDate.setCaption(CalendarDateText(day));
+    return {};
+  });
+  // The daily summary of the picked day.
+  RegisterCalendarWriter(registry, DateTarget::DailySummary, [](App& app, DateBox, DateTime day) -> CalendarFocus {
+    if (auto* summary = LoadedWindow<fraReport>(app, "fraReport")) {
+      summary->lblDate.setCaption(CalendarDateText(day));
+      summary->cmdRefresh.press();
+    }
+    return {};
+  });
   if (App* app = registry.app()) {
     SalesReportCalls& calls = app->state<SalesReportCalls>();
-    calls.PrepareFilteredView = PrepareFilteredView;
+    calls.PrepareTodaysListing = [](App& a, SalesListing listing) {
+      const char* viewKey = listing == SalesListing::AllRefunds ? "View : All Refunds" : "View : All Sales";
+      return PrepareFilteredView(a, "fraDisplay", viewKey, false);
+    };
     calls.OpenItemSalesReport = OpenItemSalesReport;
+    calls.ShowPendingSales = [](Form& caller) {
+      auto* viewer = dynamic_cast<fraDisplay*>(ShowOver(caller, caller.app()->forms().get("fraDisplay")));
+      if (!viewer) return;
+      viewer->setCaption("View : All Sales");
+      viewer->lblPend.setCaption("Pending");
+      viewer->cmdPending.press();
+      for (Control* hidden : std::initializer_list<Control*>{&viewer->Frame1, &viewer->cmdPrint, &viewer->Command1,
+                                                              &viewer->cmdFilter})
+        hidden->setVisible(false);
+      viewer->cmdRefresh.setVisible(true);
+    };
+    calls.ShowVoids = [](Form& caller) {
+      Form* viewer = ShowOver(caller, caller.app()->forms().get("fraDisplay"));
+      if (viewer) viewer->setCaption("View : All Voids");
+    };
+    calls.ShowDailySummary = [](Form& caller) { ShowOver(caller, caller.app()->forms().get("fraReport")); };
+    calls.SearchInvoice = [](Form& caller) {
+      auto* viewer = dynamic_cast<fraDisplay*>(caller.app()->forms().get("fraDisplay"));
+      if (!viewer) return;
+      viewer->setCaption("View : All Sales");
+      viewer->cmdInvoiceSearch.setVisible(true);
+      viewer->cmdInvoiceSearch.press();
+      caller.disableUnder(*viewer);
+    };
+    calls.OfferInvoiceSearch = [](App& a) {
+      if (auto* viewer = LoadedWindow<fraDisplay>(a, "fraDisplay")) viewer->cmdInvoiceSearch.setVisible(true);
+    };
   }
 }
 

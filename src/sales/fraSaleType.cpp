@@ -9,6 +9,7 @@
 #include "platform/value/numbers.h"
 #include "platform/value/text.h"
 #include "sales/sale_in_progress.h"
+#include "sales/ticket_window_calls.h"
 
 namespace kelvaro {
 
@@ -102,27 +103,25 @@ void fraSaleType::Form_QueryUnload(int& /*cancel*/, int unloadMode) {
   if (unloadMode == kUnloadFormControlMenu) enableBeneath();
 }
 
-void fraSaleType::choose(CommandButton& button, std::string_view followUp, OptionButton* option) {
+void fraSaleType::choose(CommandButton& button, const TicketWindowCalls::Show* followUp, OptionButton* option) {
   app().state<SaleInProgress>().chosenCustomer.clear();
   if (button.backColor() == colors::kWhite) {
     for (CommandButton* b : {&cmdDine, &cmdTakeout, &cmdDelivery, &cmdCatering, &cmdOther})
       b->setBackColor(b == &button ? kChoiceChosen : colors::kWhite);
   }
-  if (!followUp.empty() && button.backColor() == kChoiceChosen) {
-    if (Form* next = app().forms().get(followUp)) {
-      next->show();
-      disableUnder(*next);
-      if (&button == &cmdDelivery) next->setCaption("Delivery Order");
-    }
+  if (followUp && button.backColor() == kChoiceChosen) {
+    ShowBy(*followUp, *this);
   }
   if (option) option->setValue(true);
 }
 
 void fraSaleType::cmdDine_Click() { choose(cmdDine, {}, &Option1); }
-void fraSaleType::cmdTakeout_Click() { choose(cmdTakeout, "fraCustomerSearch3", &Option2); }
-void fraSaleType::cmdDelivery_Click() { choose(cmdDelivery, "fraCustomerSearch2", &Option3); }
+void fraSaleType::cmdTakeout_Click() { choose(cmdTakeout, &app().state<TicketWindowCalls>().PickUpCustomer, &Option2); }
+void fraSaleType::cmdDelivery_Click() {
+  choose(cmdDelivery, &app().state<TicketWindowCalls>().DeliveryCustomer, &Option3);
+}
 void fraSaleType::cmdCatering_Click() { choose(cmdCatering, {}, &Option4); }
-void fraSaleType::cmdOther_Click() { choose(cmdOther, "fraDelayed", nullptr); }
+void fraSaleType::cmdOther_Click() { choose(cmdOther, &app().state<TicketWindowCalls>().DelayedOrder, nullptr); }
 
 void fraSaleType::cmdDate_Click() {
   Form* picker = app().forms().get("fraCalendar");

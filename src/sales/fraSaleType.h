@@ -8,6 +8,7 @@
 #include <string>
 
 #include "platform/forms/forms.h"
+#include "sales/ticket_window_calls.h"
 
 namespace kelvaro {
 
@@ -65,7 +66,7 @@ class fraSaleType : public Form {
  private:
   // A choice button: highlight, its follow-up window (by name, may be
   // empty) and its option (null for DELAYED).
-  void choose(CommandButton& button, std::string_view followUp, OptionButton* option);
+  void choose(CommandButton& button, const TicketWindowCalls::Show* followUp, OptionButton* option);
   bool nothingChosen() const;
   bool createTicket();
   bool changeSaleType();

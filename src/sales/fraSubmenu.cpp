@@ -64,6 +64,8 @@ void fraSubmenu::layoutControls() {
       {&cmdMore, &Frame5, 2760, 5040, 1800, 600, "MORE   >"},
       {&cmdBack, &Frame5, 2760, 5040, 1800, 600, "<  BACK"},
       {&cmdMixNext, &Frame5, 5640, 5040, 1500, 600, "NEXT"},
+      {&Shape4, &Frame5, 5580, 4980, 1620, 720, ""},
+      {&Shape5, &Frame5, 60, 4980, 1620, 720, ""},
       {&lblPrepID, &Frame5, 0, 0, 600, 255, ""},
       {&cmdRefreshCombo, &SSTab1, 0, 0, 600, 255, "RefreshCombo"},
       {&Shape1, nullptr, 120, 8640, 7455, 735, ""},

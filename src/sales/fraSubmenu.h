@@ -76,6 +76,7 @@ class fraSubmenu : public Form {
   CommandButton cmdMore{this, "cmdMore"};
   CommandButton cmdBack{this, "cmdBack"};
   CommandButton cmdMixNext{this, "cmdMixNext"};
+  Shape Shape4{this, "Shape4"}, Shape5{this, "Shape5"};  // the outlines of NEXT and Cancel
   Label lblPrepID{this, "lblPrepID"};
   // Page 5: a combination part's options
   ControlArray<CommandButton> cmdCSSelect{this, "cmdCSSelect", 12};

@@ -9,6 +9,7 @@
 #include "sales/sale_lines_grid.h"
 #include "sales/sales_screen.h"
 #include "sales/ticket_lines.h"
+#include "sales/ticket_window_calls.h"
 #include "sales/ticket_records.h"
 
 namespace kelvaro {
@@ -96,7 +97,7 @@ void SalesScreen::deleteOperation() {
       MsgAnswer::Yes)
     return takeOffScreen();
   if (!PasswordAllows(*this, PasswordLevel::Lower, "Void")) return;
-  showAndWait("fraVoid");
+  ShowBy(app().state<TicketWindowCalls>().Void, *this);
   SpendApproval(app());
 }
 

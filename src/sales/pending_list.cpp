@@ -57,12 +57,13 @@ void ResetGrid(Grid& g) {
 }
 
 void ShowList(App& app, const ListDef& def) {
-  Form* window = app.forms().find("fraDisplay3");  // a closed window is not opened to be filled
-  if (!window) return;
+  const OpenOrdersWindow& calls = app.state<OpenOrdersWindow>();
+  const OpenOrdersList window = calls.Reach ? calls.Reach(app) : OpenOrdersList{};
+  if (!window.grid) return;
   Database& db = MainDatabase(app);
-  const std::string user = Trim(window->control("lblUser").get("Caption").toTextOrEmpty());
-  if (Form* ticketView = app.forms().find("fraDeliveryView")) ticketView->control("cmdClose").setVisible(true);
-  Grid& g = window->control<Grid>("flxg");
+  const std::string user = Trim(window.user);
+  if (calls.OfferTicketClose) calls.OfferTicketClose(app);
+  Grid& g = *window.grid;
   const QuietRowChange quiet(g);  // a reload selects no ticket
   ResetGrid(g);
   const double now = app.clock().now().serial;

@@ -1,4 +1,4 @@
-// The two lists of the open-orders window fraDisplay3 (reached by name):
+// The two lists of the open-orders window (reached through OpenOrdersWindow):
 // ShowPendingOrderList, the pick-ups and dine-ins whose order time has come
 // and that are "Pending" or not yet picked up, and ShowOrderList, the
 // delayed orders whose order time still lies ahead, whatever their status.
@@ -9,6 +9,7 @@
 // read is never listed. Both make the ticket view's "Close Ticket" visible.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -17,6 +18,20 @@
 namespace kelvaro {
 
 class App;
+class Grid;
+
+// The open-orders window as the lists fill it: its list and the user whose
+// tickets it shows; a closed window is not opened to be filled (grid null).
+// The tickets area, which owns it and the ticket view, sets these when it
+// registers them.
+struct OpenOrdersList {
+  Grid* grid = nullptr;
+  std::string user;
+};
+struct OpenOrdersWindow {
+  std::function<OpenOrdersList(App&)> Reach;
+  std::function<void(App&)> OfferTicketClose;  // the ticket view's "Close Ticket" shown
+};
 
 void ShowPendingOrderList(App& app);
 void ShowOrderList(App& app);

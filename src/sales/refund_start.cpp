@@ -12,6 +12,7 @@
 #include "sales/checkout_calls.h"
 #include "sales/return_lines.h"
 #include "sales/sales_screen.h"
+#include "sales/ticket_window_calls.h"
 #include "sales/ticket_records.h"
 
 namespace kelvaro {
@@ -37,7 +38,7 @@ void SalesScreen::cmdRefund_Click() {
                            "Bill Later");
       return;
     }
-    showAndWait("fraBillLater");
+    ShowBy(a.state<TicketWindowCalls>().BillLater, *this);
     return;
   }
   const bool newTicket = sale().isNew();
@@ -62,8 +63,8 @@ void SalesScreen::cmdRefund_Click() {
   }
   if (wide() && flxg.rowSel() > 0 && sale().editing() && Val(lblReturn.caption()) == 1 &&
       cmdRefund.caption() != "Delete Refund") {
-    Form* returns = showAndWait("fraReturns");
-    if (returns && Trim(sale().saleType) == "Delivery") returns->control("cmdPartialReturn").setEnabled(false);
+    if (const auto& returns = a.state<TicketWindowCalls>().Returns)
+      returns(*this, Trim(sale().saleType) == "Delivery");
     return;
   }
   const auto invoice = static_cast<std::int64_t>(Val(txtSInvoice.text()));
@@ -82,7 +83,7 @@ void SalesScreen::cmdRefund_Click() {
 // COMPLETE RETURN: the whole invoice to check-out in refund mode.
 void SalesScreen::cmdRefund2_Click() {
   if (sale().billLater) {
-    if (flxg.rowSel() != 0) showAndWait("fraBillLater");
+    if (flxg.rowSel() != 0) ShowBy(app().state<TicketWindowCalls>().BillLater, *this);
     return;
   }
   if (sale().isNew()) {

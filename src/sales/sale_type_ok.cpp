@@ -3,6 +3,7 @@
 #include "platform/app/app.h"
 #include "platform/value/numbers.h"
 #include "platform/value/text.h"
+#include "sales/checkout_calls.h"
 #include "sales/fraSaleType.h"
 #include "sales/new_sale.h"
 #include "sales/sales_screen.h"
@@ -58,16 +59,15 @@ bool fraSaleType::createTicket() {
 bool fraSaleType::changeSaleType() {
   app().state<SaleInProgress>().saleDate = lblDate.caption();
   const std::string saleType = SaleTypeText();
-  Form* checkout = app().forms().find("fraReceipt");
-  const std::int64_t invoice =
-      checkout ? static_cast<std::int64_t>(Val(checkout->control("lblReceipt").get("Caption").toTextOrEmpty())) : 0;
+  const CheckoutCalls& checkout = app().state<CheckoutCalls>();
+  const std::optional<std::int64_t> shown = checkout.ShownInvoice ? checkout.ShownInvoice(app()) : std::nullopt;
+  const std::int64_t invoice = shown.value_or(0);
   std::int64_t ticket = 0;
   if (!app().guard("Command1_Click", [&] { ticket = SetTicketSaleType(app(), invoice, saleType); })) return false;
   if (SalesScreen* sales = LoadedSales(app())) sales->lblSaleType.setCaption(saleType);
-  if (!checkout) return true;
-  checkout->control("cmdSaletype").set("Caption", saleType);
+  if (!shown || !checkout.ShowSaleType) return true;
   const bool named = saleType == "Pick-Up" || saleType == "Delivery";
-  checkout->control("txtCustomer").set("Text", named ? lblCustomer.caption() : WalkInText(saleType, ticket));
+  checkout.ShowSaleType(app(), saleType, named ? lblCustomer.caption() : WalkInText(saleType, ticket));
   return true;
 }
 

@@ -5,12 +5,13 @@
 #include "platform/value/numbers.h"
 #include "platform/value/text.h"
 #include "core/database/business_type.h"
+#include "sales/back_office_calls.h"
 #include "sales/open_invoice.h"
-#include "sales/pending_list.h"
 #include "sales/report_calls.h"
 #include "sales/return_lines.h"
 #include "sales/sales_screen.h"
 #include "sales/sale_in_progress.h"
+#include "sales/ticket_window_calls.h"
 #include "sales/ticket_records.h"
 
 namespace kelvaro {
@@ -37,25 +38,14 @@ bool SalesScreen::requireRestaurant() {
 void SalesScreen::cmdPending_Click() {
   if (ticketOpen()) return;
   if (!wide()) {
-    Form* viewer = showAndWait("fraDisplay");
-    if (!viewer) return;
-    viewer->setCaption("View : All Sales");
-    viewer->control("lblPend").set("Caption", std::string("Pending"));
-    viewer->control<CommandButton>("cmdPending").press();
-    for (const char* hidden : {"Frame1", "cmdPrint", "Command1", "cmdFilter"}) viewer->control(hidden).setVisible(false);
-    viewer->control("cmdRefresh").setVisible(true);
+    if (const auto& show = app().state<SalesReportCalls>().ShowPendingSales) show(*this);
     return;
   }
   if (!loggedIn()) {
     app().dialogs().msgBox(kLogInFirst, MsgButtons::OK, kLogInTitle);
     return;
   }
-  Form* view = app().forms().get("fraDisplay3");
-  if (!view) return;
-  view->setCaption("View : All Pending Sales");
-  view->control("lblUser").set("Caption", lblEmployee.caption());
-  app().guard("cmdPending_Click", [&] { ShowPendingOrderList(app()); });
-  view->show();
+  if (const auto& show = app().state<TicketWindowCalls>().OpenOrders) show(app(), lblEmployee.caption());
 }
 
 void SalesScreen::cmdQMenu_Click() {
@@ -83,7 +73,7 @@ void SalesScreen::cmdMenu2_Click() {
 void SalesScreen::cmdSearch_Click() {
   const std::string number = Trim(txtSInvoice.text());
   if (wide() && (number.empty() || !IsNumeric(Variant(number)))) {
-    showAndWait("fraCustomers");
+    ShowBy(app().state<TicketWindowCalls>().Customers, *this);
     return;
   }
   const std::string status = lblStatus.caption();
@@ -108,17 +98,12 @@ void SalesScreen::cmdSearch_Click() {
 }
 
 void SalesScreen::cmdSearch2_Click() {
-  Form* viewer = app().forms().get("fraDisplay");
-  if (!viewer) return;
-  viewer->setCaption("View : All Sales");
-  viewer->control("cmdInvoiceSearch").setVisible(true);
-  viewer->control<CommandButton>("cmdInvoiceSearch").press();
-  disableUnder(*viewer);
+  if (const auto& search = app().state<SalesReportCalls>().SearchInvoice) search(*this);
 }
 
 void SalesScreen::cmdCollect_Click() {
   if (!PasswordAllows(*this, PasswordLevel::Upper, "Collect")) return;
-  showAndWait("fraCollect");
+  ShowBy(app().state<TicketWindowCalls>().CloseOut, *this);
   SpendApproval(app());
 }
 
@@ -130,7 +115,7 @@ void SalesScreen::mnuDate_Click() { showAndWait("fraTime"); }
 
 void SalesScreen::mnuPrintWst_Click() {
   if (ticketOpen() || !requireRestaurant()) return;
-  if (Form* sheet = showAndWait("fraPrintSheet")) sheet->setCaption("Physical Item Worksheet");
+  ShowBy(app().state<BackOfficeWindowCalls>().CountSheet, *this);
 }
 
 void SalesScreen::mnuMemorize_Click() {
@@ -145,35 +130,35 @@ void SalesScreen::mnuExit_Click() {
 }
 
 void SalesScreen::mnuCustomer_Click() {
-  if (!ticketOpen()) showAndWait("fraCustomers");
+  if (!ticketOpen()) ShowBy(app().state<TicketWindowCalls>().Customers, *this);
 }
 
 void SalesScreen::mnuPlates_Click() {
   if (ticketOpen() || !requireRestaurant()) return;
-  showAndWait("fraPlate");
+  ShowBy(app().state<BackOfficeWindowCalls>().MenuItems, *this);
 }
 
-// The report viewer listing today by the period filter, titled by the caption.
-void SalesScreen::showPeriodReport(std::string_view caption) {
+// The report viewer listing today by the period filter.
+void SalesScreen::showPeriodReport(SalesListing listing) {
   if (ticketOpen()) return;
-  auto& prepare = app().state<SalesReportCalls>().PrepareFilteredView;
-  Form* viewer = prepare ? prepare(app(), "fraDisplay", std::string(caption).c_str(), false) : nullptr;
+  auto& prepare = app().state<SalesReportCalls>().PrepareTodaysListing;
+  Form* viewer = prepare ? prepare(app(), listing) : nullptr;
   if (!viewer) return;
   viewer->show();
   disableUnder(*viewer);
 }
 
 void SalesScreen::mnuSales_Click() {
-  showPeriodReport("View : All Sales");
+  showPeriodReport(SalesListing::AllSales);
   if (wide() && !ticketOpen())
-    if (Form* viewer = app().forms().find("fraDisplay")) viewer->control("cmdInvoiceSearch").setVisible(true);
+    if (const auto& offer = app().state<SalesReportCalls>().OfferInvoiceSearch) offer(app());
 }
 
-void SalesScreen::mnuRefund_Click() { showPeriodReport("View : All Refunds"); }
+void SalesScreen::mnuRefund_Click() { showPeriodReport(SalesListing::AllRefunds); }
 
 void SalesScreen::mnuVoid_Click() {
   if (ticketOpen()) return;
-  if (Form* viewer = showAndWait("fraDisplay")) viewer->setCaption("View : All Voids");
+  if (const auto& show = app().state<SalesReportCalls>().ShowVoids) show(*this);
 }
 
 void SalesScreen::mnuItemSales_Click() {
@@ -182,7 +167,8 @@ void SalesScreen::mnuItemSales_Click() {
 }
 
 void SalesScreen::mnuReport_Click() {
-  if (!ticketOpen()) showAndWait("fraReport");
+  if (ticketOpen()) return;
+  if (const auto& show = app().state<SalesReportCalls>().ShowDailySummary) show(*this);
 }
 
 }  // namespace kelvaro

@@ -1,6 +1,10 @@
 // Registers the windows of the sales screen topic by name.
 #include "sales/sales_forms.h"
 
+#include "core/input/calendar_tags.h"
+#include "core/staffmenu/password_prompt.h"
+#include "core/startup/screen_layout.h"
+#include "platform/app/app.h"
 #include "platform/forms/form_registry.h"
 #include "sales/fraAdditions.h"
 #include "sales/fraCSubmenu.h"
@@ -10,12 +14,14 @@
 #include "sales/fraSaleType.h"
 #include "sales/fraSubmenu.h"
 #include "sales/sales_screen.h"
+#include "staff/timeclock/duty_login_calls.h"
 
 namespace kelvaro {
 
 void RegisterSalesForms(FormRegistry& registry) {
   registry.add<fraSales2>("fraSales2");
   registry.add<fraSales1>("fraSales1");
+  RegisterLayoutWindows(registry, LayoutWindow::Sales, "fraSales1", "fraSales2");
   registry.add<fraSaleType>("fraSaleType");
   registry.add<fraAdditions>("fraAdditions");
   registry.add<fraMenuSelect>("fraMenuSelect");
@@ -24,6 +30,24 @@ void RegisterSalesForms(FormRegistry& registry) {
   registry.add<fraSubmenu>("fraSubmenu");
   registry.add<fraCSubmenu>("fraCSubmenu");
   registry.add<fraCEdit>("fraCEdit");
+  if (App* app = registry.app()) {
+    DutyWindowCalls& duty = app->state<DutyLoginCalls>().sales;
+    duty.LoggedIn = [](App& a, const std::string& empId, const std::string& employee) {
+      auto* sales = LoadedWindow<SalesScreen>(a, a.state<ScreenLayout>().frmCurrentSales);
+      if (!sales) return;
+      sales->lblEmpID.setCaption(empId);
+      sales->lblEmployee.setCaption(employee);
+      sales->txtEmpID.setText("");
+      sales->txtEmpID.setVisible(false);
+      sales->lblEmpidLabel.setVisible(false);  // the 1024 x 768 layout's only
+      sales->cmdLogin.setCaption("Log OUT");
+    };
+    duty.AskEmployeeId = [](App& a) { PressButtonOf(a, a.state<ScreenLayout>().frmCurrentSales, "cmdEmpID"); };
+  }
+  RegisterCalendarWriter(registry, DateTarget::SaleType, [](App& app, DateBox, DateTime day) -> CalendarFocus {
+    if (auto* type = LoadedWindow<fraSaleType>(app, "fraSaleType")) type->lblDate.setCaption(CalendarDateText(day));
+    return {};
+  });
 }
 
 }  // namespace kelvaro

@@ -8,6 +8,7 @@
 #include "platform/value/numbers.h"
 #include "platform/value/text.h"
 #include "sales/sales_screen.h"
+#include "sales/ticket_window_calls.h"
 #include "staff/timeclock/clock_records.h"
 
 namespace kelvaro {
@@ -168,6 +169,6 @@ void SalesScreen::cmdClockin_Click() {
   clock->setWindowState(0);
 }
 
-void SalesScreen::cmdDispatch_Click() { showAndWait("fraDispatch"); }
+void SalesScreen::cmdDispatch_Click() { ShowBy(app().state<TicketWindowCalls>().Dispatch, *this); }
 
 }  // namespace kelvaro

@@ -18,6 +18,7 @@
 
 #include "core/clock_face.h"
 #include "platform/forms/forms.h"
+#include "sales/report_calls.h"
 #include "sales/sale_in_progress.h"
 
 namespace kelvaro {
@@ -310,7 +311,7 @@ class SalesScreen : public Form {
   void layoutControls();  // sales_layout.cpp
   void layoutMenus();
   void bindEvents();
-  void showPeriodReport(std::string_view caption);
+  void showPeriodReport(SalesListing listing);
   bool requireRestaurant();
   bool retailMode() const;      // the business type, trimmed, is "Retail"
   bool restaurantMode() const;  // the business type, trimmed, is "Restaurant"

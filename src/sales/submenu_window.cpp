@@ -17,6 +17,7 @@
 #include "sales/sales_screen.h"
 #include "sales/sale_in_progress.h"
 #include "sales/size_tags.h"
+#include "sales/submenu_calls.h"
 #include "sales/ticket_lines.h"
 
 namespace kelvaro {
@@ -149,10 +150,8 @@ void fraSubmenu::cmdUpdate_Click() {
     return;
   }
   SubmenuKeys keys{Trim(lblPlateID.caption()), Trim(lblPlateID2.caption()), Trim(txtCombi.text()), ""};
-  if (Form* editor = app().forms().find("fraPlate")) {
-    keys.menu = Trim(editor->control("txtPlateName").get("Text").toTextOrEmpty());
-    if (keys.combi == "Yes") keys.menu += " : " + Trim(editor->control("Combo3").get("Text").toTextOrEmpty());
-  }
+  if (const auto& menu = app().state<SubmenuCalls>().EditedPlateMenu)
+    if (const std::optional<std::string> shown = menu(app(), keys.combi == "Yes")) keys.menu = *shown;
   if (!app().guard("cmdUpdate_Click", [&] { SaveSubmenu(MainDatabase(app()), keys, shown()); })) return;
   unload();
 }

@@ -1,12 +1,13 @@
 # Fails, naming each file and line, when an area reaches a window of an area
 # above it by name: a string literal that is the name of a higher area's
 # window (letter case aside, as the form registry compares), or a control
-# look-up, control("name") or control<Kind>("name"), of a control that only
-# windows of higher areas have. Such a tie is invisible to the include check;
+# look-up, control("name") or control<Kind>("name") (also controlIfAny and
+# findControl), of a control that only windows of higher areas have. Such a tie is invisible to the include check;
 # a lower area calls a typed interface that the higher one registers instead.
 # A window's area is the folder of the file that registers it
 # (registry.add<T>("name")) or names it in its constructor (Form("name"));
-# a control's areas are those of the headers that declare it ({this, "name"}).
+# a control's areas are those of the headers that declare it ({this, "name"},
+# or {wideOnly(), "name"} for a control of one layout).
 # The references in `allowed` (file|literal or file|control:name) are still
 # to be replaced by typed calls; the list only shrinks: an entry that no
 # longer occurs fails the check too.
@@ -40,7 +41,7 @@ foreach(file ${files})
   if(area LESS 0)
     continue()
   endif()
-  file(STRINGS ${file} lines REGEX "add<[A-Za-z0-9_:]+>\\(\"[A-Za-z0-9_]+\"\\)|: Form\\(\"[A-Za-z0-9_]+\"\\)|{this, \"[A-Za-z0-9_]+\"")
+  file(STRINGS ${file} lines REGEX "add<[A-Za-z0-9_:]+>\\(\"[A-Za-z0-9_]+\"\\)|: Form\\(\"[A-Za-z0-9_]+\"\\)|{(this|[A-Za-z]+Only\\(\\)), \"[A-Za-z0-9_]+\"")
   foreach(line IN LISTS lines)
     string(REGEX MATCHALL "(add<[A-Za-z0-9_:]+>|: Form)\\(\"[A-Za-z0-9_]+\"\\)" windows "${line}")
     foreach(one IN LISTS windows)
@@ -51,9 +52,9 @@ foreach(file ${files})
         list(APPEND window_areas ${area})
       endif()
     endforeach()
-    string(REGEX MATCHALL "{this, \"[A-Za-z0-9_]+\"" controls "${line}")
+    string(REGEX MATCHALL "{(this|[A-Za-z]+Only\\(\\)), \"[A-Za-z0-9_]+\"" controls "${line}")
     foreach(one IN LISTS controls)
-      string(REGEX REPLACE "{this, \"([A-Za-z0-9_]+)\"" "\\1" name "${one}")
+      string(REGEX REPLACE "{[A-Za-z()]+, \"([A-Za-z0-9_]+)\"" "\\1" name "${one}")
       list(FIND control_names "${name}" at)
       if(at LESS 0)
         list(APPEND control_names ${name})
@@ -101,7 +102,7 @@ foreach(file ${files})
     endif()
     # Control look-ups first: their names are not window names.
     set(looked)
-    string(REGEX MATCHALL "control(<[A-Za-z0-9_]+>)?\\(\"[A-Za-z0-9_]+\"" lookups "${line}")
+    string(REGEX MATCHALL "(control|controlIfAny|findControl)(<[A-Za-z0-9_]+>)?\\(\"[A-Za-z0-9_]+\"" lookups "${line}")
     foreach(lookup IN LISTS lookups)
       string(REGEX REPLACE ".*\\(\"([A-Za-z0-9_]+)\"" "\\1" name "${lookup}")
       list(APPEND looked ${name})

@@ -9,24 +9,35 @@
 #include "core/startup/screen_layout.h"
 #include "fixtures/shop_app.h"
 #include "menu/menu_item_forms.h"
+#include "recipes/recipe_forms.h"
+#include "recipes/recipe_window.h"
 #include "platform/app/app.h"
 
 namespace kelvaro {
 namespace {
 
-// The parts of the sales screen and the recipe window the editor reaches by name.
+// The parts of the sales screen and the modifier window the editor reaches by name.
 class frmStandIn : public Form {
  public:
   explicit frmStandIn(std::string name) : Form(std::move(name)) {
     cmdRefresh.onClick = [this] { refreshedFor = lblPlateID.caption(); };
   }
   ComboBox cboSItem{this, "cboSItem"};
-  Menu mnuSmartFractions{this, "mnuSmartFractions"};
   Label lblPlateID{this, "lblPlateID"}, lblPlateID2{this, "lblPlateID2"}, lblMenuItem{this, "lblMenuItem"};
   TextBox txtCombi{this, "txtCombi"};
   ComboBox cboItem{this, "cboItem"};
   CommandButton cmdRefresh{this, "cmdRefresh"};
   ControlArray<CommandButton> cmdMix{this, "cmdMix", 25};
+  // The rest of the modifier window's controls its editing use shows or hides.
+  ControlArray<TextBox> txtMix{this, "txtMix", 25}, txtCost{this, "txtCost", 9};
+  ControlArray<CommandButton> cmdChoose{this, "cmdChoose", 33}, cmdPrep{this, "cmdPrep", 9};
+  CommandButton cmd5{this, "cmd5"}, cmd6{this, "cmd6"}, cmdCancelMix{this, "cmdCancelMix"},
+      cmdMixNext{this, "cmdMixNext"};
+  TextBox txtMixItem{this, "txtMixItem"};
+  Label lblMixItem{this, "lblMixItem"}, Label1{this, "Label1"}, Label2{this, "Label2"}, Label3{this, "Label3"},
+      Label4{this, "Label4"}, Label5{this, "Label5"}, Label7{this, "Label7"};
+  Shape Shape4{this, "Shape4"}, Shape5{this, "Shape5"};
+  Frame Frame4{this, "Frame4"};
   std::string refreshedFor;
 };
 
@@ -34,7 +45,8 @@ class PlateEditor : public ::testing::Test {
  protected:
   PlateEditor() {
     RegisterMenuItemForms(app().forms());
-    for (const char* name : {"fraSales2", "frmMain2", "fraSubmenu"})
+    RegisterRecipeForms(app().forms());
+    for (const char* name : {"fraSales2", "fraSubmenu"})
       app().forms().add(name, [name] { return std::make_unique<frmStandIn>(name); });
     app().state<ScreenLayout>().frmCurrentSales = "fraSales2";
     app().state<ScreenLayout>().frmCurrentRecipe = "frmMain2";
@@ -72,7 +84,7 @@ TEST_F(PlateEditor, ClosingRefillsTheSalesItemsWhenTheCloseGoesThrough) {
 TEST_F(PlateEditor, SmartFractionsFollowTheRecipeWindow) {
   editor().show();
   EXPECT_EQ(editor().flxg.textMatrix(1, 0), "1  1/2");  // the recipe window is not open
-  standIn("frmMain2").mnuSmartFractions.setChecked(true);
+  static_cast<RecipeWindow&>(*app().forms().get("frmMain2")).mnuSmartFractions.setChecked(true);
   editor().lstPlate_Click();
   EXPECT_EQ(editor().flxg.textMatrix(1, 0), "1  8/16");
 }

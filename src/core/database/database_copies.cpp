@@ -85,7 +85,7 @@ void OfferBackupTransfer(App& app) {
   MainDatabase(app);
   CloseMainDatabase(app);
   if (!fileExists(app.folder().resolve(kBackupFile))) return;
-  if (Form* transfer = app.forms().get("fraTransfer")) transfer->show();
+  if (const auto& show = app.state<TransferWindowCalls>().ShowTransfer) show(app);
 }
 
 bool AskAndReplaceDatabase(App& app, const std::filesystem::path& source, const char* question, const char* title) {

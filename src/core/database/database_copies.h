@@ -7,6 +7,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 
 namespace kelvaro {
 
@@ -26,8 +27,14 @@ void SaveShutdownBackup(App& app);
 // open; false, and nothing done, otherwise. The shared database is closed.
 bool CompactMainDatabase(App& app);
 
+// The transfer window, shown modeless: the maintenance area, which owns it,
+// sets this when it registers its windows.
+struct TransferWindowCalls {
+  std::function<void(App&)> ShowTransfer;
+};
+
 // Opens and closes the database; when the backup file exists, shows the
-// transfer window fraTransfer modeless (a window not built yet opens nothing).
+// transfer window (nothing while no area has set it).
 void OfferBackupTransfer(App& app);
 
 // The restores of the main menu. Each closes the shared database, asks

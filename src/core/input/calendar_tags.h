@@ -1,10 +1,12 @@
-// The location tags of the date picker: for each tag, the window and controls
-// that receive the picked day and the follow-up the tag calls for. The one
-// table of them lives in calendar_tags.cpp; a window built later adds its row
-// there (a row whose window is not registered or not loaded does nothing).
+// The location tags of the date picker: for each tag, the window that takes
+// the picked day and which of its dates it sets. The one table of tags lives
+// in calendar_tags.cpp; the windows' writers are registered by the areas that
+// own them (a tag whose writer is not registered, or whose window is not
+// loaded, does nothing).
 #pragma once
 
 #include <functional>
+#include <map>
 #include <string>
 #include <string_view>
 
@@ -13,23 +15,75 @@
 namespace kelvaro {
 
 class App;
+class Control;
 class Form;
+class FormRegistry;
 
-// Follow-ups of windows above the foundation: the close-out window's refill
-// of its day view, set by the tickets area when it registers its windows.
-struct CalendarFollowUps {
-  std::function<void(Form& collect)> RefillDaySales;
+// The windows that take a picked day.
+enum class DateTarget {
+  MealPlanner,      // the meal planner's day
+  MealHeading,      // the meal plan printout's range
+  CloseOut,         // the close-out's day
+  PurchaseInvoice,  // the receiving tab's invoice date, in the inventory manager of the layout in use
+  EmployeeFile,     // the employee file of the layout in use
+  DelayedOrder,     // the delayed order's day
+  SaleType,         // the sale type chooser's day
+  PeriodFilter,     // the report period filter's day
+  Holiday,          // a paid holiday's month and day
+  CheckOut,         // the check-out's day
+  Expenses,         // an expense's day
+  Labour,           // the labour view's day
+  TimeCard,         // the time card's period
+  DailySummary,     // the daily summary's day
+  WeekSchedule,     // the schedule editor's week
 };
 
-// The control a tag focuses once the picker has closed (empty names: none).
+// Which of the target's dates the picked day sets.
+enum class DateBox {
+  Date,            // the window's one date
+  Copy,            // the meal planner: the loaded meal again, on the picked day
+  From,            // a range's start, its end moved along
+  To,              // a range's end
+  Start,           // the time card's period start, its end 6 or 13 days on
+  End,             // the time card's period end
+  Birth,           // the employee file's dates
+  Hired,
+  HireEnd,
+  WorkExperience,
+};
+
+// The control a target focuses once the picker has closed (none: null).
 struct CalendarFocus {
   std::string window;
-  std::string control;
+  const Form* form = nullptr;
+  Control* control = nullptr;
 };
 
-// Writes the picked day into the window named by the tag and runs the tag's
-// follow-up. The tag is lblLocation's caption, the caption the picker's window
-// caption; the rows that test the caption come first.
+// Writes the day into the box of its window, while that is loaded, runs the
+// window's follow-ups and gives the control to focus.
+using CalendarWriter = std::function<CalendarFocus(App& app, DateBox box, DateTime day)>;
+
+// The writers by target, set by each area when it registers its windows.
+struct CalendarTargets {
+  std::map<DateTarget, CalendarWriter> writers;
+};
+
+// The focus on a control of a window.
+CalendarFocus FocusOn(const Form& window, Control& control);
+
+// Sets the writer of a target on the registry's App (nothing without one).
+void RegisterCalendarWriter(FormRegistry& registry, DateTarget target, CalendarWriter writer);
+
+// The loaded window under the name; null while it is not loaded.
+Form* LoadedWindow(App& app, std::string_view name);
+template <class W>
+W* LoadedWindow(App& app, std::string_view name) {
+  return dynamic_cast<W*>(LoadedWindow(app, name));
+}
+
+// Hands the picked day to the target of the tag and gives its focus. The tag
+// is lblLocation's caption, the caption the picker's window caption; the tags
+// that test the caption come first.
 CalendarFocus ApplyCalendarTag(App& app, std::string_view tag, std::string_view caption, DateTime day);
 
 // The picked day as the target windows store dates: month/day/year without

@@ -41,8 +41,8 @@ void fraCalendar::Command1_Click() {
   App& a = *app();
   CalendarFocus focus = ApplyCalendarTag(a, lblLocation.caption(), caption(), Calendar1.value());
   unload();
-  if (focus.window.empty()) return;
-  if (Form* target = a.forms().find(focus.window)) target->control(focus.control).setFocus();
+  // The target may have closed meanwhile: its control is focused only while it is the same window.
+  if (focus.control && a.forms().find(focus.window) == focus.form) focus.control->setFocus();
 }
 
 // However the picker closes: what its opening disabled enabled, the database opened and closed.

@@ -5,6 +5,7 @@
 
 #include "core/menu/access_state.h"
 #include "core/passwords.h"
+#include "core/staffmenu/password_prompt.h"
 #include "core/settings.h"
 #include "platform/app/app.h"
 #include "platform/value/text.h"
@@ -27,10 +28,12 @@ bool PasswordAllows(Form& caller, PasswordLevel level, std::string_view actionKe
   const std::string& stored = level == PasswordLevel::Lower ? settings.strLowerPassword : settings.strUpperPassword;
   if (!PasswordIsSet(stored)) return true;
   if (ApprovalCovers(app, level)) return true;
-  if (Form* prompt = app.forms().get(level == PasswordLevel::Lower ? "fraCheck" : "fraCheck3")) {
+  const PasswordPrompts& prompts = app.state<PasswordPrompts>();
+  const auto& open = level == PasswordLevel::Lower ? prompts.lower : prompts.upper;
+  if (PasswordPrompt* prompt = open ? open(app) : nullptr) {
     prompt->show();
     caller.disableUnder(*prompt);
-    prompt->control("lblTitle").set("Caption", std::string(actionKey));
+    prompt->lblTitle.setCaption(std::string(actionKey));
   }
   return false;
 }

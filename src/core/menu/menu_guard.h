@@ -3,12 +3,14 @@
 // a prompt gives before it presses the command again.
 #pragma once
 
+#include <functional>
 #include <string_view>
 
 namespace kelvaro {
 
 class App;
 class Form;
+class PasswordPrompt;
 
 enum class TerminalRule { Any, NotClockIn, MainOnly };
 enum class PasswordLevel { None, Lower, Upper };
@@ -17,6 +19,13 @@ struct CommandGuard {
   TerminalRule role;
   PasswordLevel level;
   std::string_view actionKey;  // written into the prompt's lblTitle
+};
+
+// The password prompt of each level, loaded: the shell, which owns the
+// prompt windows, sets these when it registers them.
+struct PasswordPrompts {
+  std::function<PasswordPrompt*(App&)> lower;
+  std::function<PasswordPrompt*(App&)> upper;
 };
 
 // The guards of the main menu's commands.
@@ -38,7 +47,7 @@ inline constexpr CommandGuard kTransfer{TerminalRule::MainOnly, PasswordLevel::U
 bool RoleAllows(App& app, TerminalRule rule);
 
 // The password test: true when the level has no password or the approval
-// flag is "Yes" for this level or a higher one. Otherwise shows the level's prompt (fraCheck or fraCheck3)
+// flag is "Yes" for this level or a higher one. Otherwise shows the level's prompt (PasswordPrompts)
 // modeless, disables the caller, writes the action key into the prompt's
 // lblTitle and yields false.
 bool PasswordAllows(Form& caller, PasswordLevel level, std::string_view actionKey);

@@ -1,9 +1,13 @@
 // Choosing the screen layout.
 #include "core/startup/screen_layout.h"
 
+#include <array>
 #include <charconv>
+#include <string>
+#include <utility>
 
 #include "platform/app/app.h"
+#include "platform/forms/form_registry.h"
 #include "platform/system/screen.h"
 #include "platform/value/names.h"
 
@@ -18,18 +22,16 @@ std::string NumberText(float value) {
   return std::string(buffer, result.ptr);
 }
 
-struct LayoutWindows {
-  const char* recipe;
-  const char* inventory;
-  const char* sales;
-  const char* workSchedule;
-  const char* employee;
-  const char* number;
-};
+constexpr int kKinds = 5;
 
-constexpr LayoutWindows kLayouts[] = {
-    {"frmMain", "fraMainInv1", "fraSales1", "fraWorkSchedule1", "fraEmployee1", "1"},
-    {"frmMain2", "fraMainInv2", "fraSales2", "fraWorkSchedule2", "fraEmployee2", "2"},
+// The variable of each kind, in the order of LayoutWindow.
+constexpr std::string ScreenLayout::*kVariables[kKinds] = {
+    &ScreenLayout::frmCurrentRecipe, &ScreenLayout::frmCurrentInventory, &ScreenLayout::frmCurrentSales,
+    &ScreenLayout::frmCurrentWorkSchedule, &ScreenLayout::frmCurrentEmployee};
+
+// The registered pairs: the window of each kind in layouts 1 and 2.
+struct LayoutWindowNames {
+  std::array<std::string, 2> names[kKinds];
 };
 
 }  // namespace
@@ -58,25 +60,31 @@ LayoutScreen LayoutScreenFor(int deviceWidthPixels, int deviceHeightPixels) {
   return LayoutScreenOf(LayoutForScreen(deviceWidthPixels * kTwipsPerPixel, deviceHeightPixels * kTwipsPerPixel));
 }
 
-int LayoutOfWindow(std::string_view name) {
+void RegisterLayoutWindows(FormRegistry& registry, LayoutWindow kind, std::string layout1, std::string layout2) {
+  App* app = registry.app();
+  if (!app) return;
+  const int k = static_cast<int>(kind);
+  app->state<LayoutWindowNames>().names[k] = {std::move(layout1), std::move(layout2)};
+  ScreenLayout& layout = app->state<ScreenLayout>();
+  if (layout.strLayoutNumber == "1" || layout.strLayoutNumber == "2")
+    layout.*kVariables[k] = app->state<LayoutWindowNames>().names[k][layout.strLayoutNumber == "1" ? 0 : 1];
+}
+
+int LayoutOfWindow(App& app, std::string_view name) {
   for (int layout = 1; layout <= 2; ++layout) {
-    const LayoutWindows& w = kLayouts[layout - 1];
-    for (const char* window : {w.recipe, w.inventory, w.sales, w.workSchedule, w.employee}) {
-      if (sameName(window, name)) return layout;
+    for (const auto& pair : app.state<LayoutWindowNames>().names) {
+      if (!pair[layout - 1].empty() && sameName(pair[layout - 1], name)) return layout;
     }
   }
   return 0;
 }
 
 void SelectScreenLayout(App& app) {
-  const LayoutWindows& chosen = kLayouts[LayoutForScreen(app.screen().deviceWidth(), app.screen().deviceHeight()) - 1];
+  const int chosen = LayoutForScreen(app.screen().deviceWidth(), app.screen().deviceHeight());
   ScreenLayout& layout = app.state<ScreenLayout>();
-  layout.frmCurrentRecipe = chosen.recipe;
-  layout.frmCurrentInventory = chosen.inventory;
-  layout.frmCurrentSales = chosen.sales;
-  layout.frmCurrentWorkSchedule = chosen.workSchedule;
-  layout.frmCurrentEmployee = chosen.employee;
-  layout.strLayoutNumber = chosen.number;
+  const LayoutWindowNames& windows = app.state<LayoutWindowNames>();
+  for (int k = 0; k < kKinds; ++k) layout.*kVariables[k] = windows.names[k][chosen - 1];
+  layout.strLayoutNumber = std::to_string(chosen);
 }
 
 }  // namespace kelvaro

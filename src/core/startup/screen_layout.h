@@ -3,6 +3,7 @@
 // through these variables, which hold the chosen window's name:
 //   Form* sales = app.forms().get(app.state<ScreenLayout>().frmCurrentSales);
 // (the window loads at that first use; null while it is not registered).
+// The area that owns each pair names it when it registers its windows.
 #pragma once
 
 #include <string>
@@ -13,6 +14,7 @@
 namespace kelvaro {
 
 class App;
+class FormRegistry;
 
 struct ScreenLayout {
   std::string frmCurrentRecipe;        // frmMain or frmMain2
@@ -30,9 +32,18 @@ struct ScreenLayout {
 // "1024 * 768" is 2, else 2 only when the width is more than 1024.
 int LayoutForScreen(int widthTwips, int heightTwips);
 
-// The layout a window belongs to: 1 or 2 for the windows that exist twice
-// (fraSales1 is 1, fraSales2 is 2), 0 for a window both layouts share.
-int LayoutOfWindow(std::string_view name);
+// The windows that exist twice, one for each layout.
+enum class LayoutWindow { Recipe, Inventory, Sales, WorkSchedule, Employee };
+
+// Names the pair of windows of one kind, layout 1's and layout 2's: the area
+// that owns them calls this when it registers them. Once a layout is chosen,
+// its variable takes the name at once.
+void RegisterLayoutWindows(FormRegistry& registry, LayoutWindow kind, std::string layout1, std::string layout2);
+
+// The layout a window belongs to: 1 or 2 for the registered windows that
+// exist twice (fraSales1 is 1, fraSales2 is 2), 0 for a window both layouts
+// share.
+int LayoutOfWindow(App& app, std::string_view name);
 
 // The screen a layout was designed for, in pixels: 800 x 600 for layout 1,
 // 1024 x 768 for layout 2.

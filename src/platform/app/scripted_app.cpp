@@ -33,6 +33,7 @@ ScriptedApp::ScriptedApp(const std::filesystem::path& folder, const ScriptedSetu
   services.printers = std::make_unique<Printers>(listedPrinters(setup.printers),
                                                  setup.sink ? setup.sink : std::shared_ptr<JobSink>(printed_));
   app_ = std::make_unique<App>(ProgramFolder(folder), std::move(services));
+  app_->forms().setStrictControlLookups(true);
 }
 
 }  // namespace kelvaro

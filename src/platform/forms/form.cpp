@@ -4,6 +4,8 @@
 #include "platform/forms/form.h"
 
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 #include <iterator>
 
 #include "platform/forms/form_registry.h"
@@ -301,7 +303,21 @@ Control* Form::findControl(std::string_view name, int index) const {
 
 Control& Form::control(std::string_view name, int index) const {
   if (Control* c = findControl(name, index)) return *c;
+  missingControl(name, index);
   return nullControl<NullControl>();
+}
+
+Control& Form::controlIfAny(std::string_view name, int index) const {
+  if (Control* c = findControl(name, index)) return *c;
+  return nullControl<NullControl>();
+}
+
+void Form::missingControl(std::string_view name, int index) const {
+  if (!registry_ || !registry_->strictControlLookups()) return;
+  std::fprintf(stderr, "%s has no control %.*s", name_.c_str(), static_cast<int>(name.size()), name.data());
+  if (index >= 0) std::fprintf(stderr, "(%d)", index);
+  std::fprintf(stderr, " of the kind looked up\n");
+  std::abort();
 }
 
 ControlArrayBase* Form::findArray(std::string_view name) const {

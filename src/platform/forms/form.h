@@ -34,9 +34,12 @@
 // Form_* members below.
 //
 // Other code reaches the form's controls through the typed members, or by name
-// through control(), which gives a null control (writes do nothing, reads give
-// empty values) when the form lacks that name, as for a control of the other
-// layout; an array element needs its index: control("cmdTab", 3). The
+// through control(); an array element needs its index: control("cmdTab", 3).
+// A name the form lacks is a fault: control() gives a null control (writes do
+// nothing, reads give empty values) and, under the registry's strict look-ups
+// (tests, scenarios), stops the program naming it. A look-up that may miss,
+// as of a control one layout lacks, says so: controlIfAny() gives the null
+// control quietly, findControl() null. The
 // scenario runner and the renderer use control(), get()/set() by property
 // name, and the user* entry points of Form and Control (see forms.h).
 #pragma once
@@ -143,6 +146,15 @@ class Form {
   T& control(std::string_view name, int index = -1) const {
     Control* c = findControl(name, index);
     if (T* t = dynamic_cast<T*>(c)) return *t;
+    missingControl(name, index);
+    return nullControl<T>();
+  }
+  // The same for a control the form may lack (of one layout only): quietly
+  // the null control then.
+  Control& controlIfAny(std::string_view name, int index = -1) const;
+  template <class T>
+  T& controlIfAny(std::string_view name, int index = -1) const {
+    if (T* t = dynamic_cast<T*>(findControl(name, index))) return *t;
     return nullControl<T>();
   }
   Control* findControl(std::string_view name, int index = -1) const;  // null when absent
@@ -180,6 +192,7 @@ class Form {
   virtual void Form_KeyUp(int& /*keyCode*/, int /*shift*/) {}
 
  private:
+  void missingControl(std::string_view name, int index) const;  // stops under strict look-ups
   friend class Control;
   friend class ControlArrayBase;
   friend class FormRegistry;

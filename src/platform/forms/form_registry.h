@@ -39,6 +39,13 @@ class FormRegistry {
   App* app() const { return app_; }
   EventLoop& loop() { return loop_; }
 
+  // Strict look-ups: Form::control() of a name its form lacks stops the
+  // program, naming both, instead of giving the null control (a look-up that
+  // may miss says so: findControl, controlIfAny). On for the scripted runs of
+  // the tests and scenarios; off in the user's program.
+  void setStrictControlLookups(bool on) { strictLookups_ = on; }
+  bool strictControlLookups() const { return strictLookups_; }
+
   // Registration of the form classes by name (case-insensitive).
   template <class T>
   void add(std::string name) {
@@ -122,6 +129,7 @@ class FormRegistry {
   void formHidden(Form& form);
 
   App* app_;
+  bool strictLookups_ = false;
   EventLoop loop_;
   std::vector<std::unique_ptr<Slot>> slots_;
   std::vector<Form*> loaded_;

@@ -13,7 +13,9 @@
 #include "platform/value/text.h"
 #include "reports/analysis/item_sales_loaders.h"
 #include "reports/backoffice/backoffice_state.h"
+#include "reports/inventory_calls.h"
 #include "reports/viewer/view_keys.h"
+#include "sales/back_office_calls.h"
 #include "core/database/business_type.h"
 
 namespace kelvaro {
@@ -36,8 +38,7 @@ struct ReportButton {
 // The inventory window in use saves its month's figures; loaded hidden when
 // it was not open, it stays loaded.
 void SaveInventoryFigures(App& app) {
-  if (Form* inventory = app.forms().get(app.state<ScreenLayout>().frmCurrentInventory))
-    inventory->control<CommandButton>("cmdSaveReport").press();
+  if (const auto& save = app.state<InventoryCalls>().SaveMonthFigures) save(app);
 }
 
 void ShowInvoiceSearch(App&, Form& viewer) { viewer.control("cmdInvoiceSearch").setVisible(true); }
@@ -58,19 +59,28 @@ constexpr ReportButton kReports[] = {
 };
 
 // The windows the plain buttons open; a guarded one only for a restaurant.
+// A window of this area or below is named; one of a higher area is shown by
+// the call that area sets.
 struct WindowButton {
   std::string_view button;
-  const char* window;  // null: the recipe manager in use
+  const char* window;
+  ShowWindow BackOfficeWindowCalls::*higher;
   bool restaurantOnly;
 };
 
 constexpr WindowButton kWindows[] = {
-    {"cmdSummary", "fraReport", false},     {"cmdStore", "fraShop", false},
-    {"cmdPaycheck", "fraPayroll", false},   {"cmdLabor", "fraLabor", false},
-    {"cmdTimecard", "fraSchedule", false},  {"cmdCloseOut", "fraCollect", false},
-    {"cmdYear2Date", "fraY2Date", false},   {"cmdRecipe", nullptr, true},
-    {"Command1", "fraMeal", true},          {"cmdMenuItems", "fraPlate", true},
-    {"cmdCustomer", "fraCustomers", false}, {"cmdSupplier", "fraSuppliers", false},
+    {"cmdSummary", "fraReport", nullptr, false},
+    {"cmdStore", "fraShop", nullptr, false},
+    {"cmdPaycheck", "fraPayroll", nullptr, false},
+    {"cmdLabor", "fraLabor", nullptr, false},
+    {"cmdTimecard", "fraSchedule", nullptr, false},
+    {"cmdCloseOut", "fraCollect", nullptr, false},
+    {"cmdYear2Date", "fraY2Date", nullptr, false},
+    {"cmdRecipe", nullptr, &BackOfficeWindowCalls::Recipes, true},
+    {"Command1", nullptr, &BackOfficeWindowCalls::MealPlanner, true},
+    {"cmdMenuItems", nullptr, &BackOfficeWindowCalls::MenuItems, true},
+    {"cmdCustomer", "fraCustomers", nullptr, false},
+    {"cmdSupplier", nullptr, &BackOfficeWindowCalls::Suppliers, false},
 };
 
 }  // namespace
@@ -80,7 +90,8 @@ fraReportMenu::fraReportMenu() : Form("fraReportMenu") {
   for (const WindowButton& w : kWindows) {
     control<CommandButton>(w.button).onClick = [this, w] {
       if (w.restaurantOnly && !restaurantOnly()) return;
-      openWindow(w.window ? std::string_view(w.window) : app().state<ScreenLayout>().frmCurrentRecipe);
+      if (w.window) openWindow(w.window);
+      else ShowBy(app().state<BackOfficeWindowCalls>().*w.higher, *this);
     };
   }
   for (const ReportButton& r : kReports)

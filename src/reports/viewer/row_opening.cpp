@@ -6,6 +6,7 @@
 #include "platform/app/app.h"
 #include "platform/value/numbers.h"
 #include "platform/value/text.h"
+#include "reports/inventory_calls.h"
 #include "reports/summary/summary_fill.h"
 #include "reports/viewer/fraDisplay.h"
 #include "sales/open_invoice.h"
@@ -80,13 +81,8 @@ void fraDisplay::flxg_DblClick() {
     closeViewer(*this);
   } else if (view == "View : All Purchases") {
     const std::string invoice = flxg.textMatrix(r, 1);
-    Form* inventory = a.forms().get(a.state<ScreenLayout>().frmCurrentInventory);
-    if (!inventory) return;
-    inventory->show();
-    disableUnder(*inventory);
-    inventory->control("SSTab1").set("Tab", Variant(2));
-    inventory->control("txtPInvoice").set("Text", Variant(invoice));
-    inventory->control("cmdPRefresh").set("Value", Variant(true));
+    const auto& open = a.state<InventoryCalls>().OpenPurchaseInvoice;
+    if (!open || !open(*this, invoice)) return;
     closeViewer(*this);
   } else if (view == "View : Inventory Report") {
     const std::string id = flxg.textMatrix(r, 7);
@@ -94,12 +90,7 @@ void fraDisplay::flxg_DblClick() {
     std::string start = flxg.textMatrix(r, 2);
     const std::size_t blanks = start.find("  ");
     if (blanks != std::string::npos) start = start.substr(blanks + 2);
-    Form* edit = a.forms().get("fraInventory");
-    if (!edit) return;
-    edit->show();
-    disableUnder(*edit);
-    edit->control("lblID").set("Caption", Variant(id));
-    edit->control("txtStart").set("Text", Variant(NumberToText(Val(start))));
+    if (const auto& edit = a.state<InventoryCalls>().EditInventory) edit(*this, id, Val(start));
   } else if (view == "View : Monthly Sales And Expense Report") {
     const std::string year = Trim(flxg.textMatrix(r, 1));
     const std::string month = Trim(flxg.textMatrix(r, 7));

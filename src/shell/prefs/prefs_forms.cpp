@@ -5,7 +5,9 @@
 #include "shell/prefs/fraCurrency.h"
 #include "shell/prefs/fraPasswd.h"
 #include "shell/prefs/fraPref.h"
+#include "platform/app/app.h"
 #include "platform/forms/form_registry.h"
+#include "recipes/backup_window_calls.h"
 
 namespace kelvaro {
 
@@ -14,6 +16,10 @@ void RegisterPrefsForms(FormRegistry& registry) {
   registry.add<fraPasswd>("fraPasswd");
   registry.add<fraCurrency>("fraCurrency");
   registry.add<fraAbout>("fraAbout");
+  if (App* app = registry.app())
+    app->state<BackupWindowCalls>().Currency = [](Form& caller) {
+      return ShowOver(caller, caller.app()->forms().get("fraCurrency"));
+    };
 }
 
 }  // namespace kelvaro

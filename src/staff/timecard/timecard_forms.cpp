@@ -1,11 +1,38 @@
 // Registers fraSchedule.
 #include "staff/timecard/timecard_forms.h"
 
+#include "core/input/calendar_tags.h"
 #include "platform/forms/form_registry.h"
+#include "platform/value/dates.h"
 #include "staff/timecard/fraSchedule.h"
 
 namespace kelvaro {
 
-void RegisterTimeCardForms(FormRegistry& registry) { registry.add<fraSchedule>("fraSchedule"); }
+void RegisterTimeCardForms(FormRegistry& registry) {
+  registry.add<fraSchedule>("fraSchedule");
+  // A period's start sets its end too, 6 days on when "Weekly" is selected, else 13; a start
+  // or an end shows the period at once.
+  RegisterCalendarWriter(registry, DateTarget::TimeCard, [](App& app, DateBox box, DateTime day) -> CalendarFocus {
+    auto* card = LoadedWindow<fraSchedule>(app, "fraSchedule");
+    if (!card) return {};
+    const std::string date = CalendarDateText(day);
+    switch (box) {
+      case DateBox::Start:
+        card->lblStart.setCaption(date);
+        card->lblEnd.setCaption(CalendarDateText(DateAdd("d", card->Option1.value() ? 6 : 13, day)));
+        card->cmdView.press();
+        break;
+      case DateBox::End:
+        card->lblEnd.setCaption(date);
+        card->cmdView.press();
+        break;
+      default:
+        card->lblDate.setCaption(date);
+        card->lblEnd.setCaption(date);
+        break;
+    }
+    return {};
+  });
+}
 
 }  // namespace kelvaro

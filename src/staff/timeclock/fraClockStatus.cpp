@@ -3,9 +3,8 @@
 
 #include "core/centre_on_screen.h"
 #include "core/dialog_close.h"
-#include "core/staffmenu/password_prompt.h"
-#include "core/startup/screen_layout.h"
 #include "platform/app/app.h"
+#include "staff/timeclock/duty_login_calls.h"
 
 namespace kelvaro {
 
@@ -59,10 +58,11 @@ void fraClockStatus::Form_Load() { CentreOnScreen(*this); }
 void fraClockStatus::Command1_Click() {
   App& a = *app();
   const std::string origin = lblLogin.caption();
-  if (origin == "Server")
-    PressButtonOf(a, a.state<ScreenLayout>().frmCurrentSales, "cmdEmpID");
-  else if (origin == "Driver")
-    PressButtonOf(a, "fraDispatch", "cmdEmpID");
+  const DutyLoginCalls& duties = a.state<DutyLoginCalls>();
+  const DutyWindowCalls* duty = origin == "Server"   ? &duties.sales
+                                : origin == "Driver" ? &duties.dispatch
+                                                     : nullptr;
+  if (duty && duty->AskEmployeeId) duty->AskEmployeeId(a);
   unload();
 }
 

@@ -5,12 +5,11 @@
 #include "core/database/open_database.h"
 #include "core/input/pad_caller.h"
 #include "core/settings.h"
-#include "core/staffmenu/password_prompt.h"
-#include "core/startup/screen_layout.h"
 #include "platform/app/app.h"
 #include "platform/value/format.h"
 #include "platform/value/numbers.h"
 #include "platform/value/text.h"
+#include "staff/timeclock/duty_login_calls.h"
 #include "staff/timeclock/timeclock_records.h"
 
 namespace kelvaro {
@@ -136,16 +135,9 @@ void fraLogin::cmdLogin_Click() {
 
 void fraLogin::markLoggedIn(const std::string& employee) {
   App& a = *app();
-  const bool sales = caption() == kSalesCaption;
-  Form* opener = a.forms().find(sales ? a.state<ScreenLayout>().frmCurrentSales : std::string("fraDispatch"));
-  if (!opener) return;
-  opener->control("lblEmpID").set("Caption", txtEmpID.text());
-  opener->control("lblEmployee").set("Caption", employee);
-  opener->control("txtEmpID").set("Text", "");
-  opener->control("txtEmpID").setVisible(false);
-  opener->control("lblEmpidLabel").setVisible(false);
-  opener->control("cmdLogin").set("Caption", "Log OUT");
-  if (!sales) PressButtonOf(a, "fraDispatch", "cmdLogout");
+  const DutyLoginCalls& duties = a.state<DutyLoginCalls>();
+  const auto& loggedIn = caption() == kSalesCaption ? duties.sales.LoggedIn : duties.dispatch.LoggedIn;
+  if (loggedIn) loggedIn(a, txtEmpID.text(), employee);
 }
 
 // Unlike most dialogs it leaves the database alone.

@@ -2,9 +2,12 @@
 // return type choice.
 #include "tickets/checkout/checkout_forms.h"
 
+#include "core/input/calendar_tags.h"
 #include "platform/app/app.h"
 #include "platform/forms/form_registry.h"
+#include "platform/value/numbers.h"
 #include "sales/checkout_calls.h"
+#include "sales/ticket_window_calls.h"
 #include "tickets/checkout/fraBillLater.h"
 #include "tickets/checkout/fraReceipt.h"
 #include "tickets/checkout/fraReturns.h"
@@ -19,7 +22,32 @@ void RegisterCheckoutForms(FormRegistry& registry) {
   registry.add<fraVoid>("fraVoid");
   registry.add<fraReturns>("fraReturns");
   if (App* app = registry.app())
-    app->state<CheckoutCalls>() = {CheckOutTicket, BillTicketLater, PrintFinishedTicket, RefundTicket};
+    app->state<CheckoutCalls>() = {CheckOutTicket, BillTicketLater, PrintFinishedTicket, RefundTicket,
+                                   [](App& a) -> std::optional<std::int64_t> {
+                                     auto* receipt = LoadedWindow<fraReceipt>(a, "fraReceipt");
+                                     if (!receipt) return std::nullopt;
+                                     return static_cast<std::int64_t>(Val(receipt->lblReceipt.caption()));
+                                   },
+                                   [](App& a, const std::string& saleType, const std::string& customer) {
+                                     if (auto* receipt = LoadedWindow<fraReceipt>(a, "fraReceipt")) {
+                                       receipt->cmdSaletype.setCaption(saleType);
+                                       receipt->txtCustomer.setText(customer);
+                                     }
+                                   }};
+  if (App* app = registry.app()) {
+    TicketWindowCalls& calls = app->state<TicketWindowCalls>();
+    calls.BillLater = [](Form& caller) { return ShowOver(caller, caller.app()->forms().get("fraBillLater")); };
+    calls.Void = [](Form& caller) { return ShowOver(caller, caller.app()->forms().get("fraVoid")); };
+    calls.Returns = [](Form& caller, bool delivery) -> Form* {
+      auto* returns = dynamic_cast<fraReturns*>(ShowOver(caller, caller.app()->forms().get("fraReturns")));
+      if (returns && delivery) returns->cmdPartialReturn.setEnabled(false);
+      return returns;
+    };
+  }
+  RegisterCalendarWriter(registry, DateTarget::CheckOut, [](App& app, DateBox, DateTime day) -> CalendarFocus {
+    if (auto* receipt = LoadedWindow<fraReceipt>(app, "fraReceipt")) receipt->lblDate.setCaption(CalendarDateText(day));
+    return {};
+  });
 }
 
 }  // namespace kelvaro

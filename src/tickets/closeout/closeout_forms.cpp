@@ -4,6 +4,7 @@
 #include "core/input/calendar_tags.h"
 #include "platform/app/app.h"
 #include "platform/forms/form_registry.h"
+#include "sales/ticket_window_calls.h"
 #include "tickets/closeout/fraCollect.h"
 
 namespace kelvaro {
@@ -11,9 +12,17 @@ namespace kelvaro {
 void RegisterCloseOutForms(FormRegistry& registry) {
   registry.add<fraCollect>("fraCollect");
   if (App* app = registry.app())
-    app->state<CalendarFollowUps>().RefillDaySales = [](Form& collect) {
-      if (auto* window = dynamic_cast<fraCollect*>(&collect)) window->RefillDayView();
+    app->state<TicketWindowCalls>().CloseOut = [](Form& caller) {
+      return ShowOver(caller, caller.app()->forms().get("fraCollect"));
     };
+  // The picked day lists the chosen employee's tickets of that day, in the view shown.
+  RegisterCalendarWriter(registry, DateTarget::CloseOut, [](App& app, DateBox, DateTime day) -> CalendarFocus {
+    if (auto* collect = LoadedWindow<fraCollect>(app, "fraCollect")) {
+      collect->lblDate.setCaption(CalendarDateText(day));
+      collect->RefillDayView();
+    }
+    return {};
+  });
 }
 
 }  // namespace kelvaro

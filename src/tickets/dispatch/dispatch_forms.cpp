@@ -2,7 +2,13 @@
 // and the open-orders window.
 #include "tickets/dispatch/dispatch_forms.h"
 
+#include "core/input/calendar_tags.h"
+#include "core/staffmenu/password_prompt.h"
+#include "platform/app/app.h"
 #include "platform/forms/form_registry.h"
+#include "sales/pending_list.h"
+#include "sales/ticket_window_calls.h"
+#include "staff/timeclock/duty_login_calls.h"
 #include "tickets/delayed/fraDelayed.h"
 #include "tickets/delayed/fraDisplay3.h"
 #include "tickets/delayed/fraSetTime.h"
@@ -17,6 +23,48 @@ void RegisterDispatchForms(FormRegistry& registry) {
   registry.add<fraDelayed>("fraDelayed");
   registry.add<fraDisplay3>("fraDisplay3");
   registry.add<fraSetTime>("fraSetTime");
+  if (App* app = registry.app()) {
+    TicketWindowCalls& calls = app->state<TicketWindowCalls>();
+    calls.Dispatch = [](Form& caller) { return ShowOver(caller, caller.app()->forms().get("fraDispatch")); };
+    calls.DelayedOrder = [](Form& caller) { return ShowOver(caller, caller.app()->forms().get("fraDelayed")); };
+    calls.OpenOrders = [](App& a, const std::string& user) {
+      auto* view = dynamic_cast<fraDisplay3*>(a.forms().get("fraDisplay3"));
+      if (!view) return;
+      view->setCaption("View : All Pending Sales");
+      view->lblUser.setCaption(user);
+      a.guard("cmdPending_Click", [&] { ShowPendingOrderList(a); });
+      view->show();
+    };
+  }
+  if (App* app = registry.app()) {
+    DutyWindowCalls& duty = app->state<DutyLoginCalls>().dispatch;
+    duty.LoggedIn = [](App& a, const std::string& empId, const std::string& employee) {
+      auto* dispatch = LoadedWindow<fraDispatch>(a, "fraDispatch");
+      if (!dispatch) return;
+      dispatch->lblEmpID.setCaption(empId);
+      dispatch->lblEmployee.setCaption(employee);
+      dispatch->txtEmpID.setText("");
+      dispatch->txtEmpID.setVisible(false);
+      dispatch->lblEmpidLabel.setVisible(false);
+      dispatch->cmdLogin.setCaption("Log OUT");
+      PressButtonOf(a, "fraDispatch", "cmdLogout");
+    };
+    duty.AskEmployeeId = [](App& a) { PressButtonOf(a, "fraDispatch", "cmdEmpID"); };
+  }
+  if (App* app = registry.app())
+    app->state<OpenOrdersWindow>() = {
+        [](App& a) -> OpenOrdersList {
+          auto* orders = LoadedWindow<fraDisplay3>(a, "fraDisplay3");
+          if (!orders) return {};
+          return {&orders->flxg, orders->lblUser.caption()};
+        },
+        [](App& a) {
+          if (auto* view = LoadedWindow<fraDeliveryView>(a, "fraDeliveryView")) view->cmdClose.setVisible(true);
+        }};
+  RegisterCalendarWriter(registry, DateTarget::DelayedOrder, [](App& app, DateBox, DateTime day) -> CalendarFocus {
+    if (auto* delayed = LoadedWindow<fraDelayed>(app, "fraDelayed")) delayed->lblDate.setCaption(CalendarDateText(day));
+    return {};
+  });
 }
 
 }  // namespace kelvaro

@@ -1,49 +1,33 @@
-// The date picker: the date text, the location tags and their follow-ups, the close.
+// The date picker: the date text, the location tags and the writers of their windows, the close.
+#include <gtest/gtest.h>
+
 #include "core/input/calendar_tags.h"
 #include "core/input/fraCalendar.h"
 #include "core/startup/screen_layout.h"
-#include "input_fixture.h"
+#include "fixtures/shop_app.h"
 #include "platform/value/dates.h"
+#include "recipes/meals/fraMeal.h"
+#include "shell/system_forms.h"
+#include "staff/labour/fraLabor.h"
+#include "staff/timecard/fraSchedule.h"
 
 namespace kelvaro::testing {
 namespace {
 
-// Stand-ins for the picker's callers, with the controls the tags write to.
-class frmTarget : public Form {
- public:
-  explicit frmTarget(std::string name) : Form(std::move(name)) {
-    for (int i = 0; i < 7; ++i) lblTheDay.add(i);
-    cmdView.onClick = [this] { presses.push_back("cmdView " + lblEnd.caption()); };
-    cmdType.onClick = [this] { presses.push_back("cmdType"); };
-    cmdRefresh.onClick = [this] { presses.push_back("cmdRefresh"); };
-    cmdAdd.onClick = [this] { presses.push_back("cmdAdd " + cmdAdd.caption()); };
-  }
-  Label lblDate{this, "lblDate"}, lblDay{this, "lblDay"}, lblMonth{this, "lblMonth"}, lblStart{this, "lblStart"},
-      lblEnd{this, "lblEnd"}, Label1{this, "Label1"}, Label2{this, "Label2"};
-  Label lblPDate{this, "lblPDate"}, lblHireDate{this, "lblHireDate"}, lblHireEnd{this, "lblHireEnd"},
-      lblWorkExp{this, "lblWorkExp"};
-  TextBox txtDob{this, "txtDob"}, txtPInvoice{this, "txtPInvoice"};
-  ComboBox cboRecipe{this, "cboRecipe"};
-  OptionButton Option1{this, "Option1"}, Option2{this, "Option2"};
-  CommandButton cmdView{this, "cmdView"}, cmdType{this, "cmdType"}, cmdRefresh{this, "cmdRefresh"},
-      cmdAdd{this, "cmdAdd"};
-  ControlArray<Label> lblTheDay{this, "lblTheDay"};
-  std::vector<std::string> presses;
-};
-
-class CalendarTest : public InputTest {
+// The picker over the real windows, each area's date writers registered as
+// the program registers them, on a fresh shop database.
+class CalendarTest : public ::testing::Test {
  protected:
   CalendarTest() {
-    for (const char* name : {"fraShop", "fraMeal", "fraMealHeading", "fraSchedule", "fraScheduleEdit", "fraHoliday",
-                             "fraLabor", "fraCollect", "fraEmployee2", "fraMainInv1", "fraDelayed", "fraSaleType",
-                             "fraFilter", "fraReceipt", "fraReport"})
-      forms().add(name, [name] { return std::make_unique<frmTarget>(name); });
+    RegisterSystemForms(forms());
     app().state<ScreenLayout>().frmCurrentEmployee = "fraEmployee2";
     app().state<ScreenLayout>().frmCurrentInventory = "fraMainInv1";
   }
-  // The caller opens the picker, disables itself and leaves its tag; the day is picked.
-  frmTarget& pick(const std::string& window, const std::string& tag, DateTime day, bool inCaption = false) {
-    auto& target = static_cast<frmTarget&>(*forms().get(window));
+  App& app() { return shop.app(); }
+  FormRegistry& forms() { return app().forms(); }
+  // The caller shown, the picker opened over it with its tag; the day is picked.
+  Form& pick(const std::string& window, const std::string& tag, DateTime day, bool inCaption = false) {
+    Form& target = *forms().get(window);
     target.show();
     fraCalendar& picker = forms().get<fraCalendar>();
     picker.show();
@@ -53,6 +37,11 @@ class CalendarTest : public InputTest {
     picker.Calendar1.userPickDate(day);
     return target;
   }
+  static std::string shown(Form& window, const std::string& control, int index = -1) {
+    Control& c = window.control(control, index);
+    return c.get(c.defaultProperty()).toTextOrEmpty();
+  }
+  ShopApp shop;
 };
 
 // Month/day/year without leading zeros, the year in full.
@@ -65,7 +54,7 @@ struct TagCase {
   std::string tag;
   std::string window;
   std::string control;
-  std::string expected;  // "" : nothing written
+  std::string expected;  // "" : the day not written
 };
 
 // Each tag writes into its window's control; exact tags miss in another case
@@ -84,10 +73,10 @@ TEST_F(CalendarTest, TagsWriteIntoTheirWindow) {
       {"Hire End", "fraEmployee2", "lblHireEnd", "1/5/2008"}, {"Work Exp", "fraEmployee2", "lblWorkExp", "1/5/2008"},
   };
   for (const TagCase& c : cases) {
-    frmTarget& target = pick(c.window, c.tag, DateSerial(2008, 1, 5));
-    EXPECT_EQ(target.control(c.control).get(target.control(c.control).defaultProperty()).toTextOrEmpty(), c.expected)
-        << c.tag;
-    EXPECT_TRUE(target.enabled());
+    Form& target = pick(c.window, c.tag, DateSerial(2008, 1, 5));
+    if (c.expected.empty()) EXPECT_NE(shown(target, c.control), "1/5/2008") << c.tag;
+    else EXPECT_EQ(shown(target, c.control), c.expected) << c.tag;
+    EXPECT_TRUE(target.enabled()) << c.tag;
     target.unload();
   }
 }
@@ -100,53 +89,58 @@ TEST_F(CalendarTest, TagsFocusTheirControl) {
                {"DOB", "fraEmployee2", "txtDob"},
                {"lbldate", "fraFilter", "Option1"},
                {"Meal", "fraMeal", "cboRecipe"}};
+  // The receiving tab shows a new invoice, as when its date is picked.
+  Form& manager = *forms().get("fraMainInv1");
+  manager.show();
+  manager.control("SSTab1").set("Tab", 2);
+  manager.control<CommandButton>("cmdPInvoice").press();
   for (const auto& c : cases) {
-    frmTarget& target = pick(c.window, c.tag, DateSerial(2008, 1, 5));
+    Form& target = pick(c.window, c.tag, DateSerial(2008, 1, 5));
     ASSERT_NE(target.activeControl(), nullptr) << c.tag;
     EXPECT_EQ(target.activeControl()->name(), c.control) << c.tag;
     target.unload();
   }
 }
 
-// "Time Card IN" writes the period end (6 or 13 days on) before pressing View.
+// "Time Card IN" writes the period end, 6 days on when "Weekly" is selected, else 13.
 TEST_F(CalendarTest, TimeCardPeriodEnd) {
-  frmTarget& card = static_cast<frmTarget&>(*forms().get("fraSchedule"));
+  auto& card = forms().get<fraSchedule>();
   card.Option1.setValue(true);
   pick("fraSchedule", "Time Card IN", DateSerial(2008, 1, 7));
-  EXPECT_EQ(card.presses, (std::vector<std::string>{"cmdView 1/13/2008"}));
+  EXPECT_EQ(card.lblStart.caption() + " " + card.lblEnd.caption(), "1/7/2008 1/13/2008");
   card.Option2.setValue(true);
   pick("fraSchedule", "Time Card IN", DateSerial(2008, 1, 7));
-  EXPECT_EQ(card.lblStart.caption(), "1/7/2008");
-  EXPECT_EQ(card.lblEnd.caption(), "1/20/2008");
+  EXPECT_EQ(card.lblStart.caption() + " " + card.lblEnd.caption(), "1/7/2008 1/20/2008");
 }
 
 // "Schedule" fills the week from the picked day, across the leap day.
 TEST_F(CalendarTest, ScheduleWeek) {
-  frmTarget& edit = pick("fraScheduleEdit", "Schedule", DateSerial(2008, 2, 28));
+  Form& edit = pick("fraScheduleEdit", "Schedule", DateSerial(2008, 2, 28));
   std::vector<std::string> week;
-  for (int i = 0; i < 7; ++i) week.push_back(edit.lblTheDay(i).caption());
+  for (int i = 0; i < 7; ++i) week.push_back(shown(edit, "lblTheDay", i));
   EXPECT_EQ(week, (std::vector<std::string>{"2/28/2008", "2/29/2008", "3/1/2008", "3/2/2008", "3/3/2008", "3/4/2008",
                                             "3/5/2008"}));
 }
 
-// Caption tags: "Copying Meal" sets Add before pressing it; "Date From:" both
-// ends, "Date To:" only the last.
+// Caption tags: "Date From:" sets both ends of the meal plan's range, "Date
+// To:" only the last; "Copying Meal" stores the loaded meal again on the day.
 TEST_F(CalendarTest, CaptionTags) {
-  frmTarget& meal = static_cast<frmTarget&>(*forms().get("fraMeal"));
+  Form& heading = pick("fraMealHeading", "Date From:", DateSerial(2008, 1, 6), true);
+  EXPECT_EQ(shown(heading, "Label1") + " " + shown(heading, "Label2"), "1/6/2008 1/6/2008");
+  pick("fraMealHeading", "Date To:", DateSerial(2008, 1, 9), true);
+  EXPECT_EQ(shown(heading, "Label1") + " " + shown(heading, "Label2"), "1/6/2008 1/9/2008");
+  auto& meal = forms().get<fraMeal>();
   meal.cmdAdd.setCaption("Update");
   pick("fraMeal", "Copying Meal", DateSerial(2008, 1, 6), true);
-  EXPECT_EQ(meal.presses, (std::vector<std::string>{"cmdAdd Add"}));
-  EXPECT_EQ(meal.lblDay.caption(), "1");
-  frmTarget& heading = pick("fraMealHeading", "Date From:", DateSerial(2008, 1, 6), true);
-  EXPECT_EQ(heading.Label1.caption() + " " + heading.Label2.caption(), "1/6/2008 1/6/2008");
-  pick("fraMealHeading", "Date To:", DateSerial(2008, 1, 9), true);
-  EXPECT_EQ(heading.Label1.caption() + " " + heading.Label2.caption(), "1/6/2008 1/9/2008");
+  EXPECT_EQ(meal.lblDate.caption() + " " + meal.lblDay.caption(), "1/6/2008 1");
+  EXPECT_EQ(meal.cmdAdd.caption(), "Add");
 }
 
-// "Labor" presses the type and then the refresh of the labour view.
+// "Labor" reads the new day's type: a paid holiday on it shows.
 TEST_F(CalendarTest, LaborFollowUp) {
-  frmTarget& labor = pick("fraLabor", "Labor", DateSerial(2008, 1, 5));
-  EXPECT_EQ(labor.presses, (std::vector<std::string>{"cmdType", "cmdRefresh"}));
+  shop.db().execute("INSERT INTO tblholiday (month, day, holiday) VALUES ('1', '5', 'Test Day')");
+  auto& labor = static_cast<fraLabor&>(pick("fraLabor", "Labor", DateSerial(2008, 1, 5)));
+  EXPECT_EQ(labor.lblPaytype.caption(), "Holiday ; Test Day");
 }
 
 // The picker opens on today, weeks from Monday; closing it without a pick
@@ -156,12 +150,13 @@ TEST_F(CalendarTest, OpensOnTodayAndClosesWithoutPick) {
   picker.show();
   EXPECT_EQ(DayNumber(picker.Calendar1.value()), DayNumber(app().clock().now()));
   EXPECT_EQ(picker.Calendar1.firstDay(), 2);
-  frmTarget& shop = static_cast<frmTarget&>(*forms().get("fraShop"));
-  shop.disableUnder(picker);
+  Form& expenses = *forms().get("fraShop");
+  const std::string before = shown(expenses, "lblDate");
+  expenses.disableUnder(picker);
   picker.lblLocation.setCaption("Shop");
   picker.userClose();
-  EXPECT_TRUE(shop.enabled());
-  EXPECT_EQ(shop.lblDate.caption(), "");
+  EXPECT_TRUE(expenses.enabled());
+  EXPECT_EQ(shown(expenses, "lblDate"), before);
   EXPECT_FALSE(forms().isLoaded("fraCalendar"));
 }
 

@@ -3,6 +3,7 @@
 
 #include "core/startup/screen_layout.h"
 #include "fixtures/test_app.h"
+#include "shell/system_forms.h"
 
 namespace kelvaro {
 namespace {
@@ -20,10 +21,12 @@ TEST(ScreenLayout, ChosenFromTheScreenSize) {
   EXPECT_EQ(LayoutForScreen(12288, 9216), 1);
 }
 
-// Every variable names the chosen layout's window; no window is loaded.
+// Every variable names the chosen layout's window, as its area registered
+// the pair; no window is loaded.
 TEST(ScreenLayout, SetsTheSixVariables) {
   for (int width : {800, 1280}) {
     testing::TestApp t({.screenWidth = width, .screenHeight = width * 3 / 4});
+    RegisterSystemForms(t.app().forms());
     SelectScreenLayout(t.app());
     const ScreenLayout& l = t.app().state<ScreenLayout>();
     const bool small = width == 800;
@@ -39,9 +42,20 @@ TEST(ScreenLayout, SetsTheSixVariables) {
 
 // A window of a pair belongs to its layout, any letter case; the others to neither.
 TEST(ScreenLayout, LayoutOfWindow) {
+  testing::TestApp t;
+  RegisterSystemForms(t.app().forms());
   const std::pair<const char*, int> windows[] = {
       {"fraSales1", 1}, {"fraMainInv2", 2}, {"FRMMAIN", 1}, {"frmMain2", 2}, {"fraEmployee1", 1}, {"fraMenu", 0}};
-  for (const auto& [name, layout] : windows) EXPECT_EQ(LayoutOfWindow(name), layout) << name;
+  for (const auto& [name, layout] : windows) EXPECT_EQ(LayoutOfWindow(t.app(), name), layout) << name;
+}
+
+// A pair registered after the layout was chosen still sets its variable.
+TEST(ScreenLayout, PairRegisteredLaterTakesTheChosenLayout) {
+  testing::TestApp t({.screenWidth = 800, .screenHeight = 600});
+  SelectScreenLayout(t.app());
+  RegisterSystemForms(t.app().forms());
+  EXPECT_EQ(t.app().state<ScreenLayout>().frmCurrentSales, "fraSales1");
+  EXPECT_EQ(t.app().state<ScreenLayout>().frmCurrentEmployee, "fraEmployee1");
 }
 
 }  // namespace

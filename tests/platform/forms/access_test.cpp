@@ -27,6 +27,24 @@ TEST_F(FormsTest, WrongKindGivesNullControl) {
   EXPECT_EQ(&f.control<Label>("LBLA"), &f.lblA);  // names ignore case
 }
 
+// Under strict look-ups (the tests' and scenarios' runs) a plain look-up of a
+// name the form lacks, or of another kind, stops the program naming both; a
+// look-up that says it may miss stays quiet, and a form outside any registry
+// is never stopped.
+TEST_F(FormsTest, StrictLookUpOfAMissingControlStops) {
+  TestForm& f = shown();
+  registry.setStrictControlLookups(true);
+  EXPECT_TRUE(f.controlIfAny("lblSubTotal").isNull());
+  EXPECT_TRUE(f.controlIfAny<TextBox>("lblA").isNull());
+  EXPECT_EQ(f.findControl("lblSubTotal"), nullptr);
+  EXPECT_EQ(&f.control<Label>("LBLA"), &f.lblA);
+  EXPECT_DEATH(f.control("lblSubTotal"), "frmTest has no control lblSubTotal");
+  EXPECT_DEATH(f.control<TextBox>("lblA"), "frmTest has no control lblA");
+  EXPECT_DEATH(f.control("cmdTab", 3), "frmTest has no control cmdTab\\(3\\)");
+  Form loose("frmLoose");
+  EXPECT_TRUE(loose.control("lblSubTotal").isNull());
+}
+
 // Properties by name read and write the typed state, with the same events.
 TEST_F(FormsTest, PropertiesByName) {
   TestForm& f = shown();

@@ -6,6 +6,7 @@
 #include "core/database/open_database.h"
 #include "core/startup/screen_layout.h"
 #include "fixtures/shop_app.h"
+#include "staff/timeclock/duty_login_calls.h"
 #include "staff/timeclock/fraClockStatus.h"
 #include "staff/timeclock/fraSignIN.h"
 #include "staff/timeclock/timeclock_forms.h"
@@ -13,14 +14,10 @@
 namespace kelvaro::testing {
 namespace {
 
-// A log-in screen of the test: counts the presses of its cmdEmpID.
+// A log-in screen of the test, beneath the clock terminal.
 class frmLoginScreen : public Form {
  public:
-  explicit frmLoginScreen(std::string name) : Form(std::move(name)) {
-    cmdEmpID.onClick = [this] { ++presses; };
-  }
-  CommandButton cmdEmpID{this, "cmdEmpID"};
-  int presses = 0;
+  explicit frmLoginScreen(std::string name) : Form(std::move(name)) {}
 };
 
 class ClockStatusTest : public ::testing::Test {
@@ -30,6 +27,10 @@ class ClockStatusTest : public ::testing::Test {
     for (const char* name : {"fraSales2", "fraDispatch"})
       forms().add(name, [name] { return std::make_unique<frmLoginScreen>(name); });
     shop.app().state<ScreenLayout>().frmCurrentSales = "fraSales2";
+    // Each duty's request for the employee ID again, counted.
+    DutyLoginCalls& duties = shop.app().state<DutyLoginCalls>();
+    duties.sales.AskEmployeeId = [this](App&) { ++salesAsks; };
+    duties.dispatch.AskEmployeeId = [this](App&) { ++dispatchAsks; };
     shop.db().execute("INSERT INTO tblemployee (EmpID, Name, PayType, Pay) VALUES (42, 'Ann Lee', 'Hourly', 12.5)");
     OpenMainDatabase(shop.app());
   }
@@ -37,9 +38,10 @@ class ClockStatusTest : public ::testing::Test {
   frmLoginScreen& screen(const char* name) { return static_cast<frmLoginScreen&>(*forms().get(name)); }
 
   ShopApp shop;
+  int salesAsks = 0, dispatchAsks = 0;
 };
 
-// Only the exact tags "Server" and "Driver" press a log-in button; every OK
+// Only the exact tags "Server" and "Driver" go on with a duty's log-in; every OK
 // closes the box, the window beneath the clock enabled again.
 TEST_F(ClockStatusTest, OkContinuesTheTaggedLogin) {
   const struct {
@@ -48,8 +50,8 @@ TEST_F(ClockStatusTest, OkContinuesTheTaggedLogin) {
   } cases[] = {{"Server", 1, 0}, {"Driver", 0, 1}, {"server", 0, 0}, {"", 0, 0}};
   for (const auto& c : cases) {
     frmLoginScreen& sales = screen("fraSales2");
-    frmLoginScreen& dispatch = screen("fraDispatch");
     sales.show();
+    salesAsks = dispatchAsks = 0;
 
     fraSignIN& clock = forms().get<fraSignIN>();
     sales.disableUnder(clock);
@@ -63,8 +65,8 @@ TEST_F(ClockStatusTest, OkContinuesTheTaggedLogin) {
     box->lblLogin.setCaption(c.tag);
     box->Command1.press();
 
-    EXPECT_EQ(sales.presses, c.salesPresses) << c.tag;
-    EXPECT_EQ(dispatch.presses, c.dispatchPresses) << c.tag;
+    EXPECT_EQ(salesAsks, c.salesPresses) << c.tag;
+    EXPECT_EQ(dispatchAsks, c.dispatchPresses) << c.tag;
     EXPECT_FALSE(forms().isLoaded<fraClockStatus>()) << c.tag;
     EXPECT_TRUE(sales.enabled()) << c.tag;
     forms().unloadAll();

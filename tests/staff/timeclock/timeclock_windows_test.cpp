@@ -8,6 +8,8 @@
 #include "core/settings.h"
 #include "core/startup/screen_layout.h"
 #include "fixtures/shop_app.h"
+#include "shell/system_forms.h"
+#include "staff/timeclock/duty_login_calls.h"
 #include "staff/timeclock/fraLogin.h"
 #include "staff/timeclock/fraSignIN.h"
 #include "staff/timeclock/timeclock_forms.h"
@@ -76,25 +78,52 @@ TEST_F(TimeClockWindowsTest, KeypadAndJobCodes) {
   EXPECT_NE(terminal.cmdJB3.backColor(), colors::kWhite);
 }
 
-// LOG IN marks the employee as logged in on the window its caption names:
-// the sales screen in use, or the dispatch screen, whose cmdLogout it presses.
+// LOG IN marks the employee as logged in on the duty window its caption
+// names: the sales screen in use, or the dispatch screen.
 TEST_F(TimeClockWindowsTest, LoginMarksTheOpener) {
-  for (auto [caption, window] :
-       {std::pair{"Server/Cashier Login", "fraSales2"}, std::pair{"Driver Login", "fraDispatch"}}) {
-    frmOpener& screen = opener(window);
+  std::vector<std::string> marked;
+  DutyLoginCalls& duties = shop.app().state<DutyLoginCalls>();
+  for (auto [duty, name] : {std::pair{&duties.sales, "sales"}, std::pair{&duties.dispatch, "dispatch"}})
+    duty->LoggedIn = [&marked, name = std::string(name)](App&, const std::string& id, const std::string& employee) {
+      marked.push_back(name + " " + id + " " + employee);
+    };
+  for (auto [caption, duty] : {std::pair{"Server/Cashier Login", "sales"}, std::pair{"Driver Login", "dispatch"}}) {
+    marked.clear();
     fraLogin& login = forms().get<fraLogin>();
     login.show();
     login.setCaption(caption);
     login.cmdCashier.press();
     login.txtEmpID.setText("0012");
     login.cmdLogin.press();
-    EXPECT_EQ(screen.lblEmpID.caption(), "0012") << window;
-    EXPECT_EQ(screen.lblEmployee.caption(), "Fay Gray") << window;
-    EXPECT_FALSE(screen.txtEmpID.visible()) << window;
-    EXPECT_FALSE(screen.lblEmpidLabel.visible()) << window;
-    EXPECT_EQ(screen.cmdLogin.caption(), "Log OUT") << window;
-    EXPECT_EQ(screen.logouts, std::string(window) == "fraDispatch" ? 1 : 0) << window;
-    EXPECT_FALSE(forms().isLoaded<fraLogin>()) << window;
+    EXPECT_EQ(marked, std::vector<std::string>{std::string(duty) + " 0012 Fay Gray"}) << caption;
+    EXPECT_FALSE(forms().isLoaded<fraLogin>()) << caption;
+    shop.db().execute("DELETE FROM tblservers");
+  }
+}
+
+// On the real screens, registered as the program registers them: the log-in
+// hides the ID box and its label and offers Log OUT; the dispatch screen
+// logs the driver in at once.
+TEST(DutyLogin, MarksTheRealScreens) {
+  ShopApp shop;
+  PrepareSystem(shop.app());
+  shop.app().state<ScreenLayout>().frmCurrentSales = "fraSales2";
+  shop.db().execute("INSERT INTO tblemployee (EmpID, Name, Phone) VALUES (12, 'Fay Gray', '555-0101')");
+  for (auto [caption, window] :
+       {std::pair{"Server/Cashier Login", "fraSales2"}, std::pair{"Driver Login", "fraDispatch"}}) {
+    Form& screen = *shop.app().forms().get(window);
+    screen.show();
+    fraLogin& login = shop.app().forms().get<fraLogin>();
+    login.show();
+    login.setCaption(caption);
+    login.cmdCashier.press();
+    login.txtEmpID.setText("0012");
+    login.cmdLogin.press();
+    EXPECT_EQ(screen.control("lblEmployee").get("Caption").toTextOrEmpty(), "Fay Gray") << window;
+    EXPECT_FALSE(screen.control("txtEmpID").visible()) << window;
+    EXPECT_FALSE(screen.control("lblEmpidLabel").visible()) << window;
+    EXPECT_EQ(screen.control("cmdLogin").get("Caption").toTextOrEmpty(), "Log OUT") << window;
+    shop.app().forms().unloadAll();
     shop.db().execute("DELETE FROM tblservers");
   }
 }

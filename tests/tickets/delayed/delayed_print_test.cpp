@@ -24,11 +24,10 @@ std::string Golden(const std::string& name) {
 
 class DelayedPrint : public ::testing::Test {
  protected:
-  explicit DelayedPrint(std::vector<std::string> printers = {"PDF"}) : shop(ScriptedSetup{printers}) {
-    PrepareSystem(shop.app());
-  }
+  explicit DelayedPrint(std::vector<std::string> printers = {"PDF"}) : shop(ScriptedSetup{printers}) {}
   ShopApp shop;
-  fraDisplay3& window = shop.app().forms().get<fraDisplay3>();
+  // Loaded once the system's windows are registered, as the program loads it.
+  fraDisplay3& window = (PrepareSystem(shop.app()), shop.app().forms().get<fraDisplay3>());
   void rows(int count) {
     window.flxg.setRows(1);
     for (int i = 0; i < count; ++i)

@@ -71,11 +71,13 @@ void saveScreenshots(ShopFrontEnd& shop, Form& form, const QString& name, QSize 
 TEST(LayoutCheck, EveryWindowOnEachDisplay) {
   const std::vector<std::string> windows = registeredWindows();
   ASSERT_FALSE(windows.empty());
+  kelvaro::testing::TestApp probe;  // knows which windows belong to one layout
+  RegisterSystemForms(probe.app().forms());
   for (const Display& display : kDisplays) {
     const QString folder = QString("%1x%2/").arg(display.screen.width()).arg(display.screen.height());
     const QSize model = display.screen / display.scale;  // the screen in the windows' own pixels
     for (const std::string& name : windows) {
-      if (const int layout = LayoutOfWindow(name); layout != 0 && layout != display.layout) continue;
+      if (const int layout = LayoutOfWindow(probe.app(), name); layout != 0 && layout != display.layout) continue;
       SCOPED_TRACE(name + " on a " + str(folder.chopped(1)) + " screen");
       ShopFrontEnd shop({.screenWidth = model.width(), .screenHeight = model.height()}, display.scale);
       const QSize screen = display.screen;

@@ -3,4 +3,5 @@ class fraTop : public Form {
  public:
   Label lblOnlyTop{this, "lblOnlyTop"};
   Label lblShared{this, "lblShared"};
+  Label lblWideTop{wideOnly(), "lblWideTop"};  // of one layout only
 };
