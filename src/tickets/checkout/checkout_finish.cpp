@@ -80,10 +80,12 @@ void fraReceipt::Command2_Click() {
     closeOutDuePickUp();
     closeOutAsked_ = false;
     if (!Total()) return;
-    bool hasLines = false;
-    a.guard("Command2_Click", [&] {
-      hasLines = TicketHasLines(MainDatabase(a), static_cast<std::int64_t>(Val(lblReceipt.caption())));
-    });
+    // The lines as the payment's own transaction counted them.
+    bool hasLines = paidLines_.value_or(0) > 0;
+    if (!paidLines_)
+      a.guard("Command2_Click", [&] {
+        hasLines = TicketHasLines(MainDatabase(a), static_cast<std::int64_t>(Val(lblReceipt.caption())));
+      });
     if (hasLines) a.dialogs().msgBox("CHECK-OUT COMPLETED, THANK YOU", MsgButtons::OK, "Check-Out");
   }
   ClearSalesScreen(a);

@@ -61,18 +61,21 @@ double ChargedTax(double subtotal, double tax, double discountAmount) {
   return static_cast<double>(cents) / 100;
 }
 
-std::string StoredSaleType(Database& db, std::int64_t invoice) {
-  return TicketFieldText(db, invoice, TicketField::SaleType);
-}
-
-bool WriteSalePayment(Database& db, const SalePayment& p) {
+std::optional<std::int64_t> WriteSalePayment(Database& db, const SalePayment& p) {
   RequireFiguresInRange(p.figures);
   Database::Transaction transaction(db);
-  if (!TicketExists(db, p.invoice)) return false;
-  // The lines' amounts in cents: a stored amount beyond the money range
-  // raises here, so no payment is stored for a total that can't be right.
-  CheckLineTotals(db, p.invoice);
-  const Variant cost = LinesCost(db, p.invoice);
+  // The ticket's row and its lines in one read. The lines' amounts are
+  // summed in cents: a stored amount beyond the money range raises here, so
+  // no payment is stored for a total that can't be right.
+  const std::optional<TicketLinesFacts> facts = ReadTicketLinesFacts(db, p.invoice);
+  if (!facts) return std::nullopt;
+  const Variant& cost = facts->cost;
+  StatusScope scope = p.scope;
+  std::optional<std::string> delivered = p.delivered;
+  if (p.ifDelivery && facts->saleType == "Delivery") {
+    scope = p.ifDelivery->scope;
+    delivered = p.ifDelivery->delivered;
+  }
   const auto [year, month] = PaymentYearAndMonth(p.date);
   const PaymentFigures& f = p.figures;
   std::vector<std::pair<const char*, Variant>> fields = {
@@ -95,10 +98,10 @@ bool WriteSalePayment(Database& db, const SalePayment& p) {
   }
   fields.emplace_back("Cost", FormatNumber(cost.isNull() ? 0.0 : CDbl(cost), "##.00"));
   fields.emplace_back("collected", p.collected ? "Yes" : "No");
-  if (p.delivered) fields.emplace_back("Delivered", *p.delivered);
+  if (delivered) fields.emplace_back("Delivered", *delivered);
   const std::optional<PaymentStatus> status = StatusForMethod(f.payMethod, f.total);
-  const bool writeStatus = status && (p.scope == StatusScope::AllMethods ||
-                                      (p.scope == StatusScope::DeliveryMethods && DeliveryMethod(f.payMethod)));
+  const bool writeStatus = status && (scope == StatusScope::AllMethods ||
+                                      (scope == StatusScope::DeliveryMethods && DeliveryMethod(f.payMethod)));
   if (writeStatus) {
     fields.insert(fields.end(), {{"Status", status->status},
                                  {"Balance", status->balance},
@@ -109,7 +112,7 @@ bool WriteSalePayment(Database& db, const SalePayment& p) {
   UpdateTicketFields(db, p.invoice, fields);
   SetLinesCustomerAndDate(db, p.invoice, Variant(f.customer), Variant(p.date));
   transaction.commit();
-  return true;
+  return facts->lines;
 }
 
 }  // namespace kelvaro

@@ -47,14 +47,19 @@ struct SalePayment {
   bool collected = false;                                    // checked out by the manager (1111)
   std::optional<std::string> delivered;                      // not written when absent
   StatusScope scope = StatusScope::AllMethods;
+  // Applied when the ticket row's stored sale type is "Delivery": the
+  // status columns it gets and its Delivered field (in place of the two above).
+  struct DeliveryRule {
+    StatusScope scope = StatusScope::DeliveryMethods;
+    std::optional<std::string> delivered;
+  };
+  std::optional<DeliveryRule> ifDelivery;
 };
 
-// The ticket row's stored sale type ("" when there is no row).
-std::string StoredSaleType(Database& db, std::int64_t invoice);
-
 // Rewrites the ticket row and stamps the customer and date onto its lines,
-// in one transaction. Cost is the lines' cost summed, "##.00". False when
-// there is no such ticket row (nothing is written).
-bool WriteSalePayment(Database& db, const SalePayment& payment);
+// in one transaction. Cost is the lines' cost summed, "##.00". The ticket's
+// count of lines; nothing when there is no such ticket row (nothing is
+// written).
+std::optional<std::int64_t> WriteSalePayment(Database& db, const SalePayment& payment);
 
 }  // namespace kelvaro
