@@ -425,18 +425,6 @@ bool TicketHasLines(Database& db, std::int64_t invoice) {
   return db.scalar("SELECT count(*) FROM tblsales WHERE Invoice = ?1", {Variant(invoice)}).toInt64() > 0;
 }
 
-std::optional<TicketLinesFacts> ReadTicketLinesFacts(Database& db, std::int64_t invoice) {
-  std::optional<TicketLinesFacts> facts;
-  db.forEachRow(
-      "SELECT SaleType, (SELECT sum(cents(Total)) FROM tblsales WHERE Invoice = ?1 AND typeof(Total) IN "
-      "('integer', 'real')), (SELECT sum(val(ifnull(Cost, 0))) FROM tblsales WHERE Invoice = ?1), "
-      "(SELECT count(*) FROM tblsales WHERE Invoice = ?1) FROM tblreceipt WHERE ID = ?1",
-      {Variant(invoice)}, [&](const std::vector<Variant>& row) {
-        if (!facts) facts = TicketLinesFacts{row[0].toTextOrEmpty(), row[2], row[3].toInt64()};
-      });
-  return facts;
-}
-
 void SetLinesCustomerAndDate(Database& db, std::int64_t invoice, const Variant& customer, const Variant& date) {
   QueueWrite(db, "UPDATE tblsales SET Customer = ?1, Date = ?2 WHERE Invoice = ?3", {customer, date, Variant(invoice)});
 }

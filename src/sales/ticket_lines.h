@@ -187,17 +187,6 @@ std::optional<QueryRow> ReadLinePrice(Database& db, std::int64_t lineId);
 std::optional<QueryRow> ReadInvoiceLineTax(Database& db, std::int64_t lineId, std::int64_t invoice);
 
 bool TicketHasLines(Database& db, std::int64_t invoice);
-// What a check-out reads of a ticket, in one statement: the ticket row's
-// stored sale type, the sum of its lines' Cost (Null without lines) and
-// their count. The lines' amounts are summed in cents on the way: a stored
-// amount beyond the money range raises, so nothing is stored on a total
-// that can't be right. Nothing when the ticket has no row.
-struct TicketLinesFacts {
-  std::string saleType;
-  Variant cost;
-  std::int64_t lines = 0;
-};
-std::optional<TicketLinesFacts> ReadTicketLinesFacts(Database& db, std::int64_t invoice);
 // Every line of the ticket takes the ticket's customer and date.
 void SetLinesCustomerAndDate(Database& db, std::int64_t invoice, const Variant& customer, const Variant& date);
 // Renames a customer on every line of the old name.

@@ -139,14 +139,9 @@ bool fraReceipt::Total() {
   // A ticket stored as a delivery: its status follows payment and billing.
   p.ifDelivery = SalePayment::DeliveryRule{dispatching ? StatusScope::None : StatusScope::DeliveryMethods,
                                            !dispatching && !edit ? std::optional<std::string>("No") : std::nullopt};
+  p.contactOf = Trim(txtCustomer.text());
   paidLines_.reset();
-  if (!a.guard("Command1_Click", [&] {
-        Database& db = MainDatabase(a);
-        const std::optional<CustomerContact> customer = FindCustomerByName(db, Trim(txtCustomer.text()));
-        p.address = customer ? customer->addressText() : std::string();
-        p.phone = customer ? customer->phone : std::string();
-        paidLines_ = WriteSalePayment(db, p);
-      }))
+  if (!a.guard("Command1_Click", [&] { paidLines_ = WriteSalePayment(MainDatabase(a), p); }))
     return false;
   return true;
 }

@@ -42,6 +42,10 @@ struct SalePayment {
   std::string date;
   PaymentFigures figures;
   std::optional<std::string> address, phone;  // not written when absent
+  // The customer found by this name (as FindCustomerByName finds it) gives
+  // the address and phone, "" each when there is none (in place of the two
+  // above); read with the ticket, in the payment's transaction.
+  std::optional<std::string> contactOf;
   std::optional<std::string> time;                           // not written when absent
   std::optional<std::pair<std::int64_t, std::string>> employee;  // EmpID, Employee
   bool collected = false;                                    // checked out by the manager (1111)
