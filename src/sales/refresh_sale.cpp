@@ -30,8 +30,10 @@ void LoadSaleLines(SalesScreen& s) {
   Database& db = OpenedMainDatabase(s.app());
   const std::int64_t invoice = static_cast<std::int64_t>(Val(s.txtSInvoice.text()));
   std::vector<std::string> rows;
-  ForEachSaleLine(db, invoice, LineOrder::ById,
-                  [&](const std::vector<Variant>& line) { rows.push_back(SaleLineRow(line)); });
+  // No ticket open (tickets are numbered from 1): no line to read.
+  if (invoice > 0)
+    ForEachSaleLine(db, invoice, LineOrder::ById,
+                    [&](const std::vector<Variant>& line) { rows.push_back(SaleLineRow(line)); });
   ShowSaleLines(s, rows, kGridColumns, kSortColumn);
 }
 

@@ -194,7 +194,10 @@ void RenameTicketCustomer(Database& db, const std::string& oldName, const std::s
   db.execute("UPDATE tblreceipt SET Customer = ?1 WHERE Customer = ?2", {Variant(newName), Variant(oldName)});
 }
 
-std::int64_t CountIndicatorTickets(Database& db, Indicator kind, std::int64_t today, std::int64_t seconds) {
+namespace {
+
+// One indicator's count as an expression of the statement below.
+std::string IndicatorCountSql(Indicator kind) {
   // Pick-ups and pending tickets have an index of their own on the calendar
   // day, so their earlier days count in it alone.
   const char* tickets = "";
@@ -214,11 +217,24 @@ std::int64_t CountIndicatorTickets(Database& db, Indicator kind, std::int64_t to
   // days for a due ticket, later ones for a delayed one), then today's by
   // their time.
   const bool due = kind != Indicator::Delayed;
-  const std::string sql = std::string("SELECT (SELECT count(*) FROM tblreceipt WHERE ") + tickets +
-                          "calendar_day(\"Date\") " + (due ? "<" : ">") +
-                          " ?1) + (SELECT count(*) FROM tblreceipt WHERE " + tickets +
-                          "calendar_day(\"Date\") = ?1 AND seconds_of_day(" + time + ") " + (due ? "<=" : ">") + " ?2)";
-  return db.scalar(sql, {Variant(static_cast<long long>(today)), Variant(static_cast<long long>(seconds))}).toInt64();
+  return std::string("(SELECT count(*) FROM tblreceipt WHERE ") + tickets + "calendar_day(\"Date\") " +
+         (due ? "<" : ">") + " ?1) + (SELECT count(*) FROM tblreceipt WHERE " + tickets +
+         "calendar_day(\"Date\") = ?1 AND seconds_of_day(" + time + ") " + (due ? "<=" : ">") + " ?2)";
+}
+
+}  // namespace
+
+std::vector<std::int64_t> CountIndicatorTickets(Database& db, std::span<const Indicator> kinds, std::int64_t today,
+                                                std::int64_t seconds) {
+  std::string sql = "SELECT ";
+  for (const Indicator kind : kinds) sql += (sql.size() > 7 ? ", " : "") + IndicatorCountSql(kind);
+  std::vector<std::int64_t> counts;
+  db.forEachRow(sql, {Variant(static_cast<long long>(today)), Variant(static_cast<long long>(seconds))},
+                [&](const std::vector<Variant>& row) {
+                  for (const Variant& count : row) counts.push_back(count.toInt64());
+                });
+  counts.resize(kinds.size(), 0);
+  return counts;
 }
 
 void ForEachOpenOrder(Database& db, OpenOrderPart part, std::int64_t today, const std::optional<std::string>& employee,
