@@ -145,7 +145,6 @@ std::size_t run(App& app, const Member& m, const ListingCondition* search = null
     setCaption(viewer, "lblLaborCostP", LabourShare(labour, total));
   }
   if (m.periodAll) setCaption(viewer, "lblPeriod", "All");
-  CloseMainDatabase(app);
   return rows.size();
 }
 
