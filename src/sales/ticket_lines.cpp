@@ -426,7 +426,7 @@ bool TicketHasLines(Database& db, std::int64_t invoice) {
 }
 
 void SetLinesCustomerAndDate(Database& db, std::int64_t invoice, const Variant& customer, const Variant& date) {
-  QueueWrite(db, "UPDATE tblsales SET Customer = ?1, Date = ?2 WHERE Invoice = ?3", {customer, date, Variant(invoice)});
+  QueueWrite(db, "UPDATE tblsales SET Customer = ?, Date = ? WHERE Invoice = ?", {customer, date, Variant(invoice)});
 }
 
 void RenameLineCustomer(Database& db, const std::string& oldName, const std::string& newName) {

@@ -52,6 +52,15 @@ constexpr StateRule kStateRules[] = {
     {"08", err::kConnectionFailed},    {"57P", err::kConnectionFailed},
 };
 
+// Whether each value of a statement of the dialect stands against a field of
+// its one table (SET f = ?, WHERE f = ?, an insert's VALUES).
+bool everyValueMeetsAField(const std::string& sql, std::size_t values) {
+  std::string table;
+  const std::vector<std::optional<std::string>> fields = parameterFields(sql, table);
+  return !table.empty() && fields.size() == values &&
+         std::all_of(fields.begin(), fields.end(), [](const auto& f) { return f.has_value(); });
+}
+
 bool retryable(const char* state) {
   return state && (std::strcmp(state, "40001") == 0 || std::strcmp(state, "40P01") == 0);
 }
@@ -534,9 +543,11 @@ bool ServerConnection::queue(const std::string& sql, const Params& params) {
   bind(statement, params, queued.values, numbers);
   // Run once, it has learnt the types its values go with; before, each value
   // must meet a field, which gives the server its type (else the first run
-  // learns it).
+  // learns it). The fields are looked for in the statement as written, where
+  // its values are still marks.
   if (statement.runs == 0 &&
-      !std::all_of(statement.targets.begin(), statement.targets.end(), [](const auto& t) { return t.has_value(); }))
+      !std::all_of(statement.targets.begin(), statement.targets.end(), [](const auto& t) { return t.has_value(); }) &&
+      !everyValueMeetsAField(sql, params.size()))
     return false;
   if (statement.numbersTyped)
     for (std::size_t i = 0; i < numbers.size() && i < queued.types.size(); ++i)

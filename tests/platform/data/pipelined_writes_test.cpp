@@ -53,6 +53,21 @@ TEST_P(PipelinedWritesTest, TheNextReadSeesTheQueuedWrite) {
   EXPECT_EQ(rows("code IN ('z', 'y')"), 2);
 }
 
+// A write's first run on the connection, each of its values set against a
+// field, is queued too; breaking the unique index it fails the commit with
+// its own number, and the transaction's other write is gone.
+TEST_P(PipelinedWritesTest, AFirstWriteQueuedFailsTheWholeTransaction) {
+  EXPECT_EQ(errorOf([&] {
+              Database::Transaction t(*db_);
+              db_->execute("INSERT INTO tblq (code) VALUES ('c')");
+              QueueWrite(*db_, "UPDATE tblq SET code = ? WHERE code = ?", {Variant("a"), Variant("b")});
+              t.commit();
+            }),
+            err::kDuplicateKey);
+  EXPECT_EQ(rows("code = 'c'"), 0);
+  EXPECT_EQ(rows("code IN ('a', 'b')"), 2);
+}
+
 KELVARO_ON_BOTH_ENGINES(PipelinedWritesTest);
 
 // Counted by a proxy between the connection and the server: a transaction
@@ -91,6 +106,17 @@ TEST(PipelinedWrites, ATransactionCostsNoExchangeOfItsOwn) {
   }
   EXPECT_EQ(proxy.exchanges(), 0);
   EXPECT_EQ(db->scalar("SELECT code FROM tblq WHERE id = 2").asText(), "e");
+  // A write never run before whose values each meet a field goes with the
+  // COMMIT as well: the server types its values by those fields.
+  proxy.command("reset");
+  {
+    Database::Transaction t(*db);
+    db->execute(update, {Variant("f"), Variant(1)});
+    QueueWrite(*db, "UPDATE tblq SET code = ? WHERE id = ?", {Variant("g"), Variant(2)});
+    t.commit();
+  }
+  EXPECT_EQ(proxy.exchanges(), 2);
+  EXPECT_EQ(db->scalar("SELECT code FROM tblq WHERE id = 2").asText(), "g");
 }
 
 }  // namespace
