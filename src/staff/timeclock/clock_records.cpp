@@ -59,14 +59,27 @@ void CloseClockRecord(Database& db, std::int64_t id, const std::string& out, dou
 }
 
 double HoursOnDates(Database& db, std::int64_t empId, const std::vector<std::string>& dates, std::int64_t except) {
-  Params params{empId, except};
-  const std::string marks = Marks(dates, params);
-  const Variant sum = db.scalar(
-      "select sum(val(ifnull(Total, 0)) + val(ifnull(TotalOT, 0))) from tblclock where EmpID = ? and id <> ? "
-      "and trim(Date) in (" +
-          marks + ")",
-      params);
-  return NumberOf(sum);
+  return HoursOnDatesEach(db, {{empId, dates, except}}).front();
+}
+
+std::vector<double> HoursOnDatesEach(Database& db, const std::vector<HoursAsked>& asked) {
+  if (asked.empty()) return {};
+  Params params;
+  std::string sql = "select ";
+  for (const HoursAsked& a : asked) {
+    params.emplace_back(a.empId);
+    params.emplace_back(a.except);
+    const std::string marks = Marks(a.dates, params);
+    sql += std::string(sql.size() > 7 ? ", " : "") +
+           "(select sum(val(ifnull(Total, 0)) + val(ifnull(TotalOT, 0))) from tblclock where EmpID = ? and id <> ? "
+           "and trim(Date) in (" + marks + "))";
+  }
+  std::vector<double> sums;
+  db.forEachRow(sql, params, [&](const std::vector<Variant>& row) {
+    for (const Variant& sum : row) sums.push_back(NumberOf(sum));
+  });
+  sums.resize(asked.size(), 0);
+  return sums;
 }
 
 bool HasOpenShift(Database& db, std::int64_t empId) {

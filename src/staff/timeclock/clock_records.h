@@ -53,6 +53,14 @@ void CloseClockRecord(Database& db, std::int64_t id, const std::string& out, dou
 // The hours (Total and TotalOT) of the employee's records dated on one of
 // the dates, the record `except` left out.
 double HoursOnDates(Database& db, std::int64_t empId, const std::vector<std::string>& dates, std::int64_t except);
+// The same for several employees' dates at once, in one statement: a sum
+// each, in their order.
+struct HoursAsked {
+  std::int64_t empId = 0;
+  std::vector<std::string> dates;
+  std::int64_t except = 0;
+};
+std::vector<double> HoursOnDatesEach(Database& db, const std::vector<HoursAsked>& asked);
 
 // An open shift: a clock row of the employee whose out is the empty text (no
 // value is not open).

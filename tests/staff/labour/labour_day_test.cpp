@@ -115,6 +115,22 @@ TEST_F(LabourDayRows, OpenShiftOvertimeByTheWeek) {
   EXPECT_EQ(none.overtimeHours, "0");
 }
 
+// Several open shifts are split each by its own employee's week (the
+// weeks' hours read together): Fay with 6 hours earlier at threshold 12 →
+// 6 and 4, Gus with none → all 9 regular.
+TEST_F(LabourDayRows, OpenShiftsSplitEachByItsOwnWeek) {
+  shop.db().execute(
+      "INSERT INTO tblclock (EmpID, Date, Name, \"In\", \"out\", Total, TotalOT, Rate) VALUES "
+      "(7, '12/17/2026', 'Fay', '7:30 AM', '', 0, 0, 10),"
+      "(8, '12/17/2026', 'Gus', '8:30 AM', '', 0, 0, 10),"
+      "(7, '12/14/2026', 'Fay', '9:00 AM', '3:00 PM', 6, 0, 10)");
+  const LabourDay day = compute("1/1/2020", At(17, 17, 30), "12");
+  ASSERT_EQ(day.rows.size(), 2u);
+  EXPECT_EQ(day.rows[0], (LabourCells{"Fay", "7:30 AM", "---------", "10", "6.00", "60.00", "4.00", "60.00"}));
+  EXPECT_EQ(day.rows[1], (LabourCells{"Gus", "8:30 AM", "---------", "10", "9.00", "90.00", "0", "0"}));
+  EXPECT_EQ(RegularLabourCents(shop.db(), "1/1/2020", At(17, 17, 30), "12"), 6000 + 9000);
+}
+
 TEST_F(LabourDayRows, ReadsThroughIndexes) {
   std::string plan;
   for (const char* condition : {"\"Date\" = '1'", "ifnull(\"out\", '') = ''"})
