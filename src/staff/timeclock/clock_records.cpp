@@ -1,6 +1,8 @@
 // The clock rows: every statement on tblclock.
 #include "staff/timeclock/clock_records.h"
 
+#include <algorithm>
+
 #include "platform/value/numbers.h"
 #include "staff/timeclock/timeclock_records.h"
 
@@ -63,22 +65,26 @@ double HoursOnDates(Database& db, std::int64_t empId, const std::vector<std::str
 }
 
 std::vector<double> HoursOnDatesEach(Database& db, const std::vector<HoursAsked>& asked) {
-  if (asked.empty()) return {};
-  Params params;
-  std::string sql = "select ";
-  for (const HoursAsked& a : asked) {
-    params.emplace_back(a.empId);
-    params.emplace_back(a.except);
-    const std::string marks = Marks(a.dates, params);
-    sql += std::string(sql.size() > 7 ? ", " : "") +
-           "(select sum(val(ifnull(Total, 0)) + val(ifnull(TotalOT, 0))) from tblclock where EmpID = ? and id <> ? "
-           "and trim(Date) in (" + marks + "))";
-  }
+  // A statement's values stay well within both engines' limits.
+  constexpr std::size_t kAskedAtOnce = 200;
   std::vector<double> sums;
-  db.forEachRow(sql, params, [&](const std::vector<Variant>& row) {
-    for (const Variant& sum : row) sums.push_back(NumberOf(sum));
-  });
-  sums.resize(asked.size(), 0);
+  for (std::size_t from = 0; from < asked.size(); from += kAskedAtOnce) {
+    const std::size_t to = std::min(asked.size(), from + kAskedAtOnce);
+    Params params;
+    std::string sql = "select ";
+    for (std::size_t i = from; i < to; ++i) {
+      params.emplace_back(asked[i].empId);
+      params.emplace_back(asked[i].except);
+      const std::string marks = Marks(asked[i].dates, params);
+      sql += std::string(i > from ? ", " : "") +
+             "(select sum(val(ifnull(Total, 0)) + val(ifnull(TotalOT, 0))) from tblclock where EmpID = ? and id <> ? "
+             "and trim(Date) in (" + marks + "))";
+    }
+    db.forEachRow(sql, params, [&](const std::vector<Variant>& row) {
+      for (const Variant& sum : row) sums.push_back(NumberOf(sum));
+    });
+    sums.resize(to, 0);
+  }
   return sums;
 }
 
