@@ -133,7 +133,7 @@ std::optional<std::vector<Variant>> ReadTicketPayment(Database& db, std::int64_t
 }
 
 void ForTicketPayMethod(Database& db, std::int64_t invoice, const TicketRowFn& row) {
-  ForEachRow(db, "SELECT PayMethod, paynumber, Discount FROM tblreceipt WHERE ID = ?1", {Variant(invoice)}, row);
+  ForEachRow(db, "SELECT PayMethod, paynumber, Discount, Ticket FROM tblreceipt WHERE ID = ?1", {Variant(invoice)}, row);
 }
 
 void DeleteTicketRow(Database& db, std::int64_t invoice) {

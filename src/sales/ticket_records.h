@@ -87,7 +87,8 @@ std::optional<QueryRow> ReadTicketColumns(Database& db, std::int64_t invoice, co
 // Check-out's invoice search: ID, Date, Customer, PayMethod, Cardtype,
 // paynumber, PayExp, Subtotal, Tax, Discount, Shipping, Total.
 std::optional<std::vector<Variant>> ReadTicketPayment(Database& db, std::int64_t invoice);
-// The receipt's payment fields: PayMethod, paynumber, Discount.
+// The receipt's payment fields and the ticket's number: PayMethod, paynumber,
+// Discount, Ticket.
 void ForTicketPayMethod(Database& db, std::int64_t invoice, const TicketRowFn& row);
 
 // Deletes the ticket row alone (its lines stay).
