@@ -291,15 +291,113 @@ ServerRows ServerConnection::runNative(const std::string& sql, const std::vector
 void ServerConnection::ResultFree::operator()(pg_result* result) const { PQclear(result); }
 
 std::vector<ServerConnection::Result> ServerConnection::batch(std::span<const Step> steps) {
-  if (queued_.empty()) return beginPending_ ? beginWith(steps) : sendBatch(steps);
-  // The queued writes go first: a failing one leaves the steps after it unrun.
+  // The counters tableChanges was asked about go with every batch of reads,
+  // after a sync of their own (a failure of theirs leaves the reads alone).
+  const bool reading = !inTransaction_ && (!prefetching_.empty() || (countAlong_ && !counters_.empty()));
+  countAlong_ = false;
+  if (queued_.empty() && !reading) return beginPending_ ? beginWith(steps) : sendBatch(steps);
+  // The queued writes go first: a failing one leaves the steps after it
+  // unrun. Reads asked for ahead go last, outside a transaction.
   std::vector<Step> all(steps.begin(), steps.end());
   std::vector<Queued> taken;
   std::vector<std::vector<const char*>> values;
   takeQueued(all, taken, values);
+  std::vector<BoundRead> reads;
+  if (reading) takePrefetches(all, reads);
   std::vector<Result> results = beginPending_ ? beginWith(all) : sendBatch(all);
+  if (reading) keepPrefetched(results, reads);
   checkQueued(results, taken, false);
   return results;
+}
+
+std::string ServerConnection::readKey(const std::string& sql, const Params& params) {
+  std::string key = sql;
+  for (const Variant& value : params) {
+    key += '\0';
+    key += std::to_string(static_cast<int>(value.kind())) + ":" + value.toTextOrEmpty();
+  }
+  return key;
+}
+
+void ServerConnection::prefetch(const std::string& sql, const Params& params) {
+  const ServerSql& statement = translated(sql);
+  if (statement.writes || static_cast<int>(params.size()) != statement.parameters) return;
+  prefetching_.emplace_back(sql, params);
+}
+
+// The counters tableChanges was asked about go first, so that rows read
+// after them are never older than the counts they are kept under.
+void ServerConnection::takePrefetches(std::vector<Step>& steps, std::vector<BoundRead>& taken) {
+  std::vector<std::pair<std::string, Params>> asked = std::move(prefetching_);
+  prefetching_.clear();
+  taken.clear();
+  taken.reserve(asked.size());  // the steps point into them
+  for (const auto& [sql, params] : asked) {
+    ServerSql& statement = translated(sql);
+    BoundRead& read = taken.emplace_back();
+    read.key = readKey(sql, params);
+    read.text = statement.text;
+    std::vector<unsigned> numbers;
+    bind(statement, params, read.values, numbers);
+    read.types = statement.parameterTypes;
+    if (statement.numbersTyped)
+      for (std::size_t i = 0; i < numbers.size() && i < read.types.size(); ++i)
+        if (numbers[i]) read.types[i] = numbers[i];
+    read.types.resize(read.values.size(), 0);
+    for (const std::optional<std::string>& v : read.values) read.pointers.push_back(v ? v->c_str() : nullptr);
+    read.preparedKey = preparedKey(read.text, read.types);
+    read.name = preparedName(read.preparedKey);
+    for (std::size_t j = 0; j + 1 < taken.size() && read.name.empty(); ++j)
+      if (taken[j].preparedKey == read.preparedKey) read.name = taken[j].name;
+    if (read.name.empty()) {
+      read.preparing = true;
+      read.name = "kv_s" + std::to_string(++preparedCount_);
+    }
+    ++statement.runs;
+  }
+  if (!counters_.empty()) {
+    steps.push_back({"", Step::Kind::Sync});
+    steps.push_back({kCountedEach, Step::Kind::Run, 1, nullptr, countersValue_});
+  }
+  for (const BoundRead& read : taken) {
+    const int count = static_cast<int>(read.pointers.size());
+    steps.push_back({"", Step::Kind::Sync});
+    if (read.preparing)
+      steps.push_back({read.text.c_str(), Step::Kind::Prepare, count, read.types.data(), nullptr, read.name.c_str()});
+    steps.push_back({"", Step::Kind::RunPrepared, count, nullptr, read.pointers.data(), read.name.c_str()});
+  }
+}
+
+void ServerConnection::keepPrefetched(std::vector<Result>& results, std::vector<BoundRead>& taken) {
+  if (taken.empty() && counters_.empty()) return;
+  std::size_t steps = counters_.empty() ? 0 : 2;
+  for (const BoundRead& read : taken) steps += read.preparing ? 3 : 2;
+  std::size_t at = results.size() - std::min(steps, results.size());
+  const std::size_t first = at;
+  if (!counters_.empty() && at + 2 <= results.size()) {
+    noteCounted(results[at + 1].get());
+    at += 2;
+  }
+  // Rows read before these counters are no longer kept (noteCounted).
+  for (const BoundRead& read : taken) {
+    if (at >= results.size()) break;
+    ++at;  // the sync's
+    if (read.preparing && at < results.size() && PQresultStatus(results[at++].get()) == PGRES_COMMAND_OK)
+      keepPrepared(read.preparedKey, read.name);
+    if (at >= results.size()) break;
+    pg_result* rows = results[at++].get();
+    if (PQresultStatus(rows) == PGRES_TUPLES_OK) {
+      prefetched_[read.key].emplace_back(results[at - 1].release());
+    } else if (!read.preparing && PQresultStatus(rows) != PGRES_PIPELINE_ABORTED) {
+      forgetPrepared(read.preparedKey);  // gone stale: the run prepares it again
+    }
+  }
+  results.resize(first);
+  taken.clear();
+}
+
+void ServerConnection::flushQueued() {
+  if (inTransaction_ && (beginPending_ || !queued_.empty())) batch({});
 }
 
 // The write lock, a sync and BEGIN in front of the steps: a transaction
@@ -474,6 +572,14 @@ std::string declaredTypeOf(unsigned type) {
 }
 
 ServerRows ServerConnection::run(const std::string& sql, const Params& params) {
+  if (!inTransaction_ && !prefetched_.empty()) {
+    if (auto it = prefetched_.find(readKey(sql, params)); it != prefetched_.end()) {
+      ServerRows rows = std::move(it->second.front());
+      it->second.pop_front();
+      if (it->second.empty()) prefetched_.erase(it);
+      return rows;
+    }
+  }
   ServerSql& statement = translated(sql);
   std::vector<std::optional<std::string>> values;
   std::vector<unsigned> numbers;
@@ -523,13 +629,24 @@ void ServerConnection::bind(ServerSql& statement, const Params& params, std::vec
 }
 
 bool ServerConnection::queue(const std::string& sql, const Params& params) {
+  return enqueue(sql, params, nullptr);
+}
+
+bool ServerConnection::queueInsert(const std::string& sql, const Params& params,
+                                   std::shared_ptr<InsertResult> result) {
+  return enqueue(sql, params, std::move(result));
+}
+
+bool ServerConnection::enqueue(const std::string& sql, const Params& params, std::shared_ptr<InsertResult> inserted) {
   if (!inTransaction_) return false;
   ServerSql& statement = translated(sql);
-  // An insert's new id is read back at once.
-  if (!statement.writes || statement.changesSchema || !statement.insertTable.empty() ||
+  // An insert goes only when its new id is read back with it.
+  const bool insert = !statement.insertTable.empty();
+  if (!statement.writes || statement.changesSchema || insert != (inserted != nullptr) ||
       static_cast<int>(params.size()) != statement.parameters)
     return false;
-  Queued queued{statement.text, statement.parameterTypes, {}};
+  if (insert && statement.text.find(" RETURNING ") == std::string::npos) return false;  // no counter
+  Queued queued{statement.text, statement.parameterTypes, {}, inserted};
   std::vector<unsigned> numbers;
   bind(statement, params, queued.values, numbers);
   // Run once, it has learnt the types its values go with; before, each value
@@ -543,6 +660,7 @@ bool ServerConnection::queue(const std::string& sql, const Params& params) {
       if (numbers[i]) queued.types[i] = numbers[i];
   ++statement.runs;
   noteWrite();
+  prefetched_.clear();
   if (statement.writtenTable.empty()) counted_.clear();
   else counted_.erase(statement.writtenTable);
   queued_.push_back(std::move(queued));
@@ -576,7 +694,15 @@ void ServerConnection::checkQueued(std::vector<Result>& results, const std::vect
       if (ending) rollback();
       raise(results[i].release(), taken[i].text);
     }
-    changes_ += ServerRows(results[i].release()).changed();
+    const ServerRows rows(results[i].release());
+    changes_ += rows.changed();
+    if (taken[i].inserted) {
+      taken[i].inserted->known = true;
+      if (rows.rows() > 0 && rows.columns() == 1) {
+        taken[i].inserted->id = rows.integer(rows.rows() - 1, 0);
+        lastInsertId_ = taken[i].inserted->id.value_or(lastInsertId_);
+      }
+    }
   }
   results.erase(results.begin(), results.begin() + static_cast<std::ptrdiff_t>(taken.size()));
 }
@@ -605,18 +731,12 @@ std::optional<std::vector<ServerRows>> ServerConnection::readTogether(std::span<
     }
     steps.push_back({"", Step::Kind::RunPrepared, 0, nullptr, nullptr, names[i].c_str()});
   }
-  // The counters tableChanges was asked about, after a sync of their own: a
-  // failure of theirs leaves the reads alone.
-  const char* const countersValue[] = {countersArray_.c_str()};
-  if (!counters_.empty()) {
-    steps.push_back({"", Step::Kind::Sync});
-    steps.push_back({kCountedEach, Step::Kind::Run, 1, nullptr, countersValue});
-  }
+  // The counters tableChanges was asked about go along (batch()).
+  countAlong_ = true;
   std::vector<Result> results = batch(steps);
-  if (!counters_.empty()) noteCounted(results.back().get());
+  std::size_t at = 0;
   std::vector<ServerRows> rows;
   bool allRead = true;
-  std::size_t at = 0;
   for (std::size_t i = 0; i < sqls.size(); ++i) {
     if (preparing[i] && PQresultStatus(results[at++].get()) == PGRES_COMMAND_OK) keepPrepared(keys[i], names[i]);
     pg_result* read = results[at++].get();
@@ -663,7 +783,7 @@ ServerRows ServerConnection::execute(const ServerSql& sql, const std::vector<std
     const int count = static_cast<int>(pointers.size());
     const unsigned* typed = types.empty() ? nullptr : types.data();
     key.clear();
-    if (!inTransaction_ && !keep)
+    if (!inTransaction_ && !keep && prefetching_.empty())
       return execParams(sql.text.c_str(), count, typed, pointers.data());
     std::string name;
     bool preparing = false;
@@ -763,6 +883,7 @@ ServerRows ServerConnection::execute(const ServerSql& sql, const std::vector<std
   }
   if (sql.writes) {
     noteWrite();
+    prefetched_.clear();  // rows read ahead may no longer be what the database holds
     // A counter read along is no longer what this connection sees.
     if (sql.writtenTable.empty()) counted_.clear();
     else counted_.erase(sql.writtenTable);
@@ -814,6 +935,20 @@ std::string TextArray(const std::vector<std::string>& names) {
 
 }  // namespace
 
+void ServerConnection::countAlong(std::span<const std::string> tables) {
+  bool added = false;
+  for (const std::string& table : tables) {
+    std::string name = table;
+    for (char& c : name) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    if (std::find(counters_.begin(), counters_.end(), name) != counters_.end()) continue;
+    counters_.push_back(std::move(name));
+    added = true;
+  }
+  if (!added) return;
+  countersArray_ = TextArray(counters_);
+  countersValue_[0] = countersArray_.c_str();
+}
+
 std::optional<std::int64_t> ServerConnection::tableChanges(std::span<const std::string> tables) {
   std::vector<std::string> names;
   for (const std::string& table : tables) {
@@ -833,23 +968,38 @@ std::optional<std::int64_t> ServerConnection::tableChanges(std::span<const std::
       "SELECT coalesce((SELECT sum(changes) FROM kv_meta.table_changes WHERE name = ANY($1::text[])), 0)::bigint, "
       "(SELECT count(*) FROM pg_trigger t JOIN pg_class c ON c.oid = t.tgrelid WHERE c.relnamespace = "
       "'public'::regnamespace AND c.relname = ANY($1::text[]) AND t.tgname = 'kv_count_change')";
+  // Counted now, after rows read ahead: those are read again under them.
+  prefetched_.clear();
   for (int attempt = 0; attempt < 2; ++attempt) {
+    // Outside a transaction the counters are asked at once (a database that
+    // has none yet fails, and is given them); inside one, where a failure
+    // would end it, the triggers are looked for first.
     const bool watched = std::all_of(names.begin(), names.end(), [&](const std::string& n) { return watched_.contains(n); });
-    if (!watched && !watchTables(names)) return std::nullopt;
-    const ServerRows rows = runNative(counted, {TextArray(names)});
-    if (rows.integer(0, 1) == static_cast<std::int64_t>(names.size())) {
+    if (!watched && inTransaction_ && !watchTables(names)) return std::nullopt;
+    std::optional<ServerRows> read;
+    try {
+      read = runNative(counted, {TextArray(names)});
+    } catch (const RuntimeError& e) {
+      if (inTransaction_ || e.number() != err::kTableNotFound || attempt > 0) throw;
+    }
+    const ServerRows rows = read ? std::move(*read) : ServerRows();
+    if (read && rows.integer(0, 1) == static_cast<std::int64_t>(names.size())) {
+      watched_.insert(names.begin(), names.end());
       for (const std::string& name : names)
         if (std::find(counters_.begin(), counters_.end(), name) == counters_.end()) counters_.push_back(name);
       countersArray_ = TextArray(counters_);
+      countersValue_[0] = countersArray_.c_str();
       return rows.integer(0, 0).value_or(0);
     }
     for (const std::string& name : names) watched_.erase(name);
+    if (attempt == 0 && !watchTables(names, !inTransaction_)) return std::nullopt;
   }
   return std::nullopt;  // a table that is not there
 }
 
 void ServerConnection::noteCounted(const pg_result* counted) {
   counted_.clear();
+  prefetched_.clear();  // rows read before the counters are not kept under them
   if (PQresultStatus(counted) != PGRES_TUPLES_OK) return;
   for (int r = 0; r < PQntuples(counted); ++r) {
     // A table without its trigger is asked for by tableChanges, which makes it.
@@ -858,13 +1008,13 @@ void ServerConnection::noteCounted(const pg_result* counted) {
   }
 }
 
-bool ServerConnection::watchTables(const std::vector<std::string>& tables) {
+bool ServerConnection::watchTables(const std::vector<std::string>& tables, bool missing) {
   const char* unwatched =
       "SELECT c.relname FROM pg_class c WHERE c.relnamespace = 'public'::regnamespace AND c.relkind = 'r' "
       "AND c.relname = ANY($1::text[]) AND NOT EXISTS (SELECT 1 FROM pg_trigger t WHERE t.tgrelid = c.oid "
       "AND t.tgname = 'kv_count_change')";
   const std::string names = TextArray(tables);
-  if (runNative(unwatched, {names}).rows() > 0) {
+  if (missing || runNative(unwatched, {names}).rows() > 0) {
     // Not made inside a transaction, whose rollback would take them away.
     if (inTransaction_) return false;
     // Made by one terminal at a time, under the lock of the dialect's
@@ -1014,7 +1164,12 @@ void ServerConnection::commit() {
     steps.push_back({"", Step::Kind::Sync});
     steps.push_back({unlock.c_str()});
   }
+  // Reads asked for ahead go after the commit, and see it.
+  std::vector<BoundRead> reads;
+  const bool reading = !prefetching_.empty();
+  if (reading) takePrefetches(steps, reads);
   std::vector<Result> results = beginPending_ ? beginWith(steps) : sendBatch(steps);
+  if (reading) keepPrefetched(results, reads);
   if (locked) {
     if (PQresultStatus(results.back().get()) == PGRES_TUPLES_OK) writeLocked_ = false;
     results.resize(results.size() - 2);  // the sync's and the release's
