@@ -15,6 +15,7 @@
 #include "sales/refresh_sale.h"
 #include "sales/sales_screen.h"
 #include "sales/sales_state.h"
+#include "sales/ticket_lines.h"
 
 namespace kelvaro {
 
@@ -119,6 +120,14 @@ void fraQuick::cmdEdit_Click(int index) {
   sale.strQuickButton = std::to_string(index);
   sale.strQuickItemKind = kind;
   const std::string lastLine = sale.strOptionLineId;
+  // The press's reads (a plain item's option frame, the refreshes) go with
+  // its write's commit, after the step's first open has read the settings.
+  app().guard("cmdEdit_Click", [&] {
+    Database& db = MainDatabase(app());
+    if (kind == "F") prefetchOptions(db, lblID(index).caption());
+    PrefetchRefreshSale(app());
+    PrefetchOrderPadLines(db, invoice());
+  });
   cmdUpdateItem.press();
   if (sale.strOptionLineId != lastLine) {
     if (kind == "F") openPlainOptions(true);

@@ -45,6 +45,14 @@ void RefreshSale(App& app) {
   if (SalesScreen* sales = CurrentSales(app)) RefreshSale(*sales);
 }
 
+void PrefetchRefreshSale(App& app, int times) {
+  SalesScreen* sales = LoadedSales(app);
+  if (!sales || !app.dbMain) return;
+  const std::int64_t invoice = static_cast<std::int64_t>(Val(sales->txtSInvoice.text()));
+  PrefetchItemPicker(app, *app.dbMain);
+  for (int i = 0; i < times; ++i) PrefetchSaleLines(*app.dbMain, invoice, LineOrder::ById);
+}
+
 void SetSalesGridWidths(SalesScreen& s) {
   const std::array<int, 5> widths = SalesGridWidths(s.app().screen().deviceWidth(), s.app().screen().deviceHeight());
   for (int c = 0; c < 5; ++c) s.flxg.setColWidth(c, widths[static_cast<std::size_t>(c)]);
