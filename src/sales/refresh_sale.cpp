@@ -45,12 +45,16 @@ void RefreshSale(App& app) {
   if (SalesScreen* sales = CurrentSales(app)) RefreshSale(*sales);
 }
 
-void PrefetchRefreshSale(App& app, int times) {
-  SalesScreen* sales = LoadedSales(app);
-  if (!sales || !app.dbMain) return;
-  const std::int64_t invoice = static_cast<std::int64_t>(Val(sales->txtSInvoice.text()));
+void PrefetchRefreshSale(SalesScreen& s, int times) {
+  App& app = s.app();
+  if (!app.dbMain) return;
+  const std::int64_t invoice = static_cast<std::int64_t>(Val(s.txtSInvoice.text()));
   PrefetchItemPicker(app, *app.dbMain);
   for (int i = 0; i < times; ++i) PrefetchSaleLines(*app.dbMain, invoice, LineOrder::ById);
+}
+
+void PrefetchRefreshSale(App& app, int times) {
+  if (SalesScreen* sales = LoadedSales(app)) PrefetchRefreshSale(*sales, times);
 }
 
 void SetSalesGridWidths(SalesScreen& s) {

@@ -50,6 +50,7 @@ void LoadSaleLines(SalesScreen& sales);
 // (Prefetch): on a server they go with the step's next exchange. `times`
 // refreshes to come; nothing without the screen or a connection.
 void PrefetchRefreshSale(App& app, int times = 1);
+void PrefetchRefreshSale(SalesScreen& sales, int times = 1);
 
 // Widths of grid columns 0 to 4 by the screen's size.
 void SetSalesGridWidths(App& app);

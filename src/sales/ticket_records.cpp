@@ -194,7 +194,9 @@ void RenameTicketCustomer(Database& db, const std::string& oldName, const std::s
   db.execute("UPDATE tblreceipt SET Customer = ?1 WHERE Customer = ?2", {Variant(newName), Variant(oldName)});
 }
 
-std::int64_t CountIndicatorTickets(Database& db, Indicator kind, std::int64_t today, std::int64_t seconds) {
+namespace {
+
+std::string IndicatorTicketsQuery(Indicator kind) {
   // Pick-ups and pending tickets have an index of their own on the calendar
   // day, so their earlier days count in it alone.
   const char* tickets = "";
@@ -214,11 +216,21 @@ std::int64_t CountIndicatorTickets(Database& db, Indicator kind, std::int64_t to
   // days for a due ticket, later ones for a delayed one), then today's by
   // their time.
   const bool due = kind != Indicator::Delayed;
-  const std::string sql = std::string("SELECT (SELECT count(*) FROM tblreceipt WHERE ") + tickets +
-                          "calendar_day(\"Date\") " + (due ? "<" : ">") +
-                          " ?1) + (SELECT count(*) FROM tblreceipt WHERE " + tickets +
-                          "calendar_day(\"Date\") = ?1 AND seconds_of_day(" + time + ") " + (due ? "<=" : ">") + " ?2)";
-  return db.scalar(sql, {Variant(static_cast<long long>(today)), Variant(static_cast<long long>(seconds))}).toInt64();
+  return std::string("SELECT (SELECT count(*) FROM tblreceipt WHERE ") + tickets + "calendar_day(\"Date\") " +
+         (due ? "<" : ">") + " ?1) + (SELECT count(*) FROM tblreceipt WHERE " + tickets +
+         "calendar_day(\"Date\") = ?1 AND seconds_of_day(" + time + ") " + (due ? "<=" : ">") + " ?2)";
+}
+
+}  // namespace
+
+std::int64_t CountIndicatorTickets(Database& db, Indicator kind, std::int64_t today, std::int64_t seconds) {
+  return db
+      .scalar(IndicatorTicketsQuery(kind), {Variant(static_cast<long long>(today)), Variant(static_cast<long long>(seconds))})
+      .toInt64();
+}
+
+void PrefetchIndicatorTickets(Database& db, Indicator kind, std::int64_t today, std::int64_t seconds) {
+  Prefetch(db, IndicatorTicketsQuery(kind), {Variant(static_cast<long long>(today)), Variant(static_cast<long long>(seconds))});
 }
 
 void ForEachOpenOrder(Database& db, OpenOrderPart part, std::int64_t today, const std::optional<std::string>& employee,

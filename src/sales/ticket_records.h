@@ -117,6 +117,8 @@ void RenameTicketCustomer(Database& db, const std::string& oldName, const std::s
 // today's by their time of day (`seconds` so far).
 enum class Indicator;
 std::int64_t CountIndicatorTickets(Database& db, Indicator kind, std::int64_t today, std::int64_t seconds);
+// Its read asked for ahead (Prefetch).
+void PrefetchIndicatorTickets(Database& db, Indicator kind, std::int64_t today, std::int64_t seconds);
 
 // The open-orders lists: pick-ups and pending tickets (with the calendar
 // day read last), delayed tickets of today or of later days. Each row:

@@ -968,8 +968,14 @@ std::optional<std::int64_t> ServerConnection::tableChanges(std::span<const std::
       "SELECT coalesce((SELECT sum(changes) FROM kv_meta.table_changes WHERE name = ANY($1::text[])), 0)::bigint, "
       "(SELECT count(*) FROM pg_trigger t JOIN pg_class c ON c.oid = t.tgrelid WHERE c.relnamespace = "
       "'public'::regnamespace AND c.relname = ANY($1::text[]) AND t.tgname = 'kv_count_change')";
-  // Counted now, after rows read ahead: those are read again under them.
-  prefetched_.clear();
+  // Counted now, after rows read ahead: rows of these tables are read again
+  // under them (any read naming one of them).
+  for (auto it = prefetched_.begin(); it != prefetched_.end();) {
+    std::string key = it->first.substr(0, it->first.find('\0'));
+    for (char& c : key) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    const bool named = std::any_of(names.begin(), names.end(), [&](const std::string& n) { return key.find(n) != std::string::npos; });
+    it = named ? prefetched_.erase(it) : std::next(it);
+  }
   for (int attempt = 0; attempt < 2; ++attempt) {
     // Outside a transaction the counters are asked at once (a database that
     // has none yet fails, and is given them); inside one, where a failure
