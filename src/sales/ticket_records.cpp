@@ -64,15 +64,15 @@ CreatedTicket AddTicket(App& app, const NewTicket& t) {
   made.ticket = CLng(last) + 1;
   made.customer = t.customer.empty() ? WalkInText(t.saleType, made.ticket) : t.customer;
   const std::string orderTime = t.delayed ? t.delayedTime : t.orderTime;
-  db.execute(
+  QueuedInsert added = QueueInsert(db,
       "INSERT INTO tblreceipt (Date, Month, Year, SaleType, Ticket, OrderTime, Pickup, Customer, Reprint,"
       " Delayed, Time, delayedt) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, 'No', ?9, ?10, ?11)",
       {Variant(t.date), Variant(std::to_string(Month(date))), Variant(std::to_string(Year(date))), Variant(t.saleType),
        Variant(std::to_string(made.ticket)), Variant(orderTime), t.pickup ? Variant("No") : Variant::null(),
        Variant(made.customer), t.delayed ? Variant("X") : Variant::null(),
        t.delayed ? Variant(t.delayedTime) : Variant::null(), t.delayed ? Variant(t.delayedTime) : Variant::null()});
-  made.invoice = db.lastInsertId();
   write.commit();
+  made.invoice = added.id().value_or(0);
   return made;
 }
 
