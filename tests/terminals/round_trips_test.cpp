@@ -62,11 +62,12 @@ TEST(RoundTrips, CashierSaleAndManagersRoundWithinTheirCounts) {
   const std::string address = testing::ThroughProxy(db.tcpAddress(), proxy.port());
   TempFolder till, office;
   testing::WalkTerminal cashier(till.path(), address, testing::WalkSetup());
-  // The counts reached so far (133 and 15, 37 and 16), with room for a kept
+  // The counts reached so far (51 and 13, 37 and 16), with room for a kept
   // statement prepared again after the server analysed its table; above the
-  // goals (a sale 40 and 4, a round 25 and 5). The first opening and the
-  // first item press make the change counters' triggers of a new database.
-  ExpectWithin(testing::CashierSale(), {150, 16}, cashier.runner(), proxy);
+  // goals (a sale 40 and 4, a round 25 and 5): the sale's largest action is
+  // FINISH / PRINT. The first opening and the first item press make the
+  // change counters' triggers of a new database.
+  ExpectWithin(testing::CashierSale(), {56, 14}, cashier.runner(), proxy);
   testing::WalkTerminal manager(office.path(), address);
   ExpectWithin(testing::ManagerRound(), {40, 16}, manager.runner(), proxy);
 }
@@ -105,6 +106,27 @@ TEST(RoundTrips, KeptItemPickerShowsAnotherTerminalsItemAtTheNextStep) {
       db.tcpAddress(), "INSERT INTO tblplates (plate, price, Tax, quick, menuID) VALUES ('Added Elsewhere', 3, 'T', 'Walk', '1')"));
   EXPECT_EQ(refreshed(), before + 1);
   EXPECT_EQ(sales->cboSItem.list(before), "Added Elsewhere");
+}
+
+// An item press reads its refreshes with its write's commit: another
+// terminal's change to the ticket's lines, committed before the press, shows
+// in both grids the press refreshes, on the press that follows it.
+TEST(RoundTrips, AnItemPressShowsAnotherTerminalsChangeToItsTicket) {
+  ServerDatabase db;
+  if (!db.available()) GTEST_SKIP() << ServerDatabase::unavailable();
+  RunAllSchemaSteps(*Database::open(db.tcpAddress(), true));
+  TempFolder till;
+  testing::WalkTerminal cashier(till.path(), db.tcpAddress(), testing::WalkSetup());
+  const testing::Walk sale = testing::CashierSale();
+  for (std::size_t i = 0; i < 5; ++i)  // to the first item press
+    cashier.runner().run(script::parseScript(sale.actions[i].commands + "\n", sale.actions[i].name));
+  ASSERT_NO_FATAL_FAILURE(
+      WriteOnAnotherTerminal(db.tcpAddress(), "UPDATE tblsales SET Item = 'CHANGED ELSEWHERE' WHERE Item = 'WALK ITEM 1'"));
+  cashier.runner().run(script::parseScript("click fraQuick.cmdItem(2)\n"
+                                           "expect fraQuick.flxg.TextMatrix(1,1) == \"CHANGED ELSEWHERE\"\n"
+                                           "expect fraQuick.flxg.TextMatrix(2,1) == \"WALK ITEM 2\"\n"
+                                           "expect fraSales2.flxg.TextMatrix(1,0) == \"CHANGED ELSEWHERE\"\n",
+                                           "press"));
 }
 
 // A row kept by the terminal (KeptFirstRow) is read again at its next step
