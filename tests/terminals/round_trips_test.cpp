@@ -62,12 +62,12 @@ TEST(RoundTrips, CashierSaleAndManagersRoundWithinTheirCounts) {
   const std::string address = testing::ThroughProxy(db.tcpAddress(), proxy.port());
   TempFolder till, office;
   testing::WalkTerminal cashier(till.path(), address, testing::WalkSetup());
-  // The counts reached so far (51 and 13, 37 and 16), with room for a kept
+  // The counts reached so far (45 and 13, 37 and 16), with room for a kept
   // statement prepared again after the server analysed its table; above the
   // goals (a sale 40 and 4, a round 25 and 5): the sale's largest action is
   // FINISH / PRINT. The first opening and the first item press make the
   // change counters' triggers of a new database.
-  ExpectWithin(testing::CashierSale(), {56, 14}, cashier.runner(), proxy);
+  ExpectWithin(testing::CashierSale(), {50, 14}, cashier.runner(), proxy);
   testing::WalkTerminal manager(office.path(), address);
   ExpectWithin(testing::ManagerRound(), {40, 16}, manager.runner(), proxy);
 }

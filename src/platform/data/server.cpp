@@ -918,6 +918,16 @@ Database::ChangeCounts ServerConnection::changeCounts() {
 
 namespace {
 
+// The tables' counters summed, and how many of them still have the trigger
+// that moves them (one made again by another terminal has lost it); the
+// names' array as a bound value ("$1") or a literal.
+std::string CountedQuery(const std::string& array) {
+  return "SELECT coalesce((SELECT sum(changes) FROM kv_meta.table_changes WHERE name = ANY(" + array +
+         "::text[])), 0)::bigint, (SELECT count(*) FROM pg_trigger t JOIN pg_class c ON c.oid = t.tgrelid WHERE "
+         "c.relnamespace = 'public'::regnamespace AND c.relname = ANY(" + array +
+         "::text[]) AND t.tgname = 'kv_count_change')";
+}
+
 // A text array of the server's for the names, as a bound value.
 std::string TextArray(const std::vector<std::string>& names) {
   std::string array = "{";
@@ -962,12 +972,7 @@ std::optional<std::int64_t> ServerConnection::tableChanges(std::span<const std::
     for (const std::string& name : names) sum += counted_[name];
     return sum;
   }
-  // With the counters, whether every table still has its trigger: one made
-  // again by another terminal has lost it.
-  const char* counted =
-      "SELECT coalesce((SELECT sum(changes) FROM kv_meta.table_changes WHERE name = ANY($1::text[])), 0)::bigint, "
-      "(SELECT count(*) FROM pg_trigger t JOIN pg_class c ON c.oid = t.tgrelid WHERE c.relnamespace = "
-      "'public'::regnamespace AND c.relname = ANY($1::text[]) AND t.tgname = 'kv_count_change')";
+  const std::string counted = CountedQuery("$1");
   // Counted now, after rows read ahead: rows of these tables are read again
   // under them (any read naming one of them).
   for (auto it = prefetched_.begin(); it != prefetched_.end();) {
@@ -982,25 +987,54 @@ std::optional<std::int64_t> ServerConnection::tableChanges(std::span<const std::
     // would end it, the triggers are looked for first.
     const bool watched = std::all_of(names.begin(), names.end(), [&](const std::string& n) { return watched_.contains(n); });
     if (!watched && inTransaction_ && !watchTables(names)) return std::nullopt;
+    // A table the counters read along found without its trigger is given
+    // it at once, its count read in the same exchange.
+    const bool missing =
+        !inTransaction_ && std::any_of(names.begin(), names.end(), [&](const std::string& n) { return uncounted_.contains(n); });
     std::optional<ServerRows> read;
-    try {
-      read = runNative(counted, {TextArray(names)});
-    } catch (const RuntimeError& e) {
-      if (inTransaction_ || e.number() != err::kTableNotFound || attempt > 0) throw;
+    if (attempt > 0 || !missing) {
+      try {
+        read = runNative(counted, {TextArray(names)});
+      } catch (const RuntimeError& e) {
+        if (inTransaction_ || e.number() != err::kTableNotFound || attempt > 0) throw;
+      }
     }
-    const ServerRows rows = read ? std::move(*read) : ServerRows();
-    if (read && rows.integer(0, 1) == static_cast<std::int64_t>(names.size())) {
-      watched_.insert(names.begin(), names.end());
-      for (const std::string& name : names)
-        if (std::find(counters_.begin(), counters_.end(), name) == counters_.end()) counters_.push_back(name);
-      countersArray_ = TextArray(counters_);
-      countersValue_[0] = countersArray_.c_str();
-      return rows.integer(0, 0).value_or(0);
+    const auto complete = [&](const ServerRows& rows) {
+      return rows.rows() > 0 && rows.integer(0, 1) == static_cast<std::int64_t>(names.size());
+    };
+    ServerRows rows = read ? std::move(*read) : ServerRows();
+    if (!read || !complete(rows)) {
+      for (const std::string& name : names) watched_.erase(name);
+      if (attempt > 0) break;
+      if (!watchTables(names, !inTransaction_, &rows)) return std::nullopt;
+      if (!complete(rows)) continue;
     }
-    for (const std::string& name : names) watched_.erase(name);
-    if (attempt == 0 && !watchTables(names, !inTransaction_)) return std::nullopt;
+    watched_.insert(names.begin(), names.end());
+    for (const std::string& name : names) {
+      uncounted_.erase(name);
+      if (std::find(counters_.begin(), counters_.end(), name) == counters_.end()) counters_.push_back(name);
+    }
+    countersArray_ = TextArray(counters_);
+    countersValue_[0] = countersArray_.c_str();
+    return rows.integer(0, 0).value_or(0);
   }
   return std::nullopt;  // a table that is not there
+}
+
+std::optional<std::int64_t> ServerConnection::countedNow(std::span<const std::string> tables) const {
+  std::int64_t sum = 0;
+  for (const std::string& table : tables) {
+    std::string name = table;
+    for (char& c : name) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    const auto it = counted_.find(name);
+    if (it == counted_.end()) return std::nullopt;
+    sum += it->second;
+  }
+  return sum;
+}
+
+bool ServerConnection::prefetchedWaiting(const std::string& sql, const Params& params) const {
+  return !inTransaction_ && prefetched_.contains(readKey(sql, params));
 }
 
 void ServerConnection::noteCounted(const pg_result* counted) {
@@ -1009,12 +1043,15 @@ void ServerConnection::noteCounted(const pg_result* counted) {
   if (PQresultStatus(counted) != PGRES_TUPLES_OK) return;
   for (int r = 0; r < PQntuples(counted); ++r) {
     // A table without its trigger is asked for by tableChanges, which makes it.
-    if (PQgetvalue(counted, r, 2)[0] != 't') continue;
+    if (PQgetvalue(counted, r, 2)[0] != 't') {
+      uncounted_.insert(PQgetvalue(counted, r, 0));
+      continue;
+    }
     counted_[PQgetvalue(counted, r, 0)] = std::strtoll(PQgetvalue(counted, r, 1), nullptr, 10);
   }
 }
 
-bool ServerConnection::watchTables(const std::vector<std::string>& tables, bool missing) {
+bool ServerConnection::watchTables(const std::vector<std::string>& tables, bool missing, ServerRows* counts) {
   const char* unwatched =
       "SELECT c.relname FROM pg_class c WHERE c.relnamespace = 'public'::regnamespace AND c.relkind = 'r' "
       "AND c.relname = ANY($1::text[]) AND NOT EXISTS (SELECT 1 FROM pg_trigger t WHERE t.tgrelid = c.oid "
@@ -1029,7 +1066,7 @@ bool ServerConnection::watchTables(const std::vector<std::string>& tables, bool 
     std::string literal;
     for (const char c : names) literal += c == '\'' ? std::string("''") : std::string(1, c);
     try {
-      runNative(std::string("BEGIN; SELECT pg_advisory_xact_lock(") + kFunctionsLock + ");"
+      ServerRows made = runNative(std::string("BEGIN; SELECT pg_advisory_xact_lock(") + kFunctionsLock + ");"
                 "CREATE SCHEMA IF NOT EXISTS kv_meta;"
                 "CREATE TABLE IF NOT EXISTS kv_meta.table_changes (name text PRIMARY KEY, changes bigint NOT NULL);"
                 "CREATE OR REPLACE FUNCTION kv_meta.count_change() RETURNS trigger LANGUAGE plpgsql AS $f$ BEGIN "
@@ -1041,7 +1078,9 @@ bool ServerConnection::watchTables(const std::vector<std::string>& tables, bool 
                 "'kv_count_change') LOOP EXECUTE format('CREATE TRIGGER kv_count_change AFTER INSERT OR UPDATE OR "
                 "DELETE OR TRUNCATE ON public.%I FOR EACH STATEMENT EXECUTE FUNCTION kv_meta.count_change()', missing); "
                 "INSERT INTO kv_meta.table_changes AS m VALUES (missing, 1) "
-                "ON CONFLICT (name) DO UPDATE SET changes = m.changes + 1; END LOOP; END $d$; COMMIT");
+                "ON CONFLICT (name) DO UPDATE SET changes = m.changes + 1; END LOOP; END $d$; COMMIT" +
+                (counts ? ";" + CountedQuery("'" + literal + "'") : std::string()));
+      if (counts) *counts = std::move(made);
     } catch (...) {
       PQclear(exec("ROLLBACK"));
       throw;

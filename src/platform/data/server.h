@@ -189,6 +189,11 @@ class ServerConnection {
   // operation, before this connection writes one of them, they cost no
   // exchange with the server.
   std::optional<std::int64_t> tableChanges(std::span<const std::string> tables);
+  // The tables' counts as read along in this operation, without asking;
+  // none when one of them was not.
+  std::optional<std::int64_t> countedNow(std::span<const std::string> tables) const;
+  // Whether rows read ahead wait for this read (prefetch).
+  bool prefetchedWaiting(const std::string& sql, const Params& params) const;
   // The end of an operation: counters read along with its reads are asked
   // again by the next one.
   void endOperation() {
@@ -336,8 +341,10 @@ class ServerConnection {
   void reconnectWhenLost();
   // Gives the tables (lower case) that lack it the trigger tableChanges
   // reads, each counted as changed; false when one lacks it inside a
-  // transaction. `missing`: one is known to lack it (no look first).
-  bool watchTables(const std::vector<std::string>& tables, bool missing = false);
+  // transaction. `missing`: one is known to lack it (no look first);
+  // `counts`: where the tables' counts go, read in the same exchange when
+  // the triggers are made.
+  bool watchTables(const std::vector<std::string>& tables, bool missing = false, ServerRows* counts = nullptr);
   // The statements kept prepared on the server, by their text and the types
   // given for their values, the least recently used first out.
   struct Prepared {
@@ -373,6 +380,7 @@ class ServerConnection {
   std::unordered_map<std::string, Table> tables_;
   bool tablesRead_ = false;  // every table described at once
   std::unordered_set<std::string> watched_;  // tables whose trigger this session has seen
+  std::unordered_set<std::string> uncounted_;  // tables the counters read along found without it
   std::vector<std::string> counters_;        // tables whose counters go with each batch of reads
   std::string countersArray_;                // their names as a bound array
   const char* countersValue_[1] = {nullptr};  // countersArray_ as a batch's value
