@@ -44,9 +44,12 @@ bool fraSaleType::createTicket() {
   CreatedTicket made;
   const bool quick = sale.strSaleMemory == "yes" && sales->cmdRest.caption() != "INV. ITEM";
   if (!app().guard("Command1_Click", [&] {
-        // The menu chooser's reads go with the ticket's commit.
-        Database& db = MainDatabase(app());
-        if (!quick) PrefetchMenuRows(db);
+        // The next window's reads, and the settings its opening reads, go
+        // with the ticket's commit.
+        if (app().dbMain && !quick) {
+          PrefetchSettings(app());
+          PrefetchMenuRows(*app().dbMain);
+        }
         made = AddTicket(app(), ticket);
       }))
     return false;

@@ -709,6 +709,12 @@ void ServerConnection::checkQueued(std::vector<Result>& results, const std::vect
 
 std::optional<std::vector<ServerRows>> ServerConnection::readTogether(std::span<const std::string> sqls) {
   if (inTransaction_) return std::nullopt;
+  // Every one read ahead: taken, no exchange.
+  if (std::all_of(sqls.begin(), sqls.end(), [&](const std::string& sql) { return prefetchedWaiting(sql, {}); })) {
+    std::vector<ServerRows> rows;
+    for (const std::string& sql : sqls) rows.push_back(run(sql, {}));
+    return rows;
+  }
   reconnectWhenLost();
   // Each query prepared (unless it is already) and run; one sync for all,
   // since a failure of any sends the caller to run them one by one.
