@@ -97,6 +97,12 @@ bool CountsIn(Indicator indicator, const TicketTiming& t, std::int64_t day, doub
   return false;
 }
 
+void PrefetchOrderChecks(App& app) {
+  if (!app.dbMain) return;
+  const DateTime at = app.clock().now();
+  for (const IndicatorDef& def : kDefs) PrefetchIndicatorTickets(*app.dbMain, def.kind, DayNumber(at), SecondsOfDay(at));
+}
+
 void CheckPickupOrders(App& app) { Refresh(app, Indicator::Pickup); }
 void CheckDeliveryOrders(App& app) { Refresh(app, Indicator::Delivery); }
 void CheckDelayedOrders(App& app) { Refresh(app, Indicator::Delayed); }

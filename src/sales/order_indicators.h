@@ -16,6 +16,8 @@ namespace kelvaro {
 class App;
 class Database;
 
+// The three checks' reads asked for ahead (Prefetch), at the clock's time.
+void PrefetchOrderChecks(App& app);
 void CheckPickupOrders(App& app);
 void CheckDeliveryOrders(App& app);
 void CheckDelayedOrders(App& app);

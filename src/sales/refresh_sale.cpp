@@ -47,6 +47,18 @@ void RefreshSale(App& app) {
   if (SalesScreen* sales = CurrentSales(app)) RefreshSale(*sales);
 }
 
+void PrefetchRefreshSale(SalesScreen& s, int times) {
+  App& app = s.app();
+  if (!app.dbMain) return;
+  const std::int64_t invoice = static_cast<std::int64_t>(Val(s.txtSInvoice.text()));
+  PrefetchItemPicker(app, *app.dbMain);
+  for (int i = 0; i < times; ++i) PrefetchSaleLines(*app.dbMain, invoice, LineOrder::ById);
+}
+
+void PrefetchRefreshSale(App& app, int times) {
+  if (SalesScreen* sales = LoadedSales(app)) PrefetchRefreshSale(*sales, times);
+}
+
 void SetSalesGridWidths(SalesScreen& s) {
   const std::array<int, 5> widths = SalesGridWidths(s.app().screen().deviceWidth(), s.app().screen().deviceHeight());
   for (int c = 0; c < 5; ++c) s.flxg.setColWidth(c, widths[static_cast<std::size_t>(c)]);

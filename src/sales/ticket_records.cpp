@@ -64,15 +64,15 @@ CreatedTicket AddTicket(App& app, const NewTicket& t) {
   made.ticket = CLng(last) + 1;
   made.customer = t.customer.empty() ? WalkInText(t.saleType, made.ticket) : t.customer;
   const std::string orderTime = t.delayed ? t.delayedTime : t.orderTime;
-  db.execute(
+  QueuedInsert added = QueueInsert(db,
       "INSERT INTO tblreceipt (Date, Month, Year, SaleType, Ticket, OrderTime, Pickup, Customer, Reprint,"
       " Delayed, Time, delayedt) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, 'No', ?9, ?10, ?11)",
       {Variant(t.date), Variant(std::to_string(Month(date))), Variant(std::to_string(Year(date))), Variant(t.saleType),
        Variant(std::to_string(made.ticket)), Variant(orderTime), t.pickup ? Variant("No") : Variant::null(),
        Variant(made.customer), t.delayed ? Variant("X") : Variant::null(),
        t.delayed ? Variant(t.delayedTime) : Variant::null(), t.delayed ? Variant(t.delayedTime) : Variant::null()});
-  made.invoice = db.lastInsertId();
   write.commit();
+  made.invoice = added.id().value_or(0);
   return made;
 }
 
@@ -196,7 +196,7 @@ void RenameTicketCustomer(Database& db, const std::string& oldName, const std::s
 
 namespace {
 
-// One indicator's count as an expression of the statement below.
+// One indicator's count as an expression of the statements below.
 std::string IndicatorCountSql(Indicator kind) {
   // Pick-ups and pending tickets have an index of their own on the calendar
   // day, so their earlier days count in it alone.
@@ -235,6 +235,11 @@ std::vector<std::int64_t> CountIndicatorTickets(Database& db, std::span<const In
                 });
   counts.resize(kinds.size(), 0);
   return counts;
+}
+
+void PrefetchIndicatorTickets(Database& db, Indicator kind, std::int64_t today, std::int64_t seconds) {
+  Prefetch(db, "SELECT " + IndicatorCountSql(kind),
+           {Variant(static_cast<long long>(today)), Variant(static_cast<long long>(seconds))});
 }
 
 void ForEachOpenOrder(Database& db, OpenOrderPart part, std::int64_t today, const std::optional<std::string>& employee,

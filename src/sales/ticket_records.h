@@ -121,6 +121,8 @@ void RenameTicketCustomer(Database& db, const std::string& oldName, const std::s
 enum class Indicator;
 std::vector<std::int64_t> CountIndicatorTickets(Database& db, std::span<const Indicator> kinds, std::int64_t today,
                                                 std::int64_t seconds);
+// One indicator's read asked for ahead (Prefetch), as counting it alone reads it.
+void PrefetchIndicatorTickets(Database& db, Indicator kind, std::int64_t today, std::int64_t seconds);
 
 // The open-orders lists: pick-ups and pending tickets (with the calendar
 // day read last), delayed tickets of today or of later days. Each row:

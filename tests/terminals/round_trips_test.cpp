@@ -70,12 +70,12 @@ TEST(RoundTrips, CashierSaleAndManagersRoundWithinTheirCounts) {
   const std::string address = testing::ThroughProxy(db.tcpAddress(), proxy.port());
   TempFolder till, office;
   testing::WalkTerminal cashier(till.path(), address, testing::WalkSetup());
-  // The sale's counts reached so far (133 and 15), with room for a kept
+  // The sale's counts reached so far (45 and 13), with room for a kept
   // statement prepared again after the server analysed its table; above the
   // goals (a sale 40 and 4). The first opening and the first item press make
   // the change counters' triggers of a new database. The end of the sale is
   // at its goal: CHECK OUT 1 and FINISH / PRINT 4.
-  ExpectWithin(testing::CashierSale(), {150, 16, {{"CHECK OUT", 4}, {"FINISH / PRINT", 4}}}, cashier.runner(), proxy);
+  ExpectWithin(testing::CashierSale(), {50, 14, {{"CHECK OUT", 4}, {"FINISH / PRINT", 4}}}, cashier.runner(), proxy);
   // The manager's round at its goals (a round 25 and 5; 18 and 5 reached):
   // a new terminal, whose statements are not yet kept prepared.
   testing::WalkTerminal manager(office.path(), address);
@@ -116,6 +116,27 @@ TEST(RoundTrips, KeptItemPickerShowsAnotherTerminalsItemAtTheNextStep) {
       db.tcpAddress(), "INSERT INTO tblplates (plate, price, Tax, quick, menuID) VALUES ('Added Elsewhere', 3, 'T', 'Walk', '1')"));
   EXPECT_EQ(refreshed(), before + 1);
   EXPECT_EQ(sales->cboSItem.list(before), "Added Elsewhere");
+}
+
+// An item press reads its refreshes with its write's commit: another
+// terminal's change to the ticket's lines, committed before the press, shows
+// in both grids the press refreshes, on the press that follows it.
+TEST(RoundTrips, AnItemPressShowsAnotherTerminalsChangeToItsTicket) {
+  ServerDatabase db;
+  if (!db.available()) GTEST_SKIP() << ServerDatabase::unavailable();
+  RunAllSchemaSteps(*Database::open(db.tcpAddress(), true));
+  TempFolder till;
+  testing::WalkTerminal cashier(till.path(), db.tcpAddress(), testing::WalkSetup());
+  const testing::Walk sale = testing::CashierSale();
+  for (std::size_t i = 0; i < 5; ++i)  // to the first item press
+    cashier.runner().run(script::parseScript(sale.actions[i].commands + "\n", sale.actions[i].name));
+  ASSERT_NO_FATAL_FAILURE(
+      WriteOnAnotherTerminal(db.tcpAddress(), "UPDATE tblsales SET Item = 'CHANGED ELSEWHERE' WHERE Item = 'WALK ITEM 1'"));
+  cashier.runner().run(script::parseScript("click fraQuick.cmdItem(2)\n"
+                                           "expect fraQuick.flxg.TextMatrix(1,1) == \"CHANGED ELSEWHERE\"\n"
+                                           "expect fraQuick.flxg.TextMatrix(2,1) == \"WALK ITEM 2\"\n"
+                                           "expect fraSales2.flxg.TextMatrix(1,0) == \"CHANGED ELSEWHERE\"\n",
+                                           "press"));
 }
 
 // A row kept by the terminal (KeptFirstRow) is read again at its next step

@@ -25,6 +25,7 @@
 #include "platform/app/app.h"
 #include "platform/data/data_errors.h"
 #include "platform/data/first_row.h"
+#include "platform/data/queued_write.h"
 #include "platform/system/files.h"
 #include "platform/value/text.h"
 
@@ -564,6 +565,11 @@ Database& OpenedMainDatabase(App& app) { return app.dbMain ? *app.dbMain : MainD
 const RuntimeError* LastOpenFailure(App& app) {
   const std::optional<RuntimeError>& failure = app.state<OpenFailure>().error;
   return failure ? &*failure : nullptr;
+}
+
+void PrefetchSettings(App& app) {
+  if (!app.dbMain || !app.dbMain->onServer()) return;
+  for (const std::string& sql : Queries().narrow) Prefetch(*app.dbMain, sql);
 }
 
 Database& MainDatabase(App& app) {

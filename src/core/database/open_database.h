@@ -51,6 +51,11 @@ void OpenMainDatabase(App& app);
 // no connection to work on.
 Database& MainDatabase(App& app);
 
+// On a server, the settings rows the step's first open reads asked for
+// ahead (Prefetch): they go with the step's next exchange (after the commit
+// of a transaction under way), and the open then needs none of its own.
+void PrefetchSettings(App& app);
+
 // The connection in dbMain while one is open, else MainDatabase: for the
 // routines that run after every change (the sales screen's refresh, the
 // ticket count), which need no settings reloaded, and for a handler that

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "platform/data/queued_write.h"
 #include "platform/value/numbers.h"
 #include "staff/timeclock/timeclock_records.h"
 
@@ -88,9 +89,15 @@ std::vector<double> HoursOnDatesEach(Database& db, const std::vector<HoursAsked>
   return sums;
 }
 
-bool HasOpenShift(Database& db, std::int64_t empId) {
-  return db.scalar("SELECT count(*) FROM tblclock WHERE EmpID = ? AND \"out\" = ''", {empId}).toInt64() > 0;
-}
+namespace {
+
+constexpr const char* kOpenShiftCount = "SELECT count(*) FROM tblclock WHERE EmpID = ? AND \"out\" = ''";
+
+}  // namespace
+
+bool HasOpenShift(Database& db, std::int64_t empId) { return db.scalar(kOpenShiftCount, {empId}).toInt64() > 0; }
+
+void PrefetchOpenShift(Database& db, std::int64_t empId) { Prefetch(db, kOpenShiftCount, {empId}); }
 
 bool AnyOpenShift(Database& db) { return !db.scalar("SELECT 1 FROM tblclock WHERE out = '' LIMIT 1").isNull(); }
 

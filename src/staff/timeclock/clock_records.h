@@ -65,6 +65,8 @@ std::vector<double> HoursOnDatesEach(Database& db, const std::vector<HoursAsked>
 // An open shift: a clock row of the employee whose out is the empty text (no
 // value is not open).
 bool HasOpenShift(Database& db, std::int64_t empId);
+// Its read asked for ahead (Prefetch).
+void PrefetchOpenShift(Database& db, std::int64_t empId);
 // Anyone's open shift, the same way.
 bool AnyOpenShift(Database& db);
 // True when the employee has any clock record.
