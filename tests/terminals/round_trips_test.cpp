@@ -76,7 +76,7 @@ TEST(RoundTrips, CashierSaleAndManagersRoundWithinTheirCounts) {
   // the change counters' triggers of a new database. The end of the sale is
   // at its goal: CHECK OUT 1 and FINISH / PRINT 4.
   ExpectWithin(testing::CashierSale(), {50, 14, {{"CHECK OUT", 4}, {"FINISH / PRINT", 4}}}, cashier.runner(), proxy);
-  // The manager's round at its goals (a round 25 and 5; 18 and 5 reached):
+  // The manager's round at its goals (a round 25 and 5; 14 and 4 reached):
   // a new terminal, whose statements are not yet kept prepared.
   testing::WalkTerminal manager(office.path(), address);
   ExpectWithin(testing::ManagerRound(), {25, 5}, manager.runner(), proxy);

@@ -133,6 +133,8 @@ LabourDay ComputeLabourDay(Database& db, std::string_view dateText, DateTime now
   return day;
 }
 
+void PrefetchRegularLabour(Database& db, std::string_view dateText) { PrefetchDayShifts(db, std::string(dateText)); }
+
 std::int64_t RegularLabourCents(Database& db, std::string_view dateText, DateTime now,
                                 std::string_view payPeriodHours) {
   std::int64_t cents = 0;

@@ -112,15 +112,25 @@ void ForEachClosedShiftOfDay(Database& db, const std::string& date, const ClockR
       {Variant(date)}, row);
 }
 
+namespace {
+
+constexpr const char* kClosedShiftRateAndTotal =
+    "SELECT Rate, Total FROM tblclock WHERE \"Date\" = ?1 AND ifnull(\"out\", '') <> ''";
+constexpr const char* kOpenShiftRows =
+    "SELECT Name, \"In\", Rate, \"Date\", EmpID, id FROM tblclock WHERE ifnull(\"out\", '') = ''";
+
+}  // namespace
+
 void ForEachClosedShiftRateAndTotal(Database& db, const std::string& date,
                                     const std::function<void(const Database::RowView&)>& row) {
-  db.forEachRowView("SELECT Rate, Total FROM tblclock WHERE \"Date\" = ?1 AND ifnull(\"out\", '') <> ''",
-                    {Variant(date)}, row);
+  db.forEachRowView(kClosedShiftRateAndTotal, {Variant(date)}, row);
 }
 
-void ForEachOpenShiftRow(Database& db, const ClockRowFn& row) {
-  db.forEachRow("SELECT Name, \"In\", Rate, \"Date\", EmpID, id FROM tblclock WHERE ifnull(\"out\", '') = ''", {},
-                row);
+void ForEachOpenShiftRow(Database& db, const ClockRowFn& row) { db.forEachRow(kOpenShiftRows, {}, row); }
+
+void PrefetchDayShifts(Database& db, const std::string& date) {
+  Prefetch(db, kClosedShiftRateAndTotal, {Variant(date)});
+  Prefetch(db, kOpenShiftRows);
 }
 
 void ForEachClosedShiftDated(Database& db, std::int64_t empId, const std::vector<std::string>& dates,

@@ -81,6 +81,8 @@ void ForEachOpenShiftRow(Database& db, const ClockRowFn& row);
 // summed without listing its shifts).
 void ForEachClosedShiftRateAndTotal(Database& db, const std::string& date,
                                     const std::function<void(const Database::RowView&)>& row);
+// The two reads above asked for ahead (Prefetch).
+void PrefetchDayShifts(Database& db, const std::string& date);
 
 // The time card's shifts, each as id, Date, Day, In, out, Rate, Total,
 // TotalOT, paid, JobCode, in no set order (an ORDER BY would steer the
