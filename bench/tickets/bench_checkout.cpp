@@ -62,22 +62,20 @@ SalePayment Payment(std::int64_t invoice) {
   p.invoice = invoice;
   p.date = "12/17/2026";
   p.figures = {"Quick Sale", "Cash", "", "", "", 20, 0, 1.6, 0, 21.6};
-  p.address = "";
-  p.phone = "";
+  p.contactOf = "Quick Sale";
   return p;
 }
 
-// A check-out as the cashier's FINISH / PRINT stores it: the customer looked
-// up, then the payment written and committed (the disk synced); each time
-// the same values, so the year stays as generated.
+// A check-out as the cashier's FINISH / PRINT stores it: the ticket and the
+// customer read, then the payment written and committed (the disk synced),
+// in one transaction; each time the same values, so the year stays as
+// generated.
 void BM_WriteSalePayment(benchmark::State& state) {
   Session s;
   Database& db = *s.app().dbMain;
   const SalePayment p = Payment(s.invoice);
-  for (auto _ : state) {
-    FindCustomerByName(db, p.figures.customer);
+  for (auto _ : state)
     if (!WriteSalePayment(db, p)) state.SkipWithError("the ticket is gone");
-  }
 }
 BENCHMARK(BM_WriteSalePayment)->Unit(benchmark::kMicrosecond);
 

@@ -32,6 +32,7 @@
 namespace kelvaro {
 
 class App;
+class Database;
 class SalesScreen;
 
 inline constexpr int kQuickSlots = 336;    // 16 tabs x 21
@@ -270,6 +271,7 @@ class fraQuick : public Form {
   void layoutOptions();   // quick_options_design.cpp
   void bindOptionEvents();
   void loadSizes(const std::string& plateId);
+  void prefetchOptions(Database& db, const std::string& plateId);
   bool captureQuantity();
   bool acceptExtraPrices();  // false, with the message shown, for a chosen extra's price out of range
   void beginOptions(bool newLine, bool combination);

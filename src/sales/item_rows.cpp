@@ -1,6 +1,7 @@
 // The items the sales screen reads to fill a line.
 #include "sales/item_rows.h"
 
+#include "platform/data/queued_write.h"
 #include "platform/value/numbers.h"
 #include "platform/value/text.h"
 
@@ -37,9 +38,17 @@ std::optional<QueryRow> InventoryItemByCode(Database& db, const std::string& cod
   return FirstRow(db, std::string(kInventoryItem) + " WHERE ItemID = ?1 ORDER BY ID", {Variant(code)});
 }
 
+namespace {
+
+constexpr const char* kMenuRows = "SELECT Menu, MenuID FROM tblQMenu ORDER BY Menu";
+
+}  // namespace
+
 void ForEachMenuRow(Database& db, const std::function<void(const std::vector<Variant>&)>& row) {
-  db.forEachRow("SELECT Menu, MenuID FROM tblQMenu ORDER BY Menu", {}, row);
+  db.forEachRow(kMenuRows, {}, row);
 }
+
+void PrefetchMenuRows(Database& db) { Prefetch(db, kMenuRows); }
 
 std::optional<QueryRow> ComboRow(Database& db, const std::string& combo) {
   return FirstRow(db, "SELECT * FROM tblcombo WHERE combo = ?1 ORDER BY id", {Variant(combo)});

@@ -30,6 +30,8 @@ std::optional<QueryRow> InventoryItemByCode(Database& db, const std::string& cod
 
 // The menus by name: Menu, MenuID.
 void ForEachMenuRow(Database& db, const std::function<void(const std::vector<Variant>&)>& row);
+// Its read asked for ahead (Prefetch).
+void PrefetchMenuRows(Database& db);
 // The first combination of the name, every field.
 std::optional<QueryRow> ComboRow(Database& db, const std::string& combo);
 // The menu items' names in the order they were added.

@@ -46,7 +46,8 @@ void StoreBusinessType(SalesScreen& s, bool retail) {
 void SalesScreen::SetUpItemSource() {
   app().guard("Form_Load", [&] { LoadBusinessType(app()); });
   const bool retail = Trim(app().state<BusinessType>().strBusinessType) == "Retail";
-  StoreBusinessType(*this, retail);
+  // Stored in its normalised form already: nothing to write, nothing changed.
+  if (app().state<BusinessType>().strBusinessType != (retail ? "Retail" : "Restaurant")) StoreBusinessType(*this, retail);
   ShowSwitchAs(*this, retail);
   if (!retail) EnableLineEntry(*this, false);
   ShowItemIdEntry(*this, retail);

@@ -46,9 +46,15 @@ void SalesScreen::cmdPrint2_Click() {
         Database& db = MainDatabase(a);
         const std::string& kitchen = a.state<CoreSettings>().strKitchenPrinter;
         if (kitchen != "Default") a.printers().selectDevice(kitchen);
-        // A voided ticket's row has gone to the voided tickets with its number.
-        ticket = voided ? VoidTicketNumber(db, invoice) : TicketFieldText(db, invoice, TicketField::Ticket);
-        reprint = TicketFieldText(db, invoice, TicketField::Reprint);
+        // A voided ticket's row has gone to the voided tickets with its number;
+        // an open one gives its number and its reprint mark in one read.
+        if (voided) {
+          ticket = VoidTicketNumber(db, invoice);
+          reprint = TicketFieldText(db, invoice, TicketField::Reprint);
+        } else if (const std::optional<QueryRow> row = ReadTicketColumns(db, invoice, "Ticket, Reprint")) {
+          ticket = row->field("Ticket").toTextOrEmpty();
+          reprint = row->field("Reprint").toTextOrEmpty();
+        }
       }))
     return;
   const DateTime now = a.clock().now();

@@ -45,27 +45,36 @@ const IndicatorDef& DefOf(Indicator kind) {
   return kDefs[0];
 }
 
-void Refresh(App& app, Indicator kind) {
-  const IndicatorDef& def = DefOf(kind);
+void Refresh(App& app, std::span<const Indicator> kinds) {
   SalesScreen* sales = LoadedSales(app);
   Database& db = MainDatabase(app);
-  Control* count = sales ? sales->findControl(def.countLabel) : nullptr;
-  Control* name = sales ? sales->findControl(def.nameLabel) : nullptr;
-  if (count) count->set("Caption", std::string("0"));
-  if (count) count->setVisible(false);
-  if (name) name->setVisible(false);
-  const std::int64_t n = CountOrders(db, kind, app.clock().now().serial);
-  if (n == 0 || !count) return;
-  count->set("Caption", std::to_string(n));
-  count->setVisible(true);
-  if (name) name->setVisible(true);
+  auto label = [&](Indicator kind, const char* IndicatorDef::*which) {
+    return sales ? sales->findControl(DefOf(kind).*which) : nullptr;
+  };
+  for (const Indicator kind : kinds) {
+    Control* count = label(kind, &IndicatorDef::countLabel);
+    Control* name = label(kind, &IndicatorDef::nameLabel);
+    if (count) count->set("Caption", std::string("0"));
+    if (count) count->setVisible(false);
+    if (name) name->setVisible(false);
+  }
+  const std::vector<std::int64_t> counts = CountOrders(db, kinds, app.clock().now().serial);
+  for (std::size_t i = 0; i < kinds.size(); ++i) {
+    Control* count = label(kinds[i], &IndicatorDef::countLabel);
+    if (counts[i] == 0 || !count) continue;
+    count->set("Caption", std::to_string(counts[i]));
+    count->setVisible(true);
+    if (Control* name = label(kinds[i], &IndicatorDef::nameLabel)) name->setVisible(true);
+  }
 }
+
+void Refresh(App& app, Indicator kind) { Refresh(app, std::span(&kind, 1)); }
 
 }  // namespace
 
-std::int64_t CountOrders(Database& db, Indicator indicator, double now) {
+std::vector<std::int64_t> CountOrders(Database& db, std::span<const Indicator> indicators, double now) {
   const DateTime at{now};
-  return CountIndicatorTickets(db, indicator, DayNumber(at), SecondsOfDay(at));
+  return CountIndicatorTickets(db, indicators, DayNumber(at), SecondsOfDay(at));
 }
 
 bool CountsIn(Indicator indicator, const TicketTiming& t, double now) {
@@ -88,8 +97,19 @@ bool CountsIn(Indicator indicator, const TicketTiming& t, std::int64_t day, doub
   return false;
 }
 
+void PrefetchOrderChecks(App& app) {
+  if (!app.dbMain) return;
+  const DateTime at = app.clock().now();
+  for (const IndicatorDef& def : kDefs) PrefetchIndicatorTickets(*app.dbMain, def.kind, DayNumber(at), SecondsOfDay(at));
+}
+
 void CheckPickupOrders(App& app) { Refresh(app, Indicator::Pickup); }
 void CheckDeliveryOrders(App& app) { Refresh(app, Indicator::Delivery); }
 void CheckDelayedOrders(App& app) { Refresh(app, Indicator::Delayed); }
+
+void CheckPickupAndDeliveryOrders(App& app) {
+  constexpr Indicator kBoth[] = {Indicator::Pickup, Indicator::Delivery};
+  Refresh(app, kBoth);
+}
 
 }  // namespace kelvaro

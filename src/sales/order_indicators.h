@@ -7,16 +7,22 @@
 
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
+#include <vector>
 
 namespace kelvaro {
 
 class App;
 class Database;
 
+// The three checks' reads asked for ahead (Prefetch), at the clock's time.
+void PrefetchOrderChecks(App& app);
 void CheckPickupOrders(App& app);
 void CheckDeliveryOrders(App& app);
 void CheckDelayedOrders(App& app);
+// PUP/PEND and DELIVERY counted together, in one statement.
+void CheckPickupAndDeliveryOrders(App& app);
 
 // The ticket facts the indicator rules read, as stored.
 struct TicketTiming {
@@ -32,8 +38,8 @@ bool CountsIn(Indicator indicator, const TicketTiming& ticket, double now);
 // The same for a ticket whose date was read already, as its day number.
 bool CountsIn(Indicator indicator, const TicketTiming& ticket, std::int64_t day, double now);
 
-// The tickets that count in an indicator at this moment, counted in the
-// database through the index on the calendar day.
-std::int64_t CountOrders(Database& db, Indicator indicator, double now);
+// The tickets that count in each indicator at this moment, counted in the
+// database through the index on the calendar day, in one statement.
+std::vector<std::int64_t> CountOrders(Database& db, std::span<const Indicator> indicators, double now);
 
 }  // namespace kelvaro

@@ -23,8 +23,14 @@ bool fraQuick::writeCounted() {
   const std::int64_t ticket = invoice();
   const bool grouped = Check1.value() == 1;
   const std::string& symbol = app().state<CoreSettings>().strCurrencySymbol;
+  // The two refreshes to come (here and as the pad closes) are read with
+  // the settings when nothing is to be written, else after the commit.
+  bool counted = false;
+  for (int slot = 1; slot <= kQuickSlots && !counted; ++slot) counted = pressCount(slot) > 0;
+  if (!counted) PrefetchRefreshSale(app(), 2);
   const bool written = ticket == 0 || app().guard("Command2_Click", [&] {
     Database& db = MainDatabase(app());
+    if (counted) PrefetchRefreshSale(app(), 2);
     Database::Transaction write(db);
     for (int slot = 1; slot <= kQuickSlots; ++slot) {
       const int count = pressCount(slot);

@@ -46,7 +46,10 @@ std::optional<WrittenLine> WriteSlotUnit(App& app, std::int64_t invoice, const S
   Database::Transaction write(db);
   TicketLine line = item.line;
   line.quantity = quantity;
-  const std::optional<std::int64_t> id = AddItemLine(db, invoice, line, rate);
+  // On a server the line goes with the commit, in one exchange; the parts
+  // of a combination need its ID first.
+  QueuedInsert added = QueueItemLine(db, invoice, line, rate);
+  const std::optional<std::int64_t> id = withParts && item.combination ? added.id() : std::optional<std::int64_t>(0);
   if (!id) return std::nullopt;
   if (withParts && item.combination) {
     std::vector<std::vector<Variant>> parts;
@@ -69,7 +72,9 @@ std::optional<WrittenLine> WriteSlotUnit(App& app, std::int64_t invoice, const S
     }
   }
   write.commit();
-  return WrittenLine{*id, line.item, line.parentId, line.submenu, line.unitPrice,
+  const std::optional<std::int64_t> written = added.id();
+  if (!written) return std::nullopt;
+  return WrittenLine{*written, line.item, line.parentId, line.submenu, line.unitPrice,
                      line.taxed && line.unitPrice * rate != 0};
 }
 

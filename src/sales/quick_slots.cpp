@@ -8,6 +8,7 @@
 #include "platform/app/app.h"
 #include "platform/data/first_row.h"
 #include "platform/value/decimal.h"
+#include "platform/data/queued_write.h"
 #include "platform/value/format.h"
 #include "platform/value/numbers.h"
 #include "platform/value/text.h"
@@ -16,10 +17,15 @@
 #include "sales/refresh_sale.h"
 #include "sales/sales_screen.h"
 #include "sales/sale_in_progress.h"
+#include "sales/ticket_lines.h"
 
 namespace kelvaro {
 
 namespace {
+
+constexpr const char* kMenuTabs = "SELECT * FROM tblMenuTab WHERE Category = ?1 ORDER BY ID";
+constexpr const char* kMenuSlots =
+    "SELECT id, plate, quick, Tax, cost, price, combo, Pizza FROM tblplates WHERE menuID = ?1 ORDER BY ID";
 
 std::array<std::string*, 16> MenuTabs(CoreSettings& s) {
   return {&s.strMenuTab1,  &s.strMenuTab2,  &s.strMenuTab3,  &s.strMenuTab4,  &s.strMenuTab5,  &s.strMenuTab6,
@@ -50,11 +56,16 @@ void fraQuick::Form_Load() {
   cmdComplete.setVisible(payNow);
   Shape5.setVisible(payNow);
   const std::int64_t menuId = app().state<SaleInProgress>().chosenMenu;
+  // The opening's reads go together, with the step's reading of the settings.
+  if (app().dbMain) {
+    Prefetch(*app().dbMain, kMenuTabs, {Variant(menuId)});
+    Prefetch(*app().dbMain, kMenuSlots, {Variant(LineIdText(menuId))});
+    PrefetchOrderPadLines(*app().dbMain, invoice());
+  }
   app().guard("Form_Load", [&] {
     Database& db = MainDatabase(app());
     // The menu's tab captions; a menu without a tab row keeps those just loaded.
-    const auto tabs = FirstRow(db, "SELECT * FROM tblMenuTab WHERE Category = ?1 ORDER BY ID",
-                               {Variant(menuId)});
+    const auto tabs = FirstRow(db, kMenuTabs, {Variant(menuId)});
     auto captions = MenuTabs(app().state<CoreSettings>());
     if (tabs)
       for (int tab = 1; tab <= 16; ++tab) *captions[tab - 1] = Trim(tabs->field("Menu" + std::to_string(tab)).toTextOrEmpty());
@@ -78,8 +89,7 @@ void fraQuick::fillSlots(const std::string& menuId) {
   const std::string& symbol = app().state<CoreSettings>().strCurrencySymbol;
   int counter[17] = {};
   MainDatabase(app()).forEachRow(
-      "SELECT id, plate, quick, Tax, cost, price, combo, Pizza FROM tblplates WHERE menuID = ?1 ORDER BY ID",
-      {Variant(menuId)}, [&](const std::vector<Variant>& plate) {
+      kMenuSlots, {Variant(menuId)}, [&](const std::vector<Variant>& plate) {
         if (plate[2].isNull()) return;
         const std::string quick = Trim(plate[2].toTextOrEmpty());
         for (int tab = 1; tab <= 16; ++tab) {
@@ -118,6 +128,14 @@ void fraQuick::cmdEdit_Click(int index) {
   line.slot = index;
   line.kind = kind;
   const std::int64_t lastLine = line.optionLineId;
+  // The press's reads (a plain item's option frame, the refreshes) go with
+  // its write's commit, after the step's first open has read the settings.
+  app().guard("cmdEdit_Click", [&] {
+    Database& db = MainDatabase(app());
+    if (kind == "F") prefetchOptions(db, lblID(index).caption());
+    PrefetchRefreshSale(app());
+    PrefetchOrderPadLines(db, invoice());
+  });
   cmdUpdateItem.press();
   if (line.optionLineId != lastLine) {
     if (kind == "F") openPlainOptions(true);

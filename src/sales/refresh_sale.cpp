@@ -30,8 +30,10 @@ void LoadSaleLines(SalesScreen& s) {
   Database& db = MainDatabase(s.app());
   const std::int64_t invoice = static_cast<std::int64_t>(Val(s.txtSInvoice.text()));
   std::vector<std::string> rows;
-  ForEachSaleLine(db, invoice, LineOrder::ById,
-                  [&](const std::vector<Variant>& line) { rows.push_back(SaleLineRow(line)); });
+  // No ticket open (tickets are numbered from 1): no line to read.
+  if (invoice > 0)
+    ForEachSaleLine(db, invoice, LineOrder::ById,
+                    [&](const std::vector<Variant>& line) { rows.push_back(SaleLineRow(line)); });
   ShowSaleLines(s, rows, kGridColumns, kSortColumn);
 }
 
@@ -43,6 +45,18 @@ void RefreshSale(SalesScreen& s) {
 
 void RefreshSale(App& app) {
   if (SalesScreen* sales = CurrentSales(app)) RefreshSale(*sales);
+}
+
+void PrefetchRefreshSale(SalesScreen& s, int times) {
+  App& app = s.app();
+  if (!app.dbMain) return;
+  const std::int64_t invoice = static_cast<std::int64_t>(Val(s.txtSInvoice.text()));
+  PrefetchItemPicker(app, *app.dbMain);
+  for (int i = 0; i < times; ++i) PrefetchSaleLines(*app.dbMain, invoice, LineOrder::ById);
+}
+
+void PrefetchRefreshSale(App& app, int times) {
+  if (SalesScreen* sales = LoadedSales(app)) PrefetchRefreshSale(*sales, times);
 }
 
 void SetSalesGridWidths(SalesScreen& s) {

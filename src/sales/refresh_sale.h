@@ -46,6 +46,12 @@ void RefreshSale(SalesScreen& sales);
 // Only the grid and the totals, for the invoice in txtSInvoice.
 void LoadSaleLines(SalesScreen& sales);
 
+// The reads of RefreshSale on the sales screen in use asked for ahead
+// (Prefetch): on a server they go with the step's next exchange. `times`
+// refreshes to come; nothing without the screen or a connection.
+void PrefetchRefreshSale(App& app, int times = 1);
+void PrefetchRefreshSale(SalesScreen& sales, int times = 1);
+
 // Widths of grid columns 0 to 4 by the screen's size.
 void SetSalesGridWidths(App& app);
 void SetSalesGridWidths(SalesScreen& sales);

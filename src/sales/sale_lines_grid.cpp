@@ -10,6 +10,7 @@
 #include "core/text_helpers.h"
 #include "platform/app/app.h"
 #include "platform/data/database.h"
+#include "platform/data/queued_write.h"
 #include "platform/value/decimal.h"
 #include "platform/value/format.h"
 #include "platform/value/numbers.h"
@@ -95,13 +96,36 @@ void ShowSaleLines(SalesScreen& s, const std::vector<std::string>& rows, int col
   ShowSaleTotals(s, SaleTotals{total, tax});
 }
 
-std::vector<PickerEntry> ReadItemPicker(App& app, Database& db) {
+namespace {
+
+// The picker's query and its table for the business type held.
+struct PickerQuery {
+  const char* sql;
+  std::string table;
+};
+PickerQuery PickerQueryOf(App& app) {
   const bool restaurant = Trim(app.state<BusinessType>().strBusinessType) == "Restaurant";
-  const char* sql = restaurant ? "SELECT plate, id FROM tblplates ORDER BY rowid"
-                               : "SELECT ingredientlist, id FROM tblingredlist"
-                                 " WHERE ingredientlist IS NULL OR ingredientlist <> 'No Cost' COLLATE BINARY"
-                                 " ORDER BY rowid";
-  const std::string table = restaurant ? "tblplates" : "tblingredlist";
+  if (restaurant) return {"SELECT plate, id FROM tblplates ORDER BY rowid", "tblplates"};
+  return {"SELECT ingredientlist, id FROM tblingredlist"
+          " WHERE ingredientlist IS NULL OR ingredientlist <> 'No Cost' COLLATE BINARY ORDER BY rowid",
+          "tblingredlist"};
+}
+
+}  // namespace
+
+// The counter goes along first; the rows only while none are kept.
+void PrefetchItemPicker(App& app, Database& db) {
+  if (!db.onServer()) return;
+  const PickerQuery query = PickerQueryOf(app);
+  PrefetchChanges(db, std::span(&query.table, 1));
+  const KeptPicker& kept = app.state<KeptPicker>();
+  if (kept.database != db.path() || kept.table != query.table) Prefetch(db, query.sql);
+}
+
+std::vector<PickerEntry> ReadItemPicker(App& app, Database& db) {
+  const PickerQuery query = PickerQueryOf(app);
+  const char* sql = query.sql;
+  const std::string& table = query.table;
   // Counted before the read: a change committed meanwhile is read next time.
   std::optional<std::int64_t> counted;
   if (db.onServer())

@@ -58,6 +58,8 @@ struct PickerEntry {
   std::int64_t id = 0;
 };
 std::vector<PickerEntry> ReadItemPicker(App& app, Database& db);
+// Its counter, and its rows while none are kept, asked for ahead (Prefetch).
+void PrefetchItemPicker(App& app, Database& db);
 void ShowItemPicker(SalesScreen& sales, const std::vector<PickerEntry>& entries);
 
 // Widths in twips of the grid's columns 0 to 4 for a screen of that size in

@@ -1,10 +1,12 @@
 // fraSaleType OK: creates the ticket of the chosen sale type (new mode) or
 // changes the sale type of the ticket at check-out (edit mode).
+#include "core/database/open_database.h"
 #include "platform/app/app.h"
 #include "platform/value/numbers.h"
 #include "platform/value/text.h"
 #include "sales/checkout_calls.h"
 #include "sales/fraSaleType.h"
+#include "sales/item_rows.h"
 #include "sales/new_sale.h"
 #include "sales/sales_screen.h"
 #include "sales/sale_in_progress.h"
@@ -40,10 +42,19 @@ bool fraSaleType::createTicket() {
   ticket.delayed = sale.delayed;
   ticket.delayedTime = sale.delayedTime;
   CreatedTicket made;
-  if (!app().guard("Command1_Click", [&] { made = AddTicket(app(), ticket); })) return false;
+  const bool quick = sale.saleMemory && sales->cmdRest.caption() != "INV. ITEM";
+  if (!app().guard("Command1_Click", [&] {
+        // The next window's reads, and the settings its opening reads, go
+        // with the ticket's commit.
+        if (app().dbMain && !quick) {
+          PrefetchSettings(app());
+          PrefetchMenuRows(*app().dbMain);
+        }
+        made = AddTicket(app(), ticket);
+      }))
+    return false;
   if (ticket.customer.empty()) sales->lblCustomer2.setCaption(made.customer);
   ShowNewSale(*sales, made.invoice, ticket.saleType, sale.saleDate);
-  const bool quick = sale.saleMemory && sales->cmdRest.caption() != "INV. ITEM";
   Form* next = app().forms().get(quick ? "fraQuick" : "fraMenuSelect");
   if (!next) return true;
   next->show();

@@ -5,6 +5,7 @@
 #include "core/menu/menu_guard.h"
 #include "platform/app/app.h"
 #include "platform/data/first_row.h"
+#include "platform/data/queued_write.h"
 #include "platform/value/numbers.h"
 #include "platform/value/text.h"
 #include "sales/sales_screen.h"
@@ -21,12 +22,22 @@ constexpr const char* kNoDeliveryRun = "------------";
 // The employee key of an ID text: its leading number.
 std::int64_t EmployeeKey(const std::string& text) { return static_cast<std::int64_t>(Val(text)); }
 
-bool EmployeeExists(Database& db, std::int64_t key) {
-  return FirstRow(db, "SELECT EmpID FROM tblemployee WHERE EmpID = ?1", {Variant(key)}).has_value();
-}
+constexpr const char* kEmployeeRow = "SELECT EmpID FROM tblemployee WHERE EmpID = ?1";
+constexpr const char* kDutyRow = "SELECT EmpID, Employee, TimeOUT FROM tblservers WHERE EmpID = ?1 ORDER BY ID";
 
-std::optional<QueryRow> DutyRow(Database& db, std::int64_t key) {
-  return FirstRow(db, "SELECT EmpID, Employee, TimeOUT FROM tblservers WHERE EmpID = ?1 ORDER BY ID", {Variant(key)});
+bool EmployeeExists(Database& db, std::int64_t key) { return FirstRow(db, kEmployeeRow, {Variant(key)}).has_value(); }
+
+std::optional<QueryRow> DutyRow(Database& db, std::int64_t key) { return FirstRow(db, kDutyRow, {Variant(key)}); }
+
+// The log-in's reads, in their order, asked for ahead: on a server they go
+// with the step's reading of the settings.
+void PrefetchLogIn(App& app, std::int64_t key) {
+  if (!app.dbMain) return;
+  Database& db = *app.dbMain;
+  Prefetch(db, kEmployeeRow, {Variant(key)});
+  PrefetchOpenShift(db, key);
+  Prefetch(db, kDutyRow, {Variant(key)});
+  Prefetch(db, kEmployeeRow, {Variant(key)});
 }
 
 }  // namespace
@@ -63,6 +74,7 @@ void SalesScreen::cmdEmpID_Click() {
   enum class Next { Nothing, NotFound, NotClockedIn, GoneNow, ToDuty, OnRun, LoggedIn, LoggedOut } next{};
   std::optional<QueryRow> duty;
   const std::int64_t key = EmployeeKey(loggingIn ? txtEmpID.text() : lblEmpID.caption());
+  if (loggingIn) PrefetchLogIn(app(), key);
   const bool read = app().guard("cmdEmpID_Click", [&] {
     Database& db = MainDatabase(app());
     if (!EmployeeExists(db, key)) {

@@ -2,6 +2,7 @@
 // the order indicators, the log-in and invoice boxes and MENU ADDITIONS.
 #include "sales/sales_screen.h"
 
+#include "core/database/business_type.h"
 #include "core/database/open_database.h"
 #include "core/input/pad_caller.h"
 #include "core/startup/screen_layout.h"
@@ -102,6 +103,12 @@ void SalesScreen::bindEvents() {
 // so the window always opens.
 void SalesScreen::Form_Load() {
   saleFeed_.start();
+  // The opening's reads go together with the step's reading of the settings.
+  if (app().dbMain) {
+    PrefetchBusinessType(*app().dbMain);
+    PrefetchRefreshSale(*this);
+    PrefetchOrderChecks(app());
+  }
   SetUpItemSource();
   app().guard("Form_Load", [&] { RefreshSale(*this); });
   app().guard("Form_Load", [&] { ReloadSettings(app()); });

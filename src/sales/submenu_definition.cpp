@@ -4,6 +4,7 @@
 #include "platform/data/database.h"
 #include "platform/data/first_row.h"
 #include "platform/data/kept_rows.h"
+#include "platform/data/queued_write.h"
 
 namespace kelvaro {
 
@@ -34,14 +35,25 @@ std::string SubmenuOptionField(int row) {
   return kOptionGroups[(row - 1) / 8] + std::to_string((row - 1) % 8 + 1);
 }
 
+namespace {
+
+constexpr const char* kSubmenuOfPlate = "SELECT * FROM tblSubmenu WHERE PlateID = ?1 ORDER BY ID";
+const std::string kSubmenuTable = "tblSubmenu";
+
+}  // namespace
+
 std::optional<SubmenuDefinition> LoadSubmenu(Database& db, const std::string& plateId) {
   // Read at every item press: kept while no terminal changes the definitions.
-  const auto row = KeptFirstRow(db, "tblSubmenu", "SELECT * FROM tblSubmenu WHERE PlateID = ?1 ORDER BY ID",
-                                {Variant(plateId)});
+  const auto row = KeptFirstRow(db, kSubmenuTable, kSubmenuOfPlate, {Variant(plateId)});
   if (!row) return std::nullopt;
   SubmenuDefinition d;
   ForEachField(d, [&](const std::string& field, SubmenuDefinition::Text& value) { value = TextOf(row->field(field)); });
   return d;
+}
+
+void PrefetchSubmenu(Database& db, const std::string& plateId) {
+  PrefetchChanges(db, std::span(&kSubmenuTable, 1));
+  Prefetch(db, kSubmenuOfPlate, {Variant(plateId)});
 }
 
 void SaveSubmenu(Database& db, const SubmenuKeys& keys, const SubmenuDefinition& definition) {

@@ -27,6 +27,8 @@ std::string SubmenuOptionField(int row);
 
 // The first row with the key; none without one.
 std::optional<SubmenuDefinition> LoadSubmenu(Database& db, const std::string& plateId);
+// Its read asked for ahead (Prefetch), with its table's counter.
+void PrefetchSubmenu(Database& db, const std::string& plateId);
 
 // What the save writes beside the choices.
 struct SubmenuKeys {

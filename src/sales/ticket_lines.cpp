@@ -71,39 +71,53 @@ LineAmounts CheckedLine(double unitPrice, double quantity, bool taxed, double ra
 // The ticket's Date, Month and Year; none without a ticket row.
 std::optional<QueryRow> TicketDate(Database& db, std::int64_t invoice) { return ReadTicketDate(db, invoice); }
 
-// The fields every line writes, in the order of kLineFields. A line without
-// an item id (a restaurant add, a part whose group is not set) leaves
-// ParentID without a value rather than holding an empty text.
-Params LineValues(const QueryRow& date, const TicketLine& l, double rate) {
+// The fields every line writes after its ticket's date, in the order of
+// kLineFields. A line without an item id (a restaurant add, a part whose
+// group is not set) leaves ParentID without a value rather than holding an
+// empty text.
+Params LineFieldValues(const TicketLine& l, double rate) {
   const LineAmounts a = CheckedLine(l.unitPrice, l.quantity, l.taxed, rate, l.unitCost);
   const Variant parentId = Trim(l.parentId).empty() ? Variant::null() : Variant(l.parentId);
-  return {date.field("Date"), date.field("Month"), date.field("Year"), Variant(l.item), l.unit,
-          Variant(l.unitPrice), Variant(l.quantity), Variant(a.salestax), Variant(a.total),
+  return {Variant(l.item), l.unit, Variant(l.unitPrice), Variant(l.quantity), Variant(a.salestax), Variant(a.total),
           Variant(NumberToText(l.unitCost)), Variant(NumberToText(a.cost)), Variant(l.menu), parentId,
           Variant(l.submenu), Variant(l.saleType), Variant(l.edited), Variant(l.comboId)};
+}
+Params LineValues(const QueryRow& date, const TicketLine& l, double rate) {
+  Params values = {date.field("Date"), date.field("Month"), date.field("Year")};
+  const Params fields = LineFieldValues(l, rate);
+  values.insert(values.end(), fields.begin(), fields.end());
+  return values;
 }
 constexpr const char* kLineFields =
     "Date, Month, Year, Item, Unit, UnitPrice, Quantity, Salestax, Total, UnitCost, Cost, Menu, ParentID, Submenu,"
     " SaleType, Edited, ComboID";
 
-// Inserts a line of the ticket under parent (0: an item line); ID2 is id2,
-// or the line's own ID when id2 is empty.
+// Queues the insert of a line of the ticket under parent (0: an item line),
+// with the ticket's date taken from its row in the same statement: no row
+// is added when the ticket has none. ID2 is id2, or the line's own ID when
+// id2 is empty, set by a second write naming the row the insert added (and
+// only a row still without one, so that an insert of no row sets nothing).
+QueuedInsert QueueLine(Database& db, std::int64_t invoice, std::int64_t parent, const std::string& id2,
+                       const TicketLine& line, double rate) {
+  Params values = LineFieldValues(line, rate);
+  values.insert(values.end(), {Variant(invoice), Variant(parent)});
+  if (!id2.empty()) values.emplace_back(id2);
+  const std::string sql = std::string("INSERT INTO tblsales (") + kLineFields + ", Invoice, Parent, UnitSpec, Customer" +
+                          (id2.empty() ? "" : ", ID2") +
+                          ") SELECT Date, Month, Year, ?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11, ?12, ?13, ?14,"
+                          " ?15, ?16, ' ', ' '" + (id2.empty() ? "" : ", ?17") + " FROM tblreceipt WHERE ID = ?15";
+  QueuedInsert added = QueueInsert(db, sql, values);
+  if (id2.empty())
+    QueueWrite(db, "UPDATE tblsales SET ID2 = CAST(ID AS TEXT) WHERE ID = last_insert_rowid() AND ID2 IS NULL");
+  return added;
+}
+
 std::optional<std::int64_t> Insert(Database& db, std::int64_t invoice, std::int64_t parent, const std::string& id2,
                                    const TicketLine& line, double rate) {
-  const std::optional<QueryRow> date = TicketDate(db, invoice);
-  if (!date) return std::nullopt;
-  Params values = LineValues(*date, line, rate);
-  values.insert(values.end(), {Variant(invoice), Variant(parent)});
   Database::Transaction write(db);
-  db.execute(std::string("INSERT INTO tblsales (") + kLineFields +
-                 ", Invoice, Parent, UnitSpec, Customer) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11, ?12,"
-                 " ?13, ?14, ?15, ?16, ?17, ?18, ?19, ' ', ' ')",
-             values);
-  const std::int64_t id = db.lastInsertId();
-  QueueWrite(db, "UPDATE tblsales SET ID2 = ?1 WHERE ID = ?2",
-             {Variant(id2.empty() ? std::to_string(id) : id2), Variant(id)});
+  QueuedInsert added = QueueLine(db, invoice, parent, id2, line, rate);
   write.commit();
-  return id;
+  return added.id();
 }
 
 }  // namespace
@@ -117,6 +131,10 @@ double SalesTaxRate(App& app) { return Val(app.state<CoreSettings>().strSalesTax
 
 std::optional<std::int64_t> AddItemLine(Database& db, std::int64_t invoice, const TicketLine& line, double rate) {
   return Insert(db, invoice, 0, "", line, rate);
+}
+
+QueuedInsert QueueItemLine(Database& db, std::int64_t invoice, const TicketLine& line, double rate) {
+  return QueueLine(db, invoice, 0, "", line, rate);
 }
 
 std::optional<std::int64_t> AddPartLine(Database& db, std::int64_t invoice, std::int64_t parentLine,
@@ -361,10 +379,21 @@ void RenamePartLine(Database& db, std::int64_t lineId, const std::string& part) 
   db.execute("UPDATE tblsales SET Item = ?1 WHERE ID = ?2", {Variant("> " + LCase(part)), Variant(lineId)});
 }
 
+namespace {
+
+std::string SaleLinesQueryText(LineOrder order) {
+  return std::string("SELECT ") + kSaleLineFields + " FROM tblsales WHERE Invoice = ?1" +
+         (order == LineOrder::ById2 ? " ORDER BY CAST(ID2 AS REAL), ID" : " ORDER BY ID");
+}
+
+constexpr const char* kOrderPadLines =
+    "SELECT Quantity, Item, Total, Salestax, ID2, ID, Parent, Submenu, UnitPrice, SaleType, Edited FROM tblsales"
+    " WHERE Invoice = ?1 ORDER BY CAST(ID2 AS REAL), ID";
+
+}  // namespace
+
 void ForEachSaleLine(Database& db, std::int64_t invoice, LineOrder order, const LineRowFn& row) {
-  db.forEachRow(std::string("SELECT ") + kSaleLineFields + " FROM tblsales WHERE Invoice = ?1" +
-                    (order == LineOrder::ById2 ? " ORDER BY CAST(ID2 AS REAL), ID" : " ORDER BY ID"),
-                {Variant(invoice)}, row);
+  db.forEachRow(SaleLinesQueryText(order), {Variant(invoice)}, row);
 }
 
 void ForEachSaleLineWithReturn(Database& db, std::int64_t invoice, const LineRowFn& row) {
@@ -378,11 +407,14 @@ void ForEachReturnViewLine(Database& db, std::int64_t invoice, const LineRowFn& 
                 {Variant(invoice)}, row);
 }
 
+void PrefetchSaleLines(Database& db, std::int64_t invoice, LineOrder order) {
+  Prefetch(db, SaleLinesQueryText(order), {Variant(invoice)});
+}
+
+void PrefetchOrderPadLines(Database& db, std::int64_t invoice) { Prefetch(db, kOrderPadLines, {Variant(invoice)}); }
+
 void ForEachOrderPadLine(Database& db, std::int64_t invoice, const LineRowFn& row) {
-  db.forEachRow(
-      "SELECT Quantity, Item, Total, Salestax, ID2, ID, Parent, Submenu, UnitPrice, SaleType, Edited FROM tblsales"
-      " WHERE Invoice = ?1 ORDER BY CAST(ID2 AS REAL), ID",
-      {Variant(invoice)}, row);
+  db.forEachRow(kOrderPadLines, {Variant(invoice)}, row);
 }
 
 void ForEachViewLine(Database& db, std::int64_t invoice, const LineRowFn& row) {
@@ -425,17 +457,8 @@ bool TicketHasLines(Database& db, std::int64_t invoice) {
   return db.scalar("SELECT count(*) FROM tblsales WHERE Invoice = ?1", {Variant(invoice)}).toInt64() > 0;
 }
 
-void CheckLineTotals(Database& db, std::int64_t invoice) {
-  db.scalar("SELECT sum(cents(Total)) FROM tblsales WHERE Invoice = ?1 AND typeof(Total) IN ('integer', 'real')",
-            {Variant(invoice)});
-}
-
-Variant LinesCost(Database& db, std::int64_t invoice) {
-  return db.scalar("SELECT sum(val(ifnull(Cost, 0))) FROM tblsales WHERE Invoice = ?1", {Variant(invoice)});
-}
-
 void SetLinesCustomerAndDate(Database& db, std::int64_t invoice, const Variant& customer, const Variant& date) {
-  QueueWrite(db, "UPDATE tblsales SET Customer = ?1, Date = ?2 WHERE Invoice = ?3", {customer, date, Variant(invoice)});
+  QueueWrite(db, "UPDATE tblsales SET Customer = ?, Date = ? WHERE Invoice = ?", {customer, date, Variant(invoice)});
 }
 
 void RenameLineCustomer(Database& db, const std::string& oldName, const std::string& newName) {

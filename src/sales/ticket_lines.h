@@ -23,6 +23,7 @@
 
 #include "platform/data/database.h"
 #include "platform/data/first_row.h"
+#include "platform/data/queued_write.h"
 #include "platform/value/variant.h"
 
 namespace kelvaro {
@@ -57,6 +58,9 @@ struct TicketLine {
 // An item line (Parent 0, ID2 its own ID) of the ticket; its ID, or none
 // when the invoice has no ticket row (nothing is written).
 std::optional<std::int64_t> AddItemLine(Database& db, std::int64_t invoice, const TicketLine& line, double rate);
+// The same, queued (QueueInsert): its ID is read with the exchange that
+// carries the transaction's next statement or its commit.
+QueuedInsert QueueItemLine(Database& db, std::int64_t invoice, const TicketLine& line, double rate);
 // A combination or plate part line under parentLine (ID2 its own ID).
 std::optional<std::int64_t> AddPartLine(Database& db, std::int64_t invoice, std::int64_t parentLine,
                                         const TicketLine& line, double rate);
@@ -163,6 +167,9 @@ using LineRowViewFn = std::function<void(const Database::RowView&)>;
 // in ID2 order (then ID) or in the order they were added.
 enum class LineOrder { ById2, ById };
 void ForEachSaleLine(Database& db, std::int64_t invoice, LineOrder order, const LineRowFn& row);
+// The reads of ForEachSaleLine and ForEachOrderPadLine asked for ahead (Prefetch).
+void PrefetchSaleLines(Database& db, std::int64_t invoice, LineOrder order);
+void PrefetchOrderPadLines(Database& db, std::int64_t invoice);
 // The same fields and then Return, in the order they were added.
 void ForEachSaleLineWithReturn(Database& db, std::int64_t invoice, const LineRowFn& row);
 // Return first, then the fields of kSaleLineFields, in ID2 order.
@@ -187,11 +194,6 @@ std::optional<QueryRow> ReadLinePrice(Database& db, std::int64_t lineId);
 std::optional<QueryRow> ReadInvoiceLineTax(Database& db, std::int64_t lineId, std::int64_t invoice);
 
 bool TicketHasLines(Database& db, std::int64_t invoice);
-// The lines' amounts in cents, summed: a stored amount beyond the money
-// range raises, so nothing is stored on a total that can't be right.
-void CheckLineTotals(Database& db, std::int64_t invoice);
-// The sum of the lines' Cost (Null without lines).
-Variant LinesCost(Database& db, std::int64_t invoice);
 // Every line of the ticket takes the ticket's customer and date.
 void SetLinesCustomerAndDate(Database& db, std::int64_t invoice, const Variant& customer, const Variant& date);
 // Renames a customer on every line of the old name.

@@ -64,15 +64,15 @@ CreatedTicket AddTicket(App& app, const NewTicket& t) {
   made.ticket = CLng(last) + 1;
   made.customer = t.customer.empty() ? WalkInText(t.saleType, made.ticket) : t.customer;
   const std::string orderTime = t.delayed ? t.delayedTime : t.orderTime;
-  db.execute(
+  QueuedInsert added = QueueInsert(db,
       "INSERT INTO tblreceipt (Date, Month, Year, SaleType, Ticket, OrderTime, Pickup, Customer, Reprint,"
       " Delayed, Time, delayedt) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, 'No', ?9, ?10, ?11)",
       {Variant(t.date), Variant(std::to_string(Month(date))), Variant(std::to_string(Year(date))), Variant(t.saleType),
        Variant(std::to_string(made.ticket)), Variant(orderTime), t.pickup ? Variant("No") : Variant::null(),
        Variant(made.customer), t.delayed ? Variant("X") : Variant::null(),
        t.delayed ? Variant(t.delayedTime) : Variant::null(), t.delayed ? Variant(t.delayedTime) : Variant::null()});
-  made.invoice = db.lastInsertId();
   write.commit();
+  made.invoice = added.id().value_or(0);
   return made;
 }
 
@@ -133,7 +133,7 @@ std::optional<std::vector<Variant>> ReadTicketPayment(Database& db, std::int64_t
 }
 
 void ForTicketPayMethod(Database& db, std::int64_t invoice, const TicketRowFn& row) {
-  ForEachRow(db, "SELECT PayMethod, paynumber, Discount FROM tblreceipt WHERE ID = ?1", {Variant(invoice)}, row);
+  ForEachRow(db, "SELECT PayMethod, paynumber, Discount, Ticket FROM tblreceipt WHERE ID = ?1", {Variant(invoice)}, row);
 }
 
 void DeleteTicketRow(Database& db, std::int64_t invoice) {
@@ -194,7 +194,10 @@ void RenameTicketCustomer(Database& db, const std::string& oldName, const std::s
   db.execute("UPDATE tblreceipt SET Customer = ?1 WHERE Customer = ?2", {Variant(newName), Variant(oldName)});
 }
 
-std::int64_t CountIndicatorTickets(Database& db, Indicator kind, std::int64_t today, std::int64_t seconds) {
+namespace {
+
+// One indicator's count as an expression of the statements below.
+std::string IndicatorCountSql(Indicator kind) {
   // Pick-ups and pending tickets have an index of their own on the calendar
   // day, so their earlier days count in it alone.
   const char* tickets = "";
@@ -214,11 +217,29 @@ std::int64_t CountIndicatorTickets(Database& db, Indicator kind, std::int64_t to
   // days for a due ticket, later ones for a delayed one), then today's by
   // their time.
   const bool due = kind != Indicator::Delayed;
-  const std::string sql = std::string("SELECT (SELECT count(*) FROM tblreceipt WHERE ") + tickets +
-                          "calendar_day(\"Date\") " + (due ? "<" : ">") +
-                          " ?1) + (SELECT count(*) FROM tblreceipt WHERE " + tickets +
-                          "calendar_day(\"Date\") = ?1 AND seconds_of_day(" + time + ") " + (due ? "<=" : ">") + " ?2)";
-  return db.scalar(sql, {Variant(static_cast<long long>(today)), Variant(static_cast<long long>(seconds))}).toInt64();
+  return std::string("(SELECT count(*) FROM tblreceipt WHERE ") + tickets + "calendar_day(\"Date\") " +
+         (due ? "<" : ">") + " ?1) + (SELECT count(*) FROM tblreceipt WHERE " + tickets +
+         "calendar_day(\"Date\") = ?1 AND seconds_of_day(" + time + ") " + (due ? "<=" : ">") + " ?2)";
+}
+
+}  // namespace
+
+std::vector<std::int64_t> CountIndicatorTickets(Database& db, std::span<const Indicator> kinds, std::int64_t today,
+                                                std::int64_t seconds) {
+  std::string sql = "SELECT ";
+  for (const Indicator kind : kinds) sql += (sql.size() > 7 ? ", " : "") + IndicatorCountSql(kind);
+  std::vector<std::int64_t> counts;
+  db.forEachRow(sql, {Variant(static_cast<long long>(today)), Variant(static_cast<long long>(seconds))},
+                [&](const std::vector<Variant>& row) {
+                  for (const Variant& count : row) counts.push_back(count.toInt64());
+                });
+  counts.resize(kinds.size(), 0);
+  return counts;
+}
+
+void PrefetchIndicatorTickets(Database& db, Indicator kind, std::int64_t today, std::int64_t seconds) {
+  Prefetch(db, "SELECT " + IndicatorCountSql(kind),
+           {Variant(static_cast<long long>(today)), Variant(static_cast<long long>(seconds))});
 }
 
 void ForEachOpenOrder(Database& db, OpenOrderPart part, std::int64_t today, const std::optional<std::string>& employee,

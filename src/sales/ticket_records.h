@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <span>
 #include <string>
 #include <utility>
 #include <vector>
@@ -86,7 +87,8 @@ std::optional<QueryRow> ReadTicketColumns(Database& db, std::int64_t invoice, co
 // Check-out's invoice search: ID, Date, Customer, PayMethod, Cardtype,
 // paynumber, PayExp, Subtotal, Tax, Discount, Shipping, Total.
 std::optional<std::vector<Variant>> ReadTicketPayment(Database& db, std::int64_t invoice);
-// The receipt's payment fields: PayMethod, paynumber, Discount.
+// The receipt's payment fields and the ticket's number: PayMethod, paynumber,
+// Discount, Ticket.
 void ForTicketPayMethod(Database& db, std::int64_t invoice, const TicketRowFn& row);
 
 // Deletes the ticket row alone (its lines stay).
@@ -114,9 +116,13 @@ void RenameTicketCustomer(Database& db, const std::string& oldName, const std::s
 
 // The open tickets an order indicator counts (Indicator of
 // order_indicators.h): the other days' through the calendar-day index, then
-// today's by their time of day (`seconds` so far).
+// today's by their time of day (`seconds` so far). Several indicators are
+// counted in one statement, a count each in their order.
 enum class Indicator;
-std::int64_t CountIndicatorTickets(Database& db, Indicator kind, std::int64_t today, std::int64_t seconds);
+std::vector<std::int64_t> CountIndicatorTickets(Database& db, std::span<const Indicator> kinds, std::int64_t today,
+                                                std::int64_t seconds);
+// One indicator's read asked for ahead (Prefetch), as counting it alone reads it.
+void PrefetchIndicatorTickets(Database& db, Indicator kind, std::int64_t today, std::int64_t seconds);
 
 // The open-orders lists: pick-ups and pending tickets (with the calendar
 // day read last), delayed tickets of today or of later days. Each row:

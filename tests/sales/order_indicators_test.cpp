@@ -51,7 +51,8 @@ TEST(OrderIndicators, Rules) {
 }
 
 // Each ticket alone counts in the database exactly where the rule counts it
-// (the delivery time read from delayedt); together they add up.
+// (the delivery time read from delayedt); together they add up. The three
+// are counted in one statement, each count in its indicator's place.
 TEST(OrderIndicators, CountsFollowTheRules) {
   testing::ShopApp shop;
   Database& db = shop.db();
@@ -66,14 +67,18 @@ TEST(OrderIndicators, CountsFollowTheRules) {
     db.execute("DELETE FROM tblreceipt");
     insert(c.ticket);
     const bool expected[] = {c.pickup, c.delivery, c.delayed};
+    const std::vector<std::int64_t> counts = CountOrders(db, kinds, kNow);
+    ASSERT_EQ(counts.size(), 3u);
     for (int k = 0; k < 3; ++k) {
-      EXPECT_EQ(CountOrders(db, kinds[k], kNow), expected[k] ? 1 : 0) << c.what << ", indicator " << k;
+      EXPECT_EQ(counts[k], expected[k] ? 1 : 0) << c.what << ", indicator " << k;
+      EXPECT_EQ(CountOrders(db, std::span(&kinds[k], 1), kNow), std::vector<std::int64_t>{counts[k]}) << c.what;
       totals[k] += expected[k];
     }
   }
   db.execute("DELETE FROM tblreceipt");
   for (const Case& c : kCases) insert(c.ticket);
-  for (int k = 0; k < 3; ++k) EXPECT_EQ(CountOrders(db, kinds[k], kNow), totals[k]) << "indicator " << k;
+  const std::vector<std::int64_t> counts = CountOrders(db, kinds, kNow);
+  for (int k = 0; k < 3; ++k) EXPECT_EQ(counts[k], totals[k]) << "indicator " << k;
 }
 
 }  // namespace

@@ -8,6 +8,8 @@
 #include <cstdlib>
 #include <fstream>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "core/database/open_database.h"
 #include "core/database/step_scope.h"
@@ -29,9 +31,11 @@ using testing::ServerDatabase;
 using testing::TempFolder;
 using testing::Walk;
 
-// A walk's total and its largest action at most.
+// A walk's total and its largest action at most; the actions named in
+// `own` are held to a count of their own.
 struct Ceiling {
   long long total, action;
+  std::vector<std::pair<std::string, long long>> own = {};
 };
 
 void ExpectWithin(const Walk& walk, const Ceiling& ceiling, script::ScriptRunner& runner, const PgProxy& proxy) {
@@ -42,6 +46,10 @@ void ExpectWithin(const Walk& walk, const Ceiling& ceiling, script::ScriptRunner
     std::printf("%s: %s: %lld\n", walk.name.c_str(), c.name.c_str(), c.exchanges);
     total += c.exchanges;
     EXPECT_LE(c.exchanges, ceiling.action) << walk.name << ": " << c.name;
+    for (const auto& [name, most] : ceiling.own)
+      if (name == c.name) {
+        EXPECT_LE(c.exchanges, most) << walk.name << ": " << c.name;
+      }
   }
   EXPECT_LE(total, ceiling.total) << walk.name;
 }
@@ -62,13 +70,16 @@ TEST(RoundTrips, CashierSaleAndManagersRoundWithinTheirCounts) {
   const std::string address = testing::ThroughProxy(db.tcpAddress(), proxy.port());
   TempFolder till, office;
   testing::WalkTerminal cashier(till.path(), address, testing::WalkSetup());
-  // The counts reached so far (133 and 15, 37 and 16), with room for a kept
+  // The sale's counts reached so far (45 and 13), with room for a kept
   // statement prepared again after the server analysed its table; above the
-  // goals (a sale 40 and 4, a round 25 and 5). The first opening and the
-  // first item press make the change counters' triggers of a new database.
-  ExpectWithin(testing::CashierSale(), {150, 16}, cashier.runner(), proxy);
+  // goals (a sale 40 and 4). The first opening and the first item press make
+  // the change counters' triggers of a new database. The end of the sale is
+  // at its goal: CHECK OUT 1 and FINISH / PRINT 4.
+  ExpectWithin(testing::CashierSale(), {50, 14, {{"CHECK OUT", 4}, {"FINISH / PRINT", 4}}}, cashier.runner(), proxy);
+  // The manager's round at its goals (a round 25 and 5; 14 and 4 reached):
+  // a new terminal, whose statements are not yet kept prepared.
   testing::WalkTerminal manager(office.path(), address);
-  ExpectWithin(testing::ManagerRound(), {40, 16}, manager.runner(), proxy);
+  ExpectWithin(testing::ManagerRound(), {25, 5}, manager.runner(), proxy);
 }
 
 // Another terminal, a program of its own, writes through its own connection.
@@ -105,6 +116,27 @@ TEST(RoundTrips, KeptItemPickerShowsAnotherTerminalsItemAtTheNextStep) {
       db.tcpAddress(), "INSERT INTO tblplates (plate, price, Tax, quick, menuID) VALUES ('Added Elsewhere', 3, 'T', 'Walk', '1')"));
   EXPECT_EQ(refreshed(), before + 1);
   EXPECT_EQ(sales->cboSItem.list(before), "Added Elsewhere");
+}
+
+// An item press reads its refreshes with its write's commit: another
+// terminal's change to the ticket's lines, committed before the press, shows
+// in both grids the press refreshes, on the press that follows it.
+TEST(RoundTrips, AnItemPressShowsAnotherTerminalsChangeToItsTicket) {
+  ServerDatabase db;
+  if (!db.available()) GTEST_SKIP() << ServerDatabase::unavailable();
+  RunAllSchemaSteps(*Database::open(db.tcpAddress(), true));
+  TempFolder till;
+  testing::WalkTerminal cashier(till.path(), db.tcpAddress(), testing::WalkSetup());
+  const testing::Walk sale = testing::CashierSale();
+  for (std::size_t i = 0; i < 5; ++i)  // to the first item press
+    cashier.runner().run(script::parseScript(sale.actions[i].commands + "\n", sale.actions[i].name));
+  ASSERT_NO_FATAL_FAILURE(
+      WriteOnAnotherTerminal(db.tcpAddress(), "UPDATE tblsales SET Item = 'CHANGED ELSEWHERE' WHERE Item = 'WALK ITEM 1'"));
+  cashier.runner().run(script::parseScript("click fraQuick.cmdItem(2)\n"
+                                           "expect fraQuick.flxg.TextMatrix(1,1) == \"CHANGED ELSEWHERE\"\n"
+                                           "expect fraQuick.flxg.TextMatrix(2,1) == \"WALK ITEM 2\"\n"
+                                           "expect fraSales2.flxg.TextMatrix(1,0) == \"CHANGED ELSEWHERE\"\n",
+                                           "press"));
 }
 
 // A row kept by the terminal (KeptFirstRow) is read again at its next step

@@ -3,19 +3,35 @@
 
 #include "core/database/open_database.h"
 #include "platform/app/app.h"
+#include "platform/data/data_errors.h"
 #include "platform/data/first_row.h"
+#include "platform/data/queued_write.h"
 
 namespace kelvaro {
 
+namespace {
+
+constexpr const char* kBusinessRow = "select * from tblBusiness order by rowid limit 1";
+
+}  // namespace
+
 void LoadBusinessType(App& app) {
   Database& db = MainDatabase(app);
-  if (!db.tableExists("tblBusiness")) return;
-  const std::optional<QueryRow> row = FirstRow(db, "select * from tblBusiness order by rowid limit 1");
+  // One read: a shop without the table fails it.
+  std::optional<QueryRow> row;
+  try {
+    row = FirstRow(db, kBusinessRow);
+  } catch (const RuntimeError& e) {
+    if (e.number() == err::kTableNotFound) return;
+    throw;
+  }
   if (!row) return;
   BusinessType& type = app.state<BusinessType>();
   type.strBusinessType = row->field("Business").toTextOrEmpty();
   type.strBusinessSwitch = row->field("Switch").toTextOrEmpty();
 }
+
+void PrefetchBusinessType(Database& db) { Prefetch(db, kBusinessRow); }
 
 void WriteBusinessType(App& app, const std::string& business) {
   MainDatabase(app).execute(

@@ -9,6 +9,7 @@
 namespace kelvaro {
 
 class App;
+class Database;
 
 struct BusinessType {
   std::string strBusinessType;    // tblBusiness.Business: "Restaurant" or "Retail"
@@ -24,6 +25,8 @@ struct BusinessType {
 // and Switch, as text ("" for no value). Without tblBusiness, or with no row
 // in it, both keep what they held. Leaves the database open.
 void LoadBusinessType(App& app);
+// Its read asked for ahead (Prefetch).
+void PrefetchBusinessType(Database& db);
 
 // Writes Business of the first tblBusiness row ("Restaurant" or "Retail");
 // nothing when the table has no row. Reloads nothing.

@@ -18,6 +18,10 @@ std::optional<QueryRow> KeptFirstRow(Database& db, const std::string& table, con
                                      const Params& params) {
   detail::ServerConnection* server = db.serverConnection();
   if (!server || db.inTransaction()) return FirstRow(db, sql, params);
+  // Read ahead while the table's counter is not known yet: taken as read,
+  // not kept (asking for the counter would cost the exchange the read saved).
+  if (!server->countedNow(std::span(&table, 1)) && server->prefetchedWaiting(sql, params))
+    return FirstRow(db, sql, params);
   // Counted before the read: a change committed meanwhile is read next time.
   const std::optional<Database::ChangeCounts> counted = db.tableChanges(std::span(&table, 1));
   if (!counted) return FirstRow(db, sql, params);

@@ -1,7 +1,8 @@
-// QueueWrite: on a server, the connection's queue of writes.
+// QueueWrite, QueueInsert and Prefetch: on a server, the connection's queue
+// of writes and its reads asked for ahead.
 #include "platform/data/queued_write.h"
 
-#include "platform/data/server.h"
+#include "platform/data/data_errors.h"
 
 namespace kelvaro {
 
@@ -9,6 +10,39 @@ void QueueWrite(Database& db, const std::string& sql, const Params& params) {
   if (detail::ServerConnection* server = db.serverConnection(); server && db.inTransaction() && server->queue(sql, params))
     return;
   db.execute(sql, params);
+}
+
+QueuedInsert QueueInsert(Database& db, const std::string& sql, const Params& params) {
+  QueuedInsert insert;
+  insert.db_ = &db;
+  if (detail::ServerConnection* server = db.serverConnection(); server && db.inTransaction()) {
+    auto result = std::make_shared<detail::ServerConnection::InsertResult>();
+    if (server->queueInsert(sql, params, result)) {
+      insert.result_ = std::move(result);
+      return insert;
+    }
+  }
+  if (db.execute(sql, params) > 0) insert.id_ = db.lastInsertId();
+  return insert;
+}
+
+std::optional<std::int64_t> QueuedInsert::id() {
+  if (!result_) return id_;
+  if (!result_->known)
+    if (detail::ServerConnection* server = db_->serverConnection()) server->flushQueued();
+  if (!result_->known)
+    throw RuntimeError(err::kConnectionFailed,
+                       "The connection to the database server was lost before the new row's number came.",
+                       "DAO.Database");
+  return result_->id;
+}
+
+void Prefetch(Database& db, const std::string& sql, const Params& params) {
+  if (detail::ServerConnection* server = db.serverConnection()) server->prefetch(sql, params);
+}
+
+void PrefetchChanges(Database& db, std::span<const std::string> tables) {
+  if (detail::ServerConnection* server = db.serverConnection()) server->countAlong(tables);
 }
 
 }  // namespace kelvaro

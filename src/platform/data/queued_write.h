@@ -1,19 +1,55 @@
-// QueueWrite: a write of the transaction under way whose result nothing
-// reads (no count of rows, no new id), so that on a server it needs no
-// exchange of its own.
+// QueueWrite and QueueInsert: writes of the transaction under way whose
+// results are not needed at once, so that on a server they need no exchange
+// of their own; Prefetch: reads an operation will make soon, sent with its
+// next exchange.
 #pragma once
 
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <span>
 #include <string>
 
 #include "platform/data/database.h"
+#include "platform/data/server.h"
 
 namespace kelvaro {
 
-// On a server, inside a transaction, the write goes with the transaction's
-// next statement or its commit, in the same exchange; when it fails, that
+// A write whose result nothing reads (no count of rows, no new id). On a
+// server, inside a transaction, the write goes with the transaction's next
+// statement or its commit, in the same exchange; when it fails, that
 // statement (or the commit) raises the write's own error and the transaction
 // is rolled back whole. On a file, outside a transaction, and on a server for
 // a statement's first run on the connection, it runs at once, as execute().
 void QueueWrite(Database& db, const std::string& sql, const Params& params = {});
+
+// An INSERT (possibly of no row: INSERT ... SELECT ... WHERE) whose new id is
+// read back with the exchange that carries it: queued as QueueWrite's
+// writes, failing as they do. id() asked before that exchange sends the
+// queued writes at once.
+class QueuedInsert {
+ public:
+  // The id the row was given; none when the statement added no row.
+  std::optional<std::int64_t> id();
+
+ private:
+  friend QueuedInsert QueueInsert(Database& db, const std::string& sql, const Params& params);
+  Database* db_ = nullptr;
+  std::shared_ptr<detail::ServerConnection::InsertResult> result_;  // on a server, once queued
+  std::optional<std::int64_t> id_;
+};
+QueuedInsert QueueInsert(Database& db, const std::string& sql, const Params& params = {});
+
+// A plain SELECT the operation under way will run soon with these values.
+// On a server it goes with the operation's next exchange outside a
+// transaction (or after the commit of the one under way) and the run takes
+// its rows, once, provided this connection wrote nothing since (else it is
+// read again); the rows last to the end of the operation. Nothing on a
+// file. Asked for before the step's first open of the database, it goes
+// with the step's reading of the settings.
+void Prefetch(Database& db, const std::string& sql, const Params& params = {});
+// The change counters of these tables (tableChanges) read along with the
+// operation's next batch of reads, before any read prefetched with it.
+void PrefetchChanges(Database& db, std::span<const std::string> tables);
 
 }  // namespace kelvaro

@@ -52,6 +52,15 @@ constexpr StateRule kStateRules[] = {
     {"08", err::kConnectionFailed},    {"57P", err::kConnectionFailed},
 };
 
+// Whether each value of a statement of the dialect stands against a field of
+// its one table (SET f = ?, WHERE f = ?, an insert's VALUES).
+bool everyValueMeetsAField(const std::string& sql, std::size_t values) {
+  std::string table;
+  const std::vector<std::optional<std::string>> fields = parameterFields(sql, table);
+  return !table.empty() && fields.size() == values &&
+         std::all_of(fields.begin(), fields.end(), [](const auto& f) { return f.has_value(); });
+}
+
 bool retryable(const char* state) {
   return state && (std::strcmp(state, "40001") == 0 || std::strcmp(state, "40P01") == 0);
 }
@@ -291,15 +300,113 @@ ServerRows ServerConnection::runNative(const std::string& sql, const std::vector
 void ServerConnection::ResultFree::operator()(pg_result* result) const { PQclear(result); }
 
 std::vector<ServerConnection::Result> ServerConnection::batch(std::span<const Step> steps) {
-  if (queued_.empty()) return beginPending_ ? beginWith(steps) : sendBatch(steps);
-  // The queued writes go first: a failing one leaves the steps after it unrun.
+  // The counters tableChanges was asked about go with every batch of reads,
+  // after a sync of their own (a failure of theirs leaves the reads alone).
+  const bool reading = !inTransaction_ && (!prefetching_.empty() || (countAlong_ && !counters_.empty()));
+  countAlong_ = false;
+  if (queued_.empty() && !reading) return beginPending_ ? beginWith(steps) : sendBatch(steps);
+  // The queued writes go first: a failing one leaves the steps after it
+  // unrun. Reads asked for ahead go last, outside a transaction.
   std::vector<Step> all(steps.begin(), steps.end());
   std::vector<Queued> taken;
   std::vector<std::vector<const char*>> values;
   takeQueued(all, taken, values);
+  std::vector<BoundRead> reads;
+  if (reading) takePrefetches(all, reads);
   std::vector<Result> results = beginPending_ ? beginWith(all) : sendBatch(all);
+  if (reading) keepPrefetched(results, reads);
   checkQueued(results, taken, false);
   return results;
+}
+
+std::string ServerConnection::readKey(const std::string& sql, const Params& params) {
+  std::string key = sql;
+  for (const Variant& value : params) {
+    key += '\0';
+    key += std::to_string(static_cast<int>(value.kind())) + ":" + value.toTextOrEmpty();
+  }
+  return key;
+}
+
+void ServerConnection::prefetch(const std::string& sql, const Params& params) {
+  const ServerSql& statement = translated(sql);
+  if (statement.writes || static_cast<int>(params.size()) != statement.parameters) return;
+  prefetching_.emplace_back(sql, params);
+}
+
+// The counters tableChanges was asked about go first, so that rows read
+// after them are never older than the counts they are kept under.
+void ServerConnection::takePrefetches(std::vector<Step>& steps, std::vector<BoundRead>& taken) {
+  std::vector<std::pair<std::string, Params>> asked = std::move(prefetching_);
+  prefetching_.clear();
+  taken.clear();
+  taken.reserve(asked.size());  // the steps point into them
+  for (const auto& [sql, params] : asked) {
+    ServerSql& statement = translated(sql);
+    BoundRead& read = taken.emplace_back();
+    read.key = readKey(sql, params);
+    read.text = statement.text;
+    std::vector<unsigned> numbers;
+    bind(statement, params, read.values, numbers);
+    read.types = statement.parameterTypes;
+    if (statement.numbersTyped)
+      for (std::size_t i = 0; i < numbers.size() && i < read.types.size(); ++i)
+        if (numbers[i]) read.types[i] = numbers[i];
+    read.types.resize(read.values.size(), 0);
+    for (const std::optional<std::string>& v : read.values) read.pointers.push_back(v ? v->c_str() : nullptr);
+    read.preparedKey = preparedKey(read.text, read.types);
+    read.name = preparedName(read.preparedKey);
+    for (std::size_t j = 0; j + 1 < taken.size() && read.name.empty(); ++j)
+      if (taken[j].preparedKey == read.preparedKey) read.name = taken[j].name;
+    if (read.name.empty()) {
+      read.preparing = true;
+      read.name = "kv_s" + std::to_string(++preparedCount_);
+    }
+    ++statement.runs;
+  }
+  if (!counters_.empty()) {
+    steps.push_back({"", Step::Kind::Sync});
+    steps.push_back({kCountedEach, Step::Kind::Run, 1, nullptr, countersValue_});
+  }
+  for (const BoundRead& read : taken) {
+    const int count = static_cast<int>(read.pointers.size());
+    steps.push_back({"", Step::Kind::Sync});
+    if (read.preparing)
+      steps.push_back({read.text.c_str(), Step::Kind::Prepare, count, read.types.data(), nullptr, read.name.c_str()});
+    steps.push_back({"", Step::Kind::RunPrepared, count, nullptr, read.pointers.data(), read.name.c_str()});
+  }
+}
+
+void ServerConnection::keepPrefetched(std::vector<Result>& results, std::vector<BoundRead>& taken) {
+  if (taken.empty() && counters_.empty()) return;
+  std::size_t steps = counters_.empty() ? 0 : 2;
+  for (const BoundRead& read : taken) steps += read.preparing ? 3 : 2;
+  std::size_t at = results.size() - std::min(steps, results.size());
+  const std::size_t first = at;
+  if (!counters_.empty() && at + 2 <= results.size()) {
+    noteCounted(results[at + 1].get());
+    at += 2;
+  }
+  // Rows read before these counters are no longer kept (noteCounted).
+  for (const BoundRead& read : taken) {
+    if (at >= results.size()) break;
+    ++at;  // the sync's
+    if (read.preparing && at < results.size() && PQresultStatus(results[at++].get()) == PGRES_COMMAND_OK)
+      keepPrepared(read.preparedKey, read.name);
+    if (at >= results.size()) break;
+    pg_result* rows = results[at++].get();
+    if (PQresultStatus(rows) == PGRES_TUPLES_OK) {
+      prefetched_[read.key].emplace_back(results[at - 1].release());
+    } else if (!read.preparing && PQresultStatus(rows) != PGRES_PIPELINE_ABORTED) {
+      forgetPrepared(read.preparedKey);  // gone stale: the run prepares it again
+    }
+  }
+  results.resize(first);
+  taken.clear();
+}
+
+void ServerConnection::flushQueued() {
+  if (inTransaction_ && (beginPending_ || !queued_.empty())) batch({});
 }
 
 // The write lock, a sync and BEGIN in front of the steps: a transaction
@@ -474,6 +581,14 @@ std::string declaredTypeOf(unsigned type) {
 }
 
 ServerRows ServerConnection::run(const std::string& sql, const Params& params) {
+  if (!inTransaction_ && !prefetched_.empty()) {
+    if (auto it = prefetched_.find(readKey(sql, params)); it != prefetched_.end()) {
+      ServerRows rows = std::move(it->second.front());
+      it->second.pop_front();
+      if (it->second.empty()) prefetched_.erase(it);
+      return rows;
+    }
+  }
   ServerSql& statement = translated(sql);
   std::vector<std::optional<std::string>> values;
   std::vector<unsigned> numbers;
@@ -523,26 +638,40 @@ void ServerConnection::bind(ServerSql& statement, const Params& params, std::vec
 }
 
 bool ServerConnection::queue(const std::string& sql, const Params& params) {
+  return enqueue(sql, params, nullptr);
+}
+
+bool ServerConnection::queueInsert(const std::string& sql, const Params& params,
+                                   std::shared_ptr<InsertResult> result) {
+  return enqueue(sql, params, std::move(result));
+}
+
+bool ServerConnection::enqueue(const std::string& sql, const Params& params, std::shared_ptr<InsertResult> inserted) {
   if (!inTransaction_) return false;
   ServerSql& statement = translated(sql);
-  // An insert's new id is read back at once.
-  if (!statement.writes || statement.changesSchema || !statement.insertTable.empty() ||
+  // An insert goes only when its new id is read back with it.
+  const bool insert = !statement.insertTable.empty();
+  if (!statement.writes || statement.changesSchema || insert != (inserted != nullptr) ||
       static_cast<int>(params.size()) != statement.parameters)
     return false;
-  Queued queued{statement.text, statement.parameterTypes, {}};
+  if (insert && statement.text.find(" RETURNING ") == std::string::npos) return false;  // no counter
+  Queued queued{statement.text, statement.parameterTypes, {}, inserted};
   std::vector<unsigned> numbers;
   bind(statement, params, queued.values, numbers);
   // Run once, it has learnt the types its values go with; before, each value
   // must meet a field, which gives the server its type (else the first run
-  // learns it).
+  // learns it). The fields are looked for in the statement as written, where
+  // its values are still marks.
   if (statement.runs == 0 &&
-      !std::all_of(statement.targets.begin(), statement.targets.end(), [](const auto& t) { return t.has_value(); }))
+      !std::all_of(statement.targets.begin(), statement.targets.end(), [](const auto& t) { return t.has_value(); }) &&
+      !everyValueMeetsAField(sql, params.size()))
     return false;
   if (statement.numbersTyped)
     for (std::size_t i = 0; i < numbers.size() && i < queued.types.size(); ++i)
       if (numbers[i]) queued.types[i] = numbers[i];
   ++statement.runs;
   noteWrite();
+  prefetched_.clear();
   if (statement.writtenTable.empty()) counted_.clear();
   else counted_.erase(statement.writtenTable);
   queued_.push_back(std::move(queued));
@@ -576,13 +705,27 @@ void ServerConnection::checkQueued(std::vector<Result>& results, const std::vect
       if (ending) rollback();
       raise(results[i].release(), taken[i].text);
     }
-    changes_ += ServerRows(results[i].release()).changed();
+    const ServerRows rows(results[i].release());
+    changes_ += rows.changed();
+    if (taken[i].inserted) {
+      taken[i].inserted->known = true;
+      if (rows.rows() > 0 && rows.columns() == 1) {
+        taken[i].inserted->id = rows.integer(rows.rows() - 1, 0);
+        lastInsertId_ = taken[i].inserted->id.value_or(lastInsertId_);
+      }
+    }
   }
   results.erase(results.begin(), results.begin() + static_cast<std::ptrdiff_t>(taken.size()));
 }
 
 std::optional<std::vector<ServerRows>> ServerConnection::readTogether(std::span<const std::string> sqls) {
   if (inTransaction_) return std::nullopt;
+  // Every one read ahead: taken, no exchange.
+  if (std::all_of(sqls.begin(), sqls.end(), [&](const std::string& sql) { return prefetchedWaiting(sql, {}); })) {
+    std::vector<ServerRows> rows;
+    for (const std::string& sql : sqls) rows.push_back(run(sql, {}));
+    return rows;
+  }
   reconnectWhenLost();
   // Each query prepared (unless it is already) and run; one sync for all,
   // since a failure of any sends the caller to run them one by one.
@@ -605,18 +748,12 @@ std::optional<std::vector<ServerRows>> ServerConnection::readTogether(std::span<
     }
     steps.push_back({"", Step::Kind::RunPrepared, 0, nullptr, nullptr, names[i].c_str()});
   }
-  // The counters tableChanges was asked about, after a sync of their own: a
-  // failure of theirs leaves the reads alone.
-  const char* const countersValue[] = {countersArray_.c_str()};
-  if (!counters_.empty()) {
-    steps.push_back({"", Step::Kind::Sync});
-    steps.push_back({kCountedEach, Step::Kind::Run, 1, nullptr, countersValue});
-  }
+  // The counters tableChanges was asked about go along (batch()).
+  countAlong_ = true;
   std::vector<Result> results = batch(steps);
-  if (!counters_.empty()) noteCounted(results.back().get());
+  std::size_t at = 0;
   std::vector<ServerRows> rows;
   bool allRead = true;
-  std::size_t at = 0;
   for (std::size_t i = 0; i < sqls.size(); ++i) {
     if (preparing[i] && PQresultStatus(results[at++].get()) == PGRES_COMMAND_OK) keepPrepared(keys[i], names[i]);
     pg_result* read = results[at++].get();
@@ -663,7 +800,7 @@ ServerRows ServerConnection::execute(const ServerSql& sql, const std::vector<std
     const int count = static_cast<int>(pointers.size());
     const unsigned* typed = types.empty() ? nullptr : types.data();
     key.clear();
-    if (!inTransaction_ && !keep)
+    if (!inTransaction_ && !keep && prefetching_.empty())
       return execParams(sql.text.c_str(), count, typed, pointers.data());
     std::string name;
     bool preparing = false;
@@ -763,6 +900,7 @@ ServerRows ServerConnection::execute(const ServerSql& sql, const std::vector<std
   }
   if (sql.writes) {
     noteWrite();
+    prefetched_.clear();  // rows read ahead may no longer be what the database holds
     // A counter read along is no longer what this connection sees.
     if (sql.writtenTable.empty()) counted_.clear();
     else counted_.erase(sql.writtenTable);
@@ -797,6 +935,16 @@ Database::ChangeCounts ServerConnection::changeCounts() {
 
 namespace {
 
+// The tables' counters summed, and how many of them still have the trigger
+// that moves them (one made again by another terminal has lost it); the
+// names' array as a bound value ("$1") or a literal.
+std::string CountedQuery(const std::string& array) {
+  return "SELECT coalesce((SELECT sum(changes) FROM kv_meta.table_changes WHERE name = ANY(" + array +
+         "::text[])), 0)::bigint, (SELECT count(*) FROM pg_trigger t JOIN pg_class c ON c.oid = t.tgrelid WHERE "
+         "c.relnamespace = 'public'::regnamespace AND c.relname = ANY(" + array +
+         "::text[]) AND t.tgname = 'kv_count_change')";
+}
+
 // A text array of the server's for the names, as a bound value.
 std::string TextArray(const std::vector<std::string>& names) {
   std::string array = "{";
@@ -814,6 +962,20 @@ std::string TextArray(const std::vector<std::string>& names) {
 
 }  // namespace
 
+void ServerConnection::countAlong(std::span<const std::string> tables) {
+  bool added = false;
+  for (const std::string& table : tables) {
+    std::string name = table;
+    for (char& c : name) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    if (std::find(counters_.begin(), counters_.end(), name) != counters_.end()) continue;
+    counters_.push_back(std::move(name));
+    added = true;
+  }
+  if (!added) return;
+  countersArray_ = TextArray(counters_);
+  countersValue_[0] = countersArray_.c_str();
+}
+
 std::optional<std::int64_t> ServerConnection::tableChanges(std::span<const std::string> tables) {
   std::vector<std::string> names;
   for (const std::string& table : tables) {
@@ -827,44 +989,92 @@ std::optional<std::int64_t> ServerConnection::tableChanges(std::span<const std::
     for (const std::string& name : names) sum += counted_[name];
     return sum;
   }
-  // With the counters, whether every table still has its trigger: one made
-  // again by another terminal has lost it.
-  const char* counted =
-      "SELECT coalesce((SELECT sum(changes) FROM kv_meta.table_changes WHERE name = ANY($1::text[])), 0)::bigint, "
-      "(SELECT count(*) FROM pg_trigger t JOIN pg_class c ON c.oid = t.tgrelid WHERE c.relnamespace = "
-      "'public'::regnamespace AND c.relname = ANY($1::text[]) AND t.tgname = 'kv_count_change')";
+  const std::string counted = CountedQuery("$1");
+  // Counted now, after rows read ahead: rows of these tables are read again
+  // under them (any read naming one of them).
+  for (auto it = prefetched_.begin(); it != prefetched_.end();) {
+    std::string key = it->first.substr(0, it->first.find('\0'));
+    for (char& c : key) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    const bool named = std::any_of(names.begin(), names.end(), [&](const std::string& n) { return key.find(n) != std::string::npos; });
+    it = named ? prefetched_.erase(it) : std::next(it);
+  }
   for (int attempt = 0; attempt < 2; ++attempt) {
+    // Outside a transaction the counters are asked at once (a database that
+    // has none yet fails, and is given them); inside one, where a failure
+    // would end it, the triggers are looked for first.
     const bool watched = std::all_of(names.begin(), names.end(), [&](const std::string& n) { return watched_.contains(n); });
-    if (!watched && !watchTables(names)) return std::nullopt;
-    const ServerRows rows = runNative(counted, {TextArray(names)});
-    if (rows.integer(0, 1) == static_cast<std::int64_t>(names.size())) {
-      for (const std::string& name : names)
-        if (std::find(counters_.begin(), counters_.end(), name) == counters_.end()) counters_.push_back(name);
-      countersArray_ = TextArray(counters_);
-      return rows.integer(0, 0).value_or(0);
+    if (!watched && inTransaction_ && !watchTables(names)) return std::nullopt;
+    // A table the counters read along found without its trigger is given
+    // it at once, its count read in the same exchange.
+    const bool missing =
+        !inTransaction_ && std::any_of(names.begin(), names.end(), [&](const std::string& n) { return uncounted_.contains(n); });
+    std::optional<ServerRows> read;
+    if (attempt > 0 || !missing) {
+      try {
+        read = runNative(counted, {TextArray(names)});
+      } catch (const RuntimeError& e) {
+        if (inTransaction_ || e.number() != err::kTableNotFound || attempt > 0) throw;
+      }
     }
-    for (const std::string& name : names) watched_.erase(name);
+    const auto complete = [&](const ServerRows& rows) {
+      return rows.rows() > 0 && rows.integer(0, 1) == static_cast<std::int64_t>(names.size());
+    };
+    ServerRows rows = read ? std::move(*read) : ServerRows();
+    if (!read || !complete(rows)) {
+      for (const std::string& name : names) watched_.erase(name);
+      if (attempt > 0) break;
+      if (!watchTables(names, !inTransaction_, &rows)) return std::nullopt;
+      if (!complete(rows)) continue;
+    }
+    watched_.insert(names.begin(), names.end());
+    for (const std::string& name : names) {
+      uncounted_.erase(name);
+      if (std::find(counters_.begin(), counters_.end(), name) == counters_.end()) counters_.push_back(name);
+    }
+    countersArray_ = TextArray(counters_);
+    countersValue_[0] = countersArray_.c_str();
+    return rows.integer(0, 0).value_or(0);
   }
   return std::nullopt;  // a table that is not there
 }
 
+std::optional<std::int64_t> ServerConnection::countedNow(std::span<const std::string> tables) const {
+  std::int64_t sum = 0;
+  for (const std::string& table : tables) {
+    std::string name = table;
+    for (char& c : name) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    const auto it = counted_.find(name);
+    if (it == counted_.end()) return std::nullopt;
+    sum += it->second;
+  }
+  return sum;
+}
+
+bool ServerConnection::prefetchedWaiting(const std::string& sql, const Params& params) const {
+  return !inTransaction_ && prefetched_.contains(readKey(sql, params));
+}
+
 void ServerConnection::noteCounted(const pg_result* counted) {
   counted_.clear();
+  prefetched_.clear();  // rows read before the counters are not kept under them
   if (PQresultStatus(counted) != PGRES_TUPLES_OK) return;
   for (int r = 0; r < PQntuples(counted); ++r) {
     // A table without its trigger is asked for by tableChanges, which makes it.
-    if (PQgetvalue(counted, r, 2)[0] != 't') continue;
+    if (PQgetvalue(counted, r, 2)[0] != 't') {
+      uncounted_.insert(PQgetvalue(counted, r, 0));
+      continue;
+    }
     counted_[PQgetvalue(counted, r, 0)] = std::strtoll(PQgetvalue(counted, r, 1), nullptr, 10);
   }
 }
 
-bool ServerConnection::watchTables(const std::vector<std::string>& tables) {
+bool ServerConnection::watchTables(const std::vector<std::string>& tables, bool missing, ServerRows* counts) {
   const char* unwatched =
       "SELECT c.relname FROM pg_class c WHERE c.relnamespace = 'public'::regnamespace AND c.relkind = 'r' "
       "AND c.relname = ANY($1::text[]) AND NOT EXISTS (SELECT 1 FROM pg_trigger t WHERE t.tgrelid = c.oid "
       "AND t.tgname = 'kv_count_change')";
   const std::string names = TextArray(tables);
-  if (runNative(unwatched, {names}).rows() > 0) {
+  if (missing || runNative(unwatched, {names}).rows() > 0) {
     // Not made inside a transaction, whose rollback would take them away.
     if (inTransaction_) return false;
     // Made by one terminal at a time, under the lock of the dialect's
@@ -873,7 +1083,7 @@ bool ServerConnection::watchTables(const std::vector<std::string>& tables) {
     std::string literal;
     for (const char c : names) literal += c == '\'' ? std::string("''") : std::string(1, c);
     try {
-      runNative(std::string("BEGIN; SELECT pg_advisory_xact_lock(") + kFunctionsLock + ");"
+      ServerRows made = runNative(std::string("BEGIN; SELECT pg_advisory_xact_lock(") + kFunctionsLock + ");"
                 "CREATE SCHEMA IF NOT EXISTS kv_meta;"
                 "CREATE TABLE IF NOT EXISTS kv_meta.table_changes (name text PRIMARY KEY, changes bigint NOT NULL);"
                 "CREATE OR REPLACE FUNCTION kv_meta.count_change() RETURNS trigger LANGUAGE plpgsql AS $f$ BEGIN "
@@ -885,7 +1095,9 @@ bool ServerConnection::watchTables(const std::vector<std::string>& tables) {
                 "'kv_count_change') LOOP EXECUTE format('CREATE TRIGGER kv_count_change AFTER INSERT OR UPDATE OR "
                 "DELETE OR TRUNCATE ON public.%I FOR EACH STATEMENT EXECUTE FUNCTION kv_meta.count_change()', missing); "
                 "INSERT INTO kv_meta.table_changes AS m VALUES (missing, 1) "
-                "ON CONFLICT (name) DO UPDATE SET changes = m.changes + 1; END LOOP; END $d$; COMMIT");
+                "ON CONFLICT (name) DO UPDATE SET changes = m.changes + 1; END LOOP; END $d$; COMMIT" +
+                (counts ? ";" + CountedQuery("'" + literal + "'") : std::string()));
+      if (counts) *counts = std::move(made);
     } catch (...) {
       PQclear(exec("ROLLBACK"));
       throw;
@@ -1014,7 +1226,12 @@ void ServerConnection::commit() {
     steps.push_back({"", Step::Kind::Sync});
     steps.push_back({unlock.c_str()});
   }
+  // Reads asked for ahead go after the commit, and see it.
+  std::vector<BoundRead> reads;
+  const bool reading = !prefetching_.empty();
+  if (reading) takePrefetches(steps, reads);
   std::vector<Result> results = beginPending_ ? beginWith(steps) : sendBatch(steps);
+  if (reading) keepPrefetched(results, reads);
   if (locked) {
     if (PQresultStatus(results.back().get()) == PGRES_TUPLES_OK) writeLocked_ = false;
     results.resize(results.size() - 2);  // the sync's and the release's

@@ -142,6 +142,28 @@ class ServerConnection {
   // transaction is open (the caller then runs them one by one, which
   // reports the failure as run() does).
   std::optional<std::vector<ServerRows>> readTogether(std::span<const std::string> sqls);
+  // A read of the dialect with its values that the operation will make soon
+  // (a plain SELECT): sent with the operation's next exchange outside a
+  // transaction (or after the COMMIT of the one under way), and its rows
+  // kept for run() of the same statement with the same values, once, while
+  // this connection writes nothing and the operation goes on. A read run
+  // inside a transaction is never taken from here; a prefetched read that
+  // fails is dropped (the run then meets the failure itself).
+  void prefetch(const std::string& sql, const Params& params);
+  // An INSERT of the transaction under way whose new id is read back after
+  // it, sent with the transaction's next statement or its commit; its
+  // failure raises there and rolls the transaction back (as queue()).
+  // False when it must run now (outside a transaction, no counter).
+  struct InsertResult {
+    bool known = false;                 // its exchange is over
+    std::optional<std::int64_t> id;     // none when it added no row
+  };
+  bool queueInsert(const std::string& sql, const Params& params, std::shared_ptr<InsertResult> result);
+  // Sends the queued writes now (a queued INSERT's id is needed).
+  void flushQueued();
+  // These tables' counters read along with every later batch of reads (as
+  // after tableChanges), from the next one on.
+  void countAlong(std::span<const std::string> tables);
   // A statement of the dialect in the server's SQL, kept for the next use.
   ServerSql& translated(const std::string& sql);
   // The columns a statement of the dialect returns, without running it
@@ -167,9 +189,18 @@ class ServerConnection {
   // operation, before this connection writes one of them, they cost no
   // exchange with the server.
   std::optional<std::int64_t> tableChanges(std::span<const std::string> tables);
+  // The tables' counts as read along in this operation, without asking;
+  // none when one of them was not.
+  std::optional<std::int64_t> countedNow(std::span<const std::string> tables) const;
+  // Whether rows read ahead wait for this read (prefetch).
+  bool prefetchedWaiting(const std::string& sql, const Params& params) const;
   // The end of an operation: counters read along with its reads are asked
   // again by the next one.
-  void endOperation() { counted_.clear(); }
+  void endOperation() {
+    counted_.clear();
+    prefetching_.clear();
+    prefetched_.clear();
+  }
   // First rows of queries of rarely changed tables (KeptFirstRow), by the
   // query and its values, with their table's change count when read.
   struct KeptRow {
@@ -206,6 +237,7 @@ class ServerConnection {
     watched_.clear();  // a table made again has lost its trigger
     counted_.clear();
     keptRows_.clear();
+    prefetched_.clear();
     tables_.clear();
     tablesRead_ = false;
     translated_.clear();
@@ -241,12 +273,31 @@ class ServerConnection {
   // The write lock and BEGIN of a transaction begun and not yet sent, in
   // front of `steps`; the results of `steps`.
   std::vector<Result> beginWith(std::span<const Step> steps);
-  // A write queued: its server text, the types given for its values, its values.
+  // A write queued: its server text, the types given for its values, its
+  // values, and for an INSERT where its new id goes.
   struct Queued {
     std::string text;
     std::vector<unsigned> types;
     std::vector<std::optional<std::string>> values;
+    std::shared_ptr<InsertResult> inserted;
   };
+  // A read bound for sending: its key (the dialect's text and the values),
+  // its server text, the types and values, its prepared statement's name.
+  struct BoundRead {
+    std::string key, text, preparedKey, name;
+    bool preparing = false;
+    std::vector<unsigned> types;
+    std::vector<std::optional<std::string>> values;
+    std::vector<const char*> pointers;
+  };
+  // The reads prefetch() was asked for, put at the end of `steps` (each
+  // after a sync of its own, so that a failure is its alone); taken keeps
+  // their values while the batch goes.
+  void takePrefetches(std::vector<Step>& steps, std::vector<BoundRead>& taken);
+  // Their results, taken off the end of `results` and kept for run().
+  void keepPrefetched(std::vector<Result>& results, std::vector<BoundRead>& taken);
+  static std::string readKey(const std::string& sql, const Params& params);
+  bool enqueue(const std::string& sql, const Params& params, std::shared_ptr<InsertResult> inserted);
   // The queued writes put in front of `steps` (taken keeps them, values
   // their values' pointers, while the batch goes); how many.
   std::size_t takeQueued(std::vector<Step>& steps, std::vector<Queued>& taken,
@@ -290,8 +341,10 @@ class ServerConnection {
   void reconnectWhenLost();
   // Gives the tables (lower case) that lack it the trigger tableChanges
   // reads, each counted as changed; false when one lacks it inside a
-  // transaction.
-  bool watchTables(const std::vector<std::string>& tables);
+  // transaction. `missing`: one is known to lack it (no look first);
+  // `counts`: where the tables' counts go, read in the same exchange when
+  // the triggers are made.
+  bool watchTables(const std::vector<std::string>& tables, bool missing = false, ServerRows* counts = nullptr);
   // The statements kept prepared on the server, by their text and the types
   // given for their values, the least recently used first out.
   struct Prepared {
@@ -327,10 +380,15 @@ class ServerConnection {
   std::unordered_map<std::string, Table> tables_;
   bool tablesRead_ = false;  // every table described at once
   std::unordered_set<std::string> watched_;  // tables whose trigger this session has seen
+  std::unordered_set<std::string> uncounted_;  // tables the counters read along found without it
   std::vector<std::string> counters_;        // tables whose counters go with each batch of reads
   std::string countersArray_;                // their names as a bound array
+  const char* countersValue_[1] = {nullptr};  // countersArray_ as a batch's value
+  bool countAlong_ = false;                   // the next batch reads the counters too
   std::unordered_map<std::string, std::int64_t> counted_;  // as read in this operation
   std::unordered_map<std::string, KeptRow> keptRows_;
+  std::vector<std::pair<std::string, Params>> prefetching_;            // asked for, not yet sent
+  std::unordered_map<std::string, std::list<ServerRows>> prefetched_;  // read, by readKey
   std::map<std::pair<unsigned, int>, std::optional<ColumnOrigin>> origins_;
   std::unordered_map<std::string, Prepared> prepared_;
   std::list<std::string> preparedUse_;  // keys, the most recently used first

@@ -40,7 +40,9 @@ struct Rename {
   const char* dialect;
   const char* server;
 };
-constexpr Rename kRenames[] = {{"format", "kv_format"}, {"ifnull", "coalesce"}, {"json_each", "kv_json_keys"}, {"trim", "kv_trim"}, {"char", "kv_char"}, {"substr", "kv_substr"}};
+constexpr Rename kRenames[] = {{"format", "kv_format"}, {"ifnull", "coalesce"}, {"json_each", "kv_json_keys"}, {"trim", "kv_trim"}, {"char", "kv_char"}, {"substr", "kv_substr"},
+                               // The counter the connection's last INSERT gave its row.
+                               {"last_insert_rowid", "lastval"}};
 
 }  // namespace
 

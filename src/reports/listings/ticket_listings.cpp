@@ -114,6 +114,7 @@ std::size_t run(App& app, const Member& m, const ListingCondition* search = null
   // then shows no rows, the sums of none and no labour.
   const bool read = app.guard("ShowListing", [&] {
     Database& db = MainDatabase(app);
+    if (m.labour != Labour::None) PrefetchRegularLabour(db, labourDay(app, m.labour, period));  // read with the rows
     rows = search ? ReadListingRows(db, m.source, *search, m.ninthColumn)
                   : ReadListingRows(db, m.source, m.selection, period, m.ninthColumn);
     if (m.labour != Labour::None)

@@ -40,6 +40,7 @@ const std::string& DaySumsStatement() {
 
 DayFigures ReadDayFigures(Database& db, const std::string& dateText, DateTime now, std::string_view payPeriodHours) {
   DayFigures f;
+  PrefetchRegularLabour(db, dateText);  // read with the day's sums
   if (const std::optional<DateTime> day = ParseDateTime(Trim(dateText))) {
     db.forEachRow(DaySumsStatement(), {Variant(static_cast<long long>(DayNumber(*day)))}, [&](const std::vector<Variant>& v) {
       switch (v[0].toInt64()) {

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "platform/data/recordset.h"
+#include "platform/data/first_row.h"
 #include "platform/value/numbers.h"
 #include "platform/value/text.h"
 #include "staff/employees/fraEmployee.h"
@@ -75,7 +75,7 @@ void setText(fraEmployee& w, const std::string& control, const std::string& text
 
 }  // namespace
 
-void ShowEmployeeRow(fraEmployee& w, Recordset& row) {
+void ShowEmployeeRow(fraEmployee& w, const QueryRow& row) {
   const bool authorized = IsExactly(row.field("authorization"), "Yes");
   for (const Field& f : fields()) {
     switch (f.kind) {

@@ -11,11 +11,11 @@
 namespace kelvaro {
 
 class Control;
-class Recordset;
+class QueryRow;
 class fraEmployee;
 
-// Shows the current row of the record set in the record controls.
-void ShowEmployeeRow(fraEmployee& w, Recordset& row);
+// Shows an employee's row in the record controls.
+void ShowEmployeeRow(fraEmployee& w, const QueryRow& row);
 
 // The tblemployee fields of the record as the save writes them, in order. An
 // add writes EmpID (the number empId) and, in 1024 x 768, the twenty payroll

@@ -7,7 +7,7 @@
 
 #include "core/schema/schema_support.h"
 #include "platform/data/database.h"
-#include "platform/data/recordset.h"
+#include "platform/data/first_row.h"
 #include "platform/value/numbers.h"
 #include "platform/value/runtime_error.h"
 
@@ -102,10 +102,10 @@ void DeleteHoliday(Database& db, std::int64_t id) {
   db.execute("DELETE FROM tblholiday WHERE id = ?", {Variant(id)});
 }
 
-std::unique_ptr<Recordset> OpenEmployee(Database& db, std::int64_t empId) {
+std::optional<QueryRow> ReadEmployee(Database& db, std::int64_t empId) {
   // The number compared as its unique index compares it (letter case aside),
   // so that the index finds the row.
-  return db.openRecordset("SELECT * FROM tblemployee WHERE EmpID = ? COLLATE NOCASE", {Variant(empId)});
+  return FirstRow(db, "SELECT * FROM tblemployee WHERE EmpID = ? COLLATE NOCASE", {Variant(empId)});
 }
 
 void AddEmployee(Database& db, const FieldValues& employee, const FieldValues& schedule) {

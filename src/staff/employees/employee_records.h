@@ -14,12 +14,12 @@
 #include <utility>
 #include <vector>
 
+#include "platform/data/first_row.h"
 #include "platform/value/variant.h"
 
 namespace kelvaro {
 
 class Database;
-class Recordset;
 
 // Field name / value pairs, in the order they are written.
 using FieldValues = std::vector<std::pair<std::string, Variant>>;
@@ -61,8 +61,9 @@ void AddHoliday(Database& db, const Holiday& holiday);
 void UpdateHoliday(Database& db, const Holiday& holiday);  // the row of holiday.id; nothing when gone
 void DeleteHoliday(Database& db, std::int64_t id);
 
-// The rows of that employee number (normally one); read its fields by name.
-std::unique_ptr<Recordset> OpenEmployee(Database& db, std::int64_t empId);
+// The first row of that employee number (normally its only one), read in one
+// statement; its fields by name. Nothing when there is no such employee.
+std::optional<QueryRow> ReadEmployee(Database& db, std::int64_t empId);
 
 // Adds the employee row and the employee's schedule row.
 void AddEmployee(Database& db, const FieldValues& employee, const FieldValues& schedule);

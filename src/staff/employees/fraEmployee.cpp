@@ -10,7 +10,6 @@
 #include "core/startup/screen_layout.h"
 #include "platform/app/app.h"
 #include "platform/data/database.h"
-#include "platform/data/recordset.h"
 #include "staff/employees/employee_fields.h"
 
 namespace kelvaro {
@@ -183,9 +182,8 @@ void fraEmployee::LoadEmployeeRecord() {
   a.guard("LoadEmployeeRecord", [&] {
     Database& db = MainDatabase(a);
     if (lstEmployee.listIndex() < 0) return;
-    const Database::ReadScope snapshot(db);  // the record's reads in one go
-    auto row = OpenEmployee(db, lstEmployee.itemData(lstEmployee.listIndex()));
-    if (!row->eof()) ShowEmployeeRow(*this, *row);
+    if (const std::optional<QueryRow> row = ReadEmployee(db, lstEmployee.itemData(lstEmployee.listIndex())))
+      ShowEmployeeRow(*this, *row);
     ++recordsShown_;
   });
   cmdAdd.setCaption("Update");

@@ -67,22 +67,27 @@ struct ShiftFigures {
 };
 
 // The open shifts of any date, each counted up to `now` and split by the
-// week's overtime; `f` gets the row (Name, In, Rate, Date) and its figures.
+// week's overtime (the hours of every shift's week read in one statement);
+// `f` gets the row (Name, In, Rate, Date) and its figures.
 template <typename F>
 void ForEachOpenShift(Database& db, DateTime now, std::string_view payPeriodHours, F f) {
   const std::optional<double> threshold = OvertimeThreshold(payPeriodHours);
-  ForEachOpenShiftRow(
-      db, [&](const std::vector<Variant>& row) {
-        const std::optional<DateTime> date = ParseDateTime(Text(row[3]));
-        const double hours = OpenShiftHours(date, Text(row[1]), now);
-        HoursSplit split{hours, 0};
-        if (threshold) {
-          const double before = HoursOnDates(db, static_cast<std::int64_t>(Leading(row[4])),
-                                             WeekDateTexts(date.value_or(now)), CLng(row[5]));
-          split = SplitOvertime(hours, before, threshold);
-        }
-        f(row, date, ShiftFigures{Leading(row[2]), split.regular, split.overtime});
-      });
+  std::vector<std::vector<Variant>> rows;
+  std::vector<std::optional<DateTime>> dates;
+  std::vector<HoursAsked> weeks;
+  ForEachOpenShiftRow(db, [&](const std::vector<Variant>& row) {
+    const std::optional<DateTime> date = ParseDateTime(Text(row[3]));
+    if (threshold)
+      weeks.push_back({static_cast<std::int64_t>(Leading(row[4])), WeekDateTexts(date.value_or(now)), CLng(row[5])});
+    rows.push_back(row);
+    dates.push_back(date);
+  });
+  const std::vector<double> before = HoursOnDatesEach(db, weeks);
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    const double hours = OpenShiftHours(dates[i], Text(rows[i][1]), now);
+    const HoursSplit split = threshold ? SplitOvertime(hours, before[i], threshold) : HoursSplit{hours, 0};
+    f(rows[i], dates[i], ShiftFigures{Leading(rows[i][2]), split.regular, split.overtime});
+  }
 }
 
 }  // namespace
@@ -127,6 +132,8 @@ LabourDay ComputeLabourDay(Database& db, std::string_view dateText, DateTime now
   day.regularLabourCents = sums[1];
   return day;
 }
+
+void PrefetchRegularLabour(Database& db, std::string_view dateText) { PrefetchDayShifts(db, std::string(dateText)); }
 
 std::int64_t RegularLabourCents(Database& db, std::string_view dateText, DateTime now,
                                 std::string_view payPeriodHours) {

@@ -46,5 +46,8 @@ LabourDay ComputeLabourDay(Database& db, std::string_view dateText, DateTime now
 // regularLabourCents) without listing or formatting the shifts.
 std::int64_t RegularLabourCents(Database& db, std::string_view dateText, DateTime now,
                                 std::string_view payPeriodHours);
+// Its reads of the day's shifts asked for ahead (Prefetch), so that on a
+// server they go with the caller's next exchange.
+void PrefetchRegularLabour(Database& db, std::string_view dateText);
 
 }  // namespace kelvaro

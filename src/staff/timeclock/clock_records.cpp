@@ -1,6 +1,9 @@
 // The clock rows: every statement on tblclock.
 #include "staff/timeclock/clock_records.h"
 
+#include <algorithm>
+
+#include "platform/data/queued_write.h"
 #include "platform/value/numbers.h"
 #include "staff/timeclock/timeclock_records.h"
 
@@ -59,19 +62,42 @@ void CloseClockRecord(Database& db, std::int64_t id, const std::string& out, dou
 }
 
 double HoursOnDates(Database& db, std::int64_t empId, const std::vector<std::string>& dates, std::int64_t except) {
-  Params params{empId, except};
-  const std::string marks = Marks(dates, params);
-  const Variant sum = db.scalar(
-      "select sum(val(ifnull(Total, 0)) + val(ifnull(TotalOT, 0))) from tblclock where EmpID = ? and id <> ? "
-      "and trim(Date) in (" +
-          marks + ")",
-      params);
-  return NumberOf(sum);
+  return HoursOnDatesEach(db, {{empId, dates, except}}).front();
 }
 
-bool HasOpenShift(Database& db, std::int64_t empId) {
-  return db.scalar("SELECT count(*) FROM tblclock WHERE EmpID = ? AND \"out\" = ''", {empId}).toInt64() > 0;
+std::vector<double> HoursOnDatesEach(Database& db, const std::vector<HoursAsked>& asked) {
+  // A statement's values stay well within both engines' limits.
+  constexpr std::size_t kAskedAtOnce = 200;
+  std::vector<double> sums;
+  for (std::size_t from = 0; from < asked.size(); from += kAskedAtOnce) {
+    const std::size_t to = std::min(asked.size(), from + kAskedAtOnce);
+    Params params;
+    std::string sql = "select ";
+    for (std::size_t i = from; i < to; ++i) {
+      params.emplace_back(asked[i].empId);
+      params.emplace_back(asked[i].except);
+      const std::string marks = Marks(asked[i].dates, params);
+      sql += std::string(i > from ? ", " : "") +
+             "(select sum(val(ifnull(Total, 0)) + val(ifnull(TotalOT, 0))) from tblclock where EmpID = ? and id <> ? "
+             "and trim(Date) in (" + marks + "))";
+    }
+    db.forEachRow(sql, params, [&](const std::vector<Variant>& row) {
+      for (const Variant& sum : row) sums.push_back(NumberOf(sum));
+    });
+    sums.resize(to, 0);
+  }
+  return sums;
 }
+
+namespace {
+
+constexpr const char* kOpenShiftCount = "SELECT count(*) FROM tblclock WHERE EmpID = ? AND \"out\" = ''";
+
+}  // namespace
+
+bool HasOpenShift(Database& db, std::int64_t empId) { return db.scalar(kOpenShiftCount, {empId}).toInt64() > 0; }
+
+void PrefetchOpenShift(Database& db, std::int64_t empId) { Prefetch(db, kOpenShiftCount, {empId}); }
 
 bool AnyOpenShift(Database& db) { return !db.scalar("SELECT 1 FROM tblclock WHERE out = '' LIMIT 1").isNull(); }
 
@@ -86,15 +112,25 @@ void ForEachClosedShiftOfDay(Database& db, const std::string& date, const ClockR
       {Variant(date)}, row);
 }
 
+namespace {
+
+constexpr const char* kClosedShiftRateAndTotal =
+    "SELECT Rate, Total FROM tblclock WHERE \"Date\" = ?1 AND ifnull(\"out\", '') <> ''";
+constexpr const char* kOpenShiftRows =
+    "SELECT Name, \"In\", Rate, \"Date\", EmpID, id FROM tblclock WHERE ifnull(\"out\", '') = ''";
+
+}  // namespace
+
 void ForEachClosedShiftRateAndTotal(Database& db, const std::string& date,
                                     const std::function<void(const Database::RowView&)>& row) {
-  db.forEachRowView("SELECT Rate, Total FROM tblclock WHERE \"Date\" = ?1 AND ifnull(\"out\", '') <> ''",
-                    {Variant(date)}, row);
+  db.forEachRowView(kClosedShiftRateAndTotal, {Variant(date)}, row);
 }
 
-void ForEachOpenShiftRow(Database& db, const ClockRowFn& row) {
-  db.forEachRow("SELECT Name, \"In\", Rate, \"Date\", EmpID, id FROM tblclock WHERE ifnull(\"out\", '') = ''", {},
-                row);
+void ForEachOpenShiftRow(Database& db, const ClockRowFn& row) { db.forEachRow(kOpenShiftRows, {}, row); }
+
+void PrefetchDayShifts(Database& db, const std::string& date) {
+  Prefetch(db, kClosedShiftRateAndTotal, {Variant(date)});
+  Prefetch(db, kOpenShiftRows);
 }
 
 void ForEachClosedShiftDated(Database& db, std::int64_t empId, const std::vector<std::string>& dates,

@@ -53,10 +53,20 @@ void CloseClockRecord(Database& db, std::int64_t id, const std::string& out, dou
 // The hours (Total and TotalOT) of the employee's records dated on one of
 // the dates, the record `except` left out.
 double HoursOnDates(Database& db, std::int64_t empId, const std::vector<std::string>& dates, std::int64_t except);
+// The same for several employees' dates at once, in one statement: a sum
+// each, in their order.
+struct HoursAsked {
+  std::int64_t empId = 0;
+  std::vector<std::string> dates;
+  std::int64_t except = 0;
+};
+std::vector<double> HoursOnDatesEach(Database& db, const std::vector<HoursAsked>& asked);
 
 // An open shift: a clock row of the employee whose out is the empty text (no
 // value is not open).
 bool HasOpenShift(Database& db, std::int64_t empId);
+// Its read asked for ahead (Prefetch).
+void PrefetchOpenShift(Database& db, std::int64_t empId);
 // Anyone's open shift, the same way.
 bool AnyOpenShift(Database& db);
 // True when the employee has any clock record.
@@ -71,6 +81,8 @@ void ForEachOpenShiftRow(Database& db, const ClockRowFn& row);
 // summed without listing its shifts).
 void ForEachClosedShiftRateAndTotal(Database& db, const std::string& date,
                                     const std::function<void(const Database::RowView&)>& row);
+// The two reads above asked for ahead (Prefetch).
+void PrefetchDayShifts(Database& db, const std::string& date);
 
 // The time card's shifts, each as id, Date, Day, In, out, Rate, Total,
 // TotalOT, paid, JobCode, in no set order (an ORDER BY would steer the

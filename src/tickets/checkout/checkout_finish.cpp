@@ -80,10 +80,12 @@ void fraReceipt::Command2_Click() {
     closeOutDuePickUp();
     closeOutAsked_ = false;
     if (!Total()) return;
-    bool hasLines = false;
-    a.guard("Command2_Click", [&] {
-      hasLines = TicketHasLines(MainDatabase(a), static_cast<std::int64_t>(Val(lblReceipt.caption())));
-    });
+    // The lines as the payment's own transaction counted them.
+    bool hasLines = paidLines_.value_or(0) > 0;
+    if (!paidLines_)
+      a.guard("Command2_Click", [&] {
+        hasLines = TicketHasLines(MainDatabase(a), static_cast<std::int64_t>(Val(lblReceipt.caption())));
+      });
     if (hasLines) a.dialogs().msgBox("CHECK-OUT COMPLETED, THANK YOU", MsgButtons::OK, "Check-Out");
   }
   ClearSalesScreen(a);
@@ -193,17 +195,22 @@ ReceiptData fraReceipt::gatherReceipt(bool narrow) {
   const auto invoice = static_cast<std::int64_t>(Val(r.invoice));
   a.guard("cmdPrint_Click", [&] {
     Database& db = MainDatabase(a);
-    r.ticket = TicketFieldText(db, invoice, TicketField::Ticket);
-    if (Trim(r.customerText) != "Quick Sale") r.customer = FindCustomerByName(db, r.customerText);
     const auto payment = [&](const std::vector<Variant>& row) {
       if (const std::string method = row[0].toTextOrEmpty(); !method.empty()) r.payMethod = method;
       r.payNumber = row[1].toTextOrEmpty();
       if (!row[2].isNull() && !row[2].isEmpty()) r.discount = row[2].toTextOrEmpty();
     };
-    if (r.refund)
+    if (r.refund) {
+      r.ticket = TicketFieldText(db, invoice, TicketField::Ticket);
       ForRefundPayMethod(db, invoice, payment);
-    else
-      ForTicketPayMethod(db, invoice, payment);
+    } else {
+      // The ticket row gives its number with its payment.
+      ForTicketPayMethod(db, invoice, [&](const std::vector<Variant>& row) {
+        payment(row);
+        r.ticket = row[3].toTextOrEmpty();
+      });
+    }
+    if (Trim(r.customerText) != "Quick Sale") r.customer = FindCustomerByName(db, r.customerText);
   });
   return r;
 }

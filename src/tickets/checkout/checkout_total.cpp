@@ -97,7 +97,7 @@ bool fraReceipt::Total() {
     r.empId = static_cast<std::int64_t>(Val(lblEmployeeID.caption()));
     r.employee = lblEmployeeName.caption();
     r.saleType = sale.saleType;
-    r.rfType = sale.returnPicking ? "P" : " ";
+    r.rfType.assign(1, sale.returnPicking ? 'P' : ' ');
     r.collected = manager;
     r.cancelDelivery = salesType == "Delivery";
     bool added = false;
@@ -135,17 +135,12 @@ bool fraReceipt::Total() {
   if (!dispatching && !lblEmployeeID.caption().empty())
     p.employee = std::pair{static_cast<std::int64_t>(Val(lblEmployeeID.caption())), lblEmployeeName.caption()};
   p.collected = manager;
-  if (!a.guard("Command1_Click", [&] {
-        Database& db = MainDatabase(a);
-        const std::optional<CustomerContact> customer = FindCustomerByName(db, Trim(txtCustomer.text()));
-        p.address = customer ? customer->addressText() : std::string();
-        p.phone = customer ? customer->phone : std::string();
-        if (StoredSaleType(db, invoice) == "Delivery") {
-          p.scope = dispatching ? StatusScope::None : StatusScope::DeliveryMethods;
-          if (!dispatching && !edit) p.delivered = "No";
-        }
-        WriteSalePayment(db, p);
-      }))
+  // A ticket stored as a delivery: its status follows payment and billing.
+  p.ifDelivery = SalePayment::DeliveryRule{dispatching ? StatusScope::None : StatusScope::DeliveryMethods,
+                                           !dispatching && !edit ? std::optional<std::string>("No") : std::nullopt};
+  p.contactOf = Trim(txtCustomer.text());
+  paidLines_.reset();
+  if (!a.guard("Command1_Click", [&] { paidLines_ = WriteSalePayment(MainDatabase(a), p); }))
     return false;
   return true;
 }

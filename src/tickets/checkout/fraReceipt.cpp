@@ -10,6 +10,7 @@
 #include "platform/app/app.h"
 #include "platform/value/numbers.h"
 #include "platform/value/text.h"
+#include "sales/order_indicators.h"
 #include "sales/refresh_sale.h"
 #include "sales/sale_in_progress.h"
 #include "sales/sales_screen.h"
@@ -210,8 +211,7 @@ void fraReceipt::Form_Unload(int& /*cancel*/) {
   if (Form* billLater = a.forms().find("fraBillLater")) billLater->unload();
   if (SalesScreen* sales = LoadedSales(a)) {
     sales->cmdSubmenu.setVisible(false);
-    sales->cmdChkPickup.press();
-    sales->cmdChkDelivery.press();
+    a.guard("cmdChkPickup_Click", [&] { CheckPickupAndDeliveryOrders(a); });
   }
 }
 

@@ -33,19 +33,56 @@ std::string CustomerContact::addressText() const {
   return out;
 }
 
+namespace {
+
+// A customer's contact from the eight columns from `first` on: Customer,
+// Area, phone1, phone2 and the four address lines.
+CustomerContact ContactOf(const std::vector<Variant>& row, std::size_t first) {
+  CustomerContact c;
+  c.name = row[first].toTextOrEmpty();
+  c.phone = Trim(row[first + 1].toTextOrEmpty()) + "-" + Trim(row[first + 2].toTextOrEmpty()) + "-" +
+            Trim(row[first + 3].toTextOrEmpty());
+  for (std::size_t i = 0; i < 4; ++i) c.address[i] = Trim(row[first + 4 + i].toTextOrEmpty());
+  return c;
+}
+
+// What the payment reads, in one statement: the ticket row's stored sale
+// type, its lines' amounts summed in cents (a stored amount beyond the money
+// range raises, so no payment is stored for a total that can't be right),
+// the sum of their Cost (Null without lines) and their count, and the
+// customer of that name. Nothing when the ticket has no row.
+struct TicketFacts {
+  std::string saleType;
+  Variant cost;
+  std::int64_t lines = 0;
+  std::optional<CustomerContact> customer;
+};
+
+std::optional<TicketFacts> ReadTicketFacts(Database& db, std::int64_t invoice, const std::string& customer) {
+  std::optional<TicketFacts> facts;
+  db.forEachRow(
+      "SELECT r.SaleType, (SELECT sum(cents(Total)) FROM tblsales WHERE Invoice = ?1 AND typeof(Total) IN "
+      "('integer', 'real')), (SELECT sum(val(ifnull(Cost, 0))) FROM tblsales WHERE Invoice = ?1), "
+      "(SELECT count(*) FROM tblsales WHERE Invoice = ?1), c.Customer, c.Area, c.phone1, c.phone2, c.Address1, "
+      "c.Address2, c.Address3, c.Address4 FROM tblreceipt r LEFT JOIN (SELECT Customer, Area, phone1, phone2, "
+      "Address1, Address2, Address3, Address4 FROM tblcustomers WHERE Customer = ?2 COLLATE NOCASE ORDER BY ID "
+      "LIMIT 1) c ON 1 = 1 WHERE r.ID = ?1",
+      {Variant(invoice), Variant(customer)}, [&](const std::vector<Variant>& row) {
+        if (facts) return;
+        facts = TicketFacts{row[0].toTextOrEmpty(), row[2], row[3].toInt64(), std::nullopt};
+        if (!row[4].isNull()) facts->customer = ContactOf(row, 4);
+      });
+  return facts;
+}
+
+}  // namespace
+
 std::optional<CustomerContact> FindCustomerByName(Database& db, std::string_view name) {
   std::optional<CustomerContact> found;
   db.forEachRow(
       "SELECT Customer, Area, phone1, phone2, Address1, Address2, Address3, Address4 FROM tblcustomers"
       " WHERE Customer = ?1 COLLATE NOCASE ORDER BY rowid LIMIT 1",
-      {Variant(std::string(name))}, [&](const std::vector<Variant>& row) {
-        CustomerContact c;
-        c.name = row[0].toTextOrEmpty();
-        c.phone = Trim(row[1].toTextOrEmpty()) + "-" + Trim(row[2].toTextOrEmpty()) + "-" +
-                  Trim(row[3].toTextOrEmpty());
-        for (std::size_t i = 0; i < 4; ++i) c.address[i] = Trim(row[4 + i].toTextOrEmpty());
-        found = std::move(c);
-      });
+      {Variant(std::string(name))}, [&](const std::vector<Variant>& row) { found = ContactOf(row, 0); });
   return found;
 }
 
@@ -61,24 +98,32 @@ double ChargedTax(double subtotal, double tax, double discountAmount) {
   return static_cast<double>(cents) / 100;
 }
 
-std::string StoredSaleType(Database& db, std::int64_t invoice) {
-  return TicketFieldText(db, invoice, TicketField::SaleType);
-}
-
-bool WriteSalePayment(Database& db, const SalePayment& p) {
+std::optional<std::int64_t> WriteSalePayment(Database& db, const SalePayment& p) {
   RequireFiguresInRange(p.figures);
   Database::Transaction transaction(db);
-  if (!TicketExists(db, p.invoice)) return false;
-  // The lines' amounts in cents: a stored amount beyond the money range
-  // raises here, so no payment is stored for a total that can't be right.
-  CheckLineTotals(db, p.invoice);
-  const Variant cost = LinesCost(db, p.invoice);
+  // The ticket's row and its lines in one read. The lines' amounts are
+  // summed in cents: a stored amount beyond the money range raises here, so
+  // no payment is stored for a total that can't be right.
+  const std::optional<TicketFacts> facts = ReadTicketFacts(db, p.invoice, p.contactOf.value_or(std::string()));
+  if (!facts) return std::nullopt;
+  const Variant& cost = facts->cost;
+  std::optional<std::string> address = p.address, phone = p.phone;
+  if (p.contactOf) {
+    address = facts->customer ? facts->customer->addressText() : std::string();
+    phone = facts->customer ? facts->customer->phone : std::string();
+  }
+  StatusScope scope = p.scope;
+  std::optional<std::string> delivered = p.delivered;
+  if (p.ifDelivery && facts->saleType == "Delivery") {
+    scope = p.ifDelivery->scope;
+    delivered = p.ifDelivery->delivered;
+  }
   const auto [year, month] = PaymentYearAndMonth(p.date);
   const PaymentFigures& f = p.figures;
   std::vector<std::pair<const char*, Variant>> fields = {
       {"Date", p.date}, {"Year", year}, {"Month", month}, {"Customer", f.customer}};
-  if (p.address) fields.emplace_back("Address", *p.address);
-  if (p.phone) fields.emplace_back("Phone", *p.phone);
+  if (address) fields.emplace_back("Address", *address);
+  if (phone) fields.emplace_back("Phone", *phone);
   fields.insert(fields.end(), {{"PayMethod", f.payMethod},
                                {"Cardtype", f.cardType},
                                {"paynumber", f.payNumber},
@@ -95,10 +140,10 @@ bool WriteSalePayment(Database& db, const SalePayment& p) {
   }
   fields.emplace_back("Cost", FormatNumber(cost.isNull() ? 0.0 : CDbl(cost), "##.00"));
   fields.emplace_back("collected", p.collected ? "Yes" : "No");
-  if (p.delivered) fields.emplace_back("Delivered", *p.delivered);
+  if (delivered) fields.emplace_back("Delivered", *delivered);
   const std::optional<PaymentStatus> status = StatusForMethod(f.payMethod, f.total);
-  const bool writeStatus = status && (p.scope == StatusScope::AllMethods ||
-                                      (p.scope == StatusScope::DeliveryMethods && DeliveryMethod(f.payMethod)));
+  const bool writeStatus = status && (scope == StatusScope::AllMethods ||
+                                      (scope == StatusScope::DeliveryMethods && DeliveryMethod(f.payMethod)));
   if (writeStatus) {
     fields.insert(fields.end(), {{"Status", status->status},
                                  {"Balance", status->balance},
@@ -109,7 +154,7 @@ bool WriteSalePayment(Database& db, const SalePayment& p) {
   UpdateTicketFields(db, p.invoice, fields);
   SetLinesCustomerAndDate(db, p.invoice, Variant(f.customer), Variant(p.date));
   transaction.commit();
-  return true;
+  return facts->lines;
 }
 
 }  // namespace kelvaro

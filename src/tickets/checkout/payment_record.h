@@ -42,19 +42,28 @@ struct SalePayment {
   std::string date;
   PaymentFigures figures;
   std::optional<std::string> address, phone;  // not written when absent
+  // The customer found by this name (as FindCustomerByName finds it) gives
+  // the address and phone, "" each when there is none (in place of the two
+  // above); read with the ticket, in the payment's transaction.
+  std::optional<std::string> contactOf;
   std::optional<std::string> time;                           // not written when absent
   std::optional<std::pair<std::int64_t, std::string>> employee;  // EmpID, Employee
   bool collected = false;                                    // checked out by the manager (1111)
   std::optional<std::string> delivered;                      // not written when absent
   StatusScope scope = StatusScope::AllMethods;
+  // Applied when the ticket row's stored sale type is "Delivery": the
+  // status columns it gets and its Delivered field (in place of the two above).
+  struct DeliveryRule {
+    StatusScope scope = StatusScope::DeliveryMethods;
+    std::optional<std::string> delivered;
+  };
+  std::optional<DeliveryRule> ifDelivery;
 };
 
-// The ticket row's stored sale type ("" when there is no row).
-std::string StoredSaleType(Database& db, std::int64_t invoice);
-
 // Rewrites the ticket row and stamps the customer and date onto its lines,
-// in one transaction. Cost is the lines' cost summed, "##.00". False when
-// there is no such ticket row (nothing is written).
-bool WriteSalePayment(Database& db, const SalePayment& payment);
+// in one transaction. Cost is the lines' cost summed, "##.00". The ticket's
+// count of lines; nothing when there is no such ticket row (nothing is
+// written).
+std::optional<std::int64_t> WriteSalePayment(Database& db, const SalePayment& payment);
 
 }  // namespace kelvaro

@@ -1,6 +1,8 @@
 // A transaction on a server goes with its statements: its BEGIN with the
-// first, a queued write (QueueWrite) with the next statement or the COMMIT;
-// it still fails whole, with the failing write's own error, on both engines.
+// first, a queued write (QueueWrite, QueueInsert) with the next statement or
+// the COMMIT; it still fails whole, with the failing write's own error, on
+// both engines. Reads asked for ahead (Prefetch) go with the next exchange
+// and are never taken once this connection wrote since.
 #include "platform/data/queued_write.h"
 
 #include "database_fixture.h"
@@ -22,6 +24,11 @@ class PipelinedWritesTest : public EngineTest {
   std::int64_t rows(const std::string& where) {
     return openAgain()->scalar("SELECT count(*) FROM tblq WHERE " + where).toInt64();
   }
+  Database* other() {
+    if (!other_) other_ = openAgain();
+    return other_.get();
+  }
+  std::unique_ptr<Database> other_;
 };
 
 // The queued write that breaks the unique index fails the commit with its
@@ -51,6 +58,101 @@ TEST_P(PipelinedWritesTest, TheNextReadSeesTheQueuedWrite) {
   QueueWrite(*db_, "UPDATE tblq SET code = ?1 WHERE code = ?2", {Variant("y"), Variant("b")});
   t.commit();
   EXPECT_EQ(rows("code IN ('z', 'y')"), 2);
+}
+
+// A write's first run on the connection, each of its values set against a
+// field, is queued too; breaking the unique index it fails the commit with
+// its own number, and the transaction's other write is gone.
+TEST_P(PipelinedWritesTest, AFirstWriteQueuedFailsTheWholeTransaction) {
+  EXPECT_EQ(errorOf([&] {
+              Database::Transaction t(*db_);
+              db_->execute("INSERT INTO tblq (code) VALUES ('c')");
+              QueueWrite(*db_, "UPDATE tblq SET code = ? WHERE code = ?", {Variant("a"), Variant("b")});
+              t.commit();
+            }),
+            err::kDuplicateKey);
+  EXPECT_EQ(rows("code = 'c'"), 0);
+  EXPECT_EQ(rows("code IN ('a', 'b')"), 2);
+}
+
+// Each queued insert that fails (a duplicate, a value the field refuses)
+// fails the commit with its own number, and nothing of the transaction stays.
+TEST_P(PipelinedWritesTest, AFailingQueuedInsertFailsTheWholeTransaction) {
+  struct Case {
+    const char* insert;
+    int number;
+  };
+  const Case cases[] = {
+      {"INSERT INTO tblq (code) VALUES ('a')", err::kDuplicateKey},
+      {"INSERT INTO tblq (code) SELECT code FROM tblq WHERE code = 'a'", err::kDuplicateKey},
+      {"INSERT INTO tblq (id, code) VALUES (1, 'x')", err::kDuplicateKey},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(errorOf([&] {
+                Database::Transaction t(*db_);
+                QueueWrite(*db_, "UPDATE tblq SET code = 'changed' WHERE code = 'b'");
+                QueuedInsert added = QueueInsert(*db_, "INSERT INTO tblq (code) VALUES ('c')");
+                QueueInsert(*db_, c.insert);
+                t.commit();
+              }),
+              c.number)
+        << c.insert;
+    EXPECT_EQ(rows("code IN ('c', 'x', 'changed')"), 0) << c.insert;
+    EXPECT_EQ(rows("code IN ('a', 'b')"), 2) << c.insert;
+  }
+}
+
+// A queued insert's id is the row's, known after the commit; one of no row
+// (its source row gone) has none, and the write after it naming the last
+// insert sets nothing.
+TEST_P(PipelinedWritesTest, AQueuedInsertGivesItsRowsIdOrNone) {
+  db_->executeScript("CREATE TABLE tblline (id INTEGER PRIMARY KEY, q INTEGER, code TEXT, tag TEXT)");
+  auto add = [&](const char* code) {
+    Database::Transaction t(*db_);
+    QueuedInsert added =
+        QueueInsert(*db_, "INSERT INTO tblline (q, code) SELECT id, code FROM tblq WHERE code = ?1", {Variant(code)});
+    QueueWrite(*db_, "UPDATE tblline SET tag = CAST(id AS TEXT) WHERE id = last_insert_rowid() AND tag IS NULL");
+    t.commit();
+    return added.id();
+  };
+  const std::optional<std::int64_t> first = add("a");
+  ASSERT_TRUE(first.has_value());
+  EXPECT_EQ(openAgain()->scalar("SELECT tag FROM tblline WHERE id = ?1", {Variant(*first)}).toTextOrEmpty(),
+            std::to_string(*first));
+  EXPECT_EQ(add("none"), std::nullopt);
+  const std::optional<std::int64_t> second = add("b");
+  ASSERT_TRUE(second.has_value());
+  EXPECT_NE(*second, *first);
+  EXPECT_EQ(openAgain()->scalar("SELECT count(*) FROM tblline WHERE tag = CAST(id AS TEXT)").toInt64(), 2);
+}
+
+// A read asked for ahead gives what the database holds when it is run: the
+// rows read with an exchange before any write of this connection, read again
+// after one (or when taken already), another connection's commit seen at
+// the next operation.
+TEST_P(PipelinedWritesTest, APrefetchedReadIsNeverOlderThanThisConnectionsWrites) {
+  const char* read = "SELECT code FROM tblq WHERE id = ?1";
+  auto code = [&] { return db_->scalar(read, {Variant(1)}).toTextOrEmpty(); };
+  struct Case {
+    const char* between;  // run by this connection after the read went out
+    const char* seen;
+  };
+  const Case cases[] = {{"", "a"}, {"UPDATE tblq SET code = 'own' WHERE id = 1", "own"}};
+  for (const Case& c : cases) {
+    db_->execute("UPDATE tblq SET code = 'a' WHERE id = 1");
+    Prefetch(*db_, read, {Variant(1)});
+    db_->scalar("SELECT count(*) FROM tblq");  // the exchange it goes with
+    if (*c.between) db_->execute(c.between);
+    EXPECT_EQ(code(), c.seen) << c.between;
+    db_->endReads();
+  }
+  Prefetch(*db_, read, {Variant(1)});
+  db_->scalar("SELECT count(*) FROM tblq");
+  other()->execute("UPDATE tblq SET code = 'elsewhere' WHERE id = 1");
+  code();
+  EXPECT_EQ(code(), "elsewhere");  // taken once: the second run reads
+  db_->endReads();
+  EXPECT_EQ(code(), "elsewhere");
 }
 
 KELVARO_ON_BOTH_ENGINES(PipelinedWritesTest);
@@ -91,6 +193,42 @@ TEST(PipelinedWrites, ATransactionCostsNoExchangeOfItsOwn) {
   }
   EXPECT_EQ(proxy.exchanges(), 0);
   EXPECT_EQ(db->scalar("SELECT code FROM tblq WHERE id = 2").asText(), "e");
+  // An insert and a write naming its row, then two reads asked for ahead:
+  // all in the commit's exchange (the insert's first run goes alone).
+  const char* insert = "INSERT INTO tblq (code) VALUES (?1)";
+  const char* tag = "UPDATE tblq SET code = code || '!' WHERE id = last_insert_rowid()";
+  {
+    Database::Transaction t(*db);
+    QueueInsert(*db, insert, {Variant("f")});
+    t.commit();
+  }
+  proxy.command("reset");
+  std::optional<std::int64_t> id;
+  {
+    Database::Transaction t(*db);
+    QueuedInsert added = QueueInsert(*db, insert, {Variant("g")});
+    QueueWrite(*db, tag);
+    Prefetch(*db, "SELECT code FROM tblq WHERE id = ?1", {Variant(1)});
+    Prefetch(*db, "SELECT count(*) FROM tblq WHERE code = ?1", {Variant("g!")});
+    t.commit();
+    id = added.id();
+  }
+  EXPECT_EQ(db->scalar("SELECT code FROM tblq WHERE id = ?1", {Variant(1)}).asText(), "d");
+  EXPECT_EQ(db->scalar("SELECT count(*) FROM tblq WHERE code = ?1", {Variant("g!")}).toInt64(), 1);
+  EXPECT_EQ(proxy.exchanges(), 1);
+  ASSERT_TRUE(id.has_value());
+  EXPECT_EQ(db->scalar("SELECT code FROM tblq WHERE id = ?1", {Variant(*id)}).asText(), "g!");
+  // A write never run before whose values each meet a field goes with the
+  // COMMIT as well: the server types its values by those fields.
+  proxy.command("reset");
+  {
+    Database::Transaction t(*db);
+    db->execute(update, {Variant("f"), Variant(1)});
+    QueueWrite(*db, "UPDATE tblq SET code = ? WHERE id = ?", {Variant("g"), Variant(2)});
+    t.commit();
+  }
+  EXPECT_EQ(proxy.exchanges(), 2);
+  EXPECT_EQ(db->scalar("SELECT code FROM tblq WHERE id = 2").asText(), "g");
 }
 
 }  // namespace

@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "fixtures/shop_app.h"
-#include "platform/data/recordset.h"
+#include "platform/value/numbers.h"
 #include "platform/value/runtime_error.h"
 #include "staff/employees/employee_records.h"
 
@@ -118,12 +118,12 @@ TEST_F(EmployeeRows, RowFoundByNumber) {
   addAnn();
   db().execute("INSERT INTO tblemployee (EmpID, Name, ssn) VALUES ('12', 'Bo', '2')");
   for (const auto& [number, name] : {std::pair{std::int64_t{7}, "Ann"}, std::pair{std::int64_t{12}, "Bo"}}) {
-    const auto row = OpenEmployee(db(), number);
-    ASSERT_FALSE(row->eof()) << number;
+    const std::optional<QueryRow> row = ReadEmployee(db(), number);
+    ASSERT_TRUE(row) << number;
     EXPECT_EQ(row->field("Name").toTextOrEmpty(), name);
-    EXPECT_EQ(row->recordCount(), 1);
+    EXPECT_EQ(CLng(row->field("EmpID")), number);
   }
-  EXPECT_TRUE(OpenEmployee(db(), 8)->eof());
+  EXPECT_FALSE(ReadEmployee(db(), 8));
 }
 
 // The name search: any case, in the middle or at the end; "*" stays a wildcard; no sort.

@@ -115,6 +115,45 @@ TEST_F(LabourDayRows, OpenShiftOvertimeByTheWeek) {
   EXPECT_EQ(none.overtimeHours, "0");
 }
 
+// Several open shifts are split each by its own employee's week (the
+// weeks' hours read together): Fay with 6 hours earlier at threshold 12 →
+// 6 and 4, Gus with none → all 9 regular.
+TEST_F(LabourDayRows, OpenShiftsSplitEachByItsOwnWeek) {
+  shop.db().execute(
+      "INSERT INTO tblclock (EmpID, Date, Name, \"In\", \"out\", Total, TotalOT, Rate) VALUES "
+      "(7, '12/17/2026', 'Fay', '7:30 AM', '', 0, 0, 10),"
+      "(8, '12/17/2026', 'Gus', '8:30 AM', '', 0, 0, 10),"
+      "(7, '12/14/2026', 'Fay', '9:00 AM', '3:00 PM', 6, 0, 10)");
+  const LabourDay day = compute("1/1/2020", At(17, 17, 30), "12");
+  ASSERT_EQ(day.rows.size(), 2u);
+  EXPECT_EQ(day.rows[0], (LabourCells{"Fay", "7:30 AM", "---------", "10", "6.00", "60.00", "4.00", "60.00"}));
+  EXPECT_EQ(day.rows[1], (LabourCells{"Gus", "8:30 AM", "---------", "10", "9.00", "90.00", "0", "0"}));
+  EXPECT_EQ(RegularLabourCents(shop.db(), "1/1/2020", At(17, 17, 30), "12"), 6000 + 9000);
+}
+
+// More open shifts than one statement can ask about: each still takes its own
+// week (the last one's 6 earlier hours split it 6 and 4 at threshold 12).
+TEST_F(LabourDayRows, ManyOpenShiftsEachTakeTheirOwnWeek) {
+  constexpr int kShifts = 4000;  // their values past what one statement of either engine takes
+  {
+    Database::Transaction t(shop.db());
+    for (int i = 0; i < kShifts; ++i)
+      shop.db().execute("INSERT INTO tblclock (EmpID, Date, Name, \"In\", \"out\", Total, TotalOT, Rate) VALUES "
+                        "(?1, '12/17/2026', 'E', '7:30 AM', '', 0, 0, 10)",
+                        {Variant(static_cast<long long>(1000 + i))});
+    shop.db().execute("INSERT INTO tblclock (EmpID, Date, Name, \"In\", \"out\", Total, TotalOT, Rate) VALUES "
+                      "(?1, '12/14/2026', 'E', '9:00 AM', '3:00 PM', 6, 0, 10)",
+                      {Variant(static_cast<long long>(1000 + kShifts - 1))});
+    t.commit();
+  }
+  const LabourDay day = compute("1/1/2020", At(17, 17, 30), "12");
+  ASSERT_EQ(day.rows.size(), static_cast<std::size_t>(kShifts));
+  EXPECT_EQ(day.rows[0][6], "0");
+  EXPECT_EQ(day.rows[kShifts - 1][4], "6.00");
+  EXPECT_EQ(day.rows[kShifts - 1][6], "4.00");
+  EXPECT_EQ(RegularLabourCents(shop.db(), "1/1/2020", At(17, 17, 30), "12"), (kShifts - 1) * 10000 + 6000);
+}
+
 TEST_F(LabourDayRows, ReadsThroughIndexes) {
   std::string plan;
   for (const char* condition : {"\"Date\" = '1'", "ifnull(\"out\", '') = ''"})

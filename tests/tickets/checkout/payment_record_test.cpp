@@ -76,12 +76,37 @@ TEST_F(PaymentRecord, SaleRowAndLines) {
   EXPECT_EQ(customer->phone, "555-123-4567");
   EXPECT_EQ(customer->addressText(), "12 Elm St, Springfield");
   p.address = customer->addressText();
-  ASSERT_TRUE(WriteSalePayment(shop_.db(), p));
+  EXPECT_EQ(WriteSalePayment(shop_.db(), p), 2);  // the ticket's lines
   EXPECT_EQ(shop_.text("SELECT Year || '|' || Month || '|' || Cost || '|' || Status || '|' || Address FROM "
                        "tblreceipt WHERE ID = 3 AND cash = 10"),
             "2026|12|3.25|Paid|12 Elm St, Springfield");
   EXPECT_EQ(shop_.text("SELECT count(*) FROM tblsales WHERE Customer = 'Ann O''Neil' AND Date = '12/17/2026'"), "2");
   EXPECT_FALSE(WriteSalePayment(shop_.db(), payment(99, "Cash")));
+}
+
+// Read with the ticket in the payment's transaction: the delivery rule
+// applies to a ticket stored as a delivery only, and the customer found by
+// name (any letter case) gives the address and phone, "" when none is found.
+TEST_F(PaymentRecord, StoredSaleTypeAndCustomerReadWithTheTicket) {
+  const struct {
+    std::int64_t invoice;
+    const char* customer;
+    const char* row;  // Status|Delivered|Phone|Address
+  } cases[] = {{4, "ANN O'NEIL", "Open|No|555-123-4567|12 Elm St, Springfield"},  // no status under dispatch
+               {3, "Nobody", "Paid|(none)||"},  // a pick-up: its status written, no Delivered
+               {3, "ann o'neil", "Paid|(none)|555-123-4567|12 Elm St, Springfield"}};
+  for (const auto& c : cases) {
+    SalePayment p = payment(c.invoice, "Cash");
+    p.address = "kept only without a look-up";
+    p.contactOf = c.customer;
+    p.ifDelivery = SalePayment::DeliveryRule{StatusScope::None, std::string("No")};
+    shop_.db().execute("UPDATE tblreceipt SET Status = 'Open', Delivered = NULL");
+    EXPECT_TRUE(WriteSalePayment(shop_.db(), p));
+    EXPECT_EQ(shop_.text("SELECT Status || '|' || ifnull(Delivered, '(none)') || '|' || "
+                         "Phone || '|' || Address FROM tblreceipt WHERE ID = " + std::to_string(c.invoice)),
+              c.row)
+        << c.invoice << " " << c.customer;
+  }
 }
 
 // A delivery ticket: paid and billed-later statuses are written, an in-house
