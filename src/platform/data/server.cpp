@@ -319,11 +319,8 @@ std::string ServerConnection::readKey(const std::string& sql, const Params& para
   return key;
 }
 
-void ServerConnection::prefetch(const std::string& sql, const Params& params) {
-  const ServerSql& statement = translated(sql);
-  if (statement.writes || static_cast<int>(params.size()) != statement.parameters) return;
-  prefetching_.emplace_back(sql, params);
-}
+// Only kept here: asking ahead never raises nor waits for the server.
+void ServerConnection::prefetch(const std::string& sql, const Params& params) { prefetching_.emplace_back(sql, params); }
 
 // The counters tableChanges was asked about go first, so that rows read
 // after them are never older than the counts they are kept under.
@@ -333,12 +330,26 @@ void ServerConnection::takePrefetches(std::vector<Step>& steps, std::vector<Boun
   taken.clear();
   taken.reserve(asked.size());  // the steps point into them
   for (const auto& [sql, params] : asked) {
-    ServerSql& statement = translated(sql);
+    // A read that can't go (no plain SELECT, the wrong values) is left to
+    // its run, which says why.
+    ServerSql* translation = nullptr;
+    try {
+      translation = &translated(sql);
+    } catch (const RuntimeError&) {
+      continue;
+    }
+    ServerSql& statement = *translation;
+    if (statement.writes || static_cast<int>(params.size()) != statement.parameters) continue;
     BoundRead& read = taken.emplace_back();
     read.key = readKey(sql, params);
     read.text = statement.text;
     std::vector<unsigned> numbers;
-    bind(statement, params, read.values, numbers);
+    try {
+      bind(statement, params, read.values, numbers);
+    } catch (const RuntimeError&) {
+      taken.pop_back();
+      continue;
+    }
     read.types = statement.parameterTypes;
     if (statement.numbersTyped)
       for (std::size_t i = 0; i < numbers.size() && i < read.types.size(); ++i)
