@@ -320,7 +320,9 @@ std::string ServerConnection::readKey(const std::string& sql, const Params& para
 }
 
 // Only kept here: asking ahead never raises nor waits for the server.
-void ServerConnection::prefetch(const std::string& sql, const Params& params) { prefetching_.emplace_back(sql, params); }
+void ServerConnection::prefetch(const std::string& sql, const Params& params) {
+  prefetching_.emplace_back(sql, params);
+}
 
 // The counters tableChanges was asked about go first, so that rows read
 // after them are never older than the counts they are kept under.
@@ -995,7 +997,8 @@ std::optional<std::int64_t> ServerConnection::tableChanges(std::span<const std::
   for (auto it = prefetched_.begin(); it != prefetched_.end();) {
     std::string key = it->first.substr(0, it->first.find('\0'));
     for (char& c : key) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    const bool named = std::any_of(names.begin(), names.end(), [&](const std::string& n) { return key.find(n) != std::string::npos; });
+    const bool named =
+        std::any_of(names.begin(), names.end(), [&](const std::string& n) { return key.find(n) != std::string::npos; });
     it = named ? prefetched_.erase(it) : std::next(it);
   }
   for (int attempt = 0; attempt < 2; ++attempt) {
@@ -1007,7 +1010,8 @@ std::optional<std::int64_t> ServerConnection::tableChanges(std::span<const std::
     // A table the counters read along found without its trigger is given
     // it at once, its count read in the same exchange.
     const bool missing =
-        !inTransaction_ && std::any_of(names.begin(), names.end(), [&](const std::string& n) { return uncounted_.contains(n); });
+        !inTransaction_ &&
+        std::any_of(names.begin(), names.end(), [&](const std::string& n) { return uncounted_.contains(n); });
     std::optional<ServerRows> read;
     if (attempt > 0 || !missing) {
       try {
