@@ -1242,7 +1242,16 @@ void ServerConnection::commit() {
   }
   if (lost() && !transactionId_.empty()) {
     // The answers went with the connection, perhaps after the server stored
-    // the transaction: it is asked before anything is said.
+    // the transaction: it is asked before anything is said. A queued
+    // insert's id that came before the loss is kept.
+    for (std::size_t i = 0; i < taken.size() && i < results.size(); ++i) {
+      const pg_result* inserted = results[i].get();
+      if (taken[i].inserted && PQresultStatus(inserted) == PGRES_TUPLES_OK && PQntuples(inserted) > 0 &&
+          PQnfields(inserted) == 1) {
+        taken[i].inserted->known = true;
+        taken[i].inserted->id = std::strtoll(PQgetvalue(inserted, PQntuples(inserted) - 1, 0), nullptr, 10);
+      }
+    }
     for (Result& result : results) {
       const ExecStatusType status = PQresultStatus(result.get());
       if (status != PGRES_COMMAND_OK && status != PGRES_TUPLES_OK) return settleLostCommit(result.release());
