@@ -47,7 +47,8 @@ void SalesScreen::SetUpItemSource() {
   app().guard("Form_Load", [&] { LoadBusinessType(app()); });
   const bool retail = Trim(app().state<BusinessType>().strBusinessType) == "Retail";
   // Stored in its normalised form already: nothing to write, nothing changed.
-  if (app().state<BusinessType>().strBusinessType != (retail ? "Retail" : "Restaurant")) StoreBusinessType(*this, retail);
+  if (app().state<BusinessType>().strBusinessType != (retail ? "Retail" : "Restaurant"))
+    StoreBusinessType(*this, retail);
   ShowSwitchAs(*this, retail);
   if (!retail) EnableLineEntry(*this, false);
   ShowItemIdEntry(*this, retail);

@@ -96,7 +96,9 @@ constexpr const char* kLineFields =
 // with the ticket's date taken from its row in the same statement: no row
 // is added when the ticket has none. ID2 is id2, or the line's own ID when
 // id2 is empty, set by a second write naming the row the insert added (and
-// only a row still without one, so that an insert of no row sets nothing).
+// only a row still without one, so that an insert of no row sets nothing);
+// the id as a subquery, taken once, so that the server finds the row by its
+// key.
 QueuedInsert QueueLine(Database& db, std::int64_t invoice, std::int64_t parent, const std::string& id2,
                        const TicketLine& line, double rate) {
   Params values = LineFieldValues(line, rate);
@@ -108,7 +110,8 @@ QueuedInsert QueueLine(Database& db, std::int64_t invoice, std::int64_t parent, 
                           " ?15, ?16, ' ', ' '" + (id2.empty() ? "" : ", ?17") + " FROM tblreceipt WHERE ID = ?15";
   QueuedInsert added = QueueInsert(db, sql, values);
   if (id2.empty())
-    QueueWrite(db, "UPDATE tblsales SET ID2 = CAST(ID AS TEXT) WHERE ID = last_insert_rowid() AND ID2 IS NULL");
+    QueueWrite(db,
+               "UPDATE tblsales SET ID2 = CAST(ID AS TEXT) WHERE ID = (SELECT last_insert_rowid()) AND ID2 IS NULL");
   return added;
 }
 

@@ -328,9 +328,8 @@ std::string ServerConnection::readKey(const std::string& sql, const Params& para
   return key;
 }
 
+// Only kept here: asking ahead never raises nor waits for the server.
 void ServerConnection::prefetch(const std::string& sql, const Params& params) {
-  const ServerSql& statement = translated(sql);
-  if (statement.writes || static_cast<int>(params.size()) != statement.parameters) return;
   prefetching_.emplace_back(sql, params);
 }
 
@@ -342,12 +341,26 @@ void ServerConnection::takePrefetches(std::vector<Step>& steps, std::vector<Boun
   taken.clear();
   taken.reserve(asked.size());  // the steps point into them
   for (const auto& [sql, params] : asked) {
-    ServerSql& statement = translated(sql);
+    // A read that can't go (no plain SELECT, the wrong values) is left to
+    // its run, which says why.
+    ServerSql* translation = nullptr;
+    try {
+      translation = &translated(sql);
+    } catch (const RuntimeError&) {
+      continue;
+    }
+    ServerSql& statement = *translation;
+    if (statement.writes || static_cast<int>(params.size()) != statement.parameters) continue;
     BoundRead& read = taken.emplace_back();
     read.key = readKey(sql, params);
     read.text = statement.text;
     std::vector<unsigned> numbers;
-    bind(statement, params, read.values, numbers);
+    try {
+      bind(statement, params, read.values, numbers);
+    } catch (const RuntimeError&) {
+      taken.pop_back();
+      continue;
+    }
     read.types = statement.parameterTypes;
     if (statement.numbersTyped)
       for (std::size_t i = 0; i < numbers.size() && i < read.types.size(); ++i)
@@ -995,7 +1008,8 @@ std::optional<std::int64_t> ServerConnection::tableChanges(std::span<const std::
   for (auto it = prefetched_.begin(); it != prefetched_.end();) {
     std::string key = it->first.substr(0, it->first.find('\0'));
     for (char& c : key) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    const bool named = std::any_of(names.begin(), names.end(), [&](const std::string& n) { return key.find(n) != std::string::npos; });
+    const bool named =
+        std::any_of(names.begin(), names.end(), [&](const std::string& n) { return key.find(n) != std::string::npos; });
     it = named ? prefetched_.erase(it) : std::next(it);
   }
   for (int attempt = 0; attempt < 2; ++attempt) {
@@ -1007,7 +1021,8 @@ std::optional<std::int64_t> ServerConnection::tableChanges(std::span<const std::
     // A table the counters read along found without its trigger is given
     // it at once, its count read in the same exchange.
     const bool missing =
-        !inTransaction_ && std::any_of(names.begin(), names.end(), [&](const std::string& n) { return uncounted_.contains(n); });
+        !inTransaction_ &&
+        std::any_of(names.begin(), names.end(), [&](const std::string& n) { return uncounted_.contains(n); });
     std::optional<ServerRows> read;
     if (attempt > 0 || !missing) {
       try {
@@ -1238,7 +1253,16 @@ void ServerConnection::commit() {
   }
   if (lost() && !transactionId_.empty()) {
     // The answers went with the connection, perhaps after the server stored
-    // the transaction: it is asked before anything is said.
+    // the transaction: it is asked before anything is said. A queued
+    // insert's id that came before the loss is kept.
+    for (std::size_t i = 0; i < taken.size() && i < results.size(); ++i) {
+      const pg_result* inserted = results[i].get();
+      if (taken[i].inserted && PQresultStatus(inserted) == PGRES_TUPLES_OK && PQntuples(inserted) > 0 &&
+          PQnfields(inserted) == 1) {
+        taken[i].inserted->known = true;
+        taken[i].inserted->id = std::strtoll(PQgetvalue(inserted, PQntuples(inserted) - 1, 0), nullptr, 10);
+      }
+    }
     for (Result& result : results) {
       const ExecStatusType status = PQresultStatus(result.get());
       if (status != PGRES_COMMAND_OK && status != PGRES_TUPLES_OK) return settleLostCommit(result.release());

@@ -111,7 +111,8 @@ TEST_P(PipelinedWritesTest, AQueuedInsertGivesItsRowsIdOrNone) {
     Database::Transaction t(*db_);
     QueuedInsert added =
         QueueInsert(*db_, "INSERT INTO tblline (q, code) SELECT id, code FROM tblq WHERE code = ?1", {Variant(code)});
-    QueueWrite(*db_, "UPDATE tblline SET tag = CAST(id AS TEXT) WHERE id = last_insert_rowid() AND tag IS NULL");
+    QueueWrite(*db_,
+               "UPDATE tblline SET tag = CAST(id AS TEXT) WHERE id = (SELECT last_insert_rowid()) AND tag IS NULL");
     t.commit();
     return added.id();
   };
@@ -196,7 +197,7 @@ TEST(PipelinedWrites, ATransactionCostsNoExchangeOfItsOwn) {
   // An insert and a write naming its row, then two reads asked for ahead:
   // all in the commit's exchange (the insert's first run goes alone).
   const char* insert = "INSERT INTO tblq (code) VALUES (?1)";
-  const char* tag = "UPDATE tblq SET code = code || '!' WHERE id = last_insert_rowid()";
+  const char* tag = "UPDATE tblq SET code = code || '!' WHERE id = (SELECT last_insert_rowid())";
   {
     Database::Transaction t(*db);
     QueueInsert(*db, insert, {Variant("f")});

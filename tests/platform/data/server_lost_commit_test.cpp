@@ -8,6 +8,7 @@
 #include "database_fixture.h"
 #include "fixtures/pg_proxy.h"
 #include "platform/data/data_errors.h"
+#include "platform/data/queued_write.h"
 
 namespace kelvaro {
 namespace {
@@ -66,6 +67,37 @@ TEST(ServerLostCommit, TheServerIsAskedBeforeAnythingIsSaid) {
     db->execute("INSERT INTO tblreceipt (Total) VALUES (1)");
     EXPECT_EQ(db->scalar("SELECT count(*) FROM tblreceipt"), Variant(c.committed ? 2 : 1)) << c.proxyCommand;
   }
+}
+
+// A transaction of a queued insert (its row's id read back with the
+// commit): the answer cut after the server committed gives the id that came
+// before the cut, or says the id was lost; it never names another row.
+TEST(ServerLostCommit, AQueuedInsertsIdComesWithTheCommitOrIsSaidLost) {
+  testing::ServerDatabase server;
+  if (!server.available()) GTEST_SKIP() << testing::ServerDatabase::unavailable();
+  testing::PgProxy proxy("127.0.0.1", TestServerPort());
+  ASSERT_TRUE(proxy.ok());
+  auto db = Database::open(ThroughProxy(server, proxy));
+  db->createTable("tblreceipt", {{"ID", Type::Counter}, {"Total", Type::Double}});
+  const char* insert = "INSERT INTO tblreceipt (Total) VALUES (?1)";
+  {
+    Database::Transaction tx(*db);  // its first run goes at once; the next is queued
+    QueueInsert(*db, insert, {Variant(1.0)});
+    tx.commit();
+  }
+  Database::Transaction tx(*db);
+  QueuedInsert added = QueueInsert(*db, insert, {Variant(4.4)});
+  ASSERT_EQ(proxy.command("cut-after-commit"), "ok");
+  EXPECT_NO_THROW(tx.commit());
+  const Variant stored = Database::open(server.address())->scalar("SELECT max(ID) FROM tblreceipt WHERE Total = 4.4");
+  try {
+    const std::optional<std::int64_t> id = added.id();
+    ASSERT_TRUE(id.has_value());
+    EXPECT_EQ(Variant(*id), stored);
+  } catch (const RuntimeError& e) {
+    EXPECT_EQ(e.number(), err::kConnectionFailed) << e.description();
+  }
+  EXPECT_EQ(Database::open(server.address())->scalar("SELECT count(*) FROM tblreceipt"), Variant(2));
 }
 
 }  // namespace
