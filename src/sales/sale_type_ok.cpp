@@ -44,12 +44,10 @@ bool fraSaleType::createTicket() {
   CreatedTicket made;
   const bool quick = sale.saleMemory && sales->cmdRest.caption() != "INV. ITEM";
   if (!app().guard("Command1_Click", [&] {
-        // The next window's reads, and the settings its opening reads, go
+        // The step's settings are read first; the menu chooser's rows go
         // with the ticket's commit.
-        if (app().dbMain && !quick) {
-          PrefetchSettings(app());
-          PrefetchMenuRows(*app().dbMain);
-        }
+        Database& db = MainDatabase(app());
+        if (!quick) PrefetchMenuRows(db);
         made = AddTicket(app(), ticket);
       }))
     return false;

@@ -24,7 +24,6 @@
 #include "platform/app/app.h"
 #include "platform/data/data_errors.h"
 #include "platform/data/first_row.h"
-#include "platform/data/queued_write.h"
 #include "platform/system/files.h"
 #include "platform/value/text.h"
 
@@ -582,11 +581,6 @@ const RuntimeError* LastOpenFailure(App& app) {
 }
 
 void ReloadSettings(App& app) { OpenMainDatabase(app); }
-
-void PrefetchSettings(App& app) {
-  if (!app.dbMain || !app.dbMain->onServer()) return;
-  for (const std::string& sql : Queries().narrow) Prefetch(*app.dbMain, sql);
-}
 
 Database& MainDatabase(App& app) {
   // The step's later calls, the refresh after each change among them, cost

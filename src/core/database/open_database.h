@@ -66,12 +66,6 @@ Database& MainDatabase(App& app);
 // without a word (the next MainDatabase reports it).
 void ReloadSettings(App& app);
 
-// On a server, the settings rows the step's first open reads asked for
-// ahead (Prefetch): they go with the step's next exchange (after the commit
-// of a transaction under way), and the open then needs none of its own.
-void PrefetchSettings(App& app);
-
-
 // A server that could not be reached is not tried again by the opens of the
 // same step (each would wait out the connection's bounds again): they fail
 // at once with the same error. The end of the step, or an explicit retry
