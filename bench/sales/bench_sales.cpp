@@ -254,7 +254,8 @@ void BM_QuickSaleLoad(benchmark::State& state) {
 }
 BENCHMARK(BM_QuickSaleLoad)->Unit(benchmark::kMicrosecond);
 
-// Its raw queries: the tab row, the menu's items, the ticket's lines.
+// Its raw queries: the tab row, the menu's items, the ticket's lines; and
+// the closing's refresh of the sales screen: the item picker and the lines.
 void BM_QuickSaleLoadRawQueries(benchmark::State& state) {
   Session s;
   Database& db = *s.app().dbMain;
@@ -268,10 +269,25 @@ void BM_QuickSaleLoadRawQueries(benchmark::State& state) {
     db.forEachRow("SELECT Quantity, Item, Total, Salestax, ID2, ID, Parent, Submenu, UnitPrice, SaleType, Edited"
                   " FROM tblsales WHERE Invoice = ?1 ORDER BY CAST(ID2 AS REAL), ID",
                   {Variant(kInvoice)}, count);
+    values += ReadValues(db, kPickerQuery) + ReadValues(db, LinesQuery(), {Variant(kInvoice)});
     benchmark::DoNotOptimize(values);
   }
 }
 BENCHMARK(BM_QuickSaleLoadRawQueries)->Unit(benchmark::kMicrosecond);
+
+// The floor of the order pad's opening beside its SQL: its controls (the 336
+// item slots with their hidden holders, the tab strip, the option frames)
+// made to their design and destroyed, with no window shown and nothing read.
+void BM_OrderPadControlsFloor(benchmark::State& state) {
+  std::size_t controls = 0;
+  for (auto _ : state) {
+    fraQuick pad;
+    controls = pad.controls().size();
+    benchmark::DoNotOptimize(controls);
+  }
+  state.counters["controls"] = static_cast<double>(controls);
+}
+BENCHMARK(BM_OrderPadControlsFloor)->Unit(benchmark::kMicrosecond);
 
 void BM_RefreshQuickSale(benchmark::State& state) {
   Session s;

@@ -139,6 +139,7 @@ void Database::backupTo(const std::filesystem::path& target) {
 void Database::restoreFrom(Database& source) {
   if (server_ || source.server_) return copyDatabase(source, *this, CopyInto::Replace);
   const int rc = copyAllPages(db_, source.db_);
+  statementCache().lookAgain();
   if (rc != SQLITE_OK) raiseCopyFailure(rc, "Restore from " + source.path().string(), sqlite3_errmsg(db_));
 }
 

@@ -47,10 +47,11 @@ constexpr ErrorRule kErrorRules[] = {
     {SQLITE_ERROR, false, "syntax error", err::kSyntaxError},
 };
 
-void rollback(sqlite3* db) {
+void rollback(sqlite3* db, detail::StatementCache& statements) {
   if (sqlite3_get_autocommit(db)) return;
   sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
   detail::noteWrite();
+  statements.lookAgain();  // a schema change of the transaction is undone
 }
 
 }  // namespace
@@ -177,6 +178,9 @@ void Database::executeScript(const std::string& sql) {
   char* message = nullptr;
   functionError_.reset();
   detail::noteWrite();
+  // A script may change the schema; one that begins a transaction has the
+  // schema looked at inside it.
+  statementCache().lookAgain();
   int rc = sqlite3_exec(db_, sql.c_str(), nullptr, nullptr, &message);
   sqlite3_free(message);
   if (rc != SQLITE_OK) raise(rc, sql);
@@ -277,6 +281,7 @@ void Database::endReads() {
   // A server's rows are read whole: no read stays open; the counters read
   // along with the operation's reads are asked again by the next one.
   if (server_) return server_->endOperation();
+  statementCache().lookAgain();  // the next operation sees another's schema change
   for (sqlite3_stmt* st = sqlite3_next_stmt(db_, nullptr); st; st = sqlite3_next_stmt(db_, st))
     if (sqlite3_stmt_busy(st)) sqlite3_reset(st);
 }
@@ -358,6 +363,7 @@ Database::ReadScope::ReadScope(Database& db) : db_(db) {
   if (db_.server_ || db_.transactionDepth_ > 0 || db_.readScope_ || !sqlite3_get_autocommit(db_.db_)) return;
   if (sqlite3_exec(db_.db_, "BEGIN DEFERRED", nullptr, nullptr, nullptr) != SQLITE_OK) return;
   db_.readScope_ = began_ = true;
+  db_.statementCache().lookAgain();  // looked at on the scope's snapshot
 }
 
 Database::ReadScope::~ReadScope() {
@@ -395,7 +401,7 @@ Database::Transaction::~Transaction() {
   if (db_.server_)
     db_.server_->rollback();
   else
-    rollback(db_.db_);
+    rollback(db_.db_, db_.statementCache());
 }
 
 void Database::Transaction::commit() {
@@ -406,7 +412,7 @@ void Database::Transaction::commit() {
   if (sqlite3_get_autocommit(db_.db_))
     throw RuntimeError(err::kReservedError, "The transaction was rolled back by the engine.", kSource);
   if (db_.rollbackPending_) {
-    rollback(db_.db_);
+    rollback(db_.db_, db_.statementCache());
     throw RuntimeError(err::kReservedError, "A nested step failed; the transaction was rolled back.", kSource);
   }
   int rc = sqlite3_exec(db_.db_, "COMMIT", nullptr, nullptr, nullptr);
@@ -414,7 +420,7 @@ void Database::Transaction::commit() {
     try {
       db_.raise(rc, "COMMIT");
     } catch (...) {
-      rollback(db_.db_);
+      rollback(db_.db_, db_.statementCache());
       throw;
     }
   }

@@ -28,6 +28,7 @@ void StatementCache::clear() {
 }
 
 void StatementCache::checkSchema(sqlite3* db) {
+  if (looked) return;
   if (!schemaVersion && sqlite3_prepare_v2(db, "PRAGMA schema_version", -1, &schemaVersion, nullptr) != SQLITE_OK) {
     clear();
     return;
@@ -42,7 +43,25 @@ void StatementCache::checkSchema(sqlite3* db) {
     sqlite3_exec(db, "SELECT 1 FROM sqlite_schema LIMIT 1", nullptr, nullptr, nullptr);
   }
   version = now;
+  looked = now >= 0;
 }
+
+namespace {
+
+// Whether a statement that writes may change the schema: anything but the
+// row writes (a CREATE, DROP, ALTER, a PRAGMA, a savepoint's rollback).
+bool mayChangeSchema(const std::string& sql) {
+  std::size_t at = sql.find_first_not_of(" \t\r\n(");
+  if (at == std::string::npos) return true;
+  std::size_t end = at;
+  while (end < sql.size() && std::isalpha(static_cast<unsigned char>(sql[end]))) ++end;
+  std::string word = sql.substr(at, end - at);
+  for (char& c : word) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  return word != "INSERT" && word != "UPDATE" && word != "DELETE" && word != "REPLACE" && word != "WITH" &&
+         word != "SELECT";
+}
+
+}  // namespace
 
 Statement::Statement(Database& db, const std::string& sql) : db_(db), key_(sql) {
   if (db_.onServer()) {
@@ -169,6 +188,7 @@ bool Statement::step() {
   if (!sqlite3_stmt_readonly(stmt_)) {
     db_.endReadScope();
     noteWrite();
+    if (mayChangeSchema(sql_)) db_.statementCache().lookAgain();
   }
   int rc = sqlite3_step(stmt_);
   if (rc == SQLITE_ROW) return true;

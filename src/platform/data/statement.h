@@ -66,14 +66,21 @@ struct StatementCache {
   std::unordered_map<std::string, KeysetPlan> keysets;  // by the query's text
   sqlite3_stmt* schemaVersion = nullptr;  // PRAGMA schema_version
   std::int64_t version = -1;
+  // The schema was looked at in this operation, and nothing this connection
+  // did since can have changed it. Another connection's change is seen at
+  // the next look: at the next operation, or as a transaction or a read
+  // scope begins (inside which no other connection can change it).
+  bool looked = false;
   // PRAGMA data_version, kept apart from the entries: its reading needs no
   // look at the schema first, which would take the file's read lock once more.
   sqlite3_stmt* dataVersion = nullptr;
 
   ~StatementCache();
   void clear();
-  // Drops every entry when the schema changed since the last look.
+  // Drops every entry when the schema changed since the last look; once
+  // an operation, until lookAgain.
   void checkSchema(sqlite3* db);
+  void lookAgain() { looked = false; }
 };
 
 class Statement {

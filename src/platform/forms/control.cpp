@@ -337,12 +337,14 @@ void Control::raiseMouseDown(int button, int shift, int x, int y) {
   runEvent([&] { dispatch(onMouseDown, arrayHandler(array_, &ControlArrayBase::onMouseDown), index_, button, shift, x, y); });
 }
 
+// Only a loaded form is shown: a window's design made before its loading
+// tells no one.
 void Control::notifyChanged(std::string_view property) {
-  if (!isNull()) form_->notifyControl(*this, property);
+  if (!isNull() && form_->isLoaded()) form_->notifyControl(*this, property);
 }
 
 void Control::notifyItemsChanged() {
-  if (!isNull()) form_->notifyItems(*this);
+  if (!isNull() && form_->isLoaded()) form_->notifyItems(*this);
 }
 
 }  // namespace kelvaro

@@ -5,9 +5,9 @@
 // its index, unless the element has a handler of its own.
 #pragma once
 
-#include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/forms/control.h"
 
@@ -22,7 +22,7 @@ class ControlArrayBase {
 
   const std::string& name() const { return name_; }
   Form* form() const { return form_; }
-  bool exists(int index) const { return elements_.count(index) != 0; }
+  bool exists(int index) const { return element(index) != nullptr; }
   int count() const { return static_cast<int>(elements_.size()); }
   int lbound() const;  // 0 when empty
   int ubound() const;  // -1 when empty
@@ -50,10 +50,17 @@ class ControlArrayBase {
   Control& adopt(std::unique_ptr<Control> element, int index, bool runtime);
 
  private:
+  // The elements by ascending index: a window's design adds them in order,
+  // each at the end, and a look-up by index mostly finds its place at once.
+  struct Element {
+    int index;
+    bool runtime;
+    std::unique_ptr<Control> control;
+  };
+  std::vector<Element>::const_iterator find(int index) const;
   Form* form_;
   std::string name_;
-  std::map<int, std::unique_ptr<Control>> elements_;
-  std::map<int, bool> runtime_;
+  std::vector<Element> elements_;
 };
 
 template <class T>

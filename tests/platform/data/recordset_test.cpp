@@ -3,6 +3,8 @@
 
 #include <sqlite3.h>
 
+#include <optional>
+
 #include "database_fixture.h"
 #include "platform/data/data_errors.h"
 
@@ -78,23 +80,36 @@ TEST_P(RecordsetTest, Fields) {
 
 // The same query opened again, after another terminal added a field and
 // with other values, lists the new field and its own rows, in table order
-// and in the query's order; the new field can be written.
+// and in the query's order; the new field can be written. The schema is
+// looked at once an operation: the change shows in the next operation, and
+// at once inside a transaction or a read scope begun after it.
 TEST_P(RecordsetTest, QueryOpenedAgainFollowsTheSchema) {
   if (onServer()) GTEST_SKIP() << "a server connection keeps a query's description across another's schema change";
+  enum class Next { Operation, Transaction, ReadScope };
+  int added = 0;
   for (const char* sql : {"SELECT * FROM tblemployee WHERE ID >= ?", "SELECT * FROM tblemployee WHERE ID >= ? ORDER BY Name"}) {
-    SCOPED_TRACE(sql);
-    const int before = open(sql, {Variant(1)})->fieldCount();
-    EXPECT_EQ(open(sql, {Variant(2)})->recordCount(), 2);
-    const std::string nickname = "Nick" + std::to_string(before);
-    openAgain()->addField("tblemployee", {nickname});
-    auto rs = open(sql, {Variant(3)});
-    EXPECT_EQ(rs->fieldCount(), before + 1);
-    EXPECT_EQ(rs->recordCount(), 1);
-    EXPECT_EQ(rs->field("ID"), Variant(3));
-    rs->edit();
-    rs->setField(nickname, Variant("Kit"));
-    rs->update();
-    EXPECT_EQ(db_->scalar("SELECT " + nickname + " FROM tblemployee WHERE ID = 3"), Variant("Kit"));
+    for (Next next : {Next::Operation, Next::Transaction, Next::ReadScope}) {
+      SCOPED_TRACE(std::string(sql) + " / case " + std::to_string(static_cast<int>(next)));
+      const int before = open(sql, {Variant(1)})->fieldCount();
+      EXPECT_EQ(open(sql, {Variant(2)})->recordCount(), 2);
+      const std::string nickname = "Nick" + std::to_string(++added);
+      openAgain()->addField("tblemployee", {nickname});
+      if (next == Next::Operation) db_->endReads();
+      std::optional<Database::Transaction> tx;
+      std::optional<Database::ReadScope> scope;
+      if (next == Next::Transaction) tx.emplace(*db_);
+      if (next == Next::ReadScope) scope.emplace(*db_);
+      auto rs = open(sql, {Variant(3)});
+      EXPECT_EQ(rs->fieldCount(), before + 1);
+      EXPECT_EQ(rs->recordCount(), 1);
+      EXPECT_EQ(rs->field("ID"), Variant(3));
+      rs->edit();
+      rs->setField(nickname, Variant("Kit"));
+      rs->update();
+      if (tx) tx->commit();
+      scope.reset();
+      EXPECT_EQ(db_->scalar("SELECT " + nickname + " FROM tblemployee WHERE ID = 3"), Variant("Kit"));
+    }
   }
 }
 

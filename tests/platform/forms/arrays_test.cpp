@@ -79,6 +79,20 @@ TEST_F(FormsTest, UnloadedElementsLeaveTheRestInCreationOrder) {
   EXPECT_EQ(order, "cmdTab0 txtOption0 txtOption1 txtOption2 cmdTab2 cmdTab5 ");
 }
 
+// Elements loaded in any order, between and after the others, are found by
+// their own index, listed in ascending order, and the gaps stay empty.
+TEST_F(FormsTest, ElementsLoadedInAnyOrderFoundByIndex) {
+  ArrayForm& f = registry.get<ArrayForm>();
+  for (int i : {7, 4, 9, 3, 1}) EXPECT_TRUE(f.cmdTab.load(i));
+  EXPECT_TRUE(f.cmdTab.unload(4));
+  EXPECT_EQ(f.cmdTab.indexes(), (std::vector<int>{0, 1, 2, 3, 7, 9}));
+  for (int i : f.cmdTab.indexes()) EXPECT_EQ(f.cmdTab(i).index(), i);
+  for (int i : {-1, 4, 5, 6, 8, 10}) EXPECT_FALSE(f.cmdTab.exists(i)) << i;
+  EXPECT_EQ(f.cmdTab(2).caption(), "Tab 2");
+  EXPECT_EQ(f.cmdTab.count(), 6);
+  EXPECT_EQ(f.cmdTab.ubound(), 9);
+}
+
 // An element that unloads itself from its own Click handler finishes safely.
 TEST_F(FormsTest, ElementUnloadsItselfInItsHandler) {
   ArrayForm& f = registry.get<ArrayForm>();
