@@ -16,13 +16,39 @@ constexpr const char* kInventoryItem =
 
 std::int64_t ItemIdOf(const std::string& text) { return static_cast<std::int64_t>(Round(Val(text))); }
 
-std::optional<QueryRow> MenuItemRow(Database& db, std::int64_t id) {
-  return FirstRow(db, "SELECT * FROM tblplates WHERE id = ?1", {Variant(id)});
+namespace {
+
+constexpr const char* kMenuItem = "SELECT * FROM tblplates WHERE id = ?1";
+constexpr const char* kMenuTab = "SELECT * FROM tblMenuTab WHERE Category = ?1 ORDER BY ID";
+constexpr const char* kMenuSlots =
+    "SELECT id, plate, quick, Tax, cost, price, combo, Pizza FROM tblplates WHERE menuID = ?1 ORDER BY ID";
+
+}  // namespace
+
+std::optional<QueryRow> MenuItemRow(Database& db, std::int64_t id) { return FirstRow(db, kMenuItem, {Variant(id)}); }
+
+void PrefetchMenuItemRow(Database& db, std::int64_t id) { Prefetch(db, kMenuItem, {Variant(id)}); }
+
+std::optional<QueryRow> MenuTabRow(Database& db, std::int64_t menuId) {
+  return FirstRow(db, kMenuTab, {Variant(menuId)});
+}
+
+void PrefetchMenuTabRow(Database& db, std::int64_t menuId) { Prefetch(db, kMenuTab, {Variant(menuId)}); }
+
+void ForEachMenuSlot(Database& db, const std::string& menuId,
+                     const std::function<void(const std::vector<Variant>&)>& row) {
+  db.forEachRow(kMenuSlots, {Variant(menuId)}, row);
+}
+
+void PrefetchMenuSlots(Database& db, const std::string& menuId) { Prefetch(db, kMenuSlots, {Variant(menuId)}); }
+
+std::optional<QueryRow> ComboRowById(Database& db, std::int64_t id) {
+  return FirstRow(db, "SELECT * FROM tblcombo WHERE id = ?1", {Variant(id)});
 }
 
 std::vector<std::string> ComboOptions(Database& db, std::int64_t id) {
   std::vector<std::string> options;
-  const std::optional<QueryRow> combo = FirstRow(db, "SELECT * FROM tblcombo WHERE id = ?1", {Variant(id)});
+  const std::optional<QueryRow> combo = ComboRowById(db, id);
   for (int i = 1; combo && i <= 10; ++i) {
     const std::string option = combo->field("opt" + std::to_string(i)).toTextOrEmpty();
     if (!Trim(option).empty()) options.push_back(option);

@@ -18,9 +18,21 @@ std::int64_t ItemIdOf(const std::string& text);
 
 // Every field of the menu item: price, Tax, cost, Portion and the size prices.
 std::optional<QueryRow> MenuItemRow(Database& db, std::int64_t id);
+// Its read asked for ahead (Prefetch).
+void PrefetchMenuItemRow(Database& db, std::int64_t id);
+// The order pad's menu: its tab captions (Menu1 to Menu16), and its items
+// in the order they were added (id, plate, quick, Tax, cost, price, combo,
+// Pizza), the menu's id as the slots read it; each read asked for ahead too.
+std::optional<QueryRow> MenuTabRow(Database& db, std::int64_t menuId);
+void PrefetchMenuTabRow(Database& db, std::int64_t menuId);
+void ForEachMenuSlot(Database& db, const std::string& menuId,
+                     const std::function<void(const std::vector<Variant>&)>& row);
+void PrefetchMenuSlots(Database& db, const std::string& menuId);
 
 // The parts a combination offers: opt1 to opt10 that are not blank, as stored.
 std::vector<std::string> ComboOptions(Database& db, std::int64_t id);
+// Every field of the combination with the id.
+std::optional<QueryRow> ComboRowById(Database& db, std::int64_t id);
 
 // An inventory item with what a line takes from it: ingredientlist,
 // Saleprice, Discount, Unit, ParUnit, Taxable, ItemID, Cost, Onhand.

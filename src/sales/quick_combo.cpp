@@ -7,10 +7,10 @@
 
 #include "core/database/open_database.h"
 #include "platform/app/app.h"
-#include "platform/data/first_row.h"
 #include "platform/value/numbers.h"
 #include "platform/value/text.h"
 #include "sales/fraQuick.h"
+#include "sales/item_rows.h"
 #include "sales/refresh_sale.h"
 #include "sales/sales_screen.h"
 #include "sales/sale_in_progress.h"
@@ -115,7 +115,7 @@ void fraQuick::cmdCSItem_Click(int index) {
   const std::int64_t group = Id(lblXCombo(index).caption());
   if (group > 0)
     app().guard("cmdCSItem_Click", [&] {
-      const auto combo = FirstRow(MainDatabase(app()), "SELECT * FROM tblcombo WHERE id = ?1", {Variant(group)});
+      const auto combo = ComboRowById(MainDatabase(app()), group);
       if (!combo) return;
       for (int k = 1; k <= 24; ++k) {
         const std::string option = combo->field("opt" + std::to_string(k)).toTextOrEmpty();

@@ -7,12 +7,11 @@
 #include "core/database/open_database.h"
 #include "core/money_entry.h"
 #include "platform/app/app.h"
-#include "platform/data/first_row.h"
-#include "platform/data/queued_write.h"
 #include "platform/value/numbers.h"
 #include "platform/value/text.h"
 #include "sales/choice_marks.h"
 #include "sales/fraQuick.h"
+#include "sales/item_rows.h"
 #include "sales/refresh_sale.h"
 #include "sales/sales_screen.h"
 #include "sales/sale_in_progress.h"
@@ -30,9 +29,6 @@ constexpr std::string_view kChooseSize = "Please Select Item Size To Proceed";
 
 // The choice groups of a sub-menu definition, as they fill the rows.
 std::int64_t Id(const std::string& text) { return static_cast<std::int64_t>(Val(text)); }
-
-// The menu item whose sizes the frame offers.
-constexpr const char* kPlateSizes = "SELECT * FROM tblplates WHERE ID = ?1";
 
 }  // namespace
 
@@ -142,7 +138,7 @@ void fraQuick::loadSubmenu(const std::string& plateId) {
 // chosen; an item not sold in sizes leaves it as it is.
 void fraQuick::loadSizes(const std::string& plateId) {
   app().guard("cmdRefresh_Click", [&] {
-    const auto plate = FirstRow(MainDatabase(app()), kPlateSizes, {Variant(Id(plateId))});
+    const auto plate = MenuItemRow(MainDatabase(app()), Id(plateId));
     if (!plate || plate->field("Portion").toTextOrEmpty() != "T") return;
     Frame4.setVisible(true);
     lblSize.setCaption("Yes");
@@ -156,7 +152,7 @@ void fraQuick::loadSizes(const std::string& plateId) {
 // What a plain line's frame reads, asked for ahead (Prefetch).
 void fraQuick::prefetchOptions(Database& db, const std::string& plateId) {
   PrefetchSubmenu(db, plateId);
-  Prefetch(db, kPlateSizes, {Variant(Id(plateId))});
+  PrefetchMenuItemRow(db, Id(plateId));
 }
 
 // A size button: marks the size, re-prices the line for it and opens the

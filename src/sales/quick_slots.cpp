@@ -6,13 +6,12 @@
 #include "core/database/open_database.h"
 #include "core/settings.h"
 #include "platform/app/app.h"
-#include "platform/data/first_row.h"
 #include "platform/value/decimal.h"
-#include "platform/data/queued_write.h"
 #include "platform/value/format.h"
 #include "platform/value/numbers.h"
 #include "platform/value/text.h"
 #include "sales/fraQuick.h"
+#include "sales/item_rows.h"
 #include "sales/quick_lines.h"
 #include "sales/refresh_sale.h"
 #include "sales/sales_screen.h"
@@ -22,10 +21,6 @@
 namespace kelvaro {
 
 namespace {
-
-constexpr const char* kMenuTabs = "SELECT * FROM tblMenuTab WHERE Category = ?1 ORDER BY ID";
-constexpr const char* kMenuSlots =
-    "SELECT id, plate, quick, Tax, cost, price, combo, Pizza FROM tblplates WHERE menuID = ?1 ORDER BY ID";
 
 std::array<std::string*, 16> MenuTabs(CoreSettings& s) {
   return {&s.strMenuTab1,  &s.strMenuTab2,  &s.strMenuTab3,  &s.strMenuTab4,  &s.strMenuTab5,  &s.strMenuTab6,
@@ -58,14 +53,14 @@ void fraQuick::Form_Load() {
   const std::int64_t menuId = app().state<SaleInProgress>().chosenMenu;
   // The opening's reads go together, with the step's reading of the settings.
   if (app().dbMain) {
-    Prefetch(*app().dbMain, kMenuTabs, {Variant(menuId)});
-    Prefetch(*app().dbMain, kMenuSlots, {Variant(LineIdText(menuId))});
+    PrefetchMenuTabRow(*app().dbMain, menuId);
+    PrefetchMenuSlots(*app().dbMain, LineIdText(menuId));
     PrefetchOrderPadLines(*app().dbMain, invoice());
   }
   app().guard("Form_Load", [&] {
     Database& db = MainDatabase(app());
     // The menu's tab captions; a menu without a tab row keeps those just loaded.
-    const auto tabs = FirstRow(db, kMenuTabs, {Variant(menuId)});
+    const auto tabs = MenuTabRow(db, menuId);
     auto captions = MenuTabs(app().state<CoreSettings>());
     if (tabs)
       for (int tab = 1; tab <= 16; ++tab) *captions[tab - 1] = Trim(tabs->field("Menu" + std::to_string(tab)).toTextOrEmpty());
@@ -88,8 +83,8 @@ void fraQuick::Form_Load() {
 void fraQuick::fillSlots(const std::string& menuId) {
   const std::string& symbol = app().state<CoreSettings>().strCurrencySymbol;
   int counter[17] = {};
-  MainDatabase(app()).forEachRow(
-      kMenuSlots, {Variant(menuId)}, [&](const std::vector<Variant>& plate) {
+  ForEachMenuSlot(
+      MainDatabase(app()), menuId, [&](const std::vector<Variant>& plate) {
         if (plate[2].isNull()) return;
         const std::string quick = Trim(plate[2].toTextOrEmpty());
         for (int tab = 1; tab <= 16; ++tab) {

@@ -8,11 +8,11 @@
 #include "core/money_entry.h"
 #include "core/settings.h"
 #include "platform/app/app.h"
-#include "platform/data/first_row.h"
 #include "platform/value/numbers.h"
 #include "platform/value/text.h"
 #include "sales/choice_marks.h"
 #include "sales/fraSubmenu.h"
+#include "sales/item_rows.h"
 #include "sales/refresh_sale.h"
 #include "sales/sales_screen.h"
 #include "sales/sale_in_progress.h"
@@ -164,8 +164,7 @@ void fraSubmenu::cmdRefreshCombo_Click() {
   const std::string itemId = Trim(sales->txtItemID.text());
   if (itemId.empty() || itemId.find_first_not_of("0123456789") != std::string::npos) return;
   app().guard("cmdRefreshCombo_Click", [&] {
-    const auto combo = FirstRow(MainDatabase(app()), "SELECT * FROM tblcombo WHERE id = ?1",
-                                {Variant(static_cast<std::int64_t>(Val(itemId)))});
+    const auto combo = ComboRowById(MainDatabase(app()), static_cast<std::int64_t>(Val(itemId)));
     if (!combo) return;
     for (int k = 1; k <= 12; ++k) {
       const std::string option = combo->field("opt" + std::to_string(k)).toTextOrEmpty();
@@ -183,8 +182,7 @@ void fraSubmenu::cmdCSSelect_Click(int index) {
 void fraSubmenu::sizeOptionClick(int size) {
   cboItem.setText(RetagSize(cboItem.text(), kSizeTags[size]));
   app().guard("optSize_Click", [&] {
-    const auto plate = FirstRow(MainDatabase(app()), "SELECT * FROM tblplates WHERE id = ?1",
-                                {Variant(static_cast<std::int64_t>(Round(Val(lblSubmenu.caption()))))});
+    const auto plate = MenuItemRow(MainDatabase(app()), static_cast<std::int64_t>(Round(Val(lblSubmenu.caption()))));
     if (!plate) return;
     const Variant price = plate->field(kSizePriceFields[size]);
     if (!price.isNull()) lblPrice.setCaption(price.toTextOrEmpty());

@@ -9,16 +9,11 @@
 # "update X set", "delete from", "from tbl...", "join tbl...", a select list
 # ("select a, b" or "select *"), or a condition with a parameter marker
 # ("where X = ?"); letter case aside. Captions such as "Select Menu" pass.
-# The files in `waiting` still hold window SQL that is yet to move into its
-# table's records file (the order pad and the modifier window, being
-# rewritten); the list only shrinks.
+# The files in `waiting` would hold window SQL yet to move into its table's
+# records file; the list is empty and only shrinks.
 # Run as: cmake -DSOURCE_DIR=<dir> -P check_window_sql.cmake
 cmake_policy(SET CMP0057 NEW)  # if(... IN_LIST ...)
-set(waiting
-    sales/quick_combo.cpp
-    sales/quick_options.cpp
-    sales/quick_slots.cpp
-    sales/submenu_window.cpp)
+set(waiting)
 file(GLOB_RECURSE files ${SOURCE_DIR}/*.cpp ${SOURCE_DIR}/*.h)
 set(word "[a-z0-9_.]+")
 set(patterns
