@@ -437,17 +437,12 @@ void NoteServerUnanswered(App& app) {
   }
 }
 
-// Nothing the last open read has changed: the connection stays and the
-// variables are set back as stored.
-// A later open of the step under way in which this terminal has written no
-// settings since (no row of a settings table, no settings file) looks at
-// nothing, neither a file nor the server: the step's first open read what
-// holds for the whole step, and another terminal's change reaches this one
-// at its next step. So the refresh after each change costs nothing.
 // The step under way read the settings on dbMain, and this terminal has
-// written none since: what that read found holds for the whole step. Looks
-// at no file and asks the server nothing (a settings table's counter read
-// along with the step's reads is known).
+// written none since (no row of a settings table, no settings file): what
+// that read found holds for the whole step, and another terminal's change
+// reaches this one at its next step. Looks at no file and asks the server
+// nothing (a settings table's counter read along with the step's reads is
+// known), so the refresh after each change costs nothing.
 bool StepReadStands(App& app) {
   const LoadedSettings& loaded = app.state<LoadedSettings>();
   if (!loaded.valid || !loaded.readInStep || !InStep(app) || SettingFilesWritten(app) != loaded.filesWritten)
@@ -461,6 +456,8 @@ bool StepReadStands(App& app) {
          (loaded.settingsCounted && SettingsCounted(*app.dbMain) == loaded.settingsCounted);
 }
 
+// Nothing the last open read has changed: the connection stays and the
+// variables are set back as stored.
 bool ReuseLastOpen(App& app) {
   LoadedSettings& loaded = app.state<LoadedSettings>();
   const bool readThisStep = StepReadStands(app);
