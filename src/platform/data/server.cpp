@@ -504,8 +504,10 @@ ServerSql& ServerConnection::translated(const std::string& sql) {
       return {};  // no such table (a name of the statement's own)
     }
   };
-  ServerSql translated = serverDialect(
-      inListOrder(translateDialect(sql), [&](const std::string& name) { return !counterOf(name).empty(); }), counterOf);
+  std::string dialect = translateDialect(sql);
+  ServerSql translated =
+      serverDialect(inListOrder(dialect, [&](const std::string& name) { return !counterOf(name).empty(); }), counterOf);
+  translated.dialect = std::move(dialect);
   // The id an INSERT gives its row is returned by the statement itself.
   if (!translated.insertTable.empty()) {
     const std::string counter = counterOf(translated.insertTable);
@@ -618,7 +620,7 @@ void ServerConnection::bind(ServerSql& statement, const Params& params, std::vec
                        kSource);
   if (!statement.targetsKnown && statement.parameters > 0) {
     std::string name;
-    const std::vector<std::optional<std::string>> fields = parameterFields(statement.text, name);
+    const std::vector<std::optional<std::string>> fields = parameterFields(statement.dialect, name);
     const Table* described = nullptr;
     if (!name.empty() && fields.size() == params.size()) {
       try {

@@ -56,8 +56,11 @@ struct ServerSql {
   std::string insertTable;    // INSERT INTO this table: its counter is returned
   std::string writtenTable;   // the one table a plain INSERT, UPDATE or DELETE writes ("" otherwise)
   std::vector<std::string> followUps;  // statements to run after it (a trigger, an index's fields)
-  // The declared kind of the field each parameter stands for, once looked up:
-  // the value is bound in the form that field stores.
+  // The declared kind of the field each parameter stands for, once looked up
+  // in the statement as the file's dialect writes it (where its values are
+  // still marks): the value is bound in the form that field stores, as on
+  // the file.
+  std::string dialect;
   bool targetsKnown = false;
   std::vector<std::optional<FieldAffinity>> targets;
   std::shared_ptr<const ServerColumns> columns;  // once described

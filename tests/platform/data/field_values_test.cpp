@@ -1,6 +1,7 @@
 // One stored form per value: bound in SQL (INSERT, UPDATE) or written through
 // a Recordset, a value lands in a field in the form the field's type gives
-// it, and a look-up with the same value finds every such row.
+// it, and a look-up with the same value finds every such row; the file and
+// the server store the same form.
 #include "platform/data/field_values.h"
 
 #include "database_fixture.h"
@@ -12,15 +13,17 @@ namespace {
 
 using Type = FieldDef::Type;
 
-class FieldValuesTest : public testing::DatabaseTest {
+class FieldValuesTest : public testing::EngineTest {
  protected:
-  FieldValuesTest() {
+  void SetUp() override {
+    EngineTest::SetUp();
+    if (IsSkipped()) return;
     db_->createTable("tblticket", {{"ID", Type::Counter}, {"Memo"}, {"Total", Type::Double}, {"Qty", Type::Integer}});
   }
 };
 
 // Text fields take the value's text; number fields its number.
-TEST_F(FieldValuesTest, EveryPathStoresOneForm) {
+TEST_P(FieldValuesTest, EveryPathStoresOneForm) {
   const std::pair<Variant, const char*> cases[] = {
       {Variant(DateSerial(2026, 12, 17)), "12/17/2026"}, {Variant(1001.0), "1001"}, {Variant(true), "True"},
       {Variant(12.5), "12.5"},                           {Variant(7LL), "7"},       {Variant("Bob"), "Bob"}};
@@ -40,17 +43,19 @@ TEST_F(FieldValuesTest, EveryPathStoresOneForm) {
   }
 }
 
-// Number fields keep numbers; text that is no number is refused by a Recordset (3421) and left
-// as it is in SQL, where a search for it finds nothing.
-TEST_F(FieldValuesTest, NumberFields) {
+// Number fields keep numbers; text that is no number is refused by a Recordset (3421). In SQL
+// the file leaves it as it is, where a search for it finds nothing; the server refuses it.
+TEST_P(FieldValuesTest, NumberFields) {
   db_->execute("INSERT INTO tblticket (Total, Qty) VALUES (?, ?)", {Variant(DateSerial(2026, 12, 17)), Variant(true)});
   EXPECT_EQ(db_->scalar("SELECT Total FROM tblticket"), Variant(46373.0));
   EXPECT_EQ(db_->scalar("SELECT Qty FROM tblticket"), Variant(-1LL));
-  EXPECT_EQ(db_->scalar("SELECT count(*) FROM tblticket WHERE Total = ?", {"abc"}), Variant(0LL));
+  if (!onServer()) EXPECT_EQ(db_->scalar("SELECT count(*) FROM tblticket WHERE Total = ?", {"abc"}), Variant(0LL));
   auto rs = db_->openRecordset("tblticket");
   rs->edit();
   EXPECT_EQ(errorOf([&] { rs->setField("Total", "abc"); }), 3421);
 }
+
+KELVARO_ON_BOTH_ENGINES(FieldValuesTest);
 
 // The fields a statement's parameters stand for.
 TEST(ParameterFields, ByStatementShape) {
