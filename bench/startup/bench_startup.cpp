@@ -2,11 +2,14 @@
 // every operation calls it, and the whole start-up to the main menu, each
 // beside the raw statements it stands for.
 #include <benchmark/benchmark.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "core/database/open_database.h"
+#include "core/database/settings_files.h"
 #include "core/settings.h"
 #include "shell/startup/startup.h"
 #include "shell/system_forms.h"
@@ -53,10 +56,21 @@ void BM_OpenQueryClose(benchmark::State& state) {
 }
 BENCHMARK(BM_OpenQueryClose)->Unit(benchmark::kMicrosecond);
 
-// Raw: the same query on a connection held open.
+// Raw: the same query on a connection held open, after the two checks an
+// operation's open makes, done bare: the settings files' times (the folder's
+// and each present file's) and the file's change count.
 void BM_OpenQueryCloseRawQuery(benchmark::State& state) {
-  auto db = Database::open(bench::BusyYearFolder() / "varda.mdb");
-  for (auto _ : state) benchmark::DoNotOptimize(db->scalar("SELECT Total FROM tblreceipt WHERE ID = 50000"));
+  const std::filesystem::path folder = bench::BusyYearFolder();
+  auto db = Database::open(folder / "varda.mdb");
+  std::vector<std::string> looked{folder.string()};
+  for (const char* name : {kDefaultPathFile, kTerminalFile, kReceiptPrinterFile, kKitchenPrinterFile, kMainPrinterFile})
+    if (std::filesystem::exists(folder / name)) looked.push_back((folder / name).string());
+  for (auto _ : state) {
+    struct stat st {};
+    for (const std::string& path : looked) benchmark::DoNotOptimize(::stat(path.c_str(), &st));
+    benchmark::DoNotOptimize(db->scalar("PRAGMA data_version"));
+    benchmark::DoNotOptimize(db->scalar("SELECT Total FROM tblreceipt WHERE ID = 50000"));
+  }
 }
 BENCHMARK(BM_OpenQueryCloseRawQuery)->Unit(benchmark::kMicrosecond);
 
