@@ -48,31 +48,53 @@ Variant GetTicketCount(App& app) {
                                         {Variant(TodayText(app))});
 }
 
+namespace {
+
+const char* const kWalkInMark = " tckt # ";
+
+// The day's next ticket number as text: past today's count and today's
+// highest number alike (its value: today). Computed inside the ticket's
+// INSERT, so that it is taken under the write lock of the INSERT's
+// transaction. Its value is cast, so that on a server the INSERT can go
+// with the commit from its first run.
+constexpr const char* kNextTicketSql =
+    "(SELECT cstr(clng(max(count(ID), ifnull(max(val(ifnull(Ticket, ''))), 0))) + 1) FROM tblreceipt"
+    " WHERE trim(Date) = CAST(? AS TEXT))";
+
+}  // namespace
+
 std::string WalkInText(const std::string& saleType, std::int64_t ticket) {
-  return saleType + " tckt # " + std::to_string(ticket);
+  return saleType + kWalkInMark + std::to_string(ticket);
 }
 
+// One statement, so that on a server the whole transaction is one exchange:
+// the number and the walk-in text are made in the INSERT, and the number
+// comes back with the new id.
 CreatedTicket AddTicket(App& app, const NewTicket& t) {
   Database& db = MainDatabase(app);
   const DateTime date = DateValue(Variant(t.date));
-  Database::Transaction write(db);
-  // The day's number: past today's count and today's highest number alike.
-  const Variant last =
-      db.scalar("SELECT max(count(ID), ifnull(max(val(ifnull(Ticket, ''))), 0)) FROM tblreceipt WHERE trim(Date) = ?1",
-                {Variant(TodayText(app))});
-  CreatedTicket made;
-  made.ticket = CLng(last) + 1;
-  made.customer = t.customer.empty() ? WalkInText(t.saleType, made.ticket) : t.customer;
   const std::string orderTime = t.delayed ? t.delayedTime : t.orderTime;
-  QueuedInsert added = QueueInsert(db,
+  const Variant today(TodayText(app));
+  static const std::string sql = std::string(
       "INSERT INTO tblreceipt (Date, Month, Year, SaleType, Ticket, OrderTime, Pickup, Customer, Reprint,"
-      " Delayed, Time, delayedt) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, 'No', ?9, ?10, ?11)",
+      " Delayed, Time, delayedt) VALUES (?, ?, ?, ?, ") + kNextTicketSql +
+      ", ?, ?, ifnull(CAST(? AS TEXT), CAST(? AS TEXT) || " + kNextTicketSql + "), 'No', ?, ?, ?)";
+  Database::Transaction write(db);
+  QueuedInsert added = QueueInsert(db, sql,
       {Variant(t.date), Variant(std::to_string(Month(date))), Variant(std::to_string(Year(date))), Variant(t.saleType),
-       Variant(std::to_string(made.ticket)), Variant(orderTime), t.pickup ? Variant("No") : Variant::null(),
-       Variant(made.customer), t.delayed ? Variant("X") : Variant::null(),
-       t.delayed ? Variant(t.delayedTime) : Variant::null(), t.delayed ? Variant(t.delayedTime) : Variant::null()});
+       today, Variant(orderTime), t.pickup ? Variant("No") : Variant::null(),
+       t.customer.empty() ? Variant::null() : Variant(t.customer), Variant(t.saleType + kWalkInMark), today,
+       t.delayed ? Variant("X") : Variant::null(), t.delayed ? Variant(t.delayedTime) : Variant::null(),
+       t.delayed ? Variant(t.delayedTime) : Variant::null()},
+      {"Ticket"});
   write.commit();
+  CreatedTicket made;
   made.invoice = added.id().value_or(0);
+  const std::optional<std::vector<Variant>> returned = added.returned();
+  const Variant ticket = returned ? returned->front()
+                                  : ReadTicketField(db, made.invoice, TicketField::Ticket).value_or(Variant::null());
+  made.ticket = static_cast<std::int64_t>(Val(ticket.toTextOrEmpty()));
+  made.customer = t.customer.empty() ? WalkInText(t.saleType, made.ticket) : t.customer;
   return made;
 }
 

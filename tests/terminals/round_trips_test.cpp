@@ -70,11 +70,10 @@ TEST(RoundTrips, CashierSaleAndManagersRoundWithinTheirCounts) {
   const std::string address = testing::ThroughProxy(db.tcpAddress(), proxy.port());
   TempFolder till, office;
   testing::WalkTerminal cashier(till.path(), address, testing::WalkSetup());
-  // The sale within its goal of 40 (36 reached); every action but sale type
-  // OK within 4: that one reads the step's settings before the ticket's write
-  // (5). The first opening and the first item press make the change
-  // counters' triggers of a new database.
-  ExpectWithin(testing::CashierSale(), {40, 5, {{"CHECK OUT", 4}, {"FINISH / PRINT", 4}}}, cashier.runner(), proxy);
+  // The sale within its goals: 40 in all, 4 in any action. The first
+  // opening and the first item press make the change counters' triggers of
+  // a new database.
+  ExpectWithin(testing::CashierSale(), {40, 4}, cashier.runner(), proxy);
   // The manager's round at its goals (a round 25 and 5; 14 and 4 reached):
   // a new terminal, whose statements are not yet kept prepared.
   testing::WalkTerminal manager(office.path(), address);
