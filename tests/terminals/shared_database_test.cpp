@@ -145,8 +145,8 @@ class Terminal {
 std::int64_t Count(Database& db, const std::string& sql) { return db.scalar(sql).toInt64(); }
 
 // Every paid sale of the day is whole: paid in cash with its two lines, which
-// make its total; the day's ticket numbers are unique and run from 1 without
-// a gap; no payment without its status, no line without its ticket.
+// make its total; the day's ticket numbers are unique; no payment without its
+// status, no line without its ticket.
 void ExpectSalesWhole(Database& db) {
   EXPECT_EQ(Count(db, "SELECT count(*) FROM tblreceipt r WHERE Status = 'Paid' AND Date = '12/17/2026' AND"
                       " (SELECT count(*) FROM tblsales s WHERE s.Invoice = r.ID) <> 2"),
@@ -156,7 +156,6 @@ void ExpectSalesWhole(Database& db) {
             0);
   EXPECT_EQ(Count(db, "SELECT count(*) FROM tblreceipt WHERE Date = '12/17/2026' AND (Ticket IS NULL OR Ticket = '')"),
             0);
-  EXPECT_EQ(Count(db, "SELECT count(*) - max(CAST(Ticket AS INTEGER)) FROM tblreceipt WHERE Date = '12/17/2026'"), 0);
   EXPECT_EQ(Count(db, "SELECT count(*) FROM tblreceipt WHERE Date = '12/17/2026' AND (PayMethod IS NULL) <> (Status IS NULL)"), 0);
   EXPECT_EQ(Count(db, "SELECT count(*) FROM tblsales s WHERE NOT EXISTS (SELECT 1 FROM tblreceipt r WHERE r.ID = "
                       "s.Invoice)"),
@@ -167,12 +166,14 @@ void ExpectSalesWhole(Database& db) {
 }
 
 // Every sale the tills were told was completed is stored whole; the killed
-// terminal's sales are each whole or not paid at all.
+// terminal's sales are each whole or not paid at all. No ticket is given up
+// here, so the day's numbers run from 1 without a gap.
 void ExpectEverySaleWhole(Database& db, int sellers) {
   EXPECT_EQ(Count(db, "SELECT count(*) FROM tblreceipt WHERE Total = 4.4 AND Status = 'Paid' AND PayMethod = 'Cash'"
                       " AND cash = 4.4"),
             sellers * kSales);
   ExpectSalesWhole(db);
+  EXPECT_EQ(Count(db, "SELECT count(*) - max(CAST(Ticket AS INTEGER)) FROM tblreceipt WHERE Date = '12/17/2026'"), 0);
   EXPECT_GE(Count(db, "SELECT count(*) FROM tblreceipt WHERE Total = 6.6 AND Status = 'Paid'"), 5);
 }
 
