@@ -113,9 +113,21 @@ std::int64_t SetTicketSaleType(App& app, std::int64_t invoice, const std::string
   return ticket.isNull() || ticket.isEmpty() ? 0 : static_cast<std::int64_t>(Val(ticket.toTextOrEmpty()));
 }
 
+namespace {
+
+std::string TicketFieldSql(TicketField field) {
+  return std::string("SELECT ") + ColumnOf(field) + " FROM tblreceipt WHERE ID = ?1";
+}
+
+std::string TicketColumnsSql(const std::string& columns) { return "SELECT " + columns + " FROM tblreceipt WHERE ID = ?1"; }
+
+constexpr const char* kTicketPayMethodSql = "SELECT PayMethod, paynumber, Discount, Ticket FROM tblreceipt WHERE ID = ?1";
+
+}  // namespace
+
 std::optional<Variant> ReadTicketField(Database& db, std::int64_t invoice, TicketField field) {
   std::optional<Variant> value;
-  db.forEachRow(std::string("SELECT ") + ColumnOf(field) + " FROM tblreceipt WHERE ID = ?1", {Variant(invoice)},
+  db.forEachRow(TicketFieldSql(field), {Variant(invoice)},
                 [&](const std::vector<Variant>& row) {
                   if (!value) value = row[0];
                 });
@@ -141,8 +153,16 @@ std::optional<QueryRow> ReadTicketHead(Database& db, std::int64_t invoice) {
                   {Variant(invoice)});
 }
 
+void PrefetchTicketField(Database& db, std::int64_t invoice, TicketField field) {
+  Prefetch(db, TicketFieldSql(field), {Variant(invoice)});
+}
+
 std::optional<QueryRow> ReadTicketColumns(Database& db, std::int64_t invoice, const std::string& columns) {
-  return FirstRow(db, "SELECT " + columns + " FROM tblreceipt WHERE ID = ?1", {Variant(invoice)});
+  return FirstRow(db, TicketColumnsSql(columns), {Variant(invoice)});
+}
+
+void PrefetchTicketColumns(Database& db, std::int64_t invoice, const std::string& columns) {
+  Prefetch(db, TicketColumnsSql(columns), {Variant(invoice)});
 }
 
 std::optional<std::vector<Variant>> ReadTicketPayment(Database& db, std::int64_t invoice) {
@@ -155,8 +175,10 @@ std::optional<std::vector<Variant>> ReadTicketPayment(Database& db, std::int64_t
 }
 
 void ForTicketPayMethod(Database& db, std::int64_t invoice, const TicketRowFn& row) {
-  ForEachRow(db, "SELECT PayMethod, paynumber, Discount, Ticket FROM tblreceipt WHERE ID = ?1", {Variant(invoice)}, row);
+  ForEachRow(db, kTicketPayMethodSql, {Variant(invoice)}, row);
 }
+
+void PrefetchTicketPayMethod(Database& db, std::int64_t invoice) { Prefetch(db, kTicketPayMethodSql, {Variant(invoice)}); }
 
 void DeleteTicketRow(Database& db, std::int64_t invoice) {
   db.execute("DELETE FROM tblreceipt WHERE ID = ?1", {Variant(invoice)});
@@ -177,7 +199,9 @@ void UpdateTicketFields(Database& db, std::int64_t invoice,
 }
 
 void MarkTicketReprinted(Database& db, std::int64_t invoice) {
-  db.execute("UPDATE tblreceipt SET Reprint = 'Yes' WHERE ID = ?1", {Variant(invoice)});
+  Database::Transaction write(db);
+  QueueWrite(db, "UPDATE tblreceipt SET Reprint = 'Yes' WHERE ID = ?", {Variant(invoice)});
+  write.commit();
 }
 
 void CloseOutPickup(Database& db, std::int64_t invoice) {
@@ -244,14 +268,19 @@ std::string IndicatorCountSql(Indicator kind) {
          "calendar_day(\"Date\") = ?1 AND seconds_of_day(" + time + ") " + (due ? "<=" : ">") + " ?2)";
 }
 
+// The indicators' counts in one statement.
+std::string IndicatorCountsSql(std::span<const Indicator> kinds) {
+  std::string sql = "SELECT ";
+  for (const Indicator kind : kinds) sql += (sql.size() > 7 ? ", " : "") + IndicatorCountSql(kind);
+  return sql;
+}
+
 }  // namespace
 
 std::vector<std::int64_t> CountIndicatorTickets(Database& db, std::span<const Indicator> kinds, std::int64_t today,
                                                 std::int64_t seconds) {
-  std::string sql = "SELECT ";
-  for (const Indicator kind : kinds) sql += (sql.size() > 7 ? ", " : "") + IndicatorCountSql(kind);
   std::vector<std::int64_t> counts;
-  db.forEachRow(sql, {Variant(static_cast<long long>(today)), Variant(static_cast<long long>(seconds))},
+  db.forEachRow(IndicatorCountsSql(kinds), {Variant(static_cast<long long>(today)), Variant(static_cast<long long>(seconds))},
                 [&](const std::vector<Variant>& row) {
                   for (const Variant& count : row) counts.push_back(count.toInt64());
                 });
@@ -259,9 +288,8 @@ std::vector<std::int64_t> CountIndicatorTickets(Database& db, std::span<const In
   return counts;
 }
 
-void PrefetchIndicatorTickets(Database& db, Indicator kind, std::int64_t today, std::int64_t seconds) {
-  Prefetch(db, "SELECT " + IndicatorCountSql(kind),
-           {Variant(static_cast<long long>(today)), Variant(static_cast<long long>(seconds))});
+void PrefetchIndicatorTickets(Database& db, std::span<const Indicator> kinds, std::int64_t today, std::int64_t seconds) {
+  Prefetch(db, IndicatorCountsSql(kinds), {Variant(static_cast<long long>(today)), Variant(static_cast<long long>(seconds))});
 }
 
 void ForEachOpenOrder(Database& db, OpenOrderPart part, std::int64_t today, const std::optional<std::string>& employee,

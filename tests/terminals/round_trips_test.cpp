@@ -80,6 +80,29 @@ TEST(RoundTrips, CashierSaleAndManagersRoundWithinTheirCounts) {
   ExpectWithin(testing::ManagerRound(), {25, 5}, manager.runner(), proxy);
 }
 
+// The receipt's print button in place of FINISH / PRINT: the kitchen ticket
+// and the receipt print, the payment is stored (once: the FINISH the button
+// presses writes it no more) and the ticket marked printed, within the
+// sale's counts.
+TEST(RoundTrips, ReceiptPrintWithinItsCount) {
+  ServerDatabase db;
+  if (!db.available()) GTEST_SKIP() << ServerDatabase::unavailable();
+  RunAllSchemaSteps(*Database::open(db.tcpAddress(), true));
+  int serverPort = 0;
+  testing::ThroughProxy(db.tcpAddress(), 0, &serverPort);
+  PgProxy proxy("127.0.0.1", serverPort, 10);
+  ASSERT_TRUE(proxy.ok());
+  TempFolder till;
+  testing::WalkTerminal cashier(till.path(), testing::ThroughProxy(db.tcpAddress(), proxy.port()), testing::WalkSetup());
+  testing::Walk sale = testing::CashierSale();
+  sale.actions.back() = {"PRINT", "click fraReceipt.cmdPrint\nexpect msg \"CHECK-OUT COMPLETED, THANK YOU\""};
+  ExpectWithin(sale, {40, 4}, cashier.runner(), proxy);
+  const auto stored = Database::open(db.tcpAddress())
+                          ->scalar("SELECT Status || '|' || PayMethod || '|' || Reprint || '|' || "
+                                   "(SELECT count(*) FROM tblsales s WHERE s.Invoice = r.ID) FROM tblreceipt r");
+  EXPECT_EQ(stored.toTextOrEmpty(), "Paid|Cash|Yes|10");
+}
+
 // Another terminal, a program of its own, writes through its own connection.
 void WriteOnAnotherTerminal(const std::string& database, const std::string& sql) {
   TempFolder other;
