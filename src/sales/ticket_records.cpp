@@ -52,16 +52,24 @@ namespace {
 
 const char* const kWalkInMark = " tckt # ";
 
-// The day's next ticket number as text: past today's count and today's
-// highest number alike (its value: today). Computed inside the ticket's
-// INSERT, so that it is taken under the write lock of the INSERT's
-// transaction. Its value is cast, so that on a server the INSERT can go
-// with the commit from its first run.
-constexpr const char* kNextTicketSql =
-    "(SELECT cstr(clng(max(count(ID), ifnull(max(val(ifnull(Ticket, ''))), 0))) + 1) FROM tblreceipt"
-    " WHERE trim(Date) = CAST(? AS TEXT))";
+// The ticket's row with the day's next number (past today's count and
+// today's highest number alike, counted under the write lock of the
+// INSERT's own transaction) and, for a walk-in, the customer text that
+// carries it. Every value is cast, so that on a server the INSERT can go
+// with the commit from its first run; today's is trimmed as well, as the
+// field is: a cast alone would give it text affinity, and the file's index
+// on trim(Date) would not serve the comparison.
+constexpr const char* kAddTicketSql =
+    "INSERT INTO tblreceipt (Date, Month, Year, SaleType, Ticket, OrderTime, Pickup, Customer, Reprint, Delayed,"
+    " Time, delayedt) SELECT CAST(? AS TEXT), CAST(? AS TEXT), CAST(? AS TEXT), CAST(? AS TEXT), day_next.Ticket,"
+    " CAST(? AS TEXT), CAST(? AS TEXT), ifnull(CAST(? AS TEXT), CAST(? AS TEXT) || day_next.Ticket), 'No',"
+    " CAST(? AS TEXT), CAST(? AS TEXT), CAST(? AS TEXT)"
+    " FROM (SELECT cstr(clng(max(count(ID), ifnull(max(val(ifnull(Ticket, ''))), 0))) + 1) AS Ticket"
+    " FROM tblreceipt WHERE trim(Date) = trim(CAST(? AS TEXT))) AS day_next";
 
 }  // namespace
+
+const char* AddTicketStatement() { return kAddTicketSql; }
 
 std::string WalkInText(const std::string& saleType, std::int64_t ticket) {
   return saleType + kWalkInMark + std::to_string(ticket);
@@ -74,18 +82,13 @@ CreatedTicket AddTicket(App& app, const NewTicket& t) {
   Database& db = MainDatabase(app);
   const DateTime date = DateValue(Variant(t.date));
   const std::string orderTime = t.delayed ? t.delayedTime : t.orderTime;
-  const Variant today(TodayText(app));
-  static const std::string sql = std::string(
-      "INSERT INTO tblreceipt (Date, Month, Year, SaleType, Ticket, OrderTime, Pickup, Customer, Reprint,"
-      " Delayed, Time, delayedt) VALUES (?, ?, ?, ?, ") + kNextTicketSql +
-      ", ?, ?, ifnull(CAST(? AS TEXT), CAST(? AS TEXT) || " + kNextTicketSql + "), 'No', ?, ?, ?)";
   Database::Transaction write(db);
-  QueuedInsert added = QueueInsert(db, sql,
+  QueuedInsert added = QueueInsert(db, kAddTicketSql,
       {Variant(t.date), Variant(std::to_string(Month(date))), Variant(std::to_string(Year(date))), Variant(t.saleType),
-       today, Variant(orderTime), t.pickup ? Variant("No") : Variant::null(),
-       t.customer.empty() ? Variant::null() : Variant(t.customer), Variant(t.saleType + kWalkInMark), today,
+       Variant(orderTime), t.pickup ? Variant("No") : Variant::null(),
+       t.customer.empty() ? Variant::null() : Variant(t.customer), Variant(t.saleType + kWalkInMark),
        t.delayed ? Variant("X") : Variant::null(), t.delayed ? Variant(t.delayedTime) : Variant::null(),
-       t.delayed ? Variant(t.delayedTime) : Variant::null()},
+       t.delayed ? Variant(t.delayedTime) : Variant::null(), Variant(TodayText(app))},
       {"Ticket"});
   write.commit();
   CreatedTicket made;

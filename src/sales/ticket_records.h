@@ -53,6 +53,8 @@ std::string WalkInText(const std::string& saleType, std::int64_t ticket);
 // greater of today's count and today's highest ticket number, plus 1, taken
 // inside that transaction, so two terminals never give one day's number twice.
 CreatedTicket AddTicket(App& app, const NewTicket& ticket);
+// The statement AddTicket runs: 12 values, today's date last.
+const char* AddTicketStatement();
 
 // How far a ticket has been stored: Missing (no row), New (as NEW SALE made
 // it: no status and no kitchen ticket printed) or Kept (billed later, paid

@@ -113,6 +113,12 @@ TEST(TicketNumber, TodaysCountUsesTheTrimmedDateIndex) {
                              "EXPLAIN QUERY PLAN select count(id) as ticketNo from tblreceipt where trim(date) = '1'");
   ASSERT_TRUE(plan);
   EXPECT_NE(plan->field("detail").toTextOrEmpty().find("ix_tblreceipt_Date_trimmed"), std::string::npos);
+  // So does the new ticket's, with its number: the tickets of other days are not read.
+  std::string steps;
+  shop.db().forEachRow(std::string("EXPLAIN QUERY PLAN ") + AddTicketStatement(), Params(12, Variant("12/17/2026")),
+                       [&](const std::vector<Variant>& row) { steps += row.back().toTextOrEmpty() + "|"; });
+  EXPECT_NE(steps.find("ix_tblreceipt_Date_trimmed"), std::string::npos) << steps;
+  EXPECT_EQ(steps.find("SCAN tblreceipt"), std::string::npos) << steps;
 }
 
 // A ticket that cannot be written shows the "Error Reporting" box and leaves no sale on the screen.
