@@ -84,7 +84,12 @@ int main() {
     const std::string address = kelvaro::testing::ThroughProxy(database, proxy.port());
     std::string setup = kelvaro::testing::WalkSetup();
     for (const Walk& walk : {kelvaro::testing::CashierSale(), kelvaro::testing::ManagerRound()}) {
-      proxy.command("delay 0");
+      // Counted with each round trip made 10 ms longer, as the round-trip
+      // test counts: a batch the client writes in two parts (a sync inside
+      // it) then reaches the proxy whole before any answer, and counts once,
+      // as it costs once; without a delay a fast server may answer its first
+      // part first, and it would count twice.
+      proxy.command("delay 10");
       const std::vector<ActionCount> counted = WalkOnce(walk, address, setup, proxy);
       setup.clear();  // the rows the walks need are there now
       std::vector<std::vector<ActionCount>> timed;

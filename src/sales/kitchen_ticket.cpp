@@ -51,7 +51,7 @@ void SalesScreen::cmdPrint2_Click() {
         if (voided) {
           ticket = VoidTicketNumber(db, invoice);
           reprint = TicketFieldText(db, invoice, TicketField::Reprint);
-        } else if (const std::optional<QueryRow> row = ReadTicketColumns(db, invoice, "Ticket, Reprint")) {
+        } else if (const std::optional<QueryRow> row = ReadTicketColumns(db, invoice, kKitchenTicketColumns)) {
           ticket = row->field("Ticket").toTextOrEmpty();
           reprint = row->field("Reprint").toTextOrEmpty();
         }

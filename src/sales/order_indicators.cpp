@@ -97,19 +97,28 @@ bool CountsIn(Indicator indicator, const TicketTiming& t, std::int64_t day, doub
   return false;
 }
 
-void PrefetchOrderChecks(App& app) {
+namespace {
+
+constexpr Indicator kPickupAndDelivery[] = {Indicator::Pickup, Indicator::Delivery};
+
+void PrefetchCounts(App& app, std::span<const Indicator> kinds) {
   if (!app.dbMain) return;
   const DateTime at = app.clock().now();
-  for (const IndicatorDef& def : kDefs) PrefetchIndicatorTickets(*app.dbMain, def.kind, DayNumber(at), SecondsOfDay(at));
+  PrefetchIndicatorTickets(*app.dbMain, kinds, DayNumber(at), SecondsOfDay(at));
+}
+
+}  // namespace
+
+void PrefetchOrderChecks(App& app) {
+  for (const IndicatorDef& def : kDefs) PrefetchCounts(app, std::span(&def.kind, 1));
 }
 
 void CheckPickupOrders(App& app) { Refresh(app, Indicator::Pickup); }
 void CheckDeliveryOrders(App& app) { Refresh(app, Indicator::Delivery); }
 void CheckDelayedOrders(App& app) { Refresh(app, Indicator::Delayed); }
 
-void CheckPickupAndDeliveryOrders(App& app) {
-  constexpr Indicator kBoth[] = {Indicator::Pickup, Indicator::Delivery};
-  Refresh(app, kBoth);
-}
+void CheckPickupAndDeliveryOrders(App& app) { Refresh(app, kPickupAndDelivery); }
+
+void PrefetchPickupAndDeliveryChecks(App& app) { PrefetchCounts(app, kPickupAndDelivery); }
 
 }  // namespace kelvaro

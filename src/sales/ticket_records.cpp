@@ -48,31 +48,56 @@ Variant GetTicketCount(App& app) {
                                         {Variant(TodayText(app))});
 }
 
+namespace {
+
+const char* const kWalkInMark = " tckt # ";
+
+// The ticket's row with the day's next number (past today's count and
+// today's highest number alike, counted under the write lock of the
+// INSERT's own transaction) and, for a walk-in, the customer text that
+// carries it. Every value is cast, so that on a server the INSERT can go
+// with the commit from its first run; today's is trimmed as well, as the
+// field is: a cast alone would give it text affinity, and the file's index
+// on trim(Date) would not serve the comparison.
+constexpr const char* kAddTicketSql =
+    "INSERT INTO tblreceipt (Date, Month, Year, SaleType, Ticket, OrderTime, Pickup, Customer, Reprint, Delayed,"
+    " Time, delayedt) SELECT CAST(? AS TEXT), CAST(? AS TEXT), CAST(? AS TEXT), CAST(? AS TEXT), day_next.Ticket,"
+    " CAST(? AS TEXT), CAST(? AS TEXT), ifnull(CAST(? AS TEXT), CAST(? AS TEXT) || day_next.Ticket), 'No',"
+    " CAST(? AS TEXT), CAST(? AS TEXT), CAST(? AS TEXT)"
+    " FROM (SELECT cstr(clng(max(count(ID), ifnull(max(val(ifnull(Ticket, ''))), 0))) + 1) AS Ticket"
+    " FROM tblreceipt WHERE trim(Date) = trim(CAST(? AS TEXT))) AS day_next";
+
+}  // namespace
+
+const char* AddTicketStatement() { return kAddTicketSql; }
+
 std::string WalkInText(const std::string& saleType, std::int64_t ticket) {
-  return saleType + " tckt # " + std::to_string(ticket);
+  return saleType + kWalkInMark + std::to_string(ticket);
 }
 
+// One statement, so that on a server the whole transaction is one exchange:
+// the number and the walk-in text are made in the INSERT, and the number
+// comes back with the new id.
 CreatedTicket AddTicket(App& app, const NewTicket& t) {
   Database& db = MainDatabase(app);
   const DateTime date = DateValue(Variant(t.date));
-  Database::Transaction write(db);
-  // The day's number: past today's count and today's highest number alike.
-  const Variant last =
-      db.scalar("SELECT max(count(ID), ifnull(max(val(ifnull(Ticket, ''))), 0)) FROM tblreceipt WHERE trim(Date) = ?1",
-                {Variant(TodayText(app))});
-  CreatedTicket made;
-  made.ticket = CLng(last) + 1;
-  made.customer = t.customer.empty() ? WalkInText(t.saleType, made.ticket) : t.customer;
   const std::string orderTime = t.delayed ? t.delayedTime : t.orderTime;
-  QueuedInsert added = QueueInsert(db,
-      "INSERT INTO tblreceipt (Date, Month, Year, SaleType, Ticket, OrderTime, Pickup, Customer, Reprint,"
-      " Delayed, Time, delayedt) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, 'No', ?9, ?10, ?11)",
+  Database::Transaction write(db);
+  QueuedInsert added = QueueInsert(db, kAddTicketSql,
       {Variant(t.date), Variant(std::to_string(Month(date))), Variant(std::to_string(Year(date))), Variant(t.saleType),
-       Variant(std::to_string(made.ticket)), Variant(orderTime), t.pickup ? Variant("No") : Variant::null(),
-       Variant(made.customer), t.delayed ? Variant("X") : Variant::null(),
-       t.delayed ? Variant(t.delayedTime) : Variant::null(), t.delayed ? Variant(t.delayedTime) : Variant::null()});
+       Variant(orderTime), t.pickup ? Variant("No") : Variant::null(),
+       t.customer.empty() ? Variant::null() : Variant(t.customer), Variant(t.saleType + kWalkInMark),
+       t.delayed ? Variant("X") : Variant::null(), t.delayed ? Variant(t.delayedTime) : Variant::null(),
+       t.delayed ? Variant(t.delayedTime) : Variant::null(), Variant(TodayText(app))},
+      {"Ticket"});
   write.commit();
+  CreatedTicket made;
   made.invoice = added.id().value_or(0);
+  const std::optional<std::vector<Variant>> returned = added.returned();
+  const Variant ticket = returned ? returned->front()
+                                  : ReadTicketField(db, made.invoice, TicketField::Ticket).value_or(Variant::null());
+  made.ticket = static_cast<std::int64_t>(Val(ticket.toTextOrEmpty()));
+  made.customer = t.customer.empty() ? WalkInText(t.saleType, made.ticket) : t.customer;
   return made;
 }
 
@@ -91,9 +116,21 @@ std::int64_t SetTicketSaleType(App& app, std::int64_t invoice, const std::string
   return ticket.isNull() || ticket.isEmpty() ? 0 : static_cast<std::int64_t>(Val(ticket.toTextOrEmpty()));
 }
 
+namespace {
+
+std::string TicketFieldSql(TicketField field) {
+  return std::string("SELECT ") + ColumnOf(field) + " FROM tblreceipt WHERE ID = ?1";
+}
+
+std::string TicketColumnsSql(const std::string& columns) { return "SELECT " + columns + " FROM tblreceipt WHERE ID = ?1"; }
+
+constexpr const char* kTicketPayMethodSql = "SELECT PayMethod, paynumber, Discount, Ticket FROM tblreceipt WHERE ID = ?1";
+
+}  // namespace
+
 std::optional<Variant> ReadTicketField(Database& db, std::int64_t invoice, TicketField field) {
   std::optional<Variant> value;
-  db.forEachRow(std::string("SELECT ") + ColumnOf(field) + " FROM tblreceipt WHERE ID = ?1", {Variant(invoice)},
+  db.forEachRow(TicketFieldSql(field), {Variant(invoice)},
                 [&](const std::vector<Variant>& row) {
                   if (!value) value = row[0];
                 });
@@ -119,8 +156,16 @@ std::optional<QueryRow> ReadTicketHead(Database& db, std::int64_t invoice) {
                   {Variant(invoice)});
 }
 
+void PrefetchTicketField(Database& db, std::int64_t invoice, TicketField field) {
+  Prefetch(db, TicketFieldSql(field), {Variant(invoice)});
+}
+
 std::optional<QueryRow> ReadTicketColumns(Database& db, std::int64_t invoice, const std::string& columns) {
-  return FirstRow(db, "SELECT " + columns + " FROM tblreceipt WHERE ID = ?1", {Variant(invoice)});
+  return FirstRow(db, TicketColumnsSql(columns), {Variant(invoice)});
+}
+
+void PrefetchTicketColumns(Database& db, std::int64_t invoice, const std::string& columns) {
+  Prefetch(db, TicketColumnsSql(columns), {Variant(invoice)});
 }
 
 std::optional<std::vector<Variant>> ReadTicketPayment(Database& db, std::int64_t invoice) {
@@ -133,8 +178,10 @@ std::optional<std::vector<Variant>> ReadTicketPayment(Database& db, std::int64_t
 }
 
 void ForTicketPayMethod(Database& db, std::int64_t invoice, const TicketRowFn& row) {
-  ForEachRow(db, "SELECT PayMethod, paynumber, Discount, Ticket FROM tblreceipt WHERE ID = ?1", {Variant(invoice)}, row);
+  ForEachRow(db, kTicketPayMethodSql, {Variant(invoice)}, row);
 }
+
+void PrefetchTicketPayMethod(Database& db, std::int64_t invoice) { Prefetch(db, kTicketPayMethodSql, {Variant(invoice)}); }
 
 void DeleteTicketRow(Database& db, std::int64_t invoice) {
   db.execute("DELETE FROM tblreceipt WHERE ID = ?1", {Variant(invoice)});
@@ -155,7 +202,9 @@ void UpdateTicketFields(Database& db, std::int64_t invoice,
 }
 
 void MarkTicketReprinted(Database& db, std::int64_t invoice) {
-  db.execute("UPDATE tblreceipt SET Reprint = 'Yes' WHERE ID = ?1", {Variant(invoice)});
+  Database::Transaction write(db);
+  QueueWrite(db, "UPDATE tblreceipt SET Reprint = 'Yes' WHERE ID = ?", {Variant(invoice)});
+  write.commit();
 }
 
 void CloseOutPickup(Database& db, std::int64_t invoice) {
@@ -222,14 +271,19 @@ std::string IndicatorCountSql(Indicator kind) {
          "calendar_day(\"Date\") = ?1 AND seconds_of_day(" + time + ") " + (due ? "<=" : ">") + " ?2)";
 }
 
+// The indicators' counts in one statement.
+std::string IndicatorCountsSql(std::span<const Indicator> kinds) {
+  std::string sql = "SELECT ";
+  for (const Indicator kind : kinds) sql += (sql.size() > 7 ? ", " : "") + IndicatorCountSql(kind);
+  return sql;
+}
+
 }  // namespace
 
 std::vector<std::int64_t> CountIndicatorTickets(Database& db, std::span<const Indicator> kinds, std::int64_t today,
                                                 std::int64_t seconds) {
-  std::string sql = "SELECT ";
-  for (const Indicator kind : kinds) sql += (sql.size() > 7 ? ", " : "") + IndicatorCountSql(kind);
   std::vector<std::int64_t> counts;
-  db.forEachRow(sql, {Variant(static_cast<long long>(today)), Variant(static_cast<long long>(seconds))},
+  db.forEachRow(IndicatorCountsSql(kinds), {Variant(static_cast<long long>(today)), Variant(static_cast<long long>(seconds))},
                 [&](const std::vector<Variant>& row) {
                   for (const Variant& count : row) counts.push_back(count.toInt64());
                 });
@@ -237,9 +291,8 @@ std::vector<std::int64_t> CountIndicatorTickets(Database& db, std::span<const In
   return counts;
 }
 
-void PrefetchIndicatorTickets(Database& db, Indicator kind, std::int64_t today, std::int64_t seconds) {
-  Prefetch(db, "SELECT " + IndicatorCountSql(kind),
-           {Variant(static_cast<long long>(today)), Variant(static_cast<long long>(seconds))});
+void PrefetchIndicatorTickets(Database& db, std::span<const Indicator> kinds, std::int64_t today, std::int64_t seconds) {
+  Prefetch(db, IndicatorCountsSql(kinds), {Variant(static_cast<long long>(today)), Variant(static_cast<long long>(seconds))});
 }
 
 void ForEachOpenOrder(Database& db, OpenOrderPart part, std::int64_t today, const std::optional<std::string>& employee,

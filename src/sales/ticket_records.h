@@ -53,6 +53,8 @@ std::string WalkInText(const std::string& saleType, std::int64_t ticket);
 // greater of today's count and today's highest ticket number, plus 1, taken
 // inside that transaction, so two terminals never give one day's number twice.
 CreatedTicket AddTicket(App& app, const NewTicket& ticket);
+// The statement AddTicket runs: 12 values, today's date last.
+const char* AddTicketStatement();
 
 // How far a ticket has been stored: Missing (no row), New (as NEW SALE made
 // it: no status and no kitchen ticket printed) or Kept (billed later, paid
@@ -71,6 +73,8 @@ enum class TicketField { Ticket, Reprint, Status, Collected, SaleType };
 std::optional<Variant> ReadTicketField(Database& db, std::int64_t invoice, TicketField field);
 // The same as text, "" without the ticket.
 std::string TicketFieldText(Database& db, std::int64_t invoice, TicketField field);
+// ReadTicketField's read asked for ahead (Prefetch).
+void PrefetchTicketField(Database& db, std::int64_t invoice, TicketField field);
 bool TicketExists(Database& db, std::int64_t invoice);
 
 // The rows of a query, each as its values in the order the function names.
@@ -84,18 +88,23 @@ std::optional<QueryRow> ReadTicketDate(Database& db, std::int64_t invoice);
 std::optional<QueryRow> ReadTicketHead(Database& db, std::int64_t invoice);
 // The named fields of the ticket (a comma-separated list of its columns).
 std::optional<QueryRow> ReadTicketColumns(Database& db, std::int64_t invoice, const std::string& columns);
+void PrefetchTicketColumns(Database& db, std::int64_t invoice, const std::string& columns);
+// The fields the kitchen ticket reads of an open ticket.
+inline constexpr const char* kKitchenTicketColumns = "Ticket, Reprint";
 // Check-out's invoice search: ID, Date, Customer, PayMethod, Cardtype,
 // paynumber, PayExp, Subtotal, Tax, Discount, Shipping, Total.
 std::optional<std::vector<Variant>> ReadTicketPayment(Database& db, std::int64_t invoice);
 // The receipt's payment fields and the ticket's number: PayMethod, paynumber,
 // Discount, Ticket.
 void ForTicketPayMethod(Database& db, std::int64_t invoice, const TicketRowFn& row);
+void PrefetchTicketPayMethod(Database& db, std::int64_t invoice);
 
 // Deletes the ticket row alone (its lines stay).
 void DeleteTicketRow(Database& db, std::int64_t invoice);
 // Sets the named fields of the ticket, in the order given.
 void UpdateTicketFields(Database& db, std::int64_t invoice, const std::vector<std::pair<const char*, Variant>>& fields);
-// The kitchen ticket went out: Reprint "Yes".
+// The kitchen ticket went out: Reprint "Yes". A transaction of its own, so
+// that on a server the reads asked for ahead go with its one exchange.
 void MarkTicketReprinted(Database& db, std::int64_t invoice);
 // A pick-up handed over: Pickup "Yes".
 void CloseOutPickup(Database& db, std::int64_t invoice);
@@ -121,8 +130,8 @@ void RenameTicketCustomer(Database& db, const std::string& oldName, const std::s
 enum class Indicator;
 std::vector<std::int64_t> CountIndicatorTickets(Database& db, std::span<const Indicator> kinds, std::int64_t today,
                                                 std::int64_t seconds);
-// One indicator's read asked for ahead (Prefetch), as counting it alone reads it.
-void PrefetchIndicatorTickets(Database& db, Indicator kind, std::int64_t today, std::int64_t seconds);
+// Their read asked for ahead (Prefetch), as counting them reads it.
+void PrefetchIndicatorTickets(Database& db, std::span<const Indicator> kinds, std::int64_t today, std::int64_t seconds);
 
 // The open-orders lists: pick-ups and pending tickets (with the calendar
 // day read last), delayed tickets of today or of later days. Each row:

@@ -1,8 +1,15 @@
-// Ticket creation: the day's number under two terminals, a failed write,
-// the chooser's keys and a delayed order, sale memory on 800 x 600.
+// Ticket creation: the day's number under two terminals and on both engines,
+// a failed write, the chooser's keys and a delayed order, sale memory on
+// 800 x 600.
+#include <fstream>
+#include <optional>
 #include <thread>
 #include <set>
 
+#include "core/database/open_database.h"
+#include "core/schema/schema_steps.h"
+#include "fixtures/server_database.h"
+#include "fixtures/shop_app.h"
 #include "platform/data/first_row.h"
 #include "platform/value/numbers.h"
 #include "sales/fraSaleType.h"
@@ -36,6 +43,69 @@ TEST(TicketNumber, TwoTerminalsAtOnceGetDistinctNumbers) {
   second.app().dbMain.reset();
 }
 
+// The day's number is past today's count and today's highest number alike,
+// on the file and on the server to the same number, whatever today's rows
+// hold; the walk-in customer text carries it, a named customer stays.
+class TicketNumberOnEngine : public ::testing::TestWithParam<bool> {};
+
+TEST_P(TicketNumberOnEngine, PastTodaysCountAndHighestNumber) {
+  testing::ShopApp shop;
+  std::optional<testing::ServerDatabase> server;
+  std::string database = shop.database().string();
+  if (GetParam()) {
+    server.emplace();
+    if (!server->available()) GTEST_SKIP() << testing::ServerDatabase::unavailable();
+    database = server->tcpAddress();
+    RunAllSchemaSteps(*Database::open(database));
+    std::ofstream(shop.path() / "DefaultPath.txt") << database << "\r\n";
+  }
+  shop.closeDb();
+  PrepareSystem(shop.app());
+  const std::string today = TodayText(shop.app());
+  struct Case {
+    const char* name;
+    std::vector<std::optional<std::string>> todays;  // today's tickets before (none: Null)
+    const char* customer;
+    std::int64_t next;
+  };
+  const std::vector<Case> cases = {
+      {"the day's first", {}, "", 1},
+      {"after 1, 2, 3", {"1", "2", "3"}, "", 4},
+      {"past a gap's highest", {"1", "9"}, "", 10},
+      {"past the count when numbers repeat", {"1", "1", "1", ""}, "", 5},
+      {"rows without a number counted", {std::nullopt, "abc", ""}, "Ann Lee", 4},
+      {"a fraction rounded as CLng rounds", {"2.5"}, "", 3},
+      {"a number with spaces", {" 41 "}, "", 42},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    {
+      const std::unique_ptr<Database> db = Database::open(database);
+      db->execute("DELETE FROM tblreceipt");
+      // Another day's numbers and rows count for nothing; today's date with spaces around it counts.
+      db->execute("INSERT INTO tblreceipt (Date, Ticket) VALUES ('12/16/2026', '80'), ('12/16/2026', '81')");
+      for (std::size_t i = 0; i < c.todays.size(); ++i)
+        db->execute("INSERT INTO tblreceipt (Date, Ticket) VALUES (?1, ?2)",
+                    {Variant(i == 0 ? today + " " : today), c.todays[i] ? Variant(*c.todays[i]) : Variant::null()});
+    }
+    const CreatedTicket made =
+        AddTicket(shop.app(), {.date = today, .saleType = "Dine-In", .customer = c.customer});
+    EXPECT_EQ(made.ticket, c.next);
+    const std::string customer = *c.customer ? c.customer : "Dine-In tckt # " + std::to_string(c.next);
+    EXPECT_EQ(made.customer, customer);
+    const auto stored = FirstRow(MainDatabase(shop.app()), "SELECT Ticket, Customer, Reprint FROM tblreceipt WHERE ID = ?1",
+                                 {Variant(made.invoice)});
+    ASSERT_TRUE(stored);
+    EXPECT_EQ(stored->field("Ticket").toTextOrEmpty(), std::to_string(c.next));
+    EXPECT_EQ(stored->field("Customer").toTextOrEmpty(), customer);
+    EXPECT_EQ(stored->field("Reprint").toTextOrEmpty(), "No");
+  }
+  shop.app().dbMain.reset();
+}
+
+INSTANTIATE_TEST_SUITE_P(Engines, TicketNumberOnEngine, ::testing::Values(false, true),
+                         [](const ::testing::TestParamInfo<bool>& engine) { return engine.param ? "server" : "file"; });
+
 // The day's count finds its rows through the index on the trimmed date.
 TEST(TicketNumber, TodaysCountUsesTheTrimmedDateIndex) {
   SalesShop shop;
@@ -43,6 +113,12 @@ TEST(TicketNumber, TodaysCountUsesTheTrimmedDateIndex) {
                              "EXPLAIN QUERY PLAN select count(id) as ticketNo from tblreceipt where trim(date) = '1'");
   ASSERT_TRUE(plan);
   EXPECT_NE(plan->field("detail").toTextOrEmpty().find("ix_tblreceipt_Date_trimmed"), std::string::npos);
+  // So does the new ticket's, with its number: the tickets of other days are not read.
+  std::string steps;
+  shop.db().forEachRow(std::string("EXPLAIN QUERY PLAN ") + AddTicketStatement(), Params(12, Variant("12/17/2026")),
+                       [&](const std::vector<Variant>& row) { steps += row.back().toTextOrEmpty() + "|"; });
+  EXPECT_NE(steps.find("ix_tblreceipt_Date_trimmed"), std::string::npos) << steps;
+  EXPECT_EQ(steps.find("SCAN tblreceipt"), std::string::npos) << steps;
 }
 
 // A ticket that cannot be written shows the "Error Reporting" box and leaves no sale on the screen.

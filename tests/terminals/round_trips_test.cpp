@@ -70,15 +70,37 @@ TEST(RoundTrips, CashierSaleAndManagersRoundWithinTheirCounts) {
   const std::string address = testing::ThroughProxy(db.tcpAddress(), proxy.port());
   TempFolder till, office;
   testing::WalkTerminal cashier(till.path(), address, testing::WalkSetup());
-  // The sale within its goal of 40 (36 reached); every action but sale type
-  // OK within 4: that one reads the step's settings before the ticket's write
-  // (5). The first opening and the first item press make the change
-  // counters' triggers of a new database.
-  ExpectWithin(testing::CashierSale(), {40, 5, {{"CHECK OUT", 4}, {"FINISH / PRINT", 4}}}, cashier.runner(), proxy);
+  // The sale within its goals: 40 in all, 4 in any action. The first
+  // opening and the first item press make the change counters' triggers of
+  // a new database.
+  ExpectWithin(testing::CashierSale(), {40, 4}, cashier.runner(), proxy);
   // The manager's round at its goals (a round 25 and 5; 14 and 4 reached):
   // a new terminal, whose statements are not yet kept prepared.
   testing::WalkTerminal manager(office.path(), address);
   ExpectWithin(testing::ManagerRound(), {25, 5}, manager.runner(), proxy);
+}
+
+// The receipt's print button in place of FINISH / PRINT: the kitchen ticket
+// and the receipt print, the payment is stored (once: the FINISH the button
+// presses writes it no more) and the ticket marked printed, within the
+// sale's counts.
+TEST(RoundTrips, ReceiptPrintWithinItsCount) {
+  ServerDatabase db;
+  if (!db.available()) GTEST_SKIP() << ServerDatabase::unavailable();
+  RunAllSchemaSteps(*Database::open(db.tcpAddress(), true));
+  int serverPort = 0;
+  testing::ThroughProxy(db.tcpAddress(), 0, &serverPort);
+  PgProxy proxy("127.0.0.1", serverPort, 10);
+  ASSERT_TRUE(proxy.ok());
+  TempFolder till;
+  testing::WalkTerminal cashier(till.path(), testing::ThroughProxy(db.tcpAddress(), proxy.port()), testing::WalkSetup());
+  testing::Walk sale = testing::CashierSale();
+  sale.actions.back() = {"PRINT", "click fraReceipt.cmdPrint\nexpect msg \"CHECK-OUT COMPLETED, THANK YOU\""};
+  ExpectWithin(sale, {40, 4}, cashier.runner(), proxy);
+  const auto stored = Database::open(db.tcpAddress())
+                          ->scalar("SELECT Status || '|' || PayMethod || '|' || Reprint || '|' || "
+                                   "(SELECT count(*) FROM tblsales s WHERE s.Invoice = r.ID) FROM tblreceipt r");
+  EXPECT_EQ(stored.toTextOrEmpty(), "Paid|Cash|Yes|10");
 }
 
 // Another terminal, a program of its own, writes through its own connection.

@@ -166,12 +166,14 @@ void ExpectSalesWhole(Database& db) {
 }
 
 // Every sale the tills were told was completed is stored whole; the killed
-// terminal's sales are each whole or not paid at all.
+// terminal's sales are each whole or not paid at all. No ticket is given up
+// here, so the day's numbers run from 1 without a gap.
 void ExpectEverySaleWhole(Database& db, int sellers) {
   EXPECT_EQ(Count(db, "SELECT count(*) FROM tblreceipt WHERE Total = 4.4 AND Status = 'Paid' AND PayMethod = 'Cash'"
                       " AND cash = 4.4"),
             sellers * kSales);
   ExpectSalesWhole(db);
+  EXPECT_EQ(Count(db, "SELECT count(*) - max(CAST(Ticket AS INTEGER)) FROM tblreceipt WHERE Date = '12/17/2026'"), 0);
   EXPECT_GE(Count(db, "SELECT count(*) FROM tblreceipt WHERE Total = 6.6 AND Status = 'Paid'"), 5);
 }
 

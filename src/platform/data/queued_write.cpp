@@ -12,11 +12,12 @@ void QueueWrite(Database& db, const std::string& sql, const Params& params) {
   db.execute(sql, params);
 }
 
-QueuedInsert QueueInsert(Database& db, const std::string& sql, const Params& params) {
+QueuedInsert QueueInsert(Database& db, const std::string& sql, const Params& params, std::vector<std::string> returning) {
   QueuedInsert insert;
   insert.db_ = &db;
   if (detail::ServerConnection* server = db.serverConnection(); server && db.inTransaction()) {
     auto result = std::make_shared<detail::ServerConnection::InsertResult>();
+    result->returning = std::move(returning);
     if (server->queueInsert(sql, params, result)) {
       insert.result_ = std::move(result);
       return insert;
@@ -35,6 +36,12 @@ std::optional<std::int64_t> QueuedInsert::id() {
                        "The connection to the database server was lost before the new row's number came.",
                        "DAO.Database");
   return result_->id;
+}
+
+std::optional<std::vector<Variant>> QueuedInsert::returned() {
+  if (!result_ || !id()) return std::nullopt;
+  if (result_->fields.size() != result_->returning.size()) return std::nullopt;
+  return result_->fields;
 }
 
 void Prefetch(Database& db, const std::string& sql, const Params& params) {

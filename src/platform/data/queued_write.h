@@ -9,6 +9,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "platform/data/database.h"
 #include "platform/data/server.h"
@@ -26,19 +27,27 @@ void QueueWrite(Database& db, const std::string& sql, const Params& params = {})
 // An INSERT (possibly of no row: INSERT ... SELECT ... WHERE) whose new id is
 // read back with the exchange that carries it: queued as QueueWrite's
 // writes, failing as they do. id() asked before that exchange sends the
-// queued writes at once.
+// queued writes at once. The fields named in `returning` (values the
+// statement computed) come back with the id on a server; elsewhere the
+// caller reads them by the id.
 class QueuedInsert {
  public:
   // The id the row was given; none when the statement added no row.
   std::optional<std::int64_t> id();
+  // The `returning` fields of the new row, in their order, when they came
+  // back with its id; none when they did not (on a file, or the insert ran
+  // at once, or it added no row): they are then read by the id.
+  std::optional<std::vector<Variant>> returned();
 
  private:
-  friend QueuedInsert QueueInsert(Database& db, const std::string& sql, const Params& params);
+  friend QueuedInsert QueueInsert(Database& db, const std::string& sql, const Params& params,
+                                  std::vector<std::string> returning);
   Database* db_ = nullptr;
   std::shared_ptr<detail::ServerConnection::InsertResult> result_;  // on a server, once queued
   std::optional<std::int64_t> id_;
 };
-QueuedInsert QueueInsert(Database& db, const std::string& sql, const Params& params = {});
+QueuedInsert QueueInsert(Database& db, const std::string& sql, const Params& params = {},
+                         std::vector<std::string> returning = {});
 
 // A plain SELECT the operation under way will run soon with these values.
 // On a server it goes with the operation's next exchange outside a

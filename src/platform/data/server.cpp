@@ -53,12 +53,25 @@ constexpr StateRule kStateRules[] = {
 };
 
 // Whether each value of a statement of the dialect stands against a field of
-// its one table (SET f = ?, WHERE f = ?, an insert's VALUES).
-bool everyValueMeetsAField(const std::string& sql, std::size_t values) {
+// its one table (SET f = ?, WHERE f = ?, an insert's VALUES) or is cast to a
+// type (CAST(? AS TEXT)): either gives the server the value's type.
+bool everyValueTyped(const std::string& sql, std::size_t values) {
   std::string table;
   const std::vector<std::optional<std::string>> fields = parameterFields(sql, table);
-  return !table.empty() && fields.size() == values &&
-         std::all_of(fields.begin(), fields.end(), [](const auto& f) { return f.has_value(); });
+  if (table.empty() || fields.size() != values) return false;
+  const std::vector<SqlToken> tokens = tokenizeSql(sql);
+  auto is = [&](std::size_t k, const char* word) {
+    return k < tokens.size() && tokens[k].word && sameName(sql.substr(tokens[k].begin, tokens[k].end - tokens[k].begin), word);
+  };
+  auto ch = [&](std::size_t k) { return k < tokens.size() && !tokens[k].word ? sql[tokens[k].begin] : '\0'; };
+  std::size_t value = 0;
+  for (std::size_t k = 0; k < tokens.size(); ++k) {
+    if (ch(k) != '?') continue;
+    const bool cast = k >= 2 && ch(k - 1) == '(' && is(k - 2, "cast") && is(k + 1, "as");
+    if (value >= fields.size() || (!fields[value] && !cast)) return false;
+    ++value;
+  }
+  return value == values;
 }
 
 bool retryable(const char* state) {
@@ -671,15 +684,24 @@ bool ServerConnection::enqueue(const std::string& sql, const Params& params, std
     return false;
   if (insert && statement.text.find(" RETURNING ") == std::string::npos) return false;  // no counter
   Queued queued{statement.text, statement.parameterTypes, {}, inserted};
+  if (inserted && !inserted->returning.empty()) {
+    const std::vector<Table::Field>& fields = table(statement.insertTable).fields;
+    for (const std::string& name : inserted->returning) {
+      const auto field =
+          std::find_if(fields.begin(), fields.end(), [&](const Table::Field& f) { return sameName(f.name, name); });
+      if (field == fields.end()) return false;
+      queued.text += ", " + quoteIdentifier(field->name);
+    }
+  }
   std::vector<unsigned> numbers;
   bind(statement, params, queued.values, numbers);
   // Run once, it has learnt the types its values go with; before, each value
-  // must meet a field, which gives the server its type (else the first run
-  // learns it). The fields are looked for in the statement as written, where
-  // its values are still marks.
+  // must meet a field or be cast, which gives the server its type (else the
+  // first run learns it). The fields are looked for in the statement as
+  // written, where its values are still marks.
   if (statement.runs == 0 &&
       !std::all_of(statement.targets.begin(), statement.targets.end(), [](const auto& t) { return t.has_value(); }) &&
-      !everyValueMeetsAField(sql, params.size()))
+      !everyValueTyped(sql, params.size()))
     return false;
   if (statement.numbersTyped)
     for (std::size_t i = 0; i < numbers.size() && i < queued.types.size(); ++i)
@@ -723,10 +745,13 @@ void ServerConnection::checkQueued(std::vector<Result>& results, const std::vect
     const ServerRows rows(results[i].release());
     changes_ += rows.changed();
     if (taken[i].inserted) {
-      taken[i].inserted->known = true;
-      if (rows.rows() > 0 && rows.columns() == 1) {
-        taken[i].inserted->id = rows.integer(rows.rows() - 1, 0);
-        lastInsertId_ = taken[i].inserted->id.value_or(lastInsertId_);
+      InsertResult& inserted = *taken[i].inserted;
+      inserted.known = true;
+      const int last = rows.rows() - 1;
+      if (last >= 0 && rows.columns() == 1 + static_cast<int>(inserted.returning.size())) {
+        inserted.id = rows.integer(last, 0);
+        lastInsertId_ = inserted.id.value_or(lastInsertId_);
+        for (int c = 1; c < rows.columns(); ++c) inserted.fields.push_back(rows.value(last, c));
       }
     }
   }

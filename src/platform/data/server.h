@@ -153,13 +153,16 @@ class ServerConnection {
   // inside a transaction is never taken from here; a prefetched read that
   // fails is dropped (the run then meets the failure itself).
   void prefetch(const std::string& sql, const Params& params);
-  // An INSERT of the transaction under way whose new id is read back after
-  // it, sent with the transaction's next statement or its commit; its
-  // failure raises there and rolls the transaction back (as queue()).
-  // False when it must run now (outside a transaction, no counter).
+  // An INSERT of the transaction under way whose new id (and the fields
+  // named in `returning`) is read back after it, sent with the
+  // transaction's next statement or its commit; its failure raises there
+  // and rolls the transaction back (as queue()). False when it must run now
+  // (outside a transaction, no counter, a field the table lacks).
   struct InsertResult {
-    bool known = false;                 // its exchange is over
-    std::optional<std::int64_t> id;     // none when it added no row
+    std::vector<std::string> returning;  // fields of the new row read back with its id
+    bool known = false;                  // its exchange is over
+    std::optional<std::int64_t> id;      // none when it added no row
+    std::vector<Variant> fields;         // the returning fields of the new row, once known
   };
   bool queueInsert(const std::string& sql, const Params& params, std::shared_ptr<InsertResult> result);
   // Sends the queued writes now (a queued INSERT's id is needed).

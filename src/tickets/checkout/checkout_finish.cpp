@@ -9,6 +9,7 @@
 #include "platform/value/numbers.h"
 #include "platform/value/text.h"
 #include "core/database/business_type.h"
+#include "sales/order_indicators.h"
 #include "sales/refresh_sale.h"
 #include "sales/sale_in_progress.h"
 #include "sales/sales_screen.h"
@@ -79,7 +80,13 @@ void fraReceipt::Command2_Click() {
     if (!payTypeValid("Please Input Credit Card Authorization /Approval Number To Continue..")) return;
     closeOutDuePickUp();
     closeOutAsked_ = false;
-    if (!Total()) return;
+    // On a server the sales screen's checks as this window closes go with
+    // the payment's commit (the print that stored the payment asked for them).
+    if (!paymentWritten_) a.guard("Command2_Click", [&] {
+      MainDatabase(a);
+      PrefetchPickupAndDeliveryChecks(a);
+    });
+    if (!paymentWritten_ && !Total()) return;
     // The lines as the payment's own transaction counted them.
     bool hasLines = paidLines_.value_or(0) > 0;
     if (!paidLines_)
@@ -105,16 +112,40 @@ void fraReceipt::cmdPrint_Click() {
     PrinterInstalled(a);
     return;
   }
-  if (shown && !refundMode() && !Total()) return;
   const auto invoice = static_cast<std::int64_t>(Val(lblReceipt.caption()));
+  const bool paying = shown && !refundMode();
+  // On a server the reads that follow go with the payment's commit: asked
+  // for once the step's settings are read, which they would go with else.
+  if (!a.guard("cmdPrint_Click", [&] {
+        Database& db = MainDatabase(a);
+        PrefetchReceiptItems(db, invoice);
+        PrefetchTicketField(db, invoice, TicketField::Reprint);
+        PrefetchTicketColumns(db, invoice, kKitchenTicketColumns);
+      }))
+    return;
+  if (paying && !Total()) return;
   std::string reprint;
   a.guard("cmdPrint_Click", [&] {
     LoadReceiptItems(a, flxg, invoice);
-    reprint = TicketFieldText(MainDatabase(a), invoice, TicketField::Reprint);
+    Database& db = MainDatabase(a);
+    reprint = TicketFieldText(db, invoice, TicketField::Reprint);
+    // The receipt's own reads go with the kitchen ticket's mark.
+    if (!refundMode()) {
+      PrefetchTicketPayMethod(db, invoice);
+      if (Trim(txtCustomer.text()) != "Quick Sale") PrefetchCustomerByName(db, txtCustomer.text());
+      PrefetchInvoiceNote(db);
+    }
+    PrefetchPickupAndDeliveryChecks(a);
   });
   if (reprint != "Yes")
     if (SalesScreen* sales = LoadedSales(a)) sales->cmdPrint2.press();
   if (!a.guard("cmdPrint_Click", [&] { ReloadSettings(a); })) return;
+  // The payment stored above is the one the FINISH pressed below keeps.
+  paymentWritten_ = paying;
+  struct Written {
+    bool& flag;
+    ~Written() { flag = false; }
+  } written{paymentWritten_};
   if (a.state<CoreSettings>().strUseReceiptPrinter == "Yes") {
     cmdPrint2_Click();
     return;

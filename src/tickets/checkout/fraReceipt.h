@@ -154,6 +154,7 @@ class fraReceipt : public Form {
   // then, so the ticket keeps its time.
   bool restoringOpened_ = false;
   bool closeOutAsked_ = false;  // FINISH / PRINT asked; the FINISH it presses asks no more
+  bool paymentWritten_ = false;  // the print stored the payment; the FINISH it presses stores it no more
   // The ticket's count of lines as the last payment record written read it;
   // nothing when none was written.
   std::optional<std::int64_t> paidLines_;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/data/database.h"
+#include "platform/data/queued_write.h"
 #include "platform/value/decimal.h"
 #include "platform/value/format.h"
 #include "platform/value/numbers.h"
@@ -77,13 +78,23 @@ std::optional<TicketFacts> ReadTicketFacts(Database& db, std::int64_t invoice, c
 
 }  // namespace
 
+namespace {
+
+constexpr const char* kCustomerByName =
+    "SELECT Customer, Area, phone1, phone2, Address1, Address2, Address3, Address4 FROM tblcustomers"
+    " WHERE Customer = ?1 COLLATE NOCASE ORDER BY rowid LIMIT 1";
+
+}  // namespace
+
 std::optional<CustomerContact> FindCustomerByName(Database& db, std::string_view name) {
   std::optional<CustomerContact> found;
-  db.forEachRow(
-      "SELECT Customer, Area, phone1, phone2, Address1, Address2, Address3, Address4 FROM tblcustomers"
-      " WHERE Customer = ?1 COLLATE NOCASE ORDER BY rowid LIMIT 1",
-      {Variant(std::string(name))}, [&](const std::vector<Variant>& row) { found = ContactOf(row, 0); });
+  db.forEachRow(kCustomerByName, {Variant(std::string(name))},
+                [&](const std::vector<Variant>& row) { found = ContactOf(row, 0); });
   return found;
+}
+
+void PrefetchCustomerByName(Database& db, std::string_view name) {
+  Prefetch(db, kCustomerByName, {Variant(std::string(name))});
 }
 
 double ChargedTax(double subtotal, double tax, double discountAmount) {

@@ -27,6 +27,8 @@ struct CustomerContact {
   std::string addressText() const;
 };
 std::optional<CustomerContact> FindCustomerByName(Database& db, std::string_view name);
+// Its read asked for ahead (Prefetch).
+void PrefetchCustomerByName(Database& db, std::string_view name);
 
 // The tax of what a ticket charged, in exact cents: a discount taken off the
 // ticket (its subtotal and tax together) takes its share of the tax with it,

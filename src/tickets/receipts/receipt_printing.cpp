@@ -8,11 +8,13 @@
 #include "core/settings.h"
 #include "core/wrapped_text.h"
 #include "platform/app/app.h"
+#include "platform/data/queued_write.h"
 #include "platform/forms/grid.h"
 #include "platform/print/cash_drawer_port.h"
 #include "platform/value/numbers.h"
 #include "platform/value/text.h"
 #include "sales/refresh_sale.h"
+#include "sales/ticket_lines.h"
 
 namespace kelvaro {
 
@@ -21,6 +23,8 @@ namespace {
 constexpr int kReceiptGridColumns = 19;
 constexpr const char* kReceiptHeaders[] = {"Item", "Item Price", "Quantity", "Total", "Taxed"};
 constexpr double kNoteRightMargin = 1000;
+
+constexpr const char* kInvoiceNoteSql = "SELECT InvoiceNote FROM tblstatus WHERE id = 1";
 
 // Whether this run has reported the drawer's device already.
 struct DrawerReport {
@@ -69,10 +73,14 @@ void OpenCashDrawer(App& app) {
   }
 }
 
+void PrefetchReceiptItems(Database& db, std::int64_t invoice) { PrefetchSaleLines(db, invoice, LineOrder::ById2); }
+
+void PrefetchInvoiceNote(Database& db) { Prefetch(db, kInvoiceNoteSql); }
+
 void PrintInvoiceNote(App& app) {
   std::string note;
   app.guard("PrintInvoiceNote", [&] {
-    const Variant v = MainDatabase(app).scalar("SELECT InvoiceNote FROM tblstatus WHERE id = 1");
+    const Variant v = MainDatabase(app).scalar(kInvoiceNoteSql);
     note = Trim(v.isNull() || v.isEmpty() ? std::string() : CStr(v));
   });
   if (note.empty()) return;

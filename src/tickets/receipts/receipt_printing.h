@@ -9,12 +9,15 @@
 namespace kelvaro {
 
 class App;
+class Database;
 class Grid;
 
 // Rebuilds the grid from the ticket's lines: a header row (Item, Item Price,
 // Quantity, Total, Taxed), 19 columns, one row per line, child lines after
 // their parent.
 void LoadReceiptItems(App& app, Grid& grid, std::int64_t invoice);
+// Its read asked for ahead (Prefetch).
+void PrefetchReceiptItems(Database& db, std::int64_t invoice);
 
 // Makes current the first installed printer whose device name, trimmed and
 // upper-cased, contains the name, trimmed and upper-cased. False, the
@@ -29,5 +32,7 @@ void OpenCashDrawer(App& app);
 // paragraphs at CR LF, each line after two blanks, wrapped to the printable
 // width less 1000 twips. Nothing for an empty note.
 void PrintInvoiceNote(App& app);
+// Its read asked for ahead (Prefetch).
+void PrefetchInvoiceNote(Database& db);
 
 }  // namespace kelvaro
