@@ -129,9 +129,10 @@ std::optional<QueryRow> Record(Database& db, std::int64_t id) {
 
 std::vector<PlateLine> Lines(Database& db, std::int64_t plateId) {
   std::vector<PlateLine> lines;
-  db.forEachRow(
+  // Each value is made once, straight into its line.
+  db.forEachRowView(
       "SELECT id, Quantity, Unit, item, cost, ingredid, ACost FROM tblplateitems WHERE PlateID = ? ORDER BY id",
-      {plateId}, [&](const std::vector<Variant>& r) { lines.push_back({r[0], r[1], r[2], r[3], r[4], r[5], r[6]}); });
+      {plateId}, [&](const Database::RowView& r) { lines.push_back({r[0], r[1], r[2], r[3], r[4], r[5], r[6]}); });
   return lines;
 }
 

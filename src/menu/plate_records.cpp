@@ -9,27 +9,35 @@
 #include "menu/plate_data.h"
 #include "platform/app/app.h"
 #include "platform/data/database.h"
+#include "platform/value/decimal.h"
 #include "platform/value/format.h"
 #include "platform/value/numbers.h"
 #include "platform/value/text.h"
 #include "core/fractions.h"
+#include "core/text_helpers.h"
 
 namespace kelvaro {
 namespace {
 
 std::string Text(const QueryRow& row, const char* field) { return row.field(field).toTextOrEmpty(); }
 
-std::string Money(const Variant& v) { return Format(v, "####.00"); }
+std::string Money(const Variant& v) { return MoneyText(v); }
 
+// The number a value's Money text reads back as: the value itself when it is
+// whole cents (the text then holds exactly those cents), else the text read.
+std::optional<double> MoneyNumber(const Variant& v, std::string_view text) {
+  if (v.isNumber() && decimal::exactCents(v.toDouble())) return v.toDouble();
+  return ParseNumber(text);
+}
 
-// The grid text of one line: quantity and unit in display form, item, cost,
-// keys; the attached-cost flag follows for the item grid.
-std::string LineRow(const PlateLine& line, bool smartFractions) {
+// The grid text of one line: quantity and unit in display form, item, cost
+// (its text given), keys; the attached-cost flag follows for the item grid.
+std::string LineRow(const PlateLine& line, std::string_view cost, bool smartFractions) {
   const std::string unit = line.unit.toTextOrEmpty();
   std::string quantity, shownUnit = unit;
   if (!line.quantity.isNull() && !line.quantity.isEmpty()) {
-    const std::string stored = Format(line.quantity, "##.00");
-    if (auto display = DisplayUnits(unit, stored, smartFractions)) {
+    const std::string stored = Money(line.quantity);
+    if (auto display = DisplayUnits(unit, stored, MoneyNumber(line.quantity, stored), smartFractions)) {
       quantity = display->quantity;
       shownUnit = display->unit;
     } else {
@@ -37,8 +45,17 @@ std::string LineRow(const PlateLine& line, bool smartFractions) {
     }
     if (quantity == "0") quantity.clear();
   }
-  std::string row = quantity + '\t' + shownUnit + '\t' + line.item.toTextOrEmpty() + '\t' + Money(line.cost) + '\t' +
-                    line.id.toTextOrEmpty() + '\t' + line.ingredid.toTextOrEmpty();
+  std::string row = std::move(quantity);
+  row += '\t';
+  row += shownUnit;
+  row += '\t';
+  row += line.item.toTextOrEmpty();
+  row += '\t';
+  row += cost;
+  row += '\t';
+  row += line.id.toTextOrEmpty();
+  row += '\t';
+  row += line.ingredid.toTextOrEmpty();
   return row;
 }
 
@@ -71,9 +88,9 @@ void fraPlate::LoadPlate() {
   if (lstPlate.enabled() && lstPlate.listCount() == 0) return;
   const std::int64_t id = currentPlateId();
   lblMenuID.setCaption("");
-  resetGrids(5, 5);
   const bool withLines = plates::HasLines(db, id);
   const auto record = plates::Record(db, id);
+  if (!record || !withLines) resetGrids(5, 5);  // else RefreshPlateItems sets them up
   if (record) {
     const QueryRow& r = *record;
     txtPlateName.setText(Text(r, "plate"));
@@ -135,11 +152,14 @@ void fraPlate::RefreshPlateItems() {
   flxg2.setRedraw(false);
   std::optional<double> total;
   for (const PlateLine& line : plates::Lines(db, currentPlateId())) {
-    const std::string row = LineRow(line, smart);
+    const std::string cost = Money(line.cost);
+    std::string row = LineRow(line, cost, smart);
     flxg2.addItem(row);
-    flxg.addItem(row + '\t' + line.acost.toTextOrEmpty());
+    row += '\t';
+    row += line.acost.toTextOrEmpty();
+    flxg.addItem(row);
     // The total adds the costs as shown, to two decimals.
-    if (auto cost = ParseNumber(flxg.textMatrix(flxg.rows() - 1, 3))) total = total.value_or(0) + *cost;
+    if (auto shown = MoneyNumber(line.cost, cost)) total = total.value_or(0) + *shown;
   }
   flxg.setRedraw(true);
   flxg2.setRedraw(true);
