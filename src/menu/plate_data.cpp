@@ -127,12 +127,17 @@ std::optional<QueryRow> Record(Database& db, std::int64_t id) {
   return FirstRow(db, "SELECT * FROM tblplates WHERE id = ?", {id});
 }
 
+void ForEachLine(Database& db, std::int64_t plateId, const std::function<void(const Database::RowView&)>& row) {
+  db.forEachRowView(
+      "SELECT id, Quantity, Unit, item, cost, ingredid, ACost FROM tblplateitems WHERE PlateID = ? ORDER BY id",
+      {plateId}, row);
+}
+
 std::vector<PlateLine> Lines(Database& db, std::int64_t plateId) {
   std::vector<PlateLine> lines;
   // Each value is made once, straight into its line.
-  db.forEachRowView(
-      "SELECT id, Quantity, Unit, item, cost, ingredid, ACost FROM tblplateitems WHERE PlateID = ? ORDER BY id",
-      {plateId}, [&](const Database::RowView& r) { lines.push_back({r[0], r[1], r[2], r[3], r[4], r[5], r[6]}); });
+  ForEachLine(db, plateId,
+              [&](const Database::RowView& r) { lines.push_back({r[0], r[1], r[2], r[3], r[4], r[5], r[6]}); });
   return lines;
 }
 

@@ -2,6 +2,8 @@
 // RefreshPlateItems (the item grids and the total cost), RefreshPlateList and
 // RefreshPlateListByMenu (the plate list, the pickers), AddNewPlate.
 #include <cmath>
+#include <string>
+#include <vector>
 
 #include "core/database/open_database.h"
 #include "menu/fraPlate.h"
@@ -30,33 +32,31 @@ std::optional<double> MoneyNumber(const Variant& v, std::string_view text) {
   return ParseNumber(text);
 }
 
-// The grid text of one line: quantity and unit in display form, item, cost
-// (its text given), keys; the attached-cost flag follows for the item grid.
-std::string LineRow(const PlateLine& line, std::string_view cost, bool smartFractions) {
-  const std::string unit = line.unit.toTextOrEmpty();
-  std::string quantity, shownUnit = unit;
-  if (!line.quantity.isNull() && !line.quantity.isEmpty()) {
-    const std::string stored = Money(line.quantity);
-    if (auto display = DisplayUnits(unit, stored, MoneyNumber(line.quantity, stored), smartFractions)) {
-      quantity = display->quantity;
-      shownUnit = display->unit;
+// A column's text as its Variant writes it, a stored text read in place.
+std::string CellText(const Database::RowView& r, int column) {
+  if (auto text = r.storedText(column)) return std::string(*text);
+  return r[column].toTextOrEmpty();
+}
+
+// The cells of one line (columns in plates::ForEachLine's order): quantity
+// and unit in display form, item, cost (its text given), keys; the item grid
+// adds the attached-cost flag after them.
+std::vector<std::string> LineCells(const Database::RowView& line, std::string cost, bool smartFractions) {
+  std::string unit = CellText(line, 2);
+  std::string quantity;
+  const Variant stored = line[1];
+  if (!stored.isNull() && !stored.isEmpty()) {
+    const std::string text = Money(stored);
+    if (auto display = DisplayUnits(unit, text, MoneyNumber(stored, text), smartFractions)) {
+      quantity = std::move(display->quantity);
+      unit = std::move(display->unit);
     } else {
-      quantity = FormatFraction(stored);
+      quantity = FormatFraction(text);
     }
     if (quantity == "0") quantity.clear();
   }
-  std::string row = std::move(quantity);
-  row += '\t';
-  row += shownUnit;
-  row += '\t';
-  row += line.item.toTextOrEmpty();
-  row += '\t';
-  row += cost;
-  row += '\t';
-  row += line.id.toTextOrEmpty();
-  row += '\t';
-  row += line.ingredid.toTextOrEmpty();
-  return row;
+  return {std::move(quantity), std::move(unit), CellText(line, 3), std::move(cost), CellText(line, 0),
+          CellText(line, 5)};
 }
 
 }  // namespace
@@ -148,21 +148,19 @@ void fraPlate::RefreshPlateItems() {
   cmdAdd.setCaption("Add");
   resetGrids(7, 6);
   const bool smart = SmartFractionsOn(app());
-  flxg.setRedraw(false);
-  flxg2.setRedraw(false);
   std::optional<double> total;
-  for (const PlateLine& line : plates::Lines(db, currentPlateId())) {
-    const std::string cost = Money(line.cost);
-    std::string row = LineRow(line, cost, smart);
-    flxg2.addItem(row);
-    row += '\t';
-    row += line.acost.toTextOrEmpty();
-    flxg.addItem(row);
+  std::vector<std::vector<std::string>> itemRows, lineRows;
+  plates::ForEachLine(db, currentPlateId(), [&](const Database::RowView& line) {
+    const Variant storedCost = line[4];
+    std::string cost = Money(storedCost);
     // The total adds the costs as shown, to two decimals.
-    if (auto shown = MoneyNumber(line.cost, cost)) total = total.value_or(0) + *shown;
-  }
-  flxg.setRedraw(true);
-  flxg2.setRedraw(true);
+    if (auto shown = MoneyNumber(storedCost, cost)) total = total.value_or(0) + *shown;
+    lineRows.push_back(LineCells(line, std::move(cost), smart));
+    itemRows.push_back(lineRows.back());
+    itemRows.back().push_back(CellText(line, 6));
+  });
+  flxg.addRows(std::move(itemRows));
+  flxg2.addRows(std::move(lineRows));
   lblCost.setCaption(total ? FormatNumber(*total, "####.00") : "");
   lblViewCost.setCaption(lblCost.caption());
 }
