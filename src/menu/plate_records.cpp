@@ -176,10 +176,10 @@ void fraPlate::clearRecordFields() {
 
 void fraPlate::showEntries(ListControl& list, const std::vector<Entry>& entries) {
   list.clear();
-  for (const Entry& e : entries) {
-    list.addItem(e.text);
-    list.setItemData(list.newIndex(), e.data);
-  }
+  std::vector<ListControl::Item> items;
+  items.reserve(entries.size());
+  for (const Entry& e : entries) items.push_back({e.text, e.data});
+  list.addItems(std::move(items));
 }
 
 void fraPlate::fillItemPicker(Database& db, bool byName) {

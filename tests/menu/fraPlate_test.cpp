@@ -123,6 +123,22 @@ TEST_F(PlateEditor, LinesShowAsStoredValuesRead) {
   EXPECT_EQ(editor().lblCost.caption(), "1234571.75");
 }
 
+// The item picker lists the items by name with their keys as item data; a
+// key that is no whole number reads as CLng reads it, or 0.
+TEST_F(PlateEditor, ItemPickerKeys) {
+  t.db().execute("DELETE FROM tblingredlist");
+  t.db().execute("INSERT INTO tblingredlist (ingredientlist, ingredid) VALUES ('a1', '12'), ('a2', ' 12'), "
+                 "('a3', '12.5'), ('a4', 'abc'), ('a5', NULL), ('a6', '0042'), ('a7', '-3'), ('a8', '13.5'), "
+                 "('a9', '9999999999999999'), ('b1', '123456789012345'), ('b2', ''), ('No Cost', '5')");
+  editor().show();
+  const ComboBox& picker = editor().Combo3;
+  std::string shown;
+  for (int i = 0; i < picker.listCount(); ++i) shown += picker.list(i) + "=" + std::to_string(picker.itemData(i)) + " ";
+  EXPECT_EQ(shown,
+            "a1=12 a2=12 a3=12 a4=0 a5=0 a6=42 a7=-3 a8=14 a9=10000000000000000 b1=123456789012345 b2=0 "
+            "...Edit Ingredients=0 ");
+}
+
 // The line and the plate's total are one write: when the total can't be
 // stored, the line isn't either, and the error is reported.
 TEST_F(PlateEditor, FailedTotalLeavesNoLine) {
