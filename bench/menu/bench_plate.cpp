@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "core/database/open_database.h"
+#include "core/database/step_scope.h"
 #include "core/input/type_ahead.h"
 #include "fixtures/busy_year.h"
 #include "menu/fraPlate.h"
@@ -36,6 +37,7 @@ class PlateShop {
     return shop;
   }
   fraPlate& editor() { return app_->app().forms().get<fraPlate>(); }
+  App& app() { return app_->app(); }
   Database& db() { return *app_->app().dbMain; }
   std::int64_t plateId() const { return plateId_; }
 
@@ -72,7 +74,10 @@ class PlateShop {
 void BM_LoadPlate(benchmark::State& state) {
   PlateShop& shop = PlateShop::instance();
   fraPlate& ed = shop.editor();
-  for (auto _ : state) ed.LoadPlate();
+  for (auto _ : state) {
+    const StepScope step(shop.app());  // one user action, as the list's click runs it
+    ed.LoadPlate();
+  }
   if (ed.flxg.rows() != kLines + 1) state.SkipWithError("the plate's lines were not listed");
 }
 BENCHMARK(BM_LoadPlate)->Unit(benchmark::kMicrosecond);

@@ -70,8 +70,8 @@ std::int64_t fraPlate::currentPlateId() const {
 void fraPlate::resetGrids(int flxgCols, int flxg2Cols) {
   const std::pair<Grid*, int> grids[] = {{&flxg, flxgCols}, {&flxg2, flxg2Cols}};
   for (const auto& [grid, cols] : grids) {
+    grid->setRows(1);  // rows first: only the heading row is left to empty
     grid->clear();
-    grid->setRows(1);
     grid->setCols(cols);
     const int widths[] = {800, 800, grid == &flxg ? 3000 : 2700, 900};
     const char* headings[] = {"Quantity", "Unit", "Item", "Cost"};
