@@ -123,6 +123,20 @@ TEST_F(PlateEditor, LinesShowAsStoredValuesRead) {
   EXPECT_EQ(editor().lblCost.caption(), "1234571.75");
 }
 
+// An item name holding a tab stays in its cell: the cost beside it is still
+// the line's cost, and the total adds it.
+TEST_F(PlateEditor, TabInAnItemNameKeepsTheCells) {
+  t.db().execute("INSERT INTO tblplateitems (PlateID, Quantity, Unit, item, cost, ACost) VALUES "
+                 "(3, 1, 'Ea.', 'Salt' || char(9) || 'Pepper', 0.5, 'no')");
+  editor().show();
+  const Grid& items = editor().flxg;
+  ASSERT_EQ(items.rows(), 3);
+  EXPECT_EQ(items.textMatrix(2, 2), "Salt\tPepper");
+  EXPECT_EQ(items.textMatrix(2, 3), ".50");
+  EXPECT_EQ(items.textMatrix(2, 6), "no");
+  EXPECT_EQ(editor().lblCost.caption(), "2.50");
+}
+
 // The item picker lists the items by name with their keys as item data; a
 // key that is no whole number reads as CLng reads it, or 0.
 TEST_F(PlateEditor, ItemPickerKeys) {
