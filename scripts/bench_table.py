@@ -7,7 +7,9 @@ PAIRS (bench/pairs.txt) lists a line per benchmark: program, benchmark, its raw
 counterpart ("-" when it has none) and its goal: "x2" (at most twice the raw
 time), "<5ms" (at most that time) or "-"; "BM_X/*" stands for every case of a
 family, paired with the raw case of the same name. A raw counterpart written
-"program:benchmark" is read from that program's results. Each RESULT.json is
+"program:benchmark" is read from that program's results; one written
+"RAW+FLOOR" is the sum of both (the raw SQL plus a floor benchmark of the
+window's work with nothing read). Each RESULT.json is
 the --benchmark_out of one program; a run with repetitions is read by its
 median. A program's run with the shop on a server (RESULT named
 "program.server.json") is listed as "program@server".
@@ -106,6 +108,23 @@ def judge(goal, ms, ratio):
     sys.exit(f"unknown goal {goal!r}")
 
 
+def raw_time(program, raw, results, seen):
+    """(milliseconds or None, error text or None, where it was read) of a raw counterpart; parts joined by "+" add up."""
+    if raw == "-":
+        return None, None, ""
+    total, places = 0.0, []
+    for part in raw.split("+"):
+        raw_program, raw_name = part.split(":", 1) if ":" in part else (program, part)
+        seen.add((raw_program, raw_name))
+        ms, error = results.get((raw_program, raw_name), (None, "not run"))
+        if error or ms is None:
+            return None, error or "not run", ""
+        total += ms
+        if raw_program != program:
+            places.append(raw_program)
+    return total, None, f" ({', '.join(places)})" if places else ""
+
+
 def main():
     if len(sys.argv) < 3:
         sys.exit(__doc__)
@@ -116,16 +135,14 @@ def main():
     seen = set()
     for program, name, raw, goal in pairs:
         seen.add((program, name))
-        raw_program, raw_name = raw.split(":", 1) if ":" in raw else (program, raw)
-        seen.add((raw_program, raw_name))
         ms, error = results.get((program, name), (None, "not run"))
-        raw_ms, raw_error = results.get((raw_program, raw_name), (None, None if raw == "-" else "not run"))
+        raw_ms, raw_error, raw_place = raw_time(program, raw, results, seen)
         ratio = ms / raw_ms if ms is not None and raw_ms else None
         status = judge(goal, ms, ratio)
         if error or raw_error:
             status = "ERROR: " + (error or f"raw {raw_error}")[:120]
             failed = True
-        rows.append((name, program, shown(ms), shown(raw_ms) + (f" ({raw_program})" if raw_program != program else ""),
+        rows.append((name, program, shown(ms), shown(raw_ms) + raw_place,
                      f"{ratio:.2f}x" if ratio else "-", goal, status))
     for (program, name), (ms, error) in sorted(results.items()):
         if (program, name) in seen:

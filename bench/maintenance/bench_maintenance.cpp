@@ -1,7 +1,11 @@
 // Benchmarks of the whole-database copies and the clean-up on a busy year's
-// database, each beside its raw counterpart: a plain copy of the same file,
-// and the bare DELETE statements in one transaction.
+// database, each beside its raw counterpart: the backup through SQLite's own
+// backup calls, a plain copy of the same file, and the bare DELETE
+// statements in one transaction.
 #include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <sqlite3.h>
+#include <unistd.h>
 
 #include <filesystem>
 
@@ -35,6 +39,41 @@ void BM_BackupDatabase(benchmark::State& state) {
   for (auto _ : state) BackupDatabase(session.app());
 }
 BENCHMARK(BM_BackupDatabase)->Unit(benchmark::kMillisecond);
+
+// Writes a file's (or folder's) data to the disk, as a finished copy is.
+void SyncPath(const fs::path& path, bool folder) {
+  const int fd = ::open(path.c_str(), (folder ? O_RDONLY | O_DIRECTORY : O_RDONLY) | O_CLOEXEC);
+  if (fd < 0) return;
+  ::fsync(fd);
+  ::close(fd);
+}
+
+// The backup's work through SQLite itself: the database opened, every page
+// copied in one step into a new file, the copy turned to a rollback journal,
+// closed, synced and renamed over the last backup, the folder synced.
+void BM_BackupDatabaseRawSql(benchmark::State& state) {
+  const fs::path folder = bench::BusyYearFolder();
+  const fs::path partial = folder / "raw-backup.mdb.partial", target = folder / "raw-backup.mdb";
+  for (auto _ : state) {
+    sqlite3* source = nullptr;
+    sqlite3* dest = nullptr;
+    sqlite3_open_v2((folder / "varda.mdb").c_str(), &source, SQLITE_OPEN_READWRITE, nullptr);
+    fs::remove(partial);
+    sqlite3_open_v2(partial.c_str(), &dest, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    sqlite3_backup* backup = sqlite3_backup_init(dest, "main", source, "main");
+    const int rc = sqlite3_backup_step(backup, -1);
+    sqlite3_backup_finish(backup);
+    sqlite3_exec(dest, "PRAGMA journal_mode=DELETE", nullptr, nullptr, nullptr);
+    sqlite3_close(dest);
+    sqlite3_close(source);
+    if (rc != SQLITE_DONE) state.SkipWithError("the pages were not copied");
+    SyncPath(partial, false);
+    fs::rename(partial, target);
+    SyncPath(folder, true);
+  }
+  fs::remove(target);
+}
+BENCHMARK(BM_BackupDatabaseRawSql)->Unit(benchmark::kMillisecond);
 
 // The backup copy written back over the database in use, as a restore does
 // once no terminal has it open: the session that made the copy ends first,

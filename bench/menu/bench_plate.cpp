@@ -1,15 +1,19 @@
 // Benchmarks of the menu item editor on a busy year's database grown to
 // 5,000 menu items: LoadPlate of a plate of 40 item lines, against the raw
 // SQL of the rows it reads (one query for the lines, none per line); and one
-// type-ahead key in an item picker of 10,000 entries.
+// type-ahead key in an item picker of 10,000 entries. LoadPlate's floor is
+// the same window filled with the texts it shows, nothing read.
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "core/database/open_database.h"
+#include "core/database/step_scope.h"
 #include "core/input/type_ahead.h"
 #include "fixtures/busy_year.h"
 #include "menu/fraPlate.h"
@@ -33,6 +37,7 @@ class PlateShop {
     return shop;
   }
   fraPlate& editor() { return app_->app().forms().get<fraPlate>(); }
+  App& app() { return app_->app(); }
   Database& db() { return *app_->app().dbMain; }
   std::int64_t plateId() const { return plateId_; }
 
@@ -69,7 +74,10 @@ class PlateShop {
 void BM_LoadPlate(benchmark::State& state) {
   PlateShop& shop = PlateShop::instance();
   fraPlate& ed = shop.editor();
-  for (auto _ : state) ed.LoadPlate();
+  for (auto _ : state) {
+    const StepScope step(shop.app());  // one user action, as the list's click runs it
+    ed.LoadPlate();
+  }
   if (ed.flxg.rows() != kLines + 1) state.SkipWithError("the plate's lines were not listed");
 }
 BENCHMARK(BM_LoadPlate)->Unit(benchmark::kMicrosecond);
@@ -81,7 +89,8 @@ void BM_LoadPlateRawSql(benchmark::State& state) {
   sqlite3* db = shop.db().handle();
   const char* queries[] = {"SELECT 1 FROM tblplateitems WHERE PlateID = ? LIMIT 1",
                            "SELECT * FROM tblplates WHERE id = ?",
-                           "SELECT id, Quantity, Unit, item, cost, ingredid, ACost FROM tblplateitems WHERE PlateID = ?"};
+                           "SELECT id, Quantity, Unit, item, cost, ingredid, ACost FROM tblplateitems WHERE PlateID = ? "
+                           "ORDER BY id"};
   sqlite3_stmt* statements[3];
   for (int q = 0; q < 3; ++q) sqlite3_prepare_v2(db, queries[q], -1, &statements[q], nullptr);
   long long bytes = 0;
@@ -97,6 +106,60 @@ void BM_LoadPlateRawSql(benchmark::State& state) {
   for (sqlite3_stmt* s : statements) sqlite3_finalize(s);
 }
 BENCHMARK(BM_LoadPlateRawSql)->Unit(benchmark::kMicrosecond);
+
+// The floor: what LoadPlate shows, with nothing read or formatted: both
+// grids set up and filled with the texts of the plate's lines, and the
+// plate's fields and labels set to their texts.
+void BM_LoadPlateFloor(benchmark::State& state) {
+  fraPlate& ed = PlateShop::instance().editor();
+  ed.LoadPlate();
+  const auto cellsOf = [](const Grid& g) {
+    std::vector<std::vector<std::string>> rows;
+    for (int r = 1; r < g.rows(); ++r) {
+      rows.emplace_back();
+      for (int c = 0; c < g.cols(); ++c) rows.back().push_back(g.textMatrix(r, c));
+    }
+    return rows;
+  };
+  const std::pair<Grid*, std::vector<std::vector<std::string>>> grids[] = {{&ed.flxg, cellsOf(ed.flxg)},
+                                                                           {&ed.flxg2, cellsOf(ed.flxg2)}};
+  std::vector<std::pair<TextBox*, std::string>> boxes;
+  for (TextBox* box : {&ed.txtPlateName, &ed.txtCreator, &ed.txtDesc, &ed.txtQuantity, &ed.txtCost})
+    boxes.emplace_back(box, box->text());
+  for (auto* box : ed.portionPrices()) boxes.emplace_back(box, box->text());
+  for (auto* box : ed.portionCosts()) boxes.emplace_back(box, box->text());
+  std::vector<std::pair<ComboBox*, std::string>> combos;
+  for (ComboBox* box : {&ed.cboCategory, &ed.quick(), &ed.cboSelect, &ed.Combo2, &ed.Combo3})
+    combos.emplace_back(box, box->text());
+  std::vector<std::pair<Label*, std::string>> labels;
+  for (Label* label : {&ed.lblMenuID, &ed.lblViewPrice, &ed.lblPrice, &ed.lblViewCost, &ed.lblWaste, &ed.lblCostPW,
+                       &ed.lblCostP, &ed.lblCost})
+    labels.emplace_back(label, label->caption());
+  std::vector<std::pair<CheckBox*, int>> checks;
+  for (CheckBox* check : {&ed.Check2, &ed.chkTax, &ed.Check5, &ed.Check6, &ed.Check3, &ed.Check4})
+    checks.emplace_back(check, check->value());
+  const char* headings[] = {"Quantity", "Unit", "Item", "Cost"};
+  for (auto _ : state) {
+    for (const auto& [grid, cells] : grids) {
+      grid->clear();
+      grid->setRows(1);
+      grid->setCols(static_cast<int>(cells.front().size()));
+      for (int c = 0; c < 4; ++c) {
+        grid->setColWidth(c, 800);
+        grid->setTextMatrix(0, c, headings[c]);
+        if (c > 0) grid->setColAlignment(c, 1);
+      }
+      grid->addRows(cells);
+    }
+    for (const auto& [box, text] : boxes) box->setText(text);
+    for (const auto& [box, text] : combos) box->setText(text);
+    for (const auto& [label, caption] : labels) label->setCaption(caption);
+    for (const auto& [check, value] : checks) check->setValue(value);
+    ed.cmdAdd.setCaption("Add");
+  }
+  if (ed.flxg.rows() != kLines + 1) state.SkipWithError("the plate's lines were not listed");
+}
+BENCHMARK(BM_LoadPlateFloor)->Unit(benchmark::kMicrosecond);
 
 // One key typed into an item picker of 10,000 entries: the completion is
 // looked up over every entry (the last match wins).

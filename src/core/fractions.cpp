@@ -1,6 +1,7 @@
 // Fraction texts of quantities.
 #include "core/fractions.h"
 
+#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <optional>
@@ -28,9 +29,11 @@ std::optional<double> QuantityValue(const std::string& t) {
 std::optional<std::string> Third(const std::string& t) {
   const auto point = t.find('.');
   if (point == std::string::npos) return std::nullopt;
-  const std::string digits = t.substr(point + 1);
+  const std::string_view digits = std::string_view(t).substr(point + 1);
   if (digits.empty() || digits.find_first_not_of("0123456789") != std::string::npos) return std::nullopt;
-  const double decimals = std::stod("0." + digits);
+  // Read from the point on; decimals too small for a double read as 0.
+  double decimals = 0;
+  std::from_chars(t.data() + point, t.data() + t.size(), decimals);
   const char* fraction = nullptr;
   if (decimals >= 0.64 && decimals <= 0.70) fraction = "2/3";
   else if (decimals >= 0.31 && decimals <= 0.36) fraction = "1/3";

@@ -3,7 +3,6 @@
 
 #include <array>
 #include <cmath>
-#include <functional>
 #include <vector>
 
 #include "core/unit_words.h"
@@ -44,7 +43,7 @@ constexpr std::array<Conversion, 40> kConversions = {{
 enum class Writer { Fraction, Sixteenths, Quarters, Whole };
 struct DisplayRule {
   std::string_view unit;
-  std::function<bool(double)> test;
+  bool (*test)(double);
   double multiplier;  // 1: the quantity text itself is written
   Writer writer;
   std::string_view shown;
@@ -110,7 +109,11 @@ double AttachedLineCost(double q, std::optional<double> c, std::optional<std::st
 
 std::optional<DisplayQuantity> DisplayUnits(std::string_view unit, std::string_view quantityText,
                                             bool smartFractions) {
-  const auto q = ParseNumber(quantityText);
+  return DisplayUnits(unit, quantityText, ParseNumber(quantityText), smartFractions);
+}
+
+std::optional<DisplayQuantity> DisplayUnits(std::string_view unit, std::string_view quantityText,
+                                            std::optional<double> q, bool smartFractions) {
   for (const DisplayRule& rule : DisplayRules()) {
     if (rule.unit != unit) continue;
     if (q && !rule.test(*q)) continue;

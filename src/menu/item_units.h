@@ -38,5 +38,9 @@ struct DisplayQuantity {
 };
 std::optional<DisplayQuantity> DisplayUnits(std::string_view unit, std::string_view quantityText,
                                             bool smartFractions);
+// The same with the number the quantity text reads as already known
+// (nullopt: the text is not a number).
+std::optional<DisplayQuantity> DisplayUnits(std::string_view unit, std::string_view quantityText,
+                                            std::optional<double> quantity, bool smartFractions);
 
 }  // namespace kelvaro

@@ -1,6 +1,8 @@
 // The SQL of the menu item tables and of the editor's lists.
 #include "menu/plate_data.h"
 
+#include <charconv>
+
 #include "platform/data/database.h"
 #include "platform/value/numbers.h"
 #include "platform/value/text.h"
@@ -16,10 +18,24 @@ std::int64_t WholeOrZero(const Variant& v) {
   }
 }
 
+// A key column's item data: a stored whole number, or a text of plain digits
+// (as the item keys are stored) read straight; anything else as CLng reads it.
+std::int64_t KeyOf(const Database::RowView& row, int column) {
+  if (auto whole = row.integer(column)) return *whole;
+  if (auto text = row.storedText(column); text && !text->empty() && text->size() <= 15 &&
+                                          text->find_first_not_of("0123456789") == std::string_view::npos) {
+    std::int64_t key = 0;
+    std::from_chars(text->data(), text->data() + text->size(), key);
+    return key;
+  }
+  return WholeOrZero(row[column]);
+}
+
 std::vector<Entry> Entries(Database& db, const std::string& sql, const Params& params = {}) {
   std::vector<Entry> entries;
-  db.forEachRow(sql, params, [&](const std::vector<Variant>& row) {
-    entries.push_back({row[0].toTextOrEmpty(), row.size() > 1 ? WholeOrZero(row[1]) : 0});
+  db.forEachRowView(sql, params, [&](const Database::RowView& row) {
+    const auto text = row.storedText(0);
+    entries.push_back({text ? std::string(*text) : row[0].toTextOrEmpty(), row.columns() > 1 ? KeyOf(row, 1) : 0});
   });
   return entries;
 }
@@ -127,11 +143,17 @@ std::optional<QueryRow> Record(Database& db, std::int64_t id) {
   return FirstRow(db, "SELECT * FROM tblplates WHERE id = ?", {id});
 }
 
+void ForEachLine(Database& db, std::int64_t plateId, const std::function<void(const Database::RowView&)>& row) {
+  db.forEachRowView(
+      "SELECT id, Quantity, Unit, item, cost, ingredid, ACost FROM tblplateitems WHERE PlateID = ? ORDER BY id",
+      {plateId}, row);
+}
+
 std::vector<PlateLine> Lines(Database& db, std::int64_t plateId) {
   std::vector<PlateLine> lines;
-  db.forEachRow(
-      "SELECT id, Quantity, Unit, item, cost, ingredid, ACost FROM tblplateitems WHERE PlateID = ? ORDER BY id",
-      {plateId}, [&](const std::vector<Variant>& r) { lines.push_back({r[0], r[1], r[2], r[3], r[4], r[5], r[6]}); });
+  // Each value is made once, straight into its line.
+  ForEachLine(db, plateId,
+              [&](const Database::RowView& r) { lines.push_back({r[0], r[1], r[2], r[3], r[4], r[5], r[6]}); });
   return lines;
 }
 

@@ -5,11 +5,13 @@
 
 #include <cstdint>
 #include <array>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "platform/data/database.h"
 #include "platform/data/first_row.h"
 #include "platform/value/variant.h"
 
@@ -70,6 +72,8 @@ std::optional<QueryRow> Record(Database& db, std::int64_t id);
 // The stored quantity and unit of an item line.
 std::optional<QueryRow> LineRecord(Database& db, std::int64_t lineId);
 std::vector<PlateLine> Lines(Database& db, std::int64_t plateId);
+// The same rows read in place, the columns in PlateLine's order.
+void ForEachLine(Database& db, std::int64_t plateId, const std::function<void(const Database::RowView&)>& row);
 bool HasLines(Database& db, std::int64_t plateId);
 // Every menu item's name and id in stored order (the sales screen's list).
 std::vector<Entry> NamesInStoredOrder(Database& db);

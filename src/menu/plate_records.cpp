@@ -2,6 +2,8 @@
 // RefreshPlateItems (the item grids and the total cost), RefreshPlateList and
 // RefreshPlateListByMenu (the plate list, the pickers), AddNewPlate.
 #include <cmath>
+#include <string>
+#include <vector>
 
 #include "core/database/open_database.h"
 #include "menu/fraPlate.h"
@@ -9,37 +11,52 @@
 #include "menu/plate_data.h"
 #include "platform/app/app.h"
 #include "platform/data/database.h"
+#include "platform/value/decimal.h"
 #include "platform/value/format.h"
 #include "platform/value/numbers.h"
 #include "platform/value/text.h"
 #include "core/fractions.h"
+#include "core/text_helpers.h"
 
 namespace kelvaro {
 namespace {
 
 std::string Text(const QueryRow& row, const char* field) { return row.field(field).toTextOrEmpty(); }
 
-std::string Money(const Variant& v) { return Format(v, "####.00"); }
+std::string Money(const Variant& v) { return MoneyText(v); }
 
+// The number a value's Money text reads back as: the value itself when it is
+// whole cents (the text then holds exactly those cents), else the text read.
+std::optional<double> MoneyNumber(const Variant& v, std::string_view text) {
+  if (v.isNumber() && decimal::exactCents(v.toDouble())) return v.toDouble();
+  return ParseNumber(text);
+}
 
-// The grid text of one line: quantity and unit in display form, item, cost,
-// keys; the attached-cost flag follows for the item grid.
-std::string LineRow(const PlateLine& line, bool smartFractions) {
-  const std::string unit = line.unit.toTextOrEmpty();
-  std::string quantity, shownUnit = unit;
-  if (!line.quantity.isNull() && !line.quantity.isEmpty()) {
-    const std::string stored = Format(line.quantity, "##.00");
-    if (auto display = DisplayUnits(unit, stored, smartFractions)) {
-      quantity = display->quantity;
-      shownUnit = display->unit;
+// A column's text as its Variant writes it, a stored text read in place.
+std::string CellText(const Database::RowView& r, int column) {
+  if (auto text = r.storedText(column)) return std::string(*text);
+  return r[column].toTextOrEmpty();
+}
+
+// The cells of one line (columns in plates::ForEachLine's order): quantity
+// and unit in display form, item, cost (its text given), keys; the item grid
+// adds the attached-cost flag after them.
+std::vector<std::string> LineCells(const Database::RowView& line, std::string cost, bool smartFractions) {
+  std::string unit = CellText(line, 2);
+  std::string quantity;
+  const Variant stored = line[1];
+  if (!stored.isNull() && !stored.isEmpty()) {
+    const std::string text = Money(stored);
+    if (auto display = DisplayUnits(unit, text, MoneyNumber(stored, text), smartFractions)) {
+      quantity = std::move(display->quantity);
+      unit = std::move(display->unit);
     } else {
-      quantity = FormatFraction(stored);
+      quantity = FormatFraction(text);
     }
     if (quantity == "0") quantity.clear();
   }
-  std::string row = quantity + '\t' + shownUnit + '\t' + line.item.toTextOrEmpty() + '\t' + Money(line.cost) + '\t' +
-                    line.id.toTextOrEmpty() + '\t' + line.ingredid.toTextOrEmpty();
-  return row;
+  return {std::move(quantity), std::move(unit), CellText(line, 3), std::move(cost), CellText(line, 0),
+          CellText(line, 5)};
 }
 
 }  // namespace
@@ -53,8 +70,8 @@ std::int64_t fraPlate::currentPlateId() const {
 void fraPlate::resetGrids(int flxgCols, int flxg2Cols) {
   const std::pair<Grid*, int> grids[] = {{&flxg, flxgCols}, {&flxg2, flxg2Cols}};
   for (const auto& [grid, cols] : grids) {
+    grid->setRows(1);  // rows first: only the heading row is left to empty
     grid->clear();
-    grid->setRows(1);
     grid->setCols(cols);
     const int widths[] = {800, 800, grid == &flxg ? 3000 : 2700, 900};
     const char* headings[] = {"Quantity", "Unit", "Item", "Cost"};
@@ -71,9 +88,9 @@ void fraPlate::LoadPlate() {
   if (lstPlate.enabled() && lstPlate.listCount() == 0) return;
   const std::int64_t id = currentPlateId();
   lblMenuID.setCaption("");
-  resetGrids(5, 5);
   const bool withLines = plates::HasLines(db, id);
   const auto record = plates::Record(db, id);
+  if (!record || !withLines) resetGrids(5, 5);  // else RefreshPlateItems sets them up
   if (record) {
     const QueryRow& r = *record;
     txtPlateName.setText(Text(r, "plate"));
@@ -131,18 +148,19 @@ void fraPlate::RefreshPlateItems() {
   cmdAdd.setCaption("Add");
   resetGrids(7, 6);
   const bool smart = SmartFractionsOn(app());
-  flxg.setRedraw(false);
-  flxg2.setRedraw(false);
   std::optional<double> total;
-  for (const PlateLine& line : plates::Lines(db, currentPlateId())) {
-    const std::string row = LineRow(line, smart);
-    flxg2.addItem(row);
-    flxg.addItem(row + '\t' + line.acost.toTextOrEmpty());
+  std::vector<std::vector<std::string>> itemRows, lineRows;
+  plates::ForEachLine(db, currentPlateId(), [&](const Database::RowView& line) {
+    const Variant storedCost = line[4];
+    std::string cost = Money(storedCost);
     // The total adds the costs as shown, to two decimals.
-    if (auto cost = ParseNumber(flxg.textMatrix(flxg.rows() - 1, 3))) total = total.value_or(0) + *cost;
-  }
-  flxg.setRedraw(true);
-  flxg2.setRedraw(true);
+    if (auto shown = MoneyNumber(storedCost, cost)) total = total.value_or(0) + *shown;
+    lineRows.push_back(LineCells(line, std::move(cost), smart));
+    itemRows.push_back(lineRows.back());
+    itemRows.back().push_back(CellText(line, 6));
+  });
+  flxg.addRows(std::move(itemRows));
+  flxg2.addRows(std::move(lineRows));
   lblCost.setCaption(total ? FormatNumber(*total, "####.00") : "");
   lblViewCost.setCaption(lblCost.caption());
 }
@@ -158,10 +176,10 @@ void fraPlate::clearRecordFields() {
 
 void fraPlate::showEntries(ListControl& list, const std::vector<Entry>& entries) {
   list.clear();
-  for (const Entry& e : entries) {
-    list.addItem(e.text);
-    list.setItemData(list.newIndex(), e.data);
-  }
+  std::vector<ListControl::Item> items;
+  items.reserve(entries.size());
+  for (const Entry& e : entries) items.push_back({e.text, e.data});
+  list.addItems(std::move(items));
 }
 
 void fraPlate::fillItemPicker(Database& db, bool byName) {

@@ -2,10 +2,14 @@
 #include "recipes/recipe_display.h"
 
 #include <cmath>
+#include <optional>
+#include <utility>
 
+#include "platform/value/decimal.h"
 #include "platform/value/format.h"
 #include "platform/value/numbers.h"
 #include "core/fractions.h"
+#include "core/text_helpers.h"
 #include "core/quantity.h"
 #include "core/unit_steps.h"
 
@@ -52,13 +56,29 @@ std::string WriteQuantity(const UnitStep& c, double q, const std::string& source
 
 }  // namespace
 
+namespace {
+
+// The quantity's "##.00" text and the number it reads back as; nullopt for a
+// quantity that holds no number. Whole hundredths (most stored quantities)
+// are written from their cents and are that number already.
+std::optional<std::pair<std::string, double>> SourceQuantity(const Variant& quantity) {
+  if (quantity.isNull()) return std::nullopt;
+  if (quantity.isNumber() && decimal::exactCents(quantity.toDouble()))
+    return std::pair{MoneyText(quantity), quantity.toDouble()};
+  const auto number = ParseNumber(quantity.toTextOrEmpty());
+  if (!number) return std::nullopt;
+  std::string source = FormatNumber(*number, "##.00");
+  const double q = Val(source);
+  return std::pair{std::move(source), q};
+}
+
+}  // namespace
+
 std::string IngredientGridRow(const IngredientLine& line, const QuantityDisplay& display) {
-  const auto number = line.quantity.isNull() ? std::nullopt : ParseNumber(line.quantity.toTextOrEmpty());
   std::string quantity;
   std::string unit = line.units;
-  if (number) {
-    const std::string source = FormatNumber(*number, "##.00");
-    const double q = Val(source);
+  if (const auto read = SourceQuantity(line.quantity)) {
+    const auto& [source, q] = *read;
     const UnitStep& c = FindUnitCase(line.units, q);
     if (*c.shown) unit = c.shown;
     quantity = q == 0 ? std::string() : WriteQuantity(c, q, source, display);

@@ -89,6 +89,70 @@ TEST_F(PlateEditor, SmartFractionsFollowTheRecipeWindow) {
   EXPECT_EQ(editor().flxg.textMatrix(1, 0), "1  8/16");
 }
 
+// Each line shows its quantity in the unit that suits, its cost to two
+// decimals, and the total adds the costs as shown; a value stored as text
+// shows as its number, a text that is no number as itself or not at all.
+TEST_F(PlateEditor, LinesShowAsStoredValuesRead) {
+  t.db().execute("INSERT INTO tblplates (id, Plate, Menu, menuID, quick, Waste, cost) VALUES "
+                 "(7, 'Feast', 'Main', '1', 'Entrees', 0, 1)");
+  t.db().execute("INSERT INTO tblplateitems (PlateID, Quantity, Unit, item, cost, ingredid, ACost) VALUES "
+                 "(7, 0.25, 'lb', 'Butter', 0.6, '93', 'no'), (7, '1.5', 'Qt', 'Stock', '1.255', '12', 'yes'), "
+                 "(7, NULL, 'Ea.', 'Bun', NULL, NULL, NULL), (7, 2, 'Ea.', 'Egg', 0.333, '4', 'no'), "
+                 "(7, 'some', 'oz', 'Salt', 'n/a', '5', 'no'), (7, -0.5, 'gm', 'Credit', -1.005, '6', 'no'), "
+                 "(7, 1250, 'ml', 'Milk', 1234567.891, '7', 'no'), (7, 0.333, 'Pints', 'Cream', 2.675, '8', 'no')");
+  editor().show();
+  ListBox& list = editor().lstPlate;
+  for (int i = 0; i < list.listCount(); ++i)
+    if (list.itemData(i) == 7) list.setListIndex(i);
+  const Grid& items = editor().flxg;
+  ASSERT_EQ(items.rows(), 9);
+  std::string shown;
+  for (int r = 1; r < items.rows(); ++r) {
+    for (int c = 0; c < 7; ++c) shown += items.textMatrix(r, c) + (c < 6 ? "|" : "\n");
+    for (int c = 0; c < 6; ++c) EXPECT_EQ(editor().flxg2.textMatrix(r, c), items.textMatrix(r, c)) << r << " " << c;
+  }
+  EXPECT_EQ(shown,
+            "4  |oz|Butter|.60|2|93|no\n"
+            "1  1/2|Qt|Stock|1.26|3|12|yes\n"
+            "|Ea.|Bun||4||\n"
+            "2  |Ea.|Egg|.33|5|4|no\n"
+            "|lb|Salt|n/a|6|5|no\n"
+            "-1|gm|Credit|-1.01|7|6|no\n"
+            "1  1/4|litres|Milk|1234567.89|8|7|no\n"
+            "2/3|Cups|Cream|2.68|9|8|no\n");
+  EXPECT_EQ(editor().lblCost.caption(), "1234571.75");
+}
+
+// An item name holding a tab stays in its cell: the cost beside it is still
+// the line's cost, and the total adds it.
+TEST_F(PlateEditor, TabInAnItemNameKeepsTheCells) {
+  t.db().execute("INSERT INTO tblplateitems (PlateID, Quantity, Unit, item, cost, ACost) VALUES "
+                 "(3, 1, 'Ea.', 'Salt' || char(9) || 'Pepper', 0.5, 'no')");
+  editor().show();
+  const Grid& items = editor().flxg;
+  ASSERT_EQ(items.rows(), 3);
+  EXPECT_EQ(items.textMatrix(2, 2), "Salt\tPepper");
+  EXPECT_EQ(items.textMatrix(2, 3), ".50");
+  EXPECT_EQ(items.textMatrix(2, 6), "no");
+  EXPECT_EQ(editor().lblCost.caption(), "2.50");
+}
+
+// The item picker lists the items by name with their keys as item data; a
+// key that is no whole number reads as CLng reads it, or 0.
+TEST_F(PlateEditor, ItemPickerKeys) {
+  t.db().execute("DELETE FROM tblingredlist");
+  t.db().execute("INSERT INTO tblingredlist (ingredientlist, ingredid) VALUES ('a1', '12'), ('a2', ' 12'), "
+                 "('a3', '12.5'), ('a4', 'abc'), ('a5', NULL), ('a6', '0042'), ('a7', '-3'), ('a8', '13.5'), "
+                 "('a9', '9999999999999999'), ('b1', '123456789012345'), ('b2', ''), ('No Cost', '5')");
+  editor().show();
+  const ComboBox& picker = editor().Combo3;
+  std::string shown;
+  for (int i = 0; i < picker.listCount(); ++i) shown += picker.list(i) + "=" + std::to_string(picker.itemData(i)) + " ";
+  EXPECT_EQ(shown,
+            "a1=12 a2=12 a3=12 a4=0 a5=0 a6=42 a7=-3 a8=14 a9=10000000000000000 b1=123456789012345 b2=0 "
+            "...Edit Ingredients=0 ");
+}
+
 // The line and the plate's total are one write: when the total can't be
 // stored, the line isn't either, and the error is reported.
 TEST_F(PlateEditor, FailedTotalLeavesNoLine) {

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 namespace kelvaro {
 namespace {
 
@@ -53,6 +55,15 @@ INSTANTIATE_TEST_SUITE_P(
         FractionCase{"999999999999.5", "999999999999  1/2"}, FractionCase{"1E+15", "1E+15"},
         FractionCase{"1e17", "1E+17"}, FractionCase{"-1e308", "-1E+308"}, FractionCase{"1E+308", "1E+308"},
         FractionCase{"inf", "0"}, FractionCase{"nan", "0"}, FractionCase{"1.#INF", "0"}));
+
+// Decimals too small for a double (a pasted run of zeros) are a whole
+// number's text, never a failure; a third is still read from such a run.
+TEST(FormatFraction, DecimalsBeyondADouble) {
+  const std::string zeros(400, '0');
+  EXPECT_EQ(FormatFraction("0." + zeros + "1"), "0");
+  EXPECT_EQ(FormatFraction("3." + zeros + "7"), "3  ");
+  EXPECT_EQ(FormatFractionQuarters("2." + std::string(400, '6'), true), "2 2/3");
+}
 
 struct SmartCase {
   const char* quantity;

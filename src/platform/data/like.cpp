@@ -1,5 +1,6 @@
 // The original LIKE wildcards: * ? # [list] [!list], without regard to case.
 #include <cstdint>
+#include <string_view>
 #include <vector>
 
 #include "platform/data/sql_functions.h"
@@ -28,7 +29,11 @@ std::vector<char32_t> decodeUtf8(std::string_view s) {
   return out;
 }
 
-char32_t fold(char32_t c) { return utf8::foldCase(c); }
+// Letters of plain ASCII (most names) fold here, without a call per character.
+char32_t fold(char32_t c) {
+  if (c < 0x80) return c >= 'A' && c <= 'Z' ? c + 32 : c;
+  return utf8::foldCase(c);
+}
 
 struct Token {
   enum class Kind { AnyRun, AnyOne, Digit, Set, Literal } kind;
@@ -109,8 +114,9 @@ LikePattern::LikePattern(std::string_view pattern)
 LikePattern::~LikePattern() = default;
 
 bool LikePattern::matches(std::string_view text) const {
-  thread_local std::vector<char32_t> t;  // the decoded text, its room kept from row to row
-  decodeUtf8(text, t);
+  thread_local std::vector<char32_t> decoded;  // the decoded text, its room kept from row to row
+  decodeUtf8(text, decoded);
+  const std::u32string_view t(decoded.data(), decoded.size());  // found once, not at every character
   const std::vector<Token>& p = tokens_->list;
   // Greedy match with one back-tracking point: the last "*" seen.
   std::size_t ti = 0, pi = 0, starP = SIZE_MAX, starT = 0;
