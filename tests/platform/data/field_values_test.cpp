@@ -49,7 +49,9 @@ TEST_P(FieldValuesTest, NumberFields) {
   db_->execute("INSERT INTO tblticket (Total, Qty) VALUES (?, ?)", {Variant(DateSerial(2026, 12, 17)), Variant(true)});
   EXPECT_EQ(db_->scalar("SELECT Total FROM tblticket"), Variant(46373.0));
   EXPECT_EQ(db_->scalar("SELECT Qty FROM tblticket"), Variant(-1LL));
-  if (!onServer()) EXPECT_EQ(db_->scalar("SELECT count(*) FROM tblticket WHERE Total = ?", {"abc"}), Variant(0LL));
+  if (!onServer()) {
+    EXPECT_EQ(db_->scalar("SELECT count(*) FROM tblticket WHERE Total = ?", {"abc"}), Variant(0LL));
+  }
   auto rs = db_->openRecordset("tblticket");
   rs->edit();
   EXPECT_EQ(errorOf([&] { rs->setField("Total", "abc"); }), 3421);
