@@ -129,6 +129,36 @@ void BM_Listing(benchmark::State& state, const Case& c) {
   state.counters["rows"] = rows;
 }
 
+// The floor of a member's work outside its SQL: the viewer's grid emptied
+// and filled with the texts the member lists (formatted, sorted, nothing
+// read), each row's cells moved in whole, drawn once.
+void BM_GridFloor(benchmark::State& state, const Case& c) {
+  ScriptedApp session(bench::BusyYearFolder(), onThePickedDay());
+  App& app = session.app();
+  PrepareSystem(app);
+  SelectScreenLayout(app);
+  Form& viewer = *app.forms().get("fraDisplay");
+  viewer.setCaption("View : All Sales");
+  Grid& grid = viewer.control<Grid>("flxg");
+  c.routine(app);
+  std::vector<std::vector<std::string>> listed;
+  for (int r = 1; r < grid.rows(); ++r) {
+    listed.emplace_back();
+    for (int col = 0; col < grid.cols(); ++col) listed.back().emplace_back(grid.cellText(r, col));
+  }
+  for (auto _ : state) {
+    state.PauseTiming();
+    std::vector<std::vector<std::string>> rows = listed;
+    state.ResumeTiming();
+    grid.clear();
+    grid.setRows(1);
+    grid.setRedraw(false);
+    grid.addRows(std::move(rows));
+    grid.setRedraw(true);
+  }
+  state.counters["rows"] = static_cast<double>(listed.size());
+}
+
 // The per-operation database open and close every member starts and ends with, for scale.
 void BM_OpenAndCloseDatabase(benchmark::State& state) {
   ScriptedApp session(bench::BusyYearFolder(), onThePickedDay());
@@ -146,6 +176,8 @@ BENCHMARK(BM_OpenAndCloseDatabase)->Unit(benchmark::kMillisecond);
     bench::RegisterOnServer((std::string("BM_ServerRawSql/") + c.name).c_str(), benchmark::kMillisecond,
                             [&c](benchmark::State& state) { BM_ServerRawSql(state, c); });
     benchmark::RegisterBenchmark((std::string("BM_Listing/") + c.name).c_str(), BM_Listing, c)
+        ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark((std::string("BM_GridFloor/") + c.name).c_str(), BM_GridFloor, c)
         ->Unit(benchmark::kMillisecond);
   }
   return true;
