@@ -77,6 +77,9 @@ std::string FirstCapital(std::string_view text) {
 
 std::string MoneyText(const Variant& value) {
   constexpr const char* kPattern = "####.00";
+  // A number stored as text (as many Total fields are) formats as its number.
+  if (value.isText())
+    if (const std::optional<double> number = ParseNumber(value.asText())) return MoneyText(Variant(*number));
   if (!value.isNumber() || !std::isfinite(value.toDouble())) return Format(value, kPattern);
   // Whole cents, as most stored amounts are, or near them, as sums of amounts
   // are (0.1 + 0.2): below 10^10 the 15 digits Format reads are within

@@ -52,6 +52,9 @@ TEST(MoneyPatterns, MoneyTextIsFormatsText) {
   }
   EXPECT_EQ(MoneyText(Variant("n/a")), "n/a");
   EXPECT_EQ(MoneyText(Variant(" 2.5 ")), "2.50");
+  // Numbers stored as text, as Total fields often are.
+  const char* texts[] = {"12.5", "-0.004", "(5)", "$1,234.567", "1e3", "", " ", "2.675", "0", "-0", "99.995", "abc", "1e999"};
+  for (const char* text : texts) EXPECT_EQ(MoneyText(Variant(text)), Format(Variant(text), "####.00")) << text;
   EXPECT_EQ(MoneyText(Variant::null()), "");
 }
 
