@@ -109,9 +109,8 @@ void BM_ServerRawSql(benchmark::State& state, const Case& c) {
   state.counters["rows"] = static_cast<double>(rows);
 }
 
-void BM_Listing(benchmark::State& state, const Case& c) {
-  ScriptedApp session(bench::BusyYearFolder(), onThePickedDay());
-  App& app = session.app();
+// The viewer as the member opens it, the filter set to the picked period.
+Form& OpenViewer(App& app, const Case& c) {
   PrepareSystem(app);
   SelectScreenLayout(app);
   Form& viewer = *app.forms().get("fraDisplay");
@@ -123,6 +122,13 @@ void BM_Listing(benchmark::State& state, const Case& c) {
     filter.control<TextBox>("Text2").setText(kYear);
     filter.control<TextBox>("Text1").setText(kYear);
   }
+  return viewer;
+}
+
+void BM_Listing(benchmark::State& state, const Case& c) {
+  ScriptedApp session(bench::BusyYearFolder(), onThePickedDay());
+  App& app = session.app();
+  Form& viewer = OpenViewer(app, c);
   for (auto _ : state) c.routine(app);
   const int rows = viewer.control<Grid>("flxg").rows() - 1;
   if (rows <= 0) state.SkipWithError("nothing listed");
@@ -135,12 +141,9 @@ void BM_Listing(benchmark::State& state, const Case& c) {
 void BM_GridFloor(benchmark::State& state, const Case& c) {
   ScriptedApp session(bench::BusyYearFolder(), onThePickedDay());
   App& app = session.app();
-  PrepareSystem(app);
-  SelectScreenLayout(app);
-  Form& viewer = *app.forms().get("fraDisplay");
-  viewer.setCaption("View : All Sales");
-  Grid& grid = viewer.control<Grid>("flxg");
+  Grid& grid = OpenViewer(app, c).control<Grid>("flxg");
   c.routine(app);
+  if (grid.rows() <= 1) state.SkipWithError("nothing listed");
   std::vector<std::vector<std::string>> listed;
   for (int r = 1; r < grid.rows(); ++r) {
     listed.emplace_back();
