@@ -86,17 +86,19 @@ void BindText(sqlite3_stmt* statement, int index, const std::string& text) {
 }
 
 // The statements the listing runs: the uncollected tickets, the uncollected
-// refunds and today's cash drops of the employee's open day record.
+// refunds (each in the table's order, as the data layer reads a table
+// without an order of its own) and today's cash drops of the employee's
+// open day record.
 void BM_LoadCloseOutSalesRawQuery(benchmark::State& state) {
   Session s;
   RawStatements raw(*s.app().dbMain);
   sqlite3_bind_int64(raw.prepare(state,
                                  "SELECT Time, ID, SaleType, PayMethod, Total, collected, Delayed FROM tblreceipt"
-                                 " WHERE EmpID = ?1 AND collected = 'No' COLLATE BINARY"),
+                                 " WHERE EmpID = ?1 AND collected = 'No' COLLATE BINARY ORDER BY tblreceipt.rowid"),
                      1, kEmployee);
   sqlite3_bind_int64(raw.prepare(state,
                                  "SELECT Time, ID, SaleType, Total, collected, PayMethod FROM tblrefund"
-                                 " WHERE EmpID = ?1 AND collected = 'No' COLLATE BINARY"),
+                                 " WHERE EmpID = ?1 AND collected = 'No' COLLATE BINARY ORDER BY tblrefund.rowid"),
                      1, kEmployee);
   sqlite3_stmt* drops = raw.prepare(state,
                                     "SELECT CD1, CD2, CD3, CD4, CD5, CD6, CDT FROM tblDriver WHERE EmpID = ?1 AND"
