@@ -70,12 +70,15 @@ const Case kCases[] = {
 
 // The statements the listing runs: its rows (the listed fields of the
 // member's selection; the viewer sorts and sums them), then, beside the
-// ticket and refund rows, the day's regular labour.
-std::vector<std::string> rawStatements(const Case& c) {
+// ticket and refund rows, the day's regular labour. On the file the rows
+// come in the table's order, as the data layer reads a table without an
+// order of its own.
+std::vector<std::string> rawStatements(const Case& c, bool inTableOrder) {
   const std::string invoice = std::string(c.table) == "tblreceipt" ? "ID" : "Invoice";
   std::vector<std::string> sql = {"SELECT \"Date\", " + invoice +
                                   ", SaleType, Customer, PayMethod, Discount, Total, Status, " + c.ninth + " FROM " +
-                                  c.table + c.condition};
+                                  c.table + c.condition +
+                                  (inTableOrder ? std::string(" ORDER BY ") + c.table + ".rowid" : std::string())};
   if (c.methods != 0) sql.insert(sql.end(), {bench::kRawClosedShifts, bench::kRawOpenShifts});
   return sql;
 }
@@ -83,7 +86,7 @@ std::vector<std::string> rawStatements(const Case& c) {
 void BM_RawSql(benchmark::State& state, const Case& c) {
   auto db = Database::open(bench::BusyYearFolder() / "varda.mdb");
   std::vector<sqlite3_stmt*> statements;
-  for (const std::string& sql : rawStatements(c)) {
+  for (const std::string& sql : rawStatements(c, true)) {
     statements.push_back(nullptr);
     if (sqlite3_prepare_v2(db->handle(), sql.c_str(), -1, &statements.back(), nullptr) != SQLITE_OK)
       state.SkipWithError(sqlite3_errmsg(db->handle()));
@@ -100,7 +103,7 @@ void BM_RawSql(benchmark::State& state, const Case& c) {
 // The same statements bare on one connection to the server.
 void BM_ServerRawSql(benchmark::State& state, const Case& c) {
   bench::ServerRaw raw;
-  const std::vector<std::string> sql = rawStatements(c);
+  const std::vector<std::string> sql = rawStatements(c, false);
   std::int64_t rows = 0;
   for (auto _ : state) {
     rows = raw.run(sql[0]);
@@ -109,9 +112,8 @@ void BM_ServerRawSql(benchmark::State& state, const Case& c) {
   state.counters["rows"] = static_cast<double>(rows);
 }
 
-void BM_Listing(benchmark::State& state, const Case& c) {
-  ScriptedApp session(bench::BusyYearFolder(), onThePickedDay());
-  App& app = session.app();
+// The viewer as the member opens it, the filter set to the picked period.
+Form& OpenViewer(App& app, const Case& c) {
   PrepareSystem(app);
   SelectScreenLayout(app);
   Form& viewer = *app.forms().get("fraDisplay");
@@ -123,10 +125,44 @@ void BM_Listing(benchmark::State& state, const Case& c) {
     filter.control<TextBox>("Text2").setText(kYear);
     filter.control<TextBox>("Text1").setText(kYear);
   }
+  return viewer;
+}
+
+void BM_Listing(benchmark::State& state, const Case& c) {
+  ScriptedApp session(bench::BusyYearFolder(), onThePickedDay());
+  App& app = session.app();
+  Form& viewer = OpenViewer(app, c);
   for (auto _ : state) c.routine(app);
   const int rows = viewer.control<Grid>("flxg").rows() - 1;
   if (rows <= 0) state.SkipWithError("nothing listed");
   state.counters["rows"] = rows;
+}
+
+// The floor of a member's work outside its SQL: the viewer's grid emptied
+// and filled with the texts the member lists (formatted, sorted, nothing
+// read), each row's cells moved in whole, drawn once.
+void BM_GridFloor(benchmark::State& state, const Case& c) {
+  ScriptedApp session(bench::BusyYearFolder(), onThePickedDay());
+  App& app = session.app();
+  Grid& grid = OpenViewer(app, c).control<Grid>("flxg");
+  c.routine(app);
+  if (grid.rows() <= 1) state.SkipWithError("nothing listed");
+  std::vector<std::vector<std::string>> listed;
+  for (int r = 1; r < grid.rows(); ++r) {
+    listed.emplace_back();
+    for (int col = 0; col < grid.cols(); ++col) listed.back().emplace_back(grid.cellText(r, col));
+  }
+  for (auto _ : state) {
+    state.PauseTiming();
+    std::vector<std::vector<std::string>> rows = listed;
+    state.ResumeTiming();
+    grid.clear();
+    grid.setRows(1);
+    grid.setRedraw(false);
+    grid.addRows(std::move(rows));
+    grid.setRedraw(true);
+  }
+  state.counters["rows"] = static_cast<double>(listed.size());
 }
 
 // The per-operation database open and close every member starts and ends with, for scale.
@@ -146,6 +182,8 @@ BENCHMARK(BM_OpenAndCloseDatabase)->Unit(benchmark::kMillisecond);
     bench::RegisterOnServer((std::string("BM_ServerRawSql/") + c.name).c_str(), benchmark::kMillisecond,
                             [&c](benchmark::State& state) { BM_ServerRawSql(state, c); });
     benchmark::RegisterBenchmark((std::string("BM_Listing/") + c.name).c_str(), BM_Listing, c)
+        ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark((std::string("BM_GridFloor/") + c.name).c_str(), BM_GridFloor, c)
         ->Unit(benchmark::kMillisecond);
   }
   return true;

@@ -3,12 +3,15 @@
 // employee's uncollected tickets and refunds with the takings figures, and
 // an employee's tickets of one day.
 #include <benchmark/benchmark.h>
+#include <sqlite3.h>
 
 #include <string>
+#include <vector>
 
 #include "core/database/open_database.h"
 #include "shell/system_forms.h"
 #include "fixtures/busy_year.h"
+#include "fixtures/raw_rows.h"
 #include "platform/app/app.h"
 #include "platform/app/scripted_app.h"
 #include "sales/ticket_records.h"
@@ -56,27 +59,56 @@ void BM_LoadCloseOutSales(benchmark::State& state) {
 }
 BENCHMARK(BM_LoadCloseOutSales)->Unit(benchmark::kMicrosecond);
 
+// Statements prepared once on the window's connection and stepped bare, each
+// value read in its stored type: the fastest way to run the window's SQL.
+struct RawStatements {
+  sqlite3* db;
+  std::vector<sqlite3_stmt*> statements;
+  explicit RawStatements(Database& database) : db(database.handle()) {}
+  sqlite3_stmt* prepare(benchmark::State& state, const char* sql) {
+    statements.push_back(nullptr);
+    if (sqlite3_prepare_v2(db, sql, -1, &statements.back(), nullptr) != SQLITE_OK)
+      state.SkipWithError(sqlite3_errmsg(db));
+    return statements.back();
+  }
+  std::int64_t stepAll() {
+    std::int64_t rows = 0;
+    for (sqlite3_stmt* statement : statements) rows += bench::StepRows(statement);
+    return rows;
+  }
+  ~RawStatements() {
+    for (sqlite3_stmt* statement : statements) sqlite3_finalize(statement);
+  }
+};
+
+void BindText(sqlite3_stmt* statement, int index, const std::string& text) {
+  sqlite3_bind_text(statement, index, text.c_str(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
+}
+
 // The statements the listing runs: the uncollected tickets, the uncollected
-// refunds and today's cash drops of the employee's open day record.
+// refunds (each in the table's order, as the data layer reads a table
+// without an order of its own) and today's cash drops of the employee's
+// open day record.
 void BM_LoadCloseOutSalesRawQuery(benchmark::State& state) {
   Session s;
-  Database& db = *s.app().dbMain;
-  const Params dayRecord{Variant(std::to_string(kEmployee)), Variant(TodayText(s.app()))};
-  for (auto _ : state) {
-    std::size_t values = 0;
-    const auto count = [&](const std::vector<Variant>& row) { values += row.size(); };
-    db.forEachRow("SELECT Time, ID, SaleType, PayMethod, Total, collected, Delayed FROM tblreceipt"
-                  " WHERE EmpID = ?1 AND collected = 'No' COLLATE BINARY",
-                  {Variant(kEmployee)}, count);
-    db.forEachRow("SELECT Time, ID, SaleType, Total, collected, PayMethod FROM tblrefund"
-                  " WHERE EmpID = ?1 AND collected = 'No' COLLATE BINARY",
-                  {Variant(kEmployee)}, count);
-    db.forEachRow("SELECT CD1, CD2, CD3, CD4, CD5, CD6, CDT FROM tblDriver WHERE EmpID = ?1 AND"
-                  " calendar_day(TheDate) = calendar_day(?2) AND trim(Closed) = 'No' COLLATE BINARY"
-                  " ORDER BY ID DESC LIMIT 1",
-                  dayRecord, count);
-    benchmark::DoNotOptimize(values);
-  }
+  RawStatements raw(*s.app().dbMain);
+  sqlite3_bind_int64(raw.prepare(state,
+                                 "SELECT Time, ID, SaleType, PayMethod, Total, collected, Delayed FROM tblreceipt"
+                                 " WHERE EmpID = ?1 AND collected = 'No' COLLATE BINARY ORDER BY tblreceipt.rowid"),
+                     1, kEmployee);
+  sqlite3_bind_int64(raw.prepare(state,
+                                 "SELECT Time, ID, SaleType, Total, collected, PayMethod FROM tblrefund"
+                                 " WHERE EmpID = ?1 AND collected = 'No' COLLATE BINARY ORDER BY tblrefund.rowid"),
+                     1, kEmployee);
+  sqlite3_stmt* drops = raw.prepare(state,
+                                    "SELECT CD1, CD2, CD3, CD4, CD5, CD6, CDT FROM tblDriver WHERE EmpID = ?1 AND"
+                                    " calendar_day(TheDate) = calendar_day(?2) AND trim(Closed) = 'No' COLLATE BINARY"
+                                    " ORDER BY ID DESC LIMIT 1");
+  BindText(drops, 1, std::to_string(kEmployee));
+  BindText(drops, 2, TodayText(s.app()));
+  std::int64_t rows = 0;
+  for (auto _ : state) rows = raw.stepAll();
+  state.counters["rows"] = static_cast<double>(rows);
 }
 BENCHMARK(BM_LoadCloseOutSalesRawQuery)->Unit(benchmark::kMicrosecond);
 
@@ -90,14 +122,15 @@ BENCHMARK(BM_LoadEmployeeDaySales)->Unit(benchmark::kMicrosecond);
 
 void BM_LoadEmployeeDaySalesRawQuery(benchmark::State& state) {
   Session s;
-  Database& db = *s.app().dbMain;
-  for (auto _ : state) {
-    std::size_t values = 0;
-    db.forEachRow("SELECT Time, ID, SaleType, PayMethod, Total, collected, Ticket FROM tblreceipt"
-                  " WHERE calendar_day(\"Date\") = calendar_day(?1) AND EmpID = ?2 ORDER BY ID DESC",
-                  {Variant(s.day), Variant(kEmployee)}, [&](const std::vector<Variant>& row) { values += row.size(); });
-    benchmark::DoNotOptimize(values);
-  }
+  RawStatements raw(*s.app().dbMain);
+  sqlite3_stmt* day = raw.prepare(state,
+                                  "SELECT Time, ID, SaleType, PayMethod, Total, collected, Ticket FROM tblreceipt"
+                                  " WHERE calendar_day(\"Date\") = calendar_day(?1) AND EmpID = ?2 ORDER BY ID DESC");
+  BindText(day, 1, s.day);
+  sqlite3_bind_int64(day, 2, kEmployee);
+  std::int64_t rows = 0;
+  for (auto _ : state) rows = raw.stepAll();
+  state.counters["rows"] = static_cast<double>(rows);
 }
 BENCHMARK(BM_LoadEmployeeDaySalesRawQuery)->Unit(benchmark::kMicrosecond);
 

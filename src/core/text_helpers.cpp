@@ -77,11 +77,20 @@ std::string FirstCapital(std::string_view text) {
 
 std::string MoneyText(const Variant& value) {
   constexpr const char* kPattern = "####.00";
+  // A number stored as text (as many Total fields are) formats as its number.
+  if (value.isText())
+    if (const std::optional<double> number = ParseNumber(value.asText())) return MoneyText(Variant(*number));
   if (!value.isNumber() || !std::isfinite(value.toDouble())) return Format(value, kPattern);
-  // Whole cents, as most stored amounts are: written from the cents directly.
-  if (const std::optional<long long> cents = decimal::exactCents(value.toDouble()); cents && *cents != 0) {
-    const long long k = std::llabs(*cents);
-    std::string out = *cents < 0 ? "-" : "";
+  // Whole cents, as most stored amounts are, or near them, as sums of amounts
+  // are (0.1 + 0.2): below 10^10 the 15 digits Format reads are within
+  // 0.0005 cent of the double, so an amount within 0.49 cent of whole cents
+  // rounds to them whatever those digits are; written from the cents directly.
+  const double scaled = value.toDouble() * 100;
+  const double near = std::nearbyint(scaled);
+  if (std::fabs(value.toDouble()) < 1e10 && std::fabs(scaled - near) < 0.49 && near != 0) {
+    const long long cents = static_cast<long long>(near);
+    const long long k = std::llabs(cents);
+    std::string out = cents < 0 ? "-" : "";
     if (k >= 100) out += std::to_string(k / 100);
     out += '.';
     out += static_cast<char>('0' + k / 10 % 10);

@@ -200,8 +200,9 @@ void Database::forEachRow(const std::string& sql, const Params& params,
                           const std::function<void(const std::vector<Variant>&)>& row) {
   forEachRowView(sql, params, [&](const RowView& view) {
     thread_local std::vector<Variant> values;
-    values.resize(static_cast<std::size_t>(view.columns()));
-    for (int i = 0; i < view.columns(); ++i) values[static_cast<std::size_t>(i)] = view[i];
+    const int columns = view.columns();
+    values.resize(static_cast<std::size_t>(columns));
+    for (int i = 0; i < columns; ++i) view.read(i, values[static_cast<std::size_t>(i)]);
     row(values);
   });
 }
@@ -236,6 +237,14 @@ std::string Database::RowView::columnName(int column) const {
 Variant Database::RowView::operator[](int column) const {
   if (rows_) return rows_->value(row_, column);
   return detail::columnValue(rowStatement(stmt_), column);
+}
+
+void Database::RowView::read(int column, Variant& into) const {
+  if (rows_) {
+    into = rows_->value(row_, column);
+    return;
+  }
+  detail::readColumn(rowStatement(stmt_), column, into);
 }
 
 bool Database::RowView::isNull(int column) const {

@@ -112,6 +112,7 @@ class Database {
     int columns() const;
     std::string columnName(int column) const;
     Variant operator[](int column) const;  // as a record set's field reads it
+    void read(int column, Variant& into) const;  // the same into `into`, keeping a text's buffer
     bool isNull(int column) const;
     // A stored text (not a number read as one) in place, "" for Null; nullopt
     // for any other value.

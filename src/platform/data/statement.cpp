@@ -240,16 +240,23 @@ std::string Statement::copyType(int i) const {
   return columns_ ? declaredTypeOf(columns_->types[static_cast<std::size_t>(i)]) : "COLLATE NOCASE";
 }
 
-Variant columnValue(sqlite3_stmt* stmt, int i) {
+void readColumn(sqlite3_stmt* stmt, int i, Variant& into) {
   switch (sqlite3_column_type(stmt, i)) {
-    case SQLITE_INTEGER: return Variant(static_cast<long long>(sqlite3_column_int64(stmt, i)));
-    case SQLITE_FLOAT: return Variant(sqlite3_column_double(stmt, i));
-    case SQLITE_NULL: return Variant::null();
+    case SQLITE_INTEGER: into = Variant(static_cast<long long>(sqlite3_column_int64(stmt, i))); return;
+    case SQLITE_FLOAT: into = Variant(sqlite3_column_double(stmt, i)); return;
+    case SQLITE_NULL: into = Variant::null(); return;
     default: {
       const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt, i));
-      return Variant(std::string(text ? text : "", static_cast<std::size_t>(sqlite3_column_bytes(stmt, i))));
+      into.assignText(text ? std::string_view(text, static_cast<std::size_t>(sqlite3_column_bytes(stmt, i)))
+                           : std::string_view());
     }
   }
+}
+
+Variant columnValue(sqlite3_stmt* stmt, int i) {
+  Variant v;
+  readColumn(stmt, i, v);
+  return v;
 }
 
 Variant Statement::column(int i) const { return columns_ ? rows_->value(row_, i) : columnValue(stmt_, i); }

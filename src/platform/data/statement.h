@@ -132,6 +132,8 @@ class Statement {
 
 // A column of the statement's current row as a Variant.
 Variant columnValue(sqlite3_stmt* stmt, int i);
+// The same into `into`: a text value keeps its buffer.
+void readColumn(sqlite3_stmt* stmt, int i, Variant& into);
 
 // Counts the writes of every connection in this process (statements that
 // may change data, scripts, rollbacks); rows a record set read ahead before

@@ -4,6 +4,7 @@
 #include "platform/forms/form.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdio>
 #include <cstdlib>
 #include <iterator>
@@ -506,7 +507,19 @@ bool Form::userFocusNext(bool backwards) { return userKey(keys::kTab, backwards 
 template <class F>
 void Form::eachObserver(F&& f) {
   if (!registry_ || !loaded_) return;
-  std::vector<FormObserver*> observers = registry_->observers();
+  // The observers as they stand now (one may add or remove observers); the
+  // few a program has are copied on the stack, as every property change
+  // passes here.
+  const std::vector<FormObserver*>& current = registry_->observers();
+  constexpr std::size_t kFew = 8;
+  if (current.size() <= kFew) {
+    std::array<FormObserver*, kFew> few{};
+    std::copy(current.begin(), current.end(), few.begin());
+    const std::size_t count = current.size();
+    for (std::size_t i = 0; i < count; ++i) f(*few[i]);
+    return;
+  }
+  std::vector<FormObserver*> observers = current;
   for (FormObserver* o : observers) f(*o);
 }
 

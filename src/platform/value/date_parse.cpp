@@ -19,6 +19,7 @@ struct Token {
 
 std::optional<std::vector<Token>> tokenise(std::string_view s) {
   std::vector<Token> tokens;
+  tokens.reserve(12);  // a date and a time, without growing
   for (std::size_t i = 0; i < s.size();) {
     const auto c = static_cast<unsigned char>(s[i]);
     if (std::isspace(c)) {

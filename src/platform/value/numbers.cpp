@@ -126,6 +126,8 @@ std::optional<double> ParseNumber(std::string_view s) {
   const auto isBlank = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
   while (!s.empty() && isBlank(s.front())) s.remove_prefix(1);
   while (!s.empty() && isBlank(s.back())) s.remove_suffix(1);
+  // Stored numbers and grid cells are mostly plain decimals: read directly.
+  if (const std::optional<double> plain = plainDecimal(s)) return plain;
   bool negative = false;
   if (s.size() >= 2 && s.front() == '(' && s.back() == ')') {
     negative = true;

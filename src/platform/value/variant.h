@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <iosfwd>
 #include <string>
+#include <string_view>
 #include <variant>
 
 namespace kelvaro {
@@ -30,6 +31,13 @@ class Variant {
   Variant(DateTime v) : value_(v) {}
   Variant(std::string v) : value_(std::move(v)) {}
   Variant(const char* v) : value_(std::string(v)) {}
+
+  // Becomes the text; a text value keeps its buffer (no allocation when the
+  // new text fits), for the data layer's row reads.
+  void assignText(std::string_view text) {
+    if (std::string* own = std::get_if<std::string>(&value_)) own->assign(text);
+    else value_ = std::string(text);
+  }
 
   static Variant null() {
     Variant v;

@@ -29,10 +29,11 @@ void FillListingGrid(Grid& grid, std::span<const ListingColumn> columns, int tot
     if (columns[c].leftAligned) grid.setColAlignment(col, 1);
   }
   grid.setRedraw(false);
-  grid.setRows(static_cast<int>(rows.size()) + 1);
-  for (std::size_t r = 0; r < rows.size(); ++r)
-    for (std::size_t c = 0; c < rows[r].cells.size() && c < static_cast<std::size_t>(totalColumns); ++c)
-      grid.setTextMatrix(static_cast<int>(r + 1), static_cast<int>(c), std::move(rows[r].cells[c]));
+  // The rows' cells move into the grid whole.
+  std::vector<std::vector<std::string>> cells;
+  cells.reserve(rows.size());
+  for (ListingRow& row : rows) cells.push_back(std::move(row.cells));
+  grid.addRows(std::move(cells));
   grid.setRedraw(true);
 }
 

@@ -24,7 +24,8 @@ struct ListingColumn {
 };
 
 // Clears the grid, lays out `columns` (and `totalColumns` in all), writes
-// the headings and the rows below the header row, drawing once.
+// the headings and the rows below the header row (their cells move into the
+// grid), drawing once.
 void FillListingGrid(Grid& grid, std::span<const ListingColumn> columns, int totalColumns,
                      std::vector<ListingRow>& rows);
 

@@ -91,11 +91,25 @@ std::vector<ListingRow> ReadListingRows(Database& db, ListingSource source, List
 std::vector<ListingRow> ReadListingRows(Database& db, ListingSource source, const ListingCondition& condition,
                                         bool ninthColumn) {
   std::vector<ListingRow> rows;
-  db.forEachRow(columnsOf(source) + condition.sql, condition.params, [&](const std::vector<Variant>& v) {
-    const auto text = [&](std::size_t i) { return v[i].isNull() ? std::string() : CStr(v[i]); };
-    ListingRow row{{text(0), text(1), DineInCut(text(2)), text(3), text(4), text(5), totalCell(v[6]), text(7)}};
-    if (ninthColumn) row.cells.push_back(text(8));
-    rows.push_back(std::move(row));
+  db.forEachRowView(columnsOf(source) + condition.sql, condition.params, [&](const Database::RowView& v) {
+    // A stored text is copied once, straight into its cell; Null is "".
+    const auto text = [&](int i) {
+      if (const std::optional<std::string_view> stored = v.storedText(i)) return std::string(*stored);
+      return CStr(v[i]);
+    };
+    ListingRow& row = rows.emplace_back();
+    std::vector<std::string>& cells = row.cells;
+    cells.reserve(ninthColumn ? 9 : 8);
+    cells.push_back(text(0));
+    cells.push_back(text(1));
+    if (const std::optional<std::string_view> stored = v.storedText(2)) cells.push_back(DineInCut(*stored));
+    else cells.push_back(DineInCut(CStr(v[2])));
+    cells.push_back(text(3));
+    cells.push_back(text(4));
+    cells.push_back(text(5));
+    cells.push_back(totalCell(v[6]));
+    cells.push_back(text(7));
+    if (ninthColumn) cells.push_back(text(8));
   });
   return rows;
 }

@@ -84,9 +84,9 @@ Totals sumRows(const Grid& grid, Sums sums) {
   Totals totals;
   const std::span<const char* const> methods(kListingPayMethods.data(), sums == Sums::FiveMethods ? 5 : 3);
   for (int r = 1; r < grid.rows(); ++r) {
-    const int method = sums == Sums::OneTotal ? 0 : PayMethodIndex(grid.textMatrix(r, 4), methods);
+    const int method = sums == Sums::OneTotal ? 0 : PayMethodIndex(grid.cellText(r, 4), methods);
     if (method < 0) continue;
-    const std::optional<std::int64_t> cents = CellCents(grid.textMatrix(r, 6));
+    const std::optional<std::int64_t> cents = CellCents(grid.cellText(r, 6));
     if (!cents) continue;
     totals.cents[static_cast<std::size_t>(method)] += *cents;
     totals.added[static_cast<std::size_t>(method)] = true;

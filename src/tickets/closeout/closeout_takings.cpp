@@ -48,9 +48,15 @@ void LoadCloseOutSales(fraCollect& w) {
     rows.clear();
     drops.reset();
   }
-  std::stable_sort(rows.begin(), rows.end(), [](const TakingsRow& x, const TakingsRow& y) {
-    return LeadingNumber(x.invoice) > LeadingNumber(y.invoice);
-  });
+  // Highest invoice first, each invoice read once.
+  std::vector<std::pair<double, std::size_t>> order;
+  order.reserve(rows.size());
+  for (std::size_t i = 0; i < rows.size(); ++i) order.emplace_back(LeadingNumber(rows[i].invoice), i);
+  std::stable_sort(order.begin(), order.end(), [](const auto& x, const auto& y) { return x.first > y.first; });
+  std::vector<TakingsRow> sorted;
+  sorted.reserve(rows.size());
+  for (const auto& [invoice, i] : order) sorted.push_back(std::move(rows[i]));
+  rows = std::move(sorted);
   const TakingsFigures f = ComputeTakings(rows, w.lblBank.caption(), rate, drops);
   LayOutTakingsGrid(w.flxg);
   w.flxg.setRedraw(false);

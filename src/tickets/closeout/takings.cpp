@@ -19,7 +19,7 @@ double V(const std::string& text) { return LeadingNumber(text); }
 // The amount of a grid cell: nothing for a text that is not a number.
 std::optional<double> CellAmount(const std::string& cell) {
   const std::string t = Trim(cell);
-  if (t.empty() || !IsNumeric(Variant(t))) return std::nullopt;
+  if (t.empty() || !ParseNumber(t)) return std::nullopt;
   return LeadingNumber(t);
 }
 

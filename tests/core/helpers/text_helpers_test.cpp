@@ -43,8 +43,18 @@ TEST(MoneyPatterns, MoneyTextIsFormatsText) {
     const double n = i / 1000.0 + i * 7.0;
     ASSERT_EQ(MoneyText(Variant(n)), Format(Variant(n), "####.00")) << n;
   }
+  // Running sums of amounts, as takings add them: doubles a little off whole cents.
+  double sum = 0;
+  for (int i = 1; i <= 3000; ++i) {
+    sum += (i % 7 == 0 ? -1 : 1) * (i * 0.37 + 0.01 * (i % 13));
+    ASSERT_EQ(MoneyText(Variant(sum)), Format(Variant(sum), "####.00")) << sum;
+    ASSERT_EQ(MoneyText(Variant(sum / 1000)), Format(Variant(sum / 1000), "####.00")) << sum / 1000;
+  }
   EXPECT_EQ(MoneyText(Variant("n/a")), "n/a");
   EXPECT_EQ(MoneyText(Variant(" 2.5 ")), "2.50");
+  // Numbers stored as text, as Total fields often are.
+  const char* texts[] = {"12.5", "-0.004", "(5)", "$1,234.567", "1e3", "", " ", "2.675", "0", "-0", "99.995", "abc", "1e999"};
+  for (const char* text : texts) EXPECT_EQ(MoneyText(Variant(text)), Format(Variant(text), "####.00")) << text;
   EXPECT_EQ(MoneyText(Variant::null()), "");
 }
 

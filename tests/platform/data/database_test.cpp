@@ -94,6 +94,20 @@ TEST_P(DatabaseOnEngine, ForEachRowReadsEveryRowInOrder) {
             err::kTableNotFound);
 }
 
+// forEachRow hands each row its own values, whatever kind and length the
+// row before held in the same column (the values are read into one row's
+// storage, row after row).
+TEST_F(DatabaseTest, ForEachRowKeepsNoValueOfTheRowBefore) {
+  db_->executeScript("CREATE TABLE k (n INTEGER PRIMARY KEY, v)");
+  const std::string longText(100, 'x');
+  const Variant values[] = {Variant(longText), Variant("ab"),    Variant::null(), Variant(7),
+                            Variant(""),       Variant(longText + "y"), Variant(2.5), Variant("cd")};
+  for (const Variant& v : values) db_->execute("INSERT INTO k (v) VALUES (?1)", {v});
+  std::vector<Variant> read;
+  db_->forEachRow("SELECT v FROM k ORDER BY n", {}, [&](const std::vector<Variant>& row) { read.push_back(row[0]); });
+  EXPECT_EQ(read, std::vector<Variant>(std::begin(values), std::end(values)));
+}
+
 // Failures carry the engine's numbers.
 TEST_P(DatabaseOnEngine, ErrorNumbers) {
   db_->createTable("t", {{"ID", Type::Counter}, {"name"}});

@@ -25,14 +25,20 @@ TEST(Val, ReadsTheLeadingNumber) {
   for (const auto& [text, expected] : cases) EXPECT_DOUBLE_EQ(Val(text), expected) << text;
 }
 
-// A plain decimal text reads as exactly the double strtod gives, to the last bit and the sign of zero.
+// A plain decimal text reads as exactly the double strtod gives, to the last bit and the sign of zero,
+// through Val and through ParseNumber (grid sorts and cell sums), blanks around it or not.
 TEST(Val, PlainDecimalsReadExactly) {
   const char* cases[] = {"0.1",   "0.3",  "2.675", "1.005", "-12.5", "123456789012.345", "999999999999999",
-                         "9007199254740993", "0.000000000000001", "-0", "5.", ".07", "+.5", "0.00"};
+                         "9007199254740993", "0.000000000000001", "-0", "5.", ".07", "+.5", "0.00",
+                         " 42.10 ", "-.5"};
   for (const char* text : cases) {
     const double expected = std::strtod(text, nullptr);
     EXPECT_EQ(Val(text), expected) << text;
     EXPECT_EQ(std::signbit(Val(text)), std::signbit(expected)) << text;
+    const std::optional<double> parsed = ParseNumber(text);
+    ASSERT_TRUE(parsed.has_value()) << text;
+    EXPECT_EQ(*parsed, expected) << text;
+    EXPECT_EQ(std::signbit(*parsed), std::signbit(expected)) << text;
   }
 }
 
