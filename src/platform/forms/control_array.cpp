@@ -46,7 +46,7 @@ Control* ControlArrayBase::element(int index) const {
   return it != elements_.end() && it->index == index ? it->control.get() : nullptr;
 }
 
-Control& ControlArrayBase::adopt(ElementPtr element, int index, bool runtime) {
+Control& ControlArrayBase::adopt(std::unique_ptr<Control> element, int index, bool runtime) {
   Control& c = *element;
   c.index_ = index;
   c.array_ = this;

@@ -5,25 +5,13 @@
 // its index, unless the element has a handler of its own.
 #pragma once
 
-#include <cstddef>
 #include <memory>
-#include <new>
 #include <string>
 #include <vector>
 
 #include "platform/forms/control.h"
 
 namespace kelvaro {
-
-// A control array element's ownership: made on its own (deleted), or made
-// in the array's block of design-time elements (only destroyed).
-struct ControlArrayElementDelete {
-  bool inBlock = false;
-  void operator()(Control* c) const {
-    if (inBlock) c->~Control();
-    else delete c;
-  }
-};
 
 class ControlArrayBase {
  public:
@@ -57,19 +45,10 @@ class ControlArrayBase {
   std::function<void(int index, int button, int shift, int x, int y)> onMouseDown;
 
  protected:
-  using ElementDelete = ControlArrayElementDelete;
-  using ElementPtr = std::unique_ptr<Control, ElementDelete>;
   // Takes an element made for this array; runtime elements copy the design
   // of the lowest one, start hidden, and are announced to the observers.
-  Control& adopt(ElementPtr element, int index, bool runtime);
-  // Room for the `count` design-time elements the array is declared with,
-  // made one after the other in one allocation: a window of thousands of
-  // controls is made and destroyed without a heap call for each.
-  std::byte* reserveBlock(int count, std::size_t size) {
-    elements_.reserve(static_cast<std::size_t>(count));
-    if (count > 0) block_ = std::make_unique_for_overwrite<std::byte[]>(static_cast<std::size_t>(count) * size);
-    return block_.get();
-  }
+  Control& adopt(std::unique_ptr<Control> element, int index, bool runtime);
+  void reserve(int count) { elements_.reserve(static_cast<std::size_t>(count)); }
 
  private:
   // The elements by ascending index: a window's design adds them in order,
@@ -77,12 +56,11 @@ class ControlArrayBase {
   struct Element {
     int index;
     bool runtime;
-    ElementPtr control;
+    std::unique_ptr<Control> control;
   };
   std::vector<Element>::const_iterator find(int index) const;
   Form* form_;
   std::string name_;
-  std::unique_ptr<std::byte[]> block_;  // outlives the elements made in it (emptied first)
   std::vector<Element> elements_;
 };
 
@@ -91,22 +69,19 @@ class ControlArray : public ControlArrayBase {
  public:
   // Makes the design-time elements 0 .. count-1.
   ControlArray(Form* form, std::string name, int count = 0) : ControlArrayBase(form, std::move(name)) {
-    static_assert(alignof(T) <= __STDCPP_DEFAULT_NEW_ALIGNMENT__);
-    std::byte* block = reserveBlock(count, sizeof(T));
-    for (int i = 0; i < count; ++i)
-      adopt(ElementPtr(new (block + static_cast<std::size_t>(i) * sizeof(T)) T(form, this->name()), ElementDelete{true}),
-            i, false);
+    reserve(count);
+    for (int i = 0; i < count; ++i) add(i);
   }
 
   // The element, or a null control when the array has no such index.
   T& operator()(int index) const;
   // A design-time element (visible, its own design).
   T& add(int index) {
-    return static_cast<T&>(adopt(ElementPtr(new T(form(), name())), index, false));
+    return static_cast<T&>(adopt(std::make_unique<T>(form(), name()), index, false));
   }
   bool load(int index) override {
     if (exists(index) || count() == 0) return false;
-    adopt(ElementPtr(new T(form(), name())), index, true);
+    adopt(std::make_unique<T>(form(), name()), index, true);
     return true;
   }
   template <class F>
