@@ -6,7 +6,9 @@
 #include <benchmark/benchmark.h>
 #include <cstdio>
 #include <filesystem>
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include "core/database/open_database.h"
 #include "core/startup/screen_layout.h"
@@ -63,10 +65,16 @@ struct Session {
   App& app() { return scripted.app(); }
 };
 
-// Every value of a query read, nothing shown; the count of values.
+// Every value of a query read in its stored type (a text in place, as the
+// windows read their long lists), nothing shown; the count of values.
 std::size_t ReadValues(Database& db, const std::string& sql, const Params& params = {}) {
   std::size_t values = 0;
-  db.forEachRow(sql, params, [&](const std::vector<Variant>& row) { values += row.size(); });
+  db.forEachRowView(sql, params, [&](const Database::RowView& row) {
+    for (int c = 0; c < row.columns(); ++c, ++values) {
+      if (const std::optional<std::string_view> text = row.storedText(c)) benchmark::DoNotOptimize(text->size());
+      else benchmark::DoNotOptimize(row[c]);
+    }
+  });
   return values;
 }
 
@@ -260,15 +268,13 @@ void BM_QuickSaleLoadRawQueries(benchmark::State& state) {
   Session s;
   Database& db = *s.app().dbMain;
   for (auto _ : state) {
-    std::size_t values = 0;
-    auto count = [&](const std::vector<Variant>& row) { values += row.size(); };
-    db.forEachRow("SELECT * FROM tblMenuTab WHERE Category = 1 ORDER BY ID LIMIT 1", {}, count);
-    db.forEachRow("SELECT id, plate, quick, Tax, cost, price, combo, Pizza FROM tblplates WHERE menuID = '1'"
-                  " ORDER BY ID",
-                  {}, count);
-    db.forEachRow("SELECT Quantity, Item, Total, Salestax, ID2, ID, Parent, Submenu, UnitPrice, SaleType, Edited"
-                  " FROM tblsales WHERE Invoice = ?1 ORDER BY CAST(ID2 AS REAL), ID",
-                  {Variant(kInvoice)}, count);
+    std::size_t values = ReadValues(db, "SELECT * FROM tblMenuTab WHERE Category = 1 ORDER BY ID LIMIT 1");
+    values += ReadValues(db, "SELECT id, plate, quick, Tax, cost, price, combo, Pizza FROM tblplates WHERE menuID = '1'"
+                             " ORDER BY ID");
+    values += ReadValues(db,
+                         "SELECT Quantity, Item, Total, Salestax, ID2, ID, Parent, Submenu, UnitPrice, SaleType, Edited"
+                         " FROM tblsales WHERE Invoice = ?1 ORDER BY CAST(ID2 AS REAL), ID",
+                         {Variant(kInvoice)});
     values += ReadValues(db, kPickerQuery) + ReadValues(db, LinesQuery(), {Variant(kInvoice)});
     benchmark::DoNotOptimize(values);
   }

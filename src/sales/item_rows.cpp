@@ -36,8 +36,8 @@ std::optional<QueryRow> MenuTabRow(Database& db, std::int64_t menuId) {
 void PrefetchMenuTabRow(Database& db, std::int64_t menuId) { Prefetch(db, kMenuTab, {Variant(menuId)}); }
 
 void ForEachMenuSlot(Database& db, const std::string& menuId,
-                     const std::function<void(const std::vector<Variant>&)>& row) {
-  db.forEachRow(kMenuSlots, {Variant(menuId)}, row);
+                     const std::function<void(const Database::RowView&)>& row) {
+  db.forEachRowView(kMenuSlots, {Variant(menuId)}, row);
 }
 
 void PrefetchMenuSlots(Database& db, const std::string& menuId) { Prefetch(db, kMenuSlots, {Variant(menuId)}); }

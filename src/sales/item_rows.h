@@ -22,11 +22,12 @@ std::optional<QueryRow> MenuItemRow(Database& db, std::int64_t id);
 void PrefetchMenuItemRow(Database& db, std::int64_t id);
 // The order pad's menu: its tab captions (Menu1 to Menu16), and its items
 // in the order they were added (id, plate, quick, Tax, cost, price, combo,
-// Pizza), the menu's id as the slots read it; each read asked for ahead too.
+// Pizza), the menu's id as the slots read it, each row read in place; each
+// read asked for ahead too.
 std::optional<QueryRow> MenuTabRow(Database& db, std::int64_t menuId);
 void PrefetchMenuTabRow(Database& db, std::int64_t menuId);
 void ForEachMenuSlot(Database& db, const std::string& menuId,
-                     const std::function<void(const std::vector<Variant>&)>& row);
+                     const std::function<void(const Database::RowView&)>& row);
 void PrefetchMenuSlots(Database& db, const std::string& menuId);
 
 // The parts a combination offers: opt1 to opt10 that are not blank, as stored.

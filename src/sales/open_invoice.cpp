@@ -6,6 +6,7 @@
 #include <charconv>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/database/open_database.h"
@@ -97,7 +98,7 @@ bool LoadTicket(SalesScreen& s, const LoaderDef& def) {
   StoredTicket t;
   if (!s.app().guard(def.name, [&] { t = ReadTicket(s, def, invoice); })) return false;
   ShowSaleTotals(s, std::nullopt);
-  ShowItemPicker(s, t.picker);
+  ShowItemPicker(s, std::move(t.picker));
   if (!t.ticket) {
     s.app().dialogs().msgBox("Invoice Not Found !", MsgButtons::OK, "Searching for Invoice");
     s.txtSInvoice.setText("");

@@ -115,25 +115,28 @@ void fraQuick::layoutControls() {
   }
 
   // Sixteen pages of 21 slots: three columns of seven, numbered down the
-  // left column, then the middle and the right one.
+  // left column, then the middle and the right one. Placed one array after
+  // the other, in the order their elements were made (and lie in memory).
   SSTab1.setTabs(16);
   for (int page = 0; page < 16; ++page) SSTab1.setTabVisible(page, false);
-  for (int slot = 0; slot <= kQuickSlots; ++slot) {
-    const int page = slot == 0 ? 0 : (slot - 1) / kSlotsPerTab;
-    const int cell = slot == 0 ? 0 : (slot - 1) % kSlotsPerTab;
-    const int left = 60 + (cell / 7) * 3300, top = 60 + (cell % 7) * 1230;
-    Control* parts[] = {&cmdItem(slot), &cmdQuantity(slot), &cmdEdit(slot), &lblCombo(slot), &lblCost(slot),
-                        &lblID(slot), &lblPrice(slot), &lblTax(slot)};
-    for (Control* c : parts) {
-      c->setContainer(&SSTab1, page);
-      c->move(left, top, 3240, 1170);
-      if (c != &cmdItem(slot)) c->setVisible(false);
+  const ControlArrayBase* parts[] = {&cmdItem, &cmdQuantity, &cmdEdit, &lblCombo,
+                                     &lblCost, &lblID,       &lblPrice, &lblTax};
+  for (const ControlArrayBase* part : parts)
+    for (int slot = 0; slot <= kQuickSlots; ++slot) {
+      const int page = slot == 0 ? 0 : (slot - 1) / kSlotsPerTab;
+      const int cell = slot == 0 ? 0 : (slot - 1) % kSlotsPerTab;
+      Control& c = *part->element(slot);
+      c.setContainer(&SSTab1, page);
+      c.move(60 + (cell / 7) * 3300, 60 + (cell % 7) * 1230, 3240, 1170);
+      if (part != &cmdItem) c.setVisible(false);
     }
-    Button(cmdItem(slot), colors::kWhite);
-    cmdItem(slot).setCaption("");
-    cmdEdit(slot).setCaption(">>");
-    if (slot == 0) cmdItem(slot).setVisible(false);
+  for (int slot = 0; slot <= kQuickSlots; ++slot) {
+    CommandButton& item = cmdItem(slot);
+    Button(item, colors::kWhite);
+    item.setCaption("");
+    if (slot == 0) item.setVisible(false);
   }
+  for (int slot = 0; slot <= kQuickSlots; ++slot) cmdEdit(slot).setCaption(">>");
 }
 
 void fraQuick::bindEvents() {

@@ -2,6 +2,9 @@
 // menu), the item press and entry, and Update Item, which writes the item's
 // ticket line with the part lines of a combination.
 #include <array>
+#include <optional>
+#include <string>
+#include <string_view>
 
 #include "core/database/open_database.h"
 #include "core/settings.h"
@@ -26,6 +29,13 @@ std::array<std::string*, 16> MenuTabs(CoreSettings& s) {
   return {&s.strMenuTab1,  &s.strMenuTab2,  &s.strMenuTab3,  &s.strMenuTab4,  &s.strMenuTab5,  &s.strMenuTab6,
           &s.strMenuTab7,  &s.strMenuTab8,  &s.strMenuTab9,  &s.strMenuTab10, &s.strMenuTab11, &s.strMenuTab12,
           &s.strMenuTab13, &s.strMenuTab14, &s.strMenuTab15, &s.strMenuTab16};
+}
+
+// A field of a slot's row as its caption shows it: a stored text as it is,
+// any other value as its Variant writes it ("" for Null).
+std::string SlotText(const Database::RowView& row, int column) {
+  if (const std::optional<std::string_view> text = row.storedText(column)) return std::string(*text);
+  return row[column].toTextOrEmpty();
 }
 
 }  // namespace
@@ -83,23 +93,24 @@ void fraQuick::Form_Load() {
 void fraQuick::fillSlots(const std::string& menuId) {
   const std::string& symbol = app().state<CoreSettings>().strCurrencySymbol;
   int counter[17] = {};
-  ForEachMenuSlot(
-      MainDatabase(app()), menuId, [&](const std::vector<Variant>& plate) {
-        if (plate[2].isNull()) return;
-        const std::string quick = Trim(plate[2].toTextOrEmpty());
-        for (int tab = 1; tab <= 16; ++tab) {
-          if (cmdTab(tab).caption() != quick || ++counter[tab] > kSlotsPerTab) continue;
-          const int slot = (tab - 1) * kSlotsPerTab + counter[tab];
-          cmdItem(slot).setCaption(UCase(plate[1].toTextOrEmpty()));
-          cmdItem(slot).setBackColor(kQuickPageChosen);
-          lblTax(slot).setCaption(plate[3].toTextOrEmpty());
-          lblCost(slot).setCaption(plate[4].toTextOrEmpty());
-          lblPrice(slot).setCaption(symbol + " " + (plate[5].isNull() ? std::string() : Format(plate[5], "##.00")));
-          lblID(slot).setCaption(plate[0].toTextOrEmpty());
-          lblCombo(slot).setCaption(std::string(plate[6].toTextOrEmpty() == "Yes" ? "Y" : "N") +
-                                    (plate[7].toTextOrEmpty() == "Yes" ? "P" : "N"));
-        }
-      });
+  std::array<std::string, 17> tabs;
+  for (int tab = 1; tab <= 16; ++tab) tabs[static_cast<std::size_t>(tab)] = cmdTab(tab).caption();
+  ForEachMenuSlot(MainDatabase(app()), menuId, [&](const Database::RowView& plate) {
+    if (plate.isNull(2)) return;
+    const std::string quick = Trim(SlotText(plate, 2));
+    for (int tab = 1; tab <= 16; ++tab) {
+      if (tabs[static_cast<std::size_t>(tab)] != quick || ++counter[tab] > kSlotsPerTab) continue;
+      const int slot = (tab - 1) * kSlotsPerTab + counter[tab];
+      cmdItem(slot).setCaption(UCase(SlotText(plate, 1)));
+      cmdItem(slot).setBackColor(kQuickPageChosen);
+      lblTax(slot).setCaption(SlotText(plate, 3));
+      lblCost(slot).setCaption(SlotText(plate, 4));
+      lblPrice(slot).setCaption(symbol + " " + (plate.isNull(5) ? std::string() : Format(plate[5], "##.00")));
+      lblID(slot).setCaption(SlotText(plate, 0));
+      lblCombo(slot).setCaption(std::string(SlotText(plate, 6) == "Yes" ? "Y" : "N") +
+                                (SlotText(plate, 7) == "Yes" ? "P" : "N"));
+    }
+  });
 }
 
 void fraQuick::cmdItem_Click(int index) {

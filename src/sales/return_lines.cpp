@@ -5,6 +5,7 @@
 #include "sales/return_lines.h"
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/database/open_database.h"
@@ -46,7 +47,7 @@ void RefreshSaleReturns(SalesScreen& s) {
       rows.push_back(mark + '\t' + SaleLineRow(std::vector<Variant>(line.begin() + 1, line.end())));
     });
   });
-  if (read) ShowItemPicker(s, picker);
+  if (read) ShowItemPicker(s, std::move(picker));
   else rows.clear();
   Grid& g = s.flxg;
   const QuietRowChange quiet(g);

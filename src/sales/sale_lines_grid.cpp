@@ -5,6 +5,8 @@
 #include <filesystem>
 #include <optional>
 #include <span>
+#include <utility>
+#include <vector>
 
 #include "core/startup/screen_layout.h"
 #include "core/text_helpers.h"
@@ -134,21 +136,24 @@ std::vector<PickerEntry> ReadItemPicker(App& app, Database& db) {
   KeptPicker& kept = app.state<KeptPicker>();
   if (counted && kept.database == db.path() && kept.table == table && kept.counted == *counted) return kept.entries;
   std::vector<PickerEntry> entries;
-  db.forEachRow(sql, {}, [&](const std::vector<Variant>& row) {
-    entries.push_back({Stored(row[0]), row[1].isNull() ? 0 : row[1].toInt64()});
+  // Read in place: a stored text and a whole id need no Variant.
+  db.forEachRowView(sql, {}, [&](const Database::RowView& row) {
+    const std::optional<std::string_view> text = row.storedText(0);
+    const std::optional<std::int64_t> id = row.integer(1);
+    entries.push_back({text ? std::string(*text) : Stored(row[0]), id ? *id : row.isNull(1) ? 0 : row[1].toInt64()});
   });
   if (counted) kept = {db.path(), table, *counted, entries};
   else kept = {};
   return entries;
 }
 
-void ShowItemPicker(SalesScreen& s, const std::vector<PickerEntry>& entries) {
+void ShowItemPicker(SalesScreen& s, std::vector<PickerEntry> entries) {
   ComboBox& picker = s.cboSItem;
   picker.clear();
-  for (const PickerEntry& e : entries) {
-    picker.addItem(e.text);
-    picker.setItemData(picker.newIndex(), e.id);
-  }
+  std::vector<ListControl::Item> items;
+  items.reserve(entries.size());
+  for (PickerEntry& e : entries) items.push_back({std::move(e.text), e.id});
+  picker.addItems(std::move(items));
   picker.setText("");
 }
 

@@ -60,7 +60,7 @@ struct PickerEntry {
 std::vector<PickerEntry> ReadItemPicker(App& app, Database& db);
 // Its counter, and its rows while none are kept, asked for ahead (Prefetch).
 void PrefetchItemPicker(App& app, Database& db);
-void ShowItemPicker(SalesScreen& sales, const std::vector<PickerEntry>& entries);
+void ShowItemPicker(SalesScreen& sales, std::vector<PickerEntry> entries);
 
 // Widths in twips of the grid's columns 0 to 4 for a screen of that size in
 // twips: the 800 x 600 set, or the 1024 x 768 set for that screen and for

@@ -1,5 +1,11 @@
 // The order pad's rules that scenarios do not reach cheaply: the page shown
-// after the load, FINISH's grouped and single lines, a press without a ticket.
+// after the load, the slots' places and rows, FINISH's grouped and single
+// lines, a press without a ticket.
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "core/settings.h"
 #include "sales/fraQuick.h"
 #include "sales/sale_in_progress.h"
 #include "sales_fixture.h"
@@ -51,6 +57,45 @@ TEST_F(QuickPad, OpensOnTheFirstCaptionedTab) {
       EXPECT_EQ(pad.cmdTab(tab).backColor() == kQuickTabChosen, tab == c.marked) << c.captions << " tab " << tab;
     EXPECT_EQ(pad.cmdTab1.backColor(), kQuickPageChosen);
   }
+}
+
+// Each slot's button and its hidden holders lie on the slot's page and cell
+// (three columns of seven, down the left column first); only the button
+// shows. A filled slot's holders carry its row as its values write
+// themselves: a whole cost without decimals, the price in the money pattern.
+TEST_F(QuickPad, SlotsLieOnTheirPagesAndCarryTheirRows) {
+  shop.db().execute("INSERT INTO tblMenuTab (Category, Menu1) VALUES (1, 'Drinks')");
+  shop.db().execute(
+      "INSERT INTO tblplates (id, plate, price, Tax, cost, quick, menuID, combo, Pizza) VALUES "
+      "(5, 'Soda', 4.5, 'T', 3, 'Drinks', '1', 'Yes', NULL), (6, 'Tea', 2, 'F', 2.5, ' Drinks ', '1', NULL, 'Yes')");
+  fraQuick& pad = openPad(shop);
+  struct Case {
+    int slot, page, left, top;
+  };
+  const Case cases[] = {{1, 0, 60, 60},    {7, 0, 60, 7440},   {8, 0, 3360, 60},
+                        {21, 0, 6660, 7440}, {22, 1, 60, 60}, {336, 15, 6660, 7440}};
+  for (const Case& c : cases) {
+    const Control* parts[] = {&pad.cmdItem(c.slot), &pad.cmdQuantity(c.slot), &pad.cmdEdit(c.slot),
+                              &pad.lblCombo(c.slot), &pad.lblCost(c.slot),    &pad.lblID(c.slot),
+                              &pad.lblPrice(c.slot), &pad.lblTax(c.slot)};
+    for (const Control* part : parts) {
+      EXPECT_EQ(part->container(), &pad.SSTab1) << part->name() << "(" << c.slot << ")";
+      EXPECT_EQ(part->containerTab(), c.page) << part->name() << "(" << c.slot << ")";
+      EXPECT_EQ(std::make_pair(part->left(), part->top()), std::make_pair(c.left, c.top))
+          << part->name() << "(" << c.slot << ")";
+      EXPECT_EQ(part->visible(), part == parts[0]) << part->name() << "(" << c.slot << ")";
+    }
+    EXPECT_EQ(pad.cmdEdit(c.slot).caption(), ">>");
+  }
+  EXPECT_FALSE(pad.cmdItem(0).visible());
+  const std::string& symbol = shop.app().state<CoreSettings>().strCurrencySymbol;
+  const std::vector<std::string> soda = {pad.cmdItem(1).caption(), pad.lblID(1).caption(),   pad.lblTax(1).caption(),
+                                         pad.lblCost(1).caption(), pad.lblPrice(1).caption(), pad.lblCombo(1).caption()};
+  EXPECT_EQ(soda, (std::vector<std::string>{"SODA", "5", "T", "3", symbol + " 4.50", "YN"}));
+  const std::vector<std::string> tea = {pad.cmdItem(2).caption(), pad.lblID(2).caption(),   pad.lblTax(2).caption(),
+                                        pad.lblCost(2).caption(), pad.lblPrice(2).caption(), pad.lblCombo(2).caption()};
+  EXPECT_EQ(tea, (std::vector<std::string>{"TEA", "6", "F", "2.5", symbol + " 2.00", "NP"}));
+  EXPECT_EQ(pad.cmdItem(3).caption(), "");
 }
 
 // FINISH writes the counted presses: one line a press with its parts, or one

@@ -294,7 +294,7 @@ namespace {
 template <class Own, class Arr, class... A>
 void dispatch(const Own& own, const Arr& arr, int index, A&&... args) {
   if (own) {
-    auto h = own;
+    auto h = own.function();
     h(std::forward<A>(args)...);
   } else if (arr) {
     auto h = arr;

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "platform/forms/color.h"
+#include "platform/forms/event_handler.h"
 #include "platform/value/names.h"
 #include "platform/value/variant.h"
 
@@ -145,15 +146,15 @@ class Control {
 
   // Events. A control in a control array without its own handler runs the
   // array's handler with its index.
-  std::function<void()> onClick;
-  std::function<void()> onDblClick;
-  std::function<void()> onChange;
-  std::function<void()> onGotFocus;
-  std::function<void()> onLostFocus;
-  std::function<void(int& keyCode, int shift)> onKeyDown;
-  std::function<void(int& keyAscii)> onKeyPress;  // set keyAscii to 0 to swallow the key
-  std::function<void(int& keyCode, int shift)> onKeyUp;
-  std::function<void(int button, int shift, int x, int y)> onMouseDown;
+  EventHandler<void()> onClick;
+  EventHandler<void()> onDblClick;
+  EventHandler<void()> onChange;
+  EventHandler<void()> onGotFocus;
+  EventHandler<void()> onLostFocus;
+  EventHandler<void(int& keyCode, int shift)> onKeyDown;
+  EventHandler<void(int& keyAscii)> onKeyPress;  // set keyAscii to 0 to swallow the key
+  EventHandler<void(int& keyCode, int shift)> onKeyUp;
+  EventHandler<void(int button, int shift, int x, int y)> onMouseDown;
 
  protected:
   // Raise an event through the form's event loop (own handler, else the array's).

@@ -48,6 +48,7 @@ class ControlArrayBase {
   // Takes an element made for this array; runtime elements copy the design
   // of the lowest one, start hidden, and are announced to the observers.
   Control& adopt(std::unique_ptr<Control> element, int index, bool runtime);
+  void reserve(int count) { elements_.reserve(static_cast<std::size_t>(count)); }
 
  private:
   // The elements by ascending index: a window's design adds them in order,
@@ -68,6 +69,7 @@ class ControlArray : public ControlArrayBase {
  public:
   // Makes the design-time elements 0 .. count-1.
   ControlArray(Form* form, std::string name, int count = 0) : ControlArrayBase(form, std::move(name)) {
+    reserve(count);
     for (int i = 0; i < count; ++i) add(i);
   }
 

@@ -41,6 +41,24 @@ TEST_F(FormsTest, ArrayEventsCarryIndex) {
   EXPECT_EQ(f.changes, (std::vector<int>{1}));
 }
 
+// An element's own handler may replace or clear itself as it runs: the
+// running one goes on to its end, the next press runs its replacement, and
+// once cleared the element's presses go to the array's handler again.
+TEST_F(FormsTest, ElementHandlerReplacedOrClearedWhileItRuns) {
+  ArrayForm& f = registry.get<ArrayForm>();
+  CommandButton& tab = f.cmdTab(0);
+  tab.onClick = [&f, &tab, label = std::string("first")] {
+    tab.onClick = [&f, &tab] {
+      tab.onClick = nullptr;
+      f.clicks.push_back(-2);
+    };
+    f.clicks.push_back(label == "first" ? -1 : -99);  // its own captures still alive
+  };
+  for (int press = 0; press < 3; ++press) tab.press();
+  EXPECT_EQ(f.clicks, (std::vector<int>{-1, -2, 0}));
+  EXPECT_FALSE(tab.onClick);
+}
+
 // Load copies the lowest element's design, hidden; it takes the array's events.
 TEST_F(FormsTest, LoadElementAtRunTime) {
   RecordingObserver seen;
