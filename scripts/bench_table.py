@@ -72,7 +72,7 @@ def read_pairs(path):
 
 
 def expand(pairs, results):
-    """A family "BM_X/*" becomes one pair per case run, its raw the case of the same name."""
+    """A family "BM_X/*" becomes one pair per case run, its raw (each part of it) the case of the same name."""
     out = []
     for program, name, raw, goal in pairs:
         if not name.endswith("/*"):
@@ -80,7 +80,8 @@ def expand(pairs, results):
             continue
         cases = sorted(n[len(name) - 1:] for p, n in results if p == program and n.startswith(name[:-1]))
         for case in cases or ["*"]:
-            out.append((program, name[:-1] + case, raw[:-1] + case if raw.endswith("/*") else raw, goal))
+            parts = (part[:-1] + case if part.endswith("/*") else part for part in raw.split("+"))
+            out.append((program, name[:-1] + case, "+".join(parts), goal))
     return out
 
 
