@@ -42,6 +42,8 @@ void ForEachMenuSlot(Database& db, const std::string& menuId,
 
 void PrefetchMenuSlots(Database& db, const std::string& menuId) { Prefetch(db, kMenuSlots, {Variant(menuId)}); }
 
+const char* MenuSlotsStatement() { return kMenuSlots; }
+
 std::optional<QueryRow> ComboRowById(Database& db, std::int64_t id) {
   return FirstRow(db, "SELECT * FROM tblcombo WHERE id = ?1", {Variant(id)});
 }

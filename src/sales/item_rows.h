@@ -29,6 +29,8 @@ void PrefetchMenuTabRow(Database& db, std::int64_t menuId);
 void ForEachMenuSlot(Database& db, const std::string& menuId,
                      const std::function<void(const Database::RowView&)>& row);
 void PrefetchMenuSlots(Database& db, const std::string& menuId);
+// The statement ForEachMenuSlot runs: the menu's id its one value.
+const char* MenuSlotsStatement();
 
 // The parts a combination offers: opt1 to opt10 that are not blank, as stored.
 std::vector<std::string> ComboOptions(Database& db, std::int64_t id);

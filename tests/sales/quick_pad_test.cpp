@@ -7,6 +7,7 @@
 
 #include "core/settings.h"
 #include "sales/fraQuick.h"
+#include "sales/item_rows.h"
 #include "sales/sale_in_progress.h"
 #include "sales_fixture.h"
 
@@ -100,6 +101,14 @@ TEST_F(QuickPad, SlotsLieOnTheirPagesAndCarryTheirRows) {
 
 // FINISH writes the counted presses: one line a press with its parts, or one
 // line with the count while Check1 is ticked; the counts end cleared.
+// The pad reads its menu's items through the index on their menu, not the whole item table.
+TEST_F(QuickPad, MenuItemsReadByTheirMenuIndex) {
+  std::string steps;
+  shop.db().forEachRow(std::string("EXPLAIN QUERY PLAN ") + MenuSlotsStatement(), {Variant("1")},
+                       [&](const std::vector<Variant>& row) { steps += row.back().toTextOrEmpty() + "|"; });
+  EXPECT_NE(steps.find("ix_tblplates_menuID"), std::string::npos) << steps;
+}
+
 TEST_F(QuickPad, FinishWritesSingleOrGroupedLines) {
   for (const int grouped : {0, 1}) {
     SalesShop fresh;
