@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -54,20 +55,32 @@ void ExpectWithin(const Walk& walk, const Ceiling& ceiling, script::ScriptRunner
   EXPECT_LE(total, ceiling.total) << walk.name;
 }
 
+// A private server with the shop's tables, reached through a counting proxy
+// that makes each round trip 10 ms longer, as on a network: a batch the
+// client writes in two parts (a sync inside it) then reaches the proxy whole
+// before any answer, and counts once, as it costs once.
+struct CountedServer {
+  CountedServer() {
+    if (!db.available()) return;
+    RunAllSchemaSteps(*Database::open(db.tcpAddress(), true));
+    int serverPort = 0;
+    testing::ThroughProxy(db.tcpAddress(), 0, &serverPort);
+    proxy.emplace("127.0.0.1", serverPort, 10);
+    address = testing::ThroughProxy(db.tcpAddress(), proxy->port());
+  }
+  ServerDatabase db;
+  std::optional<PgProxy> proxy;
+  std::string address;  // the terminals' way to it, through the proxy
+};
+
 // Both walks on a small shop, each action counted; a change that makes any
 // of them wait for the server more often fails here.
 TEST(RoundTrips, CashierSaleAndManagersRoundWithinTheirCounts) {
-  ServerDatabase db;
-  if (!db.available()) GTEST_SKIP() << ServerDatabase::unavailable();
-  RunAllSchemaSteps(*Database::open(db.tcpAddress(), true));
-  int serverPort = 0;
-  testing::ThroughProxy(db.tcpAddress(), 0, &serverPort);
-  // Each round trip made 10 ms longer, as on a network: a batch the client
-  // writes in two parts (a sync inside it) then reaches the proxy whole
-  // before any answer, and counts once, as it costs once.
-  PgProxy proxy("127.0.0.1", serverPort, 10);
-  ASSERT_TRUE(proxy.ok());
-  const std::string address = testing::ThroughProxy(db.tcpAddress(), proxy.port());
+  CountedServer server;
+  if (!server.db.available()) GTEST_SKIP() << ServerDatabase::unavailable();
+  ASSERT_TRUE(server.proxy->ok());
+  const PgProxy& proxy = *server.proxy;
+  const std::string& address = server.address;
   TempFolder till, office;
   testing::WalkTerminal cashier(till.path(), address, testing::WalkSetup());
   // The sale within its goals: 40 in all, 4 in any action. The first
@@ -85,19 +98,15 @@ TEST(RoundTrips, CashierSaleAndManagersRoundWithinTheirCounts) {
 // presses writes it no more) and the ticket marked printed, within the
 // sale's counts.
 TEST(RoundTrips, ReceiptPrintWithinItsCount) {
-  ServerDatabase db;
-  if (!db.available()) GTEST_SKIP() << ServerDatabase::unavailable();
-  RunAllSchemaSteps(*Database::open(db.tcpAddress(), true));
-  int serverPort = 0;
-  testing::ThroughProxy(db.tcpAddress(), 0, &serverPort);
-  PgProxy proxy("127.0.0.1", serverPort, 10);
-  ASSERT_TRUE(proxy.ok());
+  CountedServer server;
+  if (!server.db.available()) GTEST_SKIP() << ServerDatabase::unavailable();
+  ASSERT_TRUE(server.proxy->ok());
   TempFolder till;
-  testing::WalkTerminal cashier(till.path(), testing::ThroughProxy(db.tcpAddress(), proxy.port()), testing::WalkSetup());
+  testing::WalkTerminal cashier(till.path(), server.address, testing::WalkSetup());
   testing::Walk sale = testing::CashierSale();
   sale.actions.back() = {"PRINT", "click fraReceipt.cmdPrint\nexpect msg \"CHECK-OUT COMPLETED, THANK YOU\""};
-  ExpectWithin(sale, {40, 4}, cashier.runner(), proxy);
-  const auto stored = Database::open(db.tcpAddress())
+  ExpectWithin(sale, {40, 4}, cashier.runner(), *server.proxy);
+  const auto stored = Database::open(server.db.tcpAddress())
                           ->scalar("SELECT Status || '|' || PayMethod || '|' || Reprint || '|' || "
                                    "(SELECT count(*) FROM tblsales s WHERE s.Invoice = r.ID) FROM tblreceipt r");
   EXPECT_EQ(stored.toTextOrEmpty(), "Paid|Cash|Yes|10");
