@@ -56,16 +56,17 @@ void ExpectWithin(const Walk& walk, const Ceiling& ceiling, script::ScriptRunner
 }
 
 // A private server with the shop's tables, reached through a counting proxy
-// that makes each round trip 10 ms longer, as on a network: a batch the
+// that makes each round trip 30 ms longer, as on a slow network: a batch the
 // client writes in two parts (a sync inside it) then reaches the proxy whole
-// before any answer, and counts once, as it costs once.
+// before any answer, and counts once, as it costs once. (At 10 ms a loaded
+// machine running the sanitizer's build sometimes split the print's batch.)
 struct CountedServer {
   CountedServer() {
     if (!db.available()) return;
     RunAllSchemaSteps(*Database::open(db.tcpAddress(), true));
     int serverPort = 0;
     testing::ThroughProxy(db.tcpAddress(), 0, &serverPort);
-    proxy.emplace("127.0.0.1", serverPort, 10);
+    proxy.emplace("127.0.0.1", serverPort, 30);
     address = testing::ThroughProxy(db.tcpAddress(), proxy->port());
   }
   ServerDatabase db;
