@@ -358,6 +358,15 @@ ServerSql serverDialect(const std::string& sql, const std::function<std::string(
         auto at = tableOf.find(qualifier);
         counter = at == tableOf.end() ? std::string() : counters[at->second];
       }
+      // An order term that is the counter alone needs no Null placing: the
+      // counter is the table's key and never Null, and the key's own order
+      // comes from its index, where a NULLS clause would make the server
+      // sort every row.
+      const std::size_t first = k >= 2 && ch(k - 1) == '.' ? k - 2 : k;
+      const bool termStarts = first > 0 && (is(first - 1, "by") || ch(first - 1) == ',');
+      const bool termEnds = k + 1 >= count || ch(k + 1) == ',' || ch(k + 1) == ')' || ch(k + 1) == ';' ||
+                            is(k + 1, "asc") || is(k + 1, "desc") || is(k + 1, "limit") || is(k + 1, "offset");
+      if (!counter.empty() && orders.back().open && termStarts && termEnds) orders.back().nulls = true;
       result += counter.empty() ? token : serverName(counter);
       continue;
     }

@@ -11,6 +11,7 @@
 #include "database_fixture.h"
 #include "platform/data/data_errors.h"
 #include "platform/data/recordset.h"
+#include "platform/data/server.h"
 
 namespace kelvaro {
 namespace {
@@ -179,6 +180,36 @@ TEST_P(DatabaseOnEngine, RowidIsTheCounter) {
   db_->execute("DELETE FROM tblItem WHERE ItemID = 9");
   db_->execute("INSERT INTO tblItem (Name) VALUES ('d')");
   EXPECT_EQ(db_->lastInsertId(), 10);
+}
+
+// Rows in their counter's order, either way, after other terms and with a limit, and a field's Null
+// first as on the file; on the server the counter's order is its key index's, with no sort of every row.
+TEST_P(DatabaseOnEngine, CounterOrderComesFromTheKey) {
+  db_->createTable("tblItem", {{"ItemID", FieldDef::Type::Counter}, {"Name"}, {"Kind"}});
+  db_->execute("INSERT INTO tblItem (Name, Kind) VALUES ('a', 'x'), (NULL, 'y'), ('c', 'x'), ('b', NULL)");
+  const auto names = [&](const std::string& sql) {
+    std::string listed;
+    db_->forEachRow(sql, {}, [&](const std::vector<Variant>& row) { listed += row[0].toTextOrEmpty() + ";"; });
+    return listed;
+  };
+  const std::pair<const char*, const char*> cases[] = {
+      {"SELECT Name FROM tblItem ORDER BY rowid", "a;;c;b;"},
+      {"SELECT Name FROM tblItem ORDER BY tblItem.rowid DESC", "b;c;;a;"},
+      {"SELECT i.Name FROM tblItem AS i ORDER BY i.Kind, i.rowid LIMIT 3", "b;a;c;"},
+      {"SELECT Name FROM tblItem ORDER BY Name, rowid", ";a;b;c;"},
+      {"SELECT Name FROM tblItem ORDER BY rowid + 0 DESC", "b;c;;a;"},
+  };
+  for (const auto& [sql, listed] : cases) EXPECT_EQ(names(sql), listed) << sql;
+  if (!onServer()) return;
+  detail::ServerConnection& server = *db_->serverConnection();
+  server.runNative("SET enable_seqscan = off");
+  for (const char* sql : {"SELECT Name FROM tblItem ORDER BY rowid", "SELECT Name FROM tblItem ORDER BY rowid DESC"}) {
+    const std::string text = detail::serverDialect(sql, [](const std::string&) { return std::string("itemid"); }).text;
+    const detail::ServerRows plan = server.runNative("EXPLAIN " + text);
+    std::string shown;
+    for (int i = 0; i < plan.rows(); ++i) shown += std::string(plan.text(i, 0)) + "\n";
+    EXPECT_EQ(shown.find("Sort"), std::string::npos) << text << "\n" << shown;
+  }
 }
 
 // A read of one table without an order of its own lists its rows by the table's counter on both
