@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <charconv>
 #include <chrono>
 #include <cmath>
 #include <thread>
@@ -143,21 +144,42 @@ std::optional<std::int64_t> ServerRows::integer(int row, int column) const {
   return v.asInteger();
 }
 
+namespace {
+
+// A number as the server writes it: the plain forms read by from_chars
+// (many times faster than strtod, and as exact), anything else by strtod.
+double ServerDouble(const char* text, std::size_t length) {
+  double value = 0;
+  const auto [end, error] = std::from_chars(text, text + length, value);
+  if (error == std::errc() && end == text + length) return value;
+  return std::strtod(text, nullptr);
+}
+
+long long ServerInteger(const char* text, std::size_t length) {
+  long long value = 0;
+  const auto [end, error] = std::from_chars(text, text + length, value);
+  if (error == std::errc() && end == text + length) return value;
+  return std::strtoll(text, nullptr, 10);
+}
+
+}  // namespace
+
 Variant ServerRows::value(int row, int column) const {
   if (isNull(row, column)) return Variant::null();
   const char* text = PQgetvalue(result_, row, column);
+  const auto length = static_cast<std::size_t>(PQgetlength(result_, row, column));
   switch (PQftype(result_, column)) {
     case kBool: return Variant(static_cast<long long>(text[0] == 't' ? 1 : 0));
-    case kInt8: case kInt2: case kInt4: case kOid: return Variant(static_cast<long long>(std::strtoll(text, nullptr, 10)));
+    case kInt8: case kInt2: case kInt4: case kOid: return Variant(ServerInteger(text, length));
     case kNumeric:
       // A whole numeric (a sum of whole numbers) reads as a whole number.
-      if (!std::strpbrk(text, ".eEN")) return Variant(static_cast<long long>(std::strtoll(text, nullptr, 10)));
-      return Variant(std::strtod(text, nullptr));
+      if (!std::strpbrk(text, ".eEN")) return Variant(ServerInteger(text, length));
+      return Variant(ServerDouble(text, length));
     case kFloat4: case kFloat8:
       if (std::strcmp(text, "Infinity") == 0) return Variant(HUGE_VAL);
       if (std::strcmp(text, "-Infinity") == 0) return Variant(-HUGE_VAL);
-      return Variant(std::strtod(text, nullptr));
-    default: return Variant(std::string(text, static_cast<std::size_t>(PQgetlength(result_, row, column))));
+      return Variant(ServerDouble(text, length));
+    default: return Variant(std::string(text, length));
   }
 }
 
@@ -392,7 +414,13 @@ void ServerConnection::takePrefetches(std::vector<Step>& steps, std::vector<Boun
   }
   if (!counters_.empty()) {
     steps.push_back({"", Step::Kind::Sync});
-    steps.push_back({kCountedEach, Step::Kind::Run, 1, nullptr, countersValue_});
+    countedName_ = preparedName(preparedKey(kCountedEach, {}));
+    countedPreparing_ = countedName_.empty();
+    if (countedPreparing_) {
+      countedName_ = "kv_s" + std::to_string(++preparedCount_);
+      steps.push_back({kCountedEach, Step::Kind::Prepare, 1, nullptr, nullptr, countedName_.c_str()});
+    }
+    steps.push_back({"", Step::Kind::RunPrepared, 1, nullptr, countersValue_, countedName_.c_str()});
   }
   for (const BoundRead& read : taken) {
     const int count = static_cast<int>(read.pointers.size());
@@ -405,13 +433,20 @@ void ServerConnection::takePrefetches(std::vector<Step>& steps, std::vector<Boun
 
 void ServerConnection::keepPrefetched(std::vector<Result>& results, std::vector<BoundRead>& taken) {
   if (taken.empty() && counters_.empty()) return;
-  std::size_t steps = counters_.empty() ? 0 : 2;
+  const std::size_t countedSteps = counters_.empty() ? 0 : countedPreparing_ ? 3 : 2;
+  std::size_t steps = countedSteps;
   for (const BoundRead& read : taken) steps += read.preparing ? 3 : 2;
   std::size_t at = results.size() - std::min(steps, results.size());
   const std::size_t first = at;
-  if (!counters_.empty() && at + 2 <= results.size()) {
-    noteCounted(results[at + 1].get());
-    at += 2;
+  if (countedSteps > 0 && at + countedSteps <= results.size()) {
+    const pg_result* counted = results[at + countedSteps - 1].get();
+    if (countedPreparing_ && PQresultStatus(results[at + 1].get()) == PGRES_COMMAND_OK)
+      keepPrepared(preparedKey(kCountedEach, {}), countedName_);
+    else if (!countedPreparing_ && PQresultStatus(counted) != PGRES_TUPLES_OK &&
+             PQresultStatus(counted) != PGRES_PIPELINE_ABORTED)
+      forgetPrepared(preparedKey(kCountedEach, {}));  // gone stale: prepared again next time
+    noteCounted(counted);
+    at += countedSteps;
   }
   // Rows read before these counters are no longer kept (noteCounted).
   for (const BoundRead& read : taken) {

@@ -390,6 +390,10 @@ class ServerConnection {
   std::vector<std::string> counters_;        // tables whose counters go with each batch of reads
   std::string countersArray_;                // their names as a bound array
   const char* countersValue_[1] = {nullptr};  // countersArray_ as a batch's value
+  // The counters' query as the batch under way runs it: prepared once a
+  // session (its plan is not made again each time), by this name.
+  std::string countedName_;
+  bool countedPreparing_ = false;
   bool countAlong_ = false;                   // the next batch reads the counters too
   std::unordered_map<std::string, std::int64_t> counted_;  // as read in this operation
   std::unordered_map<std::string, KeptRow> keptRows_;
