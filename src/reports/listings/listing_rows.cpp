@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "platform/data/database.h"
+#include "platform/data/queued_write.h"
 #include "platform/value/dates.h"
 #include "platform/value/decimal.h"
 #include "platform/value/format.h"
@@ -112,6 +113,16 @@ std::vector<ListingRow> ReadListingRows(Database& db, ListingSource source, cons
     if (ninthColumn) cells.push_back(text(8));
   });
   return rows;
+}
+
+void PrefetchListingRows(Database& db, ListingSource source, ListingSelection selection,
+                         const ListingPeriod& period) {
+  if (const auto condition = conditionOf(selection, period))
+    PrefetchListingRows(db, source, ListingCondition{condition->first, condition->second});
+}
+
+void PrefetchListingRows(Database& db, ListingSource source, const ListingCondition& condition) {
+  Prefetch(db, columnsOf(source) + condition.sql, condition.params);
 }
 
 std::string ListingDaySumsQuery(ListingSource source, bool byPaidMethod) {

@@ -50,6 +50,12 @@ std::vector<ListingRow> ReadListingRows(Database& db, ListingSource source, cons
 
 void SortByInvoiceDescending(std::vector<ListingRow>& rows);
 
+// ReadListingRows' read asked for ahead (Prefetch): on a server it goes with
+// the step's next exchange.
+void PrefetchListingRows(Database& db, ListingSource source, ListingSelection selection,
+                         const ListingPeriod& period);
+void PrefetchListingRows(Database& db, ListingSource source, const ListingCondition& condition);
+
 // The pay methods a listing sums its rows by, in the order of its labels;
 // the first three are the paid ones.
 inline constexpr std::array<const char*, 5> kListingPayMethods = {"Cash", "Credit Card", "Check", "Bill Later",

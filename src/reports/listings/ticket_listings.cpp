@@ -110,11 +110,21 @@ std::size_t run(App& app, const Member& m, const ListingCondition* search = null
   const ListingPeriod period = FilterPeriod(app);
   std::vector<ListingRow> rows;
   std::int64_t labour = 0;
+  // The reads asked for ahead: on a server they go with the step's reading
+  // of the settings (on a new connection, the labour goes with the rows).
+  const auto askAhead = [&](Database& db, bool withRows) {
+    if (m.labour != Labour::None) PrefetchRegularLabour(db, labourDay(app, m.labour, period));
+    if (!withRows) return;
+    if (search) PrefetchListingRows(db, m.source, *search);
+    else PrefetchListingRows(db, m.source, m.selection, period);
+  };
+  const bool askedAhead = app.dbMain != nullptr;
+  if (askedAhead) askAhead(*app.dbMain, true);
   // One read on one open database; a failure is reported and the listing
   // then shows no rows, the sums of none and no labour.
   const bool read = app.guard("ShowListing", [&] {
     Database& db = MainDatabase(app);
-    if (m.labour != Labour::None) PrefetchRegularLabour(db, labourDay(app, m.labour, period));  // read with the rows
+    if (!askedAhead) askAhead(db, false);
     rows = search ? ReadListingRows(db, m.source, *search, m.ninthColumn)
                   : ReadListingRows(db, m.source, m.selection, period, m.ninthColumn);
     if (m.labour != Labour::None)
