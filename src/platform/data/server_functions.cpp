@@ -8,7 +8,7 @@ namespace kelvaro::detail {
 
 namespace {
 
-constexpr const char* kVersion = "kelvaro-dialect-13";
+constexpr const char* kVersion = "kelvaro-dialect-14";
 
 constexpr const char* kScript = R"SQL(
 CREATE COLLATION IF NOT EXISTS kv_nocase (provider = icu, locale = 'und-u-ks-level2', deterministic = false);
@@ -328,13 +328,23 @@ BEGIN
   RETURN h * 3600 + m * 60 + sec;
 END $$;
 
--- The kind of a value as the file's engine names it.
+-- The kind of a value as the file's engine names it. Each field type has
+-- its own, which the server inlines into the query (the one of any type
+-- costs a call per row); any other type is text.
 CREATE OR REPLACE FUNCTION typeof(v anyelement) RETURNS text LANGUAGE sql IMMUTABLE PARALLEL SAFE AS
 $$ SELECT CASE WHEN v IS NULL THEN 'null'
                WHEN pg_typeof(v) IN ('bigint'::regtype, 'integer'::regtype, 'smallint'::regtype, 'boolean'::regtype)
                  THEN 'integer'
                WHEN pg_typeof(v) IN ('double precision'::regtype, 'real'::regtype, 'numeric'::regtype) THEN 'real'
                ELSE 'text' END $$;
+DO $d$ DECLARE kind record; BEGIN
+  FOR kind IN SELECT * FROM (VALUES ('bigint', 'integer'), ('integer', 'integer'), ('smallint', 'integer'),
+      ('boolean', 'integer'), ('double precision', 'real'), ('real', 'real'), ('numeric', 'real'), ('text', 'text'))
+      AS k(type, name) LOOP
+    EXECUTE format('CREATE OR REPLACE FUNCTION typeof(v %s) RETURNS text LANGUAGE sql IMMUTABLE PARALLEL SAFE AS '
+                   '$$ SELECT CASE WHEN v IS NULL THEN ''null'' ELSE %L END $$', kind.type, kind.name);
+  END LOOP;
+END $d$;
 
 -- trim() of a text, or of a number's text, blanks only.
 CREATE OR REPLACE FUNCTION kv_trim(s text) RETURNS text LANGUAGE sql IMMUTABLE STRICT PARALLEL SAFE AS
