@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "platform/data/database.h"
+#include "platform/data/queued_write.h"
 #include "platform/value/text.h"
 #include "reports/expenses/expense_rows.h"
 #include "reports/listings/listing_rows.h"
@@ -31,6 +32,13 @@ std::string makeDaySumsStatement() {
 // A sum of whole cents; a sum of no rows is Null.
 std::int64_t centsOf(const Variant& sum) { return sum.isNull() ? 0 : sum.toInt64(); }
 
+// The sums' value: the date text's day number, none when it is no date.
+std::optional<Params> dayParams(const std::string& dateText) {
+  const std::optional<DateTime> day = ParseDateTime(Trim(dateText));
+  if (!day) return std::nullopt;
+  return Params{Variant(static_cast<long long>(DayNumber(*day)))};
+}
+
 }  // namespace
 
 const std::string& DaySumsStatement() {
@@ -40,9 +48,8 @@ const std::string& DaySumsStatement() {
 
 DayFigures ReadDayFigures(Database& db, const std::string& dateText, DateTime now, std::string_view payPeriodHours) {
   DayFigures f;
-  PrefetchRegularLabour(db, dateText);  // read with the day's sums
-  if (const std::optional<DateTime> day = ParseDateTime(Trim(dateText))) {
-    db.forEachRow(DaySumsStatement(), {Variant(static_cast<long long>(DayNumber(*day)))}, [&](const std::vector<Variant>& v) {
+  if (const std::optional<Params> day = dayParams(dateText)) {
+    db.forEachRow(DaySumsStatement(), *day, [&](const std::vector<Variant>& v) {
       switch (v[0].toInt64()) {
         case Tickets:
           for (std::size_t i = 0; i < 3; ++i) f.sales[i] = centsOf(v[i + 1]);
@@ -64,6 +71,12 @@ DayFigures ReadDayFigures(Database& db, const std::string& dateText, DateTime no
   }
   f.labour = RegularLabourCents(db, dateText, now, payPeriodHours);
   return f;
+}
+
+void PrefetchDayFigures(Database& db, const std::string& dateText, bool withSums) {
+  if (withSums)
+    if (const std::optional<Params> day = dayParams(dateText)) Prefetch(db, DaySumsStatement(), *day);
+  PrefetchRegularLabour(db, dateText);
 }
 
 }  // namespace kelvaro

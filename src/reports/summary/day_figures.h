@@ -30,5 +30,8 @@ const std::string& DaySumsStatement();
 // then the labour of the date text as it stands (open shifts counted up to
 // `now`). A date text that is no date has no sums.
 DayFigures ReadDayFigures(Database& db, const std::string& dateText, DateTime now, std::string_view payPeriodHours);
+// ReadDayFigures' reads asked for ahead (Prefetch): on a server they go with
+// the step's next exchange; `withSums` false asks for the labour's alone.
+void PrefetchDayFigures(Database& db, const std::string& dateText, bool withSums = true);
 
 }  // namespace kelvaro

@@ -41,10 +41,16 @@ void fraReport::tmrClock_Timer() { clockShown_.tick(app().clock().now()); }
 // add them up; a failed read keeps the labels as they were.
 void fraReport::cmdRefresh_Click() {
   App& a = app();
+  const std::string day = lblDate.caption();
+  // The day's reads go together, with the step's reading of the settings (on
+  // a new connection, the labour's go with the sums).
+  const bool askedAhead = a.dbMain != nullptr;
+  if (askedAhead) PrefetchDayFigures(*a.dbMain, day);
   a.guard("cmdRefresh_Click", [&] {
     Database& db = MainDatabase(a);
+    if (!askedAhead) PrefetchDayFigures(db, day, false);
     const CoreSettings& settings = a.state<CoreSettings>();
-    const DayFigures f = ReadDayFigures(db, lblDate.caption(), a.clock().now(), settings.strPayPeriodHours);
+    const DayFigures f = ReadDayFigures(db, day, a.clock().now(), settings.strPayPeriodHours);
     const auto amount = [&](std::int64_t cents) { return AmountLabelText(settings.strCurrencySymbol, cents); };
     lblCash.setCaption(amount(f.sales[0]));
     lblCredit.setCaption(amount(f.sales[1]));

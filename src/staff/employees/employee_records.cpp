@@ -8,6 +8,7 @@
 #include "core/schema/schema_support.h"
 #include "platform/data/database.h"
 #include "platform/data/first_row.h"
+#include "platform/data/queued_write.h"
 #include "platform/value/numbers.h"
 #include "platform/value/runtime_error.h"
 
@@ -31,10 +32,13 @@ std::int64_t updateRows(Database& db, const std::string& table, std::int64_t emp
   return db.execute("UPDATE " + quoteIdentifier(table) + " SET " + sets + " WHERE EmpID = ?1", params);
 }
 
+constexpr const char* kEmployeeList = "SELECT Name, EmpID FROM tblemployee";
+constexpr const char* kCategoryList = "SELECT category, id FROM tblempcategory ORDER BY id";
+
 }  // namespace
 
 std::vector<EmployeeEntry> ReadEmployeeList(Database& db, EmployeeFilter filter, const std::string& text) {
-  std::string sql = "SELECT Name, EmpID FROM tblemployee";
+  std::string sql = kEmployeeList;
   Params params;
   if (filter == EmployeeFilter::Category) {
     sql += " WHERE Category = ?";
@@ -62,10 +66,15 @@ std::vector<std::string> ReadEmployeeCategories(Database& db) {
 
 std::vector<CategoryEntry> ReadCategoryEntries(Database& db) {
   std::vector<CategoryEntry> entries;
-  db.forEachRow("SELECT category, id FROM tblempcategory ORDER BY id", {}, [&](const std::vector<Variant>& row) {
+  db.forEachRow(kCategoryList, {}, [&](const std::vector<Variant>& row) {
     entries.push_back({row[0].toTextOrEmpty(), CLng(row[1])});
   });
   return entries;
+}
+
+void PrefetchCategoriesAndEmployees(Database& db) {
+  Prefetch(db, kCategoryList);
+  Prefetch(db, kEmployeeList);
 }
 
 void AddCategory(Database& db, const std::string& name) {

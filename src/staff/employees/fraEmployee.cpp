@@ -55,6 +55,8 @@ void fraEmployee::Form_Load() {
   a.notices().subscribe(*this, "tblempcategory", [this] {
     if (name() == app().state<ScreenLayout>().frmCurrentEmployee) FillCategoryCombos();
   });
+  // The opening's reads go together, with the step's reading of the settings.
+  if (a.dbMain) PrefetchCategoriesAndEmployees(*a.dbMain);
   FillCategoryCombos();
   cmdViewAll.press();
   if (lstEmployee.listCount() == 0) cmdNew.press();
