@@ -121,6 +121,32 @@ TEST_P(ListingValues, ListTheirTextsSortedAndSumAsShown) {
   EXPECT_EQ(caption("lblTotal"), GetParam() ? "$ 10000000000015.74" : "$ 10000000000020.74");
 }
 
+// A Total beyond the money range, stored as a number or as a blob whose
+// text reads as one, stops the listing with the error reported: no rows are
+// left beside the sums of an earlier listing.
+TEST(ListingValuesOnAFile, ATotalBeyondTheMoneyRangeIsReported) {
+  testing::ShopApp shop;
+  PrepareSystem(shop.app());
+  const Form& viewer = *shop.app().forms().get("fraDisplay");
+  for (const char* total : {"1e20", "X'31653230'"}) {
+    SCOPED_TRACE(total);
+    shop.db().execute("DELETE FROM tblrefund");
+    shop.db().execute("INSERT INTO tblrefund (Invoice, PayMethod, Total) VALUES (1, 'Cash', 4)");
+    ShowRefundsAll(shop.app());
+    ASSERT_EQ(viewer.control<Label>("lblCash").caption(), "$ 4.00");
+    const std::size_t reported = shop.dialogs().messages().size();
+    shop.db().execute(std::string("INSERT INTO tblrefund (Invoice, PayMethod, Total) VALUES (2, 'Cash', ") + total +
+                      ")");
+    ShowRefundsAll(shop.app());
+    ASSERT_EQ(shop.dialogs().messages().size(), reported + 1);
+    EXPECT_EQ(shop.dialogs().messages().back().title, "Error Reporting");
+    EXPECT_EQ(viewer.control<Grid>("flxg").rows(), 1);
+    EXPECT_EQ(viewer.control<Label>("lblCash").caption(), "$ 0");
+    EXPECT_EQ(viewer.control<Label>("lblTotal").caption(), "$ 0");
+  }
+  shop.app().dbMain.reset();
+}
+
 INSTANTIATE_TEST_SUITE_P(Engines, ListingValues, ::testing::Values(false, true),
                          [](const ::testing::TestParamInfo<bool>& engine) { return engine.param ? "server" : "file"; });
 
