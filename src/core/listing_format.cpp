@@ -7,18 +7,25 @@
 
 namespace kelvaro {
 
-std::string DineInCut(std::string_view saleType) {
-  if (saleType.substr(0, 7) != "Dine-IN" || saleType.size() < 10) return std::string(saleType);
-  return std::string(saleType.substr(10));
+std::string_view DineInCut(std::string_view saleType) {
+  if (saleType.substr(0, 7) != "Dine-IN" || saleType.size() < 10) return saleType;
+  return saleType.substr(10);
 }
 
 std::string MoneyText(std::int64_t cents) {
   const bool negative = cents < 0;
   const std::uint64_t magnitude = negative ? 0 - static_cast<std::uint64_t>(cents) : static_cast<std::uint64_t>(cents);
-  const std::uint64_t units = magnitude / 100;
-  const std::uint64_t fraction = magnitude % 100;
-  return std::string(negative ? "-" : "") + (units ? std::to_string(units) : "") + "." +
-         static_cast<char>('0' + fraction / 10) + static_cast<char>('0' + fraction % 10);
+  // Written backwards into a buffer: the two decimals, the point, the whole
+  // units (none for 0) and the sign.
+  char buffer[24];
+  char* const end = buffer + sizeof buffer;
+  char* p = end;
+  *--p = static_cast<char>('0' + magnitude % 10);
+  *--p = static_cast<char>('0' + magnitude / 10 % 10);
+  *--p = '.';
+  for (std::uint64_t units = magnitude / 100; units != 0; units /= 10) *--p = static_cast<char>('0' + units % 10);
+  if (negative) *--p = '-';
+  return std::string(p, end);
 }
 
 std::string PlainAmount(std::int64_t cents) { return NumberToText(static_cast<double>(cents) / 100.0); }

@@ -12,8 +12,9 @@
 namespace kelvaro {
 
 // A sale type beginning exactly "Dine-IN" loses its first ten characters
-// ("Dine-IN : Gst # 4, Tbl # 12" shows "Gst # 4, Tbl # 12"); a shorter one stays.
-std::string DineInCut(std::string_view saleType);
+// ("Dine-IN : Gst # 4, Tbl # 12" shows "Gst # 4, Tbl # 12"); a shorter one
+// stays. The part of `saleType` shown.
+std::string_view DineInCut(std::string_view saleType);
 
 // Cents as "##.00": 50 gives .50, 123457 gives 1234.57, -300 gives -3.00.
 std::string MoneyText(std::int64_t cents);

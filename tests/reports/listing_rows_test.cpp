@@ -55,13 +55,27 @@ TEST_F(ListingRows, EachSelectionKeepsItsRows) {
 }
 
 TEST_F(ListingRows, InvoicesSortAsNumbersAndTiesKeepTheirOrder) {
-  std::vector<ListingRow> rows;
-  for (const char* invoice : {"9", "100", "x", "10", "10"}) rows.push_back({{"", invoice, std::string("r") + invoice}});
-  rows[4].cells[2] = "second 10";
-  SortByInvoiceDescending(rows);
-  std::string order;
-  for (const ListingRow& row : rows) order += row.cells[2] + ",";
-  EXPECT_EQ(order, "r100,r10,second 10,r9,rx,");
+  const struct {
+    std::vector<const char*> invoices;
+    const char* order;  // positions as read, highest invoice first
+  } cases[] = {
+      {{"9", "100", "x", "10", "10"}, "1 3 4 0 2 "},
+      {{"1", "2", "3"}, "2 1 0 "},             // rising, as a table's rows come
+      {{"1", "2", "2", "3"}, "3 1 2 0 "},      // rising with a tie
+      {{"-2", "0", "x", "5"}, "3 1 2 0 "},     // a text that is no number ties with 0
+      {{"3", "2", "1"}, "0 1 2 "},
+      {{"7"}, "0 "},
+      {{}, ""},
+  };
+  for (const auto& c : cases) {
+    std::vector<ListingRow> rows;
+    for (std::size_t i = 0; i < c.invoices.size(); ++i)
+      rows.push_back({{"", c.invoices[i], std::to_string(i)}});
+    SortByInvoiceDescending(rows);
+    std::string order;
+    for (const ListingRow& row : rows) order += row.cells[2] + " ";
+    EXPECT_EQ(order, c.order) << c.invoices.size();
+  }
 }
 
 TEST_F(ListingRows, SelectionsReadThroughAnIndex) {

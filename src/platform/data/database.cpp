@@ -281,6 +281,30 @@ std::optional<std::int64_t> Database::RowView::integer(int column) const {
   return sqlite3_column_int64(rowStatement(stmt_), column);
 }
 
+Database::RowView::Stored Database::RowView::stored(int column) const {
+  using Type = Stored::Type;
+  if (rows_) {
+    if (rows_->isNull(row_, column)) return {};
+    if (rows_->isTextColumn(column)) return {Type::Text, 0, 0, rows_->text(row_, column)};
+    const Variant v = rows_->value(row_, column);  // a number: no text is copied
+    if (v.kind() == Variant::Kind::Integer) return {Type::Integer, v.asInteger(), 0, {}};
+    return {Type::Real, 0, v.asDouble(), {}};
+  }
+  // One look-up of the column; the value's own accessors then read it, as
+  // readColumn does.
+  sqlite3_value* value = sqlite3_column_value(rowStatement(stmt_), column);
+  switch (sqlite3_value_type(value)) {
+    case SQLITE_INTEGER: return {Type::Integer, sqlite3_value_int64(value), 0, {}};
+    case SQLITE_FLOAT: return {Type::Real, 0, sqlite3_value_double(value), {}};
+    case SQLITE_NULL: return {};
+    default: {
+      const auto* text = reinterpret_cast<const char*>(sqlite3_value_text(value));
+      if (!text) return {Type::Text, 0, 0, {}};
+      return {Type::Text, 0, 0, std::string_view(text, static_cast<std::size_t>(sqlite3_value_bytes(value)))};
+    }
+  }
+}
+
 std::int64_t Database::lastInsertId() const {
   if (server_) return server_->lastInsertId();
   return sqlite3_last_insert_rowid(db_);

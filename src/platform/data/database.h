@@ -120,6 +120,17 @@ class Database {
     std::string_view text(int column) const;  // the column as text; "" for Null
     // The value when the column holds a whole number (not a text).
     std::optional<std::int64_t> integer(int column) const;
+    // The value in place in the type operator[] reads it in, without making
+    // a Variant: a whole number, a real one, a text (a blob's bytes on the
+    // file) or Null.
+    struct Stored {
+      enum class Type { Null, Integer, Real, Text };
+      Type type = Type::Null;
+      std::int64_t integer = 0;
+      double real = 0;
+      std::string_view text;
+    };
+    Stored stored(int column) const;
 
    private:
     void* stmt_ = nullptr;

@@ -177,17 +177,26 @@ bool IsNumeric(const Variant& v) {
 std::string NumberToText(double d) {
   if (std::isnan(d)) return "NaN";
   if (std::isinf(d)) return d > 0 ? "Infinity" : "-Infinity";
-  // Whole cents, as most stored numbers are: written from the cents directly.
+  // Whole cents, as most stored numbers are: written from the cents directly,
+  // backwards into a buffer (the decimals without a trailing 0, the whole
+  // units, the sign).
   if (const std::optional<long long> cents = decimal::exactCents(d)) {
     const long long k = std::llabs(*cents);
-    std::string out = k != 0 && d < 0 ? "-" : "";
-    out += std::to_string(k / 100);
+    char buffer[24];
+    char* const end = buffer + sizeof buffer;
+    char* p = end;
     if (k % 100 != 0) {
-      out += '.';
-      out += static_cast<char>('0' + k / 10 % 10);
-      if (k % 10 != 0) out += static_cast<char>('0' + k % 10);
+      if (k % 10 != 0) *--p = static_cast<char>('0' + k % 10);
+      *--p = static_cast<char>('0' + k / 10 % 10);
+      *--p = '.';
     }
-    return out;
+    long long units = k / 100;
+    do {
+      *--p = static_cast<char>('0' + units % 10);
+      units /= 10;
+    } while (units != 0);
+    if (k != 0 && d < 0) *--p = '-';
+    return std::string(p, end);
   }
   const decimal::Digits digits = decimal::fromDouble(d);
   if (digits.isZero()) return "0";

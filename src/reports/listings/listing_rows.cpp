@@ -4,6 +4,7 @@
 #include "reports/listings/listing_rows.h"
 
 #include <algorithm>
+#include <charconv>
 #include <optional>
 
 #include "platform/data/database.h"
@@ -75,9 +76,20 @@ std::optional<std::pair<std::string, Params>> conditionOf(ListingSelection selec
   return std::nullopt;
 }
 
-// The Total cell in "##.00"; a stored text that is no number as it stands.
-std::string totalCell(const Variant& total) {
-  return total.isNumber() ? MoneyText(decimal::toCents(CDbl(total))) : Format(total, "##.00");
+// Appends the cell of a stored value: the text CStr gives it, made in place;
+// Null is "".
+void appendCell(std::vector<std::string>& cells, const Database::RowView::Stored& value) {
+  using Type = Database::RowView::Stored::Type;
+  switch (value.type) {
+    case Type::Integer: {
+      char digits[24];
+      cells.emplace_back(digits, std::to_chars(digits, digits + sizeof digits, value.integer).ptr);
+      return;
+    }
+    case Type::Real: cells.push_back(NumberToText(value.real)); return;
+    case Type::Text: cells.emplace_back(value.text); return;
+    case Type::Null: cells.emplace_back(); return;
+  }
 }
 
 }  // namespace
@@ -91,26 +103,40 @@ std::vector<ListingRow> ReadListingRows(Database& db, ListingSource source, List
 
 std::vector<ListingRow> ReadListingRows(Database& db, ListingSource source, const ListingCondition& condition,
                                         bool ninthColumn) {
+  using Type = Database::RowView::Stored::Type;
   std::vector<ListingRow> rows;
   db.forEachRowView(columnsOf(source) + condition.sql, condition.params, [&](const Database::RowView& v) {
-    // A stored text is copied once, straight into its cell; Null is "".
-    const auto text = [&](int i) {
-      if (const std::optional<std::string_view> stored = v.storedText(i)) return std::string(*stored);
-      return CStr(v[i]);
-    };
     ListingRow& row = rows.emplace_back();
     std::vector<std::string>& cells = row.cells;
     cells.reserve(ninthColumn ? 9 : 8);
-    cells.push_back(text(0));
-    cells.push_back(text(1));
-    if (const std::optional<std::string_view> stored = v.storedText(2)) cells.push_back(DineInCut(*stored));
-    else cells.push_back(DineInCut(CStr(v[2])));
-    cells.push_back(text(3));
-    cells.push_back(text(4));
-    cells.push_back(text(5));
-    cells.push_back(totalCell(v[6]));
-    cells.push_back(text(7));
-    if (ninthColumn) cells.push_back(text(8));
+    appendCell(cells, v.stored(0));
+    // A stored whole number sorts as itself; anything else as its cell
+    // reads back (a real one by its 15 digits).
+    const Database::RowView::Stored invoice = v.stored(1);
+    appendCell(cells, invoice);
+    row.invoice = invoice.type == Type::Integer ? static_cast<double>(invoice.integer)
+                                                : ParseNumber(cells.back()).value_or(0.0);
+    // A number's text never begins "Dine-IN".
+    const Database::RowView::Stored saleType = v.stored(2);
+    if (saleType.type == Type::Text) cells.emplace_back(DineInCut(saleType.text));
+    else appendCell(cells, saleType);
+    appendCell(cells, v.stored(3));
+    appendCell(cells, v.stored(4));
+    row.payMethod = PayMethodIndex(cells.back(), kListingPayMethods);
+    appendCell(cells, v.stored(5));
+    // The Total cell in "##.00" from whole cents; a stored text that is no
+    // number as it stands, summed as its cell reads back.
+    const Database::RowView::Stored total = v.stored(6);
+    if (total.type == Type::Integer || total.type == Type::Real) {
+      row.totalCents =
+          decimal::toCents(total.type == Type::Integer ? static_cast<double>(total.integer) : total.real);
+      cells.push_back(MoneyText(*row.totalCents));
+    } else {
+      cells.push_back(Format(v[6], "##.00"));
+      row.totalCents = CellCents(cells.back());
+    }
+    appendCell(cells, v.stored(7));
+    if (ninthColumn) appendCell(cells, v.stored(8));
   });
   return rows;
 }
@@ -144,7 +170,15 @@ std::string ListingDaySumsQuery(ListingSource source, bool byPaidMethod) {
 void SortByInvoiceDescending(std::vector<ListingRow>& rows) {
   std::vector<std::pair<double, std::size_t>> keys;
   keys.reserve(rows.size());
-  for (std::size_t i = 0; i < rows.size(); ++i) keys.emplace_back(ParseNumber(rows[i].cells[1]).value_or(0.0), i);
+  for (std::size_t i = 0; i < rows.size(); ++i)
+    keys.emplace_back(rows[i].invoice ? *rows[i].invoice : ParseNumber(rows[i].cells[1]).value_or(0.0), i);
+  // Rows read in rising invoice order, as a table's rows mostly come, only
+  // turn round.
+  if (std::adjacent_find(keys.begin(), keys.end(), [](const auto& a, const auto& b) { return a.first >= b.first; }) ==
+      keys.end()) {
+    std::reverse(rows.begin(), rows.end());
+    return;
+  }
   std::stable_sort(keys.begin(), keys.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
   std::vector<ListingRow> sorted;
   sorted.reserve(rows.size());

@@ -3,7 +3,10 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/value/variant.h"
@@ -25,9 +28,18 @@ struct ListingPeriod {
 };
 
 // One listed row: the cells of columns 0 to 7 and the ninth (Pickup, RFType
-// or none); the Total cell already in "##.00".
+// or none); the Total cell already in "##.00". A row read by ReadListingRows
+// also keeps what its cells give, known from the stored values: the invoice
+// as a number, the Total cell in cents and the Pay Method cell's position
+// in kListingPayMethods.
 struct ListingRow {
+  ListingRow() = default;
+  ListingRow(std::vector<std::string> listed) : cells(std::move(listed)) {}  // cells alone, known nothing else
+
   std::vector<std::string> cells;
+  std::optional<double> invoice;           // none: read from column 1
+  std::optional<std::int64_t> totalCents;  // CellCents of the Total cell
+  int payMethod = -1;                      // PayMethodIndex of the Pay Method cell
 };
 
 // A selection of the rows of a table by its own condition (" WHERE ...") and
@@ -43,11 +55,11 @@ struct ListingCondition {
 std::vector<ListingRow> ReadListingRows(Database& db, ListingSource source, ListingSelection selection,
                                         const ListingPeriod& period, bool ninthColumn);
 
-// Highest invoice (column 1, read as a number; not a number: 0) first; equal
-// invoices keep their order.
 std::vector<ListingRow> ReadListingRows(Database& db, ListingSource source, const ListingCondition& condition,
                                         bool ninthColumn);
 
+// Highest invoice (column 1, read as a number; not a number: 0) first; equal
+// invoices keep their order.
 void SortByInvoiceDescending(std::vector<ListingRow>& rows);
 
 // ReadListingRows' read asked for ahead (Prefetch): on a server it goes with

@@ -4,7 +4,6 @@
 #include "reports/listings/ticket_listings.h"
 
 #include <array>
-#include <span>
 
 #include "core/database/open_database.h"
 #include "core/settings.h"
@@ -80,15 +79,15 @@ struct Totals {
   std::array<bool, 5> added{};
 };
 
-Totals sumRows(const Grid& grid, Sums sums) {
+// Over the rows as read (their cents and pay method known from their cells);
+// the paid methods are the first of kListingPayMethods.
+Totals sumRows(const std::vector<ListingRow>& rows, Sums sums) {
   Totals totals;
-  const std::span<const char* const> methods(kListingPayMethods.data(), sums == Sums::FiveMethods ? 5 : 3);
-  for (int r = 1; r < grid.rows(); ++r) {
-    const int method = sums == Sums::OneTotal ? 0 : PayMethodIndex(grid.cellText(r, 4), methods);
-    if (method < 0) continue;
-    const std::optional<std::int64_t> cents = CellCents(grid.cellText(r, 6));
-    if (!cents) continue;
-    totals.cents[static_cast<std::size_t>(method)] += *cents;
+  const int methods = sums == Sums::FiveMethods ? 5 : 3;
+  for (const ListingRow& row : rows) {
+    const int method = sums == Sums::OneTotal ? 0 : row.payMethod;
+    if (method < 0 || method >= methods || !row.totalCents) continue;
+    totals.cents[static_cast<std::size_t>(method)] += *row.totalCents;
     totals.added[static_cast<std::size_t>(method)] = true;
   }
   return totals;
@@ -143,7 +142,7 @@ std::size_t run(App& app, const Member& m, const ListingCondition* search = null
   Grid& grid = viewer.control<Grid>("flxg");
   FillListingGrid(grid, kColumns, m.ninthColumn ? 9 : 8, rows);
 
-  const Totals totals = sumRows(grid, m.sums);
+  const Totals totals = sumRows(rows, m.sums);
   const auto amount = [&](std::size_t i) { return totals.added[i] ? MoneyText(totals.cents[i]) : std::string("0"); };
   if (m.sums == Sums::OneTotal) {
     setCaption(viewer, "lblTotal", prefix + amount(0));
