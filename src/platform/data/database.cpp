@@ -241,7 +241,14 @@ Variant Database::RowView::operator[](int column) const {
 
 void Database::RowView::read(int column, Variant& into) const {
   if (rows_) {
-    into = rows_->value(row_, column);
+    // A text into the value's own buffer, as the file's read does.
+    const Stored v = rows_->stored(row_, column);
+    switch (v.type) {
+      case Stored::Type::Null: into = Variant::null(); return;
+      case Stored::Type::Integer: into = Variant(static_cast<long long>(v.integer)); return;
+      case Stored::Type::Real: into = Variant(v.real); return;
+      case Stored::Type::Text: into.assignText(v.text); return;
+    }
     return;
   }
   detail::readColumn(rowStatement(stmt_), column, into);
@@ -283,13 +290,7 @@ std::optional<std::int64_t> Database::RowView::integer(int column) const {
 
 Database::RowView::Stored Database::RowView::stored(int column) const {
   using Type = Stored::Type;
-  if (rows_) {
-    if (rows_->isNull(row_, column)) return {};
-    if (rows_->isTextColumn(column)) return {Type::Text, 0, 0, rows_->text(row_, column)};
-    const Variant v = rows_->value(row_, column);  // a number: no text is copied
-    if (v.kind() == Variant::Kind::Integer) return {Type::Integer, v.asInteger(), 0, {}};
-    return {Type::Real, 0, v.asDouble(), {}};
-  }
+  if (rows_) return rows_->stored(row_, column);
   // One look-up of the column; the value's own accessors then read it, as
   // readColumn does.
   sqlite3_value* value = sqlite3_column_value(rowStatement(stmt_), column);

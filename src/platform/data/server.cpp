@@ -113,16 +113,31 @@ constexpr unsigned kBool = 16, kInt8 = 20, kInt2 = 21, kInt4 = 23, kOid = 26, kF
 
 // --- Rows --------------------------------------------------------------------
 
-ServerRows::ServerRows(pg_result* result) : result_(result) {}
+ServerRows::ServerRows(pg_result* result) : result_(result) {
+  const int columns = result_ ? PQnfields(result_) : 0;
+  kinds_.reserve(static_cast<std::size_t>(columns));
+  for (int c = 0; c < columns; ++c) {
+    switch (PQftype(result_, c)) {
+      case kBool: kinds_.push_back(Kind::Bool); break;
+      case kInt8: case kInt2: case kInt4: case kOid: kinds_.push_back(Kind::Integer); break;
+      case kNumeric: kinds_.push_back(Kind::Numeric); break;
+      case kFloat4: case kFloat8: kinds_.push_back(Kind::Real); break;
+      default: kinds_.push_back(Kind::Text);
+    }
+  }
+}
 ServerRows::~ServerRows() { PQclear(result_); }
-ServerRows::ServerRows(ServerRows&& other) noexcept : result_(other.result_) { other.result_ = nullptr; }
+ServerRows::ServerRows(ServerRows&& other) noexcept : result_(other.result_), kinds_(std::move(other.kinds_)) {
+  other.result_ = nullptr;
+}
 ServerRows& ServerRows::operator=(ServerRows&& other) noexcept {
   std::swap(result_, other.result_);
+  std::swap(kinds_, other.kinds_);
   return *this;
 }
 
 int ServerRows::rows() const { return result_ ? PQntuples(result_) : 0; }
-int ServerRows::columns() const { return result_ ? PQnfields(result_) : 0; }
+int ServerRows::columns() const { return static_cast<int>(kinds_.size()); }
 std::string ServerRows::columnName(int column) const { return PQfname(result_, column); }
 bool ServerRows::isNull(int row, int column) const { return PQgetisnull(result_, row, column) != 0; }
 
@@ -130,18 +145,12 @@ std::string_view ServerRows::text(int row, int column) const {
   return {PQgetvalue(result_, row, column), static_cast<std::size_t>(PQgetlength(result_, row, column))};
 }
 
-bool ServerRows::isTextColumn(int column) const {
-  switch (PQftype(result_, column)) {
-    case kBool: case kInt8: case kInt2: case kInt4: case kOid: case kFloat4: case kFloat8: case kNumeric: return false;
-    default: return true;
-  }
-}
+bool ServerRows::isTextColumn(int column) const { return kinds_[static_cast<std::size_t>(column)] == Kind::Text; }
 
 std::optional<std::int64_t> ServerRows::integer(int row, int column) const {
-  if (isNull(row, column)) return std::nullopt;
-  const Variant v = value(row, column);
-  if (v.kind() != Variant::Kind::Integer) return std::nullopt;
-  return v.asInteger();
+  const Database::RowView::Stored v = stored(row, column);
+  if (v.type != Database::RowView::Stored::Type::Integer) return std::nullopt;
+  return v.integer;
 }
 
 namespace {
@@ -164,23 +173,37 @@ long long ServerInteger(const char* text, std::size_t length) {
 
 }  // namespace
 
-Variant ServerRows::value(int row, int column) const {
-  if (isNull(row, column)) return Variant::null();
+Database::RowView::Stored ServerRows::stored(int row, int column) const {
+  using Type = Database::RowView::Stored::Type;
+  if (PQgetisnull(result_, row, column)) return {};
   const char* text = PQgetvalue(result_, row, column);
   const auto length = static_cast<std::size_t>(PQgetlength(result_, row, column));
-  switch (PQftype(result_, column)) {
-    case kBool: return Variant(static_cast<long long>(text[0] == 't' ? 1 : 0));
-    case kInt8: case kInt2: case kInt4: case kOid: return Variant(ServerInteger(text, length));
-    case kNumeric:
+  switch (kinds_[static_cast<std::size_t>(column)]) {
+    case Kind::Bool: return {Type::Integer, text[0] == 't' ? 1 : 0, 0, {}};
+    case Kind::Integer: return {Type::Integer, ServerInteger(text, length), 0, {}};
+    case Kind::Numeric:
       // A whole numeric (a sum of whole numbers) reads as a whole number.
-      if (!std::strpbrk(text, ".eEN")) return Variant(ServerInteger(text, length));
-      return Variant(ServerDouble(text, length));
-    case kFloat4: case kFloat8:
-      if (std::strcmp(text, "Infinity") == 0) return Variant(HUGE_VAL);
-      if (std::strcmp(text, "-Infinity") == 0) return Variant(-HUGE_VAL);
-      return Variant(ServerDouble(text, length));
-    default: return Variant(std::string(text, length));
+      if (!std::strpbrk(text, ".eEN")) return {Type::Integer, ServerInteger(text, length), 0, {}};
+      return {Type::Real, 0, ServerDouble(text, length), {}};
+    case Kind::Real:
+      if (std::strcmp(text, "Infinity") == 0) return {Type::Real, 0, HUGE_VAL, {}};
+      if (std::strcmp(text, "-Infinity") == 0) return {Type::Real, 0, -HUGE_VAL, {}};
+      return {Type::Real, 0, ServerDouble(text, length), {}};
+    case Kind::Text: break;
   }
+  return {Type::Text, 0, 0, std::string_view(text, length)};
+}
+
+Variant ServerRows::value(int row, int column) const {
+  using Type = Database::RowView::Stored::Type;
+  const Database::RowView::Stored v = stored(row, column);
+  switch (v.type) {
+    case Type::Null: return Variant::null();
+    case Type::Integer: return Variant(static_cast<long long>(v.integer));
+    case Type::Real: return Variant(v.real);
+    case Type::Text: break;
+  }
+  return Variant(std::string(v.text));
 }
 
 std::int64_t ServerRows::changed() const {

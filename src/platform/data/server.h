@@ -111,12 +111,18 @@ class ServerRows {
   std::optional<std::int64_t> integer(int row, int column) const;
   // As the file's engine gives it: whole numbers, real numbers, text, Null.
   Variant value(int row, int column) const;
+  // The same value without making a Variant, a text in place.
+  Database::RowView::Stored stored(int row, int column) const;
   bool isTextColumn(int column) const;
   std::int64_t changed() const;  // rows an INSERT, UPDATE or DELETE changed
   const pg_result* result() const { return result_; }
 
  private:
+  // How a column's texts read, by the server's type of the column.
+  enum class Kind : unsigned char { Bool, Integer, Numeric, Real, Text };
+
   pg_result* result_ = nullptr;
+  std::vector<Kind> kinds_;  // each column's, looked up once
 };
 
 class ServerConnection {

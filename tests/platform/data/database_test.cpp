@@ -48,6 +48,40 @@ TEST_P(DatabaseOnEngine, ForEachRowViewReadsInPlace) {
   EXPECT_EQ(seen, (std::vector<std::string>{"2:null", "3:Apple", "4:apple"}));
 }
 
+// The in-place reads (stored, read into a kept value) give what operator[]
+// gives for every kind a row can hold: whole numbers past 32 bits, reals,
+// an infinite one, a whole and a broken sum, a comparison's yes/no, texts
+// long and empty, Null.
+TEST_P(DatabaseOnEngine, InPlaceReadsAgreeWithTheValue) {
+  db_->createTable("t", {{"ID", Type::Counter}, {"n", Type::Integer}, {"x", Type::Double}, {"s"}});
+  db_->execute("INSERT INTO t (n, x, s) VALUES (?, ?, ?)", {Variant(5000000000LL), 2.5, std::string(300, 'w')});
+  db_->execute("INSERT INTO t (n, x, s) VALUES (?, ?, ?)", {Variant(-7LL), 1e300 * 1e300, ""});
+  db_->execute("INSERT INTO t (n, x, s) VALUES (NULL, NULL, NULL)");
+  Variant kept("a text whose buffer the next read reuses");
+  int rows = 0;
+  db_->forEachRowView(
+      "SELECT n, x, s, (SELECT sum(n) FROM t), (SELECT sum(x) FROM t WHERE x < 3), n > 0 FROM t ORDER BY ID", {},
+      [&](const Database::RowView& row) {
+        ++rows;
+        for (int c = 0; c < row.columns(); ++c) {
+          SCOPED_TRACE("row " + std::to_string(rows) + " column " + std::to_string(c));
+          const Variant value = row[c];
+          const Database::RowView::Stored stored = row.stored(c);
+          using Kind = Database::RowView::Stored::Type;
+          switch (stored.type) {
+            case Kind::Null: EXPECT_TRUE(value.isNull()); break;
+            case Kind::Integer: EXPECT_EQ(value, Variant(static_cast<long long>(stored.integer))); break;
+            case Kind::Real: EXPECT_EQ(value, Variant(stored.real)); break;
+            case Kind::Text: EXPECT_EQ(value, Variant(std::string(stored.text))); break;
+          }
+          row.read(c, kept);
+          EXPECT_EQ(kept.kind(), value.kind());
+          EXPECT_EQ(kept, value);
+        }
+      });
+  EXPECT_EQ(rows, 3);
+}
+
 // (A file's own: the journal and busy timeout of the embedded engine.)
 TEST_F(DatabaseTest, SharedFileSettings) {
   EXPECT_EQ(db_->scalar("PRAGMA journal_mode"), Variant("wal"));
