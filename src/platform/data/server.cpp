@@ -19,6 +19,7 @@
 #include "platform/data/sql_text.h"
 #include "platform/data/statement.h"
 #include "platform/value/names.h"
+#include "platform/value/numbers.h"
 
 namespace kelvaro::detail {
 
@@ -155,9 +156,11 @@ std::optional<std::int64_t> ServerRows::integer(int row, int column) const {
 
 namespace {
 
-// A number as the server writes it: the plain forms read by from_chars
-// (many times faster than strtod, and as exact), anything else by strtod.
+// A number as the server writes it: a short plain decimal read directly,
+// the other plain forms by from_chars (many times faster than strtod, and
+// as exact), anything else by strtod.
 double ServerDouble(const char* text, std::size_t length) {
+  if (const std::optional<double> plain = PlainDecimal(std::string_view(text, length))) return *plain;
   double value = 0;
   const auto [end, error] = std::from_chars(text, text + length, value);
   if (error == std::errc() && end == text + length) return value;

@@ -66,10 +66,21 @@ bool readDecimal(std::string_view s, std::size_t& i, std::string& out, bool allo
   return true;
 }
 
-// A plain decimal text of at most 15 digits ("12.50", "-3", ".5"), as stored
-// amounts mostly are: its digits as a whole number over a power of ten. Both
-// are exact doubles, so the one rounded division gives what strtod reads.
-std::optional<double> plainDecimal(std::string_view s) {
+double finiteOrOverflow(double d) {
+  if (!std::isfinite(d)) throw RuntimeError(err::kOverflow, "Overflow");
+  return d;
+}
+
+double roundHalfEvenToInteger(double d) {
+  // The default floating-point rounding mode is to nearest, ties to even.
+  return std::nearbyint(d);
+}
+
+}  // namespace
+
+// Its digits as a whole number over a power of ten: both are exact
+// doubles, so the one rounded division gives what strtod reads.
+std::optional<double> PlainDecimal(std::string_view s) {
   static constexpr double kPowers[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
                                        1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
   const bool negative = !s.empty() && s[0] == '-';
@@ -93,20 +104,8 @@ std::optional<double> plainDecimal(std::string_view s) {
   return negative ? -value : value;
 }
 
-double finiteOrOverflow(double d) {
-  if (!std::isfinite(d)) throw RuntimeError(err::kOverflow, "Overflow");
-  return d;
-}
-
-double roundHalfEvenToInteger(double d) {
-  // The default floating-point rounding mode is to nearest, ties to even.
-  return std::nearbyint(d);
-}
-
-}  // namespace
-
 double Val(std::string_view s) {
-  if (const std::optional<double> plain = plainDecimal(s)) return *plain;
+  if (const std::optional<double> plain = PlainDecimal(s)) return *plain;
   std::string clean;
   clean.reserve(s.size());
   for (char c : s) {
@@ -127,7 +126,7 @@ std::optional<double> ParseNumber(std::string_view s) {
   while (!s.empty() && isBlank(s.front())) s.remove_prefix(1);
   while (!s.empty() && isBlank(s.back())) s.remove_suffix(1);
   // Stored numbers and grid cells are mostly plain decimals: read directly.
-  if (const std::optional<double> plain = plainDecimal(s)) return plain;
+  if (const std::optional<double> plain = PlainDecimal(s)) return plain;
   bool negative = false;
   if (s.size() >= 2 && s.front() == '(' && s.back() == ')') {
     negative = true;

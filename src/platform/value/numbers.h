@@ -22,6 +22,10 @@ double Val(std::string_view s);
 // "1e3", "&HFF"); nullopt when it is not one.
 std::optional<double> ParseNumber(std::string_view s);
 
+// A plain decimal text of at most 15 digits ("12.50", "-3", ".5"), as stored
+// amounts mostly are, read as strtod reads it; nullopt for any other text.
+std::optional<double> PlainDecimal(std::string_view s);
+
 // True for numbers, booleans, Empty and text that ParseNumber accepts.
 bool IsNumeric(const Variant& v);
 
