@@ -178,9 +178,10 @@ long long ServerInteger(const char* text, std::size_t length) {
 
 Database::RowView::Stored ServerRows::stored(int row, int column) const {
   using Type = Database::RowView::Stored::Type;
-  if (PQgetisnull(result_, row, column)) return {};
   const char* text = PQgetvalue(result_, row, column);
   const auto length = static_cast<std::size_t>(PQgetlength(result_, row, column));
+  // Null comes as an empty text: only an empty one can be Null.
+  if (length == 0 && PQgetisnull(result_, row, column)) return {};
   switch (kinds_[static_cast<std::size_t>(column)]) {
     case Kind::Bool: return {Type::Integer, text[0] == 't' ? 1 : 0, 0, {}};
     case Kind::Integer: return {Type::Integer, ServerInteger(text, length), 0, {}};
@@ -189,6 +190,8 @@ Database::RowView::Stored ServerRows::stored(int row, int column) const {
       if (!std::strpbrk(text, ".eEN")) return {Type::Integer, ServerInteger(text, length), 0, {}};
       return {Type::Real, 0, ServerDouble(text, length), {}};
     case Kind::Real:
+      if (const std::optional<double> plain = PlainDecimal(std::string_view(text, length)))
+        return {Type::Real, 0, *plain, {}};
       if (std::strcmp(text, "Infinity") == 0) return {Type::Real, 0, HUGE_VAL, {}};
       if (std::strcmp(text, "-Infinity") == 0) return {Type::Real, 0, -HUGE_VAL, {}};
       return {Type::Real, 0, ServerDouble(text, length), {}};
