@@ -60,9 +60,16 @@ void LoadCloseOutSales(fraCollect& w) {
   const TakingsFigures f = ComputeTakings(rows, w.lblBank.caption(), rate, drops);
   LayOutTakingsGrid(w.flxg);
   w.flxg.setRedraw(false);
-  for (const TakingsRow& r : rows)
-    w.flxg.addItem(r.time + '\t' + r.invoice + '\t' + r.saleType + '\t' + r.payMethod + '\t' + r.total + '\t' +
-                   r.collected + '\t' + r.delayed);
+  // Each row's cells in whole: a stored text holding a tab stays in its cell.
+  std::vector<std::vector<std::string>> cells;
+  cells.reserve(rows.size());
+  for (TakingsRow& r : rows) {
+    std::vector<std::string>& row = cells.emplace_back();
+    row.reserve(7);
+    for (std::string* cell : {&r.time, &r.invoice, &r.saleType, &r.payMethod, &r.total, &r.collected, &r.delayed})
+      row.push_back(std::move(*cell));
+  }
+  w.flxg.addRows(std::move(cells));
   for (int c = 0; c <= 4; ++c) w.flxg.setColAlignment(c, kCentreTop);
   w.flxg.setRedraw(true);
   const std::pair<Label*, const std::string*> figures[] = {

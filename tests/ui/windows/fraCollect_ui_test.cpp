@@ -28,6 +28,19 @@ class CloseOutUi : public ShopWindows {
   }
 };
 
+// A stored text holding a tab (a file another program wrote) stays in its
+// own cell of the takings grid; the cells after it keep their columns.
+TEST_F(CloseOutUi, TakingsCellsKeepATextWithATab) {
+  db().execute("UPDATE tblreceipt SET SaleType = ? WHERE ID = 72", {Variant(std::string("Pick\tUp"))});
+  fraCollect& w = show<fraCollect>();
+  pick(w.cboEmployee, 0);
+  ASSERT_EQ(w.flxg.rows(), 3);
+  EXPECT_EQ(w.flxg.textMatrix(1, 1), "72");
+  EXPECT_EQ(w.flxg.textMatrix(1, 2), "Pick\tUp");
+  EXPECT_EQ(w.flxg.textMatrix(1, 3), "Credit Card");
+  EXPECT_EQ(w.flxg.textMatrix(1, 4), "9.50");
+}
+
 TEST_F(CloseOutUi, CashDropsTakingsAndCloseOut) {
   fraCollect& w = show<fraCollect>();
   saveScreenshot(w, "fraCollect_empty");
