@@ -19,12 +19,10 @@ export KELVARO_BENCH_SERVER
 KELVARO_BENCH_SERVER=$(cat "$run/address")
 status=0
 for program in $(awk '!/^#/ && $1 ~ /@server$/ { sub(/@server$/, "", $1); print $1 }' "$pairs" | sort -u); do
-  # The program's listed benchmarks and their raw counterparts on the server
-  # (each part of a raw written "RAW+FLOOR").
+  # The program's listed benchmarks and their raw counterparts on the server.
   filter=$(awk -v p="$program@server" '!/^#/ && $1 == p {
       print $2
-      n = split($3, parts, "+")
-      for (i = 1; i <= n; ++i) if (parts[i] != "-" && parts[i] !~ /:/) print parts[i]
+      if ($3 != "-" && $3 !~ /:/) print $3
     }' "$pairs" | sort -u | sed 's|/\*$|/.*|' | paste -sd '|')
   binary=$(ls "$build"/bench/*/"$program")
   "$binary" --benchmark_filter="^($filter)(/|\$)" "$@" \
