@@ -70,15 +70,14 @@ const Case kCases[] = {
 
 // The statements the listing runs: its rows (the listed fields of the
 // member's selection; the viewer sorts and sums them), then, beside the
-// ticket and refund rows, the day's regular labour. On the file the rows
-// come in the table's order, as the data layer reads a table without an
-// order of its own.
-std::vector<std::string> rawStatements(const Case& c, bool inTableOrder) {
+// ticket and refund rows, the day's regular labour. The rows come in the
+// table's order, as the data layer reads a table without an order of its
+// own: by rowid on the file, by the table's counter (id) on a server.
+std::vector<std::string> rawStatements(const Case& c, const char* order) {
   const std::string invoice = std::string(c.table) == "tblreceipt" ? "ID" : "Invoice";
   std::vector<std::string> sql = {"SELECT \"Date\", " + invoice +
                                   ", SaleType, Customer, PayMethod, Discount, Total, Status, " + c.ninth + " FROM " +
-                                  c.table + c.condition +
-                                  (inTableOrder ? std::string(" ORDER BY ") + c.table + ".rowid" : std::string())};
+                                  c.table + c.condition + " ORDER BY " + c.table + "." + order};
   if (c.methods != 0) sql.insert(sql.end(), {bench::kRawClosedShifts, bench::kRawOpenShifts});
   return sql;
 }
@@ -86,7 +85,7 @@ std::vector<std::string> rawStatements(const Case& c, bool inTableOrder) {
 void BM_RawSql(benchmark::State& state, const Case& c) {
   auto db = Database::open(bench::BusyYearFolder() / "varda.mdb");
   std::vector<sqlite3_stmt*> statements;
-  for (const std::string& sql : rawStatements(c, true)) {
+  for (const std::string& sql : rawStatements(c, "rowid")) {
     statements.push_back(nullptr);
     if (sqlite3_prepare_v2(db->handle(), sql.c_str(), -1, &statements.back(), nullptr) != SQLITE_OK)
       state.SkipWithError(sqlite3_errmsg(db->handle()));
@@ -103,7 +102,7 @@ void BM_RawSql(benchmark::State& state, const Case& c) {
 // The same statements bare on one connection to the server.
 void BM_ServerRawSql(benchmark::State& state, const Case& c) {
   bench::ServerRaw raw;
-  const std::vector<std::string> sql = rawStatements(c, false);
+  const std::vector<std::string> sql = rawStatements(c, "id");
   std::int64_t rows = 0;
   for (auto _ : state) {
     rows = raw.run(sql[0]);
