@@ -157,8 +157,8 @@ std::optional<std::int64_t> ServerRows::integer(int row, int column) const {
 namespace {
 
 // A number as the server writes it: a short plain decimal read directly,
-// the other plain forms by from_chars (many times faster than strtod, and
-// as exact), anything else by strtod.
+// the other forms ("1e+20", "Infinity", "NaN") by from_chars (many times
+// faster than strtod, and as exact), anything else by strtod.
 double ServerDouble(const char* text, std::size_t length) {
   if (const std::optional<double> plain = PlainDecimal(std::string_view(text, length))) return *plain;
   double value = 0;
@@ -189,12 +189,7 @@ Database::RowView::Stored ServerRows::stored(int row, int column) const {
       // A whole numeric (a sum of whole numbers) reads as a whole number.
       if (!std::strpbrk(text, ".eEN")) return {Type::Integer, ServerInteger(text, length), 0, {}};
       return {Type::Real, 0, ServerDouble(text, length), {}};
-    case Kind::Real:
-      if (const std::optional<double> plain = PlainDecimal(std::string_view(text, length)))
-        return {Type::Real, 0, *plain, {}};
-      if (std::strcmp(text, "Infinity") == 0) return {Type::Real, 0, HUGE_VAL, {}};
-      if (std::strcmp(text, "-Infinity") == 0) return {Type::Real, 0, -HUGE_VAL, {}};
-      return {Type::Real, 0, ServerDouble(text, length), {}};
+    case Kind::Real: return {Type::Real, 0, ServerDouble(text, length), {}};
     case Kind::Text: break;
   }
   return {Type::Text, 0, 0, std::string_view(text, length)};
