@@ -1,6 +1,7 @@
 // Exchange and backup files as text.
 #include "core/text_files.h"
 
+#include <algorithm>
 #include <charconv>
 #include <fstream>
 #include <iterator>
@@ -125,7 +126,6 @@ std::string decodeBytes(std::string_view bytes) {
   return out;
 }
 
-constexpr std::size_t kBinaryProbe = 8000;
 constexpr std::size_t kReadBlock = 1 << 16;
 
 }  // namespace
@@ -141,10 +141,50 @@ std::string DecodeTextFile(std::string_view bytes) {
 }
 
 bool IsBinaryText(std::string_view text) {
-  return text.substr(0, kBinaryProbe).find('\0') != std::string_view::npos;
+  return text.substr(0, kTextProbe).find('\0') != std::string_view::npos;
 }
 
-bool IsBinaryFile(std::string_view bytes) { return IsBinaryText(DecodeTextFile(bytes.substr(0, 4 * kBinaryProbe))); }
+namespace {
+
+// In UTF-16 without a mark most characters of a Latin text have a NUL
+// byte on the same side of each pair, and the other side almost never.
+bool nulsOfUtf16(std::string_view bytes) {
+  std::size_t nuls[2] = {0, 0};
+  for (std::size_t i = 0; i < bytes.size(); ++i)
+    if (bytes[i] == '\0') ++nuls[i % 2];
+  const std::size_t pairs = bytes.size() / 2;
+  const std::size_t many = std::max(nuls[0], nuls[1]), few = std::min(nuls[0], nuls[1]);
+  return pairs > 0 && 2 * many >= pairs && 20 * few <= many;
+}
+
+}  // namespace
+
+TextFault FindTextFault(std::string_view bytes, std::size_t probe) {
+  const Bom bom = bomOf(bytes);
+  if (bom == Bom::Utf16Le || bom == Bom::Utf16Be) {
+    const std::string text = DecodeTextFile(bytes.substr(0, 2 + 2 * probe));
+    const bool nul = std::string_view(text).substr(0, probe).find('\0') != std::string_view::npos;
+    return nul ? TextFault::Binary : TextFault::None;
+  }
+  bytes.remove_prefix(bomLength(bom));
+  bytes = bytes.substr(0, probe);
+  if (bytes.find('\0') == std::string_view::npos) return TextFault::None;
+  return nulsOfUtf16(bytes) ? TextFault::Utf16WithoutMark : TextFault::Binary;
+}
+
+std::string_view TextFaultText(TextFault fault) {
+  switch (fault) {
+    case TextFault::None:
+      break;
+    case TextFault::Binary:
+      return "is not a text file";
+    case TextFault::Utf16WithoutMark:
+      return "is UTF-16 text without its byte-order mark";
+  }
+  return "is a text file";
+}
+
+bool IsBinaryFile(std::string_view bytes) { return FindTextFault(bytes) != TextFault::None; }
 
 bool HoldsNonTextCharacter(std::string_view text) {
   for (std::size_t i = 0; i < text.size(); ++i) {
@@ -176,8 +216,9 @@ TextFileReader::~TextFileReader() = default;
 
 // The byte-order mark chooses the decoding; the first block tells binary data.
 void TextFileReader::start() {
-  while (buffer_.size() < kBinaryProbe && fill()) {
+  while (buffer_.size() < 2 + 2 * kTextProbe && fill()) {
   }
+  binary_ = FindTextFault(buffer_) != TextFault::None;
   if (encoding_ == Encoding::Bytes) {
     const Bom bom = bomOf(buffer_);
     if (bom == Bom::Utf16Le || bom == Bom::Utf16Be) {
@@ -189,7 +230,6 @@ void TextFileReader::start() {
       at_ = bomLength(bom);
     }
   }
-  binary_ = IsBinaryText(std::string_view(buffer_).substr(at_));
 }
 
 bool TextFileReader::fill() {

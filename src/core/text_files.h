@@ -27,7 +27,18 @@ std::string DecodeTextFile(std::string_view bytes);
 // A text that is binary data, not text: a NUL among its first 8,000
 // characters (a UTF-16 file without its byte-order mark among them).
 bool IsBinaryText(std::string_view text);
-// The same for a file's bytes, its start decoded as DecodeTextFile does.
+
+// What keeps a file's bytes from being read as text: a NUL among their first
+// `probe` characters, read as DecodeTextFile reads them. NULs at every other
+// byte are UTF-16 text without its byte-order mark, which no reader can tell
+// from binary data; any other NUL is binary data.
+enum class TextFault { None, Binary, Utf16WithoutMark };
+inline constexpr std::size_t kTextProbe = 8000;
+TextFault FindTextFault(std::string_view bytes, std::size_t probe = kTextProbe);
+// "is not a text file", "is UTF-16 text without its byte-order mark": what
+// is wrong, after the file's name.
+std::string_view TextFaultText(TextFault fault);
+// The same for a file's bytes: FindTextFault finds a fault at their start.
 bool IsBinaryFile(std::string_view bytes);
 // A character no text holds: a control character other than TAB, CR and LF
 // (a binary file's bytes, a NUL; the bytes Windows-1252 leaves unassigned
@@ -47,7 +58,7 @@ class TextFileReader {
   TextFileReader& operator=(TextFileReader&&) noexcept;
   ~TextFileReader();
 
-  // The file's start is binary data (IsBinaryText).
+  // The file's start is no text (FindTextFault).
   bool binary() const { return binary_; }
   // The next line, without its end; false after the last one. Raises 57
   // "Device I/O error" when the file can't be read on.

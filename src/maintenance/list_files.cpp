@@ -49,6 +49,15 @@ std::string trimBlanks(std::string_view text) {
   return std::string(text.substr(first, text.find_last_not_of(' ') - first + 1));
 }
 
+// True when the text's last line has no line end: CR LF where the text has
+// one (as the writer writes), else LF or CR. A last line of blanks only is
+// no record.
+bool endsInsideLastLine(std::string_view text, std::string_view lastLine) {
+  if (Trim(lastLine).empty()) return false;
+  if (text.find(kLineEnd) != std::string_view::npos) return !text.ends_with(kLineEnd);
+  return !text.ends_with('\n') && !text.ends_with('\r');
+}
+
 // A column's name as SQL takes it ("Desc" is a word of the language).
 std::string quoted(const char* column) { return '"' + std::string(column) + '"'; }
 
@@ -261,10 +270,16 @@ ListRestore StoreListFile(Database& db, const ListFile& file, std::string_view t
   ListWriter writer(db, file);
   Database::Transaction transaction(db);
   const auto lines = SplitTextLines(text, LineEnds::CrLfFirst);
+  if (!lines.empty() && endsInsideLastLine(text, lines.back()))
+    result.endsInsideLine = static_cast<std::int64_t>(lines.size());
   for (std::size_t n = 0; n < lines.size(); ++n) {
     const auto problem = [&](const std::string& reason) {
       result.problems.push_back("Line " + std::to_string(n + 1) + ": " + reason);
     };
+    if (HoldsNonTextCharacter(lines[n])) {
+      problem("holds characters that are not text");
+      continue;
+    }
     const auto fields = cutFields(lines[n], file);
     if (*file.headingKey && LCase(trimBlanks(fields[0])) == file.headingKey) {
       ++result.headings;

@@ -72,10 +72,16 @@ std::string ListFileText(Database& db, const ListFile& file);
 struct ListRestore {
   std::int64_t added = 0, changed = 0, unchanged = 0, headings = 0;
   std::vector<std::string> problems;  // "Line N: reason" of each line skipped
+  // The number of the last line when the text ends inside it (the writer
+  // ends every line, so a file without that end was cut off); 0 otherwise.
+  std::int64_t endsInsideLine = 0;
+  // Lines read as rows, whatever became of them.
+  std::int64_t records() const { return added + changed + unchanged; }
 };
 // The lines of a file's decoded text stored in one transaction: a line whose
-// fields can't all be taken is skipped and listed, and nothing of it is
-// stored. Raises on a failing write (nothing stored then).
+// fields can't all be taken, or holding characters no text holds, is skipped
+// and listed, and nothing of it is stored. Raises on a failing write
+// (nothing stored then).
 ListRestore StoreListFile(Database& db, const ListFile& file, std::string_view text);
 
 }  // namespace kelvaro

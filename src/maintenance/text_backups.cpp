@@ -1,6 +1,8 @@
 // The text backups' folders, writers and readers, and the table of data sets.
 #include "maintenance/text_backups.h"
 
+#include <exception>
+#include <stdexcept>
 #include <utility>
 
 #include "core/database/open_database.h"
@@ -51,9 +53,26 @@ void Say(App& app, std::string text) {
     app.dialogs().msgBox(text);
 }
 
-// The file's bytes from the restore source, or none after the reader's
-// missing-file message.
-std::optional<std::string> ReadRestoreFile(App& app, const RestoreSource& source, std::string_view fileName,
+// A file of the backup that can't be restored as it stands: the restore
+// stops and gives up everything; the message names the file and what is
+// wrong with it.
+class DamagedBackupFile : public std::runtime_error {
+ public:
+  DamagedBackupFile(const std::filesystem::path& file, std::string_view what, std::string_view details = {})
+      : std::runtime_error(file.filename().string() + " " + std::string(what) + "; nothing was restored." +
+                           (details.empty() ? "" : "\r\n" + std::string(details))) {}
+};
+
+// A file of the restore source, read whole.
+struct RestoreFile {
+  std::filesystem::path path;
+  std::string bytes;
+};
+
+// The file from the restore source, or none after the reader's missing-file
+// message. A file that is no text raises DamagedBackupFile: the importers'
+// check, over the whole file.
+std::optional<RestoreFile> ReadRestoreFile(App& app, const RestoreSource& source, std::string_view fileName,
                                            const char* missingMessage, bool shownInRecipeWindow = false) {
   const auto path = RestoreFilePath(app, source, fileName);
   if (!path || !fileExists(*path)) {
@@ -63,7 +82,26 @@ std::optional<std::string> ReadRestoreFile(App& app, const RestoreSource& source
   // The recipe window holds the recipe or plate file being restored.
   if (RecipeWindow* window = shownInRecipeWindow ? LoadedRecipeWindow(app) : nullptr)
     window->Text8.setText(path->string());
-  return ReadFileBytes(*path);
+  RestoreFile file{*path, ReadFileBytes(*path)};
+  if (const TextFault fault = FindTextFault(file.bytes, file.bytes.size()); fault != TextFault::None)
+    throw DamagedBackupFile(file.path, TextFaultText(fault));
+  return file;
+}
+
+// A file that holds something yet gave no record: damaged as a whole.
+void RefuseUnreadable(const RestoreFile& file, std::int64_t records, const std::vector<std::string>& problems,
+                      std::string_view record) {
+  if (records > 0 || DecodeTextFile(file.bytes).find_first_not_of(" \t\r\n") == std::string::npos) return;
+  std::string details = SkippedRecordsText(problems, "");
+  if (details.ends_with("\r\n")) details.resize(details.size() - 2);
+  throw DamagedBackupFile(file.path, "holds no " + std::string(record) + " that can be read", details);
+}
+
+// A file that ends inside a record was cut off: what the record's end held
+// is missing.
+void RefuseCutOff(const RestoreFile& file, std::string_view record, std::int64_t place) {
+  throw DamagedBackupFile(file.path, "ends inside " + std::string(record) + " " + std::to_string(place) +
+                                         ", which is cut off");
 }
 
 // The reader's problem message, then the lines it passed over.
@@ -81,19 +119,13 @@ bool BackupList(App& app, const ListFile& file, std::string_view routine) {
   });
 }
 
-bool RestoreList(App& app, const ListFile& file, const RestoreSource& source, std::string_view routine) {
-  ListRestore result;
-  bool missing = false;
-  const bool done = app.guard(routine, [&] {
-    const auto bytes = ReadRestoreFile(app, source, file.fileName, file.missingMessage);
-    if (!bytes) {
-      missing = true;
-      return;
-    }
-    result = StoreListFile(MainDatabase(app), file, DecodeTextFile(*bytes));
-  });
-  if (done && !missing) ShowProblems(app, result.problems, file.problemMessage);
-  return done;
+void RestoreList(App& app, const ListFile& file, const RestoreSource& source) {
+  const auto read = ReadRestoreFile(app, source, file.fileName, file.missingMessage);
+  if (!read) return;
+  const ListRestore result = StoreListFile(MainDatabase(app), file, DecodeTextFile(read->bytes));
+  if (result.endsInsideLine > 0) RefuseCutOff(*read, "line", result.endsInsideLine);
+  RefuseUnreadable(*read, result.records() + result.headings, result.problems, "line");
+  ShowProblems(app, result.problems, file.problemMessage);
 }
 
 template <const ListFile& File>
@@ -101,8 +133,8 @@ bool BackupListFile(App& app) {
   return BackupList(app, File, std::string("Backup ") + File.fileName);
 }
 template <const ListFile& File>
-bool RestoreListFile(App& app, const RestoreSource& source) {
-  return RestoreList(app, File, source, std::string("Restore ") + File.fileName);
+void RestoreListFile(App& app, const RestoreSource& source) {
+  RestoreList(app, File, source);
 }
 
 constexpr const char* kPlatesFile = "plates.plt";
@@ -120,20 +152,15 @@ bool BackupPlatesText(App& app) {
 
 // The plates with their item lines and descriptions, each from its own
 // record in the same pass and transaction.
-bool RestorePlatesText(App& app, const RestoreSource& source) {
-  plates::PlateImport result;
-  bool missing = false;
-  const bool done = app.guard("RestorePlatesText", [&] {
-    const auto bytes = ReadRestoreFile(app, source, kPlatesFile, "There Are No Plates To Be Restored !", true);
-    if (!bytes) {
-      missing = true;
-      return;
-    }
-    result = plates::StorePlateRecords(MainDatabase(app), ReadPlateFile(*bytes), plates::PlateStore::Restore);
-  });
-  if (done && !missing)
-    ShowProblems(app, result.problems, "Plate Import Problem, Some Plates Will Not Be Restored Correctly.");
-  return done;
+void RestorePlatesText(App& app, const RestoreSource& source) {
+  const auto read = ReadRestoreFile(app, source, kPlatesFile, "There Are No Plates To Be Restored !", true);
+  if (!read) return;
+  const std::vector<ReadPlateRecord> records = ReadPlateFile(read->bytes);
+  if (!records.empty() && records.back().endsInside) RefuseCutOff(*read, "plate", records.back().place);
+  const plates::PlateImport result =
+      plates::StorePlateRecords(MainDatabase(app), records, plates::PlateStore::Restore);
+  RefuseUnreadable(*read, static_cast<std::int64_t>(result.ids.size()), result.problems, "plate");
+  ShowProblems(app, result.problems, "Plate Import Problem, Some Plates Will Not Be Restored Correctly.");
 }
 
 constexpr const char* kRecipesFile = "recipes.qzw";
@@ -149,22 +176,18 @@ bool BackupRecipesText(App& app) {
 
 // The recipes with their lines, directions and notes, each from its own
 // record in the same pass and transaction; a name taken gets " - New".
-bool RestoreRecipesText(App& app, const RestoreSource& source) {
-  RecipeImport result;
-  bool missing = false;
-  const bool done = app.guard("RestoreRecipesText", [&] {
-    const auto bytes = ReadRestoreFile(app, source, kRecipesFile, "There Are No Recipes To Be Restored !", true);
-    if (!bytes) {
-      missing = true;
-      return;
-    }
-    // The file is read in a thread of its own while its records are stored.
-    RecipeRecordStream records(*bytes, ReadQzwBackupRecords);
-    result = StoreRecipeRecords(MainDatabase(app), records);
+void RestoreRecipesText(App& app, const RestoreSource& source) {
+  const auto read = ReadRestoreFile(app, source, kRecipesFile, "There Are No Recipes To Be Restored !", true);
+  if (!read) return;
+  // The file is read in a thread of its own while its records are stored.
+  RecipeRecordStream records(read->bytes, ReadQzwBackupRecords);
+  const RecipeImport result = StoreRecipeRecordsFrom(MainDatabase(app), [&]() -> const ReadRecipeRecord* {
+    const ReadRecipeRecord* record = records.next();
+    if (record && record->endsInside) RefuseCutOff(*read, "recipe", record->place);
+    return record;
   });
-  if (done && !missing)
-    ShowProblems(app, result.problems, "Recipe Import Has A Problem , Some Recipes Will Not Be Restored Correctly.");
-  return done;
+  RefuseUnreadable(*read, static_cast<std::int64_t>(result.ids.size()), result.problems, "recipe");
+  ShowProblems(app, result.problems, "Recipe Import Has A Problem , Some Recipes Will Not Be Restored Correctly.");
 }
 
 }  // namespace
@@ -193,23 +216,34 @@ const std::vector<BackupDataSet>& BackupDataSets() {
 bool RestoreDataSets(App& app, const std::function<bool(const BackupDataSet&)>& chosen,
                      const RestoreSource& source) {
   HeldRestoreMessages& held = app.state<HeldRestoreMessages>();
-  bool done = false;
-  {
-    std::optional<Database::Transaction> whole;
-    held.holding = true;
-    if (app.guard("Restore", [&] { whole.emplace(MainDatabase(app)); })) {
-      done = true;
-      for (const BackupDataSet& set : BackupDataSets())
-        if (chosen(set) && !set.restore(app, source)) {
-          done = false;  // the whole run is rolled back
-          break;
-        }
-      done = done && app.guard("Restore", [&] { whole->commit(); });
-    }
-    held.holding = false;
+  std::exception_ptr failure;
+  std::string failedIn = "Restore";
+  held.holding = true;
+  // The transaction has rolled back, and the write lock is free, before any
+  // box of the run is shown.
+  try {
+    Database::Transaction whole(MainDatabase(app));
+    for (const BackupDataSet& set : BackupDataSets())
+      if (chosen(set)) {
+        failedIn = std::string("Restore ") + set.fileName;
+        set.restore(app, source);
+      }
+    failedIn = "Restore";
+    whole.commit();
+  } catch (...) {
+    failure = std::current_exception();
   }
+  held.holding = false;
   for (const std::string& text : std::exchange(held.texts, {})) app.dialogs().msgBox(text);
-  return done;
+  if (!failure) return true;
+  try {
+    std::rethrow_exception(failure);
+  } catch (const DamagedBackupFile& damaged) {
+    app.dialogs().msgBox(damaged.what());
+  } catch (...) {
+    app.guard(failedIn, [&] { std::rethrow_exception(failure); });
+  }
+  return false;
 }
 
 }  // namespace kelvaro

@@ -30,24 +30,27 @@ std::filesystem::path BackupFilePath(App& app, std::string_view fileName);
 std::optional<std::filesystem::path> RestoreFilePath(App& app, const RestoreSource& source,
                                                      std::string_view fileName);
 
-// One data set of the backup window. A writer or reader shows its own
-// messages and returns false only when its file failed as a whole (the
-// "Error Reporting" box was shown); a missing file or skipped records are
-// no failure.
+// One data set of the backup window. A writer shows its own messages and
+// returns false only when its file failed as a whole (the "Error Reporting"
+// box was shown). A reader raises when its file can't be stored or read as
+// a whole (not text, cut off, no record readable); a missing file or
+// skipped records are no failure, and its messages wait while a restore
+// runs.
 struct BackupDataSet {
   const char* box;      // the window's check box
   const char* caption;  // its caption
   const char* fileName;
   bool (*backup)(App& app);
-  bool (*restore)(App& app, const RestoreSource& source);
+  void (*restore)(App& app, const RestoreSource& source);
 };
 // The ten data sets in the order of every run.
 const std::vector<BackupDataSet>& BackupDataSets();
 
 // Restores the chosen data sets in table order as one transaction: the book
-// takes every file, or, when one fails as a whole (its "Error Reporting" box
-// shown), none, and the run stops there; a run cut off anywhere leaves the
-// book as it was. False after a failure.
+// takes every file, or, when one fails as a whole, none, and the run stops
+// there; a run cut off anywhere leaves the book as it was. The run's boxes
+// come after its end: the readers' messages, then the failure (the damaged
+// file named, or the "Error Reporting" box). False after a failure.
 bool RestoreDataSets(App& app, const std::function<bool(const BackupDataSet&)>& chosen,
                      const RestoreSource& source);
 

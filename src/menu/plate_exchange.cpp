@@ -1,6 +1,7 @@
 // The plate exchange file: writer, reader and encoding.
 #include "menu/plate_exchange.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <variant>
@@ -122,6 +123,10 @@ ReadPlateRecord readRecord(std::int64_t place, const std::vector<std::string_vie
                            std::size_t to) {
   ReadPlateRecord record;
   record.place = place;
+  // The file's last record without its separator was cut off.
+  const auto first = lines.begin() + static_cast<std::ptrdiff_t>(from);
+  const auto last = lines.begin() + static_cast<std::ptrdiff_t>(to);
+  record.endsInside = to == lines.size() && std::find(first, last, kSeparator) == last;
   for (std::size_t k = from; k < to; ++k)
     if (HoldsNonTextCharacter(lines[k])) {
       record.reason = "holds characters that are not text";

@@ -43,6 +43,7 @@ struct ReadPlateRecord {
   std::int64_t place = 0;  // 1 for the file's first record
   std::optional<ExchangePlate> plate;
   std::string reason;
+  bool endsInside = false;  // the file ends inside this record, before its closing rule
 };
 // Every record of a file's bytes, in file order. Lines before the first
 // title line are ignored; a record holding characters no text holds (binary

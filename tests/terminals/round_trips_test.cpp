@@ -5,8 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
-#include <cstdlib>
-#include <fstream>
 #include <optional>
 #include <string>
 #include <utility>
@@ -15,6 +13,7 @@
 #include "core/database/open_database.h"
 #include "core/database/step_scope.h"
 #include "core/schema/schema_steps.h"
+#include "fixtures/other_terminal.h"
 #include "fixtures/pg_proxy.h"
 #include "fixtures/round_trip_walk.h"
 #include "fixtures/server_database.h"
@@ -31,6 +30,7 @@ using testing::PgProxy;
 using testing::ServerDatabase;
 using testing::TempFolder;
 using testing::Walk;
+using testing::WriteOnAnotherTerminal;
 
 // A walk's total and its largest action at most; the actions named in
 // `own` are held to a count of their own.
@@ -111,16 +111,6 @@ TEST(RoundTrips, ReceiptPrintWithinItsCount) {
                           ->scalar("SELECT Status || '|' || PayMethod || '|' || Reprint || '|' || "
                                    "(SELECT count(*) FROM tblsales s WHERE s.Invoice = r.ID) FROM tblreceipt r");
   EXPECT_EQ(stored.toTextOrEmpty(), "Paid|Cash|Yes|10");
-}
-
-// Another terminal, a program of its own, writes through its own connection.
-void WriteOnAnotherTerminal(const std::string& database, const std::string& sql) {
-  TempFolder other;
-  std::ofstream(other / "DefaultPath.txt") << database << "\r\n";
-  std::ofstream(other / "add.scn") << "start\nsql \"" << sql << "\"\n";
-  const std::string command = std::string(KELVARO_SCRIPT) + " '" + (other / "add.scn").string() + "' --home '" +
-                              other.path().string() + "' > '" + (other / "log").string() + "' 2>&1";
-  ASSERT_EQ(std::system(command.c_str()), 0) << std::ifstream(other / "log").rdbuf();
 }
 
 // The sales screen's item picker is kept by a terminal on a server and read

@@ -20,6 +20,7 @@ MsgAnswer ScriptedDialogs::showMessage(const MessageRequest& request) {
     r.scripted = true;
   }
   r.answer = std::string(answerName(answer));
+  if (whileShown) whileShown(r);
   log_.push_back(std::move(r));
   return answer;
 }

@@ -7,6 +7,7 @@
 
 #include <chrono>
 #include <deque>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -34,6 +35,10 @@ class ScriptedDialogs : public DialogService {
   void answer(MsgAnswer a) { messages_.push_back(a); }
   void input(std::optional<std::string> text) { inputs_.push_back(std::move(text)); }  // nullopt: Cancel
   void choose(std::string path) { files_.push_back(std::move(path)); }  // "": Cancel
+
+  // Runs while each message box is up, before it is answered: what happens
+  // meanwhile elsewhere (another terminal at work).
+  std::function<void(const DialogRecord&)> whileShown;
 
   const std::vector<DialogRecord>& log() const { return log_; }
   std::vector<DialogRecord> messages() const;  // the message boxes of the log

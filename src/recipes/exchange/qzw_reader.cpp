@@ -1,6 +1,7 @@
 // The own recipe text format's reader.
 #include "recipes/exchange/qzw_reader.h"
 
+#include <algorithm>
 #include <cctype>
 
 #include "core/text_helpers.h"
@@ -48,6 +49,11 @@ ReadRecipeRecord readRecord(QzwRead how, std::int64_t place, const std::vector<s
   const bool restore = how == QzwRead::Restore;
   ReadRecipeRecord record;
   record.place = place;
+  // Every record the writer writes ends with its closing rule; the file's
+  // last one without it was cut off.
+  const auto first = lines.begin() + static_cast<std::ptrdiff_t>(start);
+  const auto last = lines.begin() + static_cast<std::ptrdiff_t>(end);
+  record.endsInside = end == lines.size() && std::find(first, last, kClosingRule) == last;
   const auto bad = [&](std::string reason) {
     record.reason = std::move(reason);
     return record;

@@ -62,6 +62,7 @@ struct ReadRecipeRecord {
   std::optional<ImportedRecipe> recipe;
   std::string reason;
   std::vector<std::string> unplaced = {};  // lines of the record the reader found no field for
+  bool endsInside = false;  // the file ends inside this record: what its end holds is missing
 };
 
 // Takes each record a reader gives, in file order; false stops the reading.

@@ -48,6 +48,30 @@ TEST(TextFiles, BinaryDataAndNonTextCharacters) {
   for (const auto& [text, expected] : cases) EXPECT_EQ(HoldsNonTextCharacter(text), expected) << text;
 }
 
+// What keeps bytes from being text: UTF-16 without its mark (either byte
+// order, NULs on one side of the pairs) apart from binary data; UTF-16
+// behind its mark and a NUL past the probe are text; the reader sees the same.
+TEST(TextFiles, TextFaultsTellUtf16WithoutItsMarkFromBinaryData) {
+  using namespace std::string_literals;
+  std::string binary;
+  for (int i = 0; i < 4096; ++i) binary += static_cast<char>((i * 7919 + i / 13) & 0xFF);
+  const std::pair<std::string, TextFault> cases[] = {
+      {"Roux\tflour and fat\r\n", TextFault::None},
+      {"R\0o\0u\0x\0\t\0\xE9\0\r\0\n\0"s, TextFault::Utf16WithoutMark},
+      {"\0R\0o\0u\0x\0\t\0\xE9\0\r\0\n"s, TextFault::Utf16WithoutMark},
+      {"\xFF\xFE" "R\0o\0u\0x\0"s, TextFault::None},
+      {"\xFF\xFE" "R\0\0\0u\0x\0"s, TextFault::Binary},
+      {"Roux\0\0\0 and fat\r\n"s, TextFault::Binary},
+      {binary, TextFault::Binary},
+      {std::string(kTextProbe, 'x') + "\0"s, TextFault::None},
+  };
+  for (const auto& [bytes, fault] : cases) {
+    EXPECT_EQ(FindTextFault(bytes), fault) << bytes.substr(0, 12);
+    EXPECT_EQ(TextFileReader::fromBytes(bytes).binary(), fault != TextFault::None) << bytes.substr(0, 12);
+  }
+  EXPECT_EQ(FindTextFault(std::string(kTextProbe, 'x') + "\0"s, kTextProbe + 1), TextFault::Binary);
+}
+
 // Read line by line in blocks, a file gives the lines the whole-file split gives: CR LF across
 // a block's end, UTF-16 with a character cut at a block's end, a UTF-8 mark, no last line end.
 TEST(TextFiles, ReaderGivesTheLinesOfTheWholeFile) {

@@ -1,0 +1,183 @@
+// A text restore over a damaged file of the backup: whatever the file and
+// the damage, the restore stops, nothing is stored, the message names the
+// file and what is wrong, and no completion is claimed; on both engines.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+#include <optional>
+#include <random>
+
+#include "fixtures/server_database.h"
+#include "fixtures/shop_app.h"
+#include "maintenance/fraBackup.h"
+#include "maintenance/text_backups.h"
+#include "platform/data/database_copy.h"
+
+namespace kelvaro {
+namespace {
+
+// Two rows of every data set, so that a file cut inside its last record
+// still holds a whole first one.
+constexpr const char* kShopScript =
+    "DELETE FROM tblrecipedetails; DELETE FROM tblingredients; DELETE FROM tbldirections; DELETE FROM tblplates;"
+    "DELETE FROM tblplateitems; DELETE FROM tblcategory; DELETE FROM tblunits; DELETE FROM tblsubstitutions;"
+    "DELETE FROM tblsuppliers; DELETE FROM tblmeals; DELETE FROM tblglossary; DELETE FROM tblreport;"
+    "DELETE FROM tblingredlist WHERE ingredientlist <> 'No Cost';"
+    "INSERT INTO tblrecipedetails (ID, RecipeID, Recipe, Servings, Categoryname) VALUES "
+    "(1, '1', 'Stew', 4, 'Soups'), (2, '2', 'Crème brûlée', 6, 'Desserts');"
+    "INSERT INTO tblingredients (RecipeID, recipeid2, Steps, Quantity, Units, Ingredients) VALUES "
+    "(1, '1', 1, '2', 'lb', 'Beef'), (2, '2', 1, '4', 'Ea.', 'Egg yolks');"
+    "INSERT INTO tblplates (id, Plate, Creator, Cost, Waste, Price, Description) VALUES "
+    "(1, 'Chili', 'Al', 2.35, 5, 6.95, 'Spicy'), (2, 'Bread', '', 0.5, 0, 2, 'Warm');"
+    "INSERT INTO tblplateitems (PlateID, Quantity, Unit, Item, Cost) VALUES "
+    "(1, 1.5, 'lb', 'Ground beef', 1.8), (2, 1, 'Ea.', 'Loaf', 0.5);"
+    "INSERT INTO tblcategory (category) VALUES ('Soups'), ('Desserts');"
+    "INSERT INTO tblunits (Unit) VALUES ('Pinch'), ('Dash');"
+    "INSERT INTO tblingredlist (ItemID, ingredientlist, UnitSpec, UnitPrice, Cost, Unit) VALUES "
+    "('A1', 'Flour', 'lb', 0.5, 0.5, 'lb'), ('A2', 'Sugar', 'lb', 0.75, 0.75, 'lb');"
+    "INSERT INTO tblsubstitutions (Ingredients, Measure, Substitutions, equivalent) VALUES "
+    "('Buttermilk', '1 cup', 'Milk and lemon', 'x'), ('Cake flour', '1 cup', 'Flour and starch', 'y');"
+    "INSERT INTO tblsuppliers (Supplier, quickname, quickcontact, Address, notes, email) VALUES "
+    "('Acme Foods', 'Acme', 'Jo', '1 Main St', '', 'jo@acme.test'), ('Best Meats', 'Best', 'Al', '', '', '');"
+    "INSERT INTO tblmeals (recipe, date, servings, type, recipeid, day, note, NoteID, Daily) VALUES "
+    "('Stew', '12/17/2026', '4', 'Dinner', 1, 4, '', '', ''), ('Bread', '12/18/2026', '2', 'Lunch', 2, 5, '', '', '');"
+    "INSERT INTO tblglossary (item, Desc) VALUES ('Roux', 'flour and fat'), ('Brunoise', 'a fine dice');"
+    "INSERT INTO tblreport (Period, Month, Year, InvCost, InvBudget, InvPercent) VALUES "
+    "(1, 'January', 2026, 100, 120, 30), (2, 'February', 2026, 90, 120, 28);";
+
+// The rows of every table the restore writes.
+std::string Counts(Database& db) {
+  std::string counts;
+  for (const char* table : {"tblrecipedetails", "tblingredients", "tblplates", "tblplateitems", "tblcategory",
+                            "tblunits", "tblingredlist", "tblsubstitutions", "tblsuppliers", "tblmeals", "tblglossary",
+                            "tblreport"})
+    counts += db.scalar(std::string("SELECT count(*) FROM ") + table).toTextOrEmpty() + "|";
+  return counts;
+}
+
+std::string Read(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+void Write(const std::filesystem::path& file, const std::string& bytes) {
+  std::ofstream(file, std::ios::binary | std::ios::trunc) << bytes;
+}
+
+// The file cut in the middle of its last record: a recipe or plate file at
+// its last item table's heading, a list file in its last line.
+std::string CutInside(const std::string& bytes) {
+  std::size_t from = bytes.rfind("Amount  Measure");
+  std::size_t length = 15;
+  if (from == std::string::npos) {
+    const std::size_t end = bytes.size() - 2;  // before the last CR LF
+    from = bytes.rfind("\r\n", end - 1) + 2;
+    length = end - from;
+  }
+  return bytes.substr(0, from + length / 2);
+}
+
+struct Damage {
+  const char* name;
+  std::string (*damage)(const std::string& good);
+  const char* said;  // what the message says is wrong
+};
+
+const std::vector<Damage>& Damages() {
+  static const std::vector<Damage> damages = {
+      {"64 KB of random bytes",
+       [](const std::string&) {
+         std::mt19937 random(90);
+         std::string bytes(65536, '\0');
+         for (char& c : bytes) c = static_cast<char>(random() & 0xFF);
+         return bytes;
+       },
+       "is not a text file"},
+      {"UTF-16 without its byte-order mark",
+       [](const std::string& good) {
+         std::string wide;
+         for (const char c : good) wide += std::string{c, '\0'};
+         return wide;
+       },
+       "is UTF-16 text without its byte-order mark"},
+      {"NUL bytes in the middle",
+       [](const std::string& good) {
+         std::string bytes = good;
+         bytes.replace(bytes.size() / 2, 3, std::string(3, '\0'));
+         return bytes;
+       },
+       "is not a text file"},
+      {"cut off inside its last record", [](const std::string& good) { return CutInside(good); }, "ends inside"},
+      {"a terminal's log of control characters",
+       [](const std::string&) {
+         std::string bytes;
+         for (int i = 0; i < 20; ++i) bytes += "\x1b[1m\x07 done \x1b[0m\x08\r\n";
+         return bytes;
+       },
+       "holds no"},
+  };
+  return damages;
+}
+
+class DamagedBackup : public ::testing::TestWithParam<bool> {};
+
+TEST_P(DamagedBackup, EveryFileAndDamageStopsTheRestoreWithNothingStored) {
+  testing::ShopApp t;
+  t.db().executeScript(kShopScript);
+  std::optional<testing::ServerDatabase> server;
+  std::unique_ptr<Database> serverDb;
+  if (GetParam()) {
+    server.emplace();
+    if (!server->available()) GTEST_SKIP() << testing::ServerDatabase::unavailable();
+    serverDb = Database::open(server->address());
+    copyDatabase(t.db(), *serverDb);
+    t.closeDb();
+    t.write("DefaultPath.txt", server->address() + "\r\n");
+  }
+  Database& db = serverDb ? *serverDb : t.db();
+  auto& backup = t.app().forms().get<fraBackup>();
+  backup.show();
+  backup.Command2.press();
+  ASSERT_EQ(t.dialogs().messages().back().text, "Backup Complete !");
+  db.executeScript(
+      "DELETE FROM tblrecipedetails; DELETE FROM tblingredients; DELETE FROM tbldirections; DELETE FROM tblplates;"
+      "DELETE FROM tblplateitems; DELETE FROM tblcategory; DELETE FROM tblunits; DELETE FROM tblsubstitutions;"
+      "DELETE FROM tblsuppliers; DELETE FROM tblmeals; DELETE FROM tblglossary; DELETE FROM tblreport;"
+      "DELETE FROM tblingredlist WHERE ingredientlist <> 'No Cost';");
+  const std::string emptied = Counts(db);
+  for (const BackupDataSet& set : BackupDataSets()) {
+    const std::filesystem::path file = t.path() / "Backup" / set.fileName;
+    const std::string good = Read(file);
+    ASSERT_FALSE(good.empty()) << set.fileName;
+    for (const Damage& damage : Damages()) {
+      SCOPED_TRACE(std::string(set.fileName) + ", " + damage.name);
+      Write(file, damage.damage(good));
+      t.dialogs().clearLog();
+      auto& restore = t.app().forms().get<fraBackup>();
+      restore.show();
+      restore.setRestoreMode();
+      restore.Command2.press();
+      EXPECT_EQ(Counts(db), emptied);
+      const auto messages = t.dialogs().messages();
+      ASSERT_FALSE(messages.empty());
+      EXPECT_EQ(messages.back().text.find(std::string(set.fileName) + " " + damage.said), 0u) << messages.back().text;
+      for (const auto& m : messages) EXPECT_EQ(m.text.find("Complete"), std::string::npos) << m.text;
+    }
+    Write(file, good);
+  }
+  // The good files restore whole.
+  t.dialogs().clearLog();
+  auto& restore = t.app().forms().get<fraBackup>();
+  restore.show();
+  restore.setRestoreMode();
+  restore.Command2.press();
+  EXPECT_EQ(t.dialogs().messages().back().text, "Restore Complete !");
+  EXPECT_EQ(Counts(db), "2|2|2|2|2|2|3|2|2|2|2|2|");
+}
+
+INSTANTIATE_TEST_SUITE_P(Engines, DamagedBackup, ::testing::Values(false, true),
+                         [](const ::testing::TestParamInfo<bool>& engine) { return engine.param ? "server" : "file"; });
+
+}  // namespace
+}  // namespace kelvaro
