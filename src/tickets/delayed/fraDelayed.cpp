@@ -2,6 +2,7 @@
 #include "tickets/delayed/fraDelayed.h"
 
 #include "core/centre_on_screen.h"
+#include "core/input/fraCalendar.h"
 #include "platform/app/app.h"
 #include "platform/value/text.h"
 #include "tickets/delayed/choice_buttons.h"
@@ -63,11 +64,7 @@ fraDelayed::fraDelayed() : Form("fraDelayed") {
 void fraDelayed::Form_Load() { CentreOnScreen(*this); }
 
 void fraDelayed::cmdDate_Click() {
-  Form* picker = app()->forms().get("fraCalendar");
-  if (!picker) return;
-  picker->show();
-  disableUnder(*picker);
-  picker->control("lblLocation").set("Caption", std::string("Delayed"));
+  ChooseDay(*this, {DateTarget::DelayedOrder});
 }
 
 void fraDelayed::Command1_Click() {
