@@ -5,6 +5,7 @@
 #include "core/input/fraCalendar.h"
 #include "platform/app/app.h"
 #include "platform/value/text.h"
+#include "sales/fraSaleType.h"
 #include "tickets/delayed/choice_buttons.h"
 
 namespace kelvaro {
@@ -85,17 +86,16 @@ void fraDelayed::cmdOk_Click() {
     a.dialogs().msgBox(refusal);
     return;
   }
-  if (Form* chooser = a.forms().find("fraSaleType")) {
-    chooser->control("lblDate").set("Caption", lblDate.caption());
-    chooser->control("cboTime").set("Text", std::string());
-    chooser->control<CommandButton>(IsChosen(cmdPickup) ? "cmdTakeout" : "cmdDelivery").press();
+  if (fraSaleType* chooser = a.forms().find<fraSaleType>()) {
+    chooser->lblDate.setCaption(lblDate.caption());
+    chooser->cboTime.setText("");
+    (IsChosen(cmdPickup) ? chooser->cmdTakeout : chooser->cmdDelivery).press();
   }
   unload();
 }
 
 void fraDelayed::cmdCancel_Click() {
-  if (Form* chooser = app()->forms().find("fraSaleType"))
-    chooser->control<CommandButton>("cmdOther").setBackColor(colors::kWhite);
+  if (fraSaleType* chooser = app()->forms().find<fraSaleType>()) chooser->cmdOther.setBackColor(colors::kWhite);
   unload();
 }
 
