@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "core/database/open_database.h"
+#include "core/input/fraCalendar.h"
 #include "core/money_entry.h"
 #include "core/text_helpers.h"
 #include "inventory/inventory_grid.h"
@@ -371,11 +372,7 @@ void InventoryManager::cmdPClear_Click() {
 }
 
 void InventoryManager::cmdPDate_Click() {
-  Form* picker = app().forms().get("fraCalendar");
-  if (!picker) return;
-  picker->show();
-  disableUnder(*picker);
-  picker->control("lblLocation").set("Caption", std::string("lblpdate"));
+  ChooseDay(*this, {DateTarget::PurchaseInvoice});
 }
 
 // ---- finish and reopen ----

@@ -6,6 +6,7 @@
 #include "platform/data/first_row.h"
 #include "platform/value/numbers.h"
 #include "platform/value/text.h"
+#include "sales/fraSubmenu.h"
 #include "sales/item_rows.h"
 #include "sales/sales_screen.h"
 #include "sales/ticket_lines.h"
@@ -83,17 +84,16 @@ void fraCSubmenu::cmdItem_Click(int row) {
 // The modifier window for the part, in its ordering use.
 void fraCSubmenu::cmdCombi_Click(int row) {
   if (SalesScreen* sales = LoadedSales(app()); sales && sales->sale().editing()) return;
-  Form* window = app().forms().get("fraSubmenu");
-  if (!window) return;
-  window->show();
-  disableUnder(*window);
-  window->setCaption("Submenu");
-  window->control("Label1").setVisible(true);
-  window->control("cboItem").setVisible(true);
-  window->control("lblSID").set("Caption", lblComboID(row).caption());
-  window->control("lblPlateID").set("Caption", lblSubmenu(row).caption());
-  window->control("cboItem").set("Text", UCase(cboCombi(row).text()));
-  window->control<CommandButton>("cmdRefresh").press();
+  fraSubmenu& window = app().forms().get<fraSubmenu>();
+  window.show();
+  disableUnder(window);
+  window.setCaption("Submenu");
+  window.Label1.setVisible(true);
+  window.cboItem.setVisible(true);
+  window.lblSID.setCaption(lblComboID(row).caption());
+  window.lblPlateID.setCaption(lblSubmenu(row).caption());
+  window.cboItem.setText(UCase(cboCombi(row).text()));
+  window.cmdRefresh.press();
 }
 
 void fraCSubmenu::cmdUpdate_Click() { rewritePart(static_cast<int>(Val(lblindex.caption()))); }

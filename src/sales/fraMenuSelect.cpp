@@ -10,6 +10,7 @@
 #include "platform/value/numbers.h"
 #include "platform/value/text.h"
 #include "sales/item_rows.h"
+#include "sales/fraQuick.h"
 #include "sales/sales_screen.h"
 #include "sales/sale_in_progress.h"
 
@@ -128,14 +129,15 @@ void fraMenuSelect::Command1_Click() {
 // The pad builds its tabs and items from the menu chosen when it loads; one
 // already open is only brought to the front.
 void fraMenuSelect::cmdNext_Click() {
-  Form* pad = app().forms().get("fraQuick");
-  if (!pad) return;
-  pad->show();
-  disableUnder(*pad);
-  pad->setCaption(UCase(cboSelect.text()) + " MENU");
-  if (SalesScreen* sales = LoadedSales(app()))
-    for (const char* label : {"lblServer", "lblSaleType", "lblDate"})
-      pad->control(label).set("Caption", sales->control(label).get("Caption"));
+  fraQuick& pad = app().forms().get<fraQuick>();
+  pad.show();
+  disableUnder(pad);
+  pad.setCaption(UCase(cboSelect.text()) + " MENU");
+  if (SalesScreen* sales = LoadedSales(app())) {
+    pad.lblServer.setCaption(sales->lblServer.caption());
+    pad.lblSaleType.setCaption(sales->lblSaleType.caption());
+    pad.lblDate.setCaption(sales->lblDate.caption());
+  }
 }
 
 void fraMenuSelect::cmdMemory_Click() {

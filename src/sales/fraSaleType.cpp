@@ -3,6 +3,7 @@
 #include "sales/fraSaleType.h"
 
 #include "core/design_table.h"
+#include "core/input/fraCalendar.h"
 #include "core/input/pad_caller.h"
 #include "platform/app/app.h"
 #include "platform/value/format.h"
@@ -124,11 +125,7 @@ void fraSaleType::cmdCatering_Click() { choose(cmdCatering, {}, &Option4); }
 void fraSaleType::cmdOther_Click() { choose(cmdOther, &app().state<TicketWindowCalls>().DelayedOrder, nullptr); }
 
 void fraSaleType::cmdDate_Click() {
-  Form* picker = app().forms().get("fraCalendar");
-  if (!picker) return;
-  picker->show();
-  disableUnder(*picker);
-  picker->control("lblLocation").set("Caption", std::string("SaleType"));
+  ChooseDay(*this, {DateTarget::SaleType});
 }
 
 void fraSaleType::txtGuests_Click() { OpenPad(txtGuests, Pad::NumberPad); }

@@ -26,6 +26,7 @@ class fraSubmenu : public Form {
  public:
   fraSubmenu();
   App& app() const { return *Form::app(); }
+  using Form::show;  // beside the definition's own show below
 
   Label Label1{this, "Label1"};
   ComboBox cboItem{this, "cboItem"};

@@ -6,6 +6,8 @@
 #include "platform/app/app.h"
 #include "platform/value/numbers.h"
 #include "platform/value/text.h"
+#include "sales/fraPizza.h"
+#include "sales/fraSubmenu.h"
 #include "sales/item_rows.h"
 #include "sales/refresh_sale.h"
 #include "sales/sales_screen.h"
@@ -74,38 +76,35 @@ void SalesScreen::cmdSubmenu_Click() {
   const std::string reference = NumberToText(Round(Val(Trim(lblSubmenu.caption()))));
   const std::string item = Trim(cboSItem.text());
   if (wide() && Has(item, "PIZZA :")) {
-    Form* pizza = showAndWait("fraPizza");
-    if (!pizza) return;
-    pizza->control("lblPlateIDpz").set("Caption", reference);
-    pizza->control("lblItempz").set("Caption", UCase(cboSItem.text()));
-    pizza->control("lblSIDpz").set("Caption", lblSID.caption());
-    pizza->control("lblPrice").set("Caption", txtsUnitCost.text());
+    fraPizza& pizza = showAndWait(app().forms().get<fraPizza>());
+    pizza.pad.lblPlateIDpz.setCaption(reference);
+    pizza.pad.lblItempz.setCaption(UCase(cboSItem.text()));
+    pizza.pad.lblSIDpz.setCaption(lblSID.caption());
+    pizza.lblPrice.setCaption(txtsUnitCost.text());
     // The size the text ends with, else the first tag it holds.
-    const char* buttons[] = {"cmdSmallpz", "cmdMediumpz", "cmdRegularpz", "cmdLargepz", "cmdXlargepz"};
     int chosen = -1;
     for (int size = 0; size < 5 && chosen < 0; ++size)
       if (item.ends_with(Trim(kSizeTags[size]))) chosen = size;
     for (int size = 0; size < 5 && chosen < 0; ++size)
       if (Has(item, Trim(kSizeTags[size]))) chosen = size;
     if (chosen >= 0) {
-      pizza->control(buttons[chosen]).setVisible(true);
-      pizza->control<CommandButton>(buttons[chosen]).press();
+      pizza.pad.sizeButton(chosen).setVisible(true);
+      pizza.pad.sizeButton(chosen).press();
     }
     return;
   }
-  Form* modifiers = showAndWait("fraSubmenu");
-  if (!modifiers) return;
-  modifiers->setCaption("Submenu");
-  modifiers->control("Label1").setVisible(true);
-  modifiers->control("cboItem").setVisible(true);
-  modifiers->control("lblPlateID").set("Caption", reference);
-  modifiers->control("lblSID").set("Caption", lblSID.caption());
-  auto& choices = modifiers->control<ComboBox>("cboItem");
+  fraSubmenu& modifiers = showAndWait(app().forms().get<fraSubmenu>());
+  modifiers.setCaption("Submenu");
+  modifiers.Label1.setVisible(true);
+  modifiers.cboItem.setVisible(true);
+  modifiers.lblPlateID.setCaption(reference);
+  modifiers.lblSID.setCaption(lblSID.caption());
+  ComboBox& choices = modifiers.cboItem;
   app().guard("cmdSubmenu_Click", [&] {
     for (const std::string& option : ComboOptions(MainDatabase(app()), ItemIdOf(txtItemID.text()))) choices.addItem(option);
   });
   choices.setText(UCase(Trim(cboCombo.visible() ? cboCombo.text() : cboSItem.text())));
-  modifiers->control<CommandButton>("cmdRefresh").press();
+  modifiers.cmdRefresh.press();
 }
 
 // Exchanges the part of a selected combination part line for the part

@@ -5,6 +5,8 @@
 #include "platform/value/numbers.h"
 #include "platform/value/text.h"
 #include "sales/checkout_calls.h"
+#include "sales/fraMenuSelect.h"
+#include "sales/fraQuick.h"
 #include "sales/fraSaleType.h"
 #include "sales/item_rows.h"
 #include "sales/new_sale.h"
@@ -53,15 +55,18 @@ bool fraSaleType::createTicket() {
     return false;
   if (ticket.customer.empty()) sales->lblCustomer2.setCaption(made.customer);
   ShowNewSale(*sales, made.invoice, ticket.saleType, sale.saleDate);
-  Form* next = app().forms().get(quick ? "fraQuick" : "fraMenuSelect");
-  if (!next) return true;
-  next->show();
-  disableUnder(*next);
-  nextWindow_ = true;
-  if (!quick) {
-    next->control("cmdCancel").setVisible(true);
-    next->control("Shape3").setVisible(true);
+  if (quick) {
+    Form& pad = app().forms().get<fraQuick>();
+    pad.show();
+    disableUnder(pad);
+  } else {
+    fraMenuSelect& menus = app().forms().get<fraMenuSelect>();
+    menus.show();
+    disableUnder(menus);
+    menus.cmdCancel.setVisible(true);
+    menus.Shape3.setVisible(true);
   }
+  nextWindow_ = true;
   return true;
 }
 

@@ -11,6 +11,8 @@
 #include "sales/sales_screen.h"
 #include "sales/ticket_window_calls.h"
 #include "staff/timeclock/clock_records.h"
+#include "staff/timeclock/fraLogin.h"
+#include "staff/timeclock/fraSignIN.h"
 
 namespace kelvaro {
 
@@ -111,25 +113,14 @@ void SalesScreen::cmdEmpID_Click() {
                                  "Employee Not Clocked In") == MsgAnswer::Yes) {
         // The time clock clocks the employee in; its status box's OK presses
         // cmdEmpID again, and the log-in goes on.
-        if (Form* clock = app().forms().get("fraSignIN")) {
-          clock->control("txtID").set("Text", std::to_string(key));
-          clock->control<CommandButton>("Command1").press();
-          clock->unload();
-          if (Form* status = app().forms().find("fraClockStatus"))
-            status->control("lblLogin").set("Caption", std::string("Server"));
-        }
+        ClockInForDuty(app(), key, "Server");
       } else {
         txtEmpID.setText("");
         txtEmpID.setFocus();
       }
       break;
     case Next::ToDuty:
-      if (Form* login = showAndWait("fraLogin")) {
-        login->setCaption("Server/Cashier Login");
-        login->control<CommandButton>("cmdCashier").press();
-        login->control("txtEmpID").set("Text", txtEmpID.text());
-        login->control("txtBank").setFocus();
-      }
+      OpenDutyLogin(*this, DutyLogin::Sales, txtEmpID.text());
       break;
     case Next::OnRun:
       app().dialogs().msgBox("Driver still on delivery run, must be checked in to logon.");

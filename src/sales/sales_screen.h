@@ -12,6 +12,7 @@
 // sales_commands.cpp (side buttons and menus) and sales_keys.cpp.
 #pragma once
 
+#include <concepts>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -211,6 +212,13 @@ class SalesScreen : public Form {
   // not built yet opens nothing and leaves this one enabled. The window, or
   // null when it does not exist.
   Form* showAndWait(std::string_view formName);
+  // The same for a window at hand, given back for its typed members.
+  template <std::derived_from<Form> W>
+  W& showAndWait(W& window) {
+    window.show();
+    disableUnder(window);
+    return window;
+  }
 
   // Opening, clock and indicators (sales_screen.cpp)
   void tmrClock_Timer();

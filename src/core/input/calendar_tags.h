@@ -1,8 +1,8 @@
-// The location tags of the date picker: for each tag, the window that takes
-// the picked day and which of its dates it sets. The one table of tags lives
-// in calendar_tags.cpp; the windows' writers are registered by the areas that
-// own them (a tag whose writer is not registered, or whose window is not
-// loaded, does nothing).
+// Where the date picker writes a picked day: a target window and which of
+// its dates, given by the caller as a typed value when it opens the picker
+// (ChooseDay, fraCalendar.h). The windows' writers are registered by the
+// areas that own them (a target whose writer is not registered, or whose
+// window is not loaded, takes nothing).
 #pragma once
 
 #include <functional>
@@ -52,6 +52,13 @@ enum class DateBox {
   WorkExperience,
 };
 
+// A picked day's destination.
+struct DayTarget {
+  DateTarget window;
+  DateBox box = DateBox::Date;
+  bool operator==(const DayTarget&) const = default;
+};
+
 // The control a target focuses once the picker has closed (none: null).
 struct CalendarFocus {
   std::string window;
@@ -81,10 +88,13 @@ W* LoadedWindow(App& app, std::string_view name) {
   return dynamic_cast<W*>(LoadedWindow(app, name));
 }
 
-// Hands the picked day to the target of the tag and gives its focus. The tag
-// is lblLocation's caption, the caption the picker's window caption; the tags
-// that test the caption come first.
-CalendarFocus ApplyCalendarTag(App& app, std::string_view tag, std::string_view caption, DateTime day);
+// Hands the picked day to its target and gives the target's focus.
+CalendarFocus ApplyPickedDay(App& app, DayTarget target, DateTime day);
+
+// The location tag the picker's hidden label shows for a target, as the
+// system's windows name their date boxes ("Collect", "Time Card IN"); empty
+// for the meal planner's copy and range, which the picker's caption names.
+std::string_view CalendarTag(DayTarget target);
 
 // The picked day as the target windows store dates: month/day/year without
 // leading zeros, the year in full (1/5/2008).

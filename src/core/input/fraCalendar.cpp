@@ -3,7 +3,6 @@
 
 #include "core/centre_on_screen.h"
 #include "core/dialog_close.h"
-#include "core/input/calendar_tags.h"
 #include "platform/app/app.h"
 
 namespace kelvaro {
@@ -28,6 +27,7 @@ fraCalendar::fraCalendar() : Form("fraCalendar") {
 }
 
 void fraCalendar::Form_Load() {
+  target.reset();  // a picker loaded again has no target until a caller gives one
   CentreOnScreen(*this);
   Calendar1.setFirstDay(kMonday);
   if (app()) Calendar1.setValue(app()->clock().now());
@@ -39,7 +39,7 @@ void fraCalendar::Calendar1_Click() { Command1.press(); }
 void fraCalendar::Command1_Click() {
   if (!app()) return;
   App& a = *app();
-  CalendarFocus focus = ApplyCalendarTag(a, lblLocation.caption(), caption(), Calendar1.value());
+  CalendarFocus focus = target ? ApplyPickedDay(a, *target, Calendar1.value()) : CalendarFocus{};
   unload();
   // The target may have closed meanwhile: its control is focused only while it is the same window.
   if (focus.control && a.forms().find(focus.window) == focus.form) focus.control->setFocus();
@@ -48,6 +48,16 @@ void fraCalendar::Command1_Click() {
 // However the picker closes: what its opening disabled enabled, the database opened and closed.
 void fraCalendar::Form_QueryUnload(int& /*cancel*/, int /*unloadMode*/) {
   if (app()) CloseDialog(*this);
+}
+
+fraCalendar* ChooseDay(Form& caller, DayTarget target) {
+  if (!caller.app()) return nullptr;
+  fraCalendar& picker = caller.app()->forms().get<fraCalendar>();
+  picker.show();
+  caller.disableUnder(picker);
+  picker.target = target;
+  picker.lblLocation.setCaption(std::string(CalendarTag(target)));
+  return &picker;
 }
 
 }  // namespace kelvaro

@@ -1,9 +1,11 @@
-// fraCalendar: the date picker ("Select Day"). A caller shows it, disables
-// itself and leaves a location tag in lblLocation (or, for three meal-planner
-// tags, in the picker's caption); Pick Date, or a click on a day, writes the
-// day into the window the tag names (calendar_tags.h) and closes the picker.
+// fraCalendar: the date picker ("Select Day"). A caller opens it over itself
+// for a target (ChooseDay); Pick Date, or a click on a day, writes the day
+// into that target (calendar_tags.h) and closes the picker.
 #pragma once
 
+#include <optional>
+
+#include "core/input/calendar_tags.h"
 #include "platform/forms/forms.h"
 
 namespace kelvaro {
@@ -17,6 +19,10 @@ class fraCalendar : public Form {
   Label lblLocation{this, "lblLocation"};
   Shape Shape1{this, "Shape1"};
 
+  // Where a pick writes the day; none: a pick writes nothing. lblLocation
+  // shows the target's tag only.
+  std::optional<DayTarget> target;
+
   void Command1_Click();
   void Calendar1_Click();
 
@@ -24,5 +30,10 @@ class fraCalendar : public Form {
   void Form_Load() override;
   void Form_QueryUnload(int& cancel, int unloadMode) override;
 };
+
+// Shows the picker over the caller, disables the caller beneath it and sets
+// its target; the picker is returned for a caption of its own (null for a
+// window outside an App).
+fraCalendar* ChooseDay(Form& caller, DayTarget target);
 
 }  // namespace kelvaro

@@ -7,6 +7,7 @@
 #include "core/database/step_scope.h"
 #include "core/design_table.h"
 #include "core/input/calendar_tags.h"
+#include "core/input/fraCalendar.h"
 #include "core/printer_check.h"
 #include "platform/app/app.h"
 #include "platform/print/printers.h"
@@ -126,16 +127,13 @@ void fraMealHeading::Command1_Click() {
   unload();
 }
 
-void fraMealHeading::pickDate(const char* tag) {
-  Form* picker = app().forms().get("fraCalendar");
-  if (!picker) return;
-  picker->show();
-  disableUnder(*picker);
-  picker->setCaption(tag);
+// The picker's caption names the end of the range it sets.
+void fraMealHeading::pickDate(DateBox end, const char* caption) {
+  if (fraCalendar* picker = ChooseDay(*this, {DateTarget::MealHeading, end})) picker->setCaption(caption);
 }
 
-void fraMealHeading::Command3_Click() { pickDate("Date From:"); }
-void fraMealHeading::Command4_Click() { pickDate("Date To:"); }
+void fraMealHeading::Command3_Click() { pickDate(DateBox::From, "Date From:"); }
+void fraMealHeading::Command4_Click() { pickDate(DateBox::To, "Date To:"); }
 
 void fraMealHeading::Form_QueryUnload(int& /*cancel*/, int /*unloadMode*/) {
   App& a = app();

@@ -5,6 +5,7 @@
 // chosen here; Print prints the plan and closes the dialog.
 #pragma once
 
+#include "core/input/calendar_tags.h"
 #include "platform/forms/forms.h"
 
 namespace kelvaro {
@@ -42,7 +43,7 @@ class fraMealHeading : public Form {
   void Form_QueryUnload(int& cancel, int unloadMode) override;
 
  private:
-  void pickDate(const char* tag);
+  void pickDate(DateBox end, const char* caption);
 };
 
 }  // namespace kelvaro

@@ -2,6 +2,7 @@
 // load, the copy and the shopping-list hand-off.
 #include "core/database/open_database.h"
 #include "core/database/step_scope.h"
+#include "core/input/fraCalendar.h"
 #include "core/text_helpers.h"
 #include "platform/app/app.h"
 #include "platform/value/dates.h"
@@ -123,21 +124,14 @@ void fraMeal::Command2_Click() {
 }
 
 void fraMeal::Command7_Click() {
-  Form* picker = app().forms().get("fraCalendar");
-  if (!picker) return;
-  picker->show();
-  disableUnder(*picker);
-  picker->control("lblLocation").set("Caption", Variant("Meal"));
+  ChooseDay(*this, {DateTarget::MealPlanner});
 }
 
 // The picker stores the loaded meal again on the picked date.
 void fraMeal::Command1_Click() {
   if (!updateMode(*this)) return;
-  Form* picker = app().forms().get("fraCalendar");
-  if (!picker) return;
-  picker->show();
-  disableUnder(*picker);
-  picker->setCaption("Copying Meal");
+  if (fraCalendar* picker = ChooseDay(*this, {DateTarget::MealPlanner, DateBox::Copy}))
+    picker->setCaption("Copying Meal");
 }
 
 void fraMeal::flxg_Click() {

@@ -9,6 +9,7 @@
 #include "core/centre_on_screen.h"
 #include "core/database/open_database.h"
 #include "core/dialog_close.h"
+#include "core/input/fraCalendar.h"
 #include "core/money_entry.h"
 #include "platform/app/app.h"
 #include "platform/data/database.h"
@@ -201,11 +202,7 @@ void fraShop::cmdDelete_Click() {
 }
 
 void fraShop::cmdDate_Click() {
-  Form* calendar = app().forms().get("fraCalendar");
-  if (!calendar) return;
-  calendar->show();
-  disableUnder(*calendar);
-  calendar->control("lblLocation").set("Caption", Variant(std::string("Shop")));
+  ChooseDay(*this, {DateTarget::Expenses});
 }
 
 void fraShop::cmdFilter_Click() {

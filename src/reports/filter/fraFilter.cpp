@@ -5,6 +5,7 @@
 
 #include "core/centre_on_screen.h"
 #include "core/dialog_close.h"
+#include "core/input/fraCalendar.h"
 #include "platform/app/app.h"
 #include "platform/value/dates.h"
 #include "platform/value/text.h"
@@ -94,11 +95,7 @@ void fraFilter::enableFrameOf(const OptionButton& chosen) {
 }
 
 void fraFilter::Command1_Click() {
-  Form* picker = app().forms().get("fraCalendar");
-  if (!picker) return;
-  picker->show();
-  disableUnder(*picker);
-  picker->control("lblLocation").set("Caption", Variant(std::string("lbldate")));
+  ChooseDay(*this, {DateTarget::PeriodFilter});
 }
 
 bool fraFilter::periodComplete() {

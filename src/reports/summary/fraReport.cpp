@@ -7,6 +7,7 @@
 #include "core/centre_on_screen.h"
 #include "core/database/open_database.h"
 #include "core/dialog_close.h"
+#include "core/input/fraCalendar.h"
 #include "core/listing_format.h"
 #include "core/settings.h"
 #include "platform/app/app.h"
@@ -67,11 +68,7 @@ void fraReport::cmdRefresh_Click() {
 }
 
 void fraReport::Command3_Click() {
-  Form* calendar = app().forms().get("fraCalendar");
-  if (!calendar) return;
-  calendar->show();
-  disableUnder(*calendar);
-  calendar->control("lblLocation").set("Caption", Variant(std::string("Report Date")));
+  ChooseDay(*this, {DateTarget::DailySummary});
 }
 
 // Never refused: what its opening disabled enabled, the database opened and closed.

@@ -36,10 +36,10 @@ void fraEmployee::bindEvents() {
   cmdNew.onClick = [this] { cmdNew_Click(); };
   cmdCancel.onClick = [this] { cmdCancel_Click(); };
   cmdClean.onClick = [this] { cmdClean_Click(); };
-  cmdDOB.onClick = [this] { cmdDateButton_Click("DOB"); };
-  cmdHireDate.onClick = [this] { cmdDateButton_Click("Hire Date"); };
-  cmdHireEnd.onClick = [this] { cmdDateButton_Click("Hire End"); };
-  cmdWorkExp.onClick = [this] { cmdDateButton_Click("Work Exp"); };
+  cmdDOB.onClick = [this] { cmdDateButton_Click(DateBox::Birth); };
+  cmdHireDate.onClick = [this] { cmdDateButton_Click(DateBox::Hired); };
+  cmdHireEnd.onClick = [this] { cmdDateButton_Click(DateBox::HireEnd); };
+  cmdWorkExp.onClick = [this] { cmdDateButton_Click(DateBox::WorkExperience); };
   chkWork.onClick = [this] { chkWork_Click(); };
   cmdAdd.onClick = [this] { cmdAdd_Click(); };
   cmdDelete.onClick = [this] { cmdDelete_Click(); };

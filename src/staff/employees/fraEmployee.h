@@ -13,6 +13,7 @@
 #include <array>
 #include <vector>
 
+#include "core/input/calendar_tags.h"
 #include "platform/forms/forms.h"
 #include "staff/employees/employee_records.h"
 
@@ -124,7 +125,7 @@ class fraEmployee : public Form {
   void cmdNew_Click();
   void cmdCancel_Click();
   void cmdClean_Click();
-  void cmdDateButton_Click(const char* tag);  // cmdDOB, cmdHireDate, cmdHireEnd, cmdWorkExp
+  void cmdDateButton_Click(DateBox box);  // cmdDOB, cmdHireDate, cmdHireEnd, cmdWorkExp
   void chkWork_Click();
   void enterMovesOn_KeyUp(int& keyCode, int shift);  // the thirty fields' KeyUp
   void cmdAdd_Click();

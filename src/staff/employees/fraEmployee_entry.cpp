@@ -2,6 +2,7 @@
 // authorization box), New, Cancel and Clean.
 #include <string>
 
+#include "core/input/fraCalendar.h"
 #include "core/settings.h"
 #include "platform/app/app.h"
 #include "platform/value/format.h"
@@ -64,14 +65,8 @@ void fraEmployee::cmdClean_Click() {
 
 void fraEmployee::chkWork_Click() { Frame1.setEnabled(chkWork.value() == 1); }
 
-// The picker writes the picked day where the tag says (calendar_tags.cpp).
-void fraEmployee::cmdDateButton_Click(const char* tag) {
-  Form* picker = app().forms().get("fraCalendar");
-  if (!picker) return;
-  picker->show();
-  disableUnder(*picker);
-  picker->control("lblLocation").set("Caption", Variant(std::string(tag)));
-}
+// The picker writes the picked day into the box's date.
+void fraEmployee::cmdDateButton_Click(DateBox box) { ChooseDay(*this, {DateTarget::EmployeeFile, box}); }
 
 void fraEmployee::enterMovesOn_KeyUp(int& keyCode, int /*shift*/) {
   if (keyCode != 13) return;

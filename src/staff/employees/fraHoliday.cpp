@@ -6,6 +6,7 @@
 #include "core/centre_on_screen.h"
 #include "core/database/open_database.h"
 #include "core/dialog_close.h"
+#include "core/input/fraCalendar.h"
 #include "platform/app/app.h"
 #include "platform/value/numbers.h"
 #include "staff/employees/employee_records.h"
@@ -124,11 +125,7 @@ void fraHoliday::flxg_Click() {
 }
 
 void fraHoliday::cmdDate_Click() {
-  Form* picker = app().forms().get("fraCalendar");
-  if (!picker) return;
-  picker->show();
-  disableUnder(*picker);
-  picker->control("lblLocation").set("Caption", Variant(std::string("Holiday")));
+  ChooseDay(*this, {DateTarget::Holiday});
 }
 
 std::int64_t fraHoliday::loadedId() const { return CLng(Variant(Val(lblID.caption()))); }

@@ -6,6 +6,7 @@
 #include "core/centre_on_screen.h"
 #include "core/database/open_database.h"
 #include "core/dialog_close.h"
+#include "core/input/fraCalendar.h"
 #include "core/settings.h"
 #include "platform/app/app.h"
 #include "platform/data/database.h"
@@ -149,11 +150,7 @@ void fraLabor::cmdRefresh_Click() {
 }
 
 void fraLabor::cmdDate_Click() {
-  Form* picker = app().forms().get("fraCalendar");
-  if (!picker) return;
-  picker->show();
-  disableUnder(*picker);
-  picker->control("lblLocation").set("Caption", Variant(std::string("Labor")));
+  ChooseDay(*this, {DateTarget::Labour});
 }
 
 void fraLabor::tmrClock_Timer() { clockShown_.tick(app().clock().now()); }

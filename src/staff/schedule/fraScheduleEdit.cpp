@@ -4,6 +4,7 @@
 
 #include "core/centre_on_screen.h"
 #include "core/database/open_database.h"
+#include "core/input/fraCalendar.h"
 #include "platform/app/app.h"
 #include "staff/schedule/schedule_grid.h"
 #include "staff/schedule/schedule_records.h"
@@ -141,11 +142,7 @@ void fraScheduleEdit::txtINhr_Click(int index) {
 }
 
 void fraScheduleEdit::cmdDate_Click(int /*index*/) {
-  Form* picker = app()->forms().get("fraCalendar");
-  if (!picker) return;
-  picker->show();
-  disableUnder(*picker);
-  picker->control("lblLocation").set("Caption", "Schedule");
+  ChooseDay(*this, {DateTarget::WeekSchedule});
 }
 
 void fraScheduleEdit::Command4_Click() {

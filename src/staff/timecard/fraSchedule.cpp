@@ -5,6 +5,7 @@
 #include "core/centre_on_screen.h"
 #include "core/database/open_database.h"
 #include "core/dialog_close.h"
+#include "core/input/fraCalendar.h"
 #include "platform/app/app.h"
 #include "platform/value/dates.h"
 #include "platform/value/format.h"
@@ -196,22 +197,16 @@ void fraSchedule::Command2_Click() {
   if (!viewMode()) cmdView.press();
 }
 
-void fraSchedule::openPicker(const char* tag) {
-  Form* picker = app()->forms().get("fraCalendar");
-  if (!picker) return;
-  picker->show();
-  disableUnder(*picker);
-  picker->control("lblLocation").set("Caption", Variant(std::string(tag)));
-}
+void fraSchedule::openPicker(DateBox box) { ChooseDay(*this, {DateTarget::TimeCard, box}); }
 
 void fraSchedule::cmdStartD_Click() {
-  if (!viewMode()) openPicker("Time Card IN");
+  if (!viewMode()) openPicker(DateBox::Start);
 }
 
 void fraSchedule::cmdEndD_Click() {
-  if (!viewMode()) openPicker("Time Card OUT");
+  if (!viewMode()) openPicker(DateBox::End);
 }
 
-void fraSchedule::cmdDate_Click() { openPicker("Time Card"); }
+void fraSchedule::cmdDate_Click() { openPicker(DateBox::Date); }
 
 }  // namespace kelvaro

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "core/input/calendar_tags.h"
 #include "platform/forms/forms.h"
 
 namespace kelvaro {
@@ -87,7 +88,7 @@ class fraSchedule : public Form {
 
  private:
   void layoutControls();
-  void openPicker(const char* tag);
+  void openPicker(DateBox box);
   std::int64_t chosenEmpId() const;
   void showEmployee(const std::string& name, std::int64_t empId, const std::string& rate, const std::string& payType);
   void showTotals();

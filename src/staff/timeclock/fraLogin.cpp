@@ -143,4 +143,15 @@ void fraLogin::markLoggedIn(const std::string& employee) {
 // Unlike most dialogs it leaves the database alone.
 void fraLogin::Form_QueryUnload(int& /*cancel*/, int /*unloadMode*/) { enableBeneath(); }
 
+void OpenDutyLogin(Form& caller, DutyLogin which, const std::string& empId) {
+  fraLogin& login = caller.app()->forms().get<fraLogin>();
+  login.show();
+  caller.disableUnder(login);
+  const bool sales = which == DutyLogin::Sales;
+  login.setCaption(sales ? "Server/Cashier Login" : "Driver Login");
+  (sales ? login.cmdCashier : login.cmdDriver).press();
+  login.txtEmpID.setText(empId);
+  login.txtBank.setFocus();
+}
+
 }  // namespace kelvaro

@@ -1,11 +1,13 @@
 // fraLogin: the sales-duty log-in ("SALES LOG IN"). The sales screen and the
-// dispatch screen open it for a clocked-in employee who is not yet on duty,
-// set its caption, press a duty button and put the ID into txtEmpID. LOG IN
+// dispatch screen open it for a clocked-in employee who is not yet on duty
+// (OpenDutyLogin): its caption, a duty button pressed, the ID in txtEmpID. LOG IN
 // enters the employee in tblservers with the duty and the starting bank (a
 // driver at the end of the queue), then marks the employee as logged in on
 // the window its caption names: "Server/Cashier Login" the sales screen in
 // use, any other caption the dispatch screen.
 #pragma once
+
+#include <string>
 
 #include "platform/forms/forms.h"
 
@@ -40,5 +42,13 @@ class fraLogin : public Form {
   // The opener's controls show the employee as logged in.
   void markLoggedIn(const std::string& employee);
 };
+
+// Which window's log-in: the sales screen's ("Server/Cashier Login", the
+// cashier's duty chosen) or the dispatch screen's ("Driver Login", a driver's).
+enum class DutyLogin { Sales, Dispatch };
+
+// Opens the log-in over the caller for the employee ID, the caller disabled
+// beneath it; the starting bank takes the focus.
+void OpenDutyLogin(Form& caller, DutyLogin which, const std::string& empId);
 
 }  // namespace kelvaro

@@ -7,6 +7,7 @@
 #include "core/menu/menu_guard.h"
 #include "platform/app/app.h"
 #include "platform/forms/keys.h"
+#include "staff/timeclock/fraClockStatus.h"
 
 namespace kelvaro {
 
@@ -213,6 +214,14 @@ void fraSignIN::openGuarded(const char* actionKey, const char* window) {
     disableUnder(*opened);
   }
   SpendApproval(a);
+}
+
+void ClockInForDuty(App& app, std::int64_t empId, const std::string& duty) {
+  fraSignIN& clock = app.forms().get<fraSignIN>();
+  clock.txtID.setText(std::to_string(empId));
+  clock.Command1.press();
+  clock.unload();
+  if (fraClockStatus* status = app.forms().find<fraClockStatus>()) status->lblLogin.setCaption(duty);
 }
 
 }  // namespace kelvaro

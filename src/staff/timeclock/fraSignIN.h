@@ -1,10 +1,13 @@
 // fraSignIN: the clock terminal ("EMPLOYEE CLOCK IN / OUT"). An employee types
 // the ID on the keypad, picks a job code and presses ENTER to clock in or out;
 // the status box shows the result. The sales and dispatch log-ins also use it
-// unseen: they load it, put the ID into txtID, press Command1 and unload it.
+// unseen (ClockInForDuty).
 // Administration and Labor take a manager to the time card and the labour
 // view, on a "Main" terminal behind the upper-level password.
 #pragma once
+
+#include <cstdint>
+#include <string>
 
 #include "core/clock_face.h"
 #include "platform/forms/forms.h"
@@ -64,5 +67,10 @@ class fraSignIN : public Form {
 
   ClockFace clock_{lblDay, lblDate, lblClock};
 };
+
+// The sales and dispatch log-ins' clock-in: the employee clocked in or out
+// unseen, as ENTER on the keypad does; the status box left open tells its OK
+// which duty window's log-in goes on ("Server" or "Driver").
+void ClockInForDuty(App& app, std::int64_t empId, const std::string& duty);
 
 }  // namespace kelvaro

@@ -3,6 +3,7 @@
 #include <initializer_list>
 #include <vector>
 
+#include "core/input/fraCalendar.h"
 #include "core/input/pad_caller.h"
 #include "core/text_helpers.h"
 #include "platform/app/app.h"
@@ -154,11 +155,7 @@ void fraReceipt::cmdSaletype_Click() {
 }
 
 void fraReceipt::cmdDate_Click() {
-  Form* calendar = app()->forms().get("fraCalendar");
-  if (!calendar) return;
-  calendar->show();
-  disableUnder(*calendar);
-  calendar->control("lblLocation").set("Caption", std::string("Receipt"));
+  ChooseDay(*this, {DateTarget::CheckOut});
 }
 
 void fraReceipt::txtDiscount_Changed() {

@@ -11,6 +11,7 @@
 #include "sales/sale_in_progress.h"
 #include "sales/sales_screen.h"
 #include "sales/ticket_records.h"
+#include "tickets/checkout/fraReceipt.h"
 
 namespace kelvaro {
 
@@ -69,7 +70,7 @@ void fraBillLater::cmdPend_Click() {
   if (!sales) return;
   if (Trim(txtCustomer.text()).empty()) txtCustomer.setText("Quick Sale");
   const std::string name = Trim(txtCustomer.text());
-  if (Form* checkout = a.forms().get("fraReceipt")) checkout->control("Label9").set("Caption", std::string());
+  a.forms().get<fraReceipt>().Label9.setCaption("");
   const bool written = a.guard("cmdPend_Click", [&] {
     SetBillLaterTicket(MainDatabase(a), sales->sale().invoice, name,
                        a.state<SaleInProgress>().totalAmount());

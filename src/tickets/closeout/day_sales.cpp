@@ -2,6 +2,7 @@
 // employee's tickets of a day (the sales list and the delivery summary), the
 // row click, View Invoice, Edit Invoice, the double click and Print.
 #include "core/database/open_database.h"
+#include "core/input/fraCalendar.h"
 #include "core/text_helpers.h"
 #include "platform/app/app.h"
 #include "platform/data/first_row.h"
@@ -102,11 +103,7 @@ void fraCollect::cboEmployee2_Click() {
 }
 
 void fraCollect::cmdDate_Click() {
-  Form* picker = app().forms().get("fraCalendar");
-  if (!picker) return;
-  picker->show();
-  disableUnder(*picker);
-  picker->control("lblLocation").set("Caption", Variant(std::string("Collect")));
+  ChooseDay(*this, {DateTarget::CloseOut});
 }
 
 void fraCollect::cmdDelivery_Click() {

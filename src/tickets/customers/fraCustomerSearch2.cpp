@@ -1,6 +1,7 @@
 // fraCustomerSearch2: design, opening and closing, the search row, Clear,
 // Back, the purchase buttons, the pads and Next.
 #include "tickets/customers/fraCustomerSearch2.h"
+#include "sales/fraSaleType.h"
 #include "tickets/dispatch/ticket_view.h"
 
 #include "core/design_table.h"
@@ -180,8 +181,7 @@ void fraCustomerSearch2::cmdCancel_Click() {
 }
 
 void fraCustomerSearch2::cmdBack_Click() {
-  if (Form* chooser = app().forms().find("fraSaleType"))
-    chooser->control<CommandButton>("cmdDelivery").setBackColor(colors::kWhite);
+  if (fraSaleType* chooser = app().forms().find<fraSaleType>()) chooser->cmdDelivery.setBackColor(colors::kWhite);
   unload();
 }
 
@@ -241,16 +241,14 @@ void fraCustomerSearch2::cmdNext_Click() {
     }
   });
   if (!written) return;
-  Form* chooser = a.forms().find("fraSaleType");
+  fraSaleType* chooser = a.forms().find<fraSaleType>();
   SalesScreen* sales = LoadedSales(a);
   if (chooser && chooser->caption() != "Choose Sale Type")
-    chooser->control("lblCustomer").set("Caption", sale.chosenCustomer);
+    chooser->lblCustomer.setCaption(sale.chosenCustomer);
   else if (sales)
-    sales->control("lblCustomer2").set("Caption", sale.chosenCustomer);
-  if (sales)
-    sales->control("lblPhone").set("Caption",
-                                   Trim(txtArea.text()) + "-" + Trim(txt1.text()) + "-" + Trim(txt2.text()));
-  if (chooser) chooser->control<CommandButton>("Command1").press();
+    sales->lblCustomer2.setCaption(sale.chosenCustomer);
+  if (sales) sales->lblPhone.setCaption(Trim(txtArea.text()) + "-" + Trim(txt1.text()) + "-" + Trim(txt2.text()));
+  if (chooser) chooser->Command1.press();
   unload();
 }
 

@@ -7,6 +7,7 @@
 #include "core/input/pad_caller.h"
 #include "platform/app/app.h"
 #include "platform/value/text.h"
+#include "sales/fraSaleType.h"
 #include "sales/sales_screen.h"
 #include "sales/sale_in_progress.h"
 
@@ -56,13 +57,13 @@ void fraCustomerSearch3::cmdNext2_Click() {
   a.guard("cmdNext2_Click", [&] { ReloadSettings(a); });
   SaleInProgress& sale = a.state<SaleInProgress>();
   sale.chosenCustomer = Trim(txtSearch.text());
-  Form* chooser = a.forms().find("fraSaleType");
+  fraSaleType* chooser = a.forms().find<fraSaleType>();
   if (chooser && chooser->caption() != "Choose Sale Type") {
-    chooser->control("lblCustomer").set("Caption", sale.chosenCustomer);
+    chooser->lblCustomer.setCaption(sale.chosenCustomer);
   } else if (SalesScreen* sales = LoadedSales(a)) {
-    sales->control("lblCustomer2").set("Caption", sale.chosenCustomer);
+    sales->lblCustomer2.setCaption(sale.chosenCustomer);
   }
-  if (chooser) chooser->control<CommandButton>("Command1").press();
+  if (chooser) chooser->Command1.press();
   unload();
 }
 
@@ -73,8 +74,7 @@ void fraCustomerSearch3::cmdBack2_Click() {
 
 // No sale type chosen any more; the chooser enabled again.
 void fraCustomerSearch3::undoPickUp() {
-  if (Form* chooser = app().forms().find("fraSaleType"))
-    chooser->control<CommandButton>("cmdTakeout").setBackColor(colors::kWhite);
+  if (fraSaleType* chooser = app().forms().find<fraSaleType>()) chooser->cmdTakeout.setBackColor(colors::kWhite);
   enableBeneath();
 }
 

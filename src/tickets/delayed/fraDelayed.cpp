@@ -2,8 +2,10 @@
 #include "tickets/delayed/fraDelayed.h"
 
 #include "core/centre_on_screen.h"
+#include "core/input/fraCalendar.h"
 #include "platform/app/app.h"
 #include "platform/value/text.h"
+#include "sales/fraSaleType.h"
 #include "tickets/delayed/choice_buttons.h"
 
 namespace kelvaro {
@@ -63,11 +65,7 @@ fraDelayed::fraDelayed() : Form("fraDelayed") {
 void fraDelayed::Form_Load() { CentreOnScreen(*this); }
 
 void fraDelayed::cmdDate_Click() {
-  Form* picker = app()->forms().get("fraCalendar");
-  if (!picker) return;
-  picker->show();
-  disableUnder(*picker);
-  picker->control("lblLocation").set("Caption", std::string("Delayed"));
+  ChooseDay(*this, {DateTarget::DelayedOrder});
 }
 
 void fraDelayed::Command1_Click() {
@@ -88,17 +86,16 @@ void fraDelayed::cmdOk_Click() {
     a.dialogs().msgBox(refusal);
     return;
   }
-  if (Form* chooser = a.forms().find("fraSaleType")) {
-    chooser->control("lblDate").set("Caption", lblDate.caption());
-    chooser->control("cboTime").set("Text", std::string());
-    chooser->control<CommandButton>(IsChosen(cmdPickup) ? "cmdTakeout" : "cmdDelivery").press();
+  if (fraSaleType* chooser = a.forms().find<fraSaleType>()) {
+    chooser->lblDate.setCaption(lblDate.caption());
+    chooser->cboTime.setText("");
+    (IsChosen(cmdPickup) ? chooser->cmdTakeout : chooser->cmdDelivery).press();
   }
   unload();
 }
 
 void fraDelayed::cmdCancel_Click() {
-  if (Form* chooser = app()->forms().find("fraSaleType"))
-    chooser->control<CommandButton>("cmdOther").setBackColor(colors::kWhite);
+  if (fraSaleType* chooser = app()->forms().find<fraSaleType>()) chooser->cmdOther.setBackColor(colors::kWhite);
   unload();
 }
 

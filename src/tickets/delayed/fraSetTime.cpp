@@ -9,6 +9,7 @@
 #include "platform/value/numbers.h"
 #include "sales/sale_in_progress.h"
 #include "tickets/delayed/choice_buttons.h"
+#include "tickets/delayed/fraDelayed.h"
 
 namespace kelvaro {
 
@@ -123,7 +124,7 @@ void fraSetTime::cmdOk_Click() {
     a.dialogs().msgBox(refusal);
     return;
   }
-  if (Form* dialog = a.forms().find("fraDelayed")) dialog->control("lblTime").set("Caption", lblTime.caption());
+  if (fraDelayed* dialog = a.forms().find<fraDelayed>()) dialog->lblTime.setCaption(lblTime.caption());
   a.state<SaleInProgress>().delayedTime = lblTime.caption();
   unload();
 }

@@ -7,6 +7,8 @@
 #include "platform/value/numbers.h"
 #include "platform/value/text.h"
 #include "staff/timeclock/clock_records.h"
+#include "staff/timeclock/fraLogin.h"
+#include "staff/timeclock/fraSignIN.h"
 #include "staff/timeclock/timeclock_records.h"
 #include "tickets/dispatch/dispatch_records.h"
 #include "tickets/dispatch/fraDispatch.h"
@@ -83,27 +85,14 @@ void fraDispatch::logIn(std::int64_t empId) {
       if (a.dialogs().msgBox("You Are Not Currently Clocked-In, Would You Like To Clock-In ?", MsgButtons::YesNo,
                              "Employee Not Clocked In") == MsgAnswer::Yes) {
         // The status box's OK presses cmdEmpID again: the log-in goes on.
-        if (Form* clock = a.forms().get("fraSignIN")) {
-          clock->control("txtID").set("Text", std::to_string(empId));
-          clock->control<CommandButton>("Command1").press();
-          clock->unload();
-          if (Form* status = a.forms().find("fraClockStatus"))
-            status->control("lblLogin").set("Caption", std::string("Driver"));
-        }
+        ClockInForDuty(a, empId, "Driver");
       } else {
         txtEmpID.setText("");
         txtEmpID.setFocus();
       }
       return;
     case Next::ToDuty:
-      if (Form* login = a.forms().get("fraLogin")) {
-        login->show();
-        disableUnder(*login);
-        login->setCaption("Driver Login");
-        login->control<CommandButton>("cmdDriver").press();
-        login->control("txtEmpID").set("Text", txtEmpID.text());
-        login->control("txtBank").setFocus();
-      }
+      OpenDutyLogin(*this, DutyLogin::Dispatch, txtEmpID.text());
       return;
     case Next::OnRun:
       a.dialogs().msgBox("Driver Still On Delivery, Must Be Checked-In To Login.");

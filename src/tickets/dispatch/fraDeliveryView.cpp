@@ -7,12 +7,13 @@
 #include "core/centre_on_screen.h"
 #include "core/database/open_database.h"
 #include "core/grid_rows.h"
-#include "core/staffmenu/password_prompt.h"
-#include "core/startup/screen_layout.h"
 #include "platform/app/app.h"
 #include "platform/value/numbers.h"
 #include "sales/pending_list.h"
+#include "sales/sales_screen.h"
 #include "sales/ticket_records.h"
+#include "tickets/delayed/fraDisplay3.h"
+#include "tickets/dispatch/fraDispatch.h"
 
 namespace kelvaro {
 
@@ -89,12 +90,11 @@ void fraDeliveryView::cmdClose_Click() {
 
 void fraDeliveryView::cmdPrinter_Click() {
   App& a = *app();
-  const std::string sales = a.state<ScreenLayout>().frmCurrentSales;
-  if (Form* screen = a.forms().find(sales)) {
-    screen->control("txtSInvoice").set("Text", std::to_string(static_cast<std::int64_t>(Val(lblInvoice2.caption()))));
-    PressButtonOf(a, sales, "cmdSearch");
-    PressButtonOf(a, sales, "cmdPrint2");
-    PressButtonOf(a, sales, "cmdSClear");
+  if (SalesScreen* screen = LoadedSales(a)) {
+    screen->txtSInvoice.setText(std::to_string(static_cast<std::int64_t>(Val(lblInvoice2.caption()))));
+    screen->cmdSearch.press();
+    screen->cmdPrint2.press();
+    screen->cmdSClear.press();
   }
   cmdOk.press();
 }
@@ -103,10 +103,9 @@ void fraDeliveryView::moveRow(bool up) { StepGridRow(flxg, up, 5); }
 
 void fraDeliveryView::cmdOk_Click() {
   App& a = *app();
-  for (const char* window : {"fraDisplay3", "fraDispatch"}) {
-    Form* f = a.forms().find(window);
-    if (f && f->visible()) f->control("lblInvoice").set("Caption", std::string());
-  }
+  if (fraDisplay3* orders = a.forms().find<fraDisplay3>(); orders && orders->visible()) orders->lblInvoice.setCaption("");
+  if (fraDispatch* dispatch = a.forms().find<fraDispatch>(); dispatch && dispatch->visible())
+    dispatch->lblInvoice.setCaption("");
   if (caption() == "Pick Up / Dine-In / Delayed View") a.guard("ShowPendingOrderList", [&] { ShowPendingOrderList(a); });
   else if (caption() == "Delayed Order View") a.guard("ShowOrderList", [&] { ShowOrderList(a); });
   unload();
@@ -115,7 +114,7 @@ void fraDeliveryView::cmdOk_Click() {
 void fraDeliveryView::Form_QueryUnload(int& /*cancel*/, int /*unloadMode*/) {
   App& a = *app();
   enableBeneath();
-  if (Form* dispatch = a.forms().find("fraDispatch")) dispatch->control<CommandButton>("cmdRow").press();
+  if (fraDispatch* dispatch = a.forms().find<fraDispatch>()) dispatch->cmdRow.press();
 }
 
 }  // namespace kelvaro
