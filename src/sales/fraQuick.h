@@ -40,6 +40,17 @@ inline constexpr int kSlotsPerTab = 21;
 inline constexpr Color kQuickTabChosen{0xC0FFFF};   // light cyan
 inline constexpr Color kQuickPageChosen{0xFFE0C0};  // light orange, also a filled slot
 
+// A row of the order pad's grid, typed: what its handlers take of the line.
+struct PadGridLine {
+  std::string quantity;  // as shown: empty for a child of quantity 1
+  std::string item;      // as shown: a child in lower case
+  std::int64_t id = 0;
+  std::string submenu;
+  std::int64_t unitPriceCents = 0;
+  std::string kind;      // SaleType: "P" pizza, "T" combination, "F" other
+  bool taxed = false;    // its tax as shown is above 0
+};
+
 class fraQuick : public Form {
  public:
   fraQuick();
@@ -79,6 +90,8 @@ class fraQuick : public Form {
   TextBox txtEditQnty{this, "txtEditQnty"};
   CommandButton cmdChangeQnt2{this, "cmdChangeQnt2"};
   Grid flxg{this, "flxg"};
+  // The grid's lines, typed, in its order: data row r is gridLines[r - 1].
+  std::vector<PadGridLine> gridLines;
   Label Label9{this, "Label9"};
   Label lblSubTotal{this, "lblSubTotal"};
   Label Label7{this, "Label7"};

@@ -95,14 +95,14 @@ void SalesScreen::cmdPrint2_Click() {
       p.print({kKitchenRule});
       p.setFontBold(false);
     });
-    for (int row = 1; row < flxg.rows(); ++row) {
-      const std::string text = flxg.textMatrix(row, sale_column::kItem);
+    for (const SaleGridLine& line : gridLines) {
+      const std::string& text = line.item;
       const std::size_t dashes = text.find("--");
       const std::string name = dashes == std::string::npos ? text : text.substr(0, dashes);
       const std::string note =
           dashes == std::string::npos || dashes + 3 > text.size() ? std::string() : Trim(text.substr(dashes + 3));
       pages.makeRoom();
-      p.print({QuantityField(flxg.textMatrix(row, sale_column::kQuantity), name) + "  " + name});
+      p.print({QuantityField(line.quantity, name) + "  " + name});
       if (!note.empty()) p.print({"     * " + note});
       p.setFontSize(6);
       p.print();

@@ -63,7 +63,8 @@ void SalesScreen::deleteOperation() {
   if (cmdSAdd.caption() == "Update Item") {
     const std::int64_t lineId = static_cast<std::int64_t>(Val(lblSID.caption()));
     const bool child = Val(lblParent.caption()) > 0;
-    if (child && (!wide() || !Has(flxg.textMatrix(flxg.rowSel(), sale_column::kItem), ">>"))) {
+    const SaleGridLine* line = RowValue(gridLines, flxg.rowSel());
+    if (child && (!wide() || !line || !Has(line->item, ">>"))) {
       app().dialogs().msgBox("Sub-Menu Item Cannot Be Deleted");
       return;
     }

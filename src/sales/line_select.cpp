@@ -40,30 +40,27 @@ void SalesScreen::loadSelectedLine() {
   hideItemOptions();
   const bool editing = sale().editing();
   if (editing && (!wide() || lblReturn.caption() == "1")) return;
-  const int row = flxg.rowSel();
-  if (row <= 0 || row >= flxg.rows()) return;  // the header row, or a grid without lines
+  const SaleGridLine* line = RowValue(gridLines, flxg.rowSel());
+  if (!line) return;  // the header row, or a grid without lines
   SaleInProgress& sale = app().state<SaleInProgress>();
   cboSItem.setText("");
   txtsUnitCost.setText("");
   txtsQuantity.setText("");
   cmdSAdd.setCaption("Update Item");
   pickedSinceSelection_ = false;
-  // The returns layout of the grid has its columns one to the right.
-  const int shift = wide() && flxg.textMatrix(0, 0) != "Item" ? sale_column::kReturnShift : 0;
-  auto cell = [&](int col) { return flxg.textMatrix(row, col + shift); };
-  std::string item = cell(sale_column::kItem);
-  const std::string itemId = cell(sale_column::kParentId);
-  const std::string submenu = cell(sale_column::kSubmenu);
-  const std::string sortKey = cell(sale_column::kOrderKey);
+  std::string item = line->item;
+  const std::string itemId = line->parentId;
+  const std::string submenu = line->submenu;
+  const std::string sortKey = line->orderKey;
   txtItemID.setText(itemId);
   txtSUnit.setText("");
-  txtsUnitCost.setText(cell(sale_column::kUnitPrice));
-  txtsQuantity.setText(cell(sale_column::kQuantity));
-  lblUnit2.setCaption(cell(sale_column::kQuantity));
-  lblParent.setCaption(cell(sale_column::kParent));
-  lblSID.setCaption(cell(sale_column::kId));
+  txtsUnitCost.setText(line->unitPrice);
+  txtsQuantity.setText(line->quantity);
+  lblUnit2.setCaption(line->quantity);
+  lblParent.setCaption(line->parent);
+  lblSID.setCaption(line->id);
   lblSubmenu.setCaption(submenu);
-  lblTax.setCaption(cell(sale_column::kTaxed));
+  lblTax.setCaption(line->taxed ? "T" : "F");
   if (const std::size_t dashes = item.find("--"); dashes != std::string::npos) {
     txtNote.setText(Trim(item.size() > dashes + 3 ? item.substr(dashes + 3) : std::string()));
     item = item.substr(0, dashes);

@@ -58,7 +58,7 @@ std::optional<std::int64_t> WholeNumber(const std::string& text) {
 
 struct StoredTicket {
   std::vector<PickerEntry> picker;
-  std::vector<std::string> rows;
+  std::vector<SaleGridLine> lines;
   std::optional<QueryRow> ticket;
   TicketStage stage = TicketStage::Missing;
 };
@@ -70,7 +70,7 @@ StoredTicket ReadTicket(SalesScreen& s, const LoaderDef& def, std::optional<std:
   if (!invoice) return t;
   ForEachSaleLineWithReturn(db, *invoice, [&](const std::vector<Variant>& line) {
     if (def.returnedOnly && Trim(line.back().toTextOrEmpty()) != "X") return;
-    t.rows.push_back(SaleLineRow(line, def.filled));
+    t.lines.push_back(ReadSaleGridLine(line));
   });
   t.ticket = def.readTicket(db, *invoice);
   if (def.banner == Banner::ByStatus) t.stage = StoredTicketStage(db, *invoice);
@@ -105,7 +105,7 @@ bool LoadTicket(SalesScreen& s, const LoaderDef& def) {
     s.txtSInvoice.setFocus();
     return false;
   }
-  ShowSaleLines(s, t.rows, def.columns, def.sortColumn);
+  ShowSaleLines(s, std::move(t.lines), def.columns, def.filled, def.sortColumn);
   if (const std::optional<SaleMode> mode = ModeFor(s, def.banner, t.stage)) ShowSaleMode(s, *mode);
   auto field = [&](const char* name) { return t.ticket->field(name).toTextOrEmpty(); };
   // A ticket opened as finished that was never paid or billed offers no refund.

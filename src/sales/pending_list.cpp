@@ -66,9 +66,10 @@ void ShowList(App& app, const ListDef& def) {
   Grid& g = *window.grid;
   const QuietRowChange quiet(g);  // a reload selects no ticket
   ResetGrid(g);
+  if (window.rows) window.rows->clear();
   const double now = app.clock().now().serial;
   const std::int64_t today = DayNumber(DateTime{now});
-  std::vector<std::pair<std::int64_t, std::string>> rows;  // by invoice number, then as read
+  std::vector<std::pair<OpenOrderRow, std::vector<std::string>>> rows;  // by invoice number, then as read
   for (const ListPart& part : def.parts) {
     const std::optional<std::string> employee = user != "Manager" ? std::optional<std::string>(user) : std::nullopt;
     ForEachOpenOrder(db, part.tickets, today, employee, [&](const Database::RowView& r) {
@@ -80,15 +81,22 @@ void ShowList(App& app, const ListDef& def) {
       t.status = r.text(7);
       t.pickup = r.text(8);
       if (!CountsIn(def.rule, t, *day, now)) return;
-      rows.emplace_back(r.integer(2).value_or(0),
+      rows.emplace_back(OpenOrderRow{r.integer(2).value_or(0), std::string(r.text(2)), std::string(r.text(7))},
                         OrderListRow({r.text(0), r.text(1), r.text(2), r.text(3), r.text(4), r.text(5), r[6], r.text(7)}));
     });
   }
   // By invoice number: ordered in the query, it would read every ticket in
   // that order instead of the few its condition finds.
-  std::stable_sort(rows.begin(), rows.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  std::stable_sort(rows.begin(), rows.end(),
+                   [](const auto& a, const auto& b) { return a.first.invoice < b.first.invoice; });
+  std::vector<std::vector<std::string>> cells;
+  cells.reserve(rows.size());
+  for (auto& [typed, row] : rows) {
+    if (window.rows) window.rows->push_back(std::move(typed));
+    cells.push_back(std::move(row));
+  }
   g.setRedraw(false);
-  for (const auto& row : rows) g.addItem(row.second);
+  g.addRows(std::move(cells));
   g.setRedraw(true);
   if (g.rows() < 2) return;
   g.setRow(1);
@@ -102,12 +110,9 @@ std::string ShownSaleType(const std::string& saleType) {
   return saleType.starts_with("Dine-IN") && saleType.size() >= 10 ? saleType.substr(10) : saleType;
 }
 
-std::string OrderListRow(const OrderListTicket& t) {
-  std::string row;
-  for (std::string_view cell : {t.date, t.orderTime, t.id}) (row += cell) += '\t';
-  (row += ShownSaleType(std::string(t.saleType))) += '\t';
-  for (std::string_view cell : {t.customer, t.employee}) (row += cell) += '\t';
-  return (row += MoneyText(t.total)) += '\t', row += t.status;
+std::vector<std::string> OrderListRow(const OrderListTicket& t) {
+  return {std::string(t.date),     std::string(t.orderTime), std::string(t.id),  ShownSaleType(std::string(t.saleType)),
+          std::string(t.customer), std::string(t.employee),  MoneyText(t.total), std::string(t.status)};
 }
 
 void ShowPendingOrderList(App& app) { ShowList(app, kPickupList); }

@@ -9,9 +9,11 @@
 // read is never listed. Both make the ticket view's "Close Ticket" visible.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/value/variant.h"
 
@@ -24,9 +26,16 @@ class Grid;
 // tickets it shows; a closed window is not opened to be filled (grid null).
 // The tickets area, which owns it and the ticket view, sets these when it
 // registers them.
+// A listed ticket, typed: what the window takes of its row.
+struct OpenOrderRow {
+  std::int64_t invoice = 0;
+  std::string receipt;  // the Receipt cell as listed
+  std::string status;   // the Status cell as listed
+};
 struct OpenOrdersList {
   Grid* grid = nullptr;
   std::string user;
+  std::vector<OpenOrderRow>* rows = nullptr;  // kept beside the grid, in its order
 };
 struct OpenOrdersWindow {
   std::function<OpenOrdersList(App&)> Reach;
@@ -46,8 +55,8 @@ struct OrderListTicket {
   Variant total;
   std::string_view status;
 };
-// Its list row: tab-separated, the sale type shortened, the total "##.00",
-// empty for an empty field.
-std::string OrderListRow(const OrderListTicket& ticket);
+// Its list row's cells: the sale type shortened, the total "##.00", empty
+// for an empty field.
+std::vector<std::string> OrderListRow(const OrderListTicket& ticket);
 
 }  // namespace kelvaro

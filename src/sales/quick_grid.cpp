@@ -42,6 +42,7 @@ bool fraQuick::editGuard() {
 void fraQuick::RefreshQuickSale() {
   const QuietRowChange quiet(flxg);  // the rebuild's own moves of the current cell select no line
   flxg.clear();
+  gridLines.clear();
   flxg.setCols(13);
   flxg.setRows(1);
   const int widths[] = {700, 2800, 1100};
@@ -52,7 +53,9 @@ void fraQuick::RefreshQuickSale() {
     flxg.setColAlignment(c, c == 0 ? 3 : 1);
   }
   for (int c = 3; c < 13; ++c) flxg.setColWidth(c, 0);  // the line's data, out of sight
-  flxg.setRedraw(false);
+  // The lines read whole, then the grid filled with their cells.
+  std::vector<PadGridLine> lines;
+  std::vector<std::vector<std::string>> cells;
   ForEachOrderPadLine(MainDatabase(app()), invoice(), [&](const std::vector<Variant>& line) {
     std::string quantity = line[0].toTextOrEmpty();
     std::string item = line[1].toTextOrEmpty();
@@ -61,11 +64,16 @@ void fraQuick::RefreshQuickSale() {
       if (Val(quantity) == 1) quantity.clear();
     }
     const std::string total = Val(line[2].toTextOrEmpty()) == 0 ? std::string() : Format(line[2], "####.00");
-    std::string row =
-        quantity + '\t' + item + '\t' + total + '\t' + (line[3].isNull() ? std::string() : Format(line[3], "##.00"));
-    for (int c = 4; c <= 10; ++c) row += '\t' + line[c].toTextOrEmpty();
-    flxg.addItem(row);
+    const std::string tax = line[3].isNull() ? std::string() : Format(line[3], "##.00");
+    std::vector<std::string>& row = cells.emplace_back(std::vector<std::string>{quantity, item, total, tax});
+    for (int c = 4; c <= 10; ++c) row.push_back(line[static_cast<std::size_t>(c)].toTextOrEmpty());
+    // Columns 4 to 10: ID2, ID, Parent, Submenu, UnitPrice, SaleType, Edited.
+    lines.push_back({std::move(quantity), std::move(item), static_cast<std::int64_t>(Val(row[5])), row[7],
+                     CellCents(row[8]), row[9], Val(tax) > 0});
   });
+  gridLines = std::move(lines);
+  flxg.setRedraw(false);
+  flxg.addRows(std::move(cells));
   flxg.setRedraw(true);
   if (SalesScreen* sales = LoadedSales(app())) {
     // The 800 x 600 sales screen has no sub total of its own: the pad shows
@@ -84,16 +92,19 @@ void fraQuick::RefreshQuickSale() {
 void fraQuick::flxg_Click() {
   if (Frame2(0).visible() || flxg.rows() <= 1) return;
   const int r = flxg.rowSel();
+  const PadGridLine none;
+  const PadGridLine* row = RowValue(gridLines, r);
+  if (!row) row = &none;  // the header row: an empty selection, as its cells are
   PadLine& line = app().state<SaleInProgress>().pad;
   lblX.setCaption(std::to_string(r));
-  lblQInvoice.setCaption(NumberToText(Val(flxg.textMatrix(r, pad_column::kId))));
+  lblQInvoice.setCaption(NumberToText(static_cast<double>(row->id)));
   lblQUpdate.setCaption("Yes");
-  const std::string quantity = flxg.textMatrix(r, pad_column::kQuantity);
-  line.item = flxg.textMatrix(r, pad_column::kItem);
-  line.lineId = static_cast<std::int64_t>(Val(flxg.textMatrix(r, pad_column::kId)));
-  line.submenu = flxg.textMatrix(r, pad_column::kSubmenu);
-  line.unitPriceCents = CellCents(flxg.textMatrix(r, pad_column::kUnitPrice));
-  line.kind = flxg.textMatrix(r, pad_column::kKind);
+  const std::string quantity = row->quantity;
+  line.item = row->item;
+  line.lineId = row->id;
+  line.submenu = row->submenu;
+  line.unitPriceCents = row->unitPriceCents;
+  line.kind = row->kind;
   const bool child = IsChild(line.item);
   const bool editable = !child && Val(quantity) == 1;
   Shape15.setVisible(editable);
@@ -119,21 +130,23 @@ void fraQuick::cmdGridEdit_Click() {
     app().dialogs().msgBox("Items With Quantity Greater Than 1 Cannot Be Edited.");
     return;
   }
-  const int r = flxg.rowSel();
-  const std::int64_t id = static_cast<std::int64_t>(Val(flxg.textMatrix(r, pad_column::kId)));
+  const PadGridLine none;
+  const PadGridLine* row = RowValue(gridLines, flxg.rowSel());
+  if (!row) row = &none;  // the header row: an empty selection, as its cells are
+  const std::int64_t id = row->id;
   lblQInvoice.setCaption(NumberToText(static_cast<double>(id)));
   lblQUpdate.setCaption("Yes");
   PadLine& line = app().state<SaleInProgress>().pad;
-  line.item = LCase(flxg.textMatrix(r, pad_column::kItem));
+  line.item = LCase(row->item);
   line.optionLineId = id;
   line.modifierLineId = id;
   line.lineId = id;
-  line.submenu = flxg.textMatrix(r, pad_column::kSubmenu);
+  line.submenu = row->submenu;
   line.parentId = line.submenu;
-  line.unitPriceCents = CellCents(flxg.textMatrix(r, pad_column::kUnitPrice));
-  line.kind = flxg.textMatrix(r, pad_column::kKind);
+  line.unitPriceCents = row->unitPriceCents;
+  line.kind = row->kind;
   line.childParentId = id;
-  line.taxed = Val(flxg.textMatrix(r, pad_column::kTax)) > 0;
+  line.taxed = row->taxed;
   if (Trim(line.kind) == "F") openPlainOptions(false);
   if (Trim(line.kind) == "T") openComboOptions(false);
   if (Trim(line.kind) == "P") openPizza(false);
@@ -144,7 +157,8 @@ void fraQuick::cmdGridDelete_Click() {
   SalesScreen* sales = LoadedSales(app());
   if (!sales || !sales->ticketOpen() || lblQUpdate.caption() != "Yes") return;
   const std::int64_t lineId = static_cast<std::int64_t>(Val(lblQInvoice.caption()));
-  const std::string text = flxg.textMatrix(flxg.rowSel(), pad_column::kItem);
+  const PadGridLine* row = RowValue(gridLines, flxg.rowSel());
+  const std::string text = row ? row->item : std::string();
   if (IsChild(text) && text.find(">>") == std::string::npos) {
     app().dialogs().msgBox("Sub-Menu Item Cannot Be Deleted");
     cmdGridClear.press();
@@ -186,7 +200,7 @@ void fraQuick::cmdChangeQnt_Click() {
     return;
   }
   const int r = static_cast<int>(Val(lblX.caption()));
-  if (r >= 1 && r < flxg.rows()) changeQuantity(static_cast<std::int64_t>(Val(flxg.textMatrix(r, pad_column::kId))), *quantity);
+  if (const PadGridLine* row = RowValue(gridLines, r)) changeQuantity(row->id, *quantity);
   app().guard("cmdChangeQnt_Click", [&] {
     RefreshSale(app());
     RefreshQuickSale();

@@ -25,13 +25,6 @@ SlotItem ReadSlot(const fraQuick& pad, int slot, const std::string& kind);
 std::string SlotKind(const fraQuick& pad, int slot);
 
 // What the item line of a unit holds once written.
-// The columns of the order pad's grid by name (ForEachOrderPadLine's
-// fields in their order); the first three are shown.
-namespace pad_column {
-inline constexpr int kQuantity = 0, kItem = 1, kTotal = 2, kTax = 3, kOrderKey = 4, kId = 5, kParent = 6, kSubmenu = 7,
-                     kUnitPrice = 8, kKind = 9, kEdited = 10;
-}  // namespace pad_column
-
 struct WrittenLine {
   std::int64_t id = 0;
   std::string item, parentId, submenu;

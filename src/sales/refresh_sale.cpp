@@ -3,6 +3,7 @@
 
 #include <array>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/database/open_database.h"
@@ -17,24 +18,27 @@ namespace kelvaro {
 namespace {
 
 constexpr int kGridColumns = 19;
+constexpr int kLineColumns = 12;
 constexpr int kSortColumn = 11;  // ID2
 
 }  // namespace
 
-void AddTicketLineRows(Grid& g, Database& db, std::int64_t invoice) {
+std::vector<SaleGridLine> ReadTicketLineRows(Database& db, std::int64_t invoice) {
+  std::vector<SaleGridLine> lines;
   ForEachSaleLine(db, invoice, LineOrder::ById2,
-                  [&](const std::vector<Variant>& line) { g.addItem(SaleLineRow(line)); });
+                  [&](const std::vector<Variant>& line) { lines.push_back(ReadSaleGridLine(line)); });
+  return lines;
 }
 
 void LoadSaleLines(SalesScreen& s) {
   Database& db = MainDatabase(s.app());
   const std::int64_t invoice = static_cast<std::int64_t>(Val(s.txtSInvoice.text()));
-  std::vector<std::string> rows;
+  std::vector<SaleGridLine> lines;
   // No ticket open (tickets are numbered from 1): no line to read.
   if (invoice > 0)
     ForEachSaleLine(db, invoice, LineOrder::ById,
-                    [&](const std::vector<Variant>& line) { rows.push_back(SaleLineRow(line)); });
-  ShowSaleLines(s, rows, kGridColumns, kSortColumn);
+                    [&](const std::vector<Variant>& line) { lines.push_back(ReadSaleGridLine(line)); });
+  ShowSaleLines(s, std::move(lines), kGridColumns, kLineColumns, kSortColumn);
 }
 
 void RefreshSale(SalesScreen& s) {

@@ -13,8 +13,10 @@
 #include <cstdint>
 #include <functional>
 #include <utility>
+#include <vector>
 
 #include "platform/forms/grid.h"
+#include "sales/sale_lines_grid.h"
 
 namespace kelvaro {
 
@@ -36,9 +38,9 @@ class App;
 class Database;
 class SalesScreen;
 
-// Appends the grid rows of an invoice's lines (columns 0 to 11 above) in
+// The grid rows of an invoice's lines (columns 0 to 11 above), typed, in
 // the order of their ID2, as the receipts list them.
-void AddTicketLineRows(Grid& grid, Database& db, std::int64_t invoice);
+std::vector<SaleGridLine> ReadTicketLineRows(Database& db, std::int64_t invoice);
 
 void RefreshSale(App& app);  // on frmCurrentSales
 void RefreshSale(SalesScreen& sales);

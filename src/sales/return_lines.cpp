@@ -38,17 +38,17 @@ void RefreshSaleReturns(SalesScreen& s) {
   ShowSaleTotals(s, std::nullopt);
   const auto invoice = static_cast<std::int64_t>(Val(s.txtSInvoice.text()));
   std::vector<PickerEntry> picker;
-  std::vector<std::string> rows;
+  std::vector<SaleGridLine> lines;
   const bool read = a.guard("RefreshSaleReturns", [&] {
     Database& db = MainDatabase(a);
     picker = ReadItemPicker(a, db);
     ForEachReturnViewLine(db, invoice, [&](const std::vector<Variant>& line) {
-      const std::string mark = line[0].toTextOrEmpty();
-      rows.push_back(mark + '\t' + SaleLineRow(std::vector<Variant>(line.begin() + 1, line.end())));
+      SaleGridLine& l = lines.emplace_back(ReadSaleGridLine(std::vector<Variant>(line.begin() + 1, line.end())));
+      l.mark = line[0].toTextOrEmpty();
     });
   });
   if (read) ShowItemPicker(s, std::move(picker));
-  else rows.clear();
+  else lines.clear();
   Grid& g = s.flxg;
   const QuietRowChange quiet(g);
   g.clear();
@@ -60,18 +60,26 @@ void RefreshSaleReturns(SalesScreen& s) {
     g.setTextMatrix(0, c, kHeaders[c]);
     g.setColAlignment(c, c == 0 ? 3 : 1);
   }
+  // Each row the mark, then the line's cells one to the right.
+  std::vector<std::vector<std::string>> cells;
+  cells.reserve(lines.size());
+  for (const SaleGridLine& l : lines) {
+    std::vector<std::string>& row = cells.emplace_back(1, l.mark);
+    for (std::string& cell : SaleLineCells(l)) row.push_back(std::move(cell));
+  }
+  s.gridLines = std::move(lines);
   g.setRedraw(false);
-  for (const std::string& row : rows) g.addItem(row);
+  g.addRows(std::move(cells));
   g.setRedraw(true);
   g.setCol(0);  // the current cell at the left edge, the mark column in view
   g.setColSel(0);
   std::int64_t total = 0, tax = 0;
   bool marked = false;
-  for (int r = 1; r < g.rows(); ++r) {
-    if (Trim(g.textMatrix(r, sale_column::kReturnMark)) != "X") continue;
+  for (const SaleGridLine& l : s.gridLines) {
+    if (!l.marked()) continue;
     marked = true;
-    total += CellCents(g.textMatrix(r, sale_column::kTotal + sale_column::kReturnShift));
-    tax += CellCents(g.textMatrix(r, sale_column::kTax + sale_column::kReturnShift));
+    total += l.totalCents;
+    tax += l.taxCents;
   }
   if (!marked) return;
   ShowSaleTotals(s, SaleTotals{total, tax});
@@ -85,9 +93,9 @@ void RefreshSaleReturns(App& app) {
 // child line is refused. Without a line ID nothing changes. The ticket's
 // customer stays on the screen for the refund record.
 void SalesScreen::cmdSelectReturn_Click() {
-  const int row = flxg.rowSel();
-  if (row <= 0 || row >= flxg.rows()) return;
-  if (flxg.textMatrix(row, sale_column::kItem + sale_column::kReturnShift).find('>') != std::string::npos) {
+  const SaleGridLine* line = RowValue(gridLines, flxg.rowSel());
+  if (!line) return;
+  if (line->item.find('>') != std::string::npos) {
     app().dialogs().msgBox("Only Menu Items Can Be Selected, NOT Submenu Items.");
     return;
   }

@@ -52,26 +52,39 @@ std::string CentsText(std::int64_t cents, const char* pattern) {
   return Format(Variant(static_cast<double>(cents) / 100.0), pattern);
 }
 
-std::string SaleLineRow(const std::vector<Variant>& line, int filled) {
-  std::string item = Stored(line[0]);
-  if (item.find('>') != std::string::npos) item = LCase(item);
+bool SaleGridLine::marked() const { return Trim(mark) == "X"; }
+
+SaleGridLine ReadSaleGridLine(const std::vector<Variant>& line) {
+  SaleGridLine l;
+  l.item = Stored(line[0]);
+  if (l.item.find('>') != std::string::npos) l.item = LCase(l.item);
+  l.unitPrice = Amount(line[1], "####.00");
+  l.quantity = Stored(line[2]);
+  l.total = Amount(line[3], "####.00");
   const Variant& tax = line[4];
-  const bool untaxed = !tax.isNull() && !tax.isEmpty() && CDbl(tax) == 0;
-  const std::string cells[] = {item,
-                               Amount(line[1], "####.00"),
-                               Stored(line[2]),
-                               Amount(line[3], "####.00"),
-                               untaxed ? "F" : "T",
-                               Amount(tax, "##.00")};
-  std::string row;
+  l.taxed = tax.isNull() || tax.isEmpty() || CDbl(tax) != 0;
+  l.tax = Amount(tax, "##.00");
+  for (auto [field, to] : {std::pair{5, &l.id}, {6, &l.menu}, {7, &l.parent}, {8, &l.parentId}, {9, &l.submenu},
+                           {10, &l.orderKey}})
+    *to = Stored(line[static_cast<std::size_t>(field)]);
+  l.totalCents = CellCents(l.total);
+  l.taxCents = CellCents(l.tax);
+  return l;
+}
+
+std::vector<std::string> SaleLineCells(const SaleGridLine& l, int filled) {
+  const std::string* cells[] = {&l.item, &l.unitPrice, &l.quantity, &l.total, nullptr, &l.tax,
+                                &l.id,   &l.menu,      &l.parent,   &l.parentId, &l.submenu, &l.orderKey};
+  std::vector<std::string> row;
+  row.reserve(static_cast<std::size_t>(filled));
   for (int c = 0; c < filled; ++c) {
-    if (c > 0) row += '\t';
-    row += c < 6 ? cells[c] : Stored(line[static_cast<std::size_t>(c - 1)]);
+    const std::string* cell = cells[c];
+    row.push_back(cell ? *cell : std::string(l.taxed ? "T" : "F"));
   }
   return row;
 }
 
-void ShowSaleLines(SalesScreen& s, const std::vector<std::string>& rows, int cols, int sortCol) {
+void ShowSaleLines(SalesScreen& s, std::vector<SaleGridLine> lines, int cols, int filled, int sortCol) {
   Grid& g = s.flxg;
   const QuietRowChange quiet(g);  // the fill's own moves of the current cell select no line
   g.clear();
@@ -82,18 +95,35 @@ void ShowSaleLines(SalesScreen& s, const std::vector<std::string>& rows, int col
     g.setTextMatrix(0, c, kHeaders[c]);
     g.setColAlignment(c, kLeftCentre);
   }
+  // The lines in the order of the sort column, then the grid from them.
+  std::vector<std::vector<std::string>> cells;
+  cells.reserve(lines.size());
+  std::vector<std::string> keys;
+  keys.reserve(lines.size());
+  for (const SaleGridLine& line : lines) {
+    cells.push_back(SaleLineCells(line, filled));
+    keys.push_back(sortCol < filled ? cells.back()[static_cast<std::size_t>(sortCol)] : std::string());
+  }
+  std::vector<SaleGridLine> sorted;
+  std::vector<std::vector<std::string>> sortedCells;
+  sorted.reserve(lines.size());
+  sortedCells.reserve(lines.size());
+  for (std::size_t i : grid_sort::order(keys, grid_sort::kGenericAscending)) {
+    sorted.push_back(std::move(lines[i]));
+    sortedCells.push_back(std::move(cells[i]));
+  }
+  s.gridLines = std::move(sorted);
   g.setRedraw(false);
-  for (const std::string& row : rows) g.addItem(row);
+  g.addRows(std::move(sortedCells));
   g.setRedraw(true);
   ShowSaleTotals(s, std::nullopt);
-  if (g.rows() < 2) return;
+  if (s.gridLines.empty()) return;
   g.setCol(sortCol);
   g.setColSel(sortCol);
-  g.sort(grid_sort::kGenericAscending);
   std::int64_t total = 0, tax = 0;
-  for (int r = 1; r < g.rows(); ++r) {
-    total += CellCents(g.textMatrix(r, sale_column::kTotal));
-    tax += CellCents(g.textMatrix(r, sale_column::kTax));
+  for (const SaleGridLine& line : s.gridLines) {
+    total += line.totalCents;
+    tax += line.taxCents;
   }
   ShowSaleTotals(s, SaleTotals{total, tax});
 }

@@ -1,6 +1,6 @@
 // The sales screen's line grid as every ticket loader and the line refresh
 // fill it: one row per ticket line, the headings, the widths of the layout,
-// the order on the sort key and the three totals summed from the rows; and
+// the order on the sort key and the three totals summed from the typed lines; and
 // the item picker by business type. Reading and showing are apart, so a
 // caller reads everything first and changes the screen only after.
 //
@@ -23,21 +23,30 @@ class App;
 class Database;
 class SalesScreen;
 
-// The columns of a line row by name. The return view shows its mark in
-// column 0 and the line's columns one to the right (kReturnShift).
-namespace sale_column {
-inline constexpr int kItem = 0, kUnitPrice = 1, kQuantity = 2, kTotal = 3, kTaxed = 4, kTax = 5, kId = 6, kMenu = 7,
-                     kParent = 8, kParentId = 9, kSubmenu = 10, kOrderKey = 11;
-inline constexpr int kReturnMark = 0, kReturnShift = 1;
-}  // namespace sale_column
-
 // The fields of a line as the grid rows need them, in this order.
 inline constexpr const char* kSaleLineFields =
     "Item, UnitPrice, Quantity, Total, Salestax, ID, Menu, Parent, ParentID, Submenu, ID2";
 
-// One grid row of a line (fields in the order of kSaleLineFields), its first
-// `filled` columns given, as tab-separated text.
-std::string SaleLineRow(const std::vector<Variant>& line, int filled = 12);
+// A line row, typed: the texts the grid shows and keeps of it (columns 0
+// to 11 above) and the values the screens work with. A screen keeps its
+// rows in the grid's order beside the grid and reads them, never the cells.
+struct SaleGridLine {
+  std::string item;       // lower case when it holds ">"
+  std::string unitPrice;  // "####.00"
+  std::string quantity;   // as stored
+  std::string total;      // "####.00"
+  bool taxed = true;      // shown "T"; "F" for a line whose tax is 0
+  std::string tax;        // "##.00"
+  std::string id, menu, parent, parentId, submenu, orderKey;  // as stored
+  std::int64_t totalCents = 0, taxCents = 0;                   // of the total and tax shown
+  std::string mark;       // the return view's mark column
+  bool marked() const;    // the mark reads "X": the line is given back
+};
+
+// A line read with the fields of kSaleLineFields, in this order.
+SaleGridLine ReadSaleGridLine(const std::vector<Variant>& line);
+// Its first `filled` cells (columns 0 to 11).
+std::vector<std::string> SaleLineCells(const SaleGridLine& line, int filled = 12);
 
 // A grid cell's amount in cents (a cell that is no number gives 0; one
 // beyond the money range raises "Overflow"), and
@@ -46,10 +55,11 @@ std::int64_t CellCents(const std::string& cell);
 std::string CentsText(std::int64_t cents, const char* pattern);
 
 // The grid of the screen rebuilt with `cols` columns: widths of the layout,
-// the five headings, the rows, sorted ascending on `sortCol` (numbers as
-// numbers, other text as text), then the total, tax and subtotal summed
-// row by row at two decimals ("0" each while there is no row).
-void ShowSaleLines(SalesScreen& sales, const std::vector<std::string>& rows, int cols, int sortCol);
+// the five headings, the lines' first `filled` cells in ascending order of
+// column `sortCol` (numbers as numbers, other text as text; the lines kept
+// beside the grid in that order), then the total, tax and subtotal summed
+// from the lines at two decimals ("0" each while there is no line).
+void ShowSaleLines(SalesScreen& sales, std::vector<SaleGridLine> lines, int cols, int filled, int sortCol);
 
 // The item picker's entries by business type: menu items for a restaurant,
 // the inventory items (without "No Cost") otherwise, in the order stored.

@@ -16,10 +16,12 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/clock_face.h"
 #include "platform/forms/forms.h"
 #include "sales/report_calls.h"
+#include "sales/sale_lines_grid.h"
 #include "sales/sale_in_progress.h"
 
 namespace kelvaro {
@@ -121,6 +123,9 @@ class SalesScreen : public Form {
   OptionButton Option4{smallOnly(), "Option4"};
   OptionButton Option5{smallOnly(), "Option5"};
   Grid flxg{this, "flxg"};
+  // The grid's lines, typed, in its order: data row r is gridLines[r - 1]
+  // (ShowSaleLines and the return view fill both).
+  std::vector<SaleGridLine> gridLines;
   CommandButton cmdUp{wideOnly(), "cmdUp"};
   CommandButton cmdDown{wideOnly(), "cmdDown"};
   // Hidden carriers of the line being entered or edited.

@@ -15,9 +15,16 @@ std::vector<Variant> Line(Variant item, Variant price, Variant qty, Variant tota
   return {item, price, qty, total, tax, Variant(7), Variant(2), Variant(0), Variant(31), Variant("31"), Variant(id2)};
 }
 
+// A row's cells joined at tabs, for the table below.
+std::string Joined(const std::vector<std::string>& cells) {
+  std::string row;
+  for (std::size_t c = 0; c < cells.size(); ++c) row += (c > 0 ? "\t" : "") + cells[c];
+  return row;
+}
+
 // A row: item lower-cased only with ">", money patterns, F for a tax of 0
 // (T for none), the data columns as stored; the void row stops at ParentID.
-TEST(SaleLineRow, CellsOfALine) {
+TEST(SaleLineCells, CellsOfALine) {
   struct Case {
     std::vector<Variant> line;
     int filled;
@@ -29,7 +36,7 @@ TEST(SaleLineRow, CellsOfALine) {
       {Line("Soda", 1234.567, 1, Variant::null(), Variant::null(), "9"), 12, "Soda\t1234.57\t1\t\tT\t\t7\t2\t0\t31\t31\t9"},
       {Line("Soda", 1, 1, 1, 0.08, "9"), 10, "Soda\t1.00\t1\t1.00\tT\t.08\t7\t2\t0\t31"},
   };
-  for (const Case& c : cases) EXPECT_EQ(SaleLineRow(c.line, c.filled), c.row);
+  for (const Case& c : cases) EXPECT_EQ(Joined(SaleLineCells(ReadSaleGridLine(c.line), c.filled)), c.row);
 }
 
 // The order key: numbers as numbers (9 before 9.5 before 10), empty first,
@@ -37,11 +44,14 @@ TEST(SaleLineRow, CellsOfALine) {
 TEST(ShowSaleLines, SortKeyNumbersAsNumbers) {
   SalesShop shop;
   SalesScreen& s = shop.sales();
-  std::vector<std::string> rows;
-  for (const char* key : {"10", "abc", "9.5", "", "9"}) rows.push_back(SaleLineRow(Line(key, 1, 1, 1, 0, key)));
-  ShowSaleLines(s, rows, 19, 11);
+  std::vector<SaleGridLine> lines;
+  for (const char* key : {"10", "abc", "9.5", "", "9"}) lines.push_back(ReadSaleGridLine(Line(key, 1, 1, 1, 0, key)));
+  ShowSaleLines(s, std::move(lines), 19, 12, 11);
   std::vector<std::string> keys;
-  for (int r = 1; r < s.flxg.rows(); ++r) keys.push_back(s.flxg.textMatrix(r, 11));
+  for (int r = 1; r < s.flxg.rows(); ++r) {
+    keys.push_back(s.flxg.textMatrix(r, 11));
+    EXPECT_EQ(RowValue(s.gridLines, r)->orderKey, keys.back());  // the typed line stays with its row
+  }
   EXPECT_EQ(keys, (std::vector<std::string>{"", "9", "9.5", "10", "abc"}));
   EXPECT_EQ(s.lblTotalSales.caption(), "5.00");
 }

@@ -23,8 +23,8 @@ TEST(OrderListRow, CellsOfATicket) {
   };
   for (const Case& c : cases) {
     const OrderListTicket ticket{"12/18/2026", "7:00:00 PM", "9", c.saleType, "Sam", "Ann", c.total, "Paid"};
-    EXPECT_EQ(OrderListRow(ticket), std::string("12/18/2026\t7:00:00 PM\t9\t") + c.shownType + "\tSam\tAnn\t" +
-                                        c.shownTotal + "\tPaid")
+    EXPECT_EQ(OrderListRow(ticket), (std::vector<std::string>{"12/18/2026", "7:00:00 PM", "9", c.shownType, "Sam",
+                                                              "Ann", c.shownTotal, "Paid"}))
         << c.saleType;
   }
 }

@@ -61,6 +61,21 @@ bool descending(int mode) {
 
 }  // namespace
 
+std::vector<std::size_t> grid_sort::order(const std::vector<std::string>& keys, int mode) {
+  std::vector<std::size_t> rows(keys.size());
+  for (std::size_t r = 0; r < rows.size(); ++r) rows[r] = r;
+  if (mode <= kNone || mode > kStringDescending) return rows;
+  std::vector<SortKey> sortKeys;
+  sortKeys.reserve(keys.size());
+  for (const std::string& key : keys) sortKeys.push_back(sortKey(key, mode));
+  const bool down = descending(mode);
+  std::stable_sort(rows.begin(), rows.end(), [&](std::size_t a, std::size_t b) {
+    const int r = compareKeys(sortKeys[a], sortKeys[b]);
+    return down ? r > 0 : r < 0;
+  });
+  return rows;
+}
+
 // ---- Grid ----
 
 Grid::Grid(Form* form, std::string name) : Control(form, std::move(name), ControlKind::Grid) {

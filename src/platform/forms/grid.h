@@ -3,6 +3,10 @@
 // rows added from tab-separated text or as cells, and the sort modes of the original grid.
 #pragma once
 
+#include <cstddef>
+#include <string>
+#include <vector>
+
 #include "platform/forms/control.h"
 
 namespace kelvaro {
@@ -17,7 +21,20 @@ constexpr int kStringNoCaseAscending = 5;
 constexpr int kStringNoCaseDescending = 6;
 constexpr int kStringAscending = 7;
 constexpr int kStringDescending = 8;
+
+// The order (indexes into keys, stable) in which Grid::sort with this mode
+// puts rows whose cells in the sorted column are `keys`: a window that keeps
+// typed values beside its rows sorts them so and fills the grid in that order.
+std::vector<std::size_t> order(const std::vector<std::string>& keys, int mode);
 }  // namespace grid_sort
+
+// The typed value a window keeps beside data row `row` of a grid with one
+// header row (values[row - 1]); none for the header row or past the values.
+template <class T>
+const T* RowValue(const std::vector<T>& values, int row) {
+  if (row < 1 || static_cast<std::size_t>(row) > values.size()) return nullptr;
+  return &values[static_cast<std::size_t>(row - 1)];
+}
 
 class Grid : public Control {
  public:

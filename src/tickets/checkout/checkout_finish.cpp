@@ -126,7 +126,7 @@ void fraReceipt::cmdPrint_Click() {
   if (paying && !Total()) return;
   std::string reprint;
   a.guard("cmdPrint_Click", [&] {
-    LoadReceiptItems(a, flxg, invoice);
+    receiptLines = LoadReceiptItems(a, flxg, invoice);
     Database& db = MainDatabase(a);
     reprint = TicketFieldText(db, invoice, TicketField::Reprint);
     // The receipt's own reads go with the kitchen ticket's mark.
@@ -220,9 +220,8 @@ ReceiptData fraReceipt::gatherReceipt(bool narrow) {
   r.businessAddress = {s.strAddress1, s.strAddress2, s.strAddress3, s.strAddress4};
   r.currency = s.strCurrencySymbol;
   r.retail = Trim(a.state<BusinessType>().strBusinessType) == "Retail";
-  for (int row = 1; row < flxg.rows(); ++row)
-    r.items.push_back({flxg.textMatrix(row, 0), flxg.textMatrix(row, 1), flxg.textMatrix(row, 2),
-                       flxg.textMatrix(row, 3), flxg.textMatrix(row, 4), flxg.textMatrix(row, 5)});
+  for (const SaleGridLine& l : receiptLines)
+    r.items.push_back({l.item, l.unitPrice, l.quantity, l.total, l.taxed ? "T" : "F", l.tax});
   const auto invoice = static_cast<std::int64_t>(Val(r.invoice));
   a.guard("cmdPrint_Click", [&] {
     Database& db = MainDatabase(a);

@@ -10,8 +10,10 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "platform/forms/forms.h"
+#include "sales/sale_lines_grid.h"
 
 namespace kelvaro {
 
@@ -91,8 +93,10 @@ class fraReceipt : public Form {
   Label lblTotal{this, "lblTotal"};
   Label Label10{this, "Label10"};
   Label lblBalance{this, "lblBalance"};
-  // The ticket's lines in receipt order, read by the receipts; never on view.
+  // The ticket's lines in receipt order, never on view; the receipts read
+  // them typed, from receiptLines (row r of the grid is receiptLines[r - 1]).
   Grid flxg{this, "flxg"};
+  std::vector<SaleGridLine> receiptLines;
 
   bool refundMode() const { return caption() == "Invoice Refund"; }
   // Shows a pay method in cboMethod without the reaction of a user's choice.

@@ -65,10 +65,10 @@ void fraCollect::cmdComplete_Click() {
   const bool done = a.guard("cmdComplete_Click", [&] {
     Database& db = MainDatabase(a);
     Database::Transaction tx(db);
-    for (int r = 1; r < flxg.rows(); ++r) {
-      const bool refund = Trim(flxg.textMatrix(r, 3)) == "Refund";
-      MarkCollected(db, refund, flxg.textMatrix(r, 1));
-      if (!refund) CancelWaitingDelivery(db, static_cast<std::int64_t>(LeadingNumber(flxg.textMatrix(r, 1))));
+    for (const TakingsRow& row : takingsRows) {
+      const bool refund = Trim(row.payMethod) == "Refund";
+      MarkCollected(db, refund, row.invoice);
+      if (!refund) CancelWaitingDelivery(db, static_cast<std::int64_t>(LeadingNumber(row.invoice)));
     }
     const DateTime now = a.clock().now();
     const double bank = LeadingNumber(lblBank.caption());
@@ -114,6 +114,7 @@ void fraCollect::resetAfterCloseOut() {
   txtTips.setText("");
   for (Label* empty : {&lblName(0), &lblEmpID(0), &lblTheTotal}) empty->setCaption("");
   LayOutEmptiedTakingsGrid(flxg);
+  takingsRows.clear();
   a.guard("cmdComplete_Click", [&] {
     MainDatabase(a);
     FillEmployeesOnDuty();

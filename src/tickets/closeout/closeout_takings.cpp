@@ -63,12 +63,9 @@ void LoadCloseOutSales(fraCollect& w) {
   // Each row's cells in whole: a stored text holding a tab stays in its cell.
   std::vector<std::vector<std::string>> cells;
   cells.reserve(rows.size());
-  for (TakingsRow& r : rows) {
-    std::vector<std::string>& row = cells.emplace_back();
-    row.reserve(7);
-    for (std::string* cell : {&r.time, &r.invoice, &r.saleType, &r.payMethod, &r.total, &r.collected, &r.delayed})
-      row.push_back(std::move(*cell));
-  }
+  for (const TakingsRow& r : rows)
+    cells.push_back({r.time, r.invoice, r.saleType, r.payMethod, r.total, r.collected, r.delayed});
+  w.takingsRows = std::move(rows);
   w.flxg.addRows(std::move(cells));
   for (int c = 0; c <= 4; ++c) w.flxg.setColAlignment(c, kCentreTop);
   w.flxg.setRedraw(true);

@@ -44,30 +44,31 @@ DayChoice ChoiceOf(fraCollect& w) {
 // tickets of the employee, read through the day index).
 using DayReader = void (*)(Database&, const std::string& date, std::int64_t empId, const TicketRowFn& row);
 
+// Each row's cells; the invoice is in column 1 of both views, the ticket in
+// `ticketColumn`.
 void FillDayView(fraCollect& w, std::span<const GridColumn> columns, DayReader read,
-                 const std::function<std::string(const std::vector<Variant>&)>& line) {
+                 const std::function<std::vector<std::string>(const std::vector<Variant>&)>& line, int ticketColumn) {
   App& a = w.app();
   LayOutGrid(w.flxg2, columns);
+  w.dayRows.clear();
   const DayChoice choice = ChoiceOf(w);
-  std::vector<std::string> lines;
+  std::vector<std::vector<std::string>> cells;
   a.guard("LoadEmployeeDaySales", [&] {
     Database& db = MainDatabase(a);
     if (!choice.day) return;
-    read(db, DateToText(*choice.day), choice.empId, [&](const std::vector<Variant>& v) { lines.push_back(line(v)); });
+    read(db, DateToText(*choice.day), choice.empId, [&](const std::vector<Variant>& v) { cells.push_back(line(v)); });
   });
+  for (const std::vector<std::string>& row : cells) w.dayRows.push_back({row[1], row[static_cast<std::size_t>(ticketColumn)]});
   w.flxg2.setRedraw(false);
-  for (const std::string& l : lines) w.flxg2.addItem(l);
+  w.flxg2.addRows(std::move(cells));
   w.flxg2.setCol(1);
   w.flxg2.setRedraw(true);
 }
 
-std::string Cells(const std::vector<Variant>& v, std::size_t count) {
-  std::string line;
-  for (std::size_t i = 0; i < count; ++i) {
-    if (i > 0) line += '\t';
-    line += v[i].toTextOrEmpty();
-  }
-  return line;
+std::vector<std::string> Cells(const std::vector<Variant>& v, std::size_t count) {
+  std::vector<std::string> cells;
+  for (std::size_t i = 0; i < count; ++i) cells.push_back(v[i].toTextOrEmpty());
+  return cells;
 }
 
 }  // namespace
@@ -75,15 +76,15 @@ std::string Cells(const std::vector<Variant>& v, std::size_t count) {
 void LoadEmployeeDaySales(fraCollect& w) {
   FillDayView(w, kSalesColumns, ForEachEmployeeDayTicket,
               [](const std::vector<Variant>& v) {
-                return v[0].toTextOrEmpty() + '\t' + v[1].toTextOrEmpty() + '\t' +
-                       ShortSaleType(v[2].toTextOrEmpty()) + '\t' + v[3].toTextOrEmpty() + '\t' + MoneyText(v[4]) +
-                       '\t' + v[5].toTextOrEmpty() + '\t' + v[6].toTextOrEmpty() + '\t';
-              });
+                return std::vector<std::string>{v[0].toTextOrEmpty(), v[1].toTextOrEmpty(),
+                                                ShortSaleType(v[2].toTextOrEmpty()), v[3].toTextOrEmpty(),
+                                                MoneyText(v[4]), v[5].toTextOrEmpty(), v[6].toTextOrEmpty()};
+              }, 6);
 }
 
 void LoadDriverDeliverySummary(fraCollect& w) {
   FillDayView(w, kDeliveryColumns, ForEachEmployeeDayDelivery,
-              [](const std::vector<Variant>& v) { return Cells(v, 7) + "\t\t"; });
+              [](const std::vector<Variant>& v) { return Cells(v, 7); }, 0);
 }
 
 void fraCollect::RefillDayView() {
@@ -119,10 +120,10 @@ void fraCollect::cmdDelivery_Click() {
 }
 
 void fraCollect::flxg2_Click() {
-  const int r = flxg2.rowSel();
-  if (flxg2.rows() < 2 || r < 1 || r >= flxg2.rows()) return;
-  lblInvoice.setCaption(NumberToText(LeadingNumber(flxg2.textMatrix(r, 1))));
-  lblTicket.setCaption(flxg2.textMatrix(r, Check1.value() == 1 ? 0 : 6));
+  const DayRow* row = RowValue(dayRows, flxg2.rowSel());
+  if (!row) return;
+  lblInvoice.setCaption(NumberToText(LeadingNumber(row->invoice)));
+  lblTicket.setCaption(row->ticket);
 }
 
 void fraCollect::cmdView_Click() {
@@ -130,11 +131,11 @@ void fraCollect::cmdView_Click() {
 }
 
 void fraCollect::cmdEditInv_Click() {
-  const int r = flxg2.rowSel();
-  if (flxg2.rows() < 2 || r < 1 || r >= flxg2.rows()) return;
+  const DayRow* row = RowValue(dayRows, flxg2.rowSel());
+  if (!row) return;
   SalesScreen* sales = CurrentSales(app());
   if (!sales) return;
-  sales->txtSInvoice.setText(NumberToText(LeadingNumber(flxg2.textMatrix(r, 1))));
+  sales->txtSInvoice.setText(NumberToText(LeadingNumber(row->invoice)));
   sales->cmdSearch.press();
   sales->show();
   unload();
@@ -144,9 +145,9 @@ void fraCollect::cmdEditInv_Click() {
 // Return) or not (pending). Both views give the invoice in column 1.
 void fraCollect::flxg2_DblClick() {
   App& a = app();
-  const int r = flxg2.rowSel();
-  if (flxg2.rows() < 2 || r < 1 || r >= flxg2.rows()) return;
-  const std::string invoice = flxg2.textMatrix(r, 1);
+  const DayRow* row = RowValue(dayRows, flxg2.rowSel());
+  if (!row) return;
+  const std::string invoice = row->invoice;
   std::string collected = "No";
   if (!a.guard("flxg2_DblClick", [&] {
         const std::optional<Variant> stored =

@@ -244,6 +244,8 @@ void fraCollect::Form_Load() {
   });
   LayOutTakingsGrid(flxg);
   LayOutSearchGrid(flxg2);
+  takingsRows.clear();
+  dayRows.clear();
   for (int i = 0; i < 6; ++i) txtCashdrop(i).setText("0");
   txtTotalCashdrop.setText("0");
   SSTab1.setTab(0);
@@ -286,9 +288,7 @@ void fraCollect::cboEmployee_Click() {
 }
 
 void fraCollect::flxg_Click() {
-  const int r = flxg.rowSel();
-  if (flxg.rows() < 2 || r < 1 || r >= flxg.rows()) return;
-  lblInvoiceID.setCaption(flxg.textMatrix(r, 1));
+  if (const TakingsRow* row = RowValue(takingsRows, flxg.rowSel())) lblInvoiceID.setCaption(row->invoice);
 }
 
 void fraCollect::cmdViewSale_Click() {
@@ -298,11 +298,11 @@ void fraCollect::cmdViewSale_Click() {
 // Only a ticket moves; a refund row's number is a refund's, not a ticket's.
 void fraCollect::cmdTransfer_Click() {
   App& a = app();
-  const int r = flxg.rowSel();
-  if (r < 1 || r >= flxg.rows()) return;
-  const auto n = static_cast<std::int64_t>(LeadingNumber(flxg.textMatrix(r, 1)));
+  const TakingsRow* row = RowValue(takingsRows, flxg.rowSel());
+  if (!row) return;
+  const auto n = static_cast<std::int64_t>(LeadingNumber(row->invoice));
   if (n == 0) return;
-  if (Trim(flxg.textMatrix(r, 3)) == "Refund") {
+  if (Trim(row->payMethod) == "Refund") {
     a.dialogs().msgBox("Selected Sale Is A Refund And Cannot Be Transfered.", MsgButtons::OK);
     return;
   }

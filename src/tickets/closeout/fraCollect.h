@@ -7,6 +7,7 @@
 #pragma once
 
 #include "platform/forms/forms.h"
+#include "tickets/closeout/takings.h"
 
 namespace kelvaro {
 
@@ -29,6 +30,7 @@ class fraCollect : public Form {
   Label Label3{this, "Label3"};
   ControlArray<Label> lblEmpID{this, "lblEmpID", 1};
   Grid flxg{this, "flxg"};
+  std::vector<TakingsRow> takingsRows;  // flxg's rows, typed: data row r is takingsRows[r - 1]
   Label lblInvoiceID{this, "lblInvoiceID"};
   CommandButton cmdViewSale{this, "cmdViewSale"};
   CommandButton cmdTransfer{this, "cmdTransfer"};
@@ -64,6 +66,11 @@ class fraCollect : public Form {
   CommandButton cmdAllEmp{this, "cmdAllEmp"};
   Label lblSummary{this, "lblSummary"};
   Grid flxg2{this, "flxg2"};
+  // flxg2's rows, typed, in its order: the invoice and the ticket each names.
+  struct DayRow {
+    std::string invoice, ticket;
+  };
+  std::vector<DayRow> dayRows;
   CommandButton cmdUp{this, "cmdUp"};
   CommandButton cmdDown{this, "cmdDown"};
   UpDown UpDown1{this, "UpDown1"};

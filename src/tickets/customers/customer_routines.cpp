@@ -29,6 +29,7 @@ void FillList(fraCustomers& dir, const std::vector<CustomerEntry>& entries) {
     return;
   }
   ShowEmptyPurchaseGrid(dir.flxg);
+  dir.historyRows.clear();
   dir.Command2.setCaption("Add");
 }
 
@@ -97,9 +98,12 @@ void LoadCustomerHistory(App& app) {
     g.setTextMatrix(0, c, headers[c]);
     g.setColAlignment(c, 1);
   }
+  std::vector<std::vector<std::string>> cells;
+  cells.reserve(tickets.size());
   for (const CustomerTicket& t : tickets)
-    g.addItem(t.date + "\t" + t.invoice + "\t" + t.payMethod + "\t" + t.total + "\t" + t.tax + "\t" + t.discount +
-              "\t" + t.status);
+    cells.push_back({t.date, t.invoice, t.payMethod, t.total, t.tax, t.discount, t.status});
+  g.addRows(std::move(cells));
+  dir.historyRows = tickets;
   g.setRedraw(true);
   if (tickets.empty()) return;
   PurchaseSummary s = SummarisePurchases(tickets, dir.lblCustDate.caption());

@@ -171,7 +171,10 @@ void fraCustomers::Command3_Click() {
   SSTab1.setTab(0);
 }
 
-void fraCustomers::flxg_Click() { lblInvoice.setCaption(flxg.textMatrix(flxg.rowSel(), 1)); }
+void fraCustomers::flxg_Click() {
+  const CustomerTicket* row = RowValue(historyRows, flxg.rowSel());
+  lblInvoice.setCaption(row ? row->invoice : std::string());
+}
 
 void fraCustomers::flxg_DblClick() {
   flxg_Click();

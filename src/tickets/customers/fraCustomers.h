@@ -6,7 +6,10 @@
 // controls by name.
 #pragma once
 
+#include <vector>
+
 #include "platform/forms/forms.h"
+#include "tickets/customers/customer_records.h"
 
 namespace kelvaro {
 
@@ -46,6 +49,7 @@ class fraCustomers : public Form {
   TextBox Text7{this, "Text7"};
   // Tab "Items Purchased"
   Grid flxg{this, "flxg"};
+  std::vector<CustomerTicket> historyRows;  // flxg's rows, typed: data row r is historyRows[r - 1]
   CommandButton Command7{this, "Command7"};
   CommandButton cmdUp{this, "cmdUp"};
   CommandButton cmdDown{this, "cmdDown"};

@@ -78,6 +78,7 @@ void fraCustomers::Command5_Click() {
   lstCustomers.setEnabled(false);
   Command3.setEnabled(false);
   ShowEmptyPurchaseGrid(flxg);
+  historyRows.clear();
 }
 
 void fraCustomers::Command6_Click() {

@@ -136,8 +136,9 @@ void fraDisplay3::cmdRefresh2_Click() {
 
 void fraDisplay3::flxg_RowSelect() {
   const int r = flxg.rowSel();
-  if (r <= 0 || r >= flxg.rows()) return;
-  lblInvoice.setCaption(NumberToText(LeadingNumber(flxg.textMatrix(r, 2))));
+  const OpenOrderRow* row = RowValue(listRows, r);
+  if (!row) return;
+  lblInvoice.setCaption(NumberToText(LeadingNumber(row->receipt)));
   lblRowSel.setCaption(std::to_string(r));
 }
 
@@ -157,7 +158,8 @@ void fraDisplay3::cmdView_Click() {
 void fraDisplay3::Command2_Click() {
   App& a = *app();
   if (flxg.rows() < 2 || caption() != kPendingCaption) return;
-  const std::string n = flxg.textMatrix(flxg.rowSel(), 2);
+  const OpenOrderRow* row = RowValue(listRows, flxg.rowSel());
+  const std::string n = row ? row->receipt : std::string();
   std::optional<std::string> status;
   if (!a.guard("Command2_Click", [&] {
         Database& db = MainDatabase(a);

@@ -8,8 +8,10 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "platform/forms/forms.h"
+#include "sales/pending_list.h"
 
 namespace kelvaro {
 
@@ -28,6 +30,7 @@ class fraDisplay3 : public Form {
   CommandButton cmdPrint{this, "cmdPrint"};
   CommandButton cmdDelayed{this, "cmdDelayed"};
   Grid flxg{this, "flxg"};
+  std::vector<OpenOrderRow> listRows;       // flxg's rows, typed: data row r is listRows[r - 1]
   CommandButton cmdUp{this, "cmdUp"};
   CommandButton cmdDown{this, "cmdDown"};
   Shape Shape1{this, "Shape1"};

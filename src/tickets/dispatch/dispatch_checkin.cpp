@@ -77,13 +77,15 @@ void fraDispatch::cmdDelRefresh_Click() {
     ++c;
   }
   const std::optional<DateTime> day = ParseDateTime(Trim(lblDelDate.caption()));
+  deliveryRows.clear();
   if (!day) return;
-  std::vector<LoggedDelivery> log;
-  if (!a.guard("cmdDelRefresh_Click", [&] { log = DeliveryLog(MainDatabase(a), DayNumber(*day)); })) return;
+  if (!a.guard("cmdDelRefresh_Click", [&] { deliveryRows = DeliveryLog(MainDatabase(a), DayNumber(*day)); })) return;
+  std::vector<std::vector<std::string>> cells;
+  cells.reserve(deliveryRows.size());
+  for (const LoggedDelivery& d : deliveryRows)
+    cells.push_back({d.ticket, d.id, d.time, d.delOut, d.wait, d.delIn, d.delTime, d.employee});
   flxg2.setRedraw(false);
-  for (const LoggedDelivery& d : log)
-    flxg2.addItem(d.ticket + '\t' + d.id + '\t' + d.time + '\t' + d.delOut + '\t' + d.wait + '\t' + d.delIn + '\t' +
-                  d.delTime + '\t' + d.employee);
+  flxg2.addRows(std::move(cells));
   flxg2.setRedraw(true);
 }
 

@@ -56,7 +56,7 @@ void RegisterDispatchForms(FormRegistry& registry) {
         [](App& a) -> OpenOrdersList {
           auto* orders = LoadedWindow<fraDisplay3>(a, "fraDisplay3");
           if (!orders) return {};
-          return {&orders->flxg, orders->lblUser.caption()};
+          return {&orders->flxg, orders->lblUser.caption(), &orders->listRows};
         },
         [](App& a) {
           if (auto* view = LoadedWindow<fraDeliveryView>(a, "fraDeliveryView")) view->cmdClose.setVisible(true);

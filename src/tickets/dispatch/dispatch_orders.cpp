@@ -45,22 +45,7 @@ void SetUpGrid(Grid& grid, int cols, std::initializer_list<Column> visible) {
   }
 }
 
-std::string Joined(std::initializer_list<std::string> cells) {
-  std::string line;
-  bool first = true;
-  for (const std::string& cell : cells) {
-    if (!first) line += '\t';
-    line += cell;
-    first = false;
-  }
-  return line;
-}
-
-std::int64_t InvoiceIn(const Grid& grid, int row) {
-  return static_cast<std::int64_t>(std::floor(Val(grid.textMatrix(row, 5))));
-}
-
-bool Marked(const Grid& grid, int row) { return UCase(Trim(grid.textMatrix(row, 0))) == "X"; }
+bool Marked(const WaitingOrder& o) { return UCase(Trim(o.selected)) == "X"; }
 
 }  // namespace
 
@@ -84,16 +69,19 @@ void fraDispatch::cmdRefresh_Click() {
              {"Elapsed", 1900, kCentreTop},
              {"Address", 8500, kLeftCentre}});
   // Highest ticket number first, as numbers; sorted before the grid takes them.
-  std::vector<std::pair<double, const WaitingOrder*>> byTicket;
-  for (const WaitingOrder& o : orders) byTicket.emplace_back(Val(o.ticket), &o);
+  std::vector<std::pair<double, std::size_t>> byTicket;
+  for (std::size_t i = 0; i < orders.size(); ++i) byTicket.emplace_back(Val(orders[i].ticket), i);
   std::stable_sort(byTicket.begin(), byTicket.end(), [](const auto& x, const auto& y) { return x.first > y.first; });
   MomentReader moment;
-  flxg.setRedraw(false);
-  for (const auto& [number, order] : byTicket) {
-    const WaitingOrder& o = *order;
-    flxg.addItem(Joined({o.selected, o.ticket, o.time, ElapsedText(moment(o.date, o.time), now, ""), o.address,
-                         std::to_string(o.id), o.delivered, ""}));
+  std::vector<std::vector<std::string>> orderCells;
+  orderRows.clear();
+  for (const auto& [number, i] : byTicket) {
+    const WaitingOrder& o = orderRows.emplace_back(std::move(orders[i]));
+    orderCells.push_back({o.selected, o.ticket, o.time, ElapsedText(moment(o.date, o.time), now, ""), o.address,
+                          std::to_string(o.id), o.delivered, ""});
   }
+  flxg.setRedraw(false);
+  flxg.addRows(std::move(orderCells));
   flxg.setRedraw(true);
   flxg.onRowColChange = std::move(rowChange);
 
@@ -103,23 +91,23 @@ void fraDispatch::cmdRefresh_Click() {
              {"Time OUT", 1800, kCentreTop},
              {"Driver", 6200, kLeftCentre},
              {"Driver Ph. #", 3400, kLeftCentre}});
-  auto cells = [](const DriverRow& d) {
-    return Joined({d.status, d.timeIn, d.timeOut, d.employee, d.phone, d.order, d.empId});
-  };
   // Drivers who are in, lowest place first; then those out on a run.
-  std::vector<DriverRow> in;
+  driverRows.clear();
   for (const DriverRow& d : drivers)
-    if (!d.timeInNull && Trim(d.timeIn) != kNoTime) in.push_back(d);
-  std::stable_sort(in.begin(), in.end(),
+    if (!d.timeInNull && Trim(d.timeIn) != kNoTime) driverRows.push_back(d);
+  std::stable_sort(driverRows.begin(), driverRows.end(),
                    [](const DriverRow& x, const DriverRow& y) { return Val(x.order) < Val(y.order); });
-  flxgDriver.setRedraw(false);
-  for (const DriverRow& d : in) flxgDriver.addItem(cells(d));
   for (const DriverRow& d : drivers)
-    if (!d.timeInNull && Trim(d.timeIn) == kNoTime) flxgDriver.addItem(cells(d));
+    if (!d.timeInNull && Trim(d.timeIn) == kNoTime) driverRows.push_back(d);
+  std::vector<std::vector<std::string>> driverCells;
+  for (const DriverRow& d : driverRows)
+    driverCells.push_back({d.status, d.timeIn, d.timeOut, d.employee, d.phone, d.order, d.empId});
+  flxgDriver.setRedraw(false);
+  flxgDriver.addRows(std::move(driverCells));
   flxgDriver.setRedraw(true);
-  const bool next = read && flxgDriver.rows() > 1 && Trim(flxgDriver.textMatrix(1, 0)) == "IN";
-  lblNextD.setCaption(next ? Trim(flxgDriver.textMatrix(1, 3)) : "");
-  lblNextEmpid.setCaption(next ? flxgDriver.textMatrix(1, 6) : "");
+  const bool next = read && !driverRows.empty() && Trim(driverRows.front().status) == "IN";
+  lblNextD.setCaption(next ? Trim(driverRows.front().employee) : "");
+  lblNextEmpid.setCaption(next ? driverRows.front().empId : "");
 }
 
 void fraDispatch::cmdSelect_Click() {
@@ -128,9 +116,9 @@ void fraDispatch::cmdSelect_Click() {
     a.dialogs().msgBox("Driver Must Be Logged In To Selected/Dispatch Orders");
     return;
   }
-  const int r = flxg.rowSel();
-  if (r <= 0) return;
-  const std::int64_t invoice = InvoiceIn(flxg, r);
+  const WaitingOrder* order = RowValue(orderRows, flxg.rowSel());
+  if (!order) return;
+  const std::int64_t invoice = order->id;
   if (!a.guard("cmdSelect_Click", [&] { ToggleMark(MainDatabase(a), invoice); })) return;
   cmdRefresh.press();
   cmdRow.press();
@@ -139,7 +127,7 @@ void fraDispatch::cmdSelect_Click() {
 void fraDispatch::cmdCancel_Click() {
   App& a = *app();
   std::vector<std::int64_t> listed;
-  for (int r = 1; r < flxg.rows(); ++r) listed.push_back(InvoiceIn(flxg, r));
+  for (const WaitingOrder& o : orderRows) listed.push_back(o.id);
   const bool done = a.guard("cmdCancel_Click", [&] {
     Database& db = MainDatabase(a);
     Database::Transaction tx(db);
@@ -160,8 +148,8 @@ void fraDispatch::cmdDispatch_Click() {
   }
   if (flxg.rowSel() <= 0) return;
   std::vector<std::int64_t> marked;
-  for (int r = 1; r < flxg.rows(); ++r)
-    if (Marked(flxg, r)) marked.push_back(InvoiceIn(flxg, r));
+  for (const WaitingOrder& o : orderRows)
+    if (Marked(o)) marked.push_back(o.id);
   if (marked.empty()) {
     a.dialogs().msgBox("Please Select Sale Items To Proceed With Dispatch");
     return;
@@ -195,11 +183,11 @@ void fraDispatch::cmdDispatch_Click() {
 }
 
 void fraDispatch::cmdEdit_Click() {
-  const int r = flxg.rowSel();
-  if (r <= 0) return;
+  const WaitingOrder* order = RowValue(orderRows, flxg.rowSel());
+  if (!order) return;
   SalesScreen* sales = CurrentSales(*app());
   if (!sales) return;
-  sales->txtSInvoice.setText(std::to_string(InvoiceIn(flxg, r)));
+  sales->txtSInvoice.setText(std::to_string(order->id));
   sales->cmdSearch.press();
   sales->show();
 }

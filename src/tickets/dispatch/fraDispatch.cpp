@@ -18,9 +18,9 @@ namespace kelvaro {
 
 namespace {
 
-// A list's invoice cell as plain digits; 0 when it holds no number.
-std::string InvoiceOf(const Grid& grid, int row, int col) {
-  return std::to_string(static_cast<std::int64_t>(std::floor(Val(grid.textMatrix(row, col)))));
+// A row's invoice as plain digits; 0 when there is no row or no number.
+std::string InvoiceOf(const std::string& invoice) {
+  return std::to_string(static_cast<std::int64_t>(std::floor(Val(invoice))));
 }
 
 // The closing refused while a driver is logged in leaves every window as it
@@ -118,14 +118,16 @@ void fraDispatch::SSTab1_Click() {
 void fraDispatch::flxg_Click() {
   const int r = flxg.rowSel();
   if (r <= 0) return;
-  lblInvoice.setCaption(InvoiceOf(flxg, r, 5));
+  const WaitingOrder* order = RowValue(orderRows, r);
+  lblInvoice.setCaption(order ? std::to_string(order->id) : "0");
   lblRow.setCaption(std::to_string(r));
 }
 
 void fraDispatch::flxg2_Click() {
   const int r = flxg2.rowSel();
   if (r <= 0) return;
-  lblDelInvoice.setCaption(InvoiceOf(flxg2, r, 1));
+  const LoggedDelivery* row = RowValue(deliveryRows, r);
+  lblDelInvoice.setCaption(InvoiceOf(row ? row->id : std::string()));
 }
 
 void fraDispatch::moveRow(Grid& grid, bool up, bool orderList) {

@@ -13,8 +13,11 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "platform/forms/forms.h"
+#include "sales/ticket_records.h"
+#include "tickets/dispatch/dispatch_records.h"
 
 namespace kelvaro {
 
@@ -27,6 +30,7 @@ class fraDispatch : public Form {
   Label lblDate{this, "lblDate"};
   Label lblClock{this, "lblClock"};
   Grid flxg{this, "flxg"};
+  std::vector<WaitingOrder> orderRows;  // flxg's rows, typed: data row r is orderRows[r - 1]
   CommandButton cmdUp1{this, "cmdUp1"};
   CommandButton cmdDown1{this, "cmdDown1"};
   CommandButton cmdCancel{this, "cmdCancel"};
@@ -40,6 +44,7 @@ class fraDispatch : public Form {
   Label lblDate2{this, "lblDate2"};
   Label lblClock2{this, "lblClock2"};
   Grid flxgDriver{this, "flxgDriver"};
+  std::vector<DriverRow> driverRows;  // flxgDriver's rows in its order
   CommandButton cmdUp2{this, "cmdUp2"};
   CommandButton cmdDown2{this, "cmdDown2"};
   TextBox txtIn{this, "txtIn"};
@@ -52,6 +57,7 @@ class fraDispatch : public Form {
   Label lblDelDate{this, "lblDelDate"};
   CommandButton cmdDelView{this, "cmdDelView"};
   Grid flxg2{this, "flxg2"};
+  std::vector<LoggedDelivery> deliveryRows;  // flxg2's rows in its order
   CommandButton cmdUp3{this, "cmdUp3"};
   CommandButton cmdDown3{this, "cmdDown3"};
   CommandButton cmdDelRefresh{this, "cmdDelRefresh"};

@@ -3,6 +3,8 @@
 
 #include <cmath>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "core/database/open_database.h"
 #include "platform/app/app.h"
@@ -10,8 +12,11 @@
 #include "platform/value/numbers.h"
 #include "platform/value/text.h"
 #include "sales/ticket_lines.h"
+#include "sales/sale_lines_grid.h"
 #include "sales/ticket_records.h"
+#include "tickets/delayed/fraDisplay3.h"
 #include "tickets/dispatch/fraDeliveryView.h"
+#include "tickets/dispatch/fraDispatch.h"
 
 namespace kelvaro {
 
@@ -46,14 +51,14 @@ constexpr ViewSource kSources[] = {
 
 // The open-orders list's row named by its lblRowSel is not "Pending".
 bool OffersClose(App& app) {
-  Form* orders = app.forms().find("fraDisplay3");
+  const auto* orders = app.forms().find<fraDisplay3>();
   if (!orders) return false;
-  const auto& list = orders->control<Grid>("flxg");
-  const std::string row = Trim(orders->control("lblRowSel").get("Caption").toTextOrEmpty());
+  const std::string row = Trim(orders->lblRowSel.caption());
   if (row.empty() || !IsNumeric(Variant(row))) return false;
   const double r = CDbl(Variant(row));
-  if (r < 1 || r >= list.rows() || r != std::floor(r)) return false;
-  return Trim(list.textMatrix(static_cast<int>(r), 7)) != "Pending";
+  if (r < 1 || r >= orders->flxg.rows() || r != std::floor(r)) return false;
+  const OpenOrderRow* listed = RowValue(orders->listRows, static_cast<int>(r));
+  return listed && Trim(listed->status) != "Pending";
 }
 
 constexpr int kLeftCentre = 1;
@@ -81,10 +86,8 @@ void Fill(App& app, const ViewSource& source) {
     if (source.ticket == TicketFrom::Receipt) ticket = TicketFieldText(db, invoice, TicketField::Ticket);
   });
   if (source.ticket == TicketFrom::OrderListColumn) {
-    if (Form* dispatch = app.forms().find("fraDispatch")) {
-      auto& orders = dispatch->control<Grid>("flxg");
-      ticket = orders.textMatrix(orders.rowSel(), 1);
-    }
+    if (const auto* dispatch = app.forms().find<fraDispatch>())
+      if (const WaitingOrder* order = RowValue(dispatch->orderRows, dispatch->flxg.rowSel())) ticket = order->ticket;
   } else if (source.ticket == TicketFrom::CloseOutLabel) {
     ticket = Caption(app, "fraCollect", "lblTicket");
   }
@@ -99,26 +102,42 @@ void Fill(App& app, const ViewSource& source) {
     g.setTextMatrix(0, c, header);
     g.setColAlignment(c++, kLeftCentre);
   }
-  g.setRedraw(false);
+  // The lines typed, in the order of their ID2 (numbers as numbers), the
+  // grid filled in that order and the sums taken from them.
+  struct ViewLine {
+    std::vector<std::string> cells;  // Item, Qnty, Total, Salestax, ID2
+    std::int64_t totalCents = 0, taxCents = 0;
+  };
+  std::vector<ViewLine> typed;
+  std::vector<std::string> keys;
   for (const std::vector<Variant>& line : lines) {
     std::string item = line[0].toTextOrEmpty();
     if (item.find('>') != std::string::npos) item = LCase(item);
-    g.addItem(item + '\t' + line[1].toTextOrEmpty() + '\t' + Money(line[2], "####.00") + '\t' +
-              Money(line[3], "##.00") + '\t' + line[4].toTextOrEmpty());
+    ViewLine& v = typed.emplace_back();
+    v.cells = {item, line[1].toTextOrEmpty(), Money(line[2], "####.00"), Money(line[3], "##.00"),
+               line[4].toTextOrEmpty()};
+    v.totalCents = CellCents(v.cells[2]);
+    v.taxCents = CellCents(v.cells[3]);
+    keys.push_back(v.cells[4]);
   }
+  std::vector<std::vector<std::string>> cells;
+  std::int64_t total = 0, tax = 0;
+  for (std::size_t i : grid_sort::order(keys, typed.size() > 1 ? grid_sort::kGenericAscending : grid_sort::kNone)) {
+    total += typed[i].totalCents;
+    tax += typed[i].taxCents;
+    cells.push_back(std::move(typed[i].cells));
+  }
+  g.setRedraw(false);
+  g.addRows(std::move(cells));
   g.setRedraw(true);
-  if (g.rows() > 2) {
+  if (typed.size() > 1) {
     g.setCol(4);
     g.setColSel(4);
-    g.sort(grid_sort::kGenericAscending);
   }
-  double total = 0, tax = 0;
-  for (int r = 1; r < g.rows(); ++r) {
-    if (IsNumeric(Variant(g.textMatrix(r, 2)))) total += Val(g.textMatrix(r, 2));
-    if (IsNumeric(Variant(g.textMatrix(r, 3)))) tax += Val(g.textMatrix(r, 3));
-    view.lblTotalSales.setCaption(Format(Variant(total), "####.00"));
-    view.lblTotalTax.setCaption(Format(Variant(tax), "####.00"));
-    view.lblSubTotal.setCaption(Format(Variant(total - tax), "##.00"));
+  if (!typed.empty()) {
+    view.lblTotalSales.setCaption(CentsText(total, "####.00"));
+    view.lblTotalTax.setCaption(CentsText(tax, "####.00"));
+    view.lblSubTotal.setCaption(CentsText(total - tax, "##.00"));
   }
   if (source.ticket == TicketFrom::Hidden) {
     view.lblTicket.setVisible(false);

@@ -3,6 +3,8 @@
 #include "tickets/receipts/receipt_printing.h"
 
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "core/database/open_database.h"
 #include "core/settings.h"
@@ -33,15 +35,20 @@ struct DrawerReport {
 
 }  // namespace
 
-void LoadReceiptItems(App& app, Grid& grid, std::int64_t invoice) {
+std::vector<SaleGridLine> LoadReceiptItems(App& app, Grid& grid, std::int64_t invoice) {
+  std::vector<SaleGridLine> lines = ReadTicketLineRows(MainDatabase(app), invoice);
   grid.clear();
   grid.setCols(kReceiptGridColumns);
   grid.setRows(1);
   for (int c = 0; c < 5; ++c) grid.setTextMatrix(0, c, kReceiptHeaders[c]);
   for (int c = 1; c < 5; ++c) grid.setColAlignment(c, 1);
+  std::vector<std::vector<std::string>> cells;
+  cells.reserve(lines.size());
+  for (const SaleGridLine& line : lines) cells.push_back(SaleLineCells(line));
   grid.setRedraw(false);
-  AddTicketLineRows(grid, MainDatabase(app), invoice);
+  grid.addRows(std::move(cells));
   grid.setRedraw(true);
+  return lines;
 }
 
 bool SelectPrinter(App& app, std::string_view name) {

@@ -5,6 +5,9 @@
 
 #include <cstdint>
 #include <string_view>
+#include <vector>
+
+#include "sales/sale_lines_grid.h"
 
 namespace kelvaro {
 
@@ -14,8 +17,8 @@ class Grid;
 
 // Rebuilds the grid from the ticket's lines: a header row (Item, Item Price,
 // Quantity, Total, Taxed), 19 columns, one row per line, child lines after
-// their parent.
-void LoadReceiptItems(App& app, Grid& grid, std::int64_t invoice);
+// their parent; the lines typed, in the grid's order.
+std::vector<SaleGridLine> LoadReceiptItems(App& app, Grid& grid, std::int64_t invoice);
 // Its read asked for ahead (Prefetch).
 void PrefetchReceiptItems(Database& db, std::int64_t invoice);
 

@@ -4,6 +4,7 @@
 // Then Bill Later: the name typed into the bill-later window, PAY LATER.
 // With the number pad on, check-out stays modal after the pad closes.
 #include <QLineEdit>
+#include <QTableView>
 #include <QWindow>
 
 #include "core/input/fraNumpad.h"
@@ -71,6 +72,27 @@ TEST_F(ReceiptUi, CashSalePaidAndPrinted) {
   EXPECT_NE(printed.find("Ticket # 1"), std::string::npos);
   EXPECT_EQ(sales.txtSInvoice.text(), "");
   EXPECT_TRUE(sales.enabled());
+}
+
+// A menu item whose name holds a tab is drawn in its own cell of the sales
+// screen's grid, its price, quantity and total beside it, and check-out
+// charges what the lines add up to.
+TEST_F(ReceiptUi, NameWithATabDrawnInItsCells) {
+  db().execute("UPDATE tblplates SET plate = ? WHERE id = 5", {Variant(std::string("Soda\tLarge"))});
+  fraQuick* pad = nullptr;
+  SalesScreen& sales = ringUp(pad);
+  click(pad->cmdComplete);
+  settle();
+  const QAbstractItemModel* lines = widget<QTableView>(sales.flxg)->model();
+  ASSERT_EQ(lines->rowCount(), 2);
+  EXPECT_EQ(lines->index(0, 0).data().toString(), "SODA\tLARGE");
+  EXPECT_EQ(lines->index(0, 1).data().toString(), "2.00");
+  EXPECT_EQ(lines->index(0, 3).data().toString(), "2.20");
+  EXPECT_EQ(lines->index(0, 4).data().toString(), "T");
+  EXPECT_EQ(sales.lblTotalSales.caption(), "4.40");
+  fraReceipt* r = app().forms().find<fraReceipt>();
+  ASSERT_NE(r, nullptr);
+  EXPECT_EQ(r->lblTotal.caption(), "4.40");
 }
 
 // Cash Tendered tapped with the number pad on, 50, OK: check-out takes the
