@@ -41,12 +41,11 @@ bool isGraphic(ControlKind kind) {
 QString captionOf(const Control& control) {
   switch (control.kind()) {
     case ControlKind::Label:
-      return qs(control.get("Caption").toTextOrEmpty()).replace("\r\n", "\n");
     case ControlKind::CommandButton:
     case ControlKind::CheckBox:
     case ControlKind::OptionButton:
     case ControlKind::Frame:
-      return withoutAccessKeys(control.get("Caption").toTextOrEmpty()).replace("\r\n", "\n");
+      return shownCaption(control, control.get("Caption").toTextOrEmpty()).replace("\r\n", "\n");
     default:
       return {};
   }
