@@ -9,6 +9,7 @@
 #include "sales/fraSaleType.h"
 #include "sales/sales_screen.h"
 #include "shell/menu/fraMenu.h"
+#include "ui/windows/dine_in_sale.h"
 #include "ui/windows/shop_windows.h"
 
 namespace kelvaro::ui::testing {
@@ -86,15 +87,9 @@ TEST_F(AccessKeysUi, ItemButtonShowsItsAmpersand) {
   db().execute(
       "INSERT INTO tblplates (id, plate, price, Tax, cost, quick, menuID, Menu) VALUES (5, 'Fish &Chips', 9, 'T', 2, "
       "'Meals', '1', 'Main')");
-  SalesScreen& sales = show<fraSales2>();
-  click(sales.cmdMgr);
-  click(sales.cmdNewSale);
-  fraSaleType& chooser = app().forms().get<fraSaleType>();
-  click(chooser.cmdDine);
-  click(chooser.Command1);
-  settle();
-  fraQuick* pad = app().forms().find<fraQuick>();
+  fraQuick* pad = StartDineInSale(*this);
   ASSERT_NE(pad, nullptr);
+  SalesScreen& sales = app().forms().get<fraSales2>();
   auto* button = widget<QPushButton>(pad->cmdItem(1));
   ASSERT_NE(button, nullptr);
   EXPECT_EQ(button->text(), "FISH &&CHIPS");

@@ -111,7 +111,8 @@ const Case kCases[] = {
        }
        ShopFrontEnd::settle();
        auto* search = shop.app().forms().find<fraInvoiceSearch>();
-       if (search == nullptr) return nullptr;
+       // A window manager maps the window a moment later; clicks before that go nowhere.
+       if (search == nullptr || !QTest::qWaitForWindowExposed(shop.window(*search))) return nullptr;
        shop.click(search->cmdInvoice);
        shop.type(search->txtSearch, "7");
        shop.click(search->cmdSearch);
