@@ -98,7 +98,7 @@ QAction* MenuBarView::addItem(QMenu* into, Menu& item, ActionMap& actions) {
 // matches them among the form's keys.
 void MenuBarView::syncAction(QAction* action, const Menu& item) const {
   if (!isSeparator(item)) {
-    QString text = qs(item.caption());
+    QString text = mnemonicCaption(item, item.caption());
     if (!item.shortcut().empty()) text += '\t' + qs(item.shortcut());
     action->setText(text);
     if (action->menu() != nullptr) action->menu()->setTitle(text);

@@ -29,6 +29,14 @@ QString withoutAccessKeys(std::string_view caption) {
   return result;
 }
 
+QString mnemonicCaption(const Control& control, std::string_view caption) {
+  return control.accessKeys() ? qs(caption) : qs(caption).replace('&', "&&");
+}
+
+QString shownCaption(const Control& control, std::string_view caption) {
+  return control.accessKeys() ? withoutAccessKeys(caption) : qs(caption);
+}
+
 QString messageText(std::string_view text) {
   QString result = qs(text);
   result.replace("\r\n", "\n");

@@ -27,6 +27,13 @@ QFont qfont(const Font& font, const Scale& scale);
 // "Fish && Chips" -> "Fish & Chips" (for widgets without mnemonics).
 QString withoutAccessKeys(std::string_view caption);
 
+// A control's caption in Qt's reading of "&": as written where the control's
+// "&" marks access keys (Control::accessKeys), each "&" doubled where its
+// caption shows data, so that "Bob & Sue's" shows as written.
+QString mnemonicCaption(const Control& control, std::string_view caption);
+// The text such a caption shows, access keys taken out.
+QString shownCaption(const Control& control, std::string_view caption);
+
 // A command button whose caption is too wide for the style's margins shows
 // it in the whole face, this many pixels from the edge, wrapped at words
 // when the height holds more lines, as the original's buttons did.

@@ -7,6 +7,6 @@ namespace kelvaro {
 
 fraKeyboard2::fraKeyboard2() : KeyboardForm("fraKeyboard2") { txtView.setPasswordChar("*"); }
 
-void fraKeyboard2::showReference(std::string_view text) { lblView.setCaption(MaskedText(text)); }
+std::string fraKeyboard2::referenceText(std::string_view text) const { return MaskedText(text); }
 
 }  // namespace kelvaro

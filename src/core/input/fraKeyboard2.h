@@ -10,7 +10,9 @@ namespace kelvaro {
 class fraKeyboard2 : public KeyboardForm {
  public:
   fraKeyboard2();
-  void showReference(std::string_view text) override;
+
+ protected:
+  std::string referenceText(std::string_view text) const override;
 };
 
 }  // namespace kelvaro

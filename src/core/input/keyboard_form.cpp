@@ -85,6 +85,7 @@ KeyboardForm::KeyboardForm(std::string name) : Form(std::move(name)) {
   lblView.setBackColor(colors::kBlack);
   lblView.setForeColor(kLightGreen);
   lblView.setFont(Font{"Courier New", 9.75});
+  lblView.setVisible(false);  // until a caller's text is put there
   cmdCancel.setCaption("Clear");  // the words its picture shows
   cmdCancel.move(kMargin + cell(5), bottom, cell(3) - kGap, kKey);
   cmdCancel.onClick = [this] { cmdCancel_Click(); };
@@ -94,6 +95,11 @@ KeyboardForm::KeyboardForm(std::string name) : Form(std::move(name)) {
 }
 
 void KeyboardForm::Form_Load() { CentreOnScreen(*this); }
+
+void KeyboardForm::showReference(std::string_view text) {
+  lblView.setCaption(referenceText(text));
+  lblView.setVisible(!lblView.caption().empty());
+}
 
 // Every character key appends at the end, wherever the caret stands.
 void KeyboardForm::appendKey_Click(const std::string& text) { txtView.setText(txtView.text() + text); }

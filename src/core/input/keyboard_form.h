@@ -27,8 +27,9 @@ class KeyboardForm : public Form {
   CommandButton cmdCancel{this, "cmdCancel"};
   CommandButton cmdExit{this, "cmdExit"};
 
-  // The reference label takes the caller's text as this keyboard shows it.
-  virtual void showReference(std::string_view text) { lblView.setCaption(std::string(text)); }
+  // The reference label takes the caller's text as this keyboard shows it,
+  // and shows only while it holds some: empty, it would be a black square.
+  void showReference(std::string_view text);
 
   void appendKey_Click(const std::string& text);
   void cmdSpace_Click();
@@ -39,6 +40,7 @@ class KeyboardForm : public Form {
 
  protected:
   explicit KeyboardForm(std::string name);
+  virtual std::string referenceText(std::string_view text) const { return std::string(text); }
   void Form_Load() override;
 };
 

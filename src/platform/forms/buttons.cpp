@@ -21,6 +21,7 @@ void CommandButton::press() {
 }
 
 char CommandButton::accessKey() const {
+  if (!accessKeys()) return 0;  // a caption that shows data has none
   const std::string& c = p_.caption;
   for (std::size_t i = 0; i + 1 < c.size(); ++i) {
     if (c[i] != '&') continue;

@@ -27,7 +27,7 @@ class CommandButton : public Control {
   void setStyle(int v);
   const std::string& picture() const { return p_.picture; }
   void setPicture(std::string v);
-  char accessKey() const;  // the upper-case letter after "&", 0 when none
+  char accessKey() const;  // the upper-case letter after "&", 0 when none or the caption shows data
 
   std::string_view defaultProperty() const override { return "Value"; }
 

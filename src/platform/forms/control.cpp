@@ -203,6 +203,7 @@ void Control::copyDesign(const Control& from) {
   height_ = from.height_;
   backColor_ = from.backColor_;
   foreColor_ = from.foreColor_;
+  accessKeys_ = from.accessKeys_;
   font_ = from.font_;
   tabStop_ = from.tabStop_;
   tag_ = from.tag_;

@@ -104,6 +104,12 @@ class Control {
   // The text shown while the mouse pointer rests on the control.
   const std::string& toolTipText() const { return toolTipText_; }
   void setToolTipText(std::string v);
+  // Whether "&" in the control's captions marks an access key (the letter
+  // after it underlined, "&&" a literal "&"), as in the window's own texts
+  // ("No. of &Guests", "Bill Late&R"), or shows as written, as in a caption
+  // that shows data (a shop named "Bob & Sue's", an item, a customer). The
+  // caption the control is designed with decides, when its window loads.
+  bool accessKeys() const { return accessKeys_; }
 
   // Visible itself, through every container, on the current tab of a tab control.
   bool isShowing() const;
@@ -225,6 +231,7 @@ class Control {
   bool tabStop_ = true;
   std::string tag_;
   std::string toolTipText_;
+  bool accessKeys_ = false;
 };
 
 // Helpers for the property tables of the control kinds.

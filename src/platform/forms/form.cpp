@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <iterator>
+#include <utility>
 
 #include "platform/forms/form_registry.h"
 
@@ -181,8 +182,16 @@ bool Form::hasProperty(std::string_view property) { return findFormProperty(prop
 void Form::load() {
   if (loaded_ || released_) return;
   loaded_ = true;
+  fixAccessKeys();
   if (registry_) registry_->formLoaded(*this);
   loop().run([this] { Form_Load(); });
+}
+
+void Form::fixAccessKeys() {
+  if (std::exchange(accessKeysFixed_, true)) return;  // a window loaded again keeps its design's choice
+  for (Control* c : controls_) {
+    c->accessKeys_ = c->get("Caption").toTextOrEmpty().find('&') != std::string::npos;
+  }
 }
 
 void Form::show() {

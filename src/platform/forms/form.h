@@ -197,6 +197,7 @@ class Form {
   friend class ControlArrayBase;
   friend class FormRegistry;
   void load();
+  void fixAccessKeys();  // the design is done: each control's captions keep or lose their access keys
   void activate();
   void attach(Control& c);
   void detach(Control& c);
@@ -230,6 +231,7 @@ class Form {
   Color backColor_ = colors::kButtonFace;
   std::string tag_;
   bool loaded_ = false;
+  bool accessKeysFixed_ = false;
   bool unloading_ = false;
   bool released_ = false;  // unloaded from its registry: never loads again
   bool shownOnce_ = false;

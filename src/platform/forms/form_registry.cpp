@@ -113,6 +113,7 @@ std::unique_ptr<Form> FormRegistry::createDesign(std::string_view name) const {
   if (slot == nullptr) return nullptr;
   std::unique_ptr<Form> form = slot->factory();
   if (!slot->name.empty()) form->name_ = slot->name;
+  form->fixAccessKeys();
   return form;
 }
 

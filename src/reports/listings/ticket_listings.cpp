@@ -64,14 +64,17 @@ void setCaption(Form& viewer, const char* label, const std::string& text) {
 }
 
 // The eight columns, all left-aligned; the ninth keeps the grid's own.
-constexpr std::array<ListingColumn, 8> kColumns = {{{"Date", 1200, true},
+// "Pay Method" and "Disct (%)" are as wide as their headings need in the
+// installed face (at 1000 and 800 twips they read "Pay Metho", "Disct (%");
+// Date, Customer and Status give that room, within the grid's width.
+constexpr std::array<ListingColumn, 8> kColumns = {{{"Date", 1080, true},
                                                     {"Invoice", 800, true},
                                                     {"Sale Type", 1800, true},
-                                                    {"Customer", 2100, true},
-                                                    {"Pay Method", 1000, true},
-                                                    {"Disct (%)", 800, true},
+                                                    {"Customer", 2060, true},
+                                                    {"Pay Method", 1200, true},
+                                                    {"Disct (%)", 960, true},
                                                     {"Total", 1000, true},
-                                                    {"Status", 1200, true}}};
+                                                    {"Status", 1000, true}}};
 
 // The sums of the Total cells as listed; a method without a row stays "0".
 struct Totals {

@@ -22,7 +22,8 @@ void fraDisplay::layoutControls() {
   setCaption("View :");
   move(0, 0, 10800 + 120, 8475 + 510);
   // Positions in twips; the panel's controls lie within Frame1. A few panel
-  // labels are narrower than drawn so that none overlaps its neighbour.
+  // labels are narrower than drawn so that none overlaps its neighbour; the
+  // sums by pay method hold the largest amount, "$ 9999999.99", on one line.
   const Placed placed[] = {
       {&flxg, 120, 600, 9735, 5175, nullptr, 8.25},
       {&cmdInvoiceSearch, 120, 120, 3015, 495, "Invoice Search", 12},
@@ -40,17 +41,17 @@ void fraDisplay::layoutControls() {
       {&Label4, 360, 240, 1095, 255, "Labor Cost :", 8.25},
       {&lblLaborCost, 1560, 240, 975, 255, "0", 8.25},
       {&Label6, 120, 600, 1335, 255, "Labor Cost (%)", 8.25},
-      {&lblLaborCostP, 1560, 600, 1215, 255, "0", 8.25},
-      {&lbl8, 2880, 240, 1095, 255, "Total Cash :", 8.25},
-      {&lblCash, 4080, 240, 975, 255, "0", 8.25},
-      {&lbl3, 2880, 480, 1095, 255, "Credit Crds:", 8.25},
-      {&lblCredit, 4080, 480, 975, 255, "0", 8.25},
-      {&Label5, 2880, 720, 1095, 255, "Total Chks :", 8.25},
-      {&lblChecks, 4080, 720, 975, 255, "0", 8.25},
-      {&Label7, 5040, 240, 1335, 255, "Total Pending :", 8.25},
-      {&lblPending, 6600, 240, 1095, 255, "0", 8.25},
-      {&Label8, 5055, 600, 1320, 255, "Total In-House :", 8.25},
-      {&lblInhouse, 6720, 600, 945, 255, "0", 8.25},
+      {&lblLaborCostP, 1560, 600, 975, 255, "0", 8.25},
+      {&lbl8, 2640, 240, 1095, 255, "Total Cash :", 8.25},
+      {&lblCash, 3840, 240, 1275, 255, "0", 8.25},
+      {&lbl3, 2640, 480, 1095, 255, "Credit Crds:", 8.25},
+      {&lblCredit, 3840, 480, 1275, 255, "0", 8.25},
+      {&Label5, 2640, 720, 1095, 255, "Total Chks :", 8.25},
+      {&lblChecks, 3840, 720, 1275, 255, "0", 8.25},
+      {&Label7, 5115, 240, 1320, 255, "Total Pending :", 8.25},
+      {&lblPending, 6435, 240, 1230, 255, "0", 8.25},
+      {&Label8, 5115, 600, 1320, 255, "Total In-House :", 8.25},
+      {&lblInhouse, 6435, 600, 1230, 255, "0", 8.25},
       {&cmdPending, 7680, 240, 1935, 380, "Filter Pending Items", 8.25},
       {&cmdInhouse, 7680, 720, 1935, 380, "Filter In-House Items", 8.25},
       {&cmdRefresh, 2880, 6720, 1575, 495, "&REFRESH", 9.75},

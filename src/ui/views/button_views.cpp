@@ -76,7 +76,7 @@ class CaptionButton : public QPushButton {
   }
 };
 
-// Caption with its "&" access key underlined (Qt reads "&" the same way), the default
+// Caption with its "&" access key underlined (or shown as written, see mnemonicCaption), the default
 // button's frame, and for graphical buttons the back colour and picture.
 class CommandButtonView : public ControlView {
  public:
@@ -91,7 +91,7 @@ class CommandButtonView : public ControlView {
  protected:
   void syncOwn() override {
     const auto& b = static_cast<const CommandButton&>(*control());
-    button_->setText(qs(b.caption()));
+    button_->setText(mnemonicCaption(b, b.caption()));
     button_->setShortcut(QKeySequence());  // the model presses it on Alt and its access key
     button_->setDefault(b.isDefault());
     button_->setIcon(b.style() == 1 && !b.picture().empty() ? QIcon(pictureFile(b.picture())) : QIcon());
@@ -124,7 +124,7 @@ class CheckBoxView : public ControlView {
  protected:
   void syncOwn() override {
     const auto& c = static_cast<const CheckBox&>(*control());
-    box_->setText(qs(c.caption()));
+    box_->setText(mnemonicCaption(c, c.caption()));
     static constexpr Qt::CheckState kStates[] = {Qt::Unchecked, Qt::Checked, Qt::PartiallyChecked};
     box_->setCheckState(kStates[c.value() >= 0 && c.value() <= 2 ? c.value() : 0]);
   }
@@ -149,7 +149,7 @@ class OptionButtonView : public ControlView {
  protected:
   void syncOwn() override {
     const auto& o = static_cast<const OptionButton&>(*control());
-    radio_->setText(qs(o.caption()));
+    radio_->setText(mnemonicCaption(o, o.caption()));
     radio_->setChecked(o.value());
   }
 

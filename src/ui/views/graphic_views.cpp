@@ -101,7 +101,9 @@ class FrameView : public ControlView {
 
  protected:
   MouseClicks mouseClicks() const override { return MouseClicks::Here; }
-  void syncOwn() override { box_->setTitle(qs(static_cast<const Frame&>(*control()).caption())); }
+  void syncOwn() override {
+    box_->setTitle(mnemonicCaption(*control(), static_cast<const Frame&>(*control()).caption()));
+  }
 
  private:
   QGroupBox* box_;

@@ -1,7 +1,9 @@
 // Labels and text boxes (single-line and multi-line).
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPlainTextEdit>
+#include <QStyle>
 #include <QTextBlock>
 
 #include "platform/forms/text_controls.h"
@@ -17,10 +19,42 @@ constexpr Qt::Alignment kAlignments[] = {Qt::AlignLeft, Qt::AlignRight, Qt::Alig
 
 Qt::Alignment horizontal(int alignment) { return kAlignments[alignment >= 0 && alignment <= 2 ? alignment : 0]; }
 
+// A label whose caption marks access keys draws the letter after "&"
+// underlined and "&&" as "&", as buttons do; a plain label leaves "&" alone
+// (QLabel reads access keys only for a buddy it would focus).
+class CaptionLabel : public QLabel {
+ public:
+  void setAccessKeys(bool on) {
+    if (on != accessKeys_) update();
+    accessKeys_ = on;
+  }
+
+ protected:
+  void paintEvent(QPaintEvent* event) override {
+    if (!accessKeys_) return QLabel::paintEvent(event);
+    QPainter painter(this);
+    drawFrame(&painter);
+    // QLabel's own place for its text: indented on its aligned sides, by
+    // half an "x" in a frame when no indent is set.
+    const int indent = this->indent() >= 0 ? this->indent()
+                       : frameWidth() > 0  ? fontMetrics().horizontalAdvance('x') / 2
+                                           : 0;
+    const Qt::Alignment align = alignment();
+    const QRect r = contentsRect().adjusted((align & Qt::AlignLeft) ? indent : 0, (align & Qt::AlignTop) ? indent : 0,
+                                            (align & Qt::AlignRight) ? -indent : 0,
+                                            (align & Qt::AlignBottom) ? -indent : 0);
+    const int flags = static_cast<int>(align) | (wordWrap() ? Qt::TextWordWrap : 0) | Qt::TextShowMnemonic;
+    style()->drawItemText(&painter, r, flags, palette(), isEnabled(), text(), foregroundRole());
+  }
+
+ private:
+  bool accessKeys_ = false;
+};
+
 class LabelView : public ControlView {
  public:
   LabelView(Control& control, FormWindow& window) : ControlView(control, window) {
-    label_ = new QLabel;
+    label_ = new CaptionLabel;
     label_->setTextFormat(Qt::PlainText);
     label_->setWordWrap(true);
     label_->setAutoFillBackground(true);
@@ -31,14 +65,14 @@ class LabelView : public ControlView {
   MouseClicks mouseClicks() const override { return MouseClicks::Here; }
   void syncOwn() override {
     const auto& l = static_cast<const Label&>(*control());
-    // A label shows its caption as written: "&" is no access key here.
+    label_->setAccessKeys(l.accessKeys());
     label_->setText(qs(l.caption()));
     label_->setAlignment(horizontal(l.alignment()) | Qt::AlignTop);
     label_->setFrameStyle(l.borderStyle() == 1 ? QFrame::Panel | QFrame::Sunken : QFrame::NoFrame);
   }
 
  private:
-  QLabel* label_;
+  CaptionLabel* label_;
 };
 
 // The model's text keeps line breaks as CR LF; the multi-line widget has one

@@ -93,8 +93,8 @@ TEST_F(FormsTest, AccessKeyFromCaption) {
   TestForm& f = shown();
   const std::pair<const char*, char> cases[] = {{"&Sales", 'S'}, {"Bill Late&r", 'R'}, {"A && B", 0}, {"OK", 0}};
   for (auto [caption, key] : cases) {
-    f.cmdOK.setCaption(caption);
-    EXPECT_EQ(f.cmdOK.accessKey(), key) << caption;
+    f.cmdCancel.setCaption(caption);  // designed with an access key
+    EXPECT_EQ(f.cmdCancel.accessKey(), key) << caption;
   }
 }
 

@@ -25,6 +25,7 @@ class TestForm : public Form {
     optB.setContainer(&fraBox);
     cmdOK.setDefault(true);
     cmdCancel.setCancel(true);
+    cmdCancel.setCaption("&Cancel");
     cmdOK.onClick = [this] { trace.push_back("cmdOK_Click"); };
     cmdCancel.onClick = [this] { trace.push_back("cmdCancel_Click"); };
     cmdHidden.setVisible(false);

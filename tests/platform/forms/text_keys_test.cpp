@@ -189,11 +189,16 @@ TEST(SendKeys, Parse) {
 namespace kelvaro::test {
 namespace {
 
-// Alt with the letter after "&" clicks that button, giving it the focus.
+// Alt with the letter after "&" clicks that button, giving it the focus. A
+// button designed without an access key shows data: its "&" is no key.
 TEST_F(FormsTest, AltAccessKeyClicksButton) {
   TestForm& f = shown();
   f.cmdCancel.setCaption("&Back");
+  f.cmdOK.setCaption("Fish &Go");
   f.txtA.setFocus();
+  f.trace.clear();
+  f.userKey('G', keys::kAltMask);
+  EXPECT_EQ(f.trace, (Trace{"txtA_KeyDown 71", "txtA_KeyUp 71"}));  // the box's own key
   f.trace.clear();
   f.userKey('B', keys::kAltMask);
   EXPECT_EQ(f.trace, (Trace{"txtA_LostFocus", "cmdCancel_Click"}));

@@ -17,16 +17,11 @@
 #include "ui/qt_convert.h"
 #include "ui/scale.h"
 #include "ui/windows/layout_check.h"
+#include "ui/windows/layout_displays.h"
 #include "ui/windows/shop_windows.h"
 
 namespace kelvaro::ui::testing {
 namespace {
-
-struct Display {
-  QSize screen;  // real pixels
-  double scale;
-};
-constexpr Display kDisplays[] = {{{1024, 768}, 1.0}, {{1280, 1024}, 1.25}};
 
 // A dine-in sale on the order pad, the manager logged in; the pad is returned.
 fraQuick* RingUp(ShopFrontEnd& shop, std::initializer_list<int> keys) {
@@ -109,7 +104,8 @@ TEST(CutTexts, WindowFontsAreTheInstalledFaces) {
 }
 
 TEST(CutTexts, EachTextFitsAtBothScales) {
-  for (const Display& display : kDisplays) {
+  for (const LayoutDisplay& display : LayoutDisplays()) {
+    if (display.layout != 2) continue;  // the cases ring up on the 1024 x 768 sales screen
     const QSize model = display.screen / display.scale;
     for (const Case& c : kCases) {
       SCOPED_TRACE(std::string(c.what) + " at scale " + std::to_string(display.scale));

@@ -8,6 +8,7 @@
 #include "shell/prefs/fraPasswd.h"
 #include "shell/prefs/fraPref.h"
 #include "shell/staffmenu/fraCheck2.h"
+#include "ui/qt_convert.h"
 #include "ui/windows/shop_windows.h"
 
 namespace kelvaro::ui::testing {
@@ -76,6 +77,36 @@ TEST_F(PadsUi, TextKeyboardAndNumberPadWriteWhatWasTapped) {
   tap(*numpad, {"8", "Point", "2", "5", "Clear", "7", "5"});
   click(numpad->cmdExit);
   EXPECT_EQ(pref.txtSalestax.text(), "8.275");
+}
+
+// Both keyboards opened on an empty box draw nothing beside Cancel (an
+// empty reference label was a black square there); on a box with text the
+// reference shows it, masked on the password keyboard.
+TEST_F(PadsUi, ReferenceLabelShowsOnlyTheCallersText) {
+  fraPref& pref = show<fraPref>();
+  struct Opening {
+    Pad pad;
+    const char* boxText;
+    const char* shown;  // empty: no reference label
+  };
+  for (const Opening& o : {Opening{Pad::TextKeyboard, "", ""}, Opening{Pad::PasswordKeyboard, "", ""},
+                           Opening{Pad::TextKeyboard, "Jo", "Jo"}, Opening{Pad::PasswordKeyboard, "Jo", "**"}}) {
+    SCOPED_TRACE(std::string(o.boxText) + (o.pad == Pad::TextKeyboard ? " on the text keyboard" : " on the password one"));
+    pref.txtName.setText(o.boxText);
+    ASSERT_TRUE(OpenPad(pref.txtName, o.pad));
+    KeyboardForm* keyboard = o.pad == Pad::TextKeyboard ? static_cast<KeyboardForm*>(app().forms().find<fraKeyboard>())
+                                                        : app().forms().find<fraKeyboard2>();
+    ASSERT_NE(keyboard, nullptr);
+    settle();
+    QWidget* reference = widget(keyboard->lblView);
+    ASSERT_NE(reference, nullptr);
+    EXPECT_EQ(reference->isVisible(), *o.shown != '\0');
+    if (*o.shown != '\0') {
+      EXPECT_EQ(keyboard->lblView.caption(), o.shown);
+    }
+    if (*o.boxText == '\0') saveScreenshot(*keyboard, QString("pads/%1").arg(qs(keyboard->name())));
+    click(keyboard->cmdOut);
+  }
 }
 
 }  // namespace

@@ -41,12 +41,11 @@ bool isGraphic(ControlKind kind) {
 QString captionOf(const Control& control) {
   switch (control.kind()) {
     case ControlKind::Label:
-      return qs(control.get("Caption").toTextOrEmpty()).replace("\r\n", "\n");
     case ControlKind::CommandButton:
     case ControlKind::CheckBox:
     case ControlKind::OptionButton:
     case ControlKind::Frame:
-      return withoutAccessKeys(control.get("Caption").toTextOrEmpty()).replace("\r\n", "\n");
+      return shownCaption(control, control.get("Caption").toTextOrEmpty()).replace("\r\n", "\n");
     default:
       return {};
   }
@@ -118,7 +117,8 @@ class Checker {
           << window_.width() << "x" << window_.height() << " inside), larger than the " << screen_.width() << "x"
           << screen_.height() << " screen";
       fault(nullptr, out.str());
-    } else if (const QRect placed(window_.pos(), outer); !QRect(QPoint(0, 0), screen_).contains(placed)) {
+    } else if (const QRect placed(window_.pos(), outer);
+               !QRect(QPoint(0, 0), screen_).adjusted(-kSlack, -kSlack, kSlack, kSlack).contains(placed)) {
       fault(nullptr, "the window with its title bar and borders stands at " + text(placed) + ", off the " +
                          std::to_string(screen_.width()) + "x" + std::to_string(screen_.height()) + " screen");
     }

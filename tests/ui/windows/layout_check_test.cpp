@@ -11,21 +11,11 @@
 #include "shell/system_forms.h"
 #include "ui/qt_convert.h"
 #include "ui/windows/layout_check.h"
+#include "ui/windows/layout_displays.h"
 #include "ui/windows/shop_windows.h"
 
 namespace kelvaro::ui::testing {
 namespace {
-
-// The displays the desktop meets: each layout on its own screen at scale 1,
-// and every window grown by 1.25 on a 1280 x 1024 screen, as the program
-// shows them there (fonts rounded to whole pixels grow a little more than
-// their boxes).
-struct Display {
-  QSize screen;  // in real pixels
-  double scale;
-  int layout;  // the screen layout it chooses
-};
-constexpr Display kDisplays[] = {{{1024, 768}, 1.0, 2}, {{1280, 1024}, 1.25, 2}, {{800, 600}, 1.0, 1}};
 
 std::vector<std::string> registeredWindows() {
   kelvaro::testing::TestApp probe;
@@ -73,7 +63,9 @@ TEST(LayoutCheck, EveryWindowOnEachDisplay) {
   ASSERT_FALSE(windows.empty());
   kelvaro::testing::TestApp probe;  // knows which windows belong to one layout
   RegisterSystemForms(probe.app().forms());
-  for (const Display& display : kDisplays) {
+  const std::vector<LayoutDisplay> displays = LayoutDisplays();
+  ASSERT_FALSE(displays.empty()) << "no display of that size";
+  for (const LayoutDisplay& display : displays) {
     const QString folder = QString("%1x%2/").arg(display.screen.width()).arg(display.screen.height());
     const QSize model = display.screen / display.scale;  // the screen in the windows' own pixels
     for (const std::string& name : windows) {

@@ -5,6 +5,7 @@
 #include "core/database/open_database.h"
 #include "core/startup/screen_layout.h"
 #include "ui/qt_convert.h"
+#include "ui/windows/layout_displays.h"
 #include "ui/windows/shop_windows.h"
 
 namespace kelvaro::ui::testing {
@@ -39,11 +40,7 @@ TEST_F(PlacementUi, WindowsOpenCentred) {
 // The displays of the layout check: each layout at scale 1, the large one
 // grown by 1.25 on a 1280 x 1024 screen.
 TEST(Placement, WindowsFitAndSitOnEachScreen) {
-  const struct {
-    QSize screen;
-    double scale;
-  } displays[] = {{{800, 600}, 1.0}, {{1024, 768}, 1.0}, {{1280, 1024}, 1.25}};
-  for (const auto& display : displays) {
+  for (const LayoutDisplay& display : LayoutDisplays()) {
     const QSize model = display.screen / display.scale;
     ShopFrontEnd shop({.screenWidth = model.width(), .screenHeight = model.height()}, display.scale);
     const QRect screen(QPoint(0, 0), display.screen);
