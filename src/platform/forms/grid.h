@@ -3,6 +3,10 @@
 // rows added from tab-separated text or as cells, and the sort modes of the original grid.
 #pragma once
 
+#include <span>
+#include <string>
+#include <vector>
+
 #include "platform/forms/control.h"
 
 namespace kelvaro {
@@ -18,6 +22,12 @@ constexpr int kStringNoCaseDescending = 6;
 constexpr int kStringAscending = 7;
 constexpr int kStringDescending = 8;
 }  // namespace grid_sort
+
+// The order in which Grid::sort (a grid_sort mode) puts rows of these cells,
+// compared on the columns first..last, as indexes into rows: a window that
+// keeps typed values beside its rows sorts them by it and fills the grid in
+// that order, so row and value stay paired.
+std::vector<std::size_t> GridSortOrder(std::span<const std::vector<std::string>> rows, int first, int last, int mode);
 
 class Grid : public Control {
  public:
@@ -67,7 +77,8 @@ class Grid : public Control {
   void setRedraw(bool v);  // observers hear of cell changes when it is on again
 
   // Adds a row from text split at tab characters into columns 0, 1, ...;
-  // at index (-1: after the last row).
+  // at index (-1: after the last row). Not for area code, whose stored texts
+  // may hold a TAB: it gives rows as cells (tests/layering checks it).
   void addItem(std::string_view tabbedText, int index = -1);
   // Adds rows of cells (columns 0, 1, ...; cells past the last column are
   // dropped) after the last row, with one notice for them all.
