@@ -7,6 +7,9 @@
 // delete, attach, import and print commands in fraIngredients_tools.cpp.
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "platform/forms/forms.h"
 
 namespace kelvaro {
@@ -45,6 +48,9 @@ class fraIngredients : public Form {
   CommandButton Command2{this, "Command2"};  // clear
   CheckBox Check4{this, "Check4"};           // "Include in Inventory List"
   Grid flxg{this, "flxg"};
+  // The cells of the items flxg lists, in its order (by data row): the row
+  // load reads them, not the grid.
+  std::vector<std::vector<std::string>> listedRows;
   CommandButton cmdOk{this, "cmdOk"};
   // Hidden state and subroutines
   TextBox Text2{this, "Text2"};  // the ingredid of the loaded row

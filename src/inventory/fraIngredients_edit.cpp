@@ -35,11 +35,15 @@ std::optional<std::int64_t> keyOf(const std::string& text) {
 void fraIngredients::flxg_Click() {
   const int row = flxg.rowSel();
   if (row <= 0) return;
+  const std::vector<std::string>* listed =
+      static_cast<std::size_t>(row) <= listedRows.size() ? &listedRows[static_cast<std::size_t>(row - 1)] : nullptr;
   for (TextBox* box : {&Text1, &txtUnitS, &txtUnitP, &txtParUnit, &txtCost, &Text2, &txtItemID}) box->setText("");
   Combo4.setText("");
   Combo1.setText("");
   cmdCategoryAdd.setCaption("Update");
-  auto cell = [&](int col) { return flxg.textMatrix(row, col); };
+  auto cell = [&](int col) {
+    return listed && static_cast<std::size_t>(col) < listed->size() ? (*listed)[static_cast<std::size_t>(col)] : "";
+  };
   lblRow.setCaption(std::to_string(row));
   txtItemID.setText(cell(0));
   Combo4.setText(cell(1));

@@ -163,10 +163,12 @@ void fraSuppliers::LoadSupplierItems() {
   std::vector<SuppliedItem> items;
   a.guard("LoadSupplierItems", [&] { items = ReadSuppliedItems(MainDatabase(a), name); });
   resetGrid(flxg, kItemHeads);
-  for (const SuppliedItem& item : items) {
-    if (item.name == "No Cost") continue;
-    flxg.addItem(item.itemId + "\t" + item.name + "\t" + item.unitSpec + "\t" + item.parUnit + "\t" + item.unitPrice);
-  }
+  std::vector<std::vector<std::string>> rows;
+  for (SuppliedItem& item : items)
+    if (item.name != "No Cost")
+      rows.push_back({std::move(item.itemId), std::move(item.name), std::move(item.unitSpec), std::move(item.parUnit),
+                      std::move(item.unitPrice)});
+  flxg.addRows(std::move(rows));
 }
 
 void fraSuppliers::emptyItemsGrid() { resetGrid(flxg, kEmptiedHeads); }

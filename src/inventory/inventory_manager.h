@@ -343,6 +343,9 @@ class InventoryManager : public Form {
   // lines are filed under a header's number).
   std::optional<std::int64_t> reopenedHeader_;
   std::vector<std::int64_t> entryLines_;
+  // The id of the invoice line each row of flxg4 shows, by data row.
+  std::vector<std::int64_t> invoiceLineIds_;
+  std::optional<std::int64_t> invoiceLineId(int row) const;
 };
 
 // The item key a caption holds (lblID, lblOID): its leading number as a

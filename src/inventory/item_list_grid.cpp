@@ -55,12 +55,11 @@ std::optional<Query> chooseRows(const ComboBox& box, Selection selection) {
   return Query{" where ItemID = ?", {key}};
 }
 
-// A cell's text: a TAB would split the row, so it shows as a blank.
+// A cell's text.
 std::string cellText(const Variant& value, int column) {
   if (value.isNull() || value.isEmpty()) return {};
   std::string text = (column == kPriceColumn || column == kCostColumn) ? MoneyText(value) : CStr(value);
   if (column == kNameColumn) text = ProperCase(text);
-  std::replace(text.begin(), text.end(), '\t', ' ');
   return text;
 }
 
@@ -90,22 +89,22 @@ void loadGrid(fraIngredients& w, Selection selection) {
   Database& db = MainDatabase(w.app());
   w.Text1.setText("");
   resetGrid(w.flxg);
+  w.listedRows.clear();
   const std::optional<Query> query = chooseRows(w.Combo3, selection);
   if (!query) return;
   fillNameBox(db, w.Combo4);
-  w.flxg.setRedraw(false);
+  std::vector<std::vector<std::string>> rows;
   db.forEachRow(std::string(kGridSelect) + query->where, query->params, [&](const std::vector<Variant>& cells) {
     if (!listed(cells[kNameColumn])) return;
-    std::string row;
-    for (int c = 0; c < kItemGridCols; ++c) {
-      if (c > 0) row += '\t';
-      row += cellText(cells[static_cast<std::size_t>(c)], c);
-    }
-    w.flxg.addItem(row);
+    std::vector<std::string>& row = rows.emplace_back();
+    row.reserve(kItemGridCols);
+    for (int c = 0; c < kItemGridCols; ++c) row.push_back(cellText(cells[static_cast<std::size_t>(c)], c));
   });
-  w.flxg.setRedraw(true);
+  // By name, as the grid's own sort puts them; the rows kept in that order.
+  for (const std::size_t r : GridSortOrder(rows, kNameColumn, kNameColumn, grid_sort::kGenericAscending))
+    w.listedRows.push_back(std::move(rows[r]));
+  w.flxg.addRows(w.listedRows);
   w.flxg.setCol(kNameColumn);
-  w.flxg.sort(grid_sort::kGenericAscending);
 }
 
 }  // namespace

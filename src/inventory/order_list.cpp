@@ -47,7 +47,7 @@ bool noValue(const Variant& v) { return v.isNull() || v.isEmpty(); }
 // What a load read, before anything on the window changes.
 struct OrderListData {
   PickEntries items, suppliers;
-  std::vector<std::string> rows;
+  std::vector<std::vector<std::string>> rows;
 };
 
 // The full list reads every item once, for the grid and the item combo; one
@@ -81,21 +81,11 @@ std::string OrderCost(const Variant& unitPrice, const Variant& par) {
   return MoneyText(Variant(StoredNumber(unitPrice) * StoredNumber(par)));
 }
 
-std::string OrderGridRow(const OrderFields& f) {
-  const std::string cells[14] = {
-      stored(f[kItemId]),  ProperCase(stored(f[kName])), stored(f[kSupplier]),  stored(f[kUnitSpec]),
-      stored(f[kParUnit]), MoneyText(f[kUnitPrice]),     stored(f[kOnhand]),    stored(f[kPar]),
-      OrderCost(f[kUnitPrice], f[kPar]), stored(f[kIngredid]), stored(f[kUnit]), stored(f[kSupplierId]),
-      stored(f[kShop]),    stored(f[kNote])};
-  std::string text;
-  text.reserve(160);
-  for (int c = 0; c < 14; ++c) {
-    if (c > 0) text += '\t';
-    const std::size_t start = text.size();
-    text += cells[c];
-    std::replace(text.begin() + static_cast<std::ptrdiff_t>(start), text.end(), '\t', ' ');
-  }
-  return text;
+std::vector<std::string> OrderGridRow(const OrderFields& f) {
+  return {stored(f[kItemId]),  ProperCase(stored(f[kName])), stored(f[kSupplier]),  stored(f[kUnitSpec]),
+          stored(f[kParUnit]), MoneyText(f[kUnitPrice]),     stored(f[kOnhand]),    stored(f[kPar]),
+          OrderCost(f[kUnitPrice], f[kPar]), stored(f[kIngredid]), stored(f[kUnit]), stored(f[kSupplierId]),
+          stored(f[kShop]),    stored(f[kNote])};
 }
 
 // Each cell is a sum in cents already, so adding whole cents is the running
@@ -119,7 +109,7 @@ void LoadOrderList(App& app) {
   if (!w) return;
   std::optional<std::string> supplier;
   if (w->Check5.value() == 1 && !w->cboOSupplier.text().empty()) supplier = LCase(Trim(w->cboOSupplier.text()));
-  const OrderListData data = readOrderList(MainDatabase(app), supplier);
+  OrderListData data = readOrderList(MainDatabase(app), supplier);
   Grid& grid = w->flxg2;
   grid.clear();
   grid.setCols(kOrderGridCols);
@@ -131,15 +121,14 @@ void LoadOrderList(App& app) {
   }
   FillPickList(w->cboOItem, data.items, nullptr);
   if (!supplier) FillPickList(w->cboOSupplier, data.suppliers, kEditSuppliers);
-  grid.setRedraw(false);
-  for (const std::string& row : data.rows) grid.addItem(row);
-  grid.setRedraw(true);
+  // The total from the rows read, not from the grid's cells.
+  std::vector<std::string> costs;
+  costs.reserve(data.rows.size());
+  for (const std::vector<std::string>& row : data.rows) costs.push_back(row[kCostCell]);
+  grid.addRows(std::move(data.rows));
   if (!supplier) FillPickList(w->cboSupplier, data.suppliers, kEditSuppliers);
   grid.setCol(0);
   grid.sort(grid_sort::kGenericAscending);
-  std::vector<std::string> costs;
-  costs.reserve(static_cast<std::size_t>(grid.rows()));
-  for (int r = 1; r < grid.rows(); ++r) costs.push_back(grid.textMatrix(r, kCostCell));
   w->lblOCost.setCaption(OrderListTotal(costs));
 }
 

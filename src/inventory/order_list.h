@@ -28,9 +28,8 @@ bool OrderListed(const Variant& minQty, const Variant& onHand);
 // The reorder cost: unit price times par as "####.00", no value counting 0.
 std::string OrderCost(const Variant& unitPrice, const Variant& par);
 
-// The row text of one item: columns 0 to 13 joined by TAB (column 14 stays
-// empty; a TAB inside a stored value becomes a blank).
-std::string OrderGridRow(const OrderFields& fields);
+// The cells of one item's row: columns 0 to 13 (column 14 stays empty).
+std::vector<std::string> OrderGridRow(const OrderFields& fields);
 
 // The running total of the Cost cells as the total label shows it: "0" for
 // none, else "####.00" rounded to cents after every row.

@@ -94,31 +94,34 @@ void InventoryManager::LoadInvoiceItems() {
   if (open) lines = InvoiceLines(MainDatabase(app()), invoice);
   flxg4.setRows(1);
   flxg4.clear();
+  invoiceLineIds_.clear();
   flxg4.setCols(9);
   SizeInvoiceGridColumns();
   for (int c = 0; c < 7; ++c) flxg4.setTextMatrix(0, c, c == 0 && !open ? "Date" : kInvoiceColumns[c].heading);
   for (int c = 1; c < 7; ++c) flxg4.setColAlignment(c, 1);
   if (!open) return;
-  flxg4.setRedraw(false);
-  for (const StoredInvoiceLine& l : lines) {
-    const std::string cells[8] = {cell(l.itemId),   cell(l.item),       cell(l.unitSpec),
-                                  cell(l.unit),     MoneyText(l.unitCost), cell(l.quantity),
-                                  MoneyText(l.total), std::to_string(l.id)};
-    std::string row;
-    for (int c = 0; c < 8; ++c) {
-      std::string text = cells[c];
-      for (char& ch : text)
-        if (ch == '\t') ch = ' ';
-      row += text + '\t';
-    }
-    flxg4.addItem(row);
+  std::vector<std::vector<std::string>> cells;
+  cells.reserve(lines.size());
+  for (const StoredInvoiceLine& l : lines)
+    cells.push_back({cell(l.itemId), cell(l.item), cell(l.unitSpec), cell(l.unit), MoneyText(l.unitCost),
+                     cell(l.quantity), MoneyText(l.total), std::to_string(l.id)});
+  // By item, as the grid's own sort puts them; each line's id stays beside its row.
+  std::vector<std::vector<std::string>> sorted;
+  sorted.reserve(cells.size());
+  for (const std::size_t r : GridSortOrder(cells, 1, 1, grid_sort::kGenericAscending)) {
+    invoiceLineIds_.push_back(lines[r].id);
+    sorted.push_back(std::move(cells[r]));
   }
-  flxg4.setRedraw(true);
+  flxg4.addRows(std::move(sorted));
   if (flxg4.rows() > 2) {
     flxg4.setCol(1);
     flxg4.setColSel(1);
-    flxg4.sort(grid_sort::kGenericAscending);
   }
+}
+
+std::optional<std::int64_t> InventoryManager::invoiceLineId(int row) const {
+  if (row < 1 || static_cast<std::size_t>(row) > invoiceLineIds_.size()) return std::nullopt;
+  return invoiceLineIds_[static_cast<std::size_t>(row - 1)];
 }
 
 void InventoryManager::fillReceivingItems(bool filtered) {
@@ -277,7 +280,8 @@ void InventoryManager::flxg4_Click() {
   cboPItem.setText(flxg4.textMatrix(r, 1));
   TextBox* boxes[] = {&txtPUnitSpec, &txtPUnit, &txtPUnitCost, &txtPQuantity, &txtPTotal};
   for (int c = 0; c < 5; ++c) boxes[c]->setText(flxg4.textMatrix(r, c + 2));
-  lblPID.setCaption(flxg4.textMatrix(r, 7));
+  const std::optional<std::int64_t> id = invoiceLineId(r);
+  lblPID.setCaption(id ? std::to_string(*id) : "");
   cmdPAdd.setCaption("Update Item");
 }
 
@@ -421,7 +425,7 @@ void InventoryManager::cmdPNew_Click() {
   // The lines the grid shows, each booked once as stored.
   std::vector<std::int64_t> lines;
   for (int r = 1; r < flxg4.rows(); ++r)
-    if (const std::optional<std::int64_t> id = lineId(flxg4.textMatrix(r, 7))) lines.push_back(*id);
+    if (const std::optional<std::int64_t> id = invoiceLineId(r)) lines.push_back(*id);
   FinishResult result = FinishResult::Done;
   const DateTime today = a.clock().now();
   const bool ok = a.guard("cmdPNew_Click", [&] {
@@ -474,7 +478,7 @@ std::vector<std::int64_t> InventoryManager::newInvoiceLines() const {
   if (!lblPInvoice.visible() || cmdPNew.caption() != "FINISH") return {};
   std::vector<std::int64_t> ids = entryLines_;
   for (int r = 1; r < flxg4.rows(); ++r) {
-    const std::optional<std::int64_t> id = lineId(flxg4.textMatrix(r, 7));
+    const std::optional<std::int64_t> id = invoiceLineId(r);
     if (id && std::find(ids.begin(), ids.end(), *id) == ids.end()) ids.push_back(*id);
   }
   return ids;

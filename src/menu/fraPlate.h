@@ -257,6 +257,10 @@ class fraPlate : public Form {
   bool tabsNoted_ = false;          // the menu without tabs has been pointed out once
   // What the last line pick put into the quantity and unit boxes.
   std::string pickedQuantity_, pickedUnit_;
+  // The plate's lines as flxg lists them (by data row): the line pick reads
+  // them, not the grid's cells.
+  std::vector<std::vector<std::string>> lineRows_;
+  const std::vector<std::string>* shownLine(int row) const;
 };
 
 }  // namespace kelvaro

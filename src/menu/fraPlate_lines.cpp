@@ -109,7 +109,8 @@ bool fraPlate::updateLine(Database& db, const std::string& parsed, const std::st
     app().dialogs().msgBox("Please Enter Correct Ingredient & Try Again", MsgButtons::OK, "No Ingredient Added");
     return false;
   }
-  const bool itemUnchanged = Combo3.text() == flxg.textMatrix(flxg.rowSel(), 2);
+  const std::vector<std::string>* chosen = shownLine(flxg.rowSel());
+  const bool itemUnchanged = Combo3.text() == (chosen ? (*chosen)[2] : "");
   if (!(itemUnchanged && LeadingNumber(Text2.text()) != 93))
     Text2.setText(!comboMode && picked >= 0 ? std::to_string(Combo3.itemData(picked)) : kNoCostId);
   const auto stored = plates::LineRecord(db, lineId);
@@ -145,18 +146,25 @@ void fraPlate::writeTotalCost(Database& db, std::int64_t plateId) {
   if (plateId != 0) plates::SetCost(db, plateId, LeadingNumber(lblCost.caption()));
 }
 
+const std::vector<std::string>* fraPlate::shownLine(int row) const {
+  if (row < 1 || static_cast<std::size_t>(row) > lineRows_.size()) return nullptr;
+  return &lineRows_[static_cast<std::size_t>(row - 1)];
+}
+
 void fraPlate::flxg_Click() {
   const int row = flxg.rowSel();
   if (row < 1 || row >= flxg.rows()) return;
+  const std::vector<std::string>* shown = shownLine(row);
+  auto cell = [&](std::size_t c) { return shown && c < shown->size() ? (*shown)[c] : std::string(); };
   cmdAdd.setCaption("Update");
-  txtQuantity.setText(flxg.textMatrix(row, 0));
-  Combo2.setText(flxg.textMatrix(row, 1));
-  Combo3.setText(flxg.textMatrix(row, 2));
-  lblDup.setCaption(flxg.textMatrix(row, 2));
-  txtCost.setText(flxg.textMatrix(row, 3));
-  Text1.setText(flxg.textMatrix(row, 4));
-  Text2.setText(flxg.textMatrix(row, 5));
-  Check1.setValue(LCase(Trim(flxg.textMatrix(row, 6))) == "yes" ? 1 : 0);
+  txtQuantity.setText(cell(0));
+  Combo2.setText(cell(1));
+  Combo3.setText(cell(2));
+  lblDup.setCaption(cell(2));
+  txtCost.setText(cell(3));
+  Text1.setText(cell(4));
+  Text2.setText(cell(5));
+  Check1.setValue(LCase(Trim(cell(6))) == "yes" ? 1 : 0);
   pickedQuantity_ = txtQuantity.text();
   pickedUnit_ = Combo2.text();
 }

@@ -72,6 +72,7 @@ void fraPlate::resetGrids(int flxgCols, int flxg2Cols) {
   for (const auto& [grid, cols] : grids) {
     grid->setRows(1);  // rows first: only the heading row is left to empty
     grid->clear();
+    if (grid == &flxg) lineRows_.clear();
     grid->setCols(cols);
     const int widths[] = {800, 800, grid == &flxg ? 3000 : 2700, 900};
     const char* headings[] = {"Quantity", "Unit", "Item", "Cost"};
@@ -159,6 +160,7 @@ void fraPlate::RefreshPlateItems() {
     itemRows.push_back(lineRows.back());
     itemRows.back().push_back(CellText(line, 6));
   });
+  lineRows_ = itemRows;
   flxg.addRows(std::move(itemRows));
   flxg2.addRows(std::move(lineRows));
   lblCost.setCaption(total ? FormatNumber(*total, "####.00") : "");

@@ -133,12 +133,19 @@ std::optional<std::int64_t> fraEditIngredient::recipeId() const {
 }
 
 fraEditIngredient::GridRow fraEditIngredient::FormatGridRow(const EditorLine& l) {
-  const std::string cost = FormatNumber(l.cost, "####.00");
+  std::string cost = FormatNumber(l.cost, "####.00");
+  const double costValue = Val(cost);
   return {l,
-          l.steps.toTextOrEmpty() + "\t" + Format(l.quantity, "##.00") + "\t" + l.units + "\t" + l.ingredients +
-              "\t" + cost + "\t" + l.percent.toTextOrEmpty() + "\t" + std::to_string(l.ingredientId) + "\t" +
-              l.yield.toTextOrEmpty() + "\t" + l.ingredid.toTextOrEmpty() + "\t" + l.percentMain.toTextOrEmpty(),
-          Val(cost)};
+          {l.steps.toTextOrEmpty(), Format(l.quantity, "##.00"), l.units, l.ingredients, std::move(cost),
+           l.percent.toTextOrEmpty(), std::to_string(l.ingredientId), l.yield.toTextOrEmpty(),
+           l.ingredid.toTextOrEmpty(), l.percentMain.toTextOrEmpty()},
+          costValue};
+}
+
+const fraEditIngredient::GridRow* fraEditIngredient::shownRow(int row) const {
+  if (row < 1 || static_cast<std::size_t>(row) > shownIds_.size()) return nullptr;
+  const auto found = gridRows_.find(shownIds_[static_cast<std::size_t>(row - 1)]);
+  return found == gridRows_.end() ? nullptr : &found->second;
 }
 
 void fraEditIngredient::LoadIngredientEditor() {
@@ -151,6 +158,7 @@ void fraEditIngredient::LoadIngredientEditor() {
   Combo2.setText("");
   Text4.setText("");
   flxg.clear();
+  shownIds_.clear();
   flxg.setCols(10);
   flxg.setFixedCols(0);
   flxg.setRows(1);
@@ -183,14 +191,18 @@ void fraEditIngredient::LoadIngredientEditor() {
     const std::vector<EditorLine>& lines = lines_.read(db, id, unitTable());
     std::unordered_map<std::int64_t, GridRow> rows;
     rows.reserve(lines.size());
+    std::vector<std::vector<std::string>> cells;
+    cells.reserve(lines.size());
     for (const EditorLine& l : lines) {
       auto kept = gridRows_.extract(l.ingredientId);
       GridRow row = !kept.empty() && kept.mapped().line == l ? std::move(kept.mapped()) : FormatGridRow(l);
       total += row.costValue;
-      flxg.addItem(row.text);
+      cells.push_back(row.cells);
+      shownIds_.push_back(l.ingredientId);
       rows.emplace(l.ingredientId, std::move(row));
     }
     gridRows_ = std::move(rows);
+    flxg.addRows(std::move(cells));
     if (!lines.empty()) Label5.setCaption(FormatNumber(total, "####.00"));
     const auto main = ReadMainIngredient(db, id);
     Text3.setText(main ? main->yield : "0");

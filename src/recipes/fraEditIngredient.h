@@ -152,15 +152,20 @@ class fraEditIngredient : public Form {
   std::uint64_t pickersShown_ = 0;
   // The recipe's lines as the grid last showed them.
   ShownLines lines_;
-  // Each shown line's grid row and cost text, by its id: a reload formats
+  // Each shown line's grid cells and cost, by its id: a reload formats
   // again only the lines that changed.
   struct GridRow {
     EditorLine line;
-    std::string text;
+    std::vector<std::string> cells;
     double costValue = 0;  // the cost as the grid shows it
   };
   static GridRow FormatGridRow(const EditorLine& line);
   std::unordered_map<std::int64_t, GridRow> gridRows_;
+  // The line ids in the grid's order, by data row: a row's line and values
+  // come from here, never from its cells.
+  std::vector<std::int64_t> shownIds_;
+  // The line shown in a grid row; none for the header or an empty row.
+  const GridRow* shownRow(int row) const;
 };
 
 }  // namespace kelvaro

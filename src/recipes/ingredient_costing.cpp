@@ -3,7 +3,6 @@
 // recipe as an item, the recomputations from the main ingredient, and the
 // close that recosts the recipe and redraws the recipe window's ingredient
 // grid and yield.
-#include <cmath>
 #include <utility>
 #include <vector>
 
@@ -45,10 +44,8 @@ void fraEditIngredient::SaveIngredientLineCosts() {
   const RecipeWindow* w = CurrentRecipeWindow(app());
   if (!w || !w->lstRecipeList.enabled()) return;
   std::vector<std::pair<std::int64_t, std::string>> costs;
-  for (int r = 1; r < flxg.rows(); ++r) {
-    const auto id = ParseNumber(flxg.textMatrix(r, 6));
-    if (id && *id == std::trunc(*id)) costs.emplace_back(static_cast<std::int64_t>(*id), flxg.textMatrix(r, 4));
-  }
+  for (int r = 1; r < flxg.rows(); ++r)
+    if (const GridRow* row = shownRow(r)) costs.emplace_back(row->line.ingredientId, row->cells[4]);
   App& a = app();
   const StepScope step(a);
   a.guard("SaveIngredientLineCosts", [&] { SaveLineCosts(MainDatabase(a), costs); });
@@ -83,8 +80,8 @@ void fraEditIngredient::cmdQuanties_Click() {
   App& a = app();
   const StepScope step(a);
   if (const auto main = mainWeight()) {
-    const std::string shown = flxg.textMatrix(flxg.row(), 1);
-    const double old = flxg.row() > 0 ? ParseNumber(shown).value_or(0) : 0;
+    const GridRow* row = shownRow(flxg.row());
+    const double old = row ? ParseNumber(row->cells[1]).value_or(0) : 0;
     std::optional<std::pair<double, double>> quantities;
     if (old != 0) {
       // The rescale needs the main ingredient's new quantity.
@@ -148,7 +145,8 @@ void fraEditIngredient::mnuDeselectMain_Click() {
   const RecipeWindow* w = CurrentRecipeWindow(a);
   if (!w || !w->lstRecipeList.enabled()) return;
   mnuDeselectMain.setChecked(!mnuDeselectMain.checked());
-  const std::string main = flxg.textMatrix(flxg.row(), 9);
+  const GridRow* row = shownRow(flxg.row());
+  const std::string main = row ? row->line.percentMain.toTextOrEmpty() : "";
   if (mnuDeselectMain.checked() || main.empty() || Val(main) != 100) return;
   const StepScope step(a);
   if (a.guard("mnuDeselectMain_Click", [&] { ClearMainIngredient(MainDatabase(a), recipeId().value_or(0)); }))

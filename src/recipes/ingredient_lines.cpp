@@ -97,7 +97,8 @@ void fraEditIngredient::cmdAdd_Click() {
   const auto cut = ingredient.find(" -- ");
   const ItemLink link{cut == std::string::npos ? ingredient : ingredient.substr(0, cut),
                       chkAddIngred.isChecked() && !ingredient.empty() && !txtInput.text().empty(), Combo1.text()};
-  const std::string previousMain = flxg.textMatrix(flxg.row(), 9);
+  const GridRow* previous = shownRow(flxg.row());
+  const std::string previousMain = previous ? previous->line.percentMain.toTextOrEmpty() : "";
   const bool saved = a.guard("cmdAdd_Click", [&] {
     const auto id = recipeId();
     if (!id) return;
@@ -145,16 +146,22 @@ void fraEditIngredient::flxg_Click() {
   const int r = flxg.rowSel();
   if (r <= 0) return;
   cmdAdd.setCaption("Update");
-  const std::string text = flxg.textMatrix(r, 3);
+  const GridRow* shown = shownRow(r);
+  // A row past the lines loads empty fields, as its empty cells did.
+  static const GridRow kNoLine{};
+  const GridRow& row = shown ? *shown : kNoLine;
+  auto cell = [&](std::size_t c) { return c < row.cells.size() ? row.cells[c] : std::string(); };
+  const std::string text = cell(3);
   const auto dashes = text.find("--");
-  txtInput.setText(flxg.textMatrix(r, 1));
-  Text1.setText(flxg.textMatrix(r, 0));
-  Combo1.setText(flxg.textMatrix(r, 2));
+  txtInput.setText(cell(1));
+  Text1.setText(cell(0));
+  Combo1.setText(cell(2));
   Combo2.setText(dashes == std::string::npos ? text : RTrim(text.substr(0, dashes)));
   txtPrep.setText(dashes == std::string::npos ? "" : Trim(text.substr(std::min(text.size(), dashes + 3))));
-  Text2.setText(flxg.textMatrix(r, 6));
-  Text4.setText(flxg.textMatrix(r, 8));
-  const bool main = Val(flxg.textMatrix(r, 9)) == 100 && !flxg.textMatrix(r, 9).empty();
+  Text2.setText(shown ? std::to_string(shown->line.ingredientId) : "");
+  Text4.setText(shown ? shown->line.ingredid.toTextOrEmpty() : "");
+  const std::string percentMain = shown ? shown->line.percentMain.toTextOrEmpty() : "";
+  const bool main = Val(percentMain) == 100 && !percentMain.empty();
   Combo3.setListIndex(main ? kMainIngredient : kQuantity);
   mnuDeselectMain.setChecked(main);
 }
@@ -175,7 +182,9 @@ void fraEditIngredient::moveLine(int neighbour) {
   const StepScope step(a);
   const int c = flxg.rowSel();
   const int n = c + neighbour;
-  bool limit = c <= 0 || n <= 0 || n >= flxg.rows() || flxg.textMatrix(n, 6).empty();
+  const GridRow* current = shownRow(c);
+  const GridRow* other = shownRow(n);
+  bool limit = c <= 0 || n <= 0 || n >= flxg.rows() || !other;
   if (!limit && neighbour > 0)
     a.guard("cmdDown_Click", [&] { limit = c + 1 > LineCount(MainDatabase(a), recipeId().value_or(0)); });
   if (limit) {
@@ -184,8 +193,9 @@ void fraEditIngredient::moveLine(int neighbour) {
     return;
   }
   a.guard(neighbour > 0 ? "cmdDown_Click" : "cmdUp_Click", [&] {
-    SwapSteps(MainDatabase(a), static_cast<std::int64_t>(Val(flxg.textMatrix(c, 6))), flxg.textMatrix(c, 0),
-              static_cast<std::int64_t>(Val(flxg.textMatrix(n, 6))), flxg.textMatrix(n, 0));
+    SwapSteps(MainDatabase(a), current ? current->line.ingredientId : 0,
+              current ? current->line.steps.toTextOrEmpty() : "", other->line.ingredientId,
+              other->line.steps.toTextOrEmpty());
   });
   LoadIngredientEditor();
   cmdAdd.setCaption("Add");

@@ -74,7 +74,7 @@ std::optional<std::pair<std::string, double>> SourceQuantity(const Variant& quan
 
 }  // namespace
 
-std::string IngredientGridRow(const IngredientLine& line, const QuantityDisplay& display) {
+std::vector<std::string> IngredientGridRow(const IngredientLine& line, const QuantityDisplay& display) {
   std::string quantity;
   std::string unit = line.units;
   if (const auto read = SourceQuantity(line.quantity)) {
@@ -83,7 +83,7 @@ std::string IngredientGridRow(const IngredientLine& line, const QuantityDisplay&
     if (*c.shown) unit = c.shown;
     quantity = q == 0 ? std::string() : WriteQuantity(c, q, source, display);
   }
-  return quantity + "\t" + unit + "\t" + line.ingredients + "\t" + line.steps.toTextOrEmpty();
+  return {std::move(quantity), std::move(unit), line.ingredients, line.steps.toTextOrEmpty()};
 }
 
 YieldDisplay ComputeYieldDisplay(const std::string& yieldType, const std::string& totalYield,

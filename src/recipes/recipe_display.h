@@ -18,9 +18,8 @@ struct QuantityDisplay {
   bool smartFractions = false;
 };
 
-// The grid row of one line: quantity, unit, ingredient and order number,
-// tab-separated.
-std::string IngredientGridRow(const IngredientLine& line, const QuantityDisplay& display);
+// The grid row of one line: quantity, unit, ingredient and order number.
+std::vector<std::string> IngredientGridRow(const IngredientLine& line, const QuantityDisplay& display);
 
 enum class YieldOption { None, USWt, USOunce, USVol };
 

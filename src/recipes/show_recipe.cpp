@@ -27,8 +27,9 @@ void ShowHeader(RecipeWindow& w, const RecipeHeader& h) {
 }
 
 void ShowDirections(Database& db, RecipeWindow& w, std::int64_t id) {
-  for (const Direction& d : ReadDirections(db, id))
-    w.flxg2.addItem(d.steps.toTextOrEmpty() + "\t" + d.directions.toTextOrEmpty());
+  std::vector<std::vector<std::string>> cells;
+  for (const Direction& d : ReadDirections(db, id)) cells.push_back({d.steps.toTextOrEmpty(), d.directions.toTextOrEmpty()});
+  w.flxg2.addRows(std::move(cells));
   w.flxg2.setCol(0);
   w.flxg2.sort(grid_sort::kNumericAscending);
 }
@@ -79,8 +80,10 @@ void FillIngredientGrid(App& app, RecipeWindow& w) {
   const auto id = CurrentRecipeId(w);
   if (!id) return;
   const QuantityDisplay display{w.mnuDecimals.checked(), w.mnuSmartFractions.checked()};
+  std::vector<std::vector<std::string>> cells;
   for (const IngredientLine& line : ReadIngredientLines(MainDatabase(app), *id, w.lstRecipeList.enabled()))
-    w.flxg.addItem(IngredientGridRow(line, display));
+    cells.push_back(IngredientGridRow(line, display));
+  w.flxg.addRows(std::move(cells));
 }
 
 void ShowRecipe(App& app, RecipeWindow& w) {

@@ -98,17 +98,12 @@ void ShowSaleLines(SalesScreen& s, std::vector<SaleGridLine> lines, int cols, in
   // The lines in the order of the sort column, then the grid from them.
   std::vector<std::vector<std::string>> cells;
   cells.reserve(lines.size());
-  std::vector<std::string> keys;
-  keys.reserve(lines.size());
-  for (const SaleGridLine& line : lines) {
-    cells.push_back(SaleLineCells(line, filled));
-    keys.push_back(sortCol < filled ? cells.back()[static_cast<std::size_t>(sortCol)] : std::string());
-  }
+  for (const SaleGridLine& line : lines) cells.push_back(SaleLineCells(line, filled));
   std::vector<SaleGridLine> sorted;
   std::vector<std::vector<std::string>> sortedCells;
   sorted.reserve(lines.size());
   sortedCells.reserve(lines.size());
-  for (std::size_t i : grid_sort::order(keys, grid_sort::kGenericAscending)) {
+  for (std::size_t i : GridSortOrder(cells, sortCol, sortCol, grid_sort::kGenericAscending)) {
     sorted.push_back(std::move(lines[i]));
     sortedCells.push_back(std::move(cells[i]));
   }

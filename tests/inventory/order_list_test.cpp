@@ -41,7 +41,10 @@ TEST(OrderListRow, CellsOfARow) {
                          price, Variant(3.0), par, Variant("40"), Variant("lb"), Variant("5"), Variant("Yes"),
                          Variant("note\tx"), Variant("5"), Variant(std::int64_t{40})});
   };
-  EXPECT_EQ(row(Variant(2.5), Variant(4.0)), "10\tBread Flour\tAcme\t50 lbs\tbag\t2.50\t3\t4\t10.00\t40\tlb\t5\tYes\tnote x");
+  // A stored text holding a TAB stays whole in its own cell.
+  const std::vector<std::string> cells = {"10", "Bread Flour", "Acme", "50 lbs", "bag", "2.50", "3",
+                                          "4",  "10.00",       "40",   "lb",     "5",   "Yes", "note\tx"};
+  EXPECT_EQ(row(Variant(2.5), Variant(4.0)), cells);
   const struct {
     Variant price, par;
     const char* unitCost;
@@ -50,9 +53,9 @@ TEST(OrderListRow, CellsOfARow) {
                {Variant(3.0), Variant(10.0), "3.00", "30.00"},  {Variant::null(), Variant(4.0), "", ".00"},
                {Variant("abc"), Variant(4.0), "abc", ".00"}};
   for (const auto& c : costs) {
-    const std::string text = row(c.price, c.par);
-    EXPECT_NE(text.find(std::string("\tbag\t") + c.unitCost + "\t3\t"), std::string::npos) << text;
-    EXPECT_NE(text.find(std::string("\t") + c.cost + "\t40\t"), std::string::npos) << text;
+    const std::vector<std::string> got = row(c.price, c.par);
+    EXPECT_EQ(got[5], c.unitCost) << c.cost;
+    EXPECT_EQ(got[8], c.cost) << c.unitCost;
   }
 }
 

@@ -9,3 +9,6 @@ cmake_policy(SET CMP0057 NEW)  # if(... IN_LIST ...)
 include(${CMAKE_CURRENT_LIST_DIR}/counted_uses.cmake)
 count_uses("(Val|CDbl|CLng|CInt|LeadingNumber|ItemIdOf)\\((Trim\\()?[]A-Za-z0-9_.>[-]*(\\([A-Za-z0-9_]*\\))?[]A-Za-z0-9_.>[-]*caption\\(\\)" ""
            "reads a value back from a caption")
+stop_at_faults()
+list(LENGTH allowed waiting)
+message(STATUS "${total} uses, all in the ${waiting} allowed files")

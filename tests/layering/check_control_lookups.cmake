@@ -10,3 +10,6 @@ cmake_policy(SET CMP0057 NEW)  # if(... IN_LIST ...)
 include(${CMAKE_CURRENT_LIST_DIR}/counted_uses.cmake)
 count_uses("[]A-Za-z0-9_)]+(->|\\.)(control|controlIfAny|findControl)(<[A-Za-z0-9_:]+>)?\\(" "^this->"
            "looks up another window's control by name")
+stop_at_faults()
+list(LENGTH allowed waiting)
+message(STATUS "${total} uses, all in the ${waiting} allowed files")

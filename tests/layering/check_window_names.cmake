@@ -14,10 +14,7 @@
 # Run as: cmake -DSOURCE_DIR=<src> "-DAREAS=core;staff;..." [-DALLOWED=<file>]
 #         -P check_window_names.cmake
 cmake_policy(SET CMP0057 NEW)  # if(... IN_LIST ...)
-set(allowed)
-if(ALLOWED)
-  file(STRINGS ${ALLOWED} allowed REGEX "^[^#]")
-endif()
+include(${CMAKE_CURRENT_LIST_DIR}/check_faults.cmake)
 
 # The area of a source file: its first folder under SOURCE_DIR when that is
 # an area, else none.
@@ -70,8 +67,6 @@ foreach(file ${files})
   endforeach()
 endforeach()
 
-set(faults)
-set(found_allowed)
 set(references 0)
 
 # A reference from the line's file (area `area`) to something of area
@@ -124,16 +119,7 @@ foreach(file ${files})
     endforeach()
   endforeach()
 endforeach()
-foreach(entry IN LISTS allowed)
-  if(NOT entry IN_LIST found_allowed)
-    list(APPEND faults "${ALLOWED}: ${entry} no longer occurs: take it off the list")
-  endif()
-endforeach()
-if(faults)
-  list(REMOVE_DUPLICATES faults)
-  list(JOIN faults "\n" text)
-  message(FATAL_ERROR "${text}")
-endif()
+stop_at_faults()
 list(LENGTH window_names windows)
 list(LENGTH allowed waiting)
 message(STATUS "${windows} windows; ${references} references to higher areas, all in the ${waiting} allowed entries")

@@ -1,23 +1,20 @@
-# The shared part of the checks that count a use still to be replaced in the
-# files of some areas, with an allowed list that only shrinks.
-# count_uses(pattern skip what): each match of the regex `pattern` on a line
-# (but a match the regex `skip` matches too, when not empty) is a use. The uses in ALLOWED
-# (file|count, the count of uses the file still makes) pass; a file with more
-# uses than its entry, or with fewer, or with none, fails the check, naming
-# each file and line. Reads SOURCE_DIR, AREAS and ALLOWED.
+# The checks that count a use still to be replaced in the files of some
+# areas, with an allowed list of file|count (the count of uses the file
+# still makes) that only shrinks (check_faults.cmake reads it and ends the
+# check). count_uses(pattern skip what): each match of the regex `pattern` on
+# a line (but a match the regex `skip` matches too, when not empty) is a use;
+# a file with uses and no entry, or with more than its entry, fails, naming
+# each use's file and line; one with fewer is told to lower its entry. Reads
+# SOURCE_DIR, AREAS and ALLOWED; the including check sets policy CMP0057.
+include(${CMAKE_CURRENT_LIST_DIR}/check_faults.cmake)
+
 function(count_uses pattern skip what)
-  set(allowed)
-  if(ALLOWED)
-    file(STRINGS ${ALLOWED} allowed REGEX "^[^#]")
-  endif()
   set(files)
   foreach(area IN LISTS AREAS)
     file(GLOB_RECURSE found ${SOURCE_DIR}/${area}/*.cpp ${SOURCE_DIR}/${area}/*.h)
     list(APPEND files ${found})
   endforeach()
-  set(faults)
   set(total 0)
-  set(listed)
   foreach(file ${files})
     file(RELATIVE_PATH relative ${SOURCE_DIR} ${file})
     file(STRINGS ${file} lines)
@@ -45,28 +42,19 @@ function(count_uses pattern skip what)
         set(entry ${one})
       endif()
     endforeach()
-    if(entry)
-      list(APPEND listed ${relative})
-      string(REGEX REPLACE ".*\\|" "" allowed_count "${entry}")
-      if(count GREATER allowed_count)
-        list(APPEND faults ${places})
-      elseif(count LESS allowed_count)
-        list(APPEND faults "${ALLOWED}: ${relative} makes ${count} now: lower its entry to ${count}")
-      endif()
-    else()
+    if(NOT entry)
       list(APPEND faults ${places})
+      continue()
+    endif()
+    list(APPEND found_allowed ${entry})
+    string(REGEX REPLACE ".*\\|" "" allowed_count "${entry}")
+    if(count GREATER allowed_count)
+      list(APPEND faults ${places})
+    elseif(count LESS allowed_count)
+      list(APPEND faults "${ALLOWED}: ${relative} makes ${count} now: lower its entry to ${count}")
     endif()
   endforeach()
-  foreach(entry IN LISTS allowed)
-    string(REGEX REPLACE "\\|.*" "" file "${entry}")
-    if(NOT file IN_LIST listed)
-      list(APPEND faults "${ALLOWED}: ${file} makes none now: take it off the list")
-    endif()
-  endforeach()
-  if(faults)
-    list(JOIN faults "\n" text)
-    message(FATAL_ERROR "${text}")
-  endif()
-  list(LENGTH allowed waiting)
-  message(STATUS "${total} uses, all in the ${waiting} allowed files")
+  set(faults ${faults} PARENT_SCOPE)
+  set(found_allowed ${found_allowed} PARENT_SCOPE)
+  set(total ${total} PARENT_SCOPE)
 endfunction()

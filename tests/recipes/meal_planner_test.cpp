@@ -49,13 +49,13 @@ TEST(MealPlannerGrids, WeekdayByDayDailyByExactYesAndType) {
       "(1, '1/5/2026 ', 'Stew', 'Dinner', 2, 'Yes', 'No'), (2, '1/12/2026 ', 'Soup', 'Lunch', 2, 'yes', 'No'), "
       "(3, '1/7/2026 ', 'Toast', 'Breakfast', 4, 'Yes', 'No'), (4, '1/7/2026 ', 'Tea', NULL, 9, 'Yes', NULL), "
       "(5, '', 'Cake', 'Appetizer', NULL, 'No', 'No')");
-  const std::vector<std::string> monday = ReadWeekdayMeals(t.db(), 2);
+  const std::vector<MealRowCells> monday = ReadWeekdayMeals(t.db(), 2);
   ASSERT_EQ(monday.size(), 2u);
-  EXPECT_EQ(monday[0], "1/5/2026 \tStew\t\tDinner\tNo\t2\t1\t\t\tYes");
+  EXPECT_EQ(monday[0], (MealRowCells{"1/5/2026 ", "Stew", "", "Dinner", "No", "2", "1", "", "", "Yes"}));
   EXPECT_EQ(ReadWeekdayMeals(t.db(), 4).size(), 1u);
   std::vector<std::string> daily;
-  for (const std::string& row : ReadDailyMeals(t.db())) daily.push_back(row.substr(row.find('\t') + 1, 4));
-  EXPECT_EQ(daily, (std::vector<std::string>{"Tea\t", "Toas", "Stew"}));
+  for (const MealRowCells& row : ReadDailyMeals(t.db())) daily.push_back(row[1]);
+  EXPECT_EQ(daily, (std::vector<std::string>{"Tea", "Toast", "Stew"}));
 }
 
 TEST(MealPlanPrint, LeadInsAndDayLabels) {

@@ -9,6 +9,14 @@
 namespace kelvaro {
 namespace {
 
+// A line's grid cells written one after the other, a tab between them.
+std::string JoinedRow(const IngredientLine& line, const QuantityDisplay& display) {
+  const std::vector<std::string> cells = IngredientGridRow(line, display);
+  std::string joined;
+  for (std::size_t i = 0; i < cells.size(); ++i) joined += (i ? "\t" : "") + cells[i];
+  return joined;
+}
+
 struct GridCase {
   double quantity;
   const char* unit;
@@ -30,8 +38,8 @@ TEST(IngredientGrid, StepsUnitsAndWritesQuantities) {
   };
   for (const GridCase& c : cases) {
     const IngredientLine line{Variant(c.quantity), c.unit, "butter", Variant(3)};
-    EXPECT_EQ(IngredientGridRow(line, {}), std::string(c.fraction) + "\tbutter\t3") << c.quantity << c.unit;
-    EXPECT_EQ(IngredientGridRow(line, {true, false}), std::string(c.decimal) + "\tbutter\t3") << c.quantity << c.unit;
+    EXPECT_EQ(JoinedRow(line, {}), std::string(c.fraction) + "\tbutter\t3") << c.quantity << c.unit;
+    EXPECT_EQ(JoinedRow(line, {true, false}), std::string(c.decimal) + "\tbutter\t3") << c.quantity << c.unit;
   }
 }
 
@@ -39,7 +47,7 @@ TEST(IngredientGrid, StepsUnitsAndWritesQuantities) {
 // quarters and thirds; the other units keep the plain fractions.
 TEST(IngredientGrid, SmartFractionsForPoundsAndOunces) {
   const QuantityDisplay smart{false, true};
-  auto row = [&](double q, const char* unit) { return IngredientGridRow({Variant(q), unit, "x", Variant(1)}, smart); };
+  auto row = [&](double q, const char* unit) { return JoinedRow({Variant(q), unit, "x", Variant(1)}, smart); };
   EXPECT_EQ(row(2.3125, "lb"), FormatFractionSixteenths("2.31", true) + "\tlb\tx\t1");
   EXPECT_EQ(row(0.33, "lb"), FormatFractionQuarters("5.28", true) + "\toz\tx\t1");
   EXPECT_EQ(row(5.6, "oz"), FormatFractionQuarters("5.60", true) + "\toz\tx\t1");
@@ -99,13 +107,13 @@ TEST(IngredientGrid, EdgeCasesOfTheUnitTable) {
       }
       const IngredientLine line{Variant(c.quantity), c.unit, "x", Variant(7)};
       const std::string tail = std::string("\t") + c.unitCell + "\tx\t7";
-      EXPECT_EQ(IngredientGridRow(line, {false, smart}), cell + tail) << c.quantity << " " << c.unit << smart;
-      EXPECT_EQ(IngredientGridRow(line, {true, smart}), c.decimalCell + tail) << c.quantity << " " << c.unit;
+      EXPECT_EQ(JoinedRow(line, {false, smart}), cell + tail) << c.quantity << " " << c.unit << smart;
+      EXPECT_EQ(JoinedRow(line, {true, smart}), c.decimalCell + tail) << c.quantity << " " << c.unit;
     }
   }
   // A quantity that holds no number shows an empty cell beside its unit.
-  EXPECT_EQ(IngredientGridRow({Variant(), "lb", "x", Variant(1)}, {}), "\tlb\tx\t1");
-  EXPECT_EQ(IngredientGridRow({Variant("abc"), "Qt", "x", Variant(1)}, {true, false}), "\tQt\tx\t1");
+  EXPECT_EQ(JoinedRow({Variant(), "lb", "x", Variant(1)}, {}), "\tlb\tx\t1");
+  EXPECT_EQ(JoinedRow({Variant("abc"), "Qt", "x", Variant(1)}, {true, false}), "\tQt\tx\t1");
 }
 
 struct YieldCase {

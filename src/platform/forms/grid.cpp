@@ -61,21 +61,6 @@ bool descending(int mode) {
 
 }  // namespace
 
-std::vector<std::size_t> grid_sort::order(const std::vector<std::string>& keys, int mode) {
-  std::vector<std::size_t> rows(keys.size());
-  for (std::size_t r = 0; r < rows.size(); ++r) rows[r] = r;
-  if (mode <= kNone || mode > kStringDescending) return rows;
-  std::vector<SortKey> sortKeys;
-  sortKeys.reserve(keys.size());
-  for (const std::string& key : keys) sortKeys.push_back(sortKey(key, mode));
-  const bool down = descending(mode);
-  std::stable_sort(rows.begin(), rows.end(), [&](std::size_t a, std::size_t b) {
-    const int r = compareKeys(sortKeys[a], sortKeys[b]);
-    return down ? r > 0 : r < 0;
-  });
-  return rows;
-}
-
 // ---- Grid ----
 
 Grid::Grid(Form* form, std::string name) : Control(form, std::move(name), ControlKind::Grid) {
@@ -264,22 +249,23 @@ void Grid::clear() {
   cellsChanged();
 }
 
-void Grid::sort(int mode) {
-  if (isNull() || mode == grid_sort::kNone || mode < 0 || mode > grid_sort::kStringDescending) return;
-  if (rows_ - fixedRows_ < 2) return;
-  const int first = std::min(col_, colSel_), last = std::max(col_, colSel_);
+std::vector<std::size_t> GridSortOrder(std::span<const std::vector<std::string>> rows, int first, int last,
+                                       int mode) {
+  std::vector<std::size_t> order(rows.size());
+  for (std::size_t r = 0; r < rows.size(); ++r) order[r] = r;
+  if (mode == grid_sort::kNone || mode < 0 || mode > grid_sort::kStringDescending || first > last) return order;
   const bool down = descending(mode);
-  const std::size_t count = cells_.size() - static_cast<std::size_t>(fixedRows_);
   // Each cell's key once (row by row, `width` keys a row), then the rows put
   // in the order of their keys.
   const std::size_t width = static_cast<std::size_t>(last - first + 1);
+  static const std::string kNoCell;
   std::vector<SortKey> keys;
-  keys.reserve(count * width);
-  for (std::size_t r = 0; r < count; ++r)
-    for (int c = first; c <= last; ++c)
-      keys.push_back(sortKey(cells_[r + static_cast<std::size_t>(fixedRows_)][static_cast<std::size_t>(c)], mode));
-  std::vector<std::size_t> order(count);
-  for (std::size_t r = 0; r < count; ++r) order[r] = r;
+  keys.reserve(rows.size() * width);
+  for (const std::vector<std::string>& row : rows)
+    for (int c = first; c <= last; ++c) {
+      const auto at = static_cast<std::size_t>(c);
+      keys.push_back(sortKey(at < row.size() ? row[at] : kNoCell, mode));
+    }
   std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
     for (std::size_t c = 0; c < width; ++c) {
       int r = compareKeys(keys[a * width + c], keys[b * width + c]);
@@ -287,10 +273,19 @@ void Grid::sort(int mode) {
     }
     return false;
   });
+  return order;
+}
+
+void Grid::sort(int mode) {
+  if (isNull() || mode == grid_sort::kNone || mode < 0 || mode > grid_sort::kStringDescending) return;
+  if (rows_ - fixedRows_ < 2) return;
+  const int first = std::min(col_, colSel_), last = std::max(col_, colSel_);
+  const auto data = std::span(cells_).subspan(static_cast<std::size_t>(fixedRows_));
+  const std::vector<std::size_t> order = GridSortOrder(data, first, last, mode);
   std::vector<std::vector<std::string>> sorted;
-  sorted.reserve(count);
-  for (std::size_t r : order) sorted.push_back(std::move(cells_[r + static_cast<std::size_t>(fixedRows_)]));
-  std::move(sorted.begin(), sorted.end(), cells_.begin() + fixedRows_);
+  sorted.reserve(order.size());
+  for (std::size_t r : order) sorted.push_back(std::move(data[r]));
+  std::move(sorted.begin(), sorted.end(), data.begin());
   cellsChanged();
 }
 

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstddef>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -21,11 +22,6 @@ constexpr int kStringNoCaseAscending = 5;
 constexpr int kStringNoCaseDescending = 6;
 constexpr int kStringAscending = 7;
 constexpr int kStringDescending = 8;
-
-// The order (indexes into keys, stable) in which Grid::sort with this mode
-// puts rows whose cells in the sorted column are `keys`: a window that keeps
-// typed values beside its rows sorts them so and fills the grid in that order.
-std::vector<std::size_t> order(const std::vector<std::string>& keys, int mode);
 }  // namespace grid_sort
 
 // The typed value a window keeps beside data row `row` of a grid with one
@@ -35,6 +31,12 @@ const T* RowValue(const std::vector<T>& values, int row) {
   if (row < 1 || static_cast<std::size_t>(row) > values.size()) return nullptr;
   return &values[static_cast<std::size_t>(row - 1)];
 }
+
+// The order in which Grid::sort (a grid_sort mode) puts rows of these cells,
+// compared on the columns first..last, as indexes into rows: a window that
+// keeps typed values beside its rows sorts them by it and fills the grid in
+// that order, so row and value stay paired.
+std::vector<std::size_t> GridSortOrder(std::span<const std::vector<std::string>> rows, int first, int last, int mode);
 
 class Grid : public Control {
  public:
@@ -84,7 +86,8 @@ class Grid : public Control {
   void setRedraw(bool v);  // observers hear of cell changes when it is on again
 
   // Adds a row from text split at tab characters into columns 0, 1, ...;
-  // at index (-1: after the last row).
+  // at index (-1: after the last row). Not for area code, whose stored texts
+  // may hold a TAB: it gives rows as cells (tests/layering checks it).
   void addItem(std::string_view tabbedText, int index = -1);
   // Adds rows of cells (columns 0, 1, ...; cells past the last column are
   // dropped) after the last row, with one notice for them all.

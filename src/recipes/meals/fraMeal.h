@@ -7,10 +7,13 @@
 // grids (meal_grid.cpp), the editor and the row load (meal_editor.cpp).
 #pragma once
 
+#include <array>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/forms/forms.h"
+#include "recipes/meals/meal_rows.h"
 
 namespace kelvaro {
 
@@ -98,6 +101,8 @@ class fraMeal : public Form {
   void resetEditor();  // add mode, the typed fields empty, Check1 unticked
   std::string loadedRecipe_;  // the name of the meal last loaded from a grid
   bool filling_ = false;     // a refill's own selection changes load no row
+  // Each tab's meals as read, by data row: the row load reads them, not the cells.
+  std::array<std::vector<MealRowCells>, 8> rows_;
 };
 
 }  // namespace kelvaro

@@ -138,19 +138,22 @@ void fraMeal::flxg_Click() {
   if (filling_) return;
   Grid& grid = shownGrid();
   const int row = grid.rowSel();
-  if (row < 1 || row >= grid.rows()) return;
+  const std::vector<MealRowCells>& rows = rows_[static_cast<std::size_t>(SSTab1.tab())];
+  if (row < 1 || row >= grid.rows() || static_cast<std::size_t>(row) > rows.size()) return;
+  // The meal as read, whatever the grid's cells show.
+  const MealRowCells& meal = rows[static_cast<std::size_t>(row - 1)];
   cmdAdd.setCaption("Update");
-  lblDate.setCaption(grid.textMatrix(row, 0));
-  loadedRecipe_ = grid.textMatrix(row, 1);
+  lblDate.setCaption(meal[0]);
+  loadedRecipe_ = meal[1];
   cboRecipe.setText(loadedRecipe_);
-  txtServings.setText(grid.textMatrix(row, 2));
-  cboType.setText(grid.textMatrix(row, 3));
-  lblDay.setCaption(grid.textMatrix(row, 5));
-  lblID.setCaption(grid.textMatrix(row, 6));
-  lblRecipeID.setCaption(grid.textMatrix(row, 7));
-  Check1.setValue(grid.textMatrix(row, 9) == "Yes" ? 1 : 0);
-  Text1.setText(grid.textMatrix(row, 8));
-  grid.setToolTipText(grid.textMatrix(row, 8));
+  txtServings.setText(meal[2]);
+  cboType.setText(meal[3]);
+  lblDay.setCaption(meal[5]);
+  lblID.setCaption(meal[6]);
+  lblRecipeID.setCaption(meal[7]);
+  Check1.setValue(meal[9] == "Yes" ? 1 : 0);
+  Text1.setText(meal[8]);
+  grid.setToolTipText(meal[8]);
 }
 
 // Only a recipe that carries the loaded meal's name is handed over: a menu

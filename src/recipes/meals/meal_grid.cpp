@@ -37,7 +37,8 @@ void fraMeal::layoutGrid(int tab) {
   const bool daily = tab == kDailyTab;
   grid.clear();
   grid.setRows(1);
-  grid.setCols(10);
+  rows_[static_cast<std::size_t>(tab)].clear();
+  grid.setCols(kMealRowCells);
   for (int c = 0; c < 5; ++c) {
     const GridColumn& column = kShownColumns[c];
     grid.setColWidth(c, daily ? column.dailyWidth : column.weekdayWidth);
@@ -49,9 +50,10 @@ void fraMeal::layoutGrid(int tab) {
 void fraMeal::fillGrid(Database& db, int tab) {
   layoutGrid(tab);
   Grid& grid = flxg(tab);
-  const auto rows = tab == kDailyTab ? ReadDailyMeals(db) : ReadWeekdayMeals(db, MealTabWeekday(tab));
+  std::vector<MealRowCells>& rows = rows_[static_cast<std::size_t>(tab)];
+  rows = tab == kDailyTab ? ReadDailyMeals(db) : ReadWeekdayMeals(db, MealTabWeekday(tab));
   filling_ = true;
-  for (const MealRowText& row : rows) grid.addItem(row);
+  grid.addRows(rows);
   filling_ = false;
 }
 

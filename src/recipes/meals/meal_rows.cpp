@@ -13,15 +13,12 @@ constexpr const char* kRowColumns =
     "coalesce(NoteID, ''), coalesce(Day, ''), id, coalesce(RecipeID, ''), coalesce(Note, ''), "
     "coalesce(Daily, '') FROM tblmeals ";
 
-std::vector<MealRowText> readRows(Database& db, const std::string& sql, const Params& params) {
-  std::vector<MealRowText> rows;
+std::vector<MealRowCells> readRows(Database& db, const std::string& sql, const Params& params) {
+  std::vector<MealRowCells> rows;
   db.forEachRowView(sql, params, [&](const Database::RowView& row) {
-    std::string text;
-    for (int c = 0; c < 10; ++c) {
-      if (c) text += '\t';
-      text += row.text(c);
-    }
-    rows.push_back(std::move(text));
+    MealRowCells& cells = rows.emplace_back();
+    cells.reserve(kMealRowCells);
+    for (int c = 0; c < kMealRowCells; ++c) cells.emplace_back(row.text(c));
   });
   return rows;
 }
@@ -37,11 +34,11 @@ Params fieldParams(const MealFields& meal) {
 
 }  // namespace
 
-std::vector<MealRowText> ReadWeekdayMeals(Database& db, int weekday) {
+std::vector<MealRowCells> ReadWeekdayMeals(Database& db, int weekday) {
   return readRows(db, std::string(kRowColumns) + "WHERE Day = ? ORDER BY id", {Variant(std::int64_t{weekday})});
 }
 
-std::vector<MealRowText> ReadDailyMeals(Database& db) {
+std::vector<MealRowCells> ReadDailyMeals(Database& db) {
   return readRows(db, std::string(kRowColumns) + "WHERE Daily = 'Yes' COLLATE BINARY ORDER BY Type, id", {});
 }
 

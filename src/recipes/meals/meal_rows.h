@@ -23,14 +23,15 @@ struct MealFields {
   std::int64_t recipeId = 0;
 };
 
-// The ten grid columns of a meal joined by tabs: Date, Recipe, Servings,
+// The ten grid columns of a meal, a text each: Date, Recipe, Servings,
 // Type, NoteID, Day, id, RecipeID, Note, Daily.
-using MealRowText = std::string;
+constexpr int kMealRowCells = 10;
+using MealRowCells = std::vector<std::string>;
 
 // The meals of one weekday, in stored order.
-std::vector<MealRowText> ReadWeekdayMeals(Database& db, int weekday);
+std::vector<MealRowCells> ReadWeekdayMeals(Database& db, int weekday);
 // The meals whose Daily is exactly "Yes", by meal type.
-std::vector<MealRowText> ReadDailyMeals(Database& db);
+std::vector<MealRowCells> ReadDailyMeals(Database& db);
 
 std::int64_t AddMeal(Database& db, const MealFields& meal);
 // False when no meal has that id.

@@ -8,7 +8,6 @@
 #include "core/dialog_close.h"
 #include "core/input/fraCalendar.h"
 #include "platform/app/app.h"
-#include "platform/value/numbers.h"
 #include "staff/employees/employee_records.h"
 
 namespace kelvaro {
@@ -107,32 +106,34 @@ void fraHoliday::FillHolidayGrid() {
   }
   flxg.setColAlignment(1, 3);
   flxg.setColAlignment(2, 1);
-  for (const Holiday& h : ReadHolidays(MainDatabase(app())))
-    flxg.addItem(HolidayMonthName(h.month) + "\t" + h.day + "\t" + h.holiday + "\t" + std::to_string(h.id));
+  rows_ = ReadHolidays(MainDatabase(app()));
+  std::vector<std::vector<std::string>> cells;
+  cells.reserve(rows_.size());
+  for (const Holiday& h : rows_) cells.push_back({HolidayMonthName(h.month), h.day, h.holiday, std::to_string(h.id)});
+  flxg.addRows(std::move(cells));
 }
 
 void fraHoliday::flxg_Click() {
   const int row = flxg.row();
-  if (row < 1 || row >= flxg.rows()) return;  // the header row, or an empty list
-  lblMonth.setCaption("");
-  lblDay.setCaption("");
-  txtHoliday.setText("");
+  // The header row, or a row the grid holds beyond the holidays read.
+  if (row < 1 || static_cast<std::size_t>(row) > rows_.size()) return;
+  const Holiday& h = rows_[static_cast<std::size_t>(row - 1)];
   cmdAdd.setCaption("Update");
-  lblMonth.setCaption(HolidayMonthNumber(flxg.textMatrix(row, 0)));
-  lblDay.setCaption(flxg.textMatrix(row, 1));
-  txtHoliday.setText(flxg.textMatrix(row, 2));
-  lblID.setCaption(flxg.textMatrix(row, 3));
+  lblMonth.setCaption(h.month);
+  lblDay.setCaption(h.day);
+  txtHoliday.setText(h.holiday);
+  lblID.setCaption(std::to_string(h.id));
+  loadedId_ = h.id;
 }
 
 void fraHoliday::cmdDate_Click() {
   ChooseDay(*this, {DateTarget::Holiday});
 }
 
-std::int64_t fraHoliday::loadedId() const { return CLng(Variant(Val(lblID.caption()))); }
-
 void fraHoliday::reset() {
   cmdAdd.setCaption("Add");
   lblID.setCaption(kNoRow);
+  loadedId_ = 0;
   txtHoliday.setFocus();
 }
 
@@ -144,7 +145,7 @@ void fraHoliday::cmdAdd_Click() {
     return;
   }
   const bool update = cmdAdd.caption() == "Update";
-  const Holiday holiday{lblMonth.caption(), lblDay.caption(), txtHoliday.text(), loadedId()};
+  const Holiday holiday{lblMonth.caption(), lblDay.caption(), txtHoliday.text(), loadedId_};
   const bool stored = a.guard("cmdAdd_Click", [&] {
     Database& db = MainDatabase(a);
     if (update) UpdateHoliday(db, holiday);
@@ -161,7 +162,7 @@ void fraHoliday::cmdDelete_Click() {
       MsgAnswer::Yes) {
     a.guard("cmdDelete_Click", [&] {
       Database& db = MainDatabase(a);
-      DeleteHoliday(db, loadedId());
+      DeleteHoliday(db, loadedId_);
       FillHolidayGrid();
     });
   } else {

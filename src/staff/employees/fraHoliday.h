@@ -6,8 +6,10 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/forms/forms.h"
+#include "staff/employees/employee_records.h"
 
 namespace kelvaro {
 
@@ -54,7 +56,10 @@ class fraHoliday : public Form {
  private:
   // The fields emptied, no row loaded, "Add", the focus in the description.
   void reset();
-  std::int64_t loadedId() const;
+  // The holidays the grid shows, by data row, and the id of the one loaded
+  // into the fields (0: none).
+  std::vector<Holiday> rows_;
+  std::int64_t loadedId_ = 0;
 };
 
 }  // namespace kelvaro

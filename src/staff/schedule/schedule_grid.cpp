@@ -28,15 +28,12 @@ void FillGrid(Grid& grid, const ScheduleGridRows& rows) {
     grid.setColWidth(c, kWidths[c]);
     if (c > 0) grid.setColAlignment(c, kCentredTop);
   }
-  for (std::size_t r = 0; r < rows.size(); ++r) {
-    if (r == 0) {
-      for (int c = 0; c < 9; ++c) grid.setTextMatrix(0, c, rows[0][c]);
-      continue;
-    }
-    std::string line;
-    for (int c = 0; c < 9; ++c) line += (c ? "\t" : "") + rows[r][c];
-    grid.addItem(line);
-  }
+  if (!rows.empty())
+    for (int c = 0; c < 9; ++c) grid.setTextMatrix(0, c, rows[0][c]);
+  std::vector<std::vector<std::string>> cells;
+  cells.reserve(rows.size());
+  for (std::size_t r = 1; r < rows.size(); ++r) cells.emplace_back(rows[r].begin(), rows[r].end());
+  grid.addRows(std::move(cells));
   grid.setRow(std::min(1, grid.rows() - 1));  // no employee row stays selected
 }
 

@@ -177,7 +177,7 @@ void fraSchedule::Form_Load() {
   const DateTime monday{today.serial - ((Weekday(today) + 5) % 7)};
   lblStart.setCaption(Format(Variant(monday), "Short Date"));
   lblEnd.setCaption(Format(Variant(DateTime{monday.serial + 6}), "Short Date"));
-  ResetTimeCardGrid(flxg);
+  resetGrid();
 }
 
 void fraSchedule::Form_QueryUnload(int& /*cancel*/, int /*unloadMode*/) {

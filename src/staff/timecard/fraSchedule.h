@@ -16,6 +16,8 @@
 
 namespace kelvaro {
 
+struct TimeCardRecord;
+
 class fraSchedule : public Form {
  public:
   fraSchedule();
@@ -100,6 +102,11 @@ class fraSchedule : public Form {
   int chosenJob() const;
 
   Listing listing_;
+  // The grid emptied, or the records added to it; the clock-record id of
+  // each listed row is kept by data row beside the grid.
+  void resetGrid(int cols = 14);
+  void addRows(const std::vector<TimeCardRecord>& rows, bool monthPlusDay);
+  std::vector<std::int64_t> rowIds_;
 };
 
 }  // namespace kelvaro

@@ -86,7 +86,8 @@ void fraSchedule::flxg_Click() {
     txtOutMin.setText("");
     cboDayOut.setText(cboDayIN.text());
   }
-  lblID.setCaption(flxg.textMatrix(row, timecard_col::kId));
+  const auto listed = static_cast<std::size_t>(row);
+  lblID.setCaption(listed <= rowIds_.size() ? std::to_string(rowIds_[listed - 1]) : "");
   lblCheck.setCaption(flxg.textMatrix(row, timecard_col::kCheck));
 }
 

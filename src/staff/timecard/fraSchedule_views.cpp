@@ -28,10 +28,18 @@ void fraSchedule::showTotals() {
   lblTPayOT.setCaption(t.payOT);
 }
 
+void fraSchedule::resetGrid(int cols) {
+  ResetTimeCardGrid(flxg, cols);
+  rowIds_.clear();
+}
+
+void fraSchedule::addRows(const std::vector<TimeCardRecord>& rows, bool monthPlusDay) {
+  AddTimeCardRows(flxg, rows, monthPlusDay);
+  for (const TimeCardRecord& r : rows) rowIds_.push_back(r.id);
+}
+
 void fraSchedule::recordListing(std::int64_t empId) {
-  listing_ = {empId, lblStart.caption(), lblEnd.caption(), {}};
-  for (int row = 1; row < flxg.rows(); ++row)
-    listing_.ids.push_back(static_cast<std::int64_t>(Val(flxg.textMatrix(row, timecard_col::kId))));
+  listing_ = {empId, lblStart.caption(), lblEnd.caption(), rowIds_};
 }
 
 void fraSchedule::cmdView_Click() {
@@ -57,14 +65,14 @@ void fraSchedule::periodView(std::int64_t empId) {
   a.guard("cmdView_Click", [&] {
     Database& db = MainDatabase(a);
     const TimeCardEmployee e = TimeCardEmployeeById(db, empId).value_or(TimeCardEmployee{empId, "", "0", ""});
-    ResetTimeCardGrid(flxg);
+    resetGrid();
     if (!HasClockRecords(db, empId)) {
       for (Label* l : {&lblDate, &lblCheck}) l->setCaption("");
       for (TextBox* t : {&txtINhr, &txtINMin, &txtOutHr, &txtOutMin}) t->setText("");
     } else {
       const Variant start(Trim(lblStart.caption())), end(Trim(lblEnd.caption()));
       if (IsDate(start) && IsDate(end))
-        AddTimeCardRows(flxg, PeriodRecords(db, empId, DateValue(start), DateValue(end)), false);
+        addRows(PeriodRecords(db, empId, DateValue(start), DateValue(end)), false);
     }
     showEmployee(e.name, empId, e.rate, e.payType);
     showTotals();
@@ -81,13 +89,13 @@ void fraSchedule::Command1_Click() {
     // shows no rate.
     const std::optional<TimeCardEmployee> e = TimeCardEmployeeByName(db, lblEmployee.caption());
     const std::vector<TimeCardRecord> rows = PaidRecords(db, lblCheck.caption());
-    ResetTimeCardGrid(flxg);
+    resetGrid();
     if (rows.empty()) {
       if (e) lblEmployee.setCaption(e->name);
       for (Label* l : {&lblDate, &lblCheck}) l->setCaption("");
       for (TextBox* t : {&txtINhr, &txtINMin, &txtOutHr, &txtOutMin}) t->setText("");
     } else {
-      AddTimeCardRows(flxg, rows, false);
+      addRows(rows, false);
       cmdAdd.setCaption("View");
     }
     if (e) {
@@ -109,8 +117,8 @@ void fraSchedule::pendingView(bool openShifts) {
     const std::int64_t empId = chosenEmpId();
     const TimeCardEmployee e = TimeCardEmployeeById(db, empId).value_or(TimeCardEmployee{empId, "", "0", ""});
     const std::vector<TimeCardRecord> rows = PendingRecords(db, empId, openShifts);
-    ResetTimeCardGrid(flxg, 15);
-    AddTimeCardRows(flxg, rows, true);
+    resetGrid(15);
+    addRows(rows, true);
     showEmployee(e.name, empId, e.rate, e.payType);
     showTotals();
     // The period is the earliest and the latest date listed.

@@ -122,14 +122,10 @@ void ResetTimeCardGrid(Grid& grid, int cols) {
 }
 
 void AddTimeCardRows(Grid& grid, const std::vector<TimeCardRecord>& rows, bool monthPlusDay) {
-  grid.setRedraw(false);
-  for (const TimeCardRecord& r : rows) {
-    const std::vector<std::string> cells = TimeCardCells(r, monthPlusDay);
-    std::string line;
-    for (std::size_t c = 0; c < cells.size(); ++c) line += (c ? "\t" : "") + cells[c];
-    grid.addItem(line);
-  }
-  grid.setRedraw(true);
+  std::vector<std::vector<std::string>> cells;
+  cells.reserve(rows.size());
+  for (const TimeCardRecord& r : rows) cells.push_back(TimeCardCells(r, monthPlusDay));
+  grid.addRows(std::move(cells));
 }
 
 TimeCardTotals TotalsOfGrid(const Grid& grid) {

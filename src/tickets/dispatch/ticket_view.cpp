@@ -105,27 +105,24 @@ void Fill(App& app, const ViewSource& source) {
   // The lines typed, in the order of their ID2 (numbers as numbers), the
   // grid filled in that order and the sums taken from them.
   struct ViewLine {
-    std::vector<std::string> cells;  // Item, Qnty, Total, Salestax, ID2
     std::int64_t totalCents = 0, taxCents = 0;
   };
   std::vector<ViewLine> typed;
-  std::vector<std::string> keys;
+  std::vector<std::vector<std::string>> shown;  // Item, Qnty, Total, Salestax, ID2 of each line
   for (const std::vector<Variant>& line : lines) {
     std::string item = line[0].toTextOrEmpty();
     if (item.find('>') != std::string::npos) item = LCase(item);
-    ViewLine& v = typed.emplace_back();
-    v.cells = {item, line[1].toTextOrEmpty(), Money(line[2], "####.00"), Money(line[3], "##.00"),
-               line[4].toTextOrEmpty()};
-    v.totalCents = CellCents(v.cells[2]);
-    v.taxCents = CellCents(v.cells[3]);
-    keys.push_back(v.cells[4]);
+    std::vector<std::string>& cells = shown.emplace_back(std::vector<std::string>{
+        item, line[1].toTextOrEmpty(), Money(line[2], "####.00"), Money(line[3], "##.00"), line[4].toTextOrEmpty()});
+    typed.push_back({CellCents(cells[2]), CellCents(cells[3])});
   }
   std::vector<std::vector<std::string>> cells;
   std::int64_t total = 0, tax = 0;
-  for (std::size_t i : grid_sort::order(keys, typed.size() > 1 ? grid_sort::kGenericAscending : grid_sort::kNone)) {
+  const int mode = typed.size() > 1 ? grid_sort::kGenericAscending : grid_sort::kNone;
+  for (std::size_t i : GridSortOrder(shown, 4, 4, mode)) {
     total += typed[i].totalCents;
     tax += typed[i].taxCents;
-    cells.push_back(std::move(typed[i].cells));
+    cells.push_back(std::move(shown[i]));
   }
   g.setRedraw(false);
   g.addRows(std::move(cells));
