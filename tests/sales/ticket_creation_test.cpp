@@ -47,21 +47,30 @@ TEST(TicketNumber, TwoTerminalsAtOnceGetDistinctNumbers) {
 // The day's number is past today's count and today's highest number alike,
 // on the file and on the server to the same number, whatever today's rows
 // hold; the walk-in customer text carries it, a named customer stays.
-class TicketNumberOnEngine : public ::testing::TestWithParam<bool> {};
+// The shop on the file, or on a fresh database of the test run's server
+// that its path file names.
+class TicketNumberOnEngine : public ::testing::TestWithParam<bool> {
+ protected:
+  void SetUp() override {
+    database = shop.database().string();
+    if (GetParam()) {
+      server.emplace();
+      if (!server->available()) GTEST_SKIP() << testing::ServerDatabase::unavailable();
+      database = server->tcpAddress();
+      RunAllSchemaSteps(*Database::open(database));
+      std::ofstream(shop.path() / "DefaultPath.txt") << database << "\r\n";
+    }
+    shop.closeDb();
+    PrepareSystem(shop.app());
+  }
+  void TearDown() override { shop.app().dbMain.reset(); }
 
-TEST_P(TicketNumberOnEngine, PastTodaysCountAndHighestNumber) {
   testing::ShopApp shop;
   std::optional<testing::ServerDatabase> server;
-  std::string database = shop.database().string();
-  if (GetParam()) {
-    server.emplace();
-    if (!server->available()) GTEST_SKIP() << testing::ServerDatabase::unavailable();
-    database = server->tcpAddress();
-    RunAllSchemaSteps(*Database::open(database));
-    std::ofstream(shop.path() / "DefaultPath.txt") << database << "\r\n";
-  }
-  shop.closeDb();
-  PrepareSystem(shop.app());
+  std::string database;
+};
+
+TEST_P(TicketNumberOnEngine, PastTodaysCountAndHighestNumber) {
   const std::string today = TodayText(shop.app());
   struct Case {
     const char* name;
@@ -101,7 +110,6 @@ TEST_P(TicketNumberOnEngine, PastTodaysCountAndHighestNumber) {
     EXPECT_EQ(stored->field("Customer").toTextOrEmpty(), customer);
     EXPECT_EQ(stored->field("Reprint").toTextOrEmpty(), "No");
   }
-  shop.app().dbMain.reset();
 }
 
 // A ticket is numbered within the date it is stored under, on the file and
@@ -110,18 +118,6 @@ TEST_P(TicketNumberOnEngine, PastTodaysCountAndHighestNumber) {
 // Date button, each take the next number of their own date, so no date
 // holds one number twice.
 TEST_P(TicketNumberOnEngine, NumberedWithinTheDateItIsStoredUnder) {
-  testing::ShopApp shop;
-  std::optional<testing::ServerDatabase> server;
-  std::string database = shop.database().string();
-  if (GetParam()) {
-    server.emplace();
-    if (!server->available()) GTEST_SKIP() << testing::ServerDatabase::unavailable();
-    database = server->tcpAddress();
-    RunAllSchemaSteps(*Database::open(database));
-    std::ofstream(shop.path() / "DefaultPath.txt") << database << "\r\n";
-  }
-  shop.closeDb();
-  PrepareSystem(shop.app());
   shop.clock().set(DateTime{DateSerial(2026, 12, 18).serial + TimeSerial(0, 0, 5).serial});
   Database::open(database)->execute(
       "INSERT INTO tblreceipt (Date, Ticket) VALUES ('12/17/2026', '1'), ('12/17/2026', '2'), ('12/18/2026', '1'),"
@@ -138,7 +134,6 @@ TEST_P(TicketNumberOnEngine, NumberedWithinTheDateItIsStoredUnder) {
                         " HAVING count(*) > 1) AS twice")
                 .toInt64(),
             0);
-  shop.app().dbMain.reset();
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, TicketNumberOnEngine, ::testing::Values(false, true),
