@@ -187,9 +187,9 @@ TEST_P(CentsOnEngine, CheckOutStoresItsStateNotItsLabels) {
   checkout->lblEmployeeID.setCaption("12");
   checkout->Label9.setCaption("Restocking Fee (%)");
   run("type fraReceipt.txtReceived \"20\"\nexpect fraReceipt.lblTotal.Caption == \"4.40\"\n"
-      "expect fraReceipt.lblBalance.Caption == \"15.60\"\nclick fraReceipt.Command2\n"
-      "expect msg \"CHECK-OUT COMPLETED, THANK YOU\" title \"Check-Out\"\n");
+      "expect fraReceipt.lblBalance.Caption == \"15.60\"\n");
   EXPECT_FALSE(checkout->restockingFee());
+  run("click fraReceipt.Command2\nexpect msg \"CHECK-OUT COMPLETED, THANK YOU\" title \"Check-Out\"\n");
   EXPECT_EQ(sumOf("SELECT Subtotal FROM tblreceipt", "the subtotal"), 400);
   EXPECT_EQ(sumOf("SELECT Tax FROM tblreceipt", "the tax"), 40);
   EXPECT_EQ(sumOf("SELECT Total FROM tblreceipt", "the total"), 440);
