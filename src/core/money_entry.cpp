@@ -58,8 +58,8 @@ void RequireMoneyInRange(double amount, std::string_view what) {
 double WholeCents(double amount) { return static_cast<double>(decimal::toCents(amount)) / 100.0; }
 
 std::optional<double> LineQuantity(std::string_view text) {
-  const std::optional<double> quantity = ParseNumber(text);
-  if (!quantity || !(*quantity > 0 && *quantity <= kLargestLineQuantity)) return std::nullopt;
+  const double quantity = LeadingNumber(text);
+  if (!(quantity > 0 && quantity <= kLargestLineQuantity)) return std::nullopt;
   return quantity;
 }
 

@@ -63,8 +63,9 @@ double WholeCents(double amount);
 // (a line stores its quantity as the number itself).
 inline constexpr double kLargestLineQuantity = 9999;
 inline constexpr const char* kInvalidQuantity = "Quantity field does not have a valid quantity";
-// The typed quantity, the whole text read as a number; none for a text that
-// is not a number or lies outside the range.
+// The typed quantity, read as every quantity box reads it: the number the
+// text begins with (LeadingNumber), so a comma ends it ("2,5" reads 2) and a
+// text that begins with no number reads 0; none outside the range.
 std::optional<double> LineQuantity(std::string_view text);
 // The check at a window's quantity box: a refused entry shows
 // kInvalidQuantity and gives none.

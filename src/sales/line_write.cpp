@@ -74,13 +74,14 @@ void SalesScreen::cmdSAdd_Click() {
   };
   if (!IsNumber(txtsUnitCost.text())) return refuse("Item Price Must Be A Number");
   if (!IsNumber(txtsQuantity.text())) return refuse("Item Quantity Must Be A Number");
-  if (!AcceptMoneyEntry(app(), "Item Price", txtsUnitCost.text(), MoneySign::NotNegative, EntryText::WholeNumber) ||
-      !AcceptQuantityEntry(app(), txtsQuantity.text()))
+  if (!AcceptMoneyEntry(app(), "Item Price", txtsUnitCost.text(), MoneySign::NotNegative, EntryText::WholeNumber))
     return refuse(nullptr);
+  const std::optional<double> quantity = AcceptQuantityEntry(app(), txtsQuantity.text());
+  if (!quantity) return refuse(nullptr);
   if (!app().guard("cmdSAdd_Click", [&] { ReloadSettings(app()); })) return refuse(nullptr);
   // The stock shown decides; the database's stock may have fallen since, and
   // the write then leaves it at 0.
-  if (retailMode() && Val(lblSOnhand.caption()) < Val(txtsQuantity.text())) return refuse(kStockShort);
+  if (retailMode() && Val(lblSOnhand.caption()) < *quantity) return refuse(kStockShort);
 
   const bool update = cmdSAdd.caption() == "Update Item";
   const bool add = !update && cmdSAdd.caption() == "Add Item" && ticketOpen();
@@ -95,7 +96,7 @@ void SalesScreen::cmdSAdd_Click() {
     if (update && !txtNote.text().empty()) line.item += " -- " + txtNote.text();
     line.unit = Variant(txtSUnit.text());
     line.unitPrice = Val(txtsUnitCost.text());
-    line.quantity = Val(txtsQuantity.text());
+    line.quantity = *quantity;
     line.taxed = Trim(lblTax.caption()) == "T";
     const bool retail = retailMode();
     line.parentId = retail ? lblItemID.caption() : txtItemID.text();

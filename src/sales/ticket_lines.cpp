@@ -59,13 +59,19 @@ void GiveBack(Database& db, std::int64_t lineId) {
 // A line's amounts as every writer stores them: a total, tax or cost that is
 // no finite amount within the money range raises 6 "Overflow", so no road
 // stores a line with Inf or a figure the ticket can't add up.
+// The amounts before they are rounded to cents.
+LineAmounts ExactLine(double unitPrice, double quantity, bool taxed, double rate, double unitCost) {
+  const double unitTax = taxed ? unitPrice * (rate / 100) : 0;
+  return {unitTax * quantity, (unitPrice + unitTax) * quantity, unitCost * quantity};
+}
+
 LineAmounts CheckedLine(double unitPrice, double quantity, bool taxed, double rate, double unitCost) {
   if (!std::isfinite(quantity)) throw RuntimeError(err::kOverflow, "Overflow: the line's quantity is no number");
-  const LineAmounts a = ComputeLine(unitPrice, quantity, taxed, rate, unitCost);
-  RequireMoneyInRange(a.total, "the line's total");
-  RequireMoneyInRange(a.salestax, "the line's tax");
-  RequireMoneyInRange(a.cost, "the line's cost");
-  return a;
+  const LineAmounts exact = ExactLine(unitPrice, quantity, taxed, rate, unitCost);
+  RequireMoneyInRange(exact.total, "the line's total");
+  RequireMoneyInRange(exact.salestax, "the line's tax");
+  RequireMoneyInRange(exact.cost, "the line's cost");
+  return ComputeLine(unitPrice, quantity, taxed, rate, unitCost);
 }
 
 // The ticket's Date, Month and Year; none without a ticket row.
@@ -125,9 +131,11 @@ std::optional<std::int64_t> Insert(Database& db, std::int64_t invoice, std::int6
 
 }  // namespace
 
+// Each amount rounded to whole cents on its own, so a fractional quantity
+// (a weighed item, 0.005 of a piece) stores what the ticket adds up.
 LineAmounts ComputeLine(double unitPrice, double quantity, bool taxed, double taxRatePercent, double unitCost) {
-  const double unitTax = taxed ? unitPrice * (taxRatePercent / 100) : 0;
-  return {unitTax * quantity, (unitPrice + unitTax) * quantity, unitCost * quantity};
+  const LineAmounts exact = ExactLine(unitPrice, quantity, taxed, taxRatePercent, unitCost);
+  return {WholeCents(exact.salestax), WholeCents(exact.total), WholeCents(exact.cost)};
 }
 
 double SalesTaxRate(App& app) { return Val(app.state<CoreSettings>().strSalesTax); }

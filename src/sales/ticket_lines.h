@@ -4,9 +4,10 @@
 // a line's quantity with its children, deleting a line with everything below
 // it. One place for the line rules:
 //   Total = (unit price + unit tax) x quantity, Salestax = unit tax x quantity,
-//   the unit tax being price x rate / 100 for a taxed line, else 0;
+//   the unit tax being price x rate / 100 for a taxed line, else 0, each in
+//   whole cents (half away from zero), so a ticket's sums are its lines';
 //   every line takes its ticket's date (the tblreceipt row's Date, Month, Year);
-//   Cost = UnitCost x quantity, UnitCost stored on the line, so a quantity
+//   Cost = UnitCost x quantity in whole cents, UnitCost stored on the line, so a quantity
 //   change keeps it; nothing rolls a cost up into another line.
 // Multi-step writes run in one transaction. Every statement on tblsales is
 // here: the writers, and the readers of the sales screen, the order pad,
@@ -34,6 +35,8 @@ class Database;
 struct LineAmounts {
   double salestax = 0, total = 0, cost = 0;
 };
+// A line's amounts by the rule above, each in whole cents; raises 6
+// "Overflow" for an amount beyond the range of exact cents.
 LineAmounts ComputeLine(double unitPrice, double quantity, bool taxed, double taxRatePercent, double unitCost);
 
 // The sales-tax rate setting (strSalesTax) as a number; empty reads 0.

@@ -52,13 +52,14 @@ namespace {
 
 const char* const kWalkInMark = " tckt # ";
 
-// The ticket's row with the day's next number (past today's count and
-// today's highest number alike, counted under the write lock of the
-// INSERT's own transaction) and, for a walk-in, the customer text that
-// carries it. Every value is cast, so that on a server the INSERT can go
-// with the commit from its first run; today's is trimmed as well, as the
-// field is: a cast alone would give it text affinity, and the file's index
-// on trim(Date) would not serve the comparison.
+// The ticket's row with the day's next number (past the count and the
+// highest number of the date the row is stored under, counted under the
+// write lock of the INSERT's own transaction, so a sale begun before
+// midnight or dated ahead is numbered within its own date) and, for a
+// walk-in, the customer text that carries it. Every value is cast, so that
+// on a server the INSERT can go with the commit from its first run; the date
+// is trimmed as well, as the field is: a cast alone would give it text
+// affinity, and the file's index on trim(Date) would not serve the comparison.
 constexpr const char* kAddTicketSql =
     "INSERT INTO tblreceipt (Date, Month, Year, SaleType, Ticket, OrderTime, Pickup, Customer, Reprint, Delayed,"
     " Time, delayedt) SELECT CAST(? AS TEXT), CAST(? AS TEXT), CAST(? AS TEXT), CAST(? AS TEXT), day_next.Ticket,"
@@ -88,7 +89,7 @@ CreatedTicket AddTicket(App& app, const NewTicket& t) {
        Variant(orderTime), t.pickup ? Variant("No") : Variant::null(),
        t.customer.empty() ? Variant::null() : Variant(t.customer), Variant(t.saleType + kWalkInMark),
        t.delayed ? Variant("X") : Variant::null(), t.delayed ? Variant(t.delayedTime) : Variant::null(),
-       t.delayed ? Variant(t.delayedTime) : Variant::null(), Variant(TodayText(app))},
+       t.delayed ? Variant(t.delayedTime) : Variant::null(), Variant(t.date)},
       {"Ticket"});
   write.commit();
   CreatedTicket made;

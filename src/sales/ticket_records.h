@@ -50,10 +50,11 @@ struct CreatedTicket {
 std::string WalkInText(const std::string& saleType, std::int64_t ticket);
 
 // Adds the ticket row in one write transaction. Its ticket number is the
-// greater of today's count and today's highest ticket number, plus 1, taken
-// inside that transaction, so two terminals never give one day's number twice.
+// greater of the count and the highest ticket number of the ticket's date,
+// plus 1, taken inside that transaction, so two terminals never give one
+// date's number twice, whatever the clock did since the sale began.
 CreatedTicket AddTicket(App& app, const NewTicket& ticket);
-// The statement AddTicket runs: 12 values, today's date last.
+// The statement AddTicket runs: 12 values, the ticket's date first and last.
 const char* AddTicketStatement();
 
 // How far a ticket has been stored: Missing (no row), New (as NEW SALE made

@@ -24,6 +24,7 @@ TEST(LineRules, RetagReplacesOnlyARealSizeTag) {
   for (const Case& c : cases) EXPECT_EQ(RetagSize(c.text, c.tag), c.expected) << c.text;
 }
 
+// Each amount in whole cents, rounded half away from zero, for any quantity.
 TEST(LineRules, TaxTotalAndCost) {
   struct Case {
     double price, quantity;
@@ -36,6 +37,12 @@ TEST(LineRules, TaxTotalAndCost) {
       {10, 2, false, 8, 4, {0, 20, 8}},
       {0, 3, true, 8, 0, {0, 0, 0}},
       {2.5, -1, true, 10, 1, {-0.25, -2.75, -1}},
+      {4.5, 0.005, false, 10, 0, {0, 0.02, 0}},           // 0.0225
+      {4.5, 0.005, true, 10, 0, {0, 0.02, 0}},            // tax 0.00225, total 0.02475
+      {4.5, 0.333, true, 10, 0.3, {0.15, 1.65, 0.1}},     // a weighed item: 0.14985, 1.64835, 0.0999
+      {0.5, 0.01, true, 8.25, 0.5, {0, 0.01, 0.01}},      // half a cent rounds away from zero
+      {-0.5, 0.01, false, 0, 0, {0, -0.01, 0}},
+      {12.5, 2, true, 8.25, 4, {2.06, 27.06, 8}},         // 2.0625, 27.0625
   };
   for (const Case& c : cases) {
     const LineAmounts got = ComputeLine(c.price, c.quantity, c.taxed, c.rate, c.unitCost);

@@ -11,6 +11,7 @@
 #include "fixtures/server_database.h"
 #include "fixtures/shop_app.h"
 #include "platform/data/first_row.h"
+#include "platform/value/dates.h"
 #include "platform/value/numbers.h"
 #include "sales/fraSaleType.h"
 #include "sales/sale_in_progress.h"
@@ -46,21 +47,30 @@ TEST(TicketNumber, TwoTerminalsAtOnceGetDistinctNumbers) {
 // The day's number is past today's count and today's highest number alike,
 // on the file and on the server to the same number, whatever today's rows
 // hold; the walk-in customer text carries it, a named customer stays.
-class TicketNumberOnEngine : public ::testing::TestWithParam<bool> {};
+// The shop on the file, or on a fresh database of the test run's server
+// that its path file names.
+class TicketNumberOnEngine : public ::testing::TestWithParam<bool> {
+ protected:
+  void SetUp() override {
+    database = shop.database().string();
+    if (GetParam()) {
+      server.emplace();
+      if (!server->available()) GTEST_SKIP() << testing::ServerDatabase::unavailable();
+      database = server->tcpAddress();
+      RunAllSchemaSteps(*Database::open(database));
+      std::ofstream(shop.path() / "DefaultPath.txt") << database << "\r\n";
+    }
+    shop.closeDb();
+    PrepareSystem(shop.app());
+  }
+  void TearDown() override { shop.app().dbMain.reset(); }
 
-TEST_P(TicketNumberOnEngine, PastTodaysCountAndHighestNumber) {
   testing::ShopApp shop;
   std::optional<testing::ServerDatabase> server;
-  std::string database = shop.database().string();
-  if (GetParam()) {
-    server.emplace();
-    if (!server->available()) GTEST_SKIP() << testing::ServerDatabase::unavailable();
-    database = server->tcpAddress();
-    RunAllSchemaSteps(*Database::open(database));
-    std::ofstream(shop.path() / "DefaultPath.txt") << database << "\r\n";
-  }
-  shop.closeDb();
-  PrepareSystem(shop.app());
+  std::string database;
+};
+
+TEST_P(TicketNumberOnEngine, PastTodaysCountAndHighestNumber) {
   const std::string today = TodayText(shop.app());
   struct Case {
     const char* name;
@@ -100,11 +110,67 @@ TEST_P(TicketNumberOnEngine, PastTodaysCountAndHighestNumber) {
     EXPECT_EQ(stored->field("Customer").toTextOrEmpty(), customer);
     EXPECT_EQ(stored->field("Reprint").toTextOrEmpty(), "No");
   }
-  shop.app().dbMain.reset();
+}
+
+// A ticket is numbered within the date it is stored under, on the file and
+// on the server, whatever today is: a sale begun before midnight and stored
+// after it under the earlier date, and one dated ahead with the chooser's
+// Date button, each take the next number of their own date, so no date
+// holds one number twice.
+TEST_P(TicketNumberOnEngine, NumberedWithinTheDateItIsStoredUnder) {
+  shop.clock().set(DateTime{DateSerial(2026, 12, 18).serial + TimeSerial(0, 0, 5).serial});
+  Database::open(database)->execute(
+      "INSERT INTO tblreceipt (Date, Ticket) VALUES ('12/17/2026', '1'), ('12/17/2026', '2'), ('12/18/2026', '1'),"
+      " ('12/19/2026', '1')");
+  const std::pair<const char*, std::int64_t> cases[] = {
+      {"12/17/2026", 3}, {"12/18/2026", 2}, {"12/19/2026", 2}, {"12/20/2026", 1}, {"12/17/2026", 4}};
+  for (const auto& [date, next] : cases) {
+    const CreatedTicket made = AddTicket(shop.app(), {.date = date, .saleType = "Dine-In"});
+    EXPECT_EQ(made.ticket, next) << date;
+    EXPECT_EQ(TicketFieldText(MainDatabase(shop.app()), made.invoice, TicketField::Ticket), std::to_string(next));
+  }
+  EXPECT_EQ(MainDatabase(shop.app())
+                .scalar("SELECT count(*) FROM (SELECT trim(Date), Ticket FROM tblreceipt GROUP BY trim(Date), Ticket"
+                        " HAVING count(*) > 1) AS twice")
+                .toInt64(),
+            0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, TicketNumberOnEngine, ::testing::Values(false, true),
                          [](const ::testing::TestParamInfo<bool>& engine) { return engine.param ? "server" : "file"; });
+
+// Through the chooser: NEW SALE at 23:59:50 and OK after midnight stores the
+// ticket under the date the chooser showed, numbered within it (another
+// terminal has begun the new day meanwhile); a date picked ahead is
+// numbered within that date.
+TEST(TicketNumber, TheChoosersDateNumbersTheTicket) {
+  struct Case {
+    const char* name;
+    const char* picked;  // the Date button's date, none: the date the chooser opened with
+    const char* stored;  // Date|Ticket
+  };
+  const Case cases[] = {{"OK after midnight", nullptr, "12/17/2026|3"},
+                        {"a date picked ahead", "12/19/2026", "12/19/2026|2"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    SalesShop shop;
+    shop.db().execute("INSERT INTO tblreceipt (Date, Ticket) VALUES ('12/17/2026', '1'), ('12/17/2026', '2'),"
+                      " ('12/18/2026', '1'), ('12/19/2026', '1')");
+    shop.clock().set(DateTime{DateSerial(2026, 12, 17).serial + TimeSerial(23, 59, 50).serial});
+    SalesScreen& s = shop.sales();
+    s.cmdMgr.press();
+    s.cmdNewSale.press();
+    fraSaleType& chooser = shop.app().forms().get<fraSaleType>();
+    EXPECT_EQ(chooser.lblDate.caption(), "12/17/2026");
+    if (c.picked) chooser.lblDate.setCaption(c.picked);
+    shop.clock().advanceSeconds(20);
+    chooser.cmdDine.press();
+    chooser.Command1.press();
+    ASSERT_NE(s.sale().invoice, 0);
+    EXPECT_EQ(shop.text("SELECT Date || '|' || Ticket FROM tblreceipt WHERE ID = " + std::to_string(s.sale().invoice)),
+              c.stored);
+  }
+}
 
 // The day's count finds its rows through the index on the trimmed date.
 TEST(TicketNumber, TodaysCountUsesTheTrimmedDateIndex) {

@@ -37,7 +37,8 @@ class TicketLines : public ::testing::Test {
   ShopApp shop;
 };
 
-// Every kind of insert: amounts by the one rule, the ticket's date, Parent and ID2 by kind.
+// Every kind of insert: amounts by the one rule in whole cents (half away
+// from zero), the ticket's date, Parent and ID2 by kind.
 TEST_F(TicketLines, InsertsFollowTheLineRules) {
   struct Case {
     const char* kind;
@@ -49,10 +50,10 @@ TEST_F(TicketLines, InsertsFollowTheLineRules) {
   const TicketLine part = Line("> Fries");
   const TicketLine extra = Line("  >> extra cheese", 0.75, 1, true, 0.2);
   const Case cases[] = {
-      {"item", taxed, "2.0625|27.0625|4|8|12/16/2026|12|2026|0.0|="},
+      {"item", taxed, "2.06|27.06|4|8|12/16/2026|12|2026|0.0|="},
       {"item", untaxed, "0.0|6.0|0.5|1.5|12/16/2026|12|2026|0.0|="},
       {"part", part, "0.0|0.0|0|0|12/16/2026|12|2026|1.0|="},
-      {"child", extra, "0.061875|0.811875|0.2|0.2|12/16/2026|12|2026|1.0|1.925"},
+      {"child", extra, "0.06|0.81|0.2|0.2|12/16/2026|12|2026|1.0|1.925"},
   };
   const auto parent = AddItemLine(shop.db(), 7, taxed, 8.25);
   ASSERT_TRUE(parent);
@@ -73,7 +74,8 @@ TEST_F(TicketLines, InsertsFollowTheLineRules) {
   EXPECT_EQ(shop.text("SELECT count(*) FROM tblsales WHERE Invoice = 8"), "0");
 }
 
-// A new quantity: the line and its priced children from their own price, tax and unit cost.
+// A new quantity: the line and its priced children from their own price, tax
+// and unit cost, each amount in whole cents.
 TEST_F(TicketLines, QuantityChangeRecomputesTheLineAndItsPricedChildren) {
   auto& db = shop.db();
   const std::int64_t line = *AddItemLine(db, 7, Line("STEAK", 10, 1, true, 1.25), 8);
@@ -88,9 +90,9 @@ TEST_F(TicketLines, QuantityChangeRecomputesTheLineAndItsPricedChildren) {
   };
   const Case cases[] = {
       {4, true, "4.0|3.2|43.2|5", "1.0|0.24|3.24|2"},
-      {2.5, true, "2.5|2.0|27.0|3.125", "1.0|0.15|2.025|1.25"},
-      {0, false, "2.5|2.0|27.0|3.125", "1.0|0.15|2.025|1.25"},
-      {-1, false, "2.5|2.0|27.0|3.125", "1.0|0.15|2.025|1.25"},
+      {2.5, true, "2.5|2.0|27.0|3.13", "1.0|0.15|2.03|1.25"},
+      {0, false, "2.5|2.0|27.0|3.13", "1.0|0.15|2.03|1.25"},
+      {-1, false, "2.5|2.0|27.0|3.13", "1.0|0.15|2.03|1.25"},
   };
   const std::string fields = "Quantity||'|'||round(Salestax, 9)||'|'||round(Total, 9)||'|'||Cost";
   for (const Case& c : cases) {
@@ -146,7 +148,7 @@ TEST_F(TicketLines, ModifierLinesByRowGroup) {
       {taxed, {3, "Rare", 5, 5}, "  >> rare|=.63|0.0|0.0|0.0|0|0|3.0|Y|1"},
       {taxed, {10, "Onions ", 0, 0}, "  >> no onions |=.810|0.0|0.0|0.0|0|0|10.0|Y|1"},
       {taxed, {20, "Cheese", 0, 0}, "  >> cheese|=.720|0.0|0.0|0.0|0|0|20.0|Y|1"},
-      {taxed, {27, "Bacon", 2.5, 0.4}, "  >> bacon|=.927|2.5|0.20625|2.70625|0.4|0.4|27.0|Y|1"},
+      {taxed, {27, "Bacon", 2.5, 0.4}, "  >> bacon|=.927|2.5|0.21|2.71|0.4|0.4|27.0|Y|1"},
       {part, {25, "Dip", 1.5, 0.2}, "  >> dip|=.925|1.5|0.0|1.5|0.2|0.2|25.0|Y|1"},
   };
   for (const Case& c : cases) {

@@ -203,7 +203,8 @@ ReceiptData fraReceipt::gatherReceipt(bool narrow) {
   r.date = lblDate.caption();
   r.time = Format(Variant(a.clock().now()), "Long Time");
   r.customerText = txtCustomer.text();
-  r.subtotal = narrow ? NumberToText(Val(lblSubTotal.caption()) - Val(lblTax.caption())) : lblSubTl.caption();
+  r.subtotal = narrow ? NumberToText(static_cast<double>(figures_.ticketTotal - figures_.tax) / 100.0)
+                      : lblSubTl.caption();
   r.tax = lblTax.caption();
   r.total = lblTotal.caption();
   r.discount = txtDiscount.text();

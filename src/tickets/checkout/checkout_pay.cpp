@@ -11,6 +11,7 @@
 #include "platform/value/numbers.h"
 #include "platform/value/text.h"
 #include "sales/sale_in_progress.h"
+#include "sales/sale_lines_grid.h"
 #include "tickets/checkout/fraReceipt.h"
 
 namespace kelvaro {
@@ -158,17 +159,22 @@ void fraReceipt::cmdDate_Click() {
   ChooseDay(*this, {DateTarget::CheckOut});
 }
 
+// A typed percent works out its amount, a typed amount its percent of the
+// bill (a bill of 0 keeps the figure worked out before); the hidden
+// lblDiscount shows the figure.
 void fraReceipt::txtDiscount_Changed() {
   txtDiscountA.setText("");
-  lblDiscount.setCaption(MoneyText(Variant(Val(lblSubTotal.caption()) * (Val(txtDiscount.text()) / 100))));
+  figures_.discountWorkedOut = PercentOfCents(figures_.ticketTotal, Val(txtDiscount.text()));
+  lblDiscount.setCaption(CentsText(figures_.discountWorkedOut, "####.00"));
   showTotals();
 }
 
 void fraReceipt::txtDiscountA_Changed() {
   txtDiscount.setText("");
-  const double base = Val(lblTax.caption()) + Val(lblSubTl.caption()) + Val(txtShipping.text());
-  if (base != 0) lblDiscount.setCaption(NumberToText(100 / base * Val(txtDiscountA.text())));
-  lblDiscount.setCaption(MoneyText(Variant(Val(lblDiscount.caption()))));
+  const std::int64_t bill = figures_.bill(AmountCents(txtShipping.text()));
+  if (bill != 0)
+    figures_.discountWorkedOut = HeldCents(100.0 / (static_cast<double>(bill) / 100.0) * Val(txtDiscountA.text()));
+  lblDiscount.setCaption(CentsText(figures_.discountWorkedOut, "####.00"));
   showTotals();
 }
 

@@ -10,8 +10,10 @@
 #include "platform/value/numbers.h"
 #include "platform/value/text.h"
 #include "sales/sale_in_progress.h"
+#include "sales/sale_lines_grid.h"
 #include "sales/sales_screen.h"
 #include "sales/ticket_records.h"
+#include "tickets/checkout/checkout_figures.h"
 #include "tickets/checkout/fraReceipt.h"
 #include "tickets/checkout/payment_record.h"
 
@@ -19,36 +21,64 @@ namespace kelvaro {
 
 namespace {
 
-constexpr const char* kRestockingFee = "Restocking Fee (%)";
-
 bool Blank(const std::string& text) { return Trim(text).empty(); }
 
 }  // namespace
 
-// The discount as an amount: the typed amount, else the one worked out
-// from a typed percent.
-double fraReceipt::discountAmount() const {
-  return !Blank(txtDiscountA.text())    ? Val(txtDiscountA.text())
-         : !Blank(lblDiscount.caption()) ? Val(lblDiscount.caption())
-                                         : 0;
+std::int64_t fraReceipt::discountCents() const {
+  return !Blank(txtDiscountA.text()) ? AmountCents(txtDiscountA.text()) : figures_.discountWorkedOut;
+}
+
+std::int64_t fraReceipt::percentDiscountedTotal() const {
+  return figures_.bill(AmountCents(txtShipping.text())) - PercentOfCents(figures_.ticketTotal, Val(txtDiscount.text()));
+}
+
+void fraReceipt::showTotal(std::int64_t cents, const char* pattern) {
+  figures_.total = cents;
+  lblTotal.setCaption(CentsText(cents, pattern));
 }
 
 // The total (discount, charge, restocking fee) and the change on the window.
 bool fraReceipt::showTotals() {
   if (Val(lblReceipt.caption()) == 0 || cboMethod.text().empty()) return false;
-  lblTotal.setCaption(MoneyText(Variant(Val(lblSubTl.caption()) + Val(lblTax.caption()) + Val(txtShipping.text()) -
-                                        discountAmount())));
+  showTotal(figures_.bill(AmountCents(txtShipping.text())) - discountCents());
   const std::string method = Trim(cboMethod.text());
-  if (Trim(Label9.caption()) == kRestockingFee) {
-    lblTotal.setCaption(MoneyText(Variant(Val(lblTotal.caption()) * (100 - Val(txtReceived.text())) / 100)));
+  if (restockingFee_) {
+    showTotal(PercentOfCents(figures_.total, 100 - Val(txtReceived.text())));
     Label10.setCaption(UCase(method) + " REFUND : ");
     lblBalance.setCaption(lblTotal.caption());
   } else {
-    const double received = Val(txtReceived.text());
-    const double total = Val(lblTotal.caption());
-    lblBalance.setCaption(LCase(method) == "cash" && received > total ? MoneyText(Variant(received - total)) : "0");
+    const std::int64_t received = AmountCents(txtReceived.text());
+    lblBalance.setCaption(LCase(method) == "cash" && received > figures_.total
+                              ? CentsText(received - figures_.total, "####.00")
+                              : "0");
   }
   return true;
+}
+
+void fraReceipt::showTicketAmounts(const std::optional<SaleTotals>& totals, SubtotalShown shown) {
+  const SaleTotals amounts = totals.value_or(SaleTotals{});
+  figures_.ticketTotal = amounts.total;
+  figures_.tax = amounts.tax;
+  lblSubTotal.setCaption(TotalText(totals));
+  lblTax.setCaption(TaxText(totals));
+  if (shown == SubtotalShown::Kept) return;
+  figures_.subtotal = amounts.subtotal();
+  lblSubTl.setCaption(shown == SubtotalShown::Wide ? SubtotalText(totals) : CentsText(amounts.subtotal(), "####.00"));
+}
+
+void fraReceipt::showEmployee(const std::string& id, const std::string& name) {
+  employeeId_ = id.empty() ? std::nullopt : std::optional<std::int64_t>(static_cast<std::int64_t>(Val(id)));
+  lblEmployeeID.setCaption(id);
+  lblEmployeeName.setCaption(name);
+}
+
+void fraReceipt::takeRestockingFee(const std::string& percent) {
+  restockingFee_ = true;
+  Label9.setCaption("Restocking Fee (%)");
+  txtReceived.setText(percent);
+  const double fee = LeadingNumber(percent);
+  if (fee != 0) showTotal(PercentOfCents(figures_.total, 100 - fee), "##.00");
 }
 
 // The typed figures, each a money amount (named by its caption); the first
@@ -76,15 +106,19 @@ bool fraReceipt::Total() {
   const std::string salesType = Trim(sale.saleType);
   showTotals();
   const double discountPercent = Blank(txtDiscount.text()) && !Blank(txtDiscountA.text())
-                                     ? Val(lblDiscount.caption())
+                                     ? static_cast<double>(figures_.discountWorkedOut) / 100.0
                                      : Val(txtDiscount.text());
-  const bool manager = lblEmployeeID.caption() == "1111";
-  const PaymentFigures figures{txtCustomer.text(),   cboMethod.text(),        cboCardtype.text(),
-                               txtPayNumber.text(),  txtExp.text(),           Val(lblSubTl.caption()),
+  const auto amount = [](std::int64_t cents) { return static_cast<double>(cents) / 100.0; };
+  const PaymentFigures figures{txtCustomer.text(),
+                               cboMethod.text(),
+                               cboCardtype.text(),
+                               txtPayNumber.text(),
+                               txtExp.text(),
+                               amount(figures_.subtotal),
                                discountPercent,
-                               ChargedTax(Val(lblSubTl.caption()), Val(lblTax.caption()), discountAmount()),
-                               Val(txtShipping.text()),
-                               Val(lblTotal.caption())};
+                               amount(ChargedTaxCents(figures_.subtotal, figures_.tax, discountCents())),
+                               amount(AmountCents(txtShipping.text())),
+                               amount(figures_.total)};
   if (refundMode()) {
     Frame3.setEnabled(true);
     RefundPayment r;
@@ -94,11 +128,11 @@ bool fraReceipt::Total() {
     r.phone = Trim(lblPhone.caption());
     r.figures = figures;
     if (sale.billLater) r.figures.total = sale.totalAmount();
-    r.empId = static_cast<std::int64_t>(Val(lblEmployeeID.caption()));
+    r.empId = employeeId_.value_or(0);
     r.employee = lblEmployeeName.caption();
     r.saleType = sale.saleType;
     r.rfType.assign(1, sale.returnPicking ? 'P' : ' ');
-    r.collected = manager;
+    r.collected = manager();
     r.cancelDelivery = salesType == "Delivery";
     bool added = false;
     if (!a.guard("Command1_Click", [&] { added = AddRefund(MainDatabase(a), r); })) return false;
@@ -132,9 +166,8 @@ bool fraReceipt::Total() {
   const bool dispatching = salesType == "Delivery Dispatch";
   // The load's store of an opened ticket runs before any employee is handed
   // in: it keeps the ticket's own employee.
-  if (!dispatching && !lblEmployeeID.caption().empty())
-    p.employee = std::pair{static_cast<std::int64_t>(Val(lblEmployeeID.caption())), lblEmployeeName.caption()};
-  p.collected = manager;
+  if (!dispatching && employeeId_) p.employee = std::pair{*employeeId_, lblEmployeeName.caption()};
+  p.collected = manager();
   // A ticket stored as a delivery: its status follows payment and billing.
   p.ifDelivery = SalePayment::DeliveryRule{dispatching ? StatusScope::None : StatusScope::DeliveryMethods,
                                            !dispatching && !edit ? std::optional<std::string>("No") : std::nullopt};
@@ -149,12 +182,10 @@ bool fraReceipt::Total() {
 // the payment record waits for Total.
 void fraReceipt::cmdTotal2_Click() {
   if (Val(lblReceipt.caption()) == 0 || cboMethod.text().empty()) return;
-  const double discount = Val(txtDiscount.text()) * Val(lblSubTotal.caption()) / 100;
-  lblTotal.setCaption(MoneyText(Variant(Val(lblTax.caption()) + Val(lblSubTl.caption()) - discount +
-                                        Val(txtShipping.text()))));
-  const double received = Val(txtReceived.text());
+  showTotal(percentDiscountedTotal());
+  const std::int64_t received = AmountCents(txtReceived.text());
   lblBalance.setCaption(Trim(cboMethod.text()) == "Cash" && received != 0
-                            ? MoneyText(Variant(received - Val(lblTotal.caption())))
+                            ? CentsText(received - figures_.total, "####.00")
                             : "0");
 }
 
@@ -184,6 +215,10 @@ void fraReceipt::cmdSearch_Click() {
     cboCardtype.setText(row[4].toTextOrEmpty());
     txtPayNumber.setText(row[5].toTextOrEmpty());
     txtExp.setText(row[6].toTextOrEmpty());
+    // The stored amounts are shown as stored and kept in cents.
+    figures_.subtotal = AmountCents(row[7].toTextOrEmpty());
+    figures_.tax = AmountCents(row[8].toTextOrEmpty());
+    figures_.total = AmountCents(row[11].toTextOrEmpty());
     lblSubTl.setCaption(row[7].toTextOrEmpty());
     lblTax.setCaption(row[8].toTextOrEmpty());
     txtDiscount.setText(row[9].toTextOrEmpty());

@@ -171,9 +171,7 @@ void fraReceipt::Form_Load() {
   if (!sale.customer.empty()) txtCustomer.setText(sale.customer);
   else Check1.setValue(1);
   lblDate.setCaption(sale.hasLines ? sale.date : TodayText(a));
-  const double discount = Val(lblSubTotal.caption()) / 100 * Val(txtDiscount.text());
-  lblTotal.setCaption(MoneyText(Variant(Val(lblSubTl.caption()) + Val(lblTax.caption()) + Val(txtShipping.text()) -
-                                        discount)));
+  showTotal(percentDiscountedTotal());
   if (sale.editing()) {
     txtSearch.setText(sale.invoiceText);
     cmdSearch.press();

@@ -1,7 +1,8 @@
 // fraReceipt: the check-out window ("CHECK OUT" for a sale, "Invoice Refund"
-// for a refund). The sales screen fills its labels and presses its buttons;
-// several buttons are hidden and serve as routines (total2, Invoice Search,
-// Print2, Exit). Its caption is its mode.
+// for a refund). The sales screen hands in the sale's amounts in cents and
+// the employee who checks out, which the window keeps as its own state and
+// shows, and presses its buttons; several buttons are hidden and serve as
+// routines (total2, Invoice Search, Print2, Exit). Its caption is its mode.
 //
 // Split by topic: fraReceipt.cpp (layout, load, Cancel, closing),
 // checkout_pay.cpp (pay types, customer, sale type, date, amount boxes,
@@ -9,11 +10,15 @@
 // checkout_finish.cpp (FINISH, FINISH / PRINT and the receipts' hand-over).
 #pragma once
 
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "platform/forms/forms.h"
+#include "sales/sale_in_progress.h"
 #include "sales/sale_lines_grid.h"
+#include "tickets/checkout/checkout_figures.h"
 
 namespace kelvaro {
 
@@ -103,12 +108,30 @@ class fraReceipt : public Form {
   void showMethod(const std::string& method);
   // No pay-type button is chosen (all four white).
   bool noPayType() const;
-  // The total (discount, charge, restocking fee) and the change shown from
-  // the window's amounts, nothing written; false while no invoice or pay
-  // method is in the window.
+  // The total (discount, charge, restocking fee) and the change worked out
+  // from the figures and the typed boxes and shown, nothing written; false
+  // while no invoice or pay method is in the window.
   bool showTotals();
-  // The discount as an amount (typed, or worked out from a typed percent).
-  double discountAmount() const;
+  // The discount as an amount in cents (typed, or worked out from a typed percent).
+  std::int64_t discountCents() const;
+
+  // How the ticket's subtotal is shown as the sales screen hands it in: as
+  // the wide screen writes it, as the 800 x 600 one does (an amount of its
+  // own), or left as the load showed it.
+  enum class SubtotalShown { Wide, Small, Kept };
+  // The sale's amounts (none: nothing added up yet) become the figures and
+  // are shown in the amount labels.
+  void showTicketAmounts(const std::optional<SaleTotals>& totals, SubtotalShown shown);
+  // The employee who checks out (their id as the sales screen shows it,
+  // "" for none) is kept and shown.
+  void showEmployee(const std::string& id, const std::string& name);
+  // A retail refund keeps a restocking fee: the tendered box then holds its
+  // percent, and the total is what is refunded after it.
+  void takeRestockingFee(const std::string& percent);
+
+  const CheckoutFigures& figures() const { return figures_; }
+  std::optional<std::int64_t> employeeId() const { return employeeId_; }
+  bool restockingFee() const { return restockingFee_; }
 
  protected:
   void Form_Load() override;
@@ -154,6 +177,18 @@ class fraReceipt : public Form {
   struct ReceiptData gatherReceipt(bool narrow);
   void openDrawerForCash(const std::string& payMethod);
 
+  // The bill less the typed discount percent of the sale's total, as the
+  // window opens and as a pay type is chosen.
+  std::int64_t percentDiscountedTotal() const;
+  // Shows the total and keeps it.
+  void showTotal(std::int64_t cents, const char* pattern = "####.00");
+  bool manager() const { return employeeId_ == kManagerEmployeeId; }
+
+  // Check-out's own state: its money in cents, who checks out, and whether
+  // a refund keeps a restocking fee.
+  CheckoutFigures figures_;
+  std::optional<std::int64_t> employeeId_;
+  bool restockingFee_ = false;
   // While the load stores an opened ticket again: nothing is checked out
   // then, so the ticket keeps its time.
   bool restoringOpened_ = false;

@@ -2,13 +2,11 @@
 // writes.
 #include "tickets/checkout/payment_record.h"
 
-#include <algorithm>
 #include <utility>
 #include <vector>
 
 #include "platform/data/database.h"
 #include "platform/data/queued_write.h"
-#include "platform/value/decimal.h"
 #include "platform/value/format.h"
 #include "platform/value/numbers.h"
 #include "platform/value/text.h"
@@ -95,18 +93,6 @@ std::optional<CustomerContact> FindCustomerByName(Database& db, std::string_view
 
 void PrefetchCustomerByName(Database& db, std::string_view name) {
   Prefetch(db, kCustomerByName, {Variant(std::string(name))});
-}
-
-double ChargedTax(double subtotal, double tax, double discountAmount) {
-  const long long taxCents = decimal::toCents(tax);
-  const long long goods = decimal::toCents(subtotal) + taxCents;
-  const long long discount = std::clamp(decimal::toCents(discountAmount), 0LL, std::max(goods, 0LL));
-  if (goods <= 0 || discount == 0) return tax;
-  // taxCents * charged / goods, rounded half away from zero.
-  const long long charged = goods - discount;
-  const long long scaled = 2 * taxCents * charged;
-  const long long cents = (scaled + (scaled < 0 ? -goods : goods)) / (2 * goods);
-  return static_cast<double>(cents) / 100;
 }
 
 std::optional<std::int64_t> WriteSalePayment(Database& db, const SalePayment& p) {

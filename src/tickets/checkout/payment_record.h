@@ -1,7 +1,7 @@
 // The payment record of a sale: the fields check-out writes into the
 // ticket's row, with the status and amount columns the pay method gives
 // (sales/refund_records holds the rule and the refund rows); the customer
-// look-up by name; the tax of what a ticket charged.
+// look-up by name.
 #pragma once
 
 #include <array>
@@ -29,12 +29,6 @@ struct CustomerContact {
 std::optional<CustomerContact> FindCustomerByName(Database& db, std::string_view name);
 // Its read asked for ahead (Prefetch).
 void PrefetchCustomerByName(Database& db, std::string_view name);
-
-// The tax of what a ticket charged, in exact cents: a discount taken off the
-// ticket (its subtotal and tax together) takes its share of the tax with it,
-// so the stored tax matches the total collected. 2.00 + .16 tax less 10 %
-// (.22) charges 1.94, of which .14 is tax.
-double ChargedTax(double subtotal, double tax, double discountAmount);
 
 // Which status columns a sale row gets.
 enum class StatusScope { AllMethods, DeliveryMethods, None };

@@ -7,10 +7,7 @@
 
 #include "core/database/business_type.h"
 #include "core/settings.h"
-#include "core/text_helpers.h"
 #include "platform/app/app.h"
-#include "platform/value/format.h"
-#include "platform/value/numbers.h"
 #include "platform/value/text.h"
 #include "sales/sales_screen.h"
 #include "sales/ticket_records.h"
@@ -25,19 +22,19 @@ const std::optional<SaleTotals>& TotalsOf(SalesScreen& s) { return s.sale().tota
 
 // The subtotal the check-out window adds the tax to: the 800 x 600 layout
 // shows none and writes it as an amount of its own.
-std::string SubtotalOf(SalesScreen& s) {
-  if (s.wide()) return SubtotalText(TotalsOf(s));
-  return MoneyText(Variant(static_cast<double>(TotalsOf(s).value_or(SaleTotals{}).subtotal()) / 100.0));
+fraReceipt::SubtotalShown SubtotalOf(SalesScreen& s) {
+  return s.wide() ? fraReceipt::SubtotalShown::Wide : fraReceipt::SubtotalShown::Small;
+}
+// The same where the small layout leaves the subtotal as the load showed it.
+fraReceipt::SubtotalShown WideSubtotalOf(SalesScreen& s) {
+  return s.wide() ? fraReceipt::SubtotalShown::Wide : fraReceipt::SubtotalShown::Kept;
 }
 
 void CopyTicket(SalesScreen& s, fraReceipt& r) {
   r.lblReceipt.setCaption(s.sale().invoiceText);
   r.setCaption("CHECK OUT");
-  r.lblSubTl.setCaption(SubtotalOf(s));
-  r.lblSubTotal.setCaption(TotalText(TotalsOf(s)));
-  r.lblTax.setCaption(TaxText(TotalsOf(s)));
-  r.lblEmployeeName.setCaption(s.lblEmployee.caption());
-  r.lblEmployeeID.setCaption(s.lblEmpID.caption());
+  r.showTicketAmounts(TotalsOf(s), SubtotalOf(s));
+  r.showEmployee(s.lblEmpID.caption(), s.lblEmployee.caption());
 }
 
 // The pay-type button that shows the refunded ticket's pay method.
@@ -96,9 +93,7 @@ void BillTicketLater(SalesScreen& s) {
 void PrintFinishedTicket(SalesScreen& s) {
   App& a = s.app();
   fraReceipt& r = a.forms().get<fraReceipt>();
-  if (s.wide()) r.lblSubTl.setCaption(SubtotalText(TotalsOf(s)));
-  r.lblSubTotal.setCaption(TotalText(TotalsOf(s)));
-  r.lblTax.setCaption(TaxText(TotalsOf(s)));
+  r.showTicketAmounts(TotalsOf(s), WideSubtotalOf(s));
   r.cmdPrint.press();
   if (fraReceipt* open = a.forms().find<fraReceipt>()) open->cmdExit.press();
 }
@@ -123,11 +118,8 @@ void RefundTicket(SalesScreen& s) {
   const SaleInProgress& sale = s.sale();
   r.lblReceipt.setCaption(sale.invoiceText);
   r.setCaption("Invoice Refund");
-  if (s.wide()) r.lblSubTl.setCaption(SubtotalText(TotalsOf(s)));
-  r.lblSubTotal.setCaption(TotalText(TotalsOf(s)));
-  r.lblTax.setCaption(TaxText(TotalsOf(s)));
-  r.lblEmployeeName.setCaption(s.lblEmployee.caption());
-  r.lblEmployeeID.setCaption(s.lblEmpID.caption());
+  r.showTicketAmounts(TotalsOf(s), WideSubtotalOf(s));
+  r.showEmployee(s.lblEmpID.caption(), s.lblEmployee.caption());
   if (s.wide()) r.cmdSaletype.setCaption(sale.saleType);
   if (!sale.customer.empty()) r.txtCustomer.setText(sale.customer);
   else r.Check1.setValue(1);
@@ -140,12 +132,7 @@ void RefundTicket(SalesScreen& s) {
   // marked lines', not the whole ticket's the load showed.
   r.showTotals();
   if (Trim(a.state<BusinessType>().strBusinessType) != "Retail") return;
-  const std::string& fee = a.state<CoreSettings>().strRestockFee;
-  r.Label9.setCaption("Restocking Fee (%)");
-  r.txtReceived.setText(fee);
-  const double percent = LeadingNumber(fee);
-  if (percent != 0)
-    r.lblTotal.setCaption(Format(Variant((100 - percent) * (Val(r.lblTotal.caption()) / 100)), "##.00"));
+  r.takeRestockingFee(a.state<CoreSettings>().strRestockFee);
 }
 
 }  // namespace kelvaro

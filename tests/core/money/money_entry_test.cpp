@@ -384,7 +384,9 @@ TEST(MoneyEntry, TheCloseOutStoresWholeCents) {
 
 // One quantity box of a window: the script to the box, the steps that store
 // it, and the expectation that shows what was kept: `check` followed by the
-// kept quantity and `suffix`, or by `refusedResult` after a refusal.
+// kept quantity (or the typed text, for a box whose text is kept) and
+// `suffix`, or by `refusedResult` after a refusal. A pizza is counted in
+// whole pieces.
 struct QuantityBoxCase {
   std::string setup;
   const char* box;
@@ -392,41 +394,74 @@ struct QuantityBoxCase {
   const char* check;
   const char* suffix;
   const char* refusedResult;
+  bool wholeOnly = false;
+  bool keepsText = false;
+  bool emptyTakesUpLine = false;  // an empty box is no quantity: the line is taken up for its options
 };
 
 constexpr const char* kPadQuantity = "expect sql \"SELECT printf('%g', Quantity) FROM tblsales WHERE Parent = 0\" ==";
+// The order pad on a new dine-in ticket whose first button is a pizza with a small size.
+constexpr const char* kPizzaPad =
+    "now 12/17/2026 18:30:00\nstart\nsql \"UPDATE tblPizza SET Sml = '1.25', SmlC = '0.5', Item1 = 'Olives'\"\n"
+    "sql \"INSERT INTO tblMenuTab (Category, Menu1) VALUES (1, 'Pizza')\"\n"
+    "sql \"INSERT INTO tblplates (id, plate, price, Tax, cost, quick, menuID, Pizza, Small) VALUES "
+    "(8, 'Margherita', 10, 'F', 3, 'Pizza', '1', 'Yes', '8')\"\n"
+    "click fraMenu.cmdSales\nclick fraSales2.cmdMgr\nclick fraSales2.cmdNewSale\nclick fraSaleType.cmdDine\n"
+    "click fraSaleType.Command1\nclick fraQuick.cmdItem(1)\nclick fraQuick.cmdSmallpz\n";
+// The pizza window on a large pizza line of the sales screen.
+constexpr const char* kPizzaWindow =
+    "now 12/17/2026 18:30:00\nstart\nsql \"UPDATE tblPizza SET Lrg = '2', LrgC = '0.5', Item1 = 'Olives'\"\n"
+    "sql \"INSERT INTO tblplates (id, plate, price, Tax, cost, Pizza, Small, Large) VALUES "
+    "(8, 'Margherita', 10, 'F', 3, 'Yes', '8', '14')\"\n"
+    "click fraMenu.cmdSales\nclick fraSales2.cmdMgr\nclick fraSales2.cmdNewSale\nclick fraSaleType.cmdDine\n"
+    "click fraSaleType.Command1\nclose fraQuick\n"
+    "sql \"INSERT INTO tblsales (ID, Invoice, Date, Item, UnitPrice, Quantity, Total, Salestax, ParentID, Parent, "
+    "Submenu, ID2) VALUES (20, 1, '12/17/2026', 'PIZZA : MARGHERITA [lrg]', 14, 1, 14, 0, 8, 0, '8', '20')\"\n"
+    "set fraSales2.cmdCombo True\ngrid fraSales2.flxg 1 0\ndblclick fraSales2.flxg\n";
 const QuantityBoxCase kQuantityBoxes[] = {
     {kOrderPad, "fraQuick.txtQnt", "click fraQuick.cmdOk", kPadQuantity, "", "1"},
     {OrderPad("click fraQuick.cmdOk\ngrid fraQuick.flxg 1 0\n"), "fraQuick.txtEditQnty", "click fraQuick.cmdGridEdit",
-     kPadQuantity, "", "1"},
+     kPadQuantity, "", "1", false, false, true},
     {OrderPad("click fraQuick.cmdPrep(1)\nclick fraQuick.cmdMix(1)\n"), "fraQuick.txtMixItem",
-     "click fraQuick.cmdMixNext", "expect fraQuick.txtItem(1).Text ==", " Onion", "Rare"},
+     "click fraQuick.cmdMixNext", "expect fraQuick.txtItem(1).Text ==", " Onion", "Rare", false, true},
     {std::string(kSalesScreen) + "set fraSales1.txtsUnitCost \"4\"\n", "fraSales1.txtsQuantity",
      "click fraSales1.cmdSAdd",
      "expect sql \"SELECT ifnull((SELECT printf('%g', Quantity) FROM tblsales), 'none')\" ==", "", "none"},
+    {kPizzaPad, "fraQuick.txtQnty", "click fraQuick.cmdOkpz", kPadQuantity, "", "1", true},
+    {kPizzaWindow, "fraPizza.txtQnty", "click fraPizza.cmdOkpz", kPadQuantity, "", "1", true},
 };
 class EveryQuantityBox : public ::testing::TestWithParam<QuantityBoxCase> {};
 
-// Each quantity box through its window: a quantity above 0 and at most 9,999
-// is kept as typed (0.005 stays 0.005); -1, 0, 99999999999, 1e308 and a text
-// are refused with a message about the quantity and nothing is changed.
-TEST_P(EveryQuantityBox, KeepsQuantitiesWithinTheRange) {
+// Each quantity box through its window reads the number a typed text begins
+// with, a comma ending it ("2,5" is 2 pieces, not 25): a quantity above 0
+// and at most 9,999 is kept as typed (0.005 stays 0.005; a pizza takes whole
+// pieces only); -1, 0, 99999999999, 1e308, a text, an empty box are refused
+// with a message about the quantity and nothing is changed.
+TEST_P(EveryQuantityBox, ReadsTheLeadingNumberWithinTheRange) {
   const QuantityBoxCase& c = GetParam();
-  const std::pair<const char*, const char*> values[] = {{"-1", nullptr},          {"0", nullptr},
-                                                        {"0.005", "0.005"},       {"99999999999", nullptr},
-                                                        {"1e308", nullptr},       {"abc", nullptr},
-                                                        {"9999", "9999"}};
-  for (const auto& [value, kept] : values) {
-    const std::string name = std::string(c.box) + " = " + value;
-    std::string text = c.setup + "set " + c.box + " \"" + value + "\"\n" + c.store + "\n";
-    text += std::string(c.check) + " \"" + (kept ? std::string(kept) + c.suffix : c.refusedResult) + "\"\n";
+  struct Value {
+    const char* text;
+    const char* kept;  // none: refused
+    bool fraction = false;
+  };
+  const Value values[] = {{"-1", nullptr},        {"0", nullptr},           {"0.005", "0.005", true},
+                          {"99999999999", nullptr}, {"1e308", nullptr},     {"abc", nullptr},
+                          {"9999", "9999"},       {"2,5", "2"},             {"1,5", "1"},
+                          {"0.333", "0.333", true}, {"1e3", "1000"},        {"", nullptr},
+                          {"3\t", "3"},           {"\t2", "2"}};
+  for (const Value& v : values) {
+    const char* kept = v.fraction && c.wholeOnly ? nullptr : v.kept;
+    const std::string name = std::string(c.box) + " = \"" + v.text + "\"";
+    std::string text = c.setup + "set " + c.box + " \"" + v.text + "\"\n" + c.store + "\n";
+    const std::string shown = c.keepsText ? std::string(v.text) : kept ? std::string(kept) : std::string();
+    text += std::string(c.check) + " \"" + (kept ? shown + c.suffix : c.refusedResult) + "\"\n";
     const std::optional<std::vector<std::string>> messages = MessagesOfBoxScript(text, name);
     if (!messages) continue;
     // "Quantity field does not have a valid quantity", or the sales screen's
     // "Item Quantity Must Be A Number" for a text.
     bool refused = false;
     for (const std::string& m : *messages) refused = refused || m.find("Quantity") != std::string::npos;
-    EXPECT_EQ(refused, kept == nullptr) << name;
+    EXPECT_EQ(refused, kept == nullptr && !(c.emptyTakesUpLine && *v.text == '\0')) << name;
   }
 }
 

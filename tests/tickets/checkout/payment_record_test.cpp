@@ -10,6 +10,7 @@
 #include "fixtures/server_database.h"
 #include "fixtures/shop_app.h"
 #include "platform/data/database_copy.h"
+#include "tickets/checkout/checkout_figures.h"
 #include "tickets/checkout/payment_record.h"
 
 namespace kelvaro::testing {
@@ -38,12 +39,12 @@ TEST(PaymentStatus, ByPayMethod) {
 // takes its share of the tax.
 TEST(PaymentFigures, ChargedTax) {
   const struct {
-    double subtotal, tax, discount, charged;
-  } cases[] = {{2, .16, .22, .14},  {2, .16, 0, .16},    {50, 4, 5.4, 3.6},
-               {50, 4, 60, 0},      {0, 0, 1, 0},        {10, 0, 1, 0},
-               {9.99, .83, 1.08, .75}};
+    std::int64_t subtotal, tax, discount, charged;  // cents
+  } cases[] = {{200, 16, 22, 14},  {200, 16, 0, 16},    {5000, 400, 540, 360},
+               {5000, 400, 6000, 0}, {0, 0, 100, 0},    {1000, 0, 100, 0},
+               {999, 83, 108, 75}};
   for (const auto& c : cases)
-    EXPECT_DOUBLE_EQ(ChargedTax(c.subtotal, c.tax, c.discount), c.charged) << c.subtotal << " " << c.discount;
+    EXPECT_EQ(ChargedTaxCents(c.subtotal, c.tax, c.discount), c.charged) << c.subtotal << " " << c.discount;
 }
 
 class PaymentRecord : public ::testing::Test {
