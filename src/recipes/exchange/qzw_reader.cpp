@@ -120,7 +120,7 @@ ReadRecipeRecord readRecord(QzwRead how, std::int64_t place, const std::vector<s
 
 void readFile(std::string_view bytes, QzwRead how, const RecipeRecordSink& sink) {
   ReadRecordsOfFile(
-      bytes, IsExportedFromLine,
+      bytes, IsExportedFromLine, IsClosingRuleLine,
       [how](std::int64_t place, const std::vector<std::string_view>& lines, std::size_t start, std::size_t end) {
         return readRecord(how, place, lines, start, end);
       },
