@@ -103,10 +103,13 @@ class CategoryLines {
   std::size_t next_ = 0;  // the slot after the last one taken
 };
 
-// A labelled line of the header.
+// The labels of the header lines.
+constexpr std::string_view kAuthorLabel = "Recipe By     :";
+constexpr std::string_view kServingsLabel = "Serving Size  :";
+constexpr std::string_view kCategoriesLabel = "Categories    :";
+
 bool isHeaderLabel(std::string_view line) {
-  return line.starts_with("Recipe By     :") || line.starts_with("Serving Size  :") ||
-         line.starts_with("Categories    :");
+  return line.starts_with(kAuthorLabel) || line.starts_with(kServingsLabel) || line.starts_with(kCategoriesLabel);
 }
 
 // A line under the categories line that goes on with them: its text under
@@ -152,13 +155,13 @@ ReadRecipeRecord readRecord(std::int64_t place, const std::vector<std::string_vi
   for (std::size_t h = start + 3; h < headerEnd; ++h) {
     const std::string_view line = lines[h];
     const bool wasInCategories = std::exchange(inCategories, false);
-    if (line.starts_with("Recipe By     :")) {
+    if (line.starts_with(kAuthorLabel)) {
       author = FirstCapital(Mid(line, 16));
       if (Len(author) > kLongestFieldText) return bad("the author is too long");
-    } else if (line.starts_with("Serving Size  :")) {
+    } else if (line.starts_with(kServingsLabel)) {
       if (auto s = servingsOf(line)) servings = std::move(*s);
       if (Len(servings.type) > kLongestFieldText) return bad("the serving type is too long");
-    } else if (line.starts_with("Categories    :")) {
+    } else if (line.starts_with(kCategoriesLabel)) {
       if (!categories.first(Mid(line, 17))) return bad("a category is too long");
       inCategories = true;
     } else if (wasInCategories && isCategoryLine(line)) {

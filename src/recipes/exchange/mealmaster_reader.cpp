@@ -98,9 +98,10 @@ bool knownUnitWord(std::string_view word) { return unitOfWord(word).weight != Un
 
 // One column of an ingredient line, from its first column on: the amount in
 // 1-7, the code in 9-10, the text from 11 (12 in the right column), cut at
-// those columns; or, where a cut would split a word or column 8 isn't blank,
-// by its words (the code within columns 8 to 10 or a unit word), and kept
-// whole as the text when its words begin with no amount.
+// those columns; or, where a cut would split a word, column 8 isn't blank or
+// a tab parts the first words, by its words (the code within columns 8 to 10
+// or a unit word), and kept whole as the text when its words begin with no
+// amount.
 struct ColumnFields {
   Amount amount;
   std::string amountField;  // the amount as written
@@ -112,7 +113,7 @@ ColumnFields fieldsOf(const Columns& columns, std::size_t first, std::size_t wid
   const auto at = [&](std::size_t relative, std::size_t count = kAll) { return columns.cut(first + relative - 1, count); };
   const std::size_t textFrom = first == 1 ? 11 : 12;
   const bool words = !isBlank(at(8, 1)) || (!isBlank(at(10, 1)) && !isBlank(at(11, 1))) ||
-                     (textFrom > 11 && !isBlank(at(11, 1)));
+                     (textFrom > 11 && !isBlank(at(11, 1))) || at(1, 8).find('\t') != kAll;
   ColumnFields fields;
   if (!words) {
     fields.amountField = at(1, 7);
@@ -142,10 +143,10 @@ struct LineAmount {
   std::string field;  // as written
 };
 LineAmount lineAmountOf(const Columns& columns) {
-  const std::string_view head = columns.cut(1, 8);
-  if (!isBlank(columns.cut(8, 1)) || head.find('\t') != kAll) {
+  const bool tab = columns.cut(1, 8).find('\t') != kAll;
+  if (tab || !isBlank(columns.cut(8, 1))) {
     const auto read = ReadIngredientWords(columns.cut(1), 8, 10, knownUnitWord);
-    if (read && (read->amountLast >= 8 || head.find('\t') != kAll)) return {amountOf(read->amount), read->amount};
+    if (read && (tab || read->amountLast >= 8)) return {amountOf(read->amount), read->amount};
   }
   return {amountOf(columns.cut(1, 7)), std::string(columns.cut(1, 7))};
 }
