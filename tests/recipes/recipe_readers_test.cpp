@@ -390,6 +390,10 @@ TEST(RecipeReaders, AFileCutInsideItsLastRecordSaysSo) {
     const auto whole = f.read(f.file);
     ASSERT_EQ(whole.size(), 2u);
     for (const auto& record : whole) EXPECT_TRUE(record.recipe && !record.cutOff) << record.reason;
+    // A line after the end that merely names the program begins no record.
+    const auto footed = f.read(f.file + "Formatted with Meal-Master and MasterCook\r\n");
+    ASSERT_EQ(footed.size(), 2u);
+    EXPECT_TRUE(footed[1].recipe) << footed[1].reason;
     const std::size_t from = f.file.rfind(f.start) + f.start.size(), to = f.file.rfind(f.end);
     for (std::size_t cut = from; cut < to; ++cut) {
       SCOPED_TRACE(cut);

@@ -502,9 +502,13 @@ void ReadMealMasterRecords(std::string_view bytes, const RecipeRecordSink& sink)
     spans[s].end = s + 1 < spans.size() ? spans[s + 1].first : lines.size();
     const bool last = s + 1 == spans.size();
     // The last record ends at its end marker, or the file ends inside it
-    // (also before its title).
-    if (last && (span.title == kAll || std::none_of(lines.begin() + static_cast<std::ptrdiff_t>(span.title) + 1,
-                                                    lines.end(), isEndMarker))) {
+    // (also before its title, after a banner of marks: a line that merely
+    // names the program is none).
+    const std::string_view banner = trimmed(lines[span.first]);
+    const bool cutBeforeTitle = span.title == kAll && (banner.starts_with("MMMMM") || banner.starts_with("-----"));
+    if (last && (cutBeforeTitle || (span.title != kAll &&
+                                    std::none_of(lines.begin() + static_cast<std::ptrdiff_t>(span.title) + 1,
+                                                 lines.end(), isEndMarker)))) {
       ReadRecipeRecord record;
       record.place = ++place;
       CutOffRecord(record);
