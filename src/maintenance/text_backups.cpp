@@ -183,7 +183,7 @@ void RestoreRecipesText(App& app, const RestoreSource& source) {
   RecipeRecordStream records(read->bytes, ReadQzwBackupRecords);
   const RecipeImport result = StoreRecipeRecordsFrom(MainDatabase(app), [&]() -> const ReadRecipeRecord* {
     const ReadRecipeRecord* record = records.next();
-    if (record && record->endsInside) RefuseCutOff(*read, "recipe", record->place);
+    if (record && record->cutOff) RefuseCutOff(*read, "recipe", record->place);
     return record;
   });
   RefuseUnreadable(*read, static_cast<std::int64_t>(result.ids.size()), result.problems, "recipe");

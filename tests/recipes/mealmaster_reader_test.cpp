@@ -178,7 +178,8 @@ TEST(MealMasterReader, NothingIsLost) {
     EXPECT_EQ(header(recipe, "Servings") + "/" + header(recipe, "ServingType"), c.servings);
   }
   // A header line no field takes is listed, not lost in silence.
-  const auto records = ReadMealMasterFile(std::string(kBanner) + "\r\n\r\n      Title: Cake\r\n  Recipe By: Ann\r\n");
+  const auto records =
+      ReadMealMasterFile(std::string(kBanner) + "\r\n\r\n      Title: Cake\r\n  Recipe By: Ann\r\n\r\nMMMMM\r\n");
   ASSERT_EQ(records.size(), 1u);
   EXPECT_EQ(records[0].unplaced, std::vector<std::string>{"Recipe By: Ann"});
 }
@@ -212,7 +213,7 @@ TEST(MealMasterReader, HeaderFields) {
     SCOPED_TRACE(c.what);
     std::string text = std::string(kBanner) + "\r\n\r\n      Title: Cake\r\n";
     for (const auto& line : c.header) text += line + "\r\n";
-    const ImportedRecipe recipe = only(ReadMealMasterFile(text));
+    const ImportedRecipe recipe = only(ReadMealMasterFile(text + "\r\nMMMMM\r\n"));
     for (const auto& field : c.fields) {
       const auto eq = field.find('=');
       EXPECT_EQ(field.substr(0, eq) + "=" + header(recipe, field.substr(0, eq)), field);
@@ -242,7 +243,7 @@ TEST(MealMasterReader, TitlesAndBadRecords) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    const auto records = ReadMealMasterFile(c.text);
+    const auto records = ReadMealMasterFile(c.text + "MMMMM\n");
     std::string result;
     for (const auto& r : records) result += r.recipe ? r.recipe->name : "!" + r.reason;
     EXPECT_EQ(result, c.result);
@@ -259,7 +260,7 @@ TEST(MealMasterReader, NotesOfEachRecord) {
                   {"  Peel the apples,", "  then bake.", "", "  Serve at 180°."}, end) +
            record("Plain cake", {column("1", "c", "flour")}, {"Mix----------  all."}, end) +
            std::string("      Title: Bare bread\r\n     Yield: 2\r\n\r\n") + column("1", "lb", "flour") +
-           "\r\n\r\n  Knead.\r\n";
+           "\r\n\r\n  Knead.\r\n\r\nMMMMM\r\n";
   };
   const std::string notes[] = {"  Peel the apples,\r\n  then bake.\r\n\r\n  Serve at 180°.", "Mix  all.", "  Knead."};
   for (const char* end : {"\r\n", "\n", "\r"}) {
@@ -277,6 +278,57 @@ TEST(MealMasterReader, NotesOfEachRecord) {
       EXPECT_EQ(records[2].recipe->name, "Bare Bread");
       EXPECT_EQ(records[2].recipe->lines.size(), 1u);
     }
+  }
+}
+
+// Files cooks typed: header lines with empty lines between them, columns a
+// place off read by their words, a pasted tab, and two-column blocks stored
+// down the left column, then down the right.
+TEST(MealMasterReader, WhatCooksWrite) {
+  struct Case {
+    const char* what;
+    std::vector<std::string> lines;  // after the title line
+    std::vector<std::string> rows;   // "amount|unit|text"
+    std::string servings = "8/Servings";
+  };
+  const Case cases[] = {
+      {"an empty line between header lines",
+       {" Categories: Soups", "", "      Yield: 8", "", column("1", "c", "flour")},
+       {"1|Cups|flour"}},
+      {"an empty line before the servings line",
+       {"", " Categories: Soups", "", "", "   Servings: 8", "", column("1", "c", "flour")},
+       {"1|Cups|flour"}},
+      {"the code a column left", {"   Servings: 8", "", "     1 qt Milk"}, {"1|Qt|Milk"}},
+      {"the code a column right", {"   Servings: 8", "", "      1  qt milk"}, {"1|Qt|milk"}},
+      {"the amount a column right", {"   Servings: 8", "", "    1 1/2 c  flour", "       2 T  sugar"},
+       {"1.50|Cups|flour", "2|tbsp|sugar"}},
+      {"a text over the code's columns", {"   Servings: 8", "", "      2 eggs, beaten", "      1 tablespoon oil"},
+       {"2|Ea.|eggs, beaten", "1|tbsp|oil"}},
+      {"the right text a column left",
+       {"   Servings: 8", "", twoColumns(column("1", "c", "flour"), "      2 T sugar")},
+       {"1|Cups|flour", "2|tbsp|sugar"}},
+      {"a pasted tab", {"   Servings: 8", "", "1\tc\tflour"}, {"1|Cups|flour"}},
+      {"two columns, left then right",
+       {"   Servings: 8", "", twoColumns(column("1", "c", "First"), column("4", "c", "Fourth")),
+        twoColumns(column("2", "c", "Second"), column("5", "c", "Fifth")),
+        twoColumns(column("3", "c", "Third"), column("", "", "-- chopped"))},
+       {"1|Cups|First", "2|Cups|Second", "3|Cups|Third", "4|Cups|Fourth", "5|Cups|Fifth chopped"}},
+      {"a heading ends a block",
+       {"   Servings: 8", "", twoColumns(column("1", "c", "A"), column("3", "c", "C")), column("2", "c", "B"),
+        "-----------------------------SAUCE-----------------------------",
+        twoColumns(column("1", "T", "E"), column("2", "T", "F"))},
+       {"1|Cups|A", "2|Cups|B", "3|Cups|C", "0||SAUCE", "1|tbsp|E", "2|tbsp|F"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::string text = std::string(kBanner) + "\r\n\r\n      Title: Soup\r\n";
+    for (const auto& line : c.lines) text += line + "\r\n";
+    const ImportedRecipe recipe = only(ReadMealMasterFile(text + "\r\n  Stir.\r\n\r\nMMMMM\r\n"));
+    std::vector<std::string> rows;
+    for (const auto& line : recipe.lines) rows.push_back(line.amount + "|" + line.unit.word + "|" + line.text);
+    EXPECT_EQ(rows, c.rows);
+    EXPECT_EQ(header(recipe, "Servings") + "/" + header(recipe, "ServingType"), c.servings);
+    EXPECT_EQ(header(recipe, "Notes"), "  Stir.");
   }
 }
 
@@ -300,7 +352,7 @@ TEST(MealMasterReader, StoredThroughTheImportWriter) {
                       "WHERE RecipeID = ? ORDER BY Steps)",
                       {Variant(result.ids[0])})
                 .toText(),
-            "1Cupsflour 2tbspsugar 3Ea.eggs");
+            "1Cupsflour 2Ea.eggs 3tbspsugar");
 }
 
 }  // namespace

@@ -87,7 +87,9 @@ std::string mealMasterCorpus() {
          "\r\n" +
          two("1", "kg", "flour", "1", "cn", "yeast") +
          "\r\n"
-         "  Knead and bake.\r\n";
+         "  Knead and bake.\r\n"
+         "\r\n"
+         "MMMMM\r\n";
 }
 
 const char* const kMasterCookXml =

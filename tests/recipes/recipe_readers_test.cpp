@@ -138,6 +138,27 @@ TEST(RecipeReaders, IngredientColumnsWithoutAnAmount) {
   }
 }
 
+// A table line a place off its columns is read by its words: the amount,
+// a unit word, the text; never a word cut in two.
+TEST(RecipeReaders, IngredientColumnsOffTheirPlace) {
+  struct Case {
+    const char* line;
+    bool asWritten;
+    const char* row;  // "amount|unit|text"
+  } cases[] = {
+      {"       1           cup apples", false, "1|Cups|Apples"},
+      {"       1           cup Apples", true, "1|Cups|Apples"},
+      {"1\tcup\tsugar", false, "1|Cups|Sugar"},
+      {"1234 15/16          cups  flour", false, "1234.94|Cups|Flour"},
+      {"   1 1/2  fl. oz       juice", false, "1.50|fl. oz|Juice"},
+  };
+  for (const Case& c : cases) {
+    const ColumnIngredient read = ReadColumnIngredient(c.line, c.asWritten);
+    ASSERT_TRUE(read.line) << c.line;
+    EXPECT_EQ(read.line->amount + "|" + read.line->unit.word + "|" + read.line->text, c.row) << c.line;
+  }
+}
+
 std::string masterCookRecord(std::string_view banner, std::string_view title) {
   return joined({"", banner, "", title, "", "Recipe By     :KITCHEN staff", "Serving Size  : 12    Preparation Time :0:30",
                  "Categories    : Desserts", "", "  Amount  Measure       Ingredient -- Preparation Method",
@@ -181,18 +202,21 @@ TEST(RecipeReaders, MasterCookTextEncodingsAndLineEnds) {
     ASSERT_EQ(first.lines.size(), 2u);
     EXPECT_EQ(first.lines[1].unit.word, "Ea.");
   }
-  // The same record read as a text export, and one that ends without its
-  // closing and nutrition blocks, keep their directions.
+  // The same record read as a text export keeps its directions; a file that
+  // ends before the record's closing rule ends inside it.
   EXPECT_EQ(headerOf(*ReadMasterCookTextFile(utf8)[0].recipe, "Notes"),
             "Mix well.\r\nBake.\r\n\r\nPer Serving: not a nutrition block");
   const std::string cut = utf8.substr(0, utf8.find("\r\n\r\n\r\n\r\n", utf8.find("Bake.")));
-  EXPECT_EQ(headerOf(*ReadMxpFile(cut)[0].recipe, "Notes"), "Mix well.\r\nBake.\r\n\r\nPer Serving: not a nutrition block");
+  const auto cutRecords = ReadMxpFile(cut);
+  ASSERT_EQ(cutRecords.size(), 1u);
+  EXPECT_TRUE(cutRecords[0].cutOff);
+  EXPECT_FALSE(cutRecords[0].recipe);
 }
 
 // A MasterCook text record keeps every line of its table, its directions
-// and notes whether or not the nutrition blocks end it, its header fields
-// from the header alone, and lists a line after its closing rule that no
-// field takes.
+// and notes whether or not the nutrition blocks end it (the next record
+// ends one without them), its header fields from the header alone, and
+// lists a line after its closing rule that no field takes.
 TEST(RecipeReaders, MasterCookTextNothingIsLost) {
   struct Case {
     const char* what;
@@ -234,10 +258,14 @@ TEST(RecipeReaders, MasterCookTextNothingIsLost) {
       for (std::string_view line : {"", "", "", "", "", "                   - - - - - - - - - - - - - - - - - -", "",
                                     "Per Serving (excluding unknown items): 0 Calories", "", "A stray line", ""})
         lines.push_back(line);
+    if (!c.closing)
+      for (std::string_view line : {"* Exported from MasterCook *", "", "Next", "",
+                                    "                   - - - - - - - - - - - - - - - - - -"})
+        lines.push_back(line);
     std::string file;
     for (std::string_view line : lines) (file += line) += "\r\n";
     const auto records = ReadMxpFile(file);
-    ASSERT_EQ(records.size(), 1u);
+    ASSERT_EQ(records.size(), c.closing ? 1u : 2u);
     ASSERT_TRUE(records[0].recipe) << records[0].reason;
     const ImportedRecipe& recipe = *records[0].recipe;
     std::vector<std::string> rows;
@@ -248,35 +276,157 @@ TEST(RecipeReaders, MasterCookTextNothingIsLost) {
     EXPECT_EQ(headerOf(recipe, "Categoryname") + "|" + headerOf(recipe, "Categoryname2"), c.categories);
     EXPECT_EQ(records[0].unplaced, c.closing ? std::vector<std::string>{"A stray line"} : std::vector<std::string>{});
   }
-  const auto numbered = ReadMxpFile(
-      joined({"* Exported from MasterCook *", "", "Cookies", "", "--------  ------------", "", "1   Mix.", "2   Bake."}));
+  const char* const rule = "                   - - - - - - - - - - - - - - - - - -";
+  const auto numbered = ReadMxpFile(joined(
+      {"* Exported from MasterCook *", "", "Cookies", "", "--------  ------------", "", "1   Mix.", "2   Bake.", rule}));
   ASSERT_TRUE(numbered[0].recipe);
   EXPECT_EQ(numbered[0].recipe->directions, (std::vector<std::string>{"Mix.", "Bake."}));
   // A numbered line longer than a direction step holds stays in the notes.
   const std::string longStep = "2   " + std::string(300, 'x');
   const auto longer = ReadMxpFile(joined(
-      {"* Exported from MasterCook *", "", "Cookies", "", "--------  ------------", "", "1   Mix.", longStep}));
+      {"* Exported from MasterCook *", "", "Cookies", "", "--------  ------------", "", "1   Mix.", longStep, rule}));
   ASSERT_TRUE(longer[0].recipe);
   EXPECT_EQ(longer[0].recipe->directions, std::vector<std::string>{"Mix."});
   EXPECT_EQ(headerOf(*longer[0].recipe, "Notes"), longStep);
 }
 
+// What cooks' MasterCook text files hold: category lines under the first,
+// more categories than the eight fields, notes paragraphs that begin like a
+// nutrition block, header lines apart in a record without a table.
+TEST(RecipeReaders, MasterCookTextWhatCooksWrite) {
+  struct Case {
+    const char* what;
+    std::vector<std::string_view> lines;  // after the title
+    std::vector<std::string> fields;      // "column=value" checked
+    std::vector<std::string> unplaced = {};
+  };
+  const Case cases[] = {
+      {"category lines under the first",
+       {"Categories    : Chicken                          Afghan", "                On-The-Grill", "",
+        "--------  ------------  --------------------------------", "       1  lb            chicken"},
+       {"Categoryname=Chicken", "Categoryname2=Afghan", "Categoryname3=On-The-Grill", "Categoryname4=<none>"}},
+      {"more categories than fields",
+       {"Categories    : A                                B", "                C                                D",
+        "                E                                F", "                G                                H",
+        "                I                                J", "", "--------  ------------"},
+       {"Categoryname=A", "Categoryname5=E", "Categoryname8=H"},
+       {"I", "J"}},
+      {"notes that begin like nutrition",
+       {"--------  ------------", "       1  lb            bread", "", "Per Serving size is one slice.", "",
+        "Nutr. Assoc. members get two.", "", "", "                   - - - - - - - - - - - - - - - - - -", "",
+        "Per Serving (excluding unknown items): 0 Calories", "", "Nutr. Assoc. : 0 0 0 0 0 0 0 0 0"},
+       {"Notes=Per Serving size is one slice.\r\n\r\nNutr. Assoc. members get two."}},
+      {"header lines apart, no table",
+       {"Recipe By     : ann", "", "Serving Size  : 8", "", "Categories    : Bread", "", "Mix."},
+       {"Recipeby=Ann", "Servings=8", "Categoryname=Bread", "Notes=Mix."}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::vector<std::string_view> lines = {"* Exported from MasterCook *", "", "Bread", ""};
+    lines.insert(lines.end(), c.lines.begin(), c.lines.end());
+    if (lines.back().find("Nutr. Assoc. :") == std::string_view::npos)
+      for (std::string_view line : {"", "", "                   - - - - - - - - - - - - - - - - - -", ""})
+        lines.push_back(line);
+    std::string file;
+    for (std::string_view line : lines) (file += line) += "\r\n";
+    const auto records = ReadMasterCookTextFile(file);
+    ASSERT_EQ(records.size(), 1u);
+    ASSERT_TRUE(records[0].recipe) << records[0].reason;
+    for (const std::string& field : c.fields) {
+      const auto eq = field.find('=');
+      EXPECT_EQ(field.substr(0, eq) + "=" + headerOf(*records[0].recipe, field.substr(0, eq)), field);
+    }
+    EXPECT_EQ(records[0].unplaced, c.unplaced);
+  }
+}
+
+// A file that ends inside its last record, wherever it is cut (from the end
+// of the record's first line to its end mark): the records before it are
+// read, the last one is not stored and says so; whole, both are read.
+TEST(RecipeReaders, AFileCutInsideItsLastRecordSaysSo) {
+  const std::string rule = "                   - - - - - - - - - - - - - - - - - -";
+  const auto qzw = [&](std::string_view title) {
+    return joined({"", "* Exported from Kelvaro *", "", title, "", "Recipe By     : Ann", "Serving Size  : 4     Each",
+                   "Categories    : Soups,,,,,,,", "", "", "  Amount  Measure       Ingredient -- Preparation Method",
+                   "--------  ------------  --------------------------------", "   1 1/2          cups  Flour", "",
+                   "1   Mix.", "Notes", "", "", "", "", "", rule, "", "Per Serving (excluding unknown items): 0", "",
+                   "", "Nutr. Assoc. : 0 0 0 0 0 0 0 0 0", ""});
+  };
+  const auto mealMaster = [](std::string_view title) {
+    return joined({"MMMMM----- Recipe via Meal-Master (tm) v8.05", "", std::string("      Title: ") + std::string(title),
+                   " Categories: Soups", "      Yield: 4", "", "      2 c  flour", "      1 ts salt", "", "  Stir.", "",
+                   "MMMMM", ""});
+  };
+  const auto xml = [](std::string_view title) {
+    return "<RcpE name=\"" + std::string(title) + "\">\r\n<Serv qty=\"4\"/>\r\n"
+           "<IngR name=\"flour\" unit=\"cups\" qty=\"2\"></IngR>\r\n<DirS>\r\n<DirT>\r\nStir.</DirT>\r\n</DirS>\r\n"
+           "</RcpE>\r\n";
+  };
+  struct Format {
+    const char* name;
+    std::vector<ReadRecipeRecord> (*read)(std::string_view);
+    std::string file;
+    std::string start, end;  // the texts that begin and end the last record
+  };
+  const Format formats[] = {
+      {"MasterCook", ReadMasterCookTextFile,
+       masterCookRecord("* Exported from MasterCook *", "First") +
+           masterCookRecord("* Exported from MasterCook *", "Second"),
+       "* Exported from MasterCook *", "- - - - - - - - - - - - - - - - - -"},
+      {"MasterCook 4", ReadMxpFile,
+       masterCookRecord("* Exported from MasterCook *", "First") +
+           masterCookRecord("* Exported from MasterCook *", "Second"),
+       "* Exported from MasterCook *", "- - - - - - - - - - - - - - - - - -"},
+      {"own format", ReadQzwFile, qzw("First") + qzw("Second"), "* Exported from Kelvaro *", rule},
+      {"own format restored", ReadQzwBackup, qzw("First") + qzw("Second"), "* Exported from Kelvaro *", rule},
+      {"Meal-Master", ReadMealMasterFile, mealMaster("First") + mealMaster("Second"),
+       "MMMMM----- Recipe via Meal-Master (tm) v8.05", "\r\nMMMMM"},
+      {"MasterCook XML", ReadMasterCookXmlFile,
+       "<?xml version=\"1.0\"?>\r\n<mx2 source=\"test\">\r\n" + xml("First") + xml("Second") + "</mx2>\r\n", "<RcpE",
+       "</RcpE>"},
+  };
+  for (const Format& f : formats) {
+    SCOPED_TRACE(f.name);
+    const auto whole = f.read(f.file);
+    ASSERT_EQ(whole.size(), 2u);
+    for (const auto& record : whole) EXPECT_TRUE(record.recipe && !record.cutOff) << record.reason;
+    // A line after the end that merely names the program begins no record.
+    const auto footed = f.read(f.file + "Formatted with Meal-Master and MasterCook\r\n");
+    ASSERT_EQ(footed.size(), 2u);
+    EXPECT_TRUE(footed[1].recipe) << footed[1].reason;
+    const std::size_t from = f.file.rfind(f.start) + f.start.size(), to = f.file.rfind(f.end);
+    for (std::size_t cut = from; cut < to; ++cut) {
+      SCOPED_TRACE(cut);
+      const auto records = f.read(std::string_view(f.file).substr(0, cut));
+      ASSERT_EQ(records.size(), 2u);
+      EXPECT_TRUE(records[0].recipe) << records[0].reason;
+      EXPECT_FALSE(records[1].recipe);
+      EXPECT_TRUE(records[1].cutOff);
+      EXPECT_EQ(records[1].reason, kCutOffReason);
+      if (::testing::Test::HasFailure()) return;
+    }
+  }
+}
+
 TEST(RecipeReaders, MasterCookTextRecordEdges) {
   // The header and the ingredient table never reach the notes.
+  const char* const rule = "                   - - - - - - - - - - - - - - - - - -";
   const auto two = ReadMasterCookTextFile(
       joined({"*  Exported from  MasterCook II  *", "", "Stew", "", "Serving Size  : 0", "", "--------  ------------",
-              "       1  lb            beef", "", "Simmer.", "", ""}));
+              "       1  lb            beef", "", "Simmer.", "", "", rule}));
   ASSERT_EQ(two.size(), 1u);
   EXPECT_EQ(headerOf(*two[0].recipe, "Servings"), "1");
   EXPECT_EQ(headerOf(*two[0].recipe, "Notes"), "Simmer.");
   EXPECT_EQ(two[0].recipe->lines.size(), 1u);
-  // A record that ends before its title, or has an empty one.
-  for (const std::string& file : {joined({"* Exported from MasterCook *", ""}),
-                                  joined({"* Exported from MasterCook *", "", "  '  ", "Recipe By     : x"})}) {
+  // A record that has an empty title, or that the file ends inside before
+  // its title.
+  for (const auto& [file, reason] :
+       {std::pair{joined({"* Exported from MasterCook *", "", "  '  ", "Recipe By     : x", rule}), "no title"},
+        std::pair{joined({"* Exported from MasterCook *", ""}), "the file ends inside this recipe; it was not stored"}}) {
     const auto records = ReadMasterCookTextFile(file);
     ASSERT_EQ(records.size(), 1u);
     EXPECT_FALSE(records[0].recipe);
-    EXPECT_EQ(records[0].reason, "no title");
+    EXPECT_EQ(records[0].reason, reason);
   }
   // Not record starts: no blank after the star, a small e.
   EXPECT_TRUE(ReadMasterCookTextFile(joined({"*Exported from MasterCook", "* exported from MasterCook *"})).empty());
@@ -304,7 +454,8 @@ TEST(RecipeReaders, QzwHeaderColumns) {
       {"Picture       : ../../etc/x.jpg", "picturepath", ""},
   };
   for (const Case& c : cases) {
-    const auto records = ReadQzwFile(joined({"* Exported from Kelvaro *", "", "pie", "", c.line}));
+    const auto records = ReadQzwFile(
+        joined({"* Exported from Kelvaro *", "", "pie", "", c.line, "                   - - - - - - - - - - - - - - - - - -"}));
     ASSERT_EQ(records.size(), 1u);
     EXPECT_EQ(headerOf(*records[0].recipe, c.column), c.value) << c.line;
   }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/text_files.h"
+#include "core/text_helpers.h"
 #include "platform/value/numbers.h"
 #include "platform/value/runtime_error.h"
 #include "platform/value/text.h"
@@ -47,6 +48,74 @@ std::string WithRange(std::string_view text, std::string_view range, std::string
   return t.empty() ? kept : t + " " + kept;
 }
 
+std::optional<IngredientWords> ReadIngredientWords(std::string_view column, std::size_t unitFirst,
+                                                   std::size_t unitLast, bool (*knownUnit)(std::string_view)) {
+  // The words one at a time: where each begins in bytes, and the columns it
+  // takes. Only the first few are looked at.
+  struct Word {
+    std::string_view text;
+    std::size_t begin = 0, first = 0, last = 0;
+  };
+  const auto blank = [](char c) { return c == ' ' || c == '\t'; };
+  std::size_t i = 0, at = 0;  // the byte reached, and the columns before it
+  const auto step = [&] {
+    std::size_t n = 1;
+    while (i + n < column.size() && (static_cast<unsigned char>(column[i + n]) & 0xC0) == 0x80) ++n;
+    i += n;
+    ++at;
+  };
+  const auto next = [&]() -> std::optional<Word> {
+    while (i < column.size() && blank(column[i])) step();
+    if (i == column.size()) return std::nullopt;
+    Word word;
+    word.begin = i;
+    word.first = at + 1;
+    while (i < column.size() && !blank(column[i])) step();
+    word.text = column.substr(word.begin, i - word.begin);
+    word.last = at;
+    return word;
+  };
+  // A quantity, one that can't be worked out (1/0: the caller refuses it) or a range.
+  const auto isAmount = [](const std::string& text) {
+    const std::string quantity = ParseQuantity(text);
+    return quantity.empty() || LeadingNumber(quantity) != 0 || RangeStart(text).has_value();
+  };
+  const std::optional<Word> first = next();
+  // An amount begins with a digit, a point or a sign (most lines begin with a word).
+  if (!first || first->text.find_first_of("0123456789.-+") != 0) return std::nullopt;
+  std::optional<Word> after = next();
+  IngredientWords read;
+  if (after && isAmount(std::string(first->text) + " " + std::string(after->text))) {
+    read.amount = std::string(first->text) + " " + std::string(after->text);
+    read.amountLast = after->last;
+    after = next();
+  } else if (isAmount(std::string(first->text))) {
+    read.amount = first->text;
+    read.amountLast = first->last;
+  } else {
+    return std::nullopt;
+  }
+  for (; after && after->first >= unitFirst && after->last <= unitLast; after = next()) {
+    if (!read.unit.empty()) read.unit += ' ';
+    read.unit += after->text;
+  }
+  if (read.unit.empty() && after && knownUnit(after->text)) {
+    read.unit = after->text;
+    after = next();
+  }
+  if (after) {
+    read.text = column.substr(after->begin);
+    while (!read.text.empty() && blank(read.text.back())) read.text.remove_suffix(1);
+  }
+  return read;
+}
+
+namespace {
+
+bool knownMeasure(std::string_view word) { return UnitForMeasure(word, true).weight != UnitWeight::Unknown; }
+
+}  // namespace
+
 ColumnIngredient ReadColumnIngredient(std::string_view line, bool asWritten) {
   ColumnIngredient result;
   if (Trim(line).empty()) return result;
@@ -64,7 +133,29 @@ ColumnIngredient ReadColumnIngredient(std::string_view line, bool asWritten) {
     const std::string t = Trim(raw);
     return Trim(WithoutApostrophes(UCase(Left(t, 1)) + LCase(Mid(t, 2))));
   };
-  const std::string amount = Trim(columns(1, 10));
+  const auto blankAt = [&](std::size_t column) {
+    const std::string_view c = columns(column, 1);
+    return c.empty() || c == " " || c == "\t";
+  };
+  // The amount, measure and text by their columns, or by their words where
+  // the columns would cut one.
+  std::string amount, measure, text;
+  bool wordsOnly = false;  // a line whose words begin with no amount
+  if (!blankAt(10) || (!blankAt(24) && !blankAt(25))) {
+    if (auto words = ReadIngredientWords(line, 9, 24, knownMeasure)) {
+      amount = std::move(words->amount);
+      measure = std::move(words->unit);
+      text = textOf(words->text);
+    } else {
+      wordsOnly = true;
+    }
+  } else {
+    amount = Trim(columns(1, 10));
+    measure = columns(10, 15);
+    if (length >= 25)
+      text = asWritten ? Trim(columns(25, length))
+                       : Trim(WithoutApostrophes(UCase(columns(25, 1)) + LCase(columns(26, length))));
+  }
   std::string quantity = ParseQuantity(amount);
   double value = 0;
   try {
@@ -76,11 +167,6 @@ ColumnIngredient ReadColumnIngredient(std::string_view line, bool asWritten) {
     result.problem = "the amount \"" + amount + "\" can't be read";
     return result;
   }
-  const std::string_view measure = columns(10, 15);
-  std::string text;
-  if (length >= 25)
-    text = asWritten ? Trim(columns(25, length))
-                     : Trim(WithoutApostrophes(UCase(columns(25, 1)) + LCase(columns(26, length))));
   ImportedIngredient ingredient;
   const std::optional<std::string> range = value == 0 ? RangeStart(amount) : std::nullopt;
   if (range) {
@@ -92,7 +178,7 @@ ColumnIngredient ReadColumnIngredient(std::string_view line, bool asWritten) {
     // A line without an amount keeps its place with the amount 0; one whose
     // amount column holds words (a note, a heading) keeps the whole line.
     quantity = "0";
-    if (!amount.empty() && !ParseNumber(amount)) {
+    if (wordsOnly || (!amount.empty() && !ParseNumber(amount))) {
       text = textOf(line);
       ingredient.unit = {};
     } else {
@@ -122,8 +208,10 @@ std::optional<std::string> NumberedDirection(std::string_view line) {
   return std::string(line.substr(digits + 3));
 }
 
-void ReadRecordsOfFile(std::string_view bytes, bool (*isStart)(std::string_view), const RecordReader& read,
-                       const RecipeRecordSink& sink) {
+bool IsClosingRuleLine(std::string_view line) { return Trim(line) == "- - - - - - - - - - - - - - - - - -"; }
+
+void ReadRecordsOfFile(std::string_view bytes, bool (*isStart)(std::string_view), bool (*isEnd)(std::string_view),
+                       const RecordReader& read, const RecipeRecordSink& sink) {
   const std::string text = DecodeTextFile(bytes);
   const std::vector<std::string_view> lines = SplitTextLines(text, LineEnds::Any);
   std::vector<std::size_t> starts;
@@ -138,6 +226,9 @@ void ReadRecordsOfFile(std::string_view bytes, bool (*isStart)(std::string_view)
     } catch (const std::exception&) {
       record = {place, std::nullopt, "it can't be read"};
     }
+    if (r + 1 == starts.size() && std::none_of(lines.begin() + static_cast<std::ptrdiff_t>(starts[r]),
+                                               lines.begin() + static_cast<std::ptrdiff_t>(end), isEnd))
+      CutOffRecord(record);
     if (!sink(std::move(record))) return;
   }
 }

@@ -29,11 +29,31 @@ std::optional<std::string> RangeStart(std::string_view amount);
 // its measure as written kept after it: "Margarine (1-2 tb)".
 std::string WithRange(std::string_view text, std::string_view range, std::string_view measure);
 
+// An ingredient read by its words, for a line whose fixed columns would
+// cut one: the amount (one word, or two as in "1 1/2" and "1-1 1/2"; a
+// quantity or a range), then the unit (the words that stand wholly within
+// the unit's columns `unitFirst` to `unitLast`, counted in characters from
+// 1, or else one word `knownUnit` takes), then the text (the rest, blanks at
+// its ends removed). Blanks and tabs part the words. Nothing when the first
+// words are no amount.
+struct IngredientWords {
+  std::string amount;          // its words joined by one blank
+  std::size_t amountLast = 0;  // the column of its last character
+  std::string unit;            // its words joined by one blank
+  std::string_view text;       // a part of the column
+};
+std::optional<IngredientWords> ReadIngredientWords(std::string_view column, std::size_t unitFirst,
+                                                   std::size_t unitLast, bool (*knownUnit)(std::string_view));
+
 // A line of an ingredient table: the line, or why it can't be read ("1/0",
 // a value too long); nothing for an empty line. A line without an amount
 // (blank or 0) is kept with the amount "0" and its text; a line whose amount
 // column holds words is kept whole as the text; a range amount keeps its
-// first number (WithRange). With asWritten the ingredient text and an
+// first number (WithRange). A line whose columns would cut a word (a
+// character in column 10, which both the amount and the measure take, or a
+// word across columns 24 and 25) is read by its words instead, the measure
+// within columns 9 to 24; one whose words begin with no amount is kept whole
+// as the text. With asWritten the ingredient text and an
 // unknown unit word keep their letters and apostrophes (the text backup's
 // restore gives back what it wrote).
 struct ColumnIngredient {
@@ -46,14 +66,19 @@ ColumnIngredient ReadColumnIngredient(std::string_view line, bool asWritten = fa
 // number, three blanks, the text); its text.
 std::optional<std::string> NumberedDirection(std::string_view line);
 
+// The closing rule that ends a record of the column-laid formats ("- - -",
+// after nineteen blanks in the writers' layout).
+bool IsClosingRuleLine(std::string_view line);
+
 // Every record of a file's bytes (decoded; CR LF, LF or CR end a line), to
 // the sink in file order: one from each line `isStart` accepts to the next,
 // read by `read` with its place in the file (from 1) and its lines
 // [start, end); lines before the first are no record. A record whose reading
-// raises is handed on as one that can't be read.
+// raises is handed on as one that can't be read; the last record, when none
+// of its lines is one `isEnd` accepts, as one the file ends inside.
 using RecordReader = std::function<ReadRecipeRecord(std::int64_t place, const std::vector<std::string_view>& lines,
                                                     std::size_t start, std::size_t end)>;
-void ReadRecordsOfFile(std::string_view bytes, bool (*isStart)(std::string_view), const RecordReader& read,
-                       const RecipeRecordSink& sink);
+void ReadRecordsOfFile(std::string_view bytes, bool (*isStart)(std::string_view), bool (*isEnd)(std::string_view),
+                       const RecordReader& read, const RecipeRecordSink& sink);
 
 }  // namespace kelvaro

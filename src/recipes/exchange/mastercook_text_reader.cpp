@@ -1,6 +1,10 @@
 // The MasterCook text reader.
 #include "recipes/exchange/mastercook_text_reader.h"
 
+#include <algorithm>
+#include <array>
+#include <utility>
+
 #include "core/text_helpers.h"
 #include "platform/value/numbers.h"
 #include "platform/value/text.h"
@@ -42,25 +46,76 @@ std::optional<ServingSize> servingsOf(std::string_view line) {
   return ServingSize{token, Trim(type)};
 }
 
-// The categories of a categories line: the eight places the book's export
-// writes, three blanks apart; a line laid out otherwise (more places) gives
-// its categories in order. False when one is too long.
-bool readCategories(std::string_view text, ImportedRecipe& recipe) {
-  std::vector<std::string> places;
-  for (std::size_t from = 0;;) {
-    const std::size_t cut = text.find("   ", from);
-    places.push_back(Trim(text.substr(from, cut == std::string_view::npos ? std::string_view::npos : cut - from)));
-    if (cut == std::string_view::npos) break;
-    from = cut + 3;
+// The categories of a record's category lines, into its eight slots in
+// order; those past the eighth are listed as not imported.
+class CategoryLines {
+ public:
+  CategoryLines(ImportedRecipe& recipe, std::vector<std::string>& unplaced) : recipe_(recipe), unplaced_(unplaced) {}
+
+  // The categories line: the eight places the book's export writes, three
+  // blanks apart; a line laid out otherwise (more places) gives its
+  // categories in order. False when one is too long.
+  bool first(std::string_view text) {
+    std::vector<std::string> places = placesOf(text);
+    if (places.size() > kCategoryColumns.size()) dropEmpty(places);
+    for (std::size_t place = 0; place < places.size(); ++place)
+      if (!places[place].empty() && !put(place, std::move(places[place]))) return false;
+    return true;
   }
-  if (places.size() > kCategoryColumns.size())
+  // A line that goes on with the categories (the program writes two to a
+  // line, the rest on the lines below, under the first): into the slots
+  // after the last one taken.
+  bool more(std::string_view text) {
+    std::vector<std::string> places = placesOf(text);
+    dropEmpty(places);
+    for (std::string& place : places)
+      if (!put(next_, std::move(place))) return false;
+    return true;
+  }
+
+ private:
+  static std::vector<std::string> placesOf(std::string_view text) {
+    std::vector<std::string> places;
+    for (std::size_t from = 0;;) {
+      const std::size_t cut = text.find("   ", from);
+      places.push_back(Trim(text.substr(from, cut == std::string_view::npos ? std::string_view::npos : cut - from)));
+      if (cut == std::string_view::npos) break;
+      from = cut + 3;
+    }
+    return places;
+  }
+  static void dropEmpty(std::vector<std::string>& places) {
     std::erase_if(places, [](const std::string& place) { return place.empty(); });
-  for (std::size_t slot = 0; slot < places.size() && slot < kCategoryColumns.size(); ++slot) {
-    if (places[slot].empty()) continue;
-    if (Len(places[slot]) > kLongestFieldText) return false;
-    recipe.header.emplace_back(kCategoryColumns[slot], Variant(places[slot]));
   }
-  return true;
+  bool put(std::size_t slot, std::string category) {
+    next_ = slot + 1;
+    if (slot >= kCategoryColumns.size()) {
+      unplaced_.push_back(std::move(category));
+      return true;
+    }
+    if (Len(category) > kLongestFieldText) return false;
+    recipe_.header.emplace_back(kCategoryColumns[slot], Variant(std::move(category)));
+    return true;
+  }
+
+  ImportedRecipe& recipe_;
+  std::vector<std::string>& unplaced_;
+  std::size_t next_ = 0;  // the slot after the last one taken
+};
+
+// The labels of the header lines.
+constexpr std::string_view kAuthorLabel = "Recipe By     :";
+constexpr std::string_view kServingsLabel = "Serving Size  :";
+constexpr std::string_view kCategoriesLabel = "Categories    :";
+
+bool isHeaderLabel(std::string_view line) {
+  return line.starts_with(kAuthorLabel) || line.starts_with(kServingsLabel) || line.starts_with(kCategoriesLabel);
+}
+
+// A line under the categories line that goes on with them: its text under
+// the first category.
+bool isCategoryLine(std::string_view line) {
+  return line.size() > 16 && line.find_first_not_of(' ') == 16;
 }
 
 ReadRecipeRecord readRecord(std::int64_t place, const std::vector<std::string_view>& lines, std::size_t start,
@@ -80,25 +135,38 @@ ReadRecipeRecord readRecord(std::int64_t place, const std::vector<std::string_vi
   std::string author;
   ServingSize servings{"1", ""};
   // The header runs to the ingredient table's rule; in a record without a
-  // table, to the first empty line after a header line.
+  // table, over its first lines and every later group of lines that begins
+  // with a label, whatever empty lines stand between them.
   std::size_t headerEnd = start + 3;
   while (headerEnd < end && !isTableRule(lines[headerEnd])) ++headerEnd;
   const bool table = headerEnd < end;
   if (!table) {
     headerEnd = start + 3;
-    while (headerEnd < end && trimmedView(lines[headerEnd]).empty()) ++headerEnd;
-    while (headerEnd < end && !trimmedView(lines[headerEnd]).empty()) ++headerEnd;
+    for (bool firstGroup = true;; firstGroup = false) {
+      std::size_t next = headerEnd;
+      while (next < end && trimmedView(lines[next]).empty()) ++next;
+      if (next == end || (!firstGroup && !isHeaderLabel(lines[next]))) break;
+      headerEnd = next;
+      while (headerEnd < end && !trimmedView(lines[headerEnd]).empty()) ++headerEnd;
+    }
   }
+  CategoryLines categories(recipe, record.unplaced);
+  bool inCategories = false;  // the line before was the categories line or went on with it
   for (std::size_t h = start + 3; h < headerEnd; ++h) {
     const std::string_view line = lines[h];
-    if (line.starts_with("Recipe By     :")) {
+    const bool wasInCategories = std::exchange(inCategories, false);
+    if (line.starts_with(kAuthorLabel)) {
       author = FirstCapital(Mid(line, 16));
       if (Len(author) > kLongestFieldText) return bad("the author is too long");
-    } else if (line.starts_with("Serving Size  :")) {
+    } else if (line.starts_with(kServingsLabel)) {
       if (auto s = servingsOf(line)) servings = std::move(*s);
       if (Len(servings.type) > kLongestFieldText) return bad("the serving type is too long");
-    } else if (line.starts_with("Categories    :")) {
-      if (!readCategories(Mid(line, 17), recipe)) return bad("a category is too long");
+    } else if (line.starts_with(kCategoriesLabel)) {
+      if (!categories.first(Mid(line, 17))) return bad("a category is too long");
+      inCategories = true;
+    } else if (wasInCategories && isCategoryLine(line)) {
+      if (!categories.more(Mid(line, 17))) return bad("a category is too long");
+      inCategories = true;
     } else if (!trimmedView(line).empty() && !line.starts_with("  Amount  Measure")) {
       record.unplaced.push_back(Trim(line));
     }
@@ -132,19 +200,38 @@ ReadRecipeRecord readRecord(std::int64_t place, const std::vector<std::string_vi
 
 std::optional<std::string> MasterCookNotes(std::span<const std::string_view> lines,
                                            std::vector<std::string>& unplaced) {
+  // Nutrition blocks stand after the closing rule; in a record without one,
+  // they are the blocks at its end. A paragraph of the notes that merely
+  // begins with their words is kept.
+  const auto beginsNutrition = [](std::string_view line) {
+    return line.starts_with("Per Serving ") || line.starts_with("Nutr. Assoc. ");
+  };
+  std::size_t nutritionFrom = lines.size();
+  if (std::none_of(lines.begin(), lines.end(), [](std::string_view l) { return trimmedView(l) == kClosingRule; })) {
+    for (std::size_t k = lines.size(); k > 0;) {
+      while (k > 0 && trimmedView(lines[k - 1]).empty()) --k;
+      std::size_t first = k;
+      while (first > 0 && !trimmedView(lines[first - 1]).empty()) --first;
+      if (first == k || !beginsNutrition(lines[first])) break;
+      nutritionFrom = k = first;
+    }
+  }
   std::vector<std::string_view> kept;
-  bool nutrition = false, closed = false;
-  for (const std::string_view line : lines) {
+  bool nutrition = false, closed = false, blockStart = true;
+  for (std::size_t k = 0; k < lines.size(); ++k) {
+    const std::string_view line = lines[k];
     const std::string_view trimmed = trimmedView(line);
     if (trimmed == kClosingRule) {
       closed = true;
+      blockStart = true;
       continue;
     }
     if (trimmed.empty()) {
       nutrition = false;
-    } else if (line.starts_with("Per Serving ") || line.starts_with("Nutr. Assoc. ")) {
+    } else if (blockStart && (closed || k >= nutritionFrom) && beginsNutrition(line)) {
       nutrition = true;
     }
+    blockStart = trimmed.empty();
     if (nutrition || (trimmed.empty() && closed)) continue;
     if (closed) {
       unplaced.emplace_back(trimmed);
@@ -166,7 +253,7 @@ std::optional<std::string> MasterCookNotes(std::span<const std::string_view> lin
 }
 
 void ReadMasterCookTextRecords(std::string_view bytes, const RecipeRecordSink& sink) {
-  ReadRecordsOfFile(bytes, isRecordStart, readRecord, sink);
+  ReadRecordsOfFile(bytes, isRecordStart, IsClosingRuleLine, readRecord, sink);
 }
 
 void ReadMxpRecords(std::string_view bytes, const RecipeRecordSink& sink) { ReadMasterCookTextRecords(bytes, sink); }

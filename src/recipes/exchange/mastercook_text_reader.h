@@ -1,7 +1,8 @@
 // The MasterCook text reader: MasterCook text exports (".txt"), MasterCook 4
 // (".mxp") and Key Home Gourmet (".kxp") files. Each record runs from its
 // "* Exported from" line to the next; it gives the recipe's name, author,
-// servings (with the serving type written after them), categories,
+// servings (with the serving type written after them), categories (the
+// categories line and the lines under it that go on with them),
 // ingredient lines (those without an amount too),
 // the numbered direction lines the book's own export writes, and its notes.
 #pragma once
@@ -25,11 +26,12 @@ void ReadMasterCookTextRecords(std::string_view bytes, const RecipeRecordSink& s
 void ReadMxpRecords(std::string_view bytes, const RecipeRecordSink& sink);
 
 // The notes of a record from its lines after the ingredient table: up to
-// the closing rule (or the record's end), less the nutrition blocks
-// ("Per Serving ..." to the next empty line, "Nutr. Assoc. ..."), each line
-// kept whole without its trailing blanks, joined by CR LF, with no empty
-// line at either end; nothing when no line is left. Other lines after the
-// closing rule go to `unplaced`.
+// the closing rule (or the record's end), each line kept whole without its
+// trailing blanks, joined by CR LF, with no empty line at either end;
+// nothing when no line is left. The nutrition blocks (a block that begins
+// "Per Serving " or "Nutr. Assoc. ") stand after the closing rule, or in a
+// record without one at its end; a paragraph of the notes that begins with
+// those words is kept. Other lines after the closing rule go to `unplaced`.
 std::optional<std::string> MasterCookNotes(std::span<const std::string_view> lines,
                                            std::vector<std::string>& unplaced);
 

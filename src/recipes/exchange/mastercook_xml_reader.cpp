@@ -94,7 +94,18 @@ class RecipeReader {
     captured_.clear();
   }
 
-  void finishRecipe() {
+  // A recipe element whose start tag the end of the file cut off.
+  void cutInsideStart() {
+    finishRecipe();
+    ReadRecipeRecord record;
+    record.place = ++places_;
+    CutOffRecord(record);
+    if (wanted_) wanted_ = sink_(std::move(record));
+  }
+
+  // The current recipe element ends: at its end tag, at the next recipe
+  // element, or (`fileEnded`) with the file, inside it.
+  void finishRecipe(bool fileEnded = false) {
     endCapture();
     if (!recipe_) return;
     if (!failed_) {
@@ -111,6 +122,7 @@ class RecipeReader {
       else
         record_.recipe = std::move(r);
     }
+    if (fileEnded) CutOffRecord(record_);
     if (wanted_) wanted_ = sink_(std::move(record_));
     recipe_.reset();
     servings_.reset();
@@ -182,11 +194,15 @@ void ReadMasterCookXmlRecords(std::string_view bytes, const RecipeRecordSink& si
       if (event.name == "RcpE") reader.finishRecipe();
     } else if (event.name == "RcpE") {
       reader.start(event);
+      if (event.selfClosing) reader.finishRecipe();
     } else {
       reader.inside(event);
     }
   }
-  reader.finishRecipe();
+  if (elements.cutTag() == "RcpE")
+    reader.cutInsideStart();
+  else
+    reader.finishRecipe(true);
 }
 
 std::vector<ReadRecipeRecord> ReadMasterCookXmlFile(std::string_view bytes) {

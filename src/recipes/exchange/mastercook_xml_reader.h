@@ -15,7 +15,8 @@ namespace kelvaro {
 // directions (<DirT>) joined into its notes by CR LF, and categories (<CatT>:
 // the first in the first slot, the later ones newest first). A recipe that
 // can't be read (no name, a quantity such as 1/0, an attribute without its
-// closing quote) is returned with its reason.
+// closing quote) is returned with its reason, and so is one the file ends
+// inside (before its </RcpE>).
 std::vector<ReadRecipeRecord> ReadMasterCookXmlFile(std::string_view bytes);
 // The same reading, each record handed to the sink as soon as it is read.
 void ReadMasterCookXmlRecords(std::string_view bytes, const RecipeRecordSink& sink);

@@ -2,6 +2,7 @@
 // each record read on its own (header fields, ingredient columns, notes).
 #include "recipes/exchange/mealmaster_reader.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <optional>
@@ -81,17 +82,88 @@ Amount amountOf(std::string_view field) {
   return {std::move(quantity), value};
 }
 
+bool isBlank(std::string_view character) { return character.empty() || character == " " || character == "\t"; }
+
+// A unit word of an ingredient read by its words: a code, else (a word of
+// more than two letters) a unit word.
+ReaderUnit unitOfWord(std::string_view word) {
+  ReaderUnit unit = UnitForMealMasterCode(word);
+  if (unit.weight == UnitWeight::Unknown && Len(word) > 2) {
+    ReaderUnit measured = UnitForMeasure(word, true);
+    if (measured.weight != UnitWeight::Unknown) return measured;
+  }
+  return unit;
+}
+bool knownUnitWord(std::string_view word) { return unitOfWord(word).weight != UnitWeight::Unknown; }
+
+// One column of an ingredient line, from its first column on: the amount in
+// 1-7, the code in 9-10, the text from 11 (12 in the right column), cut at
+// those columns; or, where a cut would split a word, column 8 isn't blank or
+// a tab parts the first words, by its words (the code within columns 8 to 10
+// or a unit word), and kept whole as the text when its words begin with no
+// amount.
+struct ColumnFields {
+  Amount amount;
+  std::string amountField;  // the amount as written
+  std::string code;
+  std::string_view text, codeAndText;
+};
+
+ColumnFields fieldsOf(const Columns& columns, std::size_t first, std::size_t width, std::size_t textWidth) {
+  const auto at = [&](std::size_t relative, std::size_t count = kAll) { return columns.cut(first + relative - 1, count); };
+  const std::size_t textFrom = first == 1 ? 11 : 12;
+  const bool words = !isBlank(at(8, 1)) || (!isBlank(at(10, 1)) && !isBlank(at(11, 1))) ||
+                     (textFrom > 11 && !isBlank(at(11, 1))) || at(1, 8).find('\t') != kAll;
+  ColumnFields fields;
+  if (!words) {
+    fields.amountField = at(1, 7);
+    fields.amount = amountOf(fields.amountField);
+    fields.code = at(9, 2);
+    fields.text = at(textFrom, textWidth);
+    fields.codeAndText = at(9, textWidth == kAll ? kAll : textWidth + textFrom - 9);
+    return fields;
+  }
+  const std::string_view column = at(1, width);
+  if (auto read = ReadIngredientWords(column, 8, 10, knownUnitWord)) {
+    fields.amountField = std::move(read->amount);
+    fields.amount = amountOf(fields.amountField);
+    fields.code = std::move(read->unit);
+    fields.text = fields.codeAndText = read->text;
+  } else {
+    fields.amount = {"0", 0};
+    fields.text = fields.codeAndText = trimmed(column);
+  }
+  return fields;
+}
+
+// The amount of a line's first column: columns 1-7, or its first words when
+// they are an amount that reaches column 8 or a tab parts them.
+struct LineAmount {
+  Amount amount;
+  std::string field;  // as written
+};
+LineAmount lineAmountOf(const Columns& columns) {
+  const bool tab = columns.cut(1, 8).find('\t') != kAll;
+  if (tab || !isBlank(columns.cut(8, 1))) {
+    const auto read = ReadIngredientWords(columns.cut(1), 8, 10, knownUnitWord);
+    if (read && (tab || read->amountLast >= 8)) return {amountOf(read->amount), read->amount};
+  }
+  return {amountOf(columns.cut(1, 7)), std::string(columns.cut(1, 7))};
+}
+
 // One line as the reader sees it: the amount of its first column and, for a
 // header line, its keyword field.
 struct LineView {
   Columns columns;
-  Amount amount;           // of columns 1-7
+  LineAmount first;
   std::string_view field;  // columns 1-12, trimmed
 
   explicit LineView(std::string_view line)
-      : columns(line), amount(amountOf(columns.cut(1, 7))), field(trimmed(columns.cut(1, 12))) {}
-  bool ingredient() const { return !amount.text.empty() && amount.value != 0; }
-  bool header() const { return !amount.text.empty() && amount.value == 0; }
+      : columns(line), first(lineAmountOf(columns)), field(trimmed(columns.cut(1, 12))) {}
+  LineView(const LineView&) = delete;
+  const Amount& amount() const { return first.amount; }
+  bool ingredient() const { return !amount().text.empty() && amount().value != 0; }
+  bool header() const { return !amount().text.empty() && amount().value == 0; }
 };
 
 // What starts a record: a banner line, or a title line.
@@ -111,7 +183,7 @@ std::string cannotRead(std::string_view what, std::string_view amount) {
 
 // One column of an ingredient line as a row of the recipe.
 ImportedIngredient ingredientOf(const Amount& amount, std::string_view code, std::string_view text) {
-  return {amount.text, amount.value, UnitForMealMasterCode(code), Trim(WithoutApostrophes(text))};
+  return {amount.text, amount.value, unitOfWord(trimmed(code)), Trim(WithoutApostrophes(text))};
 }
 
 // A column whose amount field holds no quantity: a range keeps its first
@@ -125,7 +197,7 @@ ImportedIngredient ingredientWithout(std::string_view amountField, std::string_v
     line.text = WithRange(line.text, amountField, code);
     return line;
   }
-  const ReaderUnit unit = UnitForMealMasterCode(code);
+  const ReaderUnit unit = unitOfWord(trimmed(code));
   if (unit.weight == UnitWeight::Unknown)
     return {"0", 0, ReaderUnit{}, Trim(WithoutApostrophes(trimmed(code).empty() ? text : codeAndText))};
   return {"0", 0, unit, Trim(WithoutApostrophes(text))};
@@ -206,13 +278,15 @@ struct RecordSpan {
   bool banner = false;
 };
 
-// Reads one record's lines after its title: the header (up to its first
-// empty line), the ingredient block (from the first ingredient line, heading
-// or line in the ingredient layout to the first empty line after them; a
-// heading or an ingredient line before the directions opens it again), and
-// what comes after it: the numbered lines the book's export writes as
-// direction rows, everything else as the notes, line for line. Numbered and
-// oven-led lines ("1.", "500F.") are never ingredients.
+// Reads one record's lines after its title: the header (its keyword lines,
+// whatever empty lines stand between them, and the lines right after them),
+// the ingredient block (from the first ingredient line, heading or line in
+// the ingredient layout to the first empty line after them; a heading or an
+// ingredient line before the directions opens it again), and what comes
+// after it: the numbered lines the book's export writes as direction rows,
+// everything else as the notes, line for line. Numbered and oven-led lines
+// ("1.", "500F.") are never ingredients. A block's rows are stored as
+// Meal-Master writes two columns: down the left column, then down the right.
 class RecordBody {
  public:
   RecordBody(ImportedRecipe& recipe, ReadRecipeRecord& record) : recipe_(recipe), record_(record) {}
@@ -222,38 +296,37 @@ class RecordBody {
     const LineView line(text);
     const bool blank = trimmed(text).empty();
     if (header_) {
-      // The header ends at its first empty line (one right after the title
-      // line is passed over), or at an ingredient line.
+      // The header ends at an ingredient line, or at a line after an empty
+      // one that is no keyword line.
       if (blank) {
-        header_ = !headerLines_;
         emptyLine_ = true;
         return true;
       }
       const bool keyword = line.field == "Categories:" || line.field == "Yield:" || line.field == "Servings:";
-      if (!line.amount.text.empty() && !line.ingredient() && !headingOf(text) && !RangeStart(line.columns.cut(1, 7)) &&
-          (keyword || !emptyLine_)) {
+      if (line.header() && !headingOf(text) && !RangeStart(line.first.field) && (keyword || !emptyLine_)) {
         headerLine(line);
-        headerLines_ = true;
+        emptyLine_ = false;
         return true;
       }
       header_ = false;
     }
     if (blank) {
-      inBlock_ = false;
+      endBlock();
       if (directionsBegun_) notes_.emplace_back();
       return true;
     }
     if (!directionsBegun_) {
       if (const auto heading = headingOf(text)) {
+        endBlock();
         recipe_.lines.push_back({"0", 0, ReaderUnit{}, *heading});
-        openBlock();
+        inBlock_ = true;
         return true;
       }
-      if (line.amount.text.empty()) return fail(cannotRead("amount", line.columns.cut(1, 7)));
-      const bool range = !line.ingredient() && RangeStart(line.columns.cut(1, 7));
+      if (line.amount().text.empty()) return fail(cannotRead("amount", line.first.field));
+      const bool range = !line.ingredient() && RangeStart(line.first.field);
       if ((line.ingredient() && !isNumberedOrHeat(text)) || range ||
           (!isEndMarker(text) && inIngredientLayout(line.columns))) {
-        if (!inBlock_) openBlock();
+        inBlock_ = true;
         return ingredientLine(line);
       }
       // A line out of the ingredient layout inside the block (a direction
@@ -262,6 +335,7 @@ class RecordBody {
         notes_.emplace_back(text);
         return true;
       }
+      endBlock();
       directionsBegun_ = true;
     }
     if (isEndMarker(text)) return true;
@@ -275,6 +349,9 @@ class RecordBody {
     notes_.push_back(Replace(Replace(text, "MMMMM", ""), "-----", ""));
     return true;
   }
+
+  // After the record's last line.
+  void finish() { endBlock(); }
 
   std::array<std::optional<std::string>, 8> categories;
   std::optional<std::pair<double, std::optional<std::string>>> servings;
@@ -296,16 +373,18 @@ class RecordBody {
   }
 
  private:
-  static constexpr std::size_t kNone = static_cast<std::size_t>(-1);
-
   bool fail(std::string reason) {
     record_.reason = std::move(reason);
     return false;
   }
 
-  void openBlock() {
-    inBlock_ = true;
-    left_ = right_ = kNone;
+  // The block's rows into the recipe, the left column's first.
+  void endBlock() {
+    inBlock_ = false;
+    for (auto* rows : {&left_, &right_}) {
+      for (ImportedIngredient& row : *rows) recipe_.lines.push_back(std::move(row));
+      rows->clear();
+    }
   }
 
   void headerLine(const LineView& line) {
@@ -326,26 +405,24 @@ class RecordBody {
   // One column: an amount and its ingredient, a range, a line without an
   // amount, or a continuation ("-" first) of the ingredient above it in the
   // same column.
-  void column(const Amount& amount, std::string_view amountField, std::string_view code, std::string_view text,
-              std::string_view codeAndText, std::size_t& last) {
-    if (amount.value != 0) {
-      recipe_.lines.push_back(ingredientOf(amount, code, text));
-    } else {
-      const std::string_view words = trimmed(trimmed(code).empty() ? text : codeAndText);
-      if (words.empty() && trimmed(amountField).empty()) return;  // an empty column
-      if (words.starts_with('-') && last != kNone && trimmed(amountField).empty()) {
-        std::string& above = recipe_.lines[last].text;
-        const std::string more = Trim(WithoutApostrophes(words.substr(words.find_first_not_of('-') == kAll
-                                                                            ? words.size()
-                                                                            : words.find_first_not_of('-'))));
-        if (Len(above) + 1 + Len(more) <= kLongestFieldText) {
-          if (!more.empty()) (above += ' ') += more;
-          return;
-        }
-      }
-      recipe_.lines.push_back(ingredientWithout(amountField, code, codeAndText, text));
+  static void column(const ColumnFields& fields, std::vector<ImportedIngredient>& rows) {
+    if (fields.amount.value != 0) {
+      rows.push_back(ingredientOf(fields.amount, fields.code, fields.text));
+      return;
     }
-    last = recipe_.lines.size() - 1;
+    const std::string_view words = trimmed(trimmed(fields.code).empty() ? fields.text : fields.codeAndText);
+    const bool noAmount = trimmed(fields.amountField).empty();
+    if (words.empty() && noAmount) return;  // an empty column
+    if (words.starts_with('-') && !rows.empty() && noAmount) {
+      std::string& above = rows.back().text;
+      const std::size_t from = words.find_first_not_of('-');
+      const std::string more = Trim(WithoutApostrophes(words.substr(from == kAll ? words.size() : from)));
+      if (Len(above) + 1 + Len(more) <= kLongestFieldText) {
+        if (!more.empty()) (above += ' ') += more;
+        return;
+      }
+    }
+    rows.push_back(ingredientWithout(fields.amountField, fields.code, fields.codeAndText, fields.text));
   }
 
   bool ingredientLine(const LineView& line) {
@@ -353,18 +430,18 @@ class RecordBody {
     const std::size_t size = columns.size();
     // The second column: an amount or a range from column 42, or a text of
     // its own from column 53 after the gap of blanks that ends the first.
-    std::optional<Amount> second;
+    std::optional<ColumnFields> second;
     if (size >= 43) {
-      second = amountOf(columns.cut(42, 7));
-      if (second->text.empty()) return fail(cannotRead("amount", columns.cut(42, 7)));
+      second = fieldsOf(columns, 42, kAll, kAll);
+      if (second->amount.text.empty()) return fail(cannotRead("amount", second->amountField));
     }
-    const bool secondAmount = second && (second->value != 0 || RangeStart(columns.cut(42, 7)));
+    const bool secondAmount = second && (second->amount.value != 0 || RangeStart(second->amountField));
     const bool twoColumns = size >= 42 && (secondAmount || trimmed(columns.cut(40, 2)).empty());
-    column(line.amount, columns.cut(1, 7), columns.cut(9, 2), columns.cut(11, twoColumns ? 30 : kAll),
-           columns.cut(9, twoColumns ? 32 : kAll), left_);
+    const ColumnFields first = twoColumns ? fieldsOf(columns, 1, 41, 30) : fieldsOf(columns, 1, kAll, kAll);
+    column(first, left_);
     if (!twoColumns) return true;
-    if (size >= 53 && (secondAmount || (trimmed(columns.cut(42, 7)).empty() && !trimmed(columns.cut(53)).empty())))
-      column(*second, columns.cut(42, 7), columns.cut(50, 2), columns.cut(53), columns.cut(50), right_);
+    if (second && (secondAmount || (trimmed(second->amountField).empty() && !trimmed(second->text).empty())))
+      column(*second, right_);
     else if (!trimmed(columns.cut(42)).empty())
       record_.unplaced.push_back(Trim(columns.cut(42)));
     return true;
@@ -372,9 +449,8 @@ class RecordBody {
 
   ImportedRecipe& recipe_;
   ReadRecipeRecord& record_;
-  bool header_ = true, headerLines_ = false, emptyLine_ = false, inBlock_ = false, directionsBegun_ = false,
-       servingsLine_ = false;
-  std::size_t left_ = kNone, right_ = kNone;
+  bool header_ = true, emptyLine_ = false, inBlock_ = false, directionsBegun_ = false, servingsLine_ = false;
+  std::vector<ImportedIngredient> left_, right_;  // the rows of the block's two columns, not yet stored
   std::vector<std::string> notes_;
 };
 
@@ -390,6 +466,7 @@ ReadRecipeRecord readRecord(std::int64_t place, const std::vector<std::string_vi
   RecordBody body(recipe, record);
   for (std::size_t i = span.title + 1; i < span.end; ++i)
     if (!body.read(lines[i])) return record;
+  body.finish();
   for (std::size_t k = 0; k < body.categories.size(); ++k)
     if (body.categories[k]) recipe.header.emplace_back(kCategoryColumns[k], Variant(*body.categories[k]));
   const auto& servings = body.servings;
@@ -421,9 +498,25 @@ void ReadMealMasterRecords(std::string_view bytes, const RecipeRecordSink& sink)
   }
   std::int64_t place = 0;
   for (std::size_t s = 0; s < spans.size(); ++s) {
+    const RecordSpan& span = spans[s];
     spans[s].end = s + 1 < spans.size() ? spans[s + 1].first : lines.size();
-    if (spans[s].title == kAll) continue;  // a banner without a recipe
-    if (!sink(readRecord(++place, lines, spans[s]))) return;
+    const bool last = s + 1 == spans.size();
+    // The last record ends at its end marker, or the file ends inside it
+    // (also before its title, after a banner of marks: a line that merely
+    // names the program is none).
+    const std::string_view banner = trimmed(lines[span.first]);
+    const bool cutBeforeTitle = span.title == kAll && (banner.starts_with("MMMMM") || banner.starts_with("-----"));
+    if (last && (cutBeforeTitle || (span.title != kAll &&
+                                    std::none_of(lines.begin() + static_cast<std::ptrdiff_t>(span.title) + 1,
+                                                 lines.end(), isEndMarker)))) {
+      ReadRecipeRecord record;
+      record.place = ++place;
+      CutOffRecord(record);
+      if (!sink(std::move(record))) return;
+      continue;
+    }
+    if (span.title == kAll) continue;  // a banner without a recipe
+    if (!sink(readRecord(++place, lines, span))) return;
   }
 }
 

@@ -49,11 +49,6 @@ ReadRecipeRecord readRecord(QzwRead how, std::int64_t place, const std::vector<s
   const bool restore = how == QzwRead::Restore;
   ReadRecipeRecord record;
   record.place = place;
-  // Every record the writer writes ends with its closing rule; the file's
-  // last one without it was cut off.
-  const auto first = lines.begin() + static_cast<std::ptrdiff_t>(start);
-  const auto last = lines.begin() + static_cast<std::ptrdiff_t>(end);
-  record.endsInside = end == lines.size() && std::find(first, last, kClosingRule) == last;
   const auto bad = [&](std::string reason) {
     record.reason = std::move(reason);
     return record;
@@ -126,7 +121,7 @@ ReadRecipeRecord readRecord(QzwRead how, std::int64_t place, const std::vector<s
 
 void readFile(std::string_view bytes, QzwRead how, const RecipeRecordSink& sink) {
   ReadRecordsOfFile(
-      bytes, IsExportedFromLine,
+      bytes, IsExportedFromLine, IsClosingRuleLine,
       [how](std::int64_t place, const std::vector<std::string_view>& lines, std::size_t start, std::size_t end) {
         return readRecord(how, place, lines, start, end);
       },

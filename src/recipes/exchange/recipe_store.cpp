@@ -253,6 +253,13 @@ RecipeImport StoreRecipeRecordsFrom(Database& db, const std::function<const Read
   return result;
 }
 
+void CutOffRecord(ReadRecipeRecord& record) {
+  record.recipe.reset();
+  record.reason = kCutOffReason;
+  record.unplaced.clear();
+  record.cutOff = true;
+}
+
 void RefuseAmountOutOfRange(ReadRecipeRecord& record) {
   if (!record.recipe) return;
   if (auto reason = AmountOutOfRange(*record.recipe)) {

@@ -62,8 +62,14 @@ struct ReadRecipeRecord {
   std::optional<ImportedRecipe> recipe;
   std::string reason;
   std::vector<std::string> unplaced = {};  // lines of the record the reader found no field for
-  bool endsInside = false;  // the file ends inside this record: what its end holds is missing
+  bool cutOff = false;  // the file ends inside this record (CutOffRecord)
 };
+
+// Why the last record of a file that ends before that record's end (its
+// closing line, end marker or end tag) is not stored.
+inline constexpr std::string_view kCutOffReason = "the file ends inside this recipe; it was not stored";
+// Makes the record one the file ends inside: no recipe, that reason.
+void CutOffRecord(ReadRecipeRecord& record);
 
 // Takes each record a reader gives, in file order; false stops the reading.
 using RecipeRecordSink = std::function<bool(ReadRecipeRecord&& record)>;

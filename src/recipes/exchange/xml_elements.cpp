@@ -134,6 +134,7 @@ bool XmlElements::readTag(XmlEvent& event) {
     while (q < s_.size() && space(s_[q])) ++q;
     if (q >= s_.size()) {  // cut off by the end of the file
       p_ = s_.size();
+      cutTag_ = event.name;
       return false;
     }
     const char c = s_[q];
@@ -170,6 +171,7 @@ bool XmlElements::readTag(XmlEvent& event) {
         if (close == s_.size()) close = kNone;
         if (close == kNone) {  // cut off by the end of the file
           p_ = s_.size();
+          cutTag_ = event.name;
           return false;
         }
         if (s_[close] == '<') {

@@ -41,12 +41,16 @@ class XmlElements {
   explicit XmlElements(std::string_view text) : s_(text) {}
   // The next event; false at the end of the text.
   bool next(XmlEvent& event);
+  // The name of the tag that the end of the text cut off, once next() has
+  // given false; empty when none was.
+  std::string_view cutTag() const { return cutTag_; }
 
  private:
   bool readTag(XmlEvent& event);
   std::string_view s_;
   std::size_t p_ = 0;
   std::string cdata_;
+  std::string_view cutTag_;
 };
 
 }  // namespace kelvaro
