@@ -403,8 +403,11 @@ std::optional<std::int64_t> SettingsCounted(Database& db) {
   try {
     const std::vector<std::string> tables(kSettingsTables.begin(), kSettingsTables.end());
     if (const std::optional<Database::ChangeCounts> counts = db.tableChanges(tables)) return counts->others;
-  } catch (const RuntimeError&) {
-    // A failure is met, and reported, by the step's own reads.
+  } catch (const RuntimeError& e) {
+    // A connection found lost and not made again fails the open as the
+    // settings read would (one more try would wait as long again); any
+    // other failure is met, and reported, by the step's own reads.
+    if (e.number() == err::kConnectionFailed) throw;
   }
   return std::nullopt;
 }
