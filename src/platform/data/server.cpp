@@ -1123,8 +1123,7 @@ bool ServerConnection::watchTables(const std::vector<std::string>& tables) {
                      "'::text[]) AND NOT EXISTS (SELECT 1 FROM pg_trigger g WHERE g.tgrelid = c.oid AND g.tgname = "
                      "'kv_count_change') LOOP EXECUTE format('CREATE TRIGGER kv_count_change AFTER INSERT OR UPDATE OR "
                      "DELETE OR TRUNCATE ON public.%I FOR EACH STATEMENT EXECUTE FUNCTION kv_meta.count_change()', "
-                     "missing); INSERT INTO kv_meta.table_changes AS m VALUES (missing, 1) "
-                     "ON CONFLICT (name) DO UPDATE SET changes = m.changes + 1; PERFORM pg_notify('" +
+                     "missing); PERFORM pg_notify('" +
                      kChangeChannel + "', missing); END LOOP; END $d$; COMMIT;" + TriggersQuery("'" + literal + "'"));
   } catch (...) {
     PQclear(exec("ROLLBACK"));

@@ -92,10 +92,11 @@ std::vector<std::string> counterStatements(const std::string& table, const std::
 // server database, and its version's mark.
 const std::string& serverFunctionsScript();
 const std::string& serverFunctionsVersion();
-// The script making the tables' change counters (kv_meta) and the trigger
-// function that moves them and notifies the terminals (part of the above).
+// The script making the change triggers' function (in the schema kv_meta,
+// which no copy of the shop's tables takes), which notifies the terminals
+// (part of the above).
 const std::string& serverChangeCountersScript();
-// The channel the change counters' notices go on, each naming its table.
+// The channel the change triggers' notices go on, each naming its table.
 inline constexpr const char* kChangeChannel = "kv_changes";
 
 // The rows of one statement's result.
@@ -194,20 +195,18 @@ class ServerConnection {
   Database::ChangeCounts changeCounts();
   std::int64_t ownChanges() const { return changes_; }
   // Changes of these tables by every terminal: a number that moves with
-  // each statement writing one of them, once its transaction commits. Kept
-  // by statement triggers on the tables, made at the first ask, in counters
-  // of their own schema (kv_meta), which no copy of the shop's tables takes.
-  // None when a table lacks its trigger inside a transaction. The triggers
-  // also notify the terminals, and the connection listens from its start:
-  // the number is this session's own count of the notices naming the
-  // tables (and of this connection's own writes to them), read from the
-  // socket without an exchange at the operation's first ask. A new session
-  // (a connection made again after a drop, whose notices were lost) gives
-  // every table a new number.
+  // each statement writing one of them, once its transaction commits. A
+  // statement trigger on each table, made at the first ask, notifies the
+  // terminals, and the connection listens from its start: the number is
+  // this session's own count of the notices naming the tables (and of this
+  // connection's own writes to them), read from the socket without an
+  // exchange at the operation's first ask. None when a table lacks its
+  // trigger inside a transaction. A new session (a connection made again
+  // after a drop, whose notices were lost) gives every table a new number.
   std::optional<std::int64_t> tableChanges(std::span<const std::string> tables);
   // Whether rows read ahead wait for this read (prefetch).
   bool prefetchedWaiting(const std::string& sql, const Params& params) const;
-  // An exchange, then the notices waiting taken (Database::takeChangeNotices).
+  // An exchange, then the notices waiting taken (TakeChangeNotices).
   void takeNoticesNow();
   // The end of an operation: the next one takes the notices come since.
   void endOperation() {

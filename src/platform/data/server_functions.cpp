@@ -8,7 +8,7 @@ namespace kelvaro::detail {
 
 namespace {
 
-constexpr const char* kVersion = "kelvaro-dialect-15";
+constexpr const char* kVersion = "kelvaro-dialect-16";
 
 constexpr const char* kScript = R"SQL(
 CREATE COLLATION IF NOT EXISTS kv_nocase (provider = icu, locale = 'und-u-ks-level2', deterministic = false);
@@ -436,15 +436,14 @@ END $$;
 CREATE OR REPLACE FUNCTION kv_dialect_version() RETURNS text LANGUAGE sql IMMUTABLE AS $$ SELECT '@VERSION@' $$;
 )SQL";
 
-// The tables' change counters and their trigger function: each statement
-// writing a counted table moves its counter and notifies the listening
-// terminals of the table's name (delivered once its transaction commits,
-// one notice a table however many statements wrote it).
+// The change triggers' function: each statement writing a watched table
+// notifies the listening terminals of the table's name (delivered once its
+// transaction commits, one notice a table however many statements wrote
+// it). It writes no row: a counter row that every terminal's sale moved
+// would make concurrent transactions fail to serialize.
 constexpr const char* kChangeCounters = R"SQL(
 CREATE SCHEMA IF NOT EXISTS kv_meta;
-CREATE TABLE IF NOT EXISTS kv_meta.table_changes (name text PRIMARY KEY, changes bigint NOT NULL);
 CREATE OR REPLACE FUNCTION kv_meta.count_change() RETURNS trigger LANGUAGE plpgsql AS $f$ BEGIN
-  INSERT INTO kv_meta.table_changes AS c VALUES (TG_TABLE_NAME, 1) ON CONFLICT (name) DO UPDATE SET changes = c.changes + 1;
   PERFORM pg_notify('kv_changes', TG_TABLE_NAME);
   RETURN NULL;
 END $f$;
