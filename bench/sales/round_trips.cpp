@@ -15,6 +15,7 @@
 #include "fixtures/busy_year.h"
 #include "fixtures/pg_proxy.h"
 #include "fixtures/round_trip_walk.h"
+#include "platform/data/database.h"
 
 namespace {
 
@@ -77,6 +78,7 @@ int main() {
   }
   try {
     const std::string& database = kelvaro::bench::BusyYearServerDatabase();
+    kelvaro::Database::open(database)->tableChanges(kelvaro::testing::KeptTables());
     int serverPort = 0;
     kelvaro::testing::ThroughProxy(database, 0, &serverPort);
     kelvaro::testing::PgProxy proxy("127.0.0.1", serverPort);

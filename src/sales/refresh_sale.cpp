@@ -2,6 +2,9 @@
 #include "sales/refresh_sale.h"
 
 #include <array>
+#include <filesystem>
+#include <optional>
+#include <span>
 #include <string>
 #include <utility>
 #include <vector>
@@ -21,6 +24,29 @@ constexpr int kGridColumns = 19;
 constexpr int kLineColumns = 12;
 constexpr int kSortColumn = 11;  // ID2
 
+const std::string kLinesTable = "tblsales";
+
+// The grid's rows as last read on a server, kept per terminal while the
+// lines' change count stands still: the refreshes that follow an item press
+// (which read them with its commit) ask the server nothing. A file reads
+// them each time.
+struct KeptSaleLines {
+  std::filesystem::path database;
+  std::int64_t invoice = 0;
+  std::int64_t counted = 0;
+  std::vector<SaleGridLine> lines;
+};
+
+std::optional<std::int64_t> LinesCounted(Database& db) {
+  if (!db.onServer()) return std::nullopt;
+  const std::optional<Database::ChangeCounts> counts = db.tableChanges(std::span(&kLinesTable, 1));
+  return counts ? std::optional(counts->others) : std::nullopt;
+}
+
+bool Current(const KeptSaleLines& kept, Database& db, std::int64_t invoice, const std::optional<std::int64_t>& counted) {
+  return counted && kept.database == db.path() && kept.invoice == invoice && kept.counted == *counted;
+}
+
 }  // namespace
 
 std::vector<SaleGridLine> ReadTicketLineRows(Database& db, std::int64_t invoice) {
@@ -34,10 +60,16 @@ void LoadSaleLines(SalesScreen& s) {
   Database& db = MainDatabase(s.app());
   const std::int64_t invoice = static_cast<std::int64_t>(Val(s.txtSInvoice.text()));
   std::vector<SaleGridLine> lines;
-  // No ticket open (tickets are numbered from 1): no line to read.
-  if (invoice > 0)
+  KeptSaleLines& kept = s.app().state<KeptSaleLines>();
+  // Counted before the read: a change committed meanwhile is read next time.
+  const std::optional<std::int64_t> counted = invoice > 0 ? LinesCounted(db) : std::nullopt;
+  if (Current(kept, db, invoice, counted)) {
+    lines = kept.lines;
+  } else if (invoice > 0) {  // no ticket open (tickets are numbered from 1): no line to read
     ForEachSaleLine(db, invoice, LineOrder::ById,
                     [&](const std::vector<Variant>& line) { lines.push_back(ReadSaleGridLine(line)); });
+    kept = counted ? KeptSaleLines{db.path(), invoice, *counted, lines} : KeptSaleLines{};
+  }
   ShowSaleLines(s, std::move(lines), kGridColumns, kLineColumns, kSortColumn);
 }
 

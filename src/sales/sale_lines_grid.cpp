@@ -140,13 +140,14 @@ PickerQuery PickerQueryOf(App& app) {
 
 }  // namespace
 
-// The counter goes along first; the rows only while none are kept.
+// The rows only while none are kept or another terminal changed them.
 void PrefetchItemPicker(App& app, Database& db) {
   if (!db.onServer()) return;
   const PickerQuery query = PickerQueryOf(app);
-  PrefetchChanges(db, std::span(&query.table, 1));
+  const std::optional<Database::ChangeCounts> counts = db.tableChanges(std::span(&query.table, 1));
   const KeptPicker& kept = app.state<KeptPicker>();
-  if (kept.database != db.path() || kept.table != query.table) Prefetch(db, query.sql);
+  if (!counts || kept.database != db.path() || kept.table != query.table || kept.counted != counts->others)
+    Prefetch(db, query.sql);
 }
 
 std::vector<PickerEntry> ReadItemPicker(App& app, Database& db) {

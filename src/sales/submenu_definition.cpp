@@ -52,8 +52,7 @@ std::optional<SubmenuDefinition> LoadSubmenu(Database& db, const std::string& pl
 }
 
 void PrefetchSubmenu(Database& db, const std::string& plateId) {
-  PrefetchChanges(db, std::span(&kSubmenuTable, 1));
-  Prefetch(db, kSubmenuOfPlate, {Variant(plateId)});
+  PrefetchKeptFirstRow(db, kSubmenuTable, kSubmenuOfPlate, {Variant(plateId)});
 }
 
 void SaveSubmenu(Database& db, const SubmenuKeys& keys, const SubmenuDefinition& definition) {

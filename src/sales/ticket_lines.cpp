@@ -104,16 +104,22 @@ constexpr const char* kLineFields =
 // id2 is empty, set by a second write naming the row the insert added (and
 // only a row still without one, so that an insert of no row sets nothing);
 // the id as a subquery, taken once, so that the server finds the row by its
-// key.
+// key. Every value is cast to its field's type (as the field would store
+// it), so that on a server the insert goes with the commit from its first
+// run.
 QueuedInsert QueueLine(Database& db, std::int64_t invoice, std::int64_t parent, const std::string& id2,
                        const TicketLine& line, double rate) {
   Params values = LineFieldValues(line, rate);
   values.insert(values.end(), {Variant(invoice), Variant(parent)});
   if (!id2.empty()) values.emplace_back(id2);
-  const std::string sql = std::string("INSERT INTO tblsales (") + kLineFields + ", Invoice, Parent, UnitSpec, Customer" +
-                          (id2.empty() ? "" : ", ID2") +
-                          ") SELECT Date, Month, Year, ?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11, ?12, ?13, ?14,"
-                          " ?15, ?16, ' ', ' '" + (id2.empty() ? "" : ", ?17") + " FROM tblreceipt WHERE ID = ?15";
+  values.emplace_back(invoice);
+  const std::string sql =
+      std::string("INSERT INTO tblsales (") + kLineFields + ", Invoice, Parent, UnitSpec, Customer" +
+      (id2.empty() ? "" : ", ID2") +
+      ") SELECT Date, Month, Year, CAST(? AS TEXT), CAST(? AS TEXT), CAST(? AS REAL), CAST(? AS REAL),"
+      " CAST(? AS REAL), CAST(? AS REAL), CAST(? AS TEXT), CAST(? AS TEXT), CAST(? AS REAL), CAST(? AS TEXT),"
+      " CAST(? AS TEXT), CAST(? AS TEXT), CAST(? AS TEXT), CAST(? AS TEXT), CAST(? AS BIGINT), CAST(? AS REAL),"
+      " ' ', ' '" + (id2.empty() ? "" : ", CAST(? AS TEXT)") + " FROM tblreceipt WHERE ID = CAST(? AS BIGINT)";
   QueuedInsert added = QueueInsert(db, sql, values);
   if (id2.empty())
     QueueWrite(db,

@@ -4,13 +4,17 @@
 // count (tests/fixtures/round_trip_walk.h).
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdio>
+#include <memory>
 #include <optional>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
 #include "core/database/open_database.h"
+#include "core/settings.h"
 #include "core/database/step_scope.h"
 #include "core/schema/schema_steps.h"
 #include "fixtures/other_terminal.h"
@@ -21,6 +25,7 @@
 #include "platform/data/database.h"
 #include "platform/data/kept_rows.h"
 #include "sales/refresh_sale.h"
+#include "sales/sale_lines_grid.h"
 #include "sales/sales_screen.h"
 
 namespace kelvaro {
@@ -33,7 +38,7 @@ using testing::Walk;
 using testing::WriteOnAnotherTerminal;
 
 // A walk's total and its largest action at most; the actions named in
-// `own` are held to a count of their own.
+// `own` are held to a count of their own instead.
 struct Ceiling {
   long long total, action;
   std::vector<std::pair<std::string, long long>> own = {};
@@ -46,14 +51,22 @@ void ExpectWithin(const Walk& walk, const Ceiling& ceiling, script::ScriptRunner
   for (const testing::ActionCount& c : counts) {
     std::printf("%s: %s: %lld\n", walk.name.c_str(), c.name.c_str(), c.exchanges);
     total += c.exchanges;
-    EXPECT_LE(c.exchanges, ceiling.action) << walk.name << ": " << c.name;
-    for (const auto& [name, most] : ceiling.own)
-      if (name == c.name) {
-        EXPECT_LE(c.exchanges, most) << walk.name << ": " << c.name;
-      }
+    long long most = ceiling.action;
+    for (const auto& [name, own] : ceiling.own)
+      if (name == c.name) most = own;
+    EXPECT_LE(c.exchanges, most) << walk.name << ": " << c.name;
   }
   EXPECT_LE(total, ceiling.total) << walk.name;
 }
+
+// The actions that only change the screen: no exchange at all.
+const std::vector<std::pair<std::string, long long>> kScreenOnly = {
+    {"cash", 0},
+    {"close the summary", 0},
+    {"close the listing", 0},
+    {"close the employee file", 0},
+    {"close the back office", 0},
+};
 
 // A private server with the shop's tables, reached through a counting proxy
 // that makes each round trip 30 ms longer, as on a slow network: a batch the
@@ -63,7 +76,13 @@ void ExpectWithin(const Walk& walk, const Ceiling& ceiling, script::ScriptRunner
 struct CountedServer {
   CountedServer() {
     if (!db.available()) return;
-    RunAllSchemaSteps(*Database::open(db.tcpAddress(), true));
+    {
+      const std::unique_ptr<Database> shop = Database::open(db.tcpAddress(), true);
+      RunAllSchemaSteps(*shop);
+      // A shop whose terminals have sold before: the change counters of the
+      // tables the terminals keep rows of have their triggers.
+      shop->tableChanges(testing::KeptTables());
+    }
     int serverPort = 0;
     testing::ThroughProxy(db.tcpAddress(), 0, &serverPort);
     proxy.emplace("127.0.0.1", serverPort, 30);
@@ -84,20 +103,22 @@ TEST(RoundTrips, CashierSaleAndManagersRoundWithinTheirCounts) {
   const std::string& address = server.address;
   TempFolder till, office;
   testing::WalkTerminal cashier(till.path(), address, testing::WalkSetup());
-  // The sale within its goals: 40 in all, 4 in any action. The first
-  // opening and the first item press make the change counters' triggers of
-  // a new database.
-  ExpectWithin(testing::CashierSale(), {40, 4}, cashier.runner(), proxy);
-  // The manager's round at its goals (a round 25 and 5; 14 and 4 reached):
-  // a new terminal, whose statements are not yet kept prepared.
+  // The sale within its goals: 16 in all, 2 in any action, none for what
+  // only the screen does.
+  const testing::Walk sale = testing::CashierSale();
+  ExpectWithin(sale, {sale.goalTotal, sale.goalAction, kScreenOnly}, cashier.runner(), proxy);
+  // The manager's round at its goals: a new terminal, whose statements are
+  // not yet kept prepared; closing a window asks the server nothing.
   testing::WalkTerminal manager(office.path(), address);
-  ExpectWithin(testing::ManagerRound(), {25, 5}, manager.runner(), proxy);
+  const testing::Walk round = testing::ManagerRound();
+  ExpectWithin(round, {round.goalTotal, round.goalAction, kScreenOnly}, manager.runner(), proxy);
 }
 
 // The receipt's print button in place of FINISH / PRINT: the kitchen ticket
 // and the receipt print, the payment is stored (once: the FINISH the button
 // presses writes it no more) and the ticket marked printed, within the
-// sale's counts.
+// sale's counts but for the printed mark, a write of its own after the
+// print.
 TEST(RoundTrips, ReceiptPrintWithinItsCount) {
   CountedServer server;
   if (!server.db.available()) GTEST_SKIP() << ServerDatabase::unavailable();
@@ -106,7 +127,8 @@ TEST(RoundTrips, ReceiptPrintWithinItsCount) {
   testing::WalkTerminal cashier(till.path(), server.address, testing::WalkSetup());
   testing::Walk sale = testing::CashierSale();
   sale.actions.back() = {"PRINT", "click fraReceipt.cmdPrint\nexpect msg \"CHECK-OUT COMPLETED, THANK YOU\""};
-  ExpectWithin(sale, {40, 4}, cashier.runner(), *server.proxy);
+  ExpectWithin(sale, {sale.goalTotal + 1, sale.goalAction, {{"PRINT", sale.goalAction + 1}}}, cashier.runner(),
+               *server.proxy);
   const auto stored = Database::open(server.db.tcpAddress())
                           ->scalar("SELECT Status || '|' || PayMethod || '|' || Reprint || '|' || "
                                    "(SELECT count(*) FROM tblsales s WHERE s.Invoice = r.ID) FROM tblreceipt r");
@@ -137,6 +159,55 @@ TEST(RoundTrips, KeptItemPickerShowsAnotherTerminalsItemAtTheNextStep) {
       db.tcpAddress(), "INSERT INTO tblplates (plate, price, Tax, quick, menuID) VALUES ('Added Elsewhere', 3, 'T', 'Walk', '1')"));
   EXPECT_EQ(refreshed(), before + 1);
   EXPECT_EQ(sales->cboSItem.list(before), "Added Elsewhere");
+}
+
+// A terminal learns from the server's notices what other terminals changed:
+// a step that finds none asks the server nothing, and the step after another
+// terminal's change to the settings and the menu shows both; a notice lost
+// with a dropped connection counts as everything changed once the terminal
+// is connected again.
+TEST(RoundTrips, AnotherTerminalsChangesReachATerminalByNoticeAlsoAfterADrop) {
+  CountedServer server;
+  if (!server.db.available()) GTEST_SKIP() << ServerDatabase::unavailable();
+  ASSERT_TRUE(server.proxy->ok());
+  const PgProxy& proxy = *server.proxy;
+  TempFolder till;
+  testing::WalkTerminal cashier(till.path(), server.address, testing::WalkSetup());
+  App& app = cashier.app();
+  struct Seen {
+    std::string name;
+    std::size_t items = 0;
+    long long exchanges = 0;
+  };
+  auto step = [&] {
+    proxy.command("reset");
+    const StepScope scope(app);
+    const std::size_t items = ReadItemPicker(app, MainDatabase(app)).size();
+    return Seen{app.state<CoreSettings>().strBusinessName, items, proxy.exchanges()};
+  };
+  // A notice goes through the proxy's delay after the writer's commit.
+  auto settle = [] { std::this_thread::sleep_for(std::chrono::milliseconds(300)); };
+  const Seen first = step();
+  EXPECT_EQ(first.items, 10u);
+  EXPECT_EQ(step().exchanges, 0) << "nothing changed";
+  ASSERT_NO_FATAL_FAILURE(WriteOnAnotherTerminal(
+      server.db.tcpAddress(), "UPDATE tblstatus SET name = 'Renamed Elsewhere'",
+      "INSERT INTO tblplates (plate, price, Tax, quick, menuID) VALUES ('Added Elsewhere', 3, 'T', 'Walk', '1')"));
+  settle();
+  const Seen changed = step();
+  EXPECT_EQ(changed.name, "Renamed Elsewhere");
+  EXPECT_EQ(changed.items, 11u);
+  EXPECT_EQ(step().exchanges, 0) << "nothing changed since";
+  // Dropped, then changed while this terminal could hear nothing.
+  proxy.command("drop-all");
+  settle();
+  ASSERT_NO_FATAL_FAILURE(WriteOnAnotherTerminal(
+      server.db.tcpAddress(), "UPDATE tblstatus SET name = 'Renamed While Away'",
+      "INSERT INTO tblplates (plate, price, Tax, quick, menuID) VALUES ('Added While Away', 3, 'T', 'Walk', '1')"));
+  const Seen again = step();
+  EXPECT_EQ(again.name, "Renamed While Away");
+  EXPECT_EQ(again.items, 12u);
+  EXPECT_EQ(step().exchanges, 0) << "nothing changed since the new connection";
 }
 
 // An item press reads its refreshes with its write's commit: another

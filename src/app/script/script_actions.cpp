@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "app/script/script_runner.h"
+#include "platform/data/queued_write.h"
 #include "platform/system/files.h"
 #include "platform/value/dates.h"
 
@@ -42,7 +43,13 @@ void ScriptRunner::start(const Command&) {
     openMainDatabase(app);
 }
 
-void ScriptRunner::sql(const Command& c) { openDatabase()->executeScript(c.values[0]); }
+// Another terminal's statements: on a server this terminal takes their
+// change notices at once, as it would by its next action.
+void ScriptRunner::sql(const Command& c) {
+  openDatabase()->executeScript(c.values[0]);
+  if (Database* own = session_.app().dbMain.get(); own && own->onServer() && !own->inTransaction())
+    TakeChangeNotices(*own);
+}
 
 void ScriptRunner::show(const Command& c) {
   Form* form = session_.app().forms().get(c.target->form);

@@ -128,8 +128,9 @@ std::array<FileStamp, kStampedFiles.size()> SettingsFileStamps(App& app) {
 // variables as it set them. The next open reads everything again only when
 // one of these changed; otherwise it sets the variables back from here, so
 // an operation that changed one in memory finds it as stored, as before.
-// On a server the step's first open reads the settings rows again in any
-// case (in one exchange with the server), and the change counts are not kept.
+// On a server the settings tables' change counts stand in for the
+// connection's: the rows are read again only when a notice named one of
+// those tables, or the connection was made again.
 struct LoadedSettings {
   bool valid = false;
   std::array<FileStamp, kStampedFiles.size()> files;
@@ -141,8 +142,8 @@ struct LoadedSettings {
   bool readInStep = false;
   std::int64_t ownChanges = 0;
   std::uint64_t filesWritten = 0;
-  // On a server, the settings tables' change counters then: a write of this
-  // terminal's own to other tables leaves the step's read standing.
+  // On a server, the settings tables' change counts when they were read
+  // (taken before the read: a change committed meanwhile is read again).
   std::optional<std::int64_t> settingsCounted;
   // On a file, the rows this terminal had changed in the settings tables
   // then, to the same end.
@@ -395,15 +396,18 @@ std::optional<std::int64_t> SettingsWritten(Database& db) {
   return db.ownChangesTo(tables);
 }
 
-// The settings tables' change counters on a server (none on a file, or
-// when they can't be told now): read along with the settings rows.
+// The settings tables' change counts on a server (none on a file, or when
+// they can't be told now): known without an exchange, from the notices.
 std::optional<std::int64_t> SettingsCounted(Database& db) {
   if (!db.onServer()) return std::nullopt;
   try {
     const std::vector<std::string> tables(kSettingsTables.begin(), kSettingsTables.end());
     if (const std::optional<Database::ChangeCounts> counts = db.tableChanges(tables)) return counts->others;
-  } catch (const RuntimeError&) {
-    // A failure is met, and reported, by the step's own reads.
+  } catch (const RuntimeError& e) {
+    // A connection found lost and not made again fails the open as the
+    // settings read would (one more try would wait as long again); any
+    // other failure is met, and reported, by the step's own reads.
+    if (e.number() == err::kConnectionFailed) throw;
   }
   return std::nullopt;
 }
@@ -441,8 +445,7 @@ void NoteServerUnanswered(App& app) {
 // written none since (no row of a settings table, no settings file): what
 // that read found holds for the whole step, and another terminal's change
 // reaches this one at its next step. Looks at no file and asks the server
-// nothing (a settings table's counter read along with the step's reads is
-// known), so the refresh after each change costs nothing.
+// nothing, so the refresh after each change costs nothing.
 bool StepReadStands(App& app) {
   const LoadedSettings& loaded = app.state<LoadedSettings>();
   if (!loaded.valid || !loaded.readInStep || !InStep(app) || SettingFilesWritten(app) != loaded.filesWritten)
@@ -471,12 +474,15 @@ bool ReuseLastOpen(App& app) {
     if (SettingsFileStamps(app) != loaded.files) return false;
     try {
       if (app.dbMain->onServer()) {
-        // Asking a server whether anything changed costs the same wait as
-        // reading the settings rows themselves, all five sent together.
-        RestoreSettingValues(loaded.values, settings);
-        CopySettings(*app.dbMain, settings);
-        loaded.values = SettingValues(settings);
-        loaded.settingsCounted = SettingsCounted(*app.dbMain);
+        // Read again (all five in one exchange) only when a settings table
+        // changed since, or the counts can't be told.
+        const std::optional<std::int64_t> counted = SettingsCounted(*app.dbMain);
+        if (!counted || counted != loaded.settingsCounted) {
+          RestoreSettingValues(loaded.values, settings);
+          CopySettings(*app.dbMain, settings);
+          loaded.values = SettingValues(settings);
+        }
+        loaded.settingsCounted = counted;
       } else if (app.dbMain->changeCounts() != loaded.changes) {
         return false;
       }
@@ -541,10 +547,12 @@ void OpenMainDatabase(App& app) {
   std::optional<RuntimeError>& failure = state.error;
   // A server's database has no file to check, lock, keep aside or repair.
   const bool server = OnServer(file);
+  std::optional<std::int64_t> settingsCounted;
   try {
     if (server || (state.leftoversChecked &&
                    (HoldsSharedConnection(app, file) || (fileExists(file) && LooksLikeDatabase(file))))) {
       Connect(app, file, Database::Mode::Shared);
+      settingsCounted = SettingsCounted(*app.dbMain);  // before the read
       CopySettings(*app.dbMain, settings);
     } else {
       OpenUnderLock(app, file, firstInstall);
@@ -560,7 +568,7 @@ void OpenMainDatabase(App& app) {
                 InStep(app),
                 app.dbMain->ownChanges(),
                 SettingFilesWritten(app),
-                SettingsCounted(*app.dbMain),
+                settingsCounted,
                 SettingsWritten(*app.dbMain)};
   } catch (const RuntimeError& e) {
     RecordOpenFailure(app, file, e);
@@ -598,7 +606,7 @@ void CloseMainDatabase(App& app) {
 }
 
 void WriteKeepingSettings(App& app, Database& db, const std::function<void()>& write) {
-  // A server's settings are read at every step whatever was written.
+  // A server's settings are read again only after a settings table's write.
   if (db.onServer()) {
     write();
     return;

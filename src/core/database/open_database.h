@@ -82,8 +82,8 @@ void CloseMainDatabase(App& app);
 // Runs `write`, which changes no setting (a recipe's servings, a recipe
 // line), in one transaction on dbMain: settings current before it stay
 // current after it, so that the terminal's own write does not make the next
-// operation read them all again. On a server, which reads the settings at
-// every operation anyway, it runs `write` as it is.
+// operation read them all again. On a server, where only a write to a
+// settings table makes them be read again, it runs `write` as it is.
 void WriteKeepingSettings(App& app, Database& db, const std::function<void()>& write);
 
 // Closes dbMain itself, for the steps that need the file alone (restores,

@@ -312,8 +312,8 @@ std::int64_t Database::lastInsertId() const {
 }
 
 void Database::endReads() {
-  // A server's rows are read whole: no read stays open; the counters read
-  // along with the operation's reads are asked again by the next one.
+  // A server's rows are read whole: no read stays open; the next
+  // operation takes the change notices come since.
   if (server_) return server_->endOperation();
   statementCache().lookAgain();  // the next operation sees another's schema change
   for (sqlite3_stmt* st = sqlite3_next_stmt(db_, nullptr); st; st = sqlite3_next_stmt(db_, st))

@@ -156,9 +156,10 @@ class Database {
   std::int64_t ownChanges() const;
   // Changes of the named tables as this connection sees them: equal counts
   // mean that none of them changed in between. On a file the database's
-  // change counts; on a server the tables' own counters (kept by triggers
-  // on them) and the rows this connection changed. None when they can't be
-  // told now (a server's table without its trigger, inside a transaction).
+  // change counts; on a server the notices the tables' triggers sent (read
+  // from the connection without an exchange, counted anew on a connection
+  // made again) and the rows this connection changed. None when they can't
+  // be told now (a server's table without its trigger, inside a transaction).
   std::optional<ChangeCounts> tableChanges(std::span<const std::string> tables);
   // The rows this connection changed in these tables (names without regard
   // to case) since it opened. None on a server (its tables' own counters

@@ -18,4 +18,7 @@ namespace kelvaro {
 std::optional<QueryRow> KeptFirstRow(Database& db, const std::string& table, const std::string& sql,
                                      const Params& params = {});
 
+// The same query read ahead (Prefetch) unless its row is kept and current.
+void PrefetchKeptFirstRow(Database& db, const std::string& table, const std::string& sql, const Params& params = {});
+
 }  // namespace kelvaro

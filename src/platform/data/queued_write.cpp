@@ -44,12 +44,12 @@ std::optional<std::vector<Variant>> QueuedInsert::returned() {
   return result_->fields;
 }
 
-void Prefetch(Database& db, const std::string& sql, const Params& params) {
-  if (detail::ServerConnection* server = db.serverConnection()) server->prefetch(sql, params);
+void TakeChangeNotices(Database& db) {
+  if (detail::ServerConnection* server = db.serverConnection()) server->takeNoticesNow();
 }
 
-void PrefetchChanges(Database& db, std::span<const std::string> tables) {
-  if (detail::ServerConnection* server = db.serverConnection()) server->countAlong(tables);
+void Prefetch(Database& db, const std::string& sql, const Params& params) {
+  if (detail::ServerConnection* server = db.serverConnection()) server->prefetch(sql, params);
 }
 
 }  // namespace kelvaro

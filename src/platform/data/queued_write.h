@@ -56,9 +56,12 @@ QueuedInsert QueueInsert(Database& db, const std::string& sql, const Params& par
 // read again); the rows last to the end of the operation. Nothing on a
 // file. Asked for before the step's first open of the database, it goes
 // with the step's reading of the settings.
+// On a server, outside a transaction: one exchange, after which the change
+// notices of every commit the server made before it are taken (another
+// terminal's write that must show now, not at the next operation: a
+// scenario's own statements). Nothing on a file, whose counts are current.
+void TakeChangeNotices(Database& db);
+
 void Prefetch(Database& db, const std::string& sql, const Params& params = {});
-// The change counters of these tables (tableChanges) read along with the
-// operation's next batch of reads, before any read prefetched with it.
-void PrefetchChanges(Database& db, std::span<const std::string> tables);
 
 }  // namespace kelvaro

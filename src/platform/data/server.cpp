@@ -5,7 +5,10 @@
 #include <libpq-fe.h>
 #include <unistd.h>
 
+#include <poll.h>
+
 #include <algorithm>
+#include <atomic>
 #include <cctype>
 #include <charconv>
 #include <chrono>
@@ -31,12 +34,10 @@ constexpr const char* kSource = "DAO.Database";
 constexpr const char* kWriteLock = "7061746801";
 constexpr const char* kFunctionsLock = "7061746802";
 constexpr int kRetries = 5;
-// Each table's change counter and whether the table still has the trigger
-// that moves it (tableChanges).
-constexpr const char* kCountedEach =
-    "SELECT c.relname, coalesce((SELECT changes FROM kv_meta.table_changes WHERE name = c.relname), 0)::bigint, "
-    "EXISTS (SELECT 1 FROM pg_trigger t WHERE t.tgrelid = c.oid AND t.tgname = 'kv_count_change') "
-    "FROM pg_class c WHERE c.relnamespace = 'public'::regnamespace AND c.relkind = 'r' AND c.relname = ANY($1::text[])";
+// The tables that have the change counter's trigger (tableChanges).
+constexpr const char* kWatchedTables =
+    "SELECT c.relname FROM pg_trigger t JOIN pg_class c ON c.oid = t.tgrelid "
+    "WHERE c.relnamespace = 'public'::regnamespace AND t.tgname = 'kv_count_change'";
 constexpr const char* kFunctionsCheck =
     "SELECT prosrc FROM pg_proc WHERE proname = 'kv_dialect_version' AND pronamespace = 'public'::regnamespace";
 
@@ -74,6 +75,13 @@ bool everyValueTyped(const std::string& sql, std::size_t values) {
     ++value;
   }
   return value == values;
+}
+
+// A number no session of the process had: the change counts of tables
+// under it are new.
+std::int64_t NewSessionNumber() {
+  static std::atomic<std::int64_t> sessions{0};
+  return ++sessions;
 }
 
 bool retryable(const char* state) {
@@ -278,7 +286,8 @@ std::unique_ptr<ServerConnection> ServerConnection::connect(const std::string& a
 }
 
 // The dialect's LIKE is an operator of the database's own schema, found
-// before the server's; a statement waits for another terminal's lock as long
+// before the server's; the session listens for the change counters'
+// notices, and learns which tables have their trigger; a statement waits for another terminal's lock as long
 // as a file's busy timeout, unless the address (options=-c lock_timeout=...)
 // or the server's settings for the shop say otherwise; the terminal is named to the server (the address
 // may name it itself), so that a restore can say who still has the database.
@@ -296,11 +305,20 @@ bool ServerConnection::configureSession() {
       "set_config('application_name', CASE current_setting('application_name') WHEN '' THEN $1 "
       "ELSE current_setting('application_name') END, false)";
   const char* values[] = {name.c_str()};
-  const Step steps[] = {{settings.c_str(), Step::Kind::Run, 1, nullptr, values}, {kFunctionsCheck}};
+  const std::string listen = std::string("LISTEN ") + kChangeChannel;
+  const Step steps[] = {
+      {settings.c_str(), Step::Kind::Run, 1, nullptr, values}, {kFunctionsCheck}, {listen.c_str()}, {kWatchedTables}};
   std::vector<Result> results = batch(steps);
   for (std::size_t i = 0; i < results.size(); ++i)
-    if (PQresultStatus(results[i].get()) != PGRES_TUPLES_OK)
-      raise(results[i].release(), i == 0 ? settings : kFunctionsCheck);
+    if (PQresultStatus(results[i].get()) != (i == 2 ? PGRES_COMMAND_OK : PGRES_TUPLES_OK))
+      raise(results[i].release(), steps[i].text);
+  // A new session: the notices of the one before are lost, and every table
+  // may have changed meanwhile.
+  session_ = NewSessionNumber();
+  noticed_.clear();
+  watched_.clear();
+  const ServerRows watched(results[3].release());
+  for (int r = 0; r < watched.rows(); ++r) watched_.emplace(watched.text(r, 0));
   return functionsCurrent(results[1].get());
 }
 
@@ -359,10 +377,7 @@ ServerRows ServerConnection::runNative(const std::string& sql, const std::vector
 void ServerConnection::ResultFree::operator()(pg_result* result) const { PQclear(result); }
 
 std::vector<ServerConnection::Result> ServerConnection::batch(std::span<const Step> steps) {
-  // The counters tableChanges was asked about go with every batch of reads,
-  // after a sync of their own (a failure of theirs leaves the reads alone).
-  const bool reading = !inTransaction_ && (!prefetching_.empty() || (countAlong_ && !counters_.empty()));
-  countAlong_ = false;
+  const bool reading = !inTransaction_ && !prefetching_.empty();
   if (queued_.empty() && !reading) return beginPending_ ? beginWith(steps) : sendBatch(steps);
   // The queued writes go first: a failing one leaves the steps after it
   // unrun. Reads asked for ahead go last, outside a transaction.
@@ -392,8 +407,6 @@ void ServerConnection::prefetch(const std::string& sql, const Params& params) {
   prefetching_.emplace_back(sql, params);
 }
 
-// The counters tableChanges was asked about go first, so that rows read
-// after them are never older than the counts they are kept under.
 void ServerConnection::takePrefetches(std::vector<Step>& steps, std::vector<BoundRead>& taken) {
   std::vector<std::pair<std::string, Params>> asked = std::move(prefetching_);
   prefetching_.clear();
@@ -436,16 +449,6 @@ void ServerConnection::takePrefetches(std::vector<Step>& steps, std::vector<Boun
     }
     ++statement.runs;
   }
-  if (!counters_.empty()) {
-    steps.push_back({"", Step::Kind::Sync});
-    countedName_ = preparedName(preparedKey(kCountedEach, {}));
-    countedPreparing_ = countedName_.empty();
-    if (countedPreparing_) {
-      countedName_ = "kv_s" + std::to_string(++preparedCount_);
-      steps.push_back({kCountedEach, Step::Kind::Prepare, 1, nullptr, nullptr, countedName_.c_str()});
-    }
-    steps.push_back({"", Step::Kind::RunPrepared, 1, nullptr, countersValue_, countedName_.c_str()});
-  }
   for (const BoundRead& read : taken) {
     const int count = static_cast<int>(read.pointers.size());
     steps.push_back({"", Step::Kind::Sync});
@@ -456,23 +459,11 @@ void ServerConnection::takePrefetches(std::vector<Step>& steps, std::vector<Boun
 }
 
 void ServerConnection::keepPrefetched(std::vector<Result>& results, std::vector<BoundRead>& taken) {
-  if (taken.empty() && counters_.empty()) return;
-  const std::size_t countedSteps = counters_.empty() ? 0 : countedPreparing_ ? 3 : 2;
-  std::size_t steps = countedSteps;
+  if (taken.empty()) return;
+  std::size_t steps = 0;
   for (const BoundRead& read : taken) steps += read.preparing ? 3 : 2;
   std::size_t at = results.size() - std::min(steps, results.size());
   const std::size_t first = at;
-  if (countedSteps > 0 && at + countedSteps <= results.size()) {
-    const pg_result* counted = results[at + countedSteps - 1].get();
-    if (countedPreparing_ && PQresultStatus(results[at + 1].get()) == PGRES_COMMAND_OK)
-      keepPrepared(preparedKey(kCountedEach, {}), countedName_);
-    else if (!countedPreparing_ && PQresultStatus(counted) != PGRES_TUPLES_OK &&
-             PQresultStatus(counted) != PGRES_PIPELINE_ABORTED)
-      forgetPrepared(preparedKey(kCountedEach, {}));  // gone stale: prepared again next time
-    noteCounted(counted);
-    at += countedSteps;
-  }
-  // Rows read before these counters are no longer kept (noteCounted).
   for (const BoundRead& read : taken) {
     if (at >= results.size()) break;
     ++at;  // the sync's
@@ -768,8 +759,7 @@ bool ServerConnection::enqueue(const std::string& sql, const Params& params, std
   ++statement.runs;
   noteWrite();
   prefetched_.clear();
-  if (statement.writtenTable.empty()) counted_.clear();
-  else counted_.erase(statement.writtenTable);
+  noteOwnWrite(statement.writtenTable);
   queued_.push_back(std::move(queued));
   return true;
 }
@@ -847,8 +837,6 @@ std::optional<std::vector<ServerRows>> ServerConnection::readTogether(std::span<
     }
     steps.push_back({"", Step::Kind::RunPrepared, 0, nullptr, nullptr, names[i].c_str()});
   }
-  // The counters tableChanges was asked about go along (batch()).
-  countAlong_ = true;
   std::vector<Result> results = batch(steps);
   std::size_t at = 0;
   std::vector<ServerRows> rows;
@@ -1000,9 +988,7 @@ ServerRows ServerConnection::execute(const ServerSql& sql, const std::vector<std
   if (sql.writes) {
     noteWrite();
     prefetched_.clear();  // rows read ahead may no longer be what the database holds
-    // A counter read along is no longer what this connection sees.
-    if (sql.writtenTable.empty()) counted_.clear();
-    else counted_.erase(sql.writtenTable);
+    noteOwnWrite(sql.writtenTable);
   }
   if (failed(result)) raise(result, sql.text);
   ServerRows rows(result);
@@ -1034,17 +1020,15 @@ Database::ChangeCounts ServerConnection::changeCounts() {
 
 namespace {
 
-// The tables' counters summed, and how many of them still have the trigger
-// that moves them (one made again by another terminal has lost it); the
-// names' array as a bound value ("$1") or a literal.
-std::string CountedQuery(const std::string& array) {
-  return "SELECT coalesce((SELECT sum(changes) FROM kv_meta.table_changes WHERE name = ANY(" + array +
-         "::text[])), 0)::bigint, (SELECT count(*) FROM pg_trigger t JOIN pg_class c ON c.oid = t.tgrelid WHERE "
+// How many of the named tables have the change counter's trigger; the
+// names' array as a literal.
+std::string TriggersQuery(const std::string& array) {
+  return "SELECT count(*) FROM pg_trigger t JOIN pg_class c ON c.oid = t.tgrelid WHERE "
          "c.relnamespace = 'public'::regnamespace AND c.relname = ANY(" + array +
-         "::text[]) AND t.tgname = 'kv_count_change')";
+         "::text[]) AND t.tgname = 'kv_count_change'";
 }
 
-// A text array of the server's for the names, as a bound value.
+// A text array of the server's for the names.
 std::string TextArray(const std::vector<std::string>& names) {
   std::string array = "{";
   for (const std::string& name : names) {
@@ -1059,151 +1043,93 @@ std::string TextArray(const std::vector<std::string>& names) {
   return array + "}";
 }
 
-}  // namespace
-
-void ServerConnection::countAlong(std::span<const std::string> tables) {
-  bool added = false;
-  for (const std::string& table : tables) {
-    std::string name = table;
-    for (char& c : name) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    if (std::find(counters_.begin(), counters_.end(), name) != counters_.end()) continue;
-    counters_.push_back(std::move(name));
-    added = true;
-  }
-  if (!added) return;
-  countersArray_ = TextArray(counters_);
-  countersValue_[0] = countersArray_.c_str();
+std::string Lower(std::string name) {
+  for (char& c : name) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return name;
 }
+
+}  // namespace
 
 std::optional<std::int64_t> ServerConnection::tableChanges(std::span<const std::string> tables) {
   std::vector<std::string> names;
-  for (const std::string& table : tables) {
-    std::string name = table;
-    for (char& c : name) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    names.push_back(std::move(name));
-  }
-  // Read along with this operation's reads, and not written since.
-  if (std::all_of(names.begin(), names.end(), [&](const std::string& n) { return counted_.contains(n); })) {
-    std::int64_t sum = 0;
-    for (const std::string& name : names) sum += counted_[name];
-    return sum;
-  }
-  const std::string counted = CountedQuery("$1");
-  // Counted now, after rows read ahead: rows of these tables are read again
-  // under them (any read naming one of them).
-  for (auto it = prefetched_.begin(); it != prefetched_.end();) {
-    std::string key = it->first.substr(0, it->first.find('\0'));
-    for (char& c : key) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    const bool named =
-        std::any_of(names.begin(), names.end(), [&](const std::string& n) { return key.find(n) != std::string::npos; });
-    it = named ? prefetched_.erase(it) : std::next(it);
-  }
-  for (int attempt = 0; attempt < 2; ++attempt) {
-    // Outside a transaction the counters are asked at once (a database that
-    // has none yet fails, and is given them); inside one, where a failure
-    // would end it, the triggers are looked for first.
-    const bool watched = std::all_of(names.begin(), names.end(), [&](const std::string& n) { return watched_.contains(n); });
-    if (!watched && inTransaction_ && !watchTables(names)) return std::nullopt;
-    // A table the counters read along found without its trigger is given
-    // it at once, its count read in the same exchange.
-    const bool missing =
-        !inTransaction_ &&
-        std::any_of(names.begin(), names.end(), [&](const std::string& n) { return uncounted_.contains(n); });
-    std::optional<ServerRows> read;
-    if (attempt > 0 || !missing) {
-      try {
-        read = runNative(counted, {TextArray(names)});
-      } catch (const RuntimeError& e) {
-        if (inTransaction_ || e.number() != err::kTableNotFound || attempt > 0) throw;
-      }
-    }
-    const auto complete = [&](const ServerRows& rows) {
-      return rows.rows() > 0 && rows.integer(0, 1) == static_cast<std::int64_t>(names.size());
-    };
-    ServerRows rows = read ? std::move(*read) : ServerRows();
-    if (!read || !complete(rows)) {
-      for (const std::string& name : names) watched_.erase(name);
-      if (attempt > 0) break;
-      if (!watchTables(names, !inTransaction_, &rows)) return std::nullopt;
-      if (!complete(rows)) continue;
-    }
-    watched_.insert(names.begin(), names.end());
-    for (const std::string& name : names) {
-      uncounted_.erase(name);
-      if (std::find(counters_.begin(), counters_.end(), name) == counters_.end()) counters_.push_back(name);
-    }
-    countersArray_ = TextArray(counters_);
-    countersValue_[0] = countersArray_.c_str();
-    return rows.integer(0, 0).value_or(0);
-  }
-  return std::nullopt;  // a table that is not there
+  for (const std::string& table : tables) names.push_back(Lower(table));
+  takeNotices();
+  const bool watched = std::all_of(names.begin(), names.end(), [&](const std::string& n) { return watched_.contains(n); });
+  // Not made inside a transaction, whose rollback would take them away.
+  if (!watched && (inTransaction_ || !watchTables(names))) return std::nullopt;
+  return noticedCount(names);
 }
 
-std::optional<std::int64_t> ServerConnection::countedNow(std::span<const std::string> tables) const {
+std::int64_t ServerConnection::noticedCount(const std::vector<std::string>& names) const {
   std::int64_t sum = 0;
-  for (const std::string& table : tables) {
-    std::string name = table;
-    for (char& c : name) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    const auto it = counted_.find(name);
-    if (it == counted_.end()) return std::nullopt;
-    sum += it->second;
-  }
-  return sum;
+  for (const std::string& name : names)
+    if (const auto it = noticed_.find(name); it != noticed_.end()) sum += it->second;
+  return (session_ << 40) + sum;
 }
 
 bool ServerConnection::prefetchedWaiting(const std::string& sql, const Params& params) const {
   return !inTransaction_ && prefetched_.contains(readKey(sql, params));
 }
 
-void ServerConnection::noteCounted(const pg_result* counted) {
-  counted_.clear();
-  prefetched_.clear();  // rows read before the counters are not kept under them
-  if (PQresultStatus(counted) != PGRES_TUPLES_OK) return;
-  for (int r = 0; r < PQntuples(counted); ++r) {
-    // A table without its trigger is asked for by tableChanges, which makes it.
-    if (PQgetvalue(counted, r, 2)[0] != 't') {
-      uncounted_.insert(PQgetvalue(counted, r, 0));
-      continue;
-    }
-    counted_[PQgetvalue(counted, r, 0)] = std::strtoll(PQgetvalue(counted, r, 1), nullptr, 10);
-  }
+void ServerConnection::noteOwnWrite(const std::string& table) {
+  if (table.empty()) session_ = NewSessionNumber();
+  else ++noticed_[Lower(table)];
 }
 
-bool ServerConnection::watchTables(const std::vector<std::string>& tables, bool missing, ServerRows* counts) {
-  const char* unwatched =
-      "SELECT c.relname FROM pg_class c WHERE c.relnamespace = 'public'::regnamespace AND c.relkind = 'r' "
-      "AND c.relname = ANY($1::text[]) AND NOT EXISTS (SELECT 1 FROM pg_trigger t WHERE t.tgrelid = c.oid "
-      "AND t.tgname = 'kv_count_change')";
-  const std::string names = TextArray(tables);
-  if (missing || runNative(unwatched, {names}).rows() > 0) {
-    // Not made inside a transaction, whose rollback would take them away.
-    if (inTransaction_) return false;
-    // Made by one terminal at a time, under the lock of the dialect's
-    // functions, in one exchange with the server. Whoever read a table
-    // before its trigger was there reads it again.
-    std::string literal;
-    for (const char c : names) literal += c == '\'' ? std::string("''") : std::string(1, c);
-    try {
-      ServerRows made = runNative(std::string("BEGIN; SELECT pg_advisory_xact_lock(") + kFunctionsLock + ");"
-                "CREATE SCHEMA IF NOT EXISTS kv_meta;"
-                "CREATE TABLE IF NOT EXISTS kv_meta.table_changes (name text PRIMARY KEY, changes bigint NOT NULL);"
-                "CREATE OR REPLACE FUNCTION kv_meta.count_change() RETURNS trigger LANGUAGE plpgsql AS $f$ BEGIN "
-                "INSERT INTO kv_meta.table_changes AS c VALUES (TG_TABLE_NAME, 1) "
-                "ON CONFLICT (name) DO UPDATE SET changes = c.changes + 1; RETURN NULL; END $f$;"
-                "DO $d$ DECLARE missing text; BEGIN FOR missing IN SELECT c.relname FROM pg_class c "
-                "WHERE c.relnamespace = 'public'::regnamespace AND c.relkind = 'r' AND c.relname = ANY('" + literal +
-                "'::text[]) AND NOT EXISTS (SELECT 1 FROM pg_trigger g WHERE g.tgrelid = c.oid AND g.tgname = "
-                "'kv_count_change') LOOP EXECUTE format('CREATE TRIGGER kv_count_change AFTER INSERT OR UPDATE OR "
-                "DELETE OR TRUNCATE ON public.%I FOR EACH STATEMENT EXECUTE FUNCTION kv_meta.count_change()', missing); "
-                "INSERT INTO kv_meta.table_changes AS m VALUES (missing, 1) "
-                "ON CONFLICT (name) DO UPDATE SET changes = m.changes + 1; END LOOP; END $d$; COMMIT" +
-                (counts ? ";" + CountedQuery("'" + literal + "'") : std::string()));
-      if (counts) *counts = std::move(made);
-    } catch (...) {
-      PQclear(exec("ROLLBACK"));
-      throw;
-    }
+// The socket is looked at without waiting: a notice another terminal's
+// commit sent is there by now, and one still on its way is taken by the
+// next operation. Notices that came with the answers of this connection's
+// own exchanges wait in the client's queue.
+void ServerConnection::takeNotices() {
+  if (noticesTaken_) return;
+  noticesTaken_ = true;
+  if (!lost()) {
+    pollfd ready{PQsocket(conn_), POLLIN, 0};
+    if (::poll(&ready, 1, 0) > 0) PQconsumeInput(conn_);
   }
+  // This connection's own writes were counted as it made them.
+  while (PGnotify* notice = PQnotifies(conn_)) {
+    if (notice->be_pid != PQbackendPID(conn_)) ++noticed_[notice->extra];
+    PQfreemem(notice);
+  }
+  // Found dropped: made again now, so that nothing kept from before the
+  // drop is taken as current (its notices are lost).
+  reconnectWhenLost();
+}
+
+// The server sends a session the notices waiting for it before it says it
+// is ready for the next statement: those of every commit before this
+// exchange have come with its answer.
+void ServerConnection::takeNoticesNow() {
+  if (inTransaction_) return;
+  runNative("SELECT 1");
+  noticesTaken_ = false;
+  takeNotices();
+}
+
+bool ServerConnection::watchTables(const std::vector<std::string>& tables) {
+  // Made by one terminal at a time, under the lock of the dialect's
+  // functions, in one exchange with the server; each table given its
+  // trigger counts as changed.
+  std::string literal;
+  for (const char c : TextArray(tables)) literal += c == '\'' ? std::string("''") : std::string(1, c);
+  std::optional<ServerRows> made;
+  try {
+    made = runNative(std::string("BEGIN; SELECT pg_advisory_xact_lock(") + kFunctionsLock + ");" +
+                     serverChangeCountersScript() +
+                     "DO $d$ DECLARE missing text; BEGIN FOR missing IN SELECT c.relname FROM pg_class c "
+                     "WHERE c.relnamespace = 'public'::regnamespace AND c.relkind = 'r' AND c.relname = ANY('" +
+                     literal +
+                     "'::text[]) AND NOT EXISTS (SELECT 1 FROM pg_trigger g WHERE g.tgrelid = c.oid AND g.tgname = "
+                     "'kv_count_change') LOOP EXECUTE format('CREATE TRIGGER kv_count_change AFTER INSERT OR UPDATE OR "
+                     "DELETE OR TRUNCATE ON public.%I FOR EACH STATEMENT EXECUTE FUNCTION kv_meta.count_change()', "
+                     "missing); PERFORM pg_notify('" +
+                     kChangeChannel + "', missing); END LOOP; END $d$; COMMIT;" + TriggersQuery("'" + literal + "'"));
+  } catch (...) {
+    PQclear(exec("ROLLBACK"));
+    throw;
+  }
+  if (made->integer(0, 0) != static_cast<std::int64_t>(tables.size())) return false;
   watched_.insert(tables.begin(), tables.end());
   return true;
 }

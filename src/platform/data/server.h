@@ -92,6 +92,12 @@ std::vector<std::string> counterStatements(const std::string& table, const std::
 // server database, and its version's mark.
 const std::string& serverFunctionsScript();
 const std::string& serverFunctionsVersion();
+// The script making the change triggers' function (in the schema kv_meta,
+// which no copy of the shop's tables takes), which notifies the terminals
+// (part of the above).
+const std::string& serverChangeCountersScript();
+// The channel the change triggers' notices go on, each naming its table.
+inline constexpr const char* kChangeChannel = "kv_changes";
 
 // The rows of one statement's result.
 class ServerRows {
@@ -173,9 +179,6 @@ class ServerConnection {
   bool queueInsert(const std::string& sql, const Params& params, std::shared_ptr<InsertResult> result);
   // Sends the queued writes now (a queued INSERT's id is needed).
   void flushQueued();
-  // These tables' counters read along with every later batch of reads (as
-  // after tableChanges), from the next one on.
-  void countAlong(std::span<const std::string> tables);
   // A statement of the dialect in the server's SQL, kept for the next use.
   ServerSql& translated(const std::string& sql);
   // The columns a statement of the dialect returns, without running it
@@ -192,24 +195,22 @@ class ServerConnection {
   Database::ChangeCounts changeCounts();
   std::int64_t ownChanges() const { return changes_; }
   // Changes of these tables by every terminal: a number that moves with
-  // each statement writing one of them, once its transaction commits. Kept
-  // by statement triggers on the tables, made at the first ask, in counters
-  // of their own schema (kv_meta), which no copy of the shop's tables takes.
-  // None when a table lacks its trigger inside a transaction. Tables asked
-  // about once have their counters read along with every later batch of
-  // reads (readTogether, each step's settings read): asked again in the same
-  // operation, before this connection writes one of them, they cost no
-  // exchange with the server.
+  // each statement writing one of them, once its transaction commits. A
+  // statement trigger on each table, made at the first ask, notifies the
+  // terminals, and the connection listens from its start: the number is
+  // this session's own count of the notices naming the tables (and of this
+  // connection's own writes to them), read from the socket without an
+  // exchange at the operation's first ask. None when a table lacks its
+  // trigger inside a transaction. A new session (a connection made again
+  // after a drop, whose notices were lost) gives every table a new number.
   std::optional<std::int64_t> tableChanges(std::span<const std::string> tables);
-  // The tables' counts as read along in this operation, without asking;
-  // none when one of them was not.
-  std::optional<std::int64_t> countedNow(std::span<const std::string> tables) const;
   // Whether rows read ahead wait for this read (prefetch).
   bool prefetchedWaiting(const std::string& sql, const Params& params) const;
-  // The end of an operation: counters read along with its reads are asked
-  // again by the next one.
+  // An exchange, then the notices waiting taken (TakeChangeNotices).
+  void takeNoticesNow();
+  // The end of an operation: the next one takes the notices come since.
   void endOperation() {
-    counted_.clear();
+    noticesTaken_ = false;
     prefetching_.clear();
     prefetched_.clear();
   }
@@ -247,7 +248,6 @@ class ServerConnection {
   const Table& table(const std::string& name);
   void schemaChanged() {
     watched_.clear();  // a table made again has lost its trigger
-    counted_.clear();
     keptRows_.clear();
     prefetched_.clear();
     tables_.clear();
@@ -324,9 +324,6 @@ class ServerConnection {
   // The origins of these columns (a table's number and a column's) looked up
   // in one catalog query, views through their own queries; kept in origins_.
   void findOrigins(const std::vector<std::pair<unsigned, int>>& columns, int depth);
-  // The counters of the tables tableChanges was asked about, as a step of a
-  // batch of reads; what it read into counted_.
-  void noteCounted(const pg_result* counted);
   // numbers: the server's type of each value that is a number meeting no
   // field, 0 for the others.
   ServerRows execute(const ServerSql& sql, const std::vector<std::optional<std::string>>& values,
@@ -351,12 +348,18 @@ class ServerConnection {
   // Sets the session up; says whether the dialect's functions are current.
   bool configureSession();
   void reconnectWhenLost();
-  // Gives the tables (lower case) that lack it the trigger tableChanges
-  // reads, each counted as changed; false when one lacks it inside a
-  // transaction. `missing`: one is known to lack it (no look first);
-  // `counts`: where the tables' counts go, read in the same exchange when
-  // the triggers are made.
-  bool watchTables(const std::vector<std::string>& tables, bool missing = false, ServerRows* counts = nullptr);
+  // The notices waiting on the socket taken, once an operation, without an
+  // exchange; a connection found dropped is made again (a new session).
+  void takeNotices();
+  // This connection's write to a table (all tables when ""), counted as a
+  // notice of its own.
+  void noteOwnWrite(const std::string& table);
+  // The number tableChanges gives for these tables (lower case).
+  std::int64_t noticedCount(const std::vector<std::string>& names) const;
+  // Gives the tables (lower case) that lack it the change counter's
+  // trigger, in one exchange outside a transaction; whether every one of
+  // them has it now (false for a table that is not there).
+  bool watchTables(const std::vector<std::string>& tables);
   // The statements kept prepared on the server, by their text and the types
   // given for their values, the least recently used first out.
   struct Prepared {
@@ -391,17 +394,15 @@ class ServerConnection {
   std::unordered_map<std::string, ServerSql> translated_;
   std::unordered_map<std::string, Table> tables_;
   bool tablesRead_ = false;  // every table described at once
-  std::unordered_set<std::string> watched_;  // tables whose trigger this session has seen
-  std::unordered_set<std::string> uncounted_;  // tables the counters read along found without it
-  std::vector<std::string> counters_;        // tables whose counters go with each batch of reads
-  std::string countersArray_;                // their names as a bound array
-  const char* countersValue_[1] = {nullptr};  // countersArray_ as a batch's value
-  // The counters' query as the batch under way runs it: prepared once a
-  // session (its plan is not made again each time), by this name.
-  std::string countedName_;
-  bool countedPreparing_ = false;
-  bool countAlong_ = false;                   // the next batch reads the counters too
-  std::unordered_map<std::string, std::int64_t> counted_;  // as read in this operation
+  // Tables with the change counter's trigger: read as the session begins,
+  // and those given it since.
+  std::unordered_set<std::string> watched_;
+  // The session's number, new with every session of any connection of the
+  // process (and with a write of this connection's naming no one table),
+  // and the notices it took by table.
+  std::int64_t session_ = 0;
+  std::unordered_map<std::string, std::int64_t> noticed_;
+  bool noticesTaken_ = false;  // in this operation
   std::unordered_map<std::string, KeptRow> keptRows_;
   std::vector<std::pair<std::string, Params>> prefetching_;            // asked for, not yet sent
   std::unordered_map<std::string, std::list<ServerRows>> prefetched_;  // read, by readKey

@@ -8,7 +8,7 @@ namespace kelvaro::detail {
 
 namespace {
 
-constexpr const char* kVersion = "kelvaro-dialect-14";
+constexpr const char* kVersion = "kelvaro-dialect-16";
 
 constexpr const char* kScript = R"SQL(
 CREATE COLLATION IF NOT EXISTS kv_nocase (provider = icu, locale = 'und-u-ks-level2', deterministic = false);
@@ -431,10 +431,30 @@ BEGIN
   END LOOP;
 END $$;
 
+@CHANGES@
+
 CREATE OR REPLACE FUNCTION kv_dialect_version() RETURNS text LANGUAGE sql IMMUTABLE AS $$ SELECT '@VERSION@' $$;
 )SQL";
 
+// The change triggers' function: each statement writing a watched table
+// notifies the listening terminals of the table's name (delivered once its
+// transaction commits, one notice a table however many statements wrote
+// it). It writes no row: a counter row that every terminal's sale moved
+// would make concurrent transactions fail to serialize.
+constexpr const char* kChangeCounters = R"SQL(
+CREATE SCHEMA IF NOT EXISTS kv_meta;
+CREATE OR REPLACE FUNCTION kv_meta.count_change() RETURNS trigger LANGUAGE plpgsql AS $f$ BEGIN
+  PERFORM pg_notify('kv_changes', TG_TABLE_NAME);
+  RETURN NULL;
+END $f$;
+)SQL";
+
 }  // namespace
+
+const std::string& serverChangeCountersScript() {
+  static const std::string script = kChangeCounters;
+  return script;
+}
 
 const std::string& serverFunctionsVersion() {
   static const std::string version = kVersion;
@@ -445,6 +465,7 @@ const std::string& serverFunctionsScript() {
   static const std::string script = [] {
     std::string s = kScript;
     s.replace(s.find("@VERSION@"), 9, kVersion);
+    s.replace(s.find("@CHANGES@"), 9, kChangeCounters);
     return s;
   }();
   return script;

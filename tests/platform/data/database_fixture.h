@@ -13,6 +13,7 @@
 #include "fixtures/server_database.h"
 #include "fixtures/temp_folder.h"
 #include "platform/data/database.h"
+#include "platform/data/queued_write.h"
 
 namespace kelvaro::testing {
 
@@ -54,6 +55,12 @@ class EngineTest : public ::testing::TestWithParam<Engine> {
     return Database::open(where_, false, mode);
   }
   static int errorOf(const std::function<void()>& call) { return errorNumberOf(call); }
+  // The end of an operation on db_, the other connections' change notices
+  // come meanwhile.
+  void nextOperation() {
+    db_->endReads();
+    TakeChangeNotices(*db_);
+  }
 
   TempFolder temp_;
   std::optional<ServerDatabase> server_;

@@ -28,28 +28,28 @@ TEST_P(KeptRowsTest, AnotherTerminalsChangeIsReadAtTheNextOperation) {
   EXPECT_EQ(name(1), "Soup");
   EXPECT_EQ(name(2), "Bread");
   other_->execute("UPDATE tblkept SET name = 'Stew' WHERE id = 1");
-  db_->endReads();  // the end of the operation
+  nextOperation();
   EXPECT_EQ(name(1), "Stew");
   other_->execute("DELETE FROM tblkept WHERE id = 2");
-  db_->endReads();
+  nextOperation();
   EXPECT_EQ(name(2), "(none)");
   // The terminal's own write is read at once.
   db_->execute("UPDATE tblkept SET name = 'Broth' WHERE id = 1");
   EXPECT_EQ(name(1), "Broth");
 }
 
-// A row read ahead (Prefetch) before its table's counter is known is taken
-// as read and not kept: another terminal's change after it is read at the
-// next operation.
+// A row read ahead (Prefetch) is kept under the count its table had when it
+// was taken: another terminal's change after it is read at the next
+// operation.
 TEST_P(KeptRowsTest, ARowReadAheadIsNotKeptWithoutItsCounter) {
   Prefetch(*db_, "SELECT name FROM tblkept WHERE id = ?1", {Variant(1)});
   db_->scalar("SELECT count(*) FROM tblkept");  // the exchange it goes with
   EXPECT_EQ(name(1), "Soup");
   other_->execute("UPDATE tblkept SET name = 'Stew' WHERE id = 1");
-  db_->endReads();
+  nextOperation();
   EXPECT_EQ(name(1), "Stew");
   other_->execute("UPDATE tblkept SET name = 'Broth' WHERE id = 1");
-  db_->endReads();
+  nextOperation();
   EXPECT_EQ(name(1), "Broth");
 }
 

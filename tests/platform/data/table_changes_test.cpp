@@ -25,19 +25,24 @@ class TableChangesTest : public EngineTest {
 
 TEST_P(TableChangesTest, AnotherTerminalsWriteMovesTheCount) {
   const Database::ChangeCounts before = counts();
+  nextOperation();
   EXPECT_EQ(counts(), before);
   other_->execute("INSERT INTO tblunits (unit) VALUES ('Cup')");
+  nextOperation();
   const Database::ChangeCounts inserted = counts();
   EXPECT_NE(inserted, before);
   {
     Database::Transaction t(*other_);
     other_->execute("UPDATE tblunits SET unit = 'Cups'");
+    nextOperation();
     EXPECT_EQ(counts(), inserted) << "not before the commit";
     t.commit();
   }
+  nextOperation();
   const Database::ChangeCounts updated = counts();
   EXPECT_NE(updated, inserted);
   other_->execute("DELETE FROM tblunits");
+  nextOperation();
   EXPECT_NE(counts(), updated);
   // This connection's own write moves it too.
   const Database::ChangeCounts deleted = counts();
@@ -47,7 +52,7 @@ TEST_P(TableChangesTest, AnotherTerminalsWriteMovesTheCount) {
 
 // On a server only the named tables count: another table's write and a
 // write rolled back leave the count; a table another terminal made again
-// is counted on.
+// (with the database to itself) is counted on from a new connection.
 TEST_P(TableChangesTest, OnAServerOnlyTheNamedTablesCount) {
   if (!onServer()) GTEST_SKIP() << "a file counts every change";
   const Database::ChangeCounts before = counts();
@@ -56,10 +61,14 @@ TEST_P(TableChangesTest, OnAServerOnlyTheNamedTablesCount) {
     Database::Transaction t(*other_);
     other_->execute("INSERT INTO tblunits (unit) VALUES ('Cup')");
   }
+  nextOperation();
   EXPECT_EQ(counts(), before);
+  db_.reset();
   other_->executeScript("DROP TABLE tblunits; CREATE TABLE tblunits (id INTEGER PRIMARY KEY, unit TEXT);");
+  db_ = openAgain();
   const Database::ChangeCounts remade = counts();
   other_->execute("INSERT INTO tblunits (unit) VALUES ('Cup')");
+  nextOperation();
   EXPECT_NE(counts(), remade);
   // Inside a transaction the count is read as well.
   Database::Transaction t(*db_);

@@ -1,0 +1,102 @@
+// The till's actions on a history of one year and of three (the busy year,
+// and three years of its tickets: fixtures/busy_year.h), on the file or, with
+// KELVARO_BENCH_SERVER, on the server: NEW SALE, an item press, the order
+// indicators and check-out (cash, FINISH), each timed alone within one whole
+// sale a repetition, through the real windows as the round-trip walk drives
+// them (tests/fixtures/round_trip_walk.h). Each case's argument is the
+// history's years: /3 beside /1 shows whether an action grows with history.
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "core/database/step_scope.h"
+#include "fixtures/busy_year.h"
+#include "fixtures/round_trip_walk.h"
+#include "sales/order_indicators.h"
+
+namespace kelvaro {
+namespace {
+
+enum class TillAction { NewSale, ItemPress, Indicators, CheckOut };
+
+script::Script Commands(const std::string& text) { return script::parseScript(text + "\n", "till"); }
+
+// A terminal at the sales screen, its cashier logged in, on the history's
+// shop; one for each history in the process (the walk's rows are added once).
+class Till {
+ public:
+  explicit Till(int years)
+      : terminal_(bench::ScratchFolder("till"), (years == 3 ? bench::ThreeYearsShop() : bench::BusyYearShop()).string(),
+                  testing::WalkSetup()) {
+    terminal_.runner().run(Commands("click fraMenu.cmdSales\ntype fraSales2.txtEmpID \"7001\"\nclick fraSales2.cmdLogin"));
+  }
+
+  // One sale from NEW SALE to the end of check-out; the time of `timed`.
+  double sale(TillAction timed) {
+    double seconds = 0;
+    auto run = [&](TillAction action, const script::Script& commands) {
+      const auto start = std::chrono::steady_clock::now();
+      terminal_.runner().run(commands);
+      if (action == timed) seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    };
+    run(TillAction::NewSale, newSale_);
+    run(TillAction::ItemPress, press_);
+    terminal_.runner().run(finishPad_);
+    {
+      const auto start = std::chrono::steady_clock::now();
+      const StepScope step(terminal_.app());
+      CheckPickupAndDeliveryOrders(terminal_.app());
+      CheckDelayedOrders(terminal_.app());
+      if (timed == TillAction::Indicators)
+        seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    }
+    run(TillAction::CheckOut, checkOut_);
+    return seconds;
+  }
+
+ private:
+  testing::WalkTerminal terminal_;
+  // NEW SALE with its sale type's OK, which makes the ticket, and the menu.
+  const script::Script newSale_ = Commands(
+      "click fraSales2.cmdNewSale\nclick fraSaleType.cmdDine\nclick fraSaleType.Command1\n"
+      "click fraMenuSelect.cmdMenu1\nclick fraMenuSelect.Command1");
+  const script::Script press_ = Commands("click fraQuick.cmdItem(1)");
+  const script::Script finishPad_ = Commands("click fraQuick.Command2");
+  const script::Script checkOut_ = Commands(
+      "click fraSales2.cmdReceipt\nclick fraReceipt.cmdCash\ntype fraReceipt.txtReceived \"100\"\n"
+      "click fraReceipt.Command2\nexpect msg \"CHECK-OUT COMPLETED, THANK YOU\"");
+};
+
+Till& TillOn(int years) {
+  static std::map<int, std::unique_ptr<Till>> tills;
+  std::unique_ptr<Till>& till = tills[years];
+  if (!till) till = std::make_unique<Till>(years);
+  return *till;
+}
+
+void RunTill(benchmark::State& state, TillAction action) {
+  try {
+    Till& till = TillOn(static_cast<int>(state.range(0)));
+    for (auto _ : state) state.SetIterationTime(till.sale(action));
+  } catch (const std::exception& e) {
+    state.SkipWithError(e.what());
+  }
+}
+
+void BM_TillNewSale(benchmark::State& state) { RunTill(state, TillAction::NewSale); }
+void BM_TillItemPress(benchmark::State& state) { RunTill(state, TillAction::ItemPress); }
+void BM_TillIndicators(benchmark::State& state) { RunTill(state, TillAction::Indicators); }
+void BM_TillCheckOut(benchmark::State& state) { RunTill(state, TillAction::CheckOut); }
+
+BENCHMARK(BM_TillNewSale)->Arg(1)->Arg(3)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_TillItemPress)->Arg(1)->Arg(3)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_TillIndicators)->Arg(1)->Arg(3)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_TillCheckOut)->Arg(1)->Arg(3)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+}  // namespace kelvaro
+
+BENCHMARK_MAIN();
