@@ -233,13 +233,9 @@ std::unique_ptr<ServerConnection> ServerConnection::connect(const std::string& a
   char* problem = nullptr;
   PQconninfoOption* options = PQconninfoParse(connectTo.c_str(), &problem);
   if (!options) {
-    // libpq's words may quote the address: only its reason is kept.
-    std::string text = trimmed(problem);
+    const std::string text = invalidAddressText(address, problem ? problem : "");
     PQfreemem(problem);
-    if (const std::size_t quote = text.find('"'); quote != std::string::npos) text = text.substr(0, quote);
-    while (!text.empty() && (text.back() == ' ' || text.back() == ':')) text.pop_back();
-    throw RuntimeError(err::kConnectionFailed, "The database address " + shown + " is not valid (" + text + ")",
-                       kSource);
+    throw RuntimeError(err::kConnectionFailed, text, kSource);
   }
   PQconninfoFree(options);
   pg_conn* conn = PQconnectdb(connectTo.c_str());
