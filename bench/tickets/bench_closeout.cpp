@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/database/open_database.h"
+#include "core/settings.h"
 #include "shell/system_forms.h"
 #include "fixtures/busy_year.h"
 #include "fixtures/raw_rows.h"
@@ -44,10 +45,19 @@ struct Session {
   }
 };
 
-// The open-database routine every step of the window calls first, for scale.
+// The open-database routine, for scale: a real open each time (the
+// connection closed, untimed, before it), its connection made and every
+// setting read. No floor of the fills below, whose steps reuse the
+// connection.
 void BM_OpenMainDatabase(benchmark::State& state) {
   Session s;
-  for (auto _ : state) OpenMainDatabase(s.app());
+  for (auto _ : state) {
+    state.PauseTiming();
+    ReleaseMainDatabase(s.app());
+    state.ResumeTiming();
+    OpenMainDatabase(s.app());
+  }
+  if (!s.app().state<CoreSettings>().blnDatabaseOpen) state.SkipWithError("the database did not open");
 }
 BENCHMARK(BM_OpenMainDatabase)->Unit(benchmark::kMicrosecond);
 
