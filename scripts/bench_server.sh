@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The user actions bench/pairs.txt lists as "program@server", run a second
 # time with the shop on a private PostgreSQL server reached over loopback TCP
-# (tests/fixtures/test_server.sh), the busy year copied onto the server once
+# (tests/fixtures/test_server.sh, its durable start: each commit synced to
+# the disk, as a shop's server and the file do), the busy year copied onto the server once
 # for the run; each program's results in OUT/program.server.json, the round
 # trips' table in OUT/round_trips.txt. The server is stopped at the end, also
 # after a failure.
@@ -14,7 +15,7 @@ shift 3
 here=$(cd "$(dirname "$0")/.." && pwd)
 run=$build/bench-server
 trap '"$here/tests/fixtures/test_server.sh" stop "$run"' EXIT
-"$here/tests/fixtures/test_server.sh" start "$run"
+"$here/tests/fixtures/test_server.sh" start "$run" durable
 export KELVARO_BENCH_SERVER
 KELVARO_BENCH_SERVER=$(cat "$run/address")
 status=0

@@ -154,9 +154,14 @@ void BM_AddLine(benchmark::State& state) {
   {
     EditorSession s;
     fraEditIngredient& e = *s.editor;
-    const StepScope step(s.session.app());
-    e.LoadIngredientEditor();
+    {
+      const StepScope opening(s.session.app());
+      e.LoadIngredientEditor();
+    }
+    // Each press a step of its own, as the user's: its open of the database
+    // (on a server, the settings read) is paid at every press.
     for (auto _ : state) {
+      const StepScope step(s.session.app());
       e.txtInput.setText("2");
       e.Combo1.setText("cups");
       e.Combo2.setText("Flour");
@@ -242,7 +247,9 @@ void BM_RawAddLine(benchmark::State& state) {
 }
 BENCHMARK(BM_RawAddLine)->Unit(benchmark::kMicrosecond)->Iterations(200);
 
-// The same statements bare on one connection to the server.
+// The same statements bare on one connection to the server: the line added in
+// one exchange, filled, committed and read back with the editor's reloads in
+// another.
 void BM_ServerRawAddLine(benchmark::State& state) {
   EditorSession s;
   const std::string id = std::to_string(s.window->lstRecipeList.itemData(s.window->lstRecipeList.listIndex()));
@@ -251,14 +258,11 @@ void BM_ServerRawAddLine(benchmark::State& state) {
     bench::ServerRaw raw;
     const std::string insert = std::string(kAddLineInsert) + " RETURNING ingredientid";
     for (auto _ : state) {
-      raw.run("BEGIN");
-      raw.run(kAddLineLookup);
-      const std::string line = raw.value(insert, {id, id});
-      raw.run(kAddLineFill, {line, line});
-      raw.run("COMMIT");
-      raw.run(kAddLineNextStep, {id});
-      raw.run(kAddLineAll, {id});
-      for (const char* sql : kAddLineTotals) raw.run(sql, {id});
+      const std::string line = raw.runTogether({{"BEGIN"}, {kAddLineLookup}, {insert, {id, id}}});
+      std::vector<bench::ServerRaw::Statement> rest{
+          {kAddLineFill, {line, line}}, {"COMMIT"}, {kAddLineNextStep, {id}}, {kAddLineAll, {id}}};
+      for (const char* sql : kAddLineTotals) rest.push_back({sql, {id}});
+      raw.runTogether(rest);
     }
   }
   RemoveAddedShopLines(last);

@@ -83,17 +83,16 @@ void BM_RawScaleStatements(benchmark::State& state) {
 }
 BENCHMARK(BM_RawScaleStatements)->Unit(benchmark::kMicrosecond);
 
-// The same statements bare on one connection to the server.
+// The same statements bare on one connection to the server, in one exchange.
 void BM_ServerRawScaleStatements(benchmark::State& state) {
   bench::ServerRaw raw;
   int count = 0;
-  for (auto _ : state) {
-    raw.run("UPDATE tblrecipedetails SET newservings = ?1, RecipeID = CAST(ID AS TEXT) WHERE ID = 25000",
-            {std::to_string(3 + count++ % 5)});
-    raw.run("SELECT multiple, units, ingredients, steps FROM sqlvevododozo WHERE recipeid = 25000");
-    raw.run("SELECT Servings, newservings, YieldType, (SELECT sum(Yield) FROM tblingredients WHERE RecipeID = "
-            "25000) FROM tblrecipedetails WHERE ID = 25000");
-  }
+  for (auto _ : state)
+    raw.runTogether({{"UPDATE tblrecipedetails SET newservings = ?1, RecipeID = CAST(ID AS TEXT) WHERE ID = 25000",
+                      {std::to_string(3 + count++ % 5)}},
+                     {"SELECT multiple, units, ingredients, steps FROM sqlvevododozo WHERE recipeid = 25000"},
+                     {"SELECT Servings, newservings, YieldType, (SELECT sum(Yield) FROM tblingredients WHERE "
+                      "RecipeID = 25000) FROM tblrecipedetails WHERE ID = 25000"}});
 }
 
 [[maybe_unused]] const bool kOnServer = [] {

@@ -105,15 +105,11 @@ void BM_RawDailySummary(benchmark::State& state) {
   for (sqlite3_stmt* statement : statements) sqlite3_finalize(statement);
 }
 
-// The same statements bare on one connection to the server.
+// The same statements bare on one connection to the server, in one exchange.
 void BM_ServerRawDailySummary(benchmark::State& state) {
   bench::ServerRaw raw;
   const std::string day = std::to_string(kPickedDay);
-  for (auto _ : state) {
-    raw.run(DaySumsStatement(), {day});
-    raw.run(bench::kRawClosedShifts);
-    raw.run(bench::kRawOpenShifts);
-  }
+  for (auto _ : state) raw.runTogether({{DaySumsStatement(), {day}}, {bench::kRawClosedShifts}, {bench::kRawOpenShifts}});
 }
 
 void BM_DailySummaryRefresh(benchmark::State& state) {

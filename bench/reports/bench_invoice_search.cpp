@@ -70,18 +70,14 @@ void BM_RawSql(benchmark::State& state, const Case& c) {
   state.counters["rows"] = static_cast<double>(rows);
 }
 
-// The same queries bare on one connection to the server.
+// The same queries bare on one connection to the server, in one exchange.
 void BM_ServerRawSql(benchmark::State& state, const Case& c) {
   bench::ServerRaw raw;
   const auto [fileSql, closed, open] = rawQueries(c);
   const std::string sql = bench::ServerRaw::withServerDecimals(fileSql);
-  std::int64_t rows = 0;
-  for (auto _ : state) {
-    rows = raw.run(sql);
-    raw.run(closed);
-    raw.run(open);
-  }
-  state.counters["rows"] = static_cast<double>(rows);
+  std::vector<std::int64_t> rows{0};
+  for (auto _ : state) raw.runTogether({{sql}, {closed}, {open}}, &rows);
+  state.counters["rows"] = static_cast<double>(rows.front());
 }
 
 void BM_Search(benchmark::State& state, const Case& c) {

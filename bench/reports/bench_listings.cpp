@@ -99,16 +99,15 @@ void BM_RawSql(benchmark::State& state, const Case& c) {
   state.counters["rows"] = static_cast<double>(rows);
 }
 
-// The same statements bare on one connection to the server.
+// The same statements bare on one connection to the server, in one exchange.
 void BM_ServerRawSql(benchmark::State& state, const Case& c) {
   bench::ServerRaw raw;
   const std::vector<std::string> sql = rawStatements(c, "id");
-  std::int64_t rows = 0;
-  for (auto _ : state) {
-    rows = raw.run(sql[0]);
-    for (std::size_t i = 1; i < sql.size(); ++i) raw.run(sql[i]);
-  }
-  state.counters["rows"] = static_cast<double>(rows);
+  std::vector<bench::ServerRaw::Statement> together;
+  for (const std::string& q : sql) together.push_back({q});
+  std::vector<std::int64_t> rows{0};
+  for (auto _ : state) raw.runTogether(together, &rows);
+  state.counters["rows"] = static_cast<double>(rows.front());
 }
 
 // The viewer as the member opens it, the filter set to the picked period.

@@ -186,13 +186,13 @@ void BM_ServerRawNewSale(benchmark::State& state) {
   const AddedTickets added;
   bench::ServerRaw raw;
   for (auto _ : state) {
-    raw.run("BEGIN");
-    const std::string last =
-        raw.value("SELECT max(count(ID), ifnull(max(val(Ticket)), 0)) FROM tblreceipt WHERE trim(Date) = '12/17/2026'");
-    raw.run("INSERT INTO tblreceipt (Date, Month, Year, SaleType, Ticket, Customer, Reprint) VALUES "
-            "('12/17/2026', '12', '2026', 'Retail', ?1, ' ', 'No')",
-            {last});
-    raw.run("COMMIT");
+    const std::string last = raw.runTogether(
+        {{"BEGIN"},
+         {"SELECT max(count(ID), ifnull(max(val(Ticket)), 0)) FROM tblreceipt WHERE trim(Date) = '12/17/2026'"}});
+    raw.runTogether({{"INSERT INTO tblreceipt (Date, Month, Year, SaleType, Ticket, Customer, Reprint) VALUES "
+                      "('12/17/2026', '12', '2026', 'Retail', ?1, ' ', 'No')",
+                      {last}},
+                     {"COMMIT"}});
   }
 }
 
@@ -232,14 +232,15 @@ void BM_OrderIndicatorsRawQueries(benchmark::State& state) {
 }
 BENCHMARK(BM_OrderIndicatorsRawQueries)->Unit(benchmark::kMicrosecond);
 
-// The same counts bare on one connection to the server.
+// The same counts bare on one connection to the server, in one exchange.
 void BM_ServerRawOrderIndicators(benchmark::State& state) {
   const DateTime now = Session().app().clock().now();
   const std::vector<std::string> at{std::to_string(DayNumber(now)), std::to_string(SecondsOfDay(now))};
   const std::vector<std::string> sql = OrderIndicatorSql();
+  std::vector<bench::ServerRaw::Statement> together;
+  for (const std::string& q : sql) together.push_back({q, at});
   bench::ServerRaw raw;
-  for (auto _ : state)
-    for (const std::string& q : sql) raw.run(q, at);
+  for (auto _ : state) raw.runTogether(together);
 }
 
 [[maybe_unused]] const bool kOnServer = [] {

@@ -83,22 +83,19 @@ void BM_OpenEmployeeWindowRawSql(benchmark::State& state) {
 }
 BENCHMARK(BM_OpenEmployeeWindowRawSql)->Unit(benchmark::kMicrosecond);
 
-// The same statements bare on one connection to the server.
+// The window's opening statements: the categories, the list, the first employee.
+constexpr const char* kOpeningSql[] = {"SELECT category, id FROM tblempcategory", "SELECT Name, EmpID FROM tblemployee",
+                                       "SELECT * FROM tblemployee WHERE EmpID = ?1 COLLATE NOCASE"};
+
+// The same statements bare on one connection to the server, in one exchange.
 void BM_ServerRawOpenEmployeeWindow(benchmark::State& state) {
   bench::ServerRaw raw;
   const std::string first = raw.value("SELECT EmpID FROM tblemployee LIMIT 1");
-  for (auto _ : state) {
-    raw.run("SELECT category, id FROM tblempcategory");
-    raw.run("SELECT Name, EmpID FROM tblemployee");
-    raw.run("SELECT * FROM tblemployee WHERE EmpID = ?1 COLLATE NOCASE", {first});
-  }
+  for (auto _ : state) raw.runTogether({{kOpeningSql[0]}, {kOpeningSql[1]}, {kOpeningSql[2], {first}}});
 }
 
 // The same statements on a new connection each time (made untimed), as at a
 // terminal's first opening: each statement prepared and stepped.
-constexpr const char* kOpeningSql[] = {"SELECT category, id FROM tblempcategory", "SELECT Name, EmpID FROM tblemployee",
-                                       "SELECT * FROM tblemployee WHERE EmpID = ?1 COLLATE NOCASE"};
-
 void BM_OpenEmployeeWindowColdRawSql(benchmark::State& state) {
   for (auto _ : state) {
     state.PauseTiming();
@@ -129,9 +126,7 @@ void BM_ServerRawOpenEmployeeWindowCold(benchmark::State& state) {
     state.PauseTiming();
     auto raw = std::make_unique<bench::ServerRaw>();
     state.ResumeTiming();
-    raw->run(kOpeningSql[0]);
-    raw->run(kOpeningSql[1]);
-    raw->run(kOpeningSql[2], {first});
+    raw->runTogether({{kOpeningSql[0]}, {kOpeningSql[1]}, {kOpeningSql[2], {first}}});
     state.PauseTiming();
     raw.reset();
     state.ResumeTiming();

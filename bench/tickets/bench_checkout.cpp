@@ -122,21 +122,21 @@ void BM_WriteSalePaymentRawSql(benchmark::State& state) {
 }
 BENCHMARK(BM_WriteSalePaymentRawSql)->Unit(benchmark::kMicrosecond);
 
-// The same statements bare on one connection to the server, committed.
+// The same statements bare on one connection to the server, committed: the
+// reads the payment's figures need in one exchange, its writes and the commit
+// in another.
 void BM_ServerRawWriteSalePayment(benchmark::State& state) {
   const std::string invoice = std::to_string(Session().invoice);
   bench::ServerRaw raw;
   for (auto _ : state) {
-    raw.run("BEGIN");
-    raw.run(kRawCustomer, {"Quick Sale"});
-    raw.run(kRawTicket, {invoice});
-    raw.run(kRawLineTotals, {invoice});
-    const std::string cost = raw.value(kRawLinesCost, {invoice});
+    const std::string cost = raw.runTogether({{"BEGIN"},
+                                              {kRawCustomer, {"Quick Sale"}},
+                                              {kRawTicket, {invoice}},
+                                              {kRawLineTotals, {invoice}},
+                                              {kRawLinesCost, {invoice}}});
     std::vector<std::string> values = RawPaymentTexts(FormatNumber(Val(cost), "##.00"));
     values.push_back(invoice);
-    raw.run(kRawPayment, values);
-    raw.run(kRawLines, {"Quick Sale", "12/17/2026", invoice});
-    raw.run("COMMIT");
+    raw.runTogether({{kRawPayment, values}, {kRawLines, {"Quick Sale", "12/17/2026", invoice}}, {"COMMIT"}});
   }
 }
 

@@ -427,16 +427,26 @@ void RecordOpenFailure(App& app, const std::filesystem::path& file, const Runtim
   if (!SchemaFault(e.number())) ReleaseMainDatabase(app);
 }
 
-// dbMain given up in this step on a server that stopped answering, as it is
-// let go: the step's further opens fail at once with its error.
-void NoteServerUnanswered(App& app) {
-  if (!app.dbMain || !app.dbMain->serverUnanswered() || !InStep(app)) return;
+// The error of dbMain given up on a server that stopped answering, with the
+// server's address; nothing while it was not.
+std::optional<RuntimeError> UnansweredError(App& app) {
+  if (!app.dbMain || !app.dbMain->serverUnanswered()) return std::nullopt;
   try {
     app.dbMain->changeCounts();  // asking the given-up connection raises its own error
   } catch (const RuntimeError& e) {
+    return RuntimeError(e.number(), e.description() + " [" + ShownDatabase(app.dbMain->path().string()) + "]",
+                        e.source());
+  }
+  return std::nullopt;
+}
+
+// dbMain given up in this step on a server that stopped answering, as it is
+// let go: the step's further opens fail at once with its error.
+void NoteServerUnanswered(App& app) {
+  if (!InStep(app)) return;
+  if (std::optional<RuntimeError> error = UnansweredError(app)) {
     OpenFailure& failure = app.state<OpenFailure>();
-    failure.error = RuntimeError(e.number(), e.description() + " [" + ShownDatabase(app.dbMain->path().string()) + "]",
-                                 e.source());
+    failure.error = std::move(error);
     failure.serverOutInStep = true;
   }
 }
@@ -583,6 +593,12 @@ void ForgetServerOutage(App& app) {
 const RuntimeError* LastOpenFailure(App& app) {
   const std::optional<RuntimeError>& failure = app.state<OpenFailure>().error;
   return failure ? &*failure : nullptr;
+}
+
+std::optional<RuntimeError> QuietServerLoss(App& app) {
+  if (const RuntimeError* failure = LastOpenFailure(app))
+    return failure->number() == err::kConnectionFailed ? std::optional<RuntimeError>(*failure) : std::nullopt;
+  return UnansweredError(app);
 }
 
 void ReloadSettings(App& app) { OpenMainDatabase(app); }

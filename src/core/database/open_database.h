@@ -25,13 +25,14 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "platform/data/database.h"
+#include "platform/value/runtime_error.h"
 
 namespace kelvaro {
 
 class App;
-class RuntimeError;
 
 // The one way this program reaches a database, a file or a server (the
 // start-up, the restores, the move, the compaction, the scenario runner):
@@ -75,6 +76,13 @@ void ForgetServerOutage(App& app);
 // The error of the last open that failed from the database file on, with
 // the file's path in its description; null after an open that succeeded.
 const RuntimeError* LastOpenFailure(App& app);
+
+// The loss of the database server that an open or a read met and left to
+// the next step without a word (a quiet reload of the settings, a count
+// read along with them): the last open's failure when it is the server's
+// (3151), or the error of a dbMain given up on a server that stopped
+// answering; nothing when the server was reached.
+std::optional<RuntimeError> QuietServerLoss(App& app);
 
 // The end of an operation: any read still under way ends; the connection stays for the next operation.
 void CloseMainDatabase(App& app);

@@ -54,6 +54,11 @@ void App::reportError(std::int64_t number, std::string_view description, std::st
   if (number == err::kConnectionFailed) {
     if (connectionLossQuiet_ > 0 || connectionLossShown_) return;
     connectionLossShown_ = forms().loop().busy();
+    if (connectionLossNote_) {
+      const std::string noted = std::string(description) + " " + *connectionLossNote_;
+      dialogs().msgBox(errorReportText(number, noted, source), MsgButtons::OK, "Error Reporting");
+      return;
+    }
   }
   dialogs().msgBox(errorReportText(number, description, source), MsgButtons::OK, "Error Reporting");
 }

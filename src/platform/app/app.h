@@ -118,6 +118,23 @@ class App {
     App& app_;
   };
 
+  // While alive, the loss of the database server is shown with this note
+  // after the server's words (what the step had stored before it).
+  class ConnectionLossNote {
+   public:
+    ConnectionLossNote(App& app, std::string note) : app_(app), note_(std::move(note)) {
+      previous_ = std::exchange(app_.connectionLossNote_, &note_);
+    }
+    ~ConnectionLossNote() { app_.connectionLossNote_ = previous_; }
+    ConnectionLossNote(const ConnectionLossNote&) = delete;
+    ConnectionLossNote& operator=(const ConnectionLossNote&) = delete;
+
+   private:
+    App& app_;
+    std::string note_;
+    const std::string* previous_ = nullptr;
+  };
+
  private:
   void reportCurrentException(std::string_view source);
 
@@ -133,6 +150,7 @@ class App {
   std::unique_ptr<ChangeNotices> notices_;  // goes before the forms it observes
   bool connectionLossShown_ = false;
   int connectionLossQuiet_ = 0;
+  const std::string* connectionLossNote_ = nullptr;
 };
 
 template <class T>

@@ -2,6 +2,21 @@
 // original engine's numbers, so that messages and handlers see the same ones.
 #pragma once
 
+#include "platform/value/runtime_error.h"
+
+namespace kelvaro {
+
+// A commit whose answer the connection to the server lost while the server
+// could not be asked whether it stored the transaction: it may have. Raised
+// with kConnectionFailed; a transaction that met any other loss is not
+// committed.
+class CommitNotKnown : public RuntimeError {
+ public:
+  using RuntimeError::RuntimeError;
+};
+
+}  // namespace kelvaro
+
 namespace kelvaro::err {
 constexpr int kReservedError = 3000;        // any engine failure without a number of its own
 constexpr int kInvalidArgument = 3001;

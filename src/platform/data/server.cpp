@@ -241,13 +241,9 @@ std::unique_ptr<ServerConnection> ServerConnection::connect(const std::string& a
   char* problem = nullptr;
   PQconninfoOption* options = PQconninfoParse(connectTo.c_str(), &problem);
   if (!options) {
-    // libpq's words may quote the address: only its reason is kept.
-    std::string text = trimmed(problem);
+    const std::string text = invalidAddressText(address, problem ? problem : "");
     PQfreemem(problem);
-    if (const std::size_t quote = text.find('"'); quote != std::string::npos) text = text.substr(0, quote);
-    while (!text.empty() && (text.back() == ' ' || text.back() == ':')) text.pop_back();
-    throw RuntimeError(err::kConnectionFailed, "The database address " + shown + " is not valid (" + text + ")",
-                       kSource);
+    throw RuntimeError(err::kConnectionFailed, text, kSource);
   }
   PQconninfoFree(options);
   pg_conn* conn = PQconnectdb(connectTo.c_str());
@@ -1257,12 +1253,35 @@ void ServerConnection::commit() {
   std::vector<BoundRead> reads;
   const bool reading = !prefetching_.empty();
   if (reading) takePrefetches(steps, reads);
-  std::vector<Result> results = beginPending_ ? beginWith(steps) : sendBatch(steps);
+  // The whole transaction may go in this exchange, its id with it: a loss of
+  // its answers after COMMIT went out can't be looked up.
+  const bool sending = !lost();
+  const auto notKnown = [&] {
+    inTransaction_ = false;
+    writeLocked_ = false;
+    return CommitNotKnown(err::kConnectionFailed,
+                          "The connection to the database server was lost (" +
+                              (unanswered_ ? std::string("the server stopped answering") : trimmed(PQerrorMessage(conn_))) +
+                              ") before it said whether the transaction was committed.",
+                          kSource);
+  };
+  std::vector<Result> results;
+  try {
+    results = beginPending_ ? beginWith(steps) : sendBatch(steps);
+  } catch (const RuntimeError& e) {
+    if (sending && lost() && e.number() == err::kConnectionFailed) throw notKnown();
+    throw;
+  }
   if (reading) keepPrefetched(results, reads);
   if (locked) {
     if (PQresultStatus(results.back().get()) == PGRES_TUPLES_OK) writeLocked_ = false;
     results.resize(results.size() - 2);  // the sync's and the release's
   }
+  if (lost() && sending && transactionId_.empty())
+    for (const Result& result : results) {
+      const ExecStatusType status = PQresultStatus(result.get());
+      if (status != PGRES_COMMAND_OK && status != PGRES_TUPLES_OK) throw notKnown();
+    }
   if (lost() && !transactionId_.empty()) {
     // The answers went with the connection, perhaps after the server stored
     // the transaction: it is asked before anything is said. A queued

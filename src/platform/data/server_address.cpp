@@ -181,6 +181,34 @@ bool holdsPassword(std::string_view address) {
   return found;
 }
 
+std::string invalidAddressText(std::string_view address, std::string_view problem) {
+  // libpq quotes the address, or a part of it, after its reason; a one-letter
+  // quote ("=") is part of the reason.
+  std::string reason(trimmedView(problem));
+  for (std::size_t open = reason.find('"'); open != std::string::npos; open = reason.find('"', open + 1)) {
+    const std::size_t close = reason.find('"', open + 1);
+    if (close == open + 2) {
+      open = close;
+      continue;
+    }
+    reason.resize(open);
+    break;
+  }
+  reason = std::string(trimmedView(reason));
+  for (const char* joint : {" after", " in", ":"})
+    if (reason.ends_with(joint)) reason = std::string(trimmedView(reason.substr(0, reason.size() - std::strlen(joint))));
+  const std::string text(trimmedView(address));
+  const std::string shown = shownAddress(text);
+  std::string words = "The database address " + shown + " is not valid (" + reason +
+                      "). An address takes one of two forms: postgresql://USER@HOST:PORT/DATABASE (as "
+                      "postgresql://kelvaro@shop-server/shop; the port may be left out) or "
+                      "host=HOST port=PORT dbname=DATABASE user=USER (as host=shop-server port=5432 dbname=shop "
+                      "user=kelvaro).";
+  if (text.find("://") == std::string::npos && !keywordForm(text) && userAtHost(text))
+    words += " This one would be postgresql://" + shown + ".";
+  return words;
+}
+
 std::string connectionAddress(const std::string& address, const std::string& passwordFile) {
   const std::string text(trimmedView(address));
   std::vector<std::string> set;

@@ -14,6 +14,10 @@ namespace kelvaro::detail {
 std::string shownAddress(std::string_view address);
 // Whether the address holds a password in any form.
 bool holdsPassword(std::string_view address);
+// Why libpq can't read the address (its words, `problem`, without the parts
+// of the address they quote), with the two forms an address takes; for a
+// user@host one, the same as a URI.
+std::string invalidAddressText(std::string_view address, std::string_view problem);
 // The address a connection is made with: the password file (when given and
 // the address names none), and for each bound of the connection's waits the
 // address leaves unset, its default (kConnectionDefaults).

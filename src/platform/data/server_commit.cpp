@@ -54,10 +54,10 @@ void ServerConnection::settleLostCommit(pg_result* failure) {
   if (state == "aborted")
     throw RuntimeError(err::kConnectionFailed,
                        "The connection to the database server was lost; the transaction was not committed.", kSource);
-  throw RuntimeError(err::kConnectionFailed,
-                     "The connection to the database server was lost (" + reason +
-                         ") before it said whether the transaction was committed.",
-                     kSource);
+  throw CommitNotKnown(err::kConnectionFailed,
+                       "The connection to the database server was lost (" + reason +
+                           ") before it said whether the transaction was committed.",
+                       kSource);
 }
 
 }  // namespace kelvaro::detail

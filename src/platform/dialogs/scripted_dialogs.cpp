@@ -12,6 +12,7 @@ MsgAnswer ScriptedDialogs::showMessage(const MessageRequest& request) {
   r.text = request.text;
   r.buttons = request.buttons;
   r.icon = request.icon;
+  if (messageShown_) messageShown_(r);
   MsgAnswer answer = request.defaultAnswer();
   std::vector<MsgAnswer> offered = buttonsOf(request.buttons);
   if (!messages_.empty() && std::find(offered.begin(), offered.end(), messages_.front()) != offered.end()) {

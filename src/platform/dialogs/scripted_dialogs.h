@@ -43,6 +43,9 @@ class ScriptedDialogs : public DialogService {
   const std::vector<DialogRecord>& log() const { return log_; }
   std::vector<DialogRecord> messages() const;  // the message boxes of the log
   void clearLog() { log_.clear(); }
+  // Called as each message box shows, before it takes its answer: a test's
+  // stand-in for what the user does meanwhile (plugs the cable back in).
+  void whenMessageShown(std::function<void(const DialogRecord&)> hook) { messageShown_ = std::move(hook); }
   // Answers queued but not used yet (a script expecting a dialog that never came).
   std::size_t pendingAnswers() const { return messages_.size() + inputs_.size() + files_.size(); }
   // Drops the answers not used yet: a step that stopped before its dialog came
@@ -65,6 +68,7 @@ class ScriptedDialogs : public DialogService {
   std::deque<std::optional<std::string>> inputs_;
   std::deque<std::string> files_;
   std::vector<DialogRecord> log_;
+  std::function<void(const DialogRecord&)> messageShown_;
 };
 
 }  // namespace kelvaro

@@ -1,8 +1,12 @@
 // The start window: the start-up sequence, the password prompt, and its close.
 #include "shell/startup/fraStart.h"
 
+#include <optional>
+#include <string>
+
 #include "core/centre_on_screen.h"
 #include "core/database/open_database.h"
+#include "core/database/settings_files.h"
 #include "core/database/settings_row.h"
 #include "core/passwords.h"
 #include "core/schema/schema_steps.h"
@@ -24,19 +28,24 @@ constexpr const char* kMainMenu = "fraMenu";
 // The main menu, loaded (hidden) on first use; null until it is registered.
 Form* MainMenu(App& app) { return app.forms().get(kMainMenu); }
 
-// The first open. A database server that cannot be reached is asked about
-// with its address and the server's text: Retry (the default) opens again,
-// Cancel ends the start. False when cancelled.
-bool ReachDatabase(App& app) {
-  for (;;) {
-    ForgetServerOutage(app);
-    OpenMainDatabase(app);
-    const RuntimeError* failure = LastOpenFailure(app);
-    if (!failure || failure->number() != err::kConnectionFailed) return true;
-    if (app.dialogs().msgBox(failure->description(), MsgButtons::RetryCancel, "Database Server",
-                             MsgIcon::Exclamation, 0) != MsgAnswer::Retry)
-      return false;
+// A step of the start that could not reach the database server, or lost it
+// on the way: the server's words and its address.
+std::optional<std::string> ServerLoss(App& app, const RuntimeError& e) {
+  if (e.number() != err::kConnectionFailed) return std::nullopt;
+  std::string text = e.description();
+  if (app.dbMain) {
+    const std::string shown = ShownDatabase(app.dbMain->path().string());
+    if (text.find(shown) == std::string::npos) text += " [" + shown + "]";
   }
+  return text;
+}
+
+// Asks about a server the start could not reach or lost: Retry (the
+// default) starts again from the first step, Cancel ends the start. False
+// when cancelled.
+bool AskToRetry(App& app, const std::string& loss) {
+  return app.dialogs().msgBox(loss, MsgButtons::RetryCancel, "Database Server", MsgIcon::Exclamation, 0) ==
+         MsgAnswer::Retry;
 }
 
 }  // namespace
@@ -66,36 +75,42 @@ fraStart::fraStart() : Form("fraStart") {
 // step 8 tells why. The emergency restore waits until this instance
 // is known to be the only one; a restored copy is brought up to date again.
 // It restores the program's own file, so a terminal on a server has none.
-bool fraStart::PrepareStart() {
+// A server lost on the way ends the pass with its words in `loss`.
+fraStart::Pass fraStart::PrepareStart(std::optional<std::string>& loss) {
   App& a = app();
   bool secondInstance = false;
-  bool cancelled = false;
   const bool ok = a.guard("fraStart", [&] {
-    cancelled = !ReachDatabase(a);
-    if (cancelled) return;
-    if (a.dbMain) UpgradeToCurrentSchema(*a.dbMain);
-    SelectScreenLayout(a);
-    if (a.dbMain) LoadBusinessType(a);
-    a.state<CoreSettings>().strShutdownConfirmed = "No";
-    secondInstance = a.anotherInstanceRunning();
-    if (secondInstance || !a.dbMain || a.dbMain->onServer()) return;
-    if (OfferEmergencyRestore(a)) {
-      UpgradeToCurrentSchema(MainDatabase(a));
-      LoadBusinessType(a);
+    try {
+      OpenMainDatabase(a);
+      if (const RuntimeError* failure = LastOpenFailure(a)) {
+        if ((loss = ServerLoss(a, *failure))) return;
+      }
+      if (a.dbMain) UpgradeToCurrentSchema(*a.dbMain);
+      SelectScreenLayout(a);
+      if (a.dbMain) LoadBusinessType(a);
+      a.state<CoreSettings>().strShutdownConfirmed = "No";
+      secondInstance = a.anotherInstanceRunning();
+      if (secondInstance || !a.dbMain || a.dbMain->onServer()) return;
+      if (OfferEmergencyRestore(a)) {
+        UpgradeToCurrentSchema(MainDatabase(a));
+        LoadBusinessType(a);
+      }
+    } catch (const RuntimeError& e) {
+      if (!(loss = ServerLoss(a, e))) throw;
     }
   });
+  if (loss) return Pass::ServerLost;
   if (secondInstance) {
     ReleaseMainDatabase(a);
     a.dialogs().msgBox("Application is already running!");
     unload();
-    return false;
+    return Pass::Ended;
   }
-  if (cancelled) {
-    unload();
-    return false;
+  if (!ok) {
+    FailStart();
+    return Pass::Ended;
   }
-  if (!ok) FailStart();
-  return ok;
+  return Pass::Ready;
 }
 
 // The start cannot go on: the program ends without its main menu. A missing
@@ -118,29 +133,57 @@ void fraStart::ShowMainMenu() {
   if (Form* menu = MainMenu(app())) menu->setVisible(true);
 }
 
+// The sequence, from its first step again after each Retry of a server
+// that could not be reached or was lost on the way, at whichever step.
 void fraStart::Form_Load() {
   App& a = app();
   CentreOnScreen(*this);
-  if (!PrepareStart()) return;
+  for (;;) {
+    std::optional<std::string> loss;
+    ForgetServerOutage(a);
+    if (RunStart(loss) != Pass::ServerLost) return;
+    if (!AskToRetry(a, *loss)) {
+      unload();
+      return;
+    }
+  }
+}
+
+// One pass of the sequence: steps 1 to 11.
+fraStart::Pass fraStart::RunStart(std::optional<std::string>& loss) {
+  App& a = app();
+  if (const Pass prepared = PrepareStart(loss); prepared != Pass::Ready) return prepared;
   CoreSettings& settings = a.state<CoreSettings>();
   const bool opened = a.guard("fraStart", [&] { OpenMainDatabase(a); });
+  if (opened && !settings.blnDatabaseOpen)
+    if (const std::optional<RuntimeError> lost = QuietServerLoss(a)) {
+      loss = ServerLoss(a, *lost);
+      return Pass::ServerLost;
+    }
   if (!opened || !settings.blnDatabaseOpen) {
     FailStart();
-    return;
+    return Pass::Ended;
+  }
+  MainMenu(a);  // loaded, hidden until the start ends well or the prompt is answered
+  // A loss the open's count or the menu's reload met without a word is the
+  // start's all the same: the terminal would show a menu on no server.
+  if (const std::optional<RuntimeError> lost = QuietServerLoss(a)) {
+    loss = ServerLoss(a, *lost);
+    return Pass::ServerLost;
   }
   if (!PasswordIsSet(settings.strLowerPassword)) {
     ShowMainMenu();
     unload();
-    return;
+    return Pass::Ended;
   }
-  MainMenu(a);  // loaded, hidden until the prompt is answered
   if (Trim(settings.strStartupPassword) == "Yes") {
     promptWaiting_ = true;
     show();
-    return;
+    return Pass::Ended;
   }
   ShowMainMenu();
   unload();
+  return Pass::Ended;
 }
 
 // The typed text against the lower-level password (as just reloaded) and the

@@ -3,6 +3,9 @@
 // or the upper-level password or leaves the program without one.
 #pragma once
 
+#include <optional>
+#include <string>
+
 #include "platform/forms/forms.h"
 
 namespace kelvaro {
@@ -25,9 +28,13 @@ class fraStart : public Form {
 
  private:
   App& app() const { return *Form::app(); }
-  // Steps 1 to 7 of the sequence and the restore offer; false when the start
-  // cannot go on (the reason was shown).
-  bool PrepareStart();
+  // How a pass of the sequence ended: ready for step 8, the start ended (the
+  // main menu shown, the prompt waiting, or the reason the start can't go on
+  // shown), or the database server could not be reached or was lost.
+  enum class Pass { Ready, Ended, ServerLost };
+  Pass RunStart(std::optional<std::string>& loss);
+  // Steps 1 to 7 of the sequence and the restore offer.
+  Pass PrepareStart(std::optional<std::string>& loss);
   void FailStart();
   void ShowMainMenu();
   bool promptWaiting_ = false;

@@ -1,5 +1,7 @@
 // fraReceipt: FINISH, FINISH / PRINT, the narrow receipt's run and the
 // gathering of what a receipt prints.
+#include <optional>
+
 #include "core/database/open_database.h"
 #include "core/printer_check.h"
 #include "core/settings.h"
@@ -23,6 +25,9 @@
 namespace kelvaro {
 
 namespace {
+
+// A loss of the server after the payment was stored says so: the sale stands.
+constexpr const char* kSaleStored = "The sale was stored before the connection was lost.";
 
 void CloseOrderPad(App& app) {
   if (Form* pad = app.forms().find("fraQuick")) pad->unload();
@@ -76,17 +81,19 @@ void fraReceipt::closeOutDuePickUp() {
 
 void fraReceipt::Command2_Click() {
   App& a = *app();
+  std::optional<App::ConnectionLossNote> stored;
   if (!refundMode() && visible()) {
     if (!payTypeValid("Please Input Credit Card Authorization /Approval Number To Continue..")) return;
     closeOutDuePickUp();
     closeOutAsked_ = false;
     // On a server the sales screen's checks as this window closes go with
     // the payment's commit (the print that stored the payment asked for them).
-    if (!paymentWritten_) a.guard("Command2_Click", [&] {
+    if (!paymentWritten_) guardPayment("Command2_Click", [&] {
       MainDatabase(a);
       PrefetchPickupAndDeliveryChecks(a);
     });
     if (!paymentWritten_ && !Total()) return;
+    stored.emplace(a, kSaleStored);
     // The lines as the payment's own transaction counted them.
     bool hasLines = paidLines_.value_or(0) > 0;
     if (!paidLines_)
@@ -116,14 +123,16 @@ void fraReceipt::cmdPrint_Click() {
   const bool paying = shown && !refundMode();
   // On a server the reads that follow go with the payment's commit: asked
   // for once the step's settings are read, which they would go with else.
-  if (!a.guard("cmdPrint_Click", [&] {
-        Database& db = MainDatabase(a);
-        PrefetchReceiptItems(db, invoice);
-        PrefetchTicketField(db, invoice, TicketField::Reprint);
-        PrefetchTicketColumns(db, invoice, kKitchenTicketColumns);
-      }))
-    return;
+  const auto opening = [&] {
+    Database& db = MainDatabase(a);
+    PrefetchReceiptItems(db, invoice);
+    PrefetchTicketField(db, invoice, TicketField::Reprint);
+    PrefetchTicketColumns(db, invoice, kKitchenTicketColumns);
+  };
+  if (!(paying ? guardPayment("cmdPrint_Click", opening) : a.guard("cmdPrint_Click", opening))) return;
   if (paying && !Total()) return;
+  std::optional<App::ConnectionLossNote> stored;
+  if (paying) stored.emplace(a, kSaleStored);
   std::string reprint;
   a.guard("cmdPrint_Click", [&] {
     receiptLines = LoadReceiptItems(a, flxg, invoice);

@@ -6,6 +6,7 @@
 #include "core/money_entry.h"
 #include "core/text_helpers.h"
 #include "platform/app/app.h"
+#include "platform/data/data_errors.h"
 #include "platform/value/format.h"
 #include "platform/value/numbers.h"
 #include "platform/value/text.h"
@@ -135,7 +136,7 @@ bool fraReceipt::Total() {
     r.collected = manager();
     r.cancelDelivery = salesType == "Delivery";
     bool added = false;
-    if (!a.guard("Command1_Click", [&] { added = AddRefund(MainDatabase(a), r); })) return false;
+    if (!guardPayment("Command1_Click", [&] { added = AddRefund(MainDatabase(a), r); })) return false;
     if (!added) {
       a.dialogs().msgBox("This Invoice Has Already Been Refunded");
       return false;
@@ -173,9 +174,31 @@ bool fraReceipt::Total() {
                                            !dispatching && !edit ? std::optional<std::string>("No") : std::nullopt};
   p.contactOf = Trim(txtCustomer.text());
   paidLines_.reset();
-  if (!a.guard("Command1_Click", [&] { paidLines_ = WriteSalePayment(MainDatabase(a), p); }))
-    return false;
+  if (!guardPayment("Command1_Click", [&] { paidLines_ = WriteSalePayment(MainDatabase(a), p); })) return false;
   return true;
+}
+
+// The cashier is told what became of the sale: a commit the server was asked
+// about and stored is no failure; one it could not be asked about may have
+// been stored; any other loss stored nothing (the transaction's writes went
+// with it).
+bool fraReceipt::guardPayment(const char* source, const std::function<void()>& step) {
+  const std::string what = refundMode() ? "refund" : "sale";
+  return app()->guard(source, [&] {
+    try {
+      step();
+    } catch (const CommitNotKnown& e) {
+      throw RuntimeError(err::kConnectionFailed,
+                         "The connection to the database server was lost before it said whether the " + what +
+                             " was stored; look the ticket up once the server answers again.",
+                         e.source());
+    } catch (const RuntimeError& e) {
+      if (e.number() != err::kConnectionFailed) throw;
+      throw RuntimeError(err::kConnectionFailed,
+                         "The connection to the database server was lost; the " + what + " was not stored.",
+                         e.source());
+    }
+  });
 }
 
 // The totals and the change as the window opens or a pay type is chosen;

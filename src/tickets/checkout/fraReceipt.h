@@ -11,6 +11,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -164,6 +165,9 @@ class fraReceipt : public Form {
   // checkout_total.cpp
   void Command1_Click() { Total(); }
   bool Total();  // false when the press stopped or failed
+  // A step of the payment (or the refund) under the error convention, a loss
+  // of the database server told as whether the sale (refund) was stored.
+  bool guardPayment(const char* source, const std::function<void()>& step);
   bool acceptTypedFigures();  // the discount, charge and tendered boxes within the money range
   void cmdTotal2_Click();
   void cmdSearch_Click();

@@ -158,7 +158,13 @@ constexpr const char* kPasswordRefused =
     "holds a password; put the password in the password file (ServerPassword.txt beside the program, or ~/.pgpass) "
     "instead.";
 
-// A server that can't be reached, or an address holding a password, fails the open with
+// An address libpq can't read is told with the forms an address takes.
+const std::string kForms =
+    "An address takes one of two forms: postgresql://USER@HOST:PORT/DATABASE (as postgresql://kelvaro@shop-server/shop; "
+    "the port may be left out) or host=HOST port=PORT dbname=DATABASE user=USER (as host=shop-server port=5432 "
+    "dbname=shop user=kelvaro).";
+
+// A server that can't be reached, an address holding a password or one that can't be read fails the open with
 // the address (never its password) and leaves the folder as it was: no database file
 // made or repaired, the path file kept, nothing lost.
 TEST(SettingsFiles, ServerAddressNeverFallsBackToAFile) {
@@ -172,8 +178,11 @@ TEST(SettingsFiles, ServerAddressNeverFallsBackToAFile) {
       {"postgresql://kelvaro@shop-server/shop?password=secret", kPasswordRefused},
       {"host=shop-server port=5432 dbname=shop user=kelvaro password=secret", kPasswordRefused},
       {"host=127.0.0.1 port=1 dbname=shop user=kelvaro", "Could not connect to host=127.0.0.1 port=1 dbname=shop"},
-      {"host=shop-server dbname=shop pasword=secret", "is not valid (invalid connection option"},
-      {"kelvaro@127.0.0.1:1/shop", "is not valid ("},
+      {"host=shop-server dbname=shop pasword=secret", "is not valid (invalid connection option). " + kForms},
+      {"kelvaro@127.0.0.1:1/shop", "is not valid (missing \"=\"). " + kForms + " This one would be "
+                                   "postgresql://kelvaro@127.0.0.1:1/shop."},
+      {"kelvaro@127.0.0.1/shop", "The database address kelvaro@127.0.0.1/shop is not valid (missing \"=\"). " + kForms +
+                                     " This one would be postgresql://kelvaro@127.0.0.1/shop."},
   };
   for (const Case& c : cases) {
     testing::TestApp t;

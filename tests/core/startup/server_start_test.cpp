@@ -11,6 +11,8 @@
 #include "core/settings.h"
 #include "shell/startup/startup.h"
 #include "shell/system_forms.h"
+#include "fixtures/pg_proxy.h"
+#include "fixtures/round_trip_walk.h"
 #include "fixtures/server_database.h"
 #include "fixtures/test_app.h"
 #include "platform/data/database.h"
@@ -118,6 +120,55 @@ TEST(ServerStart, UnreachableServerAsksToRetry) {
     EXPECT_TRUE(t.app().forms().loadedForms().empty());
     EXPECT_EQ(t.app().dbMain, nullptr);
     ExpectNoDatabaseFile(t);
+  }
+}
+
+// A terminal reaching the server through a proxy of the test's own that stops
+// forwarding after the start-up's Nth exchange, for each N of them (the
+// connection kept open, as a frozen host or a pulled cable): the start asks
+// "Database Server" with the server's words and its address, never closes
+// the program, and the Retry after the proxy forwards again reaches the
+// main menu. The address makes the bounds short (connect_timeout 2: a
+// silence of a second, then a probe of two).
+TEST(ServerStart, LossAtEachExchangeOfTheStartAsksToRetry) {
+  testing::ServerDatabase server;
+  if (!server.available()) GTEST_SKIP() << server.unavailable();
+  UpgradeToCurrentSchema(*Database::open(server.address()));
+  int serverPort = 0;
+  testing::ThroughProxy(server.tcpAddress(), 0, &serverPort);
+  testing::PgProxy proxy("127.0.0.1", serverPort);
+  ASSERT_TRUE(proxy.ok());
+  const std::string address = testing::ThroughProxy(server.tcpAddress(), proxy.port()) + "&connect_timeout=2";
+  const auto start = [&](testing::TestApp& t) {
+    t.write("DefaultPath.txt", address + "\r\n");
+    PrepareSystem(t.app());
+    StartUp(t.app());
+    Form* menu = t.app().forms().find("fraMenu");
+    return menu && menu->visible();
+  };
+  // The first terminal's start also makes the change counters' triggers;
+  // the next ones' starts are counted.
+  long long exchanges = 0;
+  for (int run = 0; run < 2; ++run) {
+    testing::TestApp t;
+    ASSERT_EQ(proxy.command("reset"), "ok");
+    ASSERT_TRUE(start(t));
+    ASSERT_TRUE(t.dialogs().log().empty());
+    exchanges = proxy.exchanges();
+  }
+  ASSERT_GT(exchanges, 2);
+  for (long long n = 0; n < exchanges; ++n) {
+    testing::TestApp t;
+    ASSERT_EQ(proxy.command("stall-after " + std::to_string(n)), "ok");
+    t.dialogs().whenMessageShown([&](const DialogRecord&) { proxy.command("thaw"); });
+    EXPECT_TRUE(start(t)) << "stalled after " << n;
+    const auto shown = t.dialogs().messages();
+    ASSERT_EQ(shown.size(), 1u) << "stalled after " << n << ": " << (shown.empty() ? "" : shown.back().text);
+    EXPECT_EQ(shown[0].title, "Database Server") << n << ": " << shown[0].text;
+    EXPECT_EQ(shown[0].buttons, MsgButtons::RetryCancel) << n;
+    EXPECT_EQ(shown[0].answer, "Retry") << n;
+    EXPECT_NE(shown[0].text.find(address), std::string::npos) << n << ": " << shown[0].text;
+    EXPECT_TRUE(t.app().state<CoreSettings>().blnDatabaseOpen) << n;
   }
 }
 

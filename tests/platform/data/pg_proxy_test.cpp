@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 #include <libpq-fe.h>
 
+#include <poll.h>
+
 #include <fstream>
 #include <memory>
 #include <string>
@@ -80,6 +82,30 @@ TEST_F(PgProxyTest, CutAfterCommitLosesTheAnswerNotTheCommit) {
 
   Connection direct(db.tcpAddress());
   EXPECT_EQ(direct.first("SELECT count(*) FROM t"), "1");
+}
+
+// Whether the server's answer to a statement sent now reaches the terminal within `ms`.
+bool AnsweredWithin(PGconn* conn, int ms) {
+  pollfd wait{PQsocket(conn), POLLIN, 0};
+  return ::poll(&wait, 1, ms) == 1;
+}
+
+// A stall after N exchanges holds the terminal's next request with the
+// connection kept open; after the thaw it goes on where it stopped.
+TEST_F(PgProxyTest, StallAfterHoldsTheNextRequestUntilThawed) {
+  ASSERT_EQ(proxy->command("stall-after 2"), "ok");
+  EXPECT_EQ(terminal->first("SELECT 1"), "1");
+  EXPECT_EQ(terminal->first("SELECT 2"), "2");
+  ASSERT_EQ(PQsendQuery(terminal->conn, "SELECT 3"), 1);
+  EXPECT_FALSE(AnsweredWithin(terminal->conn, 500));
+  EXPECT_EQ(PQstatus(terminal->conn), CONNECTION_OK);
+  ASSERT_EQ(proxy->command("thaw"), "ok");
+  EXPECT_TRUE(AnsweredWithin(terminal->conn, 5000));
+  PGresult* result = PQgetResult(terminal->conn);
+  EXPECT_STREQ(PQgetvalue(result, 0, 0), "3");
+  PQclear(result);
+  while ((result = PQgetResult(terminal->conn))) PQclear(result);
+  EXPECT_EQ(terminal->first("SELECT 4"), "4");
 }
 
 }  // namespace

@@ -1,0 +1,132 @@
+// A check-out on a server whose network stops forwarding at each exchange of
+// FINISH / PRINT: the cashier is told whether the sale was stored, and the
+// server agrees once it answers again.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <string>
+#include <thread>
+
+#include "core/schema/schema_steps.h"
+#include "fixtures/pg_proxy.h"
+#include "fixtures/round_trip_walk.h"
+#include "fixtures/server_database.h"
+#include "fixtures/temp_folder.h"
+#include "platform/data/database.h"
+#include "platform/dialogs/scripted_dialogs.h"
+
+namespace kelvaro {
+namespace {
+
+using testing::PgProxy;
+using testing::ServerDatabase;
+using testing::TempFolder;
+
+// The walk's actions before FINISH / PRINT; a terminal's next sale begins
+// at NEW SALE (the sales screen open, the cashier logged in).
+void WalkToPayment(script::ScriptRunner& runner, bool next = false) {
+  const testing::Walk sale = testing::CashierSale();
+  for (std::size_t i = next ? 2 : 0; i + 1 < sale.actions.size(); ++i)
+    runner.run(script::parseScript(sale.actions[i].commands + "\n", sale.actions[i].name));
+}
+
+// Waits until the server has no session of the shop's database but the
+// asking one (a lost terminal's session ends once the proxy lets it go), and
+// gives the ticket's status.
+std::string StatusOnceSettled(const ServerDatabase& db, long long invoice) {
+  const auto asking = Database::open(db.tcpAddress());
+  for (int i = 0; i < 200; ++i) {
+    if (asking->scalar("SELECT count(*) FROM pg_stat_activity WHERE datname = current_database() AND pid <> "
+                       "pg_backend_pid() AND backend_type = 'client backend'")
+            .toInt64() == 0)
+      break;
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  }
+  return asking->scalar("SELECT Status FROM tblreceipt WHERE ID = ?1", {Variant(invoice)}).toTextOrEmpty();
+}
+
+// For each exchange of the press the proxy stops forwarding after it (the
+// connection kept, as a frozen host or a pulled cable), on a terminal's
+// second sale: the press's first box says the sale was stored ("CHECK-OUT
+// COMPLETED, THANK YOU", or a loss after it), was not, or that it can't be
+// known, each as the server has it once it forwards again; none says "Could
+// not connect". The press ends within the connection's bounds (by its
+// deadlines: a silence of 2.5 s, a probe of 5 s; here only a generous
+// ceiling). FINISH / PRINT, and the receipt's PRINT, which stores the
+// payment first.
+class CheckoutOutage : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(CheckoutOutage, PressSaysWhetherTheSaleWasStored) {
+  const std::string press = GetParam();
+  ServerDatabase db;
+  if (!db.available()) GTEST_SKIP() << ServerDatabase::unavailable();
+  RunAllSchemaSteps(*Database::open(db.tcpAddress(), true));
+  int serverPort = 0;
+  testing::ThroughProxy(db.tcpAddress(), 0, &serverPort);
+  PgProxy proxy("127.0.0.1", serverPort);
+  ASSERT_TRUE(proxy.ok());
+  const std::string address = testing::ThroughProxy(db.tcpAddress(), proxy.port());
+  {
+    TempFolder till;
+    testing::WalkTerminal maker(till.path(), address, testing::WalkSetup());
+  }
+  const script::Script pressed = script::parseScript(press + "\n", press);
+  // A terminal's second sale is counted: the first makes what a new
+  // database lacks (the change counters' triggers).
+  long long exchanges = 0;
+  {
+    TempFolder till;
+    testing::WalkTerminal cashier(till.path(), address);
+    for (int sale = 0; sale < 2; ++sale) {
+      WalkToPayment(cashier.runner(), sale > 0);
+      ASSERT_EQ(proxy.command("reset"), "ok");
+      cashier.runner().run(pressed);
+      exchanges = proxy.exchanges();
+    }
+  }
+  ASSERT_GT(exchanges, 0);
+  for (long long n = 0; n < exchanges; ++n) {
+    long long invoice = 0;
+    std::vector<DialogRecord> shown;
+    double seconds = 0;
+    {
+      TempFolder till;
+      testing::WalkTerminal cashier(till.path(), address);
+      WalkToPayment(cashier.runner());
+      cashier.runner().run(pressed);
+      WalkToPayment(cashier.runner(), true);
+      invoice = std::stoll(cashier.app().forms().find("fraReceipt")->control<Label>("lblReceipt").caption());
+      auto& dialogs = dynamic_cast<ScriptedDialogs&>(cashier.app().dialogs());
+      dialogs.clearLog();
+      ASSERT_EQ(proxy.command("stall-after " + std::to_string(n)), "ok");
+      const auto start = std::chrono::steady_clock::now();
+      cashier.runner().run(pressed);
+      seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+      shown = dialogs.messages();
+      ASSERT_EQ(proxy.command("thaw"), "ok");
+    }
+    const std::string status = StatusOnceSettled(db, invoice);
+    ASSERT_FALSE(shown.empty()) << press << ", stalled after " << n;
+    for (const DialogRecord& m : shown) EXPECT_EQ(m.text.find("Could not connect"), std::string::npos) << m.text;
+    const std::string& first = shown.front().text;
+    if (first == "CHECK-OUT COMPLETED, THANK YOU" ||
+        first.find("The sale was stored before the connection was lost.") != std::string::npos) {
+      EXPECT_EQ(status, "Paid") << press << ", stalled after " << n << ": " << first;
+    } else if (first.find("the sale was not stored") != std::string::npos) {
+      EXPECT_NE(status, "Paid") << press << ", stalled after " << n << ": " << first;
+    } else {
+      EXPECT_NE(first.find("before it said whether the sale was stored"), std::string::npos)
+          << press << ", stalled after " << n << ": " << first;
+    }
+    EXPECT_LT(seconds, 20) << press << ", stalled after " << n;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Presses, CheckoutOutage,
+                         ::testing::Values("click fraReceipt.Command2", "click fraReceipt.cmdPrint"),
+                         [](const ::testing::TestParamInfo<const char*>& info) {
+                           return std::string(info.index == 0 ? "FinishPrint" : "Print");
+                         });
+
+}  // namespace
+}  // namespace kelvaro
