@@ -36,10 +36,6 @@ std::int64_t AddItem(Database& db, const ItemColumns& item);
 bool UpdateItem(Database& db, std::int64_t id, const ItemColumns& item);
 // The ID of the (first) item whose link key is ingredid.
 std::optional<std::int64_t> FindItemByKey(Database& db, const std::string& ingredid);
-// The ID of the item bearing the name, letter case ignored.
-std::optional<std::int64_t> FindItemByName(Database& db, const std::string& name);
-// The item's link key (ingredid) as text; "" when it has none or is not there.
-std::string ItemKeyOf(Database& db, std::int64_t id);
 
 // An item as the receiving tab's item picker lists it, by name.
 struct ReceivingPickRow {

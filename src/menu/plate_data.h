@@ -68,7 +68,6 @@ std::vector<Entry> Matching(Database& db, const std::string& text);
 // small letters, is like the pattern with the dialect's wildcards: * any
 // text, ? one character, # one digit, [list] and [!list] one character.
 std::vector<Entry> Like(Database& db, std::string_view field, std::string_view pattern);
-std::optional<QueryRow> Record(Database& db, std::int64_t id);
 // The stored quantity and unit of an item line.
 std::optional<QueryRow> LineRecord(Database& db, std::int64_t lineId);
 std::vector<PlateLine> Lines(Database& db, std::int64_t plateId);
