@@ -1,6 +1,8 @@
 // The item master list's SQL (tblingredlist, and the lines of recipes and
 // menu items that point to its items through ingredid): every column the
-// item list window, the attach and the import write is named here once.
+// item list window, the attach and the import write is named here once; the
+// statements other areas share (the key copy, the item by name, its key, the
+// pickers' list) are catalog's.
 #pragma once
 
 #include <cstdint>

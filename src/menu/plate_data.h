@@ -1,6 +1,7 @@
 // The SQL of the menu item tables (tblplates, tblplateitems and the sub-menu
 // row of a line) and of the lists the menu item editor offers (menus, tab
-// captions, units, items, combination meals), in one place.
+// captions, units, items, combination meals), in one place; the statements
+// other areas share (a menu item's row, its key copy) are catalog's.
 #pragma once
 
 #include <cstdint>
