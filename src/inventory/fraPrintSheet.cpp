@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "catalog/menu_item_records.h"
 #include "core/centre_on_screen.h"
 #include "core/database/open_database.h"
 #include "core/design_table.h"
@@ -13,7 +14,6 @@
 #include "inventory/count_sheets.h"
 #include "platform/app/app.h"
 #include "platform/data/database.h"
-#include "sales/item_rows.h"
 
 namespace kelvaro {
 

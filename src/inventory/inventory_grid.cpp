@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "catalog/item_records.h"
 #include "core/database/open_database.h"
 #include "core/startup/screen_layout.h"
 #include "core/text_helpers.h"
@@ -146,7 +147,7 @@ void fill(App& app, const std::string& where, const Params& params) {
 }  // namespace
 
 PickEntries ItemPickEntries(Database& db) {
-  return pickEntries(db, "select ID, ingredientlist from tblingredlist order by ingredientlist", kNoCostName);
+  return pickEntries(db, ItemNamesStatement(), kNoCostName);
 }
 
 PickEntries SupplierPickEntries(Database& db) {

@@ -3,6 +3,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "catalog/item_records.h"
 #include "core/database/open_database.h"
 #include "inventory/item_list_data.h"
 #include "inventory/item_list_procedures.h"

@@ -6,6 +6,7 @@
 #include <functional>
 #include <optional>
 
+#include "catalog/item_records.h"
 #include "core/money_entry.h"
 #include "core/text_files.h"
 #include "core/text_helpers.h"

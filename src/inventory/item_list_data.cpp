@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "catalog/item_records.h"
 #include "inventory/item_rules.h"
 #include "platform/data/database.h"
 #include "platform/data/recordset.h"
@@ -44,7 +45,7 @@ std::int64_t insertItem(Database& db, const Columns& columns, bool count) {
   Database::Transaction t(db);
   db.execute("insert into tblingredlist (" + names + ") values (" + marks + ")", params);
   const std::int64_t id = db.lastInsertId();
-  db.execute("update tblingredlist set ingredid = ? where ID = ?", {std::to_string(id), id});
+  CopyItemKey(db, id);
   if (count) db.execute(kCountFromStock, {id});
   t.commit();
   return id;
@@ -75,16 +76,6 @@ std::optional<std::int64_t> FindItemByKey(Database& db, const std::string& ingre
   const Variant id = db.scalar("select min(ID) from tblingredlist where ingredid = ?", {ingredid});
   if (id.isNull()) return std::nullopt;
   return id.toInt64();
-}
-
-std::optional<std::int64_t> FindItemByName(Database& db, const std::string& name) {
-  const Variant id = db.scalar("select ID from tblingredlist where ingredientlist = ?", {name});
-  if (id.isNull()) return std::nullopt;
-  return id.toInt64();
-}
-
-std::string ItemKeyOf(Database& db, std::int64_t id) {
-  return db.scalar("select ingredid from tblingredlist where ID = ?", {Variant(id)}).toTextOrEmpty();
 }
 
 namespace {

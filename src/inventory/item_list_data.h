@@ -1,6 +1,8 @@
 // The item master list's SQL (tblingredlist, and the lines of recipes and
 // menu items that point to its items through ingredid): every column the
-// item list window, the attach and the import write is named here once.
+// item list window, the attach and the import write is named here once; the
+// statements other areas share (the key copy, the item by name, its key, the
+// pickers' list) are catalog's.
 #pragma once
 
 #include <cstdint>
@@ -36,10 +38,6 @@ std::int64_t AddItem(Database& db, const ItemColumns& item);
 bool UpdateItem(Database& db, std::int64_t id, const ItemColumns& item);
 // The ID of the (first) item whose link key is ingredid.
 std::optional<std::int64_t> FindItemByKey(Database& db, const std::string& ingredid);
-// The ID of the item bearing the name, letter case ignored.
-std::optional<std::int64_t> FindItemByName(Database& db, const std::string& name);
-// The item's link key (ingredid) as text; "" when it has none or is not there.
-std::string ItemKeyOf(Database& db, std::int64_t id);
 
 // An item as the receiving tab's item picker lists it, by name.
 struct ReceivingPickRow {

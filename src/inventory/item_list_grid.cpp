@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <optional>
 
+#include "catalog/item_records.h"
 #include "core/database/open_database.h"
 #include "core/text_helpers.h"
 #include "inventory/fraIngredients.h"
@@ -77,7 +78,7 @@ void resetGrid(Grid& grid) {
 
 void fillNameBox(Database& db, ComboBox& box) {
   box.clear();
-  db.forEachRow("select ID, ingredientlist from tblingredlist order by ingredientlist", {},
+  db.forEachRow(ItemNamesStatement(), {},
                 [&](const std::vector<Variant>& row) {
                   if (!listed(row[1])) return;
                   box.addItem(CStr(row[1]));

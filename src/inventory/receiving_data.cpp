@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "catalog/item_records.h"
 #include "core/text_helpers.h"
 #include "inventory/item_list_data.h"
 #include "platform/data/database.h"
@@ -74,7 +75,7 @@ std::int64_t BookReceivedLine(Database& db, const ReceivedLine& line, const std:
               Variant(std::to_string(supplier ? supplier->id : 0)), Variant(supplier ? supplier->id : 0),
               Variant(q), Variant(q), Variant(q), Variant(name), Variant(q), Variant(taxable ? "T" : "F")});
   const std::int64_t id = db.lastInsertId();
-  db.execute("UPDATE tblingredlist SET ingredid = ? WHERE ID = ?", {Variant(std::to_string(id)), Variant(id)});
+  CopyItemKey(db, id);
   return id;
 }
 

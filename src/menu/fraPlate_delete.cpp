@@ -2,6 +2,7 @@
 // sub-menu rows and its picture file.
 #include <filesystem>
 
+#include "catalog/menu_item_records.h"
 #include "core/database/open_database.h"
 #include "menu/fraPlate.h"
 #include "menu/item_units.h"
@@ -18,7 +19,7 @@ void fraPlate::mnuPDelete_Click() { deletePlates(false); }
 
 // One plate's rows go in one transaction; its picture file after the commit.
 void fraPlate::deletePlate(Database& db, std::int64_t id) {
-  const auto record = plates::Record(db, id);
+  const auto record = MenuItemRow(db, id);
   const std::string stored = record ? record->field("picturepath").toTextOrEmpty() : std::string();
   plates::DeleteWithAll(db, id);
   if (auto file = PlatePictureFile(app().folder(), stored)) {

@@ -2,6 +2,7 @@
 // Load Picture that shows the stored one.
 #include <filesystem>
 
+#include "catalog/menu_item_records.h"
 #include "core/database/open_database.h"
 #include "menu/fraPlate.h"
 #include "menu/plate_data.h"
@@ -42,7 +43,7 @@ void fraPlate::cmdDeleteP_Click() {
 void fraPlate::DeletePlatePicture() {
   Database& db = MainDatabase(app());
   const std::int64_t id = currentPlateId();
-  if (auto record = plates::Record(db, id)) {
+  if (auto record = MenuItemRow(db, id)) {
     const std::string stored = record->field("picturepath").toTextOrEmpty();
     plates::SetPicturePath(db, id, "");
     if (auto file = PlatePictureFile(app().folder(), stored)) {
@@ -56,7 +57,7 @@ void fraPlate::DeletePlatePicture() {
 void fraPlate::cmdLoadPic_Click() {
   app().guard("cmdLoadPic_Click", [&] {
     Database& db = MainDatabase(app());
-    if (auto record = plates::Record(db, currentPlateId())) {
+    if (auto record = MenuItemRow(db, currentPlateId())) {
       const std::string stored = record->field("picturepath").toTextOrEmpty();
       if (!stored.empty()) {
         const auto file = PlatePictureFile(app().folder(), stored);

@@ -1,5 +1,6 @@
 // fraPlate: printing — the menu-item cards through the print options window,
 // and the cover page of the current plate (name, picture, description).
+#include "catalog/menu_item_records.h"
 #include "core/database/open_database.h"
 #include "core/printer_check.h"
 #include "menu/fraPlate.h"
@@ -41,7 +42,7 @@ void fraPlate::cmdPrintpic_Click() {
   if (Check2.value() != 1) return;
   app().guard("cmdPrintpic_Click", [&] {
     const std::int64_t id = currentPlateId();
-    const auto record = plates::Record(MainDatabase(app()), id);
+    const auto record = MenuItemRow(MainDatabase(app()), id);
     if (!record) return;
     Printer& p = app().printers().printer();
     p.setFontBold(false);

@@ -5,6 +5,7 @@
 #include <array>
 #include <optional>
 
+#include "catalog/menu_item_records.h"
 #include "core/database/open_database.h"
 #include "core/settings.h"
 #include "core/text_helpers.h"
@@ -165,7 +166,7 @@ void PrintCard(App& app, Printer& p, const QueryRow& plate, std::int64_t plateId
 
 void PrintPlates(App& app, Printer& p, std::int64_t plateId) {
   Database& db = MainDatabase(app);
-  const auto plate = plates::Record(db, plateId);
+  const auto plate = MenuItemRow(db, plateId);
   if (!plate) return;
   p.setDocumentName(Trimmed(*plate, "plate"));
   try {

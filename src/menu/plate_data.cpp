@@ -3,6 +3,7 @@
 
 #include <charconv>
 
+#include "catalog/menu_item_records.h"
 #include "platform/data/database.h"
 #include "platform/value/numbers.h"
 #include "platform/value/text.h"
@@ -139,10 +140,6 @@ std::optional<QueryRow> LineRecord(Database& db, std::int64_t lineId) {
   return FirstRow(db, "SELECT Quantity, Unit FROM tblplateitems WHERE id = ?", {lineId});
 }
 
-std::optional<QueryRow> Record(Database& db, std::int64_t id) {
-  return FirstRow(db, "SELECT * FROM tblplates WHERE id = ?", {id});
-}
-
 void ForEachLine(Database& db, std::int64_t plateId, const std::function<void(const Database::RowView&)>& row) {
   db.forEachRowView(
       "SELECT id, Quantity, Unit, item, cost, ingredid, ACost FROM tblplateitems WHERE PlateID = ? ORDER BY id",
@@ -245,7 +242,7 @@ std::optional<std::int64_t> Copy(Database& db, std::int64_t sourceId, const Plat
   }
   const std::int64_t id = db.lastInsertId();
   const std::string source = std::to_string(sourceId), copy = std::to_string(id);
-  db.execute("UPDATE tblplates SET id2 = id WHERE id = ?", {id});
+  CopyMenuItemKey(db, id);
   // The item's own row; a line whose id equals the item's has Combi "Yes".
   CopySubmenu(db, "PlateID = ? AND PlateID2 = ? AND coalesce(Combi, '') <> 'Yes'", {source, source}, copy, copy);
   CopyItems(db, sourceId, id);

@@ -1,6 +1,7 @@
 // The SQL of the menu item tables (tblplates, tblplateitems and the sub-menu
 // row of a line) and of the lists the menu item editor offers (menus, tab
-// captions, units, items, combination meals), in one place.
+// captions, units, items, combination meals), in one place; the statements
+// other areas share (a menu item's row, its key copy) are catalog's.
 #pragma once
 
 #include <cstdint>
@@ -68,7 +69,6 @@ std::vector<Entry> Matching(Database& db, const std::string& text);
 // small letters, is like the pattern with the dialect's wildcards: * any
 // text, ? one character, # one digit, [list] and [!list] one character.
 std::vector<Entry> Like(Database& db, std::string_view field, std::string_view pattern);
-std::optional<QueryRow> Record(Database& db, std::int64_t id);
 // The stored quantity and unit of an item line.
 std::optional<QueryRow> LineRecord(Database& db, std::int64_t lineId);
 std::vector<PlateLine> Lines(Database& db, std::int64_t plateId);

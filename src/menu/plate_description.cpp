@@ -1,6 +1,7 @@
 // Printing a menu item's description, word-wrapped.
 #include "menu/plate_description.h"
 
+#include "catalog/menu_item_records.h"
 #include "core/database/open_database.h"
 #include "core/wrapped_text.h"
 #include "menu/plate_data.h"
@@ -14,7 +15,7 @@ constexpr double kRightMargin = 1000;  // twips kept free at the right of the pa
 }  // namespace
 
 void PrintPlateDescription(App& app, Printer& printer, std::int64_t plateId) {
-  const auto record = plates::Record(MainDatabase(app), plateId);
+  const auto record = MenuItemRow(MainDatabase(app), plateId);
   if (!record) return;
   PrintWrappedText(printer, record->field("Description").toTextOrEmpty(), kRightMargin);
 }

@@ -1,6 +1,7 @@
 // The plate exchange's SQL.
 #include "menu/plate_exchange_data.h"
 
+#include "catalog/menu_item_records.h"
 #include "core/text_files.h"
 #include "core/text_helpers.h"
 #include "platform/app/variables.h"
@@ -71,7 +72,7 @@ PlateImport StorePlateRecords(Database& db, const std::vector<ReadPlateRecord>& 
         "VALUES (?, ?, ?, ?, ?, ?, ?)",
         {name, p.creator, p.cost, waste, p.price, p.description, restore ? Variant(p.picture) : Variant::null()});
     const std::int64_t id = db.lastInsertId();
-    db.execute("UPDATE tblplates SET id2 = id WHERE id = ?", {id});
+    CopyMenuItemKey(db, id);
     for (const auto& item : p.items)
       db.execute("INSERT INTO tblplateitems (PlateID, id2, Quantity, Unit, Item, Cost) VALUES (?, ?, ?, ?, ?, ?)",
                  {id, id, item.quantity, item.unit, item.item, item.cost});

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "catalog/menu_item_records.h"
 #include "core/database/open_database.h"
 #include "menu/fraPlate.h"
 #include "menu/item_units.h"
@@ -90,7 +91,7 @@ void fraPlate::LoadPlate() {
   const std::int64_t id = currentPlateId();
   lblMenuID.setCaption("");
   const bool withLines = plates::HasLines(db, id);
-  const auto record = plates::Record(db, id);
+  const auto record = MenuItemRow(db, id);
   if (!record || !withLines) resetGrids(5, 5);  // else RefreshPlateItems sets them up
   if (record) {
     const QueryRow& r = *record;

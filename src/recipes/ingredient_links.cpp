@@ -6,6 +6,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "catalog/item_records.h"
 #include "core/database/open_database.h"
 #include "core/database/step_scope.h"
 #include "core/fractions.h"
@@ -68,9 +69,7 @@ void AddIngredientsToList(Database& db, std::int64_t recipeId, ItemListFlag flag
     auto known = items.find(name);
     if (known == items.end()) {
       if (const auto id = FindItemByName(db, name)) {
-        known = items.emplace(name, Item{*id, db.scalar("select ingredid from tblingredlist where ID = ?", {*id})
-                                                  .toTextOrEmpty()})
-                    .first;
+        known = items.emplace(name, Item{*id, ItemKeyOf(db, *id)}).first;
       } else if (!units.empty() && !name.empty()) {
         ItemColumns added;
         added.name = name;

@@ -3,6 +3,7 @@
 
 #include <utility>
 
+#include "catalog/item_records.h"
 #include "platform/data/database.h"
 #include "platform/value/numbers.h"
 #include "platform/value/format.h"
@@ -218,8 +219,7 @@ std::int64_t SaveLine(Database& db, std::int64_t recipeId, std::optional<std::in
     db.execute("INSERT INTO tblingredlist (ingredientlist, Unit, Cost) VALUES (?1, ?2, 0)",
                {Variant(link.name), Variant(link.unitTyped)});
     linked = db.lastInsertId();
-    db.execute("UPDATE tblingredlist SET ingredid = ?1 WHERE ID = ?2",
-               {Variant(std::to_string(*linked)), Variant(*linked)});
+    CopyItemKey(db, *linked);
   }
   // A new line is added bare and then written with its own id's text, as an
   // existing one is rewritten: one update either way.
@@ -339,16 +339,15 @@ void SaveRecipeCosting(Database& db, std::int64_t recipeId, const std::string& r
   db.execute("UPDATE tblrecipedetails SET laborcost = ?1, TotalCost = ?2, costwaste = ?3 WHERE ID = ?4",
              {Variant(rate), Variant(total), Variant(waste), Variant(recipeId)});
   if (item) {
-    const Variant found =
-        db.scalar("SELECT ID FROM tblingredlist WHERE ingredientlist = ?1 ORDER BY ID LIMIT 1", {Variant(item->name)});
+    const std::optional<std::int64_t> found = FindItemByName(db, item->name);
     std::int64_t id = 0;
-    if (found.isNull()) {
+    if (!found) {
       db.execute("INSERT INTO tblingredlist (ItemID, ingredientlist, Unit) VALUES ('Rcp', ?1, 'lb')",
                  {Variant(item->name)});
       id = db.lastInsertId();
-      db.execute("UPDATE tblingredlist SET ingredid = ?1 WHERE ID = ?2", {Variant(std::to_string(id)), Variant(id)});
+      CopyItemKey(db, id);
     } else {
-      id = found.toInt64();
+      id = *found;
       db.execute("UPDATE tblingredlist SET ItemID = 'Rcp', Unit = 'lb' WHERE ID = ?1", {Variant(id)});
     }
     if (item->priced)

@@ -7,42 +7,19 @@
 
 namespace kelvaro {
 
-namespace {
-
-constexpr const char* kInventoryItem =
-    "SELECT ingredientlist, Saleprice, Discount, Unit, ParUnit, Taxable, ItemID, Cost, Onhand FROM tblingredlist";
-
-}  // namespace
-
 std::int64_t ItemIdOf(const std::string& text) { return static_cast<std::int64_t>(Round(Val(text))); }
 
 namespace {
 
-constexpr const char* kMenuItem = "SELECT * FROM tblplates WHERE id = ?1";
 constexpr const char* kMenuTab = "SELECT * FROM tblMenuTab WHERE Category = ?1 ORDER BY ID";
-constexpr const char* kMenuSlots =
-    "SELECT id, plate, quick, Tax, cost, price, combo, Pizza FROM tblplates WHERE menuID = ?1 ORDER BY ID";
 
 }  // namespace
-
-std::optional<QueryRow> MenuItemRow(Database& db, std::int64_t id) { return FirstRow(db, kMenuItem, {Variant(id)}); }
-
-void PrefetchMenuItemRow(Database& db, std::int64_t id) { Prefetch(db, kMenuItem, {Variant(id)}); }
 
 std::optional<QueryRow> MenuTabRow(Database& db, std::int64_t menuId) {
   return FirstRow(db, kMenuTab, {Variant(menuId)});
 }
 
 void PrefetchMenuTabRow(Database& db, std::int64_t menuId) { Prefetch(db, kMenuTab, {Variant(menuId)}); }
-
-void ForEachMenuSlot(Database& db, const std::string& menuId,
-                     const std::function<void(const Database::RowView&)>& row) {
-  db.forEachRowView(kMenuSlots, {Variant(menuId)}, row);
-}
-
-void PrefetchMenuSlots(Database& db, const std::string& menuId) { Prefetch(db, kMenuSlots, {Variant(menuId)}); }
-
-const char* MenuSlotsStatement() { return kMenuSlots; }
 
 std::optional<QueryRow> ComboRowById(Database& db, std::int64_t id) {
   return FirstRow(db, "SELECT * FROM tblcombo WHERE id = ?1", {Variant(id)});
@@ -56,14 +33,6 @@ std::vector<std::string> ComboOptions(Database& db, std::int64_t id) {
     if (!Trim(option).empty()) options.push_back(option);
   }
   return options;
-}
-
-std::optional<QueryRow> InventoryItemById(Database& db, std::int64_t id) {
-  return FirstRow(db, std::string(kInventoryItem) + " WHERE ID = ?1", {Variant(id)});
-}
-
-std::optional<QueryRow> InventoryItemByCode(Database& db, const std::string& code) {
-  return FirstRow(db, std::string(kInventoryItem) + " WHERE ItemID = ?1 ORDER BY ID", {Variant(code)});
 }
 
 namespace {
@@ -80,13 +49,6 @@ void PrefetchMenuRows(Database& db) { Prefetch(db, kMenuRows); }
 
 std::optional<QueryRow> ComboRow(Database& db, const std::string& combo) {
   return FirstRow(db, "SELECT * FROM tblcombo WHERE combo = ?1 ORDER BY id", {Variant(combo)});
-}
-
-std::vector<std::string> PlateNamesInIdOrder(Database& db) {
-  std::vector<std::string> plates;
-  db.forEachRow("SELECT plate FROM tblplates ORDER BY ID", {},
-                [&](const std::vector<Variant>& row) { plates.push_back(row[0].toTextOrEmpty()); });
-  return plates;
 }
 
 }  // namespace kelvaro

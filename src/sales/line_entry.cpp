@@ -1,5 +1,7 @@
 // The line entry's boxes (pads, Enter keys), the item pick from the item
 // list, the item-ID look-up and the combination-part pick.
+#include "catalog/item_records.h"
+#include "catalog/menu_item_records.h"
 #include "core/database/open_database.h"
 #include "core/input/pad_caller.h"
 #include "platform/app/app.h"
@@ -7,7 +9,6 @@
 #include "platform/value/numbers.h"
 #include "platform/value/text.h"
 #include "core/database/business_type.h"
-#include "sales/item_rows.h"
 #include "sales/sales_screen.h"
 
 namespace kelvaro {

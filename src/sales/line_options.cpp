@@ -2,6 +2,7 @@
 // the combination-part exchange, and the size options and buttons.
 #include <cctype>
 
+#include "catalog/menu_item_records.h"
 #include "core/database/open_database.h"
 #include "platform/app/app.h"
 #include "platform/value/numbers.h"

@@ -1,6 +1,8 @@
 // The line selection: a click on a grid line (or UP, DWN, a row change on
 // 1024 x 768) loads the line into the entry for Update Item, with the item
 // options its kind calls for.
+#include "catalog/item_records.h"
+#include "catalog/menu_item_records.h"
 #include "core/database/open_database.h"
 #include "platform/app/app.h"
 #include "platform/value/numbers.h"

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "catalog/menu_item_records.h"
 #include "core/database/open_database.h"
 #include "core/input/pad_caller.h"
 #include "core/money_entry.h"
@@ -288,7 +289,7 @@ void PizzaPad::open(std::int64_t lineId, const std::string& itemText, const std:
   labels_.price.setCaption(price);
   std::optional<QueryRow> plate;
   app().guard("openPizza", [&] {
-    plate = FirstRow(MainDatabase(app()), "SELECT * FROM tblplates WHERE id = ?1", {Variant(plateId)});
+    plate = MenuItemRow(MainDatabase(app()), plateId);
   });
   for (int size = 0; size < 5; ++size) {
     const bool sold = plate && !Trim(plate->field(kSizePriceFields[size]).toTextOrEmpty()).empty();
@@ -349,8 +350,7 @@ void PizzaPad::sizePress(int size) {
 void PizzaPad::sizeLookup(int size) {
   lblItempz.setCaption(RetagSize(lblItempz.caption(), kSizeTags[size]));
   app().guard("optSizepz_Click", [&] {
-    const auto plate = FirstRow(MainDatabase(app()), "SELECT * FROM tblplates WHERE id = ?1",
-                                {Variant(static_cast<std::int64_t>(Val(lblPlateIDpz.caption())))});
+    const auto plate = MenuItemRow(MainDatabase(app()), static_cast<std::int64_t>(Val(lblPlateIDpz.caption())));
     if (!plate) return;
     const Variant price = plate->field(kSizePriceFields[size]);
     if (!price.isNull()) labels_.price.setCaption(price.toTextOrEmpty());

@@ -4,6 +4,7 @@
 // chosen row) and Cancel.
 #include <string_view>
 
+#include "catalog/menu_item_records.h"
 #include "core/database/open_database.h"
 #include "core/money_entry.h"
 #include "platform/app/app.h"
@@ -11,7 +12,6 @@
 #include "platform/value/text.h"
 #include "sales/choice_marks.h"
 #include "sales/fraQuick.h"
-#include "sales/item_rows.h"
 #include "sales/refresh_sale.h"
 #include "sales/sales_screen.h"
 #include "sales/sale_in_progress.h"

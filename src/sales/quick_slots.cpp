@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "catalog/menu_item_records.h"
 #include "core/database/open_database.h"
 #include "core/settings.h"
 #include "platform/app/app.h"

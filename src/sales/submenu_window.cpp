@@ -3,6 +3,7 @@
 // options, the page and choice buttons, the mix page and the closing.
 #include <stdexcept>
 
+#include "catalog/menu_item_records.h"
 #include "core/database/open_database.h"
 #include "core/input/pad_caller.h"
 #include "core/money_entry.h"

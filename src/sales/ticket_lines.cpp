@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "catalog/menu_item_records.h"
 #include "core/database/open_database.h"
 #include "core/money_entry.h"
 #include "core/settings.h"
@@ -249,7 +250,7 @@ std::optional<QueryRow> SizedLine(Database& db, std::int64_t lineId) {
 bool SizeItemLine(Database& db, std::int64_t lineId, std::int64_t plateId, int size, bool taxed, double rate) {
   if (size < 0 || size > 4) return false;
   const auto line = SizedLine(db, lineId);
-  const auto plate = FirstRow(db, "SELECT * FROM tblplates WHERE ID = ?1", {Variant(plateId)});
+  const auto plate = MenuItemRow(db, plateId);
   if (!line || !plate) return false;
   return PriceSizedLine(db, *line, &*plate, lineId, size,
                         RetagSize(line->field("Item").toTextOrEmpty(), kSizeTags[size]),
@@ -261,7 +262,7 @@ bool CompleteSizedLine(Database& db, std::int64_t lineId, std::int64_t plateId, 
   if (size < 0 || size > 4) return false;
   const auto line = SizedLine(db, lineId);
   if (!line) return false;
-  const auto plate = FirstRow(db, "SELECT * FROM tblplates WHERE ID = ?1", {Variant(plateId)});
+  const auto plate = MenuItemRow(db, plateId);
   return PriceSizedLine(db, *line, plate ? &*plate : nullptr, lineId, size, item, unitPrice,
                         StoredNumber(line->field("Salestax")) != 0, rate);
 }

@@ -5,9 +5,9 @@
 #include <utility>
 #include <vector>
 
+#include "catalog/menu_item_records.h"
 #include "core/settings.h"
 #include "sales/fraQuick.h"
-#include "sales/item_rows.h"
 #include "sales/sale_in_progress.h"
 #include "sales_fixture.h"
 
