@@ -124,8 +124,8 @@ TEST_P(CheckoutOutage, PressSaysWhetherTheSaleWasStored) {
 
 INSTANTIATE_TEST_SUITE_P(Presses, CheckoutOutage,
                          ::testing::Values("click fraReceipt.Command2", "click fraReceipt.cmdPrint"),
-                         [](const ::testing::TestParamInfo<const char*>& info) {
-                           return std::string(info.index == 0 ? "FinishPrint" : "Print");
+                         [](const ::testing::TestParamInfo<const char*>& press) {
+                           return std::string(press.index == 0 ? "FinishPrint" : "Print");
                          });
 
 }  // namespace
