@@ -10,9 +10,11 @@
 #include "platform/forms/keys.h"
 #include "platform/value/numbers.h"
 #include "platform/value/text.h"
+#include "sales/fraSaleType.h"
 #include "sales/sale_in_progress.h"
 #include "sales/sale_lines_grid.h"
 #include "tickets/checkout/fraReceipt.h"
+#include "tickets/customers/fraCustomers.h"
 
 namespace kelvaro {
 
@@ -137,22 +139,20 @@ void fraReceipt::cmdCustomer_Click() {
   if (cmdCustomer.backColor() != kPayTypeWhite) return;
   cmdCustomer.setBackColor(kPayTypeChosen);
   cmdQuickSale.setBackColor(kPayTypeWhite);
-  Form* directory = app()->forms().get("fraCustomers");
-  if (!directory) return;
-  directory->show();
-  disableUnder(*directory);
-  directory->setCaption("Selct Customer");
-  directory->control("Frame1").setVisible(false);
-  directory->control("cmdSelect").setVisible(true);
+  fraCustomers& directory = app()->forms().get<fraCustomers>();
+  directory.show();
+  disableUnder(directory);
+  directory.setCaption("Selct Customer");
+  directory.Frame1.setVisible(false);
+  directory.cmdSelect.setVisible(true);
 }
 
 void fraReceipt::cmdSaletype_Click() {
-  Form* chooser = app()->forms().get("fraSaleType");
-  if (!chooser) return;
-  chooser->show();
-  disableUnder(*chooser);
-  chooser->setCaption("Edit SaleType");
-  chooser->control("Frame2").setEnabled(false);
+  fraSaleType& chooser = app()->forms().get<fraSaleType>();
+  chooser.show();
+  disableUnder(chooser);
+  chooser.setCaption("Edit SaleType");
+  chooser.Frame2.setEnabled(false);
 }
 
 void fraReceipt::cmdDate_Click() {

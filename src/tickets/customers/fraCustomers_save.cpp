@@ -5,6 +5,7 @@
 #include "platform/app/app.h"
 #include "platform/value/format.h"
 #include "platform/value/text.h"
+#include "tickets/checkout/fraReceipt.h"
 #include "tickets/customers/customer_routines.h"
 #include "tickets/customers/fraCustomers.h"
 
@@ -98,11 +99,10 @@ void fraCustomers::Command6_Click() {
 // the phone as the boxes show it; nothing is saved.
 void fraCustomers::cmdSelect_Click() {
   if (!EntryAccepted(*this)) return;
-  if (Form* checkout = app().forms().find("fraReceipt")) {
-    checkout->control("txtCustomer").set("Text", Trim(lstCustomers.text()));
-    checkout->control("lblPhone").set("Caption", Trim(txtArea.text()) + "-" + Trim(txt1.text()) + "-" +
-                                                      Trim(txt2.text()));
-    checkout->control("Check1").set("Value", Variant(0));
+  if (fraReceipt* checkout = app().forms().find<fraReceipt>()) {
+    checkout->txtCustomer.setText(Trim(lstCustomers.text()));
+    checkout->lblPhone.setCaption(Trim(txtArea.text()) + "-" + Trim(txt1.text()) + "-" + Trim(txt2.text()));
+    checkout->Check1.setValue(0);
   }
   unload();
 }
