@@ -62,7 +62,7 @@ void SalesScreen::cmdRefund_Click() {
     return;
   }
   if (wide() && flxg.rowSel() > 0 && sale().editing() && Val(lblReturn.caption()) == 1 &&
-      cmdRefund.caption() != "Delete Refund") {
+      !marks.deletesRefund()) {
     if (const auto& returns = a.state<TicketWindowCalls>().Returns)
       returns(*this, Trim(sale().saleType) == "Delivery");
     return;

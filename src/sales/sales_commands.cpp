@@ -93,8 +93,8 @@ void SalesScreen::cmdSearch_Click() {
   cmdSDelete.setEnabled(false);
   cmdSAdd.setEnabled(false);
   cmdReceipt.setEnabled(false);
-  cmdRefund.setCaption(wide() ? "&Refund" : "&Return");
-  lblRefund.setCaption("Refund");
+  ShowReturnKey(*this, wide() ? "&Refund" : "&Return");
+  ShowFinishedAs(*this, FinishedAs::Refund);
 }
 
 void SalesScreen::cmdSearch2_Click() {

@@ -30,13 +30,13 @@ SalesScreen* showSales(App& app, fraDisplay& viewer) {
   return sales;
 }
 
-void markFinished(SalesScreen& s, const std::string& invoice, const char* refundCaption, const char* refundLabel) {
+void markFinished(SalesScreen& s, const std::string& invoice, std::string_view refundCaption, FinishedAs finishedAs) {
   s.txtSInvoice.setText(invoice);
   s.lblCancel.setCaption("Complete");
   for (CommandButton* b : {&s.cmdSDelete, &s.cmdSAdd, &s.cmdReceipt}) b->setEnabled(false);
-  s.cmdRefund.setCaption(refundCaption);
+  ShowReturnKey(s, refundCaption);
   s.lblStatus.setCaption("Finished");
-  s.lblRefund.setCaption(refundLabel);
+  ShowFinishedAs(s, finishedAs);
 }
 
 void closeViewer(fraDisplay& viewer) { viewer.unload(); }
@@ -62,7 +62,7 @@ void fraDisplay::flxg_DblClick() {
     const bool partial = Trim(flxg.textMatrix(r, 8)) == "P";
     SalesScreen* s = showSales(a, *this);
     if (!s) return;
-    markFinished(*s, invoice, "Delete Refund", "Sale");
+    markFinished(*s, invoice, kDeleteRefundKey, FinishedAs::Sale);
     if (partial)
       OpenReturnInvoice(*s);
     else
@@ -125,7 +125,7 @@ void fraDisplay::Command2_Click() {
   }
   SalesScreen* s = showSales(a, *this);
   if (!s) return;
-  markFinished(*s, invoice, "&Return", "Refund");
+  markFinished(*s, invoice, "&Return", FinishedAs::Refund);
   s->lblPayment.setCaption(Trim(flxg.textMatrix(r, 4)));
   OpenSaleInvoice(*s);
   closeViewer(*this);

@@ -160,13 +160,13 @@ void fraCollect::flxg2_DblClick() {
   sales->show();
   disableUnder(*sales);
   sales->txtSInvoice.setText(invoice);
-  sales->cmdRefund.setCaption("Bill Late&R");
+  BillLater(*sales);
   if (collected != "No") {
     sales->lblCancel.setCaption("Complete");
     for (CommandButton* off : {&sales->cmdSDelete, &sales->cmdSAdd, &sales->cmdReceipt}) off->setEnabled(false);
-    sales->cmdRefund.setCaption("&Return");
+    ShowReturnKey(*sales, "&Return");
     sales->lblStatus.setCaption("Finished");
-    sales->lblRefund.setCaption("Refund");
+    ShowFinishedAs(*sales, FinishedAs::Refund);
   } else {
     sales->lblCancel.setCaption("");
     sales->lblStatus.setCaption("Pending");

@@ -178,7 +178,7 @@ void fraDisplay3::Command2_Click() {
   sales->show();
   disableUnder(*sales);
   sales->txtSInvoice.setText(Trim(n));
-  sales->cmdRefund.setCaption("Bill Late&R");
+  BillLater(*sales);
   sales->lblCancel.setCaption("");
   sales->lblStatus.setCaption("Pending");
   a.guard("OpenSaleInvoice", [&] { OpenSaleInvoice(*sales); });
