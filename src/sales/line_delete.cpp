@@ -106,7 +106,7 @@ void SalesScreen::deleteOperation() {
 void SalesScreen::cmdSClear_Click() {
   app().guard("cmdSClear_Click", [&] { ReloadSettings(app()); });
   auto endReturn = [&] {
-    lblReturn.setCaption("1");
+    ShowPartialReturn(*this, false);
     cmdSelectReturn.setVisible(false);
   };
   if (cmdSAdd.caption() == "Update Item") {  // give up the line being edited

@@ -60,6 +60,7 @@ void ShowSale(SalesScreen& s) {
                                      : m.returnKey.empty() ? s.idleRefundCaption()
                                                            : std::string_view(m.returnKey)));
   s.lblRefund.setCaption(std::string(FinishedAsText(m.finishedAs)));
+  if (s.wide()) s.lblReturn.setCaption(m.partialReturn ? "2" : "1");
 }
 
 void ShowSaleMode(SalesScreen& s, SaleMode mode) {
@@ -81,6 +82,11 @@ void ShowReturnKey(SalesScreen& s, std::string_view caption) {
 
 void ShowFinishedAs(SalesScreen& s, FinishedAs finishedAs) {
   s.marks.finishedAs = finishedAs;
+  ShowSale(s);
+}
+
+void ShowPartialReturn(SalesScreen& s, bool partial) {
+  s.marks.partialReturn = partial;
   ShowSale(s);
 }
 

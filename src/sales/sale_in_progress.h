@@ -139,6 +139,7 @@ struct SaleMarks {
   bool billLater = false;  // the refund key bills the ticket later
   std::string returnKey;   // the key's caption otherwise; empty for the layout's own
   FinishedAs finishedAs = FinishedAs::None;
+  bool partialReturn = false;  // the return picks its lines (lblReturn "2"; "1" otherwise)
 
   // The key takes a refund back rather than refunding.
   bool deletesRefund() const { return !billLater && returnKey == kDeleteRefundKey; }
@@ -150,7 +151,8 @@ void BillLater(SalesScreen& screen);                    // the refund key bills 
 // The refund key returns or refunds, under the caption its road gives it.
 void ShowReturnKey(SalesScreen& screen, std::string_view caption);
 void ShowFinishedAs(SalesScreen& screen, FinishedAs finishedAs);  // the hidden refund label
-// Draws the banner, the refund key and the refund label from the marks.
+void ShowPartialReturn(SalesScreen& screen, bool partial);        // the hidden return label (wide layout)
+// Draws the banner, the refund key and the hidden labels from the marks.
 void ShowSale(SalesScreen& screen);
 
 // The sales screen's state a sale is read from: its marks, and the texts

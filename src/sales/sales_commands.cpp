@@ -79,7 +79,7 @@ void SalesScreen::cmdSearch_Click() {
   const std::string status = lblStatus.caption();
   lblStatus.setCaption("Finished");
   bool loaded = false;
-  if (wide() && Val(lblReturn.caption()) == 2) {  // a partial return in progress: its return view
+  if (wide() && marks.partialReturn) {  // a partial return in progress: its return view
     RefreshSaleReturns(*this);
     loaded = true;
   } else {

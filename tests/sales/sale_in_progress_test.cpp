@@ -54,6 +54,14 @@ TEST(SaleInProgress, RefundKeyAndLabelDrawnFromTheMarks) {
     EXPECT_FALSE(sale.refund);
     ShowReturnKey(s, "");  // the layout's own caption
     EXPECT_EQ(s.cmdRefund.caption(), s.idleRefundCaption());
+    if (layout == SalesLayout::Wide) {
+      ShowPartialReturn(s, true);
+      EXPECT_EQ(s.lblReturn.caption(), "2");
+      s.lblReturn.setCaption("1");  // not a writer: the return still picks its lines
+      EXPECT_TRUE(s.marks.partialReturn);
+      ShowPartialReturn(s, false);
+      EXPECT_EQ(s.lblReturn.caption(), "1");
+    }
     EXPECT_TRUE(sale.editing());  // the other marks stay
   }
 }
