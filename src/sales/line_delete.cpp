@@ -53,7 +53,8 @@ void SalesScreen::deleteOperation() {
   auto takeOffScreen = [&] {
     EmptyTexts({&txtItemID, &lblSOnhand, &cboSItem, &txtSUnit, &txtSInvoice});
     ShowSaleMode(*this, SaleMode::None);
-    EmptyTexts({&txtsUnitCost, &txtsQuantity, &lblCustomer, &lblTime, &lblPayMethod, &lblRefund, &txtNote});
+    EmptyTexts({&txtsUnitCost, &txtsQuantity, &lblCustomer, &lblTime, &lblPayMethod, &txtNote});
+    ShowFinishedAs(*this, FinishedAs::None);
     clearItemOptions();
     EmptyTexts({&lblServer, &lblSaleType, &lblDate});
     finish();
@@ -105,7 +106,7 @@ void SalesScreen::deleteOperation() {
 void SalesScreen::cmdSClear_Click() {
   app().guard("cmdSClear_Click", [&] { ReloadSettings(app()); });
   auto endReturn = [&] {
-    lblReturn.setCaption("1");
+    ShowPartialReturn(*this, false);
     cmdSelectReturn.setVisible(false);
   };
   if (cmdSAdd.caption() == "Update Item") {  // give up the line being edited
@@ -125,7 +126,7 @@ void SalesScreen::cmdSClear_Click() {
     deleteOperation();
     if (ticketOpen()) return;  // the delete failed: the ticket stays
     clearItemOptions();
-    if (!sale().billLater) cmdRefund.setCaption("&Return");
+    if (!marks.billLater) ShowReturnKey(*this, "&Return");
     mnuFile.setEnabled(true);
     mnuReports.setEnabled(true);
     return;
@@ -138,13 +139,14 @@ void SalesScreen::cmdSClear_Click() {
     lblCancel.setCaption("True");
     deleteOperation();
     // No ticket is left for the key to bill later.
-    cmdRefund.setCaption(std::string(idleRefundCaption()));
+    ShowReturnKey(*this, idleRefundCaption());
     mnuFile.setEnabled(true);
     mnuReports.setEnabled(true);
     return;
   }
   EmptyTexts({&txtItemID, &lblSOnhand, &cboSItem, &txtSInvoice, &txtSUnit, &txtsUnitCost, &txtsQuantity, &lblCustomer,
-              &txtNote, &lblTime, &lblPayMethod, &lblRefund});
+              &txtNote, &lblTime, &lblPayMethod});
+  ShowFinishedAs(*this, FinishedAs::None);
   clearItemOptions();
   if (wide()) endReturn();
   cmdSAdd.setCaption("Add Item");

@@ -41,7 +41,7 @@ void SalesScreen::flxg_Click() { loadSelectedLine(); }
 void SalesScreen::loadSelectedLine() {
   hideItemOptions();
   const bool editing = sale().editing();
-  if (editing && (!wide() || lblReturn.caption() == "1")) return;
+  if (editing && (!wide() || !marks.partialReturn)) return;
   const SaleGridLine* line = RowValue(gridLines, flxg.rowSel());
   if (!line) return;  // the header row, or a grid without lines
   SaleInProgress& sale = app().state<SaleInProgress>();

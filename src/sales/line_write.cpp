@@ -34,7 +34,7 @@ void SalesScreen::emptyEntry() {
   lblSOnhand.setCaption("");
   emptyLineTexts();
   lblTime.setCaption("");
-  lblRefund.setCaption("");
+  ShowFinishedAs(*this, FinishedAs::None);
   txtNote.setVisible(false);
   cmdSubmenu.setVisible(false);
   Frame2.setVisible(false);

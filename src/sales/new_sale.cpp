@@ -37,7 +37,7 @@ void ShowNewSale(SalesScreen& s, std::int64_t invoice, const std::string& saleTy
   s.cmdSAdd.setCaption("Add Item");
   s.mnuFile.setEnabled(false);
   s.mnuReports.setEnabled(false);
-  s.cmdRefund.setCaption("Bill Late&R");
+  BillLater(s);
   s.lblServer.setCaption(s.lblEmployee.caption());
   s.lblSaleType.setCaption(saleType);
   s.lblDate.setCaption(date);

@@ -141,4 +141,21 @@ bool OpenVoidInvoice(App& app) { return OnCurrent(app, OpenVoidInvoice); }
 bool OpenRefundInvoice(App& app) { return OnCurrent(app, OpenRefundInvoice); }
 bool OpenReturnInvoice(App& app) { return OnCurrent(app, OpenReturnInvoice); }
 
+void MarkPendingTicket(SalesScreen& s, const std::string& invoice) {
+  s.txtSInvoice.setText(invoice);
+  BillLater(s);
+  s.lblCancel.setCaption("");
+  s.lblStatus.setCaption("Pending");
+}
+
+void MarkFinishedTicket(SalesScreen& s, const std::string& invoice, std::string_view returnKey,
+                        FinishedAs finishedAs) {
+  s.txtSInvoice.setText(invoice);
+  s.lblCancel.setCaption("Complete");
+  for (CommandButton* b : {&s.cmdSDelete, &s.cmdSAdd, &s.cmdReceipt}) b->setEnabled(false);
+  ShowReturnKey(s, returnKey);
+  s.lblStatus.setCaption("Finished");
+  ShowFinishedAs(s, finishedAs);
+}
+
 }  // namespace kelvaro

@@ -15,12 +15,22 @@
 // database is left open.
 #pragma once
 
+#include <string>
 #include <string_view>
 
 namespace kelvaro {
 
 class App;
 class SalesScreen;
+enum class FinishedAs;
+
+// Marks the screen for a stored ticket about to be loaded (OpenSaleInvoice):
+// its number in txtSInvoice, and either pending (billed later, lblStatus
+// "Pending") or finished (lblCancel "Complete", Delete, Add and Receipt
+// disabled, the refund key under `returnKey`, lblStatus "Finished").
+void MarkPendingTicket(SalesScreen& sales, const std::string& invoice);
+void MarkFinishedTicket(SalesScreen& sales, const std::string& invoice, std::string_view returnKey,
+                        FinishedAs finishedAs);
 
 // The banner of a voided ticket (Label41).
 inline constexpr std::string_view kVoidSaleBanner =

@@ -61,15 +61,15 @@ void SalesScreen::cmdRefund_Click() {
     cmdSubmenu.setVisible(false);
     return;
   }
-  if (wide() && flxg.rowSel() > 0 && sale().editing() && Val(lblReturn.caption()) == 1 &&
-      cmdRefund.caption() != "Delete Refund") {
+  if (wide() && flxg.rowSel() > 0 && sale().editing() && !marks.partialReturn &&
+      !marks.deletesRefund()) {
     if (const auto& returns = a.state<TicketWindowCalls>().Returns)
       returns(*this, Trim(sale().saleType) == "Delivery");
     return;
   }
   const auto invoice = static_cast<std::int64_t>(Val(txtSInvoice.text()));
   if (invoice == 0) return;
-  if (wide() && cmdSelectReturn.visible() && Val(lblReturn.caption()) == 2) {
+  if (wide() && cmdSelectReturn.visible() && marks.partialReturn) {
     bool marked = false;
     a.guard("cmdRefund_Click", [&] { marked = HasReturnMark(MainDatabase(a), invoice); });
     if (!marked) {

@@ -105,7 +105,8 @@ void SalesScreen::cmdSelectReturn_Click() {
   if (!app().guard("cmdSelectReturn_Click", [&] { ToggleReturnMark(MainDatabase(app()), lineId); })) return;
   for (TextBox* box : {&txtItemID, &txtSUnit, &txtsUnitCost, &txtsQuantity}) box->setText("");
   cboSItem.setText("");
-  for (Label* label : {&lblSOnhand, &lblPayMethod, &lblTime, &lblRefund}) label->setCaption("");
+  for (Label* label : {&lblSOnhand, &lblPayMethod, &lblTime}) label->setCaption("");
+  ShowFinishedAs(*this, FinishedAs::None);
   for (Control* c : {static_cast<Control*>(&txtNote), static_cast<Control*>(&cmdSubmenu),
                      static_cast<Control*>(&Frame2)})
     c->setVisible(false);

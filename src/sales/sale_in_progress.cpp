@@ -19,10 +19,20 @@ namespace {
 
 bool Has(std::string_view text, std::string_view part) { return text.find(part) != std::string_view::npos; }
 
-// The controls the state is read from; a change of any other leaves it be.
+// The controls whose change refreshes the state (the writers' marks are
+// drawn in the first three); a change of any other leaves it be.
 constexpr std::array<std::string_view, 12> kFedBy = {
     "Label41", "cmdRefund", "lblRefund",    "txtSInvoice", "lblSaleType", "lblCustomer",
     "lblCustomer2", "lblServer", "lblDate", "lblTotalSales", "cmdSelectReturn", "flxg"};
+
+std::string_view FinishedAsText(FinishedAs finishedAs) {
+  switch (finishedAs) {
+    case FinishedAs::None: return {};
+    case FinishedAs::Refund: return "Refund";
+    case FinishedAs::Sale: return "Sale";
+  }
+  return {};
+}
 
 }  // namespace
 
@@ -43,13 +53,48 @@ std::string_view BannerOf(SaleMode mode) {
   return {};
 }
 
-void ShowSaleMode(SalesScreen& s, SaleMode mode) { s.Label41.setCaption(std::string(BannerOf(mode))); }
+void ShowSale(SalesScreen& s) {
+  const SaleMarks& m = s.marks;
+  s.Label41.setCaption(m.banner);
+  s.cmdRefund.setCaption(std::string(m.billLater ? kBillLaterKey
+                                     : m.returnKey.empty() ? s.idleRefundCaption()
+                                                           : std::string_view(m.returnKey)));
+  s.lblRefund.setCaption(std::string(FinishedAsText(m.finishedAs)));
+  if (s.wide()) s.lblReturn.setCaption(m.partialReturn ? "2" : "1");
+}
+
+void ShowSaleMode(SalesScreen& s, SaleMode mode) {
+  s.marks.mode = mode;
+  s.marks.banner = BannerOf(mode);
+  ShowSale(s);
+}
+
+void BillLater(SalesScreen& s) {
+  s.marks.billLater = true;
+  ShowSale(s);
+}
+
+void ShowReturnKey(SalesScreen& s, std::string_view caption) {
+  s.marks.billLater = false;
+  s.marks.returnKey = caption;
+  ShowSale(s);
+}
+
+void ShowFinishedAs(SalesScreen& s, FinishedAs finishedAs) {
+  s.marks.finishedAs = finishedAs;
+  ShowSale(s);
+}
+
+void ShowPartialReturn(SalesScreen& s, bool partial) {
+  s.marks.partialReturn = partial;
+  ShowSale(s);
+}
 
 SaleOnScreen SaleFromScreen(const SaleScreenTexts& t) {
   SaleOnScreen s;
-  s.mode = SaleModeOfBanner(t.banner);
-  s.billLater = t.refundKey == kBillLaterKey;
-  s.refund = t.refundLabel == "Refund";
+  s.mode = t.marks.mode;
+  s.billLater = t.marks.billLater;
+  s.refund = t.marks.finishedAs == FinishedAs::Refund;
   s.returnPicking = t.returnPicking;
   s.invoice = static_cast<std::int64_t>(Val(t.invoice));
   s.invoiceText = t.invoice;
@@ -159,7 +204,7 @@ void SaleFeed::refresh() {
   if (!feeds()) return;
   const SalesScreen& s = screen_;
   static_cast<SaleOnScreen&>(app_->state<SaleInProgress>()) =
-      SaleFromScreen({s.Label41.caption(), s.cmdRefund.caption(), s.lblRefund.caption(), s.txtSInvoice.text(),
+      SaleFromScreen({s.marks, s.txtSInvoice.text(),
                       s.lblSaleType.caption(), s.lblCustomer.caption(), s.lblCustomer2.caption(),
                       s.lblServer.caption(), s.lblDate.caption(), s.flxg.rows(), s.cmdSelectReturn.visible(),
                       s.totals});
@@ -168,6 +213,12 @@ void SaleFeed::refresh() {
 void SaleFeed::controlChanged(Control& control, std::string_view property) {
   if (control.form() != &screen_ || std::ranges::find(kFedBy, control.name()) == kFedBy.end()) return;
   if (&control == &screen_.flxg && property != "Rows") return;  // the grid matters by its rows only
+  // A banner the writers did not draw was written by a script: its mode is
+  // the one it shows.
+  if (SaleMarks& marks = screen_.marks; &control == &screen_.Label41 && screen_.Label41.caption() != marks.banner) {
+    marks.banner = screen_.Label41.caption();
+    marks.mode = SaleModeOfBanner(marks.banner);
+  }
   refresh();
 }
 

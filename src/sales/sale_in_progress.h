@@ -1,9 +1,11 @@
 // The sale in progress on this terminal, typed: which ticket, what kind of
 // sale, for whom, by whom, and what the sales screen is doing with it (a new
 // ticket, a stored one opened again or voided, billed later or refunded).
-// The sales screen writes its banner from the mode (ShowSaleMode) and its
-// amounts from the cents it keeps (ShowSaleTotals), and keeps the state in
-// step with what it shows (SaleFeed); beside the ticket the state holds the
+// The sales screen's mode, refund key and refund label are written through
+// the writers below (ShowSaleMode, BillLater, ShowReturnKey, ShowFinishedAs),
+// which keep them typed on the screen and then draw them (ShowSale); its
+// amounts come from the cents it keeps (ShowSaleTotals). SaleFeed keeps the
+// state in step with the screen in use; beside the ticket the state holds the
 // sale being started and the order pad's line. Check-out, the receipt, the
 // kitchen ticket and the other areas read it here, never the screen's
 // captions. Scripts read its flags by their shared-variable names, as the
@@ -43,11 +45,15 @@ struct SaleTotals {
   std::int64_t subtotal() const { return total - tax; }
 };
 
-// The ticket as the sales screen shows it, followed from its controls.
+// What the hidden refund label marks a finished ticket as: nothing, a
+// ticket to refund ("Refund"), or a refund to take back as a sale ("Sale").
+enum class FinishedAs { None, Refund, Sale };
+
+// The ticket as the sales screen shows it.
 struct SaleOnScreen {
   SaleMode mode = SaleMode::None;
   bool billLater = false;  // the refund key bills the unpaid ticket later
-  bool refund = false;     // the ticket is finished: the refund key refunds it
+  bool refund = false;     // the ticket is finished: the refund key refunds it (FinishedAs::Refund)
   bool returnPicking = false;  // items are being picked for a partial return
   std::int64_t invoice = 0;    // the ticket's number, 0 for none
   std::string invoiceText;     // the number as the screen shows it
@@ -117,19 +123,42 @@ struct SaleInProgress : SaleOnScreen {
 
 // The mode a banner stands for: the edit banner, the new-sale banner, any
 // other banner (the void one) or none; and the banner the screen shows for
-// a mode.
+// a mode. A banner is read only where a script writes the banner itself.
 SaleMode SaleModeOfBanner(std::string_view banner);
 std::string_view BannerOf(SaleMode mode);
-// Shows the ticket's mode on the screen by its banner (Label41).
-void ShowSaleMode(SalesScreen& screen, SaleMode mode);
-// The refund key's caption of a ticket that is billed later.
+// The refund key's caption of a ticket that is billed later, and of a
+// refund opened to be taken back.
 inline constexpr std::string_view kBillLaterKey = "Bill Late&R";
+inline constexpr std::string_view kDeleteRefundKey = "Delete Refund";
 
-// The sales screen's texts a sale is read from, as the screen shows them.
+// The sale's marks as the sales screen keeps them, typed: the writers below
+// change them and draw the screen from them.
+struct SaleMarks {
+  SaleMode mode = SaleMode::None;
+  std::string banner;      // the mode's banner, or the one a script wrote for it
+  bool billLater = false;  // the refund key bills the ticket later
+  std::string returnKey;   // the key's caption otherwise; empty for the layout's own
+  FinishedAs finishedAs = FinishedAs::None;
+  bool partialReturn = false;  // the return picks its lines (lblReturn "2"; "1" otherwise)
+
+  // The key takes a refund back rather than refunding.
+  bool deletesRefund() const { return !billLater && returnKey == kDeleteRefundKey; }
+};
+
+// The writers of the sale's marks: each sets its mark and draws the screen.
+void ShowSaleMode(SalesScreen& screen, SaleMode mode);  // the banner (Label41)
+void BillLater(SalesScreen& screen);                    // the refund key bills the ticket later
+// The refund key returns or refunds, under the caption its road gives it.
+void ShowReturnKey(SalesScreen& screen, std::string_view caption);
+void ShowFinishedAs(SalesScreen& screen, FinishedAs finishedAs);  // the hidden refund label
+void ShowPartialReturn(SalesScreen& screen, bool partial);        // the hidden return label (wide layout)
+// Draws the banner, the refund key and the hidden labels from the marks.
+void ShowSale(SalesScreen& screen);
+
+// The sales screen's state a sale is read from: its marks, and the texts
+// its header shows and the user types.
 struct SaleScreenTexts {
-  std::string banner;       // Label41
-  std::string refundKey;    // cmdRefund
-  std::string refundLabel;  // lblRefund
+  SaleMarks marks;
   std::string invoice;      // txtSInvoice
   std::string saleType, customer, customerName, server, date;
   int rows = 0;                 // the line grid's rows, heading included

@@ -79,7 +79,7 @@ void SalesScreen::cmdSearch_Click() {
   const std::string status = lblStatus.caption();
   lblStatus.setCaption("Finished");
   bool loaded = false;
-  if (wide() && Val(lblReturn.caption()) == 2) {  // a partial return in progress: its return view
+  if (wide() && marks.partialReturn) {  // a partial return in progress: its return view
     RefreshSaleReturns(*this);
     loaded = true;
   } else {
@@ -93,8 +93,8 @@ void SalesScreen::cmdSearch_Click() {
   cmdSDelete.setEnabled(false);
   cmdSAdd.setEnabled(false);
   cmdReceipt.setEnabled(false);
-  cmdRefund.setCaption(wide() ? "&Refund" : "&Return");
-  lblRefund.setCaption("Refund");
+  ShowReturnKey(*this, wide() ? "&Refund" : "&Return");
+  ShowFinishedAs(*this, FinishedAs::Refund);
 }
 
 void SalesScreen::cmdSearch2_Click() {

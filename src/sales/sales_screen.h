@@ -172,6 +172,7 @@ class SalesScreen : public Form {
   Label Label5{this, "Label5"};
   Label lblTotalSales{this, "lblTotalSales"};
   std::optional<SaleTotals> totals;  // what the three labels show, in cents (ShowSaleTotals)
+  SaleMarks marks;  // what the banner, the refund key and lblRefund show (ShowSale)
 
   // Clock and order indicators
   Label lblClock{this, "lblClock"};

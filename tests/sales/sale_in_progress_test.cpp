@@ -1,4 +1,4 @@
-// The sale in progress: its mode by the screen's banner and refund key, and
+// The sale in progress: its marks set by the writers and drawn from them, and
 // the state following the sales screen in use until it unloads.
 #include "sales/sale_in_progress.h"
 
@@ -15,32 +15,54 @@
 namespace kelvaro {
 namespace {
 
-// The banner gives the mode; the refund key and label give bill later and refund.
-TEST(SaleInProgress, ModesByBannerAndRefundKey) {
-  struct Case {
-    std::string_view banner, refundKey, refundLabel;
-    SaleMode mode;
-    bool billLater, refund;
+// A script's banner gives the mode; any other banner is drawn from the mode.
+TEST(SaleInProgress, ModesOfScriptedBanners) {
+  const std::pair<std::string_view, SaleMode> cases[] = {
+      {"", SaleMode::None},
+      {kNewSaleBanner, SaleMode::New},
+      {"----  EDIT SALE ----", SaleMode::Edit},
+      {kVoidSaleBanner, SaleMode::Void},
   };
-  const Case cases[] = {
-      {"", "&Refund", "", SaleMode::None, false, false},
-      {kNewSaleBanner, "Bill Late&R", "", SaleMode::New, true, false},
-      {kEditSaleBanner, "Bill Late&R", "", SaleMode::Edit, true, false},
-      {"----  EDIT SALE ----", "&Return", "Refund", SaleMode::Edit, false, true},
-      {kEditSaleBanner, "&Refund", "Refund", SaleMode::Edit, false, true},
-      {kVoidSaleBanner, "&Refund", "", SaleMode::Void, false, false},
-      {kEditSaleBanner, "Bill Later", "", SaleMode::Edit, false, false},  // only the exact key
-  };
-  for (const Case& c : cases) {
-    SaleScreenTexts texts;
-    texts.banner = c.banner;
-    texts.refundKey = c.refundKey;
-    texts.refundLabel = c.refundLabel;
-    const SaleOnScreen sale = SaleFromScreen(texts);
-    EXPECT_EQ(sale.mode, c.mode) << c.banner;
-    EXPECT_EQ(sale.billLater, c.billLater) << c.refundKey;
-    EXPECT_EQ(sale.refund, c.refund) << c.refundLabel;
-    EXPECT_EQ(sale.open(), c.mode != SaleMode::None);
+  for (const auto& [banner, mode] : cases) EXPECT_EQ(SaleModeOfBanner(banner), mode) << banner;
+}
+
+// The writers set the marks the sale is read from and draw the refund key and
+// label from them; a caption written behind them is not read back.
+TEST(SaleInProgress, RefundKeyAndLabelDrawnFromTheMarks) {
+  for (SalesLayout layout : {SalesLayout::Wide, SalesLayout::Small}) {
+    testing::SalesShop shop(layout);
+    SalesScreen& s = shop.sales();
+    const SaleInProgress& sale = shop.app().state<SaleInProgress>();
+    ShowSaleMode(s, SaleMode::Edit);
+    BillLater(s);
+    EXPECT_EQ(s.cmdRefund.caption(), kBillLaterKey);
+    EXPECT_TRUE(sale.billLater);
+    s.cmdRefund.setCaption("&Return");  // not a writer: the ticket is still billed later
+    EXPECT_TRUE(sale.billLater);
+    ShowReturnKey(s, kDeleteRefundKey);
+    EXPECT_FALSE(sale.billLater);
+    EXPECT_EQ(s.cmdRefund.caption(), kDeleteRefundKey);
+    EXPECT_TRUE(s.marks.deletesRefund());
+    const std::pair<FinishedAs, std::string_view> labels[] = {
+        {FinishedAs::Refund, "Refund"}, {FinishedAs::Sale, "Sale"}, {FinishedAs::None, ""}};
+    for (const auto& [finishedAs, text] : labels) {
+      ShowFinishedAs(s, finishedAs);
+      EXPECT_EQ(s.lblRefund.caption(), text);
+      EXPECT_EQ(sale.refund, finishedAs == FinishedAs::Refund) << text;
+    }
+    s.lblRefund.setCaption("Refund");  // not a writer
+    EXPECT_FALSE(sale.refund);
+    ShowReturnKey(s, "");  // the layout's own caption
+    EXPECT_EQ(s.cmdRefund.caption(), s.idleRefundCaption());
+    if (layout == SalesLayout::Wide) {
+      ShowPartialReturn(s, true);
+      EXPECT_EQ(s.lblReturn.caption(), "2");
+      s.lblReturn.setCaption("1");  // not a writer: the return still picks its lines
+      EXPECT_TRUE(s.marks.partialReturn);
+      ShowPartialReturn(s, false);
+      EXPECT_EQ(s.lblReturn.caption(), "1");
+    }
+    EXPECT_TRUE(sale.editing());  // the other marks stay
   }
 }
 
@@ -84,7 +106,7 @@ TEST(SaleInProgress, FollowsTheSalesScreenUntilItUnloads) {
     s.control("txtSInvoice").set("Text", Variant("7"));
     s.lblSaleType.setCaption("Pick-Up");
     s.lblServer.setCaption("Ann");
-    s.cmdRefund.setCaption("Bill Late&R");
+    BillLater(s);
     EXPECT_TRUE(sale.editing());
     EXPECT_TRUE(sale.billLater);
     EXPECT_EQ(sale.invoice, 7);

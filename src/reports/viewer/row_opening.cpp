@@ -30,15 +30,6 @@ SalesScreen* showSales(App& app, fraDisplay& viewer) {
   return sales;
 }
 
-void markFinished(SalesScreen& s, const std::string& invoice, const char* refundCaption, const char* refundLabel) {
-  s.txtSInvoice.setText(invoice);
-  s.lblCancel.setCaption("Complete");
-  for (CommandButton* b : {&s.cmdSDelete, &s.cmdSAdd, &s.cmdReceipt}) b->setEnabled(false);
-  s.cmdRefund.setCaption(refundCaption);
-  s.lblStatus.setCaption("Finished");
-  s.lblRefund.setCaption(refundLabel);
-}
-
 void closeViewer(fraDisplay& viewer) { viewer.unload(); }
 
 }  // namespace
@@ -62,7 +53,7 @@ void fraDisplay::flxg_DblClick() {
     const bool partial = Trim(flxg.textMatrix(r, 8)) == "P";
     SalesScreen* s = showSales(a, *this);
     if (!s) return;
-    markFinished(*s, invoice, "Delete Refund", "Sale");
+    MarkFinishedTicket(*s, invoice, kDeleteRefundKey, FinishedAs::Sale);
     if (partial)
       OpenReturnInvoice(*s);
     else
@@ -125,7 +116,7 @@ void fraDisplay::Command2_Click() {
   }
   SalesScreen* s = showSales(a, *this);
   if (!s) return;
-  markFinished(*s, invoice, "&Return", "Refund");
+  MarkFinishedTicket(*s, invoice, "&Return", FinishedAs::Refund);
   s->lblPayment.setCaption(Trim(flxg.textMatrix(r, 4)));
   OpenSaleInvoice(*s);
   closeViewer(*this);

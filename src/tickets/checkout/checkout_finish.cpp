@@ -44,7 +44,7 @@ void ClearSalesScreen(App& app) {
   ShowSaleMode(*s, SaleMode::None);
   for (TextBox* box : {&s->txtsUnitCost, &s->txtsQuantity}) box->setText("");
   s->cmdSAdd.setCaption("Add Item");
-  s->cmdRefund.setCaption("&Return");
+  ShowReturnKey(*s, "&Return");
   s->txtNote.setText("");
   for (Label* label : {&s->lblServer, &s->lblSaleType, &s->lblDate, &s->lblTime, &s->lblSOnhand})
     label->setCaption("");

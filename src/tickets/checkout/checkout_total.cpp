@@ -142,7 +142,7 @@ bool fraReceipt::Total() {
       return false;
     }
     if (SalesScreen* sales = LoadedSales(a)) {
-      sales->lblReturn.setCaption("1");
+      ShowPartialReturn(*sales, false);
       sales->cmdSelectReturn.setVisible(false);
     }
     a.dialogs().msgBox("Invoice Refund Complete.");

@@ -53,7 +53,7 @@ void fraReturns::Form_QueryUnload(int& /*cancel*/, int /*unloadMode*/) { enableB
 
 void fraReturns::cmdFullReturn_Click() {
   if (SalesScreen* sales = LoadedSales(*app())) {
-    sales->lblReturn.setCaption("1");
+    ShowPartialReturn(*sales, false);
     sales->cmdRefund2.press();
   }
   unload();
@@ -61,7 +61,7 @@ void fraReturns::cmdFullReturn_Click() {
 
 void fraReturns::cmdPartialReturn_Click() {
   if (SalesScreen* sales = LoadedSales(*app())) {
-    sales->lblReturn.setCaption("2");
+    ShowPartialReturn(*sales, true);
     sales->cmdSelectReturn.setVisible(true);
     RefreshSaleReturns(*sales);
   }

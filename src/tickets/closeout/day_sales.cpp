@@ -159,18 +159,10 @@ void fraCollect::flxg2_DblClick() {
   if (!sales) return;
   sales->show();
   disableUnder(*sales);
-  sales->txtSInvoice.setText(invoice);
-  sales->cmdRefund.setCaption("Bill Late&R");
-  if (collected != "No") {
-    sales->lblCancel.setCaption("Complete");
-    for (CommandButton* off : {&sales->cmdSDelete, &sales->cmdSAdd, &sales->cmdReceipt}) off->setEnabled(false);
-    sales->cmdRefund.setCaption("&Return");
-    sales->lblStatus.setCaption("Finished");
-    sales->lblRefund.setCaption("Refund");
-  } else {
-    sales->lblCancel.setCaption("");
-    sales->lblStatus.setCaption("Pending");
-  }
+  if (collected != "No")
+    MarkFinishedTicket(*sales, invoice, "&Return", FinishedAs::Refund);
+  else
+    MarkPendingTicket(*sales, invoice);
   a.guard("OpenSaleInvoice", [&] { OpenSaleInvoice(*sales); });
   unload();
 }

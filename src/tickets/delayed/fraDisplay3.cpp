@@ -177,10 +177,7 @@ void fraDisplay3::Command2_Click() {
   if (!sales) return;
   sales->show();
   disableUnder(*sales);
-  sales->txtSInvoice.setText(Trim(n));
-  sales->cmdRefund.setCaption("Bill Late&R");
-  sales->lblCancel.setCaption("");
-  sales->lblStatus.setCaption("Pending");
+  MarkPendingTicket(*sales, Trim(n));
   a.guard("OpenSaleInvoice", [&] { OpenSaleInvoice(*sales); });
   if (a.state<SaleInProgress>().saleMemory) sales->cmdQMenu.press();
   unload();

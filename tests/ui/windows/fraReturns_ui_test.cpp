@@ -47,7 +47,7 @@ TEST_F(ReturnsUi, PartialReturnMarksThePickedLine) {
   settle();
   EXPECT_FALSE(app().forms().isLoaded("fraReturns"));
   EXPECT_TRUE(sales->enabled());
-  EXPECT_EQ(sales->lblReturn.caption(), "2");
+  EXPECT_TRUE(sales->marks.partialReturn);
   EXPECT_EQ(sales->flxg.textMatrix(0, 1), "Item");
   sales->flxg.setRow(2);
   sales->flxg.setRowSel(2);
@@ -68,7 +68,7 @@ TEST_F(ReturnsUi, DeliveryTicketOffersNoPartialReturn) {
   settle();
   EXPECT_FALSE(app().forms().isLoaded("fraReturns"));
   EXPECT_TRUE(sales->enabled());
-  EXPECT_EQ(sales->lblReturn.caption(), "1");
+  EXPECT_FALSE(sales->marks.partialReturn);
   EXPECT_FALSE(sales->cmdSelectReturn.visible());
 }
 
