@@ -71,14 +71,6 @@ void SearchCustomers(App& app) {
   FillList(dir, entries);
 }
 
-void ShowPurchaseSummary(Form& form, const PurchaseSummary& s) {
-  const std::pair<const char*, const std::string*> labels[] = {
-      {"lblCustDate", &s.customerSince}, {"lblLastPurchase", &s.lastPurchase}, {"lblLastAmt", &s.lastAmount},
-      {"lblTotal", &s.count},            {"lblTotalP", &s.totalSpent},         {"lblAvgP", &s.average},
-      {"lblLastP", &s.lastInvoice}};
-  for (const auto& [name, value] : labels) form.control<Label>(name).setCaption(*value);
-}
-
 void LoadCustomerHistory(App& app) {
   fraCustomers& dir = app.forms().get<fraCustomers>();
   if (dir.lstCustomers.listCount() == 0) return;

@@ -30,8 +30,18 @@ void FindDeliveryCustomer(App& app);
 // The directory's grid while no customer is listed: seven headers, no rows.
 void ShowEmptyPurchaseGrid(Grid& grid);
 
-// The seven summary labels of a window (the directory or the delivery step).
-void ShowPurchaseSummary(Form& form, const PurchaseSummary& summary);
+// The seven summary labels of a window (the directory or the delivery step),
+// its members of the same names.
+template <class Window>
+void ShowPurchaseSummary(Window& w, const PurchaseSummary& s) {
+  w.lblCustDate.setCaption(s.customerSince);
+  w.lblLastPurchase.setCaption(s.lastPurchase);
+  w.lblLastAmt.setCaption(s.lastAmount);
+  w.lblTotal.setCaption(s.count);
+  w.lblTotalP.setCaption(s.totalSpent);
+  w.lblAvgP.setCaption(s.average);
+  w.lblLastP.setCaption(s.lastInvoice);
+}
 
 // The phone entry checks of a save: each part exactly its digits. The first
 // part refused shows its message under "No customer Provided", turns red and
