@@ -153,7 +153,7 @@ TEST_P(StoredTabGrids, PlannedMealChosenIsTheOneDeleted) {
   EXPECT_EQ(text("SELECT group_concat(Recipe, '|') FROM tblmeals"), "Stew");
 }
 
-// A supplier's item whose name holds a TAB keeps its spec and price in their columns.
+// A supplier's item whose name holds a TAB keeps its unit size and price in their columns.
 TEST_P(StoredTabGrids, SupplierItemsKeepTheirColumns) {
   db().execute("INSERT INTO tblsuppliers (id, Supplier) VALUES (5, 'Baker Bros')");
   db().execute("INSERT INTO tblingredlist (ingredid, ItemID, ingredientlist, UnitSpec, ParUnit, UnitPrice, Supplier) "
