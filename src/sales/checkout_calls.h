@@ -1,6 +1,8 @@
 // The sales screen's hand-offs to the check-out window: the tickets area
 // sets these when it registers its windows, so the sales screen needs none
-// of its headers. The first four copy the open ticket into the check-out window.
+// of its headers. The screen shows the check-out window over itself (Open)
+// before CHECK OUT and the refund; the first four copy the open ticket, as
+// a CheckoutTicket, into the check-out window.
 #pragma once
 
 #include <cstdint>
@@ -8,20 +10,34 @@
 #include <optional>
 #include <string>
 
+#include "core/window_calls.h"
+#include "sales/sale_in_progress.h"
+
 namespace kelvaro {
 
 class App;
-class SalesScreen;
+
+// What check-out copies of the ticket on the sales screen: the sale in
+// progress and what the screen shows beside it.
+struct CheckoutTicket {
+  const SaleOnScreen& sale;
+  bool wide = false;     // the 1024 x 768 layout, which shows more
+  std::string empId;     // the logged-in employee's ID and name as shown
+  std::string employee;
+  std::string phone;     // the customer's phone (wide layout)
+};
 
 struct CheckoutCalls {
-  std::function<void(SalesScreen&)> CheckOut;       // CHECK OUT: shown over the screen, totalled
-  std::function<void(SalesScreen&)> BillLater;      // the hidden Bill Later: saved unseen
-  std::function<void(SalesScreen&)> PrintFinished;  // Print of a finished ticket: its receipt again
-  std::function<void(SalesScreen&)> Refund;         // shown in refund mode for the open ticket
+  using Handoff = std::function<void(App&, const CheckoutTicket&)>;
+  Handoff CheckOut;       // CHECK OUT: shown over the screen, totalled
+  Handoff BillLater;      // the hidden Bill Later: saved unseen
+  Handoff PrintFinished;  // Print of a finished ticket: its receipt again
+  Handoff Refund;         // shown in refund mode for the open ticket
   // The ticket the loaded check-out shows (0 for none); nothing while it is not loaded.
   std::function<std::optional<std::int64_t>(App&)> ShownInvoice;
   // A new sale type chosen over the loaded check-out: the type and the customer it shows.
   std::function<void(App&, const std::string& saleType, const std::string& customer)> ShowSaleType;
+  ShowWindow Open;  // the check-out window shown over the caller
 };
 
 }  // namespace kelvaro

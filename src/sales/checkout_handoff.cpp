@@ -24,7 +24,14 @@ void SalesScreen::cmdReceipt_Click() {
     a.dialogs().msgBox("Only A Manager Can Complete Check Out Previuosly Started By Employee.");
     return;
   }
-  if (auto& checkOut = a.state<CheckoutCalls>().CheckOut) checkOut(*this);
+  const CheckoutCalls& calls = a.state<CheckoutCalls>();
+  if (calls.CheckOut) {
+    if (Form* r = ShowBy(calls.Open, *this)) {
+      // The order pad takes no presses while the ticket is at check-out.
+      if (Form* pad = a.forms().find("fraQuick")) pad->disableUnder(*r);
+      calls.CheckOut(a, checkoutTicket());
+    }
+  }
   Label6.setVisible(false);
   cboCombo.clear();
   cboCombo.setText("");
@@ -35,7 +42,7 @@ void SalesScreen::cmdReceipt_Click() {
 // Saves the ticket as billed later through the check-out window, unseen.
 void SalesScreen::cmdLater2_Click() {
   if (Val(txtSInvoice.text()) == 0) return;
-  if (auto& billLater = app().state<CheckoutCalls>().BillLater) billLater(*this);
+  if (auto& billLater = app().state<CheckoutCalls>().BillLater) billLater(app(), checkoutTicket());
 }
 
 void SalesScreen::cmdPrint_Click() {
@@ -48,7 +55,11 @@ void SalesScreen::cmdPrint_Click() {
     cmdPrint2.press();
     return;
   }
-  if (auto& print = a.state<CheckoutCalls>().PrintFinished) print(*this);
+  if (auto& print = a.state<CheckoutCalls>().PrintFinished) print(a, checkoutTicket());
+}
+
+CheckoutTicket SalesScreen::checkoutTicket() const {
+  return {sale(), wide(), lblEmpID.caption(), lblEmployee.caption(), lblPhone.caption()};
 }
 
 }  // namespace kelvaro

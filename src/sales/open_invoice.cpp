@@ -141,6 +141,14 @@ bool OpenVoidInvoice(App& app) { return OnCurrent(app, OpenVoidInvoice); }
 bool OpenRefundInvoice(App& app) { return OnCurrent(app, OpenRefundInvoice); }
 bool OpenReturnInvoice(App& app) { return OnCurrent(app, OpenReturnInvoice); }
 
+void MarkPendingTicket(App& app, const std::string& invoice) {
+  if (SalesScreen* sales = CurrentSales(app)) MarkPendingTicket(*sales, invoice);
+}
+
+void MarkFinishedTicket(App& app, const std::string& invoice, std::string_view returnKey, FinishedAs finishedAs) {
+  if (SalesScreen* sales = CurrentSales(app)) MarkFinishedTicket(*sales, invoice, returnKey, finishedAs);
+}
+
 void MarkPendingTicket(SalesScreen& s, const std::string& invoice) {
   s.txtSInvoice.setText(invoice);
   BillLater(s);

@@ -51,6 +51,8 @@ bool OpenRefundInvoice(SalesScreen& sales);
 bool OpenReturnInvoice(SalesScreen& sales);
 
 // The same on the sales screen in use (frmCurrentSales); false without one.
+void MarkPendingTicket(App& app, const std::string& invoice);
+void MarkFinishedTicket(App& app, const std::string& invoice, std::string_view returnKey, FinishedAs finishedAs);
 bool OpenSaleInvoice(App& app);
 bool OpenVoidInvoice(App& app);
 bool OpenRefundInvoice(App& app);

@@ -102,7 +102,8 @@ void SalesScreen::cmdRefund2_Click() {
 // Check-out opens in refund mode for the open ticket (the check-out window
 // copies the screen's amounts, employee and customer); the item options go.
 void SalesScreen::handRefundToCheckout() {
-  if (auto& refund = app().state<CheckoutCalls>().Refund) refund(*this);
+  const CheckoutCalls& calls = app().state<CheckoutCalls>();
+  if (calls.Refund && ShowBy(calls.Open, *this)) calls.Refund(app(), checkoutTicket());
   clearItemOptions();
 }
 

@@ -27,6 +27,7 @@
 namespace kelvaro {
 
 class App;
+struct CheckoutTicket;
 
 enum class SalesLayout { Small, Wide };  // fraSales1 800 x 600, fraSales2 1024 x 768
 
@@ -214,6 +215,8 @@ class SalesScreen : public Form {
   bool ticketOpen() const { return sale().open(); }
   // The sale in progress this screen shows, as the screen in use keeps it.
   const SaleInProgress& sale() const;
+  // The ticket as check-out copies it (checkout_handoff.cpp).
+  CheckoutTicket checkoutTicket() const;
   // Disables this window after it has shown another one by name; a window
   // not built yet opens nothing and leaves this one enabled. The window, or
   // null when it does not exist.

@@ -154,7 +154,7 @@ TEST(SaleInProgress, CheckOutTakesTheAmountsFromTheSaleNotTheLabels) {
       }
       s.lblTotalSales.setCaption("77.77");
       s.lblTotalTax.setCaption("7.77");
-      shop.app().state<CheckoutCalls>().CheckOut(s);
+      shop.app().state<CheckoutCalls>().CheckOut(shop.app(), s.checkoutTicket());
       fraReceipt& r = shop.app().forms().get<fraReceipt>();
       EXPECT_EQ(r.lblSubTotal.caption(), c.total) << c.total;
       EXPECT_EQ(r.lblTax.caption(), c.tax) << c.total;

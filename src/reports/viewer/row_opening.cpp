@@ -10,7 +10,7 @@
 #include "reports/summary/summary_fill.h"
 #include "reports/viewer/fraDisplay.h"
 #include "sales/open_invoice.h"
-#include "sales/sales_screen.h"
+#include "sales/sale_calls.h"
 #include "sales/sale_in_progress.h"
 #include "tickets/dispatch/ticket_view.h"
 
@@ -19,16 +19,6 @@ namespace kelvaro {
 namespace {
 
 constexpr const char* kOpenFromPickup = "Open Ticket Must Be Opened From Pickup Sales Screen";
-
-// The sales screen in use, shown, with the finished-ticket marks the
-// refund, return and sale openings give it before their loader runs.
-SalesScreen* showSales(App& app, fraDisplay& viewer) {
-  SalesScreen* sales = CurrentSales(app);
-  if (!sales) return nullptr;
-  sales->show();
-  viewer.disableUnder(*sales);
-  return sales;
-}
 
 void closeViewer(fraDisplay& viewer) { viewer.unload(); }
 
@@ -51,24 +41,14 @@ void fraDisplay::flxg_DblClick() {
   } else if (view == "View : All Refunds") {
     const std::string invoice = flxg.textMatrix(r, 1);
     const bool partial = Trim(flxg.textMatrix(r, 8)) == "P";
-    SalesScreen* s = showSales(a, *this);
-    if (!s) return;
-    MarkFinishedTicket(*s, invoice, kDeleteRefundKey, FinishedAs::Sale);
-    if (partial)
-      OpenReturnInvoice(*s);
-    else
-      OpenRefundInvoice(*s);
-    s->cmdSDelete.setEnabled(false);
-    s->cmdSAdd.setEnabled(false);
+    if (!ShowSalesOver(a, *this)) return;
+    OpenRefundedTicket(a, invoice, partial);
     closeViewer(*this);
   } else if (view == "View : All Voids") {
     const std::string invoice = flxg.textMatrix(r, 1);
     a.state<SaleInProgress>().voidTicket = true;
-    SalesScreen* s = showSales(a, *this);
-    if (!s) return;
-    s->txtSInvoice.setText(invoice);
-    OpenVoidInvoice(*s);
-    for (CommandButton* b : {&s->cmdSDelete, &s->cmdSAdd, &s->cmdReceipt, &s->cmdRefund}) b->setEnabled(false);
+    if (!ShowSalesOver(a, *this)) return;
+    OpenVoidedTicket(a, invoice);
     closeViewer(*this);
   } else if (view == "View : All Purchases") {
     const std::string invoice = flxg.textMatrix(r, 1);
@@ -114,11 +94,10 @@ void fraDisplay::Command2_Click() {
     a.dialogs().msgBox(kOpenFromPickup);
     return;
   }
-  SalesScreen* s = showSales(a, *this);
-  if (!s) return;
-  MarkFinishedTicket(*s, invoice, "&Return", FinishedAs::Refund);
-  s->lblPayment.setCaption(Trim(flxg.textMatrix(r, 4)));
-  OpenSaleInvoice(*s);
+  if (!ShowSalesOver(a, *this)) return;
+  MarkFinishedTicket(a, invoice, "&Return", FinishedAs::Refund);
+  ShowTicketPayment(a, Trim(flxg.textMatrix(r, 4)));
+  OpenSaleInvoice(a);
   closeViewer(*this);
 }
 

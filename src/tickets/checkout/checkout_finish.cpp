@@ -14,7 +14,7 @@
 #include "sales/order_indicators.h"
 #include "sales/refresh_sale.h"
 #include "sales/sale_in_progress.h"
-#include "sales/sales_screen.h"
+#include "sales/sale_calls.h"
 #include "sales/ticket_lines.h"
 #include "sales/ticket_records.h"
 #include "tickets/checkout/fraReceipt.h"
@@ -34,25 +34,6 @@ void CloseOrderPad(App& app) {
 }
 
 }  // namespace
-
-// The employee stays logged in.
-void ClearSalesScreen(App& app) {
-  SalesScreen* s = LoadedSales(app);
-  if (!s) return;
-  s->cboSItem.setText("");
-  for (TextBox* box : {&s->txtSInvoice, &s->txtItemID}) box->setText("");
-  ShowSaleMode(*s, SaleMode::None);
-  for (TextBox* box : {&s->txtsUnitCost, &s->txtsQuantity}) box->setText("");
-  s->cmdSAdd.setCaption("Add Item");
-  ShowReturnKey(*s, "&Return");
-  s->txtNote.setText("");
-  for (Label* label : {&s->lblServer, &s->lblSaleType, &s->lblDate, &s->lblTime, &s->lblSOnhand})
-    label->setCaption("");
-  app.guard("Command2_Click", [&] { RefreshSale(*s); });
-  for (CommandButton* button : {&s->cmdSDelete, &s->cmdSAdd, &s->cmdReceipt}) button->setEnabled(true);
-  s->mnuFile.setEnabled(true);
-  s->mnuReports.setEnabled(true);
-}
 
 bool fraReceipt::payTypeValid(const char* cardMessage) {
   const char* message = nullptr;
@@ -147,7 +128,7 @@ void fraReceipt::cmdPrint_Click() {
     PrefetchPickupAndDeliveryChecks(a);
   });
   if (reprint != "Yes")
-    if (SalesScreen* sales = LoadedSales(a)) sales->cmdPrint2.press();
+    PrintKitchenTicket(a);
   if (!a.guard("cmdPrint_Click", [&] { ReloadSettings(a); })) return;
   // The payment stored above is the one the FINISH pressed below keeps.
   paymentWritten_ = paying;

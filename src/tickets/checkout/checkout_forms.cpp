@@ -33,7 +33,8 @@ void RegisterCheckoutForms(FormRegistry& registry) {
                                        receipt->cmdSaletype.setCaption(saleType);
                                        receipt->txtCustomer.setText(customer);
                                      }
-                                   }};
+                                   },
+                                   [](Form& caller) { return ShowOver(caller, caller.app()->forms().get("fraReceipt")); }};
   if (App* app = registry.app()) {
     TicketWindowCalls& calls = app->state<TicketWindowCalls>();
     calls.BillLater = [](Form& caller) { return ShowOver(caller, caller.app()->forms().get("fraBillLater")); };

@@ -7,6 +7,7 @@
 #include "platform/value/numbers.h"
 #include "platform/value/text.h"
 #include "sales/refund_records.h"
+#include "sales/sale_calls.h"
 #include "sales/sale_in_progress.h"
 #include "tickets/checkout/fraReceipt.h"
 

@@ -12,7 +12,7 @@
 #include "platform/value/text.h"
 #include "sales/sale_in_progress.h"
 #include "sales/sale_lines_grid.h"
-#include "sales/sales_screen.h"
+#include "sales/sale_calls.h"
 #include "sales/ticket_records.h"
 #include "tickets/checkout/checkout_figures.h"
 #include "tickets/checkout/fraReceipt.h"
@@ -141,10 +141,7 @@ bool fraReceipt::Total() {
       a.dialogs().msgBox("This Invoice Has Already Been Refunded");
       return false;
     }
-    if (SalesScreen* sales = LoadedSales(a)) {
-      ShowPartialReturn(*sales, false);
-      sales->cmdSelectReturn.setVisible(false);
-    }
+    EndReturnPicking(a);
     a.dialogs().msgBox("Invoice Refund Complete.");
     cmdPrint.press();
     if (Form* returns = a.forms().find("fraReturns")) returns->unload();

@@ -9,7 +9,7 @@
 #include "platform/value/text.h"
 #include "sales/refresh_sale.h"
 #include "sales/sale_in_progress.h"
-#include "sales/sales_screen.h"
+#include "sales/sale_calls.h"
 #include "sales/ticket_records.h"
 #include "tickets/checkout/fraReceipt.h"
 
@@ -58,31 +58,28 @@ void fraBillLater::Form_Load() {
 void fraBillLater::Form_QueryUnload(int& /*cancel*/, int /*unloadMode*/) { enableBeneath(); }
 
 void fraBillLater::cmdPay_Click() {
-  SalesScreen* sales = LoadedSales(*app());
-  if (!sales) return;
-  app()->guard("cmdPay_Click", [&] { RefreshSale(*sales); });
-  sales->cmdReceipt.press();
+  App& a = *app();
+  if (!SalesScreenLoaded(a)) return;
+  a.guard("cmdPay_Click", [&] { RefreshSale(a); });
+  CheckOutSale(a);
 }
 
 void fraBillLater::cmdPend_Click() {
   App& a = *app();
-  SalesScreen* sales = LoadedSales(a);
-  if (!sales) return;
+  if (!SalesScreenLoaded(a)) return;
   if (Trim(txtCustomer.text()).empty()) txtCustomer.setText("Quick Sale");
   const std::string name = Trim(txtCustomer.text());
   a.forms().get<fraReceipt>().Label9.setCaption("");
   const bool written = a.guard("cmdPend_Click", [&] {
-    SetBillLaterTicket(MainDatabase(a), sales->sale().invoice, name,
+    SetBillLaterTicket(MainDatabase(a), a.state<SaleInProgress>().invoice, name,
                        a.state<SaleInProgress>().totalAmount());
   });
   if (!written) return;
-  sales->lblCustomer.setCaption(name);
+  ShowBillLaterCustomer(a, name);
   if (a.dialogs().msgBox("Send Ticket Items To Kitchen Printer ?", MsgButtons::YesNo, "Send To Kitchen") ==
       MsgAnswer::Yes)
-    sales->cmdPrint.press();
-  sales->cmdChkPickup.press();
-  sales->cmdLater2.press();
-  sales->cmdSubmenu.setVisible(false);
+    PrintSaleTicket(a);
+  SaveBilledLater(a);
   if (isLoaded()) unload();
 }
 

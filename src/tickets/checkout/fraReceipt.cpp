@@ -13,7 +13,7 @@
 #include "sales/order_indicators.h"
 #include "sales/refresh_sale.h"
 #include "sales/sale_in_progress.h"
-#include "sales/sales_screen.h"
+#include "sales/sale_calls.h"
 #include "sales/ticket_records.h"
 
 namespace kelvaro {
@@ -185,18 +185,7 @@ void fraReceipt::Form_Load() {
 // Cancel writes nothing; an edited invoice leaves the sales screen cleared.
 void fraReceipt::Command3_Click() {
   App& a = *app();
-  SalesScreen* sales = LoadedSales(a);
-  if (!refundMode() && sales && !a.state<SaleInProgress>().isNew()) {
-    for (TextBox* box : {&sales->txtSInvoice, &sales->txtsUnitCost, &sales->txtsQuantity, &sales->txtNote})
-      box->setText("");
-    sales->cboSItem.setText("");
-    ShowSaleMode(*sales, SaleMode::None);
-    sales->lblSOnhand.setCaption("");
-    sales->cmdSAdd.setCaption("Add Item");
-    sales->mnuFile.setEnabled(true);
-    sales->mnuReports.setEnabled(true);
-    a.guard("Command3_Click", [&] { RefreshSale(*sales); });
-  }
+  if (!refundMode()) ClearEditedSale(a);
   unload();
 }
 
@@ -207,8 +196,8 @@ void fraReceipt::Form_QueryUnload(int& /*cancel*/, int /*unloadMode*/) { enableB
 void fraReceipt::Form_Unload(int& /*cancel*/) {
   App& a = *app();
   if (Form* billLater = a.forms().find("fraBillLater")) billLater->unload();
-  if (SalesScreen* sales = LoadedSales(a)) {
-    sales->cmdSubmenu.setVisible(false);
+  if (SalesScreenLoaded(a)) {
+    HideSubmenuKey(a);
     a.guard("cmdChkPickup_Click", [&] { CheckPickupAndDeliveryOrders(a); });
   }
 }

@@ -28,9 +28,6 @@ inline constexpr Color kPayTypeChosen = Color::fromRgb(255, 224, 192);
 
 class App;
 
-// The sales screen emptied for the next ticket (FINISH, Delete Refund).
-void ClearSalesScreen(App& app);
-
 class fraReceipt : public Form {
  public:
   fraReceipt();

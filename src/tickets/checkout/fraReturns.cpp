@@ -3,8 +3,7 @@
 
 #include "core/centre_on_screen.h"
 #include "platform/app/app.h"
-#include "sales/return_lines.h"
-#include "sales/sales_screen.h"
+#include "sales/sale_calls.h"
 
 namespace kelvaro {
 
@@ -52,19 +51,12 @@ void fraReturns::Form_Load() { CentreOnScreen(*this); }
 void fraReturns::Form_QueryUnload(int& /*cancel*/, int /*unloadMode*/) { enableBeneath(); }
 
 void fraReturns::cmdFullReturn_Click() {
-  if (SalesScreen* sales = LoadedSales(*app())) {
-    ShowPartialReturn(*sales, false);
-    sales->cmdRefund2.press();
-  }
+  ReturnWholeTicket(*app());
   unload();
 }
 
 void fraReturns::cmdPartialReturn_Click() {
-  if (SalesScreen* sales = LoadedSales(*app())) {
-    ShowPartialReturn(*sales, true);
-    sales->cmdSelectReturn.setVisible(true);
-    RefreshSaleReturns(*sales);
-  }
+  PickReturnLines(*app());
   unload();
 }
 

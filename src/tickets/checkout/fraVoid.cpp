@@ -5,7 +5,7 @@
 #include "core/database/open_database.h"
 #include "platform/app/app.h"
 #include "platform/value/numbers.h"
-#include "sales/sales_screen.h"
+#include "sales/sale_calls.h"
 #include "sales/sale_in_progress.h"
 #include "tickets/checkout/void_record.h"
 
@@ -32,8 +32,7 @@ fraVoid::fraVoid() : Form("fraVoid") {
 void fraVoid::Form_Load() {
   CentreOnScreen(*this);
   setKeyPreview(true);
-  SalesScreen* sales = LoadedSales(*app());
-  invoice_ = sales ? sales->sale().invoice : 0;
+  invoice_ = app()->state<SaleInProgress>().invoice;
 }
 
 void fraVoid::Form_KeyUp(int& keyCode, int /*shift*/) {
@@ -44,8 +43,7 @@ void fraVoid::Form_KeyUp(int& keyCode, int /*shift*/) {
 void fraVoid::Form_QueryUnload(int& /*cancel*/, int /*unloadMode*/) { enableBeneath(); }
 
 // The message, the void ticket and the clearing follow a committed void
-// only. The kitchen ticket prints from the sales screen, so it prints (and
-// the screen is cleared) only while the screen still shows this ticket.
+// only.
 void fraVoid::cmdVoid_Click() {
   App& a = *app();
   VoidOutcome outcome;
@@ -62,15 +60,7 @@ void fraVoid::cmdVoid_Click() {
     return;
   }
   a.dialogs().msgBox("Pending Sale Has Been Successfully Voided.");
-  SalesScreen* sales = LoadedSales(a);
-  if (sales && sales->sale().invoice == invoice_) {
-    bool& voidTicket = a.state<SaleInProgress>().voidTicket;
-    voidTicket = true;
-    sales->cmdPrint2.press();
-    voidTicket = false;
-    sales->cmdSClear.press();
-    sales->cmdSClear.press();
-  }
+  PrintVoidTicketAndClear(a, invoice_);
   unload();
 }
 

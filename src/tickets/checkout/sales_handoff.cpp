@@ -9,7 +9,7 @@
 #include "core/settings.h"
 #include "platform/app/app.h"
 #include "platform/value/text.h"
-#include "sales/sales_screen.h"
+#include "sales/checkout_calls.h"
 #include "sales/ticket_records.h"
 #include "tickets/checkout/fraReceipt.h"
 
@@ -17,24 +17,21 @@ namespace kelvaro {
 
 namespace {
 
-// The amounts of the ticket on the screen, in cents.
-const std::optional<SaleTotals>& TotalsOf(SalesScreen& s) { return s.sale().totals; }
-
 // The subtotal the check-out window adds the tax to: the 800 x 600 layout
 // shows none and writes it as an amount of its own.
-fraReceipt::SubtotalShown SubtotalOf(SalesScreen& s) {
-  return s.wide() ? fraReceipt::SubtotalShown::Wide : fraReceipt::SubtotalShown::Small;
+fraReceipt::SubtotalShown SubtotalOf(const CheckoutTicket& t) {
+  return t.wide ? fraReceipt::SubtotalShown::Wide : fraReceipt::SubtotalShown::Small;
 }
 // The same where the small layout leaves the subtotal as the load showed it.
-fraReceipt::SubtotalShown WideSubtotalOf(SalesScreen& s) {
-  return s.wide() ? fraReceipt::SubtotalShown::Wide : fraReceipt::SubtotalShown::Kept;
+fraReceipt::SubtotalShown WideSubtotalOf(const CheckoutTicket& t) {
+  return t.wide ? fraReceipt::SubtotalShown::Wide : fraReceipt::SubtotalShown::Kept;
 }
 
-void CopyTicket(SalesScreen& s, fraReceipt& r) {
-  r.lblReceipt.setCaption(s.sale().invoiceText);
+void CopyTicket(const CheckoutTicket& t, fraReceipt& r) {
+  r.lblReceipt.setCaption(t.sale.invoiceText);
   r.setCaption("CHECK OUT");
-  r.showTicketAmounts(TotalsOf(s), SubtotalOf(s));
-  r.showEmployee(s.lblEmpID.caption(), s.lblEmployee.caption());
+  r.showTicketAmounts(t.sale.totals, SubtotalOf(t));
+  r.showEmployee(t.empId, t.employee);
 }
 
 // The pay-type button that shows the refunded ticket's pay method.
@@ -54,23 +51,19 @@ CommandButton* PayButtonOf(fraReceipt& r, const std::string& method) {
 
 }  // namespace
 
-void CheckOutTicket(SalesScreen& s) {
-  App& a = s.app();
+// The sales screen has shown the window over itself (CheckoutCalls::Open).
+void CheckOutTicket(App& a, const CheckoutTicket& t) {
   fraReceipt& r = a.forms().get<fraReceipt>();
-  r.show();
-  s.disableUnder(r);
-  // The order pad takes no presses while the ticket is at check-out.
-  if (Form* pad = a.forms().find("fraQuick")) pad->disableUnder(r);
-  const SaleInProgress& sale = s.sale();
-  if (s.wide()) {
+  const SaleOnScreen& sale = t.sale;
+  if (t.wide) {
     r.Frame5.setEnabled(false);
-    r.lblPhone.setCaption(s.lblPhone.caption());
+    r.lblPhone.setCaption(t.phone);
     r.txtCustomer.setText(sale.customer);
   }
-  CopyTicket(s, r);
-  if (s.wide()) r.cmdSaletype.setCaption(sale.saleType);
+  CopyTicket(t, r);
+  if (t.wide) r.cmdSaletype.setCaption(sale.saleType);
   r.Check1.setValue(1);
-  if (s.wide()) {
+  if (t.wide) {
     if (!sale.customerName.empty()) r.txtCustomer.setText(sale.customerName);
     r.showMethod(sale.saleType == "Employee" ? "In-House" : "Cash");
   } else {
@@ -80,34 +73,31 @@ void CheckOutTicket(SalesScreen& s) {
   r.cmdTotal2.press();
 }
 
-void BillTicketLater(SalesScreen& s) {
-  fraReceipt& r = s.app().forms().get<fraReceipt>();
-  CopyTicket(s, r);
-  if (!s.sale().customer.empty()) r.txtCustomer.setText(s.sale().customer);
+void BillTicketLater(App& a, const CheckoutTicket& t) {
+  fraReceipt& r = a.forms().get<fraReceipt>();
+  CopyTicket(t, r);
+  if (!t.sale.customer.empty()) r.txtCustomer.setText(t.sale.customer);
   else r.Check1.setValue(1);
   r.cboMethod.setListIndex(3);
   r.Command1.press();
   r.Command2.press();
 }
 
-void PrintFinishedTicket(SalesScreen& s) {
-  App& a = s.app();
+void PrintFinishedTicket(App& a, const CheckoutTicket& t) {
   fraReceipt& r = a.forms().get<fraReceipt>();
-  r.showTicketAmounts(TotalsOf(s), WideSubtotalOf(s));
+  r.showTicketAmounts(t.sale.totals, WideSubtotalOf(t));
   r.cmdPrint.press();
   if (fraReceipt* open = a.forms().find<fraReceipt>()) open->cmdExit.press();
 }
 
-// The check-out window's load has fetched the stored invoice (its pay
-// method, date and total); the screen's amounts, employee and customer
-// follow, and the pay-type button of the invoice's own pay method, as the
-// load read it from the ticket row, is marked.
-void RefundTicket(SalesScreen& s) {
-  App& a = s.app();
+// The sales screen has shown the window over itself (CheckoutCalls::Open),
+// whose load has fetched the stored invoice (its pay method, date and
+// total); the screen's amounts, employee and customer follow, and the
+// pay-type button of the invoice's own pay method, as the load read it from
+// the ticket row, is marked.
+void RefundTicket(App& a, const CheckoutTicket& t) {
   fraReceipt& r = a.forms().get<fraReceipt>();
-  r.show();
-  s.disableUnder(r);
-  if (s.wide()) {
+  if (t.wide) {
     r.Frame4.setEnabled(false);
     r.Frame5.setEnabled(false);
     r.Label15.setVisible(false);
@@ -115,16 +105,16 @@ void RefundTicket(SalesScreen& s) {
   // Both layouts: without the mark FINISH / PRINT refuses the refund's receipt.
   r.lblPayment.setCaption(Trim(r.cboMethod.text()));
   if (CommandButton* paid = PayButtonOf(r, Trim(r.lblPayment.caption()))) paid->setBackColor(kPayTypeChosen);
-  const SaleInProgress& sale = s.sale();
+  const SaleOnScreen& sale = t.sale;
   r.lblReceipt.setCaption(sale.invoiceText);
   r.setCaption("Invoice Refund");
-  r.showTicketAmounts(TotalsOf(s), WideSubtotalOf(s));
-  r.showEmployee(s.lblEmpID.caption(), s.lblEmployee.caption());
-  if (s.wide()) r.cmdSaletype.setCaption(sale.saleType);
+  r.showTicketAmounts(sale.totals, WideSubtotalOf(t));
+  r.showEmployee(t.empId, t.employee);
+  if (t.wide) r.cmdSaletype.setCaption(sale.saleType);
   if (!sale.customer.empty()) r.txtCustomer.setText(sale.customer);
   else r.Check1.setValue(1);
   r.Command1.setCaption("REF&UND");
-  if (!s.wide() && sale.refund) r.lblDate.setCaption(TodayText(a));
+  if (!t.wide && sale.refund) r.lblDate.setCaption(TodayText(a));
   r.cmdDeleteRefund.setVisible(true);
   r.cboMethod.setEnabled(false);
   r.Frame1.setEnabled(false);

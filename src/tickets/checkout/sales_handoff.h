@@ -4,11 +4,12 @@
 
 namespace kelvaro {
 
-class SalesScreen;
+class App;
+struct CheckoutTicket;
 
-void CheckOutTicket(SalesScreen& s);
-void BillTicketLater(SalesScreen& s);
-void PrintFinishedTicket(SalesScreen& s);
-void RefundTicket(SalesScreen& s);
+void CheckOutTicket(App& a, const CheckoutTicket& t);
+void BillTicketLater(App& a, const CheckoutTicket& t);
+void PrintFinishedTicket(App& a, const CheckoutTicket& t);
+void RefundTicket(App& a, const CheckoutTicket& t);
 
 }  // namespace kelvaro

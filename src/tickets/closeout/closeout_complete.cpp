@@ -12,6 +12,7 @@
 #include "platform/value/runtime_error.h"
 #include "platform/value/text.h"
 #include "sales/refund_records.h"
+#include "sales/sale_calls.h"
 #include "sales/ticket_records.h"
 #include "staff/timeclock/timeclock_records.h"
 #include "tickets/closeout/closeout_grids.h"
@@ -25,16 +26,6 @@ namespace kelvaro {
 namespace {
 
 std::string Plain(const std::string& caption) { return NumberToText(LeadingNumber(caption)); }
-
-// The employee off sales duty is logged out of this terminal's sales screen
-// too, as its Log OUT does (not while a ticket is open there).
-void LogOutOfSales(App& app, double empId) {
-  Form* sales = app.forms().find("fraSales2");
-  if (sales == nullptr || !sales->isLoaded()) return;
-  const double loggedIn = LeadingNumber(sales->control("lblEmpID").get("Caption").toTextOrEmpty());
-  if (loggedIn == 0 || loggedIn != empId) return;
-  sales->control<CommandButton>("cmdLogin").press();
-}
 
 // One listed ticket or refund marked collected; one gone or collected
 // elsewhere undoes the whole close-out.

@@ -10,7 +10,8 @@
 #include "platform/value/numbers.h"
 #include "platform/value/text.h"
 #include "sales/open_invoice.h"
-#include "sales/sales_screen.h"
+#include "sales/sale_calls.h"
+#include "sales/sale_in_progress.h"
 #include "sales/ticket_records.h"
 #include "tickets/closeout/closeout_grids.h"
 #include "tickets/closeout/fraCollect.h"
@@ -133,11 +134,7 @@ void fraCollect::cmdView_Click() {
 void fraCollect::cmdEditInv_Click() {
   const DayRow* row = RowValue(dayRows, flxg2.rowSel());
   if (!row) return;
-  SalesScreen* sales = CurrentSales(app());
-  if (!sales) return;
-  sales->txtSInvoice.setText(NumberToText(LeadingNumber(row->invoice)));
-  sales->cmdSearch.press();
-  sales->show();
+  if (!EditTicket(app(), NumberToText(LeadingNumber(row->invoice)))) return;
   unload();
 }
 
@@ -155,15 +152,12 @@ void fraCollect::flxg2_DblClick() {
         if (stored) collected = Trim(stored->toTextOrEmpty());
       }))
     return;
-  SalesScreen* sales = CurrentSales(a);
-  if (!sales) return;
-  sales->show();
-  disableUnder(*sales);
+  if (!ShowSalesOver(a, *this)) return;
   if (collected != "No")
-    MarkFinishedTicket(*sales, invoice, "&Return", FinishedAs::Refund);
+    MarkFinishedTicket(a, invoice, "&Return", FinishedAs::Refund);
   else
-    MarkPendingTicket(*sales, invoice);
-  a.guard("OpenSaleInvoice", [&] { OpenSaleInvoice(*sales); });
+    MarkPendingTicket(a, invoice);
+  a.guard("OpenSaleInvoice", [&] { OpenSaleInvoice(a); });
   unload();
 }
 

@@ -12,7 +12,7 @@
 #include "platform/value/format.h"
 #include "platform/value/numbers.h"
 #include "platform/value/text.h"
-#include "sales/sales_screen.h"
+#include "sales/sale_calls.h"
 #include "sales/sale_in_progress.h"
 #include "tickets/customers/customer_routines.h"
 #include "tickets/customers/fraCustomerSearch.h"
@@ -242,12 +242,11 @@ void fraCustomerSearch2::cmdNext_Click() {
   });
   if (!written) return;
   fraSaleType* chooser = a.forms().find<fraSaleType>();
-  SalesScreen* sales = LoadedSales(a);
   if (chooser && chooser->caption() != "Choose Sale Type")
     chooser->lblCustomer.setCaption(sale.chosenCustomer);
-  else if (sales)
-    sales->lblCustomer2.setCaption(sale.chosenCustomer);
-  if (sales) sales->lblPhone.setCaption(Trim(txtArea.text()) + "-" + Trim(txt1.text()) + "-" + Trim(txt2.text()));
+  else
+    ShowChosenCustomer(a, sale.chosenCustomer);
+  ShowCustomerPhone(a, Trim(txtArea.text()) + "-" + Trim(txt1.text()) + "-" + Trim(txt2.text()));
   if (chooser) chooser->Command1.press();
   unload();
 }

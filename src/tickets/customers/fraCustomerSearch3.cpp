@@ -8,7 +8,7 @@
 #include "platform/app/app.h"
 #include "platform/value/text.h"
 #include "sales/fraSaleType.h"
-#include "sales/sales_screen.h"
+#include "sales/sale_calls.h"
 #include "sales/sale_in_progress.h"
 
 namespace kelvaro {
@@ -60,8 +60,8 @@ void fraCustomerSearch3::cmdNext2_Click() {
   fraSaleType* chooser = a.forms().find<fraSaleType>();
   if (chooser && chooser->caption() != "Choose Sale Type") {
     chooser->lblCustomer.setCaption(sale.chosenCustomer);
-  } else if (SalesScreen* sales = LoadedSales(a)) {
-    sales->lblCustomer2.setCaption(sale.chosenCustomer);
+  } else {
+    ShowChosenCustomer(a, sale.chosenCustomer);
   }
   if (chooser) chooser->Command1.press();
   unload();

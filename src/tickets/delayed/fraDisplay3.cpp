@@ -17,7 +17,7 @@
 #include "platform/value/text.h"
 #include "sales/open_invoice.h"
 #include "sales/pending_list.h"
-#include "sales/sales_screen.h"
+#include "sales/sale_calls.h"
 #include "sales/sale_in_progress.h"
 #include "sales/ticket_records.h"
 #include "tickets/dispatch/ticket_view.h"
@@ -173,13 +173,10 @@ void fraDisplay3::Command2_Click() {
     a.dialogs().msgBox("This Ticket Has Been Paid And Cannot Be Edited.", MsgButtons::OK);
     return;
   }
-  SalesScreen* sales = CurrentSales(a);
-  if (!sales) return;
-  sales->show();
-  disableUnder(*sales);
-  MarkPendingTicket(*sales, Trim(n));
-  a.guard("OpenSaleInvoice", [&] { OpenSaleInvoice(*sales); });
-  if (a.state<SaleInProgress>().saleMemory) sales->cmdQMenu.press();
+  if (!ShowSalesOver(a, *this)) return;
+  MarkPendingTicket(a, Trim(n));
+  a.guard("OpenSaleInvoice", [&] { OpenSaleInvoice(a); });
+  if (a.state<SaleInProgress>().saleMemory) OpenOrderPad(a);
   unload();
 }
 

@@ -4,14 +4,12 @@
 #include <vector>
 
 #include "core/database/open_database.h"
-#include "core/staffmenu/password_prompt.h"
-#include "core/startup/screen_layout.h"
 #include "platform/app/app.h"
 #include "platform/value/dates.h"
 #include "platform/value/format.h"
 #include "platform/value/numbers.h"
 #include "platform/value/text.h"
-#include "sales/sales_screen.h"
+#include "sales/sale_calls.h"
 #include "tickets/day_record.h"
 #include "tickets/dispatch/dispatch_records.h"
 #include "tickets/dispatch/elapsed_time.h"
@@ -169,27 +167,16 @@ void fraDispatch::cmdDispatch_Click() {
     tx.commit();
   });
   if (!written) return;
-  if (SalesScreen* sales = CurrentSales(a)) {
-    for (std::int64_t invoice : marked) {
-      sales->txtSInvoice.setText(std::to_string(invoice));
-      sales->cmdSearch.press();
-      sales->lblSaleType.setCaption("Delivery Dispatch");
-      sales->cmdPrint.press();
-    }
-  }
+  for (std::int64_t invoice : marked) PrintDispatchedTicket(a, invoice);
   cmdRefresh.press();
   cmdLogin.press();
-  PressButtonOf(a, a.state<ScreenLayout>().frmCurrentSales, "cmdChkDelivery");
+  PressDeliveryCheck(a);
 }
 
 void fraDispatch::cmdEdit_Click() {
   const WaitingOrder* order = RowValue(orderRows, flxg.rowSel());
   if (!order) return;
-  SalesScreen* sales = CurrentSales(*app());
-  if (!sales) return;
-  sales->txtSInvoice.setText(std::to_string(order->id));
-  sales->cmdSearch.press();
-  sales->show();
+  EditTicket(*app(), std::to_string(order->id));
 }
 
 }  // namespace kelvaro

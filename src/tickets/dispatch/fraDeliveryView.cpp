@@ -10,7 +10,7 @@
 #include "platform/app/app.h"
 #include "platform/value/numbers.h"
 #include "sales/pending_list.h"
-#include "sales/sales_screen.h"
+#include "sales/sale_calls.h"
 #include "sales/ticket_records.h"
 #include "tickets/delayed/fraDisplay3.h"
 #include "tickets/dispatch/fraDispatch.h"
@@ -90,12 +90,7 @@ void fraDeliveryView::cmdClose_Click() {
 
 void fraDeliveryView::cmdPrinter_Click() {
   App& a = *app();
-  if (SalesScreen* screen = LoadedSales(a)) {
-    screen->txtSInvoice.setText(std::to_string(static_cast<std::int64_t>(Val(lblInvoice2.caption()))));
-    screen->cmdSearch.press();
-    screen->cmdPrint2.press();
-    screen->cmdSClear.press();
-  }
+  ReprintKitchenTicket(a, static_cast<std::int64_t>(Val(lblInvoice2.caption())));
   cmdOk.press();
 }
 

@@ -1,0 +1,201 @@
+// The other areas' calls on the sales screen in use.
+#include "sales/sale_calls.h"
+
+#include "core/text_helpers.h"
+#include "platform/app/app.h"
+#include "sales/open_invoice.h"
+#include "sales/refresh_sale.h"
+#include "sales/return_lines.h"
+#include "sales/sale_in_progress.h"
+#include "sales/sales_screen.h"
+
+namespace kelvaro {
+
+bool SalesScreenLoaded(App& app) { return LoadedSales(app) != nullptr; }
+
+bool ShowSalesOver(App& app, Form& caller) {
+  SalesScreen* s = CurrentSales(app);
+  if (!s) return false;
+  s->show();
+  caller.disableUnder(*s);
+  return true;
+}
+
+namespace {
+
+// The ticket of that number searched for as the screen's search does.
+void Search(SalesScreen& s, const std::string& invoice) {
+  s.txtSInvoice.setText(invoice);
+  s.cmdSearch.press();
+}
+
+}  // namespace
+
+bool EditTicket(App& app, const std::string& invoice) {
+  SalesScreen* s = CurrentSales(app);
+  if (!s) return false;
+  Search(*s, invoice);
+  s->show();
+  return true;
+}
+
+void OpenRefundedTicket(App& app, const std::string& invoice, bool partial) {
+  SalesScreen* s = CurrentSales(app);
+  if (!s) return;
+  MarkFinishedTicket(*s, invoice, kDeleteRefundKey, FinishedAs::Sale);
+  if (partial)
+    OpenReturnInvoice(*s);
+  else
+    OpenRefundInvoice(*s);
+  s->cmdSDelete.setEnabled(false);
+  s->cmdSAdd.setEnabled(false);
+}
+
+void OpenVoidedTicket(App& app, const std::string& invoice) {
+  SalesScreen* s = CurrentSales(app);
+  if (!s) return;
+  s->txtSInvoice.setText(invoice);
+  OpenVoidInvoice(*s);
+  for (CommandButton* b : {&s->cmdSDelete, &s->cmdSAdd, &s->cmdReceipt, &s->cmdRefund}) b->setEnabled(false);
+}
+
+void ShowTicketPayment(App& app, const std::string& payment) {
+  if (SalesScreen* s = CurrentSales(app)) s->lblPayment.setCaption(payment);
+}
+
+void OpenOrderPad(App& app) {
+  if (SalesScreen* s = CurrentSales(app)) s->cmdQMenu.press();
+}
+
+void PrintDispatchedTicket(App& app, std::int64_t invoice) {
+  SalesScreen* s = CurrentSales(app);
+  if (!s) return;
+  Search(*s, std::to_string(invoice));
+  s->lblSaleType.setCaption("Delivery Dispatch");
+  s->cmdPrint.press();
+}
+
+void PressDeliveryCheck(App& app) {
+  SalesScreen* s = CurrentSales(app);
+  if (s && !s->cmdChkDelivery.isNull() && s->cmdChkDelivery.enabled()) s->cmdChkDelivery.press();
+}
+
+void PrintSaleTicket(App& app) {
+  if (SalesScreen* s = LoadedSales(app)) s->cmdPrint.press();
+}
+
+void PrintKitchenTicket(App& app) {
+  if (SalesScreen* s = LoadedSales(app)) s->cmdPrint2.press();
+}
+
+void ReprintKitchenTicket(App& app, std::int64_t invoice) {
+  SalesScreen* s = LoadedSales(app);
+  if (!s) return;
+  Search(*s, std::to_string(invoice));
+  s->cmdPrint2.press();
+  s->cmdSClear.press();
+}
+
+// The kitchen ticket prints from the screen, so it prints (and the screen
+// is cleared) only while the screen still shows that ticket.
+void PrintVoidTicketAndClear(App& app, std::int64_t invoice) {
+  SalesScreen* s = LoadedSales(app);
+  if (!s || s->sale().invoice != invoice) return;
+  bool& voidTicket = app.state<SaleInProgress>().voidTicket;
+  voidTicket = true;
+  s->cmdPrint2.press();
+  voidTicket = false;
+  s->cmdSClear.press();
+  s->cmdSClear.press();
+}
+
+void CheckOutSale(App& app) {
+  if (SalesScreen* s = LoadedSales(app)) s->cmdReceipt.press();
+}
+
+void ShowBillLaterCustomer(App& app, const std::string& customer) {
+  if (SalesScreen* s = LoadedSales(app)) s->lblCustomer.setCaption(customer);
+}
+
+void SaveBilledLater(App& app) {
+  SalesScreen* s = LoadedSales(app);
+  if (!s) return;
+  s->cmdChkPickup.press();
+  s->cmdLater2.press();
+  s->cmdSubmenu.setVisible(false);
+}
+
+void ShowChosenCustomer(App& app, const std::string& customer) {
+  if (SalesScreen* s = LoadedSales(app)) s->lblCustomer2.setCaption(customer);
+}
+
+void ShowCustomerPhone(App& app, const std::string& phone) {
+  if (SalesScreen* s = LoadedSales(app)) s->lblPhone.setCaption(phone);
+}
+
+void HideSubmenuKey(App& app) {
+  if (SalesScreen* s = LoadedSales(app)) s->cmdSubmenu.setVisible(false);
+}
+
+void ReturnWholeTicket(App& app) {
+  SalesScreen* s = LoadedSales(app);
+  if (!s) return;
+  ShowPartialReturn(*s, false);
+  s->cmdRefund2.press();
+}
+
+void PickReturnLines(App& app) {
+  SalesScreen* s = LoadedSales(app);
+  if (!s) return;
+  ShowPartialReturn(*s, true);
+  s->cmdSelectReturn.setVisible(true);
+  RefreshSaleReturns(*s);
+}
+
+void EndReturnPicking(App& app) {
+  SalesScreen* s = LoadedSales(app);
+  if (!s) return;
+  ShowPartialReturn(*s, false);
+  s->cmdSelectReturn.setVisible(false);
+}
+
+void ClearSalesScreen(App& app) {
+  SalesScreen* s = LoadedSales(app);
+  if (!s) return;
+  s->cboSItem.setText("");
+  for (TextBox* box : {&s->txtSInvoice, &s->txtItemID}) box->setText("");
+  ShowSaleMode(*s, SaleMode::None);
+  for (TextBox* box : {&s->txtsUnitCost, &s->txtsQuantity}) box->setText("");
+  s->cmdSAdd.setCaption("Add Item");
+  ShowReturnKey(*s, "&Return");
+  s->txtNote.setText("");
+  for (Label* label : {&s->lblServer, &s->lblSaleType, &s->lblDate, &s->lblTime, &s->lblSOnhand})
+    label->setCaption("");
+  app.guard("Command2_Click", [&] { RefreshSale(*s); });
+  for (CommandButton* button : {&s->cmdSDelete, &s->cmdSAdd, &s->cmdReceipt}) button->setEnabled(true);
+  s->mnuFile.setEnabled(true);
+  s->mnuReports.setEnabled(true);
+}
+
+void ClearEditedSale(App& app) {
+  SalesScreen* s = LoadedSales(app);
+  if (!s || s->sale().isNew()) return;
+  for (TextBox* box : {&s->txtSInvoice, &s->txtsUnitCost, &s->txtsQuantity, &s->txtNote}) box->setText("");
+  s->cboSItem.setText("");
+  ShowSaleMode(*s, SaleMode::None);
+  s->lblSOnhand.setCaption("");
+  s->cmdSAdd.setCaption("Add Item");
+  s->mnuFile.setEnabled(true);
+  s->mnuReports.setEnabled(true);
+  app.guard("Command3_Click", [&] { RefreshSale(*s); });
+}
+
+void LogOutOfSales(App& app, double empId) {
+  fraSales2* s = app.forms().find<fraSales2>();
+  if (s == nullptr || !s->isLoaded()) return;
+  const double loggedIn = LeadingNumber(s->lblEmpID.caption());
+  if (loggedIn == 0 || loggedIn != empId) return;
+  s->cmdLogin.press();
+}
+
+}  // namespace kelvaro

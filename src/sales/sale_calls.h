@@ -1,0 +1,83 @@
+// The calls by which the other areas drive the sales screen in use
+// (frmCurrentSales): each passes values (an invoice, a customer, a key's
+// caption), never the screen or its controls. A call works on the screen
+// only while it is loaded, unless it says it loads it.
+//
+//   if (!ShowSalesOver(app, *this)) return;
+//   MarkPendingTicket(app, invoice);   // open_invoice.h
+//   OpenSaleInvoice(app);
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace kelvaro {
+
+class App;
+class Form;
+
+// The screen in use is loaded.
+bool SalesScreenLoaded(App& app);
+
+// Opening a stored ticket (the screen loaded on first use; false without
+// a screen in use). The screen shown over `caller`, which stays disabled
+// under it:
+bool ShowSalesOver(App& app, Form& caller);
+// The ticket of that number searched for as the screen's search does, then
+// the screen shown.
+bool EditTicket(App& app, const std::string& invoice);
+// The refunded ticket (tblrefund) opened to be taken back as a sale, with
+// only its returned lines when `partial`; Delete and Add disabled.
+void OpenRefundedTicket(App& app, const std::string& invoice, bool partial);
+// The voided ticket (tblVoid) of that former number; Delete, Add, Receipt
+// and the refund key disabled.
+void OpenVoidedTicket(App& app, const std::string& invoice);
+// The pay method shown on the screen (wide layout) for the ticket opened next.
+void ShowTicketPayment(App& app, const std::string& payment);
+// The order pad opened over the screen, as its Quick Menu key does.
+void OpenOrderPad(App& app);
+// Each dispatched ticket searched for, shown as "Delivery Dispatch" and
+// printed through the screen's Print (which loads it).
+void PrintDispatchedTicket(App& app, std::int64_t invoice);
+// The screen's DELIVERY indicator key pressed (loading it) while it takes presses.
+void PressDeliveryCheck(App& app);
+
+// The ticket on the screen.
+void PrintSaleTicket(App& app);     // the screen's Print: a finished ticket's receipt, else the kitchen ticket
+void PrintKitchenTicket(App& app);  // the kitchen ticket of the ticket on the screen
+// The ticket of that number searched for, its kitchen ticket printed again
+// and the screen cleared.
+void ReprintKitchenTicket(App& app, std::int64_t invoice);
+// The void ticket printed and the screen cleared, while it still shows the
+// voided ticket.
+void PrintVoidTicketAndClear(App& app, std::int64_t invoice);
+// The screen's CHECK OUT pressed.
+void CheckOutSale(App& app);
+// Billed later: the customer shown, the pick-up indicator checked and the
+// ticket saved unseen through the hidden Bill Later; Edit Menu Item hidden.
+void ShowBillLaterCustomer(App& app, const std::string& customer);
+void SaveBilledLater(App& app);
+// The customer chosen for the ticket (wide layout) and the phone.
+void ShowChosenCustomer(App& app, const std::string& customer);
+void ShowCustomerPhone(App& app, const std::string& phone);
+void HideSubmenuKey(App& app);  // Edit Menu Item hidden
+
+// Returns: the whole ticket handed to check-out by COMPLETE RETURN; or its
+// lines picked for a partial return; and the picking ended once the refund
+// is stored.
+void ReturnWholeTicket(App& app);
+void PickReturnLines(App& app);
+void EndReturnPicking(App& app);
+
+// The sale ended after check-out (FINISH, Delete Refund): the screen
+// emptied for the next ticket, the employee staying logged in.
+void ClearSalesScreen(App& app);
+// Check-out cancelled over an opened ticket: its number, entry and banner
+// emptied and the screen read again.
+void ClearEditedSale(App& app);
+
+// The employee logged out of the wide screen, as its Log OUT does, when
+// that screen is loaded with that employee logged in.
+void LogOutOfSales(App& app, double empId);
+
+}  // namespace kelvaro

@@ -1,0 +1,2 @@
+#include "sales/sales_screen.h"
+SalesScreen* Own(App& a) { return LoadedSales(a); }
