@@ -157,7 +157,7 @@ void BM_NewSale(benchmark::State& state) {
   const AddedTickets added;
   s.app().state<BusinessType>().strBusinessType = "Retail";
   for (auto _ : state) {
-    s.sales->Label41.setCaption("");
+    ShowSaleMode(*s.sales, SaleMode::None);
     s.sales->cmdNewSale.press();
   }
   if (s.sales->Label41.caption().empty()) state.SkipWithError("no sale started");

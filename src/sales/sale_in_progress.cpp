@@ -17,8 +17,6 @@ namespace kelvaro {
 
 namespace {
 
-bool Has(std::string_view text, std::string_view part) { return text.find(part) != std::string_view::npos; }
-
 // The controls whose change refreshes the state (the writers' marks are
 // drawn in the first three); a change of any other leaves it be.
 constexpr std::array<std::string_view, 12> kFedBy = {
@@ -36,13 +34,6 @@ std::string_view FinishedAsText(FinishedAs finishedAs) {
 
 }  // namespace
 
-SaleMode SaleModeOfBanner(std::string_view banner) {
-  if (banner.empty()) return SaleMode::None;
-  if (Has(banner, "EDIT")) return SaleMode::Edit;
-  if (Has(banner, "NEW")) return SaleMode::New;
-  return SaleMode::Void;
-}
-
 std::string_view BannerOf(SaleMode mode) {
   switch (mode) {
     case SaleMode::None: return {};
@@ -55,17 +46,18 @@ std::string_view BannerOf(SaleMode mode) {
 
 void ShowSale(SalesScreen& s) {
   const SaleMarks& m = s.marks;
-  s.Label41.setCaption(m.banner);
+  s.Label41.setCaption(std::string(BannerOf(m.mode)));
   s.cmdRefund.setCaption(std::string(m.billLater ? kBillLaterKey
                                      : m.returnKey.empty() ? s.idleRefundCaption()
                                                            : std::string_view(m.returnKey)));
   s.lblRefund.setCaption(std::string(FinishedAsText(m.finishedAs)));
   if (s.wide()) s.lblReturn.setCaption(m.partialReturn ? "2" : "1");
+  // The marks may change with every caption as it stood.
+  s.refreshSale();
 }
 
 void ShowSaleMode(SalesScreen& s, SaleMode mode) {
   s.marks.mode = mode;
-  s.marks.banner = BannerOf(mode);
   ShowSale(s);
 }
 
@@ -213,12 +205,6 @@ void SaleFeed::refresh() {
 void SaleFeed::controlChanged(Control& control, std::string_view property) {
   if (control.form() != &screen_ || std::ranges::find(kFedBy, control.name()) == kFedBy.end()) return;
   if (&control == &screen_.flxg && property != "Rows") return;  // the grid matters by its rows only
-  // A banner the writers did not draw was written by a script: its mode is
-  // the one it shows.
-  if (SaleMarks& marks = screen_.marks; &control == &screen_.Label41 && screen_.Label41.caption() != marks.banner) {
-    marks.banner = screen_.Label41.caption();
-    marks.mode = SaleModeOfBanner(marks.banner);
-  }
   refresh();
 }
 

@@ -121,10 +121,7 @@ struct SaleInProgress : SaleOnScreen {
   void bindVariables(VariableTable& table);
 };
 
-// The mode a banner stands for: the edit banner, the new-sale banner, any
-// other banner (the void one) or none; and the banner the screen shows for
-// a mode. A banner is read only where a script writes the banner itself.
-SaleMode SaleModeOfBanner(std::string_view banner);
+// The banner the screen shows for a mode.
 std::string_view BannerOf(SaleMode mode);
 // The refund key's caption of a ticket that is billed later, and of a
 // refund opened to be taken back.
@@ -134,8 +131,7 @@ inline constexpr std::string_view kDeleteRefundKey = "Delete Refund";
 // The sale's marks as the sales screen keeps them, typed: the writers below
 // change them and draw the screen from them.
 struct SaleMarks {
-  SaleMode mode = SaleMode::None;
-  std::string banner;      // the mode's banner, or the one a script wrote for it
+  SaleMode mode = SaleMode::None;  // shown by its banner
   bool billLater = false;  // the refund key bills the ticket later
   std::string returnKey;   // the key's caption otherwise; empty for the layout's own
   FinishedAs finishedAs = FinishedAs::None;

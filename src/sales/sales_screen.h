@@ -215,6 +215,8 @@ class SalesScreen : public Form {
   bool ticketOpen() const { return sale().open(); }
   // The sale in progress this screen shows, as the screen in use keeps it.
   const SaleInProgress& sale() const;
+  // The sale in progress read again from the screen (after the writers).
+  void refreshSale() { saleFeed_.refresh(); }
   // The ticket as check-out copies it (checkout_handoff.cpp).
   CheckoutTicket checkoutTicket() const;
   // Disables this window after it has shown another one by name; a window

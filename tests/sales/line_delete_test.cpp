@@ -17,7 +17,7 @@ TEST(DeleteTicket, FinishedTicketIsOfferedForVoidNeverDeleted) {
     shop.db().execute("INSERT INTO tblsales (Invoice, Item) VALUES (7, 'Soup')");
     SalesScreen& s = shop.sales();
     s.txtSInvoice.setText("7");
-    s.Label41.setCaption(std::string(kEditSaleBanner));
+    ShowSaleMode(s, SaleMode::Edit);
     shop.dialogs().answer(answer);
     s.cmdSDelete.press();
     const auto shown = shop.dialogs().messages();
@@ -42,7 +42,7 @@ TEST(DeleteTicket, FinishedTicketIsOfferedForVoidNeverDeleted) {
 TEST(ClearScreen, GivesUpTheLineEditOnly) {
   SalesShop shop;
   SalesScreen& s = shop.sales();
-  s.Label41.setCaption(std::string(kNewSaleBanner));
+  ShowSaleMode(s, SaleMode::New);
   s.txtSInvoice.setText("3");
   s.cmdSAdd.setCaption("Update Item");
   s.txtsQuantity.setText("2");

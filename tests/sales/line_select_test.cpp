@@ -7,7 +7,7 @@ namespace {
 TEST(LineSelection, AGridWithoutLinesSelectsNothing) {
   testing::SalesShop shop;
   SalesScreen& s = shop.sales();
-  s.Label41.setCaption(std::string(kNewSaleBanner));
+  ShowSaleMode(s, SaleMode::New);
   s.flxg_Click();
   s.cmdDown.press();
   EXPECT_EQ(s.cmdSAdd.caption(), "Add Item");

@@ -113,22 +113,25 @@ TEST_F(Loader, SaleLoadsLinesTotalsAndHeader) {
   EXPECT_EQ(s.cboSItem.itemData(1), 32);
 }
 
-// The banner: a NEW banner up stays over a ticket still new; else "Pending"
+// The mode: a new sale stays new over a ticket still new; else "Pending"
 // (trimmed, exact) gives NEW SALE.
 TEST_F(Loader, BannerByStatus) {
-  const std::string custom = "-- NEW order --";
   shop.db().execute("INSERT INTO tblreceipt (ID, Customer, Reprint) VALUES (13, 'New', 'No')");
   struct Case {
-    std::string before, status, invoice;
-    std::string_view after;
+    SaleMode before;
+    std::string status, invoice;
+    SaleMode after;
   };
-  for (const Case& c : {Case{"", " Pending ", "12", kNewSaleBanner}, Case{"", "pending", "12", kEditSaleBanner},
-                        Case{std::string(kEditSaleBanner), "Pending", "12", kNewSaleBanner},
-                        Case{custom, "Finished", "13", custom}, Case{custom, "Finished", "12", kEditSaleBanner}}) {
-    s.Label41.setCaption(c.before);
+  for (const Case& c : {Case{SaleMode::None, " Pending ", "12", SaleMode::New},
+                        Case{SaleMode::None, "pending", "12", SaleMode::Edit},
+                        Case{SaleMode::Edit, "Pending", "12", SaleMode::New},
+                        Case{SaleMode::New, "Finished", "13", SaleMode::New},
+                        Case{SaleMode::New, "Finished", "12", SaleMode::Edit}}) {
+    ShowSaleMode(s, c.before);
     s.lblStatus.setCaption(c.status);
     load(c.invoice.c_str());
-    EXPECT_EQ(s.Label41.caption(), c.after) << c.status << " " << c.invoice;
+    EXPECT_EQ(s.sale().mode, c.after) << c.status << " " << c.invoice;
+    EXPECT_EQ(s.Label41.caption(), BannerOf(c.after)) << c.status << " " << c.invoice;
   }
 }
 

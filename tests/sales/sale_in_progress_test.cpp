@@ -15,17 +15,6 @@
 namespace kelvaro {
 namespace {
 
-// A script's banner gives the mode; any other banner is drawn from the mode.
-TEST(SaleInProgress, ModesOfScriptedBanners) {
-  const std::pair<std::string_view, SaleMode> cases[] = {
-      {"", SaleMode::None},
-      {kNewSaleBanner, SaleMode::New},
-      {"----  EDIT SALE ----", SaleMode::Edit},
-      {kVoidSaleBanner, SaleMode::Void},
-  };
-  for (const auto& [banner, mode] : cases) EXPECT_EQ(SaleModeOfBanner(banner), mode) << banner;
-}
-
 // The writers set the marks the sale is read from and draw the refund key and
 // label from them; a caption written behind them is not read back.
 TEST(SaleInProgress, RefundKeyAndLabelDrawnFromTheMarks) {
@@ -66,15 +55,19 @@ TEST(SaleInProgress, RefundKeyAndLabelDrawnFromTheMarks) {
   }
 }
 
-// The screen shows each mode by a banner that stands for that mode again.
+// The screen shows each mode by its banner; a banner written behind the
+// writer is not read back as a mode.
 TEST(SaleInProgress, EachModeShownByItsBanner) {
   testing::SalesShop shop;
   SalesScreen& s = shop.sales();
   for (SaleMode mode : {SaleMode::New, SaleMode::Edit, SaleMode::Void, SaleMode::None}) {
     ShowSaleMode(s, mode);
-    EXPECT_EQ(SaleModeOfBanner(BannerOf(mode)), mode);
     EXPECT_EQ(s.Label41.caption(), BannerOf(mode));
     EXPECT_EQ(s.sale().mode, mode);
+    for (SaleMode other : {SaleMode::New, SaleMode::Edit, SaleMode::None}) {
+      s.Label41.setCaption(std::string(BannerOf(other)));
+      EXPECT_EQ(s.sale().mode, mode);
+    }
   }
   EXPECT_EQ(BannerOf(SaleMode::Void), kVoidSaleBanner);
 }
@@ -101,7 +94,7 @@ TEST(SaleInProgress, FollowsTheSalesScreenUntilItUnloads) {
     testing::SalesShop shop(layout);
     SalesScreen& s = shop.sales();
     const SaleInProgress& sale = shop.app().state<SaleInProgress>();
-    s.Label41.setCaption(std::string(kEditSaleBanner));
+    ShowSaleMode(s, SaleMode::Edit);
     s.set("Caption", Variant("x"));  // the form's own caption is not read
     s.control("txtSInvoice").set("Text", Variant("7"));
     s.lblSaleType.setCaption("Pick-Up");
@@ -112,9 +105,9 @@ TEST(SaleInProgress, FollowsTheSalesScreenUntilItUnloads) {
     EXPECT_EQ(sale.invoice, 7);
     EXPECT_EQ(sale.saleType, "Pick-Up");
     EXPECT_EQ(sale.server, "Ann");
-    s.Label41.setCaption("");
+    ShowSaleMode(s, SaleMode::None);
     EXPECT_FALSE(sale.open());
-    s.Label41.setCaption(std::string(kEditSaleBanner));
+    ShowSaleMode(s, SaleMode::Edit);
     ASSERT_TRUE(sale.open());
     const std::string screen = s.name();
     s.unload();  // the registry lets go of the screen: s is not used after this

@@ -39,7 +39,7 @@ TEST_F(OpenOrders, EditTicketOpensTheMenuOnlyWithTheMemoryOn) {
   for (const char* memory : {"Yes", "no", "", "yes"}) {
     shop.app().variables().set("strSaleMemory", memory);
     if (!shop.app().forms().isLoaded("fraDisplay3")) {
-      sales.Label41.setCaption("");
+      ShowSaleMode(sales, SaleMode::None);
       sales.cmdPending.press();
       window = shop.app().forms().find<fraDisplay3>();
     }
