@@ -53,10 +53,11 @@ void SalesScreen::deleteOperation() {
   auto takeOffScreen = [&] {
     EmptyTexts({&txtItemID, &lblSOnhand, &cboSItem, &txtSUnit, &txtSInvoice});
     ShowSaleMode(*this, SaleMode::None);
-    EmptyTexts({&txtsUnitCost, &txtsQuantity, &lblCustomer, &lblTime, &lblPayMethod, &txtNote});
+    EmptyTexts({&txtsUnitCost, &txtsQuantity, &lblTime, &lblPayMethod, &txtNote});
+    ShowHeader(*this, HeaderText::Customer, "");
     ShowFinishedAs(*this, FinishedAs::None);
     clearItemOptions();
-    EmptyTexts({&lblServer, &lblSaleType, &lblDate});
+    for (HeaderText field : {HeaderText::Server, HeaderText::SaleType, HeaderText::Date}) ShowHeader(*this, field, "");
     finish();
   };
   if (!ticketOpen()) return enableButtons();
@@ -110,8 +111,8 @@ void SalesScreen::cmdSClear_Click() {
     cmdSelectReturn.setVisible(false);
   };
   if (cmdSAdd.caption() == "Update Item") {  // give up the line being edited
-    EmptyTexts({&txtItemID, &lblSOnhand, &cboSItem, &txtSUnit, &txtsUnitCost, &txtsQuantity, &lblCustomer, &txtNote,
-                &lblPayMethod});
+    EmptyTexts({&txtItemID, &lblSOnhand, &cboSItem, &txtSUnit, &txtsUnitCost, &txtsQuantity, &txtNote, &lblPayMethod});
+    ShowHeader(*this, HeaderText::Customer, "");
     clearItemOptions();
     cmdSAdd.setCaption("Add Item");
     cboSItem.setFocus();
@@ -144,8 +145,9 @@ void SalesScreen::cmdSClear_Click() {
     mnuReports.setEnabled(true);
     return;
   }
-  EmptyTexts({&txtItemID, &lblSOnhand, &cboSItem, &txtSInvoice, &txtSUnit, &txtsUnitCost, &txtsQuantity, &lblCustomer,
-              &txtNote, &lblTime, &lblPayMethod});
+  EmptyTexts({&txtItemID, &lblSOnhand, &cboSItem, &txtSInvoice, &txtSUnit, &txtsUnitCost, &txtsQuantity, &txtNote,
+              &lblTime, &lblPayMethod});
+  ShowHeader(*this, HeaderText::Customer, "");
   ShowFinishedAs(*this, FinishedAs::None);
   clearItemOptions();
   if (wide()) endReturn();

@@ -25,7 +25,7 @@ void SalesScreen::emptyLineTexts() {
   txtSUnit.setText("");
   txtsUnitCost.setText("");
   txtsQuantity.setText("");
-  lblCustomer.setCaption("");
+  ShowHeader(*this, HeaderText::Customer, "");
   lblPayMethod.setCaption("");
 }
 

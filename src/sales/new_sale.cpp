@@ -38,9 +38,9 @@ void ShowNewSale(SalesScreen& s, std::int64_t invoice, const std::string& saleTy
   s.mnuFile.setEnabled(false);
   s.mnuReports.setEnabled(false);
   BillLater(s);
-  s.lblServer.setCaption(s.lblEmployee.caption());
-  s.lblSaleType.setCaption(saleType);
-  s.lblDate.setCaption(date);
+  ShowHeader(s, HeaderText::Server, s.lblEmployee.caption());
+  ShowHeader(s, HeaderText::SaleType, saleType);
+  ShowHeader(s, HeaderText::Date, date);
 }
 
 void SalesScreen::cmdNewSale_Click() {
@@ -49,7 +49,7 @@ void SalesScreen::cmdNewSale_Click() {
     if (StartTicketNow(*this, kMemorySaleType)) showAndWait("fraQuick");
     return;
   }
-  lblCustomer2.setCaption("");
+  ShowHeader(*this, HeaderText::CustomerName, "");
   if (!loggedIn()) {
     app().dialogs().msgBox(wide() ? "Please LOG IN At The Bottom Of Screen Before Starting New Sale (If Employee "
                                     "Password Is Unknown Login As Manager) "
@@ -63,7 +63,7 @@ void SalesScreen::cmdNewSale_Click() {
     return;
   }
   if (ticketOpen()) return;
-  if (wide()) lblCustomer.setCaption("Quick Sale");
+  if (wide()) ShowHeader(*this, HeaderText::Customer, "Quick Sale");
   if (Form* chooser = showAndWait("fraSaleType")) chooser->setCaption("Choose Sale Type");
 }
 

@@ -111,14 +111,14 @@ bool LoadTicket(SalesScreen& s, const LoaderDef& def) {
   // A ticket opened as finished that was never paid or billed offers no refund.
   if (def.banner == Banner::ByStatus)
     s.cmdRefund.setEnabled(Trim(s.lblStatus.caption()) != "Finished" || !Trim(field("Status")).empty());
-  s.lblCustomer.setCaption(field("Customer"));
+  ShowHeader(s, HeaderText::Customer, field("Customer"));
   s.lblPayMethod.setCaption(field("PayMethod"));
-  s.lblServer.setCaption(field("Employee"));
-  s.lblSaleType.setCaption(field("SaleType"));
+  ShowHeader(s, HeaderText::Server, field("Employee"));
+  ShowHeader(s, HeaderText::SaleType, field("SaleType"));
   if (def.dateWithTime) {
-    s.lblDate.setCaption(field("Date") + " , " + field("Time"));
+    ShowHeader(s, HeaderText::Date, field("Date") + " , " + field("Time"));
   } else {
-    s.lblDate.setCaption(field("Date"));
+    ShowHeader(s, HeaderText::Date, field("Date"));
     s.lblTime.setCaption(field("Time"));
   }
   return true;

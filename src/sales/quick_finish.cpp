@@ -51,7 +51,7 @@ bool fraQuick::writeCounted() {
   if (SalesScreen* sales = LoadedSales(app())) {
     for (TextBox* box : {&sales->txtsUnitCost, &sales->txtsQuantity}) box->setText("");
     sales->cboSItem.setText("");
-    sales->lblCustomer.setCaption("");
+    ShowHeader(*sales, HeaderText::Customer, "");
     sales->lblPayMethod.setCaption("");
     sales->cmdSAdd.setCaption("Add Item");
     app().guard("Command2_Click", [&] { RefreshSale(*sales); });

@@ -71,7 +71,7 @@ void PrintDispatchedTicket(App& app, std::int64_t invoice) {
   SalesScreen* s = CurrentSales(app);
   if (!s) return;
   Search(*s, std::to_string(invoice));
-  s->lblSaleType.setCaption("Delivery Dispatch");
+  ShowHeader(*s, HeaderText::SaleType, "Delivery Dispatch");
   s->cmdPrint.press();
 }
 
@@ -114,7 +114,7 @@ void CheckOutSale(App& app) {
 }
 
 void ShowBillLaterCustomer(App& app, const std::string& customer) {
-  if (SalesScreen* s = LoadedSales(app)) s->lblCustomer.setCaption(customer);
+  if (SalesScreen* s = LoadedSales(app)) ShowHeader(*s, HeaderText::Customer, customer);
 }
 
 void SaveBilledLater(App& app) {
@@ -126,7 +126,7 @@ void SaveBilledLater(App& app) {
 }
 
 void ShowChosenCustomer(App& app, const std::string& customer) {
-  if (SalesScreen* s = LoadedSales(app)) s->lblCustomer2.setCaption(customer);
+  if (SalesScreen* s = LoadedSales(app)) ShowHeader(*s, HeaderText::CustomerName, customer);
 }
 
 void ShowCustomerPhone(App& app, const std::string& phone) {
@@ -169,8 +169,8 @@ void ClearSalesScreen(App& app) {
   s->cmdSAdd.setCaption("Add Item");
   ShowReturnKey(*s, "&Return");
   s->txtNote.setText("");
-  for (Label* label : {&s->lblServer, &s->lblSaleType, &s->lblDate, &s->lblTime, &s->lblSOnhand})
-    label->setCaption("");
+  for (HeaderText field : {HeaderText::Server, HeaderText::SaleType, HeaderText::Date}) ShowHeader(*s, field, "");
+  for (Label* label : {&s->lblTime, &s->lblSOnhand}) label->setCaption("");
   app.guard("Command2_Click", [&] { RefreshSale(*s); });
   for (CommandButton* button : {&s->cmdSDelete, &s->cmdSAdd, &s->cmdReceipt}) button->setEnabled(true);
   s->mnuFile.setEnabled(true);

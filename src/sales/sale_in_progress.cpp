@@ -19,9 +19,18 @@ namespace {
 
 // The controls whose change refreshes the state (the writers' marks are
 // drawn in the first three); a change of any other leaves it be.
-constexpr std::array<std::string_view, 12> kFedBy = {
-    "Label41", "cmdRefund", "lblRefund",    "txtSInvoice", "lblSaleType", "lblCustomer",
-    "lblCustomer2", "lblServer", "lblDate", "lblTotalSales", "cmdSelectReturn", "flxg"};
+constexpr std::array<std::string_view, 7> kFedBy = {"Label41",       "cmdRefund",       "lblRefund", "txtSInvoice",
+                                                    "lblTotalSales", "cmdSelectReturn", "flxg"};
+
+// Each header text with the label that shows it, in HeaderText's order.
+struct HeaderLabel {
+  std::string SaleHeader::*text;
+  Label SalesScreen::*label;
+};
+constexpr HeaderLabel kHeaderLabels[] = {
+    {&SaleHeader::saleType, &SalesScreen::lblSaleType},   {&SaleHeader::customer, &SalesScreen::lblCustomer},
+    {&SaleHeader::customerName, &SalesScreen::lblCustomer2}, {&SaleHeader::server, &SalesScreen::lblServer},
+    {&SaleHeader::date, &SalesScreen::lblDate}};
 
 std::string_view FinishedAsText(FinishedAs finishedAs) {
   switch (finishedAs) {
@@ -53,6 +62,15 @@ void ShowSale(SalesScreen& s) {
   s.lblRefund.setCaption(std::string(FinishedAsText(m.finishedAs)));
   if (s.wide()) s.lblReturn.setCaption(m.partialReturn ? "2" : "1");
   // The marks may change with every caption as it stood.
+  s.refreshSale();
+}
+
+// A label the layout lacks shows nothing, and so keeps nothing.
+void ShowHeader(SalesScreen& s, HeaderText field, std::string text) {
+  const HeaderLabel& shown = kHeaderLabels[static_cast<std::size_t>(field)];
+  Label& label = s.*shown.label;
+  s.header.*shown.text = label.isNull() ? std::string() : text;
+  label.setCaption(std::move(text));
   s.refreshSale();
 }
 
@@ -90,11 +108,11 @@ SaleOnScreen SaleFromScreen(const SaleScreenTexts& t) {
   s.returnPicking = t.returnPicking;
   s.invoice = static_cast<std::int64_t>(Val(t.invoice));
   s.invoiceText = t.invoice;
-  s.saleType = t.saleType;
-  s.customer = t.customer;
-  s.customerName = t.customerName;
-  s.server = t.server;
-  s.date = t.date;
+  s.saleType = t.header.saleType;
+  s.customer = t.header.customer;
+  s.customerName = t.header.customerName;
+  s.server = t.header.server;
+  s.date = t.header.date;
   s.hasLines = t.rows > 1;
   s.totals = t.totals;
   return s;
@@ -196,10 +214,7 @@ void SaleFeed::refresh() {
   if (!feeds()) return;
   const SalesScreen& s = screen_;
   static_cast<SaleOnScreen&>(app_->state<SaleInProgress>()) =
-      SaleFromScreen({s.marks, s.txtSInvoice.text(),
-                      s.lblSaleType.caption(), s.lblCustomer.caption(), s.lblCustomer2.caption(),
-                      s.lblServer.caption(), s.lblDate.caption(), s.flxg.rows(), s.cmdSelectReturn.visible(),
-                      s.totals});
+      SaleFromScreen({s.marks, s.txtSInvoice.text(), s.header, s.flxg.rows(), s.cmdSelectReturn.visible(), s.totals});
 }
 
 void SaleFeed::controlChanged(Control& control, std::string_view property) {

@@ -151,12 +151,24 @@ void ShowPartialReturn(SalesScreen& screen, bool partial);        // the hidden 
 // Draws the banner, the refund key and the hidden labels from the marks.
 void ShowSale(SalesScreen& screen);
 
-// The sales screen's state a sale is read from: its marks, and the texts
-// its header shows and the user types.
+// The header's texts as the sales screen keeps them, typed: the writer
+// below keeps one and draws its label.
+struct SaleHeader {
+  std::string saleType;      // lblSaleType
+  std::string customer;      // lblCustomer
+  std::string customerName;  // lblCustomer2 (wide layout; none on the small one)
+  std::string server;        // lblServer
+  std::string date;          // lblDate
+};
+enum class HeaderText { SaleType, Customer, CustomerName, Server, Date };
+void ShowHeader(SalesScreen& screen, HeaderText field, std::string text);
+
+// The sales screen's state a sale is read from: its marks and header, and
+// the text the user types.
 struct SaleScreenTexts {
   SaleMarks marks;
   std::string invoice;      // txtSInvoice
-  std::string saleType, customer, customerName, server, date;
+  SaleHeader header;
   int rows = 0;                 // the line grid's rows, heading included
   bool returnPicking = false;   // cmdSelectReturn shown
   std::optional<SaleTotals> totals;  // the amounts the screen shows
@@ -173,8 +185,9 @@ std::string TaxText(const std::optional<SaleTotals>& totals);
 std::string SubtotalText(const std::optional<SaleTotals>& totals);
 
 // Keeps the App's SaleInProgress in step with the sales screen in use while
-// it is loaded: every change of a control the state is read from refreshes
-// it; the state empties when the screen unloads.
+// it is loaded: every writer, and every change of a box the user types in
+// or of the grid's rows, refreshes it; the state empties when the screen
+// unloads.
 class SaleFeed : public FormObserver {
  public:
   explicit SaleFeed(SalesScreen& screen) : screen_(screen) {}

@@ -53,7 +53,7 @@ bool fraSaleType::createTicket() {
         made = AddTicket(app(), ticket);
       }))
     return false;
-  if (ticket.customer.empty()) sales->lblCustomer2.setCaption(made.customer);
+  if (ticket.customer.empty()) ShowHeader(*sales, HeaderText::CustomerName, made.customer);
   ShowNewSale(*sales, made.invoice, ticket.saleType, sale.saleDate);
   if (quick) {
     Form& pad = app().forms().get<fraQuick>();
@@ -78,7 +78,7 @@ bool fraSaleType::changeSaleType() {
   const std::int64_t invoice = shown.value_or(0);
   std::int64_t ticket = 0;
   if (!app().guard("Command1_Click", [&] { ticket = SetTicketSaleType(app(), invoice, saleType); })) return false;
-  if (SalesScreen* sales = LoadedSales(app())) sales->lblSaleType.setCaption(saleType);
+  if (SalesScreen* sales = LoadedSales(app())) ShowHeader(*sales, HeaderText::SaleType, saleType);
   if (!shown || !checkout.ShowSaleType) return true;
   const bool named = saleType == "Pick-Up" || saleType == "Delivery";
   checkout.ShowSaleType(app(), saleType, named ? lblCustomer.caption() : WalkInText(saleType, ticket));

@@ -174,6 +174,7 @@ class SalesScreen : public Form {
   Label lblTotalSales{this, "lblTotalSales"};
   std::optional<SaleTotals> totals;  // what the three labels show, in cents (ShowSaleTotals)
   SaleMarks marks;  // what the banner, the refund key and lblRefund show (ShowSale)
+  SaleHeader header;  // what the header's labels show (ShowHeader)
 
   // Clock and order indicators
   Label lblClock{this, "lblClock"};

@@ -76,7 +76,7 @@ TEST(SaleInProgress, EachModeShownByItsBanner) {
 TEST(SaleInProgress, InvoiceAndLinesAsShown) {
   SaleScreenTexts texts;
   texts.invoice = "12";
-  texts.saleType = "Delivery";
+  texts.header.saleType = "Delivery";
   texts.rows = 2;
   const SaleOnScreen sale = SaleFromScreen(texts);
   EXPECT_EQ(sale.invoice, 12);
@@ -87,8 +87,8 @@ TEST(SaleInProgress, InvoiceAndLinesAsShown) {
   EXPECT_FALSE(SaleFromScreen(texts).hasLines);
 }
 
-// What the screen shows, however it was set, is the state other windows
-// read; the state empties when the screen unloads.
+// What the writers and the typed boxes set is the state other windows read;
+// the state empties when the screen unloads.
 TEST(SaleInProgress, FollowsTheSalesScreenUntilItUnloads) {
   for (SalesLayout layout : {SalesLayout::Wide, SalesLayout::Small}) {
     testing::SalesShop shop(layout);
@@ -97,12 +97,21 @@ TEST(SaleInProgress, FollowsTheSalesScreenUntilItUnloads) {
     ShowSaleMode(s, SaleMode::Edit);
     s.set("Caption", Variant("x"));  // the form's own caption is not read
     s.control("txtSInvoice").set("Text", Variant("7"));
-    s.lblSaleType.setCaption("Pick-Up");
-    s.lblServer.setCaption("Ann");
+    ShowHeader(s, HeaderText::SaleType, "Pick-Up");
+    ShowHeader(s, HeaderText::Server, "Ann");
+    ShowHeader(s, HeaderText::CustomerName, "Bo");
     BillLater(s);
     EXPECT_TRUE(sale.editing());
     EXPECT_TRUE(sale.billLater);
     EXPECT_EQ(sale.invoice, 7);
+    EXPECT_EQ(sale.saleType, "Pick-Up");
+    EXPECT_EQ(s.lblSaleType.caption(), "Pick-Up");
+    EXPECT_EQ(sale.server, "Ann");
+    // The small layout has no customer name label, and so no name.
+    EXPECT_EQ(sale.customerName, layout == SalesLayout::Wide ? "Bo" : "");
+    // Header captions written behind the writer are not read back.
+    s.lblSaleType.setCaption("Delivery");
+    s.lblServer.setCaption("Cy");
     EXPECT_EQ(sale.saleType, "Pick-Up");
     EXPECT_EQ(sale.server, "Ann");
     ShowSaleMode(s, SaleMode::None);
