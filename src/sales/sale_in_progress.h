@@ -3,8 +3,9 @@
 // ticket, a stored one opened again or voided, billed later or refunded).
 // The sales screen's mode, refund key and refund label are written through
 // the writers below (ShowSaleMode, BillLater, ShowReturnKey, ShowFinishedAs),
-// which keep them typed on the screen and then draw them (ShowSale); its
-// amounts come from the cents it keeps (ShowSaleTotals). SaleFeed keeps the
+// which keep them typed on the screen and then draw them (ShowSale), and so
+// are its header's texts (ShowHeader); its amounts come from the cents it
+// keeps (ShowSaleTotals). SaleFeed keeps the
 // state in step with the screen in use; beside the ticket the state holds the
 // sale being started and the order pad's line. Check-out, the receipt, the
 // kitchen ticket and the other areas read it here, never the screen's

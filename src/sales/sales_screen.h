@@ -1,8 +1,8 @@
 // The sales screen: one window in two layouts, fraSales2 (1024 x 768 and
-// wider) and fraSales1 (800 x 600). Every other window reaches it through
-// frmCurrentSales by control name, so both layouts carry the same names;
-// a control one layout lacks is a null control there (writes do nothing,
-// reads are empty). The screen shows the sale in progress (invoice number,
+// wider) and fraSales1 (800 x 600), the one in use named by frmCurrentSales;
+// both layouts carry the same control names, and a control one layout lacks
+// is a null control there (writes do nothing, reads are empty). Other areas
+// drive it through the calls of sale_calls.h. The screen shows the sale in progress (invoice number,
 // banner, header, the logged-in employee, totals and the grid); other
 // windows read it as the typed SaleInProgress (sale_in_progress.h), which
 // follows the screen.
