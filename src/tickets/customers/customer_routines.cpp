@@ -61,9 +61,9 @@ void SearchCustomers(App& app) {
   dir.lstCustomers.clear();
   app.guard("SearchCustomers", [&] {
     Database& db = MainDatabase(app);
-    if (search.lblSearch.caption() == "Customer Name") {
+    if (search.searchType == CustomerSearchType::Name) {
       entries = ReadCustomersNamed(db, search.txtSearch.text());
-    } else if (search.lblSearch.caption() == "Customer Phone") {
+    } else if (search.searchType == CustomerSearchType::Phone) {
       search.txtSearch.setText(PhoneSearchText(search.txtSearch.text(), app.state<CoreSettings>().strAreaCode));
       entries = ReadCustomersByPhone(db, search.txtSearch.text());
     }
@@ -106,13 +106,14 @@ void FindDeliveryCustomer(App& app) {
   fraCustomerSearch2& step = app.forms().get<fraCustomerSearch2>();
   app.guard("FindDeliveryCustomer", [&] {
     Database& db = MainDatabase(app);
-    if (step.lblSearch.caption() != "Customer Phone") return;
+    if (step.searchType != CustomerSearchType::Phone) return;
     step.txtSearch.setText(PhoneSearchText(step.txtSearch.text(), app.state<CoreSettings>().strAreaCode));
     const std::string number = step.txtSearch.text();
     const std::vector<CustomerEntry> matches = ReadCustomersByPhone(db, number);
     const std::optional<CustomerRecord> found =
         matches.empty() ? std::nullopt : ReadCustomer(db, matches.front().id);
     if (found) {
+      step.customerId = matches.front().id;
       step.lblID.setCaption(found->customerId);
       step.lblFound.setForeColor(kFoundBlue);
       step.lblFound.setCaption("CUSTOMER FOUND");

@@ -136,8 +136,12 @@ fraCustomerSearch2::fraCustomerSearch2() : Form("fraCustomerSearch2") {
   cmdBack.onClick = [this] { cmdBack_Click(); };
   cmdViewAll.onClick = [this] { cmdViewAll_Click(); };
   cmdViewP.onClick = [this] { cmdViewP_Click(); };
-  cmdName.onClick = [this] { ChooseSearchType(cmdName, cmdPhone, lblSearch, "Customer Name"); };
-  cmdPhone.onClick = [this] { ChooseSearchType(cmdPhone, cmdName, lblSearch, "Customer Phone"); };
+  cmdName.onClick = [this] {
+    ChooseSearchType(cmdName, cmdPhone, lblSearch, searchType, CustomerSearchType::Name);
+  };
+  cmdPhone.onClick = [this] {
+    ChooseSearchType(cmdPhone, cmdName, lblSearch, searchType, CustomerSearchType::Phone);
+  };
   txtSearch.onGotFocus = [this] { txtSearch_GotFocus(); };
   for (TextBox* box : {&txtSearch, &txtArea, &txt1, &txt2})
     box->onClick = [box] { OpenPad(*box, Pad::NumberPad); };
@@ -160,7 +164,7 @@ void fraCustomerSearch2::SetAddressCaptions(bool found) {
 }
 
 void fraCustomerSearch2::cmdSearch_Click() {
-  if (!SearchReady(*this, txtSearch, lblSearch)) return;
+  if (!SearchReady(*this, txtSearch, searchType)) return;
   FindDeliveryCustomer(app());
 }
 
@@ -233,7 +237,7 @@ void fraCustomerSearch2::cmdNext_Click() {
   const bool written = a.guard("cmdNext_Click", [&] {
     Database& db = MainDatabase(a);
     if (found == "CUSTOMER FOUND") {
-      if (UpdateCustomer(db, CLng(Variant(Val(lblID.caption()))), fields, CustomerUpdate::Delivery))
+      if (UpdateCustomer(db, customerId, fields, CustomerUpdate::Delivery))
         sale.chosenCustomer = fields.name;
     } else if (found == "CUSTOMER NOT FOUND") {
       AddCustomer(db, fields, Format(Variant(a.clock().now()), "Short Date"));

@@ -5,7 +5,10 @@
 // and presses the chooser's OK.
 #pragma once
 
+#include <cstdint>
+
 #include "platform/forms/forms.h"
+#include "tickets/customers/fraCustomerSearch.h"
 
 namespace kelvaro {
 
@@ -54,6 +57,11 @@ class fraCustomerSearch2 : public Form {
   Label lblSearch{this, "lblSearch"};
   Label lblID{this, "lblID"};
   Label lblLastP{this, "lblLastP"};
+  // Shown in the hidden labels: the search type, the found customer's id
+  // (0 for none) and his latest invoice (0 for none).
+  CustomerSearchType searchType = CustomerSearchType::None;
+  std::int64_t customerId = 0;
+  std::int64_t lastInvoice = 0;
 
   void cmdSearch_Click();
   void cmdCancel_Click();  // Clear
