@@ -138,8 +138,15 @@ void fraDisplay3::flxg_RowSelect() {
   const int r = flxg.rowSel();
   const OpenOrderRow* row = RowValue(listRows, r);
   if (!row) return;
-  lblInvoice.setCaption(NumberToText(LeadingNumber(row->receipt)));
+  chosenInvoice_ = static_cast<std::int64_t>(LeadingNumber(row->receipt));
+  chosenRow_ = r;
+  lblInvoice.setCaption(std::to_string(chosenInvoice_));
   lblRowSel.setCaption(std::to_string(r));
+}
+
+void fraDisplay3::clearChosenTicket() {
+  chosenInvoice_ = 0;
+  lblInvoice.setCaption("");
 }
 
 void fraDisplay3::step(bool up) { StepGridRow(flxg, up, kStepLastCol, [this] { flxg_RowSelect(); }); }
@@ -147,7 +154,7 @@ void fraDisplay3::cmdUp_Click() { step(true); }
 void fraDisplay3::cmdDown_Click() { step(false); }
 
 void fraDisplay3::cmdView_Click() {
-  if (LeadingNumber(lblInvoice.caption()) == 0) return;
+  if (chosenInvoice_ == 0) return;
   ShowTicketItems(*app());
   if (Form* view = app()->forms().find("fraDeliveryView"))
     view->setCaption(pickupShown() ? "Pick Up / Dine-In / Delayed View" : "Delayed Order View");

@@ -5,6 +5,8 @@
 // its caption names and closes; closing presses the dispatch screen's cmdRow.
 #pragma once
 
+#include <cstdint>
+
 #include "platform/forms/forms.h"
 
 namespace kelvaro {
@@ -31,6 +33,11 @@ class fraDeliveryView : public Form {
   CommandButton cmdPrinter{this, "cmdPrinter"};
   CommandButton cmdOk{this, "cmdOk"};
 
+  // The ticket shown (lblInvoice), and with forPrint also the one Send To
+  // Kitchen Printer sends (lblInvoice2); 0 for none, shown empty.
+  void showInvoice(std::int64_t invoice, bool forPrint);
+  std::int64_t printInvoice() const { return printInvoice_; }
+
  protected:
   void Form_Load() override;
   void Form_QueryUnload(int& cancel, int unloadMode) override;
@@ -40,6 +47,9 @@ class fraDeliveryView : public Form {
   void cmdPrinter_Click();
   void cmdOk_Click();
   void moveRow(bool up);
+
+  std::int64_t shownInvoice_ = 0;
+  std::int64_t printInvoice_ = 0;
 };
 
 }  // namespace kelvaro
