@@ -14,7 +14,6 @@ namespace kelvaro {
 
 namespace {
 
-constexpr Color kFoundBlue{0x0000FF};
 constexpr Color kRed{0xFF0000};
 
 // The list refilled; then the first entry shown, or the empty grid and "Add".
@@ -113,10 +112,7 @@ void FindDeliveryCustomer(App& app) {
     const std::optional<CustomerRecord> found =
         matches.empty() ? std::nullopt : ReadCustomer(db, matches.front().id);
     if (found) {
-      step.customerId = matches.front().id;
-      step.lblID.setCaption(found->customerId);
-      step.lblFound.setForeColor(kFoundBlue);
-      step.lblFound.setCaption("CUSTOMER FOUND");
+      step.showFound(matches.front().id);
       step.txtName.setText(found->name);
       step.txtArea.setText(found->area);
       step.txt1.setText(found->phone1);
@@ -128,8 +124,7 @@ void FindDeliveryCustomer(App& app) {
       ShowPurchaseSummary(step, SummarisePurchases(ReadCustomerTickets(db, found->name), found->date));
       return;
     }
-    step.lblFound.setForeColor(kRed);
-    step.lblFound.setCaption("CUSTOMER NOT FOUND");
+    step.showFound(std::nullopt);
     step.txtName.setText("");
     const bool numeric = IsDigits(number);
     const std::size_t n = number.size();
