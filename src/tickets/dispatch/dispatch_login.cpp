@@ -26,7 +26,7 @@ std::int64_t EmployeeKey(const std::string& text) { return static_cast<std::int6
 }  // namespace
 
 void fraDispatch::cmdLogin_Click() {
-  if (!loginShown_) {
+  if (!loggedIn_) {
     if (Trim(txtEmpID.text()).empty()) {
       txtEmpID.setFocus();
       idBoxClick(txtEmpID);
@@ -53,7 +53,7 @@ void fraDispatch::cmdEmpID_Click() {
     txtEmpID.setFocus();
     return;
   }
-  if (!loginShown_) {
+  if (!loggedIn_) {
     logIn(EmployeeKey(txtEmpID.text()));
     return;
   }
@@ -99,7 +99,7 @@ void fraDispatch::logIn(std::int64_t empId) {
       txtEmpID.setText("");
       return;
     case Next::Found:
-      if (Trim(duty->empId) != lblNextEmpid.caption() &&
+      if (empId != nextEmpId_ &&
           a.dialogs().msgBox("Attempting To Skip Next Driver, Continue Driver Override ?", MsgButtons::YesNo,
                              "ATTENTION : Driver Override") != MsgAnswer::Yes) {
         txtEmpID.setText("");
@@ -112,7 +112,7 @@ void fraDispatch::logIn(std::int64_t empId) {
 
 void fraDispatch::showLoggedIn(const std::string& empId, const std::string& name) {
   driverEmpId_ = EmployeeKey(empId);
-  loginShown_ = true;
+  loggedIn_ = true;
   lblEmpID.setCaption(std::to_string(driverEmpId_));
   lblEmployee.setCaption(name);
   txtEmpID.setText("");
@@ -123,7 +123,7 @@ void fraDispatch::showLoggedIn(const std::string& empId, const std::string& name
 
 void fraDispatch::showLoggedOut() {
   driverEmpId_ = 0;
-  loginShown_ = false;
+  loggedIn_ = false;
   lblEmpID.setCaption("");
   txtEmpID.setText("");
   lblEmployee.setCaption("");
@@ -133,7 +133,7 @@ void fraDispatch::showLoggedOut() {
 }
 
 void fraDispatch::cmdLogout_Click() {
-  if (SSTab1.tab() == 1 && loginShown_) {
+  if (SSTab1.tab() == 1 && loggedIn_) {
     cmdLogin.press();
     return;
   }

@@ -107,6 +107,7 @@ void fraDispatch::cmdRefresh_Click() {
   flxgDriver.setRedraw(true);
   const bool next = read && !driverRows.empty() && Trim(driverRows.front().status) == "IN";
   lblNextD.setCaption(next ? Trim(driverRows.front().employee) : "");
+  nextEmpId_ = next ? static_cast<std::int64_t>(Val(driverRows.front().empId)) : 0;
   lblNextEmpid.setCaption(next ? driverRows.front().empId : "");
 }
 

@@ -77,7 +77,7 @@ fraDispatch::fraDispatch() : Form("fraDispatch") {
   };
 }
 
-bool fraDispatch::driverLoggedIn() const { return !Trim(lblEmployee.caption()).empty(); }
+bool fraDispatch::driverLoggedIn() const { return loggedIn_; }
 
 void fraDispatch::Form_Load() {
   // A ticket was refunded: the order list is read again, after a word.
