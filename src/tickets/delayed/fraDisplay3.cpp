@@ -20,6 +20,7 @@
 #include "sales/sales_screen.h"
 #include "sales/sale_in_progress.h"
 #include "sales/ticket_records.h"
+#include "tickets/dispatch/fraDeliveryView.h"
 #include "tickets/dispatch/ticket_view.h"
 
 namespace kelvaro {
@@ -156,8 +157,7 @@ void fraDisplay3::cmdDown_Click() { step(false); }
 void fraDisplay3::cmdView_Click() {
   if (chosenInvoice_ == 0) return;
   ShowTicketItems(*app());
-  if (Form* view = app()->forms().find("fraDeliveryView"))
-    view->setCaption(pickupShown() ? "Pick Up / Dine-In / Delayed View" : "Delayed Order View");
+  if (auto* view = app()->forms().find<fraDeliveryView>()) view->showForOrderList(pickupShown());
 }
 
 // A paid ticket, in any case and with blanks, stays closed; so does one that

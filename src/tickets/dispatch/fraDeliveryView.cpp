@@ -108,6 +108,11 @@ void fraDeliveryView::cmdPrinter_Click() {
   cmdOk.press();
 }
 
+void fraDeliveryView::showForOrderList(bool pickups) {
+  refreshedByOk_ = pickups ? OrderList::Pickups : OrderList::Delayed;
+  setCaption(pickups ? "Pick Up / Dine-In / Delayed View" : "Delayed Order View");
+}
+
 void fraDeliveryView::moveRow(bool up) { StepGridRow(flxg, up, 5); }
 
 void fraDeliveryView::cmdOk_Click() {
@@ -115,8 +120,8 @@ void fraDeliveryView::cmdOk_Click() {
   if (fraDisplay3* orders = a.forms().find<fraDisplay3>(); orders && orders->visible()) orders->clearChosenTicket();
   if (fraDispatch* dispatch = a.forms().find<fraDispatch>(); dispatch && dispatch->visible())
     dispatch->clearChosenTicket();
-  if (caption() == "Pick Up / Dine-In / Delayed View") a.guard("ShowPendingOrderList", [&] { ShowPendingOrderList(a); });
-  else if (caption() == "Delayed Order View") a.guard("ShowOrderList", [&] { ShowOrderList(a); });
+  if (refreshedByOk_ == OrderList::Pickups) a.guard("ShowPendingOrderList", [&] { ShowPendingOrderList(a); });
+  else if (refreshedByOk_ == OrderList::Delayed) a.guard("ShowOrderList", [&] { ShowOrderList(a); });
   unload();
 }
 
