@@ -4,8 +4,8 @@
 // window's first view; tmrClock2 and key R return to it) and delayed
 // orders, whose list prints as "All Delayed Orders". A click or a move of
 // the current cell notes the ticket and its row (shown in lblInvoice and
-// lblRowSel); View Order
-// shows its lines; Edit Ticket hands an unpaid ticket to the sales screen.
+// lblRowSel); View Order shows its lines; Edit Ticket hands an unpaid
+// ticket to the sales screen.
 #pragma once
 
 #include <cstdint>
