@@ -31,8 +31,8 @@ fraReceipt::SubtotalShown WideSubtotalOf(SalesScreen& s) {
 }
 
 void CopyTicket(SalesScreen& s, fraReceipt& r) {
-  r.lblReceipt.setCaption(s.sale().invoiceText);
-  r.setCaption("CHECK OUT");
+  r.showInvoice(s.sale().invoice);
+  r.showMode(false);
   r.showTicketAmounts(TotalsOf(s), SubtotalOf(s));
   r.showEmployee(s.lblEmpID.caption(), s.lblEmployee.caption());
 }
@@ -68,7 +68,7 @@ void CheckOutTicket(SalesScreen& s) {
     r.txtCustomer.setText(sale.customer);
   }
   CopyTicket(s, r);
-  if (s.wide()) r.cmdSaletype.setCaption(sale.saleType);
+  if (s.wide()) r.showSaleType(sale.saleType);
   r.Check1.setValue(1);
   if (s.wide()) {
     if (!sale.customerName.empty()) r.txtCustomer.setText(sale.customerName);
@@ -116,11 +116,11 @@ void RefundTicket(SalesScreen& s) {
   r.lblPayment.setCaption(Trim(r.cboMethod.text()));
   if (CommandButton* paid = PayButtonOf(r, Trim(r.lblPayment.caption()))) paid->setBackColor(kPayTypeChosen);
   const SaleInProgress& sale = s.sale();
-  r.lblReceipt.setCaption(sale.invoiceText);
-  r.setCaption("Invoice Refund");
+  r.showInvoice(sale.invoice);
+  r.showMode(true);
   r.showTicketAmounts(TotalsOf(s), WideSubtotalOf(s));
   r.showEmployee(s.lblEmpID.caption(), s.lblEmployee.caption());
-  if (s.wide()) r.cmdSaletype.setCaption(sale.saleType);
+  if (s.wide()) r.showSaleType(sale.saleType);
   if (!sale.customer.empty()) r.txtCustomer.setText(sale.customer);
   else r.Check1.setValue(1);
   r.Command1.setCaption("REF&UND");

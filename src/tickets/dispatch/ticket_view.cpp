@@ -44,13 +44,9 @@ std::int64_t Kept(App& app, Member member) {
   return w ? static_cast<std::int64_t>(std::invoke(member, *w)) : 0;
 }
 
-// The close-out keeps its chosen sale and taking in its labels only.
-std::int64_t CloseOutSale(App& app) {
-  return Kept<fraCollect>(app, [](const fraCollect& w) { return WholeInvoice(Val(w.lblInvoice.caption())); });
-}
-std::int64_t CloseOutTaking(App& app) {
-  return Kept<fraCollect>(app, [](const fraCollect& w) { return WholeInvoice(Val(w.lblInvoiceID.caption())); });
-}
+// The close-out's chosen day sale and takings row.
+std::int64_t CloseOutSale(App& app) { return Kept<fraCollect>(app, &fraCollect::dayInvoice); }
+std::int64_t CloseOutTaking(App& app) { return Kept<fraCollect>(app, &fraCollect::takingsInvoice); }
 
 struct ViewSource {
   std::string_view routine;
