@@ -134,10 +134,9 @@ std::unique_ptr<Recordset> OpenItemUnitFields(Database& db, const Variant& id) {
 
 std::vector<ReceivingPickRow> ReceivingPickRows(Database& db) {
   std::vector<ReceivingPickRow> rows;
-  db.forEachRow("select ID, ingredientlist, SupplierID from tblingredlist order by ingredientlist", {},
-                [&](const std::vector<Variant>& r) {
-                  rows.push_back({r[0].toInt64(), r[1].toTextOrEmpty(), r[2].toTextOrEmpty()});
-                });
+  db.forEachRow(ItemNamesStatement(), {}, [&](const std::vector<Variant>& r) {
+    rows.push_back({r[0].toInt64(), r[1].toTextOrEmpty(), r[2].toTextOrEmpty()});
+  });
   return rows;
 }
 

@@ -54,7 +54,9 @@ std::vector<Entry> MasterItemEntries(Database& db, bool byName) {
                              (byName ? " ORDER BY ingredientlist" : ""));
 }
 
-const char* ItemNamesStatement() { return "select ID, ingredientlist from tblingredlist order by ingredientlist"; }
+const char* ItemNamesStatement() {
+  return "select ID, ingredientlist, SupplierID from tblingredlist order by ingredientlist";
+}
 
 const char* ItemLinkEntriesStatement() {
   return "SELECT ingredientlist, ingredid FROM tblingredlist"

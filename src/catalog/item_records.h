@@ -41,7 +41,8 @@ std::optional<MasterItem> MasterItemById(Database& db, std::int64_t id);
 // or in stored order; item data = ingredid.
 std::vector<Entry> MasterItemEntries(Database& db, bool byName);
 
-// The statement the items' pickers list: ID, ingredientlist, by name.
+// The statement the items' pickers list: ID, ingredientlist, SupplierID, by
+// name.
 const char* ItemNamesStatement();
 // The recipe lines' item list: ingredientlist, ingredid of every item but
 // "No Cost" (the same name in other letters is listed), by name.
