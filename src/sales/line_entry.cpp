@@ -31,7 +31,7 @@ void ShowRetailItem(SalesScreen& s, const QueryRow& item) {
   }
   s.txtSSaleUnit.setText(item.field("Unit").toTextOrEmpty());
   s.txtSUnit.setText(item.field("ParUnit").toTextOrEmpty());
-  s.lblTax.setCaption(item.field("Taxable").toTextOrEmpty());
+  s.showTaxFlag(item.field("Taxable").toTextOrEmpty());
   s.lblItemID.setCaption(item.field("ItemID").toTextOrEmpty());
   s.showItemCost(item.field("Cost"));
   const Variant onhand = item.field("Onhand");
@@ -43,6 +43,11 @@ void ShowRetailItem(SalesScreen& s, const QueryRow& item) {
 void SalesScreen::showItemCost(const Variant& cost) {
   entryLine_.unitCost = NumberOf(cost);
   lblCost.setCaption(cost.toTextOrEmpty());
+}
+
+void SalesScreen::showTaxFlag(const std::string& flag) {
+  entryLine_.taxed = Trim(flag) == "T";
+  lblTax.setCaption(flag);
 }
 
 // A stock below zero shows, and counts, as 0.
@@ -90,7 +95,7 @@ void SalesScreen::cboSItem_Click() {
       const auto plate = MenuItemRow(db, id);
       if (!plate) return;
       txtsUnitCost.setText(Format(Variant(NumberOf(plate->field("price"))), "##.00"));
-      lblTax.setCaption(plate->field("Tax").toTextOrEmpty());
+      showTaxFlag(plate->field("Tax").toTextOrEmpty());
       showItemCost(plate->field("cost"));
     } else {
       const auto item = InventoryItemById(db, id);

@@ -69,7 +69,7 @@ void SalesScreen::loadSelectedLine() {
   txtsQuantity.setText(line->quantity);
   lblUnit2.setCaption(line->quantity);
   showSelectedLine(*line);
-  lblTax.setCaption(line->taxed ? "T" : "F");
+  showTaxFlag(line->taxed ? "T" : "F");
   if (const std::size_t dashes = item.find("--"); dashes != std::string::npos) {
     txtNote.setText(Trim(item.size() > dashes + 3 ? item.substr(dashes + 3) : std::string()));
     item = item.substr(0, dashes);

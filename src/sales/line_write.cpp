@@ -97,7 +97,7 @@ void SalesScreen::cmdSAdd_Click() {
     line.unit = Variant(txtSUnit.text());
     line.unitPrice = Val(txtsUnitCost.text());
     line.quantity = *quantity;
-    line.taxed = Trim(lblTax.caption()) == "T";
+    line.taxed = entryLine_.taxed;
     const bool retail = retailMode();
     line.parentId = retail ? lblItemID.caption() : txtItemID.text();
     // A line or ticket gone meanwhile is not written; the refresh shows so.

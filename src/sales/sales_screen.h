@@ -315,8 +315,8 @@ class SalesScreen : public Form {
 
   // The line entry, the ticket's end, the item source and the log-in as
   // typed values. Their writers draw the keys and labels that show them
-  // (lblSID, lblParent, lblSubmenu, lblCost, lblSOnhand, cmdSAdd, lblCancel,
-  // cmdRest, lblEmpID, cmdLogin); those are never read back.
+  // (lblSID, lblParent, lblSubmenu, lblTax, lblCost, lblSOnhand, cmdSAdd,
+  // lblCancel, cmdRest, lblEmpID, cmdLogin); those are never read back.
   enum class EntryMode { Add, Update };                // cmdSAdd "Add Item" / "Update Item"
   enum class TicketEnd { None, Complete, Cancelled };  // lblCancel "", "Complete", "True"
   enum class ItemSource { Food, Inventory };           // cmdRest "FOOD ITEM" / "INV. ITEM"
@@ -326,6 +326,7 @@ class SalesScreen : public Form {
     std::int64_t id = 0;
     std::int64_t parent = 0;  // above 0: a line under another line
     std::string submenu;      // the menu item its modifiers come from, as stored
+    bool taxed = false;       // the item's or line's tax flag reads "T"
     double unitCost = 0;      // as the item stores it, fractions of a cent kept
     double onHand = 0;        // 0 while no stock shows
   };
@@ -336,6 +337,7 @@ class SalesScreen : public Form {
   std::optional<std::int64_t> loggedInEmployee() const { return employee_; }  // none: nobody
   void showSelectedLine(const SaleGridLine& line);  // line_select.cpp
   void showItemCost(const Variant& cost);           // line_entry.cpp
+  void showTaxFlag(const std::string& flag);        // "T" taxed, as stored
   void showStock(std::optional<double> onHand);     // none empties the stock label
   void showEntryMode(EntryMode mode);
   void showTicketEnd(TicketEnd end);                // sales_commands.cpp

@@ -12,6 +12,7 @@ using testing::SalesShop;
 // A retail sale of three lines (IDs 1 to 3) with the third line selected.
 SalesScreen& SaleWithTapeSelected(SalesShop& shop) {
   shop.db().execute("UPDATE tblBusiness SET Business = 'Retail'");
+  shop.db().execute("UPDATE tblstatus SET salestax = '10'");
   shop.db().execute("INSERT INTO tblingredlist (ItemID, ingredientlist, Onhand) VALUES ('T1', 'Tape', 5)");
   SalesScreen& s = shop.sales();
   s.cmdMgr.press();
@@ -28,7 +29,7 @@ SalesScreen& SaleWithTapeSelected(SalesShop& shop) {
 }
 
 // Delete and Update Item write the line selected, whatever its hidden labels
-// were given since: the line's ID, Parent and stock are the screen's own.
+// were given since: the line's ID, Parent, tax flag and stock are the screen's own.
 TEST(LineEntryState, TheSelectedLineIsWrittenNotTheOneItsLabelsShow) {
   enum class Action { Delete, Update };
   for (const SalesLayout layout : {SalesLayout::Wide, SalesLayout::Small}) {
@@ -44,6 +45,7 @@ TEST(LineEntryState, TheSelectedLineIsWrittenNotTheOneItsLabelsShow) {
       s.lblSID.setCaption("1");
       s.lblParent.setCaption("1");  // would read as a line under another: not to be deleted
       s.lblSOnhand.setCaption("0");  // would refuse the sale as out of stock
+      s.lblTax.setCaption("T");      // would tax the untaxed line
       if (action == Action::Delete) {
         shop.dialogs().answer(MsgAnswer::Yes);
         s.cmdSDelete.press();
@@ -51,7 +53,7 @@ TEST(LineEntryState, TheSelectedLineIsWrittenNotTheOneItsLabelsShow) {
       } else {
         s.txtsQuantity.setText("2");
         s.cmdSAdd.press();
-        EXPECT_EQ(shop.text("SELECT group_concat(ID, ',') FROM tblsales WHERE Quantity = 2"), "3");
+        EXPECT_EQ(shop.text("SELECT group_concat(ID, ',') FROM tblsales WHERE Quantity = 2 AND Salestax = 0"), "3");
       }
       EXPECT_EQ(s.entryMode(), SalesScreen::EntryMode::Add);
       EXPECT_EQ(s.cmdSAdd.caption(), "Add Item");
