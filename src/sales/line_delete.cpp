@@ -46,12 +46,13 @@ void SalesScreen::deleteOperation() {
     for (CommandButton* b : {&cmdSDelete, &cmdSAdd, &cmdReceipt, &cmdRefund}) b->setEnabled(true);
   };
   auto finish = [&] {
-    cmdSAdd.setCaption("Add Item");
+    showEntryMode(EntryMode::Add);
     app().guard("cmdSDelete_Click", [&] { RefreshSale(*this); });
     enableButtons();
   };
   auto takeOffScreen = [&] {
-    EmptyTexts({&txtItemID, &lblSOnhand, &cboSItem, &txtSUnit, &txtSInvoice});
+    EmptyTexts({&txtItemID, &cboSItem, &txtSUnit, &txtSInvoice});
+    showStock(std::nullopt);
     ShowSaleMode(*this, SaleMode::None);
     EmptyTexts({&txtsUnitCost, &txtsQuantity, &lblCustomer, &lblTime, &lblPayMethod, &txtNote});
     ShowFinishedAs(*this, FinishedAs::None);
@@ -61,9 +62,9 @@ void SalesScreen::deleteOperation() {
   };
   if (!ticketOpen()) return enableButtons();
   const bool retail = retailMode();
-  if (cmdSAdd.caption() == "Update Item") {
-    const std::int64_t lineId = static_cast<std::int64_t>(Val(lblSID.caption()));
-    const bool child = Val(lblParent.caption()) > 0;
+  if (entryMode_ == EntryMode::Update) {
+    const std::int64_t lineId = entryLine_.id;
+    const bool child = entryLine_.parent > 0;
     const SaleGridLine* line = RowValue(gridLines, flxg.rowSel());
     if (child && (!wide() || !line || !Has(line->item, ">>"))) {
       app().dialogs().msgBox("Sub-Menu Item Cannot Be Deleted");
@@ -73,16 +74,16 @@ void SalesScreen::deleteOperation() {
             MsgAnswer::Yes &&
         lineId > 0)
       app().guard("cmdSDelete_Click", [&] { DeleteTicketLine(app(), static_cast<std::int64_t>(Val(txtSInvoice.text())), lineId, retail); });
-    EmptyTexts({&cboSItem, &txtSUnit, &txtsUnitCost, &txtsQuantity, &txtSSaleUnit, &lblSOnhand});
+    EmptyTexts({&cboSItem, &txtSUnit, &txtsUnitCost, &txtsQuantity, &txtSSaleUnit});
+    showStock(std::nullopt);
     Label1.setVisible(false);
     cmdSubmenu.setVisible(false);
     Frame2.setVisible(false);
     Check1.setValue(0);
-    cmdSAdd.setCaption("Add Item");
+    showEntryMode(EntryMode::Add);
     cboSItem.setFocus();
     return finish();
   }
-  if (cmdSAdd.caption() != "Add Item") return finish();
   const std::int64_t invoice = static_cast<std::int64_t>(Val(txtSInvoice.text()));
   if (sale().isNew()) {
     const std::optional<TicketStage> stage = StageOnScreen(*this);
@@ -94,7 +95,7 @@ void SalesScreen::deleteOperation() {
       return;
     if (deleted) return takeOffScreen();
   }
-  if (lblCancel.caption() == "True") return takeOffScreen();
+  if (ticketEnd_ == TicketEnd::Cancelled) return takeOffScreen();
   if (app().dialogs().msgBox("Are You Sure You Want To VOID Pending Sale?", MsgButtons::YesNo, "Void Pending Sale") !=
       MsgAnswer::Yes)
     return takeOffScreen();
@@ -109,11 +110,12 @@ void SalesScreen::cmdSClear_Click() {
     ShowPartialReturn(*this, false);
     cmdSelectReturn.setVisible(false);
   };
-  if (cmdSAdd.caption() == "Update Item") {  // give up the line being edited
-    EmptyTexts({&txtItemID, &lblSOnhand, &cboSItem, &txtSUnit, &txtsUnitCost, &txtsQuantity, &lblCustomer, &txtNote,
+  if (entryMode_ == EntryMode::Update) {  // give up the line being edited
+    EmptyTexts({&txtItemID, &cboSItem, &txtSUnit, &txtsUnitCost, &txtsQuantity, &lblCustomer, &txtNote,
                 &lblPayMethod});
+    showStock(std::nullopt);
     clearItemOptions();
-    cmdSAdd.setCaption("Add Item");
+    showEntryMode(EntryMode::Add);
     cboSItem.setFocus();
     return;
   }
@@ -136,7 +138,7 @@ void SalesScreen::cmdSClear_Click() {
       if (cmdSelectReturn.visible()) cmdCancelReturn.press();
       endReturn();
     }
-    lblCancel.setCaption("True");
+    showTicketEnd(TicketEnd::Cancelled);
     deleteOperation();
     // No ticket is left for the key to bill later.
     ShowReturnKey(*this, idleRefundCaption());
@@ -144,12 +146,13 @@ void SalesScreen::cmdSClear_Click() {
     mnuReports.setEnabled(true);
     return;
   }
-  EmptyTexts({&txtItemID, &lblSOnhand, &cboSItem, &txtSInvoice, &txtSUnit, &txtsUnitCost, &txtsQuantity, &lblCustomer,
+  EmptyTexts({&txtItemID, &cboSItem, &txtSInvoice, &txtSUnit, &txtsUnitCost, &txtsQuantity, &lblCustomer,
               &txtNote, &lblTime, &lblPayMethod});
+  showStock(std::nullopt);
   ShowFinishedAs(*this, FinishedAs::None);
   clearItemOptions();
   if (wide()) endReturn();
-  cmdSAdd.setCaption("Add Item");
+  showEntryMode(EntryMode::Add);
 }
 
 void SalesScreen::clearItemOptions() {
@@ -163,7 +166,7 @@ void SalesScreen::clearItemOptions() {
 
 void SalesScreen::cmdDeleteAll_Click() {
   if (!retailMode()) return;
-  const std::int64_t lineId = static_cast<std::int64_t>(Val(lblSID.caption()));
+  const std::int64_t lineId = entryLine_.id;
   app().guard("cmdDeleteAll_Click", [&] { GiveBackLineStock(app(), lineId); });
 }
 

@@ -53,7 +53,7 @@ bool fraQuick::writeCounted() {
     sales->cboSItem.setText("");
     sales->lblCustomer.setCaption("");
     sales->lblPayMethod.setCaption("");
-    sales->cmdSAdd.setCaption("Add Item");
+    sales->showEntryMode(SalesScreen::EntryMode::Add);
     app().guard("Command2_Click", [&] { RefreshSale(*sales); });
   }
   return true;

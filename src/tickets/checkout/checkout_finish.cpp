@@ -43,11 +43,11 @@ void ClearSalesScreen(App& app) {
   for (TextBox* box : {&s->txtSInvoice, &s->txtItemID}) box->setText("");
   ShowSaleMode(*s, SaleMode::None);
   for (TextBox* box : {&s->txtsUnitCost, &s->txtsQuantity}) box->setText("");
-  s->cmdSAdd.setCaption("Add Item");
+  s->showEntryMode(SalesScreen::EntryMode::Add);
   ShowReturnKey(*s, "&Return");
   s->txtNote.setText("");
-  for (Label* label : {&s->lblServer, &s->lblSaleType, &s->lblDate, &s->lblTime, &s->lblSOnhand})
-    label->setCaption("");
+  for (Label* label : {&s->lblServer, &s->lblSaleType, &s->lblDate, &s->lblTime}) label->setCaption("");
+  s->showStock(std::nullopt);
   app.guard("Command2_Click", [&] { RefreshSale(*s); });
   for (CommandButton* button : {&s->cmdSDelete, &s->cmdSAdd, &s->cmdReceipt}) button->setEnabled(true);
   s->mnuFile.setEnabled(true);

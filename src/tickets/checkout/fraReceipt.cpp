@@ -191,8 +191,8 @@ void fraReceipt::Command3_Click() {
       box->setText("");
     sales->cboSItem.setText("");
     ShowSaleMode(*sales, SaleMode::None);
-    sales->lblSOnhand.setCaption("");
-    sales->cmdSAdd.setCaption("Add Item");
+    sales->showStock(std::nullopt);
+    sales->showEntryMode(SalesScreen::EntryMode::Add);
     sales->mnuFile.setEnabled(true);
     sales->mnuReports.setEnabled(true);
     a.guard("Command3_Click", [&] { RefreshSale(*sales); });
