@@ -98,8 +98,7 @@ void SalesScreen::cmdSubmenu_Click() {
   modifiers.setCaption("Submenu");
   modifiers.Label1.setVisible(true);
   modifiers.cboItem.setVisible(true);
-  modifiers.lblPlateID.setCaption(reference);
-  modifiers.lblSID.setCaption(lblSID.caption());
+  modifiers.orderFor(lblSID.caption(), reference);
   ComboBox& choices = modifiers.cboItem;
   app().guard("cmdSubmenu_Click", [&] {
     for (const std::string& option : ComboOptions(MainDatabase(app()), ItemIdOf(txtItemID.text()))) choices.addItem(option);
