@@ -7,9 +7,12 @@
 // screen, FINISH > PAY NOW on to check-out.
 //
 // Slot k is element k of the parallel arrays cmdItem (the button), and the
-// hidden cmdQuantity (presses not yet written), cmdEdit (the entry), lblID
-// (plate id), lblPrice (symbol, blank, "##.00"), lblTax ("T"/"F"), lblCost
-// and lblCombo ("Y"/"N" combination, then "P"/"N" pizza).
+// hidden cmdQuantity (presses not yet written, kept typed and drawn there),
+// cmdEdit (the entry), lblID (plate id), lblPrice (symbol, blank, "##.00"),
+// lblTax ("T"/"F"), lblCost (its cost, kept typed too) and lblCombo ("Y"/"N"
+// combination, then "P"/"N" pizza). The grid's chosen line, the option
+// frame's rows and a pending quantity are kept typed below; the hidden
+// labels named beside them show them.
 //
 // Split by topic: quick_design.cpp (the window), quick_slots.cpp (load, tab
 // fill, item press, Update Item), quick_grid.cpp (grid, selection, quantity,
@@ -22,6 +25,7 @@
 // The pizza frame Frame2(3): quick_pizza.cpp, the pad itself pizza_pad.*.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -270,8 +274,13 @@ class fraQuick : public Form {
   CommandButton& sizeButton(int size);
   CommandButton& pageButton(int page);
 
-  // The slot's press count (an empty caption counts 0).
-  int pressCount(int slot) const;
+  // The slot's presses not yet written, drawn on cmdQuantity(slot); and its cost.
+  int pressCount(int slot) const { return slots_[static_cast<std::size_t>(slot)].presses; }
+  void setPressCount(int slot, int count);
+  double slotCost(int slot) const { return slots_[static_cast<std::size_t>(slot)].cost; }
+  // No quantity waits for the option frame's line (lblChangeID, lblChangeTax,
+  // lblChangeSaleP and lblChangeQnt emptied).
+  void clearPendingQuantity();
   // The ticket's invoice number on the sales screen in use (0 without one).
   std::int64_t invoice();
 
@@ -302,6 +311,27 @@ class fraQuick : public Form {
   bool pizzaOnNewLine_ = false;  // the same for the pizza frame
   void bindPizzaEvents();
   std::vector<std::int64_t> optionLinesWritten_;  // while the frame is open
+  void chooseLine(std::int64_t id);  // a grid line taken up: lblQInvoice, lblQUpdate "Yes"
+  void markSized(bool sized);        // lblSize "Yes" / "No"
+
+  struct SlotValues {
+    double cost = 0;
+    int presses = 0;
+  };
+  std::array<SlotValues, kQuickSlots + 1> slots_{};
+  int chosenRow_ = 0;            // lblX: the grid row taken up
+  std::int64_t chosenLine_ = 0;  // lblQInvoice: its line
+  bool lineChosen_ = false;      // lblQUpdate "Yes"
+  std::string chosenQuantity_;   // lblPrevQ: its quantity as the grid shows it
+  // A quantity typed in the option frame for its line, applied on NEXT >>
+  // (lblChangeID, lblChangeQnt).
+  std::int64_t pendingLine_ = 0;
+  double pendingQuantity_ = 0;
+  std::int64_t optionLine_ = 0;  // lblComboID(0): the option frame's line
+  bool sized_ = false;           // lblSize "Yes": the item waits for its size
+  bool mealRowOpen_ = false;     // labelSM1 "cmdUpdateMS": the meal's own row is open, not a part
+  int partRow_ = 0;              // lblindex: the combination row open
+  int prepRow_ = 0;              // lblPrepID: the preparation the MIX page is open for
 };
 
 // Plain-text helpers of the pad, shared with its frames.

@@ -78,10 +78,7 @@ void SalesScreen::cmdSubmenu_Click() {
   const std::string item = Trim(cboSItem.text());
   if (wide() && Has(item, "PIZZA :")) {
     fraPizza& pizza = showAndWait(app().forms().get<fraPizza>());
-    pizza.pad.lblPlateIDpz.setCaption(reference);
-    pizza.pad.lblItempz.setCaption(UCase(cboSItem.text()));
-    pizza.pad.lblSIDpz.setCaption(lblSID.caption());
-    pizza.lblPrice.setCaption(txtsUnitCost.text());
+    pizza.pad.takeLine(lblSID.caption(), reference, UCase(cboSItem.text()), txtsUnitCost.text());
     // The size the text ends with, else the first tag it holds.
     int chosen = -1;
     for (int size = 0; size < 5 && chosen < 0; ++size)

@@ -3,8 +3,6 @@
 // ITEM SELECT pages, one chosen swaps the part's line; the modifier choices
 // of the meal or of a part are written (cmdOK2) when another row is taken
 // up or on NEXT >>, sorting under the meal or the part.
-#include <cmath>
-
 #include "core/database/open_database.h"
 #include "platform/app/app.h"
 #include "platform/value/numbers.h"
@@ -37,7 +35,7 @@ void fraQuick::openComboOptions(bool newLine) {
   LoadLineChildren(LineIdText(line.optionLineId));
   cmdUpdateMS.press();
   if (newLine) {
-    if (lblSize.caption() != "Yes") {
+    if (!sized_) {
       cmdCSItem(1).press();
       Frame6.setEnabled(true);
       Frame7.setEnabled(true);
@@ -51,7 +49,7 @@ void fraQuick::openComboOptions(bool newLine) {
       Frame7.setVisible(false);
       Label2(1).setVisible(true);
       SSTab3.setEnabled(false);
-      lblSize.setCaption("No");
+      markSized(false);
     }
   }
   Frame2(0).setVisible(true);
@@ -84,7 +82,9 @@ void fraQuick::cmdUpdateMS_Click() {
   cmdUpdateMS.setBackColor(kRowShown);
   cmdOK2.press();
   cmdClearAll.press();
+  mealRowOpen_ = true;
   labelSM1.setCaption("cmdUpdateMS");
+  partRow_ = 0;
   lblindex.setCaption("0");
   lblPlateID.setCaption(lblCMenu(0).caption());
   lblSID.setCaption(LineIdText(app().state<SaleInProgress>().pad.modifierLineId));
@@ -105,6 +105,7 @@ void fraQuick::cmdCSItem_Click(int index) {
       if (cmdChoose(row).backColor() == colors::kBlack) cmdChoose(row).setBackColor(colors::kWhite);
     return;
   }
+  mealRowOpen_ = false;
   labelSM1.setCaption("cmdCSItem");
   cmd5.setVisible(true);
   cmd5.press();
@@ -122,6 +123,7 @@ void fraQuick::cmdCSItem_Click(int index) {
         if (!Trim(option).empty()) cmdCSSelect(k - 1).setCaption(option);
       }
     });
+  partRow_ = index;
   lblindex.setCaption(std::to_string(index));
   SalesScreen* sales = LoadedSales(app());
   if (sales && sales->sale().editing()) return;
@@ -140,14 +142,14 @@ void fraQuick::cmdCSSelect_Click(int index) {
 }
 
 void fraQuick::cmdCSOk_Click() {
-  const int row = static_cast<int>(Val(lblindex.caption()));
+  const int row = partRow_;
   if (row >= 1 && row <= 6) cmdCSItem(row).setCaption(lblItem.caption());
   cmdCSUpdate.press();
 }
 
 // Swaps the open part's line to the alternative on its button.
 void fraQuick::cmdCSUpdate_Click() {
-  const int row = static_cast<int>(std::lround(Val(lblindex.caption())));
+  const int row = partRow_;
   if (row < 1 || row > 6) return;
   const std::int64_t line = Id(lblComboID(row).caption());
   bool swapped = false;
@@ -175,10 +177,10 @@ void fraQuick::cmdOK2_Click() {
 void fraQuick::cmdRefresh2_Click() {
   if (Trim(lblPlateID.caption()).empty()) return;
   Frame4.setVisible(false);
-  const int row = static_cast<int>(Val(lblindex.caption()));
+  const int row = partRow_;
   const bool meal = cmdUpdateMS.backColor() == kRowShown;
   if (meal || (row >= 0 && row <= 6)) loadSubmenu(meal ? lblCMenu(0).caption() : lblSubmenu(row).caption());
-  if (labelSM1.caption() == "cmdUpdateMS") {
+  if (mealRowOpen_) {
     lblSMID.setCaption(lblSID.caption());
     lblSMSubmenu.setCaption(lblSubmenu(0).caption());
     lblSMTax.setCaption(app().state<SaleInProgress>().pad.taxText());

@@ -42,6 +42,7 @@ void fraQuick::beginOptions(bool newLine, bool combination) {
   cmdClearFrame.press();
   cmdClearAll.press();
   lblCSCombi.setCaption(line.item);
+  optionLine_ = line.optionLineId;
   lblComboID(0).setCaption(LineIdText(line.optionLineId));
   lblSubmenu(0).setCaption("0");
   lblCSPlateID(0).setCaption(LineIdText(line.optionLineId));
@@ -97,7 +98,7 @@ void fraQuick::cmdRefresh_Click() {
   lblSMSubmenu.setCaption(line.submenu);
   lblSMTax.setCaption(line.taxText());
   if (plain) loadSizes(lblSMSubmenu.caption());
-  if (lblSize.caption() == "Yes") {
+  if (sized_) {
     bool pending = false;
     for (int size = 0; size < 5; ++size) pending = pending || sizeButton(size).backColor() == colors::kWhite;
     if (pending) {
@@ -108,7 +109,7 @@ void fraQuick::cmdRefresh_Click() {
     }
   } else {
     Label2(1).setVisible(false);
-    lblSize.setCaption("No");
+    markSized(false);
   }
   // A line an item press has just written is shown by the press's own
   // refresh, once it is done.
@@ -141,12 +142,17 @@ void fraQuick::loadSizes(const std::string& plateId) {
     const auto plate = MenuItemRow(MainDatabase(app()), Id(plateId));
     if (!plate || plate->field("Portion").toTextOrEmpty() != "T") return;
     Frame4.setVisible(true);
-    lblSize.setCaption("Yes");
+    markSized(true);
     for (int size = 0; size < 5; ++size) {
       sizeButton(size).setBackColor(colors::kWhite);
       sizeButton(size).setVisible(Val(Trim(plate->field(kSizePriceFields[size]).toTextOrEmpty())) > 0);
     }
   });
+}
+
+void fraQuick::markSized(bool sized) {
+  sized_ = sized;
+  lblSize.setCaption(sized ? "Yes" : "No");
 }
 
 // What a plain line's frame reads, asked for ahead (Prefetch).
@@ -164,7 +170,7 @@ void fraQuick::sizeClick(int size) {
   lblCSCombi.setCaption(RetagSize(lblCSCombi.caption(), kSizeTags[size]));
   const bool combination = cmdUpdateMS.visible();
   const std::int64_t plate = Id(combination ? lblCMenu(0).caption() : lblPlateID.caption());
-  const std::int64_t line = Id(combination ? lblComboID(0).caption() : lblSMID.caption());
+  const std::int64_t line = combination ? optionLine_ : Id(lblSMID.caption());
   app().guard("cmdSize_Click", [&] {
     Database& db = MainDatabase(app());
     SizeItemLine(db, line, plate, size, Trim(lblSMTax.caption()) == "T", SalesTaxRate(app()));
@@ -201,6 +207,7 @@ void fraQuick::cmdPrep_Click(int index) {
   if (cmdChoose(index).backColor() == colors::kWhite) cmdChoose(index).setBackColor(colors::kBlack);
   txtMixItem.setText("");
   lblMixItem.setCaption("");
+  prepRow_ = index;
   lblPrepID.setCaption(std::to_string(index));
   cmd6.press();
 }
@@ -218,7 +225,7 @@ void fraQuick::showMixHalf(bool second) {
 
 // DONE: the quantity and the mix item become the preparation's text.
 void fraQuick::cmdMixNext_Click() {
-  const int prep = static_cast<int>(Val(lblPrepID.caption()));
+  const int prep = prepRow_;
   if (LineQuantity(txtMixItem.text()) && !lblMixItem.caption().empty() && prep >= 1 && prep <= 8)
     txtItem(prep).setText(txtMixItem.text() + " " + lblMixItem.caption());
   else
@@ -227,7 +234,7 @@ void fraQuick::cmdMixNext_Click() {
 }
 
 void fraQuick::cmdCancelMix_Click() {
-  const int prep = static_cast<int>(Val(lblPrepID.caption()));
+  const int prep = prepRow_;
   if (prep >= 1 && prep <= 8 && cmdChoose(prep).backColor() == colors::kBlack)
     cmdChoose(prep).setBackColor(colors::kWhite);
   cmd1.press();
@@ -268,16 +275,16 @@ void fraQuick::cmdOk_Click() {
   // A quantity typed in the box without leaving it counts too.
   if (!captureQuantity()) return;
   if (!cmdUpdateMS.visible() && !acceptExtraPrices()) return;
-  lblSize.setCaption("No");
+  markSized(false);
   if (cmdUpdateMS.visible()) {
     cmdOK2.press();  // the choices of the meal or part on the pages
   } else if (!writeChosenRows(lblSID.caption())) {
     return;  // the frame stays open with its choices
   }
-  if (const double pending = Val(lblChangeQnt.caption()); pending > 0 && pending != 1) {
+  if (pendingQuantity_ > 0 && pendingQuantity_ != 1) {
     cmdChangeQnt2.press();
   } else {
-    for (Label* l : {&lblChangeID, &lblChangeTax, &lblChangeSaleP, &lblChangeQnt}) l->setCaption("");
+    clearPendingQuantity();
     txtQnt.setText("1");
   }
   app().guard("cmdOk_Click", [&] {
@@ -290,7 +297,7 @@ void fraQuick::cmdOk_Click() {
 // Cancel: a line written by its own item press goes, with everything under
 // it; of a line taken up from the grid only the lines the frame wrote go.
 void fraQuick::cmdSMCancel_Click() {
-  const std::int64_t line = Id(lblCSPlateID(0).caption());
+  const std::int64_t line = optionLine_;
   std::vector<std::int64_t> gone = optionLinesWritten_;
   if (optionsOnNewLine_) gone = {line};
   const std::int64_t ticket = invoice();
@@ -300,19 +307,18 @@ void fraQuick::cmdSMCancel_Click() {
     for (std::int64_t id : gone) DeleteLineTree(db, ticket, id);
     write.commit();
   });
-  lblQInvoice.setCaption("");
-  lblQUpdate.setCaption("No");
+  cmdGridClear_Click();
   app().guard("cmdSMCancel_Click", [&] {
     RefreshSale(app());
     RefreshQuickSale();
   });
-  lblSize.setCaption("No");
+  markSized(false);
   Label2(1).setVisible(false);
   Frame7.setEnabled(true);
   Frame7.setVisible(true);
   SSTab3.setEnabled(true);
   txtQnt.setText("1");
-  for (Label* l : {&lblChangeID, &lblChangeTax, &lblChangeSaleP, &lblChangeQnt}) l->setCaption("");
+  clearPendingQuantity();
   closeOptions();
 }
 
