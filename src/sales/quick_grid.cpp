@@ -68,7 +68,7 @@ void fraQuick::RefreshQuickSale() {
     std::vector<std::string>& row = cells.emplace_back(std::vector<std::string>{quantity, item, total, tax});
     for (int c = 4; c <= 10; ++c) row.push_back(line[static_cast<std::size_t>(c)].toTextOrEmpty());
     // Columns 4 to 10: ID2, ID, Parent, Submenu, UnitPrice, SaleType, Edited.
-    lines.push_back({std::move(quantity), std::move(item), static_cast<std::int64_t>(Val(row[5])), row[7],
+    lines.push_back({std::move(quantity), std::move(item), line[5].toInt64(), row[7],
                      CellCents(row[8]), row[9], Val(tax) > 0});
   });
   gridLines = std::move(lines);
