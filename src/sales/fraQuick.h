@@ -130,7 +130,8 @@ class fraQuick : public Form {
   // (0 PREP., 1 REMOVE, 2 ADD, 3 EXTRAS), NEXT >> and Cancel. Rows 1-32 of
   // cmdChoose / txtItem are the choices, eight a page; txtPrice(k) and the
   // hidden txtCost(k) belong to extra k (row 24 + k). A chosen square is
-  // black. The carried state of the item lives in the hidden labels.
+  // black. The item's ids and texts ride in the hidden labels; its line,
+  // rows and size step are kept typed (below).
   Label lblCSCombi{this, "lblCSCombi"};
   TextBox txtQnt{this, "txtQnt"};
   Frame Frame4{this, "Frame4"};
@@ -204,7 +205,7 @@ class fraQuick : public Form {
 
   // The pizza frame Frame2(3) (quick_pizza.cpp): the pizza order pad, its
   // line labels the elements lblPrice(337), lblSubmenu(7), lblTax(337) and
-  // lblID(337); cmdDelPizza deletes the line named in lblQInvoice with its
+  // lblID(337); cmdDelPizza deletes the grid's chosen line with its
   // child lines.
   PizzaPad pizza{*this, &ArrayElement(Frame2, 3),
                  {lblPrice(kQuickSlots + 1), ArrayElement(lblSubmenu, 7), lblTax(kQuickSlots + 1),
