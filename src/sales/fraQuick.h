@@ -130,8 +130,8 @@ class fraQuick : public Form {
   // (0 PREP., 1 REMOVE, 2 ADD, 3 EXTRAS), NEXT >> and Cancel. Rows 1-32 of
   // cmdChoose / txtItem are the choices, eight a page; txtPrice(k) and the
   // hidden txtCost(k) belong to extra k (row 24 + k). A chosen square is
-  // black. The item's ids and texts ride in the hidden labels; its line,
-  // rows and size step are kept typed (below).
+  // black. The item's lines, rows, menu items and size step are kept typed
+  // (below); the hidden labels show them.
   Label lblCSCombi{this, "lblCSCombi"};
   TextBox txtQnt{this, "txtQnt"};
   Frame Frame4{this, "Frame4"};
@@ -246,7 +246,7 @@ class fraQuick : public Form {
   // Option frame (quick_options.cpp)
   void openPlainOptions(bool newLine);
   void openComboOptions(bool newLine);  // a combination line, its parts loaded
-  void LoadLineChildren(const std::string& lineId);
+  void LoadLineChildren(std::int64_t lineId);
   void cmdUpdateMS_Click();
   void cmdCSItem_Click(int index);
   void cmdCSSelect_Click(int index);
@@ -299,7 +299,7 @@ class fraQuick : public Form {
   bool acceptExtraPrices();  // false, with the message shown, for a chosen extra's price out of range
   void beginOptions(bool newLine, bool combination);
   void loadSubmenu(const std::string& plateId);
-  bool writeChosenRows(const std::string& targetLine);  // false when the write failed
+  bool writeChosenRows(std::int64_t targetLine);  // false when the write failed
   void closeOptions();
   void bindEvents();
   void fillSlots(const std::string& menuId);  // quick_slots.cpp
@@ -328,7 +328,20 @@ class fraQuick : public Form {
   // (lblChangeID, lblChangeQnt).
   std::int64_t pendingLine_ = 0;
   double pendingQuantity_ = 0;
-  std::int64_t optionLine_ = 0;  // lblComboID(0): the option frame's line
+  // The option frame's rows: 0 the item or meal itself, 1 to 6 a
+  // combination's parts (lblComboID, lblSubmenu, lblCMenu, lblXCombo).
+  struct OptionRow {
+    std::int64_t lineId = 0;  // its ticket line
+    std::string submenu;      // its Submenu, as stored
+    std::string menu;         // its menu item, as stored
+    std::int64_t group = 0;   // a part's alternatives (tblcombo), 0 for none
+  };
+  std::array<OptionRow, 7> optionRows_{};
+  bool combination_ = false;     // lblComboF "T": the frame is on a combination meal
+  std::int64_t itemLine_ = 0;    // lblSID: the line the modifier lines go under
+  std::string rowPlate_;         // lblPlateID: the menu item whose pages are shown
+  std::int64_t rowLine_ = 0;     // lblSMID: the row's line, which they sort under
+  bool rowTaxed_ = false;        // lblSMTax "T"
   bool sized_ = false;           // lblSize "Yes": the item waits for its size
   bool mealRowOpen_ = false;     // labelSM1 "cmdUpdateMS": the meal's own row is open, not a part
   int partRow_ = 0;              // lblindex: the combination row open

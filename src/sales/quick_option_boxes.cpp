@@ -52,7 +52,7 @@ bool fraQuick::captureQuantity() {
     return false;
   }
   const double quantity = *typed;
-  const std::int64_t lineId = optionLine_;
+  const std::int64_t lineId = optionRows_[0].lineId;
   pendingLine_ = lineId;
   lblChangeID.setCaption(std::to_string(lineId));
   app().guard("txtQnt_GotFocus", [&] {

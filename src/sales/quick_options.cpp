@@ -38,11 +38,12 @@ void fraQuick::beginOptions(bool newLine, bool combination) {
   optionsOnNewLine_ = newLine;
   optionLinesWritten_.clear();
   const PadLine& line = app().state<SaleInProgress>().pad;
+  combination_ = combination;
   lblComboF.setCaption(combination ? "T" : "F");
   cmdClearFrame.press();
   cmdClearAll.press();
   lblCSCombi.setCaption(line.item);
-  optionLine_ = line.optionLineId;
+  optionRows_[0] = {line.optionLineId, "0", line.submenu, 0};
   lblComboID(0).setCaption(LineIdText(line.optionLineId));
   lblSubmenu(0).setCaption("0");
   lblCSPlateID(0).setCaption(LineIdText(line.optionLineId));
@@ -56,7 +57,9 @@ void fraQuick::openPlainOptions(bool newLine) {
   beginOptions(newLine, false);
   const PadLine& line = app().state<SaleInProgress>().pad;
   cmd5.setVisible(false);
+  rowPlate_ = line.submenu;
   lblPlateID.setCaption(line.submenu);
+  itemLine_ = line.optionLineId;
   lblSID.setCaption(LineIdText(line.optionLineId));
   txtCombi.setText("NN");
   cmdRefresh.press();
@@ -65,9 +68,9 @@ void fraQuick::openPlainOptions(bool newLine) {
 }
 
 // Empties the part buttons and shows the combination rows for a
-// combination line (lblComboF "T"), hides them for a plain one.
+// combination line, hides them for a plain one.
 void fraQuick::cmdClearFrame_Click() {
-  const bool combination = Trim(lblComboF.caption()) == "T";
+  const bool combination = combination_;
   for (Control* c : std::initializer_list<Control*>{&cmdUpdateMS, &Label4(1), &Label5(0), &Frame6})
     c->setVisible(combination);
   for (int row = 1; row <= 6; ++row) cmdCSItem(row).setCaption("");
@@ -90,14 +93,16 @@ void fraQuick::cmdClearAll_Click() {
 // Loads the item's sub-menu definition into the pages, carries the line,
 // and offers the item's sizes; an item sold in sizes waits for one.
 void fraQuick::cmdRefresh_Click() {
-  if (Trim(lblPlateID.caption()).empty()) return;
+  if (Trim(rowPlate_).empty()) return;
   const bool plain = Trim(txtCombi.text()).find('N') != std::string::npos;
   const PadLine& line = app().state<SaleInProgress>().pad;
-  loadSubmenu(lblPlateID.caption());
+  loadSubmenu(rowPlate_);
+  rowLine_ = line.optionLineId;
   lblSMID.setCaption(LineIdText(line.optionLineId));
   lblSMSubmenu.setCaption(line.submenu);
+  rowTaxed_ = line.taxText() == "T";
   lblSMTax.setCaption(line.taxText());
-  if (plain) loadSizes(lblSMSubmenu.caption());
+  if (plain) loadSizes(line.submenu);
   if (sized_) {
     bool pending = false;
     for (int size = 0; size < 5; ++size) pending = pending || sizeButton(size).backColor() == colors::kWhite;
@@ -169,11 +174,11 @@ void fraQuick::sizeClick(int size) {
   button.setBackColor(kSizeChosen);
   lblCSCombi.setCaption(RetagSize(lblCSCombi.caption(), kSizeTags[size]));
   const bool combination = cmdUpdateMS.visible();
-  const std::int64_t plate = Id(combination ? lblCMenu(0).caption() : lblPlateID.caption());
-  const std::int64_t line = combination ? optionLine_ : Id(lblSMID.caption());
+  const std::int64_t plate = Id(combination ? optionRows_[0].menu : rowPlate_);
+  const std::int64_t line = combination ? optionRows_[0].lineId : rowLine_;
   app().guard("cmdSize_Click", [&] {
     Database& db = MainDatabase(app());
-    SizeItemLine(db, line, plate, size, Trim(lblSMTax.caption()) == "T", SalesTaxRate(app()));
+    SizeItemLine(db, line, plate, size, rowTaxed_, SalesTaxRate(app()));
   });
   app().guard("cmdSize_Click", [&] {
     RefreshSale(app());
@@ -240,10 +245,10 @@ void fraQuick::cmdCancelMix_Click() {
   cmd1.press();
 }
 
-// One modifier line under the item line (lblSID) for every chosen row with a
-// text, sorting under the target line, in row order, in one write.
-bool fraQuick::writeChosenRows(const std::string& targetLine) {
-  const std::int64_t ticket = invoice(), item = Id(lblSID.caption()), target = Id(targetLine);
+// One modifier line under the item line for every chosen row with a text,
+// sorting under the target line, in row order, in one write.
+bool fraQuick::writeChosenRows(std::int64_t target) {
+  const std::int64_t ticket = invoice(), item = itemLine_;
   if (SalesScreen* sales = LoadedSales(app())) sales->cboCombo.setText(lblCSCombi.caption());
   return app().guard("cmdOk_Click", [&] {
     Database& db = MainDatabase(app());
@@ -257,7 +262,7 @@ bool fraQuick::writeChosenRows(const std::string& targetLine) {
         choice.price = Val(txtPrice(row - 24).text());
         choice.cost = Val(txtCost(row - 24).text());
       }
-      if (auto id = AddModifierLine(db, ticket, item, target, lblPlateID.caption(), choice, rate))
+      if (auto id = AddModifierLine(db, ticket, item, target, rowPlate_, choice, rate))
         written.push_back(*id);
     }
     write.commit();
@@ -278,7 +283,7 @@ void fraQuick::cmdOk_Click() {
   markSized(false);
   if (cmdUpdateMS.visible()) {
     cmdOK2.press();  // the choices of the meal or part on the pages
-  } else if (!writeChosenRows(lblSID.caption())) {
+  } else if (!writeChosenRows(itemLine_)) {
     return;  // the frame stays open with its choices
   }
   if (pendingQuantity_ > 0 && pendingQuantity_ != 1) {
@@ -297,7 +302,7 @@ void fraQuick::cmdOk_Click() {
 // Cancel: a line written by its own item press goes, with everything under
 // it; of a line taken up from the grid only the lines the frame wrote go.
 void fraQuick::cmdSMCancel_Click() {
-  const std::int64_t line = optionLine_;
+  const std::int64_t line = optionRows_[0].lineId;
   std::vector<std::int64_t> gone = optionLinesWritten_;
   if (optionsOnNewLine_) gone = {line};
   const std::int64_t ticket = invoice();
