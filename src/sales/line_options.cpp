@@ -78,10 +78,7 @@ void SalesScreen::cmdSubmenu_Click() {
   const std::string item = Trim(cboSItem.text());
   if (wide() && Has(item, "PIZZA :")) {
     fraPizza& pizza = showAndWait(app().forms().get<fraPizza>());
-    pizza.pad.lblPlateIDpz.setCaption(reference);
-    pizza.pad.lblItempz.setCaption(UCase(cboSItem.text()));
-    pizza.pad.lblSIDpz.setCaption(LineIdText(entryLine_.id));
-    pizza.lblPrice.setCaption(txtsUnitCost.text());
+    pizza.pad.takeLine(LineIdText(entryLine_.id), reference, UCase(cboSItem.text()), txtsUnitCost.text());
     // The size the text ends with, else the first tag it holds.
     int chosen = -1;
     for (int size = 0; size < 5 && chosen < 0; ++size)
@@ -98,8 +95,7 @@ void SalesScreen::cmdSubmenu_Click() {
   modifiers.setCaption("Submenu");
   modifiers.Label1.setVisible(true);
   modifiers.cboItem.setVisible(true);
-  modifiers.lblPlateID.setCaption(reference);
-  modifiers.lblSID.setCaption(LineIdText(entryLine_.id));
+  modifiers.orderFor(LineIdText(entryLine_.id), reference);
   ComboBox& choices = modifiers.cboItem;
   app().guard("cmdSubmenu_Click", [&] {
     for (const std::string& option : ComboOptions(MainDatabase(app()), ItemIdOf(txtItemID.text()))) choices.addItem(option);

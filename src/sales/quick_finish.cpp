@@ -47,7 +47,10 @@ bool fraQuick::writeCounted() {
     write.commit();
   });
   if (!written) return false;
-  for (int slot = 1; slot <= kQuickSlots; ++slot) cmdQuantity(slot).setCaption("");
+  for (int slot = 1; slot <= kQuickSlots; ++slot) {
+    slots_[static_cast<std::size_t>(slot)].presses = 0;
+    cmdQuantity(slot).setCaption("");
+  }
   if (SalesScreen* sales = LoadedSales(app())) {
     for (TextBox* box : {&sales->txtsUnitCost, &sales->txtsQuantity}) box->setText("");
     sales->cboSItem.setText("");
