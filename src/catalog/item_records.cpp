@@ -1,12 +1,27 @@
 // The items' shared statements.
 #include "catalog/item_records.h"
 
+#include "platform/value/numbers.h"
+#include "platform/value/text.h"
+
 namespace kelvaro {
 
 namespace {
 
 constexpr const char* kInventoryItem =
-    "SELECT ingredientlist, Saleprice, Discount, Unit, ParUnit, Taxable, ItemID, Cost, Onhand FROM tblingredlist";
+    "SELECT ingredientlist, Saleprice, Discount, Unit, ParUnit, Taxable, ItemID, Cost, Onhand, ID FROM tblingredlist";
+constexpr const char* kMasterItem = "SELECT ID, ingredid, Unit, Cost FROM tblingredlist";
+
+std::optional<MasterItem> ReadMasterItem(Database& db, const std::string& where, const Variant& key) {
+  auto row = FirstRow(db, std::string(kMasterItem) + " WHERE " + where, {key});
+  if (!row) return std::nullopt;
+  MasterItem item{row->field("ID").toInt64(), row->field("ingredid").toTextOrEmpty(), std::nullopt, std::nullopt};
+  const Variant& unit = row->field("Unit");
+  if (!unit.isNull() && !unit.isEmpty()) item.unit = LCase(unit.toText());
+  const Variant& cost = row->field("Cost");
+  if (IsNumeric(cost) && !cost.isEmpty()) item.cost = CDbl(cost);
+  return item;
+}
 
 }  // namespace
 
@@ -15,17 +30,48 @@ void CopyItemKey(Database& db, std::int64_t id) {
 }
 
 std::optional<std::int64_t> FindItemByName(Database& db, const std::string& name) {
-  const Variant id =
-      db.scalar("SELECT ID FROM tblingredlist WHERE ingredientlist = ?1 ORDER BY ID LIMIT 1", {Variant(name)});
-  if (id.isNull()) return std::nullopt;
-  return id.toInt64();
+  const std::optional<MasterItem> item = MasterItemByName(db, name);
+  if (!item) return std::nullopt;
+  return item->id;
 }
 
 std::string ItemKeyOf(Database& db, std::int64_t id) {
-  return db.scalar("select ingredid from tblingredlist where ID = ?", {Variant(id)}).toTextOrEmpty();
+  const std::optional<MasterItem> item = MasterItemById(db, id);
+  return item ? item->ingredid : std::string();
 }
 
-const char* ItemNamesStatement() { return "select ID, ingredientlist from tblingredlist order by ingredientlist"; }
+std::optional<MasterItem> MasterItemByName(Database& db, const std::string& name) {
+  return ReadMasterItem(db, "ingredientlist = ?1 ORDER BY ID LIMIT 1", Variant(name));
+}
+
+std::optional<MasterItem> MasterItemById(Database& db, std::int64_t id) {
+  return ReadMasterItem(db, "ID = ?1", Variant(id));
+}
+
+std::vector<Entry> MasterItemEntries(Database& db, bool byName) {
+  return ReadEntries(db, std::string("SELECT ingredientlist, ingredid FROM tblingredlist WHERE ingredientlist IS NOT "
+                                     "NULL AND ingredientlist <> 'No Cost' COLLATE BINARY") +
+                             (byName ? " ORDER BY ingredientlist" : ""));
+}
+
+const char* ItemNamesStatement() {
+  return "select ID, ingredientlist, SupplierID from tblingredlist order by ingredientlist";
+}
+
+const char* ItemLinkEntriesStatement() {
+  return "SELECT ingredientlist, ingredid FROM tblingredlist"
+         " WHERE ingredientlist IS NULL OR ingredientlist <> 'No Cost' COLLATE BINARY ORDER BY ingredientlist";
+}
+
+const char* ItemPickerStatement() {
+  return "SELECT ingredientlist, id FROM tblingredlist"
+         " WHERE ingredientlist IS NULL OR ingredientlist <> 'No Cost' COLLATE BINARY ORDER BY rowid";
+}
+
+const char* LinkedItemJoin() {
+  return " LEFT JOIN tblingredlist AS l"
+         " ON l.ID = (SELECT min(x.ID) FROM tblingredlist AS x WHERE x.ingredid = i.ingredid)";
+}
 
 std::optional<QueryRow> InventoryItemById(Database& db, std::int64_t id) {
   return FirstRow(db, std::string(kInventoryItem) + " WHERE ID = ?1", {Variant(id)});
@@ -33,6 +79,41 @@ std::optional<QueryRow> InventoryItemById(Database& db, std::int64_t id) {
 
 std::optional<QueryRow> InventoryItemByCode(Database& db, const std::string& code) {
   return FirstRow(db, std::string(kInventoryItem) + " WHERE ItemID = ?1 ORDER BY ID", {Variant(code)});
+}
+
+void SetItemOnhand(Database& db, std::int64_t id, double onhand) {
+  db.execute("UPDATE tblingredlist SET Onhand = ?1 WHERE ID = ?2", {Variant(onhand), Variant(id)});
+}
+
+std::int64_t AddLinkedItem(Database& db, const std::string& name, const Variant& unit) {
+  db.execute("INSERT INTO tblingredlist (ingredientlist, Unit, Cost) VALUES (?1, ?2, 0)", {Variant(name), unit});
+  const std::int64_t id = db.lastInsertId();
+  CopyItemKey(db, id);
+  return id;
+}
+
+std::int64_t SaveRecipeItem(Database& db, const std::string& name) {
+  if (const std::optional<std::int64_t> found = FindItemByName(db, name)) {
+    db.execute("UPDATE tblingredlist SET ItemID = 'Rcp', Unit = 'lb' WHERE ID = ?1", {Variant(*found)});
+    return *found;
+  }
+  db.execute("INSERT INTO tblingredlist (ItemID, ingredientlist, Unit) VALUES ('Rcp', ?1, 'lb')", {Variant(name)});
+  const std::int64_t id = db.lastInsertId();
+  CopyItemKey(db, id);
+  return id;
+}
+
+void SetItemPricing(Database& db, std::int64_t id, const Variant& cost, const Variant& unitSpec,
+                    const Variant& unitPrice) {
+  db.execute("UPDATE tblingredlist SET Cost = ?1, UnitSpec = ?2, UnitPrice = ?3 WHERE ID = ?4",
+             {cost, unitSpec, unitPrice, Variant(id)});
+}
+
+void MarkItemListed(Database& db, std::int64_t id, bool shop, const Variant& size) {
+  db.execute(std::string("update tblingredlist set ") + (shop ? "Shop" : "Inventory") +
+                 " = 'Yes', UnitSpec = CASE WHEN coalesce(UnitSpec, '') = '' AND ?1 IS NOT NULL THEN ?1"
+                 " ELSE UnitSpec END where ID = ?2",
+             {size, Variant(id)});
 }
 
 }  // namespace kelvaro

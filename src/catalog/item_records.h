@@ -1,14 +1,21 @@
-// The one owner of the items' statements (tblingredlist) that sales,
-// inventory, the menu and recipes share: each read and write written once here.
+// The one owner of the items' statements (tblingredlist) that sales, the
+// menu, recipes and inventory share: each read and write written once here.
+// The item master list's own statements are in item_list_records.h.
 #pragma once
 
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
+#include "catalog/list_entries.h"
 #include "platform/data/first_row.h"
 
 namespace kelvaro {
+
+// The permanent item that stands for every line without a cost.
+inline constexpr const char* kNoCostName = "No Cost";
+inline constexpr const char* kNoCostKey = "93";
 
 // An item just added carries its own id's text as its key (ingredid), which
 // recipe lines and menu item lines link by; run inside the transaction of
@@ -20,13 +27,52 @@ std::optional<std::int64_t> FindItemByName(Database& db, const std::string& name
 // The item's link key (ingredid) as text; "" when it has none or is not there.
 std::string ItemKeyOf(Database& db, std::int64_t id);
 
-// The statement the items' pickers list: ID, ingredientlist, by name.
+// An item of the item master list as a line links to it: the first of a
+// name (letter case ignored), or by id.
+struct MasterItem {
+  std::int64_t id = 0;
+  std::string ingredid;
+  std::optional<std::string> unit;  // lower-cased
+  std::optional<double> cost;
+};
+std::optional<MasterItem> MasterItemByName(Database& db, const std::string& name);
+std::optional<MasterItem> MasterItemById(Database& db, std::int64_t id);
+// The menu item editor's item list: the named items but "No Cost", by name
+// or in stored order; item data = ingredid.
+std::vector<Entry> MasterItemEntries(Database& db, bool byName);
+
+// The statement the items' pickers list: ID, ingredientlist, SupplierID, by
+// name.
 const char* ItemNamesStatement();
+// The recipe lines' item list: ingredientlist, ingredid of every item but
+// "No Cost" (the same name in other letters is listed), by name.
+const char* ItemLinkEntriesStatement();
+// The sales screen's item picker of a shop: ingredientlist, id of every item
+// but "No Cost", in stored order.
+const char* ItemPickerStatement();
+// Joins a line (aliased i, with its ingredid) to the first item bearing its
+// key, aliased l: " LEFT JOIN tblingredlist AS l ON ...".
+const char* LinkedItemJoin();
 
 // An inventory item with what a sale line takes from it: ingredientlist,
-// Saleprice, Discount, Unit, ParUnit, Taxable, ItemID, Cost, Onhand.
+// Saleprice, Discount, Unit, ParUnit, Taxable, ItemID, Cost, Onhand, ID.
 std::optional<QueryRow> InventoryItemById(Database& db, std::int64_t id);
 // The first inventory item with the code (letter case aside).
 std::optional<QueryRow> InventoryItemByCode(Database& db, const std::string& code);
+// The item's stock on hand.
+void SetItemOnhand(Database& db, std::int64_t id, double onhand);
+
+// A recipe line's item added by its name and unit, cost 0, with its key
+// copy; its ID. Run inside the transaction of the line.
+std::int64_t AddLinkedItem(Database& db, const std::string& name, const Variant& unit);
+// A recipe kept as an item: the item of its name gets Item ID "Rcp" and unit
+// "lb", or is added so (with its key copy); its ID.
+std::int64_t SaveRecipeItem(Database& db, const std::string& name);
+// The item's cost, unit size and unit price.
+void SetItemPricing(Database& db, std::int64_t id, const Variant& cost, const Variant& unitSpec,
+                    const Variant& unitPrice);
+// The item goes on the order list (`shop`) or the inventory list; a size is
+// its unit size when it has none.
+void MarkItemListed(Database& db, std::int64_t id, bool shop, const Variant& size);
 
 }  // namespace kelvaro

@@ -1,7 +1,9 @@
-// The menu items' shared statements.
+// The menu items' statements.
 #include "catalog/menu_item_records.h"
 
 #include "platform/data/queued_write.h"
+#include "platform/value/runtime_error.h"
+#include "platform/value/text.h"
 
 namespace kelvaro {
 
@@ -32,9 +34,176 @@ const char* MenuSlotsStatement() { return kMenuSlots; }
 
 std::vector<std::string> PlateNamesInIdOrder(Database& db) {
   std::vector<std::string> plates;
-  db.forEachRow("SELECT plate FROM tblplates ORDER BY ID", {},
-                [&](const std::vector<Variant>& row) { plates.push_back(row[0].toTextOrEmpty()); });
+  for (Entry& entry : plates::NamesInStoredOrder(db)) plates.push_back(std::move(entry.text));
   return plates;
 }
+
+const char* MenuItemPickerStatement() { return "SELECT plate, id FROM tblplates ORDER BY rowid"; }
+
+void ForEachSoldPlateId(Database& db, const std::function<void(const Database::RowView&)>& row) {
+  db.forEachRowView(
+      "SELECT id FROM tblplates WHERE EXISTS (SELECT 1 FROM tblsales"
+      " WHERE tblsales.ParentID = CAST(tblplates.id AS TEXT))",
+      {}, row);
+}
+
+void ForEachPlateOfAnalysis(Database& db, const std::function<void(const Database::RowView&)>& row) {
+  db.forEachRowView("SELECT id, plate, portion, pizza, quick, menuid FROM tblplates ORDER BY id", {}, row);
+}
+
+namespace plates {
+
+// The plate lists come in the list's own order (names without regard to
+// case, as stored among equal names), so the sorted list appends each entry.
+constexpr const char* kListOrder = " ORDER BY plate COLLATE NOCASE, id";
+
+std::vector<Entry> All(Database& db) {
+  return ReadEntries(db, std::string("SELECT plate, id FROM tblplates") + kListOrder);
+}
+
+std::vector<Entry> OfMenu(Database& db, const std::string& menuText, const std::optional<std::string>& tab) {
+  std::string sql = "SELECT plate, id FROM tblplates WHERE Menu IS NOT NULL AND instr(lower(Menu), ?1) > 0";
+  Params params{menuText};
+  if (tab) {
+    sql += " AND quick IS NOT NULL AND lower(trim(quick)) = ?2";
+    params.push_back(LCase(Trim(*tab)));
+  }
+  return ReadEntries(db, sql + kListOrder, params);
+}
+
+std::vector<Entry> Like(Database& db, std::string_view field, std::string_view pattern) {
+  const std::string column = field == "Description" ? "Description" : field == "Category" ? "Category" : "Plate";
+  return ReadEntries(db, "SELECT plate, id FROM tblplates WHERE lcase(" + column + ") LIKE ?1",
+                     {Variant(std::string(pattern))});
+}
+
+std::vector<Entry> Matching(Database& db, const std::string& text) {
+  return ReadEntries(db,
+                     "SELECT plate, id FROM tblplates WHERE instr(lower(plate), ?1) > 0 "
+                     "OR instr(lower(Description), ?1) > 0 OR instr(lower(category), ?1) > 0" +
+                         std::string(kListOrder),
+                     {text});
+}
+
+std::vector<Entry> NamesInStoredOrder(Database& db) {
+  return ReadEntries(db, "SELECT plate, id FROM tblplates ORDER BY id");
+}
+
+std::vector<Entry> NamesByName(Database& db) {
+  return ReadEntries(db, "SELECT coalesce(plate, ''), id FROM tblplates ORDER BY plate");
+}
+
+std::vector<std::string> NamesOfNamed(Database& db) {
+  std::vector<std::string> names;
+  db.forEachRow("SELECT plate FROM tblplates WHERE plate IS NOT NULL ORDER BY id", {},
+                [&](const std::vector<Variant>& row) { names.push_back(row[0].toTextOrEmpty()); });
+  return names;
+}
+
+void SetMenuName(Database& db, std::int64_t menuId, const std::string& name) {
+  db.execute("UPDATE tblplates SET Menu = ? WHERE trim(menuid) = ?", {name, std::to_string(menuId)});
+}
+
+std::int64_t AddPlaceholder(Database& db) {
+  db.execute("INSERT INTO tblplates (Plate, Waste) VALUES ('New', 0)");
+  return db.lastInsertId();
+}
+
+void DeleteRow(Database& db, std::int64_t id) { db.execute("DELETE FROM tblplates WHERE id = ?", {id}); }
+
+void SetPicturePath(Database& db, std::int64_t id, const std::string& path) {
+  db.execute("UPDATE tblplates SET picturepath = ? WHERE id = ?", {path, id});
+}
+
+void SetPrintOptions(Database& db, std::int64_t id, std::int64_t copies, const std::optional<std::string>& picture) {
+  if (picture)
+    db.execute("UPDATE tblplates SET printcopies = ?, printpicture = ? WHERE id = ?", {copies, *picture, id});
+  else
+    db.execute("UPDATE tblplates SET printcopies = ? WHERE id = ?", {copies, id});
+}
+
+bool Save(Database& db, std::int64_t id, const PlateRecordFields& f) {
+  std::string sql =
+      "UPDATE tblplates SET Date = ?, Plate = ?, Pizza = ?, Creator = ?, category = ?, Description = ?, "
+      "cost = ?, price = ?, Small = ?, Medium = ?, Regular = ?, Large = ?, XLarge = ?, SmallC = ?, "
+      "MediumC = ?, RegularC = ?, LargeC = ?, XLargeC = ?, Size = 1, menuID = ?, Menu = ?, quick = ?, "
+      "Portion = ?, combo = ?, Tax = ?";
+  if (f.setId2) sql += ", id2 = id";
+  sql += " WHERE id = ?";
+  return db.execute(sql, {f.date, f.plate, f.pizza, f.creator, f.category, f.description, f.cost, f.price,
+                          f.small, f.medium, f.regular, f.large, f.xlarge, f.smallC, f.mediumC, f.regularC,
+                          f.largeC, f.xlargeC, f.menuId, f.menu, f.quick, f.portion, f.combo, f.tax, id}) > 0;
+}
+
+void SetCost(Database& db, std::int64_t id, double cost) {
+  db.execute("UPDATE tblplates SET cost = ? WHERE id = ?", {cost, id});
+}
+
+std::optional<std::int64_t> AddCopyRow(Database& db, const PlateCopyFields& f) {
+  try {
+    db.execute("INSERT INTO tblplates (Category, Date, Plate, Creator, Description, Cost, Price, Quick, Waste, "
+               "Small, Medium, Regular, Large, XLarge, SmallC, MediumC, RegularC, LargeC, XLargeC, menuID, Menu, "
+               "Tax, Portion, combo, Pizza) "
+               "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
+               {f.category, f.date, f.plate, f.creator, f.description, f.cost, f.price, f.quick, f.waste,
+                f.portions[0], f.portions[1], f.portions[2], f.portions[3], f.portions[4], f.portionCosts[0],
+                f.portionCosts[1], f.portionCosts[2], f.portionCosts[3], f.portionCosts[4], f.menuId, f.menu, f.tax,
+                f.portion, f.combo, f.pizza});
+  } catch (const RuntimeError& e) {
+    if (e.number() == err::kDuplicateKey) return std::nullopt;
+    throw;
+  }
+  return db.lastInsertId();
+}
+
+std::vector<Entry> NamedNew(Database& db) {
+  return ReadEntries(db, std::string("SELECT plate, id FROM tblplates WHERE substr(plate, -5) = '- New' COLLATE NOCASE") +
+                             kListOrder);
+}
+
+bool AnyNamedNew(Database& db) {
+  return !db.scalar("SELECT 1 FROM tblplates WHERE substr(plate, -5) = '- New' COLLATE BINARY LIMIT 1").isNull();
+}
+
+bool AnyImportedDuplicate(Database& db) {
+  return !db.scalar("SELECT 1 FROM tblplates WHERE substr(lower(plate), -5) = '- new' COLLATE BINARY LIMIT 1").isNull();
+}
+
+void SetPriceAndCost(Database& db, std::int64_t id, double price, double cost) {
+  db.execute("UPDATE tblplates SET Price = ?, Cost = ? WHERE id = ?", {price, cost, id});
+}
+
+void SetWaste(Database& db, std::int64_t id, double waste, std::optional<double> cost) {
+  if (cost)
+    db.execute("UPDATE tblplates SET Waste = ?, Cost = ? WHERE id = ?", {waste, *cost, id});
+  else
+    db.execute("UPDATE tblplates SET Waste = ? WHERE id = ?", {waste, id});
+}
+
+bool NameTaken(Database& db, const std::string& name) {
+  return !db.scalar("SELECT 1 FROM tblplates WHERE Plate = ? COLLATE NOCASE LIMIT 1", {name}).isNull();
+}
+
+bool ReadExchangeFields(Database& db, std::int64_t id, const std::function<void(const Database::RowView&)>& row) {
+  bool found = false;
+  db.forEachRowView("SELECT Plate, Creator, picturepath, Cost, Waste, Price, Description FROM tblplates WHERE id = ?",
+                    {id}, [&](const Database::RowView& r) {
+                      found = true;
+                      row(r);
+                    });
+  return found;
+}
+
+std::int64_t AddExchangeRow(Database& db, const ExchangeRow& r) {
+  db.execute(
+      "INSERT INTO tblplates (Plate, Creator, Cost, Waste, Price, Description, picturepath) "
+      "VALUES (?, ?, ?, ?, ?, ?, ?)",
+      {r.name, r.creator, r.cost, r.waste, r.price, r.description, r.picture});
+  const std::int64_t id = db.lastInsertId();
+  CopyMenuItemKey(db, id);
+  return id;
+}
+
+}  // namespace plates
 
 }  // namespace kelvaro

@@ -1,13 +1,18 @@
 // The one owner of the menu items' statements (tblplates) that sales, the
-// menu, inventory and recipes share: each read and write written once here.
+// menu, inventory, the reports, maintenance and recipes use: each read and
+// write written once here. A statement that also writes the item lines or
+// the sub-menus is called inside the menu's transaction.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "catalog/list_entries.h"
 #include "platform/data/first_row.h"
 
 namespace kelvaro {
@@ -32,5 +37,101 @@ const char* MenuSlotsStatement();
 
 // The menu items' names in the order they were added.
 std::vector<std::string> PlateNamesInIdOrder(Database& db);
+
+// The sales screen's item picker of a restaurant: plate, id in stored order.
+const char* MenuItemPickerStatement();
+
+// The ids of the menu items some ticket line has as its parent (ParentID),
+// each once, read in place; the ParentID text is compared as its digits, one
+// probe of the ParentID index per item.
+void ForEachSoldPlateId(Database& db, const std::function<void(const Database::RowView&)>& row);
+
+// Every menu item by id as the item sales analysis groups them: id, plate,
+// portion, pizza, quick, menuid, read in place.
+void ForEachPlateOfAnalysis(Database& db, const std::function<void(const Database::RowView&)>& row);
+
+// The fields the save writes into a menu item's row.
+struct PlateRecordFields {
+  std::string date, plate, pizza, creator, category, description;
+  double cost = 0, price = 0;
+  std::string small, medium, regular, large, xlarge, smallC, mediumC, regularC, largeC, xlargeC;
+  std::string menuId, menu, quick, portion, combo, tax;
+  bool setId2 = false;  // a new menu item: id2 = its own id
+};
+
+// The fields of a copied menu item, from the editor's controls.
+struct PlateCopyFields {
+  std::string category, date, plate, creator, description, quick;
+  double cost = 0, price = 0, waste = 0;
+  std::array<std::string, 5> portions;      // Small .. XLarge
+  std::array<std::string, 5> portionCosts;  // SmallC .. XLargeC
+  std::string menuId, menu, tax, portion, combo, pizza;
+};
+
+namespace plates {
+
+// The menu items: every one, or those whose Menu contains menuText (already
+// trimmed and lower-cased) anywhere, without regard to case.
+std::vector<Entry> All(Database& db);
+std::vector<Entry> OfMenu(Database& db, const std::string& menuText, const std::optional<std::string>& tab);
+// The menu items whose name, description or category holds the text
+// (already trimmed and lower-cased).
+std::vector<Entry> Matching(Database& db, const std::string& text);
+// The menu items whose field ("Plate", "Description" or "Category"), in
+// small letters, is like the pattern with the dialect's wildcards: * any
+// text, ? one character, # one digit, [list] and [!list] one character.
+std::vector<Entry> Like(Database& db, std::string_view field, std::string_view pattern);
+// Every menu item's name and id in stored order (the sales screen's list).
+std::vector<Entry> NamesInStoredOrder(Database& db);
+// The same by name, "" for an item without one (the meal planner's list).
+std::vector<Entry> NamesByName(Database& db);
+// The names in stored order, items without one left out (the combination
+// editor's list).
+std::vector<std::string> NamesOfNamed(Database& db);
+// A menu renamed: the items filed under it carry its new name.
+void SetMenuName(Database& db, std::int64_t menuId, const std::string& name);
+
+// The placeholder of a new menu item ("New", waste 0); its id.
+std::int64_t AddPlaceholder(Database& db);
+// The menu item's row alone; its lines and sub-menus are the menu's to delete
+// in the same transaction.
+void DeleteRow(Database& db, std::int64_t id);
+void SetPicturePath(Database& db, std::int64_t id, const std::string& path);
+// The card's copies, and its picture choice ("Yes"/"No") when one is given.
+void SetPrintOptions(Database& db, std::int64_t id, std::int64_t copies, const std::optional<std::string>& picture);
+// Writes the fields; raises the duplicate-key error when the name is taken.
+// False when no row has that id.
+bool Save(Database& db, std::int64_t id, const PlateRecordFields& fields);
+void SetCost(Database& db, std::int64_t id, double cost);
+// A new menu item of the copy's fields, its id2 not yet set; its id, or
+// nullopt when the name exists (nothing written).
+std::optional<std::int64_t> AddCopyRow(Database& db, const PlateCopyFields& fields);
+// The menu items whose names end in "- New" (any letter case); whether one
+// ends in exactly "- New".
+std::vector<Entry> NamedNew(Database& db);
+bool AnyNamedNew(Database& db);
+// True when a plate's name ends in "- new" in any letter case.
+bool AnyImportedDuplicate(Database& db);
+void SetPriceAndCost(Database& db, std::int64_t id, double price, double cost);
+// The waste, and the cost when one is given.
+void SetWaste(Database& db, std::int64_t id, double waste, std::optional<double> cost);
+
+// A menu item bears the name, letter case ignored.
+bool NameTaken(Database& db, const std::string& name);
+// The menu item's fields an exchange file holds (Plate, Creator, picturepath,
+// Cost, Waste, Price, Description), read in place; false when there is none.
+bool ReadExchangeFields(Database& db, std::int64_t id, const std::function<void(const Database::RowView&)>& row);
+// The fields of a menu item an exchange file gives.
+struct ExchangeRow {
+  std::string name, creator;
+  double cost = 0, waste = 0, price = 0;
+  std::string description;
+  Variant picture;  // Null when none is stored
+};
+// Adds a menu item of those fields with its key copy; its id. Run inside the
+// transaction that adds its lines.
+std::int64_t AddExchangeRow(Database& db, const ExchangeRow& row);
+
+}  // namespace plates
 
 }  // namespace kelvaro

@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "catalog/item_list_records.h"
 #include "catalog/item_records.h"
 #include "core/database/open_database.h"
 #include "core/startup/screen_layout.h"
@@ -23,10 +24,7 @@
 namespace kelvaro {
 namespace {
 
-// The fields a row reads, in this order (indexes below).
-constexpr const char* kRowSelect =
-    "select ItemID, ingredientlist, UnitSpec, UnitPrice, ParUnit, Par, MinQty, Onhand, Saleprice, Unit, Discount, "
-    "Cost, Supplier, SupplierID, Inventory, ingredid, Taxable, Note, Storage from tblingredlist";
+// The fields a row reads, in the order of InventoryGridSelect (indexes below).
 enum Field {
   kItemId, kName, kUnitSpec, kUnitPrice, kParUnit, kPar, kMinQty, kOnhand, kSalePrice, kUnit, kDiscount,
   kCost, kSupplier, kSupplierId, kInventory, kIngredid, kTaxable, kNote, kStorage
@@ -85,7 +83,7 @@ ItemListData readItemList(Database& db, const std::string& where, const Params& 
   ItemListData data{ItemPickEntries(db), SupplierPickEntries(db), {}};
   // One listing rule for the full list and every filter, so the totals never count an item
   // taken off the inventory list.
-  db.forEachRowView(std::string(kRowSelect) + where, params, [&](const ItemFields& row) {
+  db.forEachRowView(std::string(InventoryGridSelect()) + where, params, [&](const ItemFields& row) {
     if (ListedOnInventory(row)) data.rows.push_back(ItemGridCells(row));
   });
   return data;

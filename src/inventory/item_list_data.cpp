@@ -1,57 +1,13 @@
-// The item master list's SQL.
+// The item master list's routines that go beyond the items' table.
 #include "inventory/item_list_data.h"
 
-#include <utility>
-#include <vector>
-
-#include "catalog/item_records.h"
 #include "inventory/item_rules.h"
 #include "platform/data/database.h"
-#include "platform/data/recordset.h"
 #include "platform/value/numbers.h"
 #include "platform/value/runtime_error.h"
 #include "platform/value/text.h"
 
 namespace kelvaro {
-namespace {
-
-// The written columns of an item, in the order the save writes them.
-std::vector<std::pair<const char*, Variant>> writtenColumns(const ItemColumns& item) {
-  std::vector<std::pair<const char*, Variant>> columns;
-  const std::pair<const char*, const Variant*> all[] = {
-      {"ingredientlist", &item.name}, {"ItemID", &item.itemId},     {"UnitSpec", &item.unitSpec},
-      {"UnitPrice", &item.unitPrice}, {"ParUnit", &item.parUnit},   {"Inventory", &item.inventory},
-      {"Cost", &item.cost},           {"Unit", &item.unit},         {"SupplierID", &item.supplierId},
-      {"supplierid2", &item.supplierId2}};
-  for (const auto& [name, value] : all)
-    if (!value->isEmpty()) columns.emplace_back(name, *value);
-  return columns;
-}
-
-constexpr const char* kCountFromStock =
-    "update tblingredlist set Count = coalesce(Par, 0) - coalesce(Onhand, 0) where ID = ?";
-
-// Adds a row of the columns, its ingredid its own ID, and with `count` its
-// order quantity from its stock; one transaction.
-template <class Columns>
-std::int64_t insertItem(Database& db, const Columns& columns, bool count) {
-  std::string names, marks;
-  Params params;
-  for (const auto& [name, value] : columns) {
-    names += std::string(params.empty() ? "" : ", ") + name;
-    marks += params.empty() ? "?" : ", ?";
-    params.push_back(value);
-  }
-  Database::Transaction t(db);
-  db.execute("insert into tblingredlist (" + names + ") values (" + marks + ")", params);
-  const std::int64_t id = db.lastInsertId();
-  CopyItemKey(db, id);
-  if (count) db.execute(kCountFromStock, {id});
-  t.commit();
-  return id;
-}
-
-}  // namespace
 
 Variant NumberColumn(const std::string& text) {
   if (Trim(text).empty()) return Variant::null();
@@ -59,87 +15,20 @@ Variant NumberColumn(const std::string& text) {
   throw RuntimeError(err::kDataTypeConversion, "Data type conversion error.", "tblingredlist");
 }
 
-std::int64_t AddItem(Database& db, const ItemColumns& item) { return insertItem(db, writtenColumns(item), false); }
-
-bool UpdateItem(Database& db, std::int64_t id, const ItemColumns& item) {
-  std::string sets;
-  Params params;
-  for (auto& [name, value] : writtenColumns(item)) {
-    sets += std::string(params.empty() ? "" : ", ") + name + " = ?";
-    params.push_back(value);
-  }
-  params.emplace_back(id);
-  return db.execute("update tblingredlist set " + sets + " where ID = ?", params) > 0;
-}
-
-std::optional<std::int64_t> FindItemByKey(Database& db, const std::string& ingredid) {
-  const Variant id = db.scalar("select min(ID) from tblingredlist where ingredid = ?", {ingredid});
-  if (id.isNull()) return std::nullopt;
-  return id.toInt64();
-}
-
-namespace {
-
-bool taken(Database& db, const char* column, const std::string& text, std::optional<std::int64_t> except) {
-  const std::string sql = std::string("select count(*) from tblingredlist where ") + column + " = ? and ID <> ?";
-  return db.scalar(sql, {text, except.value_or(-1)}).toInt64() > 0;
-}
-
-}  // namespace
-
-std::int64_t AddInventoryItem(Database& db, const NamedColumns& columns, bool recount) {
-  return insertItem(db, columns, recount);
-}
-
-bool UpdateInventoryItem(Database& db, std::int64_t id, const NamedColumns& columns, bool recount) {
-  Database::Transaction t(db);
-  if (db.scalar("select count(*) from tblingredlist where ID = ?", {id}).toInt64() == 0) return false;
-  if (!columns.empty()) {
-    std::string sets;
-    Params params;
-    for (const auto& [name, value] : columns) {
-      sets += std::string(params.empty() ? "" : ", ") + name + " = ?";
-      params.push_back(value);
-    }
-    params.emplace_back(id);
-    db.execute("update tblingredlist set " + sets + " where ID = ?", params);
-  }
-  if (recount) db.execute(kCountFromStock, {id});
-  t.commit();
-  return true;
-}
-
-bool ItemIdTaken(Database& db, const std::string& itemId, std::optional<std::int64_t> except) {
-  return taken(db, "ItemID", itemId, except);
-}
-
-bool ItemNameTaken(Database& db, const std::string& name, std::optional<std::int64_t> except) {
-  return taken(db, "ingredientlist", name, except);
-}
-
 bool SendItemToOrderList(Database& db, std::int64_t id) {
   Database::Transaction t(db);
-  bool found = false;
-  double quantity = 0;
-  db.forEachRow("select Par, Onhand from tblingredlist where ID = ?", {id}, [&](const std::vector<Variant>& row) {
-    found = true;
-    quantity = ReorderQuantity(row[0], row[1]);
-  });
-  if (!found) return false;
-  db.execute("update tblingredlist set Shop = 'Yes', Count = ? where ID = ?", {quantity, id});
+  const auto stock = ItemParAndOnhand(db, id);
+  if (!stock) return false;
+  PutItemOnOrderList(db, id, ReorderQuantity(stock->first, stock->second));
   t.commit();
   return true;
-}
-
-void RemoveFromInventoryList(Database& db, const std::string& ingredid) {
-  db.execute("update tblingredlist set Inventory = 'No' where ingredid = ?", {ingredid});
 }
 
 void DeleteItemsByKey(Database& db, const std::string& ingredid) {
   Database::Transaction t(db);
   db.execute("update tblingredients set ingredid = ? where ingredid = ?", {kNoCostKey, ingredid});
   db.execute("update tblplateitems set ingredid = ? where ingredid = ?", {kNoCostKey, ingredid});
-  db.execute("delete from tblingredlist where ingredid = ?", {ingredid});
+  DeleteItemRowsByKey(db, ingredid);
   t.commit();
 }
 
@@ -147,41 +36,8 @@ void DeleteAllItems(Database& db) {
   Database::Transaction t(db);
   db.execute("update tblingredients set ingredid = ? where ingredid <> ?", {kNoCostKey, kNoCostKey});
   db.execute("update tblplateitems set ingredid = ? where ingredid <> ?", {kNoCostKey, kNoCostKey});
-  db.execute("delete from tblingredlist");
-  db.execute("insert into tblingredlist (ingredientlist, ingredid, Unit, Cost) values (?, ?, 'None', 0)",
-             {kNoCostName, kNoCostKey});
+  ReplaceItemsByNoCost(db);
   t.commit();
-}
-
-void ClearInventoryFlags(Database& db) {
-  db.execute("update tblingredlist set Inventory = 'No' where Inventory = 'Yes'");
-}
-
-std::unique_ptr<Recordset> OpenItemUnitFields(Database& db, const Variant& id) {
-  return db.openRecordset("select ItemID, UnitSpec, UnitPrice, Cost, Unit, ParUnit from tblingredlist where ID = ?",
-                          {id});
-}
-
-std::vector<ReceivingPickRow> ReceivingPickRows(Database& db) {
-  std::vector<ReceivingPickRow> rows;
-  db.forEachRow("select ID, ingredientlist, SupplierID from tblingredlist order by ingredientlist", {},
-                [&](const std::vector<Variant>& r) {
-                  rows.push_back({r[0].toInt64(), r[1].toTextOrEmpty(), r[2].toTextOrEmpty()});
-                });
-  return rows;
-}
-
-std::optional<ReceivingItem> LastReceivingItem(Database& db, bool byName, const std::string& key) {
-  const std::string sql = std::string("SELECT ItemID, ingredientlist, Unit, UnitSpec, UnitCost, UnitPrice, Taxable "
-                                      "FROM tblingredlist WHERE ") +
-                          (byName ? "ingredientlist" : "ItemID") + " = ? ORDER BY ID";
-  std::vector<Variant> last;
-  db.forEachRow(sql, {Variant(key)}, [&](const std::vector<Variant>& r) { last = r; });
-  if (last.empty()) return std::nullopt;
-  auto text = [&](std::size_t i) {
-    return last[i].isNull() || last[i].isEmpty() ? std::string() : last[i].toTextOrEmpty();
-  };
-  return ReceivingItem{text(0), text(1), text(2), text(3), text(4), text(5), text(6)};
 }
 
 }  // namespace kelvaro

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <optional>
 
+#include "catalog/item_list_records.h"
 #include "catalog/item_records.h"
 #include "core/database/open_database.h"
 #include "core/text_helpers.h"
@@ -17,10 +18,7 @@
 namespace kelvaro {
 namespace {
 
-// The grid's columns in order, as selected from the table.
-constexpr const char* kGridSelect =
-    "select ItemID, ingredientlist, UnitSpec, ParUnit, UnitPrice, Cost, Unit, ingredid, Supplier, SupplierID, "
-    "Shop, Inventory from tblingredlist";
+// The grid's columns in order, as ItemListGridSelect selects them from the table.
 constexpr int kNameColumn = 1, kPriceColumn = 4, kCostColumn = 5;
 
 struct HeaderColumn {
@@ -95,7 +93,7 @@ void loadGrid(fraIngredients& w, Selection selection) {
   if (!query) return;
   fillNameBox(db, w.Combo4);
   std::vector<std::vector<std::string>> rows;
-  db.forEachRow(std::string(kGridSelect) + query->where, query->params, [&](const std::vector<Variant>& cells) {
+  db.forEachRow(std::string(ItemListGridSelect()) + query->where, query->params, [&](const std::vector<Variant>& cells) {
     if (!listed(cells[kNameColumn])) return;
     std::vector<std::string>& row = rows.emplace_back();
     row.reserve(kItemGridCols);

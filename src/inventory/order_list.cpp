@@ -1,5 +1,6 @@
 // The order list: what one load reads, then the grid, the sort, the total
 // and the combos.
+#include "catalog/item_list_records.h"
 #include "inventory/order_list.h"
 
 #include <algorithm>
@@ -22,9 +23,7 @@
 namespace kelvaro {
 namespace {
 
-const std::string kOrderSelect =
-    "select ItemID, ingredientlist, Supplier, UnitSpec, ParUnit, UnitPrice, Onhand, Par, ingredid, Unit, "
-    "SupplierID, Shop, Note, MinQty, ID from tblingredlist";
+// The fields of OrderListSelect, in its order.
 enum Field { kItemId, kName, kSupplier, kUnitSpec, kParUnit, kUnitPrice, kOnhand, kPar, kIngredid, kUnit,
              kSupplierId, kShop, kNote, kMinQty, kId };
 
@@ -56,7 +55,7 @@ OrderListData readOrderList(Database& db, const std::optional<std::string>& supp
   OrderListData data;
   const std::string where = supplier ? " where lcase(Supplier) = ?" : "";
   const Params params = supplier ? Params{*supplier} : Params{};
-  db.forEachRow(kOrderSelect + where + " order by ingredientlist", params, [&](const std::vector<Variant>& f) {
+  db.forEachRow(OrderListSelect() + where + " order by ingredientlist", params, [&](const std::vector<Variant>& f) {
     if (noValue(f[kName]) || (f[kName].isText() && f[kName].asText() == kNoCostName)) return;
     if (!supplier) data.items.emplace_back(CStr(f[kName]), f[kId].toInt64());
     if (OrderListed(f[kMinQty], f[kOnhand])) data.rows.push_back(OrderGridRow(f));

@@ -4,7 +4,6 @@
 
 #include <cmath>
 
-#include "catalog/item_records.h"
 #include "core/text_helpers.h"
 #include "inventory/item_list_data.h"
 #include "platform/data/database.h"
@@ -47,36 +46,16 @@ std::int64_t BookReceivedLine(Database& db, const ReceivedLine& line, const std:
   const std::string itemId = Trim(line.itemId);
   const std::string name = Trim(line.item);
   // An item of the line's name that has no Item ID takes the line's.
-  db.execute("UPDATE tblingredlist SET ItemID = ?1 WHERE ID = (SELECT ID FROM tblingredlist WHERE ingredientlist = ?2 "
-             "ORDER BY ID LIMIT 1) AND trim(coalesce(ItemID, '')) = ''",
-             {Variant(itemId), Variant(name)});
-  const double cost = CountingUnitCost(line.unitCost, line.unitSpec);
-  const Variant found =
-      db.scalar("SELECT ID FROM tblingredlist WHERE trim(ItemID) = ? ORDER BY ID LIMIT 1", {Variant(itemId)});
-  if (!found.isNull()) {
-    const std::int64_t id = found.toInt64();
-    db.execute("UPDATE tblingredlist SET ParUnit = ?, UnitSpec = ?, UnitPrice = ?, Cost = ?, "
-               "Onhand = max(coalesce(Onhand, 0), 0) + ? WHERE ID = ?",
-               {Variant(line.unit), Variant(line.unitSpec), Variant(line.unitCost), Variant(cost),
-                Variant(line.quantity), Variant(id)});
-    if (supplier)
-      db.execute("UPDATE tblingredlist SET Supplier = ?, SupplierID = ?, supplierid2 = ? WHERE ID = ?",
-                 {Variant(supplier->name), Variant(std::to_string(supplier->id)), Variant(supplier->id),
-                  Variant(id)});
-    return id;
+  GiveItemIdToNamed(db, itemId, name);
+  const BookedItem booked{itemId, name, line.unit, line.unitSpec, line.unitCost,
+                          CountingUnitCost(line.unitCost, line.unitSpec), line.quantity};
+  if (const std::optional<std::int64_t> found = FindItemByTrimmedId(db, itemId)) {
+    RestockItem(db, *found, booked);
+    if (supplier) SetItemSupplier(db, *found, supplier->name, supplier->id);
+    return *found;
   }
   if (ItemNameTaken(db, name, std::nullopt)) throw ItemNameClash(name);
-  const double q = line.quantity;
-  db.execute("INSERT INTO tblingredlist (ItemID, ingredientlist, Unit, ParUnit, UnitSpec, Cost, UnitPrice, Saleprice, "
-             "Discount, Supplier, SupplierID, supplierid2, Par, \"Begin\", MinQty, Onhand, Note, \"Count\", Taxable) "
-             "VALUES (?, ?, ?, ?, ?, ?, ?, '0', '0', ?, ?, ?, ?, ?, '0', ?, ?, ?, ?)",
-             {Variant(itemId), Variant(name), Variant(line.unit), Variant(line.unit), Variant(line.unitSpec),
-              Variant(cost), Variant(line.unitCost), supplierName(supplier),
-              Variant(std::to_string(supplier ? supplier->id : 0)), Variant(supplier ? supplier->id : 0),
-              Variant(q), Variant(q), Variant(q), Variant(name), Variant(q), Variant(taxable ? "T" : "F")});
-  const std::int64_t id = db.lastInsertId();
-  CopyItemKey(db, id);
-  return id;
+  return AddBookedItem(db, booked, supplierName(supplier), supplier ? supplier->id : 0, taxable);
 }
 
 namespace {

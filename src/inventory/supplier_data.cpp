@@ -1,6 +1,7 @@
 // The supplier directory's SQL.
 #include "inventory/supplier_data.h"
 
+#include "catalog/item_list_records.h"
 #include "platform/data/database.h"
 #include "platform/value/numbers.h"
 #include "platform/value/runtime_error.h"
@@ -63,11 +64,10 @@ std::optional<SupplierRecord> ReadSupplierByName(Database& db, const std::string
 
 std::vector<SuppliedItem> ReadSuppliedItems(Database& db, const std::string& name) {
   std::vector<SuppliedItem> items;
-  db.forEachRow("select ItemID, ingredientlist, UnitSpec, ParUnit, UnitPrice from tblingredlist where Supplier = ?",
-                {name}, [&](const std::vector<Variant>& row) {
-                  items.push_back({textOf(row[0]), textOf(row[1]), textOf(row[2]), textOf(row[3]), textOf(row[4]),
-                                   row[4].isNull() || row[4].isEmpty()});
-                });
+  ForEachItemOfSupplier(db, name, [&](const std::vector<Variant>& row) {
+    items.push_back({textOf(row[0]), textOf(row[1]), textOf(row[2]), textOf(row[3]), textOf(row[4]),
+                     row[4].isNull() || row[4].isEmpty()});
+  });
   return items;
 }
 
@@ -94,7 +94,7 @@ bool UpdateSupplier(Database& db, std::int64_t id, const SupplierRecord& r, cons
       "Address3 = ?, Address4 = ?, notes = ? where id = ?",
       params);
   if (updated == 0) return false;
-  db.execute("update tblingredlist set Supplier = ? where Supplier = ?", {r.name, oldName});
+  RenameItemsSupplier(db, oldName, r.name);
   t.commit();
   return true;
 }
@@ -102,7 +102,7 @@ bool UpdateSupplier(Database& db, std::int64_t id, const SupplierRecord& r, cons
 void DeleteSupplier(Database& db, std::int64_t id) {
   Database::Transaction t(db);
   db.execute("delete from tblsuppliers where id = ?", {id});
-  db.execute("update tblingredlist set SupplierID = '1' where SupplierID = ?", {std::to_string(id)});
+  ResetItemsSupplier(db, id);
   t.commit();
 }
 

@@ -1,6 +1,6 @@
-// The supplier directory's SQL (tblsuppliers, and the supplier names and ids
-// the items of tblingredlist carry): every column the directory reads and
-// writes is named here once.
+// The supplier directory's SQL (tblsuppliers): every column the directory
+// reads and writes is named here once; the supplier names and ids the items
+// carry are read and written through catalog/item_list_records.h.
 #pragma once
 
 #include <array>

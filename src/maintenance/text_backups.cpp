@@ -5,6 +5,7 @@
 #include <stdexcept>
 #include <utility>
 
+#include "catalog/menu_item_records.h"
 #include "core/database/open_database.h"
 #include "core/settings.h"
 #include "core/text_files.h"
@@ -143,8 +144,7 @@ bool BackupPlatesText(App& app) {
   return app.guard("BackupPlatesText", [&] {
     Database& db = MainDatabase(app);
     std::vector<std::int64_t> ids;
-    db.forEachRowView("SELECT id FROM tblplates ORDER BY id", {},
-                      [&](const Database::RowView& row) { ids.push_back(row.integer(0).value_or(0)); });
+    for (const Entry& plate : plates::NamesInStoredOrder(db)) ids.push_back(plate.data);
     const std::string text = plates::ExchangeText(db, ids, app.state<CoreSettings>().strCurrencySymbol);
     WriteFileWhole(BackupFilePath(app, kPlatesFile), EncodeWindows1252OrUtf8(text), FileAccess::OwnerAndGroup);
   });

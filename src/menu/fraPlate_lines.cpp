@@ -2,6 +2,7 @@
 // grid line, line Cancel and Delete, the unit and item pickers.
 #include <cmath>
 
+#include "catalog/item_records.h"
 #include "core/database/open_database.h"
 #include "core/money_entry.h"
 #include "menu/fraPlate.h"
@@ -22,7 +23,7 @@ constexpr const char* kNoCostId = "93";
 double FourPlaces(double v) { return std::round(v * 10000) / 10000; }
 
 // The line cost of q units of an item, as stored: rounded to cents.
-double StoredCost(double q, const menu_lists::MasterItem& item, const std::string& lineUnit) {
+double StoredCost(double q, const MasterItem& item, const std::string& lineUnit) {
   return LeadingNumber(FormatNumber(AttachedLineCost(q, item.cost, item.unit, lineUnit), "####.00"));
 }
 
@@ -84,7 +85,7 @@ bool fraPlate::addLine(Database& db, std::int64_t plateId, const std::string& pa
   Variant cost = LeadingNumber(txtCost.text());
   if (Check1.isChecked()) {
     line.set("ACost", "yes");
-    if (auto item = menu_lists::ItemByName(db, Trim(Combo3.text()))) {
+    if (auto item = MasterItemByName(db, Trim(Combo3.text()))) {
       ingredid = item->ingredid;
       cost = StoredCost(q, *item, LCase(unit));
     }
@@ -131,7 +132,7 @@ bool fraPlate::updateLine(Database& db, const std::string& parsed, const std::st
     const std::int64_t itemId = CLng(Variant(key));
     line.set("ingredid", std::to_string(itemId));
     line.set("ACost", "yes");
-    const auto item = menu_lists::ItemById(db, itemId);
+    const auto item = MasterItemById(db, itemId);
     line.set("cost", item ? StoredCost(q, *item, LCase(unit)) : 0.0);
   } else if (!Check1.isChecked()) {
     line.set("ingredid", NumberToText(key));

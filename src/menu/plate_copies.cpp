@@ -1,5 +1,6 @@
 // The menu item routines of the less frequent commands: CopyPlate (Duplicate)
 // and ListDuplicatePlates (View Duplicates).
+#include "catalog/item_records.h"
 #include "core/database/open_database.h"
 #include "menu/fraPlate.h"
 #include "menu/item_units.h"
@@ -56,7 +57,7 @@ void fraPlate::ListDuplicatePlates() {
   showEntries(lstPlate, plates::NamedNew(db));
   showEntries(Combo2, menu_lists::Units(db));
   Combo2.addItem("..Edit Units");
-  showEntries(Combo3, menu_lists::Items(db, true));
+  showEntries(Combo3, MasterItemEntries(db, true));
   Combo3.addItem("...Edit Ingredients");
   resetGrids(5, 5);
   Label10.setCaption("Total Plates: " + std::to_string(lstPlate.listCount()));

@@ -17,10 +17,6 @@ void PlateExchangeState::bindVariables(VariableTable& table) {
 namespace plates {
 namespace {
 
-bool NameTaken(Database& db, const std::string& name) {
-  return !db.scalar("SELECT 1 FROM tblplates WHERE Plate = ? COLLATE NOCASE LIMIT 1", {name}).isNull();
-}
-
 std::string FreeName(Database& db, ImportNames& names, const std::string& name) {
   return names.freeName(name, [&](const std::string& candidate) { return NameTaken(db, candidate); });
 }
@@ -31,18 +27,15 @@ std::string ExchangeText(Database& db, const std::vector<std::int64_t>& ids, std
   std::string out;
   for (const std::int64_t id : ids) {
     ExchangePlate plate;
-    bool found = false;
-    db.forEachRowView("SELECT Plate, Creator, picturepath, Cost, Waste, Price, Description FROM tblplates WHERE id = ?",
-                      {id}, [&](const Database::RowView& row) {
-                        found = true;
-                        plate.name = row.text(0);
-                        plate.creator = row.text(1);
-                        plate.picture = row.text(2);
-                        plate.cost = row[3].isNull() ? 0 : row[3].toDouble();
-                        plate.waste = row[4].toTextOrEmpty();  // the number as the system writes it: 5, not 5.0
-                        plate.price = row[5].isNull() ? 0 : row[5].toDouble();
-                        plate.description = row.text(6);
-                      });
+    const bool found = ReadExchangeFields(db, id, [&](const Database::RowView& row) {
+      plate.name = row.text(0);
+      plate.creator = row.text(1);
+      plate.picture = row.text(2);
+      plate.cost = row[3].isNull() ? 0 : row[3].toDouble();
+      plate.waste = row[4].toTextOrEmpty();  // the number as the system writes it: 5, not 5.0
+      plate.price = row[5].isNull() ? 0 : row[5].toDouble();
+      plate.description = row.text(6);
+    });
     if (!found) continue;
     db.forEachRowView("SELECT Quantity, Unit, Item, Cost FROM tblplateitems WHERE PlateID = ? ORDER BY id", {id},
                       [&](const Database::RowView& row) {
@@ -67,12 +60,8 @@ PlateImport StorePlateRecords(Database& db, const std::vector<ReadPlateRecord>& 
     const bool restore = how == PlateStore::Restore;
     const std::string name = FreeName(db, names, restore ? Trim(p.name) : FirstCapital(p.name));
     const double waste = LeadingNumber(p.waste);
-    db.execute(
-        "INSERT INTO tblplates (Plate, Creator, Cost, Waste, Price, Description, picturepath) "
-        "VALUES (?, ?, ?, ?, ?, ?, ?)",
-        {name, p.creator, p.cost, waste, p.price, p.description, restore ? Variant(p.picture) : Variant::null()});
-    const std::int64_t id = db.lastInsertId();
-    CopyMenuItemKey(db, id);
+    const std::int64_t id = AddExchangeRow(
+        db, {name, p.creator, p.cost, waste, p.price, p.description, restore ? Variant(p.picture) : Variant::null()});
     for (const auto& item : p.items)
       db.execute("INSERT INTO tblplateitems (PlateID, id2, Quantity, Unit, Item, Cost) VALUES (?, ?, ?, ?, ?, ?)",
                  {id, id, item.quantity, item.unit, item.item, item.cost});

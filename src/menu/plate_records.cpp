@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "catalog/item_records.h"
 #include "catalog/menu_item_records.h"
 #include "core/database/open_database.h"
 #include "menu/fraPlate.h"
@@ -187,7 +188,7 @@ void fraPlate::showEntries(ListControl& list, const std::vector<Entry>& entries)
 
 void fraPlate::fillItemPicker(Database& db, bool byName) {
   if (Check4.value() == 0) {
-    showEntries(Combo3, menu_lists::Items(db, byName));
+    showEntries(Combo3, MasterItemEntries(db, byName));
     Combo3.addItem("...Edit Ingredients");
   } else {
     showEntries(Combo3, menu_lists::Combos(db));

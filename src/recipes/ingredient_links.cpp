@@ -42,7 +42,6 @@ void AttachCurrentRecipeIngredients(App& app) {
 void RelinkAllRecipeIngredients(App& app) { LinkRecipeLines(MainDatabase(app), std::nullopt, Variant()); }
 
 void AddIngredientsToList(Database& db, std::int64_t recipeId, ItemListFlag flag) {
-  const std::string field = flag == ItemListFlag::Shop ? "Shop" : "Inventory";
   Database::Transaction t(db);
   struct Line {
     std::int64_t id;
@@ -83,10 +82,7 @@ void AddIngredientsToList(Database& db, std::int64_t recipeId, ItemListFlag flag
         continue;
       }
     }
-    db.execute("update tblingredlist set " + field +
-                   " = 'Yes', UnitSpec = CASE WHEN coalesce(UnitSpec, '') = '' AND ?1 IS NOT NULL THEN ?1"
-                   " ELSE UnitSpec END where ID = ?2",
-               {size, Variant(known->second.id)});
+    MarkItemListed(db, known->second.id, flag == ItemListFlag::Shop, size);
     if (line.ingredid != known->second.ingredid)
       db.execute("update tblingredients set ingredid = ? where ingredientid = ?",
                  {Variant(known->second.ingredid), Variant(line.id)});

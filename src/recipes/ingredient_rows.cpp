@@ -23,10 +23,9 @@ Variant Optional(const std::optional<double>& v) { return v ? Variant(*v) : Vari
 
 // The item a name links to: the first of that name, by its item id.
 std::optional<std::int64_t> ItemOfName(Database& db, const std::string& name) {
-  const Variant id =
-      db.scalar("SELECT ingredid FROM tblingredlist WHERE ingredientlist = ?1 ORDER BY ID LIMIT 1", {Variant(name)});
-  if (id.isNull()) return std::nullopt;
-  const auto n = ParseNumber(id.toTextOrEmpty());
+  const std::optional<MasterItem> item = MasterItemByName(db, name);
+  if (!item) return std::nullopt;
+  const auto n = ParseNumber(item->ingredid);
   return n ? std::optional<std::int64_t>(static_cast<std::int64_t>(*n)) : std::nullopt;
 }
 
@@ -54,9 +53,7 @@ std::vector<EditorLine> ReadLines(Database& db, const std::string& where, const 
   db.forEachRowView(
       "SELECT i.Steps, i.Quantity, i.Units, i.Ingredients, i.Percent, i.ingredientid, i.Yield, i.ingredid,"
       " i.PercentMain, i.Static, i.staticunits, l.Unit, l.Cost"
-      " FROM tblingredients AS i LEFT JOIN tblingredlist AS l"
-      " ON l.ID = (SELECT min(x.ID) FROM tblingredlist AS x WHERE x.ingredid = i.ingredid)"
-      " WHERE " + where,
+      " FROM tblingredients AS i" + std::string(LinkedItemJoin()) + " WHERE " + where,
       params, [&](const Database::RowView& r) {
         EditorLine line;
         line.steps = r[0];
@@ -149,9 +146,7 @@ std::vector<ListControl::Item> ReadUnitEntries(Database& db) {
 
 std::vector<ListControl::Item> ReadItemEntries(Database& db) {
   // The exclusion is exact: the same name in other letters is listed.
-  return Entries(db,
-                 "SELECT ingredientlist, ingredid FROM tblingredlist"
-                 " WHERE ingredientlist IS NULL OR ingredientlist <> 'No Cost' COLLATE BINARY ORDER BY ingredientlist");
+  return Entries(db, ItemLinkEntriesStatement());
 }
 
 // The tables the entries come from.
@@ -216,10 +211,7 @@ std::int64_t SaveLine(Database& db, std::int64_t recipeId, std::optional<std::in
   Database::Transaction t(db);
   std::optional<std::int64_t> linked = ItemOfName(db, link.name);
   if (!linked && link.autoAdd) {
-    db.execute("INSERT INTO tblingredlist (ingredientlist, Unit, Cost) VALUES (?1, ?2, 0)",
-               {Variant(link.name), Variant(link.unitTyped)});
-    linked = db.lastInsertId();
-    CopyItemKey(db, *linked);
+    linked = AddLinkedItem(db, link.name, Variant(link.unitTyped));
   }
   // A new line is added bare and then written with its own id's text, as an
   // existing one is rewritten: one update either way.
@@ -339,20 +331,8 @@ void SaveRecipeCosting(Database& db, std::int64_t recipeId, const std::string& r
   db.execute("UPDATE tblrecipedetails SET laborcost = ?1, TotalCost = ?2, costwaste = ?3 WHERE ID = ?4",
              {Variant(rate), Variant(total), Variant(waste), Variant(recipeId)});
   if (item) {
-    const std::optional<std::int64_t> found = FindItemByName(db, item->name);
-    std::int64_t id = 0;
-    if (!found) {
-      db.execute("INSERT INTO tblingredlist (ItemID, ingredientlist, Unit) VALUES ('Rcp', ?1, 'lb')",
-                 {Variant(item->name)});
-      id = db.lastInsertId();
-      CopyItemKey(db, id);
-    } else {
-      id = *found;
-      db.execute("UPDATE tblingredlist SET ItemID = 'Rcp', Unit = 'lb' WHERE ID = ?1", {Variant(id)});
-    }
-    if (item->priced)
-      db.execute("UPDATE tblingredlist SET Cost = ?1, UnitSpec = ?2, UnitPrice = ?3 WHERE ID = ?4",
-                 {Variant(item->cost), Variant(item->unitSpec), Variant(item->unitPrice), Variant(id)});
+    const std::int64_t id = SaveRecipeItem(db, item->name);
+    if (item->priced) SetItemPricing(db, id, Variant(item->cost), Variant(item->unitSpec), Variant(item->unitPrice));
   }
   t.commit();
 }

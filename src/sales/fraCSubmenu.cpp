@@ -8,6 +8,7 @@
 #include "platform/value/text.h"
 #include "sales/fraSubmenu.h"
 #include "sales/item_rows.h"
+#include "sales/sale_in_progress.h"
 #include "sales/sales_screen.h"
 #include "sales/ticket_lines.h"
 
@@ -78,7 +79,23 @@ void fraCSubmenu::cmdItem_Click(int row) {
     const std::string choice = meal->field("opt" + std::to_string(k)).toTextOrEmpty();
     if (!Trim(choice).empty()) picker->cmdItem(k - 1).setCaption(choice);
   }
-  picker->lblindex.setCaption(std::to_string(row));
+  picker->openFor(row);
+}
+
+void fraCSubmenu::setPart(int row, std::int64_t lineId, const std::string& submenu) {
+  if (row < 0 || row >= kCombinationRows) return;
+  partLines_[row] = lineId;
+  partMenus_[row] = submenu;
+  lblComboID(row).setCaption(LineIdText(lineId));
+  lblSubmenu(row).setCaption(submenu);
+}
+
+void fraCSubmenu::takePick(int row, const std::string& item) {
+  if (row < 0 || row >= kCombinationRows) return;
+  cmdItem(row).setCaption(item);
+  pickedRow_ = row;
+  lblindex.setCaption(std::to_string(row));
+  cmdUpdate.press();
 }
 
 // The modifier window for the part, in its ordering use.
@@ -90,17 +107,16 @@ void fraCSubmenu::cmdCombi_Click(int row) {
   window.setCaption("Submenu");
   window.Label1.setVisible(true);
   window.cboItem.setVisible(true);
-  window.lblSID.setCaption(lblComboID(row).caption());
-  window.lblPlateID.setCaption(lblSubmenu(row).caption());
+  window.orderFor(LineIdText(partLines_[row]), partMenus_[row]);
   window.cboItem.setText(UCase(cboCombi(row).text()));
   window.cmdRefresh.press();
 }
 
-void fraCSubmenu::cmdUpdate_Click() { rewritePart(static_cast<int>(Val(lblindex.caption()))); }
+void fraCSubmenu::cmdUpdate_Click() { rewritePart(pickedRow_); }
 
 void fraCSubmenu::rewritePart(int row) {
   if (row < 0 || row >= kCombinationRows) return;
-  const auto line = static_cast<std::int64_t>(Val(lblComboID(row).caption()));
+  const std::int64_t line = partLines_[row];
   if (line < 1) return;
   app().guard("cmdUpdate_Click", [&] { RenamePartLine(MainDatabase(app()), line, cmdItem(row).caption()); });
 }
@@ -132,6 +148,11 @@ fraCEdit::fraCEdit() : Form("fraCEdit") {
 
 void fraCEdit::Form_QueryUnload(int& /*cancel*/, int /*unloadMode*/) { enableBeneath(); }
 
+void fraCEdit::openFor(int row) {
+  row_ = row;
+  lblindex.setCaption(std::to_string(row));
+}
+
 void fraCEdit::cmdItem_Click(int index) {
   lblItem.setCaption(cmdItem(index).caption());
   for (int i = 0; i < 10; ++i) cmdItem(i).setBackColor(i == index ? kPickerPicked : colors::kWhite);
@@ -140,13 +161,8 @@ void fraCEdit::cmdItem_Click(int index) {
 // The pick goes to the row and its ticket line; without a pick OK only
 // closes the picker.
 void fraCEdit::cmdOk_Click() {
-  const int row = static_cast<int>(Val(lblindex.caption()));
   auto* parts = dynamic_cast<fraCSubmenu*>(app().forms().find("fraCSubmenu"));
-  if (parts && row >= 0 && row < kCombinationRows && !Trim(lblItem.caption()).empty()) {
-    parts->cmdItem(row).setCaption(lblItem.caption());
-    parts->lblindex.setCaption(lblindex.caption());
-    parts->cmdUpdate.press();
-  }
+  if (parts && !Trim(lblItem.caption()).empty()) parts->takePick(row_, lblItem.caption());
   unload();
 }
 

@@ -3,9 +3,13 @@
 // (cmdItem: opens the picker fraCEdit) and ">>" (cmdCombi: the modifier
 // window for the part). A pick rewrites the part's ticket line at once
 // ("> " and the item in lower case). The window that opens it fills the
-// rows it uses (cboCombi, cmdItem, lblComboID = the part's line, lblSubmenu
-// = its menu item); no window of the system opens it yet.
+// rows it uses (cboCombi, cmdItem, and through setPart the part's line and
+// its menu item, which lblComboID and lblSubmenu show); no window of the
+// system opens it yet.
 #pragma once
+
+#include <cstdint>
+#include <string>
 
 #include "platform/forms/forms.h"
 
@@ -38,13 +42,22 @@ class fraCSubmenu : public Form {
   void cmdUpdate_Click();
   // The part line of the row takes the row's item ("> " and it in lower case).
   void rewritePart(int row);
+  // A row's part: its ticket line and its menu item (Submenu, as stored).
+  void setPart(int row, std::int64_t lineId, const std::string& submenu);
+  // The picker's choice for a row: its item button, then its part line.
+  void takePick(int row, const std::string& item);
 
  protected:
   void Form_QueryUnload(int& cancel, int unloadMode) override;
+
+ private:
+  std::int64_t partLines_[kCombinationRows] = {};
+  std::string partMenus_[kCombinationRows];
+  int pickedRow_ = 0;  // lblindex: the row cmdUpdate rewrites
 };
 
 // fraCEdit ("Pick Item"): the first ten choices of a combination meal; OK
-// gives the picked one to the row of fraCSubmenu named in lblindex.
+// gives the picked one to the row of fraCSubmenu it was opened for.
 class fraCEdit : public Form {
  public:
   fraCEdit();
@@ -58,9 +71,13 @@ class fraCEdit : public Form {
 
   void cmdItem_Click(int index);
   void cmdOk_Click();
+  void openFor(int row);  // the row of fraCSubmenu the pick goes to, shown in lblindex
 
  protected:
   void Form_QueryUnload(int& cancel, int unloadMode) override;
+
+ private:
+  int row_ = 0;
 };
 
 }  // namespace kelvaro

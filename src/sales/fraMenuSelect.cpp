@@ -87,9 +87,11 @@ void fraMenuSelect::Form_Load() {
     ForEachMenuRow(MainDatabase(app()), [&](const std::vector<Variant>& menu) {
       const std::string name = UCase(menu[0].toTextOrEmpty());
       cboSelect.addItem(name);
-      cboSelect.setItemData(cboSelect.newIndex(), static_cast<std::int64_t>(Val(menu[1].toTextOrEmpty())));
+      const auto id = static_cast<std::int64_t>(Val(menu[1].toTextOrEmpty()));
+      cboSelect.setItemData(cboSelect.newIndex(), id);
       if (++row > 4) return;
       menuButton(row).setCaption(name);
+      menuIds_[row] = id;
       menuLabel(row).setCaption(menu[1].toTextOrEmpty());
     });
   });
@@ -107,7 +109,7 @@ void fraMenuSelect::cmdMenu_Click(int n) {
   if (pressed.backColor() == colors::kWhite)
     for (int other = 1; other <= 4; ++other)
       menuButton(other).setBackColor(other == n ? kMenuChosen : colors::kWhite);
-  app().state<SaleInProgress>().chosenMenu = static_cast<std::int64_t>(Val(menuLabel(n).caption()));
+  app().state<SaleInProgress>().chosenMenu = menuIds_[n];
   cboSelect.setText(pressed.caption());
 }
 

@@ -6,6 +6,8 @@
 // menu only the chooser confirms it while it opens.
 #pragma once
 
+#include <cstdint>
+
 #include "platform/forms/forms.h"
 
 namespace kelvaro {
@@ -49,6 +51,7 @@ class fraMenuSelect : public Form {
  private:
   CommandButton& menuButton(int n);
   Label& menuLabel(int n);
+  std::int64_t menuIds_[5] = {};  // the menus of buttons 1 to 4, 0 for none; their labels show them
   bool opened_ = false;  // the first activation, where one menu confirms itself
 };
 

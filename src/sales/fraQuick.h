@@ -7,9 +7,12 @@
 // screen, FINISH > PAY NOW on to check-out.
 //
 // Slot k is element k of the parallel arrays cmdItem (the button), and the
-// hidden cmdQuantity (presses not yet written), cmdEdit (the entry), lblID
-// (plate id), lblPrice (symbol, blank, "##.00"), lblTax ("T"/"F"), lblCost
-// and lblCombo ("Y"/"N" combination, then "P"/"N" pizza).
+// hidden cmdQuantity (presses not yet written, kept typed and drawn there),
+// cmdEdit (the entry), lblID (plate id), lblPrice (symbol, blank, "##.00"),
+// lblTax ("T"/"F"), lblCost (its cost, kept typed too) and lblCombo ("Y"/"N"
+// combination, then "P"/"N" pizza). The grid's chosen line, the option
+// frame's rows and a pending quantity are kept typed below; the hidden
+// labels named beside them show them.
 //
 // Split by topic: quick_design.cpp (the window), quick_slots.cpp (load, tab
 // fill, item press, Update Item), quick_grid.cpp (grid, selection, quantity,
@@ -22,6 +25,7 @@
 // The pizza frame Frame2(3): quick_pizza.cpp, the pad itself pizza_pad.*.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -126,7 +130,8 @@ class fraQuick : public Form {
   // (0 PREP., 1 REMOVE, 2 ADD, 3 EXTRAS), NEXT >> and Cancel. Rows 1-32 of
   // cmdChoose / txtItem are the choices, eight a page; txtPrice(k) and the
   // hidden txtCost(k) belong to extra k (row 24 + k). A chosen square is
-  // black. The carried state of the item lives in the hidden labels.
+  // black. The item's lines, rows, menu items and size step are kept typed
+  // (below); the hidden labels show them.
   Label lblCSCombi{this, "lblCSCombi"};
   TextBox txtQnt{this, "txtQnt"};
   Frame Frame4{this, "Frame4"};
@@ -200,7 +205,7 @@ class fraQuick : public Form {
 
   // The pizza frame Frame2(3) (quick_pizza.cpp): the pizza order pad, its
   // line labels the elements lblPrice(337), lblSubmenu(7), lblTax(337) and
-  // lblID(337); cmdDelPizza deletes the line named in lblQInvoice with its
+  // lblID(337); cmdDelPizza deletes the grid's chosen line with its
   // child lines.
   PizzaPad pizza{*this, &ArrayElement(Frame2, 3),
                  {lblPrice(kQuickSlots + 1), ArrayElement(lblSubmenu, 7), lblTax(kQuickSlots + 1),
@@ -241,7 +246,7 @@ class fraQuick : public Form {
   // Option frame (quick_options.cpp)
   void openPlainOptions(bool newLine);
   void openComboOptions(bool newLine);  // a combination line, its parts loaded
-  void LoadLineChildren(const std::string& lineId);
+  void LoadLineChildren(std::int64_t lineId);
   void cmdUpdateMS_Click();
   void cmdCSItem_Click(int index);
   void cmdCSSelect_Click(int index);
@@ -270,8 +275,13 @@ class fraQuick : public Form {
   CommandButton& sizeButton(int size);
   CommandButton& pageButton(int page);
 
-  // The slot's press count (an empty caption counts 0).
-  int pressCount(int slot) const;
+  // The slot's presses not yet written, drawn on cmdQuantity(slot); and its cost.
+  int pressCount(int slot) const { return slots_[static_cast<std::size_t>(slot)].presses; }
+  void setPressCount(int slot, int count);
+  double slotCost(int slot) const { return slots_[static_cast<std::size_t>(slot)].cost; }
+  // No quantity waits for the option frame's line (lblChangeID, lblChangeTax,
+  // lblChangeSaleP and lblChangeQnt emptied).
+  void clearPendingQuantity();
   // The ticket's invoice number on the sales screen in use (0 without one).
   std::int64_t invoice();
 
@@ -289,7 +299,7 @@ class fraQuick : public Form {
   bool acceptExtraPrices();  // false, with the message shown, for a chosen extra's price out of range
   void beginOptions(bool newLine, bool combination);
   void loadSubmenu(const std::string& plateId);
-  bool writeChosenRows(const std::string& targetLine);  // false when the write failed
+  bool writeChosenRows(std::int64_t targetLine);  // false when the write failed
   void closeOptions();
   void bindEvents();
   void fillSlots(const std::string& menuId);  // quick_slots.cpp
@@ -302,6 +312,40 @@ class fraQuick : public Form {
   bool pizzaOnNewLine_ = false;  // the same for the pizza frame
   void bindPizzaEvents();
   std::vector<std::int64_t> optionLinesWritten_;  // while the frame is open
+  void chooseLine(std::int64_t id);  // a grid line taken up: lblQInvoice, lblQUpdate "Yes"
+  void markSized(bool sized);        // lblSize "Yes" / "No"
+
+  struct SlotValues {
+    double cost = 0;
+    int presses = 0;
+  };
+  std::array<SlotValues, kQuickSlots + 1> slots_{};
+  int chosenRow_ = 0;            // lblX: the grid row taken up
+  std::int64_t chosenLine_ = 0;  // lblQInvoice: its line
+  bool lineChosen_ = false;      // lblQUpdate "Yes"
+  std::string chosenQuantity_;   // lblPrevQ: its quantity as the grid shows it
+  // A quantity typed in the option frame for its line, applied on NEXT >>
+  // (lblChangeID, lblChangeQnt).
+  std::int64_t pendingLine_ = 0;
+  double pendingQuantity_ = 0;
+  // The option frame's rows: 0 the item or meal itself, 1 to 6 a
+  // combination's parts (lblComboID, lblSubmenu, lblCMenu, lblXCombo).
+  struct OptionRow {
+    std::int64_t lineId = 0;  // its ticket line
+    std::string submenu;      // its Submenu, as stored
+    std::string menu;         // its menu item, as stored
+    std::int64_t group = 0;   // a part's alternatives (tblcombo), 0 for none
+  };
+  std::array<OptionRow, 7> optionRows_{};
+  bool combination_ = false;     // lblComboF "T": the frame is on a combination meal
+  std::int64_t itemLine_ = 0;    // lblSID: the line the modifier lines go under
+  std::string rowPlate_;         // lblPlateID: the menu item whose pages are shown
+  std::int64_t rowLine_ = 0;     // lblSMID: the row's line, which they sort under
+  bool rowTaxed_ = false;        // lblSMTax "T"
+  bool sized_ = false;           // lblSize "Yes": the item waits for its size
+  bool mealRowOpen_ = false;     // labelSM1 "cmdUpdateMS": the meal's own row is open, not a part
+  int partRow_ = 0;              // lblindex: the combination row open
+  int prepRow_ = 0;              // lblPrepID: the preparation the MIX page is open for
 };
 
 // Plain-text helpers of the pad, shared with its frames.

@@ -12,6 +12,9 @@
 // fraSubmenu.cpp holds the design, submenu_window.cpp the handlers.
 #pragma once
 
+#include <cstdint>
+#include <string>
+
 #include "platform/forms/forms.h"
 #include "sales/submenu_definition.h"
 
@@ -98,6 +101,10 @@ class fraSubmenu : public Form {
   Label lblPrice{this, "lblPrice"};
 
   bool editing() const { return caption() == "Edit Submenu"; }
+  // Ordering: the ticket line the modifier lines go under and the menu item
+  // whose definition is shown, with their ids as the ticket's lines keep
+  // them (text); lblSID and lblPlateID show them.
+  void orderFor(const std::string& lineId, const std::string& plateId);
   bool acceptExtraAmounts(bool chosenOnly);
 
   void cmdRefresh_Click();
@@ -132,6 +139,9 @@ class fraSubmenu : public Form {
   // The definition onto the boxes; costs only when withCosts.
   void show(const SubmenuDefinition& d, bool withCosts);
   SubmenuDefinition shown() const;
+  std::int64_t orderLine_ = 0;  // lblSID
+  double orderPlate_ = 0;       // lblPlateID, as a number
+  int prepRow_ = 0;             // lblPrepID: the preparation the mix page is open for
   bool okWritten_ = false;  // OK wrote the choices: the closing hands over to the sales screen
 };
 

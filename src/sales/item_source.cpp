@@ -24,11 +24,6 @@ void EnableLineEntry(SalesScreen& s, bool enabled) {
   s.cboSItem.setEnabled(enabled);
 }
 
-void ShowSwitchAs(SalesScreen& s, bool retail) {
-  s.cmdRest.setBackColor(retail ? kInvItemColor : kFoodItemColor);
-  s.cmdRest.setCaption(retail ? "INV. ITEM" : "FOOD ITEM");
-}
-
 // Writes the business type and reloads it; a failure is reported and the
 // caller goes on with the business type it holds.
 void StoreBusinessType(SalesScreen& s, bool retail) {
@@ -49,7 +44,7 @@ void SalesScreen::SetUpItemSource() {
   // Stored in its normalised form already: nothing to write, nothing changed.
   if (app().state<BusinessType>().strBusinessType != (retail ? "Retail" : "Restaurant"))
     StoreBusinessType(*this, retail);
-  ShowSwitchAs(*this, retail);
+  showItemSource(retail ? ItemSource::Inventory : ItemSource::Food);
   if (!retail) EnableLineEntry(*this, false);
   ShowItemIdEntry(*this, retail);
   Label1.setVisible(!retail);
@@ -63,11 +58,18 @@ void SalesScreen::SetUpItemSource() {
   Shape8.setVisible(offered);
 }
 
+void SalesScreen::showItemSource(ItemSource source) {
+  itemSource_ = source;
+  const bool retail = source == ItemSource::Inventory;
+  cmdRest.setBackColor(retail ? kInvItemColor : kFoodItemColor);
+  cmdRest.setCaption(retail ? "INV. ITEM" : "FOOD ITEM");
+}
+
 void SalesScreen::cmdRest_Click() {
-  if (wide() && cmdSAdd.caption() == "Update Item") cmdSClear.press();
-  const bool toRetail = cmdRest.backColor() == kFoodItemColor;
+  if (wide() && entryMode_ == EntryMode::Update) cmdSClear.press();
+  const bool toRetail = itemSource_ == ItemSource::Food;
   StoreBusinessType(*this, toRetail);
-  ShowSwitchAs(*this, toRetail);
+  showItemSource(toRetail ? ItemSource::Inventory : ItemSource::Food);
   ShowItemIdEntry(*this, toRetail);
   if (wide()) {
     cmdQMenu.setVisible(!toRetail);

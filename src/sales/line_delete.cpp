@@ -46,12 +46,13 @@ void SalesScreen::deleteOperation() {
     for (CommandButton* b : {&cmdSDelete, &cmdSAdd, &cmdReceipt, &cmdRefund}) b->setEnabled(true);
   };
   auto finish = [&] {
-    cmdSAdd.setCaption("Add Item");
+    showEntryMode(EntryMode::Add);
     app().guard("cmdSDelete_Click", [&] { RefreshSale(*this); });
     enableButtons();
   };
   auto takeOffScreen = [&] {
-    EmptyTexts({&txtItemID, &lblSOnhand, &cboSItem, &txtSUnit, &txtSInvoice});
+    EmptyTexts({&txtItemID, &cboSItem, &txtSUnit, &txtSInvoice});
+    showStock(std::nullopt);
     ShowSaleMode(*this, SaleMode::None);
     EmptyTexts({&txtsUnitCost, &txtsQuantity, &lblTime, &lblPayMethod, &txtNote});
     ShowHeader(*this, HeaderText::Customer, "");
@@ -62,9 +63,9 @@ void SalesScreen::deleteOperation() {
   };
   if (!ticketOpen()) return enableButtons();
   const bool retail = retailMode();
-  if (cmdSAdd.caption() == "Update Item") {
-    const std::int64_t lineId = static_cast<std::int64_t>(Val(lblSID.caption()));
-    const bool child = Val(lblParent.caption()) > 0;
+  if (entryMode_ == EntryMode::Update) {
+    const std::int64_t lineId = entryLine_.id;
+    const bool child = entryLine_.parent > 0;
     const SaleGridLine* line = RowValue(gridLines, flxg.rowSel());
     if (child && (!wide() || !line || !Has(line->item, ">>"))) {
       app().dialogs().msgBox("Sub-Menu Item Cannot Be Deleted");
@@ -74,16 +75,16 @@ void SalesScreen::deleteOperation() {
             MsgAnswer::Yes &&
         lineId > 0)
       app().guard("cmdSDelete_Click", [&] { DeleteTicketLine(app(), static_cast<std::int64_t>(Val(txtSInvoice.text())), lineId, retail); });
-    EmptyTexts({&cboSItem, &txtSUnit, &txtsUnitCost, &txtsQuantity, &txtSSaleUnit, &lblSOnhand});
+    EmptyTexts({&cboSItem, &txtSUnit, &txtsUnitCost, &txtsQuantity, &txtSSaleUnit});
+    showStock(std::nullopt);
     Label1.setVisible(false);
     cmdSubmenu.setVisible(false);
     Frame2.setVisible(false);
     Check1.setValue(0);
-    cmdSAdd.setCaption("Add Item");
+    showEntryMode(EntryMode::Add);
     cboSItem.setFocus();
     return finish();
   }
-  if (cmdSAdd.caption() != "Add Item") return finish();
   const std::int64_t invoice = static_cast<std::int64_t>(Val(txtSInvoice.text()));
   if (sale().isNew()) {
     const std::optional<TicketStage> stage = StageOnScreen(*this);
@@ -95,7 +96,7 @@ void SalesScreen::deleteOperation() {
       return;
     if (deleted) return takeOffScreen();
   }
-  if (lblCancel.caption() == "True") return takeOffScreen();
+  if (ticketEnd_ == TicketEnd::Cancelled) return takeOffScreen();
   if (app().dialogs().msgBox("Are You Sure You Want To VOID Pending Sale?", MsgButtons::YesNo, "Void Pending Sale") !=
       MsgAnswer::Yes)
     return takeOffScreen();
@@ -110,11 +111,12 @@ void SalesScreen::cmdSClear_Click() {
     ShowPartialReturn(*this, false);
     cmdSelectReturn.setVisible(false);
   };
-  if (cmdSAdd.caption() == "Update Item") {  // give up the line being edited
-    EmptyTexts({&txtItemID, &lblSOnhand, &cboSItem, &txtSUnit, &txtsUnitCost, &txtsQuantity, &txtNote, &lblPayMethod});
+  if (entryMode_ == EntryMode::Update) {  // give up the line being edited
+    EmptyTexts({&txtItemID, &cboSItem, &txtSUnit, &txtsUnitCost, &txtsQuantity, &txtNote, &lblPayMethod});
     ShowHeader(*this, HeaderText::Customer, "");
+    showStock(std::nullopt);
     clearItemOptions();
-    cmdSAdd.setCaption("Add Item");
+    showEntryMode(EntryMode::Add);
     cboSItem.setFocus();
     return;
   }
@@ -137,7 +139,7 @@ void SalesScreen::cmdSClear_Click() {
       if (cmdSelectReturn.visible()) cmdCancelReturn.press();
       endReturn();
     }
-    lblCancel.setCaption("True");
+    showTicketEnd(TicketEnd::Cancelled);
     deleteOperation();
     // No ticket is left for the key to bill later.
     ShowReturnKey(*this, idleRefundCaption());
@@ -145,13 +147,14 @@ void SalesScreen::cmdSClear_Click() {
     mnuReports.setEnabled(true);
     return;
   }
-  EmptyTexts({&txtItemID, &lblSOnhand, &cboSItem, &txtSInvoice, &txtSUnit, &txtsUnitCost, &txtsQuantity, &txtNote,
-              &lblTime, &lblPayMethod});
+  EmptyTexts({&txtItemID, &cboSItem, &txtSInvoice, &txtSUnit, &txtsUnitCost, &txtsQuantity, &txtNote, &lblTime,
+              &lblPayMethod});
   ShowHeader(*this, HeaderText::Customer, "");
+  showStock(std::nullopt);
   ShowFinishedAs(*this, FinishedAs::None);
   clearItemOptions();
   if (wide()) endReturn();
-  cmdSAdd.setCaption("Add Item");
+  showEntryMode(EntryMode::Add);
 }
 
 void SalesScreen::clearItemOptions() {
@@ -165,7 +168,7 @@ void SalesScreen::clearItemOptions() {
 
 void SalesScreen::cmdDeleteAll_Click() {
   if (!retailMode()) return;
-  const std::int64_t lineId = static_cast<std::int64_t>(Val(lblSID.caption()));
+  const std::int64_t lineId = entryLine_.id;
   app().guard("cmdDeleteAll_Click", [&] { GiveBackLineStock(app(), lineId); });
 }
 

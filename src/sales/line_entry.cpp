@@ -31,17 +31,35 @@ void ShowRetailItem(SalesScreen& s, const QueryRow& item) {
   }
   s.txtSSaleUnit.setText(item.field("Unit").toTextOrEmpty());
   s.txtSUnit.setText(item.field("ParUnit").toTextOrEmpty());
-  s.lblTax.setCaption(item.field("Taxable").toTextOrEmpty());
+  s.showTaxFlag(item.field("Taxable").toTextOrEmpty());
   s.lblItemID.setCaption(item.field("ItemID").toTextOrEmpty());
-  s.lblCost.setCaption(item.field("Cost").toTextOrEmpty());
+  s.showItemCost(item.field("Cost"));
   const Variant onhand = item.field("Onhand");
-  if (!onhand.isNull() && !onhand.isEmpty()) {
-    const double n = NumberOf(onhand);
-    s.lblSOnhand.setCaption(n >= 0 ? NumberToText(n) : "0");
-  }
+  if (!onhand.isNull() && !onhand.isEmpty()) s.showStock(NumberOf(onhand));
 }
 
 }  // namespace
+
+void SalesScreen::showItemCost(const Variant& cost) {
+  entryLine_.unitCost = NumberOf(cost);
+  lblCost.setCaption(cost.toTextOrEmpty());
+}
+
+void SalesScreen::showTaxFlag(const std::string& flag) {
+  entryLine_.taxed = Trim(flag) == "T";
+  lblTax.setCaption(flag);
+}
+
+// A stock below zero shows, and counts, as 0.
+void SalesScreen::showStock(std::optional<double> onHand) {
+  entryLine_.onHand = onHand && *onHand >= 0 ? *onHand : 0;
+  lblSOnhand.setCaption(onHand ? NumberToText(entryLine_.onHand) : std::string());
+}
+
+void SalesScreen::showEntryMode(EntryMode mode) {
+  entryMode_ = mode;
+  cmdSAdd.setCaption(mode == EntryMode::Update ? "Update Item" : "Add Item");
+}
 
 void SalesScreen::EntryBox_Click(TextBox& box) {
   OpenPad(box, &box == &txtNote ? Pad::TextKeyboard : Pad::NumberPad);
@@ -77,8 +95,8 @@ void SalesScreen::cboSItem_Click() {
       const auto plate = MenuItemRow(db, id);
       if (!plate) return;
       txtsUnitCost.setText(Format(Variant(NumberOf(plate->field("price"))), "##.00"));
-      lblTax.setCaption(plate->field("Tax").toTextOrEmpty());
-      lblCost.setCaption(plate->field("cost").toTextOrEmpty());
+      showTaxFlag(plate->field("Tax").toTextOrEmpty());
+      showItemCost(plate->field("cost"));
     } else {
       const auto item = InventoryItemById(db, id);
       if (!item) return;
@@ -99,8 +117,8 @@ void SalesScreen::Label8_Click() {
       }))
     return;
   if (!item) return;
-  if (cmdSAdd.caption() == "Update Item") {
-    cmdSAdd.setCaption("Add Item");
+  if (entryMode_ == EntryMode::Update) {
+    showEntryMode(EntryMode::Add);
     hideItemOptions();
   }
   ShowRetailItem(*this, *item);

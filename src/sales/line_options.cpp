@@ -72,16 +72,13 @@ void SalesScreen::cmdSubmenu_Click() {
   const SelectedLine selected = app().state<SaleInProgress>().selectedLine;
   if (sale().editing()) return;
   // Only a line that is no modifier line takes a sub-menu.
-  if (Trim(lblSubmenu.caption()).empty() || selected == SelectedLine::None || selected == SelectedLine::Modifier)
-    return;
-  const std::string reference = NumberToText(Round(Val(Trim(lblSubmenu.caption()))));
+  const std::string submenu = Trim(entryLine_.submenu);
+  if (submenu.empty() || selected == SelectedLine::None || selected == SelectedLine::Modifier) return;
+  const std::string reference = NumberToText(Round(Val(submenu)));
   const std::string item = Trim(cboSItem.text());
   if (wide() && Has(item, "PIZZA :")) {
     fraPizza& pizza = showAndWait(app().forms().get<fraPizza>());
-    pizza.pad.lblPlateIDpz.setCaption(reference);
-    pizza.pad.lblItempz.setCaption(UCase(cboSItem.text()));
-    pizza.pad.lblSIDpz.setCaption(lblSID.caption());
-    pizza.lblPrice.setCaption(txtsUnitCost.text());
+    pizza.pad.takeLine(LineIdText(entryLine_.id), reference, UCase(cboSItem.text()), txtsUnitCost.text());
     // The size the text ends with, else the first tag it holds.
     int chosen = -1;
     for (int size = 0; size < 5 && chosen < 0; ++size)
@@ -98,8 +95,7 @@ void SalesScreen::cmdSubmenu_Click() {
   modifiers.setCaption("Submenu");
   modifiers.Label1.setVisible(true);
   modifiers.cboItem.setVisible(true);
-  modifiers.lblPlateID.setCaption(reference);
-  modifiers.lblSID.setCaption(lblSID.caption());
+  modifiers.orderFor(LineIdText(entryLine_.id), reference);
   ComboBox& choices = modifiers.cboItem;
   app().guard("cmdSubmenu_Click", [&] {
     for (const std::string& option : ComboOptions(MainDatabase(app()), ItemIdOf(txtItemID.text()))) choices.addItem(option);
@@ -114,19 +110,19 @@ void SalesScreen::cmdCombo_Click() {
   const SaleInProgress& sale = app().state<SaleInProgress>();
   const std::string part = Trim(cboCombo.text());
   const double quantity = Val(txtsQuantity.text());
-  if (cmdSAdd.caption() == "Update Item" && sale.selectedLine == SelectedLine::Part && !part.empty()) {
+  if (entryMode_ == EntryMode::Update && sale.selectedLine == SelectedLine::Part && !part.empty()) {
     if (txtsQuantity.text().empty() || quantity > 1) {
       cboSItem.setFocus();
       return;
     }
-    const std::int64_t lineId = static_cast<std::int64_t>(Val(lblSID.caption()));
+    const std::int64_t lineId = entryLine_.id;
     app().guard("cmdCombo_Click", [&] { SetPartLine(app(), lineId, part, quantity); });
   }
   emptyLineTexts();
   txtNote.setText("");
   txtNote.setVisible(false);
   clearItemOptions();
-  cmdSAdd.setCaption("Add Item");
+  showEntryMode(EntryMode::Add);
   cboSItem.setFocus();
   app().guard("cmdCombo_Click", [&] { RefreshSale(*this); });
 }

@@ -38,6 +38,15 @@ void SalesScreen::hideItemOptions() {
 
 void SalesScreen::flxg_Click() { loadSelectedLine(); }
 
+void SalesScreen::showSelectedLine(const SaleGridLine& line) {
+  entryLine_.id = static_cast<std::int64_t>(Val(line.id));
+  entryLine_.parent = static_cast<std::int64_t>(Val(line.parent));
+  entryLine_.submenu = line.submenu;
+  lblParent.setCaption(line.parent);
+  lblSID.setCaption(line.id);
+  lblSubmenu.setCaption(line.submenu);
+}
+
 void SalesScreen::loadSelectedLine() {
   hideItemOptions();
   const bool editing = sale().editing();
@@ -48,7 +57,7 @@ void SalesScreen::loadSelectedLine() {
   cboSItem.setText("");
   txtsUnitCost.setText("");
   txtsQuantity.setText("");
-  cmdSAdd.setCaption("Update Item");
+  showEntryMode(EntryMode::Update);
   pickedSinceSelection_ = false;
   std::string item = line->item;
   const std::string itemId = line->parentId;
@@ -59,10 +68,8 @@ void SalesScreen::loadSelectedLine() {
   txtsUnitCost.setText(line->unitPrice);
   txtsQuantity.setText(line->quantity);
   lblUnit2.setCaption(line->quantity);
-  lblParent.setCaption(line->parent);
-  lblSID.setCaption(line->id);
-  lblSubmenu.setCaption(submenu);
-  lblTax.setCaption(line->taxed ? "T" : "F");
+  showSelectedLine(*line);
+  showTaxFlag(line->taxed ? "T" : "F");
   if (const std::size_t dashes = item.find("--"); dashes != std::string::npos) {
     txtNote.setText(Trim(item.size() > dashes + 3 ? item.substr(dashes + 3) : std::string()));
     item = item.substr(0, dashes);
@@ -139,12 +146,11 @@ void SalesScreen::loadSelectedLine() {
   // Units and stock: the stored line's unit, the item's sale unit and stock.
   if (!db) return;
   app().guard("flxg_Click", [&] {
-    txtSUnit.setText(StoredLineUnit(app(), static_cast<std::int64_t>(Val(lblSID.caption()))));
+    txtSUnit.setText(StoredLineUnit(app(), entryLine_.id));
     const auto stock = InventoryItemByCode(*db, itemId);
     if (stock) {
       txtSSaleUnit.setText(stock->field("Unit").toTextOrEmpty());
-      const double n = Val(stock->field("Onhand").toTextOrEmpty());
-      lblSOnhand.setCaption(n >= 0 ? NumberToText(n) : "0");
+      showStock(Val(stock->field("Onhand").toTextOrEmpty()));
       if (retailMode()) lblItemID.setCaption(stock->field("ItemID").toTextOrEmpty());
     }
   });

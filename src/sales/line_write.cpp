@@ -31,14 +31,14 @@ void SalesScreen::emptyLineTexts() {
 
 void SalesScreen::emptyEntry() {
   txtItemID.setText("");
-  lblSOnhand.setCaption("");
+  showStock(std::nullopt);
   emptyLineTexts();
   lblTime.setCaption("");
   ShowFinishedAs(*this, FinishedAs::None);
   txtNote.setVisible(false);
   cmdSubmenu.setVisible(false);
   Frame2.setVisible(false);
-  cmdSAdd.setCaption("Add Item");
+  showEntryMode(EntryMode::Add);
   if (retailMode()) {
     txtItemID.setFocus();
   } else {
@@ -55,7 +55,7 @@ void SalesScreen::cmdSAdd_Click() {
     cmdSubmenu.setVisible(false);
     return;
   }
-  if (Val(lblParent.caption()) > 0) {
+  if (entryLine_.parent > 0) {
     cmdCombo.press();
     cmdSubmenu.setVisible(false);
     return;
@@ -81,28 +81,28 @@ void SalesScreen::cmdSAdd_Click() {
   if (!app().guard("cmdSAdd_Click", [&] { ReloadSettings(app()); })) return refuse(nullptr);
   // The stock shown decides; the database's stock may have fallen since, and
   // the write then leaves it at 0.
-  if (retailMode() && Val(lblSOnhand.caption()) < *quantity) return refuse(kStockShort);
+  if (retailMode() && entryLine_.onHand < *quantity) return refuse(kStockShort);
 
-  const bool update = cmdSAdd.caption() == "Update Item";
-  const bool add = !update && cmdSAdd.caption() == "Add Item" && ticketOpen();
+  const bool update = entryMode_ == EntryMode::Update;
+  const bool add = !update && ticketOpen();
   if (update || add) {
     if (update && restaurantMode() && !Frame2.visible()) return refuse(nullptr);
     if (cboSItem.text().empty()) return focusItem();
     const std::int64_t invoice = static_cast<std::int64_t>(Val(txtSInvoice.text()));
     if (add && invoice == 0) return focusItem();
-    const std::int64_t lineId = static_cast<std::int64_t>(Val(lblSID.caption()));
+    const std::int64_t lineId = entryLine_.id;
     TicketLine line;
     line.item = cboSItem.text();
     if (update && !txtNote.text().empty()) line.item += " -- " + txtNote.text();
     line.unit = Variant(txtSUnit.text());
     line.unitPrice = Val(txtsUnitCost.text());
     line.quantity = *quantity;
-    line.taxed = Trim(lblTax.caption()) == "T";
+    line.taxed = entryLine_.taxed;
     const bool retail = retailMode();
     line.parentId = retail ? lblItemID.caption() : txtItemID.text();
     // A line or ticket gone meanwhile is not written; the refresh shows so.
     const bool done = app().guard("cmdSAdd_Click", [&] {
-      line.unitCost = Val(lblCost.caption());
+      line.unitCost = entryLine_.unitCost;
       if (update && !pickedSinceSelection_)
         if (const std::optional<double> stored = StoredUnitCost(app(), lineId)) line.unitCost = *stored;
       const double rate = SalesTaxRate(app());

@@ -34,7 +34,7 @@ bool StartTicketNow(SalesScreen& s, const std::string& saleType) {
 void ShowNewSale(SalesScreen& s, std::int64_t invoice, const std::string& saleType, const std::string& date) {
   s.txtSInvoice.setText(std::to_string(invoice));
   ShowSaleMode(s, SaleMode::New);
-  s.cmdSAdd.setCaption("Add Item");
+  s.showEntryMode(SalesScreen::EntryMode::Add);
   s.mnuFile.setEnabled(false);
   s.mnuReports.setEnabled(false);
   BillLater(s);

@@ -152,14 +152,14 @@ void MarkFinishedTicket(App& app, const std::string& invoice, std::string_view r
 void MarkPendingTicket(SalesScreen& s, const std::string& invoice) {
   s.txtSInvoice.setText(invoice);
   BillLater(s);
-  s.lblCancel.setCaption("");
+  s.showTicketEnd(SalesScreen::TicketEnd::None);
   s.lblStatus.setCaption("Pending");
 }
 
 void MarkFinishedTicket(SalesScreen& s, const std::string& invoice, std::string_view returnKey,
                         FinishedAs finishedAs) {
   s.txtSInvoice.setText(invoice);
-  s.lblCancel.setCaption("Complete");
+  s.showTicketEnd(SalesScreen::TicketEnd::Complete);
   for (CommandButton* b : {&s.cmdSDelete, &s.cmdSAdd, &s.cmdReceipt}) b->setEnabled(false);
   ShowReturnKey(s, returnKey);
   s.lblStatus.setCaption("Finished");

@@ -29,14 +29,14 @@ int SecondsOf(const std::string& text) {
 // An indicator's labels on the sales screen.
 struct IndicatorDef {
   Indicator kind;
-  const char* countLabel;
-  const char* nameLabel;
+  Label SalesScreen::*countLabel;
+  Label SalesScreen::*nameLabel;
 };
 
 const IndicatorDef kDefs[] = {
-    {Indicator::Pickup, "lblChkpickup", "lblpickup"},
-    {Indicator::Delivery, "lblChkDelivery", "lblDelivery"},
-    {Indicator::Delayed, "lblChkschd", "lblschd"},
+    {Indicator::Pickup, &SalesScreen::lblChkpickup, &SalesScreen::lblpickup},
+    {Indicator::Delivery, &SalesScreen::lblChkDelivery, &SalesScreen::lblDelivery},
+    {Indicator::Delayed, &SalesScreen::lblChkschd, &SalesScreen::lblschd},
 };
 
 const IndicatorDef& DefOf(Indicator kind) {
@@ -48,23 +48,19 @@ const IndicatorDef& DefOf(Indicator kind) {
 void Refresh(App& app, std::span<const Indicator> kinds) {
   SalesScreen* sales = LoadedSales(app);
   Database& db = MainDatabase(app);
-  auto label = [&](Indicator kind, const char* IndicatorDef::*which) {
-    return sales ? sales->findControl(DefOf(kind).*which) : nullptr;
-  };
-  for (const Indicator kind : kinds) {
-    Control* count = label(kind, &IndicatorDef::countLabel);
-    Control* name = label(kind, &IndicatorDef::nameLabel);
-    if (count) count->set("Caption", std::string("0"));
-    if (count) count->setVisible(false);
-    if (name) name->setVisible(false);
+  if (sales) {
+    for (const Indicator kind : kinds) {
+      (sales->*DefOf(kind).countLabel).setCaption("0");
+      (sales->*DefOf(kind).countLabel).setVisible(false);
+      (sales->*DefOf(kind).nameLabel).setVisible(false);
+    }
   }
   const std::vector<std::int64_t> counts = CountOrders(db, kinds, app.clock().now().serial);
   for (std::size_t i = 0; i < kinds.size(); ++i) {
-    Control* count = label(kinds[i], &IndicatorDef::countLabel);
-    if (counts[i] == 0 || !count) continue;
-    count->set("Caption", std::to_string(counts[i]));
-    count->setVisible(true);
-    if (Control* name = label(kinds[i], &IndicatorDef::nameLabel)) name->setVisible(true);
+    if (counts[i] == 0 || !sales) continue;
+    (sales->*DefOf(kinds[i]).countLabel).setCaption(std::to_string(counts[i]));
+    (sales->*DefOf(kinds[i]).countLabel).setVisible(true);
+    (sales->*DefOf(kinds[i]).nameLabel).setVisible(true);
   }
 }
 

@@ -40,9 +40,6 @@ void Graphical(CommandButton& b, Color back = kPadUnmarked) {
 
 bool Marked(const CommandButton& b) { return b.backColor() == kPadMarked; }
 
-// A topping count as its caption reads (empty reads 0).
-int Count(const CommandButton& b) { return static_cast<int>(Val(b.caption())); }
-
 // The whole, half A and half B rates of one size: price and cost.
 struct SizeRates {
   double whole, half, wholeCost, halfCost;
@@ -280,13 +277,28 @@ void PizzaPad::cmdLoad_Click() {
   labels_.tax.setCaption(line.taxText());
 }
 
-void PizzaPad::open(std::int64_t lineId, const std::string& itemText, const std::string& price, std::int64_t plateId,
-                    bool pressTagged, int onlySize) {
+void PizzaPad::takeLine(std::int64_t lineId, std::int64_t plateId, const std::string& itemText,
+                        const std::string& price) {
+  lineId_ = lineId;
+  plateId_ = plateId;
   lblSIDpz.setCaption(std::to_string(lineId));
   lblPlateIDpz.setCaption(std::to_string(plateId));
-  labels_.plate.setCaption(std::to_string(plateId));
   lblItempz.setCaption(itemText);
+  price_ = Val(price);
   labels_.price.setCaption(price);
+}
+
+void PizzaPad::takeLine(const std::string& lineId, const std::string& plateId, const std::string& itemText,
+                        const std::string& price) {
+  takeLine(static_cast<std::int64_t>(Val(lineId)), static_cast<std::int64_t>(Val(plateId)), itemText, price);
+  lblSIDpz.setCaption(lineId);
+  lblPlateIDpz.setCaption(plateId);
+}
+
+void PizzaPad::open(std::int64_t lineId, const std::string& itemText, const std::string& price, std::int64_t plateId,
+                    bool pressTagged, int onlySize) {
+  takeLine(lineId, plateId, itemText, price);
+  labels_.plate.setCaption(std::to_string(plateId));
   std::optional<QueryRow> plate;
   app().guard("openPizza", [&] {
     plate = MenuItemRow(MainDatabase(app()), plateId);
@@ -323,8 +335,13 @@ void PizzaPad::reset() {
   for (int i = 1; i <= kToppings; ++i) {
     for (auto* row : {&cmdAdd, &cmdAddA, &cmdAddB, &cmdRemove, &cmdRemoveA, &cmdRemoveB})
       (*row)(i).setBackColor(kPadUnmarked);
-    cmdQnt(i).setCaption("0");
+    setCount(i, 0);
   }
+}
+
+void PizzaPad::setCount(int row, int count) {
+  counts_[row] = count;
+  cmdQnt(row).setCaption(std::to_string(count));
 }
 
 int PizzaPad::chosenSize() const {
@@ -350,10 +367,12 @@ void PizzaPad::sizePress(int size) {
 void PizzaPad::sizeLookup(int size) {
   lblItempz.setCaption(RetagSize(lblItempz.caption(), kSizeTags[size]));
   app().guard("optSizepz_Click", [&] {
-    const auto plate = MenuItemRow(MainDatabase(app()), static_cast<std::int64_t>(Val(lblPlateIDpz.caption())));
+    const auto plate = MenuItemRow(MainDatabase(app()), plateId_);
     if (!plate) return;
     const Variant price = plate->field(kSizePriceFields[size]);
-    if (!price.isNull()) labels_.price.setCaption(price.toTextOrEmpty());
+    if (price.isNull()) return;
+    price_ = Val(price.toTextOrEmpty());
+    labels_.price.setCaption(price.toTextOrEmpty());
   });
 }
 
@@ -362,19 +381,19 @@ void PizzaPad::placementPress(ControlArray<CommandButton>* marks[3], int which, 
   CommandButton& pressed = (*marks[which])(row);
   if (pressed.backColor() == kPadUnmarked) {
     for (int k = 0; k < 3; ++k) (*marks[k])(row).setBackColor(k == which ? kPadMarked : kPadUnmarked);
-    if (counted && Count(cmdQnt(row)) == 0) cmdQnt(row).setCaption("1");
+    if (counted && counts_[row] == 0) setCount(row, 1);
   } else if (Marked(pressed)) {
     pressed.setBackColor(kPadUnmarked);
   }
 }
 
 void PizzaPad::cmdAddItem_Click(int row) {
-  cmdQnt(row).setCaption(std::to_string(Count(cmdQnt(row)) + 1));
+  setCount(row, counts_[row] + 1);
   if (MarkedPlacement(cmdAdd(row), cmdAddA(row), cmdAddB(row)) < 0) cmdAdd(row).setBackColor(kPadMarked);
 }
 
 void PizzaPad::cmdQnt_Click(int row) {
-  if (Count(cmdQnt(row)) > 0) cmdQnt(row).setCaption(std::to_string(Count(cmdQnt(row)) - 1));
+  if (counts_[row] > 0) setCount(row, counts_[row] - 1);
 }
 
 void PizzaPad::cmdRemoveItem_Click(int row) {
@@ -406,8 +425,8 @@ bool PizzaPad::writePizza() {
   }
   SalesScreen* sales = LoadedSales(app());
   const std::int64_t invoice = sales ? sales->sale().invoice : 0;
-  const std::int64_t pizzaLine = static_cast<std::int64_t>(Val(lblSIDpz.caption()));
-  const std::string plateId = NumberToText(Val(lblPlateIDpz.caption()));
+  const std::int64_t pizzaLine = lineId_;
+  const std::string plateId = NumberToText(static_cast<double>(plateId_));
   const bool written = app().guard("cmdOkpz_Click", [&] {
     Database& db = MainDatabase(app());
     const double rate = SalesTaxRate(app());
@@ -433,7 +452,7 @@ bool PizzaPad::writePizza() {
     for (int i = 1; i <= kToppings; ++i) {
       const int placement = MarkedPlacement(cmdAdd(i), cmdAddA(i), cmdAddB(i));
       if (placement < 0 || Trim(cmdAddItem(i).caption()).empty()) continue;
-      const int count = Count(cmdQnt(i));
+      const int count = counts_[i];
       TicketLine topping = child;
       topping.item = kPlacements[placement].onPrefix + LCase(cmdAddItem(i).caption());
       topping.menu = i;
@@ -449,16 +468,14 @@ bool PizzaPad::writePizza() {
       add(kPlacements[placement].offPrefix + LCase(cmdRemoveItem(i).caption()),
           stem + kPlacements[placement].offDigit + std::to_string(i + 20), i);
     }
-    CompleteSizedLine(db, pizzaLine, static_cast<std::int64_t>(Val(plateId)), size, Trim(lblItempz.caption()),
-                      Val(labels_.price.caption()), rate);
+    CompleteSizedLine(db, pizzaLine, plateId_, size, Trim(lblItempz.caption()), price_, rate);
     if (quantity > 1) ChangeLineQuantity(db, pizzaLine, quantity, rate);
     write.commit();
   });
   if (!written) return false;
   fraQuick* quick = app().forms().find<fraQuick>();
   if (quick) {
-    for (Label* l : {&quick->lblChangeID, &quick->lblChangeTax, &quick->lblChangeSaleP, &quick->lblChangeQnt})
-      l->setCaption("");
+    quick->clearPendingQuantity();
     quick->txtQnt.setText("1");
   }
   app().guard("cmdOkpz_Click", [&] {

@@ -4,7 +4,8 @@
 // under the pizza's own line. The pad is built once and hosted twice: the
 // pizza frame Frame2(3) of the order pad fraQuick ("NEXT >>") and the window
 // fraPizza ("FINISH"). The chosen size and every mark live in the buttons'
-// back colours; the topping counts in the captions of cmdQnt.
+// back colours; the topping counts, the line and its price are kept typed
+// here and drawn on cmdQnt and the hidden labels.
 #pragma once
 
 #include <cstdint>
@@ -103,6 +104,14 @@ class PizzaPad {
   // and the size of the line's tag is pressed when pressTagged.
   void open(std::int64_t lineId, const std::string& itemText, const std::string& price, std::int64_t plateId,
             bool pressTagged, int onlySize = -1);
+  // The line the pad works on: the pizza line, the menu item whose size
+  // prices apply, the item text and the price shown (its text, read as a
+  // number). The sales screen hands its line with the ids as it keeps them,
+  // in text.
+  void takeLine(std::int64_t lineId, std::int64_t plateId, const std::string& itemText, const std::string& price);
+  void takeLine(const std::string& lineId, const std::string& plateId, const std::string& itemText,
+                const std::string& price);
+  std::int64_t lineId() const { return lineId_; }
   // The pad back in its empty state: sizes hidden and white, tabs hidden on
   // Preparation, page 1 in front, quantity 1, no mark, counts "0".
   void reset();
@@ -130,8 +139,14 @@ class PizzaPad {
   void cmdOkpz_Click();
   void showPage(::kelvaro::Frame& shown, ::kelvaro::Frame& hidden);
 
+  void setCount(int row, int count);  // a topping's count, drawn on its cmdQnt
+
   PizzaLineLabels labels_;
   bool window_;
+  std::int64_t lineId_ = 0;   // lblSIDpz
+  std::int64_t plateId_ = 0;  // lblPlateIDpz
+  double price_ = 0;          // the price label's amount
+  int counts_[21] = {};       // cmdQnt(1) to cmdQnt(20)
 };
 
 }  // namespace kelvaro

@@ -3,8 +3,6 @@
 // ITEM SELECT pages, one chosen swaps the part's line; the modifier choices
 // of the meal or of a part are written (cmdOK2) when another row is taken
 // up or on NEXT >>, sorting under the meal or the part.
-#include <cmath>
-
 #include "core/database/open_database.h"
 #include "platform/app/app.h"
 #include "platform/value/numbers.h"
@@ -34,10 +32,10 @@ void fraQuick::openComboOptions(bool newLine) {
   beginOptions(newLine, true);
   const PadLine& line = app().state<SaleInProgress>().pad;
   cmdUpdateMS.setCaption(line.item);
-  LoadLineChildren(LineIdText(line.optionLineId));
+  LoadLineChildren(line.optionLineId);
   cmdUpdateMS.press();
   if (newLine) {
-    if (lblSize.caption() != "Yes") {
+    if (!sized_) {
       cmdCSItem(1).press();
       Frame6.setEnabled(true);
       Frame7.setEnabled(true);
@@ -51,7 +49,7 @@ void fraQuick::openComboOptions(bool newLine) {
       Frame7.setVisible(false);
       Label2(1).setVisible(true);
       SSTab3.setEnabled(false);
-      lblSize.setCaption("No");
+      markSized(false);
     }
   }
   Frame2(0).setVisible(true);
@@ -59,13 +57,15 @@ void fraQuick::openComboOptions(bool newLine) {
 
 // Rows 1 to 6 from the line's part lines in their order; its modifier
 // lines are no parts.
-void fraQuick::LoadLineChildren(const std::string& lineId) {
+void fraQuick::LoadLineChildren(std::int64_t lineId) {
   int row = 0;
   app().guard("LoadLineChildren", [&] {
-    ForEachChildLine(MainDatabase(app()), Id(lineId), [&](const std::vector<Variant>& line) {
+    ForEachChildLine(MainDatabase(app()), lineId, [&](const std::vector<Variant>& line) {
       const std::string item = line[0].toTextOrEmpty();
       if (item.find(">>") != std::string::npos || ++row > 6) return;
       cmdCSItem(row).setCaption(item.rfind("> ", 0) == 0 ? item.substr(2) : item);
+      optionRows_[static_cast<std::size_t>(row)] = {line[1].toInt64(), line[2].toTextOrEmpty(),
+                                                    line[4].toTextOrEmpty(), Id(line[5].toTextOrEmpty())};
       lblComboID(row).setCaption(line[1].toTextOrEmpty());
       lblSubmenu(row).setCaption(line[2].toTextOrEmpty());
       lblCSPlateID(row).setCaption(line[3].toTextOrEmpty());
@@ -84,15 +84,19 @@ void fraQuick::cmdUpdateMS_Click() {
   cmdUpdateMS.setBackColor(kRowShown);
   cmdOK2.press();
   cmdClearAll.press();
+  mealRowOpen_ = true;
   labelSM1.setCaption("cmdUpdateMS");
+  partRow_ = 0;
   lblindex.setCaption("0");
-  lblPlateID.setCaption(lblCMenu(0).caption());
-  lblSID.setCaption(LineIdText(app().state<SaleInProgress>().pad.modifierLineId));
+  rowPlate_ = optionRows_[0].menu;
+  lblPlateID.setCaption(rowPlate_);
+  itemLine_ = app().state<SaleInProgress>().pad.modifierLineId;
+  lblSID.setCaption(LineIdText(itemLine_));
   txtCombi.setText("");
   lblCSCombi.setCaption(UCase(cmdUpdateMS.caption()));
   cmdRefresh2.press();
   cmd1.press();
-  loadSizes(lblCMenu(0).caption());
+  loadSizes(optionRows_[0].menu);
 }
 
 // A part: writes the choices of the row open until now, then offers the
@@ -105,6 +109,7 @@ void fraQuick::cmdCSItem_Click(int index) {
       if (cmdChoose(row).backColor() == colors::kBlack) cmdChoose(row).setBackColor(colors::kWhite);
     return;
   }
+  mealRowOpen_ = false;
   labelSM1.setCaption("cmdCSItem");
   cmd5.setVisible(true);
   cmd5.press();
@@ -112,7 +117,7 @@ void fraQuick::cmdCSItem_Click(int index) {
   cmdUpdateMS.setBackColor(colors::kWhite);
   for (int row = 1; row <= 6; ++row) cmdCSItem(row).setBackColor(row == index ? kRowShown : colors::kWhite);
   cmdClearAll.press();
-  const std::int64_t group = Id(lblXCombo(index).caption());
+  const std::int64_t group = optionRows_[static_cast<std::size_t>(index)].group;
   if (group > 0)
     app().guard("cmdCSItem_Click", [&] {
       const auto combo = ComboRowById(MainDatabase(app()), group);
@@ -122,12 +127,15 @@ void fraQuick::cmdCSItem_Click(int index) {
         if (!Trim(option).empty()) cmdCSSelect(k - 1).setCaption(option);
       }
     });
+  partRow_ = index;
   lblindex.setCaption(std::to_string(index));
   SalesScreen* sales = LoadedSales(app());
   if (sales && sales->sale().editing()) return;
-  lblPlateID.setCaption(lblCMenu(index).caption());
+  rowPlate_ = optionRows_[static_cast<std::size_t>(index)].menu;
+  lblPlateID.setCaption(rowPlate_);
   lblCSCombi.setCaption(UCase(cmdCSItem(index).caption()));
-  lblSID.setCaption(LineIdText(app().state<SaleInProgress>().pad.modifierLineId));
+  itemLine_ = app().state<SaleInProgress>().pad.modifierLineId;
+  lblSID.setCaption(LineIdText(itemLine_));
   cmdRefresh2.press();
   lblCSCombi.setCaption(UCase(cmdCSItem(index).caption()));
 }
@@ -140,16 +148,16 @@ void fraQuick::cmdCSSelect_Click(int index) {
 }
 
 void fraQuick::cmdCSOk_Click() {
-  const int row = static_cast<int>(Val(lblindex.caption()));
+  const int row = partRow_;
   if (row >= 1 && row <= 6) cmdCSItem(row).setCaption(lblItem.caption());
   cmdCSUpdate.press();
 }
 
 // Swaps the open part's line to the alternative on its button.
 void fraQuick::cmdCSUpdate_Click() {
-  const int row = static_cast<int>(std::lround(Val(lblindex.caption())));
+  const int row = partRow_;
   if (row < 1 || row > 6) return;
-  const std::int64_t line = Id(lblComboID(row).caption());
+  const std::int64_t line = optionRows_[static_cast<std::size_t>(row)].lineId;
   bool swapped = false;
   app().guard("cmdCSUpdate_Click", [&] {
     Database& db = MainDatabase(app());
@@ -161,9 +169,9 @@ void fraQuick::cmdCSUpdate_Click() {
 }
 
 // The chosen rows of the pages as modifier lines sorting under the row open
-// (lblSMID: the meal's line or the part's).
+// (the meal's line or the part's).
 void fraQuick::cmdOK2_Click() {
-  writeChosenRows(lblSMID.caption());
+  writeChosenRows(rowLine_);
   app().guard("cmdOK2_Click", [&] {
     RefreshSale(app());
     RefreshQuickSale();
@@ -173,18 +181,24 @@ void fraQuick::cmdOK2_Click() {
 // The pages of the row open: the meal's own sub-menu definition while row 0
 // is shown, else the part's.
 void fraQuick::cmdRefresh2_Click() {
-  if (Trim(lblPlateID.caption()).empty()) return;
+  if (Trim(rowPlate_).empty()) return;
   Frame4.setVisible(false);
-  const int row = static_cast<int>(Val(lblindex.caption()));
+  const int row = partRow_;
   const bool meal = cmdUpdateMS.backColor() == kRowShown;
-  if (meal || (row >= 0 && row <= 6)) loadSubmenu(meal ? lblCMenu(0).caption() : lblSubmenu(row).caption());
-  if (labelSM1.caption() == "cmdUpdateMS") {
+  if (meal || (row >= 0 && row <= 6))
+    loadSubmenu(meal ? optionRows_[0].menu : optionRows_[static_cast<std::size_t>(row)].submenu);
+  if (mealRowOpen_) {
+    rowLine_ = itemLine_;
     lblSMID.setCaption(lblSID.caption());
     lblSMSubmenu.setCaption(lblSubmenu(0).caption());
-    lblSMTax.setCaption(app().state<SaleInProgress>().pad.taxText());
+    const std::string tax = app().state<SaleInProgress>().pad.taxText();
+    rowTaxed_ = tax == "T";
+    lblSMTax.setCaption(tax);
   } else if (row >= 0 && row <= 6) {
+    rowLine_ = optionRows_[static_cast<std::size_t>(row)].lineId;
     lblSMID.setCaption(lblComboID(row).caption());
     lblSMSubmenu.setCaption(lblSubmenu(row).caption());
+    rowTaxed_ = false;
     lblSMTax.setCaption("F");
   }
   app().guard("cmdRefresh2_Click", [&] {

@@ -47,13 +47,16 @@ bool fraQuick::writeCounted() {
     write.commit();
   });
   if (!written) return false;
-  for (int slot = 1; slot <= kQuickSlots; ++slot) cmdQuantity(slot).setCaption("");
+  for (int slot = 1; slot <= kQuickSlots; ++slot) {
+    slots_[static_cast<std::size_t>(slot)].presses = 0;
+    cmdQuantity(slot).setCaption("");
+  }
   if (SalesScreen* sales = LoadedSales(app())) {
     for (TextBox* box : {&sales->txtsUnitCost, &sales->txtsQuantity}) box->setText("");
     sales->cboSItem.setText("");
     ShowHeader(*sales, HeaderText::Customer, "");
     sales->lblPayMethod.setCaption("");
-    sales->cmdSAdd.setCaption("Add Item");
+    sales->showEntryMode(SalesScreen::EntryMode::Add);
     app().guard("Command2_Click", [&] { RefreshSale(*sales); });
   }
   return true;

@@ -68,7 +68,7 @@ void fraQuick::RefreshQuickSale() {
     std::vector<std::string>& row = cells.emplace_back(std::vector<std::string>{quantity, item, total, tax});
     for (int c = 4; c <= 10; ++c) row.push_back(line[static_cast<std::size_t>(c)].toTextOrEmpty());
     // Columns 4 to 10: ID2, ID, Parent, Submenu, UnitPrice, SaleType, Edited.
-    lines.push_back({std::move(quantity), std::move(item), static_cast<std::int64_t>(Val(row[5])), row[7],
+    lines.push_back({std::move(quantity), std::move(item), line[5].toInt64(), row[7],
                      CellCents(row[8]), row[9], Val(tax) > 0});
   });
   gridLines = std::move(lines);
@@ -96,9 +96,9 @@ void fraQuick::flxg_Click() {
   const PadGridLine* row = RowValue(gridLines, r);
   if (!row) row = &none;  // the header row: an empty selection, as its cells are
   PadLine& line = app().state<SaleInProgress>().pad;
+  chosenRow_ = r;
   lblX.setCaption(std::to_string(r));
-  lblQInvoice.setCaption(NumberToText(static_cast<double>(row->id)));
-  lblQUpdate.setCaption("Yes");
+  chooseLine(row->id);
   const std::string quantity = row->quantity;
   line.item = row->item;
   line.lineId = row->id;
@@ -110,7 +110,15 @@ void fraQuick::flxg_Click() {
   Shape15.setVisible(editable);
   cmdGridEdit.setVisible(editable);
   txtEditQnty.setText(child ? std::string() : quantity);
-  lblPrevQ.setCaption(child ? std::string() : quantity);
+  chosenQuantity_ = child ? std::string() : quantity;
+  lblPrevQ.setCaption(chosenQuantity_);
+}
+
+void fraQuick::chooseLine(std::int64_t id) {
+  chosenLine_ = id;
+  lineChosen_ = true;
+  lblQInvoice.setCaption(NumberToText(static_cast<double>(id)));
+  lblQUpdate.setCaption("Yes");
 }
 
 // A new quantity in the box goes to the line; otherwise the line is taken
@@ -120,7 +128,7 @@ void fraQuick::cmdGridEdit_Click() {
   if (editGuard() || flxg.rows() <= 1) return;
   // A typed quantity other than the line's goes to the line (or is refused
   // there); an empty box takes the line up for its options.
-  const double q = Val(txtEditQnty.text()), p = Val(lblPrevQ.caption());
+  const double q = Val(txtEditQnty.text()), p = Val(chosenQuantity_);
   const std::optional<double> typed = LineQuantity(txtEditQnty.text());
   if (!Trim(txtEditQnty.text()).empty() && (!typed || *typed != p)) {
     cmdChangeQnt.press();
@@ -134,8 +142,7 @@ void fraQuick::cmdGridEdit_Click() {
   const PadGridLine* row = RowValue(gridLines, flxg.rowSel());
   if (!row) row = &none;  // the header row: an empty selection, as its cells are
   const std::int64_t id = row->id;
-  lblQInvoice.setCaption(NumberToText(static_cast<double>(id)));
-  lblQUpdate.setCaption("Yes");
+  chooseLine(id);
   PadLine& line = app().state<SaleInProgress>().pad;
   line.item = LCase(row->item);
   line.optionLineId = id;
@@ -155,8 +162,8 @@ void fraQuick::cmdGridEdit_Click() {
 void fraQuick::cmdGridDelete_Click() {
   if (editGuard()) return;
   SalesScreen* sales = LoadedSales(app());
-  if (!sales || !sales->ticketOpen() || lblQUpdate.caption() != "Yes") return;
-  const std::int64_t lineId = static_cast<std::int64_t>(Val(lblQInvoice.caption()));
+  if (!sales || !sales->ticketOpen() || !lineChosen_) return;
+  const std::int64_t lineId = chosenLine_;
   const PadGridLine* row = RowValue(gridLines, flxg.rowSel());
   const std::string text = row ? row->item : std::string();
   if (IsChild(text) && text.find(">>") == std::string::npos) {
@@ -196,11 +203,10 @@ void fraQuick::changeQuantity(std::int64_t lineId, double quantity) {
 void fraQuick::cmdChangeQnt_Click() {
   const std::optional<double> quantity = AcceptQuantityEntry(app(), txtEditQnty.text());
   if (!quantity) {
-    txtEditQnty.setText(lblPrevQ.caption());
+    txtEditQnty.setText(chosenQuantity_);
     return;
   }
-  const int r = static_cast<int>(Val(lblX.caption()));
-  if (const PadGridLine* row = RowValue(gridLines, r)) changeQuantity(row->id, *quantity);
+  if (const PadGridLine* row = RowValue(gridLines, chosenRow_)) changeQuantity(row->id, *quantity);
   app().guard("cmdChangeQnt_Click", [&] {
     RefreshSale(app());
     RefreshQuickSale();
@@ -208,17 +214,17 @@ void fraQuick::cmdChangeQnt_Click() {
   Frame2(0).setVisible(false);
 }
 
-// The option and pizza frames' quantity: the line named in lblChangeID.
+// The option frame's pending quantity to its line.
 void fraQuick::cmdChangeQnt2_Click() {
-  const std::int64_t lineId = static_cast<std::int64_t>(Val(lblChangeID.caption()));
+  const std::int64_t lineId = pendingLine_;
   app().guard("cmdChangeQnt2_Click", [&] {
     if (const auto line = ReadLinePrice(MainDatabase(app()), lineId)) {
       lblChangeSaleP.setCaption(NumberToText(Val(line->field("UnitPrice").toTextOrEmpty())));
       lblChangeTax.setCaption(Val(line->field("Salestax").toTextOrEmpty()) == 0 ? "F" : "T");
     }
   });
-  if (lineId >= 1) changeQuantity(lineId, Val(lblChangeQnt.caption()));
-  for (Label* l : {&lblChangeID, &lblChangeTax, &lblChangeSaleP, &lblChangeQnt}) l->setCaption("");
+  if (lineId >= 1) changeQuantity(lineId, pendingQuantity_);
+  clearPendingQuantity();
   control("txtQnt").set("Text", std::string("1"));
 }
 
@@ -232,7 +238,7 @@ void fraQuick::txtEditQnty_GotFocus() {
   if (flxg.rows() <= 1) return;
   if (Trim(txtEditQnty.text()).empty()) return;
   const std::optional<double> n = LineQuantity(txtEditQnty.text());
-  if (!n || *n != Val(lblPrevQ.caption())) cmdChangeQnt.press();
+  if (!n || *n != Val(chosenQuantity_)) cmdChangeQnt.press();
 }
 
 void fraQuick::cmdUp_Click() {
@@ -258,6 +264,8 @@ void fraQuick::cmdDown_Click() {
 }
 
 void fraQuick::cmdGridClear_Click() {
+  chosenLine_ = 0;
+  lineChosen_ = false;
   lblQInvoice.setCaption("");
   lblQUpdate.setCaption("No");
 }

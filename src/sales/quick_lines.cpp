@@ -27,7 +27,7 @@ SlotItem ReadSlot(const fraQuick& pad, int slot, const std::string& kind) {
   l.item = UCase(pad.cmdItem(slot).caption());
   l.unitPrice = PriceOfLabel(pad.lblPrice(slot).caption(), pad.app().state<CoreSettings>().strCurrencySymbol);
   l.taxed = Trim(pad.lblTax(slot).caption()) == "T";
-  l.unitCost = Val(pad.lblCost(slot).caption());
+  l.unitCost = pad.slotCost(slot);
   l.parentId = pad.lblID(slot).caption();
   l.submenu = l.parentId;
   l.menu = slot;

@@ -48,11 +48,12 @@ bool fraQuick::captureQuantity() {
   if (typed && *typed == 1) return true;
   if (!typed) {
     txtQnt.setText("1");
-    for (Label* l : {&lblChangeID, &lblChangeTax, &lblChangeSaleP, &lblChangeQnt}) l->setCaption("");
+    clearPendingQuantity();
     return false;
   }
   const double quantity = *typed;
-  const std::int64_t lineId = static_cast<std::int64_t>(Val(lblComboID(0).caption()));
+  const std::int64_t lineId = optionRows_[0].lineId;
+  pendingLine_ = lineId;
   lblChangeID.setCaption(std::to_string(lineId));
   app().guard("txtQnt_GotFocus", [&] {
     if (const auto line = ReadLinePrice(MainDatabase(app()), lineId)) {
@@ -60,8 +61,15 @@ bool fraQuick::captureQuantity() {
       lblChangeSaleP.setCaption(NumberToText(Val(line->field("UnitPrice").toTextOrEmpty())));
     }
   });
+  pendingQuantity_ = quantity;
   lblChangeQnt.setCaption(NumberToText(quantity));
   return true;
+}
+
+void fraQuick::clearPendingQuantity() {
+  pendingLine_ = 0;
+  pendingQuantity_ = 0;
+  for (Label* l : {&lblChangeID, &lblChangeTax, &lblChangeSaleP, &lblChangeQnt}) l->setCaption("");
 }
 
 }  // namespace kelvaro

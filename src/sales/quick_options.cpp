@@ -38,10 +38,12 @@ void fraQuick::beginOptions(bool newLine, bool combination) {
   optionsOnNewLine_ = newLine;
   optionLinesWritten_.clear();
   const PadLine& line = app().state<SaleInProgress>().pad;
+  combination_ = combination;
   lblComboF.setCaption(combination ? "T" : "F");
   cmdClearFrame.press();
   cmdClearAll.press();
   lblCSCombi.setCaption(line.item);
+  optionRows_[0] = {line.optionLineId, "0", line.submenu, 0};
   lblComboID(0).setCaption(LineIdText(line.optionLineId));
   lblSubmenu(0).setCaption("0");
   lblCSPlateID(0).setCaption(LineIdText(line.optionLineId));
@@ -55,7 +57,9 @@ void fraQuick::openPlainOptions(bool newLine) {
   beginOptions(newLine, false);
   const PadLine& line = app().state<SaleInProgress>().pad;
   cmd5.setVisible(false);
+  rowPlate_ = line.submenu;
   lblPlateID.setCaption(line.submenu);
+  itemLine_ = line.optionLineId;
   lblSID.setCaption(LineIdText(line.optionLineId));
   txtCombi.setText("NN");
   cmdRefresh.press();
@@ -64,9 +68,9 @@ void fraQuick::openPlainOptions(bool newLine) {
 }
 
 // Empties the part buttons and shows the combination rows for a
-// combination line (lblComboF "T"), hides them for a plain one.
+// combination line, hides them for a plain one.
 void fraQuick::cmdClearFrame_Click() {
-  const bool combination = Trim(lblComboF.caption()) == "T";
+  const bool combination = combination_;
   for (Control* c : std::initializer_list<Control*>{&cmdUpdateMS, &Label4(1), &Label5(0), &Frame6})
     c->setVisible(combination);
   for (int row = 1; row <= 6; ++row) cmdCSItem(row).setCaption("");
@@ -89,15 +93,17 @@ void fraQuick::cmdClearAll_Click() {
 // Loads the item's sub-menu definition into the pages, carries the line,
 // and offers the item's sizes; an item sold in sizes waits for one.
 void fraQuick::cmdRefresh_Click() {
-  if (Trim(lblPlateID.caption()).empty()) return;
+  if (Trim(rowPlate_).empty()) return;
   const bool plain = Trim(txtCombi.text()).find('N') != std::string::npos;
   const PadLine& line = app().state<SaleInProgress>().pad;
-  loadSubmenu(lblPlateID.caption());
+  loadSubmenu(rowPlate_);
+  rowLine_ = line.optionLineId;
   lblSMID.setCaption(LineIdText(line.optionLineId));
   lblSMSubmenu.setCaption(line.submenu);
+  rowTaxed_ = line.taxText() == "T";
   lblSMTax.setCaption(line.taxText());
-  if (plain) loadSizes(lblSMSubmenu.caption());
-  if (lblSize.caption() == "Yes") {
+  if (plain) loadSizes(line.submenu);
+  if (sized_) {
     bool pending = false;
     for (int size = 0; size < 5; ++size) pending = pending || sizeButton(size).backColor() == colors::kWhite;
     if (pending) {
@@ -108,7 +114,7 @@ void fraQuick::cmdRefresh_Click() {
     }
   } else {
     Label2(1).setVisible(false);
-    lblSize.setCaption("No");
+    markSized(false);
   }
   // A line an item press has just written is shown by the press's own
   // refresh, once it is done.
@@ -141,12 +147,17 @@ void fraQuick::loadSizes(const std::string& plateId) {
     const auto plate = MenuItemRow(MainDatabase(app()), Id(plateId));
     if (!plate || plate->field("Portion").toTextOrEmpty() != "T") return;
     Frame4.setVisible(true);
-    lblSize.setCaption("Yes");
+    markSized(true);
     for (int size = 0; size < 5; ++size) {
       sizeButton(size).setBackColor(colors::kWhite);
       sizeButton(size).setVisible(Val(Trim(plate->field(kSizePriceFields[size]).toTextOrEmpty())) > 0);
     }
   });
+}
+
+void fraQuick::markSized(bool sized) {
+  sized_ = sized;
+  lblSize.setCaption(sized ? "Yes" : "No");
 }
 
 // What a plain line's frame reads, asked for ahead (Prefetch).
@@ -163,11 +174,11 @@ void fraQuick::sizeClick(int size) {
   button.setBackColor(kSizeChosen);
   lblCSCombi.setCaption(RetagSize(lblCSCombi.caption(), kSizeTags[size]));
   const bool combination = cmdUpdateMS.visible();
-  const std::int64_t plate = Id(combination ? lblCMenu(0).caption() : lblPlateID.caption());
-  const std::int64_t line = Id(combination ? lblComboID(0).caption() : lblSMID.caption());
+  const std::int64_t plate = Id(combination ? optionRows_[0].menu : rowPlate_);
+  const std::int64_t line = combination ? optionRows_[0].lineId : rowLine_;
   app().guard("cmdSize_Click", [&] {
     Database& db = MainDatabase(app());
-    SizeItemLine(db, line, plate, size, Trim(lblSMTax.caption()) == "T", SalesTaxRate(app()));
+    SizeItemLine(db, line, plate, size, rowTaxed_, SalesTaxRate(app()));
   });
   app().guard("cmdSize_Click", [&] {
     RefreshSale(app());
@@ -201,6 +212,7 @@ void fraQuick::cmdPrep_Click(int index) {
   if (cmdChoose(index).backColor() == colors::kWhite) cmdChoose(index).setBackColor(colors::kBlack);
   txtMixItem.setText("");
   lblMixItem.setCaption("");
+  prepRow_ = index;
   lblPrepID.setCaption(std::to_string(index));
   cmd6.press();
 }
@@ -218,7 +230,7 @@ void fraQuick::showMixHalf(bool second) {
 
 // DONE: the quantity and the mix item become the preparation's text.
 void fraQuick::cmdMixNext_Click() {
-  const int prep = static_cast<int>(Val(lblPrepID.caption()));
+  const int prep = prepRow_;
   if (LineQuantity(txtMixItem.text()) && !lblMixItem.caption().empty() && prep >= 1 && prep <= 8)
     txtItem(prep).setText(txtMixItem.text() + " " + lblMixItem.caption());
   else
@@ -227,16 +239,16 @@ void fraQuick::cmdMixNext_Click() {
 }
 
 void fraQuick::cmdCancelMix_Click() {
-  const int prep = static_cast<int>(Val(lblPrepID.caption()));
+  const int prep = prepRow_;
   if (prep >= 1 && prep <= 8 && cmdChoose(prep).backColor() == colors::kBlack)
     cmdChoose(prep).setBackColor(colors::kWhite);
   cmd1.press();
 }
 
-// One modifier line under the item line (lblSID) for every chosen row with a
-// text, sorting under the target line, in row order, in one write.
-bool fraQuick::writeChosenRows(const std::string& targetLine) {
-  const std::int64_t ticket = invoice(), item = Id(lblSID.caption()), target = Id(targetLine);
+// One modifier line under the item line for every chosen row with a text,
+// sorting under the target line, in row order, in one write.
+bool fraQuick::writeChosenRows(std::int64_t target) {
+  const std::int64_t ticket = invoice(), item = itemLine_;
   if (SalesScreen* sales = LoadedSales(app())) sales->cboCombo.setText(lblCSCombi.caption());
   return app().guard("cmdOk_Click", [&] {
     Database& db = MainDatabase(app());
@@ -250,7 +262,7 @@ bool fraQuick::writeChosenRows(const std::string& targetLine) {
         choice.price = Val(txtPrice(row - 24).text());
         choice.cost = Val(txtCost(row - 24).text());
       }
-      if (auto id = AddModifierLine(db, ticket, item, target, lblPlateID.caption(), choice, rate))
+      if (auto id = AddModifierLine(db, ticket, item, target, rowPlate_, choice, rate))
         written.push_back(*id);
     }
     write.commit();
@@ -268,16 +280,16 @@ void fraQuick::cmdOk_Click() {
   // A quantity typed in the box without leaving it counts too.
   if (!captureQuantity()) return;
   if (!cmdUpdateMS.visible() && !acceptExtraPrices()) return;
-  lblSize.setCaption("No");
+  markSized(false);
   if (cmdUpdateMS.visible()) {
     cmdOK2.press();  // the choices of the meal or part on the pages
-  } else if (!writeChosenRows(lblSID.caption())) {
+  } else if (!writeChosenRows(itemLine_)) {
     return;  // the frame stays open with its choices
   }
-  if (const double pending = Val(lblChangeQnt.caption()); pending > 0 && pending != 1) {
+  if (pendingQuantity_ > 0 && pendingQuantity_ != 1) {
     cmdChangeQnt2.press();
   } else {
-    for (Label* l : {&lblChangeID, &lblChangeTax, &lblChangeSaleP, &lblChangeQnt}) l->setCaption("");
+    clearPendingQuantity();
     txtQnt.setText("1");
   }
   app().guard("cmdOk_Click", [&] {
@@ -290,7 +302,7 @@ void fraQuick::cmdOk_Click() {
 // Cancel: a line written by its own item press goes, with everything under
 // it; of a line taken up from the grid only the lines the frame wrote go.
 void fraQuick::cmdSMCancel_Click() {
-  const std::int64_t line = Id(lblCSPlateID(0).caption());
+  const std::int64_t line = optionRows_[0].lineId;
   std::vector<std::int64_t> gone = optionLinesWritten_;
   if (optionsOnNewLine_) gone = {line};
   const std::int64_t ticket = invoice();
@@ -300,19 +312,18 @@ void fraQuick::cmdSMCancel_Click() {
     for (std::int64_t id : gone) DeleteLineTree(db, ticket, id);
     write.commit();
   });
-  lblQInvoice.setCaption("");
-  lblQUpdate.setCaption("No");
+  cmdGridClear_Click();
   app().guard("cmdSMCancel_Click", [&] {
     RefreshSale(app());
     RefreshQuickSale();
   });
-  lblSize.setCaption("No");
+  markSized(false);
   Label2(1).setVisible(false);
   Frame7.setEnabled(true);
   Frame7.setVisible(true);
   SSTab3.setEnabled(true);
   txtQnt.setText("1");
-  for (Label* l : {&lblChangeID, &lblChangeTax, &lblChangeSaleP, &lblChangeQnt}) l->setCaption("");
+  clearPendingQuantity();
   closeOptions();
 }
 

@@ -30,7 +30,8 @@ void fraQuick::bindPizzaEvents() {
   // A pizza added by its item button goes again; one taken up from the grid stays.
   pizza.onCancel = [this] {
     if (pizzaOnNewLine_) {
-      lblQInvoice.setCaption(NumberToText(Val(pizza.lblSIDpz.caption())));
+      chosenLine_ = pizza.lineId();
+      lblQInvoice.setCaption(NumberToText(static_cast<double>(chosenLine_)));
       cmdDelPizza.press();
     }
     pizza.reset();
@@ -53,11 +54,9 @@ void fraQuick::openPizza(bool newLine) {
 }
 
 void fraQuick::cmdDelPizza_Click() {
-  const double line = Val(lblQInvoice.caption());
-  if (line < 1 || line != Round(line)) return;
-  app().guard("cmdDelPizza_Click", [&] {
-    DeleteLineTree(MainDatabase(app()), invoice(), static_cast<std::int64_t>(line));
-  });
+  const std::int64_t line = chosenLine_;
+  if (line < 1) return;
+  app().guard("cmdDelPizza_Click", [&] { DeleteLineTree(MainDatabase(app()), invoice(), line); });
   cmdGridClear.press();
   app().guard("cmdDelPizza_Click", [&] {
     RefreshSale(app());

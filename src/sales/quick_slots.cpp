@@ -45,7 +45,10 @@ double PriceOfLabel(const std::string& caption, const std::string& currencySymbo
   return Val(Replace(caption, currencySymbol + " ", ""));
 }
 
-int fraQuick::pressCount(int slot) const { return static_cast<int>(Val(cmdQuantity(slot).caption())); }
+void fraQuick::setPressCount(int slot, int count) {
+  slots_[static_cast<std::size_t>(slot)].presses = count;
+  cmdQuantity(slot).setCaption(std::to_string(count));
+}
 
 std::int64_t fraQuick::invoice() {
   SalesScreen* sales = LoadedSales(app());
@@ -105,6 +108,7 @@ void fraQuick::fillSlots(const std::string& menuId) {
       cmdItem(slot).setCaption(UCase(SlotText(plate, 1)));
       cmdItem(slot).setBackColor(kQuickPageChosen);
       lblTax(slot).setCaption(SlotText(plate, 3));
+      slots_[static_cast<std::size_t>(slot)].cost = Val(SlotText(plate, 4));
       lblCost(slot).setCaption(SlotText(plate, 4));
       lblPrice(slot).setCaption(symbol + " " + (plate.isNull(5) ? std::string() : Format(plate[5], "##.00")));
       lblID(slot).setCaption(SlotText(plate, 0));
@@ -116,7 +120,7 @@ void fraQuick::fillSlots(const std::string& menuId) {
 
 void fraQuick::cmdItem_Click(int index) {
   if (Trim(cmdItem(index).caption()).empty()) return;
-  cmdQuantity(index).setCaption(std::to_string(pressCount(index) + 1));
+  setPressCount(index, pressCount(index) + 1);
   cmdQuantity(index).setFontBold(true);
   cmdEdit(index).press();
 }
@@ -149,7 +153,7 @@ void fraQuick::cmdEdit_Click(int index) {
     if (kind == "T") openComboOptions(true);
     if (kind == "P") openPizza(true);
   }
-  cmdQuantity(index).setCaption(std::to_string(std::max(0, pressCount(index) - 1)));
+  setPressCount(index, std::max(0, pressCount(index) - 1));
   app().guard("cmdEdit_Click", [&] {
     RefreshSale(app());
     RefreshQuickSale();
@@ -157,7 +161,7 @@ void fraQuick::cmdEdit_Click(int index) {
 }
 
 void fraQuick::cmdQuantity_Click(int index) {
-  if (pressCount(index) > 0) cmdQuantity(index).setCaption(std::to_string(pressCount(index) - 1));
+  if (pressCount(index) > 0) setPressCount(index, pressCount(index) - 1);
 }
 
 // Writes the line of the slot being entered (and its part lines) and

@@ -99,18 +99,18 @@ void SalesScreen::cmdSelectReturn_Click() {
     app().dialogs().msgBox("Only Menu Items Can Be Selected, NOT Submenu Items.");
     return;
   }
-  const std::string id = Trim(lblSID.caption());
-  if (id.empty() || !IsNumeric(Variant(id)) || Val(id) <= 0) return;
-  const auto lineId = static_cast<std::int64_t>(Val(id));
+  const std::int64_t lineId = entryLine_.id;
+  if (lineId <= 0) return;
   if (!app().guard("cmdSelectReturn_Click", [&] { ToggleReturnMark(MainDatabase(app()), lineId); })) return;
   for (TextBox* box : {&txtItemID, &txtSUnit, &txtsUnitCost, &txtsQuantity}) box->setText("");
   cboSItem.setText("");
-  for (Label* label : {&lblSOnhand, &lblPayMethod, &lblTime}) label->setCaption("");
+  showStock(std::nullopt);
+  for (Label* label : {&lblPayMethod, &lblTime}) label->setCaption("");
   ShowFinishedAs(*this, FinishedAs::None);
   for (Control* c : {static_cast<Control*>(&txtNote), static_cast<Control*>(&cmdSubmenu),
                      static_cast<Control*>(&Frame2)})
     c->setVisible(false);
-  cmdSAdd.setCaption("Add Item");
+  showEntryMode(EntryMode::Add);
   RefreshSaleReturns(*this);
 }
 

@@ -1,7 +1,8 @@
 // The other areas' calls on the sales screen in use.
 #include "sales/sale_calls.h"
 
-#include "core/text_helpers.h"
+#include <optional>
+
 #include "platform/app/app.h"
 #include "sales/open_invoice.h"
 #include "sales/refresh_sale.h"
@@ -166,11 +167,12 @@ void ClearSalesScreen(App& app) {
   for (TextBox* box : {&s->txtSInvoice, &s->txtItemID}) box->setText("");
   ShowSaleMode(*s, SaleMode::None);
   for (TextBox* box : {&s->txtsUnitCost, &s->txtsQuantity}) box->setText("");
-  s->cmdSAdd.setCaption("Add Item");
+  s->showEntryMode(SalesScreen::EntryMode::Add);
   ShowReturnKey(*s, "&Return");
   s->txtNote.setText("");
   for (HeaderText field : {HeaderText::Server, HeaderText::SaleType, HeaderText::Date}) ShowHeader(*s, field, "");
-  for (Label* label : {&s->lblTime, &s->lblSOnhand}) label->setCaption("");
+  s->lblTime.setCaption("");
+  s->showStock(std::nullopt);
   app.guard("Command2_Click", [&] { RefreshSale(*s); });
   for (CommandButton* button : {&s->cmdSDelete, &s->cmdSAdd, &s->cmdReceipt}) button->setEnabled(true);
   s->mnuFile.setEnabled(true);
@@ -183,8 +185,8 @@ void ClearEditedSale(App& app) {
   for (TextBox* box : {&s->txtSInvoice, &s->txtsUnitCost, &s->txtsQuantity, &s->txtNote}) box->setText("");
   s->cboSItem.setText("");
   ShowSaleMode(*s, SaleMode::None);
-  s->lblSOnhand.setCaption("");
-  s->cmdSAdd.setCaption("Add Item");
+  s->showStock(std::nullopt);
+  s->showEntryMode(SalesScreen::EntryMode::Add);
   s->mnuFile.setEnabled(true);
   s->mnuReports.setEnabled(true);
   app.guard("Command3_Click", [&] { RefreshSale(*s); });
@@ -193,8 +195,8 @@ void ClearEditedSale(App& app) {
 void LogOutOfSales(App& app, double empId) {
   fraSales2* s = app.forms().find<fraSales2>();
   if (s == nullptr || !s->isLoaded()) return;
-  const double loggedIn = LeadingNumber(s->lblEmpID.caption());
-  if (loggedIn == 0 || loggedIn != empId) return;
+  const std::optional<std::int64_t> loggedIn = s->loggedInEmployee();
+  if (!loggedIn || *loggedIn == 0 || static_cast<double>(*loggedIn) != empId) return;
   s->cmdLogin.press();
 }
 

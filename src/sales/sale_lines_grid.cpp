@@ -8,6 +8,8 @@
 #include <utility>
 #include <vector>
 
+#include "catalog/item_records.h"
+#include "catalog/menu_item_records.h"
 #include "core/startup/screen_layout.h"
 #include "core/text_helpers.h"
 #include "platform/app/app.h"
@@ -132,10 +134,8 @@ struct PickerQuery {
 };
 PickerQuery PickerQueryOf(App& app) {
   const bool restaurant = Trim(app.state<BusinessType>().strBusinessType) == "Restaurant";
-  if (restaurant) return {"SELECT plate, id FROM tblplates ORDER BY rowid", "tblplates"};
-  return {"SELECT ingredientlist, id FROM tblingredlist"
-          " WHERE ingredientlist IS NULL OR ingredientlist <> 'No Cost' COLLATE BINARY ORDER BY rowid",
-          "tblingredlist"};
+  if (restaurant) return {MenuItemPickerStatement(), "tblplates"};
+  return {ItemPickerStatement(), "tblingredlist"};
 }
 
 }  // namespace

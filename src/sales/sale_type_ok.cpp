@@ -44,7 +44,7 @@ bool fraSaleType::createTicket() {
   ticket.delayed = sale.delayed;
   ticket.delayedTime = sale.delayedTime;
   CreatedTicket made;
-  const bool quick = sale.saleMemory && sales->cmdRest.caption() != "INV. ITEM";
+  const bool quick = sale.saleMemory && sales->itemSource() != SalesScreen::ItemSource::Inventory;
   if (!app().guard("Command1_Click", [&] {
         // The step's settings are read first; the menu chooser's rows go
         // with the ticket's commit.

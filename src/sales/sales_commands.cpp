@@ -54,9 +54,14 @@ void SalesScreen::cmdQMenu_Click() {
     app().dialogs().msgBox(kLogInFirst, MsgButtons::OK, kLogInTitle);
     return;
   }
-  if (!ticketOpen() || lblCancel.caption() == "Complete") return;
-  const bool memory = app().state<SaleInProgress>().saleMemory && cmdRest.caption() != "INV. ITEM";
+  if (!ticketOpen() || ticketEnd_ == TicketEnd::Complete) return;
+  const bool memory = app().state<SaleInProgress>().saleMemory && itemSource_ != ItemSource::Inventory;
   showAndWait(wide() && memory ? "fraQuick" : "fraMenuSelect");
+}
+
+void SalesScreen::showTicketEnd(TicketEnd end) {
+  ticketEnd_ = end;
+  lblCancel.setCaption(end == TicketEnd::Complete ? "Complete" : end == TicketEnd::Cancelled ? "True" : "");
 }
 
 void SalesScreen::cmdMenu2_Click() {
@@ -65,7 +70,7 @@ void SalesScreen::cmdMenu2_Click() {
     app().dialogs().msgBox(kLogInFirst, MsgButtons::OK, kLogInTitle);
     return;
   }
-  if (ticketOpen() && lblCancel.caption() != "Complete") showAndWait("fraMenuSelect");
+  if (ticketOpen() && ticketEnd_ != TicketEnd::Complete) showAndWait("fraMenuSelect");
 }
 
 // The screen shows a finished invoice only once one was loaded: a number
@@ -89,7 +94,7 @@ void SalesScreen::cmdSearch_Click() {
     lblStatus.setCaption(status);
     return;
   }
-  lblCancel.setCaption("Complete");
+  showTicketEnd(TicketEnd::Complete);
   cmdSDelete.setEnabled(false);
   cmdSAdd.setEnabled(false);
   cmdReceipt.setEnabled(false);

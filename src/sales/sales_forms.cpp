@@ -6,6 +6,7 @@
 #include "core/startup/screen_layout.h"
 #include "platform/app/app.h"
 #include "platform/forms/form_registry.h"
+#include "platform/value/numbers.h"
 #include "sales/fraAdditions.h"
 #include "sales/fraCSubmenu.h"
 #include "sales/fraMenuSelect.h"
@@ -35,12 +36,8 @@ void RegisterSalesForms(FormRegistry& registry) {
     duty.LoggedIn = [](App& a, const std::string& empId, const std::string& employee) {
       auto* sales = LoadedWindow<SalesScreen>(a, a.state<ScreenLayout>().frmCurrentSales);
       if (!sales) return;
-      sales->lblEmpID.setCaption(empId);
-      sales->lblEmployee.setCaption(employee);
       sales->txtEmpID.setText("");
-      sales->txtEmpID.setVisible(false);
-      sales->lblEmpidLabel.setVisible(false);  // the 1024 x 768 layout's only
-      sales->cmdLogin.setCaption("Log OUT");
+      sales->showLoggedIn(static_cast<std::int64_t>(Val(empId)), employee);
     };
     duty.AskEmployeeId = [](App& a) { PressButtonOf(a, a.state<ScreenLayout>().frmCurrentSales, "cmdEmpID"); };
   }

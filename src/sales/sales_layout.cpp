@@ -239,42 +239,41 @@ constexpr Colours kSmallColours[] = {
     {"Label5", 0x0000FF, kNone},
 };
 
-void Place(Form& form, std::span<const Placed> table) {
-  for (const Placed& p : table) {
-    Control* c = form.findControl(p.name);
-    if (!c) continue;
-    if (p.container) c->setContainer(form.findControl(p.container));
-    c->move(p.left, p.top, p.width, p.height);
-    if (*p.caption) c->set(c->kind() == ControlKind::TextBox ? "Text" : "Caption", std::string(p.caption));
-    c->setVisible(p.shown);
-    if (p.back != kNone) {
-      c->setBackColor(Color(p.back));
-      if (auto* button = dynamic_cast<CommandButton*>(c)) button->setStyle(1);
-    }
-  }
-}
-
-void Colour(Form& form, std::span<const Colours> table) {
-  for (const Colours& c : table) {
-    Control* control = form.findControl(c.name);
-    if (!control) continue;
-    if (c.fore != kNone) control->setForeColor(Color(c.fore));
-    if (c.back != kNone) control->setBackColor(Color(c.back));
-  }
-}
-
 }  // namespace
 
+// The tables name this window's own controls, found on the window itself.
 void SalesScreen::layoutControls() {
+  auto place = [this](std::span<const Placed> table) {
+    for (const Placed& p : table) {
+      Control* c = findControl(p.name);
+      if (!c) continue;
+      if (p.container) c->setContainer(findControl(p.container));
+      c->move(p.left, p.top, p.width, p.height);
+      if (*p.caption) c->set(c->kind() == ControlKind::TextBox ? "Text" : "Caption", std::string(p.caption));
+      c->setVisible(p.shown);
+      if (p.back != kNone) {
+        c->setBackColor(Color(p.back));
+        if (auto* button = dynamic_cast<CommandButton*>(c)) button->setStyle(1);
+      }
+    }
+  };
+  auto colour = [this](std::span<const Colours> table) {
+    for (const Colours& c : table) {
+      Control* control = findControl(c.name);
+      if (!control) continue;
+      if (c.fore != kNone) control->setForeColor(Color(c.fore));
+      if (c.back != kNone) control->setBackColor(Color(c.back));
+    }
+  };
   setCaption("SALES");
   if (wide()) {
     move(0, 0, 15360, 11520);
-    Place(*this, kWide);
-    Colour(*this, kWideColours);
+    place(kWide);
+    colour(kWideColours);
   } else {
     move(0, 0, 12000, 9000);
-    Place(*this, kSmall);
-    Colour(*this, kSmallColours);
+    place(kSmall);
+    colour(kSmallColours);
   }
   // Tab order: the invoice box, then the line entry; the rest after it.
   for (Control* c : controls()) c->setTabIndex(100);

@@ -18,7 +18,7 @@ namespace kelvaro {
 
 namespace {
 
-constexpr const char* kManagerId = "1111";
+constexpr std::int64_t kManagerId = 1111;
 constexpr const char* kNoDeliveryRun = "------------";
 
 // The employee key of an ID text: its leading number.
@@ -45,8 +45,8 @@ void PrefetchLogIn(App& app, std::int64_t key) {
 }  // namespace
 
 void SalesScreen::cmdLogin_Click() {
-  if (Val(lblEmpID.caption()) != 0 && ticketOpen()) return;
-  if (cmdLogin.caption() == logInCaption()) {
+  if (employee_.value_or(0) != 0 && ticketOpen()) return;
+  if (!employee_) {
     if (wide() && Trim(txtEmpID.text()).empty()) {
       txtEmpID.setFocus();
       txtEmpID_Click();
@@ -56,7 +56,7 @@ void SalesScreen::cmdLogin_Click() {
     SpendApproval(app());
     return;
   }
-  if (lblEmpID.caption() == kManagerId) {
+  if (employee_ == kManagerId) {
     showLoggedOut();
     Check1.setValue(0);
     return;
@@ -72,10 +72,10 @@ void SalesScreen::cmdEmpID_Click() {
     txtEmpID.setFocus();
     return;
   }
-  const bool loggingIn = Trim(cmdLogin.caption()) == logInCaption();
+  const bool loggingIn = !employee_;
   enum class Next { Nothing, NotFound, NotClockedIn, GoneNow, ToDuty, OnRun, LoggedIn, LoggedOut } next{};
   std::optional<QueryRow> duty;
-  const std::int64_t key = EmployeeKey(loggingIn ? txtEmpID.text() : lblEmpID.caption());
+  const std::int64_t key = loggingIn ? EmployeeKey(txtEmpID.text()) : *employee_;
   if (loggingIn) PrefetchLogIn(app(), key);
   const bool read = app().guard("cmdEmpID_Click", [&] {
     Database& db = MainDatabase(app());
@@ -127,12 +127,8 @@ void SalesScreen::cmdEmpID_Click() {
       txtEmpID.setText("");
       break;
     case Next::LoggedIn:
-      lblEmpID.setCaption(duty->field("EmpID").toTextOrEmpty());
-      lblEmployee.setCaption(duty->field("Employee").toTextOrEmpty());
       txtEmpID.setText("");
-      txtEmpID.setVisible(false);
-      lblEmpidLabel.setVisible(false);
-      cmdLogin.setCaption(std::string(logOutCaption()));
+      showLoggedIn(key, duty->field("Employee").toTextOrEmpty());
       break;
     case Next::LoggedOut:
       showLoggedOut();
@@ -140,7 +136,18 @@ void SalesScreen::cmdEmpID_Click() {
   }
 }
 
+// The ID box gives way to the employee's name and Log OUT.
+void SalesScreen::showLoggedIn(std::int64_t empId, const std::string& employee) {
+  employee_ = empId;
+  lblEmpID.setCaption(std::to_string(empId));
+  lblEmployee.setCaption(employee);
+  txtEmpID.setVisible(false);
+  lblEmpidLabel.setVisible(false);
+  cmdLogin.setCaption(std::string(logOutCaption()));
+}
+
 void SalesScreen::showLoggedOut() {
+  employee_.reset();
   lblEmpID.setCaption("");
   txtEmpID.setText("");
   lblEmployee.setCaption("");
@@ -157,11 +164,7 @@ void SalesScreen::Check1_Click() {
 }
 
 void SalesScreen::cmdMng_Click() {
-  lblEmployee.setCaption("Manager");
-  lblEmpID.setCaption(kManagerId);
-  txtEmpID.setVisible(false);
-  lblEmpidLabel.setVisible(false);
-  cmdLogin.setCaption(std::string(logOutCaption()));
+  showLoggedIn(kManagerId, "Manager");
   SpendApproval(app());
 }
 

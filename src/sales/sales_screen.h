@@ -319,6 +319,44 @@ class SalesScreen : public Form {
   void mnuItemSales_Click();
   void mnuReport_Click();
 
+  // The line entry, the ticket's end, the item source and the log-in as
+  // typed values. Their writers draw the keys and labels that show them
+  // (lblSID, lblParent, lblSubmenu, lblTax, lblCost, lblSOnhand, cmdSAdd,
+  // lblCancel, cmdRest, lblEmpID, cmdLogin); those are never read back.
+  enum class EntryMode { Add, Update };                // cmdSAdd "Add Item" / "Update Item"
+  enum class TicketEnd { None, Complete, Cancelled };  // lblCancel "", "Complete", "True"
+  enum class ItemSource { Food, Inventory };           // cmdRest "FOOD ITEM" / "INV. ITEM"
+  // The line in the entry: the grid line selected last (its ID, Parent and
+  // Submenu as stored), the cost of the item picked and the stock shown.
+  struct EntryLine {
+    std::int64_t id = 0;
+    std::int64_t parent = 0;  // above 0: a line under another line
+    std::string submenu;      // the menu item its modifiers come from, as stored
+    bool taxed = false;       // the item's or line's tax flag reads "T"
+    double unitCost = 0;      // as the item stores it, fractions of a cent kept
+    double onHand = 0;        // 0 while no stock shows
+  };
+  const EntryLine& entryLine() const { return entryLine_; }
+  EntryMode entryMode() const { return entryMode_; }
+  TicketEnd ticketEnd() const { return ticketEnd_; }
+  ItemSource itemSource() const { return itemSource_; }
+  std::optional<std::int64_t> loggedInEmployee() const { return employee_; }  // none: nobody
+  void showSelectedLine(const SaleGridLine& line);  // line_select.cpp
+  void showItemCost(const Variant& cost);           // line_entry.cpp
+  void showTaxFlag(const std::string& flag);        // "T" taxed, as stored
+  void showStock(std::optional<double> onHand);     // none empties the stock label
+  void showEntryMode(EntryMode mode);
+  void showTicketEnd(TicketEnd end);                // sales_commands.cpp
+  void showItemSource(ItemSource source);           // item_source.cpp
+  void showLoggedIn(std::int64_t empId, const std::string& employee);  // sales_login.cpp
+
+ private:
+  EntryLine entryLine_;
+  EntryMode entryMode_ = EntryMode::Add;
+  TicketEnd ticketEnd_ = TicketEnd::None;
+  ItemSource itemSource_ = ItemSource::Food;
+  std::optional<std::int64_t> employee_;
+
  protected:
   SalesScreen(std::string name, SalesLayout layout);
   void Form_Load() override;

@@ -69,6 +69,13 @@ SubmenuDefinition fraSubmenu::shown() const {
   return d;
 }
 
+void fraSubmenu::orderFor(const std::string& lineId, const std::string& plateId) {
+  orderLine_ = static_cast<std::int64_t>(Val(lineId));
+  orderPlate_ = Val(plateId);
+  lblSID.setCaption(lineId);
+  lblPlateID.setCaption(plateId);
+}
+
 // The definition stored for lblPlateID, the tax flag, and a combination
 // part's options.
 void fraSubmenu::cmdRefresh_Click() {
@@ -117,8 +124,8 @@ void fraSubmenu::cmdOk_Click() {
   if (!acceptExtraAmounts(true)) return;
   SalesScreen* sales = LoadedSales(app());
   const std::int64_t invoice = sales ? sales->sale().invoice : 0;
-  const std::int64_t line = static_cast<std::int64_t>(Val(lblSID.caption()));
-  const std::string plateId = NumberToText(Val(lblPlateID.caption()));
+  const std::int64_t line = orderLine_;
+  const std::string plateId = NumberToText(orderPlate_);
   const bool written = app().guard("cmdOk_Click", [&] {
     Database& db = MainDatabase(app());
     const double rate = SalesTaxRate(app());
@@ -183,7 +190,7 @@ void fraSubmenu::cmdCSSelect_Click(int index) {
 void fraSubmenu::sizeOptionClick(int size) {
   cboItem.setText(RetagSize(cboItem.text(), kSizeTags[size]));
   app().guard("optSize_Click", [&] {
-    const auto plate = MenuItemRow(MainDatabase(app()), static_cast<std::int64_t>(Round(Val(lblSubmenu.caption()))));
+    const auto plate = MenuItemRow(MainDatabase(app()), static_cast<std::int64_t>(Round(orderPlate_)));
     if (!plate) return;
     const Variant price = plate->field(kSizePriceFields[size]);
     if (!price.isNull()) lblPrice.setCaption(price.toTextOrEmpty());
@@ -215,6 +222,7 @@ void fraSubmenu::cmdPrep_Click(int index) {
   if (cmdChoose(index).backColor() == colors::kWhite) cmdChoose(index).setBackColor(colors::kBlack);
   txtMixItem.setText("");
   lblMixItem.setCaption("");
+  prepRow_ = index;
   lblPrepID.setCaption(std::to_string(index));
   cmd5.press();
 }
@@ -243,7 +251,7 @@ void fraSubmenu::cmdMix_Click(int index) {
 
 // The quantity and the mix item become the preparation's text ("3 Spicy").
 void fraSubmenu::cmdMixNext_Click() {
-  const int line = static_cast<int>(Val(lblPrepID.caption()));
+  const int line = prepRow_;
   if (!LineQuantity(txtMixItem.text()) || Trim(lblMixItem.caption()).empty() || line < 1 || line > 8)
     app().dialogs().msgBox(kInvalidQuantity);
   else
@@ -252,7 +260,7 @@ void fraSubmenu::cmdMixNext_Click() {
 }
 
 void fraSubmenu::cmdCancelMix_Click() {
-  const int line = static_cast<int>(Val(lblPrepID.caption()));
+  const int line = prepRow_;
   if (line >= 1 && line <= 8 && cmdChoose(line).backColor() == colors::kBlack)
     cmdChoose(line).setBackColor(colors::kWhite);
   cmd1.press();

@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "catalog/item_records.h"
 #include "catalog/menu_item_records.h"
 #include "core/database/open_database.h"
 #include "core/money_entry.h"
@@ -34,11 +35,9 @@ constexpr const char* kLineTree =
 // with the item's sale unit: `next` maps the stock now to the stock after.
 template <typename Next>
 void SetStock(Database& db, const std::string& itemCode, const std::string& lineUnit, Next next) {
-  const std::optional<QueryRow> item =
-      FirstRow(db, "SELECT ID, Unit, Onhand FROM tblingredlist WHERE ItemID = ?1 ORDER BY ID", {Variant(itemCode)});
+  const std::optional<QueryRow> item = InventoryItemByCode(db, itemCode);
   if (!item || UnitKey(item->field("Unit").toTextOrEmpty()) != UnitKey(lineUnit)) return;
-  db.execute("UPDATE tblingredlist SET Onhand = ?1 WHERE ID = ?2",
-             {Variant(next(StoredNumber(item->field("Onhand")))), item->field("ID")});
+  SetItemOnhand(db, item->field("ID").toInt64(), next(StoredNumber(item->field("Onhand"))));
 }
 
 // A sale takes its quantity from the stock; when the stock holds less (or
@@ -442,15 +441,6 @@ void ForEachViewLine(Database& db, std::int64_t invoice, const LineRowFn& row) {
 void ForEachChildLine(Database& db, std::int64_t parentLine, const LineRowFn& row) {
   db.forEachRow("SELECT Item, ID, Submenu, Parent, ParentID, ComboID FROM tblsales WHERE Parent = ?1 ORDER BY ID",
                 {Variant(parentLine)}, row);
-}
-
-// ParentID is text (a retail line holds its item's code): the menu item's id
-// is compared as its digits, one probe of the ParentID index per item.
-void ForEachSoldPlateId(Database& db, const LineRowViewFn& row) {
-  db.forEachRowView(
-      "SELECT id FROM tblplates WHERE EXISTS (SELECT 1 FROM tblsales"
-      " WHERE tblsales.ParentID = CAST(tblplates.id AS TEXT))",
-      {}, row);
 }
 
 void ForEachLineInPeriod(Database& db, const std::string& condition, const Params& params, const LineRowViewFn& row) {

@@ -184,10 +184,9 @@ void ForEachOrderPadLine(Database& db, std::int64_t invoice, const LineRowFn& ro
 void ForEachViewLine(Database& db, std::int64_t invoice, const LineRowFn& row);
 // The lines directly under a line: Item, ID, Submenu, Parent, ParentID, ComboID.
 void ForEachChildLine(Database& db, std::int64_t parentLine, const LineRowFn& row);
-// The item sales analysis: the menu items (ids) any line names, and the
-// lines under a period condition (" WHERE ..." on Date, Month, Year, or "")
-// as Item, Quantity, Cost, Total, Salestax, Invoice in ID order.
-void ForEachSoldPlateId(Database& db, const LineRowViewFn& row);
+// The item sales analysis: the lines under a period condition (" WHERE ..."
+// on Date, Month, Year, or "") as Item, Quantity, Cost, Total, Salestax,
+// Invoice in ID order.
 void ForEachLineInPeriod(Database& db, const std::string& condition, const Params& params, const LineRowViewFn& row);
 
 bool LineExists(Database& db, std::int64_t lineId);

@@ -87,6 +87,34 @@ TEST_P(CatalogRecords, ItemReadsFindTheFirstByIdAndListByName) {
   EXPECT_EQ(listed, "70002 basil|70000 flour|70001 salt|");
 }
 
+// The one read of an item by name or id gives what the menu's lines, the
+// recipe lines and the key look-ups each take from it; the read by code
+// carries the ID the sale's stock move writes by.
+TEST_P(CatalogRecords, OneItemReadServesEveryLookUp) {
+  if (!shop.ready()) GTEST_SKIP() << testing::ServerDatabase::unavailable();
+  db().execute("UPDATE tblingredlist SET ingredid = '70001', Unit = 'LB', Cost = '1.5' WHERE ID = 70001");
+  db().execute("INSERT INTO tblingredlist (ID, ingredientlist, Unit, Cost) VALUES (70003, 'pepper', 'kg', NULL)");
+  const auto salt = MasterItemByName(db(), "SALT");
+  ASSERT_TRUE(salt);
+  EXPECT_EQ(salt->id, 70001);
+  EXPECT_EQ(salt->ingredid, "70001");
+  EXPECT_EQ(salt->unit, "lb");
+  EXPECT_EQ(salt->cost, 1.5);
+  const auto later = MasterItemById(db(), 70003);
+  ASSERT_TRUE(later);
+  EXPECT_EQ(later->ingredid, "");
+  EXPECT_EQ(later->unit, "kg");
+  EXPECT_FALSE(later->cost);
+  EXPECT_FALSE(MasterItemById(db(), 69999));
+  EXPECT_EQ(FindItemByName(db(), "Salt"), 70001);
+  EXPECT_EQ(ItemKeyOf(db(), 70001), "70001");
+  const auto byCode = InventoryItemByCode(db(), "s1");
+  ASSERT_TRUE(byCode);
+  EXPECT_EQ(byCode->field("ID").toInt64(), 70000);
+  SetItemOnhand(db(), 70000, 7.5);
+  EXPECT_EQ(column("SELECT Onhand FROM tblingredlist WHERE ID >= 70000 ORDER BY ID"), "7.5|5|0||");
+}
+
 INSTANTIATE_TEST_SUITE_P(Engines, CatalogRecords, ::testing::Values(false, true),
                          [](const ::testing::TestParamInfo<bool>& engine) { return engine.param ? "server" : "file"; });
 

@@ -5,7 +5,9 @@
 # a line (but a match the regex `skip` matches too, when not empty) is a use;
 # a file with uses and no entry, or with more than its entry, fails, naming
 # each use's file and line; one with fewer is told to lower its entry. Reads
-# SOURCE_DIR, AREAS and ALLOWED; the including check sets policy CMP0057.
+# SOURCE_DIR, AREAS and ALLOWED, and SKIP_DIRS when set (folders under
+# SOURCE_DIR whose files are not read); the including check sets policy
+# CMP0057.
 include(${CMAKE_CURRENT_LIST_DIR}/check_faults.cmake)
 
 function(count_uses pattern skip what)
@@ -17,6 +19,15 @@ function(count_uses pattern skip what)
   set(total 0)
   foreach(file ${files})
     file(RELATIVE_PATH relative ${SOURCE_DIR} ${file})
+    set(skipped FALSE)
+    foreach(dir IN LISTS SKIP_DIRS)
+      if(relative MATCHES "^${dir}/")
+        set(skipped TRUE)
+      endif()
+    endforeach()
+    if(skipped)
+      continue()
+    endif()
     file(STRINGS ${file} lines)
     set(number 0)
     set(count 0)

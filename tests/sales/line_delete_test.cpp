@@ -44,10 +44,11 @@ TEST(ClearScreen, GivesUpTheLineEditOnly) {
   SalesScreen& s = shop.sales();
   ShowSaleMode(s, SaleMode::New);
   s.txtSInvoice.setText("3");
-  s.cmdSAdd.setCaption("Update Item");
+  s.showEntryMode(SalesScreen::EntryMode::Update);
   s.txtsQuantity.setText("2");
   s.cmdSClear.press();
   EXPECT_TRUE(shop.dialogs().messages().empty());
+  EXPECT_EQ(s.entryMode(), SalesScreen::EntryMode::Add);
   EXPECT_EQ(s.cmdSAdd.caption(), "Add Item");
   EXPECT_EQ(s.txtsQuantity.text(), "");
   EXPECT_EQ(s.txtSInvoice.text(), "3");

@@ -10,8 +10,8 @@ TEST(LineSelection, AGridWithoutLinesSelectsNothing) {
   ShowSaleMode(s, SaleMode::New);
   s.flxg_Click();
   s.cmdDown.press();
-  EXPECT_EQ(s.cmdSAdd.caption(), "Add Item");
-  EXPECT_EQ(s.lblSID.caption(), "lblSID");
+  EXPECT_EQ(s.entryMode(), SalesScreen::EntryMode::Add);
+  EXPECT_EQ(s.entryLine().id, 0);
 }
 
 }  // namespace

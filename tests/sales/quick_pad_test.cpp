@@ -119,7 +119,7 @@ TEST_F(QuickPad, FinishWritesSingleOrGroupedLines) {
     fresh.db().execute("INSERT INTO tblreceipt (ID, Date, Month, Year) VALUES (3, '12/16/2026', '12', '2026')");
     fresh.sales().txtSInvoice.setText("3");
     fraQuick& pad = openPad(fresh);
-    pad.cmdQuantity(1).setCaption("2");
+    pad.setPressCount(1, 2);
     pad.Check1.setValue(grouped);
     pad.Command2.press();
     EXPECT_EQ(fresh.text("SELECT group_concat(Item || ':' || Quantity, ',') FROM (SELECT * FROM tblsales ORDER BY ID)"),
@@ -142,7 +142,7 @@ TEST_F(QuickPad, FailedWriteLeavesNoLine) {
     fraQuick& pad = openPad(fresh);
     fresh.db().execute("ALTER TABLE tblplateitems RENAME TO tblplateitems_gone");
     if (finish) {
-      pad.cmdQuantity(1).setCaption("2");
+      pad.setPressCount(1, 2);
       pad.Command2.press();
       EXPECT_TRUE(fresh.app().forms().isLoaded("fraQuick"));
       EXPECT_EQ(pad.cmdQuantity(1).caption(), "2");
@@ -162,7 +162,7 @@ TEST_F(QuickPad, NoTicketNoLines) {
   fraQuick& pad = openPad(shop);
   pad.cmdItem(1).press();
   EXPECT_EQ(pad.cmdQuantity(1).caption(), "0");
-  pad.cmdQuantity(1).setCaption("2");
+  pad.setPressCount(1, 2);
   pad.Command2.press();
   EXPECT_EQ(shop.text("SELECT count(*) FROM tblsales"), "0");
   EXPECT_TRUE(shop.dialogs().messages().empty());

@@ -6,6 +6,7 @@
 #include <functional>
 #include <utility>
 
+#include "catalog/menu_item_records.h"
 #include "fixtures/server_shop.h"
 #include "fixtures/shop_app.h"
 #include "platform/value/runtime_error.h"

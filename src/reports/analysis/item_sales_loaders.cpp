@@ -3,6 +3,7 @@
 // sixteen entries and the opener.
 #include "reports/analysis/item_sales_loaders.h"
 
+#include "catalog/menu_item_records.h"
 #include "core/database/open_database.h"
 #include "platform/app/app.h"
 #include "platform/data/database.h"
@@ -128,16 +129,12 @@ ItemSalesReport ReadItemSalesReport(Database& db, ItemSalesPeriod period, const 
                                     bool summaryView, std::optional<std::int64_t> menuId) {
   ReadSnapshot snapshot(db);
   std::vector<PlateRecord> plates;
-  db.forEachRowView("SELECT id, plate, portion, pizza, quick, menuid FROM tblplates ORDER BY id", {},
-                    [&](const Database::RowView& row) {
-                      if (menuId && !IsMenuMember(row.isNull(5) ? std::nullopt
-                                                                : std::optional<std::string>(row.text(5)),
-                                                  *menuId))
-                        return;
-                      plates.push_back({static_cast<std::int64_t>(NumberOf(row, 0)), std::string(row.text(1)),
-                                        std::string(row.text(2)), std::string(row.text(3)),
-                                        std::string(row.text(4))});
-                    });
+  ForEachPlateOfAnalysis(db, [&](const Database::RowView& row) {
+    if (menuId && !IsMenuMember(row.isNull(5) ? std::nullopt : std::optional<std::string>(row.text(5)), *menuId))
+      return;
+    plates.push_back({static_cast<std::int64_t>(NumberOf(row, 0)), std::string(row.text(1)), std::string(row.text(2)),
+                      std::string(row.text(3)), std::string(row.text(4))});
+  });
   if (menuId) SortByTab(plates);
   // The gate: one probe of the ParentID index per menu item.
   std::unordered_set<std::int64_t> sold;

@@ -49,7 +49,7 @@ bool fraReceipt::payTypeValid(const char* cardMessage) {
 // it then presses does not ask again; a refund closes out nothing.
 void fraReceipt::closeOutDuePickUp() {
   App& a = *app();
-  if (closeOutAsked_ || refundMode() || cmdSaletype.caption() != "Pick-Up") return;
+  if (closeOutAsked_ || refundMode() || saleType_ != "Pick-Up") return;
   closeOutAsked_ = true;
   const std::optional<DateTime> date = ParseDateTime(lblDate.caption());
   if (!date || DayNumber(*date) > DayNumber(a.clock().now())) return;
@@ -57,7 +57,7 @@ void fraReceipt::closeOutDuePickUp() {
       MsgAnswer::Yes)
     return;
   a.guard("Ticket Close Out",
-          [&] { CloseOutPickup(MainDatabase(a), static_cast<std::int64_t>(Val(lblReceipt.caption()))); });
+          [&] { CloseOutPickup(MainDatabase(a), invoice_); });
 }
 
 void fraReceipt::Command2_Click() {
@@ -79,7 +79,7 @@ void fraReceipt::Command2_Click() {
     bool hasLines = paidLines_.value_or(0) > 0;
     if (!paidLines_)
       a.guard("Command2_Click", [&] {
-        hasLines = TicketHasLines(MainDatabase(a), static_cast<std::int64_t>(Val(lblReceipt.caption())));
+        hasLines = TicketHasLines(MainDatabase(a), invoice_);
       });
     if (hasLines) a.dialogs().msgBox("CHECK-OUT COMPLETED, THANK YOU", MsgButtons::OK, "Check-Out");
   }
@@ -100,7 +100,7 @@ void fraReceipt::cmdPrint_Click() {
     PrinterInstalled(a);
     return;
   }
-  const auto invoice = static_cast<std::int64_t>(Val(lblReceipt.caption()));
+  const std::int64_t invoice = invoice_;
   const bool paying = shown && !refundMode();
   // On a server the reads that follow go with the payment's commit: asked
   // for once the step's settings are read, which they would go with else.
@@ -213,7 +213,7 @@ ReceiptData fraReceipt::gatherReceipt(bool narrow) {
   r.retail = Trim(a.state<BusinessType>().strBusinessType) == "Retail";
   for (const SaleGridLine& l : receiptLines)
     r.items.push_back({l.item, l.unitPrice, l.quantity, l.total, l.taxed ? "T" : "F", l.tax});
-  const auto invoice = static_cast<std::int64_t>(Val(r.invoice));
+  const std::int64_t invoice = invoice_;
   a.guard("cmdPrint_Click", [&] {
     Database& db = MainDatabase(a);
     const auto payment = [&](const std::vector<Variant>& row) {

@@ -5,7 +5,6 @@
 #include "core/input/calendar_tags.h"
 #include "platform/app/app.h"
 #include "platform/forms/form_registry.h"
-#include "platform/value/numbers.h"
 #include "sales/checkout_calls.h"
 #include "sales/ticket_window_calls.h"
 #include "tickets/checkout/fraBillLater.h"
@@ -26,11 +25,11 @@ void RegisterCheckoutForms(FormRegistry& registry) {
                                    [](App& a) -> std::optional<std::int64_t> {
                                      auto* receipt = LoadedWindow<fraReceipt>(a, "fraReceipt");
                                      if (!receipt) return std::nullopt;
-                                     return static_cast<std::int64_t>(Val(receipt->lblReceipt.caption()));
+                                     return receipt->invoice();
                                    },
                                    [](App& a, const std::string& saleType, const std::string& customer) {
                                      if (auto* receipt = LoadedWindow<fraReceipt>(a, "fraReceipt")) {
-                                       receipt->cmdSaletype.setCaption(saleType);
+                                       receipt->showSaleType(saleType);
                                        receipt->txtCustomer.setText(customer);
                                      }
                                    },

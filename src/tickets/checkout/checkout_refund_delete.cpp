@@ -4,7 +4,6 @@
 // prints: there is no refund left to print.
 #include "core/database/open_database.h"
 #include "platform/app/app.h"
-#include "platform/value/numbers.h"
 #include "platform/value/text.h"
 #include "sales/refund_records.h"
 #include "sales/sale_calls.h"
@@ -16,7 +15,7 @@ namespace kelvaro {
 void fraReceipt::cmdDeleteRefund_Click() {
   App& a = *app();
   if (!refundMode() || !cmdDeleteRefund.visible()) return;
-  const auto invoice = static_cast<std::int64_t>(Val(lblReceipt.caption()));
+  const std::int64_t invoice = invoice_;
   if (a.dialogs().msgBox("Are you sure you want to delete this Refund?", MsgButtons::YesNo, "Deleting Refund") !=
       MsgAnswer::Yes)
     return;

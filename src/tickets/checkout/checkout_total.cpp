@@ -41,7 +41,7 @@ void fraReceipt::showTotal(std::int64_t cents, const char* pattern) {
 
 // The total (discount, charge, restocking fee) and the change on the window.
 bool fraReceipt::showTotals() {
-  if (Val(lblReceipt.caption()) == 0 || cboMethod.text().empty()) return false;
+  if (invoice_ == 0 || cboMethod.text().empty()) return false;
   showTotal(figures_.bill(AmountCents(txtShipping.text())) - discountCents());
   const std::string method = Trim(cboMethod.text());
   if (restockingFee_) {
@@ -66,6 +66,21 @@ void fraReceipt::showTicketAmounts(const std::optional<SaleTotals>& totals, Subt
   if (shown == SubtotalShown::Kept) return;
   figures_.subtotal = amounts.subtotal();
   lblSubTl.setCaption(shown == SubtotalShown::Wide ? SubtotalText(totals) : CentsText(amounts.subtotal(), "####.00"));
+}
+
+void fraReceipt::showMode(bool refund) {
+  refund_ = refund;
+  setCaption(refund ? "Invoice Refund" : "CHECK OUT");
+}
+
+void fraReceipt::showInvoice(std::int64_t invoice) {
+  invoice_ = invoice;
+  lblReceipt.setCaption(invoice == 0 ? std::string() : std::to_string(invoice));
+}
+
+void fraReceipt::showSaleType(const std::string& saleType) {
+  saleType_ = saleType;
+  cmdSaletype.setCaption(saleType);
 }
 
 void fraReceipt::showEmployee(const std::string& id, const std::string& name) {
@@ -98,7 +113,7 @@ bool fraReceipt::acceptTypedFigures() {
 // the invoice's refund.
 bool fraReceipt::Total() {
   App& a = *app();
-  const auto invoice = static_cast<std::int64_t>(Val(lblReceipt.caption()));
+  const std::int64_t invoice = invoice_;
   if (invoice == 0 || cboMethod.text().empty()) return false;
   if (visible() && !acceptTypedFigures()) return false;
   if (Blank(txtCustomer.text())) txtCustomer.setText("Quick Sale");
@@ -201,7 +216,7 @@ bool fraReceipt::guardPayment(const char* source, const std::function<void()>& s
 // The totals and the change as the window opens or a pay type is chosen;
 // the payment record waits for Total.
 void fraReceipt::cmdTotal2_Click() {
-  if (Val(lblReceipt.caption()) == 0 || cboMethod.text().empty()) return;
+  if (invoice_ == 0 || cboMethod.text().empty()) return;
   showTotal(percentDiscountedTotal());
   const std::int64_t received = AmountCents(txtReceived.text());
   lblBalance.setCaption(Trim(cboMethod.text()) == "Cash" && received != 0
@@ -228,7 +243,7 @@ void fraReceipt::cmdSearch_Click() {
       return;
     }
     const std::vector<Variant>& row = *found;
-    lblReceipt.setCaption(row[0].toTextOrEmpty());
+    showInvoice(invoice);
     lblDate.setCaption(row[1].toTextOrEmpty());
     txtCustomer.setText(row[2].toTextOrEmpty());
     showMethod(row[3].toTextOrEmpty());

@@ -162,7 +162,7 @@ void fraReceipt::Form_Load() {
   const SaleInProgress& sale = a.state<SaleInProgress>();
   Label7.setCaption(settings.strChargeLabel + " Charge");
   const bool delivery = Trim(sale.saleType) == "Delivery";
-  txtShipping.setText(Label7.caption() == "Delivery Charge" && delivery
+  txtShipping.setText(settings.strChargeLabel == "Delivery" && delivery
                           ? MoneyText(Variant(Val(settings.strDeliveryCharge)))
                           : std::string());
   a.guard("Form_Load", [&] { ReloadSettings(a); });

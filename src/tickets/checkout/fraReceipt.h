@@ -2,7 +2,8 @@
 // for a refund). The sales screen hands in the sale's amounts in cents and
 // the employee who checks out, which the window keeps as its own state and
 // shows, and presses its buttons; several buttons are hidden and serve as
-// routines (total2, Invoice Search, Print2, Exit). Its caption is its mode.
+// routines (total2, Invoice Search, Print2, Exit). Its mode, the ticket and
+// the sale type are kept typed and drawn into the caption and labels.
 //
 // Split by topic: fraReceipt.cpp (layout, load, Cancel, closing),
 // checkout_pay.cpp (pay types, customer, sale type, date, amount boxes,
@@ -101,7 +102,14 @@ class fraReceipt : public Form {
   Grid flxg{this, "flxg"};
   std::vector<SaleGridLine> receiptLines;
 
-  bool refundMode() const { return caption() == "Invoice Refund"; }
+  bool refundMode() const { return refund_; }
+  // The window checks out a sale ("CHECK OUT") or refunds one ("Invoice Refund").
+  void showMode(bool refund);
+  // The ticket being checked out (0: none), shown in lblReceipt.
+  std::int64_t invoice() const { return invoice_; }
+  void showInvoice(std::int64_t invoice);
+  // The sale's type as the sales screen hands it in, shown on cmdSaletype.
+  void showSaleType(const std::string& saleType);
   // Shows a pay method in cboMethod without the reaction of a user's choice.
   void showMethod(const std::string& method);
   // No pay-type button is chosen (all four white).
@@ -185,9 +193,12 @@ class fraReceipt : public Form {
   void showTotal(std::int64_t cents, const char* pattern = "####.00");
   bool manager() const { return employeeId_ == kManagerEmployeeId; }
 
-  // Check-out's own state: its money in cents, who checks out, and whether
-  // a refund keeps a restocking fee.
+  // Check-out's own state: its money in cents, its mode, ticket and sale
+  // type, who checks out, and whether a refund keeps a restocking fee.
   CheckoutFigures figures_;
+  bool refund_ = false;
+  std::int64_t invoice_ = 0;
+  std::string saleType_;
   std::optional<std::int64_t> employeeId_;
   bool restockingFee_ = false;
   // While the load stores an opened ticket again: nothing is checked out

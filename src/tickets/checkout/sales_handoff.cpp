@@ -28,8 +28,8 @@ fraReceipt::SubtotalShown WideSubtotalOf(const CheckoutTicket& t) {
 }
 
 void CopyTicket(const CheckoutTicket& t, fraReceipt& r) {
-  r.lblReceipt.setCaption(t.sale.invoiceText);
-  r.setCaption("CHECK OUT");
+  r.showInvoice(t.sale.invoice);
+  r.showMode(false);
   r.showTicketAmounts(t.sale.totals, SubtotalOf(t));
   r.showEmployee(t.empId, t.employee);
 }
@@ -61,7 +61,7 @@ void CheckOutTicket(App& a, const CheckoutTicket& t) {
     r.txtCustomer.setText(sale.customer);
   }
   CopyTicket(t, r);
-  if (t.wide) r.cmdSaletype.setCaption(sale.saleType);
+  if (t.wide) r.showSaleType(sale.saleType);
   r.Check1.setValue(1);
   if (t.wide) {
     if (!sale.customerName.empty()) r.txtCustomer.setText(sale.customerName);
@@ -106,11 +106,11 @@ void RefundTicket(App& a, const CheckoutTicket& t) {
   r.lblPayment.setCaption(Trim(r.cboMethod.text()));
   if (CommandButton* paid = PayButtonOf(r, Trim(r.lblPayment.caption()))) paid->setBackColor(kPayTypeChosen);
   const SaleOnScreen& sale = t.sale;
-  r.lblReceipt.setCaption(sale.invoiceText);
-  r.setCaption("Invoice Refund");
+  r.showInvoice(sale.invoice);
+  r.showMode(true);
   r.showTicketAmounts(sale.totals, WideSubtotalOf(t));
   r.showEmployee(t.empId, t.employee);
-  if (t.wide) r.cmdSaletype.setCaption(sale.saleType);
+  if (t.wide) r.showSaleType(sale.saleType);
   if (!sale.customer.empty()) r.txtCustomer.setText(sale.customer);
   else r.Check1.setValue(1);
   r.Command1.setCaption("REF&UND");

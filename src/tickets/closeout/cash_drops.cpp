@@ -17,8 +17,9 @@ void fraCollect::cboCashdrop_Click() {
   const int i = cboCashdrop.listIndex();
   if (i < 0) return;
   App& a = app();
-  lblCDID.setCaption(std::to_string(cboCashdrop.itemData(i)));
-  const auto empId = static_cast<std::int64_t>(LeadingNumber(lblCDID.caption()));
+  cashDropEmpId = cboCashdrop.itemData(i);
+  lblCDID.setCaption(std::to_string(cashDropEmpId));
+  const std::int64_t empId = cashDropEmpId;
   if (empId == 0) return;
   std::optional<CashDrops> drops;
   if (!a.guard("cboCashdrop_Click", [&] { drops = OpenDayCashDrops(MainDatabase(a), empId, TodayText(a)); })) return;
@@ -29,7 +30,7 @@ void fraCollect::cboCashdrop_Click() {
 
 void fraCollect::cmdNewDrop_Click() {
   App& a = app();
-  const auto empId = static_cast<std::int64_t>(LeadingNumber(lblCDID.caption()));
+  const std::int64_t empId = cashDropEmpId;
   DayRecordOpening opening;
   if (!a.guard("cmdNewDrop_Click", [&] {
         opening = OpenDayRecord(MainDatabase(a), empId, cboCashdrop.text(), TodayText(a));
@@ -59,7 +60,7 @@ void fraCollect::cmdSaveCashdrop_Click() {
     if (!AcceptMoneyEntries(a, {{&txtCashdrop(b), "Cash Drop " + std::to_string(b + 1)}})) return;
     amounts[b] = WholeCents(*amount);  // stored in whole cents
   }
-  const auto empId = static_cast<std::int64_t>(LeadingNumber(lblCDID.caption()));
+  const std::int64_t empId = cashDropEmpId;
   std::int64_t written = 0;
   if (!a.guard("cmdSaveCashdrop_Click", [&] {
         std::array<std::string, 6> drops;

@@ -41,14 +41,15 @@ void MarkCollected(Database& db, bool refund, const std::string& cell) {
 
 void fraCollect::cmdComplete_Click() {
   App& a = app();
-  const double empId = LeadingNumber(lblEmpID(0).caption());
+  const std::int64_t empId = closeOutEmpId;
   if (empId == 0) return;
   if (!AcceptMoneyEntries(a, {{&txtAmount, "Total Collected"}, {&txtTips, "Tips Earned"}})) return;
   const std::string& currency = a.state<CoreSettings>().strCurrencySymbol;
-  const double due = LeadingNumber(MoneyText(Variant(LeadingNumber(lblTotal.caption()))));
-  if (const std::optional<std::string> prompt = ShortOverPrompt(due, LeadingNumber(txtAmount.text()), currency))
+  const auto amount = [](std::int64_t cents) { return static_cast<double>(cents) / 100.0; };
+  if (const std::optional<std::string> prompt =
+          ShortOverPrompt(amount(takings.totalCents), LeadingNumber(txtAmount.text()), currency))
     if (a.dialogs().msgBox(*prompt, MsgButtons::YesNo, "Cash Shortage !") != MsgAnswer::Yes) return;
-  if (LeadingNumber(lblPending.caption()) > 0) {
+  if (takings.pendingCents > 0) {
     a.dialogs().msgBox("Some Sales Are Still Pending, Please Close Sales before Closing Out Employee", MsgButtons::OK,
                        "Pending Sales");
     return;
@@ -62,19 +63,18 @@ void fraCollect::cmdComplete_Click() {
       if (!refund) CancelWaitingDelivery(db, static_cast<std::int64_t>(LeadingNumber(row.invoice)));
     }
     const DateTime now = a.clock().now();
-    const double bank = LeadingNumber(lblBank.caption());
-    AddTipRecord(db, {lblName(0).caption(), static_cast<std::int64_t>(empId), TodayText(a),
+    AddTipRecord(db, {lblName(0).caption(), empId, TodayText(a),
                       static_cast<std::int64_t>(Month(now)), static_cast<std::int64_t>(Year(now)),
                       std::to_string(Month(now)) + std::to_string(Year(now)), WholeCents(LeadingNumber(txtTips.text())),
-                      WholeCents(LeadingNumber(txtAmount.text())), WholeCents(bank),
-                      WholeCents(LeadingNumber(lblTotal.caption()) - bank)});
-    CloseOpenDayRecords(db, static_cast<std::int64_t>(empId), TodayText(a),
-                        {Plain(lblTotalCashdrop.caption()), Plain(lblMileage.caption()),
-                         Plain(lblTotalMileage.caption()), Plain(lblTotalDel.caption()), Plain(lblBank.caption()),
-                         Plain(lblCash.caption()), Plain(lblCredit.caption()), Plain(lblChecks.caption()),
-                         Plain(lblPending.caption()), NumberToText(WholeCents(LeadingNumber(txtAmount.text()))),
-                         NumberToText(WholeCents(LeadingNumber(txtTips.text()))), Plain(lblCash.caption()),
-                         Plain(lblCollectCash.caption())});
+                      WholeCents(LeadingNumber(txtAmount.text())), amount(takings.bankCents),
+                      amount(takings.totalCents - takings.bankCents)});
+    const TakingsFigures& f = takings;
+    CloseOpenDayRecords(db, empId, TodayText(a),
+                        {Plain(f.totalCashdrop), Plain(f.mileage), Plain(f.totalMileage), Plain(f.totalDel),
+                         Plain(f.bank), Plain(f.cash), Plain(f.credit), Plain(f.checks), Plain(f.pending),
+                         NumberToText(WholeCents(LeadingNumber(txtAmount.text()))),
+                         NumberToText(WholeCents(LeadingNumber(txtTips.text()))), Plain(f.cash),
+                         Plain(f.collectCash)});
     tx.commit();
   });
   if (!done) {
@@ -85,9 +85,9 @@ void fraCollect::cmdComplete_Click() {
                          "Employee Close Out") == MsgAnswer::Yes)
     cmdPrint.press();
   a.guard("cmdComplete_Click", [&] {
-    RemoveFromDuty(MainDatabase(a), static_cast<std::int64_t>(empId));
+    RemoveFromDuty(MainDatabase(a), empId);
   });
-  LogOutOfSales(a, empId);
+  LogOutOfSales(a, static_cast<double>(empId));
   resetAfterCloseOut();
 }
 
@@ -104,6 +104,8 @@ void fraCollect::resetAfterCloseOut() {
   txtAmount.setText("");
   txtTips.setText("");
   for (Label* empty : {&lblName(0), &lblEmpID(0), &lblTheTotal}) empty->setCaption("");
+  closeOutEmpId = 0;
+  takings = TakingsFigures{};
   LayOutEmptiedTakingsGrid(flxg);
   takingsRows.clear();
   a.guard("cmdComplete_Click", [&] {

@@ -115,33 +115,34 @@ std::string DeliveryReportLine(const std::vector<std::string>& cells) {
 
 void fraCollect::cmdPrint_Click() {
   App& a = app();
-  const double id = LeadingNumber(lblEmpID(0).caption());
+  const auto id = static_cast<double>(closeOutEmpId);
   PrintCloseOut(a, id, cboEmployee.text(), [&] {
     const std::string currency = a.state<CoreSettings>().strCurrencySymbol;
     CloseOutPrint job{"Employee Sales Close-Out Report", cboEmployee.text(), Plain(id),
                       TodayText(a), kSalesHeading, kSalesRule, {}, {}};
     job.closing = [this](Printer& p, const std::string& cur) {
       const std::string money = cur + " ";
+      const TakingsFigures& f = takings;
       const std::pair<const char*, std::string> totals[] = {
-          {"    Starting Bank : ", lblBank.caption()},
-          {"       Total Cash : ", lblCash.caption()},
-          {"     Credit Cards : ", lblCredit.caption()},
-          {"     Total Checks : ", lblChecks.caption()},
-          {"     Total Refunds : ", lblRefund.caption()},
-          {"Collectable Total : ", money + MoneyText(Variant(lblTotal.caption()))},
+          {"    Starting Bank : ", f.bank},
+          {"       Total Cash : ", f.cash},
+          {"     Credit Cards : ", f.credit},
+          {"     Total Checks : ", f.checks},
+          {"     Total Refunds : ", f.refund},
+          {"Collectable Total : ", money + MoneyText(Variant(f.total))},
           {" Amount Collected : ", money + MoneyText(Variant(LeadingNumber(txtAmount.text())))},
           {"     Tips Claimed : ", money + MoneyText(Variant(LeadingNumber(txtTips.text())))}};
       p.setFontBold(true);
       for (const auto& [label, value] : totals) p.print({"  " + std::string(label) + value});
-      if (LeadingNumber(lblTotalDel.caption()) == 0) return;
+      if (LeadingNumber(f.totalDel) == 0) return;
       p.print();
       p.setFontUnderline(true);
       p.print({"    Driver Delivery Summary "});
       p.setFontUnderline(false);
-      p.print({"    Total Deliveries : " + lblTotalDel.caption()});
-      p.print({"         Gas/Mileage : " + money + lblMileage.caption()});
-      p.print({"  Total Paid Mileage : " + money + lblTotalMileage.caption()});
-      p.print({"    Total Cash Drops : " + money + lblTotalCashdrop.caption()});
+      p.print({"    Total Deliveries : " + f.totalDel});
+      p.print({"         Gas/Mileage : " + money + f.mileage});
+      p.print({"  Total Paid Mileage : " + money + f.totalMileage});
+      p.print({"    Total Cash Drops : " + money + f.totalCashdrop});
     };
     job.rows = GridRows(flxg, 5, [&](const std::vector<std::string>& cells) { return SalesReportLine(cells, currency); });
     return job;
@@ -150,7 +151,7 @@ void fraCollect::cmdPrint_Click() {
 
 void fraCollect::cmdPrintAll_Click() {
   App& a = app();
-  const double id = LeadingNumber(lblID2.caption());
+  const auto id = static_cast<double>(dayEmpId);
   PrintCloseOut(a, id, cboEmployee2.text(), [&] {
     const std::string currency = a.state<CoreSettings>().strCurrencySymbol;
     return CloseOutPrint{"Employee Sales Report", cboEmployee2.text(), Plain(id),
@@ -162,7 +163,7 @@ void fraCollect::cmdPrintAll_Click() {
 
 void fraCollect::cmdPrintSummary_Click() {
   App& a = app();
-  const double id = LeadingNumber(lblID2.caption());
+  const auto id = static_cast<double>(dayEmpId);
   PrintCloseOut(a, id, cboEmployee2.text(), [&] {
     return CloseOutPrint{"Employee Sales Report", cboEmployee2.text(), Plain(id),
                          lblDate.caption(), kDeliveryHeading, kDeliveryRule, GridRows(flxg2, 7, DeliveryReportLine), {}};

@@ -35,7 +35,7 @@ void ReadTakings(Database& db, std::int64_t empId, std::vector<TakingsRow>& rows
 
 void LoadCloseOutSales(fraCollect& w) {
   App& a = w.app();
-  const auto empId = static_cast<std::int64_t>(LeadingNumber(w.lblEmpID(0).caption()));
+  const std::int64_t empId = w.closeOutEmpId;
   std::vector<TakingsRow> rows;
   std::optional<std::string> drops;
   std::string rate;
@@ -57,7 +57,8 @@ void LoadCloseOutSales(fraCollect& w) {
   sorted.reserve(rows.size());
   for (const auto& [invoice, i] : order) sorted.push_back(std::move(rows[i]));
   rows = std::move(sorted);
-  const TakingsFigures f = ComputeTakings(rows, w.lblBank.caption(), rate, drops);
+  w.takings = ComputeTakings(rows, w.takings.bank, rate, drops);
+  const TakingsFigures& f = w.takings;
   LayOutTakingsGrid(w.flxg);
   w.flxg.setRedraw(false);
   // Each row's cells in whole: a stored text holding a tab stays in its cell.

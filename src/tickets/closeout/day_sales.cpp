@@ -13,6 +13,7 @@
 #include "sales/sale_calls.h"
 #include "sales/sale_in_progress.h"
 #include "sales/ticket_records.h"
+#include "tickets/checkout/checkout_figures.h"
 #include "tickets/closeout/closeout_grids.h"
 #include "tickets/closeout/fraCollect.h"
 #include "tickets/closeout/takings.h"
@@ -38,7 +39,7 @@ struct DayChoice {
 };
 
 DayChoice ChoiceOf(fraCollect& w) {
-  return {ParseDateTime(Trim(w.lblDate.caption())), static_cast<std::int64_t>(LeadingNumber(w.lblID2.caption()))};
+  return {ParseDateTime(Trim(w.lblDate.caption())), w.dayEmpId};
 }
 
 // One fill: the grid laid out, then the rows of the query (the day's
@@ -89,7 +90,7 @@ void LoadDriverDeliverySummary(fraCollect& w) {
 }
 
 void fraCollect::RefillDayView() {
-  if (LeadingNumber(lblID2.caption()) == 0 || lblDate.caption().empty()) return;
+  if (dayEmpId == 0 || lblDate.caption().empty()) return;
   if (Check1.value() == 1)
     LoadDriverDeliverySummary(*this);
   else
@@ -99,8 +100,8 @@ void fraCollect::RefillDayView() {
 void fraCollect::cboEmployee2_Click() {
   const int i = cboEmployee2.listIndex();
   if (i < 0) return;
-  lblID2.setCaption(Trim(cboEmployee2.text()) == "Manager" ? std::string("1111")
-                                                            : std::to_string(cboEmployee2.itemData(i)));
+  dayEmpId = Trim(cboEmployee2.text()) == "Manager" ? kManagerEmployeeId : cboEmployee2.itemData(i);
+  lblID2.setCaption(std::to_string(dayEmpId));
   RefillDayView();
 }
 
@@ -123,12 +124,13 @@ void fraCollect::cmdDelivery_Click() {
 void fraCollect::flxg2_Click() {
   const DayRow* row = RowValue(dayRows, flxg2.rowSel());
   if (!row) return;
+  dayInvoice = static_cast<std::int64_t>(LeadingNumber(row->invoice));
   lblInvoice.setCaption(NumberToText(LeadingNumber(row->invoice)));
   lblTicket.setCaption(row->ticket);
 }
 
 void fraCollect::cmdView_Click() {
-  if (LeadingNumber(lblInvoice.caption()) != 0 && flxg2.rows() > 1) ShowTicketView(app(), "ShowCloseOutSaleItems");
+  if (dayInvoice != 0 && flxg2.rows() > 1) ShowTicketView(app(), "ShowCloseOutSaleItems");
 }
 
 void fraCollect::cmdEditInv_Click() {

@@ -270,6 +270,7 @@ void fraCollect::cmdExit_Click() {
 // The employee's row of tblservers gives the name, number and bank; an
 // employee closed out meanwhile (no row) empties the tab and the list is read again.
 void fraCollect::cboEmployee_Click() {
+  dayInvoice = 0;
   lblInvoice.setCaption("");
   const int i = cboEmployee.listIndex();
   if (i < 0) return;
@@ -282,17 +283,22 @@ void fraCollect::cboEmployee_Click() {
     return;
   }
   lblName(0).setCaption(row->field("Employee").toTextOrEmpty());
+  closeOutEmpId = static_cast<std::int64_t>(LeadingNumber(row->field("EmpID").toTextOrEmpty()));
   lblEmpID(0).setCaption(row->field("EmpID").toTextOrEmpty());
-  lblBank.setCaption(row->field("bank").toTextOrEmpty());
+  takings.bank = row->field("bank").toTextOrEmpty();
+  lblBank.setCaption(takings.bank);
   LoadCloseOutSales(*this);
 }
 
 void fraCollect::flxg_Click() {
-  if (const TakingsRow* row = RowValue(takingsRows, flxg.rowSel())) lblInvoiceID.setCaption(row->invoice);
+  if (const TakingsRow* row = RowValue(takingsRows, flxg.rowSel())) {
+    takingsInvoice = static_cast<std::int64_t>(LeadingNumber(row->invoice));
+    lblInvoiceID.setCaption(row->invoice);
+  }
 }
 
 void fraCollect::cmdViewSale_Click() {
-  if (LeadingNumber(lblInvoiceID.caption()) != 0) ShowTicketView(app(), "ShowDaySaleItems");
+  if (takingsInvoice != 0) ShowTicketView(app(), "ShowDaySaleItems");
 }
 
 // Only a ticket moves; a refund row's number is a refund's, not a ticket's.

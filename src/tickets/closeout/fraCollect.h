@@ -3,8 +3,11 @@
 // its report); tab 2 lists one employee's sales or deliveries of a day and
 // prints them; tab 3 keeps a driver's cash drops in the day record. The
 // sales screen, the back-office menu and the shut-down open it; the date
-// picker writes lblDate.
+// picker writes lblDate. The employees, invoices and figures the tabs work
+// on are kept typed here and drawn into their labels.
 #pragma once
+
+#include <cstdint>
 
 #include "platform/forms/forms.h"
 #include "tickets/closeout/takings.h"
@@ -29,9 +32,15 @@ class fraCollect : public Form {
   ControlArray<Label> lblName{this, "lblName", 1};
   Label Label3{this, "Label3"};
   ControlArray<Label> lblEmpID{this, "lblEmpID", 1};
+  std::int64_t closeOutEmpId = 0;  // the employee being closed out, shown in lblEmpID(0); 0 for none
   Grid flxg{this, "flxg"};
   std::vector<TakingsRow> takingsRows;  // flxg's rows, typed: data row r is takingsRows[r - 1]
+  // The takings' figures as worked out and shown below the grid, the bank
+  // first the employee's own; the report prints them and the close-out
+  // stores them.
+  TakingsFigures takings;
   Label lblInvoiceID{this, "lblInvoiceID"};
+  std::int64_t takingsInvoice = 0;  // the takings row clicked, shown in lblInvoiceID
   CommandButton cmdViewSale{this, "cmdViewSale"};
   CommandButton cmdTransfer{this, "cmdTransfer"};
   CommandButton cmdPrint{this, "cmdPrint"};
@@ -63,6 +72,7 @@ class fraCollect : public Form {
   CommandButton cmdDelivery{this, "cmdDelivery"};
   CheckBox Check1{this, "Check1"};
   Label lblID2{this, "lblID2"};
+  std::int64_t dayEmpId = 0;  // the employee whose day is listed, shown in lblID2
   CommandButton cmdAllEmp{this, "cmdAllEmp"};
   Label lblSummary{this, "lblSummary"};
   Grid flxg2{this, "flxg2"};
@@ -75,6 +85,7 @@ class fraCollect : public Form {
   CommandButton cmdDown{this, "cmdDown"};
   UpDown UpDown1{this, "UpDown1"};
   Label lblInvoice{this, "lblInvoice"};
+  std::int64_t dayInvoice = 0;  // the day's row clicked, shown in lblInvoice
   Label lblTicket{this, "lblTicket"};
   CommandButton cmdView{this, "cmdView"};
   CommandButton cmdEditInv{this, "cmdEditInv"};
@@ -85,6 +96,7 @@ class fraCollect : public Form {
   Label Label20{this, "Label20"};
   ComboBox cboCashdrop{this, "cboCashdrop"};
   Label lblCDID{this, "lblCDID"};
+  std::int64_t cashDropEmpId = 0;  // the employee whose drops are shown, in lblCDID
   Label lblCDStatus{this, "lblCDStatus"};
   ControlArray<Label> lblDrop{this, "lblDrop", 6};
   ControlArray<TextBox> txtCashdrop{this, "txtCashdrop", 6};
@@ -136,11 +148,11 @@ class fraCollect : public Form {
   void resetAfterCloseOut();
 };
 
-// The takings of the employee in lblEmpID(0) with the bank in lblBank: the
-// grid and every figure, and the "Pending Sales" notice.
+// The takings of closeOutEmpId with the bank in takings: the grid and every
+// figure, and the "Pending Sales" notice.
 void LoadCloseOutSales(fraCollect& w);
 // The sales list (8 columns) and the delivery summary (9 columns) of the
-// employee in lblID2 on the day in lblDate.
+// employee dayEmpId on the day in lblDate.
 void LoadEmployeeDaySales(fraCollect& w);
 void LoadDriverDeliverySummary(fraCollect& w);
 

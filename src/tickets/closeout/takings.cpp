@@ -1,6 +1,7 @@
 // The close-out takings arithmetic on the two-decimal texts.
 #include "tickets/closeout/takings.h"
 
+#include <cmath>
 #include <cstdlib>
 #include <regex>
 
@@ -15,6 +16,8 @@ namespace {
 
 std::string Money(double d) { return MoneyText(Variant(d)); }
 double V(const std::string& text) { return LeadingNumber(text); }
+// A two-decimal figure in cents.
+std::int64_t Cents(const std::string& figure) { return std::llround(V(figure) * 100); }
 
 // The amount of a grid cell: nothing for a text that is not a number.
 std::optional<double> CellAmount(const std::string& cell) {
@@ -70,6 +73,9 @@ TakingsFigures ComputeTakings(std::vector<TakingsRow>& rows, const std::string& 
   f.total = Money(V(f.total) - (V(f.refund) - cashRefunds));
   f.theTotal = f.total;
   f.pending = MoneyText(Variant(f.pending));
+  f.bankCents = Cents(f.bank);
+  f.totalCents = Cents(f.total);
+  f.pendingCents = Cents(f.pending);
   return f;
 }
 

@@ -4,6 +4,7 @@
 // shows .38 and three deliveries pay 1.14).
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -20,6 +21,8 @@ struct TakingsFigures {
   std::string bank = "0", cash = "0", credit = "0", checks = "0", pending = "0", refund = "0";
   std::string totalDel = "0", mileage, totalMileage, totalCashdrop = "0";
   std::string collectCash, totalCash, total, theTotal;
+  // The figures the close-out reckons with, in cents, as the texts show them.
+  std::int64_t bankCents = 0, totalCents = 0, pendingCents = 0;
 };
 
 // A sale type beginning with "Dine-IN" (exact case) cut to those 7 characters.
@@ -28,7 +31,7 @@ std::string ShortSaleType(const std::string& saleType);
 // The figures of the rows (their "Bill Later" pay methods become "Pending"),
 // cash handed back by a refund taken off the cash to collect (and so not a
 // second time off the total),
-// the bank caption, the mileage rate setting and the CDT of the open day
+// the employee's bank, the mileage rate setting and the CDT of the open day
 // record of today (none: no record).
 TakingsFigures ComputeTakings(std::vector<TakingsRow>& rows, const std::string& bank, const std::string& mileageRate,
                               const std::optional<std::string>& cashDrops);

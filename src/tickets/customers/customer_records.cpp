@@ -135,6 +135,7 @@ std::vector<CustomerTicket> ReadCustomerTickets(Database& db, const std::string&
     t.nullTotal = row[3].isNull();
     t.nullTax = row[4].isNull();
     t.nullDiscount = row[5].isNull();
+    t.id = row[1].isNull() ? 0 : CLng(row[1]);
     tickets.push_back(std::move(t));
   });
   return tickets;
@@ -158,6 +159,7 @@ PurchaseSummary SummarisePurchases(const std::vector<CustomerTicket>& latestFirs
   s.count = std::to_string(latestFirst.size());
   s.average = FormatNumber((s.totalSpent.empty() ? 0 : CDbl(Variant(s.totalSpent))) / count, "##.00");
   s.lastInvoice = latest.invoice;
+  s.lastInvoiceId = latest.id;
   return s;
 }
 

@@ -69,10 +69,12 @@ bool UpdateCustomer(Database& db, std::int64_t id, const CustomerFields& fields,
 
 void DeleteCustomer(Database& db, std::int64_t id);
 
-// A ticket as the purchase history lists it: the stored values as text.
+// A ticket as the purchase history lists it: the stored values as text, and
+// its invoice as a number.
 struct CustomerTicket {
   std::string date, invoice, payMethod, total, tax, discount, status;
   bool nullTotal = false, nullTax = false, nullDiscount = false;
+  std::int64_t id = 0;
 };
 
 // Every ticket sold under the name, whatever its status, latest invoice first.
@@ -83,9 +85,10 @@ std::vector<CustomerTicket> ReadCustomerTickets(Database& db, const std::string&
 std::string CustomerReportRow(std::size_t number, const CustomerTicket& ticket, const std::string& symbol);
 
 // The purchase summary of a customer, as the labels show it ("" where a
-// figure has no value).
+// figure has no value), and the latest invoice as a number (0 for none).
 struct PurchaseSummary {
   std::string customerSince, lastPurchase, lastAmount, count, totalSpent, average, lastInvoice;
+  std::int64_t lastInvoiceId = 0;
 };
 
 // From the tickets latest first and the record's own date ("customer since",

@@ -14,7 +14,6 @@ namespace kelvaro {
 
 namespace {
 
-constexpr Color kFoundBlue{0x0000FF};
 constexpr Color kRed{0xFF0000};
 
 // The list refilled; then the first entry shown, or the empty grid and "Add".
@@ -61,9 +60,9 @@ void SearchCustomers(App& app) {
   dir.lstCustomers.clear();
   app.guard("SearchCustomers", [&] {
     Database& db = MainDatabase(app);
-    if (search.lblSearch.caption() == "Customer Name") {
+    if (search.searchType == CustomerSearchType::Name) {
       entries = ReadCustomersNamed(db, search.txtSearch.text());
-    } else if (search.lblSearch.caption() == "Customer Phone") {
+    } else if (search.searchType == CustomerSearchType::Phone) {
       search.txtSearch.setText(PhoneSearchText(search.txtSearch.text(), app.state<CoreSettings>().strAreaCode));
       entries = ReadCustomersByPhone(db, search.txtSearch.text());
     }
@@ -106,16 +105,14 @@ void FindDeliveryCustomer(App& app) {
   fraCustomerSearch2& step = app.forms().get<fraCustomerSearch2>();
   app.guard("FindDeliveryCustomer", [&] {
     Database& db = MainDatabase(app);
-    if (step.lblSearch.caption() != "Customer Phone") return;
+    if (step.searchType != CustomerSearchType::Phone) return;
     step.txtSearch.setText(PhoneSearchText(step.txtSearch.text(), app.state<CoreSettings>().strAreaCode));
     const std::string number = step.txtSearch.text();
     const std::vector<CustomerEntry> matches = ReadCustomersByPhone(db, number);
     const std::optional<CustomerRecord> found =
         matches.empty() ? std::nullopt : ReadCustomer(db, matches.front().id);
     if (found) {
-      step.lblID.setCaption(found->customerId);
-      step.lblFound.setForeColor(kFoundBlue);
-      step.lblFound.setCaption("CUSTOMER FOUND");
+      step.showFound(matches.front().id);
       step.txtName.setText(found->name);
       step.txtArea.setText(found->area);
       step.txt1.setText(found->phone1);
@@ -127,8 +124,7 @@ void FindDeliveryCustomer(App& app) {
       ShowPurchaseSummary(step, SummarisePurchases(ReadCustomerTickets(db, found->name), found->date));
       return;
     }
-    step.lblFound.setForeColor(kRed);
-    step.lblFound.setCaption("CUSTOMER NOT FOUND");
+    step.showFound(std::nullopt);
     step.txtName.setText("");
     const bool numeric = IsDigits(number);
     const std::size_t n = number.size();

@@ -31,9 +31,10 @@ void FindDeliveryCustomer(App& app);
 void ShowEmptyPurchaseGrid(Grid& grid);
 
 // The seven summary labels of a window (the directory or the delivery step),
-// its members of the same names.
+// its members of the same names, and its latest invoice kept typed.
 template <class Window>
 void ShowPurchaseSummary(Window& w, const PurchaseSummary& s) {
+  w.lastInvoice = s.lastInvoiceId;
   w.lblCustDate.setCaption(s.customerSince);
   w.lblLastPurchase.setCaption(s.lastPurchase);
   w.lblLastAmt.setCaption(s.lastAmount);

@@ -15,15 +15,17 @@ constexpr Color kTypeChosen{0xE0E0E0};
 constexpr Color kHintBlue{0x0000C0};
 }  // namespace
 
-void ChooseSearchType(CommandButton& pressed, CommandButton& other, Label& type, const char* typeText) {
+void ChooseSearchType(CommandButton& pressed, CommandButton& other, Label& label, CustomerSearchType& type,
+                      CustomerSearchType chosen) {
   if (pressed.backColor() != colors::kWhite) return;
   pressed.setBackColor(kTypeChosen);
   other.setBackColor(colors::kWhite);
-  type.setCaption(typeText);
+  type = chosen;
+  label.setCaption(chosen == CustomerSearchType::Name ? "Customer Name" : "Customer Phone");
 }
 
-bool SearchReady(Form& form, TextBox& search, const Label& type) {
-  if (!Trim(search.text()).empty() && !Trim(type.caption()).empty()) return true;
+bool SearchReady(Form& form, TextBox& search, CustomerSearchType type) {
+  if (!Trim(search.text()).empty() && type != CustomerSearchType::None) return true;
   form.app()->dialogs().msgBox("Please choose the search type then proceed with search.");
   search.setFocus();
   return false;
@@ -73,11 +75,15 @@ void fraCustomerSearch::Form_Load() {
   cmdPhone.press();
 }
 
-void fraCustomerSearch::cmdName_Click() { ChooseSearchType(cmdName, cmdPhone, lblSearch, "Customer Name"); }
-void fraCustomerSearch::cmdPhone_Click() { ChooseSearchType(cmdPhone, cmdName, lblSearch, "Customer Phone"); }
+void fraCustomerSearch::cmdName_Click() {
+  ChooseSearchType(cmdName, cmdPhone, lblSearch, searchType, CustomerSearchType::Name);
+}
+void fraCustomerSearch::cmdPhone_Click() {
+  ChooseSearchType(cmdPhone, cmdName, lblSearch, searchType, CustomerSearchType::Phone);
+}
 
 void fraCustomerSearch::cmdSearch_Click() {
-  if (!SearchReady(*this, txtSearch, lblSearch)) return;
+  if (!SearchReady(*this, txtSearch, searchType)) return;
   SearchCustomers(app());
   unload();
 }

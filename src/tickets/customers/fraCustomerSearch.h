@@ -9,6 +9,9 @@ namespace kelvaro {
 
 class App;
 
+// The search type chosen in a search window; its label shows it.
+enum class CustomerSearchType { None, Name, Phone };
+
 class fraCustomerSearch : public Form {
  public:
   fraCustomerSearch();
@@ -17,7 +20,8 @@ class fraCustomerSearch : public Form {
   CommandButton cmdName{this, "cmdName"};
   CommandButton cmdPhone{this, "cmdPhone"};
   Label Label1{this, "Label1"};
-  Label lblSearch{this, "lblSearch"};  // the search type
+  Label lblSearch{this, "lblSearch"};  // shows the search type
+  CustomerSearchType searchType = CustomerSearchType::None;
   TextBox txtSearch{this, "txtSearch"};
   Label Label2{this, "Label2"};
   CommandButton cmdCancel{this, "cmdCancel"};
@@ -34,11 +38,13 @@ class fraCustomerSearch : public Form {
 };
 
 // The search-type buttons of both search windows: a white button turns light
-// grey, the other white, and the label takes the type; a grey one does nothing.
-void ChooseSearchType(CommandButton& pressed, CommandButton& other, Label& type, const char* typeText);
+// grey, the other white, and the window takes the type, its label showing
+// "Customer Name" or "Customer Phone"; a grey one does nothing.
+void ChooseSearchType(CommandButton& pressed, CommandButton& other, Label& label, CustomerSearchType& type,
+                      CustomerSearchType chosen);
 
 // The check before a search: false, with the message and the focus in the
 // box, when the box or the type is empty.
-bool SearchReady(Form& form, TextBox& search, const Label& type);
+bool SearchReady(Form& form, TextBox& search, CustomerSearchType type);
 
 }  // namespace kelvaro

@@ -26,6 +26,7 @@ constexpr Color kLightGrey{0xE0E0E0};
 constexpr Color kLightYellow{0xFFFFC0};
 constexpr Color kLightOrange{0xFFE0C0};
 constexpr Color kRed{0xFF0000};
+constexpr Color kFoundBlue{0x0000FF};
 
 }  // namespace
 
@@ -136,8 +137,12 @@ fraCustomerSearch2::fraCustomerSearch2() : Form("fraCustomerSearch2") {
   cmdBack.onClick = [this] { cmdBack_Click(); };
   cmdViewAll.onClick = [this] { cmdViewAll_Click(); };
   cmdViewP.onClick = [this] { cmdViewP_Click(); };
-  cmdName.onClick = [this] { ChooseSearchType(cmdName, cmdPhone, lblSearch, "Customer Name"); };
-  cmdPhone.onClick = [this] { ChooseSearchType(cmdPhone, cmdName, lblSearch, "Customer Phone"); };
+  cmdName.onClick = [this] {
+    ChooseSearchType(cmdName, cmdPhone, lblSearch, searchType, CustomerSearchType::Name);
+  };
+  cmdPhone.onClick = [this] {
+    ChooseSearchType(cmdPhone, cmdName, lblSearch, searchType, CustomerSearchType::Phone);
+  };
   txtSearch.onGotFocus = [this] { txtSearch_GotFocus(); };
   for (TextBox* box : {&txtSearch, &txtArea, &txt1, &txt2})
     box->onClick = [box] { OpenPad(*box, Pad::NumberPad); };
@@ -160,8 +165,15 @@ void fraCustomerSearch2::SetAddressCaptions(bool found) {
 }
 
 void fraCustomerSearch2::cmdSearch_Click() {
-  if (!SearchReady(*this, txtSearch, lblSearch)) return;
+  if (!SearchReady(*this, txtSearch, searchType)) return;
   FindDeliveryCustomer(app());
+}
+
+void fraCustomerSearch2::showFound(std::optional<std::int64_t> customerId) {
+  foundId_ = customerId;
+  if (customerId) lblID.setCaption(std::to_string(*customerId));
+  lblFound.setForeColor(customerId ? kFoundBlue : kRed);
+  lblFound.setCaption(customerId ? "CUSTOMER FOUND" : "CUSTOMER NOT FOUND");
 }
 
 void fraCustomerSearch2::txtSearch_GotFocus() {
@@ -170,8 +182,7 @@ void fraCustomerSearch2::txtSearch_GotFocus() {
 
 void fraCustomerSearch2::cmdCancel_Click() {
   txtSearch.setText("");
-  lblFound.setForeColor(kRed);
-  lblFound.setCaption("CUSTOMER NOT FOUND");
+  showFound(std::nullopt);
   for (TextBox* box : {&txtName, &txtArea, &txt1, &txt2, &txtAddress1, &txtAddress2, &txtAddress3, &txtAddress4,
                        &txtNotes})
     box->setText("");
@@ -229,13 +240,11 @@ void fraCustomerSearch2::cmdNext_Click() {
   fields.notes = txtNotes.text();
   fields.credit = "No";
   SaleInProgress& sale = a.state<SaleInProgress>();
-  const std::string found = Trim(lblFound.caption());
   const bool written = a.guard("cmdNext_Click", [&] {
     Database& db = MainDatabase(a);
-    if (found == "CUSTOMER FOUND") {
-      if (UpdateCustomer(db, CLng(Variant(Val(lblID.caption()))), fields, CustomerUpdate::Delivery))
-        sale.chosenCustomer = fields.name;
-    } else if (found == "CUSTOMER NOT FOUND") {
+    if (foundId_) {
+      if (UpdateCustomer(db, *foundId_, fields, CustomerUpdate::Delivery)) sale.chosenCustomer = fields.name;
+    } else {
       AddCustomer(db, fields, Format(Variant(a.clock().now()), "Short Date"));
       sale.chosenCustomer = fields.name;
     }

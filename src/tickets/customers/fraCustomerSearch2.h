@@ -5,7 +5,11 @@
 // and presses the chooser's OK.
 #pragma once
 
+#include <cstdint>
+#include <optional>
+
 #include "platform/forms/forms.h"
+#include "tickets/customers/fraCustomerSearch.h"
 
 namespace kelvaro {
 
@@ -54,6 +58,14 @@ class fraCustomerSearch2 : public Form {
   Label lblSearch{this, "lblSearch"};
   Label lblID{this, "lblID"};
   Label lblLastP{this, "lblLastP"};
+  // Shown in the hidden labels: the search type and the latest invoice of
+  // the customer shown (0 for none).
+  CustomerSearchType searchType = CustomerSearchType::None;
+  std::int64_t lastInvoice = 0;
+
+  // The phone search's outcome: the customer found (his id kept, lblID) in
+  // blue "CUSTOMER FOUND", or none in red "CUSTOMER NOT FOUND".
+  void showFound(std::optional<std::int64_t> customerId);
 
   void cmdSearch_Click();
   void cmdCancel_Click();  // Clear
@@ -69,6 +81,9 @@ class fraCustomerSearch2 : public Form {
  protected:
   void Form_Load() override;
   void Form_QueryUnload(int& cancel, int unloadMode) override;
+
+ private:
+  std::optional<std::int64_t> foundId_;  // the customer Next updates; none: Next adds one
 };
 
 }  // namespace kelvaro

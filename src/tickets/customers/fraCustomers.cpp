@@ -173,6 +173,7 @@ void fraCustomers::Command3_Click() {
 
 void fraCustomers::flxg_Click() {
   const CustomerTicket* row = RowValue(historyRows, flxg.rowSel());
+  pickedInvoice = row ? row->id : 0;
   lblInvoice.setCaption(row ? row->invoice : std::string());
 }
 
@@ -185,7 +186,7 @@ void fraCustomers::Command7_Click() { showPickedTicket(); }
 
 // The ticket's lines show in the delivery order view.
 void fraCustomers::showPickedTicket() {
-  if (Val(lblInvoice.caption()) == 0) return;
+  if (pickedInvoice == 0) return;
   ShowTicketView(app(), "ShowCustomerTicketItems");
 }
 

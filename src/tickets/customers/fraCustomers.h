@@ -6,6 +6,7 @@
 // controls by name.
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "platform/forms/forms.h"
@@ -53,7 +54,8 @@ class fraCustomers : public Form {
   CommandButton Command7{this, "Command7"};
   CommandButton cmdUp{this, "cmdUp"};
   CommandButton cmdDown{this, "cmdDown"};
-  Label lblInvoice{this, "lblInvoice"};  // hidden: the invoice of the grid row picked
+  Label lblInvoice{this, "lblInvoice"};  // hidden: shows pickedInvoice
+  std::int64_t pickedInvoice = 0;        // the invoice of the grid row picked; 0 for none
   Label Label2{this, "Label2"};
   Label Label11{this, "Label11"}, lblCustDate{this, "lblCustDate"};
   Label Label8{this, "Label8"}, lblLastPurchase{this, "lblLastPurchase"};
@@ -61,7 +63,8 @@ class fraCustomers : public Form {
   Label Label3{this, "Label3"}, lblTotal{this, "lblTotal"};
   Label Label10{this, "Label10"}, lblTotalP{this, "lblTotalP"};
   Label Label5{this, "Label5"}, lblAvgP{this, "lblAvgP"};
-  Label lblLastP{this, "lblLastP"};  // hidden: the invoice of the latest purchase
+  Label lblLastP{this, "lblLastP"};  // hidden: shows lastInvoice
+  std::int64_t lastInvoice = 0;      // the invoice of the latest purchase; 0 for none
   // The button bar
   Frame Frame1{this, "Frame1"};
   CommandButton Command5{this, "Command5"};

@@ -20,6 +20,7 @@
 #include "sales/sale_calls.h"
 #include "sales/sale_in_progress.h"
 #include "sales/ticket_records.h"
+#include "tickets/dispatch/fraDeliveryView.h"
 #include "tickets/dispatch/ticket_view.h"
 
 namespace kelvaro {
@@ -138,8 +139,15 @@ void fraDisplay3::flxg_RowSelect() {
   const int r = flxg.rowSel();
   const OpenOrderRow* row = RowValue(listRows, r);
   if (!row) return;
-  lblInvoice.setCaption(NumberToText(LeadingNumber(row->receipt)));
+  chosenInvoice_ = static_cast<std::int64_t>(LeadingNumber(row->receipt));
+  chosenRow_ = r;
+  lblInvoice.setCaption(std::to_string(chosenInvoice_));
   lblRowSel.setCaption(std::to_string(r));
+}
+
+void fraDisplay3::clearChosenTicket() {
+  chosenInvoice_ = 0;
+  lblInvoice.setCaption("");
 }
 
 void fraDisplay3::step(bool up) { StepGridRow(flxg, up, kStepLastCol, [this] { flxg_RowSelect(); }); }
@@ -147,10 +155,9 @@ void fraDisplay3::cmdUp_Click() { step(true); }
 void fraDisplay3::cmdDown_Click() { step(false); }
 
 void fraDisplay3::cmdView_Click() {
-  if (LeadingNumber(lblInvoice.caption()) == 0) return;
+  if (chosenInvoice_ == 0) return;
   ShowTicketItems(*app());
-  if (Form* view = app()->forms().find("fraDeliveryView"))
-    view->setCaption(pickupShown() ? "Pick Up / Dine-In / Delayed View" : "Delayed Order View");
+  if (auto* view = app()->forms().find<fraDeliveryView>()) view->showForOrderList(pickupShown());
 }
 
 // A paid ticket, in any case and with blanks, stays closed; so does one that

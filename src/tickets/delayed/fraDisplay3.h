@@ -3,10 +3,12 @@
 // views held in the view buttons' colours: pick-ups and dine-ins (the
 // window's first view; tmrClock2 and key R return to it) and delayed
 // orders, whose list prints as "All Delayed Orders". A click or a move of
-// the current cell notes the ticket in lblInvoice and lblRowSel; View Order
-// shows its lines; Edit Ticket hands an unpaid ticket to the sales screen.
+// the current cell notes the ticket and its row (shown in lblInvoice and
+// lblRowSel); View Order shows its lines; Edit Ticket hands an unpaid
+// ticket to the sales screen.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -55,6 +57,11 @@ class fraDisplay3 : public Form {
   void Command2_Click();  // Edit Ticket
   void cmdPrint_Click();  // fraDisplay3_print.cpp
   void tmrClock_Timer();
+  // The noted ticket and its row; 0 for none.
+  std::int64_t chosenInvoice() const { return chosenInvoice_; }
+  int chosenRow() const { return chosenRow_; }
+  // The noted ticket forgotten: lblInvoice empties.
+  void clearChosenTicket();
 
  protected:
   void Form_Load() override;
@@ -65,6 +72,9 @@ class fraDisplay3 : public Form {
   void layoutControls();
   void step(bool up);
   bool pickupShown() const;
+
+  std::int64_t chosenInvoice_ = 0;
+  int chosenRow_ = 0;
 };
 
 // The printed lines of the delayed-order list "All Delayed Orders": each

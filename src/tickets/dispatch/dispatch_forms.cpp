@@ -41,12 +41,7 @@ void RegisterDispatchForms(FormRegistry& registry) {
     duty.LoggedIn = [](App& a, const std::string& empId, const std::string& employee) {
       auto* dispatch = LoadedWindow<fraDispatch>(a, "fraDispatch");
       if (!dispatch) return;
-      dispatch->lblEmpID.setCaption(empId);
-      dispatch->lblEmployee.setCaption(employee);
-      dispatch->txtEmpID.setText("");
-      dispatch->txtEmpID.setVisible(false);
-      dispatch->lblEmpidLabel.setVisible(false);
-      dispatch->cmdLogin.setCaption("Log OUT");
+      dispatch->showLoggedIn(empId, employee);
       PressButtonOf(a, "fraDispatch", "cmdLogout");
     };
     duty.AskEmployeeId = [](App& a) { PressButtonOf(a, "fraDispatch", "cmdEmpID"); };

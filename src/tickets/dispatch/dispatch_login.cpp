@@ -19,14 +19,14 @@ namespace {
 
 constexpr const char* kLogIn = "Log IN";
 constexpr const char* kLogOut = "Log OUT";
-constexpr const char* kManagerId = "1111";
+constexpr std::int64_t kManagerId = 1111;
 
 std::int64_t EmployeeKey(const std::string& text) { return static_cast<std::int64_t>(Val(text)); }
 
 }  // namespace
 
 void fraDispatch::cmdLogin_Click() {
-  if (cmdLogin.caption() == kLogIn) {
+  if (!loggedIn_) {
     if (Trim(txtEmpID.text()).empty()) {
       txtEmpID.setFocus();
       idBoxClick(txtEmpID);
@@ -36,9 +36,9 @@ void fraDispatch::cmdLogin_Click() {
     SpendApproval(*app());
     return;
   }
-  if (Val(lblEmpID.caption()) == 0) return;
+  if (driverEmpId_ == 0) return;
   cmdCancel.press();
-  if (lblEmpID.caption() == kManagerId) {
+  if (driverEmpId_ == kManagerId) {
     showLoggedOut();
     return;
   }
@@ -53,7 +53,7 @@ void fraDispatch::cmdEmpID_Click() {
     txtEmpID.setFocus();
     return;
   }
-  if (Trim(cmdLogin.caption()) == kLogIn) {
+  if (!loggedIn_) {
     logIn(EmployeeKey(txtEmpID.text()));
     return;
   }
@@ -99,7 +99,7 @@ void fraDispatch::logIn(std::int64_t empId) {
       txtEmpID.setText("");
       return;
     case Next::Found:
-      if (Trim(duty->empId) != lblNextEmpid.caption() &&
+      if (empId != nextEmpId_ &&
           a.dialogs().msgBox("Attempting To Skip Next Driver, Continue Driver Override ?", MsgButtons::YesNo,
                              "ATTENTION : Driver Override") != MsgAnswer::Yes) {
         txtEmpID.setText("");
@@ -111,7 +111,9 @@ void fraDispatch::logIn(std::int64_t empId) {
 }
 
 void fraDispatch::showLoggedIn(const std::string& empId, const std::string& name) {
-  lblEmpID.setCaption(empId);
+  driverEmpId_ = EmployeeKey(empId);
+  loggedIn_ = true;
+  lblEmpID.setCaption(std::to_string(driverEmpId_));
   lblEmployee.setCaption(name);
   txtEmpID.setText("");
   txtEmpID.setVisible(false);
@@ -120,6 +122,8 @@ void fraDispatch::showLoggedIn(const std::string& empId, const std::string& name
 }
 
 void fraDispatch::showLoggedOut() {
+  driverEmpId_ = 0;
+  loggedIn_ = false;
   lblEmpID.setCaption("");
   txtEmpID.setText("");
   lblEmployee.setCaption("");
@@ -129,7 +133,7 @@ void fraDispatch::showLoggedOut() {
 }
 
 void fraDispatch::cmdLogout_Click() {
-  if (SSTab1.tab() == 1 && cmdLogin.caption() == kLogOut) {
+  if (SSTab1.tab() == 1 && loggedIn_) {
     cmdLogin.press();
     return;
   }

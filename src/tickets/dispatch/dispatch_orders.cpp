@@ -105,6 +105,7 @@ void fraDispatch::cmdRefresh_Click() {
   flxgDriver.setRedraw(true);
   const bool next = read && !driverRows.empty() && Trim(driverRows.front().status) == "IN";
   lblNextD.setCaption(next ? Trim(driverRows.front().employee) : "");
+  nextEmpId_ = next ? static_cast<std::int64_t>(Val(driverRows.front().empId)) : 0;
   lblNextEmpid.setCaption(next ? driverRows.front().empId : "");
 }
 
@@ -133,7 +134,7 @@ void fraDispatch::cmdCancel_Click() {
     tx.commit();
   });
   if (!done) return;
-  if (!listed.empty()) lblRow.setCaption(std::to_string(listed.size()));  // the row visited last
+  if (!listed.empty()) noteRow(static_cast<int>(listed.size()));  // the row visited last
   cmdRefresh.press();
   cmdRow.press();
 }
@@ -155,7 +156,7 @@ void fraDispatch::cmdDispatch_Click() {
   if (a.dialogs().msgBox("Dispatch Selected Orders ?", MsgButtons::YesNo, "Order Dispatch") != MsgAnswer::Yes)
     return;
   const DateTime now = a.clock().now();
-  const DispatchRun run{static_cast<std::int64_t>(Val(lblEmpID.caption())), lblEmployee.caption(),
+  const DispatchRun run{driverEmpId_, lblEmployee.caption(),
                         Format(Variant(TimeValue(Variant(now))), "Long Time"), now};
   // Tickets, the driver's place and his day record: all or nothing.
   const bool written = a.guard("cmdDispatch_Click", [&] {

@@ -77,12 +77,21 @@ fraDeliveryView::fraDeliveryView() : Form("fraDeliveryView") {
 
 void fraDeliveryView::Form_Load() { CentreOnScreen(*this); }
 
+void fraDeliveryView::showInvoice(std::int64_t invoice, bool forPrint) {
+  const std::string text = invoice != 0 ? std::to_string(invoice) : std::string();
+  shownInvoice_ = invoice;
+  lblInvoice.setCaption(text);
+  if (!forPrint) return;
+  printInvoice_ = invoice;
+  lblInvoice2.setCaption(text);
+}
+
 // Answered No, OK is pressed all the same: the list refreshes, the view closes.
 void fraDeliveryView::cmdClose_Click() {
   App& a = *app();
   if (a.dialogs().msgBox("Would You Like To Close Out This Ticket ?", MsgButtons::YesNo, "Ticket Close Out") ==
       MsgAnswer::Yes) {
-    const auto invoice = static_cast<std::int64_t>(Val(lblInvoice.caption()));
+    const std::int64_t invoice = shownInvoice_;
     if (!a.guard("cmdClose_Click", [&] { CloseOutPickup(MainDatabase(a), invoice); })) return;
   }
   cmdOk.press();
@@ -94,15 +103,20 @@ void fraDeliveryView::cmdPrinter_Click() {
   cmdOk.press();
 }
 
+void fraDeliveryView::showForOrderList(bool pickups) {
+  refreshedByOk_ = pickups ? OrderList::Pickups : OrderList::Delayed;
+  setCaption(pickups ? "Pick Up / Dine-In / Delayed View" : "Delayed Order View");
+}
+
 void fraDeliveryView::moveRow(bool up) { StepGridRow(flxg, up, 5); }
 
 void fraDeliveryView::cmdOk_Click() {
   App& a = *app();
-  if (fraDisplay3* orders = a.forms().find<fraDisplay3>(); orders && orders->visible()) orders->lblInvoice.setCaption("");
+  if (fraDisplay3* orders = a.forms().find<fraDisplay3>(); orders && orders->visible()) orders->clearChosenTicket();
   if (fraDispatch* dispatch = a.forms().find<fraDispatch>(); dispatch && dispatch->visible())
-    dispatch->lblInvoice.setCaption("");
-  if (caption() == "Pick Up / Dine-In / Delayed View") a.guard("ShowPendingOrderList", [&] { ShowPendingOrderList(a); });
-  else if (caption() == "Delayed Order View") a.guard("ShowOrderList", [&] { ShowOrderList(a); });
+    dispatch->clearChosenTicket();
+  if (refreshedByOk_ == OrderList::Pickups) a.guard("ShowPendingOrderList", [&] { ShowPendingOrderList(a); });
+  else if (refreshedByOk_ == OrderList::Delayed) a.guard("ShowOrderList", [&] { ShowOrderList(a); });
   unload();
 }
 

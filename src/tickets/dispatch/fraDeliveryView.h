@@ -2,8 +2,10 @@
 // filled and shown by the ticket-view routines (ticket_view.h) for the
 // dispatch screen, the close-out, the customer windows and the order views.
 // Close Ticket marks the ticket picked up; OK refreshes the open-orders list
-// its caption names and closes; closing presses the dispatch screen's cmdRow.
+// it was shown for and closes; closing presses the dispatch screen's cmdRow.
 #pragma once
+
+#include <cstdint>
 
 #include "platform/forms/forms.h"
 
@@ -31,6 +33,14 @@ class fraDeliveryView : public Form {
   CommandButton cmdPrinter{this, "cmdPrinter"};
   CommandButton cmdOk{this, "cmdOk"};
 
+  // The ticket shown (lblInvoice), and with forPrint also the one Send To
+  // Kitchen Printer sends (lblInvoice2); 0 for none, shown empty.
+  void showInvoice(std::int64_t invoice, bool forPrint);
+  std::int64_t printInvoice() const { return printInvoice_; }
+  // Shown for the open-orders list: its view (pick-ups and dine-ins, or the
+  // delayed orders) named in the caption and refreshed by OK.
+  void showForOrderList(bool pickups);
+
  protected:
   void Form_Load() override;
   void Form_QueryUnload(int& cancel, int unloadMode) override;
@@ -40,6 +50,10 @@ class fraDeliveryView : public Form {
   void cmdPrinter_Click();
   void cmdOk_Click();
   void moveRow(bool up);
+
+  std::int64_t shownInvoice_ = 0;
+  std::int64_t printInvoice_ = 0;
+  enum class OrderList { None, Pickups, Delayed } refreshedByOk_ = OrderList::None;
 };
 
 }  // namespace kelvaro

@@ -18,10 +18,8 @@ namespace kelvaro {
 
 namespace {
 
-// A row's invoice as plain digits; 0 when there is no row or no number.
-std::string InvoiceOf(const std::string& invoice) {
-  return std::to_string(static_cast<std::int64_t>(std::floor(Val(invoice))));
-}
+// A logged row's invoice as a whole number; 0 when it holds no number.
+std::int64_t InvoiceOf(const std::string& invoice) { return static_cast<std::int64_t>(std::floor(Val(invoice))); }
 
 // The closing refused while a driver is logged in leaves every window as it
 // was: the sales screen stays disabled behind the open dispatch screen.
@@ -72,14 +70,14 @@ fraDispatch::fraDispatch() : Form("fraDispatch") {
   cmdNextDay.onClick = [this] { moveLogDay(1); };
   cmdToday.onClick = [this] { moveLogDay(0); };
   cmdView.onClick = [this] {
-    if (Val(lblInvoice.caption()) != 0) ShowTicketView(*app(), "ShowDispatchOrderItems");
+    if (chosenInvoice_ != 0) ShowTicketView(*app(), "ShowDispatchOrderItems");
   };
   cmdDelView.onClick = [this] {
-    if (Val(lblDelInvoice.caption()) != 0) ShowTicketView(*app(), "ShowDeliveryLogItems");
+    if (deliveryInvoice_ != 0) ShowTicketView(*app(), "ShowDeliveryLogItems");
   };
 }
 
-bool fraDispatch::driverLoggedIn() const { return !Trim(lblEmployee.caption()).empty(); }
+bool fraDispatch::driverLoggedIn() const { return loggedIn_; }
 
 void fraDispatch::Form_Load() {
   // A ticket was refunded: the order list is read again, after a word.
@@ -119,15 +117,27 @@ void fraDispatch::flxg_Click() {
   const int r = flxg.rowSel();
   if (r <= 0) return;
   const WaitingOrder* order = RowValue(orderRows, r);
-  lblInvoice.setCaption(order ? std::to_string(order->id) : "0");
+  chosenInvoice_ = order ? order->id : 0;
+  lblInvoice.setCaption(std::to_string(chosenInvoice_));
+  noteRow(r);
+}
+
+void fraDispatch::noteRow(int r) {
+  chosenRow_ = r;
   lblRow.setCaption(std::to_string(r));
+}
+
+void fraDispatch::clearChosenTicket() {
+  chosenInvoice_ = 0;
+  lblInvoice.setCaption("");
 }
 
 void fraDispatch::flxg2_Click() {
   const int r = flxg2.rowSel();
   if (r <= 0) return;
   const LoggedDelivery* row = RowValue(deliveryRows, r);
-  lblDelInvoice.setCaption(InvoiceOf(row ? row->id : std::string()));
+  deliveryInvoice_ = row ? InvoiceOf(row->id) : 0;
+  lblDelInvoice.setCaption(std::to_string(deliveryInvoice_));
 }
 
 void fraDispatch::moveRow(Grid& grid, bool up, bool orderList) {
@@ -135,7 +145,7 @@ void fraDispatch::moveRow(Grid& grid, bool up, bool orderList) {
 }
 
 void fraDispatch::cmdRow_Click() {
-  const int r = static_cast<int>(Val(lblRow.caption()));
+  const int r = chosenRow_;
   flxg.setRow(r);
   flxg.setTopRow(r);
   flxg.setCol(0);

@@ -2,9 +2,9 @@
 // "Delivery" opens it. Three tabs: the delivery tickets waiting for a driver
 // (select, cancel, dispatch, edit, view), the driver queue with the check-in,
 // and the delivery log of a day. Below them the driver log-in box and the
-// next driver. Hidden labels carry the chosen ticket and driver; hidden
-// buttons are routines other windows press (cmdRefresh, cmdDelRefresh,
-// cmdEmpID, cmdLogout, cmdRow).
+// next driver. The chosen tickets, row and driver are kept typed and shown
+// in hidden labels; hidden buttons are routines other windows press
+// (cmdRefresh, cmdDelRefresh, cmdEmpID, cmdLogout, cmdRow).
 //
 // Files: fraDispatch.cpp (load, timers, tabs, rows, closing),
 // fraDispatch_layout.cpp, dispatch_login.cpp (log-in, log-out, clock),
@@ -12,6 +12,7 @@
 // dispatch_checkin.cpp (check-in, delivery log).
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -86,6 +87,15 @@ class fraDispatch : public Form {
 
   // A driver is logged in on the window.
   bool driverLoggedIn() const;
+  // The order list's chosen ticket (lblInvoice) and the delivery log's
+  // (lblDelInvoice); 0 for none.
+  std::int64_t chosenInvoice() const { return chosenInvoice_; }
+  std::int64_t deliveryInvoice() const { return deliveryInvoice_; }
+  // The order list's ticket forgotten: lblInvoice empties.
+  void clearChosenTicket();
+  // The driver logged in on the window: his id and name shown, the ID box
+  // hidden, the log-in button turned to "Log OUT".
+  void showLoggedIn(const std::string& empId, const std::string& name);
 
  protected:
   void Form_Load() override;
@@ -99,6 +109,7 @@ class fraDispatch : public Form {
   void flxg_Click();
   void flxg2_Click();
   void moveRow(Grid& grid, bool up, bool orderList);
+  void noteRow(int r);  // the order list's row cmdRow restores
   void cmdRow_Click();
   void idBoxClick(TextBox& box);
   void cmdExit_Click();
@@ -108,7 +119,6 @@ class fraDispatch : public Form {
   void cmdLogout_Click();
   void cmdClockin_Click();
   void logIn(std::int64_t empId);
-  void showLoggedIn(const std::string& empId, const std::string& name);
   void showLoggedOut();
   // dispatch_orders.cpp
   void cmdRefresh_Click();
@@ -123,6 +133,12 @@ class fraDispatch : public Form {
   void moveLogDay(int days);
 
   double lastShown_ = -1;  // the time of day the clock shows
+  std::int64_t chosenInvoice_ = 0;
+  std::int64_t deliveryInvoice_ = 0;
+  int chosenRow_ = 0;             // the order list's row restored by cmdRow (lblRow)
+  std::int64_t driverEmpId_ = 0;  // the logged-in driver (lblEmpID); 0 for none
+  std::int64_t nextEmpId_ = 0;    // the next driver in the queue (lblNextEmpid); 0 for none
+  bool loggedIn_ = false;         // a driver is logged in: the log-in button reads "Log OUT"
 };
 
 }  // namespace kelvaro

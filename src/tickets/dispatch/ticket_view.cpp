@@ -2,6 +2,7 @@
 #include "tickets/dispatch/ticket_view.h"
 
 #include <cmath>
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -14,6 +15,9 @@
 #include "sales/ticket_lines.h"
 #include "sales/sale_lines_grid.h"
 #include "sales/ticket_records.h"
+#include "tickets/closeout/fraCollect.h"
+#include "tickets/customers/fraCustomerSearch2.h"
+#include "tickets/customers/fraCustomers.h"
 #include "tickets/delayed/fraDisplay3.h"
 #include "tickets/dispatch/fraDeliveryView.h"
 #include "tickets/dispatch/fraDispatch.h"
@@ -29,44 +33,57 @@ enum class TicketFrom { OrderListColumn, CloseOutLabel, Receipt, Hidden };
 // "Pending" row of the open-orders list.
 enum class CloseButton { Keep, Hide, ByStatus };
 
+// A number as an invoice: its whole part.
+std::int64_t WholeInvoice(double number) { return static_cast<std::int64_t>(std::floor(number)); }
+
+// The invoice a window keeps (a member or an accessor of it); 0 while the
+// window is not loaded.
+template <class Window, class Member>
+std::int64_t Kept(App& app, Member member) {
+  const Window* w = app.forms().find<Window>();
+  return w ? static_cast<std::int64_t>(std::invoke(member, *w)) : 0;
+}
+
+// The close-out's chosen day sale and takings row.
+std::int64_t CloseOutSale(App& app) { return Kept<fraCollect>(app, &fraCollect::dayInvoice); }
+std::int64_t CloseOutTaking(App& app) { return Kept<fraCollect>(app, &fraCollect::takingsInvoice); }
+
 struct ViewSource {
   std::string_view routine;
-  const char* window;        // null: the invoice is strDeliveryInvoice
-  const char* invoiceLabel;
+  std::int64_t (*invoice)(App&);
   TicketFrom ticket;
   bool writesInvoice2;
   CloseButton close;
 };
 
 constexpr ViewSource kSources[] = {
-    {"ShowDispatchOrderItems", "fraDispatch", "lblInvoice", TicketFrom::OrderListColumn, true, CloseButton::Keep},
-    {"ShowDeliveryLogItems", "fraDispatch", "lblDelInvoice", TicketFrom::Receipt, true, CloseButton::Keep},
-    {"ShowCustomerTicketItems", "fraCustomers", "lblInvoice", TicketFrom::Receipt, true, CloseButton::Keep},
-    {"ShowLastPurchaseItems", "fraCustomerSearch2", "lblLastP", TicketFrom::Receipt, true, CloseButton::Keep},
-    {"ShowCloseOutSaleItems", "fraCollect", "lblInvoice", TicketFrom::CloseOutLabel, false, CloseButton::Keep},
-    {"ShowDaySaleItems", "fraCollect", "lblInvoiceID", TicketFrom::Receipt, true, CloseButton::Hide},
-    {"ShowTicketItems", "fraDisplay3", "lblInvoice", TicketFrom::Receipt, true, CloseButton::ByStatus},
-    {"ShowDeliveryItems", nullptr, nullptr, TicketFrom::Hidden, false, CloseButton::Keep},
+    {"ShowDispatchOrderItems", [](App& a) { return Kept<fraDispatch>(a, &fraDispatch::chosenInvoice); },
+     TicketFrom::OrderListColumn, true, CloseButton::Keep},
+    {"ShowDeliveryLogItems", [](App& a) { return Kept<fraDispatch>(a, &fraDispatch::deliveryInvoice); },
+     TicketFrom::Receipt, true, CloseButton::Keep},
+    {"ShowCustomerTicketItems", [](App& a) { return Kept<fraCustomers>(a, &fraCustomers::pickedInvoice); },
+     TicketFrom::Receipt, true, CloseButton::Keep},
+    {"ShowLastPurchaseItems", [](App& a) { return Kept<fraCustomerSearch2>(a, &fraCustomerSearch2::lastInvoice); },
+     TicketFrom::Receipt, true, CloseButton::Keep},
+    {"ShowCloseOutSaleItems", CloseOutSale, TicketFrom::CloseOutLabel, false, CloseButton::Keep},
+    {"ShowDaySaleItems", CloseOutTaking, TicketFrom::Receipt, true, CloseButton::Hide},
+    {"ShowTicketItems", [](App& a) { return Kept<fraDisplay3>(a, &fraDisplay3::chosenInvoice); }, TicketFrom::Receipt,
+     true, CloseButton::ByStatus},
+    {"ShowDeliveryItems", [](App& a) { return WholeInvoice(Val(a.state<TicketViewState>().strDeliveryInvoice)); },
+     TicketFrom::Hidden, false, CloseButton::Keep},
 };
 
-// The open-orders list's row named by its lblRowSel is not "Pending".
+// The open-orders list's noted row is one of its rows, not "Pending".
 bool OffersClose(App& app) {
   const auto* orders = app.forms().find<fraDisplay3>();
   if (!orders) return false;
-  const std::string row = Trim(orders->lblRowSel.caption());
-  if (row.empty() || !IsNumeric(Variant(row))) return false;
-  const double r = CDbl(Variant(row));
-  if (r < 1 || r >= orders->flxg.rows() || r != std::floor(r)) return false;
-  const OpenOrderRow* listed = RowValue(orders->listRows, static_cast<int>(r));
+  const int r = orders->chosenRow();
+  if (r < 1 || r >= orders->flxg.rows()) return false;
+  const OpenOrderRow* listed = RowValue(orders->listRows, r);
   return listed && Trim(listed->status) != "Pending";
 }
 
 constexpr int kLeftCentre = 1;
-
-std::string Caption(App& app, const char* window, const char* control) {
-  Form* f = app.forms().find(window);
-  return f ? f->control(control).get("Caption").toTextOrEmpty() : std::string();
-}
 
 std::string Money(const Variant& v, const char* pattern) { return v.isNull() ? "" : Format(v, pattern); }
 
@@ -75,9 +92,7 @@ void Fill(App& app, const ViewSource& source) {
   if (source.close != CloseButton::Keep)
     view.cmdClose.setVisible(source.close == CloseButton::ByStatus && OffersClose(app));
   for (Label* total : {&view.lblSubTotal, &view.lblTotalSales, &view.lblTotalTax}) total->setCaption("0");
-  const std::string invoiceText = source.window ? Caption(app, source.window, source.invoiceLabel)
-                                                : app.state<TicketViewState>().strDeliveryInvoice;
-  const auto invoice = static_cast<std::int64_t>(std::floor(Val(invoiceText)));
+  const std::int64_t invoice = source.invoice(app);
   std::vector<std::vector<Variant>> lines;
   std::string ticket;
   app.guard(source.routine, [&] {
@@ -89,9 +104,8 @@ void Fill(App& app, const ViewSource& source) {
     if (const auto* dispatch = app.forms().find<fraDispatch>())
       if (const WaitingOrder* order = RowValue(dispatch->orderRows, dispatch->flxg.rowSel())) ticket = order->ticket;
   } else if (source.ticket == TicketFrom::CloseOutLabel) {
-    ticket = Caption(app, "fraCollect", "lblTicket");
+    if (const auto* collect = app.forms().find<fraCollect>()) ticket = collect->lblTicket.caption();
   }
-  if (source.writesInvoice2) view.lblInvoice2.setCaption(invoiceText);
   Grid& g = view.flxg;
   g.clear();
   g.setCols(7);
@@ -142,7 +156,7 @@ void Fill(App& app, const ViewSource& source) {
   } else {
     view.lblTicket.setCaption("Ticket No. " + ticket);
   }
-  view.lblInvoice.setCaption(invoiceText);
+  view.showInvoice(invoice, source.writesInvoice2);
   view.show();
 }
 

@@ -24,9 +24,9 @@ struct TicketViewState {
 // unknown name.
 bool ShowTicketView(App& app, std::string_view routine);
 
-// The ticket noted in the open-orders window (its lblInvoice): "Close
-// Ticket" offered unless the status of its row (lblRowSel) is "Pending",
-// trimmed, and hidden when lblRowSel names no row; the ticket label
+// The ticket noted in the open-orders window: "Close Ticket" offered
+// unless the status of its noted row is "Pending", trimmed, and hidden
+// when the noted row is none of the list's rows; the ticket label
 // "Ticket No. " and the ticket's day number.
 void ShowTicketItems(App& app);
 // The ticket of strDeliveryInvoice: the ticket label hidden, the invoice

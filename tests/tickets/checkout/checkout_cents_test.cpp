@@ -169,8 +169,9 @@ TEST_P(CentsOnEngine, CheckOutStoresExactCentsOfManySmallLines) {
 
 // Check-out stores what its own state holds, never what a label behind it
 // reads: the sale's amounts, the manager who checks out (the ticket
-// collected at once) and no restocking fee on a sale, whatever the hidden
-// labels were changed to.
+// collected at once), no restocking fee on a sale, the ticket's number and
+// the sale's mode (no refund, no pick-up to close out), whatever the labels
+// and the title were changed to.
 TEST_P(CentsOnEngine, CheckOutStoresItsStateNotItsLabels) {
   run("sql \"INSERT INTO tblplates (id, plate, price, Tax, cost, quick, menuID) VALUES (5, 'Soda', 2, 'T', 0.5,"
       " 'Deli', '1')\"\n");
@@ -186,14 +187,20 @@ TEST_P(CentsOnEngine, CheckOutStoresItsStateNotItsLabels) {
   checkout->lblSubTotal.setCaption("85.54");
   checkout->lblEmployeeID.setCaption("12");
   checkout->Label9.setCaption("Restocking Fee (%)");
+  checkout->lblReceipt.setCaption("999");
+  checkout->setCaption("Invoice Refund");
+  checkout->cmdSaletype.setCaption("Pick-Up");
   run("type fraReceipt.txtReceived \"20\"\nexpect fraReceipt.lblTotal.Caption == \"4.40\"\n"
       "expect fraReceipt.lblBalance.Caption == \"15.60\"\n");
   EXPECT_FALSE(checkout->restockingFee());
+  EXPECT_FALSE(checkout->refundMode());
+  EXPECT_EQ(checkout->invoice(), 1);
   run("click fraReceipt.Command2\nexpect msg \"CHECK-OUT COMPLETED, THANK YOU\" title \"Check-Out\"\n");
   EXPECT_EQ(sumOf("SELECT Subtotal FROM tblreceipt", "the subtotal"), 400);
   EXPECT_EQ(sumOf("SELECT Tax FROM tblreceipt", "the tax"), 40);
   EXPECT_EQ(sumOf("SELECT Total FROM tblreceipt", "the total"), 440);
-  EXPECT_EQ(db().scalar("SELECT collected || '|' || EmpID FROM tblreceipt").toTextOrEmpty(), "Yes|1111");
+  EXPECT_EQ(db().scalar("SELECT ID || '|' || collected || '|' || EmpID FROM tblreceipt").toTextOrEmpty(), "1|Yes|1111");
+  EXPECT_EQ(db().scalar("SELECT count(*) FROM tblrefund").toTextOrEmpty(), "0");
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, CentsOnEngine, ::testing::Values(false, true),

@@ -35,23 +35,21 @@ class CloseOutPrint : public ::testing::Test {
     shop.db().execute("INSERT INTO tblservers (EmpID, Employee, bank) VALUES (12, 'Sam Server', 100)");
     w.FillEmployeesOnDuty();
     w.cboEmployee.setListIndex(0);
-    w.lblEmpID(0).setCaption("012");
+    w.closeOutEmpId = 12;
     w.flxg.setRows(1);
     for (int i = 0; i < rows; ++i)
       w.flxg.addItem(i % 2 ? "5:00:00 PM\t" + std::to_string(200 - i) + "\tDine-IN : Gst # 2\tCredit Card\t12.50\tNo\t"
                            : "11:30:00 AM\t" + std::to_string(200 - i) + "\tDelivery\tCash\t.50\tNo\tX");
-    const std::pair<Label*, const char*> figures[] = {
-        {&w.lblBank, "100.00"},     {&w.lblCash, "50.00"},        {&w.lblCredit, "15.25"},
-        {&w.lblChecks, "10.00"},    {&w.lblRefund, "4.50"},       {&w.lblTotal, "144.75"},
-        {&w.lblTotalDel, deliveries}, {&w.lblMileage, "1.50"},    {&w.lblTotalMileage, "6.00"},
-        {&w.lblTotalCashdrop, "20.00"}};
-    for (const auto& [label, text] : figures) label->setCaption(text);
+    TakingsFigures& f = w.takings;
+    f.bank = "100.00", f.cash = "50.00", f.credit = "15.25", f.checks = "10.00", f.refund = "4.50";
+    f.total = "144.75", f.totalDel = deliveries, f.mileage = "1.50", f.totalMileage = "6.00";
+    f.totalCashdrop = "20.00";
     w.txtAmount.setText("144.5");
     w.txtTips.setText("");
   }
   void daySales(int check) {
     w.cboEmployee2.setText("Dan Driver");
-    w.lblID2.setCaption("31");
+    w.dayEmpId = 31;
     w.lblDate.setCaption("12/16/2026");
     w.Check1.setValue(check);
     w.flxg2.setRows(1);
@@ -102,7 +100,7 @@ TEST_F(CloseOutPrint, EmployeeSalesReportsAsGolden) {
 // Without an employee nothing prints and nothing is said.
 TEST_F(CloseOutPrint, NoEmployeeNoPrint) {
   daySales(0);
-  w.lblID2.setCaption("x1");
+  w.dayEmpId = 0;
   w.cmdPrint2.press();
   w.cmdPrint.press();
   EXPECT_TRUE(shop.printed().jobs().empty());

@@ -54,20 +54,28 @@ TEST_F(OpenOrders, EditTicketOpensTheMenuOnlyWithTheMemoryOn) {
 // Close Ticket: shown for a row that is not "Pending", hidden for one that
 // is or for a noted row that the list no longer has.
 TEST_F(OpenOrders, CloseTicketByTheNotedRow) {
-  struct Case {
-    int row;
-    const char* rowSel;
-    bool shown;
-  };
-  for (const Case& c : {Case{2, "2", true}, Case{1, "1", false}, Case{2, "7", false}, Case{2, "x", false}}) {
-    pick(c.row);
-    window->lblRowSel.setCaption(c.rowSel);
+  auto view = [&] {
     window->cmdView.press();
-    auto* view = shop.app().forms().find<fraDeliveryView>();
-    ASSERT_NE(view, nullptr);
-    EXPECT_EQ(view->cmdClose.visible(), c.shown) << c.rowSel;
-    EXPECT_EQ(view->lblTicket.caption(), c.row == 2 ? "Ticket No. 9" : "Ticket No. 3");
+    auto* shown = shop.app().forms().find<fraDeliveryView>();
+    EXPECT_NE(shown, nullptr);
+    return shown;
+  };
+  for (const int row : {2, 1}) {
+    pick(row);
+    EXPECT_EQ(window->chosenRow(), row);
+    fraDeliveryView* shown = view();
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(shown->cmdClose.visible(), row == 2) << row;
+    EXPECT_EQ(shown->lblTicket.caption(), row == 2 ? "Ticket No. 9" : "Ticket No. 3");
   }
+  pick(2);
+  shop.db().execute("DELETE FROM tblreceipt WHERE ID = 5");
+  window->cmdRefresh.press();
+  ASSERT_EQ(window->flxg.rows(), 2);
+  fraDeliveryView* shown = view();
+  ASSERT_NE(shown, nullptr);
+  EXPECT_FALSE(shown->cmdClose.visible());
+  EXPECT_EQ(shown->lblTicket.caption(), "Ticket No. 9");
 }
 
 // The report viewer's ticket: the invoice label shown, the ticket label

@@ -17,7 +17,7 @@ TEST_F(CombinationItemUi, UserSwapsAPart) {
   fraCSubmenu& parts = show<fraCSubmenu>();
   parts.cboCombi(0).setText("Sides");
   parts.cmdItem(0).setCaption("Fries");
-  parts.lblComboID(0).setCaption("41");
+  parts.setPart(0, 41, "");
   click(parts.cmdItem(0));
   fraCEdit* picker = app().forms().find<fraCEdit>();
   ASSERT_NE(picker, nullptr);

@@ -1,0 +1,225 @@
+// The item master list's statements.
+#include "catalog/item_list_records.h"
+
+#include "platform/data/recordset.h"
+
+namespace kelvaro {
+namespace {
+
+// The written columns of an item, in the order the save writes them.
+std::vector<std::pair<const char*, Variant>> writtenColumns(const ItemColumns& item) {
+  std::vector<std::pair<const char*, Variant>> columns;
+  const std::pair<const char*, const Variant*> all[] = {
+      {"ingredientlist", &item.name}, {"ItemID", &item.itemId},     {"UnitSpec", &item.unitSpec},
+      {"UnitPrice", &item.unitPrice}, {"ParUnit", &item.parUnit},   {"Inventory", &item.inventory},
+      {"Cost", &item.cost},           {"Unit", &item.unit},         {"SupplierID", &item.supplierId},
+      {"supplierid2", &item.supplierId2}};
+  for (const auto& [name, value] : all)
+    if (!value->isEmpty()) columns.emplace_back(name, *value);
+  return columns;
+}
+
+constexpr const char* kCountFromStock =
+    "update tblingredlist set Count = coalesce(Par, 0) - coalesce(Onhand, 0) where ID = ?";
+
+// Adds a row of the columns, its ingredid its own ID, and with `count` its
+// order quantity from its stock; one transaction.
+template <class Columns>
+std::int64_t insertItem(Database& db, const Columns& columns, bool count) {
+  std::string names, marks;
+  Params params;
+  for (const auto& [name, value] : columns) {
+    names += std::string(params.empty() ? "" : ", ") + name;
+    marks += params.empty() ? "?" : ", ?";
+    params.push_back(value);
+  }
+  Database::Transaction t(db);
+  db.execute("insert into tblingredlist (" + names + ") values (" + marks + ")", params);
+  const std::int64_t id = db.lastInsertId();
+  CopyItemKey(db, id);
+  if (count) db.execute(kCountFromStock, {id});
+  t.commit();
+  return id;
+}
+
+bool taken(Database& db, const char* column, const std::string& text, std::optional<std::int64_t> except) {
+  const std::string sql = std::string("select count(*) from tblingredlist where ") + column + " = ? and ID <> ?";
+  return db.scalar(sql, {text, except.value_or(-1)}).toInt64() > 0;
+}
+
+}  // namespace
+
+std::int64_t AddItem(Database& db, const ItemColumns& item) { return insertItem(db, writtenColumns(item), false); }
+
+bool UpdateItem(Database& db, std::int64_t id, const ItemColumns& item) {
+  std::string sets;
+  Params params;
+  for (auto& [name, value] : writtenColumns(item)) {
+    sets += std::string(params.empty() ? "" : ", ") + name + " = ?";
+    params.push_back(value);
+  }
+  params.emplace_back(id);
+  return db.execute("update tblingredlist set " + sets + " where ID = ?", params) > 0;
+}
+
+std::optional<std::int64_t> FindItemByKey(Database& db, const std::string& ingredid) {
+  const Variant id = db.scalar("select min(ID) from tblingredlist where ingredid = ?", {ingredid});
+  if (id.isNull()) return std::nullopt;
+  return id.toInt64();
+}
+
+std::int64_t AddInventoryItem(Database& db, const NamedColumns& columns, bool recount) {
+  return insertItem(db, columns, recount);
+}
+
+bool UpdateInventoryItem(Database& db, std::int64_t id, const NamedColumns& columns, bool recount) {
+  Database::Transaction t(db);
+  if (db.scalar("select count(*) from tblingredlist where ID = ?", {id}).toInt64() == 0) return false;
+  if (!columns.empty()) {
+    std::string sets;
+    Params params;
+    for (const auto& [name, value] : columns) {
+      sets += std::string(params.empty() ? "" : ", ") + name + " = ?";
+      params.push_back(value);
+    }
+    params.emplace_back(id);
+    db.execute("update tblingredlist set " + sets + " where ID = ?", params);
+  }
+  if (recount) db.execute(kCountFromStock, {id});
+  t.commit();
+  return true;
+}
+
+bool ItemIdTaken(Database& db, const std::string& itemId, std::optional<std::int64_t> except) {
+  return taken(db, "ItemID", itemId, except);
+}
+
+bool ItemNameTaken(Database& db, const std::string& name, std::optional<std::int64_t> except) {
+  return taken(db, "ingredientlist", name, except);
+}
+
+std::optional<std::pair<Variant, Variant>> ItemParAndOnhand(Database& db, std::int64_t id) {
+  std::optional<std::pair<Variant, Variant>> stock;
+  db.forEachRow("select Par, Onhand from tblingredlist where ID = ?", {id},
+                [&](const std::vector<Variant>& row) { stock.emplace(row[0], row[1]); });
+  return stock;
+}
+
+void PutItemOnOrderList(Database& db, std::int64_t id, double quantity) {
+  db.execute("update tblingredlist set Shop = 'Yes', Count = ? where ID = ?", {quantity, id});
+}
+
+void RemoveFromInventoryList(Database& db, const std::string& ingredid) {
+  db.execute("update tblingredlist set Inventory = 'No' where ingredid = ?", {ingredid});
+}
+
+void DeleteItemRowsByKey(Database& db, const std::string& ingredid) {
+  db.execute("delete from tblingredlist where ingredid = ?", {ingredid});
+}
+
+void ReplaceItemsByNoCost(Database& db) {
+  db.execute("delete from tblingredlist");
+  db.execute("insert into tblingredlist (ingredientlist, ingredid, Unit, Cost) values (?, ?, 'None', 0)",
+             {kNoCostName, kNoCostKey});
+}
+
+void ClearInventoryFlags(Database& db) {
+  db.execute("update tblingredlist set Inventory = 'No' where Inventory = 'Yes'");
+}
+
+std::unique_ptr<Recordset> OpenItemUnitFields(Database& db, const Variant& id) {
+  return db.openRecordset("select ItemID, UnitSpec, UnitPrice, Cost, Unit, ParUnit from tblingredlist where ID = ?",
+                          {id});
+}
+
+std::vector<ReceivingPickRow> ReceivingPickRows(Database& db) {
+  std::vector<ReceivingPickRow> rows;
+  db.forEachRow(ItemNamesStatement(), {}, [&](const std::vector<Variant>& r) {
+    rows.push_back({r[0].toInt64(), r[1].toTextOrEmpty(), r[2].toTextOrEmpty()});
+  });
+  return rows;
+}
+
+std::optional<ReceivingItem> LastReceivingItem(Database& db, bool byName, const std::string& key) {
+  const std::string sql = std::string("SELECT ItemID, ingredientlist, Unit, UnitSpec, UnitCost, UnitPrice, Taxable "
+                                      "FROM tblingredlist WHERE ") +
+                          (byName ? "ingredientlist" : "ItemID") + " = ? ORDER BY ID";
+  std::vector<Variant> last;
+  db.forEachRow(sql, {Variant(key)}, [&](const std::vector<Variant>& r) { last = r; });
+  if (last.empty()) return std::nullopt;
+  auto text = [&](std::size_t i) {
+    return last[i].isNull() || last[i].isEmpty() ? std::string() : last[i].toTextOrEmpty();
+  };
+  return ReceivingItem{text(0), text(1), text(2), text(3), text(4), text(5), text(6)};
+}
+
+void GiveItemIdToNamed(Database& db, const std::string& itemId, const std::string& name) {
+  db.execute("UPDATE tblingredlist SET ItemID = ?1 WHERE ID = (SELECT ID FROM tblingredlist WHERE ingredientlist = ?2 "
+             "ORDER BY ID LIMIT 1) AND trim(coalesce(ItemID, '')) = ''",
+             {Variant(itemId), Variant(name)});
+}
+
+std::optional<std::int64_t> FindItemByTrimmedId(Database& db, const std::string& itemId) {
+  const Variant found =
+      db.scalar("SELECT ID FROM tblingredlist WHERE trim(ItemID) = ? ORDER BY ID LIMIT 1", {Variant(itemId)});
+  if (found.isNull()) return std::nullopt;
+  return found.toInt64();
+}
+
+void RestockItem(Database& db, std::int64_t id, const BookedItem& line) {
+  db.execute("UPDATE tblingredlist SET ParUnit = ?, UnitSpec = ?, UnitPrice = ?, Cost = ?, "
+             "Onhand = max(coalesce(Onhand, 0), 0) + ? WHERE ID = ?",
+             {Variant(line.unit), Variant(line.unitSpec), Variant(line.unitCost), Variant(line.cost),
+              Variant(line.quantity), Variant(id)});
+}
+
+void SetItemSupplier(Database& db, std::int64_t id, const std::string& supplier, std::int64_t supplierId) {
+  db.execute("UPDATE tblingredlist SET Supplier = ?, SupplierID = ?, supplierid2 = ? WHERE ID = ?",
+             {Variant(supplier), Variant(std::to_string(supplierId)), Variant(supplierId), Variant(id)});
+}
+
+std::int64_t AddBookedItem(Database& db, const BookedItem& line, const Variant& supplier, std::int64_t supplierId,
+                           bool taxable) {
+  const double q = line.quantity;
+  db.execute("INSERT INTO tblingredlist (ItemID, ingredientlist, Unit, ParUnit, UnitSpec, Cost, UnitPrice, Saleprice, "
+             "Discount, Supplier, SupplierID, supplierid2, Par, \"Begin\", MinQty, Onhand, Note, \"Count\", Taxable) "
+             "VALUES (?, ?, ?, ?, ?, ?, ?, '0', '0', ?, ?, ?, ?, ?, '0', ?, ?, ?, ?)",
+             {Variant(line.itemId), Variant(line.name), Variant(line.unit), Variant(line.unit), Variant(line.unitSpec),
+              Variant(line.cost), Variant(line.unitCost), supplier, Variant(std::to_string(supplierId)),
+              Variant(supplierId), Variant(q), Variant(q), Variant(q), Variant(line.name), Variant(q),
+              Variant(taxable ? "T" : "F")});
+  const std::int64_t id = db.lastInsertId();
+  CopyItemKey(db, id);
+  return id;
+}
+
+void ForEachItemOfSupplier(Database& db, const std::string& supplier,
+                           const std::function<void(const std::vector<Variant>&)>& row) {
+  db.forEachRow("select ItemID, ingredientlist, UnitSpec, ParUnit, UnitPrice from tblingredlist where Supplier = ?",
+                {supplier}, row);
+}
+
+void RenameItemsSupplier(Database& db, const std::string& oldName, const std::string& newName) {
+  db.execute("update tblingredlist set Supplier = ? where Supplier = ?", {newName, oldName});
+}
+
+void ResetItemsSupplier(Database& db, std::int64_t supplierId) {
+  db.execute("update tblingredlist set SupplierID = '1' where SupplierID = ?", {std::to_string(supplierId)});
+}
+
+const char* InventoryGridSelect() {
+  return "select ItemID, ingredientlist, UnitSpec, UnitPrice, ParUnit, Par, MinQty, Onhand, Saleprice, Unit, Discount, "
+         "Cost, Supplier, SupplierID, Inventory, ingredid, Taxable, Note, Storage from tblingredlist";
+}
+
+const char* ItemListGridSelect() {
+  return "select ItemID, ingredientlist, UnitSpec, ParUnit, UnitPrice, Cost, Unit, ingredid, Supplier, SupplierID, "
+         "Shop, Inventory from tblingredlist";
+}
+
+const char* OrderListSelect() {
+  return "select ItemID, ingredientlist, Supplier, UnitSpec, ParUnit, UnitPrice, Onhand, Par, ingredid, Unit, "
+         "SupplierID, Shop, Note, MinQty, ID from tblingredlist";
+}
+
+}  // namespace kelvaro

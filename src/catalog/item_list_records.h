@@ -1,0 +1,124 @@
+// The item master list's statements on the items (tblingredlist): every
+// column the item list window, the inventory manager, the attach, the import,
+// the receiving, the order list and the supplier directory read and write is
+// named here once. The statements other areas share are in item_records.h.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "catalog/item_records.h"
+#include "platform/data/database.h"
+
+namespace kelvaro {
+
+class Recordset;
+
+// The columns an item's save writes. A number column takes a number, or Null
+// for an empty text; other text raises 3421. An Empty value is not written.
+struct ItemColumns {
+  Variant name, itemId, unitSpec, unitPrice, parUnit, cost, unit, inventory;
+  Variant supplierId, supplierId2;  // the import's new rows only
+};
+
+// Adds an item; its ingredid is its own ID, which is returned. A name another
+// item bears (letter case ignored) raises 3022 and adds nothing.
+std::int64_t AddItem(Database& db, const ItemColumns& item);
+// Rewrites the columns of the item with that ID; false when there is none.
+// 3022 as AddItem when the new name is another item's.
+bool UpdateItem(Database& db, std::int64_t id, const ItemColumns& item);
+// The ID of the (first) item whose link key is ingredid.
+std::optional<std::int64_t> FindItemByKey(Database& db, const std::string& ingredid);
+
+// An item as the receiving tab's item picker lists it, by name.
+struct ReceivingPickRow {
+  std::int64_t id;
+  std::string name;
+  std::string supplierId;  // as stored, untrimmed
+};
+std::vector<ReceivingPickRow> ReceivingPickRows(Database& db);
+
+// The fields of a received line the receiving tab fills from an item: the
+// last item (by ID) of that name, or of that Item ID.
+struct ReceivingItem {
+  std::string itemId, name, unit, unitSpec, unitCost, unitPrice, taxable;
+};
+std::optional<ReceivingItem> LastReceivingItem(Database& db, bool byName, const std::string& key);
+
+// A received line's figures as they are booked onto an item.
+struct BookedItem {
+  std::string itemId, name, unit, unitSpec;
+  double unitCost = 0, cost = 0, quantity = 0;
+};
+// The first item of the name that has no Item ID takes this one.
+void GiveItemIdToNamed(Database& db, const std::string& itemId, const std::string& name);
+// The first item whose Item ID, trimmed, is this one.
+std::optional<std::int64_t> FindItemByTrimmedId(Database& db, const std::string& itemId);
+// The line's unit, size and costs written into the item, its quantity added
+// to the stock (a stock below 0 counted as 0).
+void RestockItem(Database& db, std::int64_t id, const BookedItem& line);
+void SetItemSupplier(Database& db, std::int64_t id, const std::string& supplier, std::int64_t supplierId);
+// A new item of the line, its stock, par and count its quantity, with its key
+// copy; its ID. Run inside the booking's transaction.
+std::int64_t AddBookedItem(Database& db, const BookedItem& line, const Variant& supplier, std::int64_t supplierId,
+                           bool taxable);
+
+// The inventory record's columns by name (named by the window, never typed).
+using NamedColumns = std::vector<std::pair<const char*, Variant>>;
+// Adds an item from the record's columns: its ingredid is its own ID and,
+// with `recount`, its Count Par less Onhand; one transaction. Returns the ID.
+std::int64_t AddInventoryItem(Database& db, const NamedColumns& columns, bool recount = true);
+// Writes the columns into the item with that ID, then with `recount` Count =
+// Par less Onhand as stored; false when there is no such item.
+bool UpdateInventoryItem(Database& db, std::int64_t id, const NamedColumns& columns, bool recount = true);
+// Another item than `except` carries that Item ID or that name (letter case
+// ignored, the text taken as given).
+bool ItemIdTaken(Database& db, const std::string& itemId, std::optional<std::int64_t> except);
+bool ItemNameTaken(Database& db, const std::string& name, std::optional<std::int64_t> except);
+// The item's Par and Onhand as stored; nullopt when there is no such item.
+std::optional<std::pair<Variant, Variant>> ItemParAndOnhand(Database& db, std::int64_t id);
+// The item on the order list (Shop "Yes") with that order quantity.
+void PutItemOnOrderList(Database& db, std::int64_t id, double quantity);
+// Takes the items with that ingredid off the inventory list.
+void RemoveFromInventoryList(Database& db, const std::string& ingredid);
+// The items with that ingredid, alone: the lines linked to them are
+// re-pointed in the same transaction by the caller.
+void DeleteItemRowsByKey(Database& db, const std::string& ingredid);
+// Every item deleted and the "No Cost" row added again; run in the
+// transaction that re-points the lines.
+void ReplaceItemsByNoCost(Database& db);
+// Takes every item off the inventory list ("Yes" becomes "No").
+void ClearInventoryFlags(Database& db);
+
+// The unit and price fields of an item (ItemID, UnitSpec, UnitPrice, Cost,
+// Unit, ParUnit), empty when there is no such item.
+std::unique_ptr<Recordset> OpenItemUnitFields(Database& db, const Variant& id);
+
+// The items a supplier supplies (ItemID, ingredientlist, UnitSpec, ParUnit,
+// UnitPrice), in stored order.
+void ForEachItemOfSupplier(Database& db, const std::string& supplier,
+                           const std::function<void(const std::vector<Variant>&)>& row);
+// A supplier renamed: its items carry the new name.
+void RenameItemsSupplier(Database& db, const std::string& oldName, const std::string& newName);
+// A supplier deleted: its items fall back to supplier 1.
+void ResetItemsSupplier(Database& db, std::int64_t supplierId);
+
+// The statements the grids read, a WHERE (and an order) of the caller's
+// filter appended: the inventory manager's list (ItemID, ingredientlist,
+// UnitSpec, UnitPrice, ParUnit, Par, MinQty, Onhand, Saleprice, Unit,
+// Discount, Cost, Supplier, SupplierID, Inventory, ingredid, Taxable, Note,
+// Storage), the item master list's (ItemID, ingredientlist, UnitSpec,
+// ParUnit, UnitPrice, Cost, Unit, ingredid, Supplier, SupplierID, Shop,
+// Inventory) and the order list's (ItemID, ingredientlist, Supplier,
+// UnitSpec, ParUnit, UnitPrice, Onhand, Par, ingredid, Unit, SupplierID,
+// Shop, Note, MinQty, ID).
+const char* InventoryGridSelect();
+const char* ItemListGridSelect();
+const char* OrderListSelect();
+
+}  // namespace kelvaro

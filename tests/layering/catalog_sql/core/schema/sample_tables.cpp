@@ -1,0 +1,1 @@
+const char* kItems = "CREATE TABLE tblingredlist (ID INTEGER PRIMARY KEY, ingredientlist TEXT)";

@@ -1,0 +1,93 @@
+// The line entry and the log-in keep their state as typed values on the
+// screen: the hidden labels and keys only show it, on both layouts.
+#include "sales/sale_in_progress.h"
+#include "sales_fixture.h"
+#include "staff/timeclock/fraLogin.h"
+
+namespace kelvaro {
+namespace {
+
+using testing::SalesShop;
+
+// A retail sale of three lines (IDs 1 to 3) with the third line selected.
+SalesScreen& SaleWithTapeSelected(SalesShop& shop) {
+  shop.db().execute("UPDATE tblBusiness SET Business = 'Retail'");
+  shop.db().execute("UPDATE tblstatus SET salestax = '10'");
+  shop.db().execute("INSERT INTO tblingredlist (ItemID, ingredientlist, Onhand) VALUES ('T1', 'Tape', 5)");
+  SalesScreen& s = shop.sales();
+  s.cmdMgr.press();
+  s.cmdNewSale.press();
+  const std::string invoice = std::to_string(s.sale().invoice);
+  shop.db().execute("INSERT INTO tblsales (ID, Invoice, Item, UnitPrice, Quantity, Total, Salestax, ID2, ParentID) "
+                    "VALUES (1, " + invoice + ", 'Nails', 1, 1, 1, 0, '1', 'N1'), (2, " + invoice +
+                    ", 'Glue', 2, 1, 2, 0, '2', 'G1'), (3, " + invoice + ", 'Tape', 3, 1, 3, 0, '3', 'T1')");
+  s.cmdCombo.press();  // shows the lines
+  s.flxg.setRow(3);
+  s.flxg.setRowSel(3);
+  s.flxg_Click();
+  return s;
+}
+
+// Delete and Update Item write the line selected, whatever its hidden labels
+// were given since: the line's ID, Parent, tax flag and stock are the screen's own.
+TEST(LineEntryState, TheSelectedLineIsWrittenNotTheOneItsLabelsShow) {
+  enum class Action { Delete, Update };
+  for (const SalesLayout layout : {SalesLayout::Wide, SalesLayout::Small}) {
+    for (const Action action : {Action::Delete, Action::Update}) {
+      SCOPED_TRACE(std::string(layout == SalesLayout::Wide ? "wide " : "small ") +
+                   (action == Action::Delete ? "Delete" : "Update Item"));
+      SalesShop shop(layout);
+      SalesScreen& s = SaleWithTapeSelected(shop);
+      ASSERT_EQ(s.entryMode(), SalesScreen::EntryMode::Update);
+      EXPECT_EQ(s.entryLine().id, 3);
+      EXPECT_EQ(s.lblSID.caption(), "3");
+      EXPECT_EQ(s.lblSOnhand.caption(), "5");
+      s.lblSID.setCaption("1");
+      s.lblParent.setCaption("1");  // would read as a line under another: not to be deleted
+      s.lblSOnhand.setCaption("0");  // would refuse the sale as out of stock
+      s.lblTax.setCaption("T");      // would tax the untaxed line
+      if (action == Action::Delete) {
+        shop.dialogs().answer(MsgAnswer::Yes);
+        s.cmdSDelete.press();
+        EXPECT_EQ(shop.text("SELECT group_concat(Item, ',') FROM tblsales"), "Nails,Glue");
+      } else {
+        s.txtsQuantity.setText("2");
+        s.cmdSAdd.press();
+        EXPECT_EQ(shop.text("SELECT group_concat(ID, ',') FROM tblsales WHERE Quantity = 2 AND Salestax = 0"), "3");
+      }
+      EXPECT_EQ(s.entryMode(), SalesScreen::EntryMode::Add);
+      EXPECT_EQ(s.cmdSAdd.caption(), "Add Item");
+    }
+  }
+}
+
+// A sales-duty log-in through the log-in window logs in the employee of the
+// ID's number and offers the layout's own Log OUT; Log OUT logs out.
+TEST(LineEntryState, DutyLogInKeepsTheEmployeesNumber) {
+  struct Case {
+    SalesLayout layout;
+    const char *logOut, *logIn;
+  };
+  for (const Case& c : {Case{SalesLayout::Wide, "Log OUT", "Log IN"}, Case{SalesLayout::Small, "&Log OUT", "&Log IN"}}) {
+    SalesShop shop(c.layout);
+    shop.db().execute("INSERT INTO tblemployee (EmpID, Name) VALUES (12, 'Fay Gray')");
+    SalesScreen& s = shop.sales();
+    fraLogin& login = shop.app().forms().get<fraLogin>();
+    login.show();
+    login.setCaption("Server/Cashier Login");
+    login.cmdServer.press();
+    login.txtEmpID.setText("0012");
+    login.cmdLogin.press();
+    EXPECT_EQ(s.loggedInEmployee(), 12);
+    EXPECT_EQ(s.lblEmpID.caption(), "12");
+    EXPECT_EQ(s.lblEmployee.caption(), "Fay Gray");
+    EXPECT_EQ(s.cmdLogin.caption(), c.logOut);
+    s.cmdLogin.press();
+    EXPECT_EQ(s.loggedInEmployee(), std::nullopt);
+    EXPECT_EQ(s.lblEmpID.caption(), "");
+    EXPECT_EQ(s.cmdLogin.caption(), c.logIn);
+  }
+}
+
+}  // namespace
+}  // namespace kelvaro
