@@ -74,6 +74,10 @@ void ShowHeader(SalesScreen& s, HeaderText field, std::string text) {
   s.refreshSale();
 }
 
+void KeepDesignedHeader(SalesScreen& s) {
+  for (const HeaderLabel& shown : kHeaderLabels) s.header.*shown.text = (s.*shown.label).caption();
+}
+
 void ShowSaleMode(SalesScreen& s, SaleMode mode) {
   s.marks.mode = mode;
   ShowSale(s);

@@ -163,6 +163,9 @@ struct SaleHeader {
 };
 enum class HeaderText { SaleType, Customer, CustomerName, Server, Date };
 void ShowHeader(SalesScreen& screen, HeaderText field, std::string text);
+// The header kept as the layout designed its labels (the wide layout's
+// customer "Quick Sale"), once, when the screen is made.
+void KeepDesignedHeader(SalesScreen& screen);
 
 // The sales screen's state a sale is read from: its marks and header, and
 // the text the user types.

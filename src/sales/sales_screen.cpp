@@ -17,6 +17,7 @@ namespace kelvaro {
 
 SalesScreen::SalesScreen(std::string name, SalesLayout layout) : Form(std::move(name)), layout_(layout) {
   layoutControls();
+  KeepDesignedHeader(*this);
   layoutMenus();
   bindEvents();
 }

@@ -94,6 +94,9 @@ TEST(SaleInProgress, FollowsTheSalesScreenUntilItUnloads) {
     testing::SalesShop shop(layout);
     SalesScreen& s = shop.sales();
     const SaleInProgress& sale = shop.app().state<SaleInProgress>();
+    // The header starts as the layout shows it.
+    EXPECT_EQ(sale.customer, s.lblCustomer.caption());
+    EXPECT_EQ(sale.customer, layout == SalesLayout::Wide ? "Quick Sale" : "");
     ShowSaleMode(s, SaleMode::Edit);
     s.set("Caption", Variant("x"));  // the form's own caption is not read
     s.control("txtSInvoice").set("Text", Variant("7"));
