@@ -99,7 +99,7 @@ void fraDeliveryView::cmdClose_Click() {
 
 void fraDeliveryView::cmdPrinter_Click() {
   App& a = *app();
-  ReprintKitchenTicket(a, static_cast<std::int64_t>(Val(lblInvoice2.caption())));
+  ReprintKitchenTicket(a, printInvoice_);
   cmdOk.press();
 }
 
