@@ -33,7 +33,7 @@ std::string NumberOf(const std::string& text) { return NumberToText(Val(text)); 
 }  // namespace
 
 fraSaleType::fraSaleType() : Form("fraSaleType") {
-  setCaption("Choose Sale Type");
+  setPurpose(Purpose::NewTicket);
   move(0, 0, 7200, 5760);
   const PlaceRow design[] = {
       {&Frame1, 120, 120, 6840, 1200, ""},
@@ -89,6 +89,11 @@ fraSaleType::fraSaleType() : Form("fraSaleType") {
   Text1.onClick = [this] { Text1_Click(); };
   Command1.onClick = [this] { Command1_Click(); };
   Command2.onClick = [this] { Command2_Click(); };
+}
+
+void fraSaleType::setPurpose(Purpose purpose) {
+  purpose_ = purpose;
+  setCaption(purpose == Purpose::NewTicket ? "Choose Sale Type" : "Edit SaleType");
 }
 
 void fraSaleType::Form_Load() {

@@ -23,7 +23,7 @@ void fraSaleType::Command1_Click() {
   }
   app().state<SaleInProgress>().delayed = Trim(cboTime.text()).empty();
   nextWindow_ = false;
-  if (!(caption() == "Choose Sale Type" ? createTicket() : changeSaleType())) return;
+  if (!(purpose_ == Purpose::NewTicket ? createTicket() : changeSaleType())) return;
   if (!nextWindow_) enableBeneath();
   unload();
 }

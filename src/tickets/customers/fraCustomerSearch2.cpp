@@ -251,7 +251,7 @@ void fraCustomerSearch2::cmdNext_Click() {
   });
   if (!written) return;
   fraSaleType* chooser = a.forms().find<fraSaleType>();
-  if (chooser && chooser->caption() != "Choose Sale Type")
+  if (chooser && chooser->purpose() == fraSaleType::Purpose::EditSaleType)
     chooser->lblCustomer.setCaption(sale.chosenCustomer);
   else
     ShowChosenCustomer(a, sale.chosenCustomer);

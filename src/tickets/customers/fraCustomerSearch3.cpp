@@ -58,7 +58,7 @@ void fraCustomerSearch3::cmdNext2_Click() {
   SaleInProgress& sale = a.state<SaleInProgress>();
   sale.chosenCustomer = Trim(txtSearch.text());
   fraSaleType* chooser = a.forms().find<fraSaleType>();
-  if (chooser && chooser->caption() != "Choose Sale Type") {
+  if (chooser && chooser->purpose() == fraSaleType::Purpose::EditSaleType) {
     chooser->lblCustomer.setCaption(sale.chosenCustomer);
   } else {
     ShowChosenCustomer(a, sale.chosenCustomer);
