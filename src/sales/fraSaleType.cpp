@@ -74,7 +74,7 @@ fraSaleType::fraSaleType() : Form("fraSaleType") {
     o->setVisible(false);
   }
   Option1.setValue(true);
-  lblCustomer.setCaption("lblCustomer");
+  showCustomer("lblCustomer");
   lblCustomer.setVisible(false);
   lblCustomer.move(4800, 5040, 1200, 255);
   for (const std::string& t : OrderTimes()) cboTime.addItem(t);
@@ -96,10 +96,20 @@ void fraSaleType::setPurpose(Purpose purpose) {
   setCaption(purpose == Purpose::NewTicket ? "Choose Sale Type" : "Edit SaleType");
 }
 
+void fraSaleType::showDate(const std::string& date) {
+  date_ = date;
+  lblDate.setCaption(date);
+}
+
+void fraSaleType::showCustomer(const std::string& customer) {
+  customer_ = customer;
+  lblCustomer.setCaption(customer);
+}
+
 void fraSaleType::Form_Load() {
   const DateTime now = app().clock().now();
-  lblDate.setCaption(Format(Variant(now), "Short Date"));
-  app().state<SaleInProgress>().saleDate = lblDate.caption();
+  showDate(Format(Variant(now), "Short Date"));
+  app().state<SaleInProgress>().saleDate = date_;
   cboTime.setText(Format(Variant(now), "Long Time"));
   setKeyPreview(true);
 }

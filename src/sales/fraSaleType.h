@@ -27,6 +27,11 @@ class fraSaleType : public Form {
   Purpose purpose() const { return purpose_; }
   // Keeps the purpose and draws the title that names it.
   void setPurpose(Purpose purpose);
+  // The ticket's date (lblDate) and, when changing the type, the customer a
+  // customer window chose (lblCustomer): kept, and drawn on their labels.
+  const std::string& date() const { return date_; }
+  void showDate(const std::string& date);
+  void showCustomer(const std::string& customer);
 
   Frame Frame1{this, "Frame1"};
   CommandButton cmdDine{this, "cmdDine"};
@@ -78,6 +83,8 @@ class fraSaleType : public Form {
   bool createTicket();
   bool changeSaleType();
   Purpose purpose_ = Purpose::NewTicket;
+  std::string date_;
+  std::string customer_;
   bool nextWindow_ = false;  // OK opened the menu chooser or the quick-sale screen
 };
 

@@ -252,7 +252,7 @@ void fraCustomerSearch2::cmdNext_Click() {
   if (!written) return;
   fraSaleType* chooser = a.forms().find<fraSaleType>();
   if (chooser && chooser->purpose() == fraSaleType::Purpose::EditSaleType)
-    chooser->lblCustomer.setCaption(sale.chosenCustomer);
+    chooser->showCustomer(sale.chosenCustomer);
   else
     ShowChosenCustomer(a, sale.chosenCustomer);
   ShowCustomerPhone(a, Trim(txtArea.text()) + "-" + Trim(txt1.text()) + "-" + Trim(txt2.text()));

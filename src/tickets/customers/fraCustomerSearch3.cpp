@@ -59,7 +59,7 @@ void fraCustomerSearch3::cmdNext2_Click() {
   sale.chosenCustomer = Trim(txtSearch.text());
   fraSaleType* chooser = a.forms().find<fraSaleType>();
   if (chooser && chooser->purpose() == fraSaleType::Purpose::EditSaleType) {
-    chooser->lblCustomer.setCaption(sale.chosenCustomer);
+    chooser->showCustomer(sale.chosenCustomer);
   } else {
     ShowChosenCustomer(a, sale.chosenCustomer);
   }
