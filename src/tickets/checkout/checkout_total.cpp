@@ -106,7 +106,7 @@ void fraReceipt::takeRestockingFee(const std::string& percent) {
   if (fee != 0) showTotal(PercentOfCents(figures_.total, 100 - fee), "##.00");
 }
 
-// The typed figures, each a money amount (named by its caption); the first
+// The typed figures, each a money amount (named as its label shows it); the first
 // refused one shows its message and takes the focus.
 bool fraReceipt::acceptTypedFigures() {
   const std::string charge = Trim(shown(Shown::ChargeName)), tendered = Trim(shown(Shown::TenderName));
