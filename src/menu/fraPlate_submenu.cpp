@@ -7,6 +7,7 @@
 #include "menu/plate_data.h"
 #include "platform/app/app.h"
 #include "platform/value/text.h"
+#include "sales/fraSubmenu.h"
 
 namespace kelvaro {
 namespace {
@@ -72,7 +73,12 @@ void fraPlate::flxg_DblClick() {
 Form* fraPlate::openSubmenu() {
   if (!openEditor("fraSubmenu")) return nullptr;
   Form* window = app().forms().find("fraSubmenu");
-  window->setCaption("Edit Submenu");
+  // The window keeps its use typed; one registered in its place only gets
+  // the title.
+  if (auto* modifiers = dynamic_cast<fraSubmenu*>(window))
+    modifiers->setUse(fraSubmenu::Use::Editing);
+  else
+    window->setCaption("Edit Submenu");
   HideSaleControls(*window);
   Show(*window, "Label5", true);
   Show(*window, "Label1", true);

@@ -14,13 +14,13 @@ namespace kelvaro {
 // Both layouts apply the log-in and manager rule.
 void SalesScreen::cmdReceipt_Click() {
   App& a = app();
-  if (lblEmployee.caption().empty()) {
+  if (!loggedIn()) {
     a.dialogs().msgBox("Please LOG IN Before Starting New Sale.", MsgButtons::OK, "Employee Must Be Logged In");
     return;
   }
   if (Val(txtSInvoice.text()) == 0) return;
-  const std::string employee = Trim(lblEmployee.caption());
-  if (Trim(lblServer.caption()) != employee && employee != "Manager") {
+  const std::string employee = Trim(loggedInName());
+  if (Trim(header.server) != employee && employee != "Manager") {
     a.dialogs().msgBox("Only A Manager Can Complete Check Out Previuosly Started By Employee.");
     return;
   }
@@ -59,7 +59,7 @@ void SalesScreen::cmdPrint_Click() {
 }
 
 CheckoutTicket SalesScreen::checkoutTicket() const {
-  return {sale(), wide(), lblEmpID.caption(), lblEmployee.caption(), lblPhone.caption()};
+  return {sale(), wide(), employee_ ? std::to_string(*employee_) : std::string(), employeeName_, customerPhone_};
 }
 
 }  // namespace kelvaro

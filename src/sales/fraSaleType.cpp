@@ -33,7 +33,7 @@ std::string NumberOf(const std::string& text) { return NumberToText(Val(text)); 
 }  // namespace
 
 fraSaleType::fraSaleType() : Form("fraSaleType") {
-  setCaption("Choose Sale Type");
+  setPurpose(Purpose::NewTicket);
   move(0, 0, 7200, 5760);
   const PlaceRow design[] = {
       {&Frame1, 120, 120, 6840, 1200, ""},
@@ -74,7 +74,7 @@ fraSaleType::fraSaleType() : Form("fraSaleType") {
     o->setVisible(false);
   }
   Option1.setValue(true);
-  lblCustomer.setCaption("lblCustomer");
+  showCustomer("lblCustomer");
   lblCustomer.setVisible(false);
   lblCustomer.move(4800, 5040, 1200, 255);
   for (const std::string& t : OrderTimes()) cboTime.addItem(t);
@@ -91,10 +91,25 @@ fraSaleType::fraSaleType() : Form("fraSaleType") {
   Command2.onClick = [this] { Command2_Click(); };
 }
 
+void fraSaleType::setPurpose(Purpose purpose) {
+  purpose_ = purpose;
+  setCaption(purpose == Purpose::NewTicket ? "Choose Sale Type" : "Edit SaleType");
+}
+
+void fraSaleType::showDate(const std::string& date) {
+  date_ = date;
+  lblDate.setCaption(date);
+}
+
+void fraSaleType::showCustomer(const std::string& customer) {
+  customer_ = customer;
+  lblCustomer.setCaption(customer);
+}
+
 void fraSaleType::Form_Load() {
   const DateTime now = app().clock().now();
-  lblDate.setCaption(Format(Variant(now), "Short Date"));
-  app().state<SaleInProgress>().saleDate = lblDate.caption();
+  showDate(Format(Variant(now), "Short Date"));
+  app().state<SaleInProgress>().saleDate = date_;
   cboTime.setText(Format(Variant(now), "Long Time"));
   setKeyPreview(true);
 }

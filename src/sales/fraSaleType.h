@@ -1,8 +1,9 @@
 // fraSaleType: the sale-type chooser. NEW SALE opens it ("Choose Sale Type")
 // to create a restaurant ticket; check-out reuses it ("Edit SaleType") to
-// change the sale type of its ticket. A choice shows as a light cyan button;
-// the hidden options hold the sale type OK writes. The customer and
-// delayed-order windows drive it by control name.
+// change the sale type of its ticket. Which of the two is kept typed
+// (`purpose`); its opener sets it, which draws the title. A choice shows as a
+// light cyan button; the hidden options hold the sale type OK writes. The
+// customer and delayed-order windows drive it by control name.
 #pragma once
 
 #include <string>
@@ -20,6 +21,17 @@ class fraSaleType : public Form {
  public:
   fraSaleType();
   App& app() const { return *Form::app(); }
+
+  // What OK does: create a ticket, or change the check-out ticket's type.
+  enum class Purpose { NewTicket, EditSaleType };
+  Purpose purpose() const { return purpose_; }
+  // Keeps the purpose and draws the title that names it.
+  void setPurpose(Purpose purpose);
+  // The ticket's date (lblDate) and, when changing the type, the customer a
+  // customer window chose (lblCustomer): kept, and drawn on their labels.
+  const std::string& date() const { return date_; }
+  void showDate(const std::string& date);
+  void showCustomer(const std::string& customer);
 
   Frame Frame1{this, "Frame1"};
   CommandButton cmdDine{this, "cmdDine"};
@@ -70,6 +82,9 @@ class fraSaleType : public Form {
   bool nothingChosen() const;
   bool createTicket();
   bool changeSaleType();
+  Purpose purpose_ = Purpose::NewTicket;
+  std::string date_;
+  std::string customer_;
   bool nextWindow_ = false;  // OK opened the menu chooser or the quick-sale screen
 };
 

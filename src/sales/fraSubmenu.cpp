@@ -22,7 +22,7 @@ void Graphical(CommandButton& b, Color back, double size = 12) {
 }  // namespace
 
 fraSubmenu::fraSubmenu() : Form("fraSubmenu") {
-  setCaption("Submenu");
+  setUse(Use::Ordering);
   move(0, 0, 7740 + frameWidth(), 9525 + frameHeight());
   layoutControls();
   bindEvents();

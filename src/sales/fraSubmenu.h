@@ -1,10 +1,11 @@
-// fraSubmenu ("Submenu"): the modifier window of one menu item, in two uses
-// told apart by its caption. Ordering ("Submenu", from the sales screen's
-// Edit Menu Item on a ticket line): the preparations, removals, additions
+// fraSubmenu ("Submenu"): the modifier window of one menu item, in two uses.
+// Ordering ("Submenu", from the sales screen's Edit Menu Item on a ticket
+// line): the preparations, removals, additions
 // and priced extras are chosen (a black choice button), a preparation can be
 // given a mix ("3 Spicy"), a combination part can be swapped for another
 // option of its group; OK writes the chosen options as modifier lines of the
-// ticket line. Editing ("Edit Submenu", from the menu item editor): the
+// ticket line. The use is kept typed; its opener sets it (setUse), which
+// draws the caption. Editing ("Edit Submenu", from the menu item editor): the
 // option texts, the extras' prices and costs and the mix items stand in
 // editable boxes, another item's definition can be taken over, and OK saves
 // them (tblSubmenu). Closing enables again what its opening disabled.
@@ -100,7 +101,13 @@ class fraSubmenu : public Form {
   Label lblSubmenu{this, "lblSubmenu"};
   Label lblPrice{this, "lblPrice"};
 
-  bool editing() const { return caption() == "Edit Submenu"; }
+  enum class Use { Ordering, Editing };
+  // Keeps the use and draws the caption that names it.
+  void setUse(Use use) {
+    editing_ = use == Use::Editing;
+    setCaption(editing_ ? "Edit Submenu" : "Submenu");
+  }
+  bool editing() const { return editing_; }
   // Ordering: the ticket line the modifier lines go under and the menu item
   // whose definition is shown, with their ids as the ticket's lines keep
   // them (text); lblSID and lblPlateID show them.
@@ -134,6 +141,7 @@ class fraSubmenu : public Form {
   void Form_QueryUnload(int& cancel, int unloadMode) override;
 
  private:
+  bool editing_ = false;  // the menu item editor's use
   void layoutControls();
   void bindEvents();
   // The definition onto the boxes; costs only when withCosts.

@@ -92,7 +92,7 @@ void SalesScreen::cmdSubmenu_Click() {
     return;
   }
   fraSubmenu& modifiers = showAndWait(app().forms().get<fraSubmenu>());
-  modifiers.setCaption("Submenu");
+  modifiers.setUse(fraSubmenu::Use::Ordering);
   modifiers.Label1.setVisible(true);
   modifiers.cboItem.setVisible(true);
   modifiers.orderFor(LineIdText(entryLine_.id), reference);

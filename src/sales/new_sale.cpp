@@ -7,6 +7,7 @@
 #include "platform/app/app.h"
 #include "platform/value/text.h"
 #include "core/database/business_type.h"
+#include "sales/fraSaleType.h"
 #include "sales/sales_screen.h"
 #include "sales/sale_in_progress.h"
 #include "sales/ticket_records.h"
@@ -38,7 +39,7 @@ void ShowNewSale(SalesScreen& s, std::int64_t invoice, const std::string& saleTy
   s.mnuFile.setEnabled(false);
   s.mnuReports.setEnabled(false);
   BillLater(s);
-  ShowHeader(s, HeaderText::Server, s.lblEmployee.caption());
+  ShowHeader(s, HeaderText::Server, s.loggedInName());
   ShowHeader(s, HeaderText::SaleType, saleType);
   ShowHeader(s, HeaderText::Date, date);
 }
@@ -64,7 +65,7 @@ void SalesScreen::cmdNewSale_Click() {
   }
   if (ticketOpen()) return;
   if (wide()) ShowHeader(*this, HeaderText::Customer, "Quick Sale");
-  if (Form* chooser = showAndWait("fraSaleType")) chooser->setCaption("Choose Sale Type");
+  showAndWait(app().forms().get<fraSaleType>()).setPurpose(fraSaleType::Purpose::NewTicket);
 }
 
 void SalesScreen::cmdMem_Click() { mnuMemorize.setChecked(true); }

@@ -84,7 +84,7 @@ std::optional<SaleMode> ModeFor(const SalesScreen& s, Banner banner, TicketStage
   switch (banner) {
     case Banner::ByStatus:
       if (s.sale().isNew() && stage == TicketStage::New) return std::nullopt;
-      return Trim(s.lblStatus.caption()) == "Pending" ? SaleMode::New : SaleMode::Edit;
+      return s.ticketStatus() == SalesScreen::TicketStatus::Pending ? SaleMode::New : SaleMode::Edit;
     case Banner::Edit: return SaleMode::Edit;
     case Banner::Void: return SaleMode::Void;
   }
@@ -110,7 +110,7 @@ bool LoadTicket(SalesScreen& s, const LoaderDef& def) {
   auto field = [&](const char* name) { return t.ticket->field(name).toTextOrEmpty(); };
   // A ticket opened as finished that was never paid or billed offers no refund.
   if (def.banner == Banner::ByStatus)
-    s.cmdRefund.setEnabled(Trim(s.lblStatus.caption()) != "Finished" || !Trim(field("Status")).empty());
+    s.cmdRefund.setEnabled(s.ticketStatus() != SalesScreen::TicketStatus::Finished || !Trim(field("Status")).empty());
   ShowHeader(s, HeaderText::Customer, field("Customer"));
   s.lblPayMethod.setCaption(field("PayMethod"));
   ShowHeader(s, HeaderText::Server, field("Employee"));
@@ -153,7 +153,7 @@ void MarkPendingTicket(SalesScreen& s, const std::string& invoice) {
   s.txtSInvoice.setText(invoice);
   BillLater(s);
   s.showTicketEnd(SalesScreen::TicketEnd::None);
-  s.lblStatus.setCaption("Pending");
+  s.showTicketStatus(SalesScreen::TicketStatus::Pending);
 }
 
 void MarkFinishedTicket(SalesScreen& s, const std::string& invoice, std::string_view returnKey,
@@ -162,7 +162,7 @@ void MarkFinishedTicket(SalesScreen& s, const std::string& invoice, std::string_
   s.showTicketEnd(SalesScreen::TicketEnd::Complete);
   for (CommandButton* b : {&s.cmdSDelete, &s.cmdSAdd, &s.cmdReceipt}) b->setEnabled(false);
   ShowReturnKey(s, returnKey);
-  s.lblStatus.setCaption("Finished");
+  s.showTicketStatus(SalesScreen::TicketStatus::Finished);
   ShowFinishedAs(s, finishedAs);
 }
 

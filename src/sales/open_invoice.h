@@ -11,7 +11,7 @@
 // for Invoice" and txtSInvoice emptied with the focus, the grid, banner and
 // header left as they were. A text reading as 0 ("", "0", "abc") does
 // nothing; one that is no whole number ("12abc", "1.5") finds no ticket.
-// Each returns true when a ticket was loaded. None sets lblStatus; the
+// Each returns true when a ticket was loaded. None sets the ticket status; the
 // database is left open.
 #pragma once
 
@@ -25,9 +25,9 @@ class SalesScreen;
 enum class FinishedAs;
 
 // Marks the screen for a stored ticket about to be loaded (OpenSaleInvoice):
-// its number in txtSInvoice, and either pending (billed later, lblStatus
-// "Pending") or finished (lblCancel "Complete", Delete, Add and Receipt
-// disabled, the refund key under `returnKey`, lblStatus "Finished").
+// its number in txtSInvoice, and either pending (billed later, status
+// Pending) or finished (lblCancel "Complete", Delete, Add and Receipt
+// disabled, the refund key under `returnKey`, status Finished).
 void MarkPendingTicket(SalesScreen& sales, const std::string& invoice);
 void MarkFinishedTicket(SalesScreen& sales, const std::string& invoice, std::string_view returnKey,
                         FinishedAs finishedAs);
@@ -38,8 +38,8 @@ inline constexpr std::string_view kVoidSaleBanner =
     "----------------------------------------------------";
 
 // The ticket of tblreceipt, every line. Banner: a NEW banner already up
-// stays; else NEW SALE when lblStatus, trimmed, is "Pending", EDIT SALE
-// otherwise.
+// stays; else NEW SALE when the screen's ticket status is Pending, EDIT
+// SALE otherwise.
 bool OpenSaleInvoice(SalesScreen& sales);
 // The voided ticket of tblVoid (its former number): 15 columns, the lines
 // in the order entered, the void banner, lblDate "date , time".

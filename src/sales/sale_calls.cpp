@@ -131,7 +131,12 @@ void ShowChosenCustomer(App& app, const std::string& customer) {
 }
 
 void ShowCustomerPhone(App& app, const std::string& phone) {
-  if (SalesScreen* s = LoadedSales(app)) s->lblPhone.setCaption(phone);
+  if (SalesScreen* s = LoadedSales(app)) s->showCustomerPhone(phone);
+}
+
+void SalesScreen::showCustomerPhone(const std::string& phone) {
+  customerPhone_ = phone;
+  lblPhone.setCaption(phone);
 }
 
 void HideSubmenuKey(App& app) {

@@ -23,7 +23,7 @@ void fraSaleType::Command1_Click() {
   }
   app().state<SaleInProgress>().delayed = Trim(cboTime.text()).empty();
   nextWindow_ = false;
-  if (!(caption() == "Choose Sale Type" ? createTicket() : changeSaleType())) return;
+  if (!(purpose_ == Purpose::NewTicket ? createTicket() : changeSaleType())) return;
   if (!nextWindow_) enableBeneath();
   unload();
 }
@@ -34,7 +34,7 @@ bool fraSaleType::createTicket() {
   SalesScreen* sales = CurrentSales(app());
   if (!sales || sales->ticketOpen()) return true;
   SaleInProgress& sale = app().state<SaleInProgress>();
-  sale.saleDate = lblDate.caption();
+  sale.saleDate = date_;
   NewTicket ticket;
   ticket.date = sale.saleDate;
   ticket.saleType = SaleTypeText();
@@ -71,7 +71,7 @@ bool fraSaleType::createTicket() {
 }
 
 bool fraSaleType::changeSaleType() {
-  app().state<SaleInProgress>().saleDate = lblDate.caption();
+  app().state<SaleInProgress>().saleDate = date_;
   const std::string saleType = SaleTypeText();
   const CheckoutCalls& checkout = app().state<CheckoutCalls>();
   const std::optional<std::int64_t> shown = checkout.ShownInvoice ? checkout.ShownInvoice(app()) : std::nullopt;
@@ -81,7 +81,7 @@ bool fraSaleType::changeSaleType() {
   if (SalesScreen* sales = LoadedSales(app())) ShowHeader(*sales, HeaderText::SaleType, saleType);
   if (!shown || !checkout.ShowSaleType) return true;
   const bool named = saleType == "Pick-Up" || saleType == "Delivery";
-  checkout.ShowSaleType(app(), saleType, named ? lblCustomer.caption() : WalkInText(saleType, ticket));
+  checkout.ShowSaleType(app(), saleType, named ? customer_ : WalkInText(saleType, ticket));
   return true;
 }
 

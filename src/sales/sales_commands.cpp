@@ -45,7 +45,7 @@ void SalesScreen::cmdPending_Click() {
     app().dialogs().msgBox(kLogInFirst, MsgButtons::OK, kLogInTitle);
     return;
   }
-  if (const auto& show = app().state<TicketWindowCalls>().OpenOrders) show(app(), lblEmployee.caption());
+  if (const auto& show = app().state<TicketWindowCalls>().OpenOrders) show(app(), loggedInName());
 }
 
 void SalesScreen::cmdQMenu_Click() {
@@ -62,6 +62,13 @@ void SalesScreen::cmdQMenu_Click() {
 void SalesScreen::showTicketEnd(TicketEnd end) {
   ticketEnd_ = end;
   lblCancel.setCaption(end == TicketEnd::Complete ? "Complete" : end == TicketEnd::Cancelled ? "True" : "");
+}
+
+void SalesScreen::showTicketStatus(TicketStatus status) {
+  ticketStatus_ = status;
+  lblStatus.setCaption(status == TicketStatus::Pending    ? "Pending"
+                       : status == TicketStatus::Finished ? "Finished"
+                                                          : "");
 }
 
 void SalesScreen::cmdMenu2_Click() {
@@ -81,8 +88,8 @@ void SalesScreen::cmdSearch_Click() {
     ShowBy(app().state<TicketWindowCalls>().Customers, *this);
     return;
   }
-  const std::string status = lblStatus.caption();
-  lblStatus.setCaption("Finished");
+  const TicketStatus status = ticketStatus_;
+  showTicketStatus(TicketStatus::Finished);
   bool loaded = false;
   if (wide() && marks.partialReturn) {  // a partial return in progress: its return view
     RefreshSaleReturns(*this);
@@ -91,7 +98,7 @@ void SalesScreen::cmdSearch_Click() {
     app().guard("cmdSearch_Click", [&] { loaded = OpenSaleInvoice(*this); });
   }
   if (!loaded) {
-    lblStatus.setCaption(status);
+    showTicketStatus(status);
     return;
   }
   showTicketEnd(TicketEnd::Complete);

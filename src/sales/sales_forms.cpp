@@ -42,7 +42,7 @@ void RegisterSalesForms(FormRegistry& registry) {
     duty.AskEmployeeId = [](App& a) { PressButtonOf(a, a.state<ScreenLayout>().frmCurrentSales, "cmdEmpID"); };
   }
   RegisterCalendarWriter(registry, DateTarget::SaleType, [](App& app, DateBox, DateTime day) -> CalendarFocus {
-    if (auto* type = LoadedWindow<fraSaleType>(app, "fraSaleType")) type->lblDate.setCaption(CalendarDateText(day));
+    if (auto* type = LoadedWindow<fraSaleType>(app, "fraSaleType")) type->showDate(CalendarDateText(day));
     return {};
   });
 }

@@ -139,6 +139,7 @@ void SalesScreen::cmdEmpID_Click() {
 // The ID box gives way to the employee's name and Log OUT.
 void SalesScreen::showLoggedIn(std::int64_t empId, const std::string& employee) {
   employee_ = empId;
+  employeeName_ = employee;
   lblEmpID.setCaption(std::to_string(empId));
   lblEmployee.setCaption(employee);
   txtEmpID.setVisible(false);
@@ -148,6 +149,7 @@ void SalesScreen::showLoggedIn(std::int64_t empId, const std::string& employee) 
 
 void SalesScreen::showLoggedOut() {
   employee_.reset();
+  employeeName_.clear();
   lblEmpID.setCaption("");
   txtEmpID.setText("");
   lblEmployee.setCaption("");

@@ -212,7 +212,7 @@ class SalesScreen : public Form {
   // The refund key's caption with no ticket on the screen, as designed.
   std::string_view idleRefundCaption() const { return wide() ? "&Return" : "&REFUND"; }
   // Somebody is logged in / a ticket is open.
-  bool loggedIn() const { return !lblEmployee.caption().empty(); }
+  bool loggedIn() const { return !employeeName_.empty(); }
   bool ticketOpen() const { return sale().open(); }
   // The sale in progress this screen shows, as the screen in use keeps it.
   const SaleInProgress& sale() const;
@@ -322,10 +322,14 @@ class SalesScreen : public Form {
   // The line entry, the ticket's end, the item source and the log-in as
   // typed values. Their writers draw the keys and labels that show them
   // (lblSID, lblParent, lblSubmenu, lblTax, lblCost, lblSOnhand, cmdSAdd,
-  // lblCancel, cmdRest, lblEmpID, cmdLogin); those are never read back.
+  // lblCancel, lblStatus, cmdRest, lblEmpID, lblEmployee, lblPhone,
+  // cmdLogin); those are never read back.
   enum class EntryMode { Add, Update };                // cmdSAdd "Add Item" / "Update Item"
   enum class TicketEnd { None, Complete, Cancelled };  // lblCancel "", "Complete", "True"
   enum class ItemSource { Food, Inventory };           // cmdRest "FOOD ITEM" / "INV. ITEM"
+  // The stored ticket being opened: billed later or finished (lblStatus
+  // "Pending" / "Finished"; empty when none).
+  enum class TicketStatus { None, Pending, Finished };
   // The line in the entry: the grid line selected last (its ID, Parent and
   // Submenu as stored), the cost of the item picked and the stock shown.
   struct EntryLine {
@@ -339,23 +343,31 @@ class SalesScreen : public Form {
   const EntryLine& entryLine() const { return entryLine_; }
   EntryMode entryMode() const { return entryMode_; }
   TicketEnd ticketEnd() const { return ticketEnd_; }
+  TicketStatus ticketStatus() const { return ticketStatus_; }
   ItemSource itemSource() const { return itemSource_; }
   std::optional<std::int64_t> loggedInEmployee() const { return employee_; }  // none: nobody
+  const std::string& loggedInName() const { return employeeName_; }          // lblEmployee
+  const std::string& customerPhone() const { return customerPhone_; }        // lblPhone
   void showSelectedLine(const SaleGridLine& line);  // line_select.cpp
   void showItemCost(const Variant& cost);           // line_entry.cpp
   void showTaxFlag(const std::string& flag);        // "T" taxed, as stored
   void showStock(std::optional<double> onHand);     // none empties the stock label
   void showEntryMode(EntryMode mode);
   void showTicketEnd(TicketEnd end);                // sales_commands.cpp
+  void showTicketStatus(TicketStatus status);       // sales_commands.cpp
   void showItemSource(ItemSource source);           // item_source.cpp
   void showLoggedIn(std::int64_t empId, const std::string& employee);  // sales_login.cpp
+  void showCustomerPhone(const std::string& phone);                     // sale_calls.cpp
 
  private:
   EntryLine entryLine_;
   EntryMode entryMode_ = EntryMode::Add;
   TicketEnd ticketEnd_ = TicketEnd::None;
+  TicketStatus ticketStatus_ = TicketStatus::None;
   ItemSource itemSource_ = ItemSource::Food;
   std::optional<std::int64_t> employee_;
+  std::string employeeName_;
+  std::string customerPhone_;
 
  protected:
   SalesScreen(std::string name, SalesLayout layout);

@@ -89,5 +89,45 @@ TEST(LineEntryState, DutyLogInKeepsTheEmployeesNumber) {
   }
 }
 
+// CHECK OUT asks for a log-in and lets only the manager close a ticket
+// another employee started (names compared trimmed): it reads the employee
+// logged in and the ticket's server as the screen keeps them, not the labels
+// written behind its back.
+TEST(LineEntryState, CheckOutRuleReadsTheKeptEmployeeAndServer) {
+  const std::string refused = "Only A Manager Can Complete Check Out Previuosly Started By Employee.";
+  struct Case {
+    const char* employee;  // logged in; none when empty
+    const char* server;
+    const char* shownEmployee;
+    const char* shownServer;
+    std::string message;  // the box CHECK OUT shows; empty: check-out opens
+  };
+  for (const SalesLayout layout : {SalesLayout::Wide, SalesLayout::Small}) {
+    for (const Case& c : {Case{"", "Ann Lee", "Ann Lee", "Ann Lee", "Please LOG IN Before Starting New Sale."},
+                          Case{"Ann Lee ", "Bob Stone", "Ann Lee", " Ann Lee", refused},
+                          Case{"Ann Lee ", " Ann Lee", "", "Bob Stone", ""},
+                          Case{"Manager", "Bob Stone", "", "", ""}}) {
+      SCOPED_TRACE(std::string(layout == SalesLayout::Wide ? "wide " : "small ") + c.employee + "/" + c.server);
+      SalesShop shop(layout);
+      SalesScreen& s = shop.sales();
+      if (*c.employee) s.showLoggedIn(12, c.employee);
+      ShowHeader(s, HeaderText::Server, c.server);
+      s.txtSInvoice.setText("1");
+      s.lblEmployee.setCaption(c.shownEmployee);
+      s.lblServer.setCaption(c.shownServer);
+      shop.dialogs().clearLog();
+      s.cmdReceipt.press();
+      if (c.message.empty()) {
+        EXPECT_TRUE(shop.dialogs().messages().empty());
+        EXPECT_TRUE(shop.app().forms().isLoaded("fraReceipt"));
+      } else {
+        ASSERT_FALSE(shop.dialogs().messages().empty());
+        EXPECT_EQ(shop.dialogs().messages().back().text, c.message);
+        EXPECT_FALSE(shop.app().forms().isLoaded("fraReceipt"));
+      }
+    }
+  }
+}
+
 }  // namespace
 }  // namespace kelvaro

@@ -98,7 +98,7 @@ class Loader : public ::testing::Test {
 
 // Lines in key order (120, 120.6, 121), the sums, the header labels.
 TEST_F(Loader, SaleLoadsLinesTotalsAndHeader) {
-  s.lblStatus.setCaption("Finished");
+  s.showTicketStatus(SalesScreen::TicketStatus::Finished);
   load("12");
   EXPECT_EQ(items(), (std::vector<std::string>{"Burger", "  >> no onions", "Soda"}));
   EXPECT_EQ(s.flxg.cols(), 19);
@@ -113,25 +113,28 @@ TEST_F(Loader, SaleLoadsLinesTotalsAndHeader) {
   EXPECT_EQ(s.cboSItem.itemData(1), 32);
 }
 
-// The mode: a new sale stays new over a ticket still new; else "Pending"
-// (trimmed, exact) gives NEW SALE.
+// The mode: a new sale stays new over a ticket still new; else a pending
+// ticket gives NEW SALE, whatever the hidden status label was made to read.
 TEST_F(Loader, BannerByStatus) {
   shop.db().execute("INSERT INTO tblreceipt (ID, Customer, Reprint) VALUES (13, 'New', 'No')");
   struct Case {
     SaleMode before;
-    std::string status, invoice;
+    SalesScreen::TicketStatus status;
+    std::string shown, invoice;  // shown: what the hidden label is made to read
     SaleMode after;
   };
-  for (const Case& c : {Case{SaleMode::None, " Pending ", "12", SaleMode::New},
-                        Case{SaleMode::None, "pending", "12", SaleMode::Edit},
-                        Case{SaleMode::Edit, "Pending", "12", SaleMode::New},
-                        Case{SaleMode::New, "Finished", "13", SaleMode::New},
-                        Case{SaleMode::New, "Finished", "12", SaleMode::Edit}}) {
+  using enum SalesScreen::TicketStatus;
+  for (const Case& c : {Case{SaleMode::None, Pending, "Finished", "12", SaleMode::New},
+                        Case{SaleMode::None, None, "Pending", "12", SaleMode::Edit},
+                        Case{SaleMode::Edit, Pending, "", "12", SaleMode::New},
+                        Case{SaleMode::New, Finished, "Pending", "13", SaleMode::New},
+                        Case{SaleMode::New, Finished, "Pending", "12", SaleMode::Edit}}) {
     ShowSaleMode(s, c.before);
-    s.lblStatus.setCaption(c.status);
+    s.showTicketStatus(c.status);
+    s.lblStatus.setCaption(c.shown);
     load(c.invoice.c_str());
-    EXPECT_EQ(s.sale().mode, c.after) << c.status << " " << c.invoice;
-    EXPECT_EQ(s.Label41.caption(), BannerOf(c.after)) << c.status << " " << c.invoice;
+    EXPECT_EQ(s.sale().mode, c.after) << c.shown << " " << c.invoice;
+    EXPECT_EQ(s.Label41.caption(), BannerOf(c.after)) << c.shown << " " << c.invoice;
   }
 }
 

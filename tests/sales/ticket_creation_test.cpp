@@ -162,7 +162,7 @@ TEST(TicketNumber, TheChoosersDateNumbersTheTicket) {
     s.cmdNewSale.press();
     fraSaleType& chooser = shop.app().forms().get<fraSaleType>();
     EXPECT_EQ(chooser.lblDate.caption(), "12/17/2026");
-    if (c.picked) chooser.lblDate.setCaption(c.picked);
+    if (c.picked) chooser.showDate(c.picked);
     shop.clock().advanceSeconds(20);
     chooser.cmdDine.press();
     chooser.Command1.press();
@@ -223,7 +223,8 @@ TEST(TicketCreation, ChooserKeysSetTheSaleTypeOnly) {
   EXPECT_FALSE(shop.app().forms().isLoaded("fraSaleType"));
 }
 
-// An empty time box makes the ticket a delayed order at the delayed time.
+// An empty time box makes the ticket a delayed order at the delayed time, on
+// the date the chooser keeps.
 TEST(TicketCreation, DelayedOrderKeepsItsTime) {
   SalesShop shop;
   SalesScreen& s = shop.sales();
@@ -231,7 +232,8 @@ TEST(TicketCreation, DelayedOrderKeepsItsTime) {
   s.cmdNewSale.press();
   fraSaleType& chooser = shop.app().forms().get<fraSaleType>();
   shop.app().state<SaleInProgress>().delayedTime = "8:15:00 PM";
-  chooser.lblDate.setCaption("12/19/2026");
+  chooser.showDate("12/19/2026");
+  chooser.lblDate.setCaption("1/1/2020");  // behind the chooser: the date it keeps stands
   chooser.cboTime.setText("");
   chooser.cmdCatering.press();
   chooser.Command1.press();

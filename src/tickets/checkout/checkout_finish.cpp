@@ -51,7 +51,7 @@ void fraReceipt::closeOutDuePickUp() {
   App& a = *app();
   if (closeOutAsked_ || refundMode() || saleType_ != "Pick-Up") return;
   closeOutAsked_ = true;
-  const std::optional<DateTime> date = ParseDateTime(lblDate.caption());
+  const std::optional<DateTime> date = ParseDateTime(shown(Shown::Date));
   if (!date || DayNumber(*date) > DayNumber(a.clock().now())) return;
   if (a.dialogs().msgBox("Would You Like To Close Out This Ticket ?", MsgButtons::YesNo, "Ticket Close Out") !=
       MsgAnswer::Yes)
@@ -189,20 +189,20 @@ ReceiptData fraReceipt::gatherReceipt(bool narrow) {
   const CoreSettings& s = a.state<CoreSettings>();
   ReceiptData r;
   r.refund = refundMode();
-  r.invoice = lblReceipt.caption();
-  r.date = lblDate.caption();
+  r.invoice = invoice_ == 0 ? std::string() : std::to_string(invoice_);
+  r.date = shown(Shown::Date);
   r.time = Format(Variant(a.clock().now()), "Long Time");
   r.customerText = txtCustomer.text();
   r.subtotal = narrow ? NumberToText(static_cast<double>(figures_.ticketTotal - figures_.tax) / 100.0)
-                      : lblSubTl.caption();
-  r.tax = lblTax.caption();
-  r.total = lblTotal.caption();
+                      : shown(Shown::Subtotal);
+  r.tax = shown(Shown::Tax);
+  r.total = shown(Shown::Total);
   r.discount = txtDiscount.text();
   r.shipping = txtShipping.text();
-  r.chargeLabel = Label7.caption();
+  r.chargeLabel = shown(Shown::ChargeName);
   r.payMethod = cboMethod.text();
   r.received = txtReceived.text();
-  r.balance = lblBalance.caption();
+  r.balance = shown(Shown::Balance);
   const SaleInProgress& sale = a.state<SaleInProgress>();
   r.saleType = sale.saleType;
   r.server = sale.server;

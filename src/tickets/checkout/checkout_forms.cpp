@@ -45,7 +45,7 @@ void RegisterCheckoutForms(FormRegistry& registry) {
     };
   }
   RegisterCalendarWriter(registry, DateTarget::CheckOut, [](App& app, DateBox, DateTime day) -> CalendarFocus {
-    if (auto* receipt = LoadedWindow<fraReceipt>(app, "fraReceipt")) receipt->lblDate.setCaption(CalendarDateText(day));
+    if (auto* receipt = LoadedWindow<fraReceipt>(app, "fraReceipt")) receipt->show(fraReceipt::Shown::Date, CalendarDateText(day));
     return {};
   });
 }

@@ -151,7 +151,7 @@ void fraReceipt::cmdSaletype_Click() {
   fraSaleType& chooser = app()->forms().get<fraSaleType>();
   chooser.show();
   disableUnder(chooser);
-  chooser.setCaption("Edit SaleType");
+  chooser.setPurpose(fraSaleType::Purpose::EditSaleType);
   chooser.Frame2.setEnabled(false);
 }
 

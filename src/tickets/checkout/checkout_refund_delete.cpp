@@ -21,7 +21,7 @@ void fraReceipt::cmdDeleteRefund_Click() {
     return;
   std::optional<std::pair<std::int64_t, std::string>> delivery;
   if (Trim(a.state<SaleInProgress>().saleType) == "Delivery")
-    delivery = std::pair{employeeId_.value_or(0), lblEmployeeName.caption()};
+    delivery = std::pair{employeeId_.value_or(0), employeeName_};
   if (!a.guard("cmdDeleteRefund_Click", [&] { DeleteRefund(MainDatabase(a), invoice, delivery); })) return;
   a.dialogs().msgBox("Refund Has Been Deleted.");
   ClearSalesScreen(a);

@@ -34,9 +34,16 @@ std::int64_t fraReceipt::percentDiscountedTotal() const {
   return figures_.bill(AmountCents(txtShipping.text())) - PercentOfCents(figures_.ticketTotal, Val(txtDiscount.text()));
 }
 
+void fraReceipt::show(Shown which, std::string text) {
+  Label* const labels[] = {&lblSubTl, &lblTax, &lblTotal, &lblBalance, &lblDate, &lblPhone, &Label7, &Label9};
+  const auto index = static_cast<std::size_t>(which);
+  labels[index]->setCaption(text);
+  shown_[index] = std::move(text);
+}
+
 void fraReceipt::showTotal(std::int64_t cents, const char* pattern) {
   figures_.total = cents;
-  lblTotal.setCaption(CentsText(cents, pattern));
+  show(Shown::Total, CentsText(cents, pattern));
 }
 
 // The total (discount, charge, restocking fee) and the change on the window.
@@ -47,12 +54,12 @@ bool fraReceipt::showTotals() {
   if (restockingFee_) {
     showTotal(PercentOfCents(figures_.total, 100 - Val(txtReceived.text())));
     Label10.setCaption(UCase(method) + " REFUND : ");
-    lblBalance.setCaption(lblTotal.caption());
+    show(Shown::Balance, shown(Shown::Total));
   } else {
     const std::int64_t received = AmountCents(txtReceived.text());
-    lblBalance.setCaption(LCase(method) == "cash" && received > figures_.total
-                              ? CentsText(received - figures_.total, "####.00")
-                              : "0");
+    show(Shown::Balance, LCase(method) == "cash" && received > figures_.total
+                             ? CentsText(received - figures_.total, "####.00")
+                             : "0");
   }
   return true;
 }
@@ -62,10 +69,11 @@ void fraReceipt::showTicketAmounts(const std::optional<SaleTotals>& totals, Subt
   figures_.ticketTotal = amounts.total;
   figures_.tax = amounts.tax;
   lblSubTotal.setCaption(TotalText(totals));
-  lblTax.setCaption(TaxText(totals));
+  show(Shown::Tax, TaxText(totals));
   if (shown == SubtotalShown::Kept) return;
   figures_.subtotal = amounts.subtotal();
-  lblSubTl.setCaption(shown == SubtotalShown::Wide ? SubtotalText(totals) : CentsText(amounts.subtotal(), "####.00"));
+  show(Shown::Subtotal,
+       shown == SubtotalShown::Wide ? SubtotalText(totals) : CentsText(amounts.subtotal(), "####.00"));
 }
 
 void fraReceipt::showMode(bool refund) {
@@ -86,21 +94,22 @@ void fraReceipt::showSaleType(const std::string& saleType) {
 void fraReceipt::showEmployee(const std::string& id, const std::string& name) {
   employeeId_ = id.empty() ? std::nullopt : std::optional<std::int64_t>(static_cast<std::int64_t>(Val(id)));
   lblEmployeeID.setCaption(id);
+  employeeName_ = name;
   lblEmployeeName.setCaption(name);
 }
 
 void fraReceipt::takeRestockingFee(const std::string& percent) {
   restockingFee_ = true;
-  Label9.setCaption("Restocking Fee (%)");
+  show(Shown::TenderName, "Restocking Fee (%)");
   txtReceived.setText(percent);
   const double fee = LeadingNumber(percent);
   if (fee != 0) showTotal(PercentOfCents(figures_.total, 100 - fee), "##.00");
 }
 
-// The typed figures, each a money amount (named by its caption); the first
+// The typed figures, each a money amount (named as its label shows it); the first
 // refused one shows its message and takes the focus.
 bool fraReceipt::acceptTypedFigures() {
-  const std::string charge = Trim(Label7.caption()), tendered = Trim(Label9.caption());
+  const std::string charge = Trim(shown(Shown::ChargeName)), tendered = Trim(shown(Shown::TenderName));
   const std::string_view chargeName = charge.empty() ? std::string_view("Shipping") : std::string_view(charge);
   const EntryText number = EntryText::WholeNumber;
   return AcceptMoneyEntries(*app(), {{&txtDiscount, "Discount (%)", MoneySign::NotNegative, number},
@@ -141,11 +150,11 @@ bool fraReceipt::Total() {
     r.invoice = invoice;
     r.date = TodayText(a);
     r.time = Format(Variant(a.clock().now()), "Long Time");
-    r.phone = Trim(lblPhone.caption());
+    r.phone = Trim(shown(Shown::Phone));
     r.figures = figures;
     if (sale.billLater) r.figures.total = sale.totalAmount();
     r.empId = employeeId_.value_or(0);
-    r.employee = lblEmployeeName.caption();
+    r.employee = employeeName_;
     r.saleType = sale.saleType;
     r.rfType.assign(1, sale.returnPicking ? 'P' : ' ');
     r.collected = manager();
@@ -169,7 +178,7 @@ bool fraReceipt::Total() {
   }
   SalePayment p;
   p.invoice = invoice;
-  p.date = lblDate.caption();
+  p.date = shown(Shown::Date);
   p.figures = figures;
   // A check-out stamps its time; a delayed order keeps the time it was taken
   // for, and a stored ticket opened again (to refund, reprint or look at)
@@ -179,7 +188,7 @@ bool fraReceipt::Total() {
   const bool dispatching = salesType == "Delivery Dispatch";
   // The load's store of an opened ticket runs before any employee is handed
   // in: it keeps the ticket's own employee.
-  if (!dispatching && employeeId_) p.employee = std::pair{*employeeId_, lblEmployeeName.caption()};
+  if (!dispatching && employeeId_) p.employee = std::pair{*employeeId_, employeeName_};
   p.collected = manager();
   // A ticket stored as a delivery: its status follows payment and billing.
   p.ifDelivery = SalePayment::DeliveryRule{dispatching ? StatusScope::None : StatusScope::DeliveryMethods,
@@ -219,9 +228,9 @@ void fraReceipt::cmdTotal2_Click() {
   if (invoice_ == 0 || cboMethod.text().empty()) return;
   showTotal(percentDiscountedTotal());
   const std::int64_t received = AmountCents(txtReceived.text());
-  lblBalance.setCaption(Trim(cboMethod.text()) == "Cash" && received != 0
-                            ? CentsText(received - figures_.total, "####.00")
-                            : "0");
+  show(Shown::Balance, Trim(cboMethod.text()) == "Cash" && received != 0
+                           ? CentsText(received - figures_.total, "####.00")
+                           : "0");
 }
 
 void fraReceipt::showMethod(const std::string& method) {
@@ -244,7 +253,7 @@ void fraReceipt::cmdSearch_Click() {
     }
     const std::vector<Variant>& row = *found;
     showInvoice(invoice);
-    lblDate.setCaption(row[1].toTextOrEmpty());
+    show(Shown::Date, row[1].toTextOrEmpty());
     txtCustomer.setText(row[2].toTextOrEmpty());
     showMethod(row[3].toTextOrEmpty());
     cboCardtype.setText(row[4].toTextOrEmpty());
@@ -254,11 +263,11 @@ void fraReceipt::cmdSearch_Click() {
     figures_.subtotal = AmountCents(row[7].toTextOrEmpty());
     figures_.tax = AmountCents(row[8].toTextOrEmpty());
     figures_.total = AmountCents(row[11].toTextOrEmpty());
-    lblSubTl.setCaption(row[7].toTextOrEmpty());
-    lblTax.setCaption(row[8].toTextOrEmpty());
+    show(Shown::Subtotal, row[7].toTextOrEmpty());
+    show(Shown::Tax, row[8].toTextOrEmpty());
     txtDiscount.setText(row[9].toTextOrEmpty());
     txtShipping.setText(row[10].toTextOrEmpty());
-    lblTotal.setCaption(row[11].toTextOrEmpty());
+    show(Shown::Total, row[11].toTextOrEmpty());
   });
 }
 

@@ -69,7 +69,7 @@ void fraBillLater::cmdPend_Click() {
   if (!SalesScreenLoaded(a)) return;
   if (Trim(txtCustomer.text()).empty()) txtCustomer.setText("Quick Sale");
   const std::string name = Trim(txtCustomer.text());
-  a.forms().get<fraReceipt>().Label9.setCaption("");
+  a.forms().get<fraReceipt>().show(fraReceipt::Shown::TenderName, "");
   const bool written = a.guard("cmdPend_Click", [&] {
     SetBillLaterTicket(MainDatabase(a), a.state<SaleInProgress>().invoice, name,
                        a.state<SaleInProgress>().totalAmount());

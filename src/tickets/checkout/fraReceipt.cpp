@@ -160,7 +160,7 @@ void fraReceipt::Form_Load() {
   CentreOnScreen(*this);
   const CoreSettings& settings = a.state<CoreSettings>();
   const SaleInProgress& sale = a.state<SaleInProgress>();
-  Label7.setCaption(settings.strChargeLabel + " Charge");
+  show(Shown::ChargeName, settings.strChargeLabel + " Charge");
   const bool delivery = Trim(sale.saleType) == "Delivery";
   txtShipping.setText(settings.strChargeLabel == "Delivery" && delivery
                           ? MoneyText(Variant(Val(settings.strDeliveryCharge)))
@@ -170,7 +170,7 @@ void fraReceipt::Form_Load() {
   if (!chosen.empty()) txtCustomer.setText(chosen);
   if (!sale.customer.empty()) txtCustomer.setText(sale.customer);
   else Check1.setValue(1);
-  lblDate.setCaption(sale.hasLines ? sale.date : TodayText(a));
+  show(Shown::Date, sale.hasLines ? sale.date : TodayText(a));
   showTotal(percentDiscountedTotal());
   if (sale.editing()) {
     txtSearch.setText(sale.invoiceText);

@@ -11,6 +11,8 @@
 // checkout_finish.cpp (FINISH, FINISH / PRINT and the receipts' hand-over).
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -135,6 +137,14 @@ class fraReceipt : public Form {
   // percent, and the total is what is refunded after it.
   void takeRestockingFee(const std::string& percent);
 
+  // The texts of the window's figure and name labels, kept by the one writer
+  // that draws each (lblSubTl, lblTax, lblTotal, lblBalance, lblDate,
+  // lblPhone, Label7, Label9): the receipt, the payment record and the
+  // messages read these, never the labels.
+  enum class Shown { Subtotal, Tax, Total, Balance, Date, Phone, ChargeName, TenderName };
+  void show(Shown which, std::string text);
+  const std::string& shown(Shown which) const { return shown_[static_cast<std::size_t>(which)]; }
+
   const CheckoutFigures& figures() const { return figures_; }
   std::optional<std::int64_t> employeeId() const { return employeeId_; }
   bool restockingFee() const { return restockingFee_; }
@@ -200,6 +210,9 @@ class fraReceipt : public Form {
   std::int64_t invoice_ = 0;
   std::string saleType_;
   std::optional<std::int64_t> employeeId_;
+  std::string employeeName_;
+  // As Shown orders them; the labels' texts as designed.
+  std::array<std::string, 8> shown_{"", "", "0", "0", "", "", "", " Cash Tendered"};
   bool restockingFee_ = false;
   // While the load stores an opened ticket again: nothing is checked out
   // then, so the ticket keeps its time.

@@ -57,7 +57,7 @@ void CheckOutTicket(App& a, const CheckoutTicket& t) {
   const SaleOnScreen& sale = t.sale;
   if (t.wide) {
     r.Frame5.setEnabled(false);
-    r.lblPhone.setCaption(t.phone);
+    r.show(fraReceipt::Shown::Phone, t.phone);
     r.txtCustomer.setText(sale.customer);
   }
   CopyTicket(t, r);
@@ -103,8 +103,9 @@ void RefundTicket(App& a, const CheckoutTicket& t) {
     r.Label15.setVisible(false);
   }
   // Both layouts: without the mark FINISH / PRINT refuses the refund's receipt.
-  r.lblPayment.setCaption(Trim(r.cboMethod.text()));
-  if (CommandButton* paid = PayButtonOf(r, Trim(r.lblPayment.caption()))) paid->setBackColor(kPayTypeChosen);
+  const std::string method = Trim(r.cboMethod.text());
+  r.lblPayment.setCaption(method);
+  if (CommandButton* paid = PayButtonOf(r, method)) paid->setBackColor(kPayTypeChosen);
   const SaleOnScreen& sale = t.sale;
   r.showInvoice(sale.invoice);
   r.showMode(true);
@@ -114,7 +115,7 @@ void RefundTicket(App& a, const CheckoutTicket& t) {
   if (!sale.customer.empty()) r.txtCustomer.setText(sale.customer);
   else r.Check1.setValue(1);
   r.Command1.setCaption("REF&UND");
-  if (!t.wide && sale.refund) r.lblDate.setCaption(TodayText(a));
+  if (!t.wide && sale.refund) r.show(fraReceipt::Shown::Date, TodayText(a));
   r.cmdDeleteRefund.setVisible(true);
   r.cboMethod.setEnabled(false);
   r.Frame1.setEnabled(false);

@@ -251,8 +251,8 @@ void fraCustomerSearch2::cmdNext_Click() {
   });
   if (!written) return;
   fraSaleType* chooser = a.forms().find<fraSaleType>();
-  if (chooser && chooser->caption() != "Choose Sale Type")
-    chooser->lblCustomer.setCaption(sale.chosenCustomer);
+  if (chooser && chooser->purpose() == fraSaleType::Purpose::EditSaleType)
+    chooser->showCustomer(sale.chosenCustomer);
   else
     ShowChosenCustomer(a, sale.chosenCustomer);
   ShowCustomerPhone(a, Trim(txtArea.text()) + "-" + Trim(txt1.text()) + "-" + Trim(txt2.text()));

@@ -58,8 +58,8 @@ void fraCustomerSearch3::cmdNext2_Click() {
   SaleInProgress& sale = a.state<SaleInProgress>();
   sale.chosenCustomer = Trim(txtSearch.text());
   fraSaleType* chooser = a.forms().find<fraSaleType>();
-  if (chooser && chooser->caption() != "Choose Sale Type") {
-    chooser->lblCustomer.setCaption(sale.chosenCustomer);
+  if (chooser && chooser->purpose() == fraSaleType::Purpose::EditSaleType) {
+    chooser->showCustomer(sale.chosenCustomer);
   } else {
     ShowChosenCustomer(a, sale.chosenCustomer);
   }

@@ -87,7 +87,7 @@ void fraDelayed::cmdOk_Click() {
     return;
   }
   if (fraSaleType* chooser = a.forms().find<fraSaleType>()) {
-    chooser->lblDate.setCaption(lblDate.caption());
+    chooser->showDate(lblDate.caption());
     chooser->cboTime.setText("");
     (IsChosen(cmdPickup) ? chooser->cmdTakeout : chooser->cmdDelivery).press();
   }

@@ -30,7 +30,6 @@ namespace {
 constexpr Color kShown = Color::fromRgb(192, 255, 255);  // the button of the view shown
 constexpr Color kNavy = Color::fromRgb(0, 0, 192);
 constexpr int kStepLastCol = 6;
-constexpr const char* kPendingCaption = "View : All Pending Sales";
 
 
 // The ticket number of a list row's Receipt cell; nothing for a text that
@@ -109,6 +108,11 @@ void fraDisplay3::tmrClock_Timer() {
   lblClock.setCaption(Format(Variant(TimeValue(Variant(app()->clock().now()))), "Long Time"));
 }
 
+void fraDisplay3::showPendingSales() {
+  pendingSales_ = true;
+  setCaption("View : All Pending Sales");
+}
+
 bool fraDisplay3::pickupShown() const { return cmdPickup.backColor() != colors::kWhite; }
 
 void fraDisplay3::cmdPickup_Click() {
@@ -164,7 +168,7 @@ void fraDisplay3::cmdView_Click() {
 // is gone. "In-House" opens, as bill-later tickets do.
 void fraDisplay3::Command2_Click() {
   App& a = *app();
-  if (flxg.rows() < 2 || caption() != kPendingCaption) return;
+  if (flxg.rows() < 2 || !pendingSales_) return;
   const OpenOrderRow* row = RowValue(listRows, flxg.rowSel());
   const std::string n = row ? row->receipt : std::string();
   std::optional<std::string> status;

@@ -57,6 +57,9 @@ class fraDisplay3 : public Form {
   void Command2_Click();  // Edit Ticket
   void cmdPrint_Click();  // fraDisplay3_print.cpp
   void tmrClock_Timer();
+  // Titles the window "View : All Pending Sales" and keeps that it lists
+  // the pending sales, where Edit Ticket hands a ticket to the sales screen.
+  void showPendingSales();
   // The noted ticket and its row; 0 for none.
   std::int64_t chosenInvoice() const { return chosenInvoice_; }
   int chosenRow() const { return chosenRow_; }
@@ -75,6 +78,7 @@ class fraDisplay3 : public Form {
 
   std::int64_t chosenInvoice_ = 0;
   int chosenRow_ = 0;
+  bool pendingSales_ = false;
 };
 
 // The printed lines of the delayed-order list "All Delayed Orders": each

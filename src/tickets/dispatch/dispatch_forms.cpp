@@ -30,7 +30,7 @@ void RegisterDispatchForms(FormRegistry& registry) {
     calls.OpenOrders = [](App& a, const std::string& user) {
       auto* view = dynamic_cast<fraDisplay3*>(a.forms().get("fraDisplay3"));
       if (!view) return;
-      view->setCaption("View : All Pending Sales");
+      view->showPendingSales();
       view->lblUser.setCaption(user);
       a.guard("cmdPending_Click", [&] { ShowPendingOrderList(a); });
       view->show();

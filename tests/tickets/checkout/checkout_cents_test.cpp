@@ -169,7 +169,7 @@ TEST_P(CentsOnEngine, CheckOutStoresExactCentsOfManySmallLines) {
 
 // Check-out stores what its own state holds, never what a label behind it
 // reads: the sale's amounts, the manager who checks out (the ticket
-// collected at once), no restocking fee on a sale, the ticket's number and
+// collected at once) and the date, no restocking fee on a sale, the ticket's number and
 // the sale's mode (no refund, no pick-up to close out), whatever the labels
 // and the title were changed to.
 TEST_P(CentsOnEngine, CheckOutStoresItsStateNotItsLabels) {
@@ -190,6 +190,9 @@ TEST_P(CentsOnEngine, CheckOutStoresItsStateNotItsLabels) {
   checkout->lblReceipt.setCaption("999");
   checkout->setCaption("Invoice Refund");
   checkout->cmdSaletype.setCaption("Pick-Up");
+  const std::string day = checkout->shown(fraReceipt::Shown::Date);
+  checkout->lblDate.setCaption("1/2/2020");
+  checkout->lblEmployeeName.setCaption("Bob Stone");
   run("type fraReceipt.txtReceived \"20\"\nexpect fraReceipt.lblTotal.Caption == \"4.40\"\n"
       "expect fraReceipt.lblBalance.Caption == \"15.60\"\n");
   EXPECT_FALSE(checkout->restockingFee());
@@ -199,7 +202,9 @@ TEST_P(CentsOnEngine, CheckOutStoresItsStateNotItsLabels) {
   EXPECT_EQ(sumOf("SELECT Subtotal FROM tblreceipt", "the subtotal"), 400);
   EXPECT_EQ(sumOf("SELECT Tax FROM tblreceipt", "the tax"), 40);
   EXPECT_EQ(sumOf("SELECT Total FROM tblreceipt", "the total"), 440);
-  EXPECT_EQ(db().scalar("SELECT ID || '|' || collected || '|' || EmpID FROM tblreceipt").toTextOrEmpty(), "1|Yes|1111");
+  EXPECT_EQ(db().scalar("SELECT ID || '|' || collected || '|' || EmpID || '|' || Employee || '|' || Date FROM tblreceipt")
+                .toTextOrEmpty(),
+            "1|Yes|1111|Manager|" + day);
   EXPECT_EQ(db().scalar("SELECT count(*) FROM tblrefund").toTextOrEmpty(), "0");
 }
 
