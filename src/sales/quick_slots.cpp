@@ -57,12 +57,14 @@ std::int64_t fraQuick::invoice() {
 }
 
 void fraQuick::Form_Load() {
+  std::string saleType;
   if (SalesScreen* sales = LoadedSales(app())) {
     lblServer.setCaption(sales->sale().server);
-    lblSaleType.setCaption(sales->sale().saleType);
+    saleType = sales->sale().saleType;
+    lblSaleType.setCaption(saleType);
     lblDate.setCaption(sales->sale().date);
   }
-  const bool payNow = !PickUpOrDriveThru(lblSaleType.caption());
+  const bool payNow = !PickUpOrDriveThru(saleType);
   cmdComplete.setVisible(payNow);
   Shape5.setVisible(payNow);
   const std::int64_t menuId = app().state<SaleInProgress>().chosenMenu;
@@ -82,7 +84,7 @@ void fraQuick::Form_Load() {
     for (int tab = 1; tab <= 16; ++tab) cmdTab(tab).setCaption(*captions[tab - 1]);
     for (int first : {1, 9})
       for (int tab = first; tab < first + 8; ++tab)
-        if (!cmdTab(tab).caption().empty()) {
+        if (!captions[tab - 1]->empty()) {
           cmdTab(tab).press();
           break;
         }
@@ -98,13 +100,12 @@ void fraQuick::Form_Load() {
 void fraQuick::fillSlots(const std::string& menuId) {
   const std::string& symbol = app().state<CoreSettings>().strCurrencySymbol;
   int counter[17] = {};
-  std::array<std::string, 17> tabs;
-  for (int tab = 1; tab <= 16; ++tab) tabs[static_cast<std::size_t>(tab)] = cmdTab(tab).caption();
+  const auto tabs = MenuTabs(app().state<CoreSettings>());
   ForEachMenuSlot(MainDatabase(app()), menuId, [&](const Database::RowView& plate) {
     if (plate.isNull(2)) return;
     const std::string quick = Trim(SlotText(plate, 2));
     for (int tab = 1; tab <= 16; ++tab) {
-      if (tabs[static_cast<std::size_t>(tab)] != quick || ++counter[tab] > kSlotsPerTab) continue;
+      if (*tabs[static_cast<std::size_t>(tab - 1)] != quick || ++counter[tab] > kSlotsPerTab) continue;
       const int slot = (tab - 1) * kSlotsPerTab + counter[tab];
       // The slot's item, typed, and its button and labels showing it.
       const std::string price = plate.isNull(5) ? std::string() : Format(plate[5], "##.00");
