@@ -105,6 +105,11 @@ class fraSubmenu : public Form {
   // whose definition is shown, with their ids as the ticket's lines keep
   // them (text); lblSID and lblPlateID show them.
   void orderFor(const std::string& lineId, const std::string& plateId);
+  // Editing: the definition loaded and saved, keyed by the menu item or an
+  // item line of it, and the menu item it belongs to, as the sub-menu rows
+  // keep them (text); lblPlateID and lblPlateID2 show them.
+  void editFor(const std::string& plateKey, const std::string& plateId2);
+  const std::string& plateKey() const { return plateKey_; }
   bool acceptExtraAmounts(bool chosenOnly);
 
   void cmdRefresh_Click();
@@ -141,6 +146,8 @@ class fraSubmenu : public Form {
   SubmenuDefinition shown() const;
   std::int64_t orderLine_ = 0;  // lblSID
   double orderPlate_ = 0;       // lblPlateID, as a number
+  std::string plateKey_;        // lblPlateID: the definition's key
+  std::string plateId2_;        // lblPlateID2
   int prepRow_ = 0;             // lblPrepID: the preparation the mix page is open for
   bool okWritten_ = false;  // OK wrote the choices: the closing hands over to the sales screen
 };

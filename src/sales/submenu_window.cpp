@@ -72,18 +72,26 @@ SubmenuDefinition fraSubmenu::shown() const {
 void fraSubmenu::orderFor(const std::string& lineId, const std::string& plateId) {
   orderLine_ = static_cast<std::int64_t>(Val(lineId));
   orderPlate_ = Val(plateId);
+  plateKey_ = plateId;
   lblSID.setCaption(lineId);
   lblPlateID.setCaption(plateId);
 }
 
-// The definition stored for lblPlateID, the tax flag, and a combination
-// part's options.
+void fraSubmenu::editFor(const std::string& plateKey, const std::string& plateId2) {
+  plateKey_ = plateKey;
+  plateId2_ = plateId2;
+  lblPlateID.setCaption(plateKey);
+  lblPlateID2.setCaption(plateId2);
+}
+
+// The definition stored for the window's key, the tax flag, and a
+// combination part's options.
 void fraSubmenu::cmdRefresh_Click() {
-  if (Trim(lblPlateID.caption()).empty()) return;
+  if (Trim(plateKey_).empty()) return;
   app().guard("cmdRefresh_Click", [&] {
-    if (const auto d = LoadSubmenu(MainDatabase(app()), lblPlateID.caption())) show(*d, true);
+    if (const auto d = LoadSubmenu(MainDatabase(app()), plateKey_)) show(*d, true);
   });
-  lblSubmenu.setCaption(lblPlateID.caption());
+  lblSubmenu.setCaption(plateKey_);
   const SaleInProgress& sale = app().state<SaleInProgress>();
   lblTax.setCaption(sale.pad.taxText());
   if (sale.selectedLine == SelectedLine::Part) cmdRefreshCombo.press();
@@ -151,13 +159,13 @@ void fraSubmenu::cmdOk_Click() {
 // The save of the editing use, after a Yes (the boxes stored as they hold
 // their texts); No closes without saving.
 void fraSubmenu::cmdUpdate_Click() {
-  if (Trim(lblPlateID.caption()).empty()) return;
+  if (Trim(plateKey_).empty()) return;
   if (!acceptExtraAmounts(false)) return;
   if (app().dialogs().msgBox("Continue Updating Submenu ?", MsgButtons::YesNo, "Submenu Update") != MsgAnswer::Yes) {
     unload();
     return;
   }
-  SubmenuKeys keys{Trim(lblPlateID.caption()), Trim(lblPlateID2.caption()), Trim(txtCombi.text()), ""};
+  SubmenuKeys keys{Trim(plateKey_), Trim(plateId2_), Trim(txtCombi.text()), ""};
   if (const auto& menu = app().state<SubmenuCalls>().EditedPlateMenu)
     if (const std::optional<std::string> shown = menu(app(), keys.combi == "Yes")) keys.menu = *shown;
   if (!app().guard("cmdUpdate_Click", [&] { SaveSubmenu(MainDatabase(app()), keys, shown()); })) return;
