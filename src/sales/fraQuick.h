@@ -353,6 +353,7 @@ class fraQuick : public Form {
     std::string submenu;      // its Submenu, as stored
     std::string menu;         // its menu item, as stored
     std::int64_t group = 0;   // a part's alternatives (tblcombo), 0 for none
+    std::string item;         // a part's name as its button cmdCSItem(row) shows it
   };
   std::array<OptionRow, 7> optionRows_{};
   bool combination_ = false;     // lblComboF "T": the frame is on a combination meal
@@ -364,6 +365,14 @@ class fraQuick : public Form {
   bool mealRowOpen_ = false;     // labelSM1 "cmdUpdateMS": the meal's own row is open, not a part
   int partRow_ = 0;              // lblindex: the combination row open
   int prepRow_ = 0;              // lblPrepID: the preparation the MIX page is open for
+  std::array<std::string, 25> mixes_{};  // cmdMix(1) to (24): the mix items of the definition
+  std::string mixItem_;                  // lblMixItem: the mix item picked
+  std::string mealItem_;                 // cmdUpdateMS: the meal's item text
+  std::array<std::string, 24> partOptions_{};  // cmdCSSelect(0) to (23): the open part's alternatives
+  std::string pickedOption_;             // lblItem: the alternative picked
+  // lblCSCombi: the item text the sales screen's choice takes, the size's tag on it.
+  std::string comboText_;
+  void showComboText(const std::string& text);
 };
 
 }  // namespace kelvaro

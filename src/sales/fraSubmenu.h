@@ -149,6 +149,9 @@ class fraSubmenu : public Form {
   std::string plateKey_;        // lblPlateID: the definition's key
   std::string plateId2_;        // lblPlateID2
   int prepRow_ = 0;             // lblPrepID: the preparation the mix page is open for
+  std::string mixes_[25];       // cmdMix(1) to (24): the mix items shown
+  std::string mixItem_;         // lblMixItem: the mix item picked
+  std::string partOptions_[12];  // cmdCSSelect(0) to (11): the part's alternatives
   bool okWritten_ = false;  // OK wrote the choices: the closing hands over to the sales screen
 };
 

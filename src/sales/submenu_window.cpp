@@ -50,7 +50,7 @@ void fraSubmenu::show(const SubmenuDefinition& d, bool withCosts) {
   for (int row = 1; row <= 32; ++row) Fill(txtItem(row), d.options[row]);
   for (int i = 1; i <= 24; ++i) {
     Fill(txtMix(i), d.mixes[i]);
-    if (d.mixes[i]) cmdMix(i).setCaption(*d.mixes[i]);
+    if (d.mixes[i]) cmdMix(i).setCaption(mixes_[i] = *d.mixes[i]);
   }
   for (int k = 1; k <= 8; ++k) {
     Fill(txtPrice(k), d.prices[k]);
@@ -184,14 +184,14 @@ void fraSubmenu::cmdRefreshCombo_Click() {
     if (!combo) return;
     for (int k = 1; k <= 12; ++k) {
       const std::string option = combo->field("opt" + std::to_string(k)).toTextOrEmpty();
-      if (!Trim(option).empty()) cmdCSSelect(k - 1).setCaption(option);
+      if (!Trim(option).empty()) cmdCSSelect(k - 1).setCaption(partOptions_[k - 1] = option);
     }
   });
 }
 
 void fraSubmenu::cmdCSSelect_Click(int index) {
-  if (cmdCSSelect(index).caption().empty()) return;
-  cboItem.setText(cmdCSSelect(index).caption());
+  if (partOptions_[index].empty()) return;
+  cboItem.setText(partOptions_[index]);
   for (int k = 0; k < 12; ++k) cmdCSSelect(k).setBackColor(k == index ? kSubmenuPicked : colors::kWhite);
 }
 
@@ -229,6 +229,7 @@ void fraSubmenu::cmdChoose_Click(int index) { ToggleChoice(cmdChoose(index)); }
 void fraSubmenu::cmdPrep_Click(int index) {
   if (cmdChoose(index).backColor() == colors::kWhite) cmdChoose(index).setBackColor(colors::kBlack);
   txtMixItem.setText("");
+  mixItem_.clear();
   lblMixItem.setCaption("");
   prepRow_ = index;
   lblPrepID.setCaption(std::to_string(index));
@@ -252,18 +253,19 @@ void fraSubmenu::showMixHalf(bool second) {
 }
 
 void fraSubmenu::cmdMix_Click(int index) {
-  if (cmdMix(index).caption().empty()) return;
-  lblMixItem.setCaption(cmdMix(index).caption());
+  if (mixes_[index].empty()) return;
+  mixItem_ = mixes_[index];
+  lblMixItem.setCaption(mixItem_);
   for (int i = 1; i <= 24; ++i) cmdMix(i).setBackColor(i == index ? kSubmenuPicked : colors::kWhite);
 }
 
 // The quantity and the mix item become the preparation's text ("3 Spicy").
 void fraSubmenu::cmdMixNext_Click() {
   const int line = prepRow_;
-  if (!LineQuantity(txtMixItem.text()) || Trim(lblMixItem.caption()).empty() || line < 1 || line > 8)
+  if (!LineQuantity(txtMixItem.text()) || Trim(mixItem_).empty() || line < 1 || line > 8)
     app().dialogs().msgBox(kInvalidQuantity);
   else
-    txtItem(line).setText(txtMixItem.text() + " " + lblMixItem.caption());
+    txtItem(line).setText(txtMixItem.text() + " " + mixItem_);
   cmd1.press();
 }
 
