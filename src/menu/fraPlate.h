@@ -23,6 +23,7 @@ namespace kelvaro {
 
 class App;
 class Database;
+class fraSubmenu;
 struct Entry;
 
 class fraPlate : public Form {
@@ -245,7 +246,7 @@ class fraPlate : public Form {
   void refuseValue();
   double costWithWaste();
   void deletePlates(bool fromButton);
-  Form* openSubmenu();
+  fraSubmenu* openSubmenu();
   void plateSearch(PlateSearch use);
   void fillSubmenuCopies(Form& window);
   void deletePlate(Database& db, std::int64_t id);

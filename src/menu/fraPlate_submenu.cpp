@@ -33,10 +33,9 @@ void fraPlate::cmdSubmenu_Click() {
   if (!lstPlate.enabled() || lstPlate.listCount() == 0 || lstPlate.listIndex() < 0) return;
   app().guard("cmdSubmenu_Click", [&] {
     const std::string plateId = std::to_string(lstPlate.itemData(lstPlate.listIndex()));
-    Form* window = openSubmenu();
+    fraSubmenu* window = openSubmenu();
     if (!window) return;
-    window->control("lblPlateID").set("Caption", plateId);
-    window->control("lblPlateID2").set("Caption", plateId);
+    window->editFor(plateId, plateId);
     window->control("lblMenuItem").set("Caption", UCase(txtPlateName.text()));
     Show(*window, "cmd5", false);
     Show(*window, "cmdMixItems", true);
@@ -57,10 +56,9 @@ void fraPlate::flxg_DblClick() {
   app().guard("flxg_DblClick", [&] {
     const auto lineId = static_cast<std::int64_t>(LeadingNumber(Text1.text()));
     const std::string plateId = std::to_string(lstPlate.itemData(lstPlate.listIndex()));
-    Form* window = openSubmenu();
+    fraSubmenu* window = openSubmenu();
     if (!window) return;
-    window->control("lblPlateID").set("Caption", std::to_string(lineId));
-    window->control("lblPlateID2").set("Caption", plateId);
+    window->editFor(std::to_string(lineId), plateId);
     window->control("lblMenuItem").set("Caption", UCase(Combo3.text()));
     Show(*window, "cmd5", true);
     Show(*window, "Label4", true);
@@ -70,15 +68,10 @@ void fraPlate::flxg_DblClick() {
 }
 
 // Shows the sub-menu window in its editing use; null when it doesn't exist.
-Form* fraPlate::openSubmenu() {
+fraSubmenu* fraPlate::openSubmenu() {
   if (!openEditor("fraSubmenu")) return nullptr;
-  Form* window = app().forms().find("fraSubmenu");
-  // The window keeps its use typed; one registered in its place only gets
-  // the title.
-  if (auto* modifiers = dynamic_cast<fraSubmenu*>(window))
-    modifiers->setUse(fraSubmenu::Use::Editing);
-  else
-    window->setCaption("Edit Submenu");
+  fraSubmenu* window = &app().forms().get<fraSubmenu>();
+  window->setUse(fraSubmenu::Use::Editing);
   HideSaleControls(*window);
   Show(*window, "Label5", true);
   Show(*window, "Label1", true);

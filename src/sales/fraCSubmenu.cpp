@@ -75,11 +75,9 @@ void fraCSubmenu::cmdItem_Click(int row) {
   if (!picker) return;
   picker->show();
   disableUnder(*picker);
-  for (int k = 1; k <= 10; ++k) {
-    const std::string choice = meal->field("opt" + std::to_string(k)).toTextOrEmpty();
-    if (!Trim(choice).empty()) picker->cmdItem(k - 1).setCaption(choice);
-  }
-  picker->openFor(row);
+  std::array<std::string, 10> choices;
+  for (int k = 1; k <= 10; ++k) choices[static_cast<std::size_t>(k - 1)] = meal->field("opt" + std::to_string(k)).toTextOrEmpty();
+  picker->openFor(row, choices);
 }
 
 void fraCSubmenu::setPart(int row, std::int64_t lineId, const std::string& submenu) {
@@ -104,7 +102,7 @@ void fraCSubmenu::cmdCombi_Click(int row) {
   fraSubmenu& window = app().forms().get<fraSubmenu>();
   window.show();
   disableUnder(window);
-  window.setCaption("Submenu");
+  window.setUse(fraSubmenu::Use::Ordering);
   window.Label1.setVisible(true);
   window.cboItem.setVisible(true);
   window.orderFor(LineIdText(partLines_[row]), partMenus_[row]);
@@ -148,13 +146,20 @@ fraCEdit::fraCEdit() : Form("fraCEdit") {
 
 void fraCEdit::Form_QueryUnload(int& /*cancel*/, int /*unloadMode*/) { enableBeneath(); }
 
-void fraCEdit::openFor(int row) {
+void fraCEdit::openFor(int row, const std::array<std::string, 10>& choices) {
   row_ = row;
   lblindex.setCaption(std::to_string(row));
+  for (int i = 0; i < 10; ++i) {
+    const std::string& choice = choices[static_cast<std::size_t>(i)];
+    if (Trim(choice).empty()) continue;
+    choices_[static_cast<std::size_t>(i)] = choice;
+    cmdItem(i).setCaption(choice);
+  }
 }
 
 void fraCEdit::cmdItem_Click(int index) {
-  lblItem.setCaption(cmdItem(index).caption());
+  picked_ = choices_[static_cast<std::size_t>(index)];
+  lblItem.setCaption(picked_);
   for (int i = 0; i < 10; ++i) cmdItem(i).setBackColor(i == index ? kPickerPicked : colors::kWhite);
 }
 
@@ -162,7 +167,7 @@ void fraCEdit::cmdItem_Click(int index) {
 // closes the picker.
 void fraCEdit::cmdOk_Click() {
   auto* parts = dynamic_cast<fraCSubmenu*>(app().forms().find("fraCSubmenu"));
-  if (parts && !Trim(lblItem.caption()).empty()) parts->takePick(row_, lblItem.caption());
+  if (parts && !Trim(picked_).empty()) parts->takePick(row_, picked_);
   unload();
 }
 

@@ -8,6 +8,7 @@
 // system opens it yet.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 
@@ -71,13 +72,17 @@ class fraCEdit : public Form {
 
   void cmdItem_Click(int index);
   void cmdOk_Click();
-  void openFor(int row);  // the row of fraCSubmenu the pick goes to, shown in lblindex
+  // The row of fraCSubmenu the pick goes to, shown in lblindex, and the
+  // meal's choices on the buttons (a blank one leaves its button as it is).
+  void openFor(int row, const std::array<std::string, 10>& choices);
 
  protected:
   void Form_QueryUnload(int& cancel, int unloadMode) override;
 
  private:
   int row_ = 0;
+  std::array<std::string, 10> choices_{};  // cmdItem(0) to (9)
+  std::string picked_;                     // lblItem: the choice picked
 };
 
 }  // namespace kelvaro

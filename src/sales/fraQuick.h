@@ -7,10 +7,11 @@
 // screen, FINISH > PAY NOW on to check-out.
 //
 // Slot k is element k of the parallel arrays cmdItem (the button), and the
-// hidden cmdQuantity (presses not yet written, kept typed and drawn there),
-// cmdEdit (the entry), lblID (plate id), lblPrice (symbol, blank, "##.00"),
-// lblTax ("T"/"F"), lblCost (its cost, kept typed too) and lblCombo ("Y"/"N"
-// combination, then "P"/"N" pizza). The grid's chosen line, the option
+// hidden cmdQuantity (presses not yet written), cmdEdit (the entry), lblID
+// (plate id), lblPrice (symbol, blank, "##.00"), lblTax ("T"/"F"), lblCost
+// (its cost) and lblCombo ("Y"/"N" combination, then "P"/"N" pizza). The
+// slot's menu item and presses are kept typed (PadSlot) and drawn on them;
+// the lines are written from the typed item. The grid's chosen line, the option
 // frame's rows and a pending quantity are kept typed below; the hidden
 // labels named beside them show them.
 //
@@ -53,6 +54,20 @@ struct PadGridLine {
   std::int64_t unitPriceCents = 0;
   std::string kind;      // SaleType: "P" pizza, "T" combination, "F" other
   bool taxed = false;    // its tax as shown is above 0
+};
+
+// The menu item of an order pad slot, typed as the slots are filled; its
+// button and hidden labels are drawn from it. An empty name is an empty slot.
+struct PadSlot {
+  std::int64_t plateId = 0;
+  std::string name;              // upper case, as its button shows it
+  // The price as its label shows it, in whole cents ("##.00"); a stored
+  // price beyond the money range is kept, for the line writer to refuse.
+  double price = 0;
+  bool taxed = false;            // its Tax reads "T"
+  double cost = 0;
+  bool combination = false;      // its combo is "Yes"
+  bool pizza = false;            // its Pizza is "Yes"
 };
 
 class fraQuick : public Form {
@@ -275,10 +290,12 @@ class fraQuick : public Form {
   CommandButton& sizeButton(int size);
   CommandButton& pageButton(int page);
 
-  // The slot's presses not yet written, drawn on cmdQuantity(slot); and its cost.
+  // The slot's presses not yet written, drawn on cmdQuantity(slot); and its menu item.
   int pressCount(int slot) const { return slots_[static_cast<std::size_t>(slot)].presses; }
   void setPressCount(int slot, int count);
-  double slotCost(int slot) const { return slots_[static_cast<std::size_t>(slot)].cost; }
+  const PadSlot& slotItem(int slot) const { return slots_[static_cast<std::size_t>(slot)].item; }
+  // The slot has an item with a price: a press on it can be written.
+  bool slotSells(int slot) const;
   // No quantity waits for the option frame's line (lblChangeID, lblChangeTax,
   // lblChangeSaleP and lblChangeQnt emptied).
   void clearPendingQuantity();
@@ -315,8 +332,9 @@ class fraQuick : public Form {
   void chooseLine(std::int64_t id);  // a grid line taken up: lblQInvoice, lblQUpdate "Yes"
   void markSized(bool sized);        // lblSize "Yes" / "No"
 
+  void setSlotItem(int slot, PadSlot item);  // draws its button and labels
   struct SlotValues {
-    double cost = 0;
+    PadSlot item;
     int presses = 0;
   };
   std::array<SlotValues, kQuickSlots + 1> slots_{};
@@ -335,6 +353,7 @@ class fraQuick : public Form {
     std::string submenu;      // its Submenu, as stored
     std::string menu;         // its menu item, as stored
     std::int64_t group = 0;   // a part's alternatives (tblcombo), 0 for none
+    std::string item;         // a part's name as its button cmdCSItem(row) shows it
   };
   std::array<OptionRow, 7> optionRows_{};
   bool combination_ = false;     // lblComboF "T": the frame is on a combination meal
@@ -346,10 +365,14 @@ class fraQuick : public Form {
   bool mealRowOpen_ = false;     // labelSM1 "cmdUpdateMS": the meal's own row is open, not a part
   int partRow_ = 0;              // lblindex: the combination row open
   int prepRow_ = 0;              // lblPrepID: the preparation the MIX page is open for
+  std::array<std::string, 25> mixes_{};  // cmdMix(1) to (24): the mix items of the definition
+  std::string mixItem_;                  // lblMixItem: the mix item picked
+  std::string mealItem_;                 // cmdUpdateMS: the meal's item text
+  std::array<std::string, 24> partOptions_{};  // cmdCSSelect(0) to (23): the open part's alternatives
+  std::string pickedOption_;             // lblItem: the alternative picked
+  // lblCSCombi: the item text the sales screen's choice takes, the size's tag on it.
+  std::string comboText_;
+  void showComboText(const std::string& text);
 };
-
-// Plain-text helpers of the pad, shared with its frames.
-// The amount a price label shows after the currency symbol and its blank.
-double PriceOfLabel(const std::string& caption, const std::string& currencySymbol);
 
 }  // namespace kelvaro

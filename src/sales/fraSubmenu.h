@@ -112,6 +112,11 @@ class fraSubmenu : public Form {
   // whose definition is shown, with their ids as the ticket's lines keep
   // them (text); lblSID and lblPlateID show them.
   void orderFor(const std::string& lineId, const std::string& plateId);
+  // Editing: the definition loaded and saved, keyed by the menu item or an
+  // item line of it, and the menu item it belongs to, as the sub-menu rows
+  // keep them (text); lblPlateID and lblPlateID2 show them.
+  void editFor(const std::string& plateKey, const std::string& plateId2);
+  const std::string& plateKey() const { return plateKey_; }
   bool acceptExtraAmounts(bool chosenOnly);
 
   void cmdRefresh_Click();
@@ -149,7 +154,12 @@ class fraSubmenu : public Form {
   SubmenuDefinition shown() const;
   std::int64_t orderLine_ = 0;  // lblSID
   double orderPlate_ = 0;       // lblPlateID, as a number
+  std::string plateKey_;        // lblPlateID: the definition's key
+  std::string plateId2_;        // lblPlateID2
   int prepRow_ = 0;             // lblPrepID: the preparation the mix page is open for
+  std::string mixes_[25];       // cmdMix(1) to (24): the mix items shown
+  std::string mixItem_;         // lblMixItem: the mix item picked
+  std::string partOptions_[12];  // cmdCSSelect(0) to (11): the part's alternatives
   bool okWritten_ = false;  // OK wrote the choices: the closing hands over to the sales screen
 };
 

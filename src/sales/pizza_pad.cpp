@@ -266,7 +266,7 @@ void PizzaPad::cmdLoad_Click() {
     for (int i = 1; i <= kPreps; ++i)
       txtPreppz(i).setText(UCase(row->field("Prep" + std::to_string(i)).toTextOrEmpty()));
     for (int i = 1; i <= kToppings; ++i) {
-      const std::string name = UCase(row->field("Item" + std::to_string(i)).toTextOrEmpty());
+      const std::string& name = toppings_[i] = UCase(row->field("Item" + std::to_string(i)).toTextOrEmpty());
       cmdAddItem(i).setCaption(name);
       cmdRemoveItem(i).setCaption(name);
     }
@@ -283,6 +283,7 @@ void PizzaPad::takeLine(std::int64_t lineId, std::int64_t plateId, const std::st
   plateId_ = plateId;
   lblSIDpz.setCaption(std::to_string(lineId));
   lblPlateIDpz.setCaption(std::to_string(plateId));
+  itemText_ = itemText;
   lblItempz.setCaption(itemText);
   price_ = Val(price);
   labels_.price.setCaption(price);
@@ -365,7 +366,8 @@ void PizzaPad::sizePress(int size) {
 // The item text takes the size's tag; the price label the menu item's
 // price of that size, as stored.
 void PizzaPad::sizeLookup(int size) {
-  lblItempz.setCaption(RetagSize(lblItempz.caption(), kSizeTags[size]));
+  itemText_ = RetagSize(itemText_, kSizeTags[size]);
+  lblItempz.setCaption(itemText_);
   app().guard("optSizepz_Click", [&] {
     const auto plate = MenuItemRow(MainDatabase(app()), plateId_);
     if (!plate) return;
@@ -451,10 +453,10 @@ bool PizzaPad::writePizza() {
         add("  >> prep: " + LCase(txtPreppz(i).text()), stem + "." + std::to_string(i + 10), i);
     for (int i = 1; i <= kToppings; ++i) {
       const int placement = MarkedPlacement(cmdAdd(i), cmdAddA(i), cmdAddB(i));
-      if (placement < 0 || Trim(cmdAddItem(i).caption()).empty()) continue;
+      if (placement < 0 || Trim(toppings_[i]).empty()) continue;
       const int count = counts_[i];
       TicketLine topping = child;
-      topping.item = kPlacements[placement].onPrefix + LCase(cmdAddItem(i).caption());
+      topping.item = kPlacements[placement].onPrefix + LCase(toppings_[i]);
       topping.menu = i;
       topping.unitPrice = Round(count * (placement == 0 ? rates.whole : rates.half), 2);
       topping.unitCost = Round(count * (placement == 0 ? rates.wholeCost : rates.halfCost), 2);
@@ -464,11 +466,11 @@ bool PizzaPad::writePizza() {
     }
     for (int i = 1; i <= kToppings; ++i) {
       const int placement = MarkedPlacement(cmdRemove(i), cmdRemoveA(i), cmdRemoveB(i));
-      if (placement < 0 || Trim(cmdRemoveItem(i).caption()).empty()) continue;
-      add(kPlacements[placement].offPrefix + LCase(cmdRemoveItem(i).caption()),
+      if (placement < 0 || Trim(toppings_[i]).empty()) continue;
+      add(kPlacements[placement].offPrefix + LCase(toppings_[i]),
           stem + kPlacements[placement].offDigit + std::to_string(i + 20), i);
     }
-    CompleteSizedLine(db, pizzaLine, plateId_, size, Trim(lblItempz.caption()), price_, rate);
+    CompleteSizedLine(db, pizzaLine, plateId_, size, Trim(itemText_), price_, rate);
     if (quantity > 1) ChangeLineQuantity(db, pizzaLine, quantity, rate);
     write.commit();
   });

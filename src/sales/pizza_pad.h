@@ -146,7 +146,9 @@ class PizzaPad {
   std::int64_t lineId_ = 0;   // lblSIDpz
   std::int64_t plateId_ = 0;  // lblPlateIDpz
   double price_ = 0;          // the price label's amount
+  std::string itemText_;      // lblItempz: the pizza's item text, with its size's tag
   int counts_[21] = {};       // cmdQnt(1) to cmdQnt(20)
+  std::string toppings_[21];  // cmdAddItem(1) to (20) and cmdRemoveItem(1) to (20): the topping names
 };
 
 }  // namespace kelvaro

@@ -31,7 +31,8 @@ std::int64_t Id(const std::string& text) { return static_cast<std::int64_t>(Val(
 void fraQuick::openComboOptions(bool newLine) {
   beginOptions(newLine, true);
   const PadLine& line = app().state<SaleInProgress>().pad;
-  cmdUpdateMS.setCaption(line.item);
+  mealItem_ = line.item;
+  cmdUpdateMS.setCaption(mealItem_);
   LoadLineChildren(line.optionLineId);
   cmdUpdateMS.press();
   if (newLine) {
@@ -63,9 +64,10 @@ void fraQuick::LoadLineChildren(std::int64_t lineId) {
     ForEachChildLine(MainDatabase(app()), lineId, [&](const std::vector<Variant>& line) {
       const std::string item = line[0].toTextOrEmpty();
       if (item.find(">>") != std::string::npos || ++row > 6) return;
-      cmdCSItem(row).setCaption(item.rfind("> ", 0) == 0 ? item.substr(2) : item);
-      optionRows_[static_cast<std::size_t>(row)] = {line[1].toInt64(), line[2].toTextOrEmpty(),
-                                                    line[4].toTextOrEmpty(), Id(line[5].toTextOrEmpty())};
+      OptionRow& part = optionRows_[static_cast<std::size_t>(row)];
+      part = {line[1].toInt64(), line[2].toTextOrEmpty(), line[4].toTextOrEmpty(), Id(line[5].toTextOrEmpty()),
+              item.rfind("> ", 0) == 0 ? item.substr(2) : item};
+      cmdCSItem(row).setCaption(part.item);
       lblComboID(row).setCaption(line[1].toTextOrEmpty());
       lblSubmenu(row).setCaption(line[2].toTextOrEmpty());
       lblCSPlateID(row).setCaption(line[3].toTextOrEmpty());
@@ -93,7 +95,7 @@ void fraQuick::cmdUpdateMS_Click() {
   itemLine_ = app().state<SaleInProgress>().pad.modifierLineId;
   lblSID.setCaption(LineIdText(itemLine_));
   txtCombi.setText("");
-  lblCSCombi.setCaption(UCase(cmdUpdateMS.caption()));
+  showComboText(UCase(mealItem_));
   cmdRefresh2.press();
   cmd1.press();
   loadSizes(optionRows_[0].menu);
@@ -104,7 +106,8 @@ void fraQuick::cmdUpdateMS_Click() {
 void fraQuick::cmdCSItem_Click(int index) {
   for (int k = 0; k < 24; ++k) cmdCSSelect(k).setBackColor(colors::kWhite);
   cmdOK2.press();
-  if (Trim(cmdCSItem(index).caption()).empty()) {
+  const OptionRow& part = optionRows_[static_cast<std::size_t>(index)];
+  if (Trim(part.item).empty()) {
     for (int row = 1; row <= 32; ++row)
       if (cmdChoose(row).backColor() == colors::kBlack) cmdChoose(row).setBackColor(colors::kWhite);
     return;
@@ -117,39 +120,44 @@ void fraQuick::cmdCSItem_Click(int index) {
   cmdUpdateMS.setBackColor(colors::kWhite);
   for (int row = 1; row <= 6; ++row) cmdCSItem(row).setBackColor(row == index ? kRowShown : colors::kWhite);
   cmdClearAll.press();
-  const std::int64_t group = optionRows_[static_cast<std::size_t>(index)].group;
+  const std::int64_t group = part.group;
   if (group > 0)
     app().guard("cmdCSItem_Click", [&] {
       const auto combo = ComboRowById(MainDatabase(app()), group);
       if (!combo) return;
       for (int k = 1; k <= 24; ++k) {
         const std::string option = combo->field("opt" + std::to_string(k)).toTextOrEmpty();
-        if (!Trim(option).empty()) cmdCSSelect(k - 1).setCaption(option);
+        if (!Trim(option).empty()) cmdCSSelect(k - 1).setCaption(partOptions_[static_cast<std::size_t>(k - 1)] = option);
       }
     });
   partRow_ = index;
   lblindex.setCaption(std::to_string(index));
   SalesScreen* sales = LoadedSales(app());
   if (sales && sales->sale().editing()) return;
-  rowPlate_ = optionRows_[static_cast<std::size_t>(index)].menu;
+  rowPlate_ = part.menu;
   lblPlateID.setCaption(rowPlate_);
-  lblCSCombi.setCaption(UCase(cmdCSItem(index).caption()));
+  showComboText(UCase(part.item));
   itemLine_ = app().state<SaleInProgress>().pad.modifierLineId;
   lblSID.setCaption(LineIdText(itemLine_));
   cmdRefresh2.press();
-  lblCSCombi.setCaption(UCase(cmdCSItem(index).caption()));
+  showComboText(UCase(part.item));
 }
 
 void fraQuick::cmdCSSelect_Click(int index) {
-  if (cmdCSSelect(index).caption().empty()) return;
-  lblItem.setCaption(cmdCSSelect(index).caption());
+  const std::string& option = partOptions_[static_cast<std::size_t>(index)];
+  if (option.empty()) return;
+  pickedOption_ = option;
+  lblItem.setCaption(option);
   for (int k = 0; k < 24; ++k) cmdCSSelect(k).setBackColor(k == index ? kOptionChosen : colors::kWhite);
   cmdCSOk.press();
 }
 
 void fraQuick::cmdCSOk_Click() {
   const int row = partRow_;
-  if (row >= 1 && row <= 6) cmdCSItem(row).setCaption(lblItem.caption());
+  if (row >= 1 && row <= 6) {
+    optionRows_[static_cast<std::size_t>(row)].item = pickedOption_;
+    cmdCSItem(row).setCaption(pickedOption_);
+  }
   cmdCSUpdate.press();
 }
 
@@ -162,10 +170,10 @@ void fraQuick::cmdCSUpdate_Click() {
   app().guard("cmdCSUpdate_Click", [&] {
     Database& db = MainDatabase(app());
     if (!LineExists(db, line)) return;
-    RenamePartLine(db, line, cmdCSItem(row).caption());
+    RenamePartLine(db, line, optionRows_[static_cast<std::size_t>(row)].item);
     swapped = true;
   });
-  if (swapped) lblCSCombi.setCaption(cmdCSItem(row).caption());
+  if (swapped) showComboText(optionRows_[static_cast<std::size_t>(row)].item);
 }
 
 // The chosen rows of the pages as modifier lines sorting under the row open
@@ -189,15 +197,15 @@ void fraQuick::cmdRefresh2_Click() {
     loadSubmenu(meal ? optionRows_[0].menu : optionRows_[static_cast<std::size_t>(row)].submenu);
   if (mealRowOpen_) {
     rowLine_ = itemLine_;
-    lblSMID.setCaption(lblSID.caption());
-    lblSMSubmenu.setCaption(lblSubmenu(0).caption());
+    lblSMID.setCaption(LineIdText(rowLine_));
+    lblSMSubmenu.setCaption(optionRows_[0].submenu);
     const std::string tax = app().state<SaleInProgress>().pad.taxText();
     rowTaxed_ = tax == "T";
     lblSMTax.setCaption(tax);
   } else if (row >= 0 && row <= 6) {
     rowLine_ = optionRows_[static_cast<std::size_t>(row)].lineId;
-    lblSMID.setCaption(lblComboID(row).caption());
-    lblSMSubmenu.setCaption(lblSubmenu(row).caption());
+    lblSMID.setCaption(LineIdText(rowLine_));
+    lblSMSubmenu.setCaption(optionRows_[static_cast<std::size_t>(row)].submenu);
     rowTaxed_ = false;
     lblSMTax.setCaption("F");
   }

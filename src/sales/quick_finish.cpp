@@ -22,7 +22,6 @@ namespace kelvaro {
 bool fraQuick::writeCounted() {
   const std::int64_t ticket = invoice();
   const bool grouped = Check1.value() == 1;
-  const std::string& symbol = app().state<CoreSettings>().strCurrencySymbol;
   // The two refreshes to come (here and as the pad closes) are read with
   // the settings when nothing is to be written, else after the commit.
   bool counted = false;
@@ -34,9 +33,7 @@ bool fraQuick::writeCounted() {
     Database::Transaction write(db);
     for (int slot = 1; slot <= kQuickSlots; ++slot) {
       const int count = pressCount(slot);
-      if (Trim(cmdItem(slot).caption()).empty() || PriceOfLabel(lblPrice(slot).caption(), symbol) == 0 ||
-          count == 0)
-        continue;
+      if (!slotSells(slot) || count == 0) continue;
       const SlotItem item = ReadSlot(*this, slot, SlotKind(*this, slot));
       if (grouped) {
         WriteSlotUnit(app(), ticket, item, count, false);

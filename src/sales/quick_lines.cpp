@@ -16,26 +16,27 @@ namespace {
 }  // namespace
 
 std::string SlotKind(const fraQuick& pad, int slot) {
-  const std::string flags = Trim(pad.lblCombo(slot).caption());
-  if (flags.find('P') != std::string::npos) return "P";
-  return flags.find('Y') != std::string::npos ? "T" : "F";
+  const PadSlot& item = pad.slotItem(slot);
+  if (item.pizza) return "P";
+  return item.combination ? "T" : "F";
 }
 
 SlotItem ReadSlot(const fraQuick& pad, int slot, const std::string& kind) {
+  const PadSlot& item = pad.slotItem(slot);
   SlotItem s;
   TicketLine& l = s.line;
-  l.item = UCase(pad.cmdItem(slot).caption());
-  l.unitPrice = PriceOfLabel(pad.lblPrice(slot).caption(), pad.app().state<CoreSettings>().strCurrencySymbol);
-  l.taxed = Trim(pad.lblTax(slot).caption()) == "T";
-  l.unitCost = pad.slotCost(slot);
-  l.parentId = pad.lblID(slot).caption();
+  l.item = item.name;
+  l.unitPrice = item.price;
+  l.taxed = item.taxed;
+  l.unitCost = item.cost;
+  l.parentId = std::to_string(item.plateId);
   l.submenu = l.parentId;
   l.menu = slot;
   l.saleType = kind;
   l.edited = "N";
   l.comboId = "0";
-  s.plateId = static_cast<std::int64_t>(Val(l.parentId));
-  s.combination = Trim(pad.lblCombo(slot).caption()).find('Y') != std::string::npos;
+  s.plateId = item.plateId;
+  s.combination = item.combination;
   return s;
 }
 

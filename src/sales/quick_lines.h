@@ -14,11 +14,11 @@ namespace kelvaro {
 class App;
 class fraQuick;
 
-// A slot's item as its controls carry it.
+// A slot's item as its line is written, from the slot's typed menu item.
 struct SlotItem {
   TicketLine line;          // the item line, quantity 1
   std::int64_t plateId = 0;
-  bool combination = false;  // "Y" in its flags
+  bool combination = false;
 };
 SlotItem ReadSlot(const fraQuick& pad, int slot, const std::string& kind);
 // The kind letter of a slot: "P" pizza, "T" combination, "F" other.

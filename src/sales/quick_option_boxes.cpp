@@ -10,6 +10,7 @@
 #include "platform/value/numbers.h"
 #include "platform/value/text.h"
 #include "sales/fraQuick.h"
+#include "sales/fraSubmenu.h"
 #include "sales/ticket_lines.h"
 
 namespace kelvaro {
@@ -21,8 +22,8 @@ void fraQuick::txtMixItem_Click() { OpenPad(txtMixItem, Pad::NumberPad); }
 // Not while the menu-item editor has the sub-menu window open to define
 // modifiers.
 void fraQuick::txtPrice_Click(int index) {
-  const Form* submenu = app().forms().find("fraSubmenu");
-  if (submenu && submenu->caption() == "Edit Submenu") return;
+  const auto* submenu = app().forms().find<fraSubmenu>();
+  if (submenu && submenu->editing()) return;
   OpenPad(txtPrice(index), Pad::NumberPad);
 }
 

@@ -32,6 +32,11 @@ std::int64_t Id(const std::string& text) { return static_cast<std::int64_t>(Val(
 
 }  // namespace
 
+void fraQuick::showComboText(const std::string& text) {
+  comboText_ = text;
+  lblCSCombi.setCaption(text);
+}
+
 // Both openings: the frame emptied for the line the shared variables hold,
 // the line as row 0.
 void fraQuick::beginOptions(bool newLine, bool combination) {
@@ -42,8 +47,8 @@ void fraQuick::beginOptions(bool newLine, bool combination) {
   lblComboF.setCaption(combination ? "T" : "F");
   cmdClearFrame.press();
   cmdClearAll.press();
-  lblCSCombi.setCaption(line.item);
-  optionRows_[0] = {line.optionLineId, "0", line.submenu, 0};
+  showComboText(line.item);
+  optionRows_[0] = {line.optionLineId, "0", line.submenu, 0, ""};
   lblComboID(0).setCaption(LineIdText(line.optionLineId));
   lblSubmenu(0).setCaption("0");
   lblCSPlateID(0).setCaption(LineIdText(line.optionLineId));
@@ -73,7 +78,10 @@ void fraQuick::cmdClearFrame_Click() {
   const bool combination = combination_;
   for (Control* c : std::initializer_list<Control*>{&cmdUpdateMS, &Label4(1), &Label5(0), &Frame6})
     c->setVisible(combination);
-  for (int row = 1; row <= 6; ++row) cmdCSItem(row).setCaption("");
+  for (int row = 1; row <= 6; ++row) {
+    optionRows_[static_cast<std::size_t>(row)].item.clear();
+    cmdCSItem(row).setCaption("");
+  }
 }
 
 // Empties the option pages: texts, prices, costs, and the chosen squares.
@@ -86,7 +94,10 @@ void fraQuick::cmdClearAll_Click() {
     txtPrice(k).setText("");
     txtCost(k).setText("");
   }
-  for (int k = 0; k < 24; ++k) cmdCSSelect(k).setCaption("");
+  for (int k = 0; k < 24; ++k) {
+    partOptions_[static_cast<std::size_t>(k)].clear();
+    cmdCSSelect(k).setCaption("");
+  }
   for (int i = 1; i <= 24; ++i) cmdMix(i).setBackColor(colors::kWhite);
 }
 
@@ -136,7 +147,7 @@ void fraQuick::loadSubmenu(const std::string& plateId) {
       txtPrice(k).setText(d->prices[k].value_or(""));
       txtCost(k).setText(d->costs[k].value_or(""));
     }
-    for (int i = 1; i <= 24; ++i) cmdMix(i).setCaption(d->mixes[i].value_or(""));
+    for (int i = 1; i <= 24; ++i) cmdMix(i).setCaption(mixes_[static_cast<std::size_t>(i)] = d->mixes[i].value_or(""));
   });
 }
 
@@ -172,7 +183,7 @@ void fraQuick::sizeClick(int size) {
   CommandButton& button = sizeButton(size);
   if (button.backColor() != colors::kWhite) return;
   button.setBackColor(kSizeChosen);
-  lblCSCombi.setCaption(RetagSize(lblCSCombi.caption(), kSizeTags[size]));
+  showComboText(RetagSize(comboText_, kSizeTags[size]));
   const bool combination = cmdUpdateMS.visible();
   const std::int64_t plate = Id(combination ? optionRows_[0].menu : rowPlate_);
   const std::int64_t line = combination ? optionRows_[0].lineId : rowLine_;
@@ -211,6 +222,7 @@ void fraQuick::txtItem_GotFocus(int index) {
 void fraQuick::cmdPrep_Click(int index) {
   if (cmdChoose(index).backColor() == colors::kWhite) cmdChoose(index).setBackColor(colors::kBlack);
   txtMixItem.setText("");
+  mixItem_.clear();
   lblMixItem.setCaption("");
   prepRow_ = index;
   lblPrepID.setCaption(std::to_string(index));
@@ -218,7 +230,8 @@ void fraQuick::cmdPrep_Click(int index) {
 }
 
 void fraQuick::cmdMix_Click(int index) {
-  lblMixItem.setCaption(cmdMix(index).caption());
+  mixItem_ = mixes_[static_cast<std::size_t>(index)];
+  lblMixItem.setCaption(mixItem_);
   for (int i = 1; i <= 24; ++i) cmdMix(i).setBackColor(i == index ? kSizeChosen : colors::kWhite);
 }
 
@@ -231,8 +244,8 @@ void fraQuick::showMixHalf(bool second) {
 // DONE: the quantity and the mix item become the preparation's text.
 void fraQuick::cmdMixNext_Click() {
   const int prep = prepRow_;
-  if (LineQuantity(txtMixItem.text()) && !lblMixItem.caption().empty() && prep >= 1 && prep <= 8)
-    txtItem(prep).setText(txtMixItem.text() + " " + lblMixItem.caption());
+  if (LineQuantity(txtMixItem.text()) && !mixItem_.empty() && prep >= 1 && prep <= 8)
+    txtItem(prep).setText(txtMixItem.text() + " " + mixItem_);
   else
     app().dialogs().msgBox("Quantity field does not have a valid quantity");
   cmd1.press();
@@ -249,7 +262,7 @@ void fraQuick::cmdCancelMix_Click() {
 // sorting under the target line, in row order, in one write.
 bool fraQuick::writeChosenRows(std::int64_t target) {
   const std::int64_t ticket = invoice(), item = itemLine_;
-  if (SalesScreen* sales = LoadedSales(app())) sales->cboCombo.setText(lblCSCombi.caption());
+  if (SalesScreen* sales = LoadedSales(app())) sales->cboCombo.setText(comboText_);
   return app().guard("cmdOk_Click", [&] {
     Database& db = MainDatabase(app());
     const double rate = SalesTaxRate(app());

@@ -41,8 +41,9 @@ std::string SlotText(const Database::RowView& row, int column) {
 
 }  // namespace
 
-double PriceOfLabel(const std::string& caption, const std::string& currencySymbol) {
-  return Val(Replace(caption, currencySymbol + " ", ""));
+bool fraQuick::slotSells(int slot) const {
+  const PadSlot& item = slotItem(slot);
+  return !Trim(item.name).empty() && item.price != 0;
 }
 
 void fraQuick::setPressCount(int slot, int count) {
@@ -56,12 +57,14 @@ std::int64_t fraQuick::invoice() {
 }
 
 void fraQuick::Form_Load() {
+  std::string saleType;
   if (SalesScreen* sales = LoadedSales(app())) {
     lblServer.setCaption(sales->sale().server);
-    lblSaleType.setCaption(sales->sale().saleType);
+    saleType = sales->sale().saleType;
+    lblSaleType.setCaption(saleType);
     lblDate.setCaption(sales->sale().date);
   }
-  const bool payNow = !PickUpOrDriveThru(lblSaleType.caption());
+  const bool payNow = !PickUpOrDriveThru(saleType);
   cmdComplete.setVisible(payNow);
   Shape5.setVisible(payNow);
   const std::int64_t menuId = app().state<SaleInProgress>().chosenMenu;
@@ -81,7 +84,7 @@ void fraQuick::Form_Load() {
     for (int tab = 1; tab <= 16; ++tab) cmdTab(tab).setCaption(*captions[tab - 1]);
     for (int first : {1, 9})
       for (int tab = first; tab < first + 8; ++tab)
-        if (!cmdTab(tab).caption().empty()) {
+        if (!captions[tab - 1]->empty()) {
           cmdTab(tab).press();
           break;
         }
@@ -97,29 +100,36 @@ void fraQuick::Form_Load() {
 void fraQuick::fillSlots(const std::string& menuId) {
   const std::string& symbol = app().state<CoreSettings>().strCurrencySymbol;
   int counter[17] = {};
-  std::array<std::string, 17> tabs;
-  for (int tab = 1; tab <= 16; ++tab) tabs[static_cast<std::size_t>(tab)] = cmdTab(tab).caption();
+  const auto tabs = MenuTabs(app().state<CoreSettings>());
   ForEachMenuSlot(MainDatabase(app()), menuId, [&](const Database::RowView& plate) {
     if (plate.isNull(2)) return;
     const std::string quick = Trim(SlotText(plate, 2));
     for (int tab = 1; tab <= 16; ++tab) {
-      if (tabs[static_cast<std::size_t>(tab)] != quick || ++counter[tab] > kSlotsPerTab) continue;
+      if (*tabs[static_cast<std::size_t>(tab - 1)] != quick || ++counter[tab] > kSlotsPerTab) continue;
       const int slot = (tab - 1) * kSlotsPerTab + counter[tab];
-      cmdItem(slot).setCaption(UCase(SlotText(plate, 1)));
+      // The slot's item, typed, and its button and labels showing it.
+      const std::string price = plate.isNull(5) ? std::string() : Format(plate[5], "##.00");
+      PadSlot& item = slots_[static_cast<std::size_t>(slot)].item;
+      item = {.plateId = plate[0].toInt64(),
+              .name = UCase(SlotText(plate, 1)),
+              .price = Val(price),
+              .taxed = Trim(SlotText(plate, 3)) == "T",
+              .cost = Val(SlotText(plate, 4)),
+              .combination = SlotText(plate, 6) == "Yes",
+              .pizza = SlotText(plate, 7) == "Yes"};
+      cmdItem(slot).setCaption(item.name);
       cmdItem(slot).setBackColor(kQuickPageChosen);
       lblTax(slot).setCaption(SlotText(plate, 3));
-      slots_[static_cast<std::size_t>(slot)].cost = Val(SlotText(plate, 4));
       lblCost(slot).setCaption(SlotText(plate, 4));
-      lblPrice(slot).setCaption(symbol + " " + (plate.isNull(5) ? std::string() : Format(plate[5], "##.00")));
-      lblID(slot).setCaption(SlotText(plate, 0));
-      lblCombo(slot).setCaption(std::string(SlotText(plate, 6) == "Yes" ? "Y" : "N") +
-                                (SlotText(plate, 7) == "Yes" ? "P" : "N"));
+      lblPrice(slot).setCaption(symbol + " " + price);
+      lblID(slot).setCaption(std::to_string(item.plateId));
+      lblCombo(slot).setCaption(std::string(item.combination ? "Y" : "N") + (item.pizza ? "P" : "N"));
     }
   });
 }
 
 void fraQuick::cmdItem_Click(int index) {
-  if (Trim(cmdItem(index).caption()).empty()) return;
+  if (Trim(slotItem(index).name).empty()) return;
   setPressCount(index, pressCount(index) + 1);
   cmdQuantity(index).setFontBold(true);
   cmdEdit(index).press();
@@ -143,7 +153,7 @@ void fraQuick::cmdEdit_Click(int index) {
   // its write's commit, after the step's first open has read the settings.
   app().guard("cmdEdit_Click", [&] {
     Database& db = MainDatabase(app());
-    if (kind == "F") prefetchOptions(db, lblID(index).caption());
+    if (kind == "F") prefetchOptions(db, std::to_string(slotItem(index).plateId));
     PrefetchRefreshSale(app());
     PrefetchOrderPadLines(db, invoice());
   });
@@ -172,10 +182,7 @@ void fraQuick::cmdUpdateItem_Click() {
   PadLine& line = app().state<SaleInProgress>().pad;
   if (line.slot < 1 || line.slot > kQuickSlots) return;
   const int slot = static_cast<int>(line.slot);
-  const std::string& symbol = app().state<CoreSettings>().strCurrencySymbol;
-  if (Trim(cmdItem(slot).caption()).empty() || PriceOfLabel(lblPrice(slot).caption(), symbol) == 0 ||
-      pressCount(slot) == 0)
-    return;
+  if (!slotSells(slot) || pressCount(slot) == 0) return;
   const std::int64_t ticket = invoice();
   if (ticket == 0) return;
   std::optional<WrittenLine> written;

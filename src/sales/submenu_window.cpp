@@ -50,7 +50,7 @@ void fraSubmenu::show(const SubmenuDefinition& d, bool withCosts) {
   for (int row = 1; row <= 32; ++row) Fill(txtItem(row), d.options[row]);
   for (int i = 1; i <= 24; ++i) {
     Fill(txtMix(i), d.mixes[i]);
-    if (d.mixes[i]) cmdMix(i).setCaption(*d.mixes[i]);
+    if (d.mixes[i]) cmdMix(i).setCaption(mixes_[i] = *d.mixes[i]);
   }
   for (int k = 1; k <= 8; ++k) {
     Fill(txtPrice(k), d.prices[k]);
@@ -72,18 +72,26 @@ SubmenuDefinition fraSubmenu::shown() const {
 void fraSubmenu::orderFor(const std::string& lineId, const std::string& plateId) {
   orderLine_ = static_cast<std::int64_t>(Val(lineId));
   orderPlate_ = Val(plateId);
+  plateKey_ = plateId;
   lblSID.setCaption(lineId);
   lblPlateID.setCaption(plateId);
 }
 
-// The definition stored for lblPlateID, the tax flag, and a combination
-// part's options.
+void fraSubmenu::editFor(const std::string& plateKey, const std::string& plateId2) {
+  plateKey_ = plateKey;
+  plateId2_ = plateId2;
+  lblPlateID.setCaption(plateKey);
+  lblPlateID2.setCaption(plateId2);
+}
+
+// The definition stored for the window's key, the tax flag, and a
+// combination part's options.
 void fraSubmenu::cmdRefresh_Click() {
-  if (Trim(lblPlateID.caption()).empty()) return;
+  if (Trim(plateKey_).empty()) return;
   app().guard("cmdRefresh_Click", [&] {
-    if (const auto d = LoadSubmenu(MainDatabase(app()), lblPlateID.caption())) show(*d, true);
+    if (const auto d = LoadSubmenu(MainDatabase(app()), plateKey_)) show(*d, true);
   });
-  lblSubmenu.setCaption(lblPlateID.caption());
+  lblSubmenu.setCaption(plateKey_);
   const SaleInProgress& sale = app().state<SaleInProgress>();
   lblTax.setCaption(sale.pad.taxText());
   if (sale.selectedLine == SelectedLine::Part) cmdRefreshCombo.press();
@@ -92,7 +100,7 @@ void fraSubmenu::cmdRefresh_Click() {
 // Editing: the chosen item's definition replaces the boxes, the extras'
 // costs kept.
 void fraSubmenu::cboItem_Click() {
-  if (Trim(Label1.caption()) != "Select Submenu" || cboItem.listIndex() < 0) return;
+  if (!editing() || cboItem.listIndex() < 0) return;
   const std::string key = std::to_string(cboItem.itemData(cboItem.listIndex()));
   app().guard("cboItem_Click", [&] {
     if (const auto d = LoadSubmenu(MainDatabase(app()), key)) show(*d, false);
@@ -151,13 +159,13 @@ void fraSubmenu::cmdOk_Click() {
 // The save of the editing use, after a Yes (the boxes stored as they hold
 // their texts); No closes without saving.
 void fraSubmenu::cmdUpdate_Click() {
-  if (Trim(lblPlateID.caption()).empty()) return;
+  if (Trim(plateKey_).empty()) return;
   if (!acceptExtraAmounts(false)) return;
   if (app().dialogs().msgBox("Continue Updating Submenu ?", MsgButtons::YesNo, "Submenu Update") != MsgAnswer::Yes) {
     unload();
     return;
   }
-  SubmenuKeys keys{Trim(lblPlateID.caption()), Trim(lblPlateID2.caption()), Trim(txtCombi.text()), ""};
+  SubmenuKeys keys{Trim(plateKey_), Trim(plateId2_), Trim(txtCombi.text()), ""};
   if (const auto& menu = app().state<SubmenuCalls>().EditedPlateMenu)
     if (const std::optional<std::string> shown = menu(app(), keys.combi == "Yes")) keys.menu = *shown;
   if (!app().guard("cmdUpdate_Click", [&] { SaveSubmenu(MainDatabase(app()), keys, shown()); })) return;
@@ -176,14 +184,14 @@ void fraSubmenu::cmdRefreshCombo_Click() {
     if (!combo) return;
     for (int k = 1; k <= 12; ++k) {
       const std::string option = combo->field("opt" + std::to_string(k)).toTextOrEmpty();
-      if (!Trim(option).empty()) cmdCSSelect(k - 1).setCaption(option);
+      if (!Trim(option).empty()) cmdCSSelect(k - 1).setCaption(partOptions_[k - 1] = option);
     }
   });
 }
 
 void fraSubmenu::cmdCSSelect_Click(int index) {
-  if (cmdCSSelect(index).caption().empty()) return;
-  cboItem.setText(cmdCSSelect(index).caption());
+  if (partOptions_[index].empty()) return;
+  cboItem.setText(partOptions_[index]);
   for (int k = 0; k < 12; ++k) cmdCSSelect(k).setBackColor(k == index ? kSubmenuPicked : colors::kWhite);
 }
 
@@ -221,6 +229,7 @@ void fraSubmenu::cmdChoose_Click(int index) { ToggleChoice(cmdChoose(index)); }
 void fraSubmenu::cmdPrep_Click(int index) {
   if (cmdChoose(index).backColor() == colors::kWhite) cmdChoose(index).setBackColor(colors::kBlack);
   txtMixItem.setText("");
+  mixItem_.clear();
   lblMixItem.setCaption("");
   prepRow_ = index;
   lblPrepID.setCaption(std::to_string(index));
@@ -244,18 +253,19 @@ void fraSubmenu::showMixHalf(bool second) {
 }
 
 void fraSubmenu::cmdMix_Click(int index) {
-  if (cmdMix(index).caption().empty()) return;
-  lblMixItem.setCaption(cmdMix(index).caption());
+  if (mixes_[index].empty()) return;
+  mixItem_ = mixes_[index];
+  lblMixItem.setCaption(mixItem_);
   for (int i = 1; i <= 24; ++i) cmdMix(i).setBackColor(i == index ? kSubmenuPicked : colors::kWhite);
 }
 
 // The quantity and the mix item become the preparation's text ("3 Spicy").
 void fraSubmenu::cmdMixNext_Click() {
   const int line = prepRow_;
-  if (!LineQuantity(txtMixItem.text()) || Trim(lblMixItem.caption()).empty() || line < 1 || line > 8)
+  if (!LineQuantity(txtMixItem.text()) || Trim(mixItem_).empty() || line < 1 || line > 8)
     app().dialogs().msgBox(kInvalidQuantity);
   else
-    txtItem(line).setText(txtMixItem.text() + " " + lblMixItem.caption());
+    txtItem(line).setText(txtMixItem.text() + " " + mixItem_);
   cmd1.press();
 }
 

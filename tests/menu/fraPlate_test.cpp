@@ -11,34 +11,17 @@
 #include "menu/menu_item_forms.h"
 #include "recipes/recipe_forms.h"
 #include "recipes/recipe_window.h"
+#include "sales/fraSubmenu.h"
 #include "platform/app/app.h"
 
 namespace kelvaro {
 namespace {
 
-// The parts of the sales screen and the modifier window the editor reaches by name.
+// The part of the sales screen the editor reaches by name.
 class frmStandIn : public Form {
  public:
-  explicit frmStandIn(std::string name) : Form(std::move(name)) {
-    cmdRefresh.onClick = [this] { refreshedFor = lblPlateID.caption(); };
-  }
+  explicit frmStandIn(std::string name) : Form(std::move(name)) {}
   ComboBox cboSItem{this, "cboSItem"};
-  Label lblPlateID{this, "lblPlateID"}, lblPlateID2{this, "lblPlateID2"}, lblMenuItem{this, "lblMenuItem"};
-  TextBox txtCombi{this, "txtCombi"};
-  ComboBox cboItem{this, "cboItem"};
-  CommandButton cmdRefresh{this, "cmdRefresh"};
-  ControlArray<CommandButton> cmdMix{this, "cmdMix", 25};
-  // The rest of the modifier window's controls its editing use shows or hides.
-  ControlArray<TextBox> txtMix{this, "txtMix", 25}, txtCost{this, "txtCost", 9};
-  ControlArray<CommandButton> cmdChoose{this, "cmdChoose", 33}, cmdPrep{this, "cmdPrep", 9};
-  CommandButton cmd5{this, "cmd5"}, cmd6{this, "cmd6"}, cmdCancelMix{this, "cmdCancelMix"},
-      cmdMixNext{this, "cmdMixNext"};
-  TextBox txtMixItem{this, "txtMixItem"};
-  Label lblMixItem{this, "lblMixItem"}, Label1{this, "Label1"}, Label2{this, "Label2"}, Label3{this, "Label3"},
-      Label4{this, "Label4"}, Label5{this, "Label5"}, Label7{this, "Label7"};
-  Shape Shape4{this, "Shape4"}, Shape5{this, "Shape5"};
-  Frame Frame4{this, "Frame4"};
-  std::string refreshedFor;
 };
 
 class PlateEditor : public ::testing::Test {
@@ -46,8 +29,8 @@ class PlateEditor : public ::testing::Test {
   PlateEditor() {
     RegisterMenuItemForms(app().forms());
     RegisterRecipeForms(app().forms());
-    for (const char* name : {"fraSales2", "fraSubmenu"})
-      app().forms().add(name, [name] { return std::make_unique<frmStandIn>(name); });
+    app().forms().add("fraSales2", [] { return std::make_unique<frmStandIn>("fraSales2"); });
+    app().forms().add<fraSubmenu>("fraSubmenu");
     app().state<ScreenLayout>().frmCurrentSales = "fraSales2";
     app().state<ScreenLayout>().frmCurrentRecipe = "frmMain2";
     OpenMainDatabase(app());
@@ -167,25 +150,27 @@ TEST_F(PlateEditor, FailedTotalLeavesNoLine) {
   EXPECT_EQ(t.text("SELECT count(*) FROM tblplateitems WHERE item = 'Bread'"), "0");
 }
 
-// A picked line's sub-menu: keyed by the line, owned by the plate, marked as
-// a line's; the copy list offers every named sub-menu.
+// A picked line's sub-menu: keyed by the line (its definition loaded), owned
+// by the plate, marked as a line's; the copy list offers every named sub-menu.
 TEST_F(PlateEditor, LineSubmenuHandOff) {
-  t.db().execute("INSERT INTO tblSubmenu (PlateID, PlateID2, Menu) VALUES ('3', '3', 'Broth'), ('9', '9', ' ')");
   editor().show();
   editor().SSTab1.setTab(1);
   const std::string lineId = editor().flxg.textMatrix(1, 4);
+  t.db().execute("INSERT INTO tblSubmenu (PlateID, PlateID2, Menu, Prep1) VALUES ('3', '3', 'Broth', 'Thin'), ('" +
+                 lineId + "', '3', ' ', 'Hot')");
   ASSERT_TRUE(editor().flxg.userClickCell(1, 2));
   t.dialogs().answer(MsgAnswer::Yes);
   editor().cmdSubmenu2.press();
-  frmStandIn& sub = standIn("fraSubmenu");
+  fraSubmenu& sub = app().forms().get<fraSubmenu>();
   EXPECT_TRUE(sub.visible());
   EXPECT_FALSE(editor().enabled());
   EXPECT_EQ(sub.caption(), "Edit Submenu");
+  EXPECT_EQ(sub.plateKey(), lineId);
   EXPECT_EQ(sub.lblPlateID.caption(), lineId);
   EXPECT_EQ(sub.lblPlateID2.caption(), "3");
   EXPECT_EQ(sub.txtCombi.text(), "Yes");
   EXPECT_EQ(sub.lblMenuItem.caption(), "BEEF");
-  EXPECT_EQ(sub.refreshedFor, lineId);
+  EXPECT_EQ(sub.txtItem(1).text(), "Hot");
   EXPECT_FALSE(sub.cmdMix(24).visible());
   ASSERT_EQ(sub.cboItem.listCount(), 1);
   EXPECT_EQ(sub.cboItem.itemData(0), 3);

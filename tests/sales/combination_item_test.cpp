@@ -47,6 +47,18 @@ TEST_F(CombinationItem, PickRenamesThePartLine) {
   EXPECT_EQ(partLine(), "> onion rings");
 }
 
+// The picker gives the choice pressed, whatever its button and label were given since.
+TEST_F(CombinationItem, PickIsTheChoicePressed) {
+  parts.cmdItem(2).press();
+  fraCEdit& picker = *shop.app().forms().find<fraCEdit>();
+  picker.cmdItem(1).setCaption("Gravel");
+  picker.cmdItem(1).press();
+  picker.lblItem.setCaption("Rice");
+  picker.cmdOk.press();
+  EXPECT_EQ(parts.cmdItem(2).caption(), "Salad");
+  EXPECT_EQ(partLine(), "> salad");
+}
+
 TEST_F(CombinationItem, CancelOrNoPickChangesNothing) {
   for (bool cancel : {true, false}) {
     parts.cmdItem(2).press();

@@ -129,6 +129,37 @@ TEST_F(QuickPad, FinishWritesSingleOrGroupedLines) {
   }
 }
 
+// A press and FINISH write the slot's own item, whatever its button and
+// hidden labels were given since: its name, price, tax, plate and kind.
+TEST_F(QuickPad, SlotsWriteTheirItemNotTheirLabels) {
+  for (const bool finish : {false, true}) {
+    SCOPED_TRACE(finish ? "FINISH" : "press");
+    SalesShop fresh;
+    fresh.db().execute("UPDATE tblstatus SET salestax = '10'");
+    fresh.db().execute("INSERT INTO tblMenuTab (Category, Menu1) VALUES (1, 'Drinks')");
+    fresh.db().execute("INSERT INTO tblplates (id, plate, price, Tax, cost, quick, menuID) VALUES "
+                       "(5, 'Soda', 4.5, 'T', 3, 'Drinks', '1'), (6, 'Meal', 8, 'F', 2, 'Drinks', '1')");
+    fresh.db().execute("INSERT INTO tblreceipt (ID, Date, Month, Year) VALUES (3, '12/16/2026', '12', '2026')");
+    fresh.sales().txtSInvoice.setText("3");
+    fraQuick& pad = openPad(fresh);
+    pad.cmdItem(1).setCaption(finish ? "MEAL" : "");  // would write another item, or none
+    pad.lblPrice(1).setCaption("$ 0.00");               // would refuse the item as free
+    pad.lblTax(1).setCaption("F");
+    pad.lblID(1).setCaption("6");
+    pad.lblCombo(1).setCaption("YP");                   // would write a pizza
+    if (finish) {
+      pad.setPressCount(1, 1);
+      pad.Command2.press();
+    } else {
+      pad.cmdItem(1).press();
+    }
+    EXPECT_EQ(fresh.text("SELECT group_concat(Item || ':' || UnitPrice || ':' || (Salestax > 0) || ':' || ParentID || "
+                         "':' || SaleType, ',') FROM tblsales"),
+              "SODA:4.5:1:5:F");
+    EXPECT_TRUE(fresh.dialogs().messages().empty());
+  }
+}
+
 // A write that fails half-way (the part lines' table is gone) rolls the item
 // lines back and says so; FINISH then keeps the pad and its counts.
 TEST_F(QuickPad, FailedWriteLeavesNoLine) {
