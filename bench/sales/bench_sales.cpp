@@ -164,6 +164,12 @@ void BM_NewSale(benchmark::State& state) {
 }
 BENCHMARK(BM_NewSale)->Unit(benchmark::kMicrosecond);
 
+// The day's highest number as the program's statement finds it: the count of
+// the day's index entries, and the day's last entry by number.
+constexpr const char* kDayNumberSql =
+    "SELECT max((SELECT count(*) FROM tblreceipt WHERE trim(Date) = '12/17/2026'),"
+    " ifnull((SELECT max(val(ifnull(Ticket, ''))) FROM tblreceipt WHERE trim(Date) = '12/17/2026'), 0))";
+
 // Its raw statements: the day's number and the insert, in one transaction.
 void BM_NewSaleRawStatements(benchmark::State& state) {
   Session s;
@@ -171,8 +177,7 @@ void BM_NewSaleRawStatements(benchmark::State& state) {
   const AddedTickets added;
   for (auto _ : state) {
     Database::Transaction write(db);
-    const Variant last = db.scalar(
-        "SELECT max(count(ID), ifnull(max(val(Ticket)), 0)) FROM tblreceipt WHERE trim(Date) = '12/17/2026'");
+    const Variant last = db.scalar(kDayNumberSql);
     db.execute("INSERT INTO tblreceipt (Date, Month, Year, SaleType, Ticket, Customer, Reprint) VALUES "
                "('12/17/2026', '12', '2026', 'Retail', ?1, ' ', 'No')",
                {last});
@@ -188,7 +193,7 @@ void BM_ServerRawNewSale(benchmark::State& state) {
   for (auto _ : state) {
     const std::string last = raw.runTogether(
         {{"BEGIN"},
-         {"SELECT max(count(ID), ifnull(max(val(Ticket)), 0)) FROM tblreceipt WHERE trim(Date) = '12/17/2026'"}});
+         {kDayNumberSql}});
     raw.runTogether({{"INSERT INTO tblreceipt (Date, Month, Year, SaleType, Ticket, Customer, Reprint) VALUES "
                       "('12/17/2026', '12', '2026', 'Retail', ?1, ' ', 'No')",
                       {last}},

@@ -60,13 +60,18 @@ const char* const kWalkInMark = " tckt # ";
 // on a server the INSERT can go with the commit from its first run; the date
 // is trimmed as well, as the field is: a cast alone would give it text
 // affinity, and the file's index on trim(Date) would not serve the comparison.
+// The count reads the day's index entries only and the highest number is the
+// last entry of the day in the index by date and number, so that neither
+// reads the day's rows (on a server each number read as a value is a call).
 constexpr const char* kAddTicketSql =
     "INSERT INTO tblreceipt (Date, Month, Year, SaleType, Ticket, OrderTime, Pickup, Customer, Reprint, Delayed,"
     " Time, delayedt) SELECT CAST(? AS TEXT), CAST(? AS TEXT), CAST(? AS TEXT), CAST(? AS TEXT), day_next.Ticket,"
     " CAST(? AS TEXT), CAST(? AS TEXT), ifnull(CAST(? AS TEXT), CAST(? AS TEXT) || day_next.Ticket), 'No',"
     " CAST(? AS TEXT), CAST(? AS TEXT), CAST(? AS TEXT)"
-    " FROM (SELECT cstr(clng(max(count(ID), ifnull(max(val(ifnull(Ticket, ''))), 0))) + 1) AS Ticket"
-    " FROM tblreceipt WHERE trim(Date) = trim(CAST(? AS TEXT))) AS day_next";
+    " FROM (SELECT cstr(clng(max(today.tickets, ifnull(today.highest, 0))) + 1) AS Ticket"
+    " FROM (SELECT (SELECT count(*) FROM tblreceipt WHERE trim(Date) = trim(CAST(? AS TEXT))) AS tickets,"
+    " (SELECT max(val(ifnull(Ticket, ''))) FROM tblreceipt WHERE trim(Date) = trim(CAST(? AS TEXT))) AS highest)"
+    " AS today) AS day_next";
 
 }  // namespace
 
@@ -89,7 +94,7 @@ CreatedTicket AddTicket(App& app, const NewTicket& t) {
        Variant(orderTime), t.pickup ? Variant("No") : Variant::null(),
        t.customer.empty() ? Variant::null() : Variant(t.customer), Variant(t.saleType + kWalkInMark),
        t.delayed ? Variant("X") : Variant::null(), t.delayed ? Variant(t.delayedTime) : Variant::null(),
-       t.delayed ? Variant(t.delayedTime) : Variant::null(), Variant(t.date)},
+       t.delayed ? Variant(t.delayedTime) : Variant::null(), Variant(t.date), Variant(t.date)},
       {"Ticket"});
   write.commit();
   CreatedTicket made;

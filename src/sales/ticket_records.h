@@ -54,7 +54,7 @@ std::string WalkInText(const std::string& saleType, std::int64_t ticket);
 // plus 1, taken inside that transaction, so two terminals never give one
 // date's number twice, whatever the clock did since the sale began.
 CreatedTicket AddTicket(App& app, const NewTicket& ticket);
-// The statement AddTicket runs: 12 values, the ticket's date first and last.
+// The statement AddTicket runs: 13 values, the ticket's date first and the last two.
 const char* AddTicketStatement();
 
 // How far a ticket has been stored: Missing (no row), New (as NEW SALE made

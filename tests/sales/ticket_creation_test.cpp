@@ -178,12 +178,13 @@ TEST(TicketNumber, TodaysCountUsesTheTrimmedDateIndex) {
   const auto plan = FirstRow(shop.db(),
                              "EXPLAIN QUERY PLAN select count(id) as ticketNo from tblreceipt where trim(date) = '1'");
   ASSERT_TRUE(plan);
-  EXPECT_NE(plan->field("detail").toTextOrEmpty().find("ix_tblreceipt_Date_trimmed"), std::string::npos);
-  // So does the new ticket's, with its number: the tickets of other days are not read.
+  EXPECT_NE(plan->field("detail").toTextOrEmpty().find("ix_tblreceipt_Date_trimmed_Ticket"), std::string::npos);
+  // So do the new ticket's count and number, by the index on the trimmed date
+  // and the number: the tickets of other days are not read.
   std::string steps;
-  shop.db().forEachRow(std::string("EXPLAIN QUERY PLAN ") + AddTicketStatement(), Params(12, Variant("12/17/2026")),
+  shop.db().forEachRow(std::string("EXPLAIN QUERY PLAN ") + AddTicketStatement(), Params(13, Variant("12/17/2026")),
                        [&](const std::vector<Variant>& row) { steps += row.back().toTextOrEmpty() + "|"; });
-  EXPECT_NE(steps.find("ix_tblreceipt_Date_trimmed"), std::string::npos) << steps;
+  EXPECT_NE(steps.find("USING INDEX ix_tblreceipt_Date_trimmed_Ticket"), std::string::npos) << steps;
   EXPECT_EQ(steps.find("SCAN tblreceipt"), std::string::npos) << steps;
 }
 

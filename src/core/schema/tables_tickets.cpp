@@ -33,7 +33,8 @@ TableDef ReceiptTable() {
   // uncollected or of a day.
   t.lookupFields = {"Status", "Pickup", "Month", "Customer", "DelOut"};
   t.expressionIndexes = {
-      {"Date_trimmed", {"Date"}, "trim(\"Date\") COLLATE NOCASE"},
+      // By number within the day, so that a new ticket's number is the day's last entry.
+      {"Date_trimmed_Ticket", {"Date", "Ticket"}, "trim(\"Date\") COLLATE NOCASE, val(ifnull(Ticket, ''))"},
       {"delivery_state", {"SaleType", "Delivered"},
        "lower(trim(\"SaleType\")) COLLATE NOCASE, lower(trim(\"Delivered\")) COLLATE NOCASE"},
       {"Year_Month", {"Year", "Month"}, "\"Year\", \"Month\""},
@@ -50,7 +51,8 @@ TableDef ReceiptTable() {
       {"pickup_day", {"Status", "Pickup", "Date"}, "calendar_day(\"Date\")",
        "\"Status\" = 'Pending' COLLATE BINARY OR \"Pickup\" = 'No' COLLATE BINARY"},
   };
-  t.retiredIndexes = {"paynumber_value", "PayExp_value"};  // every ticket, with a number or not
+  // Every ticket, with a number or not; the trimmed date alone.
+  t.retiredIndexes = {"paynumber_value", "PayExp_value", "Date_trimmed"};
   return t;
 }
 
