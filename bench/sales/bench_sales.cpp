@@ -205,6 +205,8 @@ void BM_ServerRawNewSale(benchmark::State& state) {
 void BM_OrderIndicators(benchmark::State& state) {
   Session s;
   for (auto _ : state) {
+    // As the sales screen's timer asks for them: the three counts together.
+    PrefetchOrderChecks(s.app());
     CheckPickupOrders(s.app());
     CheckDeliveryOrders(s.app());
     CheckDelayedOrders(s.app());

@@ -160,6 +160,8 @@ void SalesScreen::tmrClock_Timer() { clockShown_.tick(app().clock().now()); }
 // at its next tick, and the cashier's next action shows the state.
 void SalesScreen::tmrClock2_Timer() {
   App::QuietConnectionLoss quiet(app());
+  // The three counts go to a server in one exchange.
+  PrefetchOrderChecks(app());
   cmdChkPickup.press();
   cmdChkDelivery.press();
   cmdChkSchd.press();

@@ -114,6 +114,18 @@ TEST(RoundTrips, CashierSaleAndManagersRoundWithinTheirCounts) {
   ExpectWithin(round, {round.goalTotal, round.goalAction, kScreenOnly}, manager.runner(), proxy);
 }
 
+// The sales screen's indicator timer: its three counts in one exchange.
+TEST(RoundTrips, IndicatorTimerAsksOnce) {
+  CountedServer server;
+  if (!server.db.available()) GTEST_SKIP() << ServerDatabase::unavailable();
+  ASSERT_TRUE(server.proxy->ok());
+  TempFolder till;
+  testing::WalkTerminal cashier(till.path(), server.address, testing::WalkSetup());
+  const testing::Walk ticks{
+      "indicator timer", {{"open the sales screen", "click fraMenu.cmdSales"}, {"tick", "tick fraSales2.tmrClock2"}}, 2, 1};
+  ExpectWithin(ticks, {ticks.goalTotal, ticks.goalAction, {}}, cashier.runner(), *server.proxy);
+}
+
 // The receipt's print button in place of FINISH / PRINT: the kitchen ticket
 // and the receipt print, the payment is stored (once: the FINISH the button
 // presses writes it no more) and the ticket marked printed, within the
