@@ -59,7 +59,7 @@ struct Session {
     SelectScreenLayout(app());
     LoadBusinessType(app());
     sales = CurrentSales(app());
-    sales->lblEmployee.setCaption("Manager");
+    sales->showLoggedIn(1111, "Manager");
     OpenMainDatabase(app());
   }
   App& app() { return scripted.app(); }
