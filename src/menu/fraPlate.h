@@ -248,7 +248,7 @@ class fraPlate : public Form {
   void deletePlates(bool fromButton);
   fraSubmenu* openSubmenu();
   void plateSearch(PlateSearch use);
-  void fillSubmenuCopies(Form& window);
+  void fillSubmenuCopies(fraSubmenu& window);
   void deletePlate(Database& db, std::int64_t id);
   void noteTabOffTheMenu();
   void noteMenuWithoutTabs();

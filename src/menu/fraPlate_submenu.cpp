@@ -1,6 +1,8 @@
 // fraPlate: the hand-off to the sub-menu window, for the plate itself and for
 // a picked item line. The sub-menu window does the editing; this only fills
 // in what it edits, and does nothing while that window is not in the system.
+#include <initializer_list>
+
 #include "core/database/open_database.h"
 #include "menu/fraPlate.h"
 #include "menu/item_units.h"
@@ -12,19 +14,15 @@
 namespace kelvaro {
 namespace {
 
-void Show(Form& window, const char* name, bool shown, int index = -1) {
-  window.control(name, index).set("Visible", shown);
-}
-
 // The choice buttons and boxes used at sale time are hidden while editing.
-void HideSaleControls(Form& window) {
-  for (int i = 1; i <= 24; ++i) Show(window, "cmdMix", false, i);
-  for (int i = 13; i <= 24; ++i) Show(window, "txtMix", false, i);
-  for (int i = 1; i <= 32; ++i) Show(window, "cmdChoose", false, i);
-  for (int i = 1; i <= 8; ++i) Show(window, "cmdPrep", false, i);
-  for (const char* name : {"cmd6", "txtMixItem", "lblMixItem", "Shape4", "Shape5", "cmdCancelMix", "cmdMixNext",
-                           "Label2", "Label3", "Frame4"})
-    Show(window, name, false);
+void HideSaleControls(fraSubmenu& w) {
+  for (int i = 1; i <= 24; ++i) w.cmdMix(i).setVisible(false);
+  for (int i = 13; i <= 24; ++i) w.txtMix(i).setVisible(false);
+  for (int i = 1; i <= 32; ++i) w.cmdChoose(i).setVisible(false);
+  for (int i = 1; i <= 8; ++i) w.cmdPrep(i).setVisible(false);
+  for (Control* c : std::initializer_list<Control*>{&w.cmd6, &w.txtMixItem, &w.lblMixItem, &w.Shape4, &w.Shape5,
+                                                    &w.cmdCancelMix, &w.cmdMixNext, &w.Label2, &w.Label3, &w.Frame4})
+    c->setVisible(false);
 }
 
 }  // namespace
@@ -36,9 +34,9 @@ void fraPlate::cmdSubmenu_Click() {
     fraSubmenu* window = openSubmenu();
     if (!window) return;
     window->editFor(plateId, plateId);
-    window->control("lblMenuItem").set("Caption", UCase(txtPlateName.text()));
-    Show(*window, "cmd5", false);
-    Show(*window, "cmdMixItems", true);
+    window->lblMenuItem.setCaption(UCase(txtPlateName.text()));
+    window->cmd5.setVisible(false);
+    window->cmdMixItems.setVisible(true);
     fillSubmenuCopies(*window);
   });
 }
@@ -59,10 +57,10 @@ void fraPlate::flxg_DblClick() {
     fraSubmenu* window = openSubmenu();
     if (!window) return;
     window->editFor(std::to_string(lineId), plateId);
-    window->control("lblMenuItem").set("Caption", UCase(Combo3.text()));
-    Show(*window, "cmd5", true);
-    Show(*window, "Label4", true);
-    window->control("txtCombi").set("Text", "Yes");
+    window->lblMenuItem.setCaption(UCase(Combo3.text()));
+    window->cmd5.setVisible(true);
+    window->Label4.setVisible(true);
+    window->txtCombi.setText("Yes");
     fillSubmenuCopies(*window);
   });
 }
@@ -73,21 +71,19 @@ fraSubmenu* fraPlate::openSubmenu() {
   fraSubmenu* window = &app().forms().get<fraSubmenu>();
   window->setUse(fraSubmenu::Use::Editing);
   HideSaleControls(*window);
-  Show(*window, "Label5", true);
-  Show(*window, "Label1", true);
-  window->control("Label1").set("Caption", "Select Submenu");
-  Show(*window, "cboItem", true);
-  Show(*window, "Label7", true);
-  for (int i = 1; i <= 8; ++i) Show(*window, "txtCost", true, i);
-  for (int i = 1; i <= 12; ++i) Show(*window, "txtMix", true, i);
+  for (Control* c : std::initializer_list<Control*>{&window->Label5, &window->Label1, &window->cboItem, &window->Label7})
+    c->setVisible(true);
+  window->Label1.setCaption("Select Submenu");
+  for (int i = 1; i <= 8; ++i) window->txtCost(i).setVisible(true);
+  for (int i = 1; i <= 12; ++i) window->txtMix(i).setVisible(true);
   return window;
 }
 
 // Loads the row being edited, and offers every named sub-menu for copying.
-void fraPlate::fillSubmenuCopies(Form& window) {
-  window.control<CommandButton>("cmdRefresh").press();
+void fraPlate::fillSubmenuCopies(fraSubmenu& window) {
+  window.cmdRefresh.press();
   Database& db = MainDatabase(app());
-  showEntries(window.control<ComboBox>("cboItem"), menu_lists::NamedSubmenus(db));
+  showEntries(window.cboItem, menu_lists::NamedSubmenus(db));
 }
 
 }  // namespace kelvaro
