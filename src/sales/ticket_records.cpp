@@ -254,7 +254,7 @@ namespace {
 // One indicator's count as an expression of the statements below.
 std::string IndicatorCountSql(Indicator kind) {
   // Pick-ups and pending tickets have an index of their own on the calendar
-  // day, so their earlier days count in it alone.
+  // day and time, so that their earlier days count in it alone.
   const char* tickets = "";
   const char* time = "OrderTime";
   switch (kind) {
@@ -268,28 +268,29 @@ std::string IndicatorCountSql(Indicator kind) {
     case Indicator::Delayed:
       break;
   }
-  // Two index reads: the tickets of the other days the rule takes (earlier
-  // days for a due ticket, later ones for a delayed one), then today's by
-  // their time.
+  // Two ranges of the index by day and time: the other days the rule takes
+  // (earlier ones for a due ticket, later ones for a delayed one), then
+  // today's up to or after now.
   const bool due = kind != Indicator::Delayed;
   return std::string("(SELECT count(*) FROM tblreceipt WHERE ") + tickets + "calendar_day(\"Date\") " +
          (due ? "<" : ">") + " ?1) + (SELECT count(*) FROM tblreceipt WHERE " + tickets +
          "calendar_day(\"Date\") = ?1 AND seconds_of_day(" + time + ") " + (due ? "<=" : ">") + " ?2)";
 }
 
+}  // namespace
+
 // The indicators' counts in one statement.
-std::string IndicatorCountsSql(std::span<const Indicator> kinds) {
+std::string IndicatorCountsStatement(std::span<const Indicator> kinds) {
   std::string sql = "SELECT ";
   for (const Indicator kind : kinds) sql += (sql.size() > 7 ? ", " : "") + IndicatorCountSql(kind);
   return sql;
 }
 
-}  // namespace
-
 std::vector<std::int64_t> CountIndicatorTickets(Database& db, std::span<const Indicator> kinds, std::int64_t today,
                                                 std::int64_t seconds) {
   std::vector<std::int64_t> counts;
-  db.forEachRow(IndicatorCountsSql(kinds), {Variant(static_cast<long long>(today)), Variant(static_cast<long long>(seconds))},
+  db.forEachRow(IndicatorCountsStatement(kinds),
+                {Variant(static_cast<long long>(today)), Variant(static_cast<long long>(seconds))},
                 [&](const std::vector<Variant>& row) {
                   for (const Variant& count : row) counts.push_back(count.toInt64());
                 });
@@ -298,7 +299,8 @@ std::vector<std::int64_t> CountIndicatorTickets(Database& db, std::span<const In
 }
 
 void PrefetchIndicatorTickets(Database& db, std::span<const Indicator> kinds, std::int64_t today, std::int64_t seconds) {
-  Prefetch(db, IndicatorCountsSql(kinds), {Variant(static_cast<long long>(today)), Variant(static_cast<long long>(seconds))});
+  Prefetch(db, IndicatorCountsStatement(kinds),
+           {Variant(static_cast<long long>(today)), Variant(static_cast<long long>(seconds))});
 }
 
 void ForEachOpenOrder(Database& db, OpenOrderPart part, std::int64_t today, const std::optional<std::string>& employee,

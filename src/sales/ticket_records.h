@@ -125,12 +125,15 @@ void CancelWaitingDelivery(Database& db, std::int64_t invoice);
 void RenameTicketCustomer(Database& db, const std::string& oldName, const std::string& newName);
 
 // The open tickets an order indicator counts (Indicator of
-// order_indicators.h): the other days' through the calendar-day index, then
-// today's by their time of day (`seconds` so far). Several indicators are
-// counted in one statement, a count each in their order.
+// order_indicators.h): the other days' through the index by calendar day and
+// time, then today's up to or after `seconds` so far, through the same index.
+// Several indicators are counted in one statement, a count each in their
+// order.
 enum class Indicator;
 std::vector<std::int64_t> CountIndicatorTickets(Database& db, std::span<const Indicator> kinds, std::int64_t today,
                                                 std::int64_t seconds);
+// The statement CountIndicatorTickets runs: the day ?1, the seconds ?2.
+std::string IndicatorCountsStatement(std::span<const Indicator> kinds);
 // Their read asked for ahead (Prefetch), as counting them reads it.
 void PrefetchIndicatorTickets(Database& db, std::span<const Indicator> kinds, std::int64_t today, std::int64_t seconds);
 

@@ -3,8 +3,13 @@
 
 #include <gtest/gtest.h>
 
+#include <sstream>
+#include <string>
+
+#include "fixtures/server_shop.h"
 #include "fixtures/shop_app.h"
 #include "platform/value/dates.h"
+#include "sales/ticket_records.h"
 
 namespace kelvaro {
 namespace {
@@ -50,11 +55,16 @@ TEST(OrderIndicators, Rules) {
   }
 }
 
+class IndicatorCounts : public ::testing::TestWithParam<bool> {
+ protected:
+  testing::ShopOnEngine shop{GetParam()};
+};
+
 // Each ticket alone counts in the database exactly where the rule counts it
 // (the delivery time read from delayedt); together they add up. The three
 // are counted in one statement, each count in its indicator's place.
-TEST(OrderIndicators, CountsFollowTheRules) {
-  testing::ShopApp shop;
+TEST_P(IndicatorCounts, FollowTheRules) {
+  if (!shop.ready()) GTEST_SKIP() << testing::ServerDatabase::unavailable();
   Database& db = shop.db();
   const auto insert = [&](const TicketTiming& t) {
     db.execute("INSERT INTO tblreceipt (\"Date\", OrderTime, delayedt, Status, Pickup, SaleType, Delivered) "
@@ -80,6 +90,36 @@ TEST(OrderIndicators, CountsFollowTheRules) {
   const std::vector<std::int64_t> counts = CountOrders(db, kinds, kNow);
   for (int k = 0; k < 3; ++k) EXPECT_EQ(counts[k], totals[k]) << "indicator " << k;
 }
+
+// Each count is one range of an index by day and time: no ticket of an
+// earlier day is read one by one, nor today's time worked out for each.
+TEST_P(IndicatorCounts, EachCountIsOneIndexRange) {
+  if (!shop.ready()) GTEST_SKIP() << testing::ServerDatabase::unavailable();
+  const Indicator kinds[] = {Indicator::Pickup, Indicator::Delivery, Indicator::Delayed};
+  std::string plan;
+  shop.db().forEachRow((GetParam() ? "EXPLAIN " : "EXPLAIN QUERY PLAN ") + IndicatorCountsStatement(kinds),
+                       {Variant(46373LL), Variant(66600LL)},
+                       [&](const std::vector<Variant>& row) { plan += row.back().toTextOrEmpty() + "\n"; });
+  std::istringstream lines(plan);
+  int bothColumns = 0;
+  for (std::string line; std::getline(lines, line);) {
+    if (GetParam()) {
+      EXPECT_EQ(line.find("Seq Scan"), std::string::npos) << plan;
+      // Today's time is a bound of the index, not worked out for each ticket.
+      if (line.find("seconds_of_day(ordertime)") != std::string::npos) {
+        EXPECT_NE(line.find("Index Cond"), std::string::npos) << plan;
+        ++bothColumns;
+      }
+    } else {
+      if (line.starts_with("SCAN") && line != "SCAN CONSTANT ROW") ADD_FAILURE() << plan;
+      bothColumns += line.find("_day_time (<expr>=? AND <expr>") != std::string::npos;
+    }
+  }
+  EXPECT_EQ(bothColumns, 2) << plan;  // the pick-ups' today and the delayed today
+}
+
+INSTANTIATE_TEST_SUITE_P(Engines, IndicatorCounts, ::testing::Values(false, true),
+                         [](const ::testing::TestParamInfo<bool>& engine) { return engine.param ? "server" : "file"; });
 
 }  // namespace
 }  // namespace kelvaro

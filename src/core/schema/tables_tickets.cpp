@@ -38,7 +38,9 @@ TableDef ReceiptTable() {
       {"delivery_state", {"SaleType", "Delivered"},
        "lower(trim(\"SaleType\")) COLLATE NOCASE, lower(trim(\"Delivered\")) COLLATE NOCASE"},
       {"Year_Month", {"Year", "Month"}, "\"Year\", \"Month\""},
-      {"day", {"Date"}, "calendar_day(\"Date\")"},
+      // By calendar day, then by the order's time of day: the sales screen
+      // counts today's tickets due by now, or still to come, as one range.
+      {"day_time", {"Date", "OrderTime"}, "calendar_day(\"Date\"), seconds_of_day(OrderTime)"},
       // The invoice search finds a card authorisation or a check number as a
       // number; only the tickets that carry one are indexed (an empty field
       // would read as 0).
@@ -47,12 +49,14 @@ TableDef ReceiptTable() {
       {"uncollected", {"EmpID", "collected"}, kUncollectedKey},
       {"employee_day", {"EmpID", "Date"}, "\"EmpID\", calendar_day(\"Date\")"},
       // The sales screen counts the pending tickets and the pick-ups not
-      // handed over that are due, by their calendar day.
-      {"pickup_day", {"Status", "Pickup", "Date"}, "calendar_day(\"Date\")",
+      // handed over that are due, by their calendar day and time of day.
+      {"pickup_day_time", {"Status", "Pickup", "Date", "OrderTime"},
+       "calendar_day(\"Date\"), seconds_of_day(OrderTime)",
        "\"Status\" = 'Pending' COLLATE BINARY OR \"Pickup\" = 'No' COLLATE BINARY"},
   };
-  // Every ticket, with a number or not; the trimmed date alone.
-  t.retiredIndexes = {"paynumber_value", "PayExp_value", "Date_trimmed"};
+  // Every ticket, with a number or not; the trimmed date alone; the calendar
+  // day without the time.
+  t.retiredIndexes = {"paynumber_value", "PayExp_value", "Date_trimmed", "day", "pickup_day"};
   return t;
 }
 
