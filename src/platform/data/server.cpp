@@ -84,6 +84,24 @@ std::int64_t NewSessionNumber() {
   return ++sessions;
 }
 
+// A kept statement the server can't run as prepared any more: its result
+// changed shape (another terminal altered its table), the server no longer
+// has it, or it can't be planned again. The last: a whole-number field
+// compared with a value under the case-blind collation (EmpID = ? COLLATE
+// NOCASE) is taken when first planned, the value's type still open; planned
+// again after the table's statistics changed (an ANALYZE, which the server's
+// autovacuum runs by itself), the value's type is fixed as a number and the
+// collation refused. Prepared again, it runs.
+bool StalePrepared(const pg_result* result) {
+  const char* state = PQresultErrorField(result, PG_DIAG_SQLSTATE);
+  const char* message = PQresultErrorField(result, PG_DIAG_MESSAGE_PRIMARY);
+  return state && ((std::strcmp(state, "0A000") == 0 && message &&
+                    std::strstr(message, "cached plan must not change result type")) ||
+                   std::strcmp(state, "26000") == 0 ||
+                   (std::strcmp(state, "42804") == 0 && message &&
+                    std::strstr(message, "collations are not supported by type")));
+}
+
 bool retryable(const char* state) {
   return state && (std::strcmp(state, "40001") == 0 || std::strcmp(state, "40P01") == 0);
 }
@@ -383,8 +401,10 @@ std::vector<ServerConnection::Result> ServerConnection::batch(std::span<const St
   takeQueued(all, taken, values);
   std::vector<BoundRead> reads;
   if (reading) takePrefetches(all, reads);
+  const bool began = beginPending_;
   std::vector<Result> results = beginPending_ ? beginWith(all) : sendBatch(all);
   if (reading) keepPrefetched(results, reads);
+  if (requeueStale(results, taken, began)) return batch(steps);
   checkQueued(results, taken, false);
   return results;
 }
@@ -441,7 +461,7 @@ void ServerConnection::takePrefetches(std::vector<Step>& steps, std::vector<Boun
       if (taken[j].preparedKey == read.preparedKey) read.name = taken[j].name;
     if (read.name.empty()) {
       read.preparing = true;
-      read.name = "kv_s" + std::to_string(++preparedCount_);
+      read.name = newPreparedName();
     }
     ++statement.runs;
   }
@@ -729,7 +749,10 @@ bool ServerConnection::enqueue(const std::string& sql, const Params& params, std
       static_cast<int>(params.size()) != statement.parameters)
     return false;
   if (insert && statement.text.find(" RETURNING ") == std::string::npos) return false;  // no counter
-  Queued queued{statement.text, statement.parameterTypes, {}, inserted};
+  Queued queued;
+  queued.text = statement.text;
+  queued.types = statement.parameterTypes;
+  queued.inserted = inserted;
   if (inserted && !inserted->returning.empty()) {
     const std::vector<Table::Field>& fields = table(statement.insertTable).fields;
     for (const std::string& name : inserted->returning) {
@@ -752,7 +775,7 @@ bool ServerConnection::enqueue(const std::string& sql, const Params& params, std
   if (statement.numbersTyped)
     for (std::size_t i = 0; i < numbers.size() && i < queued.types.size(); ++i)
       if (numbers[i]) queued.types[i] = numbers[i];
-  ++statement.runs;
+  if (keeps(statement)) queued.key = preparedKey(queued.text, queued.types);
   noteWrite();
   prefetched_.clear();
   noteOwnWrite(statement.writtenTable);
@@ -769,12 +792,31 @@ std::size_t ServerConnection::takeQueued(std::vector<Step>& steps, std::vector<Q
     std::vector<const char*>& pointers = values.emplace_back();
     for (const std::optional<std::string>& v : q.values) pointers.push_back(v ? v->c_str() : nullptr);
   }
+  // A kept write is prepared in this batch when the server lacks it (once,
+  // for two of the same statement), then run by its name.
+  for (std::size_t i = 0; i < taken.size(); ++i) {
+    Queued& q = taken[i];
+    if (q.key.empty()) continue;
+    q.name = preparedName(q.key);
+    for (std::size_t j = 0; j < i && q.name.empty(); ++j)
+      if (taken[j].key == q.key) q.name = taken[j].name;
+    q.preparing = q.name.empty();
+    if (q.preparing) q.name = newPreparedName();
+  }
   std::vector<Step> queuedSteps;
-  for (std::size_t i = 0; i < taken.size(); ++i)
-    queuedSteps.push_back({taken[i].text.c_str(), Step::Kind::Run, static_cast<int>(values[i].size()),
-                           taken[i].types.empty() ? nullptr : taken[i].types.data(), values[i].data()});
+  for (std::size_t i = 0; i < taken.size(); ++i) {
+    Queued& q = taken[i];
+    const int count = static_cast<int>(values[i].size());
+    const unsigned* types = q.types.empty() ? nullptr : q.types.data();
+    if (q.preparing) queuedSteps.push_back({q.text.c_str(), Step::Kind::Prepare, count, types, nullptr, q.name.c_str()});
+    q.result = queuedSteps.size();
+    if (q.name.empty())
+      queuedSteps.push_back({q.text.c_str(), Step::Kind::Run, count, types, values[i].data()});
+    else
+      queuedSteps.push_back({"", Step::Kind::RunPrepared, count, nullptr, values[i].data(), q.name.c_str()});
+  }
   steps.insert(steps.begin(), queuedSteps.begin(), queuedSteps.end());
-  return taken.size();
+  return queuedSteps.size();
 }
 
 // The first of the queued writes that failed, raised: the transaction is
@@ -782,12 +824,29 @@ std::size_t ServerConnection::takeQueued(std::vector<Step>& steps, std::vector<Q
 // batch was its COMMIT); the rows the others changed counted.
 void ServerConnection::checkQueued(std::vector<Result>& results, const std::vector<Queued>& taken, bool ending) {
   for (std::size_t i = 0; i < taken.size(); ++i) {
-    const ExecStatusType status = PQresultStatus(results[i].get());
+    const Queued& q = taken[i];
+    // A statement the server took stays prepared, whatever came after it
+    // (a rollback leaves it in place).
+    if (q.preparing) {
+      Result& prepared = results[q.result - 1];
+      if (PQresultStatus(prepared.get()) == PGRES_COMMAND_OK) {
+        keepPrepared(q.key, q.name);
+      } else {
+        if (ending) rollback();
+        raise(prepared.release(), q.text);
+      }
+    }
+    Result& result = results[q.result];
+    const ExecStatusType status = PQresultStatus(result.get());
     if (status != PGRES_COMMAND_OK && status != PGRES_TUPLES_OK) {
       if (ending) rollback();
-      raise(results[i].release(), taken[i].text);
+      // Stale, it fails this transaction only: the next run prepares it
+      // again (DEALLOCATE is not run in a failed transaction, and the
+      // server's statement stays unused).
+      if (!q.preparing && !q.name.empty() && StalePrepared(result.get())) forgetPrepared(q.key);
+      raise(result.release(), q.text);
     }
-    const ServerRows rows(results[i].release());
+    const ServerRows rows(result.release());
     changes_ += rows.changed();
     if (taken[i].inserted) {
       InsertResult& inserted = *taken[i].inserted;
@@ -800,7 +859,37 @@ void ServerConnection::checkQueued(std::vector<Result>& results, const std::vect
       }
     }
   }
-  results.erase(results.begin(), results.begin() + static_cast<std::ptrdiff_t>(taken.size()));
+  const std::size_t steps = taken.empty() ? 0 : taken.back().result + 1;
+  results.erase(results.begin(), results.begin() + static_cast<std::ptrdiff_t>(steps));
+}
+
+bool ServerConnection::requeueStale(std::vector<Result>& results, std::vector<Queued>& taken, bool began) {
+  if (!began) return false;
+  const auto failed = std::find_if(taken.begin(), taken.end(), [&](const Queued& q) {
+    const ExecStatusType status = PQresultStatus(results[q.result].get());
+    return status != PGRES_COMMAND_OK && status != PGRES_TUPLES_OK;
+  });
+  if (failed == taken.end() || failed->preparing || failed->name.empty() ||
+      !StalePrepared(results[failed->result].get()))
+    return false;
+  // The statements prepared before it were taken; the transaction is undone
+  // whole and sent again, the stale one prepared anew.
+  for (const Queued& q : taken)
+    if (&q != &*failed && q.preparing && PQresultStatus(results[q.result - 1].get()) == PGRES_COMMAND_OK)
+      keepPrepared(q.key, q.name);
+  const std::string key = failed->key;
+  rollback();
+  forgetPrepared(key);
+  for (Queued& q : taken) {
+    q.name.clear();
+    q.preparing = false;
+  }
+  queued_ = std::move(taken);
+  taken.clear();
+  inTransaction_ = true;
+  beginPending_ = true;
+  prefetched_.clear();  // read before the transaction was sent again
+  return true;
 }
 
 std::optional<std::vector<ServerRows>> ServerConnection::readTogether(std::span<const std::string> sqls) {
@@ -828,7 +917,7 @@ std::optional<std::vector<ServerRows>> ServerConnection::readTogether(std::span<
       if (keys[j] == keys[i]) names[i] = names[j];
     if (names[i].empty()) {
       preparing[i] = true;
-      names[i] = "kv_s" + std::to_string(++preparedCount_);
+      names[i] = newPreparedName();
       steps.push_back({statement.text.c_str(), Step::Kind::Prepare, 0, nullptr, nullptr, names[i].c_str()});
     }
     steps.push_back({"", Step::Kind::RunPrepared, 0, nullptr, nullptr, names[i].c_str()});
@@ -877,7 +966,7 @@ ServerRows ServerConnection::execute(const ServerSql& sql, const std::vector<std
   // A statement run before on this connection is kept prepared, so that the
   // server parses and plans it once: it is prepared in the same batch that
   // runs it.
-  const bool keep = sql.runs++ > 0 && !sql.changesSchema;
+  const bool keep = keeps(sql);
   std::string key;           // the prepared statement the last send ran, "" for none
   auto send = [&]() -> pg_result* {
     const int count = static_cast<int>(pointers.size());
@@ -891,7 +980,7 @@ ServerRows ServerConnection::execute(const ServerSql& sql, const std::vector<std
       key = preparedKey(sql.text, types);
       name = preparedName(key);
       preparing = name.empty();
-      if (preparing) name = "kv_s" + std::to_string(++preparedCount_);
+      if (preparing) name = newPreparedName();
     }
     std::vector<Step> steps;
     if (inTransaction_) steps.push_back({"SAVEPOINT kv_step"});
@@ -918,20 +1007,7 @@ ServerRows ServerConnection::execute(const ServerSql& sql, const std::vector<std
       pg_result* r = send();
       const char* state = PQresultErrorField(r, PG_DIAG_SQLSTATE);
       const char* message = PQresultErrorField(r, PG_DIAG_MESSAGE_PRIMARY);
-      // A kept statement whose result changed shape (another terminal altered
-      // its table), that the server no longer has, or that the server can't
-      // plan again is prepared again. The last: a whole-number field compared
-      // with a value under the case-blind collation (EmpID = ? COLLATE
-      // NOCASE) is taken when first planned, the value's type still open;
-      // planned again after the table's statistics changed (an ANALYZE, which
-      // the server's autovacuum runs by itself), the value's type is fixed as
-      // a number and the collation refused.
-      const bool stale = state && ((std::strcmp(state, "0A000") == 0 && message &&
-                                    std::strstr(message, "cached plan must not change result type")) ||
-                                   std::strcmp(state, "26000") == 0 ||
-                                   (std::strcmp(state, "42804") == 0 && message &&
-                                    std::strstr(message, "collations are not supported by type")));
-      if (failed(r) && stale && !key.empty() && !preparedAgain) {
+      if (failed(r) && StalePrepared(r) && !key.empty() && !preparedAgain) {
         PQclear(r);
         forgetPrepared(key);
         preparedAgain = true;
@@ -1174,6 +1250,10 @@ namespace {
 constexpr std::size_t kPreparedKept = 300;
 }  // namespace
 
+// From its second run on this connection a statement is kept prepared, so
+// that the server parses and plans it once.
+bool ServerConnection::keeps(const ServerSql& sql) { return sql.runs++ > 0 && !sql.changesSchema; }
+
 std::string ServerConnection::preparedKey(const std::string& text, const std::vector<unsigned>& types) {
   std::string key = text;
   key += '\0';
@@ -1189,6 +1269,9 @@ std::string ServerConnection::preparedName(const std::string& key) {
 }
 
 void ServerConnection::keepPrepared(const std::string& key, std::string name) {
+  // Prepared twice in one batch (queued, and run): the last is kept, the
+  // other stays on the server unused.
+  if (const auto it = prepared_.find(key); it != prepared_.end()) preparedUse_.erase(it->second.use);
   preparedUse_.push_front(key);
   prepared_[key] = {std::move(name), preparedUse_.begin()};
   if (prepared_.size() > kPreparedKept) forgetPrepared(std::string(preparedUse_.back()));
@@ -1265,6 +1348,7 @@ void ServerConnection::commit() {
                               ") before it said whether the transaction was committed.",
                           kSource);
   };
+  const bool began = beginPending_;
   std::vector<Result> results;
   try {
     results = beginPending_ ? beginWith(steps) : sendBatch(steps);
@@ -1286,12 +1370,13 @@ void ServerConnection::commit() {
     // The answers went with the connection, perhaps after the server stored
     // the transaction: it is asked before anything is said. A queued
     // insert's id that came before the loss is kept.
-    for (std::size_t i = 0; i < taken.size() && i < results.size(); ++i) {
-      const pg_result* inserted = results[i].get();
-      if (taken[i].inserted && PQresultStatus(inserted) == PGRES_TUPLES_OK && PQntuples(inserted) > 0 &&
+    for (const Queued& q : taken) {
+      if (q.result >= results.size()) break;
+      const pg_result* inserted = results[q.result].get();
+      if (q.inserted && PQresultStatus(inserted) == PGRES_TUPLES_OK && PQntuples(inserted) > 0 &&
           PQnfields(inserted) == 1) {
-        taken[i].inserted->known = true;
-        taken[i].inserted->id = std::strtoll(PQgetvalue(inserted, PQntuples(inserted) - 1, 0), nullptr, 10);
+        q.inserted->known = true;
+        q.inserted->id = std::strtoll(PQgetvalue(inserted, PQntuples(inserted) - 1, 0), nullptr, 10);
       }
     }
     for (Result& result : results) {
@@ -1299,6 +1384,7 @@ void ServerConnection::commit() {
       if (status != PGRES_COMMAND_OK && status != PGRES_TUPLES_OK) return settleLostCommit(result.release());
     }
   }
+  if (requeueStale(results, taken, began)) return commit();
   checkQueued(results, taken, true);
   if (PQresultStatus(results[0].get()) != PGRES_COMMAND_OK) {
     rollback();

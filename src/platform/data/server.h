@@ -286,12 +286,18 @@ class ServerConnection {
   // front of `steps`; the results of `steps`.
   std::vector<Result> beginWith(std::span<const Step> steps);
   // A write queued: its server text, the types given for its values, its
-  // values, and for an INSERT where its new id goes.
+  // values, and for an INSERT where its new id goes. One run before on this
+  // connection is kept prepared under `key` (see keeps); once taken into a
+  // batch, `name` is its prepared statement's (prepared there when
+  // `preparing`) and `result` the place of its run's result.
   struct Queued {
     std::string text;
     std::vector<unsigned> types;
     std::vector<std::optional<std::string>> values;
     std::shared_ptr<InsertResult> inserted;
+    std::string key, name;
+    bool preparing = false;
+    std::size_t result = 0;
   };
   // A read bound for sending: its key (the dialect's text and the values),
   // its server text, the types and values, its prepared statement's name.
@@ -311,12 +317,19 @@ class ServerConnection {
   static std::string readKey(const std::string& sql, const Params& params);
   bool enqueue(const std::string& sql, const Params& params, std::shared_ptr<InsertResult> inserted);
   // The queued writes put in front of `steps` (taken keeps them, values
-  // their values' pointers, while the batch goes); how many.
+  // their values' pointers, while the batch goes), a kept one prepared first
+  // when the server lacks it; how many steps.
   std::size_t takeQueued(std::vector<Step>& steps, std::vector<Queued>& taken,
                          std::vector<std::vector<const char*>>& values);
   // The results of the queued writes taken off `results`: the first that
-  // failed raises (after the rollback when the batch was the commit).
+  // failed raises (after the rollback when the batch was the commit); a
+  // kept statement gone stale is forgotten, prepared again by its next run.
   void checkQueued(std::vector<Result>& results, const std::vector<Queued>& taken, bool ending);
+  // A kept queued write gone stale in a batch that began its transaction
+  // (nothing of the transaction went before): the transaction is rolled
+  // back, the statement forgotten and the writes queued again, for the
+  // caller to send the batch once more. False for any other failure.
+  bool requeueStale(std::vector<Result>& results, std::vector<Queued>& taken, bool began);
   // The values of a statement as the text the server reads (see run).
   void bind(ServerSql& statement, const Params& params, std::vector<std::optional<std::string>>& values,
             std::vector<unsigned>& numbers);
@@ -366,9 +379,14 @@ class ServerConnection {
     std::string name;
     std::list<std::string>::iterator use;
   };
+  // Whether this run of a statement goes as a prepared statement kept on the
+  // connection (one run before on it, no schema change), the run counted.
+  static bool keeps(const ServerSql& sql);
   // The key a statement is kept prepared under: its text and the types
   // given for its values.
   static std::string preparedKey(const std::string& text, const std::vector<unsigned>& types);
+  // A name for a statement to prepare, never given before on the session.
+  std::string newPreparedName() { return "kv_s" + std::to_string(++preparedCount_); }
   // The prepared statement's name for a text, marked as just used; "" when
   // it is not prepared.
   std::string preparedName(const std::string& key);

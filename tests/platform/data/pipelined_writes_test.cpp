@@ -12,6 +12,8 @@
 namespace kelvaro::testing {
 namespace {
 
+using Type = FieldDef::Type;
+
 class PipelinedWritesTest : public EngineTest {
  protected:
   void SetUp() override {
@@ -154,6 +156,84 @@ TEST_P(PipelinedWritesTest, APrefetchedReadIsNeverOlderThanThisConnectionsWrites
   EXPECT_EQ(code(), "elsewhere");  // taken once: the second run reads
   db_->endReads();
   EXPECT_EQ(code(), "elsewhere");
+}
+
+// A queued write run again goes as a statement the server parsed and
+// planned once, kept on the connection: an update and an insert run in
+// three transactions each are one prepared statement each (on a server); the
+// insert's ids are its rows', and a run breaking the unique index, on its
+// second run (prepared there) or its third, fails with its own number,
+// undoes the whole transaction and leaves the statement kept.
+TEST_P(PipelinedWritesTest, AQueuedWriteRunAgainIsParsedOnce) {
+  db_->executeScript("CREATE TABLE tblline (id INTEGER PRIMARY KEY, code TEXT)");
+  db_->createUniqueIndex("tblline", "code");
+  const char* update = "UPDATE tblq SET code = ?1 WHERE id = ?2";
+  const char* insert = "INSERT INTO tblline (code) VALUES (?1)";
+  auto kept = [&](const char* text) {
+    if (!onServer()) return Variant(1);
+    return db_->scalar("SELECT count(*) FROM pg_prepared_statements WHERE strpos(statement, ?1) > 0", {Variant(text)});
+  };
+  auto sale = [&](const char* code, const char* line) {
+    Database::Transaction t(*db_);
+    QueueWrite(*db_, update, {Variant(code), Variant(1)});
+    QueuedInsert added = QueueInsert(*db_, insert, {Variant(line)});
+    t.commit();
+    return added.id();
+  };
+  EXPECT_TRUE(sale("x", "l1").has_value());  // the first runs, unnamed
+  EXPECT_EQ(errorOf([&] { sale("b", "l2"); }), err::kDuplicateKey);  // prepared, and failing
+  EXPECT_EQ(rows("code = 'x' AND id = 1"), 1);
+  for (const char* line : {"l2", "l3"}) {
+    const std::optional<std::int64_t> id = sale(line, line);
+    ASSERT_TRUE(id.has_value());
+    EXPECT_EQ(openAgain()->scalar("SELECT code FROM tblline WHERE id = ?1", {Variant(*id)}), Variant(line));
+  }
+  EXPECT_EQ(errorOf([&] { sale("y", "l1"); }), err::kDuplicateKey);
+  EXPECT_EQ(rows("code = 'l3' AND id = 1"), 1);
+  EXPECT_EQ(kept("UPDATE tblq SET code"), Variant(1));
+  EXPECT_EQ(kept("INSERT INTO tblline"), Variant(1));
+  EXPECT_EQ(openAgain()->scalar("SELECT count(*) FROM tblline"), Variant(3));
+}
+
+// Another terminal that adds a field to the table between two runs of a kept
+// queued write (the server plans it again then, and the case-blind number
+// comparison can't be planned as it was prepared) doesn't fail the write
+// when the transaction is the write alone: it is sent again, prepared anew.
+// Where the transaction ran a statement before, it fails once, whole; the
+// next run goes.
+TEST_P(PipelinedWritesTest, AnotherTerminalAlteringTheTableDoesNotFailAKeptQueuedWrite) {
+  db_->createTable("tblemp", {{"ID", Type::Counter}, {"EmpID", Type::Integer}, {"Name"}});
+  db_->execute("INSERT INTO tblemp (EmpID, Name) VALUES (40000, 'a')");
+  const char* rename = "UPDATE tblemp SET Name = ?1 WHERE EmpID = ?2 COLLATE NOCASE";
+  const char* line = "INSERT INTO tblq (code) VALUES (?1)";
+  auto write = [&](const char* name, bool readFirst) {
+    Database::Transaction t(*db_);
+    if (readFirst) db_->execute("UPDATE tblq SET code = code WHERE id = 1");
+    QueueWrite(*db_, rename, {Variant(name), Variant(40000)});
+    QueuedInsert added = QueueInsert(*db_, line, {Variant(name)});
+    t.commit();
+    return added.id();
+  };
+  for (const char* name : {"n1", "n2"}) write(name, false);
+  int field = 0;
+  auto alter = [&] { other()->addField("tblemp", {"f" + std::to_string(++field), Type::Integer}); };
+  alter();
+  const std::optional<std::int64_t> id = write("n3", false);
+  ASSERT_TRUE(id.has_value());
+  EXPECT_EQ(openAgain()->scalar("SELECT code FROM tblq WHERE id = ?1", {Variant(*id)}), Variant("n3"));
+  EXPECT_EQ(openAgain()->scalar("SELECT Name FROM tblemp WHERE EmpID = 40000"), Variant("n3"));
+  if (onServer()) {
+    EXPECT_EQ(db_->scalar("SELECT count(*) FROM pg_prepared_statements WHERE strpos(statement, 'tblemp') > 0"),
+              Variant(1));
+  }
+  write("n4", true);
+  alter();
+  EXPECT_EQ(errorOf([&] { write("n5", true); }) != 0, onServer());
+  EXPECT_EQ(rows("code = 'n5'"), onServer() ? 0 : 1);
+  EXPECT_NO_THROW(write("n6", true));
+  EXPECT_EQ(openAgain()->scalar("SELECT Name FROM tblemp WHERE EmpID = 40000"), Variant("n6"));
+  EXPECT_EQ(rows("code IN ('n1', 'n2', 'n3', 'n4', 'n6')"), 5);
+  EXPECT_EQ(openAgain()->scalar("SELECT count(*) FROM tblemp"), Variant(1));
 }
 
 KELVARO_ON_BOTH_ENGINES(PipelinedWritesTest);
