@@ -149,7 +149,8 @@ class ServerConnection {
   // with the transaction's next statement or its commit (one exchange for
   // both); its failure raises there, as its own, and the transaction is
   // rolled back. False when it must run now (outside a transaction, its
-  // first run on this connection, an INSERT): run() it.
+  // first run on this connection while a value meets neither a field nor a
+  // cast, an INSERT): run() it.
   bool queue(const std::string& sql, const Params& params);
   // Queries of the dialect without values, outside a transaction, sent to
   // the server together and kept prepared: one wait for all of them. The
