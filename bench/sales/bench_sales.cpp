@@ -144,12 +144,23 @@ void BM_GetTicketCountRawQuery(benchmark::State& state) {
 BENCHMARK(BM_GetTicketCountRawQuery)->Unit(benchmark::kMicrosecond);
 
 // A retail NEW SALE: the ticket row with its day's number, and the screen set up.
-// The tickets a run adds are removed after it, so that the next run and the
-// benchmarks after it find the busy year's day as it was.
+// Each run adds the same number of tickets on both engines: the day's count
+// grows with them, and the time per sale with it, so a number of sales
+// chosen by the time measured would make the file and the server count
+// different days. The tickets a run adds are removed after it, so that the
+// next run and the benchmarks after it find the busy year's day as it was:
+// a server keeps removed rows until its vacuum, and until then the index
+// entries on their pages no longer answer a count alone, so the vacuum a
+// shop's server runs by itself runs at once.
+constexpr int kSalesPerRun = 300;
+
 struct AddedTickets {
   const std::unique_ptr<Database> db = Database::open(bench::BusyYearShop());
   const Variant last = db->scalar("SELECT max(ID) FROM tblreceipt");
-  ~AddedTickets() { db->execute("DELETE FROM tblreceipt WHERE ID > ?1", {last}); }
+  ~AddedTickets() {
+    db->execute("DELETE FROM tblreceipt WHERE ID > ?1", {last});
+    if (db->onServer()) db->executeScript("VACUUM tblreceipt");
+  }
 };
 
 void BM_NewSale(benchmark::State& state) {
@@ -162,7 +173,7 @@ void BM_NewSale(benchmark::State& state) {
   }
   if (s.sales->Label41.caption().empty()) state.SkipWithError("no sale started");
 }
-BENCHMARK(BM_NewSale)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_NewSale)->Unit(benchmark::kMicrosecond)->Iterations(kSalesPerRun);
 
 // The day's highest number as the program's statement finds it: the count of
 // the day's index entries, and the day's last entry by number.
@@ -184,7 +195,7 @@ void BM_NewSaleRawStatements(benchmark::State& state) {
     write.commit();
   }
 }
-BENCHMARK(BM_NewSaleRawStatements)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_NewSaleRawStatements)->Unit(benchmark::kMicrosecond)->Iterations(kSalesPerRun);
 
 // The same statements bare on one connection to the server.
 void BM_ServerRawNewSale(benchmark::State& state) {
@@ -214,17 +225,19 @@ void BM_OrderIndicators(benchmark::State& state) {
 }
 BENCHMARK(BM_OrderIndicators)->Unit(benchmark::kMicrosecond);
 
-// Their raw counts: the three statements, the day and the time as ?1 and ?2.
-std::vector<std::string> OrderIndicatorSql() {
+// Their raw counts: the three statements on the day `today`, the time as ?1.
+std::vector<std::string> OrderIndicatorSql(std::int64_t today) {
   const std::string count = "SELECT count(*) FROM tblreceipt WHERE ";
   const std::string pickup = "(Status = 'Pending' COLLATE BINARY OR Pickup = 'No' COLLATE BINARY) AND ";
   const std::string delivery = "lower(trim(SaleType)) = 'delivery' AND lower(trim(Delivered)) = 'no' AND ";
   const std::string day = "calendar_day(\"Date\")";
-  return {"SELECT (" + count + pickup + day + " < ?1) + (" + count + pickup + day +
-              " = ?1 AND seconds_of_day(OrderTime) <= ?2)",
-          "SELECT (" + count + delivery + day + " < ?1) + (" + count + delivery + day +
-              " = ?1 AND seconds_of_day(delayedt) <= ?2)",
-          "SELECT (" + count + day + " > ?1) + (" + count + day + " = ?1 AND seconds_of_day(OrderTime) > ?2)"};
+  const std::string on = std::to_string(today);
+  return {"SELECT (" + count + pickup + day + " < " + on + ") + (" + count + pickup + day + " = " + on +
+              " AND seconds_of_day(OrderTime) <= ?1)",
+          "SELECT (" + count + delivery + day + " < " + on + ") + (" + count + delivery + day + " = " + on +
+              " AND seconds_of_day(delayedt) <= ?1)",
+          "SELECT (" + count + day + " > " + on + ") + (" + count + day + " = " + on +
+              " AND seconds_of_day(OrderTime) > ?1)"};
 }
 
 // Their raw counts on the open connection.
@@ -232,8 +245,8 @@ void BM_OrderIndicatorsRawQueries(benchmark::State& state) {
   Session s;
   Database& db = *s.app().dbMain;
   const DateTime now = s.app().clock().now();
-  const Params at{Variant(static_cast<long long>(DayNumber(now))), Variant(static_cast<long long>(SecondsOfDay(now)))};
-  const std::vector<std::string> sql = OrderIndicatorSql();
+  const Params at{Variant(static_cast<long long>(SecondsOfDay(now)))};
+  const std::vector<std::string> sql = OrderIndicatorSql(DayNumber(now));
   for (auto _ : state)
     for (const std::string& q : sql) benchmark::DoNotOptimize(db.scalar(q, at));
 }
@@ -242,8 +255,8 @@ BENCHMARK(BM_OrderIndicatorsRawQueries)->Unit(benchmark::kMicrosecond);
 // The same counts bare on one connection to the server, in one exchange.
 void BM_ServerRawOrderIndicators(benchmark::State& state) {
   const DateTime now = Session().app().clock().now();
-  const std::vector<std::string> at{std::to_string(DayNumber(now)), std::to_string(SecondsOfDay(now))};
-  const std::vector<std::string> sql = OrderIndicatorSql();
+  const std::vector<std::string> at{std::to_string(SecondsOfDay(now))};
+  const std::vector<std::string> sql = OrderIndicatorSql(DayNumber(now));
   std::vector<bench::ServerRaw::Statement> together;
   for (const std::string& q : sql) together.push_back({q, at});
   bench::ServerRaw raw;
@@ -251,7 +264,8 @@ void BM_ServerRawOrderIndicators(benchmark::State& state) {
 }
 
 [[maybe_unused]] const bool kOnServer = [] {
-  bench::RegisterOnServer("BM_ServerRawNewSale", benchmark::kMicrosecond, BM_ServerRawNewSale);
+  if (auto* b = bench::RegisterOnServer("BM_ServerRawNewSale", benchmark::kMicrosecond, BM_ServerRawNewSale))
+    b->Iterations(kSalesPerRun);
   bench::RegisterOnServer("BM_ServerRawOrderIndicators", benchmark::kMicrosecond, BM_ServerRawOrderIndicators);
   return true;
 }();
