@@ -251,8 +251,9 @@ void RenameTicketCustomer(Database& db, const std::string& oldName, const std::s
 
 namespace {
 
-// One indicator's count as an expression of the statements below.
-std::string IndicatorCountSql(Indicator kind) {
+// One indicator's count as an expression of the statements below, on the
+// day `day`.
+std::string IndicatorCountSql(Indicator kind, const std::string& day) {
   // Pick-ups and pending tickets have an index of their own on the calendar
   // day and time, so that their earlier days count in it alone.
   const char* tickets = "";
@@ -273,24 +274,27 @@ std::string IndicatorCountSql(Indicator kind) {
   // today's up to or after now.
   const bool due = kind != Indicator::Delayed;
   return std::string("(SELECT count(*) FROM tblreceipt WHERE ") + tickets + "calendar_day(\"Date\") " +
-         (due ? "<" : ">") + " ?1) + (SELECT count(*) FROM tblreceipt WHERE " + tickets +
-         "calendar_day(\"Date\") = ?1 AND seconds_of_day(" + time + ") " + (due ? "<=" : ">") + " ?2)";
+         (due ? "<" : ">") + " " + day + ") + (SELECT count(*) FROM tblreceipt WHERE " + tickets +
+         "calendar_day(\"Date\") = " + day + " AND seconds_of_day(" + time + ") " + (due ? "<=" : ">") + " ?1)";
 }
 
 }  // namespace
 
-// The indicators' counts in one statement.
-std::string IndicatorCountsStatement(std::span<const Indicator> kinds) {
+// The indicators' counts in one statement. The day is written into it: as a
+// parameter, a server could not tell how many tickets lie after it, and
+// guessing a third of all of them, it would plan the delayed count again at
+// every refresh. Written in, the statement is planned once a day.
+std::string IndicatorCountsStatement(std::span<const Indicator> kinds, std::int64_t today) {
+  const std::string day = std::to_string(today);
   std::string sql = "SELECT ";
-  for (const Indicator kind : kinds) sql += (sql.size() > 7 ? ", " : "") + IndicatorCountSql(kind);
+  for (const Indicator kind : kinds) sql += (sql.size() > 7 ? ", " : "") + IndicatorCountSql(kind, day);
   return sql;
 }
 
 std::vector<std::int64_t> CountIndicatorTickets(Database& db, std::span<const Indicator> kinds, std::int64_t today,
                                                 std::int64_t seconds) {
   std::vector<std::int64_t> counts;
-  db.forEachRow(IndicatorCountsStatement(kinds),
-                {Variant(static_cast<long long>(today)), Variant(static_cast<long long>(seconds))},
+  db.forEachRow(IndicatorCountsStatement(kinds, today), {Variant(static_cast<long long>(seconds))},
                 [&](const std::vector<Variant>& row) {
                   for (const Variant& count : row) counts.push_back(count.toInt64());
                 });
@@ -299,8 +303,7 @@ std::vector<std::int64_t> CountIndicatorTickets(Database& db, std::span<const In
 }
 
 void PrefetchIndicatorTickets(Database& db, std::span<const Indicator> kinds, std::int64_t today, std::int64_t seconds) {
-  Prefetch(db, IndicatorCountsStatement(kinds),
-           {Variant(static_cast<long long>(today)), Variant(static_cast<long long>(seconds))});
+  Prefetch(db, IndicatorCountsStatement(kinds, today), {Variant(static_cast<long long>(seconds))});
 }
 
 void ForEachOpenOrder(Database& db, OpenOrderPart part, std::int64_t today, const std::optional<std::string>& employee,

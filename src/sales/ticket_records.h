@@ -132,8 +132,8 @@ void RenameTicketCustomer(Database& db, const std::string& oldName, const std::s
 enum class Indicator;
 std::vector<std::int64_t> CountIndicatorTickets(Database& db, std::span<const Indicator> kinds, std::int64_t today,
                                                 std::int64_t seconds);
-// The statement CountIndicatorTickets runs: the day ?1, the seconds ?2.
-std::string IndicatorCountsStatement(std::span<const Indicator> kinds);
+// The statement CountIndicatorTickets runs on the day `today`: the seconds ?1.
+std::string IndicatorCountsStatement(std::span<const Indicator> kinds, std::int64_t today);
 // Their read asked for ahead (Prefetch), as counting them reads it.
 void PrefetchIndicatorTickets(Database& db, std::span<const Indicator> kinds, std::int64_t today, std::int64_t seconds);
 

@@ -97,8 +97,8 @@ TEST_P(IndicatorCounts, EachCountIsOneIndexRange) {
   if (!shop.ready()) GTEST_SKIP() << testing::ServerDatabase::unavailable();
   const Indicator kinds[] = {Indicator::Pickup, Indicator::Delivery, Indicator::Delayed};
   std::string plan;
-  shop.db().forEachRow((GetParam() ? "EXPLAIN " : "EXPLAIN QUERY PLAN ") + IndicatorCountsStatement(kinds),
-                       {Variant(46373LL), Variant(66600LL)},
+  shop.db().forEachRow((GetParam() ? "EXPLAIN " : "EXPLAIN QUERY PLAN ") + IndicatorCountsStatement(kinds, 46373),
+                       {Variant(66600LL)},
                        [&](const std::vector<Variant>& row) { plan += row.back().toTextOrEmpty() + "\n"; });
   std::istringstream lines(plan);
   int bothColumns = 0;
@@ -116,6 +116,26 @@ TEST_P(IndicatorCounts, EachCountIsOneIndexRange) {
     }
   }
   EXPECT_EQ(bothColumns, 2) << plan;  // the pick-ups' today and the delayed today
+}
+
+// A server plans the counts once, not at each refresh: with a history of
+// tickets before today, the count of those after it must not be planned for
+// every day it is asked about.
+TEST(IndicatorCountsOnServer, ArePlannedOnce) {
+  testing::ShopOnEngine shop{true};
+  if (!shop.ready()) GTEST_SKIP() << testing::ServerDatabase::unavailable();
+  Database& db = shop.db();
+  db.execute("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 20000) "
+             "INSERT INTO tblreceipt (\"Date\", OrderTime, Status) SELECT '11/' || (i % 28 + 1) || '/2026', "
+             "'6:00:00 PM', 'Paid' FROM n");
+  db.executeScript("ANALYZE tblreceipt");
+  const Indicator kinds[] = {Indicator::Pickup, Indicator::Delivery, Indicator::Delayed};
+  for (int refresh = 0; refresh < 12; ++refresh)
+    ASSERT_EQ(CountOrders(db, kinds, kNow + refresh / 86400.0), (std::vector<std::int64_t>{0, 0, 0}));
+  const Variant custom = db.scalar("SELECT sum(custom_plans) FROM pg_prepared_statements "
+                                   "WHERE strpos(statement, 'seconds_of_day(OrderTime) >') > 0");
+  ASSERT_FALSE(custom.isNull()) << "the counts were not kept prepared";
+  EXPECT_LE(custom.toInt64(), 5);  // the server's first plans, before it settles on one
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, IndicatorCounts, ::testing::Values(false, true),
