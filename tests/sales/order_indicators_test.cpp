@@ -118,9 +118,10 @@ TEST_P(IndicatorCounts, EachCountIsOneIndexRange) {
   EXPECT_EQ(bothColumns, 2) << plan;  // the pick-ups' today and the delayed today
 }
 
-// A server plans the counts once, not at each refresh: with a history of
-// tickets before today, the count of those after it must not be planned for
-// every day it is asked about.
+// A server plans the counts once a day, not at each refresh: on a history of
+// tickets before today, "the tickets after a given day" looks to it like a
+// third of them, dearer than any day's own plan, so that a day given as a
+// parameter was planned again at every refresh.
 TEST(IndicatorCountsOnServer, ArePlannedOnce) {
   testing::ShopOnEngine shop{true};
   if (!shop.ready()) GTEST_SKIP() << testing::ServerDatabase::unavailable();
