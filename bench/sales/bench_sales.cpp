@@ -144,16 +144,16 @@ void BM_GetTicketCountRawQuery(benchmark::State& state) {
 BENCHMARK(BM_GetTicketCountRawQuery)->Unit(benchmark::kMicrosecond);
 
 // A retail NEW SALE: the ticket row with its day's number, and the screen set up.
-// Each run adds the same number of tickets on both engines: the day's count
-// grows with them, and the time per sale with it, so a number of sales
-// chosen by the time measured would make the file and the server count
-// different days. The tickets a run adds are removed after it, so that the
-// next run and the benchmarks after it find the busy year's day as it was:
-// a server keeps removed rows until its vacuum, and until then the index
-// entries on their pages no longer answer a count alone, so the vacuum a
-// shop's server runs by itself runs at once.
+// Each run makes the same number of sales on both engines: the day's count
+// grows with its tickets, and the time per sale with it, so a number chosen
+// by the time measured would have the file and the server count different days.
 constexpr int kSalesPerRun = 300;
 
+// The tickets a run adds are removed after it, so that the next run and the
+// benchmarks after it find the busy year's day as it was. A server keeps
+// removed rows until its vacuum, and until then the index entries on their
+// pages no longer answer a count alone: the vacuum a shop's server runs by
+// itself runs at once.
 struct AddedTickets {
   const std::unique_ptr<Database> db = Database::open(bench::BusyYearShop());
   const Variant last = db->scalar("SELECT max(ID) FROM tblreceipt");
