@@ -29,9 +29,14 @@ namespace kelvaro::detail {
 namespace {
 
 constexpr const char* kSource = "DAO.Database";
-// The advisory locks of the data layer: the database's one write lock, and
-// the lock of the step that creates the dialect's functions.
-constexpr const char* kWriteLock = "7061746801";
+// The database's one write lock: a table lock of the writing transaction's,
+// which ends with the transaction or its session, whichever goes first (the
+// table, in the schema no copy takes, holds no rows). The advisory lock of
+// the step that creates the dialect's functions.
+constexpr const char* kWriteLock = "LOCK TABLE kv_meta.write_lock IN EXCLUSIVE MODE";
+constexpr const char* kWriteLockTable =
+    "CREATE TABLE IF NOT EXISTS kv_meta.write_lock ()";
+constexpr const char* kWriteLockCheck = "SELECT to_regclass('kv_meta.write_lock') IS NOT NULL";
 constexpr const char* kFunctionsLock = "7061746802";
 constexpr int kRetries = 5;
 // The tables that have the change counter's trigger (tableChanges).
@@ -53,6 +58,7 @@ constexpr StateRule kStateRules[] = {
     {"42P01", err::kTableNotFound},    {"42703", err::kTooFewParameters}, {"42P07", err::kTableExists},
     {"42601", err::kSyntaxError},      {"XX001", err::kUnrecognizedFormat}, {"XX002", err::kUnrecognizedFormat},
     {"08", err::kConnectionFailed},    {"57P", err::kConnectionFailed},
+    {"25P03", err::kConnectionFailed},  // the server ended a session idle in its transaction
 };
 
 // Whether each value of a statement of the dialect stands against a field of
@@ -305,24 +311,37 @@ std::unique_ptr<ServerConnection> ServerConnection::connect(const std::string& a
 // as a file's busy timeout, unless the address (options=-c lock_timeout=...)
 // or the server's settings for the shop say otherwise; the terminal is named to the server (the address
 // may name it itself), so that a restore can say who still has the database.
-// Asked in the same batch: whether the dialect's functions are current.
+// No lock outlives a terminal cut off from the server: a session idle in a
+// transaction, or whose terminal's host went away, is ended by the server
+// within a few times a connection's bound (sessionBounds). Asked in the
+// same batch: whether the dialect's functions and the write lock's table
+// are there.
 bool ServerConnection::configureSession() {
   char host[256] = {};
   ::gethostname(host, sizeof host - 1);
   const std::string name = "Kelvaro on " + std::string(host) + " (process " + std::to_string(::getpid()) + ")";
-  const std::string settings =
-      "SELECT set_config('search_path', 'public, pg_catalog', false), "
-      "set_config('lock_timeout', CASE (SELECT source FROM pg_settings WHERE name = 'lock_timeout') "
-      "WHEN 'default' THEN '" + std::to_string(Database::kBusyTimeoutMs) + "' ELSE current_setting('lock_timeout') END, "
-      "false), "
+  // A setting the address or the server's settings for the shop give is kept.
+  const auto unlessSet = [](const std::string& setting, const std::string& value) {
+    return "set_config('" + setting + "', CASE (SELECT source FROM pg_settings WHERE name = '" + setting +
+           "') WHEN 'default' THEN '" + value + "' ELSE current_setting('" + setting + "') END, false), ";
+  };
+  std::string settings = "SELECT set_config('search_path', 'public, pg_catalog', false), " +
+                         unlessSet("lock_timeout", std::to_string(Database::kBusyTimeoutMs));
+  for (const auto& [setting, value] : sessionBounds()) settings += unlessSet(setting, value);
+  settings +=
       "set_config('client_min_messages', 'warning', false), "
       "set_config('application_name', CASE current_setting('application_name') WHEN '' THEN $1 "
       "ELSE current_setting('application_name') END, false)";
   const char* values[] = {name.c_str()};
   const std::string listen = std::string("LISTEN ") + kChangeChannel;
-  const Step steps[] = {
-      {settings.c_str(), Step::Kind::Run, 1, nullptr, values}, {kFunctionsCheck}, {listen.c_str()}, {kWatchedTables}};
-  std::vector<Result> results = batch(steps);
+  const Step steps[] = {{settings.c_str(), Step::Kind::Run, 1, nullptr, values},
+                        {kFunctionsCheck},
+                        {listen.c_str()},
+                        {kWatchedTables},
+                        {kWriteLockCheck}};
+  // Never in front of a transaction begun and not yet sent (a connection
+  // made again for it): the session's settings are the session's.
+  std::vector<Result> results = sendBatch(steps);
   for (std::size_t i = 0; i < results.size(); ++i)
     if (PQresultStatus(results[i].get()) != (i == 2 ? PGRES_COMMAND_OK : PGRES_TUPLES_OK))
       raise(results[i].release(), steps[i].text);
@@ -333,18 +352,28 @@ bool ServerConnection::configureSession() {
   watched_.clear();
   const ServerRows watched(results[3].release());
   for (int r = 0; r < watched.rows(); ++r) watched_.emplace(watched.text(r, 0));
-  return functionsCurrent(results[1].get());
+  return functionsCurrent(results[1].get()) && PQgetvalue(results[4].get(), 0, 0)[0] == 't';
 }
 
 // A connection the server dropped (it stopped, or the network failed) is
-// made again by the next statement outside a transaction, so the terminal
-// carries on once the server is back; until then each step fails with 3151.
+// made again by the next statement outside a transaction, or by a
+// transaction's first exchange before anything of it went out, so the
+// terminal carries on once the server is back; until then each step fails
+// with 3151. A drop while the connection sat idle (a server restart, an
+// ended session, a cut link) is seen on the socket before anything is sent:
+// nothing can have been stored, and the step runs on the new connection.
 void ServerConnection::reconnectWhenLost() {
-  if (inTransaction_ || !lost()) return;
+  if (inTransaction_ && !beginPending_) return;
+  // The server's last words and its end may come in two reads.
+  for (int look = 0; look < 4 && !lost(); ++look) {
+    pollfd ready{PQsocket(conn_), POLLIN, 0};
+    if (::poll(&ready, 1, 0) <= 0 || PQconsumeInput(conn_) != 1) break;
+  }
+  if (!lost()) return;
   if (unanswered_) throw RuntimeError(err::kConnectionFailed, unansweredText(), kSource);
-  writeLocked_ = false;  // the server let go of the lost session's locks
   PQreset(conn_);
   broken_ = false;
+  cutReason_.clear();
   prepared_.clear();  // a new session has none
   watched_.clear();
   preparedUse_.clear();
@@ -364,6 +393,7 @@ void ServerConnection::ensureFunctions(bool current) {
   try {
     runNative(std::string("SELECT pg_advisory_xact_lock(") + kFunctionsLock + ")");
     if (!functionsCurrent(runNative(kFunctionsCheck).result())) runNative(serverFunctionsScript());
+    runNative(kWriteLockTable);
     runNative("COMMIT");
   } catch (...) {
     PQclear(exec("ROLLBACK"));
@@ -391,6 +421,7 @@ ServerRows ServerConnection::runNative(const std::string& sql, const std::vector
 void ServerConnection::ResultFree::operator()(pg_result* result) const { PQclear(result); }
 
 std::vector<ServerConnection::Result> ServerConnection::batch(std::span<const Step> steps) {
+  if (beginPending_) reconnectWhenLost();  // nothing of the transaction went out yet
   const bool reading = !inTransaction_ && !prefetching_.empty();
   if (queued_.empty() && !reading) return beginPending_ ? beginWith(steps) : sendBatch(steps);
   // The queued writes go first: a failing one leaves the steps after it
@@ -501,27 +532,26 @@ void ServerConnection::flushQueued() {
   if (inTransaction_ && (beginPending_ || !queued_.empty())) batch({});
 }
 
-// The write lock, a sync and BEGIN in front of the steps: a transaction
-// costs no exchange of its own. The lock is taken outside the transaction,
-// whose snapshot its first statement takes; when the lock or BEGIN fails the
-// steps after it are undone with the transaction and the failure raised.
+// BEGIN and the write lock in front of the steps: a transaction costs no
+// exchange of its own. The lock is taken before the transaction's snapshot,
+// which its first query takes (a LOCK takes none), so that the transaction
+// sees every write of the one before it; when BEGIN or the lock fails, the
+// steps after them are not run, and the failure is raised.
 std::vector<ServerConnection::Result> ServerConnection::beginWith(std::span<const Step> steps) {
   beginPending_ = false;
-  const std::string lock = std::string("SELECT pg_advisory_lock(") + kWriteLock + ")";
   const char* start = "BEGIN ISOLATION LEVEL SERIALIZABLE";
   // The transaction's id, by which a commit whose answer is lost is looked up.
-  std::vector<Step> all = {{lock.c_str()}, {"", Step::Kind::Sync}, {start}, {"SELECT pg_current_xact_id()::text"}};
+  std::vector<Step> all = {{start}, {kWriteLock}, {"SELECT pg_current_xact_id()::text"}};
   all.insert(all.end(), steps.begin(), steps.end());
   std::vector<Result> results = sendBatch(all);
-  const bool locked = PQresultStatus(results[0].get()) == PGRES_TUPLES_OK;
-  const bool begun = PQresultStatus(results[2].get()) == PGRES_COMMAND_OK;
-  writeLocked_ = locked;
+  const bool begun = PQresultStatus(results[0].get()) == PGRES_COMMAND_OK;
+  const bool locked = PQresultStatus(results[1].get()) == PGRES_COMMAND_OK;
   if (!locked || !begun) {
     rollback();
-    raise((locked ? results[2] : results[0]).release(), locked ? start : lock);
+    raise((begun ? results[1] : results[0]).release(), begun ? kWriteLock : start);
   }
-  noteTransaction(results[3].get());
-  results.erase(results.begin(), results.begin() + 4);
+  noteTransaction(results[2].get());
+  results.erase(results.begin(), results.begin() + 3);
   return results;
 }
 
@@ -1235,7 +1265,7 @@ void ServerConnection::raise(pg_result* result, const std::string& sql) {
     throw RuntimeError(rule.number, (description.empty() ? "" : description + " (") + message +
                                         (description.empty() ? "" : ")"), kSource);
   }
-  if (unanswered_) throw RuntimeError(err::kConnectionFailed, unansweredText(), kSource);
+  if (!cutReason_.empty()) throw RuntimeError(err::kConnectionFailed, unansweredText(), kSource);
   if ((code.empty() && PQstatus(conn_) != CONNECTION_OK) || broken_)
     throw RuntimeError(err::kConnectionFailed, "The connection to the database server was lost (" + message + ")",
                        kSource);
@@ -1298,40 +1328,33 @@ void ServerConnection::begin() {
   beginPending_ = true;
 }
 
-// ROLLBACK and the write lock's release in one batch.
+// The write lock goes with the transaction.
 void ServerConnection::rollback() {
   beginPending_ = false;
   queued_.clear();
-  const std::string unlock = std::string("SELECT pg_advisory_unlock(") + kWriteLock + ")";
-  std::vector<Step> steps;
-  if (PQtransactionStatus(conn_) != PQTRANS_IDLE) steps.push_back({"ROLLBACK"});
-  if (!steps.empty() && writeLocked_) steps.push_back({"", Step::Kind::Sync});
-  if (writeLocked_) steps.push_back({unlock.c_str()});
-  if (!steps.empty()) batch(steps);
+  if (PQtransactionStatus(conn_) != PQTRANS_IDLE) {
+    const Step steps[] = {{"ROLLBACK"}};
+    sendBatch(steps);
+  }
   inTransaction_ = false;
-  writeLocked_ = false;
 }
 
-// COMMIT and the write lock's release go in one batch; the lock is let go
-// also when the commit fails.
+// COMMIT ends the write lock with the transaction.
 void ServerConnection::commit() {
   if (beginPending_ && queued_.empty()) {
     beginPending_ = false;
     inTransaction_ = false;
     return;
   }
-  const std::string unlock = std::string("SELECT pg_advisory_unlock(") + kWriteLock + ")";
+  // Nothing of the transaction went out yet: a connection dropped meanwhile
+  // is made again first.
+  if (beginPending_) reconnectWhenLost();
   // The writes queued go in the same exchange, in front of COMMIT; a failing
   // one leaves COMMIT unrun.
   std::vector<Step> steps = {{"COMMIT"}};
   std::vector<Queued> taken;
   std::vector<std::vector<const char*>> values;
   takeQueued(steps, taken, values);
-  const bool locked = writeLocked_ || beginPending_;
-  if (locked) {
-    steps.push_back({"", Step::Kind::Sync});
-    steps.push_back({unlock.c_str()});
-  }
   // Reads asked for ahead go after the commit, and see it.
   std::vector<BoundRead> reads;
   const bool reading = !prefetching_.empty();
@@ -1341,10 +1364,9 @@ void ServerConnection::commit() {
   const bool sending = !lost();
   const auto notKnown = [&] {
     inTransaction_ = false;
-    writeLocked_ = false;
     return CommitNotKnown(err::kConnectionFailed,
                           "The connection to the database server was lost (" +
-                              (unanswered_ ? std::string("the server stopped answering") : trimmed(PQerrorMessage(conn_))) +
+                              (cutReason_.empty() ? trimmed(PQerrorMessage(conn_)) : cutReason_) +
                               ") before it said whether the transaction was committed.",
                           kSource);
   };
@@ -1357,10 +1379,6 @@ void ServerConnection::commit() {
     throw;
   }
   if (reading) keepPrefetched(results, reads);
-  if (locked) {
-    if (PQresultStatus(results.back().get()) == PGRES_TUPLES_OK) writeLocked_ = false;
-    results.resize(results.size() - 2);  // the sync's and the release's
-  }
   if (lost() && sending && transactionId_.empty())
     for (const Result& result : results) {
       const ExecStatusType status = PQresultStatus(result.get());
@@ -1391,8 +1409,6 @@ void ServerConnection::commit() {
     raise(results[0].release(), "COMMIT");
   }
   inTransaction_ = false;
-  if (writeLocked_) PQclear(exec(unlock.c_str()));
-  writeLocked_ = false;
 }
 
 bool ServerConnection::transactionFailed() const {

@@ -350,7 +350,15 @@ class ServerConnection {
   pg_result* nextResult();
   pg_result* lastResult(bool sent);
   void awaitAnswer();
+  // What the server says, on a second connection, of this connection's
+  // session while its answer is awaited: running a statement, idle (it was
+  // ended, so that nothing held on the way runs later), or no answer at all.
+  enum class Session { Working, Idle, Silent };
+  Session askAboutSession() const;
+  int connectSeconds() const;
   int silenceMs() const;
+  // The settings that bound the session on the server's side, by name.
+  std::vector<std::pair<std::string, std::string>> sessionBounds() const;
   std::string unansweredText() const;
   // The transaction begun: its id and its session (server_commit.cpp).
   void noteTransaction(const pg_result* id);
@@ -359,7 +367,8 @@ class ServerConnection {
   void settleLostCommit(pg_result* failure);
   void ensureFunctions(bool current);
   static bool functionsCurrent(const pg_result* check);
-  // Sets the session up; says whether the dialect's functions are current.
+  // Sets the session up; says whether the dialect's functions and the write
+  // lock's table are there.
   bool configureSession();
   void reconnectWhenLost();
   // The notices waiting on the socket taken, once an operation, without an
@@ -400,12 +409,12 @@ class ServerConnection {
   std::string conninfo_;     // the address connected to, for asking whether the server is there
   mutable int silenceMs_ = -1;  // silenceMs(), once known
   bool unanswered_ = false;  // given up on a silent server
+  std::string cutReason_;    // why the connection was given up, "" when it was not
   std::string transactionId_;  // the open transaction's, "" when unknown
   int transactionBackend_ = 0; // the server process it runs in
   bool inTransaction_ = false;
   bool beginPending_ = false;  // begun, its BEGIN to go with the first statement
   std::vector<Queued> queued_;  // writes to go with the next statement or the commit
-  bool writeLocked_ = false;
   bool broken_ = false;  // left in the middle of a batch by a dropped connection
   std::int64_t lastInsertId_ = 0;
   std::int64_t changes_ = 0;

@@ -1,9 +1,15 @@
 // ServerConnection's waits for the server's answers: no wait outlasts a
-// server that stopped answering. libpq's own calls wait without a bound
-// (a frozen host keeps the connection open, its kernel acknowledging what is
-// sent), so every answer is awaited here, and a server silent for half as
-// long as a connection may take to be made is asked, on a new connection,
-// whether it is there; one that does not answer that either is given up.
+// server that stopped answering, nor an answer the network lost. libpq's own
+// calls wait without a bound (a frozen host keeps the connection open, its
+// kernel acknowledging what is sent; a stalled link holds the request or the
+// answer while the server answers other connections), so every answer is
+// awaited here. A server silent for half as long as a connection may take to
+// be made is asked, on a second connection, what this connection's session
+// is doing: one running a statement or waiting for a lock is waited for on;
+// one that is idle has answered already, or never got the request, and the
+// answer is given up (the session ended, so that a request held on the way
+// can't run later); a server that does not answer the second connection
+// either is given up.
 #include <libpq-fe.h>
 #include <poll.h>
 #include <sys/socket.h>
@@ -13,6 +19,9 @@
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "platform/data/server.h"
 
@@ -47,21 +56,86 @@ pg_result* ServerConnection::lastResult(bool sent) {
   return kept ? kept : PQmakeEmptyPGresult(conn_, PGRES_FATAL_ERROR);
 }
 
-// How long the server may be silent before it is asked whether it is there:
-// half the connection's connect_timeout, at least a second.
-int ServerConnection::silenceMs() const {
-  if (silenceMs_ >= 0) return silenceMs_;
+// The connection's connect_timeout in seconds (0: none).
+int ServerConnection::connectSeconds() const {
   int seconds = 0;
   if (PQconninfoOption* options = PQconninfo(conn_)) {
     for (PQconninfoOption* o = options; o->keyword; ++o)
       if (std::strcmp(o->keyword, "connect_timeout") == 0 && o->val) seconds = std::atoi(o->val);
     PQconninfoFree(options);
   }
-  return silenceMs_ = seconds <= 0 ? 0 : std::max(500 * seconds, 1000);
+  return std::max(seconds, 0);
+}
+
+// How long the server may be silent before it is asked what the session is
+// doing: half the connection's connect_timeout, at least a second.
+int ServerConnection::silenceMs() const {
+  if (silenceMs_ >= 0) return silenceMs_;
+  const int seconds = connectSeconds();
+  return silenceMs_ = seconds == 0 ? 0 : std::max(500 * seconds, 1000);
+}
+
+// The server's side of the bounds, a few times a connection's (5 s by
+// default): a session idle inside its transaction for four times as long
+// is ended (its terminal was cut off, or hangs), and a terminal's host that
+// went away is found gone as the terminal finds the server gone (keepalives
+// after that long idle, every 2 s, 3 unanswered; data unacknowledged for
+// twice that long).
+std::vector<std::pair<std::string, std::string>> ServerConnection::sessionBounds() const {
+  const int seconds = connectSeconds() == 0 ? 5 : std::max(connectSeconds(), 2);
+  return {{"idle_in_transaction_session_timeout", std::to_string(4000 * seconds)},
+          {"tcp_keepalives_idle", std::to_string(seconds)},
+          {"tcp_keepalives_interval", "2"},
+          {"tcp_keepalives_count", "3"},
+          {"tcp_user_timeout", std::to_string(2000 * seconds)}};
 }
 
 std::string ServerConnection::unansweredText() const {
-  return "The connection to the database server was lost (the server stopped answering)";
+  return "The connection to the database server was lost (" + cutReason_ + ")";
+}
+
+namespace {
+
+// Waits until the connection's answer is in, or the deadline passes; false then.
+bool AnswerBy(pg_conn* conn, std::chrono::steady_clock::time_point deadline) {
+  while (PQisBusy(conn)) {
+    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+    if (left.count() <= 0) return false;
+    pollfd wait{PQsocket(conn), POLLIN, 0};
+    const int ready = ::poll(&wait, 1, static_cast<int>(left.count()));
+    if (ready < 0 && errno != EINTR) return false;
+    if (ready > 0 && PQconsumeInput(conn) != 1) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+// One query on a new connection, under the connection's own bounds: the
+// session is working when it runs a statement (waiting for a lock
+// included), not when it waits on the network to take its answer; any
+// other is ended in the same query.
+ServerConnection::Session ServerConnection::askAboutSession() const {
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(2 * std::max(silenceMs(), 1000));
+  pg_conn* asking = PQconnectdb(conninfo_.c_str());
+  Session said = Session::Silent;
+  const std::string pid = std::to_string(PQbackendPID(conn_));
+  const char* values[] = {pid.c_str()};
+  if (PQstatus(asking) == CONNECTION_OK &&
+      PQsendQueryParams(asking,
+                        "SELECT w.working, CASE WHEN w.working THEN true ELSE pg_terminate_backend(w.pid) END FROM "
+                        "(SELECT pid, state = 'active' AND wait_event_type IS DISTINCT FROM 'Client' AS working "
+                        "FROM pg_stat_activity WHERE pid = $1::int) w",
+                        1, nullptr, values, nullptr, nullptr, 0) == 1 &&
+      AnswerBy(asking, deadline)) {
+    if (pg_result* result = PQgetResult(asking)) {
+      if (PQresultStatus(result) == PGRES_TUPLES_OK)
+        said = PQntuples(result) == 1 && PQgetvalue(result, 0, 0)[0] == 't' ? Session::Working : Session::Idle;
+      PQclear(result);
+    }
+  }
+  PQfinish(asking);
+  return said;
 }
 
 void ServerConnection::awaitAnswer() {
@@ -70,11 +144,12 @@ void ServerConnection::awaitAnswer() {
   const int silence = silenceMs();
   auto last = std::chrono::steady_clock::now();
   while (PQisBusy(conn_)) {
-    if (PQflush(conn_) < 0) return;
-    pollfd wait{socket, POLLIN, 0};
+    const int unsent = PQflush(conn_);
+    if (unsent < 0) return;
+    pollfd wait{socket, static_cast<short>(POLLIN | (unsent == 1 ? POLLOUT : 0)), 0};
     const int ready = ::poll(&wait, 1, silence > 0 ? silence : -1);
     if (ready > 0) {
-      if (PQconsumeInput(conn_) != 1) return;  // dropped: PQgetResult says so
+      if ((wait.revents & POLLIN) && PQconsumeInput(conn_) != 1) return;  // dropped: PQgetResult says so
       last = std::chrono::steady_clock::now();
       continue;
     }
@@ -83,14 +158,16 @@ void ServerConnection::awaitAnswer() {
       return;
     }
     if (std::chrono::steady_clock::now() - last < std::chrono::milliseconds(silence)) continue;
-    // Busy (a long statement, a wait for a lock) or gone: a server that
-    // answers a new connection is busy, and is waited for again.
-    if (PQping(conninfo_.c_str()) != PQPING_NO_RESPONSE) {
+    const Session session = askAboutSession();
+    if (session == Session::Working) {
       last = std::chrono::steady_clock::now();
       continue;
     }
     // Given up: the connection is shut, which libpq reads as a dropped one.
-    unanswered_ = true;
+    // A silent server is not asked again by this connection (that would
+    // wait as long once more); a lost answer's is made again.
+    unanswered_ = session == Session::Silent;
+    cutReason_ = unanswered_ ? "the server stopped answering" : "its answer did not come";
     ::shutdown(socket, SHUT_RDWR);
     PQconsumeInput(conn_);
     return;
