@@ -609,8 +609,11 @@ ServerSql& ServerConnection::translated(const std::string& sql) {
   auto counterOf = [this](const std::string& name) -> std::string {
     try {
       return table(name).counter;
-    } catch (const RuntimeError&) {
-      return {};  // no such table (a name of the statement's own)
+    } catch (const RuntimeError& e) {
+      // No such table (a name of the statement's own); a failure to ask is
+      // the statement's, never a table without a counter.
+      if (e.number() != err::kTableNotFound) throw;
+      return {};
     }
   };
   std::string dialect = translateDialect(sql);
@@ -734,7 +737,8 @@ void ServerConnection::bind(ServerSql& statement, const Params& params, std::vec
     if (!name.empty() && fields.size() == params.size()) {
       try {
         described = &table(name);
-      } catch (const RuntimeError&) {
+      } catch (const RuntimeError& e) {
+        if (e.number() != err::kTableNotFound) throw;
       }
     }
     for (const std::optional<std::string>& field : fields) {
@@ -1077,8 +1081,9 @@ ServerRows ServerConnection::execute(const ServerSql& sql, const std::vector<std
     for (int attempt = 0;; ++attempt) {
       result = once();
       // A read on a connection the server dropped since the last statement
-      // is asked again on a new one (a write might have been done).
-      if (failed(result) && !sql.writes && attempt == 0 && lost()) {
+      // is asked again on a new one (a write might have been done); one
+      // whose answer was given up on has waited its bound.
+      if (failed(result) && !sql.writes && attempt == 0 && lost() && cutReason_.empty()) {
         PQclear(result);
         reconnectWhenLost();
         continue;
@@ -1114,7 +1119,7 @@ Database::ChangeCounts ServerConnection::changeCounts() {
   try {
     return {runNative(position).integer(0, 0).value_or(0), changes_};
   } catch (const RuntimeError&) {
-    if (inTransaction_ || !lost()) throw;
+    if (inTransaction_ || !lost() || !cutReason_.empty()) throw;
   }
   reconnectWhenLost();
   return {runNative(position).integer(0, 0).value_or(0), changes_};
@@ -1241,7 +1246,8 @@ void ServerConnection::script(const std::string& sql) {
     ServerSql translated = serverDialect(translateDialect(statement), [this](const std::string& name) {
       try {
         return table(name).counter;
-      } catch (const RuntimeError&) {
+      } catch (const RuntimeError& e) {
+        if (e.number() != err::kTableNotFound) throw;
         return std::string();
       }
     });
@@ -1451,11 +1457,11 @@ const ServerConnection::Table& ServerConnection::table(const std::string& name) 
     }
   };
   if (!tablesRead_) {
-    tablesRead_ = true;
     // Names as the schema makes them (lower case), as a look-up by name finds them.
     describe(runNative(std::string(kColumnsSelect) +
                        "c.relnamespace = 'public'::regnamespace AND c.relkind IN ('r', 'p', 'v', 'm', 'f') "
                        "AND c.relname = lower(c.relname) ORDER BY c.relname, a.attnum"));
+    tablesRead_ = true;
     if (auto it = tables_.find(key); it != tables_.end()) return it->second;
   }
   const ServerRows rows = runNative(std::string(kColumnsSelect) +

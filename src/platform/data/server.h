@@ -231,8 +231,9 @@ class ServerConnection {
   bool transactionFailed() const;
   // True when the server dropped the connection (it stopped, or the network failed).
   bool lost() const;
-  // True when the connection was given up because the server stopped
-  // answering: it is not made again (that would wait as long once more).
+  // True when the connection was given up, the server silent or its answer
+  // lost: it is not made again (the step that met it has waited its bound;
+  // a silent server would make it wait as long once more).
   bool unanswered() const { return unanswered_; }
 
   // The fields of a table: name (lower case), declared type, default, and
@@ -355,6 +356,10 @@ class ServerConnection {
   // ended, so that nothing held on the way runs later), or no answer at all.
   enum class Session { Working, Idle, Silent };
   Session askAboutSession() const;
+  // One query with one value on a new connection, under this one's bounds:
+  // the first value of its first row ("" for none); nullopt when the
+  // server could not be asked.
+  std::optional<std::string> askAside(const char* sql, const std::string& value) const;
   int connectSeconds() const;
   int silenceMs() const;
   // The settings that bound the session on the server's side, by name.
@@ -408,7 +413,8 @@ class ServerConnection {
   pg_conn* conn_ = nullptr;
   std::string conninfo_;     // the address connected to, for asking whether the server is there
   mutable int silenceMs_ = -1;  // silenceMs(), once known
-  bool unanswered_ = false;  // given up on a silent server
+  bool unanswered_ = false;  // given up: the server silent, or its answer lost
+  bool silent_ = false;      // given up on a silent server
   std::string cutReason_;    // why the connection was given up, "" when it was not
   std::string transactionId_;  // the open transaction's, "" when unknown
   int transactionBackend_ = 0; // the server process it runs in

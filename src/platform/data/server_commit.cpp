@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <optional>
 #include <string>
 #include <thread>
 #include <utility>
@@ -32,22 +33,22 @@ void ServerConnection::settleLostCommit(pg_result* failure) {
   inTransaction_ = false;
   // A transaction still open on the server is its lost session's, which has
   // not seen the connection go yet: that session is ended, which undoes it.
+  // Asked on a new connection each time; a server that stopped answering is
+  // not asked (that would wait as long once more).
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(std::max(2 * silenceMs(), 2000));
   std::string state;
-  try {
-    for (bool ended = false;; ended = true) {
-      const ServerRows status = runNative("SELECT pg_xact_status($1::xid8)", {id});
-      state = status.rows() == 1 ? std::string(status.text(0, 0)) : "";
-      if (state == "committed" || state == "aborted" || std::chrono::steady_clock::now() > deadline) break;
-      if (!ended)
-        runNative("SELECT pg_terminate_backend(pid) FROM pg_stat_activity WHERE pid = $1::int AND pid <> "
-                  "pg_backend_pid()",
-                  {backend});
-      std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  for (bool ended = false; !silent_; ended = true) {
+    const std::optional<std::string> status = askAside("SELECT pg_xact_status($1::xid8)", id);
+    if (!status) {
+      state.clear();  // the server can't be asked now
+      break;
     }
-  } catch (const RuntimeError& e) {
-    if (e.number() != err::kConnectionFailed) throw;
-    state.clear();  // the server can't be asked now
+    state = *status;
+    if (state == "committed" || state == "aborted" || std::chrono::steady_clock::now() > deadline) break;
+    if (!ended)
+      askAside("SELECT pg_terminate_backend(pid) FROM pg_stat_activity WHERE pid = $1::int AND pid <> pg_backend_pid()",
+               backend);
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
   }
   if (state == "committed") return;
   if (state == "aborted")

@@ -19,6 +19,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -111,31 +112,34 @@ bool AnswerBy(pg_conn* conn, std::chrono::steady_clock::time_point deadline) {
 
 }  // namespace
 
-// One query on a new connection, under the connection's own bounds: the
-// session is working when it runs a statement (waiting for a lock
-// included), not when it waits on the network to take its answer; any
-// other is ended in the same query.
-ServerConnection::Session ServerConnection::askAboutSession() const {
+std::optional<std::string> ServerConnection::askAside(const char* sql, const std::string& value) const {
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(2 * std::max(silenceMs(), 1000));
   pg_conn* asking = PQconnectdb(conninfo_.c_str());
-  Session said = Session::Silent;
-  const std::string pid = std::to_string(PQbackendPID(conn_));
-  const char* values[] = {pid.c_str()};
-  if (PQstatus(asking) == CONNECTION_OK &&
-      PQsendQueryParams(asking,
-                        "SELECT w.working, CASE WHEN w.working THEN true ELSE pg_terminate_backend(w.pid) END FROM "
-                        "(SELECT pid, state = 'active' AND wait_event_type IS DISTINCT FROM 'Client' AS working "
-                        "FROM pg_stat_activity WHERE pid = $1::int) w",
-                        1, nullptr, values, nullptr, nullptr, 0) == 1 &&
+  std::optional<std::string> said;
+  const char* values[] = {value.c_str()};
+  if (PQstatus(asking) == CONNECTION_OK && PQsendQueryParams(asking, sql, 1, nullptr, values, nullptr, nullptr, 0) == 1 &&
       AnswerBy(asking, deadline)) {
     if (pg_result* result = PQgetResult(asking)) {
       if (PQresultStatus(result) == PGRES_TUPLES_OK)
-        said = PQntuples(result) == 1 && PQgetvalue(result, 0, 0)[0] == 't' ? Session::Working : Session::Idle;
+        said = PQntuples(result) > 0 && PQnfields(result) > 0 ? PQgetvalue(result, 0, 0) : "";
       PQclear(result);
     }
   }
   PQfinish(asking);
   return said;
+}
+
+// The session is working when it runs a statement (waiting for a lock
+// included), not when it waits on the network to take its answer; any
+// other is ended in the same query.
+ServerConnection::Session ServerConnection::askAboutSession() const {
+  const std::optional<std::string> working = askAside(
+      "SELECT w.working, CASE WHEN w.working THEN true ELSE pg_terminate_backend(w.pid) END FROM "
+      "(SELECT pid, state = 'active' AND wait_event_type IS DISTINCT FROM 'Client' AS working "
+      "FROM pg_stat_activity WHERE pid = $1::int) w",
+      std::to_string(PQbackendPID(conn_)));
+  if (!working) return Session::Silent;
+  return *working == "t" ? Session::Working : Session::Idle;
 }
 
 void ServerConnection::awaitAnswer() {
@@ -163,11 +167,12 @@ void ServerConnection::awaitAnswer() {
       last = std::chrono::steady_clock::now();
       continue;
     }
-    // Given up: the connection is shut, which libpq reads as a dropped one.
-    // A silent server is not asked again by this connection (that would
-    // wait as long once more); a lost answer's is made again.
-    unanswered_ = session == Session::Silent;
-    cutReason_ = unanswered_ ? "the server stopped answering" : "its answer did not come";
+    // Given up: the connection is shut, which libpq reads as a dropped one,
+    // and not made again (the step has waited its bound; a silent server
+    // would make it wait as long once more).
+    unanswered_ = true;
+    silent_ = session == Session::Silent;
+    cutReason_ = silent_ ? "the server stopped answering" : "its answer did not come";
     ::shutdown(socket, SHUT_RDWR);
     PQconsumeInput(conn_);
     return;

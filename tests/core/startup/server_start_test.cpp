@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <libpq-fe.h>
 
+#include <chrono>
 #include <string>
 
 #include "core/database/open_database.h"
@@ -125,11 +126,13 @@ TEST(ServerStart, UnreachableServerAsksToRetry) {
 
 // A terminal reaching the server through a proxy of the test's own that stops
 // forwarding after the start-up's Nth exchange, for each N of them (the
-// connection kept open, as a frozen host or a pulled cable): the start asks
-// "Database Server" with the server's words and its address, never closes
-// the program, and the Retry after the proxy forwards again reaches the
-// main menu. The address makes the bounds short (connect_timeout 2: a
-// silence of a second, then a probe of two).
+// connection kept open): on the whole link, as a frozen host or a pulled
+// cable, and on the terminal's own connection alone while the server answers
+// new ones, as Wi-Fi failing one terminal. The start asks "Database Server"
+// with the server's words and its address within the bound, never closes the
+// program, and the Retry reaches the main menu (the connection it stalled
+// still held). The address makes the bounds short (connect_timeout 2: a
+// silence of a second, then a question of at most two on a new connection).
 TEST(ServerStart, LossAtEachExchangeOfTheStartAsksToRetry) {
   testing::ServerDatabase server;
   if (!server.available()) GTEST_SKIP() << server.unavailable();
@@ -157,18 +160,28 @@ TEST(ServerStart, LossAtEachExchangeOfTheStartAsksToRetry) {
     exchanges = proxy.exchanges();
   }
   ASSERT_GT(exchanges, 2);
-  for (long long n = 0; n < exchanges; ++n) {
-    testing::TestApp t;
-    ASSERT_EQ(proxy.command("stall-after " + std::to_string(n)), "ok");
-    t.dialogs().whenMessageShown([&](const DialogRecord&) { proxy.command("thaw"); });
-    EXPECT_TRUE(start(t)) << "stalled after " << n;
-    const auto shown = t.dialogs().messages();
-    ASSERT_EQ(shown.size(), 1u) << "stalled after " << n << ": " << (shown.empty() ? "" : shown.back().text);
-    EXPECT_EQ(shown[0].title, "Database Server") << n << ": " << shown[0].text;
-    EXPECT_EQ(shown[0].buttons, MsgButtons::RetryCancel) << n;
-    EXPECT_EQ(shown[0].answer, "Retry") << n;
-    EXPECT_NE(shown[0].text.find(address), std::string::npos) << n << ": " << shown[0].text;
-    EXPECT_TRUE(t.app().state<CoreSettings>().blnDatabaseOpen) << n;
+  for (const std::string stall : {"stall-after ", "stall-one-after "}) {
+    const bool whole = stall == "stall-after ";
+    for (long long n = 0; n < exchanges; ++n) {
+      testing::TestApp t;
+      ASSERT_EQ(proxy.command(stall + std::to_string(n)), "ok");
+      const auto began = std::chrono::steady_clock::now();
+      double seconds = 0;
+      t.dialogs().whenMessageShown([&](const DialogRecord&) {
+        seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
+        if (whole) proxy.command("thaw");
+      });
+      EXPECT_TRUE(start(t)) << stall << n;
+      proxy.command("thaw");
+      const auto shown = t.dialogs().messages();
+      ASSERT_EQ(shown.size(), 1u) << stall << n << ": " << (shown.empty() ? "" : shown.back().text);
+      EXPECT_EQ(shown[0].title, "Database Server") << n << ": " << shown[0].text;
+      EXPECT_EQ(shown[0].buttons, MsgButtons::RetryCancel) << n;
+      EXPECT_EQ(shown[0].answer, "Retry") << n;
+      EXPECT_NE(shown[0].text.find(address), std::string::npos) << n << ": " << shown[0].text;
+      EXPECT_LT(seconds, 8) << stall << n;
+      EXPECT_TRUE(t.app().state<CoreSettings>().blnDatabaseOpen) << n;
+    }
   }
 }
 

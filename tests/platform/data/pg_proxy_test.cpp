@@ -108,5 +108,28 @@ TEST_F(PgProxyTest, StallAfterHoldsTheNextRequestUntilThawed) {
   EXPECT_EQ(terminal->first("SELECT 4"), "4");
 }
 
+
+// A stall of one connection, or a freeze with answer-new on, holds the
+// connections it meets while a new one is answered (a server still there
+// for the other terminals); the thaw lets the held one go on.
+TEST_F(PgProxyTest, StallOfOneConnectionLetsNewOnesThrough) {
+  const std::string through = "host=127.0.0.1 port=" + std::to_string(proxy->port()) + " dbname=" +
+                              PQdb(terminal->conn) + " user=" + PQuser(terminal->conn) +
+                              " sslmode=disable connect_timeout=3";
+  for (const char* stall : {"stall-one-after 0", "freeze"}) {
+    ASSERT_EQ(proxy->command(std::string("answer-new ") + (stall[0] == 'f' ? "on" : "off")), "ok");
+    ASSERT_EQ(proxy->command(stall), "ok");
+    ASSERT_EQ(PQsendQuery(terminal->conn, "SELECT 3"), 1) << stall;
+    EXPECT_FALSE(AnsweredWithin(terminal->conn, 500)) << stall;
+    Connection other(through);
+    ASSERT_EQ(PQstatus(other.conn), CONNECTION_OK) << stall << ": " << PQerrorMessage(other.conn);
+    EXPECT_EQ(other.first("SELECT 5"), "5") << stall;
+    ASSERT_EQ(proxy->command("thaw"), "ok");
+    EXPECT_TRUE(AnsweredWithin(terminal->conn, 5000)) << stall;
+    while (PGresult* result = PQgetResult(terminal->conn)) PQclear(result);
+    EXPECT_EQ(terminal->first("SELECT 4"), "4") << stall;
+  }
+}
+
 }  // namespace
 }  // namespace kelvaro::testing
