@@ -1,10 +1,12 @@
 // A check-out on a server whose network stops forwarding at each exchange of
-// FINISH / PRINT: the cashier is told whether the sale was stored, and the
-// server agrees once it answers again.
+// FINISH / PRINT (the whole link, or the terminal's own connection while the
+// server answers others): the cashier is told once whether the sale was
+// stored, and the server agrees once it answers again.
 #include <gtest/gtest.h>
 
 #include <chrono>
 #include <string>
+#include <tuple>
 #include <thread>
 
 #include "core/schema/schema_steps.h"
@@ -46,18 +48,20 @@ std::string StatusOnceSettled(const ServerDatabase& db, long long invoice) {
 }
 
 // For each exchange of the press the proxy stops forwarding after it (the
-// connection kept, as a frozen host or a pulled cable), on a terminal's
-// second sale: the press's first box says the sale was stored ("CHECK-OUT
-// COMPLETED, THANK YOU", or a loss after it), was not, or that it can't be
-// known, each as the server has it once it forwards again; none says "Could
-// not connect". The press ends within the connection's bounds (by its
-// deadlines: a silence of 2.5 s, a probe of 5 s; here only a generous
-// ceiling). FINISH / PRINT, and the receipt's PRINT, which stores the
-// payment first.
-class CheckoutOutage : public ::testing::TestWithParam<const char*> {};
+// connection kept: on the whole link, as a frozen host or a pulled cable, or
+// on the terminal's own connection alone, the server answering new ones), on
+// a terminal's second sale: the press's one box says the sale was stored
+// ("CHECK-OUT COMPLETED, THANK YOU", or a loss after it), was not, or that it
+// can't be known, each as the server has it once it forwards again; none
+// says "Could not connect". The press ends within the connection's bounds
+// (by its deadlines: a silence of 2.5 s, a question of 5 s; here only a
+// generous ceiling). FINISH / PRINT, and the receipt's PRINT, which stores
+// the payment first.
+class CheckoutOutage : public ::testing::TestWithParam<std::tuple<const char*, const char*>> {};
 
 TEST_P(CheckoutOutage, PressSaysWhetherTheSaleWasStored) {
-  const std::string press = GetParam();
+  const std::string press = std::get<0>(GetParam());
+  const std::string stall = std::get<1>(GetParam());
   ServerDatabase db;
   if (!db.available()) GTEST_SKIP() << ServerDatabase::unavailable();
   RunAllSchemaSteps(*Database::open(db.tcpAddress(), true));
@@ -98,7 +102,7 @@ TEST_P(CheckoutOutage, PressSaysWhetherTheSaleWasStored) {
       invoice = std::stoll(cashier.app().forms().find("fraReceipt")->control<Label>("lblReceipt").caption());
       auto& dialogs = dynamic_cast<ScriptedDialogs&>(cashier.app().dialogs());
       dialogs.clearLog();
-      ASSERT_EQ(proxy.command("stall-after " + std::to_string(n)), "ok");
+      ASSERT_EQ(proxy.command(stall + " " + std::to_string(n)), "ok");
       const auto start = std::chrono::steady_clock::now();
       cashier.runner().run(pressed);
       seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
@@ -106,7 +110,9 @@ TEST_P(CheckoutOutage, PressSaysWhetherTheSaleWasStored) {
       ASSERT_EQ(proxy.command("thaw"), "ok");
     }
     const std::string status = StatusOnceSettled(db, invoice);
-    ASSERT_FALSE(shown.empty()) << press << ", stalled after " << n;
+    std::string texts;
+    for (const DialogRecord& m : shown) texts += "\n  " + m.text;
+    ASSERT_EQ(shown.size(), 1u) << press << ", " << stall << " " << n << ":" << texts;
     for (const DialogRecord& m : shown) EXPECT_EQ(m.text.find("Could not connect"), std::string::npos) << m.text;
     const std::string& first = shown.front().text;
     if (first == "CHECK-OUT COMPLETED, THANK YOU" ||
@@ -122,11 +128,16 @@ TEST_P(CheckoutOutage, PressSaysWhetherTheSaleWasStored) {
   }
 }
 
+std::string CaseName(const ::testing::TestParamInfo<CheckoutOutage::ParamType>& info) {
+  const std::string pressed = std::get<0>(info.param), stalled = std::get<1>(info.param);
+  return std::string(pressed.ends_with("Command2") ? "FinishPrint" : "Print") +
+         (stalled == "stall-after" ? "" : "OwnLinkOnly");
+}
+
 INSTANTIATE_TEST_SUITE_P(Presses, CheckoutOutage,
-                         ::testing::Values("click fraReceipt.Command2", "click fraReceipt.cmdPrint"),
-                         [](const ::testing::TestParamInfo<const char*>& press) {
-                           return std::string(press.index == 0 ? "FinishPrint" : "Print");
-                         });
+                         ::testing::Combine(::testing::Values("click fraReceipt.Command2", "click fraReceipt.cmdPrint"),
+                                            ::testing::Values("stall-after", "stall-one-after")),
+                         CaseName);
 
 }  // namespace
 }  // namespace kelvaro

@@ -105,6 +105,8 @@ class App {
   void reportError(std::int64_t number, std::string_view description, std::string_view source);
   // The end of a step (a user's action): its next loss is shown again.
   void stepEnded() { connectionLossShown_ = false; }
+  // Whether this step has shown the loss of the database server.
+  bool connectionLossShown() const { return connectionLossShown_; }
   // For background work (a timer's checks): a lost server is not reported;
   // the work tries again later, and the user's next action shows the state.
   class QuietConnectionLoss {

@@ -133,21 +133,75 @@ std::string shownKeywords(const std::string& address, bool& found) {
       found = true;
       continue;
     }
+    // A user:password@ written into a value (not valid) loses its password.
+    if (const std::size_t at = pair.rfind('@'); at != std::string::npos) {
+      const std::size_t value = pair.find('=') + 1;
+      const std::size_t colon = pair.find(':', value);
+      if (colon < at) {
+        found = true;
+        pair = pair.substr(0, colon) + pair.substr(at);
+      }
+    }
     if (!knownParameter(name)) pair = address.substr(from, address.find('=', from) + 1 - from) + "...";
     shown += (shown.empty() ? "" : " ") + pair;
   }
   return shown;
 }
 
-std::string shown(std::string_view text, bool& found) {
-  const std::string address(trimmedView(text));
-  if (address.find("://") != std::string::npos) return shownUri(address, found);
+// Any word left that names a password (as in an address that is not valid:
+// keywords after a URI, a URI's parameter in the keyword form), with its
+// value, left out: "password", however written or escaped, then "=" or ":".
+std::string withoutPasswordWords(const std::string& text, bool& found) {
+  std::string kept;
+  std::size_t i = 0;
+  while (i < text.size()) {
+    const std::size_t from = i;
+    while (i < text.size() && (std::isalnum(static_cast<unsigned char>(text[i])) || text[i] == '%' || text[i] == '_'))
+      ++i;
+    if (i == from) {
+      kept += text[i++];
+      continue;
+    }
+    std::size_t at = i;
+    while (at < text.size() && (text[at] == ' ' || text[at] == '\t')) ++at;
+    if (!lower(decoded(text.substr(from, i - from))).ends_with("password") || at >= text.size() ||
+        (text[at] != '=' && text[at] != ':')) {
+      kept += text.substr(from, i - from);
+      continue;
+    }
+    found = true;
+    for (++at; at < text.size() && (text[at] == ' ' || text[at] == '\t');) ++at;
+    if (at < text.size() && text[at] == '\'') {
+      for (++at; at < text.size() && text[at] != '\''; ++at)
+        if (text[at] == '\\') ++at;
+      ++at;
+    } else {
+      while (at < text.size() && !std::isspace(static_cast<unsigned char>(text[at])) && text[at] != '&') ++at;
+    }
+    i = std::min(at, text.size());
+    while (!kept.empty() && (kept.back() == ' ' || kept.back() == '\t')) kept.pop_back();
+  }
+  return std::string(trimmedView(kept));
+}
+
+std::string shownForm(const std::string& address, bool& found) {
+  if (address.find("://") != std::string::npos) {
+    // A URI ends at its first blank; what follows (not valid) as keywords.
+    const std::size_t blank = address.find_first_of(" \t");
+    if (blank == std::string::npos) return shownUri(address, found);
+    const std::string rest = shownKeywords(address.substr(blank + 1), found);
+    return shownUri(address.substr(0, blank), found) + (rest.empty() ? "" : " " + rest);
+  }
   if (keywordForm(address)) return shownKeywords(address, found);
   if (userAtHost(address)) {
     const std::size_t end = address.find_first_of("/?");
     return withoutPassword(address.substr(0, end), found) + (end == std::string::npos ? "" : address.substr(end));
   }
   return address;
+}
+
+std::string shown(std::string_view text, bool& found) {
+  return withoutPasswordWords(shownForm(std::string(trimmedView(text)), found), found);
 }
 
 }  // namespace

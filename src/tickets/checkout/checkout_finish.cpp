@@ -63,6 +63,7 @@ void fraReceipt::closeOutDuePickUp() {
 void fraReceipt::Command2_Click() {
   App& a = *app();
   std::optional<App::ConnectionLossNote> stored;
+  bool completed = false;  // the cashier was told so
   if (!refundMode() && visible()) {
     if (!payTypeValid("Please Input Credit Card Authorization /Approval Number To Continue..")) return;
     closeOutDuePickUp();
@@ -81,8 +82,15 @@ void fraReceipt::Command2_Click() {
       a.guard("Command2_Click", [&] {
         hasLines = TicketHasLines(MainDatabase(a), invoice_);
       });
-    if (hasLines) a.dialogs().msgBox("CHECK-OUT COMPLETED, THANK YOU", MsgButtons::OK, "Check-Out");
+    // One box for one press: a loss the press met after the payment was
+    // stored has said so already.
+    completed = hasLines && !a.connectionLossShown();
+    if (completed) a.dialogs().msgBox("CHECK-OUT COMPLETED, THANK YOU", MsgButtons::OK, "Check-Out");
   }
+  // Told the sale is stored, the cashier is not told of a loss of the
+  // server as the screen is cleared: the next action shows the state.
+  std::optional<App::QuietConnectionLoss> told;
+  if (completed) told.emplace(a);
   ClearSalesScreen(a);
   CloseOrderPad(a);
   unload();

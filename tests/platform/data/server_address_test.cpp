@@ -53,6 +53,15 @@ TEST(ServerAddress, ShownWithoutPassword) {
       {"password=secret", "", true},
       {"host=shop-server pasword=secret", "host=shop-server pasword=...", false},
       {"kelvaro:secret@shop-server/shop", "kelvaro@shop-server/shop", true},
+      // Not valid: keywords after a URI, a URI's parts in the keyword form, a
+      // password word anywhere.
+      {"postgresql://kelvaro@shop-server:5432/shop  password=secret", "postgresql://kelvaro@shop-server:5432/shop",
+       true},
+      {"postgresql://kelvaro@shop-server/shop dbname=shop PASSWORD = 'se cret'", "postgresql://kelvaro@shop-server/shop "
+       "dbname=shop", true},
+      {"host=kelvaro:secret@shop-server dbname=shop", "host=kelvaro@shop-server dbname=shop", true},
+      {"kelvaro@shop-server/shop password=secret", "kelvaro@shop-server/shop", true},
+      {"kelvaro@shop-server/shop?pass%77ord:secret", "kelvaro@shop-server/shop?", true},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(Database::shownAddress(c.address), c.shown) << c.address;

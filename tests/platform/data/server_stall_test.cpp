@@ -1,0 +1,187 @@
+// A terminal whose own link to the server stalls while the server answers
+// the other terminals (Wi-Fi failing one till), and connections dropped while
+// a terminal sat idle. The network is a proxy of the test's own
+// (tests/fixtures/pg_proxy.py).
+#include <chrono>
+#include <fstream>
+#include <future>
+#include <thread>
+
+#include "database_fixture.h"
+#include "fixtures/pg_proxy.h"
+#include "fixtures/private_server.h"
+#include "platform/data/data_errors.h"
+
+namespace kelvaro {
+namespace {
+
+using namespace std::chrono_literals;
+using Type = FieldDef::Type;
+using Clock = std::chrono::steady_clock;
+
+int TestServerPort() {
+  std::ifstream in(std::string(KELVARO_TEST_SERVER_RUN) + "/port");
+  int port = 0;
+  in >> port;
+  return port;
+}
+
+// A TCP address (postgresql://kelvaro@127.0.0.1:PORT/DB) through the proxy.
+std::string ThroughProxy(const std::string& address, const testing::PgProxy& proxy) {
+  const auto colon = address.rfind(':');
+  const auto slash = address.find('/', colon);
+  return address.substr(0, colon + 1) + std::to_string(proxy.port()) + address.substr(slash) + "?sslmode=disable";
+}
+
+double SecondsSince(Clock::time_point start) { return std::chrono::duration<double>(Clock::now() - start).count(); }
+
+// One sale: a ticket and its line in one transaction; its ticket's id.
+std::int64_t Sell(Database& db, int terminal) {
+  Database::Transaction tx(db);
+  db.execute("INSERT INTO tblreceipt (Terminal) VALUES (?)", {terminal});
+  const std::int64_t ticket = db.lastInsertId();
+  db.execute("INSERT INTO tblsales (Invoice) VALUES (?)", {ticket});
+  tx.commit();
+  return ticket;
+}
+
+void MakeTables(Database& db) {
+  db.createTable("tblreceipt", {{"ID", Type::Counter}, {"Terminal", Type::Integer}});
+  db.createTable("tblsales", {{"ID", Type::Counter}, {"Invoice", Type::Integer}});
+}
+
+// The first terminal's link stalls in the middle of its sale, the write lock
+// taken, while the server answers everyone else. It gives up within its
+// bound (3151, nothing of the sale stored), and the second terminal sells
+// within the same bound, not after its lock timeout.
+TEST(ServerStall, AnotherTerminalSellsWhileOneIsStalledInMidTransaction) {
+  testing::ServerDatabase server;
+  if (!server.available()) GTEST_SKIP() << testing::ServerDatabase::unavailable();
+  testing::PgProxy proxy("127.0.0.1", TestServerPort());
+  ASSERT_TRUE(proxy.ok());
+  auto second = Database::open(server.tcpAddress());
+  MakeTables(*second);
+  auto first = Database::open(ThroughProxy(server.tcpAddress(), proxy));
+  Sell(*first, 1);  // each statement's types learnt, and the tables described
+
+  auto stalled = std::async(std::launch::async, [&] {
+    const auto start = Clock::now();
+    int number = 0;
+    try {
+      Database::Transaction tx(*first);
+      first->execute("INSERT INTO tblreceipt (Terminal) VALUES (?)", {1});
+      proxy.command("stall-one-after 0");
+      first->execute("INSERT INTO tblsales (Invoice) VALUES (?)", {first->lastInsertId()});
+      tx.commit();
+    } catch (const RuntimeError& e) {
+      number = e.number();
+    }
+    return std::pair{number, SecondsSince(start)};
+  });
+  std::this_thread::sleep_for(500ms);  // the first terminal waits on its stalled link
+  const auto start = Clock::now();
+  std::int64_t sold = 0;
+  EXPECT_NO_THROW(sold = Sell(*second, 2));
+  const double selling = SecondsSince(start);
+  // Let a terminal that waits on go (the old behaviour), then look.
+  proxy.command("thaw");
+  const auto [number, waited] = stalled.get();
+  EXPECT_EQ(number, err::kConnectionFailed);
+  EXPECT_LT(waited, 10);
+  EXPECT_LT(selling, 10);
+  EXPECT_GT(sold, 0);
+  EXPECT_EQ(second->scalar("SELECT count(*) FROM tblreceipt WHERE Terminal = 1"), Variant(1));
+  EXPECT_EQ(second->scalar("SELECT count(*) FROM tblsales"), Variant(2));
+}
+
+// Each session bounds itself on the server's side, so that a terminal the
+// server can no longer reach (or one hung in a transaction) holds no lock
+// for long; a setting the address gives is kept.
+TEST(ServerStall, SessionsAreBoundedOnTheServersSide) {
+  testing::ServerDatabase server;
+  if (!server.available()) GTEST_SKIP() << testing::ServerDatabase::unavailable();
+  auto db = Database::open(server.tcpAddress());
+  const auto setting = [&](const char* name) {
+    return db->scalar(std::string("SELECT current_setting('") + name + "')").toTextOrEmpty();
+  };
+  EXPECT_EQ(setting("idle_in_transaction_session_timeout"), "20s");
+  EXPECT_EQ(setting("tcp_keepalives_idle"), "5");
+  EXPECT_EQ(setting("tcp_keepalives_interval"), "2");
+  EXPECT_EQ(setting("tcp_keepalives_count"), "3");
+  EXPECT_EQ(setting("tcp_user_timeout"), "10000");  // milliseconds
+  db = Database::open(server.tcpAddress() + "?options=-c%20idle_in_transaction_session_timeout%3D90000");
+  EXPECT_EQ(setting("idle_in_transaction_session_timeout"), "90s");
+}
+
+// A terminal idle in the middle of its transaction past its session's bound:
+// the server ends the session, its write lock with it, and the terminal says 3151.
+TEST(ServerStall, ASessionIdleInItsTransactionIsEndedAndSaysSo) {
+  testing::ServerDatabase server;
+  if (!server.available()) GTEST_SKIP() << testing::ServerDatabase::unavailable();
+  auto first = Database::open(server.tcpAddress() + "?options=-c%20idle_in_transaction_session_timeout%3D1000");
+  MakeTables(*first);
+  auto second = Database::open(server.tcpAddress());
+  {
+    Database::Transaction tx(*first);
+    first->execute("INSERT INTO tblreceipt (Terminal) VALUES (1)");
+    const auto start = Clock::now();
+    EXPECT_NO_THROW(Sell(*second, 2));
+    EXPECT_LT(SecondsSince(start), 10);
+    EXPECT_EQ(testing::errorNumberOf([&] { tx.commit(); }), err::kConnectionFailed);
+  }
+  EXPECT_EQ(second->scalar("SELECT count(*) FROM tblreceipt"), Variant(1));
+}
+
+// A connection dropped while the terminal sat idle (the server restarted, the
+// link cut, the session ended): the next sale, a read and a write alone are
+// made on a new connection without a failure, each stored once.
+TEST(ServerStall, ADropWhileIdleIsMadeAgainWithoutAFailure) {
+  testing::TempFolder temp;
+  testing::PrivateServer server(temp / "run");
+  ASSERT_TRUE(server.ok()) << "the test's own server did not start";
+  Database::open(server.address("postgres"))->execute("CREATE DATABASE shop");
+  std::ifstream portFile(temp / "run" / "port");
+  int port = 0;
+  portFile >> port;
+  testing::PgProxy proxy("127.0.0.1", port);
+  ASSERT_TRUE(proxy.ok());
+  auto admin = Database::open(server.address("shop"));
+  MakeTables(*admin);
+  auto till = Database::open(ThroughProxy(server.tcpAddress("shop"), proxy));
+  Sell(*till, 1);
+  const struct {
+    const char* name;
+    std::function<void()> drop;
+  } drops[] = {
+      {"the server restarted",
+       [&] {
+         admin.reset();
+         ASSERT_TRUE(server.control("kill"));
+         ASSERT_TRUE(server.control("restart"));
+         admin = Database::open(server.address("shop"));
+       }},
+      {"the link cut", [&] { ASSERT_EQ(proxy.command("drop-all"), "ok"); }},
+      {"the session ended",
+       [&] {
+         admin->scalar("SELECT count(pg_terminate_backend(pid)) FROM pg_stat_activity WHERE datname = 'shop' AND "
+                       "pid <> pg_backend_pid()");
+       }},
+  };
+  std::int64_t sales = 1;
+  for (const auto& drop : drops) {
+    for (const auto& step : std::vector<std::function<void()>>{
+             [&] { Sell(*till, 1); },
+             [&] { EXPECT_EQ(till->scalar("SELECT count(*) FROM tblsales").toInt64(), sales) << drop.name; },
+             [&] { till->execute("UPDATE tblreceipt SET Terminal = 1 WHERE ID = 1"); }}) {
+      drop.drop();
+      std::this_thread::sleep_for(200ms);  // the drop reaches the terminal's side
+      EXPECT_EQ(testing::errorNumberOf(step), 0) << drop.name;
+      sales = admin->scalar("SELECT count(*) FROM tblsales").toInt64();
+    }
+  }
+  EXPECT_EQ(admin->scalar("SELECT count(*) FROM tblreceipt"), Variant(4));
+  EXPECT_EQ(admin->scalar("SELECT count(*) FROM tblsales"), Variant(4));
+}
+
+}  // namespace
+}  // namespace kelvaro
