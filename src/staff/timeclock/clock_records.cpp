@@ -5,6 +5,7 @@
 
 #include "platform/data/queued_write.h"
 #include "platform/value/numbers.h"
+#include "platform/value/text.h"
 #include "staff/timeclock/timeclock_records.h"
 
 namespace kelvaro {
@@ -154,6 +155,11 @@ void ForEachPendingShift(Database& db, std::int64_t empId, bool openShifts, cons
   db.forEachRow(std::string(kTimeCardColumns) + "where EmpID = ? and paid = 'Pending' collate binary and out " +
                     (openShifts ? "= ''" : "<> ''"),
                 {empId}, row);
+}
+
+bool IsPaidMark(std::string_view paid) {
+  const std::string mark = Trim(paid);
+  return !mark.empty() && mark != "Pending";
 }
 
 std::optional<ClockRowOwner> ReadClockRowOwner(Database& db, std::int64_t id) {

@@ -10,6 +10,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/data/database.h"
@@ -96,6 +97,10 @@ void ForEachShiftPaidBy(Database& db, const std::string& check, const ClockRowFn
 // The employee's shifts whose paid is exactly "Pending": the closed ones
 // (openShifts false) or the open ones (out the empty text).
 void ForEachPendingShift(Database& db, std::int64_t empId, bool openShifts, const ClockRowFn& row);
+
+// A row is paid when its paid mark, trimmed, is anything but "Pending" or
+// empty, whatever the form of the check number ("1", "A100", " 7 ").
+bool IsPaidMark(std::string_view paid);
 
 // The employee, date and paid text of a clock row; none when it is gone.
 struct ClockRowOwner {
