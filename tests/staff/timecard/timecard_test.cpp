@@ -10,6 +10,7 @@
 #include "platform/print/pdf_renderer.h"
 #include "platform/value/dates.h"
 #include "platform/value/numbers.h"
+#include "staff/labour/labour_day.h"
 #include "staff/timecard/fraSchedule.h"
 #include "staff/timecard/timecard_forms.h"
 #include "staff/timecard/timecard_edits.h"
@@ -255,6 +256,26 @@ TEST_P(TimeCardMoney, ClockOutHoursFromTheClockIn) {
     EXPECT_EQ(split(id), c.split) << c.date << " " << c.in;
     db().execute("DELETE FROM tblclock");
   }
+}
+
+// The labour view costs 8 holiday hours at the stored 7.25 x 1.5 = 10.875 as the paycheck pays
+// them, 87.00 (the product rounded once), in the row, the totals and the listings' figure.
+TEST_P(TimeCardMoney, LabourAtTheStoredRate) {
+  if (!shop.ready()) GTEST_SKIP() << testing::ServerDatabase::unavailable();
+  db().execute(
+      "INSERT INTO tblclock (Date, EmpID, Name, \"In\", out, Total, TotalOT, paid, Rate) VALUES "
+      "('12/17/2026', 7, 'Bo Park', '9:00 AM', '5:00 PM', 8, '0', 'Pending', 10.875)");
+  const DateTime now = JoinDateTime({2026, 12, 17, 18, 0, 0});
+  const LabourDay day = ComputeLabourDay(db(), "12/17/2026", now, "40");
+  ASSERT_EQ(day.rows.size(), 1u);
+  EXPECT_EQ(day.rows[0][5], "87.00");
+  EXPECT_EQ(day.regularLabour, "87.00");
+  EXPECT_EQ(RegularLabourCents(db(), "12/17/2026", now, "40"), 8700);
+  TimeCardRecord r;
+  r.rate = "10.875";
+  r.total = 8;
+  r.hasTotal = true;
+  EXPECT_EQ(TimeCardCells(r, false)[timecard_col::kRegPay], "87.00");
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, TimeCardMoney, ::testing::Values(false, true),
