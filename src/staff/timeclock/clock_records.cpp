@@ -210,7 +210,9 @@ void RewriteOpenShift(Database& db, std::int64_t id, const ShiftRow& s) {
 void DeleteClockRow(Database& db, std::int64_t id) { db.execute("delete from tblclock where id = ?", {id}); }
 
 bool StampShiftPaid(Database& db, std::int64_t id, std::int64_t empId, const std::string& check) {
-  return db.execute("UPDATE tblclock SET paid = ?1 WHERE id = ?2 AND EmpID = ?3 AND paid = 'Pending' COLLATE BINARY",
+  // Unpaid as IsPaidMark reads it: "Pending" or nothing, trimmed.
+  return db.execute("UPDATE tblclock SET paid = ?1 WHERE id = ?2 AND EmpID = ?3 AND "
+                    "(trim(coalesce(paid, '')) = '' OR trim(paid) = 'Pending' COLLATE BINARY)",
                     {Variant(check), Variant(id), Variant(empId)}) == 1;
 }
 

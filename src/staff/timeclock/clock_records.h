@@ -133,8 +133,8 @@ void RewriteClosedShift(Database& db, std::int64_t id, const ShiftRow& shift);
 void RewriteOpenShift(Database& db, std::int64_t id, const ShiftRow& shift);
 void DeleteClockRow(Database& db, std::int64_t id);
 
-// A paycheck's stamping: the employee's "Pending" row takes the check
-// number; false when the row is not the employee's or no longer pending.
+// A paycheck's stamping: the employee's unpaid row (see IsPaidMark) takes
+// the check number; false when the row is not the employee's or is paid.
 bool StampShiftPaid(Database& db, std::int64_t id, std::int64_t empId, const std::string& check);
 // The rows a check paid move to another number, or back to "Pending".
 void MoveShiftsToCheck(Database& db, const std::string& oldCheck, const std::string& newCheck);

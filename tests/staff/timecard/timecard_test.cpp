@@ -194,7 +194,7 @@ class TimeCardMoney : public ::testing::TestWithParam<bool> {
 };
 
 // Any mark but "Pending" or nothing, trimmed, is paid: the row is neither rewritten nor deleted,
-// and the paycheck's stamp leaves it alone.
+// and a paycheck's stamp takes only an unpaid row.
 TEST_P(TimeCardMoney, EveryPaidMarkGuardsItsRow) {
   if (!shop.ready()) GTEST_SKIP() << testing::ServerDatabase::unavailable();
   const struct {
@@ -212,8 +212,9 @@ TEST_P(TimeCardMoney, EveryPaidMarkGuardsItsRow) {
     EXPECT_EQ(DeleteShift(db(), deleted, "100"), expected) << "[" << c.paid << "]";
     if (c.isPaid) {
       EXPECT_EQ(db().scalar("SELECT paid FROM tblclock WHERE id = ?", {edited}).toTextOrEmpty(), c.paid);
-      EXPECT_FALSE(StampShiftPaid(db(), edited, 7, "2000")) << "[" << c.paid << "]";
     }
+    const std::int64_t sent = shift("12/16/2026", "8:00 AM", "5:00 PM", 9, c.paid);
+    EXPECT_EQ(StampShiftPaid(db(), sent, 7, "2000"), !c.isPaid) << "[" << c.paid << "]";
     db().execute("DELETE FROM tblclock");
   }
 }
