@@ -1,8 +1,9 @@
 // fraPaycheck: "PayCheck :", one paycheck. The time card's Send to PayCheck
 // opens it; its load proposes the next check number and Refresh takes the
-// time card's hand-over (employee, period, listed shifts) with the
-// employee's taxes and fixed deductions. GROSS PAY, the income-tax
-// calculator and Calculate Total compute in cents; Save adds the paycheck
+// time card's hand-over (employee, period, listed shifts with their hours
+// and pay) with the employee's taxes and fixed deductions. GROSS PAY, the
+// income-tax calculator and Calculate Total compute in cents from the typed
+// figures, never from the labels that show them; Save adds the paycheck
 // and stamps the handed-over shifts in one transaction (or, in update mode,
 // gives a saved paycheck a new number); Delete undoes a saved paycheck; Go
 // and the "Check Number :" caption load a saved one; Print prints the

@@ -2,7 +2,8 @@
 // clock records of a weekly or bi-weekly period with hours, pay and totals;
 // the pending lists of the File menu; hand entry and correction of shifts;
 // the printed time card and the summary of all employees; the hand-off to
-// the paycheck window, which reads the labels and the grid. The caption of
+// the paycheck window, which takes the typed listing (employee, period, the
+// listed ids and their totals in hundredths and cents). The caption of
 // cmdAdd is the mode: "Add", "Update" (a row picked) or "View" (the records
 // of one issued paycheck, read-only until the window closes).
 #pragma once
@@ -17,7 +18,6 @@
 #include "staff/timecard/timecard_rows.h"
 
 namespace kelvaro {
-
 
 class fraSchedule : public Form {
  public:
