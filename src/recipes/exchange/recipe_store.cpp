@@ -242,6 +242,7 @@ RecipeImport StoreRecipeRecordsFrom(Database& db, const std::function<const Read
     if (record->recipe) {
       if (storing) *storing = record->recipe->name;
       result.ids.push_back(writer.store(*record->recipe));
+      if (record->noEndLine) result.noEndLine.push_back(NoEndLineText(record->place, record->recipe->name));
       for (const std::string& line : record->unplaced)
         result.unplaced.push_back("Recipe " + std::to_string(record->place) + ": \"" + line + "\"");
     } else {
@@ -258,6 +259,24 @@ void CutOffRecord(ReadRecipeRecord& record) {
   record.reason = kCutOffReason;
   record.unplaced.clear();
   record.cutOff = true;
+  record.noEndLine = false;
+}
+
+void EndOfLastRecord(ReadRecipeRecord& record, bool endsAtLineEnd) {
+  if (endsAtLineEnd && record.recipe)
+    record.noEndLine = true;
+  else
+    CutOffRecord(record);
+}
+
+void RequireEndLine(ReadRecipeRecord& record) {
+  if (record.noEndLine) CutOffRecord(record);
+}
+
+bool EndsAtLineEnd(std::string_view text) { return text.ends_with('\n') || text.ends_with('\r'); }
+
+std::string NoEndLineText(std::int64_t place, std::string_view name) {
+  return "Recipe " + std::to_string(place) + " (" + std::string(name) + ") has no end line; it was stored as read";
 }
 
 void RefuseAmountOutOfRange(ReadRecipeRecord& record) {
