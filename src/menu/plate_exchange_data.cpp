@@ -52,6 +52,14 @@ PlateImport StorePlateRecords(Database& db, const std::vector<ReadPlateRecord>& 
   ImportNames names;
   Database::Transaction t(db);
   for (const auto& record : records) {
+    // A plate the file ends inside may lack item lines or its description:
+    // none of it is stored.
+    if (record.endsInside) {
+      const std::string name = record.plate ? Trim(record.plate->name) : std::string();
+      result.problems.push_back("Plate " + std::to_string(record.place) + (name.empty() ? "" : " (" + name + ")") +
+                                ": " + std::string(kPlateCutOffReason));
+      continue;
+    }
     if (!record.plate) {
       result.problems.push_back("Plate " + std::to_string(record.place) + ": " + record.reason);
       continue;
