@@ -66,13 +66,17 @@ PlateImport StorePlateRecords(Database& db, const std::vector<ReadPlateRecord>& 
     }
     const ExchangePlate& p = *record.plate;
     const bool restore = how == PlateStore::Restore;
-    const std::string name = FreeName(db, names, restore ? Trim(p.name) : FirstCapital(p.name));
+    // An import stores the one-line fields as typing gives them; a restore
+    // gives back what the backup wrote.
+    const auto field = [&](const std::string& text) { return restore ? text : OneLineText(text); };
+    const std::string name = FreeName(db, names, restore ? Trim(p.name) : FirstCapital(field(p.name)));
     const double waste = LeadingNumber(p.waste);
-    const std::int64_t id = AddExchangeRow(
-        db, {name, p.creator, p.cost, waste, p.price, p.description, restore ? Variant(p.picture) : Variant::null()});
+    const std::int64_t id =
+        AddExchangeRow(db, {name, field(p.creator), p.cost, waste, p.price, p.description,
+                            restore ? Variant(p.picture) : Variant::null()});
     for (const auto& item : p.items)
       db.execute("INSERT INTO tblplateitems (PlateID, id2, Quantity, Unit, Item, Cost) VALUES (?, ?, ?, ?, ?, ?)",
-                 {id, id, item.quantity, item.unit, item.item, item.cost});
+                 {id, id, item.quantity, field(item.unit), field(item.item), item.cost});
     result.ids.push_back(id);
   }
   t.commit();

@@ -11,6 +11,8 @@
 #include "fixtures/shop_app.h"
 #include "platform/data/database_copy.h"
 #include "platform/system/files.h"
+#include "recipes/exchange/qzw_reader.h"
+#include "recipes/exchange/recipe_writers.h"
 #include "recipes/recipe_window.h"
 #include "shell/system_forms.h"
 
@@ -164,6 +166,38 @@ TEST_P(RecipeImportEndedFile, ALastRecipeWithoutItsEndLineIsStoredAndNamed) {
                       .toInt64(),
               1);
   }
+}
+
+// Line breaks inside a file's one-line fields come in as blanks, as typing
+// gives them, and the notes keep theirs; the text backup's reading of the
+// book then gives back what it wrote.
+TEST_P(RecipeImportEndedFile, OneLineFieldsComeInWithoutLineBreaks) {
+  const EndedFile file{"book.mx2",
+                       "<?xml version=\"1.0\"?>\r\n<mx2 source=\"test\">\r\n"
+                       "<RcpE name=\"Chili&#10;Deluxe\" author=\"Al&#13;Bo\">\r\n<Serv qty=\"4\"/>\r\n"
+                       "<CatS><CatT>Hot&#13;&#10;Dishes</CatT></CatS>\r\n"
+                       "<IngR name=\"beans&#10;red\" unit=\"cups\" qty=\"2\"></IngR>\r\n"
+                       "<IngR name=\"salt\" unit=\"big&#10;pinch\" qty=\"1\"></IngR>\r\n"
+                       "<DirS><DirT>Soak.&#10;Simmer.</DirT></DirS>\r\n</RcpE>\r\n</mx2>\r\n"};
+  const std::vector<std::string> shown = import(file);
+  if (skipped()) GTEST_SKIP() << testing::ServerDatabase::unavailable();
+  EXPECT_EQ(shown, (std::vector<std::string>{"Recipe Import May Take Some Time, Please Be Patient", "Import Complete"}));
+  auto db = this->db();
+  const auto text = [&](const std::string& sql) { return db->scalar(sql).toTextOrEmpty(); };
+  EXPECT_EQ(text("SELECT Recipe || '|' || Recipeby || '|' || Categoryname FROM tblrecipedetails"),
+            "Chili Deluxe|Al Bo|Hot Dishes");
+  EXPECT_EQ(text("SELECT group_concat(Ingredients || '/' || Units, '|') FROM "
+                 "(SELECT Ingredients, Units FROM tblingredients ORDER BY ingredientid)"),
+            "Beans Red/Cups|Salt/big pinch");
+  EXPECT_EQ(text("SELECT Notes FROM tblrecipedetails"), "Soak.\r\nSimmer.");
+  const auto records = ReadQzwBackup(RecipeExportBytes(*db, RecipeFileFormat::Qzw, AllRecipeIds(*db)));
+  ASSERT_EQ(records.size(), 1u);
+  ASSERT_TRUE(records[0].recipe) << records[0].reason;
+  const ImportedRecipe& back = *records[0].recipe;
+  EXPECT_EQ(back.name, "Chili Deluxe");
+  ASSERT_EQ(back.lines.size(), 2u);
+  EXPECT_EQ(back.lines[0].text, "Beans Red");
+  EXPECT_EQ(back.lines[1].text + "/" + back.lines[1].unit.word, "Salt/big pinch");
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, RecipeImportEndedFile, ::testing::Bool(),

@@ -128,8 +128,9 @@ class ImportedRecipeWriter {
 
   // Adds the recipe with its lines and directions ("Steps" 1..n in order,
   // "ingredid" 93, the "No Cost" item; weight fields by the unit table) and
-  // returns its id; a taken name gets " - New" and so on. A refused value
-  // raises.
+  // returns its id; a taken name gets " - New" and so on. Every text but
+  // the notes is one line: a line break in it goes in as a blank
+  // (OneLineText). A refused value raises.
   std::int64_t store(const ImportedRecipe& recipe);
   void commit();
 
