@@ -204,8 +204,13 @@ std::optional<std::string> MasterCookNotes(std::span<const std::string_view> lin
   const auto beginsNutrition = [](std::string_view line) {
     return line.starts_with("Per Serving ") || line.starts_with("Nutr. Assoc. ");
   };
+  // The closing rule is the record's last line of that shape: one in the
+  // notes above it stays a line of the notes.
+  std::size_t rule = lines.size();
+  for (std::size_t k = lines.size(); k > 0 && rule == lines.size(); --k)
+    if (IsClosingRuleLine(lines[k - 1])) rule = k - 1;
   std::size_t nutritionFrom = lines.size();
-  if (std::none_of(lines.begin(), lines.end(), IsClosingRuleLine)) {
+  if (rule == lines.size()) {
     for (std::size_t k = lines.size(); k > 0;) {
       while (k > 0 && trimmedView(lines[k - 1]).empty()) --k;
       std::size_t first = k;
@@ -221,7 +226,7 @@ std::optional<std::string> MasterCookNotes(std::span<const std::string_view> lin
   for (std::size_t k = 0; k < lines.size(); ++k) {
     const std::string_view line = lines[k];
     const std::string_view trimmed = trimmedView(line);
-    if (IsClosingRuleLine(line)) {
+    if (k == rule) {
       closed = true;
       blockStart = true;
       continue;

@@ -29,7 +29,8 @@ void ReadMxpRecords(std::string_view bytes, const RecipeRecordSink& sink);
 // line kept whole without its trailing blanks, joined by CR LF, with no
 // empty line at either end; nothing when no line is left. The nutrition
 // blocks (a block that begins "Per Serving " or "Nutr. Assoc. ") stand after
-// the closing rule (IsClosingRuleLine), or in a record without one at its
+// the closing rule (the last line IsClosingRuleLine takes; one above it is a
+// line of the notes), or in a record without one at its
 // end, and are left out; a paragraph of the notes that begins with those
 // words is kept. The other lines after the closing rule (the cook's "Suggested
 // Wine:", "NOTES :") follow the notes after one empty line, their runs of
