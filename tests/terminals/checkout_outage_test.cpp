@@ -10,6 +10,7 @@
 #include <thread>
 
 #include "core/schema/schema_steps.h"
+#include "core/staffmenu/staff_state.h"
 #include "fixtures/pg_proxy.h"
 #include "fixtures/round_trip_walk.h"
 #include "fixtures/server_database.h"
@@ -127,6 +128,92 @@ TEST_P(CheckoutOutage, PressSaysWhetherTheSaleWasStored) {
     EXPECT_LT(seconds, 20) << press << ", stalled after " << n;
   }
 }
+
+// A refund (REF&UND on the sold ticket, then the refund window's own
+// REF&UND) with the proxy stalling after each exchange of that press, on the
+// whole link or on the terminal's own connection: one box, saying the refund
+// was stored ("Invoice Refund Complete."), was not, or that it can't be
+// known, each as the server has it.
+class RefundOutage : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(RefundOutage, PressSaysWhetherTheRefundWasStored) {
+  const std::string stall = GetParam();
+  ServerDatabase db;
+  if (!db.available()) GTEST_SKIP() << ServerDatabase::unavailable();
+  RunAllSchemaSteps(*Database::open(db.tcpAddress(), true));
+  int serverPort = 0;
+  testing::ThroughProxy(db.tcpAddress(), 0, &serverPort);
+  PgProxy proxy("127.0.0.1", serverPort);
+  ASSERT_TRUE(proxy.ok());
+  const std::string address = testing::ThroughProxy(db.tcpAddress(), proxy.port());
+  {
+    TempFolder till;
+    testing::WalkTerminal maker(till.path(), address, testing::WalkSetup());
+  }
+  const script::Script pay = script::parseScript("click fraReceipt.Command2\n", "pay");
+  const script::Script refund = script::parseScript("set fraReceipt.Command1 True\n", "refund");
+  // The sale paid, its refund window open; the ticket's number.
+  const auto openRefund = [&](testing::WalkTerminal& cashier, bool next) {
+    WalkToPayment(cashier.runner(), next);
+    const std::string invoice = cashier.app().forms().find("fraReceipt")->control<Label>("lblReceipt").caption();
+    cashier.runner().run(pay);
+    cashier.app().state<StaffState>().strRefundApproved = "Yes";  // the upper password given
+    cashier.runner().run(script::parseScript("set fraSales2.txtSInvoice \"" + invoice +
+                                                 "\"\nset fraSales2.cmdSearch True\nclick fraSales2.cmdRefund\n"
+                                                 "expect fraReceipt.Caption == \"Invoice Refund\"\n",
+                                             "open the refund"));
+    return std::stoll(invoice);
+  };
+  long long exchanges = 0;
+  {
+    TempFolder till;
+    testing::WalkTerminal cashier(till.path(), address);
+    for (int sale = 0; sale < 2; ++sale) {
+      openRefund(cashier, sale > 0);
+      ASSERT_EQ(proxy.command("reset"), "ok");
+      cashier.runner().run(refund);
+      exchanges = proxy.exchanges();
+      cashier.runner().run(script::parseScript("expect msg \"Invoice Refund Complete.\"\n", "refunded"));
+    }
+  }
+  ASSERT_GT(exchanges, 0);
+  for (long long n = 0; n < exchanges; ++n) {
+    long long invoice = 0;
+    std::vector<DialogRecord> shown;
+    {
+      TempFolder till;
+      testing::WalkTerminal cashier(till.path(), address);
+      invoice = openRefund(cashier, false);
+      auto& dialogs = dynamic_cast<ScriptedDialogs&>(cashier.app().dialogs());
+      dialogs.clearLog();
+      ASSERT_EQ(proxy.command(stall + " " + std::to_string(n)), "ok");
+      cashier.runner().run(refund);
+      shown = dialogs.messages();
+      ASSERT_EQ(proxy.command("thaw"), "ok");
+    }
+    StatusOnceSettled(db, invoice);
+    const auto refunds = Database::open(db.tcpAddress())
+                             ->scalar("SELECT count(*) FROM tblrefund WHERE Invoice = ?1", {Variant(invoice)})
+                             .toInt64();
+    std::string texts;
+    for (const DialogRecord& m : shown) texts += "\n  " + m.text;
+    ASSERT_EQ(shown.size(), 1u) << stall << " " << n << ":" << texts;
+    const std::string& said = shown.front().text;
+    if (said == "Invoice Refund Complete.") {
+      EXPECT_EQ(refunds, 1) << stall << " " << n;
+    } else if (said.find("the refund was not stored") != std::string::npos) {
+      EXPECT_EQ(refunds, 0) << stall << " " << n << ": " << said;
+    } else {
+      EXPECT_NE(said.find("before it said whether the refund was stored"), std::string::npos)
+          << stall << " " << n << ": " << said;
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Stalls, RefundOutage, ::testing::Values("stall-after", "stall-one-after"),
+                         [](const ::testing::TestParamInfo<const char*>& stalled) {
+                           return std::string(stalled.index == 0 ? "WholeLink" : "OwnLinkOnly");
+                         });
 
 std::string CaseName(const ::testing::TestParamInfo<CheckoutOutage::ParamType>& info) {
   const std::string pressed = std::get<0>(info.param), stalled = std::get<1>(info.param);

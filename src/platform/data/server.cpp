@@ -34,8 +34,7 @@ constexpr const char* kSource = "DAO.Database";
 // table, in the schema no copy takes, holds no rows). The advisory lock of
 // the step that creates the dialect's functions.
 constexpr const char* kWriteLock = "LOCK TABLE kv_meta.write_lock IN EXCLUSIVE MODE";
-constexpr const char* kWriteLockTable =
-    "CREATE TABLE IF NOT EXISTS kv_meta.write_lock ()";
+constexpr const char* kWriteLockTable = "CREATE TABLE IF NOT EXISTS kv_meta.write_lock ()";
 constexpr const char* kWriteLockCheck = "SELECT to_regclass('kv_meta.write_lock') IS NOT NULL";
 constexpr const char* kFunctionsLock = "7061746802";
 constexpr int kRetries = 5;

@@ -165,6 +165,9 @@ bool fraReceipt::Total() {
       a.dialogs().msgBox("This Invoice Has Already Been Refunded");
       return false;
     }
+    // The refund is stored: the press says so in one box, and a loss of the
+    // server as it goes on (its receipt) is shown by the next action.
+    const App::QuietConnectionLoss told(a);
     EndReturnPicking(a);
     a.dialogs().msgBox("Invoice Refund Complete.");
     cmdPrint.press();
