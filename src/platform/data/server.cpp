@@ -29,13 +29,9 @@ namespace kelvaro::detail {
 namespace {
 
 constexpr const char* kSource = "DAO.Database";
-// The database's one write lock: a table lock of the writing transaction's,
-// which ends with the transaction or its session, whichever goes first (the
-// table, in the schema no copy takes, holds no rows). The advisory lock of
-// the step that creates the dialect's functions.
-constexpr const char* kWriteLock = "LOCK TABLE kv_meta.write_lock IN EXCLUSIVE MODE";
-constexpr const char* kWriteLockTable = "CREATE TABLE IF NOT EXISTS kv_meta.write_lock ()";
-constexpr const char* kWriteLockCheck = "SELECT to_regclass('kv_meta.write_lock') IS NOT NULL";
+// The advisory locks of the data layer: the database's one write lock, and
+// the lock of the step that creates the dialect's functions.
+constexpr const char* kWriteLock = "7061746801";
 constexpr const char* kFunctionsLock = "7061746802";
 constexpr int kRetries = 5;
 // The tables that have the change counter's trigger (tableChanges).
@@ -312,9 +308,9 @@ std::unique_ptr<ServerConnection> ServerConnection::connect(const std::string& a
 // may name it itself), so that a restore can say who still has the database.
 // No lock outlives a terminal cut off from the server: a session idle in a
 // transaction, or whose terminal's host went away, is ended by the server
-// within a few times a connection's bound (sessionBounds). Asked in the
-// same batch: whether the dialect's functions and the write lock's table
-// are there.
+// within a few times a connection's bound (sessionBounds), and its locks
+// with it. Asked in the same batch: whether the dialect's functions are
+// current.
 bool ServerConnection::configureSession() {
   char host[256] = {};
   ::gethostname(host, sizeof host - 1);
@@ -336,8 +332,7 @@ bool ServerConnection::configureSession() {
   const Step steps[] = {{settings.c_str(), Step::Kind::Run, 1, nullptr, values},
                         {kFunctionsCheck},
                         {listen.c_str()},
-                        {kWatchedTables},
-                        {kWriteLockCheck}};
+                        {kWatchedTables}};
   // Never in front of a transaction begun and not yet sent (a connection
   // made again for it): the session's settings are the session's.
   std::vector<Result> results = sendBatch(steps);
@@ -351,7 +346,7 @@ bool ServerConnection::configureSession() {
   watched_.clear();
   const ServerRows watched(results[3].release());
   for (int r = 0; r < watched.rows(); ++r) watched_.emplace(watched.text(r, 0));
-  return functionsCurrent(results[1].get()) && PQgetvalue(results[4].get(), 0, 0)[0] == 't';
+  return functionsCurrent(results[1].get());
 }
 
 // A connection the server dropped (it stopped, or the network failed) is
@@ -370,6 +365,7 @@ void ServerConnection::reconnectWhenLost() {
   }
   if (!lost()) return;
   if (unanswered_) throw RuntimeError(err::kConnectionFailed, unansweredText(), kSource);
+  writeLocked_ = false;  // the server let go of the lost session's locks
   PQreset(conn_);
   broken_ = false;
   cutReason_.clear();
@@ -392,7 +388,6 @@ void ServerConnection::ensureFunctions(bool current) {
   try {
     runNative(std::string("SELECT pg_advisory_xact_lock(") + kFunctionsLock + ")");
     if (!functionsCurrent(runNative(kFunctionsCheck).result())) runNative(serverFunctionsScript());
-    runNative(kWriteLockTable);
     runNative("COMMIT");
   } catch (...) {
     PQclear(exec("ROLLBACK"));
@@ -531,26 +526,27 @@ void ServerConnection::flushQueued() {
   if (inTransaction_ && (beginPending_ || !queued_.empty())) batch({});
 }
 
-// BEGIN and the write lock in front of the steps: a transaction costs no
-// exchange of its own. The lock is taken before the transaction's snapshot,
-// which its first query takes (a LOCK takes none), so that the transaction
-// sees every write of the one before it; when BEGIN or the lock fails, the
-// steps after them are not run, and the failure is raised.
+// The write lock, a sync and BEGIN in front of the steps: a transaction
+// costs no exchange of its own. The lock is taken outside the transaction,
+// whose snapshot its first statement takes; when the lock or BEGIN fails the
+// steps after it are undone with the transaction and the failure raised.
 std::vector<ServerConnection::Result> ServerConnection::beginWith(std::span<const Step> steps) {
   beginPending_ = false;
+  const std::string lock = std::string("SELECT pg_advisory_lock(") + kWriteLock + ")";
   const char* start = "BEGIN ISOLATION LEVEL SERIALIZABLE";
   // The transaction's id, by which a commit whose answer is lost is looked up.
-  std::vector<Step> all = {{start}, {kWriteLock}, {"SELECT pg_current_xact_id()::text"}};
+  std::vector<Step> all = {{lock.c_str()}, {"", Step::Kind::Sync}, {start}, {"SELECT pg_current_xact_id()::text"}};
   all.insert(all.end(), steps.begin(), steps.end());
   std::vector<Result> results = sendBatch(all);
-  const bool begun = PQresultStatus(results[0].get()) == PGRES_COMMAND_OK;
-  const bool locked = PQresultStatus(results[1].get()) == PGRES_COMMAND_OK;
+  const bool locked = PQresultStatus(results[0].get()) == PGRES_TUPLES_OK;
+  const bool begun = PQresultStatus(results[2].get()) == PGRES_COMMAND_OK;
+  writeLocked_ = locked;
   if (!locked || !begun) {
     rollback();
-    raise((begun ? results[1] : results[0]).release(), begun ? kWriteLock : start);
+    raise((locked ? results[2] : results[0]).release(), locked ? start : lock);
   }
-  noteTransaction(results[2].get());
-  results.erase(results.begin(), results.begin() + 3);
+  noteTransaction(results[3].get());
+  results.erase(results.begin(), results.begin() + 4);
   return results;
 }
 
@@ -1333,18 +1329,24 @@ void ServerConnection::begin() {
   beginPending_ = true;
 }
 
-// The write lock goes with the transaction.
+// ROLLBACK and the write lock's release in one batch. (A session that ends
+// lets go of its lock: one cut off in its transaction is ended by the
+// server, see configureSession.)
 void ServerConnection::rollback() {
   beginPending_ = false;
   queued_.clear();
-  if (PQtransactionStatus(conn_) != PQTRANS_IDLE) {
-    const Step steps[] = {{"ROLLBACK"}};
-    sendBatch(steps);
-  }
+  const std::string unlock = std::string("SELECT pg_advisory_unlock(") + kWriteLock + ")";
+  std::vector<Step> steps;
+  if (PQtransactionStatus(conn_) != PQTRANS_IDLE) steps.push_back({"ROLLBACK"});
+  if (!steps.empty() && writeLocked_) steps.push_back({"", Step::Kind::Sync});
+  if (writeLocked_) steps.push_back({unlock.c_str()});
+  if (!steps.empty()) batch(steps);
   inTransaction_ = false;
+  writeLocked_ = false;
 }
 
-// COMMIT ends the write lock with the transaction.
+// COMMIT and the write lock's release go in one batch; the lock is let go
+// also when the commit fails.
 void ServerConnection::commit() {
   if (beginPending_ && queued_.empty()) {
     beginPending_ = false;
@@ -1354,12 +1356,18 @@ void ServerConnection::commit() {
   // Nothing of the transaction went out yet: a connection dropped meanwhile
   // is made again first.
   if (beginPending_) reconnectWhenLost();
+  const std::string unlock = std::string("SELECT pg_advisory_unlock(") + kWriteLock + ")";
   // The writes queued go in the same exchange, in front of COMMIT; a failing
   // one leaves COMMIT unrun.
   std::vector<Step> steps = {{"COMMIT"}};
   std::vector<Queued> taken;
   std::vector<std::vector<const char*>> values;
   takeQueued(steps, taken, values);
+  const bool locked = writeLocked_ || beginPending_;
+  if (locked) {
+    steps.push_back({"", Step::Kind::Sync});
+    steps.push_back({unlock.c_str()});
+  }
   // Reads asked for ahead go after the commit, and see it.
   std::vector<BoundRead> reads;
   const bool reading = !prefetching_.empty();
@@ -1369,6 +1377,7 @@ void ServerConnection::commit() {
   const bool sending = !lost();
   const auto notKnown = [&] {
     inTransaction_ = false;
+    writeLocked_ = false;
     return CommitNotKnown(err::kConnectionFailed,
                           "The connection to the database server was lost (" +
                               (cutReason_.empty() ? trimmed(PQerrorMessage(conn_)) : cutReason_) +
@@ -1384,6 +1393,10 @@ void ServerConnection::commit() {
     throw;
   }
   if (reading) keepPrefetched(results, reads);
+  if (locked) {
+    if (PQresultStatus(results.back().get()) == PGRES_TUPLES_OK) writeLocked_ = false;
+    results.resize(results.size() - 2);  // the sync's and the release's
+  }
   if (lost() && sending && transactionId_.empty())
     for (const Result& result : results) {
       const ExecStatusType status = PQresultStatus(result.get());
@@ -1414,6 +1427,8 @@ void ServerConnection::commit() {
     raise(results[0].release(), "COMMIT");
   }
   inTransaction_ = false;
+  if (writeLocked_) PQclear(exec(unlock.c_str()));
+  writeLocked_ = false;
 }
 
 bool ServerConnection::transactionFailed() const {

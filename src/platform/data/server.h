@@ -372,8 +372,7 @@ class ServerConnection {
   void settleLostCommit(pg_result* failure);
   void ensureFunctions(bool current);
   static bool functionsCurrent(const pg_result* check);
-  // Sets the session up; says whether the dialect's functions and the write
-  // lock's table are there.
+  // Sets the session up; says whether the dialect's functions are current.
   bool configureSession();
   void reconnectWhenLost();
   // The notices waiting on the socket taken, once an operation, without an
@@ -421,6 +420,7 @@ class ServerConnection {
   bool inTransaction_ = false;
   bool beginPending_ = false;  // begun, its BEGIN to go with the first statement
   std::vector<Queued> queued_;  // writes to go with the next statement or the commit
+  bool writeLocked_ = false;
   bool broken_ = false;  // left in the middle of a batch by a dropped connection
   std::int64_t lastInsertId_ = 0;
   std::int64_t changes_ = 0;
