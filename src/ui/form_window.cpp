@@ -313,9 +313,7 @@ void FormWindow::detach() {
   menus_->detach();
 }
 
-void FormWindow::runGuarded(const std::function<void()>& action) {
-  renderer_.app().guard("Kelvaro", action);
-}
+void FormWindow::runGuarded(const std::function<void()>& action) { renderer_.runUserAction(action); }
 
 void FormWindow::focusedByUser(ControlView& view) {
   if (form_ == nullptr || view.control() == nullptr || form_->activeControl() == view.control()) return;
