@@ -5,6 +5,8 @@
 #include <QScreen>
 #include <QTimer>
 #include <QWindow>
+#include <utility>
+#include <vector>
 
 #include "ui/form_window.h"
 
@@ -76,6 +78,7 @@ FormWindow* FormRenderer::ownerOf(const Form& form, FormWindow* lastDisabled) co
 
 void FormRenderer::restack() {
   std::map<QWindow*, QWindow*> parents;
+  std::vector<std::pair<FormWindow*, QWindow*>> owners;
   FormWindow* lastDisabled = nullptr;
   for (Form* form : app_.forms().loadedForms()) {
     FormWindow* w = window(*form);
@@ -92,16 +95,16 @@ void FormRenderer::restack() {
       up = next != parents.end() ? next->second : nullptr;
     }
     parents[w->windowHandle()] = parent;
+    owners.emplace_back(w, parent);
     if (!form->enabled()) lastDisabled = w;
   }
   // Links that change are cut first, so that no two windows are for a moment
   // each other's parent.
-  for (auto& [child, parent] : parents) {
-    if (child->transientParent() != parent && child->transientParent() != nullptr) child->setTransientParent(nullptr);
+  for (auto& [w, parent] : owners) {
+    QWindow* before = w->windowHandle()->transientParent();
+    if (before != nullptr && before != parent) w->setOwner(nullptr);
   }
-  for (auto& [child, parent] : parents) {
-    if (child->transientParent() != parent) child->setTransientParent(parent);
-  }
+  for (auto& [w, parent] : owners) w->setOwner(parent);
 }
 
 void FormRenderer::runUserAction(const std::function<void()>& action) {

@@ -13,6 +13,7 @@
 #include "platform/forms/keys.h"
 #include "platform/system/screen.h"
 #include "ui/control_view.h"
+#include "ui/desktop_stacking.h"
 #include "ui/form_renderer.h"
 #include "ui/menu_bar_view.h"
 #include "ui/qt_convert.h"
@@ -130,9 +131,24 @@ void FormWindow::showForm() {
     case 2: showMaximized(); break;
     default: showNormal(); break;
   }
+  // Mapping the window cleared what the desktop knew of its owner.
+  ownerTold_ = false;
   raise();
   activateWindow();
   focusMoved(form_->activeControl());
+}
+
+void FormWindow::setOwner(QWindow* owner) {
+  QWindow* handle = windowHandle();
+  if (handle == nullptr) return;
+  if (handle->transientParent() != owner) {
+    handle->setTransientParent(owner);
+    ownerTold_ = false;
+  }
+  if (!ownerTold_) {
+    TellTransientFor(*handle, owner);
+    ownerTold_ = true;
+  }
 }
 
 void FormWindow::syncForm() {

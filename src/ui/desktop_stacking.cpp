@@ -1,0 +1,33 @@
+// WM_TRANSIENT_FOR on the X server (ICCCM 4.1.2.6).
+#include "ui/desktop_stacking.h"
+
+#include <QGuiApplication>
+#include <QWindow>
+
+#ifdef KELVARO_UI_XCB
+#include <xcb/xcb.h>
+#endif
+
+namespace kelvaro::ui {
+
+void TellTransientFor(QWindow& window, const QWindow* owner) {
+#ifdef KELVARO_UI_XCB
+  auto* x11 = qGuiApp != nullptr ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+  if (x11 == nullptr || window.handle() == nullptr) return;
+  xcb_connection_t* connection = x11->connection();
+  const auto id = static_cast<xcb_window_t>(window.winId());
+  if (owner != nullptr && owner->handle() != nullptr) {
+    const auto ownerId = static_cast<xcb_window_t>(owner->winId());
+    xcb_change_property(connection, XCB_PROP_MODE_REPLACE, id, XCB_ATOM_WM_TRANSIENT_FOR, XCB_ATOM_WINDOW, 32, 1,
+                        &ownerId);
+  } else {
+    xcb_delete_property(connection, id, XCB_ATOM_WM_TRANSIENT_FOR);
+  }
+  xcb_flush(connection);
+#else
+  (void)window;
+  (void)owner;
+#endif
+}
+
+}  // namespace kelvaro::ui
