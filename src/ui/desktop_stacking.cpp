@@ -12,9 +12,11 @@ namespace kelvaro::ui {
 
 void TellTransientFor(QWindow& window, const QWindow* owner) {
 #ifdef KELVARO_UI_XCB
-  auto* x11 = qGuiApp != nullptr ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
-  if (x11 == nullptr || window.handle() == nullptr) return;
-  xcb_connection_t* connection = x11->connection();
+  // The offscreen platform answers for X too, without a connection.
+  if (QGuiApplication::platformName() != "xcb" || window.handle() == nullptr) return;
+  auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+  xcb_connection_t* connection = x11 != nullptr ? x11->connection() : nullptr;
+  if (connection == nullptr) return;
   const auto id = static_cast<xcb_window_t>(window.winId());
   if (owner != nullptr && owner->handle() != nullptr) {
     const auto ownerId = static_cast<xcb_window_t>(owner->winId());
