@@ -1,9 +1,11 @@
 // A window opened from another stays above it on the desktop, on each screen
 // the desktop meets: the number pad above the sales screen also after a tap on
 // the sales screen, and raised and active when asked for again; a dialog
-// opened from a dialog above both. On a real X server with a window manager
+// opened from a dialog above both; the employee categories window opened
+// again from the New Hire form after an Add. On a real X server with a window manager
 // (tests/ui/x_desktop.sh) the manager's own stacking is checked too, and the
 // screen as the user sees it is written to screenshots/desktop/.
+#include <QApplication>
 #include <QDir>
 #include <QGuiApplication>
 #include <QProcess>
@@ -19,6 +21,8 @@
 #include "shell/menu/fraMenu.h"
 #include "shell/prefs/fraPasswd.h"
 #include "shell/prefs/fraPref.h"
+#include "staff/employees/fraEmpCategory.h"
+#include "staff/employees/fraEmployee.h"
 #include "ui/windows/layout_displays.h"
 #include "ui/windows/shop_windows.h"
 
@@ -193,6 +197,59 @@ TEST(DesktopStacking, DialogOpenedFromADialogStaysAboveBoth) {
     EXPECT_TRUE(Desktop::active(prefWindow));
     shop.click(pref->Command2);
     EXPECT_TRUE(menu.enabled());
+  });
+}
+
+// The employee file's New Hire: its "Employee Category" list's last entry
+// opens Edit Employee Categories over the veiled employee window; a category
+// added there and the window closed, the list offers it and picking it opens
+// nothing; the last entry picked again opens the categories window again,
+// mapped, above the employee window and with the keyboard, so that what is
+// typed lands in it.
+TEST(DesktopStacking, EmployeeCategoryListAfterAnAdd) {
+  OnEachDisplay([](ShopFrontEnd& shop, Desktop& desktop) {
+    auto& employees = static_cast<fraEmployee&>(shop.show(shop.app().state<ScreenLayout>().frmCurrentEmployee));
+    ASSERT_TRUE(employees.lblNewHire.visible());
+    FormWindow* employeesWindow = shop.window(employees);
+    const auto openCategories = [&](const char* when) -> FormWindow* {
+      SCOPED_TRACE(when);
+      shop.pick(employees.cboCategory, employees.cboCategory.listCount() - 1);
+      fraEmpCategory* categories = shop.app().forms().find<fraEmpCategory>();
+      if (categories == nullptr) return nullptr;
+      FormWindow* w = shop.window(*categories);
+      EXPECT_FALSE(employees.enabled());
+      EXPECT_TRUE(QTest::qWaitForWindowExposed(w, 2000)) << "the categories window is not mapped";
+      EXPECT_TRUE(desktop.above(w, employeesWindow));
+      EXPECT_TRUE(Desktop::active(w));
+      return w;
+    };
+    FormWindow* first = openCategories("first opening");
+    ASSERT_NE(first, nullptr);
+    fraEmpCategory& categories = *shop.app().forms().find<fraEmpCategory>();
+    shop.type(categories.txtNewcategory, "Server");
+    shop.click(categories.cmdCategoryAdd);
+    shop.click(categories.cmdExit);
+    ASSERT_FALSE(shop.app().forms().isLoaded<fraEmpCategory>());
+    EXPECT_TRUE(employees.enabled());
+    ASSERT_EQ(employees.cboCategory.listCount(), 2);
+
+    shop.pick(employees.cboCategory, 0);
+    EXPECT_EQ(employees.cboCategory.text(), "Server");
+    EXPECT_FALSE(shop.app().forms().isLoaded<fraEmpCategory>());
+    EXPECT_TRUE(employees.enabled());
+
+    FormWindow* again = openCategories("opened again");
+    ASSERT_NE(again, nullptr);
+    desktop.screenshot("categories-opened-again");
+    // A tap on the veiled employee window hands the keyboard back to it.
+    Desktop::tap(employeesWindow, QPoint(8, employeesWindow->height() - 8));
+    EXPECT_TRUE(desktop.above(again, employeesWindow)) << "after a tap on the employee window";
+    EXPECT_TRUE(Desktop::active(again)) << "after a tap on the employee window";
+    fraEmpCategory& reopened = *shop.app().forms().find<fraEmpCategory>();
+    QTest::keyClicks(QApplication::focusWidget(), "Cook");
+    EXPECT_EQ(reopened.txtNewcategory.text(), "Cook") << "typed where the user cannot see it";
+    shop.click(reopened.cmdExit);
+    EXPECT_TRUE(employees.enabled());
   });
 }
 
