@@ -2,9 +2,10 @@
 // the desktop meets: the number pad above the sales screen also after a tap on
 // the sales screen, and raised and active when asked for again; a dialog
 // opened from a dialog above both; the employee categories window opened
-// again from the New Hire form after an Add. On a real X server with a window manager
-// (tests/ui/x_desktop.sh) the manager's own stacking is checked too, and the
-// screen as the user sees it is written to screenshots/desktop/.
+// again from the New Hire form after an Add. On a real X server with a
+// window manager (tests/ui/x_desktop.sh) the manager's own stacking is
+// checked too, and the screen as the user sees it is written to
+// screenshots/desktop/.
 #include <QApplication>
 #include <QDir>
 #include <QGuiApplication>
@@ -29,14 +30,23 @@
 namespace kelvaro::ui::testing {
 namespace {
 
-// The client windows as the window manager stacks them, the lowest first;
-// empty without a window manager (offscreen, a bare X server).
-std::vector<WId> ManagerStacking() {
-  if (QGuiApplication::platformName() != "xcb") return {};
+// A property of the X root window or of a window, as xprop prints it.
+QString XProperties(const QStringList& arguments) {
   QProcess xprop;
-  xprop.start("xprop", {"-root", "_NET_CLIENT_LIST_STACKING"});
+  xprop.start("xprop", arguments);
   if (!xprop.waitForFinished(5000)) return {};
-  const QString out = QString::fromLatin1(xprop.readAllStandardOutput());
+  return QString::fromLatin1(xprop.readAllStandardOutput());
+}
+
+// A window manager runs on the X server (one that names itself on the root window).
+bool WindowManagerRuns() {
+  return QGuiApplication::platformName() == "xcb" &&
+         XProperties({"-root", "_NET_SUPPORTING_WM_CHECK"}).contains("window id");
+}
+
+// The client windows as the window manager stacks them, the lowest first.
+std::vector<WId> ManagerStacking() {
+  const QString out = XProperties({"-root", "_NET_CLIENT_LIST_STACKING"});
   const qsizetype hash = out.indexOf('#');
   std::vector<WId> ids;
   if (hash < 0) return ids;
@@ -59,9 +69,8 @@ bool Eventually(const std::function<bool()>& holds) {
 class Desktop {
  public:
   explicit Desktop(const LayoutDisplay& display)
-      : size_(QString("%1x%2").arg(display.screen.width()).arg(display.screen.height())) {
-    managed_ = !ManagerStacking().empty();
-  }
+      : size_(QString("%1x%2").arg(display.screen.width()).arg(display.screen.height())),
+        managed_(WindowManagerRuns()) {}
 
   // The upper window is kept above the lower: transient for it or for a
   // window above it, and, under a window manager, stacked above it.
@@ -74,9 +83,9 @@ class Desktop {
     }
     if (!kept) return ::testing::AssertionFailure() << "not transient for the window beneath";
     if (!upper->isVisible()) return ::testing::AssertionFailure() << "not shown";
+    if (!managed_) return ::testing::AssertionSuccess();  // no window manager: the request is what is checked
     const bool stacked = Eventually([&] {
       const std::vector<WId> order = ManagerStacking();
-      if (order.empty()) return true;  // no window manager: the request is what is checked
       const auto at = [&](WId id) { return std::find(order.begin(), order.end(), id); };
       return at(upper->winId()) != order.end() && at(lower->winId()) != order.end() &&
              at(upper->winId()) > at(lower->winId());
@@ -85,10 +94,8 @@ class Desktop {
       auto failure = ::testing::AssertionFailure();
       failure << "the window manager stacks it beneath: " << upper->winId() << " over " << lower->winId() << " in";
       for (WId id : ManagerStacking()) failure << ' ' << id;
-      QProcess xprop;
-      xprop.start("xprop", {"-id", QString::number(upper->winId()), "WM_TRANSIENT_FOR", "_NET_WM_WINDOW_TYPE", "_NET_WM_STATE"});
-      xprop.waitForFinished(5000);
-      failure << "\n" << xprop.readAllStandardOutput().toStdString();
+      failure << '\n'
+              << XProperties({"-id", QString::number(upper->winId()), "WM_TRANSIENT_FOR", "_NET_WM_STATE"}).toStdString();
       return failure;
     }
     return ::testing::AssertionSuccess();
@@ -118,7 +125,7 @@ class Desktop {
 
  private:
   QString size_;
-  bool managed_ = false;
+  bool managed_;
 };
 
 // Each display's front end, the windows' model sized to it.
