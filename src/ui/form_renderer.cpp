@@ -107,11 +107,11 @@ void FormRenderer::restack() {
   for (auto& [w, parent] : owners) w->setOwner(parent);
 }
 
-void FormRenderer::runUserAction(const std::function<void()>& action) {
+void FormRenderer::runUserAction(const std::function<void()>& action, const Form* from) {
   const Form* before = app_.forms().activeForm();
   app_.guard("Kelvaro", action);
   Form* active = app_.forms().activeForm();
-  if (active == nullptr || active == before || !active->visible()) return;
+  if (active == nullptr || active == before || active == from || !active->visible()) return;
   if (FormWindow* w = window(*active)) w->showForm();
 }
 

@@ -47,10 +47,11 @@ class FormRenderer : public QObject, public FormObserver {
   // forward when the user clicks the disabled form.
   FormWindow* windowAbove(const Form& form) const;
 
-  // Runs a user's action under the error convention ("Error Reporting" box).
-  // A window the action made the active one (one opened or asked for again
-  // while it was open) is raised and given the focus.
-  void runUserAction(const std::function<void()>& action);
+  // Runs a user's action in the window of `from` under the error convention
+  // ("Error Reporting" box). Another window the action made the active one
+  // (one opened, or asked for again while it was open) is raised and given
+  // the focus; the window acted in has it already.
+  void runUserAction(const std::function<void()>& action, const Form* from);
 
   // Runs once the last loaded form has unloaded (the program ends then).
   std::function<void()> onLastFormUnloaded;

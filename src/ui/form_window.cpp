@@ -329,7 +329,7 @@ void FormWindow::detach() {
   menus_->detach();
 }
 
-void FormWindow::runGuarded(const std::function<void()>& action) { renderer_.runUserAction(action); }
+void FormWindow::runGuarded(const std::function<void()>& action) { renderer_.runUserAction(action, form_); }
 
 void FormWindow::focusedByUser(ControlView& view) {
   if (form_ == nullptr || view.control() == nullptr || form_->activeControl() == view.control()) return;

@@ -207,6 +207,27 @@ TEST(DesktopStacking, DialogOpenedFromADialogStaysAboveBoth) {
   });
 }
 
+// A window hidden and shown again from its opener is mapped again above it
+// (mapping it again clears what the window manager knew of its owner).
+TEST(DesktopStacking, WindowShownAgainIsMappedAboveItsOpener) {
+  OnEachDisplay([](ShopFrontEnd& shop, Desktop& desktop) {
+    fraMenu& menu = shop.show<fraMenu>();
+    fraPref& pref = shop.show<fraPref>();
+    FormWindow* prefWindow = shop.window(pref);
+    EXPECT_TRUE(desktop.above(prefWindow, shop.window(menu)));
+    pref.hide();
+    ShopFrontEnd::settle();
+    EXPECT_FALSE(prefWindow->isVisible());
+    shop.window(menu)->activateWindow();
+    ASSERT_TRUE(Desktop::active(shop.window(menu)));
+    pref.show();
+    EXPECT_EQ(shop.window(pref), prefWindow);
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(prefWindow, 2000)) << "not mapped again";
+    EXPECT_TRUE(desktop.above(prefWindow, shop.window(menu))) << "shown again";
+    EXPECT_TRUE(Desktop::active(prefWindow)) << "shown again";
+  });
+}
+
 // The employee file's New Hire: its "Employee Category" list's last entry
 // opens Edit Employee Categories over the veiled employee window; a category
 // added there and the window closed, the list offers it and picking it opens
