@@ -50,10 +50,6 @@ void FormRenderer::formShown(Form& form) {
   showings_[&form] = Showing{active != &form ? active : nullptr, ++showCount_};
   FormWindow*& window = windows_[&form];
   if (window == nullptr) window = new FormWindow(form, *this);
-  // The window manager learns the window's parent before it maps the window,
-  // and places it above that one from the start.
-  window->winId();
-  restack();
   window->showForm();
   restack();
 }

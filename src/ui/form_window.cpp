@@ -131,7 +131,8 @@ void FormWindow::showForm() {
     case 2: showMaximized(); break;
     default: showNormal(); break;
   }
-  // Mapping the window cleared what the desktop knew of its owner.
+  // Qt clears an ordinary window's WM_TRANSIENT_FOR as it maps it: the
+  // renderer's restack tells the owner again.
   ownerTold_ = false;
   raise();
   activateWindow();
