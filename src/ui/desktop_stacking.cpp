@@ -4,14 +4,11 @@
 #include <QGuiApplication>
 #include <QWindow>
 
-#ifdef KELVARO_UI_XCB
 #include <xcb/xcb.h>
-#endif
 
 namespace kelvaro::ui {
 
 void TellTransientFor(QWindow& window, const QWindow* owner) {
-#ifdef KELVARO_UI_XCB
   // The offscreen platform answers for X too, without a connection.
   if (QGuiApplication::platformName() != "xcb" || window.handle() == nullptr) return;
   auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
@@ -26,10 +23,6 @@ void TellTransientFor(QWindow& window, const QWindow* owner) {
     xcb_delete_property(connection, id, XCB_ATOM_WM_TRANSIENT_FOR);
   }
   xcb_flush(connection);
-#else
-  (void)window;
-  (void)owner;
-#endif
 }
 
 }  // namespace kelvaro::ui
