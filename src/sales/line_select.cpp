@@ -50,7 +50,7 @@ void SalesScreen::showSelectedLine(const SaleGridLine& line) {
 void SalesScreen::loadSelectedLine() {
   hideItemOptions();
   const bool editing = sale().editing();
-  if (editing && (!wide() || !marks.partialReturn)) return;
+  if (editing && (!wide() || !state().marks.partialReturn)) return;
   const SaleGridLine* line = RowValue(gridLines, flxg.rowSel());
   if (!line) return;  // the header row, or a grid without lines
   SaleInProgress& sale = app().state<SaleInProgress>();

@@ -88,7 +88,7 @@ void SalesScreen::cmdSAdd_Click() {
   if (update || add) {
     if (update && restaurantMode() && !Frame2.visible()) return refuse(nullptr);
     if (cboSItem.text().empty()) return focusItem();
-    const std::int64_t invoice = static_cast<std::int64_t>(Val(txtSInvoice.text()));
+    const std::int64_t invoice = state().invoice;
     if (add && invoice == 0) return focusItem();
     const std::int64_t lineId = entryLine_.id;
     TicketLine line;

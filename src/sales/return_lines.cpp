@@ -36,7 +36,7 @@ std::array<int, 5> ReturnGridWidths(int widthTwips, int heightTwips) {
 void RefreshSaleReturns(SalesScreen& s) {
   App& a = s.app();
   ShowSaleTotals(s, std::nullopt);
-  const auto invoice = static_cast<std::int64_t>(Val(s.txtSInvoice.text()));
+  const auto invoice = s.state().invoice;
   std::vector<PickerEntry> picker;
   std::vector<SaleGridLine> lines;
   const bool read = a.guard("RefreshSaleReturns", [&] {
@@ -116,7 +116,7 @@ void SalesScreen::cmdSelectReturn_Click() {
 
 // Cancel Return: pressed by Clear while a partial return is dropped.
 void SalesScreen::cmdCancelReturn_Click() {
-  const auto invoice = static_cast<std::int64_t>(Val(txtSInvoice.text()));
+  const auto invoice = state().invoice;
   app().guard("cmdCancelReturn_Click", [&] { ClearReturnMarks(MainDatabase(app()), invoice); });
 }
 

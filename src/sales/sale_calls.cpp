@@ -25,14 +25,11 @@ bool ShowSalesOver(App& app, Form& caller) {
 namespace {
 
 // The ticket of that number searched for as the screen's search does.
-void Search(SalesScreen& s, const std::string& invoice) {
-  s.txtSInvoice.setText(invoice);
-  s.cmdSearch.press();
-}
+void Search(SalesScreen& s, std::int64_t invoice) { s.searchTicket(std::to_string(invoice)); }
 
 }  // namespace
 
-bool EditTicket(App& app, const std::string& invoice) {
+bool EditTicket(App& app, std::int64_t invoice) {
   SalesScreen* s = CurrentSales(app);
   if (!s) return false;
   Search(*s, invoice);
@@ -40,23 +37,23 @@ bool EditTicket(App& app, const std::string& invoice) {
   return true;
 }
 
-void OpenRefundedTicket(App& app, const std::string& invoice, bool partial) {
+void OpenRefundedTicket(App& app, std::int64_t invoice, bool partial) {
   SalesScreen* s = CurrentSales(app);
   if (!s) return;
   MarkFinishedTicket(*s, invoice, kDeleteRefundKey, FinishedAs::Sale);
   if (partial)
-    OpenReturnInvoice(*s);
+    OpenReturnInvoice(*s, invoice);
   else
-    OpenRefundInvoice(*s);
+    OpenRefundInvoice(*s, invoice);
   s->cmdSDelete.setEnabled(false);
   s->cmdSAdd.setEnabled(false);
 }
 
-void OpenVoidedTicket(App& app, const std::string& invoice) {
+void OpenVoidedTicket(App& app, std::int64_t invoice) {
   SalesScreen* s = CurrentSales(app);
   if (!s) return;
-  s->txtSInvoice.setText(invoice);
-  OpenVoidInvoice(*s);
+  ShowInvoice(*s, invoice);
+  OpenVoidInvoice(*s, invoice);
   for (CommandButton* b : {&s->cmdSDelete, &s->cmdSAdd, &s->cmdReceipt, &s->cmdRefund}) b->setEnabled(false);
 }
 
@@ -71,7 +68,7 @@ void OpenOrderPad(App& app) {
 void PrintDispatchedTicket(App& app, std::int64_t invoice) {
   SalesScreen* s = CurrentSales(app);
   if (!s) return;
-  Search(*s, std::to_string(invoice));
+  Search(*s, invoice);
   ShowHeader(*s, HeaderText::SaleType, "Delivery Dispatch");
   s->cmdPrint.press();
 }
@@ -92,7 +89,7 @@ void PrintKitchenTicket(App& app) {
 void ReprintKitchenTicket(App& app, std::int64_t invoice) {
   SalesScreen* s = LoadedSales(app);
   if (!s) return;
-  Search(*s, std::to_string(invoice));
+  Search(*s, invoice);
   s->cmdPrint2.press();
   s->cmdSClear.press();
 }
@@ -154,7 +151,7 @@ void PickReturnLines(App& app) {
   SalesScreen* s = LoadedSales(app);
   if (!s) return;
   ShowPartialReturn(*s, true);
-  s->cmdSelectReturn.setVisible(true);
+  ShowReturnPicking(*s, true);
   RefreshSaleReturns(*s);
 }
 
@@ -162,14 +159,15 @@ void EndReturnPicking(App& app) {
   SalesScreen* s = LoadedSales(app);
   if (!s) return;
   ShowPartialReturn(*s, false);
-  s->cmdSelectReturn.setVisible(false);
+  ShowReturnPicking(*s, false);
 }
 
 void ClearSalesScreen(App& app) {
   SalesScreen* s = LoadedSales(app);
   if (!s) return;
   s->cboSItem.setText("");
-  for (TextBox* box : {&s->txtSInvoice, &s->txtItemID}) box->setText("");
+  ShowInvoice(*s, 0);
+  s->txtItemID.setText("");
   ShowSaleMode(*s, SaleMode::None);
   for (TextBox* box : {&s->txtsUnitCost, &s->txtsQuantity}) box->setText("");
   s->showEntryMode(SalesScreen::EntryMode::Add);
@@ -187,7 +185,8 @@ void ClearSalesScreen(App& app) {
 void ClearEditedSale(App& app) {
   SalesScreen* s = LoadedSales(app);
   if (!s || s->sale().isNew()) return;
-  for (TextBox* box : {&s->txtSInvoice, &s->txtsUnitCost, &s->txtsQuantity, &s->txtNote}) box->setText("");
+  ShowInvoice(*s, 0);
+  for (TextBox* box : {&s->txtsUnitCost, &s->txtsQuantity, &s->txtNote}) box->setText("");
   s->cboSItem.setText("");
   ShowSaleMode(*s, SaleMode::None);
   s->showStock(std::nullopt);

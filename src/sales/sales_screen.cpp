@@ -17,7 +17,7 @@ namespace kelvaro {
 
 SalesScreen::SalesScreen(std::string name, SalesLayout layout) : Form(std::move(name)), layout_(layout) {
   layoutControls();
-  KeepDesignedHeader(*this);
+  keepDesignedHeader();
   layoutMenus();
   bindEvents();
 }
@@ -103,7 +103,7 @@ void SalesScreen::bindEvents() {
 // Each step runs on its own: a failure is reported and the opening goes on,
 // so the window always opens.
 void SalesScreen::Form_Load() {
-  saleFeed_.start();
+  startShowing();
   // The opening's reads go together with the step's reading of the settings.
   if (app().dbMain) {
     PrefetchBusinessType(*app().dbMain);
@@ -144,7 +144,7 @@ void SalesScreen::Form_QueryUnload(int& cancel, int /*unloadMode*/) {
   }
 }
 
-void SalesScreen::Form_Unload(int& /*cancel*/) { saleFeed_.stop(); }
+void SalesScreen::Form_Unload(int& /*cancel*/) { stopShowing(); }
 
 Form* SalesScreen::showAndWait(std::string_view formName) {
   Form* window = app().forms().get(formName);

@@ -112,7 +112,7 @@ TEST(LineEntryState, CheckOutRuleReadsTheKeptEmployeeAndServer) {
       SalesScreen& s = shop.sales();
       if (*c.employee) s.showLoggedIn(12, c.employee);
       ShowHeader(s, HeaderText::Server, c.server);
-      s.txtSInvoice.setText("1");
+      ShowInvoice(s, 1);
       s.lblEmployee.setCaption(c.shownEmployee);
       s.lblServer.setCaption(c.shownServer);
       shop.dialogs().clearLog();

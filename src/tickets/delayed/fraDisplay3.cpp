@@ -172,9 +172,9 @@ void fraDisplay3::Command2_Click() {
   const OpenOrderRow* row = RowValue(listRows, flxg.rowSel());
   const std::string n = row ? row->receipt : std::string();
   std::optional<std::string> status;
+  const std::optional<std::int64_t> invoice = InvoiceOf(n);
   if (!a.guard("Command2_Click", [&] {
         Database& db = MainDatabase(a);
-        const std::optional<std::int64_t> invoice = InvoiceOf(n);
         if (!invoice) return;
         if (const std::optional<Variant> stored = ReadTicketField(db, *invoice, TicketField::Status))
           status = stored->toTextOrEmpty();
@@ -185,8 +185,8 @@ void fraDisplay3::Command2_Click() {
     return;
   }
   if (!ShowSalesOver(a, *this)) return;
-  MarkPendingTicket(a, Trim(n));
-  a.guard("OpenSaleInvoice", [&] { OpenSaleInvoice(a); });
+  MarkPendingTicket(a, *invoice);
+  a.guard("OpenSaleInvoice", [&] { OpenSaleInvoice(a, *invoice); });
   if (a.state<SaleInProgress>().saleMemory) OpenOrderPad(a);
   unload();
 }

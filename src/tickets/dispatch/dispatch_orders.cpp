@@ -177,7 +177,7 @@ void fraDispatch::cmdDispatch_Click() {
 void fraDispatch::cmdEdit_Click() {
   const WaitingOrder* order = RowValue(orderRows, flxg.rowSel());
   if (!order) return;
-  EditTicket(*app(), std::to_string(order->id));
+  EditTicket(*app(), order->id);
 }
 
 }  // namespace kelvaro
