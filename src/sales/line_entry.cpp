@@ -32,7 +32,7 @@ void ShowRetailItem(SalesScreen& s, const QueryRow& item) {
   s.txtSSaleUnit.setText(item.field("Unit").toTextOrEmpty());
   s.txtSUnit.setText(item.field("ParUnit").toTextOrEmpty());
   s.showTaxFlag(item.field("Taxable").toTextOrEmpty());
-  s.lblItemID.setCaption(item.field("ItemID").toTextOrEmpty());
+  s.showItemCode(item.field("ItemID").toTextOrEmpty());
   s.showItemCost(item.field("Cost"));
   const Variant onhand = item.field("Onhand");
   if (!onhand.isNull() && !onhand.isEmpty()) s.showStock(NumberOf(onhand));
@@ -43,6 +43,11 @@ void ShowRetailItem(SalesScreen& s, const QueryRow& item) {
 void SalesScreen::showItemCost(const Variant& cost) {
   entryLine_.unitCost = NumberOf(cost);
   lblCost.setCaption(cost.toTextOrEmpty());
+}
+
+void SalesScreen::showItemCode(const std::string& code) {
+  entryLine_.itemCode = code;
+  lblItemID.setCaption(code);
 }
 
 void SalesScreen::showTaxFlag(const std::string& flag) {

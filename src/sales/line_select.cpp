@@ -69,6 +69,9 @@ void SalesScreen::loadSelectedLine() {
   txtsQuantity.setText(line->quantity);
   lblUnit2.setCaption(line->quantity);
   showSelectedLine(*line);
+  // The line's own item code, whatever line was selected before; its item's
+  // record, when it is still stored, gives it below.
+  if (retailMode()) showItemCode(itemId);
   showTaxFlag(line->taxed ? "T" : "F");
   if (const std::size_t dashes = item.find("--"); dashes != std::string::npos) {
     txtNote.setText(Trim(item.size() > dashes + 3 ? item.substr(dashes + 3) : std::string()));
@@ -151,7 +154,7 @@ void SalesScreen::loadSelectedLine() {
     if (stock) {
       txtSSaleUnit.setText(stock->field("Unit").toTextOrEmpty());
       showStock(Val(stock->field("Onhand").toTextOrEmpty()));
-      if (retailMode()) lblItemID.setCaption(stock->field("ItemID").toTextOrEmpty());
+      if (retailMode()) showItemCode(stock->field("ItemID").toTextOrEmpty());
     }
   });
   cboCombo.clear();

@@ -99,7 +99,7 @@ void SalesScreen::cmdSAdd_Click() {
     line.quantity = *quantity;
     line.taxed = entryLine_.taxed;
     const bool retail = retailMode();
-    line.parentId = retail ? lblItemID.caption() : txtItemID.text();
+    line.parentId = retail ? entryLine_.itemCode : txtItemID.text();
     // A line or ticket gone meanwhile is not written; the refresh shows so.
     const bool done = app().guard("cmdSAdd_Click", [&] {
       line.unitCost = entryLine_.unitCost;

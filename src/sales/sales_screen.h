@@ -350,6 +350,7 @@ class SalesScreen : public Form {
     bool taxed = false;       // the item's or line's tax flag reads "T"
     double unitCost = 0;      // as the item stores it, fractions of a cent kept
     double onHand = 0;        // 0 while no stock shows
+    std::string itemCode;     // retail: the item's code (ItemID) a written line stores as its ParentID
   };
   const EntryLine& entryLine() const { return entryLine_; }
   EntryMode entryMode() const { return entryMode_; }
@@ -363,6 +364,7 @@ class SalesScreen : public Form {
   void showItemCost(const Variant& cost);           // line_entry.cpp
   void showTaxFlag(const std::string& flag);        // "T" taxed, as stored
   void showStock(std::optional<double> onHand);     // none empties the stock label
+  void showItemCode(const std::string& code);       // retail: lblItemID
   void showEntryMode(EntryMode mode);
   void showTicketEnd(TicketEnd end);                // sales_commands.cpp
   void showTicketStatus(TicketStatus status);       // sales_commands.cpp
