@@ -119,25 +119,36 @@ void fraSaleType::Form_QueryUnload(int& /*cancel*/, int unloadMode) {
   if (unloadMode == kUnloadFormControlMenu) enableBeneath();
 }
 
-void fraSaleType::choose(CommandButton& button, const TicketWindowCalls::Show* followUp, OptionButton* option) {
+void fraSaleType::showChoice(Choice choice) {
+  choice_ = choice;
+  const std::pair<CommandButton*, Choice> buttons[] = {{&cmdDine, Choice::Dine},
+                                                       {&cmdTakeout, Choice::Takeout},
+                                                       {&cmdDelivery, Choice::Delivery},
+                                                       {&cmdCatering, Choice::Catering},
+                                                       {&cmdOther, Choice::Other}};
+  for (const auto& [button, shown] : buttons) button->setBackColor(shown == choice ? kChoiceChosen : colors::kWhite);
+}
+
+void fraSaleType::dropChoice(Choice choice) {
+  if (choice_ == choice) showChoice(Choice::None);
+}
+
+void fraSaleType::choose(Choice choice, const TicketWindowCalls::Show* followUp, OptionButton* option) {
   app().state<SaleInProgress>().chosenCustomer.clear();
-  if (button.backColor() == colors::kWhite) {
-    for (CommandButton* b : {&cmdDine, &cmdTakeout, &cmdDelivery, &cmdCatering, &cmdOther})
-      b->setBackColor(b == &button ? kChoiceChosen : colors::kWhite);
-  }
-  if (followUp && button.backColor() == kChoiceChosen) {
-    ShowBy(*followUp, *this);
-  }
+  if (choice_ != choice) showChoice(choice);
+  if (followUp) ShowBy(*followUp, *this);
   if (option) option->setValue(true);
 }
 
-void fraSaleType::cmdDine_Click() { choose(cmdDine, {}, &Option1); }
-void fraSaleType::cmdTakeout_Click() { choose(cmdTakeout, &app().state<TicketWindowCalls>().PickUpCustomer, &Option2); }
-void fraSaleType::cmdDelivery_Click() {
-  choose(cmdDelivery, &app().state<TicketWindowCalls>().DeliveryCustomer, &Option3);
+void fraSaleType::cmdDine_Click() { choose(Choice::Dine, {}, &Option1); }
+void fraSaleType::cmdTakeout_Click() {
+  choose(Choice::Takeout, &app().state<TicketWindowCalls>().PickUpCustomer, &Option2);
 }
-void fraSaleType::cmdCatering_Click() { choose(cmdCatering, {}, &Option4); }
-void fraSaleType::cmdOther_Click() { choose(cmdOther, &app().state<TicketWindowCalls>().DelayedOrder, nullptr); }
+void fraSaleType::cmdDelivery_Click() {
+  choose(Choice::Delivery, &app().state<TicketWindowCalls>().DeliveryCustomer, &Option3);
+}
+void fraSaleType::cmdCatering_Click() { choose(Choice::Catering, {}, &Option4); }
+void fraSaleType::cmdOther_Click() { choose(Choice::Other, &app().state<TicketWindowCalls>().DelayedOrder, nullptr); }
 
 void fraSaleType::cmdDate_Click() {
   ChooseDay(*this, {DateTarget::SaleType});
@@ -171,7 +182,7 @@ void fraSaleType::Form_KeyUp(int& keyCode, int /*shift*/) {
       Text1.setText("");
       Text1.setFocus();
       break;
-    case 'K': Command1.press(); break;
+    case 'K': Command1.press(); break;  // the user's own key
     default: break;
   }
 }
@@ -185,12 +196,6 @@ std::string fraSaleType::SaleTypeText() const {
   if (guests.empty()) return "Dine-In";
   if (table.empty()) return "Gst # " + guests;
   return "Dine-IN : Gst # " + guests + ", " + "Tbl # " + table;
-}
-
-bool fraSaleType::nothingChosen() const {
-  for (const CommandButton* b : {&cmdDine, &cmdTakeout, &cmdDelivery, &cmdCatering, &cmdOther})
-    if (b->backColor() != colors::kWhite) return false;
-  return true;
 }
 
 }  // namespace kelvaro

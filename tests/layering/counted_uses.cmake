@@ -1,8 +1,10 @@
 # The checks that count a use still to be replaced in the files of some
 # areas, with an allowed list of file|count (the count of uses the file
 # still makes) that only shrinks (check_faults.cmake reads it and ends the
-# check). count_uses(pattern skip what): each match of the regex `pattern` on
-# a line (but a match the regex `skip` matches too, when not empty) is a use;
+# check). count_uses(pattern skip what [pattern...]): each match of the regex
+# `pattern` on a line, and of each further pattern given after `what` (CMake
+# regexes hold ten groups at most), is a use, but a match the regex `skip`
+# matches too, when not empty;
 # a file with uses and no entry, or with more than its entry, fails, naming
 # each use's file and line; one with fewer is told to lower its entry. Reads
 # SOURCE_DIR, AREAS and ALLOWED, and SKIP_DIRS when set (folders under
@@ -35,6 +37,10 @@ function(count_uses pattern skip what)
     foreach(line IN LISTS lines)
       math(EXPR number "${number} + 1")
       string(REGEX MATCHALL "${pattern}" uses "${line}")
+      foreach(more IN LISTS ARGN)
+        string(REGEX MATCHALL "${more}" more_uses "${line}")
+        list(APPEND uses ${more_uses})
+      endforeach()
       foreach(use IN LISTS uses)
         if(NOT skip STREQUAL "" AND use MATCHES "${skip}")
           continue()

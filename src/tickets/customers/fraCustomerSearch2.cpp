@@ -192,7 +192,7 @@ void fraCustomerSearch2::cmdCancel_Click() {
 }
 
 void fraCustomerSearch2::cmdBack_Click() {
-  if (fraSaleType* chooser = app().forms().find<fraSaleType>()) chooser->cmdDelivery.setBackColor(colors::kWhite);
+  if (fraSaleType* chooser = app().forms().find<fraSaleType>()) chooser->dropChoice(fraSaleType::Choice::Delivery);
   unload();
 }
 

@@ -74,7 +74,7 @@ void fraCustomerSearch3::cmdBack2_Click() {
 
 // No sale type chosen any more; the chooser enabled again.
 void fraCustomerSearch3::undoPickUp() {
-  if (fraSaleType* chooser = app().forms().find<fraSaleType>()) chooser->cmdTakeout.setBackColor(colors::kWhite);
+  if (fraSaleType* chooser = app().forms().find<fraSaleType>()) chooser->dropChoice(fraSaleType::Choice::Takeout);
   enableBeneath();
 }
 

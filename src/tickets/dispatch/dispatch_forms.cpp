@@ -57,7 +57,7 @@ void RegisterDispatchForms(FormRegistry& registry) {
           if (auto* view = LoadedWindow<fraDeliveryView>(a, "fraDeliveryView")) view->cmdClose.setVisible(true);
         }};
   RegisterCalendarWriter(registry, DateTarget::DelayedOrder, [](App& app, DateBox, DateTime day) -> CalendarFocus {
-    if (auto* delayed = LoadedWindow<fraDelayed>(app, "fraDelayed")) delayed->lblDate.setCaption(CalendarDateText(day));
+    if (auto* delayed = LoadedWindow<fraDelayed>(app, "fraDelayed")) delayed->showDate(CalendarDateText(day));
     return {};
   });
 }
