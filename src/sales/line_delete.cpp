@@ -51,7 +51,8 @@ void SalesScreen::deleteOperation() {
     enableButtons();
   };
   auto takeOffScreen = [&] {
-    EmptyTexts({&txtItemID, &cboSItem, &txtSUnit});
+    EmptyTexts({&txtItemID, &cboSItem});
+    showUnit("");
     ShowInvoice(*this, 0);
     showStock(std::nullopt);
     ShowSaleMode(*this, SaleMode::None);
@@ -76,7 +77,8 @@ void SalesScreen::deleteOperation() {
             MsgAnswer::Yes &&
         lineId > 0)
       app().guard("cmdSDelete_Click", [&] { DeleteTicketLine(app(), state().invoice, lineId, retail); });
-    EmptyTexts({&cboSItem, &txtSUnit, &txtsUnitCost, &txtsQuantity, &txtSSaleUnit});
+    EmptyTexts({&cboSItem, &txtsUnitCost, &txtsQuantity, &txtSSaleUnit});
+    showUnit("");
     showStock(std::nullopt);
     Label1.setVisible(false);
     cmdSubmenu.setVisible(false);
@@ -113,7 +115,8 @@ void SalesScreen::cmdSClear_Click() {
     ShowReturnPicking(*this, false);
   };
   if (entryMode_ == EntryMode::Update) {  // give up the line being edited
-    EmptyTexts({&txtItemID, &cboSItem, &txtSUnit, &txtsUnitCost, &txtsQuantity, &txtNote, &lblPayMethod});
+    EmptyTexts({&txtItemID, &cboSItem, &txtsUnitCost, &txtsQuantity, &txtNote, &lblPayMethod});
+    showUnit("");
     ShowHeader(*this, HeaderText::Customer, "");
     showStock(std::nullopt);
     clearItemOptions();
@@ -148,7 +151,8 @@ void SalesScreen::cmdSClear_Click() {
     mnuReports.setEnabled(true);
     return;
   }
-  EmptyTexts({&txtItemID, &cboSItem, &txtSUnit, &txtsUnitCost, &txtsQuantity, &txtNote, &lblTime, &lblPayMethod});
+  EmptyTexts({&txtItemID, &cboSItem, &txtsUnitCost, &txtsQuantity, &txtNote, &lblTime, &lblPayMethod});
+  showUnit("");
   ShowInvoice(*this, 0);
   ShowHeader(*this, HeaderText::Customer, "");
   showStock(std::nullopt);

@@ -30,7 +30,7 @@ void ShowRetailItem(SalesScreen& s, const QueryRow& item) {
     s.cboSItem.setText(name + "  (" + Format(Variant(discount), "##.00") + "% OFF )");
   }
   s.txtSSaleUnit.setText(item.field("Unit").toTextOrEmpty());
-  s.txtSUnit.setText(item.field("ParUnit").toTextOrEmpty());
+  s.showUnit(item.field("ParUnit").toTextOrEmpty());
   s.showTaxFlag(item.field("Taxable").toTextOrEmpty());
   s.showItemCode(item.field("ItemID").toTextOrEmpty());
   s.showItemCost(item.field("Cost"));
@@ -43,6 +43,11 @@ void ShowRetailItem(SalesScreen& s, const QueryRow& item) {
 void SalesScreen::showItemCost(const Variant& cost) {
   entryLine_.unitCost = NumberOf(cost);
   lblCost.setCaption(cost.toTextOrEmpty());
+}
+
+void SalesScreen::showUnit(const std::string& unit) {
+  entryLine_.unit = unit;
+  txtSUnit.setText(unit);
 }
 
 void SalesScreen::showItemCode(const std::string& code) {

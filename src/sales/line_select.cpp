@@ -64,7 +64,7 @@ void SalesScreen::loadSelectedLine() {
   const std::string submenu = line->submenu;
   const std::string sortKey = line->orderKey;
   txtItemID.setText(itemId);
-  txtSUnit.setText("");
+  showUnit("");
   txtsUnitCost.setText(line->unitPrice);
   txtsQuantity.setText(line->quantity);
   lblUnit2.setCaption(line->quantity);
@@ -149,7 +149,7 @@ void SalesScreen::loadSelectedLine() {
   // Units and stock: the stored line's unit, the item's sale unit and stock.
   if (!db) return;
   app().guard("flxg_Click", [&] {
-    txtSUnit.setText(StoredLineUnit(app(), entryLine_.id));
+    showUnit(StoredLineUnit(app(), entryLine_.id));
     const auto stock = InventoryItemByCode(*db, itemId);
     if (stock) {
       txtSSaleUnit.setText(stock->field("Unit").toTextOrEmpty());

@@ -22,7 +22,7 @@ bool IsNumber(const std::string& text) { return IsNumeric(Variant(text)); }
 
 void SalesScreen::emptyLineTexts() {
   cboSItem.setText("");
-  txtSUnit.setText("");
+  showUnit("");
   txtsUnitCost.setText("");
   txtsQuantity.setText("");
   ShowHeader(*this, HeaderText::Customer, "");
@@ -94,7 +94,7 @@ void SalesScreen::cmdSAdd_Click() {
     TicketLine line;
     line.item = cboSItem.text();
     if (update && !txtNote.text().empty()) line.item += " -- " + txtNote.text();
-    line.unit = Variant(txtSUnit.text());
+    line.unit = Variant(entryLine_.unit);
     line.unitPrice = Val(txtsUnitCost.text());
     line.quantity = *quantity;
     line.taxed = entryLine_.taxed;

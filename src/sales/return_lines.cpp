@@ -102,7 +102,8 @@ void SalesScreen::cmdSelectReturn_Click() {
   const std::int64_t lineId = entryLine_.id;
   if (lineId <= 0) return;
   if (!app().guard("cmdSelectReturn_Click", [&] { ToggleReturnMark(MainDatabase(app()), lineId); })) return;
-  for (TextBox* box : {&txtItemID, &txtSUnit, &txtsUnitCost, &txtsQuantity}) box->setText("");
+  for (TextBox* box : {&txtItemID, &txtsUnitCost, &txtsQuantity}) box->setText("");
+  showUnit("");
   cboSItem.setText("");
   showStock(std::nullopt);
   for (Label* label : {&lblPayMethod, &lblTime}) label->setCaption("");

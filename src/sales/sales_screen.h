@@ -351,6 +351,7 @@ class SalesScreen : public Form {
     double unitCost = 0;      // as the item stores it, fractions of a cent kept
     double onHand = 0;        // 0 while no stock shows
     std::string itemCode;     // retail: the item's code (ItemID) a written line stores as its ParentID
+    std::string unit;         // the unit a written line stores (txtSUnit shows it)
   };
   const EntryLine& entryLine() const { return entryLine_; }
   EntryMode entryMode() const { return entryMode_; }
@@ -365,6 +366,7 @@ class SalesScreen : public Form {
   void showTaxFlag(const std::string& flag);        // "T" taxed, as stored
   void showStock(std::optional<double> onHand);     // none empties the stock label
   void showItemCode(const std::string& code);       // retail: lblItemID
+  void showUnit(const std::string& unit);           // txtSUnit
   void showEntryMode(EntryMode mode);
   void showTicketEnd(TicketEnd end);                // sales_commands.cpp
   void showTicketStatus(TicketStatus status);       // sales_commands.cpp

@@ -74,8 +74,13 @@ class fraDisplay3 : public Form {
  private:
   void layoutControls();
   void step(bool up);
-  bool pickupShown() const;
+  // The list shown: pick-ups and dine-ins or delayed orders, drawn in the
+  // two keys' colours; none before the window loads.
+  enum class Listed { None, Pickups, Delayed };
+  bool pickupShown() const { return listed_ == Listed::Pickups; }
+  void showListed(Listed listed);
 
+  Listed listed_ = Listed::None;
   std::int64_t chosenInvoice_ = 0;
   int chosenRow_ = 0;
   bool pendingSales_ = false;
