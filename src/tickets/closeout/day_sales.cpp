@@ -126,7 +126,8 @@ void fraCollect::flxg2_Click() {
   if (!row) return;
   dayInvoice = static_cast<std::int64_t>(LeadingNumber(row->invoice));
   lblInvoice.setCaption(NumberToText(LeadingNumber(row->invoice)));
-  lblTicket.setCaption(row->ticket);
+  dayTicket = row->ticket;
+  lblTicket.setCaption(dayTicket);
 }
 
 void fraCollect::cmdView_Click() {

@@ -87,6 +87,7 @@ class fraCollect : public Form {
   Label lblInvoice{this, "lblInvoice"};
   std::int64_t dayInvoice = 0;  // the day's row clicked, shown in lblInvoice
   Label lblTicket{this, "lblTicket"};
+  std::string dayTicket;  // that row's kitchen ticket number, shown in lblTicket
   CommandButton cmdView{this, "cmdView"};
   CommandButton cmdEditInv{this, "cmdEditInv"};
   CommandButton cmdPrint2{this, "cmdPrint2"};
