@@ -7,9 +7,9 @@
 # matches too, when not empty;
 # a file with uses and no entry, or with more than its entry, fails, naming
 # each use's file and line; one with fewer is told to lower its entry. Reads
-# SOURCE_DIR, AREAS and ALLOWED, and SKIP_DIRS when set (folders under
-# SOURCE_DIR whose files are not read); the including check sets policy
-# CMP0057.
+# SOURCE_DIR, AREAS and ALLOWED, SKIP_DIRS when set (folders under
+# SOURCE_DIR whose files are not read) and SKIP_LINES when set (a regex: a
+# line it matches makes no use); the including check sets policy CMP0057.
 include(${CMAKE_CURRENT_LIST_DIR}/check_faults.cmake)
 
 function(count_uses pattern skip what)
@@ -36,6 +36,9 @@ function(count_uses pattern skip what)
     set(places)
     foreach(line IN LISTS lines)
       math(EXPR number "${number} + 1")
+      if(SKIP_LINES AND line MATCHES "${SKIP_LINES}")
+        continue()
+      endif()
       string(REGEX MATCHALL "${pattern}" uses "${line}")
       foreach(more IN LISTS ARGN)
         string(REGEX MATCHALL "${more}" more_uses "${line}")
