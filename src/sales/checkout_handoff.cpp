@@ -52,7 +52,7 @@ void SalesScreen::cmdPrint_Click() {
   const bool finished = !lblCustomer.caption().empty() && !cmdReceipt.enabled() &&
                         !a.state<SaleInProgress>().voidTicket;
   if (!finished) {
-    cmdPrint2.press();
+    cmdPrint2_Click();
     return;
   }
   if (auto& print = a.state<CheckoutCalls>().PrintFinished) print(a, checkoutTicket());

@@ -93,7 +93,7 @@ void fraCSubmenu::takePick(int row, const std::string& item) {
   cmdItem(row).setCaption(item);
   pickedRow_ = row;
   lblindex.setCaption(std::to_string(row));
-  cmdUpdate.press();
+  cmdUpdate_Click();
 }
 
 // The modifier window for the part, in its ordering use.
@@ -107,7 +107,7 @@ void fraCSubmenu::cmdCombi_Click(int row) {
   window.cboItem.setVisible(true);
   window.orderFor(LineIdText(partLines_[row]), partMenus_[row]);
   window.cboItem.setText(UCase(cboCombi(row).text()));
-  window.cmdRefresh.press();
+  window.cmdRefresh_Click();
 }
 
 void fraCSubmenu::cmdUpdate_Click() { rewritePart(pickedRow_); }

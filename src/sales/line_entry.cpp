@@ -88,7 +88,7 @@ void SalesScreen::txtsQuantity_KeyUp(int& keyCode, int /*shift*/) {
 }
 
 void SalesScreen::txtNote_KeyUp(int& keyCode, int /*shift*/) {
-  if (keyCode == keys::kReturn) cmdSAdd.press();
+  if (keyCode == keys::kReturn) cmdSAdd.press();  // Enter: the user's own key
 }
 
 void SalesScreen::cboSItem_KeyUp(int& keyCode, int /*shift*/) {
@@ -134,13 +134,13 @@ void SalesScreen::Label8_Click() {
   ShowRetailItem(*this, *item);
   txtsQuantity.setText("1");
   pickedSinceSelection_ = true;
-  cmdSAdd.press();
+  if (cmdSAdd.enabled()) cmdSAdd_Click();
 }
 
 void SalesScreen::cmdGo_Click() { Label8_Click(); }
 
 void SalesScreen::cboCombo_Click() {
-  if (cmdSAdd.visible()) cmdSAdd.press();
+  if (cmdSAdd.visible() && cmdSAdd.enabled()) cmdSAdd_Click();
 }
 
 bool SalesScreen::retailMode() const { return Trim(app().state<BusinessType>().strBusinessType) == "Retail"; }

@@ -56,7 +56,7 @@ void SalesScreen::cmdSAdd_Click() {
     return;
   }
   if (entryLine_.parent > 0) {
-    cmdCombo.press();
+    cmdCombo_Click();
     cmdSubmenu.setVisible(false);
     return;
   }

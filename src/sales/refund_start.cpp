@@ -27,7 +27,7 @@ void SalesScreen::cmdRefund_Click() {
   App& a = app();
   if (sale().billLater) {
     if (!wide()) {
-      cmdLater2.press();
+      cmdLater2_Click();
       cmdSubmenu.setVisible(false);
       return;
     }

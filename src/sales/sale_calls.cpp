@@ -62,7 +62,7 @@ void ShowTicketPayment(App& app, const std::string& payment) {
 }
 
 void OpenOrderPad(App& app) {
-  if (SalesScreen* s = CurrentSales(app)) s->cmdQMenu.press();
+  if (SalesScreen* s = CurrentSales(app)) s->cmdQMenu_Click();
 }
 
 void PrintDispatchedTicket(App& app, std::int64_t invoice) {
@@ -70,28 +70,28 @@ void PrintDispatchedTicket(App& app, std::int64_t invoice) {
   if (!s) return;
   Search(*s, invoice);
   ShowHeader(*s, HeaderText::SaleType, "Delivery Dispatch");
-  s->cmdPrint.press();
+  s->cmdPrint_Click();
 }
 
 void PressDeliveryCheck(App& app) {
   SalesScreen* s = CurrentSales(app);
-  if (s && !s->cmdChkDelivery.isNull() && s->cmdChkDelivery.enabled()) s->cmdChkDelivery.press();
+  if (s && !s->cmdChkDelivery.isNull() && s->cmdChkDelivery.enabled()) s->cmdChkDelivery_Click();
 }
 
 void PrintSaleTicket(App& app) {
-  if (SalesScreen* s = LoadedSales(app)) s->cmdPrint.press();
+  if (SalesScreen* s = LoadedSales(app)) s->cmdPrint_Click();
 }
 
 void PrintKitchenTicket(App& app) {
-  if (SalesScreen* s = LoadedSales(app)) s->cmdPrint2.press();
+  if (SalesScreen* s = LoadedSales(app)) s->cmdPrint2_Click();
 }
 
 void ReprintKitchenTicket(App& app, std::int64_t invoice) {
   SalesScreen* s = LoadedSales(app);
   if (!s) return;
   Search(*s, invoice);
-  s->cmdPrint2.press();
-  s->cmdSClear.press();
+  s->cmdPrint2_Click();
+  s->cmdSClear_Click();
 }
 
 // The kitchen ticket prints from the screen, so it prints (and the screen
@@ -101,14 +101,14 @@ void PrintVoidTicketAndClear(App& app, std::int64_t invoice) {
   if (!s || s->sale().invoice != invoice) return;
   bool& voidTicket = app.state<SaleInProgress>().voidTicket;
   voidTicket = true;
-  s->cmdPrint2.press();
+  s->cmdPrint2_Click();
   voidTicket = false;
-  s->cmdSClear.press();
-  s->cmdSClear.press();
+  s->cmdSClear_Click();
+  s->cmdSClear_Click();
 }
 
 void CheckOutSale(App& app) {
-  if (SalesScreen* s = LoadedSales(app)) s->cmdReceipt.press();
+  if (SalesScreen* s = LoadedSales(app); s && s->cmdReceipt.enabled()) s->cmdReceipt_Click();
 }
 
 void ShowBillLaterCustomer(App& app, const std::string& customer) {
@@ -118,8 +118,8 @@ void ShowBillLaterCustomer(App& app, const std::string& customer) {
 void SaveBilledLater(App& app) {
   SalesScreen* s = LoadedSales(app);
   if (!s) return;
-  s->cmdChkPickup.press();
-  s->cmdLater2.press();
+  if (s->wide()) s->cmdChkPickup_Click();  // the 800 x 600 layout has no indicators
+  s->cmdLater2_Click();
   s->cmdSubmenu.setVisible(false);
 }
 
@@ -144,7 +144,7 @@ void ReturnWholeTicket(App& app) {
   SalesScreen* s = LoadedSales(app);
   if (!s) return;
   ShowPartialReturn(*s, false);
-  s->cmdRefund2.press();
+  if (s->wide()) s->cmdRefund2_Click();  // COMPLETE RETURN is the 1024 x 768 layout's
 }
 
 void PickReturnLines(App& app) {
@@ -201,7 +201,7 @@ void LogOutOfSales(App& app, double empId) {
   if (s == nullptr || !s->isLoaded()) return;
   const std::optional<std::int64_t> loggedIn = s->loggedInEmployee();
   if (!loggedIn || *loggedIn == 0 || static_cast<double>(*loggedIn) != empId) return;
-  s->cmdLogin.press();
+  s->cmdLogin_Click();
 }
 
 }  // namespace kelvaro
