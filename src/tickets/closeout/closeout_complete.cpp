@@ -83,7 +83,7 @@ void fraCollect::cmdComplete_Click() {
   }
   if (a.dialogs().msgBox("Employee Close Out Is Complete, Print Close-Out Report ?", MsgButtons::YesNo,
                          "Employee Close Out") == MsgAnswer::Yes)
-    cmdPrint.press();
+    cmdPrint_Click();
   a.guard("cmdComplete_Click", [&] {
     RemoveFromDuty(MainDatabase(a), empId);
   });

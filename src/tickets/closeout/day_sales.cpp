@@ -165,9 +165,9 @@ void fraCollect::flxg2_DblClick() {
 
 void fraCollect::cmdPrint2_Click() {
   if (Check1.value() == 1)
-    cmdPrintSummary.press();
+    cmdPrintSummary_Click();
   else
-    cmdPrintAll.press();
+    cmdPrintAll_Click();
 }
 
 }  // namespace kelvaro

@@ -74,8 +74,8 @@ fraCollect::fraCollect() : Form("fraCollect") {
   cmdPrintSummary.onClick = [this] { cmdPrintSummary_Click(); };
   cmdUp.onClick = [this] { StepGridRow(flxg2, true, 5); };
   cmdDown.onClick = [this] { StepGridRow(flxg2, false, 5); };
-  UpDown1.onUpClick = [this] { cmdUp.press(); };
-  UpDown1.onDownClick = [this] { cmdDown.press(); };
+  UpDown1.onUpClick = [this] { StepGridRow(flxg2, true, 5); };
+  UpDown1.onDownClick = [this] { StepGridRow(flxg2, false, 5); };
   cboCashdrop.onClick = [this] { cboCashdrop_Click(); };
   cmdNewDrop.onClick = [this] { cmdNewDrop_Click(); };
   cmdSaveCashdrop.onClick = [this] { cmdSaveCashdrop_Click(); };

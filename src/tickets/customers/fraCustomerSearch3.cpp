@@ -63,7 +63,7 @@ void fraCustomerSearch3::cmdNext2_Click() {
   } else {
     ShowChosenCustomer(a, sale.chosenCustomer);
   }
-  if (chooser) chooser->Command1.press();
+  if (chooser) chooser->Command1_Click();
   unload();
 }
 

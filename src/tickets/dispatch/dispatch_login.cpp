@@ -32,17 +32,17 @@ void fraDispatch::cmdLogin_Click() {
       idBoxClick(txtEmpID);
       return;
     }
-    cmdEmpID.press();
+    cmdEmpID_Click();
     SpendApproval(*app());
     return;
   }
   if (driverEmpId_ == 0) return;
-  cmdCancel.press();
+  cmdCancel_Click();
   if (driverEmpId_ == kManagerId) {
     showLoggedOut();
     return;
   }
-  cmdEmpID.press();
+  cmdEmpID_Click();
 }
 
 void fraDispatch::cmdEmpID_Click() {
@@ -134,11 +134,11 @@ void fraDispatch::showLoggedOut() {
 
 void fraDispatch::cmdLogout_Click() {
   if (SSTab1.tab() == 1 && loggedIn_) {
-    cmdLogin.press();
+    cmdLogin_Click();
     return;
   }
-  cmdRefresh.press();
-  cmdRow.press();
+  cmdRefresh_Click();
+  cmdRow_Click();
 }
 
 void fraDispatch::cmdClockin_Click() {

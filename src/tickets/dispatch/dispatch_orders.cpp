@@ -119,8 +119,8 @@ void fraDispatch::cmdSelect_Click() {
   if (!order) return;
   const std::int64_t invoice = order->id;
   if (!a.guard("cmdSelect_Click", [&] { ToggleMark(MainDatabase(a), invoice); })) return;
-  cmdRefresh.press();
-  cmdRow.press();
+  cmdRefresh_Click();
+  cmdRow_Click();
 }
 
 void fraDispatch::cmdCancel_Click() {
@@ -135,8 +135,8 @@ void fraDispatch::cmdCancel_Click() {
   });
   if (!done) return;
   if (!listed.empty()) noteRow(static_cast<int>(listed.size()));  // the row visited last
-  cmdRefresh.press();
-  cmdRow.press();
+  cmdRefresh_Click();
+  cmdRow_Click();
 }
 
 void fraDispatch::cmdDispatch_Click() {
@@ -169,8 +169,8 @@ void fraDispatch::cmdDispatch_Click() {
   });
   if (!written) return;
   for (std::int64_t invoice : marked) PrintDispatchedTicket(a, invoice);
-  cmdRefresh.press();
-  cmdLogin.press();
+  cmdRefresh_Click();
+  cmdLogin_Click();
   PressDeliveryCheck(a);
 }
 

@@ -96,6 +96,8 @@ class fraDispatch : public Form {
   // The driver logged in on the window: his id and name shown, the ID box
   // hidden, the log-in button turned to "Log OUT".
   void showLoggedIn(const std::string& empId, const std::string& name);
+  // The order list's noted row selected again and its ticket taken up (cmdRow).
+  void cmdRow_Click();
 
  protected:
   void Form_Load() override;
@@ -110,7 +112,6 @@ class fraDispatch : public Form {
   void flxg2_Click();
   void moveRow(Grid& grid, bool up, bool orderList);
   void noteRow(int r);  // the order list's row cmdRow restores
-  void cmdRow_Click();
   void idBoxClick(TextBox& box);
   void cmdExit_Click();
   // dispatch_login.cpp
