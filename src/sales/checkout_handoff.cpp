@@ -49,7 +49,7 @@ void SalesScreen::cmdPrint_Click() {
   App& a = app();
   if (!PrinterInstalled(a)) return;
   if (wide()) ChooseReceiptPrinter(a);
-  const bool finished = !lblCustomer.caption().empty() && !cmdReceipt.enabled() &&
+  const bool finished = !state().header.customer.empty() && !cmdReceipt.enabled() &&
                         !a.state<SaleInProgress>().voidTicket;
   if (!finished) {
     cmdPrint2_Click();

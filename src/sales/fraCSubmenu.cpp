@@ -90,6 +90,7 @@ void fraCSubmenu::setPart(int row, std::int64_t lineId, const std::string& subme
 
 void fraCSubmenu::takePick(int row, const std::string& item) {
   if (row < 0 || row >= kCombinationRows) return;
+  partItems_[row] = item;
   cmdItem(row).setCaption(item);
   pickedRow_ = row;
   lblindex.setCaption(std::to_string(row));
@@ -116,7 +117,7 @@ void fraCSubmenu::rewritePart(int row) {
   if (row < 0 || row >= kCombinationRows) return;
   const std::int64_t line = partLines_[row];
   if (line < 1) return;
-  app().guard("cmdUpdate_Click", [&] { RenamePartLine(MainDatabase(app()), line, cmdItem(row).caption()); });
+  app().guard("cmdUpdate_Click", [&] { RenamePartLine(MainDatabase(app()), line, partItems_[row]); });
 }
 
 fraCEdit::fraCEdit() : Form("fraCEdit") {
