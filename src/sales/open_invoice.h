@@ -9,8 +9,8 @@
 // Then: the totals to 0 and the picker refilled; with a ticket row, the
 // line grid (sorted on its order key), the summed totals, the banner and
 // the header labels; without one, "Invoice Not Found !" under "Searching
-// for Invoice" and the screen's invoice 0 (txtSInvoice emptied) with the focus, the grid, banner and
-// header left as they were. A text reading as 0 ("", "0", "abc") does
+// for Invoice" and the screen's invoice 0 (txtSInvoice emptied, with the
+// focus), the grid, banner and header left as they were. A text reading as 0 ("", "0", "abc") does
 // nothing; one that is no whole number ("12abc", "1.5") finds no ticket.
 // Each returns true when a ticket was loaded. None sets the ticket status; the
 // database is left open.

@@ -3,7 +3,6 @@
 // shared variables by name.
 #include "sales/sale_in_progress.h"
 
-
 #include "core/startup/screen_layout.h"
 #include "platform/app/app.h"
 #include "platform/value/numbers.h"
@@ -73,7 +72,8 @@ bool SalesScreen::inUse() const {
 // A label the layout lacks shows nothing, and so keeps nothing.
 void ShowHeader(SalesScreen& s, HeaderText field, std::string text) {
   const HeaderLabel& shown = kHeaderLabels[static_cast<std::size_t>(field)];
-  s.change([&](SaleScreenState& state) { state.header.*shown.text = (s.*shown.label).isNull() ? std::string() : std::move(text); });
+  const bool shows = !(s.*shown.label).isNull();
+  s.change([&](SaleScreenState& state) { state.header.*shown.text = shows ? std::move(text) : std::string(); });
 }
 
 // Once, when the screen is made: the wide layout's customer "Quick Sale".
