@@ -3,7 +3,6 @@
 #include "tickets/dispatch/dispatch_forms.h"
 
 #include "core/input/calendar_tags.h"
-#include "core/staffmenu/password_prompt.h"
 #include "platform/app/app.h"
 #include "platform/forms/form_registry.h"
 #include "sales/pending_list.h"
@@ -42,9 +41,11 @@ void RegisterDispatchForms(FormRegistry& registry) {
       auto* dispatch = LoadedWindow<fraDispatch>(a, "fraDispatch");
       if (!dispatch) return;
       dispatch->showLoggedIn(empId, employee);
-      PressButtonOf(a, "fraDispatch", "cmdLogout");
+      dispatch->cmdLogout_Click();
     };
-    duty.AskEmployeeId = [](App& a) { PressButtonOf(a, "fraDispatch", "cmdEmpID"); };
+    duty.AskEmployeeId = [](App& a) {
+      if (auto* dispatch = dynamic_cast<fraDispatch*>(a.forms().get("fraDispatch"))) dispatch->cmdEmpID_Click();
+    };
   }
   if (App* app = registry.app())
     app->state<OpenOrdersWindow>() = {

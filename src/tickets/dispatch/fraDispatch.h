@@ -98,6 +98,9 @@ class fraDispatch : public Form {
   void showLoggedIn(const std::string& empId, const std::string& name);
   // The order list's noted row selected again and its ticket taken up (cmdRow).
   void cmdRow_Click();
+  // The driver's log-in: the ID asked for, and Log OUT (dispatch_login.cpp).
+  void cmdEmpID_Click();
+  void cmdLogout_Click();
 
  protected:
   void Form_Load() override;
@@ -116,8 +119,6 @@ class fraDispatch : public Form {
   void cmdExit_Click();
   // dispatch_login.cpp
   void cmdLogin_Click();
-  void cmdEmpID_Click();
-  void cmdLogout_Click();
   void cmdClockin_Click();
   void logIn(std::int64_t empId);
   void showLoggedOut();

@@ -6,4 +6,5 @@ void fraSample::refresh() {
   case 'K': Command1.press(); break;  // K: the user's own key
   cmdRefresh_Click();
   keys.pressed();
+  PressButtonOf(app, "fraDispatch", "cmdLogout");
 }
