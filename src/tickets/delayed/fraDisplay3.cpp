@@ -108,6 +108,11 @@ void fraDisplay3::tmrClock_Timer() {
   lblClock.setCaption(Format(Variant(TimeValue(Variant(app()->clock().now()))), "Long Time"));
 }
 
+void fraDisplay3::showUser(const std::string& user) {
+  user_ = user;
+  lblUser.setCaption(user);
+}
+
 void fraDisplay3::showPendingSales() {
   pendingSales_ = true;
   setCaption("View : All Pending Sales");

@@ -60,6 +60,9 @@ class fraDisplay3 : public Form {
   // Titles the window "View : All Pending Sales" and keeps that it lists
   // the pending sales, where Edit Ticket hands a ticket to the sales screen.
   void showPendingSales();
+  // The user whose tickets the lists show ("Manager": everybody's), in lblUser.
+  const std::string& user() const { return user_; }
+  void showUser(const std::string& user);
   // The noted ticket and its row; 0 for none.
   std::int64_t chosenInvoice() const { return chosenInvoice_; }
   int chosenRow() const { return chosenRow_; }
@@ -84,6 +87,7 @@ class fraDisplay3 : public Form {
   std::int64_t chosenInvoice_ = 0;
   int chosenRow_ = 0;
   bool pendingSales_ = false;
+  std::string user_;
 };
 
 // The printed lines of the delayed-order list "All Delayed Orders": each

@@ -30,7 +30,7 @@ void RegisterDispatchForms(FormRegistry& registry) {
       auto* view = dynamic_cast<fraDisplay3*>(a.forms().get("fraDisplay3"));
       if (!view) return;
       view->showPendingSales();
-      view->lblUser.setCaption(user);
+      view->showUser(user);
       a.guard("cmdPending_Click", [&] { ShowPendingOrderList(a); });
       view->show();
     };
@@ -52,7 +52,7 @@ void RegisterDispatchForms(FormRegistry& registry) {
         [](App& a) -> OpenOrdersList {
           auto* orders = LoadedWindow<fraDisplay3>(a, "fraDisplay3");
           if (!orders) return {};
-          return {&orders->flxg, orders->lblUser.caption(), &orders->listRows};
+          return {&orders->flxg, orders->user(), &orders->listRows};
         },
         [](App& a) {
           if (auto* view = LoadedWindow<fraDeliveryView>(a, "fraDeliveryView")) view->cmdClose.setVisible(true);

@@ -114,6 +114,7 @@ void fraDispatch::showLoggedIn(const std::string& empId, const std::string& name
   driverEmpId_ = EmployeeKey(empId);
   loggedIn_ = true;
   lblEmpID.setCaption(std::to_string(driverEmpId_));
+  driverName_ = name;
   lblEmployee.setCaption(name);
   txtEmpID.setText("");
   txtEmpID.setVisible(false);
@@ -126,6 +127,7 @@ void fraDispatch::showLoggedOut() {
   loggedIn_ = false;
   lblEmpID.setCaption("");
   txtEmpID.setText("");
+  driverName_.clear();
   lblEmployee.setCaption("");
   txtEmpID.setVisible(true);
   lblEmpidLabel.setVisible(true);

@@ -156,7 +156,7 @@ void fraDispatch::cmdDispatch_Click() {
   if (a.dialogs().msgBox("Dispatch Selected Orders ?", MsgButtons::YesNo, "Order Dispatch") != MsgAnswer::Yes)
     return;
   const DateTime now = a.clock().now();
-  const DispatchRun run{driverEmpId_, lblEmployee.caption(),
+  const DispatchRun run{driverEmpId_, driverName_,
                         Format(Variant(TimeValue(Variant(now))), "Long Time"), now};
   // Tickets, the driver's place and his day record: all or nothing.
   const bool written = a.guard("cmdDispatch_Click", [&] {

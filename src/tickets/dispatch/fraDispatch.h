@@ -139,6 +139,7 @@ class fraDispatch : public Form {
   std::int64_t deliveryInvoice_ = 0;
   int chosenRow_ = 0;             // the order list's row restored by cmdRow (lblRow)
   std::int64_t driverEmpId_ = 0;  // the logged-in driver (lblEmpID); 0 for none
+  std::string driverName_;        // his name (lblEmployee)
   std::int64_t nextEmpId_ = 0;    // the next driver in the queue (lblNextEmpid); 0 for none
   bool loggedIn_ = false;         // a driver is logged in: the log-in button reads "Log OUT"
 };
