@@ -282,7 +282,8 @@ void fraCollect::cboEmployee_Click() {
     resetAfterCloseOut();
     return;
   }
-  lblName(0).setCaption(row->field("Employee").toTextOrEmpty());
+  closeOutName = row->field("Employee").toTextOrEmpty();
+  lblName(0).setCaption(closeOutName);
   closeOutEmpId = static_cast<std::int64_t>(LeadingNumber(row->field("EmpID").toTextOrEmpty()));
   lblEmpID(0).setCaption(row->field("EmpID").toTextOrEmpty());
   takings.bank = row->field("bank").toTextOrEmpty();
