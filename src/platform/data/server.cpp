@@ -534,19 +534,25 @@ std::vector<ServerConnection::Result> ServerConnection::beginWith(std::span<cons
   beginPending_ = false;
   const std::string lock = std::string("SELECT pg_advisory_lock(") + kWriteLock + ")";
   const char* start = "BEGIN ISOLATION LEVEL SERIALIZABLE";
-  // The transaction's id, by which a commit whose answer is lost is looked up.
-  std::vector<Step> all = {{lock.c_str()}, {"", Step::Kind::Sync}, {start}, {"SELECT pg_current_xact_id()::text"}};
+  // The transaction's id, by which a commit whose answer is lost is looked
+  // up. Its commit does not wait for the disk under the lock: commit().
+  std::vector<Step> all = {{lock.c_str()},
+                           {"", Step::Kind::Sync},
+                           {start},
+                           {"SELECT pg_current_xact_id()::text"},
+                           {"SET LOCAL synchronous_commit TO off"}};
   all.insert(all.end(), steps.begin(), steps.end());
   std::vector<Result> results = sendBatch(all);
   const bool locked = PQresultStatus(results[0].get()) == PGRES_TUPLES_OK;
-  const bool begun = PQresultStatus(results[2].get()) == PGRES_COMMAND_OK;
+  const bool begun = PQresultStatus(results[2].get()) == PGRES_COMMAND_OK &&
+                     PQresultStatus(results[4].get()) == PGRES_COMMAND_OK;
   writeLocked_ = locked;
   if (!locked || !begun) {
     rollback();
     raise((locked ? results[2] : results[0]).release(), locked ? start : lock);
   }
   noteTransaction(results[3].get());
-  results.erase(results.begin(), results.begin() + 4);
+  results.erase(results.begin(), results.begin() + 5);
   return results;
 }
 
@@ -1346,7 +1352,15 @@ void ServerConnection::rollback() {
 }
 
 // COMMIT and the write lock's release go in one batch; the lock is let go
-// also when the commit fails.
+// also when the commit fails. The lock serialises the transactions, not
+// their syncs to the disk: the COMMIT under it returns once the commit is
+// written to the server's log, and is visible, without waiting for the
+// disk; a transaction of its own after the release (a mark written to the
+// log) returns once the log is on the disk up to it, the commit's included,
+// and only then is the commit done. Those waits of all the terminals go
+// together: the server syncs its log once for all of them. Nothing is said
+// stored before it is on the disk (a commit the server could not be asked
+// to make durable is not known).
 void ServerConnection::commit() {
   if (beginPending_ && queued_.empty()) {
     beginPending_ = false;
@@ -1367,6 +1381,10 @@ void ServerConnection::commit() {
   if (locked) {
     steps.push_back({"", Step::Kind::Sync});
     steps.push_back({unlock.c_str()});
+    steps.push_back({"", Step::Kind::Sync});
+    steps.push_back({"BEGIN"});
+    steps.push_back({kDurableMark});
+    steps.push_back({"COMMIT"});
   }
   // Reads asked for ahead go after the commit, and see it.
   std::vector<BoundRead> reads;
@@ -1393,9 +1411,11 @@ void ServerConnection::commit() {
     throw;
   }
   if (reading) keepPrefetched(results, reads);
+  bool durable = !locked;
   if (locked) {
-    if (PQresultStatus(results.back().get()) == PGRES_TUPLES_OK) writeLocked_ = false;
-    results.resize(results.size() - 2);  // the sync's and the release's
+    durable = PQresultStatus(results.back().get()) == PGRES_COMMAND_OK;
+    if (PQresultStatus(results[results.size() - 5].get()) == PGRES_TUPLES_OK) writeLocked_ = false;
+    results.resize(results.size() - 6);  // the syncs', the release's and the durable mark's
   }
   if (lost() && sending && transactionId_.empty())
     for (const Result& result : results) {
@@ -1429,6 +1449,9 @@ void ServerConnection::commit() {
   inTransaction_ = false;
   if (writeLocked_) PQclear(exec(unlock.c_str()));
   writeLocked_ = false;
+  // Committed, its durable mark's answer lost: the mark is made on a new
+  // connection, or the commit is not known to be on the disk.
+  if (!durable && !askAside(kDurableMark)) throw notKnown();
 }
 
 bool ServerConnection::transactionFailed() const {

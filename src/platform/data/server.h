@@ -96,6 +96,9 @@ const std::string& serverFunctionsVersion();
 // which no copy of the shop's tables takes), which notifies the terminals
 // (part of the above).
 const std::string& serverChangeCountersScript();
+// A write to the server's log alone, whose transaction's commit returns once
+// the log is on the disk up to it (every commit before it included).
+inline constexpr const char* kDurableMark = "SELECT pg_logical_emit_message(true, 'kv_durable', '')::text";
 // The channel the change triggers' notices go on, each naming its table.
 inline constexpr const char* kChangeChannel = "kv_changes";
 
@@ -356,10 +359,10 @@ class ServerConnection {
   // ended, so that nothing held on the way runs later), or no answer at all.
   enum class Session { Working, Idle, Silent };
   Session askAboutSession() const;
-  // One query with one value on a new connection, under this one's bounds:
+  // One query with its values on a new connection, under this one's bounds:
   // the first value of its first row ("" for none); nullopt when the
   // server could not be asked.
-  std::optional<std::string> askAside(const char* sql, const std::string& value) const;
+  std::optional<std::string> askAside(const char* sql, const std::vector<std::string>& values = {}) const;
   int connectSeconds() const;
   int silenceMs() const;
   // The settings that bound the session on the server's side, by name.

@@ -39,7 +39,7 @@ void ServerConnection::settleLostCommit(pg_result* failure) {
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(std::max(2 * silenceMs(), 2000));
   std::string state;
   for (bool ended = false; !silent_; ended = true) {
-    const std::optional<std::string> status = askAside("SELECT pg_xact_status($1::xid8)", id);
+    const std::optional<std::string> status = askAside("SELECT pg_xact_status($1::xid8)", {id});
     if (!status) {
       state.clear();  // the server can't be asked now
       break;
@@ -48,10 +48,12 @@ void ServerConnection::settleLostCommit(pg_result* failure) {
     if (state == "committed" || state == "aborted" || std::chrono::steady_clock::now() > deadline) break;
     if (!ended)
       askAside("SELECT pg_terminate_backend(pid) FROM pg_stat_activity WHERE pid = $1::int AND pid <> pg_backend_pid()",
-               backend);
+               {backend});
     std::this_thread::sleep_for(std::chrono::milliseconds(20));
   }
-  if (state == "committed") return;
+  // Committed: on the disk once a later commit is (kDurableMark).
+  if (state == "committed" && askAside(kDurableMark)) return;
+  if (state == "committed") state.clear();
   if (state == "aborted")
     throw RuntimeError(err::kConnectionFailed,
                        "The connection to the database server was lost; the transaction was not committed.", kSource);

@@ -112,12 +112,14 @@ bool AnswerBy(pg_conn* conn, std::chrono::steady_clock::time_point deadline) {
 
 }  // namespace
 
-std::optional<std::string> ServerConnection::askAside(const char* sql, const std::string& value) const {
+std::optional<std::string> ServerConnection::askAside(const char* sql, const std::vector<std::string>& values) const {
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(2 * std::max(silenceMs(), 1000));
   pg_conn* asking = PQconnectdb(conninfo_.c_str());
   std::optional<std::string> said;
-  const char* values[] = {value.c_str()};
-  if (PQstatus(asking) == CONNECTION_OK && PQsendQueryParams(asking, sql, 1, nullptr, values, nullptr, nullptr, 0) == 1 &&
+  std::vector<const char*> texts;
+  for (const std::string& value : values) texts.push_back(value.c_str());
+  if (PQstatus(asking) == CONNECTION_OK &&
+      PQsendQueryParams(asking, sql, static_cast<int>(texts.size()), nullptr, texts.data(), nullptr, nullptr, 0) == 1 &&
       AnswerBy(asking, deadline)) {
     if (pg_result* result = PQgetResult(asking)) {
       if (PQresultStatus(result) == PGRES_TUPLES_OK)
@@ -137,7 +139,7 @@ ServerConnection::Session ServerConnection::askAboutSession() const {
       "SELECT w.working, CASE WHEN w.working THEN true ELSE pg_terminate_backend(w.pid) END FROM "
       "(SELECT pid, state = 'active' AND wait_event_type IS DISTINCT FROM 'Client' AS working "
       "FROM pg_stat_activity WHERE pid = $1::int) w",
-      std::to_string(PQbackendPID(conn_)));
+      {std::to_string(PQbackendPID(conn_))});
   if (!working) return Session::Silent;
   return *working == "t" ? Session::Working : Session::Idle;
 }
