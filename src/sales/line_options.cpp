@@ -79,10 +79,9 @@ void SalesScreen::cmdSubmenu_Click() {
   if (wide() && Has(item, "PIZZA :")) {
     fraPizza& pizza = showAndWait(app().forms().get<fraPizza>());
     pizza.pad.takeLine(LineIdText(entryLine_.id), reference, UCase(cboSItem.text()), txtsUnitCost.text());
-    // The size the text ends with, else the first tag it holds.
+    // The first tag the text holds in the fixed order small ... extra
+    // large, wherever it stands in the text.
     int chosen = -1;
-    for (int size = 0; size < 5 && chosen < 0; ++size)
-      if (item.ends_with(Trim(kSizeTags[size]))) chosen = size;
     for (int size = 0; size < 5 && chosen < 0; ++size)
       if (Has(item, Trim(kSizeTags[size]))) chosen = size;
     if (chosen >= 0) {
