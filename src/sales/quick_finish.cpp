@@ -26,10 +26,12 @@ bool fraQuick::writeCounted() {
   // the settings when nothing is to be written, else after the commit.
   bool counted = false;
   for (int slot = 1; slot <= kQuickSlots && !counted; ++slot) counted = pressCount(slot) > 0;
+  // Nothing counted opens no write: an empty write transaction would only
+  // take the file's write lock from the other terminals.
   if (!counted) PrefetchRefreshSale(app(), 2);
-  const bool written = ticket == 0 || app().guard("Command2_Click", [&] {
+  const bool written = ticket == 0 || !counted || app().guard("Command2_Click", [&] {
     Database& db = MainDatabase(app());
-    if (counted) PrefetchRefreshSale(app(), 2);
+    PrefetchRefreshSale(app(), 2);
     Database::Transaction write(db);
     for (int slot = 1; slot <= kQuickSlots; ++slot) {
       const int count = pressCount(slot);

@@ -186,6 +186,19 @@ TEST_F(QuickPad, FailedWriteLeavesNoLine) {
   }
 }
 
+// FINISH with nothing counted writes nothing and takes no write lock: it
+// goes through while another terminal holds the file's write lock.
+TEST_F(QuickPad, FinishWithoutPressesTakesNoWriteLock) {
+  shop.db().execute("INSERT INTO tblreceipt (ID, Date, Month, Year) VALUES (3, '12/16/2026', '12', '2026')");
+  shop.sales().txtSInvoice.setText("3");
+  fraQuick& pad = openPad(shop);
+  Database::Transaction other(shop.db());
+  shop.db().execute("UPDATE tblreceipt SET Month = '12' WHERE ID = 3");
+  pad.Command2.press();
+  EXPECT_TRUE(shop.dialogs().messages().empty());
+  EXPECT_FALSE(shop.app().forms().isLoaded("fraQuick"));
+}
+
 // Without an open ticket a press and FINISH write nothing.
 TEST_F(QuickPad, NoTicketNoLines) {
   shop.db().execute("INSERT INTO tblMenuTab (Category, Menu1) VALUES (1, 'Drinks')");
