@@ -460,8 +460,9 @@ bool PizzaPad::writePizza() {
       topping.menu = i;
       topping.unitPrice = Round(count * (placement == 0 ? rates.whole : rates.half), 2);
       topping.unitCost = Round(count * (placement == 0 ? rates.wholeCost : rates.halfCost), 2);
-      if (!AddCountedChildLine(db, invoice, pizzaLine, stem + kPlacements[placement].onDigit + std::to_string(i + 20),
-                               topping, count, rate))
+      topping.quantity = count;
+      if (!AddChildLine(db, invoice, pizzaLine, stem + kPlacements[placement].onDigit + std::to_string(i + 20),
+                        topping, rate))
         throw std::runtime_error("A pizza line was not added.");
     }
     for (int i = 1; i <= kToppings; ++i) {
