@@ -86,7 +86,7 @@ void SalesScreen::cmdSubmenu_Click() {
       if (Has(item, Trim(kSizeTags[size]))) chosen = size;
     if (chosen >= 0) {
       pizza.pad.sizeButton(chosen).setVisible(true);
-      pizza.pad.sizeButton(chosen).press();
+      pizza.pad.chooseSize(chosen);
     }
     return;
   }

@@ -77,6 +77,11 @@ int MarkedPlacement(const CommandButton& whole, const CommandButton& halfA, cons
   return -1;
 }
 
+// The menu item sells the size: its price for it is a number above 0.
+bool SizePriced(const QueryRow& plate, int size) {
+  return Val(Trim(plate.field(kSizePriceFields[size]).toTextOrEmpty())) > 0;
+}
+
 }  // namespace
 
 PizzaPad::PizzaPad(Form& host, Control* container, PizzaLineLabels labels, bool window)
@@ -219,7 +224,7 @@ void PizzaPad::layoutControls(Control* container) {
 }
 
 void PizzaPad::bindEvents() {
-  for (int size = 0; size < 5; ++size) sizeButton(size).onClick = [this, size] { sizePress(size); };
+  for (int size = 0; size < 5; ++size) sizeButton(size).onClick = [this, size] { chooseSize(size); };
   cmdLoad.onClick = [this] { cmdLoad_Click(); };
   cmdUp2.onClick = [this] { showPage(Frame3(0), Frame4pz); };
   cmdDown2.onClick = [this] { showPage(Frame4pz, Frame3(0)); };
@@ -296,26 +301,30 @@ void PizzaPad::takeLine(const std::string& lineId, const std::string& plateId, c
   lblPlateIDpz.setCaption(plateId);
 }
 
-void PizzaPad::open(std::int64_t lineId, const std::string& itemText, const std::string& price, std::int64_t plateId,
-                    bool pressTagged, int onlySize) {
+bool PizzaPad::open(std::int64_t lineId, const std::string& itemText, const std::string& price, std::int64_t plateId,
+                    bool pressTagged) {
   takeLine(lineId, plateId, itemText, price);
   labels_.plate.setCaption(std::to_string(plateId));
   std::optional<QueryRow> plate;
   app().guard("openPizza", [&] {
     plate = MenuItemRow(MainDatabase(app()), plateId);
   });
+  bool offered = false;
   for (int size = 0; size < 5; ++size) {
-    const bool sold = plate && !Trim(plate->field(kSizePriceFields[size]).toTextOrEmpty()).empty();
-    sizeButton(size).setVisible(onlySize >= 0 ? size == onlySize : sold);
+    const bool priced = plate && SizePriced(*plate, size);
+    sizeButton(size).setVisible(priced);
+    offered = offered || priced;
   }
-  if (!pressTagged) return;
-  const std::string lower = LCase(itemText);
-  for (int size = 0; size < 5; ++size)
-    if (lower.find(Trim(kSizeTags[size])) != std::string::npos) {
-      sizeButton(size).setVisible(true);
-      sizeButton(size).press();
-      return;
-    }
+  if (pressTagged) {
+    const std::string lower = LCase(itemText);
+    for (int size = 0; size < 5; ++size)
+      if (lower.find(Trim(kSizeTags[size])) != std::string::npos) {
+        sizeButton(size).setVisible(true);
+        chooseSize(size);
+        return true;
+      }
+  }
+  return offered;
 }
 
 void PizzaPad::reset() {
@@ -353,7 +362,7 @@ int PizzaPad::chosenSize() const {
 }
 
 // The size marked, the tabs shown; the lookup runs on every press.
-void PizzaPad::sizePress(int size) {
+void PizzaPad::chooseSize(int size) {
   SSTab1pz.setVisible(true);
   SSTab1pz.setEnabled(true);
   if (sizeButton(size).backColor() == kPadUnmarked)
@@ -371,8 +380,9 @@ void PizzaPad::sizeLookup(int size) {
   app().guard("optSizepz_Click", [&] {
     const auto plate = MenuItemRow(MainDatabase(app()), plateId_);
     if (!plate) return;
+    // A size without a price above 0 keeps the price the line has.
+    if (!SizePriced(*plate, size)) return;
     const Variant price = plate->field(kSizePriceFields[size]);
-    if (price.isNull()) return;
     price_ = Val(price.toTextOrEmpty());
     labels_.price.setCaption(price.toTextOrEmpty());
   });

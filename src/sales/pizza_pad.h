@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <string_view>
 
 #include "platform/forms/forms.h"
 
@@ -21,6 +22,9 @@ class App;
 inline constexpr Color kPadUnmarked = colors::kWhite;
 inline constexpr Color kPadMarked{0x000000};
 inline constexpr Color kPadSizeMark{0x80FFFF};  // light cyan
+// Shown when the pad opens on a pizza whose menu item has no size priced above 0.
+inline constexpr std::string_view kPizzaWithoutPricedSize =
+    "This pizza has no size with a price. Please give its sizes their prices on the menu item.";
 
 // Element i of a control array, made when the array lacks it.
 template <class T>
@@ -100,10 +104,10 @@ class PizzaPad {
   std::function<void()> onCancel;
 
   // Opening: the pizza line, its item text and price, the menu item; the
-  // sizes the menu item is sold in are shown (only `onlySize` when 0 to 4),
-  // and the size of the line's tag is pressed when pressTagged.
-  void open(std::int64_t lineId, const std::string& itemText, const std::string& price, std::int64_t plateId,
-            bool pressTagged, int onlySize = -1);
+  // sizes the menu item has a price above 0 for are shown, and the size of
+  // the line's tag is chosen when pressTagged. False when no size is shown.
+  bool open(std::int64_t lineId, const std::string& itemText, const std::string& price, std::int64_t plateId,
+            bool pressTagged);
   // The line the pad works on: the pizza line, the menu item whose size
   // prices apply, the item text and the price shown (its text, read as a
   // number). The sales screen hands its line with the ids as it keeps them,
@@ -118,6 +122,9 @@ class PizzaPad {
   // The size chosen (0 small ... 4 extra large), -1 for none.
   int chosenSize() const;
   CommandButton& sizeButton(int size);
+  // A size button's press: the size marked, the tabs shown, the item text
+  // and price taken for it.
+  void chooseSize(int size);
   OptionButton& sizeOption(int size);
   // Writes the pizza: false (nothing written) without a size or with a
   // refused quantity, or when the write failed.
@@ -128,7 +135,6 @@ class PizzaPad {
   void layoutControls(Control* container);
   void bindEvents();
   void cmdLoad_Click();
-  void sizePress(int size);
   void sizeLookup(int size);
   void placementPress(ControlArray<CommandButton>* marks[3], int which, int row, bool counted);
   void cmdAddItem_Click(int row);

@@ -48,9 +48,13 @@ void fraQuick::openPizza(bool newLine) {
   Frame2(3).setVisible(true);
   if (newLine) pizza.cmdLoad.press();
   const std::string item = UCase(line.item);
-  pizza.open(line.lineId, newLine ? "PIZZA : " + item : item,
-             NumberToText(static_cast<double>(line.unitPriceCents) / 100.0), static_cast<std::int64_t>(Val(line.parentId)),
-             !newLine);
+  if (pizza.open(line.lineId, newLine ? "PIZZA : " + item : item,
+                 NumberToText(static_cast<double>(line.unitPriceCents) / 100.0),
+                 static_cast<std::int64_t>(Val(line.parentId)), !newLine))
+    return;
+  // No size to sell it in: nothing is sold, a new pizza's line goes again.
+  app().dialogs().msgBox(std::string(kPizzaWithoutPricedSize));
+  if (pizza.onCancel) pizza.onCancel();
 }
 
 void fraQuick::cmdDelPizza_Click() {
