@@ -1,6 +1,7 @@
 // The kitchen ticket of the open ticket: header, every line with its
-// quantity (child lines without), notes on lines of their own, the void and
-// reprint banners, page headings; the ticket is marked as printed.
+// quantity (a child line only with a count of its own), notes on lines of
+// their own, the void and reprint banners, page headings; the ticket is
+// marked as printed.
 #include <string>
 
 #include "core/database/open_database.h"
@@ -24,8 +25,10 @@ namespace {
 constexpr const char* kVoidBanner = "************ VOID TICKET ************";
 const std::string kKitchenRule(37, '-');
 
+// A child line follows its item's count and prints none, unless it was
+// pressed more than once for one item (double cheese): then its own count.
 std::string QuantityField(std::string quantity, const std::string& name) {
-  if (name.find('>') != std::string::npos) quantity.clear();
+  if (name.find('>') != std::string::npos && !(Val(quantity) > 1)) quantity.clear();
   quantity.resize(3, ' ');
   return quantity;
 }
