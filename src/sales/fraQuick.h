@@ -32,6 +32,7 @@
 #include <vector>
 
 #include "platform/forms/forms.h"
+#include "sales/modifier_pages.h"
 #include "sales/pizza_pad.h"
 
 namespace kelvaro {
@@ -144,9 +145,10 @@ class fraQuick : public Form {
   // its quantity, the size frame, the page buttons over the option pages
   // (0 PREP., 1 REMOVE, 2 ADD, 3 EXTRAS), NEXT >> and Cancel. Rows 1-32 of
   // cmdChoose / txtItem are the choices, eight a page; txtPrice(k) and the
-  // hidden txtCost(k) belong to extra k (row 24 + k). A chosen square is
-  // black. The item's lines, rows, menu items and size step are kept typed
-  // (below); the hidden labels show them.
+  // hidden txtCost(k) belong to extra k (row 24 + k). Which squares are
+  // chosen, the lit page button (pages, pageButtons), the chosen size and
+  // the item's lines, rows, menu items and size step are kept typed
+  // (below); the squares, buttons and hidden labels show them.
   Label lblCSCombi{this, "lblCSCombi"};
   TextBox txtQnt{this, "txtQnt"};
   Frame Frame4{this, "Frame4"};
@@ -217,6 +219,9 @@ class fraQuick : public Form {
   CommandButton cmdBack{this, "cmdBack"};
   CommandButton cmdMixNext{this, "cmdMixNext"};
   CommandButton cmdCancelMix{this, "cmdCancelMix"};
+  // The option pages' typed state, drawn on their squares and page buttons.
+  ModifierPages pages{cmdChoose, txtItem, txtPrice, txtCost};
+  PageButtons pageButtons{{&cmd1, &cmd2, &cmd3, &cmd4, &cmd5}, kQuickTabChosen};
 
   // The pizza frame Frame2(3) (quick_pizza.cpp): the pizza order pad, its
   // line labels the elements lblPrice(337), lblSubmenu(7), lblTax(337) and
@@ -281,6 +286,7 @@ class fraQuick : public Form {
   void cmdClearFrame_Click();
   void cmdClearAll_Click();
   void cmdRefresh_Click();
+  void showMixPage();        // cmd6_Click: the MIX page
   void sizeClick(int size);  // cmdSmall_Click ... cmdXlarge_Click: 0 small ... 4 extra large
   void pageClick(int page);  // cmd1_Click ... cmd4_Click
   void cmdChoose_Click(int index);
@@ -362,6 +368,9 @@ class fraQuick : public Form {
   std::int64_t rowLine_ = 0;     // lblSMID: the row's line, which they sort under
   bool rowTaxed_ = false;        // lblSMTax "T"
   bool sized_ = false;           // lblSize "Yes": the item waits for its size
+  int chosenSize_ = -1;          // the size button lit (0 small ... 4 extra large), -1 none
+  int openRow_ = -1;             // the combination row lit: 0 the meal (cmdUpdateMS), 1-6 a part, -1 none
+  void drawOpenRow(int row);
   bool mealRowOpen_ = false;     // labelSM1 "cmdUpdateMS": the meal's own row is open, not a part
   int partRow_ = 0;              // lblindex: the combination row open
   int prepRow_ = 0;              // lblPrepID: the preparation the MIX page is open for

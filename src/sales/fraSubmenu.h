@@ -1,7 +1,7 @@
 // fraSubmenu ("Submenu"): the modifier window of one menu item, in two uses.
 // Ordering ("Submenu", from the sales screen's Edit Menu Item on a ticket
 // line): the preparations, removals, additions
-// and priced extras are chosen (a black choice button), a preparation can be
+// and priced extras are chosen (kept typed, drawn as a black choice button), a preparation can be
 // given a mix ("3 Spicy"), a combination part can be swapped for another
 // option of its group; OK writes the chosen options as modifier lines of the
 // ticket line. The use is kept typed; its opener sets it (setUse), which
@@ -17,6 +17,7 @@
 #include <string>
 
 #include "platform/forms/forms.h"
+#include "sales/modifier_pages.h"
 #include "sales/submenu_definition.h"
 
 namespace kelvaro {
@@ -100,6 +101,9 @@ class fraSubmenu : public Form {
   Label lblID{this, "lblID"};
   Label lblSubmenu{this, "lblSubmenu"};
   Label lblPrice{this, "lblPrice"};
+  // The pages' typed state, drawn on their squares and page buttons.
+  ModifierPages pages{cmdChoose, txtItem, txtPrice, txtCost};
+  PageButtons pageButtons{{&cmd1, &cmd2, &cmd3, &cmd4, &cmd5, &cmd6}, kSubmenuPageShown};
 
   enum class Use { Ordering, Editing };
   // Keeps the use and draws the caption that names it.
@@ -137,7 +141,7 @@ class fraSubmenu : public Form {
   // The size choice (nothing in the system shows it): the item text takes
   // the size's tag and lblPrice the menu item's price of the size.
   void sizeOptionClick(int size);  // optSmall_Click ... optXlarge_Click
-  void sizeButtonClick(int size);  // cmdSmall_Click ... cmdXlarge_Click
+  void sizeButtonClick(int size);  // cmdSmall_Click ... cmdXlarge_Click: the size lit, then its option
   CommandButton& sizeButton(int size);
   OptionButton& sizeOption(int size);
 
@@ -157,6 +161,8 @@ class fraSubmenu : public Form {
   std::string plateKey_;        // lblPlateID: the definition's key
   std::string plateId2_;        // lblPlateID2
   int prepRow_ = 0;             // lblPrepID: the preparation the mix page is open for
+  int litSize_ = -1;            // the size button lit, -1 none
+  int chosenOption_ = -1;       // the size option selected, -1 none
   std::string mixes_[25];       // cmdMix(1) to (24): the mix items shown
   std::string mixItem_;         // lblMixItem: the mix item picked
   std::string partOptions_[12];  // cmdCSSelect(0) to (11): the part's alternatives

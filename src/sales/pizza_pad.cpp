@@ -2,7 +2,9 @@
 // the choices, and the writer of the pizza's lines (pizza_pad.h).
 #include "sales/pizza_pad.h"
 
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <stdexcept>
 
 #include "catalog/menu_item_records.h"
@@ -14,7 +16,6 @@
 #include "platform/data/first_row.h"
 #include "platform/value/numbers.h"
 #include "platform/value/text.h"
-#include "sales/choice_marks.h"
 #include "sales/fraQuick.h"
 #include "sales/refresh_sale.h"
 #include "sales/sales_screen.h"
@@ -37,8 +38,6 @@ void Graphical(CommandButton& b, Color back = kPadUnmarked) {
   b.setBackColor(back);
   b.setFontBold(true);
 }
-
-bool Marked(const CommandButton& b) { return b.backColor() == kPadMarked; }
 
 // The whole, half A and half B rates of one size: price and cost.
 struct SizeRates {
@@ -69,14 +68,6 @@ constexpr Placement kPlacements[] = {{"  >> ", ".4", "  >> no ", ".7"},
                                      {"  >> 1/2A; ", ".5", "  >> 1/2A; no ", ".8"},
                                      {"  >> 1/2B; ", ".6", "  >> 1/2B; no ", ".9"}};
 
-// The first marked placement of a row (whole before half A before half B), -1 for none.
-int MarkedPlacement(const CommandButton& whole, const CommandButton& halfA, const CommandButton& halfB) {
-  if (Marked(whole)) return 0;
-  if (Marked(halfA)) return 1;
-  if (Marked(halfB)) return 2;
-  return -1;
-}
-
 // The menu item sells the size: its price for it is a number above 0.
 bool SizePriced(const QueryRow& plate, int size) {
   return Val(Trim(plate.field(kSizePriceFields[size]).toTextOrEmpty())) > 0;
@@ -86,6 +77,8 @@ bool SizePriced(const QueryRow& plate, int size) {
 
 PizzaPad::PizzaPad(Form& host, Control* container, PizzaLineLabels labels, bool window)
     : host_(&host), labels_(labels), window_(window) {
+  std::fill(std::begin(added_), std::end(added_), -1);
+  std::fill(std::begin(removed_), std::end(removed_), -1);
   layoutControls(container);
   bindEvents();
 }
@@ -225,7 +218,7 @@ void PizzaPad::layoutControls(Control* container) {
 
 void PizzaPad::bindEvents() {
   for (int size = 0; size < 5; ++size) sizeButton(size).onClick = [this, size] { chooseSize(size); };
-  cmdLoad.onClick = [this] { cmdLoad_Click(); };
+  cmdLoad.onClick = [this] { load(); };
   cmdUp2.onClick = [this] { showPage(Frame3(0), Frame4pz); };
   cmdDown2.onClick = [this] { showPage(Frame4pz, Frame3(0)); };
   cmdUp3.onClick = [this] { showPage(Frame5, Frame6pz); };
@@ -237,11 +230,11 @@ void PizzaPad::bindEvents() {
   for (int which = 0; which < 3; ++which) {
     (this->*kAdds[which]).onClick = [this, which](int row) {
       ControlArray<CommandButton>* marks[3] = {&cmdAdd, &cmdAddA, &cmdAddB};
-      placementPress(marks, which, row, true);
+      placementPress(added_, marks, which, row, true);
     };
     (this->*kRemoves[which]).onClick = [this, which](int row) {
       ControlArray<CommandButton>* marks[3] = {&cmdRemove, &cmdRemoveA, &cmdRemoveB};
-      placementPress(marks, which, row, false);
+      placementPress(removed_, marks, which, row, false);
     };
   }
   cmdAddItem.onClick = [this](int row) { cmdAddItem_Click(row); };
@@ -264,7 +257,7 @@ void PizzaPad::showPage(::kelvaro::Frame& shown, ::kelvaro::Frame& hidden) {
 
 // The preparation texts and topping names of the pizza definition, in
 // capitals, and the line labels as the order pad last recorded them.
-void PizzaPad::cmdLoad_Click() {
+void PizzaPad::load() {
   app().guard("cmdLoad_Click", [&] {
     const auto row = FirstRow(MainDatabase(app()), "SELECT * FROM tblPizza ORDER BY ID LIMIT 1");
     if (!row) return;
@@ -333,20 +326,30 @@ void PizzaPad::reset() {
     sizeButton(size).setBackColor(kPadUnmarked);
     sizeOption(size).setVisible(false);
   }
+  size_ = -1;
   SSTab1pz.setTab(0);
   SSTab1pz.setVisible(false);
-  cmdUp2.press();
-  cmdUp3.press();
+  showPage(Frame3(0), Frame4pz);
+  showPage(Frame5, Frame6pz);
   txtQnty.setText("1");
-  for (int i = 1; i <= kPreps; ++i) {
-    cmdPreppz(i).setBackColor(kPadUnmarked);
-    txtPreppz(i).setBackColor(kPadUnmarked);
-  }
+  preps_.clear();
+  for (int i = 1; i <= kPreps; ++i) txtPreppz(i).setBackColor(kPadUnmarked);
+  ControlArray<CommandButton>* adds[3] = {&cmdAdd, &cmdAddA, &cmdAddB};
+  ControlArray<CommandButton>* removes[3] = {&cmdRemove, &cmdRemoveA, &cmdRemoveB};
   for (int i = 1; i <= kToppings; ++i) {
-    for (auto* row : {&cmdAdd, &cmdAddA, &cmdAddB, &cmdRemove, &cmdRemoveA, &cmdRemoveB})
-      (*row)(i).setBackColor(kPadUnmarked);
+    setPlacement(added_, adds, i, -1);
+    setPlacement(removed_, removes, i, -1);
     setCount(i, 0);
   }
+}
+
+void PizzaPad::setPlacement(int (&placements)[21], ControlArray<CommandButton>* marks[3], int row, int placement) {
+  placements[row] = placement;
+  for (int k = 0; k < 3; ++k) (*marks[k])(row).setBackColor(k == placement ? kPadMarked : kPadUnmarked);
+}
+
+void PizzaPad::drawSize() {
+  for (int size = 0; size < 5; ++size) sizeButton(size).setBackColor(size == size_ ? kPadSizeMark : kPadUnmarked);
 }
 
 void PizzaPad::setCount(int row, int count) {
@@ -354,20 +357,16 @@ void PizzaPad::setCount(int row, int count) {
   cmdQnt(row).setCaption(std::to_string(count));
 }
 
-int PizzaPad::chosenSize() const {
-  const CommandButton* buttons[] = {&cmdSmallpz, &cmdMediumpz, &cmdRegularpz, &cmdLargepz, &cmdXlargepz};
-  for (int size = 0; size < 5; ++size)
-    if (buttons[size]->backColor() != kPadUnmarked) return size;
-  return -1;
-}
+int PizzaPad::chosenSize() const { return size_; }
 
 // The size marked, the tabs shown; the lookup runs on every press.
 void PizzaPad::chooseSize(int size) {
   SSTab1pz.setVisible(true);
   SSTab1pz.setEnabled(true);
-  if (sizeButton(size).backColor() == kPadUnmarked)
-    for (int other = 0; other < 5; ++other)
-      sizeButton(other).setBackColor(other == size ? kPadSizeMark : kPadUnmarked);
+  if (size != size_) {
+    size_ = size;
+    drawSize();
+  }
   sizeOption(size).setValue(true);
   sizeLookup(size);
 }
@@ -389,19 +388,20 @@ void PizzaPad::sizeLookup(int size) {
 }
 
 // One mark of three per row; marking a topping counts one when it has none.
-void PizzaPad::placementPress(ControlArray<CommandButton>* marks[3], int which, int row, bool counted) {
-  CommandButton& pressed = (*marks[which])(row);
-  if (pressed.backColor() == kPadUnmarked) {
-    for (int k = 0; k < 3; ++k) (*marks[k])(row).setBackColor(k == which ? kPadMarked : kPadUnmarked);
+void PizzaPad::placementPress(int (&placements)[21], ControlArray<CommandButton>* marks[3], int which, int row,
+                              bool counted) {
+  if (placements[row] != which) {
+    setPlacement(placements, marks, row, which);
     if (counted && counts_[row] == 0) setCount(row, 1);
-  } else if (Marked(pressed)) {
-    pressed.setBackColor(kPadUnmarked);
+  } else {
+    setPlacement(placements, marks, row, -1);
   }
 }
 
 void PizzaPad::cmdAddItem_Click(int row) {
   setCount(row, counts_[row] + 1);
-  if (MarkedPlacement(cmdAdd(row), cmdAddA(row), cmdAddB(row)) < 0) cmdAdd(row).setBackColor(kPadMarked);
+  ControlArray<CommandButton>* adds[3] = {&cmdAdd, &cmdAddA, &cmdAddB};
+  if (added_[row] < 0) setPlacement(added_, adds, row, 0);
 }
 
 void PizzaPad::cmdQnt_Click(int row) {
@@ -409,13 +409,14 @@ void PizzaPad::cmdQnt_Click(int row) {
 }
 
 void PizzaPad::cmdRemoveItem_Click(int row) {
-  if (MarkedPlacement(cmdRemove(row), cmdRemoveA(row), cmdRemoveB(row)) < 0) cmdRemove(row).setBackColor(kPadMarked);
+  ControlArray<CommandButton>* removes[3] = {&cmdRemove, &cmdRemoveA, &cmdRemoveB};
+  if (removed_[row] < 0) setPlacement(removed_, removes, row, 0);
 }
 
-void PizzaPad::cmdPreppz_Click(int row) { ToggleChoice(cmdPreppz(row)); }
+void PizzaPad::cmdPreppz_Click(int row) { preps_.toggle(row); }
 
 void PizzaPad::txtPreppz_GotFocus(int row) {
-  if (!Trim(txtPreppz(row).text()).empty() && cmdPreppz(row).backColor() == kPadUnmarked) cmdPreppz(row).press();
+  if (!Trim(txtPreppz(row).text()).empty()) preps_.choose(row);
 }
 
 void PizzaPad::cmdOkpz_Click() {
@@ -459,10 +460,10 @@ bool PizzaPad::writePizza() {
     };
     Database::Transaction write(db);
     for (int i = 1; i <= kPreps; ++i)
-      if (Marked(cmdPreppz(i)) && !Trim(txtPreppz(i).text()).empty())
+      if (preps_.chosen(i) && !Trim(txtPreppz(i).text()).empty())
         add("  >> prep: " + LCase(txtPreppz(i).text()), stem + "." + std::to_string(i + 10), i);
     for (int i = 1; i <= kToppings; ++i) {
-      const int placement = MarkedPlacement(cmdAdd(i), cmdAddA(i), cmdAddB(i));
+      const int placement = added_[i];
       if (placement < 0 || Trim(toppings_[i]).empty()) continue;
       const int count = counts_[i];
       TicketLine topping = child;
@@ -476,7 +477,7 @@ bool PizzaPad::writePizza() {
         throw std::runtime_error("A pizza line was not added.");
     }
     for (int i = 1; i <= kToppings; ++i) {
-      const int placement = MarkedPlacement(cmdRemove(i), cmdRemoveA(i), cmdRemoveB(i));
+      const int placement = removed_[i];
       if (placement < 0 || Trim(toppings_[i]).empty()) continue;
       add(kPlacements[placement].offPrefix + LCase(toppings_[i]),
           stem + kPlacements[placement].offDigit + std::to_string(i + 20), i);

@@ -3,9 +3,9 @@
 // a half with a count, twenty toppings taken off) and written as child lines
 // under the pizza's own line. The pad is built once and hosted twice: the
 // pizza frame Frame2(3) of the order pad fraQuick ("NEXT >>") and the window
-// fraPizza ("FINISH"). The chosen size and every mark live in the buttons'
-// back colours; the topping counts, the line and its price are kept typed
-// here and drawn on cmdQnt and the hidden labels.
+// fraPizza ("FINISH"). The chosen size, the marks, the topping counts, the
+// line and its price are kept typed here and drawn on the buttons' colours,
+// cmdQnt and the hidden labels; no colour or caption is read back.
 #pragma once
 
 #include <cstdint>
@@ -14,6 +14,7 @@
 #include <string_view>
 
 #include "platform/forms/forms.h"
+#include "sales/modifier_pages.h"
 
 namespace kelvaro {
 
@@ -103,6 +104,10 @@ class PizzaPad {
   std::function<void()> onWritten;
   std::function<void()> onCancel;
 
+  // cmdLoad's press: the pizza definition's preparations and toppings, and
+  // the line labels as the order pad last recorded them.
+  void load();
+
   // Opening: the pizza line, its item text and price, the menu item; the
   // sizes the menu item has a price above 0 for are shown, and the size of
   // the line's tag is chosen when pressTagged. False when no size is shown.
@@ -134,9 +139,9 @@ class PizzaPad {
   App& app() const;
   void layoutControls(Control* container);
   void bindEvents();
-  void cmdLoad_Click();
   void sizeLookup(int size);
-  void placementPress(ControlArray<CommandButton>* marks[3], int which, int row, bool counted);
+  void placementPress(int (&placements)[21], ControlArray<CommandButton>* marks[3], int which, int row,
+                      bool counted);
   void cmdAddItem_Click(int row);
   void cmdQnt_Click(int row);
   void cmdRemoveItem_Click(int row);
@@ -146,6 +151,10 @@ class PizzaPad {
   void showPage(::kelvaro::Frame& shown, ::kelvaro::Frame& hidden);
 
   void setCount(int row, int count);  // a topping's count, drawn on its cmdQnt
+  // A row's placement of a topping put on (adds) or taken off: -1 none,
+  // 0 whole, 1 half A, 2 half B; drawn black on its button, the others white.
+  void setPlacement(int (&placements)[21], ControlArray<CommandButton>* marks[3], int row, int placement);
+  void drawSize();
 
   PizzaLineLabels labels_;
   bool window_;
@@ -154,6 +163,10 @@ class PizzaPad {
   double price_ = 0;          // the price label's amount
   std::string itemText_;      // lblItempz: the pizza's item text, with its size's tag
   int counts_[21] = {};       // cmdQnt(1) to cmdQnt(20)
+  int size_ = -1;             // the size chosen, -1 none
+  int added_[21] = {};        // the toppings' placements (cmdAdd, cmdAddA, cmdAddB)
+  int removed_[21] = {};      // the removals' placements (cmdRemove, cmdRemoveA, cmdRemoveB)
+  ChoiceMarks preps_{cmdPreppz, 10};  // the preparations chosen
   std::string toppings_[21];  // cmdAddItem(1) to (20) and cmdRemoveItem(1) to (20): the topping names
 };
 

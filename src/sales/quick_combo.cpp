@@ -34,17 +34,17 @@ void fraQuick::openComboOptions(bool newLine) {
   mealItem_ = line.item;
   cmdUpdateMS.setCaption(mealItem_);
   LoadLineChildren(line.optionLineId);
-  cmdUpdateMS.press();
+  cmdUpdateMS_Click();
   if (newLine) {
     if (!sized_) {
-      cmdCSItem(1).press();
+      cmdCSItem_Click(1);
       Frame6.setEnabled(true);
       Frame7.setEnabled(true);
       Frame7.setVisible(true);
       Label2(1).setVisible(false);
       SSTab3.setEnabled(true);
     } else {
-      cmdUpdateMS.press();
+      cmdUpdateMS_Click();
       Frame6.setEnabled(false);
       Frame7.setEnabled(false);
       Frame7.setVisible(false);
@@ -54,6 +54,13 @@ void fraQuick::openComboOptions(bool newLine) {
     }
   }
   Frame2(0).setVisible(true);
+}
+
+// The row taken up lit: 0 the meal's own button, 1 to 6 a part's.
+void fraQuick::drawOpenRow(int row) {
+  openRow_ = row;
+  cmdUpdateMS.setBackColor(row == 0 ? kRowShown : colors::kWhite);
+  for (int part = 1; part <= 6; ++part) cmdCSItem(part).setBackColor(part == row ? kRowShown : colors::kWhite);
 }
 
 // Rows 1 to 6 from the line's part lines in their order; its modifier
@@ -81,11 +88,10 @@ void fraQuick::LoadLineChildren(std::int64_t lineId) {
 // meal itself: its pages and its sizes.
 void fraQuick::cmdUpdateMS_Click() {
   cmd5.setVisible(false);
-  cmd5.press();
-  for (int row = 1; row <= 6; ++row) cmdCSItem(row).setBackColor(colors::kWhite);
-  cmdUpdateMS.setBackColor(kRowShown);
-  cmdOK2.press();
-  cmdClearAll.press();
+  pageClick(4);
+  drawOpenRow(0);
+  cmdOK2_Click();
+  cmdClearAll_Click();
   mealRowOpen_ = true;
   labelSM1.setCaption("cmdUpdateMS");
   partRow_ = 0;
@@ -96,8 +102,8 @@ void fraQuick::cmdUpdateMS_Click() {
   lblSID.setCaption(LineIdText(itemLine_));
   txtCombi.setText("");
   showComboText(UCase(mealItem_));
-  cmdRefresh2.press();
-  cmd1.press();
+  cmdRefresh2_Click();
+  pageClick(0);
   loadSizes(optionRows_[0].menu);
 }
 
@@ -105,21 +111,19 @@ void fraQuick::cmdUpdateMS_Click() {
 // part's alternatives and its own modifier pages.
 void fraQuick::cmdCSItem_Click(int index) {
   for (int k = 0; k < 24; ++k) cmdCSSelect(k).setBackColor(colors::kWhite);
-  cmdOK2.press();
+  cmdOK2_Click();
   const OptionRow& part = optionRows_[static_cast<std::size_t>(index)];
   if (Trim(part.item).empty()) {
-    for (int row = 1; row <= 32; ++row)
-      if (cmdChoose(row).backColor() == colors::kBlack) cmdChoose(row).setBackColor(colors::kWhite);
+    pages.marks.clear();
     return;
   }
   mealRowOpen_ = false;
   labelSM1.setCaption("cmdCSItem");
   cmd5.setVisible(true);
-  cmd5.press();
+  pageClick(4);
   Frame4.setVisible(false);
-  cmdUpdateMS.setBackColor(colors::kWhite);
-  for (int row = 1; row <= 6; ++row) cmdCSItem(row).setBackColor(row == index ? kRowShown : colors::kWhite);
-  cmdClearAll.press();
+  drawOpenRow(index);
+  cmdClearAll_Click();
   const std::int64_t group = part.group;
   if (group > 0)
     app().guard("cmdCSItem_Click", [&] {
@@ -139,7 +143,7 @@ void fraQuick::cmdCSItem_Click(int index) {
   showComboText(UCase(part.item));
   itemLine_ = app().state<SaleInProgress>().pad.modifierLineId;
   lblSID.setCaption(LineIdText(itemLine_));
-  cmdRefresh2.press();
+  cmdRefresh2_Click();
   showComboText(UCase(part.item));
 }
 
@@ -149,7 +153,7 @@ void fraQuick::cmdCSSelect_Click(int index) {
   pickedOption_ = option;
   lblItem.setCaption(option);
   for (int k = 0; k < 24; ++k) cmdCSSelect(k).setBackColor(k == index ? kOptionChosen : colors::kWhite);
-  cmdCSOk.press();
+  cmdCSOk_Click();
 }
 
 void fraQuick::cmdCSOk_Click() {
@@ -158,7 +162,7 @@ void fraQuick::cmdCSOk_Click() {
     optionRows_[static_cast<std::size_t>(row)].item = pickedOption_;
     cmdCSItem(row).setCaption(pickedOption_);
   }
-  cmdCSUpdate.press();
+  cmdCSUpdate_Click();
 }
 
 // Swaps the open part's line to the alternative on its button.
@@ -192,7 +196,7 @@ void fraQuick::cmdRefresh2_Click() {
   if (Trim(rowPlate_).empty()) return;
   Frame4.setVisible(false);
   const int row = partRow_;
-  const bool meal = cmdUpdateMS.backColor() == kRowShown;
+  const bool meal = openRow_ == 0;
   if (meal || (row >= 0 && row <= 6))
     loadSubmenu(meal ? optionRows_[0].menu : optionRows_[static_cast<std::size_t>(row)].submenu);
   if (mealRowOpen_) {

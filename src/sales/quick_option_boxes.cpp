@@ -33,7 +33,7 @@ void fraQuick::txtQnt_GotFocus() { captureQuantity(); }
 // first refused one takes the focus.
 bool fraQuick::acceptExtraPrices() {
   for (int k = 1; k <= 8; ++k) {
-    if (cmdChoose(24 + k).backColor() != colors::kBlack || Trim(txtItem(24 + k).text()).empty()) continue;
+    if (!pages.written(24 + k)) continue;
     if (!AcceptMoneyEntries(app(), {{&txtPrice(k), "Price", MoneySign::NotNegative, EntryText::WholeNumber}}))
       return false;
   }

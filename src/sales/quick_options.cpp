@@ -10,7 +10,7 @@
 #include "platform/app/app.h"
 #include "platform/value/numbers.h"
 #include "platform/value/text.h"
-#include "sales/choice_marks.h"
+#include "sales/modifier_pages.h"
 #include "sales/fraQuick.h"
 #include "sales/refresh_sale.h"
 #include "sales/sales_screen.h"
@@ -23,7 +23,6 @@ namespace kelvaro {
 
 namespace {
 
-constexpr Color kPageShown = kQuickTabChosen;   // light cyan
 constexpr Color kSizeChosen = kQuickPageChosen;  // light orange
 constexpr std::string_view kChooseSize = "Please Select Item Size To Proceed";
 
@@ -45,8 +44,8 @@ void fraQuick::beginOptions(bool newLine, bool combination) {
   const PadLine& line = app().state<SaleInProgress>().pad;
   combination_ = combination;
   lblComboF.setCaption(combination ? "T" : "F");
-  cmdClearFrame.press();
-  cmdClearAll.press();
+  cmdClearFrame_Click();
+  cmdClearAll_Click();
   showComboText(line.item);
   optionRows_[0] = {line.optionLineId, "0", line.submenu, 0, ""};
   lblComboID(0).setCaption(LineIdText(line.optionLineId));
@@ -67,8 +66,8 @@ void fraQuick::openPlainOptions(bool newLine) {
   itemLine_ = line.optionLineId;
   lblSID.setCaption(LineIdText(line.optionLineId));
   txtCombi.setText("NN");
-  cmdRefresh.press();
-  cmd1.press();
+  cmdRefresh_Click();
+  pageClick(0);
   Frame2(0).setVisible(true);
 }
 
@@ -86,13 +85,11 @@ void fraQuick::cmdClearFrame_Click() {
 
 // Empties the option pages: texts, prices, costs, and the chosen squares.
 void fraQuick::cmdClearAll_Click() {
-  for (int row = 1; row <= 32; ++row) {
-    txtItem(row).setText("");
-    if (cmdChoose(row).backColor() == colors::kBlack) cmdChoose(row).setBackColor(colors::kWhite);
-  }
+  for (int row = 1; row <= 32; ++row) txtItem(row).setText("");
+  pages.marks.clear();
   for (int k = 1; k <= 8; ++k) {
     txtPrice(k).setText("");
-    txtCost(k).setText("");
+    pages.setCost(k, "");
   }
   for (int k = 0; k < 24; ++k) {
     partOptions_[static_cast<std::size_t>(k)].clear();
@@ -105,7 +102,7 @@ void fraQuick::cmdClearAll_Click() {
 // and offers the item's sizes; an item sold in sizes waits for one.
 void fraQuick::cmdRefresh_Click() {
   if (Trim(rowPlate_).empty()) return;
-  const bool plain = Trim(txtCombi.text()).find('N') != std::string::npos;
+  const bool plain = !combination_;
   const PadLine& line = app().state<SaleInProgress>().pad;
   loadSubmenu(rowPlate_);
   rowLine_ = line.optionLineId;
@@ -114,15 +111,13 @@ void fraQuick::cmdRefresh_Click() {
   rowTaxed_ = line.taxText() == "T";
   lblSMTax.setCaption(line.taxText());
   if (plain) loadSizes(line.submenu);
+  // Of five size buttons at most one is lit: an item sold in sizes always
+  // waits for one here.
   if (sized_) {
-    bool pending = false;
-    for (int size = 0; size < 5; ++size) pending = pending || sizeButton(size).backColor() == colors::kWhite;
-    if (pending) {
-      Frame7.setEnabled(false);
-      Frame7.setVisible(false);
-      Label2(1).setVisible(true);
-      SSTab3.setEnabled(false);
-    }
+    Frame7.setEnabled(false);
+    Frame7.setVisible(false);
+    Label2(1).setVisible(true);
+    SSTab3.setEnabled(false);
   } else {
     Label2(1).setVisible(false);
     markSized(false);
@@ -145,7 +140,7 @@ void fraQuick::loadSubmenu(const std::string& plateId) {
     for (int row = 1; row <= 32; ++row) txtItem(row).setText(d->options[row].value_or(""));
     for (int k = 1; k <= 8; ++k) {
       txtPrice(k).setText(d->prices[k].value_or(""));
-      txtCost(k).setText(d->costs[k].value_or(""));
+      pages.setCost(k, d->costs[k].value_or(""));
     }
     for (int i = 1; i <= 24; ++i) cmdMix(i).setCaption(mixes_[static_cast<std::size_t>(i)] = d->mixes[i].value_or(""));
   });
@@ -159,6 +154,7 @@ void fraQuick::loadSizes(const std::string& plateId) {
     if (!plate || plate->field("Portion").toTextOrEmpty() != "T") return;
     Frame4.setVisible(true);
     markSized(true);
+    chosenSize_ = -1;
     for (int size = 0; size < 5; ++size) {
       sizeButton(size).setBackColor(colors::kWhite);
       sizeButton(size).setVisible(Val(Trim(plate->field(kSizePriceFields[size]).toTextOrEmpty())) > 0);
@@ -180,11 +176,11 @@ void fraQuick::prefetchOptions(Database& db, const std::string& plateId) {
 // A size button: marks the size, re-prices the line for it and opens the
 // pages. The chosen size again does nothing.
 void fraQuick::sizeClick(int size) {
-  CommandButton& button = sizeButton(size);
-  if (button.backColor() != colors::kWhite) return;
-  button.setBackColor(kSizeChosen);
+  if (size == chosenSize_) return;
+  chosenSize_ = size;
+  sizeButton(size).setBackColor(kSizeChosen);
   showComboText(RetagSize(comboText_, kSizeTags[size]));
-  const bool combination = cmdUpdateMS.visible();
+  const bool combination = combination_;
   const std::int64_t plate = Id(combination ? optionRows_[0].menu : rowPlate_);
   const std::int64_t line = combination ? optionRows_[0].lineId : rowLine_;
   app().guard("cmdSize_Click", [&] {
@@ -207,26 +203,27 @@ void fraQuick::sizeClick(int size) {
 // A page button shows its page; a white one takes the highlight.
 void fraQuick::pageClick(int page) {
   SSTab3.setTab(page);
-  HighlightPage({&cmd1, &cmd2, &cmd3, &cmd4, &cmd5}, pageButton(page), kPageShown);
+  pageButtons.press(page);
 }
 
-void fraQuick::cmdChoose_Click(int index) { ToggleChoice(cmdChoose(index)); }
+void fraQuick::showMixPage() { SSTab3.setTab(5); }
+
+void fraQuick::cmdChoose_Click(int index) { pages.marks.toggle(index); }
 
 // Touching the text of a row not chosen chooses it.
 void fraQuick::txtItem_GotFocus(int index) {
-  if (!Trim(txtItem(index).text()).empty() && cmdChoose(index).backColor() == colors::kWhite)
-    cmdChoose(index).press();
+  if (!Trim(txtItem(index).text()).empty()) pages.marks.choose(index);
 }
 
 // A preparation's ">>": chooses it and opens the MIX page for its text.
 void fraQuick::cmdPrep_Click(int index) {
-  if (cmdChoose(index).backColor() == colors::kWhite) cmdChoose(index).setBackColor(colors::kBlack);
+  pages.marks.choose(index);
   txtMixItem.setText("");
   mixItem_.clear();
   lblMixItem.setCaption("");
   prepRow_ = index;
   lblPrepID.setCaption(std::to_string(index));
-  cmd6.press();
+  showMixPage();
 }
 
 void fraQuick::cmdMix_Click(int index) {
@@ -248,14 +245,13 @@ void fraQuick::cmdMixNext_Click() {
     txtItem(prep).setText(txtMixItem.text() + " " + mixItem_);
   else
     app().dialogs().msgBox("Quantity field does not have a valid quantity");
-  cmd1.press();
+  pageClick(0);
 }
 
 void fraQuick::cmdCancelMix_Click() {
   const int prep = prepRow_;
-  if (prep >= 1 && prep <= 8 && cmdChoose(prep).backColor() == colors::kBlack)
-    cmdChoose(prep).setBackColor(colors::kWhite);
-  cmd1.press();
+  if (prep >= 1 && prep <= 8) pages.marks.unchoose(prep);
+  pageClick(0);
 }
 
 // One modifier line under the item line for every chosen row with a text,
@@ -263,22 +259,11 @@ void fraQuick::cmdCancelMix_Click() {
 bool fraQuick::writeChosenRows(std::int64_t target) {
   const std::int64_t ticket = invoice(), item = itemLine_;
   if (SalesScreen* sales = LoadedSales(app())) sales->cboCombo.setText(comboText_);
+  const std::vector<ModifierChoice> choices = pages.choices();
+  if (choices.empty()) return true;
   return app().guard("cmdOk_Click", [&] {
-    Database& db = MainDatabase(app());
-    const double rate = SalesTaxRate(app());
-    Database::Transaction write(db);
-    std::vector<std::int64_t> written;
-    for (int row = 1; row <= 32; ++row) {
-      if (cmdChoose(row).backColor() != colors::kBlack || Trim(txtItem(row).text()).empty()) continue;
-      ModifierChoice choice{row, txtItem(row).text()};
-      if (row > 24) {
-        choice.price = Val(txtPrice(row - 24).text());
-        choice.cost = Val(txtCost(row - 24).text());
-      }
-      if (auto id = AddModifierLine(db, ticket, item, target, rowPlate_, choice, rate))
-        written.push_back(*id);
-    }
-    write.commit();
+    const std::vector<std::int64_t> written =
+        WriteModifierLines(MainDatabase(app()), ticket, item, target, rowPlate_, choices, SalesTaxRate(app()), "Y");
     optionLinesWritten_.insert(optionLinesWritten_.end(), written.begin(), written.end());
   });
 }
@@ -292,15 +277,15 @@ void fraQuick::cmdOk_Click() {
   }
   // A quantity typed in the box without leaving it counts too.
   if (!captureQuantity()) return;
-  if (!cmdUpdateMS.visible() && !acceptExtraPrices()) return;
+  if (!combination_ && !acceptExtraPrices()) return;
   markSized(false);
-  if (cmdUpdateMS.visible()) {
-    cmdOK2.press();  // the choices of the meal or part on the pages
+  if (combination_) {
+    cmdOK2_Click();  // the choices of the meal or part on the pages
   } else if (!writeChosenRows(itemLine_)) {
     return;  // the frame stays open with its choices
   }
   if (pendingQuantity_ > 0 && pendingQuantity_ != 1) {
-    cmdChangeQnt2.press();
+    cmdChangeQnt2_Click();
   } else {
     clearPendingQuantity();
     txtQnt.setText("1");

@@ -32,7 +32,7 @@ void fraQuick::bindPizzaEvents() {
     if (pizzaOnNewLine_) {
       chosenLine_ = pizza.lineId();
       lblQInvoice.setCaption(NumberToText(static_cast<double>(chosenLine_)));
-      cmdDelPizza.press();
+      cmdDelPizza_Click();
     }
     pizza.reset();
     Frame2(3).setVisible(false);
@@ -46,7 +46,7 @@ void fraQuick::openPizza(bool newLine) {
   const PadLine& line = app().state<SaleInProgress>().pad;
   pizzaOnNewLine_ = newLine;
   Frame2(3).setVisible(true);
-  if (newLine) pizza.cmdLoad.press();
+  if (newLine) pizza.load();
   const std::string item = UCase(line.item);
   if (pizza.open(line.lineId, newLine ? "PIZZA : " + item : item,
                  NumberToText(static_cast<double>(line.unitPriceCents) / 100.0),
@@ -61,7 +61,7 @@ void fraQuick::cmdDelPizza_Click() {
   const std::int64_t line = chosenLine_;
   if (line < 1) return;
   app().guard("cmdDelPizza_Click", [&] { DeleteLineTree(MainDatabase(app()), invoice(), line); });
-  cmdGridClear.press();
+  cmdGridClear_Click();
   app().guard("cmdDelPizza_Click", [&] {
     RefreshSale(app());
     RefreshQuickSale();

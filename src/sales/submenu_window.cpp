@@ -11,7 +11,7 @@
 #include "platform/app/app.h"
 #include "platform/value/numbers.h"
 #include "platform/value/text.h"
-#include "sales/choice_marks.h"
+#include "sales/modifier_pages.h"
 #include "sales/fraSubmenu.h"
 #include "sales/item_rows.h"
 #include "sales/refresh_sale.h"
@@ -54,7 +54,7 @@ void fraSubmenu::show(const SubmenuDefinition& d, bool withCosts) {
   }
   for (int k = 1; k <= 8; ++k) {
     Fill(txtPrice(k), d.prices[k]);
-    if (withCosts) Fill(txtCost(k), d.costs[k]);
+    if (withCosts && d.costs[k]) pages.setCost(k, *d.costs[k]);
   }
 }
 
@@ -94,7 +94,7 @@ void fraSubmenu::cmdRefresh_Click() {
   lblSubmenu.setCaption(plateKey_);
   const SaleInProgress& sale = app().state<SaleInProgress>();
   lblTax.setCaption(sale.pad.taxText());
-  if (sale.selectedLine == SelectedLine::Part) cmdRefreshCombo.press();
+  if (sale.selectedLine == SelectedLine::Part) cmdRefreshCombo_Click();
 }
 
 // Editing: the chosen item's definition replaces the boxes, the extras'
@@ -115,10 +115,13 @@ void fraSubmenu::cboItem_Click() {
 // saved. The first refused one shows its message and takes the focus.
 bool fraSubmenu::acceptExtraAmounts(bool chosenOnly) {
   for (int k = 1; k <= 8; ++k) {
-    const int row = 24 + k;
-    if (chosenOnly && (cmdChoose(row).backColor() != colors::kBlack || Trim(txtItem(row).text()).empty())) continue;
-    if (!AcceptMoneyEntries(app(), {{&txtPrice(k), "Price", MoneySign::NotNegative, EntryText::WholeNumber},
-                                    {&txtCost(k), "Cost", MoneySign::NotNegative, EntryText::WholeNumber}}))
+    if (chosenOnly && !pages.written(24 + k)) continue;
+    if (!AcceptMoneyEntries(app(), {{&txtPrice(k), "Price", MoneySign::NotNegative, EntryText::WholeNumber}}))
+      return false;
+    // Editing takes the costs from the boxes the editor types in; ordering
+    // keeps them typed, their boxes out of sight.
+    if (editing() ? !AcceptMoneyEntries(app(), {{&txtCost(k), "Cost", MoneySign::NotNegative, EntryText::WholeNumber}})
+                  : !AcceptMoneyEntry(app(), "Cost", pages.cost(k), MoneySign::NotNegative, EntryText::WholeNumber))
       return false;
   }
   return true;
@@ -126,7 +129,7 @@ bool fraSubmenu::acceptExtraAmounts(bool chosenOnly) {
 
 void fraSubmenu::cmdOk_Click() {
   if (editing()) {
-    cmdUpdate.press();
+    cmdUpdate_Click();
     return;
   }
   if (!acceptExtraAmounts(true)) return;
@@ -134,21 +137,9 @@ void fraSubmenu::cmdOk_Click() {
   const std::int64_t invoice = sales ? sales->sale().invoice : 0;
   const std::int64_t line = orderLine_;
   const std::string plateId = NumberToText(orderPlate_);
+  const std::vector<ModifierChoice> choices = pages.choices();
   const bool written = app().guard("cmdOk_Click", [&] {
-    Database& db = MainDatabase(app());
-    const double rate = SalesTaxRate(app());
-    Database::Transaction write(db);
-    for (int row = 1; row <= 32; ++row) {
-      if (cmdChoose(row).backColor() != colors::kBlack || Trim(txtItem(row).text()).empty()) continue;
-      ModifierChoice choice{row, txtItem(row).text()};
-      if (row > 24) {  // a priced extra, costed from its cost box
-        choice.price = Val(txtPrice(row - 24).text());
-        choice.cost = Val(txtCost(row - 24).text());
-      }
-      if (!AddModifierLine(db, invoice, line, line, plateId, choice, rate, ""))
-        throw std::runtime_error("The ticket line is no longer on the ticket.");
-    }
-    write.commit();
+    WriteModifierLines(MainDatabase(app()), invoice, line, line, plateId, choices, SalesTaxRate(app()), "");
   });
   if (!written) return;
   if (sales) sales->cboCombo.setText(cboItem.text());
@@ -196,6 +187,7 @@ void fraSubmenu::cmdCSSelect_Click(int index) {
 }
 
 void fraSubmenu::sizeOptionClick(int size) {
+  chosenOption_ = size;
   cboItem.setText(RetagSize(cboItem.text(), kSizeTags[size]));
   app().guard("optSize_Click", [&] {
     const auto plate = MenuItemRow(MainDatabase(app()), static_cast<std::int64_t>(Round(orderPlate_)));
@@ -208,32 +200,34 @@ void fraSubmenu::sizeOptionClick(int size) {
 // The pressed size highlighted (extra large in grey), then its option; the
 // lookup runs on every press.
 void fraSubmenu::sizeButtonClick(int size) {
-  if (sizeButton(size).backColor() == colors::kWhite)
+  if (size != litSize_) {
+    litSize_ = size;
     for (int other = 0; other < 5; ++other)
       sizeButton(other).setBackColor(other != size ? colors::kWhite
                                                    : size == 4 ? Color(0xE0E0E0) : kSubmenuPicked);
-  if (sizeOption(size).value())
+  }
+  if (chosenOption_ == size)
     sizeOptionClick(size);
   else
-    sizeOption(size).setValue(true);
+    sizeOption(size).setValue(true);  // its Click takes the size
 }
 
 void fraSubmenu::pageClick(int page) {
   SSTab1.setTab(page);
-  HighlightPage({&cmd1, &cmd2, &cmd3, &cmd4, &cmd5, &cmd6}, pageButton(page), kSubmenuPageShown);
+  pageButtons.press(page);
 }
 
-void fraSubmenu::cmdChoose_Click(int index) { ToggleChoice(cmdChoose(index)); }
+void fraSubmenu::cmdChoose_Click(int index) { pages.marks.toggle(index); }
 
 // A preparation's mix: the line chosen, the mix page opened for it.
 void fraSubmenu::cmdPrep_Click(int index) {
-  if (cmdChoose(index).backColor() == colors::kWhite) cmdChoose(index).setBackColor(colors::kBlack);
+  pages.marks.choose(index);
   txtMixItem.setText("");
   mixItem_.clear();
   lblMixItem.setCaption("");
   prepRow_ = index;
   lblPrepID.setCaption(std::to_string(index));
-  cmd5.press();
+  pageClick(4);
 }
 
 void fraSubmenu::cmdCancel_Click() { unload(); }
@@ -266,14 +260,13 @@ void fraSubmenu::cmdMixNext_Click() {
     app().dialogs().msgBox(kInvalidQuantity);
   else
     txtItem(line).setText(txtMixItem.text() + " " + mixItem_);
-  cmd1.press();
+  pageClick(0);
 }
 
 void fraSubmenu::cmdCancelMix_Click() {
   const int line = prepRow_;
-  if (line >= 1 && line <= 8 && cmdChoose(line).backColor() == colors::kBlack)
-    cmdChoose(line).setBackColor(colors::kWhite);
-  cmd1.press();
+  if (line >= 1 && line <= 8) pages.marks.unchoose(line);
+  pageClick(0);
 }
 
 }  // namespace kelvaro
