@@ -253,6 +253,7 @@ class fraQuick : public Form {
   void cmdTab_Click(int index);
   void cmdTab1_Click();
   void cmdTab2_Click();
+  void showTabHalf(int half);  // 0 PAGE 1, 1 PAGE 2
   // Finish (quick_finish.cpp)
   void Command2_Click();
   void cmdComplete_Click();
@@ -344,6 +345,11 @@ class fraQuick : public Form {
     int presses = 0;
   };
   std::array<SlotValues, kQuickSlots + 1> slots_{};
+  // The menu's tab captions, drawn on cmdTab(1) to (16); the half of the
+  // tab strip shown, drawn on PAGE 1 / PAGE 2 (-1 before the load).
+  std::array<std::string, 17> tabCaptions_{};
+  int tabHalf_ = -1;
+  void setTabCaption(int tab, const std::string& caption);
   int chosenRow_ = 0;            // lblX: the grid row taken up
   std::int64_t chosenLine_ = 0;  // lblQInvoice: its line
   bool lineChosen_ = false;      // lblQUpdate "Yes"

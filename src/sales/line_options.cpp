@@ -100,7 +100,7 @@ void SalesScreen::cmdSubmenu_Click() {
     for (const std::string& option : ComboOptions(MainDatabase(app()), ItemIdOf(txtItemID.text()))) choices.addItem(option);
   });
   choices.setText(UCase(Trim(cboCombo.visible() ? cboCombo.text() : cboSItem.text())));
-  modifiers.cmdRefresh.press();
+  modifiers.cmdRefresh_Click();
 }
 
 // Exchanges the part of a selected combination part line for the part

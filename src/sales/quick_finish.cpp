@@ -81,7 +81,7 @@ void fraQuick::cmdComplete_Click() {
 // FINISH, then the menu chooser: Select Menu on the 1024 x 768 screen; the
 // 800 x 600 screen has none, and its Open Menu always opens the chooser.
 void fraQuick::cmdMenu_Click() {
-  Command2.press();
+  Command2_Click();
   if (isLoaded()) return;  // FINISH failed: the pad stays
   SalesScreen* sales = LoadedSales(app());
   if (!sales) return;

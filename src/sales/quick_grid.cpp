@@ -131,7 +131,7 @@ void fraQuick::cmdGridEdit_Click() {
   const double q = Val(txtEditQnty.text()), p = Val(chosenQuantity_);
   const std::optional<double> typed = LineQuantity(txtEditQnty.text());
   if (!Trim(txtEditQnty.text()).empty() && (!typed || *typed != p)) {
-    cmdChangeQnt.press();
+    cmdChangeQnt_Click();
     return;
   }
   if (q == p && q > 1) {
@@ -168,11 +168,11 @@ void fraQuick::cmdGridDelete_Click() {
   const std::string text = row ? row->item : std::string();
   if (IsChild(text) && text.find(">>") == std::string::npos) {
     app().dialogs().msgBox("Sub-Menu Item Cannot Be Deleted");
-    cmdGridClear.press();
+    cmdGridClear_Click();
     return;
   }
   if (lineId < 1) {  // no line behind the selection: only forget it
-    cmdGridClear.press();
+    cmdGridClear_Click();
     return;
   }
   if (app().dialogs().msgBox("Are you sure you want to delete this Item?", MsgButtons::YesNo, "Deleting Item") ==
@@ -185,7 +185,7 @@ void fraQuick::cmdGridDelete_Click() {
       write.commit();
     });
   }
-  cmdGridClear.press();
+  cmdGridClear_Click();
   app().guard("cmdGridDelete_Click", [&] {
     RefreshSale(app());
     RefreshQuickSale();
@@ -238,7 +238,7 @@ void fraQuick::txtEditQnty_GotFocus() {
   if (flxg.rows() <= 1) return;
   if (Trim(txtEditQnty.text()).empty()) return;
   const std::optional<double> n = LineQuantity(txtEditQnty.text());
-  if (!n || *n != Val(chosenQuantity_)) cmdChangeQnt.press();
+  if (!n || *n != Val(chosenQuantity_)) cmdChangeQnt_Click();
 }
 
 void fraQuick::cmdUp_Click() {
@@ -270,24 +270,28 @@ void fraQuick::cmdGridClear_Click() {
   lblQUpdate.setCaption("No");
 }
 
+void fraQuick::setTabCaption(int tab, const std::string& caption) {
+  tabCaptions_[static_cast<std::size_t>(tab)] = caption;
+  cmdTab(tab).setCaption(caption);
+}
+
 void fraQuick::cmdTab_Click(int index) {
-  if (Trim(cmdTab(index).caption()).empty()) return;
+  if (index < 1 || index > 16 || Trim(tabCaptions_[static_cast<std::size_t>(index)]).empty()) return;
   SSTab1.setTab(index - 1);
   for (int tab = 1; tab <= 16; ++tab) cmdTab(tab).setBackColor(tab == index ? kQuickTabChosen : colors::kWhite);
 }
 
-void fraQuick::cmdTab1_Click() {
-  if (editGuard() || cmdTab1.backColor() != colors::kWhite) return;
-  cmdTab1.setBackColor(kQuickPageChosen);
-  SSTab2.setTab(0);
-  cmdTab2.setBackColor(colors::kWhite);
+// PAGE 1 / PAGE 2: the tab strip's half; the half shown again changes nothing.
+void fraQuick::showTabHalf(int half) {
+  if (editGuard() || half == tabHalf_) return;
+  tabHalf_ = half;
+  SSTab2.setTab(half);
+  cmdTab1.setBackColor(half == 0 ? kQuickPageChosen : colors::kWhite);
+  cmdTab2.setBackColor(half == 1 ? kQuickPageChosen : colors::kWhite);
 }
 
-void fraQuick::cmdTab2_Click() {
-  if (editGuard() || cmdTab2.backColor() != colors::kWhite) return;
-  cmdTab2.setBackColor(kQuickPageChosen);
-  SSTab2.setTab(1);
-  cmdTab1.setBackColor(colors::kWhite);
-}
+void fraQuick::cmdTab1_Click() { showTabHalf(0); }
+
+void fraQuick::cmdTab2_Click() { showTabHalf(1); }
 
 }  // namespace kelvaro
