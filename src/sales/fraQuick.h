@@ -297,6 +297,12 @@ class fraQuick : public Form {
   CommandButton& sizeButton(int size);
   CommandButton& pageButton(int page);
 
+  // FINISH writes each slot's counted presses as one line with the count
+  // (drawn ticked on the hidden Check1), else one line a press.
+  void setGroupCounted(bool grouped) {
+    groupCounted_ = grouped;
+    Check1.setValue(grouped ? 1 : 0);
+  }
   // The slot's presses not yet written, drawn on cmdQuantity(slot); and its menu item.
   int pressCount(int slot) const { return slots_[static_cast<std::size_t>(slot)].presses; }
   void setPressCount(int slot, int count);
@@ -375,6 +381,11 @@ class fraQuick : public Form {
   bool rowTaxed_ = false;        // lblSMTax "T"
   bool sized_ = false;           // lblSize "Yes": the item waits for its size
   int chosenSize_ = -1;          // the size button lit (0 small ... 4 extra large), -1 none
+  bool optionsOpen_ = false;     // the option frame Frame2(0) is shown
+  bool sizeWait_ = false;        // Label2(1): the pages wait for a size
+  bool groupCounted_ = false;    // Check1: FINISH writes a slot's presses as one line
+  void showOptionFrame(bool open);
+  void drawSizeWait(bool waiting);
   int openRow_ = -1;             // the combination row lit: 0 the meal (cmdUpdateMS), 1-6 a part, -1 none
   void drawOpenRow(int row);
   bool mealRowOpen_ = false;     // labelSM1 "cmdUpdateMS": the meal's own row is open, not a part

@@ -39,21 +39,15 @@ void fraQuick::openComboOptions(bool newLine) {
     if (!sized_) {
       cmdCSItem_Click(1);
       Frame6.setEnabled(true);
-      Frame7.setEnabled(true);
-      Frame7.setVisible(true);
-      Label2(1).setVisible(false);
-      SSTab3.setEnabled(true);
+      drawSizeWait(false);
     } else {
       cmdUpdateMS_Click();
       Frame6.setEnabled(false);
-      Frame7.setEnabled(false);
-      Frame7.setVisible(false);
-      Label2(1).setVisible(true);
-      SSTab3.setEnabled(false);
+      drawSizeWait(true);
       markSized(false);
     }
   }
-  Frame2(0).setVisible(true);
+  showOptionFrame(true);
 }
 
 // The row taken up lit: 0 the meal's own button, 1 to 6 a part's.

@@ -15,13 +15,13 @@
 namespace kelvaro {
 
 // Writes the presses still counted on the slots (one line a press, or one
-// line an item with the count as its quantity while Check1 is ticked) in one
+// line an item with the count as its quantity when grouped) in one
 // transaction, clears the counts and hands the ticket back to the sales
 // screen. False, after the "Error Reporting" box, when the write failed:
 // nothing is written and the counts stay.
 bool fraQuick::writeCounted() {
   const std::int64_t ticket = invoice();
-  const bool grouped = Check1.value() == 1;
+  const bool grouped = groupCounted_;
   // The two refreshes to come (here and as the pad closes) are read with
   // the settings when nothing is to be written, else after the commit.
   bool counted = false;

@@ -34,7 +34,7 @@ bool IsChild(const std::string& item) { return item.find('>') != std::string::np
 }  // namespace
 
 bool fraQuick::editGuard() {
-  if (!Frame2(0).visible()) return false;
+  if (!optionsOpen_) return false;
   app().dialogs().msgBox(kCompleteEdit);
   return true;
 }
@@ -90,7 +90,7 @@ void fraQuick::RefreshQuickSale() {
 }
 
 void fraQuick::flxg_Click() {
-  if (Frame2(0).visible() || flxg.rows() <= 1) return;
+  if (optionsOpen_ || flxg.rows() <= 1) return;
   const int r = flxg.rowSel();
   const PadGridLine none;
   const PadGridLine* row = RowValue(gridLines, r);
@@ -211,7 +211,7 @@ void fraQuick::cmdChangeQnt_Click() {
     RefreshSale(app());
     RefreshQuickSale();
   });
-  Frame2(0).setVisible(false);
+  showOptionFrame(false);
 }
 
 // The option frame's pending quantity to its line.

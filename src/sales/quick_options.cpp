@@ -68,7 +68,7 @@ void fraQuick::openPlainOptions(bool newLine) {
   txtCombi.setText("NN");
   cmdRefresh_Click();
   pageClick(0);
-  Frame2(0).setVisible(true);
+  showOptionFrame(true);
 }
 
 // Empties the part buttons and shows the combination rows for a
@@ -114,12 +114,9 @@ void fraQuick::cmdRefresh_Click() {
   // Of five size buttons at most one is lit: an item sold in sizes always
   // waits for one here.
   if (sized_) {
-    Frame7.setEnabled(false);
-    Frame7.setVisible(false);
-    Label2(1).setVisible(true);
-    SSTab3.setEnabled(false);
+    drawSizeWait(true);
   } else {
-    Label2(1).setVisible(false);
+    drawSizeWait(false);
     markSized(false);
   }
   // A line an item press has just written is shown by the press's own
@@ -193,10 +190,7 @@ void fraQuick::sizeClick(int size) {
   });
   for (int other = 0; other < 5; ++other)
     if (other != size) sizeButton(other).setBackColor(colors::kWhite);
-  Label2(1).setVisible(false);
-  Frame7.setEnabled(true);
-  Frame7.setVisible(true);
-  SSTab3.setEnabled(true);
+  drawSizeWait(false);
   if (combination) Frame6.setEnabled(true);
 }
 
@@ -271,7 +265,7 @@ bool fraQuick::writeChosenRows(std::int64_t target) {
 // NEXT >>: one modifier line under the item line for every chosen row with
 // a text, in row order, all in one write; then the pending quantity.
 void fraQuick::cmdOk_Click() {
-  if (Label2(1).visible()) {
+  if (sizeWait_) {
     app().dialogs().msgBox(std::string(kChooseSize));
     return;
   }
@@ -316,18 +310,29 @@ void fraQuick::cmdSMCancel_Click() {
     RefreshQuickSale();
   });
   markSized(false);
-  Label2(1).setVisible(false);
-  Frame7.setEnabled(true);
-  Frame7.setVisible(true);
-  SSTab3.setEnabled(true);
+  drawSizeWait(false);
   txtQnt.setText("1");
   clearPendingQuantity();
   closeOptions();
 }
 
+void fraQuick::showOptionFrame(bool open) {
+  optionsOpen_ = open;
+  Frame2(0).setVisible(open);
+}
+
+// Waiting for a size: the prompt shown, the pages out of reach.
+void fraQuick::drawSizeWait(bool waiting) {
+  sizeWait_ = waiting;
+  Label2(1).setVisible(waiting);
+  Frame7.setEnabled(!waiting);
+  Frame7.setVisible(!waiting);
+  SSTab3.setEnabled(!waiting);
+}
+
 void fraQuick::closeOptions() {
   Frame4.setVisible(false);
-  Frame2(0).setVisible(false);
+  showOptionFrame(false);
   optionsOnNewLine_ = false;
   optionLinesWritten_.clear();
 }

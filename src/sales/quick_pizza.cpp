@@ -23,7 +23,7 @@ void fraQuick::bindPizzaEvents() {
   lblSubmenu(7).setVisible(false);
   cmdDelPizza.onClick = [this] { cmdDelPizza_Click(); };
   pizza.onWritten = [this] {
-    Frame2(0).setVisible(false);
+    showOptionFrame(false);
     pizza.reset();
     Frame2(3).setVisible(false);
   };

@@ -120,7 +120,7 @@ TEST_F(QuickPad, FinishWritesSingleOrGroupedLines) {
     fresh.sales().txtSInvoice.setText("3");
     fraQuick& pad = openPad(fresh);
     pad.setPressCount(1, 2);
-    pad.Check1.setValue(grouped);
+    pad.setGroupCounted(grouped == 1);
     pad.Command2.press();
     EXPECT_EQ(fresh.text("SELECT group_concat(Item || ':' || Quantity, ',') FROM (SELECT * FROM tblsales ORDER BY ID)"),
               grouped ? "MEAL:2.0" : "MEAL:1.0,> Fries:1.0,MEAL:1.0,> Fries:1.0");
