@@ -78,7 +78,8 @@ void SalesScreen::cmdSubmenu_Click() {
   const std::string item = Trim(cboSItem.text());
   if (wide() && Has(item, "PIZZA :")) {
     fraPizza& pizza = showAndWait(app().forms().get<fraPizza>());
-    pizza.pad.takeLine(LineIdText(entryLine_.id), reference, UCase(cboSItem.text()), txtsUnitCost.text());
+    pizza.pad.takeLine(entryLine_.id, static_cast<std::int64_t>(Round(Val(submenu))), UCase(cboSItem.text()),
+                       txtsUnitCost.text());
     // The first tag the text holds in the fixed order small ... extra
     // large, wherever it stands in the text.
     int chosen = -1;

@@ -77,8 +77,8 @@ bool SizePriced(const QueryRow& plate, int size) {
 
 PizzaPad::PizzaPad(Form& host, Control* container, PizzaLineLabels labels, bool window)
     : host_(&host), labels_(labels), window_(window) {
-  std::fill(std::begin(added_), std::end(added_), -1);
-  std::fill(std::begin(removed_), std::end(removed_), -1);
+  state_.added.fill(-1);
+  state_.removed.fill(-1);
   layoutControls(container);
   bindEvents();
 }
@@ -228,14 +228,8 @@ void PizzaPad::bindEvents() {
   static ControlArray<CommandButton> PizzaPad::*const kRemoves[] = {&PizzaPad::cmdRemove, &PizzaPad::cmdRemoveA,
                                                                     &PizzaPad::cmdRemoveB};
   for (int which = 0; which < 3; ++which) {
-    (this->*kAdds[which]).onClick = [this, which](int row) {
-      ControlArray<CommandButton>* marks[3] = {&cmdAdd, &cmdAddA, &cmdAddB};
-      placementPress(added_, marks, which, row, true);
-    };
-    (this->*kRemoves[which]).onClick = [this, which](int row) {
-      ControlArray<CommandButton>* marks[3] = {&cmdRemove, &cmdRemoveA, &cmdRemoveB};
-      placementPress(removed_, marks, which, row, false);
-    };
+    (this->*kAdds[which]).onClick = [this, which](int row) { placementPress(state_.added, which, row, true); };
+    (this->*kRemoves[which]).onClick = [this, which](int row) { placementPress(state_.removed, which, row, false); };
   }
   cmdAddItem.onClick = [this](int row) { cmdAddItem_Click(row); };
   cmdQnt.onClick = [this](int row) { cmdQnt_Click(row); };
@@ -264,7 +258,7 @@ void PizzaPad::load() {
     for (int i = 1; i <= kPreps; ++i)
       txtPreppz(i).setText(UCase(row->field("Prep" + std::to_string(i)).toTextOrEmpty()));
     for (int i = 1; i <= kToppings; ++i) {
-      const std::string& name = toppings_[i] = UCase(row->field("Item" + std::to_string(i)).toTextOrEmpty());
+      const std::string& name = state_.toppings[static_cast<std::size_t>(i)] = UCase(row->field("Item" + std::to_string(i)).toTextOrEmpty());
       cmdAddItem(i).setCaption(name);
       cmdRemoveItem(i).setCaption(name);
     }
@@ -277,21 +271,19 @@ void PizzaPad::load() {
 
 void PizzaPad::takeLine(std::int64_t lineId, std::int64_t plateId, const std::string& itemText,
                         const std::string& price) {
-  lineId_ = lineId;
-  plateId_ = plateId;
-  lblSIDpz.setCaption(std::to_string(lineId));
-  lblPlateIDpz.setCaption(std::to_string(plateId));
-  itemText_ = itemText;
-  lblItempz.setCaption(itemText);
-  price_ = Val(price);
-  labels_.price.setCaption(price);
+  state_.lineId = lineId;
+  state_.plateId = plateId;
+  state_.itemText = itemText;
+  state_.price = Val(price);
+  state_.priceText = price;
+  drawLine();
 }
 
-void PizzaPad::takeLine(const std::string& lineId, const std::string& plateId, const std::string& itemText,
-                        const std::string& price) {
-  takeLine(static_cast<std::int64_t>(Val(lineId)), static_cast<std::int64_t>(Val(plateId)), itemText, price);
-  lblSIDpz.setCaption(lineId);
-  lblPlateIDpz.setCaption(plateId);
+void PizzaPad::drawLine() {
+  lblSIDpz.setCaption(std::to_string(state_.lineId));
+  lblPlateIDpz.setCaption(std::to_string(state_.plateId));
+  lblItempz.setCaption(state_.itemText);
+  labels_.price.setCaption(state_.priceText);
 }
 
 bool PizzaPad::open(std::int64_t lineId, const std::string& itemText, const std::string& price, std::int64_t plateId,
@@ -326,7 +318,7 @@ void PizzaPad::reset() {
     sizeButton(size).setBackColor(kPadUnmarked);
     sizeOption(size).setVisible(false);
   }
-  size_ = -1;
+  state_.size = -1;
   SSTab1pz.setTab(0);
   SSTab1pz.setVisible(false);
   showPage(Frame3(0), Frame4pz);
@@ -334,37 +326,41 @@ void PizzaPad::reset() {
   txtQnty.setText("1");
   preps_.clear();
   for (int i = 1; i <= kPreps; ++i) txtPreppz(i).setBackColor(kPadUnmarked);
-  ControlArray<CommandButton>* adds[3] = {&cmdAdd, &cmdAddA, &cmdAddB};
-  ControlArray<CommandButton>* removes[3] = {&cmdRemove, &cmdRemoveA, &cmdRemoveB};
   for (int i = 1; i <= kToppings; ++i) {
-    setPlacement(added_, adds, i, -1);
-    setPlacement(removed_, removes, i, -1);
-    setCount(i, 0);
+    const auto row = static_cast<std::size_t>(i);
+    state_.added[row] = state_.removed[row] = -1;
+    state_.counts[row] = 0;
+    drawTopping(i);
+    drawRemoval(i);
   }
 }
 
-void PizzaPad::setPlacement(int (&placements)[21], ControlArray<CommandButton>* marks[3], int row, int placement) {
-  placements[row] = placement;
-  for (int k = 0; k < 3; ++k) (*marks[k])(row).setBackColor(k == placement ? kPadMarked : kPadUnmarked);
-}
-
 void PizzaPad::drawSize() {
-  for (int size = 0; size < 5; ++size) sizeButton(size).setBackColor(size == size_ ? kPadSizeMark : kPadUnmarked);
+  for (int size = 0; size < 5; ++size)
+    sizeButton(size).setBackColor(size == state_.size ? kPadSizeMark : kPadUnmarked);
 }
 
-void PizzaPad::setCount(int row, int count) {
-  counts_[row] = count;
-  cmdQnt(row).setCaption(std::to_string(count));
+void PizzaPad::drawTopping(int row) {
+  const int placement = state_.added[static_cast<std::size_t>(row)];
+  CommandButton* marks[] = {&cmdAdd(row), &cmdAddA(row), &cmdAddB(row)};
+  for (int k = 0; k < 3; ++k) marks[k]->setBackColor(k == placement ? kPadMarked : kPadUnmarked);
+  cmdQnt(row).setCaption(std::to_string(state_.counts[static_cast<std::size_t>(row)]));
 }
 
-int PizzaPad::chosenSize() const { return size_; }
+void PizzaPad::drawRemoval(int row) {
+  const int placement = state_.removed[static_cast<std::size_t>(row)];
+  CommandButton* marks[] = {&cmdRemove(row), &cmdRemoveA(row), &cmdRemoveB(row)};
+  for (int k = 0; k < 3; ++k) marks[k]->setBackColor(k == placement ? kPadMarked : kPadUnmarked);
+}
+
+int PizzaPad::chosenSize() const { return state_.size; }
 
 // The size marked, the tabs shown; the lookup runs on every press.
 void PizzaPad::chooseSize(int size) {
   SSTab1pz.setVisible(true);
   SSTab1pz.setEnabled(true);
-  if (size != size_) {
-    size_ = size;
+  if (size != state_.size) {
+    state_.size = size;
     drawSize();
   }
   sizeOption(size).setValue(true);
@@ -374,43 +370,49 @@ void PizzaPad::chooseSize(int size) {
 // The item text takes the size's tag; the price label the menu item's
 // price of that size, as stored.
 void PizzaPad::sizeLookup(int size) {
-  itemText_ = RetagSize(itemText_, kSizeTags[size]);
-  lblItempz.setCaption(itemText_);
+  state_.itemText = RetagSize(state_.itemText, kSizeTags[size]);
   app().guard("optSizepz_Click", [&] {
-    const auto plate = MenuItemRow(MainDatabase(app()), plateId_);
-    if (!plate) return;
+    const auto plate = MenuItemRow(MainDatabase(app()), state_.plateId);
     // A size without a price above 0 keeps the price the line has.
-    if (!SizePriced(*plate, size)) return;
-    const Variant price = plate->field(kSizePriceFields[size]);
-    price_ = Val(price.toTextOrEmpty());
-    labels_.price.setCaption(price.toTextOrEmpty());
+    if (!plate || !SizePriced(*plate, size)) return;
+    state_.priceText = plate->field(kSizePriceFields[size]).toTextOrEmpty();
+    state_.price = Val(state_.priceText);
   });
+  drawLine();
 }
 
 // One mark of three per row; marking a topping counts one when it has none.
-void PizzaPad::placementPress(int (&placements)[21], ControlArray<CommandButton>* marks[3], int which, int row,
-                              bool counted) {
-  if (placements[row] != which) {
-    setPlacement(placements, marks, row, which);
-    if (counted && counts_[row] == 0) setCount(row, 1);
-  } else {
-    setPlacement(placements, marks, row, -1);
-  }
+// One mark of three per row, pressed again it goes; marking a topping
+// counts one when it has none.
+void PizzaPad::placementPress(std::array<int, 21>& placements, int which, int row, bool counted) {
+  const auto r = static_cast<std::size_t>(row);
+  const bool marking = placements[r] != which;
+  placements[r] = marking ? which : -1;
+  if (marking && counted && state_.counts[r] == 0) state_.counts[r] = 1;
+  if (counted)
+    drawTopping(row);
+  else
+    drawRemoval(row);
 }
 
 void PizzaPad::cmdAddItem_Click(int row) {
-  setCount(row, counts_[row] + 1);
-  ControlArray<CommandButton>* adds[3] = {&cmdAdd, &cmdAddA, &cmdAddB};
-  if (added_[row] < 0) setPlacement(added_, adds, row, 0);
+  const auto r = static_cast<std::size_t>(row);
+  ++state_.counts[r];
+  if (state_.added[r] < 0) state_.added[r] = 0;
+  drawTopping(row);
 }
 
 void PizzaPad::cmdQnt_Click(int row) {
-  if (counts_[row] > 0) setCount(row, counts_[row] - 1);
+  const auto r = static_cast<std::size_t>(row);
+  if (state_.counts[r] == 0) return;
+  --state_.counts[r];
+  drawTopping(row);
 }
 
 void PizzaPad::cmdRemoveItem_Click(int row) {
-  ControlArray<CommandButton>* removes[3] = {&cmdRemove, &cmdRemoveA, &cmdRemoveB};
-  if (removed_[row] < 0) setPlacement(removed_, removes, row, 0);
+  const auto r = static_cast<std::size_t>(row);
+  if (state_.removed[r] < 0) state_.removed[r] = 0;
+  drawRemoval(row);
 }
 
 void PizzaPad::cmdPreppz_Click(int row) { preps_.toggle(row); }
@@ -438,8 +440,8 @@ bool PizzaPad::writePizza() {
   }
   SalesScreen* sales = LoadedSales(app());
   const std::int64_t invoice = sales ? sales->sale().invoice : 0;
-  const std::int64_t pizzaLine = lineId_;
-  const std::string plateId = NumberToText(static_cast<double>(plateId_));
+  const std::int64_t pizzaLine = state_.lineId;
+  const std::string plateId = NumberToText(static_cast<double>(state_.plateId));
   const bool written = app().guard("cmdOkpz_Click", [&] {
     Database& db = MainDatabase(app());
     const double rate = SalesTaxRate(app());
@@ -463,11 +465,12 @@ bool PizzaPad::writePizza() {
       if (preps_.chosen(i) && !Trim(txtPreppz(i).text()).empty())
         add("  >> prep: " + LCase(txtPreppz(i).text()), stem + "." + std::to_string(i + 10), i);
     for (int i = 1; i <= kToppings; ++i) {
-      const int placement = added_[i];
-      if (placement < 0 || Trim(toppings_[i]).empty()) continue;
-      const int count = counts_[i];
+      const auto row = static_cast<std::size_t>(i);
+      const int placement = state_.added[row];
+      if (placement < 0 || Trim(state_.toppings[row]).empty()) continue;
+      const int count = state_.counts[row];
       TicketLine topping = child;
-      topping.item = kPlacements[placement].onPrefix + LCase(toppings_[i]);
+      topping.item = kPlacements[placement].onPrefix + LCase(state_.toppings[row]);
       topping.menu = i;
       topping.unitPrice = Round(count * (placement == 0 ? rates.whole : rates.half), 2);
       topping.unitCost = Round(count * (placement == 0 ? rates.wholeCost : rates.halfCost), 2);
@@ -477,12 +480,13 @@ bool PizzaPad::writePizza() {
         throw std::runtime_error("A pizza line was not added.");
     }
     for (int i = 1; i <= kToppings; ++i) {
-      const int placement = removed_[i];
-      if (placement < 0 || Trim(toppings_[i]).empty()) continue;
-      add(kPlacements[placement].offPrefix + LCase(toppings_[i]),
+      const auto row = static_cast<std::size_t>(i);
+      const int placement = state_.removed[row];
+      if (placement < 0 || Trim(state_.toppings[row]).empty()) continue;
+      add(kPlacements[placement].offPrefix + LCase(state_.toppings[row]),
           stem + kPlacements[placement].offDigit + std::to_string(i + 20), i);
     }
-    CompleteSizedLine(db, pizzaLine, plateId_, size, Trim(itemText_), price_, rate);
+    CompleteSizedLine(db, pizzaLine, state_.plateId, size, Trim(state_.itemText), state_.price, rate);
     if (quantity > 1) ChangeLineQuantity(db, pizzaLine, quantity, rate);
     write.commit();
   });

@@ -8,6 +8,7 @@
 // cmdQnt and the hidden labels; no colour or caption is read back.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -115,12 +116,9 @@ class PizzaPad {
             bool pressTagged);
   // The line the pad works on: the pizza line, the menu item whose size
   // prices apply, the item text and the price shown (its text, read as a
-  // number). The sales screen hands its line with the ids as it keeps them,
-  // in text.
+  // number).
   void takeLine(std::int64_t lineId, std::int64_t plateId, const std::string& itemText, const std::string& price);
-  void takeLine(const std::string& lineId, const std::string& plateId, const std::string& itemText,
-                const std::string& price);
-  std::int64_t lineId() const { return lineId_; }
+  std::int64_t lineId() const { return state_.lineId; }
   // The pad back in its empty state: sizes hidden and white, tabs hidden on
   // Preparation, page 1 in front, quantity 1, no mark, counts "0".
   void reset();
@@ -140,8 +138,7 @@ class PizzaPad {
   void layoutControls(Control* container);
   void bindEvents();
   void sizeLookup(int size);
-  void placementPress(int (&placements)[21], ControlArray<CommandButton>* marks[3], int which, int row,
-                      bool counted);
+  void placementPress(std::array<int, 21>& placements, int which, int row, bool counted);
   void cmdAddItem_Click(int row);
   void cmdQnt_Click(int row);
   void cmdRemoveItem_Click(int row);
@@ -150,24 +147,32 @@ class PizzaPad {
   void cmdOkpz_Click();
   void showPage(::kelvaro::Frame& shown, ::kelvaro::Frame& hidden);
 
-  void setCount(int row, int count);  // a topping's count, drawn on its cmdQnt
-  // A row's placement of a topping put on (adds) or taken off: -1 none,
-  // 0 whole, 1 half A, 2 half B; drawn black on its button, the others white.
-  void setPlacement(int (&placements)[21], ControlArray<CommandButton>* marks[3], int row, int placement);
-  void drawSize();
+  // The pad's state, typed; the draws below paint the controls from it and
+  // nothing is read back from them.
+  struct State {
+    std::int64_t lineId = 0;   // lblSIDpz
+    std::int64_t plateId = 0;  // lblPlateIDpz
+    double price = 0;          // the price of the pizza at its size
+    std::string priceText;     // the host's price label
+    std::string itemText;      // lblItempz: the pizza's item text, with its size's tag
+    int size = -1;             // the size chosen (0 small ... 4 extra large), -1 none
+    // By row 1 to 20: a topping's count (cmdQnt), and the placement of a
+    // topping put on (cmdAdd, cmdAddA, cmdAddB) and of one taken off
+    // (cmdRemove, cmdRemoveA, cmdRemoveB): -1 none, 0 whole, 1 half A, 2 half B.
+    std::array<int, 21> counts{};
+    std::array<int, 21> added{};
+    std::array<int, 21> removed{};
+    std::array<std::string, 21> toppings;  // cmdAddItem and cmdRemoveItem: the topping names
+  };
+  void drawLine();           // the ids, the item text and the price
+  void drawSize();           // the size buttons
+  void drawTopping(int row);  // its marks and its count
+  void drawRemoval(int row);  // its marks
 
   PizzaLineLabels labels_;
   bool window_;
-  std::int64_t lineId_ = 0;   // lblSIDpz
-  std::int64_t plateId_ = 0;  // lblPlateIDpz
-  double price_ = 0;          // the price label's amount
-  std::string itemText_;      // lblItempz: the pizza's item text, with its size's tag
-  int counts_[21] = {};       // cmdQnt(1) to cmdQnt(20)
-  int size_ = -1;             // the size chosen, -1 none
-  int added_[21] = {};        // the toppings' placements (cmdAdd, cmdAddA, cmdAddB)
-  int removed_[21] = {};      // the removals' placements (cmdRemove, cmdRemoveA, cmdRemoveB)
-  ChoiceMarks preps_{cmdPreppz, 10};  // the preparations chosen
-  std::string toppings_[21];  // cmdAddItem(1) to (20) and cmdRemoveItem(1) to (20): the topping names
+  State state_;
+  ChoiceMarks preps_{cmdPreppz, 10};  // the preparations chosen: the modifier pages' marks
 };
 
 }  // namespace kelvaro
