@@ -4,6 +4,7 @@
 #include "catalog/menu_item_records.h"
 #include "sales/fraPizza.h"
 #include "sales/fraQuick.h"
+#include "sales/fraSubmenu.h"
 #include "sales/sale_in_progress.h"
 #include "sales_fixture.h"
 
@@ -31,6 +32,27 @@ TEST(ModifierPages, OptionFrameWritesThePressedRowsNotThePaintedOnes) {
   pad.cmdOk.press();
   EXPECT_EQ(shop.text("SELECT group_concat(Item, ',') FROM (SELECT Item FROM tblsales ORDER BY ID)"),
             "BURGER,  >> bacon");
+}
+
+// The modifier window on a sales-screen line writes the pressed extra, not
+// one painted black.
+TEST(ModifierPages, ModifierWindowWritesThePressedRowsNotThePaintedOnes) {
+  SalesShop shop;
+  shop.db().execute("INSERT INTO tblSubmenu (PlateID, Extra1, ExtraP1, Extra2, ExtraP2) VALUES ('5', 'Bacon', '2', 'Egg', '1')");
+  shop.db().execute("INSERT INTO tblreceipt (ID, Date, Month, Year) VALUES (3, '12/16/2026', '12', '2026')");
+  shop.db().execute("INSERT INTO tblsales (ID, Invoice, Item, UnitPrice, Quantity, Total, Salestax, Parent, ID2)"
+                    " VALUES (57, 3, 'BURGER', 4, 2, 8, 0, 0, '57')");
+  shop.sales().txtSInvoice.setText("3");
+  fraSubmenu& window = shop.app().forms().get<fraSubmenu>();
+  window.setUse(fraSubmenu::Use::Ordering);
+  window.orderFor("57", "5");
+  window.cmdRefresh_Click();
+  window.cmdChoose(25).press();
+  window.cmdChoose(25).setBackColor(colors::kWhite);
+  window.cmdChoose(26).setBackColor(colors::kBlack);
+  window.cmdOk.press();
+  EXPECT_EQ(shop.text("SELECT group_concat(Item||'|'||Total, ',') FROM (SELECT * FROM tblsales WHERE Parent = 57 ORDER BY ID)"),
+            "  >> bacon|4.0");
 }
 
 // The pizza pad writes the size, preparation and toppings pressed; marks
