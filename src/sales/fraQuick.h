@@ -300,13 +300,13 @@ class fraQuick : public Form {
   // FINISH writes each slot's counted presses as one line with the count
   // (drawn ticked on the hidden Check1), else one line a press.
   void setGroupCounted(bool grouped) {
-    groupCounted_ = grouped;
+    state_.groupCounted = grouped;
     Check1.setValue(grouped ? 1 : 0);
   }
   // The slot's presses not yet written, drawn on cmdQuantity(slot); and its menu item.
-  int pressCount(int slot) const { return slots_[static_cast<std::size_t>(slot)].presses; }
+  int pressCount(int slot) const { return state_.padSlots[static_cast<std::size_t>(slot)].presses; }
   void setPressCount(int slot, int count);
-  const PadSlot& slotItem(int slot) const { return slots_[static_cast<std::size_t>(slot)].item; }
+  const PadSlot& slotItem(int slot) const { return state_.padSlots[static_cast<std::size_t>(slot)].item; }
   // The slot has an item with a price: a press on it can be written.
   bool slotSells(int slot) const;
   // No quantity waits for the option frame's line (lblChangeID, lblChangeTax,
@@ -336,68 +336,75 @@ class fraQuick : public Form {
   bool editGuard();        // the option frame is open: says so, true
   void changeQuantity(std::int64_t lineId, double quantity);
   bool writeCounted();     // the finish steps 1 to 3; false for no ticket
-  // The option frame is on a line written by its own item press: Cancel
-  // takes that line away; on a line taken up from the grid it keeps it.
-  bool optionsOnNewLine_ = false;
-  bool pizzaOnNewLine_ = false;  // the same for the pizza frame
+  // The pad's state, typed: the slots, the tab strip, the grid's chosen line
+  // and the option frame's rows and steps. The buttons and hidden labels
+  // named beside them only show them; draw() paints the hidden labels.
+  struct State {
+    // The option frame is on a line written by its own item press: Cancel
+    // takes that line away; on a line taken up from the grid it keeps it.
+    bool optionsOnNewLine = false;
+    bool pizzaOnNewLine = false;  // the same for the pizza frame
+    std::vector<std::int64_t> optionLinesWritten;  // while the frame is open
+
+    struct SlotValues {
+      PadSlot item;
+      int presses = 0;
+    };
+    std::array<SlotValues, kQuickSlots + 1> padSlots{};
+    // The menu's tab captions, drawn on cmdTab(1) to (16); the half of the
+    // tab strip shown, drawn on PAGE 1 / PAGE 2 (-1 before the load).
+    std::array<std::string, 17> tabCaptions{};
+    int tabHalf = -1;
+    int chosenRow = 0;            // lblX: the grid row taken up
+    std::int64_t chosenLine = 0;  // lblQInvoice: its line
+    bool lineChosen = false;      // lblQUpdate "Yes"
+    std::string chosenQuantity;   // lblPrevQ: its quantity as the grid shows it
+    // A quantity typed in the option frame for its line, applied on NEXT >>
+    // (lblChangeID, lblChangeQnt).
+    std::int64_t pendingLine = 0;
+    double pendingQuantity = 0;
+    // The option frame's rows: 0 the item or meal itself, 1 to 6 a
+    // combination's parts (lblComboID, lblSubmenu, lblCMenu, lblXCombo).
+    struct OptionRow {
+      std::int64_t lineId = 0;  // its ticket line
+      std::string submenu;      // its Submenu, as stored
+      std::string menu;         // its menu item, as stored
+      std::int64_t group = 0;   // a part's alternatives (tblcombo), 0 for none
+      std::string item;         // a part's name as its button cmdCSItem(row) shows it
+    };
+    std::array<OptionRow, 7> optionRows{};
+    bool combination = false;     // lblComboF "T": the frame is on a combination meal
+    std::int64_t itemLine = 0;    // lblSID: the line the modifier lines go under
+    std::string rowPlate;         // lblPlateID: the menu item whose pages are shown
+    std::int64_t rowLine = 0;     // lblSMID: the row's line, which they sort under
+    bool rowTaxed = false;        // lblSMTax "T"
+    bool sized = false;           // lblSize "Yes": the item waits for its size
+    int chosenSize = -1;          // the size button lit (0 small ... 4 extra large), -1 none
+    bool optionsOpen = false;     // the option frame Frame2(0) is shown
+    bool sizeWait = false;        // Label2(1): the pages wait for a size
+    bool groupCounted = false;    // Check1: FINISH writes a slot's presses as one line
+    int openRow = -1;             // the combination row lit: 0 the meal (cmdUpdateMS), 1-6 a part, -1 none
+    bool mealRowOpen = false;     // labelSM1 "cmdUpdateMS": the meal's own row is open, not a part
+    int partRow = 0;              // lblindex: the combination row open
+    int prepRow = 0;              // lblPrepID: the preparation the MIX page is open for
+    std::array<std::string, 25> mixes{};  // cmdMix(1) to (24): the mix items of the definition
+    std::string mixItem;                  // lblMixItem: the mix item picked
+    std::string mealItem;                 // cmdUpdateMS: the meal's item text
+    std::array<std::string, 24> partOptions{};  // cmdCSSelect(0) to (23): the open part's alternatives
+    std::string pickedOption;             // lblItem: the alternative picked
+    // lblCSCombi: the item text the sales screen's choice takes, the size's tag on it.
+    std::string comboText;
+  };
+  State state_;
+  void draw();
   void bindPizzaEvents();
-  std::vector<std::int64_t> optionLinesWritten_;  // while the frame is open
   void chooseLine(std::int64_t id);  // a grid line taken up: lblQInvoice, lblQUpdate "Yes"
   void markSized(bool sized);        // lblSize "Yes" / "No"
-
   void setSlotItem(int slot, PadSlot item);  // draws its button and labels
-  struct SlotValues {
-    PadSlot item;
-    int presses = 0;
-  };
-  std::array<SlotValues, kQuickSlots + 1> slots_{};
-  // The menu's tab captions, drawn on cmdTab(1) to (16); the half of the
-  // tab strip shown, drawn on PAGE 1 / PAGE 2 (-1 before the load).
-  std::array<std::string, 17> tabCaptions_{};
-  int tabHalf_ = -1;
   void setTabCaption(int tab, const std::string& caption);
-  int chosenRow_ = 0;            // lblX: the grid row taken up
-  std::int64_t chosenLine_ = 0;  // lblQInvoice: its line
-  bool lineChosen_ = false;      // lblQUpdate "Yes"
-  std::string chosenQuantity_;   // lblPrevQ: its quantity as the grid shows it
-  // A quantity typed in the option frame for its line, applied on NEXT >>
-  // (lblChangeID, lblChangeQnt).
-  std::int64_t pendingLine_ = 0;
-  double pendingQuantity_ = 0;
-  // The option frame's rows: 0 the item or meal itself, 1 to 6 a
-  // combination's parts (lblComboID, lblSubmenu, lblCMenu, lblXCombo).
-  struct OptionRow {
-    std::int64_t lineId = 0;  // its ticket line
-    std::string submenu;      // its Submenu, as stored
-    std::string menu;         // its menu item, as stored
-    std::int64_t group = 0;   // a part's alternatives (tblcombo), 0 for none
-    std::string item;         // a part's name as its button cmdCSItem(row) shows it
-  };
-  std::array<OptionRow, 7> optionRows_{};
-  bool combination_ = false;     // lblComboF "T": the frame is on a combination meal
-  std::int64_t itemLine_ = 0;    // lblSID: the line the modifier lines go under
-  std::string rowPlate_;         // lblPlateID: the menu item whose pages are shown
-  std::int64_t rowLine_ = 0;     // lblSMID: the row's line, which they sort under
-  bool rowTaxed_ = false;        // lblSMTax "T"
-  bool sized_ = false;           // lblSize "Yes": the item waits for its size
-  int chosenSize_ = -1;          // the size button lit (0 small ... 4 extra large), -1 none
-  bool optionsOpen_ = false;     // the option frame Frame2(0) is shown
-  bool sizeWait_ = false;        // Label2(1): the pages wait for a size
-  bool groupCounted_ = false;    // Check1: FINISH writes a slot's presses as one line
   void showOptionFrame(bool open);
   void drawSizeWait(bool waiting);
-  int openRow_ = -1;             // the combination row lit: 0 the meal (cmdUpdateMS), 1-6 a part, -1 none
   void drawOpenRow(int row);
-  bool mealRowOpen_ = false;     // labelSM1 "cmdUpdateMS": the meal's own row is open, not a part
-  int partRow_ = 0;              // lblindex: the combination row open
-  int prepRow_ = 0;              // lblPrepID: the preparation the MIX page is open for
-  std::array<std::string, 25> mixes_{};  // cmdMix(1) to (24): the mix items of the definition
-  std::string mixItem_;                  // lblMixItem: the mix item picked
-  std::string mealItem_;                 // cmdUpdateMS: the meal's item text
-  std::array<std::string, 24> partOptions_{};  // cmdCSSelect(0) to (23): the open part's alternatives
-  std::string pickedOption_;             // lblItem: the alternative picked
-  // lblCSCombi: the item text the sales screen's choice takes, the size's tag on it.
-  std::string comboText_;
   void showComboText(const std::string& text);
 };
 

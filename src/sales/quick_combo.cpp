@@ -31,12 +31,12 @@ std::int64_t Id(const std::string& text) { return static_cast<std::int64_t>(Val(
 void fraQuick::openComboOptions(bool newLine) {
   beginOptions(newLine, true);
   const PadLine& line = app().state<SaleInProgress>().pad;
-  mealItem_ = line.item;
-  cmdUpdateMS.setCaption(mealItem_);
+  state_.mealItem = line.item;
+  cmdUpdateMS.setCaption(state_.mealItem);
   LoadLineChildren(line.optionLineId);
   cmdUpdateMS_Click();
   if (newLine) {
-    if (!sized_) {
+    if (!state_.sized) {
       cmdCSItem_Click(1);
       Frame6.setEnabled(true);
       drawSizeWait(false);
@@ -52,7 +52,7 @@ void fraQuick::openComboOptions(bool newLine) {
 
 // The row taken up lit: 0 the meal's own button, 1 to 6 a part's.
 void fraQuick::drawOpenRow(int row) {
-  openRow_ = row;
+  state_.openRow = row;
   cmdUpdateMS.setBackColor(row == 0 ? kRowShown : colors::kWhite);
   for (int part = 1; part <= 6; ++part) cmdCSItem(part).setBackColor(part == row ? kRowShown : colors::kWhite);
 }
@@ -65,7 +65,7 @@ void fraQuick::LoadLineChildren(std::int64_t lineId) {
     ForEachChildLine(MainDatabase(app()), lineId, [&](const std::vector<Variant>& line) {
       const std::string item = line[0].toTextOrEmpty();
       if (item.find(">>") != std::string::npos || ++row > 6) return;
-      OptionRow& part = optionRows_[static_cast<std::size_t>(row)];
+      State::OptionRow& part = state_.optionRows[static_cast<std::size_t>(row)];
       part = {line[1].toInt64(), line[2].toTextOrEmpty(), line[4].toTextOrEmpty(), Id(line[5].toTextOrEmpty()),
               item.rfind("> ", 0) == 0 ? item.substr(2) : item};
       cmdCSItem(row).setCaption(part.item);
@@ -86,19 +86,19 @@ void fraQuick::cmdUpdateMS_Click() {
   drawOpenRow(0);
   cmdOK2_Click();
   cmdClearAll_Click();
-  mealRowOpen_ = true;
+  state_.mealRowOpen = true;
   labelSM1.setCaption("cmdUpdateMS");
-  partRow_ = 0;
+  state_.partRow = 0;
   lblindex.setCaption("0");
-  rowPlate_ = optionRows_[0].menu;
-  lblPlateID.setCaption(rowPlate_);
-  itemLine_ = app().state<SaleInProgress>().pad.modifierLineId;
-  lblSID.setCaption(LineIdText(itemLine_));
+  state_.rowPlate = state_.optionRows[0].menu;
+  lblPlateID.setCaption(state_.rowPlate);
+  state_.itemLine = app().state<SaleInProgress>().pad.modifierLineId;
+  lblSID.setCaption(LineIdText(state_.itemLine));
   txtCombi.setText("");
-  showComboText(UCase(mealItem_));
+  showComboText(UCase(state_.mealItem));
   cmdRefresh2_Click();
   pageClick(0);
-  loadSizes(optionRows_[0].menu);
+  loadSizes(state_.optionRows[0].menu);
 }
 
 // A part: writes the choices of the row open until now, then offers the
@@ -106,12 +106,12 @@ void fraQuick::cmdUpdateMS_Click() {
 void fraQuick::cmdCSItem_Click(int index) {
   for (int k = 0; k < 24; ++k) cmdCSSelect(k).setBackColor(colors::kWhite);
   cmdOK2_Click();
-  const OptionRow& part = optionRows_[static_cast<std::size_t>(index)];
+  const State::OptionRow& part = state_.optionRows[static_cast<std::size_t>(index)];
   if (Trim(part.item).empty()) {
     pages.marks.clear();
     return;
   }
-  mealRowOpen_ = false;
+  state_.mealRowOpen = false;
   labelSM1.setCaption("cmdCSItem");
   cmd5.setVisible(true);
   pageClick(4);
@@ -125,59 +125,59 @@ void fraQuick::cmdCSItem_Click(int index) {
       if (!combo) return;
       for (int k = 1; k <= 24; ++k) {
         const std::string option = combo->field("opt" + std::to_string(k)).toTextOrEmpty();
-        if (!Trim(option).empty()) cmdCSSelect(k - 1).setCaption(partOptions_[static_cast<std::size_t>(k - 1)] = option);
+        if (!Trim(option).empty()) cmdCSSelect(k - 1).setCaption(state_.partOptions[static_cast<std::size_t>(k - 1)] = option);
       }
     });
-  partRow_ = index;
+  state_.partRow = index;
   lblindex.setCaption(std::to_string(index));
   SalesScreen* sales = LoadedSales(app());
   if (sales && sales->sale().editing()) return;
-  rowPlate_ = part.menu;
-  lblPlateID.setCaption(rowPlate_);
+  state_.rowPlate = part.menu;
+  lblPlateID.setCaption(state_.rowPlate);
   showComboText(UCase(part.item));
-  itemLine_ = app().state<SaleInProgress>().pad.modifierLineId;
-  lblSID.setCaption(LineIdText(itemLine_));
+  state_.itemLine = app().state<SaleInProgress>().pad.modifierLineId;
+  lblSID.setCaption(LineIdText(state_.itemLine));
   cmdRefresh2_Click();
   showComboText(UCase(part.item));
 }
 
 void fraQuick::cmdCSSelect_Click(int index) {
-  const std::string& option = partOptions_[static_cast<std::size_t>(index)];
+  const std::string& option = state_.partOptions[static_cast<std::size_t>(index)];
   if (option.empty()) return;
-  pickedOption_ = option;
+  state_.pickedOption = option;
   lblItem.setCaption(option);
   for (int k = 0; k < 24; ++k) cmdCSSelect(k).setBackColor(k == index ? kOptionChosen : colors::kWhite);
   cmdCSOk_Click();
 }
 
 void fraQuick::cmdCSOk_Click() {
-  const int row = partRow_;
+  const int row = state_.partRow;
   if (row >= 1 && row <= 6) {
-    optionRows_[static_cast<std::size_t>(row)].item = pickedOption_;
-    cmdCSItem(row).setCaption(pickedOption_);
+    state_.optionRows[static_cast<std::size_t>(row)].item = state_.pickedOption;
+    cmdCSItem(row).setCaption(state_.pickedOption);
   }
   cmdCSUpdate_Click();
 }
 
 // Swaps the open part's line to the alternative on its button.
 void fraQuick::cmdCSUpdate_Click() {
-  const int row = partRow_;
+  const int row = state_.partRow;
   if (row < 1 || row > 6) return;
-  const std::int64_t line = optionRows_[static_cast<std::size_t>(row)].lineId;
+  const std::int64_t line = state_.optionRows[static_cast<std::size_t>(row)].lineId;
   bool swapped = false;
   app().guard("cmdCSUpdate_Click", [&] {
     Database& db = MainDatabase(app());
     if (!LineExists(db, line)) return;
-    RenamePartLine(db, line, optionRows_[static_cast<std::size_t>(row)].item);
+    RenamePartLine(db, line, state_.optionRows[static_cast<std::size_t>(row)].item);
     swapped = true;
   });
-  if (swapped) showComboText(optionRows_[static_cast<std::size_t>(row)].item);
+  if (swapped) showComboText(state_.optionRows[static_cast<std::size_t>(row)].item);
 }
 
 // The chosen rows of the pages as modifier lines sorting under the row open
 // (the meal's line or the part's).
 void fraQuick::cmdOK2_Click() {
-  writeChosenRows(rowLine_);
+  writeChosenRows(state_.rowLine);
   app().guard("cmdOK2_Click", [&] {
     RefreshSale(app());
     RefreshQuickSale();
@@ -187,24 +187,24 @@ void fraQuick::cmdOK2_Click() {
 // The pages of the row open: the meal's own sub-menu definition while row 0
 // is shown, else the part's.
 void fraQuick::cmdRefresh2_Click() {
-  if (Trim(rowPlate_).empty()) return;
+  if (Trim(state_.rowPlate).empty()) return;
   Frame4.setVisible(false);
-  const int row = partRow_;
-  const bool meal = openRow_ == 0;
+  const int row = state_.partRow;
+  const bool meal = state_.openRow == 0;
   if (meal || (row >= 0 && row <= 6))
-    loadSubmenu(meal ? optionRows_[0].menu : optionRows_[static_cast<std::size_t>(row)].submenu);
-  if (mealRowOpen_) {
-    rowLine_ = itemLine_;
-    lblSMID.setCaption(LineIdText(rowLine_));
-    lblSMSubmenu.setCaption(optionRows_[0].submenu);
+    loadSubmenu(meal ? state_.optionRows[0].menu : state_.optionRows[static_cast<std::size_t>(row)].submenu);
+  if (state_.mealRowOpen) {
+    state_.rowLine = state_.itemLine;
+    lblSMID.setCaption(LineIdText(state_.rowLine));
+    lblSMSubmenu.setCaption(state_.optionRows[0].submenu);
     const std::string tax = app().state<SaleInProgress>().pad.taxText();
-    rowTaxed_ = tax == "T";
+    state_.rowTaxed = tax == "T";
     lblSMTax.setCaption(tax);
   } else if (row >= 0 && row <= 6) {
-    rowLine_ = optionRows_[static_cast<std::size_t>(row)].lineId;
-    lblSMID.setCaption(LineIdText(rowLine_));
-    lblSMSubmenu.setCaption(optionRows_[static_cast<std::size_t>(row)].submenu);
-    rowTaxed_ = false;
+    state_.rowLine = state_.optionRows[static_cast<std::size_t>(row)].lineId;
+    lblSMID.setCaption(LineIdText(state_.rowLine));
+    lblSMSubmenu.setCaption(state_.optionRows[static_cast<std::size_t>(row)].submenu);
+    state_.rowTaxed = false;
     lblSMTax.setCaption("F");
   }
   app().guard("cmdRefresh2_Click", [&] {

@@ -21,7 +21,7 @@ namespace kelvaro {
 // nothing is written and the counts stay.
 bool fraQuick::writeCounted() {
   const std::int64_t ticket = invoice();
-  const bool grouped = groupCounted_;
+  const bool grouped = state_.groupCounted;
   // The two refreshes to come (here and as the pad closes) are read with
   // the settings when nothing is to be written, else after the commit.
   bool counted = false;
@@ -47,7 +47,7 @@ bool fraQuick::writeCounted() {
   });
   if (!written) return false;
   for (int slot = 1; slot <= kQuickSlots; ++slot) {
-    slots_[static_cast<std::size_t>(slot)].presses = 0;
+    state_.padSlots[static_cast<std::size_t>(slot)].presses = 0;
     cmdQuantity(slot).setCaption("");
   }
   if (SalesScreen* sales = LoadedSales(app())) {

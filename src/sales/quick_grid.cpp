@@ -34,7 +34,7 @@ bool IsChild(const std::string& item) { return item.find('>') != std::string::np
 }  // namespace
 
 bool fraQuick::editGuard() {
-  if (!optionsOpen_) return false;
+  if (!state_.optionsOpen) return false;
   app().dialogs().msgBox(kCompleteEdit);
   return true;
 }
@@ -90,13 +90,13 @@ void fraQuick::RefreshQuickSale() {
 }
 
 void fraQuick::flxg_Click() {
-  if (optionsOpen_ || flxg.rows() <= 1) return;
+  if (state_.optionsOpen || flxg.rows() <= 1) return;
   const int r = flxg.rowSel();
   const PadGridLine none;
   const PadGridLine* row = RowValue(gridLines, r);
   if (!row) row = &none;  // the header row: an empty selection, as its cells are
   PadLine& line = app().state<SaleInProgress>().pad;
-  chosenRow_ = r;
+  state_.chosenRow = r;
   lblX.setCaption(std::to_string(r));
   chooseLine(row->id);
   const std::string quantity = row->quantity;
@@ -110,13 +110,13 @@ void fraQuick::flxg_Click() {
   Shape15.setVisible(editable);
   cmdGridEdit.setVisible(editable);
   txtEditQnty.setText(child ? std::string() : quantity);
-  chosenQuantity_ = child ? std::string() : quantity;
-  lblPrevQ.setCaption(chosenQuantity_);
+  state_.chosenQuantity = child ? std::string() : quantity;
+  lblPrevQ.setCaption(state_.chosenQuantity);
 }
 
 void fraQuick::chooseLine(std::int64_t id) {
-  chosenLine_ = id;
-  lineChosen_ = true;
+  state_.chosenLine = id;
+  state_.lineChosen = true;
   lblQInvoice.setCaption(NumberToText(static_cast<double>(id)));
   lblQUpdate.setCaption("Yes");
 }
@@ -128,7 +128,7 @@ void fraQuick::cmdGridEdit_Click() {
   if (editGuard() || flxg.rows() <= 1) return;
   // A typed quantity other than the line's goes to the line (or is refused
   // there); an empty box takes the line up for its options.
-  const double q = Val(txtEditQnty.text()), p = Val(chosenQuantity_);
+  const double q = Val(txtEditQnty.text()), p = Val(state_.chosenQuantity);
   const std::optional<double> typed = LineQuantity(txtEditQnty.text());
   if (!Trim(txtEditQnty.text()).empty() && (!typed || *typed != p)) {
     cmdChangeQnt_Click();
@@ -162,8 +162,8 @@ void fraQuick::cmdGridEdit_Click() {
 void fraQuick::cmdGridDelete_Click() {
   if (editGuard()) return;
   SalesScreen* sales = LoadedSales(app());
-  if (!sales || !sales->ticketOpen() || !lineChosen_) return;
-  const std::int64_t lineId = chosenLine_;
+  if (!sales || !sales->ticketOpen() || !state_.lineChosen) return;
+  const std::int64_t lineId = state_.chosenLine;
   const PadGridLine* row = RowValue(gridLines, flxg.rowSel());
   const std::string text = row ? row->item : std::string();
   if (IsChild(text) && text.find(">>") == std::string::npos) {
@@ -203,10 +203,10 @@ void fraQuick::changeQuantity(std::int64_t lineId, double quantity) {
 void fraQuick::cmdChangeQnt_Click() {
   const std::optional<double> quantity = AcceptQuantityEntry(app(), txtEditQnty.text());
   if (!quantity) {
-    txtEditQnty.setText(chosenQuantity_);
+    txtEditQnty.setText(state_.chosenQuantity);
     return;
   }
-  if (const PadGridLine* row = RowValue(gridLines, chosenRow_)) changeQuantity(row->id, *quantity);
+  if (const PadGridLine* row = RowValue(gridLines, state_.chosenRow)) changeQuantity(row->id, *quantity);
   app().guard("cmdChangeQnt_Click", [&] {
     RefreshSale(app());
     RefreshQuickSale();
@@ -216,14 +216,14 @@ void fraQuick::cmdChangeQnt_Click() {
 
 // The option frame's pending quantity to its line.
 void fraQuick::cmdChangeQnt2_Click() {
-  const std::int64_t lineId = pendingLine_;
+  const std::int64_t lineId = state_.pendingLine;
   app().guard("cmdChangeQnt2_Click", [&] {
     if (const auto line = ReadLinePrice(MainDatabase(app()), lineId)) {
       lblChangeSaleP.setCaption(NumberToText(Val(line->field("UnitPrice").toTextOrEmpty())));
       lblChangeTax.setCaption(Val(line->field("Salestax").toTextOrEmpty()) == 0 ? "F" : "T");
     }
   });
-  if (lineId >= 1) changeQuantity(lineId, pendingQuantity_);
+  if (lineId >= 1) changeQuantity(lineId, state_.pendingQuantity);
   clearPendingQuantity();
   control("txtQnt").set("Text", std::string("1"));
 }
@@ -238,7 +238,7 @@ void fraQuick::txtEditQnty_GotFocus() {
   if (flxg.rows() <= 1) return;
   if (Trim(txtEditQnty.text()).empty()) return;
   const std::optional<double> n = LineQuantity(txtEditQnty.text());
-  if (!n || *n != Val(chosenQuantity_)) cmdChangeQnt_Click();
+  if (!n || *n != Val(state_.chosenQuantity)) cmdChangeQnt_Click();
 }
 
 void fraQuick::cmdUp_Click() {
@@ -264,27 +264,27 @@ void fraQuick::cmdDown_Click() {
 }
 
 void fraQuick::cmdGridClear_Click() {
-  chosenLine_ = 0;
-  lineChosen_ = false;
+  state_.chosenLine = 0;
+  state_.lineChosen = false;
   lblQInvoice.setCaption("");
   lblQUpdate.setCaption("No");
 }
 
 void fraQuick::setTabCaption(int tab, const std::string& caption) {
-  tabCaptions_[static_cast<std::size_t>(tab)] = caption;
+  state_.tabCaptions[static_cast<std::size_t>(tab)] = caption;
   cmdTab(tab).setCaption(caption);
 }
 
 void fraQuick::cmdTab_Click(int index) {
-  if (index < 1 || index > 16 || Trim(tabCaptions_[static_cast<std::size_t>(index)]).empty()) return;
+  if (index < 1 || index > 16 || Trim(state_.tabCaptions[static_cast<std::size_t>(index)]).empty()) return;
   SSTab1.setTab(index - 1);
   for (int tab = 1; tab <= 16; ++tab) cmdTab(tab).setBackColor(tab == index ? kQuickTabChosen : colors::kWhite);
 }
 
 // PAGE 1 / PAGE 2: the tab strip's half; the half shown again changes nothing.
 void fraQuick::showTabHalf(int half) {
-  if (editGuard() || half == tabHalf_) return;
-  tabHalf_ = half;
+  if (editGuard() || half == state_.tabHalf) return;
+  state_.tabHalf = half;
   SSTab2.setTab(half);
   cmdTab1.setBackColor(half == 0 ? kQuickPageChosen : colors::kWhite);
   cmdTab2.setBackColor(half == 1 ? kQuickPageChosen : colors::kWhite);

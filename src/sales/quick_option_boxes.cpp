@@ -53,8 +53,8 @@ bool fraQuick::captureQuantity() {
     return false;
   }
   const double quantity = *typed;
-  const std::int64_t lineId = optionRows_[0].lineId;
-  pendingLine_ = lineId;
+  const std::int64_t lineId = state_.optionRows[0].lineId;
+  state_.pendingLine = lineId;
   lblChangeID.setCaption(std::to_string(lineId));
   app().guard("txtQnt_GotFocus", [&] {
     if (const auto line = ReadLinePrice(MainDatabase(app()), lineId)) {
@@ -62,14 +62,14 @@ bool fraQuick::captureQuantity() {
       lblChangeSaleP.setCaption(NumberToText(Val(line->field("UnitPrice").toTextOrEmpty())));
     }
   });
-  pendingQuantity_ = quantity;
+  state_.pendingQuantity = quantity;
   lblChangeQnt.setCaption(NumberToText(quantity));
   return true;
 }
 
 void fraQuick::clearPendingQuantity() {
-  pendingLine_ = 0;
-  pendingQuantity_ = 0;
+  state_.pendingLine = 0;
+  state_.pendingQuantity = 0;
   for (Label* l : {&lblChangeID, &lblChangeTax, &lblChangeSaleP, &lblChangeQnt}) l->setCaption("");
 }
 

@@ -32,22 +32,22 @@ std::int64_t Id(const std::string& text) { return static_cast<std::int64_t>(Val(
 }  // namespace
 
 void fraQuick::showComboText(const std::string& text) {
-  comboText_ = text;
+  state_.comboText = text;
   lblCSCombi.setCaption(text);
 }
 
 // Both openings: the frame emptied for the line the shared variables hold,
 // the line as row 0.
 void fraQuick::beginOptions(bool newLine, bool combination) {
-  optionsOnNewLine_ = newLine;
-  optionLinesWritten_.clear();
+  state_.optionsOnNewLine = newLine;
+  state_.optionLinesWritten.clear();
   const PadLine& line = app().state<SaleInProgress>().pad;
-  combination_ = combination;
+  state_.combination = combination;
   lblComboF.setCaption(combination ? "T" : "F");
   cmdClearFrame_Click();
   cmdClearAll_Click();
   showComboText(line.item);
-  optionRows_[0] = {line.optionLineId, "0", line.submenu, 0, ""};
+  state_.optionRows[0] = {line.optionLineId, "0", line.submenu, 0, ""};
   lblComboID(0).setCaption(LineIdText(line.optionLineId));
   lblSubmenu(0).setCaption("0");
   lblCSPlateID(0).setCaption(LineIdText(line.optionLineId));
@@ -61,9 +61,9 @@ void fraQuick::openPlainOptions(bool newLine) {
   beginOptions(newLine, false);
   const PadLine& line = app().state<SaleInProgress>().pad;
   cmd5.setVisible(false);
-  rowPlate_ = line.submenu;
+  state_.rowPlate = line.submenu;
   lblPlateID.setCaption(line.submenu);
-  itemLine_ = line.optionLineId;
+  state_.itemLine = line.optionLineId;
   lblSID.setCaption(LineIdText(line.optionLineId));
   txtCombi.setText("NN");
   cmdRefresh_Click();
@@ -74,11 +74,11 @@ void fraQuick::openPlainOptions(bool newLine) {
 // Empties the part buttons and shows the combination rows for a
 // combination line, hides them for a plain one.
 void fraQuick::cmdClearFrame_Click() {
-  const bool combination = combination_;
+  const bool combination = state_.combination;
   for (Control* c : std::initializer_list<Control*>{&cmdUpdateMS, &Label4(1), &Label5(0), &Frame6})
     c->setVisible(combination);
   for (int row = 1; row <= 6; ++row) {
-    optionRows_[static_cast<std::size_t>(row)].item.clear();
+    state_.optionRows[static_cast<std::size_t>(row)].item.clear();
     cmdCSItem(row).setCaption("");
   }
 }
@@ -92,7 +92,7 @@ void fraQuick::cmdClearAll_Click() {
     pages.setCost(k, "");
   }
   for (int k = 0; k < 24; ++k) {
-    partOptions_[static_cast<std::size_t>(k)].clear();
+    state_.partOptions[static_cast<std::size_t>(k)].clear();
     cmdCSSelect(k).setCaption("");
   }
   for (int i = 1; i <= 24; ++i) cmdMix(i).setBackColor(colors::kWhite);
@@ -101,19 +101,19 @@ void fraQuick::cmdClearAll_Click() {
 // Loads the item's sub-menu definition into the pages, carries the line,
 // and offers the item's sizes; an item sold in sizes waits for one.
 void fraQuick::cmdRefresh_Click() {
-  if (Trim(rowPlate_).empty()) return;
-  const bool plain = !combination_;
+  if (Trim(state_.rowPlate).empty()) return;
+  const bool plain = !state_.combination;
   const PadLine& line = app().state<SaleInProgress>().pad;
-  loadSubmenu(rowPlate_);
-  rowLine_ = line.optionLineId;
+  loadSubmenu(state_.rowPlate);
+  state_.rowLine = line.optionLineId;
   lblSMID.setCaption(LineIdText(line.optionLineId));
   lblSMSubmenu.setCaption(line.submenu);
-  rowTaxed_ = line.taxText() == "T";
+  state_.rowTaxed = line.taxText() == "T";
   lblSMTax.setCaption(line.taxText());
   if (plain) loadSizes(line.submenu);
   // Of five size buttons at most one is lit: an item sold in sizes always
   // waits for one here.
-  if (sized_) {
+  if (state_.sized) {
     drawSizeWait(true);
   } else {
     drawSizeWait(false);
@@ -121,7 +121,7 @@ void fraQuick::cmdRefresh_Click() {
   }
   // A line an item press has just written is shown by the press's own
   // refresh, once it is done.
-  if (optionsOnNewLine_) return;
+  if (state_.optionsOnNewLine) return;
   app().guard("cmdRefresh_Click", [&] {
     RefreshSale(app());
     RefreshQuickSale();
@@ -139,7 +139,7 @@ void fraQuick::loadSubmenu(const std::string& plateId) {
       txtPrice(k).setText(d->prices[k].value_or(""));
       pages.setCost(k, d->costs[k].value_or(""));
     }
-    for (int i = 1; i <= 24; ++i) cmdMix(i).setCaption(mixes_[static_cast<std::size_t>(i)] = d->mixes[i].value_or(""));
+    for (int i = 1; i <= 24; ++i) cmdMix(i).setCaption(state_.mixes[static_cast<std::size_t>(i)] = d->mixes[i].value_or(""));
   });
 }
 
@@ -151,7 +151,7 @@ void fraQuick::loadSizes(const std::string& plateId) {
     if (!plate || plate->field("Portion").toTextOrEmpty() != "T") return;
     Frame4.setVisible(true);
     markSized(true);
-    chosenSize_ = -1;
+    state_.chosenSize = -1;
     for (int size = 0; size < 5; ++size) {
       sizeButton(size).setBackColor(colors::kWhite);
       sizeButton(size).setVisible(Val(Trim(plate->field(kSizePriceFields[size]).toTextOrEmpty())) > 0);
@@ -160,7 +160,7 @@ void fraQuick::loadSizes(const std::string& plateId) {
 }
 
 void fraQuick::markSized(bool sized) {
-  sized_ = sized;
+  state_.sized = sized;
   lblSize.setCaption(sized ? "Yes" : "No");
 }
 
@@ -173,16 +173,16 @@ void fraQuick::prefetchOptions(Database& db, const std::string& plateId) {
 // A size button: marks the size, re-prices the line for it and opens the
 // pages. The chosen size again does nothing.
 void fraQuick::sizeClick(int size) {
-  if (size == chosenSize_) return;
-  chosenSize_ = size;
+  if (size == state_.chosenSize) return;
+  state_.chosenSize = size;
   sizeButton(size).setBackColor(kSizeChosen);
-  showComboText(RetagSize(comboText_, kSizeTags[size]));
-  const bool combination = combination_;
-  const std::int64_t plate = Id(combination ? optionRows_[0].menu : rowPlate_);
-  const std::int64_t line = combination ? optionRows_[0].lineId : rowLine_;
+  showComboText(RetagSize(state_.comboText, kSizeTags[size]));
+  const bool combination = state_.combination;
+  const std::int64_t plate = Id(combination ? state_.optionRows[0].menu : state_.rowPlate);
+  const std::int64_t line = combination ? state_.optionRows[0].lineId : state_.rowLine;
   app().guard("cmdSize_Click", [&] {
     Database& db = MainDatabase(app());
-    SizeItemLine(db, line, plate, size, rowTaxed_, SalesTaxRate(app()));
+    SizeItemLine(db, line, plate, size, state_.rowTaxed, SalesTaxRate(app()));
   });
   app().guard("cmdSize_Click", [&] {
     RefreshSale(app());
@@ -213,16 +213,16 @@ void fraQuick::txtItem_GotFocus(int index) {
 void fraQuick::cmdPrep_Click(int index) {
   pages.marks.choose(index);
   txtMixItem.setText("");
-  mixItem_.clear();
+  state_.mixItem.clear();
   lblMixItem.setCaption("");
-  prepRow_ = index;
+  state_.prepRow = index;
   lblPrepID.setCaption(std::to_string(index));
   showMixPage();
 }
 
 void fraQuick::cmdMix_Click(int index) {
-  mixItem_ = mixes_[static_cast<std::size_t>(index)];
-  lblMixItem.setCaption(mixItem_);
+  state_.mixItem = state_.mixes[static_cast<std::size_t>(index)];
+  lblMixItem.setCaption(state_.mixItem);
   for (int i = 1; i <= 24; ++i) cmdMix(i).setBackColor(i == index ? kSizeChosen : colors::kWhite);
 }
 
@@ -234,16 +234,16 @@ void fraQuick::showMixHalf(bool second) {
 
 // DONE: the quantity and the mix item become the preparation's text.
 void fraQuick::cmdMixNext_Click() {
-  const int prep = prepRow_;
-  if (LineQuantity(txtMixItem.text()) && !mixItem_.empty() && prep >= 1 && prep <= 8)
-    txtItem(prep).setText(txtMixItem.text() + " " + mixItem_);
+  const int prep = state_.prepRow;
+  if (LineQuantity(txtMixItem.text()) && !state_.mixItem.empty() && prep >= 1 && prep <= 8)
+    txtItem(prep).setText(txtMixItem.text() + " " + state_.mixItem);
   else
     app().dialogs().msgBox("Quantity field does not have a valid quantity");
   pageClick(0);
 }
 
 void fraQuick::cmdCancelMix_Click() {
-  const int prep = prepRow_;
+  const int prep = state_.prepRow;
   if (prep >= 1 && prep <= 8) pages.marks.unchoose(prep);
   pageClick(0);
 }
@@ -251,34 +251,34 @@ void fraQuick::cmdCancelMix_Click() {
 // One modifier line under the item line for every chosen row with a text,
 // sorting under the target line, in row order, in one write.
 bool fraQuick::writeChosenRows(std::int64_t target) {
-  const std::int64_t ticket = invoice(), item = itemLine_;
-  if (SalesScreen* sales = LoadedSales(app())) sales->cboCombo.setText(comboText_);
+  const std::int64_t ticket = invoice(), item = state_.itemLine;
+  if (SalesScreen* sales = LoadedSales(app())) sales->cboCombo.setText(state_.comboText);
   const std::vector<ModifierChoice> choices = pages.choices();
   if (choices.empty()) return true;
   return app().guard("cmdOk_Click", [&] {
     const std::vector<std::int64_t> written =
-        WriteModifierLines(MainDatabase(app()), ticket, item, target, rowPlate_, choices, SalesTaxRate(app()), "Y");
-    optionLinesWritten_.insert(optionLinesWritten_.end(), written.begin(), written.end());
+        WriteModifierLines(MainDatabase(app()), ticket, item, target, state_.rowPlate, choices, SalesTaxRate(app()), "Y");
+    state_.optionLinesWritten.insert(state_.optionLinesWritten.end(), written.begin(), written.end());
   });
 }
 
 // NEXT >>: one modifier line under the item line for every chosen row with
 // a text, in row order, all in one write; then the pending quantity.
 void fraQuick::cmdOk_Click() {
-  if (sizeWait_) {
+  if (state_.sizeWait) {
     app().dialogs().msgBox(std::string(kChooseSize));
     return;
   }
   // A quantity typed in the box without leaving it counts too.
   if (!captureQuantity()) return;
-  if (!combination_ && !acceptExtraPrices()) return;
+  if (!state_.combination && !acceptExtraPrices()) return;
   markSized(false);
-  if (combination_) {
+  if (state_.combination) {
     cmdOK2_Click();  // the choices of the meal or part on the pages
-  } else if (!writeChosenRows(itemLine_)) {
+  } else if (!writeChosenRows(state_.itemLine)) {
     return;  // the frame stays open with its choices
   }
-  if (pendingQuantity_ > 0 && pendingQuantity_ != 1) {
+  if (state_.pendingQuantity > 0 && state_.pendingQuantity != 1) {
     cmdChangeQnt2_Click();
   } else {
     clearPendingQuantity();
@@ -294,9 +294,9 @@ void fraQuick::cmdOk_Click() {
 // Cancel: a line written by its own item press goes, with everything under
 // it; of a line taken up from the grid only the lines the frame wrote go.
 void fraQuick::cmdSMCancel_Click() {
-  const std::int64_t line = optionRows_[0].lineId;
-  std::vector<std::int64_t> gone = optionLinesWritten_;
-  if (optionsOnNewLine_) gone = {line};
+  const std::int64_t line = state_.optionRows[0].lineId;
+  std::vector<std::int64_t> gone = state_.optionLinesWritten;
+  if (state_.optionsOnNewLine) gone = {line};
   const std::int64_t ticket = invoice();
   app().guard("cmdSMCancel_Click", [&] {
     Database& db = MainDatabase(app());
@@ -317,13 +317,13 @@ void fraQuick::cmdSMCancel_Click() {
 }
 
 void fraQuick::showOptionFrame(bool open) {
-  optionsOpen_ = open;
+  state_.optionsOpen = open;
   Frame2(0).setVisible(open);
 }
 
 // Waiting for a size: the prompt shown, the pages out of reach.
 void fraQuick::drawSizeWait(bool waiting) {
-  sizeWait_ = waiting;
+  state_.sizeWait = waiting;
   Label2(1).setVisible(waiting);
   Frame7.setEnabled(!waiting);
   Frame7.setVisible(!waiting);
@@ -333,8 +333,8 @@ void fraQuick::drawSizeWait(bool waiting) {
 void fraQuick::closeOptions() {
   Frame4.setVisible(false);
   showOptionFrame(false);
-  optionsOnNewLine_ = false;
-  optionLinesWritten_.clear();
+  state_.optionsOnNewLine = false;
+  state_.optionLinesWritten.clear();
 }
 
 }  // namespace kelvaro

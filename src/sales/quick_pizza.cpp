@@ -29,9 +29,9 @@ void fraQuick::bindPizzaEvents() {
   };
   // A pizza added by its item button goes again; one taken up from the grid stays.
   pizza.onCancel = [this] {
-    if (pizzaOnNewLine_) {
-      chosenLine_ = pizza.lineId();
-      lblQInvoice.setCaption(NumberToText(static_cast<double>(chosenLine_)));
+    if (state_.pizzaOnNewLine) {
+      state_.chosenLine = pizza.lineId();
+      lblQInvoice.setCaption(NumberToText(static_cast<double>(state_.chosenLine)));
       cmdDelPizza_Click();
     }
     pizza.reset();
@@ -44,7 +44,7 @@ void fraQuick::bindPizzaEvents() {
 // has its size pressed.
 void fraQuick::openPizza(bool newLine) {
   const PadLine& line = app().state<SaleInProgress>().pad;
-  pizzaOnNewLine_ = newLine;
+  state_.pizzaOnNewLine = newLine;
   Frame2(3).setVisible(true);
   if (newLine) pizza.load();
   const std::string item = UCase(line.item);
@@ -58,7 +58,7 @@ void fraQuick::openPizza(bool newLine) {
 }
 
 void fraQuick::cmdDelPizza_Click() {
-  const std::int64_t line = chosenLine_;
+  const std::int64_t line = state_.chosenLine;
   if (line < 1) return;
   app().guard("cmdDelPizza_Click", [&] { DeleteLineTree(MainDatabase(app()), invoice(), line); });
   cmdGridClear_Click();

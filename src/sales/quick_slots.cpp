@@ -47,7 +47,7 @@ bool fraQuick::slotSells(int slot) const {
 }
 
 void fraQuick::setPressCount(int slot, int count) {
-  slots_[static_cast<std::size_t>(slot)].presses = count;
+  state_.padSlots[static_cast<std::size_t>(slot)].presses = count;
   cmdQuantity(slot).setCaption(std::to_string(count));
 }
 
@@ -109,7 +109,7 @@ void fraQuick::fillSlots(const std::string& menuId) {
       const int slot = (tab - 1) * kSlotsPerTab + counter[tab];
       // The slot's item, typed, and its button and labels showing it.
       const std::string price = plate.isNull(5) ? std::string() : Format(plate[5], "##.00");
-      PadSlot& item = slots_[static_cast<std::size_t>(slot)].item;
+      PadSlot& item = state_.padSlots[static_cast<std::size_t>(slot)].item;
       item = {.plateId = plate[0].toInt64(),
               .name = UCase(SlotText(plate, 1)),
               .price = Val(price),
