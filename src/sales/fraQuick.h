@@ -12,8 +12,9 @@
 // (its cost) and lblCombo ("Y"/"N" combination, then "P"/"N" pizza). The
 // slot's menu item and presses are kept typed (PadSlot) and drawn on them;
 // the lines are written from the typed item. The grid's chosen line, the option
-// frame's rows and a pending quantity are kept typed below; the hidden
-// labels named beside them show them.
+// frame's rows and a pending quantity are kept typed in one State below;
+// draw() paints them on the hidden labels named beside them, and no handler
+// reads a caption, a colour or a hidden box back.
 //
 // Split by topic: quick_design.cpp (the window), quick_slots.cpp (load, tab
 // fill, item press, Update Item), quick_grid.cpp (grid, selection, quantity,
@@ -363,6 +364,7 @@ class fraQuick : public Form {
     // (lblChangeID, lblChangeQnt).
     std::int64_t pendingLine = 0;
     double pendingQuantity = 0;
+    std::string pendingTax, pendingPrice;  // lblChangeTax, lblChangeSaleP: the line's, as read
     // The option frame's rows: 0 the item or meal itself, 1 to 6 a
     // combination's parts (lblComboID, lblSubmenu, lblCMenu, lblXCombo).
     struct OptionRow {
@@ -377,6 +379,7 @@ class fraQuick : public Form {
     std::int64_t itemLine = 0;    // lblSID: the line the modifier lines go under
     std::string rowPlate;         // lblPlateID: the menu item whose pages are shown
     std::int64_t rowLine = 0;     // lblSMID: the row's line, which they sort under
+    std::string rowSubmenu;       // lblSMSubmenu: that line's Submenu
     bool rowTaxed = false;        // lblSMTax "T"
     bool sized = false;           // lblSize "Yes": the item waits for its size
     int chosenSize = -1;          // the size button lit (0 small ... 4 extra large), -1 none

@@ -87,13 +87,10 @@ void fraQuick::cmdUpdateMS_Click() {
   cmdOK2_Click();
   cmdClearAll_Click();
   state_.mealRowOpen = true;
-  labelSM1.setCaption("cmdUpdateMS");
   state_.partRow = 0;
-  lblindex.setCaption("0");
   state_.rowPlate = state_.optionRows[0].menu;
-  lblPlateID.setCaption(state_.rowPlate);
   state_.itemLine = app().state<SaleInProgress>().pad.modifierLineId;
-  lblSID.setCaption(LineIdText(state_.itemLine));
+  draw();
   txtCombi.setText("");
   showComboText(UCase(state_.mealItem));
   cmdRefresh2_Click();
@@ -112,7 +109,6 @@ void fraQuick::cmdCSItem_Click(int index) {
     return;
   }
   state_.mealRowOpen = false;
-  labelSM1.setCaption("cmdCSItem");
   cmd5.setVisible(true);
   pageClick(4);
   Frame4.setVisible(false);
@@ -129,14 +125,13 @@ void fraQuick::cmdCSItem_Click(int index) {
       }
     });
   state_.partRow = index;
-  lblindex.setCaption(std::to_string(index));
+  draw();
   SalesScreen* sales = LoadedSales(app());
   if (sales && sales->sale().editing()) return;
   state_.rowPlate = part.menu;
-  lblPlateID.setCaption(state_.rowPlate);
   showComboText(UCase(part.item));
   state_.itemLine = app().state<SaleInProgress>().pad.modifierLineId;
-  lblSID.setCaption(LineIdText(state_.itemLine));
+  draw();
   cmdRefresh2_Click();
   showComboText(UCase(part.item));
 }
@@ -145,7 +140,7 @@ void fraQuick::cmdCSSelect_Click(int index) {
   const std::string& option = state_.partOptions[static_cast<std::size_t>(index)];
   if (option.empty()) return;
   state_.pickedOption = option;
-  lblItem.setCaption(option);
+  draw();
   for (int k = 0; k < 24; ++k) cmdCSSelect(k).setBackColor(k == index ? kOptionChosen : colors::kWhite);
   cmdCSOk_Click();
 }
@@ -195,17 +190,15 @@ void fraQuick::cmdRefresh2_Click() {
     loadSubmenu(meal ? state_.optionRows[0].menu : state_.optionRows[static_cast<std::size_t>(row)].submenu);
   if (state_.mealRowOpen) {
     state_.rowLine = state_.itemLine;
-    lblSMID.setCaption(LineIdText(state_.rowLine));
-    lblSMSubmenu.setCaption(state_.optionRows[0].submenu);
+    state_.rowSubmenu = state_.optionRows[0].submenu;
     const std::string tax = app().state<SaleInProgress>().pad.taxText();
     state_.rowTaxed = tax == "T";
-    lblSMTax.setCaption(tax);
+    draw();
   } else if (row >= 0 && row <= 6) {
     state_.rowLine = state_.optionRows[static_cast<std::size_t>(row)].lineId;
-    lblSMID.setCaption(LineIdText(state_.rowLine));
-    lblSMSubmenu.setCaption(state_.optionRows[static_cast<std::size_t>(row)].submenu);
+    state_.rowSubmenu = state_.optionRows[static_cast<std::size_t>(row)].submenu;
     state_.rowTaxed = false;
-    lblSMTax.setCaption("F");
+    draw();
   }
   app().guard("cmdRefresh2_Click", [&] {
     RefreshSale(app());

@@ -33,6 +33,35 @@ bool IsChild(const std::string& item) { return item.find('>') != std::string::np
 
 }  // namespace
 
+// The hidden labels from the state: the grid's chosen line, the pending
+// quantity, the option frame's row and steps; and the item text shown.
+void fraQuick::draw() {
+  const State& s = state_;
+  lblX.setCaption(std::to_string(s.chosenRow));
+  lblQInvoice.setCaption(s.lineChosen || s.chosenLine != 0 ? NumberToText(static_cast<double>(s.chosenLine))
+                                                           : std::string());
+  lblQUpdate.setCaption(s.lineChosen ? "Yes" : "No");
+  lblPrevQ.setCaption(s.chosenQuantity);
+  const bool pending = s.pendingQuantity > 0;
+  lblChangeID.setCaption(pending ? std::to_string(s.pendingLine) : std::string());
+  lblChangeQnt.setCaption(pending ? NumberToText(s.pendingQuantity) : std::string());
+  lblChangeTax.setCaption(s.pendingTax);
+  lblChangeSaleP.setCaption(s.pendingPrice);
+  lblComboF.setCaption(s.combination ? "T" : "F");
+  lblPlateID.setCaption(s.rowPlate);
+  lblSID.setCaption(LineIdText(s.itemLine));
+  lblSMID.setCaption(LineIdText(s.rowLine));
+  lblSMSubmenu.setCaption(s.rowSubmenu);
+  lblSMTax.setCaption(s.rowTaxed ? "T" : "F");
+  lblSize.setCaption(s.sized ? "Yes" : "No");
+  labelSM1.setCaption(s.mealRowOpen ? "cmdUpdateMS" : "cmdCSItem");
+  lblindex.setCaption(std::to_string(s.partRow));
+  lblPrepID.setCaption(std::to_string(s.prepRow));
+  lblMixItem.setCaption(s.mixItem);
+  lblItem.setCaption(s.pickedOption);
+  lblCSCombi.setCaption(s.comboText);
+}
+
 bool fraQuick::editGuard() {
   if (!state_.optionsOpen) return false;
   app().dialogs().msgBox(kCompleteEdit);
@@ -97,7 +126,6 @@ void fraQuick::flxg_Click() {
   if (!row) row = &none;  // the header row: an empty selection, as its cells are
   PadLine& line = app().state<SaleInProgress>().pad;
   state_.chosenRow = r;
-  lblX.setCaption(std::to_string(r));
   chooseLine(row->id);
   const std::string quantity = row->quantity;
   line.item = row->item;
@@ -111,14 +139,13 @@ void fraQuick::flxg_Click() {
   cmdGridEdit.setVisible(editable);
   txtEditQnty.setText(child ? std::string() : quantity);
   state_.chosenQuantity = child ? std::string() : quantity;
-  lblPrevQ.setCaption(state_.chosenQuantity);
+  draw();
 }
 
 void fraQuick::chooseLine(std::int64_t id) {
   state_.chosenLine = id;
   state_.lineChosen = true;
-  lblQInvoice.setCaption(NumberToText(static_cast<double>(id)));
-  lblQUpdate.setCaption("Yes");
+  draw();
 }
 
 // A new quantity in the box goes to the line; otherwise the line is taken
@@ -217,12 +244,6 @@ void fraQuick::cmdChangeQnt_Click() {
 // The option frame's pending quantity to its line.
 void fraQuick::cmdChangeQnt2_Click() {
   const std::int64_t lineId = state_.pendingLine;
-  app().guard("cmdChangeQnt2_Click", [&] {
-    if (const auto line = ReadLinePrice(MainDatabase(app()), lineId)) {
-      lblChangeSaleP.setCaption(NumberToText(Val(line->field("UnitPrice").toTextOrEmpty())));
-      lblChangeTax.setCaption(Val(line->field("Salestax").toTextOrEmpty()) == 0 ? "F" : "T");
-    }
-  });
   if (lineId >= 1) changeQuantity(lineId, state_.pendingQuantity);
   clearPendingQuantity();
   control("txtQnt").set("Text", std::string("1"));
@@ -266,8 +287,7 @@ void fraQuick::cmdDown_Click() {
 void fraQuick::cmdGridClear_Click() {
   state_.chosenLine = 0;
   state_.lineChosen = false;
-  lblQInvoice.setCaption("");
-  lblQUpdate.setCaption("No");
+  draw();
 }
 
 void fraQuick::setTabCaption(int tab, const std::string& caption) {

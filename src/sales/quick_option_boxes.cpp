@@ -55,22 +55,24 @@ bool fraQuick::captureQuantity() {
   const double quantity = *typed;
   const std::int64_t lineId = state_.optionRows[0].lineId;
   state_.pendingLine = lineId;
-  lblChangeID.setCaption(std::to_string(lineId));
   app().guard("txtQnt_GotFocus", [&] {
     if (const auto line = ReadLinePrice(MainDatabase(app()), lineId)) {
-      lblChangeTax.setCaption(Val(line->field("Salestax").toTextOrEmpty()) == 0 ? "F" : "T");
-      lblChangeSaleP.setCaption(NumberToText(Val(line->field("UnitPrice").toTextOrEmpty())));
+      const bool taxed = Val(line->field("Salestax").toTextOrEmpty()) != 0;
+      state_.pendingTax = std::string(1, taxed ? 'T' : 'F');
+      state_.pendingPrice = NumberToText(Val(line->field("UnitPrice").toTextOrEmpty()));
     }
   });
   state_.pendingQuantity = quantity;
-  lblChangeQnt.setCaption(NumberToText(quantity));
+  draw();
   return true;
 }
 
 void fraQuick::clearPendingQuantity() {
   state_.pendingLine = 0;
   state_.pendingQuantity = 0;
-  for (Label* l : {&lblChangeID, &lblChangeTax, &lblChangeSaleP, &lblChangeQnt}) l->setCaption("");
+  state_.pendingTax.clear();
+  state_.pendingPrice.clear();
+  draw();
 }
 
 }  // namespace kelvaro

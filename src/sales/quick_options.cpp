@@ -33,7 +33,7 @@ std::int64_t Id(const std::string& text) { return static_cast<std::int64_t>(Val(
 
 void fraQuick::showComboText(const std::string& text) {
   state_.comboText = text;
-  lblCSCombi.setCaption(text);
+  draw();
 }
 
 // Both openings: the frame emptied for the line the shared variables hold,
@@ -43,7 +43,6 @@ void fraQuick::beginOptions(bool newLine, bool combination) {
   state_.optionLinesWritten.clear();
   const PadLine& line = app().state<SaleInProgress>().pad;
   state_.combination = combination;
-  lblComboF.setCaption(combination ? "T" : "F");
   cmdClearFrame_Click();
   cmdClearAll_Click();
   showComboText(line.item);
@@ -62,9 +61,8 @@ void fraQuick::openPlainOptions(bool newLine) {
   const PadLine& line = app().state<SaleInProgress>().pad;
   cmd5.setVisible(false);
   state_.rowPlate = line.submenu;
-  lblPlateID.setCaption(line.submenu);
   state_.itemLine = line.optionLineId;
-  lblSID.setCaption(LineIdText(line.optionLineId));
+  draw();
   txtCombi.setText("NN");
   cmdRefresh_Click();
   pageClick(0);
@@ -106,10 +104,9 @@ void fraQuick::cmdRefresh_Click() {
   const PadLine& line = app().state<SaleInProgress>().pad;
   loadSubmenu(state_.rowPlate);
   state_.rowLine = line.optionLineId;
-  lblSMID.setCaption(LineIdText(line.optionLineId));
-  lblSMSubmenu.setCaption(line.submenu);
+  state_.rowSubmenu = line.submenu;
   state_.rowTaxed = line.taxText() == "T";
-  lblSMTax.setCaption(line.taxText());
+  draw();
   if (plain) loadSizes(line.submenu);
   // Of five size buttons at most one is lit: an item sold in sizes always
   // waits for one here.
@@ -161,7 +158,7 @@ void fraQuick::loadSizes(const std::string& plateId) {
 
 void fraQuick::markSized(bool sized) {
   state_.sized = sized;
-  lblSize.setCaption(sized ? "Yes" : "No");
+  draw();
 }
 
 // What a plain line's frame reads, asked for ahead (Prefetch).
@@ -214,15 +211,14 @@ void fraQuick::cmdPrep_Click(int index) {
   pages.marks.choose(index);
   txtMixItem.setText("");
   state_.mixItem.clear();
-  lblMixItem.setCaption("");
   state_.prepRow = index;
-  lblPrepID.setCaption(std::to_string(index));
+  draw();
   showMixPage();
 }
 
 void fraQuick::cmdMix_Click(int index) {
   state_.mixItem = state_.mixes[static_cast<std::size_t>(index)];
-  lblMixItem.setCaption(state_.mixItem);
+  draw();
   for (int i = 1; i <= 24; ++i) cmdMix(i).setBackColor(i == index ? kSizeChosen : colors::kWhite);
 }
 

@@ -31,7 +31,7 @@ void fraQuick::bindPizzaEvents() {
   pizza.onCancel = [this] {
     if (state_.pizzaOnNewLine) {
       state_.chosenLine = pizza.lineId();
-      lblQInvoice.setCaption(NumberToText(static_cast<double>(state_.chosenLine)));
+      draw();
       cmdDelPizza_Click();
     }
     pizza.reset();
