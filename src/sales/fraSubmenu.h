@@ -122,6 +122,12 @@ class fraSubmenu : public Form {
   // keep them (text); lblPlateID and lblPlateID2 show them.
   void editFor(const std::string& plateKey, const std::string& plateId2);
   const std::string& plateKey() const { return state_.plateKey; }
+  // Editing: the definition is saved as a combination's ("Yes"), drawn on
+  // the hidden txtCombi.
+  void markCombination() {
+    state_.combi = "Yes";
+    txtCombi.setText(state_.combi);
+  }
   bool acceptExtraAmounts(bool chosenOnly);
 
   void cmdRefresh_Click();
@@ -168,6 +174,7 @@ class fraSubmenu : public Form {
     int litSize = -1;            // the size button lit, -1 none
     int chosenOption = -1;       // the size option selected, -1 none
     bool okWritten = false;      // OK wrote the choices: the closing hands over to the sales screen
+    std::string combi = "Combi";  // txtCombi: "Yes" for a combination's definition, else its first text
   };
   State state_;
   void draw();

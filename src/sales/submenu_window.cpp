@@ -167,7 +167,7 @@ void fraSubmenu::cmdUpdate_Click() {
     unload();
     return;
   }
-  SubmenuKeys keys{Trim(state_.plateKey), Trim(state_.plateId2), Trim(txtCombi.text()), ""};
+  SubmenuKeys keys{Trim(state_.plateKey), Trim(state_.plateId2), Trim(state_.combi), ""};
   if (const auto& menu = app().state<SubmenuCalls>().EditedPlateMenu)
     if (const std::optional<std::string> shown = menu(app(), keys.combi == "Yes")) keys.menu = *shown;
   if (!app().guard("cmdUpdate_Click", [&] { SaveSubmenu(MainDatabase(app()), keys, shown()); })) return;
