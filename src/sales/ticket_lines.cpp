@@ -258,41 +258,58 @@ bool CompleteSizedLine(Database& db, std::int64_t lineId, std::int64_t plateId, 
                         StoredNumber(line->field("Salestax")) != 0, rate);
 }
 
-bool ChangeLineQuantity(Database& db, std::int64_t lineId, double quantity, double rate) {
-  if (!(quantity > 0) || lineId < 1) return false;
-  // The line first, then its children whose unit price is above 0; each
-  // taxed when its stored tax is not 0, its cost from its own UnitCost
-  // (a line without one keeps its cost).
-  struct Row {
-    Variant id;
-    double price;
-    bool taxed;
-    std::optional<double> unitCost;
-  };
-  std::vector<Row> rows;
-  double stored = 0;
+namespace {
+
+// A line and its priced children (unit price above 0) as their amounts are
+// worked out again: each taxed when its stored tax is not 0, its cost from
+// its own UnitCost (a line without one keeps its cost).
+struct PricedRow {
+  Variant id;
+  double price;
+  bool taxed;
+  std::optional<double> unitCost;
+  double quantity;  // as stored
+};
+
+// The line first, then its priced children; empty without the line.
+std::vector<PricedRow> LineWithPricedChildren(Database& db, std::int64_t lineId) {
+  std::vector<PricedRow> rows;
   db.forEachRow("SELECT ID, UnitPrice, Salestax, UnitCost, Quantity FROM tblsales WHERE ID = ?1 OR Parent = ?1"
                 " ORDER BY ID <> ?1, ID",
                 {Variant(lineId)}, [&](const std::vector<Variant>& r) {
                   const bool child = r[0].toInt64() != lineId;
                   const double price = StoredNumber(r[1]);
-                  if (!child) stored = StoredNumber(r[4]);
                   if (child && price <= 0) return;
                   const std::string unitCost = Trim(r[3].isNull() ? std::string() : r[3].toTextOrEmpty());
                   rows.push_back({r[0], price, StoredNumber(r[2]) != 0,
-                                  unitCost.empty() ? std::nullopt : std::optional<double>(Val(unitCost))});
+                                  unitCost.empty() ? std::nullopt : std::optional<double>(Val(unitCost)),
+                                  StoredNumber(r[4])});
                 });
-  if (rows.empty() || rows.front().id.toInt64() != lineId) return false;
-  // The same quantity again orders nothing: no amount is written.
-  if (quantity == stored) return true;
-  Database::Transaction write(db);
-  db.execute("UPDATE tblsales SET Quantity = ?1 WHERE ID = ?2", {Variant(quantity), Variant(lineId)});
-  for (const Row& r : rows) {
+  if (!rows.empty() && rows.front().id.toInt64() != lineId) rows.clear();
+  return rows;
+}
+
+// The rows' amounts for the item line's quantity: the child rule.
+void PriceForQuantity(Database& db, const std::vector<PricedRow>& rows, double quantity, double rate) {
+  for (const PricedRow& r : rows) {
     const LineAmounts a = CheckedLine(r.price, quantity, r.taxed, rate, r.unitCost.value_or(0));
     db.execute("UPDATE tblsales SET Salestax = ?1, Total = ?2 WHERE ID = ?3",
                {Variant(a.salestax), Variant(a.total), r.id});
     if (r.unitCost) db.execute("UPDATE tblsales SET Cost = ?1 WHERE ID = ?2", {Variant(NumberToText(a.cost)), r.id});
   }
+}
+
+}  // namespace
+
+bool ChangeLineQuantity(Database& db, std::int64_t lineId, double quantity, double rate) {
+  if (!(quantity > 0) || lineId < 1) return false;
+  const std::vector<PricedRow> rows = LineWithPricedChildren(db, lineId);
+  if (rows.empty()) return false;
+  // The same quantity again orders nothing: no amount is written.
+  if (quantity == rows.front().quantity) return true;
+  Database::Transaction write(db);
+  db.execute("UPDATE tblsales SET Quantity = ?1 WHERE ID = ?2", {Variant(quantity), Variant(lineId)});
+  PriceForQuantity(db, rows, quantity, rate);
   write.commit();
   return true;
 }
@@ -326,6 +343,7 @@ bool UpdateTicketLine(App& app, std::int64_t lineId, const TicketLine& line, dou
     GiveBack(db, lineId);
     TakeStock(db, line.parentId, line.unit.toTextOrEmpty(), line.quantity);
   }
+  const std::vector<PricedRow> rows = LineWithPricedChildren(db, lineId);
   Params values = LineValues(*date, line, rate);
   values.emplace_back(lineId);
   db.execute(
@@ -333,6 +351,9 @@ bool UpdateTicketLine(App& app, std::int64_t lineId, const TicketLine& line, dou
       " Salestax = ?8, Total = ?9, UnitCost = ?10, Cost = ?11, ParentID = ?13, UnitSpec = ' ', Customer = ' '"
       " WHERE ID = ?18",
       values);
+  // A new quantity takes the line's priced children with it (the child rule).
+  if (!rows.empty() && line.quantity != rows.front().quantity)
+    PriceForQuantity(db, std::vector<PricedRow>(rows.begin() + 1, rows.end()), line.quantity, rate);
   write.commit();
   return true;
 }

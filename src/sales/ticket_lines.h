@@ -132,7 +132,8 @@ bool DeleteLineTree(Database& db, std::int64_t invoice, std::int64_t lineId);
 // Adds a line; none when there is no ticket (nothing written).
 std::optional<std::int64_t> AddTicketLine(App& app, std::int64_t invoice, const TicketLine& line, double rate,
                                           bool retail);
-// Rewrites a line (its ticket's date again); in retail gives back the stored
+// Rewrites a line (its ticket's date again); a new quantity re-prices its
+// priced children by the child rule; in retail gives back the stored
 // line's quantity of the stored line's item first, then takes the new one.
 // False when the line or its ticket is gone (nothing written).
 bool UpdateTicketLine(App& app, std::int64_t lineId, const TicketLine& line, double rate, bool retail);

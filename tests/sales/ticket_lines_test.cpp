@@ -9,6 +9,7 @@
 #include "catalog/menu_item_records.h"
 #include "fixtures/server_shop.h"
 #include "fixtures/shop_app.h"
+#include "sales_fixture.h"
 #include "platform/value/runtime_error.h"
 #include "sales/ticket_lines.h"
 
@@ -310,6 +311,28 @@ TEST_P(ChildLineRule, ChildMoneyFollowsTheItemLinesQuantity) {
   EXPECT_EQ(amounts(cheese), "2.0|0.25|3.25|1");
   EXPECT_FALSE(AddChildLine(db, 8, burgers, "", Line("  >> ice", 1), 8.25)) << "item line of another ticket";
   EXPECT_EQ(db.scalar("SELECT count(*) FROM tblsales WHERE Invoice = 8").toInt64(), 0);
+}
+
+// The sales screen's rewrite of a line: a new quantity takes its priced
+// children with it, the same quantity leaves them as they are.
+TEST(ChildLineRuleOnUpdate, RewrittenQuantityRepricesThePricedChildren) {
+  testing::SalesShop shop;
+  shop.db().execute("INSERT INTO tblreceipt (ID, Date, Month, Year) VALUES (7, '12/16/2026', '12', '2026')");
+  Database& db = shop.db();
+  const std::int64_t burgers = *AddItemLine(db, 7, Line("BURGER", 10.5, 3, true), 8.25);
+  const std::int64_t bacon = *AddModifierLine(db, 7, burgers, burgers, "5", {27, "Bacon", 2.5, 0.4}, 8.25, "");
+  const std::int64_t none = *AddModifierLine(db, 7, burgers, burgers, "5", {10, "Onions"}, 8.25, "");
+  const auto amounts = [&](std::int64_t id) {
+    return shop.text("SELECT Quantity||'|'||round(Salestax, 6)||'|'||round(Total, 6)||'|'||Cost FROM tblsales WHERE ID = " +
+                     std::to_string(id));
+  };
+  db.execute("UPDATE tblsales SET Total = 2.71 WHERE ID = ?1", {Variant(bacon)});  // as an older road stored it
+  ASSERT_TRUE(UpdateTicketLine(shop.app(), burgers, Line("BURGER", 10.5, 3, true), 8.25, false));
+  EXPECT_EQ(amounts(bacon), "1.0|0.62|2.71|1.2") << "the same quantity writes no child";
+  ASSERT_TRUE(UpdateTicketLine(shop.app(), burgers, Line("BURGER", 10.5, 5, true), 8.25, false));
+  EXPECT_EQ(amounts(burgers), "5.0|4.33|56.83|0");
+  EXPECT_EQ(amounts(bacon), "1.0|1.03|13.53|2");
+  EXPECT_EQ(amounts(none), "1.0|0.0|0.0|0");
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, ChildLineRule, ::testing::Values(false, true),
