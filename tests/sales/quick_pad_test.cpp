@@ -190,7 +190,7 @@ TEST_F(QuickPad, FailedWriteLeavesNoLine) {
 // goes through while another terminal holds the file's write lock.
 TEST_F(QuickPad, FinishWithoutPressesTakesNoWriteLock) {
   shop.db().execute("INSERT INTO tblreceipt (ID, Date, Month, Year) VALUES (3, '12/16/2026', '12', '2026')");
-  shop.sales().txtSInvoice.setText("3");
+  ShowInvoice(shop.sales(), 3);
   fraQuick& pad = openPad(shop);
   Database::Transaction other(shop.db());
   shop.db().execute("UPDATE tblreceipt SET Month = '12' WHERE ID = 3");
