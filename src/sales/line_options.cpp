@@ -61,10 +61,10 @@ void SalesScreen::SizeOption_Click(int size) {
 }
 
 void SalesScreen::SizeButton_Click(int size) {
-  CommandButton& pressed = sizeButton(size);
-  if (pressed.backColor() == colors::kWhite)
-    for (int other = 0; other < 5; ++other)
-      sizeButton(other).setBackColor(other == size ? kSizeChosen : colors::kWhite);
+  // The pressed size lit and the others white: a lit one pressed again
+  // stays as it is, as the buttons are only ever white or lit.
+  for (int other = 0; other < 5; ++other)
+    sizeButton(other).setBackColor(other == size ? kSizeChosen : colors::kWhite);
   sizeOption(size).setValue(true);
 }
 

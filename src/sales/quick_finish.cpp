@@ -67,7 +67,7 @@ void fraQuick::Command2_Click() {
   if (sales && PickUpOrDriveThru(sales->sale().saleType)) {
     // Bill later goes by a picked line: the ticket's first, when none is.
     if (sales->flxg.rowSel() == 0 && sales->flxg.rows() > 1) sales->flxg.setRowSel(1);
-    sales->cmdRefund.press();
+    if (sales->cmdRefund.enabled()) sales->cmdRefund_Click();
   }
   unload();
 }
@@ -75,7 +75,8 @@ void fraQuick::Command2_Click() {
 // The pad stays open behind check-out, which closes it once the ticket is finished.
 void fraQuick::cmdComplete_Click() {
   if (!writeCounted()) return;
-  if (SalesScreen* sales = LoadedSales(app())) sales->cmdReceipt.press();
+  SalesScreen* sales = LoadedSales(app());
+  if (sales && sales->cmdReceipt.enabled()) sales->cmdReceipt_Click();
 }
 
 // FINISH, then the menu chooser: Select Menu on the 1024 x 768 screen; the
@@ -86,9 +87,9 @@ void fraQuick::cmdMenu_Click() {
   SalesScreen* sales = LoadedSales(app());
   if (!sales) return;
   if (sales->wide()) {
-    sales->cmdMenu2.press();
+    if (sales->cmdMenu2.enabled()) sales->cmdMenu2_Click();
   } else {
-    sales->cmdQMenu.press();
+    if (sales->cmdQMenu.enabled()) sales->cmdQMenu_Click();
   }
 }
 
@@ -98,7 +99,7 @@ void fraQuick::Form_QueryUnload(int& /*cancel*/, int /*unloadMode*/) {
   enableBeneath();
   SalesScreen* sales = LoadedSales(app());
   if (!sales) return;
-  sales->cmdSAdd.press();
+  if (sales->cmdSAdd.enabled()) sales->cmdSAdd_Click();
   app().guard("Form_QueryUnload", [&] { RefreshSale(*sales); });
 }
 

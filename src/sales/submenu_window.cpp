@@ -42,7 +42,7 @@ void fraSubmenu::Form_QueryUnload(int& /*cancel*/, int /*unloadMode*/) {
   if (editing()) return;
   SalesScreen* sales = LoadedSales(app());
   if (!sales) return;
-  if (state_.okWritten) sales->cmdSAdd.press();
+  if (state_.okWritten && sales->cmdSAdd.enabled()) sales->cmdSAdd_Click();
   app().guard("Form_QueryUnload", [&] { RefreshSale(*sales); });
 }
 
