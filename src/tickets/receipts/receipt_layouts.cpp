@@ -16,12 +16,6 @@ namespace {
 
 constexpr std::string_view kQuickSale = "Quick Sale";
 
-// Text cut to its column or filled with blanks.
-std::string Cut(std::string_view text, std::size_t width) {
-  std::string out(text.substr(0, std::min(width, text.size())));
-  out.resize(width, ' ');
-  return out;
-}
 // Numbers: padded to their column, never cut.
 std::string Money(const std::string& text) { return MoneyText(Variant(text)); }
 bool NonZero(const std::string& text) { return Val(text) != 0; }
@@ -85,10 +79,10 @@ void FullPageItems(Lines& out, const ReceiptData& r) {
     const std::string amount = NetLineAmount(item) + (Trim(item.taxed) == "T" ? " T" : "  ");
     const std::string total = PadText(amount, 10, true);
     if (Val(Trim(total)) > 0) {
-      out.line("  " + Cut(text, 50) + "  " + PadText(r.currency + " " + Money(Trim(item.price)), 10) + "    " +
+      out.line("  " + FitText(text, 50) + "  " + PadText(r.currency + " " + Money(Trim(item.price)), 10) + "    " +
                PadText(item.quantity, 3) + "    " + r.currency + " " + total);
     } else {
-      out.line("  " + Cut(text, 50));
+      out.line("  " + FitText(text, 50));
     }
     if (!note.empty()) out.line("* " + Left(note, 18));
   }
@@ -102,8 +96,8 @@ void NarrowItems(Lines& out, const ReceiptData& r) {
     if (Val(amount) == 0 && name.find(">>") != std::string::npos) quantity.clear(), amount = "  ";
     amount += Trim(item.taxed) == "T" ? " T" : "  ";
     const std::string field = PadText(amount, 8, true);
-    if (Val(Trim(field)) > 0) out.line(Cut(name, 20) + " " + PadText(quantity, 3) + " " + field);
-    else out.line(Cut(name, 20));
+    if (Val(Trim(field)) > 0) out.line(FitText(name, 20) + " " + PadText(quantity, 3) + " " + field);
+    else out.line(FitText(name, 20));
     if (!note.empty()) out.line("* " + Left(note, 18));
   }
 }

@@ -81,6 +81,23 @@ TEST_F(Receipts, MatchGoldenPages) {
   }
 }
 
+// A name with a character of several bytes at the cut column is cut after
+// that character, never inside it, and the columns after it stay in line:
+// both layouts count a column's width in characters.
+TEST_F(Receipts, NamesAreCutByCharacters) {
+  for (const char* special : {"\xC3\xA9", "\xC3\xB1", "\xE2\x82\xAC", "\xF0\x9F\x8D\x94"}) {  // é ñ € 🍔
+    for (const auto& [narrow, width] : {std::pair{true, 20}, std::pair{false, 50}}) {
+      const std::string kept = std::string(static_cast<std::size_t>(width) - 1, 'A') + special;
+      ReceiptData r = CashSale();
+      r.items = {{kept + "yz", "2.00", "1", "2.00", "F", ".00"}};
+      const std::string page = print(narrow, r);
+      const std::string line = narrow ? kept + " 1     2.00\n" : "  " + kept + "  $ 2.00";
+      EXPECT_NE(page.find(line), std::string::npos) << special << (narrow ? " narrow\n" : " full page\n") << page;
+      EXPECT_EQ(page.find(kept + "y"), std::string::npos) << special;
+    }
+  }
+}
+
 // A refund carries its banner in both layouts.
 TEST_F(Receipts, RefundBanner) {
   ReceiptData r = CashSale();
