@@ -178,13 +178,14 @@ void PrefetchTicketColumns(Database& db, std::int64_t invoice, const std::string
   Prefetch(db, TicketColumnsSql(columns), {Variant(invoice)});
 }
 
-std::optional<std::vector<Variant>> ReadTicketPayment(Database& db, std::int64_t invoice) {
-  std::optional<std::vector<Variant>> found;
-  db.forEachRow(
-      "SELECT ID, Date, Customer, PayMethod, Cardtype, paynumber, PayExp, Subtotal, Tax, Discount, Shipping, Total"
-      " FROM tblreceipt WHERE ID = ?1",
-      {Variant(invoice)}, [&](const std::vector<Variant>& row) { found = row; });
-  return found;
+std::optional<QueryRow> ReadTicketPayment(Database& db, std::int64_t invoice) {
+  return FirstRow(
+      db,
+      "SELECT ID, Date, Customer, PayMethod, Cardtype, paynumber, PayExp, Subtotal, Tax, Discount, Shipping, Total,"
+      " Status, collected, (SELECT sum(cents(Total)) FROM tblsales WHERE Invoice = ?1 AND typeof(Total) IN"
+      " ('integer', 'real')) AS LinesTotal, (SELECT sum(cents(Salestax)) FROM tblsales WHERE Invoice = ?1 AND"
+      " typeof(Salestax) IN ('integer', 'real')) AS LinesTax FROM tblreceipt WHERE ID = ?1",
+      {Variant(invoice)});
 }
 
 void ForTicketPayMethod(Database& db, std::int64_t invoice, const TicketRowFn& row) {

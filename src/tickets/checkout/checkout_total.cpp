@@ -26,12 +26,46 @@ bool Blank(const std::string& text) { return Trim(text).empty(); }
 
 }  // namespace
 
+bool fraReceipt::storedDiscountStands() const {
+  return opened_ && Blank(txtDiscountA.text()) && txtDiscount.text() == opened_->discountText &&
+         figures_.ticketTotal == opened_->goods;
+}
+
 std::int64_t fraReceipt::discountCents() const {
-  return !Blank(txtDiscountA.text()) ? AmountCents(txtDiscountA.text()) : figures_.discountWorkedOut;
+  if (!Blank(txtDiscountA.text())) return AmountCents(txtDiscountA.text());
+  return storedDiscountStands() ? opened_->discount : figures_.discountWorkedOut;
 }
 
 std::int64_t fraReceipt::percentDiscountedTotal() const {
-  return figures_.bill(AmountCents(txtShipping.text())) - PercentOfCents(figures_.ticketTotal, Val(txtDiscount.text()));
+  const std::int64_t discount =
+      storedDiscountStands() ? opened_->discount : PercentOfCents(figures_.ticketTotal, Val(txtDiscount.text()));
+  return figures_.bill(AmountCents(txtShipping.text())) - discount;
+}
+
+std::int64_t fraReceipt::refundDue() const {
+  if (!app()->state<SaleInProgress>().returnPicking) return opened_->total;
+  // The returned lines' amounts, less their share of what the discount took
+  // off the ticket's lines, rounded half away from zero.
+  const std::int64_t returned = figures_.ticketTotal;
+  if (opened_->goods <= 0 || opened_->discount <= 0) return returned;
+  const std::int64_t scaled = 2 * opened_->discount * returned;
+  return returned - (scaled + (scaled < 0 ? -opened_->goods : opened_->goods)) / (2 * opened_->goods);
+}
+
+std::int64_t fraReceipt::refundTax() const {
+  if (!app()->state<SaleInProgress>().returnPicking) return opened_->tax;
+  const std::int64_t returnedTax = figures_.tax;
+  return ChargedTaxCents(figures_.ticketTotal - returnedTax, returnedTax, figures_.ticketTotal - refundDue());
+}
+
+void fraReceipt::drawTax() {
+  if (refund_ && opened_) {
+    show(Shown::Tax, CentsText(refundTax(), "####.00"));
+    return;
+  }
+  const std::int64_t discount = discountCents();
+  if (discount == 0) return;
+  show(Shown::Tax, CentsText(ChargedTaxCents(figures_.subtotal, figures_.tax, discount), "####.00"));
 }
 
 void fraReceipt::show(Shown which, std::string text) {
@@ -44,12 +78,13 @@ void fraReceipt::show(Shown which, std::string text) {
 void fraReceipt::showTotal(std::int64_t cents, const char* pattern) {
   figures_.total = cents;
   show(Shown::Total, CentsText(cents, pattern));
+  drawTax();
 }
 
 // The total (discount, charge, restocking fee) and the change on the window.
 bool fraReceipt::showTotals() {
   if (invoice_ == 0 || cboMethod.text().empty()) return false;
-  showTotal(figures_.bill(AmountCents(txtShipping.text())) - discountCents());
+  showTotal(refund_ && opened_ ? refundDue() : figures_.bill(AmountCents(txtShipping.text())) - discountCents());
   const std::string method = Trim(cboMethod.text());
   if (restockingFee_) {
     showTotal(PercentOfCents(figures_.total, 100 - Val(txtReceived.text())));
@@ -70,10 +105,15 @@ void fraReceipt::showTicketAmounts(const std::optional<SaleTotals>& totals, Subt
   figures_.tax = amounts.tax;
   lblSubTotal.setCaption(TotalText(totals));
   show(Shown::Tax, TaxText(totals));
-  if (shown == SubtotalShown::Kept) return;
-  figures_.subtotal = amounts.subtotal();
-  show(Shown::Subtotal,
-       shown == SubtotalShown::Wide ? SubtotalText(totals) : CentsText(amounts.subtotal(), "####.00"));
+  // An opened ticket whose lines changed takes its stored percent off the new lines.
+  if (opened_ && !storedDiscountStands() && Blank(txtDiscountA.text()))
+    figures_.discountWorkedOut = PercentOfCents(figures_.ticketTotal, Val(txtDiscount.text()));
+  if (shown != SubtotalShown::Kept) {
+    figures_.subtotal = amounts.subtotal();
+    show(Shown::Subtotal,
+         shown == SubtotalShown::Wide ? SubtotalText(totals) : CentsText(amounts.subtotal(), "####.00"));
+  }
+  drawTax();
 }
 
 void fraReceipt::showMode(bool refund) {
@@ -115,8 +155,66 @@ bool fraReceipt::acceptTypedFigures() {
   return AcceptMoneyEntries(*app(), {{&txtDiscount, "Discount (%)", MoneySign::NotNegative, number},
                                      {&txtDiscountA, "Discount Amnt.", MoneySign::NotNegative, number},
                                      {&txtShipping, chargeName, MoneySign::NotNegative, number},
-                                     {&txtReceived, tendered, MoneySign::NotNegative, number}});
+                                     {&txtReceived, tendered, MoneySign::NotNegative, number}}) &&
+         acceptDiscount();
 }
+
+// A discount never passes the bill: a percent of at most 100, an amount of
+// at most the bill with its charge.
+bool fraReceipt::acceptDiscount() {
+  const auto refuse = [&](TextBox& box, const std::string& message) {
+    app()->dialogs().msgBox(message, MsgButtons::OK, "Money Amount");
+    box.setFocus();
+    return false;
+  };
+  if (!Blank(txtDiscount.text()) && EntryAmount(txtDiscount.text()).value_or(0) > 100)
+    return refuse(txtDiscount, "Discount (%) must be between 0 and 100.");
+  const std::int64_t bill = figures_.bill(AmountCents(txtShipping.text()));
+  if (!Blank(txtDiscountA.text()) && AmountCents(txtDiscountA.text()) > bill)
+    return refuse(txtDiscountA, "Discount Amnt. must be between 0.00 and " + CentsText(bill, "###0.00") + ".");
+  return true;
+}
+
+bool fraReceipt::acceptTendered() {
+  if (restockingFee_ || Trim(cboMethod.text()) != "Cash" || Blank(txtReceived.text())) return true;
+  if (AmountCents(txtReceived.text()) >= figures_.total) return true;
+  app()->dialogs().msgBox("The cash tendered (" + CentsText(AmountCents(txtReceived.text()), "###0.00") +
+                              ") is less than the total (" + CentsText(figures_.total, "###0.00") +
+                              "): the sale stays open. Leave the box empty for exact cash.",
+                          MsgButtons::OK, "Check-Out");
+  txtReceived.setFocus();
+  return false;
+}
+
+PaymentFigures fraReceipt::paymentFigures() const {
+  const double discountPercent = Blank(txtDiscount.text()) && !Blank(txtDiscountA.text())
+                                     ? static_cast<double>(figures_.discountWorkedOut) / 100.0
+                                     : Val(txtDiscount.text());
+  const auto amount = [](std::int64_t cents) { return static_cast<double>(cents) / 100.0; };
+  return PaymentFigures{txtCustomer.text(),
+                        cboMethod.text(),
+                        cboCardtype.text(),
+                        txtPayNumber.text(),
+                        txtExp.text(),
+                        amount(figures_.subtotal),
+                        discountPercent,
+                        amount(ChargedTaxCents(figures_.subtotal, figures_.tax, discountCents())),
+                        amount(AmountCents(txtShipping.text())),
+                        amount(figures_.total)};
+}
+
+namespace {
+
+// Two payments alike to the cent, their texts as typed.
+bool SamePayment(const PaymentFigures& a, const PaymentFigures& b) {
+  const auto cents = [](double amount) { return HeldCents(amount); };
+  return a.customer == b.customer && a.payMethod == b.payMethod && a.cardType == b.cardType &&
+         a.payNumber == b.payNumber && a.payExp == b.payExp && cents(a.subtotal) == cents(b.subtotal) &&
+         cents(a.discount) == cents(b.discount) && cents(a.tax) == cents(b.tax) &&
+         cents(a.shipping) == cents(b.shipping) && cents(a.total) == cents(b.total);
+}
+
+}  // namespace
 
 // Total: the window's figures stored as the ticket's payment record, or as
 // the invoice's refund.
@@ -130,21 +228,22 @@ bool fraReceipt::Total() {
   const bool edit = sale.editing();
   const std::string salesType = Trim(sale.saleType);
   showTotals();
-  const double discountPercent = Blank(txtDiscount.text()) && !Blank(txtDiscountA.text())
-                                     ? static_cast<double>(figures_.discountWorkedOut) / 100.0
-                                     : Val(txtDiscount.text());
-  const auto amount = [](std::int64_t cents) { return static_cast<double>(cents) / 100.0; };
-  const PaymentFigures figures{txtCustomer.text(),
-                               cboMethod.text(),
-                               cboCardtype.text(),
-                               txtPayNumber.text(),
-                               txtExp.text(),
-                               amount(figures_.subtotal),
-                               discountPercent,
-                               amount(ChargedTaxCents(figures_.subtotal, figures_.tax, discountCents())),
-                               amount(AmountCents(txtShipping.text())),
-                               amount(figures_.total)};
+  PaymentFigures figures = paymentFigures();
   if (refundMode()) {
+    // A ticket never paid (billed later) has nothing to pay back; its way out is the void.
+    if (opened_ && !opened_->paid) {
+      a.dialogs().msgBox("This Invoice Was Never Paid: There Is Nothing To Refund.");
+      return false;
+    }
+    // A refund stores the ticket's own figures; a return the returned lines'
+    // amounts and their charged tax, without the charge.
+    if (opened_) {
+      const bool ret = sale.returnPicking;
+      const auto amount = [](std::int64_t cents) { return static_cast<double>(cents) / 100.0; };
+      figures.subtotal = amount(ret ? figures_.ticketTotal - figures_.tax : opened_->subtotal);
+      figures.tax = amount(refundTax());
+      figures.shipping = amount(ret ? 0 : opened_->shipping);
+    }
     Frame3.setEnabled(true);
     RefundPayment r;
     r.invoice = invoice;
@@ -176,6 +275,13 @@ bool fraReceipt::Total() {
     a.dialogs().msgBox("Please Select a Payment Type To Continue");
     return false;
   }
+  if (visible() && !acceptTendered()) return false;
+  // An opened ticket the cashier changed nothing of keeps its row as it is,
+  // its collected mark included.
+  if (opened_ && SamePayment(figures, opened_->stored) && shown(Shown::Date) == opened_->date) {
+    paidLines_.reset();
+    return true;
+  }
   SalePayment p;
   p.invoice = invoice;
   p.date = shown(Shown::Date);
@@ -183,11 +289,8 @@ bool fraReceipt::Total() {
   // A check-out stamps its time; a delayed order keeps the time it was taken
   // for, and a stored ticket opened again (to refund, reprint or look at)
   // keeps the time of its own check-out.
-  if (!a.state<SaleInProgress>().delayed && !restoringOpened_)
-    p.time = Format(Variant(a.clock().now()), "Long Time");
+  if (!a.state<SaleInProgress>().delayed) p.time = Format(Variant(a.clock().now()), "Long Time");
   const bool dispatching = salesType == "Delivery Dispatch";
-  // The load's store of an opened ticket runs before any employee is handed
-  // in: it keeps the ticket's own employee.
   if (!dispatching && employeeId_) p.employee = std::pair{*employeeId_, employeeName_};
   p.collected = manager();
   // A ticket stored as a delivery: its status follows payment and billing.
@@ -242,33 +345,57 @@ void fraReceipt::showMethod(const std::string& method) {
 }
 
 void fraReceipt::cmdSearch_Click() {
-  App& a = *app();
   const std::int64_t invoice = CLng(Variant(Val(txtSearch.text())));
-  if (invoice == 0) return;
-  a.guard("cmdSearch_Click", [&] {
-    const std::optional<std::vector<Variant>> found = ReadTicketPayment(MainDatabase(a), invoice);
-    if (!found) {
-      a.dialogs().msgBox("Invoice Not Found !", MsgButtons::OK, "Searching for Invoice");
-      return;
-    }
-    const std::vector<Variant>& row = *found;
-    showInvoice(invoice);
-    show(Shown::Date, row[1].toTextOrEmpty());
-    txtCustomer.setText(row[2].toTextOrEmpty());
-    showMethod(row[3].toTextOrEmpty());
-    cboCardtype.setText(row[4].toTextOrEmpty());
-    txtPayNumber.setText(row[5].toTextOrEmpty());
-    txtExp.setText(row[6].toTextOrEmpty());
-    // The stored amounts are shown as stored and kept in cents.
-    figures_.subtotal = AmountCents(row[7].toTextOrEmpty());
-    figures_.tax = AmountCents(row[8].toTextOrEmpty());
-    figures_.total = AmountCents(row[11].toTextOrEmpty());
-    show(Shown::Subtotal, row[7].toTextOrEmpty());
-    show(Shown::Tax, row[8].toTextOrEmpty());
-    txtDiscount.setText(row[9].toTextOrEmpty());
-    txtShipping.setText(row[10].toTextOrEmpty());
-    show(Shown::Total, row[11].toTextOrEmpty());
-  });
+  if (invoice != 0) openStoredTicket(invoice);
+}
+
+bool fraReceipt::openStoredTicket(std::int64_t invoice) {
+  App& a = *app();
+  std::optional<QueryRow> found;
+  if (!a.guard("cmdSearch_Click", [&] { found = ReadTicketPayment(MainDatabase(a), invoice); })) return false;
+  if (!found) {
+    a.dialogs().msgBox("Invoice Not Found !", MsgButtons::OK, "Searching for Invoice");
+    return false;
+  }
+  const QueryRow& row = *found;
+  const auto text = [&](const char* field) { return row.field(field).toTextOrEmpty(); };
+  const auto cents = [&](const char* field) { return AmountCents(text(field)); };
+  showInvoice(invoice);
+  show(Shown::Date, text("Date"));
+  txtCustomer.setText(text("Customer"));
+  showMethod(text("PayMethod"));
+  cboCardtype.setText(text("Cardtype"));
+  txtPayNumber.setText(text("paynumber"));
+  txtExp.setText(text("PayExp"));
+  txtDiscount.setText(text("Discount"));
+  txtShipping.setText(text("Shipping"));
+  OpenedTicket t;
+  t.subtotal = cents("Subtotal");
+  t.tax = cents("Tax");
+  t.shipping = cents("Shipping");
+  t.total = cents("Total");
+  t.goods = row.field("LinesTotal").isNull() ? t.subtotal + t.tax : row.field("LinesTotal").toInt64();
+  t.discount = std::max<std::int64_t>(t.goods + t.shipping - t.total, 0);
+  t.discountText = txtDiscount.text();
+  t.date = text("Date");
+  const std::string status = Trim(text("Status"));
+  t.paid = !status.empty() && status != "Pending";
+  // The figures the row holds, as the window would write them again.
+  figures_.subtotal = t.subtotal;
+  figures_.tax = row.field("LinesTax").isNull() ? t.tax : row.field("LinesTax").toInt64();
+  figures_.ticketTotal = t.goods;
+  figures_.discountWorkedOut = 0;
+  t.stored = PaymentFigures{text("Customer"), cboMethod.text(), text("Cardtype"), text("paynumber"), text("PayExp"),
+                            static_cast<double>(t.subtotal) / 100.0, Val(text("Discount")),
+                            static_cast<double>(t.tax) / 100.0, static_cast<double>(t.shipping) / 100.0,
+                            static_cast<double>(t.total) / 100.0};
+  opened_ = std::move(t);
+  // The stored amounts are shown as stored.
+  show(Shown::Subtotal, text("Subtotal"));
+  show(Shown::Tax, text("Tax"));
+  figures_.total = opened_->total;
+  show(Shown::Total, text("Total"));
+  return true;
 }
 
 }  // namespace kelvaro

@@ -172,12 +172,11 @@ void fraReceipt::Form_Load() {
   else Check1.setValue(1);
   show(Shown::Date, sale.hasLines ? sale.date : TodayText(a));
   showTotal(percentDiscountedTotal());
+  // A stored ticket opened again is loaded as its row holds it; nothing is
+  // written until the cashier changes something.
   if (sale.editing()) {
     txtSearch.setText(sale.invoiceText);
-    cmdSearch.press();
-    restoringOpened_ = true;
-    Command1.press();
-    restoringOpened_ = false;
+    if (sale.invoice != 0) openStoredTicket(sale.invoice);
   }
   setKeyPreview(true);
 }

@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "platform/forms/forms.h"
+#include "sales/refund_records.h"
 #include "sales/sale_in_progress.h"
 #include "sales/sale_lines_grid.h"
 #include "tickets/checkout/checkout_figures.h"
@@ -145,6 +146,23 @@ class fraReceipt : public Form {
   void show(Shown which, std::string text);
   const std::string& shown(Shown which) const { return shown_[static_cast<std::size_t>(which)]; }
 
+  // A stored ticket opened again (edit, reprint, refund, return, collect),
+  // as its row holds it: check-out shows and prints these figures, refunds
+  // from them and writes the row again only when the cashier changed one.
+  struct OpenedTicket {
+    std::int64_t subtotal = 0, tax = 0, shipping = 0, total = 0;  // as stored; tax: what was charged
+    std::int64_t goods = 0;     // its lines with their tax, before the discount
+    std::int64_t discount = 0;  // what the discount took off: goods and charge less the total
+    std::string discountText;   // the stored percent as the discount box shows it
+    std::string date;
+    bool paid = false;          // money was taken for it (not billed later, never paid)
+    PaymentFigures stored;      // the payment as stored, to tell a change from none
+  };
+  const std::optional<OpenedTicket>& opened() const { return opened_; }
+  // The ticket's stored payment loaded into the window (Invoice Search); false
+  // when it is not found (the message is shown) or cannot be read.
+  bool openStoredTicket(std::int64_t invoice);
+
   const CheckoutFigures& figures() const { return figures_; }
   std::optional<std::int64_t> employeeId() const { return employeeId_; }
   bool restockingFee() const { return restockingFee_; }
@@ -199,6 +217,22 @@ class fraReceipt : public Form {
   // The bill less the typed discount percent of the sale's total, as the
   // window opens and as a pay type is chosen.
   std::int64_t percentDiscountedTotal() const;
+  // An opened ticket's stored discount stands while its box holds the stored
+  // percent, no amount is typed and its lines are the stored ones.
+  bool storedDiscountStands() const;
+  // What a refund pays back: what the ticket collected; for a return, what
+  // was paid for the returned lines (their share of the discount taken off).
+  std::int64_t refundDue() const;
+  // The tax of what a refund pays back.
+  std::int64_t refundTax() const;
+  // The payment as the window's figures make it.
+  PaymentFigures paymentFigures() const;
+  // The tax the ticket charges (its share of the discount taken off), shown.
+  void drawTax();
+  // Cash typed below the total is refused with a message; an empty box is exact cash.
+  bool acceptTendered();
+  // The discount boxes within 0 to 100 % and 0 up to the bill.
+  bool acceptDiscount();
   // Shows the total and keeps it.
   void showTotal(std::int64_t cents, const char* pattern = "####.00");
   bool manager() const { return employeeId_ == kManagerEmployeeId; }
@@ -214,9 +248,7 @@ class fraReceipt : public Form {
   // As Shown orders them; the labels' texts as designed.
   std::array<std::string, 8> shown_{"", "", "0", "0", "", "", "", " Cash Tendered"};
   bool restockingFee_ = false;
-  // While the load stores an opened ticket again: nothing is checked out
-  // then, so the ticket keeps its time.
-  bool restoringOpened_ = false;
+  std::optional<OpenedTicket> opened_;
   bool closeOutAsked_ = false;  // FINISH / PRINT asked; the FINISH it presses asks no more
   bool paymentWritten_ = false;  // the print stored the payment; the FINISH it presses stores it no more
   // The ticket's count of lines as the last payment record written read it;

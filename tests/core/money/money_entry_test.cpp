@@ -144,6 +144,8 @@ struct MoneyBoxCase {
   bool wholeNumber = false;
   // The amount may be negative (an expense's cost: a credit from the vendor).
   bool negativeAllowed = false;
+  // The box is bounded below the largest amount (a discount by its bill or 100 %).
+  bool boundedBelowLargest = false;
 };
 
 constexpr const char* kPlate =
@@ -278,9 +280,9 @@ const MoneyBoxCase kMoneyBoxes[] = {
     {kCheckOutSetup.c_str(), "fraReceipt.txtShipping", "click fraReceipt.Command2", "Charge", nullptr, false,
      true},
     {kCheckOutSetup.c_str(), "fraReceipt.txtDiscountA", "click fraReceipt.Command2", "Discount Amnt.", nullptr, false,
-     true},
+     true, false, true},
     {kCheckOutSetup.c_str(), "fraReceipt.txtDiscount", "click fraReceipt.Command2", "Discount (%)", nullptr, false,
-     true},
+     true, false, true},
     {kPizzaSetup.c_str(), "fraEditPizza.txtSml", "click fraEditPizza.cmdOk", "Price", nullptr},
     {kPizzaSetup.c_str(), "fraEditPizza.txtHXlgC", "click fraEditPizza.cmdOk", "Cost", nullptr, false, false, true},
     {kComboSetup, "fraCombo.txtCost", "click fraCombo.Command2", "Cost", nullptr, false, true},
@@ -345,7 +347,7 @@ TEST_P(EveryMoneyBox, RefusesAmountsBeyondTheRange) {
                           {"1 000", c.wholeNumber, false},
                           {"1e3", c.wholeNumber || c.textRefusedSilently, false},
                           {".5", false, false},
-                          {"9999999.99", false, true}};
+                          {"9999999.99", c.boundedBelowLargest, true}};
   for (const Value& v : values) {
     const std::string name = std::string(c.box) + " = " + v.text;
     std::string text = std::string(c.setup) + "set " + c.box + " \"" + v.text + "\"\n";
