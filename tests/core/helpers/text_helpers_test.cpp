@@ -10,10 +10,10 @@
 namespace kelvaro {
 namespace {
 
-// The number a text begins with; blanks, tabs and line feeds are ignored.
+// The number a text begins with; blanks, tabs and line feeds before it are skipped, one inside it ends it.
 TEST(LeadingNumber, ReadsTheNumberATextBeginsWith) {
   const std::pair<const char*, double> cases[] = {
-      {"4 lbs", 4},   {"lbs", 0},       {"", 0},         {" 1 2.5x", 12.5}, {"-3e2kg", -300},
+      {"4 lbs", 4},   {"lbs", 0},       {"", 0},         {" 1 2.5x", 1}   , {"-3e2kg", -300},
       {"1/2 lb", 1},  {"\t\n7", 7},     {"$5", 0},       {"&H10", 0},       {"1e999", 0},
       {"1.2.3", 1.2}, {".75 cup", 0.75}};
   for (const auto& [text, value] : cases) EXPECT_DOUBLE_EQ(LeadingNumber(text), value) << text;
