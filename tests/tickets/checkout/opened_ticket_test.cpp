@@ -1,0 +1,163 @@
+// A stored ticket opened again in check-out, on the file and on the server:
+// each kind of ticket (discounts, a charge, card, check, billed later)
+// against the roads back in (the reprint, the dispatch's print, the refund,
+// a partial return): its row is left as stored, the collected mark
+// included, the copy prints what was charged and a refund pays back what
+// was collected, never more; a ticket never paid offers no refund.
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <tuple>
+
+#include "core/schema/schema_steps.h"
+#include "fixtures/round_trip_walk.h"
+#include "fixtures/server_database.h"
+#include "fixtures/temp_folder.h"
+#include "platform/data/database.h"
+#include "sales/sale_calls.h"
+
+namespace kelvaro {
+namespace {
+
+using testing::ServerDatabase;
+using testing::TempFolder;
+
+// A stored ticket 8: a Burger at 12.50 with 10 % tax (13.75 before any
+// discount), paid or billed as the kind says, collected.
+struct TicketKind {
+  const char* name;
+  const char* payMethod;
+  const char* payNumber;  // paynumber, PayExp
+  const char* payExp;
+  const char* discount;   // the stored percent
+  const char* tax;        // what was charged
+  const char* shipping;
+  const char* total;      // what the ticket charged
+  const char* status;
+  const char* saleType;
+  const char* collected;  // the refund of the whole ticket: what was taken; nullptr: never paid
+  const char* printedTax;
+};
+
+constexpr TicketKind kKinds[] = {
+    {"PercentOff", "Cash", "", "", "10", "1.12", "0", "12.37", "Paid", "Dine In", "12.37", "1.12"},
+    {"AmountOff", "Cash", "", "", "14.55", "1.07", "0", "11.75", "Paid", "Dine In", "11.75", "1.07"},
+    {"DeliveryWithDiscount", "Cash", "", "", "10", "1.12", "2.5", "14.87", "Paid", "Delivery", "14.87", "1.12"},
+    {"Card", "Credit Card", "4321", "", "0", "1.25", "0", "13.75", "Paid", "Dine In", "13.75", "1.25"},
+    {"Check", "Check", "", "101", "0", "1.25", "0", "13.75", "Paid", "Dine In", "13.75", "1.25"},
+    {"BillLater", "Bill Later", "", "", "0", "1.25", "0", "13.75", "Pending", "Dine In", nullptr, "1.25"},
+    {"PickUpBilledLater", "Bill Later", "", "", "0", "1.25", "0", "13.75", "Pending", "Pick-Up", nullptr, "1.25"},
+};
+
+void PrintTo(const TicketKind& kind, std::ostream* out) { *out << kind.name; }
+
+std::string Quoted(const char* text) { return std::string("'") + text + "'"; }
+
+class OpenedTicket : public ::testing::TestWithParam<std::tuple<bool, TicketKind>> {
+ protected:
+  void SetUp() override {
+    database_ = (folder_.path() / "varda.mdb").string();
+    if (std::get<0>(GetParam())) {
+      server_.emplace();
+      if (!server_->available()) GTEST_SKIP() << ServerDatabase::unavailable();
+      database_ = server_->tcpAddress();
+    }
+    RunAllSchemaSteps(*Database::open(database_, true));
+    till_.emplace(folder_.path(), database_);
+    const TicketKind& k = kind();
+    const bool paid = k.collected != nullptr;
+    const std::string total = k.total;
+    const auto paidBy = [&](const char* method) { return paid && k.payMethod == std::string(method) ? total : "0"; };
+    run("now 12/18/2026 10:00:00\nprinters \"PDF\"\n"
+        "sql \"UPDATE tblstatus SET salestax = '10'\"\n"
+        "sql \"INSERT INTO tblreceipt (ID, Date, Month, Year, Time, Customer, PayMethod, paynumber, PayExp, Subtotal,"
+        " Discount, Tax, Shipping, Total, EmpID, Employee, Status, cash, creditc, Checks, Balance, SaleType, Ticket,"
+        " Reprint, collected, Pickup) VALUES (8, '12/17/2026', '12', '2026', '5:00:00 PM', 'Quick Sale', " +
+        Quoted(k.payMethod) + ", " + Quoted(k.payNumber) + ", " + Quoted(k.payExp) + ", 12.5, " + k.discount + ", " +
+        k.tax + ", " + k.shipping + ", " + total + ", 1111, 'Manager', " + Quoted(k.status) + ", " + paidBy("Cash") +
+        ", " + paidBy("Credit Card") + ", " + paidBy("Check") + ", " + (paid ? "0" : total) + ", " +
+        Quoted(k.saleType) + ", '4', 'Yes', 'Yes', " + (std::string(k.saleType) == "Pick-Up" ? "'No'" : "NULL") +
+        ")\"\n"
+        "sql \"INSERT INTO tblsales (Invoice, Item, UnitPrice, Quantity, Total, Salestax, ID2, Date, Cost) VALUES (8,"
+        " 'Burger', 12.5, 1, 13.75, 1.25, '1', '12/17/2026', '1')\"\n"
+        "click fraMenu.cmdSales\nclick fraSales2.cmdMgr\n");
+    stored_ = row();
+  }
+  void TearDown() override { till_.reset(); }
+
+  const TicketKind& kind() const { return std::get<1>(GetParam()); }
+  void run(const std::string& commands) { till_->runner().run(script::parseScript(commands, "till")); }
+  Database& db() {
+    if (!db_) db_ = Database::open(database_);
+    return *db_;
+  }
+  std::string text(const std::string& sql) { return db().scalar(sql).toTextOrEmpty(); }
+  // Every stored figure of the ticket, its collected mark, time and employee.
+  std::string row() {
+    return text("SELECT PayMethod || '|' || paynumber || '|' || PayExp || '|' || Subtotal || '|' || Discount || '|' ||"
+                " Tax || '|' || Shipping || '|' || Total || '|' || Status || '|' || cash || '|' || creditc || '|' ||"
+                " Checks || '|' || Balance || '|' || collected || '|' || Time || '|' || EmpID FROM tblreceipt"
+                " WHERE ID = 8");
+  }
+  // The copy printed since the last look shows the charged tax and total.
+  void expectPrintedCharge() {
+    run(std::string("expect printed matches \"Tax: \\\\$ +") + kind().printedTax + "[\\\\s\\\\S]*Total: \\\\$ +" +
+        kind().total + "\"\n");
+  }
+
+  TempFolder folder_;
+  std::optional<ServerDatabase> server_;
+  std::string database_;
+  std::optional<testing::WalkTerminal> till_;
+  std::unique_ptr<Database> db_;
+  std::string stored_;
+};
+
+constexpr const char* kSearch = "set fraSales2.txtSInvoice \"8\"\nset fraSales2.cmdSearch True\n";
+
+// The reprint by the search: the row stays as stored and the copy prints
+// what the ticket charged.
+TEST_P(OpenedTicket, AReprintWritesNothingAndPrintsWhatWasCharged) {
+  run(std::string(kSearch) + "click fraSales2.cmdPrint\n");
+  EXPECT_EQ(row(), stored_);
+  expectPrintedCharge();
+  // Opened again and printed again: still as stored.
+  run(std::string(kSearch) + "click fraSales2.cmdPrint\n");
+  EXPECT_EQ(row(), stored_);
+}
+
+// Dispatch's print of a marked ticket goes by the same road: nothing is
+// written, and what the driver's close-out asks for stays what was charged.
+TEST_P(OpenedTicket, TheDispatchPrintWritesNothing) {
+  PrintDispatchedTicket(till_->app(), 8);
+  EXPECT_EQ(row(), stored_);
+  expectPrintedCharge();
+}
+
+// A refund pays back what the ticket collected and leaves the ticket's own
+// figures as stored; a ticket never paid offers no refund.
+TEST_P(OpenedTicket, ARefundPaysBackWhatWasCollected) {
+  run(kSearch);
+  if (!kind().collected) {
+    run("expect disabled fraSales2.cmdRefund\n");
+    EXPECT_EQ(row(), stored_);
+    return;
+  }
+  run("click fraSales2.cmdRefund\nexpect visible fraReceipt\n");
+  EXPECT_EQ(row(), stored_);
+  run(std::string("expect fraReceipt.lblTotal.Caption == \"") + kind().collected + "\"\nclick fraReceipt.Command1\n"
+      "expect msg \"Invoice Refund Complete.\"\n");
+  EXPECT_EQ(text("SELECT Total || '|' || Tax FROM tblrefund WHERE Invoice = 8"),
+            std::string(kind().collected) + "|" + kind().tax);
+  // A delivery refunded is marked cancelled; its figures stay.
+  EXPECT_EQ(row(), stored_);
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, OpenedTicket, ::testing::Combine(::testing::Values(false, true), ::testing::ValuesIn(kKinds)),
+                         [](const ::testing::TestParamInfo<std::tuple<bool, TicketKind>>& p) {
+                           return std::string(std::get<1>(p.param).name) + (std::get<0>(p.param) ? "_server" : "_file");
+                         });
+
+}  // namespace
+}  // namespace kelvaro
