@@ -162,18 +162,26 @@ void fraReceipt::cmdDate_Click() {
 // A typed percent works out its amount, a typed amount its percent of the
 // bill (a bill of 0 keeps the figure worked out before); the hidden
 // lblDiscount shows the figure.
+void fraReceipt::workOutDiscount() {
+  if (!Trim(txtDiscountA.text()).empty()) {
+    const std::int64_t bill = figures_.bill(AmountCents(txtShipping.text()));
+    if (bill != 0)
+      figures_.discountWorkedOut = HeldCents(100.0 / (static_cast<double>(bill) / 100.0) * Val(txtDiscountA.text()));
+  } else if (!storedDiscountStands()) {
+    figures_.discountWorkedOut = PercentOfCents(figures_.ticketTotal, Val(txtDiscount.text()));
+  }
+}
+
 void fraReceipt::txtDiscount_Changed() {
   txtDiscountA.setText("");
-  figures_.discountWorkedOut = PercentOfCents(figures_.ticketTotal, Val(txtDiscount.text()));
+  workOutDiscount();
   lblDiscount.setCaption(CentsText(figures_.discountWorkedOut, "####.00"));
   showTotals();
 }
 
 void fraReceipt::txtDiscountA_Changed() {
   txtDiscount.setText("");
-  const std::int64_t bill = figures_.bill(AmountCents(txtShipping.text()));
-  if (bill != 0)
-    figures_.discountWorkedOut = HeldCents(100.0 / (static_cast<double>(bill) / 100.0) * Val(txtDiscountA.text()));
+  workOutDiscount();
   lblDiscount.setCaption(CentsText(figures_.discountWorkedOut, "####.00"));
   showTotals();
 }

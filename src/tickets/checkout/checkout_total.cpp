@@ -152,27 +152,38 @@ bool fraReceipt::acceptTypedFigures() {
   const std::string charge = Trim(shown(Shown::ChargeName)), tendered = Trim(shown(Shown::TenderName));
   const std::string_view chargeName = charge.empty() ? std::string_view("Shipping") : std::string_view(charge);
   const EntryText number = EntryText::WholeNumber;
-  return AcceptMoneyEntries(*app(), {{&txtDiscount, "Discount (%)", MoneySign::NotNegative, number},
+  return acceptDiscountPercent() &&
+         AcceptMoneyEntries(*app(), {{&txtDiscount, "Discount (%)", MoneySign::NotNegative, number},
                                      {&txtDiscountA, "Discount Amnt.", MoneySign::NotNegative, number},
                                      {&txtShipping, chargeName, MoneySign::NotNegative, number},
                                      {&txtReceived, tendered, MoneySign::NotNegative, number}}) &&
          acceptDiscount();
 }
 
-// A discount never passes the bill: a percent of at most 100, an amount of
-// at most the bill with its charge.
+// A discount never passes the bill: a percent of 0 to 100, an amount of at
+// most the bill with its charge.
+namespace {
+
+bool RefuseDiscount(App& app, TextBox& box, const std::string& message) {
+  app.dialogs().msgBox(message, MsgButtons::OK, "Money Amount");
+  box.setFocus();
+  return false;
+}
+
+}  // namespace
+
+bool fraReceipt::acceptDiscountPercent() {
+  if (Blank(txtDiscount.text())) return true;
+  const std::optional<double> percent = EntryAmount(txtDiscount.text());
+  if (percent && *percent >= 0 && *percent <= 100) return true;
+  return RefuseDiscount(*app(), txtDiscount, "Discount (%) must be between 0 and 100.");
+}
+
 bool fraReceipt::acceptDiscount() {
-  const auto refuse = [&](TextBox& box, const std::string& message) {
-    app()->dialogs().msgBox(message, MsgButtons::OK, "Money Amount");
-    box.setFocus();
-    return false;
-  };
-  if (!Blank(txtDiscount.text()) && EntryAmount(txtDiscount.text()).value_or(0) > 100)
-    return refuse(txtDiscount, "Discount (%) must be between 0 and 100.");
   const std::int64_t bill = figures_.bill(AmountCents(txtShipping.text()));
-  if (!Blank(txtDiscountA.text()) && AmountCents(txtDiscountA.text()) > bill)
-    return refuse(txtDiscountA, "Discount Amnt. must be between 0.00 and " + CentsText(bill, "###0.00") + ".");
-  return true;
+  if (Blank(txtDiscountA.text()) || AmountCents(txtDiscountA.text()) <= bill) return true;
+  return RefuseDiscount(*app(), txtDiscountA,
+                        "Discount Amnt. must be between 0.00 and " + CentsText(bill, "###0.00") + ".");
 }
 
 bool fraReceipt::acceptTendered() {
@@ -227,6 +238,8 @@ bool fraReceipt::Total() {
   const SaleInProgress& sale = a.state<SaleInProgress>();
   const bool edit = sale.editing();
   const std::string salesType = Trim(sale.saleType);
+  // The total follows the boxes as they are, however their text came.
+  workOutDiscount();
   showTotals();
   PaymentFigures figures = paymentFigures();
   if (refundMode()) {

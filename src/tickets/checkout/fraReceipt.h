@@ -231,7 +231,11 @@ class fraReceipt : public Form {
   void drawTax();
   // Cash typed below the total is refused with a message; an empty box is exact cash.
   bool acceptTendered();
+  // The discount's other figure worked out from the box that holds one: the
+  // amount a percent comes to, or the percent of the bill an amount is.
+  void workOutDiscount();
   // The discount boxes within 0 to 100 % and 0 up to the bill.
+  bool acceptDiscountPercent();
   bool acceptDiscount();
   // Shows the total and keeps it.
   void showTotal(std::int64_t cents, const char* pattern = "####.00");
