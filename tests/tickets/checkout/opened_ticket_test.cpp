@@ -54,24 +54,52 @@ void PrintTo(const TicketKind& kind, std::ostream* out) { *out << kind.name; }
 
 std::string Quoted(const char* text) { return std::string("'") + text + "'"; }
 
-class OpenedTicket : public ::testing::TestWithParam<std::tuple<bool, TicketKind>> {
+// A till on a fresh shop of the engine at 10 % sales tax; its own
+// connection reads what was stored.
+class TillOnEngine {
  protected:
-  void SetUp() override {
+  bool start(bool server) {
     database_ = (folder_.path() / "varda.mdb").string();
-    if (std::get<0>(GetParam())) {
+    if (server) {
       server_.emplace();
-      if (!server_->available()) GTEST_SKIP() << ServerDatabase::unavailable();
+      if (!server_->available()) return false;
       database_ = server_->tcpAddress();
     }
     RunAllSchemaSteps(*Database::open(database_, true));
     till_.emplace(folder_.path(), database_);
+    run("now 12/18/2026 10:00:00\nprinters \"PDF\"\nsql \"UPDATE tblstatus SET salestax = '10'\"\n");
+    return true;
+  }
+  void run(const std::string& commands) { till_->runner().run(script::parseScript(commands, "till")); }
+  Database& db() {
+    if (!db_) db_ = Database::open(database_);
+    return *db_;
+  }
+  std::string text(const std::string& sql) { return db().scalar(sql).toTextOrEmpty(); }
+  // Every stored figure of ticket 8, its collected mark, time and employee.
+  std::string row() {
+    return text("SELECT PayMethod || '|' || paynumber || '|' || PayExp || '|' || Subtotal || '|' || Discount || '|' ||"
+                " Tax || '|' || Shipping || '|' || Total || '|' || Status || '|' || cash || '|' || creditc || '|' ||"
+                " Checks || '|' || Balance || '|' || collected || '|' || Time || '|' || EmpID FROM tblreceipt"
+                " WHERE ID = 8");
+  }
+
+  TempFolder folder_;
+  std::optional<ServerDatabase> server_;
+  std::string database_;
+  std::optional<testing::WalkTerminal> till_;
+  std::unique_ptr<Database> db_;
+};
+
+class OpenedTicket : public TillOnEngine, public ::testing::TestWithParam<std::tuple<bool, TicketKind>> {
+ protected:
+  void SetUp() override {
+    if (!start(std::get<0>(GetParam()))) GTEST_SKIP() << ServerDatabase::unavailable();
     const TicketKind& k = kind();
     const bool paid = k.collected != nullptr;
     const std::string total = k.total;
     const auto paidBy = [&](const char* method) { return paid && k.payMethod == std::string(method) ? total : "0"; };
-    run("now 12/18/2026 10:00:00\nprinters \"PDF\"\n"
-        "sql \"UPDATE tblstatus SET salestax = '10'\"\n"
-        "sql \"INSERT INTO tblreceipt (ID, Date, Month, Year, Time, Customer, PayMethod, paynumber, PayExp, Subtotal,"
+    run("sql \"INSERT INTO tblreceipt (ID, Date, Month, Year, Time, Customer, PayMethod, paynumber, PayExp, Subtotal,"
         " Discount, Tax, Shipping, Total, EmpID, Employee, Status, cash, creditc, Checks, Balance, SaleType, Ticket,"
         " Reprint, collected, Pickup) VALUES (8, '12/17/2026', '12', '2026', '5:00:00 PM', 'Quick Sale', " +
         Quoted(k.payMethod) + ", " + Quoted(k.payNumber) + ", " + Quoted(k.payExp) + ", 12.5, " + k.discount + ", " +
@@ -87,30 +115,12 @@ class OpenedTicket : public ::testing::TestWithParam<std::tuple<bool, TicketKind
   void TearDown() override { till_.reset(); }
 
   const TicketKind& kind() const { return std::get<1>(GetParam()); }
-  void run(const std::string& commands) { till_->runner().run(script::parseScript(commands, "till")); }
-  Database& db() {
-    if (!db_) db_ = Database::open(database_);
-    return *db_;
-  }
-  std::string text(const std::string& sql) { return db().scalar(sql).toTextOrEmpty(); }
-  // Every stored figure of the ticket, its collected mark, time and employee.
-  std::string row() {
-    return text("SELECT PayMethod || '|' || paynumber || '|' || PayExp || '|' || Subtotal || '|' || Discount || '|' ||"
-                " Tax || '|' || Shipping || '|' || Total || '|' || Status || '|' || cash || '|' || creditc || '|' ||"
-                " Checks || '|' || Balance || '|' || collected || '|' || Time || '|' || EmpID FROM tblreceipt"
-                " WHERE ID = 8");
-  }
   // The copy printed since the last look shows the charged tax and total.
   void expectPrintedCharge() {
     run(std::string("expect printed matches \"Tax: \\\\$ +") + kind().printedTax + "[\\\\s\\\\S]*Total: \\\\$ +" +
         kind().total + "\"\n");
   }
 
-  TempFolder folder_;
-  std::optional<ServerDatabase> server_;
-  std::string database_;
-  std::optional<testing::WalkTerminal> till_;
-  std::unique_ptr<Database> db_;
   std::string stored_;
 };
 
@@ -153,6 +163,56 @@ TEST_P(OpenedTicket, ARefundPaysBackWhatWasCollected) {
   // A delivery refunded is marked cancelled; its figures stay.
   EXPECT_EQ(row(), stored_);
 }
+
+class ReturnOnEngine : public TillOnEngine, public ::testing::TestWithParam<bool> {
+ protected:
+  void SetUp() override {
+    if (!start(GetParam())) GTEST_SKIP() << ServerDatabase::unavailable();
+  }
+  void TearDown() override { till_.reset(); }
+};
+
+// Ticket 8 paid in cash with 10 % off its lines (Burger 13.75 and Soda 2.20
+// with their tax, 15.95 before the discount of 1.60: 14.35 paid).
+constexpr const char* kTwoLineTicket =
+    "sql \"INSERT INTO tblreceipt (ID, Date, Month, Year, Time, Customer, PayMethod, Subtotal, Discount, Tax, Shipping,"
+    " Total, EmpID, Employee, Status, cash, Balance, SaleType, Ticket, Reprint, collected) VALUES (8, '12/17/2026',"
+    " '12', '2026', '5:00:00 PM', 'Quick Sale', 'Cash', 14.5, 10, 1.3, 0, 14.35, 1111, 'Manager', 'Paid', 14.35, 0,"
+    " 'Dine In', '4', 'Yes', 'Yes')\"\n"
+    "sql \"INSERT INTO tblsales (ID, Invoice, Item, UnitPrice, Quantity, Total, Salestax, ID2, Parent, Date, Cost) VALUES"
+    " (1, 8, 'Burger', 12.5, 1, 13.75, 1.25, '1', 0, '12/17/2026', '1'), (2, 8, 'Soda', 2, 1, 2.2, .2, '2', 0,"
+    " '12/17/2026', '1')\"\n"
+    "click fraMenu.cmdSales\nclick fraSales2.cmdMgr\nset fraSales2.txtSInvoice \"8\"\nset fraSales2.cmdSearch True\n";
+
+// A return of the Soda pays back what was paid for it, 1.98 (its share of
+// the discount taken off, no more), and the ticket keeps its figures.
+TEST_P(ReturnOnEngine, AReturnPaysBackWhatWasPaidForTheReturnedLines) {
+  run(kTwoLineTicket);
+  const std::string stored = row();
+  run("grid fraSales2.flxg 2 0\nclick fraSales2.cmdRefund\nclick fraReturns.cmdPartialReturn\n"
+      "grid fraSales2.flxg 2 1\nclick fraSales2.cmdSelectReturn\nclick fraSales2.cmdRefund\n"
+      "expect fraReceipt.lblTotal.Caption == \"1.98\"\nclick fraReceipt.Command1\n"
+      "expect msg \"Invoice Refund Complete.\"\n");
+  EXPECT_EQ(text("SELECT CAST(round(Total * 100) AS INTEGER) || '|' || CAST(round(Subtotal * 100) AS INTEGER) || '|' ||"
+                 " CAST(round(Tax * 100) AS INTEGER) || '|' || RFType FROM tblrefund WHERE Invoice = 8"),
+            "198|200|18|P");
+  EXPECT_EQ(row(), stored);
+}
+
+// A retail shop's whole return of a discounted ticket: what was paid less
+// the 15 % restocking fee (14.35 x 0.85), never the bill before the discount.
+TEST_P(ReturnOnEngine, ARestockingFeeIsTakenOffWhatWasPaid) {
+  run("sql \"UPDATE tblBusiness SET Business = 'Retail'\"\n" + std::string(kTwoLineTicket));
+  const std::string stored = row();
+  run("click fraSales2.cmdRefund\nexpect fraReceipt.txtReceived.Text == \"15\"\n"
+      "expect fraReceipt.lblTotal.Caption == \"12.20\"\nclick fraReceipt.Command1\n"
+      "expect msg \"Invoice Refund Complete.\"\n");
+  EXPECT_EQ(text("SELECT Total FROM tblrefund WHERE Invoice = 8"), "12.2");
+  EXPECT_EQ(row(), stored);
+}
+
+INSTANTIATE_TEST_SUITE_P(Engines, ReturnOnEngine, ::testing::Values(false, true),
+                         [](const ::testing::TestParamInfo<bool>& p) { return p.param ? "server" : "file"; });
 
 INSTANTIATE_TEST_SUITE_P(Kinds, OpenedTicket, ::testing::Combine(::testing::Values(false, true), ::testing::ValuesIn(kKinds)),
                          [](const ::testing::TestParamInfo<std::tuple<bool, TicketKind>>& p) {
