@@ -38,8 +38,8 @@ void CloseOrderPad(App& app) {
 bool fraReceipt::payTypeValid(const char* cardMessage) {
   const char* message = nullptr;
   if (noPayType()) message = "Please Select Payment Type To Continue..";
-  else if (cmdCredit.backColor() != kPayTypeWhite) message = Trim(txtPayNumber.text()).empty() ? cardMessage : nullptr;
-  else if (cmdCheck.backColor() != kPayTypeWhite && Trim(txtExp.text()).empty())
+  else if (payType_ == PayType::Credit) message = Trim(txtPayNumber.text()).empty() ? cardMessage : nullptr;
+  else if (payType_ == PayType::Check && Trim(txtExp.text()).empty())
     message = "Please Input Check Number To Continue..";
   if (message) app()->dialogs().msgBox(message);
   return message == nullptr;
@@ -143,7 +143,7 @@ void fraReceipt::cmdPrint_Click() {
   if (!printFullPageReceipt()) return;
   SelectPrinter(a, a.state<CoreSettings>().strMainPrinter);
   CloseOrderPad(a);
-  Command2.press();
+  Command2_Click();
 }
 
 void fraReceipt::openDrawerForCash(const std::string& payMethod) {
@@ -178,7 +178,7 @@ void fraReceipt::cmdPrint2_Click() {
       }))
     return;
   SelectPrinter(a, a.state<CoreSettings>().strMainPrinter);
-  Command2.press();
+  Command2_Click();
 }
 
 // What the receipt prints: the window, its grid, the sales screen, the

@@ -20,12 +20,19 @@ namespace kelvaro {
 
 namespace {
 
-// What a pay-type button shows, hides and empties besides its colour.
-struct PayType {
-  CommandButton* button;
-  const char* word;  // lblPayment
-  int method;        // cboMethod entry
-  std::vector<Control*> shows, hides, empties;
+// What a pay type shows, hides and empties besides its button's colour.
+struct PayTypeDef {
+  fraReceipt::PayType type;
+  CommandButton fraReceipt::*button;
+  const char* word;    // lblPayment
+  int method;          // cboMethod entry
+  const char* paidBy;  // the stored pay method a refund marks it for
+};
+constexpr PayTypeDef kPayTypes[] = {
+    {fraReceipt::PayType::Cash, &fraReceipt::cmdCash, "Cash", 0, "Cash"},
+    {fraReceipt::PayType::Credit, &fraReceipt::cmdCredit, "Credit", 1, "Credit Card"},
+    {fraReceipt::PayType::Check, &fraReceipt::cmdCheck, "Check", 2, "Check"},
+    {fraReceipt::PayType::Employee, &fraReceipt::cmdEmpl, "Employee", 4, "In-House"},
 };
 
 std::string SalesServer(App& app) { return Trim(app.state<SaleInProgress>().server); }
@@ -38,7 +45,6 @@ void fraReceipt::bindEvents() {
   cmdCheck.onClick = [this] { cmdCheck_Click(); };
   cmdEmpl.onClick = [this] { cmdEmpl_Click(); };
   cboMethod.onClick = [this] { cboMethod_Click(); };
-  Check1.onClick = [this] { Check1_Click(); };
   cmdQuickSale.onClick = [this] { cmdQuickSale_Click(); };
   cmdCustomer.onClick = [this] { cmdCustomer_Click(); };
   cmdSaletype.onClick = [this] { cmdSaletype_Click(); };
@@ -67,78 +73,87 @@ void fraReceipt::bindEvents() {
   cmdExit.onClick = [this] { cmdExit_Click(); };
 }
 
-// A press of the chosen button does nothing; another one becomes the chosen
-// pay type, opens the amounts and the finish buttons and totals the ticket.
-void fraReceipt::payTypeChosen(CommandButton& button) {
-  const std::vector<Control*> numbers{&Label3, &txtPayNumber, &Label1, &txtExp};
-  const PayType kPayTypes[] = {
-      {&cmdCash, "Cash", 0, {}, numbers, {&cboCardtype, &txtPayNumber, &txtExp}},
-      {&cmdCredit, "Credit", 1, {&Label3, &txtPayNumber}, {&Label1, &txtExp}, {}},
-      {&cmdCheck, "Check", 2, {&Label1, &txtExp}, {&Label3, &txtPayNumber}, {&cboCardtype, &txtExp}},
-      {&cmdEmpl, "Employee", 4, {}, numbers, {}},
-  };
-  if (button.backColor() != kPayTypeWhite) return;
-  button.setBackColor(kPayTypeChosen);
-  Label15.setVisible(false);
-  for (const PayType& type : kPayTypes) {
-    if (type.button != &button) continue;
-    lblPayment.setCaption(type.word);
-    Frame3.setEnabled(true);
-    Frame5.setEnabled(true);
-    const bool employeeMeal = &button == &cmdEmpl;
-    if (employeeMeal) {
-      cboMethod.setListIndex(type.method);
-      Check1.setValue(0);
-      txtCustomer.setText(SalesServer(*app()));
-    }
-    for (Control* shown : type.shows) shown->setVisible(true);
-    for (Control* hidden : type.hides) hidden->setVisible(false);
-    for (const PayType& other : kPayTypes)
-      if (other.button != &button) other.button->setBackColor(kPayTypeWhite);
-    if (!employeeMeal) cboMethod.setListIndex(type.method);
-    for (Control* emptied : type.empties) {
-      if (auto* box = dynamic_cast<TextBox*>(emptied)) box->setText("");
-      else if (auto* list = dynamic_cast<ComboBox*>(emptied)) list->setText("");
-    }
-  }
-  cmdTotal2.press();
+void fraReceipt::drawChoices() {
+  for (const PayTypeDef& d : kPayTypes) (this->*d.button).setBackColor(d.type == payType_ ? kPayTypeChosen : kPayTypeWhite);
+  cmdCustomer.setBackColor(customerChoice_ == CustomerChoice::Directory ? kPayTypeChosen : kPayTypeWhite);
+  cmdQuickSale.setBackColor(customerChoice_ == CustomerChoice::QuickSale ? kPayTypeChosen : kPayTypeWhite);
 }
 
-void fraReceipt::cmdCash_Click() { payTypeChosen(cmdCash); }
-void fraReceipt::cmdCredit_Click() { payTypeChosen(cmdCredit); }
-void fraReceipt::cmdCheck_Click() { payTypeChosen(cmdCheck); }
-void fraReceipt::cmdEmpl_Click() { payTypeChosen(cmdEmpl); }
+// A press of the chosen pay type does nothing; another one becomes the
+// chosen pay type, opens the amounts and the finish buttons and totals the ticket.
+void fraReceipt::payTypeChosen(PayType type) {
+  if (payType_ == type) return;
+  payType_ = type;
+  drawChoices();
+  Label15.setVisible(false);
+  const PayTypeDef* chosen = nullptr;
+  for (const PayTypeDef& d : kPayTypes)
+    if (d.type == type) chosen = &d;
+  lblPayment.setCaption(chosen->word);
+  Frame3.setEnabled(true);
+  Frame5.setEnabled(true);
+  const bool cash = type == PayType::Cash, card = type == PayType::Credit, check = type == PayType::Check;
+  if (type == PayType::Employee) {
+    cboMethod.setListIndex(chosen->method);
+    setQuickSale(false);
+    txtCustomer.setText(SalesServer(*app()));
+  }
+  // A card shows its authorisation number, a check its number; the others neither.
+  for (Control* c : std::initializer_list<Control*>{&Label3, &txtPayNumber}) c->setVisible(card);
+  for (Control* c : std::initializer_list<Control*>{&Label1, &txtExp}) c->setVisible(check);
+  if (type != PayType::Employee) cboMethod.setListIndex(chosen->method);
+  if (cash || check) cboCardtype.setText("");
+  if (cash) txtPayNumber.setText("");
+  if (cash || check) txtExp.setText("");
+  cmdTotal2_Click();
+}
+
+void fraReceipt::markPaidMethod(const std::string& method) {
+  lblPayment.setCaption(method);
+  payType_ = PayType::None;
+  for (const PayTypeDef& d : kPayTypes)
+    if (method == d.paidBy) payType_ = d.type;
+  drawChoices();
+}
+
+void fraReceipt::setQuickSale(bool on) {
+  const bool changed = on != quickSale_;
+  quickSale_ = on;
+  Check1.setValue(on ? 1 : 0);
+  if (on && changed) txtCustomer.setText("Quick Sale");
+}
+
+void fraReceipt::cmdCash_Click() { payTypeChosen(PayType::Cash); }
+void fraReceipt::cmdCredit_Click() { payTypeChosen(PayType::Credit); }
+void fraReceipt::cmdCheck_Click() { payTypeChosen(PayType::Check); }
+void fraReceipt::cmdEmpl_Click() { payTypeChosen(PayType::Employee); }
 
 void fraReceipt::cboMethod_Click() {
   if (cboMethod.text() == "In-House") {
-    Check1.setValue(0);
+    setQuickSale(false);
     txtCustomer.setText(SalesServer(*app()));
     return;
   }
   // A customer chosen in the directory (Select Custmr pressed, no quick
   // sale since) stays: a pay type pressed after the choice does not put the
   // ticket's own name back.
-  if (cmdCustomer.backColor() != kPayTypeWhite && !Check1.isChecked()) return;
+  if (customerChoice_ == CustomerChoice::Directory && !quickSale_) return;
   const SaleInProgress& sale = app()->state<SaleInProgress>();
   if (!sale.customer.empty()) txtCustomer.setText(sale.customer);
-  else Check1.setValue(1);
-}
-
-void fraReceipt::Check1_Click() {
-  if (Check1.isChecked()) txtCustomer.setText("Quick Sale");
+  else setQuickSale(true);
 }
 
 void fraReceipt::cmdQuickSale_Click() {
-  if (cmdQuickSale.backColor() != kPayTypeWhite || Check1.isChecked()) return;
-  cmdQuickSale.setBackColor(kPayTypeChosen);
-  cmdCustomer.setBackColor(kPayTypeWhite);
-  Check1.setValue(1);
+  if (customerChoice_ == CustomerChoice::QuickSale || quickSale_) return;
+  customerChoice_ = CustomerChoice::QuickSale;
+  drawChoices();
+  setQuickSale(true);
 }
 
 void fraReceipt::cmdCustomer_Click() {
-  if (cmdCustomer.backColor() != kPayTypeWhite) return;
-  cmdCustomer.setBackColor(kPayTypeChosen);
-  cmdQuickSale.setBackColor(kPayTypeWhite);
+  if (customerChoice_ == CustomerChoice::Directory) return;
+  customerChoice_ = CustomerChoice::Directory;
+  drawChoices();
   fraCustomers& directory = app()->forms().get<fraCustomers>();
   directory.show();
   disableUnder(directory);

@@ -279,7 +279,7 @@ bool fraReceipt::Total() {
     }
     EndReturnPicking(a);
     a.dialogs().msgBox("Invoice Refund Complete.");
-    cmdPrint.press();
+    cmdPrint_Click();
     if (Form* returns = a.forms().find("fraReturns")) returns->unload();
     a.changed("tblrefund");
     return true;

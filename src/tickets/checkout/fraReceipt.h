@@ -115,8 +115,26 @@ class fraReceipt : public Form {
   void showSaleType(const std::string& saleType);
   // Shows a pay method in cboMethod without the reaction of a user's choice.
   void showMethod(const std::string& method);
-  // No pay-type button is chosen (all four white).
-  bool noPayType() const;
+  // The chosen pay type, drawn as the colour of its button.
+  enum class PayType { None, Cash, Credit, Check, Employee };
+  PayType payType() const { return payType_; }
+  bool noPayType() const { return payType_ == PayType::None; }
+  // A refund marks the ticket's own pay method's button (none for a method
+  // without one, "Bill Later") and shows its word.
+  void markPaidMethod(const std::string& method);
+  // The ticket is a quick sale (the hidden Check1 drawn from it): set, the
+  // customer box reads "Quick Sale".
+  bool quickSale() const { return quickSale_; }
+  void setQuickSale(bool on);
+  // Which customer button was pressed last, drawn as its colour.
+  enum class CustomerChoice { None, Directory, QuickSale };
+  // The operations the sales screen's hand-offs run: the totals shown
+  // (total2), the payment stored (Total), FINISH, FINISH / PRINT and Exit.
+  void showTotalsAsOpened() { cmdTotal2_Click(); }
+  bool storePayment() { return Total(); }
+  void finish() { Command2_Click(); }
+  void finishAndPrint() { cmdPrint_Click(); }
+  void exit() { cmdExit_Click(); }
   // The total (discount, charge, restocking fee) and the change worked out
   // from the figures and the typed boxes and shown, nothing written; false
   // while no invoice or pay method is in the window.
@@ -182,13 +200,12 @@ class fraReceipt : public Form {
   // checkout_refund_delete.cpp
   void cmdDeleteRefund_Click();
   // checkout_pay.cpp
-  void payTypeChosen(CommandButton& button);
+  void payTypeChosen(PayType type);
   void cmdCash_Click();
   void cmdCredit_Click();
   void cmdCheck_Click();
   void cmdEmpl_Click();
   void cboMethod_Click();
-  void Check1_Click();
   void cmdQuickSale_Click();
   void cmdCustomer_Click();
   void cmdSaletype_Click();
@@ -240,6 +257,8 @@ class fraReceipt : public Form {
   // Shows the total and keeps it.
   void showTotal(std::int64_t cents, const char* pattern = "####.00");
   bool manager() const { return employeeId_ == kManagerEmployeeId; }
+  // The pay-type and customer buttons' colours from the state.
+  void drawChoices();
 
   // Check-out's own state: its money in cents, its mode, ticket and sale
   // type, who checks out, and whether a refund keeps a restocking fee.
@@ -253,6 +272,9 @@ class fraReceipt : public Form {
   std::array<std::string, 8> shown_{"", "", "0", "0", "", "", "", " Cash Tendered"};
   bool restockingFee_ = false;
   std::optional<OpenedTicket> opened_;
+  PayType payType_ = PayType::None;
+  CustomerChoice customerChoice_ = CustomerChoice::None;
+  bool quickSale_ = false;
   bool closeOutAsked_ = false;  // FINISH / PRINT asked; the FINISH it presses asks no more
   bool paymentWritten_ = false;  // the print stored the payment; the FINISH it presses stores it no more
   // The ticket's count of lines as the last payment record written read it;
