@@ -189,20 +189,20 @@ ReceiptData fraReceipt::gatherReceipt(bool narrow) {
   const CoreSettings& s = a.state<CoreSettings>();
   ReceiptData r;
   r.refund = refundMode();
-  r.invoice = invoice_ == 0 ? std::string() : std::to_string(invoice_);
-  r.date = shown(Shown::Date);
-  r.time = Format(Variant(a.clock().now()), "Long Time");
+  r.invoice = invoice_;
+  r.date = ParseDateTime(shown(Shown::Date));
+  r.time = a.clock().now();
   r.customerText = txtCustomer.text();
-  r.subtotal = narrow ? NumberToText(static_cast<double>(figures_.ticketTotal - figures_.tax) / 100.0)
-                      : shown(Shown::Subtotal);
-  r.tax = shown(Shown::Tax);
-  r.total = shown(Shown::Total);
-  r.discount = txtDiscount.text();
-  r.shipping = txtShipping.text();
+  // The narrow receipt's subtotal is the ticket's total less its tax.
+  r.subtotal = narrow ? figures_.ticketTotal - figures_.tax : figures_.subtotal;
+  r.tax = shownTax_;
+  r.total = figures_.total;
+  r.discount = Val(txtDiscount.text());
+  r.shipping = AmountCents(txtShipping.text());
   r.chargeLabel = shown(Shown::ChargeName);
   r.payMethod = cboMethod.text();
   r.received = txtReceived.text();
-  r.balance = shown(Shown::Balance);
+  r.balance = balance_;
   const SaleInProgress& sale = a.state<SaleInProgress>();
   r.saleType = sale.saleType;
   r.server = sale.server;
@@ -219,7 +219,7 @@ ReceiptData fraReceipt::gatherReceipt(bool narrow) {
     const auto payment = [&](const std::vector<Variant>& row) {
       if (const std::string method = row[0].toTextOrEmpty(); !method.empty()) r.payMethod = method;
       r.payNumber = row[1].toTextOrEmpty();
-      if (!row[2].isNull() && !row[2].isEmpty()) r.discount = row[2].toTextOrEmpty();
+      if (!row[2].isNull() && !row[2].isEmpty()) r.discount = Val(row[2].toTextOrEmpty());
     };
     if (r.refund) {
       r.ticket = TicketFieldText(db, invoice, TicketField::Ticket);

@@ -60,12 +60,12 @@ std::int64_t fraReceipt::refundTax() const {
 
 void fraReceipt::drawTax() {
   if (refund_ && opened_) {
-    show(Shown::Tax, CentsText(refundTax(), "####.00"));
+    showTax(refundTax());
     return;
   }
   const std::int64_t discount = discountCents();
   if (discount == 0) return;
-  show(Shown::Tax, CentsText(ChargedTaxCents(figures_.subtotal, figures_.tax, discount), "####.00"));
+  showTax(ChargedTaxCents(figures_.subtotal, figures_.tax, discount));
 }
 
 void fraReceipt::show(Shown which, std::string text) {
@@ -73,6 +73,16 @@ void fraReceipt::show(Shown which, std::string text) {
   const auto index = static_cast<std::size_t>(which);
   labels[index]->setCaption(text);
   shown_[index] = std::move(text);
+}
+
+void fraReceipt::showTax(std::int64_t cents, std::optional<std::string> text) {
+  shownTax_ = cents;
+  show(Shown::Tax, text ? std::move(*text) : CentsText(cents, "####.00"));
+}
+
+void fraReceipt::showBalance(std::int64_t cents) {
+  balance_ = cents;
+  show(Shown::Balance, cents == 0 ? std::string("0") : CentsText(cents, "####.00"));
 }
 
 void fraReceipt::showTotal(std::int64_t cents, const char* pattern) {
@@ -89,12 +99,10 @@ bool fraReceipt::showTotals() {
   if (restockingFee_) {
     showTotal(PercentOfCents(figures_.total, 100 - Val(txtReceived.text())));
     Label10.setCaption(UCase(method) + " REFUND : ");
-    show(Shown::Balance, shown(Shown::Total));
+    showBalance(figures_.total);
   } else {
     const std::int64_t received = AmountCents(txtReceived.text());
-    show(Shown::Balance, LCase(method) == "cash" && received > figures_.total
-                             ? CentsText(received - figures_.total, "####.00")
-                             : "0");
+    showBalance(LCase(method) == "cash" && received > figures_.total ? received - figures_.total : 0);
   }
   return true;
 }
@@ -104,7 +112,7 @@ void fraReceipt::showTicketAmounts(const std::optional<SaleTotals>& totals, Subt
   figures_.ticketTotal = amounts.total;
   figures_.tax = amounts.tax;
   lblSubTotal.setCaption(TotalText(totals));
-  show(Shown::Tax, TaxText(totals));
+  showTax(amounts.tax, TaxText(totals));
   // An opened ticket whose lines changed takes its stored percent off the new lines.
   if (opened_ && !storedDiscountStands() && Blank(txtDiscountA.text()))
     figures_.discountWorkedOut = PercentOfCents(figures_.ticketTotal, Val(txtDiscount.text()));
@@ -344,9 +352,7 @@ void fraReceipt::cmdTotal2_Click() {
   if (invoice_ == 0 || cboMethod.text().empty()) return;
   showTotal(percentDiscountedTotal());
   const std::int64_t received = AmountCents(txtReceived.text());
-  show(Shown::Balance, Trim(cboMethod.text()) == "Cash" && received != 0
-                           ? CentsText(received - figures_.total, "####.00")
-                           : "0");
+  showBalance(Trim(cboMethod.text()) == "Cash" && received != 0 ? received - figures_.total : 0);
 }
 
 void fraReceipt::showMethod(const std::string& method) {
@@ -405,7 +411,7 @@ bool fraReceipt::openStoredTicket(std::int64_t invoice) {
   opened_ = std::move(t);
   // The stored amounts are shown as stored.
   show(Shown::Subtotal, text("Subtotal"));
-  show(Shown::Tax, text("Tax"));
+  showTax(opened_->tax, text("Tax"));
   figures_.total = opened_->total;
   show(Shown::Total, text("Total"));
   return true;

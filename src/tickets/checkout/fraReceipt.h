@@ -256,6 +256,10 @@ class fraReceipt : public Form {
   bool acceptDiscount();
   // Shows the total and keeps it.
   void showTotal(std::int64_t cents, const char* pattern = "####.00");
+  // Shows the tax (as the text given, else as an amount) and keeps it.
+  void showTax(std::int64_t cents, std::optional<std::string> text = std::nullopt);
+  // Shows the change (or a restocking-fee refund's amount) and keeps it.
+  void showBalance(std::int64_t cents);
   bool manager() const { return employeeId_ == kManagerEmployeeId; }
   // The pay-type and customer buttons' colours from the state.
   void drawChoices();
@@ -275,6 +279,8 @@ class fraReceipt : public Form {
   PayType payType_ = PayType::None;
   CustomerChoice customerChoice_ = CustomerChoice::None;
   bool quickSale_ = false;
+  std::int64_t shownTax_ = 0;  // the tax shown: what the ticket charges
+  std::int64_t balance_ = 0;   // the change shown
   bool closeOutAsked_ = false;  // FINISH / PRINT asked; the FINISH it presses asks no more
   bool paymentWritten_ = false;  // the print stored the payment; the FINISH it presses stores it no more
   // The ticket's count of lines as the last payment record written read it;

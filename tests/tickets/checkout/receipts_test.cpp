@@ -7,6 +7,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "platform/value/dates.h"
 #include "shell/system_forms.h"
 #include "fixtures/pdf_text.h"
 #include "fixtures/shop_app.h"
@@ -25,21 +26,20 @@ std::string ReadFile(const std::filesystem::path& file) {
 // an amount above 1000 and a quantity of 1000, for a customer on file.
 ReceiptData CashSale() {
   ReceiptData r;
-  r.invoice = "17";
-  r.date = "12/17/2026";
-  r.time = "6:30:00 PM";
+  r.invoice = 17;
+  r.date = ParseDateTime("12/17/2026");
+  r.time = *ParseDateTime("12/17/2026 6:30:00 PM");
   r.ticket = "4";
   r.customerText = "Ann Lee";
   r.customer = CustomerContact{"Ann Lee", "555-123-4567", {"12 Elm St", "", "Springfield", ""}};
-  r.subtotal = "1243.50";
-  r.tax = "0.20";
-  r.total = "1246.20";
-  r.discount = "";
-  r.shipping = "2.5";
+  r.subtotal = 124350;
+  r.tax = 20;
+  r.total = 124620;
+  r.shipping = 250;
   r.chargeLabel = "Delivery Charge";
   r.payMethod = "Cash";
   r.received = "1300";
-  r.balance = "53.80";
+  r.balance = 5380;
   r.saleType = "Delivery";
   r.server = "Manager";
   r.businessName = "Chez Fay";
