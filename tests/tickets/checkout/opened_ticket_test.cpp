@@ -137,6 +137,20 @@ TEST_P(OpenedTicket, AReprintWritesNothingAndPrintsWhatWasCharged) {
   EXPECT_EQ(row(), stored_);
 }
 
+// A paid ticket opened again can't be checked out again; one never paid is
+// opened for editing from the open orders, taken to check-out and closed
+// with Cancel: its row stays as stored.
+TEST_P(OpenedTicket, AnEditClosedUnchangedWritesNothing) {
+  if (kind().collected) {
+    run(std::string(kSearch) + "expect disabled fraSales2.cmdReceipt\n");
+  } else {
+    run("click fraSales2.cmdPending\ngrid fraDisplay3.flxg 1 0\nclick fraDisplay3.Command2\n"
+        "expect fraSales2.txtSInvoice.Text == \"8\"\nclick fraSales2.cmdReceipt\nexpect visible fraReceipt\n"
+        "click fraReceipt.Command3\nexpect unloaded fraReceipt\n");
+  }
+  EXPECT_EQ(row(), stored_);
+}
+
 // Dispatch's print of a marked ticket goes by the same road: nothing is
 // written, and what the driver's close-out asks for stays what was charged.
 TEST_P(OpenedTicket, TheDispatchPrintWritesNothing) {
