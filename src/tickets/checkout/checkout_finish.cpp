@@ -200,7 +200,7 @@ ReceiptData fraReceipt::gatherReceipt(bool narrow) {
   r.discount = Val(txtDiscount.text());
   r.shipping = AmountCents(txtShipping.text());
   r.chargeLabel = shown(Shown::ChargeName);
-  r.payMethod = cboMethod.text();
+  r.payMethod = method_;
   r.received = txtReceived.text();
   r.balance = balance_;
   const SaleInProgress& sale = a.state<SaleInProgress>();

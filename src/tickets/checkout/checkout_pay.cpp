@@ -44,7 +44,11 @@ void fraReceipt::bindEvents() {
   cmdCredit.onClick = [this] { cmdCredit_Click(); };
   cmdCheck.onClick = [this] { cmdCheck_Click(); };
   cmdEmpl.onClick = [this] { cmdEmpl_Click(); };
-  cboMethod.onClick = [this] { cboMethod_Click(); };
+  // The list's own choice is the pay method; chooseMethod makes it by code.
+  cboMethod.onClick = [this] {
+    method_ = cboMethod.list(cboMethod.listIndex());
+    cboMethod_Click();
+  };
   cmdQuickSale.onClick = [this] { cmdQuickSale_Click(); };
   cmdCustomer.onClick = [this] { cmdCustomer_Click(); };
   cmdSaletype.onClick = [this] { cmdSaletype_Click(); };
@@ -94,18 +98,23 @@ void fraReceipt::payTypeChosen(PayType type) {
   Frame5.setEnabled(true);
   const bool cash = type == PayType::Cash, card = type == PayType::Credit, check = type == PayType::Check;
   if (type == PayType::Employee) {
-    cboMethod.setListIndex(chosen->method);
+    chooseMethod(chosen->method);
     setQuickSale(false);
     txtCustomer.setText(SalesServer(*app()));
   }
   // A card shows its authorisation number, a check its number; the others neither.
   for (Control* c : std::initializer_list<Control*>{&Label3, &txtPayNumber}) c->setVisible(card);
   for (Control* c : std::initializer_list<Control*>{&Label1, &txtExp}) c->setVisible(check);
-  if (type != PayType::Employee) cboMethod.setListIndex(chosen->method);
+  if (type != PayType::Employee) chooseMethod(chosen->method);
   if (cash || check) cboCardtype.setText("");
   if (cash) txtPayNumber.setText("");
   if (cash || check) txtExp.setText("");
   cmdTotal2_Click();
+}
+
+void fraReceipt::chooseMethod(int entry) {
+  cboMethod.setListIndex(entry);
+  method_ = cboMethod.list(entry);
 }
 
 void fraReceipt::markPaidMethod(const std::string& method) {
@@ -129,7 +138,7 @@ void fraReceipt::cmdCheck_Click() { payTypeChosen(PayType::Check); }
 void fraReceipt::cmdEmpl_Click() { payTypeChosen(PayType::Employee); }
 
 void fraReceipt::cboMethod_Click() {
-  if (cboMethod.text() == "In-House") {
+  if (method_ == "In-House") {
     setQuickSale(false);
     txtCustomer.setText(SalesServer(*app()));
     return;

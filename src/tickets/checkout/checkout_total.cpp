@@ -93,9 +93,9 @@ void fraReceipt::showTotal(std::int64_t cents, const char* pattern) {
 
 // The total (discount, charge, restocking fee) and the change on the window.
 bool fraReceipt::showTotals() {
-  if (invoice_ == 0 || cboMethod.text().empty()) return false;
+  if (invoice_ == 0 || method_.empty()) return false;
   showTotal(refund_ && opened_ ? refundDue() : figures_.bill(AmountCents(txtShipping.text())) - discountCents());
-  const std::string method = Trim(cboMethod.text());
+  const std::string method = Trim(method_);
   if (restockingFee_) {
     showTotal(PercentOfCents(figures_.total, 100 - Val(txtReceived.text())));
     Label10.setCaption(UCase(method) + " REFUND : ");
@@ -195,7 +195,7 @@ bool fraReceipt::acceptDiscount() {
 }
 
 bool fraReceipt::acceptTendered() {
-  if (restockingFee_ || Trim(cboMethod.text()) != "Cash" || Blank(txtReceived.text())) return true;
+  if (restockingFee_ || Trim(method_) != "Cash" || Blank(txtReceived.text())) return true;
   if (AmountCents(txtReceived.text()) >= figures_.total) return true;
   app()->dialogs().msgBox("The cash tendered (" + CentsText(AmountCents(txtReceived.text()), "###0.00") +
                               ") is less than the total (" + CentsText(figures_.total, "###0.00") +
@@ -211,7 +211,7 @@ PaymentFigures fraReceipt::paymentFigures() const {
                                      : Val(txtDiscount.text());
   const auto amount = [](std::int64_t cents) { return static_cast<double>(cents) / 100.0; };
   return PaymentFigures{txtCustomer.text(),
-                        cboMethod.text(),
+                        method_,
                         cboCardtype.text(),
                         txtPayNumber.text(),
                         txtExp.text(),
@@ -240,7 +240,7 @@ bool SamePayment(const PaymentFigures& a, const PaymentFigures& b) {
 bool fraReceipt::Total() {
   App& a = *app();
   const std::int64_t invoice = invoice_;
-  if (invoice == 0 || cboMethod.text().empty()) return false;
+  if (invoice == 0 || method_.empty()) return false;
   if (visible() && !acceptTypedFigures()) return false;
   if (Blank(txtCustomer.text())) txtCustomer.setText("Quick Sale");
   const SaleInProgress& sale = a.state<SaleInProgress>();
@@ -349,10 +349,10 @@ bool fraReceipt::guardPayment(const char* source, const std::function<void()>& s
 // The totals and the change as the window opens or a pay type is chosen;
 // the payment record waits for Total.
 void fraReceipt::cmdTotal2_Click() {
-  if (invoice_ == 0 || cboMethod.text().empty()) return;
+  if (invoice_ == 0 || method_.empty()) return;
   showTotal(percentDiscountedTotal());
   const std::int64_t received = AmountCents(txtReceived.text());
-  showBalance(Trim(cboMethod.text()) == "Cash" && received != 0 ? received - figures_.total : 0);
+  showBalance(Trim(method_) == "Cash" && received != 0 ? received - figures_.total : 0);
 }
 
 void fraReceipt::showMethod(const std::string& method) {
@@ -361,6 +361,7 @@ void fraReceipt::showMethod(const std::string& method) {
   auto reaction = std::exchange(cboMethod.onClick, nullptr);
   cboMethod.setListIndex(entry);
   cboMethod.onClick = std::move(reaction);
+  method_ = cboMethod.list(entry);
 }
 
 void fraReceipt::cmdSearch_Click() {
@@ -404,7 +405,7 @@ bool fraReceipt::openStoredTicket(std::int64_t invoice) {
   figures_.tax = row.field("LinesTax").isNull() ? t.tax : row.field("LinesTax").toInt64();
   figures_.ticketTotal = t.goods;
   figures_.discountWorkedOut = 0;
-  t.stored = PaymentFigures{text("Customer"), cboMethod.text(), text("Cardtype"), text("paynumber"), text("PayExp"),
+  t.stored = PaymentFigures{text("Customer"), method_, text("Cardtype"), text("paynumber"), text("PayExp"),
                             static_cast<double>(t.subtotal) / 100.0, Val(text("Discount")),
                             static_cast<double>(t.tax) / 100.0, static_cast<double>(t.shipping) / 100.0,
                             static_cast<double>(t.total) / 100.0};

@@ -115,6 +115,10 @@ class fraReceipt : public Form {
   void showSaleType(const std::string& saleType);
   // Shows a pay method in cboMethod without the reaction of a user's choice.
   void showMethod(const std::string& method);
+  // The pay method the payment record takes (cboMethod's entry, kept typed);
+  // chooseMethod picks an entry with the reaction of a choice.
+  const std::string& method() const { return method_; }
+  void chooseMethod(int entry);
   // The chosen pay type, drawn as the colour of its button.
   enum class PayType { None, Cash, Credit, Check, Employee };
   PayType payType() const { return payType_; }
@@ -277,6 +281,7 @@ class fraReceipt : public Form {
   bool restockingFee_ = false;
   std::optional<OpenedTicket> opened_;
   PayType payType_ = PayType::None;
+  std::string method_;
   CustomerChoice customerChoice_ = CustomerChoice::None;
   bool quickSale_ = false;
   std::int64_t shownTax_ = 0;  // the tax shown: what the ticket charges

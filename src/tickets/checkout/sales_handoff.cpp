@@ -63,7 +63,7 @@ void BillTicketLater(App& a, const CheckoutTicket& t) {
   CopyTicket(t, r);
   if (!t.sale.customer.empty()) r.txtCustomer.setText(t.sale.customer);
   else r.setQuickSale(true);
-  r.cboMethod.setListIndex(3);
+  r.chooseMethod(3);
   r.storePayment();
   r.finish();
 }
@@ -88,7 +88,7 @@ void RefundTicket(App& a, const CheckoutTicket& t) {
     r.Label15.setVisible(false);
   }
   // Both layouts: without the mark FINISH / PRINT refuses the refund's receipt.
-  r.markPaidMethod(Trim(r.cboMethod.text()));
+  r.markPaidMethod(Trim(r.method()));
   const SaleOnScreen& sale = t.sale;
   r.showInvoice(sale.invoice);
   r.showMode(true);
