@@ -126,15 +126,22 @@ class OpenedTicket : public TillOnEngine, public ::testing::TestWithParam<std::t
 
 constexpr const char* kSearch = "set fraSales2.txtSInvoice \"8\"\nset fraSales2.cmdSearch True\n";
 
-// The reprint by the search: the row stays as stored and the copy prints
-// what the ticket charged.
+// The reprint by the sales screen's search and by the invoice search's
+// OPEN: the row stays as stored and the copy prints what the ticket charged.
 TEST_P(OpenedTicket, AReprintWritesNothingAndPrintsWhatWasCharged) {
   run(std::string(kSearch) + "click fraSales2.cmdPrint\n");
   EXPECT_EQ(row(), stored_);
   expectPrintedCharge();
-  // Opened again and printed again: still as stored.
-  run(std::string(kSearch) + "click fraSales2.cmdPrint\n");
+  // Found again by the invoice search, OPEN's Yes and printed: still as
+  // stored (OPEN sends a ticket never paid to the open orders instead).
+  if (!kind().collected) return;
+  run("show fraDisplay\nset fraDisplay.Caption \"View : All Sales\"\nset fraDisplay.cmdInvoiceSearch True\n"
+      "click fraInvoiceSearch.cmdInvoice\nset fraInvoiceSearch.txtSearch \"8\"\nclick fraInvoiceSearch.cmdSearch\n"
+      "expect fraDisplay.flxg.TextMatrix(1,1) == \"8\"\ngrid fraDisplay.flxg 1 0\nanswer Yes\n"
+      "click fraDisplay.Command2\nexpect msg \"Do you want to edit/print this invoice ?\" title \"Opening Invoice\"\n"
+      "expect fraSales2.txtSInvoice.Text == \"8\"\nclick fraSales2.cmdPrint\n");
   EXPECT_EQ(row(), stored_);
+  expectPrintedCharge();
 }
 
 // A paid ticket opened again can't be checked out again; one never paid is
