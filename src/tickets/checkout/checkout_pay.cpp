@@ -46,7 +46,7 @@ void fraReceipt::bindEvents() {
   cmdEmpl.onClick = [this] { cmdEmpl_Click(); };
   // The list's own choice is the pay method; chooseMethod makes it by code.
   cboMethod.onClick = [this] {
-    method_ = cboMethod.list(cboMethod.listIndex());
+    s_.method = cboMethod.list(cboMethod.listIndex());
     cboMethod_Click();
   };
   cmdQuickSale.onClick = [this] { cmdQuickSale_Click(); };
@@ -77,18 +77,29 @@ void fraReceipt::bindEvents() {
   cmdExit.onClick = [this] { cmdExit_Click(); };
 }
 
-void fraReceipt::drawChoices() {
-  for (const PayTypeDef& d : kPayTypes) (this->*d.button).setBackColor(d.type == payType_ ? kPayTypeChosen : kPayTypeWhite);
-  cmdCustomer.setBackColor(customerChoice_ == CustomerChoice::Directory ? kPayTypeChosen : kPayTypeWhite);
-  cmdQuickSale.setBackColor(customerChoice_ == CustomerChoice::QuickSale ? kPayTypeChosen : kPayTypeWhite);
+// The window's mode, ticket, sale type, employee, chosen buttons, quick-sale
+// box and figure labels, painted from the state.
+void fraReceipt::draw() {
+  setCaption(s_.refund ? "Invoice Refund" : "CHECK OUT");
+  lblReceipt.setCaption(s_.invoice == 0 ? std::string() : std::to_string(s_.invoice));
+  cmdSaletype.setCaption(s_.saleType.empty() ? "SaleType" : s_.saleType);
+  lblEmployeeID.setCaption(s_.employeeId ? std::to_string(*s_.employeeId) : std::string());
+  lblEmployeeName.setCaption(s_.employeeName);
+  for (const PayTypeDef& d : kPayTypes)
+    (this->*d.button).setBackColor(d.type == s_.payType ? kPayTypeChosen : kPayTypeWhite);
+  cmdCustomer.setBackColor(s_.customerChoice == CustomerChoice::Directory ? kPayTypeChosen : kPayTypeWhite);
+  cmdQuickSale.setBackColor(s_.customerChoice == CustomerChoice::QuickSale ? kPayTypeChosen : kPayTypeWhite);
+  Check1.setValue(s_.quickSale ? 1 : 0);
+  Label* const labels[] = {&lblSubTl, &lblTax, &lblTotal, &lblBalance, &lblDate, &lblPhone, &Label7, &Label9};
+  for (std::size_t i = 0; i < s_.shown.size(); ++i) labels[i]->setCaption(s_.shown[i]);
 }
 
 // A press of the chosen pay type does nothing; another one becomes the
 // chosen pay type, opens the amounts and the finish buttons and totals the ticket.
 void fraReceipt::payTypeChosen(PayType type) {
-  if (payType_ == type) return;
-  payType_ = type;
-  drawChoices();
+  if (s_.payType == type) return;
+  s_.payType = type;
+  draw();
   Label15.setVisible(false);
   const PayTypeDef* chosen = nullptr;
   for (const PayTypeDef& d : kPayTypes)
@@ -114,21 +125,21 @@ void fraReceipt::payTypeChosen(PayType type) {
 
 void fraReceipt::chooseMethod(int entry) {
   cboMethod.setListIndex(entry);
-  method_ = cboMethod.list(entry);
+  s_.method = cboMethod.list(entry);
 }
 
 void fraReceipt::markPaidMethod(const std::string& method) {
   lblPayment.setCaption(method);
-  payType_ = PayType::None;
+  s_.payType = PayType::None;
   for (const PayTypeDef& d : kPayTypes)
-    if (method == d.paidBy) payType_ = d.type;
-  drawChoices();
+    if (method == d.paidBy) s_.payType = d.type;
+  draw();
 }
 
 void fraReceipt::setQuickSale(bool on) {
-  const bool changed = on != quickSale_;
-  quickSale_ = on;
-  Check1.setValue(on ? 1 : 0);
+  const bool changed = on != s_.quickSale;
+  s_.quickSale = on;
+  draw();
   if (on && changed) txtCustomer.setText("Quick Sale");
 }
 
@@ -138,7 +149,7 @@ void fraReceipt::cmdCheck_Click() { payTypeChosen(PayType::Check); }
 void fraReceipt::cmdEmpl_Click() { payTypeChosen(PayType::Employee); }
 
 void fraReceipt::cboMethod_Click() {
-  if (method_ == "In-House") {
+  if (s_.method == "In-House") {
     setQuickSale(false);
     txtCustomer.setText(SalesServer(*app()));
     return;
@@ -146,23 +157,23 @@ void fraReceipt::cboMethod_Click() {
   // A customer chosen in the directory (Select Custmr pressed, no quick
   // sale since) stays: a pay type pressed after the choice does not put the
   // ticket's own name back.
-  if (customerChoice_ == CustomerChoice::Directory && !quickSale_) return;
+  if (s_.customerChoice == CustomerChoice::Directory && !s_.quickSale) return;
   const SaleInProgress& sale = app()->state<SaleInProgress>();
   if (!sale.customer.empty()) txtCustomer.setText(sale.customer);
   else setQuickSale(true);
 }
 
 void fraReceipt::cmdQuickSale_Click() {
-  if (customerChoice_ == CustomerChoice::QuickSale || quickSale_) return;
-  customerChoice_ = CustomerChoice::QuickSale;
-  drawChoices();
+  if (s_.customerChoice == CustomerChoice::QuickSale || s_.quickSale) return;
+  s_.customerChoice = CustomerChoice::QuickSale;
+  draw();
   setQuickSale(true);
 }
 
 void fraReceipt::cmdCustomer_Click() {
-  if (customerChoice_ == CustomerChoice::Directory) return;
-  customerChoice_ = CustomerChoice::Directory;
-  drawChoices();
+  if (s_.customerChoice == CustomerChoice::Directory) return;
+  s_.customerChoice = CustomerChoice::Directory;
+  draw();
   fraCustomers& directory = app()->forms().get<fraCustomers>();
   directory.show();
   disableUnder(directory);
@@ -188,25 +199,25 @@ void fraReceipt::cmdDate_Click() {
 // lblDiscount shows the figure.
 void fraReceipt::workOutDiscount() {
   if (!Trim(txtDiscountA.text()).empty()) {
-    const std::int64_t bill = figures_.bill(AmountCents(txtShipping.text()));
+    const std::int64_t bill = s_.figures.bill(AmountCents(txtShipping.text()));
     if (bill != 0)
-      figures_.discountWorkedOut = HeldCents(100.0 / (static_cast<double>(bill) / 100.0) * Val(txtDiscountA.text()));
+      s_.figures.discountWorkedOut = HeldCents(100.0 / (static_cast<double>(bill) / 100.0) * Val(txtDiscountA.text()));
   } else if (!storedDiscountStands()) {
-    figures_.discountWorkedOut = PercentOfCents(figures_.ticketTotal, Val(txtDiscount.text()));
+    s_.figures.discountWorkedOut = PercentOfCents(s_.figures.ticketTotal, Val(txtDiscount.text()));
   }
 }
 
 void fraReceipt::txtDiscount_Changed() {
   txtDiscountA.setText("");
   workOutDiscount();
-  lblDiscount.setCaption(CentsText(figures_.discountWorkedOut, "####.00"));
+  lblDiscount.setCaption(CentsText(s_.figures.discountWorkedOut, "####.00"));
   showTotals();
 }
 
 void fraReceipt::txtDiscountA_Changed() {
   txtDiscount.setText("");
   workOutDiscount();
-  lblDiscount.setCaption(CentsText(figures_.discountWorkedOut, "####.00"));
+  lblDiscount.setCaption(CentsText(s_.figures.discountWorkedOut, "####.00"));
   showTotals();
 }
 

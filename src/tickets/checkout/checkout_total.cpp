@@ -27,97 +27,95 @@ bool Blank(const std::string& text) { return Trim(text).empty(); }
 }  // namespace
 
 bool fraReceipt::storedDiscountStands() const {
-  return opened_ && Blank(txtDiscountA.text()) && txtDiscount.text() == opened_->discountText &&
-         figures_.ticketTotal == opened_->goods;
+  return s_.opened && Blank(txtDiscountA.text()) && txtDiscount.text() == s_.opened->discountText &&
+         s_.figures.ticketTotal == s_.opened->goods;
 }
 
 std::int64_t fraReceipt::discountCents() const {
   if (!Blank(txtDiscountA.text())) return AmountCents(txtDiscountA.text());
-  return storedDiscountStands() ? opened_->discount : figures_.discountWorkedOut;
+  return storedDiscountStands() ? s_.opened->discount : s_.figures.discountWorkedOut;
 }
 
 std::int64_t fraReceipt::percentDiscountedTotal() const {
   const std::int64_t discount =
-      storedDiscountStands() ? opened_->discount : PercentOfCents(figures_.ticketTotal, Val(txtDiscount.text()));
-  return figures_.bill(AmountCents(txtShipping.text())) - discount;
+      storedDiscountStands() ? s_.opened->discount : PercentOfCents(s_.figures.ticketTotal, Val(txtDiscount.text()));
+  return s_.figures.bill(AmountCents(txtShipping.text())) - discount;
 }
 
 std::int64_t fraReceipt::refundDue() const {
-  if (!app()->state<SaleInProgress>().returnPicking) return opened_->total;
+  if (!app()->state<SaleInProgress>().returnPicking) return s_.opened->total;
   // The returned lines' amounts, less their share of what the discount took
   // off the ticket's lines, rounded half away from zero.
-  const std::int64_t returned = figures_.ticketTotal;
-  if (opened_->goods <= 0 || opened_->discount <= 0) return returned;
-  const std::int64_t scaled = 2 * opened_->discount * returned;
-  return returned - (scaled + (scaled < 0 ? -opened_->goods : opened_->goods)) / (2 * opened_->goods);
+  const std::int64_t returned = s_.figures.ticketTotal;
+  if (s_.opened->goods <= 0 || s_.opened->discount <= 0) return returned;
+  const std::int64_t scaled = 2 * s_.opened->discount * returned;
+  return returned - (scaled + (scaled < 0 ? -s_.opened->goods : s_.opened->goods)) / (2 * s_.opened->goods);
 }
 
 std::int64_t fraReceipt::refundTax() const {
-  if (!app()->state<SaleInProgress>().returnPicking) return opened_->tax;
-  const std::int64_t returnedTax = figures_.tax;
-  return ChargedTaxCents(figures_.ticketTotal - returnedTax, returnedTax, figures_.ticketTotal - refundDue());
+  if (!app()->state<SaleInProgress>().returnPicking) return s_.opened->tax;
+  const std::int64_t returnedTax = s_.figures.tax;
+  return ChargedTaxCents(s_.figures.ticketTotal - returnedTax, returnedTax, s_.figures.ticketTotal - refundDue());
 }
 
 void fraReceipt::drawTax() {
-  if (refund_ && opened_) {
+  if (s_.refund && s_.opened) {
     showTax(refundTax());
     return;
   }
   const std::int64_t discount = discountCents();
   if (discount == 0) return;
-  showTax(ChargedTaxCents(figures_.subtotal, figures_.tax, discount));
+  showTax(ChargedTaxCents(s_.figures.subtotal, s_.figures.tax, discount));
 }
 
 void fraReceipt::show(Shown which, std::string text) {
-  Label* const labels[] = {&lblSubTl, &lblTax, &lblTotal, &lblBalance, &lblDate, &lblPhone, &Label7, &Label9};
-  const auto index = static_cast<std::size_t>(which);
-  labels[index]->setCaption(text);
-  shown_[index] = std::move(text);
+  s_.shown[static_cast<std::size_t>(which)] = std::move(text);
+  draw();
 }
 
 void fraReceipt::showTax(std::int64_t cents, std::optional<std::string> text) {
-  shownTax_ = cents;
+  s_.shownTax = cents;
   show(Shown::Tax, text ? std::move(*text) : CentsText(cents, "####.00"));
 }
 
 void fraReceipt::showBalance(std::int64_t cents) {
-  balance_ = cents;
+  s_.balance = cents;
   show(Shown::Balance, cents == 0 ? std::string("0") : CentsText(cents, "####.00"));
 }
 
 void fraReceipt::showTotal(std::int64_t cents, const char* pattern) {
-  figures_.total = cents;
+  s_.figures.total = cents;
   show(Shown::Total, CentsText(cents, pattern));
   drawTax();
 }
 
 // The total (discount, charge, restocking fee) and the change on the window.
 bool fraReceipt::showTotals() {
-  if (invoice_ == 0 || method_.empty()) return false;
-  showTotal(refund_ && opened_ ? refundDue() : figures_.bill(AmountCents(txtShipping.text())) - discountCents());
-  const std::string method = Trim(method_);
-  if (restockingFee_) {
-    showTotal(PercentOfCents(figures_.total, 100 - Val(txtReceived.text())));
+  if (s_.invoice == 0 || s_.method.empty()) return false;
+  showTotal(s_.refund && s_.opened ? refundDue() : s_.figures.bill(AmountCents(txtShipping.text())) - discountCents());
+  const std::string method = Trim(s_.method);
+  if (s_.restockingFee) {
+    showTotal(PercentOfCents(s_.figures.total, 100 - Val(txtReceived.text())));
     Label10.setCaption(UCase(method) + " REFUND : ");
-    showBalance(figures_.total);
+    showBalance(s_.figures.total);
   } else {
     const std::int64_t received = AmountCents(txtReceived.text());
-    showBalance(LCase(method) == "cash" && received > figures_.total ? received - figures_.total : 0);
+    showBalance(LCase(method) == "cash" && received > s_.figures.total ? received - s_.figures.total : 0);
   }
   return true;
 }
 
 void fraReceipt::showTicketAmounts(const std::optional<SaleTotals>& totals, SubtotalShown shown) {
   const SaleTotals amounts = totals.value_or(SaleTotals{});
-  figures_.ticketTotal = amounts.total;
-  figures_.tax = amounts.tax;
+  s_.figures.ticketTotal = amounts.total;
+  s_.figures.tax = amounts.tax;
   lblSubTotal.setCaption(TotalText(totals));
   showTax(amounts.tax, TaxText(totals));
   // An opened ticket whose lines changed takes its stored percent off the new lines.
-  if (opened_ && !storedDiscountStands() && Blank(txtDiscountA.text()))
-    figures_.discountWorkedOut = PercentOfCents(figures_.ticketTotal, Val(txtDiscount.text()));
+  if (s_.opened && !storedDiscountStands() && Blank(txtDiscountA.text()))
+    s_.figures.discountWorkedOut = PercentOfCents(s_.figures.ticketTotal, Val(txtDiscount.text()));
   if (shown != SubtotalShown::Kept) {
-    figures_.subtotal = amounts.subtotal();
+    s_.figures.subtotal = amounts.subtotal();
     show(Shown::Subtotal,
          shown == SubtotalShown::Wide ? SubtotalText(totals) : CentsText(amounts.subtotal(), "####.00"));
   }
@@ -125,33 +123,32 @@ void fraReceipt::showTicketAmounts(const std::optional<SaleTotals>& totals, Subt
 }
 
 void fraReceipt::showMode(bool refund) {
-  refund_ = refund;
-  setCaption(refund ? "Invoice Refund" : "CHECK OUT");
+  s_.refund = refund;
+  draw();
 }
 
 void fraReceipt::showInvoice(std::int64_t invoice) {
-  invoice_ = invoice;
-  lblReceipt.setCaption(invoice == 0 ? std::string() : std::to_string(invoice));
+  s_.invoice = invoice;
+  draw();
 }
 
 void fraReceipt::showSaleType(const std::string& saleType) {
-  saleType_ = saleType;
-  cmdSaletype.setCaption(saleType);
+  s_.saleType = saleType;
+  draw();
 }
 
 void fraReceipt::showEmployee(const std::string& id, const std::string& name) {
-  employeeId_ = id.empty() ? std::nullopt : std::optional<std::int64_t>(static_cast<std::int64_t>(Val(id)));
-  lblEmployeeID.setCaption(id);
-  employeeName_ = name;
-  lblEmployeeName.setCaption(name);
+  s_.employeeId = id.empty() ? std::nullopt : std::optional<std::int64_t>(static_cast<std::int64_t>(Val(id)));
+  s_.employeeName = name;
+  draw();
 }
 
 void fraReceipt::takeRestockingFee(const std::string& percent) {
-  restockingFee_ = true;
+  s_.restockingFee = true;
   show(Shown::TenderName, "Restocking Fee (%)");
   txtReceived.setText(percent);
   const double fee = LeadingNumber(percent);
-  if (fee != 0) showTotal(PercentOfCents(figures_.total, 100 - fee), "##.00");
+  if (fee != 0) showTotal(PercentOfCents(s_.figures.total, 100 - fee), "##.00");
 }
 
 // The typed figures, each a money amount (named as its label shows it); the first
@@ -188,17 +185,17 @@ bool fraReceipt::acceptDiscountPercent() {
 }
 
 bool fraReceipt::acceptDiscount() {
-  const std::int64_t bill = figures_.bill(AmountCents(txtShipping.text()));
+  const std::int64_t bill = s_.figures.bill(AmountCents(txtShipping.text()));
   if (Blank(txtDiscountA.text()) || AmountCents(txtDiscountA.text()) <= bill) return true;
   return RefuseDiscount(*app(), txtDiscountA,
                         "Discount Amnt. must be between 0.00 and " + CentsText(bill, "###0.00") + ".");
 }
 
 bool fraReceipt::acceptTendered() {
-  if (restockingFee_ || Trim(method_) != "Cash" || Blank(txtReceived.text())) return true;
-  if (AmountCents(txtReceived.text()) >= figures_.total) return true;
+  if (s_.restockingFee || Trim(s_.method) != "Cash" || Blank(txtReceived.text())) return true;
+  if (AmountCents(txtReceived.text()) >= s_.figures.total) return true;
   app()->dialogs().msgBox("The cash tendered (" + CentsText(AmountCents(txtReceived.text()), "###0.00") +
-                              ") is less than the total (" + CentsText(figures_.total, "###0.00") +
+                              ") is less than the total (" + CentsText(s_.figures.total, "###0.00") +
                               "): the sale stays open. Leave the box empty for exact cash.",
                           MsgButtons::OK, "Check-Out");
   txtReceived.setFocus();
@@ -207,19 +204,19 @@ bool fraReceipt::acceptTendered() {
 
 PaymentFigures fraReceipt::paymentFigures() const {
   const double discountPercent = Blank(txtDiscount.text()) && !Blank(txtDiscountA.text())
-                                     ? static_cast<double>(figures_.discountWorkedOut) / 100.0
+                                     ? static_cast<double>(s_.figures.discountWorkedOut) / 100.0
                                      : Val(txtDiscount.text());
   const auto amount = [](std::int64_t cents) { return static_cast<double>(cents) / 100.0; };
   return PaymentFigures{txtCustomer.text(),
-                        method_,
+                        s_.method,
                         cboCardtype.text(),
                         txtPayNumber.text(),
                         txtExp.text(),
-                        amount(figures_.subtotal),
+                        amount(s_.figures.subtotal),
                         discountPercent,
-                        amount(ChargedTaxCents(figures_.subtotal, figures_.tax, discountCents())),
+                        amount(ChargedTaxCents(s_.figures.subtotal, s_.figures.tax, discountCents())),
                         amount(AmountCents(txtShipping.text())),
-                        amount(figures_.total)};
+                        amount(s_.figures.total)};
 }
 
 namespace {
@@ -239,8 +236,8 @@ bool SamePayment(const PaymentFigures& a, const PaymentFigures& b) {
 // the invoice's refund.
 bool fraReceipt::Total() {
   App& a = *app();
-  const std::int64_t invoice = invoice_;
-  if (invoice == 0 || method_.empty()) return false;
+  const std::int64_t invoice = s_.invoice;
+  if (invoice == 0 || s_.method.empty()) return false;
   if (visible() && !acceptTypedFigures()) return false;
   if (Blank(txtCustomer.text())) txtCustomer.setText("Quick Sale");
   const SaleInProgress& sale = a.state<SaleInProgress>();
@@ -252,18 +249,18 @@ bool fraReceipt::Total() {
   PaymentFigures figures = paymentFigures();
   if (refundMode()) {
     // A ticket never paid (billed later) has nothing to pay back; its way out is the void.
-    if (opened_ && !opened_->paid) {
+    if (s_.opened && !s_.opened->paid) {
       a.dialogs().msgBox("This Invoice Was Never Paid: There Is Nothing To Refund.");
       return false;
     }
     // A refund stores the ticket's own figures; a return the returned lines'
     // amounts and their charged tax, without the charge.
-    if (opened_) {
+    if (s_.opened) {
       const bool ret = sale.returnPicking;
       const auto amount = [](std::int64_t cents) { return static_cast<double>(cents) / 100.0; };
-      figures.subtotal = amount(ret ? figures_.ticketTotal - figures_.tax : opened_->subtotal);
+      figures.subtotal = amount(ret ? s_.figures.ticketTotal - s_.figures.tax : s_.opened->subtotal);
       figures.tax = amount(refundTax());
-      figures.shipping = amount(ret ? 0 : opened_->shipping);
+      figures.shipping = amount(ret ? 0 : s_.opened->shipping);
     }
     Frame3.setEnabled(true);
     RefundPayment r;
@@ -273,8 +270,8 @@ bool fraReceipt::Total() {
     r.phone = Trim(shown(Shown::Phone));
     r.figures = figures;
     if (sale.billLater) r.figures.total = sale.totalAmount();
-    r.empId = employeeId_.value_or(0);
-    r.employee = employeeName_;
+    r.empId = s_.employeeId.value_or(0);
+    r.employee = s_.employeeName;
     r.saleType = sale.saleType;
     r.rfType.assign(1, sale.returnPicking ? 'P' : ' ');
     r.collected = manager();
@@ -299,7 +296,7 @@ bool fraReceipt::Total() {
   if (visible() && !acceptTendered()) return false;
   // An opened ticket the cashier changed nothing of keeps its row as it is,
   // its collected mark included.
-  if (opened_ && SamePayment(figures, opened_->stored) && shown(Shown::Date) == opened_->date) {
+  if (s_.opened && SamePayment(figures, s_.opened->stored) && shown(Shown::Date) == s_.opened->date) {
     paidLines_.reset();
     return true;
   }
@@ -312,7 +309,7 @@ bool fraReceipt::Total() {
   // keeps the time of its own check-out.
   if (!a.state<SaleInProgress>().delayed) p.time = Format(Variant(a.clock().now()), "Long Time");
   const bool dispatching = salesType == "Delivery Dispatch";
-  if (!dispatching && employeeId_) p.employee = std::pair{*employeeId_, employeeName_};
+  if (!dispatching && s_.employeeId) p.employee = std::pair{*s_.employeeId, s_.employeeName};
   p.collected = manager();
   // A ticket stored as a delivery: its status follows payment and billing.
   p.ifDelivery = SalePayment::DeliveryRule{dispatching ? StatusScope::None : StatusScope::DeliveryMethods,
@@ -349,10 +346,10 @@ bool fraReceipt::guardPayment(const char* source, const std::function<void()>& s
 // The totals and the change as the window opens or a pay type is chosen;
 // the payment record waits for Total.
 void fraReceipt::cmdTotal2_Click() {
-  if (invoice_ == 0 || method_.empty()) return;
+  if (s_.invoice == 0 || s_.method.empty()) return;
   showTotal(percentDiscountedTotal());
   const std::int64_t received = AmountCents(txtReceived.text());
-  showBalance(Trim(method_) == "Cash" && received != 0 ? received - figures_.total : 0);
+  showBalance(Trim(s_.method) == "Cash" && received != 0 ? received - s_.figures.total : 0);
 }
 
 void fraReceipt::showMethod(const std::string& method) {
@@ -361,7 +358,7 @@ void fraReceipt::showMethod(const std::string& method) {
   auto reaction = std::exchange(cboMethod.onClick, nullptr);
   cboMethod.setListIndex(entry);
   cboMethod.onClick = std::move(reaction);
-  method_ = cboMethod.list(entry);
+  s_.method = cboMethod.list(entry);
 }
 
 void fraReceipt::cmdSearch_Click() {
@@ -401,19 +398,19 @@ bool fraReceipt::openStoredTicket(std::int64_t invoice) {
   const std::string status = Trim(text("Status"));
   t.paid = !status.empty() && status != "Pending";
   // The figures the row holds, as the window would write them again.
-  figures_.subtotal = t.subtotal;
-  figures_.tax = row.field("LinesTax").isNull() ? t.tax : row.field("LinesTax").toInt64();
-  figures_.ticketTotal = t.goods;
-  figures_.discountWorkedOut = 0;
-  t.stored = PaymentFigures{text("Customer"), method_, text("Cardtype"), text("paynumber"), text("PayExp"),
+  s_.figures.subtotal = t.subtotal;
+  s_.figures.tax = row.field("LinesTax").isNull() ? t.tax : row.field("LinesTax").toInt64();
+  s_.figures.ticketTotal = t.goods;
+  s_.figures.discountWorkedOut = 0;
+  t.stored = PaymentFigures{text("Customer"), s_.method, text("Cardtype"), text("paynumber"), text("PayExp"),
                             static_cast<double>(t.subtotal) / 100.0, Val(text("Discount")),
                             static_cast<double>(t.tax) / 100.0, static_cast<double>(t.shipping) / 100.0,
                             static_cast<double>(t.total) / 100.0};
-  opened_ = std::move(t);
+  s_.opened = std::move(t);
   // The stored amounts are shown as stored.
   show(Shown::Subtotal, text("Subtotal"));
-  showTax(opened_->tax, text("Tax"));
-  figures_.total = opened_->total;
+  showTax(s_.opened->tax, text("Tax"));
+  s_.figures.total = s_.opened->total;
   show(Shown::Total, text("Total"));
   return true;
 }

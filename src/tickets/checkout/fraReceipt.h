@@ -1,9 +1,10 @@
 // fraReceipt: the check-out window ("CHECK OUT" for a sale, "Invoice Refund"
 // for a refund). The sales screen hands in the sale's amounts in cents and
-// the employee who checks out, which the window keeps as its own state and
-// shows, and presses its buttons; several buttons are hidden and serve as
-// routines (total2, Invoice Search, Print2, Exit). Its mode, the ticket and
-// the sale type are kept typed and drawn into the caption and labels.
+// the employee who checks out, and calls the window's operations (the
+// totals shown, the payment stored, FINISH, FINISH / PRINT, Exit). The
+// window keeps one typed state (State) and paints its controls from it
+// (draw); a stored ticket opened again is loaded into it as its row holds
+// it, and is written again only when the cashier changed a figure.
 //
 // Split by topic: fraReceipt.cpp (layout, load, Cancel, closing),
 // checkout_pay.cpp (pay types, customer, sale type, date, amount boxes,
@@ -105,11 +106,11 @@ class fraReceipt : public Form {
   Grid flxg{this, "flxg"};
   std::vector<SaleGridLine> receiptLines;
 
-  bool refundMode() const { return refund_; }
+  bool refundMode() const { return s_.refund; }
   // The window checks out a sale ("CHECK OUT") or refunds one ("Invoice Refund").
   void showMode(bool refund);
   // The ticket being checked out (0: none), shown in lblReceipt.
-  std::int64_t invoice() const { return invoice_; }
+  std::int64_t invoice() const { return s_.invoice; }
   void showInvoice(std::int64_t invoice);
   // The sale's type as the sales screen hands it in, shown on cmdSaletype.
   void showSaleType(const std::string& saleType);
@@ -117,18 +118,18 @@ class fraReceipt : public Form {
   void showMethod(const std::string& method);
   // The pay method the payment record takes (cboMethod's entry, kept typed);
   // chooseMethod picks an entry with the reaction of a choice.
-  const std::string& method() const { return method_; }
+  const std::string& method() const { return s_.method; }
   void chooseMethod(int entry);
   // The chosen pay type, drawn as the colour of its button.
   enum class PayType { None, Cash, Credit, Check, Employee };
-  PayType payType() const { return payType_; }
-  bool noPayType() const { return payType_ == PayType::None; }
+  PayType payType() const { return s_.payType; }
+  bool noPayType() const { return s_.payType == PayType::None; }
   // A refund marks the ticket's own pay method's button (none for a method
   // without one, "Bill Later") and shows its word.
   void markPaidMethod(const std::string& method);
   // The ticket is a quick sale (the hidden Check1 drawn from it): set, the
   // customer box reads "Quick Sale".
-  bool quickSale() const { return quickSale_; }
+  bool quickSale() const { return s_.quickSale; }
   void setQuickSale(bool on);
   // Which customer button was pressed last, drawn as its colour.
   enum class CustomerChoice { None, Directory, QuickSale };
@@ -166,7 +167,7 @@ class fraReceipt : public Form {
   // messages read these, never the labels.
   enum class Shown { Subtotal, Tax, Total, Balance, Date, Phone, ChargeName, TenderName };
   void show(Shown which, std::string text);
-  const std::string& shown(Shown which) const { return shown_[static_cast<std::size_t>(which)]; }
+  const std::string& shown(Shown which) const { return s_.shown[static_cast<std::size_t>(which)]; }
 
   // A stored ticket opened again (edit, reprint, refund, return, collect),
   // as its row holds it: check-out shows and prints these figures, refunds
@@ -180,14 +181,14 @@ class fraReceipt : public Form {
     bool paid = false;          // money was taken for it (not billed later, never paid)
     PaymentFigures stored;      // the payment as stored, to tell a change from none
   };
-  const std::optional<OpenedTicket>& opened() const { return opened_; }
+  const std::optional<OpenedTicket>& opened() const { return s_.opened; }
   // The ticket's stored payment loaded into the window (Invoice Search); false
   // when it is not found (the message is shown) or cannot be read.
   bool openStoredTicket(std::int64_t invoice);
 
-  const CheckoutFigures& figures() const { return figures_; }
-  std::optional<std::int64_t> employeeId() const { return employeeId_; }
-  bool restockingFee() const { return restockingFee_; }
+  const CheckoutFigures& figures() const { return s_.figures; }
+  std::optional<std::int64_t> employeeId() const { return s_.employeeId; }
+  bool restockingFee() const { return s_.restockingFee; }
 
  protected:
   void Form_Load() override;
@@ -264,28 +265,32 @@ class fraReceipt : public Form {
   void showTax(std::int64_t cents, std::optional<std::string> text = std::nullopt);
   // Shows the change (or a restocking-fee refund's amount) and keeps it.
   void showBalance(std::int64_t cents);
-  bool manager() const { return employeeId_ == kManagerEmployeeId; }
-  // The pay-type and customer buttons' colours from the state.
-  void drawChoices();
+  bool manager() const { return s_.employeeId == kManagerEmployeeId; }
 
-  // Check-out's own state: its money in cents, its mode, ticket and sale
-  // type, who checks out, and whether a refund keeps a restocking fee.
-  CheckoutFigures figures_;
-  bool refund_ = false;
-  std::int64_t invoice_ = 0;
-  std::string saleType_;
-  std::optional<std::int64_t> employeeId_;
-  std::string employeeName_;
-  // As Shown orders them; the labels' texts as designed.
-  std::array<std::string, 8> shown_{"", "", "0", "0", "", "", "", " Cash Tendered"};
-  bool restockingFee_ = false;
-  std::optional<OpenedTicket> opened_;
-  PayType payType_ = PayType::None;
-  std::string method_;
-  CustomerChoice customerChoice_ = CustomerChoice::None;
-  bool quickSale_ = false;
-  std::int64_t shownTax_ = 0;  // the tax shown: what the ticket charges
-  std::int64_t balance_ = 0;   // the change shown
+  // Check-out's own state, in one struct: its money in cents, its mode,
+  // ticket and sale type, who checks out, the pay type and method, the
+  // customer choice, the ticket opened again and the texts of the figure
+  // labels. draw() paints the window's controls from it.
+  struct State {
+    CheckoutFigures figures;
+    bool refund = false;
+    std::int64_t invoice = 0;
+    std::string saleType;  // "" for none: the button keeps its design caption
+    std::optional<std::int64_t> employeeId;
+    std::string employeeName;
+    // As Shown orders them; the labels' texts as designed.
+    std::array<std::string, 8> shown{"", "", "0", "0", "", "", "", " Cash Tendered"};
+    bool restockingFee = false;
+    std::optional<OpenedTicket> opened;
+    PayType payType = PayType::None;
+    std::string method;
+    CustomerChoice customerChoice = CustomerChoice::None;
+    bool quickSale = false;
+    std::int64_t shownTax = 0;  // the tax shown: what the ticket charges
+    std::int64_t balance = 0;   // the change shown
+  };
+  State s_;
+  void draw();
   bool closeOutAsked_ = false;  // FINISH / PRINT asked; the FINISH it presses asks no more
   bool paymentWritten_ = false;  // the print stored the payment; the FINISH it presses stores it no more
   // The ticket's count of lines as the last payment record written read it;
