@@ -158,6 +158,22 @@ TEST_P(OpenedTicket, AnEditClosedUnchangedWritesNothing) {
   EXPECT_EQ(row(), stored_);
 }
 
+// A ticket never paid, collected from the open orders in cash, stores what
+// it charges, paid and its balance cleared; a paid one is no open order.
+TEST_P(OpenedTicket, ACollectTakesWhatTheTicketCharges) {
+  if (kind().collected) {
+    run("click fraSales2.cmdPending\nexpect fraDisplay3.flxg.Rows == \"1\"\n");
+    EXPECT_EQ(row(), stored_);
+    return;
+  }
+  run("click fraSales2.cmdPending\ngrid fraDisplay3.flxg 1 0\nclick fraDisplay3.Command2\n"
+      "click fraSales2.cmdReceipt\nclick fraReceipt.cmdCash\nexpect fraReceipt.lblTotal.Caption == \"13.75\"\n"
+      "click fraReceipt.Command2\nexpect msg \"CHECK-OUT COMPLETED, THANK YOU\" title \"Check-Out\"\n");
+  EXPECT_EQ(text("SELECT PayMethod || '|' || Total || '|' || Tax || '|' || Status || '|' || cash || '|' || CAST(Balance AS INTEGER)"
+                 " FROM tblreceipt WHERE ID = 8"),
+            "Cash|13.75|1.25|Paid|13.75|0");
+}
+
 // Dispatch's print of a marked ticket goes by the same road: nothing is
 // written, and what the driver's close-out asks for stays what was charged.
 TEST_P(OpenedTicket, TheDispatchPrintWritesNothing) {
