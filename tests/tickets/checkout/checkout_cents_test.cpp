@@ -261,28 +261,34 @@ TEST_P(CentsOnEngine, CashShortOfTheTotalIsRefused) {
 }
 
 // A discounted ticket of taxed and untaxed lines with a delivery charge:
-// check-out's labels, the printed receipt and the stored row show one tax
+// check-out's labels, both printed receipts and the stored row show one tax
 // and one total, the tax the ticket charges after its share of the discount.
 TEST_P(CentsOnEngine, CheckOutAndTheReceiptShowTheTaxTheTicketStores) {
   run("printers \"PDF\"\n"
       "sql \"INSERT INTO tblplates (id, plate, price, Tax, cost, quick, menuID) VALUES (5, 'Lasagne', 12.95, 'T', 1,"
-      " 'Deli', '1'), (6, 'Water', 1.99, 'F', 0.2, 'Deli', '1')\"\nclick fraMenu.cmdSales\nclick fraSales2.cmdMgr\n"
-      "click fraSales2.cmdNewSale\nclick fraSaleType.cmdDine\nclick fraSaleType.Command1\n"
-      "click fraQuick.cmdItem(1)\nclick fraQuick.cmdItem(1)\nclick fraQuick.cmdItem(1)\nclick fraQuick.cmdItem(2)\n"
-      "click fraQuick.cmdItem(2)\nclick fraQuick.Command2\nclick fraSales2.cmdReceipt\nclick fraReceipt.cmdCash\n"
-      "type fraReceipt.txtShipping \"3.5\"\ntype fraReceipt.txtDiscount \"10\"\n");
-  Form* checkout = till_->app().forms().find("fraReceipt");
-  ASSERT_NE(checkout, nullptr);
-  const std::string tax = checkout->control("lblTax").get("Caption").toTextOrEmpty();
-  const std::string total = checkout->control("lblTotal").get("Caption").toTextOrEmpty();
-  run("click fraReceipt.cmdPrint\n" + std::string(kCompleted));
-  EXPECT_EQ(db().scalar("SELECT Tax || '|' || Total FROM tblreceipt").toTextOrEmpty(),
-            NumberToText(Val(tax)) + "|" + NumberToText(Val(total)));
-  // 38.85 taxed (1.30 tax a line) and 3.98 untaxed; 10 % of 46.73 is 4.67
-  // off, so the tax charged is 3.90 x 42.06 / 46.73.
-  EXPECT_EQ(total, "45.56");
-  EXPECT_EQ(tax, "3.51");
-  run("expect printed matches \"Tax: \\\\$ +3\\\\.51[\\\\s\\\\S]*Total: \\\\$ +45\\\\.56\"\n");
+      " 'Deli', '1'), (6, 'Water', 1.99, 'F', 0.2, 'Deli', '1')\"\nclick fraMenu.cmdSales\nclick fraSales2.cmdMgr\n");
+  for (const bool narrow : {false, true}) {
+    if (narrow) run("sql \"UPDATE tblstatus SET RPrinter = 'Yes'\"\n");
+    run("click fraSales2.cmdNewSale\nclick fraSaleType.cmdDine\nclick fraSaleType.Command1\n"
+        "click fraQuick.cmdItem(1)\nclick fraQuick.cmdItem(1)\nclick fraQuick.cmdItem(1)\nclick fraQuick.cmdItem(2)\n"
+        "click fraQuick.cmdItem(2)\nclick fraQuick.Command2\nclick fraSales2.cmdReceipt\nclick fraReceipt.cmdCash\n"
+        "type fraReceipt.txtShipping \"3.5\"\ntype fraReceipt.txtDiscount \"10\"\n");
+    Form* checkout = till_->app().forms().find("fraReceipt");
+    ASSERT_NE(checkout, nullptr);
+    const std::string tax = checkout->control("lblTax").get("Caption").toTextOrEmpty();
+    const std::string total = checkout->control("lblTotal").get("Caption").toTextOrEmpty();
+    run("click fraReceipt.cmdPrint\n" + std::string(kCompleted));
+    EXPECT_EQ(db().scalar("SELECT Tax || '|' || Total FROM tblreceipt ORDER BY ID DESC").toTextOrEmpty(),
+              NumberToText(Val(tax)) + "|" + NumberToText(Val(total)))
+        << narrow;
+    // 38.85 taxed (1.30 tax a line) and 3.98 untaxed; 10 % of 46.73 is 4.67
+    // off, so the tax charged is 3.90 x 42.06 / 46.73.
+    EXPECT_EQ(total, "45.56") << narrow;
+    EXPECT_EQ(tax, "3.51") << narrow;
+    // The narrow receipt names its server; the full page its cashier.
+    run(std::string("expect printed matches \"") + (narrow ? "Served By" : "Cashier") +
+        "[\\\\s\\\\S]*Tax: (\\\\$ )? *3\\\\.51\\n[\\\\s\\\\S]*Total: (\\\\$ )? *45\\\\.56\\n\"\n");
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, CentsOnEngine, ::testing::Values(false, true),
