@@ -14,7 +14,7 @@ namespace kelvaro {
 
 void fraReceipt::cmdDeleteRefund_Click() {
   App& a = *app();
-  if (!refundMode() || !cmdDeleteRefund.visible()) return;
+  if (!refundMode()) return;
   const std::int64_t invoice = s_.invoice;
   if (a.dialogs().msgBox("Are you sure you want to delete this Refund?", MsgButtons::YesNo, "Deleting Refund") !=
       MsgAnswer::Yes)
