@@ -212,7 +212,7 @@ ReceiptData fraReceipt::gatherReceipt(bool narrow) {
   r.currency = s.strCurrencySymbol;
   r.retail = Trim(a.state<BusinessType>().strBusinessType) == "Retail";
   for (const SaleGridLine& l : receiptLines)
-    r.items.push_back({l.item, l.unitPrice, l.quantity, l.total, l.taxed ? "T" : "F", l.tax});
+    r.items.push_back({l.item, l.unitPrice, l.quantity, l.totalCents, l.taxCents, l.taxed});
   const std::int64_t invoice = s_.invoice;
   a.guard("cmdPrint_Click", [&] {
     Database& db = MainDatabase(a);

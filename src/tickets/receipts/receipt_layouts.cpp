@@ -82,7 +82,7 @@ void FullPageItems(Lines& out, const ReceiptData& r) {
   for (const ReceiptItem& item : r.items) {
     pages.makeRoom();
     const auto [text, note] = ItemAndNote(item.item);
-    const std::string amount = NetLineAmount(item) + (Trim(item.taxed) == "T" ? " T" : "  ");
+    const std::string amount = NetLineAmount(item) + (item.taxed ? " T" : "  ");
     const std::string total = PadText(amount, 10, true);
     if (Val(Trim(total)) > 0) {
       out.line("  " + FitText(text, 50) + "  " + PadText(r.currency + " " + Money(Trim(item.price)), 10) + "    " +
@@ -100,7 +100,7 @@ void NarrowItems(Lines& out, const ReceiptData& r) {
     std::string quantity = item.quantity;
     std::string amount = NetLineAmount(item);
     if (Val(amount) == 0 && name.find(">>") != std::string::npos) quantity.clear(), amount = "  ";
-    amount += Trim(item.taxed) == "T" ? " T" : "  ";
+    amount += item.taxed ? " T" : "  ";
     const std::string field = PadText(amount, 8, true);
     if (Val(Trim(field)) > 0) out.line(FitText(name, 20) + " " + PadText(quantity, 3) + " " + field);
     else out.line(FitText(name, 20));
@@ -110,10 +110,7 @@ void NarrowItems(Lines& out, const ReceiptData& r) {
 
 }  // namespace
 
-std::string NetLineAmount(const ReceiptItem& item) {
-  if (Trim(item.total).empty()) return {};
-  return FormatNumber(Round(Val(item.total) - Val(item.tax), 2), "##.00");
-}
+std::string NetLineAmount(const ReceiptItem& item) { return CentsText(item.total - item.tax, "##.00"); }
 
 std::pair<std::string, std::string> ItemAndNote(const std::string& text) {
   const std::size_t dashes = text.find("--");

@@ -18,8 +18,12 @@ namespace kelvaro {
 
 class Printer;
 
+// A line as the ticket's grid holds it: its text, its price as shown and
+// its quantity as stored, its total and tax in cents and its tax mark.
 struct ReceiptItem {
-  std::string item, price, quantity, total, taxed, tax;  // grid columns 0 to 5
+  std::string item, price, quantity;
+  std::int64_t total = 0, tax = 0;
+  bool taxed = false;
 };
 
 struct ReceiptData {

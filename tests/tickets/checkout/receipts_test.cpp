@@ -46,10 +46,10 @@ ReceiptData CashSale() {
   r.businessPhone = "555-0100";
   r.businessAddress = {"1 Main St", "", "Springfield", ""};
   r.currency = "$";
-  r.items = {{"SODA", "2.00", "1", "2.20", "T", ".20"},
-             {"Fries -- no salt on these please", "3.00", "1", "3.00", "F", ".00"},
-             {"  >> extra ketchup", ".00", "1", ".00", "F", ".00"},
-             {"Party Tray", "1.2385", "1000", "1238.50", "F", ".00"}};
+  r.items = {{"SODA", "2.00", "1", 220, 20, true},
+             {"Fries -- no salt on these please", "3.00", "1", 300, 0, false},
+             {"  >> extra ketchup", ".00", "1", 0, 0, false},
+             {"Party Tray", "1.2385", "1000", 123850, 0, false}};
   return r;
 }
 
@@ -89,7 +89,7 @@ TEST_F(Receipts, NamesAreCutByCharacters) {
     for (const auto& [narrow, width] : {std::pair{true, 20}, std::pair{false, 50}}) {
       const std::string kept = std::string(static_cast<std::size_t>(width) - 1, 'A') + special;
       ReceiptData r = CashSale();
-      r.items = {{kept + "yz", "2.00", "1", "2.00", "F", ".00"}};
+      r.items = {{kept + "yz", "2.00", "1", 200, 0, false}};
       const std::string page = print(narrow, r);
       const std::string line = narrow ? kept + " 1     2.00\n" : "  " + kept + "  $ 2.00";
       EXPECT_NE(page.find(line), std::string::npos) << special << (narrow ? " narrow\n" : " full page\n") << page;
@@ -111,7 +111,7 @@ TEST_F(Receipts, RefundBanner) {
 TEST_F(Receipts, LongSaleRunsOntoPageTwo) {
   ReceiptData r = CashSale();
   r.items.clear();
-  for (int i = 1; i <= 80; ++i) r.items.push_back({"Dish " + std::to_string(i), "1.00", "1", "1.00", "F", ".00"});
+  for (int i = 1; i <= 80; ++i) r.items.push_back({"Dish " + std::to_string(i), "1.00", "1", 100, 0, false});
   const std::string text = print(false, r);
   const std::vector<std::string> pages = shop_.printed().pageTexts();
   ASSERT_EQ(pages.size(), 2u);
