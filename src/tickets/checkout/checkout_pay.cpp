@@ -90,6 +90,7 @@ void fraReceipt::draw() {
   cmdCustomer.setBackColor(s_.customerChoice == CustomerChoice::Directory ? kPayTypeChosen : kPayTypeWhite);
   cmdQuickSale.setBackColor(s_.customerChoice == CustomerChoice::QuickSale ? kPayTypeChosen : kPayTypeWhite);
   Check1.setValue(s_.quickSale ? 1 : 0);
+  cboCardtype.setText(s_.cardType);
   Label* const labels[] = {&lblSubTl, &lblTax, &lblTotal, &lblBalance, &lblDate, &lblPhone, &Label7, &Label9};
   for (std::size_t i = 0; i < s_.shown.size(); ++i) labels[i]->setCaption(s_.shown[i]);
 }
@@ -117,7 +118,7 @@ void fraReceipt::payTypeChosen(PayType type) {
   for (Control* c : std::initializer_list<Control*>{&Label3, &txtPayNumber}) c->setVisible(card);
   for (Control* c : std::initializer_list<Control*>{&Label1, &txtExp}) c->setVisible(check);
   if (type != PayType::Employee) chooseMethod(chosen->method);
-  if (cash || check) cboCardtype.setText("");
+  if (cash || check) s_.cardType.clear();
   if (cash) txtPayNumber.setText("");
   if (cash || check) txtExp.setText("");
   cmdTotal2_Click();

@@ -209,7 +209,7 @@ PaymentFigures fraReceipt::paymentFigures() const {
   const auto amount = [](std::int64_t cents) { return static_cast<double>(cents) / 100.0; };
   return PaymentFigures{txtCustomer.text(),
                         s_.method,
-                        cboCardtype.text(),
+                        s_.cardType,
                         txtPayNumber.text(),
                         txtExp.text(),
                         amount(s_.figures.subtotal),
@@ -381,7 +381,7 @@ bool fraReceipt::openStoredTicket(std::int64_t invoice) {
   show(Shown::Date, text("Date"));
   txtCustomer.setText(text("Customer"));
   showMethod(text("PayMethod"));
-  cboCardtype.setText(text("Cardtype"));
+  s_.cardType = text("Cardtype");
   txtPayNumber.setText(text("paynumber"));
   txtExp.setText(text("PayExp"));
   txtDiscount.setText(text("Discount"));

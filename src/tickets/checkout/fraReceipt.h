@@ -284,6 +284,7 @@ class fraReceipt : public Form {
     std::optional<OpenedTicket> opened;
     PayType payType = PayType::None;
     std::string method;
+    std::string cardType;  // as stored (the hidden cboCardtype drawn from it)
     CustomerChoice customerChoice = CustomerChoice::None;
     bool quickSale = false;
     std::int64_t shownTax = 0;  // the tax shown: what the ticket charges
