@@ -1,9 +1,11 @@
 // A stored ticket opened again in check-out, on the file and on the server:
-// each kind of ticket (discounts, a charge, card, check, billed later)
-// against the roads back in (the reprint, the dispatch's print, the refund,
-// a partial return): its row is left as stored, the collected mark
-// included, the copy prints what was charged and a refund pays back what
-// was collected, never more; a ticket never paid offers no refund.
+// each kind of ticket (discounts, a charge, card, check, billed later, a tax
+// rate changed since) against the roads back in (the reprint by both
+// searches, the dispatch's print, the edit, the collect of an open order,
+// the refund, a return): its row is left as stored, the collected mark
+// included, the copy prints what was charged and a refund or return pays
+// back what was collected for it, never more; a ticket never paid offers no
+// refund.
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -38,6 +40,7 @@ struct TicketKind {
   const char* saleType;
   const char* collected;  // the refund of the whole ticket: what was taken; nullptr: never paid
   const char* printedTax;
+  const char* salesTax = "10";  // the shop's rate when the ticket is opened again
 };
 
 constexpr TicketKind kKinds[] = {
@@ -48,6 +51,7 @@ constexpr TicketKind kKinds[] = {
     {"Check", "Check", "", "101", "0", "1.25", "0", "13.75", "Paid", "Dine In", "13.75", "1.25"},
     {"BillLater", "Bill Later", "", "", "0", "1.25", "0", "13.75", "Pending", "Dine In", nullptr, "1.25"},
     {"PickUpBilledLater", "Bill Later", "", "", "0", "1.25", "0", "13.75", "Pending", "Pick-Up", nullptr, "1.25"},
+    {"TaxRateChangedSincePaid", "Cash", "", "", "0", "1.25", "0", "13.75", "Paid", "Dine In", "13.75", "1.25", "20"},
 };
 
 void PrintTo(const TicketKind& kind, std::ostream* out) { *out << kind.name; }
@@ -99,6 +103,7 @@ class OpenedTicket : public TillOnEngine, public ::testing::TestWithParam<std::t
     const bool paid = k.collected != nullptr;
     const std::string total = k.total;
     const auto paidBy = [&](const char* method) { return paid && k.payMethod == std::string(method) ? total : "0"; };
+    run(std::string("sql \"UPDATE tblstatus SET salestax = '") + k.salesTax + "'\"\n");
     run("sql \"INSERT INTO tblreceipt (ID, Date, Month, Year, Time, Customer, PayMethod, paynumber, PayExp, Subtotal,"
         " Discount, Tax, Shipping, Total, EmpID, Employee, Status, cash, creditc, Checks, Balance, SaleType, Ticket,"
         " Reprint, collected, Pickup) VALUES (8, '12/17/2026', '12', '2026', '5:00:00 PM', 'Quick Sale', " +
