@@ -243,7 +243,7 @@ void fraReceipt::Form_KeyUp(int& keyCode, int /*shift*/) {
   for (const KeyCommand& k : kKeys) {
     if (keyCode != k.key) continue;
     if (auto* box = dynamic_cast<TextBox*>(focused)) box->setText(NumberToText(Val(box->text())));
-    if (k.press) k.press->press();
+    if (k.press) k.press->press();  // the user's own key presses its button
     else if (k.focus->canFocus()) k.focus->setFocus();
     return;
   }
