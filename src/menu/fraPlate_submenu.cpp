@@ -60,7 +60,7 @@ void fraPlate::flxg_DblClick() {
     window->lblMenuItem.setCaption(UCase(Combo3.text()));
     window->cmd5.setVisible(true);
     window->Label4.setVisible(true);
-    window->txtCombi.setText("Yes");
+    window->markCombination();
     fillSubmenuCopies(*window);
   });
 }

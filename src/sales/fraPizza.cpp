@@ -21,7 +21,7 @@ fraPizza::fraPizza() : Form("fraPizza") {
   pad.onCancel = [this] { unload(); };
 }
 
-void fraPizza::Form_Load() { pad.cmdLoad.press(); }
+void fraPizza::Form_Load() { pad.load(); }
 
 void fraPizza::Form_QueryUnload(int& /*cancel*/, int /*unloadMode*/) { enableBeneath(); }
 

@@ -12,8 +12,9 @@
 // (its cost) and lblCombo ("Y"/"N" combination, then "P"/"N" pizza). The
 // slot's menu item and presses are kept typed (PadSlot) and drawn on them;
 // the lines are written from the typed item. The grid's chosen line, the option
-// frame's rows and a pending quantity are kept typed below; the hidden
-// labels named beside them show them.
+// frame's rows and a pending quantity are kept typed in one State below;
+// draw() paints them on the hidden labels named beside them, and no handler
+// reads a caption, a colour or a hidden box back.
 //
 // Split by topic: quick_design.cpp (the window), quick_slots.cpp (load, tab
 // fill, item press, Update Item), quick_grid.cpp (grid, selection, quantity,
@@ -32,6 +33,7 @@
 #include <vector>
 
 #include "platform/forms/forms.h"
+#include "sales/modifier_pages.h"
 #include "sales/pizza_pad.h"
 
 namespace kelvaro {
@@ -144,9 +146,10 @@ class fraQuick : public Form {
   // its quantity, the size frame, the page buttons over the option pages
   // (0 PREP., 1 REMOVE, 2 ADD, 3 EXTRAS), NEXT >> and Cancel. Rows 1-32 of
   // cmdChoose / txtItem are the choices, eight a page; txtPrice(k) and the
-  // hidden txtCost(k) belong to extra k (row 24 + k). A chosen square is
-  // black. The item's lines, rows, menu items and size step are kept typed
-  // (below); the hidden labels show them.
+  // hidden txtCost(k) belong to extra k (row 24 + k). Which squares are
+  // chosen, the lit page button (pages, pageButtons), the chosen size and
+  // the item's lines, rows, menu items and size step are kept typed
+  // (below); the squares, buttons and hidden labels show them.
   Label lblCSCombi{this, "lblCSCombi"};
   TextBox txtQnt{this, "txtQnt"};
   Frame Frame4{this, "Frame4"};
@@ -217,6 +220,9 @@ class fraQuick : public Form {
   CommandButton cmdBack{this, "cmdBack"};
   CommandButton cmdMixNext{this, "cmdMixNext"};
   CommandButton cmdCancelMix{this, "cmdCancelMix"};
+  // The option pages' typed state, drawn on their squares and page buttons.
+  ModifierPages pages{cmdChoose, txtItem, txtPrice, txtCost};
+  PageButtons pageButtons{{&cmd1, &cmd2, &cmd3, &cmd4, &cmd5}, kQuickTabChosen};
 
   // The pizza frame Frame2(3) (quick_pizza.cpp): the pizza order pad, its
   // line labels the elements lblPrice(337), lblSubmenu(7), lblTax(337) and
@@ -248,6 +254,7 @@ class fraQuick : public Form {
   void cmdTab_Click(int index);
   void cmdTab1_Click();
   void cmdTab2_Click();
+  void showTabHalf(int half);  // 0 PAGE 1, 1 PAGE 2
   // Finish (quick_finish.cpp)
   void Command2_Click();
   void cmdComplete_Click();
@@ -281,6 +288,7 @@ class fraQuick : public Form {
   void cmdClearFrame_Click();
   void cmdClearAll_Click();
   void cmdRefresh_Click();
+  void showMixPage();        // cmd6_Click: the MIX page
   void sizeClick(int size);  // cmdSmall_Click ... cmdXlarge_Click: 0 small ... 4 extra large
   void pageClick(int page);  // cmd1_Click ... cmd4_Click
   void cmdChoose_Click(int index);
@@ -290,10 +298,16 @@ class fraQuick : public Form {
   CommandButton& sizeButton(int size);
   CommandButton& pageButton(int page);
 
+  // FINISH writes each slot's counted presses as one line with the count
+  // (drawn ticked on the hidden Check1), else one line a press.
+  void setGroupCounted(bool grouped) {
+    state_.groupCounted = grouped;
+    Check1.setValue(grouped ? 1 : 0);
+  }
   // The slot's presses not yet written, drawn on cmdQuantity(slot); and its menu item.
-  int pressCount(int slot) const { return slots_[static_cast<std::size_t>(slot)].presses; }
+  int pressCount(int slot) const { return state_.padSlots[static_cast<std::size_t>(slot)].presses; }
   void setPressCount(int slot, int count);
-  const PadSlot& slotItem(int slot) const { return slots_[static_cast<std::size_t>(slot)].item; }
+  const PadSlot& slotItem(int slot) const { return state_.padSlots[static_cast<std::size_t>(slot)].item; }
   // The slot has an item with a price: a press on it can be written.
   bool slotSells(int slot) const;
   // No quantity waits for the option frame's line (lblChangeID, lblChangeTax,
@@ -323,55 +337,77 @@ class fraQuick : public Form {
   bool editGuard();        // the option frame is open: says so, true
   void changeQuantity(std::int64_t lineId, double quantity);
   bool writeCounted();     // the finish steps 1 to 3; false for no ticket
-  // The option frame is on a line written by its own item press: Cancel
-  // takes that line away; on a line taken up from the grid it keeps it.
-  bool optionsOnNewLine_ = false;
-  bool pizzaOnNewLine_ = false;  // the same for the pizza frame
+  // The pad's state, typed: the slots, the tab strip, the grid's chosen line
+  // and the option frame's rows and steps. The buttons and hidden labels
+  // named beside them only show them; draw() paints the hidden labels.
+  struct State {
+    // The option frame is on a line written by its own item press: Cancel
+    // takes that line away; on a line taken up from the grid it keeps it.
+    bool optionsOnNewLine = false;
+    bool pizzaOnNewLine = false;  // the same for the pizza frame
+    std::vector<std::int64_t> optionLinesWritten;  // while the frame is open
+
+    struct SlotValues {
+      PadSlot item;
+      int presses = 0;
+    };
+    std::array<SlotValues, kQuickSlots + 1> padSlots{};
+    // The menu's tab captions, drawn on cmdTab(1) to (16); the half of the
+    // tab strip shown, drawn on PAGE 1 / PAGE 2 (-1 before the load).
+    std::array<std::string, 17> tabCaptions{};
+    int tabHalf = -1;
+    int chosenRow = 0;            // lblX: the grid row taken up
+    std::int64_t chosenLine = 0;  // lblQInvoice: its line
+    bool lineChosen = false;      // lblQUpdate "Yes"
+    std::string chosenQuantity;   // lblPrevQ: its quantity as the grid shows it
+    // A quantity typed in the option frame for its line, applied on NEXT >>
+    // (lblChangeID, lblChangeQnt).
+    std::int64_t pendingLine = 0;
+    double pendingQuantity = 0;
+    std::string pendingTax, pendingPrice;  // lblChangeTax, lblChangeSaleP: the line's, as read
+    // The option frame's rows: 0 the item or meal itself, 1 to 6 a
+    // combination's parts (lblComboID, lblSubmenu, lblCMenu, lblXCombo).
+    struct OptionRow {
+      std::int64_t lineId = 0;  // its ticket line
+      std::string submenu;      // its Submenu, as stored
+      std::string menu;         // its menu item, as stored
+      std::int64_t group = 0;   // a part's alternatives (tblcombo), 0 for none
+      std::string item;         // a part's name as its button cmdCSItem(row) shows it
+    };
+    std::array<OptionRow, 7> optionRows{};
+    bool combination = false;     // lblComboF "T": the frame is on a combination meal
+    std::int64_t itemLine = 0;    // lblSID: the line the modifier lines go under
+    std::string rowPlate;         // lblPlateID: the menu item whose pages are shown
+    std::int64_t rowLine = 0;     // lblSMID: the row's line, which they sort under
+    std::string rowSubmenu;       // lblSMSubmenu: that line's Submenu
+    bool rowTaxed = false;        // lblSMTax "T"
+    bool sized = false;           // lblSize "Yes": the item waits for its size
+    int chosenSize = -1;          // the size button lit (0 small ... 4 extra large), -1 none
+    bool optionsOpen = false;     // the option frame Frame2(0) is shown
+    bool sizeWait = false;        // Label2(1): the pages wait for a size
+    bool groupCounted = false;    // Check1: FINISH writes a slot's presses as one line
+    int openRow = -1;             // the combination row lit: 0 the meal (cmdUpdateMS), 1-6 a part, -1 none
+    bool mealRowOpen = false;     // labelSM1 "cmdUpdateMS": the meal's own row is open, not a part
+    int partRow = 0;              // lblindex: the combination row open
+    int prepRow = 0;              // lblPrepID: the preparation the MIX page is open for
+    std::array<std::string, 25> mixes{};  // cmdMix(1) to (24): the mix items of the definition
+    std::string mixItem;                  // lblMixItem: the mix item picked
+    std::string mealItem;                 // cmdUpdateMS: the meal's item text
+    std::array<std::string, 24> partOptions{};  // cmdCSSelect(0) to (23): the open part's alternatives
+    std::string pickedOption;             // lblItem: the alternative picked
+    // lblCSCombi: the item text the sales screen's choice takes, the size's tag on it.
+    std::string comboText;
+  };
+  State state_;
+  void draw();
   void bindPizzaEvents();
-  std::vector<std::int64_t> optionLinesWritten_;  // while the frame is open
   void chooseLine(std::int64_t id);  // a grid line taken up: lblQInvoice, lblQUpdate "Yes"
   void markSized(bool sized);        // lblSize "Yes" / "No"
-
   void setSlotItem(int slot, PadSlot item);  // draws its button and labels
-  struct SlotValues {
-    PadSlot item;
-    int presses = 0;
-  };
-  std::array<SlotValues, kQuickSlots + 1> slots_{};
-  int chosenRow_ = 0;            // lblX: the grid row taken up
-  std::int64_t chosenLine_ = 0;  // lblQInvoice: its line
-  bool lineChosen_ = false;      // lblQUpdate "Yes"
-  std::string chosenQuantity_;   // lblPrevQ: its quantity as the grid shows it
-  // A quantity typed in the option frame for its line, applied on NEXT >>
-  // (lblChangeID, lblChangeQnt).
-  std::int64_t pendingLine_ = 0;
-  double pendingQuantity_ = 0;
-  // The option frame's rows: 0 the item or meal itself, 1 to 6 a
-  // combination's parts (lblComboID, lblSubmenu, lblCMenu, lblXCombo).
-  struct OptionRow {
-    std::int64_t lineId = 0;  // its ticket line
-    std::string submenu;      // its Submenu, as stored
-    std::string menu;         // its menu item, as stored
-    std::int64_t group = 0;   // a part's alternatives (tblcombo), 0 for none
-    std::string item;         // a part's name as its button cmdCSItem(row) shows it
-  };
-  std::array<OptionRow, 7> optionRows_{};
-  bool combination_ = false;     // lblComboF "T": the frame is on a combination meal
-  std::int64_t itemLine_ = 0;    // lblSID: the line the modifier lines go under
-  std::string rowPlate_;         // lblPlateID: the menu item whose pages are shown
-  std::int64_t rowLine_ = 0;     // lblSMID: the row's line, which they sort under
-  bool rowTaxed_ = false;        // lblSMTax "T"
-  bool sized_ = false;           // lblSize "Yes": the item waits for its size
-  bool mealRowOpen_ = false;     // labelSM1 "cmdUpdateMS": the meal's own row is open, not a part
-  int partRow_ = 0;              // lblindex: the combination row open
-  int prepRow_ = 0;              // lblPrepID: the preparation the MIX page is open for
-  std::array<std::string, 25> mixes_{};  // cmdMix(1) to (24): the mix items of the definition
-  std::string mixItem_;                  // lblMixItem: the mix item picked
-  std::string mealItem_;                 // cmdUpdateMS: the meal's item text
-  std::array<std::string, 24> partOptions_{};  // cmdCSSelect(0) to (23): the open part's alternatives
-  std::string pickedOption_;             // lblItem: the alternative picked
-  // lblCSCombi: the item text the sales screen's choice takes, the size's tag on it.
-  std::string comboText_;
+  void setTabCaption(int tab, const std::string& caption);
+  void showOptionFrame(bool open);
+  void drawSizeWait(bool waiting);
+  void drawOpenRow(int row);
   void showComboText(const std::string& text);
 };
 

@@ -1,7 +1,7 @@
 // fraSubmenu ("Submenu"): the modifier window of one menu item, in two uses.
 // Ordering ("Submenu", from the sales screen's Edit Menu Item on a ticket
 // line): the preparations, removals, additions
-// and priced extras are chosen (a black choice button), a preparation can be
+// and priced extras are chosen (kept typed, drawn as a black choice button), a preparation can be
 // given a mix ("3 Spicy"), a combination part can be swapped for another
 // option of its group; OK writes the chosen options as modifier lines of the
 // ticket line. The use is kept typed; its opener sets it (setUse), which
@@ -13,10 +13,12 @@
 // fraSubmenu.cpp holds the design, submenu_window.cpp the handlers.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 
 #include "platform/forms/forms.h"
+#include "sales/modifier_pages.h"
 #include "sales/submenu_definition.h"
 
 namespace kelvaro {
@@ -100,14 +102,17 @@ class fraSubmenu : public Form {
   Label lblID{this, "lblID"};
   Label lblSubmenu{this, "lblSubmenu"};
   Label lblPrice{this, "lblPrice"};
+  // The pages' typed state, drawn on their squares and page buttons.
+  ModifierPages pages{cmdChoose, txtItem, txtPrice, txtCost};
+  PageButtons pageButtons{{&cmd1, &cmd2, &cmd3, &cmd4, &cmd5, &cmd6}, kSubmenuPageShown};
 
   enum class Use { Ordering, Editing };
   // Keeps the use and draws the caption that names it.
   void setUse(Use use) {
-    editing_ = use == Use::Editing;
-    setCaption(editing_ ? "Edit Submenu" : "Submenu");
+    state_.editing = use == Use::Editing;
+    draw();
   }
-  bool editing() const { return editing_; }
+  bool editing() const { return state_.editing; }
   // Ordering: the ticket line the modifier lines go under and the menu item
   // whose definition is shown, with their ids as the ticket's lines keep
   // them (text); lblSID and lblPlateID show them.
@@ -116,7 +121,13 @@ class fraSubmenu : public Form {
   // item line of it, and the menu item it belongs to, as the sub-menu rows
   // keep them (text); lblPlateID and lblPlateID2 show them.
   void editFor(const std::string& plateKey, const std::string& plateId2);
-  const std::string& plateKey() const { return plateKey_; }
+  const std::string& plateKey() const { return state_.plateKey; }
+  // Editing: the definition is saved as a combination's ("Yes"), drawn on
+  // the hidden txtCombi.
+  void markCombination() {
+    state_.combi = "Yes";
+    txtCombi.setText(state_.combi);
+  }
   bool acceptExtraAmounts(bool chosenOnly);
 
   void cmdRefresh_Click();
@@ -137,7 +148,7 @@ class fraSubmenu : public Form {
   // The size choice (nothing in the system shows it): the item text takes
   // the size's tag and lblPrice the menu item's price of the size.
   void sizeOptionClick(int size);  // optSmall_Click ... optXlarge_Click
-  void sizeButtonClick(int size);  // cmdSmall_Click ... cmdXlarge_Click
+  void sizeButtonClick(int size);  // cmdSmall_Click ... cmdXlarge_Click: the size lit, then its option
   CommandButton& sizeButton(int size);
   OptionButton& sizeOption(int size);
 
@@ -146,21 +157,32 @@ class fraSubmenu : public Form {
   void Form_QueryUnload(int& cancel, int unloadMode) override;
 
  private:
-  bool editing_ = false;  // the menu item editor's use
+  // The window's state, typed; draw() paints the caption, the hidden labels
+  // and the captions of the mix and part buttons from it. The pages' choices
+  // are in pages and pageButtons.
+  struct State {
+    bool editing = false;        // the menu item editor's use
+    std::string orderLineText;   // lblSID: the ticket line, as the opener names it
+    std::int64_t orderLine = 0;  // the same, as a number
+    double orderPlate = 0;       // the menu item, as a number
+    std::string plateKey;        // lblPlateID: the definition's key
+    std::string plateId2;        // lblPlateID2
+    int prepRow = 0;             // lblPrepID: the preparation the mix page is open for
+    std::array<std::string, 25> mixes{};        // cmdMix(1) to (24): the mix items shown
+    std::string mixItem;                        // lblMixItem: the mix item picked
+    std::array<std::string, 12> partOptions{};  // cmdCSSelect(0) to (11): the part's alternatives
+    int litSize = -1;            // the size button lit, -1 none
+    int chosenOption = -1;       // the size option selected, -1 none
+    bool okWritten = false;      // OK wrote the choices: the closing hands over to the sales screen
+    std::string combi = "Combi";  // txtCombi: "Yes" for a combination's definition, else its first text
+  };
+  State state_;
+  void draw();
   void layoutControls();
   void bindEvents();
   // The definition onto the boxes; costs only when withCosts.
   void show(const SubmenuDefinition& d, bool withCosts);
   SubmenuDefinition shown() const;
-  std::int64_t orderLine_ = 0;  // lblSID
-  double orderPlate_ = 0;       // lblPlateID, as a number
-  std::string plateKey_;        // lblPlateID: the definition's key
-  std::string plateId2_;        // lblPlateID2
-  int prepRow_ = 0;             // lblPrepID: the preparation the mix page is open for
-  std::string mixes_[25];       // cmdMix(1) to (24): the mix items shown
-  std::string mixItem_;         // lblMixItem: the mix item picked
-  std::string partOptions_[12];  // cmdCSSelect(0) to (11): the part's alternatives
-  bool okWritten_ = false;  // OK wrote the choices: the closing hands over to the sales screen
 };
 
 }  // namespace kelvaro

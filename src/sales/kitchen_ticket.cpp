@@ -1,10 +1,12 @@
 // The kitchen ticket of the open ticket: header, every line with its
-// quantity (child lines without), notes on lines of their own, the void and
-// reprint banners, page headings; the ticket is marked as printed.
+// quantity (a child line only with a count of its own), notes on lines of
+// their own, the void and reprint banners, page headings; the ticket is
+// marked as printed.
 #include <string>
 
 #include "core/database/open_database.h"
 #include "core/printer_check.h"
+#include "core/text_helpers.h"
 #include "core/settings.h"
 #include "platform/app/app.h"
 #include "platform/print/page_frame.h"
@@ -24,10 +26,11 @@ namespace {
 constexpr const char* kVoidBanner = "************ VOID TICKET ************";
 const std::string kKitchenRule(37, '-');
 
+// A child line follows its item's count and prints none, unless it was
+// pressed more than once for one item (double cheese): then its own count.
 std::string QuantityField(std::string quantity, const std::string& name) {
-  if (name.find('>') != std::string::npos) quantity.clear();
-  quantity.resize(3, ' ');
-  return quantity;
+  if (name.find('>') != std::string::npos && !(Val(quantity) > 1)) quantity.clear();
+  return FitText(quantity, 3);
 }
 
 }  // namespace

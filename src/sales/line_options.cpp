@@ -61,10 +61,10 @@ void SalesScreen::SizeOption_Click(int size) {
 }
 
 void SalesScreen::SizeButton_Click(int size) {
-  CommandButton& pressed = sizeButton(size);
-  if (pressed.backColor() == colors::kWhite)
-    for (int other = 0; other < 5; ++other)
-      sizeButton(other).setBackColor(other == size ? kSizeChosen : colors::kWhite);
+  // The pressed size lit and the others white: a lit one pressed again
+  // stays as it is, as the buttons are only ever white or lit.
+  for (int other = 0; other < 5; ++other)
+    sizeButton(other).setBackColor(other == size ? kSizeChosen : colors::kWhite);
   sizeOption(size).setValue(true);
 }
 
@@ -78,16 +78,16 @@ void SalesScreen::cmdSubmenu_Click() {
   const std::string item = Trim(cboSItem.text());
   if (wide() && Has(item, "PIZZA :")) {
     fraPizza& pizza = showAndWait(app().forms().get<fraPizza>());
-    pizza.pad.takeLine(LineIdText(entryLine_.id), reference, UCase(cboSItem.text()), txtsUnitCost.text());
-    // The size the text ends with, else the first tag it holds.
+    pizza.pad.takeLine(entryLine_.id, static_cast<std::int64_t>(Round(Val(submenu))), UCase(cboSItem.text()),
+                       txtsUnitCost.text());
+    // The first tag the text holds in the fixed order small ... extra
+    // large, wherever it stands in the text.
     int chosen = -1;
-    for (int size = 0; size < 5 && chosen < 0; ++size)
-      if (item.ends_with(Trim(kSizeTags[size]))) chosen = size;
     for (int size = 0; size < 5 && chosen < 0; ++size)
       if (Has(item, Trim(kSizeTags[size]))) chosen = size;
     if (chosen >= 0) {
       pizza.pad.sizeButton(chosen).setVisible(true);
-      pizza.pad.sizeButton(chosen).press();
+      pizza.pad.chooseSize(chosen);
     }
     return;
   }
@@ -101,7 +101,7 @@ void SalesScreen::cmdSubmenu_Click() {
     for (const std::string& option : ComboOptions(MainDatabase(app()), ItemIdOf(txtItemID.text()))) choices.addItem(option);
   });
   choices.setText(UCase(Trim(cboCombo.visible() ? cboCombo.text() : cboSItem.text())));
-  modifiers.cmdRefresh.press();
+  modifiers.cmdRefresh_Click();
 }
 
 // Exchanges the part of a selected combination part line for the part

@@ -2,7 +2,9 @@
 // the choices, and the writer of the pizza's lines (pizza_pad.h).
 #include "sales/pizza_pad.h"
 
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <stdexcept>
 
 #include "catalog/menu_item_records.h"
@@ -14,7 +16,6 @@
 #include "platform/data/first_row.h"
 #include "platform/value/numbers.h"
 #include "platform/value/text.h"
-#include "sales/choice_marks.h"
 #include "sales/fraQuick.h"
 #include "sales/refresh_sale.h"
 #include "sales/sales_screen.h"
@@ -37,8 +38,6 @@ void Graphical(CommandButton& b, Color back = kPadUnmarked) {
   b.setBackColor(back);
   b.setFontBold(true);
 }
-
-bool Marked(const CommandButton& b) { return b.backColor() == kPadMarked; }
 
 // The whole, half A and half B rates of one size: price and cost.
 struct SizeRates {
@@ -69,18 +68,17 @@ constexpr Placement kPlacements[] = {{"  >> ", ".4", "  >> no ", ".7"},
                                      {"  >> 1/2A; ", ".5", "  >> 1/2A; no ", ".8"},
                                      {"  >> 1/2B; ", ".6", "  >> 1/2B; no ", ".9"}};
 
-// The first marked placement of a row (whole before half A before half B), -1 for none.
-int MarkedPlacement(const CommandButton& whole, const CommandButton& halfA, const CommandButton& halfB) {
-  if (Marked(whole)) return 0;
-  if (Marked(halfA)) return 1;
-  if (Marked(halfB)) return 2;
-  return -1;
+// The menu item sells the size: its price for it is a number above 0.
+bool SizePriced(const QueryRow& plate, int size) {
+  return Val(Trim(plate.field(kSizePriceFields[size]).toTextOrEmpty())) > 0;
 }
 
 }  // namespace
 
 PizzaPad::PizzaPad(Form& host, Control* container, PizzaLineLabels labels, bool window)
     : host_(&host), labels_(labels), window_(window) {
+  state_.added.fill(-1);
+  state_.removed.fill(-1);
   layoutControls(container);
   bindEvents();
 }
@@ -219,8 +217,8 @@ void PizzaPad::layoutControls(Control* container) {
 }
 
 void PizzaPad::bindEvents() {
-  for (int size = 0; size < 5; ++size) sizeButton(size).onClick = [this, size] { sizePress(size); };
-  cmdLoad.onClick = [this] { cmdLoad_Click(); };
+  for (int size = 0; size < 5; ++size) sizeButton(size).onClick = [this, size] { chooseSize(size); };
+  cmdLoad.onClick = [this] { load(); };
   cmdUp2.onClick = [this] { showPage(Frame3(0), Frame4pz); };
   cmdDown2.onClick = [this] { showPage(Frame4pz, Frame3(0)); };
   cmdUp3.onClick = [this] { showPage(Frame5, Frame6pz); };
@@ -230,14 +228,8 @@ void PizzaPad::bindEvents() {
   static ControlArray<CommandButton> PizzaPad::*const kRemoves[] = {&PizzaPad::cmdRemove, &PizzaPad::cmdRemoveA,
                                                                     &PizzaPad::cmdRemoveB};
   for (int which = 0; which < 3; ++which) {
-    (this->*kAdds[which]).onClick = [this, which](int row) {
-      ControlArray<CommandButton>* marks[3] = {&cmdAdd, &cmdAddA, &cmdAddB};
-      placementPress(marks, which, row, true);
-    };
-    (this->*kRemoves[which]).onClick = [this, which](int row) {
-      ControlArray<CommandButton>* marks[3] = {&cmdRemove, &cmdRemoveA, &cmdRemoveB};
-      placementPress(marks, which, row, false);
-    };
+    (this->*kAdds[which]).onClick = [this, which](int row) { placementPress(state_.added, which, row, true); };
+    (this->*kRemoves[which]).onClick = [this, which](int row) { placementPress(state_.removed, which, row, false); };
   }
   cmdAddItem.onClick = [this](int row) { cmdAddItem_Click(row); };
   cmdQnt.onClick = [this](int row) { cmdQnt_Click(row); };
@@ -259,14 +251,14 @@ void PizzaPad::showPage(::kelvaro::Frame& shown, ::kelvaro::Frame& hidden) {
 
 // The preparation texts and topping names of the pizza definition, in
 // capitals, and the line labels as the order pad last recorded them.
-void PizzaPad::cmdLoad_Click() {
+void PizzaPad::load() {
   app().guard("cmdLoad_Click", [&] {
     const auto row = FirstRow(MainDatabase(app()), "SELECT * FROM tblPizza ORDER BY ID LIMIT 1");
     if (!row) return;
     for (int i = 1; i <= kPreps; ++i)
       txtPreppz(i).setText(UCase(row->field("Prep" + std::to_string(i)).toTextOrEmpty()));
     for (int i = 1; i <= kToppings; ++i) {
-      const std::string& name = toppings_[i] = UCase(row->field("Item" + std::to_string(i)).toTextOrEmpty());
+      const std::string& name = state_.toppings[static_cast<std::size_t>(i)] = UCase(row->field("Item" + std::to_string(i)).toTextOrEmpty());
       cmdAddItem(i).setCaption(name);
       cmdRemoveItem(i).setCaption(name);
     }
@@ -279,43 +271,45 @@ void PizzaPad::cmdLoad_Click() {
 
 void PizzaPad::takeLine(std::int64_t lineId, std::int64_t plateId, const std::string& itemText,
                         const std::string& price) {
-  lineId_ = lineId;
-  plateId_ = plateId;
-  lblSIDpz.setCaption(std::to_string(lineId));
-  lblPlateIDpz.setCaption(std::to_string(plateId));
-  itemText_ = itemText;
-  lblItempz.setCaption(itemText);
-  price_ = Val(price);
-  labels_.price.setCaption(price);
+  state_.lineId = lineId;
+  state_.plateId = plateId;
+  state_.itemText = itemText;
+  state_.price = Val(price);
+  state_.priceText = price;
+  drawLine();
 }
 
-void PizzaPad::takeLine(const std::string& lineId, const std::string& plateId, const std::string& itemText,
-                        const std::string& price) {
-  takeLine(static_cast<std::int64_t>(Val(lineId)), static_cast<std::int64_t>(Val(plateId)), itemText, price);
-  lblSIDpz.setCaption(lineId);
-  lblPlateIDpz.setCaption(plateId);
+void PizzaPad::drawLine() {
+  lblSIDpz.setCaption(std::to_string(state_.lineId));
+  lblPlateIDpz.setCaption(std::to_string(state_.plateId));
+  lblItempz.setCaption(state_.itemText);
+  labels_.price.setCaption(state_.priceText);
 }
 
-void PizzaPad::open(std::int64_t lineId, const std::string& itemText, const std::string& price, std::int64_t plateId,
-                    bool pressTagged, int onlySize) {
+bool PizzaPad::open(std::int64_t lineId, const std::string& itemText, const std::string& price, std::int64_t plateId,
+                    bool pressTagged) {
   takeLine(lineId, plateId, itemText, price);
   labels_.plate.setCaption(std::to_string(plateId));
   std::optional<QueryRow> plate;
   app().guard("openPizza", [&] {
     plate = MenuItemRow(MainDatabase(app()), plateId);
   });
+  bool offered = false;
   for (int size = 0; size < 5; ++size) {
-    const bool sold = plate && !Trim(plate->field(kSizePriceFields[size]).toTextOrEmpty()).empty();
-    sizeButton(size).setVisible(onlySize >= 0 ? size == onlySize : sold);
+    const bool priced = plate && SizePriced(*plate, size);
+    sizeButton(size).setVisible(priced);
+    offered = offered || priced;
   }
-  if (!pressTagged) return;
-  const std::string lower = LCase(itemText);
-  for (int size = 0; size < 5; ++size)
-    if (lower.find(Trim(kSizeTags[size])) != std::string::npos) {
-      sizeButton(size).setVisible(true);
-      sizeButton(size).press();
-      return;
-    }
+  if (pressTagged) {
+    const std::string lower = LCase(itemText);
+    for (int size = 0; size < 5; ++size)
+      if (lower.find(Trim(kSizeTags[size])) != std::string::npos) {
+        sizeButton(size).setVisible(true);
+        chooseSize(size);
+        return true;
+      }
+  }
+  return offered;
 }
 
 void PizzaPad::reset() {
@@ -324,41 +318,51 @@ void PizzaPad::reset() {
     sizeButton(size).setBackColor(kPadUnmarked);
     sizeOption(size).setVisible(false);
   }
+  state_.size = -1;
   SSTab1pz.setTab(0);
   SSTab1pz.setVisible(false);
-  cmdUp2.press();
-  cmdUp3.press();
+  showPage(Frame3(0), Frame4pz);
+  showPage(Frame5, Frame6pz);
   txtQnty.setText("1");
-  for (int i = 1; i <= kPreps; ++i) {
-    cmdPreppz(i).setBackColor(kPadUnmarked);
-    txtPreppz(i).setBackColor(kPadUnmarked);
-  }
+  preps_.clear();
+  for (int i = 1; i <= kPreps; ++i) txtPreppz(i).setBackColor(kPadUnmarked);
   for (int i = 1; i <= kToppings; ++i) {
-    for (auto* row : {&cmdAdd, &cmdAddA, &cmdAddB, &cmdRemove, &cmdRemoveA, &cmdRemoveB})
-      (*row)(i).setBackColor(kPadUnmarked);
-    setCount(i, 0);
+    const auto row = static_cast<std::size_t>(i);
+    state_.added[row] = state_.removed[row] = -1;
+    state_.counts[row] = 0;
+    drawTopping(i);
+    drawRemoval(i);
   }
 }
 
-void PizzaPad::setCount(int row, int count) {
-  counts_[row] = count;
-  cmdQnt(row).setCaption(std::to_string(count));
+void PizzaPad::drawSize() {
+  for (int size = 0; size < 5; ++size)
+    sizeButton(size).setBackColor(size == state_.size ? kPadSizeMark : kPadUnmarked);
 }
 
-int PizzaPad::chosenSize() const {
-  const CommandButton* buttons[] = {&cmdSmallpz, &cmdMediumpz, &cmdRegularpz, &cmdLargepz, &cmdXlargepz};
-  for (int size = 0; size < 5; ++size)
-    if (buttons[size]->backColor() != kPadUnmarked) return size;
-  return -1;
+void PizzaPad::drawTopping(int row) {
+  const int placement = state_.added[static_cast<std::size_t>(row)];
+  CommandButton* marks[] = {&cmdAdd(row), &cmdAddA(row), &cmdAddB(row)};
+  for (int k = 0; k < 3; ++k) marks[k]->setBackColor(k == placement ? kPadMarked : kPadUnmarked);
+  cmdQnt(row).setCaption(std::to_string(state_.counts[static_cast<std::size_t>(row)]));
 }
+
+void PizzaPad::drawRemoval(int row) {
+  const int placement = state_.removed[static_cast<std::size_t>(row)];
+  CommandButton* marks[] = {&cmdRemove(row), &cmdRemoveA(row), &cmdRemoveB(row)};
+  for (int k = 0; k < 3; ++k) marks[k]->setBackColor(k == placement ? kPadMarked : kPadUnmarked);
+}
+
+int PizzaPad::chosenSize() const { return state_.size; }
 
 // The size marked, the tabs shown; the lookup runs on every press.
-void PizzaPad::sizePress(int size) {
+void PizzaPad::chooseSize(int size) {
   SSTab1pz.setVisible(true);
   SSTab1pz.setEnabled(true);
-  if (sizeButton(size).backColor() == kPadUnmarked)
-    for (int other = 0; other < 5; ++other)
-      sizeButton(other).setBackColor(other == size ? kPadSizeMark : kPadUnmarked);
+  if (size != state_.size) {
+    state_.size = size;
+    drawSize();
+  }
   sizeOption(size).setValue(true);
   sizeLookup(size);
 }
@@ -366,46 +370,55 @@ void PizzaPad::sizePress(int size) {
 // The item text takes the size's tag; the price label the menu item's
 // price of that size, as stored.
 void PizzaPad::sizeLookup(int size) {
-  itemText_ = RetagSize(itemText_, kSizeTags[size]);
-  lblItempz.setCaption(itemText_);
+  state_.itemText = RetagSize(state_.itemText, kSizeTags[size]);
   app().guard("optSizepz_Click", [&] {
-    const auto plate = MenuItemRow(MainDatabase(app()), plateId_);
-    if (!plate) return;
-    const Variant price = plate->field(kSizePriceFields[size]);
-    if (price.isNull()) return;
-    price_ = Val(price.toTextOrEmpty());
-    labels_.price.setCaption(price.toTextOrEmpty());
+    const auto plate = MenuItemRow(MainDatabase(app()), state_.plateId);
+    // A size without a price above 0 keeps the price the line has.
+    if (!plate || !SizePriced(*plate, size)) return;
+    state_.priceText = plate->field(kSizePriceFields[size]).toTextOrEmpty();
+    state_.price = Val(state_.priceText);
   });
+  drawLine();
 }
 
 // One mark of three per row; marking a topping counts one when it has none.
-void PizzaPad::placementPress(ControlArray<CommandButton>* marks[3], int which, int row, bool counted) {
-  CommandButton& pressed = (*marks[which])(row);
-  if (pressed.backColor() == kPadUnmarked) {
-    for (int k = 0; k < 3; ++k) (*marks[k])(row).setBackColor(k == which ? kPadMarked : kPadUnmarked);
-    if (counted && counts_[row] == 0) setCount(row, 1);
-  } else if (Marked(pressed)) {
-    pressed.setBackColor(kPadUnmarked);
-  }
+// One mark of three per row, pressed again it goes; marking a topping
+// counts one when it has none.
+void PizzaPad::placementPress(std::array<int, 21>& placements, int which, int row, bool counted) {
+  const auto r = static_cast<std::size_t>(row);
+  const bool marking = placements[r] != which;
+  placements[r] = marking ? which : -1;
+  if (marking && counted && state_.counts[r] == 0) state_.counts[r] = 1;
+  if (counted)
+    drawTopping(row);
+  else
+    drawRemoval(row);
 }
 
 void PizzaPad::cmdAddItem_Click(int row) {
-  setCount(row, counts_[row] + 1);
-  if (MarkedPlacement(cmdAdd(row), cmdAddA(row), cmdAddB(row)) < 0) cmdAdd(row).setBackColor(kPadMarked);
+  const auto r = static_cast<std::size_t>(row);
+  ++state_.counts[r];
+  if (state_.added[r] < 0) state_.added[r] = 0;
+  drawTopping(row);
 }
 
 void PizzaPad::cmdQnt_Click(int row) {
-  if (counts_[row] > 0) setCount(row, counts_[row] - 1);
+  const auto r = static_cast<std::size_t>(row);
+  if (state_.counts[r] == 0) return;
+  --state_.counts[r];
+  drawTopping(row);
 }
 
 void PizzaPad::cmdRemoveItem_Click(int row) {
-  if (MarkedPlacement(cmdRemove(row), cmdRemoveA(row), cmdRemoveB(row)) < 0) cmdRemove(row).setBackColor(kPadMarked);
+  const auto r = static_cast<std::size_t>(row);
+  if (state_.removed[r] < 0) state_.removed[r] = 0;
+  drawRemoval(row);
 }
 
-void PizzaPad::cmdPreppz_Click(int row) { ToggleChoice(cmdPreppz(row)); }
+void PizzaPad::cmdPreppz_Click(int row) { preps_.toggle(row); }
 
 void PizzaPad::txtPreppz_GotFocus(int row) {
-  if (!Trim(txtPreppz(row).text()).empty() && cmdPreppz(row).backColor() == kPadUnmarked) cmdPreppz(row).press();
+  if (!Trim(txtPreppz(row).text()).empty()) preps_.choose(row);
 }
 
 void PizzaPad::cmdOkpz_Click() {
@@ -427,8 +440,8 @@ bool PizzaPad::writePizza() {
   }
   SalesScreen* sales = LoadedSales(app());
   const std::int64_t invoice = sales ? sales->sale().invoice : 0;
-  const std::int64_t pizzaLine = lineId_;
-  const std::string plateId = NumberToText(static_cast<double>(plateId_));
+  const std::int64_t pizzaLine = state_.lineId;
+  const std::string plateId = NumberToText(static_cast<double>(state_.plateId));
   const bool written = app().guard("cmdOkpz_Click", [&] {
     Database& db = MainDatabase(app());
     const double rate = SalesTaxRate(app());
@@ -449,28 +462,31 @@ bool PizzaPad::writePizza() {
     };
     Database::Transaction write(db);
     for (int i = 1; i <= kPreps; ++i)
-      if (Marked(cmdPreppz(i)) && !Trim(txtPreppz(i).text()).empty())
+      if (preps_.chosen(i) && !Trim(txtPreppz(i).text()).empty())
         add("  >> prep: " + LCase(txtPreppz(i).text()), stem + "." + std::to_string(i + 10), i);
     for (int i = 1; i <= kToppings; ++i) {
-      const int placement = MarkedPlacement(cmdAdd(i), cmdAddA(i), cmdAddB(i));
-      if (placement < 0 || Trim(toppings_[i]).empty()) continue;
-      const int count = counts_[i];
+      const auto row = static_cast<std::size_t>(i);
+      const int placement = state_.added[row];
+      if (placement < 0 || Trim(state_.toppings[row]).empty()) continue;
+      const int count = state_.counts[row];
       TicketLine topping = child;
-      topping.item = kPlacements[placement].onPrefix + LCase(toppings_[i]);
+      topping.item = kPlacements[placement].onPrefix + LCase(state_.toppings[row]);
       topping.menu = i;
       topping.unitPrice = Round(count * (placement == 0 ? rates.whole : rates.half), 2);
       topping.unitCost = Round(count * (placement == 0 ? rates.wholeCost : rates.halfCost), 2);
-      if (!AddCountedChildLine(db, invoice, pizzaLine, stem + kPlacements[placement].onDigit + std::to_string(i + 20),
-                               topping, count, rate))
+      topping.quantity = count;
+      if (!AddChildLine(db, invoice, pizzaLine, stem + kPlacements[placement].onDigit + std::to_string(i + 20),
+                        topping, rate))
         throw std::runtime_error("A pizza line was not added.");
     }
     for (int i = 1; i <= kToppings; ++i) {
-      const int placement = MarkedPlacement(cmdRemove(i), cmdRemoveA(i), cmdRemoveB(i));
-      if (placement < 0 || Trim(toppings_[i]).empty()) continue;
-      add(kPlacements[placement].offPrefix + LCase(toppings_[i]),
+      const auto row = static_cast<std::size_t>(i);
+      const int placement = state_.removed[row];
+      if (placement < 0 || Trim(state_.toppings[row]).empty()) continue;
+      add(kPlacements[placement].offPrefix + LCase(state_.toppings[row]),
           stem + kPlacements[placement].offDigit + std::to_string(i + 20), i);
     }
-    CompleteSizedLine(db, pizzaLine, plateId_, size, Trim(itemText_), price_, rate);
+    CompleteSizedLine(db, pizzaLine, state_.plateId, size, Trim(state_.itemText), state_.price, rate);
     if (quantity > 1) ChangeLineQuantity(db, pizzaLine, quantity, rate);
     write.commit();
   });

@@ -3,16 +3,19 @@
 // a half with a count, twenty toppings taken off) and written as child lines
 // under the pizza's own line. The pad is built once and hosted twice: the
 // pizza frame Frame2(3) of the order pad fraQuick ("NEXT >>") and the window
-// fraPizza ("FINISH"). The chosen size and every mark live in the buttons'
-// back colours; the topping counts, the line and its price are kept typed
-// here and drawn on cmdQnt and the hidden labels.
+// fraPizza ("FINISH"). The chosen size, the marks, the topping counts, the
+// line and its price are kept typed here and drawn on the buttons' colours,
+// cmdQnt and the hidden labels; no colour or caption is read back.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <string_view>
 
 #include "platform/forms/forms.h"
+#include "sales/modifier_pages.h"
 
 namespace kelvaro {
 
@@ -21,6 +24,9 @@ class App;
 inline constexpr Color kPadUnmarked = colors::kWhite;
 inline constexpr Color kPadMarked{0x000000};
 inline constexpr Color kPadSizeMark{0x80FFFF};  // light cyan
+// Shown when the pad opens on a pizza whose menu item has no size priced above 0.
+inline constexpr std::string_view kPizzaWithoutPricedSize =
+    "This pizza has no size with a price. Please give its sizes their prices on the menu item.";
 
 // Element i of a control array, made when the array lacks it.
 template <class T>
@@ -99,25 +105,29 @@ class PizzaPad {
   std::function<void()> onWritten;
   std::function<void()> onCancel;
 
+  // cmdLoad's press: the pizza definition's preparations and toppings, and
+  // the line labels as the order pad last recorded them.
+  void load();
+
   // Opening: the pizza line, its item text and price, the menu item; the
-  // sizes the menu item is sold in are shown (only `onlySize` when 0 to 4),
-  // and the size of the line's tag is pressed when pressTagged.
-  void open(std::int64_t lineId, const std::string& itemText, const std::string& price, std::int64_t plateId,
-            bool pressTagged, int onlySize = -1);
+  // sizes the menu item has a price above 0 for are shown, and the size of
+  // the line's tag is chosen when pressTagged. False when no size is shown.
+  bool open(std::int64_t lineId, const std::string& itemText, const std::string& price, std::int64_t plateId,
+            bool pressTagged);
   // The line the pad works on: the pizza line, the menu item whose size
   // prices apply, the item text and the price shown (its text, read as a
-  // number). The sales screen hands its line with the ids as it keeps them,
-  // in text.
+  // number).
   void takeLine(std::int64_t lineId, std::int64_t plateId, const std::string& itemText, const std::string& price);
-  void takeLine(const std::string& lineId, const std::string& plateId, const std::string& itemText,
-                const std::string& price);
-  std::int64_t lineId() const { return lineId_; }
+  std::int64_t lineId() const { return state_.lineId; }
   // The pad back in its empty state: sizes hidden and white, tabs hidden on
   // Preparation, page 1 in front, quantity 1, no mark, counts "0".
   void reset();
   // The size chosen (0 small ... 4 extra large), -1 for none.
   int chosenSize() const;
   CommandButton& sizeButton(int size);
+  // A size button's press: the size marked, the tabs shown, the item text
+  // and price taken for it.
+  void chooseSize(int size);
   OptionButton& sizeOption(int size);
   // Writes the pizza: false (nothing written) without a size or with a
   // refused quantity, or when the write failed.
@@ -127,10 +137,8 @@ class PizzaPad {
   App& app() const;
   void layoutControls(Control* container);
   void bindEvents();
-  void cmdLoad_Click();
-  void sizePress(int size);
   void sizeLookup(int size);
-  void placementPress(ControlArray<CommandButton>* marks[3], int which, int row, bool counted);
+  void placementPress(std::array<int, 21>& placements, int which, int row, bool counted);
   void cmdAddItem_Click(int row);
   void cmdQnt_Click(int row);
   void cmdRemoveItem_Click(int row);
@@ -139,16 +147,32 @@ class PizzaPad {
   void cmdOkpz_Click();
   void showPage(::kelvaro::Frame& shown, ::kelvaro::Frame& hidden);
 
-  void setCount(int row, int count);  // a topping's count, drawn on its cmdQnt
+  // The pad's state, typed; the draws below paint the controls from it and
+  // nothing is read back from them.
+  struct State {
+    std::int64_t lineId = 0;   // lblSIDpz
+    std::int64_t plateId = 0;  // lblPlateIDpz
+    double price = 0;          // the price of the pizza at its size
+    std::string priceText;     // the host's price label
+    std::string itemText;      // lblItempz: the pizza's item text, with its size's tag
+    int size = -1;             // the size chosen (0 small ... 4 extra large), -1 none
+    // By row 1 to 20: a topping's count (cmdQnt), and the placement of a
+    // topping put on (cmdAdd, cmdAddA, cmdAddB) and of one taken off
+    // (cmdRemove, cmdRemoveA, cmdRemoveB): -1 none, 0 whole, 1 half A, 2 half B.
+    std::array<int, 21> counts{};
+    std::array<int, 21> added{};
+    std::array<int, 21> removed{};
+    std::array<std::string, 21> toppings;  // cmdAddItem and cmdRemoveItem: the topping names
+  };
+  void drawLine();           // the ids, the item text and the price
+  void drawSize();           // the size buttons
+  void drawTopping(int row);  // its marks and its count
+  void drawRemoval(int row);  // its marks
 
   PizzaLineLabels labels_;
   bool window_;
-  std::int64_t lineId_ = 0;   // lblSIDpz
-  std::int64_t plateId_ = 0;  // lblPlateIDpz
-  double price_ = 0;          // the price label's amount
-  std::string itemText_;      // lblItempz: the pizza's item text, with its size's tag
-  int counts_[21] = {};       // cmdQnt(1) to cmdQnt(20)
-  std::string toppings_[21];  // cmdAddItem(1) to (20) and cmdRemoveItem(1) to (20): the topping names
+  State state_;
+  ChoiceMarks preps_{cmdPreppz, 10};  // the preparations chosen: the modifier pages' marks
 };
 
 }  // namespace kelvaro

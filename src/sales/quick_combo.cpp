@@ -31,29 +31,30 @@ std::int64_t Id(const std::string& text) { return static_cast<std::int64_t>(Val(
 void fraQuick::openComboOptions(bool newLine) {
   beginOptions(newLine, true);
   const PadLine& line = app().state<SaleInProgress>().pad;
-  mealItem_ = line.item;
-  cmdUpdateMS.setCaption(mealItem_);
+  state_.mealItem = line.item;
+  cmdUpdateMS.setCaption(state_.mealItem);
   LoadLineChildren(line.optionLineId);
-  cmdUpdateMS.press();
+  cmdUpdateMS_Click();
   if (newLine) {
-    if (!sized_) {
-      cmdCSItem(1).press();
+    if (!state_.sized) {
+      cmdCSItem_Click(1);
       Frame6.setEnabled(true);
-      Frame7.setEnabled(true);
-      Frame7.setVisible(true);
-      Label2(1).setVisible(false);
-      SSTab3.setEnabled(true);
+      drawSizeWait(false);
     } else {
-      cmdUpdateMS.press();
+      cmdUpdateMS_Click();
       Frame6.setEnabled(false);
-      Frame7.setEnabled(false);
-      Frame7.setVisible(false);
-      Label2(1).setVisible(true);
-      SSTab3.setEnabled(false);
+      drawSizeWait(true);
       markSized(false);
     }
   }
-  Frame2(0).setVisible(true);
+  showOptionFrame(true);
+}
+
+// The row taken up lit: 0 the meal's own button, 1 to 6 a part's.
+void fraQuick::drawOpenRow(int row) {
+  state_.openRow = row;
+  cmdUpdateMS.setBackColor(row == 0 ? kRowShown : colors::kWhite);
+  for (int part = 1; part <= 6; ++part) cmdCSItem(part).setBackColor(part == row ? kRowShown : colors::kWhite);
 }
 
 // Rows 1 to 6 from the line's part lines in their order; its modifier
@@ -64,7 +65,7 @@ void fraQuick::LoadLineChildren(std::int64_t lineId) {
     ForEachChildLine(MainDatabase(app()), lineId, [&](const std::vector<Variant>& line) {
       const std::string item = line[0].toTextOrEmpty();
       if (item.find(">>") != std::string::npos || ++row > 6) return;
-      OptionRow& part = optionRows_[static_cast<std::size_t>(row)];
+      State::OptionRow& part = state_.optionRows[static_cast<std::size_t>(row)];
       part = {line[1].toInt64(), line[2].toTextOrEmpty(), line[4].toTextOrEmpty(), Id(line[5].toTextOrEmpty()),
               item.rfind("> ", 0) == 0 ? item.substr(2) : item};
       cmdCSItem(row).setCaption(part.item);
@@ -81,45 +82,38 @@ void fraQuick::LoadLineChildren(std::int64_t lineId) {
 // meal itself: its pages and its sizes.
 void fraQuick::cmdUpdateMS_Click() {
   cmd5.setVisible(false);
-  cmd5.press();
-  for (int row = 1; row <= 6; ++row) cmdCSItem(row).setBackColor(colors::kWhite);
-  cmdUpdateMS.setBackColor(kRowShown);
-  cmdOK2.press();
-  cmdClearAll.press();
-  mealRowOpen_ = true;
-  labelSM1.setCaption("cmdUpdateMS");
-  partRow_ = 0;
-  lblindex.setCaption("0");
-  rowPlate_ = optionRows_[0].menu;
-  lblPlateID.setCaption(rowPlate_);
-  itemLine_ = app().state<SaleInProgress>().pad.modifierLineId;
-  lblSID.setCaption(LineIdText(itemLine_));
+  pageClick(4);
+  drawOpenRow(0);
+  cmdOK2_Click();
+  cmdClearAll_Click();
+  state_.mealRowOpen = true;
+  state_.partRow = 0;
+  state_.rowPlate = state_.optionRows[0].menu;
+  state_.itemLine = app().state<SaleInProgress>().pad.modifierLineId;
+  draw();
   txtCombi.setText("");
-  showComboText(UCase(mealItem_));
-  cmdRefresh2.press();
-  cmd1.press();
-  loadSizes(optionRows_[0].menu);
+  showComboText(UCase(state_.mealItem));
+  cmdRefresh2_Click();
+  pageClick(0);
+  loadSizes(state_.optionRows[0].menu);
 }
 
 // A part: writes the choices of the row open until now, then offers the
 // part's alternatives and its own modifier pages.
 void fraQuick::cmdCSItem_Click(int index) {
   for (int k = 0; k < 24; ++k) cmdCSSelect(k).setBackColor(colors::kWhite);
-  cmdOK2.press();
-  const OptionRow& part = optionRows_[static_cast<std::size_t>(index)];
+  cmdOK2_Click();
+  const State::OptionRow& part = state_.optionRows[static_cast<std::size_t>(index)];
   if (Trim(part.item).empty()) {
-    for (int row = 1; row <= 32; ++row)
-      if (cmdChoose(row).backColor() == colors::kBlack) cmdChoose(row).setBackColor(colors::kWhite);
+    pages.marks.clear();
     return;
   }
-  mealRowOpen_ = false;
-  labelSM1.setCaption("cmdCSItem");
+  state_.mealRowOpen = false;
   cmd5.setVisible(true);
-  cmd5.press();
+  pageClick(4);
   Frame4.setVisible(false);
-  cmdUpdateMS.setBackColor(colors::kWhite);
-  for (int row = 1; row <= 6; ++row) cmdCSItem(row).setBackColor(row == index ? kRowShown : colors::kWhite);
-  cmdClearAll.press();
+  drawOpenRow(index);
+  cmdClearAll_Click();
   const std::int64_t group = part.group;
   if (group > 0)
     app().guard("cmdCSItem_Click", [&] {
@@ -127,59 +121,58 @@ void fraQuick::cmdCSItem_Click(int index) {
       if (!combo) return;
       for (int k = 1; k <= 24; ++k) {
         const std::string option = combo->field("opt" + std::to_string(k)).toTextOrEmpty();
-        if (!Trim(option).empty()) cmdCSSelect(k - 1).setCaption(partOptions_[static_cast<std::size_t>(k - 1)] = option);
+        if (!Trim(option).empty()) cmdCSSelect(k - 1).setCaption(state_.partOptions[static_cast<std::size_t>(k - 1)] = option);
       }
     });
-  partRow_ = index;
-  lblindex.setCaption(std::to_string(index));
+  state_.partRow = index;
+  draw();
   SalesScreen* sales = LoadedSales(app());
   if (sales && sales->sale().editing()) return;
-  rowPlate_ = part.menu;
-  lblPlateID.setCaption(rowPlate_);
+  state_.rowPlate = part.menu;
   showComboText(UCase(part.item));
-  itemLine_ = app().state<SaleInProgress>().pad.modifierLineId;
-  lblSID.setCaption(LineIdText(itemLine_));
-  cmdRefresh2.press();
+  state_.itemLine = app().state<SaleInProgress>().pad.modifierLineId;
+  draw();
+  cmdRefresh2_Click();
   showComboText(UCase(part.item));
 }
 
 void fraQuick::cmdCSSelect_Click(int index) {
-  const std::string& option = partOptions_[static_cast<std::size_t>(index)];
+  const std::string& option = state_.partOptions[static_cast<std::size_t>(index)];
   if (option.empty()) return;
-  pickedOption_ = option;
-  lblItem.setCaption(option);
+  state_.pickedOption = option;
+  draw();
   for (int k = 0; k < 24; ++k) cmdCSSelect(k).setBackColor(k == index ? kOptionChosen : colors::kWhite);
-  cmdCSOk.press();
+  cmdCSOk_Click();
 }
 
 void fraQuick::cmdCSOk_Click() {
-  const int row = partRow_;
+  const int row = state_.partRow;
   if (row >= 1 && row <= 6) {
-    optionRows_[static_cast<std::size_t>(row)].item = pickedOption_;
-    cmdCSItem(row).setCaption(pickedOption_);
+    state_.optionRows[static_cast<std::size_t>(row)].item = state_.pickedOption;
+    cmdCSItem(row).setCaption(state_.pickedOption);
   }
-  cmdCSUpdate.press();
+  cmdCSUpdate_Click();
 }
 
 // Swaps the open part's line to the alternative on its button.
 void fraQuick::cmdCSUpdate_Click() {
-  const int row = partRow_;
+  const int row = state_.partRow;
   if (row < 1 || row > 6) return;
-  const std::int64_t line = optionRows_[static_cast<std::size_t>(row)].lineId;
+  const std::int64_t line = state_.optionRows[static_cast<std::size_t>(row)].lineId;
   bool swapped = false;
   app().guard("cmdCSUpdate_Click", [&] {
     Database& db = MainDatabase(app());
     if (!LineExists(db, line)) return;
-    RenamePartLine(db, line, optionRows_[static_cast<std::size_t>(row)].item);
+    RenamePartLine(db, line, state_.optionRows[static_cast<std::size_t>(row)].item);
     swapped = true;
   });
-  if (swapped) showComboText(optionRows_[static_cast<std::size_t>(row)].item);
+  if (swapped) showComboText(state_.optionRows[static_cast<std::size_t>(row)].item);
 }
 
 // The chosen rows of the pages as modifier lines sorting under the row open
 // (the meal's line or the part's).
 void fraQuick::cmdOK2_Click() {
-  writeChosenRows(rowLine_);
+  writeChosenRows(state_.rowLine);
   app().guard("cmdOK2_Click", [&] {
     RefreshSale(app());
     RefreshQuickSale();
@@ -189,25 +182,23 @@ void fraQuick::cmdOK2_Click() {
 // The pages of the row open: the meal's own sub-menu definition while row 0
 // is shown, else the part's.
 void fraQuick::cmdRefresh2_Click() {
-  if (Trim(rowPlate_).empty()) return;
+  if (Trim(state_.rowPlate).empty()) return;
   Frame4.setVisible(false);
-  const int row = partRow_;
-  const bool meal = cmdUpdateMS.backColor() == kRowShown;
+  const int row = state_.partRow;
+  const bool meal = state_.openRow == 0;
   if (meal || (row >= 0 && row <= 6))
-    loadSubmenu(meal ? optionRows_[0].menu : optionRows_[static_cast<std::size_t>(row)].submenu);
-  if (mealRowOpen_) {
-    rowLine_ = itemLine_;
-    lblSMID.setCaption(LineIdText(rowLine_));
-    lblSMSubmenu.setCaption(optionRows_[0].submenu);
+    loadSubmenu(meal ? state_.optionRows[0].menu : state_.optionRows[static_cast<std::size_t>(row)].submenu);
+  if (state_.mealRowOpen) {
+    state_.rowLine = state_.itemLine;
+    state_.rowSubmenu = state_.optionRows[0].submenu;
     const std::string tax = app().state<SaleInProgress>().pad.taxText();
-    rowTaxed_ = tax == "T";
-    lblSMTax.setCaption(tax);
+    state_.rowTaxed = tax == "T";
+    draw();
   } else if (row >= 0 && row <= 6) {
-    rowLine_ = optionRows_[static_cast<std::size_t>(row)].lineId;
-    lblSMID.setCaption(LineIdText(rowLine_));
-    lblSMSubmenu.setCaption(optionRows_[static_cast<std::size_t>(row)].submenu);
-    rowTaxed_ = false;
-    lblSMTax.setCaption("F");
+    state_.rowLine = state_.optionRows[static_cast<std::size_t>(row)].lineId;
+    state_.rowSubmenu = state_.optionRows[static_cast<std::size_t>(row)].submenu;
+    state_.rowTaxed = false;
+    draw();
   }
   app().guard("cmdRefresh2_Click", [&] {
     RefreshSale(app());

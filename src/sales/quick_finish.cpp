@@ -15,21 +15,23 @@
 namespace kelvaro {
 
 // Writes the presses still counted on the slots (one line a press, or one
-// line an item with the count as its quantity while Check1 is ticked) in one
+// line an item with the count as its quantity when grouped) in one
 // transaction, clears the counts and hands the ticket back to the sales
 // screen. False, after the "Error Reporting" box, when the write failed:
 // nothing is written and the counts stay.
 bool fraQuick::writeCounted() {
   const std::int64_t ticket = invoice();
-  const bool grouped = Check1.value() == 1;
+  const bool grouped = state_.groupCounted;
   // The two refreshes to come (here and as the pad closes) are read with
   // the settings when nothing is to be written, else after the commit.
   bool counted = false;
   for (int slot = 1; slot <= kQuickSlots && !counted; ++slot) counted = pressCount(slot) > 0;
+  // Nothing counted opens no write: an empty write transaction would only
+  // take the file's write lock from the other terminals.
   if (!counted) PrefetchRefreshSale(app(), 2);
-  const bool written = ticket == 0 || app().guard("Command2_Click", [&] {
+  const bool written = ticket == 0 || !counted || app().guard("Command2_Click", [&] {
     Database& db = MainDatabase(app());
-    if (counted) PrefetchRefreshSale(app(), 2);
+    PrefetchRefreshSale(app(), 2);
     Database::Transaction write(db);
     for (int slot = 1; slot <= kQuickSlots; ++slot) {
       const int count = pressCount(slot);
@@ -45,7 +47,7 @@ bool fraQuick::writeCounted() {
   });
   if (!written) return false;
   for (int slot = 1; slot <= kQuickSlots; ++slot) {
-    slots_[static_cast<std::size_t>(slot)].presses = 0;
+    state_.padSlots[static_cast<std::size_t>(slot)].presses = 0;
     cmdQuantity(slot).setCaption("");
   }
   if (SalesScreen* sales = LoadedSales(app())) {
@@ -65,7 +67,7 @@ void fraQuick::Command2_Click() {
   if (sales && PickUpOrDriveThru(sales->sale().saleType)) {
     // Bill later goes by a picked line: the ticket's first, when none is.
     if (sales->flxg.rowSel() == 0 && sales->flxg.rows() > 1) sales->flxg.setRowSel(1);
-    sales->cmdRefund.press();
+    if (sales->cmdRefund.enabled()) sales->cmdRefund_Click();
   }
   unload();
 }
@@ -73,20 +75,21 @@ void fraQuick::Command2_Click() {
 // The pad stays open behind check-out, which closes it once the ticket is finished.
 void fraQuick::cmdComplete_Click() {
   if (!writeCounted()) return;
-  if (SalesScreen* sales = LoadedSales(app())) sales->cmdReceipt.press();
+  SalesScreen* sales = LoadedSales(app());
+  if (sales && sales->cmdReceipt.enabled()) sales->cmdReceipt_Click();
 }
 
 // FINISH, then the menu chooser: Select Menu on the 1024 x 768 screen; the
 // 800 x 600 screen has none, and its Open Menu always opens the chooser.
 void fraQuick::cmdMenu_Click() {
-  Command2.press();
+  Command2_Click();
   if (isLoaded()) return;  // FINISH failed: the pad stays
   SalesScreen* sales = LoadedSales(app());
   if (!sales) return;
   if (sales->wide()) {
-    sales->cmdMenu2.press();
+    if (sales->cmdMenu2.enabled()) sales->cmdMenu2_Click();
   } else {
-    sales->cmdQMenu.press();
+    if (sales->cmdQMenu.enabled()) sales->cmdQMenu_Click();
   }
 }
 
@@ -96,7 +99,7 @@ void fraQuick::Form_QueryUnload(int& /*cancel*/, int /*unloadMode*/) {
   enableBeneath();
   SalesScreen* sales = LoadedSales(app());
   if (!sales) return;
-  sales->cmdSAdd.press();
+  if (sales->cmdSAdd.enabled()) sales->cmdSAdd_Click();
   app().guard("Form_QueryUnload", [&] { RefreshSale(*sales); });
 }
 

@@ -33,8 +33,37 @@ bool IsChild(const std::string& item) { return item.find('>') != std::string::np
 
 }  // namespace
 
+// The hidden labels from the state: the grid's chosen line, the pending
+// quantity, the option frame's row and steps; and the item text shown.
+void fraQuick::draw() {
+  const State& s = state_;
+  lblX.setCaption(std::to_string(s.chosenRow));
+  lblQInvoice.setCaption(s.lineChosen || s.chosenLine != 0 ? NumberToText(static_cast<double>(s.chosenLine))
+                                                           : std::string());
+  lblQUpdate.setCaption(s.lineChosen ? "Yes" : "No");
+  lblPrevQ.setCaption(s.chosenQuantity);
+  const bool pending = s.pendingQuantity > 0;
+  lblChangeID.setCaption(pending ? std::to_string(s.pendingLine) : std::string());
+  lblChangeQnt.setCaption(pending ? NumberToText(s.pendingQuantity) : std::string());
+  lblChangeTax.setCaption(s.pendingTax);
+  lblChangeSaleP.setCaption(s.pendingPrice);
+  lblComboF.setCaption(s.combination ? "T" : "F");
+  lblPlateID.setCaption(s.rowPlate);
+  lblSID.setCaption(LineIdText(s.itemLine));
+  lblSMID.setCaption(LineIdText(s.rowLine));
+  lblSMSubmenu.setCaption(s.rowSubmenu);
+  lblSMTax.setCaption(s.rowTaxed ? "T" : "F");
+  lblSize.setCaption(s.sized ? "Yes" : "No");
+  labelSM1.setCaption(s.mealRowOpen ? "cmdUpdateMS" : "cmdCSItem");
+  lblindex.setCaption(std::to_string(s.partRow));
+  lblPrepID.setCaption(std::to_string(s.prepRow));
+  lblMixItem.setCaption(s.mixItem);
+  lblItem.setCaption(s.pickedOption);
+  lblCSCombi.setCaption(s.comboText);
+}
+
 bool fraQuick::editGuard() {
-  if (!Frame2(0).visible()) return false;
+  if (!state_.optionsOpen) return false;
   app().dialogs().msgBox(kCompleteEdit);
   return true;
 }
@@ -90,14 +119,13 @@ void fraQuick::RefreshQuickSale() {
 }
 
 void fraQuick::flxg_Click() {
-  if (Frame2(0).visible() || flxg.rows() <= 1) return;
+  if (state_.optionsOpen || flxg.rows() <= 1) return;
   const int r = flxg.rowSel();
   const PadGridLine none;
   const PadGridLine* row = RowValue(gridLines, r);
   if (!row) row = &none;  // the header row: an empty selection, as its cells are
   PadLine& line = app().state<SaleInProgress>().pad;
-  chosenRow_ = r;
-  lblX.setCaption(std::to_string(r));
+  state_.chosenRow = r;
   chooseLine(row->id);
   const std::string quantity = row->quantity;
   line.item = row->item;
@@ -110,15 +138,14 @@ void fraQuick::flxg_Click() {
   Shape15.setVisible(editable);
   cmdGridEdit.setVisible(editable);
   txtEditQnty.setText(child ? std::string() : quantity);
-  chosenQuantity_ = child ? std::string() : quantity;
-  lblPrevQ.setCaption(chosenQuantity_);
+  state_.chosenQuantity = child ? std::string() : quantity;
+  draw();
 }
 
 void fraQuick::chooseLine(std::int64_t id) {
-  chosenLine_ = id;
-  lineChosen_ = true;
-  lblQInvoice.setCaption(NumberToText(static_cast<double>(id)));
-  lblQUpdate.setCaption("Yes");
+  state_.chosenLine = id;
+  state_.lineChosen = true;
+  draw();
 }
 
 // A new quantity in the box goes to the line; otherwise the line is taken
@@ -128,10 +155,10 @@ void fraQuick::cmdGridEdit_Click() {
   if (editGuard() || flxg.rows() <= 1) return;
   // A typed quantity other than the line's goes to the line (or is refused
   // there); an empty box takes the line up for its options.
-  const double q = Val(txtEditQnty.text()), p = Val(chosenQuantity_);
+  const double q = Val(txtEditQnty.text()), p = Val(state_.chosenQuantity);
   const std::optional<double> typed = LineQuantity(txtEditQnty.text());
   if (!Trim(txtEditQnty.text()).empty() && (!typed || *typed != p)) {
-    cmdChangeQnt.press();
+    cmdChangeQnt_Click();
     return;
   }
   if (q == p && q > 1) {
@@ -162,17 +189,17 @@ void fraQuick::cmdGridEdit_Click() {
 void fraQuick::cmdGridDelete_Click() {
   if (editGuard()) return;
   SalesScreen* sales = LoadedSales(app());
-  if (!sales || !sales->ticketOpen() || !lineChosen_) return;
-  const std::int64_t lineId = chosenLine_;
+  if (!sales || !sales->ticketOpen() || !state_.lineChosen) return;
+  const std::int64_t lineId = state_.chosenLine;
   const PadGridLine* row = RowValue(gridLines, flxg.rowSel());
   const std::string text = row ? row->item : std::string();
   if (IsChild(text) && text.find(">>") == std::string::npos) {
     app().dialogs().msgBox("Sub-Menu Item Cannot Be Deleted");
-    cmdGridClear.press();
+    cmdGridClear_Click();
     return;
   }
   if (lineId < 1) {  // no line behind the selection: only forget it
-    cmdGridClear.press();
+    cmdGridClear_Click();
     return;
   }
   if (app().dialogs().msgBox("Are you sure you want to delete this Item?", MsgButtons::YesNo, "Deleting Item") ==
@@ -185,7 +212,7 @@ void fraQuick::cmdGridDelete_Click() {
       write.commit();
     });
   }
-  cmdGridClear.press();
+  cmdGridClear_Click();
   app().guard("cmdGridDelete_Click", [&] {
     RefreshSale(app());
     RefreshQuickSale();
@@ -203,27 +230,21 @@ void fraQuick::changeQuantity(std::int64_t lineId, double quantity) {
 void fraQuick::cmdChangeQnt_Click() {
   const std::optional<double> quantity = AcceptQuantityEntry(app(), txtEditQnty.text());
   if (!quantity) {
-    txtEditQnty.setText(chosenQuantity_);
+    txtEditQnty.setText(state_.chosenQuantity);
     return;
   }
-  if (const PadGridLine* row = RowValue(gridLines, chosenRow_)) changeQuantity(row->id, *quantity);
+  if (const PadGridLine* row = RowValue(gridLines, state_.chosenRow)) changeQuantity(row->id, *quantity);
   app().guard("cmdChangeQnt_Click", [&] {
     RefreshSale(app());
     RefreshQuickSale();
   });
-  Frame2(0).setVisible(false);
+  showOptionFrame(false);
 }
 
 // The option frame's pending quantity to its line.
 void fraQuick::cmdChangeQnt2_Click() {
-  const std::int64_t lineId = pendingLine_;
-  app().guard("cmdChangeQnt2_Click", [&] {
-    if (const auto line = ReadLinePrice(MainDatabase(app()), lineId)) {
-      lblChangeSaleP.setCaption(NumberToText(Val(line->field("UnitPrice").toTextOrEmpty())));
-      lblChangeTax.setCaption(Val(line->field("Salestax").toTextOrEmpty()) == 0 ? "F" : "T");
-    }
-  });
-  if (lineId >= 1) changeQuantity(lineId, pendingQuantity_);
+  const std::int64_t lineId = state_.pendingLine;
+  if (lineId >= 1) changeQuantity(lineId, state_.pendingQuantity);
   clearPendingQuantity();
   control("txtQnt").set("Text", std::string("1"));
 }
@@ -238,7 +259,7 @@ void fraQuick::txtEditQnty_GotFocus() {
   if (flxg.rows() <= 1) return;
   if (Trim(txtEditQnty.text()).empty()) return;
   const std::optional<double> n = LineQuantity(txtEditQnty.text());
-  if (!n || *n != Val(chosenQuantity_)) cmdChangeQnt.press();
+  if (!n || *n != Val(state_.chosenQuantity)) cmdChangeQnt_Click();
 }
 
 void fraQuick::cmdUp_Click() {
@@ -264,30 +285,33 @@ void fraQuick::cmdDown_Click() {
 }
 
 void fraQuick::cmdGridClear_Click() {
-  chosenLine_ = 0;
-  lineChosen_ = false;
-  lblQInvoice.setCaption("");
-  lblQUpdate.setCaption("No");
+  state_.chosenLine = 0;
+  state_.lineChosen = false;
+  draw();
+}
+
+void fraQuick::setTabCaption(int tab, const std::string& caption) {
+  state_.tabCaptions[static_cast<std::size_t>(tab)] = caption;
+  cmdTab(tab).setCaption(caption);
 }
 
 void fraQuick::cmdTab_Click(int index) {
-  if (Trim(cmdTab(index).caption()).empty()) return;
+  if (index < 1 || index > 16 || Trim(state_.tabCaptions[static_cast<std::size_t>(index)]).empty()) return;
   SSTab1.setTab(index - 1);
   for (int tab = 1; tab <= 16; ++tab) cmdTab(tab).setBackColor(tab == index ? kQuickTabChosen : colors::kWhite);
 }
 
-void fraQuick::cmdTab1_Click() {
-  if (editGuard() || cmdTab1.backColor() != colors::kWhite) return;
-  cmdTab1.setBackColor(kQuickPageChosen);
-  SSTab2.setTab(0);
-  cmdTab2.setBackColor(colors::kWhite);
+// PAGE 1 / PAGE 2: the tab strip's half; the half shown again changes nothing.
+void fraQuick::showTabHalf(int half) {
+  if (editGuard() || half == state_.tabHalf) return;
+  state_.tabHalf = half;
+  SSTab2.setTab(half);
+  cmdTab1.setBackColor(half == 0 ? kQuickPageChosen : colors::kWhite);
+  cmdTab2.setBackColor(half == 1 ? kQuickPageChosen : colors::kWhite);
 }
 
-void fraQuick::cmdTab2_Click() {
-  if (editGuard() || cmdTab2.backColor() != colors::kWhite) return;
-  cmdTab2.setBackColor(kQuickPageChosen);
-  SSTab2.setTab(1);
-  cmdTab1.setBackColor(colors::kWhite);
-}
+void fraQuick::cmdTab1_Click() { showTabHalf(0); }
+
+void fraQuick::cmdTab2_Click() { showTabHalf(1); }
 
 }  // namespace kelvaro

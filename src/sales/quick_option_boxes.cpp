@@ -33,7 +33,7 @@ void fraQuick::txtQnt_GotFocus() { captureQuantity(); }
 // first refused one takes the focus.
 bool fraQuick::acceptExtraPrices() {
   for (int k = 1; k <= 8; ++k) {
-    if (cmdChoose(24 + k).backColor() != colors::kBlack || Trim(txtItem(24 + k).text()).empty()) continue;
+    if (!pages.written(24 + k)) continue;
     if (!AcceptMoneyEntries(app(), {{&txtPrice(k), "Price", MoneySign::NotNegative, EntryText::WholeNumber}}))
       return false;
   }
@@ -53,24 +53,26 @@ bool fraQuick::captureQuantity() {
     return false;
   }
   const double quantity = *typed;
-  const std::int64_t lineId = optionRows_[0].lineId;
-  pendingLine_ = lineId;
-  lblChangeID.setCaption(std::to_string(lineId));
+  const std::int64_t lineId = state_.optionRows[0].lineId;
+  state_.pendingLine = lineId;
   app().guard("txtQnt_GotFocus", [&] {
     if (const auto line = ReadLinePrice(MainDatabase(app()), lineId)) {
-      lblChangeTax.setCaption(Val(line->field("Salestax").toTextOrEmpty()) == 0 ? "F" : "T");
-      lblChangeSaleP.setCaption(NumberToText(Val(line->field("UnitPrice").toTextOrEmpty())));
+      const bool taxed = Val(line->field("Salestax").toTextOrEmpty()) != 0;
+      state_.pendingTax = std::string(1, taxed ? 'T' : 'F');
+      state_.pendingPrice = NumberToText(Val(line->field("UnitPrice").toTextOrEmpty()));
     }
   });
-  pendingQuantity_ = quantity;
-  lblChangeQnt.setCaption(NumberToText(quantity));
+  state_.pendingQuantity = quantity;
+  draw();
   return true;
 }
 
 void fraQuick::clearPendingQuantity() {
-  pendingLine_ = 0;
-  pendingQuantity_ = 0;
-  for (Label* l : {&lblChangeID, &lblChangeTax, &lblChangeSaleP, &lblChangeQnt}) l->setCaption("");
+  state_.pendingLine = 0;
+  state_.pendingQuantity = 0;
+  state_.pendingTax.clear();
+  state_.pendingPrice.clear();
+  draw();
 }
 
 }  // namespace kelvaro

@@ -10,7 +10,7 @@
 #include "platform/app/app.h"
 #include "platform/value/numbers.h"
 #include "platform/value/text.h"
-#include "sales/choice_marks.h"
+#include "sales/modifier_pages.h"
 #include "sales/fraQuick.h"
 #include "sales/refresh_sale.h"
 #include "sales/sales_screen.h"
@@ -23,7 +23,6 @@ namespace kelvaro {
 
 namespace {
 
-constexpr Color kPageShown = kQuickTabChosen;   // light cyan
 constexpr Color kSizeChosen = kQuickPageChosen;  // light orange
 constexpr std::string_view kChooseSize = "Please Select Item Size To Proceed";
 
@@ -33,22 +32,21 @@ std::int64_t Id(const std::string& text) { return static_cast<std::int64_t>(Val(
 }  // namespace
 
 void fraQuick::showComboText(const std::string& text) {
-  comboText_ = text;
-  lblCSCombi.setCaption(text);
+  state_.comboText = text;
+  draw();
 }
 
 // Both openings: the frame emptied for the line the shared variables hold,
 // the line as row 0.
 void fraQuick::beginOptions(bool newLine, bool combination) {
-  optionsOnNewLine_ = newLine;
-  optionLinesWritten_.clear();
+  state_.optionsOnNewLine = newLine;
+  state_.optionLinesWritten.clear();
   const PadLine& line = app().state<SaleInProgress>().pad;
-  combination_ = combination;
-  lblComboF.setCaption(combination ? "T" : "F");
-  cmdClearFrame.press();
-  cmdClearAll.press();
+  state_.combination = combination;
+  cmdClearFrame_Click();
+  cmdClearAll_Click();
   showComboText(line.item);
-  optionRows_[0] = {line.optionLineId, "0", line.submenu, 0, ""};
+  state_.optionRows[0] = {line.optionLineId, "0", line.submenu, 0, ""};
   lblComboID(0).setCaption(LineIdText(line.optionLineId));
   lblSubmenu(0).setCaption("0");
   lblCSPlateID(0).setCaption(LineIdText(line.optionLineId));
@@ -62,40 +60,37 @@ void fraQuick::openPlainOptions(bool newLine) {
   beginOptions(newLine, false);
   const PadLine& line = app().state<SaleInProgress>().pad;
   cmd5.setVisible(false);
-  rowPlate_ = line.submenu;
-  lblPlateID.setCaption(line.submenu);
-  itemLine_ = line.optionLineId;
-  lblSID.setCaption(LineIdText(line.optionLineId));
+  state_.rowPlate = line.submenu;
+  state_.itemLine = line.optionLineId;
+  draw();
   txtCombi.setText("NN");
-  cmdRefresh.press();
-  cmd1.press();
-  Frame2(0).setVisible(true);
+  cmdRefresh_Click();
+  pageClick(0);
+  showOptionFrame(true);
 }
 
 // Empties the part buttons and shows the combination rows for a
 // combination line, hides them for a plain one.
 void fraQuick::cmdClearFrame_Click() {
-  const bool combination = combination_;
+  const bool combination = state_.combination;
   for (Control* c : std::initializer_list<Control*>{&cmdUpdateMS, &Label4(1), &Label5(0), &Frame6})
     c->setVisible(combination);
   for (int row = 1; row <= 6; ++row) {
-    optionRows_[static_cast<std::size_t>(row)].item.clear();
+    state_.optionRows[static_cast<std::size_t>(row)].item.clear();
     cmdCSItem(row).setCaption("");
   }
 }
 
 // Empties the option pages: texts, prices, costs, and the chosen squares.
 void fraQuick::cmdClearAll_Click() {
-  for (int row = 1; row <= 32; ++row) {
-    txtItem(row).setText("");
-    if (cmdChoose(row).backColor() == colors::kBlack) cmdChoose(row).setBackColor(colors::kWhite);
-  }
+  for (int row = 1; row <= 32; ++row) txtItem(row).setText("");
+  pages.marks.clear();
   for (int k = 1; k <= 8; ++k) {
     txtPrice(k).setText("");
-    txtCost(k).setText("");
+    pages.setCost(k, "");
   }
   for (int k = 0; k < 24; ++k) {
-    partOptions_[static_cast<std::size_t>(k)].clear();
+    state_.partOptions[static_cast<std::size_t>(k)].clear();
     cmdCSSelect(k).setCaption("");
   }
   for (int i = 1; i <= 24; ++i) cmdMix(i).setBackColor(colors::kWhite);
@@ -104,32 +99,26 @@ void fraQuick::cmdClearAll_Click() {
 // Loads the item's sub-menu definition into the pages, carries the line,
 // and offers the item's sizes; an item sold in sizes waits for one.
 void fraQuick::cmdRefresh_Click() {
-  if (Trim(rowPlate_).empty()) return;
-  const bool plain = Trim(txtCombi.text()).find('N') != std::string::npos;
+  if (Trim(state_.rowPlate).empty()) return;
+  const bool plain = !state_.combination;
   const PadLine& line = app().state<SaleInProgress>().pad;
-  loadSubmenu(rowPlate_);
-  rowLine_ = line.optionLineId;
-  lblSMID.setCaption(LineIdText(line.optionLineId));
-  lblSMSubmenu.setCaption(line.submenu);
-  rowTaxed_ = line.taxText() == "T";
-  lblSMTax.setCaption(line.taxText());
+  loadSubmenu(state_.rowPlate);
+  state_.rowLine = line.optionLineId;
+  state_.rowSubmenu = line.submenu;
+  state_.rowTaxed = line.taxText() == "T";
+  draw();
   if (plain) loadSizes(line.submenu);
-  if (sized_) {
-    bool pending = false;
-    for (int size = 0; size < 5; ++size) pending = pending || sizeButton(size).backColor() == colors::kWhite;
-    if (pending) {
-      Frame7.setEnabled(false);
-      Frame7.setVisible(false);
-      Label2(1).setVisible(true);
-      SSTab3.setEnabled(false);
-    }
+  // Of five size buttons at most one is lit: an item sold in sizes always
+  // waits for one here.
+  if (state_.sized) {
+    drawSizeWait(true);
   } else {
-    Label2(1).setVisible(false);
+    drawSizeWait(false);
     markSized(false);
   }
   // A line an item press has just written is shown by the press's own
   // refresh, once it is done.
-  if (optionsOnNewLine_) return;
+  if (state_.optionsOnNewLine) return;
   app().guard("cmdRefresh_Click", [&] {
     RefreshSale(app());
     RefreshQuickSale();
@@ -145,9 +134,9 @@ void fraQuick::loadSubmenu(const std::string& plateId) {
     for (int row = 1; row <= 32; ++row) txtItem(row).setText(d->options[row].value_or(""));
     for (int k = 1; k <= 8; ++k) {
       txtPrice(k).setText(d->prices[k].value_or(""));
-      txtCost(k).setText(d->costs[k].value_or(""));
+      pages.setCost(k, d->costs[k].value_or(""));
     }
-    for (int i = 1; i <= 24; ++i) cmdMix(i).setCaption(mixes_[static_cast<std::size_t>(i)] = d->mixes[i].value_or(""));
+    for (int i = 1; i <= 24; ++i) cmdMix(i).setCaption(state_.mixes[static_cast<std::size_t>(i)] = d->mixes[i].value_or(""));
   });
 }
 
@@ -159,6 +148,7 @@ void fraQuick::loadSizes(const std::string& plateId) {
     if (!plate || plate->field("Portion").toTextOrEmpty() != "T") return;
     Frame4.setVisible(true);
     markSized(true);
+    state_.chosenSize = -1;
     for (int size = 0; size < 5; ++size) {
       sizeButton(size).setBackColor(colors::kWhite);
       sizeButton(size).setVisible(Val(Trim(plate->field(kSizePriceFields[size]).toTextOrEmpty())) > 0);
@@ -167,8 +157,8 @@ void fraQuick::loadSizes(const std::string& plateId) {
 }
 
 void fraQuick::markSized(bool sized) {
-  sized_ = sized;
-  lblSize.setCaption(sized ? "Yes" : "No");
+  state_.sized = sized;
+  draw();
 }
 
 // What a plain line's frame reads, asked for ahead (Prefetch).
@@ -180,16 +170,16 @@ void fraQuick::prefetchOptions(Database& db, const std::string& plateId) {
 // A size button: marks the size, re-prices the line for it and opens the
 // pages. The chosen size again does nothing.
 void fraQuick::sizeClick(int size) {
-  CommandButton& button = sizeButton(size);
-  if (button.backColor() != colors::kWhite) return;
-  button.setBackColor(kSizeChosen);
-  showComboText(RetagSize(comboText_, kSizeTags[size]));
-  const bool combination = cmdUpdateMS.visible();
-  const std::int64_t plate = Id(combination ? optionRows_[0].menu : rowPlate_);
-  const std::int64_t line = combination ? optionRows_[0].lineId : rowLine_;
+  if (size == state_.chosenSize) return;
+  state_.chosenSize = size;
+  sizeButton(size).setBackColor(kSizeChosen);
+  showComboText(RetagSize(state_.comboText, kSizeTags[size]));
+  const bool combination = state_.combination;
+  const std::int64_t plate = Id(combination ? state_.optionRows[0].menu : state_.rowPlate);
+  const std::int64_t line = combination ? state_.optionRows[0].lineId : state_.rowLine;
   app().guard("cmdSize_Click", [&] {
     Database& db = MainDatabase(app());
-    SizeItemLine(db, line, plate, size, rowTaxed_, SalesTaxRate(app()));
+    SizeItemLine(db, line, plate, size, state_.rowTaxed, SalesTaxRate(app()));
   });
   app().guard("cmdSize_Click", [&] {
     RefreshSale(app());
@@ -197,41 +187,38 @@ void fraQuick::sizeClick(int size) {
   });
   for (int other = 0; other < 5; ++other)
     if (other != size) sizeButton(other).setBackColor(colors::kWhite);
-  Label2(1).setVisible(false);
-  Frame7.setEnabled(true);
-  Frame7.setVisible(true);
-  SSTab3.setEnabled(true);
+  drawSizeWait(false);
   if (combination) Frame6.setEnabled(true);
 }
 
 // A page button shows its page; a white one takes the highlight.
 void fraQuick::pageClick(int page) {
   SSTab3.setTab(page);
-  HighlightPage({&cmd1, &cmd2, &cmd3, &cmd4, &cmd5}, pageButton(page), kPageShown);
+  pageButtons.press(page);
 }
 
-void fraQuick::cmdChoose_Click(int index) { ToggleChoice(cmdChoose(index)); }
+void fraQuick::showMixPage() { SSTab3.setTab(5); }
+
+void fraQuick::cmdChoose_Click(int index) { pages.marks.toggle(index); }
 
 // Touching the text of a row not chosen chooses it.
 void fraQuick::txtItem_GotFocus(int index) {
-  if (!Trim(txtItem(index).text()).empty() && cmdChoose(index).backColor() == colors::kWhite)
-    cmdChoose(index).press();
+  if (!Trim(txtItem(index).text()).empty()) pages.marks.choose(index);
 }
 
 // A preparation's ">>": chooses it and opens the MIX page for its text.
 void fraQuick::cmdPrep_Click(int index) {
-  if (cmdChoose(index).backColor() == colors::kWhite) cmdChoose(index).setBackColor(colors::kBlack);
+  pages.marks.choose(index);
   txtMixItem.setText("");
-  mixItem_.clear();
-  lblMixItem.setCaption("");
-  prepRow_ = index;
-  lblPrepID.setCaption(std::to_string(index));
-  cmd6.press();
+  state_.mixItem.clear();
+  state_.prepRow = index;
+  draw();
+  showMixPage();
 }
 
 void fraQuick::cmdMix_Click(int index) {
-  mixItem_ = mixes_[static_cast<std::size_t>(index)];
-  lblMixItem.setCaption(mixItem_);
+  state_.mixItem = state_.mixes[static_cast<std::size_t>(index)];
+  draw();
   for (int i = 1; i <= 24; ++i) cmdMix(i).setBackColor(i == index ? kSizeChosen : colors::kWhite);
 }
 
@@ -243,64 +230,52 @@ void fraQuick::showMixHalf(bool second) {
 
 // DONE: the quantity and the mix item become the preparation's text.
 void fraQuick::cmdMixNext_Click() {
-  const int prep = prepRow_;
-  if (LineQuantity(txtMixItem.text()) && !mixItem_.empty() && prep >= 1 && prep <= 8)
-    txtItem(prep).setText(txtMixItem.text() + " " + mixItem_);
+  const int prep = state_.prepRow;
+  if (LineQuantity(txtMixItem.text()) && !state_.mixItem.empty() && prep >= 1 && prep <= 8)
+    txtItem(prep).setText(txtMixItem.text() + " " + state_.mixItem);
   else
     app().dialogs().msgBox("Quantity field does not have a valid quantity");
-  cmd1.press();
+  pageClick(0);
 }
 
 void fraQuick::cmdCancelMix_Click() {
-  const int prep = prepRow_;
-  if (prep >= 1 && prep <= 8 && cmdChoose(prep).backColor() == colors::kBlack)
-    cmdChoose(prep).setBackColor(colors::kWhite);
-  cmd1.press();
+  const int prep = state_.prepRow;
+  if (prep >= 1 && prep <= 8) pages.marks.unchoose(prep);
+  pageClick(0);
 }
 
 // One modifier line under the item line for every chosen row with a text,
 // sorting under the target line, in row order, in one write.
 bool fraQuick::writeChosenRows(std::int64_t target) {
-  const std::int64_t ticket = invoice(), item = itemLine_;
-  if (SalesScreen* sales = LoadedSales(app())) sales->cboCombo.setText(comboText_);
+  const std::int64_t ticket = invoice(), item = state_.itemLine;
+  if (SalesScreen* sales = LoadedSales(app())) sales->cboCombo.setText(state_.comboText);
+  const std::vector<ModifierChoice> choices = pages.choices();
+  if (choices.empty()) return true;
   return app().guard("cmdOk_Click", [&] {
-    Database& db = MainDatabase(app());
-    const double rate = SalesTaxRate(app());
-    Database::Transaction write(db);
-    std::vector<std::int64_t> written;
-    for (int row = 1; row <= 32; ++row) {
-      if (cmdChoose(row).backColor() != colors::kBlack || Trim(txtItem(row).text()).empty()) continue;
-      ModifierChoice choice{row, txtItem(row).text()};
-      if (row > 24) {
-        choice.price = Val(txtPrice(row - 24).text());
-        choice.cost = Val(txtCost(row - 24).text());
-      }
-      if (auto id = AddModifierLine(db, ticket, item, target, rowPlate_, choice, rate))
-        written.push_back(*id);
-    }
-    write.commit();
-    optionLinesWritten_.insert(optionLinesWritten_.end(), written.begin(), written.end());
+    const std::vector<std::int64_t> written =
+        WriteModifierLines(MainDatabase(app()), ticket, item, target, state_.rowPlate, choices, SalesTaxRate(app()), "Y");
+    state_.optionLinesWritten.insert(state_.optionLinesWritten.end(), written.begin(), written.end());
   });
 }
 
 // NEXT >>: one modifier line under the item line for every chosen row with
 // a text, in row order, all in one write; then the pending quantity.
 void fraQuick::cmdOk_Click() {
-  if (Label2(1).visible()) {
+  if (state_.sizeWait) {
     app().dialogs().msgBox(std::string(kChooseSize));
     return;
   }
   // A quantity typed in the box without leaving it counts too.
   if (!captureQuantity()) return;
-  if (!cmdUpdateMS.visible() && !acceptExtraPrices()) return;
+  if (!state_.combination && !acceptExtraPrices()) return;
   markSized(false);
-  if (cmdUpdateMS.visible()) {
-    cmdOK2.press();  // the choices of the meal or part on the pages
-  } else if (!writeChosenRows(itemLine_)) {
+  if (state_.combination) {
+    cmdOK2_Click();  // the choices of the meal or part on the pages
+  } else if (!writeChosenRows(state_.itemLine)) {
     return;  // the frame stays open with its choices
   }
-  if (pendingQuantity_ > 0 && pendingQuantity_ != 1) {
-    cmdChangeQnt2.press();
+  if (state_.pendingQuantity > 0 && state_.pendingQuantity != 1) {
+    cmdChangeQnt2_Click();
   } else {
     clearPendingQuantity();
     txtQnt.setText("1");
@@ -315,9 +290,9 @@ void fraQuick::cmdOk_Click() {
 // Cancel: a line written by its own item press goes, with everything under
 // it; of a line taken up from the grid only the lines the frame wrote go.
 void fraQuick::cmdSMCancel_Click() {
-  const std::int64_t line = optionRows_[0].lineId;
-  std::vector<std::int64_t> gone = optionLinesWritten_;
-  if (optionsOnNewLine_) gone = {line};
+  const std::int64_t line = state_.optionRows[0].lineId;
+  std::vector<std::int64_t> gone = state_.optionLinesWritten;
+  if (state_.optionsOnNewLine) gone = {line};
   const std::int64_t ticket = invoice();
   app().guard("cmdSMCancel_Click", [&] {
     Database& db = MainDatabase(app());
@@ -331,20 +306,31 @@ void fraQuick::cmdSMCancel_Click() {
     RefreshQuickSale();
   });
   markSized(false);
-  Label2(1).setVisible(false);
-  Frame7.setEnabled(true);
-  Frame7.setVisible(true);
-  SSTab3.setEnabled(true);
+  drawSizeWait(false);
   txtQnt.setText("1");
   clearPendingQuantity();
   closeOptions();
 }
 
+void fraQuick::showOptionFrame(bool open) {
+  state_.optionsOpen = open;
+  Frame2(0).setVisible(open);
+}
+
+// Waiting for a size: the prompt shown, the pages out of reach.
+void fraQuick::drawSizeWait(bool waiting) {
+  state_.sizeWait = waiting;
+  Label2(1).setVisible(waiting);
+  Frame7.setEnabled(!waiting);
+  Frame7.setVisible(!waiting);
+  SSTab3.setEnabled(!waiting);
+}
+
 void fraQuick::closeOptions() {
   Frame4.setVisible(false);
-  Frame2(0).setVisible(false);
-  optionsOnNewLine_ = false;
-  optionLinesWritten_.clear();
+  showOptionFrame(false);
+  state_.optionsOnNewLine = false;
+  state_.optionLinesWritten.clear();
 }
 
 }  // namespace kelvaro

@@ -23,16 +23,16 @@ void fraQuick::bindPizzaEvents() {
   lblSubmenu(7).setVisible(false);
   cmdDelPizza.onClick = [this] { cmdDelPizza_Click(); };
   pizza.onWritten = [this] {
-    Frame2(0).setVisible(false);
+    showOptionFrame(false);
     pizza.reset();
     Frame2(3).setVisible(false);
   };
   // A pizza added by its item button goes again; one taken up from the grid stays.
   pizza.onCancel = [this] {
-    if (pizzaOnNewLine_) {
-      chosenLine_ = pizza.lineId();
-      lblQInvoice.setCaption(NumberToText(static_cast<double>(chosenLine_)));
-      cmdDelPizza.press();
+    if (state_.pizzaOnNewLine) {
+      state_.chosenLine = pizza.lineId();
+      draw();
+      cmdDelPizza_Click();
     }
     pizza.reset();
     Frame2(3).setVisible(false);
@@ -44,20 +44,24 @@ void fraQuick::bindPizzaEvents() {
 // has its size pressed.
 void fraQuick::openPizza(bool newLine) {
   const PadLine& line = app().state<SaleInProgress>().pad;
-  pizzaOnNewLine_ = newLine;
+  state_.pizzaOnNewLine = newLine;
   Frame2(3).setVisible(true);
-  if (newLine) pizza.cmdLoad.press();
+  if (newLine) pizza.load();
   const std::string item = UCase(line.item);
-  pizza.open(line.lineId, newLine ? "PIZZA : " + item : item,
-             NumberToText(static_cast<double>(line.unitPriceCents) / 100.0), static_cast<std::int64_t>(Val(line.parentId)),
-             !newLine);
+  if (pizza.open(line.lineId, newLine ? "PIZZA : " + item : item,
+                 NumberToText(static_cast<double>(line.unitPriceCents) / 100.0),
+                 static_cast<std::int64_t>(Val(line.parentId)), !newLine))
+    return;
+  // No size to sell it in: nothing is sold, a new pizza's line goes again.
+  app().dialogs().msgBox(std::string(kPizzaWithoutPricedSize));
+  if (pizza.onCancel) pizza.onCancel();
 }
 
 void fraQuick::cmdDelPizza_Click() {
-  const std::int64_t line = chosenLine_;
+  const std::int64_t line = state_.chosenLine;
   if (line < 1) return;
   app().guard("cmdDelPizza_Click", [&] { DeleteLineTree(MainDatabase(app()), invoice(), line); });
-  cmdGridClear.press();
+  cmdGridClear_Click();
   app().guard("cmdDelPizza_Click", [&] {
     RefreshSale(app());
     RefreshQuickSale();

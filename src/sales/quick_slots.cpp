@@ -47,7 +47,7 @@ bool fraQuick::slotSells(int slot) const {
 }
 
 void fraQuick::setPressCount(int slot, int count) {
-  slots_[static_cast<std::size_t>(slot)].presses = count;
+  state_.padSlots[static_cast<std::size_t>(slot)].presses = count;
   cmdQuantity(slot).setCaption(std::to_string(count));
 }
 
@@ -81,18 +81,18 @@ void fraQuick::Form_Load() {
     auto captions = MenuTabs(app().state<CoreSettings>());
     if (tabs)
       for (int tab = 1; tab <= 16; ++tab) *captions[tab - 1] = Trim(tabs->field("Menu" + std::to_string(tab)).toTextOrEmpty());
-    for (int tab = 1; tab <= 16; ++tab) cmdTab(tab).setCaption(*captions[tab - 1]);
+    for (int tab = 1; tab <= 16; ++tab) setTabCaption(tab, *captions[tab - 1]);
     for (int first : {1, 9})
       for (int tab = first; tab < first + 8; ++tab)
         if (!captions[tab - 1]->empty()) {
-          cmdTab(tab).press();
+          cmdTab_Click(tab);
           break;
         }
     fillSlots(LineIdText(menuId));  // the menu as the slots read it: "" for none
   });
   app().guard("Form_Load", [&] { RefreshQuickSale(); });
-  cmdTab1.press();
-  cmdTab(1).press();
+  cmdTab1_Click();
+  cmdTab_Click(1);
 }
 
 // Every plate of the menu on each tab whose caption its trimmed Quick
@@ -109,7 +109,7 @@ void fraQuick::fillSlots(const std::string& menuId) {
       const int slot = (tab - 1) * kSlotsPerTab + counter[tab];
       // The slot's item, typed, and its button and labels showing it.
       const std::string price = plate.isNull(5) ? std::string() : Format(plate[5], "##.00");
-      PadSlot& item = slots_[static_cast<std::size_t>(slot)].item;
+      PadSlot& item = state_.padSlots[static_cast<std::size_t>(slot)].item;
       item = {.plateId = plate[0].toInt64(),
               .name = UCase(SlotText(plate, 1)),
               .price = Val(price),
@@ -132,7 +132,7 @@ void fraQuick::cmdItem_Click(int index) {
   if (Trim(slotItem(index).name).empty()) return;
   setPressCount(index, pressCount(index) + 1);
   cmdQuantity(index).setFontBold(true);
-  cmdEdit(index).press();
+  cmdEdit_Click(index);
 }
 
 // Outside edit mode every press writes its line at once and the count goes
@@ -157,7 +157,7 @@ void fraQuick::cmdEdit_Click(int index) {
     PrefetchRefreshSale(app());
     PrefetchOrderPadLines(db, invoice());
   });
-  cmdUpdateItem.press();
+  cmdUpdateItem_Click();
   if (line.optionLineId != lastLine) {
     if (kind == "F") openPlainOptions(true);
     if (kind == "T") openComboOptions(true);

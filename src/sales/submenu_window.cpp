@@ -11,7 +11,7 @@
 #include "platform/app/app.h"
 #include "platform/value/numbers.h"
 #include "platform/value/text.h"
-#include "sales/choice_marks.h"
+#include "sales/modifier_pages.h"
 #include "sales/fraSubmenu.h"
 #include "sales/item_rows.h"
 #include "sales/refresh_sale.h"
@@ -42,7 +42,7 @@ void fraSubmenu::Form_QueryUnload(int& /*cancel*/, int /*unloadMode*/) {
   if (editing()) return;
   SalesScreen* sales = LoadedSales(app());
   if (!sales) return;
-  if (okWritten_) sales->cmdSAdd.press();
+  if (state_.okWritten && sales->cmdSAdd.enabled()) sales->cmdSAdd_Click();
   app().guard("Form_QueryUnload", [&] { RefreshSale(*sales); });
 }
 
@@ -50,11 +50,12 @@ void fraSubmenu::show(const SubmenuDefinition& d, bool withCosts) {
   for (int row = 1; row <= 32; ++row) Fill(txtItem(row), d.options[row]);
   for (int i = 1; i <= 24; ++i) {
     Fill(txtMix(i), d.mixes[i]);
-    if (d.mixes[i]) cmdMix(i).setCaption(mixes_[i] = *d.mixes[i]);
+    if (d.mixes[i]) state_.mixes[static_cast<std::size_t>(i)] = *d.mixes[i];
   }
+  draw();
   for (int k = 1; k <= 8; ++k) {
     Fill(txtPrice(k), d.prices[k]);
-    if (withCosts) Fill(txtCost(k), d.costs[k]);
+    if (withCosts && d.costs[k]) pages.setCost(k, *d.costs[k]);
   }
 }
 
@@ -70,31 +71,41 @@ SubmenuDefinition fraSubmenu::shown() const {
 }
 
 void fraSubmenu::orderFor(const std::string& lineId, const std::string& plateId) {
-  orderLine_ = static_cast<std::int64_t>(Val(lineId));
-  orderPlate_ = Val(plateId);
-  plateKey_ = plateId;
-  lblSID.setCaption(lineId);
-  lblPlateID.setCaption(plateId);
+  state_.orderLineText = lineId;
+  state_.orderLine = static_cast<std::int64_t>(Val(lineId));
+  state_.orderPlate = Val(plateId);
+  state_.plateKey = plateId;
+  draw();
 }
 
 void fraSubmenu::editFor(const std::string& plateKey, const std::string& plateId2) {
-  plateKey_ = plateKey;
-  plateId2_ = plateId2;
-  lblPlateID.setCaption(plateKey);
-  lblPlateID2.setCaption(plateId2);
+  state_.plateKey = plateKey;
+  state_.plateId2 = plateId2;
+  draw();
+}
+
+void fraSubmenu::draw() {
+  setCaption(state_.editing ? "Edit Submenu" : "Submenu");
+  lblSID.setCaption(state_.orderLineText);
+  lblPlateID.setCaption(state_.plateKey);
+  lblPlateID2.setCaption(state_.plateId2);
+  lblPrepID.setCaption(state_.prepRow == 0 ? std::string() : std::to_string(state_.prepRow));
+  lblMixItem.setCaption(state_.mixItem);
+  for (int i = 1; i <= 24; ++i) cmdMix(i).setCaption(state_.mixes[static_cast<std::size_t>(i)]);
+  for (int k = 0; k < 12; ++k) cmdCSSelect(k).setCaption(state_.partOptions[static_cast<std::size_t>(k)]);
 }
 
 // The definition stored for the window's key, the tax flag, and a
 // combination part's options.
 void fraSubmenu::cmdRefresh_Click() {
-  if (Trim(plateKey_).empty()) return;
+  if (Trim(state_.plateKey).empty()) return;
   app().guard("cmdRefresh_Click", [&] {
-    if (const auto d = LoadSubmenu(MainDatabase(app()), plateKey_)) show(*d, true);
+    if (const auto d = LoadSubmenu(MainDatabase(app()), state_.plateKey)) show(*d, true);
   });
-  lblSubmenu.setCaption(plateKey_);
+  lblSubmenu.setCaption(state_.plateKey);
   const SaleInProgress& sale = app().state<SaleInProgress>();
   lblTax.setCaption(sale.pad.taxText());
-  if (sale.selectedLine == SelectedLine::Part) cmdRefreshCombo.press();
+  if (sale.selectedLine == SelectedLine::Part) cmdRefreshCombo_Click();
 }
 
 // Editing: the chosen item's definition replaces the boxes, the extras'
@@ -115,10 +126,13 @@ void fraSubmenu::cboItem_Click() {
 // saved. The first refused one shows its message and takes the focus.
 bool fraSubmenu::acceptExtraAmounts(bool chosenOnly) {
   for (int k = 1; k <= 8; ++k) {
-    const int row = 24 + k;
-    if (chosenOnly && (cmdChoose(row).backColor() != colors::kBlack || Trim(txtItem(row).text()).empty())) continue;
-    if (!AcceptMoneyEntries(app(), {{&txtPrice(k), "Price", MoneySign::NotNegative, EntryText::WholeNumber},
-                                    {&txtCost(k), "Cost", MoneySign::NotNegative, EntryText::WholeNumber}}))
+    if (chosenOnly && !pages.written(24 + k)) continue;
+    if (!AcceptMoneyEntries(app(), {{&txtPrice(k), "Price", MoneySign::NotNegative, EntryText::WholeNumber}}))
+      return false;
+    // Editing takes the costs from the boxes the editor types in; ordering
+    // keeps them typed, their boxes out of sight.
+    if (editing() ? !AcceptMoneyEntries(app(), {{&txtCost(k), "Cost", MoneySign::NotNegative, EntryText::WholeNumber}})
+                  : !AcceptMoneyEntry(app(), "Cost", pages.cost(k), MoneySign::NotNegative, EntryText::WholeNumber))
       return false;
   }
   return true;
@@ -126,46 +140,34 @@ bool fraSubmenu::acceptExtraAmounts(bool chosenOnly) {
 
 void fraSubmenu::cmdOk_Click() {
   if (editing()) {
-    cmdUpdate.press();
+    cmdUpdate_Click();
     return;
   }
   if (!acceptExtraAmounts(true)) return;
   SalesScreen* sales = LoadedSales(app());
   const std::int64_t invoice = sales ? sales->sale().invoice : 0;
-  const std::int64_t line = orderLine_;
-  const std::string plateId = NumberToText(orderPlate_);
+  const std::int64_t line = state_.orderLine;
+  const std::string plateId = NumberToText(state_.orderPlate);
+  const std::vector<ModifierChoice> choices = pages.choices();
   const bool written = app().guard("cmdOk_Click", [&] {
-    Database& db = MainDatabase(app());
-    const double rate = SalesTaxRate(app());
-    Database::Transaction write(db);
-    for (int row = 1; row <= 32; ++row) {
-      if (cmdChoose(row).backColor() != colors::kBlack || Trim(txtItem(row).text()).empty()) continue;
-      ModifierChoice choice{row, txtItem(row).text()};
-      if (row > 24) {  // a priced extra, costed from its cost box
-        choice.price = Val(txtPrice(row - 24).text());
-        choice.cost = Val(txtCost(row - 24).text());
-      }
-      if (!AddModifierLine(db, invoice, line, line, plateId, choice, rate, ""))
-        throw std::runtime_error("The ticket line is no longer on the ticket.");
-    }
-    write.commit();
+    WriteModifierLines(MainDatabase(app()), invoice, line, line, plateId, choices, SalesTaxRate(app()), "");
   });
   if (!written) return;
   if (sales) sales->cboCombo.setText(cboItem.text());
-  okWritten_ = true;
+  state_.okWritten = true;
   unload();
 }
 
 // The save of the editing use, after a Yes (the boxes stored as they hold
 // their texts); No closes without saving.
 void fraSubmenu::cmdUpdate_Click() {
-  if (Trim(plateKey_).empty()) return;
+  if (Trim(state_.plateKey).empty()) return;
   if (!acceptExtraAmounts(false)) return;
   if (app().dialogs().msgBox("Continue Updating Submenu ?", MsgButtons::YesNo, "Submenu Update") != MsgAnswer::Yes) {
     unload();
     return;
   }
-  SubmenuKeys keys{Trim(plateKey_), Trim(plateId2_), Trim(txtCombi.text()), ""};
+  SubmenuKeys keys{Trim(state_.plateKey), Trim(state_.plateId2), Trim(state_.combi), ""};
   if (const auto& menu = app().state<SubmenuCalls>().EditedPlateMenu)
     if (const std::optional<std::string> shown = menu(app(), keys.combi == "Yes")) keys.menu = *shown;
   if (!app().guard("cmdUpdate_Click", [&] { SaveSubmenu(MainDatabase(app()), keys, shown()); })) return;
@@ -184,21 +186,23 @@ void fraSubmenu::cmdRefreshCombo_Click() {
     if (!combo) return;
     for (int k = 1; k <= 12; ++k) {
       const std::string option = combo->field("opt" + std::to_string(k)).toTextOrEmpty();
-      if (!Trim(option).empty()) cmdCSSelect(k - 1).setCaption(partOptions_[k - 1] = option);
+      if (!Trim(option).empty()) state_.partOptions[static_cast<std::size_t>(k - 1)] = option;
     }
   });
+  draw();
 }
 
 void fraSubmenu::cmdCSSelect_Click(int index) {
-  if (partOptions_[index].empty()) return;
-  cboItem.setText(partOptions_[index]);
+  if (state_.partOptions[index].empty()) return;
+  cboItem.setText(state_.partOptions[index]);
   for (int k = 0; k < 12; ++k) cmdCSSelect(k).setBackColor(k == index ? kSubmenuPicked : colors::kWhite);
 }
 
 void fraSubmenu::sizeOptionClick(int size) {
+  state_.chosenOption = size;
   cboItem.setText(RetagSize(cboItem.text(), kSizeTags[size]));
   app().guard("optSize_Click", [&] {
-    const auto plate = MenuItemRow(MainDatabase(app()), static_cast<std::int64_t>(Round(orderPlate_)));
+    const auto plate = MenuItemRow(MainDatabase(app()), static_cast<std::int64_t>(Round(state_.orderPlate)));
     if (!plate) return;
     const Variant price = plate->field(kSizePriceFields[size]);
     if (!price.isNull()) lblPrice.setCaption(price.toTextOrEmpty());
@@ -208,32 +212,33 @@ void fraSubmenu::sizeOptionClick(int size) {
 // The pressed size highlighted (extra large in grey), then its option; the
 // lookup runs on every press.
 void fraSubmenu::sizeButtonClick(int size) {
-  if (sizeButton(size).backColor() == colors::kWhite)
+  if (size != state_.litSize) {
+    state_.litSize = size;
     for (int other = 0; other < 5; ++other)
       sizeButton(other).setBackColor(other != size ? colors::kWhite
                                                    : size == 4 ? Color(0xE0E0E0) : kSubmenuPicked);
-  if (sizeOption(size).value())
+  }
+  if (state_.chosenOption == size)
     sizeOptionClick(size);
   else
-    sizeOption(size).setValue(true);
+    sizeOption(size).setValue(true);  // its Click takes the size
 }
 
 void fraSubmenu::pageClick(int page) {
   SSTab1.setTab(page);
-  HighlightPage({&cmd1, &cmd2, &cmd3, &cmd4, &cmd5, &cmd6}, pageButton(page), kSubmenuPageShown);
+  pageButtons.press(page);
 }
 
-void fraSubmenu::cmdChoose_Click(int index) { ToggleChoice(cmdChoose(index)); }
+void fraSubmenu::cmdChoose_Click(int index) { pages.marks.toggle(index); }
 
 // A preparation's mix: the line chosen, the mix page opened for it.
 void fraSubmenu::cmdPrep_Click(int index) {
-  if (cmdChoose(index).backColor() == colors::kWhite) cmdChoose(index).setBackColor(colors::kBlack);
+  pages.marks.choose(index);
   txtMixItem.setText("");
-  mixItem_.clear();
-  lblMixItem.setCaption("");
-  prepRow_ = index;
-  lblPrepID.setCaption(std::to_string(index));
-  cmd5.press();
+  state_.mixItem.clear();
+  state_.prepRow = index;
+  draw();
+  pageClick(4);
 }
 
 void fraSubmenu::cmdCancel_Click() { unload(); }
@@ -253,27 +258,26 @@ void fraSubmenu::showMixHalf(bool second) {
 }
 
 void fraSubmenu::cmdMix_Click(int index) {
-  if (mixes_[index].empty()) return;
-  mixItem_ = mixes_[index];
-  lblMixItem.setCaption(mixItem_);
+  if (state_.mixes[index].empty()) return;
+  state_.mixItem = state_.mixes[static_cast<std::size_t>(index)];
+  draw();
   for (int i = 1; i <= 24; ++i) cmdMix(i).setBackColor(i == index ? kSubmenuPicked : colors::kWhite);
 }
 
 // The quantity and the mix item become the preparation's text ("3 Spicy").
 void fraSubmenu::cmdMixNext_Click() {
-  const int line = prepRow_;
-  if (!LineQuantity(txtMixItem.text()) || Trim(mixItem_).empty() || line < 1 || line > 8)
+  const int line = state_.prepRow;
+  if (!LineQuantity(txtMixItem.text()) || Trim(state_.mixItem).empty() || line < 1 || line > 8)
     app().dialogs().msgBox(kInvalidQuantity);
   else
-    txtItem(line).setText(txtMixItem.text() + " " + mixItem_);
-  cmd1.press();
+    txtItem(line).setText(txtMixItem.text() + " " + state_.mixItem);
+  pageClick(0);
 }
 
 void fraSubmenu::cmdCancelMix_Click() {
-  const int line = prepRow_;
-  if (line >= 1 && line <= 8 && cmdChoose(line).backColor() == colors::kBlack)
-    cmdChoose(line).setBackColor(colors::kWhite);
-  cmd1.press();
+  const int line = state_.prepRow;
+  if (line >= 1 && line <= 8) pages.marks.unchoose(line);
+  pageClick(0);
 }
 
 }  // namespace kelvaro

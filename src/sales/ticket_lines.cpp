@@ -80,9 +80,10 @@ std::optional<QueryRow> TicketDate(Database& db, std::int64_t invoice) { return 
 // The fields every line writes after its ticket's date, in the order of
 // kLineFields. A line without an item id (a restaurant add, a part whose
 // group is not set) leaves ParentID without a value rather than holding an
-// empty text.
-Params LineFieldValues(const TicketLine& l, double rate) {
-  const LineAmounts a = CheckedLine(l.unitPrice, l.quantity, l.taxed, rate, l.unitCost);
+// empty text. The amounts are for pricedQuantity: the line's own quantity,
+// or for a child line its item line's (the child rule in ticket_lines.h).
+Params LineFieldValues(const TicketLine& l, double rate, double pricedQuantity) {
+  const LineAmounts a = CheckedLine(l.unitPrice, pricedQuantity, l.taxed, rate, l.unitCost);
   const Variant parentId = Trim(l.parentId).empty() ? Variant::null() : Variant(l.parentId);
   return {Variant(l.item), l.unit, Variant(l.unitPrice), Variant(l.quantity), Variant(a.salestax), Variant(a.total),
           Variant(NumberToText(l.unitCost)), Variant(NumberToText(a.cost)), Variant(l.menu), parentId,
@@ -90,7 +91,7 @@ Params LineFieldValues(const TicketLine& l, double rate) {
 }
 Params LineValues(const QueryRow& date, const TicketLine& l, double rate) {
   Params values = {date.field("Date"), date.field("Month"), date.field("Year")};
-  const Params fields = LineFieldValues(l, rate);
+  const Params fields = LineFieldValues(l, rate, l.quantity);
   values.insert(values.end(), fields.begin(), fields.end());
   return values;
 }
@@ -108,8 +109,8 @@ constexpr const char* kLineFields =
 // it), so that on a server the insert goes with the commit from its first
 // run.
 QueuedInsert QueueLine(Database& db, std::int64_t invoice, std::int64_t parent, const std::string& id2,
-                       const TicketLine& line, double rate) {
-  Params values = LineFieldValues(line, rate);
+                       const TicketLine& line, double rate, double pricedQuantity) {
+  Params values = LineFieldValues(line, rate, pricedQuantity);
   values.insert(values.end(), {Variant(invoice), Variant(parent)});
   if (!id2.empty()) values.emplace_back(id2);
   values.emplace_back(invoice);
@@ -128,9 +129,9 @@ QueuedInsert QueueLine(Database& db, std::int64_t invoice, std::int64_t parent, 
 }
 
 std::optional<std::int64_t> Insert(Database& db, std::int64_t invoice, std::int64_t parent, const std::string& id2,
-                                   const TicketLine& line, double rate) {
+                                   const TicketLine& line, double rate, double pricedQuantity) {
   Database::Transaction write(db);
-  QueuedInsert added = QueueLine(db, invoice, parent, id2, line, rate);
+  QueuedInsert added = QueueLine(db, invoice, parent, id2, line, rate, pricedQuantity);
   write.commit();
   return added.id();
 }
@@ -147,21 +148,25 @@ LineAmounts ComputeLine(double unitPrice, double quantity, bool taxed, double ta
 double SalesTaxRate(App& app) { return Val(app.state<CoreSettings>().strSalesTax); }
 
 std::optional<std::int64_t> AddItemLine(Database& db, std::int64_t invoice, const TicketLine& line, double rate) {
-  return Insert(db, invoice, 0, "", line, rate);
+  return Insert(db, invoice, 0, "", line, rate, line.quantity);
 }
 
 QueuedInsert QueueItemLine(Database& db, std::int64_t invoice, const TicketLine& line, double rate) {
-  return QueueLine(db, invoice, 0, "", line, rate);
+  return QueueLine(db, invoice, 0, "", line, rate, line.quantity);
 }
 
 std::optional<std::int64_t> AddPartLine(Database& db, std::int64_t invoice, std::int64_t parentLine,
                                         const TicketLine& line, double rate) {
-  return Insert(db, invoice, parentLine, "", line, rate);
+  return Insert(db, invoice, parentLine, "", line, rate, line.quantity);
 }
 
 std::optional<std::int64_t> AddChildLine(Database& db, std::int64_t invoice, std::int64_t parentLine,
                                          const std::string& id2, const TicketLine& line, double rate) {
-  return Insert(db, invoice, parentLine, id2.empty() ? std::to_string(parentLine) : id2, line, rate);
+  const std::optional<QueryRow> parent = FirstRow(db, "SELECT Quantity FROM tblsales WHERE ID = ?1 AND Invoice = ?2",
+                                                  {Variant(parentLine), Variant(invoice)});
+  if (!parent) return std::nullopt;
+  return Insert(db, invoice, parentLine, id2.empty() ? std::to_string(parentLine) : id2, line, rate,
+                StoredNumber(parent->field("Quantity")));
 }
 
 namespace {
@@ -210,19 +215,6 @@ std::optional<std::int64_t> AddModifierLine(Database& db, std::int64_t invoice, 
   return AddChildLine(db, invoice, itemLine, ModifierId2(targetLine, choice.row), line, rate);
 }
 
-std::optional<std::int64_t> AddCountedChildLine(Database& db, std::int64_t invoice, std::int64_t parentLine,
-                                                const std::string& id2, const TicketLine& line, double count,
-                                                double rate) {
-  TicketLine once = line;
-  once.quantity = 1;
-  Database::Transaction write(db);
-  const std::optional<std::int64_t> id = AddChildLine(db, invoice, parentLine, id2, once, rate);
-  if (!id) return std::nullopt;
-  db.execute("UPDATE tblsales SET Quantity = ?1 WHERE ID = ?2", {Variant(count), Variant(*id)});
-  write.commit();
-  return id;
-}
-
 namespace {
 
 // The size's price and cost on the line, for its own quantity (plate: the
@@ -266,19 +258,23 @@ bool CompleteSizedLine(Database& db, std::int64_t lineId, std::int64_t plateId, 
                         StoredNumber(line->field("Salestax")) != 0, rate);
 }
 
-bool ChangeLineQuantity(Database& db, std::int64_t lineId, double quantity, double rate) {
-  if (!(quantity > 0) || lineId < 1) return false;
-  // The line first, then its children whose unit price is above 0; each
-  // taxed when its stored tax is not 0, its cost from its own UnitCost
-  // (a line without one keeps its cost).
-  struct Row {
-    Variant id;
-    double price;
-    bool taxed;
-    std::optional<double> unitCost;
-  };
-  std::vector<Row> rows;
-  db.forEachRow("SELECT ID, UnitPrice, Salestax, UnitCost, Parent FROM tblsales WHERE ID = ?1 OR Parent = ?1"
+namespace {
+
+// A line and its priced children (unit price above 0) as their amounts are
+// worked out again: each taxed when its stored tax is not 0, its cost from
+// its own UnitCost (a line without one keeps its cost).
+struct PricedRow {
+  Variant id;
+  double price;
+  bool taxed;
+  std::optional<double> unitCost;
+  double quantity;  // as stored
+};
+
+// The line first, then its priced children; empty without the line.
+std::vector<PricedRow> LineWithPricedChildren(Database& db, std::int64_t lineId) {
+  std::vector<PricedRow> rows;
+  db.forEachRow("SELECT ID, UnitPrice, Salestax, UnitCost, Quantity FROM tblsales WHERE ID = ?1 OR Parent = ?1"
                 " ORDER BY ID <> ?1, ID",
                 {Variant(lineId)}, [&](const std::vector<Variant>& r) {
                   const bool child = r[0].toInt64() != lineId;
@@ -286,17 +282,34 @@ bool ChangeLineQuantity(Database& db, std::int64_t lineId, double quantity, doub
                   if (child && price <= 0) return;
                   const std::string unitCost = Trim(r[3].isNull() ? std::string() : r[3].toTextOrEmpty());
                   rows.push_back({r[0], price, StoredNumber(r[2]) != 0,
-                                  unitCost.empty() ? std::nullopt : std::optional<double>(Val(unitCost))});
+                                  unitCost.empty() ? std::nullopt : std::optional<double>(Val(unitCost)),
+                                  StoredNumber(r[4])});
                 });
-  if (rows.empty() || rows.front().id.toInt64() != lineId) return false;
-  Database::Transaction write(db);
-  db.execute("UPDATE tblsales SET Quantity = ?1 WHERE ID = ?2", {Variant(quantity), Variant(lineId)});
-  for (const Row& r : rows) {
+  if (!rows.empty() && rows.front().id.toInt64() != lineId) rows.clear();
+  return rows;
+}
+
+// The rows' amounts for the item line's quantity: the child rule.
+void PriceForQuantity(Database& db, const std::vector<PricedRow>& rows, double quantity, double rate) {
+  for (const PricedRow& r : rows) {
     const LineAmounts a = CheckedLine(r.price, quantity, r.taxed, rate, r.unitCost.value_or(0));
     db.execute("UPDATE tblsales SET Salestax = ?1, Total = ?2 WHERE ID = ?3",
                {Variant(a.salestax), Variant(a.total), r.id});
     if (r.unitCost) db.execute("UPDATE tblsales SET Cost = ?1 WHERE ID = ?2", {Variant(NumberToText(a.cost)), r.id});
   }
+}
+
+}  // namespace
+
+bool ChangeLineQuantity(Database& db, std::int64_t lineId, double quantity, double rate) {
+  if (!(quantity > 0) || lineId < 1) return false;
+  const std::vector<PricedRow> rows = LineWithPricedChildren(db, lineId);
+  if (rows.empty()) return false;
+  // The same quantity again orders nothing: no amount is written.
+  if (quantity == rows.front().quantity) return true;
+  Database::Transaction write(db);
+  db.execute("UPDATE tblsales SET Quantity = ?1 WHERE ID = ?2", {Variant(quantity), Variant(lineId)});
+  PriceForQuantity(db, rows, quantity, rate);
   write.commit();
   return true;
 }
@@ -330,6 +343,7 @@ bool UpdateTicketLine(App& app, std::int64_t lineId, const TicketLine& line, dou
     GiveBack(db, lineId);
     TakeStock(db, line.parentId, line.unit.toTextOrEmpty(), line.quantity);
   }
+  const std::vector<PricedRow> rows = LineWithPricedChildren(db, lineId);
   Params values = LineValues(*date, line, rate);
   values.emplace_back(lineId);
   db.execute(
@@ -337,6 +351,9 @@ bool UpdateTicketLine(App& app, std::int64_t lineId, const TicketLine& line, dou
       " Salestax = ?8, Total = ?9, UnitCost = ?10, Cost = ?11, ParentID = ?13, UnitSpec = ' ', Customer = ' '"
       " WHERE ID = ?18",
       values);
+  // A new quantity takes the line's priced children with it (the child rule).
+  if (!rows.empty() && line.quantity != rows.front().quantity)
+    PriceForQuantity(db, std::vector<PricedRow>(rows.begin() + 1, rows.end()), line.quantity, rate);
   write.commit();
   return true;
 }

@@ -67,8 +67,14 @@ QueuedInsert QueueItemLine(Database& db, std::int64_t invoice, const TicketLine&
 // A combination or plate part line under parentLine (ID2 its own ID).
 std::optional<std::int64_t> AddPartLine(Database& db, std::int64_t invoice, std::int64_t parentLine,
                                         const TicketLine& line, double rate);
-// A child line (modifier, topping) under parentLine; id2 sorts it under its
-// parent ("57.61").
+// A child line (modifier, extra, topping) under parentLine, its item line;
+// id2 sorts it under its parent ("57.61"). The one rule of a child's money,
+// whichever window adds it: its amounts follow its item line's quantity,
+// Salestax = unit tax x that quantity, Total = (unit price + unit tax) x that
+// quantity, Cost = UnitCost x that quantity, while its own Quantity says how
+// many of it were pressed for one item (1; a topping's count, whose pieces
+// its unit price and unit cost hold together). ChangeLineQuantity keeps it.
+// None, nothing written, when parentLine is no line of the invoice.
 std::optional<std::int64_t> AddChildLine(Database& db, std::int64_t invoice, std::int64_t parentLine,
                                          const std::string& id2, const TicketLine& line, double rate);
 
@@ -95,13 +101,6 @@ std::optional<std::int64_t> AddModifierLine(Database& db, std::int64_t invoice, 
                                             std::int64_t targetLine, const std::string& plateId,
                                             const ModifierChoice& choice, double rate, const std::string& edited = "Y");
 
-// A counted child line (a pizza topping): its unit price and unit cost are
-// those of all `count` pieces together, so its amounts are taken once while
-// its Quantity shows the count (the parent's quantity multiplies them later).
-std::optional<std::int64_t> AddCountedChildLine(Database& db, std::int64_t invoice, std::int64_t parentLine,
-                                                const std::string& id2, const TicketLine& line, double count,
-                                                double rate);
-
 // Completes an item line sold in a size (a pizza): its Item becomes the
 // given text and its UnitPrice the given price; tax (taxed when its stored
 // Salestax is not 0) and total follow for the line's own quantity, and its
@@ -120,8 +119,8 @@ bool SizeItemLine(Database& db, std::int64_t lineId, std::int64_t plateId, int s
 
 // Gives the line the quantity and recomputes it and its priced children
 // (unit price above 0; a child keeps its own quantity): taxed when the stored
-// Salestax is not 0. False, nothing written, for a quantity of 0 or less or
-// no such line.
+// Salestax is not 0. The quantity it already has writes nothing (true).
+// False, nothing written, for a quantity of 0 or less or no such line.
 bool ChangeLineQuantity(Database& db, std::int64_t lineId, double quantity, double rate);
 
 // Deletes the line of the invoice with every line below it, at any depth.
@@ -133,7 +132,8 @@ bool DeleteLineTree(Database& db, std::int64_t invoice, std::int64_t lineId);
 // Adds a line; none when there is no ticket (nothing written).
 std::optional<std::int64_t> AddTicketLine(App& app, std::int64_t invoice, const TicketLine& line, double rate,
                                           bool retail);
-// Rewrites a line (its ticket's date again); in retail gives back the stored
+// Rewrites a line (its ticket's date again); a new quantity re-prices its
+// priced children by the child rule; in retail gives back the stored
 // line's quantity of the stored line's item first, then takes the new one.
 // False when the line or its ticket is gone (nothing written).
 bool UpdateTicketLine(App& app, std::int64_t lineId, const TicketLine& line, double rate, bool retail);

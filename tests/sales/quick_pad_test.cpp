@@ -120,7 +120,7 @@ TEST_F(QuickPad, FinishWritesSingleOrGroupedLines) {
     ShowInvoice(fresh.sales(), 3);
     fraQuick& pad = openPad(fresh);
     pad.setPressCount(1, 2);
-    pad.Check1.setValue(grouped);
+    pad.setGroupCounted(grouped == 1);
     pad.Command2.press();
     EXPECT_EQ(fresh.text("SELECT group_concat(Item || ':' || Quantity, ',') FROM (SELECT * FROM tblsales ORDER BY ID)"),
               grouped ? "MEAL:2.0" : "MEAL:1.0,> Fries:1.0,MEAL:1.0,> Fries:1.0");
@@ -184,6 +184,19 @@ TEST_F(QuickPad, FailedWriteLeavesNoLine) {
     ASSERT_FALSE(fresh.dialogs().messages().empty());
     EXPECT_EQ(fresh.dialogs().messages().back().title, "Error Reporting");
   }
+}
+
+// FINISH with nothing counted writes nothing and takes no write lock: it
+// goes through while another terminal holds the file's write lock.
+TEST_F(QuickPad, FinishWithoutPressesTakesNoWriteLock) {
+  shop.db().execute("INSERT INTO tblreceipt (ID, Date, Month, Year) VALUES (3, '12/16/2026', '12', '2026')");
+  ShowInvoice(shop.sales(), 3);
+  fraQuick& pad = openPad(shop);
+  Database::Transaction other(shop.db());
+  shop.db().execute("UPDATE tblreceipt SET Month = '12' WHERE ID = 3");
+  pad.Command2.press();
+  EXPECT_TRUE(shop.dialogs().messages().empty());
+  EXPECT_FALSE(shop.app().forms().isLoaded("fraQuick"));
 }
 
 // Without an open ticket a press and FINISH write nothing.

@@ -9,6 +9,7 @@
 #include "catalog/menu_item_records.h"
 #include "fixtures/server_shop.h"
 #include "fixtures/shop_app.h"
+#include "sales_fixture.h"
 #include "platform/value/runtime_error.h"
 #include "sales/ticket_lines.h"
 
@@ -54,7 +55,7 @@ TEST_F(TicketLines, InsertsFollowTheLineRules) {
       {"item", taxed, "2.06|27.06|4|8|12/16/2026|12|2026|0.0|="},
       {"item", untaxed, "0.0|6.0|0.5|1.5|12/16/2026|12|2026|0.0|="},
       {"part", part, "0.0|0.0|0|0|12/16/2026|12|2026|1.0|="},
-      {"child", extra, "0.06|0.81|0.2|0.2|12/16/2026|12|2026|1.0|1.925"},
+      {"child", extra, "0.12|1.62|0.2|0.4|12/16/2026|12|2026|1.0|1.925"},
   };
   const auto parent = AddItemLine(shop.db(), 7, taxed, 8.25);
   ASSERT_TRUE(parent);
@@ -273,6 +274,69 @@ TEST(TicketLineItemIdsOnAnOlderFile, CodesAreKeptAndIdsMatch) {
   ForEachSoldPlateId(shop.db(), [&](const Database::RowView& row) { sold += row[0].toTextOrEmpty() + "|"; });
   EXPECT_EQ(sold, "5|");
 }
+
+// A priced child line's money follows its item line's quantity, whoever
+// writes it: a modifier extra (Quantity 1) and a counted topping (Quantity 2,
+// its unit price both pieces) under lines of 3 and 2; the same quantity again
+// writes nothing, a new one re-prices them; no child goes under a line of
+// another ticket.
+class ChildLineRule : public ::testing::TestWithParam<bool> {};
+
+TEST_P(ChildLineRule, ChildMoneyFollowsTheItemLinesQuantity) {
+  testing::ShopOnEngine shop(GetParam());
+  shop.app().db().execute(
+      "INSERT INTO tblreceipt (ID, Date, Month, Year) VALUES (7, '12/16/2026', '12', '2026'),"
+      " (8, '12/16/2026', '12', '2026')");
+  if (!shop.ready()) GTEST_SKIP() << testing::ServerDatabase::unavailable();
+  Database& db = shop.db();
+  const std::int64_t burgers = *AddItemLine(db, 7, Line("BURGER", 8, 3, true), 8.25);
+  const std::int64_t bacon = *AddModifierLine(db, 7, burgers, burgers, "5", {27, "Bacon", 2.5, 0.4}, 8.25, "");
+  const std::int64_t pizzas = *AddItemLine(db, 7, Line("PIZZA : MARGHERITA [lrg]", 14, 2, true), 8.25);
+  const std::int64_t cheese = *AddChildLine(db, 7, pizzas, "", Line("  >> extra cheese", 3, 2, true, 1), 8.25);
+  const auto amounts = [&](std::int64_t id) {
+    return db.scalar("SELECT Quantity||'|'||round(Salestax, 6)||'|'||round(Total, 6)||'|'||Cost FROM tblsales"
+                     " WHERE ID = ?1",
+                     {Variant(id)})
+        .toTextOrEmpty();
+  };
+  EXPECT_EQ(amounts(bacon), "1.0|0.62|8.12|1.2");
+  EXPECT_EQ(amounts(cheese), "2.0|0.5|6.5|2");
+  const std::string ticket = "SELECT round(sum(Total), 6) FROM tblsales WHERE Invoice = 7";
+  EXPECT_EQ(db.scalar(ticket).toTextOrEmpty(), "70.91");
+  EXPECT_TRUE(ChangeLineQuantity(db, burgers, 3, 8.25));
+  db.execute("UPDATE tblsales SET Total = 2.71 WHERE ID = ?1", {Variant(bacon)});  // as an older road stored it
+  EXPECT_TRUE(ChangeLineQuantity(db, burgers, 3, 8.25));
+  EXPECT_EQ(amounts(bacon), "1.0|0.62|2.71|1.2") << "the same quantity writes nothing";
+  EXPECT_TRUE(ChangeLineQuantity(db, pizzas, 1, 8.25));
+  EXPECT_EQ(amounts(cheese), "2.0|0.25|3.25|1");
+  EXPECT_FALSE(AddChildLine(db, 8, burgers, "", Line("  >> ice", 1), 8.25)) << "item line of another ticket";
+  EXPECT_EQ(db.scalar("SELECT count(*) FROM tblsales WHERE Invoice = 8").toInt64(), 0);
+}
+
+// The sales screen's rewrite of a line: a new quantity takes its priced
+// children with it, the same quantity leaves them as they are.
+TEST(ChildLineRuleOnUpdate, RewrittenQuantityRepricesThePricedChildren) {
+  testing::SalesShop shop;
+  shop.db().execute("INSERT INTO tblreceipt (ID, Date, Month, Year) VALUES (7, '12/16/2026', '12', '2026')");
+  Database& db = shop.db();
+  const std::int64_t burgers = *AddItemLine(db, 7, Line("BURGER", 10.5, 3, true), 8.25);
+  const std::int64_t bacon = *AddModifierLine(db, 7, burgers, burgers, "5", {27, "Bacon", 2.5, 0.4}, 8.25, "");
+  const std::int64_t none = *AddModifierLine(db, 7, burgers, burgers, "5", {10, "Onions"}, 8.25, "");
+  const auto amounts = [&](std::int64_t id) {
+    return shop.text("SELECT Quantity||'|'||round(Salestax, 6)||'|'||round(Total, 6)||'|'||Cost FROM tblsales WHERE ID = " +
+                     std::to_string(id));
+  };
+  db.execute("UPDATE tblsales SET Total = 2.71 WHERE ID = ?1", {Variant(bacon)});  // as an older road stored it
+  ASSERT_TRUE(UpdateTicketLine(shop.app(), burgers, Line("BURGER", 10.5, 3, true), 8.25, false));
+  EXPECT_EQ(amounts(bacon), "1.0|0.62|2.71|1.2") << "the same quantity writes no child";
+  ASSERT_TRUE(UpdateTicketLine(shop.app(), burgers, Line("BURGER", 10.5, 5, true), 8.25, false));
+  EXPECT_EQ(amounts(burgers), "5.0|4.33|56.83|0");
+  EXPECT_EQ(amounts(bacon), "1.0|1.03|13.53|2");
+  EXPECT_EQ(amounts(none), "1.0|0.0|0.0|0");
+}
+
+INSTANTIATE_TEST_SUITE_P(Engines, ChildLineRule, ::testing::Values(false, true),
+                         [](const ::testing::TestParamInfo<bool>& engine) { return engine.param ? "server" : "file"; });
 
 INSTANTIATE_TEST_SUITE_P(Engines, TicketLineItemIds, ::testing::Values(false, true),
                          [](const ::testing::TestParamInfo<bool>& engine) { return engine.param ? "server" : "file"; });
