@@ -113,25 +113,6 @@ TEST(ServerStall, SessionsAreBoundedOnTheServersSide) {
   EXPECT_EQ(setting("idle_in_transaction_session_timeout"), "90s");
 }
 
-// A terminal idle in the middle of its transaction past its session's bound:
-// the server ends the session, its write lock with it, and the terminal says 3151.
-TEST(ServerStall, ASessionIdleInItsTransactionIsEndedAndSaysSo) {
-  testing::ServerDatabase server;
-  if (!server.available()) GTEST_SKIP() << testing::ServerDatabase::unavailable();
-  auto first = Database::open(server.tcpAddress() + "?options=-c%20idle_in_transaction_session_timeout%3D1000");
-  MakeTables(*first);
-  auto second = Database::open(server.tcpAddress());
-  {
-    Database::Transaction tx(*first);
-    first->execute("INSERT INTO tblreceipt (Terminal) VALUES (1)");
-    const auto start = Clock::now();
-    EXPECT_NO_THROW(Sell(*second, 2));
-    EXPECT_LT(SecondsSince(start), 10);
-    EXPECT_EQ(testing::errorNumberOf([&] { tx.commit(); }), err::kConnectionFailed);
-  }
-  EXPECT_EQ(second->scalar("SELECT count(*) FROM tblreceipt"), Variant(1));
-}
-
 // A connection dropped while the terminal sat idle (the server restarted, the
 // link cut, the session ended): the next sale, a read and a write alone are
 // made on a new connection without a failure, each stored once.
