@@ -38,7 +38,7 @@ class ListShop {
   ListShop() {
     const std::filesystem::path& folder = bench::BusyYearFolder();
     {
-      auto db = Database::open(folder / "varda.mdb");
+      auto db = Database::open(bench::BusyYearShop());
       db->execute("INSERT INTO tblplates (Plate, Menu, menuID, quick, Waste, cost, price) "
                   "VALUES ('Bench Plate', 'Main', '1', 'Entrees', 0, 24, 60)");
       plateId_ = db->lastInsertId();

@@ -45,7 +45,7 @@ class PlateShop {
   PlateShop() {
     const std::filesystem::path& folder = bench::BusyYearFolder();
     {
-      auto db = Database::open(folder / "varda.mdb");
+      auto db = Database::open(bench::BusyYearShop());
       const long long have = db->scalar("SELECT count(*) FROM tblplates").toInt64();
       db->executeScript("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < " +
                         std::to_string(kPlates - have - 1) +
