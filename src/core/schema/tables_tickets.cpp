@@ -36,6 +36,7 @@ TableDef ReceiptTable() {
   // a customer's by its name, a driver's run by its dispatch time; the
   // close-out's lists by employee, uncollected or of a day.
   t.lookupFields = {"Status", "Pickup", "Month", "Customer", "DelOut"};
+  t.partSearchedFields = {"Customer"};  // the invoice search by name
   t.expressionIndexes = {
       // By number within the day, so that a new ticket's number is the day's last entry.
       {"Date_trimmed_Ticket", {"Date", "Ticket"}, "trim(\"Date\") COLLATE NOCASE, val(ifnull(Ticket, ''))"},

@@ -226,6 +226,12 @@ class Database {
   void createView(const std::string& name, const std::string& selectSql);
   // Unique without regard to case; does nothing when the index exists.
   void createUniqueIndex(const std::string& table, const std::string& field);
+  // For a text field searched by a part of it in lower case (lcase(field)
+  // LIKE '*part*'): on a server whose trigram extension is there or may be
+  // made by this user, an index of the field's trigrams that such a LIKE
+  // reads; nothing on a file, nor on a server without the extension.
+  // Whether the index is there.
+  bool createPartSearchIndex(const std::string& table, const std::string& field);
   // The SQL a view was made from, ending with its query in the file's form
   // (a file keeps its CREATE VIEW statement, a server the query); nullopt
   // when there is no such view.
