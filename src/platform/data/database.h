@@ -65,8 +65,11 @@ class Database {
                                         Mode mode = Mode::Shared);
   // A server's database, the password read from passwordFile (libpq's own
   // password file when empty). An address holding a password is refused.
+  // keptTables: the tables whose rows the terminal keeps while their change
+  // counts stand still (tableChanges), watched from the session's start.
   static std::unique_ptr<Database> openServer(const std::string& address, Mode mode,
-                                              const std::filesystem::path& passwordFile);
+                                              const std::filesystem::path& passwordFile,
+                                              std::vector<std::string> keptTables = {});
   // Whether the text is a server's address rather than a file's path: a URI
   // (postgresql://...), libpq's keyword form (host=... dbname=...) or
   // user@host...; any text naming a host is one, valid or not.
