@@ -324,6 +324,20 @@ std::vector<std::string_view> SplitTextLines(std::string_view text, LineEnds end
   return lines;
 }
 
+std::string OneLineText(std::string_view text) {
+  std::string line;
+  line.reserve(text.size());
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == '\r' || text[i] == '\n') {
+      if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
+      line += ' ';
+    } else {
+      line += text[i];
+    }
+  }
+  return line;
+}
+
 std::string SkippedRecordsText(const std::vector<std::string>& problems, std::string_view closing) {
   std::string text;
   for (std::size_t i = 0; i < problems.size() && i < kProblemsShown; ++i) text += problems[i] + "\r\n";

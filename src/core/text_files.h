@@ -102,6 +102,11 @@ enum class LineEnds {
 // The lines of a text; a last line needs no ending, an empty text has none.
 std::vector<std::string_view> SplitTextLines(std::string_view text, LineEnds ends);
 
+// A one-line field of an imported record (a name, an author, an ingredient
+// or unit text, a category) as typing gives it: each line break (CR LF, CR
+// or LF) one blank. The text as it is when it holds none.
+std::string OneLineText(std::string_view text);
+
 // The records an import passed over ("Recipe 3: no title"), twenty at most
 // and then how many more, each on its own line, followed by the closing line.
 std::string SkippedRecordsText(const std::vector<std::string>& problems, std::string_view closing);

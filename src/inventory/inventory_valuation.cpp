@@ -29,7 +29,8 @@ ItemValuation ValueItem(const Variant& unitPrice, const Variant& par, const Vari
   if (q < 0) q = 0;
   ItemValuation v;
   v.onHand = NumberToText(q);
-  v.invCost = (p != 0 && q != 0 && r != 0) ? money(p * q) : kNotComputed;
+  // Stock on hand is worth its price whatever the reorder quantity.
+  v.invCost = (p != 0 && q != 0) ? money(p * q) : kNotComputed;
   v.invBudget = (p != 0 && r != 0) ? money(p * r) : kNotComputed;
   return v;
 }

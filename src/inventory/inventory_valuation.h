@@ -20,7 +20,7 @@ double StoredNumber(const Variant& v);
 
 struct ItemValuation {
   std::string onHand;     // the on-hand quantity, a negative one as "0"
-  std::string invCost;    // price x on-hand as "##.00" when price, on-hand and par are non-zero, else "0.00"
+  std::string invCost;    // price x on-hand as "##.00" when price and on-hand are non-zero, else "0.00"
   std::string invBudget;  // price x par as "##.00" when price and par are non-zero, else "0.00"
 };
 // From the stored unit price, par and on-hand values: a number as it is, a

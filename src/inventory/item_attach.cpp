@@ -25,17 +25,24 @@ void LinkRecipeLines(Database& db, std::optional<std::int64_t> recipeId, const V
   struct Line {
     Variant id;
     std::string text, units, ingredid;
+    bool linked;  // its key names an item of the list (not "No Cost")
   };
   std::vector<Line> lines;
   const auto take = [&](const std::vector<Variant>& row) {
-    lines.push_back({row[0], row[1].toTextOrEmpty(), row[2].toTextOrEmpty(), row[3].toTextOrEmpty()});
+    const std::string key = row[3].toTextOrEmpty();
+    lines.push_back({row[0], row[1].toTextOrEmpty(), row[2].toTextOrEmpty(), key,
+                     !row[4].isNull() && !key.empty() && key != kNoCostKey});
   };
-  const std::string columns = "select ingredientid, Ingredients, Units, ingredid from tblingredients";
+  const std::string columns = std::string("select i.ingredientid, i.Ingredients, i.Units, i.ingredid, l.ID "
+                                          "from tblingredients AS i") +
+                              LinkedItemJoin();
   if (recipeId)
-    db.forEachRow(columns + " where RecipeID = ?", {Variant(*recipeId)}, take);
+    db.forEachRow(columns + " where i.RecipeID = ?", {Variant(*recipeId)}, take);
   else
     db.forEachRow(columns, {}, take);
   for (const Line& line : lines) {
+    // A line linked to an item keeps it, whatever the item is called now.
+    if (line.linked) continue;
     const std::string name = RecipeLineItemName(line.text);
     auto known = keys.find(name);
     if (known == keys.end()) {

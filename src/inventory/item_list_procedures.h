@@ -32,8 +32,10 @@ std::string RecipeLineItemName(const std::string& text);
 void AttachRecipeIngredients(App& app);
 
 // The linking itself, in one transaction: the lines of one recipe, or of
-// every recipe without one. A line takes the item whose name (letter case
-// aside) is the line's text before " -- "; a name the list lacks, on a line
+// every recipe without one. A line linked to an item of the list (other
+// than "No Cost") keeps it, though the item was renamed; any other line
+// takes the item whose name (letter case aside) is the line's text before
+// " -- "; a name the list lacks, on a line
 // with a unit, adds one item at cost 0 with `inventory` as its flag (an
 // Empty Variant leaves it unset); an empty name adds none. Each name is
 // looked up once.

@@ -47,14 +47,17 @@ std::int64_t BookReceivedLine(Database& db, const ReceivedLine& line, const std:
   const std::string name = Trim(line.item);
   // An item of the line's name that has no Item ID takes the line's.
   GiveItemIdToNamed(db, itemId, name);
-  const BookedItem booked{itemId, name, line.unit, line.unitSpec, line.unitCost,
-                          CountingUnitCost(line.unitCost, line.unitSpec), line.quantity};
+  BookedItem booked{itemId, name, line.unit, line.unitSpec, line.unitCost, line.unitCost, line.quantity};
   if (const std::optional<std::int64_t> found = FindItemByTrimmedId(db, itemId)) {
+    // A known item counts in its own unit: the cost is per counting unit.
+    booked.cost = CountingUnitCost(line.unitCost, line.unitSpec);
     RestockItem(db, *found, booked);
     if (supplier) SetItemSupplier(db, *found, supplier->name, supplier->id);
     return *found;
   }
   if (ItemNameTaken(db, name, std::nullopt)) throw ItemNameClash(name);
+  // A new item's Unit is the line's unit (the case), so its Cost is the
+  // line's unit cost.
   return AddBookedItem(db, booked, supplierName(supplier), supplier ? supplier->id : 0, taxable);
 }
 

@@ -44,10 +44,11 @@ struct ItemNameClash : std::runtime_error {
 };
 
 // Books one line: the item of its (trimmed) Item ID takes the line's unit,
-// UnitSpec, costs and supplier and its on-hand rises by the quantity (an on-hand
-// below 0 or without value counts 0); an item of the line's name without an
-// Item ID takes the line's first; otherwise a new item is added with par,
-// begin, on-hand and count the quantity. Returns the item's ID.
+// UnitSpec, unit cost, cost per counting unit and supplier and its on-hand
+// rises by the quantity (an on-hand below 0 or without value counts 0); an
+// item of the line's name without an Item ID takes the line's first;
+// otherwise a new item is added with par, begin, on-hand and count the
+// quantity and the line's unit cost as its Cost. Returns the item's ID.
 std::int64_t BookReceivedLine(Database& db, const ReceivedLine& line, const std::optional<BookingSupplier>& supplier,
                               bool taxable);
 

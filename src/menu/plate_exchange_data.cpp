@@ -52,19 +52,31 @@ PlateImport StorePlateRecords(Database& db, const std::vector<ReadPlateRecord>& 
   ImportNames names;
   Database::Transaction t(db);
   for (const auto& record : records) {
+    // A plate the file ends inside may lack item lines or its description:
+    // none of it is stored.
+    if (record.endsInside) {
+      const std::string name = record.plate ? Trim(record.plate->name) : std::string();
+      result.problems.push_back("Plate " + std::to_string(record.place) + (name.empty() ? "" : " (" + name + ")") +
+                                ": " + std::string(kPlateCutOffReason));
+      continue;
+    }
     if (!record.plate) {
       result.problems.push_back("Plate " + std::to_string(record.place) + ": " + record.reason);
       continue;
     }
     const ExchangePlate& p = *record.plate;
     const bool restore = how == PlateStore::Restore;
-    const std::string name = FreeName(db, names, restore ? Trim(p.name) : FirstCapital(p.name));
+    // An import stores the one-line fields as typing gives them; a restore
+    // gives back what the backup wrote.
+    const auto field = [&](const std::string& text) { return restore ? text : OneLineText(text); };
+    const std::string name = FreeName(db, names, restore ? Trim(p.name) : FirstCapital(field(p.name)));
     const double waste = LeadingNumber(p.waste);
-    const std::int64_t id = AddExchangeRow(
-        db, {name, p.creator, p.cost, waste, p.price, p.description, restore ? Variant(p.picture) : Variant::null()});
+    const std::int64_t id =
+        AddExchangeRow(db, {name, field(p.creator), p.cost, waste, p.price, p.description,
+                            restore ? Variant(p.picture) : Variant::null()});
     for (const auto& item : p.items)
       db.execute("INSERT INTO tblplateitems (PlateID, id2, Quantity, Unit, Item, Cost) VALUES (?, ?, ?, ?, ?, ?)",
-                 {id, id, item.quantity, item.unit, item.item, item.cost});
+                 {id, id, item.quantity, field(item.unit), field(item.item), item.cost});
     result.ids.push_back(id);
   }
   t.commit();

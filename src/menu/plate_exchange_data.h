@@ -35,9 +35,13 @@ struct PlateImport {
 // name's first letter only and stores no picture; a restore gives back the
 // name as written (trimmed) and the picture path.
 enum class PlateStore { Import, Restore };
+// Why the plate the file ends inside (before its closing rule) is not
+// stored; its problem line names it: "Plate 2 (Pizza): the file ends ...".
+inline constexpr std::string_view kPlateCutOffReason = "the file ends inside this plate; it was not stored";
 // Stores every readable record as a new plate with its item lines and
-// description, in one transaction; a name taken gets " - New", then
-// " (2) - New", ... Raises on a failing write (nothing stored then).
+// description, in one transaction, but none the file ends inside; a name
+// taken gets " - New", then " (2) - New", ... Raises on a failing write
+// (nothing stored then).
 PlateImport StorePlateRecords(Database& db, const std::vector<ReadPlateRecord>& records,
                               PlateStore how = PlateStore::Import);
 

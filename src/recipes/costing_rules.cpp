@@ -10,6 +10,12 @@
 
 namespace kelvaro {
 
+namespace {
+
+bool IsWeightUnit(std::string_view unit) { return unit == "lb" || unit == "oz" || unit == "kg" || unit == "gm"; }
+
+}  // namespace
+
 double GetLineCost(std::string_view itemUnit, std::string_view lineUnit, std::string_view itemCost,
                    std::string_view baseQuantity, std::string_view yield, UnitTable table) {
   const std::string item = LCase(itemUnit);
@@ -21,8 +27,12 @@ double GetLineCost(std::string_view itemUnit, std::string_view lineUnit, std::st
     return *quantity * (*cost / divisor);
   };
   if (item == line) return times(1);
+  // The stored yield is the weight rounded to hundredths of a pound: a
+  // weight line is costed from its own quantity and unit instead (1 gm
+  // yields 0.00 lb and still costs), any other line without a weight costs
+  // nothing.
   const auto weight = ParseNumber(yield);
-  if (weight && *weight == 0) return 0;
+  if (weight && *weight == 0 && !IsWeightUnit(line)) return 0;
   const auto factor = ConversionFactor(item, line, table == UnitTable::NewRecipe);
   return factor ? times(*factor) : 0;
 }

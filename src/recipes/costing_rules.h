@@ -17,7 +17,8 @@ enum class UnitTable { StoredRecipe, NewRecipe };
 // The cost of a line from its item: the base quantity times the item's cost,
 // brought through the unit-pair table when the (lower-cased) units differ.
 // A line whose yield reads exactly 0 costs something only in its item's own
-// unit. Every value is the text read from the rows; an empty or non-numeric
+// unit or in a weight unit (lb, oz, kg, gm), whose weight the rounded yield
+// does not show. Every value is the text read from the rows; an empty or non-numeric
 // cost or quantity costs 0.
 double GetLineCost(std::string_view itemUnit, std::string_view lineUnit, std::string_view itemCost,
                    std::string_view baseQuantity, std::string_view yield, UnitTable table);

@@ -46,11 +46,14 @@ void storeRecords(App& app, RecipeWindow& window, const RecipeReaderRow& row, Re
     return;
   }
   if (row.listsIds) app.guard("ImportRecipes", [&] { WriteIdFile(app, stored.ids); });
-  // What was stored, and what was not: the recipes passed over and the
-  // lines of stored recipes that no field took.
-  if (!stored.problems.empty() || !stored.unplaced.empty()) {
-    std::string report = ImportedCountText(static_cast<std::int64_t>(stored.ids.size()), "recipe", stored.problems,
-                                           "These recipes were not imported.");
+  // What was stored, and what was not: a recipe stored without its end
+  // line, the recipes passed over and the lines of stored recipes that no
+  // field took.
+  if (!stored.problems.empty() || !stored.unplaced.empty() || !stored.noEndLine.empty()) {
+    std::string report = ImportedCountText(static_cast<std::int64_t>(stored.ids.size()), "recipe", {}, "");
+    for (const std::string& recipe : stored.noEndLine) report += "\r\n" + recipe;
+    if (!stored.problems.empty())
+      report += "\r\n" + SkippedRecordsText(stored.problems, "These recipes were not imported.");
     if (!stored.unplaced.empty()) report += "\r\n" + SkippedRecordsText(stored.unplaced, "These lines were not imported.");
     app.dialogs().msgBox(report);
   }

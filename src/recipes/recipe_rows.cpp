@@ -60,13 +60,18 @@ bool RecipeHasName(Database& db, std::int64_t id, const std::string& name) {
 }
 
 std::vector<ListControl::Item> ReadRecipeListInCategory(Database& db, const std::string& category) {
-  std::string where;
-  for (const char* field : {"Categoryname", "Categoryname2", "Categoryname3", "Categoryname4", "Categoryname5",
-                            "Categoryname6", "Categoryname7", "Categoryname8"})
-    where += std::string(where.empty() ? "" : " OR ") + field + " LIKE ?1";
+  // One select a slot, all kept: a recipe that holds the category in two
+  // slots is listed twice.
+  static const std::string sql = [] {
+    std::string slots;
+    for (const char* field : {"Categoryname", "Categoryname2", "Categoryname3", "Categoryname4", "Categoryname5",
+                              "Categoryname6", "Categoryname7", "Categoryname8"})
+      slots += std::string(slots.empty() ? "" : " UNION ALL ") + "SELECT Recipe, RecipeID FROM tblrecipedetails WHERE " +
+               field + " LIKE ?1";
+    return "SELECT Recipe, RecipeID FROM (" + slots + ") AS slots ORDER BY Recipe";
+  }();
   std::vector<ListControl::Item> entries;
-  ReadEntries(db, "SELECT Recipe, RecipeID FROM tblrecipedetails WHERE " + where + " ORDER BY Recipe",
-              {Variant(category)}, entries);
+  ReadEntries(db, sql, {Variant(category)}, entries);
   return entries;
 }
 

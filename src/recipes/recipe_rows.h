@@ -22,8 +22,8 @@ class Database;
 // recipe without a name gives an empty entry, an id that is no number 0.
 std::vector<ListControl::Item> ReadRecipeList(Database& db);
 // The same for the recipes that hold the category in any of their eight
-// category fields (matched under LIKE, the category the whole pattern);
-// each recipe once.
+// category fields (matched under LIKE, the category the whole pattern): a
+// recipe once for every field that matches.
 std::vector<ListControl::Item> ReadRecipeListInCategory(Database& db, const std::string& category);
 // The recipes whose name contains the text (LIKE wildcards in it keep their
 // meaning); recipes without a name are left out.

@@ -8,7 +8,7 @@
 namespace kelvaro {
 namespace {
 
-// On-hand, inventory cost (price, on-hand and par non-zero) and budget (price and par non-zero),
+// On-hand, inventory cost (price and on-hand non-zero, whatever the par) and budget (price and par non-zero),
 // from stored texts and from numbers alike.
 TEST(ItemValuation, CostAndBudgetByTheirTests) {
   struct Case {
@@ -18,11 +18,11 @@ TEST(ItemValuation, CostAndBudgetByTheirTests) {
     ItemValuation expected;
   };
   const Case cases[] = {
-      {"2.5", "10", "4", {"4", "10.00", "25.00"}},    {"2.5", "", "4", {"4", "0.00", "0.00"}},
+      {"2.5", "10", "4", {"4", "10.00", "25.00"}},    {"2.5", "", "4", {"4", "10.00", "0.00"}},      {"2.5", "0", "4", {"4", "10.00", "0.00"}},
       {"2.5", "10", "0", {"0", "0.00", "25.00"}},     {"2.5", "10", "-3", {"0", "0.00", "25.00"}},
       {"0.004", "1", "1", {"1", ".00", ".00"}},       {"0.10", "1", "4", {"4", ".40", ".10"}},
       {"", "", "", {"0", "0.00", "0.00"}},            {"12.5 lb", "2", "12.50", {"12.5", "156.25", "25.00"}},
-      {"-2", "1", "1", {"1", "-2.00", "-2.00"}},     {"2", "abc", "0.5", {"0.5", "0.00", "0.00"}}};
+      {"-2", "1", "1", {"1", "-2.00", "-2.00"}},     {"2", "abc", "0.5", {"0.5", "1.00", "0.00"}}};
   for (const Case& c : cases) {
     const ItemValuation v = ValueItem(Variant(c.price), Variant(c.par), Variant(c.onHand));
     EXPECT_EQ(v.onHand, c.expected.onHand) << c.price << " " << c.par << " " << c.onHand;

@@ -45,7 +45,7 @@ TEST_F(ReceivingBooking, BooksALineIntoTheItemItNamesOrANewOne) {
       {{"PE1", "pepper", "", "oz", 3, 2}, "PE1", "ID || '|' || Onhand", "42|4.0"},
       {{"NEW", "Nutmeg", "2", "jar", 5, 3}, "NEW",
        "Par || '|' || \"Begin\" || '|' || Onhand || '|' || \"Count\" || '|' || Cost || '|' || Note",
-       "3.0|3.0|3.0|3.0|2.5|Nutmeg"},
+       "3.0|3.0|3.0|3.0|5.0|Nutmeg"},
   };
   for (const Case& c : cases) {
     Database::Transaction tx(t.db());

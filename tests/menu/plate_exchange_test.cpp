@@ -216,6 +216,32 @@ TEST(PlateExchange, RoundTripThroughTheDatabase) {
   EXPECT_EQ(t.text("SELECT count(*) FROM tblplateitems WHERE PlateID = id2 AND PlateID = " + std::to_string(third.ids[0])), "3");
 }
 
+// A lone CR or LF inside a line of a CR LF file stays in its field as read;
+// the import stores the plate, creator, unit and item names as one line
+// each (a blank for the break), the description as written. A restore gives
+// back what the backup wrote.
+TEST(PlateExchange, ImportStoresOneLineFields) {
+  testing::ShopApp t;
+  std::string file = kGardenSalad;
+  const auto put = [&](std::string_view from, std::string_view to) { file.replace(file.find(from), from.size(), to); };
+  put("Garden Salad\r\n", "Garden\nSalad\r\n");
+  put("Kitchen", "Main\rKitchen");
+  put("Mixed greens    ", "Mixed\ngreens   ");
+  put("Greens, tomato", "Greens,\ntomato");
+  for (const plates::PlateStore how : {plates::PlateStore::Import, plates::PlateStore::Restore}) {
+    t.db().execute("DELETE FROM tblplates");
+    t.db().execute("DELETE FROM tblplateitems");
+    const auto result = plates::StorePlateRecords(t.db(), ReadPlateFile(file), how);
+    ASSERT_EQ(result.ids.size(), 1u);
+    const bool import = how == plates::PlateStore::Import;
+    EXPECT_EQ(t.text("SELECT Plate || '|' || Creator || '|' || Description FROM tblplates"),
+              import ? "Garden salad|Main Kitchen|Greens,\ntomato and lemon."
+                     : "Garden\nSalad|Main\rKitchen|Greens,\ntomato and lemon.");
+    EXPECT_EQ(t.text("SELECT Item FROM tblplateitems WHERE Unit = 'lb' ORDER BY id LIMIT 1"),
+              import ? "Mixed greens" : "Mixed\ngreens");
+  }
+}
+
 // A taken name gets the first free form of " - New", " (2) - New" ...; the
 // forms handed out or found taken are remembered (letter case ignored), so a
 // file of one name repeated asks about each form once: linear, not quadratic.

@@ -21,7 +21,10 @@ TEST(CostingRules, LineCostThroughBothTables) {
       {"lb", "qt", "3.20", "2", "4", S, "12.80"},
       {"lb", "qt", "3.20", "2", "4", N, ".00"},  // weight to volume: saved recipes only
       {"Cups", "Cups", "2", "3", "0", S, "6.00"},  // the item's own unit, whatever the yield
-      {"lb", "oz", "3.20", "8", "0", S, ".00"},   // yield 0: no conversion
+      {"lb", "qt", "3.20", "2", "0", S, ".00"},   // yield 0: no conversion to a volume
+      {"oz", "gm", "20", "1", "0", S, ".71"},     // a weight line: the yield 0.00 lb is rounded
+      {"oz", "gm", "20", "5", "0.01", S, "3.53"},
+      {"lb", "oz", "3.20", "0.05", "0", S, ".01"},  // 0.05 oz yields 0.00 lb
       {"lb", "oz", "3.20", "8", "", S, "1.60"},   // an empty yield does not bar the table
       {"lb", "oz", "3.20", "8", "abc", N, "1.60"},
       {"kg", "ml", "10", "500", "1", S, "4.80"},  // 500 x (10 / 1040.99)

@@ -1,8 +1,9 @@
-// The recipe import command with files that end inside their last recipe,
-// on every format and on both engines: the recipes before it are stored,
-// the cut one is not, and the closing message names it.
+// The recipe import command with files that end before their last recipe's
+// end line, on every format and on both engines: cut inside a line, or
+// after a whole line.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <optional>
 
 #include "core/startup/screen_layout.h"
@@ -10,6 +11,8 @@
 #include "fixtures/shop_app.h"
 #include "platform/data/database_copy.h"
 #include "platform/system/files.h"
+#include "recipes/exchange/qzw_reader.h"
+#include "recipes/exchange/recipe_writers.h"
 #include "recipes/recipe_window.h"
 #include "shell/system_forms.h"
 
@@ -24,87 +27,110 @@ std::string lines(std::initializer_list<std::string_view> all) {
 
 const char* const kRule = "                   - - - - - - - - - - - - - - - - - -";
 
-std::string masterCook(std::string_view title, bool whole) {
-  std::string text = lines({"", "* Exported from MasterCook *", "", title, "", "Recipe By     : Ann",
-                            "Serving Size  : 4     Preparation Time :0:30", "Categories    : Soups", "",
-                            "  Amount  Measure       Ingredient -- Preparation Method",
-                            "--------  ------------  --------------------------------"});
-  if (!whole) return text;  // the file ends at the ingredient heading
-  return text + lines({"       2  cups          flour", "       1  tsp           salt", "", "Stir.", "", "", "", "", "",
-                       kRule, ""});
+// How the second recipe of a file ends.
+enum class Ending {
+  Inside,  // the file is cut inside a line of it
+  NoEnd,   // after its last whole line, without its end line
+};
+
+std::string masterCook(std::string_view title) {
+  return lines({"", "* Exported from MasterCook *", "", title, "", "Recipe By     : Ann",
+                "Serving Size  : 4     Preparation Time :0:30", "Categories    : Soups", "",
+                "  Amount  Measure       Ingredient -- Preparation Method",
+                "--------  ------------  --------------------------------", "       2  cups          flour",
+                "       1  tsp           salt", "", "Stir.", "", "", "", "", "", kRule, ""});
 }
 
-std::string qzw(std::string_view title, bool whole) {
-  std::string text = lines({"", "* Exported from Kelvaro *", "", title, "", "Recipe By     : Ann",
-                            "Picture       : ", "Serving Size  : 4     Each", "Categories    : Soups,,,,,,,", "", "",
-                            "  Amount  Measure       Ingredient -- Preparation Method",
-                            "--------  ------------  --------------------------------"});
-  if (!whole) return text;
-  return text + lines({"       2          cups  Flour", "       1           tsp  Salt", "", "1   Stir.", "", "", "", "",
-                       "", kRule, "", "Per Serving (excluding unknown items): 0", "", "",
-                       "Nutr. Assoc. : 0 0 0 0 0 0 0 0 0", ""});
+std::string qzw(std::string_view title) {
+  return lines({"", "* Exported from Kelvaro *", "", title, "", "Recipe By     : Ann", "Picture       : ",
+                "Serving Size  : 4     Each", "Categories    : Soups,,,,,,,", "", "",
+                "  Amount  Measure       Ingredient -- Preparation Method",
+                "--------  ------------  --------------------------------", "       2          cups  Flour",
+                "       1           tsp  Salt", "", "1   Stir.", "", "", "", "", "", kRule, "",
+                "Per Serving (excluding unknown items): 0", "", "", "Nutr. Assoc. : 0 0 0 0 0 0 0 0 0", ""});
 }
 
-std::string mealMaster(std::string_view title, bool whole) {
-  std::string text = lines({"MMMMM----- Recipe via Meal-Master (tm) v8.05", "",
-                            std::string("      Title: ") + std::string(title), " Categories: Soups", "      Yield: 4",
-                            ""});
-  if (!whole) return text;
-  return text + lines({"      2 c  flour", "      1 ts salt", "", "  Stir.", "", "MMMMM", ""});
+std::string mealMaster(std::string_view title) {
+  return lines({"MMMMM----- Recipe via Meal-Master (tm) v8.05", "", std::string("      Title: ") + std::string(title),
+                " Categories: Soups", "      Yield: 4", "", "      2 c  flour", "      1 ts salt", "", "  Stir.", "",
+                "MMMMM", ""});
 }
 
-std::string xml(std::string_view title, bool whole) {
-  std::string text = "<RcpE name=\"" + std::string(title) + "\">\r\n<Serv qty=\"4\"/>\r\n";
-  if (!whole) return text;
-  return text + "<IngR name=\"flour\" unit=\"cups\" qty=\"2\"></IngR>\r\n<IngR name=\"salt\" unit=\"tsp\" qty=\"1\"/>\r\n"
-                "<DirS>\r\n<DirT>\r\nStir.</DirT>\r\n</DirS>\r\n</RcpE>\r\n";
+std::string xml(std::string_view title) {
+  return "<RcpE name=\"" + std::string(title) +
+         "\">\r\n<Serv qty=\"4\"/>\r\n<IngR name=\"flour\" unit=\"cups\" qty=\"2\"></IngR>\r\n"
+         "<IngR name=\"salt\" unit=\"tsp\" qty=\"1\"/>\r\n<DirS>\r\n<DirT>\r\nStir.</DirT>\r\n</DirS>\r\n</RcpE>\r\n";
 }
 
-struct CutFile {
+// The record ended as asked: before its end line (`endLine`), or in the
+// middle of its salt line.
+std::string ended(const std::string& record, std::string_view endLine, Ending ending) {
+  if (ending == Ending::NoEnd) return record.substr(0, record.rfind(endLine));
+  const std::size_t salt = record.find("salt");
+  return record.substr(0, salt == std::string::npos ? record.find("Salt") + 2 : salt + 2);
+}
+
+struct EndedFile {
   const char* name;
   std::string bytes;
 };
 
-std::vector<CutFile> cutFiles() {
+std::vector<EndedFile> endedFiles(Ending ending) {
   const std::string xmlHead = "<?xml version=\"1.0\"?>\r\n<mx2 source=\"test\">\r\n";
-  return {{"book.txt", masterCook("First", true) + masterCook("Second", false)},
-          {"book.mxp", masterCook("First", true) + masterCook("Second", false)},
-          {"book.kxp", masterCook("First", true) + masterCook("Second", false)},
-          {"book.qzw", qzw("First", true) + qzw("Second", false)},
-          {"club.mmf", mealMaster("First", true) + mealMaster("Second", false)},
-          {"club.txt", mealMaster("First", true) + mealMaster("Second", false)},
-          {"book.mx2", xmlHead + xml("First", true) + xml("Second", false)}};
+  const std::string mc = masterCook("First") + ended(masterCook("Second"), kRule, ending);
+  return {{"book.txt", mc},
+          {"book.mxp", mc},
+          {"book.kxp", mc},
+          {"book.qzw", qzw("First") + ended(qzw("Second"), kRule, ending)},
+          {"club.mmf", mealMaster("First") + ended(mealMaster("Second"), "MMMMM\r\n", ending)},
+          {"club.txt", mealMaster("First") + ended(mealMaster("Second"), "MMMMM\r\n", ending)},
+          {"book.mx2", xmlHead + xml("First") + ended(xml("Second"), "</RcpE>", ending)}};
 }
 
-class RecipeImportCutFile : public ::testing::TestWithParam<bool> {};
-
-TEST_P(RecipeImportCutFile, StoresTheRecipesBeforeAndNamesTheCutOne) {
-  for (const CutFile& file : cutFiles()) {
-    SCOPED_TRACE(file.name);
-    testing::ShopApp t;
-    std::optional<testing::ServerDatabase> server;
+class RecipeImportEndedFile : public ::testing::TestWithParam<bool> {
+ protected:
+  // Imports the file into a fresh program folder on the engine of the
+  // test; the messages shown.
+  std::vector<std::string> import(const EndedFile& file) {
+    t_.emplace();
     if (GetParam()) {
-      server.emplace();
-      if (!server->available()) GTEST_SKIP() << testing::ServerDatabase::unavailable();
-      copyDatabase(t.db(), *Database::open(server->address()));
-      t.closeDb();
-      writeLines(t.path() / "DefaultPath.txt", {server->address()});
+      server_.emplace();
+      if (!server_->available()) return {};
+      copyDatabase(t_->db(), *Database::open(server_->address()));
+      t_->closeDb();
+      writeLines(t_->path() / "DefaultPath.txt", {server_->address()});
     }
-    PrepareSystem(t.app());
-    SelectScreenLayout(t.app());
-    RecipeWindow& window = *CurrentRecipeWindow(t.app());
+    PrepareSystem(t_->app());
+    SelectScreenLayout(t_->app());
+    RecipeWindow& window = *CurrentRecipeWindow(t_->app());
     window.show();
-    writeBytesWhole(t.path() / file.name, file.bytes);
-    t.dialogs().choose((t.path() / file.name).string());
-    ASSERT_TRUE(window.Import.userClick());
+    writeBytesWhole(t_->path() / file.name, file.bytes);
+    t_->dialogs().choose((t_->path() / file.name).string());
+    EXPECT_TRUE(window.Import.userClick());
     std::vector<std::string> shown;
-    for (const auto& message : t.dialogs().messages()) shown.push_back(message.text);
+    for (const auto& message : t_->dialogs().messages()) shown.push_back(message.text);
+    return shown;
+  }
+  std::unique_ptr<Database> db() { return server_ ? Database::open(server_->address()) : Database::open(t_->database()); }
+  bool skipped() const { return server_ && !server_->available(); }
+
+  std::optional<testing::ShopApp> t_;
+  std::optional<testing::ServerDatabase> server_;
+};
+
+// The recipes before the cut are stored, the cut one is not, and the
+// closing message names it.
+TEST_P(RecipeImportEndedFile, CutInsideALineStoresTheRecipesBeforeAndNamesTheCutOne) {
+  for (const EndedFile& file : endedFiles(Ending::Inside)) {
+    SCOPED_TRACE(file.name);
+    const std::vector<std::string> shown = import(file);
+    if (skipped()) GTEST_SKIP() << testing::ServerDatabase::unavailable();
     EXPECT_EQ(shown, (std::vector<std::string>{
                          "Recipe Import May Take Some Time, Please Be Patient",
                          "1 recipe imported.\r\nRecipe 2: the file ends inside this recipe; it was not stored\r\n"
                          "These recipes were not imported.",
                          "Import Complete"}));
-    auto db = server ? Database::open(server->address()) : Database::open(t.database());
+    auto db = this->db();
     EXPECT_EQ(db->scalar("SELECT group_concat(Recipe, '|') FROM tblrecipedetails").toTextOrEmpty(), "First");
     EXPECT_EQ(db->scalar("SELECT count(*) FROM tblingredients i JOIN tblrecipedetails r ON r.ID = i.RecipeID "
                          "WHERE r.Recipe = 'First'")
@@ -114,7 +140,67 @@ TEST_P(RecipeImportCutFile, StoresTheRecipesBeforeAndNamesTheCutOne) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Engines, RecipeImportCutFile, ::testing::Bool(),
+// A whole last recipe without its end line is stored as read, and the
+// closing message names it by number and title.
+TEST_P(RecipeImportEndedFile, ALastRecipeWithoutItsEndLineIsStoredAndNamed) {
+  for (const EndedFile& file : endedFiles(Ending::NoEnd)) {
+    SCOPED_TRACE(file.name);
+    const std::vector<std::string> shown = import(file);
+    if (skipped()) GTEST_SKIP() << testing::ServerDatabase::unavailable();
+    EXPECT_EQ(shown, (std::vector<std::string>{
+                         "Recipe Import May Take Some Time, Please Be Patient",
+                         "2 recipes imported.\r\nRecipe 2 (Second) has no end line; it was stored as read",
+                         "Import Complete"}));
+    auto db = this->db();
+    EXPECT_EQ(db->scalar("SELECT group_concat(Recipe, '|') FROM (SELECT Recipe FROM tblrecipedetails ORDER BY ID)")
+                  .toTextOrEmpty(),
+              "First|Second");
+    EXPECT_EQ(db->scalar("SELECT count(*) FROM tblingredients i JOIN tblrecipedetails r ON r.ID = i.RecipeID "
+                         "WHERE r.Recipe = 'Second'")
+                  .toInt64(),
+              2);
+    EXPECT_EQ(db->scalar("SELECT count(*) FROM tblrecipedetails WHERE Recipe = 'Second' AND instr(Notes, 'Stir.') > 0")
+                      .toInt64() +
+                  db->scalar("SELECT count(*) FROM tbldirections d JOIN tblrecipedetails r ON r.ID = d.RecipeID "
+                             "WHERE r.Recipe = 'Second' AND d.Directions = 'Stir.'")
+                      .toInt64(),
+              1);
+  }
+}
+
+// Line breaks inside a file's one-line fields come in as blanks, as typing
+// gives them, and the notes keep theirs; the text backup's reading of the
+// book then gives back what it wrote.
+TEST_P(RecipeImportEndedFile, OneLineFieldsComeInWithoutLineBreaks) {
+  const EndedFile file{"book.mx2",
+                       "<?xml version=\"1.0\"?>\r\n<mx2 source=\"test\">\r\n"
+                       "<RcpE name=\"Chili&#10;Deluxe\" author=\"Al&#13;Bo\">\r\n<Serv qty=\"4\"/>\r\n"
+                       "<CatS><CatT>Hot&#13;&#10;Dishes</CatT></CatS>\r\n"
+                       "<IngR name=\"beans&#10;red\" unit=\"cups\" qty=\"2\"></IngR>\r\n"
+                       "<IngR name=\"salt\" unit=\"big&#10;pinch\" qty=\"1\"></IngR>\r\n"
+                       "<DirS><DirT>Soak.&#10;Simmer.</DirT></DirS>\r\n</RcpE>\r\n</mx2>\r\n"};
+  const std::vector<std::string> shown = import(file);
+  if (skipped()) GTEST_SKIP() << testing::ServerDatabase::unavailable();
+  EXPECT_EQ(shown, (std::vector<std::string>{"Recipe Import May Take Some Time, Please Be Patient", "Import Complete"}));
+  auto db = this->db();
+  const auto text = [&](const std::string& sql) { return db->scalar(sql).toTextOrEmpty(); };
+  EXPECT_EQ(text("SELECT Recipe || '|' || Recipeby || '|' || Categoryname FROM tblrecipedetails"),
+            "Chili Deluxe|Al Bo|Hot Dishes");
+  EXPECT_EQ(text("SELECT group_concat(Ingredients || '/' || Units, '|') FROM "
+                 "(SELECT Ingredients, Units FROM tblingredients ORDER BY ingredientid)"),
+            "Beans Red/Cups|Salt/big pinch");
+  EXPECT_EQ(text("SELECT Notes FROM tblrecipedetails"), "Soak.\r\nSimmer.");
+  const auto records = ReadQzwBackup(RecipeExportBytes(*db, RecipeFileFormat::Qzw, AllRecipeIds(*db)));
+  ASSERT_EQ(records.size(), 1u);
+  ASSERT_TRUE(records[0].recipe) << records[0].reason;
+  const ImportedRecipe& back = *records[0].recipe;
+  EXPECT_EQ(back.name, "Chili Deluxe");
+  ASSERT_EQ(back.lines.size(), 2u);
+  EXPECT_EQ(back.lines[0].text, "Beans Red");
+  EXPECT_EQ(back.lines[1].text + "/" + back.lines[1].unit.word, "Salt/big pinch");
+}
+
+INSTANTIATE_TEST_SUITE_P(Engines, RecipeImportEndedFile, ::testing::Bool(),
                          [](const auto& engine) { return engine.param ? "server" : "file"; });
 
 }  // namespace

@@ -216,7 +216,7 @@ TEST(RecipeReaders, MasterCookTextEncodingsAndLineEnds) {
 // A MasterCook text record keeps every line of its table, its directions
 // and notes whether or not the nutrition blocks end it (the next record
 // ends one without them), its header fields from the header alone, and
-// lists a line after its closing rule that no field takes.
+// keeps a line after its closing rule that is no nutrition after the notes.
 TEST(RecipeReaders, MasterCookTextNothingIsLost) {
   struct Case {
     const char* what;
@@ -271,10 +271,10 @@ TEST(RecipeReaders, MasterCookTextNothingIsLost) {
     std::vector<std::string> rows;
     for (const auto& line : recipe.lines) rows.push_back(line.amount + "|" + line.unit.word + "|" + line.text);
     EXPECT_EQ(rows, c.rows);
-    EXPECT_EQ(headerOf(recipe, "Notes"), c.notes);
+    EXPECT_EQ(headerOf(recipe, "Notes"), c.closing ? c.notes + "\r\n\r\nA stray line" : c.notes);
     EXPECT_EQ(headerOf(recipe, "Servings"), c.servings);
     EXPECT_EQ(headerOf(recipe, "Categoryname") + "|" + headerOf(recipe, "Categoryname2"), c.categories);
-    EXPECT_EQ(records[0].unplaced, c.closing ? std::vector<std::string>{"A stray line"} : std::vector<std::string>{});
+    EXPECT_TRUE(records[0].unplaced.empty());
   }
   const char* const rule = "                   - - - - - - - - - - - - - - - - - -";
   const auto numbered = ReadMxpFile(joined(
@@ -288,6 +288,48 @@ TEST(RecipeReaders, MasterCookTextNothingIsLost) {
   ASSERT_TRUE(longer[0].recipe);
   EXPECT_EQ(longer[0].recipe->directions, std::vector<std::string>{"Mix."});
   EXPECT_EQ(headerOf(*longer[0].recipe, "Notes"), longStep);
+}
+
+// The closing rule is known by its shape, whatever its length (ten dashes
+// or more) and indent: each record of a file ends at its own, its nutrition
+// blocks are left out, and the cook's lines after it follow the notes.
+TEST(RecipeReaders, MasterCookTextClosingRuleByItsShape) {
+  const auto record = [](std::string_view title, std::string_view rule) {
+    return joined({"* Exported from MasterCook *", "", title, "", "Recipe By     : Ann",
+                   "Serving Size  : 4     Preparation Time :0:30", "Categories    : Soups", "",
+                   "  Amount  Measure       Ingredient -- Preparation Method",
+                   "--------  ------------  --------------------------------", "       2  cups          milk", "",
+                   "Heat gently.", "", rule, "", "Suggested Wine: Cabernet", "",
+                   "Per Serving (excluding unknown items): 120 Calories; 5g Fat", "",
+                   "Nutr. Assoc. : 0 0 0", "", "NOTES : Use whole milk.", "", ""});
+  };
+  struct Case {
+    const char* what;
+    std::string_view rule;
+    bool closing;
+  };
+  const Case cases[] = {
+      {"nineteen dashes", "                   - - - - - - - - - - - - - - - - - - -", true},
+      {"ten dashes, no indent", "- - - - - - - - - -", true},
+      {"a tab before it, blanks after", "\t- - - - - - - - - - - - - - - - - -   ", true},
+      {"nine dashes", "- - - - - - - - -", false},
+      {"two blanks apart", "-  -  -  -  -  -  -  -  -  -  -  -", false},
+      {"a dashed line", "------------------------------", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    EXPECT_EQ(IsClosingRuleLine(c.rule), c.closing);
+    if (!c.closing) continue;
+    const auto records = ReadMasterCookTextFile(record("First", c.rule) + record("Second", c.rule));
+    ASSERT_EQ(records.size(), 2u);
+    for (const auto& read : records) {
+      ASSERT_TRUE(read.recipe) << read.reason;
+      EXPECT_FALSE(read.noEndLine);
+      EXPECT_TRUE(read.unplaced.empty());
+      EXPECT_EQ(headerOf(*read.recipe, "Notes"),
+                "Heat gently.\r\n\r\nSuggested Wine: Cabernet\r\n\r\nNOTES : Use whole milk.");
+    }
+  }
 }
 
 // What cooks' MasterCook text files hold: category lines under the first,
@@ -340,9 +382,12 @@ TEST(RecipeReaders, MasterCookTextWhatCooksWrite) {
   }
 }
 
-// A file that ends inside its last record, wherever it is cut (from the end
-// of the record's first line to its end mark): the records before it are
-// read, the last one is not stored and says so; whole, both are read.
+// A file that ends before its last record's end mark, wherever it is cut
+// (from the end of the record's first line to its end mark): the records
+// before it are read. Cut inside a line, the last one is not stored and
+// says so; cut at a line end after its title, it is read as it stands and
+// marked as having no end line. The restore of the own backup refuses it
+// wherever it is cut. Whole, both are read.
 TEST(RecipeReaders, AFileCutInsideItsLastRecordSaysSo) {
   const std::string rule = "                   - - - - - - - - - - - - - - - - - -";
   const auto qzw = [&](std::string_view title) {
@@ -367,6 +412,7 @@ TEST(RecipeReaders, AFileCutInsideItsLastRecordSaysSo) {
     std::vector<ReadRecipeRecord> (*read)(std::string_view);
     std::string file;
     std::string start, end;  // the texts that begin and end the last record
+    bool strict = false;     // a missing end line is a cut wherever the file ends
   };
   const Format formats[] = {
       {"MasterCook", ReadMasterCookTextFile,
@@ -378,7 +424,7 @@ TEST(RecipeReaders, AFileCutInsideItsLastRecordSaysSo) {
            masterCookRecord("* Exported from MasterCook *", "Second"),
        "* Exported from MasterCook *", "- - - - - - - - - - - - - - - - - -"},
       {"own format", ReadQzwFile, qzw("First") + qzw("Second"), "* Exported from Kelvaro *", rule},
-      {"own format restored", ReadQzwBackup, qzw("First") + qzw("Second"), "* Exported from Kelvaro *", rule},
+      {"own format restored", ReadQzwBackup, qzw("First") + qzw("Second"), "* Exported from Kelvaro *", rule, true},
       {"Meal-Master", ReadMealMasterFile, mealMaster("First") + mealMaster("Second"),
        "MMMMM----- Recipe via Meal-Master (tm) v8.05", "\r\nMMMMM"},
       {"MasterCook XML", ReadMasterCookXmlFile,
@@ -395,16 +441,30 @@ TEST(RecipeReaders, AFileCutInsideItsLastRecordSaysSo) {
     ASSERT_EQ(footed.size(), 2u);
     EXPECT_TRUE(footed[1].recipe) << footed[1].reason;
     const std::size_t from = f.file.rfind(f.start) + f.start.size(), to = f.file.rfind(f.end);
+    int storedAsRead = 0;
     for (std::size_t cut = from; cut < to; ++cut) {
       SCOPED_TRACE(cut);
-      const auto records = f.read(std::string_view(f.file).substr(0, cut));
+      const std::string_view part = std::string_view(f.file).substr(0, cut);
+      const auto records = f.read(part);
       ASSERT_EQ(records.size(), 2u);
       EXPECT_TRUE(records[0].recipe) << records[0].reason;
-      EXPECT_FALSE(records[1].recipe);
-      EXPECT_TRUE(records[1].cutOff);
-      EXPECT_EQ(records[1].reason, kCutOffReason);
+      const std::size_t title = part.find("Second");
+      const bool titled = title != std::string_view::npos && part.find_first_of("\r\n", title) != std::string_view::npos;
+      if (!f.strict && titled && (part.ends_with('\n') || part.ends_with('\r'))) {
+        ASSERT_TRUE(records[1].recipe) << records[1].reason;
+        EXPECT_EQ(records[1].recipe->name, "Second");
+        EXPECT_TRUE(records[1].noEndLine);
+        EXPECT_FALSE(records[1].cutOff);
+        ++storedAsRead;
+      } else {
+        EXPECT_FALSE(records[1].recipe);
+        EXPECT_TRUE(records[1].cutOff);
+        EXPECT_FALSE(records[1].noEndLine);
+        EXPECT_EQ(records[1].reason, kCutOffReason);
+      }
       if (::testing::Test::HasFailure()) return;
     }
+    EXPECT_EQ(storedAsRead > 0, !f.strict);
   }
 }
 

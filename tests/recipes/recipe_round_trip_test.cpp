@@ -29,7 +29,8 @@ namespace {
 // one, a line without an amount, a sub-heading, a range kept in the text,
 // a long text; servings with and without a serving type; categories in the
 // first and third slots; no, one or three directions; notes of one line, of
-// two paragraphs, and one that reads like a header line.
+// two paragraphs, one that reads like a header line and one with a line
+// shaped like a closing rule.
 constexpr std::int64_t kGenerated = 300;
 std::string generatedBook() {
   const std::string counter = "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < " +
@@ -42,7 +43,7 @@ std::string generatedBook() {
          "CASE WHEN i % 6 = 0 THEN '' ELSE 'Soups' END, CASE WHEN i % 2 = 0 THEN 'Winter' ELSE '' END, "
          "CASE i % 5 WHEN 0 THEN '' WHEN 1 THEN 'Serve hot.' WHEN 2 THEN 'Keeps two days.' || char(13, 10) || "
          "char(13, 10) || 'Freezes well.' WHEN 3 THEN '  Servings: about 3 lbs' ELSE 'Line one' || char(13, 10) "
-         "|| 'Line two' END FROM n;" +
+         "|| '- - - - - - - - - - - -' || char(13, 10) || 'Line two' END FROM n;" +
          counter + ", line(k, quantity, unit, text) AS (VALUES "
          "(1, 2, 'Cups', 'Flour'), (2, 1.5, 'tbsp', 'Butter -- soft'), (3, 0.19, 'tsp', 'Nutmeg'), "
          "(4, 0.125, 'lb', 'Bacon'), (5, 0.33, 'Qt', 'Stock'), (6, 2.67, 'oz', 'Cheese'), (7, 3, 'Ea.', 'Eggs'), "
@@ -158,6 +159,7 @@ void roundTrip(bool onServer, const std::string& book, std::int64_t recipes) {
     for (const ReadRecipeRecord& record : records) EXPECT_TRUE(record.unplaced.empty()) << record.unplaced.front();
     const RecipeImport imported = StoreRecipeRecords(target.db(), records);
     EXPECT_TRUE(imported.problems.empty()) << imported.problems.front();
+    EXPECT_TRUE(imported.noEndLine.empty()) << imported.noEndLine.front();
     ASSERT_EQ(imported.ids.size(), ids.size());
     for (std::size_t i = 0; i < ids.size(); ++i) {
       const auto before = ReadExportRecipe(source.db(), ids[i]);

@@ -110,8 +110,9 @@ TEST_F(RecipeRoutines, RestoreRefusesForeignFilesAndABookInUse) {
   }
 }
 
-// The rebuild after a save or delete: a category lists each recipe once,
-// however many of its slots hold it, the name bound as a value; the
+// The rebuild after a save or delete: a category lists a recipe once for
+// every slot that holds it (two entries each here), the name bound as a
+// value; the
 // remembered position is selected again (outside the list: none) and reset.
 TEST_F(RecipeRoutines, ListAllRecipesByCategoryAndPosition) {
   for (const char* name : {"pie", "tart", "bread"}) addRecipe(name);
@@ -123,7 +124,7 @@ TEST_F(RecipeRoutines, ListAllRecipesByCategoryAndPosition) {
     int count;
     int selected;
   };
-  for (const Case& c : {Case{"baker's", "1", 2, 1}, Case{"All Recipes", "Text7", 3, 0}, Case{"All recipes", "3", 3, -1},
+  for (const Case& c : {Case{"baker's", "1", 4, 1}, Case{"All Recipes", "Text7", 3, 0}, Case{"All recipes", "3", 3, -1},
                         Case{"all recipes", "0", 0, -1}}) {
     w.Text6.setText(c.category);
     w.Text7.setText(c.position);

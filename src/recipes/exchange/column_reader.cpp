@@ -208,7 +208,16 @@ std::optional<std::string> NumberedDirection(std::string_view line) {
   return std::string(line.substr(digits + 3));
 }
 
-bool IsClosingRuleLine(std::string_view line) { return Trim(line) == "- - - - - - - - - - - - - - - - - -"; }
+bool IsClosingRuleLine(std::string_view line) {
+  const std::size_t first = line.find_first_not_of(" \t");
+  if (first == std::string_view::npos) return false;
+  const std::string_view rule = line.substr(first, line.find_last_not_of(" \t") - first + 1);
+  // Dashes at the even places, one blank at each odd one: "- - - -".
+  if (rule.size() < 2 * kClosingRuleDashes - 1 || rule.size() % 2 == 0) return false;
+  for (std::size_t k = 0; k < rule.size(); ++k)
+    if (rule[k] != (k % 2 == 0 ? '-' : ' ')) return false;
+  return true;
+}
 
 void ReadRecordsOfFile(std::string_view bytes, bool (*isStart)(std::string_view), bool (*isEnd)(std::string_view),
                        const RecordReader& read, const RecipeRecordSink& sink) {
@@ -228,7 +237,7 @@ void ReadRecordsOfFile(std::string_view bytes, bool (*isStart)(std::string_view)
     }
     if (r + 1 == starts.size() && std::none_of(lines.begin() + static_cast<std::ptrdiff_t>(starts[r]),
                                                lines.begin() + static_cast<std::ptrdiff_t>(end), isEnd))
-      CutOffRecord(record);
+      EndOfLastRecord(record, EndsAtLineEnd(text));
     if (!sink(std::move(record))) return;
   }
 }

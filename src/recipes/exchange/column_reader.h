@@ -66,8 +66,11 @@ ColumnIngredient ReadColumnIngredient(std::string_view line, bool asWritten = fa
 // number, three blanks, the text); its text.
 std::optional<std::string> NumberedDirection(std::string_view line);
 
-// The closing rule that ends a record of the column-laid formats ("- - -",
-// after nineteen blanks in the writers' layout).
+// The closing rule that ends a record of the column-laid formats: dashes
+// parted by one blank each ("- - - -"), kClosingRuleDashes of them or more,
+// at any indent (the writers put 18 after nineteen blanks; other programs
+// write other lengths).
+inline constexpr std::size_t kClosingRuleDashes = 10;
 bool IsClosingRuleLine(std::string_view line);
 
 // Every record of a file's bytes (decoded; CR LF, LF or CR end a line), to
@@ -75,7 +78,7 @@ bool IsClosingRuleLine(std::string_view line);
 // read by `read` with its place in the file (from 1) and its lines
 // [start, end); lines before the first are no record. A record whose reading
 // raises is handed on as one that can't be read; the last record, when none
-// of its lines is one `isEnd` accepts, as one the file ends inside.
+// of its lines is one `isEnd` accepts, goes through EndOfLastRecord.
 using RecordReader = std::function<ReadRecipeRecord(std::int64_t place, const std::vector<std::string_view>& lines,
                                                     std::size_t start, std::size_t end)>;
 void ReadRecordsOfFile(std::string_view bytes, bool (*isStart)(std::string_view), bool (*isEnd)(std::string_view),

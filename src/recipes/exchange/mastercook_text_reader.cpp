@@ -14,7 +14,6 @@ namespace kelvaro {
 namespace {
 
 constexpr std::string_view kCrLf = "\r\n";
-constexpr std::string_view kClosingRule = "- - - - - - - - - - - - - - - - - -";
 
 bool isRecordStart(std::string_view line) { return IsExportedFromLine(Trim(line)); }
 
@@ -190,7 +189,7 @@ ReadRecipeRecord readRecord(std::int64_t place, const std::vector<std::string_vi
   recipe.header.emplace_back("Recipeby", Variant(author));
   recipe.header.emplace_back("Servings", Variant(servings.servings));
   if (!servings.type.empty()) recipe.header.emplace_back("ServingType", Variant(servings.type));
-  if (auto notes = MasterCookNotes(std::span(lines).subspan(i, end - i), record.unplaced))
+  if (auto notes = MasterCookNotes(std::span(lines).subspan(i, end - i)))
     recipe.header.emplace_back("Notes", Variant(*notes));
   record.recipe = std::move(recipe);
   return record;
@@ -198,16 +197,20 @@ ReadRecipeRecord readRecord(std::int64_t place, const std::vector<std::string_vi
 
 }  // namespace
 
-std::optional<std::string> MasterCookNotes(std::span<const std::string_view> lines,
-                                           std::vector<std::string>& unplaced) {
+std::optional<std::string> MasterCookNotes(std::span<const std::string_view> lines) {
   // Nutrition blocks stand after the closing rule; in a record without one,
   // they are the blocks at its end. A paragraph of the notes that merely
   // begins with their words is kept.
   const auto beginsNutrition = [](std::string_view line) {
     return line.starts_with("Per Serving ") || line.starts_with("Nutr. Assoc. ");
   };
+  // The closing rule is the record's last line of that shape: one in the
+  // notes above it stays a line of the notes.
+  std::size_t rule = lines.size();
+  for (std::size_t k = lines.size(); k > 0 && rule == lines.size(); --k)
+    if (IsClosingRuleLine(lines[k - 1])) rule = k - 1;
   std::size_t nutritionFrom = lines.size();
-  if (std::none_of(lines.begin(), lines.end(), [](std::string_view l) { return trimmedView(l) == kClosingRule; })) {
+  if (rule == lines.size()) {
     for (std::size_t k = lines.size(); k > 0;) {
       while (k > 0 && trimmedView(lines[k - 1]).empty()) --k;
       std::size_t first = k;
@@ -216,12 +219,14 @@ std::optional<std::string> MasterCookNotes(std::span<const std::string_view> lin
       nutritionFrom = k = first;
     }
   }
-  std::vector<std::string_view> kept;
+  // The lines before the closing rule, and the cook's lines after it (one
+  // empty line at most between their paragraphs).
+  std::vector<std::string_view> kept, after;
   bool nutrition = false, closed = false, blockStart = true;
   for (std::size_t k = 0; k < lines.size(); ++k) {
     const std::string_view line = lines[k];
     const std::string_view trimmed = trimmedView(line);
-    if (trimmed == kClosingRule) {
+    if (k == rule) {
       closed = true;
       blockStart = true;
       continue;
@@ -232,17 +237,18 @@ std::optional<std::string> MasterCookNotes(std::span<const std::string_view> lin
       nutrition = true;
     }
     blockStart = trimmed.empty();
-    if (nutrition || (trimmed.empty() && closed)) continue;
-    if (closed) {
-      unplaced.emplace_back(trimmed);
-      continue;
-    }
+    if (nutrition) continue;
     std::string_view text = line;
     while (!text.empty() && (text.back() == ' ' || text.back() == '\t')) text.remove_suffix(1);
-    if (text.empty() && kept.empty()) continue;
-    kept.push_back(text);
+    std::vector<std::string_view>& into = closed ? after : kept;
+    if (text.empty() && (into.empty() || (closed && into.back().empty()))) continue;
+    into.push_back(text);
   }
-  while (!kept.empty() && kept.back().empty()) kept.pop_back();
+  for (auto* part : {&kept, &after})
+    while (!part->empty() && part->back().empty()) part->pop_back();
+  // The lines after the rule follow the notes as a paragraph of their own.
+  if (!kept.empty() && !after.empty()) kept.emplace_back();
+  kept.insert(kept.end(), after.begin(), after.end());
   if (kept.empty()) return std::nullopt;
   std::string notes;
   for (std::size_t k = 0; k < kept.size(); ++k) {

@@ -25,14 +25,16 @@ std::vector<ReadRecipeRecord> ReadMxpFile(std::string_view bytes);
 void ReadMasterCookTextRecords(std::string_view bytes, const RecipeRecordSink& sink);
 void ReadMxpRecords(std::string_view bytes, const RecipeRecordSink& sink);
 
-// The notes of a record from its lines after the ingredient table: up to
-// the closing rule (or the record's end), each line kept whole without its
-// trailing blanks, joined by CR LF, with no empty line at either end;
-// nothing when no line is left. The nutrition blocks (a block that begins
-// "Per Serving " or "Nutr. Assoc. ") stand after the closing rule, or in a
-// record without one at its end; a paragraph of the notes that begins with
-// those words is kept. Other lines after the closing rule go to `unplaced`.
-std::optional<std::string> MasterCookNotes(std::span<const std::string_view> lines,
-                                           std::vector<std::string>& unplaced);
+// The notes of a record from its lines after the ingredient table: each
+// line kept whole without its trailing blanks, joined by CR LF, with no
+// empty line at either end; nothing when no line is left. The nutrition
+// blocks (a block that begins "Per Serving " or "Nutr. Assoc. ") stand after
+// the closing rule (the last line IsClosingRuleLine takes; one above it is a
+// line of the notes), or in a record without one at its
+// end, and are left out; a paragraph of the notes that begins with those
+// words is kept. The other lines after the closing rule (the cook's "Suggested
+// Wine:", "NOTES :") follow the notes after one empty line, their runs of
+// empty lines made one.
+std::optional<std::string> MasterCookNotes(std::span<const std::string_view> lines);
 
 }  // namespace kelvaro

@@ -104,8 +104,9 @@ class RecipeReader {
   }
 
   // The current recipe element ends: at its end tag, at the next recipe
-  // element, or (`fileEnded`) with the file, inside it.
-  void finishRecipe(bool fileEnded = false) {
+  // element, or (`fileEnded`) with the file, before its end tag
+  // (EndOfLastRecord; `endsAtLineEnd` false for a file cut inside a tag).
+  void finishRecipe(bool fileEnded = false, bool endsAtLineEnd = false) {
     endCapture();
     if (!recipe_) return;
     if (!failed_) {
@@ -122,7 +123,7 @@ class RecipeReader {
       else
         record_.recipe = std::move(r);
     }
-    if (fileEnded) CutOffRecord(record_);
+    if (fileEnded) EndOfLastRecord(record_, endsAtLineEnd);
     if (wanted_) wanted_ = sink_(std::move(record_));
     recipe_.reset();
     servings_.reset();
@@ -202,7 +203,7 @@ void ReadMasterCookXmlRecords(std::string_view bytes, const RecipeRecordSink& si
   if (elements.cutTag() == "RcpE")
     reader.cutInsideStart();
   else
-    reader.finishRecipe(true);
+    reader.finishRecipe(true, elements.cutTag().empty() && EndsAtLineEnd(text));
 }
 
 std::vector<ReadRecipeRecord> ReadMasterCookXmlFile(std::string_view bytes) {

@@ -15,8 +15,9 @@ namespace kelvaro {
 // directions (<DirT>) joined into its notes by CR LF, and categories (<CatT>:
 // the first in the first slot, the later ones newest first). A recipe that
 // can't be read (no name, a quantity such as 1/0, an attribute without its
-// closing quote) is returned with its reason, and so is one the file ends
-// inside (before its </RcpE>).
+// closing quote) is returned with its reason; a last one without its
+// </RcpE> goes through EndOfLastRecord (a tag cut by the file's end is a
+// cut inside a line).
 std::vector<ReadRecipeRecord> ReadMasterCookXmlFile(std::string_view bytes);
 // The same reading, each record handed to the sink as soon as it is read.
 void ReadMasterCookXmlRecords(std::string_view bytes, const RecipeRecordSink& sink);

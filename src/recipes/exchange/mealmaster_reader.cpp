@@ -381,6 +381,9 @@ class RecordBody {
   // The block's rows into the recipe, the left column's first.
   void endBlock() {
     inBlock_ = false;
+    if (rightContinues_ && !left_.empty() && !right_.empty() && joined(left_.back(), *rightContinues_))
+      right_.erase(right_.begin());
+    rightContinues_.reset();
     for (auto* rows : {&left_, &right_}) {
       for (ImportedIngredient& row : *rows) recipe_.lines.push_back(std::move(row));
       rows->clear();
@@ -403,9 +406,10 @@ class RecordBody {
   }
 
   // One column: an amount and its ingredient, a range, a line without an
-  // amount, or a continuation ("-" first) of the ingredient above it in the
-  // same column.
-  static void column(const ColumnFields& fields, std::vector<ImportedIngredient>& rows) {
+  // amount, or a continuation ("-" first) of the ingredient before it in
+  // reading order: the one above it in its column, or for the top of the
+  // right column the last of the left one (known once the block ends).
+  void column(const ColumnFields& fields, std::vector<ImportedIngredient>& rows) {
     if (fields.amount.value != 0) {
       rows.push_back(ingredientOf(fields.amount, fields.code, fields.text));
       return;
@@ -413,16 +417,24 @@ class RecordBody {
     const std::string_view words = trimmed(trimmed(fields.code).empty() ? fields.text : fields.codeAndText);
     const bool noAmount = trimmed(fields.amountField).empty();
     if (words.empty() && noAmount) return;  // an empty column
-    if (words.starts_with('-') && !rows.empty() && noAmount) {
-      std::string& above = rows.back().text;
+    if (words.starts_with('-') && noAmount) {
       const std::size_t from = words.find_first_not_of('-');
-      const std::string more = Trim(WithoutApostrophes(words.substr(from == kAll ? words.size() : from)));
-      if (Len(above) + 1 + Len(more) <= kLongestFieldText) {
-        if (!more.empty()) (above += ' ') += more;
+      std::string more = Trim(WithoutApostrophes(words.substr(from == kAll ? words.size() : from)));
+      if (rows.empty() && &rows == &right_) {
+        rightContinues_ = std::move(more);
+      } else if (!rows.empty() && joined(rows.back(), more)) {
         return;
       }
     }
     rows.push_back(ingredientWithout(fields.amountField, fields.code, fields.codeAndText, fields.text));
+  }
+
+  // The continuation's text after the ingredient's; false when the two are
+  // longer than a field holds (the continuation is then a row of its own).
+  static bool joined(ImportedIngredient& before, const std::string& more) {
+    if (Len(before.text) + 1 + Len(more) > kLongestFieldText) return false;
+    if (!more.empty()) (before.text += ' ') += more;
+    return true;
   }
 
   bool ingredientLine(const LineView& line) {
@@ -451,6 +463,7 @@ class RecordBody {
   ReadRecipeRecord& record_;
   bool header_ = true, emptyLine_ = false, inBlock_ = false, directionsBegun_ = false, servingsLine_ = false;
   std::vector<ImportedIngredient> left_, right_;  // the rows of the block's two columns, not yet stored
+  std::optional<std::string> rightContinues_;     // the text of a continuation atop the right column
   std::vector<std::string> notes_;
 };
 
@@ -501,14 +514,11 @@ void ReadMealMasterRecords(std::string_view bytes, const RecipeRecordSink& sink)
     const RecordSpan& span = spans[s];
     spans[s].end = s + 1 < spans.size() ? spans[s + 1].first : lines.size();
     const bool last = s + 1 == spans.size();
-    // The last record ends at its end marker, or the file ends inside it
-    // (also before its title, after a banner of marks: a line that merely
-    // names the program is none).
+    // The last record ends at its end marker, or EndOfLastRecord takes it;
+    // the file ends inside one that has a banner of marks and no title (a
+    // line that merely names the program is no banner).
     const std::string_view banner = trimmed(lines[span.first]);
-    const bool cutBeforeTitle = span.title == kAll && (banner.starts_with("MMMMM") || banner.starts_with("-----"));
-    if (last && (cutBeforeTitle || (span.title != kAll &&
-                                    std::none_of(lines.begin() + static_cast<std::ptrdiff_t>(span.title) + 1,
-                                                 lines.end(), isEndMarker)))) {
+    if (last && span.title == kAll && (banner.starts_with("MMMMM") || banner.starts_with("-----"))) {
       ReadRecipeRecord record;
       record.place = ++place;
       CutOffRecord(record);
@@ -516,7 +526,10 @@ void ReadMealMasterRecords(std::string_view bytes, const RecipeRecordSink& sink)
       continue;
     }
     if (span.title == kAll) continue;  // a banner without a recipe
-    if (!sink(readRecord(++place, lines, span))) return;
+    ReadRecipeRecord record = readRecord(++place, lines, span);
+    if (last && std::none_of(lines.begin() + static_cast<std::ptrdiff_t>(span.title) + 1, lines.end(), isEndMarker))
+      EndOfLastRecord(record, EndsAtLineEnd(text));
+    if (!sink(std::move(record))) return;
   }
 }
 

@@ -21,8 +21,8 @@ namespace kelvaro {
 // direction lines the book writes; and the rest of its own record as its
 // notes, line for line. A header line no field takes is listed as unplaced;
 // a recipe that can't be read (no title, an amount such as 1/0) is returned
-// with its reason, and so is a last record without its end marker ("MMMMM"
-// or "-----"): the file ends inside it.
+// with its reason. A last record without its end marker ("MMMMM" or
+// "-----") goes through EndOfLastRecord.
 std::vector<ReadRecipeRecord> ReadMealMasterFile(std::string_view bytes);
 // The same reading, each record handed to the sink as soon as it is read.
 void ReadMealMasterRecords(std::string_view bytes, const RecipeRecordSink& sink);

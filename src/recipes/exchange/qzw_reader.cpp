@@ -119,13 +119,19 @@ ReadRecipeRecord readRecord(QzwRead how, std::int64_t place, const std::vector<s
   return record;
 }
 
+// The writer's closing rule, at any indent.
+bool isClosingRule(std::string_view line) { return Trim(line) == Trim(kClosingRule); }
+
+// A restore reads the program's own backup: a record without its closing
+// rule is a cut there.
 void readFile(std::string_view bytes, QzwRead how, const RecipeRecordSink& sink) {
-  ReadRecordsOfFile(
-      bytes, IsExportedFromLine, IsClosingRuleLine,
-      [how](std::int64_t place, const std::vector<std::string_view>& lines, std::size_t start, std::size_t end) {
-        return readRecord(how, place, lines, start, end);
-      },
-      sink);
+  const auto read = [how](std::int64_t place, const std::vector<std::string_view>& lines, std::size_t start,
+                          std::size_t end) { return readRecord(how, place, lines, start, end); };
+  if (how == QzwRead::Import) return ReadRecordsOfFile(bytes, IsExportedFromLine, isClosingRule, read, sink);
+  ReadRecordsOfFile(bytes, IsExportedFromLine, isClosingRule, read, [&sink](ReadRecipeRecord&& record) {
+    RequireEndLine(record);
+    return sink(std::move(record));
+  });
 }
 
 }  // namespace

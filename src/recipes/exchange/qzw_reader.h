@@ -16,7 +16,8 @@ namespace kelvaro {
 
 std::vector<ReadRecipeRecord> ReadQzwFile(std::string_view bytes);
 // The same file as the recipe text backup's restore reads it: names,
-// authors, pictures and ingredient texts as written (trimmed).
+// authors, pictures and ingredient texts as written (trimmed), and a last
+// record without its closing rule cut off whatever line it ends on.
 std::vector<ReadRecipeRecord> ReadQzwBackup(std::string_view bytes);
 // The same two readings, each record handed to the sink as soon as it is read.
 void ReadQzwRecords(std::string_view bytes, const RecipeRecordSink& sink);

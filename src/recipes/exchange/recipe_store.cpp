@@ -62,6 +62,16 @@ std::int64_t NextCounterValue(Database& db, const std::string& table, const std:
   return std::max(lastCounterValue(db, table, key), held.isNull() ? 0 : held.toInt64()) + 1;
 }
 
+bool breaksLine(std::string_view text) { return text.find_first_of("\r\n") != std::string_view::npos; }
+
+// A one-line field as stored: its line breaks made blanks (OneLineText);
+// most texts hold none and go in as they are.
+const std::string& oneLine(const std::string& text, std::string& made) {
+  if (!breaksLine(text)) return text;
+  made = OneLineText(text);
+  return made;
+}
+
 bool overlong(std::string_view text) {
   if (text.size() <= static_cast<std::size_t>(kLongestFieldText)) return false;  // bytes: no more characters
   return Len(text) > kLongestFieldText;
@@ -175,14 +185,19 @@ std::int64_t ImportedRecipeWriter::store(const ImportedRecipe& recipe) {
   for (const auto& [column, value] : recipe.header) {
     columns += ", \"" + std::string(column) + "\"";
     marks += ", ?";
-    params.push_back(value);
+    // Every field but the notes holds one line.
+    if (column != "Notes" && value.isText() && breaksLine(value.toText()))
+      params.emplace_back(OneLineText(value.toText()));
+    else
+      params.push_back(value);
   }
   // The unique index on the name (letter case ignored) is the check for a
   // taken name: an insert that meets it adds nothing, and the next free name
   // is tried.
   const std::string insert =
       "INSERT INTO tblrecipedetails (" + columns + ") VALUES (" + marks + ") ON CONFLICT (Recipe) DO NOTHING";
-  names_.freeName(recipe.name, [&](const std::string& candidate) {
+  std::string made;
+  names_.freeName(oneLine(recipe.name, made), [&](const std::string& candidate) {
     params[2] = Variant(candidate);
     return db_.execute(insert, params) == 0;
   });
@@ -203,11 +218,11 @@ std::int64_t ImportedRecipeWriter::store(const ImportedRecipe& recipe) {
       const StaticWeight& weight = weightOf(line);
       // Made in place: a list of them would be copied once more.
       values.emplace_back(nextLine_++);
-      values.emplace_back(line.unit.word);
+      values.emplace_back(oneLine(line.unit.word, made));
       values.emplace_back(line.amount);
       values.push_back(orNull(weight.yield));
       values.push_back(orNull(weight.yieldMetric));
-      values.emplace_back(line.text);
+      values.emplace_back(oneLine(line.text, made));
       values.emplace_back(static_cast<std::int64_t>(k + 1));
     }
     db_.execute(rowsInsert<kLineInsert, kLineRow, kLineOwn>(rows), values);
@@ -242,6 +257,7 @@ RecipeImport StoreRecipeRecordsFrom(Database& db, const std::function<const Read
     if (record->recipe) {
       if (storing) *storing = record->recipe->name;
       result.ids.push_back(writer.store(*record->recipe));
+      if (record->noEndLine) result.noEndLine.push_back(NoEndLineText(record->place, record->recipe->name));
       for (const std::string& line : record->unplaced)
         result.unplaced.push_back("Recipe " + std::to_string(record->place) + ": \"" + line + "\"");
     } else {
@@ -258,6 +274,24 @@ void CutOffRecord(ReadRecipeRecord& record) {
   record.reason = kCutOffReason;
   record.unplaced.clear();
   record.cutOff = true;
+  record.noEndLine = false;
+}
+
+void EndOfLastRecord(ReadRecipeRecord& record, bool endsAtLineEnd) {
+  if (endsAtLineEnd && record.recipe)
+    record.noEndLine = true;
+  else
+    CutOffRecord(record);
+}
+
+void RequireEndLine(ReadRecipeRecord& record) {
+  if (record.noEndLine) CutOffRecord(record);
+}
+
+bool EndsAtLineEnd(std::string_view text) { return text.ends_with('\n') || text.ends_with('\r'); }
+
+std::string NoEndLineText(std::int64_t place, std::string_view name) {
+  return "Recipe " + std::to_string(place) + " (" + std::string(name) + ") has no end line; it was stored as read";
 }
 
 void RefuseAmountOutOfRange(ReadRecipeRecord& record) {

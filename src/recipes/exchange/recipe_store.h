@@ -63,6 +63,7 @@ struct ReadRecipeRecord {
   std::string reason;
   std::vector<std::string> unplaced = {};  // lines of the record the reader found no field for
   bool cutOff = false;  // the file ends inside this record (CutOffRecord)
+  bool noEndLine = false;  // the file's last record, read whole without its end line (EndOfLastRecord)
 };
 
 // Why the last record of a file that ends before that record's end (its
@@ -70,6 +71,21 @@ struct ReadRecipeRecord {
 inline constexpr std::string_view kCutOffReason = "the file ends inside this recipe; it was not stored";
 // Makes the record one the file ends inside: no recipe, that reason.
 void CutOffRecord(ReadRecipeRecord& record);
+// The last record of a file that has no end line (closing line, end marker
+// or end tag). A file from outside often lacks it (a recipe copied out of a
+// message, a hand-trimmed file): a record read to the end of a file whose
+// last line is whole (`endsAtLineEnd`) is stored as read and named in the
+// closing message (noEndLine). One cut inside a line, or one that can't be
+// read, is one the file ends inside (CutOffRecord).
+void EndOfLastRecord(ReadRecipeRecord& record, bool endsAtLineEnd);
+// The same for the program's own backup, whose writer ends every record: a
+// missing end line is a cut (noEndLine becomes CutOffRecord).
+void RequireEndLine(ReadRecipeRecord& record);
+// True when the text's last line ends with CR or LF.
+bool EndsAtLineEnd(std::string_view text);
+// The closing message's line for a recipe stored without its end line:
+// "Recipe 3 (Jam) has no end line; it was stored as read".
+std::string NoEndLineText(std::int64_t place, std::string_view name);
 
 // Takes each record a reader gives, in file order; false stops the reading.
 using RecipeRecordSink = std::function<bool(ReadRecipeRecord&& record)>;
@@ -92,6 +108,7 @@ struct RecipeImport {
   std::vector<std::int64_t> ids;      // the recipes stored, in file order
   std::vector<std::string> problems;  // "Recipe N: reason" of each record skipped
   std::vector<std::string> unplaced;  // "Recipe N: "line"" of each stored recipe's line no field took
+  std::vector<std::string> noEndLine;  // NoEndLineText of a recipe stored without its end line
 };
 
 // Stores imported recipes with their lines and directions in one
@@ -111,8 +128,9 @@ class ImportedRecipeWriter {
 
   // Adds the recipe with its lines and directions ("Steps" 1..n in order,
   // "ingredid" 93, the "No Cost" item; weight fields by the unit table) and
-  // returns its id; a taken name gets " - New" and so on. A refused value
-  // raises.
+  // returns its id; a taken name gets " - New" and so on. Every text but
+  // the notes is one line: a line break in it goes in as a blank
+  // (OneLineText). A refused value raises.
   std::int64_t store(const ImportedRecipe& recipe);
   void commit();
 

@@ -3,7 +3,6 @@
 #include "staff/labour/labour_day.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "platform/data/database.h"
 #include "platform/value/dates.h"
@@ -47,11 +46,8 @@ Listed Closed(const std::vector<Variant>& row) {
 }  // namespace
 
 std::int64_t LabourCents(double hours, double rate, bool overtime) {
-  // Hundredths of hours times cents of rate: ten-thousandths of the money unit.
-  const long double product = static_cast<long double>(decimal::toCents(hours)) * decimal::toCents(rate) *
-                              (overtime ? 3 : 2);
-  const long double cents = product / 200;
-  return static_cast<std::int64_t>(cents < 0 ? -std::floor(-cents + 0.5L) : std::floor(cents + 0.5L));
+  // The stored rate as it is (a holiday rate of 10.875 too), rounded once.
+  return decimal::toCents(hours * rate * (overtime ? 1.5 : 1));
 }
 
 double OpenShiftHours(std::optional<DateTime> shiftDate, std::string_view clockIn, DateTime now) {

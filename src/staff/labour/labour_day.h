@@ -27,8 +27,8 @@ struct LabourDay {
   std::int64_t regularLabourCents = 0;
 };
 
-// Labour in cents of hours at a rate (times 1.5 for overtime), worked out in
-// hundredths and rounded half away from zero.
+// Labour in cents of hours at the stored rate (times 1.5 for overtime), the
+// product rounded once to the cent, half away from zero, as the paycheck pays.
 std::int64_t LabourCents(double hours, double rate, bool overtime);
 
 // The hours of a shift still open, from its date and clock-in to `now`, by

@@ -71,7 +71,8 @@ void fraIncometax::Form_Load() {
   if (auto* paycheck = app()->forms().find<fraPaycheck>()) {
     lblStatus.setCaption(paycheck->lblStatus.caption());
     lblAllowances.setText(paycheck->lblDep.caption());
-    lblA.setCaption(paycheck->lblGross.caption());
+    grossCents_ = paycheck->figures().gross;
+    lblA.setCaption(CentsText(grossCents_));
   }
 }
 
@@ -82,15 +83,13 @@ void fraIncometax::Command1_Click() {
     SayNotANumber(*app());
     return;
   }
-  lblD.setCaption(CentsText(IncomeTaxCents(LeadingNumber(lblA.caption()), *subtract, *percent)));
+  incomeTax_ = IncomeTaxCents(static_cast<double>(grossCents_) / 100.0, *subtract, *percent);
+  lblD.setCaption(CentsText(*incomeTax_));
 }
 
 void fraIncometax::Command2_Click() {
   auto* paycheck = app()->forms().find<fraPaycheck>();
-  if (paycheck) {
-    paycheck->txt6.setText(lblD.caption());
-    paycheck->cmdTotal.press();
-  }
+  if (paycheck) paycheck->takeIncomeTax(incomeTax_);
   unload();
   if (paycheck && paycheck->isLoaded()) paycheck->txtCheck.setFocus();
 }

@@ -5,6 +5,8 @@
 // .00; OK hands it to the paycheck window's income-tax box and totals.
 #pragma once
 
+#include <optional>
+
 #include "platform/forms/forms.h"
 
 namespace kelvaro {
@@ -33,6 +35,10 @@ class fraIncometax : public Form {
  protected:
   void Form_Load() override;
   void Form_QueryUnload(int& cancel, int unloadMode) override;
+
+ private:
+  long long grossCents_ = 0;               // the paycheck's gross, as it was handed over
+  std::optional<long long> incomeTax_;     // the last amount calculated
 };
 
 }  // namespace kelvaro

@@ -48,67 +48,84 @@ void fraPaycheck::Form_Load() {
   CentreOnScreen(*this);
   App& a = *app();
   a.guard("Form_Load", [&] { txtCheck.setText(NextCheckNumber(MainDatabase(a))); });
-  cmdRefresh.press();
+  cmdRefresh_Click();
 }
 
 void fraPaycheck::Form_QueryUnload(int& /*cancel*/, int /*unloadMode*/) {
   App& a = *app();
   enableBeneath();
   RefreshOpenPayrollHistory(a);
-  if (fraSchedule* card = TimeCard(a)) card->cmdView.press();
+  if (fraSchedule* card = TimeCard(a)) card->cmdView_Click();
 }
 
-// The time card's hand-over: what its last view listed, with the totals it shows.
+// The time card's hand-over: what its last view listed, with its totals.
 void fraPaycheck::cmdRefresh_Click() {
   App& a = *app();
   fraSchedule* card = TimeCard(a);
   if (!card) return;
   const fraSchedule::Listing& listing = card->listing();
-  handover_ = Handover{listing.empId, card->lblEmployee.caption(), listing.ids};
-  lblName.setCaption(card->lblEmployee.caption());
+  handover_ = Handover{listing.empId, listing.name, listing.ids};
+  Figures& f = figures_;
+  f.hoursR = listing.totals.hours.value_or(0);
+  f.hoursOT = listing.totals.hoursOT.value_or(0);
+  f.hours = f.hoursR + f.hoursOT;
+  f.rate = LeadingNumber(listing.rate);
+  lblName.setCaption(listing.name);
   lblEmpID.setCaption(card->lblEmpID.caption());
   lblStart.setCaption(listing.start.empty() ? card->lblStart.caption() : listing.start);
   lblEnd.setCaption(listing.end.empty() ? card->lblEnd.caption() : listing.end);
-  lblSubtotalR.setCaption(card->lblTHours.caption());
-  lblSubtotalOT.setCaption(card->lblTHoursOT.caption());
-  lblSubTotal.setCaption(NumberToText(Amount(CentsOf(lblSubtotalOT.caption()) + CentsOf(lblSubtotalR.caption()))));
-  lblPType.setCaption(card->lblPType.caption());
-  lblRate.setCaption(card->lblRate.caption());
+  lblSubtotalR.setCaption(TotalText(listing.totals.hours));
+  lblSubtotalOT.setCaption(TotalText(listing.totals.hoursOT));
+  lblSubTotal.setCaption(NumberToText(Amount(f.hours)));
+  lblPType.setCaption(listing.payType);
+  lblRate.setCaption(listing.rate);
   a.guard("cmdRefresh_Click", [&] {
     Database& db = MainDatabase(a);
     const std::optional<PayrollEmployee> e = listing.empId != 0 ? PayrollEmployeeById(db, listing.empId)
                                                                 : PayrollEmployeeByName(db, handover_->name);
     if (!e || e->payType == "Hourly") {
-      lblPayR.setCaption(MoneyText(Variant(card->lblTPay.caption())));
-      lblPayOT.setCaption(MoneyText(Variant(card->lblTPayOT.caption())));
-      lblPay.setCaption(CentsText(CentsOf(lblPayR.caption()) + CentsOf(lblPayOT.caption())));
+      f.payR = listing.totals.pay.value_or(0);
+      f.payOT = listing.totals.payOT.value_or(0);
+      f.pay = f.payR + f.payOT;
+      lblPayR.setCaption(CentsText(f.payR));
+      lblPayOT.setCaption(CentsText(f.payOT));
+      lblPay.setCaption(CentsText(f.pay));
     } else {
+      f.payR = f.payOT = 0;
       lblPayR.setCaption("0.00");
       lblPayOT.setCaption("0.00");
-      if (!e->pay.isNull() && !e->pay.isEmpty()) lblPay.setCaption(MoneyText(e->pay));
+      if (!e->pay.isNull() && !e->pay.isEmpty()) {
+        f.pay = CentsOf(e->pay.toTextOrEmpty());
+        lblPay.setCaption(MoneyText(e->pay));
+      }
     }
-    lblGross.setCaption(CentsText(CentsOf(lblPay.caption()) + CentsOf(txtTip.text())));
+    f.gross = f.pay + CentsOf(txtTip.text());
+    lblGross.setCaption(CentsText(f.gross));
     percents_.fill(0.0);
+    f.fixed.fill(0);
     if (e) {
       lblDep.setCaption(e->dependants);
       lblStatus.setCaption(e->status);
-      long long fixed = 0;
       for (std::size_t n = 0; n < 5; ++n) {
         taxNames()[n]->setCaption(Trim(e->taxNames[n]));
         percents_[n] = LeadingNumber(e->percents[n]);
         fixedNames()[n]->setCaption(Trim(e->fixedNames[n]));
         fixedAmounts()[n]->setCaption(Trim(e->fixedAmounts[n]));
-        fixed += CentsOf(e->fixedAmounts[n]);
+        f.fixed[n] = CentsOf(e->fixedAmounts[n]);
       }
-      lblFTotal.setCaption(CentsText(fixed));
-    } else {
-      lblFTotal.setCaption(CentsText(0));
     }
-    for (std::size_t n = 0; n < 5; ++n)
-      taxAmounts()[n]->setCaption(CentsText(TaxCents(CentsOf(lblGross.caption()), *percents_[n])));
+    f.fixedTotal = 0;
+    for (long long amount : f.fixed) f.fixedTotal += amount;
+    lblFTotal.setCaption(CentsText(f.fixedTotal));
+    for (std::size_t n = 0; n < 5; ++n) f.taxes[n] = TaxCents(f.gross, *percents_[n]);
+    showTaxes();
     txt6.setText(CentsText(0));
   });
-  cmdTotal.press();
+  totalPay();
+}
+
+void fraPaycheck::showTaxes() {
+  for (std::size_t n = 0; n < 5; ++n) taxAmounts()[n]->setCaption(CentsText(figures_.taxes[n]));
 }
 
 // The handed-over employee's taxes with their percentages, read anew.
@@ -130,15 +147,22 @@ bool fraPaycheck::grossPay() {
     return false;
   }
   if (!typedAmountsInRange()) return false;
-  const long long gross = CentsOf(lblPay.caption()) + decimal::toCents(*tips);
-  lblGross.setCaption(CentsText(gross));
+  Figures& f = figures_;
+  f.gross = f.pay + decimal::toCents(*tips);
+  lblGross.setCaption(CentsText(f.gross));
   App& a = *app();
   a.guard("cmdGross_Click", [&] { showEmployeeTaxes(MainDatabase(a), true); });
   for (std::size_t n = 0; n < 5; ++n) {
     Label& amount = *taxAmounts()[n];
-    amount.setCaption(percents_[n] ? CentsText(TaxCents(gross, *percents_[n])) : MoneyText(Variant(amount.caption())));
+    if (percents_[n]) {
+      f.taxes[n] = TaxCents(f.gross, *percents_[n]);
+      amount.setCaption(CentsText(f.taxes[n]));
+    } else {
+      // A tax without a percentage keeps its amount, shown in money form.
+      amount.setCaption(MoneyText(Variant(amount.caption())));
+    }
   }
-  cmdTotal.press();
+  totalPay();
   return true;
 }
 
@@ -152,16 +176,24 @@ bool fraPaycheck::typedAmountsInRange() {
                                      {&txt6, "Income Tax", MoneySign::NotNegative, EntryText::WholeNumber}});
 }
 
-void fraPaycheck::cmdTotal_Click() {
+void fraPaycheck::cmdTotal_Click() { totalPay(); }
+
+void fraPaycheck::totalPay() {
   const std::optional<double> incomeTax = TypedNumber(txt6.text());
   if (!incomeTax) {
     SayNotANumber(*app());
     return;
   }
   if (!typedAmountsInRange()) return;
-  long long net = CentsOf(lblGross.caption()) - decimal::toCents(*incomeTax) - CentsOf(lblFTotal.caption());
-  for (Label* amount : taxAmounts()) net -= CentsOf(amount->caption());
-  lblTotal.setCaption(CentsText(net));
+  Figures& f = figures_;
+  f.net = f.gross - decimal::toCents(*incomeTax) - f.fixedTotal;
+  for (long long tax : f.taxes) f.net -= tax;
+  lblTotal.setCaption(CentsText(f.net));
+}
+
+void fraPaycheck::takeIncomeTax(std::optional<long long> cents) {
+  txt6.setText(cents ? CentsText(*cents) : "0");
+  totalPay();
 }
 
 void fraPaycheck::cmdIncomeTax_Click() {
@@ -194,14 +226,15 @@ void fraPaycheck::savePaycheck() {
     return;
   }
   if (!typedAmountsInRange()) return;
-  std::array<long long, 5> shown{};
-  for (std::size_t n = 0; n < 5; ++n) shown[n] = CentsOf(taxAmounts()[n]->caption());
+  Figures& f = figures_;
   const PaycheckAmounts p =
-      ComputePaycheck(CentsOf(lblPay.caption()), decimal::toCents(*tips),
-                      handover_ ? percents_ : std::array<std::optional<double>, 5>{}, shown,
-                      decimal::toCents(*incomeTax), CentsOf(lblFTotal.caption()));
+      ComputePaycheck(f.pay, decimal::toCents(*tips), handover_ ? percents_ : std::array<std::optional<double>, 5>{},
+                      f.taxes, decimal::toCents(*incomeTax), f.fixedTotal);
+  f.gross = p.gross;
+  f.taxes = p.taxes;
+  f.net = p.net;
   lblGross.setCaption(CentsText(p.gross));
-  for (std::size_t n = 0; n < 5; ++n) taxAmounts()[n]->setCaption(CentsText(p.taxes[n]));
+  showTaxes();
   lblTotal.setCaption(CentsText(p.net));
   if (p.net < 0) {
     a.dialogs().msgBox("Paycheck Cannot Be A Negative Amount.");
@@ -213,11 +246,11 @@ void fraPaycheck::savePaycheck() {
       {"Date", Variant(Format(Variant(today), "Short Date"))},
       {"Start", Variant(lblStart.caption())},
       {"End", Variant(lblEnd.caption())},
-      {"thours", Variant(LeadingNumber(lblSubTotal.caption()))},
-      {"thoursot", Variant(NumberToText(LeadingNumber(lblSubtotalOT.caption())))},
-      {"thoursr", Variant(NumberToText(LeadingNumber(lblSubtotalR.caption())))},
-      {"PayOT", Variant(NumberToText(Amount(CentsOf(lblPayOT.caption()))))},
-      {"payr", Variant(NumberToText(Amount(CentsOf(lblPayR.caption()))))},
+      {"thours", Variant(Amount(f.hours))},
+      {"thoursot", Variant(NumberToText(Amount(f.hoursOT)))},
+      {"thoursr", Variant(NumberToText(Amount(f.hoursR)))},
+      {"PayOT", Variant(NumberToText(Amount(f.payOT)))},
+      {"payr", Variant(NumberToText(Amount(f.payR)))},
       {"gross", Variant(Amount(p.gross))},
       {"Amount", Variant(Amount(p.net))},
       {"Check", Variant(check)},
@@ -227,7 +260,7 @@ void fraPaycheck::savePaycheck() {
       {"Month", Variant(static_cast<std::int64_t>(Month(today)))},
       {"Year", Variant(static_cast<std::int64_t>(Year(today)))},
       {"dtype", Variant(lblPType.caption())},
-      {"Rate", Variant(LeadingNumber(lblRate.caption()))},
+      {"Rate", Variant(f.rate)},
       {"Dependants", Variant(lblDep.caption())},
       {"Status", Variant(lblStatus.caption())},
   };
@@ -239,8 +272,7 @@ void fraPaycheck::savePaycheck() {
   for (std::size_t n = 0; n < 5; ++n)
     row.emplace_back("fixedd" + std::to_string(n + 1), Variant(fixedNames()[n]->caption()));
   for (std::size_t n = 0; n < 5; ++n)
-    row.emplace_back("fixeda" + std::to_string(n + 1),
-                     Variant(NumberToText(LeadingNumber(fixedAmounts()[n]->caption()))));
+    row.emplace_back("fixeda" + std::to_string(n + 1), Variant(NumberToText(Amount(f.fixed[n]))));
 
   PaycheckWrite outcome = PaycheckWrite::Done;
   const bool ran = a.guard("cmdOk_Click", [&] {
@@ -322,28 +354,44 @@ void fraPaycheck::loadPaycheck() {
   lblEmpID.setCaption(text(1));
   lblStart.setCaption(text(2));
   lblEnd.setCaption(text(3));
+  // The stored figures as the labels show them: money in "####.00", the
+  // taxes and deductions as stored.
+  auto cents = [&](int i) { return CentsOf(money(i)); };
+  Figures& f = figures_;
   lblSubTotal.setCaption(money(4));
+  f.hours = cents(4);
   lblPType.setCaption(text(5));
   lblRate.setCaption(money(6));
+  f.rate = LeadingNumber(money(6));
   lblTotal.setCaption(money(7));
+  f.net = cents(7);
   lblDep.setCaption(text(8));
   lblStatus.setCaption(text(9));
-  long long fixed = 0;
-  for (int n = 0; n < 5; ++n) {
-    taxNames()[static_cast<std::size_t>(n)]->setCaption(text(10 + n));
-    taxAmounts()[static_cast<std::size_t>(n)]->setCaption(text(15 + n));
-    fixedNames()[static_cast<std::size_t>(n)]->setCaption(text(20 + n));
-    fixedAmounts()[static_cast<std::size_t>(n)]->setCaption(text(25 + n));
-    fixed += CentsOf(text(25 + n));
+  f.fixedTotal = 0;
+  for (std::size_t n = 0; n < 5; ++n) {
+    const int i = static_cast<int>(n);
+    taxNames()[n]->setCaption(text(10 + i));
+    taxAmounts()[n]->setCaption(text(15 + i));
+    f.taxes[n] = CentsOf(text(15 + i));
+    fixedNames()[n]->setCaption(text(20 + i));
+    fixedAmounts()[n]->setCaption(text(25 + i));
+    f.fixed[n] = CentsOf(text(25 + i));
+    f.fixedTotal += f.fixed[n];
   }
-  lblFTotal.setCaption(CentsText(fixed));
+  lblFTotal.setCaption(CentsText(f.fixedTotal));
   txt6.setText(text(30));
   txtTip.setText(money(31));
+  f.gross = cents(32);
   lblGross.setCaption(money(32));
-  lblPay.setCaption(NumberToText(Amount(CentsOf(lblGross.caption()) - CentsOf(txtTip.text()))));
+  f.pay = f.gross - cents(31);
+  lblPay.setCaption(NumberToText(Amount(f.pay)));
+  f.payR = cents(33);
   lblPayR.setCaption(money(33));
+  f.payOT = cents(34);
   lblPayOT.setCaption(money(34));
+  f.hoursR = cents(35);
   lblSubtotalR.setCaption(money(35));
+  f.hoursOT = cents(36);
   lblSubtotalOT.setCaption(money(36));
   savedCheck_ = txtCheck.text();
   savedYear_ = static_cast<long long>(LeadingNumber(text(37)));

@@ -1,8 +1,9 @@
 // fraPaycheck: "PayCheck :", one paycheck. The time card's Send to PayCheck
 // opens it; its load proposes the next check number and Refresh takes the
-// time card's hand-over (employee, period, listed shifts) with the
-// employee's taxes and fixed deductions. GROSS PAY, the income-tax
-// calculator and Calculate Total compute in cents; Save adds the paycheck
+// time card's hand-over (employee, period, listed shifts with their hours
+// and pay) with the employee's taxes and fixed deductions. GROSS PAY, the
+// income-tax calculator and Calculate Total compute in cents from the typed
+// figures, never from the labels that show them; Save adds the paycheck
 // and stamps the handed-over shifts in one transaction (or, in update mode,
 // gives a saved paycheck a new number); Delete undoes a saved paycheck; Go
 // and the "Check Number :" caption load a saved one; Print prints the
@@ -60,7 +61,7 @@ class fraPaycheck : public Form {
   Frame Frame3{this, "Frame3"};
   CommandButton cmdPrint{this, "cmdPrint"}, cmdDelete{this, "cmdDelete"}, cmdCancel{this, "cmdCancel"},
       cmdOk{this, "cmdOk"}, cmdExit{this, "cmdExit"};
-  // Hidden: buttons that code presses, the number an update starts from.
+  // Hidden: buttons other windows press, the number an update starts from.
   CommandButton cmdRefresh{this, "cmdRefresh"}, cmdGo{this, "cmdGo"}, cmdTotal{this, "cmdTotal"};
   Label lblCheck{this, "lblCheck"};
 
@@ -73,6 +74,20 @@ class fraPaycheck : public Form {
   // The year whose paychecks the summary's year-to-date block sums: the
   // shown paycheck's own year, today's while it is unsaved.
   long long summaryYear() const;
+
+  // The paycheck's figures: hours in hundredths, money in cents. Every
+  // computation reads these; the labels only show them.
+  struct Figures {
+    long long hours = 0, hoursR = 0, hoursOT = 0;
+    double rate = 0;
+    long long payR = 0, payOT = 0, pay = 0, gross = 0;
+    std::array<long long, 5> taxes{}, fixed{};
+    long long fixedTotal = 0, net = 0;
+  };
+  const Figures& figures() const { return figures_; }
+  // The income-tax calculator's OK: its amount (none: never calculated,
+  // "0") into the income-tax box, and the net worked out again.
+  void takeIncomeTax(std::optional<long long> cents);
 
   void cmdRefresh_Click();
   void cmdGross_Click();
@@ -101,11 +116,14 @@ class fraPaycheck : public Form {
   bool grossPay();                  // GROSS PAY's work; false on a box that holds no number
   bool typedAmountsInRange();       // the tips and income tax within the money range, else its message
   void showEmployeeTaxes(Database& db, bool withPercent);
+  void showTaxes();                 // the five tax amounts from the figures
+  void totalPay();                  // Calculate Total's work: the net from the figures
   void loadPaycheck();              // Go and the caption click
   void savePaycheck();
   void renumberPaycheck();
 
   std::optional<Handover> handover_;
+  Figures figures_;
   std::array<std::optional<double>, 5> percents_{};  // the employee's, once read
   std::optional<std::string> savedCheck_;             // the saved paycheck shown
   long long savedYear_ = 0;

@@ -2,21 +2,22 @@
 // clock records of a weekly or bi-weekly period with hours, pay and totals;
 // the pending lists of the File menu; hand entry and correction of shifts;
 // the printed time card and the summary of all employees; the hand-off to
-// the paycheck window, which reads the labels and the grid. The caption of
+// the paycheck window, which takes the typed listing (employee, period, the
+// listed ids and their totals in hundredths and cents). The caption of
 // cmdAdd is the mode: "Add", "Update" (a row picked) or "View" (the records
 // of one issued paycheck, read-only until the window closes).
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "core/input/calendar_tags.h"
 #include "platform/forms/forms.h"
+#include "staff/timecard/timecard_rows.h"
 
 namespace kelvaro {
-
-struct TimeCardRecord;
 
 class fraSchedule : public Form {
  public:
@@ -51,12 +52,15 @@ class fraSchedule : public Form {
   Menu mnuFile{this, "mnuFile"}, mnuUnpaid{this, "mnuUnpaid"}, mnuClockin{this, "mnuClockin"},
       mnuPrintSummary{this, "mnuPrintSummary"}, mnuExit{this, "mnuExit"};
 
-  // What the last view listed: the employee, its period and the ids. The
-  // paycheck pays exactly these, whatever the labels show later.
+  // What the last view listed: the employee (number, name, pay type and
+  // rate as shown), its period, the ids and their totals. The paycheck pays
+  // exactly these, whatever the labels show later.
   struct Listing {
     std::int64_t empId = 0;
+    std::string name, payType, rate;
     std::string start, end;
     std::vector<std::int64_t> ids;
+    TimeCardTotals totals;
   };
   const Listing& listing() const { return listing_; }
 
@@ -102,11 +106,19 @@ class fraSchedule : public Form {
   int chosenJob() const;
 
   Listing listing_;
-  // The grid emptied, or the records added to it; the clock-record id of
-  // each listed row is kept by data row beside the grid.
+  // The grid emptied, or the records added to it; the clock-record id and
+  // paid mark of each listed row are kept by data row beside the grid.
   void resetGrid(int cols = 14);
   void addRows(const std::vector<TimeCardRecord>& rows, bool monthPlusDay);
-  std::vector<std::int64_t> rowIds_;
+  struct ListedRow {
+    std::int64_t id = 0;
+    std::string paid;
+  };
+  std::vector<ListedRow> rows_;
+  TimeCardTotals totals_;  // of the listed rows
+  // The listed row picked into the edit panel, until the panel is emptied.
+  std::optional<ListedRow> picked_;
+  bool pickedIsPaid() const;
 };
 
 }  // namespace kelvaro

@@ -9,6 +9,7 @@
 #include "staff/timecard/fraSchedule.h"
 #include "staff/timecard/timecard_edits.h"
 #include "staff/timecard/timecard_rows.h"
+#include "staff/timeclock/clock_records.h"
 
 namespace kelvaro {
 
@@ -50,7 +51,10 @@ void fraSchedule::resetPanel(bool totalsToo) {
   lblCheck.setCaption("");
   cboJobcode.setListIndex(0);
   cmdAdd.setCaption("Add");
+  picked_.reset();
 }
+
+bool fraSchedule::pickedIsPaid() const { return picked_ && IsPaidMark(picked_->paid); }
 
 void fraSchedule::refreshAfterEdit() {
   if (lblRefresh.caption() == "Unpaid") {
@@ -87,7 +91,9 @@ void fraSchedule::flxg_Click() {
     cboDayOut.setText(cboDayIN.text());
   }
   const auto listed = static_cast<std::size_t>(row);
-  lblID.setCaption(listed <= rowIds_.size() ? std::to_string(rowIds_[listed - 1]) : "");
+  picked_.reset();
+  if (listed <= rows_.size()) picked_ = rows_[listed - 1];
+  lblID.setCaption(picked_ ? std::to_string(picked_->id) : "");
   lblCheck.setCaption(flxg.textMatrix(row, timecard_col::kCheck));
 }
 
@@ -110,13 +116,13 @@ void fraSchedule::cmdAdd_Click() {
     Say(*this, kFormat);
     return;
   }
-  if (Val(lblCheck.caption()) > 0) {
+  if (pickedIsPaid()) {
     Say(*this, kPaidEdit);
     cmdCancel.press();
     return;
   }
   const ShiftEntry entry{DateValue(date), *in, *out, chosenJob()};
-  const std::int64_t id = static_cast<std::int64_t>(Val(lblID.caption()));
+  const std::int64_t id = picked_ ? picked_->id : 0;
   if (!MakeEdit(*this, "cmdAdd_Click", kPaidEdit, [&](Database& db, const std::string& payPeriod) {
         if (update) return UpdateShift(db, id, entry, payPeriod);
         AddShift(db, chosenEmpId(), entry, payPeriod);
@@ -143,12 +149,12 @@ void fraSchedule::cmdClockin_Click() {
     Say(*this, kInFormat);
     return;
   }
-  if (Val(lblCheck.caption()) > 0) {
+  if (pickedIsPaid()) {
     Say(*this, kPaidEdit);
     cmdCancel.press();
     return;
   }
-  const std::int64_t id = static_cast<std::int64_t>(Val(lblID.caption()));
+  const std::int64_t id = picked_ ? picked_->id : 0;
   if (cmdAdd.caption() == "Update" &&
       !MakeEdit(*this, "cmdClockin_Click", kPaidEdit, [&](Database& db, const std::string&) {
         return UpdateClockIn(db, id, {DateValue(date), *in, "", chosenJob()});
@@ -164,7 +170,7 @@ void fraSchedule::cmdDelete_Click() {
     return;
   }
   if (cmdAdd.caption() != "Update") return;
-  if (Val(lblCheck.caption()) > 0) {
+  if (pickedIsPaid()) {
     Say(*this, kPaidDelete);
     cmdCancel.press();
     return;
@@ -175,7 +181,7 @@ void fraSchedule::cmdDelete_Click() {
     return;
   }
   const bool closedShift = !txtOutMin.text().empty();
-  const std::int64_t id = static_cast<std::int64_t>(Val(lblID.caption()));
+  const std::int64_t id = picked_ ? picked_->id : 0;
   if (!MakeEdit(*this, "cmdDelete_Click", kPaidDelete,
                 [&](Database& db, const std::string& payPeriod) { return DeleteShift(db, id, payPeriod); }))
     return;
@@ -192,13 +198,14 @@ void fraSchedule::cmdCancel_Click() {
 }
 
 void fraSchedule::cmdPrint_Click() {
-  if (Val(lblTPay.caption()) == 0 && lblPType.caption() != "Salary") {
+  // The zero test adds the overtime pay: a week's late shift may be all overtime.
+  if (listing_.totals.payCents() == 0 && listing_.payType != "Salary") {
     Say(*this, "Paycheck Cannot Be A Zero Amount.");
     return;
   }
   if (viewMode() || lblEmployee.caption().empty() || flxg.rows() <= 1) return;
-  for (int row = 1; row < flxg.rows(); ++row) {
-    if (Val(flxg.textMatrix(row, timecard_col::kCheck)) != 0) {
+  for (const ListedRow& r : rows_) {
+    if (IsPaidMark(r.paid)) {
       Say(*this, "One or more days worked has already been paid, please remove paid days from the list and try again.");
       return;
     }

@@ -21,25 +21,29 @@ void fraSchedule::showEmployee(const std::string& name, std::int64_t empId, cons
 }
 
 void fraSchedule::showTotals() {
-  const TimeCardTotals t = TotalsOfGrid(flxg);
-  lblTHours.setCaption(t.hours);
-  lblTPay.setCaption(t.pay);
-  lblTHoursOT.setCaption(t.hoursOT);
-  lblTPayOT.setCaption(t.payOT);
+  lblTHours.setCaption(TotalText(totals_.hours));
+  lblTPay.setCaption(TotalText(totals_.pay));
+  lblTHoursOT.setCaption(TotalText(totals_.hoursOT));
+  lblTPayOT.setCaption(TotalText(totals_.payOT));
 }
 
 void fraSchedule::resetGrid(int cols) {
   ResetTimeCardGrid(flxg, cols);
-  rowIds_.clear();
+  rows_.clear();
+  totals_ = {};
 }
 
 void fraSchedule::addRows(const std::vector<TimeCardRecord>& rows, bool monthPlusDay) {
   AddTimeCardRows(flxg, rows, monthPlusDay);
-  for (const TimeCardRecord& r : rows) rowIds_.push_back(r.id);
+  for (const TimeCardRecord& r : rows) rows_.push_back({r.id, r.paid});
+  totals_ = TotalsOf(rows);
 }
 
 void fraSchedule::recordListing(std::int64_t empId) {
-  listing_ = {empId, lblStart.caption(), lblEnd.caption(), rowIds_};
+  std::vector<std::int64_t> ids;
+  for (const ListedRow& r : rows_) ids.push_back(r.id);
+  listing_ = {empId,          lblEmployee.caption(), lblPType.caption(), lblRate.caption(),
+              lblStart.caption(), lblEnd.caption(),   std::move(ids),     totals_};
 }
 
 void fraSchedule::cmdView_Click() {

@@ -49,13 +49,11 @@ StoredShift ReadShift(Database& db, std::int64_t id) {
   return s;
 }
 
-bool IsPaid(const std::string& paid) { return Val(paid) != 0; }
-
 // The stored row of an edit, read in the edit's transaction: none when it is
 // gone or paid meanwhile (the outcome says which).
 std::optional<StoredShift> EditableShift(Database& db, std::int64_t id, EditOutcome& outcome) {
   const StoredShift s = ReadShift(db, id);
-  outcome = !s.found ? EditOutcome::Gone : IsPaid(s.paid) ? EditOutcome::Paid : EditOutcome::Done;
+  outcome = !s.found ? EditOutcome::Gone : IsPaidMark(s.paid) ? EditOutcome::Paid : EditOutcome::Done;
   if (outcome != EditOutcome::Done) return std::nullopt;
   return s;
 }
@@ -102,7 +100,7 @@ void SplitWeekAgain(Database& db, std::int64_t empId, DateTime day, const std::s
       db, empId, WeekDateTexts(day), [&](const std::vector<Variant>& row) {
         const std::optional<DateTime> date = DateOf(row[1].toTextOrEmpty());
         shifts.push_back({row[0].toInt64(), date ? date->serial : 0, HourOfDay(row[2].toTextOrEmpty()).value_or(0),
-                          NumberOf(row[3]) + NumberOf(row[4]), IsPaid(row[5].toTextOrEmpty())});
+                          NumberOf(row[3]) + NumberOf(row[4]), IsPaidMark(row[5].toTextOrEmpty())});
       });
   std::sort(shifts.begin(), shifts.end(), [](const Shift& a, const Shift& b) {
     if (a.date != b.date) return a.date < b.date;
@@ -110,12 +108,15 @@ void SplitWeekAgain(Database& db, std::int64_t empId, DateTime day, const std::s
     return a.id < b.id;
   });
   const std::optional<double> threshold = OvertimeThreshold(payPeriodHours);
+  // The week's paid hours all count first, whatever their dates: a shift
+  // added after the week was paid lies beyond them.
   double before = 0;
+  for (const Shift& s : shifts)
+    if (s.paid) before += s.hours;
   for (const Shift& s : shifts) {
-    if (!s.paid) {
-      const HoursSplit split = threshold ? SplitOvertime(s.hours, before, threshold) : HoursSplit{s.hours, 0};
-      SetShiftHours(db, s.id, split.regular, split.overtime);
-    }
+    if (s.paid) continue;
+    const HoursSplit split = threshold ? SplitOvertime(s.hours, before, threshold) : HoursSplit{s.hours, 0};
+    SetShiftHours(db, s.id, split.regular, split.overtime);
     before += s.hours;
   }
 }

@@ -53,9 +53,9 @@ EditOutcome UpdateClockIn(Database& db, std::int64_t id, const ShiftEntry& entry
 EditOutcome DeleteShift(Database& db, std::int64_t id, const std::string& payPeriodHours);
 
 // Splits the employee's unpaid closed shifts of the week (Sunday to Saturday)
-// of the date again, in the order worked (date, then clock-in time): the
-// week's hours beyond the threshold are overtime. Paid shifts keep their
-// split and count.
+// of the date again: the week's paid hours count first, then the unpaid
+// shifts in the order worked (date, then clock-in time); the week's hours
+// beyond the threshold are overtime. Paid shifts keep their split.
 void SplitWeekAgain(Database& db, std::int64_t empId, DateTime day, const std::string& payPeriodHours);
 
 }  // namespace kelvaro

@@ -10,6 +10,7 @@
 #include "platform/value/format.h"
 #include "platform/value/numbers.h"
 #include "platform/value/text.h"
+#include "staff/labour/labour_day.h"
 #include "staff/timeclock/clock_records.h"
 #include "staff/timeclock/timeclock_records.h"
 
@@ -54,9 +55,13 @@ std::vector<TimeCardRecord> Read(const std::function<void(const ClockRowFn&)>& r
   return rows;
 }
 
+long long PayCents(double hours, double rate, double factor) {
+  return LabourCents(hours, rate, factor != 1);
+}
+
 std::string PayCell(double hours, double rate, double factor) {
   if (hours == 0 || rate == 0) return "0";
-  return CentsText(decimal::toCents(hours * rate * factor));
+  return CentsText(PayCents(hours, rate, factor));
 }
 
 std::string DayName(const std::string& day) {
@@ -128,23 +133,20 @@ void AddTimeCardRows(Grid& grid, const std::vector<TimeCardRecord>& rows, bool m
   grid.addRows(std::move(cells));
 }
 
-TimeCardTotals TotalsOfGrid(const Grid& grid) {
+TimeCardTotals TotalsOf(const std::vector<TimeCardRecord>& rows) {
   TimeCardTotals t;
-  if (grid.rows() <= 1) return t;
-  const int cols[] = {timecard_col::kRegHours, timecard_col::kOtHours, timecard_col::kRegPay, timecard_col::kOtPay};
-  std::string* labels[] = {&t.hours, &t.hoursOT, &t.pay, &t.payOT};
-  // A cell that does not read as a number (an open shift's empty "OT Hrs")
-  // adds nothing and leaves its total as it was, "0" while nothing was added.
-  for (int i = 0; i < 4; ++i) {
-    std::optional<long long> cents;
-    for (int row = 1; row < grid.rows(); ++row) {
-      const std::string cell = grid.textMatrix(row, cols[i]);
-      if (IsNumeric(Variant(cell))) cents = cents.value_or(0) + decimal::toCents(Val(cell));
-    }
-    if (cents) *labels[i] = CentsText(*cents);
+  auto add = [](std::optional<long long>& total, long long amount) { total = total.value_or(0) + amount; };
+  for (const TimeCardRecord& r : rows) {
+    const double rate = Val(r.rate);
+    if (r.hasTotal) add(t.hours, decimal::toCents(r.total));
+    if (r.hasTotalOT) add(t.hoursOT, decimal::toCents(r.totalOT));
+    add(t.pay, PayCents(r.total, rate, 1));
+    add(t.payOT, PayCents(r.totalOT, rate, 1.5));
   }
   return t;
 }
+
+std::string TotalText(const std::optional<long long>& total) { return total ? CentsText(*total) : "0"; }
 
 std::vector<TimeCardRecord> PeriodRecords(Database& db, std::int64_t empId, DateTime start, DateTime end) {
   // A period of up to a year is read by its dates (the EmpID and Date index),

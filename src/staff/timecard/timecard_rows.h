@@ -40,12 +40,16 @@ void ResetTimeCardGrid(Grid& grid, int cols = 14);
 // Appends the rows (already in id order) to the grid.
 void AddTimeCardRows(Grid& grid, const std::vector<TimeCardRecord>& rows, bool monthPlusDay);
 
-// Totals of the rows shown, "####.00" each; "0" when no row is shown or no
-// cell of the column reads as a number.
+// Totals of the rows listed: hours in hundredths, pay in cents; none when
+// no row is listed or no cell of the column holds a number (an empty Total).
 struct TimeCardTotals {
-  std::string hours = "0", hoursOT = "0", pay = "0", payOT = "0";
+  std::optional<long long> hours, hoursOT, pay, payOT;
+  // Regular and overtime pay together.
+  long long payCents() const { return pay.value_or(0) + payOT.value_or(0); }
 };
-TimeCardTotals TotalsOfGrid(const Grid& grid);
+TimeCardTotals TotalsOf(const std::vector<TimeCardRecord>& rows);
+// A total as its label shows it: "####.00", "0" when there is none.
+std::string TotalText(const std::optional<long long>& total);
 
 // The employee's closed shifts dated from start to end (both included), in
 // id order; the dates compare as dates.

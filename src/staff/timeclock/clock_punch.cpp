@@ -62,7 +62,11 @@ PunchOutcome ClockOutNow(Database& db, const PunchRequest& request, const Employ
   const std::string out = ClockTimeText(request.now);
   std::optional<DateTime> inDate;
   if (IsDate(open.date)) inDate = DateValue(open.date);
-  const double hours = ShiftHours(inDate, open.in, request.now, out).value_or(0);
+  // A shift across midnight counts its elapsed hours; a clock-out a day or
+  // more after its clock-in (a forgotten punch-out) is reckoned from the two
+  // times of day alone, never as the days between.
+  double hours = ShiftHours(inDate, open.in, request.now, out).value_or(0);
+  if (hours >= 24) hours = PlannedHours(open.in, out).value_or(0);
   if (hours < 0) return Only(Kind::OutBeforeIn);
 
   HoursSplit split{hours, 0};

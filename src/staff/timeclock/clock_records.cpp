@@ -5,6 +5,7 @@
 
 #include "platform/data/queued_write.h"
 #include "platform/value/numbers.h"
+#include "platform/value/text.h"
 #include "staff/timeclock/timeclock_records.h"
 
 namespace kelvaro {
@@ -156,6 +157,11 @@ void ForEachPendingShift(Database& db, std::int64_t empId, bool openShifts, cons
                 {empId}, row);
 }
 
+bool IsPaidMark(std::string_view paid) {
+  const std::string mark = Trim(paid);
+  return !mark.empty() && mark != "Pending";
+}
+
 std::optional<ClockRowOwner> ReadClockRowOwner(Database& db, std::int64_t id) {
   std::optional<ClockRowOwner> owner;
   db.forEachRow("select EmpID, Date, paid from tblclock where id = ?", {id}, [&](const std::vector<Variant>& row) {
@@ -204,7 +210,9 @@ void RewriteOpenShift(Database& db, std::int64_t id, const ShiftRow& s) {
 void DeleteClockRow(Database& db, std::int64_t id) { db.execute("delete from tblclock where id = ?", {id}); }
 
 bool StampShiftPaid(Database& db, std::int64_t id, std::int64_t empId, const std::string& check) {
-  return db.execute("UPDATE tblclock SET paid = ?1 WHERE id = ?2 AND EmpID = ?3 AND paid = 'Pending' COLLATE BINARY",
+  // Unpaid as IsPaidMark reads it: "Pending" or nothing, trimmed.
+  return db.execute("UPDATE tblclock SET paid = ?1 WHERE id = ?2 AND EmpID = ?3 AND "
+                    "(trim(coalesce(paid, '')) = '' OR trim(paid) = 'Pending' COLLATE BINARY)",
                     {Variant(check), Variant(id), Variant(empId)}) == 1;
 }
 

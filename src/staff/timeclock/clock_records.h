@@ -10,6 +10,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/data/database.h"
@@ -97,6 +98,10 @@ void ForEachShiftPaidBy(Database& db, const std::string& check, const ClockRowFn
 // (openShifts false) or the open ones (out the empty text).
 void ForEachPendingShift(Database& db, std::int64_t empId, bool openShifts, const ClockRowFn& row);
 
+// A row is paid when its paid mark, trimmed, is anything but "Pending" or
+// empty, whatever the form of the check number ("1", "A100", " 7 ").
+bool IsPaidMark(std::string_view paid);
+
 // The employee, date and paid text of a clock row; none when it is gone.
 struct ClockRowOwner {
   std::int64_t empId = 0;
@@ -128,8 +133,8 @@ void RewriteClosedShift(Database& db, std::int64_t id, const ShiftRow& shift);
 void RewriteOpenShift(Database& db, std::int64_t id, const ShiftRow& shift);
 void DeleteClockRow(Database& db, std::int64_t id);
 
-// A paycheck's stamping: the employee's "Pending" row takes the check
-// number; false when the row is not the employee's or no longer pending.
+// A paycheck's stamping: the employee's unpaid row (see IsPaidMark) takes
+// the check number; false when the row is not the employee's or is paid.
 bool StampShiftPaid(Database& db, std::int64_t id, std::int64_t empId, const std::string& check);
 // The rows a check paid move to another number, or back to "Pending".
 void MoveShiftsToCheck(Database& db, const std::string& oldCheck, const std::string& newCheck);

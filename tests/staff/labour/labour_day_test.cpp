@@ -35,6 +35,8 @@ TEST(LabourDay, LabourInExactCents) {
   EXPECT_EQ(LabourCents(0.1, 0.25, false), 3);       // 0.025 rounds away from zero
   EXPECT_EQ(LabourCents(-0.1, 0.25, false), -3);
   EXPECT_EQ(LabourCents(1.01, 9.99, true), 1513);    // 15.13485
+  EXPECT_EQ(LabourCents(8, 10.875, false), 8700);    // the stored holiday rate, not 10.88
+  EXPECT_EQ(LabourCents(3, 7.255, true), 3265);      // 32.6475
 }
 
 class LabourDayRows : public ::testing::Test {

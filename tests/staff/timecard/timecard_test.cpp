@@ -5,14 +5,19 @@
 #include <gtest/gtest.h>
 
 #include "fixtures/pdf_text.h"
+#include "fixtures/server_shop.h"
 #include "fixtures/shop_app.h"
 #include "platform/print/pdf_renderer.h"
 #include "platform/value/dates.h"
+#include "platform/value/numbers.h"
+#include "staff/labour/labour_day.h"
 #include "staff/timecard/fraSchedule.h"
 #include "staff/timecard/timecard_forms.h"
 #include "staff/timecard/timecard_edits.h"
 #include "staff/timecard/timecard_print.h"
 #include "staff/timecard/timecard_rows.h"
+#include "staff/timeclock/clock_punch.h"
+#include "staff/timeclock/clock_records.h"
 #include "staff/timeclock/timeclock_records.h"
 
 namespace kelvaro::testing {
@@ -161,6 +166,121 @@ TEST_F(TimeCardEdits, UpdateMovesAcrossWeeks) {
   SplitWeekAgain(db(), 7, DateSerial(2026, 12, 18), "100");
   EXPECT_EQ(splits(), "9.0/0 9.0/0 9.0/0 9.0/0 10.0/0");
 }
+
+// The time card's money on both engines: the paid marks, the week's split and
+// the clock-out's hours.
+class TimeCardMoney : public ::testing::TestWithParam<bool> {
+ protected:
+  TimeCardMoney() : shop(GetParam()) {
+    shop.app().db().execute("INSERT INTO tblemployee (EmpID, Name, PayType, Pay) VALUES (7, 'Bo Park', 'Hourly', '10')");
+  }
+  Database& db() { return shop.db(); }
+  std::int64_t shift(const char* date, const char* in, const char* out, double hours, const std::string& paid) {
+    db().execute(
+        "INSERT INTO tblclock (Date, Day, EmpID, Name, \"In\", out, Total, TotalOT, paid, Rate, JobCode) VALUES "
+        "(?, '2', 7, 'Bo Park', ?, ?, ?, '0', ?, 10, 'JB1')",
+        {std::string(date), std::string(in), std::string(out), hours, paid});
+    return db().lastInsertId();
+  }
+  // Total and TotalOT of the row, as numbers.
+  std::string split(std::int64_t id) {
+    std::string out;
+    db().forEachRow("SELECT Total, TotalOT FROM tblclock WHERE id = ?", {id}, [&](const std::vector<Variant>& row) {
+      out = NumberToText(NumberOf(row[0])) + "/" + NumberToText(NumberOf(row[1]));
+    });
+    return out;
+  }
+  testing::ShopOnEngine shop;
+};
+
+// Any mark but "Pending" or nothing, trimmed, is paid: the row is neither rewritten nor deleted,
+// and a paycheck's stamp takes only an unpaid row.
+TEST_P(TimeCardMoney, EveryPaidMarkGuardsItsRow) {
+  if (!shop.ready()) GTEST_SKIP() << testing::ServerDatabase::unavailable();
+  const struct {
+    const char* paid;
+    bool isPaid;
+  } cases[] = {{"1", true}, {"A100", true}, {" 7 ", true}, {"Pending", false}, {" Pending ", false}, {"", false}};
+  const ShiftEntry entry{DateSerial(2026, 12, 14), "9:00 AM", "6:00 PM", 1};
+  for (const auto& c : cases) {
+    const std::int64_t edited = shift("12/14/2026", "8:00 AM", "5:00 PM", 9, c.paid);
+    const std::int64_t deleted = shift("12/15/2026", "8:00 AM", "5:00 PM", 9, c.paid);
+    const EditOutcome expected = c.isPaid ? EditOutcome::Paid : EditOutcome::Done;
+    EXPECT_EQ(IsPaidMark(c.paid), c.isPaid) << "[" << c.paid << "]";
+    EXPECT_EQ(UpdateShift(db(), edited, entry, "100"), expected) << "[" << c.paid << "]";
+    EXPECT_EQ(UpdateClockIn(db(), edited, entry), expected) << "[" << c.paid << "]";
+    EXPECT_EQ(DeleteShift(db(), deleted, "100"), expected) << "[" << c.paid << "]";
+    if (c.isPaid) {
+      EXPECT_EQ(db().scalar("SELECT paid FROM tblclock WHERE id = ?", {edited}).toTextOrEmpty(), c.paid);
+    }
+    const std::int64_t sent = shift("12/16/2026", "8:00 AM", "5:00 PM", 9, c.paid);
+    EXPECT_EQ(StampShiftPaid(db(), sent, 7, "2000"), !c.isPaid) << "[" << c.paid << "]";
+    db().execute("DELETE FROM tblclock");
+  }
+}
+
+// A shift added to a paid week comes after all its paid hours, whatever its date: 40 paid hours
+// (check "A100") and 2 hours added on the Sunday before them are 2 hours of overtime; the paid
+// rows keep their split.
+TEST_P(TimeCardMoney, AShiftAddedLateToAPaidWeekIsOvertime) {
+  if (!shop.ready()) GTEST_SKIP() << testing::ServerDatabase::unavailable();
+  std::vector<std::int64_t> paid;
+  for (const char* date : {"12/14/2026", "12/15/2026", "12/16/2026", "12/17/2026", "12/18/2026"})
+    paid.push_back(shift(date, "9:00 AM", "5:00 PM", 8, "A100"));
+  const std::int64_t late = AddShift(db(), 7, {DateSerial(2026, 12, 13), "9:00 AM", "11:00 AM", 1}, "40");
+  EXPECT_EQ(split(late), "0/2");
+  for (std::int64_t id : paid) EXPECT_EQ(split(id), "8/0");
+  // Two unpaid shifts after the paid week split in date order.
+  const std::int64_t next = AddShift(db(), 7, {DateSerial(2026, 12, 19), "9:00 AM", "10:00 AM", 1}, "40");
+  EXPECT_EQ(split(late), "0/2");
+  EXPECT_EQ(split(next), "0/1");
+}
+
+// A clock-out under 24 hours after its clock-in counts the elapsed hours (across midnight too);
+// one 24 hours or more after it is reckoned from the two times of day, never as the days between.
+TEST_P(TimeCardMoney, ClockOutHoursFromTheClockIn) {
+  if (!shop.ready()) GTEST_SKIP() << testing::ServerDatabase::unavailable();
+  const struct {
+    const char *date, *in;
+    DateTime out;
+    const char* split;
+  } cases[] = {
+      {"12/14/2026", "9:00 AM", JoinDateTime({2026, 12, 15, 8, 59, 0}), "23.98/0"},  // 23 h 59 min
+      {"12/11/2026", "9:00 AM", JoinDateTime({2026, 12, 14, 9, 0, 0}), "0/0"},      // 72 h
+      {"12/11/2026", "9:00 AM", JoinDateTime({2026, 12, 14, 17, 0, 0}), "8/0"},     // 80 h
+      {"12/14/2026", "9:00 PM", JoinDateTime({2026, 12, 15, 2, 30, 0}), "5.5/0"},   // across midnight
+  };
+  for (const auto& c : cases) {
+    const std::int64_t id = shift(c.date, c.in, "", 0, "Pending");
+    const PunchOutcome o = PunchClock(db(), {"7", 1, c.out, "40"});
+    EXPECT_EQ(o.kind, PunchOutcome::Kind::ClockedOut) << c.date << " " << c.in;
+    EXPECT_EQ(split(id), c.split) << c.date << " " << c.in;
+    db().execute("DELETE FROM tblclock");
+  }
+}
+
+// The labour view costs 8 holiday hours at the stored 7.25 x 1.5 = 10.875 as the paycheck pays
+// them, 87.00 (the product rounded once), in the row, the totals and the listings' figure.
+TEST_P(TimeCardMoney, LabourAtTheStoredRate) {
+  if (!shop.ready()) GTEST_SKIP() << testing::ServerDatabase::unavailable();
+  db().execute(
+      "INSERT INTO tblclock (Date, EmpID, Name, \"In\", out, Total, TotalOT, paid, Rate) VALUES "
+      "('12/17/2026', 7, 'Bo Park', '9:00 AM', '5:00 PM', 8, '0', 'Pending', 10.875)");
+  const DateTime now = JoinDateTime({2026, 12, 17, 18, 0, 0});
+  const LabourDay day = ComputeLabourDay(db(), "12/17/2026", now, "40");
+  ASSERT_EQ(day.rows.size(), 1u);
+  EXPECT_EQ(day.rows[0][5], "87.00");
+  EXPECT_EQ(day.regularLabour, "87.00");
+  EXPECT_EQ(RegularLabourCents(db(), "12/17/2026", now, "40"), 8700);
+  TimeCardRecord r;
+  r.rate = "10.875";
+  r.total = 8;
+  r.hasTotal = true;
+  EXPECT_EQ(TimeCardCells(r, false)[timecard_col::kRegPay], "87.00");
+}
+
+INSTANTIATE_TEST_SUITE_P(Engines, TimeCardMoney, ::testing::Values(false, true),
+                         [](const ::testing::TestParamInfo<bool>& engine) { return engine.param ? "server" : "file"; });
 
 // The printed time card as a PDF: its text comes back with pdftotext.
 TEST(TimeCardPrint, PdfReadsBack) {
