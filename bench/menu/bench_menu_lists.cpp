@@ -72,6 +72,10 @@ void BM_RefreshPlateListRawSql(benchmark::State& state) {
   ListShop& shop = ListShop::instance();
   OpenMainDatabase(shop.app());
   sqlite3* db = shop.app().dbMain->handle();
+  if (!db) {  // the file's statements, stepped bare; on a server the window is set beside the file's
+    state.SkipWithError("a raw side of the file");
+    return;
+  }
   const char* queries[] = {
       "SELECT plate, id FROM tblplates ORDER BY plate COLLATE NOCASE, id", "SELECT Unit FROM tblunits ORDER BY Unit",
       "SELECT ingredientlist, ingredid FROM tblingredlist WHERE ingredientlist IS NOT NULL "

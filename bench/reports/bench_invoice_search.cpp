@@ -53,14 +53,17 @@ void BM_RawSql(benchmark::State& state, const Case& c) {
   auto db = Database::open(bench::BusyYearFolder() / "varda.mdb");
   const SearchSql q = rawQueries(c);
   std::int64_t rows = 0;
+  // Each value read in its stored type, in place.
+  const auto readRow = [](const Database::RowView& v) {
+    for (int column = 0; column < v.columns(); ++column) benchmark::DoNotOptimize(v.stored(column));
+  };
   for (auto _ : state) {
     rows = 0;
-    db->forEachRow(q.sql, q.params, [&](const std::vector<Variant>& v) {
-      benchmark::DoNotOptimize(v);
+    db->forEachRowView(q.sql, q.params, [&](const Database::RowView& v) {
+      readRow(v);
       ++rows;
     });
-    for (const std::string& labour : {q.closed, q.open})
-      db->forEachRow(labour, {}, [&](const std::vector<Variant>& v) { benchmark::DoNotOptimize(v); });
+    for (const std::string& labour : {q.closed, q.open}) db->forEachRowView(labour, {}, readRow);
   }
   state.counters["rows"] = static_cast<double>(rows);
 }
