@@ -18,9 +18,9 @@ void SalesScreen::cmdReceipt_Click() {
     a.dialogs().msgBox("Please LOG IN Before Starting New Sale.", MsgButtons::OK, "Employee Must Be Logged In");
     return;
   }
-  if (Val(txtSInvoice.text()) == 0) return;
+  if (state().invoice == 0) return;
   const std::string employee = Trim(loggedInName());
-  if (Trim(header.server) != employee && employee != "Manager") {
+  if (Trim(state().header.server) != employee && employee != "Manager") {
     a.dialogs().msgBox("Only A Manager Can Complete Check Out Previuosly Started By Employee.");
     return;
   }
@@ -41,7 +41,7 @@ void SalesScreen::cmdReceipt_Click() {
 
 // Saves the ticket as billed later through the check-out window, unseen.
 void SalesScreen::cmdLater2_Click() {
-  if (Val(txtSInvoice.text()) == 0) return;
+  if (state().invoice == 0) return;
   if (auto& billLater = app().state<CheckoutCalls>().BillLater) billLater(app(), checkoutTicket());
 }
 
@@ -49,10 +49,10 @@ void SalesScreen::cmdPrint_Click() {
   App& a = app();
   if (!PrinterInstalled(a)) return;
   if (wide()) ChooseReceiptPrinter(a);
-  const bool finished = !lblCustomer.caption().empty() && !cmdReceipt.enabled() &&
+  const bool finished = !state().header.customer.empty() && !cmdReceipt.enabled() &&
                         !a.state<SaleInProgress>().voidTicket;
   if (!finished) {
-    cmdPrint2.press();
+    cmdPrint2_Click();
     return;
   }
   if (auto& print = a.state<CheckoutCalls>().PrintFinished) print(a, checkoutTicket());

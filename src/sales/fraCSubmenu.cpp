@@ -90,10 +90,11 @@ void fraCSubmenu::setPart(int row, std::int64_t lineId, const std::string& subme
 
 void fraCSubmenu::takePick(int row, const std::string& item) {
   if (row < 0 || row >= kCombinationRows) return;
+  partItems_[row] = item;
   cmdItem(row).setCaption(item);
   pickedRow_ = row;
   lblindex.setCaption(std::to_string(row));
-  cmdUpdate.press();
+  cmdUpdate_Click();
 }
 
 // The modifier window for the part, in its ordering use.
@@ -107,7 +108,7 @@ void fraCSubmenu::cmdCombi_Click(int row) {
   window.cboItem.setVisible(true);
   window.orderFor(LineIdText(partLines_[row]), partMenus_[row]);
   window.cboItem.setText(UCase(cboCombi(row).text()));
-  window.cmdRefresh.press();
+  window.cmdRefresh_Click();
 }
 
 void fraCSubmenu::cmdUpdate_Click() { rewritePart(pickedRow_); }
@@ -116,7 +117,7 @@ void fraCSubmenu::rewritePart(int row) {
   if (row < 0 || row >= kCombinationRows) return;
   const std::int64_t line = partLines_[row];
   if (line < 1) return;
-  app().guard("cmdUpdate_Click", [&] { RenamePartLine(MainDatabase(app()), line, cmdItem(row).caption()); });
+  app().guard("cmdUpdate_Click", [&] { RenamePartLine(MainDatabase(app()), line, partItems_[row]); });
 }
 
 fraCEdit::fraCEdit() : Form("fraCEdit") {

@@ -54,6 +54,7 @@ class fraCSubmenu : public Form {
  private:
   std::int64_t partLines_[kCombinationRows] = {};
   std::string partMenus_[kCombinationRows];
+  std::string partItems_[kCombinationRows];  // the item picked for each part, shown on its cmdItem
   int pickedRow_ = 0;  // lblindex: the row cmdUpdate rewrites
 };
 

@@ -91,6 +91,7 @@ void fraMenuSelect::Form_Load() {
       cboSelect.setItemData(cboSelect.newIndex(), id);
       if (++row > 4) return;
       menuButton(row).setCaption(name);
+      menuNames_[row] = name;
       menuIds_[row] = id;
       menuLabel(row).setCaption(menu[1].toTextOrEmpty());
     });
@@ -99,24 +100,27 @@ void fraMenuSelect::Form_Load() {
 
 // One menu (or none): confirmed while the chooser opens.
 void fraMenuSelect::Form_Activate() {
-  if (std::exchange(opened_, true) || !Trim(cmdMenu2.caption()).empty()) return;
-  cmdMenu1.press();
-  Command1.press();
+  if (std::exchange(opened_, true) || !Trim(menuNames_[2]).empty()) return;
+  cmdMenu_Click(1);
+  Command1_Click();
+}
+
+void fraMenuSelect::showChosenButton(int n) {
+  chosenButton_ = n;
+  for (int other = 1; other <= 4; ++other)
+    menuButton(other).setBackColor(other == n ? kMenuChosen : colors::kWhite);
 }
 
 void fraMenuSelect::cmdMenu_Click(int n) {
-  CommandButton& pressed = menuButton(n);
-  if (pressed.backColor() == colors::kWhite)
-    for (int other = 1; other <= 4; ++other)
-      menuButton(other).setBackColor(other == n ? kMenuChosen : colors::kWhite);
+  if (chosenButton_ != n) showChosenButton(n);
   app().state<SaleInProgress>().chosenMenu = menuIds_[n];
-  cboSelect.setText(pressed.caption());
+  cboSelect.setText(menuNames_[n]);
 }
 
 void fraMenuSelect::cboSelect_Click() {
   if (cboSelect.listIndex() < 0) return;
   app().state<SaleInProgress>().chosenMenu = cboSelect.itemData(cboSelect.listIndex());
-  for (int n = 1; n <= 4; ++n) menuButton(n).setBackColor(colors::kWhite);
+  showChosenButton(0);
 }
 
 void fraMenuSelect::Command1_Click() {
@@ -124,7 +128,7 @@ void fraMenuSelect::Command1_Click() {
     app().dialogs().msgBox("No Menu Selected, Please Select Menu Then Proceed.");
     return;
   }
-  cmdNext.press();
+  cmdNext_Click();
   unload();
 }
 
@@ -135,10 +139,11 @@ void fraMenuSelect::cmdNext_Click() {
   pad.show();
   disableUnder(pad);
   pad.setCaption(UCase(cboSelect.text()) + " MENU");
-  if (SalesScreen* sales = LoadedSales(app())) {
-    pad.lblServer.setCaption(sales->lblServer.caption());
-    pad.lblSaleType.setCaption(sales->lblSaleType.caption());
-    pad.lblDate.setCaption(sales->lblDate.caption());
+  if (LoadedSales(app())) {
+    const SaleInProgress& sale = app().state<SaleInProgress>();
+    pad.lblServer.setCaption(sale.server);
+    pad.lblSaleType.setCaption(sale.saleType);
+    pad.lblDate.setCaption(sale.date);
   }
 }
 
@@ -147,7 +152,7 @@ void fraMenuSelect::cmdMemory_Click() {
   if (Check1.value() == 0) {
     Check1.setValue(1);
     sale.saleMemory = true;
-    if (SalesScreen* sales = LoadedSales(app())) sales->cmdMem.press();
+    if (SalesScreen* sales = LoadedSales(app())) sales->cmdMem_Click();
   } else {
     Check1.setValue(0);
     sale.saleMemory = false;
@@ -155,7 +160,7 @@ void fraMenuSelect::cmdMemory_Click() {
 }
 
 void fraMenuSelect::cmdCancel_Click() {
-  if (SalesScreen* sales = LoadedSales(app())) sales->cmdSClear.press();
+  if (SalesScreen* sales = LoadedSales(app())) sales->cmdSClear_Click();
   unload();
 }
 

@@ -52,6 +52,9 @@ class fraMenuSelect : public Form {
   CommandButton& menuButton(int n);
   Label& menuLabel(int n);
   std::int64_t menuIds_[5] = {};  // the menus of buttons 1 to 4, 0 for none; their labels show them
+  std::string menuNames_[5];      // their names, as the buttons show them
+  int chosenButton_ = 0;          // the menu button marked chosen (drawn in its colour), 0 for none
+  void showChosenButton(int n);
   bool opened_ = false;  // the first activation, where one menu confirms itself
 };
 

@@ -73,7 +73,7 @@ fraSaleType::fraSaleType() : Form("fraSaleType") {
     o->move(120 + 1200 * i++, 5040, 1100, 255);
     o->setVisible(false);
   }
-  Option1.setValue(true);
+  showKind(Kind::DineIn);
   showCustomer("lblCustomer");
   lblCustomer.setVisible(false);
   lblCustomer.move(4800, 5040, 1200, 255);
@@ -119,25 +119,44 @@ void fraSaleType::Form_QueryUnload(int& /*cancel*/, int unloadMode) {
   if (unloadMode == kUnloadFormControlMenu) enableBeneath();
 }
 
-void fraSaleType::choose(CommandButton& button, const TicketWindowCalls::Show* followUp, OptionButton* option) {
-  app().state<SaleInProgress>().chosenCustomer.clear();
-  if (button.backColor() == colors::kWhite) {
-    for (CommandButton* b : {&cmdDine, &cmdTakeout, &cmdDelivery, &cmdCatering, &cmdOther})
-      b->setBackColor(b == &button ? kChoiceChosen : colors::kWhite);
-  }
-  if (followUp && button.backColor() == kChoiceChosen) {
-    ShowBy(*followUp, *this);
-  }
-  if (option) option->setValue(true);
+void fraSaleType::showChoice(Choice choice) {
+  choice_ = choice;
+  const std::pair<CommandButton*, Choice> buttons[] = {{&cmdDine, Choice::Dine},
+                                                       {&cmdTakeout, Choice::Takeout},
+                                                       {&cmdDelivery, Choice::Delivery},
+                                                       {&cmdCatering, Choice::Catering},
+                                                       {&cmdOther, Choice::Other}};
+  for (const auto& [button, shown] : buttons) button->setBackColor(shown == choice ? kChoiceChosen : colors::kWhite);
 }
 
-void fraSaleType::cmdDine_Click() { choose(cmdDine, {}, &Option1); }
-void fraSaleType::cmdTakeout_Click() { choose(cmdTakeout, &app().state<TicketWindowCalls>().PickUpCustomer, &Option2); }
-void fraSaleType::cmdDelivery_Click() {
-  choose(cmdDelivery, &app().state<TicketWindowCalls>().DeliveryCustomer, &Option3);
+void fraSaleType::dropChoice(Choice choice) {
+  if (choice_ == choice) showChoice(Choice::None);
 }
-void fraSaleType::cmdCatering_Click() { choose(cmdCatering, {}, &Option4); }
-void fraSaleType::cmdOther_Click() { choose(cmdOther, &app().state<TicketWindowCalls>().DelayedOrder, nullptr); }
+
+void fraSaleType::showKind(Kind kind) {
+  kind_ = kind;
+  OptionButton* const options[] = {&Option1, &Option2, &Option3, &Option4};
+  options[static_cast<int>(kind)]->setValue(true);
+}
+
+void fraSaleType::choose(Choice choice, const TicketWindowCalls::Show* followUp, std::optional<Kind> kind) {
+  app().state<SaleInProgress>().chosenCustomer.clear();
+  if (choice_ != choice) showChoice(choice);
+  if (followUp) ShowBy(*followUp, *this);
+  if (kind) showKind(*kind);
+}
+
+void fraSaleType::cmdDine_Click() { choose(Choice::Dine, {}, Kind::DineIn); }
+void fraSaleType::cmdTakeout_Click() {
+  choose(Choice::Takeout, &app().state<TicketWindowCalls>().PickUpCustomer, Kind::PickUp);
+}
+void fraSaleType::cmdDelivery_Click() {
+  choose(Choice::Delivery, &app().state<TicketWindowCalls>().DeliveryCustomer, Kind::Delivery);
+}
+void fraSaleType::cmdCatering_Click() { choose(Choice::Catering, {}, Kind::DriveThru); }
+void fraSaleType::cmdOther_Click() {
+  choose(Choice::Other, &app().state<TicketWindowCalls>().DelayedOrder, std::nullopt);
+}
 
 void fraSaleType::cmdDate_Click() {
   ChooseDay(*this, {DateTarget::SaleType});
@@ -156,11 +175,11 @@ void fraSaleType::Form_KeyUp(int& keyCode, int /*shift*/) {
   const Control* focused = activeControl();
   if (focused && LCase(Left(focused->name(), 3)) == "cbo") return;
   switch (keyCode) {
-    case 'D': Option1.setValue(true); break;
+    case 'D': showKind(Kind::DineIn); break;
     case 'C':
-    case 'T': Option2.setValue(true); break;
-    case 'V': Option3.setValue(true); break;
-    case 'O': Option4.setValue(true); break;
+    case 'T': showKind(Kind::PickUp); break;
+    case 'V': showKind(Kind::Delivery); break;
+    case 'O': showKind(Kind::DriveThru); break;
     case 'G':
       Text1.setText(NumberOf(Text1.text()));
       txtGuests.setText("");
@@ -171,26 +190,20 @@ void fraSaleType::Form_KeyUp(int& keyCode, int /*shift*/) {
       Text1.setText("");
       Text1.setFocus();
       break;
-    case 'K': Command1.press(); break;
+    case 'K': Command1.press(); break;  // the user's own key
     default: break;
   }
 }
 
 std::string fraSaleType::SaleTypeText() const {
-  if (Option2.value()) return "Pick-Up";
-  if (Option3.value()) return "Delivery";
-  if (Option4.value()) return "Drive Thru";
+  if (kind_ == Kind::PickUp) return "Pick-Up";
+  if (kind_ == Kind::Delivery) return "Delivery";
+  if (kind_ == Kind::DriveThru) return "Drive Thru";
   const std::string guests = Trim(txtGuests.text());
   const std::string table = Trim(Text1.text());
   if (guests.empty()) return "Dine-In";
   if (table.empty()) return "Gst # " + guests;
   return "Dine-IN : Gst # " + guests + ", " + "Tbl # " + table;
-}
-
-bool fraSaleType::nothingChosen() const {
-  for (const CommandButton* b : {&cmdDine, &cmdTakeout, &cmdDelivery, &cmdCatering, &cmdOther})
-    if (b->backColor() != colors::kWhite) return false;
-  return true;
 }
 
 }  // namespace kelvaro

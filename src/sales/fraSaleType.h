@@ -1,11 +1,13 @@
 // fraSaleType: the sale-type chooser. NEW SALE opens it ("Choose Sale Type")
 // to create a restaurant ticket; check-out reuses it ("Edit SaleType") to
 // change the sale type of its ticket. Which of the two is kept typed
-// (`purpose`); its opener sets it, which draws the title. A choice shows as a
-// light cyan button; the hidden options hold the sale type OK writes. The
-// customer and delayed-order windows drive it by control name.
+// (`purpose`); its opener sets it, which draws the title. The button chosen
+// is kept typed (`choice`) and shown light cyan; the kind of sale OK writes
+// (`kind`) is shown by the hidden options. The customer and delayed-order windows drive it
+// through its typed members.
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "platform/forms/forms.h"
@@ -32,6 +34,14 @@ class fraSaleType : public Form {
   const std::string& date() const { return date_; }
   void showDate(const std::string& date);
   void showCustomer(const std::string& customer);
+  // The choice button chosen last, none before any or after its follow-up
+  // window was left without a pick (dropChoice).
+  enum class Choice { None, Dine, Takeout, Delivery, Catering, Other };
+  Choice choice() const { return choice_; }
+  void dropChoice(Choice choice);  // that choice, when it stands, undone
+  // The kind of sale OK writes, shown by the hidden options (Option1 to 4).
+  enum class Kind { DineIn, PickUp, Delivery, DriveThru };
+  Kind kind() const { return kind_; }
 
   Frame Frame1{this, "Frame1"};
   CommandButton cmdDine{this, "cmdDine"};
@@ -78,8 +88,12 @@ class fraSaleType : public Form {
  private:
   // A choice button: highlight, its follow-up window (by name, may be
   // empty) and its option (null for DELAYED).
-  void choose(CommandButton& button, const TicketWindowCalls::Show* followUp, OptionButton* option);
-  bool nothingChosen() const;
+  void choose(Choice choice, const TicketWindowCalls::Show* followUp, std::optional<Kind> kind);
+  void showKind(Kind kind);  // kept, and its option selected
+  void showChoice(Choice choice);  // kept, and drawn in the buttons' colours
+  bool nothingChosen() const { return choice_ == Choice::None; }
+  Choice choice_ = Choice::None;
+  Kind kind_ = Kind::DineIn;
   bool createTicket();
   bool changeSaleType();
   Purpose purpose_ = Purpose::NewTicket;

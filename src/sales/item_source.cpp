@@ -66,7 +66,7 @@ void SalesScreen::showItemSource(ItemSource source) {
 }
 
 void SalesScreen::cmdRest_Click() {
-  if (wide() && entryMode_ == EntryMode::Update) cmdSClear.press();
+  if (wide() && entryMode_ == EntryMode::Update) cmdSClear_Click();
   const bool toRetail = itemSource_ == ItemSource::Food;
   StoreBusinessType(*this, toRetail);
   showItemSource(toRetail ? ItemSource::Inventory : ItemSource::Food);

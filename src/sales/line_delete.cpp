@@ -25,7 +25,7 @@ void EmptyTexts(std::initializer_list<Control*> controls) {
 // How far the ticket on the screen is stored; none when it could not be
 // read (the error has been shown).
 std::optional<TicketStage> StageOnScreen(SalesScreen& s) {
-  const auto invoice = static_cast<std::int64_t>(Val(s.txtSInvoice.text()));
+  const auto invoice = s.state().invoice;
   std::optional<TicketStage> stage;
   if (!s.app().guard("cmdSDelete_Click", [&] { stage = StoredTicketStage(MainDatabase(s.app()), invoice); }))
     return std::nullopt;
@@ -51,7 +51,9 @@ void SalesScreen::deleteOperation() {
     enableButtons();
   };
   auto takeOffScreen = [&] {
-    EmptyTexts({&txtItemID, &cboSItem, &txtSUnit, &txtSInvoice});
+    EmptyTexts({&txtItemID, &cboSItem});
+    showUnit("");
+    ShowInvoice(*this, 0);
     showStock(std::nullopt);
     ShowSaleMode(*this, SaleMode::None);
     EmptyTexts({&txtsUnitCost, &txtsQuantity, &lblTime, &lblPayMethod, &txtNote});
@@ -74,8 +76,9 @@ void SalesScreen::deleteOperation() {
     if (app().dialogs().msgBox("Are you sure you want to delete this Item?", MsgButtons::YesNo, "Deleting Item") ==
             MsgAnswer::Yes &&
         lineId > 0)
-      app().guard("cmdSDelete_Click", [&] { DeleteTicketLine(app(), static_cast<std::int64_t>(Val(txtSInvoice.text())), lineId, retail); });
-    EmptyTexts({&cboSItem, &txtSUnit, &txtsUnitCost, &txtsQuantity, &txtSSaleUnit});
+      app().guard("cmdSDelete_Click", [&] { DeleteTicketLine(app(), state().invoice, lineId, retail); });
+    EmptyTexts({&cboSItem, &txtsUnitCost, &txtsQuantity, &txtSSaleUnit});
+    showUnit("");
     showStock(std::nullopt);
     Label1.setVisible(false);
     cmdSubmenu.setVisible(false);
@@ -85,7 +88,7 @@ void SalesScreen::deleteOperation() {
     cboSItem.setFocus();
     return finish();
   }
-  const std::int64_t invoice = static_cast<std::int64_t>(Val(txtSInvoice.text()));
+  const std::int64_t invoice = state().invoice;
   if (sale().isNew()) {
     const std::optional<TicketStage> stage = StageOnScreen(*this);
     if (!stage) return;
@@ -109,10 +112,11 @@ void SalesScreen::cmdSClear_Click() {
   app().guard("cmdSClear_Click", [&] { ReloadSettings(app()); });
   auto endReturn = [&] {
     ShowPartialReturn(*this, false);
-    cmdSelectReturn.setVisible(false);
+    ShowReturnPicking(*this, false);
   };
   if (entryMode_ == EntryMode::Update) {  // give up the line being edited
-    EmptyTexts({&txtItemID, &cboSItem, &txtSUnit, &txtsUnitCost, &txtsQuantity, &txtNote, &lblPayMethod});
+    EmptyTexts({&txtItemID, &cboSItem, &txtsUnitCost, &txtsQuantity, &txtNote, &lblPayMethod});
+    showUnit("");
     ShowHeader(*this, HeaderText::Customer, "");
     showStock(std::nullopt);
     clearItemOptions();
@@ -129,14 +133,14 @@ void SalesScreen::cmdSClear_Click() {
     deleteOperation();
     if (ticketOpen()) return;  // the delete failed: the ticket stays
     clearItemOptions();
-    if (!marks.billLater) ShowReturnKey(*this, "&Return");
+    if (!state().marks.billLater) ShowReturnKey(*this, "&Return");
     mnuFile.setEnabled(true);
     mnuReports.setEnabled(true);
     return;
   }
   if (ticketOpen()) {  // a finished or voided ticket leaves the screen
     if (wide()) {
-      if (cmdSelectReturn.visible()) cmdCancelReturn.press();
+      if (state().returnPicking) cmdCancelReturn_Click();
       endReturn();
     }
     showTicketEnd(TicketEnd::Cancelled);
@@ -147,8 +151,9 @@ void SalesScreen::cmdSClear_Click() {
     mnuReports.setEnabled(true);
     return;
   }
-  EmptyTexts({&txtItemID, &cboSItem, &txtSInvoice, &txtSUnit, &txtsUnitCost, &txtsQuantity, &txtNote, &lblTime,
-              &lblPayMethod});
+  EmptyTexts({&txtItemID, &cboSItem, &txtsUnitCost, &txtsQuantity, &txtNote, &lblTime, &lblPayMethod});
+  showUnit("");
+  ShowInvoice(*this, 0);
   ShowHeader(*this, HeaderText::Customer, "");
   showStock(std::nullopt);
   ShowFinishedAs(*this, FinishedAs::None);

@@ -30,9 +30,9 @@ void ShowRetailItem(SalesScreen& s, const QueryRow& item) {
     s.cboSItem.setText(name + "  (" + Format(Variant(discount), "##.00") + "% OFF )");
   }
   s.txtSSaleUnit.setText(item.field("Unit").toTextOrEmpty());
-  s.txtSUnit.setText(item.field("ParUnit").toTextOrEmpty());
+  s.showUnit(item.field("ParUnit").toTextOrEmpty());
   s.showTaxFlag(item.field("Taxable").toTextOrEmpty());
-  s.lblItemID.setCaption(item.field("ItemID").toTextOrEmpty());
+  s.showItemCode(item.field("ItemID").toTextOrEmpty());
   s.showItemCost(item.field("Cost"));
   const Variant onhand = item.field("Onhand");
   if (!onhand.isNull() && !onhand.isEmpty()) s.showStock(NumberOf(onhand));
@@ -43,6 +43,16 @@ void ShowRetailItem(SalesScreen& s, const QueryRow& item) {
 void SalesScreen::showItemCost(const Variant& cost) {
   entryLine_.unitCost = NumberOf(cost);
   lblCost.setCaption(cost.toTextOrEmpty());
+}
+
+void SalesScreen::showUnit(const std::string& unit) {
+  entryLine_.unit = unit;
+  txtSUnit.setText(unit);
+}
+
+void SalesScreen::showItemCode(const std::string& code) {
+  entryLine_.itemCode = code;
+  lblItemID.setCaption(code);
 }
 
 void SalesScreen::showTaxFlag(const std::string& flag) {
@@ -78,7 +88,7 @@ void SalesScreen::txtsQuantity_KeyUp(int& keyCode, int /*shift*/) {
 }
 
 void SalesScreen::txtNote_KeyUp(int& keyCode, int /*shift*/) {
-  if (keyCode == keys::kReturn) cmdSAdd.press();
+  if (keyCode == keys::kReturn) cmdSAdd.press();  // Enter: the user's own key
 }
 
 void SalesScreen::cboSItem_KeyUp(int& keyCode, int /*shift*/) {
@@ -124,13 +134,13 @@ void SalesScreen::Label8_Click() {
   ShowRetailItem(*this, *item);
   txtsQuantity.setText("1");
   pickedSinceSelection_ = true;
-  cmdSAdd.press();
+  if (cmdSAdd.enabled()) cmdSAdd_Click();
 }
 
 void SalesScreen::cmdGo_Click() { Label8_Click(); }
 
 void SalesScreen::cboCombo_Click() {
-  if (cmdSAdd.visible()) cmdSAdd.press();
+  if (cmdSAdd.visible() && cmdSAdd.enabled()) cmdSAdd_Click();
 }
 
 bool SalesScreen::retailMode() const { return Trim(app().state<BusinessType>().strBusinessType) == "Retail"; }

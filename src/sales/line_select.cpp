@@ -50,7 +50,7 @@ void SalesScreen::showSelectedLine(const SaleGridLine& line) {
 void SalesScreen::loadSelectedLine() {
   hideItemOptions();
   const bool editing = sale().editing();
-  if (editing && (!wide() || !marks.partialReturn)) return;
+  if (editing && (!wide() || !state().marks.partialReturn)) return;
   const SaleGridLine* line = RowValue(gridLines, flxg.rowSel());
   if (!line) return;  // the header row, or a grid without lines
   SaleInProgress& sale = app().state<SaleInProgress>();
@@ -64,11 +64,14 @@ void SalesScreen::loadSelectedLine() {
   const std::string submenu = line->submenu;
   const std::string sortKey = line->orderKey;
   txtItemID.setText(itemId);
-  txtSUnit.setText("");
+  showUnit("");
   txtsUnitCost.setText(line->unitPrice);
   txtsQuantity.setText(line->quantity);
   lblUnit2.setCaption(line->quantity);
   showSelectedLine(*line);
+  // The line's own item code, whatever line was selected before; its item's
+  // record, when it is still stored, gives it below.
+  if (retailMode()) showItemCode(itemId);
   showTaxFlag(line->taxed ? "T" : "F");
   if (const std::size_t dashes = item.find("--"); dashes != std::string::npos) {
     txtNote.setText(Trim(item.size() > dashes + 3 ? item.substr(dashes + 3) : std::string()));
@@ -146,12 +149,12 @@ void SalesScreen::loadSelectedLine() {
   // Units and stock: the stored line's unit, the item's sale unit and stock.
   if (!db) return;
   app().guard("flxg_Click", [&] {
-    txtSUnit.setText(StoredLineUnit(app(), entryLine_.id));
+    showUnit(StoredLineUnit(app(), entryLine_.id));
     const auto stock = InventoryItemByCode(*db, itemId);
     if (stock) {
       txtSSaleUnit.setText(stock->field("Unit").toTextOrEmpty());
       showStock(Val(stock->field("Onhand").toTextOrEmpty()));
-      if (retailMode()) lblItemID.setCaption(stock->field("ItemID").toTextOrEmpty());
+      if (retailMode()) showItemCode(stock->field("ItemID").toTextOrEmpty());
     }
   });
   cboCombo.clear();

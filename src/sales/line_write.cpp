@@ -22,7 +22,7 @@ bool IsNumber(const std::string& text) { return IsNumeric(Variant(text)); }
 
 void SalesScreen::emptyLineTexts() {
   cboSItem.setText("");
-  txtSUnit.setText("");
+  showUnit("");
   txtsUnitCost.setText("");
   txtsQuantity.setText("");
   ShowHeader(*this, HeaderText::Customer, "");
@@ -56,7 +56,7 @@ void SalesScreen::cmdSAdd_Click() {
     return;
   }
   if (entryLine_.parent > 0) {
-    cmdCombo.press();
+    cmdCombo_Click();
     cmdSubmenu.setVisible(false);
     return;
   }
@@ -88,18 +88,18 @@ void SalesScreen::cmdSAdd_Click() {
   if (update || add) {
     if (update && restaurantMode() && !Frame2.visible()) return refuse(nullptr);
     if (cboSItem.text().empty()) return focusItem();
-    const std::int64_t invoice = static_cast<std::int64_t>(Val(txtSInvoice.text()));
+    const std::int64_t invoice = state().invoice;
     if (add && invoice == 0) return focusItem();
     const std::int64_t lineId = entryLine_.id;
     TicketLine line;
     line.item = cboSItem.text();
     if (update && !txtNote.text().empty()) line.item += " -- " + txtNote.text();
-    line.unit = Variant(txtSUnit.text());
+    line.unit = Variant(entryLine_.unit);
     line.unitPrice = Val(txtsUnitCost.text());
     line.quantity = *quantity;
     line.taxed = entryLine_.taxed;
     const bool retail = retailMode();
-    line.parentId = retail ? lblItemID.caption() : txtItemID.text();
+    line.parentId = retail ? entryLine_.itemCode : txtItemID.text();
     // A line or ticket gone meanwhile is not written; the refresh shows so.
     const bool done = app().guard("cmdSAdd_Click", [&] {
       line.unitCost = entryLine_.unitCost;

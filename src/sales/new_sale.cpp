@@ -33,7 +33,7 @@ bool StartTicketNow(SalesScreen& s, const std::string& saleType) {
 }  // namespace
 
 void ShowNewSale(SalesScreen& s, std::int64_t invoice, const std::string& saleType, const std::string& date) {
-  s.txtSInvoice.setText(std::to_string(invoice));
+  ShowInvoice(s, invoice);
   ShowSaleMode(s, SaleMode::New);
   s.showEntryMode(SalesScreen::EntryMode::Add);
   s.mnuFile.setEnabled(false);

@@ -91,8 +91,7 @@ std::optional<SaleMode> ModeFor(const SalesScreen& s, Banner banner, TicketStage
   return SaleMode::Edit;
 }
 
-bool LoadTicket(SalesScreen& s, const LoaderDef& def) {
-  const std::string text = s.txtSInvoice.text();
+bool LoadTicket(SalesScreen& s, const LoaderDef& def, const std::string& text) {
   if (LeadingNumber(text) == 0) return false;
   const std::optional<std::int64_t> invoice = WholeNumber(text);
   StoredTicket t;
@@ -101,10 +100,11 @@ bool LoadTicket(SalesScreen& s, const LoaderDef& def) {
   ShowItemPicker(s, std::move(t.picker));
   if (!t.ticket) {
     s.app().dialogs().msgBox("Invoice Not Found !", MsgButtons::OK, "Searching for Invoice");
-    s.txtSInvoice.setText("");
+    ShowInvoice(s, 0);
     s.txtSInvoice.setFocus();
     return false;
   }
+  ShowInvoice(s, *invoice);
   ShowSaleLines(s, std::move(t.lines), def.columns, def.filled, def.sortColumn);
   if (const std::optional<SaleMode> mode = ModeFor(s, def.banner, t.stage)) ShowSaleMode(s, *mode);
   auto field = [&](const char* name) { return t.ticket->field(name).toTextOrEmpty(); };
@@ -124,41 +124,44 @@ bool LoadTicket(SalesScreen& s, const LoaderDef& def) {
   return true;
 }
 
-bool OnCurrent(App& app, bool (*loader)(SalesScreen&)) {
-  SalesScreen* sales = CurrentSales(app);
-  return sales && loader(*sales);
-}
-
 }  // namespace
 
-bool OpenSaleInvoice(SalesScreen& s) { return LoadTicket(s, kSale); }
-bool OpenVoidInvoice(SalesScreen& s) { return LoadTicket(s, kVoid); }
-bool OpenRefundInvoice(SalesScreen& s) { return LoadTicket(s, kRefund); }
-bool OpenReturnInvoice(SalesScreen& s) { return LoadTicket(s, kReturn); }
+bool OpenSaleInvoice(SalesScreen& s) { return LoadTicket(s, kSale, s.txtSInvoice.text()); }
+bool OpenSaleInvoice(SalesScreen& s, const std::string& number) { return LoadTicket(s, kSale, number); }
+bool OpenSaleInvoice(SalesScreen& s, std::int64_t invoice) { return LoadTicket(s, kSale, std::to_string(invoice)); }
+bool OpenVoidInvoice(SalesScreen& s) { return LoadTicket(s, kVoid, s.txtSInvoice.text()); }
+bool OpenVoidInvoice(SalesScreen& s, std::int64_t invoice) { return LoadTicket(s, kVoid, std::to_string(invoice)); }
+bool OpenRefundInvoice(SalesScreen& s) { return LoadTicket(s, kRefund, s.txtSInvoice.text()); }
+bool OpenRefundInvoice(SalesScreen& s, std::int64_t invoice) {
+  return LoadTicket(s, kRefund, std::to_string(invoice));
+}
+bool OpenReturnInvoice(SalesScreen& s) { return LoadTicket(s, kReturn, s.txtSInvoice.text()); }
+bool OpenReturnInvoice(SalesScreen& s, std::int64_t invoice) {
+  return LoadTicket(s, kReturn, std::to_string(invoice));
+}
 
-bool OpenSaleInvoice(App& app) { return OnCurrent(app, OpenSaleInvoice); }
-bool OpenVoidInvoice(App& app) { return OnCurrent(app, OpenVoidInvoice); }
-bool OpenRefundInvoice(App& app) { return OnCurrent(app, OpenRefundInvoice); }
-bool OpenReturnInvoice(App& app) { return OnCurrent(app, OpenReturnInvoice); }
+bool OpenSaleInvoice(App& app, std::int64_t invoice) {
+  SalesScreen* sales = CurrentSales(app);
+  return sales && OpenSaleInvoice(*sales, invoice);
+}
 
-void MarkPendingTicket(App& app, const std::string& invoice) {
+void MarkPendingTicket(App& app, std::int64_t invoice) {
   if (SalesScreen* sales = CurrentSales(app)) MarkPendingTicket(*sales, invoice);
 }
 
-void MarkFinishedTicket(App& app, const std::string& invoice, std::string_view returnKey, FinishedAs finishedAs) {
+void MarkFinishedTicket(App& app, std::int64_t invoice, std::string_view returnKey, FinishedAs finishedAs) {
   if (SalesScreen* sales = CurrentSales(app)) MarkFinishedTicket(*sales, invoice, returnKey, finishedAs);
 }
 
-void MarkPendingTicket(SalesScreen& s, const std::string& invoice) {
-  s.txtSInvoice.setText(invoice);
+void MarkPendingTicket(SalesScreen& s, std::int64_t invoice) {
+  ShowInvoice(s, invoice);
   BillLater(s);
   s.showTicketEnd(SalesScreen::TicketEnd::None);
   s.showTicketStatus(SalesScreen::TicketStatus::Pending);
 }
 
-void MarkFinishedTicket(SalesScreen& s, const std::string& invoice, std::string_view returnKey,
-                        FinishedAs finishedAs) {
-  s.txtSInvoice.setText(invoice);
+void MarkFinishedTicket(SalesScreen& s, std::int64_t invoice, std::string_view returnKey, FinishedAs finishedAs) {
+  ShowInvoice(s, invoice);
   s.showTicketEnd(SalesScreen::TicketEnd::Complete);
   for (CommandButton* b : {&s.cmdSDelete, &s.cmdSAdd, &s.cmdReceipt}) b->setEnabled(false);
   ShowReturnKey(s, returnKey);

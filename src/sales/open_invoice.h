@@ -1,6 +1,7 @@
-// The ticket loaders: a stored ticket brought back onto the sales screen
-// from the number in its txtSInvoice, for the sales screen's search, the
-// open-orders window, the close-out window and the report viewers.
+// The ticket loaders: a stored ticket brought back onto the sales screen,
+// by the number the user typed in its txtSInvoice (the screen's search) or
+// by the number given (the open-orders window, the close-out window, the
+// report viewers); a ticket loaded becomes the screen's invoice.
 //
 // Each reads the item picker (by business type), the ticket's lines and its
 // ticket row first, and changes the screen only after every read succeeded;
@@ -8,13 +9,14 @@
 // Then: the totals to 0 and the picker refilled; with a ticket row, the
 // line grid (sorted on its order key), the summed totals, the banner and
 // the header labels; without one, "Invoice Not Found !" under "Searching
-// for Invoice" and txtSInvoice emptied with the focus, the grid, banner and
-// header left as they were. A text reading as 0 ("", "0", "abc") does
+// for Invoice" and the screen's invoice 0 (txtSInvoice emptied, with the
+// focus), the grid, banner and header left as they were. A text reading as 0 ("", "0", "abc") does
 // nothing; one that is no whole number ("12abc", "1.5") finds no ticket.
 // Each returns true when a ticket was loaded. None sets the ticket status; the
 // database is left open.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -25,12 +27,11 @@ class SalesScreen;
 enum class FinishedAs;
 
 // Marks the screen for a stored ticket about to be loaded (OpenSaleInvoice):
-// its number in txtSInvoice, and either pending (billed later, status
+// its number as the screen's invoice, and either pending (billed later, status
 // Pending) or finished (lblCancel "Complete", Delete, Add and Receipt
 // disabled, the refund key under `returnKey`, status Finished).
-void MarkPendingTicket(SalesScreen& sales, const std::string& invoice);
-void MarkFinishedTicket(SalesScreen& sales, const std::string& invoice, std::string_view returnKey,
-                        FinishedAs finishedAs);
+void MarkPendingTicket(SalesScreen& sales, std::int64_t invoice);
+void MarkFinishedTicket(SalesScreen& sales, std::int64_t invoice, std::string_view returnKey, FinishedAs finishedAs);
 
 // The banner of a voided ticket (Label41).
 inline constexpr std::string_view kVoidSaleBanner =
@@ -41,21 +42,23 @@ inline constexpr std::string_view kVoidSaleBanner =
 // stays; else NEW SALE when the screen's ticket status is Pending, EDIT
 // SALE otherwise.
 bool OpenSaleInvoice(SalesScreen& sales);
+bool OpenSaleInvoice(SalesScreen& sales, const std::string& number);  // the number as typed
+bool OpenSaleInvoice(SalesScreen& sales, std::int64_t invoice);
 // The voided ticket of tblVoid (its former number): 15 columns, the lines
 // in the order entered, the void banner, lblDate "date , time".
 bool OpenVoidInvoice(SalesScreen& sales);
+bool OpenVoidInvoice(SalesScreen& sales, std::int64_t invoice);
 // The refunded ticket of tblrefund, every line, the edit banner and
 // lblDate "date , time" from the refund row.
 bool OpenRefundInvoice(SalesScreen& sales);
+bool OpenRefundInvoice(SalesScreen& sales, std::int64_t invoice);
 // The same with only the lines given back (Return, trimmed, exactly "X").
 bool OpenReturnInvoice(SalesScreen& sales);
+bool OpenReturnInvoice(SalesScreen& sales, std::int64_t invoice);
 
 // The same on the sales screen in use (frmCurrentSales); false without one.
-void MarkPendingTicket(App& app, const std::string& invoice);
-void MarkFinishedTicket(App& app, const std::string& invoice, std::string_view returnKey, FinishedAs finishedAs);
-bool OpenSaleInvoice(App& app);
-bool OpenVoidInvoice(App& app);
-bool OpenRefundInvoice(App& app);
-bool OpenReturnInvoice(App& app);
+void MarkPendingTicket(App& app, std::int64_t invoice);
+void MarkFinishedTicket(App& app, std::int64_t invoice, std::string_view returnKey, FinishedAs finishedAs);
+bool OpenSaleInvoice(App& app, std::int64_t invoice);
 
 }  // namespace kelvaro

@@ -58,7 +58,7 @@ std::vector<SaleGridLine> ReadTicketLineRows(Database& db, std::int64_t invoice)
 
 void LoadSaleLines(SalesScreen& s) {
   Database& db = MainDatabase(s.app());
-  const std::int64_t invoice = static_cast<std::int64_t>(Val(s.txtSInvoice.text()));
+  const std::int64_t invoice = s.state().invoice;
   std::vector<SaleGridLine> lines;
   KeptSaleLines& kept = s.app().state<KeptSaleLines>();
   // Counted before the read: a change committed meanwhile is read next time.
@@ -86,7 +86,7 @@ void RefreshSale(App& app) {
 void PrefetchRefreshSale(SalesScreen& s, int times) {
   App& app = s.app();
   if (!app.dbMain) return;
-  const std::int64_t invoice = static_cast<std::int64_t>(Val(s.txtSInvoice.text()));
+  const std::int64_t invoice = s.state().invoice;
   PrefetchItemPicker(app, *app.dbMain);
   for (int i = 0; i < times; ++i) PrefetchSaleLines(*app.dbMain, invoice, LineOrder::ById);
 }

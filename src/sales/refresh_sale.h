@@ -3,8 +3,8 @@
 // subtotal, tax and total. Every window that changes a ticket's lines calls
 // it afterwards.
 //
-// The grid: header row 0, 19 columns, one row per line of the invoice in
-// txtSInvoice, whatever the line's date, child lines after their parent:
+// The grid: header row 0, 19 columns, one row per line of the screen's
+// invoice, whatever the line's date, child lines after their parent:
 //   0 Item (lower case when it holds ">")  1 unit price "####.00"
 //   2 quantity  3 total "####.00"  4 "T"/"F" taxed  5 tax "##.00"
 //   6 ID  7 Menu  8 Parent  9 ParentID  10 Submenu  11 ID2 (the order key)
@@ -45,7 +45,7 @@ std::vector<SaleGridLine> ReadTicketLineRows(Database& db, std::int64_t invoice)
 void RefreshSale(App& app);  // on frmCurrentSales
 void RefreshSale(SalesScreen& sales);
 
-// Only the grid and the totals, for the invoice in txtSInvoice.
+// Only the grid and the totals, for the screen's invoice.
 void LoadSaleLines(SalesScreen& sales);
 
 // The reads of RefreshSale on the sales screen in use asked for ahead

@@ -27,7 +27,7 @@ void SalesScreen::cmdRefund_Click() {
   App& a = app();
   if (sale().billLater) {
     if (!wide()) {
-      cmdLater2.press();
+      cmdLater2_Click();
       cmdSubmenu.setVisible(false);
       return;
     }
@@ -61,15 +61,15 @@ void SalesScreen::cmdRefund_Click() {
     cmdSubmenu.setVisible(false);
     return;
   }
-  if (wide() && flxg.rowSel() > 0 && sale().editing() && !marks.partialReturn &&
-      !marks.deletesRefund()) {
+  if (wide() && flxg.rowSel() > 0 && sale().editing() && !state().marks.partialReturn &&
+      !state().marks.deletesRefund()) {
     if (const auto& returns = a.state<TicketWindowCalls>().Returns)
       returns(*this, Trim(sale().saleType) == "Delivery");
     return;
   }
-  const auto invoice = static_cast<std::int64_t>(Val(txtSInvoice.text()));
+  const auto invoice = state().invoice;
   if (invoice == 0) return;
-  if (wide() && cmdSelectReturn.visible() && marks.partialReturn) {
+  if (wide() && state().returnPicking && state().marks.partialReturn) {
     bool marked = false;
     a.guard("cmdRefund_Click", [&] { marked = HasReturnMark(MainDatabase(a), invoice); });
     if (!marked) {
@@ -95,7 +95,7 @@ void SalesScreen::cmdRefund2_Click() {
     cmdSubmenu.setVisible(false);
     return;
   }
-  if (static_cast<std::int64_t>(Val(txtSInvoice.text())) == 0) return;
+  if (state().invoice == 0) return;
   handRefundToCheckout();
 }
 

@@ -36,7 +36,7 @@ std::array<int, 5> ReturnGridWidths(int widthTwips, int heightTwips) {
 void RefreshSaleReturns(SalesScreen& s) {
   App& a = s.app();
   ShowSaleTotals(s, std::nullopt);
-  const auto invoice = static_cast<std::int64_t>(Val(s.txtSInvoice.text()));
+  const auto invoice = s.state().invoice;
   std::vector<PickerEntry> picker;
   std::vector<SaleGridLine> lines;
   const bool read = a.guard("RefreshSaleReturns", [&] {
@@ -102,7 +102,8 @@ void SalesScreen::cmdSelectReturn_Click() {
   const std::int64_t lineId = entryLine_.id;
   if (lineId <= 0) return;
   if (!app().guard("cmdSelectReturn_Click", [&] { ToggleReturnMark(MainDatabase(app()), lineId); })) return;
-  for (TextBox* box : {&txtItemID, &txtSUnit, &txtsUnitCost, &txtsQuantity}) box->setText("");
+  for (TextBox* box : {&txtItemID, &txtsUnitCost, &txtsQuantity}) box->setText("");
+  showUnit("");
   cboSItem.setText("");
   showStock(std::nullopt);
   for (Label* label : {&lblPayMethod, &lblTime}) label->setCaption("");
@@ -116,7 +117,7 @@ void SalesScreen::cmdSelectReturn_Click() {
 
 // Cancel Return: pressed by Clear while a partial return is dropped.
 void SalesScreen::cmdCancelReturn_Click() {
-  const auto invoice = static_cast<std::int64_t>(Val(txtSInvoice.text()));
+  const auto invoice = state().invoice;
   app().guard("cmdCancelReturn_Click", [&] { ClearReturnMarks(MainDatabase(app()), invoice); });
 }
 

@@ -18,7 +18,7 @@ class Database;
 class SalesScreen;
 
 // Rebuilds the item picker, the grid in its return view and the totals of
-// the marked lines from the invoice in txtSInvoice; leaves the database
+// the marked lines from the screen's invoice; leaves the database
 // open. A failed read leaves the header row and totals of "0".
 void RefreshSaleReturns(SalesScreen& sales);
 void RefreshSaleReturns(App& app);  // on frmCurrentSales

@@ -25,14 +25,11 @@ bool ShowSalesOver(App& app, Form& caller) {
 namespace {
 
 // The ticket of that number searched for as the screen's search does.
-void Search(SalesScreen& s, const std::string& invoice) {
-  s.txtSInvoice.setText(invoice);
-  s.cmdSearch.press();
-}
+void Search(SalesScreen& s, std::int64_t invoice) { s.searchTicket(std::to_string(invoice)); }
 
 }  // namespace
 
-bool EditTicket(App& app, const std::string& invoice) {
+bool EditTicket(App& app, std::int64_t invoice) {
   SalesScreen* s = CurrentSales(app);
   if (!s) return false;
   Search(*s, invoice);
@@ -40,23 +37,23 @@ bool EditTicket(App& app, const std::string& invoice) {
   return true;
 }
 
-void OpenRefundedTicket(App& app, const std::string& invoice, bool partial) {
+void OpenRefundedTicket(App& app, std::int64_t invoice, bool partial) {
   SalesScreen* s = CurrentSales(app);
   if (!s) return;
   MarkFinishedTicket(*s, invoice, kDeleteRefundKey, FinishedAs::Sale);
   if (partial)
-    OpenReturnInvoice(*s);
+    OpenReturnInvoice(*s, invoice);
   else
-    OpenRefundInvoice(*s);
+    OpenRefundInvoice(*s, invoice);
   s->cmdSDelete.setEnabled(false);
   s->cmdSAdd.setEnabled(false);
 }
 
-void OpenVoidedTicket(App& app, const std::string& invoice) {
+void OpenVoidedTicket(App& app, std::int64_t invoice) {
   SalesScreen* s = CurrentSales(app);
   if (!s) return;
-  s->txtSInvoice.setText(invoice);
-  OpenVoidInvoice(*s);
+  ShowInvoice(*s, invoice);
+  OpenVoidInvoice(*s, invoice);
   for (CommandButton* b : {&s->cmdSDelete, &s->cmdSAdd, &s->cmdReceipt, &s->cmdRefund}) b->setEnabled(false);
 }
 
@@ -65,36 +62,36 @@ void ShowTicketPayment(App& app, const std::string& payment) {
 }
 
 void OpenOrderPad(App& app) {
-  if (SalesScreen* s = CurrentSales(app)) s->cmdQMenu.press();
+  if (SalesScreen* s = CurrentSales(app)) s->cmdQMenu_Click();
 }
 
 void PrintDispatchedTicket(App& app, std::int64_t invoice) {
   SalesScreen* s = CurrentSales(app);
   if (!s) return;
-  Search(*s, std::to_string(invoice));
+  Search(*s, invoice);
   ShowHeader(*s, HeaderText::SaleType, "Delivery Dispatch");
-  s->cmdPrint.press();
+  s->cmdPrint_Click();
 }
 
 void PressDeliveryCheck(App& app) {
   SalesScreen* s = CurrentSales(app);
-  if (s && !s->cmdChkDelivery.isNull() && s->cmdChkDelivery.enabled()) s->cmdChkDelivery.press();
+  if (s && !s->cmdChkDelivery.isNull() && s->cmdChkDelivery.enabled()) s->cmdChkDelivery_Click();
 }
 
 void PrintSaleTicket(App& app) {
-  if (SalesScreen* s = LoadedSales(app)) s->cmdPrint.press();
+  if (SalesScreen* s = LoadedSales(app)) s->cmdPrint_Click();
 }
 
 void PrintKitchenTicket(App& app) {
-  if (SalesScreen* s = LoadedSales(app)) s->cmdPrint2.press();
+  if (SalesScreen* s = LoadedSales(app)) s->cmdPrint2_Click();
 }
 
 void ReprintKitchenTicket(App& app, std::int64_t invoice) {
   SalesScreen* s = LoadedSales(app);
   if (!s) return;
-  Search(*s, std::to_string(invoice));
-  s->cmdPrint2.press();
-  s->cmdSClear.press();
+  Search(*s, invoice);
+  s->cmdPrint2_Click();
+  s->cmdSClear_Click();
 }
 
 // The kitchen ticket prints from the screen, so it prints (and the screen
@@ -104,14 +101,14 @@ void PrintVoidTicketAndClear(App& app, std::int64_t invoice) {
   if (!s || s->sale().invoice != invoice) return;
   bool& voidTicket = app.state<SaleInProgress>().voidTicket;
   voidTicket = true;
-  s->cmdPrint2.press();
+  s->cmdPrint2_Click();
   voidTicket = false;
-  s->cmdSClear.press();
-  s->cmdSClear.press();
+  s->cmdSClear_Click();
+  s->cmdSClear_Click();
 }
 
 void CheckOutSale(App& app) {
-  if (SalesScreen* s = LoadedSales(app)) s->cmdReceipt.press();
+  if (SalesScreen* s = LoadedSales(app); s && s->cmdReceipt.enabled()) s->cmdReceipt_Click();
 }
 
 void ShowBillLaterCustomer(App& app, const std::string& customer) {
@@ -121,8 +118,8 @@ void ShowBillLaterCustomer(App& app, const std::string& customer) {
 void SaveBilledLater(App& app) {
   SalesScreen* s = LoadedSales(app);
   if (!s) return;
-  s->cmdChkPickup.press();
-  s->cmdLater2.press();
+  if (s->wide()) s->cmdChkPickup_Click();  // the 800 x 600 layout has no indicators
+  s->cmdLater2_Click();
   s->cmdSubmenu.setVisible(false);
 }
 
@@ -147,14 +144,14 @@ void ReturnWholeTicket(App& app) {
   SalesScreen* s = LoadedSales(app);
   if (!s) return;
   ShowPartialReturn(*s, false);
-  s->cmdRefund2.press();
+  if (s->wide()) s->cmdRefund2_Click();  // COMPLETE RETURN is the 1024 x 768 layout's
 }
 
 void PickReturnLines(App& app) {
   SalesScreen* s = LoadedSales(app);
   if (!s) return;
   ShowPartialReturn(*s, true);
-  s->cmdSelectReturn.setVisible(true);
+  ShowReturnPicking(*s, true);
   RefreshSaleReturns(*s);
 }
 
@@ -162,14 +159,15 @@ void EndReturnPicking(App& app) {
   SalesScreen* s = LoadedSales(app);
   if (!s) return;
   ShowPartialReturn(*s, false);
-  s->cmdSelectReturn.setVisible(false);
+  ShowReturnPicking(*s, false);
 }
 
 void ClearSalesScreen(App& app) {
   SalesScreen* s = LoadedSales(app);
   if (!s) return;
   s->cboSItem.setText("");
-  for (TextBox* box : {&s->txtSInvoice, &s->txtItemID}) box->setText("");
+  ShowInvoice(*s, 0);
+  s->txtItemID.setText("");
   ShowSaleMode(*s, SaleMode::None);
   for (TextBox* box : {&s->txtsUnitCost, &s->txtsQuantity}) box->setText("");
   s->showEntryMode(SalesScreen::EntryMode::Add);
@@ -187,7 +185,8 @@ void ClearSalesScreen(App& app) {
 void ClearEditedSale(App& app) {
   SalesScreen* s = LoadedSales(app);
   if (!s || s->sale().isNew()) return;
-  for (TextBox* box : {&s->txtSInvoice, &s->txtsUnitCost, &s->txtsQuantity, &s->txtNote}) box->setText("");
+  ShowInvoice(*s, 0);
+  for (TextBox* box : {&s->txtsUnitCost, &s->txtsQuantity, &s->txtNote}) box->setText("");
   s->cboSItem.setText("");
   ShowSaleMode(*s, SaleMode::None);
   s->showStock(std::nullopt);
@@ -202,7 +201,7 @@ void LogOutOfSales(App& app, double empId) {
   if (s == nullptr || !s->isLoaded()) return;
   const std::optional<std::int64_t> loggedIn = s->loggedInEmployee();
   if (!loggedIn || *loggedIn == 0 || static_cast<double>(*loggedIn) != empId) return;
-  s->cmdLogin.press();
+  s->cmdLogin_Click();
 }
 
 }  // namespace kelvaro

@@ -5,7 +5,7 @@
 //
 //   if (!ShowSalesOver(app, *this)) return;
 //   MarkPendingTicket(app, invoice);   // open_invoice.h
-//   OpenSaleInvoice(app);
+//   OpenSaleInvoice(app, invoice);
 #pragma once
 
 #include <cstdint>
@@ -25,13 +25,13 @@ bool SalesScreenLoaded(App& app);
 bool ShowSalesOver(App& app, Form& caller);
 // The ticket of that number searched for as the screen's search does, then
 // the screen shown.
-bool EditTicket(App& app, const std::string& invoice);
+bool EditTicket(App& app, std::int64_t invoice);
 // The refunded ticket (tblrefund) opened to be taken back as a sale, with
 // only its returned lines when `partial`; Delete and Add disabled.
-void OpenRefundedTicket(App& app, const std::string& invoice, bool partial);
+void OpenRefundedTicket(App& app, std::int64_t invoice, bool partial);
 // The voided ticket (tblVoid) of that former number; Delete, Add, Receipt
 // and the refund key disabled.
-void OpenVoidedTicket(App& app, const std::string& invoice);
+void OpenVoidedTicket(App& app, std::int64_t invoice);
 // The pay method shown on the screen (wide layout) for the ticket opened next.
 void ShowTicketPayment(App& app, const std::string& payment);
 // The order pad opened over the screen, as its Quick Menu key does.

@@ -1,10 +1,7 @@
-// The sale in progress read from the sales screen, the feed that keeps it in
-// step with the screen in use, the screen's amounts and the sale's shared
-// variables by name.
+// The sales screen's state and its writers, the screen drawn from it and the
+// sale in progress handed on from it, the screen's amounts and the sale's
+// shared variables by name.
 #include "sales/sale_in_progress.h"
-
-#include <algorithm>
-#include <array>
 
 #include "core/startup/screen_layout.h"
 #include "platform/app/app.h"
@@ -16,11 +13,6 @@
 namespace kelvaro {
 
 namespace {
-
-// The controls whose change refreshes the state (the writers' marks are
-// drawn in the first three); a change of any other leaves it be.
-constexpr std::array<std::string_view, 7> kFedBy = {"Label41",       "cmdRefund",       "lblRefund", "txtSInvoice",
-                                                    "lblTotalSales", "cmdSelectReturn", "flxg"};
 
 // Each header text with the label that shows it, in HeaderText's order.
 struct HeaderLabel {
@@ -53,71 +45,87 @@ std::string_view BannerOf(SaleMode mode) {
   return {};
 }
 
-void ShowSale(SalesScreen& s) {
-  const SaleMarks& m = s.marks;
-  s.Label41.setCaption(std::string(BannerOf(m.mode)));
-  s.cmdRefund.setCaption(std::string(m.billLater ? kBillLaterKey
-                                     : m.returnKey.empty() ? s.idleRefundCaption()
-                                                           : std::string_view(m.returnKey)));
-  s.lblRefund.setCaption(std::string(FinishedAsText(m.finishedAs)));
-  if (s.wide()) s.lblReturn.setCaption(m.partialReturn ? "2" : "1");
-  // The marks may change with every caption as it stood.
-  s.refreshSale();
+// Paints every control that shows the sale from the screen's state, then
+// hands the sale on to the App's SaleInProgress while this is the screen in use.
+void SalesScreen::draw() {
+  const SaleMarks& m = state_.marks;
+  Label41.setCaption(std::string(BannerOf(m.mode)));
+  cmdRefund.setCaption(std::string(m.billLater ? kBillLaterKey
+                                   : m.returnKey.empty() ? idleRefundCaption()
+                                                         : std::string_view(m.returnKey)));
+  lblRefund.setCaption(std::string(FinishedAsText(m.finishedAs)));
+  if (wide()) lblReturn.setCaption(m.partialReturn ? "2" : "1");
+  for (const HeaderLabel& shown : kHeaderLabels) (this->*shown.label).setCaption(state_.header.*shown.text);
+  txtSInvoice.setText(state_.invoice == 0 ? std::string() : std::to_string(state_.invoice));
+  cmdSelectReturn.setVisible(state_.returnPicking);
+  lblTotalSales.setCaption(TotalText(state_.totals));
+  lblTotalTax.setCaption(TaxText(state_.totals));
+  lblSubTotal.setCaption(SubtotalText(state_.totals));
+  if (inUse())
+    static_cast<SaleOnScreen&>(app().state<SaleInProgress>()) = SaleOf(state_, !gridLines.empty());
+}
+
+bool SalesScreen::inUse() const {
+  return shown_ && app().state<ScreenLayout>().frmCurrentSales == name();
 }
 
 // A label the layout lacks shows nothing, and so keeps nothing.
 void ShowHeader(SalesScreen& s, HeaderText field, std::string text) {
   const HeaderLabel& shown = kHeaderLabels[static_cast<std::size_t>(field)];
-  Label& label = s.*shown.label;
-  s.header.*shown.text = label.isNull() ? std::string() : text;
-  label.setCaption(std::move(text));
-  s.refreshSale();
+  const bool shows = !(s.*shown.label).isNull();
+  s.change([&](SaleScreenState& state) { state.header.*shown.text = shows ? std::move(text) : std::string(); });
 }
 
-void KeepDesignedHeader(SalesScreen& s) {
-  for (const HeaderLabel& shown : kHeaderLabels) s.header.*shown.text = (s.*shown.label).caption();
+// Once, when the screen is made: the wide layout's customer "Quick Sale".
+void SalesScreen::keepDesignedHeader() {
+  for (const HeaderLabel& shown : kHeaderLabels) state_.header.*shown.text = (this->*shown.label).caption();
 }
 
 void ShowSaleMode(SalesScreen& s, SaleMode mode) {
-  s.marks.mode = mode;
-  ShowSale(s);
+  s.change([&](SaleScreenState& state) { state.marks.mode = mode; });
 }
 
 void BillLater(SalesScreen& s) {
-  s.marks.billLater = true;
-  ShowSale(s);
+  s.change([](SaleScreenState& state) { state.marks.billLater = true; });
 }
 
 void ShowReturnKey(SalesScreen& s, std::string_view caption) {
-  s.marks.billLater = false;
-  s.marks.returnKey = caption;
-  ShowSale(s);
+  s.change([&](SaleScreenState& state) {
+    state.marks.billLater = false;
+    state.marks.returnKey = caption;
+  });
 }
 
 void ShowFinishedAs(SalesScreen& s, FinishedAs finishedAs) {
-  s.marks.finishedAs = finishedAs;
-  ShowSale(s);
+  s.change([&](SaleScreenState& state) { state.marks.finishedAs = finishedAs; });
 }
 
 void ShowPartialReturn(SalesScreen& s, bool partial) {
-  s.marks.partialReturn = partial;
-  ShowSale(s);
+  s.change([&](SaleScreenState& state) { state.marks.partialReturn = partial; });
 }
 
-SaleOnScreen SaleFromScreen(const SaleScreenTexts& t) {
+void ShowInvoice(SalesScreen& s, std::int64_t invoice) {
+  s.change([&](SaleScreenState& state) { state.invoice = invoice; });
+}
+
+void ShowReturnPicking(SalesScreen& s, bool picking) {
+  s.change([&](SaleScreenState& state) { state.returnPicking = picking; });
+}
+
+SaleOnScreen SaleOf(const SaleScreenState& t, bool hasLines) {
   SaleOnScreen s;
   s.mode = t.marks.mode;
   s.billLater = t.marks.billLater;
   s.refund = t.marks.finishedAs == FinishedAs::Refund;
   s.returnPicking = t.returnPicking;
-  s.invoice = static_cast<std::int64_t>(Val(t.invoice));
-  s.invoiceText = t.invoice;
+  s.invoice = t.invoice;
+  s.invoiceText = t.invoice == 0 ? std::string() : std::to_string(t.invoice);
   s.saleType = t.header.saleType;
   s.customer = t.header.customer;
   s.customerName = t.header.customerName;
   s.server = t.header.server;
   s.date = t.header.date;
-  s.hasLines = t.rows > 1;
+  s.hasLines = hasLines;
   s.totals = t.totals;
   return s;
 }
@@ -135,10 +143,7 @@ std::string SubtotalText(const std::optional<SaleTotals>& totals) {
 }
 
 void ShowSaleTotals(SalesScreen& s, std::optional<SaleTotals> totals) {
-  s.totals = totals;
-  s.lblTotalSales.setCaption(TotalText(totals));
-  s.lblTotalTax.setCaption(TaxText(totals));
-  s.lblSubTotal.setCaption(SubtotalText(totals));
+  s.change([&](SaleScreenState& state) { state.totals = totals; });
 }
 
 namespace {
@@ -196,40 +201,14 @@ void SaleInProgress::bindVariables(VariableTable& table) {
 
 const SaleInProgress& SalesScreen::sale() const { return app().state<SaleInProgress>(); }
 
-SaleFeed::~SaleFeed() { stop(); }
-
-void SaleFeed::start() {
-  if (app_) return;
-  app_ = &screen_.app();
-  app_->forms().addObserver(this);
-  refresh();
+void SalesScreen::startShowing() {
+  shown_ = true;
+  draw();
 }
 
-void SaleFeed::stop() {
-  if (!app_) return;
-  app_->forms().removeObserver(this);
-  if (feeds()) app_->state<SaleInProgress>().closeTicket();
-  app_ = nullptr;
-}
-
-bool SaleFeed::feeds() const { return app_ && app_->state<ScreenLayout>().frmCurrentSales == screen_.name(); }
-
-void SaleFeed::refresh() {
-  if (!feeds()) return;
-  const SalesScreen& s = screen_;
-  static_cast<SaleOnScreen&>(app_->state<SaleInProgress>()) =
-      SaleFromScreen({s.marks, s.txtSInvoice.text(), s.header, s.flxg.rows(), s.cmdSelectReturn.visible(), s.totals});
-}
-
-void SaleFeed::controlChanged(Control& control, std::string_view property) {
-  if (control.form() != &screen_ || std::ranges::find(kFedBy, control.name()) == kFedBy.end()) return;
-  if (&control == &screen_.flxg && property != "Rows") return;  // the grid matters by its rows only
-  refresh();
-}
-
-void SaleFeed::itemsChanged(Control& control) {
-  if (&control != &screen_.flxg || !feeds()) return;
-  if ((screen_.flxg.rows() > 1) != app_->state<SaleInProgress>().hasLines) refresh();
+void SalesScreen::stopShowing() {
+  if (inUse()) app().state<SaleInProgress>().closeTicket();
+  shown_ = false;
 }
 
 }  // namespace kelvaro

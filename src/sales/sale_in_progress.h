@@ -1,12 +1,11 @@
 // The sale in progress on this terminal, typed: which ticket, what kind of
 // sale, for whom, by whom, and what the sales screen is doing with it (a new
 // ticket, a stored one opened again or voided, billed later or refunded).
-// The sales screen's mode, refund key and refund label are written through
-// the writers below (ShowSaleMode, BillLater, ShowReturnKey, ShowFinishedAs),
-// which keep them typed on the screen and then draw them (ShowSale), and so
-// are its header's texts (ShowHeader); its amounts come from the cents it
-// keeps (ShowSaleTotals). SaleFeed keeps the
-// state in step with the screen in use; beside the ticket the state holds the
+// The sales screen keeps its part typed (SaleScreenState) and changes it
+// only through the writers below (ShowSaleMode, BillLater, ShowReturnKey,
+// ShowFinishedAs, ShowPartialReturn, ShowHeader, ShowInvoice,
+// ShowReturnPicking, ShowSaleTotals); each draws the screen from it and the
+// screen in use hands it on here. Beside the ticket the state holds the
 // sale being started and the order pad's line. Check-out, the receipt, the
 // kitchen ticket and the other areas read it here, never the screen's
 // captions. Scripts read its flags by their shared-variable names, as the
@@ -22,7 +21,6 @@
 #include <string_view>
 
 #include "platform/app/variables.h"
-#include "platform/forms/form_observer.h"
 
 namespace kelvaro {
 
@@ -149,8 +147,6 @@ void BillLater(SalesScreen& screen);                    // the refund key bills 
 void ShowReturnKey(SalesScreen& screen, std::string_view caption);
 void ShowFinishedAs(SalesScreen& screen, FinishedAs finishedAs);  // the hidden refund label
 void ShowPartialReturn(SalesScreen& screen, bool partial);        // the hidden return label (wide layout)
-// Draws the banner, the refund key and the hidden labels from the marks.
-void ShowSale(SalesScreen& screen);
 
 // The header's texts as the sales screen keeps them, typed: the writer
 // below keeps one and draws its label.
@@ -163,21 +159,25 @@ struct SaleHeader {
 };
 enum class HeaderText { SaleType, Customer, CustomerName, Server, Date };
 void ShowHeader(SalesScreen& screen, HeaderText field, std::string text);
-// The header kept as the layout designed its labels (the wide layout's
-// customer "Quick Sale"), once, when the screen is made.
-void KeepDesignedHeader(SalesScreen& screen);
 
-// The sales screen's state a sale is read from: its marks and header, and
-// the text the user types.
-struct SaleScreenTexts {
+// The sales screen's own state, typed: the marks, the header, the ticket's
+// number and amounts and whether return lines are being picked. Only the
+// writers change it; each then draws the screen from it (SalesScreen::draw).
+struct SaleScreenState {
   SaleMarks marks;
-  std::string invoice;      // txtSInvoice
   SaleHeader header;
-  int rows = 0;                 // the line grid's rows, heading included
-  bool returnPicking = false;   // cmdSelectReturn shown
+  std::int64_t invoice = 0;    // the open ticket's number, 0 for none (txtSInvoice shows it)
+  bool returnPicking = false;  // items are being picked for a partial return (cmdSelectReturn shown)
   std::optional<SaleTotals> totals;  // the amounts the screen shows
 };
-SaleOnScreen SaleFromScreen(const SaleScreenTexts& texts);
+// The sale as a screen in that state shows it, with lines or without.
+SaleOnScreen SaleOf(const SaleScreenState& state, bool hasLines);
+
+// The open ticket's number: shown in txtSInvoice ("" for 0), the box the
+// user types a number to search for into.
+void ShowInvoice(SalesScreen& screen, std::int64_t invoice);
+// Return lines being picked (cmdSelectReturn shown) or not.
+void ShowReturnPicking(SalesScreen& screen, bool picking);
 
 // Shows the ticket's amounts on the screen: kept by the screen (and so in
 // the sale in progress of the screen in use), then written in its labels,
@@ -187,29 +187,5 @@ void ShowSaleTotals(SalesScreen& screen, std::optional<SaleTotals> totals);
 std::string TotalText(const std::optional<SaleTotals>& totals);
 std::string TaxText(const std::optional<SaleTotals>& totals);
 std::string SubtotalText(const std::optional<SaleTotals>& totals);
-
-// Keeps the App's SaleInProgress in step with the sales screen in use while
-// it is loaded: every writer, and every change of a box the user types in
-// or of the grid's rows, refreshes it; the state empties when the screen
-// unloads.
-class SaleFeed : public FormObserver {
- public:
-  explicit SaleFeed(SalesScreen& screen) : screen_(screen) {}
-  ~SaleFeed() override;
-  SaleFeed(const SaleFeed&) = delete;
-  SaleFeed& operator=(const SaleFeed&) = delete;
-
-  void start();  // on the screen's load
-  void stop();   // on its unload
-  void refresh();
-
-  void controlChanged(Control& control, std::string_view property) override;
-  void itemsChanged(Control& control) override;
-
- private:
-  bool feeds() const;  // the screen is the one in use
-  SalesScreen& screen_;
-  App* app_ = nullptr;
-};
 
 }  // namespace kelvaro

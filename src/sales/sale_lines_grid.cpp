@@ -46,6 +46,13 @@ std::string Amount(const Variant& v, const char* pattern) {
   return v.isNull() || v.isEmpty() ? std::string() : Format(v, pattern);
 }
 
+// A stored amount in cents, rounded as its "##.00" text shows it: none
+// gives 0, as does a text that is no number.
+std::int64_t StoredCents(const Variant& v) {
+  if (v.isNull() || v.isEmpty()) return 0;
+  return decimal::toCents(v.isNumber() ? CDbl(v) : LeadingNumber(CStr(v)));
+}
+
 }  // namespace
 
 std::int64_t CellCents(const std::string& cell) { return decimal::toCents(LeadingNumber(cell)); }
@@ -69,8 +76,8 @@ SaleGridLine ReadSaleGridLine(const std::vector<Variant>& line) {
   for (auto [field, to] : {std::pair{5, &l.id}, {6, &l.menu}, {7, &l.parent}, {8, &l.parentId}, {9, &l.submenu},
                            {10, &l.orderKey}})
     *to = Stored(line[static_cast<std::size_t>(field)]);
-  l.totalCents = CellCents(l.total);
-  l.taxCents = CellCents(l.tax);
+  l.totalCents = StoredCents(line[3]);
+  l.taxCents = StoredCents(tax);
   return l;
 }
 

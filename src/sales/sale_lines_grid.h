@@ -38,7 +38,7 @@ struct SaleGridLine {
   bool taxed = true;      // shown "T"; "F" for a line whose tax is 0
   std::string tax;        // "##.00"
   std::string id, menu, parent, parentId, submenu, orderKey;  // as stored
-  std::int64_t totalCents = 0, taxCents = 0;                   // of the total and tax shown
+  std::int64_t totalCents = 0, taxCents = 0;                   // of the total and tax as stored
   std::string mark;       // the return view's mark column
   bool marked() const;    // the mark reads "X": the line is given back
 };

@@ -82,8 +82,9 @@ void SalesScreen::cmdMenu2_Click() {
 
 // The screen shows a finished invoice only once one was loaded: a number
 // that matches no ticket leaves it as it was.
-void SalesScreen::cmdSearch_Click() {
-  const std::string number = Trim(txtSInvoice.text());
+void SalesScreen::cmdSearch_Click() { searchTicket(Trim(txtSInvoice.text())); }
+
+void SalesScreen::searchTicket(const std::string& number) {
   if (wide() && (number.empty() || !IsNumeric(Variant(number)))) {
     ShowBy(app().state<TicketWindowCalls>().Customers, *this);
     return;
@@ -91,11 +92,12 @@ void SalesScreen::cmdSearch_Click() {
   const TicketStatus status = ticketStatus_;
   showTicketStatus(TicketStatus::Finished);
   bool loaded = false;
-  if (wide() && marks.partialReturn) {  // a partial return in progress: its return view
+  if (wide() && state().marks.partialReturn) {  // a partial return in progress: its return view
+    ShowInvoice(*this, static_cast<std::int64_t>(Val(number)));
     RefreshSaleReturns(*this);
     loaded = true;
   } else {
-    app().guard("cmdSearch_Click", [&] { loaded = OpenSaleInvoice(*this); });
+    app().guard("cmdSearch_Click", [&] { loaded = OpenSaleInvoice(*this, number); });
   }
   if (!loaded) {
     showTicketStatus(status);

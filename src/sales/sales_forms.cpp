@@ -2,7 +2,6 @@
 #include "sales/sales_forms.h"
 
 #include "core/input/calendar_tags.h"
-#include "core/staffmenu/password_prompt.h"
 #include "core/startup/screen_layout.h"
 #include "platform/app/app.h"
 #include "platform/forms/form_registry.h"
@@ -39,7 +38,9 @@ void RegisterSalesForms(FormRegistry& registry) {
       sales->txtEmpID.setText("");
       sales->showLoggedIn(static_cast<std::int64_t>(Val(empId)), employee);
     };
-    duty.AskEmployeeId = [](App& a) { PressButtonOf(a, a.state<ScreenLayout>().frmCurrentSales, "cmdEmpID"); };
+    duty.AskEmployeeId = [](App& a) {
+      if (SalesScreen* sales = CurrentSales(a)) sales->cmdEmpID_Click();
+    };
   }
   RegisterCalendarWriter(registry, DateTarget::SaleType, [](App& app, DateBox, DateTime day) -> CalendarFocus {
     if (auto* type = LoadedWindow<fraSaleType>(app, "fraSaleType")) type->showDate(CalendarDateText(day));

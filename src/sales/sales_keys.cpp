@@ -48,14 +48,14 @@ void SalesScreen::Form_KeyUp(int& keyCode, int shift) {
   if (!press && keyCode != 'T' && keyCode != 'L' && keyCode != 'O') return;
   KeepNumberOnly(activeControl());
   if (press) {
-    press->button->press();
+    press->button->press();  // the user's own key presses its button
   } else if (keyCode == 'T') {
     mnuDate_Click();
   } else if (keyCode == 'L') {
     if (txtEmpID.visible()) {
       txtEmpID.setFocus();
     } else {
-      cmdLogin.press();
+      cmdLogin.press();  // L: the user's own key
     }
   } else if (Check1.value() == 0) {
     Check1.setValue(1);

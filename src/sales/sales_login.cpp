@@ -52,7 +52,7 @@ void SalesScreen::cmdLogin_Click() {
       txtEmpID_Click();
       return;
     }
-    cmdEmpID.press();
+    cmdEmpID_Click();
     SpendApproval(app());
     return;
   }
@@ -61,7 +61,7 @@ void SalesScreen::cmdLogin_Click() {
     Check1.setValue(0);
     return;
   }
-  cmdEmpID.press();
+  cmdEmpID_Click();
 }
 
 // A look-up that fails stops the log-in with the "Error Reporting" box.
@@ -162,7 +162,7 @@ void SalesScreen::cmdMgr_Click() { Check1.setValue(1); }
 
 void SalesScreen::Check1_Click() {
   if (Check1.value() != 1) return;
-  if (PasswordAllows(*this, PasswordLevel::Upper, "Manager Login")) cmdMng.press();
+  if (PasswordAllows(*this, PasswordLevel::Upper, "Manager Login")) cmdMng_Click();
 }
 
 void SalesScreen::cmdMng_Click() {

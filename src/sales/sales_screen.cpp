@@ -17,7 +17,7 @@ namespace kelvaro {
 
 SalesScreen::SalesScreen(std::string name, SalesLayout layout) : Form(std::move(name)), layout_(layout) {
   layoutControls();
-  KeepDesignedHeader(*this);
+  keepDesignedHeader();
   layoutMenus();
   bindEvents();
 }
@@ -82,7 +82,7 @@ void SalesScreen::bindEvents() {
   mnuPrintWst.onClick = [this] { mnuPrintWst_Click(); };
   mnuMemorize.onClick = [this] { mnuMemorize_Click(); };
   mnuExit.onClick = [this] { mnuExit_Click(); };
-  mnuCollect.onClick = [this] { cmdCollect.press(); };
+  mnuCollect.onClick = [this] { cmdCollect_Click(); };
   mnuCustomer.onClick = [this] { mnuCustomer_Click(); };
   mnuPlates.onClick = [this] { mnuPlates_Click(); };
   mnuSales.onClick = [this] { mnuSales_Click(); };
@@ -103,7 +103,7 @@ void SalesScreen::bindEvents() {
 // Each step runs on its own: a failure is reported and the opening goes on,
 // so the window always opens.
 void SalesScreen::Form_Load() {
-  saleFeed_.start();
+  startShowing();
   // The opening's reads go together with the step's reading of the settings.
   if (app().dbMain) {
     PrefetchBusinessType(*app().dbMain);
@@ -144,7 +144,7 @@ void SalesScreen::Form_QueryUnload(int& cancel, int /*unloadMode*/) {
   }
 }
 
-void SalesScreen::Form_Unload(int& /*cancel*/) { saleFeed_.stop(); }
+void SalesScreen::Form_Unload(int& /*cancel*/) { stopShowing(); }
 
 Form* SalesScreen::showAndWait(std::string_view formName) {
   Form* window = app().forms().get(formName);
@@ -162,9 +162,9 @@ void SalesScreen::tmrClock2_Timer() {
   App::QuietConnectionLoss quiet(app());
   // The three counts go to a server in one exchange.
   PrefetchOrderChecks(app());
-  cmdChkPickup.press();
-  cmdChkDelivery.press();
-  cmdChkSchd.press();
+  cmdChkPickup_Click();
+  cmdChkDelivery_Click();
+  cmdChkSchd_Click();
 }
 
 void SalesScreen::cmdChkPickup_Click() {
@@ -182,12 +182,12 @@ void SalesScreen::cmdChkSchd_Click() {
 void SalesScreen::txtEmpID_Click() { OpenPad(txtEmpID, Pad::NumberPad); }
 
 void SalesScreen::txtEmpID_KeyUp(int& keyCode, int /*shift*/) {
-  if (keyCode == keys::kReturn) cmdLogin.press();
+  if (keyCode == keys::kReturn) cmdLogin.press();  // Enter: the user's own key
 }
 
 // The number pad writes the ID and gives the box the focus back: that logs in.
 void SalesScreen::txtEmpID_GotFocus() {
-  if (!Trim(txtEmpID.text()).empty()) cmdLogin.press();
+  if (!Trim(txtEmpID.text()).empty()) cmdLogin_Click();
 }
 
 void SalesScreen::txtSInvoice_Click() { OpenPad(txtSInvoice, Pad::NumberPad); }
@@ -199,7 +199,7 @@ void SalesScreen::txtSInvoice_KeyUp(int& keyCode, int /*shift*/) {
 void SalesScreen::Label4_Click() { showAndWait("fraAdditions"); }
 
 // A double click has already selected the line; Edit Menu Item runs also while hidden.
-void SalesScreen::flxg_DblClick() { cmdSubmenu.press(); }
+void SalesScreen::flxg_DblClick() { cmdSubmenu_Click(); }
 
 SalesScreen* CurrentSales(App& app) {
   const std::string& name = app.state<ScreenLayout>().frmCurrentSales;

@@ -5,7 +5,7 @@
 // drive it through the calls of sale_calls.h. The screen shows the sale in progress (invoice number,
 // banner, header, the logged-in employee, totals and the grid); other
 // windows read it as the typed SaleInProgress (sale_in_progress.h), which
-// follows the screen.
+// the screen in use hands on from its own typed state at every draw.
 //
 // The handlers are split by topic: sales_screen.cpp (opening, closing, clock,
 // indicators), sales_login.cpp, new_sale.cpp, item_source.cpp,
@@ -172,9 +172,6 @@ class SalesScreen : public Form {
   Label lblTotalTax{this, "lblTotalTax"};
   Label Label5{this, "Label5"};
   Label lblTotalSales{this, "lblTotalSales"};
-  std::optional<SaleTotals> totals;  // what the three labels show, in cents (ShowSaleTotals)
-  SaleMarks marks;  // what the banner, the refund key and lblRefund show (ShowSale)
-  SaleHeader header;  // what the header's labels show (ShowHeader)
 
   // Clock and order indicators
   Label lblClock{this, "lblClock"};
@@ -216,8 +213,19 @@ class SalesScreen : public Form {
   bool ticketOpen() const { return sale().open(); }
   // The sale in progress this screen shows, as the screen in use keeps it.
   const SaleInProgress& sale() const;
-  // The sale in progress read again from the screen (after the writers).
-  void refreshSale() { saleFeed_.refresh(); }
+  // The screen's own state of the sale: the marks, the header, the invoice,
+  // the amounts (sale_in_progress.h). The writers there change it through
+  // change(), which draws the screen from it.
+  const SaleScreenState& state() const { return state_; }
+  template <std::invocable<SaleScreenState&> F>
+  void change(F&& edit) {
+    edit(state_);
+    draw();
+  }
+  // Paints the banner, the refund key, the hidden labels, the header, the
+  // invoice box, Select Item and the amounts from the state, and hands the
+  // sale on to the App's SaleInProgress while this is the screen in use.
+  void draw();
   // The ticket as check-out copies it (checkout_handoff.cpp).
   CheckoutTicket checkoutTicket() const;
   // Disables this window after it has shown another one by name; a window
@@ -264,6 +272,9 @@ class SalesScreen : public Form {
   void cmdQMenu_Click();
   void cmdMenu2_Click();
   void cmdSearch_Click();
+  // Search's work for a number as typed (a ticket's number, or on the wide
+  // layout text that opens the customer search).
+  void searchTicket(const std::string& number);
   void cmdSearch2_Click();
   void cmdCollect_Click();
   void cmdClose_Click();
@@ -339,6 +350,8 @@ class SalesScreen : public Form {
     bool taxed = false;       // the item's or line's tax flag reads "T"
     double unitCost = 0;      // as the item stores it, fractions of a cent kept
     double onHand = 0;        // 0 while no stock shows
+    std::string itemCode;     // retail: the item's code (ItemID) a written line stores as its ParentID
+    std::string unit;         // the unit a written line stores (txtSUnit shows it)
   };
   const EntryLine& entryLine() const { return entryLine_; }
   EntryMode entryMode() const { return entryMode_; }
@@ -352,6 +365,8 @@ class SalesScreen : public Form {
   void showItemCost(const Variant& cost);           // line_entry.cpp
   void showTaxFlag(const std::string& flag);        // "T" taxed, as stored
   void showStock(std::optional<double> onHand);     // none empties the stock label
+  void showItemCode(const std::string& code);       // retail: lblItemID
+  void showUnit(const std::string& unit);           // txtSUnit
   void showEntryMode(EntryMode mode);
   void showTicketEnd(TicketEnd end);                // sales_commands.cpp
   void showTicketStatus(TicketStatus status);       // sales_commands.cpp
@@ -396,7 +411,12 @@ class SalesScreen : public Form {
   void showLoggedOut();  // nobody logged in: ID box shown, Log IN
   void handRefundToCheckout();  // check-out opened in refund mode for the open ticket
   TimeOfDayLabel clockShown_{lblClock};
-  SaleFeed saleFeed_{*this};  // the App's SaleInProgress follows this screen
+  SaleScreenState state_;
+  bool shown_ = false;   // loaded: the sale is handed on while this is the screen in use
+  bool inUse() const;    // loaded and named by frmCurrentSales
+  void startShowing();   // on load: the App's sale follows this screen
+  void stopShowing();    // on unload: the App's sale empties
+  void keepDesignedHeader();  // the header as the layout designed its labels
   bool focusItemIdOnShow_ = false;      // retail: the Item ID box takes the focus when the window shows
   bool pickedSinceSelection_ = false;   // an item was picked after the line selection
 };

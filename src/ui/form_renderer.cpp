@@ -5,6 +5,8 @@
 #include <QScreen>
 #include <QTimer>
 #include <QWindow>
+#include <utility>
+#include <vector>
 
 #include "ui/form_window.h"
 
@@ -43,6 +45,9 @@ QWidget* FormRenderer::widget(const Control& control) const {
 }
 
 void FormRenderer::formShown(Form& form) {
+  // The form activates once it is shown: the active one is still its opener.
+  const Form* active = app_.forms().activeForm();
+  showings_[&form] = Showing{active != &form ? active : nullptr, ++showCount_};
   FormWindow*& window = windows_[&form];
   if (window == nullptr) window = new FormWindow(form, *this);
   window->showForm();
@@ -54,15 +59,56 @@ void FormRenderer::formHidden(Form& form) {
   restack();
 }
 
+FormWindow* FormRenderer::ownerOf(const Form& form, FormWindow* lastDisabled) const {
+  const auto showing = showings_.find(&form);
+  if (showing == showings_.end() || showing->second.opener == nullptr) return lastDisabled;
+  const Form& opener = *showing->second.opener;
+  const auto openerShowing = showings_.find(&opener);
+  FormWindow* w = window(opener);
+  if (w != nullptr && opener.visible() && openerShowing != showings_.end() &&
+      openerShowing->second.order < showing->second.order) {
+    return w;
+  }
+  return lastDisabled;
+}
+
 void FormRenderer::restack() {
-  FormWindow* owner = nullptr;
+  std::map<QWindow*, QWindow*> parents;
+  std::vector<std::pair<FormWindow*, QWindow*>> owners;
+  FormWindow* lastDisabled = nullptr;
   for (Form* form : app_.forms().loadedForms()) {
     FormWindow* w = window(*form);
     if (w == nullptr || !form->visible() || w->windowHandle() == nullptr) continue;
+    FormWindow* owner = ownerOf(*form, lastDisabled);
     QWindow* parent = owner != nullptr ? owner->windowHandle() : nullptr;
-    if (w->windowHandle()->transientParent() != parent) w->windowHandle()->setTransientParent(parent);
-    if (!form->enabled()) owner = w;
+    // No window ends up above itself through a chain of parents.
+    for (QWindow* up = parent; up != nullptr;) {
+      if (up == w->windowHandle()) {
+        parent = nullptr;
+        break;
+      }
+      const auto next = parents.find(up);
+      up = next != parents.end() ? next->second : nullptr;
+    }
+    parents[w->windowHandle()] = parent;
+    owners.emplace_back(w, parent);
+    if (!form->enabled()) lastDisabled = w;
   }
+  // Links that change are cut first, so that no two windows are for a moment
+  // each other's parent.
+  for (auto& [w, parent] : owners) {
+    QWindow* before = w->windowHandle()->transientParent();
+    if (before != nullptr && before != parent) w->setOwner(nullptr);
+  }
+  for (auto& [w, parent] : owners) w->setOwner(parent);
+}
+
+void FormRenderer::runUserAction(const std::function<void()>& action, const Form* from) {
+  const Form* before = app_.forms().activeForm();
+  app_.guard("Kelvaro", action);
+  Form* active = app_.forms().activeForm();
+  if (active == nullptr || active == before || active == from || !active->visible()) return;
+  if (FormWindow* w = window(*active)) w->showForm();
 }
 
 FormWindow* FormRenderer::windowAbove(const Form& form) const {
@@ -83,8 +129,12 @@ void FormRenderer::formUnloaded(Form& form) {
     found->second->hide();
     found->second->deleteLater();
     windows_.erase(found);
-    restack();
   }
+  showings_.erase(&form);
+  for (auto& [shown, showing] : showings_) {
+    if (showing.opener == &form) showing.opener = nullptr;
+  }
+  restack();
   QTimer::singleShot(0, this, [this] { checkLastFormUnloaded(); });
 }
 

@@ -6,6 +6,7 @@
 
 #include <QObject>
 #include <QRect>
+#include <cstdint>
 #include <functional>
 #include <map>
 
@@ -36,13 +37,21 @@ class FormRenderer : public QObject, public FormObserver {
   // The widget of a control of a shown form; null when there is none.
   QWidget* widget(const Control& control) const;
 
-  // Keeps every shown window above the disabled window it was opened over:
-  // a shown window is transient for the last disabled window loaded before
-  // it (the window manager keeps it on top and groups the two).
+  // Keeps every shown window above the window it was opened from (the
+  // window manager keeps a transient window on top of its parent and groups
+  // the two): a shown window is transient for its opener, the window active
+  // when it was shown, while that one is still shown and was shown before it;
+  // else for the last disabled window loaded before it.
   void restack();
   // The last enabled, shown window loaded after this form: the one to bring
   // forward when the user clicks the disabled form.
   FormWindow* windowAbove(const Form& form) const;
+
+  // Runs a user's action in the window of `from` under the error convention
+  // ("Error Reporting" box). Another window the action made the active one
+  // (one opened, or asked for again while it was open) is raised and given
+  // the focus; the window acted in has it already.
+  void runUserAction(const std::function<void()>& action, const Form* from);
 
   // Runs once the last loaded form has unloaded (the program ends then).
   std::function<void()> onLastFormUnloaded;
@@ -60,12 +69,22 @@ class FormRenderer : public QObject, public FormObserver {
 
  private:
   FormWindow* windowOf(const Control& control) const;
+  // The window the form is kept above; null when none.
+  FormWindow* ownerOf(const Form& form, FormWindow* lastDisabled) const;
   void checkLastFormUnloaded();
+
+  // Each shown form's opener and the order in which the forms were shown.
+  struct Showing {
+    const Form* opener = nullptr;
+    std::uint64_t order = 0;
+  };
 
   App& app_;
   Scale scale_;
   QRect workArea_;
   std::map<const Form*, FormWindow*> windows_;
+  std::map<const Form*, Showing> showings_;
+  std::uint64_t showCount_ = 0;
   TimerDriver timers_;
 };
 

@@ -13,6 +13,7 @@
 #include "platform/forms/keys.h"
 #include "platform/system/screen.h"
 #include "ui/control_view.h"
+#include "ui/desktop_stacking.h"
 #include "ui/form_renderer.h"
 #include "ui/menu_bar_view.h"
 #include "ui/qt_convert.h"
@@ -130,9 +131,25 @@ void FormWindow::showForm() {
     case 2: showMaximized(); break;
     default: showNormal(); break;
   }
+  // Qt clears an ordinary window's WM_TRANSIENT_FOR as it maps it: the
+  // renderer's restack tells the owner again.
+  ownerTold_ = false;
   raise();
   activateWindow();
   focusMoved(form_->activeControl());
+}
+
+void FormWindow::setOwner(QWindow* owner) {
+  QWindow* handle = windowHandle();
+  if (handle == nullptr) return;
+  if (handle->transientParent() != owner) {
+    handle->setTransientParent(owner);
+    ownerTold_ = false;
+  }
+  if (!ownerTold_) {
+    TellTransientFor(*handle, owner);
+    ownerTold_ = true;
+  }
 }
 
 void FormWindow::syncForm() {
@@ -313,9 +330,7 @@ void FormWindow::detach() {
   menus_->detach();
 }
 
-void FormWindow::runGuarded(const std::function<void()>& action) {
-  renderer_.app().guard("Kelvaro", action);
-}
+void FormWindow::runGuarded(const std::function<void()>& action) { renderer_.runUserAction(action, form_); }
 
 void FormWindow::focusedByUser(ControlView& view) {
   if (form_ == nullptr || view.control() == nullptr || form_->activeControl() == view.control()) return;

@@ -15,6 +15,7 @@
 #include "ui/scale.h"
 
 class QMenuBar;
+class QWindow;
 
 namespace kelvaro::ui {
 
@@ -53,6 +54,8 @@ class FormWindow : public QWidget {
   void detach();
   // Shows the window in the form's window state and brings it to the front.
   void showForm();
+  // The window this one is kept above (null: none), for Qt and the desktop.
+  void setOwner(QWindow* owner);
   // The user clicked this window while its form is disabled: the window
   // above it (the one that disabled it) comes to the front.
   void bringForwardWindowAbove();
@@ -102,6 +105,7 @@ class FormWindow : public QWidget {
   bool applyingGeometry_ = false;
   bool userPlaced_ = false;     // the user has moved the window
   bool followingUser_ = false;  // the form follows the user's move or resize
+  bool ownerTold_ = false;      // the desktop knows the window's owner
 };
 
 }  // namespace kelvaro::ui

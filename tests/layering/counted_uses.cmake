@@ -1,13 +1,15 @@
 # The checks that count a use still to be replaced in the files of some
 # areas, with an allowed list of file|count (the count of uses the file
 # still makes) that only shrinks (check_faults.cmake reads it and ends the
-# check). count_uses(pattern skip what): each match of the regex `pattern` on
-# a line (but a match the regex `skip` matches too, when not empty) is a use;
+# check). count_uses(pattern skip what [pattern...]): each match of the regex
+# `pattern` on a line, and of each further pattern given after `what` (CMake
+# regexes hold ten groups at most), is a use, but a match the regex `skip`
+# matches too, when not empty;
 # a file with uses and no entry, or with more than its entry, fails, naming
 # each use's file and line; one with fewer is told to lower its entry. Reads
-# SOURCE_DIR, AREAS and ALLOWED, and SKIP_DIRS when set (folders under
-# SOURCE_DIR whose files are not read); the including check sets policy
-# CMP0057.
+# SOURCE_DIR, AREAS and ALLOWED, SKIP_DIRS when set (folders under
+# SOURCE_DIR whose files are not read) and SKIP_LINES when set (a regex: a
+# line it matches makes no use); the including check sets policy CMP0057.
 include(${CMAKE_CURRENT_LIST_DIR}/check_faults.cmake)
 
 function(count_uses pattern skip what)
@@ -34,7 +36,14 @@ function(count_uses pattern skip what)
     set(places)
     foreach(line IN LISTS lines)
       math(EXPR number "${number} + 1")
+      if(SKIP_LINES AND line MATCHES "${SKIP_LINES}")
+        continue()
+      endif()
       string(REGEX MATCHALL "${pattern}" uses "${line}")
+      foreach(more IN LISTS ARGN)
+        string(REGEX MATCHALL "${more}" more_uses "${line}")
+        list(APPEND uses ${more_uses})
+      endforeach()
       foreach(use IN LISTS uses)
         if(NOT skip STREQUAL "" AND use MATCHES "${skip}")
           continue()

@@ -16,7 +16,7 @@ TEST(DeleteTicket, FinishedTicketIsOfferedForVoidNeverDeleted) {
     shop.db().execute("INSERT INTO tblreceipt (ID, Status) VALUES (7, 'Pending')");
     shop.db().execute("INSERT INTO tblsales (Invoice, Item) VALUES (7, 'Soup')");
     SalesScreen& s = shop.sales();
-    s.txtSInvoice.setText("7");
+    ShowInvoice(s, 7);
     ShowSaleMode(s, SaleMode::Edit);
     shop.dialogs().answer(answer);
     s.cmdSDelete.press();
@@ -43,7 +43,7 @@ TEST(ClearScreen, GivesUpTheLineEditOnly) {
   SalesShop shop;
   SalesScreen& s = shop.sales();
   ShowSaleMode(s, SaleMode::New);
-  s.txtSInvoice.setText("3");
+  ShowInvoice(s, 3);
   s.showEntryMode(SalesScreen::EntryMode::Update);
   s.txtsQuantity.setText("2");
   s.cmdSClear.press();

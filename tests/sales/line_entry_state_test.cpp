@@ -61,6 +61,24 @@ TEST(LineEntryState, TheSelectedLineIsWrittenNotTheOneItsLabelsShow) {
   }
 }
 
+// A retail line whose item was deleted keeps its own item code when it is
+// updated, not the code of the line selected before it.
+TEST(LineEntryState, UpdatedLineOfADeletedItemKeepsItsOwnItemCode) {
+  for (const SalesLayout layout : {SalesLayout::Wide, SalesLayout::Small}) {
+    SCOPED_TRACE(layout == SalesLayout::Wide ? "wide" : "small");
+    SalesShop shop(layout);
+    SalesScreen& s = SaleWithTapeSelected(shop);  // Tape's item T1 is stored; Glue's G1 is not
+    ASSERT_EQ(s.entryLine().itemCode, "T1");
+    s.flxg.setRow(2);
+    s.flxg.setRowSel(2);
+    s.flxg_Click();
+    ASSERT_EQ(s.entryLine().id, 2);
+    s.txtsQuantity.setText("2");
+    s.cmdSAdd.press();
+    EXPECT_EQ(shop.text("SELECT ParentID FROM tblsales WHERE ID = 2 AND Quantity = 2"), "G1");
+  }
+}
+
 // A sales-duty log-in through the log-in window logs in the employee of the
 // ID's number and offers the layout's own Log OUT; Log OUT logs out.
 TEST(LineEntryState, DutyLogInKeepsTheEmployeesNumber) {
@@ -112,7 +130,7 @@ TEST(LineEntryState, CheckOutRuleReadsTheKeptEmployeeAndServer) {
       SalesScreen& s = shop.sales();
       if (*c.employee) s.showLoggedIn(12, c.employee);
       ShowHeader(s, HeaderText::Server, c.server);
-      s.txtSInvoice.setText("1");
+      ShowInvoice(s, 1);
       s.lblEmployee.setCaption(c.shownEmployee);
       s.lblServer.setCaption(c.shownServer);
       shop.dialogs().clearLog();

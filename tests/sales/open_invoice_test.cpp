@@ -210,8 +210,7 @@ TEST(LoaderSmall, NoSubtotal) {
   shop.db().execute("INSERT INTO tblreceipt (ID, Customer) VALUES (4, 'Al')");
   shop.db().execute("INSERT INTO tblsales (Invoice, Item, Total, Salestax, ID2) VALUES (4, 'Tea', 3, 0.24, '1')");
   SalesScreen& s = shop.sales();
-  s.txtSInvoice.setText("4");
-  ASSERT_TRUE(OpenSaleInvoice(shop.app()));
+  ASSERT_TRUE(OpenSaleInvoice(shop.app(), 4));
   EXPECT_EQ(s.lblTotalSales.caption(), "3.00");
   EXPECT_EQ(s.lblCustomer.caption(), "Al");
   EXPECT_EQ(s.flxg.colWidth(0), 5600);

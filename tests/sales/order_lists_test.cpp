@@ -3,6 +3,7 @@
 #include "sales/pending_list.h"
 
 #include "sales_fixture.h"
+#include "tickets/delayed/fraDisplay3.h"
 
 namespace kelvaro {
 namespace {
@@ -42,7 +43,7 @@ class OrderLists : public ::testing::Test {
          pickup ? Variant(pickup) : Variant::null()});
   }
   std::vector<std::string> receipts(void (*list)(App&), const char* user) {
-    window.control("lblUser").set("Caption", std::string(user));
+    dynamic_cast<fraDisplay3&>(window).showUser(user);
     list(shop.app());
     std::vector<std::string> v;
     for (int r = 1; r < grid.rows(); ++r) v.push_back(grid.textMatrix(r, 2));

@@ -30,7 +30,7 @@ TEST(RefreshSale, ChildLinesFollowTheirParentInLowerCase) {
   AddLine(shop, "Pizza", 9, 0.72, "9");
   AddLine(shop, "  >> EXTRA Cheese", 1, 0.08, "9.7");
   AddLine(shop, "> Side SALAD", 0, 0, "9.6");
-  s.txtSInvoice.setText("3");
+  ShowInvoice(s, 3);
   RefreshSale(shop.app());
   EXPECT_EQ(Column(s.flxg, 0), (std::vector<std::string>{"Pizza", "> side salad", "  >> extra cheese", "Steak"}));
   EXPECT_EQ(Column(s.flxg, 4), (std::vector<std::string>{"T", "F", "T", "T"}));
@@ -58,7 +58,7 @@ TEST(RefreshSale, TotalsReadAsShown) {
     SalesShop shop;
     for (const auto& [total, tax] : c.lines) AddLine(shop, "Item", total, tax, "1");
     SalesScreen& s = shop.sales();
-    s.txtSInvoice.setText("3");
+    ShowInvoice(s, 3);
     RefreshSale(s);
     EXPECT_EQ(s.lblTotalSales.caption(), c.total);
     EXPECT_EQ(s.lblTotalTax.caption(), c.tax);
@@ -71,7 +71,7 @@ TEST(RefreshSale, SmallLayoutShowsTotalAndTax) {
   SalesShop shop(SalesLayout::Small);
   AddLine(shop, "Item", 5.4, 0.4, "1");
   SalesScreen& s = shop.sales();
-  s.txtSInvoice.setText("3");
+  ShowInvoice(s, 3);
   RefreshSale(s);
   EXPECT_EQ(s.findControl("lblSubTotal"), nullptr);
   EXPECT_EQ(s.lblTotalSales.caption(), "5.40");

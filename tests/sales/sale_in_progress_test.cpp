@@ -31,7 +31,7 @@ TEST(SaleInProgress, RefundKeyAndLabelDrawnFromTheMarks) {
     ShowReturnKey(s, kDeleteRefundKey);
     EXPECT_FALSE(sale.billLater);
     EXPECT_EQ(s.cmdRefund.caption(), kDeleteRefundKey);
-    EXPECT_TRUE(s.marks.deletesRefund());
+    EXPECT_TRUE(s.state().marks.deletesRefund());
     const std::pair<FinishedAs, std::string_view> labels[] = {
         {FinishedAs::Refund, "Refund"}, {FinishedAs::Sale, "Sale"}, {FinishedAs::None, ""}};
     for (const auto& [finishedAs, text] : labels) {
@@ -47,7 +47,7 @@ TEST(SaleInProgress, RefundKeyAndLabelDrawnFromTheMarks) {
       ShowPartialReturn(s, true);
       EXPECT_EQ(s.lblReturn.caption(), "2");
       s.lblReturn.setCaption("1");  // not a writer: the return still picks its lines
-      EXPECT_TRUE(s.marks.partialReturn);
+      EXPECT_TRUE(s.state().marks.partialReturn);
       ShowPartialReturn(s, false);
       EXPECT_EQ(s.lblReturn.caption(), "1");
     }
@@ -72,22 +72,32 @@ TEST(SaleInProgress, EachModeShownByItsBanner) {
   EXPECT_EQ(BannerOf(SaleMode::Void), kVoidSaleBanner);
 }
 
-// The invoice is the shown number's value; a ticket has lines past the heading row.
-TEST(SaleInProgress, InvoiceAndLinesAsShown) {
-  SaleScreenTexts texts;
-  texts.invoice = "12";
-  texts.header.saleType = "Delivery";
-  texts.rows = 2;
-  const SaleOnScreen sale = SaleFromScreen(texts);
+// The invoice is the screen's typed number, drawn in its box; a number typed
+// in the box is no more than a search's input until a ticket is loaded.
+TEST(SaleInProgress, InvoiceKeptTypedAndDrawnInItsBox) {
+  SaleScreenState state;
+  state.invoice = 12;
+  state.header.saleType = "Delivery";
+  const SaleOnScreen sale = SaleOf(state, true);
   EXPECT_EQ(sale.invoice, 12);
   EXPECT_EQ(sale.invoiceText, "12");
   EXPECT_EQ(sale.saleType, "Delivery");
   EXPECT_TRUE(sale.hasLines);
-  texts.rows = 1;
-  EXPECT_FALSE(SaleFromScreen(texts).hasLines);
+  EXPECT_FALSE(SaleOf(state, false).hasLines);
+  for (SalesLayout layout : {SalesLayout::Wide, SalesLayout::Small}) {
+    testing::SalesShop shop(layout);
+    SalesScreen& s = shop.sales();
+    ShowInvoice(s, 7);
+    EXPECT_EQ(s.txtSInvoice.text(), "7");
+    s.txtSInvoice.setText("9");  // typed, not searched for
+    EXPECT_EQ(s.sale().invoice, 7);
+    ShowInvoice(s, 0);
+    EXPECT_EQ(s.txtSInvoice.text(), "");
+    EXPECT_EQ(s.sale().invoice, 0);
+  }
 }
 
-// What the writers and the typed boxes set is the state other windows read;
+// What the writers set is the state other windows read;
 // the state empties when the screen unloads.
 TEST(SaleInProgress, FollowsTheSalesScreenUntilItUnloads) {
   for (SalesLayout layout : {SalesLayout::Wide, SalesLayout::Small}) {
@@ -99,7 +109,7 @@ TEST(SaleInProgress, FollowsTheSalesScreenUntilItUnloads) {
     EXPECT_EQ(sale.customer, layout == SalesLayout::Wide ? "Quick Sale" : "");
     ShowSaleMode(s, SaleMode::Edit);
     s.set("Caption", Variant("x"));  // the form's own caption is not read
-    s.control("txtSInvoice").set("Text", Variant("7"));
+    ShowInvoice(s, 7);
     ShowHeader(s, HeaderText::SaleType, "Pick-Up");
     ShowHeader(s, HeaderText::Server, "Ann");
     ShowHeader(s, HeaderText::CustomerName, "Bo");
@@ -178,7 +188,7 @@ TEST(SaleInProgress, SaleContextOutlivesTheScreen) {
   testing::SalesShop shop;
   SalesScreen& s = shop.sales();
   SaleInProgress& sale = shop.app().state<SaleInProgress>();
-  s.txtSInvoice.setText("7");
+  ShowInvoice(s, 7);
   ShowSaleTotals(s, SaleTotals{500, 40});
   sale.saleMemory = true;
   sale.chosenMenu = 2;

@@ -224,6 +224,24 @@ TEST(TicketCreation, ChooserKeysSetTheSaleTypeOnly) {
   EXPECT_FALSE(shop.app().forms().isLoaded("fraSaleType"));
 }
 
+// The chooser keeps its choice and the kind of sale typed: a button recoloured
+// or a hidden option set behind it is not read back.
+TEST(TicketCreation, ChooserChoiceKeptTypedNotReadFromItsButtons) {
+  SalesShop shop;
+  SalesScreen& s = shop.sales();
+  s.cmdMgr.press();
+  s.cmdNewSale.press();
+  fraSaleType& chooser = shop.app().forms().get<fraSaleType>();
+  chooser.cmdDine.press();
+  EXPECT_EQ(chooser.choice(), fraSaleType::Choice::Dine);
+  EXPECT_EQ(chooser.cmdDine.backColor(), kChoiceChosen);
+  chooser.cmdDine.setBackColor(colors::kWhite);  // behind the chooser
+  chooser.Option2.setValue(true);                // would read as a pick-up
+  chooser.Command1.press();
+  EXPECT_EQ(shop.text("SELECT SaleType FROM tblreceipt"), "Dine-In");
+  EXPECT_FALSE(shop.app().forms().isLoaded("fraSaleType"));
+}
+
 // An empty time box makes the ticket a delayed order at the delayed time, on
 // the date the chooser keeps.
 TEST(TicketCreation, DelayedOrderKeepsItsTime) {

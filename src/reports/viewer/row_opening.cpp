@@ -39,13 +39,13 @@ void fraDisplay::flxg_DblClick() {
     }
     ShowDeliveryItems(a);
   } else if (view == "View : All Refunds") {
-    const std::string invoice = flxg.textMatrix(r, 1);
+    const auto invoice = static_cast<std::int64_t>(Val(flxg.textMatrix(r, 1)));
     const bool partial = Trim(flxg.textMatrix(r, 8)) == "P";
     if (!ShowSalesOver(a, *this)) return;
     OpenRefundedTicket(a, invoice, partial);
     closeViewer(*this);
   } else if (view == "View : All Voids") {
-    const std::string invoice = flxg.textMatrix(r, 1);
+    const auto invoice = static_cast<std::int64_t>(Val(flxg.textMatrix(r, 1)));
     a.state<SaleInProgress>().voidTicket = true;
     if (!ShowSalesOver(a, *this)) return;
     OpenVoidedTicket(a, invoice);
@@ -95,9 +95,10 @@ void fraDisplay::Command2_Click() {
     return;
   }
   if (!ShowSalesOver(a, *this)) return;
-  MarkFinishedTicket(a, invoice, "&Return", FinishedAs::Refund);
+  const auto number = static_cast<std::int64_t>(Val(invoice));
+  MarkFinishedTicket(a, number, "&Return", FinishedAs::Refund);
   ShowTicketPayment(a, Trim(flxg.textMatrix(r, 4)));
-  OpenSaleInvoice(a);
+  OpenSaleInvoice(a, number);
   closeViewer(*this);
 }
 

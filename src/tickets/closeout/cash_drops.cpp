@@ -36,7 +36,7 @@ void fraCollect::cmdNewDrop_Click() {
         opening = OpenDayRecord(MainDatabase(a), empId, cboCashdrop.text(), TodayText(a));
       }))
     return;
-  if (opening.added) cmdCancel.press();
+  if (opening.added) unload();  // as Cancel does
 }
 
 void fraCollect::txtCashdrop_KeyUp() {

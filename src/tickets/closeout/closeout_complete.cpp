@@ -63,7 +63,7 @@ void fraCollect::cmdComplete_Click() {
       if (!refund) CancelWaitingDelivery(db, static_cast<std::int64_t>(LeadingNumber(row.invoice)));
     }
     const DateTime now = a.clock().now();
-    AddTipRecord(db, {lblName(0).caption(), empId, TodayText(a),
+    AddTipRecord(db, {closeOutName, empId, TodayText(a),
                       static_cast<std::int64_t>(Month(now)), static_cast<std::int64_t>(Year(now)),
                       std::to_string(Month(now)) + std::to_string(Year(now)), WholeCents(LeadingNumber(txtTips.text())),
                       WholeCents(LeadingNumber(txtAmount.text())), amount(takings.bankCents),
@@ -83,7 +83,7 @@ void fraCollect::cmdComplete_Click() {
   }
   if (a.dialogs().msgBox("Employee Close Out Is Complete, Print Close-Out Report ?", MsgButtons::YesNo,
                          "Employee Close Out") == MsgAnswer::Yes)
-    cmdPrint.press();
+    cmdPrint_Click();
   a.guard("cmdComplete_Click", [&] {
     RemoveFromDuty(MainDatabase(a), empId);
   });
@@ -105,6 +105,7 @@ void fraCollect::resetAfterCloseOut() {
   txtTips.setText("");
   for (Label* empty : {&lblName(0), &lblEmpID(0), &lblTheTotal}) empty->setCaption("");
   closeOutEmpId = 0;
+  closeOutName.clear();
   takings = TakingsFigures{};
   LayOutEmptiedTakingsGrid(flxg);
   takingsRows.clear();

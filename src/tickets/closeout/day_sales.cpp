@@ -126,7 +126,8 @@ void fraCollect::flxg2_Click() {
   if (!row) return;
   dayInvoice = static_cast<std::int64_t>(LeadingNumber(row->invoice));
   lblInvoice.setCaption(NumberToText(LeadingNumber(row->invoice)));
-  lblTicket.setCaption(row->ticket);
+  dayTicket = row->ticket;
+  lblTicket.setCaption(dayTicket);
 }
 
 void fraCollect::cmdView_Click() {
@@ -136,7 +137,7 @@ void fraCollect::cmdView_Click() {
 void fraCollect::cmdEditInv_Click() {
   const DayRow* row = RowValue(dayRows, flxg2.rowSel());
   if (!row) return;
-  if (!EditTicket(app(), NumberToText(LeadingNumber(row->invoice)))) return;
+  if (!EditTicket(app(), static_cast<std::int64_t>(LeadingNumber(row->invoice)))) return;
   unload();
 }
 
@@ -146,11 +147,10 @@ void fraCollect::flxg2_DblClick() {
   App& a = app();
   const DayRow* row = RowValue(dayRows, flxg2.rowSel());
   if (!row) return;
-  const std::string invoice = row->invoice;
+  const auto invoice = static_cast<std::int64_t>(LeadingNumber(row->invoice));
   std::string collected = "No";
   if (!a.guard("flxg2_DblClick", [&] {
-        const std::optional<Variant> stored =
-            ReadTicketField(MainDatabase(a), static_cast<std::int64_t>(LeadingNumber(invoice)), TicketField::Collected);
+        const std::optional<Variant> stored = ReadTicketField(MainDatabase(a), invoice, TicketField::Collected);
         if (stored) collected = Trim(stored->toTextOrEmpty());
       }))
     return;
@@ -159,15 +159,15 @@ void fraCollect::flxg2_DblClick() {
     MarkFinishedTicket(a, invoice, "&Return", FinishedAs::Refund);
   else
     MarkPendingTicket(a, invoice);
-  a.guard("OpenSaleInvoice", [&] { OpenSaleInvoice(a); });
+  a.guard("OpenSaleInvoice", [&] { OpenSaleInvoice(a, invoice); });
   unload();
 }
 
 void fraCollect::cmdPrint2_Click() {
   if (Check1.value() == 1)
-    cmdPrintSummary.press();
+    cmdPrintSummary_Click();
   else
-    cmdPrintAll.press();
+    cmdPrintAll_Click();
 }
 
 }  // namespace kelvaro

@@ -74,8 +74,8 @@ fraCollect::fraCollect() : Form("fraCollect") {
   cmdPrintSummary.onClick = [this] { cmdPrintSummary_Click(); };
   cmdUp.onClick = [this] { StepGridRow(flxg2, true, 5); };
   cmdDown.onClick = [this] { StepGridRow(flxg2, false, 5); };
-  UpDown1.onUpClick = [this] { cmdUp.press(); };
-  UpDown1.onDownClick = [this] { cmdDown.press(); };
+  UpDown1.onUpClick = [this] { StepGridRow(flxg2, true, 5); };
+  UpDown1.onDownClick = [this] { StepGridRow(flxg2, false, 5); };
   cboCashdrop.onClick = [this] { cboCashdrop_Click(); };
   cmdNewDrop.onClick = [this] { cmdNewDrop_Click(); };
   cmdSaveCashdrop.onClick = [this] { cmdSaveCashdrop_Click(); };
@@ -282,7 +282,8 @@ void fraCollect::cboEmployee_Click() {
     resetAfterCloseOut();
     return;
   }
-  lblName(0).setCaption(row->field("Employee").toTextOrEmpty());
+  closeOutName = row->field("Employee").toTextOrEmpty();
+  lblName(0).setCaption(closeOutName);
   closeOutEmpId = static_cast<std::int64_t>(LeadingNumber(row->field("EmpID").toTextOrEmpty()));
   lblEmpID(0).setCaption(row->field("EmpID").toTextOrEmpty());
   takings.bank = row->field("bank").toTextOrEmpty();

@@ -8,6 +8,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "platform/forms/forms.h"
 #include "tickets/closeout/takings.h"
@@ -33,6 +34,7 @@ class fraCollect : public Form {
   Label Label3{this, "Label3"};
   ControlArray<Label> lblEmpID{this, "lblEmpID", 1};
   std::int64_t closeOutEmpId = 0;  // the employee being closed out, shown in lblEmpID(0); 0 for none
+  std::string closeOutName;        // his name, shown in lblName(0)
   Grid flxg{this, "flxg"};
   std::vector<TakingsRow> takingsRows;  // flxg's rows, typed: data row r is takingsRows[r - 1]
   // The takings' figures as worked out and shown below the grid, the bank
@@ -87,6 +89,7 @@ class fraCollect : public Form {
   Label lblInvoice{this, "lblInvoice"};
   std::int64_t dayInvoice = 0;  // the day's row clicked, shown in lblInvoice
   Label lblTicket{this, "lblTicket"};
+  std::string dayTicket;  // that row's kitchen ticket number, shown in lblTicket
   CommandButton cmdView{this, "cmdView"};
   CommandButton cmdEditInv{this, "cmdEditInv"};
   CommandButton cmdPrint2{this, "cmdPrint2"};

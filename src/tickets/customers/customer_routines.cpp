@@ -29,7 +29,7 @@ void FillList(fraCustomers& dir, const std::vector<CustomerEntry>& entries) {
   }
   ShowEmptyPurchaseGrid(dir.flxg);
   dir.historyRows.clear();
-  dir.Command2.setCaption("Add");
+  dir.showSaveMode(fraCustomers::SaveMode::Add);
 }
 
 }  // namespace

@@ -17,7 +17,7 @@ constexpr Color kHintBlue{0x0000C0};
 
 void ChooseSearchType(CommandButton& pressed, CommandButton& other, Label& label, CustomerSearchType& type,
                       CustomerSearchType chosen) {
-  if (pressed.backColor() != colors::kWhite) return;
+  if (type == chosen) return;
   pressed.setBackColor(kTypeChosen);
   other.setBackColor(colors::kWhite);
   type = chosen;
@@ -72,7 +72,7 @@ fraCustomerSearch::fraCustomerSearch() : Form("fraCustomerSearch") {
 
 void fraCustomerSearch::Form_Load() {
   CentreOnScreen(*this);
-  cmdPhone.press();
+  cmdPhone_Click();
 }
 
 void fraCustomerSearch::cmdName_Click() {

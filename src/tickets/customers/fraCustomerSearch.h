@@ -37,9 +37,9 @@ class fraCustomerSearch : public Form {
   void Form_QueryUnload(int& cancel, int unloadMode) override;
 };
 
-// The search-type buttons of both search windows: a white button turns light
-// grey, the other white, and the window takes the type, its label showing
-// "Customer Name" or "Customer Phone"; a grey one does nothing.
+// The search-type buttons of both search windows: the window takes the type
+// pressed, drawn light grey on its button, the other white, its label showing
+// "Customer Name" or "Customer Phone"; the type it has already does nothing.
 void ChooseSearchType(CommandButton& pressed, CommandButton& other, Label& label, CustomerSearchType& type,
                       CustomerSearchType chosen);
 

@@ -137,12 +137,8 @@ fraCustomerSearch2::fraCustomerSearch2() : Form("fraCustomerSearch2") {
   cmdBack.onClick = [this] { cmdBack_Click(); };
   cmdViewAll.onClick = [this] { cmdViewAll_Click(); };
   cmdViewP.onClick = [this] { cmdViewP_Click(); };
-  cmdName.onClick = [this] {
-    ChooseSearchType(cmdName, cmdPhone, lblSearch, searchType, CustomerSearchType::Name);
-  };
-  cmdPhone.onClick = [this] {
-    ChooseSearchType(cmdPhone, cmdName, lblSearch, searchType, CustomerSearchType::Phone);
-  };
+  cmdName.onClick = [this] { chooseType(CustomerSearchType::Name); };
+  cmdPhone.onClick = [this] { chooseType(CustomerSearchType::Phone); };
   txtSearch.onGotFocus = [this] { txtSearch_GotFocus(); };
   for (TextBox* box : {&txtSearch, &txtArea, &txt1, &txt2})
     box->onClick = [box] { OpenPad(*box, Pad::NumberPad); };
@@ -152,7 +148,7 @@ fraCustomerSearch2::fraCustomerSearch2() : Form("fraCustomerSearch2") {
 
 void fraCustomerSearch2::Form_Load() {
   CentreOnScreen(*this);
-  cmdPhone.press();
+  chooseType(CustomerSearchType::Phone);
   cmdPhone.setBackColor(kLightGrey);
 }
 
@@ -176,8 +172,15 @@ void fraCustomerSearch2::showFound(std::optional<std::int64_t> customerId) {
   lblFound.setCaption(customerId ? "CUSTOMER FOUND" : "CUSTOMER NOT FOUND");
 }
 
+void fraCustomerSearch2::chooseType(CustomerSearchType type) {
+  if (type == CustomerSearchType::Name)
+    ChooseSearchType(cmdName, cmdPhone, lblSearch, searchType, type);
+  else
+    ChooseSearchType(cmdPhone, cmdName, lblSearch, searchType, type);
+}
+
 void fraCustomerSearch2::txtSearch_GotFocus() {
-  if (!Trim(txtSearch.text()).empty()) cmdSearch.press();
+  if (!Trim(txtSearch.text()).empty()) cmdSearch_Click();
 }
 
 void fraCustomerSearch2::cmdCancel_Click() {
@@ -192,7 +195,7 @@ void fraCustomerSearch2::cmdCancel_Click() {
 }
 
 void fraCustomerSearch2::cmdBack_Click() {
-  if (fraSaleType* chooser = app().forms().find<fraSaleType>()) chooser->cmdDelivery.setBackColor(colors::kWhite);
+  if (fraSaleType* chooser = app().forms().find<fraSaleType>()) chooser->dropChoice(fraSaleType::Choice::Delivery);
   unload();
 }
 
@@ -203,9 +206,9 @@ void fraCustomerSearch2::cmdViewAll_Click() {
   FormRegistry& forms = app().forms();
   fraCustomers& dir = forms.get<fraCustomers>();
   fraCustomerSearch& search = forms.get<fraCustomerSearch>();
-  search.cmdPhone.press();
+  search.cmdPhone_Click();
   search.txtSearch.setText(txtSearch.text());
-  search.cmdSearch.press();
+  search.cmdSearch_Click();
   dir.show();
   disableUnder(dir);  // the delivery step stays behind the directory the search filled
 }
@@ -256,7 +259,7 @@ void fraCustomerSearch2::cmdNext_Click() {
   else
     ShowChosenCustomer(a, sale.chosenCustomer);
   ShowCustomerPhone(a, Trim(txtArea.text()) + "-" + Trim(txt1.text()) + "-" + Trim(txt2.text()));
-  if (chooser) chooser->Command1.press();
+  if (chooser) chooser->Command1_Click();
   unload();
 }
 

@@ -83,6 +83,7 @@ class fraCustomerSearch2 : public Form {
   void Form_QueryUnload(int& cancel, int unloadMode) override;
 
  private:
+  void chooseType(CustomerSearchType type);  // Search By Name / Search By Phone
   std::optional<std::int64_t> foundId_;  // the customer Next updates; none: Next adds one
 };
 

@@ -63,7 +63,7 @@ void fraCustomerSearch3::cmdNext2_Click() {
   } else {
     ShowChosenCustomer(a, sale.chosenCustomer);
   }
-  if (chooser) chooser->Command1.press();
+  if (chooser) chooser->Command1_Click();
   unload();
 }
 
@@ -74,7 +74,7 @@ void fraCustomerSearch3::cmdBack2_Click() {
 
 // No sale type chosen any more; the chooser enabled again.
 void fraCustomerSearch3::undoPickUp() {
-  if (fraSaleType* chooser = app().forms().find<fraSaleType>()) chooser->cmdTakeout.setBackColor(colors::kWhite);
+  if (fraSaleType* chooser = app().forms().find<fraSaleType>()) chooser->dropChoice(fraSaleType::Choice::Takeout);
   enableBeneath();
 }
 

@@ -94,6 +94,14 @@ class fraCustomers : public Form {
 
   // The boxes of the record the delete and add mode empty.
   void EmptyRecordBoxes();
+  // What the save key does: update the record shown or add a new one; its
+  // caption ("Update" / "Add") is drawn from it.
+  enum class SaveMode { Update, Add };
+  SaveMode saveMode() const { return saveMode_; }
+  void showSaveMode(SaveMode mode);
+
+ private:
+  SaveMode saveMode_ = SaveMode::Update;
 
  protected:
   void Form_Load() override;

@@ -51,20 +51,17 @@ void fraCustomers::Command2_Click() {
   whitenEntryBoxes();
   if (!EntryAccepted(*this)) return;
   const CustomerFields fields = FieldsOf(*this);
-  const std::string mode = Command2.caption();
   const bool saved = a.guard("Command2_Click", [&] {
     Database& db = MainDatabase(a);
-    if (mode == "Update")
+    if (saveMode_ == SaveMode::Update)
       UpdateCustomer(db, lstCustomers.itemData(lstCustomers.listIndex()), fields, CustomerUpdate::Directory);
-    else if (mode == "Add")
+    else
       AddCustomer(db, fields, Format(Variant(a.clock().now()), "Short Date"));
   });
   if (!saved) return;
-  if (mode == "Update" || mode == "Add") {
-    LoadCustomerList(a);
-    Command5.setFocus();
-  }
-  Command2.setCaption("Update");
+  LoadCustomerList(a);
+  Command5.setFocus();
+  showSaveMode(SaveMode::Update);
   SSTab1.setTab(0);
   lstCustomers.setEnabled(true);
   Command3.setEnabled(true);
@@ -75,15 +72,20 @@ void fraCustomers::Command5_Click() {
   for (TextBox* box : {&txtAddress1, &txtAddress2, &txtAddress3, &txtAddress4}) box->setText("");
   SSTab1.setTab(0);
   txtCustomer.setFocus();
-  Command2.setCaption("Add");
+  showSaveMode(SaveMode::Add);
   lstCustomers.setEnabled(false);
   Command3.setEnabled(false);
   ShowEmptyPurchaseGrid(flxg);
   historyRows.clear();
 }
 
+void fraCustomers::showSaveMode(SaveMode mode) {
+  saveMode_ = mode;
+  Command2.setCaption(mode == SaveMode::Add ? "Add" : "Update");
+}
+
 void fraCustomers::Command6_Click() {
-  Command2.setCaption("Update");
+  showSaveMode(SaveMode::Update);
   for (TextBox* box : {&txtArea, &txt1, &txt2, &txtAddress1, &txtAddress2, &txtAddress3, &txtAddress4, &Text7})
     box->setText("");
   whitenEntryBoxes();

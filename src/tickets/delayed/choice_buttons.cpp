@@ -3,10 +3,8 @@
 
 namespace kelvaro {
 
-bool ChoosePressed(CommandButton& pressed, std::initializer_list<CommandButton*> group) {
-  if (IsChosen(pressed)) return false;
-  for (CommandButton* b : group) b->setBackColor(b == &pressed ? kChoiceHighlight : colors::kWhite);
-  return true;
+void ShowChosen(const CommandButton* chosen, std::initializer_list<CommandButton*> group) {
+  for (CommandButton* b : group) b->setBackColor(b == chosen ? kChoiceHighlight : colors::kWhite);
 }
 
 void MakeChoiceGroup(std::initializer_list<CommandButton*> group) {

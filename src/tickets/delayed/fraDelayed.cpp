@@ -56,13 +56,29 @@ fraDelayed::fraDelayed() : Form("fraDelayed") {
 
   cmdDate.onClick = [this] { cmdDate_Click(); };
   Command1.onClick = [this] { Command1_Click(); };
-  cmdPickup.onClick = [this] { ChoosePressed(cmdPickup, {&cmdPickup, &cmdDelivery}); };
-  cmdDelivery.onClick = [this] { ChoosePressed(cmdDelivery, {&cmdPickup, &cmdDelivery}); };
+  cmdPickup.onClick = [this] { showOrderType(OrderType::Pickup); };
+  cmdDelivery.onClick = [this] { showOrderType(OrderType::Delivery); };
   cmdOk.onClick = [this] { cmdOk_Click(); };
   cmdCancel.onClick = [this] { cmdCancel_Click(); };
 }
 
 void fraDelayed::Form_Load() { CentreOnScreen(*this); }
+
+void fraDelayed::showDate(const std::string& date) {
+  date_ = date;
+  lblDate.setCaption(date);
+}
+
+void fraDelayed::showTime(const std::string& time) {
+  time_ = time;
+  lblTime.setCaption(time);
+}
+
+void fraDelayed::showOrderType(OrderType type) {
+  orderType_ = type;
+  ShowChosen(type == OrderType::Pickup ? &cmdPickup : type == OrderType::Delivery ? &cmdDelivery : nullptr,
+             {&cmdPickup, &cmdDelivery});
+}
 
 void fraDelayed::cmdDate_Click() {
   ChooseDay(*this, {DateTarget::DelayedOrder});
@@ -79,23 +95,26 @@ void fraDelayed::Command1_Click() {
 void fraDelayed::cmdOk_Click() {
   App& a = *app();
   const char* refusal = nullptr;
-  if (Trim(lblDate.caption()).empty()) refusal = "Please Select A Date To Proceed";
-  else if (Trim(lblTime.caption()).empty()) refusal = "Please Select A time To Proceed";
-  else if (!IsChosen(cmdPickup) && !IsChosen(cmdDelivery)) refusal = "Please Select Type of Order To Proceed";
+  if (Trim(date_).empty()) refusal = "Please Select A Date To Proceed";
+  else if (Trim(time_).empty()) refusal = "Please Select A time To Proceed";
+  else if (orderType_ == OrderType::None) refusal = "Please Select Type of Order To Proceed";
   if (refusal) {
     a.dialogs().msgBox(refusal);
     return;
   }
   if (fraSaleType* chooser = a.forms().find<fraSaleType>()) {
-    chooser->showDate(lblDate.caption());
+    chooser->showDate(date_);
     chooser->cboTime.setText("");
-    (IsChosen(cmdPickup) ? chooser->cmdTakeout : chooser->cmdDelivery).press();
+    if (orderType_ == OrderType::Pickup)
+      chooser->cmdTakeout_Click();
+    else
+      chooser->cmdDelivery_Click();
   }
   unload();
 }
 
 void fraDelayed::cmdCancel_Click() {
-  if (fraSaleType* chooser = app()->forms().find<fraSaleType>()) chooser->cmdOther.setBackColor(colors::kWhite);
+  if (fraSaleType* chooser = app()->forms().find<fraSaleType>()) chooser->dropChoice(fraSaleType::Choice::Other);
   unload();
 }
 

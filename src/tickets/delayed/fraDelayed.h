@@ -4,6 +4,8 @@
 // box and presses its PICK-UP / TO GO or DELIVERY; Cancel takes DELAYED back.
 #pragma once
 
+#include <string>
+
 #include "platform/forms/forms.h"
 
 namespace kelvaro {
@@ -22,6 +24,12 @@ class fraDelayed : public Form {
   CommandButton cmdCancel{this, "cmdCancel"};
   CommandButton cmdOk{this, "cmdOk"};
 
+  // The dialog's choices, typed; each writer draws its control.
+  enum class OrderType { None, Pickup, Delivery };  // cmdPickup / cmdDelivery highlighted
+  void showDate(const std::string& date);           // lblDate, from the date picker
+  void showTime(const std::string& time);           // lblTime, from the keypad
+  void showOrderType(OrderType type);
+
  protected:
   void Form_Load() override;
   void Form_QueryUnload(int& cancel, int unloadMode) override;
@@ -31,6 +39,8 @@ class fraDelayed : public Form {
   void Command1_Click();
   void cmdOk_Click();
   void cmdCancel_Click();
+  std::string date_, time_;
+  OrderType orderType_ = OrderType::None;
 };
 
 }  // namespace kelvaro

@@ -59,7 +59,7 @@ fraDisplay3::fraDisplay3() : Form("fraDisplay3") {
   Command3.onClick = [this] { unload(); };
   cmdPrint.onClick = [this] { cmdPrint_Click(); };
   tmrClock.onTimer = [this] { tmrClock_Timer(); };
-  tmrClock2.onTimer = [this] { cmdPickup.press(); };
+  tmrClock2.onTimer = [this] { cmdPickup_Click(); };
 }
 
 void fraDisplay3::layoutControls() {
@@ -100,7 +100,7 @@ void fraDisplay3::Form_Load() {
   tmrClock.start(1000);
   tmrClock_Timer();
   tmrClock2.start(65535);
-  cmdPickup.press();
+  cmdPickup_Click();
   setKeyPreview(true);
 }
 
@@ -108,27 +108,33 @@ void fraDisplay3::tmrClock_Timer() {
   lblClock.setCaption(Format(Variant(TimeValue(Variant(app()->clock().now()))), "Long Time"));
 }
 
+void fraDisplay3::showUser(const std::string& user) {
+  user_ = user;
+  lblUser.setCaption(user);
+}
+
 void fraDisplay3::showPendingSales() {
   pendingSales_ = true;
   setCaption("View : All Pending Sales");
 }
 
-bool fraDisplay3::pickupShown() const { return cmdPickup.backColor() != colors::kWhite; }
+void fraDisplay3::showListed(Listed listed) {
+  listed_ = listed;
+  cmdPickup.setBackColor(listed == Listed::Pickups ? kShown : colors::kWhite);
+  cmdDelayed.setBackColor(listed == Listed::Delayed ? kShown : colors::kWhite);
+  cmdPrint.setVisible(listed == Listed::Delayed);
+}
 
 void fraDisplay3::cmdPickup_Click() {
-  if (cmdPickup.backColor() != colors::kWhite) return;
-  cmdPickup.setBackColor(kShown);
-  cmdPrint.setVisible(false);
-  cmdDelayed.setBackColor(colors::kWhite);
-  cmdRefresh.press();
+  if (listed_ == Listed::Pickups) return;
+  showListed(Listed::Pickups);
+  cmdRefresh_Click();
 }
 
 void fraDisplay3::cmdDelayed_Click() {
-  if (cmdDelayed.backColor() != colors::kWhite) return;
-  cmdDelayed.setBackColor(kShown);
-  cmdPrint.setVisible(true);
-  cmdPickup.setBackColor(colors::kWhite);
-  cmdRefresh2.press();
+  if (listed_ == Listed::Delayed) return;
+  showListed(Listed::Delayed);
+  cmdRefresh2_Click();
 }
 
 void fraDisplay3::cmdRefresh_Click() {
@@ -172,9 +178,9 @@ void fraDisplay3::Command2_Click() {
   const OpenOrderRow* row = RowValue(listRows, flxg.rowSel());
   const std::string n = row ? row->receipt : std::string();
   std::optional<std::string> status;
+  const std::optional<std::int64_t> invoice = InvoiceOf(n);
   if (!a.guard("Command2_Click", [&] {
         Database& db = MainDatabase(a);
-        const std::optional<std::int64_t> invoice = InvoiceOf(n);
         if (!invoice) return;
         if (const std::optional<Variant> stored = ReadTicketField(db, *invoice, TicketField::Status))
           status = stored->toTextOrEmpty();
@@ -185,16 +191,16 @@ void fraDisplay3::Command2_Click() {
     return;
   }
   if (!ShowSalesOver(a, *this)) return;
-  MarkPendingTicket(a, Trim(n));
-  a.guard("OpenSaleInvoice", [&] { OpenSaleInvoice(a); });
+  MarkPendingTicket(a, *invoice);
+  a.guard("OpenSaleInvoice", [&] { OpenSaleInvoice(a, *invoice); });
   if (a.state<SaleInProgress>().saleMemory) OpenOrderPad(a);
   unload();
 }
 
 void fraDisplay3::Form_KeyUp(int& keyCode, int /*shift*/) {
   switch (keyCode) {
-    case 82: cmdPickup.press(); break;  // R
-    case 79: Command2.press(); break;   // O
+    case 82: cmdPickup.press(); break;  // R: the user's own key
+    case 79: Command2.press(); break;   // O: the user's own key
     case 27: flxg.setFocus(); break;    // Escape
     default: break;
   }

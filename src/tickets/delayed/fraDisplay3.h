@@ -60,6 +60,9 @@ class fraDisplay3 : public Form {
   // Titles the window "View : All Pending Sales" and keeps that it lists
   // the pending sales, where Edit Ticket hands a ticket to the sales screen.
   void showPendingSales();
+  // The user whose tickets the lists show ("Manager": everybody's), in lblUser.
+  const std::string& user() const { return user_; }
+  void showUser(const std::string& user);
   // The noted ticket and its row; 0 for none.
   std::int64_t chosenInvoice() const { return chosenInvoice_; }
   int chosenRow() const { return chosenRow_; }
@@ -74,11 +77,17 @@ class fraDisplay3 : public Form {
  private:
   void layoutControls();
   void step(bool up);
-  bool pickupShown() const;
+  // The list shown: pick-ups and dine-ins or delayed orders, drawn in the
+  // two keys' colours; none before the window loads.
+  enum class Listed { None, Pickups, Delayed };
+  bool pickupShown() const { return listed_ == Listed::Pickups; }
+  void showListed(Listed listed);
 
+  Listed listed_ = Listed::None;
   std::int64_t chosenInvoice_ = 0;
   int chosenRow_ = 0;
   bool pendingSales_ = false;
+  std::string user_;
 };
 
 // The printed lines of the delayed-order list "All Delayed Orders": each

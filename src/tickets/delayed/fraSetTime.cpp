@@ -3,6 +3,7 @@
 
 #include <cmath>
 #include <initializer_list>
+#include <utility>
 
 #include "core/centre_on_screen.h"
 #include "platform/app/app.h"
@@ -66,17 +67,15 @@ fraSetTime::fraSetTime() : Form("fraSetTime") {
   }
   lblTime.move(0, 0, 0, 0);
   lblTime.setVisible(false);
-  for (CommandButton* d : {&cmd0, &cmd1, &cmd2, &cmd3, &cmd4, &cmd5, &cmd6, &cmd7, &cmd8, &cmd9})
-    d->onClick = [this, d] { digit(d->caption()); };
+  for (std::pair<CommandButton*, const char*> d : {std::pair{&cmd0, "0"}, {&cmd1, "1"}, {&cmd2, "2"}, {&cmd3, "3"},
+                                                   {&cmd4, "4"}, {&cmd5, "5"}, {&cmd6, "6"}, {&cmd7, "7"},
+                                                   {&cmd8, "8"}, {&cmd9, "9"}})
+    d.first->onClick = [this, digitText = d.second] { digit(digitText); };
   cmdBack.onClick = [this] { cmdBack_Click(); };
-  cmdHr.onClick = [this] { field(cmdHr); };
-  cmdMin.onClick = [this] { field(cmdMin); };
-  cmdAm.onClick = [this] {
-    if (ChoosePressed(cmdAm, {&cmdAm, &cmdPm})) cmdSet.press();
-  };
-  cmdPm.onClick = [this] {
-    if (ChoosePressed(cmdPm, {&cmdAm, &cmdPm})) cmdSet.press();
-  };
+  cmdHr.onClick = [this] { field(Field::Hour); };
+  cmdMin.onClick = [this] { field(Field::Minute); };
+  cmdAm.onClick = [this] { half(Half::Am); };
+  cmdPm.onClick = [this] { half(Half::Pm); };
   cmdSet.onClick = [this] { cmdSet_Click(); };
   cmdOk.onClick = [this] { cmdOk_Click(); };
   cmdCancel.onClick = [this] { unload(); };
@@ -84,48 +83,65 @@ fraSetTime::fraSetTime() : Form("fraSetTime") {
 
 void fraSetTime::Form_Load() { CentreOnScreen(*this); }
 
-CommandButton* fraSetTime::activeField() {
-  if (IsChosen(cmdHr)) return &cmdHr;
-  if (IsChosen(cmdMin)) return &cmdMin;
+void fraSetTime::draw() {
+  cmdHr.setCaption(entry_.hour);
+  cmdMin.setCaption(entry_.minute);
+  ShowChosen(entry_.field == Field::Hour ? &cmdHr : entry_.field == Field::Minute ? &cmdMin : nullptr,
+             {&cmdHr, &cmdMin});
+  ShowChosen(entry_.half == Half::Am ? &cmdAm : entry_.half == Half::Pm ? &cmdPm : nullptr, {&cmdAm, &cmdPm});
+  lblTime.setCaption(entry_.time);
+}
+
+std::string* fraSetTime::activeField() {
+  if (entry_.field == Field::Hour) return &entry_.hour;
+  if (entry_.field == Field::Minute) return &entry_.minute;
   return nullptr;
 }
 
 void fraSetTime::digit(const std::string& d) {
-  if (CommandButton* f = activeField()) f->setCaption(f->caption() + d);
-  cmdSet.press();
+  if (std::string* f = activeField()) *f += d;
+  cmdSet_Click();
 }
 
 void fraSetTime::cmdBack_Click() {
-  if (CommandButton* f = activeField()) f->setCaption("");
-  cmdSet.press();
+  if (std::string* f = activeField()) f->clear();
+  cmdSet_Click();
 }
 
 // The minute field starts over when it becomes active; the hour keeps its digits.
-void fraSetTime::field(CommandButton& pressed) {
-  if (!ChoosePressed(pressed, {&cmdHr, &cmdMin})) return;
-  if (&pressed == &cmdMin) cmdMin.setCaption("");
-  cmdSet.press();
+void fraSetTime::field(Field pressed) {
+  if (entry_.field == pressed) return;
+  entry_.field = pressed;
+  if (pressed == Field::Minute) entry_.minute.clear();
+  cmdSet_Click();
+}
+
+void fraSetTime::half(Half pressed) {
+  if (entry_.half == pressed) return;
+  entry_.half = pressed;
+  cmdSet_Click();
 }
 
 void fraSetTime::cmdSet_Click() {
-  if (IsChosen(cmdAm)) lblTime.setCaption(KeypadTimeText(cmdHr.caption(), cmdMin.caption(), "AM"));
-  else if (IsChosen(cmdPm)) lblTime.setCaption(KeypadTimeText(cmdHr.caption(), cmdMin.caption(), "PM"));
+  if (entry_.half != Half::None)
+    entry_.time = KeypadTimeText(entry_.hour, entry_.minute, entry_.half == Half::Am ? "AM" : "PM");
+  draw();
 }
 
 void fraSetTime::cmdOk_Click() {
   App& a = *app();
-  const long long hour = ValueOf(cmdHr.caption()), minute = ValueOf(cmdMin.caption());
+  const long long hour = ValueOf(entry_.hour), minute = ValueOf(entry_.minute);
   const char* refusal = nullptr;
   if (hour == 0) refusal = "Please Set Hr To Proceed";
-  else if (!IsChosen(cmdAm) && !IsChosen(cmdPm)) refusal = "Please Set AM or PM To Proceed";
+  else if (entry_.half == Half::None) refusal = "Please Set AM or PM To Proceed";
   else if (hour < 1 || hour > 12) refusal = "Please Set Correct Hr To Proceed";
   else if (minute < 0 || minute > 59) refusal = "Please Set Correct MIN To Proceed";
   if (refusal) {
     a.dialogs().msgBox(refusal);
     return;
   }
-  if (fraDelayed* dialog = a.forms().find<fraDelayed>()) dialog->lblTime.setCaption(lblTime.caption());
-  a.state<SaleInProgress>().delayedTime = lblTime.caption();
+  if (fraDelayed* dialog = a.forms().find<fraDelayed>()) dialog->showTime(entry_.time);
+  a.state<SaleInProgress>().delayedTime = entry_.time;
   unload();
 }
 

@@ -3,6 +3,8 @@
 // system's time format, to the delayed-order dialog and the sale's delayed time.
 #pragma once
 
+#include <string>
+
 #include "platform/forms/forms.h"
 
 namespace kelvaro {
@@ -39,12 +41,26 @@ class fraSetTime : public Form {
   void Form_QueryUnload(int& cancel, int unloadMode) override;
 
  private:
+  // The keypad's entry, typed: the digits of each field, the field the digit
+  // keys write into and AM or PM; draw() paints the keys and lblTime.
+  enum class Field { None, Hour, Minute };
+  enum class Half { None, Am, Pm };
+  struct Entry {
+    std::string hour;
+    std::string minute = "00";
+    Field field = Field::None;
+    Half half = Half::None;
+    std::string time;  // the time composed once AM or PM is chosen (lblTime)
+  };
+  void draw();
   void digit(const std::string& d);
   void cmdBack_Click();
-  void field(CommandButton& pressed);
+  void field(Field pressed);
+  void half(Half pressed);
   void cmdSet_Click();
   void cmdOk_Click();
-  CommandButton* activeField();
+  std::string* activeField();
+  Entry entry_;
 };
 
 // The time text of a keypad entry in the system's format: 7, 5, PM give

@@ -48,7 +48,7 @@ void fraDispatch::cmdIn_Click() {
     case Next::ToLogin:
       txtEmpID.setText(Trim(txtIn.text()));
       txtIn.setText("");
-      cmdLogin.press();
+      cmdLogin_Click();
       return;
     case Next::AlreadyIn:
       a.dialogs().msgBox("You are already checked-in, must be returning from a delivery to check-in.");
@@ -56,7 +56,7 @@ void fraDispatch::cmdIn_Click() {
       return;
     case Next::CheckedIn:
       txtIn.setText("");
-      cmdRefresh.press();
+      cmdRefresh_Click();
       return;
   }
 }
@@ -98,7 +98,7 @@ void fraDispatch::moveLogDay(int days) {
     day = DateAdd("d", days, *shown);
   }
   lblDelDate.setCaption(DateToText(day));
-  cmdDelRefresh.press();
+  cmdDelRefresh_Click();
 }
 
 }  // namespace kelvaro

@@ -3,7 +3,6 @@
 #include "tickets/dispatch/dispatch_forms.h"
 
 #include "core/input/calendar_tags.h"
-#include "core/staffmenu/password_prompt.h"
 #include "platform/app/app.h"
 #include "platform/forms/form_registry.h"
 #include "sales/pending_list.h"
@@ -31,7 +30,7 @@ void RegisterDispatchForms(FormRegistry& registry) {
       auto* view = dynamic_cast<fraDisplay3*>(a.forms().get("fraDisplay3"));
       if (!view) return;
       view->showPendingSales();
-      view->lblUser.setCaption(user);
+      view->showUser(user);
       a.guard("cmdPending_Click", [&] { ShowPendingOrderList(a); });
       view->show();
     };
@@ -42,22 +41,24 @@ void RegisterDispatchForms(FormRegistry& registry) {
       auto* dispatch = LoadedWindow<fraDispatch>(a, "fraDispatch");
       if (!dispatch) return;
       dispatch->showLoggedIn(empId, employee);
-      PressButtonOf(a, "fraDispatch", "cmdLogout");
+      dispatch->cmdLogout_Click();
     };
-    duty.AskEmployeeId = [](App& a) { PressButtonOf(a, "fraDispatch", "cmdEmpID"); };
+    duty.AskEmployeeId = [](App& a) {
+      if (auto* dispatch = dynamic_cast<fraDispatch*>(a.forms().get("fraDispatch"))) dispatch->cmdEmpID_Click();
+    };
   }
   if (App* app = registry.app())
     app->state<OpenOrdersWindow>() = {
         [](App& a) -> OpenOrdersList {
           auto* orders = LoadedWindow<fraDisplay3>(a, "fraDisplay3");
           if (!orders) return {};
-          return {&orders->flxg, orders->lblUser.caption(), &orders->listRows};
+          return {&orders->flxg, orders->user(), &orders->listRows};
         },
         [](App& a) {
           if (auto* view = LoadedWindow<fraDeliveryView>(a, "fraDeliveryView")) view->cmdClose.setVisible(true);
         }};
   RegisterCalendarWriter(registry, DateTarget::DelayedOrder, [](App& app, DateBox, DateTime day) -> CalendarFocus {
-    if (auto* delayed = LoadedWindow<fraDelayed>(app, "fraDelayed")) delayed->lblDate.setCaption(CalendarDateText(day));
+    if (auto* delayed = LoadedWindow<fraDelayed>(app, "fraDelayed")) delayed->showDate(CalendarDateText(day));
     return {};
   });
 }

@@ -32,17 +32,17 @@ void fraDispatch::cmdLogin_Click() {
       idBoxClick(txtEmpID);
       return;
     }
-    cmdEmpID.press();
+    cmdEmpID_Click();
     SpendApproval(*app());
     return;
   }
   if (driverEmpId_ == 0) return;
-  cmdCancel.press();
+  cmdCancel_Click();
   if (driverEmpId_ == kManagerId) {
     showLoggedOut();
     return;
   }
-  cmdEmpID.press();
+  cmdEmpID_Click();
 }
 
 void fraDispatch::cmdEmpID_Click() {
@@ -114,6 +114,7 @@ void fraDispatch::showLoggedIn(const std::string& empId, const std::string& name
   driverEmpId_ = EmployeeKey(empId);
   loggedIn_ = true;
   lblEmpID.setCaption(std::to_string(driverEmpId_));
+  driverName_ = name;
   lblEmployee.setCaption(name);
   txtEmpID.setText("");
   txtEmpID.setVisible(false);
@@ -126,6 +127,7 @@ void fraDispatch::showLoggedOut() {
   loggedIn_ = false;
   lblEmpID.setCaption("");
   txtEmpID.setText("");
+  driverName_.clear();
   lblEmployee.setCaption("");
   txtEmpID.setVisible(true);
   lblEmpidLabel.setVisible(true);
@@ -134,11 +136,11 @@ void fraDispatch::showLoggedOut() {
 
 void fraDispatch::cmdLogout_Click() {
   if (SSTab1.tab() == 1 && loggedIn_) {
-    cmdLogin.press();
+    cmdLogin_Click();
     return;
   }
-  cmdRefresh.press();
-  cmdRow.press();
+  cmdRefresh_Click();
+  cmdRow_Click();
 }
 
 void fraDispatch::cmdClockin_Click() {

@@ -119,8 +119,8 @@ void fraDispatch::cmdSelect_Click() {
   if (!order) return;
   const std::int64_t invoice = order->id;
   if (!a.guard("cmdSelect_Click", [&] { ToggleMark(MainDatabase(a), invoice); })) return;
-  cmdRefresh.press();
-  cmdRow.press();
+  cmdRefresh_Click();
+  cmdRow_Click();
 }
 
 void fraDispatch::cmdCancel_Click() {
@@ -135,8 +135,8 @@ void fraDispatch::cmdCancel_Click() {
   });
   if (!done) return;
   if (!listed.empty()) noteRow(static_cast<int>(listed.size()));  // the row visited last
-  cmdRefresh.press();
-  cmdRow.press();
+  cmdRefresh_Click();
+  cmdRow_Click();
 }
 
 void fraDispatch::cmdDispatch_Click() {
@@ -156,7 +156,7 @@ void fraDispatch::cmdDispatch_Click() {
   if (a.dialogs().msgBox("Dispatch Selected Orders ?", MsgButtons::YesNo, "Order Dispatch") != MsgAnswer::Yes)
     return;
   const DateTime now = a.clock().now();
-  const DispatchRun run{driverEmpId_, lblEmployee.caption(),
+  const DispatchRun run{driverEmpId_, driverName_,
                         Format(Variant(TimeValue(Variant(now))), "Long Time"), now};
   // Tickets, the driver's place and his day record: all or nothing.
   const bool written = a.guard("cmdDispatch_Click", [&] {
@@ -169,15 +169,15 @@ void fraDispatch::cmdDispatch_Click() {
   });
   if (!written) return;
   for (std::int64_t invoice : marked) PrintDispatchedTicket(a, invoice);
-  cmdRefresh.press();
-  cmdLogin.press();
+  cmdRefresh_Click();
+  cmdLogin_Click();
   PressDeliveryCheck(a);
 }
 
 void fraDispatch::cmdEdit_Click() {
   const WaitingOrder* order = RowValue(orderRows, flxg.rowSel());
   if (!order) return;
-  EditTicket(*app(), std::to_string(order->id));
+  EditTicket(*app(), order->id);
 }
 
 }  // namespace kelvaro

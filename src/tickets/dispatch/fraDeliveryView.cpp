@@ -94,13 +94,13 @@ void fraDeliveryView::cmdClose_Click() {
     const std::int64_t invoice = shownInvoice_;
     if (!a.guard("cmdClose_Click", [&] { CloseOutPickup(MainDatabase(a), invoice); })) return;
   }
-  cmdOk.press();
+  cmdOk_Click();
 }
 
 void fraDeliveryView::cmdPrinter_Click() {
   App& a = *app();
   ReprintKitchenTicket(a, printInvoice_);
-  cmdOk.press();
+  cmdOk_Click();
 }
 
 void fraDeliveryView::showForOrderList(bool pickups) {
@@ -123,7 +123,7 @@ void fraDeliveryView::cmdOk_Click() {
 void fraDeliveryView::Form_QueryUnload(int& /*cancel*/, int /*unloadMode*/) {
   App& a = *app();
   enableBeneath();
-  if (fraDispatch* dispatch = a.forms().find<fraDispatch>()) dispatch->cmdRow.press();
+  if (fraDispatch* dispatch = a.forms().find<fraDispatch>()) dispatch->cmdRow_Click();
 }
 
 }  // namespace kelvaro

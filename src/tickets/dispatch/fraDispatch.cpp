@@ -49,10 +49,10 @@ fraDispatch::fraDispatch() : Form("fraDispatch") {
   txtEmpID.onClick = [this] { idBoxClick(txtEmpID); };
   txtIn.onClick = [this] { idBoxClick(txtIn); };
   txtEmpID.onGotFocus = [this] {
-    if (!Trim(txtEmpID.text()).empty()) cmdLogin.press();
+    if (!Trim(txtEmpID.text()).empty()) cmdLogin_Click();
   };
   txtIn.onGotFocus = [this] {
-    if (!Trim(txtIn.text()).empty()) cmdIn.press();
+    if (!Trim(txtIn.text()).empty()) cmdIn_Click();
   };
   cmdExit.onClick = [this] { cmdExit_Click(); };
   cmdLogin.onClick = [this] { cmdLogin_Click(); };
@@ -83,7 +83,7 @@ void fraDispatch::Form_Load() {
   // A ticket was refunded: the order list is read again, after a word.
   app()->notices().subscribe(*this, "tblrefund", [this] {
     app()->dialogs().msgBox("Dispatch");
-    cmdRefresh.press();
+    cmdRefresh_Click();
   });
   CentreOnScreen(*this);
   tmrClock.start(1000);
@@ -104,8 +104,8 @@ void fraDispatch::tmrClock_Timer() {
 }
 
 void fraDispatch::tmrClock2_Timer() {
-  cmdRefresh.press();
-  cmdDelRefresh.press();
+  cmdRefresh_Click();
+  cmdDelRefresh_Click();
 }
 
 void fraDispatch::SSTab1_Click() {

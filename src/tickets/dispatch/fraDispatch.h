@@ -96,6 +96,11 @@ class fraDispatch : public Form {
   // The driver logged in on the window: his id and name shown, the ID box
   // hidden, the log-in button turned to "Log OUT".
   void showLoggedIn(const std::string& empId, const std::string& name);
+  // The order list's noted row selected again and its ticket taken up (cmdRow).
+  void cmdRow_Click();
+  // The driver's log-in: the ID asked for, and Log OUT (dispatch_login.cpp).
+  void cmdEmpID_Click();
+  void cmdLogout_Click();
 
  protected:
   void Form_Load() override;
@@ -110,13 +115,10 @@ class fraDispatch : public Form {
   void flxg2_Click();
   void moveRow(Grid& grid, bool up, bool orderList);
   void noteRow(int r);  // the order list's row cmdRow restores
-  void cmdRow_Click();
   void idBoxClick(TextBox& box);
   void cmdExit_Click();
   // dispatch_login.cpp
   void cmdLogin_Click();
-  void cmdEmpID_Click();
-  void cmdLogout_Click();
   void cmdClockin_Click();
   void logIn(std::int64_t empId);
   void showLoggedOut();
@@ -137,6 +139,7 @@ class fraDispatch : public Form {
   std::int64_t deliveryInvoice_ = 0;
   int chosenRow_ = 0;             // the order list's row restored by cmdRow (lblRow)
   std::int64_t driverEmpId_ = 0;  // the logged-in driver (lblEmpID); 0 for none
+  std::string driverName_;        // his name (lblEmployee)
   std::int64_t nextEmpId_ = 0;    // the next driver in the queue (lblNextEmpid); 0 for none
   bool loggedIn_ = false;         // a driver is logged in: the log-in button reads "Log OUT"
 };

@@ -104,7 +104,7 @@ void Fill(App& app, const ViewSource& source) {
     if (const auto* dispatch = app.forms().find<fraDispatch>())
       if (const WaitingOrder* order = RowValue(dispatch->orderRows, dispatch->flxg.rowSel())) ticket = order->ticket;
   } else if (source.ticket == TicketFrom::CloseOutLabel) {
-    if (const auto* collect = app.forms().find<fraCollect>()) ticket = collect->lblTicket.caption();
+    if (const auto* collect = app.forms().find<fraCollect>()) ticket = collect->dayTicket;
   }
   Grid& g = view.flxg;
   g.clear();

@@ -24,8 +24,8 @@ TEST_F(DelayedUi, DeliveryHandedToTheChooser) {
   EXPECT_EQ(dialogs().messages().back().text, "Please Select A Date To Proceed");
   EXPECT_EQ(chooser.lblDate.caption(), chooserDate);
   saveScreenshot(*dialog);
-  dialog->lblDate.setCaption("12/24/2026");  // as the date picker writes it
-  dialog->lblTime.setCaption("7:30:00 PM");  // as the keypad writes it
+  dialog->showDate("12/24/2026");  // as the date picker writes it
+  dialog->showTime("7:30:00 PM");  // as the keypad writes it
   click(dialog->cmdOk);
   EXPECT_FALSE(app().forms().isLoaded("fraDelayed"));
   EXPECT_EQ(chooser.lblDate.caption(), "12/24/2026");

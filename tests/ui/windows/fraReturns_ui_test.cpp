@@ -23,7 +23,7 @@ class ReturnsUi : public ShopWindows {
         " (1, 4, 'Soda', 2, 1, 2.2, .2, '1', '1'), (2, 4, 'Fries', 4, 1, 4.4, .4, '2', '1')");
     sales = &show<fraSales2>();
     click(sales->cmdMgr);
-    sales->txtSInvoice.setText("4");
+    ShowInvoice(*sales, 4);
     sales->cmdSearch.press();
     sales->flxg.setRow(1);
     sales->flxg.setRowSel(1);
@@ -47,7 +47,7 @@ TEST_F(ReturnsUi, PartialReturnMarksThePickedLine) {
   settle();
   EXPECT_FALSE(app().forms().isLoaded("fraReturns"));
   EXPECT_TRUE(sales->enabled());
-  EXPECT_TRUE(sales->marks.partialReturn);
+  EXPECT_TRUE(sales->state().marks.partialReturn);
   EXPECT_EQ(sales->flxg.textMatrix(0, 1), "Item");
   sales->flxg.setRow(2);
   sales->flxg.setRowSel(2);
@@ -68,7 +68,7 @@ TEST_F(ReturnsUi, DeliveryTicketOffersNoPartialReturn) {
   settle();
   EXPECT_FALSE(app().forms().isLoaded("fraReturns"));
   EXPECT_TRUE(sales->enabled());
-  EXPECT_FALSE(sales->marks.partialReturn);
+  EXPECT_FALSE(sales->state().marks.partialReturn);
   EXPECT_FALSE(sales->cmdSelectReturn.visible());
 }
 

@@ -29,7 +29,7 @@ class VoidUi : public ShopWindows {
   void deleteTicket(SalesScreen*& sales) {
     sales = &show<fraSales2>();
     click(sales->cmdMgr);
-    sales->txtSInvoice.setText("7");
+    ShowInvoice(*sales, 7);
     sales->cmdSearch.press();
     sales->cmdSDelete.setEnabled(true);
     dialogs().answer(MsgAnswer::Yes);

@@ -7,4 +7,8 @@ void fraSample::total() {
   if (caption() == "Edit Submenu" || Trim(s.lblStatus.caption()) != "Pending") return;
   if (kPending == chooser->caption()) return;
   if (purpose_ == Purpose::NewTicket && lblTotal.caption().empty() && txtName.text() == "x") return;
+  auto paid = CentsOf(lblPaid.caption()) + ValueOf(cmdHr.caption()) + std::stoll(lblId.caption());
+  if (cmdCash.backColor() != colors::kWhite || kChosen == pad.cmdTab(1).backColor()) return;
+  line.unit = Variant(txtSUnit.text());
+  if (payType_ == PayType::Cash) cmdCash.setBackColor(kChosen);
 }
