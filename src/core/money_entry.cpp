@@ -28,9 +28,11 @@ std::string MoneyRangeRefusal(std::string_view field, double amount, MoneySign s
 std::string MoneyEntryRefusal(std::string_view field, std::string_view text, MoneySign sign, EntryText reading) {
   if (Trim(text).empty()) return {};
   if (reading == EntryText::LeadingNumber) return MoneyRangeRefusal(field, LeadingNumber(text), sign);
-  const std::optional<double> amount = ParseNumber(text);
+  const std::optional<double> amount = EntryAmount(text);
   return MoneyRangeRefusal(field, amount ? *amount : NAN, sign);
 }
+
+std::optional<double> EntryAmount(std::string_view text) { return PlainDecimal(Trim(text)); }
 
 bool AcceptMoneyEntry(App& app, std::string_view field, std::string_view text, MoneySign sign, EntryText reading) {
   const std::string refusal = MoneyEntryRefusal(field, text, sign, reading);

@@ -19,8 +19,14 @@ class TextBox;
 enum class MoneySign { NotNegative, Either };
 // How a box's text gives its amount: the number the text begins with, 0 for
 // none ("12.50 ea" reads 12.50), as most money boxes are read; or the whole
-// text, for a box that takes nothing but a number.
+// text, for a box that takes nothing but a number (EntryAmount).
 enum class EntryText { LeadingNumber, WholeNumber };
+
+// The amount of a box that takes nothing but a number: its text, blanks
+// around it aside, a plain decimal ("12.50", ".5", "-3"); none for anything
+// else ("abc", "1,50", "1 000", "1e3", "$5"). What such a box stores reads as
+// this amount by every reader (Val, the SQL val, the stored figure).
+std::optional<double> EntryAmount(std::string_view text);
 
 // Why `amount` can't be taken for the field named `field`:
 // "<field> must be between 0.00 and 9,999,999.99." (or between
@@ -29,8 +35,8 @@ enum class EntryText { LeadingNumber, WholeNumber };
 std::string MoneyRangeRefusal(std::string_view field, double amount, MoneySign sign = MoneySign::NotNegative);
 
 // The same for a typed amount: a blank text reads 0.00; read as a whole
-// number, a text that is not wholly one ("12abc", "1e999") is refused with the
-// same message.
+// number, a text that is not wholly a plain decimal ("12abc", "1,50", "1e3")
+// is refused with the same message.
 std::string MoneyEntryRefusal(std::string_view field, std::string_view text, MoneySign sign = MoneySign::NotNegative,
                               EntryText reading = EntryText::LeadingNumber);
 

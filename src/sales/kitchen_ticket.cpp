@@ -5,6 +5,7 @@
 
 #include "core/database/open_database.h"
 #include "core/printer_check.h"
+#include "core/text_helpers.h"
 #include "core/settings.h"
 #include "platform/app/app.h"
 #include "platform/print/page_frame.h"
@@ -26,8 +27,7 @@ const std::string kKitchenRule(37, '-');
 
 std::string QuantityField(std::string quantity, const std::string& name) {
   if (name.find('>') != std::string::npos) quantity.clear();
-  quantity.resize(3, ' ');
-  return quantity;
+  return FitText(quantity, 3);
 }
 
 }  // namespace

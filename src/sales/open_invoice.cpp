@@ -108,9 +108,14 @@ bool LoadTicket(SalesScreen& s, const LoaderDef& def, const std::string& text) {
   ShowSaleLines(s, std::move(t.lines), def.columns, def.filled, def.sortColumn);
   if (const std::optional<SaleMode> mode = ModeFor(s, def.banner, t.stage)) ShowSaleMode(s, *mode);
   auto field = [&](const char* name) { return t.ticket->field(name).toTextOrEmpty(); };
-  // A ticket opened as finished that was never paid or billed offers no refund.
-  if (def.banner == Banner::ByStatus)
-    s.cmdRefund.setEnabled(s.ticketStatus() != SalesScreen::TicketStatus::Finished || !Trim(field("Status")).empty());
+  // A ticket opened as finished or for editing that was never paid (never
+  // billed, or billed later) offers no refund: its way out is the void.
+  if (def.banner == Banner::ByStatus) {
+    const std::string status = Trim(field("Status"));
+    const bool neverPaid = status.empty() || status == "Pending";
+    const bool refunds = s.ticketStatus() == SalesScreen::TicketStatus::Finished || s.sale().editing();
+    s.cmdRefund.setEnabled(!(neverPaid && refunds));
+  }
   ShowHeader(s, HeaderText::Customer, field("Customer"));
   s.lblPayMethod.setCaption(field("PayMethod"));
   ShowHeader(s, HeaderText::Server, field("Employee"));

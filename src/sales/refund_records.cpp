@@ -5,6 +5,7 @@
 #include "platform/data/database.h"
 #include "platform/data/recordset.h"
 #include "platform/value/numbers.h"
+#include "platform/value/runtime_error.h"
 #include "sales/ticket_records.h"
 
 namespace kelvaro {
@@ -54,6 +55,10 @@ void RequireFiguresInRange(const PaymentFigures& f) {
       {"the subtotal", f.subtotal}, {"the discount", f.discount}, {"the tax", f.tax},
       {"the shipping", f.shipping}, {"the total", f.total}};
   for (const auto& [what, amount] : figures) RequireMoneyInRange(amount, what);
+  // A ticket or refund row never holds a negative total (nor cash from it).
+  if (f.total < 0)
+    throw RuntimeError(err::kInvalidProcedureCall,
+                       "Invalid procedure call: the total " + NumberToText(f.total) + " is below zero");
 }
 
 bool AddRefund(Database& db, const RefundPayment& r) {

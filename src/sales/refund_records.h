@@ -39,7 +39,8 @@ struct PaymentFigures {
   double subtotal = 0, discount = 0, tax = 0, shipping = 0, total = 0;
 };
 // The check of a payment row's writer: every figure a finite amount within
-// the money range, else 6 "Overflow" and nothing stored.
+// the money range, else 6 "Overflow", and a total of at least 0, else 5
+// "Invalid procedure call"; nothing is stored then.
 void RequireFiguresInRange(const PaymentFigures& figures);
 
 struct RefundPayment {

@@ -63,15 +63,19 @@ const char* const kWalkInMark = " tckt # ";
 // The count reads the day's index entries only and the highest number is the
 // last entry of the day in the index by date and number, so that neither
 // reads the day's rows (on a server each number read as a value is a call).
+// A voided ticket leaves its row for tblVoid, which keeps its number: the
+// highest number of the day is also looked for there (the same index), so a
+// voided last ticket's number is never given again.
 constexpr const char* kAddTicketSql =
     "INSERT INTO tblreceipt (Date, Month, Year, SaleType, Ticket, OrderTime, Pickup, Customer, Reprint, Delayed,"
     " Time, delayedt) SELECT CAST(? AS TEXT), CAST(? AS TEXT), CAST(? AS TEXT), CAST(? AS TEXT), day_next.Ticket,"
     " CAST(? AS TEXT), CAST(? AS TEXT), ifnull(CAST(? AS TEXT), CAST(? AS TEXT) || day_next.Ticket), 'No',"
     " CAST(? AS TEXT), CAST(? AS TEXT), CAST(? AS TEXT)"
-    " FROM (SELECT cstr(clng(max(today.tickets, ifnull(today.highest, 0))) + 1) AS Ticket"
-    " FROM (SELECT (SELECT count(*) FROM tblreceipt WHERE trim(Date) = trim(CAST(? AS TEXT))) AS tickets,"
-    " (SELECT max(val(ifnull(Ticket, ''))) FROM tblreceipt WHERE trim(Date) = trim(CAST(? AS TEXT))) AS highest)"
-    " AS today) AS day_next";
+    " FROM (SELECT cstr(clng(max(today.tickets, max(ifnull(today.highest, 0), ifnull(today.voided, 0)))) + 1)"
+    " AS Ticket FROM (SELECT (SELECT count(*) FROM tblreceipt WHERE trim(Date) = trim(CAST(? AS TEXT))) AS tickets,"
+    " (SELECT max(val(ifnull(Ticket, ''))) FROM tblreceipt WHERE trim(Date) = on_day.d) AS highest,"
+    " (SELECT max(val(ifnull(Ticket, ''))) FROM tblVoid WHERE trim(Date) = on_day.d) AS voided"
+    " FROM (SELECT trim(CAST(? AS TEXT)) AS d) AS on_day) AS today) AS day_next";
 
 }  // namespace
 
@@ -174,13 +178,14 @@ void PrefetchTicketColumns(Database& db, std::int64_t invoice, const std::string
   Prefetch(db, TicketColumnsSql(columns), {Variant(invoice)});
 }
 
-std::optional<std::vector<Variant>> ReadTicketPayment(Database& db, std::int64_t invoice) {
-  std::optional<std::vector<Variant>> found;
-  db.forEachRow(
-      "SELECT ID, Date, Customer, PayMethod, Cardtype, paynumber, PayExp, Subtotal, Tax, Discount, Shipping, Total"
-      " FROM tblreceipt WHERE ID = ?1",
-      {Variant(invoice)}, [&](const std::vector<Variant>& row) { found = row; });
-  return found;
+std::optional<QueryRow> ReadTicketPayment(Database& db, std::int64_t invoice) {
+  return FirstRow(
+      db,
+      "SELECT ID, Date, Customer, PayMethod, Cardtype, paynumber, PayExp, Subtotal, Tax, Discount, Shipping, Total,"
+      " Status, collected, (SELECT sum(cents(Total)) FROM tblsales WHERE Invoice = ?1 AND typeof(Total) IN"
+      " ('integer', 'real')) AS LinesTotal, (SELECT sum(cents(Salestax)) FROM tblsales WHERE Invoice = ?1 AND"
+      " typeof(Salestax) IN ('integer', 'real')) AS LinesTax FROM tblreceipt WHERE ID = ?1",
+      {Variant(invoice)});
 }
 
 void ForTicketPayMethod(Database& db, std::int64_t invoice, const TicketRowFn& row) {

@@ -92,9 +92,12 @@ std::optional<QueryRow> ReadTicketColumns(Database& db, std::int64_t invoice, co
 void PrefetchTicketColumns(Database& db, std::int64_t invoice, const std::string& columns);
 // The fields the kitchen ticket reads of an open ticket.
 inline constexpr const char* kKitchenTicketColumns = "Ticket, Reprint";
-// Check-out's invoice search: ID, Date, Customer, PayMethod, Cardtype,
-// paynumber, PayExp, Subtotal, Tax, Discount, Shipping, Total.
-std::optional<std::vector<Variant>> ReadTicketPayment(Database& db, std::int64_t invoice);
+// Check-out's invoice search: the ticket's payment as stored (ID, Date,
+// Customer, PayMethod, Cardtype, paynumber, PayExp, Subtotal, Tax, Discount,
+// Shipping, Total, Status, collected) and its lines' amounts before any
+// discount, summed in cents (LinesTotal with their tax, LinesTax); none
+// without the ticket.
+std::optional<QueryRow> ReadTicketPayment(Database& db, std::int64_t invoice);
 // The receipt's payment fields and the ticket's number: PayMethod, paynumber,
 // Discount, Ticket.
 void ForTicketPayMethod(Database& db, std::int64_t invoice, const TicketRowFn& row);

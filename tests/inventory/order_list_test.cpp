@@ -25,8 +25,8 @@ TEST(OrderListRow, ListedWhenTheMinimumReachesTheStock) {
       {none, none, true},                       {Variant("0"), Variant(0.0), true},
       {Variant(""), Variant(3.0), false},       {Variant(""), Variant(-2.0), true},
       {Variant("10 lbs"), Variant(9.5), true},  {none, Variant(100.0), true},
-      {Variant("5"), none, true},               {Variant("12"), Variant("1 1/2"), true},
-      {Variant("10"), Variant("1 1/2"), false},
+      {Variant("5"), none, true},               {Variant("1"), Variant("1 1/2"), true},
+      {Variant("0"), Variant("1 1/2"), false},
   };
   for (const auto& c : cases)
     EXPECT_EQ(OrderListed(c.minQty, c.onHand), c.listed) << CStr(c.minQty) << " / " << CStr(c.onHand);

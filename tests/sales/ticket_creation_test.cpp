@@ -186,6 +186,9 @@ TEST(TicketNumber, TodaysCountUsesTheTrimmedDateIndex) {
                        [&](const std::vector<Variant>& row) { steps += row.back().toTextOrEmpty() + "|"; });
   EXPECT_NE(steps.find("USING INDEX ix_tblreceipt_Date_trimmed_Ticket"), std::string::npos) << steps;
   EXPECT_EQ(steps.find("SCAN tblreceipt"), std::string::npos) << steps;
+  // The day's highest voided number, which stays used, is read the same way.
+  EXPECT_NE(steps.find("USING INDEX ix_tblVoid_Date_trimmed_Ticket"), std::string::npos) << steps;
+  EXPECT_EQ(steps.find("SCAN tblVoid"), std::string::npos) << steps;
 }
 
 // A ticket that cannot be written shows the "Error Reporting" box and leaves no sale on the screen.

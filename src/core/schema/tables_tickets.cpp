@@ -124,7 +124,10 @@ TableDef VoidTable(const TableDef& receipt) {
   t.baseFields = receipt.allFields();
   t.addedFields = FieldList().whole("Invoice", 0);
   // The daily summary sums a day's voids by the date read as a calendar day.
-  t.expressionIndexes = {{"day", {"Date"}, "calendar_day(\"Date\")"}};
+  t.expressionIndexes = {{"day", {"Date"}, "calendar_day(\"Date\")"},
+                         // A new ticket's number passes the day's highest voided one.
+                         {"Date_trimmed_Ticket", {"Date", "Ticket"},
+                          "trim(\"Date\") COLLATE NOCASE, val(ifnull(Ticket, ''))"}};
   return t;
 }
 

@@ -8,6 +8,7 @@
 #include <sqlite3.h>
 
 #include <array>
+#include <string>
 
 #include "platform/value/dates.h"
 #include "platform/value/decimal.h"
@@ -53,6 +54,13 @@ void setResult(sqlite3_context* ctx, const Variant& v) {
 // Text functions work on a value's text (a number's CStr).
 std::string str(const Variant& v) { return v.isText() ? v.asText() : CStr(v); }
 
+// The SQL dialect's val reads a stored field with its blanks squeezed out,
+// as the server's val does; a box's Val stops at a blank inside the number.
+double StoredVal(std::string s) {
+  std::erase_if(s, [](char c) { return c == ' ' || c == '\t' || c == '\n'; });
+  return Val(s);
+}
+
 struct Registration {
   const char* name;
   int argc;
@@ -77,7 +85,7 @@ const Registration kFunctions[] = {
      [](const Args& a, int) {
        return Variant(static_cast<long long>(InStr(str(a[1]), str(a[2]), CLng(a[0]), true)));
      }},
-    {"val", 1, false, [](const Args& a, int) { return a[0].isNumber() ? Variant(CDbl(a[0])) : Variant(Val(str(a[0]))); }},
+    {"val", 1, false, [](const Args& a, int) { return a[0].isNumber() ? Variant(CDbl(a[0])) : Variant(StoredVal(str(a[0]))); }},
     {"cstr", 1, false, [](const Args& a, int) { return text(CStr(a[0])); }},
     {"cdbl", 1, false, [](const Args& a, int) { return Variant(CDbl(a[0])); }},
     {"clng", 1, false, [](const Args& a, int) { return Variant(static_cast<long long>(CLng(a[0]))); }},

@@ -106,10 +106,20 @@ std::optional<double> PlainDecimal(std::string_view s) {
 
 double Val(std::string_view s) {
   if (const std::optional<double> plain = PlainDecimal(s)) return *plain;
+  // Blanks before the number (and after its sign) are skipped; the first
+  // blank inside it ends it, as any other character that is no part of a
+  // number does: "2 1/2" reads 2, "1 000" reads 1.
+  const auto isBlank = [](char c) { return c == ' ' || c == '\t' || c == '\n'; };
   std::string clean;
   clean.reserve(s.size());
+  bool started = false;
   for (char c : s) {
-    if (c != ' ' && c != '\t' && c != '\n') clean += c;
+    if (isBlank(c)) {
+      if (started) break;
+      continue;
+    }
+    clean += c;
+    started = started || (c != '+' && c != '-');
   }
   std::size_t i = 0;
   if (i < clean.size() && clean[i] == '&') {

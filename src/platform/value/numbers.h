@@ -12,9 +12,10 @@
 
 namespace kelvaro {
 
-// The leading number of a text: blanks, tabs and line feeds are ignored
-// anywhere; an optional sign, digits with at most one '.', an optional
-// exponent (E or D); &H (hex) and &O (octal) prefixes. No number gives 0.
+// The leading number of a text: blanks, tabs and line feeds before it (and
+// after its sign) are skipped, and the first one inside it ends it ("2 1/2"
+// is 2, "1 000" is 1); an optional sign, digits with at most one '.', an
+// optional exponent (E or D); &H (hex) and &O (octal) prefixes. No number gives 0.
 // Raises 6 "Overflow" beyond the range of a double.
 double Val(std::string_view s);
 

@@ -38,8 +38,8 @@ void CloseOrderPad(App& app) {
 bool fraReceipt::payTypeValid(const char* cardMessage) {
   const char* message = nullptr;
   if (noPayType()) message = "Please Select Payment Type To Continue..";
-  else if (cmdCredit.backColor() != kPayTypeWhite) message = Trim(txtPayNumber.text()).empty() ? cardMessage : nullptr;
-  else if (cmdCheck.backColor() != kPayTypeWhite && Trim(txtExp.text()).empty())
+  else if (s_.payType == PayType::Credit) message = Trim(txtPayNumber.text()).empty() ? cardMessage : nullptr;
+  else if (s_.payType == PayType::Check && Trim(txtExp.text()).empty())
     message = "Please Input Check Number To Continue..";
   if (message) app()->dialogs().msgBox(message);
   return message == nullptr;
@@ -49,7 +49,7 @@ bool fraReceipt::payTypeValid(const char* cardMessage) {
 // it then presses does not ask again; a refund closes out nothing.
 void fraReceipt::closeOutDuePickUp() {
   App& a = *app();
-  if (closeOutAsked_ || refundMode() || saleType_ != "Pick-Up") return;
+  if (closeOutAsked_ || refundMode() || s_.saleType != "Pick-Up") return;
   closeOutAsked_ = true;
   const std::optional<DateTime> date = ParseDateTime(shown(Shown::Date));
   if (!date || DayNumber(*date) > DayNumber(a.clock().now())) return;
@@ -57,7 +57,7 @@ void fraReceipt::closeOutDuePickUp() {
       MsgAnswer::Yes)
     return;
   a.guard("Ticket Close Out",
-          [&] { CloseOutPickup(MainDatabase(a), invoice_); });
+          [&] { CloseOutPickup(MainDatabase(a), s_.invoice); });
 }
 
 void fraReceipt::Command2_Click() {
@@ -79,7 +79,7 @@ void fraReceipt::Command2_Click() {
     bool hasLines = paidLines_.value_or(0) > 0;
     if (!paidLines_)
       a.guard("Command2_Click", [&] {
-        hasLines = TicketHasLines(MainDatabase(a), invoice_);
+        hasLines = TicketHasLines(MainDatabase(a), s_.invoice);
       });
     if (hasLines) a.dialogs().msgBox("CHECK-OUT COMPLETED, THANK YOU", MsgButtons::OK, "Check-Out");
   }
@@ -100,7 +100,7 @@ void fraReceipt::cmdPrint_Click() {
     PrinterInstalled(a);
     return;
   }
-  const std::int64_t invoice = invoice_;
+  const std::int64_t invoice = s_.invoice;
   const bool paying = shown && !refundMode();
   // On a server the reads that follow go with the payment's commit: asked
   // for once the step's settings are read, which they would go with else.
@@ -143,7 +143,7 @@ void fraReceipt::cmdPrint_Click() {
   if (!printFullPageReceipt()) return;
   SelectPrinter(a, a.state<CoreSettings>().strMainPrinter);
   CloseOrderPad(a);
-  Command2.press();
+  Command2_Click();
 }
 
 void fraReceipt::openDrawerForCash(const std::string& payMethod) {
@@ -178,7 +178,7 @@ void fraReceipt::cmdPrint2_Click() {
       }))
     return;
   SelectPrinter(a, a.state<CoreSettings>().strMainPrinter);
-  Command2.press();
+  Command2_Click();
 }
 
 // What the receipt prints: the window, its grid, the sales screen, the
@@ -189,20 +189,20 @@ ReceiptData fraReceipt::gatherReceipt(bool narrow) {
   const CoreSettings& s = a.state<CoreSettings>();
   ReceiptData r;
   r.refund = refundMode();
-  r.invoice = invoice_ == 0 ? std::string() : std::to_string(invoice_);
-  r.date = shown(Shown::Date);
-  r.time = Format(Variant(a.clock().now()), "Long Time");
+  r.invoice = s_.invoice;
+  r.date = ParseDateTime(shown(Shown::Date));
+  r.time = a.clock().now();
   r.customerText = txtCustomer.text();
-  r.subtotal = narrow ? NumberToText(static_cast<double>(figures_.ticketTotal - figures_.tax) / 100.0)
-                      : shown(Shown::Subtotal);
-  r.tax = shown(Shown::Tax);
-  r.total = shown(Shown::Total);
-  r.discount = txtDiscount.text();
-  r.shipping = txtShipping.text();
+  // The narrow receipt's subtotal is the ticket's total less its tax.
+  r.subtotal = narrow ? s_.figures.ticketTotal - s_.figures.tax : s_.figures.subtotal;
+  r.tax = s_.shownTax;
+  r.total = s_.figures.total;
+  r.discount = Val(txtDiscount.text());
+  r.shipping = AmountCents(txtShipping.text());
   r.chargeLabel = shown(Shown::ChargeName);
-  r.payMethod = cboMethod.text();
+  r.payMethod = s_.method;
   r.received = txtReceived.text();
-  r.balance = shown(Shown::Balance);
+  r.balance = s_.balance;
   const SaleInProgress& sale = a.state<SaleInProgress>();
   r.saleType = sale.saleType;
   r.server = sale.server;
@@ -212,14 +212,14 @@ ReceiptData fraReceipt::gatherReceipt(bool narrow) {
   r.currency = s.strCurrencySymbol;
   r.retail = Trim(a.state<BusinessType>().strBusinessType) == "Retail";
   for (const SaleGridLine& l : receiptLines)
-    r.items.push_back({l.item, l.unitPrice, l.quantity, l.total, l.taxed ? "T" : "F", l.tax});
-  const std::int64_t invoice = invoice_;
+    r.items.push_back({l.item, l.unitPrice, l.quantity, l.totalCents, l.taxCents, l.taxed});
+  const std::int64_t invoice = s_.invoice;
   a.guard("cmdPrint_Click", [&] {
     Database& db = MainDatabase(a);
     const auto payment = [&](const std::vector<Variant>& row) {
       if (const std::string method = row[0].toTextOrEmpty(); !method.empty()) r.payMethod = method;
       r.payNumber = row[1].toTextOrEmpty();
-      if (!row[2].isNull() && !row[2].isEmpty()) r.discount = row[2].toTextOrEmpty();
+      if (!row[2].isNull() && !row[2].isEmpty()) r.discount = Val(row[2].toTextOrEmpty());
     };
     if (r.refund) {
       r.ticket = TicketFieldText(db, invoice, TicketField::Ticket);

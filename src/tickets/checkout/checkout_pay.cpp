@@ -20,12 +20,19 @@ namespace kelvaro {
 
 namespace {
 
-// What a pay-type button shows, hides and empties besides its colour.
-struct PayType {
-  CommandButton* button;
-  const char* word;  // lblPayment
-  int method;        // cboMethod entry
-  std::vector<Control*> shows, hides, empties;
+// What a pay type shows, hides and empties besides its button's colour.
+struct PayTypeDef {
+  fraReceipt::PayType type;
+  CommandButton fraReceipt::*button;
+  const char* word;    // lblPayment
+  int method;          // cboMethod entry
+  const char* paidBy;  // the stored pay method a refund marks it for
+};
+constexpr PayTypeDef kPayTypes[] = {
+    {fraReceipt::PayType::Cash, &fraReceipt::cmdCash, "Cash", 0, "Cash"},
+    {fraReceipt::PayType::Credit, &fraReceipt::cmdCredit, "Credit", 1, "Credit Card"},
+    {fraReceipt::PayType::Check, &fraReceipt::cmdCheck, "Check", 2, "Check"},
+    {fraReceipt::PayType::Employee, &fraReceipt::cmdEmpl, "Employee", 4, "In-House"},
 };
 
 std::string SalesServer(App& app) { return Trim(app.state<SaleInProgress>().server); }
@@ -37,8 +44,11 @@ void fraReceipt::bindEvents() {
   cmdCredit.onClick = [this] { cmdCredit_Click(); };
   cmdCheck.onClick = [this] { cmdCheck_Click(); };
   cmdEmpl.onClick = [this] { cmdEmpl_Click(); };
-  cboMethod.onClick = [this] { cboMethod_Click(); };
-  Check1.onClick = [this] { Check1_Click(); };
+  // The list's own choice is the pay method; chooseMethod makes it by code.
+  cboMethod.onClick = [this] {
+    s_.method = cboMethod.list(cboMethod.listIndex());
+    cboMethod_Click();
+  };
   cmdQuickSale.onClick = [this] { cmdQuickSale_Click(); };
   cmdCustomer.onClick = [this] { cmdCustomer_Click(); };
   cmdSaletype.onClick = [this] { cmdSaletype_Click(); };
@@ -67,78 +77,104 @@ void fraReceipt::bindEvents() {
   cmdExit.onClick = [this] { cmdExit_Click(); };
 }
 
-// A press of the chosen button does nothing; another one becomes the chosen
-// pay type, opens the amounts and the finish buttons and totals the ticket.
-void fraReceipt::payTypeChosen(CommandButton& button) {
-  const std::vector<Control*> numbers{&Label3, &txtPayNumber, &Label1, &txtExp};
-  const PayType kPayTypes[] = {
-      {&cmdCash, "Cash", 0, {}, numbers, {&cboCardtype, &txtPayNumber, &txtExp}},
-      {&cmdCredit, "Credit", 1, {&Label3, &txtPayNumber}, {&Label1, &txtExp}, {}},
-      {&cmdCheck, "Check", 2, {&Label1, &txtExp}, {&Label3, &txtPayNumber}, {&cboCardtype, &txtExp}},
-      {&cmdEmpl, "Employee", 4, {}, numbers, {}},
-  };
-  if (button.backColor() != kPayTypeWhite) return;
-  button.setBackColor(kPayTypeChosen);
-  Label15.setVisible(false);
-  for (const PayType& type : kPayTypes) {
-    if (type.button != &button) continue;
-    lblPayment.setCaption(type.word);
-    Frame3.setEnabled(true);
-    Frame5.setEnabled(true);
-    const bool employeeMeal = &button == &cmdEmpl;
-    if (employeeMeal) {
-      cboMethod.setListIndex(type.method);
-      Check1.setValue(0);
-      txtCustomer.setText(SalesServer(*app()));
-    }
-    for (Control* shown : type.shows) shown->setVisible(true);
-    for (Control* hidden : type.hides) hidden->setVisible(false);
-    for (const PayType& other : kPayTypes)
-      if (other.button != &button) other.button->setBackColor(kPayTypeWhite);
-    if (!employeeMeal) cboMethod.setListIndex(type.method);
-    for (Control* emptied : type.empties) {
-      if (auto* box = dynamic_cast<TextBox*>(emptied)) box->setText("");
-      else if (auto* list = dynamic_cast<ComboBox*>(emptied)) list->setText("");
-    }
-  }
-  cmdTotal2.press();
+// The window's mode, ticket, sale type, employee, chosen buttons, quick-sale
+// box and figure labels, painted from the state.
+void fraReceipt::draw() {
+  setCaption(s_.refund ? "Invoice Refund" : "CHECK OUT");
+  lblReceipt.setCaption(s_.invoice == 0 ? std::string() : std::to_string(s_.invoice));
+  cmdSaletype.setCaption(s_.saleType.empty() ? "SaleType" : s_.saleType);
+  lblEmployeeID.setCaption(s_.employeeId ? std::to_string(*s_.employeeId) : std::string());
+  lblEmployeeName.setCaption(s_.employeeName);
+  for (const PayTypeDef& d : kPayTypes)
+    (this->*d.button).setBackColor(d.type == s_.payType ? kPayTypeChosen : kPayTypeWhite);
+  cmdCustomer.setBackColor(s_.customerChoice == CustomerChoice::Directory ? kPayTypeChosen : kPayTypeWhite);
+  cmdQuickSale.setBackColor(s_.customerChoice == CustomerChoice::QuickSale ? kPayTypeChosen : kPayTypeWhite);
+  Check1.setValue(s_.quickSale ? 1 : 0);
+  cboCardtype.setText(s_.cardType);
+  Label* const labels[] = {&lblSubTl, &lblTax, &lblTotal, &lblBalance, &lblDate, &lblPhone, &Label7, &Label9};
+  for (std::size_t i = 0; i < s_.shown.size(); ++i) labels[i]->setCaption(s_.shown[i]);
 }
 
-void fraReceipt::cmdCash_Click() { payTypeChosen(cmdCash); }
-void fraReceipt::cmdCredit_Click() { payTypeChosen(cmdCredit); }
-void fraReceipt::cmdCheck_Click() { payTypeChosen(cmdCheck); }
-void fraReceipt::cmdEmpl_Click() { payTypeChosen(cmdEmpl); }
+// A press of the chosen pay type does nothing; another one becomes the
+// chosen pay type, opens the amounts and the finish buttons and totals the ticket.
+void fraReceipt::payTypeChosen(PayType type) {
+  if (s_.payType == type) return;
+  s_.payType = type;
+  draw();
+  Label15.setVisible(false);
+  const PayTypeDef* chosen = nullptr;
+  for (const PayTypeDef& d : kPayTypes)
+    if (d.type == type) chosen = &d;
+  lblPayment.setCaption(chosen->word);
+  Frame3.setEnabled(true);
+  Frame5.setEnabled(true);
+  const bool cash = type == PayType::Cash, card = type == PayType::Credit, check = type == PayType::Check;
+  if (type == PayType::Employee) {
+    chooseMethod(chosen->method);
+    setQuickSale(false);
+    txtCustomer.setText(SalesServer(*app()));
+  }
+  // A card shows its authorisation number, a check its number; the others neither.
+  for (Control* c : std::initializer_list<Control*>{&Label3, &txtPayNumber}) c->setVisible(card);
+  for (Control* c : std::initializer_list<Control*>{&Label1, &txtExp}) c->setVisible(check);
+  if (type != PayType::Employee) chooseMethod(chosen->method);
+  if (cash || check) s_.cardType.clear();
+  if (cash) txtPayNumber.setText("");
+  if (cash || check) txtExp.setText("");
+  cmdTotal2_Click();
+}
+
+void fraReceipt::chooseMethod(int entry) {
+  cboMethod.setListIndex(entry);
+  s_.method = cboMethod.list(entry);
+}
+
+void fraReceipt::markPaidMethod(const std::string& method) {
+  lblPayment.setCaption(method);
+  s_.payType = PayType::None;
+  for (const PayTypeDef& d : kPayTypes)
+    if (method == d.paidBy) s_.payType = d.type;
+  draw();
+}
+
+void fraReceipt::setQuickSale(bool on) {
+  const bool changed = on != s_.quickSale;
+  s_.quickSale = on;
+  draw();
+  if (on && changed) txtCustomer.setText("Quick Sale");
+}
+
+void fraReceipt::cmdCash_Click() { payTypeChosen(PayType::Cash); }
+void fraReceipt::cmdCredit_Click() { payTypeChosen(PayType::Credit); }
+void fraReceipt::cmdCheck_Click() { payTypeChosen(PayType::Check); }
+void fraReceipt::cmdEmpl_Click() { payTypeChosen(PayType::Employee); }
 
 void fraReceipt::cboMethod_Click() {
-  if (cboMethod.text() == "In-House") {
-    Check1.setValue(0);
+  if (s_.method == "In-House") {
+    setQuickSale(false);
     txtCustomer.setText(SalesServer(*app()));
     return;
   }
   // A customer chosen in the directory (Select Custmr pressed, no quick
   // sale since) stays: a pay type pressed after the choice does not put the
   // ticket's own name back.
-  if (cmdCustomer.backColor() != kPayTypeWhite && !Check1.isChecked()) return;
+  if (s_.customerChoice == CustomerChoice::Directory && !s_.quickSale) return;
   const SaleInProgress& sale = app()->state<SaleInProgress>();
   if (!sale.customer.empty()) txtCustomer.setText(sale.customer);
-  else Check1.setValue(1);
-}
-
-void fraReceipt::Check1_Click() {
-  if (Check1.isChecked()) txtCustomer.setText("Quick Sale");
+  else setQuickSale(true);
 }
 
 void fraReceipt::cmdQuickSale_Click() {
-  if (cmdQuickSale.backColor() != kPayTypeWhite || Check1.isChecked()) return;
-  cmdQuickSale.setBackColor(kPayTypeChosen);
-  cmdCustomer.setBackColor(kPayTypeWhite);
-  Check1.setValue(1);
+  if (s_.customerChoice == CustomerChoice::QuickSale || s_.quickSale) return;
+  s_.customerChoice = CustomerChoice::QuickSale;
+  draw();
+  setQuickSale(true);
 }
 
 void fraReceipt::cmdCustomer_Click() {
-  if (cmdCustomer.backColor() != kPayTypeWhite) return;
-  cmdCustomer.setBackColor(kPayTypeChosen);
-  cmdQuickSale.setBackColor(kPayTypeWhite);
+  if (s_.customerChoice == CustomerChoice::Directory) return;
+  s_.customerChoice = CustomerChoice::Directory;
+  draw();
   fraCustomers& directory = app()->forms().get<fraCustomers>();
   directory.show();
   disableUnder(directory);
@@ -162,19 +198,27 @@ void fraReceipt::cmdDate_Click() {
 // A typed percent works out its amount, a typed amount its percent of the
 // bill (a bill of 0 keeps the figure worked out before); the hidden
 // lblDiscount shows the figure.
+void fraReceipt::workOutDiscount() {
+  if (!Trim(txtDiscountA.text()).empty()) {
+    const std::int64_t bill = s_.figures.bill(AmountCents(txtShipping.text()));
+    if (bill != 0)
+      s_.figures.discountWorkedOut = HeldCents(100.0 / (static_cast<double>(bill) / 100.0) * Val(txtDiscountA.text()));
+  } else if (!storedDiscountStands()) {
+    s_.figures.discountWorkedOut = PercentOfCents(s_.figures.ticketTotal, Val(txtDiscount.text()));
+  }
+}
+
 void fraReceipt::txtDiscount_Changed() {
   txtDiscountA.setText("");
-  figures_.discountWorkedOut = PercentOfCents(figures_.ticketTotal, Val(txtDiscount.text()));
-  lblDiscount.setCaption(CentsText(figures_.discountWorkedOut, "####.00"));
+  workOutDiscount();
+  lblDiscount.setCaption(CentsText(s_.figures.discountWorkedOut, "####.00"));
   showTotals();
 }
 
 void fraReceipt::txtDiscountA_Changed() {
   txtDiscount.setText("");
-  const std::int64_t bill = figures_.bill(AmountCents(txtShipping.text()));
-  if (bill != 0)
-    figures_.discountWorkedOut = HeldCents(100.0 / (static_cast<double>(bill) / 100.0) * Val(txtDiscountA.text()));
-  lblDiscount.setCaption(CentsText(figures_.discountWorkedOut, "####.00"));
+  workOutDiscount();
+  lblDiscount.setCaption(CentsText(s_.figures.discountWorkedOut, "####.00"));
   showTotals();
 }
 
@@ -199,7 +243,7 @@ void fraReceipt::Form_KeyUp(int& keyCode, int /*shift*/) {
   for (const KeyCommand& k : kKeys) {
     if (keyCode != k.key) continue;
     if (auto* box = dynamic_cast<TextBox*>(focused)) box->setText(NumberToText(Val(box->text())));
-    if (k.press) k.press->press();
+    if (k.press) k.press->press();  // the user's own key presses its button
     else if (k.focus->canFocus()) k.focus->setFocus();
     return;
   }

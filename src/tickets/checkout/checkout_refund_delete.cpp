@@ -14,14 +14,14 @@ namespace kelvaro {
 
 void fraReceipt::cmdDeleteRefund_Click() {
   App& a = *app();
-  if (!refundMode() || !cmdDeleteRefund.visible()) return;
-  const std::int64_t invoice = invoice_;
+  if (!refundMode()) return;
+  const std::int64_t invoice = s_.invoice;
   if (a.dialogs().msgBox("Are you sure you want to delete this Refund?", MsgButtons::YesNo, "Deleting Refund") !=
       MsgAnswer::Yes)
     return;
   std::optional<std::pair<std::int64_t, std::string>> delivery;
   if (Trim(a.state<SaleInProgress>().saleType) == "Delivery")
-    delivery = std::pair{employeeId_.value_or(0), employeeName_};
+    delivery = std::pair{s_.employeeId.value_or(0), s_.employeeName};
   if (!a.guard("cmdDeleteRefund_Click", [&] { DeleteRefund(MainDatabase(a), invoice, delivery); })) return;
   a.dialogs().msgBox("Refund Has Been Deleted.");
   ClearSalesScreen(a);

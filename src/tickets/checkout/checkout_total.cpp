@@ -26,84 +26,129 @@ bool Blank(const std::string& text) { return Trim(text).empty(); }
 
 }  // namespace
 
+bool fraReceipt::storedDiscountStands() const {
+  return s_.opened && Blank(txtDiscountA.text()) && txtDiscount.text() == s_.opened->discountText &&
+         s_.figures.ticketTotal == s_.opened->goods;
+}
+
 std::int64_t fraReceipt::discountCents() const {
-  return !Blank(txtDiscountA.text()) ? AmountCents(txtDiscountA.text()) : figures_.discountWorkedOut;
+  if (!Blank(txtDiscountA.text())) return AmountCents(txtDiscountA.text());
+  return storedDiscountStands() ? s_.opened->discount : s_.figures.discountWorkedOut;
 }
 
 std::int64_t fraReceipt::percentDiscountedTotal() const {
-  return figures_.bill(AmountCents(txtShipping.text())) - PercentOfCents(figures_.ticketTotal, Val(txtDiscount.text()));
+  const std::int64_t discount =
+      storedDiscountStands() ? s_.opened->discount : PercentOfCents(s_.figures.ticketTotal, Val(txtDiscount.text()));
+  return s_.figures.bill(AmountCents(txtShipping.text())) - discount;
+}
+
+std::int64_t fraReceipt::refundDue() const {
+  if (!app()->state<SaleInProgress>().returnPicking) return s_.opened->total;
+  // The returned lines' amounts, less their share of what the discount took
+  // off the ticket's lines, rounded half away from zero.
+  const std::int64_t returned = s_.figures.ticketTotal;
+  if (s_.opened->goods <= 0 || s_.opened->discount <= 0) return returned;
+  const std::int64_t scaled = 2 * s_.opened->discount * returned;
+  return returned - (scaled + (scaled < 0 ? -s_.opened->goods : s_.opened->goods)) / (2 * s_.opened->goods);
+}
+
+std::int64_t fraReceipt::refundTax() const {
+  if (!app()->state<SaleInProgress>().returnPicking) return s_.opened->tax;
+  const std::int64_t returnedTax = s_.figures.tax;
+  return ChargedTaxCents(s_.figures.ticketTotal - returnedTax, returnedTax, s_.figures.ticketTotal - refundDue());
+}
+
+void fraReceipt::drawTax() {
+  if (s_.refund && s_.opened) {
+    showTax(refundTax());
+    return;
+  }
+  const std::int64_t discount = discountCents();
+  if (discount == 0) return;
+  showTax(ChargedTaxCents(s_.figures.subtotal, s_.figures.tax, discount));
 }
 
 void fraReceipt::show(Shown which, std::string text) {
-  Label* const labels[] = {&lblSubTl, &lblTax, &lblTotal, &lblBalance, &lblDate, &lblPhone, &Label7, &Label9};
-  const auto index = static_cast<std::size_t>(which);
-  labels[index]->setCaption(text);
-  shown_[index] = std::move(text);
+  s_.shown[static_cast<std::size_t>(which)] = std::move(text);
+  draw();
+}
+
+void fraReceipt::showTax(std::int64_t cents, std::optional<std::string> text) {
+  s_.shownTax = cents;
+  show(Shown::Tax, text ? std::move(*text) : CentsText(cents, "####.00"));
+}
+
+void fraReceipt::showBalance(std::int64_t cents) {
+  s_.balance = cents;
+  show(Shown::Balance, cents == 0 ? std::string("0") : CentsText(cents, "####.00"));
 }
 
 void fraReceipt::showTotal(std::int64_t cents, const char* pattern) {
-  figures_.total = cents;
+  s_.figures.total = cents;
   show(Shown::Total, CentsText(cents, pattern));
+  drawTax();
 }
 
 // The total (discount, charge, restocking fee) and the change on the window.
 bool fraReceipt::showTotals() {
-  if (invoice_ == 0 || cboMethod.text().empty()) return false;
-  showTotal(figures_.bill(AmountCents(txtShipping.text())) - discountCents());
-  const std::string method = Trim(cboMethod.text());
-  if (restockingFee_) {
-    showTotal(PercentOfCents(figures_.total, 100 - Val(txtReceived.text())));
+  if (s_.invoice == 0 || s_.method.empty()) return false;
+  showTotal(s_.refund && s_.opened ? refundDue() : s_.figures.bill(AmountCents(txtShipping.text())) - discountCents());
+  const std::string method = Trim(s_.method);
+  if (s_.restockingFee) {
+    showTotal(PercentOfCents(s_.figures.total, 100 - Val(txtReceived.text())));
     Label10.setCaption(UCase(method) + " REFUND : ");
-    show(Shown::Balance, shown(Shown::Total));
+    showBalance(s_.figures.total);
   } else {
     const std::int64_t received = AmountCents(txtReceived.text());
-    show(Shown::Balance, LCase(method) == "cash" && received > figures_.total
-                             ? CentsText(received - figures_.total, "####.00")
-                             : "0");
+    showBalance(LCase(method) == "cash" && received > s_.figures.total ? received - s_.figures.total : 0);
   }
   return true;
 }
 
 void fraReceipt::showTicketAmounts(const std::optional<SaleTotals>& totals, SubtotalShown shown) {
   const SaleTotals amounts = totals.value_or(SaleTotals{});
-  figures_.ticketTotal = amounts.total;
-  figures_.tax = amounts.tax;
+  s_.figures.ticketTotal = amounts.total;
+  s_.figures.tax = amounts.tax;
   lblSubTotal.setCaption(TotalText(totals));
-  show(Shown::Tax, TaxText(totals));
-  if (shown == SubtotalShown::Kept) return;
-  figures_.subtotal = amounts.subtotal();
-  show(Shown::Subtotal,
-       shown == SubtotalShown::Wide ? SubtotalText(totals) : CentsText(amounts.subtotal(), "####.00"));
+  showTax(amounts.tax, TaxText(totals));
+  // An opened ticket whose lines changed takes its stored percent off the new lines.
+  if (s_.opened && !storedDiscountStands() && Blank(txtDiscountA.text()))
+    s_.figures.discountWorkedOut = PercentOfCents(s_.figures.ticketTotal, Val(txtDiscount.text()));
+  if (shown != SubtotalShown::Kept) {
+    s_.figures.subtotal = amounts.subtotal();
+    show(Shown::Subtotal,
+         shown == SubtotalShown::Wide ? SubtotalText(totals) : CentsText(amounts.subtotal(), "####.00"));
+  }
+  drawTax();
 }
 
 void fraReceipt::showMode(bool refund) {
-  refund_ = refund;
-  setCaption(refund ? "Invoice Refund" : "CHECK OUT");
+  s_.refund = refund;
+  draw();
 }
 
 void fraReceipt::showInvoice(std::int64_t invoice) {
-  invoice_ = invoice;
-  lblReceipt.setCaption(invoice == 0 ? std::string() : std::to_string(invoice));
+  s_.invoice = invoice;
+  draw();
 }
 
 void fraReceipt::showSaleType(const std::string& saleType) {
-  saleType_ = saleType;
-  cmdSaletype.setCaption(saleType);
+  s_.saleType = saleType;
+  draw();
 }
 
 void fraReceipt::showEmployee(const std::string& id, const std::string& name) {
-  employeeId_ = id.empty() ? std::nullopt : std::optional<std::int64_t>(static_cast<std::int64_t>(Val(id)));
-  lblEmployeeID.setCaption(id);
-  employeeName_ = name;
-  lblEmployeeName.setCaption(name);
+  s_.employeeId = id.empty() ? std::nullopt : std::optional<std::int64_t>(static_cast<std::int64_t>(Val(id)));
+  s_.employeeName = name;
+  draw();
 }
 
 void fraReceipt::takeRestockingFee(const std::string& percent) {
-  restockingFee_ = true;
+  s_.restockingFee = true;
   show(Shown::TenderName, "Restocking Fee (%)");
   txtReceived.setText(percent);
   const double fee = LeadingNumber(percent);
-  if (fee != 0) showTotal(PercentOfCents(figures_.total, 100 - fee), "##.00");
+  if (fee != 0) showTotal(PercentOfCents(s_.figures.total, 100 - fee), "##.00");
 }
 
 // The typed figures, each a money amount (named as its label shows it); the first
@@ -112,39 +157,111 @@ bool fraReceipt::acceptTypedFigures() {
   const std::string charge = Trim(shown(Shown::ChargeName)), tendered = Trim(shown(Shown::TenderName));
   const std::string_view chargeName = charge.empty() ? std::string_view("Shipping") : std::string_view(charge);
   const EntryText number = EntryText::WholeNumber;
-  return AcceptMoneyEntries(*app(), {{&txtDiscount, "Discount (%)", MoneySign::NotNegative, number},
+  return acceptDiscountPercent() &&
+         AcceptMoneyEntries(*app(), {{&txtDiscount, "Discount (%)", MoneySign::NotNegative, number},
                                      {&txtDiscountA, "Discount Amnt.", MoneySign::NotNegative, number},
                                      {&txtShipping, chargeName, MoneySign::NotNegative, number},
-                                     {&txtReceived, tendered, MoneySign::NotNegative, number}});
+                                     {&txtReceived, tendered, MoneySign::NotNegative, number}}) &&
+         acceptDiscount();
 }
+
+// A discount never passes the bill: a percent of 0 to 100, an amount of at
+// most the bill with its charge.
+namespace {
+
+bool RefuseDiscount(App& app, TextBox& box, const std::string& message) {
+  app.dialogs().msgBox(message, MsgButtons::OK, "Money Amount");
+  box.setFocus();
+  return false;
+}
+
+}  // namespace
+
+bool fraReceipt::acceptDiscountPercent() {
+  if (Blank(txtDiscount.text())) return true;
+  const std::optional<double> percent = EntryAmount(txtDiscount.text());
+  if (percent && *percent >= 0 && *percent <= 100) return true;
+  return RefuseDiscount(*app(), txtDiscount, "Discount (%) must be between 0 and 100.");
+}
+
+bool fraReceipt::acceptDiscount() {
+  const std::int64_t bill = s_.figures.bill(AmountCents(txtShipping.text()));
+  if (Blank(txtDiscountA.text()) || AmountCents(txtDiscountA.text()) <= bill) return true;
+  return RefuseDiscount(*app(), txtDiscountA,
+                        "Discount Amnt. must be between 0.00 and " + CentsText(bill, "###0.00") + ".");
+}
+
+bool fraReceipt::acceptTendered() {
+  if (s_.restockingFee || Trim(s_.method) != "Cash" || Blank(txtReceived.text())) return true;
+  if (AmountCents(txtReceived.text()) >= s_.figures.total) return true;
+  app()->dialogs().msgBox("The cash tendered (" + CentsText(AmountCents(txtReceived.text()), "###0.00") +
+                              ") is less than the total (" + CentsText(s_.figures.total, "###0.00") +
+                              "): the sale stays open. Leave the box empty for exact cash.",
+                          MsgButtons::OK, "Check-Out");
+  txtReceived.setFocus();
+  return false;
+}
+
+PaymentFigures fraReceipt::paymentFigures() const {
+  const double discountPercent = Blank(txtDiscount.text()) && !Blank(txtDiscountA.text())
+                                     ? static_cast<double>(s_.figures.discountWorkedOut) / 100.0
+                                     : Val(txtDiscount.text());
+  const auto amount = [](std::int64_t cents) { return static_cast<double>(cents) / 100.0; };
+  return PaymentFigures{txtCustomer.text(),
+                        s_.method,
+                        s_.cardType,
+                        txtPayNumber.text(),
+                        txtExp.text(),
+                        amount(s_.figures.subtotal),
+                        discountPercent,
+                        amount(ChargedTaxCents(s_.figures.subtotal, s_.figures.tax, discountCents())),
+                        amount(AmountCents(txtShipping.text())),
+                        amount(s_.figures.total)};
+}
+
+namespace {
+
+// Two payments alike to the cent, their texts as typed.
+bool SamePayment(const PaymentFigures& a, const PaymentFigures& b) {
+  const auto cents = [](double amount) { return HeldCents(amount); };
+  return a.customer == b.customer && a.payMethod == b.payMethod && a.cardType == b.cardType &&
+         a.payNumber == b.payNumber && a.payExp == b.payExp && cents(a.subtotal) == cents(b.subtotal) &&
+         cents(a.discount) == cents(b.discount) && cents(a.tax) == cents(b.tax) &&
+         cents(a.shipping) == cents(b.shipping) && cents(a.total) == cents(b.total);
+}
+
+}  // namespace
 
 // Total: the window's figures stored as the ticket's payment record, or as
 // the invoice's refund.
 bool fraReceipt::Total() {
   App& a = *app();
-  const std::int64_t invoice = invoice_;
-  if (invoice == 0 || cboMethod.text().empty()) return false;
+  const std::int64_t invoice = s_.invoice;
+  if (invoice == 0 || s_.method.empty()) return false;
   if (visible() && !acceptTypedFigures()) return false;
   if (Blank(txtCustomer.text())) txtCustomer.setText("Quick Sale");
   const SaleInProgress& sale = a.state<SaleInProgress>();
   const bool edit = sale.editing();
   const std::string salesType = Trim(sale.saleType);
+  // The total follows the boxes as they are, however their text came.
+  workOutDiscount();
   showTotals();
-  const double discountPercent = Blank(txtDiscount.text()) && !Blank(txtDiscountA.text())
-                                     ? static_cast<double>(figures_.discountWorkedOut) / 100.0
-                                     : Val(txtDiscount.text());
-  const auto amount = [](std::int64_t cents) { return static_cast<double>(cents) / 100.0; };
-  const PaymentFigures figures{txtCustomer.text(),
-                               cboMethod.text(),
-                               cboCardtype.text(),
-                               txtPayNumber.text(),
-                               txtExp.text(),
-                               amount(figures_.subtotal),
-                               discountPercent,
-                               amount(ChargedTaxCents(figures_.subtotal, figures_.tax, discountCents())),
-                               amount(AmountCents(txtShipping.text())),
-                               amount(figures_.total)};
+  PaymentFigures figures = paymentFigures();
   if (refundMode()) {
+    // A ticket never paid (billed later) has nothing to pay back; its way out is the void.
+    if (s_.opened && !s_.opened->paid) {
+      a.dialogs().msgBox("This Invoice Was Never Paid: There Is Nothing To Refund.");
+      return false;
+    }
+    // A refund stores the ticket's own figures; a return the returned lines'
+    // amounts and their charged tax, without the charge.
+    if (s_.opened) {
+      const bool ret = sale.returnPicking;
+      const auto amount = [](std::int64_t cents) { return static_cast<double>(cents) / 100.0; };
+      figures.subtotal = amount(ret ? s_.figures.ticketTotal - s_.figures.tax : s_.opened->subtotal);
+      figures.tax = amount(refundTax());
+      figures.shipping = amount(ret ? 0 : s_.opened->shipping);
+    }
     Frame3.setEnabled(true);
     RefundPayment r;
     r.invoice = invoice;
@@ -153,8 +270,8 @@ bool fraReceipt::Total() {
     r.phone = Trim(shown(Shown::Phone));
     r.figures = figures;
     if (sale.billLater) r.figures.total = sale.totalAmount();
-    r.empId = employeeId_.value_or(0);
-    r.employee = employeeName_;
+    r.empId = s_.employeeId.value_or(0);
+    r.employee = s_.employeeName;
     r.saleType = sale.saleType;
     r.rfType.assign(1, sale.returnPicking ? 'P' : ' ');
     r.collected = manager();
@@ -167,7 +284,7 @@ bool fraReceipt::Total() {
     }
     EndReturnPicking(a);
     a.dialogs().msgBox("Invoice Refund Complete.");
-    cmdPrint.press();
+    cmdPrint_Click();
     if (Form* returns = a.forms().find("fraReturns")) returns->unload();
     a.changed("tblrefund");
     return true;
@@ -176,6 +293,13 @@ bool fraReceipt::Total() {
     a.dialogs().msgBox("Please Select a Payment Type To Continue");
     return false;
   }
+  if (visible() && !acceptTendered()) return false;
+  // An opened ticket the cashier changed nothing of keeps its row as it is,
+  // its collected mark included.
+  if (s_.opened && SamePayment(figures, s_.opened->stored) && shown(Shown::Date) == s_.opened->date) {
+    paidLines_.reset();
+    return true;
+  }
   SalePayment p;
   p.invoice = invoice;
   p.date = shown(Shown::Date);
@@ -183,12 +307,9 @@ bool fraReceipt::Total() {
   // A check-out stamps its time; a delayed order keeps the time it was taken
   // for, and a stored ticket opened again (to refund, reprint or look at)
   // keeps the time of its own check-out.
-  if (!a.state<SaleInProgress>().delayed && !restoringOpened_)
-    p.time = Format(Variant(a.clock().now()), "Long Time");
+  if (!a.state<SaleInProgress>().delayed) p.time = Format(Variant(a.clock().now()), "Long Time");
   const bool dispatching = salesType == "Delivery Dispatch";
-  // The load's store of an opened ticket runs before any employee is handed
-  // in: it keeps the ticket's own employee.
-  if (!dispatching && employeeId_) p.employee = std::pair{*employeeId_, employeeName_};
+  if (!dispatching && s_.employeeId) p.employee = std::pair{*s_.employeeId, s_.employeeName};
   p.collected = manager();
   // A ticket stored as a delivery: its status follows payment and billing.
   p.ifDelivery = SalePayment::DeliveryRule{dispatching ? StatusScope::None : StatusScope::DeliveryMethods,
@@ -225,12 +346,10 @@ bool fraReceipt::guardPayment(const char* source, const std::function<void()>& s
 // The totals and the change as the window opens or a pay type is chosen;
 // the payment record waits for Total.
 void fraReceipt::cmdTotal2_Click() {
-  if (invoice_ == 0 || cboMethod.text().empty()) return;
+  if (s_.invoice == 0 || s_.method.empty()) return;
   showTotal(percentDiscountedTotal());
   const std::int64_t received = AmountCents(txtReceived.text());
-  show(Shown::Balance, Trim(cboMethod.text()) == "Cash" && received != 0
-                           ? CentsText(received - figures_.total, "####.00")
-                           : "0");
+  showBalance(Trim(s_.method) == "Cash" && received != 0 ? received - s_.figures.total : 0);
 }
 
 void fraReceipt::showMethod(const std::string& method) {
@@ -239,36 +358,61 @@ void fraReceipt::showMethod(const std::string& method) {
   auto reaction = std::exchange(cboMethod.onClick, nullptr);
   cboMethod.setListIndex(entry);
   cboMethod.onClick = std::move(reaction);
+  s_.method = cboMethod.list(entry);
 }
 
 void fraReceipt::cmdSearch_Click() {
-  App& a = *app();
   const std::int64_t invoice = CLng(Variant(Val(txtSearch.text())));
-  if (invoice == 0) return;
-  a.guard("cmdSearch_Click", [&] {
-    const std::optional<std::vector<Variant>> found = ReadTicketPayment(MainDatabase(a), invoice);
-    if (!found) {
-      a.dialogs().msgBox("Invoice Not Found !", MsgButtons::OK, "Searching for Invoice");
-      return;
-    }
-    const std::vector<Variant>& row = *found;
-    showInvoice(invoice);
-    show(Shown::Date, row[1].toTextOrEmpty());
-    txtCustomer.setText(row[2].toTextOrEmpty());
-    showMethod(row[3].toTextOrEmpty());
-    cboCardtype.setText(row[4].toTextOrEmpty());
-    txtPayNumber.setText(row[5].toTextOrEmpty());
-    txtExp.setText(row[6].toTextOrEmpty());
-    // The stored amounts are shown as stored and kept in cents.
-    figures_.subtotal = AmountCents(row[7].toTextOrEmpty());
-    figures_.tax = AmountCents(row[8].toTextOrEmpty());
-    figures_.total = AmountCents(row[11].toTextOrEmpty());
-    show(Shown::Subtotal, row[7].toTextOrEmpty());
-    show(Shown::Tax, row[8].toTextOrEmpty());
-    txtDiscount.setText(row[9].toTextOrEmpty());
-    txtShipping.setText(row[10].toTextOrEmpty());
-    show(Shown::Total, row[11].toTextOrEmpty());
-  });
+  if (invoice != 0) openStoredTicket(invoice);
+}
+
+bool fraReceipt::openStoredTicket(std::int64_t invoice) {
+  App& a = *app();
+  std::optional<QueryRow> found;
+  if (!a.guard("cmdSearch_Click", [&] { found = ReadTicketPayment(MainDatabase(a), invoice); })) return false;
+  if (!found) {
+    a.dialogs().msgBox("Invoice Not Found !", MsgButtons::OK, "Searching for Invoice");
+    return false;
+  }
+  const QueryRow& row = *found;
+  const auto text = [&](const char* field) { return row.field(field).toTextOrEmpty(); };
+  const auto cents = [&](const char* field) { return AmountCents(text(field)); };
+  showInvoice(invoice);
+  show(Shown::Date, text("Date"));
+  txtCustomer.setText(text("Customer"));
+  showMethod(text("PayMethod"));
+  s_.cardType = text("Cardtype");
+  txtPayNumber.setText(text("paynumber"));
+  txtExp.setText(text("PayExp"));
+  txtDiscount.setText(text("Discount"));
+  txtShipping.setText(text("Shipping"));
+  OpenedTicket t;
+  t.subtotal = cents("Subtotal");
+  t.tax = cents("Tax");
+  t.shipping = cents("Shipping");
+  t.total = cents("Total");
+  t.goods = row.field("LinesTotal").isNull() ? t.subtotal + t.tax : row.field("LinesTotal").toInt64();
+  t.discount = std::max<std::int64_t>(t.goods + t.shipping - t.total, 0);
+  t.discountText = txtDiscount.text();
+  t.date = text("Date");
+  const std::string status = Trim(text("Status"));
+  t.paid = !status.empty() && status != "Pending";
+  // The figures the row holds, as the window would write them again.
+  s_.figures.subtotal = t.subtotal;
+  s_.figures.tax = row.field("LinesTax").isNull() ? t.tax : row.field("LinesTax").toInt64();
+  s_.figures.ticketTotal = t.goods;
+  s_.figures.discountWorkedOut = 0;
+  t.stored = PaymentFigures{text("Customer"), s_.method, text("Cardtype"), text("paynumber"), text("PayExp"),
+                            static_cast<double>(t.subtotal) / 100.0, Val(text("Discount")),
+                            static_cast<double>(t.tax) / 100.0, static_cast<double>(t.shipping) / 100.0,
+                            static_cast<double>(t.total) / 100.0};
+  s_.opened = std::move(t);
+  // The stored amounts are shown as stored.
+  show(Shown::Subtotal, text("Subtotal"));
+  showTax(s_.opened->tax, text("Tax"));
+  s_.figures.total = s_.opened->total;
+  show(Shown::Total, text("Total"));
+  return true;
 }
 
 }  // namespace kelvaro

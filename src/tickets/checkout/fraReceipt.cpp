@@ -148,11 +148,6 @@ void fraReceipt::layoutControls() {
   Frame3.setEnabled(false);
 }
 
-bool fraReceipt::noPayType() const {
-  for (const CommandButton* b : {&cmdCash, &cmdCredit, &cmdCheck, &cmdEmpl})
-    if (b->backColor() != kPayTypeWhite) return false;
-  return true;
-}
 
 // The load fills the defaults; the caller's settings follow it.
 void fraReceipt::Form_Load() {
@@ -169,15 +164,14 @@ void fraReceipt::Form_Load() {
   const std::string chosen = Trim(sale.chosenCustomer);
   if (!chosen.empty()) txtCustomer.setText(chosen);
   if (!sale.customer.empty()) txtCustomer.setText(sale.customer);
-  else Check1.setValue(1);
+  else setQuickSale(true);
   show(Shown::Date, sale.hasLines ? sale.date : TodayText(a));
   showTotal(percentDiscountedTotal());
+  // A stored ticket opened again is loaded as its row holds it; nothing is
+  // written until the cashier changes something.
   if (sale.editing()) {
     txtSearch.setText(sale.invoiceText);
-    cmdSearch.press();
-    restoringOpened_ = true;
-    Command1.press();
-    restoringOpened_ = false;
+    if (sale.invoice != 0) openStoredTicket(sale.invoice);
   }
   setKeyPreview(true);
 }

@@ -1,9 +1,10 @@
 // fraReceipt: the check-out window ("CHECK OUT" for a sale, "Invoice Refund"
 // for a refund). The sales screen hands in the sale's amounts in cents and
-// the employee who checks out, which the window keeps as its own state and
-// shows, and presses its buttons; several buttons are hidden and serve as
-// routines (total2, Invoice Search, Print2, Exit). Its mode, the ticket and
-// the sale type are kept typed and drawn into the caption and labels.
+// the employee who checks out, and calls the window's operations (the
+// totals shown, the payment stored, FINISH, FINISH / PRINT, Exit). The
+// window keeps one typed state (State) and paints its controls from it
+// (draw); a stored ticket opened again is loaded into it as its row holds
+// it, and is written again only when the cashier changed a figure.
 //
 // Split by topic: fraReceipt.cpp (layout, load, Cancel, closing),
 // checkout_pay.cpp (pay types, customer, sale type, date, amount boxes,
@@ -20,6 +21,7 @@
 #include <vector>
 
 #include "platform/forms/forms.h"
+#include "sales/refund_records.h"
 #include "sales/sale_in_progress.h"
 #include "sales/sale_lines_grid.h"
 #include "tickets/checkout/checkout_figures.h"
@@ -104,18 +106,40 @@ class fraReceipt : public Form {
   Grid flxg{this, "flxg"};
   std::vector<SaleGridLine> receiptLines;
 
-  bool refundMode() const { return refund_; }
+  bool refundMode() const { return s_.refund; }
   // The window checks out a sale ("CHECK OUT") or refunds one ("Invoice Refund").
   void showMode(bool refund);
   // The ticket being checked out (0: none), shown in lblReceipt.
-  std::int64_t invoice() const { return invoice_; }
+  std::int64_t invoice() const { return s_.invoice; }
   void showInvoice(std::int64_t invoice);
   // The sale's type as the sales screen hands it in, shown on cmdSaletype.
   void showSaleType(const std::string& saleType);
   // Shows a pay method in cboMethod without the reaction of a user's choice.
   void showMethod(const std::string& method);
-  // No pay-type button is chosen (all four white).
-  bool noPayType() const;
+  // The pay method the payment record takes (cboMethod's entry, kept typed);
+  // chooseMethod picks an entry with the reaction of a choice.
+  const std::string& method() const { return s_.method; }
+  void chooseMethod(int entry);
+  // The chosen pay type, drawn as the colour of its button.
+  enum class PayType { None, Cash, Credit, Check, Employee };
+  PayType payType() const { return s_.payType; }
+  bool noPayType() const { return s_.payType == PayType::None; }
+  // A refund marks the ticket's own pay method's button (none for a method
+  // without one, "Bill Later") and shows its word.
+  void markPaidMethod(const std::string& method);
+  // The ticket is a quick sale (the hidden Check1 drawn from it): set, the
+  // customer box reads "Quick Sale".
+  bool quickSale() const { return s_.quickSale; }
+  void setQuickSale(bool on);
+  // Which customer button was pressed last, drawn as its colour.
+  enum class CustomerChoice { None, Directory, QuickSale };
+  // The operations the sales screen's hand-offs run: the totals shown
+  // (total2), the payment stored (Total), FINISH, FINISH / PRINT and Exit.
+  void showTotalsAsOpened() { cmdTotal2_Click(); }
+  bool storePayment() { return Total(); }
+  void finish() { Command2_Click(); }
+  void finishAndPrint() { cmdPrint_Click(); }
+  void exit() { cmdExit_Click(); }
   // The total (discount, charge, restocking fee) and the change worked out
   // from the figures and the typed boxes and shown, nothing written; false
   // while no invoice or pay method is in the window.
@@ -143,11 +167,28 @@ class fraReceipt : public Form {
   // messages read these, never the labels.
   enum class Shown { Subtotal, Tax, Total, Balance, Date, Phone, ChargeName, TenderName };
   void show(Shown which, std::string text);
-  const std::string& shown(Shown which) const { return shown_[static_cast<std::size_t>(which)]; }
+  const std::string& shown(Shown which) const { return s_.shown[static_cast<std::size_t>(which)]; }
 
-  const CheckoutFigures& figures() const { return figures_; }
-  std::optional<std::int64_t> employeeId() const { return employeeId_; }
-  bool restockingFee() const { return restockingFee_; }
+  // A stored ticket opened again (edit, reprint, refund, return, collect),
+  // as its row holds it: check-out shows and prints these figures, refunds
+  // from them and writes the row again only when the cashier changed one.
+  struct OpenedTicket {
+    std::int64_t subtotal = 0, tax = 0, shipping = 0, total = 0;  // as stored; tax: what was charged
+    std::int64_t goods = 0;     // its lines with their tax, before the discount
+    std::int64_t discount = 0;  // what the discount took off: goods and charge less the total
+    std::string discountText;   // the stored percent as the discount box shows it
+    std::string date;
+    bool paid = false;          // money was taken for it (not billed later, never paid)
+    PaymentFigures stored;      // the payment as stored, to tell a change from none
+  };
+  const std::optional<OpenedTicket>& opened() const { return s_.opened; }
+  // The ticket's stored payment loaded into the window (Invoice Search); false
+  // when it is not found (the message is shown) or cannot be read.
+  bool openStoredTicket(std::int64_t invoice);
+
+  const CheckoutFigures& figures() const { return s_.figures; }
+  std::optional<std::int64_t> employeeId() const { return s_.employeeId; }
+  bool restockingFee() const { return s_.restockingFee; }
 
  protected:
   void Form_Load() override;
@@ -164,13 +205,12 @@ class fraReceipt : public Form {
   // checkout_refund_delete.cpp
   void cmdDeleteRefund_Click();
   // checkout_pay.cpp
-  void payTypeChosen(CommandButton& button);
+  void payTypeChosen(PayType type);
   void cmdCash_Click();
   void cmdCredit_Click();
   void cmdCheck_Click();
   void cmdEmpl_Click();
   void cboMethod_Click();
-  void Check1_Click();
   void cmdQuickSale_Click();
   void cmdCustomer_Click();
   void cmdSaletype_Click();
@@ -199,24 +239,59 @@ class fraReceipt : public Form {
   // The bill less the typed discount percent of the sale's total, as the
   // window opens and as a pay type is chosen.
   std::int64_t percentDiscountedTotal() const;
+  // An opened ticket's stored discount stands while its box holds the stored
+  // percent, no amount is typed and its lines are the stored ones.
+  bool storedDiscountStands() const;
+  // What a refund pays back: what the ticket collected; for a return, what
+  // was paid for the returned lines (their share of the discount taken off).
+  std::int64_t refundDue() const;
+  // The tax of what a refund pays back.
+  std::int64_t refundTax() const;
+  // The payment as the window's figures make it.
+  PaymentFigures paymentFigures() const;
+  // The tax the ticket charges (its share of the discount taken off), shown.
+  void drawTax();
+  // Cash typed below the total is refused with a message; an empty box is exact cash.
+  bool acceptTendered();
+  // The discount's other figure worked out from the box that holds one: the
+  // amount a percent comes to, or the percent of the bill an amount is.
+  void workOutDiscount();
+  // The discount boxes within 0 to 100 % and 0 up to the bill.
+  bool acceptDiscountPercent();
+  bool acceptDiscount();
   // Shows the total and keeps it.
   void showTotal(std::int64_t cents, const char* pattern = "####.00");
-  bool manager() const { return employeeId_ == kManagerEmployeeId; }
+  // Shows the tax (as the text given, else as an amount) and keeps it.
+  void showTax(std::int64_t cents, std::optional<std::string> text = std::nullopt);
+  // Shows the change (or a restocking-fee refund's amount) and keeps it.
+  void showBalance(std::int64_t cents);
+  bool manager() const { return s_.employeeId == kManagerEmployeeId; }
 
-  // Check-out's own state: its money in cents, its mode, ticket and sale
-  // type, who checks out, and whether a refund keeps a restocking fee.
-  CheckoutFigures figures_;
-  bool refund_ = false;
-  std::int64_t invoice_ = 0;
-  std::string saleType_;
-  std::optional<std::int64_t> employeeId_;
-  std::string employeeName_;
-  // As Shown orders them; the labels' texts as designed.
-  std::array<std::string, 8> shown_{"", "", "0", "0", "", "", "", " Cash Tendered"};
-  bool restockingFee_ = false;
-  // While the load stores an opened ticket again: nothing is checked out
-  // then, so the ticket keeps its time.
-  bool restoringOpened_ = false;
+  // Check-out's own state, in one struct: its money in cents, its mode,
+  // ticket and sale type, who checks out, the pay type and method, the
+  // customer choice, the ticket opened again and the texts of the figure
+  // labels. draw() paints the window's controls from it.
+  struct State {
+    CheckoutFigures figures;
+    bool refund = false;
+    std::int64_t invoice = 0;
+    std::string saleType;  // "" for none: the button keeps its design caption
+    std::optional<std::int64_t> employeeId;
+    std::string employeeName;
+    // As Shown orders them; the labels' texts as designed.
+    std::array<std::string, 8> shown{"", "", "0", "0", "", "", "", " Cash Tendered"};
+    bool restockingFee = false;
+    std::optional<OpenedTicket> opened;
+    PayType payType = PayType::None;
+    std::string method;
+    std::string cardType;  // as stored (the hidden cboCardtype drawn from it)
+    CustomerChoice customerChoice = CustomerChoice::None;
+    bool quickSale = false;
+    std::int64_t shownTax = 0;  // the tax shown: what the ticket charges
+    std::int64_t balance = 0;   // the change shown
+  };
+  State s_;
+  void draw();
   bool closeOutAsked_ = false;  // FINISH / PRINT asked; the FINISH it presses asks no more
   bool paymentWritten_ = false;  // the print stored the payment; the FINISH it presses stores it no more
   // The ticket's count of lines as the last payment record written read it;

@@ -36,8 +36,8 @@ void fraVoid::Form_Load() {
 }
 
 void fraVoid::Form_KeyUp(int& keyCode, int /*shift*/) {
-  if (keyCode == 'C') cmdCancel.press();
-  else if (keyCode == 'V') cmdVoid.press();
+  if (keyCode == 'C') cmdCancel.press();     // C: the user's own key
+  else if (keyCode == 'V') cmdVoid.press();  // V: the user's own key
 }
 
 void fraVoid::Form_QueryUnload(int& /*cancel*/, int /*unloadMode*/) { enableBeneath(); }

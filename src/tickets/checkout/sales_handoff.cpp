@@ -34,21 +34,6 @@ void CopyTicket(const CheckoutTicket& t, fraReceipt& r) {
   r.showEmployee(t.empId, t.employee);
 }
 
-// The pay-type button that shows the refunded ticket's pay method.
-CommandButton* PayButtonOf(fraReceipt& r, const std::string& method) {
-  struct Mark {
-    const char* method;
-    CommandButton fraReceipt::*button;
-  };
-  constexpr Mark kMarks[] = {{"Cash", &fraReceipt::cmdCash},
-                             {"Credit Card", &fraReceipt::cmdCredit},
-                             {"Check", &fraReceipt::cmdCheck},
-                             {"In-House", &fraReceipt::cmdEmpl}};
-  for (const Mark& m : kMarks)
-    if (method == m.method) return &(r.*m.button);
-  return nullptr;
-}
-
 }  // namespace
 
 // The sales screen has shown the window over itself (CheckoutCalls::Open).
@@ -61,8 +46,8 @@ void CheckOutTicket(App& a, const CheckoutTicket& t) {
     r.txtCustomer.setText(sale.customer);
   }
   CopyTicket(t, r);
-  if (t.wide) r.showSaleType(sale.saleType);
-  r.Check1.setValue(1);
+  r.showSaleType(sale.saleType);
+  r.setQuickSale(true);
   if (t.wide) {
     if (!sale.customerName.empty()) r.txtCustomer.setText(sale.customerName);
     r.showMethod(sale.saleType == "Employee" ? "In-House" : "Cash");
@@ -70,24 +55,24 @@ void CheckOutTicket(App& a, const CheckoutTicket& t) {
     r.showMethod("Cash");
     if (!sale.customer.empty()) r.txtCustomer.setText(sale.customer);
   }
-  r.cmdTotal2.press();
+  r.showTotalsAsOpened();
 }
 
 void BillTicketLater(App& a, const CheckoutTicket& t) {
   fraReceipt& r = a.forms().get<fraReceipt>();
   CopyTicket(t, r);
   if (!t.sale.customer.empty()) r.txtCustomer.setText(t.sale.customer);
-  else r.Check1.setValue(1);
-  r.cboMethod.setListIndex(3);
-  r.Command1.press();
-  r.Command2.press();
+  else r.setQuickSale(true);
+  r.chooseMethod(3);
+  r.storePayment();
+  r.finish();
 }
 
 void PrintFinishedTicket(App& a, const CheckoutTicket& t) {
   fraReceipt& r = a.forms().get<fraReceipt>();
   r.showTicketAmounts(t.sale.totals, WideSubtotalOf(t));
-  r.cmdPrint.press();
-  if (fraReceipt* open = a.forms().find<fraReceipt>()) open->cmdExit.press();
+  r.finishAndPrint();
+  if (fraReceipt* open = a.forms().find<fraReceipt>()) open->exit();
 }
 
 // The sales screen has shown the window over itself (CheckoutCalls::Open),
@@ -103,9 +88,7 @@ void RefundTicket(App& a, const CheckoutTicket& t) {
     r.Label15.setVisible(false);
   }
   // Both layouts: without the mark FINISH / PRINT refuses the refund's receipt.
-  const std::string method = Trim(r.cboMethod.text());
-  r.lblPayment.setCaption(method);
-  if (CommandButton* paid = PayButtonOf(r, method)) paid->setBackColor(kPayTypeChosen);
+  r.markPaidMethod(Trim(r.method()));
   const SaleOnScreen& sale = t.sale;
   r.showInvoice(sale.invoice);
   r.showMode(true);
@@ -113,7 +96,7 @@ void RefundTicket(App& a, const CheckoutTicket& t) {
   r.showEmployee(t.empId, t.employee);
   if (t.wide) r.showSaleType(sale.saleType);
   if (!sale.customer.empty()) r.txtCustomer.setText(sale.customer);
-  else r.Check1.setValue(1);
+  else r.setQuickSale(true);
   r.Command1.setCaption("REF&UND");
   if (!t.wide && sale.refund) r.show(fraReceipt::Shown::Date, TodayText(a));
   r.cmdDeleteRefund.setVisible(true);

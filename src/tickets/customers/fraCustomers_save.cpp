@@ -104,7 +104,7 @@ void fraCustomers::cmdSelect_Click() {
   if (fraReceipt* checkout = app().forms().find<fraReceipt>()) {
     checkout->txtCustomer.setText(Trim(lstCustomers.text()));
     checkout->lblPhone.setCaption(Trim(txtArea.text()) + "-" + Trim(txt1.text()) + "-" + Trim(txt2.text()));
-    checkout->Check1.setValue(0);
+    checkout->setQuickSale(false);
   }
   unload();
 }

@@ -9,6 +9,7 @@
 #include "platform/value/format.h"
 #include "platform/value/numbers.h"
 #include "platform/value/text.h"
+#include "sales/sale_lines_grid.h"
 
 namespace kelvaro {
 
@@ -16,15 +17,14 @@ namespace {
 
 constexpr std::string_view kQuickSale = "Quick Sale";
 
-// Text cut to its column or filled with blanks.
-std::string Cut(std::string_view text, std::size_t width) {
-  std::string out(text.substr(0, std::min(width, text.size())));
-  out.resize(width, ' ');
-  return out;
-}
 // Numbers: padded to their column, never cut.
 std::string Money(const std::string& text) { return MoneyText(Variant(text)); }
+std::string Money(std::int64_t cents) { return CentsText(cents, "####.00"); }
 bool NonZero(const std::string& text) { return Val(text) != 0; }
+std::string Percent(double percent) { return NumberToText(percent); }
+std::string DateOf(const ReceiptData& r) { return r.date ? Format(Variant(*r.date), "Short Date") : std::string(); }
+std::string TimeOf(const ReceiptData& r) { return Format(Variant(r.time), "Long Time"); }
+std::string InvoiceOf(const ReceiptData& r) { return r.invoice == 0 ? std::string() : std::to_string(r.invoice); }
 
 // The printer's font, size and style for the next lines.
 class Lines {
@@ -82,13 +82,13 @@ void FullPageItems(Lines& out, const ReceiptData& r) {
   for (const ReceiptItem& item : r.items) {
     pages.makeRoom();
     const auto [text, note] = ItemAndNote(item.item);
-    const std::string amount = NetLineAmount(item) + (Trim(item.taxed) == "T" ? " T" : "  ");
+    const std::string amount = NetLineAmount(item) + (item.taxed ? " T" : "  ");
     const std::string total = PadText(amount, 10, true);
     if (Val(Trim(total)) > 0) {
-      out.line("  " + Cut(text, 50) + "  " + PadText(r.currency + " " + Money(Trim(item.price)), 10) + "    " +
+      out.line("  " + FitText(text, 50) + "  " + PadText(r.currency + " " + Money(Trim(item.price)), 10) + "    " +
                PadText(item.quantity, 3) + "    " + r.currency + " " + total);
     } else {
-      out.line("  " + Cut(text, 50));
+      out.line("  " + FitText(text, 50));
     }
     if (!note.empty()) out.line("* " + Left(note, 18));
   }
@@ -100,20 +100,17 @@ void NarrowItems(Lines& out, const ReceiptData& r) {
     std::string quantity = item.quantity;
     std::string amount = NetLineAmount(item);
     if (Val(amount) == 0 && name.find(">>") != std::string::npos) quantity.clear(), amount = "  ";
-    amount += Trim(item.taxed) == "T" ? " T" : "  ";
+    amount += item.taxed ? " T" : "  ";
     const std::string field = PadText(amount, 8, true);
-    if (Val(Trim(field)) > 0) out.line(Cut(name, 20) + " " + PadText(quantity, 3) + " " + field);
-    else out.line(Cut(name, 20));
+    if (Val(Trim(field)) > 0) out.line(FitText(name, 20) + " " + PadText(quantity, 3) + " " + field);
+    else out.line(FitText(name, 20));
     if (!note.empty()) out.line("* " + Left(note, 18));
   }
 }
 
 }  // namespace
 
-std::string NetLineAmount(const ReceiptItem& item) {
-  if (Trim(item.total).empty()) return {};
-  return FormatNumber(Round(Val(item.total) - Val(item.tax), 2), "##.00");
-}
+std::string NetLineAmount(const ReceiptItem& item) { return CentsText(item.total - item.tax, "##.00"); }
 
 std::pair<std::string, std::string> ItemAndNote(const std::string& text) {
   const std::size_t dashes = text.find("--");
@@ -139,8 +136,8 @@ void PrintFullPageBody(Printer& p, const ReceiptData& r, const std::function<voi
   out.style(10, false).line("  " + r.businessPhone);
   out.line();
   out.line();
-  out.style(12, true).captioned(Space(48) + "  Invoice No. : ", r.invoice);
-  out.captioned(Space(48) + "Purchase Date : ", r.date);
+  out.style(12, true).captioned(Space(48) + "  Invoice No. : ", InvoiceOf(r));
+  out.captioned(Space(48) + "Purchase Date : ", DateOf(r));
   if (!r.retail) {
     out.captioned(Space(52) + "   Ticket # ", r.ticket);
     out.captioned(Space(52) + "Sale Type : ", r.saleType);
@@ -166,10 +163,10 @@ void PrintFullPageBody(Printer& p, const ReceiptData& r, const std::function<voi
   out.line();
   out.style(12, true);
   const std::string money = r.currency + " ";
-  if (NonZero(r.discount)) out.line(Space(53) + "Discount: " + r.discount + " %");
+  if (r.discount != 0) out.line(Space(53) + "Discount: " + Percent(r.discount) + " %");
   out.line(Space(53) + "Subtotal: " + money + PadText(Money(r.subtotal), 6, true));
   out.line(Space(53) + "     Tax: " + money + PadText(Money(r.tax), 6, true));
-  if (NonZero(r.shipping)) out.line(Space(46) + r.chargeLabel + ": " + money + PadText(Money(r.shipping), 6, true));
+  if (r.shipping != 0) out.line(Space(46) + r.chargeLabel + ": " + money + PadText(Money(r.shipping), 6, true));
   out.line(Space(53) + std::string(20, '-'));
   out.line(Space(53) + "   Total: " + money + PadText(Money(r.total), 6, true));
   out.style(12, false).line();
@@ -201,8 +198,8 @@ void PrintNarrowBody(Printer& p, const ReceiptData& r, const std::function<void(
     out.line();
   }
   out.bold(false).line(rule);
-  out.style(9, true).line(r.date + Space(11) + r.time);
-  out.underlinedTail("Invoice No. ", r.invoice);
+  out.style(9, true).line(DateOf(r) + Space(11) + TimeOf(r));
+  out.underlinedTail("Invoice No. ", InvoiceOf(r));
   out.style(9, false).line(rule);
   if (HasCustomer(r)) {
     out.style(9, true).line();
@@ -224,19 +221,20 @@ void PrintNarrowBody(Printer& p, const ReceiptData& r, const std::function<void(
   out.line(rule);
   out.line();
   out.style(9, true);
-  if (NonZero(r.discount)) out.line(Space(15) + "Discount:  " + r.discount + " %");
-  out.line(Space(15) + "Subtotal: " + PadText(r.subtotal, 6, true));
+  if (r.discount != 0) out.line(Space(15) + "Discount:  " + Percent(r.discount) + " %");
+  // The narrow receipt's subtotal is the ticket's total less its tax, as a plain number.
+  out.line(Space(15) + "Subtotal: " + PadText(NumberToText(static_cast<double>(r.subtotal) / 100.0), 6, true));
   out.line(Space(15) + "     Tax: " + PadText(Money(r.tax), 6, true));
-  if (NonZero(r.shipping)) out.line(Space(8) + r.chargeLabel + ": " + PadText(Money(r.shipping), 6, true));
+  if (r.shipping != 0) out.line(Space(8) + r.chargeLabel + ": " + PadText(Money(r.shipping), 6, true));
   out.line(Space(15) + std::string(17, '-'));
-  out.line(Space(15) + "   Total: " + PadText(r.total, 6, true));
+  out.line(Space(15) + "   Total: " + PadText(Money(r.total), 6, true));
   out.style(9, false).line();
   const std::string method = Trim(r.payMethod);
   const std::string number = Trim(r.payNumber);
   if (method == "Cash") {
     out.line("Method of Payment : " + r.payMethod);
-    out.line("  Amount Tendered : " + (NonZero(r.received) ? r.received : r.total));
-    out.line("           Change : " + r.balance);
+    out.line("  Amount Tendered : " + (NonZero(r.received) ? r.received : Money(r.total)));
+    out.line("           Change : " + (r.balance == 0 ? std::string("0") : Money(r.balance)));
   } else if (method == "Credit Card" && !number.empty()) {
     out.line("Method of Payment : " + r.payMethod);
     out.line("            **** **** **** " + number);

@@ -11,22 +11,35 @@
 #include <string>
 #include <vector>
 
+#include "platform/value/variant.h"
 #include "tickets/checkout/payment_record.h"
 
 namespace kelvaro {
 
 class Printer;
 
+// A line as the ticket's grid holds it: its text, its price as shown and
+// its quantity as stored, its total and tax in cents and its tax mark.
 struct ReceiptItem {
-  std::string item, price, quantity, total, taxed, tax;  // grid columns 0 to 5
+  std::string item, price, quantity;
+  std::int64_t total = 0, tax = 0;
+  bool taxed = false;
 };
 
 struct ReceiptData {
   bool refund = false;
-  std::string invoice, date, time, ticket;
+  std::int64_t invoice = 0;            // 0: none
+  std::optional<DateTime> date;        // the ticket's date (none: not a date)
+  DateTime time;                       // when the receipt prints
+  std::string ticket;                  // the day's ticket number as stored
   std::string customerText;                // the check-out window's customer box
   std::optional<CustomerContact> customer;  // its row, when not a quick sale and found
-  std::string subtotal, tax, total, discount, shipping, chargeLabel, payMethod, payNumber, received, balance;
+  // The ticket's money in cents: what it charged, its tax, its charge, and
+  // the change handed back.
+  std::int64_t subtotal = 0, tax = 0, total = 0, shipping = 0, balance = 0;
+  double discount = 0;       // the discount percent, as stored
+  std::string received;      // the cash tendered as typed ("" for exact cash)
+  std::string chargeLabel, payMethod, payNumber;
   std::string saleType, server;
   std::string businessName, businessPhone, currency;
   std::array<std::string, 4> businessAddress;

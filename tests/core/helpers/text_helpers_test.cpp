@@ -10,10 +10,10 @@
 namespace kelvaro {
 namespace {
 
-// The number a text begins with; blanks, tabs and line feeds are ignored.
+// The number a text begins with; blanks, tabs and line feeds before it are skipped, one inside it ends it.
 TEST(LeadingNumber, ReadsTheNumberATextBeginsWith) {
   const std::pair<const char*, double> cases[] = {
-      {"4 lbs", 4},   {"lbs", 0},       {"", 0},         {" 1 2.5x", 12.5}, {"-3e2kg", -300},
+      {"4 lbs", 4},   {"lbs", 0},       {"", 0},         {" 1 2.5x", 1}   , {"-3e2kg", -300},
       {"1/2 lb", 1},  {"\t\n7", 7},     {"$5", 0},       {"&H10", 0},       {"1e999", 0},
       {"1.2.3", 1.2}, {".75 cup", 0.75}};
   for (const auto& [text, value] : cases) EXPECT_DOUBLE_EQ(LeadingNumber(text), value) << text;
@@ -66,11 +66,11 @@ TEST(ProperCaseNames, FirstLetterOfEachWord) {
 }
 
 // A typed quantity reads a fraction or a mixed number by its value; other
-// text by its leading number.
+// text by its leading number, which a blank inside it ends.
 TEST(QuantityNumber, FractionsAndMixedNumbersReadAsTheirValue) {
   const std::pair<const char*, double> cases[] = {
       {"1 1/2", 1.5}, {"3/4", 0.75},  {" 2 3/4 lbs", 2.75}, {"-1/2", -0.5},  {"50 lbs", 50},
-      {"12", 12},     {"1.5", 1.5},   {"1 000", 1000},      {"1/0", 0},      {"1 1/0", 1},
+      {"12", 12},     {"1.5", 1.5},   {"1 000", 1},        {"1/0", 0},      {"1 1/0", 1},
       {"", 0},        {"lbs", 0},     {"3 / 4", 0.75},      {"2 cases", 2},  {"1/2 lb", 0.5}};
   for (const auto& [text, value] : cases) EXPECT_DOUBLE_EQ(QuantityNumber(text), value) << text;
 }

@@ -32,11 +32,17 @@ namespace {
 constexpr const char* kRange = " must be between 0.00 and 9,999,999.99.";
 
 // Entries: the boundary and blank are taken; beyond it, below 0 or (read as a
-// whole number) text is refused with the field's name.
+// whole number) anything but a plain decimal is refused with the field's name.
 TEST(MoneyEntry, RefusesAmountsBeyondTheRange) {
   const std::tuple<const char*, EntryText, MoneySign, bool> cases[] = {
       {"9999999.99", EntryText::WholeNumber, MoneySign::NotNegative, true},
-      {"9,999,999.99", EntryText::WholeNumber, MoneySign::NotNegative, true},
+      {"9,999,999.99", EntryText::WholeNumber, MoneySign::NotNegative, false},
+      {"1,50", EntryText::WholeNumber, MoneySign::NotNegative, false},
+      {"1 000", EntryText::WholeNumber, MoneySign::NotNegative, false},
+      {"1e3", EntryText::WholeNumber, MoneySign::NotNegative, false},
+      {"$5", EntryText::WholeNumber, MoneySign::NotNegative, false},
+      {".5", EntryText::WholeNumber, MoneySign::NotNegative, true},
+      {" 12.50 ", EntryText::WholeNumber, MoneySign::NotNegative, true},
       {"", EntryText::WholeNumber, MoneySign::NotNegative, true},
       {"0", EntryText::WholeNumber, MoneySign::NotNegative, true},
       {"9999999.995", EntryText::WholeNumber, MoneySign::NotNegative, false},
@@ -138,6 +144,8 @@ struct MoneyBoxCase {
   bool wholeNumber = false;
   // The amount may be negative (an expense's cost: a credit from the vendor).
   bool negativeAllowed = false;
+  // The box is bounded below the largest amount (a discount by its bill or 100 %).
+  bool boundedBelowLargest = false;
 };
 
 constexpr const char* kPlate =
@@ -272,9 +280,9 @@ const MoneyBoxCase kMoneyBoxes[] = {
     {kCheckOutSetup.c_str(), "fraReceipt.txtShipping", "click fraReceipt.Command2", "Charge", nullptr, false,
      true},
     {kCheckOutSetup.c_str(), "fraReceipt.txtDiscountA", "click fraReceipt.Command2", "Discount Amnt.", nullptr, false,
-     true},
+     true, false, true},
     {kCheckOutSetup.c_str(), "fraReceipt.txtDiscount", "click fraReceipt.Command2", "Discount (%)", nullptr, false,
-     true},
+     true, false, true},
     {kPizzaSetup.c_str(), "fraEditPizza.txtSml", "click fraEditPizza.cmdOk", "Price", nullptr},
     {kPizzaSetup.c_str(), "fraEditPizza.txtHXlgC", "click fraEditPizza.cmdOk", "Cost", nullptr, false, false, true},
     {kComboSetup, "fraCombo.txtCost", "click fraCombo.Command2", "Cost", nullptr, false, true},
@@ -334,7 +342,12 @@ TEST_P(EveryMoneyBox, RefusesAmountsBeyondTheRange) {
                           {"0", false, false},
                           {"0.005", false, false},
                           {"abc", c.wholeNumber, false},
-                          {"9999999.99", false, true}};
+                          // Numbers to the silent box's own test ("1 000" is none), refused by its money check.
+                          {"1,50", c.wholeNumber || c.textRefusedSilently, false},
+                          {"1 000", c.wholeNumber, false},
+                          {"1e3", c.wholeNumber || c.textRefusedSilently, false},
+                          {".5", false, false},
+                          {"9999999.99", c.boundedBelowLargest, true}};
   for (const Value& v : values) {
     const std::string name = std::string(c.box) + " = " + v.text;
     std::string text = std::string(c.setup) + "set " + c.box + " \"" + v.text + "\"\n";

@@ -14,12 +14,14 @@ namespace {
 
 using testing::errorNumberOf;
 
-// Val reads the leading number only; blanks, tabs and line feeds are skipped anywhere.
+// Val reads the leading number only; blanks, tabs and line feeds before it are skipped, and one
+// inside it ends it, as a comma does.
 TEST(Val, ReadsTheLeadingNumber) {
   const std::pair<const char*, double> cases[] = {
-      {"12ab", 12},     {"", 0},           {"1 1/2", 11},     {" -3.5e2x", -350}, {"12.50", 12.5},
+      {"12ab", 12},     {"", 0},           {"1 1/2", 1},      {" -3.5e2x", -350}, {"12.50", 12.5},
       {"$20", 0},       {"abc", 0},        {".5", 0.5},       {"- 7", -7},        {"+4", 4},
-      {"1.2.3", 1.2},   {"1,234", 1},      {"1e", 1},         {"2D3", 2000},      {"\t4\n2", 42},
+      {"1.2.3", 1.2},   {"1,234", 1},      {"1e", 1},         {"2D3", 2000},      {"\t4\n2", 4},
+      {"2 1/2", 2},     {"1 000", 1},      {" 5 ", 5},        {"1.5 e3", 1.5},    {"&HF F", 15},
       {"&HFF", 255},    {"&O17", 15},      {"&Hzz", 0},       {"--5", 0},         {"007", 7},
       {"3.", 3},        {"1e-2", 0.01}};
   for (const auto& [text, expected] : cases) EXPECT_DOUBLE_EQ(Val(text), expected) << text;

@@ -208,6 +208,89 @@ TEST_P(CentsOnEngine, CheckOutStoresItsStateNotItsLabels) {
   EXPECT_EQ(db().scalar("SELECT count(*) FROM tblrefund").toTextOrEmpty(), "0");
 }
 
+// A new dine-in sale of one 12.50 burger (13.75 with its tax) at check-out,
+// cash chosen.
+constexpr const char* kBurgerAtCheckOut =
+    "click fraSales2.cmdNewSale\nclick fraSaleType.cmdDine\nclick fraSaleType.Command1\nclick fraQuick.cmdItem(1)\n"
+    "click fraQuick.Command2\nclick fraSales2.cmdReceipt\nclick fraReceipt.cmdCash\n";
+constexpr const char* kCompleted = "expect msg \"CHECK-OUT COMPLETED, THANK YOU\" title \"Check-Out\"\n";
+
+// A discount never passes the bill: the percent box takes 0 to 100, the
+// amount box 0 up to the bill; beyond, a message and the sale stays open
+// with nothing stored. No ticket row is stored with a negative total or cash.
+TEST_P(CentsOnEngine, ADiscountNeverPassesTheBill) {
+  run("sql \"INSERT INTO tblplates (id, plate, price, Tax, cost, quick, menuID) VALUES (5, 'Burger', 12.5, 'T', 1,"
+      " 'Deli', '1')\"\nclick fraMenu.cmdSales\nclick fraSales2.cmdMgr\n");
+  run(kBurgerAtCheckOut);
+  for (const char* percent : {"100.01", "150", "1e3", "0x10", "-1"}) {
+    run(std::string("set fraReceipt.txtDiscount \"") + percent + "\"\nclick fraReceipt.Command2\n"
+        "expect msg \"Discount (%) must be between 0 and 100.\" title \"Money Amount\"\nexpect loaded fraReceipt\n");
+    EXPECT_EQ(db().scalar("SELECT count(*) FROM tblreceipt WHERE Status = 'Paid'").toTextOrEmpty(), "0") << percent;
+  }
+  run("set fraReceipt.txtDiscount \"100\"\nclick fraReceipt.Command2\n" + std::string(kCompleted));
+  run(kBurgerAtCheckOut);
+  run("set fraReceipt.txtDiscountA \"13.76\"\nclick fraReceipt.Command2\n"
+      "expect msg \"Discount Amnt. must be between 0.00 and 13.75.\" title \"Money Amount\"\n");
+  // The bill is the ticket and its charge.
+  run("set fraReceipt.txtShipping \"2.5\"\nset fraReceipt.txtDiscountA \"16.26\"\nclick fraReceipt.Command2\n"
+      "expect msg \"Discount Amnt. must be between 0.00 and 16.25.\" title \"Money Amount\"\n");
+  EXPECT_EQ(db().scalar("SELECT count(*) FROM tblreceipt WHERE Status = 'Paid'").toTextOrEmpty(), "1");
+  run("set fraReceipt.txtDiscountA \"16.25\"\nclick fraReceipt.Command2\n" + std::string(kCompleted));
+  EXPECT_EQ(db().scalar("SELECT group_concat(Status || ':' || CAST(round(Total * 100) AS INTEGER) || ':' ||"
+                        " CAST(round(cash * 100) AS INTEGER), ',') FROM (SELECT * FROM tblreceipt ORDER BY ID)")
+                .toTextOrEmpty(),
+            "Paid:0:0,Paid:0:0");
+}
+
+// Cash typed below the total is refused and the sale stays open; an empty
+// box is exact cash; equal or more completes the sale, the change shown.
+TEST_P(CentsOnEngine, CashShortOfTheTotalIsRefused) {
+  run("sql \"INSERT INTO tblplates (id, plate, price, Tax, cost, quick, menuID) VALUES (5, 'Burger', 12.5, 'T', 1,"
+      " 'Deli', '1')\"\nclick fraMenu.cmdSales\nclick fraSales2.cmdMgr\n");
+  run(std::string(kBurgerAtCheckOut) + "set fraReceipt.txtReceived \"10\"\nclick fraReceipt.Command2\n"
+      "expect msg \"The cash tendered (10.00) is less than the total (13.75): the sale stays open. Leave the box empty"
+      " for exact cash.\" title \"Check-Out\"\nexpect loaded fraReceipt\n");
+  EXPECT_EQ(db().scalar("SELECT count(*) FROM tblreceipt WHERE Status = 'Paid'").toTextOrEmpty(), "0");
+  run("set fraReceipt.txtReceived \"13.75\"\nclick fraReceipt.Command2\n" + std::string(kCompleted));
+  run(std::string(kBurgerAtCheckOut) + "click fraReceipt.Command2\n" + kCompleted);
+  run(std::string(kBurgerAtCheckOut) + "type fraReceipt.txtReceived \"20\"\n"
+      "expect fraReceipt.lblBalance.Caption == \"6.25\"\nclick fraReceipt.Command2\n" + kCompleted);
+  EXPECT_EQ(db().scalar("SELECT group_concat(Status || ':' || cash, ',') FROM (SELECT * FROM tblreceipt ORDER BY ID)")
+                .toTextOrEmpty(),
+            "Paid:13.75,Paid:13.75,Paid:13.75");
+}
+
+// A discounted ticket of taxed and untaxed lines with a delivery charge:
+// check-out's labels, both printed receipts and the stored row show one tax
+// and one total, the tax the ticket charges after its share of the discount.
+TEST_P(CentsOnEngine, CheckOutAndTheReceiptShowTheTaxTheTicketStores) {
+  run("printers \"PDF\"\n"
+      "sql \"INSERT INTO tblplates (id, plate, price, Tax, cost, quick, menuID) VALUES (5, 'Lasagne', 12.95, 'T', 1,"
+      " 'Deli', '1'), (6, 'Water', 1.99, 'F', 0.2, 'Deli', '1')\"\nclick fraMenu.cmdSales\nclick fraSales2.cmdMgr\n");
+  for (const bool narrow : {false, true}) {
+    if (narrow) run("sql \"UPDATE tblstatus SET RPrinter = 'Yes'\"\n");
+    run("click fraSales2.cmdNewSale\nclick fraSaleType.cmdDine\nclick fraSaleType.Command1\n"
+        "click fraQuick.cmdItem(1)\nclick fraQuick.cmdItem(1)\nclick fraQuick.cmdItem(1)\nclick fraQuick.cmdItem(2)\n"
+        "click fraQuick.cmdItem(2)\nclick fraQuick.Command2\nclick fraSales2.cmdReceipt\nclick fraReceipt.cmdCash\n"
+        "type fraReceipt.txtShipping \"3.5\"\ntype fraReceipt.txtDiscount \"10\"\n");
+    Form* checkout = till_->app().forms().find("fraReceipt");
+    ASSERT_NE(checkout, nullptr);
+    const std::string tax = checkout->control("lblTax").get("Caption").toTextOrEmpty();
+    const std::string total = checkout->control("lblTotal").get("Caption").toTextOrEmpty();
+    run("click fraReceipt.cmdPrint\n" + std::string(kCompleted));
+    EXPECT_EQ(db().scalar("SELECT Tax || '|' || Total FROM tblreceipt ORDER BY ID DESC").toTextOrEmpty(),
+              NumberToText(Val(tax)) + "|" + NumberToText(Val(total)))
+        << narrow;
+    // 38.85 taxed (1.30 tax a line) and 3.98 untaxed; 10 % of 46.73 is 4.67
+    // off, so the tax charged is 3.90 x 42.06 / 46.73.
+    EXPECT_EQ(total, "45.56") << narrow;
+    EXPECT_EQ(tax, "3.51") << narrow;
+    // The narrow receipt names its server; the full page its cashier.
+    run(std::string("expect printed matches \"") + (narrow ? "Served By" : "Cashier") +
+        "[\\\\s\\\\S]*Tax: (\\\\$ )? *3\\\\.51\\n[\\\\s\\\\S]*Total: (\\\\$ )? *45\\\\.56\\n\"\n");
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(Engines, CentsOnEngine, ::testing::Values(false, true),
                          [](const ::testing::TestParamInfo<bool>& engine) { return engine.param ? "server" : "file"; });
 

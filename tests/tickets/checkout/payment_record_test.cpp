@@ -10,6 +10,7 @@
 #include "fixtures/server_database.h"
 #include "fixtures/shop_app.h"
 #include "platform/data/database_copy.h"
+#include "platform/value/runtime_error.h"
 #include "tickets/checkout/checkout_figures.h"
 #include "tickets/checkout/payment_record.h"
 
@@ -83,6 +84,20 @@ TEST_F(PaymentRecord, SaleRowAndLines) {
             "2026|12|3.25|Paid|12 Elm St, Springfield");
   EXPECT_EQ(shop_.text("SELECT count(*) FROM tblsales WHERE Customer = 'Ann O''Neil' AND Date = '12/17/2026'"), "2");
   EXPECT_FALSE(WriteSalePayment(shop_.db(), payment(99, "Cash")));
+}
+
+// A payment below zero is refused by the writer, nothing stored: no ticket or
+// refund row holds a negative total or cash.
+TEST_F(PaymentRecord, ANegativeTotalIsNeverStored) {
+  SalePayment p = payment(3, "Cash");
+  p.figures.total = -0.01;
+  EXPECT_THROW(WriteSalePayment(shop_.db(), p), RuntimeError);
+  RefundPayment r;
+  r.invoice = 4;
+  r.figures = p.figures;
+  EXPECT_THROW(AddRefund(shop_.db(), r), RuntimeError);
+  EXPECT_EQ(shop_.text("SELECT Status || '|' || ifnull(cash, 'none') FROM tblreceipt WHERE ID = 3"), "Open|none");
+  EXPECT_EQ(shop_.text("SELECT count(*) FROM tblrefund"), "0");
 }
 
 // Read with the ticket in the payment's transaction: the delivery rule

@@ -7,6 +7,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "platform/value/dates.h"
 #include "shell/system_forms.h"
 #include "fixtures/pdf_text.h"
 #include "fixtures/shop_app.h"
@@ -25,31 +26,30 @@ std::string ReadFile(const std::filesystem::path& file) {
 // an amount above 1000 and a quantity of 1000, for a customer on file.
 ReceiptData CashSale() {
   ReceiptData r;
-  r.invoice = "17";
-  r.date = "12/17/2026";
-  r.time = "6:30:00 PM";
+  r.invoice = 17;
+  r.date = ParseDateTime("12/17/2026");
+  r.time = *ParseDateTime("12/17/2026 6:30:00 PM");
   r.ticket = "4";
   r.customerText = "Ann Lee";
   r.customer = CustomerContact{"Ann Lee", "555-123-4567", {"12 Elm St", "", "Springfield", ""}};
-  r.subtotal = "1243.50";
-  r.tax = "0.20";
-  r.total = "1246.20";
-  r.discount = "";
-  r.shipping = "2.5";
+  r.subtotal = 124350;
+  r.tax = 20;
+  r.total = 124620;
+  r.shipping = 250;
   r.chargeLabel = "Delivery Charge";
   r.payMethod = "Cash";
   r.received = "1300";
-  r.balance = "53.80";
+  r.balance = 5380;
   r.saleType = "Delivery";
   r.server = "Manager";
   r.businessName = "Chez Fay";
   r.businessPhone = "555-0100";
   r.businessAddress = {"1 Main St", "", "Springfield", ""};
   r.currency = "$";
-  r.items = {{"SODA", "2.00", "1", "2.20", "T", ".20"},
-             {"Fries -- no salt on these please", "3.00", "1", "3.00", "F", ".00"},
-             {"  >> extra ketchup", ".00", "1", ".00", "F", ".00"},
-             {"Party Tray", "1.2385", "1000", "1238.50", "F", ".00"}};
+  r.items = {{"SODA", "2.00", "1", 220, 20, true},
+             {"Fries -- no salt on these please", "3.00", "1", 300, 0, false},
+             {"  >> extra ketchup", ".00", "1", 0, 0, false},
+             {"Party Tray", "1.2385", "1000", 123850, 0, false}};
   return r;
 }
 
@@ -81,6 +81,23 @@ TEST_F(Receipts, MatchGoldenPages) {
   }
 }
 
+// A name with a character of several bytes at the cut column is cut after
+// that character, never inside it, and the columns after it stay in line:
+// both layouts count a column's width in characters.
+TEST_F(Receipts, NamesAreCutByCharacters) {
+  for (const char* special : {"\xC3\xA9", "\xC3\xB1", "\xE2\x82\xAC", "\xF0\x9F\x8D\x94"}) {  // é ñ € 🍔
+    for (const auto& [narrow, width] : {std::pair{true, 20}, std::pair{false, 50}}) {
+      const std::string kept = std::string(static_cast<std::size_t>(width) - 1, 'A') + special;
+      ReceiptData r = CashSale();
+      r.items = {{kept + "yz", "2.00", "1", 200, 0, false}};
+      const std::string page = print(narrow, r);
+      const std::string line = narrow ? kept + " 1     2.00\n" : "  " + kept + "  $ 2.00";
+      EXPECT_NE(page.find(line), std::string::npos) << special << (narrow ? " narrow\n" : " full page\n") << page;
+      EXPECT_EQ(page.find(kept + "y"), std::string::npos) << special;
+    }
+  }
+}
+
 // A refund carries its banner in both layouts.
 TEST_F(Receipts, RefundBanner) {
   ReceiptData r = CashSale();
@@ -94,7 +111,7 @@ TEST_F(Receipts, RefundBanner) {
 TEST_F(Receipts, LongSaleRunsOntoPageTwo) {
   ReceiptData r = CashSale();
   r.items.clear();
-  for (int i = 1; i <= 80; ++i) r.items.push_back({"Dish " + std::to_string(i), "1.00", "1", "1.00", "F", ".00"});
+  for (int i = 1; i <= 80; ++i) r.items.push_back({"Dish " + std::to_string(i), "1.00", "1", 100, 0, false});
   const std::string text = print(false, r);
   const std::vector<std::string> pages = shop_.printed().pageTexts();
   ASSERT_EQ(pages.size(), 2u);
