@@ -23,7 +23,8 @@ test-asan:
 # Every benchmark program, each figure the median of 5 runs, then the user
 # actions again with the shop on a private server over loopback TCP
 # (scripts/bench_server.sh), then one table of every benchmark beside its raw
-# counterpart (bench/pairs.txt). Every part runs; the status is 0 only when
+# counterpart (bench/pairs.txt), the round trips' table and the lunch rush on
+# both engines (bench/sales/lunch_rush). Every part runs; the status is 0 only when
 # each program and the server run ended well and the table found no error.
 BENCH_OUT ?= $(BUILD)/bench-results
 
@@ -36,10 +37,12 @@ bench: build
 			--benchmark_out=$(BENCH_OUT)/$$(basename $$b).json --benchmark_out_format=json \
 			|| { echo "$$b failed" >&2; status=1; }; \
 	done; \
+	$(BUILD)/bench/sales/lunch_rush | tee $(BENCH_OUT)/lunch_rush.txt || { echo "the lunch rush failed" >&2; status=1; }; \
 	scripts/bench_server.sh $(BUILD) $(BENCH_OUT) bench/pairs.txt --benchmark_repetitions=5 \
 		--benchmark_report_aggregates_only=true || { echo "the server run failed" >&2; status=1; }; \
 	python3 scripts/bench_table.py bench/pairs.txt $(BENCH_OUT)/*.json || status=1; \
 	if [ -f $(BENCH_OUT)/round_trips.txt ]; then cat $(BENCH_OUT)/round_trips.txt; else status=1; fi; \
+	cat $(BENCH_OUT)/lunch_rush.txt $(BENCH_OUT)/lunch_rush.server.txt 2>/dev/null || status=1; \
 	exit $$status
 
 clean:

@@ -4,7 +4,8 @@
 # (tests/fixtures/test_server.sh, its durable start: each commit synced to
 # the disk, as a shop's server and the file do), the busy year copied onto the server once
 # for the run; each program's results in OUT/program.server.json, the round
-# trips' table in OUT/round_trips.txt. The server is stopped at the end, also
+# trips' table in OUT/round_trips.txt, the lunch rush's in
+# OUT/lunch_rush.server.txt. The server is stopped at the end, also
 # after a failure.
 #   bench_server.sh BUILD OUT PAIRS [benchmark options...]
 set -euo pipefail
@@ -32,4 +33,6 @@ done
 # The exchanges of a cashier's sale and a manager's round through a counting
 # proxy, and their time with round trips made longer (bench/sales/round_trips.cpp).
 "$build/bench/sales/round_trips" | tee "$out/round_trips.txt" || status=1
+# The lunch rush: 1 to 32 tills as separate processes on the server.
+"$build/bench/sales/lunch_rush" | tee "$out/lunch_rush.server.txt" || status=1
 exit $status

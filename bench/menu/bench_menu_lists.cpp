@@ -38,7 +38,7 @@ class ListShop {
   ListShop() {
     const std::filesystem::path& folder = bench::BusyYearFolder();
     {
-      auto db = Database::open(folder / "varda.mdb");
+      auto db = Database::open(bench::BusyYearShop());
       db->execute("INSERT INTO tblplates (Plate, Menu, menuID, quick, Waste, cost, price) "
                   "VALUES ('Bench Plate', 'Main', '1', 'Entrees', 0, 24, 60)");
       plateId_ = db->lastInsertId();
@@ -72,6 +72,10 @@ void BM_RefreshPlateListRawSql(benchmark::State& state) {
   ListShop& shop = ListShop::instance();
   OpenMainDatabase(shop.app());
   sqlite3* db = shop.app().dbMain->handle();
+  if (!db) {  // the file's statements, stepped bare; on a server the window is set beside the file's
+    state.SkipWithError("a raw side of the file");
+    return;
+  }
   const char* queries[] = {
       "SELECT plate, id FROM tblplates ORDER BY plate COLLATE NOCASE, id", "SELECT Unit FROM tblunits ORDER BY Unit",
       "SELECT ingredientlist, ingredid FROM tblingredlist WHERE ingredientlist IS NOT NULL "

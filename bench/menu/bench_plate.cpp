@@ -45,7 +45,7 @@ class PlateShop {
   PlateShop() {
     const std::filesystem::path& folder = bench::BusyYearFolder();
     {
-      auto db = Database::open(folder / "varda.mdb");
+      auto db = Database::open(bench::BusyYearShop());
       const long long have = db->scalar("SELECT count(*) FROM tblplates").toInt64();
       db->executeScript("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < " +
                         std::to_string(kPlates - have - 1) +
@@ -87,6 +87,10 @@ BENCHMARK(BM_LoadPlate)->Unit(benchmark::kMicrosecond);
 void BM_LoadPlateRawSql(benchmark::State& state) {
   PlateShop& shop = PlateShop::instance();
   sqlite3* db = shop.db().handle();
+  if (!db) {  // the file's statements, stepped bare; on a server the window is set beside the file's
+    state.SkipWithError("a raw side of the file");
+    return;
+  }
   const char* queries[] = {"SELECT 1 FROM tblplateitems WHERE PlateID = ? LIMIT 1",
                            "SELECT * FROM tblplates WHERE id = ?",
                            "SELECT id, Quantity, Unit, item, cost, ingredid, ACost FROM tblplateitems WHERE PlateID = ? "

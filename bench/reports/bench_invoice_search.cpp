@@ -1,9 +1,8 @@
 // Benchmarks of the five invoice searches on the busy year, each as the
 // search window runs it (rows read, sorted, put in the grid, the sums and
-// today's labour), against hand-written queries returning the same rows and
-// today's clock rows.
+// today's labour), against the search's own statement run bare with its
+// values and today's clock rows.
 #include <benchmark/benchmark.h>
-#include <sqlite3.h>
 
 #include <string>
 
@@ -15,6 +14,7 @@
 #include "platform/data/database.h"
 #include "reports/listings/ticket_listings.h"
 #include "reports/search/invoice_search.h"
+#include "sales/ticket_records.h"
 
 namespace kelvaro {
 namespace {
@@ -23,49 +23,47 @@ struct Case {
   const char* name;
   SearchType type;
   const char* key;
-  const char* condition;  // the same selection, its value inline
 };
 
 const Case kCases[] = {
-    {"Invoice", SearchType::Invoice, "4242", " WHERE ID = 4242"},
-    {"NameEmpty", SearchType::Name, "", " WHERE lcase(Customer) LIKE '**'"},
-    {"Name", SearchType::Name, "customer 29", " WHERE lcase(Customer) LIKE '*customer 29*'"},
-    {"CardAuth", SearchType::CardAuth, "123",
-     " WHERE val(ifnull(paynumber, '')) = 123 AND trim(ifnull(paynumber, '')) <> ''"},
-    {"CheckNo", SearchType::CheckNo, "42", " WHERE val(ifnull(PayExp, '')) = 42 AND trim(ifnull(PayExp, '')) <> ''"},
+    {"Invoice", SearchType::Invoice, "4242"}, {"NameEmpty", SearchType::Name, ""},
+    {"Name", SearchType::Name, "customer 29"}, {"CardAuth", SearchType::CardAuth, "123"},
+    {"CheckNo", SearchType::CheckNo, "42"},
 };
 
-// The search's query and today's two labour queries.
+// The search's own statement with its values, and today's two labour queries.
 struct SearchSql {
-  std::string sql, closed, open;
+  std::string sql;
+  Params params;
+  std::string closed, open;
 };
 
 SearchSql rawQueries(const Case& c) {
-  const std::string sql = std::string("SELECT \"Date\", ID, SaleType, Customer, PayMethod, Discount, "
-                                      "printf('%.2f', Total), Status, sum(round(Total * 100)) OVER () FROM "
-                                      "tblreceipt") +
-                          c.condition + " ORDER BY ID DESC";
+  const ListingCondition condition = SearchCondition(c.type, c.key);
   // Today's regular labour beside the sums: the day's closed shifts and the open ones.
   const std::string closed =
       "SELECT Name, \"In\", \"out\", Rate, Total, TotalOT FROM tblclock WHERE \"Date\" = '12/17/2026' AND "
       "ifnull(\"out\", '') <> ''";
   const std::string open =
       "SELECT Name, \"In\", Rate, \"Date\", EmpID, id FROM tblclock WHERE ifnull(\"out\", '') = ''";
-  return {sql, closed, open};
+  return {std::string(TicketListingQuery()) + condition.sql, condition.params, closed, open};
 }
 
 void BM_RawSql(benchmark::State& state, const Case& c) {
   auto db = Database::open(bench::BusyYearFolder() / "varda.mdb");
-  const auto [sql, closed, open] = rawQueries(c);
+  const SearchSql q = rawQueries(c);
   std::int64_t rows = 0;
+  // Each value read in its stored type, in place.
+  const auto readRow = [](const Database::RowView& v) {
+    for (int column = 0; column < v.columns(); ++column) benchmark::DoNotOptimize(v.stored(column));
+  };
   for (auto _ : state) {
     rows = 0;
-    db->forEachRow(sql, {}, [&](const std::vector<Variant>& v) {
-      benchmark::DoNotOptimize(v);
+    db->forEachRowView(q.sql, q.params, [&](const Database::RowView& v) {
+      readRow(v);
       ++rows;
     });
-    for (const std::string& labour : {closed, open})
-      db->forEachRow(labour, {}, [&](const std::vector<Variant>& v) { benchmark::DoNotOptimize(v); });
+    for (const std::string& labour : {q.closed, q.open}) db->forEachRowView(labour, {}, readRow);
   }
   state.counters["rows"] = static_cast<double>(rows);
 }
@@ -73,10 +71,11 @@ void BM_RawSql(benchmark::State& state, const Case& c) {
 // The same queries bare on one connection to the server, in one exchange.
 void BM_ServerRawSql(benchmark::State& state, const Case& c) {
   bench::ServerRaw raw;
-  const auto [fileSql, closed, open] = rawQueries(c);
-  const std::string sql = bench::ServerRaw::withServerDecimals(fileSql);
+  const SearchSql q = rawQueries(c);
+  std::vector<std::string> params;
+  for (const Variant& v : q.params) params.push_back(v.toText());
   std::vector<std::int64_t> rows{0};
-  for (auto _ : state) raw.runTogether({{sql}, {closed}, {open}}, &rows);
+  for (auto _ : state) raw.runTogether({{q.sql, params}, {q.closed}, {q.open}}, &rows);
   state.counters["rows"] = static_cast<double>(rows.front());
 }
 

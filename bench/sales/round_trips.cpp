@@ -3,8 +3,11 @@
 // (tests/fixtures/pg_proxy.h) counts the exchanges of each action of a
 // cashier's ten-item cash sale and a manager's round of the back office on
 // the busy year (tests/fixtures/round_trip_walk.h), then times the walks
-// again with 0.5, 2 and 5 ms added to each round trip. Prints one table with
-// the walks' goals; runs on a server only (KELVARO_BENCH_SERVER).
+// again with 0.5, 2 and 5 ms added to each round trip. The counted sale is
+// the shop's first: nothing made on the server ahead of it (the kept tables'
+// change triggers among them) that a new shop's terminal would not make.
+// Prints one table with the walks' goals; runs on a server only
+// (KELVARO_BENCH_SERVER).
 #include <algorithm>
 #include <cstdio>
 #include <exception>
@@ -15,7 +18,6 @@
 #include "fixtures/busy_year.h"
 #include "fixtures/pg_proxy.h"
 #include "fixtures/round_trip_walk.h"
-#include "platform/data/database.h"
 
 namespace {
 
@@ -78,7 +80,6 @@ int main() {
   }
   try {
     const std::string& database = kelvaro::bench::BusyYearServerDatabase();
-    kelvaro::Database::open(database)->tableChanges(kelvaro::testing::KeptTables());
     int serverPort = 0;
     kelvaro::testing::ThroughProxy(database, 0, &serverPort);
     kelvaro::testing::PgProxy proxy("127.0.0.1", serverPort);

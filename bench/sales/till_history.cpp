@@ -5,6 +5,8 @@
 // sale a repetition, through the real windows as the round-trip walk drives
 // them (tests/fixtures/round_trip_walk.h). Each case's argument is the
 // history's years: /3 beside /1 shows whether an action grows with history.
+// Every repetition makes the same number of sales and removes them after, so
+// each counts the same day, on either history and either engine.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -13,6 +15,7 @@
 #include <string>
 
 #include "core/database/step_scope.h"
+#include "platform/data/database.h"
 #include "fixtures/busy_year.h"
 #include "fixtures/round_trip_walk.h"
 #include "sales/order_indicators.h"
@@ -70,6 +73,33 @@ class Till {
       "click fraReceipt.Command2\nexpect msg \"CHECK-OUT COMPLETED, THANK YOU\"");
 };
 
+// The sales a repetition makes: the day's count, the indicators' and the
+// ticket's number grow with the day's tickets, so a number set by the time
+// measured would have /1 and /3, the file and the server count different days.
+constexpr int kSalesPerRun = 100;
+
+// The tickets and lines a repetition adds are removed after it, and on a
+// server vacuumed at once, as its autovacuum would in time (until then the
+// removed rows' index entries are still read).
+struct AddedSales {
+  const std::unique_ptr<Database> db;
+  const Variant last;
+  explicit AddedSales(int years)
+      : db(Database::open(years == 3 ? bench::ThreeYearsShop() : bench::BusyYearShop())),
+        last(db->scalar("SELECT max(ID) FROM tblreceipt")) {}
+  ~AddedSales() {
+    {
+      Database::Transaction write(*db);
+      db->execute("DELETE FROM tblsales WHERE Invoice > ?1", {last});
+      db->execute("DELETE FROM tblreceipt WHERE ID > ?1", {last});
+      write.commit();
+    }
+    if (!db->onServer()) return;
+    db->executeScript("VACUUM tblreceipt");
+    db->executeScript("VACUUM tblsales");
+  }
+};
+
 Till& TillOn(int years) {
   static std::map<int, std::unique_ptr<Till>> tills;
   std::unique_ptr<Till>& till = tills[years];
@@ -79,7 +109,9 @@ Till& TillOn(int years) {
 
 void RunTill(benchmark::State& state, TillAction action) {
   try {
-    Till& till = TillOn(static_cast<int>(state.range(0)));
+    const int years = static_cast<int>(state.range(0));
+    Till& till = TillOn(years);
+    const AddedSales added(years);
     for (auto _ : state) state.SetIterationTime(till.sale(action));
   } catch (const std::exception& e) {
     state.SkipWithError(e.what());
@@ -91,10 +123,10 @@ void BM_TillItemPress(benchmark::State& state) { RunTill(state, TillAction::Item
 void BM_TillIndicators(benchmark::State& state) { RunTill(state, TillAction::Indicators); }
 void BM_TillCheckOut(benchmark::State& state) { RunTill(state, TillAction::CheckOut); }
 
-BENCHMARK(BM_TillNewSale)->Arg(1)->Arg(3)->UseManualTime()->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_TillItemPress)->Arg(1)->Arg(3)->UseManualTime()->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_TillIndicators)->Arg(1)->Arg(3)->UseManualTime()->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_TillCheckOut)->Arg(1)->Arg(3)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_TillNewSale)->Arg(1)->Arg(3)->Iterations(kSalesPerRun)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_TillItemPress)->Arg(1)->Arg(3)->Iterations(kSalesPerRun)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_TillIndicators)->Arg(1)->Arg(3)->Iterations(kSalesPerRun)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_TillCheckOut)->Arg(1)->Arg(3)->Iterations(kSalesPerRun)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace kelvaro

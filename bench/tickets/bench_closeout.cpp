@@ -40,10 +40,12 @@ struct Session {
   }
   App& app() { return scripted.app(); }
   fraCollect& window() {
+    // The employee as the window takes it from its lists: the close-out's
+    // employee with the bank, the day tab's employee and day.
     fraCollect& w = app().forms().get<fraCollect>();
-    w.lblEmpID(0).setCaption(std::to_string(kEmployee));
-    w.lblBank.setCaption("100");
-    w.lblID2.setCaption(std::to_string(kEmployee));
+    w.closeOutEmpId = kEmployee;
+    w.takings.bank = "100";
+    w.dayEmpId = kEmployee;
     w.lblDate.setCaption(day);
     return w;
   }
@@ -90,6 +92,7 @@ void BM_LoadCloseOutSales(benchmark::State& state) {
   fraCollect& w = s.window();
   for (auto _ : state) LoadCloseOutSales(w);
   state.counters["rows"] = w.flxg.rows() - 1;
+  if (w.flxg.rows() < 2) state.SkipWithError("the close-out listed no ticket");
 }
 BENCHMARK(BM_LoadCloseOutSales)->Unit(benchmark::kMicrosecond);
 
@@ -151,6 +154,7 @@ void BM_LoadEmployeeDaySales(benchmark::State& state) {
   fraCollect& w = s.window();
   for (auto _ : state) LoadEmployeeDaySales(w);
   state.counters["rows"] = w.flxg2.rows() - 1;
+  if (w.flxg2.rows() < 2) state.SkipWithError("the employee's day listed no ticket");
 }
 BENCHMARK(BM_LoadEmployeeDaySales)->Unit(benchmark::kMicrosecond);
 

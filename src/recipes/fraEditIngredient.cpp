@@ -171,6 +171,7 @@ void fraEditIngredient::LoadIngredientEditor() {
     Database& db = MainDatabase(a);
     const Database::ReadScope snapshot(db);  // the reload's reads in one go
     const std::int64_t id = recipeId().value_or(0);
+    PrefetchEditorReload(db, id);
     Text1.setText(std::to_string(NextStep(db, id)));
     // Each picker's entries, then the entry that opens its list window.
     const PickerEntries::Lists& lists = pickers_.read(db);

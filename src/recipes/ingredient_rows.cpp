@@ -5,6 +5,7 @@
 
 #include "catalog/item_records.h"
 #include "platform/data/database.h"
+#include "platform/data/queued_write.h"
 #include "platform/value/numbers.h"
 #include "platform/value/format.h"
 #include "platform/value/text.h"
@@ -46,14 +47,26 @@ std::vector<ListControl::Item> Entries(Database& db, const std::string& sql) {
 
 namespace {
 
+// The statement of the lines `where` picks.
+std::string LinesStatement(const std::string& where) {
+  return "SELECT i.Steps, i.Quantity, i.Units, i.Ingredients, i.Percent, i.ingredientid, i.Yield, i.ingredid,"
+         " i.PercentMain, i.Static, i.staticunits, l.Unit, l.Cost"
+         " FROM tblingredients AS i" + std::string(LinkedItemJoin()) + " WHERE " + where;
+}
+
+// A recipe's lines in the editor's order.
+constexpr const char* kRecipeLines = "i.RecipeID = ?1 ORDER BY i.Steps, i.ingredientid";
+// The reload's other reads of a recipe (?1).
+constexpr const char* kMainIngredientSql = "SELECT sumofyield, units FROM sqlsum WHERE percentmain = 100 AND recipeid = ?1";
+constexpr const char* kMainShareSql = "SELECT sum(PercentMain) FROM tblingredients WHERE RecipeID = ?1";
+constexpr const char* kCostFieldsSql = "SELECT laborcost, costwaste, TotalCost FROM tblrecipedetails WHERE ID = ?1";
+
 // The lines `where` picks, each once: the first item bearing its ingredid
 // prices it, and a line whose ingredid names no item costs nothing.
 std::vector<EditorLine> ReadLines(Database& db, const std::string& where, const Params& params, UnitTable table) {
   std::vector<EditorLine> lines;
   db.forEachRowView(
-      "SELECT i.Steps, i.Quantity, i.Units, i.Ingredients, i.Percent, i.ingredientid, i.Yield, i.ingredid,"
-      " i.PercentMain, i.Static, i.staticunits, l.Unit, l.Cost"
-      " FROM tblingredients AS i" + std::string(LinkedItemJoin()) + " WHERE " + where,
+      LinesStatement(where),
       params, [&](const Database::RowView& r) {
         EditorLine line;
         line.steps = r[0];
@@ -75,7 +88,7 @@ std::vector<EditorLine> ReadLines(Database& db, const std::string& where, const 
 }  // namespace
 
 std::vector<EditorLine> ReadEditorLines(Database& db, std::int64_t recipeId, UnitTable table) {
-  return ReadLines(db, "i.RecipeID = ?1 ORDER BY i.Steps, i.ingredientid", {Variant(recipeId)}, table);
+  return ReadLines(db, kRecipeLines, {Variant(recipeId)}, table);
 }
 
 std::optional<ChangeStamp> ChangeStamp::of(Database& db, std::span<const std::string> serverTables) {
@@ -188,22 +201,29 @@ std::int64_t LineCount(Database& db, std::int64_t recipeId) {
 
 std::optional<MainIngredient> ReadMainIngredient(Database& db, std::int64_t recipeId) {
   std::optional<MainIngredient> main;
-  db.forEachRowView("SELECT sumofyield, units FROM sqlsum WHERE percentmain = 100 AND recipeid = ?1",
-                    {Variant(recipeId)}, [&](const Database::RowView& r) {
+  db.forEachRowView(kMainIngredientSql, {Variant(recipeId)}, [&](const Database::RowView& r) {
                       main = MainIngredient{r[0].toTextOrEmpty(), std::string(r.text(1))};
                     });
   // Lines marked with another share than 100 name no main unit.
-  if (!main && NumberOf(db.scalar("SELECT sum(PercentMain) FROM tblingredients WHERE RecipeID = ?1",
-                                  {Variant(recipeId)})).value_or(0) > 0)
+  if (!main && NumberOf(db.scalar(kMainShareSql, {Variant(recipeId)})).value_or(0) > 0)
     main = MainIngredient{"0", ""};
   return main;
 }
 
 std::optional<RecipeCostFields> ReadRecipeCostFields(Database& db, std::int64_t recipeId) {
   std::optional<RecipeCostFields> fields;
-  db.forEachRowView("SELECT laborcost, costwaste, TotalCost FROM tblrecipedetails WHERE ID = ?1", {Variant(recipeId)},
+  db.forEachRowView(kCostFieldsSql, {Variant(recipeId)},
                     [&](const Database::RowView& r) { fields = RecipeCostFields{r[0], r[1], r[2]}; });
   return fields;
+}
+
+void PrefetchEditorReload(Database& db, std::int64_t recipeId) {
+  if (!db.onServer()) return;
+  const Params recipe{Variant(recipeId)};
+  // A server's lines are read whole every time (ShownLines).
+  for (const std::string& sql : {LinesStatement(kRecipeLines), std::string(kMainIngredientSql),
+                                 std::string(kMainShareSql), std::string(kCostFieldsSql)})
+    Prefetch(db, sql, recipe);
 }
 
 std::int64_t SaveLine(Database& db, std::int64_t recipeId, std::optional<std::int64_t> lineId, const LineValues& v,

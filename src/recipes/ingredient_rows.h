@@ -104,6 +104,11 @@ class PickerEntries {
   Lists lists_;
 };
 
+// The editor's reload reads after its order number, asked for ahead: on a
+// server they go with the reload's first read, in one exchange. Nothing on
+// a file.
+void PrefetchEditorReload(Database& db, std::int64_t recipeId);
+
 // Highest order number + 1, or 1 for a recipe without lines.
 std::int64_t NextStep(Database& db, std::int64_t recipeId);
 std::int64_t LineCount(Database& db, std::int64_t recipeId);

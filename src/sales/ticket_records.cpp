@@ -259,8 +259,9 @@ namespace {
 // One indicator's count as an expression of the statements below, on the
 // day `day`.
 std::string IndicatorCountSql(Indicator kind, const std::string& day) {
-  // Pick-ups and pending tickets have an index of their own on the calendar
-  // day and time, so that their earlier days count in it alone.
+  // Pick-ups and pending tickets, and the deliveries waiting to go out, have
+  // an index each on the calendar day and time, so that they count in it
+  // alone (its condition written as the index's own).
   const char* tickets = "";
   const char* time = "OrderTime";
   switch (kind) {

@@ -3,7 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include "fixtures/server_shop.h"
 #include "fixtures/shop_app.h"
+#include "platform/data/server.h"
+#include "sales/ticket_records.h"
 
 namespace kelvaro::testing {
 namespace {
@@ -52,6 +55,58 @@ TEST(InvoiceSearchKeys, ConditionsOnTheTickets) {
   // Those indexes hold the tickets with a number only: a search for 0 does not read the others.
   EXPECT_NE(plan.find("ix_tblreceipt_paynumber_number"), std::string::npos) << plan;
   EXPECT_NE(plan.find("ix_tblreceipt_PayExp_number"), std::string::npos) << plan;
+}
+
+// A name search finds the same tickets on both engines, wildcards, letters
+// beyond ASCII and the server's own wildcard characters included.
+class NameSearch : public ::testing::TestWithParam<bool> {
+ protected:
+  NameSearch() {
+    shop.app().db().execute("INSERT INTO tblreceipt (ID, Customer) VALUES (1, 'O''Brien'), (2, 'Obi'), (3, NULL), "
+                            "(4, 'ÉMILE Dupré'), (5, '100% Beef'), (6, 'a_b'), (7, 'A\\B'), (8, 'Customer 29')");
+  }
+  std::string found(const char* key) {
+    const ListingCondition c = SearchCondition(SearchType::Name, key);
+    std::string ids;
+    shop.db().forEachRow("SELECT ID FROM tblreceipt" + c.sql + " ORDER BY ID", c.params,
+                         [&](const std::vector<Variant>& v) { ids += v[0].toTextOrEmpty() + " "; });
+    return ids;
+  }
+  ShopOnEngine shop{GetParam()};
+};
+
+TEST_P(NameSearch, FindsTheSameTicketsOnBothEngines) {
+  if (!shop.ready()) GTEST_SKIP() << ServerDatabase::unavailable();
+  const struct {
+    const char* key;
+    const char* ids;
+  } cases[] = {
+      {" O'BRIEN ", "1 "}, {"o*i", "1 2 "}, {"émile", "4 "}, {"DUPRÉ", "4 "}, {"0%", "5 "},   {"%", "5 "},
+      {"_", "6 "},         {"a?b", "6 7 "}, {"\\", "7 "},   {"#", "5 8 "},  {"[ae]", "1 4 5 6 7 8 "},
+      {"customer 2?", "8 "},
+  };
+  for (const auto& c : cases) EXPECT_EQ(found(c.key), c.ids) << c.key;
+}
+
+INSTANTIATE_TEST_SUITE_P(Engines, NameSearch, ::testing::Values(false, true),
+                         [](const ::testing::TestParamInfo<bool>& engine) { return engine.param ? "server" : "file"; });
+
+// On a server the name search is the server's own LIKE on the lower-cased
+// name in the plain collation, read through the name's trigrams: not a
+// regular expression tried on every ticket.
+TEST(NameSearchOnServer, ReadsTheNamesTrigrams) {
+  ShopOnEngine shop{true};
+  if (!shop.ready()) GTEST_SKIP() << ServerDatabase::unavailable();
+  // Made by the schema step; the test server has the extension.
+  ASSERT_TRUE(shop.db().createPartSearchIndex("tblreceipt", "Customer"));
+  shop.db().serverConnection()->runNative("SET enable_seqscan = off");
+  const ListingCondition c = SearchCondition(SearchType::Name, "Customer 29");
+  std::string plan;
+  shop.db().forEachRow("EXPLAIN " + std::string(TicketListingQuery()) + c.sql, c.params,
+                       [&](const std::vector<Variant>& row) { plan += row.back().toTextOrEmpty() + "\n"; });
+  EXPECT_NE(plan.find("OPERATOR(pg_catalog.~~) '%customer 29%'"), std::string::npos) << plan;
+  EXPECT_EQ(plan.find(" ~ "), std::string::npos) << plan;
+  EXPECT_NE(plan.find("Bitmap Index Scan on ix_tblreceipt_customer_trigrams"), std::string::npos) << plan;
 }
 
 }  // namespace

@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <sstream>
+
+#include "fixtures/server_shop.h"
 #include "fixtures/shop_app.h"
 
 namespace kelvaro::testing {
@@ -88,6 +91,40 @@ TEST_F(ListingRows, SelectionsReadThroughAnIndex) {
       EXPECT_NE(plan.find("USING INDEX"), std::string::npos) << table << " " << condition << ": " << plan;
     }
 }
+
+// A month's listing reads that month of the one year, trimmed, as one range
+// of an index: not that month of every year, each year trimmed to compare.
+class MonthListing : public ::testing::TestWithParam<bool> {
+ protected:
+  ShopOnEngine shop{GetParam()};
+};
+
+TEST_P(MonthListing, IsOneIndexRangeOfTheYear) {
+  if (!shop.ready()) GTEST_SKIP() << ServerDatabase::unavailable();
+  for (const ListingSource source : {ListingSource::Tickets, ListingSource::Refunds}) {
+    const std::optional<ListingCondition> query = ListingQuery(source, ListingSelection::Month, {"", 2, " 2008", ""});
+    ASSERT_TRUE(query);
+    std::string plan;
+    shop.db().forEachRow((GetParam() ? "EXPLAIN " : "EXPLAIN QUERY PLAN ") + query->sql, query->params,
+                         [&](const std::vector<Variant>& row) { plan += row.back().toTextOrEmpty() + "\n"; });
+    std::istringstream lines(plan);
+    int bothColumns = 0;
+    for (std::string line; std::getline(lines, line);) {
+      if (GetParam()) {
+        EXPECT_EQ(line.find("Seq Scan"), std::string::npos) << plan;
+        bothColumns += line.find("Index Cond") != std::string::npos && line.find("trim(") != std::string::npos &&
+                       line.find("month") != std::string::npos;
+      } else {
+        EXPECT_FALSE(line.starts_with("SCAN")) << plan;
+        bothColumns += line.find("_Month_trimmed_Year (Month=? AND <expr>=?)") != std::string::npos;
+      }
+    }
+    EXPECT_EQ(bothColumns, 1) << plan;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Engines, MonthListing, ::testing::Values(false, true),
+                         [](const ::testing::TestParamInfo<bool>& engine) { return engine.param ? "server" : "file"; });
 
 }  // namespace
 }  // namespace kelvaro::testing

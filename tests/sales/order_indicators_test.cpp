@@ -92,7 +92,8 @@ TEST_P(IndicatorCounts, FollowTheRules) {
 }
 
 // Each count is one range of an index by day and time: no ticket of an
-// earlier day is read one by one, nor today's time worked out for each.
+// earlier day is read one by one, nor today's time worked out for each; the
+// deliveries waiting, like the pick-ups, have an index of their own.
 TEST_P(IndicatorCounts, EachCountIsOneIndexRange) {
   if (!shop.ready()) GTEST_SKIP() << testing::ServerDatabase::unavailable();
   const Indicator kinds[] = {Indicator::Pickup, Indicator::Delivery, Indicator::Delayed};
@@ -106,7 +107,8 @@ TEST_P(IndicatorCounts, EachCountIsOneIndexRange) {
     if (GetParam()) {
       EXPECT_EQ(line.find("Seq Scan"), std::string::npos) << plan;
       // Today's time is a bound of the index, not worked out for each ticket.
-      if (line.find("seconds_of_day(ordertime)") != std::string::npos) {
+      if (line.find("seconds_of_day(ordertime)") != std::string::npos ||
+          line.find("seconds_of_day(delayedt)") != std::string::npos) {
         EXPECT_NE(line.find("Index Cond"), std::string::npos) << plan;
         ++bothColumns;
       }
@@ -115,7 +117,7 @@ TEST_P(IndicatorCounts, EachCountIsOneIndexRange) {
       bothColumns += line.find("_day_time (<expr>=? AND <expr>") != std::string::npos;
     }
   }
-  EXPECT_EQ(bothColumns, 2) << plan;  // the pick-ups' today and the delayed today
+  EXPECT_EQ(bothColumns, 3) << plan;  // the pick-ups', the deliveries' and the delayed today
 }
 
 // A server plans the counts once a day, not at each refresh: on a history of

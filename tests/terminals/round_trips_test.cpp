@@ -74,14 +74,14 @@ const std::vector<std::pair<std::string, long long>> kScreenOnly = {
 // before any answer, and counts once, as it costs once. (At 10 ms a loaded
 // machine running the sanitizer's build sometimes split the print's batch.)
 struct CountedServer {
-  CountedServer() {
+  explicit CountedServer(bool soldBefore = true) {
     if (!db.available()) return;
     {
       const std::unique_ptr<Database> shop = Database::open(db.tcpAddress(), true);
       RunAllSchemaSteps(*shop);
       // A shop whose terminals have sold before: the change counters of the
       // tables the terminals keep rows of have their triggers.
-      shop->tableChanges(testing::KeptTables());
+      if (soldBefore) shop->tableChanges(testing::KeptTables());
     }
     int serverPort = 0;
     testing::ThroughProxy(db.tcpAddress(), 0, &serverPort);
@@ -112,6 +112,18 @@ TEST(RoundTrips, CashierSaleAndManagersRoundWithinTheirCounts) {
   testing::WalkTerminal manager(office.path(), address);
   const testing::Walk round = testing::ManagerRound();
   ExpectWithin(round, {round.goalTotal, round.goalAction, kScreenOnly}, manager.runner(), proxy);
+}
+
+// A new shop's first sale within the same counts: the kept tables' change
+// triggers are made as the terminal's session starts, not at their first use.
+TEST(RoundTrips, NewShopsFirstSaleWithinItsCounts) {
+  CountedServer server(false);
+  if (!server.db.available()) GTEST_SKIP() << ServerDatabase::unavailable();
+  ASSERT_TRUE(server.proxy->ok());
+  TempFolder till;
+  testing::WalkTerminal cashier(till.path(), server.address, testing::WalkSetup());
+  const testing::Walk sale = testing::CashierSale();
+  ExpectWithin(sale, {sale.goalTotal, sale.goalAction, kScreenOnly}, cashier.runner(), *server.proxy);
 }
 
 // The sales screen's indicator timer: its three counts in one exchange.

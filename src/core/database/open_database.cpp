@@ -524,7 +524,12 @@ bool ReuseLastOpen(App& app) {
 std::unique_ptr<Database> OpenDatabase(const App& app, const std::filesystem::path& database, bool create,
                                        Database::Mode mode) {
   if (!OnServer(database)) return Database::open(database, create, mode);
-  return Database::openServer(database.native(), mode, PasswordFile(app));
+  // The tables whose rows terminals keep while nobody changes them: the
+  // settings tables, the menu items and their option definitions, the ticket
+  // lines, the ingredient editor's units and items.
+  std::vector<std::string> kept(kSettingsTables.begin(), kSettingsTables.end());
+  kept.insert(kept.end(), {"tblplates", "tblSubmenu", "tblsales", "tblunits", "tblingredlist"});
+  return Database::openServer(database.native(), mode, PasswordFile(app), std::move(kept));
 }
 
 void OpenMainDatabase(App& app) {

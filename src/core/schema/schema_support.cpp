@@ -88,6 +88,7 @@ void EnsureIndexes(Database& db, const TableDef& def) {
   for (const std::string& field : def.lookupFields) {
     if (HasName(present, field)) make(field, false);
   }
+  for (const std::string& field : def.partSearchedFields) db.createPartSearchIndex(def.name, field);
   for (const std::string& retired : def.retiredIndexes)
     db.execute("DROP INDEX IF EXISTS " + quoteIdentifier("ix_" + def.name + "_" + retired));
   for (const TableDef::ExpressionIndex& index : def.expressionIndexes) {

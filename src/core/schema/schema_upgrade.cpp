@@ -62,6 +62,11 @@ void AddSchemaFieldsPaycheck(Database& db) { AddFieldsStep(db, {"tblpaycheck"});
 // ParentID was a whole number, which a retail item's code is not.
 void MakeFieldTypesCurrent(Database& db) { db.makeFieldText("tblsales", "ParentID"); }
 
+void MakePartSearchIndexes(Database& db) {
+  for (const TableDef& def : schema::AllTableDefs())
+    for (const std::string& field : def.partSearchedFields) db.createPartSearchIndex(def.name, field);
+}
+
 void AddSchemaFieldsSales(Database& db) {
   InTransaction(db, [&] {
     schema::AddMissingFields(db, TableDefinition("tblsales"));

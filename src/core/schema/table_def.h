@@ -30,6 +30,9 @@ struct TableDef {
   std::vector<FieldDef> addedFields;  // added by the table's schema step, in this order
   std::vector<std::string> uniqueFields;  // each its own case-insensitive unique index
   std::vector<std::string> lookupFields;  // plain indexes on keys rows are found by
+  // Text fields searched by a part of them (lcase(field) LIKE '*part*'): an
+  // index of their trigrams on a server that has the extension.
+  std::vector<std::string> partSearchedFields;
   // Plain indexes an earlier schema made that nothing reads by any more:
   // dropped, so that adding a row no longer writes them.
   std::vector<std::string> droppedLookupFields;

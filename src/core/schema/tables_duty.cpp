@@ -57,6 +57,7 @@ TableDef CustomersTable() {
   // The delivery step finds its caller by the three phone parts joined.
   t.expressionIndexes = {
       {"phone", {"Area", "Phone1", "Phone2"}, "(ifnull(Area, '') || ifnull(Phone1, '') || ifnull(Phone2, '')) COLLATE BINARY"}};
+  t.partSearchedFields = {"Customer"};  // the customer search by name
   return t;
 }
 

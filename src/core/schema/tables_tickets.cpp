@@ -8,6 +8,10 @@ namespace {
 // An employee's tickets and refunds still to collect (collected exactly "No").
 constexpr const char* kUncollectedKey = "\"EmpID\", \"collected\" COLLATE BINARY";
 
+// A month's listing: its month of one year, the year compared trimmed and
+// exactly (so that no row of that month in other years is read).
+constexpr const char* kMonthOfYearKey = "\"Month\", trim(\"Year\") COLLATE BINARY";
+
 // Dates and times are kept as the text the system writes (month/day/year).
 TableDef ReceiptTable() {
   TableDef t;
@@ -27,17 +31,19 @@ TableDef ReceiptTable() {
                                      "Ordertime", "Pickup", "Delayed"});
   // A day's tickets are found by their trimmed date, the open ones by status,
   // the deliveries not yet out by sale type and delivery state, the orders
-  // still to come by year and month; the listings by status, by month, by
-  // year and by the date read as a calendar day, a customer's by its name,
-  // a driver's run by its dispatch time; the close-out's lists by employee,
-  // uncollected or of a day.
+  // still to come by year and month; the listings by status, by month of a
+  // year (the year trimmed), by year and by the date read as a calendar day,
+  // a customer's by its name, a driver's run by its dispatch time; the
+  // close-out's lists by employee, uncollected or of a day.
   t.lookupFields = {"Status", "Pickup", "Month", "Customer", "DelOut"};
+  t.partSearchedFields = {"Customer"};  // the invoice search by name
   t.expressionIndexes = {
       // By number within the day, so that a new ticket's number is the day's last entry.
       {"Date_trimmed_Ticket", {"Date", "Ticket"}, "trim(\"Date\") COLLATE NOCASE, val(ifnull(Ticket, ''))"},
       {"delivery_state", {"SaleType", "Delivered"},
        "lower(trim(\"SaleType\")) COLLATE NOCASE, lower(trim(\"Delivered\")) COLLATE NOCASE"},
       {"Year_Month", {"Year", "Month"}, "\"Year\", \"Month\""},
+      {"Month_trimmed_Year", {"Month", "Year"}, kMonthOfYearKey},
       // By calendar day, then by the order's time of day: the sales screen
       // counts today's tickets due by now, or still to come, as one range.
       {"day_time", {"Date", "OrderTime"}, "calendar_day(\"Date\"), seconds_of_day(OrderTime)"},
@@ -53,6 +59,10 @@ TableDef ReceiptTable() {
       {"pickup_day_time", {"Status", "Pickup", "Date", "OrderTime"},
        "calendar_day(\"Date\"), seconds_of_day(OrderTime)",
        "\"Status\" = 'Pending' COLLATE BINARY OR \"Pickup\" = 'No' COLLATE BINARY"},
+      // And the deliveries waiting to go out, by their day and delivery time.
+      {"delivery_day_time", {"SaleType", "Delivered", "Date", "delayedt"},
+       "calendar_day(\"Date\"), seconds_of_day(delayedt)",
+       "lower(trim(\"SaleType\")) = 'delivery' AND lower(trim(\"Delivered\")) = 'no'"},
   };
   // Every ticket, with a number or not; the trimmed date alone; the calendar
   // day without the time.
@@ -100,7 +110,8 @@ TableDef RefundTable() {
   t.addedFields = FieldList().texts({"SaleType", "PayExp", "DDD", "Cardtype", "RFType"});
   t.lookupFields = {"Month", "Year", "Invoice"};  // an invoice's refund is found by its number
   t.expressionIndexes = {{"day", {"Date"}, "calendar_day(\"Date\")"},
-                         {"uncollected", {"EmpID", "collected"}, kUncollectedKey}};
+                         {"uncollected", {"EmpID", "collected"}, kUncollectedKey},
+                         {"Month_trimmed_Year", {"Month", "Year"}, kMonthOfYearKey}};
   return t;
 }
 

@@ -7,7 +7,9 @@
 
 #include <algorithm>
 #include <cctype>
+#include <chrono>
 #include <cstring>
+#include <thread>
 
 #include "platform/data/data_errors.h"
 #include "platform/data/file_access.h"
@@ -22,6 +24,23 @@ namespace kelvaro {
 namespace {
 
 constexpr const char* kSource = "DAO.Database";
+
+// A terminal that finds the file locked tries again every quarter of a
+// millisecond until the busy timeout, so that it takes the lock soon after
+// it is free. The engine's own timer sleeps up to 100 ms at a time: the lock
+// then sat idle while its waiters slept, and a terminal could be passed
+// over for seconds by others that happened to try at the right moment.
+thread_local std::chrono::steady_clock::time_point busySince;  // one thread uses a connection
+
+int RetrySoon(void*, int tries) {
+  const auto now = std::chrono::steady_clock::now();
+  if (tries == 0) busySince = now;
+  if (now - busySince >= std::chrono::milliseconds(Database::kBusyTimeoutMs)) return 0;
+  std::this_thread::sleep_for(std::chrono::microseconds(250));
+  return 1;
+}
+
+void WaitForLocksInTurn(sqlite3* handle) { sqlite3_busy_handler(handle, RetrySoon, nullptr); }
 
 struct ErrorRule {
   int code;             // extended code, or primary code when extended is false
@@ -68,9 +87,11 @@ std::string Database::shownAddress(std::string_view address) { return detail::sh
 bool Database::serverUnanswered() const { return server_ && server_->unanswered(); }
 
 std::unique_ptr<Database> Database::openServer(const std::string& address, Mode mode,
-                                               const std::filesystem::path& passwordFile) {
+                                               const std::filesystem::path& passwordFile,
+                                               std::vector<std::string> keptTables) {
   return std::unique_ptr<Database>(new Database(
-      detail::ServerConnection::connect(address, mode == Mode::Exclusive, passwordFile.string()), address));
+      detail::ServerConnection::connect(address, mode == Mode::Exclusive, passwordFile.string(), std::move(keptTables)),
+      address));
 }
 
 std::unique_ptr<Database> Database::open(const std::filesystem::path& file, bool create, Mode mode) {
@@ -99,7 +120,8 @@ std::unique_ptr<Database> Database::open(const std::filesystem::path& file, bool
   // An exclusive open asks whether any other connection has the file: the
   // answer must come at once, not after the busy timeout.
   const bool exclusive = mode == Mode::Exclusive;
-  sqlite3_busy_timeout(handle, exclusive ? 0 : kBusyTimeoutMs);
+  if (exclusive) sqlite3_busy_timeout(handle, 0);
+  else WaitForLocksInTurn(handle);
   // A double-quoted name that matches no column must fail, not become a text
   // constant (an index on it would index the constant).
   sqlite3_db_config(handle, SQLITE_DBCONFIG_DQS_DDL, 0, nullptr);
@@ -109,7 +131,7 @@ std::unique_ptr<Database> Database::open(const std::filesystem::path& file, bool
   db->executeScript("PRAGMA journal_mode=WAL");
   if (exclusive) {
     db->executeScript("BEGIN EXCLUSIVE; COMMIT");
-    sqlite3_busy_timeout(handle, kBusyTimeoutMs);
+    WaitForLocksInTurn(handle);
   }
   registerSqlFunctions(*db);
   return db;

@@ -65,8 +65,11 @@ class Database {
                                         Mode mode = Mode::Shared);
   // A server's database, the password read from passwordFile (libpq's own
   // password file when empty). An address holding a password is refused.
+  // keptTables: the tables whose rows the terminal keeps while their change
+  // counts stand still (tableChanges), watched from the session's start.
   static std::unique_ptr<Database> openServer(const std::string& address, Mode mode,
-                                              const std::filesystem::path& passwordFile);
+                                              const std::filesystem::path& passwordFile,
+                                              std::vector<std::string> keptTables = {});
   // Whether the text is a server's address rather than a file's path: a URI
   // (postgresql://...), libpq's keyword form (host=... dbname=...) or
   // user@host...; any text naming a host is one, valid or not.
@@ -226,6 +229,12 @@ class Database {
   void createView(const std::string& name, const std::string& selectSql);
   // Unique without regard to case; does nothing when the index exists.
   void createUniqueIndex(const std::string& table, const std::string& field);
+  // For a text field searched by a part of it in lower case (lcase(field)
+  // LIKE '*part*'): on a server whose trigram extension is there or may be
+  // made by this user, an index of the field's trigrams that such a LIKE
+  // reads; nothing on a file, nor on a server without the extension.
+  // Whether the index is there.
+  bool createPartSearchIndex(const std::string& table, const std::string& field);
   // The SQL a view was made from, ending with its query in the file's form
   // (a file keeps its CREATE VIEW statement, a server the query); nullopt
   // when there is no such view.

@@ -85,6 +85,27 @@ void Database::makeFieldText(const std::string& table, const std::string& field)
   }
 }
 
+bool Database::createPartSearchIndex(const std::string& table, const std::string& field) {
+  if (!server_ || !fieldExists(table, field)) return false;
+  // The extension is trusted: a user who may create objects in the database
+  // may make it. Asked first, so that a refusal never fails the transaction.
+  const detail::ServerRows usable = server_->runNative(
+      "SELECT EXISTS (SELECT 1 FROM pg_extension WHERE extname = 'pg_trgm') OR "
+      "(EXISTS (SELECT 1 FROM pg_available_extensions WHERE name = 'pg_trgm') AND "
+      "has_database_privilege(current_database(), 'CREATE'))");
+  if (usable.rows() == 0 || usable.text(0, 0) != "t") return false;
+  server_->runNative("CREATE EXTENSION IF NOT EXISTS pg_trgm");
+  std::string index = "ix_" + table + "_" + field + "_trigrams";
+  for (char& c : index) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  // The expression the dialect's LIKE compares: lcase(field), lower-cased
+  // again, in the plain collation.
+  server_->runNative("CREATE INDEX IF NOT EXISTS " + quoteIdentifier(index) + " ON " +
+                     quoteIdentifier(lowerName(table)) + " USING gin ((lower(lcase(" +
+                     quoteIdentifier(lowerName(field)) + ") COLLATE \"und-x-icu\")) COLLATE \"C\" gin_trgm_ops)");
+  server_->schemaChanged();
+  return true;
+}
+
 bool Database::fieldExists(const std::string& table, const std::string& field) {
   if (server_) {
     if (!tableExists(table)) return false;

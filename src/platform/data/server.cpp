@@ -137,6 +137,21 @@ std::optional<std::string> boundText(const Variant& value) {
 constexpr unsigned kBool = 16, kInt8 = 20, kInt2 = 21, kInt4 = 23, kOid = 26, kFloat4 = 700, kFloat8 = 701,
                    kNumeric = 1700;
 
+// A text array of the server's for the names.
+std::string TextArray(const std::vector<std::string>& names) {
+  std::string array = "{";
+  for (const std::string& name : names) {
+    if (array.size() > 1) array += ',';
+    array += '"';
+    for (const char c : name) {
+      if (c == '"' || c == '\\') array += '\\';
+      array += c;
+    }
+    array += '"';
+  }
+  return array + "}";
+}
+
 }  // namespace
 
 // --- Rows --------------------------------------------------------------------
@@ -246,7 +261,8 @@ ServerConnection::ServerConnection(pg_conn* conn) : conn_(conn) {}
 ServerConnection::~ServerConnection() { PQfinish(conn_); }
 
 std::unique_ptr<ServerConnection> ServerConnection::connect(const std::string& address, bool exclusive,
-                                                             const std::string& passwordFile) {
+                                                             const std::string& passwordFile,
+                                                             std::vector<std::string> keptTables) {
   const std::string shown = shownAddress(address);
   // The address is shown and kept in settings: a password belongs in the
   // password file, readable by its owner only.
@@ -273,6 +289,9 @@ std::unique_ptr<ServerConnection> ServerConnection::connect(const std::string& a
   }
   std::unique_ptr<ServerConnection> server(new ServerConnection(conn));
   server->conninfo_ = connectTo;
+  for (std::string& table : keptTables)
+    for (char& c : table) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  server->keptTables_ = std::move(keptTables);
   server->ensureFunctions(server->configureSession());
   if (exclusive) {
     // Another terminal's connection that just closed leaves the server a
@@ -298,6 +317,24 @@ std::unique_ptr<ServerConnection> ServerConnection::connect(const std::string& a
     }
   }
   return server;
+}
+
+// The kept tables' change triggers that are missing, made as watchTables
+// makes them (one terminal at a time, each table given one counting as
+// changed); nothing is locked when none is missing, nor before the change
+// counters' function exists (a new database: a table's first use makes it).
+std::string ServerConnection::watchKeptTablesStatement() const {
+  std::string literal;
+  for (const char c : TextArray(keptTables_)) literal += c == '\'' ? std::string("''") : std::string(1, c);
+  const std::string missing =
+      "SELECT c.relname FROM pg_class c WHERE c.relnamespace = 'public'::regnamespace AND c.relkind = 'r' AND "
+      "c.relname = ANY('" + literal + "'::text[]) AND NOT EXISTS (SELECT 1 FROM pg_trigger g WHERE g.tgrelid = "
+      "c.oid AND g.tgname = 'kv_count_change')";
+  return "DO $d$ DECLARE missing text; BEGIN IF to_regprocedure('kv_meta.count_change()') IS NULL OR NOT EXISTS (" +
+         missing + ") THEN RETURN; END IF; PERFORM pg_advisory_xact_lock(" + kFunctionsLock + "); FOR missing IN " +
+         missing + " LOOP EXECUTE format('CREATE TRIGGER kv_count_change AFTER INSERT OR UPDATE OR DELETE OR "
+         "TRUNCATE ON public.%I FOR EACH STATEMENT EXECUTE FUNCTION kv_meta.count_change()', missing); "
+         "PERFORM pg_notify('" + kChangeChannel + "', missing); END LOOP; END $d$";
 }
 
 // The dialect's LIKE is an operator of the database's own schema, found
@@ -329,22 +366,24 @@ bool ServerConnection::configureSession() {
       "ELSE current_setting('application_name') END, false)";
   const char* values[] = {name.c_str()};
   const std::string listen = std::string("LISTEN ") + kChangeChannel;
+  const std::string watch = watchKeptTablesStatement();
   const Step steps[] = {{settings.c_str(), Step::Kind::Run, 1, nullptr, values},
                         {kFunctionsCheck},
                         {listen.c_str()},
+                        {watch.c_str()},
                         {kWatchedTables}};
   // Never in front of a transaction begun and not yet sent (a connection
   // made again for it): the session's settings are the session's.
   std::vector<Result> results = sendBatch(steps);
   for (std::size_t i = 0; i < results.size(); ++i)
-    if (PQresultStatus(results[i].get()) != (i == 2 ? PGRES_COMMAND_OK : PGRES_TUPLES_OK))
+    if (PQresultStatus(results[i].get()) != (i == 2 || i == 3 ? PGRES_COMMAND_OK : PGRES_TUPLES_OK))
       raise(results[i].release(), steps[i].text);
   // A new session: the notices of the one before are lost, and every table
   // may have changed meanwhile.
   session_ = NewSessionNumber();
   noticed_.clear();
   watched_.clear();
-  const ServerRows watched(results[3].release());
+  const ServerRows watched(results[4].release());
   for (int r = 0; r < watched.rows(); ++r) watched_.emplace(watched.text(r, 0));
   return functionsCurrent(results[1].get());
 }
@@ -1136,20 +1175,6 @@ std::string TriggersQuery(const std::string& array) {
          "::text[]) AND t.tgname = 'kv_count_change'";
 }
 
-// A text array of the server's for the names.
-std::string TextArray(const std::vector<std::string>& names) {
-  std::string array = "{";
-  for (const std::string& name : names) {
-    if (array.size() > 1) array += ',';
-    array += '"';
-    for (const char c : name) {
-      if (c == '"' || c == '\\') array += '\\';
-      array += c;
-    }
-    array += '"';
-  }
-  return array + "}";
-}
 
 std::string Lower(std::string name) {
   for (char& c : name) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));

@@ -140,8 +140,12 @@ class ServerConnection {
   // makes sure the dialect's functions exist on the database. The password
   // comes from the password file (passwordFile when given, else libpq's),
   // never from the address.
+  // The kept tables (rows a terminal keeps while their change counts stand
+  // still) get their change counters' triggers, where missing, in the
+  // session's first exchange.
   static std::unique_ptr<ServerConnection> connect(const std::string& address, bool exclusive,
-                                                   const std::string& passwordFile = {});
+                                                   const std::string& passwordFile = {},
+                                                   std::vector<std::string> keptTables = {});
   ~ServerConnection();
   ServerConnection(const ServerConnection&) = delete;
   ServerConnection& operator=(const ServerConnection&) = delete;
@@ -377,6 +381,7 @@ class ServerConnection {
   static bool functionsCurrent(const pg_result* check);
   // Sets the session up; says whether the dialect's functions are current.
   bool configureSession();
+  std::string watchKeptTablesStatement() const;
   void reconnectWhenLost();
   // The notices waiting on the socket taken, once an operation, without an
   // exchange; a connection found dropped is made again (a new session).
@@ -434,6 +439,7 @@ class ServerConnection {
   // Tables with the change counter's trigger: read as the session begins,
   // and those given it since.
   std::unordered_set<std::string> watched_;
+  std::vector<std::string> keptTables_;  // in lower case: watched from each session's start
   // The session's number, new with every session of any connection of the
   // process (and with a write of this connection's naming no one table),
   // and the notices it took by table.

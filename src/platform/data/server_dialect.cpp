@@ -370,6 +370,18 @@ ServerSql serverDialect(const std::string& sql, const std::function<std::string(
       result += counter.empty() ? token : serverName(counter);
       continue;
     }
+    // An order by a field compared without case sorts as the file sorts it:
+    // by the lower-cased text, character by character (the file's fold);
+    // the server's case-blind collation orders by language, and slowly.
+    if (orders.back().open && !call && k > 0 && (is(k - 1, "by") || ch(k - 1) == ',') && is(k + 1, "collate") &&
+        is(k + 2, "nocase") &&
+        (k + 3 >= count || ch(k + 3) == ',' || ch(k + 3) == ')' || is(k + 3, "asc") || is(k + 3, "desc") ||
+         is(k + 3, "limit"))) {
+      result += "lower(" + token + " COLLATE \"und-x-icu\") COLLATE \"C\"";
+      pos = tokens[k + 2].end;
+      k += 2;
+      continue;
+    }
     if (is(k, "temp") && ch(k + 1) == '.') {
       result += "pg_temp";  // the connection's temporary tables
       continue;

@@ -8,7 +8,7 @@ namespace kelvaro::detail {
 
 namespace {
 
-constexpr const char* kVersion = "kelvaro-dialect-16";
+constexpr const char* kVersion = "kelvaro-dialect-17";
 
 constexpr const char* kScript = R"SQL(
 CREATE COLLATION IF NOT EXISTS kv_nocase (provider = icu, locale = 'und-u-ks-level2', deterministic = false);
@@ -70,9 +70,22 @@ BEGIN
   RETURN r || '$';
 END $$;
 
-CREATE OR REPLACE FUNCTION kv_like(t text, p text) RETURNS boolean LANGUAGE sql IMMUTABLE STRICT PARALLEL SAFE AS
-$$ SELECT lower(t COLLATE "und-x-icu") ~ kv_like_regex(lower(p COLLATE "und-x-icu")) $$;
-CREATE OR REPLACE FUNCTION kv_not_like(t text, p text) RETURNS boolean LANGUAGE sql IMMUTABLE STRICT PARALLEL SAFE AS
+-- A pattern of * and ? alone in the server's own LIKE (% and _, \ escaping
+-- them); Null for one that needs a regular expression (# or a [list]).
+CREATE OR REPLACE FUNCTION kv_like_plain(p text) RETURNS text LANGUAGE sql IMMUTABLE STRICT PARALLEL SAFE AS
+$$ SELECT CASE WHEN strpos(p COLLATE "C", '#') = 0 AND strpos(p COLLATE "C", '[') = 0 THEN
+     replace(replace(replace(replace(replace(p COLLATE "C", '\', '\\'), '%', '\%'), '_', '\_'), '*', '%'), '?', '_')
+   END $$;
+-- Both sides in lower case; a pattern known when the statement is planned
+-- (a value bound to it) is then matched by the server's own LIKE on a plain
+-- collation, which a trigram index serves, else as a regular expression.
+-- Not strict, so that the server writes it into the statement.
+CREATE OR REPLACE FUNCTION kv_like(t text, p text) RETURNS boolean LANGUAGE sql IMMUTABLE PARALLEL SAFE AS
+$$ SELECT CASE WHEN kv_like_plain(p) IS NULL
+               THEN lower(t COLLATE "und-x-icu") ~ kv_like_regex(lower(p COLLATE "und-x-icu"))
+               ELSE lower(t COLLATE "und-x-icu") COLLATE "C" OPERATOR(pg_catalog.~~)
+                    (kv_like_plain(lower(p COLLATE "und-x-icu")) COLLATE "C") END $$;
+CREATE OR REPLACE FUNCTION kv_not_like(t text, p text) RETURNS boolean LANGUAGE sql IMMUTABLE PARALLEL SAFE AS
 $$ SELECT NOT kv_like(t, p) $$;
 DO $$ BEGIN
   IF NOT EXISTS (SELECT 1 FROM pg_operator WHERE oprname = '~~' AND oprnamespace = 'public'::regnamespace) THEN
@@ -265,12 +278,19 @@ $$ SELECT coalesce(upper(n::text), '') $$;
 CREATE OR REPLACE FUNCTION kv_format(s text) RETURNS text LANGUAGE sql IMMUTABLE PARALLEL SAFE AS
 $$ SELECT coalesce(s, '') $$;
 
--- A money amount in whole cents, half a cent away from zero.
-CREATE OR REPLACE FUNCTION cents(n double precision) RETURNS bigint LANGUAGE plpgsql IMMUTABLE STRICT PARALLEL SAFE AS $$
+-- A money amount in whole cents, half a cent away from zero. Plain SQL, not
+-- strict, so that the server writes it into the statement instead of a call
+-- a row; the overflow is raised by a function given the amount, which the
+-- server never calls ahead while it plans.
+CREATE OR REPLACE FUNCTION kv_money_overflow(n double precision) RETURNS bigint LANGUAGE plpgsql IMMUTABLE STRICT
+PARALLEL SAFE AS $$
 BEGIN
-  IF NOT abs(n) < 1e13 THEN PERFORM kv_fail(6, 'Overflow: the amount is beyond the money range'); END IF;
-  RETURN round(n::numeric * 100)::bigint;
+  PERFORM kv_fail(6, 'Overflow: the amount is beyond the money range');
+  RETURN NULL;
 END $$;
+CREATE OR REPLACE FUNCTION cents(n double precision) RETURNS bigint LANGUAGE sql IMMUTABLE PARALLEL SAFE AS
+$$ SELECT CASE WHEN abs(n) < 1e13 THEN round(n::numeric * 100)::bigint WHEN n IS NOT NULL THEN kv_money_overflow(n)
+   END $$;
 CREATE OR REPLACE FUNCTION cents(s text) RETURNS bigint LANGUAGE sql IMMUTABLE STRICT PARALLEL SAFE AS
 $$ SELECT cents(cdbl(s)) $$;
 

@@ -141,6 +141,13 @@ std::vector<ListingRow> ReadListingRows(Database& db, ListingSource source, cons
   return rows;
 }
 
+std::optional<ListingCondition> ListingQuery(ListingSource source, ListingSelection selection,
+                                             const ListingPeriod& period) {
+  const auto condition = conditionOf(selection, period);
+  if (!condition) return std::nullopt;
+  return ListingCondition{columnsOf(source) + condition->first, condition->second};
+}
+
 void PrefetchListingRows(Database& db, ListingSource source, ListingSelection selection,
                          const ListingPeriod& period) {
   if (const auto condition = conditionOf(selection, period))

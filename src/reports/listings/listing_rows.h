@@ -58,6 +58,11 @@ std::vector<ListingRow> ReadListingRows(Database& db, ListingSource source, List
 std::vector<ListingRow> ReadListingRows(Database& db, ListingSource source, const ListingCondition& condition,
                                         bool ninthColumn);
 
+// The whole statement of one selection and its values; none when the period
+// selects nothing.
+std::optional<ListingCondition> ListingQuery(ListingSource source, ListingSelection selection,
+                                             const ListingPeriod& period);
+
 // Highest invoice (column 1, read as a number; not a number: 0) first; equal
 // invoices keep their order.
 void SortByInvoiceDescending(std::vector<ListingRow>& rows);

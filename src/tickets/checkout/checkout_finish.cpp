@@ -140,10 +140,15 @@ void fraReceipt::cmdPrint_Click() {
   if (!a.guard("cmdPrint_Click", [&] { ReloadSettings(a); })) return;
   // The payment stored above is the one the FINISH pressed below keeps.
   paymentWritten_ = paying;
+  // The FINISH below unloads the window, which may already be gone when this
+  // ends: the mark is cleared only on a window still loaded.
   struct Written {
-    bool& flag;
-    ~Written() { flag = false; }
-  } written{paymentWritten_};
+    App& app;
+    fraReceipt* form;
+    ~Written() {
+      if (app.forms().find<fraReceipt>() == form) form->paymentWritten_ = false;
+    }
+  } written{a, this};
   if (a.state<CoreSettings>().strUseReceiptPrinter == "Yes") {
     cmdPrint2_Click();
     return;

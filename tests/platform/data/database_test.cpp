@@ -85,8 +85,22 @@ TEST_P(DatabaseOnEngine, InPlaceReadsAgreeWithTheValue) {
 // (A file's own: the journal and busy timeout of the embedded engine.)
 TEST_F(DatabaseTest, SharedFileSettings) {
   EXPECT_EQ(db_->scalar("PRAGMA journal_mode"), Variant("wal"));
-  EXPECT_EQ(db_->scalar("PRAGMA busy_timeout"), Variant(Database::kBusyTimeoutMs));
   EXPECT_EQ(db_->scalar("PRAGMA foreign_keys"), Variant(0));
+}
+
+// A write that finds another connection's write lock waits for it, and takes
+// it once it is free, instead of failing at once.
+TEST_F(DatabaseTest, WriteWaitsForAnotherConnectionsLock) {
+  db_->createTable("t", {{"ID", Type::Counter}});
+  const std::unique_ptr<Database> other = Database::open(file_);
+  other->executeScript("BEGIN IMMEDIATE; INSERT INTO t DEFAULT VALUES");
+  std::thread holder([&] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    other->executeScript("COMMIT");
+  });
+  EXPECT_EQ(errorOf([&] { db_->execute("INSERT INTO t DEFAULT VALUES"); }), 0);
+  holder.join();
+  EXPECT_EQ(db_->scalar("SELECT count(*) FROM t"), Variant(2));
 }
 
 // An exclusive open is refused with 3218 while another connection has the file, and succeeds once it is closed.

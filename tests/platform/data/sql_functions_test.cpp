@@ -353,6 +353,16 @@ TEST(LikeTest, Patterns) {
 }
 
 // The searches of the system: a lower-cased field like the typed text between asterisks, bound.
+// An order by a text compared without case is the file's on both engines:
+// by the lower-cased characters (an underscore before a letter, after a
+// digit), not a language's order, which puts punctuation first.
+TEST_P(DialectOnEngine, OrderWithoutCaseIsTheFilesOnBoth) {
+  db_->executeScript("CREATE TABLE n (id INTEGER, name TEXT); INSERT INTO n VALUES (1, 'B'), (2, 'a_b'), (3, 'a1'), "
+                     "(4, 'a'), (5, 'A'), (6, NULL), (7, 'É'), (8, 'e')");
+  EXPECT_EQ(db_->scalar("SELECT group_concat(id, ' ') FROM (SELECT id FROM n ORDER BY name COLLATE NOCASE, id) AS o"),
+            Variant("6 4 5 3 2 1 8 7"));
+}
+
 TEST_P(DialectOnEngine, LikeInQueries) {
   db_->executeScript("CREATE TABLE c (name TEXT); INSERT INTO c VALUES ('Ann Lee'), ('BOB'), (NULL), ('100%')");
   EXPECT_EQ(db_->scalar("SELECT count(*) FROM c WHERE lcase(name) like ?", {"*an*"}), Variant(1));
