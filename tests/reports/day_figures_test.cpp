@@ -9,6 +9,7 @@
 #include <span>
 
 #include "core/listing_format.h"
+#include "fixtures/query_plan.h"
 #include "fixtures/server_database.h"
 #include "fixtures/server_shop.h"
 #include "reports/expenses/expense_rows.h"
@@ -132,9 +133,7 @@ TEST(DayFiguresOnAFile, TextTotalsCountInNone) {
 // the voided tickets' as well: no table is scanned whole.
 TEST(DayFiguresOnAFile, EachSumReadsThroughTheDayIndex) {
   testing::ShopApp shop;
-  std::string plan;
-  shop.db().forEachRow("EXPLAIN QUERY PLAN " + DaySumsStatement(), {Variant(1LL)},
-                       [&](const std::vector<Variant>& row) { plan += row[3].toTextOrEmpty() + "\n"; });
+  const std::string plan = testing::QueryPlan(shop.db(), DaySumsStatement(), {Variant(1LL)});
   for (const char* table : {"tblreceipt", "tblrefund", "tblVoid", "tblpurchase", "tblshop"})
     EXPECT_NE(plan.find(std::string("SEARCH ") + table + " USING INDEX ix_" + table + "_day"), std::string::npos)
         << table << "\n" << plan;

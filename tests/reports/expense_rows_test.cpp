@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "fixtures/query_plan.h"
 #include "fixtures/shop_app.h"
 #include "reports/expenses/expense_print.h"
 
@@ -65,9 +66,7 @@ TEST_F(ExpenseRows, CellsAndTotalAreExactCents) {
 TEST_F(ExpenseRows, EveryPeriodReadsThroughAnIndex) {
   for (const char* condition :
        {"calendar_day(\"Date\") = 45358", "Month = '3' AND trim(Year) = '2024' COLLATE BINARY", "Year = '2024'"}) {
-    std::string plan;
-    shop_.db().forEachRow(std::string("EXPLAIN QUERY PLAN SELECT * FROM tblshop WHERE ") + condition, {},
-                          [&](const std::vector<Variant>& row) { plan += row[3].toTextOrEmpty(); });
+    const std::string plan = QueryPlan(shop_.db(), std::string("SELECT * FROM tblshop WHERE ") + condition);
     EXPECT_NE(plan.find("USING INDEX"), std::string::npos) << condition << ": " << plan;
   }
 }

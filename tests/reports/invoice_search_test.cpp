@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "fixtures/query_plan.h"
 #include "fixtures/server_shop.h"
 #include "fixtures/shop_app.h"
 #include "platform/data/server.h"
@@ -48,8 +49,7 @@ TEST(InvoiceSearchKeys, ConditionsOnTheTickets) {
   std::string plan;
   for (SearchType type : {SearchType::CardAuth, SearchType::CheckNo}) {
     const ListingCondition c = SearchCondition(type, "5");
-    shop.db().forEachRow("EXPLAIN QUERY PLAN SELECT ID FROM tblreceipt" + c.sql, c.params,
-                         [&](const std::vector<Variant>& v) { plan += v[3].toTextOrEmpty() + ";"; });
+    plan += QueryPlan(shop.db(), "SELECT ID FROM tblreceipt" + c.sql, c.params);
   }
   EXPECT_EQ(plan.find("SCAN"), std::string::npos) << plan;
   // Those indexes hold the tickets with a number only: a search for 0 does not read the others.
@@ -101,9 +101,7 @@ TEST(NameSearchOnServer, ReadsTheNamesTrigrams) {
   ASSERT_TRUE(shop.db().createPartSearchIndex("tblreceipt", "Customer"));
   shop.db().serverConnection()->runNative("SET enable_seqscan = off");
   const ListingCondition c = SearchCondition(SearchType::Name, "Customer 29");
-  std::string plan;
-  shop.db().forEachRow("EXPLAIN " + std::string(TicketListingQuery()) + c.sql, c.params,
-                       [&](const std::vector<Variant>& row) { plan += row.back().toTextOrEmpty() + "\n"; });
+  const std::string plan = QueryPlan(shop.db(), std::string(TicketListingQuery()) + c.sql, c.params);
   EXPECT_NE(plan.find("OPERATOR(pg_catalog.~~) '%customer 29%'"), std::string::npos) << plan;
   EXPECT_EQ(plan.find(" ~ "), std::string::npos) << plan;
   EXPECT_NE(plan.find("Bitmap Index Scan on ix_tblreceipt_customer_trigrams"), std::string::npos) << plan;

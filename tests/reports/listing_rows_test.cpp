@@ -6,6 +6,7 @@
 
 #include <sstream>
 
+#include "fixtures/query_plan.h"
 #include "fixtures/server_shop.h"
 #include "fixtures/shop_app.h"
 
@@ -85,9 +86,7 @@ TEST_F(ListingRows, SelectionsReadThroughAnIndex) {
   for (const char* condition : {"calendar_day(\"Date\") = 1", "Month = '3'", "Year = '2008'", "Status = 'Pending'"})
     for (const char* table : {"tblreceipt", "tblrefund"}) {
       if (std::string(condition).starts_with("Status") && std::string(table) == "tblrefund") continue;
-      std::string plan;
-      shop_.db().forEachRow(std::string("EXPLAIN QUERY PLAN SELECT * FROM ") + table + " WHERE " + condition, {},
-                            [&](const std::vector<Variant>& row) { plan += row[3].toTextOrEmpty(); });
+      const std::string plan = QueryPlan(shop_.db(), std::string("SELECT * FROM ") + table + " WHERE " + condition);
       EXPECT_NE(plan.find("USING INDEX"), std::string::npos) << table << " " << condition << ": " << plan;
     }
 }
@@ -104,9 +103,7 @@ TEST_P(MonthListing, IsOneIndexRangeOfTheYear) {
   for (const ListingSource source : {ListingSource::Tickets, ListingSource::Refunds}) {
     const std::optional<ListingCondition> query = ListingQuery(source, ListingSelection::Month, {"", 2, " 2008", ""});
     ASSERT_TRUE(query);
-    std::string plan;
-    shop.db().forEachRow((GetParam() ? "EXPLAIN " : "EXPLAIN QUERY PLAN ") + query->sql, query->params,
-                         [&](const std::vector<Variant>& row) { plan += row.back().toTextOrEmpty() + "\n"; });
+    const std::string plan = QueryPlan(shop.db(), query->sql, query->params);
     std::istringstream lines(plan);
     int bothColumns = 0;
     for (std::string line; std::getline(lines, line);) {

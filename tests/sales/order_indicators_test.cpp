@@ -6,6 +6,7 @@
 #include <sstream>
 #include <string>
 
+#include "fixtures/query_plan.h"
 #include "fixtures/server_shop.h"
 #include "fixtures/shop_app.h"
 #include "platform/value/dates.h"
@@ -97,10 +98,7 @@ TEST_P(IndicatorCounts, FollowTheRules) {
 TEST_P(IndicatorCounts, EachCountIsOneIndexRange) {
   if (!shop.ready()) GTEST_SKIP() << testing::ServerDatabase::unavailable();
   const Indicator kinds[] = {Indicator::Pickup, Indicator::Delivery, Indicator::Delayed};
-  std::string plan;
-  shop.db().forEachRow((GetParam() ? "EXPLAIN " : "EXPLAIN QUERY PLAN ") + IndicatorCountsStatement(kinds, 46373),
-                       {Variant(66600LL)},
-                       [&](const std::vector<Variant>& row) { plan += row.back().toTextOrEmpty() + "\n"; });
+  const std::string plan = testing::QueryPlan(shop.db(), IndicatorCountsStatement(kinds, 46373), {Variant(66600LL)});
   std::istringstream lines(plan);
   int bothColumns = 0;
   for (std::string line; std::getline(lines, line);) {

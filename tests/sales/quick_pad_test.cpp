@@ -7,6 +7,7 @@
 
 #include "catalog/menu_item_records.h"
 #include "core/settings.h"
+#include "fixtures/query_plan.h"
 #include "sales/fraQuick.h"
 #include "sales/sale_in_progress.h"
 #include "sales_fixture.h"
@@ -103,9 +104,7 @@ TEST_F(QuickPad, SlotsLieOnTheirPagesAndCarryTheirRows) {
 // line with the count while Check1 is ticked; the counts end cleared.
 // The pad reads its menu's items through the index on their menu, not the whole item table.
 TEST_F(QuickPad, MenuItemsReadByTheirMenuIndex) {
-  std::string steps;
-  shop.db().forEachRow(std::string("EXPLAIN QUERY PLAN ") + MenuSlotsStatement(), {Variant("1")},
-                       [&](const std::vector<Variant>& row) { steps += row.back().toTextOrEmpty() + "|"; });
+  const std::string steps = testing::QueryPlan(shop.db(), MenuSlotsStatement(), {Variant("1")});
   EXPECT_NE(steps.find("ix_tblplates_menuID"), std::string::npos) << steps;
 }
 

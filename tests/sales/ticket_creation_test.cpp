@@ -8,6 +8,7 @@
 
 #include "core/database/open_database.h"
 #include "core/schema/schema_steps.h"
+#include "fixtures/query_plan.h"
 #include "fixtures/server_database.h"
 #include "fixtures/shop_app.h"
 #include "platform/data/first_row.h"
@@ -181,9 +182,7 @@ TEST(TicketNumber, TodaysCountUsesTheTrimmedDateIndex) {
   EXPECT_NE(plan->field("detail").toTextOrEmpty().find("ix_tblreceipt_Date_trimmed_Ticket"), std::string::npos);
   // So do the new ticket's count and number, by the index on the trimmed date
   // and the number: the tickets of other days are not read.
-  std::string steps;
-  shop.db().forEachRow(std::string("EXPLAIN QUERY PLAN ") + AddTicketStatement(), Params(13, Variant("12/17/2026")),
-                       [&](const std::vector<Variant>& row) { steps += row.back().toTextOrEmpty() + "|"; });
+  const std::string steps = testing::QueryPlan(shop.db(), AddTicketStatement(), Params(13, Variant("12/17/2026")));
   EXPECT_NE(steps.find("USING INDEX ix_tblreceipt_Date_trimmed_Ticket"), std::string::npos) << steps;
   EXPECT_EQ(steps.find("SCAN tblreceipt"), std::string::npos) << steps;
   // The day's highest voided number, which stays used, is read the same way.

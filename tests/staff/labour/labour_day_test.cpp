@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "fixtures/query_plan.h"
 #include "fixtures/shop_app.h"
 #include "platform/value/dates.h"
 
@@ -159,8 +160,7 @@ TEST_F(LabourDayRows, ManyOpenShiftsEachTakeTheirOwnWeek) {
 TEST_F(LabourDayRows, ReadsThroughIndexes) {
   std::string plan;
   for (const char* condition : {"\"Date\" = '1'", "ifnull(\"out\", '') = ''"})
-    shop.db().forEachRow(std::string("EXPLAIN QUERY PLAN SELECT * FROM tblclock WHERE ") + condition, {},
-                         [&](const std::vector<Variant>& row) { plan += row[3].toTextOrEmpty() + ";"; });
+    plan += QueryPlan(shop.db(), std::string("SELECT * FROM tblclock WHERE ") + condition);
   EXPECT_EQ(plan.find("SCAN"), std::string::npos) << plan;
 }
 
