@@ -203,6 +203,11 @@ TEST_P(PipelinedWritesTest, AQueuedWriteRunAgainIsParsedOnce) {
 // next run goes.
 TEST_P(PipelinedWritesTest, AnotherTerminalAlteringTheTableDoesNotFailAKeptQueuedWrite) {
   db_->createTable("tblemp", {{"ID", Type::Counter}, {"EmpID", Type::Integer}, {"Name"}});
+  // The server's autovacuum may analyse the table at any moment, and a write
+  // of a number under the case-blind collation planned again by those
+  // statistics is refused: the table is kept from it, so that what is
+  // counted here is the other terminal's change alone.
+  if (onServer()) db_->execute("ALTER TABLE tblemp SET (autovacuum_enabled = false)");
   db_->execute("INSERT INTO tblemp (EmpID, Name) VALUES (40000, 'a')");
   const char* rename = "UPDATE tblemp SET Name = ?1 WHERE EmpID = ?2 COLLATE NOCASE";
   const char* line = "INSERT INTO tblq (code) VALUES (?1)";
