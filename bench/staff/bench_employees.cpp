@@ -151,9 +151,10 @@ void BM_OpenEmployeeWindow(benchmark::State& state) {
   const std::size_t listed =
       ReadEmployeeList(*Database::open(bench::BusyYearFolder() / "varda.mdb"), EmployeeFilter::All).size();
   for (auto _ : state) {
-    Form* window = session.app().forms().get("fraEmployee2");
+    Form* window = nullptr;
     {
       StepScope step(session.app());
+      window = session.app().forms().get("fraEmployee2");  // its loading reads the opening's rows
       window->show();
     }
     if (listed < 2000 || static_cast<std::size_t>(window->control<ListBox>("lstEmployee").listCount()) != listed) {
@@ -184,9 +185,10 @@ void BM_OpenEmployeeWindowCold(benchmark::State& state) {
       OpenMainDatabase(app);
     }
     state.ResumeTiming();
-    Form* window = app.forms().get("fraEmployee2");
+    Form* window = nullptr;
     {
       StepScope step(app);
+      window = app.forms().get("fraEmployee2");
       window->show();
     }
     if (listed < 2000 || static_cast<std::size_t>(window->control<ListBox>("lstEmployee").listCount()) != listed) {
