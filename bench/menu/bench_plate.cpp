@@ -17,6 +17,7 @@
 #include "core/database/step_scope.h"
 #include "core/input/type_ahead.h"
 #include "fixtures/busy_year.h"
+#include "fixtures/raw_rows.h"
 #include "fixtures/step_checks.h"
 #include "menu/fraPlate.h"
 #include "menu/menu_item_forms.h"
@@ -85,7 +86,7 @@ void BM_LoadPlate(benchmark::State& state) {
 BENCHMARK(BM_LoadPlate)->Unit(benchmark::kMicrosecond);
 
 // The rows LoadPlate reads, through SQLite itself: the line test, the plate's
-// row and its lines, every column read.
+// row and its lines, every column read in its stored type.
 void BM_LoadPlateRawSql(benchmark::State& state) {
   PlateShop& shop = PlateShop::instance();
   sqlite3* db = shop.db().handle();
@@ -99,16 +100,14 @@ void BM_LoadPlateRawSql(benchmark::State& state) {
                            "ORDER BY id"};
   sqlite3_stmt* statements[3];
   for (int q = 0; q < 3; ++q) sqlite3_prepare_v2(db, queries[q], -1, &statements[q], nullptr);
-  long long bytes = 0;
+  long long rows = 0;
   for (auto _ : state) {
     for (sqlite3_stmt* s : statements) {
       sqlite3_bind_int64(s, 1, shop.plateId());
-      while (sqlite3_step(s) == SQLITE_ROW)
-        for (int c = 0; c < sqlite3_column_count(s); ++c) bytes += sqlite3_column_bytes(s, c);
-      sqlite3_reset(s);
+      rows += bench::StepRows(s);  // each value read in its stored type
     }
   }
-  benchmark::DoNotOptimize(bytes);
+  benchmark::DoNotOptimize(rows);
   for (sqlite3_stmt* s : statements) sqlite3_finalize(s);
 }
 BENCHMARK(BM_LoadPlateRawSql)->Unit(benchmark::kMicrosecond);
