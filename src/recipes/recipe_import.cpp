@@ -1,6 +1,7 @@
 // The recipe import command and its dispatcher.
 #include "recipes/recipe_import.h"
 
+#include <filesystem>
 #include <optional>
 
 #include "core/database/open_database.h"
@@ -97,19 +98,36 @@ void ImportRecipes(App& app) {
     app.dialogs().msgBox(kUnknownRecipeFileMessage);
     return;
   }
+  // The file is read in a thread of its own while its records are stored:
+  // line by line, one record's lines held at a time, where its reader can.
+  const RecipeReaderRow* row = nullptr;
+  std::optional<TextFileReader> file;
   std::string bytes;
   try {
-    bytes = ReadFileBytes(*chosen);
+    row = ChooseRecipeReaderOfFile(key, *chosen);
+    if (row && row->lines)
+      file.emplace(std::filesystem::path(*chosen));
+    else if (row)
+      bytes = ReadFileBytes(*chosen);
   } catch (const std::exception&) {
     showAbort(app, "");
     finishImport(app, *window);
     return;
   }
-  const RecipeReaderRow* row = ChooseRecipeReader(key, bytes);
-  // The file is read in a thread of its own while its records are stored.
   std::optional<RecipeRecordStream> records;
-  if (row) records.emplace(bytes, row->stream);
-  if (!records || !records->more()) {
+  if (file)
+    records.emplace(*file, row->lines);
+  else if (row)
+    records.emplace(bytes, row->stream);
+  bool any = false;
+  try {
+    any = records && records->more();
+  } catch (const std::exception&) {  // the file could not be read on
+    showAbort(app, "");
+    finishImport(app, *window);
+    return;
+  }
+  if (!any) {
     app.dialogs().msgBox(kUnrecognisedRecipeTextMessage);
     return;
   }
