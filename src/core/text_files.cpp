@@ -337,6 +337,34 @@ bool TextFileReader::next(std::string& line) {
   return true;
 }
 
+bool TextFileReader::nextText(std::string& text) {
+  refuseFault();
+  for (;;) {
+    while (!ended_ && buffer_.size() - at_ < block_) {
+      fill();
+      refuseFault();
+    }
+    // Raw bytes are cut after a byte below 0x80, which no character's bytes
+    // run across and whose decoding waits on nothing after it; decoded
+    // UTF-16 holds whole characters only.
+    std::size_t end = buffer_.size();
+    if (!ended_ && encoding_ == Encoding::Bytes)
+      while (end > at_ && static_cast<unsigned char>(buffer_[end - 1]) >= 0x80) --end;
+    if (end == at_ && !ended_) {  // no such byte yet: read on
+      fill();
+      refuseFault();
+      continue;
+    }
+    if (at_ >= buffer_.size()) return false;
+    const std::string_view raw = std::string_view(buffer_).substr(at_, end - at_);
+    text = encoding_ == Encoding::Bytes ? decodeBytes(raw) : std::string(raw);
+    at_ = end;
+    if (!heldText_ && text.find_first_not_of(" \t\r\n") != std::string::npos) heldText_ = true;
+    lineEnded_ = text.ends_with('\r') || text.ends_with('\n');
+    return true;
+  }
+}
+
 std::string ImportedCountText(std::int64_t stored, std::string_view record, const std::vector<std::string>& problems,
                               std::string_view closing) {
   std::string text = std::to_string(stored) + " " + std::string(record) + (stored == 1 ? "" : "s") + " imported.";

@@ -91,12 +91,18 @@ class TextFileReader {
   // "Device I/O error" when the file can't be read on, and with
   // TextCheck::Whole TextFaultError for a file that is no text.
   bool next(std::string& line);
+  // The next part of the text as it stands (line ends kept), decoded as
+  // DecodeTextFile decodes the whole file: a block or more, cut where no
+  // character is; false after the last. For a reader that does not go by
+  // lines; raises as next() does.
+  bool nextText(std::string& text);
   // The number of the line `next` gave last, from 1.
   std::int64_t lineNumber() const { return lineNumber_; }
-  // The line `next` gave last had its line end (the file ends at a line
-  // end when it was the last).
+  // The line `next` gave last had its line end, or the text nextText gave
+  // last ends at one (the file ends at a line end when it was the last).
   bool lineEnded() const { return lineEnded_; }
-  // Some line given so far held a character other than a blank or a tab.
+  // Some line or text given so far held a character other than a blank, a
+  // tab or a line end.
   bool heldText() const { return heldText_; }
 
  private:

@@ -98,27 +98,20 @@ void ImportRecipes(App& app) {
     app.dialogs().msgBox(kUnknownRecipeFileMessage);
     return;
   }
-  // The file is read in a thread of its own while its records are stored:
-  // line by line, one record's lines held at a time, where its reader can.
+  // The file is read in a thread of its own while its records are stored,
+  // one record of it held at a time.
   const RecipeReaderRow* row = nullptr;
   std::optional<TextFileReader> file;
-  std::string bytes;
   try {
     row = ChooseRecipeReaderOfFile(key, *chosen);
-    if (row && row->lines)
-      file.emplace(std::filesystem::path(*chosen));
-    else if (row)
-      bytes = ReadFileBytes(*chosen);
+    if (row) file.emplace(std::filesystem::path(*chosen));
   } catch (const std::exception&) {
     showAbort(app, "");
     finishImport(app, *window);
     return;
   }
   std::optional<RecipeRecordStream> records;
-  if (file)
-    records.emplace(*file, row->lines);
-  else if (row)
-    records.emplace(bytes, row->stream);
+  if (file) records.emplace(*file, row->lines);
   bool any = false;
   try {
     any = records && records->more();

@@ -21,7 +21,7 @@ const std::array kRows = {
                     true},
     RecipeReaderRow{"txt", "Meal-Master", ReadMealMasterFile, ReadMealMasterRecords, ReadMealMasterLines, false},
     RecipeReaderRow{"mmf", "", ReadMealMasterFile, ReadMealMasterRecords, ReadMealMasterLines, false},
-    RecipeReaderRow{"mx2", "", ReadMasterCookXmlFile, ReadMasterCookXmlRecords, nullptr, true},
+    RecipeReaderRow{"mx2", "", ReadMasterCookXmlFile, ReadMasterCookXmlRecords, ReadMasterCookXmlLines, true},
     RecipeReaderRow{"kxp", "", ReadMasterCookTextFile, ReadMasterCookTextRecords, ReadMasterCookTextLines, true},
     RecipeReaderRow{"qzw", "", ReadQzwFile, ReadQzwRecords, ReadQzwLines, false},
     RecipeReaderRow{"mxp", "", ReadMxpFile, ReadMxpRecords, ReadMasterCookTextLines, true},

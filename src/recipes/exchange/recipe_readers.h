@@ -21,7 +21,7 @@ struct RecipeReaderRow {
   std::string_view contentWord;  // a word the text must hold (exact case); empty: any text
   RecipeFileReader read;
   RecipeRecordReader stream;  // the same reader, record by record
-  RecipeLineReader lines;     // the same reader from the file line by line; null: it reads the bytes whole
+  RecipeLineReader lines;     // the same reader from the file itself, a line or a part at a time
   bool listsIds;  // the ids of the recipes stored go to "recipeid.txt"
 };
 
