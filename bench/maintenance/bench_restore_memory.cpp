@@ -116,7 +116,8 @@ struct MemoryShop {
     const fs::path file = folder / ("import-" + std::to_string(megabytes) + ".txt");
     if (fs::exists(file)) return file;
     const std::string sample = bench::RecipeFile(bench::RecipeFileKind::MasterCookText, 1000);
-    const auto recipes = static_cast<std::int64_t>(megabytes * kMegabyte / static_cast<double>(sample.size()) * 1000) + 1;
+    const double perRecipe = static_cast<double>(sample.size()) / 1000;
+    const auto recipes = static_cast<std::int64_t>(megabytes * kMegabyte / perRecipe) + 1;
     writeBytesWhole(file, bench::RecipeFile(bench::RecipeFileKind::MasterCookText, recipes));
     ::malloc_trim(0);  // the file's text given back before a child is forked
     return file;
@@ -156,12 +157,11 @@ void BM_RestoreRecipesPeak(benchmark::State& state) {
   ::malloc_trim(0);
   for (auto _ : state) {
     std::unique_ptr<ScriptedApp> session;
+    const auto recipesOnly = [](const BackupDataSet& set) { return set.caption == std::string("Recipes"); };
     const ChildRun run = RunInChild([&] { session = std::make_unique<ScriptedApp>(shop.folder); },
                                     [&] {
                                       const bool restored = RestoreDataSets(
-                                          session->app(),
-                                          [](const BackupDataSet& set) { return set.caption == std::string("Recipes"); },
-                                          RestoreSource{file.parent_path().string(), false});
+                                          session->app(), recipesOnly, RestoreSource{file.parent_path().string()});
                                       EmptyBook(MainDatabase(session->app()));  // for the next run
                                       return restored;
                                     });
@@ -189,8 +189,9 @@ void BM_ImportRecipesPeak(benchmark::State& state) {
         },
         [&] {
           const bool pressed = window->Import.userClick();
-          const bool stored = MainDatabase(session->app()).scalar("SELECT count(*) FROM tblrecipedetails").toInt64() > 0;
-          EmptyBook(MainDatabase(session->app()));  // for the next run
+          Database& db = MainDatabase(session->app());
+          const bool stored = db.scalar("SELECT count(*) FROM tblrecipedetails").toInt64() > 0;
+          EmptyBook(db);  // for the next run
           return pressed && stored;
         });
     Report(state, run, file);

@@ -104,10 +104,10 @@ Bom bomOf(std::string_view bytes) {
 
 std::size_t bomLength(Bom bom) { return bom == Bom::Utf8 ? 3 : bom == Bom::None ? 0 : 2; }
 
-// Bytes without a byte-order mark: UTF-8 kept, other bytes as Windows-1252.
-std::string decodeBytes(std::string_view bytes) {
-  std::string out;
-  out.reserve(bytes.size());
+// Bytes without a byte-order mark: UTF-8 kept, other bytes as Windows-1252;
+// appended to `out`.
+void appendDecoded(std::string_view bytes, std::string& out) {
+  out.reserve(out.size() + bytes.size());
   for (std::size_t i = 0; i < bytes.size();) {
     std::size_t ascii = i;
     while (ascii < bytes.size() && static_cast<unsigned char>(bytes[ascii]) < 0x80) ++ascii;
@@ -123,6 +123,11 @@ std::string decodeBytes(std::string_view bytes) {
     }
     out += utf8::encode(cp1252Char(static_cast<unsigned char>(bytes[i++])));
   }
+}
+
+std::string decodeBytes(std::string_view bytes) {
+  std::string out;
+  appendDecoded(bytes, out);
   return out;
 }
 
@@ -327,7 +332,11 @@ bool TextFileReader::next(std::string& line) {
   }
   if (at_ >= buffer_.size()) return false;
   const std::string_view raw = std::string_view(buffer_).substr(at_, end - at_);
-  line = encoding_ == Encoding::Bytes ? decodeBytes(raw) : std::string(raw);
+  line.clear();  // its room kept for the line
+  if (encoding_ == Encoding::Bytes)
+    appendDecoded(raw, line);
+  else
+    line.append(raw);
   if (!heldText_ && line.find_first_not_of(" \t") != std::string::npos) heldText_ = true;
   at_ = end;
   lineEnded_ = at_ < buffer_.size();

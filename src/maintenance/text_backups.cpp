@@ -207,7 +207,9 @@ void RestoreRecipesText(App& app, const RestoreSource& source) {
   } catch (const TextFaultError& fault) {
     throw DamagedBackupFile(found->path, TextFaultText(fault.fault()));
   }
-  RefuseUnreadable(*found, [&] { return lines.heldText(); }, static_cast<std::int64_t>(result.ids.size()), result.problems, "recipe");
+  RefuseUnreadable(
+      *found, [&] { return lines.heldText(); }, static_cast<std::int64_t>(result.ids.size()), result.problems,
+      "recipe");
   ShowProblems(app, result.problems, "Recipe Import Has A Problem , Some Recipes Will Not Be Restored Correctly.");
 }
 

@@ -52,7 +52,8 @@ TEST(RecipeStream, EveryReaderReadsAlikeInBlocksOfAnySize) {
   Database& db = shop.db();
   db.executeScript(
       "INSERT INTO tblrecipedetails (ID, RecipeID, Recipe, Recipeby, Servings, Notes) VALUES "
-      "(1, '1', 'Cr\xC3\xA8me br\xC3\xBBl\xC3\xA9" "e', 'Ann', 4, 'Chill \xE2\x82\xAC" "5' || char(13, 10) || 'Serve.'), "
+      "(1, '1', 'Cr\xC3\xA8me br\xC3\xBBl\xC3\xA9" "e', 'Ann', 4, "
+      "'Chill \xE2\x82\xAC" "5' || char(13, 10) || 'Serve.'), "
       "(2, '2', 'Soup', '', 2, '');"
       "INSERT INTO tblingredients (RecipeID, Steps, Quantity, Units, Ingredients) VALUES "
       "(1, 1, 4, 'Ea.', 'Egg yolks \xF0\x9F\xA5\x9A'), (1, 2, 0.5, 'Cups', 'Sugar'), (2, 1, 2, 'Cups', 'Stock');"
