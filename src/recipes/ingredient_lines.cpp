@@ -105,6 +105,7 @@ void fraEditIngredient::cmdAdd_Click() {
     std::optional<std::int64_t> line;
     if (!adding) line = static_cast<std::int64_t>(Val(Text2.text()));
     Database& db = MainDatabase(a);
+    PrefetchEditorReload(db, *id, true);  // the reload after it, read with its commit
     const auto save = [&] { return SaveLine(db, *id, line, v, item, link); };
     WriteKeepingSettings(a, db, [&] {
       if (link.autoAdd)
