@@ -138,6 +138,36 @@ TEST(RoundTrips, IndicatorTimerAsksOnce) {
   ExpectWithin(ticks, {ticks.goalTotal, ticks.goalAction, {}}, cashier.runner(), *server.proxy);
 }
 
+// The ingredient editor's Add on a terminal whose statements are kept
+// prepared (after its first line): the item looked up with the
+// transaction's start, then the line's writes, the commit and the reload's
+// reads in one exchange; the item picker's entries, which the line leaves
+// alone, are not read again.
+TEST(RoundTrips, IngredientEditorsAddWithinItsCount) {
+  CountedServer server;
+  if (!server.db.available()) GTEST_SKIP() << ServerDatabase::unavailable();
+  ASSERT_TRUE(server.proxy->ok());
+  TempFolder office;
+  testing::WalkTerminal manager(
+      office.path(), server.address,
+      "sql \"INSERT INTO tblrecipedetails (ID, RecipeID, Recipe) VALUES (500, '500', 'Bread')\"\n"
+      "sql \"INSERT INTO tblingredlist (ID, ingredid, ingredientlist, Unit, Cost) VALUES (300, '300', 'Flour', 'lb', 1)\"\n");
+  const auto add = [](const std::string& amount) {
+    return "set fraEditIngredient.txtInput(0) \"" + amount +
+           "\"\nset fraEditIngredient.Combo1 \"lb\"\nset fraEditIngredient.Combo2 \"Flour\"\n"
+           "click fraEditIngredient.cmdAdd\nexpect nomsg";
+  };
+  testing::RunWalk(manager.runner(), {"editor", {{"open", "show frmMain2\nshow fraEditIngredient"}, {"first line", add("1")}}},
+                   [&] { return server.proxy->exchanges(); }, [&] { server.proxy->command("reset"); });
+  const testing::Walk lines{"added lines", {{"add", add("2")}, {"add again", add("3")}}, 4, 2};
+  ExpectWithin(lines, {lines.goalTotal, lines.goalAction, {}}, manager.runner(), *server.proxy);
+  EXPECT_EQ(Database::open(server.db.tcpAddress())
+                ->scalar("SELECT count(*) FROM tblingredients WHERE RecipeID = 500 AND ingredid = '300' AND "
+                         "ingredientid2 = CAST(ingredientid AS TEXT)")
+                .toInt64(),
+            3);
+}
+
 // The receipt's print button in place of FINISH / PRINT: the kitchen ticket
 // and the receipt print, the payment is stored (once: the FINISH the button
 // presses writes it no more) and the ticket marked printed, within the
