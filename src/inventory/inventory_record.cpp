@@ -136,8 +136,12 @@ bool InventoryManager::saveRecord() {
       columns.emplace_back("Cost", rule.cost);
       columns.emplace_back("Unit", rule.unit);
     }
-    if (update) UpdateInventoryItem(db, *id, columns);
-    else AddInventoryItem(db, columns);
+    if (update) {
+      PrefetchInventoryGrid(db);  // the reload after it, read with its commit
+      UpdateInventoryItem(db, *id, columns);
+    } else {
+      AddInventoryItem(db, columns);
+    }
     LoadInventoryGrid(a);
   });
   if (!ok) outcome = Outcome::Failed;

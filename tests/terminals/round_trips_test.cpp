@@ -168,6 +168,32 @@ TEST(RoundTrips, IngredientEditorsAddWithinItsCount) {
             3);
 }
 
+// The inventory record's update on a server in three exchanges: the name
+// checked, the item's row looked up with the transaction's start, then its
+// writes, the commit and the list's reload together (8 when each went
+// alone).
+TEST(RoundTrips, InventoryItemUpdateWithinItsCount) {
+  CountedServer server;
+  if (!server.db.available()) GTEST_SKIP() << ServerDatabase::unavailable();
+  ASSERT_TRUE(server.proxy->ok());
+  TempFolder office;
+  testing::WalkTerminal manager(office.path(), server.address,
+                                "sql \"INSERT INTO tblingredlist (ID, ingredid, ItemID, ingredientlist, Par, Onhand) "
+                                "VALUES (50, '50', 'ab1', 'Tomato Paste', 10, 2)\"\n");
+  const auto update = [](const std::string& note) {
+    return "grid fraMainInv2.flxg3 1 1\nset fraMainInv2.txtNote \"" + note +
+           "\"\nclick fraMainInv2.cmdAdd\nexpect nomsg";
+  };
+  testing::RunWalk(manager.runner(), {"inventory", {{"open", "click fraMenu.cmdInventory"}, {"first", update("one")}}},
+                   [&] { return server.proxy->exchanges(); }, [&] { server.proxy->command("reset"); });
+  const testing::Walk updates{"item updates", {{"update", update("two")}, {"update again", update("three")}}, 6, 3};
+  ExpectWithin(updates, {updates.goalTotal, updates.goalAction, {}}, manager.runner(), *server.proxy);
+  EXPECT_EQ(Database::open(server.db.tcpAddress())
+                ->scalar("SELECT Note || '|' || Count FROM tblingredlist WHERE ID = 50")
+                .toTextOrEmpty(),
+            "three|8.0");
+}
+
 // The receipt's print button in place of FINISH / PRINT: the kitchen ticket
 // and the receipt print, the payment is stored (once: the FINISH the button
 // presses writes it no more) and the ticket marked printed, within the
