@@ -194,6 +194,36 @@ TEST(RoundTrips, InventoryItemUpdateWithinItsCount) {
             "three|8.0");
 }
 
+// The employee file's update on a server in three exchanges (6 when each
+// write went alone): the employee's schedule and paycheck rows written with
+// the update of its row, the commit with the list's reload, and the first
+// employee's record shown again.
+TEST(RoundTrips, EmployeeUpdateWithinItsCount) {
+  CountedServer server;
+  if (!server.db.available()) GTEST_SKIP() << ServerDatabase::unavailable();
+  ASSERT_TRUE(server.proxy->ok());
+  TempFolder office;
+  testing::WalkTerminal manager(
+      office.path(), server.address,
+      "sql \"INSERT INTO tblemployee (EmpID, Name, Category, ssn, Active, Title, Pay, Tax1, idtype, idnumber, dob, "
+      "Phone, Address, hiredate) VALUES (5, 'Ann Lee', 'Cook', '1', 'Yes', 'Cook', 9, 'FICA', 'L', '1', '1/1/1990', "
+      "'555', 'Here', '1/1/2020')\"\n"
+      "sql \"INSERT INTO tblschedule (EmpID, Name, Category, Active) VALUES (5, 'Ann Lee', 'Cook', 'Yes')\"\n"
+      "sql \"INSERT INTO tblpaycheck (EmpID, Name, \\\"Check\\\") VALUES (5, 'Ann Lee', '101')\"\n");
+  const auto update = [](const std::string& name) {
+    return "set fraEmployee2.txtName \"" + name + "\"\nclick fraEmployee2.cmdAdd\nexpect nomsg";
+  };
+  testing::RunWalk(manager.runner(), {"employees", {{"open", "show fraEmployee2"}, {"first", update("Ann Ross")}}},
+                   [&] { return server.proxy->exchanges(); }, [&] { server.proxy->command("reset"); });
+  const testing::Walk updates{"employee updates", {{"update", update("Ann Lee")}, {"update again", update("Ann Cole")}},
+                              6, 3};
+  ExpectWithin(updates, {updates.goalTotal, updates.goalAction, {}}, manager.runner(), *server.proxy);
+  EXPECT_EQ(Database::open(server.db.tcpAddress())
+                ->scalar("SELECT (SELECT Name FROM tblschedule) || '|' || (SELECT Name FROM tblpaycheck)")
+                .toTextOrEmpty(),
+            "Ann Cole|Ann Cole");
+}
+
 // The receipt's print button in place of FINISH / PRINT: the kitchen ticket
 // and the receipt print, the payment is stored (once: the FINISH the button
 // presses writes it no more) and the ticket marked printed, within the

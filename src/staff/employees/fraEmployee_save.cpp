@@ -64,7 +64,9 @@ void fraEmployee::cmdAdd_Click() {
       AddEmployee(MainDatabase(a), EmployeeRowValues(*this, mode, *empId), ScheduleRowValues(*this, mode, *empId));
     } else if (mode == SaveMode::Update) {
       if (lstEmployee.listIndex() < 0) throw RuntimeError(3021, "No current record.");
-      UpdateEmployee(MainDatabase(a), lstEmployee.itemData(lstEmployee.listIndex()), EmployeeRowValues(*this, mode),
+      Database& db = MainDatabase(a);
+      PrefetchEmployeeList(db);  // the list shown again after it, read with its commit
+      UpdateEmployee(db, lstEmployee.itemData(lstEmployee.listIndex()), EmployeeRowValues(*this, mode),
                      ScheduleRowValues(*this, mode), txtName.text());
     }
   } catch (const RuntimeError&) {
