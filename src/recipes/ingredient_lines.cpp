@@ -194,6 +194,7 @@ void fraEditIngredient::moveLine(int neighbour) {
     return;
   }
   a.guard(neighbour > 0 ? "cmdDown_Click" : "cmdUp_Click", [&] {
+    PrefetchEditorReload(MainDatabase(a), recipeId().value_or(0), true);  // the reload, read with the commit
     SwapSteps(MainDatabase(a), current ? current->line.ingredientId : 0,
               current ? current->line.steps.toTextOrEmpty() : "", other->line.ingredientId,
               other->line.steps.toTextOrEmpty());
@@ -234,7 +235,10 @@ void fraEditIngredient::cmdDeleteIngredient_Click() {
     Combo3.setFocus();
     return;
   }
-  a.guard("cmdDeleteIngredient_Click", [&] { DeleteLine(MainDatabase(a), line); });
+  a.guard("cmdDeleteIngredient_Click", [&] {
+    PrefetchEditorReload(MainDatabase(a), recipeId().value_or(0), true);  // the reload, read with the commit
+    DeleteLine(MainDatabase(a), line);
+  });
   LoadIngredientEditor();
   cmdAdd.setCaption("Add");
   if (after <= 0) {

@@ -267,17 +267,20 @@ std::optional<std::int64_t> SaveLine(Database& db, std::int64_t recipeId, std::o
   return saved;
 }
 
+// The writes below read no count of rows: on a server they go with their
+// transaction's commit (QueueWrite), and a failing one fails it whole.
+
 void SwapSteps(Database& db, std::int64_t lineA, const std::string& stepA, std::int64_t lineB,
                const std::string& stepB) {
   Database::Transaction t(db);
-  db.execute("UPDATE tblingredients SET Steps = ?1 WHERE ingredientid = ?2", {Variant(stepB), Variant(lineA)});
-  db.execute("UPDATE tblingredients SET Steps = ?1 WHERE ingredientid = ?2", {Variant(stepA), Variant(lineB)});
+  QueueWrite(db, "UPDATE tblingredients SET Steps = ?1 WHERE ingredientid = ?2", {Variant(stepB), Variant(lineA)});
+  QueueWrite(db, "UPDATE tblingredients SET Steps = ?1 WHERE ingredientid = ?2", {Variant(stepA), Variant(lineB)});
   t.commit();
 }
 
 void DeleteLine(Database& db, std::int64_t lineId) {
   Database::Transaction t(db);
-  db.execute("DELETE FROM tblingredients WHERE ingredientid2 = ?1", {Variant(std::to_string(lineId))});
+  QueueWrite(db, "DELETE FROM tblingredients WHERE ingredientid2 = ?1", {Variant(std::to_string(lineId))});
   t.commit();
 }
 
@@ -285,8 +288,8 @@ void SaveLineCosts(Database& db, const std::vector<std::pair<std::int64_t, std::
   Database::Transaction t(db);
   for (const auto& [line, cost] : costs) {
     const auto n = ParseNumber(cost);
-    db.execute("UPDATE tblingredients SET TheCost = ?1 WHERE ingredientid = ?2",
-               {n ? Variant(*n) : Variant(cost), Variant(line)});
+    QueueWrite(db, "UPDATE tblingredients SET TheCost = ?1 WHERE ingredientid = ?2",
+                   {n ? Variant(*n) : Variant(cost), Variant(line)});
   }
   t.commit();
 }
@@ -308,8 +311,8 @@ void SavePercentages(Database& db, std::int64_t recipeId, double mainWeight) {
       });
   for (const auto& [line, yield] : lines) {
     const std::int64_t whole = WholePercent(yield, mainWeight);
-    db.execute("UPDATE tblingredients SET Percent = ?1 WHERE ingredientid = ?2",
-               {Variant(Val(FormatNumber(static_cast<double>(whole), "###.00"))), Variant(line)});
+    QueueWrite(db, "UPDATE tblingredients SET Percent = ?1 WHERE ingredientid = ?2",
+                   {Variant(Val(FormatNumber(static_cast<double>(whole), "###.00"))), Variant(line)});
   }
   t.commit();
 }
@@ -334,20 +337,21 @@ void SaveQuantitiesFromPercent(Database& db, std::int64_t recipeId, double mainW
     // Several main lines share the total: each keeps its own weight.
     if (!(line.main && mains > 1)) {
       const double yield = line.percent != 0 ? Val(FormatNumber(line.percent * (mainWeight / 100), "####.00")) : 0;
-      db.execute("UPDATE tblingredients SET Yield = ?1 WHERE ingredientid = ?2", {Variant(yield), Variant(line.id)});
+      QueueWrite(db, "UPDATE tblingredients SET Yield = ?1 WHERE ingredientid = ?2",
+                 {Variant(yield), Variant(line.id)});
     }
     if (line.amount == 0 || line.main) continue;
     const double quantity =
         mainQuantities ? line.quantity / mainQuantities->first * mainQuantities->second : line.quantity;
-    db.execute("UPDATE tblingredients SET Quantity = ?1, Static = ?1 WHERE ingredientid = ?2",
-               {Variant(quantity), Variant(line.id)});
+    QueueWrite(db, "UPDATE tblingredients SET Quantity = ?1, Static = ?1 WHERE ingredientid = ?2",
+                   {Variant(quantity), Variant(line.id)});
   }
   t.commit();
 }
 
 void ClearMainIngredient(Database& db, std::int64_t recipeId) {
   Database::Transaction t(db);
-  db.execute("UPDATE tblingredients SET PercentMain = 0, Percent = 0 WHERE RecipeID = ?1", {Variant(recipeId)});
+  QueueWrite(db, "UPDATE tblingredients SET PercentMain = 0, Percent = 0 WHERE RecipeID = ?1", {Variant(recipeId)});
   t.commit();
 }
 
@@ -361,8 +365,8 @@ std::optional<RecipeCostRow> ReadRecipeCost(Database& db, std::int64_t recipeId)
 void SaveRecipeCosting(Database& db, std::int64_t recipeId, const std::string& rate, const std::string& total,
                        const std::string& waste, const std::optional<RecipeItem>& item) {
   Database::Transaction t(db);
-  db.execute("UPDATE tblrecipedetails SET laborcost = ?1, TotalCost = ?2, costwaste = ?3 WHERE ID = ?4",
-             {Variant(rate), Variant(total), Variant(waste), Variant(recipeId)});
+  QueueWrite(db, "UPDATE tblrecipedetails SET laborcost = ?1, TotalCost = ?2, costwaste = ?3 WHERE ID = ?4",
+                 {Variant(rate), Variant(total), Variant(waste), Variant(recipeId)});
   if (item) {
     const std::int64_t id = SaveRecipeItem(db, item->name);
     if (item->priced) SetItemPricing(db, id, Variant(item->cost), Variant(item->unitSpec), Variant(item->unitPrice));

@@ -93,5 +93,33 @@ TEST(EditorSaveOnServer, AddedLinesWritesGoWithTheCommit) {
             Variant(3));
 }
 
+// The editor's other writes on a server go with their commit (once their
+// statements are prepared, after a first run): a recipe's line costs in one
+// exchange whatever the number of lines, two lines' order numbers swapped in
+// another, and a line deleted in a third.
+TEST(EditorSaveOnServer, LineWritesGoWithTheCommit) {
+  CountedShop shop;
+  if (!shop.server.available()) GTEST_SKIP() << ServerDatabase::unavailable();
+  ASSERT_TRUE(shop.proxy->ok());
+  Database& db = *shop.db;
+  db.execute("INSERT INTO tblingredients (ingredientid, ingredientid2, RecipeID, Steps, Ingredients) VALUES "
+             "(1, '1', 7, '1', 'Flour'), (2, '2', 7, '2', 'Salt'), (3, '3', 7, '3', 'Yeast'), (4, '4', 7, '4', 'Oil')");
+  SaveLineCosts(db, {{1, "0"}});
+  SwapSteps(db, 3, "3", 4, "4");
+  DeleteLine(db, 4);
+  shop.proxy->command("reset");
+  SaveLineCosts(db, {{1, "1.50"}, {2, ".25"}, {3, "2"}});
+  EXPECT_EQ(shop.proxy->exchanges(), 1);
+  SwapSteps(db, 1, "1", 2, "2");
+  EXPECT_EQ(shop.proxy->exchanges(), 2);
+  DeleteLine(db, 3);
+  EXPECT_EQ(shop.proxy->exchanges(), 3);
+  std::string seen;
+  db.forEachRowView("SELECT Ingredients, Steps, TheCost FROM tblingredients ORDER BY ingredientid", {},
+                    [&](const Database::RowView& r) {
+                      seen += r[0].toTextOrEmpty() + " " + r[1].toTextOrEmpty() + " " + r[2].toTextOrEmpty() + ";";
+                    });
+  EXPECT_EQ(seen, "Flour 2 1.5;Salt 1 0.25;");
+}
 }  // namespace
 }  // namespace kelvaro::testing

@@ -6,6 +6,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <initializer_list>
 #include <memory>
 #include <optional>
 #include <string>
@@ -138,6 +139,16 @@ TEST(RoundTrips, IndicatorTimerAsksOnce) {
   ExpectWithin(ticks, {ticks.goalTotal, ticks.goalAction, {}}, cashier.runner(), *server.proxy);
 }
 
+// The server's autovacuum may analyse a table at any moment, after which a
+// kept statement comparing a number under the case-blind collation is
+// refused once and prepared again (an exchange more): the tables an action
+// counted writes are kept from it, so that the count is the action's own.
+void KeepFromAutovacuum(const ServerDatabase& server, std::initializer_list<const char*> tables) {
+  const std::unique_ptr<Database> shop = Database::open(server.tcpAddress());
+  for (const char* table : tables)
+    shop->execute(std::string("ALTER TABLE ") + table + " SET (autovacuum_enabled = false)");
+}
+
 // The ingredient editor's Add on a terminal whose statements are kept
 // prepared (after its first line): the item looked up with the
 // transaction's start, then the line's writes, the commit and the reload's
@@ -147,6 +158,7 @@ TEST(RoundTrips, IngredientEditorsAddWithinItsCount) {
   CountedServer server;
   if (!server.db.available()) GTEST_SKIP() << ServerDatabase::unavailable();
   ASSERT_TRUE(server.proxy->ok());
+  KeepFromAutovacuum(server.db, {"tblingredients", "tblingredlist", "tblrecipedetails"});
   TempFolder office;
   testing::WalkTerminal manager(
       office.path(), server.address,
@@ -176,6 +188,7 @@ TEST(RoundTrips, InventoryItemUpdateWithinItsCount) {
   CountedServer server;
   if (!server.db.available()) GTEST_SKIP() << ServerDatabase::unavailable();
   ASSERT_TRUE(server.proxy->ok());
+  KeepFromAutovacuum(server.db, {"tblingredlist"});
   TempFolder office;
   testing::WalkTerminal manager(office.path(), server.address,
                                 "sql \"INSERT INTO tblingredlist (ID, ingredid, ItemID, ingredientlist, Par, Onhand) "
@@ -202,6 +215,7 @@ TEST(RoundTrips, EmployeeUpdateWithinItsCount) {
   CountedServer server;
   if (!server.db.available()) GTEST_SKIP() << ServerDatabase::unavailable();
   ASSERT_TRUE(server.proxy->ok());
+  KeepFromAutovacuum(server.db, {"tblemployee", "tblschedule", "tblpaycheck"});
   TempFolder office;
   testing::WalkTerminal manager(
       office.path(), server.address,
