@@ -116,7 +116,7 @@ void RemoveFromInventoryList(Database& db, const std::string& ingredid) {
 }
 
 void DeleteItemRowsByKey(Database& db, const std::string& ingredid) {
-  db.execute("delete from tblingredlist where ingredid = ?", {ingredid});
+  QueueWrite(db, "delete from tblingredlist where ingredid = ?", {ingredid});
 }
 
 void ReplaceItemsByNoCost(Database& db) {

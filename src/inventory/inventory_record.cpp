@@ -196,6 +196,7 @@ void InventoryManager::cmdDelete_Click() {
     return;
   }
   const bool deleted = a.guard("cmdDelete_Click", [&] {
+    PrefetchInventoryGrid(MainDatabase(a));  // the reload after it, read with its commit
     DeleteItemsByKey(MainDatabase(a), std::to_string(*key));
     LoadInventoryGrid(a);
   });

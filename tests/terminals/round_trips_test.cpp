@@ -6,7 +6,6 @@
 
 #include <chrono>
 #include <cstdio>
-#include <initializer_list>
 #include <memory>
 #include <optional>
 #include <string>
@@ -141,12 +140,14 @@ TEST(RoundTrips, IndicatorTimerAsksOnce) {
 
 // The server's autovacuum may analyse a table at any moment, after which a
 // kept statement comparing a number under the case-blind collation is
-// refused once and prepared again (an exchange more): the tables an action
-// counted writes are kept from it, so that the count is the action's own.
-void KeepFromAutovacuum(const ServerDatabase& server, std::initializer_list<const char*> tables) {
+// refused once and prepared again (exchanges more): every table of the shop
+// is kept from it, so that an action's count is its own.
+void KeepFromAutovacuum(const ServerDatabase& server) {
   const std::unique_ptr<Database> shop = Database::open(server.tcpAddress());
-  for (const char* table : tables)
-    shop->execute(std::string("ALTER TABLE ") + table + " SET (autovacuum_enabled = false)");
+  std::vector<std::string> tables;
+  shop->forEachRow("SELECT tablename FROM pg_tables WHERE schemaname = 'public'", {},
+                   [&](const std::vector<Variant>& row) { tables.push_back(row[0].toTextOrEmpty()); });
+  for (const std::string& table : tables) shop->execute("ALTER TABLE " + table + " SET (autovacuum_enabled = false)");
 }
 
 // The ingredient editor's Add on a terminal whose statements are kept
@@ -158,7 +159,7 @@ TEST(RoundTrips, IngredientEditorsAddWithinItsCount) {
   CountedServer server;
   if (!server.db.available()) GTEST_SKIP() << ServerDatabase::unavailable();
   ASSERT_TRUE(server.proxy->ok());
-  KeepFromAutovacuum(server.db, {"tblingredients", "tblingredlist", "tblrecipedetails"});
+  KeepFromAutovacuum(server.db);
   TempFolder office;
   testing::WalkTerminal manager(
       office.path(), server.address,
@@ -188,7 +189,7 @@ TEST(RoundTrips, InventoryItemUpdateWithinItsCount) {
   CountedServer server;
   if (!server.db.available()) GTEST_SKIP() << ServerDatabase::unavailable();
   ASSERT_TRUE(server.proxy->ok());
-  KeepFromAutovacuum(server.db, {"tblingredlist"});
+  KeepFromAutovacuum(server.db);
   TempFolder office;
   testing::WalkTerminal manager(office.path(), server.address,
                                 "sql \"INSERT INTO tblingredlist (ID, ingredid, ItemID, ingredientlist, Par, Onhand) "
@@ -205,6 +206,15 @@ TEST(RoundTrips, InventoryItemUpdateWithinItsCount) {
                 ->scalar("SELECT Note || '|' || Count FROM tblingredlist WHERE ID = 50")
                 .toTextOrEmpty(),
             "three|8.0");
+  // The delete's three writes, its commit and the list's reload in one exchange.
+  const testing::Walk removal{"item delete",
+                              {{"delete", "grid fraMainInv2.flxg3 1 1\nanswer Yes\nclick fraMainInv2.cmdDelete\n"
+                                          "expect msg \"Are you sure you want to delete this Item?\" "
+                                          "title \"Deleting Item\""}},
+                              1, 1};
+  ExpectWithin(removal, {removal.goalTotal, removal.goalAction, {}}, manager.runner(), *server.proxy);
+  EXPECT_EQ(Database::open(server.db.tcpAddress())->scalar("SELECT count(*) FROM tblingredlist WHERE ID = 50").toInt64(),
+            0);
 }
 
 // The employee file's update on a server in three exchanges (6 when each
@@ -215,7 +225,7 @@ TEST(RoundTrips, EmployeeUpdateWithinItsCount) {
   CountedServer server;
   if (!server.db.available()) GTEST_SKIP() << ServerDatabase::unavailable();
   ASSERT_TRUE(server.proxy->ok());
-  KeepFromAutovacuum(server.db, {"tblemployee", "tblschedule", "tblpaycheck"});
+  KeepFromAutovacuum(server.db);
   TempFolder office;
   testing::WalkTerminal manager(
       office.path(), server.address,
@@ -236,6 +246,18 @@ TEST(RoundTrips, EmployeeUpdateWithinItsCount) {
                 ->scalar("SELECT (SELECT Name FROM tblschedule) || '|' || (SELECT Name FROM tblpaycheck)")
                 .toTextOrEmpty(),
             "Ann Cole|Ann Cole");
+  // The delete's four writes, its commit and the list's reload in one exchange.
+  const testing::Walk removal{"employee delete",
+                              {{"delete", "answer Yes\nclick fraEmployee2.cmdDelete\n"
+                                          "expect msg \"Are you sure you want to delete this Employee ?\" "
+                                          "title \"Deleting Employee\""}},
+                              1, 1};
+  ExpectWithin(removal, {removal.goalTotal, removal.goalAction, {}}, manager.runner(), *server.proxy);
+  EXPECT_EQ(Database::open(server.db.tcpAddress())
+                ->scalar("SELECT (SELECT count(*) FROM tblemployee) + (SELECT count(*) FROM tblschedule) + "
+                         "(SELECT count(*) FROM tblpaycheck)")
+                .toInt64(),
+            0);
 }
 
 // The receipt's print button in place of FINISH / PRINT: the kitchen ticket

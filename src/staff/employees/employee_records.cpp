@@ -154,7 +154,7 @@ void UpdateEmployee(Database& db, std::int64_t empId, const FieldValues& employe
 void DeleteEmployee(Database& db, std::int64_t empId) {
   Database::Transaction tx(db);
   for (const char* table : kEmployeeTables)
-    db.execute("DELETE FROM " + std::string(table) + " WHERE EmpID = ?", {Variant(empId)});
+    QueueWrite(db, "DELETE FROM " + std::string(table) + " WHERE EmpID = ?", {Variant(empId)});
   tx.commit();
 }
 

@@ -90,7 +90,11 @@ void fraEmployee::cmdDelete_Click() {
     return;
   if (lstEmployee.listIndex() < 0) return;
   const std::int64_t empId = lstEmployee.itemData(lstEmployee.listIndex());
-  if (!a.guard("cmdDelete_Click", [&] { DeleteEmployee(MainDatabase(a), empId); })) return;
+  const bool deleted = a.guard("cmdDelete_Click", [&] {
+    PrefetchEmployeeList(MainDatabase(a));  // the list shown again after it, read with its commit
+    DeleteEmployee(MainDatabase(a), empId);
+  });
+  if (!deleted) return;
   cmdAdd.setCaption("Add");
   cmdViewAll.press();
 }
