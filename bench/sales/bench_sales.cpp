@@ -91,7 +91,7 @@ std::string LinesQuery(const char* more = "") {
 
 void BM_RefreshSale(benchmark::State& state) {
   Session s;
-  s.sales->txtSInvoice.setText(std::to_string(kInvoice));
+  ShowInvoice(*s.sales, kInvoice);
   for (auto _ : state) RefreshSale(*s.sales);
   if (s.sales->flxg.rows() != 21) state.SkipWithError("the ticket does not show 20 lines");
 }
@@ -311,7 +311,7 @@ void BM_ServerRawOrderIndicators(benchmark::State& state) {
 // filled from the menu's items, the grid of the 20-line ticket.
 void BM_QuickSaleLoad(benchmark::State& state) {
   Session s;
-  s.sales->txtSInvoice.setText(std::to_string(kInvoice));
+  ShowInvoice(*s.sales, kInvoice);
   s.app().state<SaleInProgress>().chosenMenu = 1;
   for (auto _ : state) {
     fraQuick& pad = s.app().forms().get<fraQuick>();
@@ -356,7 +356,7 @@ BENCHMARK(BM_OrderPadControlsFloor)->Unit(benchmark::kMicrosecond);
 
 void BM_RefreshQuickSale(benchmark::State& state) {
   Session s;
-  s.sales->txtSInvoice.setText(std::to_string(kInvoice));
+  ShowInvoice(*s.sales, kInvoice);
   s.app().state<SaleInProgress>().chosenMenu = 1;
   fraQuick& pad = s.app().forms().get<fraQuick>();
   for (auto _ : state) pad.RefreshQuickSale();
@@ -382,7 +382,7 @@ BENCHMARK(BM_RefreshQuickSaleRawQuery)->Unit(benchmark::kMicrosecond);
 // marked lines summed.
 void BM_RefreshSaleReturns(benchmark::State& state) {
   Session s;
-  s.sales->txtSInvoice.setText(std::to_string(kInvoice));
+  ShowInvoice(*s.sales, kInvoice);
   for (auto _ : state) RefreshSaleReturns(*s.sales);
   if (s.sales->flxg.rows() != 21) state.SkipWithError("the return view does not show the ticket's 20 lines");
 }
