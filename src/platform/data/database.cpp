@@ -18,6 +18,7 @@
 #include "platform/data/server_address.h"
 #include "platform/data/sql_functions.h"
 #include "platform/data/statement.h"
+#include "platform/data/write_queue.h"
 
 namespace kelvaro {
 
@@ -132,6 +133,8 @@ std::unique_ptr<Database> Database::open(const std::filesystem::path& file, bool
   if (exclusive) {
     db->executeScript("BEGIN EXCLUSIVE; COMMIT");
     WaitForLocksInTurn(handle);
+  } else {
+    db->writeQueue_ = std::make_unique<detail::WriteQueue>(file);
   }
   registerSqlFunctions(*db);
   return db;
@@ -438,11 +441,20 @@ void Database::endReadScope() {
 Database::Transaction::Transaction(Database& db) : db_(db) {
   if (db_.transactionDepth_ == 0) {
     // IMMEDIATE takes the write lock now (waiting up to the busy timeout), so
-    // a later write cannot fail on a stale read snapshot.
-    if (db_.server_)
+    // a later write cannot fail on a stale read snapshot. On a file the
+    // writers' turn comes first, and the engine's lock is then mostly free.
+    if (db_.server_) {
       db_.server_->begin();
-    else
-      db_.executeScript("BEGIN IMMEDIATE");
+    } else {
+      if (db_.writeQueue_ && !db_.writeQueue_->take(std::chrono::milliseconds(kBusyTimeoutMs)))
+        throw RuntimeError(err::kLocked, std::string(err::describe(err::kLocked)) + " (database is locked)", kSource);
+      try {
+        db_.executeScript("BEGIN IMMEDIATE");
+      } catch (...) {
+        db_.endWriteTurn();
+        throw;
+      }
+    }
     db_.rollbackPending_ = false;
   }
   ++db_.transactionDepth_;
@@ -454,10 +466,16 @@ Database::Transaction::~Transaction() {
     db_.rollbackPending_ = true;
     return;
   }
-  if (db_.server_)
+  if (db_.server_) {
     db_.server_->rollback();
-  else
+  } else {
     rollback(db_.db_, db_.statementCache());
+    db_.endWriteTurn();
+  }
+}
+
+void Database::endWriteTurn() {
+  if (writeQueue_) writeQueue_->release();
 }
 
 void Database::Transaction::commit() {
@@ -465,6 +483,11 @@ void Database::Transaction::commit() {
   done_ = true;
   if (--db_.transactionDepth_ > 0) return;
   if (db_.server_) return commitOnServer();
+  // However the transaction ends here, the next writer's turn comes.
+  struct TurnEnd {
+    Database& db;
+    ~TurnEnd() { db.endWriteTurn(); }
+  } turnEnd{db_};
   if (sqlite3_get_autocommit(db_.db_))
     throw RuntimeError(err::kReservedError, "The transaction was rolled back by the engine.", kSource);
   if (db_.rollbackPending_) {
