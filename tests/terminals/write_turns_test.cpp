@@ -4,7 +4,6 @@
 // write they were told is stored is there once; on the file a terminal
 // waits for the turn another one holds in the writers' file beside the
 // database, and goes on when it is let go.
-#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/wait.h>
@@ -106,27 +105,19 @@ TEST(WriteTurns, AKilledHolderOnTheServerHoldsUpNobody) {
   ExpectKilledHolderBlocksNobody(server.tcpAddress());
 }
 
-// The turn held in the writers' file, as another terminal holds it in its
-// transaction: a terminal's write waits for it, and is stored once it is let go.
+// The turn held, as another terminal holds it in its transaction: a terminal's write waits for it, and is stored once it is let go.
 TEST(WriteTurns, AWriterOnTheFileWaitsForTheTurnAnotherHolds) {
   testing::TempFolder temp;
   const fs::path file = temp / "shop.mdb";
   Database::open(file, true)->execute("CREATE TABLE turns (writer INTEGER, n INTEGER)");
-  const int queue = ::open(detail::WriteQueue::fileFor(file).c_str(), O_RDWR | O_CLOEXEC);
-  ASSERT_GE(queue, 0) << "no writers' file beside the database";
-  struct flock turn {};
-  turn.l_type = F_WRLCK;
-  turn.l_whence = SEEK_SET;
-  turn.l_len = 1;
-  ASSERT_EQ(::fcntl(queue, F_OFD_SETLK, &turn), 0);
+  detail::WriteQueue turn(file);  // another terminal's, in its transaction
+  ASSERT_TRUE(turn.take(std::chrono::seconds(5)));
   const pid_t writer = Child([&] { Write(file.string(), 0); });
   std::this_thread::sleep_for(std::chrono::milliseconds(300));
   EXPECT_EQ(Count(file.string(), "SELECT count(*) FROM turns"), 0) << "the write did not wait for its turn";
-  turn.l_type = F_UNLCK;  // the writer shares the handle: closing it here would not let go
-  ASSERT_EQ(::fcntl(queue, F_OFD_SETLK, &turn), 0);
+  turn.release();
   EXPECT_EQ(ExitCode(writer), 0);
   EXPECT_EQ(Count(file.string(), "SELECT count(*) FROM turns"), kWrites);
-  ::close(queue);
 }
 
 }  // namespace

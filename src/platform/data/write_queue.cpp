@@ -6,7 +6,10 @@
 #include <time.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <cstdint>
+#include <optional>
 #include <mutex>
 
 #include "platform/data/file_access.h"
@@ -62,14 +65,66 @@ class WakeTimer {
   bool made_ = false;
 };
 
-struct flock TurnLock(short type) {
+// The queue file: its first 8 bytes hold the next ticket, which a lock on
+// byte 0 guards; ticket t's holder locks the byte at kSlots + t % kSlots
+// from the moment it takes its ticket until its transaction ends. Each
+// waiter waits on its predecessor's byte alone, so that the turn passes in
+// the order the tickets were taken, one waiter woken at a time. A waiter
+// that dies lets its byte go and its successor waits no longer for it; the
+// engine's own lock still keeps two writers apart then.
+constexpr off_t kEntry = 0;
+constexpr off_t kSlots = 4096;
+
+off_t SlotOf(std::uint64_t ticket) { return kSlots + static_cast<off_t>(ticket % kSlots); }
+
+struct flock ByteLock(short type, off_t at) {
   struct flock lock {};
   lock.l_type = type;
   lock.l_whence = SEEK_SET;
-  lock.l_start = 0;
+  lock.l_start = at;
   lock.l_len = 1;
   return lock;
 }
+
+bool TryLock(int fd, off_t at) {
+  struct flock lock = ByteLock(F_WRLCK, at);
+  return ::fcntl(fd, F_OFD_SETLK, &lock) == 0;
+}
+
+void Unlock(int fd, off_t at) {
+  struct flock lock = ByteLock(F_UNLCK, at);
+  ::fcntl(fd, F_OFD_SETLK, &lock);
+}
+
+// Waits for bytes' locks until one deadline: the wake timer, made at the
+// first wait that blocks, interrupts the kernel's wait at the deadline.
+class ByteWait {
+ public:
+  enum Result { Taken, TimedOut, Unqueued /* the file system has no such locks */ };
+  ByteWait(int fd, std::chrono::milliseconds timeout)
+      : fd_(fd), deadline_(std::chrono::steady_clock::now() + timeout) {}
+
+  Result lock(off_t at) {
+    if (TryLock(fd_, at)) return Taken;
+    if (errno != EAGAIN && errno != EACCES) return Unqueued;
+    if (!wake_) {
+      const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline_ - std::chrono::steady_clock::now());
+      wake_.emplace(std::max(left, std::chrono::milliseconds(1)));
+      if (!wake_->made()) return Unqueued;
+    }
+    for (;;) {
+      struct flock lock = ByteLock(F_WRLCK, at);
+      if (::fcntl(fd_, F_OFD_SETLKW, &lock) == 0) return Taken;
+      if (errno != EINTR) return Unqueued;
+      if (std::chrono::steady_clock::now() >= deadline_) return TimedOut;
+    }
+  }
+
+ private:
+  int fd_;
+  std::chrono::steady_clock::time_point deadline_;
+  std::optional<WakeTimer> wake_;
+};
 
 }  // namespace
 
@@ -89,25 +144,40 @@ WriteQueue::~WriteQueue() {
 
 bool WriteQueue::take(std::chrono::milliseconds timeout) {
   if (fd_ < 0 || held_) return true;
-  struct flock lock = TurnLock(F_WRLCK);
-  if (::fcntl(fd_, F_OFD_SETLK, &lock) == 0) return held_ = true;
-  if (errno != EAGAIN && errno != EACCES) return true;  // no such locks on this file system
-  const auto deadline = std::chrono::steady_clock::now() + timeout;
-  const WakeTimer wake(timeout);
-  if (!wake.made()) return true;  // no bounded wait: the engine's lock alone
-  for (;;) {
-    lock = TurnLock(F_WRLCK);
-    if (::fcntl(fd_, F_OFD_SETLKW, &lock) == 0) return held_ = true;
-    if (errno != EINTR) return true;
-    if (std::chrono::steady_clock::now() >= deadline) return false;
+  ByteWait wait(fd_, timeout);
+  // A ticket, and its byte locked, under the entry's lock.
+  const ByteWait::Result entered = wait.lock(kEntry);
+  if (entered != ByteWait::Taken) return entered == ByteWait::Unqueued;
+  std::uint64_t ticket = 0;
+  if (::pread(fd_, &ticket, sizeof ticket, 0) != static_cast<ssize_t>(sizeof ticket)) ticket = 0;
+  const off_t own = SlotOf(ticket);
+  const std::uint64_t next = ticket + 1;
+  // A byte still held 4096 tickets on, or a file that can't be written: no
+  // turn to wait for.
+  bool queued = TryLock(fd_, own);
+  if (queued && ::pwrite(fd_, &next, sizeof next, 0) != static_cast<ssize_t>(sizeof next)) {
+    Unlock(fd_, own);
+    queued = false;
   }
+  Unlock(fd_, kEntry);
+  if (!queued) return true;
+  // The turn comes when the ticket before lets its byte go.
+  const off_t before = SlotOf(ticket - 1);
+  const ByteWait::Result waited = wait.lock(before);
+  if (waited == ByteWait::Taken) Unlock(fd_, before);
+  if (waited == ByteWait::TimedOut) {
+    Unlock(fd_, own);
+    return false;
+  }
+  held_ = true;
+  slot_ = own;
+  return true;
 }
 
 void WriteQueue::release() {
   if (!held_) return;
   held_ = false;
-  struct flock lock = TurnLock(F_UNLCK);
-  ::fcntl(fd_, F_OFD_SETLK, &lock);
+  Unlock(fd_, slot_);
 }
 
 }  // namespace kelvaro::detail

@@ -5,6 +5,9 @@
 // without it each waiter tried the engine's lock on a timer, the lock sat
 // idle while they slept, and a terminal could be passed over for seconds.
 //
+// The turn passes in the order the terminals asked for it (a ticket each),
+// each waiter woken alone when the one before it is done.
+//
 // The lock is an open file description's (F_OFD_SETLKW): it belongs to this
 // connection's own handle of the queue file, so no other handle the process
 // closes drops it, and the kernel lets go of it when the process dies. Never
@@ -37,6 +40,7 @@ class WriteQueue {
  private:
   int fd_ = -1;
   bool held_ = false;
+  long slot_ = 0;  // the byte this connection holds while it has its ticket
 };
 
 }  // namespace kelvaro::detail
