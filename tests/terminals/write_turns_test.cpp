@@ -120,5 +120,20 @@ TEST(WriteTurns, AWriterOnTheFileWaitsForTheTurnAnotherHolds) {
   EXPECT_EQ(Count(file.string(), "SELECT count(*) FROM turns"), kWrites);
 }
 
+// A turn held past the wait's bound: the wait gives up (the transaction then
+// fails as locked, as the engine's busy timeout fails it) instead of hanging,
+// and the next wait after the turn is let go gets it at once.
+TEST(WriteTurns, AWaitForTheTurnEndsAtItsBound) {
+  testing::TempFolder temp;
+  const fs::path file = temp / "shop.mdb";
+  Database::open(file, true);
+  detail::WriteQueue holder(file), waiter(file);
+  ASSERT_TRUE(holder.take(std::chrono::seconds(5)));
+  EXPECT_FALSE(waiter.take(std::chrono::milliseconds(200)));
+  holder.release();
+  EXPECT_TRUE(waiter.take(std::chrono::seconds(5)));
+  waiter.release();
+}
+
 }  // namespace
 }  // namespace kelvaro

@@ -25,6 +25,7 @@ namespace kelvaro {
 namespace {
 
 constexpr const char* kSource = "DAO.Database";
+constexpr int kCheckpointPages = 1000;  // the engine's default
 
 // A terminal that finds the file locked tries again every quarter of a
 // millisecond until the busy timeout, so that it takes the lock soon after
@@ -100,6 +101,8 @@ std::unique_ptr<Database> Database::open(const std::filesystem::path& file, bool
   std::error_code ec;
   if (!create && !std::filesystem::exists(file, ec))
     throw RuntimeError(err::kFileNotFound, "File not found: " + file.string(), kSource);
+  // A file made here is being built (a template, a copy), not yet shared.
+  const bool made = create && !std::filesystem::exists(file, ec);
   if (create) detail::createPrivateFile(file);
   sqlite3* handle = nullptr;
   // One thread uses a connection, so SQLite's per-call locking is left out.
@@ -118,6 +121,20 @@ std::unique_ptr<Database> Database::open(const std::filesystem::path& file, bool
         static_cast<Database*>(self)->noteRowChange(table);
       },
       db.get());
+  // After each commit to the log the writers' turn goes to the next one at
+  // once; then, as the engine's own hook does, a log grown past 1000 pages
+  // is copied into the file by a passive checkpoint (one that waits for no
+  // writer). The engine's lock is free by then: the copy and its syncs keep
+  // no other terminal waiting for its turn.
+  sqlite3_wal_hook(
+      handle,
+      [](void* self, sqlite3* connection, const char* name, int pages) {
+        static_cast<Database*>(self)->endWriteTurn();
+        if (pages >= kCheckpointPages)
+          sqlite3_wal_checkpoint_v2(connection, name, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+        return SQLITE_OK;
+      },
+      db.get());
   // An exclusive open asks whether any other connection has the file: the
   // answer must come at once, not after the busy timeout.
   const bool exclusive = mode == Mode::Exclusive;
@@ -133,7 +150,7 @@ std::unique_ptr<Database> Database::open(const std::filesystem::path& file, bool
   if (exclusive) {
     db->executeScript("BEGIN EXCLUSIVE; COMMIT");
     WaitForLocksInTurn(handle);
-  } else {
+  } else if (!made) {
     db->writeQueue_ = std::make_unique<detail::WriteQueue>(file);
   }
   registerSqlFunctions(*db);

@@ -9,8 +9,8 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdint>
-#include <optional>
 #include <mutex>
+#include <optional>
 
 #include "platform/data/file_access.h"
 
@@ -132,10 +132,17 @@ std::filesystem::path WriteQueue::fileFor(const std::filesystem::path& database)
   return std::filesystem::path(database.native() + "-writers");
 }
 
-WriteQueue::WriteQueue(const std::filesystem::path& database) {
-  const std::filesystem::path file = fileFor(database);
-  createPrivateFile(file);
-  fd_ = ::open(file.c_str(), O_RDWR | O_CLOEXEC);
+WriteQueue::WriteQueue(const std::filesystem::path& database) : file_(fileFor(database)) {}
+
+// The file is made at the first write: a connection that only reads (a
+// backup looked at, a file checked) leaves none beside its database.
+bool WriteQueue::opened() {
+  if (fd_ < 0 && !file_.empty()) {
+    createPrivateFile(file_);
+    fd_ = ::open(file_.c_str(), O_RDWR | O_CLOEXEC);
+    file_.clear();  // tried once
+  }
+  return fd_ >= 0;
 }
 
 WriteQueue::~WriteQueue() {
@@ -143,7 +150,7 @@ WriteQueue::~WriteQueue() {
 }
 
 bool WriteQueue::take(std::chrono::milliseconds timeout) {
-  if (fd_ < 0 || held_) return true;
+  if (held_ || !opened()) return true;
   ByteWait wait(fd_, timeout);
   // A ticket, and its byte locked, under the entry's lock.
   const ByteWait::Result entered = wait.lock(kEntry);

@@ -38,6 +38,9 @@ class WriteQueue {
   static std::filesystem::path fileFor(const std::filesystem::path& database);
 
  private:
+  bool opened();
+
+  std::filesystem::path file_;  // until it is opened
   int fd_ = -1;
   bool held_ = false;
   long slot_ = 0;  // the byte this connection holds while it has its ticket
