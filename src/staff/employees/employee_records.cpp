@@ -37,7 +37,8 @@ constexpr const char* kCategoryList = "SELECT category, id FROM tblempcategory O
 
 }  // namespace
 
-std::vector<EmployeeEntry> ReadEmployeeList(Database& db, EmployeeFilter filter, const std::string& text) {
+void ForEachListedEmployee(Database& db, EmployeeFilter filter, const std::string& text,
+                           const std::function<void(std::string_view name, std::int64_t empId)>& each) {
   std::string sql = kEmployeeList;
   Params params;
   if (filter == EmployeeFilter::Category) {
@@ -47,14 +48,19 @@ std::vector<EmployeeEntry> ReadEmployeeList(Database& db, EmployeeFilter filter,
     sql += " WHERE lcase(Name) LIKE ?";
     params.push_back(Variant("*" + text + "*"));
   }
-  std::vector<EmployeeEntry> entries;
   // Stored texts and whole numbers read in place; any other value as a field reads it.
   db.forEachRowView(sql, params, [&](const Database::RowView& row) {
-    const std::optional<std::string_view> name = row.storedText(0);
     const std::optional<std::int64_t> id = row.integer(1);
-    entries.push_back({name ? std::string(*name) : row[0].toTextOrEmpty(),
-                       id ? *id : (row.isNull(1) ? 0 : CLng(row[1]))});
+    const std::int64_t empId = id ? *id : (row.isNull(1) ? 0 : CLng(row[1]));
+    if (const std::optional<std::string_view> name = row.storedText(0)) return each(*name, empId);
+    each(row[0].toTextOrEmpty(), empId);
   });
+}
+
+std::vector<EmployeeEntry> ReadEmployeeList(Database& db, EmployeeFilter filter, const std::string& text) {
+  std::vector<EmployeeEntry> entries;
+  ForEachListedEmployee(db, filter, text,
+                        [&](std::string_view name, std::int64_t empId) { entries.push_back({std::string(name), empId}); });
   return entries;
 }
 

@@ -38,6 +38,9 @@ enum class EmployeeFilter {
 
 // The listed employees in the order the database returns them (no sort).
 std::vector<EmployeeEntry> ReadEmployeeList(Database& db, EmployeeFilter filter, const std::string& text = {});
+// The same, each employee handed on as it is read (its name valid for the call only).
+void ForEachListedEmployee(Database& db, EmployeeFilter filter, const std::string& text,
+                           const std::function<void(std::string_view name, std::int64_t empId)>& each);
 
 // Every category of tblempcategory in table order ("" where one is missing).
 std::vector<std::string> ReadEmployeeCategories(Database& db);
