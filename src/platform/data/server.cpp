@@ -756,11 +756,25 @@ ServerRows ServerConnection::run(const std::string& sql, const Params& params) {
       return rows;
     }
   }
+  // The same read asked for ahead and not sent yet goes once, as this run
+  // (the other reads asked for go with it); the answer the read ahead would
+  // have given is a copy of this one. Sent twice, the server ran it twice.
+  std::string key;
+  std::size_t askedAhead = 0;
+  if (!inTransaction_ && !prefetching_.empty()) {
+    key = readKey(sql, params);
+    askedAhead = std::erase_if(prefetching_, [&](const auto& asked) { return readKey(asked.first, asked.second) == key; });
+  }
   ServerSql& statement = translated(sql);
   std::vector<std::optional<std::string>> values;
   std::vector<unsigned> numbers;
   bind(statement, params, values, numbers);
-  return execute(statement, values, numbers);
+  ServerRows rows = execute(statement, values, numbers);
+  if (!inTransaction_ && rows.result())
+    for (; askedAhead > 0; --askedAhead)
+      if (pg_result* copy = PQcopyResult(rows.result(), PG_COPYRES_ATTRS | PG_COPYRES_TUPLES))
+        prefetched_[key].emplace_back(copy);
+  return rows;
 }
 
 void ServerConnection::bind(ServerSql& statement, const Params& params, std::vector<std::optional<std::string>>& values,

@@ -181,6 +181,21 @@ TEST_P(PipelinedWritesTest, APrefetchedReadIsNeverOlderThanThisConnectionsWrites
   EXPECT_EQ(code(), "elsewhere");
 }
 
+// A read asked for ahead and run before it went out is run once by the
+// server; the run after it in the same operation takes its answer. A
+// sequence's next value counts the server's runs.
+TEST_P(PipelinedWritesTest, AReadAskedForAheadAndRunBeforeItWentOutRunsOnce) {
+  if (GetParam() != Engine::Server) GTEST_SKIP() << "a file reads nothing ahead";
+  db_->executeScript("CREATE SEQUENCE kv_probe");
+  const char* read = "SELECT nextval('kv_probe')";
+  auto next = [&] { return db_->scalar(read).toInt64(); };
+  Prefetch(*db_, read, {});
+  EXPECT_EQ(next(), 1);
+  EXPECT_EQ(next(), 1);  // the read ahead's answer
+  db_->endReads();
+  EXPECT_EQ(next(), 2);  // the server ran it once before
+}
+
 // A queued write run again goes as a statement the server parsed and
 // planned once, kept on the connection: an update and an insert run in
 // three transactions each are one prepared statement each (on a server); the
