@@ -240,8 +240,13 @@ CREATE OR REPLACE FUNCTION clng(n double precision) RETURNS bigint LANGUAGE sql 
 $$ SELECT CASE WHEN n IS NULL THEN kv_fail_at(94, 'Invalid use of Null', n)::bigint
                WHEN round(n) < -2147483648 OR round(n) > 2147483647 THEN kv_fail_at(6, 'Overflow', n)::bigint
                ELSE round(n)::bigint END $$;
+-- Of a text, its number is written out at each use: a function given a
+-- costly value more than once stays a call.
 CREATE OR REPLACE FUNCTION clng(s text) RETURNS bigint LANGUAGE sql IMMUTABLE PARALLEL SAFE AS
-$$ SELECT clng(cdbl(s)) $$;
+$$ SELECT CASE WHEN s IS NULL THEN kv_fail_at(94, 'Invalid use of Null', s)::bigint
+               WHEN round(cdbl(s)) < -2147483648 OR round(cdbl(s)) > 2147483647
+                 THEN kv_fail_at(6, 'Overflow', s)::bigint
+               ELSE round(cdbl(s))::bigint END $$;
 CREATE OR REPLACE FUNCTION cstr(s text) RETURNS text LANGUAGE sql IMMUTABLE PARALLEL SAFE AS
 $$ SELECT CASE WHEN s IS NULL THEN kv_fail_at(94, 'Invalid use of Null', s) ELSE s END $$;
 CREATE OR REPLACE FUNCTION cstr(n double precision) RETURNS text LANGUAGE sql IMMUTABLE PARALLEL SAFE AS
@@ -297,8 +302,10 @@ END $$;
 CREATE OR REPLACE FUNCTION cents(n double precision) RETURNS bigint LANGUAGE sql IMMUTABLE PARALLEL SAFE AS
 $$ SELECT CASE WHEN abs(n) < 1e13 THEN round(n::numeric * 100)::bigint WHEN n IS NOT NULL THEN kv_money_overflow(n)
    END $$;
+-- Of a text, its number is written out at each use, as in clng.
 CREATE OR REPLACE FUNCTION cents(s text) RETURNS bigint LANGUAGE sql IMMUTABLE PARALLEL SAFE AS
-$$ SELECT CASE WHEN s IS NOT NULL THEN cents(cdbl(s)) END $$;
+$$ SELECT CASE WHEN s IS NULL THEN NULL WHEN abs(cdbl(s)) < 1e13 THEN round(cdbl(s)::numeric * 100)::bigint
+               ELSE kv_money_overflow(cdbl(s)) END $$;
 
 -- The first and the last word of a text between blanks of any kind (the
 -- file's: space, tab, line feed, vertical tab, form feed, carriage return).
