@@ -307,51 +307,63 @@ CREATE OR REPLACE FUNCTION cents(s text) RETURNS bigint LANGUAGE sql IMMUTABLE P
 $$ SELECT CASE WHEN s IS NULL THEN NULL WHEN abs(cdbl(s)) < 1e13 THEN round(cdbl(s)::numeric * 100)::bigint
                ELSE kv_money_overflow(cdbl(s)) END $$;
 
--- The first and the last word of a text between blanks of any kind (the
--- file's: space, tab, line feed, vertical tab, form feed, carriage return).
-CREATE OR REPLACE FUNCTION kv_first_word(s text) RETURNS text LANGUAGE sql IMMUTABLE PARALLEL SAFE AS
-$$ SELECT split_part(split_part(split_part(split_part(split_part(split_part(s, ' ', 1), E'\t', 1), E'\n', 1),
-                                                    E'\x0B', 1), E'\f', 1), E'\r', 1) $$;
-CREATE OR REPLACE FUNCTION kv_last_word(s text) RETURNS text LANGUAGE sql IMMUTABLE PARALLEL SAFE AS
-$$ SELECT split_part(split_part(split_part(split_part(split_part(split_part(s, ' ', -1), E'\t', -1), E'\n', -1),
-                                                    E'\x0B', -1), E'\f', -1), E'\r', -1) $$;
-
+-- calendar_day and seconds_of_day stay plpgsql: they are read from the
+-- indexes made on them, where a call a row costs nothing, and written into
+-- a statement they would cost its planning many times more (the server
+-- takes the function apart at every plan of every statement naming them).
 -- A date text (m/d/yyyy, with or without a time) as its day number; Null
--- when it is no date. The pattern takes only the days each month has (and
--- a year of three or four digits from 100); a 29th of February is then
--- tried against its year. The parts are taken by plain text functions:
--- capturing them in a pattern costs many times more. A case-blind field's
--- text is read byte by byte (patterns and searches need a deterministic
--- collation).
-CREATE OR REPLACE FUNCTION kv_day_number(m integer, d integer, y text) RETURNS bigint LANGUAGE sql IMMUTABLE
-PARALLEL SAFE AS
-$$ SELECT CASE WHEN m <> 2 OR d <> 29
-                    OR y::integer % 4 = 0 AND (length(y) <= 2 OR y::integer % 100 <> 0 OR y::integer % 400 = 0)
-               THEN make_date(CASE WHEN length(y) > 2 THEN y::integer WHEN y::integer < 30 THEN y::integer + 2000
-                                   ELSE y::integer + 1900 END, m, d) - date '1899-12-30' END $$;
-CREATE OR REPLACE FUNCTION calendar_day(s text) RETURNS bigint LANGUAGE sql IMMUTABLE PARALLEL SAFE AS
-$$ SELECT CASE WHEN s COLLATE "C" ~ ('^\s*((0?[13578]|1[02])[/-](0?[1-9]|[12][0-9]|3[01])|(0?[469]|11)[/-]'
-                                     '(0?[1-9]|[12][0-9]|30)|0?2[/-](0?[1-9]|[12][0-9]))'
-                                     '[/-]([0-9]{1,2}|[1-9][0-9]{2,3}|0[1-9][0-9]{2})(\s|$)') THEN
-     kv_day_number(split_part(pg_catalog.replace(s COLLATE "C", '-', '/'), '/', 1)::integer,
-                   split_part(pg_catalog.replace(s COLLATE "C", '-', '/'), '/', 2)::integer,
-                   kv_first_word(split_part(pg_catalog.replace(s COLLATE "C", '-', '/'), '/', 3)))
-   END $$;
+-- when it is no date. The text is tested by a pattern that captures nothing
+-- and taken apart by plain text functions: capturing its parts costs many
+-- times more. A case-blind field's text is read byte by byte (patterns and
+-- searches need a deterministic collation).
+CREATE OR REPLACE FUNCTION calendar_day(s text) RETURNS bigint LANGUAGE plpgsql IMMUTABLE STRICT PARALLEL SAFE AS $$
+DECLARE
+  p text COLLATE "C";
+  y text COLLATE "C";
+  m integer;
+  d integer;
+  yr integer;
+BEGIN
+  IF NOT s COLLATE "C" ~ '^\s*[0-9]{1,2}[/-][0-9]{1,2}[/-][0-9]{1,4}(\s|$)' THEN RETURN NULL; END IF;
+  p := translate(ltrim(s COLLATE "C", E' \t\n\v\f\r'), '-', '/');
+  m := split_part(p, '/', 1)::integer;
+  d := split_part(p, '/', 2)::integer;
+  y := split_part(translate(split_part(p, '/', 3), E'\t\n\v\f\r', '     '), ' ', 1);
+  yr := y::integer + CASE WHEN length(y) > 2 THEN 0 WHEN y::integer < 30 THEN 2000 ELSE 1900 END;
+  IF m NOT BETWEEN 1 AND 12 OR d < 1 OR yr < 100
+     OR d > (CASE WHEN m = 2 THEN 28 + (yr % 4 = 0 AND yr % 100 <> 0 OR yr % 400 = 0)::integer
+                  ELSE 30 + (m + m / 8) % 2 END) THEN
+    RETURN NULL;
+  END IF;
+  RETURN make_date(yr, m, d) - date '1899-12-30';
+END $$;
 
 -- The seconds after midnight of a time text (h:mm[:ss] [AM|PM], alone or
--- after a date); 0 when it is empty or no time. The pattern takes only
--- the hours, minutes and seconds a clock shows.
-CREATE OR REPLACE FUNCTION kv_clock_seconds(t text, hours integer, after integer) RETURNS bigint LANGUAGE sql
-IMMUTABLE PARALLEL SAFE AS
-$$ SELECT ((split_part(t, ':', 1)::integer % hours + after) * 3600 + split_part(t, ':', 2)::integer * 60
-           + ('0' || split_part(t, ':', 3))::integer)::bigint $$;
-CREATE OR REPLACE FUNCTION seconds_of_day(s text) RETURNS bigint LANGUAGE sql IMMUTABLE PARALLEL SAFE AS
-$$ SELECT CASE WHEN s COLLATE "C" ~ ('(^|\s)(([01]?[0-9]|2[0-3]):[0-5]?[0-9](:[0-5]?[0-9])?'
-                                     '|(0?[1-9]|1[0-2]):[0-5]?[0-9](:[0-5]?[0-9])?\s*[AaPp][Mm])\s*$') THEN
-     kv_clock_seconds(kv_last_word(rtrim(s COLLATE "C", E' \t\n\x0B\f\rAaPpMm')),
-                      CASE WHEN right(rtrim(s COLLATE "C", E' \t\n\x0B\f\r'), 1) IN ('M', 'm') THEN 12 ELSE 24 END,
-                      CASE WHEN left(right(rtrim(s COLLATE "C", E' \t\n\x0B\f\r'), 2), 1) IN ('P', 'p') THEN 12 ELSE 0 END)
-     ELSE 0 END $$;
+-- after a date); 0 when it is empty or no time.
+CREATE OR REPLACE FUNCTION seconds_of_day(s text) RETURNS bigint LANGUAGE plpgsql IMMUTABLE PARALLEL SAFE AS $$
+DECLARE
+  t text COLLATE "C";
+  marker text COLLATE "C";
+  h integer;
+  m integer;
+  sec integer;
+BEGIN
+  IF s IS NULL OR NOT s COLLATE "C" ~ '(^|\s)[0-9]{1,2}:[0-9]{1,2}(:[0-9]{1,2})?\s*([AaPp][Mm])?\s*$' THEN
+    RETURN 0;
+  END IF;
+  t := rtrim(translate(s COLLATE "C", E'\t\n\v\f\r', '     '), ' ');
+  marker := upper(right(t, 2));
+  t := reverse(split_part(reverse(rtrim(t, ' AaPpMm')), ' ', 1));  -- h:mm[:ss]
+  h := split_part(t, ':', 1)::integer;
+  m := split_part(t, ':', 2)::integer;
+  sec := coalesce(nullif(split_part(t, ':', 3), ''), '0')::integer;
+  IF marker IN ('AM', 'PM') THEN
+    IF h < 1 OR h > 12 THEN RETURN 0; END IF;
+    h := h % 12 + CASE WHEN marker = 'PM' THEN 12 ELSE 0 END;
+  END IF;
+  IF h > 23 OR m > 59 OR sec > 59 THEN RETURN 0; END IF;
+  RETURN h * 3600 + m * 60 + sec;
+END $$;
 
 -- The kind of a value as the file's engine names it. Each field type has
 -- its own, which the server inlines into the query (the one of any type
