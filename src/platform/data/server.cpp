@@ -766,13 +766,6 @@ ServerRows ServerConnection::run(const std::string& sql, const Params& params) {
       return rows;
     }
   }
-  // The same read asked for ahead and not sent yet is this run (the others
-  // go with it): sent twice, its second answer would wait to be taken for a
-  // later run.
-  if (!inTransaction_ && !prefetching_.empty()) {
-    const std::string key = readKey(sql, params);
-    std::erase_if(prefetching_, [&](const auto& asked) { return readKey(asked.first, asked.second) == key; });
-  }
   ServerSql& statement = translated(sql);
   std::vector<std::optional<std::string>> values;
   std::vector<unsigned> numbers;

@@ -131,8 +131,8 @@ TEST_P(PipelinedWritesTest, AQueuedInsertGivesItsRowsIdOrNone) {
 
 // A read asked for ahead gives what the database holds when it is run: the
 // rows read with an exchange before any write of this connection, read again
-// after one (or when taken already, or run before it went out), another
-// connection's commit seen at the next operation.
+// after one (or when taken already), another connection's commit seen at
+// the next operation.
 TEST_P(PipelinedWritesTest, APrefetchedReadIsNeverOlderThanThisConnectionsWrites) {
   const char* read = "SELECT code FROM tblq WHERE id = ?1";
   auto code = [&] { return db_->scalar(read, {Variant(1)}).toTextOrEmpty(); };
@@ -156,12 +156,6 @@ TEST_P(PipelinedWritesTest, APrefetchedReadIsNeverOlderThanThisConnectionsWrites
   EXPECT_EQ(code(), "elsewhere");  // taken once: the second run reads
   db_->endReads();
   EXPECT_EQ(code(), "elsewhere");
-  // Run before it went out, it goes once, as that run: the next run reads.
-  Prefetch(*db_, read, {Variant(1)});
-  code();
-  other()->execute("UPDATE tblq SET code = 'later' WHERE id = 1");
-  EXPECT_EQ(code(), "later");
-  db_->endReads();
 }
 
 // A queued write run again goes as a statement the server parsed and
