@@ -2,7 +2,8 @@
 // 5,000 menu items: LoadPlate of a plate of 40 item lines, against the raw
 // SQL of the rows it reads (one query for the lines, none per line); and one
 // type-ahead key in an item picker of 10,000 entries. LoadPlate's floor is
-// the same window filled with the texts it shows, nothing read.
+// the same window filled with the texts it shows, nothing read, and the
+// checks its step's open makes.
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
@@ -16,6 +17,8 @@
 #include "core/database/step_scope.h"
 #include "core/input/type_ahead.h"
 #include "fixtures/busy_year.h"
+#include "fixtures/raw_rows.h"
+#include "fixtures/step_checks.h"
 #include "menu/fraPlate.h"
 #include "menu/menu_item_forms.h"
 #include "platform/app/scripted_app.h"
@@ -83,7 +86,7 @@ void BM_LoadPlate(benchmark::State& state) {
 BENCHMARK(BM_LoadPlate)->Unit(benchmark::kMicrosecond);
 
 // The rows LoadPlate reads, through SQLite itself: the line test, the plate's
-// row and its lines, every column read.
+// row and its lines, every column read in its stored type.
 void BM_LoadPlateRawSql(benchmark::State& state) {
   PlateShop& shop = PlateShop::instance();
   sqlite3* db = shop.db().handle();
@@ -97,19 +100,29 @@ void BM_LoadPlateRawSql(benchmark::State& state) {
                            "ORDER BY id"};
   sqlite3_stmt* statements[3];
   for (int q = 0; q < 3; ++q) sqlite3_prepare_v2(db, queries[q], -1, &statements[q], nullptr);
-  long long bytes = 0;
+  long long rows = 0;
   for (auto _ : state) {
     for (sqlite3_stmt* s : statements) {
       sqlite3_bind_int64(s, 1, shop.plateId());
-      while (sqlite3_step(s) == SQLITE_ROW)
-        for (int c = 0; c < sqlite3_column_count(s); ++c) bytes += sqlite3_column_bytes(s, c);
-      sqlite3_reset(s);
+      rows += bench::StepRows(s);  // each value read in its stored type
     }
   }
-  benchmark::DoNotOptimize(bytes);
+  benchmark::DoNotOptimize(rows);
   for (sqlite3_stmt* s : statements) sqlite3_finalize(s);
 }
 BENCHMARK(BM_LoadPlateRawSql)->Unit(benchmark::kMicrosecond);
+
+// The checks the step's open makes before it reuses the connection, done
+// bare: LoadPlate is timed as one user action, a step of its own.
+void BM_StepOpenChecksRaw(benchmark::State& state) {
+  PlateShop& shop = PlateShop::instance();
+  if (!shop.db().handle()) {
+    state.SkipWithError("a floor of the file");
+    return;
+  }
+  bench::TimeStepOpenChecks(state, shop.db().handle(), bench::BusyYearFolder());
+}
+BENCHMARK(BM_StepOpenChecksRaw)->Unit(benchmark::kMicrosecond);
 
 // The floor: what LoadPlate shows, with nothing read or formatted: both
 // grids set up and filled with the texts of the plate's lines, and the

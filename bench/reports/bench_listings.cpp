@@ -1,4 +1,5 @@
-// Benchmarks of the ticket, refund and void listings on the busy year: each
+// Benchmarks of the ticket, refund and void listings on the busy year (the
+// month's also on three years of history): each
 // member as the viewer runs it (the database opened, the rows read, sorted
 // and put in the grid, the sums and the day's labour), against the same
 // statements prepared once and stepped bare, each value read in its stored
@@ -8,6 +9,7 @@
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -126,8 +128,10 @@ Form& OpenViewer(App& app, const Case& c) {
   return viewer;
 }
 
-void BM_Listing(benchmark::State& state, const Case& c) {
-  ScriptedApp session(bench::BusyYearFolder(), onThePickedDay());
+// On the busy year, or on three years of history (the month of the one year
+// is as big in either, so the two should take the same time).
+void BM_Listing(benchmark::State& state, const Case& c, const std::filesystem::path& folder) {
+  ScriptedApp session(folder, onThePickedDay());
   App& app = session.app();
   Form& viewer = OpenViewer(app, c);
   for (auto _ : state) c.routine(app);
@@ -179,8 +183,13 @@ BENCHMARK(BM_OpenAndCloseDatabase)->Unit(benchmark::kMillisecond);
         ->Unit(benchmark::kMillisecond);
     bench::RegisterOnServer((std::string("BM_ServerRawSql/") + c.name).c_str(), benchmark::kMillisecond,
                             [&c](benchmark::State& state) { BM_ServerRawSql(state, c); });
-    benchmark::RegisterBenchmark((std::string("BM_Listing/") + c.name).c_str(), BM_Listing, c)
+    benchmark::RegisterBenchmark((std::string("BM_Listing/") + c.name).c_str(),
+                                 [&c](benchmark::State& state) { BM_Listing(state, c, bench::BusyYearFolder()); })
         ->Unit(benchmark::kMillisecond);
+    if (c.period == Period::Month)
+      benchmark::RegisterBenchmark((std::string("BM_ListingThreeYears/") + c.name).c_str(),
+                                   [&c](benchmark::State& state) { BM_Listing(state, c, bench::ThreeYearsFolder()); })
+          ->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark((std::string("BM_GridFloor/") + c.name).c_str(), BM_GridFloor, c)
         ->Unit(benchmark::kMillisecond);
   }

@@ -91,7 +91,7 @@ std::string LinesQuery(const char* more = "") {
 
 void BM_RefreshSale(benchmark::State& state) {
   Session s;
-  s.sales->txtSInvoice.setText(std::to_string(kInvoice));
+  ShowInvoice(*s.sales, kInvoice);
   for (auto _ : state) RefreshSale(*s.sales);
   if (s.sales->flxg.rows() != 21) state.SkipWithError("the ticket does not show 20 lines");
 }
@@ -212,9 +212,42 @@ void BM_ServerRawNewSale(benchmark::State& state) {
   }
 }
 
-// The three order indicators, as the screen's timer refreshes them.
+// The tickets of a busy day beyond the busy year's own (about 270 a day).
+constexpr std::int64_t kBusyDayTickets = 6'500;
+
+// A busy day: `count` more tickets today (the session's day, 12/17/2026),
+// ordered from 10 AM to 10 PM, mixed as the busy year's are (a quarter of
+// them deliveries, half of those not yet out and due at the order time; one
+// in fifty still open, one pick-up in five not yet handed over), removed after
+// the run with the tickets it added.
+struct BusyDay {
+  const AddedTickets added;
+  explicit BusyDay(std::int64_t count) {
+    if (count == 0) return;
+    const std::string hour = "(10 + i % 12)";
+    const std::string time = "(CASE WHEN " + hour + " > 12 THEN " + hour + " - 12 ELSE " + hour +
+                             " END) || ':' || (CASE WHEN i % 60 < 10 THEN '0' ELSE '' END) || (i % 60) || ':00 ' || "
+                             "(CASE WHEN " + hour + " >= 12 THEN 'PM' ELSE 'AM' END)";
+    Database& db = *added.db;
+    Database::Transaction write(db);
+    db.execute("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < ?1) "
+               "INSERT INTO tblreceipt (Date, Month, Year, Time, OrderTime, delayedt, Customer, PayMethod, Total, "
+               "Status, SaleType, Delivered, Pickup, Ticket) SELECT '12/17/2026', '12', '2026', " + time + ", " + time +
+                   ", CASE WHEN i % 4 = 2 THEN " + time + " END, 'Customer ' || i, 'Cash', 102.84, "
+                   "CASE WHEN i % 50 = 0 THEN 'Pending' ELSE 'Paid' END, "
+                   "CASE i % 4 WHEN 0 THEN 'Dine-In' WHEN 1 THEN 'Pick Up' WHEN 2 THEN 'Delivery' ELSE 'Drive Thru' END, "
+                   "CASE WHEN i % 8 = 2 THEN 'No' WHEN i % 4 = 2 THEN 'Yes' END, "
+                   "CASE WHEN i % 20 = 1 THEN 'No' END, 1000 + i FROM n",
+               {Variant(static_cast<long long>(count))});
+    write.commit();
+  }
+};
+
+// The three order indicators, as the screen's timer refreshes them, on the
+// busy year's day and on a busy day (the argument: the tickets added to it).
 void BM_OrderIndicators(benchmark::State& state) {
   Session s;
+  const BusyDay day(state.range(0));
   for (auto _ : state) {
     // As the sales screen's timer asks for them: the three counts together.
     PrefetchOrderChecks(s.app());
@@ -223,7 +256,7 @@ void BM_OrderIndicators(benchmark::State& state) {
     CheckDelayedOrders(s.app());
   }
 }
-BENCHMARK(BM_OrderIndicators)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_OrderIndicators)->Arg(0)->Arg(kBusyDayTickets)->Unit(benchmark::kMicrosecond);
 
 // Their raw counts: the three statements on the day `today`, the time as ?1.
 std::vector<std::string> OrderIndicatorSql(std::int64_t today) {
@@ -243,6 +276,7 @@ std::vector<std::string> OrderIndicatorSql(std::int64_t today) {
 // Their raw counts on the open connection.
 void BM_OrderIndicatorsRawQueries(benchmark::State& state) {
   Session s;
+  const BusyDay day(state.range(0));
   Database& db = *s.app().dbMain;
   const DateTime now = s.app().clock().now();
   const Params at{Variant(static_cast<long long>(SecondsOfDay(now)))};
@@ -250,13 +284,14 @@ void BM_OrderIndicatorsRawQueries(benchmark::State& state) {
   for (auto _ : state)
     for (const std::string& q : sql) benchmark::DoNotOptimize(db.scalar(q, at));
 }
-BENCHMARK(BM_OrderIndicatorsRawQueries)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_OrderIndicatorsRawQueries)->Arg(0)->Arg(kBusyDayTickets)->Unit(benchmark::kMicrosecond);
 
 // The same counts bare on one connection to the server, in one exchange.
 void BM_ServerRawOrderIndicators(benchmark::State& state) {
   const DateTime now = Session().app().clock().now();
   const std::vector<std::string> at{std::to_string(SecondsOfDay(now))};
   const std::vector<std::string> sql = OrderIndicatorSql(DayNumber(now));
+  const BusyDay day(state.range(0));
   std::vector<bench::ServerRaw::Statement> together;
   for (const std::string& q : sql) together.push_back({q, at});
   bench::ServerRaw raw;
@@ -266,7 +301,9 @@ void BM_ServerRawOrderIndicators(benchmark::State& state) {
 [[maybe_unused]] const bool kOnServer = [] {
   if (auto* b = bench::RegisterOnServer("BM_ServerRawNewSale", benchmark::kMicrosecond, BM_ServerRawNewSale))
     b->Iterations(kSalesPerRun);
-  bench::RegisterOnServer("BM_ServerRawOrderIndicators", benchmark::kMicrosecond, BM_ServerRawOrderIndicators);
+  if (auto* b = bench::RegisterOnServer("BM_ServerRawOrderIndicators", benchmark::kMicrosecond,
+                                        BM_ServerRawOrderIndicators))
+    b->Arg(0)->Arg(kBusyDayTickets);
   return true;
 }();
 
@@ -274,7 +311,7 @@ void BM_ServerRawOrderIndicators(benchmark::State& state) {
 // filled from the menu's items, the grid of the 20-line ticket.
 void BM_QuickSaleLoad(benchmark::State& state) {
   Session s;
-  s.sales->txtSInvoice.setText(std::to_string(kInvoice));
+  ShowInvoice(*s.sales, kInvoice);
   s.app().state<SaleInProgress>().chosenMenu = 1;
   for (auto _ : state) {
     fraQuick& pad = s.app().forms().get<fraQuick>();
@@ -319,7 +356,7 @@ BENCHMARK(BM_OrderPadControlsFloor)->Unit(benchmark::kMicrosecond);
 
 void BM_RefreshQuickSale(benchmark::State& state) {
   Session s;
-  s.sales->txtSInvoice.setText(std::to_string(kInvoice));
+  ShowInvoice(*s.sales, kInvoice);
   s.app().state<SaleInProgress>().chosenMenu = 1;
   fraQuick& pad = s.app().forms().get<fraQuick>();
   for (auto _ : state) pad.RefreshQuickSale();
@@ -345,7 +382,7 @@ BENCHMARK(BM_RefreshQuickSaleRawQuery)->Unit(benchmark::kMicrosecond);
 // marked lines summed.
 void BM_RefreshSaleReturns(benchmark::State& state) {
   Session s;
-  s.sales->txtSInvoice.setText(std::to_string(kInvoice));
+  ShowInvoice(*s.sales, kInvoice);
   for (auto _ : state) RefreshSaleReturns(*s.sales);
   if (s.sales->flxg.rows() != 21) state.SkipWithError("the return view does not show the ticket's 20 lines");
 }

@@ -15,6 +15,7 @@
 #include "core/startup/screen_layout.h"
 #include "shell/system_forms.h"
 #include "fixtures/busy_year.h"
+#include "fixtures/raw_rows.h"
 #include "fixtures/server_raw.h"
 #include "platform/app/scripted_app.h"
 #include "platform/data/database.h"
@@ -72,7 +73,7 @@ void BM_OpenEmployeeWindowRawSql(benchmark::State& state) {
     for (sqlite3_stmt* s : statements) {
       sqlite3_bind_int64(s, 1, first);
       while (sqlite3_step(s) == SQLITE_ROW) {
-        for (int c = 0; c < sqlite3_column_count(s); ++c) benchmark::DoNotOptimize(sqlite3_column_text(s, c));
+        for (int c = 0; c < sqlite3_column_count(s); ++c) bench::ReadAsStored(s, c);
         if (s == statements[1] && first == 0) first = sqlite3_column_int64(s, 1);
       }
       sqlite3_reset(s);
@@ -107,7 +108,7 @@ void BM_OpenEmployeeWindowColdRawSql(benchmark::State& state) {
       sqlite3_prepare_v2(db->handle(), sql, -1, &s, nullptr);
       sqlite3_bind_int64(s, 1, first);
       while (sqlite3_step(s) == SQLITE_ROW) {
-        for (int c = 0; c < sqlite3_column_count(s); ++c) benchmark::DoNotOptimize(sqlite3_column_text(s, c));
+        for (int c = 0; c < sqlite3_column_count(s); ++c) bench::ReadAsStored(s, c);
         if (sql == kOpeningSql[1] && first == 0) first = sqlite3_column_int64(s, 1);
       }
       sqlite3_finalize(s);
@@ -151,9 +152,10 @@ void BM_OpenEmployeeWindow(benchmark::State& state) {
   const std::size_t listed =
       ReadEmployeeList(*Database::open(bench::BusyYearFolder() / "varda.mdb"), EmployeeFilter::All).size();
   for (auto _ : state) {
-    Form* window = session.app().forms().get("fraEmployee2");
+    Form* window = nullptr;
     {
       StepScope step(session.app());
+      window = session.app().forms().get("fraEmployee2");  // its loading reads the opening's rows
       window->show();
     }
     if (listed < 2000 || static_cast<std::size_t>(window->control<ListBox>("lstEmployee").listCount()) != listed) {
@@ -184,9 +186,10 @@ void BM_OpenEmployeeWindowCold(benchmark::State& state) {
       OpenMainDatabase(app);
     }
     state.ResumeTiming();
-    Form* window = app.forms().get("fraEmployee2");
+    Form* window = nullptr;
     {
       StepScope step(app);
+      window = app.forms().get("fraEmployee2");
       window->show();
     }
     if (listed < 2000 || static_cast<std::size_t>(window->control<ListBox>("lstEmployee").listCount()) != listed) {

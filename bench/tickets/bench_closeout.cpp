@@ -4,19 +4,17 @@
 // an employee's tickets of one day.
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
-#include <sys/stat.h>
 
-#include <filesystem>
 
 #include <string>
 #include <vector>
 
 #include "core/database/open_database.h"
-#include "core/database/settings_files.h"
 #include "core/settings.h"
 #include "shell/system_forms.h"
 #include "fixtures/busy_year.h"
 #include "fixtures/raw_rows.h"
+#include "fixtures/step_checks.h"
 #include "platform/app/app.h"
 #include "platform/app/scripted_app.h"
 #include "sales/ticket_records.h"
@@ -67,23 +65,11 @@ void BM_OpenMainDatabase(benchmark::State& state) {
 }
 BENCHMARK(BM_OpenMainDatabase)->Unit(benchmark::kMicrosecond);
 
-// The checks a step's open makes before it reuses the connection, done bare:
-// the program folder's and each settings file's times, and the file's change
-// count. The floor the fills below start with.
+// The checks a step's open makes before it reuses the connection, done bare
+// (fixtures/step_checks.h). The floor the fills below start with.
 void BM_StepOpenChecksRaw(benchmark::State& state) {
   Session s;
-  const std::filesystem::path folder = bench::BusyYearFolder();
-  std::vector<std::string> looked{folder.string()};
-  for (const char* name : {kDefaultPathFile, kTerminalFile, kReceiptPrinterFile, kKitchenPrinterFile, kMainPrinterFile})
-    looked.push_back((folder / name).string());
-  sqlite3_stmt* version = nullptr;
-  sqlite3_prepare_v2(s.app().dbMain->handle(), "PRAGMA data_version", -1, &version, nullptr);
-  for (auto _ : state) {
-    struct stat st {};
-    for (const std::string& path : looked) benchmark::DoNotOptimize(::stat(path.c_str(), &st));
-    benchmark::DoNotOptimize(bench::StepRows(version));
-  }
-  sqlite3_finalize(version);
+  bench::TimeStepOpenChecks(state, s.app().dbMain->handle(), bench::BusyYearFolder());
 }
 BENCHMARK(BM_StepOpenChecksRaw)->Unit(benchmark::kMicrosecond);
 

@@ -26,7 +26,7 @@ struct Session {
     PrepareSystem(app());
     OpenMainDatabase(app());
     window = &app().forms().get<fraDisplay3>();
-    window->lblUser.setCaption(user);
+    window->showUser(user);
   }
   App& app() { return scripted.app(); }
 };

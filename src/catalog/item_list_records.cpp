@@ -1,6 +1,7 @@
 // The item master list's statements.
 #include "catalog/item_list_records.h"
 
+#include "platform/data/queued_write.h"
 #include "platform/data/recordset.h"
 
 namespace kelvaro {
@@ -83,9 +84,10 @@ bool UpdateInventoryItem(Database& db, std::int64_t id, const NamedColumns& colu
       params.push_back(value);
     }
     params.emplace_back(id);
-    db.execute("update tblingredlist set " + sets + " where ID = ?", params);
+    QueueWrite(db, "update tblingredlist set " + sets + " where ID = ?", params);
   }
-  if (recount) db.execute(kCountFromStock, {id});
+  // Both writes go with the commit on a server; a failing one fails it.
+  if (recount) QueueWrite(db, kCountFromStock, {id});
   t.commit();
   return true;
 }
@@ -114,7 +116,7 @@ void RemoveFromInventoryList(Database& db, const std::string& ingredid) {
 }
 
 void DeleteItemRowsByKey(Database& db, const std::string& ingredid) {
-  db.execute("delete from tblingredlist where ingredid = ?", {ingredid});
+  QueueWrite(db, "delete from tblingredlist where ingredid = ?", {ingredid});
 }
 
 void ReplaceItemsByNoCost(Database& db) {

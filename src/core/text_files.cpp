@@ -104,10 +104,10 @@ Bom bomOf(std::string_view bytes) {
 
 std::size_t bomLength(Bom bom) { return bom == Bom::Utf8 ? 3 : bom == Bom::None ? 0 : 2; }
 
-// Bytes without a byte-order mark: UTF-8 kept, other bytes as Windows-1252.
-std::string decodeBytes(std::string_view bytes) {
-  std::string out;
-  out.reserve(bytes.size());
+// Bytes without a byte-order mark: UTF-8 kept, other bytes as Windows-1252;
+// appended to `out`.
+void appendDecoded(std::string_view bytes, std::string& out) {
+  out.reserve(out.size() + bytes.size());
   for (std::size_t i = 0; i < bytes.size();) {
     std::size_t ascii = i;
     while (ascii < bytes.size() && static_cast<unsigned char>(bytes[ascii]) < 0x80) ++ascii;
@@ -123,10 +123,13 @@ std::string decodeBytes(std::string_view bytes) {
     }
     out += utf8::encode(cp1252Char(static_cast<unsigned char>(bytes[i++])));
   }
-  return out;
 }
 
-constexpr std::size_t kReadBlock = 1 << 16;
+std::string decodeBytes(std::string_view bytes) {
+  std::string out;
+  appendDecoded(bytes, out);
+  return out;
+}
 
 }  // namespace
 
@@ -148,14 +151,36 @@ namespace {
 
 // In UTF-16 without a mark most characters of a Latin text have a NUL
 // byte on the same side of each pair, and the other side almost never.
-bool nulsOfUtf16(std::string_view bytes) {
-  std::size_t nuls[2] = {0, 0};
-  for (std::size_t i = 0; i < bytes.size(); ++i)
-    if (bytes[i] == '\0') ++nuls[i % 2];
-  const std::size_t pairs = bytes.size() / 2;
+TextFault faultOfNuls(const std::size_t (&nuls)[2], std::size_t size) {
+  if (nuls[0] + nuls[1] == 0) return TextFault::None;
+  const std::size_t pairs = size / 2;
   const std::size_t many = std::max(nuls[0], nuls[1]), few = std::min(nuls[0], nuls[1]);
-  return pairs > 0 && 2 * many >= pairs && 20 * few <= many;
+  return pairs > 0 && 2 * many >= pairs && 20 * few <= many ? TextFault::Utf16WithoutMark : TextFault::Binary;
 }
+
+// The NULs of bytes that stand `from` bytes after the text's start, by the
+// side of their pair.
+void countNuls(std::string_view bytes, std::size_t from, std::size_t (&nuls)[2]) {
+  for (std::size_t i = bytes.find('\0'); i != std::string_view::npos; i = bytes.find('\0', i + 1))
+    ++nuls[(from + i) % 2];
+}
+
+// An input stream over bytes held elsewhere, read in place.
+class BytesInBuffer : public std::streambuf {
+ public:
+  explicit BytesInBuffer(std::string_view bytes) {
+    char* start = const_cast<char*>(bytes.data());  // only read: the get area is never written
+    setg(start, start, start + bytes.size());
+  }
+};
+
+class BytesInStream : public std::istream {
+ public:
+  explicit BytesInStream(std::string_view bytes) : std::istream(nullptr), buffer_(bytes) { rdbuf(&buffer_); }
+
+ private:
+  BytesInBuffer buffer_;
+};
 
 }  // namespace
 
@@ -168,8 +193,9 @@ TextFault FindTextFault(std::string_view bytes, std::size_t probe) {
   }
   bytes.remove_prefix(bomLength(bom));
   bytes = bytes.substr(0, probe);
-  if (bytes.find('\0') == std::string_view::npos) return TextFault::None;
-  return nulsOfUtf16(bytes) ? TextFault::Utf16WithoutMark : TextFault::Binary;
+  std::size_t nuls[2] = {0, 0};
+  countNuls(bytes, 0, nuls);
+  return faultOfNuls(nuls, bytes.size());
 }
 
 std::string_view TextFaultText(TextFault fault) {
@@ -197,17 +223,25 @@ bool HoldsNonTextCharacter(std::string_view text) {
   return false;
 }
 
-TextFileReader::TextFileReader(const std::filesystem::path& file) {
+TextFileReader::TextFileReader(const std::filesystem::path& file, TextCheck check, std::size_t block)
+    : check_(check), block_(block) {
   auto in = std::make_unique<std::ifstream>(file, std::ios::binary);
   if (!*in) throw RuntimeError(53, "File not found", file.string());
   in_ = std::move(in);
   start();
 }
 
-TextFileReader::TextFileReader(std::unique_ptr<std::istream> in) : in_(std::move(in)) { start(); }
+TextFileReader::TextFileReader(std::unique_ptr<std::istream> in, TextCheck check, std::size_t block)
+    : in_(std::move(in)), check_(check), block_(block) {
+  start();
+}
 
-TextFileReader TextFileReader::fromBytes(std::string bytes) {
-  return TextFileReader(std::make_unique<std::istringstream>(std::move(bytes)));
+TextFileReader TextFileReader::fromBytes(std::string bytes, TextCheck check, std::size_t block) {
+  return TextFileReader(std::make_unique<std::istringstream>(std::move(bytes)), check, block);
+}
+
+TextFileReader TextFileReader::overBytes(std::string_view bytes, TextCheck check, std::size_t block) {
+  return TextFileReader(std::make_unique<BytesInStream>(bytes), check, block);
 }
 
 TextFileReader::TextFileReader(TextFileReader&&) noexcept = default;
@@ -226,16 +260,26 @@ void TextFileReader::start() {
       pending_ = buffer_.substr(2);
       buffer_.clear();
       pending_.erase(0, appendUtf16(pending_, encoding_ == Encoding::Utf16Be, ended_, buffer_));
+      count(buffer_, {});
     } else {
       at_ = bomLength(bom);
+      count({}, std::string_view(buffer_).substr(at_));
     }
   }
+  started_ = true;
+}
+
+void TextFileReader::count(std::string_view decoded, std::string_view raw) {
+  if (check_ != TextCheck::Whole) return;
+  if (decoded.find('\0') != std::string_view::npos) decodedNul_ = true;
+  countNuls(raw, counted_, nuls_);
+  counted_ += raw.size();
 }
 
 bool TextFileReader::fill() {
   if (ended_) return false;
   // A block at a time: a file of any size takes a few of them in memory.
-  std::string block(kReadBlock, '\0');
+  std::string block(block_, '\0');
   in_->read(block.data(), static_cast<std::streamsize>(block.size()));
   if (in_->bad()) throw RuntimeError(57, "Device I/O error");
   block.resize(static_cast<std::size_t>(in_->gcount()));
@@ -246,14 +290,35 @@ bool TextFileReader::fill() {
   }
   if (encoding_ == Encoding::Bytes) {
     buffer_ += block;
+    if (started_) count({}, block);
   } else {
+    const std::size_t from = buffer_.size();
     pending_ += block;
     pending_.erase(0, appendUtf16(pending_, encoding_ == Encoding::Utf16Be, ended_, buffer_));
+    count(std::string_view(buffer_).substr(from), {});
   }
   return !block.empty() || !buffer_.empty();
 }
 
+void TextFileReader::refuseFault() {
+  if (check_ != TextCheck::Whole) return;
+  if (decodedNul_) throw TextFaultError(TextFault::Binary);
+  if (nuls_[0] + nuls_[1] == 0) return;
+  // Which fault it is depends on the NULs of the whole file: the rest is
+  // counted a block at a time, nothing of it kept.
+  std::string block(block_, '\0');
+  while (!ended_) {
+    in_->read(block.data(), static_cast<std::streamsize>(block.size()));
+    if (in_->bad()) throw RuntimeError(57, "Device I/O error");
+    const auto got = static_cast<std::size_t>(in_->gcount());
+    ended_ = in_->eof() || got == 0;
+    count({}, std::string_view(block).substr(0, got));
+  }
+  throw TextFaultError(faultOfNuls(nuls_, counted_));
+}
+
 bool TextFileReader::next(std::string& line) {
+  refuseFault();
   std::size_t end = at_;
   for (;;) {
     while (end < buffer_.size() && buffer_[end] != '\r' && buffer_[end] != '\n') ++end;
@@ -262,16 +327,51 @@ bool TextFileReader::next(std::string& line) {
     if (found || ended_) break;
     const std::size_t scanned = end - at_;  // the block read drops what was taken before at_
     fill();
+    refuseFault();
     end = at_ + scanned;
   }
   if (at_ >= buffer_.size()) return false;
   const std::string_view raw = std::string_view(buffer_).substr(at_, end - at_);
-  line = encoding_ == Encoding::Bytes ? decodeBytes(raw) : std::string(raw);
+  line.clear();  // its room kept for the line
+  if (encoding_ == Encoding::Bytes)
+    appendDecoded(raw, line);
+  else
+    line.append(raw);
+  if (!heldText_ && line.find_first_not_of(" \t") != std::string::npos) heldText_ = true;
   at_ = end;
-  if (at_ < buffer_.size())
+  lineEnded_ = at_ < buffer_.size();
+  if (lineEnded_)
     at_ += buffer_[at_] == '\r' && at_ + 1 < buffer_.size() && buffer_[at_ + 1] == '\n' ? 2 : 1;
   ++lineNumber_;
   return true;
+}
+
+bool TextFileReader::nextText(std::string& text) {
+  refuseFault();
+  for (;;) {
+    while (!ended_ && buffer_.size() - at_ < block_) {
+      fill();
+      refuseFault();
+    }
+    // Raw bytes are cut after a byte below 0x80, which no character's bytes
+    // run across and whose decoding waits on nothing after it; decoded
+    // UTF-16 holds whole characters only.
+    std::size_t end = buffer_.size();
+    if (!ended_ && encoding_ == Encoding::Bytes)
+      while (end > at_ && static_cast<unsigned char>(buffer_[end - 1]) >= 0x80) --end;
+    if (end == at_ && !ended_) {  // no such byte yet: read on
+      fill();
+      refuseFault();
+      continue;
+    }
+    if (at_ >= buffer_.size()) return false;
+    const std::string_view raw = std::string_view(buffer_).substr(at_, end - at_);
+    text = encoding_ == Encoding::Bytes ? decodeBytes(raw) : std::string(raw);
+    at_ = end;
+    if (!heldText_ && text.find_first_not_of(" \t\r\n") != std::string::npos) heldText_ = true;
+    lineEnded_ = text.ends_with('\r') || text.ends_with('\n');
+    return true;
+  }
 }
 
 std::string ImportedCountText(std::int64_t stored, std::string_view record, const std::vector<std::string>& problems,

@@ -8,6 +8,7 @@
 #include <functional>
 #include <istream>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -47,13 +48,39 @@ bool HoldsNonTextCharacter(std::string_view text);
 
 // A text file read line by line in a fixed amount of memory, whatever its
 // size: each line decoded as DecodeTextFile decodes a whole file; CR LF, LF
-// or CR end a line, the last line needs no ending.
+// or CR end a line, the last line needs no ending. The file is read a block
+// at a time; a character or a CR LF cut by a block's end is joined to the
+// rest before its line is decoded.
+inline constexpr std::size_t kTextReadBlock = 1 << 16;
+
+// A fault in a file read with TextCheck::Whole: raised by next() once the
+// rest of the file has been read, as FindTextFault gives it for the whole
+// file.
+class TextFaultError : public std::runtime_error {
+ public:
+  explicit TextFaultError(TextFault fault)
+      : std::runtime_error(std::string(TextFaultText(fault))), fault_(fault) {}
+  TextFault fault() const { return fault_; }
+
+ private:
+  TextFault fault_;
+};
+
+// What a reader checks: only the file's start (binary()), or every block
+// too (a NUL anywhere raises TextFaultError).
+enum class TextCheck { Start, Whole };
+
 class TextFileReader {
  public:
   // Raises 53 "File not found" when the file can't be opened.
-  explicit TextFileReader(const std::filesystem::path& file);
+  explicit TextFileReader(const std::filesystem::path& file, TextCheck check = TextCheck::Start,
+                          std::size_t block = kTextReadBlock);
   // The same over bytes held in memory.
-  static TextFileReader fromBytes(std::string bytes);
+  static TextFileReader fromBytes(std::string bytes, TextCheck check = TextCheck::Start,
+                                  std::size_t block = kTextReadBlock);
+  // The same over bytes that outlive the reader, not copied.
+  static TextFileReader overBytes(std::string_view bytes, TextCheck check = TextCheck::Start,
+                                  std::size_t block = kTextReadBlock);
   TextFileReader(TextFileReader&&) noexcept;
   TextFileReader& operator=(TextFileReader&&) noexcept;
   ~TextFileReader();
@@ -61,23 +88,45 @@ class TextFileReader {
   // The file's start is no text (FindTextFault).
   bool binary() const { return binary_; }
   // The next line, without its end; false after the last one. Raises 57
-  // "Device I/O error" when the file can't be read on.
+  // "Device I/O error" when the file can't be read on, and with
+  // TextCheck::Whole TextFaultError for a file that is no text.
   bool next(std::string& line);
+  // The next part of the text as it stands (line ends kept), decoded as
+  // DecodeTextFile decodes the whole file: a block or more, cut where no
+  // character is; false after the last. For a reader that does not go by
+  // lines; raises as next() does.
+  bool nextText(std::string& text);
   // The number of the line `next` gave last, from 1.
   std::int64_t lineNumber() const { return lineNumber_; }
+  // The line `next` gave last had its line end, or the text nextText gave
+  // last ends at one (the file ends at a line end when it was the last).
+  bool lineEnded() const { return lineEnded_; }
+  // Some line or text given so far held a character other than a blank, a
+  // tab or a line end.
+  bool heldText() const { return heldText_; }
 
  private:
   enum class Encoding { Bytes, Utf16Le, Utf16Be };
-  explicit TextFileReader(std::unique_ptr<std::istream> in);
+  TextFileReader(std::unique_ptr<std::istream> in, TextCheck check, std::size_t block);
   void start();
   bool fill();  // reads the next block onto the buffer; false at the end
+  void count(std::string_view decoded, std::string_view raw);  // the whole-file check of what was read
+  void refuseFault();  // raises a fault found, the rest of the file counted first
 
   std::unique_ptr<std::istream> in_;
+  TextCheck check_;
+  std::size_t block_;
   Encoding encoding_ = Encoding::Bytes;
   std::string buffer_;  // raw bytes, or for UTF-16 the text decoded so far
   std::size_t at_ = 0;
   std::string pending_;  // UTF-16 bytes of a character cut at a block's end
-  bool ended_ = false, binary_ = false;
+  bool ended_ = false, binary_ = false, started_ = false;
+  bool lineEnded_ = false, heldText_ = false;
+  // The whole-file check: NULs at even and odd places of the bytes after a
+  // byte-order mark, the bytes counted, a NUL in UTF-16 text.
+  std::size_t nuls_[2] = {0, 0};
+  std::size_t counted_ = 0;
+  bool decodedNul_ = false;
   std::int64_t lineNumber_ = 0;
 };
 

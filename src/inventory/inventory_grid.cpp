@@ -17,12 +17,15 @@
 #include "inventory/item_list_data.h"
 #include "platform/app/app.h"
 #include "platform/data/database.h"
+#include "platform/data/queued_write.h"
 #include "platform/value/dates.h"
 #include "platform/value/numbers.h"
 #include "platform/value/text.h"
 
 namespace kelvaro {
 namespace {
+
+constexpr const char* kSupplierEntries = "select id, Supplier from tblsuppliers";
 
 // The fields a row reads, in the order of InventoryGridSelect (indexes below).
 enum Field {
@@ -149,7 +152,7 @@ PickEntries ItemPickEntries(Database& db) {
 }
 
 PickEntries SupplierPickEntries(Database& db) {
-  return pickEntries(db, "select id, Supplier from tblsuppliers", "None");
+  return pickEntries(db, kSupplierEntries, "None");
 }
 
 PickEntries StoragePickEntries(Database& db) {
@@ -207,6 +210,10 @@ void SizeInventoryGridColumns(App& app) {
 }
 
 void LoadInventoryGrid(App& app) { fill(app, "", {}); }
+
+void PrefetchInventoryGrid(Database& db) {
+  for (const char* sql : {ItemNamesStatement(), kSupplierEntries, InventoryGridSelect()}) Prefetch(db, sql);
+}
 
 void FilterItemList(App& app, const std::string& text, bool trim, ItemListColumn column) {
   static const char* const kNames[] = {"ItemID", "ingredientlist", "Storage", "Supplier"};

@@ -58,6 +58,9 @@ bool WideInventoryColumns(int screenWidthTwips, int screenHeightTwips);
 
 // Every listed item, with the totals of those.
 void LoadInventoryGrid(App& app);
+// The reads of that load asked for ahead: on a server they go with the
+// next exchange, after the commit of a transaction under way.
+void PrefetchInventoryGrid(Database& db);
 
 // The column a label filter compares.
 enum class ItemListColumn { ItemId, Name, Storage, Supplier };

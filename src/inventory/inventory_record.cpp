@@ -136,8 +136,12 @@ bool InventoryManager::saveRecord() {
       columns.emplace_back("Cost", rule.cost);
       columns.emplace_back("Unit", rule.unit);
     }
-    if (update) UpdateInventoryItem(db, *id, columns);
-    else AddInventoryItem(db, columns);
+    if (update) {
+      PrefetchInventoryGrid(db);  // the reload after it, read with its commit
+      UpdateInventoryItem(db, *id, columns);
+    } else {
+      AddInventoryItem(db, columns);
+    }
     LoadInventoryGrid(a);
   });
   if (!ok) outcome = Outcome::Failed;
@@ -192,6 +196,7 @@ void InventoryManager::cmdDelete_Click() {
     return;
   }
   const bool deleted = a.guard("cmdDelete_Click", [&] {
+    PrefetchInventoryGrid(MainDatabase(a));  // the reload after it, read with its commit
     DeleteItemsByKey(MainDatabase(a), std::to_string(*key));
     LoadInventoryGrid(a);
   });

@@ -3,6 +3,7 @@
 
 #include "inventory/item_rules.h"
 #include "platform/data/database.h"
+#include "platform/data/queued_write.h"
 #include "platform/value/numbers.h"
 #include "platform/value/runtime_error.h"
 #include "platform/value/text.h"
@@ -25,9 +26,10 @@ bool SendItemToOrderList(Database& db, std::int64_t id) {
 }
 
 void DeleteItemsByKey(Database& db, const std::string& ingredid) {
+  // The three writes go with the commit on a server; a failing one fails it.
   Database::Transaction t(db);
-  db.execute("update tblingredients set ingredid = ? where ingredid = ?", {kNoCostKey, ingredid});
-  db.execute("update tblplateitems set ingredid = ? where ingredid = ?", {kNoCostKey, ingredid});
+  QueueWrite(db, "update tblingredients set ingredid = ? where ingredid = ?", {kNoCostKey, ingredid});
+  QueueWrite(db, "update tblplateitems set ingredid = ? where ingredid = ?", {kNoCostKey, ingredid});
   DeleteItemRowsByKey(db, ingredid);
   t.commit();
 }

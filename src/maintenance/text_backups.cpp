@@ -64,16 +64,15 @@ class DamagedBackupFile : public std::runtime_error {
                            (details.empty() ? "" : "\r\n" + std::string(details))) {}
 };
 
-// A file of the restore source, read whole.
+// A file of the restore source. The recipes are read from it line by line;
+// the smaller files are read whole.
 struct RestoreFile {
   std::filesystem::path path;
-  std::string bytes;
 };
 
 // The file from the restore source, or none after the reader's missing-file
-// message. A file that is no text raises DamagedBackupFile: the importers'
-// check, over the whole file.
-std::optional<RestoreFile> ReadRestoreFile(App& app, const RestoreSource& source, std::string_view fileName,
+// message.
+std::optional<RestoreFile> FindRestoreFile(App& app, const RestoreSource& source, std::string_view fileName,
                                            const char* missingMessage, bool shownInRecipeWindow = false) {
   const auto path = RestoreFilePath(app, source, fileName);
   if (!path || !fileExists(*path)) {
@@ -83,19 +82,31 @@ std::optional<RestoreFile> ReadRestoreFile(App& app, const RestoreSource& source
   // The recipe window holds the recipe or plate file being restored.
   if (RecipeWindow* window = shownInRecipeWindow ? LoadedRecipeWindow(app) : nullptr)
     window->Text8.setText(path->string());
-  RestoreFile file{*path, ReadFileBytes(*path)};
-  if (const TextFault fault = FindTextFault(file.bytes, file.bytes.size()); fault != TextFault::None)
-    throw DamagedBackupFile(file.path, TextFaultText(fault));
-  return file;
+  return RestoreFile{*path};
 }
 
-// A file that holds something yet gave no record: damaged as a whole.
-void RefuseUnreadable(const RestoreFile& file, std::int64_t records, const std::vector<std::string>& problems,
-                      std::string_view record) {
-  if (records > 0 || DecodeTextFile(file.bytes).find_first_not_of(" \t\r\n") == std::string::npos) return;
+// The file's bytes. A file that is no text raises DamagedBackupFile: the
+// importers' check, over the whole file.
+std::string ReadRestoreBytes(const RestoreFile& file) {
+  std::string bytes = ReadFileBytes(file.path);
+  if (const TextFault fault = FindTextFault(bytes, bytes.size()); fault != TextFault::None)
+    throw DamagedBackupFile(file.path, TextFaultText(fault));
+  return bytes;
+}
+
+// A file that holds something (`heldText`, asked only when it gave no
+// record) yet gave no record: damaged as a whole.
+void RefuseUnreadable(const RestoreFile& file, const std::function<bool()>& heldText, std::int64_t records,
+                      const std::vector<std::string>& problems, std::string_view record) {
+  if (records > 0 || !heldText()) return;
   std::string details = SkippedRecordsText(problems, "");
   if (details.ends_with("\r\n")) details.resize(details.size() - 2);
   throw DamagedBackupFile(file.path, "holds no " + std::string(record) + " that can be read", details);
+}
+
+// The decoded bytes hold a character other than a blank, a tab or a line end.
+std::function<bool()> HoldsText(const std::string& bytes) {
+  return [&bytes] { return DecodeTextFile(bytes).find_first_not_of(" \t\r\n") != std::string::npos; };
 }
 
 // A file that ends inside a record was cut off: what the record's end held
@@ -121,11 +132,12 @@ bool BackupList(App& app, const ListFile& file, std::string_view routine) {
 }
 
 void RestoreList(App& app, const ListFile& file, const RestoreSource& source) {
-  const auto read = ReadRestoreFile(app, source, file.fileName, file.missingMessage);
-  if (!read) return;
-  const ListRestore result = StoreListFile(MainDatabase(app), file, DecodeTextFile(read->bytes));
-  if (result.endsInsideLine > 0) RefuseCutOff(*read, "line", result.endsInsideLine);
-  RefuseUnreadable(*read, result.records() + result.headings, result.problems, "line");
+  const auto found = FindRestoreFile(app, source, file.fileName, file.missingMessage);
+  if (!found) return;
+  const std::string bytes = ReadRestoreBytes(*found);
+  const ListRestore result = StoreListFile(MainDatabase(app), file, DecodeTextFile(bytes));
+  if (result.endsInsideLine > 0) RefuseCutOff(*found, "line", result.endsInsideLine);
+  RefuseUnreadable(*found, HoldsText(bytes), result.records() + result.headings, result.problems, "line");
   ShowProblems(app, result.problems, file.problemMessage);
 }
 
@@ -153,13 +165,14 @@ bool BackupPlatesText(App& app) {
 // The plates with their item lines and descriptions, each from its own
 // record in the same pass and transaction.
 void RestorePlatesText(App& app, const RestoreSource& source) {
-  const auto read = ReadRestoreFile(app, source, kPlatesFile, "There Are No Plates To Be Restored !", true);
-  if (!read) return;
-  const std::vector<ReadPlateRecord> records = ReadPlateFile(read->bytes);
-  if (!records.empty() && records.back().endsInside) RefuseCutOff(*read, "plate", records.back().place);
+  const auto found = FindRestoreFile(app, source, kPlatesFile, "There Are No Plates To Be Restored !", true);
+  if (!found) return;
+  const std::string bytes = ReadRestoreBytes(*found);
+  const std::vector<ReadPlateRecord> records = ReadPlateFile(bytes);
+  if (!records.empty() && records.back().endsInside) RefuseCutOff(*found, "plate", records.back().place);
   const plates::PlateImport result =
       plates::StorePlateRecords(MainDatabase(app), records, plates::PlateStore::Restore);
-  RefuseUnreadable(*read, static_cast<std::int64_t>(result.ids.size()), result.problems, "plate");
+  RefuseUnreadable(*found, HoldsText(bytes), static_cast<std::int64_t>(result.ids.size()), result.problems, "plate");
   ShowProblems(app, result.problems, "Plate Import Problem, Some Plates Will Not Be Restored Correctly.");
 }
 
@@ -177,16 +190,26 @@ bool BackupRecipesText(App& app) {
 // The recipes with their lines, directions and notes, each from its own
 // record in the same pass and transaction; a name taken gets " - New".
 void RestoreRecipesText(App& app, const RestoreSource& source) {
-  const auto read = ReadRestoreFile(app, source, kRecipesFile, "There Are No Recipes To Be Restored !", true);
-  if (!read) return;
-  // The file is read in a thread of its own while its records are stored.
-  RecipeRecordStream records(read->bytes, ReadQzwBackupRecords);
-  const RecipeImport result = StoreRecipeRecordsFrom(MainDatabase(app), [&]() -> const ReadRecipeRecord* {
-    const ReadRecipeRecord* record = records.next();
-    if (record && record->cutOff) RefuseCutOff(*read, "recipe", record->place);
-    return record;
-  });
-  RefuseUnreadable(*read, static_cast<std::int64_t>(result.ids.size()), result.problems, "recipe");
+  const auto found = FindRestoreFile(app, source, kRecipesFile, "There Are No Recipes To Be Restored !", true);
+  if (!found) return;
+  // The file is read line by line in a thread of its own while its records
+  // are stored, every block of it checked: a fault anywhere gives up what
+  // was stored, as the whole restore does.
+  TextFileReader lines(found->path, TextCheck::Whole);
+  RecipeImport result;
+  try {
+    RecipeRecordStream records(lines, ReadQzwBackupLines);
+    result = StoreRecipeRecordsFrom(MainDatabase(app), [&]() -> const ReadRecipeRecord* {
+      const ReadRecipeRecord* record = records.next();
+      if (record && record->cutOff) RefuseCutOff(*found, "recipe", record->place);
+      return record;
+    });
+  } catch (const TextFaultError& fault) {
+    throw DamagedBackupFile(found->path, TextFaultText(fault.fault()));
+  }
+  RefuseUnreadable(
+      *found, [&] { return lines.heldText(); }, static_cast<std::int64_t>(result.ids.size()), result.problems,
+      "recipe");
   ShowProblems(app, result.problems, "Recipe Import Has A Problem , Some Recipes Will Not Be Restored Correctly.");
 }
 

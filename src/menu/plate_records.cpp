@@ -43,7 +43,8 @@ std::string CellText(const Database::RowView& r, int column) {
 // The cells of one line (columns in plates::ForEachLine's order): quantity
 // and unit in display form, item, cost (its text given), keys; the item grid
 // adds the attached-cost flag after them.
-std::vector<std::string> LineCells(const Database::RowView& line, std::string cost, bool smartFractions) {
+std::vector<std::string> LineCells(const Database::RowView& line, std::string cost, bool smartFractions,
+                                   std::size_t capacity) {
   std::string unit = CellText(line, 2);
   std::string quantity;
   const Variant stored = line[1];
@@ -57,9 +58,18 @@ std::vector<std::string> LineCells(const Database::RowView& line, std::string co
     }
     if (quantity == "0") quantity.clear();
   }
-  return {std::move(quantity), std::move(unit), CellText(line, 3), std::move(cost), CellText(line, 0),
-          CellText(line, 5)};
+  std::vector<std::string> cells;
+  cells.reserve(capacity);
+  for (std::string* cell : {&quantity, &unit}) cells.push_back(std::move(*cell));
+  cells.push_back(CellText(line, 3));
+  cells.push_back(std::move(cost));
+  cells.push_back(CellText(line, 0));
+  cells.push_back(CellText(line, 5));
+  return cells;
 }
+
+// The cells LineCells makes.
+constexpr std::size_t kLineCells = 6;
 
 }  // namespace
 
@@ -158,9 +168,11 @@ void fraPlate::RefreshPlateItems() {
     std::string cost = Money(storedCost);
     // The total adds the costs as shown, to two decimals.
     if (auto shown = MoneyNumber(storedCost, cost)) total = total.value_or(0) + *shown;
-    lineRows.push_back(LineCells(line, std::move(cost), smart));
-    itemRows.push_back(lineRows.back());
-    itemRows.back().push_back(CellText(line, 6));
+    // The item grid's row is made whole at once; the line grid's is its first cells.
+    itemRows.push_back(LineCells(line, std::move(cost), smart, kLineCells + 1));
+    std::vector<std::string>& cells = itemRows.back();
+    lineRows.emplace_back(cells.begin(), cells.end());
+    cells.push_back(CellText(line, 6));
   });
   lineRows_ = itemRows;
   flxg.addRows(std::move(itemRows));

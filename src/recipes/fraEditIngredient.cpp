@@ -171,7 +171,9 @@ void fraEditIngredient::LoadIngredientEditor() {
     Database& db = MainDatabase(a);
     const Database::ReadScope snapshot(db);  // the reload's reads in one go
     const std::int64_t id = recipeId().value_or(0);
-    PrefetchEditorReload(db, id);
+    // The reads after the order number go with its read (those a save asked
+    // for went with its commit).
+    PrefetchEditorReload(db, id, false);
     Text1.setText(std::to_string(NextStep(db, id)));
     // Each picker's entries, then the entry that opens its list window.
     const PickerEntries::Lists& lists = pickers_.read(db);

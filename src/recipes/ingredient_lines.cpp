@@ -105,6 +105,7 @@ void fraEditIngredient::cmdAdd_Click() {
     std::optional<std::int64_t> line;
     if (!adding) line = static_cast<std::int64_t>(Val(Text2.text()));
     Database& db = MainDatabase(a);
+    PrefetchEditorReload(db, *id, true);  // the reload after it, read with its commit
     const auto save = [&] { return SaveLine(db, *id, line, v, item, link); };
     WriteKeepingSettings(a, db, [&] {
       if (link.autoAdd)
@@ -193,6 +194,7 @@ void fraEditIngredient::moveLine(int neighbour) {
     return;
   }
   a.guard(neighbour > 0 ? "cmdDown_Click" : "cmdUp_Click", [&] {
+    PrefetchEditorReload(MainDatabase(a), recipeId().value_or(0), true);  // the reload, read with the commit
     SwapSteps(MainDatabase(a), current ? current->line.ingredientId : 0,
               current ? current->line.steps.toTextOrEmpty() : "", other->line.ingredientId,
               other->line.steps.toTextOrEmpty());
@@ -233,7 +235,10 @@ void fraEditIngredient::cmdDeleteIngredient_Click() {
     Combo3.setFocus();
     return;
   }
-  a.guard("cmdDeleteIngredient_Click", [&] { DeleteLine(MainDatabase(a), line); });
+  a.guard("cmdDeleteIngredient_Click", [&] {
+    PrefetchEditorReload(MainDatabase(a), recipeId().value_or(0), true);  // the reload, read with the commit
+    DeleteLine(MainDatabase(a), line);
+  });
   LoadIngredientEditor();
   cmdAdd.setCaption("Add");
   if (after <= 0) {

@@ -56,7 +56,8 @@ std::string LinesStatement(const std::string& where) {
 
 // A recipe's lines in the editor's order.
 constexpr const char* kRecipeLines = "i.RecipeID = ?1 ORDER BY i.Steps, i.ingredientid";
-// The reload's other reads of a recipe (?1).
+// The reload's reads of a recipe (?1).
+constexpr const char* kNextStepSql = "SELECT max(Steps) FROM tblingredients WHERE RecipeID = ?1";
 constexpr const char* kMainIngredientSql = "SELECT sumofyield, units FROM sqlsum WHERE percentmain = 100 AND recipeid = ?1";
 constexpr const char* kMainShareSql = "SELECT sum(PercentMain) FROM tblingredients WHERE RecipeID = ?1";
 constexpr const char* kCostFieldsSql = "SELECT laborcost, costwaste, TotalCost FROM tblrecipedetails WHERE ID = ?1";
@@ -141,12 +142,12 @@ std::optional<std::vector<EditorLine>> ShownLines::withAdded(Database& db, std::
   return lines;
 }
 
-void ShownLines::addAcross(Database& db, const std::function<std::int64_t()>& add) {
+void ShownLines::addAcross(Database& db, const std::function<std::optional<std::int64_t>()>& add) {
   // Under the write lock no other terminal commits between the two stamps.
   Database::Transaction t(db);
   const bool current = isCurrent(db);
-  const std::int64_t line = add();
-  if (current) {
+  const std::optional<std::int64_t> line = add();
+  if (current && line) {
     stamp_ = ChangeStamp::of(db);
     added_ = line;
   }
@@ -191,7 +192,7 @@ void PickerEntries::keepAcross(Database& db, const std::function<void()>& write)
 }
 
 std::int64_t NextStep(Database& db, std::int64_t recipeId) {
-  const auto last = NumberOf(db.scalar("SELECT max(Steps) FROM tblingredients WHERE RecipeID = ?1", {Variant(recipeId)}));
+  const auto last = NumberOf(db.scalar(kNextStepSql, {Variant(recipeId)}));
   return last && *last != 0 ? static_cast<std::int64_t>(*last) + 1 : 1;
 }
 
@@ -217,54 +218,69 @@ std::optional<RecipeCostFields> ReadRecipeCostFields(Database& db, std::int64_t 
   return fields;
 }
 
-void PrefetchEditorReload(Database& db, std::int64_t recipeId) {
+void PrefetchEditorReload(Database& db, std::int64_t recipeId, bool withOrderNumber) {
   if (!db.onServer()) return;
   const Params recipe{Variant(recipeId)};
   // A server's lines are read whole every time (ShownLines).
-  for (const std::string& sql : {LinesStatement(kRecipeLines), std::string(kMainIngredientSql),
-                                 std::string(kMainShareSql), std::string(kCostFieldsSql)})
-    Prefetch(db, sql, recipe);
+  std::vector<std::string> reads = {LinesStatement(kRecipeLines), kMainIngredientSql, kMainShareSql, kCostFieldsSql};
+  if (withOrderNumber) reads.insert(reads.begin(), kNextStepSql);
+  for (const std::string& sql : reads)
+    if (!PrefetchedRowsWait(db, sql, recipe)) Prefetch(db, sql, recipe);
 }
 
-std::int64_t SaveLine(Database& db, std::int64_t recipeId, std::optional<std::int64_t> lineId, const LineValues& v,
-                      std::int64_t item, const ItemLink& link) {
+std::optional<std::int64_t> SaveLine(Database& db, std::int64_t recipeId, std::optional<std::int64_t> lineId,
+                                     const LineValues& v, std::int64_t item, const ItemLink& link) {
   Database::Transaction t(db);
   std::optional<std::int64_t> linked = ItemOfName(db, link.name);
   if (!linked && link.autoAdd) {
     linked = AddLinkedItem(db, link.name, Variant(link.unitTyped));
   }
-  // A new line is added bare and then written with its own id's text, as an
-  // existing one is rewritten: one update either way.
-  const bool adding = !lineId;
-  if (adding) {
-    db.execute("INSERT INTO tblingredients (RecipeID, recipeid2) VALUES (?1, ?2)",
-               {Variant(recipeId), Variant(std::to_string(recipeId))});
-    lineId = db.lastInsertId();
-  }
-  db.execute(
+  const std::string set =
       "UPDATE tblingredients SET Steps = ?1, Ingredients = ?2, Units = ?3, staticunits = ?3, Quantity = ?4,"
       " Static = coalesce(?5, Static), Yield = coalesce(?6, Yield), yieldmetric = coalesce(?7, yieldmetric),"
-      " Percent = coalesce(?8, Percent), PercentMain = coalesce(?9, PercentMain), ingredid = ?10,"
-      " ingredientid2 = coalesce(?12, ingredientid2) WHERE ingredientid = ?11",
-      {Variant(v.steps), Variant(v.ingredients), Variant(v.units), Variant(v.quantity), Optional(v.staticAmount),
-       Optional(v.yield), Optional(v.yieldMetric), Optional(v.percent),
-       v.percentMain ? Variant(*v.percentMain) : Variant(), Variant(std::to_string(linked.value_or(item))),
-       Variant(*lineId), adding ? Variant(std::to_string(*lineId)) : Variant()});
+      " Percent = coalesce(?8, Percent), PercentMain = coalesce(?9, PercentMain), ingredid = ?10";
+  Params values;
+  values.reserve(11);
+  for (const std::string* text : {&v.steps, &v.ingredients, &v.units}) values.emplace_back(*text);
+  values.emplace_back(v.quantity);
+  for (const std::optional<double>* number : {&v.staticAmount, &v.yield, &v.yieldMetric, &v.percent})
+    values.push_back(Optional(*number));
+  values.push_back(v.percentMain ? Variant(*v.percentMain) : Variant());
+  values.emplace_back(std::to_string(linked.value_or(item)));
+  // Both writes go with the commit on a server, as the till's line does. A
+  // new line is added bare and then written with its own id's text, as an
+  // existing one is rewritten: one update either way.
+  std::optional<std::int64_t> saved = lineId;
+  if (lineId) {
+    values.push_back(Variant(*lineId));
+    QueueWrite(db, set + " WHERE ingredientid = ?11", values);
+  } else {
+    QueuedInsert added = QueueInsert(db, "INSERT INTO tblingredients (RecipeID, recipeid2) VALUES (?1, ?2)",
+                                     {Variant(recipeId), Variant(std::to_string(recipeId))});
+    QueueWrite(db,
+               set + ", ingredientid2 = CAST(ingredientid AS TEXT) WHERE ingredientid = (SELECT last_insert_rowid())",
+               values);
+    // Known at once on a file; on a server asking would send the writes now.
+    if (!db.onServer()) saved = added.id();
+  }
   t.commit();
-  return *lineId;
+  return saved;
 }
+
+// The writes below read no count of rows: on a server they go with their
+// transaction's commit (QueueWrite), and a failing one fails it whole.
 
 void SwapSteps(Database& db, std::int64_t lineA, const std::string& stepA, std::int64_t lineB,
                const std::string& stepB) {
   Database::Transaction t(db);
-  db.execute("UPDATE tblingredients SET Steps = ?1 WHERE ingredientid = ?2", {Variant(stepB), Variant(lineA)});
-  db.execute("UPDATE tblingredients SET Steps = ?1 WHERE ingredientid = ?2", {Variant(stepA), Variant(lineB)});
+  QueueWrite(db, "UPDATE tblingredients SET Steps = ?1 WHERE ingredientid = ?2", {Variant(stepB), Variant(lineA)});
+  QueueWrite(db, "UPDATE tblingredients SET Steps = ?1 WHERE ingredientid = ?2", {Variant(stepA), Variant(lineB)});
   t.commit();
 }
 
 void DeleteLine(Database& db, std::int64_t lineId) {
   Database::Transaction t(db);
-  db.execute("DELETE FROM tblingredients WHERE ingredientid2 = ?1", {Variant(std::to_string(lineId))});
+  QueueWrite(db, "DELETE FROM tblingredients WHERE ingredientid2 = ?1", {Variant(std::to_string(lineId))});
   t.commit();
 }
 
@@ -272,8 +288,8 @@ void SaveLineCosts(Database& db, const std::vector<std::pair<std::int64_t, std::
   Database::Transaction t(db);
   for (const auto& [line, cost] : costs) {
     const auto n = ParseNumber(cost);
-    db.execute("UPDATE tblingredients SET TheCost = ?1 WHERE ingredientid = ?2",
-               {n ? Variant(*n) : Variant(cost), Variant(line)});
+    QueueWrite(db, "UPDATE tblingredients SET TheCost = ?1 WHERE ingredientid = ?2",
+                   {n ? Variant(*n) : Variant(cost), Variant(line)});
   }
   t.commit();
 }
@@ -295,8 +311,8 @@ void SavePercentages(Database& db, std::int64_t recipeId, double mainWeight) {
       });
   for (const auto& [line, yield] : lines) {
     const std::int64_t whole = WholePercent(yield, mainWeight);
-    db.execute("UPDATE tblingredients SET Percent = ?1 WHERE ingredientid = ?2",
-               {Variant(Val(FormatNumber(static_cast<double>(whole), "###.00"))), Variant(line)});
+    QueueWrite(db, "UPDATE tblingredients SET Percent = ?1 WHERE ingredientid = ?2",
+                   {Variant(Val(FormatNumber(static_cast<double>(whole), "###.00"))), Variant(line)});
   }
   t.commit();
 }
@@ -321,20 +337,21 @@ void SaveQuantitiesFromPercent(Database& db, std::int64_t recipeId, double mainW
     // Several main lines share the total: each keeps its own weight.
     if (!(line.main && mains > 1)) {
       const double yield = line.percent != 0 ? Val(FormatNumber(line.percent * (mainWeight / 100), "####.00")) : 0;
-      db.execute("UPDATE tblingredients SET Yield = ?1 WHERE ingredientid = ?2", {Variant(yield), Variant(line.id)});
+      QueueWrite(db, "UPDATE tblingredients SET Yield = ?1 WHERE ingredientid = ?2",
+                 {Variant(yield), Variant(line.id)});
     }
     if (line.amount == 0 || line.main) continue;
     const double quantity =
         mainQuantities ? line.quantity / mainQuantities->first * mainQuantities->second : line.quantity;
-    db.execute("UPDATE tblingredients SET Quantity = ?1, Static = ?1 WHERE ingredientid = ?2",
-               {Variant(quantity), Variant(line.id)});
+    QueueWrite(db, "UPDATE tblingredients SET Quantity = ?1, Static = ?1 WHERE ingredientid = ?2",
+                   {Variant(quantity), Variant(line.id)});
   }
   t.commit();
 }
 
 void ClearMainIngredient(Database& db, std::int64_t recipeId) {
   Database::Transaction t(db);
-  db.execute("UPDATE tblingredients SET PercentMain = 0, Percent = 0 WHERE RecipeID = ?1", {Variant(recipeId)});
+  QueueWrite(db, "UPDATE tblingredients SET PercentMain = 0, Percent = 0 WHERE RecipeID = ?1", {Variant(recipeId)});
   t.commit();
 }
 
@@ -348,8 +365,8 @@ std::optional<RecipeCostRow> ReadRecipeCost(Database& db, std::int64_t recipeId)
 void SaveRecipeCosting(Database& db, std::int64_t recipeId, const std::string& rate, const std::string& total,
                        const std::string& waste, const std::optional<RecipeItem>& item) {
   Database::Transaction t(db);
-  db.execute("UPDATE tblrecipedetails SET laborcost = ?1, TotalCost = ?2, costwaste = ?3 WHERE ID = ?4",
-             {Variant(rate), Variant(total), Variant(waste), Variant(recipeId)});
+  QueueWrite(db, "UPDATE tblrecipedetails SET laborcost = ?1, TotalCost = ?2, costwaste = ?3 WHERE ID = ?4",
+                 {Variant(rate), Variant(total), Variant(waste), Variant(recipeId)});
   if (item) {
     const std::int64_t id = SaveRecipeItem(db, item->name);
     if (item->priced) SetItemPricing(db, id, Variant(item->cost), Variant(item->unitSpec), Variant(item->unitPrice));

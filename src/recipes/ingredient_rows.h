@@ -56,8 +56,8 @@ class ShownLines {
   // Every line of the recipe, as ReadEditorLines reads them.
   const std::vector<EditorLine>& read(Database& db, std::int64_t recipeId, UnitTable table);
   // Runs a write that adds one line and changes nothing else (no item), in
-  // one transaction; `add` returns the new line's id.
-  void addAcross(Database& db, const std::function<std::int64_t()>& add);
+  // one transaction; `add` returns the new line's id where known at once.
+  void addAcross(Database& db, const std::function<std::optional<std::int64_t>()>& add);
   void forget() { db_ = nullptr; }
 
  private:
@@ -104,10 +104,11 @@ class PickerEntries {
   Lists lists_;
 };
 
-// The editor's reload reads after its order number, asked for ahead: on a
-// server they go with the reload's first read, in one exchange. Nothing on
+// The editor's reload reads (its order number among them when asked),
+// asked for ahead unless their rows wait already: on a server they go with
+// the next exchange, after the commit of a transaction under way. Nothing on
 // a file.
-void PrefetchEditorReload(Database& db, std::int64_t recipeId);
+void PrefetchEditorReload(Database& db, std::int64_t recipeId, bool withOrderNumber);
 
 // Highest order number + 1, or 1 for a recipe without lines.
 std::int64_t NextStep(Database& db, std::int64_t recipeId);
@@ -140,10 +141,11 @@ struct ItemLink {
   std::string unitTyped;  // the new item's unit
 };
 // Adds (lineId empty) or rewrites a line with item id `item`, then links it
-// to the item of its name, adding one when asked; one transaction. Returns
-// the line's id.
-std::int64_t SaveLine(Database& db, std::int64_t recipeId, std::optional<std::int64_t> lineId, const LineValues& v,
-                      std::int64_t item, const ItemLink& link);
+// to the item of its name, adding one when asked; one transaction, whose
+// writes on a server go with its commit. Returns the line's id, none for a
+// line added on a server (known once the commit is sent).
+std::optional<std::int64_t> SaveLine(Database& db, std::int64_t recipeId, std::optional<std::int64_t> lineId,
+                                     const LineValues& v, std::int64_t item, const ItemLink& link);
 
 // Exchanges the order numbers of two lines, in one transaction.
 void SwapSteps(Database& db, std::int64_t lineA, const std::string& stepA, std::int64_t lineB,

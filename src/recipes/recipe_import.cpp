@@ -1,6 +1,7 @@
 // The recipe import command and its dispatcher.
 #include "recipes/recipe_import.h"
 
+#include <filesystem>
 #include <optional>
 
 #include "core/database/open_database.h"
@@ -97,19 +98,29 @@ void ImportRecipes(App& app) {
     app.dialogs().msgBox(kUnknownRecipeFileMessage);
     return;
   }
-  std::string bytes;
+  // The file is read in a thread of its own while its records are stored,
+  // one record of it held at a time.
+  const RecipeReaderRow* row = nullptr;
+  std::optional<TextFileReader> file;
   try {
-    bytes = ReadFileBytes(*chosen);
+    row = ChooseRecipeReaderOfFile(key, *chosen);
+    if (row) file.emplace(std::filesystem::path(*chosen));
   } catch (const std::exception&) {
     showAbort(app, "");
     finishImport(app, *window);
     return;
   }
-  const RecipeReaderRow* row = ChooseRecipeReader(key, bytes);
-  // The file is read in a thread of its own while its records are stored.
   std::optional<RecipeRecordStream> records;
-  if (row) records.emplace(bytes, row->stream);
-  if (!records || !records->more()) {
+  if (file) records.emplace(*file, row->lines);
+  bool any = false;
+  try {
+    any = records && records->more();
+  } catch (const std::exception&) {  // the file could not be read on
+    showAbort(app, "");
+    finishImport(app, *window);
+    return;
+  }
+  if (!any) {
     app.dialogs().msgBox(kUnrecognisedRecipeTextMessage);
     return;
   }

@@ -43,10 +43,9 @@ void ForEachRow(Database& db, const char* sql, const Params& params, const Ticke
 
 std::string TodayText(App& app) { return Format(Variant(app.clock().now()), "Short Date"); }
 
-Variant GetTicketCount(App& app) {
-  return MainDatabase(app).scalar("select count(id) as ticketNo from tblreceipt where trim(date) = ?1",
-                                        {Variant(TodayText(app))});
-}
+const char* GetTicketCountStatement() { return "select count(id) as ticketNo from tblreceipt where trim(date) = ?1"; }
+
+Variant GetTicketCount(App& app) { return MainDatabase(app).scalar(GetTicketCountStatement(), {Variant(TodayText(app))}); }
 
 namespace {
 

@@ -29,6 +29,8 @@ std::string TodayText(App& app);
 // The number of tickets dated today (Date, trimmed, is today's text).
 // Uses the open database, opening it when none is, and leaves it open.
 Variant GetTicketCount(App& app);
+// The statement it runs: one value, today's text.
+const char* GetTicketCountStatement();
 
 struct NewTicket {
   std::string date{};  // the sale date text

@@ -214,6 +214,34 @@ TEST(TextBackup, RecipesComeBackAsWritten) {
   ExpectGolden(t, "recipes.qzw");
 }
 
+// A recipe file read block by block with a NUL in its last block, far past
+// the first: the recipes read before it are given up, and the restore
+// reports the file as no text, as for a NUL at its start.
+TEST(TextBackup, ARecipeFileWithANulInItsLastBlockRestoresNothing) {
+  testing::ShopApp t;
+  t.db().executeScript(kRecipesScript);
+  const BackupDataSet& recipes = BackupDataSets()[0];
+  ASSERT_TRUE(recipes.backup(t.app()));
+  const std::filesystem::path file = t.path() / "Backup" / "recipes.qzw";
+  const std::string written = ReadFileBytes(file);
+  std::string bytes;
+  while (bytes.size() < 4 * kTextReadBlock) bytes += written;
+  WriteFileWhole(file, bytes + std::string("Salt\0\r\n", 7));
+  t.db().executeScript("DELETE FROM tblrecipedetails; DELETE FROM tblingredients; DELETE FROM tbldirections;");
+  auto& window = t.app().forms().get<fraBackup>();
+  window.show();
+  window.setRestoreMode();
+  window.Check1.setValue(1);
+  window.Command2.press();
+  std::vector<std::string> texts;
+  for (const auto& m : t.dialogs().messages()) texts.push_back(m.text);
+  EXPECT_EQ(texts, (std::vector<std::string>{"Restore May Take Some Time, Please Be Patient",
+                                             "recipes.qzw is not a text file; nothing was restored."}));
+  EXPECT_EQ(t.text("SELECT (SELECT count(*) FROM tblrecipedetails) + (SELECT count(*) FROM tblingredients) + "
+                   "(SELECT count(*) FROM tbldirections)"),
+            "0");
+}
+
 // The plates and recipes data sets on a shop on a server: the backup writes
 // the same bytes as on a file (the golden files), and the restore gives the
 // same rows back.

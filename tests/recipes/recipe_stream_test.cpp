@@ -7,6 +7,7 @@
 
 #include <stdexcept>
 
+#include "core/text_files.h"
 #include "fixtures/shop_app.h"
 #include "platform/data/database.h"
 #include "recipes/exchange/mastercook_text_reader.h"
@@ -31,6 +32,69 @@ std::string times(const std::string& record, int count) {
   std::string out;
   for (int n = 0; n < count; ++n) out += record;
   return out;
+}
+
+// Everything a record carries, in one text.
+std::string everything(const ReadRecipeRecord& r) {
+  std::string text = described(r) + (r.cutOff ? ":cut" : "") + (r.noEndLine ? ":no end" : "");
+  if (!r.recipe) return text;
+  for (const auto& [column, value] : r.recipe->header) text += "|" + std::string(column) + "=" + value.toTextOrEmpty();
+  for (const ImportedIngredient& l : r.recipe->lines) text += "|" + l.amount + " " + l.unit.word + " " + l.text;
+  for (const std::string& d : r.recipe->directions) text += "|" + d;
+  return text;
+}
+
+// Each reader read from its file in blocks of one byte up, every UTF-8
+// character, Windows-1252 byte and CR LF of it cut across a block's end
+// somewhere, gives the records it gives from one block holding the file.
+TEST(RecipeStream, EveryReaderReadsAlikeInBlocksOfAnySize) {
+  testing::ShopApp shop;
+  Database& db = shop.db();
+  db.executeScript(
+      "INSERT INTO tblrecipedetails (ID, RecipeID, Recipe, Recipeby, Servings, Notes) VALUES "
+      "(1, '1', 'Cr\xC3\xA8me br\xC3\xBBl\xC3\xA9" "e', 'Ann', 4, "
+      "'Chill \xE2\x82\xAC" "5' || char(13, 10) || 'Serve.'), "
+      "(2, '2', 'Soup', '', 2, '');"
+      "INSERT INTO tblingredients (RecipeID, Steps, Quantity, Units, Ingredients) VALUES "
+      "(1, 1, 4, 'Ea.', 'Egg yolks \xF0\x9F\xA5\x9A'), (1, 2, 0.5, 'Cups', 'Sugar'), (2, 1, 2, 'Cups', 'Stock');"
+      "INSERT INTO tbldirections (RecipeID, Steps, Directions) VALUES (1, 1, 'Whisk \xC3\xA0 froid.'), "
+      "(2, 1, 'Simmer.');");
+  const auto exported = [&](RecipeFileFormat format) { return RecipeExportBytes(db, format, {1, 2}); };
+  const std::string xml =
+      "<?xml version=\"1.0\"?>\r\n<mx2><!-- <RcpE name=\"Not\"> -->\r\n"
+      "<RcpE name=\"Cr\xC3\xA8me br\xC3\xBBl\xC3\xA9" "e\" author=\"Ann\"><Serv qty=\"4\"/>\r\n"
+      "<IngR name=\"Egg yolks\" unit=\"each\" qty=\"4\"></IngR><DirT>Whisk \xE0 froid.\r\nChill.</DirT>"
+      "<CatT>Desserts</CatT></RcpE>\r\n<RcpE name=\"Soup\"><IngR name=\"Stock\" qty=\"1/0\"></IngR></RcpE>\r\n"
+      "<RcpE name=\"Pie\"><IngR name=\"Flour\" qty=\"2\"></IngR>";
+  struct Case {
+    const char* kind;
+    RecipeLineReader read;
+    std::string file;
+  };
+  const Case cases[] = {
+      {"own format", ReadQzwLines, exported(RecipeFileFormat::Qzw)},
+      {"own format backup", ReadQzwBackupLines, exported(RecipeFileFormat::Qzw) + "\r\n* Exported from Kelvaro *\r\n"},
+      {"MasterCook text", ReadMasterCookTextLines, exported(RecipeFileFormat::MasterCook)},
+      {"MasterCook 4", ReadMasterCookTextLines, exported(RecipeFileFormat::Mxp)},
+      {"Meal-Master", ReadMealMasterLines, exported(RecipeFileFormat::MealMaster) + "MMMMM----- Recipe\r"},
+      {"MasterCook XML", ReadMasterCookXmlLines, xml},
+  };
+  const auto read = [](const Case& c, std::size_t block) {
+    TextFileReader file = TextFileReader::overBytes(c.file, TextCheck::Start, block);
+    std::vector<std::string> records;
+    c.read(file, [&](ReadRecipeRecord&& r) {
+      records.push_back(everything(r));
+      return true;
+    });
+    return records;
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.kind);
+    const std::vector<std::string> whole = read(c, c.file.size());
+    ASSERT_GE(whole.size(), 2u);
+    EXPECT_NE(whole[0].find("Cr\xC3\xA8me"), std::string::npos) << whole[0];
+    for (std::size_t block = 1; block <= 7; ++block) EXPECT_EQ(read(c, block), whole) << block;
+  }
 }
 
 TEST(RecipeStream, HandsOverEveryRecordAsTheReaderReadsIt) {

@@ -1,6 +1,7 @@
 // Ticket creation: the day's number under two terminals and on both engines,
 // a failed write, the chooser's keys and a delayed order, sale memory on
 // 800 x 600.
+#include <cctype>
 #include <fstream>
 #include <optional>
 #include <thread>
@@ -137,6 +138,28 @@ TEST_P(TicketNumberOnEngine, NumberedWithinTheDateItIsStoredUnder) {
             0);
 }
 
+// The day's count (NEW SALE's) and the new ticket's count and number find
+// their rows through the index on the trimmed date and number, on either
+// engine: the tickets of other days are not read. The day's highest voided
+// number, which stays used, is read the same way.
+TEST_P(TicketNumberOnEngine, TodaysCountReadsTheTrimmedDateIndex) {
+  const std::unique_ptr<Database> db = Database::open(database);
+  const auto lowered = [](std::string plan) {
+    for (char& c : plan) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return plan;
+  };
+  const std::string count = lowered(testing::QueryPlan(*db, GetTicketCountStatement(), {Variant("12/17/2026")}));
+  const std::string add = lowered(testing::QueryPlan(*db, AddTicketStatement(), Params(13, Variant("12/17/2026"))));
+  const auto readsIndex = [&](const std::string& plan, const std::string& table) {
+    return plan.find("ix_" + table + "_date_trimmed_ticket") != std::string::npos &&
+           plan.find("scan " + table) == std::string::npos &&
+           plan.find("seq scan on " + table) == std::string::npos;
+  };
+  EXPECT_TRUE(readsIndex(count, "tblreceipt")) << count;
+  EXPECT_TRUE(readsIndex(add, "tblreceipt")) << add;
+  EXPECT_TRUE(readsIndex(add, "tblvoid")) << add;
+}
+
 INSTANTIATE_TEST_SUITE_P(Engines, TicketNumberOnEngine, ::testing::Values(false, true),
                          [](const ::testing::TestParamInfo<bool>& engine) { return engine.param ? "server" : "file"; });
 
@@ -171,23 +194,6 @@ TEST(TicketNumber, TheChoosersDateNumbersTheTicket) {
     EXPECT_EQ(shop.text("SELECT Date || '|' || Ticket FROM tblreceipt WHERE ID = " + std::to_string(s.sale().invoice)),
               c.stored);
   }
-}
-
-// The day's count finds its rows through the index on the trimmed date.
-TEST(TicketNumber, TodaysCountUsesTheTrimmedDateIndex) {
-  SalesShop shop;
-  const auto plan = FirstRow(shop.db(),
-                             "EXPLAIN QUERY PLAN select count(id) as ticketNo from tblreceipt where trim(date) = '1'");
-  ASSERT_TRUE(plan);
-  EXPECT_NE(plan->field("detail").toTextOrEmpty().find("ix_tblreceipt_Date_trimmed_Ticket"), std::string::npos);
-  // So do the new ticket's count and number, by the index on the trimmed date
-  // and the number: the tickets of other days are not read.
-  const std::string steps = testing::QueryPlan(shop.db(), AddTicketStatement(), Params(13, Variant("12/17/2026")));
-  EXPECT_NE(steps.find("USING INDEX ix_tblreceipt_Date_trimmed_Ticket"), std::string::npos) << steps;
-  EXPECT_EQ(steps.find("SCAN tblreceipt"), std::string::npos) << steps;
-  // The day's highest voided number, which stays used, is read the same way.
-  EXPECT_NE(steps.find("USING INDEX ix_tblVoid_Date_trimmed_Ticket"), std::string::npos) << steps;
-  EXPECT_EQ(steps.find("SCAN tblVoid"), std::string::npos) << steps;
 }
 
 // A ticket that cannot be written shows the "Error Reporting" box and leaves no sale on the screen.

@@ -138,6 +138,128 @@ TEST(RoundTrips, IndicatorTimerAsksOnce) {
   ExpectWithin(ticks, {ticks.goalTotal, ticks.goalAction, {}}, cashier.runner(), *server.proxy);
 }
 
+// The server's autovacuum may analyse a table at any moment, after which a
+// kept statement comparing a number under the case-blind collation is
+// refused once and prepared again (exchanges more): every table of the shop
+// is kept from it, so that an action's count is its own.
+void KeepFromAutovacuum(const ServerDatabase& server) {
+  const std::unique_ptr<Database> shop = Database::open(server.tcpAddress());
+  std::vector<std::string> tables;
+  shop->forEachRow("SELECT tablename FROM pg_tables WHERE schemaname = 'public'", {},
+                   [&](const std::vector<Variant>& row) { tables.push_back(row[0].toTextOrEmpty()); });
+  for (const std::string& table : tables) shop->execute("ALTER TABLE " + table + " SET (autovacuum_enabled = false)");
+}
+
+// The ingredient editor's Add on a terminal whose statements are kept
+// prepared (after its first line): the item looked up with the
+// transaction's start, then the line's writes, the commit and the reload's
+// reads in one exchange; the item picker's entries, which the line leaves
+// alone, are not read again.
+TEST(RoundTrips, IngredientEditorsAddWithinItsCount) {
+  CountedServer server;
+  if (!server.db.available()) GTEST_SKIP() << ServerDatabase::unavailable();
+  ASSERT_TRUE(server.proxy->ok());
+  KeepFromAutovacuum(server.db);
+  TempFolder office;
+  testing::WalkTerminal manager(
+      office.path(), server.address,
+      "sql \"INSERT INTO tblrecipedetails (ID, RecipeID, Recipe) VALUES (500, '500', 'Bread')\"\n"
+      "sql \"INSERT INTO tblingredlist (ID, ingredid, ingredientlist, Unit, Cost) VALUES (300, '300', 'Flour', 'lb', 1)\"\n");
+  const auto add = [](const std::string& amount) {
+    return "set fraEditIngredient.txtInput(0) \"" + amount +
+           "\"\nset fraEditIngredient.Combo1 \"lb\"\nset fraEditIngredient.Combo2 \"Flour\"\n"
+           "click fraEditIngredient.cmdAdd\nexpect nomsg";
+  };
+  testing::RunWalk(manager.runner(), {"editor", {{"open", "show frmMain2\nshow fraEditIngredient"}, {"first line", add("1")}}},
+                   [&] { return server.proxy->exchanges(); }, [&] { server.proxy->command("reset"); });
+  const testing::Walk lines{"added lines", {{"add", add("2")}, {"add again", add("3")}}, 4, 2};
+  ExpectWithin(lines, {lines.goalTotal, lines.goalAction, {}}, manager.runner(), *server.proxy);
+  EXPECT_EQ(Database::open(server.db.tcpAddress())
+                ->scalar("SELECT count(*) FROM tblingredients WHERE RecipeID = 500 AND ingredid = '300' AND "
+                         "ingredientid2 = CAST(ingredientid AS TEXT)")
+                .toInt64(),
+            3);
+}
+
+// The inventory record's update on a server in three exchanges: the name
+// checked, the item's row looked up with the transaction's start, then its
+// writes, the commit and the list's reload together (8 when each went
+// alone).
+TEST(RoundTrips, InventoryItemUpdateWithinItsCount) {
+  CountedServer server;
+  if (!server.db.available()) GTEST_SKIP() << ServerDatabase::unavailable();
+  ASSERT_TRUE(server.proxy->ok());
+  KeepFromAutovacuum(server.db);
+  TempFolder office;
+  testing::WalkTerminal manager(office.path(), server.address,
+                                "sql \"INSERT INTO tblingredlist (ID, ingredid, ItemID, ingredientlist, Par, Onhand) "
+                                "VALUES (50, '50', 'ab1', 'Tomato Paste', 10, 2)\"\n");
+  const auto update = [](const std::string& note) {
+    return "grid fraMainInv2.flxg3 1 1\nset fraMainInv2.txtNote \"" + note +
+           "\"\nclick fraMainInv2.cmdAdd\nexpect nomsg";
+  };
+  testing::RunWalk(manager.runner(), {"inventory", {{"open", "click fraMenu.cmdInventory"}, {"first", update("one")}}},
+                   [&] { return server.proxy->exchanges(); }, [&] { server.proxy->command("reset"); });
+  const testing::Walk updates{"item updates", {{"update", update("two")}, {"update again", update("three")}}, 6, 3};
+  ExpectWithin(updates, {updates.goalTotal, updates.goalAction, {}}, manager.runner(), *server.proxy);
+  EXPECT_EQ(Database::open(server.db.tcpAddress())
+                ->scalar("SELECT Note || '|' || Count FROM tblingredlist WHERE ID = 50")
+                .toTextOrEmpty(),
+            "three|8.0");
+  // The delete's three writes, its commit and the list's reload in one exchange.
+  const testing::Walk removal{"item delete",
+                              {{"delete", "grid fraMainInv2.flxg3 1 1\nanswer Yes\nclick fraMainInv2.cmdDelete\n"
+                                          "expect msg \"Are you sure you want to delete this Item?\" "
+                                          "title \"Deleting Item\""}},
+                              1, 1};
+  ExpectWithin(removal, {removal.goalTotal, removal.goalAction, {}}, manager.runner(), *server.proxy);
+  EXPECT_EQ(Database::open(server.db.tcpAddress())->scalar("SELECT count(*) FROM tblingredlist WHERE ID = 50").toInt64(),
+            0);
+}
+
+// The employee file's update on a server in three exchanges (6 when each
+// write went alone): the employee's schedule and paycheck rows written with
+// the update of its row, the commit with the list's reload, and the first
+// employee's record shown again.
+TEST(RoundTrips, EmployeeUpdateWithinItsCount) {
+  CountedServer server;
+  if (!server.db.available()) GTEST_SKIP() << ServerDatabase::unavailable();
+  ASSERT_TRUE(server.proxy->ok());
+  KeepFromAutovacuum(server.db);
+  TempFolder office;
+  testing::WalkTerminal manager(
+      office.path(), server.address,
+      "sql \"INSERT INTO tblemployee (EmpID, Name, Category, ssn, Active, Title, Pay, Tax1, idtype, idnumber, dob, "
+      "Phone, Address, hiredate) VALUES (5, 'Ann Lee', 'Cook', '1', 'Yes', 'Cook', 9, 'FICA', 'L', '1', '1/1/1990', "
+      "'555', 'Here', '1/1/2020')\"\n"
+      "sql \"INSERT INTO tblschedule (EmpID, Name, Category, Active) VALUES (5, 'Ann Lee', 'Cook', 'Yes')\"\n"
+      "sql \"INSERT INTO tblpaycheck (EmpID, Name, \\\"Check\\\") VALUES (5, 'Ann Lee', '101')\"\n");
+  const auto update = [](const std::string& name) {
+    return "set fraEmployee2.txtName \"" + name + "\"\nclick fraEmployee2.cmdAdd\nexpect nomsg";
+  };
+  testing::RunWalk(manager.runner(), {"employees", {{"open", "show fraEmployee2"}, {"first", update("Ann Ross")}}},
+                   [&] { return server.proxy->exchanges(); }, [&] { server.proxy->command("reset"); });
+  const testing::Walk updates{"employee updates", {{"update", update("Ann Lee")}, {"update again", update("Ann Cole")}},
+                              6, 3};
+  ExpectWithin(updates, {updates.goalTotal, updates.goalAction, {}}, manager.runner(), *server.proxy);
+  EXPECT_EQ(Database::open(server.db.tcpAddress())
+                ->scalar("SELECT (SELECT Name FROM tblschedule) || '|' || (SELECT Name FROM tblpaycheck)")
+                .toTextOrEmpty(),
+            "Ann Cole|Ann Cole");
+  // The delete's four writes, its commit and the list's reload in one exchange.
+  const testing::Walk removal{"employee delete",
+                              {{"delete", "answer Yes\nclick fraEmployee2.cmdDelete\n"
+                                          "expect msg \"Are you sure you want to delete this Employee ?\" "
+                                          "title \"Deleting Employee\""}},
+                              1, 1};
+  ExpectWithin(removal, {removal.goalTotal, removal.goalAction, {}}, manager.runner(), *server.proxy);
+  EXPECT_EQ(Database::open(server.db.tcpAddress())
+                ->scalar("SELECT (SELECT count(*) FROM tblemployee) + (SELECT count(*) FROM tblschedule) + "
+                         "(SELECT count(*) FROM tblpaycheck)")
+                .toInt64(),
+            0);
+}
+
 // The receipt's print button in place of FINISH / PRINT: the kitchen ticket
 // and the receipt print, the payment is stored (once: the FINISH the button
 // presses writes it no more) and the ticket marked printed, within the

@@ -18,12 +18,14 @@
 #include "platform/data/server_address.h"
 #include "platform/data/sql_functions.h"
 #include "platform/data/statement.h"
+#include "platform/data/write_queue.h"
 
 namespace kelvaro {
 
 namespace {
 
 constexpr const char* kSource = "DAO.Database";
+constexpr int kCheckpointPages = 1000;  // the engine's default
 
 // A terminal that finds the file locked tries again every quarter of a
 // millisecond until the busy timeout, so that it takes the lock soon after
@@ -99,6 +101,8 @@ std::unique_ptr<Database> Database::open(const std::filesystem::path& file, bool
   std::error_code ec;
   if (!create && !std::filesystem::exists(file, ec))
     throw RuntimeError(err::kFileNotFound, "File not found: " + file.string(), kSource);
+  // A file made here is being built (a template, a copy), not yet shared.
+  const bool made = create && !std::filesystem::exists(file, ec);
   if (create) detail::createPrivateFile(file);
   sqlite3* handle = nullptr;
   // One thread uses a connection, so SQLite's per-call locking is left out.
@@ -117,6 +121,20 @@ std::unique_ptr<Database> Database::open(const std::filesystem::path& file, bool
         static_cast<Database*>(self)->noteRowChange(table);
       },
       db.get());
+  // After each commit to the log the writers' turn goes to the next one at
+  // once; then, as the engine's own hook does, a log grown past 1000 pages
+  // is copied into the file by a passive checkpoint (one that waits for no
+  // writer). The engine's lock is free by then: the copy and its syncs keep
+  // no other terminal waiting for its turn.
+  sqlite3_wal_hook(
+      handle,
+      [](void* self, sqlite3* connection, const char* name, int pages) {
+        static_cast<Database*>(self)->endWriteTurn();
+        if (pages >= kCheckpointPages)
+          sqlite3_wal_checkpoint_v2(connection, name, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+        return SQLITE_OK;
+      },
+      db.get());
   // An exclusive open asks whether any other connection has the file: the
   // answer must come at once, not after the busy timeout.
   const bool exclusive = mode == Mode::Exclusive;
@@ -132,6 +150,8 @@ std::unique_ptr<Database> Database::open(const std::filesystem::path& file, bool
   if (exclusive) {
     db->executeScript("BEGIN EXCLUSIVE; COMMIT");
     WaitForLocksInTurn(handle);
+  } else if (!made) {
+    db->writeQueue_ = std::make_unique<detail::WriteQueue>(file);
   }
   registerSqlFunctions(*db);
   return db;
@@ -438,11 +458,20 @@ void Database::endReadScope() {
 Database::Transaction::Transaction(Database& db) : db_(db) {
   if (db_.transactionDepth_ == 0) {
     // IMMEDIATE takes the write lock now (waiting up to the busy timeout), so
-    // a later write cannot fail on a stale read snapshot.
-    if (db_.server_)
+    // a later write cannot fail on a stale read snapshot. On a file the
+    // writers' turn comes first, and the engine's lock is then mostly free.
+    if (db_.server_) {
       db_.server_->begin();
-    else
-      db_.executeScript("BEGIN IMMEDIATE");
+    } else {
+      if (db_.writeQueue_ && !db_.writeQueue_->take(std::chrono::milliseconds(kBusyTimeoutMs)))
+        throw RuntimeError(err::kLocked, std::string(err::describe(err::kLocked)) + " (database is locked)", kSource);
+      try {
+        db_.executeScript("BEGIN IMMEDIATE");
+      } catch (...) {
+        db_.endWriteTurn();
+        throw;
+      }
+    }
     db_.rollbackPending_ = false;
   }
   ++db_.transactionDepth_;
@@ -454,10 +483,16 @@ Database::Transaction::~Transaction() {
     db_.rollbackPending_ = true;
     return;
   }
-  if (db_.server_)
+  if (db_.server_) {
     db_.server_->rollback();
-  else
+  } else {
     rollback(db_.db_, db_.statementCache());
+    db_.endWriteTurn();
+  }
+}
+
+void Database::endWriteTurn() {
+  if (writeQueue_) writeQueue_->release();
 }
 
 void Database::Transaction::commit() {
@@ -465,6 +500,11 @@ void Database::Transaction::commit() {
   done_ = true;
   if (--db_.transactionDepth_ > 0) return;
   if (db_.server_) return commitOnServer();
+  // However the transaction ends here, the next writer's turn comes.
+  struct TurnEnd {
+    Database& db;
+    ~TurnEnd() { db.endWriteTurn(); }
+  } turnEnd{db_};
   if (sqlite3_get_autocommit(db_.db_))
     throw RuntimeError(err::kReservedError, "The transaction was rolled back by the engine.", kSource);
   if (db_.rollbackPending_) {

@@ -30,6 +30,7 @@ class Statement;
 struct StatementCache;
 class ServerConnection;
 class ServerRows;
+class WriteQueue;
 }  // namespace detail
 
 using Params = std::vector<Variant>;
@@ -275,6 +276,9 @@ class Database {
 
   sqlite3* db_ = nullptr;
   std::unique_ptr<detail::ServerConnection> server_;  // set when on a server
+  // The writers' turn on a shared file, taken by each outermost transaction.
+  std::unique_ptr<detail::WriteQueue> writeQueue_;
+  void endWriteTurn();
   std::filesystem::path path_;
   std::unique_ptr<detail::StatementCache> statements_;
   int transactionDepth_ = 0;

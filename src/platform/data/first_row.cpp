@@ -9,18 +9,20 @@
 namespace kelvaro {
 
 const Variant& QueryRow::field(std::string_view name) const {
-  const std::string wanted(name);
   for (std::size_t i = 0; i < names_.size(); ++i)
-    if (sameName(names_[i], wanted)) return values_[i];
+    if (sameName(names_[i], name)) return values_[i];
   throw RuntimeError(err::kItemNotFound, "Item not found in this collection.", "DAO.Fields");
 }
 
 namespace {
 
 QueryRow RowOf(const Database::RowView& row) {
+  const int columns = row.columns();
   std::vector<std::string> names;
   std::vector<Variant> values;
-  for (int i = 0; i < row.columns(); ++i) {
+  names.reserve(static_cast<std::size_t>(columns));
+  values.reserve(static_cast<std::size_t>(columns));
+  for (int i = 0; i < columns; ++i) {
     names.push_back(row.columnName(i));
     values.push_back(row[i]);
   }

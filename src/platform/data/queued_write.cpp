@@ -52,4 +52,9 @@ void Prefetch(Database& db, const std::string& sql, const Params& params) {
   if (detail::ServerConnection* server = db.serverConnection()) server->prefetch(sql, params);
 }
 
+bool PrefetchedRowsWait(Database& db, const std::string& sql, const Params& params) {
+  const detail::ServerConnection* server = db.serverConnection();
+  return server && server->prefetchedWaiting(sql, params);
+}
+
 }  // namespace kelvaro

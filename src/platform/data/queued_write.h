@@ -63,5 +63,8 @@ QueuedInsert QueueInsert(Database& db, const std::string& sql, const Params& par
 void TakeChangeNotices(Database& db);
 
 void Prefetch(Database& db, const std::string& sql, const Params& params = {});
+// Whether the rows of that read, asked for ahead, wait to be taken (never on
+// a file).
+bool PrefetchedRowsWait(Database& db, const std::string& sql, const Params& params = {});
 
 }  // namespace kelvaro

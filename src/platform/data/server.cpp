@@ -863,6 +863,9 @@ bool ServerConnection::enqueue(const std::string& sql, const Params& params, std
   noteWrite();
   prefetched_.clear();
   noteOwnWrite(statement.writtenTable);
+  // Counted as this connection's change now, not when its exchange answers:
+  // a stamp of the counts taken after it, before the commit, holds after.
+  ++changes_;
   queued_.push_back(std::move(queued));
   return true;
 }
@@ -905,7 +908,7 @@ std::size_t ServerConnection::takeQueued(std::vector<Step>& steps, std::vector<Q
 
 // The first of the queued writes that failed, raised: the transaction is
 // left failed, so that nothing after it is kept (rolled back at once when the
-// batch was its COMMIT); the rows the others changed counted.
+// batch was its COMMIT).
 void ServerConnection::checkQueued(std::vector<Result>& results, const std::vector<Queued>& taken, bool ending) {
   for (std::size_t i = 0; i < taken.size(); ++i) {
     const Queued& q = taken[i];
@@ -931,7 +934,6 @@ void ServerConnection::checkQueued(std::vector<Result>& results, const std::vect
       raise(result.release(), q.text);
     }
     const ServerRows rows(result.release());
-    changes_ += rows.changed();
     if (taken[i].inserted) {
       InsertResult& inserted = *taken[i].inserted;
       inserted.known = true;

@@ -207,7 +207,8 @@ class ServerConnection {
 
   std::int64_t lastInsertId() const { return lastInsertId_; }
   // The server's write position (it moves with every write of any
-  // terminal), and the rows this connection changed.
+  // terminal), and this connection's own changes: the rows its statements
+  // changed, a queued write counting one as it is queued.
   Database::ChangeCounts changeCounts();
   std::int64_t ownChanges() const { return changes_; }
   // Changes of these tables by every terminal: a number that moves with

@@ -219,27 +219,37 @@ bool IsClosingRuleLine(std::string_view line) {
   return true;
 }
 
-void ReadRecordsOfFile(std::string_view bytes, bool (*isStart)(std::string_view), bool (*isEnd)(std::string_view),
+void ReadRecordsOfFile(TextFileReader& file, bool (*isStart)(std::string_view), bool (*isEnd)(std::string_view),
                        const RecordReader& read, const RecipeRecordSink& sink) {
-  const std::string text = DecodeTextFile(bytes);
-  const std::vector<std::string_view> lines = SplitTextLines(text, LineEnds::Any);
-  std::vector<std::size_t> starts;
-  for (std::size_t i = 0; i < lines.size(); ++i)
-    if (isStart(lines[i])) starts.push_back(i);
-  for (std::size_t r = 0; r < starts.size(); ++r) {
-    const std::size_t end = r + 1 < starts.size() ? starts[r + 1] : lines.size();
-    const auto place = static_cast<std::int64_t>(r) + 1;
+  // The lines of the record being gathered: one record at a time is held,
+  // its line texts kept for the next.
+  std::vector<std::string> held;
+  std::vector<std::string_view> lines;
+  std::size_t count = 0;
+  bool inRecord = false;
+  std::int64_t place = 0;
+  const auto hand = [&](bool last) {
+    lines.assign(held.begin(), held.begin() + static_cast<std::ptrdiff_t>(count));
     ReadRecipeRecord record;
     try {
-      record = read(place, lines, starts[r], end);
+      record = read(++place, lines, 0, count);
     } catch (const std::exception&) {
       record = {place, std::nullopt, "it can't be read"};
     }
-    if (r + 1 == starts.size() && std::none_of(lines.begin() + static_cast<std::ptrdiff_t>(starts[r]),
-                                               lines.begin() + static_cast<std::ptrdiff_t>(end), isEnd))
-      EndOfLastRecord(record, EndsAtLineEnd(text));
-    if (!sink(std::move(record))) return;
+    if (last && std::none_of(lines.begin(), lines.end(), isEnd)) EndOfLastRecord(record, file.lineEnded());
+    return sink(std::move(record));
+  };
+  for (std::string line; file.next(line);) {
+    if (isStart(line)) {
+      if (inRecord && !hand(false)) return;
+      inRecord = true;
+      count = 0;
+    }
+    if (!inRecord) continue;
+    if (count == held.size()) held.emplace_back();
+    std::swap(held[count++], line);
   }
+  if (inRecord) hand(true);
 }
 
 }  // namespace kelvaro

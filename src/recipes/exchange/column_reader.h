@@ -15,6 +15,8 @@
 
 namespace kelvaro {
 
+class TextFileReader;
+
 // "* Exported from " or "*  Exported from" in columns 1-16 of the line.
 bool IsExportedFromLine(std::string_view line);
 
@@ -73,15 +75,15 @@ std::optional<std::string> NumberedDirection(std::string_view line);
 inline constexpr std::size_t kClosingRuleDashes = 10;
 bool IsClosingRuleLine(std::string_view line);
 
-// Every record of a file's bytes (decoded; CR LF, LF or CR end a line), to
-// the sink in file order: one from each line `isStart` accepts to the next,
-// read by `read` with its place in the file (from 1) and its lines
-// [start, end); lines before the first are no record. A record whose reading
+// Every record of a text file, to the sink in file order: one from each
+// line `isStart` accepts to the next, read by `read` with its place in the
+// file (from 1) and its lines [start, end); lines before the first are no
+// record. One record's lines are held at a time. A record whose reading
 // raises is handed on as one that can't be read; the last record, when none
 // of its lines is one `isEnd` accepts, goes through EndOfLastRecord.
 using RecordReader = std::function<ReadRecipeRecord(std::int64_t place, const std::vector<std::string_view>& lines,
                                                     std::size_t start, std::size_t end)>;
-void ReadRecordsOfFile(std::string_view bytes, bool (*isStart)(std::string_view), bool (*isEnd)(std::string_view),
+void ReadRecordsOfFile(TextFileReader& file, bool (*isStart)(std::string_view), bool (*isEnd)(std::string_view),
                        const RecordReader& read, const RecipeRecordSink& sink);
 
 }  // namespace kelvaro

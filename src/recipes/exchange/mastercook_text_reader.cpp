@@ -5,6 +5,7 @@
 #include <array>
 #include <utility>
 
+#include "core/text_files.h"
 #include "core/text_helpers.h"
 #include "platform/value/numbers.h"
 #include "platform/value/text.h"
@@ -258,8 +259,13 @@ std::optional<std::string> MasterCookNotes(std::span<const std::string_view> lin
   return notes;
 }
 
+void ReadMasterCookTextLines(TextFileReader& file, const RecipeRecordSink& sink) {
+  ReadRecordsOfFile(file, isRecordStart, IsClosingRuleLine, readRecord, sink);
+}
+
 void ReadMasterCookTextRecords(std::string_view bytes, const RecipeRecordSink& sink) {
-  ReadRecordsOfFile(bytes, isRecordStart, IsClosingRuleLine, readRecord, sink);
+  TextFileReader file = TextFileReader::overBytes(bytes);
+  ReadMasterCookTextLines(file, sink);
 }
 
 void ReadMxpRecords(std::string_view bytes, const RecipeRecordSink& sink) { ReadMasterCookTextRecords(bytes, sink); }

@@ -24,6 +24,8 @@ std::vector<ReadRecipeRecord> ReadMxpFile(std::string_view bytes);
 // The same two readings, each record handed to the sink as soon as it is read.
 void ReadMasterCookTextRecords(std::string_view bytes, const RecipeRecordSink& sink);
 void ReadMxpRecords(std::string_view bytes, const RecipeRecordSink& sink);
+// The same from a text file read line by line (either kind).
+void ReadMasterCookTextLines(TextFileReader& file, const RecipeRecordSink& sink);
 
 // The notes of a record from its lines after the ingredient table: each
 // line kept whole without its trailing blanks, joined by CR LF, with no

@@ -180,30 +180,48 @@ class RecipeReader {
 
 }  // namespace
 
-void ReadMasterCookXmlRecords(std::string_view bytes, const RecipeRecordSink& sink) {
-  const std::string text = DecodeTextFile(bytes);
-  XmlElements elements(text);
+void ReadMasterCookXmlLines(TextFileReader& file, const RecipeRecordSink& sink) {
   RecipeReader reader(sink);
-  XmlEvent event;
-  while (reader.wanted() && elements.next(event)) {
-    if (event.kind == XmlEvent::Text) {
-      reader.text(event.text);
+  // The text is read a part at a time; what its events have not taken yet
+  // is read again with the next part, so no event is cut by a part's end.
+  std::string text, part;
+  bool more = true;
+  for (;;) {
+    more = more && file.nextText(part);
+    if (more) text += part;
+    XmlElements elements(text, more);
+    XmlEvent event;
+    while (reader.wanted() && elements.next(event)) {
+      if (event.kind == XmlEvent::Text) {
+        reader.text(event.text);
+        continue;
+      }
+      reader.endCapture();
+      if (event.kind == XmlEvent::End) {
+        if (event.name == "RcpE") reader.finishRecipe();
+      } else if (event.name == "RcpE") {
+        reader.start(event);
+        if (event.selfClosing) reader.finishRecipe();
+      } else {
+        reader.inside(event);
+      }
+    }
+    if (!reader.wanted()) return;
+    if (elements.incomplete()) {
+      text.erase(0, elements.parsed());
       continue;
     }
-    reader.endCapture();
-    if (event.kind == XmlEvent::End) {
-      if (event.name == "RcpE") reader.finishRecipe();
-    } else if (event.name == "RcpE") {
-      reader.start(event);
-      if (event.selfClosing) reader.finishRecipe();
-    } else {
-      reader.inside(event);
-    }
+    if (elements.cutTag() == "RcpE")
+      reader.cutInsideStart();
+    else
+      reader.finishRecipe(true, elements.cutTag().empty() && file.lineEnded());
+    return;
   }
-  if (elements.cutTag() == "RcpE")
-    reader.cutInsideStart();
-  else
-    reader.finishRecipe(true, elements.cutTag().empty() && EndsAtLineEnd(text));
+}
+
+void ReadMasterCookXmlRecords(std::string_view bytes, const RecipeRecordSink& sink) {
+  TextFileReader file = TextFileReader::overBytes(bytes);
+  ReadMasterCookXmlLines(file, sink);
 }
 
 std::vector<ReadRecipeRecord> ReadMasterCookXmlFile(std::string_view bytes) {

@@ -21,5 +21,8 @@ namespace kelvaro {
 std::vector<ReadRecipeRecord> ReadMasterCookXmlFile(std::string_view bytes);
 // The same reading, each record handed to the sink as soon as it is read.
 void ReadMasterCookXmlRecords(std::string_view bytes, const RecipeRecordSink& sink);
+// The same from a text file read a part at a time, one recipe element of
+// it held at a time.
+void ReadMasterCookXmlLines(TextFileReader& file, const RecipeRecordSink& sink);
 
 }  // namespace kelvaro

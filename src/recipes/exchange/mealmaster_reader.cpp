@@ -496,41 +496,56 @@ ReadRecipeRecord readRecord(std::int64_t place, const std::vector<std::string_vi
 
 }  // namespace
 
-void ReadMealMasterRecords(std::string_view bytes, const RecipeRecordSink& sink) {
-  const std::string text = DecodeTextFile(bytes);
-  const auto lines = SplitTextLines(text, LineEnds::Any);
-  std::vector<RecordSpan> spans;
-  for (std::size_t i = 0; i < lines.size(); ++i) {
-    const RecordStart start = recordStartOf(lines[i]);
-    if (start == RecordStart::Banner) {
-      spans.push_back({i, kAll, 0, true});
-    } else if (start == RecordStart::Title) {
-      if (spans.empty() || spans.back().title != kAll || !spans.back().banner) spans.push_back({i, kAll, 0, false});
-      spans.back().title = i;
-    }
-  }
+void ReadMealMasterLines(TextFileReader& file, const RecipeRecordSink& sink) {
+  // The record being gathered, from its first line: one record's lines are
+  // held at a time, their texts kept for the next.
+  std::optional<RecordSpan> span;
+  std::vector<std::string> held;
+  std::vector<std::string_view> lines;
+  std::size_t count = 0;
   std::int64_t place = 0;
-  for (std::size_t s = 0; s < spans.size(); ++s) {
-    const RecordSpan& span = spans[s];
-    spans[s].end = s + 1 < spans.size() ? spans[s + 1].first : lines.size();
-    const bool last = s + 1 == spans.size();
+  // Hands the gathered record on; false when the sink wants no more.
+  const auto hand = [&](bool last) {
+    lines.assign(held.begin(), held.begin() + static_cast<std::ptrdiff_t>(count));
+    span->end = count;
     // The last record ends at its end marker, or EndOfLastRecord takes it;
     // the file ends inside one that has a banner of marks and no title (a
     // line that merely names the program is no banner).
-    const std::string_view banner = trimmed(lines[span.first]);
-    if (last && span.title == kAll && (banner.starts_with("MMMMM") || banner.starts_with("-----"))) {
+    const std::string_view banner = trimmed(lines[span->first]);
+    if (last && span->title == kAll && (banner.starts_with("MMMMM") || banner.starts_with("-----"))) {
       ReadRecipeRecord record;
       record.place = ++place;
       CutOffRecord(record);
-      if (!sink(std::move(record))) return;
-      continue;
+      return sink(std::move(record));
     }
-    if (span.title == kAll) continue;  // a banner without a recipe
-    ReadRecipeRecord record = readRecord(++place, lines, span);
-    if (last && std::none_of(lines.begin() + static_cast<std::ptrdiff_t>(span.title) + 1, lines.end(), isEndMarker))
-      EndOfLastRecord(record, EndsAtLineEnd(text));
-    if (!sink(std::move(record))) return;
+    if (span->title == kAll) return true;  // a banner without a recipe
+    ReadRecipeRecord record = readRecord(++place, lines, *span);
+    if (last && std::none_of(lines.begin() + static_cast<std::ptrdiff_t>(span->title) + 1, lines.end(), isEndMarker))
+      EndOfLastRecord(record, file.lineEnded());
+    return sink(std::move(record));
+  };
+  for (std::string line; file.next(line);) {
+    const RecordStart start = recordStartOf(line);
+    // A banner opens a record; a title opens one unless it is the title of
+    // the banner just opened.
+    const bool opens = start == RecordStart::Banner ||
+                       (start == RecordStart::Title && (!span || span->title != kAll || !span->banner));
+    if (opens) {
+      if (span && !hand(false)) return;
+      span = RecordSpan{0, kAll, 0, start == RecordStart::Banner};
+      count = 0;
+    }
+    if (!span) continue;
+    if (start == RecordStart::Title) span->title = count;
+    if (count == held.size()) held.emplace_back();
+    std::swap(held[count++], line);
   }
+  if (span) hand(true);
+}
+
+void ReadMealMasterRecords(std::string_view bytes, const RecipeRecordSink& sink) {
+  TextFileReader file = TextFileReader::overBytes(bytes);
+  ReadMealMasterLines(file, sink);
 }
 
 std::vector<ReadRecipeRecord> ReadMealMasterFile(std::string_view bytes) {

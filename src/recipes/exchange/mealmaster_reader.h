@@ -26,5 +26,7 @@ namespace kelvaro {
 std::vector<ReadRecipeRecord> ReadMealMasterFile(std::string_view bytes);
 // The same reading, each record handed to the sink as soon as it is read.
 void ReadMealMasterRecords(std::string_view bytes, const RecipeRecordSink& sink);
+// The same from a text file read line by line.
+void ReadMealMasterLines(TextFileReader& file, const RecipeRecordSink& sink);
 
 }  // namespace kelvaro

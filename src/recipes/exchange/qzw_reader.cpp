@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "core/text_files.h"
 #include "core/text_helpers.h"
 #include "platform/value/numbers.h"
 #include "platform/value/text.h"
@@ -124,11 +125,11 @@ bool isClosingRule(std::string_view line) { return Trim(line) == Trim(kClosingRu
 
 // A restore reads the program's own backup: a record without its closing
 // rule is a cut there.
-void readFile(std::string_view bytes, QzwRead how, const RecipeRecordSink& sink) {
+void readFile(TextFileReader& file, QzwRead how, const RecipeRecordSink& sink) {
   const auto read = [how](std::int64_t place, const std::vector<std::string_view>& lines, std::size_t start,
                           std::size_t end) { return readRecord(how, place, lines, start, end); };
-  if (how == QzwRead::Import) return ReadRecordsOfFile(bytes, IsExportedFromLine, isClosingRule, read, sink);
-  ReadRecordsOfFile(bytes, IsExportedFromLine, isClosingRule, read, [&sink](ReadRecipeRecord&& record) {
+  if (how == QzwRead::Import) return ReadRecordsOfFile(file, IsExportedFromLine, isClosingRule, read, sink);
+  ReadRecordsOfFile(file, IsExportedFromLine, isClosingRule, read, [&sink](ReadRecipeRecord&& record) {
     RequireEndLine(record);
     return sink(std::move(record));
   });
@@ -156,10 +157,20 @@ std::string PicturePathInsideFolder(std::string_view path) {
   return text;
 }
 
-void ReadQzwRecords(std::string_view bytes, const RecipeRecordSink& sink) { readFile(bytes, QzwRead::Import, sink); }
+void ReadQzwLines(TextFileReader& file, const RecipeRecordSink& sink) { readFile(file, QzwRead::Import, sink); }
+
+void ReadQzwBackupLines(TextFileReader& file, const RecipeRecordSink& sink) {
+  readFile(file, QzwRead::Restore, sink);
+}
+
+void ReadQzwRecords(std::string_view bytes, const RecipeRecordSink& sink) {
+  TextFileReader file = TextFileReader::overBytes(bytes);
+  ReadQzwLines(file, sink);
+}
 
 void ReadQzwBackupRecords(std::string_view bytes, const RecipeRecordSink& sink) {
-  readFile(bytes, QzwRead::Restore, sink);
+  TextFileReader file = TextFileReader::overBytes(bytes);
+  ReadQzwBackupLines(file, sink);
 }
 
 std::vector<ReadRecipeRecord> ReadQzwFile(std::string_view bytes) {

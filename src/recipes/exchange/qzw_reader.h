@@ -22,6 +22,9 @@ std::vector<ReadRecipeRecord> ReadQzwBackup(std::string_view bytes);
 // The same two readings, each record handed to the sink as soon as it is read.
 void ReadQzwRecords(std::string_view bytes, const RecipeRecordSink& sink);
 void ReadQzwBackupRecords(std::string_view bytes, const RecipeRecordSink& sink);
+// The same two readings from a text file read line by line.
+void ReadQzwLines(TextFileReader& file, const RecipeRecordSink& sink);
+void ReadQzwBackupLines(TextFileReader& file, const RecipeRecordSink& sink);
 
 // A stored picture path, or "" when it would lead out of the program
 // folder (a drive, a root of its own or "..").

@@ -4,6 +4,7 @@
 // for a file of no known kind.
 #pragma once
 
+#include <filesystem>
 #include <span>
 #include <string>
 #include <string_view>
@@ -20,6 +21,7 @@ struct RecipeReaderRow {
   std::string_view contentWord;  // a word the text must hold (exact case); empty: any text
   RecipeFileReader read;
   RecipeRecordReader stream;  // the same reader, record by record
+  RecipeLineReader lines;     // the same reader from the file itself, a line or a part at a time
   bool listsIds;  // the ids of the recipes stored go to "recipeid.txt"
 };
 
@@ -38,6 +40,9 @@ std::string RecipeFileKey(std::string_view path);
 // The row for a file: by its key, and for a key with content words by the
 // first word its bytes hold. Null when none fits.
 const RecipeReaderRow* ChooseRecipeReader(std::string_view key, std::string_view bytes);
+// The same for a file, its bytes searched a block at a time. Raises 53
+// "File not found" when it can't be read.
+const RecipeReaderRow* ChooseRecipeReaderOfFile(std::string_view key, const std::filesystem::path& file);
 // True when some row has that key (a file of a known kind).
 bool KnownRecipeFileKey(std::string_view key);
 

@@ -21,6 +21,8 @@
 
 namespace kelvaro {
 
+class TextFileReader;
+
 // One ingredient line as read.
 struct ImportedIngredient {
   std::string amount;  // the amount text (ParseQuantity's): Quantity and Static
@@ -91,6 +93,9 @@ std::string NoEndLineText(std::int64_t place, std::string_view name);
 using RecipeRecordSink = std::function<bool(ReadRecipeRecord&& record)>;
 // A reader that hands every record of a file's bytes to a sink.
 using RecipeRecordReader = void (*)(std::string_view bytes, const RecipeRecordSink& sink);
+// The same reading from a text file read line by line: the reader holds
+// one record's lines at a time.
+using RecipeLineReader = void (*)(TextFileReader& file, const RecipeRecordSink& sink);
 
 // Every record such a reading gives, in a list: `read` is called with the
 // sink that collects them.

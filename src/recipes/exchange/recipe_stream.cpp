@@ -14,7 +14,12 @@ constexpr std::size_t kQueuedBatches = 8;
 }  // namespace
 
 RecipeRecordStream::RecipeRecordStream(std::string_view bytes, RecipeRecordReader read)
-    : reader_([this, bytes, read] { readAll(bytes, read); }) {}
+    : RecipeRecordStream(Reading([bytes, read](const RecipeRecordSink& sink) { read(bytes, sink); })) {}
+
+RecipeRecordStream::RecipeRecordStream(TextFileReader& file, RecipeLineReader read)
+    : RecipeRecordStream(Reading([&file, read](const RecipeRecordSink& sink) { read(file, sink); })) {}
+
+RecipeRecordStream::RecipeRecordStream(Reading read) : reader_([this, read = std::move(read)] { readAll(read); }) {}
 
 RecipeRecordStream::~RecipeRecordStream() {
   {
@@ -25,10 +30,10 @@ RecipeRecordStream::~RecipeRecordStream() {
   reader_.join();
 }
 
-void RecipeRecordStream::readAll(std::string_view bytes, RecipeRecordReader read) {
+void RecipeRecordStream::readAll(const Reading& read) {
   Batch batch;
   try {
-    read(bytes, [&](ReadRecipeRecord&& record) {
+    read([&](ReadRecipeRecord&& record) {
       RefuseAmountOutOfRange(record);  // here rather than in the storing thread
       batch.push_back(std::move(record));
       return batch.size() < kBatchRecords || hand(batch);

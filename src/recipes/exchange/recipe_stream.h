@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <deque>
 #include <exception>
+#include <functional>
 #include <mutex>
 #include <string_view>
 #include <thread>
@@ -21,6 +22,9 @@ class RecipeRecordStream {
  public:
   // Starts reading the bytes with `read`; the bytes must outlive the stream.
   RecipeRecordStream(std::string_view bytes, RecipeRecordReader read);
+  // Starts reading the text file with `read`; the file must outlive the
+  // stream, and is read only by the stream's thread until it has ended.
+  RecipeRecordStream(TextFileReader& file, RecipeLineReader read);
   // Stops the reading and waits for its thread.
   ~RecipeRecordStream();
   RecipeRecordStream(const RecipeRecordStream&) = delete;
@@ -36,7 +40,9 @@ class RecipeRecordStream {
 
  private:
   using Batch = std::vector<ReadRecipeRecord>;
-  void readAll(std::string_view bytes, RecipeRecordReader read);
+  using Reading = std::function<void(const RecipeRecordSink& sink)>;
+  explicit RecipeRecordStream(Reading read);
+  void readAll(const Reading& read);
   bool hand(Batch& batch);  // the reader's side: false once stopped
 
   std::mutex mutex_;

@@ -71,8 +71,16 @@ const std::string* XmlEvent::attribute(std::string_view attributeName) const {
   return nullptr;
 }
 
+bool XmlElements::waitFrom(std::size_t start) {
+  if (!more_) return false;
+  p_ = start;
+  incomplete_ = true;
+  return true;
+}
+
 bool XmlElements::next(XmlEvent& event) {
   while (p_ < s_.size()) {
+    const std::size_t start = p_;
     event.kind = XmlEvent::Text;
     event.name = {};
     event.attributes.clear();
@@ -80,6 +88,7 @@ bool XmlElements::next(XmlEvent& event) {
     event.text = {};
     if (s_[p_] != '<') {
       const std::size_t lt = s_.find('<', p_);
+      if (lt == kNone && waitFrom(start)) return false;
       event.text = s_.substr(p_, lt == kNone ? kNone : lt - p_);
       p_ = lt == kNone ? s_.size() : lt;
       return true;
@@ -88,13 +97,16 @@ bool XmlElements::next(XmlEvent& event) {
     // Comments, CDATA sections, declarations and processing instructions.
     const auto skipPast = [&](std::string_view close) {
       const std::size_t at = s_.find(close, p_);
+      if (at == kNone && waitFrom(start)) return false;
       p_ = at == kNone ? s_.size() : at + close.size();
+      return true;
     };
     if (rest.starts_with("<!--")) {
-      skipPast("-->");
+      if (!skipPast("-->")) return false;
     } else if (rest.starts_with("<![CDATA[")) {
       const std::size_t begin = p_ + 9;
       const std::size_t close = s_.find("]]>", begin);
+      if (close == kNone && waitFrom(start)) return false;
       const std::size_t end = close == kNone ? s_.size() : close;
       cdata_.clear();
       for (char c : s_.substr(begin, end - begin)) {
@@ -109,11 +121,14 @@ bool XmlElements::next(XmlEvent& event) {
     } else if (rest.starts_with("<!") || rest.starts_with("<?")) {
       const std::size_t bracket = s_.find_first_of("[>", p_);
       if (bracket != kNone && s_[bracket] == '[') p_ = bracket;  // a document type with its own declarations
-      skipPast(bracket != kNone && s_[bracket] == '[' ? "]>" : ">");
+      if (!skipPast(bracket != kNone && s_[bracket] == '[' ? "]>" : ">")) return false;
     } else if (readTag(event)) {
       return true;
+    } else if (incomplete_) {
+      return false;
     }
   }
+  incomplete_ = more_;  // what follows may hold more events
   return false;
 }
 
@@ -123,6 +138,7 @@ bool XmlElements::readTag(XmlEvent& event) {
   if (end) ++q;
   std::size_t nameStart = q;
   while (q < s_.size() && !nameEnd(s_[q])) ++q;
+  if (q == s_.size() && waitFrom(p_)) return false;
   if (q == nameStart) {  // a lone "<" is text
     event.text = s_.substr(p_, 1);
     ++p_;
@@ -133,6 +149,7 @@ bool XmlElements::readTag(XmlEvent& event) {
   while (true) {
     while (q < s_.size() && space(s_[q])) ++q;
     if (q >= s_.size()) {  // cut off by the end of the file
+      if (waitFrom(p_)) return false;
       p_ = s_.size();
       cutTag_ = event.name;
       return false;
@@ -170,6 +187,7 @@ bool XmlElements::readTag(XmlEvent& event) {
         while (close < s_.size() && s_[close] != quote && s_[close] != '<') ++close;
         if (close == s_.size()) close = kNone;
         if (close == kNone) {  // cut off by the end of the file
+          if (waitFrom(p_)) return false;
           p_ = s_.size();
           cutTag_ = event.name;
           return false;

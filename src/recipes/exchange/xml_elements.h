@@ -38,16 +38,25 @@ struct XmlEvent {
 
 class XmlElements {
  public:
-  explicit XmlElements(std::string_view text) : s_(text) {}
-  // The next event; false at the end of the text.
+  // `more`: the text is the start of a longer one, so an event that runs to
+  // its end may go on past it (incomplete()).
+  explicit XmlElements(std::string_view text, bool more = false) : s_(text), more_(more) {}
+  // The next event; false at the end of the text, or when the next event
+  // runs to the end of a text that has more.
   bool next(XmlEvent& event);
+  // next() gave false at an event that needs the text after this one; the
+  // text from parsed() on is to be read again with what follows it.
+  bool incomplete() const { return incomplete_; }
+  std::size_t parsed() const { return p_; }
   // The name of the tag that the end of the text cut off, once next() has
   // given false; empty when none was.
   std::string_view cutTag() const { return cutTag_; }
 
  private:
   bool readTag(XmlEvent& event);
+  bool waitFrom(std::size_t start);  // with more text to come: back to `start`, incomplete
   std::string_view s_;
+  bool more_ = false, incomplete_ = false;
   std::size_t p_ = 0;
   std::string cdata_;
   std::string_view cutTag_;

@@ -21,15 +21,31 @@ constexpr const char* kEmployeeTables[] = {"tblemployee", "tblschedule", "tblclo
 
 // Sets the fields in every row of the table with that employee number; the
 // count of rows changed.
-std::int64_t updateRows(Database& db, const std::string& table, std::int64_t empId, const FieldValues& values) {
+// The update of an employee's rows of a table to these values, its values
+// put in `params`.
+std::string updateStatement(const std::string& table, std::int64_t empId, const FieldValues& values, Params& params) {
   std::string sets;
-  Params params{Variant(empId)};
+  params = {Variant(empId)};
   for (const auto& [field, value] : values) {
     if (params.size() > 1) sets += ", ";
     params.push_back(value);
     sets += quoteIdentifier(field) + " = ?" + std::to_string(params.size());
   }
-  return db.execute("UPDATE " + quoteIdentifier(table) + " SET " + sets + " WHERE EmpID = ?1", params);
+  return "UPDATE " + quoteIdentifier(table) + " SET " + sets + " WHERE EmpID = ?1";
+}
+
+std::int64_t updateRows(Database& db, const std::string& table, std::int64_t empId, const FieldValues& values) {
+  Params params;
+  const std::string sql = updateStatement(table, empId, values, params);
+  return db.execute(sql, params);
+}
+
+// The same, whose count of rows nothing reads: on a server it goes with the
+// transaction's next statement.
+void queueRows(Database& db, const std::string& table, std::int64_t empId, const FieldValues& values) {
+  Params params;
+  const std::string sql = updateStatement(table, empId, values, params);
+  QueueWrite(db, sql, params);
 }
 
 constexpr const char* kEmployeeList = "SELECT Name, EmpID FROM tblemployee";
@@ -37,7 +53,8 @@ constexpr const char* kCategoryList = "SELECT category, id FROM tblempcategory O
 
 }  // namespace
 
-std::vector<EmployeeEntry> ReadEmployeeList(Database& db, EmployeeFilter filter, const std::string& text) {
+void ForEachListedEmployee(Database& db, EmployeeFilter filter, const std::string& text,
+                           const std::function<void(std::string_view name, std::int64_t empId)>& each) {
   std::string sql = kEmployeeList;
   Params params;
   if (filter == EmployeeFilter::Category) {
@@ -47,14 +64,19 @@ std::vector<EmployeeEntry> ReadEmployeeList(Database& db, EmployeeFilter filter,
     sql += " WHERE lcase(Name) LIKE ?";
     params.push_back(Variant("*" + text + "*"));
   }
-  std::vector<EmployeeEntry> entries;
   // Stored texts and whole numbers read in place; any other value as a field reads it.
   db.forEachRowView(sql, params, [&](const Database::RowView& row) {
-    const std::optional<std::string_view> name = row.storedText(0);
     const std::optional<std::int64_t> id = row.integer(1);
-    entries.push_back({name ? std::string(*name) : row[0].toTextOrEmpty(),
-                       id ? *id : (row.isNull(1) ? 0 : CLng(row[1]))});
+    const std::int64_t empId = id ? *id : (row.isNull(1) ? 0 : CLng(row[1]));
+    if (const std::optional<std::string_view> name = row.storedText(0)) return each(*name, empId);
+    each(row[0].toTextOrEmpty(), empId);
   });
+}
+
+std::vector<EmployeeEntry> ReadEmployeeList(Database& db, EmployeeFilter filter, const std::string& text) {
+  std::vector<EmployeeEntry> entries;
+  ForEachListedEmployee(db, filter, text,
+                        [&](std::string_view name, std::int64_t empId) { entries.push_back({std::string(name), empId}); });
   return entries;
 }
 
@@ -76,6 +98,8 @@ void PrefetchCategoriesAndEmployees(Database& db) {
   Prefetch(db, kCategoryList);
   Prefetch(db, kEmployeeList);
 }
+
+void PrefetchEmployeeList(Database& db) { Prefetch(db, kEmployeeList); }
 
 void AddCategory(Database& db, const std::string& name) {
   db.execute("INSERT INTO tblempcategory (category) VALUES (?)", {Variant(name)});
@@ -127,8 +151,8 @@ void AddEmployee(Database& db, const FieldValues& employee, const FieldValues& s
 void UpdateEmployee(Database& db, std::int64_t empId, const FieldValues& employee, const FieldValues& schedule,
                     const std::string& name) {
   Database::Transaction tx(db);
-  updateRows(db, "tblschedule", empId, schedule);
-  updateRows(db, "tblpaycheck", empId, {{"Name", Variant(name)}});
+  queueRows(db, "tblschedule", empId, schedule);
+  queueRows(db, "tblpaycheck", empId, {{"Name", Variant(name)}});
   if (updateRows(db, "tblemployee", empId, employee) == 0) throw RuntimeError(3021, "No current record.");
   tx.commit();
 }
@@ -136,7 +160,7 @@ void UpdateEmployee(Database& db, std::int64_t empId, const FieldValues& employe
 void DeleteEmployee(Database& db, std::int64_t empId) {
   Database::Transaction tx(db);
   for (const char* table : kEmployeeTables)
-    db.execute("DELETE FROM " + std::string(table) + " WHERE EmpID = ?", {Variant(empId)});
+    QueueWrite(db, "DELETE FROM " + std::string(table) + " WHERE EmpID = ?", {Variant(empId)});
   tx.commit();
 }
 

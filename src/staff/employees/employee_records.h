@@ -38,6 +38,9 @@ enum class EmployeeFilter {
 
 // The listed employees in the order the database returns them (no sort).
 std::vector<EmployeeEntry> ReadEmployeeList(Database& db, EmployeeFilter filter, const std::string& text = {});
+// The same, each employee handed on as it is read (its name valid for the call only).
+void ForEachListedEmployee(Database& db, EmployeeFilter filter, const std::string& text,
+                           const std::function<void(std::string_view name, std::int64_t empId)>& each);
 
 // Every category of tblempcategory in table order ("" where one is missing).
 std::vector<std::string> ReadEmployeeCategories(Database& db);
@@ -50,6 +53,9 @@ std::vector<CategoryEntry> ReadCategoryEntries(Database& db);  // table order
 // The categories and every employee, as the window's opening reads them,
 // asked for ahead (Prefetch): on a server they go with the step's next exchange.
 void PrefetchCategoriesAndEmployees(Database& db);
+// Every employee, as the list shows them all, asked for ahead: on a server
+// they go with the next exchange, after the commit of a transaction under way.
+void PrefetchEmployeeList(Database& db);
 void AddCategory(Database& db, const std::string& name);     // stored exactly as typed
 void RenameCategory(Database& db, std::int64_t id, const std::string& name);  // nothing when gone
 void DeleteCategory(Database& db, std::int64_t id);

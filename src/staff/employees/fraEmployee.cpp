@@ -81,20 +81,25 @@ void fraEmployee::Form_KeyPress(int& keyAscii) {
   if (layout_ == Layout::Large && keyAscii == 13) keyAscii = 0;
 }
 
-void fraEmployee::fillList(std::vector<EmployeeEntry> entries) {
-  lstEmployee.clear();
+std::vector<ListControl::Item> fraEmployee::readList(EmployeeFilter filter, const std::string& text) {
   std::vector<ListControl::Item> items;
-  items.reserve(entries.size());
-  for (EmployeeEntry& entry : entries) items.push_back({std::move(entry.name), entry.empId});
+  // The entries are made as the rows are read, straight into the list's own form.
+  ForEachListedEmployee(MainDatabase(app()), filter, text, [&](std::string_view name, std::int64_t empId) {
+    items.push_back({std::string(name), empId});
+  });
+  return items;
+}
+
+void fraEmployee::fillList(std::vector<ListControl::Item> items) {
+  lstEmployee.clear();
   lstEmployee.addItems(std::move(items));
   if (lstEmployee.listCount() > 0) lstEmployee.setListIndex(0);
 }
 
 void fraEmployee::FillEmployeeList() {
-  App& a = app();
-  std::vector<EmployeeEntry> entries;
-  a.guard("FillEmployeeList", [&] { entries = ReadEmployeeList(MainDatabase(a), EmployeeFilter::All); });
-  fillList(std::move(entries));
+  std::vector<ListControl::Item> items;
+  app().guard("FillEmployeeList", [&] { items = readList(EmployeeFilter::All, {}); });
+  fillList(std::move(items));
 }
 
 void fraEmployee::FillEmployeeListByCategory() {
@@ -107,11 +112,11 @@ void fraEmployee::FindEmployeeByName() { fillFiltered(EmployeeFilter::NameContai
 // The text of the filter combo is read before Clean empties the record.
 void fraEmployee::fillFiltered(EmployeeFilter filter) {
   App& a = app();
-  std::vector<EmployeeEntry> entries;
+  std::vector<ListControl::Item> items;
   a.guard(filter == EmployeeFilter::Category ? "FillEmployeeListByCategory" : "FindEmployeeByName",
-          [&] { entries = ReadEmployeeList(MainDatabase(a), filter, cboCategory2.text()); });
+          [&] { items = readList(filter, cboCategory2.text()); });
   cmdClean.press();
-  fillList(std::move(entries));
+  fillList(std::move(items));
 }
 
 void fraEmployee::cmdViewAll_Click() {

@@ -155,7 +155,8 @@ class fraEmployee : public Form {
   // Puts a control of the page tables on its page (0 to 2) or into its frame.
   void placeIn(Control& control, int where);
   // Fills the list from the rows and selects the first (which loads it).
-  void fillList(std::vector<EmployeeEntry> entries);
+  std::vector<ListControl::Item> readList(EmployeeFilter filter, const std::string& text);
+  void fillList(std::vector<ListControl::Item> items);
   // The category filter or the name search: Clean, then the list of the rows found.
   void fillFiltered(EmployeeFilter filter);
   // Shows a window of the employee area by name and disables this one; a

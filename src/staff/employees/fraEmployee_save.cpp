@@ -64,7 +64,9 @@ void fraEmployee::cmdAdd_Click() {
       AddEmployee(MainDatabase(a), EmployeeRowValues(*this, mode, *empId), ScheduleRowValues(*this, mode, *empId));
     } else if (mode == SaveMode::Update) {
       if (lstEmployee.listIndex() < 0) throw RuntimeError(3021, "No current record.");
-      UpdateEmployee(MainDatabase(a), lstEmployee.itemData(lstEmployee.listIndex()), EmployeeRowValues(*this, mode),
+      Database& db = MainDatabase(a);
+      PrefetchEmployeeList(db);  // the list shown again after it, read with its commit
+      UpdateEmployee(db, lstEmployee.itemData(lstEmployee.listIndex()), EmployeeRowValues(*this, mode),
                      ScheduleRowValues(*this, mode), txtName.text());
     }
   } catch (const RuntimeError&) {
@@ -88,7 +90,11 @@ void fraEmployee::cmdDelete_Click() {
     return;
   if (lstEmployee.listIndex() < 0) return;
   const std::int64_t empId = lstEmployee.itemData(lstEmployee.listIndex());
-  if (!a.guard("cmdDelete_Click", [&] { DeleteEmployee(MainDatabase(a), empId); })) return;
+  const bool deleted = a.guard("cmdDelete_Click", [&] {
+    PrefetchEmployeeList(MainDatabase(a));  // the list shown again after it, read with its commit
+    DeleteEmployee(MainDatabase(a), empId);
+  });
+  if (!deleted) return;
   cmdAdd.setCaption("Add");
   cmdViewAll.press();
 }

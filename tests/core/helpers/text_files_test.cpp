@@ -105,6 +105,81 @@ TEST(TextFiles, ReaderGivesTheLinesOfTheWholeFile) {
   EXPECT_THROW(TextFileReader(std::filesystem::path("/nonexistent/x.txt")), RuntimeError);
 }
 
+// Every block size from one byte up cuts the file at every place once: a
+// UTF-8 character of two to four bytes, a Windows-1252 byte, a CR LF and a
+// UTF-16 surrogate pair each cut across a block's end still give the lines
+// of the whole file, and whether it ends at a line end.
+TEST(TextFiles, SmallBlocksCutNoCharacterNorLineEnd) {
+  using namespace std::string_literals;
+  std::string utf16be = "\xFE\xFF"s;
+  for (char32_t c : utf8::decode("Cr\xC3\xA8me \xF0\x9F\x8D\xB2\r\nx\r")) {
+    if (c > 0xFFFF) {
+      const char32_t v = c - 0x10000, high = 0xD800 + (v >> 10), low = 0xDC00 + (v & 0x3FF);
+      utf16be += {static_cast<char>(high >> 8), static_cast<char>(high & 0xFF), static_cast<char>(low >> 8),
+                  static_cast<char>(low & 0xFF)};
+    } else {
+      utf16be += {static_cast<char>(c >> 8), static_cast<char>(c & 0xFF)};
+    }
+  }
+  const std::string files[] = {"\xEF\xBB\xBF\xC3\xA9t\xC3\xA9\r\n\xE2\x82\xAC 5\r\n\xF0\x9F\x8D\xB2\rCr\xE8me\n\r\nend",
+                               utf16be};
+  for (const std::string& bytes : files)
+    for (std::size_t block = 1; block <= 9; ++block) {
+      SCOPED_TRACE(block);
+      const std::string text = DecodeTextFile(bytes);
+      std::vector<std::string> expected;
+      for (std::string_view l : SplitTextLines(text, LineEnds::Any)) expected.emplace_back(l);
+      TextFileReader reader = TextFileReader::overBytes(bytes, TextCheck::Whole, block);
+      std::vector<std::string> lines;
+      for (std::string line; reader.next(line);) lines.push_back(line);
+      EXPECT_EQ(lines, expected);
+      EXPECT_EQ(reader.lineEnded(), bytes.ends_with('\r'));
+      EXPECT_TRUE(reader.heldText());
+    }
+}
+
+// Checked over every block, a file with a NUL in its last block (past the
+// start's probe) gives its lines up to there and then raises the fault the
+// whole file has; the same file checked at its start alone is read to its
+// end.
+TEST(TextFiles, AWholeCheckRaisesTheFaultOfTheLastBlock) {
+  using namespace std::string_literals;
+  std::string utf16 = "\xFF\xFE"s;
+  for (char c : std::string(2 * kTextProbe, 'x') + "\r\n" + std::string(40, 'y') + "\r\n") utf16 += {c, '\0'};
+  std::string unmarked;
+  for (char c : std::string(2 * kTextProbe, 'u')) unmarked += {c, '\0'};
+  const std::string lines = "Roux\r\n" + std::string(3 * kTextProbe, 'a') + "\r\n";
+  const std::pair<std::string, TextFault> cases[] = {
+      {lines + "flour\0 and fat\r\n"s, TextFault::Binary},
+      {lines + unmarked, TextFault::Utf16WithoutMark},
+      {utf16 + "\0\0"s, TextFault::Binary},
+      {lines + "fat\r\n", TextFault::None},
+  };
+  for (const auto& [bytes, fault] : cases) {
+    SCOPED_TRACE(bytes.substr(0, 12));
+    ASSERT_EQ(FindTextFault(bytes, bytes.size()), fault);
+    TextFileReader reader = TextFileReader::overBytes(bytes, TextCheck::Whole, 16);
+    std::string line;
+    ASSERT_TRUE(reader.next(line));
+    if (fault == TextFault::None) {
+      while (reader.next(line)) {
+      }
+      continue;
+    }
+    try {
+      while (reader.next(line)) {
+      }
+      ADD_FAILURE() << "no fault raised";
+    } catch (const TextFaultError& error) {
+      EXPECT_EQ(error.fault(), fault);
+    }
+    TextFileReader unchecked = TextFileReader::overBytes(bytes, TextCheck::Start, 16);
+    while (unchecked.next(line)) {
+    }
+    EXPECT_FALSE(unchecked.binary());
+  }
+}
+
 TEST(TextFiles, ImportedCountWithTheSkippedList) {
   EXPECT_EQ(ImportedCountText(1, "term", {}, "These lines were not imported."), "1 term imported.");
   EXPECT_EQ(ImportedCountText(0, "plate", {"Plate 1: no name"}, "These plates were not imported."),

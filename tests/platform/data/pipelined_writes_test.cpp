@@ -129,6 +129,29 @@ TEST_P(PipelinedWritesTest, AQueuedInsertGivesItsRowsIdOrNone) {
   EXPECT_EQ(openAgain()->scalar("SELECT count(*) FROM tblline WHERE tag = CAST(id AS TEXT)").toInt64(), 2);
 }
 
+// A queued write moves this connection's own change count as it is queued:
+// a stamp taken after it inside the transaction (rows kept across their own
+// write) still stands once the commit has sent it; the next write moves it.
+TEST_P(PipelinedWritesTest, AQueuedWritesOwnChangeIsCountedWhenQueued) {
+  // The second round's writes are kept prepared, and queued on a server.
+  for (const char* code : {"c", "d"}) {
+    const std::int64_t before = db_->ownChanges();
+    std::int64_t stamp = 0;
+    {
+      Database::Transaction t(*db_);
+      QueueWrite(*db_, "UPDATE tblq SET code = ?1 WHERE id = ?2", {Variant(code), Variant(1)});
+      QueueInsert(*db_, "INSERT INTO tblq (code) VALUES (?1)", {Variant(std::string(code) + "!")});
+      stamp = db_->ownChanges();
+      t.commit();
+    }
+    EXPECT_NE(stamp, before) << code;
+    EXPECT_EQ(db_->ownChanges(), stamp) << code;
+  }
+  const std::int64_t stamp = db_->ownChanges();
+  db_->execute("UPDATE tblq SET code = 'e' WHERE id = 1");
+  EXPECT_NE(db_->ownChanges(), stamp);
+}
+
 // A read asked for ahead gives what the database holds when it is run: the
 // rows read with an exchange before any write of this connection, read again
 // after one (or when taken already), another connection's commit seen at

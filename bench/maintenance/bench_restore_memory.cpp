@@ -1,0 +1,205 @@
+// Peak memory of the text backup's recipe restore and of the recipe import
+// on a copy of the busy year's database, by the size of the file read: the
+// restore of recipe backups of 50 and 200 MB (the busy year's book written
+// again and again, each record whole) into the emptied book, and the import
+// of MasterCook text files of 64 and 200 MB through the Import command. Each
+// run is a child process of its own, forked from this small one, its peak
+// resident size reset just before the work: "peak_MB" is its peak resident
+// size, "base_MB" its size before the work began, "file_MB" the file's size.
+// The time is the work's own (manual time).
+#include <benchmark/benchmark.h>
+#include <malloc.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "core/database/open_database.h"
+#include "core/startup/screen_layout.h"
+#include "fixtures/busy_year.h"
+#include "fixtures/recipe_files.h"
+#include "maintenance/text_backups.h"
+#include "platform/app/scripted_app.h"
+#include "platform/data/database.h"
+#include "platform/system/files.h"
+#include "recipes/exchange/recipe_writers.h"
+#include "recipes/recipe_window.h"
+#include "shell/system_forms.h"
+
+namespace kelvaro {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr double kMegabyte = 1024.0 * 1024.0;
+
+// A field of /proc/self/status ("VmHWM", "VmRSS") in megabytes.
+double statusMegabytes(const std::string& field) {
+  std::ifstream status("/proc/self/status");
+  for (std::string line; std::getline(status, line);)
+    if (line.starts_with(field + ":")) return std::stod(line.substr(field.size() + 1)) / 1024.0;
+  return 0;
+}
+
+struct ChildRun {
+  double seconds = -1;  // -1: the work failed
+  double peakMegabytes = 0, baseMegabytes = 0;
+};
+
+// Runs `prepare`, then `work` in a child process, its peak resident size
+// reset between the two; `work` returns false when it failed.
+ChildRun RunInChild(const std::function<void()>& prepare, const std::function<bool()>& work) {
+  int pipeEnds[2];
+  if (::pipe(pipeEnds) != 0) return {};
+  const pid_t child = ::fork();
+  if (child == 0) {
+    ::close(pipeEnds[0]);
+    ChildRun run;
+    try {
+      prepare();
+      std::ofstream("/proc/self/clear_refs") << "5";  // the peak from here
+      run.baseMegabytes = statusMegabytes("VmHWM");
+      const auto start = std::chrono::steady_clock::now();
+      const bool done = work();
+      run.seconds = done ? std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() : -1;
+      run.peakMegabytes = statusMegabytes("VmHWM");
+    } catch (...) {
+      run.seconds = -1;
+    }
+    if (::write(pipeEnds[1], &run, sizeof run) != static_cast<ssize_t>(sizeof run)) ::_exit(1);
+    ::_exit(0);  // no static destructor of the parent's state runs here
+  }
+  ::close(pipeEnds[1]);
+  ChildRun run;
+  if (child < 0 || ::read(pipeEnds[0], &run, sizeof run) != static_cast<ssize_t>(sizeof run)) run = {};
+  ::close(pipeEnds[0]);
+  if (child > 0) ::waitpid(child, nullptr, 0);
+  return run;
+}
+
+void Report(benchmark::State& state, const ChildRun& run, const fs::path& file) {
+  if (run.seconds < 0) {
+    state.SkipWithError("the work failed");
+    return;
+  }
+  state.SetIterationTime(run.seconds);
+  state.counters["peak_MB"] = run.peakMegabytes;
+  state.counters["base_MB"] = run.baseMegabytes;
+  state.counters["file_MB"] = static_cast<double>(fs::file_size(file)) / kMegabyte;
+}
+
+void EmptyBook(Database& db) {
+  db.executeScript("DELETE FROM tblrecipedetails; DELETE FROM tblingredients; DELETE FROM tbldirections;");
+}
+
+// The shop folder of these benchmarks: a copy of the busy year with its
+// book emptied, and the book's backup kept in memory only while the files
+// are written.
+struct MemoryShop {
+  static MemoryShop& instance() {
+    static MemoryShop shop;
+    return shop;
+  }
+  fs::path folder;
+
+  // The recipe backup of that many megabytes (made with the shop).
+  fs::path backupOf(int megabytes) const { return folder / ("backup-" + std::to_string(megabytes)) / "recipes.qzw"; }
+
+  // A MasterCook text export of at least that many megabytes, made once.
+  fs::path masterCookTextOf(int megabytes) {
+    const fs::path file = folder / ("import-" + std::to_string(megabytes) + ".txt");
+    if (fs::exists(file)) return file;
+    const std::string sample = bench::RecipeFile(bench::RecipeFileKind::MasterCookText, 1000);
+    const double perRecipe = static_cast<double>(sample.size()) / 1000;
+    const auto recipes = static_cast<std::int64_t>(megabytes * kMegabyte / perRecipe) + 1;
+    writeBytesWhole(file, bench::RecipeFile(bench::RecipeFileKind::MasterCookText, recipes));
+    ::malloc_trim(0);  // the file's text given back before a child is forked
+    return file;
+  }
+
+ private:
+  MemoryShop() : folder(bench::ScratchFolder("kelvaro-bench-restore-memory")) {
+    const fs::path database = bench::CopyBusyYear(folder);
+    auto db = Database::open(database);
+    const std::string book = RecipeExportBytes(*db, RecipeFileFormat::Qzw, AllRecipeIds(*db));
+    EmptyBook(*db);
+    for (const int megabytes : {50, 200}) writeBackup(book, megabytes);
+  }
+
+  // A recipe backup of at least that many megabytes: the book's records
+  // written again and again, the last copy cut at a record's start.
+  void writeBackup(std::string_view book, int megabytes) const {
+    const fs::path file = backupOf(megabytes);
+    fs::create_directories(file.parent_path());
+    std::ofstream out(file, std::ios::binary);
+    const auto wanted = static_cast<std::size_t>(megabytes * kMegabyte);
+    for (std::size_t written = 0; written < wanted;) {
+      std::string_view part = book;
+      if (written + part.size() > wanted) {
+        const std::size_t cut = part.find("\r\n* Exported from", wanted - written);
+        if (cut != std::string_view::npos) part = part.substr(0, cut + 2);
+      }
+      out.write(part.data(), static_cast<std::streamsize>(part.size()));
+      written += part.size();
+    }
+  }
+};
+
+void BM_RestoreRecipesPeak(benchmark::State& state) {
+  MemoryShop& shop = MemoryShop::instance();
+  const fs::path file = shop.backupOf(static_cast<int>(state.range(0)));
+  ::malloc_trim(0);
+  for (auto _ : state) {
+    std::unique_ptr<ScriptedApp> session;
+    const auto recipesOnly = [](const BackupDataSet& set) { return set.caption == std::string("Recipes"); };
+    const ChildRun run = RunInChild([&] { session = std::make_unique<ScriptedApp>(shop.folder); },
+                                    [&] {
+                                      const bool restored = RestoreDataSets(
+                                          session->app(), recipesOnly, RestoreSource{file.parent_path().string()});
+                                      EmptyBook(MainDatabase(session->app()));  // for the next run
+                                      return restored;
+                                    });
+    Report(state, run, file);
+  }
+}
+BENCHMARK(BM_RestoreRecipesPeak)->Arg(50)->Arg(200)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
+
+// The Import command of the recipe window: the file chosen, its records
+// stored, the closing messages.
+void BM_ImportRecipesPeak(benchmark::State& state) {
+  MemoryShop& shop = MemoryShop::instance();
+  const fs::path file = shop.masterCookTextOf(static_cast<int>(state.range(0)));
+  for (auto _ : state) {
+    std::unique_ptr<ScriptedApp> session;
+    RecipeWindow* window = nullptr;
+    const ChildRun run = RunInChild(
+        [&] {
+          session = std::make_unique<ScriptedApp>(shop.folder);
+          PrepareSystem(session->app());
+          SelectScreenLayout(session->app());
+          window = CurrentRecipeWindow(session->app());
+          window->show();
+          session->dialogs().choose(file.string());
+        },
+        [&] {
+          const bool pressed = window->Import.userClick();
+          Database& db = MainDatabase(session->app());
+          const bool stored = db.scalar("SELECT count(*) FROM tblrecipedetails").toInt64() > 0;
+          EmptyBook(db);  // for the next run
+          return pressed && stored;
+        });
+    Report(state, run, file);
+  }
+}
+BENCHMARK(BM_ImportRecipesPeak)->Arg(64)->Arg(200)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
+
+}  // namespace
+}  // namespace kelvaro
+
+BENCHMARK_MAIN();
