@@ -656,9 +656,19 @@ ServerSql& ServerConnection::translated(const std::string& sql) {
       return {};
     }
   };
+  auto orderOf = [this](const std::string& name, const std::string& field) {
+    try {
+      for (const Table::Field& f : table(name).fields)
+        if (sameName(f.name, field))
+          return f.type != "text" ? FieldOrder::None : f.caseBlind ? FieldOrder::CaseBlind : FieldOrder::Plain;
+    } catch (const RuntimeError& e) {
+      if (e.number() != err::kTableNotFound) throw;
+    }
+    return FieldOrder::None;
+  };
   std::string dialect = translateDialect(sql);
-  ServerSql translated =
-      serverDialect(inListOrder(dialect, [&](const std::string& name) { return !counterOf(name).empty(); }), counterOf);
+  ServerSql translated = serverDialect(
+      inListOrder(dialect, [&](const std::string& name) { return !counterOf(name).empty(); }), counterOf, orderOf);
   translated.dialect = std::move(dialect);
   // The id an INSERT gives its row is returned by the statement itself.
   if (!translated.insertTable.empty()) {
@@ -1506,11 +1516,13 @@ bool ServerConnection::lost() const { return broken_ || PQstatus(conn_) != CONNE
 namespace {
 
 // A table's columns in their order: name, type, default, in the primary key,
-// the name as the schema wrote it.
+// the name as the schema wrote it, whether it compares without case.
 constexpr const char* kColumnsSelect =
     "SELECT c.relname, a.attname, format_type(a.atttypid, a.atttypmod), coalesce(pg_get_expr(d.adbin, d.adrelid), ''), "
-    "coalesce(i.indisprimary, false), coalesce(col_description(a.attrelid, a.attnum), a.attname) "
+    "coalesce(i.indisprimary, false), coalesce(col_description(a.attrelid, a.attnum), a.attname), "
+    "coalesce(k.collname = 'kv_nocase', false) "
     "FROM pg_attribute a JOIN pg_class c ON c.oid = a.attrelid "
+    "LEFT JOIN pg_collation k ON k.oid = a.attcollation "
     "LEFT JOIN pg_attrdef d ON d.adrelid = a.attrelid AND d.adnum = a.attnum "
     "LEFT JOIN pg_index i ON i.indrelid = a.attrelid AND i.indisprimary AND a.attnum = ANY (i.indkey) "
     "WHERE a.attnum > 0 AND NOT a.attisdropped AND ";
@@ -1530,7 +1542,7 @@ const ServerConnection::Table& ServerConnection::table(const std::string& name) 
       const bool counter = inKey && rows.text(r, 3).starts_with("nextval(");
       described.fields.push_back({std::string(rows.text(r, 1)), std::string(rows.text(r, 2)),
                                   std::string(rows.text(r, 5)), counter ? std::string() : std::string(rows.text(r, 3)),
-                                  inKey});
+                                  inKey, rows.text(r, 6) == "t"});
       if (counter) described.counter = std::string(rows.text(r, 1));
     }
   };

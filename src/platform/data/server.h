@@ -79,9 +79,17 @@ struct ServerSql {
 // quoted names in lower case, the NOCASE collation, the dialect's functions
 // by their server names, the file's column types in table definitions, and
 // rowid as the counter of the statement's table (counterOf gives a table's
-// counter, "" when it has none).
+// counter, "" when it has none), and an order by a text field in the file's
+// order (orderOf tells how a table's field sorts there).
+enum class FieldOrder {
+  None,       // no text field (a number, or no such field)
+  CaseBlind,  // a field compared without regard to case: by its lower-cased text
+  Plain,      // text sorted byte by byte
+};
 ServerSql serverDialect(const std::string& sql,
-                        const std::function<std::string(const std::string&)>& counterOf = {});
+                        const std::function<std::string(const std::string&)>& counterOf = {},
+                        const std::function<FieldOrder(const std::string& table, const std::string& field)>& orderOf =
+                            {});
 // The statements of a script, split at top-level semicolons.
 std::vector<std::string> splitScript(const std::string& sql);
 // The server's form of a table's field definition (createTable, addField).
@@ -251,6 +259,7 @@ class ServerConnection {
       std::string name, type, spelling;
       std::string defaultSql;  // the server's default expression, "" for none (and for the counter)
       bool key = false;        // part of the primary key
+      bool caseBlind = false;  // text in the case-blind collation
     };
     std::vector<Field> fields;
     std::string counter;

@@ -66,7 +66,8 @@ std::vector<std::string> splitScript(const std::string& sql) {
   return statements;
 }
 
-ServerSql serverDialect(const std::string& sql, const std::function<std::string(const std::string&)>& counterOf) {
+ServerSql serverDialect(const std::string& sql, const std::function<std::string(const std::string&)>& counterOf,
+                        const std::function<FieldOrder(const std::string&, const std::string&)>& orderOf) {
   ServerSql out;
   const std::vector<SqlToken> tokens = tokenizeSql(sql);
   auto text = [&](std::size_t k) { return sql.substr(tokens[k].begin, tokens[k].end - tokens[k].begin); };
@@ -181,7 +182,20 @@ ServerSql serverDialect(const std::string& sql, const std::function<std::string(
   std::string onlyCounter;
   bool rowids = false;
   for (std::size_t k = 0; k < count && counterOf; ++k) rowids = rowids || (is(k, "rowid") && ch(k + 1) != '(');
-  if (rowids) {
+  // An order by a text field sorts as on the file (fieldOrder below); not in
+  // a statement whose order may only name its result's columns (DISTINCT, a
+  // union), nor by a name that is also one of its result's (after AS).
+  bool fieldOrders = static_cast<bool>(orderOf);
+  std::set<std::string> resultNames;
+  for (std::size_t k = 0; k < count && fieldOrders; ++k) {
+    if (is(k, "distinct") || is(k, "union") || is(k, "except") || is(k, "intersect")) fieldOrders = false;
+    if (is(k, "as") && k + 1 < count) resultNames.insert(lower(tokens[k + 1].word ? text(k + 1) : unquoted(text(k + 1))));
+  }
+  if (fieldOrders) {
+    fieldOrders = false;
+    for (std::size_t k = 0; k + 1 < count && !fieldOrders; ++k) fieldOrders = is(k, "order") && is(k + 1, "by");
+  }
+  if (rowids || fieldOrders) {
     auto nameAt = [&](std::size_t k) -> std::optional<std::string> {
       if (k >= count) return std::nullopt;
       if (tokens[k].word) return lower(text(k));
@@ -205,11 +219,26 @@ ServerSql serverDialect(const std::string& sql, const std::function<std::string(
     }
     std::set<std::string> distinct;
     for (const auto& [name, named] : tableOf) {
+      if (!rowids) break;
       if (!counters.contains(named)) counters[named] = counterOf(named);
       if (!counters[named].empty()) distinct.insert(counters[named]);
     }
     if (distinct.size() == 1) onlyCounter = *distinct.begin();
   }
+  // How the field a qualifier (or none) and a name give sorts: the one way
+  // of the statement's tables that have a text field of that name.
+  auto fieldOrder = [&](const std::string& qualifier, const std::string& name) {
+    std::set<std::string> tables;
+    if (qualifier.empty()) {
+      for (const auto& [alias, named] : tableOf) tables.insert(named);
+    } else if (auto at = tableOf.find(qualifier); at != tableOf.end()) {
+      tables.insert(at->second);
+    }
+    std::set<FieldOrder> found;
+    for (const std::string& named : tables)
+      if (const FieldOrder o = orderOf(named, name); o != FieldOrder::None) found.insert(o);
+    return found.size() == 1 ? *found.begin() : FieldOrder::None;
+  };
   // A division or remainder by zero gives Null, as on the file: the right
   // operand of / and % is read through NULLIF(operand, 0). closeAfter[j]
   // counts the NULLIFs that close after token j. A parameter is left as it
@@ -268,6 +297,14 @@ ServerSql serverDialect(const std::string& sql, const std::function<std::string(
       }
     }
   }
+  // A case-blind field's order key: its lower-cased text, byte by byte
+  // (the file's fold). A text of ASCII alone (as many bytes as characters)
+  // is lower-cased without the language library, which costs many times
+  // more a row.
+  auto foldedOrder = [](const std::string& field) {
+    return "(CASE WHEN octet_length(" + field + ") = length(" + field + ") THEN lower(" + field +
+           " COLLATE \"C\") ELSE lower(" + field + " COLLATE \"und-x-icu\") COLLATE \"C\" END)";
+  };
   std::vector<Order> orders(1);
   auto endTerm = [&] {
     Order& o = orders.back();
@@ -377,10 +414,35 @@ ServerSql serverDialect(const std::string& sql, const std::function<std::string(
         is(k + 2, "nocase") &&
         (k + 3 >= count || ch(k + 3) == ',' || ch(k + 3) == ')' || is(k + 3, "asc") || is(k + 3, "desc") ||
          is(k + 3, "limit"))) {
-      result += "lower(" + token + " COLLATE \"und-x-icu\") COLLATE \"C\"";
+      result += foldedOrder(token);
       pos = tokens[k + 2].end;
       k += 2;
       continue;
+    }
+    // An order term that is a text field alone (bare or qualified) sorts as
+    // the file sorts it: a case-blind field by its lower-cased text, any
+    // other byte by byte, both in the plain collation. The server's own
+    // orders are by language, and slow.
+    if (fieldOrders && orders.back().open && !call && k > 0 && (is(k - 1, "by") || ch(k - 1) == ',') &&
+        (t.word || c == '"' || c == '[' || c == '`') && !isNumber(k)) {
+      const bool qualified = ch(k + 1) == '.' && k + 2 < count && (tokens[k + 2].word || ch(k + 2) == '"') &&
+                             ch(k + 3) != '(' && ch(k + 3) != '.' && !is(k, "temp");
+      const std::size_t last = qualified ? k + 2 : k;
+      const bool termEnds = last + 1 >= count || ch(last + 1) == ',' || ch(last + 1) == ')' || is(last + 1, "asc") ||
+                            is(last + 1, "desc") || is(last + 1, "nulls") || is(last + 1, "limit") ||
+                            is(last + 1, "offset");
+      auto nameAt = [&](std::size_t j) { return lower(tokens[j].word ? text(j) : unquoted(text(j))); };
+      const std::string name = nameAt(last);
+      const FieldOrder order = termEnds && (qualified || !resultNames.contains(name))
+                                   ? fieldOrder(qualified ? nameAt(k) : std::string(), name)
+                                   : FieldOrder::None;
+      if (order != FieldOrder::None) {
+        const std::string field = (qualified ? serverName(nameAt(k)) + "." : std::string()) + serverName(name);
+        result += order == FieldOrder::CaseBlind ? foldedOrder(field) : field + " COLLATE \"C\"";
+        pos = tokens[last].end;
+        k = last;
+        continue;
+      }
     }
     if (is(k, "temp") && ch(k + 1) == '.') {
       result += "pg_temp";  // the connection's temporary tables

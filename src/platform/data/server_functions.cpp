@@ -8,12 +8,27 @@ namespace kelvaro::detail {
 
 namespace {
 
-constexpr const char* kVersion = "kelvaro-dialect-17";
+constexpr const char* kVersion = "kelvaro-dialect-18";
 
 constexpr const char* kScript = R"SQL(
 CREATE COLLATION IF NOT EXISTS kv_nocase (provider = icu, locale = 'und-u-ks-level2', deterministic = false);
 
 CREATE OR REPLACE FUNCTION kv_fail(number integer, message text) RETURNS text LANGUAGE plpgsql AS $$
+BEGIN
+  RAISE EXCEPTION USING ERRCODE = 'KV' || lpad(number::text, 3, '0'), MESSAGE = message;
+END $$;
+
+-- The per-row functions are plain SQL of one expression where they can be,
+-- which the server writes into the statement instead of calling them a row
+-- (and so also into an index made on one). Such a function is not declared
+-- strict unless all its body is (the server inlines no other strict one),
+-- nor may it call a volatile one: its errors come from kv_fail_at, given
+-- the row's value, since the server works out a call on constants ahead
+-- while it plans and would raise it where no row asks. Its cost is that of
+-- a plain call: at a plpgsql function's a value holding it would count as
+-- costly, and a function given that value more than once would stay a call.
+CREATE OR REPLACE FUNCTION kv_fail_at(number integer, message text, v anyelement) RETURNS text LANGUAGE plpgsql
+IMMUTABLE PARALLEL SAFE COST 1 AS $$
 BEGIN
   RAISE EXCEPTION USING ERRCODE = 'KV' || lpad(number::text, 3, '0'), MESSAGE = message;
 END $$;
@@ -159,15 +174,20 @@ CREATE OR REPLACE FUNCTION len(s text) RETURNS bigint LANGUAGE sql IMMUTABLE STR
 $$ SELECT length(s)::bigint $$;
 CREATE OR REPLACE FUNCTION len(n double precision) RETURNS bigint LANGUAGE sql IMMUTABLE STRICT PARALLEL SAFE AS
 $$ SELECT length(n::text)::bigint $$;
-CREATE OR REPLACE FUNCTION str_left(s text, n double precision) RETURNS text LANGUAGE sql IMMUTABLE STRICT AS
-$$ SELECT CASE WHEN n < 0 THEN kv_fail(5, 'Invalid procedure call or argument') ELSE left(s, n::integer) END $$;
-CREATE OR REPLACE FUNCTION str_right(s text, n double precision) RETURNS text LANGUAGE sql IMMUTABLE STRICT AS
-$$ SELECT CASE WHEN n < 0 THEN kv_fail(5, 'Invalid procedure call or argument') ELSE right(s, n::integer) END $$;
-CREATE OR REPLACE FUNCTION mid(s text, start double precision) RETURNS text LANGUAGE sql IMMUTABLE STRICT AS
-$$ SELECT CASE WHEN start < 1 THEN kv_fail(5, 'Invalid procedure call or argument') ELSE substr(s, start::integer) END $$;
+-- Null when any argument is.
+CREATE OR REPLACE FUNCTION str_left(s text, n double precision) RETURNS text LANGUAGE sql IMMUTABLE PARALLEL SAFE AS
+$$ SELECT CASE WHEN s IS NULL OR n IS NULL THEN NULL WHEN n < 0 THEN kv_fail_at(5, 'Invalid procedure call or argument', s)
+               ELSE left(s, n::integer) END $$;
+CREATE OR REPLACE FUNCTION str_right(s text, n double precision) RETURNS text LANGUAGE sql IMMUTABLE PARALLEL SAFE AS
+$$ SELECT CASE WHEN s IS NULL OR n IS NULL THEN NULL WHEN n < 0 THEN kv_fail_at(5, 'Invalid procedure call or argument', s)
+               ELSE right(s, n::integer) END $$;
+CREATE OR REPLACE FUNCTION mid(s text, start double precision) RETURNS text LANGUAGE sql IMMUTABLE PARALLEL SAFE AS
+$$ SELECT CASE WHEN s IS NULL OR start IS NULL THEN NULL WHEN start < 1 THEN kv_fail_at(5, 'Invalid procedure call or argument', s)
+               ELSE substr(s, start::integer) END $$;
 CREATE OR REPLACE FUNCTION mid(s text, start double precision, count double precision) RETURNS text LANGUAGE sql
-IMMUTABLE STRICT AS
-$$ SELECT CASE WHEN start < 1 OR count < 0 THEN kv_fail(5, 'Invalid procedure call or argument')
+IMMUTABLE PARALLEL SAFE AS
+$$ SELECT CASE WHEN s IS NULL OR start IS NULL OR count IS NULL THEN NULL
+               WHEN start < 1 OR count < 0 THEN kv_fail_at(5, 'Invalid procedure call or argument', s)
                ELSE substr(s, start::integer, count::integer) END $$;
 CREATE OR REPLACE FUNCTION kv_char(VARIADIC codes bigint[]) RETURNS text LANGUAGE sql IMMUTABLE STRICT PARALLEL SAFE AS
 $$ SELECT string_agg(chr(c::integer), '' ORDER BY n) FROM unnest(codes) WITH ORDINALITY AS u(c, n) $$;
@@ -181,65 +201,56 @@ PARALLEL SAFE AS $$ SELECT substr(s, start::integer, count::integer) $$;
 CREATE OR REPLACE FUNCTION replace(s text, part text, replacement text) RETURNS text LANGUAGE sql IMMUTABLE STRICT
 PARALLEL SAFE AS $$ SELECT pg_catalog.replace(s COLLATE "C", part COLLATE "C", replacement COLLATE "C") $$;
 -- The dialect's substr: a start below 0 counts from the end of the text.
-CREATE OR REPLACE FUNCTION kv_substr(s text, start bigint) RETURNS text LANGUAGE sql IMMUTABLE STRICT PARALLEL SAFE AS
+CREATE OR REPLACE FUNCTION kv_substr(s text, start bigint) RETURNS text LANGUAGE sql IMMUTABLE PARALLEL SAFE AS
 $$ SELECT substr(s, (CASE WHEN start < 0 THEN length(s) + start + 1 ELSE start END)::integer) $$;
-CREATE OR REPLACE FUNCTION kv_substr(s text, start bigint, count bigint) RETURNS text LANGUAGE sql IMMUTABLE STRICT
+CREATE OR REPLACE FUNCTION kv_substr(s text, start bigint, count bigint) RETURNS text LANGUAGE sql IMMUTABLE
 PARALLEL SAFE AS
 $$ SELECT substr(s, (CASE WHEN start < 0 THEN length(s) + start + 1 ELSE start END)::integer, count::integer) $$;
 CREATE OR REPLACE FUNCTION instr(s text, part text) RETURNS bigint LANGUAGE sql IMMUTABLE STRICT PARALLEL SAFE AS
 $$ SELECT strpos(lower(s COLLATE "und-x-icu"), lower(part COLLATE "und-x-icu"))::bigint $$;
 CREATE OR REPLACE FUNCTION instr(start double precision, s text, part text) RETURNS bigint LANGUAGE sql IMMUTABLE
-STRICT AS
-$$ SELECT CASE WHEN start < 1 THEN kv_fail(5, 'Invalid procedure call or argument')::bigint
+PARALLEL SAFE AS
+$$ SELECT CASE WHEN start IS NULL OR s IS NULL OR part IS NULL THEN NULL
+               WHEN start < 1 THEN kv_fail_at(5, 'Invalid procedure call or argument', s)::bigint
                WHEN start > length(s) THEN 0::bigint
                WHEN instr(substr(s, start::integer), part) = 0 THEN 0::bigint
                ELSE instr(substr(s, start::integer), part) + start::bigint - 1 END $$;
 
 -- Numbers read from text, as the runtime's Val, CDbl and CLng read them.
-CREATE OR REPLACE FUNCTION val(s text) RETURNS double precision LANGUAGE plpgsql IMMUTABLE PARALLEL SAFE AS $$
-DECLARE
-  m text[];
-BEGIN
-  IF s IS NULL THEN PERFORM kv_fail(94, 'Invalid use of Null'); END IF;
-  m := regexp_match(regexp_replace(s COLLATE "C", '[ \t\r\n]', '', 'g'), '^([+-]?)([0-9]*)(\.[0-9]*)?([eEdD][+-]?[0-9]+)?');
-  IF m IS NULL OR (coalesce(m[2], '') = '' AND length(coalesce(m[3], '')) <= 1) THEN RETURN 0; END IF;
-  RETURN (m[1] || CASE WHEN m[2] = '' THEN '0' ELSE m[2] END || coalesce(m[3], '') ||
-          coalesce(translate(m[4], 'dD', 'ee'), ''))::double precision;
-END $$;
-CREATE OR REPLACE FUNCTION val(n double precision) RETURNS double precision LANGUAGE plpgsql IMMUTABLE PARALLEL SAFE AS $$
-BEGIN
-  IF n IS NULL THEN PERFORM kv_fail(94, 'Invalid use of Null'); END IF;
-  RETURN n;
-END $$;
-CREATE OR REPLACE FUNCTION cdbl(s text) RETURNS double precision LANGUAGE plpgsql IMMUTABLE PARALLEL SAFE AS $$
-BEGIN
-  IF s IS NULL THEN PERFORM kv_fail(94, 'Invalid use of Null'); END IF;
-  IF s COLLATE "C" ~* '^\s*[+-]?(\$\s*)?([0-9][0-9,]*)?(\.[0-9]*)?(e[+-]?[0-9]+)?\s*$' AND s COLLATE "C" ~ '[0-9]' THEN
-    RETURN replace(replace(s COLLATE "C", ',', ''), '$', '')::double precision;
-  END IF;
-  PERFORM kv_fail(13, 'Type mismatch');
-  RETURN NULL;
-END $$;
-CREATE OR REPLACE FUNCTION cdbl(n double precision) RETURNS double precision LANGUAGE plpgsql IMMUTABLE PARALLEL SAFE AS $$
-BEGIN
-  IF n IS NULL THEN PERFORM kv_fail(94, 'Invalid use of Null'); END IF;
-  RETURN n;
-END $$;
-CREATE OR REPLACE FUNCTION clng(n double precision) RETURNS bigint LANGUAGE plpgsql IMMUTABLE PARALLEL SAFE AS $$
-DECLARE
-  r double precision;
-BEGIN
-  IF n IS NULL THEN PERFORM kv_fail(94, 'Invalid use of Null'); END IF;
-  r := round(n);  -- halves to the even number, as CLng rounds
-  IF r < -2147483648 OR r > 2147483647 THEN PERFORM kv_fail(6, 'Overflow'); END IF;
-  RETURN r::bigint;
-END $$;
+-- val: the leading number of the text with its blanks squeezed out, 0 when
+-- it has no digit before its exponent.
+CREATE OR REPLACE FUNCTION val(s text) RETURNS double precision LANGUAGE sql IMMUTABLE PARALLEL SAFE AS
+$$ SELECT CASE WHEN s IS NULL THEN kv_fail_at(94, 'Invalid use of Null', s)::double precision
+               WHEN translate(s COLLATE "C", E' \t\r\n', '') !~ '^[+-]?\.?[0-9]' THEN 0
+               ELSE translate(substring(translate(s COLLATE "C", E' \t\r\n', '')
+                                        FROM '^[+-]?[0-9]*(?:\.[0-9]*)?(?:[eEdD][+-]?[0-9]+)?'),
+                              'dD', 'ee')::double precision END $$;
+CREATE OR REPLACE FUNCTION val(n double precision) RETURNS double precision LANGUAGE sql IMMUTABLE PARALLEL SAFE AS
+$$ SELECT CASE WHEN n IS NULL THEN kv_fail_at(94, 'Invalid use of Null', n)::double precision ELSE n END $$;
+CREATE OR REPLACE FUNCTION cdbl(s text) RETURNS double precision LANGUAGE sql IMMUTABLE PARALLEL SAFE AS
+$$ SELECT CASE WHEN s IS NULL THEN kv_fail_at(94, 'Invalid use of Null', s)::double precision
+               WHEN s COLLATE "C" ~* '^\s*[+-]?(\$\s*)?([0-9][0-9,]*)?(\.[0-9]*)?(e[+-]?[0-9]+)?\s*$'
+                    AND s COLLATE "C" ~ '[0-9]'
+                 THEN pg_catalog.replace(pg_catalog.replace(s COLLATE "C", ',', ''), '$', '')::double precision
+               ELSE kv_fail_at(13, 'Type mismatch', s)::double precision END $$;
+CREATE OR REPLACE FUNCTION cdbl(n double precision) RETURNS double precision LANGUAGE sql IMMUTABLE PARALLEL SAFE AS
+$$ SELECT CASE WHEN n IS NULL THEN kv_fail_at(94, 'Invalid use of Null', n)::double precision ELSE n END $$;
+-- Halves to the even number, as CLng rounds.
+CREATE OR REPLACE FUNCTION clng(n double precision) RETURNS bigint LANGUAGE sql IMMUTABLE PARALLEL SAFE AS
+$$ SELECT CASE WHEN n IS NULL THEN kv_fail_at(94, 'Invalid use of Null', n)::bigint
+               WHEN round(n) < -2147483648 OR round(n) > 2147483647 THEN kv_fail_at(6, 'Overflow', n)::bigint
+               ELSE round(n)::bigint END $$;
+-- Of a text, its number is written out at each use: a function given a
+-- costly value more than once stays a call.
 CREATE OR REPLACE FUNCTION clng(s text) RETURNS bigint LANGUAGE sql IMMUTABLE PARALLEL SAFE AS
-$$ SELECT clng(cdbl(s)) $$;
+$$ SELECT CASE WHEN s IS NULL THEN kv_fail_at(94, 'Invalid use of Null', s)::bigint
+               WHEN round(cdbl(s)) < -2147483648 OR round(cdbl(s)) > 2147483647
+                 THEN kv_fail_at(6, 'Overflow', s)::bigint
+               ELSE round(cdbl(s))::bigint END $$;
 CREATE OR REPLACE FUNCTION cstr(s text) RETURNS text LANGUAGE sql IMMUTABLE PARALLEL SAFE AS
-$$ SELECT CASE WHEN s IS NULL THEN kv_fail(94, 'Invalid use of Null') ELSE s END $$;
+$$ SELECT CASE WHEN s IS NULL THEN kv_fail_at(94, 'Invalid use of Null', s) ELSE s END $$;
 CREATE OR REPLACE FUNCTION cstr(n double precision) RETURNS text LANGUAGE sql IMMUTABLE PARALLEL SAFE AS
-$$ SELECT CASE WHEN n IS NULL THEN kv_fail(94, 'Invalid use of Null') ELSE upper(n::text) END $$;
+$$ SELECT CASE WHEN n IS NULL THEN kv_fail_at(94, 'Invalid use of Null', n) ELSE upper(n::text) END $$;
 CREATE OR REPLACE FUNCTION nz(s text) RETURNS text LANGUAGE sql IMMUTABLE PARALLEL SAFE AS $$ SELECT coalesce(s, '') $$;
 CREATE OR REPLACE FUNCTION nz(n double precision) RETURNS double precision LANGUAGE sql IMMUTABLE PARALLEL SAFE AS
 $$ SELECT coalesce(n, 0) $$;
@@ -291,9 +302,15 @@ END $$;
 CREATE OR REPLACE FUNCTION cents(n double precision) RETURNS bigint LANGUAGE sql IMMUTABLE PARALLEL SAFE AS
 $$ SELECT CASE WHEN abs(n) < 1e13 THEN round(n::numeric * 100)::bigint WHEN n IS NOT NULL THEN kv_money_overflow(n)
    END $$;
-CREATE OR REPLACE FUNCTION cents(s text) RETURNS bigint LANGUAGE sql IMMUTABLE STRICT PARALLEL SAFE AS
-$$ SELECT cents(cdbl(s)) $$;
+-- Of a text, its number is written out at each use, as in clng.
+CREATE OR REPLACE FUNCTION cents(s text) RETURNS bigint LANGUAGE sql IMMUTABLE PARALLEL SAFE AS
+$$ SELECT CASE WHEN s IS NULL THEN NULL WHEN abs(cdbl(s)) < 1e13 THEN round(cdbl(s)::numeric * 100)::bigint
+               ELSE kv_money_overflow(cdbl(s)) END $$;
 
+-- calendar_day and seconds_of_day stay plpgsql: they are read from the
+-- indexes made on them, where a call a row costs nothing, and written into
+-- a statement they would cost its planning many times more (the server
+-- takes the function apart at every plan of every statement naming them).
 -- A date text (m/d/yyyy, with or without a time) as its day number; Null
 -- when it is no date. The text is tested by a pattern that captures nothing
 -- and taken apart by plain text functions: capturing its parts costs many

@@ -91,6 +91,23 @@ TEST_P(DialectOnEngine, DialectFunctions) {
       {"typeof('x')", "text"},
       {"typeof(len(plate))", "integer"},
       {"val(coalesce(amount, 0))", 12.5},
+      // Numbers read from the edges of a text.
+      {"val(' 12')", 12.0},
+      {"val('1e3')", 1000.0},
+      {"val('1D2')", 100.0},
+      {"val('-')", 0.0},
+      {"val('.5')", 0.5},
+      {"val('-.5e1x')", -5.0},
+      {"val('.e5')", 0.0},
+      {"val('1e')", 1.0},
+      {"val('1e300')", 1e300},
+      {"val('123456789012345678901234567890')", 123456789012345678901234567890.0},
+      {"cdbl(' 12 ')", 12.0},
+      {"cdbl('1e3')", 1000.0},
+      {"cdbl('.5')", 0.5},
+      {"cdbl('$1,234')", 1234.0},
+      {"clng('-2.5')", -2},
+      {"clng(2147483647.4)", 2147483647},
       {"trim(' x ')", "x"},
       {"substr(plate, len(plate) - 2)", "New"},
   };
@@ -149,6 +166,17 @@ TEST_P(DialectOnEngine, DayAndTimeOfText) {
       {"abc", none, 0},
       {"", none, 0},
       {nullptr, none, 0},
+      // Midnight, and blanks of other kinds between the date and its time.
+      {"6/15/2026 12:00 AM", 46188, 0},
+      {"6/15/2026 0:00:00", 46188, 0},
+      {"6/15/2026 12:00:00 PM", 46188, 43200},
+      {"6/15/2026\f10:00\r", 46188, 36000},
+      {"6/15/2026\t10:00 PM\t", 46188, 79200},
+      {"2/29/1900", none, 0},
+      {"2/29/2000", 36585, 0},
+      {"4/31/2026", none, 0},
+      {"1/1/0099", none, 0},
+      {"1/1/0100", -657434, 0},
   };
   db_->executeScript("CREATE TABLE d (sold TEXT)");
   for (const Case& c : cases) {
@@ -326,6 +354,12 @@ TEST_P(DialectOnEngine, DialectFunctionErrors) {
       {"val(NULL)", err::kInvalidUseOfNull},
       {"cstr(NULL)", err::kInvalidUseOfNull},
       {"mid('abc', 0)", err::kInvalidProcedureCall},
+      {"cdbl('')", err::kTypeMismatch},
+      {"cdbl('12abc')", err::kTypeMismatch},
+      {"cdbl('-')", err::kTypeMismatch},
+      {"cdbl(NULL)", err::kInvalidUseOfNull},
+      {"str_left('abc', -1)", err::kInvalidProcedureCall},
+      {"instr(0, 'abc', 'b')", err::kInvalidProcedureCall},
   };
   for (const Case& c : cases)
     EXPECT_EQ(errorOf([&] { db_->scalar(std::string("SELECT ") + c.expression); }), c.number) << c.expression;
@@ -361,6 +395,61 @@ TEST_P(DialectOnEngine, OrderWithoutCaseIsTheFilesOnBoth) {
                      "(4, 'a'), (5, 'A'), (6, NULL), (7, 'É'), (8, 'e')");
   EXPECT_EQ(db_->scalar("SELECT group_concat(id, ' ') FROM (SELECT id FROM n ORDER BY name COLLATE NOCASE, id) AS o"),
             Variant("6 4 5 3 2 1 8 7"));
+}
+
+// A plain order by a text field is the file's on both engines: a field of
+// the schema (compared without case) by its lower-cased characters, a text
+// declared plain byte by byte, not a language's order; bare, qualified and
+// descending. A statement whose order names its result's columns runs as
+// before.
+TEST_P(DialectOnEngine, OrderByATextFieldIsTheFilesOnBoth) {
+  db_->createTable("tblItem", {{"ID", FieldDef::Type::Counter}, {"Item"}});
+  for (const char* item : {"banana split", "Zebra", "\u00e9clair", "10 beans", "Apple pie", " blank", "a_b", "apple",
+                           "\u00c1baco", "2 eggs", "Banana"})
+    db_->execute("INSERT INTO tblItem (Item) VALUES (?1)", {item});
+  const std::string folded =
+      " blank|10 beans|2 eggs|a_b|apple|Apple pie|Banana|banana split|Zebra|\u00c1baco|\u00e9clair";
+  EXPECT_EQ(db_->scalar("SELECT group_concat(Item, '|') FROM (SELECT Item FROM tblItem ORDER BY Item) AS o"),
+            Variant(folded));
+  EXPECT_EQ(db_->scalar("SELECT group_concat(Item, '|') FROM (SELECT i.Item FROM tblItem i ORDER BY i.Item DESC, "
+                        "i.ID) AS o"),
+            Variant("\u00e9clair|\u00c1baco|Zebra|banana split|Banana|Apple pie|apple|a_b|2 eggs|10 beans| blank"));
+  db_->executeScript("CREATE TABLE w (word TEXT); INSERT INTO w VALUES ('b'), ('\u00e9'), ('B'), ('a'), ('1'), (NULL)");
+  EXPECT_EQ(db_->scalar("SELECT group_concat(word, '|') FROM (SELECT word FROM w ORDER BY word) AS o"),
+            Variant("1|B|a|b|\u00e9"));
+  EXPECT_EQ(db_->scalar("SELECT count(*) FROM (SELECT DISTINCT Item FROM tblItem ORDER BY Item) AS d"), Variant(11));
+  EXPECT_EQ(db_->scalar("SELECT Item FROM (SELECT trim(Item) AS Item FROM tblItem ORDER BY Item LIMIT 1) AS t"),
+            Variant("10 beans"));
+}
+
+// On a server the dialect's per-row functions are written into the
+// statement (no call a row), also after a terminal of an earlier version
+// made them: the newer terminal replaces them.
+TEST_P(DialectOnEngine, PerRowFunctionsAreWrittenIntoTheStatement) {
+  if (!onServer()) return;
+  db_->executeScript("CREATE TABLE p (amount TEXT, sold TEXT)");
+  detail::ServerConnection* server = db_->serverConnection();
+  auto calls = [&] {
+    const detail::ServerRows rows = server->runNative(
+        "EXPLAIN VERBOSE SELECT val(amount), cdbl(amount), cents(amount), clng(amount), mid(sold, 2, 3), "
+        "str_left(sold, 2), instr(2, sold, 'x'), cstr(sold) FROM p");
+    std::string left;
+    for (int i = 0; i < rows.rows(); ++i)
+      for (const char* f : {"val(", "cdbl(", "cents(", "clng(", "mid(", "str_left(", "instr(", "cstr("})
+        if (std::string(rows.text(i, 0)).find(std::string(" ") + f) != std::string::npos ||
+            std::string(rows.text(i, 0)).find(std::string("(") + f) != std::string::npos)
+          left += f;
+    return left;
+  };
+  EXPECT_EQ(calls(), "");
+  server->runNative("CREATE OR REPLACE FUNCTION val(s text) RETURNS double precision LANGUAGE plpgsql IMMUTABLE AS "
+                    "$$ BEGIN RETURN 0; END $$; "
+                    "CREATE OR REPLACE FUNCTION kv_dialect_version() RETURNS text LANGUAGE sql AS $$ SELECT 'old' $$");
+  EXPECT_EQ(calls(), "val(");
+  db_ = openAgain();
+  server = db_->serverConnection();
+  EXPECT_EQ(calls(), "");
+  EXPECT_EQ(db_->scalar("SELECT val(' 1 2.5')"), Variant(12.5));
 }
 
 TEST_P(DialectOnEngine, LikeInQueries) {
