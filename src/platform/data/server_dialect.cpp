@@ -363,6 +363,14 @@ ServerSql serverDialect(const std::string& sql, const std::function<std::string(
       }
       largest = std::max(largest, n);
       result += "$" + std::to_string(n);
+      // A parameter compares by the field it meets: a text field's own
+      // case-blind collation, a number's none. Named on a parameter that
+      // meets a number, the collation fails when the server parses the
+      // kept statement again (after its statistics or caches change).
+      if (is(k + 1, "collate") && is(k + 2, "nocase")) {
+        k += 2;
+        pos = tokens[k].end;
+      }
       continue;
     }
     if (c == '"' || c == '[' || c == '`') {

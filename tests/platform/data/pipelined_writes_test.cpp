@@ -234,17 +234,16 @@ TEST_P(PipelinedWritesTest, AQueuedWriteRunAgainIsParsedOnce) {
 }
 
 // Another terminal that adds a field to the table between two runs of a kept
-// queued write (the server plans it again then, and the case-blind number
-// comparison can't be planned as it was prepared) doesn't fail the write
-// when the transaction is the write alone: it is sent again, prepared anew.
-// Where the transaction ran a statement before, it fails once, whole; the
-// next run goes.
+// queued write (the server plans it again then) doesn't fail the write,
+// whether the transaction is the write alone or ran a statement before. The
+// write compares a number under the case-blind collation, which the server
+// could not parse again as it was prepared while the collation went with the
+// parameter.
 TEST_P(PipelinedWritesTest, AnotherTerminalAlteringTheTableDoesNotFailAKeptQueuedWrite) {
   db_->createTable("tblemp", {{"ID", Type::Counter}, {"EmpID", Type::Integer}, {"Name"}});
-  // The server's autovacuum may analyse the table at any moment, and a write
-  // of a number under the case-blind collation planned again by those
-  // statistics is refused: the table is kept from it, so that what is
-  // counted here is the other terminal's change alone.
+  // The server's autovacuum may analyse the table at any moment and have the
+  // write planned again: the table is kept from it, so that what is tested
+  // here is the other terminal's change alone.
   if (onServer()) db_->execute("ALTER TABLE tblemp SET (autovacuum_enabled = false)");
   db_->execute("INSERT INTO tblemp (EmpID, Name) VALUES (40000, 'a')");
   const char* rename = "UPDATE tblemp SET Name = ?1 WHERE EmpID = ?2 COLLATE NOCASE";
@@ -271,11 +270,11 @@ TEST_P(PipelinedWritesTest, AnotherTerminalAlteringTheTableDoesNotFailAKeptQueue
   }
   write("n4", true);
   alter();
-  EXPECT_EQ(errorOf([&] { write("n5", true); }) != 0, onServer());
-  EXPECT_EQ(rows("code = 'n5'"), onServer() ? 0 : 1);
+  EXPECT_NO_THROW(write("n5", true));
+  EXPECT_EQ(rows("code = 'n5'"), 1);
   EXPECT_NO_THROW(write("n6", true));
   EXPECT_EQ(openAgain()->scalar("SELECT Name FROM tblemp WHERE EmpID = 40000"), Variant("n6"));
-  EXPECT_EQ(rows("code IN ('n1', 'n2', 'n3', 'n4', 'n6')"), 5);
+  EXPECT_EQ(rows("code IN ('n1', 'n2', 'n3', 'n4', 'n5', 'n6')"), 6);
   EXPECT_EQ(openAgain()->scalar("SELECT count(*) FROM tblemp"), Variant(1));
 }
 
