@@ -138,10 +138,9 @@ TEST(RoundTrips, IndicatorTimerAsksOnce) {
   ExpectWithin(ticks, {ticks.goalTotal, ticks.goalAction, {}}, cashier.runner(), *server.proxy);
 }
 
-// The server's autovacuum may analyse a table at any moment, after which a
-// kept statement comparing a number under the case-blind collation is
-// refused once and prepared again (exchanges more): every table of the shop
-// is kept from it, so that an action's count is its own.
+// The server's autovacuum may analyse a table at any moment and change what
+// the server does with a kept statement: every table of the shop is kept
+// from it, so that an action's count is its own alone.
 void KeepFromAutovacuum(const ServerDatabase& server) {
   const std::unique_ptr<Database> shop = Database::open(server.tcpAddress());
   std::vector<std::string> tables;
