@@ -3,11 +3,17 @@
 
 #include "catalog/menu_item_records.h"
 #include "platform/data/database.h"
+#include "platform/data/queued_write.h"
 #include "platform/value/numbers.h"
 #include "platform/value/text.h"
 
 namespace kelvaro {
 namespace {
+
+// Whether the plate has an item line; its lines, in their order.
+constexpr const char* kLineTest = "SELECT 1 FROM tblplateitems WHERE PlateID = ? LIMIT 1";
+constexpr const char* kLines =
+    "SELECT id, Quantity, Unit, item, cost, ingredid, ACost FROM tblplateitems WHERE PlateID = ? ORDER BY id";
 
 std::vector<std::string> NonBlankTabs(const QueryRow& row) {
   std::vector<std::string> tabs;
@@ -68,9 +74,7 @@ std::optional<QueryRow> LineRecord(Database& db, std::int64_t lineId) {
 }
 
 void ForEachLine(Database& db, std::int64_t plateId, const std::function<void(const Database::RowView&)>& row) {
-  db.forEachRowView(
-      "SELECT id, Quantity, Unit, item, cost, ingredid, ACost FROM tblplateitems WHERE PlateID = ? ORDER BY id",
-      {plateId}, row);
+  db.forEachRowView(kLines, {plateId}, row);
 }
 
 std::vector<PlateLine> Lines(Database& db, std::int64_t plateId) {
@@ -81,8 +85,12 @@ std::vector<PlateLine> Lines(Database& db, std::int64_t plateId) {
   return lines;
 }
 
-bool HasLines(Database& db, std::int64_t plateId) {
-  return !db.scalar("SELECT 1 FROM tblplateitems WHERE PlateID = ? LIMIT 1", {plateId}).isNull();
+bool HasLines(Database& db, std::int64_t plateId) { return !db.scalar(kLineTest, {plateId}).isNull(); }
+
+void PrefetchPlate(Database& db, std::int64_t plateId) {
+  Prefetch(db, kLineTest, {plateId});
+  PrefetchMenuItemRow(db, plateId);
+  Prefetch(db, kLines, {plateId});
 }
 
 void DeleteWithLines(Database& db, std::int64_t id) {

@@ -97,9 +97,12 @@ void fraPlate::resetGrids(int flxgCols, int flxg2Cols) {
 }
 
 void fraPlate::LoadPlate() {
-  Database& db = MainDatabase(app());
-  if (lstPlate.enabled() && lstPlate.listCount() == 0) return;
+  const bool none = lstPlate.enabled() && lstPlate.listCount() == 0;
   const std::int64_t id = currentPlateId();
+  // On a server the plate's reads go with the step's first exchange.
+  if (!none && app().dbMain) plates::PrefetchPlate(*app().dbMain, id);
+  Database& db = MainDatabase(app());
+  if (none) return;
   lblMenuID.setCaption("");
   const bool withLines = plates::HasLines(db, id);
   const auto record = MenuItemRow(db, id);

@@ -259,6 +259,31 @@ TEST(RoundTrips, EmployeeUpdateWithinItsCount) {
             0);
 }
 
+// A plate picked in the menu item editor's list: the plate's row, its line
+// test and its lines go together with the step's reading of the settings,
+// and the menu tabs' fill after it reads once.
+TEST(RoundTrips, PlatePickWithinItsCount) {
+  CountedServer server;
+  if (!server.db.available()) GTEST_SKIP() << ServerDatabase::unavailable();
+  ASSERT_TRUE(server.proxy->ok());
+  KeepFromAutovacuum(server.db);
+  TempFolder office;
+  testing::WalkTerminal manager(
+      office.path(), server.address,
+      "sql \"UPDATE tblMenuTab SET Category = 1, CategoryName = 'Main', Menu1 = 'Entrees'\"\n"
+      "sql \"INSERT INTO tblplates (id, Plate, Menu, menuID, quick, Waste) VALUES (1, 'Apple', 'Main', '1', "
+      "'Entrees', 0), (2, 'Bread', 'Main', '1', 'Entrees', 0), (3, 'Cake', 'Main', '1', 'Entrees', 0)\"\n"
+      "sql \"INSERT INTO tblplateitems (PlateID, Quantity, Unit, item, cost) SELECT id, 1.5, 'lb', 'Flour', 0.75 "
+      "FROM tblplates\"\n");
+  testing::RunWalk(manager.runner(), {"editor", {{"open", "show fraPlate"}, {"first", "select fraPlate.lstPlate \"Apple\""}}},
+                   [&] { return server.proxy->exchanges(); }, [&] { server.proxy->command("reset"); });
+  const testing::Walk picks{"plate picks",
+                            {{"pick", "select fraPlate.lstPlate \"Bread\"\nexpect fraPlate.flxg.TextMatrix(1, 1) == \"lb\""},
+                             {"pick again", "select fraPlate.lstPlate \"Cake\"\nexpect fraPlate.flxg.TextMatrix(1, 0) == \"1  1/2\""}},
+                            4, 2};
+  ExpectWithin(picks, {picks.goalTotal, picks.goalAction, {}}, manager.runner(), *server.proxy);
+}
+
 // The receipt's print button in place of FINISH / PRINT: the kitchen ticket
 // and the receipt print, the payment is stored (once: the FINISH the button
 // presses writes it no more) and the ticket marked printed, within the
