@@ -16,21 +16,21 @@ namespace {
 
 // The quantity as a number; nullopt for a text that is not one, and for a
 // number written with a negative exponent (a quantity under 0.0001).
-std::optional<double> QuantityValue(const std::string& t) {
+std::optional<double> QuantityValue(std::string_view t) {
   if (t.empty()) return std::nullopt;
   const auto value = ParseNumber(t);
   if (!value) return std::nullopt;
-  if (t.find("E-") != std::string::npos || t.find("e-") != std::string::npos) return std::nullopt;
+  if (t.find("E-") != std::string_view::npos || t.find("e-") != std::string_view::npos) return std::nullopt;
   return value;
 }
 
 // "1/3" or "2/3" when the written decimals fall in a third's band, read from
 // the text before any rounding; the result keeps the text before the point.
-std::optional<std::string> Third(const std::string& t) {
+std::optional<std::string> Third(std::string_view t) {
   const auto point = t.find('.');
-  if (point == std::string::npos) return std::nullopt;
-  const std::string_view digits = std::string_view(t).substr(point + 1);
-  if (digits.empty() || digits.find_first_not_of("0123456789") != std::string::npos) return std::nullopt;
+  if (point == std::string_view::npos) return std::nullopt;
+  const std::string_view digits = t.substr(point + 1);
+  if (digits.empty() || digits.find_first_not_of("0123456789") != std::string_view::npos) return std::nullopt;
   // Read from the point on; decimals too small for a double read as 0.
   double decimals = 0;
   std::from_chars(t.data() + point, t.data() + t.size(), decimals);
@@ -38,9 +38,12 @@ std::optional<std::string> Third(const std::string& t) {
   if (decimals >= 0.64 && decimals <= 0.70) fraction = "2/3";
   else if (decimals >= 0.31 && decimals <= 0.36) fraction = "1/3";
   if (!fraction) return std::nullopt;
-  const std::string whole = t.substr(0, point);
+  const std::string_view whole = t.substr(0, point);
   if (whole.empty() || whole == "0") return std::string(fraction);
-  return whole + " " + fraction;
+  std::string text(whole);
+  text += ' ';
+  text += fraction;
+  return text;
 }
 
 // From here on a double holds no exact hundredths, and far above it their
@@ -65,7 +68,10 @@ std::string Joined(const Hundredths& h, int parts, int denominator, std::string 
   if (parts == denominator) return std::to_string(h.whole + 1);
   const std::string fraction = parts == 0 ? std::string() : name(parts, denominator);
   if (h.whole == 0) return fraction;
-  return std::to_string(h.whole) + "  " + fraction;
+  std::string text = std::to_string(h.whole);
+  text += "  ";
+  text += fraction;
+  return text;
 }
 
 // Eighths and quarters in lowest terms.
@@ -81,13 +87,16 @@ std::string Sixteenths(int parts, int) { return std::to_string(parts) + "/16"; }
 // Shared by the three: thirds first (when allowed), then the value in parts.
 std::string InParts(std::string_view quantity, int denominator, bool thirds,
                     std::string (*name)(int, int)) {
-  const std::string t = Trim(quantity);
+  // The text without its blanks at either end, read in place.
+  std::string_view t = quantity;
+  while (!t.empty() && t.front() == ' ') t.remove_prefix(1);
+  while (!t.empty() && t.back() == ' ') t.remove_suffix(1);
   const auto value = QuantityValue(t);
   if (!value || !std::isfinite(*value)) return "0";
   if (*value < 0) {
     // The sign, then the text of the amount without it; nothing to sign
     // when that is "0" or empty.
-    const std::string magnitude = t.front() == '-' ? t.substr(1) : NumberToText(-*value);
+    const std::string magnitude = t.front() == '-' ? std::string(t.substr(1)) : NumberToText(-*value);
     std::string text = InParts(magnitude, denominator, thirds, name);
     return text.empty() || text == "0" ? text : "-" + text;
   }

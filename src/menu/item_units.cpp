@@ -3,6 +3,7 @@
 
 #include <array>
 #include <cmath>
+#include <utility>
 #include <vector>
 
 #include "core/unit_words.h"
@@ -120,7 +121,8 @@ std::optional<DisplayQuantity> DisplayUnits(std::string_view unit, std::string_v
     // A quantity that is not a number keeps its unit's first row, unconverted.
     const bool keeps = !q || rule.multiplier == 1;
     const double value = q ? Converted(*q, rule.multiplier) : 0;
-    const std::string text = keeps ? std::string(quantityText) : NumberToText(value);
+    const std::string converted = keeps ? std::string() : NumberToText(value);
+    const std::string_view text = keeps ? quantityText : std::string_view(converted);
     std::string shown;
     switch (rule.writer) {
       case Writer::Fraction: shown = FormatFraction(text); break;
@@ -128,7 +130,7 @@ std::optional<DisplayQuantity> DisplayUnits(std::string_view unit, std::string_v
       case Writer::Quarters: shown = FormatFractionQuarters(text, smartFractions); break;
       case Writer::Whole: shown = q ? FormatNumber(value, "##") : std::string(quantityText); break;
     }
-    return DisplayQuantity{shown, std::string(rule.shown)};
+    return DisplayQuantity{std::move(shown), std::string(rule.shown)};
   }
   return std::nullopt;
 }

@@ -114,8 +114,10 @@ void fraPlate::LoadPlate() {
     txtDesc.setText(Text(r, "description"));
     cboCategory.setText(Text(r, "category"));
     quick().setText(Text(r, "quick"));
-    lblViewPrice.setCaption(Money(r.field("price")));
-    lblPrice.setCaption(Money(r.field("price")));
+    const Variant& priceField = r.field("price");
+    const std::string priceText = Money(priceField);
+    lblViewPrice.setCaption(priceText);
+    lblPrice.setCaption(priceText);
     const char* portions[] = {"small", "medium", "regular", "large", "xlarge"};
     const char* portionCostFields[] = {"smallc", "mediumc", "regularc", "largec", "xlargec"};
     for (std::size_t i = 0; i < 5; ++i) {
@@ -130,18 +132,20 @@ void fraPlate::LoadPlate() {
     Check6.setValue(Text(r, "pizza") == "Yes" ? 1 : 0);
     Check3.setValue(Text(r, "portion") == "T" ? 1 : 0);
     if (withLines) {
-      lblViewCost.setCaption(Money(r.field("cost")));
+      const Variant& costField = r.field("cost");
+      const std::string costText = Money(costField);
+      lblViewCost.setCaption(costText);
       RefreshPlateItems();
-      const double cost = LeadingNumber(Text(r, "cost"));
+      const double cost = LeadingNumber(costField.toTextOrEmpty());
       const double waste = LeadingNumber(Text(r, "waste"));
       if (waste > 0) {
         lblWaste.setCaption(NumberToText(waste));
         lblCostPW.setCaption(FormatNumber(cost + cost / 100 * waste, "####.00"));
       } else {
         lblWaste.setCaption("0");
-        lblCostPW.setCaption(Money(r.field("cost")));
+        lblCostPW.setCaption(costText);
       }
-      const double price = LeadingNumber(Text(r, "price"));
+      const double price = LeadingNumber(priceField.toTextOrEmpty());
       if (price > 0 && LeadingNumber(lblCost.caption()) > 0)
         lblCostP.setCaption(FormatNumber(100 / price * LeadingNumber(lblCostPW.caption()), "####.#"));
       else
