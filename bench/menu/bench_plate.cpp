@@ -158,8 +158,8 @@ void BM_LoadPlateFloor(benchmark::State& state) {
   const char* headings[] = {"Quantity", "Unit", "Item", "Cost"};
   for (auto _ : state) {
     for (const auto& [grid, cells] : grids) {
+      grid->setRows(1);  // as the editor empties them: rows first, then the heading row's cells
       grid->clear();
-      grid->setRows(1);
       grid->setCols(static_cast<int>(cells.front().size()));
       for (int c = 0; c < 4; ++c) {
         grid->setColWidth(c, 800);
