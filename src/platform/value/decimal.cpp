@@ -52,16 +52,23 @@ std::optional<long long> exactCents(double d) {
 Digits fromDouble(double d, int significant) {
   Digits out;
   if (d == 0 || !std::isfinite(d)) return out;
-  // Whole numbers and whole cents below 10^13 (most stored amounts): the
-  // double nearest to k / 100 reads back as k / 100 at 15 significant
-  // digits, so its digits are those of k, without printing the double.
+  // Whole numbers and whole cents below 10^13 (most stored amounts), and
+  // whole ten-thousandths below 10^10 (quantities in parts, 1.3125): the
+  // double nearest to k / 10^places reads back as k / 10^places at 15
+  // significant digits, so its digits are those of k, without printing the
+  // double.
   if (significant == 15) {
-    if (const std::optional<long long> cents = exactCents(d)) {
+    const auto scaled = [&](long long k, int places) {
       out.negative = d < 0;
-      out.digits = std::to_string(std::llabs(*cents));
-      out.pointPos = static_cast<int>(out.digits.size()) - 2;
+      out.digits = std::to_string(std::llabs(k));
+      out.pointPos = static_cast<int>(out.digits.size()) - places;
       normalise(out);
       return out;
+    };
+    if (const std::optional<long long> cents = exactCents(d)) return scaled(*cents, 2);
+    if (std::fabs(d) < kExactAmountLimit / 1000) {
+      const double parts = std::nearbyint(d * 10000);
+      if (parts / 10000 == d) return scaled(static_cast<long long>(parts), 4);
     }
   }
   char buffer[64];

@@ -72,12 +72,13 @@ TEST(NumberToText, WritesTheShortestForm) {
 }
 
 // CLng and CInt round half to even; CInt overflows outside 16 bits, CLng outside 64 bits.
-// Whole numbers and whole cents (read without printing the double) give the
-// same 15 significant digits as any other value.
+// Whole numbers, whole cents and whole ten-thousandths (read without
+// printing the double) give the same 15 significant digits as any other
+// value, on either side of the sizes read so.
 TEST(NumberToText, WholeCentsAsFifteenDigits) {
-  for (long long k : {1LL, 5LL, 10LL, 99LL, 105LL, 111'5LL, 267'5LL, 123'456'789LL, 999'999'999'999'99LL,
-                      -1LL, -250LL, 100'000'000'000'000LL}) {
-    for (double scale : {1.0, 0.01}) {
+  for (long long k : {1LL, 5LL, 10LL, 99LL, 105LL, 111'5LL, 267'5LL, 131'25LL, 123'456'789LL, 999'999'999'999'99LL,
+                      -1LL, -250LL, -3'333LL, 99'999'999'999'999LL, 100'000'000'000'000LL}) {
+    for (double scale : {1.0, 0.01, 0.001, 0.0001}) {
       const double d = static_cast<double>(k) * scale;
       char expected[64];
       std::snprintf(expected, sizeof expected, "%.15g", d);
