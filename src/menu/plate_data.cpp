@@ -88,6 +88,7 @@ std::vector<PlateLine> Lines(Database& db, std::int64_t plateId) {
 bool HasLines(Database& db, std::int64_t plateId) { return !db.scalar(kLineTest, {plateId}).isNull(); }
 
 void PrefetchPlate(Database& db, std::int64_t plateId) {
+  if (!db.onServer()) return;  // nothing to ask ahead on a file
   Prefetch(db, kLineTest, {plateId});
   PrefetchMenuItemRow(db, plateId);
   Prefetch(db, kLines, {plateId});

@@ -34,9 +34,11 @@ std::optional<double> MoneyNumber(const Variant& v, std::string_view text) {
   return ParseNumber(text);
 }
 
-// A column's text as its Variant writes it, a stored text read in place.
+// A column's text as its Variant writes it: a stored text read in place, a
+// whole number written from its value.
 std::string CellText(const Database::RowView& r, int column) {
   if (auto text = r.storedText(column)) return std::string(*text);
+  if (auto whole = r.integer(column)) return std::to_string(*whole);
   return r[column].toTextOrEmpty();
 }
 
