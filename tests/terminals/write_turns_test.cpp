@@ -6,15 +6,14 @@
 // database, and goes on when it is let go.
 #include <gtest/gtest.h>
 #include <signal.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
-#include <functional>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "fixtures/child_process.h"
 #include "fixtures/server_database.h"
 #include "fixtures/temp_folder.h"
 #include "platform/data/database.h"
@@ -28,24 +27,8 @@ namespace fs = std::filesystem;
 constexpr int kWriters = 6;
 constexpr int kWrites = 20;
 
-// A child process that runs `work` and exits 0, or 1 when it threw. No
-// connection of the parent is open when it is made.
-pid_t Child(const std::function<void()>& work) {
-  const pid_t pid = ::fork();
-  if (pid != 0) return pid;
-  try {
-    work();
-  } catch (...) {
-    std::_Exit(1);
-  }
-  std::_Exit(0);
-}
-
-int ExitCode(pid_t pid) {
-  int status = 0;
-  ::waitpid(pid, &status, 0);
-  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
+using testing::Child;
+using testing::ExitCode;
 
 std::int64_t Count(const std::string& database, const std::string& sql) {
   return Database::open(database)->scalar(sql).toInt64();

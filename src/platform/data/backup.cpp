@@ -138,7 +138,9 @@ void Database::backupTo(const std::filesystem::path& target) {
 // database, replacing what it held.
 void Database::restoreFrom(Database& source) {
   if (server_ || source.server_) return copyDatabase(source, *this, CopyInto::Replace);
-  const int rc = copyAllPages(db_, source.db_);
+  int rc = copyAllPages(db_, source.db_);
+  // The copy commits outside a statement: no WAL hook syncs its log.
+  if (rc == SQLITE_OK) rc = syncLog();
   statementCache().lookAgain();
   if (rc != SQLITE_OK) raiseCopyFailure(rc, "Restore from " + source.path().string(), sqlite3_errmsg(db_));
 }

@@ -122,14 +122,18 @@ std::unique_ptr<Database> Database::open(const std::filesystem::path& file, bool
       },
       db.get());
   // After each commit to the log the writers' turn goes to the next one at
-  // once; then, as the engine's own hook does, a log grown past 1000 pages
-  // is copied into the file by a passive checkpoint (one that waits for no
-  // writer). The engine's lock is free by then: the copy and its syncs keep
-  // no other terminal waiting for its turn.
+  // once; then the log is synced (on a shared file, see syncLog) and, as the
+  // engine's own hook does, a log grown past 1000 pages is copied into the
+  // file by a passive checkpoint (one that waits for no writer). The
+  // engine's lock is free by then: the sync, the copy and its syncs keep no
+  // other terminal waiting for its turn. A failed sync fails the statement
+  // that committed (COMMIT or a write on its own).
   sqlite3_wal_hook(
       handle,
       [](void* self, sqlite3* connection, const char* name, int pages) {
-        static_cast<Database*>(self)->endWriteTurn();
+        auto* database = static_cast<Database*>(self);
+        database->endWriteTurn();
+        if (const int synced = database->syncLog(); synced != SQLITE_OK) return synced;
         if (pages >= kCheckpointPages)
           sqlite3_wal_checkpoint_v2(connection, name, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
         return SQLITE_OK;
@@ -146,7 +150,15 @@ std::unique_ptr<Database> Database::open(const std::filesystem::path& file, bool
   sqlite3_db_config(handle, SQLITE_DBCONFIG_DQS_DML, 0, nullptr);
   if (exclusive) db->executeScript("PRAGMA locking_mode=EXCLUSIVE");
   // Reading the journal mode also proves the file is a database.
-  db->executeScript("PRAGMA journal_mode=WAL");
+  const bool logged = db->scalar("PRAGMA journal_mode=WAL") == Variant("wal");
+  // A shared file's commits leave the log's sync to the WAL hook, after the
+  // locks are let go (see syncLog). An exclusive open and a file being built
+  // have no other writer to hold up: their commits sync in the engine, as
+  // FULL does.
+  if (logged && !exclusive && !made) {
+    db->executeScript("PRAGMA synchronous=NORMAL");
+    db->syncsAfterCommit_ = true;
+  }
   if (exclusive) {
     db->executeScript("BEGIN EXCLUSIVE; COMMIT");
     WaitForLocksInTurn(handle);
@@ -493,6 +505,26 @@ Database::Transaction::~Transaction() {
 
 void Database::endWriteTurn() {
   if (writeQueue_) writeQueue_->release();
+}
+
+// With synchronous=NORMAL a commit writes its frames to the log (the
+// kernel's cache: a killed process loses nothing) and lets go of the
+// engine's lock without syncing them; the sync comes here, before the
+// commit returns, so nothing is reported stored that is not on the disk,
+// and commits of several terminals share syncs instead of taking turns at
+// them. Sound because the log is one file written in order: a sync covers
+// every earlier frame, so a terminal that read another's not yet synced
+// rows and then committed has made them durable too; after a power cut the
+// checksummed frames end the log at a commit, so the shop keeps a prefix of
+// its commits. The engine itself still syncs a restarted log's header
+// before the first frame after it, and the log before a checkpoint copies
+// it. The flags are those the engine's FULL commit syncs the log with.
+int Database::syncLog() {
+  if (!syncsAfterCommit_) return SQLITE_OK;
+  sqlite3_file* log = nullptr;
+  if (sqlite3_file_control(db_, "main", SQLITE_FCNTL_JOURNAL_POINTER, &log) != SQLITE_OK || !log || !log->pMethods)
+    return SQLITE_IOERR_FSYNC;
+  return log->pMethods->xSync(log, SQLITE_SYNC_NORMAL);
 }
 
 void Database::Transaction::commit() {

@@ -279,6 +279,9 @@ class Database {
   // The writers' turn on a shared file, taken by each outermost transaction.
   std::unique_ptr<detail::WriteQueue> writeQueue_;
   void endWriteTurn();
+  // Commits leave the engine's lock unsynced and syncLog syncs the log after.
+  bool syncsAfterCommit_ = false;
+  int syncLog();  // the engine's result code
   std::filesystem::path path_;
   std::unique_ptr<detail::StatementCache> statements_;
   int transactionDepth_ = 0;
