@@ -216,11 +216,14 @@ TEST(RoundTrips, InventoryItemUpdateWithinItsCount) {
             0);
 }
 
-// The employee file's update on a server in three exchanges (6 when each
-// write went alone): the employee's schedule and paycheck rows written with
-// the update of its row, the commit with the list's reload, and the first
-// employee's record shown again.
-TEST(RoundTrips, EmployeeUpdateWithinItsCount) {
+// The employee file on a server: its opening in one exchange (the
+// categories, the list and the first listed employee's row together), and
+// its update in two (6 when each write went alone): the employee's schedule
+// and paycheck rows written with the update of its row, then the commit with
+// the list's reload and the first listed employee's row. The first listed
+// employee is the first in table order, also once the server has moved its
+// updated row behind the other's.
+TEST(RoundTrips, EmployeeFileWithinItsCounts) {
   CountedServer server;
   if (!server.db.available()) GTEST_SKIP() << ServerDatabase::unavailable();
   ASSERT_TRUE(server.proxy->ok());
@@ -231,29 +234,36 @@ TEST(RoundTrips, EmployeeUpdateWithinItsCount) {
       "sql \"INSERT INTO tblemployee (EmpID, Name, Category, ssn, Active, Title, Pay, Tax1, idtype, idnumber, dob, "
       "Phone, Address, hiredate) VALUES (5, 'Ann Lee', 'Cook', '1', 'Yes', 'Cook', 9, 'FICA', 'L', '1', '1/1/1990', "
       "'555', 'Here', '1/1/2020')\"\n"
+      "sql \"INSERT INTO tblemployee (EmpID, Name, ssn) VALUES (3, 'Bo Kim', '2')\"\n"
       "sql \"INSERT INTO tblschedule (EmpID, Name, Category, Active) VALUES (5, 'Ann Lee', 'Cook', 'Yes')\"\n"
       "sql \"INSERT INTO tblpaycheck (EmpID, Name, \\\"Check\\\") VALUES (5, 'Ann Lee', '101')\"\n");
   const auto update = [](const std::string& name) {
-    return "set fraEmployee2.txtName \"" + name + "\"\nclick fraEmployee2.cmdAdd\nexpect nomsg";
+    return "set fraEmployee2.txtName \"" + name + "\"\nclick fraEmployee2.cmdAdd\nexpect nomsg\n"
+           "expect fraEmployee2.lstEmployee.ItemData(0) == \"5\"\nexpect fraEmployee2.txtName.Text == \"" + name + "\"";
   };
-  testing::RunWalk(manager.runner(), {"employees", {{"open", "show fraEmployee2"}, {"first", update("Ann Ross")}}},
+  const testing::Walk opening{
+      "employee file", {{"open", "show fraEmployee2\nexpect fraEmployee2.txtName.Text == \"Ann Lee\""}}, 1, 1};
+  ExpectWithin(opening, {opening.goalTotal, opening.goalAction, {}}, manager.runner(), *server.proxy);
+  // The first update's statements are new to the connection: they run at once.
+  testing::RunWalk(manager.runner(), {"employees", {{"first", update("Ann Ross")}}},
                    [&] { return server.proxy->exchanges(); }, [&] { server.proxy->command("reset"); });
-  const testing::Walk updates{"employee updates", {{"update", update("Ann Lee")}, {"update again", update("Ann Cole")}},
-                              6, 3};
+  const testing::Walk updates{"employee updates",
+                              {{"update", update("Ann Lee")}, {"update again", update("Ann Cole")}}, 4, 2};
   ExpectWithin(updates, {updates.goalTotal, updates.goalAction, {}}, manager.runner(), *server.proxy);
   EXPECT_EQ(Database::open(server.db.tcpAddress())
                 ->scalar("SELECT (SELECT Name FROM tblschedule) || '|' || (SELECT Name FROM tblpaycheck)")
                 .toTextOrEmpty(),
             "Ann Cole|Ann Cole");
-  // The delete's four writes, its commit and the list's reload in one exchange.
+  // The delete's four writes, its commit, the list's reload and the next
+  // employee's row in one exchange.
   const testing::Walk removal{"employee delete",
                               {{"delete", "answer Yes\nclick fraEmployee2.cmdDelete\n"
                                           "expect msg \"Are you sure you want to delete this Employee ?\" "
-                                          "title \"Deleting Employee\""}},
+                                          "title \"Deleting Employee\"\nexpect fraEmployee2.txtName.Text == \"Bo Kim\""}},
                               1, 1};
   ExpectWithin(removal, {removal.goalTotal, removal.goalAction, {}}, manager.runner(), *server.proxy);
   EXPECT_EQ(Database::open(server.db.tcpAddress())
-                ->scalar("SELECT (SELECT count(*) FROM tblemployee) + (SELECT count(*) FROM tblschedule) + "
+                ->scalar("SELECT (SELECT count(*) FROM tblemployee WHERE EmpID = 5) + (SELECT count(*) FROM tblschedule) + "
                          "(SELECT count(*) FROM tblpaycheck)")
                 .toInt64(),
             0);

@@ -338,8 +338,10 @@ std::string_view Database::RowView::text(int column) const {
 
 std::optional<std::int64_t> Database::RowView::integer(int column) const {
   if (rows_) return rows_->integer(row_, column);
-  if (sqlite3_column_type(rowStatement(stmt_), column) != SQLITE_INTEGER) return std::nullopt;
-  return sqlite3_column_int64(rowStatement(stmt_), column);
+  // One look-up of the column, as storedText.
+  sqlite3_value* value = sqlite3_column_value(rowStatement(stmt_), column);
+  if (sqlite3_value_type(value) != SQLITE_INTEGER) return std::nullopt;
+  return sqlite3_value_int64(value);
 }
 
 Database::RowView::Stored Database::RowView::stored(int column) const {

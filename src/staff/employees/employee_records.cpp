@@ -50,6 +50,14 @@ void queueRows(Database& db, const std::string& table, std::int64_t empId, const
 
 constexpr const char* kEmployeeList = "SELECT Name, EmpID FROM tblemployee";
 constexpr const char* kCategoryList = "SELECT category, id FROM tblempcategory ORDER BY id";
+// The number compared as its unique index compares it (letter case aside),
+// so that the index finds the row.
+constexpr const char* kEmployeeRow = "SELECT * FROM tblemployee WHERE EmpID = ? COLLATE NOCASE";
+// The row of the list's first entry (the list comes in table order), in one
+// statement, so that it can be read ahead with the list.
+constexpr const char* kFirstListedEmployee =
+    "SELECT * FROM tblemployee WHERE EmpID = (SELECT f.EmpID FROM tblemployee AS f ORDER BY f.rowid LIMIT 1) "
+    "ORDER BY rowid";
 
 }  // namespace
 
@@ -96,10 +104,13 @@ std::vector<CategoryEntry> ReadCategoryEntries(Database& db) {
 
 void PrefetchCategoriesAndEmployees(Database& db) {
   Prefetch(db, kCategoryList);
-  Prefetch(db, kEmployeeList);
+  PrefetchEmployeeList(db);
 }
 
-void PrefetchEmployeeList(Database& db) { Prefetch(db, kEmployeeList); }
+void PrefetchEmployeeList(Database& db) {
+  Prefetch(db, kEmployeeList);
+  Prefetch(db, kFirstListedEmployee);
+}
 
 void AddCategory(Database& db, const std::string& name) {
   db.execute("INSERT INTO tblempcategory (category) VALUES (?)", {Variant(name)});
@@ -136,9 +147,14 @@ void DeleteHoliday(Database& db, std::int64_t id) {
 }
 
 std::optional<QueryRow> ReadEmployee(Database& db, std::int64_t empId) {
-  // The number compared as its unique index compares it (letter case aside),
-  // so that the index finds the row.
-  return FirstRow(db, "SELECT * FROM tblemployee WHERE EmpID = ? COLLATE NOCASE", {Variant(empId)});
+  // The list's first employee read ahead with the list: its row when it is this employee's.
+  if (PrefetchedRowsWait(db, kFirstListedEmployee)) {
+    std::optional<QueryRow> first = FirstRow(db, kFirstListedEmployee);
+    if (const Variant* listed = first ? &first->field("EmpID") : nullptr;
+        listed && listed->kind() == Variant::Kind::Integer && listed->toInt64() == empId)
+      return first;
+  }
+  return FirstRow(db, kEmployeeRow, {Variant(empId)});
 }
 
 void AddEmployee(Database& db, const FieldValues& employee, const FieldValues& schedule) {

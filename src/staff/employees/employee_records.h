@@ -53,8 +53,9 @@ std::vector<CategoryEntry> ReadCategoryEntries(Database& db);  // table order
 // The categories and every employee, as the window's opening reads them,
 // asked for ahead (Prefetch): on a server they go with the step's next exchange.
 void PrefetchCategoriesAndEmployees(Database& db);
-// Every employee, as the list shows them all, asked for ahead: on a server
-// they go with the next exchange, after the commit of a transaction under way.
+// Every employee, as the list shows them all, and the row of the first of
+// them, which the list's selection shows, asked for ahead: on a server they
+// go with the next exchange, after the commit of a transaction under way.
 void PrefetchEmployeeList(Database& db);
 void AddCategory(Database& db, const std::string& name);     // stored exactly as typed
 void RenameCategory(Database& db, std::int64_t id, const std::string& name);  // nothing when gone
@@ -71,7 +72,9 @@ void UpdateHoliday(Database& db, const Holiday& holiday);  // the row of holiday
 void DeleteHoliday(Database& db, std::int64_t id);
 
 // The first row of that employee number (normally its only one), read in one
-// statement; its fields by name. Nothing when there is no such employee.
+// statement; its fields by name. Nothing when there is no such employee. The
+// list's first employee's row read ahead (PrefetchEmployeeList) is taken
+// when it is this one's.
 std::optional<QueryRow> ReadEmployee(Database& db, std::int64_t empId);
 
 // Adds the employee row and the employee's schedule row.
