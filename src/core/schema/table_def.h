@@ -33,6 +33,10 @@ struct TableDef {
   // Text fields searched by a part of them (lcase(field) LIKE '*part*'): an
   // index of their trigrams on a server that has the extension.
   std::vector<std::string> partSearchedFields;
+  // Case-blind text fields a whole list of the table is read in order of
+  // (then by the key): on a server, an index in that order
+  // (Database::createOrderIndex).
+  std::vector<std::string> listOrderFields;
   // Plain indexes an earlier schema made that nothing reads by any more:
   // dropped, so that adding a row no longer writes them.
   std::vector<std::string> droppedLookupFields;

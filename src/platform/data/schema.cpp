@@ -106,6 +106,19 @@ bool Database::createPartSearchIndex(const std::string& table, const std::string
   return true;
 }
 
+void Database::createOrderIndex(const std::string& table, const std::string& field, const std::string& key) {
+  if (!server_ || !fieldExists(table, field)) return;
+  const std::string index = lowerName("ix_" + table + "_" + field + "_order");
+  // Null first, as an order by the field sorts; the index also holds the
+  // field (kv_cover_index), as every index on expressions here does.
+  server_->runNative("CREATE INDEX IF NOT EXISTS " + quoteIdentifier(index) + " ON " +
+                     quoteIdentifier(lowerName(table)) + " (" +
+                     detail::foldedOrderKey(quoteIdentifier(lowerName(field))) + " NULLS FIRST, " +
+                     quoteIdentifier(lowerName(key)) + " NULLS FIRST)");
+  server_->runNative("SELECT kv_cover_index(" + detail::sqlLiteral(Variant(index)) + "::regclass)");
+  server_->schemaChanged();
+}
+
 bool Database::fieldExists(const std::string& table, const std::string& field) {
   if (server_) {
     if (!tableExists(table)) return false;
