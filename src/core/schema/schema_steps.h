@@ -24,7 +24,7 @@ void MakeFieldTypesCurrent(Database& db);
 // The indexes a server has beside the file's: of the fields searched by a
 // part of them, on a server that has the trigram extension
 // (TableDef::partSearchedFields), and in the order whole lists are read
-// (TableDef::listOrderFields); the schema step makes them, and so does a
+// (TableDef::listOrders); the schema step makes them, and so does a
 // move of a shop onto a server, whose copy takes the file's indexes.
 void MakeServerOnlyIndexes(Database& db);
 

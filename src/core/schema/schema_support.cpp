@@ -72,7 +72,8 @@ bool SeedWhenEmpty(Database& db, const TableDef& def) {
 
 void EnsureServerOnlyIndexes(Database& db, const TableDef& def) {
   for (const std::string& field : def.partSearchedFields) db.createPartSearchIndex(def.name, field);
-  for (const std::string& field : def.listOrderFields) db.createOrderIndex(def.name, field, def.baseFields.front().name);
+  for (const TableDef::ListOrder& list : def.listOrders)
+    db.createOrderIndex(def.name, list.field, def.baseFields.front().name, list.shown);
 }
 
 void EnsureIndexes(Database& db, const TableDef& def) {

@@ -33,10 +33,14 @@ struct TableDef {
   // Text fields searched by a part of them (lcase(field) LIKE '*part*'): an
   // index of their trigrams on a server that has the extension.
   std::vector<std::string> partSearchedFields;
-  // Case-blind text fields a whole list of the table is read in order of
-  // (then by the key): on a server, an index in that order
-  // (Database::createOrderIndex).
-  std::vector<std::string> listOrderFields;
+  // Whole lists of the table read in order of a case-blind text field (then
+  // by the key), with the other fields they show: on a server, an index in
+  // that order holding them (Database::createOrderIndex).
+  struct ListOrder {
+    std::string field;
+    std::vector<std::string> shown{};
+  };
+  std::vector<ListOrder> listOrders;
   // Plain indexes an earlier schema made that nothing reads by any more:
   // dropped, so that adding a row no longer writes them.
   std::vector<std::string> droppedLookupFields;

@@ -106,15 +106,20 @@ bool Database::createPartSearchIndex(const std::string& table, const std::string
   return true;
 }
 
-void Database::createOrderIndex(const std::string& table, const std::string& field, const std::string& key) {
+void Database::createOrderIndex(const std::string& table, const std::string& field, const std::string& key,
+                                const std::vector<std::string>& shown) {
   if (!server_ || !fieldExists(table, field)) return;
   const std::string index = lowerName("ix_" + table + "_" + field + "_order");
-  // Null first, as an order by the field sorts; the index also holds the
-  // field (kv_cover_index), as every index on expressions here does.
+  std::string held = quoteIdentifier(lowerName(field));
+  for (const std::string& f : shown) held += ", " + quoteIdentifier(lowerName(f));
+  // Null first, as an order by the field sorts. Holding what the lists read,
+  // the index answers them alone: read with the table's rows besides, it
+  // looks to the server dearer than sorting them, though it takes less.
   server_->runNative("CREATE INDEX IF NOT EXISTS " + quoteIdentifier(index) + " ON " +
                      quoteIdentifier(lowerName(table)) + " (" +
                      detail::foldedOrderKey(quoteIdentifier(lowerName(field))) + " NULLS FIRST, " +
-                     quoteIdentifier(lowerName(key)) + " NULLS FIRST)");
+                     quoteIdentifier(lowerName(key)) + " NULLS FIRST) INCLUDE (" + held + ")");
+  // How often its values go together, as for every index on expressions here.
   server_->runNative("SELECT kv_cover_index(" + detail::sqlLiteral(Variant(index)) + "::regclass)");
   server_->schemaChanged();
 }
