@@ -119,6 +119,8 @@ void Database::createOrderIndex(const std::string& table, const std::string& fie
                      quoteIdentifier(lowerName(table)) + " (" +
                      detail::foldedOrderKey(quoteIdentifier(lowerName(field))) + " NULLS FIRST, " +
                      quoteIdentifier(lowerName(key)) + " NULLS FIRST) INCLUDE (" + held + ")");
+  server_->runNative("COMMENT ON INDEX " + quoteIdentifier(index) + " IS " +
+                     detail::sqlLiteral(Variant(std::string(detail::kServerOnlyIndexNote))));
   // How often its values go together, as for every index on expressions here.
   server_->runNative("SELECT kv_cover_index(" + detail::sqlLiteral(Variant(index)) + "::regclass)");
   server_->schemaChanged();
