@@ -44,7 +44,7 @@ bool CopyShopDatabase(const App& app, Database& source, const std::string& targe
     CheckCopy(app, source, target);
     // The copy keeps an older file's declared types; the server's fields take today's.
     MakeFieldTypesCurrent(*into);
-    MakePartSearchIndexes(*into);
+    MakeServerOnlyIndexes(*into);
     return true;
   }
   std::error_code ec;

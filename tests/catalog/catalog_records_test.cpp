@@ -1,6 +1,7 @@
 // The menu items' and items' shared statements on both engines: the key
 // copies after an insert touch the new row alone, and the reads give the
-// rows, fields and order their callers take.
+// rows, fields and order their callers take (the lists by name through an
+// index of their order on a server).
 #include <gtest/gtest.h>
 
 #include <string>
@@ -8,7 +9,10 @@
 
 #include "catalog/item_records.h"
 #include "catalog/menu_item_records.h"
+#include "core/schema/schema_steps.h"
+#include "fixtures/query_plan.h"
 #include "fixtures/server_shop.h"
+#include "platform/data/server.h"
 
 namespace kelvaro {
 namespace {
@@ -113,6 +117,47 @@ TEST_P(CatalogRecords, OneItemReadServesEveryLookUp) {
   EXPECT_EQ(byCode->field("ID").toInt64(), 70000);
   SetItemOnhand(db(), 70000, 7.5);
   EXPECT_EQ(column("SELECT Onhand FROM tblingredlist WHERE ID >= 70000 ORDER BY ID"), "7.5|5|0||");
+}
+
+// The lists by name are in the file's order on both engines: case ignored,
+// accented letters after the plain ones (their lower-cased characters),
+// blanks first, names left empty first of all and equal among themselves by
+// id. A server database of an older version gets the index of each list's
+// order at its upgrade, and reads the list through it, without a sort.
+TEST_P(CatalogRecords, ListsByNameAreTheFilesOrderFromAnIndex) {
+  db().executeScript(
+      "DELETE FROM tblplates; DELETE FROM tblingredlist;"
+      "INSERT INTO tblplates (ID, Plate) VALUES (50007, 'banana split'), (50002, NULL), (50004, '\u00c9clair'),"
+      " (50001, 'Apple pie'), (50006, ' blank'), (50003, 'apple'), (50000, NULL), (50005, 'BANANA'),"
+      " (50008, 'a_b'), (50009, '\u00e1baco'), (50010, '');"
+      "INSERT INTO tblingredlist (ID, ingredid, ingredientlist) VALUES (70004, '4', 'banana split'),"
+      " (70002, '2', 'Zebra'), (70001, '1', '\u00e9clair'), (70003, '3', ' blank'), (70006, '6', 'Apple pie'),"
+      " (70005, '5', 'apple'), (70007, '7', '10 beans'), (70008, '8', '\u00c1baco'), (70009, '9', 'No Cost')");
+  if (!shop.ready()) GTEST_SKIP() << testing::ServerDatabase::unavailable();
+  if (GetParam()) {
+    db().setSchemaVersion(kSchemaVersion - 1);
+    UpgradeToCurrentSchema(db());
+  }
+  auto names = [](const std::vector<Entry>& entries) {
+    std::string out;
+    for (const Entry& e : entries) out += e.text + "=" + std::to_string(e.data) + "|";
+    return out;
+  };
+  EXPECT_EQ(names(plates::All(db())),
+            "=50000|=50002|=50010| blank=50006|a_b=50008|apple=50003|Apple pie=50001|BANANA=50005|"
+            "banana split=50007|\u00e1baco=50009|\u00c9clair=50004|");
+  EXPECT_EQ(names(MasterItemEntries(db(), true)),
+            " blank=3|10 beans=7|apple=5|Apple pie=6|banana split=4|Zebra=2|\u00c1baco=8|\u00e9clair=1|");
+  if (!GetParam()) return;
+  db().serverConnection()->runNative("SET enable_sort = off");
+  for (const char* list : {"SELECT plate, id FROM tblplates ORDER BY plate COLLATE NOCASE, id",
+                           "SELECT ingredientlist, ingredid FROM tblingredlist WHERE ingredientlist IS NOT NULL AND "
+                           "ingredientlist <> 'No Cost' COLLATE BINARY ORDER BY ingredientlist"}) {
+    const std::string plan = testing::QueryPlan(db(), list);
+    EXPECT_EQ(plan.find("Sort"), std::string::npos) << plan;
+    EXPECT_NE(plan.find("_order"), std::string::npos) << plan;
+  }
+  db().serverConnection()->runNative("RESET enable_sort");
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, CatalogRecords, ::testing::Values(false, true),

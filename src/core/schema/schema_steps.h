@@ -21,11 +21,12 @@ void UpgradeSchema(Database& db);
 // an older file's declared types.
 void MakeFieldTypesCurrent(Database& db);
 
-// The indexes of the fields searched by a part of them, on a server that
-// has the trigram extension (TableDef::partSearchedFields); the schema
-// step makes them, and so does a move of a shop onto a server, whose copy
-// takes the file's indexes.
-void MakePartSearchIndexes(Database& db);
+// The indexes a server has beside the file's: of the fields searched by a
+// part of them, on a server that has the trigram extension
+// (TableDef::partSearchedFields), and in the order whole lists are read
+// (TableDef::listOrders); the schema step makes them, and so does a
+// move of a shop onto a server, whose copy takes the file's indexes.
+void MakeServerOnlyIndexes(Database& db);
 
 void AddSchemaFieldsReceipt(Database& db);       // 1, then FixReceiptDeliveredStatus
 void AddSchemaFieldsMenuTab(Database& db);       // 2
@@ -96,7 +97,7 @@ void RunAllSchemaSteps(Database& db);
 
 // The version of the schema the steps make, stored in the database file
 // (Database::schemaVersion). Raise it whenever a step is added or changed.
-inline constexpr int kSchemaVersion = 11;
+inline constexpr int kSchemaVersion = 12;
 int SchemaVersion(Database& db);
 
 // A database of the current version is left alone: no write lock, nothing

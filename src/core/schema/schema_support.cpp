@@ -70,6 +70,12 @@ bool SeedWhenEmpty(Database& db, const TableDef& def) {
   return true;
 }
 
+void EnsureServerOnlyIndexes(Database& db, const TableDef& def) {
+  for (const std::string& field : def.partSearchedFields) db.createPartSearchIndex(def.name, field);
+  for (const TableDef::ListOrder& list : def.listOrders)
+    db.createOrderIndex(def.name, list.field, def.baseFields.front().name, list.shown);
+}
+
 void EnsureIndexes(Database& db, const TableDef& def) {
   auto make = [&](const std::string& field, bool unique) {
     db.execute(std::string("CREATE ") + (unique ? "UNIQUE " : "") + "INDEX IF NOT EXISTS " +
@@ -88,7 +94,7 @@ void EnsureIndexes(Database& db, const TableDef& def) {
   for (const std::string& field : def.lookupFields) {
     if (HasName(present, field)) make(field, false);
   }
-  for (const std::string& field : def.partSearchedFields) db.createPartSearchIndex(def.name, field);
+  EnsureServerOnlyIndexes(db, def);
   for (const std::string& retired : def.retiredIndexes)
     db.execute("DROP INDEX IF EXISTS " + quoteIdentifier("ix_" + def.name + "_" + retired));
   for (const TableDef::ExpressionIndex& index : def.expressionIndexes) {

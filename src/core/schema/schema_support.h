@@ -33,6 +33,9 @@ bool SeedWhenEmpty(Database& db, const TableDef& def);
 // Makes the table's unique and lookup indexes that are missing, on the
 // fields the table has.
 void EnsureIndexes(Database& db, const TableDef& def);
+// Makes the table's indexes that a server has beside the file's (its part
+// searches, its list orders); nothing on a file.
+void EnsureServerOnlyIndexes(Database& db, const TableDef& def);
 // Inserts one row; returns its rowid.
 std::int64_t InsertRow(Database& db, const std::string& table, const Row& row);
 bool TableIsEmpty(Database& db, const std::string& table);

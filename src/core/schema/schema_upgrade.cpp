@@ -62,9 +62,8 @@ void AddSchemaFieldsPaycheck(Database& db) { AddFieldsStep(db, {"tblpaycheck"});
 // ParentID was a whole number, which a retail item's code is not.
 void MakeFieldTypesCurrent(Database& db) { db.makeFieldText("tblsales", "ParentID"); }
 
-void MakePartSearchIndexes(Database& db) {
-  for (const TableDef& def : schema::AllTableDefs())
-    for (const std::string& field : def.partSearchedFields) db.createPartSearchIndex(def.name, field);
+void MakeServerOnlyIndexes(Database& db) {
+  for (const TableDef& def : schema::AllTableDefs()) schema::EnsureServerOnlyIndexes(db, def);
 }
 
 void AddSchemaFieldsSales(Database& db) {

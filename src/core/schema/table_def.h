@@ -33,6 +33,14 @@ struct TableDef {
   // Text fields searched by a part of them (lcase(field) LIKE '*part*'): an
   // index of their trigrams on a server that has the extension.
   std::vector<std::string> partSearchedFields;
+  // Whole lists of the table read in order of a case-blind text field (then
+  // by the key), with the other fields they show: on a server, an index in
+  // that order holding them (Database::createOrderIndex).
+  struct ListOrder {
+    std::string field;
+    std::vector<std::string> shown{};
+  };
+  std::vector<ListOrder> listOrders;
   // Plain indexes an earlier schema made that nothing reads by any more:
   // dropped, so that adding a row no longer writes them.
   std::vector<std::string> droppedLookupFields;

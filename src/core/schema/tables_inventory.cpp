@@ -22,6 +22,7 @@ TableDef IngredListTable() {
   t.addedFields = FieldList().texts({"Saleprice", "Discount", "MinQty", "Storage"});
   t.uniqueFields = {"ingredientlist"};
   t.lookupFields = {"ingredid"};  // recipe lines join their items by it
+  t.listOrders = {{"ingredientlist", {"ingredid"}}};  // the item pickers list every item by name
   // The permanent item that stands for every line without a cost; its key
   // is the 93 that lines point to.
   t.newTableRows = {

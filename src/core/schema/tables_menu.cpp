@@ -25,6 +25,7 @@ TableDef PlatesTable() {
                                      "XLarge", "Menu", "menuID", "Pizza", "SmallC", "MediumC",
                                      "RegularC", "LargeC", "XLargeC"});
   t.uniqueFields = {"Plate"};
+  t.listOrders = {{"Plate"}};  // the menu item list, by name then id
   t.lookupFields = {"menuID"};  // the order pad reads its menu's items by it
   return t;
 }

@@ -236,6 +236,14 @@ class Database {
   // reads; nothing on a file, nor on a server without the extension.
   // Whether the index is there.
   bool createPartSearchIndex(const std::string& table, const std::string& field);
+  // For a case-blind text field whole lists are read in order of (by it, or
+  // by it then the table's key): on a server, an index in the order the
+  // file gives (its lower-cased text, then the key) holding the field and
+  // the others the lists show, which the server reads alone in place of
+  // sorting every row; nothing on a file, whose case-blind index on the
+  // field reads in that order already. Does nothing when the index exists.
+  void createOrderIndex(const std::string& table, const std::string& field, const std::string& key,
+                        const std::vector<std::string>& shown);
   // The SQL a view was made from, ending with its query in the file's form
   // (a file keeps its CREATE VIEW statement, a server the query); nullopt
   // when there is no such view.

@@ -188,6 +188,7 @@ Shape serverShape(Database& db) {
       "WHERE NOT i.indisprimary AND tc.relnamespace = 'public'::regnamespace AND tc.relkind = 'r' ORDER BY ic.oid");
   for (int r = 0; r < indexes.rows(); ++r) {
     std::string sql(indexes.text(r, 1));
+    if (sql == detail::kServerOnlyIndexNote) continue;
     if (!sql.starts_with("CREATE")) {
       const std::string def(indexes.text(r, 4));
       const std::size_t open = def.find(" USING btree (");

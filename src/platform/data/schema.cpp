@@ -106,6 +106,26 @@ bool Database::createPartSearchIndex(const std::string& table, const std::string
   return true;
 }
 
+void Database::createOrderIndex(const std::string& table, const std::string& field, const std::string& key,
+                                const std::vector<std::string>& shown) {
+  if (!server_ || !fieldExists(table, field)) return;
+  const std::string index = lowerName("ix_" + table + "_" + field + "_order");
+  std::string held = quoteIdentifier(lowerName(field));
+  for (const std::string& f : shown) held += ", " + quoteIdentifier(lowerName(f));
+  // Null first, as an order by the field sorts. Holding what the lists read,
+  // the index answers them alone: read with the table's rows besides, it
+  // looks to the server dearer than sorting them, though it takes less.
+  server_->runNative("CREATE INDEX IF NOT EXISTS " + quoteIdentifier(index) + " ON " +
+                     quoteIdentifier(lowerName(table)) + " (" +
+                     detail::foldedOrderKey(quoteIdentifier(lowerName(field))) + " NULLS FIRST, " +
+                     quoteIdentifier(lowerName(key)) + " NULLS FIRST) INCLUDE (" + held + ")");
+  server_->runNative("COMMENT ON INDEX " + quoteIdentifier(index) + " IS " +
+                     detail::sqlLiteral(Variant(std::string(detail::kServerOnlyIndexNote))));
+  // How often its values go together, as for every index on expressions here.
+  server_->runNative("SELECT kv_cover_index(" + detail::sqlLiteral(Variant(index)) + "::regclass)");
+  server_->schemaChanged();
+}
+
 bool Database::fieldExists(const std::string& table, const std::string& field) {
   if (server_) {
     if (!tableExists(table)) return false;

@@ -90,6 +90,12 @@ ServerSql serverDialect(const std::string& sql,
                         const std::function<std::string(const std::string&)>& counterOf = {},
                         const std::function<FieldOrder(const std::string& table, const std::string& field)>& orderOf =
                             {});
+// The key an order by a case-blind field sorts by on the server (the file's
+// order): in statements, and in the index that reads a list in that order.
+std::string foldedOrderKey(const std::string& field);
+// The note an index the server has beside the file's carries (the list
+// orders'): a copy of the database leaves it out, as the file has none.
+inline constexpr const char* kServerOnlyIndexNote = "server only";
 // The statements of a script, split at top-level semicolons.
 std::vector<std::string> splitScript(const std::string& sql);
 // The server's form of a table's field definition (createTable, addField).

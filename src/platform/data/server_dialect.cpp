@@ -46,6 +46,15 @@ constexpr Rename kRenames[] = {{"format", "kv_format"}, {"ifnull", "coalesce"}, 
 
 }  // namespace
 
+// A case-blind field's order key: its lower-cased text, byte by byte (the
+// file's fold). A text of ASCII alone (as many bytes as characters) is
+// lower-cased without the language library, which costs many times more a
+// row.
+std::string foldedOrderKey(const std::string& field) {
+  return "(CASE WHEN octet_length(" + field + ") = length(" + field + ") THEN lower(" + field +
+         " COLLATE \"C\") ELSE lower(" + field + " COLLATE \"und-x-icu\") COLLATE \"C\" END)";
+}
+
 std::vector<std::string> splitScript(const std::string& sql) {
   std::vector<std::string> statements;
   std::size_t from = 0;
@@ -297,14 +306,6 @@ ServerSql serverDialect(const std::string& sql, const std::function<std::string(
       }
     }
   }
-  // A case-blind field's order key: its lower-cased text, byte by byte
-  // (the file's fold). A text of ASCII alone (as many bytes as characters)
-  // is lower-cased without the language library, which costs many times
-  // more a row.
-  auto foldedOrder = [](const std::string& field) {
-    return "(CASE WHEN octet_length(" + field + ") = length(" + field + ") THEN lower(" + field +
-           " COLLATE \"C\") ELSE lower(" + field + " COLLATE \"und-x-icu\") COLLATE \"C\" END)";
-  };
   std::vector<Order> orders(1);
   auto endTerm = [&] {
     Order& o = orders.back();
@@ -422,7 +423,7 @@ ServerSql serverDialect(const std::string& sql, const std::function<std::string(
         is(k + 2, "nocase") &&
         (k + 3 >= count || ch(k + 3) == ',' || ch(k + 3) == ')' || is(k + 3, "asc") || is(k + 3, "desc") ||
          is(k + 3, "limit"))) {
-      result += foldedOrder(token);
+      result += foldedOrderKey(token);
       pos = tokens[k + 2].end;
       k += 2;
       continue;
@@ -446,7 +447,7 @@ ServerSql serverDialect(const std::string& sql, const std::function<std::string(
                                    : FieldOrder::None;
       if (order != FieldOrder::None) {
         const std::string field = (qualified ? serverName(nameAt(k)) + "." : std::string()) + serverName(name);
-        result += order == FieldOrder::CaseBlind ? foldedOrder(field) : field + " COLLATE \"C\"";
+        result += order == FieldOrder::CaseBlind ? foldedOrderKey(field) : field + " COLLATE \"C\"";
         pos = tokens[last].end;
         k = last;
         continue;
