@@ -3,8 +3,12 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
+
 #include "core/database/database_copies.h"
 #include "core/database/database_files.h"
+#include "core/database/open_database.h"
 #include "core/schema/schema_steps.h"
 #include "fixtures/server_database.h"
 #include "fixtures/shop_app.h"
@@ -159,6 +163,28 @@ TEST_F(ServerShop, TransferDatabaseOfServerShop) {
   EXPECT_EQ(t_.dialogs().messages().back().text, "Backup Transfer Complete !");
   EXPECT_EQ(checkDatabase(*Database::open(t_ / "usb" / "varda.mdb")), before_);
   EXPECT_FALSE(fileExists(t_ / "VardaTransfer.tmp"));
+}
+
+// A server shop dumped by the server's own programs and restored into a new database, as its administrator
+// copies it (the restore reads the functions with no search path): the restore completes, and the program
+// works on the copy, its rows, a search through the dialect's functions and the next ticket's number.
+TEST_F(ServerShop, ServerDumpRestoresIntoNewDatabase) {
+  ASSERT_TRUE(MoveShopDatabase(t_.app(), server_.address()));
+  ServerDatabase copy;
+  const std::filesystem::path dump = t_ / "shop.pgdump", said = t_ / "restore.txt";
+  const std::string dumpCommand =
+      "'" + server_.program("pg_dump") + "' -Fc -f '" + dump.string() + "' '" + server_.address() + "' 2>'" +
+      said.string() + "'";
+  ASSERT_EQ(std::system(dumpCommand.c_str()), 0) << readText(said);
+  const std::string restoreCommand = "'" + server_.program("pg_restore") + "' --exit-on-error --no-owner -d '" +
+                                     copy.address() + "' '" + dump.string() + "' 2>'" + said.string() + "'";
+  ASSERT_EQ(std::system(restoreCommand.c_str()), 0) << readText(said);
+  auto shop = OpenDatabase(t_.app(), copy.address());
+  EXPECT_EQ(checkDatabase(*shop), before_);
+  EXPECT_EQ(shop->scalar("SELECT ID FROM tblreceipt WHERE Customer LIKE 'zo*' AND cents(Total) = 1234"),
+            Variant(70000LL));
+  shop->execute("INSERT INTO tblreceipt (Customer) VALUES ('Next')");
+  EXPECT_EQ(shop->scalar("SELECT ID FROM tblreceipt WHERE Customer = 'next'"), Variant(70001LL));
 }
 
 // A server shop's compaction is the server's own maintenance, run while no other terminal is connected.

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <list>
 #include <cstdio>
 #include <memory>
 #include <optional>
@@ -44,21 +45,6 @@ struct Ceiling {
   std::vector<std::pair<std::string, long long>> own = {};
 };
 
-void ExpectWithin(const Walk& walk, const Ceiling& ceiling, script::ScriptRunner& runner, const PgProxy& proxy) {
-  const auto counts = testing::RunWalk(
-      runner, walk, [&] { return proxy.exchanges(); }, [&] { proxy.command("reset"); });
-  long long total = 0;
-  for (const testing::ActionCount& c : counts) {
-    std::printf("%s: %s: %lld\n", walk.name.c_str(), c.name.c_str(), c.exchanges);
-    total += c.exchanges;
-    long long most = ceiling.action;
-    for (const auto& [name, own] : ceiling.own)
-      if (name == c.name) most = own;
-    EXPECT_LE(c.exchanges, most) << walk.name << ": " << c.name;
-  }
-  EXPECT_LE(total, ceiling.total) << walk.name;
-}
-
 // The actions that only change the screen: no exchange at all.
 const std::vector<std::pair<std::string, long long>> kScreenOnly = {
     {"cash", 0},
@@ -68,79 +54,9 @@ const std::vector<std::pair<std::string, long long>> kScreenOnly = {
     {"close the back office", 0},
 };
 
-// A private server with the shop's tables, reached through a counting proxy
-// that makes each round trip 30 ms longer, as on a slow network: a batch the
-// client writes in two parts (a sync inside it) then reaches the proxy whole
-// before any answer, and counts once, as it costs once. (At 10 ms a loaded
-// machine running the sanitizer's build sometimes split the print's batch.)
-struct CountedServer {
-  explicit CountedServer(bool soldBefore = true) {
-    if (!db.available()) return;
-    {
-      const std::unique_ptr<Database> shop = Database::open(db.tcpAddress(), true);
-      RunAllSchemaSteps(*shop);
-      // A shop whose terminals have sold before: the change counters of the
-      // tables the terminals keep rows of have their triggers.
-      if (soldBefore) shop->tableChanges(testing::KeptTables());
-    }
-    int serverPort = 0;
-    testing::ThroughProxy(db.tcpAddress(), 0, &serverPort);
-    proxy.emplace("127.0.0.1", serverPort, 30);
-    address = testing::ThroughProxy(db.tcpAddress(), proxy->port());
-  }
-  ServerDatabase db;
-  std::optional<PgProxy> proxy;
-  std::string address;  // the terminals' way to it, through the proxy
-};
-
-// Both walks on a small shop, each action counted; a change that makes any
-// of them wait for the server more often fails here.
-TEST(RoundTrips, CashierSaleAndManagersRoundWithinTheirCounts) {
-  CountedServer server;
-  if (!server.db.available()) GTEST_SKIP() << ServerDatabase::unavailable();
-  ASSERT_TRUE(server.proxy->ok());
-  const PgProxy& proxy = *server.proxy;
-  const std::string& address = server.address;
-  TempFolder till, office;
-  testing::WalkTerminal cashier(till.path(), address, testing::WalkSetup());
-  // The sale within its goals: 16 in all, 2 in any action, none for what
-  // only the screen does.
-  const testing::Walk sale = testing::CashierSale();
-  ExpectWithin(sale, {sale.goalTotal, sale.goalAction, kScreenOnly}, cashier.runner(), proxy);
-  // The manager's round at its goals: a new terminal, whose statements are
-  // not yet kept prepared; closing a window asks the server nothing.
-  testing::WalkTerminal manager(office.path(), address);
-  const testing::Walk round = testing::ManagerRound();
-  ExpectWithin(round, {round.goalTotal, round.goalAction, kScreenOnly}, manager.runner(), proxy);
-}
-
-// A new shop's first sale within the same counts: the kept tables' change
-// triggers are made as the terminal's session starts, not at their first use.
-TEST(RoundTrips, NewShopsFirstSaleWithinItsCounts) {
-  CountedServer server(false);
-  if (!server.db.available()) GTEST_SKIP() << ServerDatabase::unavailable();
-  ASSERT_TRUE(server.proxy->ok());
-  TempFolder till;
-  testing::WalkTerminal cashier(till.path(), server.address, testing::WalkSetup());
-  const testing::Walk sale = testing::CashierSale();
-  ExpectWithin(sale, {sale.goalTotal, sale.goalAction, kScreenOnly}, cashier.runner(), *server.proxy);
-}
-
-// The sales screen's indicator timer: its three counts in one exchange.
-TEST(RoundTrips, IndicatorTimerAsksOnce) {
-  CountedServer server;
-  if (!server.db.available()) GTEST_SKIP() << ServerDatabase::unavailable();
-  ASSERT_TRUE(server.proxy->ok());
-  TempFolder till;
-  testing::WalkTerminal cashier(till.path(), server.address, testing::WalkSetup());
-  const testing::Walk ticks{
-      "indicator timer", {{"open the sales screen", "click fraMenu.cmdSales"}, {"tick", "tick fraSales2.tmrClock2"}}, 2, 1};
-  ExpectWithin(ticks, {ticks.goalTotal, ticks.goalAction, {}}, cashier.runner(), *server.proxy);
-}
-
-// The server's autovacuum may analyse a table at any moment and change what
-// the server does with a kept statement: every table of the shop is kept
-// from it, so that an action's count is its own alone.
+// Keeps every table of the shop from the server's autovacuum, which may
+// analyse a table at any moment and change what the server does with a
+// kept statement: an action's count is its own alone.
 void KeepFromAutovacuum(const ServerDatabase& server) {
   const std::unique_ptr<Database> shop = Database::open(server.tcpAddress());
   std::vector<std::string> tables;
@@ -149,19 +65,111 @@ void KeepFromAutovacuum(const ServerDatabase& server) {
   for (const std::string& table : tables) shop->execute("ALTER TABLE " + table + " SET (autovacuum_enabled = false)");
 }
 
+// A private server with the shop's tables, reached through a counting proxy
+// that makes each round trip 30 ms longer, as on a slow network: a batch the
+// client writes in two parts (a sync inside it) then reaches the proxy whole
+// before any answer, and counts once, as it costs once. (At 10 ms a loaded
+// machine running the sanitizer's build sometimes split the print's batch.)
+// The shop's terminals have sold before: the change counters of the tables
+// the terminals keep rows of have their triggers. The test is skipped when
+// no server runs.
+class RoundTrips : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (!db_.available()) GTEST_SKIP() << ServerDatabase::unavailable();
+    {
+      const std::unique_ptr<Database> shop = Database::open(db_.tcpAddress(), true);
+      RunAllSchemaSteps(*shop);
+      if (soldBefore()) shop->tableChanges(testing::KeptTables());
+    }
+    KeepFromAutovacuum(db_);
+    int serverPort = 0;
+    testing::ThroughProxy(db_.tcpAddress(), 0, &serverPort);
+    proxy_.emplace("127.0.0.1", serverPort, 30);
+    ASSERT_TRUE(proxy_->ok());
+    address_ = testing::ThroughProxy(db_.tcpAddress(), proxy_->port());
+  }
+  virtual bool soldBefore() const { return true; }
+
+  // A terminal of a folder of its own, started with the script lines
+  // `setup`, on the shop through the proxy (or on `database`).
+  testing::WalkTerminal& Terminal(const std::string& setup = "", const std::string& database = {}) {
+    return terminals_.emplace_back(database.empty() ? address_ : database, setup).walk;
+  }
+  // The walk's actions one by one, each counted: the counts they took.
+  std::vector<testing::ActionCount> Run(testing::WalkTerminal& terminal, const Walk& walk) {
+    return testing::RunWalk(
+        terminal.runner(), walk, [&] { return proxy_->exchanges(); }, [&] { proxy_->command("reset"); });
+  }
+  // The walk within `ceiling`.
+  void ExpectWithin(testing::WalkTerminal& terminal, const Walk& walk, const Ceiling& ceiling) {
+    long long total = 0;
+    for (const testing::ActionCount& c : Run(terminal, walk)) {
+      std::printf("%s: %s: %lld\n", walk.name.c_str(), c.name.c_str(), c.exchanges);
+      total += c.exchanges;
+      long long most = ceiling.action;
+      for (const auto& [name, own] : ceiling.own)
+        if (name == c.name) most = own;
+      EXPECT_LE(c.exchanges, most) << walk.name << ": " << c.name;
+    }
+    EXPECT_LE(total, ceiling.total) << walk.name;
+  }
+  // The same within the walk's own goals, the actions in `own` held to counts of their own.
+  void ExpectWithinGoals(testing::WalkTerminal& terminal, const Walk& walk,
+                         std::vector<std::pair<std::string, long long>> own = {}) {
+    ExpectWithin(terminal, walk, {walk.goalTotal, walk.goalAction, std::move(own)});
+  }
+
+  ServerDatabase db_;
+  std::optional<PgProxy> proxy_;
+  std::string address_;  // the terminals' way to the server, through the proxy
+
+ private:
+  struct FolderTerminal {
+    FolderTerminal(const std::string& database, const std::string& setup) : walk(folder.path(), database, setup) {}
+    TempFolder folder;
+    testing::WalkTerminal walk;
+  };
+  std::list<FolderTerminal> terminals_;
+};
+
+// A shop none of whose terminals has sold yet: no change triggers.
+class NewShopRoundTrips : public RoundTrips {
+ protected:
+  bool soldBefore() const override { return false; }
+};
+
+// Both walks on a small shop, each action counted; a change that makes any
+// of them wait for the server more often fails here.
+TEST_F(RoundTrips, CashierSaleAndManagersRoundWithinTheirCounts) {
+  // The sale within its goals: 16 in all, 2 in any action, none for what
+  // only the screen does.
+  ExpectWithinGoals(Terminal(testing::WalkSetup()), testing::CashierSale(), kScreenOnly);
+  // The manager's round at its goals: a new terminal, whose statements are
+  // not yet kept prepared; closing a window asks the server nothing.
+  ExpectWithinGoals(Terminal(), testing::ManagerRound(), kScreenOnly);
+}
+
+// A new shop's first sale within the same counts: the kept tables' change
+// triggers are made as the terminal's session starts, not at their first use.
+TEST_F(NewShopRoundTrips, FirstSaleWithinItsCounts) {
+  ExpectWithinGoals(Terminal(testing::WalkSetup()), testing::CashierSale(), kScreenOnly);
+}
+
+// The sales screen's indicator timer: its three counts in one exchange.
+TEST_F(RoundTrips, IndicatorTimerAsksOnce) {
+  ExpectWithinGoals(Terminal(testing::WalkSetup()),
+                    {"indicator timer",
+                     {{"open the sales screen", "click fraMenu.cmdSales"}, {"tick", "tick fraSales2.tmrClock2"}}, 2, 1});
+}
+
 // The ingredient editor's Add on a terminal whose statements are kept
 // prepared (after its first line): the item looked up with the
 // transaction's start, then the line's writes, the commit and the reload's
 // reads in one exchange; the item picker's entries, which the line leaves
 // alone, are not read again.
-TEST(RoundTrips, IngredientEditorsAddWithinItsCount) {
-  CountedServer server;
-  if (!server.db.available()) GTEST_SKIP() << ServerDatabase::unavailable();
-  ASSERT_TRUE(server.proxy->ok());
-  KeepFromAutovacuum(server.db);
-  TempFolder office;
-  testing::WalkTerminal manager(
-      office.path(), server.address,
+TEST_F(RoundTrips, IngredientEditorsAddWithinItsCount) {
+  testing::WalkTerminal& manager = Terminal(
       "sql \"INSERT INTO tblrecipedetails (ID, RecipeID, Recipe) VALUES (500, '500', 'Bread')\"\n"
       "sql \"INSERT INTO tblingredlist (ID, ingredid, ingredientlist, Unit, Cost) VALUES (300, '300', 'Flour', 'lb', 1)\"\n");
   const auto add = [](const std::string& amount) {
@@ -169,11 +177,9 @@ TEST(RoundTrips, IngredientEditorsAddWithinItsCount) {
            "\"\nset fraEditIngredient.Combo1 \"lb\"\nset fraEditIngredient.Combo2 \"Flour\"\n"
            "click fraEditIngredient.cmdAdd\nexpect nomsg";
   };
-  testing::RunWalk(manager.runner(), {"editor", {{"open", "show frmMain2\nshow fraEditIngredient"}, {"first line", add("1")}}},
-                   [&] { return server.proxy->exchanges(); }, [&] { server.proxy->command("reset"); });
-  const testing::Walk lines{"added lines", {{"add", add("2")}, {"add again", add("3")}}, 4, 2};
-  ExpectWithin(lines, {lines.goalTotal, lines.goalAction, {}}, manager.runner(), *server.proxy);
-  EXPECT_EQ(Database::open(server.db.tcpAddress())
+  Run(manager, {"editor", {{"open", "show frmMain2\nshow fraEditIngredient"}, {"first line", add("1")}}});
+  ExpectWithinGoals(manager, {"added lines", {{"add", add("2")}, {"add again", add("3")}}, 4, 2});
+  EXPECT_EQ(Database::open(db_.tcpAddress())
                 ->scalar("SELECT count(*) FROM tblingredients WHERE RecipeID = 500 AND ingredid = '300' AND "
                          "ingredientid2 = CAST(ingredientid AS TEXT)")
                 .toInt64(),
@@ -184,35 +190,27 @@ TEST(RoundTrips, IngredientEditorsAddWithinItsCount) {
 // checked, the item's row looked up with the transaction's start, then its
 // writes, the commit and the list's reload together (8 when each went
 // alone).
-TEST(RoundTrips, InventoryItemUpdateWithinItsCount) {
-  CountedServer server;
-  if (!server.db.available()) GTEST_SKIP() << ServerDatabase::unavailable();
-  ASSERT_TRUE(server.proxy->ok());
-  KeepFromAutovacuum(server.db);
-  TempFolder office;
-  testing::WalkTerminal manager(office.path(), server.address,
-                                "sql \"INSERT INTO tblingredlist (ID, ingredid, ItemID, ingredientlist, Par, Onhand) "
-                                "VALUES (50, '50', 'ab1', 'Tomato Paste', 10, 2)\"\n");
+TEST_F(RoundTrips, InventoryItemUpdateWithinItsCount) {
+  testing::WalkTerminal& manager = Terminal(
+      "sql \"INSERT INTO tblingredlist (ID, ingredid, ItemID, ingredientlist, Par, Onhand) "
+      "VALUES (50, '50', 'ab1', 'Tomato Paste', 10, 2)\"\n");
   const auto update = [](const std::string& note) {
     return "grid fraMainInv2.flxg3 1 1\nset fraMainInv2.txtNote \"" + note +
            "\"\nclick fraMainInv2.cmdAdd\nexpect nomsg";
   };
-  testing::RunWalk(manager.runner(), {"inventory", {{"open", "click fraMenu.cmdInventory"}, {"first", update("one")}}},
-                   [&] { return server.proxy->exchanges(); }, [&] { server.proxy->command("reset"); });
-  const testing::Walk updates{"item updates", {{"update", update("two")}, {"update again", update("three")}}, 6, 3};
-  ExpectWithin(updates, {updates.goalTotal, updates.goalAction, {}}, manager.runner(), *server.proxy);
-  EXPECT_EQ(Database::open(server.db.tcpAddress())
+  Run(manager, {"inventory", {{"open", "click fraMenu.cmdInventory"}, {"first", update("one")}}});
+  ExpectWithinGoals(manager, {"item updates", {{"update", update("two")}, {"update again", update("three")}}, 6, 3});
+  EXPECT_EQ(Database::open(db_.tcpAddress())
                 ->scalar("SELECT Note || '|' || Count FROM tblingredlist WHERE ID = 50")
                 .toTextOrEmpty(),
             "three|8.0");
   // The delete's three writes, its commit and the list's reload in one exchange.
-  const testing::Walk removal{"item delete",
+  ExpectWithinGoals(manager, {"item delete",
                               {{"delete", "grid fraMainInv2.flxg3 1 1\nanswer Yes\nclick fraMainInv2.cmdDelete\n"
                                           "expect msg \"Are you sure you want to delete this Item?\" "
                                           "title \"Deleting Item\""}},
-                              1, 1};
-  ExpectWithin(removal, {removal.goalTotal, removal.goalAction, {}}, manager.runner(), *server.proxy);
-  EXPECT_EQ(Database::open(server.db.tcpAddress())->scalar("SELECT count(*) FROM tblingredlist WHERE ID = 50").toInt64(),
+                              1, 1});
+  EXPECT_EQ(Database::open(db_.tcpAddress())->scalar("SELECT count(*) FROM tblingredlist WHERE ID = 50").toInt64(),
             0);
 }
 
@@ -223,14 +221,8 @@ TEST(RoundTrips, InventoryItemUpdateWithinItsCount) {
 // the list's reload and the first listed employee's row. The first listed
 // employee is the first in table order, also once the server has moved its
 // updated row behind the other's.
-TEST(RoundTrips, EmployeeFileWithinItsCounts) {
-  CountedServer server;
-  if (!server.db.available()) GTEST_SKIP() << ServerDatabase::unavailable();
-  ASSERT_TRUE(server.proxy->ok());
-  KeepFromAutovacuum(server.db);
-  TempFolder office;
-  testing::WalkTerminal manager(
-      office.path(), server.address,
+TEST_F(RoundTrips, EmployeeFileWithinItsCounts) {
+  testing::WalkTerminal& manager = Terminal(
       "sql \"INSERT INTO tblemployee (EmpID, Name, Category, ssn, Active, Title, Pay, Tax1, idtype, idnumber, dob, "
       "Phone, Address, hiredate) VALUES (5, 'Ann Lee', 'Cook', '1', 'Yes', 'Cook', 9, 'FICA', 'L', '1', '1/1/1990', "
       "'555', 'Here', '1/1/2020')\"\n"
@@ -241,28 +233,24 @@ TEST(RoundTrips, EmployeeFileWithinItsCounts) {
     return "set fraEmployee2.txtName \"" + name + "\"\nclick fraEmployee2.cmdAdd\nexpect nomsg\n"
            "expect fraEmployee2.lstEmployee.ItemData(0) == \"5\"\nexpect fraEmployee2.txtName.Text == \"" + name + "\"";
   };
-  const testing::Walk opening{
-      "employee file", {{"open", "show fraEmployee2\nexpect fraEmployee2.txtName.Text == \"Ann Lee\""}}, 1, 1};
-  ExpectWithin(opening, {opening.goalTotal, opening.goalAction, {}}, manager.runner(), *server.proxy);
+  ExpectWithinGoals(manager, {"employee file",
+                              {{"open", "show fraEmployee2\nexpect fraEmployee2.txtName.Text == \"Ann Lee\""}}, 1, 1});
   // The first update's statements are new to the connection: they run at once.
-  testing::RunWalk(manager.runner(), {"employees", {{"first", update("Ann Ross")}}},
-                   [&] { return server.proxy->exchanges(); }, [&] { server.proxy->command("reset"); });
-  const testing::Walk updates{"employee updates",
-                              {{"update", update("Ann Lee")}, {"update again", update("Ann Cole")}}, 4, 2};
-  ExpectWithin(updates, {updates.goalTotal, updates.goalAction, {}}, manager.runner(), *server.proxy);
-  EXPECT_EQ(Database::open(server.db.tcpAddress())
+  Run(manager, {"employees", {{"first", update("Ann Ross")}}});
+  ExpectWithinGoals(manager,
+                    {"employee updates", {{"update", update("Ann Lee")}, {"update again", update("Ann Cole")}}, 4, 2});
+  EXPECT_EQ(Database::open(db_.tcpAddress())
                 ->scalar("SELECT (SELECT Name FROM tblschedule) || '|' || (SELECT Name FROM tblpaycheck)")
                 .toTextOrEmpty(),
             "Ann Cole|Ann Cole");
   // The delete's four writes, its commit, the list's reload and the next
   // employee's row in one exchange.
-  const testing::Walk removal{"employee delete",
+  ExpectWithinGoals(manager, {"employee delete",
                               {{"delete", "answer Yes\nclick fraEmployee2.cmdDelete\n"
                                           "expect msg \"Are you sure you want to delete this Employee ?\" "
                                           "title \"Deleting Employee\"\nexpect fraEmployee2.txtName.Text == \"Bo Kim\""}},
-                              1, 1};
-  ExpectWithin(removal, {removal.goalTotal, removal.goalAction, {}}, manager.runner(), *server.proxy);
-  EXPECT_EQ(Database::open(server.db.tcpAddress())
+                              1, 1});
+  EXPECT_EQ(Database::open(db_.tcpAddress())
                 ->scalar("SELECT (SELECT count(*) FROM tblemployee WHERE EmpID = 5) + (SELECT count(*) FROM tblschedule) + "
                          "(SELECT count(*) FROM tblpaycheck)")
                 .toInt64(),
@@ -272,26 +260,20 @@ TEST(RoundTrips, EmployeeFileWithinItsCounts) {
 // A plate picked in the menu item editor's list: the plate's row, its line
 // test and its lines go together with the step's reading of the settings,
 // and the menu tabs' fill after it reads once.
-TEST(RoundTrips, PlatePickWithinItsCount) {
-  CountedServer server;
-  if (!server.db.available()) GTEST_SKIP() << ServerDatabase::unavailable();
-  ASSERT_TRUE(server.proxy->ok());
-  KeepFromAutovacuum(server.db);
-  TempFolder office;
-  testing::WalkTerminal manager(
-      office.path(), server.address,
+TEST_F(RoundTrips, PlatePickWithinItsCount) {
+  testing::WalkTerminal& manager = Terminal(
       "sql \"UPDATE tblMenuTab SET Category = 1, CategoryName = 'Main', Menu1 = 'Entrees'\"\n"
       "sql \"INSERT INTO tblplates (id, Plate, Menu, menuID, quick, Waste) VALUES (1, 'Apple', 'Main', '1', "
       "'Entrees', 0), (2, 'Bread', 'Main', '1', 'Entrees', 0), (3, 'Cake', 'Main', '1', 'Entrees', 0)\"\n"
       "sql \"INSERT INTO tblplateitems (PlateID, Quantity, Unit, item, cost) SELECT id, 1.5, 'lb', 'Flour', 0.75 "
       "FROM tblplates\"\n");
-  testing::RunWalk(manager.runner(), {"editor", {{"open", "show fraPlate"}, {"first", "select fraPlate.lstPlate \"Apple\""}}},
-                   [&] { return server.proxy->exchanges(); }, [&] { server.proxy->command("reset"); });
-  const testing::Walk picks{"plate picks",
-                            {{"pick", "select fraPlate.lstPlate \"Bread\"\nexpect fraPlate.flxg.TextMatrix(1, 1) == \"lb\""},
-                             {"pick again", "select fraPlate.lstPlate \"Cake\"\nexpect fraPlate.flxg.TextMatrix(1, 0) == \"1  1/2\""}},
-                            4, 2};
-  ExpectWithin(picks, {picks.goalTotal, picks.goalAction, {}}, manager.runner(), *server.proxy);
+  Run(manager, {"editor", {{"open", "show fraPlate"}, {"first", "select fraPlate.lstPlate \"Apple\""}}});
+  ExpectWithinGoals(
+      manager,
+      {"plate picks",
+       {{"pick", "select fraPlate.lstPlate \"Bread\"\nexpect fraPlate.flxg.TextMatrix(1, 1) == \"lb\""},
+        {"pick again", "select fraPlate.lstPlate \"Cake\"\nexpect fraPlate.flxg.TextMatrix(1, 0) == \"1  1/2\""}},
+       4, 2});
 }
 
 // The receipt's print button in place of FINISH / PRINT: the kitchen ticket
@@ -299,17 +281,12 @@ TEST(RoundTrips, PlatePickWithinItsCount) {
 // presses writes it no more) and the ticket marked printed, within the
 // sale's counts but for the printed mark, a write of its own after the
 // print.
-TEST(RoundTrips, ReceiptPrintWithinItsCount) {
-  CountedServer server;
-  if (!server.db.available()) GTEST_SKIP() << ServerDatabase::unavailable();
-  ASSERT_TRUE(server.proxy->ok());
-  TempFolder till;
-  testing::WalkTerminal cashier(till.path(), server.address, testing::WalkSetup());
+TEST_F(RoundTrips, ReceiptPrintWithinItsCount) {
   testing::Walk sale = testing::CashierSale();
   sale.actions.back() = {"PRINT", "click fraReceipt.cmdPrint\nexpect msg \"CHECK-OUT COMPLETED, THANK YOU\""};
-  ExpectWithin(sale, {sale.goalTotal + 1, sale.goalAction, {{"PRINT", sale.goalAction + 1}}}, cashier.runner(),
-               *server.proxy);
-  const auto stored = Database::open(server.db.tcpAddress())
+  ExpectWithin(Terminal(testing::WalkSetup()), sale,
+               {sale.goalTotal + 1, sale.goalAction, {{"PRINT", sale.goalAction + 1}}});
+  const auto stored = Database::open(db_.tcpAddress())
                           ->scalar("SELECT Status || '|' || PayMethod || '|' || Reprint || '|' || "
                                    "(SELECT count(*) FROM tblsales s WHERE s.Invoice = r.ID) FROM tblreceipt r");
   EXPECT_EQ(stored.toTextOrEmpty(), "Paid|Cash|Yes|10");
@@ -318,12 +295,8 @@ TEST(RoundTrips, ReceiptPrintWithinItsCount) {
 // The sales screen's item picker is kept by a terminal on a server and read
 // again once the menu items' change counter moved: another terminal's new
 // item shows at this terminal's next step, not a step later.
-TEST(RoundTrips, KeptItemPickerShowsAnotherTerminalsItemAtTheNextStep) {
-  ServerDatabase db;
-  if (!db.available()) GTEST_SKIP() << ServerDatabase::unavailable();
-  RunAllSchemaSteps(*Database::open(db.tcpAddress(), true));
-  TempFolder till;
-  testing::WalkTerminal cashier(till.path(), db.tcpAddress(), testing::WalkSetup());
+TEST_F(RoundTrips, KeptItemPickerShowsAnotherTerminalsItemAtTheNextStep) {
+  testing::WalkTerminal& cashier = Terminal(testing::WalkSetup(), db_.tcpAddress());
   cashier.runner().run(script::parseScript("click fraMenu.cmdSales\n", "open"));
   SalesScreen* sales = CurrentSales(cashier.app());
   ASSERT_NE(sales, nullptr);
@@ -336,7 +309,7 @@ TEST(RoundTrips, KeptItemPickerShowsAnotherTerminalsItemAtTheNextStep) {
   EXPECT_EQ(before, 10);
   EXPECT_EQ(refreshed(), before);
   ASSERT_NO_FATAL_FAILURE(WriteOnAnotherTerminal(
-      db.tcpAddress(), "INSERT INTO tblplates (plate, price, Tax, quick, menuID) VALUES ('Added Elsewhere', 3, 'T', 'Walk', '1')"));
+      db_.tcpAddress(), "INSERT INTO tblplates (plate, price, Tax, quick, menuID) VALUES ('Added Elsewhere', 3, 'T', 'Walk', '1')"));
   EXPECT_EQ(refreshed(), before + 1);
   EXPECT_EQ(sales->cboSItem.list(before), "Added Elsewhere");
 }
@@ -346,14 +319,9 @@ TEST(RoundTrips, KeptItemPickerShowsAnotherTerminalsItemAtTheNextStep) {
 // terminal's change to the settings and the menu shows both; a notice lost
 // with a dropped connection counts as everything changed once the terminal
 // is connected again.
-TEST(RoundTrips, AnotherTerminalsChangesReachATerminalByNoticeAlsoAfterADrop) {
-  CountedServer server;
-  if (!server.db.available()) GTEST_SKIP() << ServerDatabase::unavailable();
-  ASSERT_TRUE(server.proxy->ok());
-  const PgProxy& proxy = *server.proxy;
-  TempFolder till;
-  testing::WalkTerminal cashier(till.path(), server.address, testing::WalkSetup());
-  App& app = cashier.app();
+TEST_F(RoundTrips, AnotherTerminalsChangesReachATerminalByNoticeAlsoAfterADrop) {
+  const PgProxy& proxy = *proxy_;
+  App& app = Terminal(testing::WalkSetup()).app();
   struct Seen {
     std::string name;
     std::size_t items = 0;
@@ -371,7 +339,7 @@ TEST(RoundTrips, AnotherTerminalsChangesReachATerminalByNoticeAlsoAfterADrop) {
   EXPECT_EQ(first.items, 10u);
   EXPECT_EQ(step().exchanges, 0) << "nothing changed";
   ASSERT_NO_FATAL_FAILURE(WriteOnAnotherTerminal(
-      server.db.tcpAddress(), "UPDATE tblstatus SET name = 'Renamed Elsewhere'",
+      db_.tcpAddress(), "UPDATE tblstatus SET name = 'Renamed Elsewhere'",
       "INSERT INTO tblplates (plate, price, Tax, quick, menuID) VALUES ('Added Elsewhere', 3, 'T', 'Walk', '1')"));
   settle();
   const Seen changed = step();
@@ -382,7 +350,7 @@ TEST(RoundTrips, AnotherTerminalsChangesReachATerminalByNoticeAlsoAfterADrop) {
   proxy.command("drop-all");
   settle();
   ASSERT_NO_FATAL_FAILURE(WriteOnAnotherTerminal(
-      server.db.tcpAddress(), "UPDATE tblstatus SET name = 'Renamed While Away'",
+      db_.tcpAddress(), "UPDATE tblstatus SET name = 'Renamed While Away'",
       "INSERT INTO tblplates (plate, price, Tax, quick, menuID) VALUES ('Added While Away', 3, 'T', 'Walk', '1')"));
   const Seen again = step();
   EXPECT_EQ(again.name, "Renamed While Away");
@@ -393,17 +361,13 @@ TEST(RoundTrips, AnotherTerminalsChangesReachATerminalByNoticeAlsoAfterADrop) {
 // An item press reads its refreshes with its write's commit: another
 // terminal's change to the ticket's lines, committed before the press, shows
 // in both grids the press refreshes, on the press that follows it.
-TEST(RoundTrips, AnItemPressShowsAnotherTerminalsChangeToItsTicket) {
-  ServerDatabase db;
-  if (!db.available()) GTEST_SKIP() << ServerDatabase::unavailable();
-  RunAllSchemaSteps(*Database::open(db.tcpAddress(), true));
-  TempFolder till;
-  testing::WalkTerminal cashier(till.path(), db.tcpAddress(), testing::WalkSetup());
+TEST_F(RoundTrips, AnItemPressShowsAnotherTerminalsChangeToItsTicket) {
+  testing::WalkTerminal& cashier = Terminal(testing::WalkSetup(), db_.tcpAddress());
   const testing::Walk sale = testing::CashierSale();
   for (std::size_t i = 0; i < 5; ++i)  // to the first item press
     cashier.runner().run(script::parseScript(sale.actions[i].commands + "\n", sale.actions[i].name));
   ASSERT_NO_FATAL_FAILURE(
-      WriteOnAnotherTerminal(db.tcpAddress(), "UPDATE tblsales SET Item = 'CHANGED ELSEWHERE' WHERE Item = 'WALK ITEM 1'"));
+      WriteOnAnotherTerminal(db_.tcpAddress(), "UPDATE tblsales SET Item = 'CHANGED ELSEWHERE' WHERE Item = 'WALK ITEM 1'"));
   cashier.runner().run(script::parseScript("click fraQuick.cmdItem(2)\n"
                                            "expect fraQuick.flxg.TextMatrix(1,1) == \"CHANGED ELSEWHERE\"\n"
                                            "expect fraQuick.flxg.TextMatrix(2,1) == \"WALK ITEM 2\"\n"
@@ -413,12 +377,8 @@ TEST(RoundTrips, AnItemPressShowsAnotherTerminalsChangeToItsTicket) {
 
 // A row kept by the terminal (KeptFirstRow) is read again at its next step
 // once another terminal changed its table.
-TEST(RoundTrips, KeptRowShowsAnotherTerminalsChangeAtTheNextStep) {
-  ServerDatabase db;
-  if (!db.available()) GTEST_SKIP() << ServerDatabase::unavailable();
-  RunAllSchemaSteps(*Database::open(db.tcpAddress(), true));
-  TempFolder till;
-  testing::WalkTerminal cashier(till.path(), db.tcpAddress(), testing::WalkSetup());
+TEST_F(RoundTrips, KeptRowShowsAnotherTerminalsChangeAtTheNextStep) {
+  testing::WalkTerminal& cashier = Terminal(testing::WalkSetup(), db_.tcpAddress());
   auto price = [&] {
     const StepScope step(cashier.app());
     const auto row = KeptFirstRow(MainDatabase(cashier.app()), "tblplates",
@@ -428,7 +388,7 @@ TEST(RoundTrips, KeptRowShowsAnotherTerminalsChangeAtTheNextStep) {
   EXPECT_EQ(price(), "1");
   EXPECT_EQ(price(), "1");
   ASSERT_NO_FATAL_FAILURE(
-      WriteOnAnotherTerminal(db.tcpAddress(), "UPDATE tblplates SET price = 9 WHERE plate = 'Walk item 1'"));
+      WriteOnAnotherTerminal(db_.tcpAddress(), "UPDATE tblplates SET price = 9 WHERE plate = 'Walk item 1'"));
   EXPECT_EQ(price(), "9");
 }
 

@@ -1,14 +1,18 @@
 // The original dialect's functions, its LIKE and its collation as objects of
 // a server database, made by the data layer when it opens one. Each gives
 // what the runtime's own function gives (sql_functions.cpp); a failure
-// raises the runtime's error number as the state KVnnn.
+// raises the runtime's error number as the state KVnnn. A body names the
+// dialect's own functions with their schema (public.kv_fail_at): a dump is
+// restored with no search path, and its indexes on them are made again
+// there. A function given a search path of its own instead would no longer
+// be written into the statement.
 #include "platform/data/server.h"
 
 namespace kelvaro::detail {
 
 namespace {
 
-constexpr const char* kVersion = "kelvaro-dialect-18";
+constexpr const char* kVersion = "kelvaro-dialect-19";
 
 constexpr const char* kScript = R"SQL(
 CREATE COLLATION IF NOT EXISTS kv_nocase (provider = icu, locale = 'und-u-ks-level2', deterministic = false);
@@ -89,19 +93,20 @@ END $$;
 -- them); Null for one that needs a regular expression (# or a [list]).
 CREATE OR REPLACE FUNCTION kv_like_plain(p text) RETURNS text LANGUAGE sql IMMUTABLE STRICT PARALLEL SAFE AS
 $$ SELECT CASE WHEN strpos(p COLLATE "C", '#') = 0 AND strpos(p COLLATE "C", '[') = 0 THEN
-     replace(replace(replace(replace(replace(p COLLATE "C", '\', '\\'), '%', '\%'), '_', '\_'), '*', '%'), '?', '_')
+     pg_catalog.replace(pg_catalog.replace(pg_catalog.replace(pg_catalog.replace(pg_catalog.replace(
+       p COLLATE "C", '\', '\\'), '%', '\%'), '_', '\_'), '*', '%'), '?', '_')
    END $$;
 -- Both sides in lower case; a pattern known when the statement is planned
 -- (a value bound to it) is then matched by the server's own LIKE on a plain
 -- collation, which a trigram index serves, else as a regular expression.
 -- Not strict, so that the server writes it into the statement.
 CREATE OR REPLACE FUNCTION kv_like(t text, p text) RETURNS boolean LANGUAGE sql IMMUTABLE PARALLEL SAFE AS
-$$ SELECT CASE WHEN kv_like_plain(p) IS NULL
-               THEN lower(t COLLATE "und-x-icu") ~ kv_like_regex(lower(p COLLATE "und-x-icu"))
+$$ SELECT CASE WHEN public.kv_like_plain(p) IS NULL
+               THEN lower(t COLLATE "und-x-icu") ~ public.kv_like_regex(lower(p COLLATE "und-x-icu"))
                ELSE lower(t COLLATE "und-x-icu") COLLATE "C" OPERATOR(pg_catalog.~~)
-                    (kv_like_plain(lower(p COLLATE "und-x-icu")) COLLATE "C") END $$;
+                    (public.kv_like_plain(lower(p COLLATE "und-x-icu")) COLLATE "C") END $$;
 CREATE OR REPLACE FUNCTION kv_not_like(t text, p text) RETURNS boolean LANGUAGE sql IMMUTABLE PARALLEL SAFE AS
-$$ SELECT NOT kv_like(t, p) $$;
+$$ SELECT NOT public.kv_like(t, p) $$;
 DO $$ BEGIN
   IF NOT EXISTS (SELECT 1 FROM pg_operator WHERE oprname = '~~' AND oprnamespace = 'public'::regnamespace) THEN
     CREATE OPERATOR public.~~ (LEFTARG = text, RIGHTARG = text, FUNCTION = kv_like, NEGATOR = OPERATOR(public.!~~));
@@ -117,19 +122,20 @@ END $$;
 CREATE OR REPLACE FUNCTION kv_real_text(n double precision) RETURNS text LANGUAGE sql IMMUTABLE STRICT PARALLEL SAFE AS
 $$ SELECT CASE WHEN n = trunc(n) AND abs(n) < 1e15 THEN trunc(n)::numeric::text || '.0' ELSE n::text END $$;
 CREATE OR REPLACE FUNCTION kv_text(v anyelement) RETURNS text LANGUAGE sql IMMUTABLE PARALLEL SAFE AS
-$$ SELECT CASE WHEN pg_typeof(v) IN ('double precision'::regtype, 'real'::regtype) THEN kv_real_text(v::text::double precision)
-               WHEN pg_typeof(v) = 'boolean'::regtype THEN kv_truth(v::text::boolean)
+$$ SELECT CASE WHEN pg_typeof(v) IN ('double precision'::regtype, 'real'::regtype)
+                 THEN public.kv_real_text(v::text::double precision)
+               WHEN pg_typeof(v) = 'boolean'::regtype THEN public.kv_truth(v::text::boolean)
                ELSE v::text END $$;
 CREATE OR REPLACE FUNCTION kv_truth(b boolean) RETURNS text LANGUAGE sql IMMUTABLE STRICT PARALLEL SAFE AS
 $$ SELECT CASE WHEN b THEN '1' ELSE '0' END $$;
 CREATE OR REPLACE FUNCTION kv_join(a double precision, b text) RETURNS text LANGUAGE sql IMMUTABLE STRICT
-PARALLEL SAFE AS $$ SELECT kv_real_text(a) || b $$;
+PARALLEL SAFE AS $$ SELECT public.kv_real_text(a) || b $$;
 CREATE OR REPLACE FUNCTION kv_join(a text, b double precision) RETURNS text LANGUAGE sql IMMUTABLE STRICT
-PARALLEL SAFE AS $$ SELECT a || kv_real_text(b) $$;
+PARALLEL SAFE AS $$ SELECT a || public.kv_real_text(b) $$;
 CREATE OR REPLACE FUNCTION kv_join(a boolean, b text) RETURNS text LANGUAGE sql IMMUTABLE STRICT
-PARALLEL SAFE AS $$ SELECT kv_truth(a) || b $$;
+PARALLEL SAFE AS $$ SELECT public.kv_truth(a) || b $$;
 CREATE OR REPLACE FUNCTION kv_join(a text, b boolean) RETURNS text LANGUAGE sql IMMUTABLE STRICT
-PARALLEL SAFE AS $$ SELECT a || kv_truth(b) $$;
+PARALLEL SAFE AS $$ SELECT a || public.kv_truth(b) $$;
 CREATE OR REPLACE FUNCTION kv_join(a bigint, b text) RETURNS text LANGUAGE sql IMMUTABLE STRICT
 PARALLEL SAFE AS $$ SELECT a::text || b $$;
 CREATE OR REPLACE FUNCTION kv_join(a text, b bigint) RETURNS text LANGUAGE sql IMMUTABLE STRICT
@@ -139,9 +145,9 @@ PARALLEL SAFE AS $$ SELECT a::text || b $$;
 CREATE OR REPLACE FUNCTION kv_join(a text, b integer) RETURNS text LANGUAGE sql IMMUTABLE STRICT
 PARALLEL SAFE AS $$ SELECT a || b::text $$;
 CREATE OR REPLACE FUNCTION kv_join(a double precision, b bigint) RETURNS text LANGUAGE sql IMMUTABLE STRICT
-PARALLEL SAFE AS $$ SELECT kv_real_text(a) || b::text $$;
+PARALLEL SAFE AS $$ SELECT public.kv_real_text(a) || b::text $$;
 CREATE OR REPLACE FUNCTION kv_join(a bigint, b double precision) RETURNS text LANGUAGE sql IMMUTABLE STRICT
-PARALLEL SAFE AS $$ SELECT a::text || kv_real_text(b) $$;
+PARALLEL SAFE AS $$ SELECT a::text || public.kv_real_text(b) $$;
 DO $$
 DECLARE
   pair record;
@@ -176,18 +182,21 @@ CREATE OR REPLACE FUNCTION len(n double precision) RETURNS bigint LANGUAGE sql I
 $$ SELECT length(n::text)::bigint $$;
 -- Null when any argument is.
 CREATE OR REPLACE FUNCTION str_left(s text, n double precision) RETURNS text LANGUAGE sql IMMUTABLE PARALLEL SAFE AS
-$$ SELECT CASE WHEN s IS NULL OR n IS NULL THEN NULL WHEN n < 0 THEN kv_fail_at(5, 'Invalid procedure call or argument', s)
+$$ SELECT CASE WHEN s IS NULL OR n IS NULL THEN NULL
+               WHEN n < 0 THEN public.kv_fail_at(5, 'Invalid procedure call or argument', s)
                ELSE left(s, n::integer) END $$;
 CREATE OR REPLACE FUNCTION str_right(s text, n double precision) RETURNS text LANGUAGE sql IMMUTABLE PARALLEL SAFE AS
-$$ SELECT CASE WHEN s IS NULL OR n IS NULL THEN NULL WHEN n < 0 THEN kv_fail_at(5, 'Invalid procedure call or argument', s)
+$$ SELECT CASE WHEN s IS NULL OR n IS NULL THEN NULL
+               WHEN n < 0 THEN public.kv_fail_at(5, 'Invalid procedure call or argument', s)
                ELSE right(s, n::integer) END $$;
 CREATE OR REPLACE FUNCTION mid(s text, start double precision) RETURNS text LANGUAGE sql IMMUTABLE PARALLEL SAFE AS
-$$ SELECT CASE WHEN s IS NULL OR start IS NULL THEN NULL WHEN start < 1 THEN kv_fail_at(5, 'Invalid procedure call or argument', s)
+$$ SELECT CASE WHEN s IS NULL OR start IS NULL THEN NULL
+               WHEN start < 1 THEN public.kv_fail_at(5, 'Invalid procedure call or argument', s)
                ELSE substr(s, start::integer) END $$;
 CREATE OR REPLACE FUNCTION mid(s text, start double precision, count double precision) RETURNS text LANGUAGE sql
 IMMUTABLE PARALLEL SAFE AS
 $$ SELECT CASE WHEN s IS NULL OR start IS NULL OR count IS NULL THEN NULL
-               WHEN start < 1 OR count < 0 THEN kv_fail_at(5, 'Invalid procedure call or argument', s)
+               WHEN start < 1 OR count < 0 THEN public.kv_fail_at(5, 'Invalid procedure call or argument', s)
                ELSE substr(s, start::integer, count::integer) END $$;
 CREATE OR REPLACE FUNCTION kv_char(VARIADIC codes bigint[]) RETURNS text LANGUAGE sql IMMUTABLE STRICT PARALLEL SAFE AS
 $$ SELECT string_agg(chr(c::integer), '' ORDER BY n) FROM unnest(codes) WITH ORDINALITY AS u(c, n) $$;
@@ -211,46 +220,46 @@ $$ SELECT strpos(lower(s COLLATE "und-x-icu"), lower(part COLLATE "und-x-icu")):
 CREATE OR REPLACE FUNCTION instr(start double precision, s text, part text) RETURNS bigint LANGUAGE sql IMMUTABLE
 PARALLEL SAFE AS
 $$ SELECT CASE WHEN start IS NULL OR s IS NULL OR part IS NULL THEN NULL
-               WHEN start < 1 THEN kv_fail_at(5, 'Invalid procedure call or argument', s)::bigint
+               WHEN start < 1 THEN public.kv_fail_at(5, 'Invalid procedure call or argument', s)::bigint
                WHEN start > length(s) THEN 0::bigint
-               WHEN instr(substr(s, start::integer), part) = 0 THEN 0::bigint
-               ELSE instr(substr(s, start::integer), part) + start::bigint - 1 END $$;
+               WHEN public.instr(substr(s, start::integer), part) = 0 THEN 0::bigint
+               ELSE public.instr(substr(s, start::integer), part) + start::bigint - 1 END $$;
 
 -- Numbers read from text, as the runtime's Val, CDbl and CLng read them.
 -- val: the leading number of the text with its blanks squeezed out, 0 when
 -- it has no digit before its exponent.
 CREATE OR REPLACE FUNCTION val(s text) RETURNS double precision LANGUAGE sql IMMUTABLE PARALLEL SAFE AS
-$$ SELECT CASE WHEN s IS NULL THEN kv_fail_at(94, 'Invalid use of Null', s)::double precision
+$$ SELECT CASE WHEN s IS NULL THEN public.kv_fail_at(94, 'Invalid use of Null', s)::double precision
                WHEN translate(s COLLATE "C", E' \t\r\n', '') !~ '^[+-]?\.?[0-9]' THEN 0
                ELSE translate(substring(translate(s COLLATE "C", E' \t\r\n', '')
                                         FROM '^[+-]?[0-9]*(?:\.[0-9]*)?(?:[eEdD][+-]?[0-9]+)?'),
                               'dD', 'ee')::double precision END $$;
 CREATE OR REPLACE FUNCTION val(n double precision) RETURNS double precision LANGUAGE sql IMMUTABLE PARALLEL SAFE AS
-$$ SELECT CASE WHEN n IS NULL THEN kv_fail_at(94, 'Invalid use of Null', n)::double precision ELSE n END $$;
+$$ SELECT CASE WHEN n IS NULL THEN public.kv_fail_at(94, 'Invalid use of Null', n)::double precision ELSE n END $$;
 CREATE OR REPLACE FUNCTION cdbl(s text) RETURNS double precision LANGUAGE sql IMMUTABLE PARALLEL SAFE AS
-$$ SELECT CASE WHEN s IS NULL THEN kv_fail_at(94, 'Invalid use of Null', s)::double precision
+$$ SELECT CASE WHEN s IS NULL THEN public.kv_fail_at(94, 'Invalid use of Null', s)::double precision
                WHEN s COLLATE "C" ~* '^\s*[+-]?(\$\s*)?([0-9][0-9,]*)?(\.[0-9]*)?(e[+-]?[0-9]+)?\s*$'
                     AND s COLLATE "C" ~ '[0-9]'
                  THEN pg_catalog.replace(pg_catalog.replace(s COLLATE "C", ',', ''), '$', '')::double precision
-               ELSE kv_fail_at(13, 'Type mismatch', s)::double precision END $$;
+               ELSE public.kv_fail_at(13, 'Type mismatch', s)::double precision END $$;
 CREATE OR REPLACE FUNCTION cdbl(n double precision) RETURNS double precision LANGUAGE sql IMMUTABLE PARALLEL SAFE AS
-$$ SELECT CASE WHEN n IS NULL THEN kv_fail_at(94, 'Invalid use of Null', n)::double precision ELSE n END $$;
+$$ SELECT CASE WHEN n IS NULL THEN public.kv_fail_at(94, 'Invalid use of Null', n)::double precision ELSE n END $$;
 -- Halves to the even number, as CLng rounds.
 CREATE OR REPLACE FUNCTION clng(n double precision) RETURNS bigint LANGUAGE sql IMMUTABLE PARALLEL SAFE AS
-$$ SELECT CASE WHEN n IS NULL THEN kv_fail_at(94, 'Invalid use of Null', n)::bigint
-               WHEN round(n) < -2147483648 OR round(n) > 2147483647 THEN kv_fail_at(6, 'Overflow', n)::bigint
+$$ SELECT CASE WHEN n IS NULL THEN public.kv_fail_at(94, 'Invalid use of Null', n)::bigint
+               WHEN round(n) < -2147483648 OR round(n) > 2147483647 THEN public.kv_fail_at(6, 'Overflow', n)::bigint
                ELSE round(n)::bigint END $$;
 -- Of a text, its number is written out at each use: a function given a
 -- costly value more than once stays a call.
 CREATE OR REPLACE FUNCTION clng(s text) RETURNS bigint LANGUAGE sql IMMUTABLE PARALLEL SAFE AS
-$$ SELECT CASE WHEN s IS NULL THEN kv_fail_at(94, 'Invalid use of Null', s)::bigint
-               WHEN round(cdbl(s)) < -2147483648 OR round(cdbl(s)) > 2147483647
-                 THEN kv_fail_at(6, 'Overflow', s)::bigint
-               ELSE round(cdbl(s))::bigint END $$;
+$$ SELECT CASE WHEN s IS NULL THEN public.kv_fail_at(94, 'Invalid use of Null', s)::bigint
+               WHEN round(public.cdbl(s)) < -2147483648 OR round(public.cdbl(s)) > 2147483647
+                 THEN public.kv_fail_at(6, 'Overflow', s)::bigint
+               ELSE round(public.cdbl(s))::bigint END $$;
 CREATE OR REPLACE FUNCTION cstr(s text) RETURNS text LANGUAGE sql IMMUTABLE PARALLEL SAFE AS
-$$ SELECT CASE WHEN s IS NULL THEN kv_fail_at(94, 'Invalid use of Null', s) ELSE s END $$;
+$$ SELECT CASE WHEN s IS NULL THEN public.kv_fail_at(94, 'Invalid use of Null', s) ELSE s END $$;
 CREATE OR REPLACE FUNCTION cstr(n double precision) RETURNS text LANGUAGE sql IMMUTABLE PARALLEL SAFE AS
-$$ SELECT CASE WHEN n IS NULL THEN kv_fail_at(94, 'Invalid use of Null', n) ELSE upper(n::text) END $$;
+$$ SELECT CASE WHEN n IS NULL THEN public.kv_fail_at(94, 'Invalid use of Null', n) ELSE upper(n::text) END $$;
 CREATE OR REPLACE FUNCTION nz(s text) RETURNS text LANGUAGE sql IMMUTABLE PARALLEL SAFE AS $$ SELECT coalesce(s, '') $$;
 CREATE OR REPLACE FUNCTION nz(n double precision) RETURNS double precision LANGUAGE sql IMMUTABLE PARALLEL SAFE AS
 $$ SELECT coalesce(n, 0) $$;
@@ -269,7 +278,7 @@ PARALLEL SAFE AS $$
 DECLARE
   dot integer := position('.' in pattern);
   whole text := CASE WHEN dot > 0 THEN left(pattern, dot - 1) ELSE pattern END;
-  zeros integer := length(whole) - length(replace(whole, '0', ''));
+  zeros integer := length(whole) - length(pg_catalog.replace(whole, '0', ''));
   grouped boolean := position(',' in whole) > 0;
   digits text := '';
 BEGIN
@@ -281,9 +290,9 @@ BEGIN
 END $$;
 CREATE OR REPLACE FUNCTION kv_format(n double precision, pattern text) RETURNS text LANGUAGE sql IMMUTABLE
 PARALLEL SAFE AS
-$$ SELECT CASE WHEN n IS NULL THEN '' ELSE to_char(n::numeric, 'FM' || kv_number_pattern(pattern)) END $$;
+$$ SELECT CASE WHEN n IS NULL THEN '' ELSE to_char(n::numeric, 'FM' || public.kv_number_pattern(pattern)) END $$;
 CREATE OR REPLACE FUNCTION kv_format(s text, pattern text) RETURNS text LANGUAGE sql IMMUTABLE PARALLEL SAFE AS
-$$ SELECT CASE WHEN s IS NULL THEN '' ELSE kv_format(cdbl(s), pattern) END $$;
+$$ SELECT CASE WHEN s IS NULL THEN '' ELSE public.kv_format(public.cdbl(s), pattern) END $$;
 CREATE OR REPLACE FUNCTION kv_format(n double precision) RETURNS text LANGUAGE sql IMMUTABLE PARALLEL SAFE AS
 $$ SELECT coalesce(upper(n::text), '') $$;
 CREATE OR REPLACE FUNCTION kv_format(s text) RETURNS text LANGUAGE sql IMMUTABLE PARALLEL SAFE AS
@@ -296,16 +305,17 @@ $$ SELECT coalesce(s, '') $$;
 CREATE OR REPLACE FUNCTION kv_money_overflow(n double precision) RETURNS bigint LANGUAGE plpgsql IMMUTABLE STRICT
 PARALLEL SAFE AS $$
 BEGIN
-  PERFORM kv_fail(6, 'Overflow: the amount is beyond the money range');
+  PERFORM public.kv_fail(6, 'Overflow: the amount is beyond the money range');
   RETURN NULL;
 END $$;
 CREATE OR REPLACE FUNCTION cents(n double precision) RETURNS bigint LANGUAGE sql IMMUTABLE PARALLEL SAFE AS
-$$ SELECT CASE WHEN abs(n) < 1e13 THEN round(n::numeric * 100)::bigint WHEN n IS NOT NULL THEN kv_money_overflow(n)
-   END $$;
+$$ SELECT CASE WHEN abs(n) < 1e13 THEN round(n::numeric * 100)::bigint
+               WHEN n IS NOT NULL THEN public.kv_money_overflow(n) END $$;
 -- Of a text, its number is written out at each use, as in clng.
 CREATE OR REPLACE FUNCTION cents(s text) RETURNS bigint LANGUAGE sql IMMUTABLE PARALLEL SAFE AS
-$$ SELECT CASE WHEN s IS NULL THEN NULL WHEN abs(cdbl(s)) < 1e13 THEN round(cdbl(s)::numeric * 100)::bigint
-               ELSE kv_money_overflow(cdbl(s)) END $$;
+$$ SELECT CASE WHEN s IS NULL THEN NULL
+               WHEN abs(public.cdbl(s)) < 1e13 THEN round(public.cdbl(s)::numeric * 100)::bigint
+               ELSE public.kv_money_overflow(public.cdbl(s)) END $$;
 
 -- calendar_day and seconds_of_day stay plpgsql: they are read from the
 -- indexes made on them, where a call a row costs nothing, and written into
@@ -403,9 +413,10 @@ CREATE OR REPLACE AGGREGATE last(anyelement) (SFUNC = kv_last_step, STYPE = anya
 -- group_concat(x [, separator]) as the file's engine joins values.
 CREATE OR REPLACE FUNCTION kv_concat_step(joined text, v anyelement, separator text) RETURNS text LANGUAGE sql
 IMMUTABLE AS
-$$ SELECT CASE WHEN v IS NULL THEN joined WHEN joined IS NULL THEN kv_text(v) ELSE joined || separator || kv_text(v) END $$;
+$$ SELECT CASE WHEN v IS NULL THEN joined WHEN joined IS NULL THEN public.kv_text(v)
+               ELSE joined || separator || public.kv_text(v) END $$;
 CREATE OR REPLACE FUNCTION kv_concat_step(joined text, v anyelement) RETURNS text LANGUAGE sql IMMUTABLE AS
-$$ SELECT kv_concat_step(joined, v, ',') $$;
+$$ SELECT public.kv_concat_step(joined, v, ',') $$;
 CREATE OR REPLACE AGGREGATE group_concat(anyelement) (SFUNC = kv_concat_step, STYPE = text);
 CREATE OR REPLACE AGGREGATE group_concat(anyelement, text) (SFUNC = kv_concat_step, STYPE = text);
 
