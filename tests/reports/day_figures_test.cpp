@@ -49,7 +49,9 @@ const char* const kRows =
     " ('3/7/2024', 'Mops', NULL, '3', '2024', 'Fixed Exp.'), ('3/7/2024', 'Note', 'x', '3', '2024', NULL),"
     " ('3/6/2024', 'Old', '9', '3', '2024', 'Variable Exp.');"
     "INSERT INTO tblclock (EmpID, Name, \"Date\", \"In\", \"out\", Rate, Total) VALUES"
-    " (100, 'Ann', '3/7/2024', '9:00 AM', '11:30 AM', 10, 2.5), (101, 'Bob', '3/6/2024', '9:00 AM', '10:00 AM', 10, 1)";
+    " (100, 'Ann', '3/7/2024', '9:00 AM', '11:30 AM', 10, 2.5), (101, 'Bob', '3/6/2024', '9:00 AM', '10:00 AM', 10, 1),"
+    " (102, 'Cy', '3/7/2024', '1:00 PM', '3:30 PM', 10, 2.5), (103, 'Di', '3/7/2024', '1:00 PM', '1:20 PM', 10.05, .33),"
+    " (104, 'Ed', '3/7/2024', '2:00 PM', '2:20 PM', 10.05, .33), (105, 'Fay', '03/07/2024', '2:00 PM', '3:00 PM', 10, 1)";
 
 // The figures as the listings add up their rows.
 DayFigures Listed(Database& db, const std::string& date) {
@@ -100,7 +102,9 @@ TEST_P(DayFiguresOn, EqualTheListingsOfTheDay) {
   EXPECT_EQ(f.voids, 250 + 25 + 5);     // every method
   EXPECT_EQ(f.purchases, 1235 + 300);   // unpaid invoices too
   EXPECT_EQ(f.expenses, 50000 + 50 + 101 + 1200);
-  EXPECT_EQ(f.labour, 2500);
+  // Shifts alike each rounded on their own: 3.3165 twice is 3.32 twice.
+  EXPECT_EQ(f.labour, 2500 + 2500 + 332 + 332);
+  EXPECT_EQ(f.labour, ComputeLabourDay(db, kDay, now, "").regularLabourCents);
 
   for (const char* other : {"3/8/2024", "3/6/2024", "12/31/2099"}) {
     SCOPED_TRACE(other);

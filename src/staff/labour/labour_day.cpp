@@ -134,8 +134,9 @@ void PrefetchRegularLabour(Database& db, std::string_view dateText) { PrefetchDa
 std::int64_t RegularLabourCents(Database& db, std::string_view dateText, DateTime now,
                                 std::string_view payPeriodHours) {
   std::int64_t cents = 0;
+  // Each shift's labour rounded on its own, as listed, then times the shifts alike.
   ForEachClosedShiftRateAndTotal(db, std::string(dateText), [&](const Database::RowView& row) {
-    cents += LabourCents(Leading(row[1]), Leading(row[0]), false);
+    cents += LabourCents(Leading(row[1]), Leading(row[0]), false) * row.integer(2).value_or(0);
   });
   ForEachOpenShift(db, now, payPeriodHours,
                    [&](const std::vector<Variant>&, std::optional<DateTime>, const ShiftFigures& s) {

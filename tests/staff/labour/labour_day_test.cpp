@@ -83,13 +83,17 @@ TEST_F(LabourDayRows, RegularLabourAloneAsListed) {
       "(4, '12/17/2026', 'Di', '9:00 AM', '9:20 AM', '0.33', 0, '10.05'),"
       "(5, '12/17/2026', 'Ed', '6:00 AM', '11:00 AM', -0.1, 0, 0.25),"
       "(7, '12/17/2026', 'Fay', '7:30 AM', '', 0, 0, 10),"
-      "(7, '12/14/2026', 'Fay', '9:00 AM', '3:00 PM', 6, 0, 10)");
+      "(7, '12/14/2026', 'Fay', '9:00 AM', '3:00 PM', 6, 0, 10),"
+      "(8, '12/17/2026', 'Gil', '9:00 AM', '11:00 AM', '2 hrs', 0, 10),"
+      "(9, '12/17/2026', 'Hal', '9:00 AM', '11:00 AM', '2 HRS', 0, 10),"
+      "(10, '12/17/2026', 'Ida', '1:00 PM', '1:20 PM', 0.33, 0, 10.05)");
   for (const char* setting : {"8", "40", "100"})
     for (const char* date : {"12/17/2026", "12/14/2026", "1/1/2027"}) {
       const std::int64_t listed = compute(date, At(17, 17, 30), setting).regularLabourCents;
       EXPECT_EQ(RegularLabourCents(shop.db(), date, At(17, 17, 30), setting), listed) << setting << " " << date;
     }
-  EXPECT_EQ(RegularLabourCents(shop.db(), "12/17/2026", At(17, 17, 30), "40"), 8000 + 8543 + 332 - 3 + 10000);
+  EXPECT_EQ(RegularLabourCents(shop.db(), "12/17/2026", At(17, 17, 30), "40"),
+            8000 + 8543 + 332 + 332 - 3 + 10000 + 2000 + 2000);
 }
 
 // An open shift splits by the week's overtime: 10 hours at threshold 8 → 8 and 2; with 6 hours
