@@ -261,32 +261,21 @@ TEST_F(RoundTrips, EmployeeFileWithinItsCounts) {
 // prepared: the day's sums and its labour (the closed shifts of the day and
 // the open shifts) in one exchange; with a shift open, its week's hours
 // after it, in a second.
-TEST(RoundTrips, DailySummaryRefreshWithinItsCount) {
-  CountedServer server;
-  if (!server.db.available()) GTEST_SKIP() << ServerDatabase::unavailable();
-  ASSERT_TRUE(server.proxy->ok());
-  KeepFromAutovacuum(server.db);
-  TempFolder office;
-  testing::WalkTerminal manager(
-      office.path(), server.address,
+TEST_F(RoundTrips, DailySummaryRefreshWithinItsCount) {
+  testing::WalkTerminal& manager = Terminal(
       "sql \"INSERT INTO tblclock (EmpID, Name, \\\"Date\\\", \\\"In\\\", out, Rate, Total) VALUES "
       "(5, 'Ann Lee', '12/17/2026', '9:00 AM', '5:00 PM', 10, 8), (6, 'Bo Kim', '12/17/2026', '9:00 AM', '5:00 PM', 10, 8), "
       "(7, 'Cy Park', '12/17/2026', '8:00 AM', '9:00 AM', 12.5, 1)\"\n");
   const std::string refresh = "click fraReport.cmdRefresh\nexpect fraReport.lblLabor.Caption == \"$ 172.50\"";
-  testing::RunWalk(manager.runner(),
-                   {"summary", {{"open", "click fraMenu.cmdReports\nclick fraReportMenu.cmdSummary"}, {"first", refresh}}},
-                   [&] { return server.proxy->exchanges(); }, [&] { server.proxy->command("reset"); });
-  const testing::Walk refreshes{"summary refreshes", {{"refresh", refresh}, {"refresh again", refresh}}, 2, 1};
-  ExpectWithin(refreshes, {refreshes.goalTotal, refreshes.goalAction, {}}, manager.runner(), *server.proxy);
+  Run(manager, {"summary", {{"open", "click fraMenu.cmdReports\nclick fraReportMenu.cmdSummary"}, {"first", refresh}}});
+  ExpectWithinGoals(manager, {"summary refreshes", {{"refresh", refresh}, {"refresh again", refresh}}, 2, 1});
 
   const std::string openShift =
       "sql \"INSERT INTO tblclock (EmpID, Name, \\\"Date\\\", \\\"In\\\", out, Rate, Total) VALUES "
       "(8, 'Di Ross', '12/17/2026', '5:30 PM', '', 10, 0)\"";
   const std::string withOpen = "click fraReport.cmdRefresh\nexpect fraReport.lblLabor.Caption == \"$ 182.50\"";
-  testing::RunWalk(manager.runner(), {"summary", {{"a shift opened", openShift}, {"first with it", withOpen}}},
-                   [&] { return server.proxy->exchanges(); }, [&] { server.proxy->command("reset"); });
-  const testing::Walk open{"summary refreshes, a shift open", {{"refresh", withOpen}, {"refresh again", withOpen}}, 4, 2};
-  ExpectWithin(open, {open.goalTotal, open.goalAction, {}}, manager.runner(), *server.proxy);
+  Run(manager, {"summary", {{"a shift opened", openShift}, {"first with it", withOpen}}});
+  ExpectWithinGoals(manager, {"summary refreshes, a shift open", {{"refresh", withOpen}, {"refresh again", withOpen}}, 4, 2});
 }
 
 // A plate picked in the menu item editor's list: the plate's row, its line
