@@ -106,9 +106,6 @@ std::vector<std::string> LineCells(const Database::RowView& line, std::string co
   return cells;
 }
 
-// The cells LineCells makes.
-constexpr std::size_t kLineCells = 6;
-
 }  // namespace
 
 std::int64_t fraPlate::currentPlateId() const {
@@ -122,7 +119,7 @@ void fraPlate::resetGrids(int flxgCols, int flxg2Cols) {
   for (const auto& [grid, cols] : grids) {
     grid->setRows(1);  // rows first: only the heading row is left to empty
     grid->clear();
-    if (grid == &flxg) lineRows_.clear();
+    if (grid == &flxg) lineCells_.clear();
     grid->setCols(cols);
     const int widths[] = {800, 800, grid == &flxg ? 3000 : 2700, 900};
     const char* headings[] = {"Quantity", "Unit", "Item", "Cost"};
@@ -210,12 +207,13 @@ void fraPlate::RefreshPlateItems() {
     // The total adds the costs as shown, to two decimals.
     if (auto shown = MoneyNumber(storedCost, cost)) total = total.value_or(0) + *shown;
     // The item grid's row is made whole at once; the line grid's is its first cells.
-    itemRows.push_back(LineCells(line, std::move(cost), smart, kLineCells + 1));
+    itemRows.push_back(LineCells(line, std::move(cost), smart, kShownLineCells));
     std::vector<std::string>& cells = itemRows.back();
     lineRows.emplace_back(cells.begin(), cells.end());
     cells.push_back(CellText(line, 6));
   });
-  lineRows_ = itemRows;
+  lineCells_.reserve(itemRows.size() * kShownLineCells);
+  for (const std::vector<std::string>& cells : itemRows) lineCells_.insert(lineCells_.end(), cells.begin(), cells.end());
   flxg.addRows(std::move(itemRows));
   flxg2.addRows(std::move(lineRows));
   lblCost.setCaption(total ? Money(Variant(*total)) : "");
