@@ -17,6 +17,16 @@ constexpr const char* kMenuSlots =
 
 std::optional<QueryRow> MenuItemRow(Database& db, std::int64_t id) { return FirstRow(db, kMenuItem, {Variant(id)}); }
 
+bool ReadMenuItemRow(Database& db, std::int64_t id, const std::function<void(const Database::RowView&)>& row) {
+  bool found = false;
+  db.forEachRowView(kMenuItem, {Variant(id)}, [&](const Database::RowView& r) {
+    if (found) return;  // the first row, as MenuItemRow reads it
+    found = true;
+    row(r);
+  });
+  return found;
+}
+
 void PrefetchMenuItemRow(Database& db, std::int64_t id) { Prefetch(db, kMenuItem, {Variant(id)}); }
 
 void CopyMenuItemKey(Database& db, std::int64_t id) {

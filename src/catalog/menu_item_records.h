@@ -19,6 +19,8 @@ namespace kelvaro {
 
 // Every field of the menu item: price, Tax, cost, Portion and the size prices.
 std::optional<QueryRow> MenuItemRow(Database& db, std::int64_t id);
+// The same row read in place; false when there is none.
+bool ReadMenuItemRow(Database& db, std::int64_t id, const std::function<void(const Database::RowView&)>& row);
 // Its read asked for ahead (Prefetch).
 void PrefetchMenuItemRow(Database& db, std::int64_t id);
 

@@ -31,9 +31,11 @@ std::optional<std::string> Third(std::string_view t) {
   if (point == std::string_view::npos) return std::nullopt;
   const std::string_view digits = t.substr(point + 1);
   if (digits.empty() || digits.find_first_not_of("0123456789") != std::string_view::npos) return std::nullopt;
-  // Read from the point on; decimals too small for a double read as 0.
+  // Read from the point on; decimals too small for a double read as 0. Up
+  // to 15 digits the plain reading gives the same, correctly rounded, value.
   double decimals = 0;
-  std::from_chars(t.data() + point, t.data() + t.size(), decimals);
+  if (const std::optional<double> plain = PlainDecimal(t.substr(point))) decimals = *plain;
+  else std::from_chars(t.data() + point, t.data() + t.size(), decimals);
   const char* fraction = nullptr;
   if (decimals >= 0.64 && decimals <= 0.70) fraction = "2/3";
   else if (decimals >= 0.31 && decimals <= 0.36) fraction = "1/3";

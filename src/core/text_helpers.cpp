@@ -85,21 +85,26 @@ std::string MoneyText(const Variant& value) {
   // are (0.1 + 0.2): below 10^10 the 15 digits Format reads are within
   // 0.0005 cent of the double, so an amount within 0.49 cent of whole cents
   // rounds to them whatever those digits are; written from the cents directly.
-  const double scaled = value.toDouble() * 100;
+  const double number = value.toDouble();
+  const double scaled = number * 100;
   const double near = std::nearbyint(scaled);
-  if (std::fabs(value.toDouble()) < 1e10 && std::fabs(scaled - near) < 0.49 && near != 0) {
+  if (std::fabs(number) < 1e10 && std::fabs(scaled - near) < 0.49 && near != 0) {
+    // Written backwards into a buffer: two decimals, the point, the whole
+    // units when there are any, the sign.
     const long long cents = static_cast<long long>(near);
-    const long long k = std::llabs(cents);
-    std::string out = cents < 0 ? "-" : "";
-    if (k >= 100) out += std::to_string(k / 100);
-    out += '.';
-    out += static_cast<char>('0' + k / 10 % 10);
-    out += static_cast<char>('0' + k % 10);
-    return out;
+    long long k = std::llabs(cents);
+    char buffer[24];
+    char* const end = buffer + sizeof buffer;
+    char* p = end;
+    *--p = static_cast<char>('0' + k % 10);
+    *--p = static_cast<char>('0' + k / 10 % 10);
+    *--p = '.';
+    for (k /= 100; k != 0; k /= 10) *--p = static_cast<char>('0' + k % 10);
+    if (cents < 0) *--p = '-';
+    return std::string(p, end);
   }
-  const decimal::Digits d =
-      decimal::roundAt(decimal::fromDouble(value.toDouble()), 2, decimal::Tie::AwayFromZero);
-  if (d.isZero()) return FormatNumber(value.toDouble(), kPattern);
+  const decimal::Digits d = decimal::roundAt(decimal::fromDouble(number), 2, decimal::Tie::AwayFromZero);
+  if (d.isZero()) return FormatNumber(number, kPattern);
   return (d.negative ? "-" : "") + d.integerPart() + "." + d.fractionPart(2);
 }
 

@@ -12,7 +12,9 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -258,10 +260,11 @@ class fraPlate : public Form {
   bool tabsNoted_ = false;          // the menu without tabs has been pointed out once
   // What the last line pick put into the quantity and unit boxes.
   std::string pickedQuantity_, pickedUnit_;
-  // The plate's lines as flxg lists them (by data row): the line pick reads
-  // them, not the grid's cells.
-  std::vector<std::vector<std::string>> lineRows_;
-  const std::vector<std::string>* shownLine(int row) const;
+  // The plate's lines as flxg lists them, kShownLineCells cells a data row
+  // in one run: the line pick reads them, not the grid's cells.
+  static constexpr std::size_t kShownLineCells = 7;
+  std::vector<std::string> lineCells_;
+  std::span<const std::string> shownLine(int row) const;  // empty for none
 };
 
 }  // namespace kelvaro

@@ -110,8 +110,8 @@ bool fraPlate::updateLine(Database& db, const std::string& parsed, const std::st
     app().dialogs().msgBox("Please Enter Correct Ingredient & Try Again", MsgButtons::OK, "No Ingredient Added");
     return false;
   }
-  const std::vector<std::string>* chosen = shownLine(flxg.rowSel());
-  const bool itemUnchanged = Combo3.text() == (chosen ? (*chosen)[2] : "");
+  const std::span<const std::string> chosen = shownLine(flxg.rowSel());
+  const bool itemUnchanged = Combo3.text() == (chosen.empty() ? "" : chosen[2]);
   if (!(itemUnchanged && LeadingNumber(Text2.text()) != 93))
     Text2.setText(!comboMode && picked >= 0 ? std::to_string(Combo3.itemData(picked)) : kNoCostId);
   const auto stored = plates::LineRecord(db, lineId);
@@ -147,16 +147,16 @@ void fraPlate::writeTotalCost(Database& db, std::int64_t plateId) {
   if (plateId != 0) plates::SetCost(db, plateId, LeadingNumber(lblCost.caption()));
 }
 
-const std::vector<std::string>* fraPlate::shownLine(int row) const {
-  if (row < 1 || static_cast<std::size_t>(row) > lineRows_.size()) return nullptr;
-  return &lineRows_[static_cast<std::size_t>(row - 1)];
+std::span<const std::string> fraPlate::shownLine(int row) const {
+  if (row < 1 || static_cast<std::size_t>(row) > lineCells_.size() / kShownLineCells) return {};
+  return std::span(lineCells_).subspan(static_cast<std::size_t>(row - 1) * kShownLineCells, kShownLineCells);
 }
 
 void fraPlate::flxg_Click() {
   const int row = flxg.rowSel();
   if (row < 1 || row >= flxg.rows()) return;
-  const std::vector<std::string>* shown = shownLine(row);
-  auto cell = [&](std::size_t c) { return shown && c < shown->size() ? (*shown)[c] : std::string(); };
+  const std::span<const std::string> shown = shownLine(row);
+  auto cell = [&](std::size_t c) { return c < shown.size() ? shown[c] : std::string(); };
   cmdAdd.setCaption("Update");
   txtQuantity.setText(cell(0));
   Combo2.setText(cell(1));

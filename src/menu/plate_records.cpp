@@ -1,7 +1,9 @@
 // The routines that fill the menu item editor from the database: LoadPlate,
 // RefreshPlateItems (the item grids and the total cost), RefreshPlateList and
 // RefreshPlateListByMenu (the plate list, the pickers), AddNewPlate.
+#include <array>
 #include <cmath>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -23,8 +25,6 @@
 namespace kelvaro {
 namespace {
 
-std::string Text(const QueryRow& row, const char* field) { return row.field(field).toTextOrEmpty(); }
-
 std::string Money(const Variant& v) { return MoneyText(v); }
 
 // The number a value's Money text reads back as: the value itself when it is
@@ -34,12 +34,48 @@ std::optional<double> MoneyNumber(const Variant& v, std::string_view text) {
   return ParseNumber(text);
 }
 
-// A column's text as its Variant writes it: a stored text read in place, a
-// whole number written from its value.
+// A column's text as its Variant writes it (toTextOrEmpty), from the value
+// read in place.
 std::string CellText(const Database::RowView& r, int column) {
-  if (auto text = r.storedText(column)) return std::string(*text);
-  if (auto whole = r.integer(column)) return std::to_string(*whole);
-  return r[column].toTextOrEmpty();
+  const Database::RowView::Stored v = r.stored(column);
+  switch (v.type) {
+    case Database::RowView::Stored::Type::Null: return {};
+    case Database::RowView::Stored::Type::Integer: return std::to_string(v.integer);
+    case Database::RowView::Stored::Type::Real: return NumberToText(v.real);
+    case Database::RowView::Stored::Type::Text: return std::string(v.text);
+  }
+  return {};
+}
+
+// The menu item's fields the editor shows (ReadPlateRecord names them in
+// this order): their texts, and the price and cost as read.
+enum PlateField {
+  kPlate, kCreator, kDescription, kCategory, kQuick, kSmall, kMedium, kRegular, kLarge, kXLarge,
+  kSmallC, kMediumC, kRegularC, kLargeC, kXLargeC, kMenu, kMenuId, kPicturePath, kTax, kCombo, kPizza,
+  kPortion, kWaste, kPrice, kCost
+};
+constexpr PlateField kFirstPortion = kSmall, kFirstPortionCost = kSmallC;
+
+struct PlateRecord {
+  std::array<std::string, kPrice> text;  // the fields before kPrice
+  Variant price, cost;
+};
+
+std::optional<PlateRecord> ReadPlateRecord(Database& db, std::int64_t id) {
+  static const FieldColumns fields{"plate",    "creator",  "description", "category", "quick",   "small",
+                                   "medium",   "regular",  "large",       "xlarge",   "smallc",  "mediumc",
+                                   "regularc", "largec",   "xlargec",     "menu",     "menuid",  "picturepath",
+                                   "tax",      "combo",    "pizza",       "portion",  "waste",   "price",
+                                   "cost"};
+  std::optional<PlateRecord> record;
+  ReadMenuItemRow(db, id, [&](const Database::RowView& row) {
+    const std::vector<int> columns = fields.of(row);
+    PlateRecord& r = record.emplace();
+    for (int f = 0; f < kPrice; ++f) r.text[static_cast<std::size_t>(f)] = CellText(row, columns[static_cast<std::size_t>(f)]);
+    r.price = row[columns[kPrice]];
+    r.cost = row[columns[kCost]];
+  });
+  return record;
 }
 
 // The cells of one line (columns in plates::ForEachLine's order): quantity
@@ -70,9 +106,6 @@ std::vector<std::string> LineCells(const Database::RowView& line, std::string co
   return cells;
 }
 
-// The cells LineCells makes.
-constexpr std::size_t kLineCells = 6;
-
 }  // namespace
 
 std::int64_t fraPlate::currentPlateId() const {
@@ -86,7 +119,7 @@ void fraPlate::resetGrids(int flxgCols, int flxg2Cols) {
   for (const auto& [grid, cols] : grids) {
     grid->setRows(1);  // rows first: only the heading row is left to empty
     grid->clear();
-    if (grid == &flxg) lineRows_.clear();
+    if (grid == &flxg) lineCells_.clear();
     grid->setCols(cols);
     const int widths[] = {800, 800, grid == &flxg ? 3000 : 2700, 900};
     const char* headings[] = {"Quantity", "Unit", "Item", "Cost"};
@@ -107,47 +140,43 @@ void fraPlate::LoadPlate() {
   if (none) return;
   lblMenuID.setCaption("");
   const bool withLines = plates::HasLines(db, id);
-  const auto record = MenuItemRow(db, id);
+  const std::optional<PlateRecord> record = ReadPlateRecord(db, id);
   if (!record || !withLines) resetGrids(5, 5);  // else RefreshPlateItems sets them up
   if (record) {
-    const QueryRow& r = *record;
-    txtPlateName.setText(Text(r, "plate"));
-    txtCreator.setText(withLines ? Trim(Text(r, "creator")) : Text(r, "creator"));
-    txtDesc.setText(Text(r, "description"));
-    cboCategory.setText(Text(r, "category"));
-    quick().setText(Text(r, "quick"));
-    const Variant& priceField = r.field("price");
-    const std::string priceText = Money(priceField);
+    const auto text = [&](PlateField f) -> const std::string& { return record->text[static_cast<std::size_t>(f)]; };
+    txtPlateName.setText(text(kPlate));
+    txtCreator.setText(withLines ? Trim(text(kCreator)) : text(kCreator));
+    txtDesc.setText(text(kDescription));
+    cboCategory.setText(text(kCategory));
+    quick().setText(text(kQuick));
+    const std::string priceText = Money(record->price);
     lblViewPrice.setCaption(priceText);
     lblPrice.setCaption(priceText);
-    const char* portions[] = {"small", "medium", "regular", "large", "xlarge"};
-    const char* portionCostFields[] = {"smallc", "mediumc", "regularc", "largec", "xlargec"};
-    for (std::size_t i = 0; i < 5; ++i) {
-      portionPrices()[i]->setText(Text(r, portions[i]));
-      portionCosts()[i]->setText(Text(r, portionCostFields[i]));
+    for (int i = 0; i < 5; ++i) {
+      portionPrices()[static_cast<std::size_t>(i)]->setText(text(static_cast<PlateField>(kFirstPortion + i)));
+      portionCosts()[static_cast<std::size_t>(i)]->setText(text(static_cast<PlateField>(kFirstPortionCost + i)));
     }
-    cboSelect.setText(Text(r, "menu"));
-    lblMenuID.setCaption(Text(r, "menuid"));
-    Check2.setValue(Trim(Text(r, "picturepath")).empty() ? 0 : 1);
-    chkTax.setValue(Text(r, "tax") == "T" ? 1 : 0);
-    Check5.setValue(Text(r, "combo") == "Yes" ? 1 : 0);
-    Check6.setValue(Text(r, "pizza") == "Yes" ? 1 : 0);
-    Check3.setValue(Text(r, "portion") == "T" ? 1 : 0);
+    cboSelect.setText(text(kMenu));
+    lblMenuID.setCaption(text(kMenuId));
+    Check2.setValue(Trim(text(kPicturePath)).empty() ? 0 : 1);
+    chkTax.setValue(text(kTax) == "T" ? 1 : 0);
+    Check5.setValue(text(kCombo) == "Yes" ? 1 : 0);
+    Check6.setValue(text(kPizza) == "Yes" ? 1 : 0);
+    Check3.setValue(text(kPortion) == "T" ? 1 : 0);
     if (withLines) {
-      const Variant& costField = r.field("cost");
-      const std::string costText = Money(costField);
+      const std::string costText = Money(record->cost);
       lblViewCost.setCaption(costText);
       RefreshPlateItems();
-      const double cost = LeadingNumber(costField.toTextOrEmpty());
-      const double waste = LeadingNumber(Text(r, "waste"));
+      const double cost = LeadingNumber(record->cost.toTextOrEmpty());
+      const double waste = LeadingNumber(text(kWaste));
       if (waste > 0) {
         lblWaste.setCaption(NumberToText(waste));
-        lblCostPW.setCaption(FormatNumber(cost + cost / 100 * waste, "####.00"));
+        lblCostPW.setCaption(Money(Variant(cost + cost / 100 * waste)));
       } else {
         lblWaste.setCaption("0");
         lblCostPW.setCaption(costText);
       }
-      const double price = LeadingNumber(priceField.toTextOrEmpty());
+      const double price = LeadingNumber(record->price.toTextOrEmpty());
       if (price > 0 && LeadingNumber(lblCost.caption()) > 0)
         lblCostP.setCaption(FormatNumber(100 / price * LeadingNumber(lblCostPW.caption()), "####.#"));
       else
@@ -178,15 +207,16 @@ void fraPlate::RefreshPlateItems() {
     // The total adds the costs as shown, to two decimals.
     if (auto shown = MoneyNumber(storedCost, cost)) total = total.value_or(0) + *shown;
     // The item grid's row is made whole at once; the line grid's is its first cells.
-    itemRows.push_back(LineCells(line, std::move(cost), smart, kLineCells + 1));
+    itemRows.push_back(LineCells(line, std::move(cost), smart, kShownLineCells));
     std::vector<std::string>& cells = itemRows.back();
     lineRows.emplace_back(cells.begin(), cells.end());
     cells.push_back(CellText(line, 6));
   });
-  lineRows_ = itemRows;
+  lineCells_.reserve(itemRows.size() * kShownLineCells);
+  for (const std::vector<std::string>& cells : itemRows) lineCells_.insert(lineCells_.end(), cells.begin(), cells.end());
   flxg.addRows(std::move(itemRows));
   flxg2.addRows(std::move(lineRows));
-  lblCost.setCaption(total ? FormatNumber(*total, "####.00") : "");
+  lblCost.setCaption(total ? Money(Variant(*total)) : "");
   lblViewCost.setCaption(lblCost.caption());
 }
 

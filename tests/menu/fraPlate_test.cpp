@@ -106,6 +106,49 @@ TEST_F(PlateEditor, LinesShowAsStoredValuesRead) {
   EXPECT_EQ(editor().lblCost.caption(), "1234571.75");
 }
 
+// The plate's fields fill their boxes, labels and ticks, each from its own
+// field whatever its stored type; the cost with waste and the cost share are
+// worked from them. Without lines the creator is kept as stored and the
+// costs show 0.
+TEST_F(PlateEditor, PlateFieldsFillTheirControls) {
+  t.db().execute("INSERT INTO tblplates (id, Plate, Creator, Description, Category, Quick, Cost, Price, Waste, "
+                 "Small, Medium, Regular, Large, XLarge, SmallC, MediumC, RegularC, LargeC, XLargeC, Menu, menuID, "
+                 "picturepath, Tax, combo, Pizza, Portion) VALUES "
+                 "(9, 'Gumbo', '  Ann  ', 'Spicy', 'Soups', 'Entrees', 4.5, '12.5', 20, '3.5', 4, '', NULL, "
+                 "'6.25', '1', '1.5', '2', '2.5', '3', 'Main', '1', ' ', 'T', 'Yes', 'No', 'T'), "
+                 "(11, 'Plain', '  Bo ', NULL, 'Sides', 'Entrees', 0, 0, 0, '', '', '', '', '', '', '', '', '', "
+                 "'', 'Main', '2', 'pic.jpg', 'F', 'No', 'Yes', 'F')");
+  t.db().execute("INSERT INTO tblplateitems (PlateID, Quantity, Unit, item, cost) VALUES (9, 1, 'Ea.', 'Roux', 4.5)");
+  editor().show();
+  fraPlate& ed = editor();
+  // Picked in the list, then loaded again: the list's click also fills the
+  // menu's tabs, which sets the menu id from the menu's name.
+  const auto open = [&](std::int64_t id) {
+    for (int i = 0; i < ed.lstPlate.listCount(); ++i)
+      if (ed.lstPlate.itemData(i) == id) ed.lstPlate.setListIndex(i);
+    ed.LoadPlate();
+  };
+  const auto shown = [&] {
+    std::string text;
+    for (TextBox* box : {&ed.txtPlateName, &ed.txtCreator, &ed.txtDesc}) text += box->text() + "|";
+    for (ComboBox* box : {&ed.cboCategory, &ed.quick(), &ed.cboSelect}) text += box->text() + "|";
+    for (TextBox* box : ed.portionPrices()) text += box->text() + ",";
+    for (TextBox* box : ed.portionCosts()) text += box->text() + ",";
+    for (Label* label : {&ed.lblMenuID, &ed.lblPrice, &ed.lblViewPrice, &ed.lblViewCost, &ed.lblCost, &ed.lblWaste,
+                         &ed.lblCostPW, &ed.lblCostP})
+      text += "|" + label->caption();
+    text += "|";
+    for (CheckBox* check : {&ed.Check2, &ed.chkTax, &ed.Check5, &ed.Check6, &ed.Check3})
+      text += std::to_string(check->value());
+    return text;
+  };
+  open(9);
+  EXPECT_EQ(shown(), "Gumbo|Ann|Spicy|Soups|Entrees|Main|3.5,4,,,6.25,1,1.5,2,2.5,3,"
+                     "|1|12.50|12.50|4.50|4.50|20|5.40|43.2|01101");
+  open(11);
+  EXPECT_EQ(shown(), "Plain|  Bo ||Sides|Entrees|Main|,,,,,,,,,,|2|.00|.00|0||0|0|0|10010");
+}
+
 // An item name holding a tab stays in its cell: the cost beside it is still
 // the line's cost, and the total adds it.
 TEST_F(PlateEditor, TabInAnItemNameKeepsTheCells) {

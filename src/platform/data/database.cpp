@@ -283,7 +283,7 @@ int Database::RowView::columns() const {
   return sqlite3_column_count(rowStatement(stmt_));
 }
 
-std::string Database::RowView::columnName(int column) const {
+std::string_view Database::RowView::columnName(int column) const {
   if (rows_) return rows_->columnName(column);
   return sqlite3_column_name(rowStatement(stmt_), column);
 }

@@ -114,7 +114,7 @@ class Database {
     explicit RowView(void* statement) : stmt_(statement) {}
     RowView(const detail::ServerRows& rows, int row) : rows_(&rows), row_(row) {}
     int columns() const;
-    std::string columnName(int column) const;
+    std::string_view columnName(int column) const;  // valid while the row is
     Variant operator[](int column) const;  // as a record set's field reads it
     void read(int column, Variant& into) const;  // the same into `into`, keeping a text's buffer
     bool isNull(int column) const;

@@ -14,6 +14,29 @@ const Variant& QueryRow::field(std::string_view name) const {
   throw RuntimeError(err::kItemNotFound, "Item not found in this collection.", "DAO.Fields");
 }
 
+FieldColumns::FieldColumns(std::initializer_list<std::string_view> names) {
+  for (std::string_view name : names) {
+    if (name.size() >= byLength_.size()) byLength_.resize(name.size() + 1);
+    byLength_[name.size()].push_back(names_.size());
+    names_.emplace_back(name);
+  }
+}
+
+std::vector<int> FieldColumns::of(const Database::RowView& row) const {
+  std::vector<int> columns(names_.size(), -1);
+  const int count = row.columns();
+  for (int c = 0; c < count; ++c) {
+    const std::string_view name = row.columnName(c);
+    if (name.size() >= byLength_.size()) continue;
+    // A name given twice, or a column twice in the row: each name takes the first such column.
+    for (std::size_t i : byLength_[name.size()])
+      if (columns[i] < 0 && sameName(names_[i], name)) columns[i] = c;
+  }
+  for (int c : columns)
+    if (c < 0) throw RuntimeError(err::kItemNotFound, "Item not found in this collection.", "DAO.Fields");
+  return columns;
+}
+
 namespace {
 
 QueryRow RowOf(const Database::RowView& row) {
@@ -23,7 +46,7 @@ QueryRow RowOf(const Database::RowView& row) {
   names.reserve(static_cast<std::size_t>(columns));
   values.reserve(static_cast<std::size_t>(columns));
   for (int i = 0; i < columns; ++i) {
-    names.push_back(row.columnName(i));
+    names.emplace_back(row.columnName(i));
     values.push_back(row[i]);
   }
   return QueryRow(std::move(names), std::move(values));

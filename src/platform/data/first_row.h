@@ -3,6 +3,7 @@
 // row) where nothing is edited.
 #pragma once
 
+#include <initializer_list>
 #include <optional>
 #include <span>
 #include <string>
@@ -25,6 +26,23 @@ class QueryRow {
  private:
   std::vector<std::string> names_;
   std::vector<Variant> values_;
+};
+
+// Fields looked up by name in a row's columns once, for a read of many
+// fields of one row: made once from the names (compared without regard to
+// case, as QueryRow::field compares them), then asked for each row's columns
+// in the names' order; raises 3265 as QueryRow::field for a name the row
+// lacks.
+class FieldColumns {
+ public:
+  explicit FieldColumns(std::initializer_list<std::string_view> names);
+  std::vector<int> of(const Database::RowView& row) const;
+
+ private:
+  std::vector<std::string> names_;
+  // The places in names_ of the names of each length: a column is compared
+  // with the few names as long as its own.
+  std::vector<std::vector<std::size_t>> byLength_;
 };
 
 // Nothing when the query gives no row. Failures raise as execute() does.

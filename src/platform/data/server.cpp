@@ -181,7 +181,7 @@ ServerRows& ServerRows::operator=(ServerRows&& other) noexcept {
 
 int ServerRows::rows() const { return result_ ? PQntuples(result_) : 0; }
 int ServerRows::columns() const { return static_cast<int>(kinds_.size()); }
-std::string ServerRows::columnName(int column) const { return PQfname(result_, column); }
+std::string_view ServerRows::columnName(int column) const { return PQfname(result_, column); }
 bool ServerRows::isNull(int row, int column) const { return PQgetisnull(result_, row, column) != 0; }
 
 std::string_view ServerRows::text(int row, int column) const {

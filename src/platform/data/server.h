@@ -128,7 +128,7 @@ class ServerRows {
 
   int rows() const;
   int columns() const;
-  std::string columnName(int column) const;
+  std::string_view columnName(int column) const;  // valid while the rows are
   bool isNull(int row, int column) const;
   std::string_view text(int row, int column) const;  // "" for Null
   std::optional<std::int64_t> integer(int row, int column) const;

@@ -298,6 +298,15 @@ PatternKind KindOf(std::string_view pattern) {
 }  // namespace
 
 std::string FormatNumber(double value, std::string_view pattern) {
+  // A whole number with nothing for zero ("##", as counts and converted
+  // quantities are shown) of a value in whole cents: rounded from the cents
+  // directly, a half away from zero, as the engine rounds those digits.
+  if (!pattern.empty() && pattern.find_first_not_of('#') == std::string_view::npos)
+    if (const std::optional<long long> cents = decimal::exactCents(value)) {
+      const long long units = (std::llabs(*cents) + 50) / 100;
+      if (units == 0) return {};
+      return value < 0 ? "-" + std::to_string(units) : std::to_string(units);
+    }
   const auto sections = splitSections(pattern);
   const auto chosen = [&](std::size_t index) {
     return index < sections.size() && !sections[index].empty();

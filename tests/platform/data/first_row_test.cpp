@@ -31,6 +31,19 @@ TEST_F(FirstRowTest, NoRowAndUnknownField) {
   EXPECT_EQ(errorOf([&] { FirstRow(*db_, "SELECT [nothing] FROM tblstatus"); }), 3061);
 }
 
+// Fields looked up once in a row's columns: by name in any letter case, a
+// name given twice and a column name met twice taking the first column; a
+// name the row lacks raises 3265 as a field does.
+TEST_F(FirstRowTest, FieldColumnsOfARow) {
+  std::vector<int> columns;
+  db_->forEachRowView("SELECT id, Currency, week, week * 2 AS Week FROM tblstatus WHERE id = 7", {},
+                      [&](const Database::RowView& row) {
+                        columns = FieldColumns{"WEEK", "currency", "ID", "week"}.of(row);
+                        EXPECT_EQ(errorOf([&] { FieldColumns{"id", "slices"}.of(row); }), 3265);
+                      });
+  EXPECT_EQ(columns, (std::vector<int>{2, 1, 0, 2}));
+}
+
 class FirstRowsTest : public EngineTest {
  protected:
   void SetUp() override {
