@@ -15,6 +15,8 @@
 namespace kelvaro {
 
 double LeadingNumber(std::string_view text) {
+  // A plain decimal, as most figures are, is what Val reads first.
+  if (const std::optional<double> plain = PlainDecimal(text)) return *plain;
   // Val also reads &H and &O numbers; a leading number is decimal only.
   std::size_t first = text.find_first_not_of(" \t\n");
   if (first != std::string_view::npos && text[first] == '&') return 0;
@@ -86,6 +88,12 @@ std::string MoneyText(const Variant& value) {
   // 0.0005 cent of the double, so an amount within 0.49 cent of whole cents
   // rounds to them whatever those digits are; written from the cents directly.
   const double scaled = value.toDouble() * 100;
+  // Zero, as most of the figures of a day without card sales or refunds
+  // are: its text made once.
+  if (scaled == 0 && !std::signbit(scaled)) {
+    static const std::string kZero = FormatNumber(0.0, kPattern);
+    return kZero;
+  }
   const double near = std::nearbyint(scaled);
   if (std::fabs(value.toDouble()) < 1e10 && std::fabs(scaled - near) < 0.49 && near != 0) {
     const long long cents = static_cast<long long>(near);

@@ -335,11 +335,11 @@ void ForEachOpenOrder(Database& db, OpenOrderPart part, std::int64_t today, cons
   db.forEachRowView(sql, params, row);
 }
 
-void ForEachUncollectedTicket(Database& db, std::int64_t empId, const TicketRowFn& row) {
-  ForEachRow(db,
-             "SELECT Time, ID, SaleType, PayMethod, Total, collected, Delayed FROM tblreceipt"
-             " WHERE EmpID = ?1 AND collected = 'No' COLLATE BINARY",
-             {Variant(empId)}, row);
+void ForEachUncollectedTicket(Database& db, std::int64_t empId, const TicketRowViewFn& row) {
+  db.forEachRowView(
+      "SELECT Time, ID, SaleType, PayMethod, Total, collected, Delayed FROM tblreceipt"
+      " WHERE EmpID = ?1 AND collected = 'No' COLLATE BINARY",
+      {Variant(empId)}, row);
 }
 
 void ForEachEmployeeDayTicket(Database& db, const std::string& date, std::int64_t empId, const TicketRowFn& row) {
