@@ -1,6 +1,7 @@
 // Shared text helpers.
 #include "core/text_helpers.h"
 
+#include <charconv>
 #include <cmath>
 #include <optional>
 #include <vector>
@@ -98,12 +99,14 @@ std::string MoneyText(const Variant& value) {
   if (std::fabs(value.toDouble()) < 1e10 && std::fabs(scaled - near) < 0.49 && near != 0) {
     const long long cents = static_cast<long long>(near);
     const long long k = std::llabs(cents);
-    std::string out = cents < 0 ? "-" : "";
-    if (k >= 100) out += std::to_string(k / 100);
-    out += '.';
-    out += static_cast<char>('0' + k / 10 % 10);
-    out += static_cast<char>('0' + k % 10);
-    return out;
+    char text[24];
+    char* end = text;
+    if (cents < 0) *end++ = '-';
+    if (k >= 100) end = std::to_chars(end, text + sizeof text, k / 100).ptr;
+    *end++ = '.';
+    *end++ = static_cast<char>('0' + k / 10 % 10);
+    *end++ = static_cast<char>('0' + k % 10);
+    return std::string(text, end);
   }
   const decimal::Digits d =
       decimal::roundAt(decimal::fromDouble(value.toDouble()), 2, decimal::Tie::AwayFromZero);
