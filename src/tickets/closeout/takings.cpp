@@ -41,7 +41,7 @@ TakingsFigures ComputeTakings(std::vector<TakingsRow>& rows, const std::string& 
   f.bank = bank;
   f.mileage = MoneyText(Variant(mileageRate));
   struct Sum {
-    const char* payMethod;
+    std::string_view payMethod;
     std::string TakingsFigures::*figure;
   };
   static const Sum kSums[] = {{"Cash", &TakingsFigures::cash},
