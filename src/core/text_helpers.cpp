@@ -1,6 +1,7 @@
 // Shared text helpers.
 #include "core/text_helpers.h"
 
+#include <charconv>
 #include <cmath>
 #include <optional>
 #include <vector>
@@ -15,6 +16,8 @@
 namespace kelvaro {
 
 double LeadingNumber(std::string_view text) {
+  // A plain decimal, as most figures are, is what Val reads first.
+  if (const std::optional<double> plain = PlainDecimal(text)) return *plain;
   // Val also reads &H and &O numbers; a leading number is decimal only.
   std::size_t first = text.find_first_not_of(" \t\n");
   if (first != std::string_view::npos && text[first] == '&') return 0;
@@ -87,6 +90,12 @@ std::string MoneyText(const Variant& value) {
   // rounds to them whatever those digits are; written from the cents directly.
   const double number = value.toDouble();
   const double scaled = number * 100;
+  // Zero, as most of the figures of a day without card sales or refunds
+  // are: its text made once.
+  if (scaled == 0 && !std::signbit(scaled)) {
+    static const std::string kZero = FormatNumber(0.0, kPattern);
+    return kZero;
+  }
   const double near = std::nearbyint(scaled);
   if (std::fabs(number) < 1e10 && std::fabs(scaled - near) < 0.49 && near != 0) {
     // Written backwards into a buffer: two decimals, the point, the whole

@@ -110,8 +110,8 @@ std::optional<QueryRow> ReadRefundHead(Database& db, std::int64_t invoice) {
 }
 
 void ForEachUncollectedRefund(Database& db, std::int64_t empId,
-                              const std::function<void(const std::vector<Variant>&)>& row) {
-  db.forEachRow(
+                              const std::function<void(const Database::RowView&)>& row) {
+  db.forEachRowView(
       "SELECT Time, ID, SaleType, Total, collected, PayMethod FROM tblrefund"
       " WHERE EmpID = ?1 AND collected = 'No' COLLATE BINARY",
       {Variant(empId)}, row);

@@ -78,7 +78,7 @@ std::optional<QueryRow> ReadRefundHead(Database& db, std::int64_t invoice);
 // The close-out's uncollected refunds of an employee: Time, ID, SaleType,
 // Total, collected, PayMethod.
 void ForEachUncollectedRefund(Database& db, std::int64_t empId,
-                              const std::function<void(const std::vector<Variant>&)>& row);
+                              const std::function<void(const Database::RowView&)>& row);
 
 // The Total of each refund of a month (Month, Year as the monthly totals
 // give them), as the record set reads it.

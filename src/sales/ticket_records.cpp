@@ -41,7 +41,11 @@ void ForEachRow(Database& db, const char* sql, const Params& params, const Ticke
 
 }  // namespace
 
-std::string TodayText(App& app) { return Format(Variant(app.clock().now()), "Short Date"); }
+// The clock's day as "Short Date" writes it (m/d/yyyy), without reading the pattern.
+std::string TodayText(App& app) {
+  const CalendarFields day = SplitDateTime(app.clock().now());
+  return std::to_string(day.month) + '/' + std::to_string(day.day) + '/' + std::to_string(day.year);
+}
 
 const char* GetTicketCountStatement() { return "select count(id) as ticketNo from tblreceipt where trim(date) = ?1"; }
 
@@ -335,11 +339,11 @@ void ForEachOpenOrder(Database& db, OpenOrderPart part, std::int64_t today, cons
   db.forEachRowView(sql, params, row);
 }
 
-void ForEachUncollectedTicket(Database& db, std::int64_t empId, const TicketRowFn& row) {
-  ForEachRow(db,
-             "SELECT Time, ID, SaleType, PayMethod, Total, collected, Delayed FROM tblreceipt"
-             " WHERE EmpID = ?1 AND collected = 'No' COLLATE BINARY",
-             {Variant(empId)}, row);
+void ForEachUncollectedTicket(Database& db, std::int64_t empId, const TicketRowViewFn& row) {
+  db.forEachRowView(
+      "SELECT Time, ID, SaleType, PayMethod, Total, collected, Delayed FROM tblreceipt"
+      " WHERE EmpID = ?1 AND collected = 'No' COLLATE BINARY",
+      {Variant(empId)}, row);
 }
 
 void ForEachEmployeeDayTicket(Database& db, const std::string& date, std::int64_t empId, const TicketRowFn& row) {

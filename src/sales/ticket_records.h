@@ -152,7 +152,7 @@ void ForEachOpenOrder(Database& db, OpenOrderPart part, std::int64_t today, cons
 
 // The close-out's uncollected tickets of an employee: Time, ID, SaleType,
 // PayMethod, Total, collected, Delayed.
-void ForEachUncollectedTicket(Database& db, std::int64_t empId, const TicketRowFn& row);
+void ForEachUncollectedTicket(Database& db, std::int64_t empId, const TicketRowViewFn& row);
 // An employee's tickets of a day (the date as text), latest first: Time, ID,
 // SaleType, PayMethod, Total, collected, Ticket.
 void ForEachEmployeeDayTicket(Database& db, const std::string& date, std::int64_t empId, const TicketRowFn& row);

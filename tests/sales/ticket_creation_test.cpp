@@ -14,6 +14,7 @@
 #include "fixtures/shop_app.h"
 #include "platform/data/first_row.h"
 #include "platform/value/dates.h"
+#include "platform/value/format.h"
 #include "platform/value/numbers.h"
 #include "sales/fraSaleType.h"
 #include "sales/sale_in_progress.h"
@@ -71,6 +72,20 @@ class TicketNumberOnEngine : public ::testing::TestWithParam<bool> {
   std::optional<testing::ServerDatabase> server;
   std::string database;
 };
+
+// Today's date text is the clock's day as "Short Date" formats it, whatever the time of day.
+TEST(TodayText, IsTheShortDateOfTheClocksDay) {
+  testing::ShopApp shop;
+  const struct {
+    int year, month, day, hour, minute;
+  } cases[] = {{2026, 1, 5, 0, 0}, {2026, 12, 31, 23, 59}, {2024, 2, 29, 12, 0}, {1999, 10, 10, 6, 30}};
+  for (const auto& c : cases) {
+    const DateTime when{DateSerial(c.year, c.month, c.day).serial + TimeSerial(c.hour, c.minute, 0).serial};
+    shop.clock().set(when);
+    EXPECT_EQ(TodayText(shop.app()), Format(Variant(when), "Short Date")) << c.year << "-" << c.month << "-" << c.day;
+  }
+  EXPECT_EQ(TodayText(shop.app()), "10/10/1999");
+}
 
 TEST_P(TicketNumberOnEngine, PastTodaysCountAndHighestNumber) {
   const std::string today = TodayText(shop.app());

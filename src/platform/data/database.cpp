@@ -362,6 +362,17 @@ Database::RowView::Stored Database::RowView::stored(int column) const {
   }
 }
 
+std::string Database::RowView::shownText(int column) const {
+  const Stored v = stored(column);
+  switch (v.type) {
+    case Stored::Type::Null: return {};
+    case Stored::Type::Integer: return std::to_string(v.integer);
+    case Stored::Type::Real: return Variant(v.real).toText();
+    case Stored::Type::Text: break;
+  }
+  return std::string(v.text);
+}
+
 std::int64_t Database::lastInsertId() const {
   if (server_) return server_->lastInsertId();
   return sqlite3_last_insert_rowid(db_);

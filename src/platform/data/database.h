@@ -135,6 +135,9 @@ class Database {
       std::string_view text;
     };
     Stored stored(int column) const;
+    // The value as its Variant writes it (toTextOrEmpty), made from the
+    // value in place: "" for Null.
+    std::string shownText(int column) const;
 
    private:
     void* stmt_ = nullptr;

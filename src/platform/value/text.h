@@ -11,6 +11,7 @@
 namespace kelvaro {
 
 std::string Trim(std::string_view s);   // blanks (spaces) at both ends
+std::string_view TrimmedView(std::string_view s);  // the same, in place
 std::string LTrim(std::string_view s);
 std::string RTrim(std::string_view s);
 

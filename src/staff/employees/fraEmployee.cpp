@@ -85,7 +85,7 @@ std::vector<ListControl::Item> fraEmployee::readList(EmployeeFilter filter, cons
   std::vector<ListControl::Item> items;
   // The entries are made as the rows are read, straight into the list's own form.
   ForEachListedEmployee(MainDatabase(app()), filter, text, [&](std::string_view name, std::int64_t empId) {
-    items.push_back({std::string(name), empId});
+    items.emplace_back(std::string(name), empId);
   });
   return items;
 }

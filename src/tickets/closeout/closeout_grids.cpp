@@ -7,9 +7,9 @@ namespace kelvaro {
 
 void LayOutGrid(Grid& grid, std::span<const GridColumn> columns) {
   grid.setRedraw(false);
-  grid.clear();
   grid.setCols(static_cast<int>(columns.size()));
   grid.setRows(1);
+  grid.clear();  // what is left of the rows: the header row
   for (std::size_t c = 0; c < columns.size(); ++c) {
     const int col = static_cast<int>(c);
     if (columns[c].width > 0) grid.setColWidth(col, columns[c].width);

@@ -18,17 +18,28 @@ namespace kelvaro {
 
 namespace {
 
+// Each row made in place from the values as read, its cells as shown.
 void ReadTakings(Database& db, std::int64_t empId, std::vector<TakingsRow>& rows) {
-  ForEachUncollectedTicket(
-      db, empId, [&](const std::vector<Variant>& v) {
-        rows.push_back({v[0].toTextOrEmpty(), v[1].toTextOrEmpty(), ShortSaleType(v[2].toTextOrEmpty()),
-                        v[3].toTextOrEmpty(), MoneyText(v[4]), v[5].toTextOrEmpty(), v[6].toTextOrEmpty()});
-      });
-  ForEachUncollectedRefund(
-      db, empId, [&](const std::vector<Variant>& v) {
-        rows.push_back({v[0].toTextOrEmpty(), v[1].toTextOrEmpty(), ShortSaleType(v[2].toTextOrEmpty()), "Refund",
-                        MoneyText(v[3]), v[4].toTextOrEmpty(), "", v[5].toTextOrEmpty()});
-      });
+  ForEachUncollectedTicket(db, empId, [&](const Database::RowView& v) {
+    TakingsRow& r = rows.emplace_back();
+    r.time = v.shownText(0);
+    r.invoice = v.shownText(1);
+    r.saleType = ShortSaleType(v.shownText(2));
+    r.payMethod = v.shownText(3);
+    r.total = MoneyText(v[4]);
+    r.collected = v.shownText(5);
+    r.delayed = v.shownText(6);
+  });
+  ForEachUncollectedRefund(db, empId, [&](const Database::RowView& v) {
+    TakingsRow& r = rows.emplace_back();
+    r.time = v.shownText(0);
+    r.invoice = v.shownText(1);
+    r.saleType = ShortSaleType(v.shownText(2));
+    r.payMethod = "Refund";
+    r.total = MoneyText(v[3]);
+    r.collected = v.shownText(4);
+    r.refundMethod = v.shownText(5);
+  });
 }
 
 }  // namespace

@@ -20,16 +20,19 @@ double V(const std::string& text) { return LeadingNumber(text); }
 std::int64_t Cents(const std::string& figure) { return std::llround(V(figure) * 100); }
 
 // The amount of a grid cell: nothing for a text that is not a number.
-std::optional<double> CellAmount(const std::string& cell) {
-  const std::string t = Trim(cell);
+std::optional<double> CellAmount(std::string_view cell) {
+  const std::string_view t = TrimmedView(cell);
+  // A plain decimal, as the cells' amounts are, reads the same either way.
+  if (const std::optional<double> plain = PlainDecimal(t)) return plain;
   if (t.empty() || !ParseNumber(t)) return std::nullopt;
   return LeadingNumber(t);
 }
 
 }  // namespace
 
-std::string ShortSaleType(const std::string& saleType) {
-  return saleType.compare(0, 7, "Dine-IN") == 0 ? std::string("Dine-IN") : saleType;
+std::string ShortSaleType(std::string saleType) {
+  if (saleType.starts_with("Dine-IN")) saleType.resize(7);
+  return saleType;
 }
 
 TakingsFigures ComputeTakings(std::vector<TakingsRow>& rows, const std::string& bank, const std::string& mileageRate,
@@ -38,7 +41,7 @@ TakingsFigures ComputeTakings(std::vector<TakingsRow>& rows, const std::string& 
   f.bank = bank;
   f.mileage = MoneyText(Variant(mileageRate));
   struct Sum {
-    const char* payMethod;
+    std::string_view payMethod;
     std::string TakingsFigures::*figure;
   };
   static const Sum kSums[] = {{"Cash", &TakingsFigures::cash},
@@ -49,7 +52,7 @@ TakingsFigures ComputeTakings(std::vector<TakingsRow>& rows, const std::string& 
   long long deliveries = 0;
   double cashRefunds = 0;
   for (TakingsRow& row : rows) {
-    if (row.payMethod == "Refund" && Trim(row.refundMethod) == "Cash")
+    if (row.payMethod == "Refund" && TrimmedView(row.refundMethod) == "Cash")
       if (const std::optional<double> amount = CellAmount(row.total)) cashRefunds = V(Money(cashRefunds + *amount));
     for (const Sum& s : kSums) {
       if (row.payMethod != s.payMethod) continue;

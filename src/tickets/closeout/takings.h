@@ -26,7 +26,7 @@ struct TakingsFigures {
 };
 
 // A sale type beginning with "Dine-IN" (exact case) cut to those 7 characters.
-std::string ShortSaleType(const std::string& saleType);
+std::string ShortSaleType(std::string saleType);
 
 // The figures of the rows (their "Bill Later" pay methods become "Pending"),
 // cash handed back by a refund taken off the cash to collect (and so not a

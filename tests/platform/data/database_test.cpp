@@ -48,8 +48,8 @@ TEST_P(DatabaseOnEngine, ForEachRowViewReadsInPlace) {
   EXPECT_EQ(seen, (std::vector<std::string>{"2:null", "3:Apple", "4:apple"}));
 }
 
-// The in-place reads (stored, read into a kept value) give what operator[]
-// gives for every kind a row can hold: whole numbers past 32 bits, reals,
+// The in-place reads (stored, read into a kept value, its text) give what
+// operator[] gives for every kind a row can hold: whole numbers past 32 bits, reals,
 // an infinite one, a whole and a broken sum, a comparison's yes/no, texts
 // long and empty, Null.
 TEST_P(DatabaseOnEngine, InPlaceReadsAgreeWithTheValue) {
@@ -77,6 +77,7 @@ TEST_P(DatabaseOnEngine, InPlaceReadsAgreeWithTheValue) {
           row.read(c, kept);
           EXPECT_EQ(kept.kind(), value.kind());
           EXPECT_EQ(kept, value);
+          EXPECT_EQ(row.shownText(c), value.toTextOrEmpty());
         }
       });
   EXPECT_EQ(rows, 3);
