@@ -4,11 +4,13 @@
 // write they were told is stored is there once; on the file a terminal
 // waits for the turn another one holds in the writers' file beside the
 // database, and goes on when it is let go.
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdint>
 #include <string>
 #include <thread>
 #include <vector>
@@ -101,6 +103,81 @@ TEST(WriteTurns, AWriterOnTheFileWaitsForTheTurnAnotherHolds) {
   turn.release();
   EXPECT_EQ(ExitCode(writer), 0);
   EXPECT_EQ(Count(file.string(), "SELECT count(*) FROM turns"), kWrites);
+}
+
+// The tickets taken so far, as the writers' file beside the database counts them.
+std::uint64_t TicketsTaken(const fs::path& database) {
+  std::uint64_t next = 0;
+  const int fd = ::open(detail::WriteQueue::fileFor(database).c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return 0;
+  if (::pread(fd, &next, sizeof next, 0) != static_cast<ssize_t>(sizeof next)) next = 0;
+  ::close(fd);
+  return next;
+}
+
+bool WaitForTickets(const fs::path& database, std::uint64_t tickets) {
+  for (int tries = 0; tries < 500; ++tries) {
+    if (TicketsTaken(database) >= tickets) return true;
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  return false;
+}
+
+// A terminal behind one that leaves the queue while it waits (killed, or
+// giving up at its bound) is held up by it no longer: it waits for the
+// transaction under way, then writes, and only the rows of transactions
+// that were committed are there.
+TEST(WriteTurns, AWaiterThatLeavesTheQueueHoldsUpNobody) {
+  for (const bool killed : {true, false}) {
+    SCOPED_TRACE(killed ? "killed while waiting" : "gave up at its bound");
+    testing::TempFolder temp;
+    const fs::path file = temp / "shop.mdb";
+    Database::open(file, true)->execute("CREATE TABLE turns (writer INTEGER, n INTEGER)");
+    int held[2], go[2], left[2];
+    ASSERT_EQ(::pipe(held), 0);
+    ASSERT_EQ(::pipe(go), 0);
+    ASSERT_EQ(::pipe(left), 0);
+    const pid_t holder = Child([&] {
+      const auto db = Database::open(file);
+      Database::Transaction write(*db);
+      db->execute("INSERT INTO turns (writer, n) VALUES (-1, 0)");
+      const char yes = 1;
+      char commit = 0;
+      if (::write(held[1], &yes, 1) != 1 || ::read(go[0], &commit, 1) != 1) std::_Exit(3);
+      write.commit();
+    });
+    char yes = 0;
+    ASSERT_EQ(::read(held[0], &yes, 1), 1) << "the holder did not begin its transaction";
+    const std::uint64_t before = TicketsTaken(file);
+    const pid_t leaver = Child([&] {
+      if (killed) return Write(file.string(), 99);
+      // Gives up, and stays: what it let go of is not let go by its end.
+      detail::WriteQueue turn(file);
+      if (turn.take(std::chrono::milliseconds(300))) std::_Exit(3);  // the holder still has it
+      const char gaveUp = 1;
+      if (::write(left[1], &gaveUp, 1) != 1) std::_Exit(3);
+      ::pause();
+    });
+    ASSERT_TRUE(WaitForTickets(file, before + 1));
+    const pid_t writer = Child([&] { Write(file.string(), 0); });
+    ASSERT_TRUE(WaitForTickets(file, before + 2));
+    if (killed) {
+      ::kill(leaver, SIGKILL);
+    } else {
+      ASSERT_EQ(::read(left[0], &yes, 1), 1) << "the waiter did not give up";
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    EXPECT_EQ(Count(file.string(), "SELECT count(*) FROM turns"), 0) << "a write passed the transaction under way";
+    ASSERT_EQ(::write(go[1], &yes, 1), 1);
+    EXPECT_EQ(ExitCode(holder), 0);
+    EXPECT_EQ(ExitCode(writer), 0);
+    if (!killed) ::kill(leaver, SIGKILL);
+    EXPECT_EQ(ExitCode(leaver), -1);
+    EXPECT_EQ(Count(file.string(), "SELECT count(*) FROM turns WHERE writer = -1"), 1);
+    EXPECT_EQ(Count(file.string(), "SELECT count(*) FROM turns WHERE writer = 0"), kWrites);
+    EXPECT_EQ(Count(file.string(), "SELECT count(*) FROM turns WHERE writer = 99"), 0);
+    for (int fd : {held[0], held[1], go[0], go[1], left[0], left[1]}) ::close(fd);
+  }
 }
 
 // A turn held past the wait's bound: the wait gives up (the transaction then

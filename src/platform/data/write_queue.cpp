@@ -72,10 +72,30 @@ class WakeTimer {
 // the order the tickets were taken, one waiter woken at a time. A waiter
 // that dies lets its byte go and its successor waits no longer for it; the
 // engine's own lock still keeps two writers apart then.
+//
+// A waiter woken by the kernel runs some 50 microseconds after it was let
+// go, a good part of a short transaction, and the turn would sit idle that
+// long at every hand-over. So ticket t's holder also locks the byte at
+// 2 * kSlots + t % kSlots until its turn comes: its successor sleeps on that
+// one, wakes while t's transaction runs, and then watches for its end
+// without sleeping (bytes 8-15 hold the last ticket let go; the
+// predecessor's byte is tried now and then, for one that died or gave up),
+// for a bounded time before it sleeps on the byte after all. One waiter
+// watches at a time, the next in line.
 constexpr off_t kEntry = 0;
+constexpr off_t kLetGo = 8;
 constexpr off_t kSlots = 4096;
+constexpr auto kWatch = std::chrono::milliseconds(2);        // then the kernel's wait
+constexpr auto kTryEvery = std::chrono::microseconds(50);   // the predecessor's byte, while watching
 
 off_t SlotOf(std::uint64_t ticket) { return kSlots + static_cast<off_t>(ticket % kSlots); }
+off_t QueuedSlotOf(std::uint64_t ticket) { return 2 * kSlots + static_cast<off_t>(ticket % kSlots); }
+
+void Pause() {
+#if defined(__x86_64__) || defined(__i386__)
+  __builtin_ia32_pause();
+#endif
+}
 
 struct flock ByteLock(short type, off_t at) {
   struct flock lock {};
@@ -156,35 +176,74 @@ bool WriteQueue::take(std::chrono::milliseconds timeout) {
   const ByteWait::Result entered = wait.lock(kEntry);
   if (entered != ByteWait::Taken) return entered == ByteWait::Unqueued;
   std::uint64_t ticket = 0;
-  if (::pread(fd_, &ticket, sizeof ticket, 0) != static_cast<ssize_t>(sizeof ticket)) ticket = 0;
-  const off_t own = SlotOf(ticket);
+  if (::pread(fd_, &ticket, sizeof ticket, kEntry) != static_cast<ssize_t>(sizeof ticket)) ticket = 0;
+  const off_t own = SlotOf(ticket), ownQueued = QueuedSlotOf(ticket);
   const std::uint64_t next = ticket + 1;
   // A byte still held 4096 tickets on, or a file that can't be written: no
   // turn to wait for.
   bool queued = TryLock(fd_, own);
-  if (queued && ::pwrite(fd_, &next, sizeof next, 0) != static_cast<ssize_t>(sizeof next)) {
+  if (queued && !TryLock(fd_, ownQueued)) {
+    Unlock(fd_, own);
+    queued = false;
+  }
+  if (queued && ::pwrite(fd_, &next, sizeof next, kEntry) != static_cast<ssize_t>(sizeof next)) {
+    Unlock(fd_, ownQueued);
     Unlock(fd_, own);
     queued = false;
   }
   Unlock(fd_, kEntry);
   if (!queued) return true;
-  // The turn comes when the ticket before lets its byte go.
-  const off_t before = SlotOf(ticket - 1);
-  const ByteWait::Result waited = wait.lock(before);
-  if (waited == ByteWait::Taken) Unlock(fd_, before);
-  if (waited == ByteWait::TimedOut) {
+  const auto giveUp = [&] {
+    Unlock(fd_, ownQueued);
     Unlock(fd_, own);
     return false;
+  };
+  // Woken when the ticket before has its turn, then watching for its end.
+  const std::uint64_t previous = ticket - 1;
+  const off_t before = SlotOf(previous), beforeQueued = QueuedSlotOf(previous);
+  const ByteWait::Result turnCame = wait.lock(beforeQueued);
+  if (turnCame == ByteWait::TimedOut) return giveUp();
+  if (turnCame == ByteWait::Taken) Unlock(fd_, beforeQueued);
+  if (!watchLetGo(previous, before)) {
+    // The turn comes when the ticket before lets its byte go.
+    const ByteWait::Result waited = wait.lock(before);
+    if (waited == ByteWait::TimedOut) return giveUp();
+    if (waited == ByteWait::Taken) Unlock(fd_, before);
   }
   held_ = true;
   slot_ = own;
+  ticket_ = ticket;
+  Unlock(fd_, ownQueued);  // the next in line starts watching
   return true;
+}
+
+// Whether the ticket before let go of its turn within the watch: its byte
+// is then free (no one but this waiter waits on it).
+bool WriteQueue::watchLetGo(std::uint64_t previous, off_t before) {
+  using Clock = std::chrono::steady_clock;
+  const Clock::time_point start = Clock::now();
+  for (;;) {
+    if (TryLock(fd_, before)) {
+      Unlock(fd_, before);
+      return true;
+    }
+    const Clock::time_point tried = Clock::now();
+    if (tried - start >= kWatch) return false;
+    for (bool told = false; !told && Clock::now() - tried < kTryEvery;) {
+      for (int i = 0; i < 16; ++i) Pause();
+      std::uint64_t letGo = 0;
+      told = ::pread(fd_, &letGo, sizeof letGo, kLetGo) == static_cast<ssize_t>(sizeof letGo) && letGo == previous;
+    }
+  }
 }
 
 void WriteQueue::release() {
   if (!held_) return;
   held_ = false;
   Unlock(fd_, slot_);
+  // Then told to the one watching, which finds the byte free (or, when this
+  // can't be written, on its next try of the byte).
+  tellsLetGo_ = tellsLetGo_ && ::pwrite(fd_, &ticket_, sizeof ticket_, kLetGo) == static_cast<ssize_t>(sizeof ticket_);
 }
 
 }  // namespace kelvaro::detail

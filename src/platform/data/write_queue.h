@@ -17,6 +17,7 @@
 #pragma once
 
 #include <chrono>
+#include <cstdint>
 #include <filesystem>
 
 namespace kelvaro::detail {
@@ -39,11 +40,14 @@ class WriteQueue {
 
  private:
   bool opened();
+  bool watchLetGo(std::uint64_t previous, long before);
 
   std::filesystem::path file_;  // until it is opened
   int fd_ = -1;
   bool held_ = false;
   long slot_ = 0;  // the byte this connection holds while it has its ticket
+  std::uint64_t ticket_ = 0;  // the ticket of the turn held
+  bool tellsLetGo_ = true;    // until the file can't be written
 };
 
 }  // namespace kelvaro::detail
