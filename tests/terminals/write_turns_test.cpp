@@ -77,6 +77,61 @@ void ExpectKilledHolderBlocksNobody(const std::string& database) {
   ::close(held[1]);
 }
 
+// Each writer adds one to a shared count its writes read first, in the same
+// transaction, while a terminal that read the count is killed before its
+// write: the writers' turns keep every addition (none read a count another
+// was changing), and the killed one's is not there.
+void ExpectNoAdditionLost(const std::string& database) {
+  Database::open(database)->execute("CREATE TABLE tally (id INTEGER PRIMARY KEY, n INTEGER)");
+  Database::open(database)->execute("INSERT INTO tally (id, n) VALUES (1, 0)");
+  const auto add = [](Database& db) {
+    const std::int64_t n = db.scalar("SELECT n FROM tally WHERE id = 1").toInt64();
+    db.execute("UPDATE tally SET n = ?1 WHERE id = 1", {Variant(n + 1)});
+  };
+  int held[2];
+  ASSERT_EQ(::pipe(held), 0);
+  const pid_t holder = Child([&] {
+    const auto db = Database::open(database);
+    Database::Transaction write(*db);
+    db->scalar("SELECT n FROM tally WHERE id = 1");
+    const char yes = 1;
+    if (::write(held[1], &yes, 1) != 1) std::_Exit(3);
+    ::pause();
+  });
+  char yes = 0;
+  ASSERT_EQ(::read(held[0], &yes, 1), 1) << "the holder did not begin its transaction";
+  std::vector<pid_t> writers;
+  for (int w = 0; w < kWriters; ++w)
+    writers.push_back(Child([&] {
+      const auto db = Database::open(database);
+      for (int n = 0; n < kWrites; ++n) {
+        Database::Transaction write(*db);
+        add(*db);
+        write.commit();
+      }
+    }));
+  std::this_thread::sleep_for(std::chrono::milliseconds(200));
+  ::kill(holder, SIGKILL);
+  EXPECT_EQ(ExitCode(holder), -1);
+  for (const pid_t writer : writers) EXPECT_EQ(ExitCode(writer), 0);
+  EXPECT_EQ(Count(database, "SELECT n FROM tally WHERE id = 1"), kWriters * kWrites);
+  ::close(held[0]);
+  ::close(held[1]);
+}
+
+TEST(WriteTurns, WritersOfOneCountOnTheFileLoseNoAddition) {
+  testing::TempFolder temp;
+  const fs::path file = temp / "shop.mdb";
+  Database::open(file, true);
+  ExpectNoAdditionLost(file.string());
+}
+
+TEST(WriteTurns, WritersOfOneCountOnTheServerLoseNoAddition) {
+  testing::ServerDatabase server;
+  if (!server.available()) GTEST_SKIP() << testing::ServerDatabase::unavailable();
+  ExpectNoAdditionLost(server.tcpAddress());
+}
+
 TEST(WriteTurns, AKilledHolderOfTheFileHoldsUpNobody) {
   testing::TempFolder temp;
   const fs::path file = temp / "shop.mdb";

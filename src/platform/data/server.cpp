@@ -29,10 +29,11 @@ namespace kelvaro::detail {
 namespace {
 
 constexpr const char* kSource = "DAO.Database";
-// The advisory locks of the data layer: the database's one write lock, and
-// the lock of the step that creates the dialect's functions.
-constexpr const char* kWriteLock = "7061746801";
+// The lock of the step that creates the dialect's functions (advisory), and
+// the database's one write lock: a table of the server's schema kv_meta that
+// every writing transaction locks (serverFunctionsScript makes it).
 constexpr const char* kFunctionsLock = "7061746802";
+constexpr const char* kWriteLock = "LOCK TABLE kv_meta.write_turn IN EXCLUSIVE MODE";
 constexpr int kRetries = 5;
 // The tables that have the change counter's trigger (tableChanges).
 constexpr const char* kWatchedTables =
@@ -404,7 +405,6 @@ void ServerConnection::reconnectWhenLost() {
   }
   if (!lost()) return;
   if (unanswered_) throw RuntimeError(err::kConnectionFailed, unansweredText(), kSource);
-  writeLocked_ = false;  // the server let go of the lost session's locks
   PQreset(conn_);
   broken_ = false;
   cutReason_.clear();
@@ -565,33 +565,39 @@ void ServerConnection::flushQueued() {
   if (inTransaction_ && (beginPending_ || !queued_.empty())) batch({});
 }
 
-// The write lock, a sync and BEGIN in front of the steps: a transaction
-// costs no exchange of its own. The lock is taken outside the transaction,
-// whose snapshot its first statement takes; when the lock or BEGIN fails the
-// steps after it are undone with the transaction and the failure raised.
+// BEGIN and the write lock in front of the steps: a transaction costs no
+// exchange of its own. The lock is the transaction's first statement, which
+// takes no snapshot (a LOCK TABLE does not): the snapshot is taken by the
+// statement after it, once the lock is held. It is let go as the transaction
+// ends, inside its COMMIT or ROLLBACK, after the commit is visible and before
+// the server signals the listening terminals of its notices, which the next
+// writer does not wait for. When BEGIN or the lock fails the steps after it
+// are undone with the transaction and the failure raised.
+// Repeatable read is as strict as serializable here, without its predicate
+// locks and commit-time checks: every transaction takes the lock before its
+// snapshot and holds it to its end, so no two of them overlap, and each sees
+// every one before it whole (they are serial). A write without the lock (a
+// statement outside a transaction, at read committed) is no serializable
+// transaction either way; a row it changed after the snapshot still fails a
+// locked transaction's update of it (40001).
 std::vector<ServerConnection::Result> ServerConnection::beginWith(std::span<const Step> steps) {
   beginPending_ = false;
-  const std::string lock = std::string("SELECT pg_advisory_lock(") + kWriteLock + ")";
-  const char* start = "BEGIN ISOLATION LEVEL SERIALIZABLE";
+  const char* start = "BEGIN ISOLATION LEVEL REPEATABLE READ";
   // The transaction's id, by which a commit whose answer is lost is looked
   // up. Its commit does not wait for the disk under the lock: commit().
-  std::vector<Step> all = {{lock.c_str()},
-                           {"", Step::Kind::Sync},
-                           {start},
+  std::vector<Step> all = {{start},
+                           {kWriteLock},
                            {"SELECT pg_current_xact_id()::text"},
                            {"SET LOCAL synchronous_commit TO off"}};
   all.insert(all.end(), steps.begin(), steps.end());
   std::vector<Result> results = sendBatch(all);
-  const bool locked = PQresultStatus(results[0].get()) == PGRES_TUPLES_OK;
-  const bool begun = PQresultStatus(results[2].get()) == PGRES_COMMAND_OK &&
-                     PQresultStatus(results[4].get()) == PGRES_COMMAND_OK;
-  writeLocked_ = locked;
-  if (!locked || !begun) {
-    rollback();
-    raise((locked ? results[2] : results[0]).release(), locked ? start : lock);
-  }
-  noteTransaction(results[3].get());
-  results.erase(results.begin(), results.begin() + 5);
+  for (const std::size_t step : {0, 1, 3})
+    if (PQresultStatus(results[step].get()) != PGRES_COMMAND_OK) {
+      rollback();
+      raise(results[step].release(), step == 1 ? kWriteLock : start);
+    }
+  noteTransaction(results[2].get());
+  results.erase(results.begin(), results.begin() + 4);
   return results;
 }
 
@@ -1386,32 +1392,28 @@ void ServerConnection::begin() {
   beginPending_ = true;
 }
 
-// ROLLBACK and the write lock's release in one batch. (A session that ends
-// lets go of its lock: one cut off in its transaction is ended by the
-// server, see configureSession.)
+// ROLLBACK, which lets go of the write lock. (A session that ends lets go of
+// its transaction: one cut off in its transaction is ended by the server,
+// see configureSession.)
 void ServerConnection::rollback() {
   beginPending_ = false;
   queued_.clear();
-  const std::string unlock = std::string("SELECT pg_advisory_unlock(") + kWriteLock + ")";
-  std::vector<Step> steps;
-  if (PQtransactionStatus(conn_) != PQTRANS_IDLE) steps.push_back({"ROLLBACK"});
-  if (!steps.empty() && writeLocked_) steps.push_back({"", Step::Kind::Sync});
-  if (writeLocked_) steps.push_back({unlock.c_str()});
-  if (!steps.empty()) batch(steps);
+  if (PQtransactionStatus(conn_) != PQTRANS_IDLE) {
+    const Step steps[] = {{"ROLLBACK"}};
+    batch(steps);
+  }
   inTransaction_ = false;
-  writeLocked_ = false;
 }
 
-// COMMIT and the write lock's release go in one batch; the lock is let go
-// also when the commit fails. The lock serialises the transactions, not
-// their syncs to the disk: the COMMIT under it returns once the commit is
-// written to the server's log, and is visible, without waiting for the
-// disk; a transaction of its own after the release (a mark written to the
-// log) returns once the log is on the disk up to it, the commit's included,
-// and only then is the commit done. Those waits of all the terminals go
-// together: the server syncs its log once for all of them. Nothing is said
-// stored before it is on the disk (a commit the server could not be asked
-// to make durable is not known).
+// COMMIT lets go of the write lock, also when it fails. The lock serialises
+// the transactions, not their syncs to the disk: the COMMIT under it returns
+// once the commit is written to the server's log, and is visible, without
+// waiting for the disk; a transaction of its own after it, in the same
+// exchange (a mark written to the log), returns once the log is on the disk
+// up to it, the commit's included, and only then is the commit done. Those
+// waits of all the terminals go together: the server syncs its log once for
+// all of them. Nothing is said stored before it is on the disk (a commit the
+// server could not be asked to make durable is not known).
 void ServerConnection::commit() {
   if (beginPending_ && queued_.empty()) {
     beginPending_ = false;
@@ -1421,22 +1423,13 @@ void ServerConnection::commit() {
   // Nothing of the transaction went out yet: a connection dropped meanwhile
   // is made again first.
   if (beginPending_) reconnectWhenLost();
-  const std::string unlock = std::string("SELECT pg_advisory_unlock(") + kWriteLock + ")";
   // The writes queued go in the same exchange, in front of COMMIT; a failing
   // one leaves COMMIT unrun.
   std::vector<Step> steps = {{"COMMIT"}};
   std::vector<Queued> taken;
   std::vector<std::vector<const char*>> values;
   takeQueued(steps, taken, values);
-  const bool locked = writeLocked_ || beginPending_;
-  if (locked) {
-    steps.push_back({"", Step::Kind::Sync});
-    steps.push_back({unlock.c_str()});
-    steps.push_back({"", Step::Kind::Sync});
-    steps.push_back({"BEGIN"});
-    steps.push_back({kDurableMark});
-    steps.push_back({"COMMIT"});
-  }
+  steps.insert(steps.end(), {{"", Step::Kind::Sync}, {"BEGIN"}, {kDurableMark}, {"COMMIT"}});
   // Reads asked for ahead go after the commit, and see it.
   std::vector<BoundRead> reads;
   const bool reading = !prefetching_.empty();
@@ -1446,7 +1439,6 @@ void ServerConnection::commit() {
   const bool sending = !lost();
   const auto notKnown = [&] {
     inTransaction_ = false;
-    writeLocked_ = false;
     return CommitNotKnown(err::kConnectionFailed,
                           "The connection to the database server was lost (" +
                               (cutReason_.empty() ? trimmed(PQerrorMessage(conn_)) : cutReason_) +
@@ -1462,12 +1454,8 @@ void ServerConnection::commit() {
     throw;
   }
   if (reading) keepPrefetched(results, reads);
-  bool durable = !locked;
-  if (locked) {
-    durable = PQresultStatus(results.back().get()) == PGRES_COMMAND_OK;
-    if (PQresultStatus(results[results.size() - 5].get()) == PGRES_TUPLES_OK) writeLocked_ = false;
-    results.resize(results.size() - 6);  // the syncs', the release's and the durable mark's
-  }
+  const bool durable = PQresultStatus(results.back().get()) == PGRES_COMMAND_OK;
+  results.resize(results.size() - 4);  // the sync's and the durable mark's
   if (lost() && sending && transactionId_.empty())
     for (const Result& result : results) {
       const ExecStatusType status = PQresultStatus(result.get());
@@ -1498,8 +1486,6 @@ void ServerConnection::commit() {
     raise(results[0].release(), "COMMIT");
   }
   inTransaction_ = false;
-  if (writeLocked_) PQclear(exec(unlock.c_str()));
-  writeLocked_ = false;
   // Committed, its durable mark's answer lost: the mark is made on a new
   // connection, or the commit is not known to be on the disk.
   if (!durable && !askAside(kDurableMark)) throw notKnown();

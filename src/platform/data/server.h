@@ -246,7 +246,8 @@ class ServerConnection {
   std::unordered_map<std::string, KeptRow>& keptRows() { return keptRows_; }
 
   // The outer transaction: writers take the database's write lock first (as
-  // the file's BEGIN IMMEDIATE does), then run at the serializable level.
+  // the file's BEGIN IMMEDIATE does), then run at repeatable read (serial
+  // under the lock: see beginWith).
   void begin();
   void commit();
   void rollback();
@@ -444,7 +445,6 @@ class ServerConnection {
   bool inTransaction_ = false;
   bool beginPending_ = false;  // begun, its BEGIN to go with the first statement
   std::vector<Queued> queued_;  // writes to go with the next statement or the commit
-  bool writeLocked_ = false;
   bool broken_ = false;  // left in the middle of a batch by a dropped connection
   std::int64_t lastInsertId_ = 0;
   std::int64_t changes_ = 0;

@@ -31,7 +31,6 @@ void ServerConnection::settleLostCommit(pg_result* failure) {
   const std::string backend = std::to_string(transactionBackend_);
   // The lost session's locks go with it.
   inTransaction_ = false;
-  writeLocked_ = false;
   // A transaction still open on the server is its lost session's, which has
   // not seen the connection go yet: that session is ended, which undoes it.
   // Asked on a new connection each time; a server that stopped answering is

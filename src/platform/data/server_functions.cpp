@@ -12,7 +12,7 @@ namespace kelvaro::detail {
 
 namespace {
 
-constexpr const char* kVersion = "kelvaro-dialect-19";
+constexpr const char* kVersion = "kelvaro-dialect-20";
 
 constexpr const char* kScript = R"SQL(
 CREATE COLLATION IF NOT EXISTS kv_nocase (provider = icu, locale = 'und-u-ks-level2', deterministic = false);
@@ -431,7 +431,8 @@ $$;
 -- or a test of its expressions is answered by the index alone, as on the
 -- file; one on several values also keeps how often their values go
 -- together, so that a rare pair (the deliveries still out) is known as rare.
--- An index made without them is made again.
+-- An index made without them is made again (a b-tree: a trigram index holds
+-- no fields beside its keys).
 CREATE OR REPLACE FUNCTION kv_cover_index(ix regclass) RETURNS void LANGUAGE plpgsql AS $$
 DECLARE
   i pg_index%ROWTYPE;
@@ -455,7 +456,8 @@ BEGIN
     EXECUTE format('SELECT EXISTS (SELECT 1 FROM %s)', i.indrelid::regclass) INTO filled;
     IF filled THEN EXECUTE format('ANALYZE %s', i.indrelid::regclass); END IF;
   END IF;
-  IF i.indnatts > i.indnkeyatts THEN RETURN; END IF;
+  IF i.indnatts > i.indnkeyatts OR (SELECT a.amname FROM pg_class c JOIN pg_am a ON a.oid = c.relam
+                                     WHERE c.oid = ix) <> 'btree' THEN RETURN; END IF;
   SELECT string_agg(quote_ident(a.attname), ', ' ORDER BY a.attnum) INTO fields FROM pg_attribute a
    WHERE a.attrelid = i.indrelid AND NOT (a.attnum = ANY (i.indkey::int2[]))
      AND a.attnum IN (SELECT m[1]::int2 FROM regexp_matches(i.indexprs::text, ':varattno ([0-9]+)', 'g') AS m);
@@ -480,6 +482,11 @@ BEGIN
 END $$;
 
 @CHANGES@
+-- The database's write lock: every writing transaction locks this table
+-- first (ServerConnection::beginWith), whatever role its terminal logs in as.
+CREATE TABLE IF NOT EXISTS kv_meta.write_turn ();
+GRANT USAGE ON SCHEMA kv_meta TO PUBLIC;
+GRANT UPDATE ON kv_meta.write_turn TO PUBLIC;
 
 CREATE OR REPLACE FUNCTION kv_dialect_version() RETURNS text LANGUAGE sql IMMUTABLE AS $$ SELECT '@VERSION@' $$;
 )SQL";

@@ -196,8 +196,9 @@ TEST_P(DialectOnEngine, DayAndTimeOfText) {
 
 // A count over an index on expressions is answered by the index alone on the
 // server too: the index holds the fields its expressions read, one made
-// before it did is made again when the server's functions are renewed, and
-// an index on several values keeps how often they go together.
+// before it did is made again when the server's functions are renewed (a
+// trigram index, which holds no fields, is left as it is), and an index on
+// several values keeps how often they go together.
 TEST_P(DialectOnEngine, ExpressionIndexAnswersCountsAlone) {
   db_->executeScript("CREATE TABLE r (ID INTEGER PRIMARY KEY, \"Date\" TEXT, SaleType TEXT, Delivered TEXT)");
   db_->execute("INSERT INTO r (\"Date\", SaleType, Delivered) VALUES ('6/14/2026', 'Delivery', 'No'), "
@@ -228,11 +229,16 @@ TEST_P(DialectOnEngine, ExpressionIndexAnswersCountsAlone) {
   EXPECT_NE(plan().find("Index Only Scan"), std::string::npos) << plan();
   // An index as an earlier version made it, then a terminal with newer functions.
   server.runNative("DROP INDEX ix_r_day; CREATE INDEX ix_r_day ON r (calendar_day(date)); "
+                   "CREATE EXTENSION IF NOT EXISTS pg_trgm; CREATE INDEX ix_r_type_words ON r USING gin ((lower(lcase(saletype) COLLATE \"und-x-icu\")) "
+                   "COLLATE \"C\" gin_trgm_ops); "
                    "CREATE OR REPLACE FUNCTION kv_dialect_version() RETURNS text LANGUAGE sql AS $$ SELECT 'old' $$");
   EXPECT_EQ(included("ix_r_day"), 0);
   db_ = openAgain();
   detail::ServerConnection& renewed = *db_->serverConnection();
   EXPECT_EQ(renewed.runNative("SELECT indnatts - indnkeyatts FROM pg_index WHERE indexrelid = 'ix_r_day'::regclass")
+                .integer(0, 0),
+            1);
+  EXPECT_EQ(renewed.runNative("SELECT count(*) FROM pg_index WHERE indexrelid = 'ix_r_type_words'::regclass")
                 .integer(0, 0),
             1);
   EXPECT_EQ(db_->scalar("SELECT count(*) FROM r WHERE calendar_day(\"Date\") < 46189"), Variant(2));
