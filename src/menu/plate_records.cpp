@@ -197,10 +197,14 @@ void fraPlate::RefreshPlateItems() {
   Combo3.setText("");
   txtCost.setText("");
   cmdAdd.setCaption("Add");
+  // The previous fill's count of lines: most refreshes list the same plate again.
+  const std::size_t before = lineCells_.size() / kShownLineCells;
   resetGrids(7, 6);
   const bool smart = SmartFractionsOn(app());
   std::optional<double> total;
   std::vector<std::vector<std::string>> itemRows, lineRows;
+  itemRows.reserve(before);
+  lineRows.reserve(before);
   plates::ForEachLine(db, currentPlateId(), [&](const Database::RowView& line) {
     const Variant storedCost = line[4];
     std::string cost = Money(storedCost);
