@@ -90,7 +90,7 @@ std::vector<std::string> LineCells(const Database::RowView& line, std::string co
     const std::string text = Money(stored);
     if (auto display = DisplayUnits(unit, text, MoneyNumber(stored, text), smartFractions)) {
       quantity = std::move(display->quantity);
-      unit = std::move(display->unit);
+      unit = display->unit;
     } else {
       quantity = FormatFraction(text);
     }
