@@ -4,7 +4,6 @@
 #include <array>
 #include <cmath>
 #include <utility>
-#include <vector>
 
 #include "core/unit_words.h"
 #include "platform/value/format.h"
@@ -50,32 +49,29 @@ struct DisplayRule {
   std::string_view shown;
 };
 
-const std::vector<DisplayRule>& DisplayRules() {
-  static const std::vector<DisplayRule> rules = {
-      {"lb", [](double q) { return q >= 1; }, 1, Writer::Sixteenths, "lb"},
-      {"lb", [](double) { return true; }, 16, Writer::Quarters, "oz"},
-      {"oz", [](double q) { return q >= 16; }, 1.0 / 16, Writer::Sixteenths, "lb"},
-      {"oz", [](double) { return true; }, 1, Writer::Quarters, "oz"},
-      {"Qt", [](double q) { return q >= 4; }, 1.0 / 4, Writer::Fraction, "Gal"},
-      {"Qt", [](double q) { return q <= 0.5 && q * 2 <= 0.5; }, 4, Writer::Fraction, "Cup"},
-      {"Qt", [](double q) { return q <= 0.5; }, 2, Writer::Fraction, "Pint"},
-      {"Qt", [](double) { return true; }, 1, Writer::Fraction, "Qt"},
-      {"Gal", [](double q) { return q >= 1; }, 1, Writer::Fraction, "Gal"},
-      {"Gal", [](double) { return true; }, 4, Writer::Fraction, "Qt"},
-      {"Pints", [](double q) { return q >= 2; }, 1.0 / 2, Writer::Fraction, "Qt"},
-      {"Pints", [](double q) { return q <= 0.5; }, 2, Writer::Fraction, "Cups"},
-      {"Pints", [](double) { return true; }, 1, Writer::Fraction, "Pints"},
-      {"kg", [](double q) { return q >= 1; }, 1, Writer::Fraction, "kg"},
-      {"kg", [](double) { return true; }, 1000, Writer::Whole, "gm"},
-      {"gm", [](double q) { return q >= 1000; }, 1.0 / 1000, Writer::Fraction, "kg"},
-      {"gm", [](double) { return true; }, 1, Writer::Whole, "gm"},
-      {"litres", [](double q) { return q >= 1; }, 1, Writer::Fraction, "litres"},
-      {"litres", [](double) { return true; }, 1000, Writer::Whole, "ml"},
-      {"ml", [](double q) { return q >= 1000; }, 1.0 / 1000, Writer::Fraction, "litres"},
-      {"ml", [](double) { return true; }, 1, Writer::Whole, "ml"},
-  };
-  return rules;
-}
+constexpr std::array<DisplayRule, 21> kDisplayRules = {{
+    {"lb", [](double q) { return q >= 1; }, 1, Writer::Sixteenths, "lb"},
+    {"lb", [](double) { return true; }, 16, Writer::Quarters, "oz"},
+    {"oz", [](double q) { return q >= 16; }, 1.0 / 16, Writer::Sixteenths, "lb"},
+    {"oz", [](double) { return true; }, 1, Writer::Quarters, "oz"},
+    {"Qt", [](double q) { return q >= 4; }, 1.0 / 4, Writer::Fraction, "Gal"},
+    {"Qt", [](double q) { return q <= 0.5 && q * 2 <= 0.5; }, 4, Writer::Fraction, "Cup"},
+    {"Qt", [](double q) { return q <= 0.5; }, 2, Writer::Fraction, "Pint"},
+    {"Qt", [](double) { return true; }, 1, Writer::Fraction, "Qt"},
+    {"Gal", [](double q) { return q >= 1; }, 1, Writer::Fraction, "Gal"},
+    {"Gal", [](double) { return true; }, 4, Writer::Fraction, "Qt"},
+    {"Pints", [](double q) { return q >= 2; }, 1.0 / 2, Writer::Fraction, "Qt"},
+    {"Pints", [](double q) { return q <= 0.5; }, 2, Writer::Fraction, "Cups"},
+    {"Pints", [](double) { return true; }, 1, Writer::Fraction, "Pints"},
+    {"kg", [](double q) { return q >= 1; }, 1, Writer::Fraction, "kg"},
+    {"kg", [](double) { return true; }, 1000, Writer::Whole, "gm"},
+    {"gm", [](double q) { return q >= 1000; }, 1.0 / 1000, Writer::Fraction, "kg"},
+    {"gm", [](double) { return true; }, 1, Writer::Whole, "gm"},
+    {"litres", [](double q) { return q >= 1; }, 1, Writer::Fraction, "litres"},
+    {"litres", [](double) { return true; }, 1000, Writer::Whole, "ml"},
+    {"ml", [](double q) { return q >= 1000; }, 1.0 / 1000, Writer::Fraction, "litres"},
+    {"ml", [](double) { return true; }, 1, Writer::Whole, "ml"},
+}};
 
 // A converted value: q times the multiplier, or q divided by its inverse, so
 // that the exact factors 16, 4, 2 and 1000 divide exactly.
@@ -115,7 +111,7 @@ std::optional<DisplayQuantity> DisplayUnits(std::string_view unit, std::string_v
 
 std::optional<DisplayQuantity> DisplayUnits(std::string_view unit, std::string_view quantityText,
                                             std::optional<double> q, bool smartFractions) {
-  for (const DisplayRule& rule : DisplayRules()) {
+  for (const DisplayRule& rule : kDisplayRules) {
     if (rule.unit != unit) continue;
     if (q && !rule.test(*q)) continue;
     // A quantity that is not a number keeps its unit's first row, unconverted.
@@ -130,7 +126,7 @@ std::optional<DisplayQuantity> DisplayUnits(std::string_view unit, std::string_v
       case Writer::Quarters: shown = FormatFractionQuarters(text, smartFractions); break;
       case Writer::Whole: shown = q ? FormatNumber(value, "##") : std::string(quantityText); break;
     }
-    return DisplayQuantity{std::move(shown), std::string(rule.shown)};
+    return DisplayQuantity{std::move(shown), rule.shown};
   }
   return std::nullopt;
 }

@@ -31,10 +31,11 @@ double AttachedLineCost(double q, std::optional<double> c, std::optional<std::st
 // The quantity and unit a grid shows for a stored line; nullopt for a unit
 // the display rules don't know (exact case), which shows FormatFraction of
 // the quantity with the unit as stored. quantityText is the stored quantity
-// in the pattern "##.00".
+// in the pattern "##.00". The unit is one of the rules' own words, which
+// live as long as the program.
 struct DisplayQuantity {
   std::string quantity;
-  std::string unit;
+  std::string_view unit;
 };
 std::optional<DisplayQuantity> DisplayUnits(std::string_view unit, std::string_view quantityText,
                                             bool smartFractions);

@@ -90,7 +90,7 @@ std::vector<std::string> LineCells(const Database::RowView& line, std::string co
     const std::string text = Money(stored);
     if (auto display = DisplayUnits(unit, text, MoneyNumber(stored, text), smartFractions)) {
       quantity = std::move(display->quantity);
-      unit = std::move(display->unit);
+      unit = display->unit;
     } else {
       quantity = FormatFraction(text);
     }
@@ -197,10 +197,14 @@ void fraPlate::RefreshPlateItems() {
   Combo3.setText("");
   txtCost.setText("");
   cmdAdd.setCaption("Add");
+  // The previous fill's count of lines: most refreshes list the same plate again.
+  const std::size_t before = lineCells_.size() / kShownLineCells;
   resetGrids(7, 6);
   const bool smart = SmartFractionsOn(app());
   std::optional<double> total;
   std::vector<std::vector<std::string>> itemRows, lineRows;
+  itemRows.reserve(before);
+  lineRows.reserve(before);
   plates::ForEachLine(db, currentPlateId(), [&](const Database::RowView& line) {
     const Variant storedCost = line[4];
     std::string cost = Money(storedCost);

@@ -63,8 +63,9 @@ bool mayChangeSchema(const std::string& sql) {
 
 }  // namespace
 
-Statement::Statement(Database& db, const std::string& sql) : db_(db), key_(sql) {
+Statement::Statement(Database& db, const std::string& sql) : db_(db) {
   if (db_.onServer()) {
+    key_ = sql;
     columns_ = &db_.server_->describe(sql);
     parameters_ = db_.server_->translated(sql).parameters;
     values_.assign(static_cast<std::size_t>(parameters_), Variant::null());
@@ -73,12 +74,13 @@ Statement::Statement(Database& db, const std::string& sql) : db_(db), key_(sql) 
   StatementCache& cache = db_.statementCache();
   cache.checkSchema(db_.handle());
   if (auto it = cache.entries.find(sql); it != cache.entries.end()) {
-    stmt_ = it->second.stmt;
-    sql_ = std::move(it->second.sql);
-    targets_ = std::move(it->second.targets);
-    cache.entries.erase(it);
+    node_ = cache.entries.extract(it);
+    stmt_ = node_.mapped().stmt;
+    sql_ = std::move(node_.mapped().sql);
+    targets_ = std::move(node_.mapped().targets);
     return;
   }
+  key_ = sql;
   sql_ = translateDialect(sql);
   const char* tail = nullptr;
   int rc = SQLITE_ERROR;
@@ -124,12 +126,17 @@ Statement::~Statement() {
   sqlite3_clear_bindings(stmt_);
   StatementCache& cache = db_.statementCache();
   if (cache.entries.size() >= kCachedStatements) cache.clear();
-  auto [it, added] = cache.entries.try_emplace(key_);
-  if (!added) {
-    sqlite3_finalize(stmt_);
+  if (!node_) {
+    auto [it, added] = cache.entries.try_emplace(std::move(key_));
+    if (!added) {
+      sqlite3_finalize(stmt_);
+      return;
+    }
+    it->second = {stmt_, std::move(sql_), std::move(targets_)};
     return;
   }
-  it->second = {stmt_, std::move(sql_), std::move(targets_)};
+  node_.mapped() = {stmt_, std::move(sql_), std::move(targets_)};
+  if (!cache.entries.insert(std::move(node_)).inserted) sqlite3_finalize(stmt_);
 }
 
 void Statement::bind(const Params& params, int first, bool lent) {
@@ -177,7 +184,7 @@ void Statement::bindOne(int index, const Variant& given, bool lent) {
 bool Statement::step() {
   if (columns_) {
     if (!rows_) {
-      rows_ = std::make_unique<ServerRows>(db_.server_->run(key_, values_));
+      rows_ = std::make_unique<ServerRows>(db_.server_->run(key(), values_));
       row_ = 0;
     } else if (row_ < rows_->rows()) {
       ++row_;

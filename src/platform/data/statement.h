@@ -121,7 +121,11 @@ class Statement {
   // The declared type of the field each parameter stands for, if known: the
   // value is bound in the form that field stores.
   std::vector<std::optional<FieldAffinity>> targets_;
-  std::string key_;  // the SQL text as given: the statement's name in the cache
+  std::string key_;  // the SQL text as given, when it has no cache node
+  // The cache's entry taken out while this statement is in use: its key is
+  // the SQL text as given, and it goes back in as it is, with no copy.
+  std::unordered_map<std::string, StatementCache::Entry>::node_type node_;
+  const std::string& key() const { return node_ ? node_.key() : key_; }
   // On a server.
   const ServerColumns* columns_ = nullptr;
   int parameters_ = 0;
