@@ -135,7 +135,7 @@ void fraSuppliers::LoadSupplierList() {
     return;
   }
   resetGrid(flxg, kNoSupplierHeads);
-  Command2.setCaption("Add");
+  setMode(SaveMode::Add);
 }
 
 void fraSuppliers::lstSuppliers_Click() {

@@ -51,7 +51,7 @@ class fraSuppliers : public Form {
   CommandButton Command6{this, "Command6"};  // Cancel
   CommandButton Command1{this, "Command1"};  // Print
   CommandButton Command3{this, "Command3"};  // Delete
-  CommandButton Command2{this, "Command2"};  // "Update" / "Add": the window's mode
+  CommandButton Command2{this, "Command2"};  // save, captioned by the mode
   CommandButton Command4{this, "Command4"};  // OK
   Menu mnuFile{this, "mnuFile"}, mnuPrint{this, "mnuPrint"}, mnuExit{this, "mnuExit"};
   Menu mnuPFile{this, "mnuPFile"}, mnuPPrint{this, "mnuPPrint"}, mnuPDelete{this, "mnuPDelete"};
@@ -77,6 +77,10 @@ class fraSuppliers : public Form {
   void Form_Unload(int& cancel) override;
 
  private:
+  // Whether Command2 stores a new supplier or updates the one shown.
+  enum class SaveMode { Update, Add };
+  SaveMode mode_ = SaveMode::Update;
+  void setMode(SaveMode mode);
   // The grid's header row alone, as the delete and New Supplier leave it.
   void emptyItemsGrid();
   // The id of the selected entry, or nothing when none is selected.

@@ -19,6 +19,11 @@ SupplierRecord typedRecord(const fraSuppliers& w) {
 
 }  // namespace
 
+void fraSuppliers::setMode(SaveMode mode) {
+  mode_ = mode;
+  Command2.setCaption(mode == SaveMode::Add ? "Add" : "Update");
+}
+
 void fraSuppliers::Command2_Click() {
   App& a = app();
   a.guard("Command2_Click", [&] { ReloadSettings(a); });
@@ -27,7 +32,7 @@ void fraSuppliers::Command2_Click() {
     txtSupplier.setFocus();
     return;
   }
-  const bool update = Command2.caption() == "Update";
+  const bool update = mode_ == SaveMode::Update;
   const SupplierRecord record = typedRecord(*this);
   bool duplicate = false, gone = false;
   const bool stored = a.guard("Command2_Click", [&] {
@@ -47,7 +52,7 @@ void fraSuppliers::Command2_Click() {
   if (!stored || duplicate || gone) return;
   LoadSupplierList();
   Command5.setFocus();
-  Command2.setCaption("Update");
+  setMode(SaveMode::Update);
   SSTab1.setTab(0);
   lstSuppliers.setEnabled(true);
   Command3.setEnabled(true);
@@ -81,7 +86,7 @@ void fraSuppliers::Command5_Click() {
   Combo1.setText("Contact Type");
   SSTab1.setTab(0);
   txtSupplier.setFocus();
-  Command2.setCaption("Add");
+  setMode(SaveMode::Add);
   lstSuppliers.setEnabled(false);
   Command3.setEnabled(false);
   emptyItemsGrid();
@@ -90,7 +95,7 @@ void fraSuppliers::Command5_Click() {
 void fraSuppliers::Command6_Click() {
   App& a = app();
   a.guard("Command6_Click", [&] { ReloadSettings(a); });
-  Command2.setCaption("Update");
+  setMode(SaveMode::Update);
   for (TextBox* box : {&txtAddress1, &txtAddress2, &txtAddress3, &txtAddress4}) box->setText("");
   LoadSupplierList();
   txtSupplier.setFocus();
