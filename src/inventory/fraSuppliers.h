@@ -9,6 +9,7 @@
 // "Supplier Information".
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "platform/forms/forms.h"
@@ -43,7 +44,7 @@ class fraSuppliers : public Form {
   TextBox Text7{this, "Text7"};
   // "Items Supplied"
   Grid flxg{this, "flxg"};
-  // Hidden: the id and the name of the supplier shown, as loaded
+  // Hidden: show the id and the name of the supplier shown, as loaded
   TextBox Text4{this, "Text4"};
   Label lblOldSupplier{this, "lblOldSupplier"};
   // The buttons, left to right
@@ -81,6 +82,9 @@ class fraSuppliers : public Form {
   enum class SaveMode { Update, Add };
   SaveMode mode_ = SaveMode::Update;
   void setMode(SaveMode mode);
+  // The supplier shown, as loaded: the delete's id and the rename's old name.
+  std::int64_t shownId_ = 0;
+  std::string shownName_;
   // The grid's header row alone, as the delete and New Supplier leave it.
   void emptyItemsGrid();
   // The id of the selected entry, or nothing when none is selected.

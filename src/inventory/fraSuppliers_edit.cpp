@@ -4,7 +4,6 @@
 #include "inventory/fraSuppliers.h"
 #include "inventory/supplier_data.h"
 #include "platform/app/app.h"
-#include "platform/value/numbers.h"
 #include "platform/value/runtime_error.h"
 
 namespace kelvaro {
@@ -39,7 +38,7 @@ void fraSuppliers::Command2_Click() {
     try {
       Database& db = MainDatabase(a);
       if (!update) AddSupplier(db, record);
-      else gone = !UpdateSupplier(db, selectedId(), record, lblOldSupplier.caption());
+      else gone = !UpdateSupplier(db, selectedId(), record, shownName_);
     } catch (const RuntimeError& e) {
       if (e.number() != err::kDuplicateKey) throw;
       duplicate = true;
@@ -72,8 +71,7 @@ void fraSuppliers::Command3_Click() {
     txtSupplier.setFocus();
     return;
   }
-  const std::int64_t id = CLng(Variant(Val(Text4.text())));
-  if (!a.guard("Command3_Click", [&] { DeleteSupplier(MainDatabase(a), id); })) return;
+  if (!a.guard("Command3_Click", [&] { DeleteSupplier(MainDatabase(a), shownId_); })) return;
   emptyItemsGrid();
   LoadSupplierList();
   txtSupplier.setFocus();
