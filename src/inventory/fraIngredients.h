@@ -53,7 +53,7 @@ class fraIngredients : public Form {
   std::vector<std::vector<std::string>> listedRows;
   CommandButton cmdOk{this, "cmdOk"};
   // Hidden state and subroutines
-  TextBox Text2{this, "Text2"};  // the ingredid of the loaded row
+  TextBox Text2{this, "Text2"};  // shows the ingredid of the loaded row
   Label lblRow{this, "lblRow"};  // shows the grid row of the loaded item
   CommandButton cmdFilterName{this, "cmdFilterName"};
   CommandButton cmdRow{this, "cmdRow"};
@@ -136,6 +136,9 @@ class fraIngredients : public Form {
   enum class SaveMode { Add, Update };
   SaveMode mode_ = SaveMode::Add;
   void setMode(SaveMode mode);
+  // The ingredid of the loaded row as the grid holds it; empty when none.
+  std::string loadedKey_;
+  void setLoadedKey(const std::string& key);
   // The grid row of the loaded item, the one the arrow keys step from.
   int pickedRow_ = 0;
   void setPickedRow(int row);

@@ -36,7 +36,7 @@ void fraIngredients::flxg_Click() {
   if (row <= 0) return;
   const std::vector<std::string>* listed =
       static_cast<std::size_t>(row) <= listedRows.size() ? &listedRows[static_cast<std::size_t>(row - 1)] : nullptr;
-  for (TextBox* box : {&Text1, &txtUnitS, &txtUnitP, &txtParUnit, &txtCost, &Text2, &txtItemID}) box->setText("");
+  for (TextBox* box : {&Text1, &txtUnitS, &txtUnitP, &txtParUnit, &txtCost, &txtItemID}) box->setText("");
   Combo4.setText("");
   Combo1.setText("");
   setMode(SaveMode::Update);
@@ -52,7 +52,7 @@ void fraIngredients::flxg_Click() {
   txtUnitP.setText(money(cell(4)));
   txtCost.setText(money(cell(5)));
   Combo1.setText(cell(6));
-  Text2.setText(cell(7));
+  setLoadedKey(cell(7));
   Check4.setValue(cell(11) == "Yes" ? 1 : 0);
 }
 
@@ -84,7 +84,7 @@ void fraIngredients::cmdCategoryAdd_Click() {
   a.guard("cmdCategoryAdd_Click", [&] {
     Database& db = MainDatabase(a);
     const bool update = mode_ == SaveMode::Update;
-    if (update && Text2.text().empty()) {
+    if (update && loadedKey_.empty()) {
       Combo4.setFocus();
       return;
     }
@@ -110,7 +110,7 @@ void fraIngredients::cmdCategoryAdd_Click() {
     item.inventory = Check4.isChecked() ? "Yes" : "No";
     try {
       if (!update) AddItem(db, item);
-      else if (auto key = keyOf(Text2.text()))
+      else if (auto key = keyOf(loadedKey_))
         if (auto id = FindItemByKey(db, std::to_string(*key))) UpdateItem(db, *id, item);
     } catch (const RuntimeError& e) {
       if (e.number() != err::kDuplicateKey) throw;
@@ -130,7 +130,8 @@ void fraIngredients::resetEditFields() {
   txtParUnit.setText("");
   Text1.setText("");
   Combo4.setText("");
-  for (TextBox* box : {&Text2, &txtCost, &txtItemID, &txtUnitS, &txtUnitP}) box->setText("");
+  setLoadedKey("");
+  for (TextBox* box : {&txtCost, &txtItemID, &txtUnitS, &txtUnitP}) box->setText("");
   Combo1.setText("None");
   setMode(SaveMode::Add);
   Check4.setValue(0);
@@ -146,7 +147,7 @@ void fraIngredients::Command1_Click() {
 void fraIngredients::Command2_Click() {
   Text1.setText("");
   Combo4.setText("");
-  Text2.setText("");
+  setLoadedKey("");
   Combo4.setFocus();
   for (TextBox* box : {&txtCost, &txtItemID, &txtUnitS, &txtUnitP}) box->setText("");
   Combo1.setText("None");
@@ -156,6 +157,11 @@ void fraIngredients::Command2_Click() {
 void fraIngredients::setMode(SaveMode mode) {
   mode_ = mode;
   cmdCategoryAdd.setCaption(mode == SaveMode::Update ? "Update" : "Add");
+}
+
+void fraIngredients::setLoadedKey(const std::string& key) {
+  loadedKey_ = key;
+  Text2.setText(key);
 }
 
 void fraIngredients::setPickedRow(int row) {
